@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Sets everything up, builds with warnings as errors and runs every test.
+# GUI tests use Qt's offscreen platform, so no display is needed.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh -DAMPELUNE_WERROR=ON "$@"
+export QT_QPA_PLATFORM=offscreen
+ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure --parallel "$(nproc)"

@@ -1,0 +1,48 @@
+#pragma once
+// The whole program state: the toolkit-free part plus the picture tables.
+// One instance lives from start to exit; Qt event handlers reach it through
+// app_state(), everything else gets it passed in.
+
+#include <memory>
+#include <string>
+
+#include "model/global_state.h"
+#include "platform/picture.h"
+
+namespace amp {
+
+struct AppState : GlobalState {
+  // Component and instrument pictures, loaded once at start.
+  Picture colour_bar_bitmap;
+  OneBased<Picture> component_pictures = OneBased<Picture>(67);
+  OneBased<Picture> multimeter_knob_pictures = OneBased<Picture>(20);
+  OneBased<Picture> multimeter_screw_pictures = OneBased<Picture>(10);
+  OneBased<Picture> meter_screw_pictures = OneBased<Picture>(10);
+  OneBased<Picture> meter_window_screw_pictures = OneBased<Picture>(10);
+  OneBased<Picture> thermometer_pictures = OneBased<Picture>(7);
+  OneBased<int> red_lead_offsets;
+  OneBased<int> black_lead_offsets;
+  // Filled when the instrument windows are created.
+  OneBased<Picture> multimeter_window_knob_pictures = OneBased<Picture>(20);
+  OneBased<Picture> multimeter_window_screw_pictures = OneBased<Picture>(10);
+  OneBased<std::string> multimeter_window_knob_data = OneBased<std::string>(20);
+  OneBased<std::string> multimeter_window_screw_data = OneBased<std::string>(10);
+  OneBased<Picture> resistance_box_pictures = OneBased<Picture>(10);
+  OneBased<std::string> resistance_box_picture_data = OneBased<std::string>(10);
+  // The hand-drawing board's catalogue, filled when its window is created.
+  OneBased<std::string> drawing_catalogue_names;
+  OneBased<std::string> drawing_catalogue_icons;
+  OneBased<Picture> drawing_symbol_pictures;
+  // The last simplified diagram, held for saving.
+  Picture diagram_image;
+};
+
+// Creates the state (exactly once, before any window exists).
+void init_globals();
+// Releases the whole state; runs once when the program ends.
+void free_globals();
+// The one instance; valid between init_globals and free_globals.
+AppState& app_state();
+bool app_state_exists();
+
+}  // namespace amp

@@ -1,0 +1,32 @@
+#include "app/program_start.h"
+
+#include <QApplication>
+
+#include "app/app_state.h"
+#include "app/main_window.h"
+
+namespace amp {
+namespace {
+
+// Frees the global state however the message loop ends.
+struct GlobalsLifetime {
+  GlobalsLifetime() { init_globals(); }
+  ~GlobalsLifetime() { free_globals(); }
+  GlobalsLifetime(const GlobalsLifetime&) = delete;
+  GlobalsLifetime& operator=(const GlobalsLifetime&) = delete;
+};
+
+}  // namespace
+
+int program_start(int argc, char** argv) {
+  QApplication application(argc, argv);
+  application.setOrganizationName(QStringLiteral("Brantivo"));
+  application.setApplicationName(QStringLiteral("pomrabent"));
+  GlobalsLifetime globals;
+  MainWindow window;
+  window.show();
+  application.exec();
+  return 0;
+}
+
+}  // namespace amp

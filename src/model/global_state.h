@@ -1,0 +1,114 @@
+#pragma once
+// The program's state that needs no toolkit: both boards' records, counters,
+// settings words, the circuit's flags and texts and the editing work in
+// progress. The application's state object extends it with pictures.
+
+#include <array>
+#include <string>
+
+#include "model/one_based.h"
+#include "model/records.h"
+
+namespace amp {
+
+inline constexpr std::size_t kExperimentCounterCount = 18;
+inline constexpr std::size_t kDrawingCounterCount = 15;
+inline constexpr std::size_t kCatalogueCount = 20;
+
+// Copies of the experiment taken when the select tool starts a drag.
+struct DragSnapshots {
+  OneBased<ComponentRecord> components;
+  OneBased<WireRecord> wires;
+  OneBased<AnnotationRecord> annotations;
+  OneBased<ArrowRecord> arrows;
+};
+
+struct GlobalState {
+  GlobalState();
+
+  // Experiment area.
+  OneBased<ComponentRecord> experiment_components;
+  OneBased<WireRecord> experiment_wires;
+  OneBased<AnnotationRecord> experiment_annotations;
+  OneBased<ArrowRecord> experiment_arrows;
+  OneBased<int> experiment_counters = OneBased<int>(kExperimentCounterCount);
+
+  // Hand-drawing board.
+  OneBased<ComponentRecord> drawing_components;
+  OneBased<WireRecord> drawing_wires;
+  OneBased<JunctionNodeRecord> drawing_junction_nodes;
+  OneBased<AnnotationRecord> drawing_annotations;
+  OneBased<ArrowRecord> drawing_arrows;
+  OneBased<int> drawing_counters = OneBased<int>(kDrawingCounterCount);
+
+  // Fonts and the annotations being typed.
+  FontRecord default_annotation_font = default_font();
+  AnnotationRecord current_annotation;
+  Point annotation_caret;
+  AnnotationRecord drawing_current_annotation;
+  Point drawing_annotation_caret;
+
+  // Component catalogue (names and icon bytes of the palette's tools).
+  OneBased<std::string> catalogue_names = OneBased<std::string>(kCatalogueCount);
+  OneBased<std::string> catalogue_icons = OneBased<std::string>(kCatalogueCount);
+  int palette_offset = 0;
+  std::string current_tool;
+  std::string drawing_tool;
+
+  // Editing work in progress.
+  OneBased<Point> wire_points_in_progress;
+  OneBased<Point> dragged_wire_points;
+  std::array<OneBased<int>, 3> probe_wire_lists;
+  DragSnapshots drag_snapshots;
+  WireRecord drawing_wire_in_progress;
+  Point drawing_pointer_cell;
+  int wire_in_progress = 0;
+  std::string wire_start_terminal;
+  int probe_state = 0;
+
+  // Selection and the one-only parts.
+  int selected_component = 0;
+  int multimeter_index = 0;
+  int temperature_lamp_present = 0;
+
+  // Settings of the experiment area.
+  int wire_width = 0;
+  int labels_visible = 0;
+  int short_prompt_text_only = 0;
+  int lamp_burn_unchanged = 0;
+  int manual_zeroing = 0;
+  int rheostat_marks_mode = 0;
+  int arrow_type = 0;
+  int arrow_head_length = 0;
+  int arrow_shaft_width = 0;
+  // Settings of the hand-drawing board.
+  int drawing_names_in_circle = 0;
+  int drawing_poles_visible = 0;
+  int drawing_names_visible = 0;
+  int drawing_arrow_type = 0;
+  int drawing_arrow_head_length = 0;
+  int drawing_arrow_shaft_width = 0;
+
+  // The last computation and the hint box.
+  int short_circuit = 0;
+  int compute_busy = 0;
+  std::string circuit_message;
+  std::string hint_text;
+  std::string help_text;
+
+  // Instrument windows and sound.
+  int bell_sound_playing = 0;
+  int meter_window1_open = 0;
+  int meter_window2_open = 0;
+  int resistance_box_window_open = 0;
+  int multimeter_window_open = 0;
+  int last_meter_window = 0;
+  std::string meter_window1_name;
+  std::string meter_window2_name;
+  std::string resistance_box_name;
+  std::string parameter_dialog_kind;
+
+  std::string program_folder;
+};
+
+}  // namespace amp

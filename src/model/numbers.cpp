@@ -1,0 +1,91 @@
+#include "model/numbers.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+#include "model/text.h"
+
+namespace amp {
+namespace {
+
+template <typename Int>
+Int saturate(double value) {
+  if (std::isnan(value)) return 0;
+  const double t = std::trunc(value);
+  // The int range's upper end is not exactly a double for 64 bits: compare to
+  // 2^(digits) which is.
+  constexpr double upper = std::ldexp(1.0, std::numeric_limits<Int>::digits);
+  if (t >= upper) return std::numeric_limits<Int>::max();
+  if (t < -upper) return std::numeric_limits<Int>::min();
+  return static_cast<Int>(t);
+}
+
+}  // namespace
+
+std::string format_real(double value) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.13g", value);
+  std::string text(buffer);
+  // C writes at least two exponent digits; the file format wants three.
+  const std::size_t e = text.find('e');
+  if (e != std::string::npos) {
+    const std::size_t digits_at = e + 2;  // after the sign
+    const std::size_t digits = text.size() - digits_at;
+    if (digits < 3) text.insert(digits_at, 3 - digits, '0');
+  }
+  return text;
+}
+
+std::string format_int(long long value) { return std::to_string(value); }
+
+std::string format_bool(bool value) { return value ? "真" : "假"; }
+
+double parse_number(std::string_view text) {
+  const std::string s = to_half_width(text);
+  std::size_t i = 0;
+  while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+  const auto digit = [&](std::size_t k) { return k < s.size() && s[k] >= '0' && s[k] <= '9'; };
+  const std::size_t begin = i;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  bool any = false;
+  while (digit(i)) ++i, any = true;
+  if (i < s.size() && s[i] == '.') {
+    ++i;
+    while (digit(i)) ++i, any = true;
+  }
+  if (!any) return 0.0;
+  std::size_t end = i;
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    std::size_t k = i + 1;
+    if (k < s.size() && (s[k] == '+' || s[k] == '-')) ++k;
+    if (digit(k)) {
+      while (digit(k)) ++k;
+      end = k;
+    }
+  }
+  const std::string number = s.substr(begin, end - begin);
+  // strtod of a plain decimal form; overflow gives ±inf, which callers saturate.
+  return std::strtod(number.c_str(), nullptr);
+}
+
+int saturate_to_int(double value) { return saturate<int>(value); }
+long long saturate_to_int64(double value) { return saturate<long long>(value); }
+
+double floor_rule(double value) {
+  if (!std::isfinite(value)) return value;
+  const double whole = std::trunc(value);
+  const double fraction = std::fabs(value - whole);
+  if (fraction > 0.999999999999) return value >= 0 ? whole + 1.0 : whole - 1.0;
+  return std::floor(value);
+}
+
+double round_rule(double value, int decimals) {
+  if (!std::isfinite(value)) return value;
+  const double scale = std::pow(10.0, decimals);
+  const double magnitude = std::floor(std::fabs(value) * scale + 1e-12 + 0.5);
+  return std::copysign(magnitude / scale, value);
+}
+
+}  // namespace amp

@@ -1,0 +1,60 @@
+#pragma once
+// What the program asks of the desktop: message boxes, file dialogs, the
+// settings store, files, the shell, sound, digests and randomness. The Qt
+// implementation lives in platform/; tests use a double that records calls.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/random_source.h"
+
+namespace amp {
+
+enum class MessageButtons { Ok, YesNo, YesNoDefaultNo, OkCancel };
+enum class MessageIcon { None, Information, Question, Warning, Critical };
+enum class MessageAnswer { Ok, Yes, No, Cancel };
+enum class FileDialogType { Open, Save };
+
+struct FileDialogRequest {
+  FileDialogType type = FileDialogType::Open;
+  std::string title;
+  std::string default_extension;  // added to a name typed without one
+  std::string filter;             // "description|pattern|description|pattern"
+};
+
+class Services {
+ public:
+  virtual ~Services() = default;
+
+  // Message box; an empty title means the window system's default title.
+  virtual MessageAnswer message_box(const std::string& text, const std::string& title,
+                                    MessageButtons buttons = MessageButtons::Ok,
+                                    MessageIcon icon = MessageIcon::None) = 0;
+  // The chosen file's path, or nothing when the dialog was cancelled.
+  virtual std::optional<std::string> file_dialog(const FileDialogRequest& request) = 0;
+
+  // Settings store: text values by name, the default when a value is absent.
+  virtual std::string setting(const std::string& name, const std::string& fallback) = 0;
+  virtual void set_setting(const std::string& name, const std::string& value) = 0;
+
+  // Files, as raw bytes. Writing is atomic; both report failure.
+  virtual std::optional<std::string> read_file(const std::string& path) = 0;
+  virtual bool write_file(const std::string& path, const std::string& bytes) = 0;
+  virtual bool file_exists(const std::string& path) = 0;
+  virtual std::optional<long long> file_size(const std::string& path) = 0;
+
+  // Opens a document with its default handler (never through a command line).
+  virtual void open_with_shell(const std::string& path) = 0;
+  // MD5 of the bytes as 32 lower-case hexadecimal digits.
+  virtual std::string md5_hex(const std::string& bytes) = 0;
+  // Plays a PCM WAVE repeatedly until stopped; without an audio device it does nothing.
+  virtual void play_looping_sound(const std::string& wave_bytes) = 0;
+  virtual void stop_sound() = 0;
+
+  virtual RandomSource& random() = 0;
+  virtual std::string program_folder() = 0;
+  virtual std::vector<std::string> command_line_arguments() = 0;
+};
+
+}  // namespace amp

@@ -1,0 +1,91 @@
+#include "model/numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace amp {
+namespace {
+
+TEST(Numbers, FormatReal) {
+  struct Case {
+    double value;
+    const char* text;
+  };
+  const Case cases[] = {
+      {1e-5, "1e-005"},          {1e20, "1e+020"},          {91929394959.0, "91929394959"},
+      {1.0 / 3.0, "0.3333333333333"}, {0.0, "0"},           {6.0, "6"},
+      {-0.6, "-0.6"},            {230.8, "230.8"},          {1.5e-300, "1.5e-300"},
+      {63.66197723858, "63.66197723858"}, {1e100, "1e+100"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(format_real(c.value), c.text) << c.value;
+}
+
+TEST(Numbers, FormatIntAndBool) {
+  EXPECT_EQ(format_int(-12), "-12");
+  EXPECT_EQ(format_int(0), "0");
+  EXPECT_EQ(format_bool(true), "真");
+  EXPECT_EQ(format_bool(false), "假");
+}
+
+TEST(Numbers, ParseNumber) {
+  struct Case {
+    const char* text;
+    double value;
+  };
+  const Case cases[] = {
+      {"12", 12},        {"  -3.5", -3.5},  {"+7", 7},         {"1e-005", 1e-5},
+      {"2.5E3x", 2500},  {"１２", 12},      {"－１．５", -1.5}, {"abc", 0},
+      {"", 0},           {"12abc", 12},     {".5", 0.5},       {"5.", 5},
+      {"1e", 1},         {"-", 0},          {"91929394959", 91929394959.0},
+  };
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(parse_number(c.text), c.value) << c.text;
+  // After its letter prefix, a label reads as its number.
+  EXPECT_DOUBLE_EQ(parse_number(std::string("R１２").substr(1)), 12);
+  EXPECT_TRUE(std::isinf(parse_number("1e999")));
+}
+
+TEST(Numbers, SaturatingConversion) {
+  const double inf = std::numeric_limits<double>::infinity();
+  EXPECT_EQ(saturate_to_int(1e99), std::numeric_limits<int>::max());
+  EXPECT_EQ(saturate_to_int(-1e99), std::numeric_limits<int>::min());
+  EXPECT_EQ(saturate_to_int(inf), std::numeric_limits<int>::max());
+  EXPECT_EQ(saturate_to_int(-inf), std::numeric_limits<int>::min());
+  EXPECT_EQ(saturate_to_int(std::nan("")), 0);
+  EXPECT_EQ(saturate_to_int(-2.9), -2);
+  EXPECT_EQ(saturate_to_int(2147483647.9), 2147483647);
+  EXPECT_EQ(saturate_to_int64(1e300), std::numeric_limits<long long>::max());
+  EXPECT_EQ(saturate_to_int64(-12.5), -12);
+}
+
+TEST(Numbers, FloorAndRoundRules) {
+  struct Case {
+    double value;
+    double floored;
+  };
+  const Case floors[] = {
+      {2.5, 2}, {-2.5, -3}, {2.9999999999995, 3}, {-2.9999999999995, -3}, {2.99999999999, 2}, {3, 3},
+  };
+  for (const Case& c : floors) EXPECT_EQ(floor_rule(c.value), c.floored) << c.value;
+
+  EXPECT_EQ(round_rule(2.5), 3);
+  EXPECT_EQ(round_rule(-2.5), -3);
+  EXPECT_EQ(round_rule(2.4999999999999), 3);  // the 1e-12 nudge
+  EXPECT_EQ(round_rule(293.1, 0), 293);
+  EXPECT_DOUBLE_EQ(round_rule(1.005, 2), 1.01);
+  EXPECT_DOUBLE_EQ(round_rule(-0.125, 2), -0.13);
+}
+
+TEST(Numbers, TolerantComparisons) {
+  EXPECT_TRUE(approx_eq(1.0, 1.0 + 0.9e-7));
+  EXPECT_FALSE(approx_eq(1.0, 1.0 + 2e-7));
+  EXPECT_TRUE(approx_gt(1.0 + 2e-7, 1.0));
+  EXPECT_FALSE(approx_gt(1.0 + 0.5e-7, 1.0));
+  EXPECT_TRUE(approx_ge(1.0 - 0.5e-7, 1.0));
+  EXPECT_FALSE(approx_ge(1.0 - 2e-7, 1.0));
+  EXPECT_TRUE(approx_zero(-1e-8));
+}
+
+}  // namespace
+}  // namespace amp
