@@ -1,0 +1,20 @@
+#pragma once
+// The bridge step: five elements joining four nets of three terminals each
+// (two outer nodes, two middle nodes and a cross element) become one
+// pseudo-component "#".
+
+#include "compute/netlist.h"
+#include "model/records.h"
+
+namespace amp {
+
+// Merges bridges one per iteration until none is left. Members, in order: a
+// (outer "∧" node to the first middle node), b (that node to the "∨" node),
+// c (cross, by its "∧" terminal), d ("∧" node to the second middle node), e
+// (that node to the "∨" node), each by its terminal on the "∧" side.
+// `components` matter in modes 1 and 2 (mode 4 passes an empty list); the
+// mode's own element never takes part. Returns 1 when anything merged.
+int merge_bridge(NetList& nets, int mode, const OneBased<ComponentRecord>& components,
+                 PseudoRegistry& registry, int& counter);
+
+}  // namespace amp

@@ -1,0 +1,34 @@
+#pragma once
+// Rewriting nets: renaming or dropping terminal texts, and taking elements
+// that conduct nothing out of the nets before a solve.
+
+#include <string_view>
+
+#include "compute/netlist.h"
+#include "model/records.h"
+
+namespace amp {
+
+// Rebuilds `net` in order: a text equal to old1 becomes new1; otherwise the
+// first later pair with a non-empty old text equal to it decides; a pair
+// whose new text is "" drops the text; any other text stays. The net keeps
+// its place even when it ends up empty.
+void substitute_in_nets(Net& net, std::string_view old1, std::string_view new1, std::string_view old2 = {},
+                        std::string_view new2 = {}, std::string_view old3 = {}, std::string_view new3 = {},
+                        std::string_view old4 = {}, std::string_view new4 = {}, std::string_view old5 = {},
+                        std::string_view new5 = {});
+
+// substitute_in_nets on every net of the list, in order.
+void substitute_in_all_nets(NetList& nets, std::string_view old1, std::string_view new1,
+                            std::string_view old2 = {}, std::string_view new2 = {},
+                            std::string_view old3 = {}, std::string_view new3 = {},
+                            std::string_view old4 = {}, std::string_view new4 = {},
+                            std::string_view old5 = {}, std::string_view new5 = {});
+
+// Drops the terminal texts of every component that conducts no current in
+// its present state (open switch, burnt lamp, ideal voltmeter, blocking
+// diode, the open halves of a double-throw switch, the multimeter on a range
+// that does not take part in `mode`: 1 main solve, 2 resistance, 3 ammeters).
+void remove_open_elements(int mode, const OneBased<ComponentRecord>& components, NetList& nets);
+
+}  // namespace amp

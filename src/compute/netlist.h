@@ -1,0 +1,73 @@
+#pragma once
+// The data the circuit reduction passes around: net lists, the registry of
+// pseudo-components, the results of a solve and the diagram's free circuits,
+// with the small list operations every step shares.
+//
+// A net is an ordered list of terminal texts joined at one electrical node; a
+// net list is an ordered list of nets. Order is part of the value: the steps
+// scan in this order and act on the first match, so the same input always
+// gives the same reduction.
+
+#include <string>
+#include <string_view>
+
+#include "model/one_based.h"
+
+namespace amp {
+
+using TextList = OneBased<std::string>;
+using Net = TextList;
+using NetList = OneBased<Net>;
+
+// One pseudo-component made by a reduction step (or the diagram's pseudo
+// source "拟电源1"). The record at registry position n is named with n.
+struct PseudoComponentRecord {
+  std::string name;           // "拟组件" + serial, or "拟电源1"
+  std::string operator_code;  // "-" series, "|" parallel, "#" bridge, "*" pseudo source, template symbols
+  TextList members;           // one terminal text per member element, facing the record's "∧" end
+  TextList sides;             // "左"/"右", only for the diagram's three-terminal templates
+  double resistance = 0.0;    // ohms, modes 1 and 2
+  double width_units = 0.0;   // mode 4
+  double height_units = 0.0;  // mode 4
+  bool operator==(const PseudoComponentRecord&) const = default;
+};
+
+// Registry of pseudo-components; it lives with a serial counter (an int) that
+// every step increments just before it appends a record.
+using PseudoRegistry = OneBased<PseudoComponentRecord>;
+
+// Potentials and current of one real element after a solve.
+struct ElementResult {
+  std::string name;             // element name: component, or component + "左"/"右"
+  double potential_up = 0.0;    // potential of the "∧" terminal, volts
+  double potential_down = 0.0;  // potential of the "∨" terminal, volts
+  double current = 0.0;         // amperes from "∧" to "∨"
+  int ohmmeter = 0;             // 1 for results of the resistance measurement
+  bool operator==(const ElementResult&) const = default;
+};
+
+// An element that hangs on the diagram's circuit by one terminal only.
+struct FreeCircuit {
+  std::string terminal;  // element name + the mark of the terminal still connected
+  double width_units = 0.0;
+  double height_units = 0.0;
+  bool operator==(const FreeCircuit&) const = default;
+};
+
+// Empties `list`, then appends the texts in order up to, not including, the
+// first empty one.
+void make_text_list(TextList& list, std::string_view text1, std::string_view text2 = {},
+                    std::string_view text3 = {}, std::string_view text4 = {}, std::string_view text5 = {},
+                    std::string_view text6 = {}, std::string_view text7 = {});
+
+// 1 when some item equals `text`, else 0.
+int list_contains_text(const TextList& list, std::string_view text);
+
+// Replaces `out` by the distinct non-empty element names of the net list, in
+// order of first appearance (net by net, text by text).
+void components_in_nets(const NetList& nets, TextList& out);
+
+// Removes the empty nets, keeping the order of the others; 1 when any went.
+int drop_empty_nets(NetList& nets);
+
+}  // namespace amp

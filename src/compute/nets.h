@@ -1,0 +1,25 @@
+#pragma once
+// Nets from wires and from the zero-resistance links of components.
+
+#include "compute/netlist.h"
+#include "model/records.h"
+
+namespace amp {
+
+// Appends one net {end A, end B} per wire whose two ends are both non-empty,
+// in wire order. Neither empties nor merges the list.
+void group_wire_nets(const OneBased<WireRecord>& wires, NetList& nets);
+
+// Joins nets that share a text until no two do. A merged net keeps the place
+// of its earliest part; the later part's new texts are appended in order.
+void merge_nets(NetList& nets);
+
+// Rebuilds both lists from the wires and the links of components in their
+// present state (closed switches, shorted parts, rheostat sliders, ...).
+// The ammeter list is built only when `ideal_ammeter_flag` is 1: it is the
+// same but without the links of ideal ammeters and the multimeter's current
+// ranges. Otherwise it is left empty.
+void build_nets(const OneBased<WireRecord>& wires, const OneBased<ComponentRecord>& components,
+                int ideal_ammeter_flag, NetList& ammeter_nets, NetList& main_nets);
+
+}  // namespace amp

@@ -1,0 +1,16 @@
+#pragma once
+// The parallel step: all mergeable elements joining the same two nets become
+// one pseudo-component "|".
+
+#include "compute/netlist.h"
+#include "model/records.h"
+
+namespace amp {
+
+// Merges every parallel group (two or more elements between two nets of more
+// than two terminals each), earliest net pair first. Arguments as for
+// merge_series. Returns 1 when anything merged, else 0.
+int merge_parallel(NetList& nets, int mode, int multimeter_flag, const OneBased<ComponentRecord>& components,
+                   PseudoRegistry& registry, int& counter);
+
+}  // namespace amp
