@@ -1,0 +1,144 @@
+#pragma once
+// The record factory: a new component of either board with its name, label
+// and the defaults of its kind; and the formulas of the resistance-wire bench.
+
+#include <array>
+#include <limits>
+#include <string_view>
+
+#include "model/component_words.h"
+#include "model/global_state.h"
+#include "model/numbers.h"
+#include "model/one_based.h"
+#include "model/random_source.h"
+#include "model/records.h"
+
+namespace amp {
+
+// 1 when no byte of the text has its high bit set (the empty text included).
+int is_ascii_text(std::string_view text);
+
+// Resistance in ohms of a test wire: metal 1 nickel-chromium, 2 copper-nickel,
+// 3 iron, 4 aluminium, 5 copper (any other code gives 0); length in cm,
+// diameter in mm.
+constexpr double wire_resistance(int metal, double length, double diameter) {
+  constexpr std::array<double, 5> resistivity{1e-6, 5e-7, 9.78e-8, 2.83e-8, 1.75e-8};  // ohm metres
+  if (metal < 1 || metal > 5) return 0.0;
+  const double area = 3.1415926535 * (diameter / 1000) * (diameter / 1000) / 4;
+  return length * resistivity[static_cast<std::size_t>(metal - 1)] / 100 / area;
+}
+
+// Pixels that a wire of `length` whole centimetres spans on the bench: the
+// integer nearest to length × 5.8625, halves away from zero. 5.8625 is
+// 469/80, so the product is computed exactly in integers.
+constexpr int scale_wire_length(int length) {
+  const long long eightieths = static_cast<long long>(length) * 469;
+  const long long magnitude = ((eightieths < 0 ? -eightieths : eightieths) + 40) / 80;
+  const long long pixels = eightieths < 0 ? -magnitude : magnitude;
+  constexpr long long lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+  return static_cast<int>(pixels < lo ? lo : pixels > hi ? hi : pixels);
+}
+
+// The right clip's offset that matches a wire of `length` whole centimetres
+// when the left clip is at offset `left`.
+constexpr int test_bench_right_clip(int length, int left) {
+  const long long offset = static_cast<long long>(left) + scale_wire_length(length) + 29;
+  constexpr long long lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+  return static_cast<int>(offset < lo ? lo : offset > hi ? hi : offset);
+}
+
+// Where a new needle meter's rest angle comes from.
+enum class ZeroError {
+  None,        // not a needle meter
+  Meter,       // 230.8, plus a random error when zeroing is manual
+  Multimeter,  // always a random error
+};
+
+struct WordDefault {
+  Word word = Word::none;
+  double value = 0.0;
+};
+
+// Defaults of a new component of one kind. Words 20 to 23 (the multimeter's
+// probe tips) count from the component's corner: 20 and 22 from x, 21 and
+// 23 from y.
+struct FactoryRow {
+  std::string_view key;
+  std::array<WordDefault, 9> defaults;  // unused entries are Word::none
+  int picture_experiment;               // word 19 on the experiment area
+  int picture_drawing;                  // word 19 (orientation code) on the hand-drawing board
+  ZeroError zero_error;
+};
+
+inline constexpr double kZeroedRestAngle = 230.8;
+inline constexpr double kMultimeterRestAngle = 225.0;
+inline constexpr std::array<double, 8> kMeterZeroErrors{-4.2, -2.4, -3.0, 2.4, -1.2, 1.8, 3.0, 3.6};
+inline constexpr std::array<double, 5> kMultimeterZeroErrors{-2.4, -3.0, 2.4, -1.2, 1.8};
+inline constexpr int kBenchLeftClip = 106;
+inline constexpr double kBenchLength = 50.0;
+inline constexpr double kBenchDiameter = 0.1;
+
+inline constexpr std::array<FactoryRow, 18> kFactoryRows{{
+    {"电源", {{{Word::w4, 4}, {Word::w8, 6.0}}}, 26, 1, ZeroError::None},
+    {"开关", {}, 3, 5, ZeroError::None},
+    {"电灯", {{{Word::w10, 10.0}, {Word::w14, 6.0}}}, 5, 21, ZeroError::None},
+    {"温变电灯", {{{Word::w16, 10.0}, {Word::w10, 10.0}, {Word::w14, 6.0}}}, 57, 21, ZeroError::None},
+    {"电阻", {{{Word::w10, 5.0}}}, 11, 25, ZeroError::None},
+    {"变阻器", {{{Word::w4, 50}, {Word::w10, 50.0}}}, 12, 29, ZeroError::None},
+    {"电动机", {{{Word::w10, 18.0}, {Word::w14, 6.0}, {Word::w16, 2.0}}}, 14, 33, ZeroError::None},
+    {"流表双", {{{Word::w12, 3.0}, {Word::w5, 1}}}, 21, 39, ZeroError::Meter},
+    {"压表双", {{{Word::w14, 15.0}, {Word::w5, 1}}}, 22, 43, ZeroError::Meter},
+    {"流计单", {{{Word::w12, 0.003}, {Word::w5, 1}}}, 18, 35, ZeroError::Meter},
+    {"电阻箱", {{{Word::w10, 10.0}}}, 31, 27, ZeroError::None},
+    {"多用表",
+     {{{Word::w4, 1},
+       {Word::w5, 1},
+       {Word::w8, kMultimeterRestAngle},
+       {Word::w10, 90.0},
+       {Word::w20, -1},
+       {Word::w21, 348},
+       {Word::w22, 77},
+       {Word::w23, 348},
+       {Word::w28, kInfiniteValue}}},
+     0,
+     0,
+     ZeroError::Multimeter},
+    {"双掷", {}, 33, 9, ZeroError::None},
+    {"电铃", {{{Word::w10, 5.0}, {Word::w14, 3.0}}}, 37, 23, ZeroError::None},
+    {"二极管", {}, 38, 47, ZeroError::None},
+    {"接线柱", {}, 0, 0, ZeroError::None},
+    {"电阻测试",
+     {{{Word::w8, 1.0},
+       {Word::w10, wire_resistance(1, kBenchLength, kBenchDiameter)},
+       {Word::w14, kBenchLength},
+       {Word::w12, kBenchDiameter},
+       {Word::w4, kBenchLeftClip},
+       {Word::w5, test_bench_right_clip(static_cast<int>(kBenchLength), kBenchLeftClip)},
+       {Word::w18, 1}}},
+     63,
+     0,
+     ZeroError::None},
+    {"电热烧瓶", {{{Word::w10, 5.0}, {Word::w16, 20.0}}}, 66, 0, ZeroError::None},
+}};
+
+// The factory row of a type key; nullptr for the converted meters and any
+// text that is no type key.
+const FactoryRow* find_factory_row(std::string_view key);
+
+// A new component of kind `type_key` at (x, y): mode 1 the experiment area,
+// 0 the hand-drawing board. `components` is the board that will receive it
+// (read for the label numbering); `serial` is the kind's counter, already
+// incremented by the caller, who also appends the record. Needle meters get
+// a random zero error from `random` when `manual_zeroing` is 1, the
+// multimeter always. A temperature-dependent lamp sets
+// `temperature_lamp_present` to 1.
+ComponentRecord create_component_record(std::string_view type_key,
+                                        const OneBased<ComponentRecord>& components, int mode, int serial,
+                                        int x, int y, int manual_zeroing, RandomSource& random,
+                                        int& temperature_lamp_present);
+
+// The same for a board of `state`: mode 1 the experiment, 0 the hand drawing.
+ComponentRecord create_component_record(GlobalState& state, RandomSource& random, std::string_view type_key,
+                                        int mode, int serial, int x, int y);
+
+}  // namespace amp

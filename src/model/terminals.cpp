@@ -1,0 +1,26 @@
+#include "model/terminals.h"
+
+#include "model/text.h"
+
+namespace amp {
+
+std::string component_of_terminal(std::string_view terminal) { return drop_last_char(terminal); }
+
+std::string other_terminal(std::string_view terminal) {
+  const std::string mark = last_char(terminal);
+  if (mark == kMarkUp) return drop_last_char(terminal) + std::string(kMarkDown);
+  if (mark == kMarkDown) return drop_last_char(terminal) + std::string(kMarkUp);
+  return std::string(kNoTerminal);
+}
+
+bool terminal_has_wire(const OneBased<WireRecord>& wires, std::string_view element) {
+  for (const WireRecord& wire : wires) {
+    // A free end is "" and gives "", which no element name equals.
+    if (!element.empty() &&
+        (component_of_terminal(wire.end_a) == element || component_of_terminal(wire.end_b) == element))
+      return true;
+  }
+  return false;
+}
+
+}  // namespace amp

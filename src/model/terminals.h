@@ -1,0 +1,37 @@
+#pragma once
+// Terminal texts: a component's name followed by one mark character. Wires end
+// at terminal texts; dropping the mark gives the element the terminal belongs
+// to (a component, or one half of a rheostat or double-throw switch).
+
+#include <string>
+#include <string_view>
+
+#include "model/one_based.h"
+#include "model/records.h"
+
+namespace amp {
+
+// The two ends of an element.
+inline constexpr std::string_view kMarkUp = "∧";
+inline constexpr std::string_view kMarkDown = "∨";
+// The halves of a rheostat or double-throw switch, written before the end mark.
+inline constexpr std::string_view kHalfLeft = "左";
+inline constexpr std::string_view kHalfRight = "右";
+// What `other_terminal` gives for a text without an end mark: it matches no terminal.
+inline constexpr std::string_view kNoTerminal = "※§※";
+
+// The terminal text without its last character: the element's name
+// ("电阻2∨" -> "电阻2", "变阻器1左∧" -> "变阻器1左"). A text of one character
+// or none gives "". The dropped character is not checked to be a mark.
+std::string component_of_terminal(std::string_view terminal);
+
+// The element's other end: a final "∧" becomes "∨" and a final "∨" becomes
+// "∧"; any other text (the empty one included) gives kNoTerminal.
+std::string other_terminal(std::string_view terminal);
+
+// True when some wire (in array order, end A before end B) ends at a terminal
+// of the element `element`. The bare name of a rheostat or double-throw
+// switch never matches: pass name + "左" or name + "右".
+bool terminal_has_wire(const OneBased<WireRecord>& wires, std::string_view element);
+
+}  // namespace amp

@@ -1,0 +1,17 @@
+#include "model/type_keys.h"
+
+namespace amp {
+
+const TypeKeyRow* find_type_key(std::string_view key) {
+  for (const TypeKeyRow& row : kTypeKeys)
+    if (row.key == key) return &row;
+  return nullptr;
+}
+
+std::string_view current_type_key(std::string_view key) {
+  for (const OldTypeKey& row : kOldTypeKeys)
+    if (row.old_key == key) return row.key;
+  return key;
+}
+
+}  // namespace amp

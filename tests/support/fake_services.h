@@ -1,0 +1,128 @@
+#pragma once
+// A Services double for tests: records every message box and setting write,
+// answers from scripted values, keeps files in memory and draws "random"
+// numbers from a fixed list.
+
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/services.h"
+
+namespace amp::test_support {
+
+// Returns the queued values in turn (each clamped into lo..hi), then lo.
+class FixedRandom final : public RandomSource {
+ public:
+  FixedRandom() = default;
+  explicit FixedRandom(std::vector<int> values) : values_(values.begin(), values.end()) {}
+  void push(int value) { values_.push_back(value); }
+
+  int uniform(int lo, int hi) override {
+    draws.push_back({lo, hi});
+    if (values_.empty()) return lo;
+    const int value = values_.front();
+    values_.pop_front();
+    return value < lo ? lo : value > hi ? hi : value;
+  }
+
+  struct Draw {
+    int lo;
+    int hi;
+  };
+  std::vector<Draw> draws;
+
+ private:
+  std::deque<int> values_;
+};
+
+struct MessageBoxCall {
+  std::string text;
+  std::string title;
+  MessageButtons buttons;
+  MessageIcon icon;
+};
+
+class FakeServices : public Services {
+ public:
+  MessageAnswer message_box(const std::string& text, const std::string& title, MessageButtons buttons,
+                            MessageIcon icon) override {
+    message_boxes.push_back({text, title, buttons, icon});
+    if (answers.empty()) return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::No;
+    const MessageAnswer answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+
+  std::optional<std::string> file_dialog(const FileDialogRequest& request) override {
+    file_dialogs.push_back(request);
+    if (dialog_answers.empty()) return std::nullopt;
+    std::optional<std::string> answer = dialog_answers.front();
+    dialog_answers.pop_front();
+    return answer;
+  }
+
+  std::string setting(const std::string& name, const std::string& fallback) override {
+    const auto it = settings.find(name);
+    return it == settings.end() ? fallback : it->second;
+  }
+  void set_setting(const std::string& name, const std::string& value) override {
+    settings[name] = value;
+    setting_writes.push_back({name, value});
+  }
+
+  std::optional<std::string> read_file(const std::string& path) override {
+    const auto it = files.find(path);
+    if (it == files.end()) return std::nullopt;
+    return it->second;
+  }
+  bool write_file(const std::string& path, const std::string& bytes) override {
+    if (fail_writes) return false;
+    files[path] = bytes;
+    return true;
+  }
+  bool file_exists(const std::string& path) override { return files.count(path) != 0; }
+  std::optional<long long> file_size(const std::string& path) override {
+    const auto it = files.find(path);
+    if (it == files.end()) return std::nullopt;
+    return static_cast<long long>(it->second.size());
+  }
+
+  void open_with_shell(const std::string& path) override { shell_opened.push_back(path); }
+  std::string md5_hex(const std::string& bytes) override { return "md5:" + bytes; }
+  void play_looping_sound(const std::string& wave_bytes) override {
+    sound_playing = true;
+    played_sounds.push_back(wave_bytes);
+  }
+  void stop_sound() override {
+    sound_playing = false;
+    ++sound_stops;
+  }
+
+  RandomSource& random() override { return random_source; }
+  std::string program_folder() override { return folder; }
+  std::vector<std::string> command_line_arguments() override { return arguments; }
+
+  // What the code under test did.
+  std::vector<MessageBoxCall> message_boxes;
+  std::vector<FileDialogRequest> file_dialogs;
+  std::vector<std::pair<std::string, std::string>> setting_writes;
+  std::vector<std::string> shell_opened;
+  std::vector<std::string> played_sounds;
+  bool sound_playing = false;
+  int sound_stops = 0;
+
+  // What it will be answered.
+  std::deque<MessageAnswer> answers;
+  std::deque<std::optional<std::string>> dialog_answers;
+  std::map<std::string, std::string> settings;
+  std::map<std::string, std::string> files;
+  bool fail_writes = false;
+  FixedRandom random_source;
+  std::string folder = "/program";
+  std::vector<std::string> arguments;
+};
+
+}  // namespace amp::test_support
