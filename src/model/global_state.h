@@ -106,6 +106,28 @@ struct GlobalState {
   std::string meter_window1_name;
   std::string meter_window2_name;
   std::string resistance_box_name;
+  // Enlarged meter windows: half of the zero screw under the pointer (0 none, 1 left, 2 right).
+  int meter_window1_screw_hover = 0;
+  int meter_window2_screw_hover = 0;
+  // Multimeter window: working copies of words 4, 5, 8 and 10 and its turning arcs.
+  int multimeter_window_selector = 1;
+  int multimeter_window_screw_frame = 1;
+  double multimeter_window_rest_angle = 0.0;
+  double multimeter_window_ohm_knob = 0.0;
+  int selector_arc_shown = 0;
+  int selector_arc_upper = 0;
+  int ohm_knob_arc_shown = 0;
+  int ohm_knob_arc_upper = 0;
+  int zero_screw_arc_shown = 0;
+  int zero_screw_arc_upper = 0;
+  // Resistance-box window: knob digits (tenths, units, tens, hundreds,
+  // thousands) and the knob and sector under the last press.
+  int resistance_face_drawn = 0;
+  std::array<int, 5> resistance_knob_digits{};
+  std::string resistance_press_knob;
+  int resistance_press_sector = -1;
+  // Ticks counted while the hand-drawing board waits to be raised.
+  int raise_drawboard_ticks = 0;
   std::string parameter_dialog_kind;
 
   std::string program_folder;

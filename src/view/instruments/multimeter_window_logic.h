@@ -1,0 +1,76 @@
+#pragma once
+// The multimeter window's behaviour on the program state: its three controls
+// (selector knob, ohm-adjust knob, zero screw), their hot circles, the turning
+// arcs under the pointer and what each press turns. The Qt window forwards
+// its events here and then draws and recomputes as the result says.
+
+#include <array>
+
+#include "model/global_state.h"
+#include "model/random_source.h"
+
+namespace amp {
+
+inline constexpr int kMultimeterFaceWidth = 420;
+inline constexpr int kMultimeterFaceHeight = 612;
+inline constexpr int kSelectorPositions = 20;
+inline constexpr int kMultimeterScrewFrames = 10;
+inline constexpr Point kMultimeterWindowScrewPlace{182, 262};
+inline constexpr Point kMultimeterWindowKnobPlace{117, 384};
+inline constexpr int kMultimeterWindowKnobSize = 186;
+
+// The ohm-adjust knob and the zero screw cycle between these values (degrees).
+inline constexpr double kOhmKnobLow = 84.0;
+inline constexpr double kOhmKnobHigh = 96.0;
+inline constexpr double kMultimeterRestLow = 219.0;
+inline constexpr double kMultimeterRestHigh = 231.0;
+inline constexpr double kMultimeterTurnStep = 0.6;
+
+enum class MultimeterControl { None, Selector, OhmKnob, ZeroScrew };
+
+struct ControlSpot {
+  MultimeterControl control;
+  int cx, cy, radius;
+  int upper_below;  // the upper half is y < upper_below
+};
+
+// Tested in this order; the first disc that holds the point decides.
+inline constexpr std::array<ControlSpot, 3> kMultimeterControls{{
+    {MultimeterControl::Selector, 210, 476, 93, 477},
+    {MultimeterControl::OhmKnob, 335, 371, 35, 371},
+    {MultimeterControl::ZeroScrew, 207, 287, 23, 287},
+}};
+
+struct ControlHit {
+  MultimeterControl control = MultimeterControl::None;
+  bool upper = false;
+};
+ControlHit hit_multimeter_control(int x, int y);
+
+// The multimeter the window shows, or null when the experiment has none
+// (the window must then close).
+ComponentRecord* window_multimeter(GlobalState& state);
+
+// Takes the working copies from the multimeter's words 4, 5, 8 and 10 and
+// forgets any arcs; false when there is no multimeter.
+bool load_multimeter_window_copies(GlobalState& state);
+
+// What a press or a move asks of the window after the state changed.
+struct MultimeterAction {
+  bool recompute = false;      // compute the circuit (its redraw refreshes the window)
+  bool redraw_area = false;    // redraw the experiment area without hint text
+  bool redraw_window = false;  // redraw the window (this also removes the arcs)
+  // Arcs to draw over the redrawn window, the given half highlighted.
+  MultimeterControl arcs = MultimeterControl::None;
+  bool upper = false;
+};
+
+// A left press at (x, y). The multimeter must exist.
+MultimeterAction press_multimeter_control(GlobalState& state, RandomSource& random, int x, int y);
+// The pointer moved to (x, y).
+MultimeterAction hover_multimeter_control(GlobalState& state, int x, int y);
+
+// Forgets the working copies' arcs (the window closed).
+void clear_multimeter_arcs(GlobalState& state);
+
+}  // namespace amp

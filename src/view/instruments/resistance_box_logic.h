@@ -1,0 +1,75 @@
+#pragma once
+// The resistance-box window's behaviour on the program state: the five knobs,
+// their rings and digit sectors, the value they make and the status text.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "model/global_state.h"
+
+namespace amp {
+
+inline constexpr int kResistanceFaceWidth = 500;
+inline constexpr int kResistanceFaceHeight = 330;
+inline constexpr int kResistanceKnobSize = 100;
+inline constexpr double kResistanceBoxMaximum = 9999.9;
+// The ring of digits around a knob: between these distances from its centre.
+inline constexpr int kKnobRingInner = 33;
+inline constexpr int kKnobRingOuter = 56;
+
+struct ResistanceKnob {
+  std::string_view name;
+  double step;  // ohms per digit
+  Point centre;
+  Point place;  // top-left of the knob picture
+};
+
+// In the order of resistance_knob_digits: tenths, units, tens, hundreds, thousands.
+inline constexpr std::array<ResistanceKnob, 5> kResistanceKnobs{{
+    {"小数钮", 0.1, {165, 238}, {116, 186}},
+    {"个位钮", 1.0, {331, 238}, {282, 186}},
+    {"十位钮", 10.0, {82, 74}, {33, 23}},
+    {"百位钮", 100.0, {248, 74}, {199, 23}},
+    {"千位钮", 1000.0, {416, 74}, {367, 23}},
+}};
+
+using KnobDigits = std::array<int, 5>;
+
+// The value a box can show: clamped to 0 .. 9999.9 and rounded to 0.1 ohm
+// (NaN shows as 0).
+double resistance_box_value(double value);
+// The knobs' digits for a value (the shown value, above).
+KnobDigits resistance_box_digits(double value);
+// The value the digits make: thousands, hundreds, tens, units and tenths
+// summed in that order.
+double resistance_from_digits(const KnobDigits& digits);
+// The status bar's text for the value.
+std::string resistance_status_text(double value);
+
+struct KnobSector {
+  std::string knob;  // "" when the point lies on no ring
+  int sector = -1;   // 0 to 9, -1 for none
+};
+// Which knob's ring holds (x, y) and the digit sector of the point on it.
+KnobSector drag_resistance_box_knob(int x, int y);
+// The digit a knob shows after a drag from the press sector to the release sector.
+int turn_knob_digit(int digit, int press_sector, int release_sector);
+
+// The knobs whose pictures must be drawn to show `digits` (indices into
+// kResistanceKnobs, in drawing order): all five, thousands first, on the first
+// drawing after the window opened; afterwards the changed ones, tenths first.
+// Records the digits and that the face was drawn.
+std::vector<int> show_resistance_digits(GlobalState& state, const KnobDigits& digits);
+
+// Left press: records the knob and sector under it.
+void press_resistance_box(GlobalState& state, int x, int y);
+// Left release: the new value when the release turns the pressed knob.
+std::optional<double> release_resistance_box(const GlobalState& state, int x, int y);
+
+// Writes a turned value into the box the window sets; false when no experiment
+// component bears that name any more.
+bool set_resistance_box_value(GlobalState& state, double value);
+
+}  // namespace amp
