@@ -40,6 +40,7 @@ struct GlobalState {
   OneBased<AnnotationRecord> drawing_annotations;
   OneBased<ArrowRecord> drawing_arrows;
   OneBased<int> drawing_counters = OneBased<int>(kDrawingCounterCount);
+  int drawing_wire_max_number = 0;  // highest wire number given on the board
 
   // Fonts and the annotations being typed.
   FontRecord default_annotation_font = default_font();

@@ -1,0 +1,36 @@
+#include "model/circuit_file.h"
+
+#include "model/file_cipher.h"
+#include "model/text.h"
+
+namespace amp {
+namespace {
+
+// The key's bytes as the cipher folds them: its GBK form.
+std::string key_bytes(std::string_view key_text) { return utf8_to_gbk_lossy(key_text); }
+
+}  // namespace
+
+std::string file_key_text(Services& services) {
+  return services.setting(std::string(kFileKeySetting), std::string(kDefaultFileKey));
+}
+
+std::string circuit_file_bytes(const GlobalState& state, int mode, std::string_view key_text) {
+  return encrypt_data(utf8_to_gbk_lossy(build_circuit_text(state, mode)), key_bytes(key_text));
+}
+
+std::optional<std::string> circuit_text_of_file(std::string_view bytes, std::string_view key_text) {
+  if (bytes.empty()) return std::string();
+  const std::string plain = decrypt_data(bytes, key_bytes(key_text));
+  if (plain.empty()) return std::nullopt;
+  return gbk_to_utf8(std::string_view(plain).substr(0, plain.find('\0')));
+}
+
+std::optional<CircuitTextReport> load_circuit_file_bytes(GlobalState& state, int mode, std::string_view bytes,
+                                                         std::string_view key_text, Services& services) {
+  const std::optional<std::string> text = circuit_text_of_file(bytes, key_text);
+  if (!text) return std::nullopt;
+  return parse_circuit_text(state, *text, mode, services);
+}
+
+}  // namespace amp

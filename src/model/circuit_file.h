@@ -1,0 +1,40 @@
+#pragma once
+// The bytes of experiment (*.aie) and hand-drawing (*.aip) files: the circuit
+// text of a board in GBK, enciphered. Text inside the program is UTF-8; the
+// conversion happens here, at the boundary.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "model/circuit_text.h"
+#include "model/global_state.h"
+#include "model/services.h"
+
+namespace amp {
+
+// The key text of the file cipher is a setting, so that a school can use its
+// own; every file is written and read with it.
+inline constexpr std::string_view kFileKeySetting = "WJMY";
+inline constexpr std::string_view kDefaultFileKey = "vshtczp";
+
+// The key text from the settings store (the default when none is stored).
+std::string file_key_text(Services& services);
+
+// The file's bytes for one board (mode 1 the experiment, 2 the hand drawing).
+// A character GBK cannot hold is written as "?"; an empty board gives an
+// empty file.
+std::string circuit_file_bytes(const GlobalState& state, int mode, std::string_view key_text);
+
+// The circuit text (UTF-8) held by a file: "" for an empty file, nothing when
+// the bytes do not decipher under the key. The text ends before the first
+// zero byte of the deciphered bytes.
+std::optional<std::string> circuit_text_of_file(std::string_view bytes, std::string_view key_text);
+
+// Reads a file's bytes into one board, appending to what it holds (the caller
+// empties it first). Returns nothing, and changes nothing, when the bytes do
+// not decipher.
+std::optional<CircuitTextReport> load_circuit_file_bytes(GlobalState& state, int mode, std::string_view bytes,
+                                                         std::string_view key_text, Services& services);
+
+}  // namespace amp

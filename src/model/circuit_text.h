@@ -1,0 +1,58 @@
+#pragma once
+// The circuit text: the plain form of experiment and hand-drawing files. One
+// record per component, wire, junction node, annotation and arrow, each ended
+// by "‖"; the fields of a record are each followed by the separator of its
+// kind. The text here is UTF-8; the file boundary converts it to GBK.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/global_state.h"
+#include "model/services.h"
+
+namespace amp {
+
+inline constexpr std::string_view kRecordEnd = "‖";
+inline constexpr std::string_view kComponentSeparator = "■";
+inline constexpr std::string_view kWireSeparator = "⊙";
+inline constexpr std::string_view kOldWireSeparator = "◎";  // still read
+inline constexpr std::string_view kNodeSeparator = "▲";
+inline constexpr std::string_view kAnnotationSeparator = "★";
+inline constexpr std::string_view kArrowSeparator = "●";
+inline constexpr std::string_view kListSeparator = "┇";
+inline constexpr std::string_view kPointSeparator = "|";
+
+// The boards: 1 the experiment area, 2 the hand-drawing board.
+inline constexpr int kExperimentBoard = 1;
+inline constexpr int kDrawingBoard = 2;
+
+inline constexpr std::string_view kOldVersionMessage = "这是以前版本的实验文件，3.7版后不再兼容。";
+
+// Splits at `separator`: every piece before a separator is an element (empty
+// ones included); the piece after the last one only when it is not empty.
+// "a■■b■" gives a, "", b; "" gives nothing; a text without it gives itself.
+std::vector<std::string_view> split_text(std::string_view text, std::string_view separator);
+
+// The text with every separator of the circuit text and every zero byte
+// replaced by "?", so that it reads back as one field.
+std::string file_safe_text(std::string_view text);
+
+// The circuit text of one board of `state` (mode 1 the experiment, 2 the hand
+// drawing); the empty text for an empty board. Changes nothing.
+std::string build_circuit_text(const GlobalState& state, int mode);
+
+struct CircuitTextReport {
+  bool old_version = false;              // stopped at a record of a version before 3.7
+  bool manual_zeroing_switched = false;  // a meter came unzeroed: zeroing is now manual
+  int skipped_records = 0;               // records that could not be used
+};
+
+// Appends the records of `text` to one board of `state` (mode 1 the
+// experiment, 2 the hand drawing) without emptying it first; raises its
+// counters to the serials found and, on the experiment, sets
+// `multimeter_index`, `temperature_lamp_present` and `manual_zeroing`.
+// A component record of an old version shows a message through `services`.
+CircuitTextReport parse_circuit_text(GlobalState& state, std::string_view text, int mode, Services& services);
+
+}  // namespace amp

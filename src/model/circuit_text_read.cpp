@@ -1,0 +1,309 @@
+// Reading a circuit text into one board. Everything in the text is outside
+// input: a record the writer could not have produced is skipped (or, for a
+// component of an old version, stops the reading with a message), numbers
+// are bounded, and words that select pictures or states are repaired, so
+// nothing read here can index out of range later.
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "model/circuit_text.h"
+#include "model/component_counters.h"
+#include "model/component_factory.h"
+#include "model/file_values.h"
+#include "model/numbers.h"
+#include "model/terminals.h"
+#include "model/type_keys.h"
+
+namespace amp {
+namespace {
+
+using Fields = std::vector<std::string_view>;
+
+// The arrays of the board being read.
+struct Board {
+  int mode;
+  OneBased<ComponentRecord>& components;
+  OneBased<WireRecord>& wires;
+  OneBased<JunctionNodeRecord>* nodes;  // hand drawing only
+  OneBased<AnnotationRecord>& annotations;
+  OneBased<ArrowRecord>& arrows;
+  OneBased<int>& counters;
+};
+
+Board board_of(GlobalState& state, int mode) {
+  if (mode == kExperimentBoard)
+    return {mode,
+            state.experiment_components,
+            state.experiment_wires,
+            nullptr,
+            state.experiment_annotations,
+            state.experiment_arrows,
+            state.experiment_counters};
+  return {mode,
+          state.drawing_components,
+          state.drawing_wires,
+          &state.drawing_junction_nodes,
+          state.drawing_annotations,
+          state.drawing_arrows,
+          state.drawing_counters};
+}
+
+// Names of the computation's pseudo-components: a component or terminal
+// under such a name would be taken for one of them.
+bool is_reserved_name(std::string_view name) {
+  return name.starts_with("拟组件") || name.starts_with("拟电源");
+}
+
+bool contains(std::string_view text, std::string_view part) {
+  return text.find(part) != std::string_view::npos;
+}
+
+// A terminal text read from a file; one that names a pseudo-component becomes a free end.
+std::string file_terminal(std::string_view field) {
+  return is_reserved_name(component_of_terminal(field)) ? std::string() : std::string(field);
+}
+
+bool name_taken(const OneBased<ComponentRecord>& components, std::string_view name) {
+  return std::any_of(components.begin(), components.end(),
+                     [&](const ComponentRecord& c) { return c.name == name; });
+}
+
+bool kind_present(const OneBased<ComponentRecord>& components, std::string_view key) {
+  return std::any_of(components.begin(), components.end(),
+                     [&](const ComponentRecord& c) { return c.type_key == key; });
+}
+
+// Why a component record cannot join the board, or nothing when it can: a
+// name that is empty, reserved or already on the board (names are
+// identities); a kind that does not exist or that this board cannot hold; a
+// second one of a kind the experiment holds once.
+bool component_refused(const Board& board, std::string_view name, const TypeKeyRow* kind) {
+  if (name.empty() || is_reserved_name(name) || name_taken(board.components, name)) return true;
+  if (kind == nullptr) return true;
+  if (board.mode == kDrawingBoard && !kind->on_drawing_board) return true;
+  return board.mode == kExperimentBoard && kind->one_only && kind_present(board.components, kind->key);
+}
+
+ComponentRecord component_from_fields(const Fields& f, std::string_view type_key) {
+  ComponentRecord c;
+  c.name = std::string(f[0]);
+  c.type_key = std::string(type_key);
+  c.word4 = file_int(f[2]);
+  c.word5 = file_int(f[3]);
+  c.x = file_int(f[4]);
+  c.y = file_int(f[5]);
+  c.word8 = file_real(f[6]);
+  c.resistance = file_real(f[7]);
+  c.word12 = file_real(f[8]);
+  c.word14 = file_real(f[9]);
+  c.word16 = file_real(f[10]);
+  c.resistance_hidden = file_truth(f[11]);
+  c.red_probe_x = file_int(f[12]);
+  c.red_probe_y = file_int(f[13]);
+  c.black_probe_x = file_int(f[14]);
+  c.black_probe_y = file_int(f[15]);
+  c.label = f.size() >= 17 ? std::string(f[16]) : c.name;
+  c.label_ascii = is_ascii_text(c.label);
+  c.word19 = f.size() >= 18 ? file_int(f[17]) : 0;
+  return c;
+}
+
+// Needle meters of the experiment: a rest angle of 0 means a zeroed meter;
+// any other angle than the zeroed one means the experiment zeroes by hand.
+// Returns true when that is the case.
+bool settle_needle(ComponentRecord& c) {
+  if (c.type_key == "流表单" || c.type_key == "压表单") {
+    c.word5 = 1;
+    c.word8 = kZeroedRestAngle;
+    return false;
+  }
+  if (c.type_key != "流计单" && c.type_key != "流表双" && c.type_key != "压表双") return false;
+  if (approx_zero(c.word8)) {
+    c.word8 = kZeroedRestAngle;
+    return false;
+  }
+  return !approx_eq(c.word8, kZeroedRestAngle);
+}
+
+struct Reader {
+  GlobalState& state;
+  Board board;
+  Services& services;
+  CircuitTextReport report;
+
+  // The record's fields; nothing, and the record counts as skipped, when it
+  // has fewer than the reader needs.
+  std::optional<Fields> fields(std::string_view record, std::string_view separator, std::size_t needed) {
+    Fields f = split_text(record, separator);
+    if (f.size() >= needed) return f;
+    ++report.skipped_records;
+    return std::nullopt;
+  }
+
+  // Returns false when reading must stop.
+  bool read_component(std::string_view record) {
+    const Fields f = split_text(record, kComponentSeparator);
+    if (f.size() < 16) {
+      services.message_box(std::string(kOldVersionMessage), "提示", MessageButtons::Ok, MessageIcon::None);
+      report.old_version = true;
+      return false;
+    }
+    const std::string_view type_key = current_type_key(f[1]);
+    const TypeKeyRow* kind = find_type_key(type_key);
+    if (component_refused(board, f[0], kind)) {
+      ++report.skipped_records;
+      return true;
+    }
+    ComponentRecord c = component_from_fields(f, type_key);
+    raise_counter(board.counters, c.name);
+    const bool experiment = board.mode == kExperimentBoard;
+    if (experiment && settle_needle(c) && state.manual_zeroing != 1) {
+      state.manual_zeroing = 1;
+      report.manual_zeroing_switched = true;
+    }
+    repair_component_words(c, board.mode);
+    board.components.push_back(std::move(c));
+    if (experiment && kind->key == "多用表")
+      state.multimeter_index = static_cast<int>(board.components.size());
+    if (experiment && kind->key == "温变电灯") state.temperature_lamp_present = 1;
+    return true;
+  }
+
+  void read_wire(std::string_view record) {
+    const std::string_view separator = contains(record, kWireSeparator) ? kWireSeparator : kOldWireSeparator;
+    const std::optional<Fields> f = fields(record, separator, 4);
+    if (!f) return;
+    std::optional<OneBased<Point>> points = read_points((*f)[2]);
+    if (!points) {
+      ++report.skipped_records;
+      return;
+    }
+    WireRecord w;
+    w.end_a = file_terminal((*f)[0]);
+    w.end_b = file_terminal((*f)[1]);
+    w.points = std::move(*points);
+    w.colour = file_colour((*f)[3]);
+    w.number = f->size() == 5 ? file_int((*f)[4]) : 0;
+    if (board.mode == kDrawingBoard)
+      state.drawing_wire_max_number = std::max(state.drawing_wire_max_number, w.number);
+    board.wires.push_back(std::move(w));
+  }
+
+  // x|y pieces between "┇"; nothing when a piece lacks its "|".
+  static std::optional<OneBased<Point>> read_points(std::string_view field) {
+    OneBased<Point> points;
+    for (const std::string_view piece : split_text(field, kListSeparator)) {
+      const std::size_t bar = piece.find(kPointSeparator);
+      if (bar == std::string_view::npos) return std::nullopt;
+      points.push_back(
+          Point{file_int(piece.substr(0, bar)), file_int(piece.substr(bar + kPointSeparator.size()))});
+    }
+    return points;
+  }
+
+  void read_node(std::string_view record) {
+    const std::optional<Fields> f = fields(record, kNodeSeparator, 5);
+    if (!f) return;
+    const Fields point = split_text((*f)[0], kListSeparator);
+    if (point.size() < 2) {
+      ++report.skipped_records;
+      return;
+    }
+    JunctionNodeRecord n;
+    n.point = Point{file_int(point[0]), file_int(point[1])};
+    n.dot = file_truth((*f)[1]);
+    for (const std::string_view piece : split_text((*f)[2], kListSeparator))
+      if (!piece.empty()) n.starting_wires.push_back(file_int(piece));
+    for (const std::string_view piece : split_text((*f)[3], kListSeparator))
+      if (!piece.empty()) n.ending_wires.push_back(file_int(piece));
+    for (const std::string_view piece : split_text((*f)[4], kListSeparator))
+      if (!piece.empty() && !file_terminal(piece).empty()) n.terminals.push_back(std::string(piece));
+    board.nodes->push_back(std::move(n));
+  }
+
+  void read_annotation(std::string_view record) {
+    const std::optional<Fields> fields14 = fields(record, kAnnotationSeparator, 14);
+    if (!fields14) return;
+    const Fields& f = *fields14;
+    AnnotationRecord a;
+    a.x = file_int(f[0]);
+    a.y = file_int(f[1]);
+    a.width = file_int(f[2]);
+    a.height = file_int(f[3]);
+    a.pad_width = file_int(f[4]);
+    a.line_height = file_int(f[5]);
+    a.font.face = std::string(f[6]);
+    a.font.size = file_int(f[7]);
+    a.font.bold = file_truth(f[8]);
+    a.font.italic = file_truth(f[9]);
+    a.font.strike_out = file_truth(f[10]);
+    a.font.underline = file_truth(f[11]);
+    a.colour = file_colour(f[12]);
+    a.text = std::string(f[13]);
+    board.annotations.push_back(std::move(a));
+  }
+
+  void read_arrow(std::string_view record) {
+    const std::optional<Fields> fields7 = fields(record, kArrowSeparator, 7);
+    if (!fields7) return;
+    const Fields& f = *fields7;
+    ArrowRecord a;
+    a.colour = file_colour(f[0]);
+    a.head_length = file_int(f[1]);
+    a.shaft_width = file_int(f[2]);
+    a.start_x = file_int(f[3]);
+    a.start_y = file_int(f[4]);
+    a.dx = file_int(f[5]);
+    a.dy = file_int(f[6]);
+    board.arrows.push_back(a);
+  }
+
+  // The first separator found decides the record's kind. Returns false when reading must stop.
+  bool read_record(std::string_view record) {
+    if (contains(record, kComponentSeparator)) return read_component(record);
+    if (contains(record, kWireSeparator) || contains(record, kOldWireSeparator)) {
+      read_wire(record);
+    } else if (board.nodes != nullptr && contains(record, kNodeSeparator)) {
+      read_node(record);
+    } else if (contains(record, kAnnotationSeparator)) {
+      read_annotation(record);
+    } else if (contains(record, kArrowSeparator)) {
+      read_arrow(record);
+    } else {
+      ++report.skipped_records;
+    }
+    return true;
+  }
+};
+
+}  // namespace
+
+std::vector<std::string_view> split_text(std::string_view text, std::string_view separator) {
+  std::vector<std::string_view> pieces;
+  if (separator.empty()) {
+    if (!text.empty()) pieces.push_back(text);
+    return pieces;
+  }
+  std::size_t start = 0;
+  // UTF-8 never matches a separator inside another character, so a byte
+  // search only finds it where a character starts.
+  for (std::size_t at; (at = text.find(separator, start)) != std::string_view::npos;) {
+    pieces.push_back(text.substr(start, at - start));
+    start = at + separator.size();
+  }
+  if (start < text.size()) pieces.push_back(text.substr(start));
+  return pieces;
+}
+
+CircuitTextReport parse_circuit_text(GlobalState& state, std::string_view text, int mode,
+                                     Services& services) {
+  if (mode != kExperimentBoard && mode != kDrawingBoard) return {};
+  Reader reader{state, board_of(state, mode), services, {}};
+  for (const std::string_view record : split_text(text, kRecordEnd))
+    if (!reader.read_record(record)) break;
+  return reader.report;
+}
+
+}  // namespace amp

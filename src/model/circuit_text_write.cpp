@@ -1,0 +1,170 @@
+// Writing the circuit text of one board.
+
+#include <array>
+#include <string>
+
+#include "model/circuit_text.h"
+#include "model/numbers.h"
+
+namespace amp {
+namespace {
+
+// Every character that would end a field or a record early.
+constexpr std::array<std::string_view, 10> kUnsafe{
+    kRecordEnd,           kComponentSeparator, kWireSeparator, kOldWireSeparator, kNodeSeparator,
+    kAnnotationSeparator, kArrowSeparator,     kListSeparator, kPointSeparator,   std::string_view("\0", 1)};
+
+// Appends the fields of one record, each followed by `separator`; end()
+// closes the record with "‖".
+class RecordWriter {
+ public:
+  RecordWriter(std::string& out, std::string_view separator) : out_(out), separator_(separator) {}
+  void end() { out_.append(kRecordEnd); }
+
+  RecordWriter& raw(std::string_view field) {
+    out_.append(field);
+    out_.append(separator_);
+    return *this;
+  }
+  RecordWriter& text(std::string_view field) { return raw(file_safe_text(field)); }
+  RecordWriter& integer(long long value) { return raw(format_int(value)); }
+  RecordWriter& real(double value) { return raw(format_real(value)); }
+  RecordWriter& truth(int value) { return raw(format_bool(value != 0)); }
+
+ private:
+  std::string& out_;
+  std::string_view separator_;
+};
+
+// Every entry followed by "┇".
+template <typename Item, typename Format>
+std::string list_field(const OneBased<Item>& items, Format format) {
+  std::string field;
+  for (const Item& item : items) {
+    field += format(item);
+    field.append(kListSeparator);
+  }
+  return field;
+}
+
+void write_component(std::string& out, const ComponentRecord& c) {
+  // A heating flask is always saved switched off and at room temperature.
+  const bool flask = c.type_key == "电热烧瓶";
+  RecordWriter record(out, kComponentSeparator);
+  record.text(c.name).text(c.type_key);
+  if (flask) {
+    record.raw("0");
+  } else {
+    record.integer(c.word4);
+  }
+  record.integer(c.word5).integer(c.x).integer(c.y);
+  record.real(c.word8).real(c.resistance).real(c.word12).real(c.word14);
+  if (flask) {
+    record.raw("20");
+  } else {
+    record.real(c.word16);
+  }
+  record.truth(c.resistance_hidden);
+  record.integer(c.red_probe_x).integer(c.red_probe_y).integer(c.black_probe_x).integer(c.black_probe_y);
+  record.text(c.label).integer(c.word19).end();
+}
+
+void write_wire(std::string& out, const WireRecord& w) {
+  const std::string points = list_field(w.points, [](const Point& p) {
+    return format_int(p.x) + std::string(kPointSeparator) + format_int(p.y);
+  });
+  RecordWriter(out, kWireSeparator)
+      .text(w.end_a)
+      .text(w.end_b)
+      .raw(points)
+      .integer(w.colour)
+      .integer(w.number)
+      .end();
+}
+
+void write_node(std::string& out, const JunctionNodeRecord& n) {
+  const auto number = [](int value) { return format_int(value); };
+  RecordWriter(out, kNodeSeparator)
+      .raw(format_int(n.point.x) + std::string(kListSeparator) + format_int(n.point.y))
+      .truth(n.dot)
+      .raw(list_field(n.starting_wires, number))
+      .raw(list_field(n.ending_wires, number))
+      .raw(list_field(n.terminals, [](const std::string& t) { return file_safe_text(t); }))
+      .end();
+}
+
+void write_annotation(std::string& out, const AnnotationRecord& a) {
+  RecordWriter(out, kAnnotationSeparator)
+      .integer(a.x)
+      .integer(a.y)
+      .integer(a.width)
+      .integer(a.height)
+      .integer(a.pad_width)
+      .integer(a.line_height)
+      .text(a.font.face)
+      .integer(a.font.size)
+      .truth(a.font.bold)
+      .truth(a.font.italic)
+      .truth(a.font.strike_out)
+      .truth(a.font.underline)
+      .integer(a.colour)
+      .text(a.text)
+      .end();
+}
+
+void write_arrow(std::string& out, const ArrowRecord& a) {
+  RecordWriter(out, kArrowSeparator)
+      .integer(a.colour)
+      .integer(a.head_length)
+      .integer(a.shaft_width)
+      .integer(a.start_x)
+      .integer(a.start_y)
+      .integer(a.dx)
+      .integer(a.dy)
+      .end();
+}
+
+template <typename Record, typename Write>
+void write_all(std::string& out, const OneBased<Record>& records, Write write) {
+  for (const Record& record : records) write(out, record);
+}
+
+}  // namespace
+
+std::string file_safe_text(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    bool replaced = false;
+    for (const std::string_view unsafe : kUnsafe) {
+      if (text.substr(pos, unsafe.size()) == unsafe) {
+        out.push_back('?');
+        pos += unsafe.size();
+        replaced = true;
+        break;
+      }
+    }
+    if (!replaced) out.push_back(text[pos++]);
+  }
+  return out;
+}
+
+std::string build_circuit_text(const GlobalState& state, int mode) {
+  std::string out;
+  if (mode == kExperimentBoard) {
+    write_all(out, state.experiment_components, write_component);
+    write_all(out, state.experiment_wires, write_wire);
+    write_all(out, state.experiment_annotations, write_annotation);
+    write_all(out, state.experiment_arrows, write_arrow);
+  } else if (mode == kDrawingBoard) {
+    write_all(out, state.drawing_components, write_component);
+    write_all(out, state.drawing_wires, write_wire);
+    write_all(out, state.drawing_junction_nodes, write_node);
+    write_all(out, state.drawing_annotations, write_annotation);
+    write_all(out, state.drawing_arrows, write_arrow);
+  }
+  return out;
+}
+
+}  // namespace amp

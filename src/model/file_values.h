@@ -1,0 +1,65 @@
+#pragma once
+// Numbers read from a file are outside input: they are made finite and kept
+// within bounds that no arithmetic of the program can overflow, and the
+// words of a component that pick pictures, scales or states are brought back
+// into the ranges its kind uses.
+
+#include <array>
+#include <string_view>
+
+#include "model/component_words.h"
+#include "model/records.h"
+
+namespace amp {
+
+// Ints (coordinates, offsets, sizes, wire numbers) stay within ±30000 pixels:
+// beyond any screen, and a squared distance of two such points fits an int.
+inline constexpr int kFileIntLimit = 30000;
+// Reals stay within ±1e15, far beyond any resistance, range or voltage in use.
+inline constexpr double kFileRealLimit = 1e15;
+// Colours are blue × 65536 + green × 256 + red.
+inline constexpr int kMaxColour = 0xFFFFFF;
+
+int file_int(std::string_view field);
+double file_real(std::string_view field);
+int file_colour(std::string_view field);
+// 1 for exactly "真", else 0.
+int file_truth(std::string_view field);
+
+// A word of a kind that must lie in lo..hi; a value outside becomes `repair`.
+struct WordRange {
+  std::string_view key;
+  Word word;
+  double lo;
+  double hi;
+  double repair;
+  bool experiment_only;
+};
+
+inline constexpr std::array<WordRange, 18> kWordRanges{{
+    {"电源", Word::w4, 0, 7, 4, false},  // battery kind and number of cells
+    {"开关", Word::w4, 0, 1, 0, false},
+    {"双掷", Word::w4, 0, 3, 0, false},
+    {"电灯", Word::w4, -1, 5, 0, false},
+    {"温变电灯", Word::w4, -1, 5, 0, false},
+    {"电阻", Word::w4, -1, 1, 0, false},
+    {"变阻器", Word::w4, 0, 100, 50, false},  // slider in percent
+    {"电动机", Word::w19, 14, 17, 14, true},  // animation frame
+    {"流计单", Word::w5, 1, 10, 1, true},     // zero-screw frame
+    {"流表双", Word::w5, 1, 10, 1, true},
+    {"压表双", Word::w5, 1, 10, 1, true},
+    {"流表双", Word::w4, 0, 2, 0, false},  // positive post in use
+    {"压表双", Word::w4, 0, 2, 0, false},
+    {"多用表", Word::w4, 1, 20, 1, false},  // selector
+    {"多用表", Word::w5, 1, 10, 1, true},
+    {"二极管", Word::w5, 0, 1, 1, false},    // polarity: 0 or the other
+    {"二极管", Word::w8, 0, 2, 0, false},    // colour
+    {"电阻测试", Word::w8, 1, 5, 1, false},  // metal
+}};
+
+// Brings the words of `record` into the ranges of its kind (mode 1 the
+// experiment, 2 the hand drawing, where the symbol's orientation code must be
+// 1 to 64 and otherwise becomes the kind's first code).
+void repair_component_words(ComponentRecord& record, int mode);
+
+}  // namespace amp

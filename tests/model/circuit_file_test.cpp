@@ -1,0 +1,90 @@
+#include "model/circuit_file.h"
+
+#include <gtest/gtest.h>
+
+#include "model/file_cipher.h"
+#include "model/text.h"
+#include "support/fake_services.h"
+
+namespace amp {
+namespace {
+
+using test_support::FakeServices;
+
+ComponentRecord resistor(const char* name, const char* label) {
+  ComponentRecord c;
+  c.name = name;
+  c.type_key = "电阻";
+  c.label = label;
+  c.resistance = 5.0;
+  c.word19 = 11;
+  return c;
+}
+
+TEST(CircuitFile, KeyTextIsASetting) {
+  FakeServices services;
+  EXPECT_EQ(file_key_text(services), "vshtczp");
+  services.settings["WJMY"] = "other";
+  EXPECT_EQ(file_key_text(services), "other");
+}
+
+TEST(CircuitFile, EmptyBoardIsAnEmptyFile) {
+  GlobalState state;
+  FakeServices services;
+  EXPECT_EQ(circuit_file_bytes(state, 1, "vshtczp"), "");
+  const auto report = load_circuit_file_bytes(state, 1, "", "vshtczp", services);
+  ASSERT_TRUE(report.has_value());
+  EXPECT_TRUE(state.experiment_components.empty());
+}
+
+TEST(CircuitFile, TextIsGbkInTheFileAndUtf8Inside) {
+  GlobalState state;
+  // GBK 啊觥 is B0 A1 F6 A1: the bytes A1 F6 of "■" straddle its two characters.
+  state.experiment_components.push_back(resistor("电阻1", "啊觥"));
+  const std::string file = circuit_file_bytes(state, 1, "vshtczp");
+  const std::string plain = decrypt_data(file, "vshtczp");
+  ASSERT_NE(plain.find("\xB0\xA1\xF6\xA1"), std::string::npos);
+  EXPECT_EQ(plain, *utf8_to_gbk(build_circuit_text(state, 1)));
+
+  GlobalState read;
+  FakeServices services;
+  ASSERT_TRUE(load_circuit_file_bytes(read, 1, file, "vshtczp", services).has_value());
+  EXPECT_EQ(read.experiment_components, state.experiment_components);
+  EXPECT_EQ(circuit_file_bytes(read, 1, "vshtczp"), file);
+}
+
+TEST(CircuitFile, CharactersGbkCannotHoldBecomeQuestionMarks) {
+  GlobalState state;
+  state.experiment_components.push_back(resistor("电阻1", "R😀1"));
+  GlobalState read;
+  FakeServices services;
+  load_circuit_file_bytes(read, 1, circuit_file_bytes(state, 1, "k"), "k", services);
+  ASSERT_EQ(read.experiment_components.size(), 1u);
+  EXPECT_EQ(read.experiment_components.at(1).label, "R?1");
+}
+
+TEST(CircuitFile, TextEndsAtTheFirstZeroByte) {
+  const std::string record = "电阻1■电阻■0■0■1■2■0■5■0■0■0■假■0■0■0■0■R1■11■‖";
+  const std::string gbk = *utf8_to_gbk(record + record);
+  std::string with_zero = gbk;
+  with_zero[gbk.size() / 2] = '\0';
+  const auto text = circuit_text_of_file(encrypt_data(with_zero, "k"), "k");
+  ASSERT_TRUE(text.has_value());
+  EXPECT_EQ(*text, record);
+}
+
+TEST(CircuitFile, FileThatDoesNotDecipherChangesNothing) {
+  GlobalState state;
+  state.experiment_components.push_back(resistor("电阻1", "R1"));
+  const std::string file = circuit_file_bytes(state, 1, "vshtczp");
+  GlobalState read;
+  FakeServices services;
+  EXPECT_FALSE(circuit_text_of_file(file, "wrong").has_value());
+  EXPECT_FALSE(load_circuit_file_bytes(read, 1, file, "wrong", services).has_value());
+  EXPECT_FALSE(load_circuit_file_bytes(read, 1, file.substr(1), "vshtczp", services).has_value());
+  EXPECT_TRUE(read.experiment_components.empty());
+  EXPECT_TRUE(services.message_boxes.empty());
+}
+
+}  // namespace
+}  // namespace amp

@@ -1,0 +1,250 @@
+#include "model/circuit_text.h"
+
+#include <gtest/gtest.h>
+
+#include "model/component_factory.h"
+#include "model/type_keys.h"
+#include "support/fake_services.h"
+
+namespace amp {
+namespace {
+
+using test_support::FakeServices;
+using test_support::FixedRandom;
+
+std::vector<std::string> split(std::string_view text, std::string_view separator) {
+  const auto pieces = split_text(text, separator);
+  return {pieces.begin(), pieces.end()};
+}
+
+TEST(CircuitTextSplit, PiecesBetweenSeparators) {
+  using V = std::vector<std::string>;
+  EXPECT_EQ(split("a■■b■", "■"), (V{"a", "", "b"}));
+  EXPECT_EQ(split("a■b", "■"), (V{"a", "b"}));
+  EXPECT_EQ(split("", "■"), V{});
+  EXPECT_EQ(split("abc", "‖"), V{"abc"});
+  EXPECT_EQ(split("■", "■"), V{""});
+}
+
+struct Fixture : ::testing::Test {
+  GlobalState state;
+  FakeServices services;
+  FixedRandom random;
+
+  ComponentRecord& place(const char* key, int x, int y, int mode = 1) {
+    auto& components = mode == 1 ? state.experiment_components : state.drawing_components;
+    auto& counters = mode == 1 ? state.experiment_counters : state.drawing_counters;
+    const int index = find_type_key(key)->counter_index;
+    const int serial = ++counters.at(static_cast<std::size_t>(index));
+    components.push_back(create_component_record(state, random, key, mode == 1 ? 1 : 0, serial, x, y));
+    return components.back();
+  }
+  CircuitTextReport parse(std::string_view text, int mode = 1) {
+    return parse_circuit_text(state, text, mode, services);
+  }
+};
+
+using CircuitText = Fixture;
+
+TEST_F(CircuitText, WritesComponentRecords) {
+  place("电阻", 200, 150);
+  EXPECT_EQ(build_circuit_text(state, 1), "电阻1■电阻■0■0■200■150■0■5■0■0■0■假■0■0■0■0■R1■11■‖");
+  state.experiment_components.clear();
+  place("电源", 10, 20);
+  EXPECT_EQ(build_circuit_text(state, 1), "电源1■电源■4■0■10■20■6■0■0■0■0■假■0■0■0■0■电源■26■‖");
+}
+
+TEST_F(CircuitText, WritesAndReadsWires) {
+  WireRecord wire;
+  wire.end_a = "电阻1∧";
+  wire.end_b = "电灯1∨";
+  wire.points = {{100, 200}, {150, 210}, {200, 200}};
+  wire.colour = 255;
+  state.experiment_wires.push_back(wire);
+  const std::string text = build_circuit_text(state, 1);
+  EXPECT_EQ(text, "电阻1∧⊙电灯1∨⊙100|200┇150|210┇200|200┇⊙255⊙0⊙‖");
+
+  GlobalState& written = state;
+  GlobalState read;
+  parse_circuit_text(read, text, 1, services);
+  EXPECT_EQ(read.experiment_wires, written.experiment_wires);
+  // The old separator reads the same; a record of four fields gets number 0.
+  GlobalState old;
+  parse_circuit_text(old, "电阻1∧◎电灯1∨◎100|200┇150|210┇200|200┇◎255◎‖", 1, services);
+  EXPECT_EQ(old.experiment_wires, written.experiment_wires);
+  GlobalState probe;
+  parse_circuit_text(probe, "多用表1∧⊙电阻1∧⊙⊙0⊙‖", 1, services);
+  ASSERT_EQ(probe.experiment_wires.size(), 1u);
+  EXPECT_TRUE(probe.experiment_wires.at(1).points.empty());
+}
+
+TEST_F(CircuitText, BoardsRoundTrip) {
+  place("电源", 10, 20);
+  place("电阻", 200, 150).resistance = 1e-5;
+  place("变阻器", 300, 100).word4 = 37;
+  state.manual_zeroing = 1;
+  random.push(3);
+  place("流表双", 50, 60);
+  place("多用表", 500, 10);
+  place("电阻测试", 5, 400).label = "Rα";
+  WireRecord wire;
+  wire.end_a = "电源1∧";
+  wire.points = {{1, 2}, {-3, 4}};
+  wire.colour = 65280;
+  state.experiment_wires.push_back(wire);
+  AnnotationRecord note;
+  note.x = 5;
+  note.font = default_font();
+  note.font.bold = 1;
+  note.text = "第一行\r\n第二行";
+  state.experiment_annotations.push_back(note);
+  note.text = "";  // an empty text still gives fourteen fields
+  state.experiment_annotations.push_back(note);
+  state.experiment_arrows.push_back(ArrowRecord{1, 255, 15, 3, 10, 20, -30, 40});
+
+  const std::string text = build_circuit_text(state, 1);
+  GlobalState read;
+  read.manual_zeroing = 1;
+  const CircuitTextReport report = parse_circuit_text(read, text, 1, services);
+  EXPECT_EQ(report.skipped_records, 0);
+  EXPECT_EQ(build_circuit_text(read, 1), text);
+  EXPECT_EQ(read.experiment_components.size(), 6u);
+  EXPECT_EQ(read.experiment_components.at(2).resistance, 1e-5);
+  EXPECT_EQ(read.experiment_annotations.at(1).text, "第一行\r\n第二行");
+  EXPECT_EQ(read.experiment_annotations.at(2).text, "");
+  EXPECT_EQ(read.experiment_arrows.at(1).type, 0);  // the arrow type is not saved
+  EXPECT_EQ(read.multimeter_index, 5);
+  EXPECT_EQ(read.experiment_components.at(6).label_ascii, 0);
+  EXPECT_EQ(read.experiment_counters, state.experiment_counters);
+  EXPECT_TRUE(services.message_boxes.empty());
+}
+
+TEST_F(CircuitText, HandDrawingRoundTripsWithJunctionNodes) {
+  place("电源", 3, 4, 2);
+  place("双掷", 8, 4, 2);
+  WireRecord wire;
+  wire.number = 7;
+  wire.end_a = "电源1∧";
+  wire.points = {{3, 4}, {8, 4}};
+  state.drawing_wires.push_back(wire);
+  JunctionNodeRecord node;
+  node.point = {8, 4};
+  node.dot = 1;
+  node.starting_wires = {7, 9};
+  node.terminals = {"双掷开关1左∧"};
+  state.drawing_junction_nodes.push_back(node);
+  const std::string text = build_circuit_text(state, 2);
+  EXPECT_NE(text.find("8┇4▲真▲7┇9┇▲▲双掷开关1左∧┇▲‖"), std::string::npos) << text;
+
+  GlobalState read;
+  parse_circuit_text(read, text, 2, services);
+  EXPECT_EQ(build_circuit_text(read, 2), text);
+  EXPECT_EQ(read.drawing_junction_nodes, state.drawing_junction_nodes);
+  EXPECT_EQ(read.drawing_wire_max_number, 7);
+  EXPECT_EQ(read.drawing_components.at(2).word19, 9);
+  EXPECT_EQ(read.drawing_counters.at(12), 1);
+  // The experiment has no junction nodes: such a record is skipped there.
+  GlobalState experiment;
+  EXPECT_EQ(parse_circuit_text(experiment, "8┇4▲真▲▲▲▲‖", 1, services).skipped_records, 1);
+}
+
+TEST_F(CircuitText, CountersFollowTheNamesRead) {
+  parse(
+      "理想电流表2■流表双■1■1■0■0■230.8■0■3■0■0■假■0■0■0■0■A2■21■‖"
+      "电流表5■流表单■0■1■0■0■230.8■0■3■0■0■假■0■0■0■0■A5■19■‖"
+      "双掷开关3■双掷■0■0■0■0■0■0■0■0■0■假■0■0■0■0■S3■33■‖"
+      "电阻测试2■电阻测试■106■428■0■0■1■63■0.1■50■0■真■0■0■0■0■R9■63■‖");
+  EXPECT_EQ(state.experiment_components.size(), 4u);
+  EXPECT_EQ(state.experiment_counters.at(7), 5);
+  EXPECT_EQ(state.experiment_counters.at(12), 3);
+  EXPECT_EQ(state.experiment_counters.at(17), 2);
+  EXPECT_EQ(state.experiment_counters.at(4), 0);
+}
+
+TEST_F(CircuitText, OldVersionRecordStopsReading) {
+  const CircuitTextReport report = parse(
+      "电阻1■电阻■0■0■200■150■0■5■0■0■0■假■0■0■0■0■‖"  // 16 fields: still read
+      "电阻2■电阻■0■0■1■1■0■5■0■0■0■假■0■0■0■‖"        // 15 fields: an old file
+      "电阻3■电阻■0■0■200■150■0■5■0■0■0■假■0■0■0■0■R3■11■‖");
+  EXPECT_TRUE(report.old_version);
+  ASSERT_EQ(services.message_boxes.size(), 1u);
+  EXPECT_EQ(services.message_boxes[0].text, "这是以前版本的实验文件，3.7版后不再兼容。");
+  EXPECT_EQ(services.message_boxes[0].title, "提示");
+  EXPECT_EQ(services.message_boxes[0].buttons, MessageButtons::Ok);
+  ASSERT_EQ(state.experiment_components.size(), 1u);
+  // Sixteen fields: the label is the name and the picture 0.
+  EXPECT_EQ(state.experiment_components.at(1).label, "电阻1");
+  EXPECT_EQ(state.experiment_components.at(1).word19, 0);
+}
+
+TEST_F(CircuitText, ReaderRepairsOfOldAndComputedWords) {
+  place("电热烧瓶", 0, 0).word16 = 60.0;
+  state.experiment_components.back().word4 = 1;
+  const std::string text = build_circuit_text(state, 1);
+  EXPECT_EQ(text, "电热烧瓶1■电热烧瓶■0■0■0■0■0■5■0■0■20■假■0■0■0■0■R1■66■‖");
+
+  state = GlobalState();
+  parse(text);
+  EXPECT_EQ(state.experiment_components.at(1).word4, 0);
+  EXPECT_EQ(state.experiment_components.at(1).word16, 20.0);
+
+  state = GlobalState();
+  parse(
+      "电动机1■电动机■0■0■0■0■0■18■0■6■2■假■0■0■0■0■‖"
+      "理想电压表1■双压表■1■0■0■0■0■0■0■15■0■假■0■0■0■0■V1■22■‖"
+      "温变电灯1■温变电灯■0■0■0■0■0■10■0■6■10■假■0■0■0■0■L1■57■‖");
+  const auto& components = state.experiment_components;
+  EXPECT_EQ(components.at(1).word19, 14);  // a motor read without a picture
+  EXPECT_EQ(components.at(2).type_key, "压表双");
+  EXPECT_EQ(components.at(2).word5, 1);
+  EXPECT_EQ(components.at(2).word8, 230.8);
+  EXPECT_EQ(state.temperature_lamp_present, 1);
+  EXPECT_EQ(state.manual_zeroing, 0);
+}
+
+TEST_F(CircuitText, UnzeroedMeterSwitchesToManualZeroing) {
+  const CircuitTextReport zeroed = parse("理想电流表1■流表双■1■1■0■0■0■0■3■0■0■假■0■0■0■0■A1■21■‖");
+  EXPECT_EQ(state.experiment_components.at(1).word8, 230.8);
+  EXPECT_FALSE(zeroed.manual_zeroing_switched);
+  EXPECT_EQ(state.manual_zeroing, 0);
+
+  const CircuitTextReport unzeroed = parse("理想电流表2■流表双■1■1■0■0■232.6■0■3■0■0■假■0■0■0■0■A2■21■‖");
+  EXPECT_EQ(state.experiment_components.at(2).word8, 232.6);
+  EXPECT_TRUE(unzeroed.manual_zeroing_switched);
+  EXPECT_EQ(state.manual_zeroing, 1);
+  // The hand drawing keeps what it reads and switches nothing.
+  GlobalState drawing;
+  parse_circuit_text(drawing, "理想电流表2■流表双■1■0■0■0■232.6■0■3■0■0■假■0■0■0■0■A2■39■‖", 2, services);
+  EXPECT_EQ(drawing.manual_zeroing, 0);
+  EXPECT_EQ(drawing.drawing_components.at(1).word5, 0);
+}
+
+TEST_F(CircuitText, WriterReplacesSeparatorsInTexts) {
+  ComponentRecord& lamp = place("电灯", 1, 2);
+  lamp.label = "L‖1■|┇";
+  AnnotationRecord note;
+  note.font = default_font();
+  note.font.face = "宋体⊙";
+  const char text[] = "■ ◎ ▲ ★ ● a\0b";
+  note.text = std::string(text, sizeof text - 1);
+  state.experiment_annotations.push_back(note);
+  note.text = "后";
+  state.experiment_annotations.push_back(note);
+  state.experiment_arrows.push_back(ArrowRecord{});
+  place("电阻", 3, 4);
+
+  GlobalState read;
+  const CircuitTextReport report = parse_circuit_text(read, build_circuit_text(state, 1), 1, services);
+  EXPECT_FALSE(report.old_version);
+  // Nothing after the annotation was lost.
+  ASSERT_EQ(read.experiment_components.size(), 2u);
+  ASSERT_EQ(read.experiment_annotations.size(), 2u);
+  EXPECT_EQ(read.experiment_arrows.size(), 1u);
+  EXPECT_EQ(read.experiment_components.at(1).label, "L?1???");
+  EXPECT_EQ(read.experiment_annotations.at(1).font.face, "宋体?");
+  EXPECT_EQ(read.experiment_annotations.at(1).text, "? ? ? ? ? a?b");
+  EXPECT_EQ(file_safe_text("电阻1∧"), "电阻1∧");
+}
+
+}  // namespace
+}  // namespace amp
