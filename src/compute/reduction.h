@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "compute/netlist.h"
+#include "model/records.h"
 #include "model/terminals.h"  // other_terminal, component_of_terminal
 
 namespace amp {
@@ -18,11 +19,22 @@ inline constexpr int kModeAmmeters = 3;    // only ideal ammeters, galvanometers
                                            // (and the multimeter when its flag is 1)
 inline constexpr int kModeDiagram = 4;     // everything but the pseudo source "拟电源1"
 
-// The element that the mode solves across and never merges or removes
-// ("电源1", "多用表1", "拟电源1"); "" for mode 3 and unknown modes.
-std::string_view mode_own_element(int mode);
+// What a mode protects and which parts of the steps run in it.
+struct ModeRules {
+  int mode;
+  std::string_view own_element;  // never merged or pruned ("电源1", "多用表1", "拟电源1"; "" none)
+  std::string_view lone_terminal_kept;  // a lone terminal starting so is not pruned ("" none kept)
+  bool prunes_lone_terminals;           // dead-end step removes elements hanging by a lone terminal
+  bool removes_shorted;                 // shorted-element step removes elements
+  bool reports_own_short;               // the own element shorted is reported
+  bool computes_resistance;             // records get resistances (modes 1 and 2)
+  bool computes_units;                  // records get diagram units (mode 4)
+};
+// The rules of `mode`; an unknown mode gets a row that does nothing.
+const ModeRules& mode_rules(int mode);
 
-// True in the modes whose steps compute resistances (1 and 2) / diagram units (4).
+// Shorthands for the rules of `mode`.
+std::string_view mode_own_element(int mode);
 bool mode_computes_resistance(int mode);
 bool mode_computes_units(int mode);
 
@@ -46,5 +58,12 @@ double max_with_tolerance(double a, double b);
 
 // Increments the serial counter and returns the new record's name, "拟组件" + counter.
 std::string next_pseudo_name(int& counter);
+
+// Appends the record of a pseudo-component a step has just found: its
+// resistance from the members (equivalent_resistance) in modes 1 and 2, the
+// given width and height units in mode 4, zeros otherwise.
+void append_pseudo_record(PseudoRegistry& registry, std::string name, std::string_view operator_code,
+                          TextList members, int mode, const OneBased<ComponentRecord>& components,
+                          double width_units, double height_units);
 
 }  // namespace amp

@@ -1,0 +1,102 @@
+#include "compute/net_substitution.h"
+
+#include <array>
+#include <utility>
+
+namespace amp {
+
+void substitute_in_nets(Net& net, std::string_view old1, std::string_view new1, std::string_view old2,
+                        std::string_view new2, std::string_view old3, std::string_view new3,
+                        std::string_view old4, std::string_view new4, std::string_view old5,
+                        std::string_view new5) {
+  const std::array<std::pair<std::string_view, std::string_view>, 5> pairs{
+      {{old1, new1}, {old2, new2}, {old3, new3}, {old4, new4}, {old5, new5}}};
+  Net rebuilt;
+  for (std::string& text : net) {
+    bool matched = false;
+    for (std::size_t k = 0; k < pairs.size() && !matched; ++k) {
+      const auto& [old_text, new_text] = pairs[k];
+      // The first pair is compared even when its old text is empty; later
+      // empty pairs stand for pairs not given.
+      if ((k == 0 || !old_text.empty()) && text == old_text) {
+        matched = true;
+        if (!new_text.empty()) rebuilt.push_back(std::string(new_text));
+      }
+    }
+    if (!matched) rebuilt.push_back(std::move(text));
+  }
+  net = std::move(rebuilt);
+}
+
+void substitute_in_all_nets(NetList& nets, std::string_view old1, std::string_view new1,
+                            std::string_view old2, std::string_view new2, std::string_view old3,
+                            std::string_view new3, std::string_view old4, std::string_view new4,
+                            std::string_view old5, std::string_view new5) {
+  for (Net& net : nets) substitute_in_nets(net, old1, new1, old2, new2, old3, new3, old4, new4, old5, new5);
+}
+
+namespace {
+
+// Whether the multimeter's probes are dropped, by selector range and mode
+// (columns: modes 1, 2, 3). The resistance measurement keeps them always;
+// the ammeter pass keeps the resistance and current ranges.
+struct MultimeterRangeRow {
+  int first_state;
+  int last_state;
+  std::array<bool, 3> dropped;
+};
+constexpr MultimeterRangeRow kMultimeterRanges[] = {
+    {1, 1, {true, false, true}},   {2, 6, {true, false, false}},    {7, 11, {true, false, true}},
+    {12, 16, {true, false, true}}, {17, 20, {false, false, false}},
+};
+
+bool multimeter_dropped(int state, int mode) {
+  if (mode < 1 || mode > 3) return false;
+  for (const MultimeterRangeRow& row : kMultimeterRanges)
+    if (state >= row.first_state && state <= row.last_state) return row.dropped[mode - 1];
+  return false;
+}
+
+// Two-terminal components that conduct nothing in the given state.
+struct OpenStateRow {
+  std::string_view type_key;
+  int state;
+};
+constexpr OpenStateRow kOpenStates[] = {
+    {"开关", 0}, {"电阻", 1}, {"电灯", 5}, {"温变电灯", 5}, {"二极管", 0},
+};
+
+bool two_terminal_open(const ComponentRecord& component, int mode) {
+  if (component.name.starts_with("理想电压表")) return true;
+  if (component.type_key == "多用表") return multimeter_dropped(component.word4, mode);
+  for (const OpenStateRow& row : kOpenStates)
+    if (component.type_key == row.type_key && component.word4 == row.state) return true;
+  return false;
+}
+
+// The halves of a double-throw switch that conduct nothing, by its state:
+// only the half whose contact is closed (state 1 left, state 3 right) stays.
+struct DoubleThrowRow {
+  int state;
+  bool left_open;
+  bool right_open;
+};
+constexpr DoubleThrowRow kDoubleThrowOpenHalves[] = {
+    {0, true, true}, {1, false, true}, {2, true, true}, {3, true, false}};
+
+}  // namespace
+
+void remove_open_elements(int mode, const OneBased<ComponentRecord>& components, NetList& nets) {
+  for (const ComponentRecord& component : components) {
+    const std::string& name = component.name;
+    if (two_terminal_open(component, mode)) substitute_in_all_nets(nets, name + "∧", "", name + "∨", "");
+    if (component.type_key != "双掷") continue;
+    for (const DoubleThrowRow& row : kDoubleThrowOpenHalves) {
+      if (row.state != component.word4) continue;
+      if (row.left_open) substitute_in_all_nets(nets, name + "左∧", "", name + "左∨", "");
+      if (row.right_open) substitute_in_all_nets(nets, name + "右∧", "", name + "右∨", "");
+    }
+  }
+}
+
+}  // namespace amp

@@ -1,0 +1,136 @@
+#include "compute/nets.h"
+
+#include <array>
+#include <functional>
+#include <queue>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "model/numbers.h"
+
+namespace amp {
+
+void group_wire_nets(const OneBased<WireRecord>& wires, NetList& nets) {
+  for (const WireRecord& wire : wires)
+    if (!wire.end_a.empty() && !wire.end_b.empty()) nets.push_back(Net{wire.end_a, wire.end_b});
+}
+
+// The result is that of the plain rule "merge the first pair of nets i < j
+// that share a text, then start again from i = 1": the first net of each
+// group of connected nets (in list order) takes in, one at a time, the
+// earliest later net that shares a text with what it holds so far. A queue
+// of candidate nets ordered by position finds that net without rescanning.
+void merge_nets(NetList& nets) {
+  const std::size_t count = nets.size();
+  std::unordered_map<std::string_view, std::vector<std::size_t>> nets_holding;
+  for (std::size_t i = 1; i <= count; ++i)
+    for (const std::string& text : nets.at(i)) nets_holding[text].push_back(i);
+
+  std::vector<bool> absorbed(count + 1, false);
+  NetList merged;
+  for (std::size_t first = 1; first <= count; ++first) {
+    if (absorbed[first]) continue;
+    absorbed[first] = true;
+    Net net = nets.at(first);
+    std::unordered_set<std::string> held(net.begin(), net.end());
+    std::priority_queue<std::size_t, std::vector<std::size_t>, std::greater<>> candidates;
+    const auto add_candidates = [&](const std::string& text) {
+      for (std::size_t j : nets_holding[text])
+        if (!absorbed[j]) candidates.push(j);
+    };
+    for (const std::string& text : net) add_candidates(text);
+    while (!candidates.empty()) {
+      const std::size_t j = candidates.top();
+      candidates.pop();
+      if (absorbed[j]) continue;
+      absorbed[j] = true;
+      // Texts of net j that the merged net lacks are appended in net j's
+      // order (a text twice in net j comes twice).
+      std::vector<const std::string*> added;
+      for (const std::string& text : nets.at(j))
+        if (!held.contains(text)) added.push_back(&text);
+      for (const std::string* text : added) {
+        net.push_back(*text);
+        if (held.insert(*text).second) add_candidates(*text);
+      }
+    }
+    merged.push_back(std::move(net));
+  }
+  nets = std::move(merged);
+}
+
+namespace {
+
+// Zero-resistance links of components in their present state, tried from the
+// top; the first row that matches adds one net of the name + each mark.
+enum class LinkTest { State, ZeroResistance, NamePrefix };
+
+struct LinkRow {
+  std::string_view key;  // type key, or name prefix for LinkTest::NamePrefix
+  LinkTest test;
+  int first_state;
+  int last_state;
+  std::array<std::string_view, 3> marks;
+  bool in_ammeter_list;  // ideal ammeters stay out of the ammeter pass's nets
+};
+
+constexpr LinkRow kLinks[] = {
+    {"变阻器", LinkTest::State, 0, 0, {"左∧", "左∨", "右∧"}, true},
+    {"双掷", LinkTest::State, 1, 1, {"左∧", "左∨", "右∧"}, true},
+    {"变阻器", LinkTest::State, 100, 100, {"左∨", "右∧", "右∨"}, true},
+    {"双掷", LinkTest::State, 3, 3, {"左∨", "右∧", "右∨"}, true},
+    {"变阻器", LinkTest::State, 1, 99, {"左∨", "右∧"}, true},
+    {"双掷", LinkTest::State, 0, 0, {"左∨", "右∧"}, true},
+    {"双掷", LinkTest::State, 2, 2, {"左∨", "右∧"}, true},
+    {"电灯", LinkTest::State, -1, -1, {"∨", "∧"}, true},
+    {"温变电灯", LinkTest::State, -1, -1, {"∨", "∧"}, true},
+    {"电阻", LinkTest::State, -1, -1, {"∨", "∧"}, true},
+    {"开关", LinkTest::State, 1, 1, {"∨", "∧"}, true},
+    {"电阻箱", LinkTest::ZeroResistance, 0, 0, {"∨", "∧"}, true},
+    {"理想电流表", LinkTest::NamePrefix, 0, 0, {"∨", "∧"}, false},
+    {"理想电流计", LinkTest::NamePrefix, 0, 0, {"∨", "∧"}, false},
+    {"多用表", LinkTest::State, 17, 20, {"∨", "∧"}, false},
+    {"二极管", LinkTest::State, 1, 1, {"∨", "∧"}, true},
+    {"电阻测试", LinkTest::ZeroResistance, 0, 0, {"∨", "∧"}, true},
+};
+
+bool link_matches(const LinkRow& row, const ComponentRecord& component) {
+  switch (row.test) {
+    case LinkTest::State:
+      return component.type_key == row.key && component.word4 >= row.first_state &&
+             component.word4 <= row.last_state;
+    case LinkTest::ZeroResistance:
+      return component.type_key == row.key && approx_zero(component.resistance);
+    case LinkTest::NamePrefix:
+      return component.name.starts_with(row.key);
+  }
+  return false;
+}
+
+}  // namespace
+
+void build_nets(const OneBased<WireRecord>& wires, const OneBased<ComponentRecord>& components,
+                int ideal_ammeter_flag, NetList& ammeter_nets, NetList& main_nets) {
+  ammeter_nets.clear();
+  main_nets.clear();
+  group_wire_nets(wires, main_nets);
+  const bool with_ammeters = ideal_ammeter_flag == 1;
+  if (with_ammeters) ammeter_nets = main_nets;
+  for (const ComponentRecord& component : components) {
+    for (const LinkRow& row : kLinks) {
+      if (!link_matches(row, component)) continue;
+      Net link;
+      for (std::string_view mark : row.marks)
+        if (!mark.empty()) link.push_back(component.name + std::string(mark));
+      if (with_ammeters && row.in_ammeter_list) ammeter_nets.push_back(link);
+      main_nets.push_back(std::move(link));
+      break;
+    }
+  }
+  merge_nets(main_nets);
+  if (with_ammeters) merge_nets(ammeter_nets);
+}
+
+}  // namespace amp

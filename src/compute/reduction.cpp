@@ -1,0 +1,108 @@
+#include "compute/reduction.h"
+
+#include <array>
+
+#include "compute/resistance.h"
+#include "model/numbers.h"
+
+namespace amp {
+
+namespace {
+
+constexpr ModeRules kModes[] = {
+    {kModeMainSolve, "电源1", "电源1", true, true, true, true, false},
+    {kModeResistance, "多用表1", "多用表", true, true, true, true, false},
+    {kModeAmmeters, "", "", true, true, false, false, false},
+    {kModeDiagram, "拟电源1", "", false, false, false, false, true},
+};
+constexpr ModeRules kNoMode = {0, "", "", false, false, false, false, false};
+
+// Mode 3 merges only these, tested on the start of the terminal text.
+constexpr std::array<std::string_view, 3> kAmmeterPassPrefixes = {"理想电流计", "理想电流表", "拟组件"};
+constexpr std::string_view kMultimeterPrefix = "多用表";
+
+constexpr std::array<std::string_view, 3> kJunctionMarks = {"○", "●", "◎"};
+constexpr std::array<std::string_view, 2> kPseudoPrefixes = {"拟组件", "拟电源"};
+constexpr std::string_view kPseudoComponentPrefix = "拟组件";
+
+// The registry record a pseudo-component name ("拟组件N", "拟电源N", a
+// trailing mark ignored) stands for; nullptr for a real element's name.
+const PseudoComponentRecord* pseudo_record_of(std::string_view element_name, const PseudoRegistry& registry) {
+  for (std::string_view prefix : kPseudoPrefixes) {
+    if (!element_name.starts_with(prefix)) continue;
+    const int number = saturate_to_int(parse_number(element_name.substr(prefix.size())));
+    // A number outside the registry is a caller's error: at() stops the program.
+    return &registry.at(static_cast<std::size_t>(number < 0 ? 0 : number));
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+const ModeRules& mode_rules(int mode) {
+  for (const ModeRules& row : kModes)
+    if (row.mode == mode) return row;
+  return kNoMode;
+}
+
+std::string_view mode_own_element(int mode) { return mode_rules(mode).own_element; }
+bool mode_computes_resistance(int mode) { return mode_rules(mode).computes_resistance; }
+bool mode_computes_units(int mode) { return mode_rules(mode).computes_units; }
+
+int element_may_merge(std::string_view terminal, int mode, int multimeter_flag) {
+  if (mode == kModeAmmeters) {
+    for (std::string_view prefix : kAmmeterPassPrefixes)
+      if (terminal.starts_with(prefix)) return 1;
+    return multimeter_flag == 1 && terminal.starts_with(kMultimeterPrefix) ? 1 : 0;
+  }
+  const ModeRules& rules = mode_rules(mode);
+  if (rules.mode == 0) return 0;
+  return component_of_terminal(terminal) != rules.own_element ? 1 : 0;
+}
+
+int is_junction_terminal(std::string_view text) {
+  for (std::string_view mark : kJunctionMarks)
+    if (text.find(mark) != std::string_view::npos) return 1;
+  return 0;
+}
+
+int net_has_junction(const Net& net) {
+  for (const std::string& terminal : net)
+    if (is_junction_terminal(terminal)) return 1;
+  return 0;
+}
+
+double pseudo_component_width(std::string_view element_name, const PseudoRegistry& registry) {
+  const PseudoComponentRecord* record = pseudo_record_of(element_name, registry);
+  return record ? record->width_units : 1.0;
+}
+
+double pseudo_component_height(std::string_view element_name, const PseudoRegistry& registry) {
+  const PseudoComponentRecord* record = pseudo_record_of(element_name, registry);
+  return record ? record->height_units : 1.0;
+}
+
+double max_with_tolerance(double a, double b) { return a - b < -kTolerance ? b : a; }
+
+std::string next_pseudo_name(int& counter) {
+  ++counter;
+  return std::string(kPseudoComponentPrefix) + format_int(counter);
+}
+
+void append_pseudo_record(PseudoRegistry& registry, std::string name, std::string_view operator_code,
+                          TextList members, int mode, const OneBased<ComponentRecord>& components,
+                          double width_units, double height_units) {
+  PseudoComponentRecord record;
+  record.name = std::move(name);
+  record.operator_code = std::string(operator_code);
+  if (mode_computes_resistance(mode))
+    record.resistance = equivalent_resistance(components, registry, members, operator_code);
+  if (mode_computes_units(mode)) {
+    record.width_units = width_units;
+    record.height_units = height_units;
+  }
+  record.members = std::move(members);
+  registry.push_back(std::move(record));
+}
+
+}  // namespace amp

@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <random>
+
+#include "compute/bridge_formula.h"
+#include "compute/bridge_step.h"
+#include "compute/reduction.h"
+#include "compute/reduction_fixture.h"
+
+namespace amp {
+namespace {
+
+using testing::net_list;
+using testing::part;
+using testing::texts;
+
+struct Voltages {
+  double r, ua, ub, uc, ud, ue;
+};
+Voltages solve(double a, double b, double c, double d, double e, double f) {
+  Voltages v{};
+  v.r = bridge_resistance(a, b, c, d, e, f, v.ua, v.ub, v.uc, v.ud, v.ue);
+  return v;
+}
+
+TEST(BridgeFormula, UnbalancedAndBalancedBridges) {
+  const Voltages v = solve(10, 20, 30, 40, 50, 10);
+  EXPECT_NEAR(v.r, 1590.0 / 71.0, 1e-12);
+  EXPECT_NEAR(v.ua, 550.0 / 159.0, 1e-12);
+  EXPECT_NEAR(v.ub, 1040.0 / 159.0, 1e-12);
+  EXPECT_NEAR(v.uc, 30.0 / 53.0, 1e-12);
+  EXPECT_NEAR(v.ud, 640.0 / 159.0, 1e-12);
+  EXPECT_NEAR(v.ue, 950.0 / 159.0, 1e-12);
+
+  const Voltages balanced = solve(10, 10, 10, 10, 10, 6);
+  EXPECT_NEAR(balanced.r, 10.0, 1e-12);
+  EXPECT_NEAR(balanced.uc, 0.0, 1e-12);
+  for (double u : {balanced.ua, balanced.ub, balanced.ud, balanced.ue}) EXPECT_NEAR(u, 3.0, 1e-12);
+}
+
+// Kirchhoff's laws for every result: both paths drop the whole voltage, the
+// cross element closes the loop, and the resistance is finite.
+void expect_consistent(const Voltages& v, double f) {
+  for (double x : {v.r, v.ua, v.ub, v.uc, v.ud, v.ue}) ASSERT_TRUE(std::isfinite(x));
+  EXPECT_NEAR(v.ua + v.ub, f, 1e-9);
+  EXPECT_NEAR(v.ud + v.ue, f, 1e-9);
+  EXPECT_NEAR(v.ua + v.uc, v.ud, 1e-9);
+}
+
+TEST(BridgeFormula, ShortsGiveTheLimitNeverNaN) {
+  // H and L joined by shorts: 0 Ω and no voltage anywhere.
+  const Voltages shorted = solve(0, 0, 5, 7, 9, 0);
+  EXPECT_EQ(shorted.r, 0.0);
+  for (double u : {shorted.ua, shorted.ub, shorted.uc, shorted.ud, shorted.ue}) EXPECT_EQ(u, 0.0);
+  // d and e shorted make K1 vanish: H and L are joined through M2.
+  EXPECT_EQ(solve(10, 20, 30, 0, 0, 5).r, 0.0);
+  // a, d and the cross element shorted: what is left is b parallel to e.
+  const Voltages arms = solve(0, 20, 0, 0, 30, 6);
+  EXPECT_NEAR(arms.r, 12.0, 1e-12);
+  expect_consistent(arms, 6);
+  // Every combination of shorts agrees with tiny resistances in their place.
+  const double base[5] = {10, 20, 30, 40, 50};
+  for (int mask = 0; mask < 32; ++mask) {
+    double exact[5], tiny[5];
+    for (int k = 0; k < 5; ++k) {
+      exact[k] = (mask >> k & 1) ? 0.0 : base[k];
+      tiny[k] = (mask >> k & 1) ? 1e-6 : base[k];
+    }
+    const Voltages v = solve(exact[0], exact[1], exact[2], exact[3], exact[4], 6);
+    const Voltages near = solve(tiny[0], tiny[1], tiny[2], tiny[3], tiny[4], 6);
+    const bool h_to_l = v.r == 0.0;
+    EXPECT_NEAR(v.r, near.r, 1e-4) << "mask " << mask;
+    if (!h_to_l) {
+      expect_consistent(v, 6);
+      EXPECT_NEAR(v.uc, near.uc, 1e-4) << "mask " << mask;
+    }
+  }
+}
+
+// The bridge search as first described: five names in nested loops, the
+// cross element outermost, then a, b, d, e, checking all nets each time.
+std::optional<TextList> literal_first_bridge(const NetList& nets, int mode) {
+  TextList names;
+  components_in_nets(nets, names);
+  const std::string excluded(mode_own_element(mode));
+  // Element numbers (1-based positions in `names`, 0 for none) of the
+  // terminals of each three-terminal net, so the inner loops compare ints.
+  struct Three {
+    const Net* net;
+    int owner[3];
+  };
+  std::vector<Three> three;
+  for (const Net& net : nets) {
+    if (net.size() != 3) continue;
+    Three t{&net, {0, 0, 0}};
+    for (int k = 0; k < 3; ++k) {
+      const std::string& text = net.at(k + 1);
+      if (mode == kModeDiagram && is_junction_terminal(text)) continue;
+      for (std::size_t i = 1; i <= names.size(); ++i)
+        if (names.at(i) == component_of_terminal(text)) t.owner[k] = static_cast<int>(i);
+    }
+    three.push_back(t);
+  }
+  const int n = static_cast<int>(names.size());
+  const auto position_in = [](const Three& t, int element) {
+    for (int k = 0; k < 3; ++k)
+      if (t.owner[k] == element) return k + 1;
+    return 0;
+  };
+  for (int c = 1; c <= n; ++c)
+    for (int a = 1; a <= n; ++a)
+      for (int b = 1; b <= n; ++b)
+        for (int d = 1; d <= n; ++d)
+          for (int e = 1; e <= n; ++e) {
+            const int five[] = {c, a, b, d, e};
+            bool distinct = true;
+            for (int x = 0; x < 5; ++x) {
+              if (names.at(five[x]) == excluded) distinct = false;
+              for (int y = x + 1; y < 5; ++y)
+                if (five[x] == five[y]) distinct = false;
+            }
+            if (!distinct) continue;
+            std::string a1, b1, d2, e2;
+            bool h = false, l = false;
+            for (const Three& t : three) {
+              const int pa = position_in(t, a), pb = position_in(t, b), pd = position_in(t, d),
+                        pe = position_in(t, e);
+              if (a1.empty() && pa && pb && list_contains_text(*t.net, names.at(c) + "∧")) {
+                a1 = t.net->at(pa);
+                b1 = t.net->at(pb);
+              }
+              if (d2.empty() && pd && pe && list_contains_text(*t.net, names.at(c) + "∨")) {
+                d2 = t.net->at(pd);
+                e2 = t.net->at(pe);
+              }
+              h = h || (pa && pd);
+              l = l || (pb && pe);
+            }
+            if (!a1.empty() && !d2.empty() && h && l)
+              return texts({other_terminal(a1), b1, names.at(c) + "∧", other_terminal(d2), e2});
+          }
+  return std::nullopt;
+}
+
+TEST(MergeBridge, FiveElementsBecomeOneRecordInBridgeOrder) {
+  PseudoRegistry registry;
+  int counter = 0;
+  OneBased<ComponentRecord> parts{part("R1", "电阻", 0, 10), part("R2", "电阻", 0, 20),
+                                  part("R3", "电阻", 0, 30), part("R4", "电阻", 0, 40),
+                                  part("R5", "电阻", 0, 50)};
+  NetList nets = net_list(
+      {{"电源1∧", "R1∧", "R4∧"}, {"R1∨", "R3∧", "R2∧"}, {"R4∨", "R3∨", "R5∧"}, {"R2∨", "R5∨", "电源1∨"}});
+  EXPECT_EQ(merge_bridge(nets, 1, parts, registry, counter), 1);
+  ASSERT_EQ(registry.size(), 1u);
+  EXPECT_EQ(registry.at(1).operator_code, "#");
+  EXPECT_EQ(registry.at(1).members, texts({"R1∧", "R2∧", "R3∧", "R4∧", "R5∧"}));
+  EXPECT_NEAR(registry.at(1).resistance, 1590.0 / 71.0, 1e-12);
+  EXPECT_EQ(nets, net_list({{"电源1∧", "拟组件1∧"}, {"拟组件1∨", "电源1∨"}}));
+}
+
+TEST(MergeBridge, WhatIsNoBridge) {
+  PseudoRegistry registry;
+  int counter = 0;
+  NetList three = net_list({{"A∧", "B∧"}, {"A∨", "B∨"}, {"C∧"}});
+  EXPECT_EQ(merge_bridge(three, 4, {}, registry, counter), 0);
+  NetList crowded = net_list(
+      {{"P∧", "R1∧", "R4∧", "X∧"}, {"R1∨", "R3∧", "R2∧"}, {"R4∨", "R3∨", "R5∧"}, {"R2∨", "R5∨", "P∨"}});
+  EXPECT_EQ(merge_bridge(crowded, 1, {}, registry, counter), 0);
+  // The source never takes a role: here it would be the cross element.
+  NetList source = net_list(
+      {{"P∧", "R1∧", "R4∧"}, {"R1∨", "电源1∧", "R2∧"}, {"R4∨", "电源1∨", "R5∧"}, {"R2∨", "R5∨", "Q∨"}});
+  EXPECT_EQ(merge_bridge(source, 1, {}, registry, counter), 0);
+  EXPECT_EQ(merge_bridge(source, 2, {}, registry, counter), 1);
+}
+
+TEST(MergeBridge, TwoBridgesAndDiagramUnits) {
+  PseudoRegistry registry;
+  registry.push_back({"拟电源1", "*", {}, {}, 0.0, 1.0, 1.0});
+  int counter = 1;
+  NetList nets = net_list({{"拟电源1∧", "A1∧", "A4∧"},
+                           {"A1∨", "A3∧", "A2∧"},
+                           {"A4∨", "A3∨", "A5∧"},
+                           {"A2∨", "A5∨", "W∧"},
+                           {"W∨", "B1∧", "B4∧"},
+                           {"B1∨", "B3∧", "B2∧"},
+                           {"B4∨", "B3∨", "B5∧"},
+                           {"B2∨", "B5∨", "拟电源1∨"}});
+  EXPECT_EQ(merge_bridge(nets, 4, {}, registry, counter), 1);
+  EXPECT_EQ(counter, 3);
+  EXPECT_EQ(registry.at(3).name, "拟组件3");
+  EXPECT_DOUBLE_EQ(registry.at(2).width_units, 4.0);
+  EXPECT_DOUBLE_EQ(registry.at(2).height_units, 3.0);  // arms spread round the cross element
+  EXPECT_EQ(registry.at(2).resistance, 0.0);
+}
+
+TEST(MergeBridge, FirstMatchIsTheExhaustiveSearchs) {
+  std::mt19937 random(11);
+  int compared = 0;
+  for (int round = 0; round < 800; ++round) {
+    const int mode = round % 2 ? 1 : 4;
+    NetList nets =
+        testing::random_circuit(random, round % 3 ? 4 : 6, 3, round % 4 == 0, round % 3 ? "R" : "电阻");
+    if (round % 5 == 0) nets.at(1).push_back(mode == 1 ? "电源1∧" : "拟电源1∧");
+    const std::optional<TextList> expected = literal_first_bridge(nets, mode);
+    PseudoRegistry registry;
+    int counter = 0;
+    const int merged = merge_bridge(nets, mode, {}, registry, counter);
+    ASSERT_EQ(merged == 1, expected.has_value()) << "round " << round;
+    if (!expected) continue;
+    ASSERT_EQ(registry.at(1).members, *expected) << "round " << round;
+    ++compared;
+  }
+  EXPECT_GT(compared, 50);
+}
+
+}  // namespace
+}  // namespace amp

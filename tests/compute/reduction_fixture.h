@@ -1,0 +1,63 @@
+#pragma once
+// Small builders for the reduction tests: component records made by hand and
+// net lists written as brace lists.
+
+#include <initializer_list>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "compute/netlist.h"
+#include "model/records.h"
+
+namespace amp::testing {
+
+inline ComponentRecord part(std::string name, std::string type_key, int state = 0, double resistance = 0.0) {
+  ComponentRecord record;
+  record.name = std::move(name);
+  record.type_key = std::move(type_key);
+  record.word4 = state;
+  record.resistance = resistance;
+  return record;
+}
+
+inline NetList net_list(std::initializer_list<std::initializer_list<std::string>> nets) {
+  NetList list;
+  for (const auto& net : nets) list.push_back(Net(net));
+  return list;
+}
+
+inline TextList texts(std::initializer_list<std::string> items) { return TextList(items); }
+
+// A random circuit of two-terminal elements between `nodes` nodes, each
+// node with `per_node` terminals (so many of its nets have three): element
+// ends are paired at random, terminals shuffled within a net and nets
+// listed in random order. `extra` elements more join random nodes.
+inline NetList random_circuit(std::mt19937& random, int nodes, int per_node, int extra,
+                              const std::string& prefix) {
+  std::vector<int> stubs;
+  for (int n = 0; n < nodes; ++n)
+    for (int k = 0; k < per_node; ++k) stubs.push_back(n);
+  std::uniform_int_distribution<int> pick(0, nodes - 1);
+  for (int k = 0; k < 2 * extra; ++k) stubs.push_back(pick(random));
+  std::shuffle(stubs.begin(), stubs.end(), random);
+  std::vector<std::vector<std::string>> at_node(nodes);
+  for (std::size_t k = 0; k + 1 < stubs.size(); k += 2) {
+    const std::string name = prefix + std::to_string(k / 2 + 1);
+    at_node[stubs[k]].push_back(name + "∧");
+    at_node[stubs[k + 1]].push_back(name + "∨");
+  }
+  std::shuffle(at_node.begin(), at_node.end(), random);
+  NetList list;
+  for (auto& node : at_node) {
+    if (node.empty()) continue;
+    std::shuffle(node.begin(), node.end(), random);
+    Net net;
+    for (auto& text : node) net.push_back(text);
+    list.push_back(std::move(net));
+  }
+  return list;
+}
+
+}  // namespace amp::testing

@@ -1,0 +1,79 @@
+#include "compute/reduction.h"
+
+#include <gtest/gtest.h>
+
+#include "compute/reduction_fixture.h"
+
+namespace amp {
+namespace {
+
+using testing::net_list;
+using testing::texts;
+
+TEST(Terminals, OtherTerminalAndJunctionMarks) {
+  EXPECT_EQ(other_terminal("电源1∧"), "电源1∨");
+  EXPECT_EQ(other_terminal("变阻器1左∨"), "变阻器1左∧");
+  EXPECT_EQ(other_terminal("变阻器1◎"), "※§※");
+  EXPECT_EQ(other_terminal(""), "※§※");
+  EXPECT_EQ(is_junction_terminal("变阻器1◎"), 1);
+  EXPECT_EQ(is_junction_terminal("双掷开关2○x"), 1);
+  EXPECT_EQ(is_junction_terminal("电阻1∧"), 0);
+  EXPECT_EQ(net_has_junction(texts({"A∧", "B●"})), 1);
+  EXPECT_EQ(net_has_junction(texts({"A∧"})), 0);
+}
+
+TEST(ElementMayMerge, ByMode) {
+  struct Case {
+    const char* terminal;
+    int mode;
+    int flag;
+    int expected;
+  };
+  const Case cases[] = {
+      {"电源1∧", 1, 0, 0},       {"电阻1∧", 1, 0, 1},       {"多用表1∨", 1, 0, 1}, {"多用表1∨", 2, 0, 0},
+      {"电源1∧", 2, 0, 1},       {"拟电源1∧", 4, 0, 0},     {"电源1∧", 4, 0, 1},   {"电阻1∧", 3, 0, 0},
+      {"理想电流表2∧", 3, 0, 1}, {"理想电流计1∨", 3, 0, 1}, {"拟组件7∧", 3, 0, 1}, {"多用表1∧", 3, 0, 0},
+      {"多用表1∧", 3, 1, 1},     {"电阻1∧", 5, 0, 0},       {"电源12∧", 1, 0, 1},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(element_may_merge(c.terminal, c.mode, c.flag), c.expected) << c.terminal << " mode " << c.mode;
+}
+
+TEST(TextLists, MakeContainsComponentsAndEmptyNets) {
+  TextList list = texts({"old"});
+  make_text_list(list, "a", "", "c");
+  EXPECT_EQ(list, texts({"a"}));
+  make_text_list(list, "a", "b", "c", "d", "e", "f", "g");
+  EXPECT_EQ(list.size(), 7u);
+  EXPECT_EQ(list_contains_text(list, "g"), 1);
+  EXPECT_EQ(list_contains_text(list, "h"), 0);
+
+  TextList names;
+  components_in_nets(net_list({{"B∨", "变阻器1左∧"}, {}, {"A∧", "B∧", "变阻器1右∨"}}), names);
+  EXPECT_EQ(names, texts({"B", "变阻器1左", "A", "变阻器1右"}));
+
+  NetList nets = net_list({{}, {"A∧"}, {}, {"B∧"}});
+  EXPECT_EQ(drop_empty_nets(nets), 1);
+  EXPECT_EQ(nets, net_list({{"A∧"}, {"B∧"}}));
+  EXPECT_EQ(drop_empty_nets(nets), 0);
+}
+
+TEST(DiagramUnits, PseudoComponentsByNumberRealElementsOne) {
+  PseudoRegistry registry;
+  registry.push_back({"拟电源1", "*", {}, {}, 0.0, 4.0, 1.0});
+  registry.push_back({"拟组件2", "|", {}, {}, 0.0, 1.5, 2.0});
+  EXPECT_EQ(pseudo_component_width("拟组件2", registry), 1.5);
+  EXPECT_EQ(pseudo_component_height("拟组件2∧", registry), 2.0);
+  EXPECT_EQ(pseudo_component_width("拟电源1", registry), 4.0);
+  EXPECT_EQ(pseudo_component_width("电阻1", registry), 1.0);
+  EXPECT_EQ(pseudo_component_height("变阻器1左", registry), 1.0);
+  EXPECT_EQ(max_with_tolerance(1.0, 1.00000005), 1.0);
+  EXPECT_EQ(max_with_tolerance(1.0, 1.5), 1.5);
+  EXPECT_EQ(max_with_tolerance(2.0, 1.5), 2.0);
+  int counter = 2;
+  EXPECT_EQ(next_pseudo_name(counter), "拟组件3");
+  EXPECT_EQ(counter, 3);
+}
+
+}  // namespace
+}  // namespace amp

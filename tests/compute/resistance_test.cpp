@@ -1,0 +1,48 @@
+#include "compute/resistance.h"
+
+#include <gtest/gtest.h>
+
+#include "compute/reduction_fixture.h"
+
+namespace amp {
+namespace {
+
+using testing::part;
+using testing::texts;
+
+TEST(ElementResistance, RheostatHalvesComponentsAndRegistry) {
+  OneBased<ComponentRecord> parts{part("电阻1", "电阻", 0, 12), part("变阻器1", "变阻器", 50, 50),
+                                  part("变阻器2", "变阻器", 0, 50), part("拟组件1", "电阻", 0, 99)};
+  PseudoRegistry registry;
+  registry.push_back({"拟组件1", "-", {}, {}, 7.5, 0, 0});
+  struct Case {
+    const char* name;
+    int index;
+    double ohms;
+  };
+  const Case cases[] = {
+      {"变阻器1左", -2, 25}, {"变阻器1右", -2, 25}, {"变阻器2左", -3, 0}, {"变阻器2右", -3, 50},
+      {"电阻1", -1, 12},     {"拟组件1", 1, 7.5},   {"电阻9", 0, 0},      {"变阻器1", -2, 50},
+  };
+  for (const Case& c : cases) {
+    double ohms = -1;
+    EXPECT_EQ(element_resistance(parts, registry, c.name, ohms), c.index) << c.name;
+    EXPECT_DOUBLE_EQ(ohms, c.ohms) << c.name;
+  }
+}
+
+TEST(EquivalentResistance, SeriesParallelAndSkippedShorts) {
+  OneBased<ComponentRecord> parts{part("A", "电阻", 0, 10), part("B", "电阻", 0, 40),
+                                  part("Z", "电阻", 0, 0)};
+  const PseudoRegistry registry;
+  EXPECT_DOUBLE_EQ(equivalent_resistance(parts, registry, texts({"A∧", "B∨"}), "|"), 8.0);
+  EXPECT_DOUBLE_EQ(equivalent_resistance(parts, registry, texts({"A∧", "Z∧"}), "-"), 10.0);
+  EXPECT_DOUBLE_EQ(equivalent_resistance(parts, registry, texts({"A∧", "Z∧"}), "|"), 10.0);
+  EXPECT_EQ(equivalent_resistance(parts, registry, texts({"Z∧", "Q∨"}), "|"), 0.0);
+  EXPECT_EQ(equivalent_resistance(parts, registry, texts({"A∧"}), "*"), -1.0);
+  EXPECT_NEAR(equivalent_resistance(parts, registry, texts({"A∧", "A∧", "A∧", "A∧", "A∧"}), "#"), 10.0,
+              1e-12);
+}
+
+}  // namespace
+}  // namespace amp
