@@ -93,6 +93,8 @@ struct GlobalState {
   // The last computation and the hint box.
   int short_circuit = 0;
   int compute_busy = 0;
+  double source_emf = 0.0;                  // copy of the source's EMF for the main solve
+  double source_internal_resistance = 0.0;  // copy of its internal resistance
   std::string circuit_message;
   std::string hint_text;
   std::string help_text;

@@ -1,0 +1,263 @@
+#include "compute/compute_circuit.h"
+
+#include <cmath>
+#include <string>
+
+#include "compute/ammeters.h"
+#include "compute/loads.h"
+#include "compute/main_solve.h"
+#include "compute/meter_names.h"
+#include "compute/nets.h"
+#include "compute/ohmmeter.h"
+#include "compute/voltmeters.h"
+#include "model/numbers.h"
+
+namespace amp {
+namespace {
+
+constexpr double kHeatingPerAmpere = 0.8;  // the hot lamp's resistance rises by 80 % per ampere
+constexpr double kBurnOutRatio = 1.2;      // a lamp burns out above 1.2 times its rated voltage
+
+// What the reset and wire passes of one run find out.
+struct RunFacts {
+  bool source_present = false;
+  int ideal_ammeter_flag = 0;
+  bool voltmeter_flag = false;
+  bool resistance_mode = false;
+  std::size_t diode = 0;  // 1-based index, 0 for none
+  std::size_t temperature_lamp = 0;
+  double heating_factor = 0.0;
+  bool flask_present = false;
+  bool source_up_wired = false;
+  bool source_down_wired = false;
+  bool probe_up_placed = false;
+  bool probe_down_placed = false;
+  bool source_closed = false;
+  bool resistance_measurement = false;
+};
+
+bool in_range(int value, int lo, int hi) { return value >= lo && value <= hi; }
+
+RunFacts reset_components(GlobalState& state) {
+  RunFacts facts;
+  OneBased<ComponentRecord>& components = state.experiment_components;
+  for (std::size_t i = 1; i <= components.size(); ++i) {
+    ComponentRecord& c = components.at(i);
+    c.in_circuit = 0;
+    c.current = 0.0;
+    c.voltage = 0.0;
+    c.multimeter_reading = kInfiniteValue;
+    if (c.type_key == "电铃" || c.type_key == "电动机") c.word4 = 0;
+    if (c.type_key == "温变电灯") {
+      facts.temperature_lamp = i;
+      facts.heating_factor = kHeatingPerAmpere * c.word16;
+    }
+    if (c.type_key == "二极管") {
+      facts.diode = i;
+      c.word4 = 0;
+    }
+    if (c.type_key == "电热烧瓶") facts.flask_present = true;
+    if (c.name == kSourceName) {
+      facts.source_present = true;
+      state.source_emf = c.word8;
+      state.source_internal_resistance = c.resistance;
+    }
+    const bool multimeter = c.type_key == "多用表";
+    if (is_ideal_ammeter_name(c.name) || (multimeter && in_range(c.word4, 17, 20)))
+      facts.ideal_ammeter_flag = 1;
+    if (is_ideal_voltmeter_name(c.name) || (multimeter && in_range(c.word4, 12, 16)))
+      facts.voltmeter_flag = true;
+    if (multimeter && in_range(c.word4, 2, 6)) facts.resistance_mode = true;
+  }
+  return facts;
+}
+
+void scan_wires(const OneBased<WireRecord>& wires, RunFacts& facts) {
+  const std::string source_up = std::string(kSourceName) + "∧", source_down = std::string(kSourceName) + "∨";
+  const std::string probe_up = std::string(kMultimeterName) + "∧";
+  const std::string probe_down = std::string(kMultimeterName) + "∨";
+  for (const WireRecord& wire : wires) {
+    const auto wired = [&](const std::string& terminal) {
+      return (wire.end_a == terminal && !wire.end_b.empty()) ||
+             (wire.end_b == terminal && !wire.end_a.empty());
+    };
+    const auto touches = [&](const std::string& terminal) {
+      return wire.end_a == terminal || wire.end_b == terminal;
+    };
+    if (facts.source_present) {
+      facts.source_up_wired = facts.source_up_wired || wired(source_up);
+      facts.source_down_wired = facts.source_down_wired || wired(source_down);
+    }
+    if (facts.resistance_mode) {
+      facts.probe_up_placed = facts.probe_up_placed || touches(probe_up);
+      facts.probe_down_placed = facts.probe_down_placed || touches(probe_down);
+    }
+  }
+}
+
+// The multimeter that `multimeter_index` names, when that is one on a
+// resistance range; nullptr otherwise.
+ComponentRecord* measuring_multimeter(GlobalState& state) {
+  if (!state.experiment_components.contains_index(state.multimeter_index)) return nullptr;
+  ComponentRecord& meter = state.experiment_components.at(static_cast<std::size_t>(state.multimeter_index));
+  if (meter.type_key != "多用表" || ohmmeter_range(meter.word4) == nullptr) return nullptr;
+  return &meter;
+}
+
+int multimeter_current_flag(const GlobalState& state) {
+  if (!state.experiment_components.contains_index(state.multimeter_index)) return 0;
+  const ComponentRecord& meter =
+      state.experiment_components.at(static_cast<std::size_t>(state.multimeter_index));
+  return meter.type_key == "多用表" && in_range(meter.word4, 17, 20) ? 1 : 0;
+}
+
+void cool_temperature_lamp(GlobalState& state, const RunFacts& facts) {
+  if (state.temperature_lamp_present != 1 || facts.temperature_lamp == 0) return;
+  ComponentRecord& lamp = state.experiment_components.at(facts.temperature_lamp);
+  lamp.resistance = lamp.word16;
+}
+
+void switch_off_flasks(OneBased<ComponentRecord>& components) {
+  for (ComponentRecord& c : components)
+    if (c.type_key == "电热烧瓶") switch_off_flask(c);
+}
+
+// One run's solves with their re-solve loops.
+class Solver {
+ public:
+  Solver(GlobalState& state, const RunFacts& facts) : state_(state), facts_(facts) {
+    measuring_ = facts.resistance_measurement;
+  }
+
+  ElementResults run() {
+    rebuild_nets();
+    bool burnt = true;
+    while (burnt) {
+      heat_and_solve();
+      burnt = burn_out_lamps();
+    }
+    OneBased<ComponentRecord>& components = state_.experiment_components;
+    update_loads(results_, components);
+    if (facts_.ideal_ammeter_flag == 1)
+      update_ammeters(ammeter_nets_, components, results_, multimeter_current_flag(state_));
+    if (facts_.voltmeter_flag) {
+      NetList potential_nets;
+      collect_terminal_potentials(results_, components, main_nets_, potential_nets);
+      update_voltmeters(potential_nets, components, results_, kMeterReadings);
+    }
+    return results_;
+  }
+
+ private:
+  void rebuild_nets() {
+    build_nets(state_.experiment_wires, state_.experiment_components, facts_.ideal_ammeter_flag,
+               ammeter_nets_, main_nets_);
+  }
+
+  void solve_once() {
+    results_.clear();
+    if (facts_.source_closed) solve_main_circuit(state_, main_nets_, results_);
+    if (!measuring_) return;
+    ElementResults ohmmeter_results;
+    // A live network takes the probes off the circuit once; the measurement
+    // is then over for the rest of the run.
+    if (solve_ohmmeter(state_, main_nets_, ohmmeter_results) == OhmmeterOutcome::Live) measuring_ = false;
+    append_results(results_, ohmmeter_results);
+  }
+
+  // Solves with the diode blocking and, when it turns out forward-biased,
+  // once more with its link. Every pass decides the diode afresh, so that
+  // its state always matches the nets of the last solve.
+  void solve_with_diode() {
+    if (facts_.diode != 0) {
+      ComponentRecord& diode = state_.experiment_components.at(facts_.diode);
+      if (diode.word4 != 0) {
+        diode.word4 = 0;
+        diode.voltage = 0.0;
+        diode.in_circuit = 0;
+        rebuild_nets();
+      }
+    }
+    solve_once();
+    if (facts_.diode == 0) return;
+    NetList potential_nets;
+    collect_terminal_potentials(results_, state_.experiment_components, main_nets_, potential_nets);
+    if (update_voltmeters(potential_nets, state_.experiment_components, results_, kDiodeTest) == 1) {
+      rebuild_nets();
+      solve_once();
+    }
+  }
+
+  // Solves, then corrects the temperature-dependent lamp's resistance once
+  // from its current and solves again.
+  void heat_and_solve() {
+    solve_with_diode();
+    if (state_.temperature_lamp_present != 1 || facts_.temperature_lamp == 0) return;
+    ComponentRecord& lamp = state_.experiment_components.at(facts_.temperature_lamp);
+    const ElementResult* result = find_result(results_, lamp.name);
+    if (result == nullptr) return;
+    lamp.resistance = lamp.word16 + facts_.heating_factor * std::fabs(result->current);
+    solve_with_diode();
+  }
+
+  // Marks every lamp beyond 1.2 times its rated voltage as burnt; true when
+  // one burnt out.
+  bool burn_out_lamps() {
+    bool burnt = false;
+    for (ComponentRecord& c : state_.experiment_components) {
+      if (c.type_key != "电灯" && c.type_key != "温变电灯") continue;
+      for (const ElementResult& r : results_) {
+        if (c.word4 == kLampBurnt) break;
+        if (r.name == c.name &&
+            std::fabs(r.potential_up - r.potential_down) - kBurnOutRatio * c.word14 > kTolerance) {
+          c.word4 = kLampBurnt;
+          burnt = true;
+        }
+      }
+    }
+    return burnt;
+  }
+
+  GlobalState& state_;
+  const RunFacts& facts_;
+  bool measuring_ = false;
+  NetList main_nets_;
+  NetList ammeter_nets_;
+  ElementResults results_;
+};
+
+}  // namespace
+
+ElementResults solve_experiment(GlobalState& state) {
+  state.short_circuit = 0;
+  state.hint_text.clear();
+  state.circuit_message.clear();
+  const bool empty = state.experiment_components.empty() || state.experiment_wires.empty();
+  RunFacts facts = reset_components(state);
+  scan_wires(state.experiment_wires, facts);
+
+  ComponentRecord* multimeter = measuring_multimeter(state);
+  if (facts.probe_up_placed && facts.probe_down_placed && multimeter != nullptr) {
+    multimeter->in_circuit = 1;
+    facts.resistance_measurement = true;
+  }
+  facts.source_closed = facts.source_up_wired && facts.source_down_wired;
+  if (facts.source_present && !facts.source_closed) state.circuit_message = kMessageOpenSource;
+
+  if (empty || (!facts.source_closed && !facts.resistance_measurement)) {
+    cool_temperature_lamp(state, facts);
+    if (facts.flask_present) switch_off_flasks(state.experiment_components);
+    return {};
+  }
+  return Solver(state, facts).run();
+}
+
+void compute_circuit(GlobalState& state, ComputeObserver& observer) {
+  state.compute_busy = 1;
+  observer.clear_hint_box();
+  solve_experiment(state);
+  observer.render_experiment(1, 1);
+  state.compute_busy = 0;
+}
+
+}  // namespace amp

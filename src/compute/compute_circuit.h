@@ -1,0 +1,23 @@
+#pragma once
+// The computation of the experiment, run after every change that can alter
+// the circuit: the power source's circuit, the multimeter's resistance
+// measurement, the diode, the temperature-dependent lamp's heating, lamps
+// burning out, then loads and meters.
+
+#include "compute/compute_observer.h"
+#include "compute/element_results.h"
+#include "model/global_state.h"
+
+namespace amp {
+
+// Recomputes the experiment of `state`: resets every component's results,
+// solves, writes the loads' and meters' words, `short_circuit` and
+// `circuit_message`, and ends with observer.render_experiment(1, 1).
+// `compute_busy` is 1 for the whole run, the redraw included.
+void compute_circuit(GlobalState& state, ComputeObserver& observer);
+
+// The same without the view: returns the element results of the last solve
+// (empty when nothing was solved or the solve gave up).
+ElementResults solve_experiment(GlobalState& state);
+
+}  // namespace amp

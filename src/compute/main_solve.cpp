@@ -1,0 +1,87 @@
+#include "compute/main_solve.h"
+
+#include <cmath>
+#include <string>
+
+#include "compute/distribution.h"
+#include "compute/meter_names.h"
+#include "compute/net_substitution.h"
+#include "compute/network_reduction.h"
+#include "compute/reduction.h"
+#include "compute/resistance.h"
+#include "model/numbers.h"
+#include "model/terminals.h"
+
+namespace amp {
+namespace {
+
+const std::string kSourceUp = std::string(kSourceName) + "∧";
+const std::string kSourceDown = std::string(kSourceName) + "∨";
+
+bool is_source_terminal(const std::string& text) { return text == kSourceUp || text == kSourceDown; }
+
+void report_short(GlobalState& state, ElementResults& results) {
+  state.short_circuit = 1;
+  state.circuit_message = kMessageShorted;
+  const double r = state.source_internal_resistance;
+  const double current = std::fabs(r) > kTolerance ? -(state.source_emf / r) : -kInfiniteValue;
+  results.push_back({std::string(kSourceName), 0.0, 0.0, current, 0});
+}
+
+// The terminal of the remaining element that shares a net with `source_terminal`.
+const std::string* partner_of(const NetList& nets, const std::string& source_terminal) {
+  for (const Net& net : nets)
+    if (list_contains_text(net, source_terminal) == 1)
+      for (const std::string& text : net)
+        if (!is_source_terminal(text)) return &text;
+  return nullptr;
+}
+
+}  // namespace
+
+void solve_main_circuit(GlobalState& state, const NetList& main_nets, ElementResults& results) {
+  results.clear();
+  const OneBased<ComponentRecord>& components = state.experiment_components;
+  NetList nets = main_nets;
+  remove_open_elements(kModeMainSolve, components, nets);
+  keep_connected_nets(nets, {kSourceUp, kSourceDown});
+  PseudoRegistry registry;
+  int counter = 0;
+  switch (reduce_network(nets, kModeMainSolve, components, registry, counter)) {
+    case ReductionOutcome::Shorted:
+      report_short(state, results);
+      return;
+    case ReductionOutcome::Open:
+      state.circuit_message = kMessageOpenSource;
+      results.push_back({std::string(kSourceName), state.source_emf, 0.0, 0.0, 0});
+      return;
+    case ReductionOutcome::Reduced:
+      break;
+  }
+  // Two nets are left, each with one source terminal and one end of the
+  // remaining element; anything else is beyond the reduction steps.
+  const std::string* at_up = nets.size() == 2 ? partner_of(nets, kSourceUp) : nullptr;
+  if (at_up == nullptr) {
+    state.circuit_message = kMessageTooComplex;
+    return;
+  }
+  state.circuit_message = kMessageClosed;
+  const std::string element = component_of_terminal(*at_up);
+  double resistance = 0.0;
+  element_resistance(components, registry, element, resistance);
+  const double emf = state.source_emf;
+  const double r = state.source_internal_resistance;
+  if (std::fabs(r + resistance) <= kTolerance) {
+    report_short(state, results);
+    return;
+  }
+  const double current = emf / (r + resistance);
+  const double terminal_voltage = emf - current * r;
+  results.push_back({std::string(kSourceName), terminal_voltage, 0.0, -current, 0});
+  if (at_up->ends_with("∧"))
+    distribute_potentials(components, registry, element, terminal_voltage, 0.0, 0, results);
+  else
+    distribute_potentials(components, registry, element, 0.0, terminal_voltage, 0, results);
+}
+
+}  // namespace amp

@@ -1,0 +1,24 @@
+#pragma once
+// The circuit of the power source "电源1": reduced to one element between the
+// source's two nets, then distributed back to every element.
+
+#include "compute/element_results.h"
+#include "model/global_state.h"
+
+namespace amp {
+
+inline constexpr std::string_view kMessageClosed = "提示：电路畅通。";
+inline constexpr std::string_view kMessageOpenSource = "提示：电源没有形成回路。";
+inline constexpr std::string_view kMessageShorted = "错误：电源正负极短接！";
+inline constexpr std::string_view kMessageTooComplex =
+    "提示：电路结构超出程序目前的运算能力，计划以后升级支持更多的电路运算。";
+
+// Solves a copy of `main_nets` with the source's EMF and internal resistance
+// from `state` (source_emf, source_internal_resistance); sets
+// `circuit_message`, sets `short_circuit` on a short, and replaces `results`
+// by the source's result followed by those of the solved elements. Nets that
+// nothing joins to the source are left out before reducing. A remaining
+// element of no resistance with a source of no resistance counts as a short.
+void solve_main_circuit(GlobalState& state, const NetList& main_nets, ElementResults& results);
+
+}  // namespace amp

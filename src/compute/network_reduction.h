@@ -1,0 +1,33 @@
+#pragma once
+// The reduction loop that the main solve and the resistance measurement
+// share: shorted elements, series, parallel, then bridges and dead ends when
+// nothing else changed, until the network between the mode's own element's
+// two terminals is one element, the own element is shorted, or it is open.
+
+#include <initializer_list>
+#include <string_view>
+
+#include "compute/netlist.h"
+#include "model/records.h"
+
+namespace amp {
+
+enum class ReductionOutcome {
+  Reduced,  // nothing more changes: two nets are left, or the network is beyond the steps
+  Shorted,  // both terminals of the own element lie in one net
+  Open,     // a terminal of the own element is alone in its net
+};
+
+// Reduces `nets` in `mode` (1 the power source, 2 the multimeter's probes).
+ReductionOutcome reduce_network(NetList& nets, int mode, const OneBased<ComponentRecord>& components,
+                                PseudoRegistry& registry, int& counter);
+
+// Keeps only the nets that are joined, through elements (both ends of an
+// element, "…∧" and "…∨"), to a net holding one of `seeds`; the others
+// cannot carry a current of the seeds' circuit. Order is kept.
+void keep_connected_nets(NetList& nets, std::initializer_list<std::string_view> seeds);
+
+// 1-based position of the first net holding `terminal`, 0 when none does.
+std::size_t net_holding(const NetList& nets, std::string_view terminal);
+
+}  // namespace amp

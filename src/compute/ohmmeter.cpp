@@ -1,0 +1,127 @@
+#include "compute/ohmmeter.h"
+
+#include <array>
+#include <string>
+
+#include "compute/distribution.h"
+#include "compute/meter_names.h"
+#include "compute/net_substitution.h"
+#include "compute/network_reduction.h"
+#include "compute/reduction.h"
+#include "compute/resistance.h"
+#include "model/numbers.h"
+#include "model/terminals.h"
+
+namespace amp {
+namespace {
+
+constexpr std::array<OhmmeterRange, 5> kOhmmeterRanges{{
+    {2, 9.0, 200000.0},
+    {3, 1.5, 20000.0},
+    {4, 1.5, 2000.0},
+    {5, 1.5, 200.0},
+    {6, 1.5, 20.0},
+}};
+
+const std::string kProbeUp = std::string(kMultimeterName) + "∧";
+const std::string kProbeDown = std::string(kMultimeterName) + "∨";
+
+bool is_probe(const std::string& text) { return text == kProbeUp || text == kProbeDown; }
+
+// The wires that touch neither probe, in their order.
+OneBased<WireRecord> wires_off_probes(const OneBased<WireRecord>& wires) {
+  OneBased<WireRecord> kept;
+  for (const WireRecord& wire : wires)
+    if (!is_probe(wire.end_a) && !is_probe(wire.end_b)) kept.push_back(wire);
+  return kept;
+}
+
+// The first text of `net` that is not a probe, or nullptr.
+const std::string* first_non_probe(const Net& net) {
+  for (const std::string& text : net)
+    if (!is_probe(text)) return &text;
+  return nullptr;
+}
+
+}  // namespace
+
+const OhmmeterRange* ohmmeter_range(int selector) {
+  for (const OhmmeterRange& range : kOhmmeterRanges)
+    if (range.selector == selector) return &range;
+  return nullptr;
+}
+
+bool network_contains_source(std::string_view element_name, const OneBased<ComponentRecord>& components,
+                             const PseudoRegistry& registry) {
+  for (const ComponentRecord& c : components)
+    if (element_name == c.name || element_name == c.name + "左" || element_name == c.name + "右")
+      return element_name == kSourceName;
+  for (const PseudoComponentRecord& record : registry) {
+    if (record.name != element_name) continue;
+    if (record.operator_code != "|" && record.operator_code != "-" && record.operator_code != "#") continue;
+    for (const std::string& member : record.members)
+      if (network_contains_source(component_of_terminal(member), components, registry)) return true;
+  }
+  return false;
+}
+
+OhmmeterOutcome solve_ohmmeter(GlobalState& state, const NetList& nets, ElementResults& results) {
+  results.clear();
+  ComponentRecord& meter = state.experiment_components.at(static_cast<std::size_t>(state.multimeter_index));
+  const OhmmeterRange& range = *ohmmeter_range(meter.word4);
+  meter.multimeter_reading = kInfiniteValue;
+  meter.in_circuit = 1;
+  const std::string name(kMultimeterName);
+  const auto open_result = [&] {
+    results.push_back({name, 0.0, range.emf, 0.0, 1});
+    return OhmmeterOutcome::Measured;
+  };
+
+  const OneBased<ComponentRecord>& components = state.experiment_components;
+  NetList work = nets;
+  remove_open_elements(kModeResistance, components, work);
+  // A probe whose wire leads to no terminal touches nothing.
+  if (net_holding(work, kProbeUp) == 0 || net_holding(work, kProbeDown) == 0) return open_result();
+  keep_connected_nets(work, {kProbeUp, kProbeDown});
+  PseudoRegistry registry;
+  int counter = 0;
+  switch (reduce_network(work, kModeResistance, components, registry, counter)) {
+    case ReductionOutcome::Shorted:
+      meter.multimeter_reading = 0.0;
+      results.push_back({name, 0.0, 0.0, range.emf / range.internal_resistance, 1});
+      return OhmmeterOutcome::Measured;
+    case ReductionOutcome::Open:
+      return open_result();
+    case ReductionOutcome::Reduced:
+      break;
+  }
+  if (work.size() != 2) {
+    state.circuit_message = kMessageProbesTooComplex;
+    return OhmmeterOutcome::GaveUp;
+  }
+  // Each of the two nets holds one probe and one end of the measured element.
+  const std::string* at_down = first_non_probe(work.at(net_holding(work, kProbeDown)));
+  if (at_down == nullptr) return open_result();
+  const std::string measured = component_of_terminal(*at_down);
+
+  if (network_contains_source(measured, components, registry)) {
+    meter.in_circuit = 0;
+    meter.red_probe_y -= kProbeLift;
+    meter.black_probe_y -= kProbeLift;
+    state.experiment_wires = wires_off_probes(state.experiment_wires);
+    return OhmmeterOutcome::Live;
+  }
+  double resistance = 0.0;
+  element_resistance(components, registry, measured, resistance);
+  meter.multimeter_reading = resistance;
+  const double current = divide_or_infinite(range.emf, range.internal_resistance + resistance);
+  const double voltage = range.emf - range.internal_resistance * current;
+  results.push_back({name, 0.0, voltage, current, 1});
+  if (at_down->ends_with("∧"))
+    distribute_potentials(components, registry, measured, voltage, 0.0, 1, results);
+  else
+    distribute_potentials(components, registry, measured, 0.0, voltage, 1, results);
+  return OhmmeterOutcome::Measured;
+}
+
+}  // namespace amp

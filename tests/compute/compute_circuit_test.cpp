@@ -1,0 +1,215 @@
+// The computation of whole experiments: the examples a pupil meets first.
+
+#include "compute/compute_circuit.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "compute/main_solve.h"
+#include "experiment_fixture.h"
+#include "model/numbers.h"
+
+namespace amp::test {
+namespace {
+
+TEST(ComputeCircuit, SourceAndLampLightsTheLamp) {
+  Experiment e = source_loop("电灯");
+  RecordingObserver observer;
+  observer.busy = &e.state.compute_busy;
+  compute_circuit(e.state, observer);
+  EXPECT_EQ(e.state.circuit_message, "提示：电路畅通。");
+  EXPECT_EQ(observer.calls, (std::vector<std::string>{"clear", "render 1 1"}));
+  EXPECT_EQ(observer.busy_while_rendering, 1);
+  EXPECT_EQ(e.state.compute_busy, 0);
+  const ComponentRecord& lamp = e.named("电灯1");
+  EXPECT_EQ(lamp.word4, 3);
+  EXPECT_EQ(lamp.in_circuit, 1);
+
+  const ElementResults results = e.solve();
+  ASSERT_EQ(results.size(), 2u);
+  EXPECT_TRUE(result_is(results, 1, "电源1", 6, 0, -0.6));
+  EXPECT_TRUE(result_is(results, 2, "电灯1", 6, 0, 0.6));
+}
+
+TEST(ComputeCircuit, ReversedLampGetsNegativeCurrent) {
+  Experiment e = source_loop("电灯", true);
+  const ElementResults results = e.solve();
+  EXPECT_TRUE(result_is(results, 2, "电灯1", 0, 6, -0.6));
+  EXPECT_EQ(e.named("电灯1").word4, 3);
+}
+
+TEST(ComputeCircuit, IdealMetersReadSeriesCircuit) {
+  // EMF 6 V, r = 1 Ω; ideal ammeter, R1 = R2 = 10 Ω, ideal voltmeter across R2.
+  Experiment e;
+  e.add("电源");
+  e.add("流表双");
+  e.add("电阻");
+  e.add("电阻");
+  e.add("压表双");
+  e.named("电源1").resistance = 1.0;
+  e.named("电阻1").resistance = 10.0;
+  e.named("电阻2").resistance = 10.0;
+  e.wire("电源1∧", "理想电流表1∧");
+  e.wire("理想电流表1∨", "电阻1∧");
+  e.wire("电阻1∨", "电阻2∧");
+  e.wire("电阻2∨", "电源1∨");
+  e.wire("理想电压表1∧", "电阻2∧");
+  e.wire("理想电压表1∨", "电阻2∨");
+  e.solve();
+  EXPECT_EQ(format_real(e.named("理想电流表1").current), "0.2857142857143");
+  EXPECT_EQ(e.named("理想电流表1").in_circuit, 1);
+  EXPECT_EQ(format_real(e.named("理想电压表1").voltage), "2.857142857143");
+  EXPECT_EQ(e.named("理想电压表1").in_circuit, 1);
+}
+
+TEST(ComputeCircuit, ThreeLampsInSeriesGlowRed) {
+  Experiment e;
+  e.add("电源");
+  for (int i = 0; i < 3; ++i) e.add("电灯");
+  e.wire("电源1∧", "电灯1∧");
+  e.wire("电灯1∨", "电灯2∧");
+  e.wire("电灯2∨", "电灯3∧");
+  e.wire("电灯3∨", "电源1∨");
+  const ElementResults results = e.solve();
+  for (const char* lamp : {"电灯1", "电灯2", "电灯3"}) {
+    const ElementResult* r = find_result(results, lamp);
+    ASSERT_NE(r, nullptr) << lamp;
+    EXPECT_NEAR(r->potential_up - r->potential_down, 2.0, 1e-12) << lamp;
+    EXPECT_EQ(e.named(lamp).word4, 1) << lamp;
+  }
+}
+
+TEST(ComputeCircuit, BellAtTwoThirdsOfItsRatingRings) {
+  // Bell 5 Ω rated 3 V in series with the 10 Ω lamp: 2.0 V on the bell.
+  Experiment e;
+  e.add("电源");
+  e.add("电铃");
+  e.add("电灯");
+  e.wire("电源1∧", "电铃1∧");
+  e.wire("电铃1∨", "电灯1∧");
+  e.wire("电灯1∨", "电源1∨");
+  e.solve();
+  EXPECT_EQ(e.named("电铃1").word4, 1);
+  EXPECT_EQ(e.named("电铃1").in_circuit, 1);
+  EXPECT_EQ(e.named("电灯1").word4, 2);
+}
+
+struct RheostatCase {
+  int position;
+  double half_down;  // potential of 变阻器1左∨
+  double current;
+  int lamp_class;
+};
+
+TEST(ComputeCircuit, RheostatAsVariableResistor) {
+  for (const RheostatCase& c : {RheostatCase{30, 2.4, 0.24, 1}, RheostatCase{0, 6.0, 0.6, 3}}) {
+    Experiment e;
+    e.add("电源");
+    e.add("变阻器");
+    e.add("电灯");
+    e.named("变阻器1").word4 = c.position;
+    e.wire("电源1∧", "变阻器1左∧");
+    e.wire("变阻器1左∨", "电灯1∧");
+    e.wire("电灯1∨", "电源1∨");
+    const ElementResults results = e.solve();
+    const ElementResult* lamp = find_result(results, "电灯1");
+    ASSERT_NE(lamp, nullptr) << c.position;
+    EXPECT_NEAR(lamp->current, c.current, 1e-12) << c.position;
+    EXPECT_NEAR(lamp->potential_up, c.half_down, 1e-12) << c.position;
+    EXPECT_EQ(e.named("电灯1").word4, c.lamp_class) << c.position;
+    if (c.position == 30) {
+      EXPECT_TRUE(result_is(results, 2, "变阻器1左", 6, 2.4, 0.24));
+    }
+  }
+}
+
+TEST(ComputeCircuit, LampBurnsOutAndOpensTheCircuit) {
+  Experiment e = source_loop("电灯");
+  e.named("电源1").word8 = 12.0;
+  const ElementResults results = e.solve();
+  EXPECT_EQ(e.named("电灯1").word4, 5);
+  EXPECT_EQ(e.state.circuit_message, "提示：电源没有形成回路。");
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_TRUE(result_is(results, 1, "电源1", 12, 0, 0));
+}
+
+TEST(ComputeCircuit, WireAcrossTheSourceIsAShort) {
+  for (const auto& [r, current] : {std::pair{0.5, -12.0}, std::pair{0.0, -kInfiniteValue}}) {
+    Experiment e;
+    e.add("电源");
+    e.named("电源1").resistance = r;
+    e.wire("电源1∧", "电源1∨");
+    const ElementResults results = e.solve();
+    EXPECT_EQ(e.state.short_circuit, 1);
+    EXPECT_EQ(e.state.circuit_message, "错误：电源正负极短接！");
+    EXPECT_TRUE(result_is(results, 1, "电源1", 0, 0, current));
+  }
+}
+
+TEST(ComputeCircuit, SourceWiredAtOneEndOnlyIsNotSolved) {
+  Experiment e;
+  e.add("电源");
+  e.add("电灯");
+  e.wire("电源1∧", "电灯1∧");
+  e.wire("电源1∨", "");
+  EXPECT_TRUE(e.solve().empty());
+  EXPECT_EQ(e.state.circuit_message, "提示：电源没有形成回路。");
+  EXPECT_EQ(e.named("电灯1").in_circuit, 0);
+}
+
+TEST(ComputeCircuit, DiodeConductsOnlyForward) {
+  for (bool forward : {true, false}) {
+    Experiment e;
+    e.add("电源");
+    e.add("二极管");
+    e.add("电灯");
+    e.wire("电源1∧", forward ? "二极管1∧" : "二极管1∨");
+    e.wire(forward ? "二极管1∨" : "二极管1∧", "电灯1∧");
+    e.wire("电灯1∨", "电源1∨");
+    const ElementResults results = e.solve();
+    const ElementResult* lamp = find_result(results, "电灯1");
+    if (forward) {
+      EXPECT_EQ(e.named("二极管1").word4, 1);
+      ASSERT_NE(lamp, nullptr);
+      EXPECT_NEAR(lamp->current, 0.6, 1e-12);
+      EXPECT_EQ(e.state.circuit_message, "提示：电路畅通。");
+    } else {
+      EXPECT_EQ(e.named("二极管1").word4, 0);
+      EXPECT_EQ(lamp, nullptr);
+      EXPECT_EQ(e.state.circuit_message, "提示：电源没有形成回路。");
+    }
+  }
+}
+
+TEST(ComputeCircuit, CompleteGraphOfFiveNodesIsBeyondTheReduction) {
+  // Source across nodes 1 and 2, a resistor on every edge of the five nodes.
+  Experiment e;
+  e.add("电源");
+  add_complete_graph(e, {{"电源1∧"}, {"电源1∨"}, {}, {}, {}});
+  EXPECT_TRUE(e.solve().empty());
+  EXPECT_EQ(e.state.circuit_message,
+            "提示：电路结构超出程序目前的运算能力，计划以后升级支持更多的电路运算。");
+}
+
+TEST(ComputeCircuit, NothingToSolveCoolsLampAndFlasks) {
+  Experiment e;
+  e.add("电源");
+  e.add("温变电灯");
+  e.add("电热烧瓶");
+  ComponentRecord& lamp = e.named("温变电灯1");
+  lamp.resistance = 17.0;
+  ComponentRecord& flask = e.named("电热烧瓶1");
+  flask.word4 = 1;
+  flask.word14 = 120.0;
+  flask.word16 = 55.0;
+  e.solve();  // no wires at all
+  EXPECT_EQ(lamp.resistance, 10.0);
+  EXPECT_EQ(flask.word4, 0);
+  EXPECT_EQ(flask.word14, 0.0);
+  EXPECT_EQ(flask.word16, 20.0);
+  EXPECT_EQ(e.state.circuit_message, "提示：电源没有形成回路。");
+}
+
+}  // namespace
+}  // namespace amp::test
