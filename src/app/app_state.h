@@ -11,7 +11,12 @@
 
 namespace amp {
 
+class ExperimentAreaControls;
+
 struct AppState : GlobalState {
+  // The experiment canvas "显示画板" and the tool controls, as the editing handlers
+  // reach them (null until the main window exists; tests set a double).
+  ExperimentAreaControls* experiment_area = nullptr;
   // Component and instrument pictures, loaded once at start.
   Picture colour_bar_bitmap;
   OneBased<Picture> component_pictures = OneBased<Picture>(67);

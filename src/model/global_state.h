@@ -15,6 +15,16 @@ inline constexpr std::size_t kExperimentCounterCount = 18;
 inline constexpr std::size_t kDrawingCounterCount = 15;
 inline constexpr std::size_t kCatalogueCount = 20;
 
+// A drawn wire that follows a dragged component or test-bench clip: the wire
+// (by its editing identity, WireRecord::id), its points at the press, from
+// which every move re-routes it, and its end texts.
+struct AttachedWireRecord {
+  int wire_id = 0;
+  OneBased<Point> points;
+  std::string end_a;
+  std::string end_b;
+};
+
 // Copies of the experiment taken when the select tool starts a drag.
 struct DragSnapshots {
   OneBased<ComponentRecord> components;
@@ -59,13 +69,35 @@ struct GlobalState {
   // Editing work in progress.
   OneBased<Point> wire_points_in_progress;
   OneBased<Point> dragged_wire_points;
-  std::array<OneBased<int>, 3> probe_wire_lists;
+  // The wires that follow a dragged part: ends A on it, ends B on it, loose.
+  std::array<OneBased<AttachedWireRecord>, 3> probe_wire_lists;
   DragSnapshots drag_snapshots;
   WireRecord drawing_wire_in_progress;
   Point drawing_pointer_cell;
   int wire_in_progress = 0;
   std::string wire_start_terminal;
   int probe_state = 0;
+  // Gestures of the experiment area, begun by a left press and ended by the
+  // release (the editing handlers own them).
+  int left_button_down = 0;
+  int component_drag = 0;
+  int dragged_wire_id = 0;  // the remembered wire by its WireRecord::id, 0 none
+  int next_wire_id = 0;     // last identity handed out to a wire
+  int wire_end_drag = 0;
+  int bend_point_drag = 0;  // 1-based point of the remembered wire, 0 none
+  int bend_point_moved = 0;
+  int rheostat_slider_drag = 0;
+  int left_clip_drag = 0;
+  int right_clip_drag = 0;
+  int grab_first_move_pending = 0;
+  int dragged_arrow_index = 0;
+  int dragged_annotation_index = 0;
+  int grab_offset_x = 0;
+  int grab_offset_y = 0;
+  int drag_start_value = 0;
+  int annotation_box_width = 0;
+  int annotation_box_height = 0;
+  int delete_press_hit = 0;
 
   // Selection and the one-only parts.
   int selected_component = 0;

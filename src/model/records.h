@@ -51,6 +51,7 @@ struct WireRecord {
   int colour = 0;
   std::string end_a;          // terminal text, "" for a free end
   std::string end_b;
+  int id = 0;  // identity given by the editor while it holds the wire (never saved)
   bool operator==(const WireRecord&) const = default;
 };
 

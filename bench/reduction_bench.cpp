@@ -1,0 +1,161 @@
+// Cost of reducing generated circuits to one element with the reduction
+// steps, in the main solve (mode 1, with resistances) and in the diagram
+// (mode 4, with width and height units), for growing sizes.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "compute/bridge_step.h"
+#include "compute/dead_ends.h"
+#include "compute/parallel_step.h"
+#include "compute/reduction.h"
+#include "compute/series_step.h"
+
+namespace amp {
+namespace {
+
+struct Circuit {
+  std::vector<Net> nodes;
+  OneBased<ComponentRecord> components;
+  int elements = 0;
+
+  int node() {
+    nodes.emplace_back();
+    return static_cast<int>(nodes.size()) - 1;
+  }
+  void element(int from, int to) {
+    const std::string name = "电阻" + std::to_string(++elements);
+    nodes[from].push_back(name + "∧");
+    nodes[to].push_back(name + "∨");
+    ComponentRecord record;
+    record.name = name;
+    record.type_key = "电阻";
+    record.resistance = 10.0 + elements % 7;
+    components.push_back(record);
+  }
+  // The nets with the solved-across element between `top` and `bottom`.
+  NetList nets(int mode, int top, int bottom) const {
+    const std::string source = mode == kModeDiagram ? "拟电源1" : "电源1";
+    NetList list;
+    for (std::size_t n = 0; n < nodes.size(); ++n) {
+      Net net = nodes[n];
+      if (static_cast<int>(n) == top) net.push_back(source + "∧");
+      if (static_cast<int>(n) == bottom) net.push_back(source + "∨");
+      list.push_back(std::move(net));
+    }
+    return list;
+  }
+};
+
+// A ladder: series elements along the top, a shunt element from every top
+// node to the common bottom node.
+Circuit ladder(int elements, int& top, int& bottom) {
+  Circuit c;
+  bottom = c.node();
+  top = c.node();
+  int at = top;
+  for (int k = 0; k + 2 <= elements; k += 2) {
+    const int next = c.node();
+    c.element(at, next);
+    c.element(next, bottom);
+    at = next;
+  }
+  return c;
+}
+
+// A balanced tree of series and parallel groups with the given number of leaves.
+void tree(Circuit& c, int leaves, int from, int to, bool series) {
+  if (leaves == 1) {
+    c.element(from, to);
+    return;
+  }
+  const int left = leaves / 2;
+  if (series) {
+    const int middle = c.node();
+    tree(c, left, from, middle, false);
+    tree(c, leaves - left, middle, to, false);
+  } else {
+    tree(c, left, from, to, true);
+    tree(c, leaves - left, from, to, true);
+  }
+}
+
+// A chain of bridges joined by single elements.
+Circuit bridges(int elements, int& top, int& bottom) {
+  Circuit c;
+  top = c.node();
+  int at = top;
+  for (int k = 0; k + 6 <= elements; k += 6) {
+    const int m1 = c.node(), m2 = c.node(), low = c.node(), next = c.node();
+    c.element(at, m1);
+    c.element(m1, low);
+    c.element(m1, m2);
+    c.element(at, m2);
+    c.element(m2, low);
+    c.element(low, next);
+    at = next;
+  }
+  bottom = at;
+  return c;
+}
+
+// The reduction loop of a solve: shorted elements, series and parallel in
+// every pass, the bridge and dead ends only when nothing else changed.
+int reduce(NetList nets, int mode, const OneBased<ComponentRecord>& components) {
+  PseudoRegistry registry;
+  int counter = 0;
+  if (mode == kModeDiagram) {
+    registry.push_back({"拟电源1", "*", {}, {}, 0.0, 1.0, 1.0});
+    counter = 1;
+  }
+  const OneBased<ComponentRecord> none;
+  const OneBased<ComponentRecord>& parts = mode == kModeDiagram ? none : components;
+  for (;;) {
+    int changed = 0;
+    if (remove_shorted_elements(nets, mode, changed) == 1) break;
+    changed |= merge_series(nets, mode, 0, parts, registry, counter);
+    changed |= merge_parallel(nets, mode, 0, parts, registry, counter);
+    if (!changed) changed = merge_bridge(nets, mode, parts, registry, counter);
+    if (!changed) changed = prune_dead_ends(nets, mode, registry);
+    if (!changed) break;
+  }
+  return counter;
+}
+
+void run(benchmark::State& state, const Circuit& circuit, int mode, int top, int bottom) {
+  const NetList nets = circuit.nets(mode, top, bottom);
+  for (auto _ : state) benchmark::DoNotOptimize(reduce(nets, mode, circuit.components));
+  state.SetComplexityN(circuit.elements);
+}
+
+void BM_Ladder(benchmark::State& state) {
+  int top = 0, bottom = 0;
+  const Circuit c = ladder(static_cast<int>(state.range(0)), top, bottom);
+  run(state, c, static_cast<int>(state.range(1)), top, bottom);
+}
+
+void BM_SeriesParallelTree(benchmark::State& state) {
+  Circuit c;
+  const int top = c.node(), bottom = c.node();
+  tree(c, static_cast<int>(state.range(0)), top, bottom, true);
+  run(state, c, static_cast<int>(state.range(1)), top, bottom);
+}
+
+void BM_BridgeChain(benchmark::State& state) {
+  int top = 0, bottom = 0;
+  const Circuit c = bridges(static_cast<int>(state.range(0)), top, bottom);
+  run(state, c, static_cast<int>(state.range(1)), top, bottom);
+}
+
+#define REDUCTION_SIZES(mode) ->Args({10, mode})->Args({100, mode})->Args({1000, mode})->Complexity()
+BENCHMARK(BM_Ladder) REDUCTION_SIZES(kModeMainSolve);
+BENCHMARK(BM_Ladder) REDUCTION_SIZES(kModeDiagram);
+BENCHMARK(BM_SeriesParallelTree) REDUCTION_SIZES(kModeMainSolve);
+BENCHMARK(BM_SeriesParallelTree) REDUCTION_SIZES(kModeDiagram);
+BENCHMARK(BM_BridgeChain) REDUCTION_SIZES(kModeMainSolve);
+BENCHMARK(BM_BridgeChain) REDUCTION_SIZES(kModeDiagram);
+
+}  // namespace
+}  // namespace amp
