@@ -1,0 +1,155 @@
+#include "editing/experiment_canvas_hook.h"
+
+#include <QAbstractButton>
+#include <QCursor>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QTextEdit>
+#include <QWidget>
+
+#include "editing/experiment_move.h"
+#include "editing/experiment_press.h"
+#include "editing/experiment_release.h"
+#include "view/experiment_renderer.h"
+
+namespace amp {
+
+namespace {
+
+// The two cursor pictures, 32 x 32: a paint brush (hot spot 11, 26) and an eraser (6, 13).
+QCursor picture_cursor(PointerShape shape) {
+  QPixmap pixmap(32, 32);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(Qt::black, 1));
+  if (shape == PointerShape::Brush) {
+    painter.setBrush(QColor(160, 110, 60));
+    painter.drawPolygon(QPolygon({QPoint(28, 2), QPoint(30, 4), QPoint(17, 19), QPoint(14, 17)}));
+    painter.setBrush(QColor(200, 40, 40));
+    painter.drawPolygon(QPolygon({QPoint(14, 17), QPoint(17, 20), QPoint(11, 26), QPoint(9, 23)}));
+    return QCursor(pixmap, 11, 26);
+  }
+  painter.setBrush(QColor(240, 160, 170));
+  painter.drawPolygon(QPolygon({QPoint(6, 13), QPoint(18, 3), QPoint(29, 13), QPoint(17, 24)}));
+  painter.setBrush(Qt::white);
+  painter.drawPolygon(QPolygon({QPoint(6, 13), QPoint(11, 9), QPoint(22, 19), QPoint(17, 24)}));
+  return QCursor(pixmap, 6, 13);
+}
+
+QCursor cursor_of(PointerShape shape) {
+  switch (shape) {
+    case PointerShape::Arrow:
+      return QCursor(Qt::ArrowCursor);
+    case PointerShape::Cross:
+      return QCursor(Qt::CrossCursor);
+    case PointerShape::TextCursor:
+      return QCursor(Qt::IBeamCursor);
+    case PointerShape::Hand:
+      return QCursor(Qt::PointingHandCursor);
+    case PointerShape::Brush:
+    case PointerShape::Eraser:
+      break;
+  }
+  return picture_cursor(shape);
+}
+
+void set_checked(QWidget* widget, bool checked) {
+  auto* button = qobject_cast<QAbstractButton*>(widget);
+  if (button == nullptr) return;
+  // Radios of one group can only all be cleared outside their exclusivity.
+  const bool exclusive = button->autoExclusive();
+  button->setAutoExclusive(false);
+  button->setChecked(checked);
+  button->setAutoExclusive(exclusive);
+}
+
+}  // namespace
+
+ExperimentCanvasHook::ExperimentCanvasHook(QWidget* canvas, AppContext& context)
+    : QObject(canvas), canvas_(canvas), context_(context) {
+  canvas_->setMouseTracking(true);
+  canvas_->installEventFilter(this);
+  context_.state.experiment_area = this;
+}
+
+ExperimentCanvasHook::~ExperimentCanvasHook() {
+  if (context_.state.experiment_area == this) context_.state.experiment_area = nullptr;
+}
+
+bool ExperimentCanvasHook::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != canvas_) return false;
+  auto* mouse = dynamic_cast<QMouseEvent*>(event);
+  if (mouse == nullptr) return false;
+  const QPoint p = mouse->position().toPoint();
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+      if (mouse->button() != Qt::LeftButton) return false;
+      handle_experiment_press(context_, p.x(), p.y());
+      return true;
+    case QEvent::MouseButtonDblClick:
+      if (mouse->button() != Qt::LeftButton) return false;
+      handle_experiment_double_click(context_, p.x(), p.y());
+      return true;
+    case QEvent::MouseMove:
+      handle_experiment_move(context_, p.x(), p.y());
+      return true;
+    case QEvent::MouseButtonRelease:
+      if (mouse->button() != Qt::LeftButton) return false;
+      handle_experiment_release(context_, p.x(), p.y());
+      return true;
+    default:
+      return false;
+  }
+}
+
+QWidget* ExperimentCanvasHook::find(std::string_view name) const {
+  QWidget* top = canvas_->window();
+  return top->findChild<QWidget*>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+}
+
+void ExperimentCanvasHook::set_canvas_pointer(PointerShape shape) { canvas_->setCursor(cursor_of(shape)); }
+
+void ExperimentCanvasHook::set_colour_bar_pointer(std::string_view bar, PointerShape shape) {
+  if (QWidget* widget = find(bar)) widget->setCursor(cursor_of(shape));
+}
+
+void ExperimentCanvasHook::set_tool_radios(bool select, bool erase, bool wire) {
+  set_checked(find("实物_选择"), select);
+  set_checked(find("实物_删除"), erase);
+  set_checked(find("实物_导线"), wire);
+}
+
+bool ExperimentCanvasHook::select_radio_checked() {
+  auto* button = qobject_cast<QAbstractButton*>(find("实物_选择"));
+  return button != nullptr && button->isChecked();
+}
+
+Point ExperimentCanvasHook::open_annotation_box(int left, int top, int width, int height, int colour) {
+  QWidget* box = find("实物注释编辑框");
+  if (box == nullptr) return Point{};
+  auto* edit = qobject_cast<QTextEdit*>(box);
+  if (edit != nullptr) {
+    edit->clear();
+    // Colours are blue * 65536 + green * 256 + red.
+    edit->setTextColor(QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
+  }
+  box->setGeometry(left, top, width, height);
+  box->show();
+  box->setFocus();
+  if (edit == nullptr) return Point{};
+  const QPoint caret = edit->cursorRect().topLeft();
+  return Point{caret.x(), caret.y()};
+}
+
+// The renderer draws the wire in progress over the area; a full redraw shows the trail.
+void ExperimentCanvasHook::show_wire_trail(const OneBased<Point>&, int, int) {
+  render_experiment(context_.state, 0, 0);
+}
+
+int ExperimentCanvasHook::canvas_width() { return canvas_->width(); }
+
+int ExperimentCanvasHook::canvas_height() { return canvas_->height(); }
+
+}  // namespace amp

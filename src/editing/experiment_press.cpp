@@ -1,0 +1,81 @@
+#include "editing/experiment_press.h"
+
+#include "editing/area_hit_tests.h"
+#include "editing/experiment_tools.h"
+#include "editing/placing.h"
+#include "editing/select_press.h"
+#include "editing/settings_panel.h"
+#include "editing/wire_tool.h"
+#include "view/annotation_editing.h"
+
+namespace amp {
+
+namespace {
+
+bool is_tool(std::string_view tool) {
+  return tool == kSelectTool || tool == kWireTool || tool == kDeleteTool || tool == kBrushTool ||
+         tool == kAnnotationTool || tool == kArrowTool;
+}
+
+// Every annotation-tool press opens an empty edit box at the point.
+void open_annotation_box(AppContext& context, int x, int y) {
+  AppState& state = context.state;
+  state.annotation_box_width = state.annotation_pad_width;
+  state.annotation_box_height = state.annotation_line_height + 8;
+  context.controls.show_tab_page(1);
+  state.annotation_caret = experiment_area(context).open_annotation_box(
+      x, static_cast<int>(y - state.annotation_line_height / 2.0), state.annotation_box_width,
+      state.annotation_box_height, state.current_colour);
+}
+
+// What a double click does to a switch: a new state, or nothing for other kinds.
+std::optional<int> switched_state(const ComponentRecord& c, int x) {
+  if (c.type_key == "开关") return c.word4 == 0 ? 1 : 0;
+  if (c.type_key == "双掷") {
+    if (x - c.x <= 103) return c.word4 == 1 ? 0 : 1;
+    return c.word4 == 3 ? 2 : 3;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+void handle_experiment_press(AppContext& context, int x, int y) {
+  AppState& state = context.state;
+  commit_annotation_and_redraw(state);
+  state.press_x = x;
+  state.press_y = y;
+  state.left_button_down = 0;
+  if (!is_tool(state.current_tool)) {
+    place_component(context, x, y);
+  } else if (state.current_tool == kWireTool) {
+    wire_tool_press(context, x, y);
+  } else if (state.current_tool == kAnnotationTool) {
+    open_annotation_box(context, x, y);
+  } else if (state.current_tool == kArrowTool) {
+    context.controls.show_tab_page(2);
+    state.left_button_down = 1;
+  } else if (state.current_tool == kSelectTool) {
+    select_tool_press(context, x, y);
+  }
+  // The delete tool and the brush arrive with the deleting and colouring commands.
+}
+
+void handle_experiment_double_click(AppContext& context, int x, int y) {
+  AppState& state = context.state;
+  if (state.current_tool != kSelectTool || state.wire_in_progress != 0 ||
+      !experiment_area(context).select_radio_checked())
+    return;
+  for (std::size_t i = 1; i <= state.experiment_components.size(); ++i) {
+    if (!hit_test_component(state, i, x, y)) continue;
+    ComponentRecord& c = state.experiment_components.at(i);
+    if (const auto next = switched_state(c, x)) {
+      c.word4 = *next;
+      show_component_panel(context, 1, static_cast<int>(i));
+      recompute_circuit(context);
+      return;
+    }
+  }
+}
+
+}  // namespace amp

@@ -1,0 +1,17 @@
+#pragma once
+// The left release on the experiment area: ends the drags the select and arrow
+// tools began and decides what becomes of a dragged wire end.
+
+#include "app/app_context.h"
+
+namespace amp {
+
+inline constexpr std::string_view kProbeWireEndNotice =
+    "程序只支持用表笔去接触导线端头，不支持用导线去连接表笔。";
+
+void handle_experiment_release(AppContext& context, int x, int y);
+
+// Appends the arrow dragged out from the press point to (x, y).
+void add_arrow(GlobalState& state, int x, int y);
+
+}  // namespace amp

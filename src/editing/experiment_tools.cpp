@@ -1,0 +1,140 @@
+#include "editing/experiment_tools.h"
+
+#include <cstdlib>
+
+#include "app/main_layout.h"
+#include "editing/settings_panel.h"
+#include "view/annotation_editing.h"
+#include "view/experiment_renderer.h"
+#include "view/select_tool.h"
+
+namespace amp {
+
+namespace {
+
+// The pointers of a tool over the canvas and over its colour bar.
+void show_tool(AppContext& context, PointerShape canvas, std::string_view bar, PointerShape bar_pointer) {
+  ExperimentAreaControls& area = experiment_area(context);
+  area.set_canvas_pointer(canvas);
+  area.set_colour_bar_pointer(bar, bar_pointer);
+}
+
+// What choosing one of the radio tools sets.
+struct ToolLook {
+  std::string_view tool;
+  PointerShape canvas;
+  PointerShape colour_bar;
+  std::string_view help;
+};
+
+constexpr ToolLook kSelectLook{kSelectTool, PointerShape::Hand, PointerShape::Brush, kSelectHelpText};
+constexpr ToolLook kDeleteLook{kDeleteTool, PointerShape::Eraser, PointerShape::Brush, kDeleteHelpText};
+constexpr ToolLook kWireLook{kWireTool, PointerShape::Cross, PointerShape::Cross, kWireHelpText};
+
+void choose_tool(AppContext& context, const ToolLook& look) {
+  commit_annotation_and_redraw(context.state);
+  context.state.current_tool = look.tool;
+  context.controls.show_tab_page(0);
+  show_tool(context, look.canvas, kComponentColourBar, look.colour_bar);
+  context.controls.show_hint(std::string(look.help));
+}
+
+}  // namespace
+
+ExperimentAreaControls& experiment_area(AppContext& context) {
+  if (context.state.experiment_area == nullptr) {
+    // The handlers only run once the main window has installed its controls.
+    std::abort();
+  }
+  return *context.state.experiment_area;
+}
+
+void choose_select_tool(AppContext& context) { choose_tool(context, kSelectLook); }
+
+void choose_delete_tool(AppContext& context) { choose_tool(context, kDeleteLook); }
+
+void choose_wire_tool(AppContext& context) { choose_tool(context, kWireLook); }
+
+void press_wire_tool_label(AppContext& context) {
+  experiment_area(context).set_tool_radios(false, false, true);
+  for (PaletteButton& button : context.state.catalogue_buttons) button.selected = false;
+  context.controls.show_palette();
+  choose_wire_tool(context);
+}
+
+void choose_tool_group(AppContext& context, int position) {
+  AppState& state = context.state;
+  const int entry = position + state.palette_offset;
+  if (!state.catalogue_names.contains_index(entry)) return;
+  state.current_tool = state.catalogue_names.at(static_cast<std::size_t>(entry));
+  if (state.current_tool == kAnnotationTool) {
+    // An annotation box still open stays open for the annotation tool.
+    context.controls.show_tab_page(1);
+    show_tool(context, PointerShape::TextCursor, kAnnotationColourBar, PointerShape::TextCursor);
+    return;
+  }
+  commit_annotation_and_redraw(state);
+  if (state.current_tool == kArrowTool) {
+    context.controls.show_tab_page(2);
+    show_tool(context, PointerShape::Cross, kArrowColourBar, PointerShape::Cross);
+    return;
+  }
+  context.controls.show_tab_page(0);
+  show_tool(context, PointerShape::Cross, kComponentColourBar, PointerShape::Brush);
+  context.controls.show_hint(state.help_text);
+}
+
+void select_power_supply_tool(AppContext& context) {
+  AppState& state = context.state;
+  context.controls.show_tab_page(0);
+  state.current_tool = "电源";
+  show_tool(context, PointerShape::Cross, kComponentColourBar, PointerShape::Brush);
+  experiment_area(context).set_tool_radios(false, false, false);
+  for (PaletteButton& button : state.catalogue_buttons) button.selected = button.tag == 1;
+  context.controls.show_palette();
+  context.controls.show_hint(state.help_text);
+}
+
+void show_canvas_notice(AppContext& context, const std::string& text) {
+  if (context.services.message_box(text, "提示：", MessageButtons::Ok, MessageIcon::Information) ==
+      MessageAnswer::Ok) {
+    select_tool_reset(context.state);
+  }
+}
+
+void cancel_wire_in_progress(AppContext& context) {
+  GlobalState& state = context.state;
+  state.wire_in_progress = 0;
+  state.wire_points_in_progress.clear();
+  state.wire_start_terminal.clear();
+  redraw_experiment(context);
+  update_panel_edit_states(context);
+}
+
+void cancel_experiment_gestures(GlobalState& state) {
+  state.left_button_down = 0;
+  state.wire_in_progress = 0;
+  state.wire_points_in_progress.clear();
+  state.wire_start_terminal.clear();
+  state.arrow_in_progress = 0;
+  state.probe_state = 0;
+  state.component_drag = 0;
+  state.dragged_wire_id = 0;
+  state.wire_end_drag = 0;
+  state.bend_point_drag = 0;
+  state.bend_point_moved = 0;
+  state.dragged_wire_points.clear();
+  state.rheostat_slider_drag = 0;
+  state.left_clip_drag = 0;
+  state.right_clip_drag = 0;
+  state.grab_first_move_pending = 0;
+  state.dragged_arrow_index = 0;
+  state.dragged_annotation_index = 0;
+  for (auto& list : state.probe_wire_lists) list.clear();
+}
+
+void recompute_circuit(AppContext& context) { render_experiment(context.state, 1, 1); }
+
+void redraw_experiment(AppContext& context) { render_experiment(context.state, 0, 0); }
+
+}  // namespace amp

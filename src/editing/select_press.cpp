@@ -1,0 +1,184 @@
+#include "editing/select_press.h"
+
+#include "editing/area_hit_tests.h"
+#include "editing/attached_wires.h"
+#include "editing/experiment_tools.h"
+#include "editing/near_point.h"
+#include "editing/probe_put_down.h"
+#include "editing/settings_panel.h"
+#include "editing/wire_ids.h"
+
+namespace amp {
+
+namespace {
+
+bool within(const Point& p, int x, int y, int d) { return within_square(p.x, p.y, x, y, d); }
+
+void take_area_snapshot(AppState& state) {
+  // Identities let the whole-area move find each wire's copy even when the
+  // press removes a wire after the snapshot.
+  for (std::size_t i = 1; i <= state.experiment_wires.size(); ++i) wire_id_at(state, i);
+  state.drag_snapshots.components = state.experiment_components;
+  state.drag_snapshots.wires = state.experiment_wires;
+  state.drag_snapshots.annotations = state.experiment_annotations;
+  state.drag_snapshots.arrows = state.experiment_arrows;
+}
+
+enum class EndGrab { Grabbed, Removed, BothFree };
+
+// Picks up one end of the remembered wire W (end A when `first`).
+EndGrab grab_end(AppContext& context, std::size_t index, bool first) {
+  AppState& state = context.state;
+  WireRecord& w = state.experiment_wires.at(index);
+  std::string& near_end = first ? w.end_a : w.end_b;
+  const std::string& far_end = first ? w.end_b : w.end_a;
+  if (near_end.empty() && far_end.empty()) return EndGrab::BothFree;
+  if (!near_end.empty() && far_end.empty()) {
+    // A wire whose only fastened end is picked up disappears.
+    state.experiment_wires.erase(index);
+    state.dragged_wire_id = 0;
+    state.wire_end_drag = 0;
+    update_panel_edit_states(context);
+    redraw_experiment(context);
+    return EndGrab::Removed;
+  }
+  const bool detach = !near_end.empty();
+  if (detach) near_end.clear();
+  state.dragged_wire_points = w.points;
+  state.wire_end_drag = 1;
+  if (detach) {
+    update_panel_edit_states(context);
+    recompute_circuit(context);
+  }
+  return EndGrab::Grabbed;
+}
+
+// The remembered wire's part of the grab; true when the press is settled.
+bool grab_remembered_wire(AppContext& context, int x, int y) {
+  AppState& state = context.state;
+  const std::size_t k = dragged_wire_index(state);
+  if (k == 0) return false;
+  const WireRecord& w = state.experiment_wires.at(k);
+  if (within(w.points.front(), x, y, 15) || within(w.points.back(), x, y, 15)) {
+    const bool first = within(w.points.front(), x, y, 15);
+    return grab_end(context, k, first) != EndGrab::BothFree;
+  }
+  for (std::size_t j = 1; j <= w.points.size(); ++j) {
+    if (within(w.points.at(j), x, y, 10)) {
+      state.bend_point_drag = static_cast<int>(j);
+      state.dragged_wire_points = w.points;
+      return true;
+    }
+  }
+  state.dragged_wire_id = 0;
+  return false;
+}
+
+void remember_wire_near(AppState& state, int x, int y) {
+  for (std::size_t i = 1; i <= state.experiment_wires.size(); ++i) {
+    for (const Point& p : state.experiment_wires.at(i).points) {
+      if (within(p, x, y, 10)) {
+        state.dragged_wire_id = wire_id_at(state, i);
+        return;
+      }
+    }
+  }
+}
+
+void start_clip_drag(AppContext& context, std::size_t i, int value, int& flag, std::string_view mark) {
+  AppState& state = context.state;
+  state.selected_component = static_cast<int>(i);
+  state.drag_start_value = value;
+  state.dragged_wire_id = 0;
+  flag = 1;
+  state.grab_first_move_pending = 1;
+  collect_terminal_wires(state, state.experiment_components.at(i).name + std::string(mark));
+  show_component_panel(context, 1, static_cast<int>(i));
+}
+
+// Grabs a slider, a clip or the whole of the topmost component under the press.
+void grab_component(AppContext& context, int x, int y) {
+  AppState& state = context.state;
+  for (std::size_t i = state.experiment_components.size(); i >= 1; --i) {
+    if (!hit_test_component(state, i, x, y)) continue;
+    const ComponentRecord& c = state.experiment_components.at(i);
+    const long long dx = static_cast<long long>(x) - c.x, dy = static_cast<long long>(y) - c.y;
+    if (c.type_key == "变阻器" && dx >= c.word4 + 41 && dx <= c.word4 + 69 && dy >= 0 && dy <= 32) {
+      state.selected_component = static_cast<int>(i);
+      state.rheostat_slider_drag = 1;
+      state.drag_start_value = c.word4;
+      show_component_panel(context, 1, static_cast<int>(i));
+      return;
+    }
+    if (c.type_key == "电阻测试" && dy >= 0 && dy <= 48) {
+      if (dx >= c.word4 && dx <= c.word4 + 36)
+        return start_clip_drag(context, i, c.word4, state.left_clip_drag, "∧");
+      if (dx >= c.word5 + 4 && dx <= c.word5 + 40)
+        return start_clip_drag(context, i, c.word5, state.right_clip_drag, "∨");
+    }
+    show_component_panel(context, 1, static_cast<int>(i));
+    state.component_drag = 1;
+    state.grab_first_move_pending = 1;
+    state.grab_offset_x = x - c.x;
+    state.grab_offset_y = y - c.y;
+    if (c.name != "多用表1") collect_component_wires(state, c);
+    return;
+  }
+}
+
+}  // namespace
+
+std::size_t dragged_wire_index(const GlobalState& state) {
+  const std::size_t k = wire_index_of(state, state.dragged_wire_id);
+  // A probe wire has no points to grab: it counts as no remembered wire.
+  return k != 0 && !state.experiment_wires.at(k).points.empty() ? k : 0;
+}
+
+void grab_wire_end(AppContext& context, int x, int y) {
+  AppState& state = context.state;
+  if (grab_remembered_wire(context, x, y)) return;
+  if (dragged_wire_index(state) == 0) state.dragged_wire_id = 0;
+  remember_wire_near(state, x, y);
+}
+
+void select_tool_press(AppContext& context, int x, int y) {
+  AppState& state = context.state;
+  context.controls.show_tab_page(0);
+  state.left_button_down = 1;
+  take_area_snapshot(state);
+  state.dragged_arrow_index = hit_test_arrow(state, x, y);
+  if (state.dragged_arrow_index > 0) {
+    const ArrowRecord& a = state.experiment_arrows.at(static_cast<std::size_t>(state.dragged_arrow_index));
+    state.grab_offset_x = x - a.start_x;
+    state.grab_offset_y = y - a.start_y;
+    return;
+  }
+  state.dragged_annotation_index = hit_test_annotation(state, x, y);
+  if (state.dragged_annotation_index > 0) {
+    const AnnotationRecord& a =
+        state.experiment_annotations.at(static_cast<std::size_t>(state.dragged_annotation_index));
+    state.grab_offset_x = x - a.x;
+    state.grab_offset_y = y - a.y;
+    return;
+  }
+  if (state.probe_state != 0) {
+    put_down_probe(context, x, y);
+    return;
+  }
+  if (state.experiment_components.contains_index(state.multimeter_index)) {
+    state.probe_state = hit_test_probe_rod(state, static_cast<std::size_t>(state.multimeter_index), x, y);
+    if (state.probe_state > 0) {
+      state.left_button_down = 0;
+      state.dragged_wire_id = 0;
+      state.wire_end_drag = 0;
+      state.component_drag = 0;
+      show_component_panel(context, 1, state.multimeter_index);
+      return;
+    }
+  }
+  grab_wire_end(context, x, y);
+  if (state.wire_end_drag != 0 || state.bend_point_drag != 0) return;
+  grab_component(context, x, y);
+}
+
+}  // namespace amp

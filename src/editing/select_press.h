@@ -1,0 +1,20 @@
+#pragma once
+// The select tool's press: grabs what lies under the pointer (an arrow, an
+// annotation, a probe, a wire end or bend point, a rheostat slider, a test-bench
+// clip or a component) for the moves to drag and the release to end.
+
+#include "app/app_context.h"
+
+namespace amp {
+
+void select_tool_press(AppContext& context, int x, int y);
+
+// Looks for a wire end or bend point near the press: the remembered wire
+// first, whose ends (15 px) and points (10 px) can be grabbed; otherwise the
+// first wire with a point within 10 px becomes the remembered wire.
+void grab_wire_end(AppContext& context, int x, int y);
+
+// The remembered wire's index in experiment_wires; 0 when there is none or it is gone.
+std::size_t dragged_wire_index(const GlobalState& state);
+
+}  // namespace amp

@@ -1,0 +1,120 @@
+#include "editing/wire_tool.h"
+
+#include <cstdlib>
+
+#include "editing/experiment_tools.h"
+#include "editing/near_point.h"
+#include "editing/settings_panel.h"
+#include "editing/terminal_hit_test.h"
+#include "editing/wire_shape.h"
+#include "view/select_tool.h"
+
+namespace amp {
+
+namespace {
+
+bool is_dual_range_meter(const ComponentRecord& c) {
+  return c.type_key == "流表双" || c.type_key == "压表双";
+}
+
+// A press near a multimeter probe tip: probes are never wired.
+bool refuse_probe_press(AppContext& context, int x, int y) {
+  AppState& state = context.state;
+  if (!state.experiment_components.contains_index(state.multimeter_index)) return false;
+  const ComponentRecord& m = state.experiment_components.at(static_cast<std::size_t>(state.multimeter_index));
+  if (!within_square(x, y, m.black_probe_x, m.black_probe_y, 20) &&
+      !within_square(x, y, m.red_probe_x, m.red_probe_y, 20))
+    return false;
+  if (state.wire_in_progress == 1) cancel_wire_in_progress(context);
+  show_component_panel(context, 1, state.multimeter_index);
+  select_tool_reset(state);
+  context.services.message_box(std::string(kProbeWireRefusal), "提示", MessageButtons::Ok, MessageIcon::None);
+  return true;
+}
+
+}  // namespace
+
+bool take_meter_post(ComponentRecord& meter, int post) {
+  if (post == kPostLow || post == kPostHigh) {
+    const int other = post == kPostLow ? kPostHigh : kPostLow;
+    if (meter.word4 == other) return false;
+    meter.word4 = post;
+    if (meter.type_key == "流表双") meter.word12 = post == kPostLow ? 0.6 : 3.0;
+    if (meter.type_key == "压表双") meter.word14 = post == kPostLow ? 3.0 : 15.0;
+  }
+  return true;
+}
+
+bool wire_exists_between(const GlobalState& state, std::string_view a, std::string_view b) {
+  for (const WireRecord& w : state.experiment_wires) {
+    if ((w.end_a == a && w.end_b == b) || (w.end_a == b && w.end_b == a)) return true;
+  }
+  return false;
+}
+
+void wire_tool_press(AppContext& context, int x, int y) {
+  AppState& state = context.state;
+  context.controls.show_tab_page(0);
+  std::string taken;
+  Point anchor;
+  const auto hit = first_terminal_at(state.experiment_components, x, y);
+  if (hit) {
+    ComponentRecord& c = state.experiment_components.at(hit->index);
+    if (!is_dual_range_meter(c) || take_meter_post(c, hit->hit.post)) {
+      taken = hit->hit.terminal;
+      anchor = hit->hit.anchor;
+    } else {
+      cancel_wire_in_progress(context);
+      update_panel_edit_states(context);
+    }
+    show_component_panel(context, 1, static_cast<int>(hit->index));
+  }
+  if (hit && !taken.empty()) {
+    if (state.wire_in_progress == 0) {
+      state.wire_in_progress = 1;
+      state.wire_points_in_progress = OneBased<Point>{anchor, Point{x, y}};
+      state.wire_start_terminal = taken;
+      experiment_area(context).show_wire_trail(state.wire_points_in_progress, state.wire_width,
+                                               state.current_colour);
+    } else {
+      state.wire_in_progress = 0;
+      finish_wire(context, taken, anchor.x, anchor.y);
+    }
+    return;
+  }
+  if (hit) return;
+  if (refuse_probe_press(context, x, y)) return;
+  if (state.wire_in_progress == 1) {
+    state.wire_in_progress = 0;
+    const Point start =
+        state.wire_points_in_progress.empty() ? Point{x, y} : state.wire_points_in_progress.front();
+    if (std::llabs(static_cast<long long>(x) - start.x) < 50 &&
+        std::llabs(static_cast<long long>(y) - start.y) < 50) {
+      state.wire_points_in_progress.clear();
+      state.wire_start_terminal.clear();
+      update_panel_edit_states(context);
+      redraw_experiment(context);
+    } else {
+      finish_wire(context, "", x, y);
+    }
+  }
+}
+
+void finish_wire(AppContext& context, const std::string& end, int x, int y) {
+  AppState& state = context.state;
+  if (end == state.wire_start_terminal || wire_exists_between(state, state.wire_start_terminal, end)) {
+    cancel_wire_in_progress(context);
+    return;
+  }
+  state.wire_points_in_progress.push_back(Point{x, y});
+  WireRecord wire;
+  wire.points = thin_and_smooth_points(state.wire_points_in_progress);
+  wire.colour = state.current_colour;
+  wire.end_a = state.wire_start_terminal;
+  wire.end_b = end;
+  state.experiment_wires.push_back(std::move(wire));
+  state.wire_points_in_progress.clear();
+  recompute_circuit(context);
+}
+
+}  // namespace amp
