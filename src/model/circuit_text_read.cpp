@@ -1,12 +1,14 @@
 // Reading a circuit text into one board. Everything in the text is outside
 // input: a record the writer could not have produced is skipped (or, for a
 // component of an old version, stops the reading with a message), numbers
-// are bounded, and words that select pictures or states are repaired, so
-// nothing read here can index out of range later.
+// are bounded, words that select pictures or states are repaired, so nothing
+// read here can index out of range later; and texts lose the characters the
+// writer would replace, so what is read writes back exactly.
 
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "model/circuit_text.h"
 #include "model/component_counters.h"
@@ -62,7 +64,8 @@ bool contains(std::string_view text, std::string_view part) {
 
 // A terminal text read from a file; one that names a pseudo-component becomes a free end.
 std::string file_terminal(std::string_view field) {
-  return is_reserved_name(component_of_terminal(field)) ? std::string() : std::string(field);
+  std::string terminal = file_safe_text(field);
+  return is_reserved_name(component_of_terminal(terminal)) ? std::string() : terminal;
 }
 
 bool name_taken(const OneBased<ComponentRecord>& components, std::string_view name) {
@@ -86,9 +89,9 @@ bool component_refused(const Board& board, std::string_view name, const TypeKeyR
   return board.mode == kExperimentBoard && kind->one_only && kind_present(board.components, kind->key);
 }
 
-ComponentRecord component_from_fields(const Fields& f, std::string_view type_key) {
+ComponentRecord component_from_fields(const Fields& f, std::string name, std::string_view type_key) {
   ComponentRecord c;
-  c.name = std::string(f[0]);
+  c.name = std::move(name);
   c.type_key = std::string(type_key);
   c.word4 = file_int(f[2]);
   c.word5 = file_int(f[3]);
@@ -104,7 +107,7 @@ ComponentRecord component_from_fields(const Fields& f, std::string_view type_key
   c.red_probe_y = file_int(f[13]);
   c.black_probe_x = file_int(f[14]);
   c.black_probe_y = file_int(f[15]);
-  c.label = f.size() >= 17 ? std::string(f[16]) : c.name;
+  c.label = f.size() >= 17 ? file_safe_text(f[16]) : c.name;
   c.label_ascii = is_ascii_text(c.label);
   c.word19 = f.size() >= 18 ? file_int(f[17]) : 0;
   return c;
@@ -152,11 +155,12 @@ struct Reader {
     }
     const std::string_view type_key = current_type_key(f[1]);
     const TypeKeyRow* kind = find_type_key(type_key);
-    if (component_refused(board, f[0], kind)) {
+    std::string name = file_safe_text(f[0]);
+    if (component_refused(board, name, kind)) {
       ++report.skipped_records;
       return true;
     }
-    ComponentRecord c = component_from_fields(f, type_key);
+    ComponentRecord c = component_from_fields(f, std::move(name), type_key);
     raise_counter(board.counters, c.name);
     const bool experiment = board.mode == kExperimentBoard;
     if (experiment && settle_needle(c) && state.manual_zeroing != 1) {
@@ -219,7 +223,8 @@ struct Reader {
     for (const std::string_view piece : split_text((*f)[3], kListSeparator))
       if (!piece.empty()) n.ending_wires.push_back(file_int(piece));
     for (const std::string_view piece : split_text((*f)[4], kListSeparator))
-      if (!piece.empty() && !file_terminal(piece).empty()) n.terminals.push_back(std::string(piece));
+      if (std::string terminal = file_terminal(piece); !terminal.empty())
+        n.terminals.push_back(std::move(terminal));
     board.nodes->push_back(std::move(n));
   }
 
@@ -234,14 +239,14 @@ struct Reader {
     a.height = file_int(f[3]);
     a.pad_width = file_int(f[4]);
     a.line_height = file_int(f[5]);
-    a.font.face = std::string(f[6]);
+    a.font.face = file_safe_text(f[6]);
     a.font.size = file_int(f[7]);
     a.font.bold = file_truth(f[8]);
     a.font.italic = file_truth(f[9]);
     a.font.strike_out = file_truth(f[10]);
     a.font.underline = file_truth(f[11]);
     a.colour = file_colour(f[12]);
-    a.text = std::string(f[13]);
+    a.text = file_safe_text(f[13]);
     board.annotations.push_back(std::move(a));
   }
 

@@ -16,7 +16,7 @@ Int saturate(double value) {
   const double t = std::trunc(value);
   // The int range's upper end is not exactly a double for 64 bits: compare to
   // 2^(digits) which is.
-  constexpr double upper = std::ldexp(1.0, std::numeric_limits<Int>::digits);
+  constexpr double upper = 2.0 * static_cast<double>(Int{1} << (std::numeric_limits<Int>::digits - 1));
   if (t >= upper) return std::numeric_limits<Int>::max();
   if (t < -upper) return std::numeric_limits<Int>::min();
   return static_cast<Int>(t);

@@ -72,6 +72,11 @@ TEST(CircuitTextRepairs, NamesAreIdentitiesAndOneOnlyKindsStaySingle) {
   EXPECT_EQ(load.report.skipped_records, 3);
   ASSERT_EQ(load.state.experiment_components.size(), 3u);
   EXPECT_EQ(load.state.experiment_counters.at(1), 1);  // the refused 电源2 counts nothing
+  // Texts lose what the writer would replace before names are compared, so
+  // these two are the same name.
+  Load same(component("电阻⊙1", "电阻", kPlain) + component("电阻◎1", "电阻", kPlain), 1);
+  ASSERT_EQ(same.state.experiment_components.size(), 1u);
+  EXPECT_EQ(same.state.experiment_components.at(1).name, "电阻?1");
   // The hand drawing may hold several sources.
   Load drawing(component("电源1", "电源", kPlain) + component("电源2", "电源", kPlain), 2);
   EXPECT_EQ(drawing.state.drawing_components.size(), 2u);
