@@ -14,6 +14,8 @@ namespace amp {
 class ExperimentAreaControls;
 
 struct AppState : GlobalState {
+  int catalogue_count = 0;
+
   // The experiment canvas "显示画板" and the tool controls, as the editing handlers
   // reach them (null until the main window exists; tests set a double).
   ExperimentAreaControls* experiment_area = nullptr;
@@ -25,6 +27,20 @@ struct AppState : GlobalState {
   OneBased<Picture> meter_screw_pictures = OneBased<Picture>(10);
   OneBased<Picture> meter_window_screw_pictures = OneBased<Picture>(10);
   OneBased<Picture> thermometer_pictures = OneBased<Picture>(7);
+  Picture zeroing_marker_picture;
+  Picture red_probe_picture;
+  Picture black_probe_picture;
+  Picture fire_picture;
+  OneBased<Picture> meter_face_pictures = OneBased<Picture>(5);
+  Picture screw_turn_right_picture;
+  Picture screw_turn_left_picture;
+  Picture palette_down_arrow_picture;
+  Picture palette_up_arrow_picture;
+  Picture brush_cursor_picture;   // hot spot (11, 26)
+  Picture eraser_cursor_picture;  // hot spot (6, 13)
+  int red_lead_point_count = 0;
+  int black_lead_point_count = 0;
+  std::string bell_sound;  // PCM WAVE bytes, played looping while a bell rings
   OneBased<int> red_lead_offsets;
   OneBased<int> black_lead_offsets;
   // Filled when the instrument windows are created.

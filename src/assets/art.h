@@ -1,0 +1,36 @@
+#pragma once
+// Small painting helpers shared by the picture painters: every constant
+// picture of the program is drawn with these, so posts, screws, signs and
+// boards look alike on every component.
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+
+namespace amp::art {
+
+// A new picture of the size, filled with the background (transparent by default).
+QImage canvas(int width, int height, QColor background = Qt::transparent);
+// Sets a painter up for smooth artwork.
+void smooth(QPainter& painter);
+
+// A binding post seen from above: a knurled brass nut with a slotted screw, centred at `centre`.
+void post(QPainter& painter, QPointF centre, double radius);
+// "+" (red) or "−" (blue-black) of the given size centred at `centre`.
+void sign(QPainter& painter, QPointF centre, bool positive, double size = 7);
+// A wooden board with a darker rim.
+void board(QPainter& painter, const QRectF& box, QColor wood = QColor(196, 150, 96));
+// A copper connecting strip or wire from a to b.
+void strap(QPainter& painter, QPointF a, QPointF b, double width = 3, QColor colour = QColor(184, 115, 51));
+// A slotted screw head of the given radius with its slot at `degrees` (screen clockwise from east).
+void screw_head(QPainter& painter, QPointF centre, double radius, double degrees);
+// Text centred on a point in the given pixel size.
+void caption(QPainter& painter, QPointF centre, const QString& text, int pixel_size,
+             QColor colour = Qt::black, bool bold = false);
+// A point at `radius` from `centre` in the direction `degrees` (screen clockwise from east).
+QPointF polar(QPointF centre, double radius, double degrees);
+
+}  // namespace amp::art

@@ -1,0 +1,103 @@
+#include "assets/catalogue.h"
+
+#include <QBuffer>
+#include <array>
+
+#include "app/app_state.h"
+#include "assets/bell_sound.h"
+#include "assets/catalogue_icons.h"
+#include "assets/instrument_art.h"
+#include "assets/picture_tables.h"
+#include "assets/probe_leads.h"
+
+namespace amp {
+namespace {
+
+// A picture table of the state and the family of entries that fills it.
+struct PictureSetRow {
+  OneBased<Picture> AppState::*table;
+  PictureFamily family;
+};
+
+const std::array<PictureSetRow, 7> kPictureSets{{
+    {&AppState::multimeter_knob_pictures, {1, 20, 65, 64, 0, paint_multimeter_knob, 0}},
+    {&AppState::multimeter_screw_pictures, {1, 10, 17, 16, 0, paint_zero_screw, 2}},
+    {&AppState::meter_screw_pictures, {1, 10, 13, 13, 0, paint_zero_screw, 1}},
+    {&AppState::meter_window_screw_pictures, {1, 10, 47, 47, 0, paint_zero_screw, 0}},
+    {&AppState::thermometer_pictures, {1, 6, 65, 150, 0, paint_thermometer_section, 0}},
+    {&AppState::thermometer_pictures, {7, 7, 15, 1, 0, paint_liquid_strip, 0}},
+    {&AppState::meter_face_pictures, {1, 5, 441, 232, 0, paint_meter_face, 0}},
+}};
+
+// A single picture of the state: its size, painter and variant.
+struct SinglePictureRow {
+  Picture AppState::*picture;
+  int width;
+  int height;
+  PicturePainter paint;
+  int variant;
+};
+
+const std::array<SinglePictureRow, 11> kSinglePictures{{
+    {&AppState::colour_bar_bitmap, 130, 24, paint_colour_bar, 0},
+    {&AppState::zeroing_marker_picture, 5, 5, paint_zeroing_marker, 0},
+    {&AppState::screw_turn_left_picture, 87, 77, paint_screw_turn_arrow, 0},
+    {&AppState::screw_turn_right_picture, 87, 77, paint_screw_turn_arrow, 1},
+    {&AppState::red_probe_picture, 81, 81, paint_probe, 0},
+    {&AppState::black_probe_picture, 81, 81, paint_probe, 1},
+    {&AppState::fire_picture, 35, 57, paint_fire, 0},
+    {&AppState::palette_down_arrow_picture, 23, 24, paint_page_arrow, 0},
+    {&AppState::palette_up_arrow_picture, 23, 24, paint_page_arrow, 1},
+    {&AppState::brush_cursor_picture, 32, 32, paint_cursor, 0},
+    {&AppState::eraser_cursor_picture, 32, 32, paint_cursor, 1},
+}};
+
+void paint_family(OneBased<Picture>& table, const PictureFamily& family) {
+  for (int index = family.first; index <= family.last; ++index)
+    table.at(static_cast<std::size_t>(index)) =
+        family.paint(index - family.first, family.parameter, family_picture_size(family, index));
+}
+
+OneBased<int> one_based(const std::vector<int>& values) {
+  OneBased<int> result;
+  for (const int value : values) result.push_back(value);
+  return result;
+}
+
+std::string png_bytes(const QImage& image) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return bytes.toStdString();
+}
+
+}  // namespace
+
+void load_picture_sets(AppState& state) {
+  for (const PictureFamily& family : kComponentPictureFamilies)
+    paint_family(state.component_pictures, family);
+  for (const PictureSetRow& row : kPictureSets) paint_family(state.*row.table, row.family);
+  for (const SinglePictureRow& row : kSinglePictures)
+    state.*row.picture = row.paint(row.variant, 0, QSize(row.width, row.height));
+  state.red_lead_offsets = one_based(red_lead_offsets_at_rest());
+  state.black_lead_offsets = one_based(black_lead_offsets_at_rest());
+  state.red_lead_point_count = static_cast<int>(state.red_lead_offsets.size() / 2);
+  state.black_lead_point_count = static_cast<int>(state.black_lead_offsets.size() / 2);
+  state.bell_sound = bell_wave_bytes();
+}
+
+void build_component_catalogue(AppState& state) {
+  state.catalogue_names = OneBased<std::string>(kCatalogue.size());
+  state.catalogue_icons = OneBased<std::string>(kCatalogue.size());
+  for (std::size_t i = 1; i <= kCatalogue.size(); ++i) {
+    state.catalogue_names.at(i) = kCatalogue[i - 1].name;
+    state.catalogue_icons.at(i) = png_bytes(paint_catalogue_icon(kCatalogue[i - 1]));
+  }
+  state.catalogue_count = static_cast<int>(kCatalogue.size());
+  state.current_tool = "电源";
+  state.palette_offset = 0;
+  load_picture_sets(state);
+}
+
+}  // namespace amp

@@ -1,0 +1,130 @@
+#include "assets/catalogue_icons.h"
+
+#include <QPainterPath>
+
+#include "assets/art.h"
+
+namespace amp {
+namespace {
+
+// The symbol in the 23 x 23 square at the icon's left.
+void draw_glyph(QPainter& p, const CatalogueEntry& entry) {
+  const QPen ink(Qt::black, 1.4);
+  p.setPen(ink);
+  p.setBrush(Qt::NoBrush);
+  switch (entry.glyph) {
+    case Glyph::Cell:
+      p.drawLine(QPointF(1, 11.5), QPointF(9, 11.5));
+      p.drawLine(QPointF(14, 11.5), QPointF(22, 11.5));
+      p.setPen(QPen(Qt::black, 1.4));
+      p.drawLine(QPointF(9, 4), QPointF(9, 19));
+      p.setPen(QPen(Qt::black, 3));
+      p.drawLine(QPointF(14, 8), QPointF(14, 15));
+      break;
+    case Glyph::Switch:
+      p.drawLine(QPointF(1, 15), QPointF(6, 15));
+      p.drawLine(QPointF(6, 15), QPointF(17, 7));
+      p.drawLine(QPointF(17, 15), QPointF(22, 15));
+      p.drawEllipse(QPointF(6, 15), 1.5, 1.5);
+      p.drawEllipse(QPointF(17, 15), 1.5, 1.5);
+      break;
+    case Glyph::DoubleThrow:
+      p.drawLine(QPointF(1, 12), QPointF(6, 12));
+      p.drawLine(QPointF(6, 12), QPointF(18, 6));
+      p.drawLine(QPointF(18, 5), QPointF(22, 5));
+      p.drawLine(QPointF(18, 18), QPointF(22, 18));
+      p.drawEllipse(QPointF(6, 12), 1.5, 1.5);
+      break;
+    case Glyph::Lamp:
+      p.drawEllipse(QPointF(11.5, 11.5), 8, 8);
+      p.drawLine(QPointF(6, 6), QPointF(17, 17));
+      p.drawLine(QPointF(17, 6), QPointF(6, 17));
+      if (*entry.letter) art::caption(p, QPointF(20, 4), entry.letter, 8, QColor(200, 0, 0), true);
+      break;
+    case Glyph::Bell:
+      p.drawArc(QRectF(3, 4, 17, 17), 0, 180 * 16);
+      p.drawLine(QPointF(3, 12.5), QPointF(20, 12.5));
+      p.drawLine(QPointF(8, 12.5), QPointF(8, 20));
+      p.drawLine(QPointF(15, 12.5), QPointF(15, 20));
+      break;
+    case Glyph::Resistor:
+    case Glyph::ResistorBox:
+    case Glyph::Rheostat:
+      p.drawLine(QPointF(0, 11.5), QPointF(4, 11.5));
+      p.drawLine(QPointF(19, 11.5), QPointF(23, 11.5));
+      p.drawRect(QRectF(4, 8, 15, 7));
+      if (entry.glyph == Glyph::Rheostat) {
+        p.drawLine(QPointF(11.5, 2), QPointF(11.5, 7));
+        p.drawLine(QPointF(9, 5), QPointF(11.5, 7.5));
+        p.drawLine(QPointF(14, 5), QPointF(11.5, 7.5));
+      }
+      if (entry.glyph == Glyph::ResistorBox) {
+        p.drawLine(QPointF(3, 20), QPointF(20, 3));
+        p.drawLine(QPointF(20, 3), QPointF(15, 4));
+        p.drawLine(QPointF(20, 3), QPointF(19, 8));
+      }
+      break;
+    case Glyph::Meter:
+      p.drawEllipse(QPointF(11.5, 11.5), 9, 9);
+      art::caption(p, QPointF(11.5, 11.5), entry.letter, 12, Qt::black, true);
+      break;
+    case Glyph::Diode:
+      p.drawLine(QPointF(0, 11.5), QPointF(23, 11.5));
+      p.setBrush(Qt::black);
+      p.drawPolygon(QPolygonF({QPointF(6, 6), QPointF(6, 17), QPointF(15, 11.5)}));
+      p.drawLine(QPointF(15, 5), QPointF(15, 18));
+      p.drawLine(QPointF(16, 4), QPointF(20, 0.5));
+      break;
+    case Glyph::Post:
+      p.drawLine(QPointF(1, 11.5), QPointF(7, 11.5));
+      p.setBrush(QColor(214, 170, 60));
+      p.drawEllipse(QPointF(12, 11.5), 5, 5);
+      break;
+    case Glyph::Bench:
+      p.drawRect(QRectF(1, 13, 21, 6));
+      p.setPen(QPen(QColor(200, 0, 0), 2));
+      p.drawLine(QPointF(5, 6), QPointF(5, 13));
+      p.setPen(QPen(QColor(0, 60, 220), 2));
+      p.drawLine(QPointF(18, 6), QPointF(18, 13));
+      p.setPen(QPen(QColor(120, 120, 120), 1));
+      p.drawLine(QPointF(5, 9), QPointF(18, 9));
+      break;
+    case Glyph::Flask: {
+      QPainterPath flask(QPointF(9, 2));
+      flask.lineTo(9, 9);
+      flask.cubicTo(1, 12, 3, 22, 11.5, 22);
+      flask.cubicTo(20, 22, 22, 12, 14, 9);
+      flask.lineTo(14, 2);
+      p.setBrush(QColor(160, 210, 250));
+      p.drawPath(flask);
+      p.setPen(QPen(QColor(220, 20, 20), 1.5));
+      p.drawLine(QPointF(11.5, 0), QPointF(11.5, 18));
+      break;
+    }
+    case Glyph::Text:
+      art::caption(p, QPointF(11.5, 11.5), "A", 17, QColor(20, 60, 160), true);
+      break;
+    case Glyph::Arrow:
+      p.setPen(QPen(QColor(200, 0, 0), 2.5));
+      p.drawLine(QPointF(2, 11.5), QPointF(16, 11.5));
+      p.setPen(Qt::NoPen);
+      p.setBrush(QColor(200, 0, 0));
+      p.drawPolygon(QPolygonF({QPointF(14, 5), QPointF(22, 11.5), QPointF(14, 18)}));
+      break;
+  }
+}
+
+}  // namespace
+
+QImage paint_catalogue_icon(const CatalogueEntry& entry) {
+  QImage image = art::canvas(kIconWidth, kIconHeight);
+  QPainter p(&image);
+  art::smooth(p);
+  draw_glyph(p, entry);
+  const QString caption = QString::fromUtf8(entry.caption);
+  art::caption(p, QPointF(24 + (kIconWidth - 24) / 2.0, kIconHeight / 2.0), caption,
+               caption.size() > 3 ? 11 : 12);
+  return image;
+}
+
+}  // namespace amp

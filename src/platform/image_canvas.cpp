@@ -1,0 +1,189 @@
+#include "platform/image_canvas.h"
+
+#include <QBuffer>
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPolygon>
+#include <algorithm>
+#include <cmath>
+
+namespace amp {
+namespace {
+
+constexpr Qt::PenStyle kPenStyles[] = {Qt::SolidLine,   Qt::DashLine,       Qt::DotLine,
+                                       Qt::DashDotLine, Qt::DashDotDotLine, Qt::SolidLine};
+
+QFont qt_font(const CanvasFont& font) {
+  QFont result(QString::fromStdString(font.face));
+  result.setPointSize(std::max(font.size, 1));
+  result.setBold(font.bold);
+  result.setItalic(font.italic);
+  result.setUnderline(font.underline);
+  result.setStrikeOut(font.strike_out);
+  result.setStyleStrategy(QFont::NoAntialias);
+  return result;
+}
+
+// Angle in degrees (anticlockwise on screen, 0 = east) of a point seen from the centre.
+double screen_angle(double cx, double cy, int x, int y) {
+  return std::atan2(cy - y, x - cx) * 180.0 / 3.14159265358979323846;
+}
+
+// One raster operation on the colour bits of two pixels.
+QRgb combine(int raster_op, QRgb source, QRgb destination) {
+  switch (raster_op) {
+    case kRasterInvertedCopy:
+      return ~source;
+    case kRasterXor:
+      return source ^ destination;
+    case kRasterOr:
+      return source | destination;
+    case kRasterAnd:
+      return source & destination;
+    default:
+      return source;
+  }
+}
+
+}  // namespace
+
+QColor qt_colour(int colour) { return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF); }
+int colour_of(QRgb rgb) { return qRed(rgb) + qGreen(rgb) * 256 + qBlue(rgb) * 65536; }
+
+ImageCanvas::ImageCanvas(int width, int height, int background) { resize(width, height, background); }
+
+void ImageCanvas::resize(int width, int height, int background) {
+  image_ = QImage(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
+  clear(background);
+}
+
+void ImageCanvas::clear(int colour) { image_.fill(qt_colour(colour)); }
+
+void ImageCanvas::point(int x, int y, int colour) {
+  if (image_.rect().contains(x, y)) image_.setPixel(x, y, qt_colour(colour).rgb());
+}
+
+int ImageCanvas::pixel(int x, int y) const {
+  return image_.rect().contains(x, y) ? colour_of(image_.pixel(x, y)) : -1;
+}
+
+void ImageCanvas::prepare(QPainter& painter) const {
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  const Qt::PenStyle style = kPenStyles[std::clamp(pen_type(), 1, 6) - 1];
+  painter.setPen(
+      pen_width() > 0 || pen_type() != kPenInsideFrame
+          ? QPen(qt_colour(pen_colour()), std::max(pen_width(), 0), style, Qt::RoundCap, Qt::RoundJoin)
+          : QPen(Qt::NoPen));
+  painter.setBrush(brush_filled() ? QBrush(qt_colour(brush_colour())) : QBrush(Qt::NoBrush));
+}
+
+void ImageCanvas::line(int x1, int y1, int x2, int y2) {
+  QPainter painter(&image_);
+  prepare(painter);
+  painter.drawLine(x1, y1, x2, y2);
+}
+
+// Boxes exclude their right and bottom edges, as the coordinates name pixel corners.
+void ImageCanvas::ellipse(int x1, int y1, int x2, int y2) {
+  QPainter painter(&image_);
+  prepare(painter);
+  painter.drawEllipse(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)).normalized());
+}
+
+void ImageCanvas::arc(int x1, int y1, int x2, int y2, int start_x, int start_y, int end_x, int end_y) {
+  const QRect box = QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)).normalized();
+  const double cx = (x1 + x2) / 2.0;
+  const double cy = (y1 + y2) / 2.0;
+  const double start = screen_angle(cx, cy, start_x, start_y);
+  double span = screen_angle(cx, cy, end_x, end_y) - start;
+  while (span <= 0) span += 360.0;  // the same direction twice is the whole ellipse
+  QPainter painter(&image_);
+  prepare(painter);
+  painter.drawArc(box, static_cast<int>(std::lround(start * 16)), static_cast<int>(std::lround(span * 16)));
+}
+
+void ImageCanvas::round_rectangle(int x1, int y1, int x2, int y2, int corner_width, int corner_height) {
+  QPainter painter(&image_);
+  prepare(painter);
+  painter.drawRoundedRect(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)).normalized(), corner_width / 2.0,
+                          corner_height / 2.0);
+}
+
+void ImageCanvas::polygon(const int* xy, int point_count) {
+  if (point_count < 2) return;
+  QPolygon points;
+  for (int i = 0; i < point_count; ++i) points << QPoint(xy[2 * i], xy[2 * i + 1]);
+  QPainter painter(&image_);
+  prepare(painter);
+  painter.drawPolygon(points);
+}
+
+void ImageCanvas::picture(int x, int y, const Picture& picture, int width, int height, int transparent_colour,
+                          int raster_op) {
+  if (picture.isNull()) return;
+  const int w = width > 0 ? width : picture.width();
+  const int h = height > 0 ? height : picture.height();
+  QImage source = picture.convertToFormat(QImage::Format_ARGB32);
+  if (source.width() != w || source.height() != h) source = source.scaled(w, h);
+  const QRgb key = transparent_colour >= 0 ? qt_colour(transparent_colour).rgb() : 0;
+  for (int row = 0; row < h; ++row) {
+    auto* line = reinterpret_cast<QRgb*>(source.scanLine(row));
+    for (int column = 0; column < w; ++column)
+      if (transparent_colour >= 0 && (line[column] | 0xFF000000u) == key) line[column] = 0;
+  }
+  if (raster_op == kRasterCopy) {
+    QPainter painter(&image_);
+    painter.drawImage(x, y, source);
+    return;
+  }
+  // The other operations work on whole colour bits; a see-through pixel leaves the canvas alone.
+  for (int row = 0; row < h; ++row) {
+    const auto* line = reinterpret_cast<const QRgb*>(source.constScanLine(row));
+    for (int column = 0; column < w; ++column) {
+      if (qAlpha(line[column]) == 0 || !image_.rect().contains(x + column, y + row)) continue;
+      const QRgb below = image_.pixel(x + column, y + row);
+      image_.setPixel(x + column, y + row, 0xFF000000u | combine(raster_op, line[column], below));
+    }
+  }
+}
+
+void ImageCanvas::text(int x, int y, const std::string& text) {
+  QPainter painter(&image_);
+  painter.setFont(qt_font(font()));
+  painter.setPen(qt_colour(text_colour()));
+  const QFontMetrics metrics(painter.font());
+  const bool opaque = text_background() != kTransparentBackground;
+  int line_y = y;
+  for (const std::string& line : canvas_text_lines(text)) {
+    const QString shown = QString::fromStdString(line);
+    const QRect box(x, line_y, metrics.horizontalAdvance(shown), metrics.height());
+    if (opaque) painter.fillRect(box, qt_colour(text_background()));
+    painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, shown);
+    line_y += metrics.height() + 2;
+  }
+}
+
+int ImageCanvas::text_width(const std::string& text) {
+  const QFontMetrics metrics(qt_font(font()), &image_);
+  int widest = 0;
+  for (const std::string& line : canvas_text_lines(text))
+    widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(line)));
+  return widest;
+}
+
+int ImageCanvas::text_height(const std::string& text) {
+  const QFontMetrics metrics(qt_font(font()), &image_);
+  const int lines = static_cast<int>(canvas_text_lines(text).size());
+  return lines * metrics.height() + (lines - 1) * 2;
+}
+
+std::string ImageCanvas::bmp_bytes() const {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image_.save(&buffer, "BMP");
+  return bytes.toStdString();
+}
+
+}  // namespace amp

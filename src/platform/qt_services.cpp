@@ -1,0 +1,183 @@
+#include "platform/qt_services.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QSettings>
+#include <QSoundEffect>
+#include <QStringList>
+#include <QTemporaryFile>
+#include <QUrl>
+
+namespace amp {
+namespace {
+
+QString qstr(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+std::string utf8(const QString& text) { return text.toUtf8().toStdString(); }
+
+QSettings user_settings() {
+  return QSettings(QSettings::NativeFormat, QSettings::UserScope, "Brantivo", "pomrabent");
+}
+
+struct ButtonRow {
+  MessageButtons buttons;
+  QMessageBox::StandardButtons qt_buttons;
+  QMessageBox::StandardButton default_button;
+};
+constexpr ButtonRow kButtonRows[] = {
+    {MessageButtons::Ok, QMessageBox::Ok, QMessageBox::Ok},
+    {MessageButtons::YesNo, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes},
+    {MessageButtons::YesNoDefaultNo, QMessageBox::Yes | QMessageBox::No, QMessageBox::No},
+    {MessageButtons::OkCancel, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok},
+};
+
+struct IconRow {
+  MessageIcon icon;
+  QMessageBox::Icon qt_icon;
+};
+constexpr IconRow kIconRows[] = {
+    {MessageIcon::None, QMessageBox::NoIcon},       {MessageIcon::Information, QMessageBox::Information},
+    {MessageIcon::Question, QMessageBox::Question}, {MessageIcon::Warning, QMessageBox::Warning},
+    {MessageIcon::Critical, QMessageBox::Critical},
+};
+
+MessageAnswer answer_of(int pressed) {
+  switch (pressed) {
+    case QMessageBox::Yes:
+      return MessageAnswer::Yes;
+    case QMessageBox::No:
+      return MessageAnswer::No;
+    case QMessageBox::Cancel:
+      return MessageAnswer::Cancel;
+    default:
+      return MessageAnswer::Ok;
+  }
+}
+
+}  // namespace
+
+QString qt_file_filter(const std::string& filter) {
+  const QStringList parts = qstr(filter).split('|');
+  QStringList entries;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QString patterns = parts[i + 1];
+    patterns.replace(';', ' ');
+    entries << parts[i] + " (" + patterns.simplified() + ")";
+  }
+  return entries.join(";;");
+}
+
+std::string with_default_extension(const std::string& path, const std::string& extension) {
+  if (extension.empty() || !QFileInfo(qstr(path)).suffix().isEmpty()) return path;
+  return path + "." + extension;
+}
+
+QtServices::QtServices() = default;
+QtServices::~QtServices() = default;
+
+MessageAnswer QtServices::message_box(const std::string& text, const std::string& title,
+                                      MessageButtons buttons, MessageIcon icon) {
+  QMessageBox box(owner_);
+  box.setText(qstr(text));
+  box.setWindowTitle(title.empty() ? QCoreApplication::applicationName() : qstr(title));
+  for (const IconRow& row : kIconRows)
+    if (row.icon == icon) box.setIcon(row.qt_icon);
+  for (const ButtonRow& row : kButtonRows) {
+    if (row.buttons != buttons) continue;
+    box.setStandardButtons(row.qt_buttons);
+    box.setDefaultButton(row.default_button);
+  }
+  return answer_of(box.exec());
+}
+
+std::optional<std::string> QtServices::file_dialog(const FileDialogRequest& request) {
+  const QString filter = qt_file_filter(request.filter);
+  const QString title = qstr(request.title);
+  const QString chosen = request.type == FileDialogType::Open
+                             ? QFileDialog::getOpenFileName(owner_, title, QString(), filter)
+                             : QFileDialog::getSaveFileName(owner_, title, QString(), filter);
+  if (chosen.isEmpty()) return std::nullopt;
+  return with_default_extension(utf8(chosen), request.default_extension);
+}
+
+std::string QtServices::setting(const std::string& name, const std::string& fallback) {
+  const QVariant value = user_settings().value(qstr(name));
+  return value.isValid() ? utf8(value.toString()) : fallback;
+}
+
+void QtServices::set_setting(const std::string& name, const std::string& value) {
+  user_settings().setValue(qstr(name), qstr(value));
+}
+
+std::optional<std::string> QtServices::read_file(const std::string& path) {
+  QFile file(qstr(path));
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  const QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) return std::nullopt;
+  return bytes.toStdString();
+}
+
+bool QtServices::write_file(const std::string& path, const std::string& bytes) {
+  QSaveFile file(qstr(path));
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  if (file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())) {
+    file.cancelWriting();
+    return false;
+  }
+  return file.commit();
+}
+
+bool QtServices::file_exists(const std::string& path) { return QFileInfo(qstr(path)).isFile(); }
+
+std::optional<long long> QtServices::file_size(const std::string& path) {
+  const QFileInfo info(qstr(path));
+  if (!info.isFile()) return std::nullopt;
+  return info.size();
+}
+
+void QtServices::open_with_shell(const std::string& path) {
+  QDesktopServices::openUrl(QUrl::fromLocalFile(qstr(path)));
+}
+
+std::string QtServices::md5_hex(const std::string& bytes) {
+  const QByteArray data(bytes.data(), qsizetype(bytes.size()));
+  return QCryptographicHash::hash(data, QCryptographicHash::Md5).toHex().toStdString();
+}
+
+void QtServices::play_looping_sound(const std::string& wave_bytes) {
+  stop_sound();
+  // QSoundEffect plays from a URL; the bytes go to a private temporary file.
+  auto file = std::make_unique<QTemporaryFile>(QDir::tempPath() + "/pomrabent-XXXXXX.wav");
+  if (!file->open()) return;
+  file->write(wave_bytes.data(), qint64(wave_bytes.size()));
+  file->flush();
+  sound_file_ = std::move(file);
+  sound_ = std::make_unique<QSoundEffect>();
+  sound_->setSource(QUrl::fromLocalFile(sound_file_->fileName()));
+  sound_->setLoopCount(QSoundEffect::Infinite);
+  sound_->play();
+}
+
+void QtServices::stop_sound() {
+  if (sound_) sound_->stop();
+  sound_.reset();
+  sound_file_.reset();
+}
+
+std::string QtServices::program_folder() { return utf8(QCoreApplication::applicationDirPath()); }
+
+std::vector<std::string> QtServices::command_line_arguments() {
+  // The first argument is the program's own path.
+  std::vector<std::string> arguments;
+  const QStringList all = QCoreApplication::arguments();
+  for (qsizetype i = 1; i < all.size(); ++i) arguments.push_back(utf8(all[i]));
+  return arguments;
+}
+
+}  // namespace amp

@@ -1,0 +1,60 @@
+#pragma once
+// The desktop services of the program, over Qt: message boxes, file dialogs,
+// per-user settings, files, the shell, MD5, the looping bell sound, the random
+// source, the program's folder and its command line.
+
+#include <QString>
+#include <memory>
+
+#include "model/services.h"
+
+class QWidget;
+class QSoundEffect;
+class QTemporaryFile;
+
+namespace amp {
+
+// Turns "description|pattern|description|pattern" into Qt's filter list
+// ("description (pattern);;description (pattern)"); a pattern may hold several
+// globs separated by ';'.
+QString qt_file_filter(const std::string& filter);
+// The name with ".ext" appended when it has no extension of its own.
+std::string with_default_extension(const std::string& path, const std::string& extension);
+
+class QtServices final : public Services {
+ public:
+  QtServices();
+  ~QtServices() override;
+
+  // The window that owns message boxes and dialogs (may be null).
+  void set_owner(QWidget* owner) { owner_ = owner; }
+
+  MessageAnswer message_box(const std::string& text, const std::string& title, MessageButtons buttons,
+                            MessageIcon icon) override;
+  std::optional<std::string> file_dialog(const FileDialogRequest& request) override;
+
+  std::string setting(const std::string& name, const std::string& fallback) override;
+  void set_setting(const std::string& name, const std::string& value) override;
+
+  std::optional<std::string> read_file(const std::string& path) override;
+  bool write_file(const std::string& path, const std::string& bytes) override;
+  bool file_exists(const std::string& path) override;
+  std::optional<long long> file_size(const std::string& path) override;
+
+  void open_with_shell(const std::string& path) override;
+  std::string md5_hex(const std::string& bytes) override;
+  void play_looping_sound(const std::string& wave_bytes) override;
+  void stop_sound() override;
+
+  RandomSource& random() override { return random_; }
+  std::string program_folder() override;
+  std::vector<std::string> command_line_arguments() override;
+
+ private:
+  QWidget* owner_ = nullptr;
+  DefaultRandom random_;
+  std::unique_ptr<QTemporaryFile> sound_file_;
+  std::unique_ptr<QSoundEffect> sound_;
+};
+
+}  // namespace amp

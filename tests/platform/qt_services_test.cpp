@@ -1,0 +1,81 @@
+#include "platform/qt_services.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace amp {
+namespace {
+
+class QtServicesTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    static int argc = 1;
+    static char name[] = "platform_tests";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance()) app_ = new QCoreApplication(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+  }
+  void SetUp() override {
+    ASSERT_TRUE(folder_.isValid());
+    // Per-user settings go to a private folder for each test.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder_.path());
+  }
+  std::string path(const char* name) const { return (folder_.path() + "/" + name).toStdString(); }
+
+  static inline QCoreApplication* app_ = nullptr;
+  QTemporaryDir folder_;
+  QtServices services_;
+};
+
+TEST_F(QtServicesTest, SettingsKeepTextsAndFallBackToDefaults) {
+  EXPECT_EQ(services_.setting("DXCX", "C"), "C");
+  services_.set_setting("DXCX", "T");
+  services_.set_setting("SWJRC", "");
+  EXPECT_EQ(services_.setting("DXCX", "C"), "T");
+  EXPECT_EQ(services_.setting("SWJRC", "15"), "") << "a stored empty text is a value, not a missing one";
+  services_.set_setting("提示", "电源");
+  EXPECT_EQ(QtServices().setting("提示", ""), "电源");
+}
+
+TEST_F(QtServicesTest, FilesRoundTripBytesAndReportFailures) {
+  const std::string bytes("\0\xff\x80 ab\r\n", 8);
+  ASSERT_TRUE(services_.write_file(path("实验.aie"), bytes));
+  EXPECT_EQ(services_.read_file(path("实验.aie")), bytes);
+  EXPECT_TRUE(services_.file_exists(path("实验.aie")));
+  EXPECT_EQ(services_.file_size(path("实验.aie")), 8);
+
+  EXPECT_FALSE(services_.write_file(path("missing/folder/x.aie"), bytes));
+  EXPECT_FALSE(services_.read_file(path("none.aie")).has_value());
+  EXPECT_FALSE(services_.file_exists(path("none.aie")));
+  EXPECT_FALSE(services_.file_exists(folder_.path().toStdString())) << "a folder is not a file";
+  EXPECT_FALSE(services_.file_size(path("none.aie")).has_value());
+}
+
+TEST_F(QtServicesTest, Md5IsLowerCaseHex) {
+  EXPECT_EQ(services_.md5_hex(""), "d41d8cd98f00b204e9800998ecf8427e");
+  EXPECT_EQ(services_.md5_hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
+  EXPECT_EQ(services_.md5_hex(std::string("\0", 1)), "93b885adfe0da089cdf634904fd59f71");
+}
+
+TEST(FileDialogText, FiltersAndDefaultExtension) {
+  EXPECT_EQ(qt_file_filter("实验文件(*.aie)|*.aie").toStdString(), "实验文件(*.aie) (*.aie)");
+  EXPECT_EQ(qt_file_filter("图片|*.bmp|全部|*.bmp;*.aie").toStdString(), "图片 (*.bmp);;全部 (*.bmp *.aie)");
+  EXPECT_EQ(with_default_extension("/tmp/a", "aie"), "/tmp/a.aie");
+  EXPECT_EQ(with_default_extension("/tmp/a.bmp", "aie"), "/tmp/a.bmp");
+  EXPECT_EQ(with_default_extension("/tmp/x.d/a", "aie"), "/tmp/x.d/a.aie");
+  EXPECT_EQ(with_default_extension("/tmp/a", ""), "/tmp/a");
+}
+
+TEST_F(QtServicesTest, SoundWithoutADeviceDoesNothingHarmful) {
+  services_.play_looping_sound("RIFF");
+  services_.stop_sound();
+  services_.stop_sound();
+}
+
+}  // namespace
+}  // namespace amp
