@@ -54,6 +54,28 @@ TEST(Ohmmeter, JoinedProbesReadZeroAndOpenProbesInfinity) {
   }
 }
 
+TEST(Ohmmeter, DanglingResistorsLeaveTheProbesOpen) {
+  Experiment e = multimeter_on(3);
+  e.add("电阻");
+  e.add("电阻");
+  e.wire("多用表1∧", "电阻1∧");
+  e.wire("多用表1∨", "电阻2∨");
+  const ElementResults results = e.solve();
+  EXPECT_EQ(e.named("多用表1").multimeter_reading, kInfiniteValue);
+  EXPECT_TRUE(result_is(results, 1, "多用表1", 0.0, 1.5, 0.0));
+}
+
+TEST(Ohmmeter, RunsBesideAnOpenSourceAndGivesUpOnTooComplexNetworks) {
+  Experiment e = multimeter_on(6);
+  e.add("电源");
+  e.wire("电源1∧", "多用表1∧");  // the source is wired at one end only
+  add_complete_graph(e, {{"多用表1∧"}, {"多用表1∨"}, {}, {}, {}});
+  EXPECT_TRUE(e.solve().empty());
+  EXPECT_EQ(e.state.circuit_message, kMessageProbesTooComplex);
+  EXPECT_EQ(e.named("多用表1").multimeter_reading, kInfiniteValue);
+  EXPECT_EQ(e.named("多用表1").in_circuit, 1);
+}
+
 TEST(Ohmmeter, ProbeInNoNetMeasuresAnOpenCircuit) {
   // A probe wire whose other end is free (as a file may hold) puts the probe
   // in no net.

@@ -25,6 +25,16 @@ TEST(HeatingCorrection, HotResistanceComesFromTheFirstSolve) {
   EXPECT_GT(find_result(second, "温变电灯1")->current, find_result(first, "温变电灯1")->current);
 }
 
+TEST(HeatingCorrection, LampOutsideTheCircuitStaysCold) {
+  Experiment e = source_loop("电灯");
+  const std::size_t lamp = e.add("温变电灯");
+  e.at(lamp).resistance = 13.0;    // hot from an earlier run
+  e.wire("电源1∧", "温变电灯1∧");  // hangs by one end
+  e.solve();
+  EXPECT_EQ(e.at(lamp).resistance, 10.0);
+  EXPECT_EQ(e.at(lamp).word4, 0);
+}
+
 // Source, forward diode, then the load part between the diode's "∨" and the source's "∨".
 struct DiodeCase {
   const char* what;
