@@ -12,6 +12,7 @@
 namespace amp {
 
 class ExperimentAreaControls;
+class ExperimentSurface;
 
 struct AppState : GlobalState {
   int catalogue_count = 0;
@@ -19,6 +20,9 @@ struct AppState : GlobalState {
   // The experiment canvas "显示画板" and the tool controls, as the editing handlers
   // reach them (null until the main window exists; tests set a double).
   ExperimentAreaControls* experiment_area = nullptr;
+  // The canvases, hint box, annotation box and annotation page that the
+  // experiment view draws on and writes (null until the main window exists).
+  ExperimentSurface* experiment_surface = nullptr;
   // Component and instrument pictures, loaded once at start.
   Picture colour_bar_bitmap;
   OneBased<Picture> component_pictures = OneBased<Picture>(67);
@@ -27,6 +31,10 @@ struct AppState : GlobalState {
   OneBased<Picture> meter_screw_pictures = OneBased<Picture>(10);
   OneBased<Picture> meter_window_screw_pictures = OneBased<Picture>(10);
   OneBased<Picture> thermometer_pictures = OneBased<Picture>(7);
+  Picture zeroing_marker_picture;
+  Picture red_probe_picture;
+  Picture black_probe_picture;
+  Picture fire_picture;
   Picture zeroing_marker_picture;
   Picture red_probe_picture;
   Picture black_probe_picture;

@@ -75,6 +75,14 @@ struct GlobalState {
   WireRecord drawing_wire_in_progress;
   Point drawing_pointer_cell;
   int wire_in_progress = 0;
+  int arrow_in_progress = 0;
+  int press_x = 0;  // last left press on the experiment area; start of the arrow in progress
+  int press_y = 0;
+  int pointer_x = 0;  // last mouse point on the experiment area; end of the arrow in progress
+  int pointer_y = 0;
+  int current_colour = 0;           // colour picked from the colour bar
+  int annotation_pad_width = 0;     // width of "aaa" in the experiment's annotation font
+  int annotation_line_height = 0;   // height of "f" in that font
   std::string wire_start_terminal;
   int probe_state = 0;
   // Gestures of the experiment area, begun by a left press and ended by the
@@ -129,6 +137,8 @@ struct GlobalState {
   double source_internal_resistance = 0.0;  // copy of its internal resistance
   std::string circuit_message;
   std::string hint_text;
+  int hints_hidden = 0;  // 1 while circuit hints are hidden
+  std::string hint_box_written;  // what the experiment view last wrote into the hint box
   std::string help_text;
 
   // Instrument windows and sound.

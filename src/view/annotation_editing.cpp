@@ -1,0 +1,128 @@
+#include "view/annotation_editing.h"
+
+#include <QFontDatabase>
+
+#include "app/app_state.h"
+#include "model/numbers.h"
+#include "model/text.h"
+#include "view/experiment_renderer.h"
+#include "view/experiment_surface.h"
+
+namespace amp {
+namespace {
+
+constexpr std::string_view kLineBreak = "\r\n";
+
+bool only_spaces(const std::string& text) {
+  std::string rest = text;
+  for (std::string_view space : {std::string_view(" "), std::string_view("　")}) {
+    for (std::size_t at = rest.find(space); at != std::string::npos; at = rest.find(space, at)) {
+      rest.erase(at, space.size());
+    }
+  }
+  return rest.empty();
+}
+
+}  // namespace
+
+CanvasFont canvas_font(const FontRecord& font) {
+  return {font.face, font.size, font.bold != 0, font.italic != 0, font.underline != 0, font.strike_out != 0};
+}
+
+std::vector<std::string> annotation_lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t at = text.find(kLineBreak); at != std::string::npos; at = text.find(kLineBreak, start)) {
+    lines.push_back(text.substr(start, at - start));
+    start = at + kLineBreak.size();
+  }
+  if (start < text.size()) lines.push_back(text.substr(start));
+  return lines;
+}
+
+AnnotationMeasure measure_annotation_box(const std::string& text, Canvas& canvas, const FontRecord& font) {
+  canvas.set_font(canvas_font(font));
+  AnnotationMeasure measure;
+  measure.pad_width = canvas.text_width("aaa");
+  measure.line_height = canvas.text_height("f");
+  if (text.empty()) {
+    measure.width = measure.pad_width;
+    measure.height = measure.line_height + 8;
+    return measure;
+  }
+  const std::vector<std::string> lines = annotation_lines(text);
+  std::size_t line_count = lines.empty() ? 1 : lines.size();
+  if (text.ends_with(kLineBreak)) ++line_count;
+  measure.height = saturate_to_int(static_cast<double>(line_count) * measure.line_height + 8);
+  // Bytes in the file encoding decide the longest line, not pixels; a text of
+  // line breaks only has no line to measure and is as wide as the pad.
+  const std::string* longest = nullptr;
+  for (const std::string& line : lines) {
+    if (longest == nullptr || gbk_size(line) > gbk_size(*longest)) longest = &line;
+  }
+  measure.width = (longest == nullptr ? 0 : canvas.text_width(*longest)) + measure.pad_width;
+  return measure;
+}
+
+void draw_annotation_text(Canvas& canvas, const AnnotationRecord& annotation) {
+  canvas.set_font(canvas_font(annotation.font));
+  canvas.set_text_colour(annotation.colour);
+  int y = annotation.y;
+  for (const std::string& line : annotation_lines(annotation.text)) {
+    canvas.text(annotation.x, y, line);
+    y += annotation.line_height;
+  }
+}
+
+void commit_annotation_and_redraw(AppState& state) {
+  ExperimentSurface* surface = state.experiment_surface;
+  if (surface == nullptr || !surface->annotation_box_visible()) return;
+  surface->hide_annotation_box();
+  const AnnotationBox box = surface->annotation_box();
+  if (!only_spaces(box.text)) {
+    AnnotationRecord& a = state.current_annotation;
+    a.x = box.left + state.annotation_caret.x;
+    a.y = box.top + state.annotation_caret.y;
+    a.width = box.width - state.annotation_pad_width + state.annotation_caret.x;
+    a.height = box.height - 8;
+    a.text = box.text;
+    a.font = box.font;
+    a.pad_width = state.annotation_pad_width;
+    a.line_height = state.annotation_line_height;
+    a.colour = state.current_colour;
+    state.experiment_annotations.push_back(a);
+    render_experiment(state, 0, 0);
+  }
+  surface->set_annotation_box_text("");
+}
+
+void list_font_families(AppState& state) {
+  if (state.experiment_surface == nullptr) return;
+  for (const QString& family : QFontDatabase::families()) {
+    state.experiment_surface->add_font_family(family.toStdString());
+  }
+}
+
+void init_annotation_font(AppState& state) {
+  ExperimentSurface* surface = state.experiment_surface;
+  if (surface == nullptr) return;
+  const std::string face = surface->hint_box_font_face();
+  surface->set_annotation_box_face(face);
+  FontRecord& font = state.default_annotation_font;
+  font.face = face;
+  font.bold = 0;
+  font.italic = 0;
+  font.strike_out = 0;
+  font.underline = 0;
+  const std::vector<std::string> families = surface->font_families();
+  for (std::size_t i = 0; i < families.size(); ++i) {
+    if (families[i] == face) surface->select_font_family(static_cast<int>(i + 1));
+  }
+  const FontRecord box_font = surface->annotation_box().font;
+  surface->set_font_captions(face, format_int(box_font.size));
+  const AnnotationMeasure measure = measure_annotation_box("", surface->back_canvas(), box_font);
+  state.annotation_pad_width = measure.pad_width;
+  state.annotation_line_height = measure.line_height;
+}
+
+}  // namespace amp

@@ -1,0 +1,305 @@
+#include "view/component_drawing.h"
+
+#include <array>
+#include <string_view>
+
+#include "app/app_state.h"
+#include "model/numbers.h"
+#include "model/text.h"
+#include "platform/canvas.h"
+#include "view/experiment_surface.h"
+#include "view/labels.h"
+#include "view/meter_drawing.h"
+
+namespace amp {
+namespace {
+
+enum class Drawing {
+  Source,
+  Picture,
+  StatePicture,
+  MotorFrame,
+  Lamp,
+  Rheostat,
+  Meter,
+  Diode,
+  TestBench,
+  Flask,
+  Multimeter
+};
+
+struct KindLook {
+  std::string_view type_key;
+  Drawing drawing;
+  int picture;  // the picture, the first of the state pictures, or a lamp's dark picture
+  int states;   // StatePicture: how many states have a picture
+  int width;
+  int height;
+  Point label;     // label point from the top-left
+  bool own_label;  // the label point comes from elsewhere (source, rheostat)
+};
+
+// Matched in this order; the first type key that matches draws the component.
+constexpr std::array<KindLook, 20> kKindLooks{{
+    {"电源", Drawing::Source, 0, 0, 0, 0, {}, true},
+    {"开关", Drawing::StatePicture, 3, 2, 153, 80, {55, 90}, false},
+    {"双掷", Drawing::StatePicture, 33, 4, 206, 80, {55, 90}, false},
+    {"电灯", Drawing::Lamp, 5, 0, 153, 113, {70, 123}, false},
+    {"温变电灯", Drawing::Lamp, 57, 0, 153, 113, {70, 123}, false},
+    {"电铃", Drawing::Picture, 37, 0, 154, 121, {0, -13}, false},
+    {"电阻", Drawing::Picture, 11, 0, 150, 45, {60, -19}, false},
+    {"电阻箱", Drawing::Picture, 31, 0, 175, 112, {0, -13}, false},
+    {"变阻器", Drawing::Rheostat, 12, 0, 210, 74, {}, true},
+    {"电动机", Drawing::MotorFrame, 0, 0, 165, 118, {50, 120}, false},
+    {"流计单", Drawing::Meter, 0, 0, 0, 0, {8, -24}, false},
+    {"流表双", Drawing::Meter, 0, 0, 0, 0, {8, -24}, false},
+    {"流表单", Drawing::Meter, 0, 0, 0, 0, {8, -24}, false},
+    {"压表双", Drawing::Meter, 0, 0, 0, 0, {8, -24}, false},
+    {"压表单", Drawing::Meter, 0, 0, 0, 0, {8, -24}, false},
+    {"二极管", Drawing::Diode, 38, 0, 100, 158, {77, 85}, false},
+    {"接线柱", Drawing::Picture, 56, 0, 99, 44, {50, -28}, false},
+    {"电阻测试", Drawing::TestBench, 63, 0, 578, 48, {280, 55}, false},
+    {"电热烧瓶", Drawing::Flask, 66, 0, 120, 416, {30, 35}, false},
+    {"多用表", Drawing::Multimeter, 0, 0, 0, 0, {0, -16}, false},
+}};
+// Any kind not in the table (there is none among the tools) is labelled here.
+constexpr Point kOtherLabel{0, -13};
+
+// The power source by its state (0 high-energy battery, 1 to 4 dry cells,
+// 5 to 7 storage batteries). Pictures and fires by polarity (word 5 is 0 or
+// not); the dry cells lie over their fires, the others under them.
+struct SourceLook {
+  std::array<int, 2> picture;
+  int width;
+  int height;
+  std::array<std::array<Point, 2>, 2> fires;
+  bool fires_under;
+  Point label;  // state 0 computes its own
+};
+
+constexpr std::array<SourceLook, 8> kSourceLooks{{
+    {{1, 2}, 75, 110, {{{{{4, -52}, {37, -52}}}, {{{4, -52}, {37, -52}}}}}, false, {}},
+    {{23, 27}, 72, 34, {{{{{-17, -38}, {55, -38}}}, {{{-17, -38}, {55, -38}}}}}, true, {30, -45}},
+    {{24, 28}, 144, 34, {{{{{-17, -38}, {127, -38}}}, {{{-17, -38}, {127, -38}}}}}, true, {30, -45}},
+    {{25, 29}, 216, 34, {{{{{-17, -38}, {199, -38}}}, {{{-17, -38}, {199, -38}}}}}, true, {30, -45}},
+    {{26, 30}, 288, 34, {{{{{-17, -38}, {272, -38}}}, {{{-17, -38}, {272, -38}}}}}, true, {30, -45}},
+    {{50, 53}, 200, 200, {{{{{98, 3}, {21, -9}}}, {{{22, -6}, {99, 6}}}}}, false, {75, -10}},
+    {{51, 54}, 200, 200, {{{{{99, 3}, {121, -10}}}, {{{120, -8}, {99, 7}}}}}, false, {55, -30}},
+    {{52, 55}, 200, 200, {{{{{98, 3}, {67, -36}}}, {{{68, -34}, {98, 6}}}}}, false, {50, -45}},
+}};
+
+// Pen colour of the test bench's wire by its metal (word 8, 1 to 5).
+constexpr std::array<int, 5> kMetalColours{
+    rgb_colour(96, 98, 110),    // nichrome
+    rgb_colour(157, 139, 125),  // constantan
+    rgb_colour(139, 146, 156),  // iron
+    rgb_colour(203, 204, 208),  // aluminium
+    rgb_colour(190, 141, 108),  // copper
+};
+
+// The rheostat's letters in marks mode 2, besides the slider's "P".
+struct Mark {
+  std::string_view letter;
+  Point at;
+};
+constexpr std::array<Mark, 4> kRheostatEndMarks{{
+    {"A", {47, 66}},
+    {"B", {158, 66}},
+    {"C", {1, -10}},
+    {"D", {203, -10}},
+}};
+
+constexpr double kFlaskMaxTemperature = 86.0;
+constexpr double kFlaskMaxColumn = 2 * kFlaskMaxTemperature + 2;
+
+const KindLook* find_look(std::string_view type_key) {
+  for (const KindLook& look : kKindLooks) {
+    if (look.type_key == type_key) return &look;
+  }
+  return nullptr;
+}
+
+const SourceLook* source_look(int source_state) {
+  if (source_state < 0 || source_state >= static_cast<int>(kSourceLooks.size())) return nullptr;
+  return &kSourceLooks[static_cast<std::size_t>(source_state)];
+}
+
+bool fire_shown(const AppState& state) {
+  return state.short_circuit == 1 && state.short_prompt_text_only == 0;
+}
+
+void draw_picture(AppState& state, Canvas& canvas, int picture, int x, int y, int width, int height) {
+  if (state.component_pictures.contains_index(picture)) {
+    canvas.picture(x, y, state.component_pictures[picture], width, height);
+  }
+}
+
+void draw_source(AppState& state, Canvas& canvas, const ComponentRecord& c) {
+  const SourceLook* look = source_look(c.word4);
+  if (look == nullptr) return;
+  const std::size_t polarity = c.word5 == 0 ? 0 : 1;
+  auto draw_fires = [&] {
+    if (!fire_shown(state)) return;
+    for (const Point& fire : look->fires[polarity]) {
+      canvas.picture(c.x + fire.x, c.y + fire.y, state.fire_picture, 35, 57);
+    }
+  };
+  if (look->fires_under) draw_fires();
+  draw_picture(state, canvas, look->picture[polarity], c.x, c.y, look->width, look->height);
+  if (!look->fires_under) draw_fires();
+}
+
+void show_lamp_state(AppState& state, int index, const ComponentRecord& lamp) {
+  if (state.selected_component != index || lamp.resistance_hidden != 0 ||
+      state.experiment_surface == nullptr) {
+    return;
+  }
+  state.experiment_surface->set_contact_field_text(lamp.word4 == 5    ? "断路"
+                                                   : lamp.word4 == -1 ? "短路"
+                                                                      : "正常");
+}
+
+void draw_diode(AppState& state, Canvas& canvas, const ComponentRecord& c, const KindLook& look) {
+  const double colour = c.word8;
+  for (int hue = 0; hue <= 2; ++hue) {
+    if (!approx_eq(colour, hue) || (c.word5 != 0 && c.word5 != 1)) continue;
+    const int picture = look.picture + 4 * hue + 2 * c.word5 + (c.word4 != 0 ? 1 : 0);
+    draw_picture(state, canvas, picture, c.x, c.y, look.width, look.height);
+  }
+}
+
+void draw_test_bench(AppState& state, Canvas& canvas, const ComponentRecord& c, const KindLook& look) {
+  const int left = c.word4;
+  const int right = c.word5;
+  draw_picture(state, canvas, look.picture, c.x, c.y, look.width, look.height);
+  draw_picture(state, canvas, 65, c.x + right, c.y, 40, 48);
+  const double diameter = c.word12;
+  if (approx_le(diameter, 2.0)) {
+    canvas.set_pen_width(1);
+  } else if (approx_le(diameter, 4.0)) {
+    canvas.set_pen_width(2);
+  } else if (approx_le(diameter, 6.0)) {
+    canvas.set_pen_width(3);
+  }
+  for (int metal = 1; metal <= static_cast<int>(kMetalColours.size()); ++metal) {
+    if (approx_eq(c.word8, metal)) canvas.set_pen_colour(kMetalColours[static_cast<std::size_t>(metal - 1)]);
+  }
+  canvas.line(c.x + left + 35, c.y + 17, c.x + right + 8, c.y + 17);
+  draw_picture(state, canvas, 64, c.x + left, c.y, 36, 48);
+}
+
+void draw_flask(AppState& state, Canvas& canvas, ComponentRecord& c, const KindLook& look) {
+  const int column = flask_column_height(c.word16);
+  const int top = c.y + 209 - column;
+  c.word14 = top;
+  draw_picture(state, canvas, look.picture, c.x, c.y, look.width, look.height);
+  if (column > 0) draw_picture(state, canvas, 67, c.x + 58, top, 4, column);
+
+  canvas.set_pen_colour(0);
+  canvas.set_font_size(15);
+  canvas.set_font_bold(true);
+  const std::string value = format_real(c.resistance);
+  const int w = canvas.text_width(value);
+  canvas.text(saturate_to_int(c.x + 60 - (w + 22) / 2.0), c.y + 385, value);
+  canvas.set_font_size(16);
+  canvas.text(saturate_to_int(c.x + w / 2.0 + 60 - 11), c.y + 386, "Ω");
+  canvas.set_font_bold(false);
+}
+
+}  // namespace
+
+LampLook lamp_look(const ComponentRecord& lamp, int lamp_burn_unchanged) {
+  // Offsets from the lamp's dark picture.
+  constexpr int kDark = 0;
+  constexpr int kBurnt = 5;
+  const int burnt = lamp_burn_unchanged == 0 ? kBurnt : kDark;
+  const int s = lamp.word4;
+  if (lamp.in_circuit == 1) {
+    if (s >= 1 && s <= 4) return {s, s};
+    return {s == 5 ? burnt : kDark, s};
+  }
+  if (s == 5) return {burnt, 5};
+  if (s == -1) return {kDark, -1};
+  return {kDark, 0};
+}
+
+int flask_column_height(double temperature) {
+  const double shown = temperature - kFlaskMaxTemperature < -kTolerance ? temperature : kFlaskMaxTemperature;
+  const double height = floor_rule(2.0 * shown) + 2.0;
+  return saturate_to_int(std::clamp(height, 0.0, kFlaskMaxColumn));
+}
+
+void draw_rheostat(AppState& state, Canvas& canvas, int x, int y, int p) {
+  draw_picture(state, canvas, 12, x, y, 210, 74);
+  draw_picture(state, canvas, 13, x + p + 41, y, 28, 33);
+}
+
+std::optional<Point> label_point(const AppState& state, const ComponentRecord& c) {
+  const KindLook* look = find_look(c.type_key);
+  if (look == nullptr) return Point{c.x + kOtherLabel.x, c.y + kOtherLabel.y};
+  if (look->drawing == Drawing::Rheostat) return std::nullopt;
+  if (look->drawing != Drawing::Source) return Point{c.x + look->label.x, c.y + look->label.y};
+  if (c.word4 == 0) {
+    return Point{c.x + (gbk_size(c.label) <= 2 ? 29 : 20), c.y + (fire_shown(state) ? -50 : -45)};
+  }
+  const SourceLook* source = source_look(c.word4);
+  if (source == nullptr) return std::nullopt;
+  return Point{c.x + source->label.x, c.y + source->label.y};
+}
+
+void draw_component(AppState& state, Canvas& canvas, int index) {
+  ComponentRecord& c = state.experiment_components[index];
+  const KindLook* look = find_look(c.type_key);
+  if (look == nullptr) return;
+  switch (look->drawing) {
+    case Drawing::Source:
+      draw_source(state, canvas, c);
+      break;
+    case Drawing::Picture:
+      draw_picture(state, canvas, look->picture, c.x, c.y, look->width, look->height);
+      break;
+    case Drawing::StatePicture:
+      if (c.word4 >= 0 && c.word4 < look->states) {
+        draw_picture(state, canvas, look->picture + c.word4, c.x, c.y, look->width, look->height);
+      }
+      break;
+    case Drawing::MotorFrame:
+      draw_picture(state, canvas, c.word19, c.x, c.y, look->width, look->height);
+      break;
+    case Drawing::Lamp: {
+      show_lamp_state(state, index, c);
+      const LampLook lamp = lamp_look(c, state.lamp_burn_unchanged);
+      c.word4 = lamp.state;
+      draw_picture(state, canvas, look->picture + lamp.picture, c.x, c.y, look->width, look->height);
+      break;
+    }
+    case Drawing::Rheostat: {
+      draw_rheostat(state, canvas, c.x, c.y, c.word4);
+      if (state.labels_visible == 1)
+        draw_label_with_subscript(canvas, c.label, c.label_ascii, c.x + 98, c.y + 56);
+      if (state.rheostat_marks_mode <= 0) break;
+      canvas.set_font_size(10);
+      canvas.text(c.x + c.word4 + 50, c.y - 20, "P");
+      if (state.rheostat_marks_mode != 2) break;
+      for (const Mark& mark : kRheostatEndMarks)
+        canvas.text(c.x + mark.at.x, c.y + mark.at.y, std::string(mark.letter));
+      break;
+    }
+    case Drawing::Meter:
+      c.word16 = draw_meter(state, canvas, index);
+      break;
+    case Drawing::Diode:
+      draw_diode(state, canvas, c, *look);
+      break;
+    case Drawing::TestBench:
+      draw_test_bench(state, canvas, c, *look);
+      break;
+    case Drawing::Flask:
+      draw_flask(state, canvas, c, *look);
+      break;
+    case Drawing::Multimeter:
+      break;
+  }
+}
+
+}  // namespace amp

@@ -1,0 +1,36 @@
+#pragma once
+// Drawing of the experiment area on its canvases, with the hint text.
+
+#include <string>
+
+#include "compute/compute_observer.h"
+
+namespace amp {
+
+struct AppState;
+
+// Redraws the experiment area on the off-screen canvas in its fixed layers
+// (components with labels, wires, the multimeter, thermometer zooms,
+// annotations, arrows, work in progress, the manual-zeroing mark) and shows
+// it. Mode 1 also gathers the meters' reading texts and composes hint_text;
+// any other mode redraws only. The second argument is kept for the callers'
+// sake. Every mode refreshes the hint box (when its text changed).
+void render_experiment(AppState& state, int mode, int reserved);
+
+// Writes the hint box. Unless forced, a text equal to the last one the view
+// wrote is not written again, so a redraw keeps the box's scrolling and any
+// help text shown meanwhile.
+void show_hint_text(AppState& state, const std::string& text, bool force = false);
+
+// What a computation asks of the experiment view.
+class ExperimentComputeObserver final : public ComputeObserver {
+ public:
+  explicit ExperimentComputeObserver(AppState& state) : state_(state) {}
+  void clear_hint_box() override;
+  void render_experiment(int mode, int reserved) override;
+
+ private:
+  AppState& state_;
+};
+
+}  // namespace amp

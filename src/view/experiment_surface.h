@@ -1,0 +1,64 @@
+#pragma once
+// The main window's controls that the experiment view draws on and writes
+// to. The Qt main window implements it by mirroring into its widgets; tests
+// use a double over a recording canvas. The view reaches it through
+// AppState::experiment_surface; the pointers and tool radios are the editing
+// tools' controls (AppState::experiment_area).
+
+#include <string>
+#include <vector>
+
+#include "model/records.h"
+
+namespace amp {
+
+class Canvas;
+
+// What the annotation edit box "实物注释编辑框" holds while an annotation is typed.
+struct AnnotationBox {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+  FontRecord font;
+  std::string text;
+};
+
+class ExperimentSurface {
+ public:
+  virtual ~ExperimentSurface() = default;
+
+  // The off-screen canvas "后台画板", drawn whole on every redraw.
+  virtual Canvas& back_canvas() = 0;
+  // Copies the whole off-screen canvas onto the visible canvas "显示画板" at (0, 0).
+  virtual void show_back_canvas() = 0;
+
+  // The hint box "实物提示超级编辑框".
+  virtual void set_hint_box_text(const std::string& text) = 0;
+  // The face of the hint box's default character format.
+  virtual std::string hint_box_font_face() = 0;
+  // The state field "触点位编辑框" of the settings panel.
+  virtual void set_contact_field_text(const std::string& text) = 0;
+
+  // The annotation edit box.
+  virtual bool annotation_box_visible() = 0;
+  virtual AnnotationBox annotation_box() = 0;
+  virtual void hide_annotation_box() = 0;
+  virtual void set_annotation_box_text(const std::string& text) = 0;
+  virtual void set_annotation_box_face(const std::string& face) = 0;
+  virtual void repaint_annotation_box() = 0;
+
+  // The annotation page: font list "实物字体名列表框" and captions
+  // "实物字体名标签", "实物字体大小标签".
+  virtual void add_font_family(const std::string& face) = 0;
+  virtual std::vector<std::string> font_families() = 0;
+  virtual void select_font_family(int index) = 0;  // 1-based
+  virtual void set_font_captions(const std::string& face, const std::string& size) = 0;
+
+  // Page of the tab "实物选择夹" (0 components, 1 annotations, 2 arrows).
+  virtual void show_tool_page(int page) = 0;
+  // The palette buttons' selection, mirrored from catalogue_buttons.
+  virtual void show_palette() = 0;
+};
+
+}  // namespace amp

@@ -1,0 +1,168 @@
+#include "view/hint_text.h"
+
+#include <array>
+#include <cmath>
+#include <span>
+
+#include "model/numbers.h"
+
+namespace amp {
+namespace {
+
+// Which condition selects a sentence. A reading that is not a number never
+// shows as one: the tests that speak of exceeding the range or of an infinite
+// value also take NaN.
+enum class ReadingTest {
+  Always,
+  Negative,            // v < 0
+  BelowNegativeRange,  // v + range < 0, or v is minus the infinite value
+  Exceeds,             // v > range
+  ExceedsOrInfinite,   // v > range, or v is the infinite value
+  Infinite,            // v is the infinite value
+};
+
+struct SentenceRule {
+  ReadingTest test;
+  std::string_view text;
+  std::string_view unit;  // non-empty: the value and this unit follow the text
+};
+
+bool not_a_number_or_infinite(double v) { return std::isnan(v) || std::isinf(v); }
+
+bool holds(ReadingTest test, double v, double range) {
+  switch (test) {
+    case ReadingTest::Always:
+      return true;
+    case ReadingTest::Negative:
+      return v < -kTolerance;
+    case ReadingTest::BelowNegativeRange:
+      return approx_eq(v, -kInfiniteValue) || v + range < -kTolerance;
+    case ReadingTest::Exceeds:
+      return approx_gt(v, range) || std::isnan(v);
+    case ReadingTest::ExceedsOrInfinite:
+      return approx_gt(v, range) || approx_eq(v, kInfiniteValue) || std::isnan(v);
+    case ReadingTest::Infinite:
+      return approx_eq(v, kInfiniteValue) || not_a_number_or_infinite(v);
+  }
+  return false;
+}
+
+constexpr std::array<SentenceRule, 3> kGalvanometerRules{{
+    {ReadingTest::BelowNegativeRange, "实际电流超出测量范围！", ""},
+    {ReadingTest::ExceedsOrInfinite, "实际电流超出了测量范围！", ""},
+    {ReadingTest::Always, "实际电流为", "安培"},
+}};
+constexpr std::array<SentenceRule, 3> kAmmeterRules{{
+    {ReadingTest::Negative, "的电流方向与默认方向相反，无法测出电流值！", ""},
+    {ReadingTest::ExceedsOrInfinite, "实际电流超出了测量范围！", ""},
+    {ReadingTest::Always, "实际电流为", "安培"},
+}};
+constexpr std::array<SentenceRule, 3> kVoltmeterRules{{
+    {ReadingTest::Negative, "负极电势大于正极电势，无法测出电压值！", ""},
+    {ReadingTest::Exceeds, "两端电压超出了测量范围！", ""},
+    {ReadingTest::Always, "两端实际电压为", "伏特"},
+}};
+constexpr std::array<SentenceRule, 3> kMultimeterVoltageRules{{
+    {ReadingTest::Negative, "负极电势大于正极电势，无法测出电压值！", ""},
+    {ReadingTest::Exceeds, "两端电压超出了当前档位测量范围！", ""},
+    {ReadingTest::Always, "两端实际电压为", "伏特"},
+}};
+constexpr std::array<SentenceRule, 3> kMultimeterCurrentRules{{
+    {ReadingTest::Negative, "的电流方向与默认方向相反，无法测出电流值！", ""},
+    {ReadingTest::ExceedsOrInfinite, "实际电流超出了当前档位测量范围！", ""},
+    {ReadingTest::Always, "实际电流为", "安培"},
+}};
+constexpr std::array<SentenceRule, 2> kMultimeterResistanceRules{{
+    {ReadingTest::Infinite, "两表笔之间元件的实际电阻为无穷大", ""},
+    {ReadingTest::Always, "两表笔之间元件的实际电阻为", "欧姆"},
+}};
+
+std::string first_sentence(std::span<const SentenceRule> rules, double value, double range) {
+  for (const SentenceRule& rule : rules) {
+    if (!holds(rule.test, value, range)) continue;
+    std::string sentence(rule.text);
+    if (!rule.unit.empty()) sentence += format_real(value) + std::string(rule.unit);
+    return sentence;
+  }
+  return "";
+}
+
+std::span<const SentenceRule> meter_rules(MeterGroup group) {
+  switch (group) {
+    case MeterGroup::Galvanometer:
+      return kGalvanometerRules;
+    case MeterGroup::Ammeter:
+      return kAmmeterRules;
+    case MeterGroup::Voltmeter:
+      return kVoltmeterRules;
+  }
+  return {};
+}
+
+bool contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
+
+}  // namespace
+
+std::string meter_sentence(const ComponentRecord& meter, const MeterKind& kind, bool wired) {
+  if (meter.in_circuit != 1) return wired ? std::string(kUnwiredMeterSentence) : "";
+  return first_sentence(meter_rules(kind.group), meter_reading(meter, kind), meter_range(meter, kind));
+}
+
+std::string multimeter_sentence(const ComponentRecord& multimeter, bool wired) {
+  const SelectorPosition position = multimeter_selector(multimeter.word4);
+  if (position.kind == MultimeterKind::None) return "";
+  if (multimeter.in_circuit != 1) {
+    if (!wired) return "";
+    return position.kind == MultimeterKind::Resistance ? "某端空接。" : std::string(kUnwiredMeterSentence);
+  }
+  switch (position.kind) {
+    case MultimeterKind::Voltage:
+      return first_sentence(kMultimeterVoltageRules, multimeter.voltage, position.value);
+    case MultimeterKind::Current:
+      return first_sentence(kMultimeterCurrentRules, multimeter.current, position.value);
+    case MultimeterKind::Resistance:
+      return first_sentence(kMultimeterResistanceRules, multimeter.multimeter_reading, 0.0);
+    case MultimeterKind::None:
+      break;
+  }
+  return "";
+}
+
+std::string hint_entry(const std::string& label, const std::string& sentence) {
+  return sentence.empty() ? "" : "   " + label + sentence;
+}
+
+void add_meter_text(MeterTexts& texts, MeterGroup group, const std::string& entry) {
+  switch (group) {
+    case MeterGroup::Voltmeter:
+      texts.voltmeter_texts += entry;
+      break;
+    case MeterGroup::Galvanometer:
+      texts.galvanometer_texts += entry;
+      break;
+    case MeterGroup::Ammeter:
+      texts.ammeter_texts += entry;
+      break;
+  }
+}
+
+std::string assemble_hint_text(const std::string& circuit_message, const MeterTexts& texts) {
+  std::string text = circuit_message + texts.voltmeter_texts + texts.galvanometer_texts +
+                     texts.ammeter_texts + texts.multimeter_text;
+  if (!text.empty() && !contains(text, "提示：") && !contains(text, "错误：")) text = "提示：" + text;
+  return text;
+}
+
+std::string compose_hint_text(int hidden, const std::string& text) {
+  if (hidden == 1 && (contains(text, "回路") || contains(text, "畅通") || contains(text, "短接"))) {
+    return std::string(kHiddenHintsNotice);
+  }
+  return text;
+}
+
+std::string hint_box_text(int hints_hidden, const std::string& hint_text, const std::string& help_text,
+                          const OneBased<WireRecord>& wires) {
+  return wires.size() > 0 ? compose_hint_text(hints_hidden, hint_text) : help_text;
+}
+
+}  // namespace amp

@@ -1,0 +1,49 @@
+#pragma once
+// The hint box's text: one sentence per meter after a computation, joined
+// behind the circuit's own message, and the notice shown while circuit hints
+// are hidden.
+
+#include <string>
+
+#include "model/one_based.h"
+#include "model/records.h"
+#include "view/meter_kinds.h"
+
+namespace amp {
+
+inline constexpr std::string_view kHiddenHintsNotice = "已隐藏电路提示，双击提示栏恢复显示。";
+inline constexpr std::string_view kUnwiredMeterSentence = "某端空接或者与无效电路连接。";
+
+// The reading texts gathered while the meters are drawn, one list per group.
+struct MeterTexts {
+  std::string voltmeter_texts;
+  std::string galvanometer_texts;
+  std::string ammeter_texts;
+  std::string multimeter_text;
+};
+
+// The sentence of a needle meter ("" when it has nothing to say). `wired`
+// tells whether some wire ends on the meter; it matters only outside the circuit.
+std::string meter_sentence(const ComponentRecord& meter, const MeterKind& kind, bool wired);
+// The multimeter's sentence by its selector; `wired` as above.
+std::string multimeter_sentence(const ComponentRecord& multimeter, bool wired);
+// "   " + label + sentence, or "" for an empty sentence.
+std::string hint_entry(const std::string& label, const std::string& sentence);
+// Appends the meter's entry to the list of its group.
+void add_meter_text(MeterTexts& texts, MeterGroup group, const std::string& entry);
+
+// The circuit message followed by the voltmeter, galvanometer, ammeter and
+// multimeter texts; "提示：" goes in front of a non-empty text that has
+// neither "提示：" nor "错误：".
+std::string assemble_hint_text(const std::string& circuit_message, const MeterTexts& texts);
+
+// With hidden = 1 a text about the circuit ("回路", "畅通" or "短接") gives the
+// hidden-hints notice; otherwise the text itself.
+std::string compose_hint_text(int hidden, const std::string& text);
+
+// What the hint box shows: the composed hint once the experiment has a wire,
+// the help text before.
+std::string hint_box_text(int hints_hidden, const std::string& hint_text, const std::string& help_text,
+                          const OneBased<WireRecord>& wires);
+
+}  // namespace amp

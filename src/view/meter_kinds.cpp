@@ -1,0 +1,31 @@
+#include "view/meter_kinds.h"
+
+namespace amp {
+
+const MeterKind* find_meter_kind(std::string_view type_key) {
+  for (const MeterKind& kind : kMeterKinds) {
+    if (kind.type_key == type_key) return &kind;
+  }
+  return nullptr;
+}
+
+double meter_reading(const ComponentRecord& meter, const MeterKind& kind) {
+  return kind.reads_voltage ? meter.voltage : meter.current;
+}
+
+double meter_range(const ComponentRecord& meter, const MeterKind& kind) {
+  return kind.reads_voltage ? meter.word14 : meter.word12;
+}
+
+void zero_meter_reading(ComponentRecord& meter, const MeterKind& kind) {
+  (kind.reads_voltage ? meter.voltage : meter.current) = 0.0;
+}
+
+SelectorPosition multimeter_selector(int selector) {
+  if (selector < 1 || selector > static_cast<int>(kMultimeterSelector.size())) {
+    return {MultimeterKind::None, 0.0};
+  }
+  return kMultimeterSelector[static_cast<std::size_t>(selector - 1)];
+}
+
+}  // namespace amp

@@ -1,0 +1,67 @@
+#pragma once
+// The instruments of the experiment area as data: the five needle meters and
+// the twenty positions of the multimeter's selector. The needle drawing and
+// the hint sentences both read these tables.
+
+#include <array>
+#include <string_view>
+
+#include "model/records.h"
+
+namespace amp {
+
+// The list of the hint text that a meter's sentence joins.
+enum class MeterGroup { Voltmeter, Galvanometer, Ammeter };
+
+struct MeterKind {
+  std::string_view type_key;
+  int body_picture;  // entry of component_pictures
+  MeterGroup group;
+  bool centre_zero;    // the galvanometer: no current puts the needle at mid-scale
+  bool reads_voltage;  // voltage (word 26) against word 14, else current (word 24) against word 12
+};
+
+// Tried in this order; the first type key that matches decides.
+inline constexpr std::array<MeterKind, 5> kMeterKinds{{
+    {"流计单", 18, MeterGroup::Galvanometer, true, false},
+    {"流表单", 19, MeterGroup::Ammeter, false, false},
+    {"流表双", 21, MeterGroup::Ammeter, false, false},
+    {"压表单", 20, MeterGroup::Voltmeter, false, true},
+    {"压表双", 22, MeterGroup::Voltmeter, false, true},
+}};
+
+// The needle meter of this type key, or null for any other kind.
+const MeterKind* find_meter_kind(std::string_view type_key);
+
+// The meter's reading (current or voltage) and its range.
+double meter_reading(const ComponentRecord& meter, const MeterKind& kind);
+double meter_range(const ComponentRecord& meter, const MeterKind& kind);
+// Sets the reading word the meter shows to 0 (a meter outside the circuit).
+void zero_meter_reading(ComponentRecord& meter, const MeterKind& kind);
+
+enum class MultimeterKind { None, Resistance, Voltage, Current };
+
+struct SelectorPosition {
+  MultimeterKind kind;
+  // Resistance: the centre of the scale in ohms (the range's internal
+  // resistance); voltage and current: the full-scale value in volts or amperes.
+  double value;
+};
+
+inline constexpr std::array<SelectorPosition, 20> kMultimeterSelector{{
+    {MultimeterKind::None, 0.0},           {MultimeterKind::Resistance, 200000.0},
+    {MultimeterKind::Resistance, 20000.0}, {MultimeterKind::Resistance, 2000.0},
+    {MultimeterKind::Resistance, 200.0},   {MultimeterKind::Resistance, 20.0},
+    {MultimeterKind::None, 0.0},           {MultimeterKind::None, 0.0},
+    {MultimeterKind::None, 0.0},           {MultimeterKind::None, 0.0},
+    {MultimeterKind::None, 0.0},           {MultimeterKind::Voltage, 500.0},
+    {MultimeterKind::Voltage, 250.0},      {MultimeterKind::Voltage, 50.0},
+    {MultimeterKind::Voltage, 10.0},       {MultimeterKind::Voltage, 2.5},
+    {MultimeterKind::Current, 0.001},      {MultimeterKind::Current, 0.01},
+    {MultimeterKind::Current, 0.1},        {MultimeterKind::Current, 1.0},
+}};
+
+// The selector position `selector` (1 to 20); any other value measures nothing.
+SelectorPosition multimeter_selector(int selector);
+
+}  // namespace amp

@@ -1,0 +1,79 @@
+#include "view/needles.h"
+
+#include <cmath>
+#include <limits>
+
+#include "model/geometry.h"
+#include "model/numbers.h"
+
+namespace amp {
+namespace {
+
+// The needle of a mount placed with its reference corner at `origin`.
+Needle mounted_needle(const NeedleMount& mount, Point origin, double degrees) {
+  return needle_line({origin.x + mount.pivot.x, origin.y + mount.pivot.y}, mount.length, mount.rise, degrees);
+}
+
+}  // namespace
+double needle_quotient(double numerator, double denominator) {
+  if (std::fabs(denominator) > kTolerance) return numerator / denominator;
+  if (numerator > 0.0) return std::numeric_limits<double>::infinity();
+  if (numerator < 0.0) return -std::numeric_limits<double>::infinity();
+  return std::numeric_limits<double>::quiet_NaN();
+}
+
+double clamp_needle_angle(double angle, double lower, double upper, double rest) {
+  if (std::isnan(angle)) return rest;
+  if (angle - lower < -kTolerance) return lower;
+  if (angle - upper > kTolerance) return upper;
+  return angle;
+}
+
+Needle needle_line(Point pivot, int length, int rise, double degrees) {
+  Needle needle;
+  needle.radians = degrees * degrees_to_radians;
+  needle.tip = {saturate_to_int(std::cos(needle.radians) * length + pivot.x),
+                saturate_to_int(std::sin(needle.radians) * length + pivot.y)};
+  const double slope = std::tan(needle.radians);
+  const double start_x = std::fabs(slope) > kTolerance ? pivot.x - rise / slope : pivot.x;
+  needle.start = {saturate_to_int(start_x), pivot.y - rise};
+  return needle;
+}
+
+Needle meter_needle(const ComponentRecord& meter, const MeterKind& kind) {
+  const double reading = meter_reading(meter, kind);
+  const double range = meter_range(meter, kind);
+  const double fraction =
+      kind.centre_zero ? 0.5 + needle_quotient(0.5 * reading, range) : needle_quotient(reading, range);
+  const double rest = meter.word8;
+  const double angle = clamp_needle_angle(rest + kMeterSweep * fraction, rest - kMeterStopMargin,
+                                          rest + kMeterSweep + kMeterStopMargin, rest);
+  return mounted_needle(kAreaMeterNeedle, {meter.x, meter.y}, angle);
+}
+
+double multimeter_deflection(const ComponentRecord& multimeter) {
+  const SelectorPosition position = multimeter_selector(multimeter.word4);
+  switch (position.kind) {
+    case MultimeterKind::Resistance: {
+      const double r = multimeter.multimeter_reading;
+      if (approx_eq(r, kInfiniteValue)) return 0.0;
+      return needle_quotient(multimeter.resistance * position.value, r + position.value);
+    }
+    case MultimeterKind::Voltage:
+      return needle_quotient(kMultimeterFullScale * multimeter.voltage, position.value);
+    case MultimeterKind::Current:
+      return needle_quotient(kMultimeterFullScale * multimeter.current, position.value);
+    case MultimeterKind::None:
+      break;
+  }
+  return 0.0;
+}
+
+Needle multimeter_needle(const ComponentRecord& multimeter) {
+  const double rest = multimeter.word8;
+  const double angle = clamp_needle_angle(rest + multimeter_deflection(multimeter), kMultimeterLowerStop,
+                                          kMultimeterUpperStop, rest);
+  return mounted_needle(kAreaMultimeterNeedle, {multimeter.x, multimeter.y}, angle);
+}
+
+}  // namespace amp

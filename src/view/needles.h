@@ -1,0 +1,44 @@
+#pragma once
+// Needle geometry of the meters and the multimeter on the experiment area:
+// the angle a reading asks for, held between the stops, and the line drawn
+// from where the needle shows above the scale's edge to its tip.
+
+#include "model/geometry.h"
+#include "model/records.h"
+#include "view/meter_kinds.h"
+#include "view/needle_geometry.h"
+
+namespace amp {
+
+// A needle as drawn: its angle in radians and its visible line.
+struct Needle {
+  double radians = 0.0;
+  Point start;
+  Point tip;
+};
+
+// numerator / denominator for a needle's deflection. A denominator within the
+// tolerance of 0 (a range of 0) is never divided by: a positive numerator gives
+// +infinity, a negative one -infinity, 0 gives NaN.
+double needle_quotient(double numerator, double denominator);
+
+// The angle in degrees held between the stops (tolerance 1e-7): +infinity
+// ends at the upper stop, -infinity at the lower one, NaN gives `rest`.
+double clamp_needle_angle(double angle, double lower, double upper, double rest);
+
+// The needle turning about `pivot`: the tip lies `length` pixels away, the
+// visible line starts where the needle crosses the row `rise` pixels above
+// the pivot (at the pivot's column when the needle lies flat). Coordinates
+// saturate into the int range.
+Needle needle_line(Point pivot, int length, int rise, double degrees);
+
+// The needle of a meter on the experiment area (word 8 rest angle, reading
+// against its range).
+Needle meter_needle(const ComponentRecord& meter, const MeterKind& kind);
+
+// The multimeter's deflection in degrees for its selector and reading.
+double multimeter_deflection(const ComponentRecord& multimeter);
+// The multimeter's needle on the experiment area (stops at 219 and 321 degrees).
+Needle multimeter_needle(const ComponentRecord& multimeter);
+
+}  // namespace amp

@@ -1,0 +1,13 @@
+#pragma once
+// Return of the experiment area to its resting state, the select tool.
+
+namespace amp {
+
+struct AppState;
+
+// The select tool becomes current with its pointers and check marks, no
+// palette button stays down, an annotation being typed is committed and the
+// hint box shows the circuit hint again (or the hidden-hints notice).
+void select_tool_reset(AppState& state);
+
+}  // namespace amp

@@ -1,0 +1,144 @@
+#include "view/hint_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "model/numbers.h"
+
+namespace amp {
+namespace {
+
+ComponentRecord meter(std::string type_key, double current, double voltage, double range,
+                      int in_circuit = 1) {
+  ComponentRecord record;
+  record.type_key = std::move(type_key);
+  record.label = "M1";
+  record.current = current;
+  record.voltage = voltage;
+  record.word12 = range;
+  record.word14 = range;
+  record.in_circuit = in_circuit;
+  return record;
+}
+
+struct MeterCase {
+  const char* type_key;
+  double reading;
+  double range;
+  const char* sentence;
+};
+
+TEST(MeterSentence, PicksTheFirstConditionThatHolds) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const MeterCase cases[] = {
+      {"流计单", -0.002, 0.003, "实际电流为-0.002安培"},
+      {"流计单", -0.004, 0.003, "实际电流超出测量范围！"},
+      {"流计单", 0.004, 0.003, "实际电流超出了测量范围！"},
+      {"流计单", -kInfiniteValue, 1e12, "实际电流超出测量范围！"},
+      {"流计单", kInfiniteValue, 1e12, "实际电流超出了测量范围！"},
+      {"流表单", 0.5, 3.0, "实际电流为0.5安培"},
+      {"流表双", 0.6, 0.6 - 5e-8, "实际电流为0.6安培"},  // over by no more than the tolerance
+      {"流表双", -0.1, 3.0, "的电流方向与默认方向相反，无法测出电流值！"},
+      {"流表单", 3.1, 3.0, "实际电流超出了测量范围！"},
+      {"流表单", kInfiniteValue, 1e12, "实际电流超出了测量范围！"},
+      {"流表单", 1e-5, 3.0, "实际电流为1e-005安培"},
+      {"压表单", 1.5, 3.0, "两端实际电压为1.5伏特"},
+      {"压表双", -0.5, 3.0, "负极电势大于正极电势，无法测出电压值！"},
+      {"压表双", 15.5, 15.0, "两端电压超出了测量范围！"},
+      // Readings that are no numbers never reach the hint box as "nan" or "inf".
+      {"流表单", nan, 3.0, "实际电流超出了测量范围！"},
+      {"压表单", nan, 3.0, "两端电压超出了测量范围！"},
+      {"流表单", inf, 3.0, "实际电流超出了测量范围！"},
+      {"流计单", -inf, 3.0, "实际电流超出测量范围！"},
+  };
+  for (const MeterCase& c : cases) {
+    const MeterKind& kind = *find_meter_kind(c.type_key);
+    const ComponentRecord record = meter(c.type_key, c.reading, c.reading, c.range);
+    EXPECT_EQ(meter_sentence(record, kind, true), c.sentence) << c.type_key << " " << c.reading;
+  }
+}
+
+TEST(MeterSentence, OutsideTheCircuitOnlyAWiredMeterSpeaks) {
+  const MeterKind& kind = *find_meter_kind("压表双");
+  const ComponentRecord record = meter("压表双", 0.0, 2.0, 3.0, 0);
+  EXPECT_EQ(meter_sentence(record, kind, true), "某端空接或者与无效电路连接。");
+  EXPECT_EQ(meter_sentence(record, kind, false), "");
+}
+
+struct MultimeterCase {
+  int selector;
+  int in_circuit;
+  bool wired;
+  double current, voltage, resistance;
+  const char* sentence;
+};
+
+TEST(MultimeterSentence, FollowsTheSelector) {
+  const MultimeterCase cases[] = {
+      {15, 1, true, 0, 3.0, 0, "两端实际电压为3伏特"},
+      {16, 1, true, 0, 3.0, 0, "两端电压超出了当前档位测量范围！"},
+      {16, 1, true, 0, -1.0, 0, "负极电势大于正极电势，无法测出电压值！"},
+      {20, 1, true, 0.5, 0, 0, "实际电流为0.5安培"},
+      {17, 1, true, 0.002, 0, 0, "实际电流超出了当前档位测量范围！"},
+      {18, 1, true, -0.002, 0, 0, "的电流方向与默认方向相反，无法测出电流值！"},
+      {19, 1, true, kInfiniteValue, 0, 0, "实际电流超出了当前档位测量范围！"},
+      {4, 1, true, 0, 0, kInfiniteValue, "两表笔之间元件的实际电阻为无穷大"},
+      {4, 1, true, 0, 0, 10.0, "两表笔之间元件的实际电阻为10欧姆"},
+      {4, 0, true, 0, 0, 0, "某端空接。"},
+      {13, 0, true, 0, 0, 0, "某端空接或者与无效电路连接。"},
+      {18, 0, false, 0, 0, 0, ""},
+      {9, 1, true, 1, 1, 1, ""},
+      {9, 0, true, 1, 1, 1, ""},
+      {0, 1, true, 1, 1, 1, ""},  // a selector outside 1..20 measures nothing
+  };
+  for (const MultimeterCase& c : cases) {
+    ComponentRecord record;
+    record.word4 = c.selector;
+    record.in_circuit = c.in_circuit;
+    record.current = c.current;
+    record.voltage = c.voltage;
+    record.multimeter_reading = c.resistance;
+    EXPECT_EQ(multimeter_sentence(record, c.wired), c.sentence) << c.selector;
+  }
+}
+
+TEST(HintText, JoinsGroupsInFixedOrderAndAddsThePrefix) {
+  MeterTexts texts;
+  add_meter_text(texts, MeterGroup::Ammeter, hint_entry("A1", "实际电流为0.5安培"));
+  add_meter_text(texts, MeterGroup::Galvanometer, hint_entry("G1", "实际电流为0安培"));
+  add_meter_text(texts, MeterGroup::Voltmeter, hint_entry("V1", "两端实际电压为1伏特"));
+  add_meter_text(texts, MeterGroup::Ammeter, hint_entry("A2", ""));
+  texts.multimeter_text = hint_entry("多用表1", "某端空接。");
+  EXPECT_EQ(assemble_hint_text("提示：电路畅通。", texts),
+            "提示：电路畅通。   V1两端实际电压为1伏特   G1实际电流为0安培   A1实际电流为0.5安培   "
+            "多用表1某端空接。");
+
+  MeterTexts unwired;
+  add_meter_text(unwired, MeterGroup::Voltmeter, hint_entry("V1", std::string(kUnwiredMeterSentence)));
+  EXPECT_EQ(assemble_hint_text("", unwired), "提示：   V1某端空接或者与无效电路连接。");
+  EXPECT_EQ(assemble_hint_text("", MeterTexts{}), "");
+  EXPECT_EQ(assemble_hint_text("错误：电源正负极短接！", MeterTexts{}), "错误：电源正负极短接！");
+}
+
+TEST(HintText, HiddenHintsReplaceOnlyCircuitTexts) {
+  const std::string notice(kHiddenHintsNotice);
+  EXPECT_EQ(compose_hint_text(1, "错误：电源正负极短接！   A1实际电流为0.5安培"), notice);
+  EXPECT_EQ(compose_hint_text(1, "提示：电源没有形成回路。"), notice);
+  EXPECT_EQ(compose_hint_text(1, "提示：   V1两端实际电压为1伏特"), "提示：   V1两端实际电压为1伏特");
+  EXPECT_EQ(compose_hint_text(0, "提示：电路畅通。"), "提示：电路畅通。");
+  EXPECT_EQ(compose_hint_text(1, ""), "");
+}
+
+TEST(HintText, TheBoxShowsHelpUntilTheFirstWire) {
+  OneBased<WireRecord> wires;
+  EXPECT_EQ(hint_box_text(0, "提示：电路畅通。", "help", wires), "help");
+  wires.push_back(WireRecord{});
+  EXPECT_EQ(hint_box_text(0, "提示：电路畅通。", "help", wires), "提示：电路畅通。");
+  EXPECT_EQ(hint_box_text(1, "提示：电路畅通。", "help", wires), std::string(kHiddenHintsNotice));
+}
+
+}  // namespace
+}  // namespace amp
