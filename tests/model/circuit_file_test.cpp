@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "model/file_cipher.h"
 #include "model/text.h"
 #include "support/fake_services.h"
@@ -84,6 +87,33 @@ TEST(CircuitFile, FileThatDoesNotDecipherChangesNothing) {
   EXPECT_FALSE(load_circuit_file_bytes(read, 1, file.substr(1), "vshtczp", services).has_value());
   EXPECT_TRUE(read.experiment_components.empty());
   EXPECT_TRUE(services.message_boxes.empty());
+}
+
+std::string fixture(const std::string& name) {
+  std::ifstream in(std::string(AMPELUNE_FIXTURES) + "/" + name, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(CircuitFile, FixturesOpenAndSaveToTheSameBytes) {
+  struct Case {
+    const char* name;
+    int mode;
+    std::size_t components;
+    std::size_t wires;
+  };
+  for (const Case c : {Case{"experiment_series.aie", 1, 5, 4}, Case{"drawing_switch.aip", 2, 3, 3}}) {
+    const std::string bytes = fixture(c.name);
+    ASSERT_FALSE(bytes.empty()) << c.name;
+    GlobalState state;
+    FakeServices services;
+    const auto report = load_circuit_file_bytes(state, c.mode, bytes, file_key_text(services), services);
+    ASSERT_TRUE(report.has_value()) << c.name;
+    EXPECT_EQ(report->skipped_records, 0) << c.name;
+    const bool experiment = c.mode == 1;
+    EXPECT_EQ((experiment ? state.experiment_components : state.drawing_components).size(), c.components);
+    EXPECT_EQ((experiment ? state.experiment_wires : state.drawing_wires).size(), c.wires);
+    EXPECT_EQ(circuit_file_bytes(state, c.mode, kDefaultFileKey), bytes) << c.name;
+  }
 }
 
 }  // namespace
