@@ -174,7 +174,7 @@ QImage paint_knife_switch(int closed, int, QSize size) {
   p.drawRect(QRectF(hinge.x() - 5, hinge.y() - 7, 10, 9));
   art::post(p, QPointF(23, 62), 8);
   art::post(p, QPointF(129, 62), 8);
-  blade(p, hinge, hinge.x() - clip.x(), closed ? 180 : 235);
+  blade(p, hinge, hinge.x() - clip.x(), closed ? 180 : 218);
   return image;
 }
 
@@ -195,7 +195,7 @@ QImage paint_double_throw_switch(int state, int, QSize size) {
   art::post(p, QPointF(182, 62), 8);
   art::post(p, QPointF(94, 67), 8);
   // States: raised toward the left, closed left, raised toward the right, closed right.
-  static constexpr std::array<double, 4> kBladeAngles{230, 180, 310, 0};
+  static constexpr std::array<double, 4> kBladeAngles{215, 180, 325, 0};
   blade(p, hinge, 54, kBladeAngles[state]);
   return image;
 }
@@ -457,8 +457,9 @@ QImage paint_diode(int look, int, QSize size) {
   p.drawLine(QPointF(cathode_x, 82), QPointF(cathode_x, 138));
   p.setPen(QPen(QColor(120, 120, 125), 1));
   p.setBrush(QColor(215, 215, 220));
-  p.drawEllipse(QPointF(anode_x, 155), 4, 3.5);
-  p.drawEllipse(QPointF(cathode_x, 141), 4, 3.5);
+  // Bent leg ends where the wires are fastened.
+  p.drawRect(QRectF(anode_x - 4, 149, 8, 9));
+  p.drawRect(QRectF(cathode_x - 4, 137, 8, 11));
   // Epoxy dome with its rim.
   QPainterPath body;
   body.moveTo(32, 84);

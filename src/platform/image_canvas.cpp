@@ -14,6 +14,9 @@ namespace {
 constexpr Qt::PenStyle kPenStyles[] = {Qt::SolidLine,   Qt::DashLine,       Qt::DotLine,
                                        Qt::DashDotLine, Qt::DashDotDotLine, Qt::SolidLine};
 
+// Larger pictures are never asked for by the drawing code; they are refused.
+constexpr int kMaxPictureSide = 8192;
+
 QFont qt_font(const CanvasFont& font) {
   QFont result(QString::fromStdString(font.face));
   result.setPointSize(std::max(font.size, 1));
@@ -124,6 +127,8 @@ void ImageCanvas::picture(int x, int y, const Picture& picture, int width, int h
   if (picture.isNull()) return;
   const int w = width > 0 ? width : picture.width();
   const int h = height > 0 ? height : picture.height();
+  // A size taken from a record or a file is checked before it allocates.
+  if (w > kMaxPictureSide || h > kMaxPictureSide) return;
   QImage source = picture.convertToFormat(QImage::Format_ARGB32);
   if (source.width() != w || source.height() != h) source = source.scaled(w, h);
   const QRgb key = transparent_colour >= 0 ? qt_colour(transparent_colour).rgb() : 0;

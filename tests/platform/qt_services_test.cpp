@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -17,7 +17,7 @@ class QtServicesTest : public ::testing::Test {
     static int argc = 1;
     static char name[] = "platform_tests";
     static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) app_ = new QCoreApplication(argc, argv);
+    if (!QCoreApplication::instance()) app_ = new QGuiApplication(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
   }
   void SetUp() override {
