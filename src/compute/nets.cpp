@@ -37,7 +37,9 @@ void merge_nets(NetList& nets) {
     std::unordered_set<std::string> held(net.begin(), net.end());
     std::priority_queue<std::size_t, std::vector<std::size_t>, std::greater<>> candidates;
     const auto add_candidates = [&](const std::string& text) {
-      for (std::size_t j : nets_holding[text])
+      const auto holding = nets_holding.find(text);
+      if (holding == nets_holding.end()) return;
+      for (std::size_t j : holding->second)
         if (!absorbed[j]) candidates.push(j);
     };
     for (const std::string& text : net) add_candidates(text);

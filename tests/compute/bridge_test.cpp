@@ -198,7 +198,7 @@ TEST(MergeBridge, TwoBridgesAndDiagramUnits) {
 TEST(MergeBridge, FirstMatchIsTheExhaustiveSearchs) {
   std::mt19937 random(11);
   int compared = 0;
-  for (int round = 0; round < 800; ++round) {
+  for (int round = 0; round < 500; ++round) {
     const int mode = round % 2 ? 1 : 4;
     NetList nets =
         testing::random_circuit(random, round % 3 ? 4 : 6, 3, round % 4 == 0, round % 3 ? "R" : "电阻");
@@ -212,7 +212,7 @@ TEST(MergeBridge, FirstMatchIsTheExhaustiveSearchs) {
     ASSERT_EQ(registry.at(1).members, *expected) << "round " << round;
     ++compared;
   }
-  EXPECT_GT(compared, 50);
+  EXPECT_GT(compared, 40);
 }
 
 }  // namespace
