@@ -68,7 +68,7 @@ TEST(MergeNets, SameResultAsRestartingAfterEveryMerge) {
     for (int n = 0; n < count; ++n) {
       Net net;
       // Small alphabet: shared texts, repeated texts within a net, empty nets.
-      for (int k = size_of(random); k > 0; --k) net.push_back("T" + std::to_string(text_of(random)));
+      for (int k = size_of(random); k > 0; --k) net.push_back(std::to_string(text_of(random)) + "∧");
       nets.push_back(net);
     }
     NetList expected = nets;
