@@ -11,18 +11,42 @@
 
 namespace amp {
 
+// One tool button of the component palette; button k shows catalogue entry
+// k + palette_offset. The first is the template button "实物父按钮".
+struct PaletteButton {
+  int tag = 0;  // the button's 1-based position, as text on the widget
+  bool selected = false;
+  bool operator==(const PaletteButton&) const = default;
+};
+
 class ExperimentAreaControls;
 class ExperimentSurface;
 
 struct AppState : GlobalState {
-  int catalogue_count = 0;
-
   // The experiment canvas "显示画板" and the tool controls, as the editing handlers
   // reach them (null until the main window exists; tests set a double).
   ExperimentAreaControls* experiment_area = nullptr;
   // The canvases, hint box, annotation box and annotation page that the
   // experiment view draws on and writes (null until the main window exists).
   ExperimentSurface* experiment_surface = nullptr;
+  // Main window frame: the frame corrections are 0 (layout from the client area).
+  int frame_height_delta = 0;
+  int frame_width_delta = 0;
+  int window_not_minimized = 0;
+  int raise_drawboard_pending = 0;
+
+  // Component palette.
+  int catalogue_count = 0;
+  OneBased<PaletteButton> catalogue_buttons;
+  bool palette_page_label_visible = false;
+  bool palette_page_label_up = false;  // the page label shows the up arrow (paged down)
+  int palette_background_height = 0;
+
+  // Other windows of the program.
+  int diagram_source = 0;
+  int diagram_window_open = 0;
+  int drawboard_window_open = 0;
+
   // Component and instrument pictures, loaded once at start.
   Picture colour_bar_bitmap;
   OneBased<Picture> component_pictures = OneBased<Picture>(67);
@@ -31,10 +55,6 @@ struct AppState : GlobalState {
   OneBased<Picture> meter_screw_pictures = OneBased<Picture>(10);
   OneBased<Picture> meter_window_screw_pictures = OneBased<Picture>(10);
   OneBased<Picture> thermometer_pictures = OneBased<Picture>(7);
-  Picture zeroing_marker_picture;
-  Picture red_probe_picture;
-  Picture black_probe_picture;
-  Picture fire_picture;
   Picture zeroing_marker_picture;
   Picture red_probe_picture;
   Picture black_probe_picture;

@@ -1,11 +1,400 @@
 #include "app/main_window.h"
 
-namespace amp {
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPixmap>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+#include "app/about_window.h"
+#include "app/file_commands.h"
+#include "app/main_commands.h"
+#include "app/main_layout.h"
+#include "app/main_window_controls.h"
+#include "app/main_window_startup.h"
+#include "app/settings_menus.h"
+#include "editing/experiment_canvas_hook.h"
+#include "editing/experiment_tools.h"
+#include "view/annotation_editing.h"
+#include "view/qt_experiment_surface.h"
+
+namespace amp {
+namespace {
+
+QString qstr(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+// The main tool bar's picture strip, by image number.
+constexpr QStyle::StandardPixmap kToolbarStrip[] = {
+    QStyle::SP_DialogOpenButton,        // 0 open
+    QStyle::SP_FileDialogDetailedView,  // 1 diagram
+    QStyle::SP_DialogCloseButton,       // 2 exit
+    QStyle::SP_TitleBarMenuButton,      // 3
+    QStyle::SP_FileIcon,                // 4 new
+    QStyle::SP_DesktopIcon,             // 5 picture
+    QStyle::SP_DialogHelpButton,        // 6 help
+    QStyle::SP_DialogSaveButton,        // 7 save
+    QStyle::SP_DirIcon,                 // 8
+    QStyle::SP_ComputerIcon,            // 9
+    QStyle::SP_FileDialogContentsView,  // 10 hand-drawing board
+};
+
+void set_property(QWidget* widget, ControlProperty property, int value) {
+  QRect box = widget->geometry();
+  switch (property) {
+    case ControlProperty::Left:
+      box.moveLeft(value);
+      break;
+    case ControlProperty::Top:
+      box.moveTop(value);
+      break;
+    case ControlProperty::Width:
+      box.setWidth(std::max(0, value));
+      break;
+    case ControlProperty::Height:
+      box.setHeight(std::max(0, value));
+      break;
+  }
+  widget->setGeometry(box);
+}
+
+QWidget* make_control(const ControlRow& row, QWidget* parent) {
+  QWidget* widget = nullptr;
+  const QString text = qstr(row.text);
+  switch (row.kind) {
+    case ControlKind::Label:
+    case ControlKind::ColourBar: {
+      auto* label = new QLabel(text, parent);
+      label->setWordWrap(true);
+      label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      widget = label;
+      break;
+    }
+    case ControlKind::Canvas:
+    case ControlKind::HiddenCanvas: {
+      auto* canvas = new QLabel(parent);
+      canvas->setAutoFillBackground(true);
+      canvas->setStyleSheet(QStringLiteral("background: white;"));
+      canvas->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      canvas->setVisible(row.kind == ControlKind::Canvas);
+      widget = canvas;
+      break;
+    }
+    case ControlKind::Edit:
+      widget = new QLineEdit(text, parent);
+      break;
+    case ControlKind::Radio:
+      widget = new QRadioButton(text, parent);
+      break;
+    case ControlKind::Spinner: {
+      auto* spinner = new QSpinBox(parent);
+      spinner->setRange(-1, 1);
+      widget = spinner;
+      break;
+    }
+    case ControlKind::HiddenList:
+      widget = new QListWidget(parent);
+      widget->hide();
+      break;
+    case ControlKind::HintBox: {
+      auto* box = new QTextEdit(parent);
+      box->setReadOnly(true);
+      widget = box;
+      break;
+    }
+  }
+  widget->setObjectName(qstr(row.name));
+  widget->setGeometry(row.left, row.top, row.width, row.height);
+  return widget;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(AppState& state, Services& services, QWidget* parent)
+    : QMainWindow(parent), context_{state, services, *this} {
   setObjectName(QStringLiteral("窗口"));
-  setWindowTitle(QStringLiteral("Ampelune V5.6"));
+  client_ = new QWidget(this);
+  setCentralWidget(client_);
+  build_controls();
+  // The experiment view draws on, and the editing tools listen to, these widgets.
+  new QtExperimentSurface(this, state, *this);
+  new ExperimentCanvasHook(control("显示画板"), context_);
+  build_tool_bars();
+  build_menus();
+  setWindowTitle(qstr(kWindowCaption));
+  setMinimumSize(kMinimumWindowWidth, kMinimumWindowHeight);
   resize(842, 621);
 }
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::build_controls() {
+  tab_ = new QTabWidget(client_);
+  tab_->setObjectName(QStringLiteral("实物选择夹"));
+  tab_->tabBar()->hide();  // pages follow the chosen tool
+  tab_->setDocumentMode(true);
+  tab_->setGeometry(842 - 140, 70, 136, 621 - 143);
+  std::map<std::string, QWidget*> parents = {{"", client_}};
+  for (const char* panel : kSidePanels) {
+    auto* page = new QWidget;
+    tab_->addTab(page, qstr(panel));
+    auto* group = new QWidget(page);  // the panel itself, sized by the layout
+    group->setObjectName(qstr(panel));
+    group->setGeometry(0, 0, 130, 621 - 143);
+    parents[panel] = group;
+  }
+  for (const ControlRow& row : main_window_control_rows()) make_control(row, parents.at(row.parent));
+
+  hint_box_ = findChild<QTextEdit*>(QStringLiteral("实物提示超级编辑框"));
+  QPalette hint_palette = hint_box_->palette();
+  hint_palette.setColor(QPalette::Base, hint_palette.color(QPalette::Button));
+  hint_box_->setPalette(hint_palette);
+  control("提示状态标签")->hide();
+  control("显示画板")->setCursor(Qt::CrossCursor);
+  control("实物元件彩条框")->setCursor(Qt::PointingHandCursor);
+  palette_background_ = findChild<QLabel*>(QStringLiteral("元件箱底标签"));
+  palette_background_->setFrameShape(QFrame::Panel);
+  palette_background_->setFrameShadow(QFrame::Sunken);
+  page_label_ = new QLabel(client_);
+  page_label_->setObjectName(QStringLiteral("实物上下标签"));
+  page_label_->setAlignment(Qt::AlignCenter);
+  page_label_->hide();
+  auto* annotation_box = new QTextEdit(control("显示画板"));
+  annotation_box->setObjectName(QStringLiteral("实物注释编辑框"));
+  annotation_box->hide();
+  make_palette_button(1);
+  const std::pair<const char*, void (*)(AppContext&)> radios[] = {
+      {"实物_选择", choose_select_tool}, {"实物_删除", choose_delete_tool}, {"实物_导线", choose_wire_tool}};
+  for (const auto& [name, handler] : radios)
+    connect(findChild<QRadioButton*>(qstr(name)), &QRadioButton::clicked, this,
+            [this, handler = handler] { handler(context_); });
+}
+
+void MainWindow::build_tool_bars() {
+  menu_toolbar_ = new QToolBar(client_);
+  menu_toolbar_->setObjectName(QStringLiteral("菜单工具条"));
+  menu_toolbar_->setGeometry(0, 0, 842, 26);
+  const char* menu_items[] = {"文件&F", "帮助&H"};
+  for (int index = 0; index < 2; ++index) menu_toolbar_->addAction(qstr(menu_items[index]))->setData(index);
+  connect(menu_toolbar_, &QToolBar::actionTriggered, this,
+          [this](QAction* action) { show_menu_toolbar_popup(context_, action->data().toInt()); });
+
+  auto* main_toolbar = new QToolBar(client_);
+  main_toolbar->setObjectName(QStringLiteral("实物工具条"));
+  main_toolbar->setGeometry(0, 26, 842, 42);
+  main_toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  main_toolbar->setIconSize(QSize(16, 16));
+  for (const MainToolbarItem& item : main_toolbar_items()) {
+    if (!item.text) {
+      main_toolbar->addSeparator();
+      continue;
+    }
+    QAction* action =
+        main_toolbar->addAction(style()->standardIcon(kToolbarStrip[item.image]), qstr(item.text));
+    action->setToolTip(qstr(item.tooltip));
+    action->setData(item.index);
+  }
+  connect(main_toolbar, &QToolBar::actionTriggered, this, [this](QAction* action) {
+    if (action->data().isValid()) handle_main_toolbar(context_, action->data().toInt());
+  });
+}
+
+void MainWindow::build_menus() {
+  file_menu_ = new QMenu(qstr("文件&F"), this);
+  file_menu_->setObjectName(QStringLiteral("文件&F"));
+  const auto add_item = [this](QMenu* menu, const char* text, auto handler) {
+    QAction* action = menu->addAction(qstr(text));
+    action->setObjectName(qstr(text));
+    connect(action, &QAction::triggered, this, handler);
+    return action;
+  };
+  add_item(file_menu_, "开始新的实验", [this] {
+    new_experiment(context_);
+    select_power_supply_tool(context_);
+  });
+  add_item(file_menu_, "打开实验文件", [this] { open_circuit_file(context_, 1); });
+  add_item(file_menu_, "保存当前实验", [this] {
+    commit_annotation_and_redraw(context_.state);
+    save_circuit_file(context_, 1);
+  });
+  file_menu_->addSeparator();
+  for (std::string_view group : setting_groups()) {
+    QMenu* submenu = file_menu_->addMenu(qstr(group));
+    submenu->setObjectName(qstr(group));
+    for (const SettingItem& item : setting_items()) {
+      if (item.group != group) continue;
+      QAction* action = add_item(submenu, std::string(item.item).c_str(),
+                                 [this, &item] { choose_setting_item(context_, item); });
+      action->setCheckable(true);
+      setting_actions_[std::string(item.item)] = action;
+    }
+  }
+  help_menu_ = new QMenu(qstr("帮助&H"), this);
+  help_menu_->setObjectName(QStringLiteral("帮助&H"));
+  add_item(help_menu_, "使用帮助", [this] { show_help_from_menu(context_); });
+  add_item(help_menu_, "关于", [this] { amp::show_about_window(context_); });
+}
+
+QWidget* MainWindow::control(const char* name) const { return findChild<QWidget*>(qstr(name)); }
+
+QToolButton* MainWindow::make_palette_button(int tag) {
+  auto* button = new QToolButton(client_);
+  button->setObjectName(QStringLiteral("实物父按钮"));
+  button->setProperty("tag", QString::number(tag));
+  button->setCheckable(true);
+  button->setIconSize(QSize(71, 23));
+  button->setGeometry(kPaletteLeft, kPaletteTop + kPaletteButtonHeight * (tag - 1), kPaletteButtonWidth,
+                      kPaletteButtonHeight);
+  connect(button, &QToolButton::clicked, this, [this, tag] {
+    choose_tool_group(context_, tag);
+    show_palette();
+  });
+  button->show();
+  palette_buttons_.push_back(button);
+  return button;
+}
+
+void MainWindow::initialise() {
+  initialise_main_window(context_);
+  const QPixmap colour_bar = QPixmap::fromImage(context_.state.colour_bar_bitmap);
+  for (const char* bar : {"实物元件彩条框", "实物注释彩条框", "实物箭头彩条框"})
+    findChild<QLabel*>(qstr(bar))->setPixmap(colour_bar);
+}
+
+void MainWindow::show_settings() {
+  for (const SettingItem& item : setting_items())
+    setting_actions_.at(std::string(item.item))->setChecked(setting_item_checked(context_.state, item));
+  findChild<QLineEdit*>(QStringLiteral("实物箭刃编辑框"))
+      ->setText(QString::number(context_.state.arrow_head_length));
+  findChild<QLineEdit*>(QStringLiteral("实物箭柄编辑框"))
+      ->setText(QString::number(context_.state.arrow_shaft_width));
+}
+
+void MainWindow::show_palette() {
+  const AppState& state = context_.state;
+  const std::size_t wanted = std::max<std::size_t>(1, state.catalogue_buttons.size());
+  while (palette_buttons_.size() > wanted) {
+    delete palette_buttons_.back().data();
+    palette_buttons_.pop_back();
+  }
+  while (palette_buttons_.size() < wanted) make_palette_button(static_cast<int>(palette_buttons_.size()) + 1);
+  for (std::size_t k = 1; k <= state.catalogue_buttons.size(); ++k) {
+    QToolButton* button = palette_buttons_[k - 1];
+    const int entry = palette_entry(state, static_cast<int>(k));
+    QPixmap icon;
+    if (entry != 0)
+      icon.loadFromData(QByteArray::fromStdString(state.catalogue_icons.at(std::size_t(entry))));
+    button->setIcon(icon);
+    button->setText(entry != 0 && icon.isNull() ? qstr(state.catalogue_names.at(std::size_t(entry)))
+                                                : QString());
+    button->setChecked(state.catalogue_buttons.at(k).selected);
+  }
+  const int rows = static_cast<int>(state.catalogue_buttons.size());
+  if (state.palette_background_height > 0) {
+    QRect box = palette_background_->geometry();
+    box.setHeight(state.palette_background_height);
+    palette_background_->setGeometry(box);
+  }
+  page_label_->setGeometry(30, kPaletteTop + kPaletteButtonHeight * rows + 2, 23, 24);
+  const Picture& arrow =
+      state.palette_page_label_up ? state.palette_up_arrow_picture : state.palette_down_arrow_picture;
+  if (arrow.isNull())
+    page_label_->setText(state.palette_page_label_up ? QStringLiteral("▲") : QStringLiteral("▼"));
+  else
+    page_label_->setPixmap(QPixmap::fromImage(arrow));
+  page_label_->setVisible(state.palette_page_label_visible);
+  page_label_->raise();
+}
+
+void MainWindow::show_hint(const std::string& text) { hint_box_->setPlainText(qstr(text)); }
+
+void MainWindow::show_tab_page(int page) { tab_->setCurrentIndex(page); }
+
+void MainWindow::reset_experiment_panels() {
+  findChild<QLabel*>(QStringLiteral("实物问对框"))->clear();
+  auto* resistance = findChild<QLineEdit*>(QStringLiteral("电阻值编辑框"));
+  QPalette palette = resistance->palette();
+  palette.setColor(QPalette::Text, Qt::black);
+  resistance->setPalette(palette);
+  for (const PanelCaption& caption : kPanelCaptions)
+    findChild<QLabel*>(qstr(caption.label))->setText(qstr(caption.text));
+  for (const char* field : kPanelFields) {
+    if (auto* edit = findChild<QLineEdit*>(qstr(field))) edit->clear();
+    if (auto* label = findChild<QLabel*>(qstr(field))) label->clear();
+  }
+  show_tab_page(0);
+  auto* annotation_box = findChild<QTextEdit*>(QStringLiteral("实物注释编辑框"));
+  annotation_box->hide();
+  annotation_box->clear();
+  control("焦点编辑框")->setFocus();
+}
+
+void MainWindow::show_maximised() { showMaximized(); }
+
+Picture MainWindow::canvas_picture(int mode) {
+  constexpr const char* kCanvases[] = {"显示画板", "前绘画板", "电路图画板"};
+  if (mode < 1 || mode > 3) return {};
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (auto* canvas = window->findChild<QWidget*>(qstr(kCanvases[mode - 1])))
+      return canvas->grab().toImage();
+  return {};
+}
+
+void MainWindow::popup_menu(int index) {
+  const QPoint top_left = menu_toolbar_->mapToGlobal(QPoint(0, 0));
+  if (index == 0) file_menu_->popup(top_left + QPoint(0, 34));
+  if (index == 1) help_menu_->popup(top_left + QPoint(45, 34));
+}
+
+void MainWindow::show_about_window() {
+  AboutWindow about(this);
+  about.exec();
+}
+
+void MainWindow::relayout() {
+  const RelayoutResult result = relayout_main_window(context_, {width(), height()});
+  if (result.correction) {
+    resize(result.correction->width, result.correction->height);
+    return;
+  }
+  for (const ControlSetting& setting : result.settings)
+    if (QWidget* widget = findChild<QWidget*>(qstr(setting.control)))
+      set_property(widget, setting.property, setting.value);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  relayout();
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  note_main_window_state(context_.state, isMinimized());
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange) return;
+  const bool was_minimised = context_.state.window_not_minimized == 0;
+  note_main_window_state(context_.state, isMinimized());
+  // A size change may come before the state change that ends minimising.
+  if (was_minimised && !isMinimized()) relayout();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  QMainWindow::closeEvent(event);
+  quit_program();
+}
+
+void quit_program() { QCoreApplication::exit(0); }
 
 }  // namespace amp

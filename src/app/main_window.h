@@ -1,14 +1,76 @@
 #pragma once
-// The main window "窗口": the experiment area with its tool box and hint box.
+// The main window "窗口": the experiment area with its tool bars, tool box,
+// component palette, side panels and hint box. The widgets only pass events
+// to the handlers and show what the state holds.
 
 #include <QMainWindow>
+#include <QPointer>
+#include <map>
+#include <vector>
+
+#include "app/app_context.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QTabWidget;
+class QTextEdit;
+class QToolBar;
+class QToolButton;
 
 namespace amp {
 
-class MainWindow : public QMainWindow {
+class MainWindow final : public QMainWindow, public MainWindowControls {
   Q_OBJECT
  public:
-  explicit MainWindow(QWidget* parent = nullptr);
+  MainWindow(AppState& state, Services& services, QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  // Runs the creation handler; call once, before the event loop.
+  void initialise();
+  AppContext& context() { return context_; }
+
+  // MainWindowControls
+  void show_settings() override;
+  void show_palette() override;
+  void show_hint(const std::string& text) override;
+  void show_tab_page(int page) override;
+  void reset_experiment_panels() override;
+  void show_maximised() override;
+  Picture canvas_picture(int mode) override;
+  void popup_menu(int index) override;
+  void show_about_window() override;
+
+  // Applies the layout for the current size (also after a restore).
+  void relayout();
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void build_tool_bars();
+  void build_menus();
+  void build_controls();
+  QWidget* control(const char* name) const;
+  QToolButton* make_palette_button(int tag);
+
+  AppContext context_;
+  QWidget* client_ = nullptr;
+  QToolBar* menu_toolbar_ = nullptr;
+  QMenu* file_menu_ = nullptr;
+  QMenu* help_menu_ = nullptr;
+  QTabWidget* tab_ = nullptr;
+  QTextEdit* hint_box_ = nullptr;
+  QLabel* page_label_ = nullptr;
+  QLabel* palette_background_ = nullptr;
+  std::map<std::string, QAction*> setting_actions_;
+  std::vector<QPointer<QToolButton>> palette_buttons_;
 };
+
+// Ends the program when the main window goes away, whatever windows are open.
+void quit_program();
 
 }  // namespace amp

@@ -4,6 +4,7 @@
 
 #include "app/app_state.h"
 #include "app/main_window.h"
+#include "platform/qt_services.h"
 
 namespace amp {
 namespace {
@@ -22,9 +23,13 @@ int program_start(int argc, char** argv) {
   QApplication application(argc, argv);
   application.setOrganizationName(QStringLiteral("Brantivo"));
   application.setApplicationName(QStringLiteral("pomrabent"));
+  // Closing the main window ends the program even while other windows are open.
+  application.setQuitOnLastWindowClosed(false);
   GlobalsLifetime globals;
-  MainWindow window;
-  window.show();
+  QtServices services;
+  MainWindow window(app_state(), services);
+  services.set_owner(&window);
+  window.initialise();
   application.exec();
   return 0;
 }

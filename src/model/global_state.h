@@ -51,6 +51,7 @@ struct GlobalState {
   OneBased<ArrowRecord> drawing_arrows;
   OneBased<int> drawing_counters = OneBased<int>(kDrawingCounterCount);
   int drawing_wire_max_number = 0;  // highest wire number given on the board
+  int selected_symbol = 0;          // the board's selected symbol, 0 none
 
   // Fonts and the annotations being typed.
   FontRecord default_annotation_font = default_font();

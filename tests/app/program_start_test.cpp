@@ -1,8 +1,6 @@
-#include <QApplication>
 #include <gtest/gtest.h>
 
 #include "app/app_state.h"
-#include "app/main_window.h"
 
 namespace amp {
 namespace {
@@ -22,16 +20,6 @@ TEST(ProgramStart, StateLivesFromInitToFree) {
   state.experiment_components.push_back(resistor);
   free_globals();
   EXPECT_FALSE(app_state_exists());
-}
-
-TEST(ProgramStart, MainWindowHasItsNameAndCaption) {
-  int argc = 1;
-  char name[] = "app_tests";
-  char* argv[] = {name, nullptr};
-  QApplication application(argc, argv);
-  MainWindow window;
-  EXPECT_EQ(window.objectName(), QStringLiteral("窗口"));
-  EXPECT_EQ(window.windowTitle(), QStringLiteral("Ampelune V5.6"));
 }
 
 }  // namespace

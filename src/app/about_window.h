@@ -1,0 +1,17 @@
+#pragma once
+// The About window "关于".
+
+#include <QDialog>
+
+namespace amp {
+
+inline constexpr const char* kAboutTitle = "Ampelune ";
+inline constexpr const char* kAboutVersion = "当前版本：V5.6";
+
+class AboutWindow final : public QDialog {
+  Q_OBJECT
+ public:
+  explicit AboutWindow(QWidget* parent = nullptr);
+};
+
+}  // namespace amp

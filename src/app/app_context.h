@@ -1,0 +1,45 @@
+#pragma once
+// What every handler of the main window works with: the program state, the
+// desktop services and the main window's widgets. Handlers take this context
+// so that tests run them headless with a recording window double.
+
+#include <string>
+
+#include "app/app_state.h"
+#include "model/services.h"
+#include "platform/picture.h"
+
+namespace amp {
+
+// The widget side of the main window, as the handlers need it. The Qt window
+// implements it by mirroring the state into its controls.
+class MainWindowControls {
+ public:
+  virtual ~MainWindowControls() = default;
+
+  // Check marks of the settings menus and the arrow edit boxes, from the state.
+  virtual void show_settings() = 0;
+  // Palette buttons (created or destroyed to match catalogue_buttons), their
+  // icons and selection, the page label and the palette background.
+  virtual void show_palette() = 0;
+  virtual void show_hint(const std::string& text) = 0;
+  virtual void show_tab_page(int page) = 0;
+  // The settings panel, the annotation box and the focus as a new experiment has them.
+  virtual void reset_experiment_panels() = 0;
+  virtual void show_maximised() = 0;
+  // The canvas that a picture is saved from: 1 experiment area, 2 hand drawing,
+  // 3 simplified diagram; a null picture when that window does not exist.
+  virtual Picture canvas_picture(int mode) = 0;
+  // Pops up "文件&F" (0) or "帮助&H" (1) below the menu tool bar.
+  virtual void popup_menu(int index) = 0;
+  // Opens the About window modal; returns when it closes.
+  virtual void show_about_window() = 0;
+};
+
+struct AppContext {
+  AppState& state;
+  Services& services;
+  MainWindowControls& controls;
+};
+
+}  // namespace amp

@@ -1,0 +1,16 @@
+#include "app/catalogue_loading.h"
+
+#include "app/app_state.h"
+#include "assets/catalogue.h"
+
+namespace amp {
+
+void load_component_catalogue(AppState& state) {
+  build_component_catalogue(state);
+  // The palette starts with its template button, which holds the first tool.
+  state.catalogue_buttons.clear();
+  state.catalogue_buttons.push_back({1, true});
+  state.palette_page_label_up = false;
+}
+
+}  // namespace amp

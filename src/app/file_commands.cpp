@@ -1,0 +1,170 @@
+#include "app/file_commands.h"
+
+#include "app/main_layout.h"
+#include "drawboard/drawboard_window.h"
+#include "editing/experiment_tools.h"
+#include "model/circuit_file.h"
+#include "view/experiment_renderer.h"
+#include "view/instruments/windows.h"
+#include "view/select_tool.h"
+
+namespace amp {
+namespace {
+
+struct FileDialogRow {
+  const char* save_title;
+  const char* open_title;
+  const char* extension;
+  const char* filter;
+};
+
+constexpr FileDialogRow kFileDialogs[] = {
+    {"保存实验文件：", "打开实验文件：", "aie", "电路实验文件(*.aie)|*.aie"},
+    {"保存手绘文件：", "打开手绘文件：", "aip", "电路手绘文件(*.aip)|*.aip"},
+};
+
+// Appends the text's records to the board; a loaded experiment may switch
+// manual zeroing on, which the menus then show.
+void append_circuit_text(AppContext& context, const std::string& text, int mode) {
+  parse_circuit_text(context.state, text, mode, context.services);
+  if (mode == 1) context.controls.show_settings();
+}
+
+bool valid_mode(int mode) { return mode == 1 || mode == 2; }
+
+FileDialogRequest dialog_request(int mode, FileDialogType type) {
+  const FileDialogRow& row = kFileDialogs[mode - 1];
+  return {type, type == FileDialogType::Save ? row.save_title : row.open_title, row.extension, row.filter};
+}
+
+void tell(AppContext& context, const std::string& text) {
+  context.services.message_box(text, "提示", MessageButtons::Ok, MessageIcon::Warning);
+}
+
+// The board emptied and filled from the text, then computed or redrawn.
+void replace_board(AppContext& context, const std::string& text, int mode) {
+  AppState& state = context.state;
+  if (mode == 1) {
+    new_experiment(context);
+    select_tool_reset(state);
+    append_circuit_text(context, text, 1);
+    recompute_experiment(state);
+  } else {
+    new_drawing(context);
+    drawboard_select_tool_reset(state);
+    append_circuit_text(context, text, 2);
+    render_drawboard(state);
+  }
+}
+
+}  // namespace
+
+void new_experiment(AppContext& context) {
+  AppState& state = context.state;
+  context.services.stop_sound();
+  close_instrument_windows(state);
+  state.experiment_components.clear();
+  state.experiment_wires.clear();
+  state.experiment_annotations.clear();
+  state.experiment_arrows.clear();
+  state.dragged_wire_points.clear();
+  state.experiment_counters.fill(0);
+  state.palette_offset = 0;
+  state.multimeter_index = 0;
+  state.probe_state = 0;
+  state.selected_component = 0;
+  state.last_meter_window = 0;
+  state.meter_window1_name.clear();
+  state.meter_window2_name.clear();
+  state.resistance_box_name.clear();
+  state.hint_text.clear();
+  state.short_circuit = 0;
+  state.compute_busy = 0;
+  state.bell_sound_playing = 0;
+  state.wire_in_progress = 0;
+  state.meter_window1_open = 0;
+  state.meter_window2_open = 0;
+  state.resistance_box_window_open = 0;
+  state.multimeter_window_open = 0;
+  state.temperature_lamp_present = 0;
+  cancel_experiment_gestures(state);
+  state.palette_page_label_up = false;
+  context.controls.reset_experiment_panels();
+  refresh_palette_buttons(context);
+  render_experiment(state, 0, 0);
+}
+
+void new_drawing(AppContext& context) {
+  AppState& state = context.state;
+  reset_drawboard_panels(state);
+  state.selected_symbol = 0;
+  state.drawing_wire_max_number = 0;
+  state.drawing_counters.fill(0);
+  state.drawing_components.clear();
+  state.drawing_wires.clear();
+  state.drawing_junction_nodes.clear();
+  state.drawing_annotations.clear();
+  state.drawing_arrows.clear();
+  state.drawing_wire_in_progress.points.clear();
+  cancel_drawboard_gestures(state);
+  render_drawboard(state);
+}
+
+int save_circuit_file(AppContext& context, int mode) {
+  if (!valid_mode(mode)) return 0;
+  const std::optional<std::string> path =
+      context.services.file_dialog(dialog_request(mode, FileDialogType::Save));
+  if (!path) return 0;
+  if (!context.services.write_file(
+          *path, circuit_file_bytes(context.state, mode, file_key_text(context.services)))) {
+    tell(context, "无法保存文件：" + *path);
+    return 0;
+  }
+  return 1;
+}
+
+std::optional<std::string> read_circuit_file(AppContext& context, const std::string& path) {
+  const std::optional<long long> size = context.services.file_size(path);
+  if (size && *size > kMaxCircuitFileSize) {
+    tell(context, "文件太大（超过16MB），无法打开：" + path);
+    return std::nullopt;
+  }
+  const std::optional<std::string> bytes = context.services.read_file(path);
+  std::optional<std::string> text;
+  if (bytes) text = circuit_text_of_file(*bytes, file_key_text(context.services));
+  if (!text) tell(context, "无法打开文件（文件不存在、无法读取或已损坏）：" + path);
+  return text;
+}
+
+void open_circuit_file(AppContext& context, int mode) {
+  if (!valid_mode(mode)) return;
+  const std::optional<std::string> path =
+      context.services.file_dialog(dialog_request(mode, FileDialogType::Open));
+  if (!path) return;
+  const std::optional<std::string> text = read_circuit_file(context, *path);
+  if (text) replace_board(context, *text, mode);
+}
+
+void open_command_line_file(AppContext& context) {
+  const std::vector<std::string> arguments = context.services.command_line_arguments();
+  if (arguments.empty()) return;
+  const std::string& path = arguments.front();
+  const std::string ending = path.size() >= 3 ? path.substr(path.size() - 3) : "";
+  const int mode = ending == "aie" ? 1 : ending == "aip" ? 2 : 0;
+  if (mode == 0) return;
+  const std::optional<std::string> text = read_circuit_file(context, path);
+  if (!text) return;
+  AppState& state = context.state;
+  append_circuit_text(context, *text, mode);
+  if (mode == 1) {
+    recompute_experiment(state);
+    select_tool_reset(state);
+    return;
+  }
+  show_drawboard_window(state);
+  render_drawboard(state);
+  drawboard_select_tool_reset(state);
+  state.raise_drawboard_pending = 1;
+}
+
+}  // namespace amp

@@ -1,0 +1,35 @@
+#pragma once
+// Emptying a board, opening and saving experiment (mode 1) and hand-drawing
+// (mode 2) files, and the file named on the command line.
+
+#include <optional>
+#include <string>
+
+#include "app/app_context.h"
+
+namespace amp {
+
+// Files above this size are refused before they are read.
+inline constexpr long long kMaxCircuitFileSize = 16LL * 1024 * 1024;
+
+void new_experiment(AppContext& context);
+void new_drawing(AppContext& context);
+
+// 1 when the file was written; 0 when the dialog was cancelled or the write
+// failed (the user is told).
+int save_circuit_file(AppContext& context, int mode);
+// Reads and deciphers the chosen file first; only a file that opens replaces
+// the board. A file that cannot be opened leaves the board as it was.
+void open_circuit_file(AppContext& context, int mode);
+
+// The circuit text held by the file at path. Nothing, after a "提示" message,
+// when the file is too large, cannot be read, or is not empty yet deciphers
+// to nothing. An empty file holds the empty text.
+std::optional<std::string> read_circuit_file(AppContext& context, const std::string& path);
+
+// Opens the file named by the first command-line argument: "aie" opens and
+// computes an experiment, "aip" opens a hand drawing; any other ending opens
+// nothing and the file is not read.
+void open_command_line_file(AppContext& context);
+
+}  // namespace amp

@@ -1,0 +1,116 @@
+#include "app/main_commands.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+#include "app/diagram_window.h"
+#include "app/file_commands.h"
+#include "app/picture_export.h"
+#include "assets/help_document.h"
+#include "diagram/simplified_diagram.h"
+#include "drawboard/drawboard_window.h"
+#include "editing/experiment_tools.h"
+#include "view/annotation_editing.h"
+
+namespace amp {
+namespace {
+
+void show_simplified_diagram(AppContext& context) {
+  AppState& state = context.state;
+  state.diagram_source = 1;
+  if (state.diagram_window_open == 0) {
+    open_diagram_window(state);
+    return;
+  }
+  raise_diagram_window(state);
+  build_simplified_diagram(state, 1);
+}
+
+}  // namespace
+
+const std::vector<MainToolbarItem>& main_toolbar_items() {
+  static const std::vector<MainToolbarItem> items = {
+      {0, nullptr, nullptr, 0},           {1, "开始", "清空并开始新的试验", 4},
+      {2, "打开", "打开试验文件", 0},     {3, "保存", "保存当前试验", 7},
+      {4, nullptr, nullptr, 0},           {5, "实物图", "保存当前实物图", 5},
+      {6, "电路图", "生成简化电路图", 1}, {7, "手绘板", "电路图手绘板", 10},
+      {8, nullptr, nullptr, 0},           {9, "帮助", "详细使用帮助", 6},
+      {10, "退出", "退出实验室", 2},
+  };
+  return items;
+}
+
+void handle_main_toolbar(AppContext& context, int index) {
+  AppState& state = context.state;
+  commit_annotation_and_redraw(state);
+  switch (index) {
+    case 1:
+      new_experiment(context);
+      select_power_supply_tool(context);
+      break;
+    case 2:
+      open_circuit_file(context, 1);
+      break;
+    case 3:
+      save_circuit_file(context, 1);
+      break;
+    case 5:
+      save_canvas_picture(context, 1);
+      break;
+    case 6:
+      show_simplified_diagram(context);
+      break;
+    case 7:
+      show_drawboard_window(state);
+      break;
+    case 9:
+      open_help_file(context);
+      break;
+    case 10:
+      close_drawboard_window(state);
+      break;
+    default:
+      break;
+  }
+}
+
+void show_menu_toolbar_popup(AppContext& context, int index) {
+  if (index == 0 || index == 1) context.controls.popup_menu(index);
+}
+
+std::vector<std::string> help_document_folders(Services& services) {
+  std::vector<std::string> folders = {services.program_folder()};
+  const QString user_folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+  if (!user_folder.isEmpty() && QDir().mkpath(user_folder)) folders.push_back(user_folder.toStdString());
+  return folders;
+}
+
+void open_help_file(AppContext& context) {
+  Services& services = context.services;
+  const std::string document(help_document_html());
+  const std::string digest = services.md5_hex(document);
+  const std::vector<std::string> folders = help_document_folders(services);
+  for (const std::string& folder : folders) {
+    const std::string path = folder + "/" + std::string(kHelpDocumentName);
+    const std::optional<std::string> present =
+        services.file_exists(path) ? services.read_file(path) : std::nullopt;
+    if ((present && services.md5_hex(*present) == digest) || services.write_file(path, document)) {
+      services.open_with_shell(path);
+      return;
+    }
+  }
+  // Nothing could be written: the shell reports the missing document itself.
+  services.open_with_shell(folders.front() + "/" + std::string(kHelpDocumentName));
+}
+
+void show_help_from_menu(AppContext& context) {
+  commit_annotation_and_redraw(context.state);
+  open_help_file(context);
+}
+
+void show_about_window(AppContext& context) {
+  commit_annotation_and_redraw(context.state);
+  context.controls.show_about_window();
+}
+
+}  // namespace amp

@@ -1,0 +1,37 @@
+#pragma once
+// The main window's tool bars and help menu: the everyday commands, the two
+// pop-up menus, the help document and the About window.
+
+#include <string>
+#include <vector>
+
+#include "app/app_context.h"
+
+namespace amp {
+
+// Items of the tool bar "实物工具条" in order; the index is what a click
+// reports (separators report nothing), the image numbers the tool bar's own
+// picture strip.
+struct MainToolbarItem {
+  int index;
+  const char* text;  // nullptr for a separator
+  const char* tooltip;
+  int image;
+};
+const std::vector<MainToolbarItem>& main_toolbar_items();
+
+// Click on "实物工具条": commits a typed annotation, then runs the command.
+void handle_main_toolbar(AppContext& context, int index);
+// Click on "菜单工具条": 0 pops up "文件&F", 1 "帮助&H".
+void show_menu_toolbar_popup(AppContext& context, int index);
+
+// Writes the help document when it is missing or differs from the program's
+// copy (into the program's folder, or the per-user data folder when that
+// cannot be written) and opens it with its default handler.
+void open_help_file(AppContext& context);
+// The folders the help document may live in, in order of preference.
+std::vector<std::string> help_document_folders(Services& services);
+void show_help_from_menu(AppContext& context);
+void show_about_window(AppContext& context);
+
+}  // namespace amp

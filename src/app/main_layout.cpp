@@ -1,0 +1,116 @@
+#include "app/main_layout.h"
+
+#include "view/experiment_renderer.h"
+
+namespace amp {
+namespace {
+
+enum class Base { Width, Height };
+
+// value := (window width or height) - offset - (the matching frame delta when `framed`).
+struct LayoutRow {
+  std::string_view control;
+  ControlProperty property;
+  Base base;
+  int offset;
+  bool framed;
+};
+
+constexpr LayoutRow kLayoutRows[] = {
+    {"菜单工具条", ControlProperty::Width, Base::Width, 0, false},
+    {"实物工具条", ControlProperty::Width, Base::Width, 0, false},
+    {"实物选择夹", ControlProperty::Left, Base::Width, 140, true},
+    {"实物选择夹", ControlProperty::Height, Base::Height, 143, true},
+    {"元件设置分组框", ControlProperty::Height, Base::Height, 143, true},
+    {"实物注释分组框", ControlProperty::Height, Base::Height, 143, true},
+    {"实物箭头分组框", ControlProperty::Height, Base::Height, 143, true},
+    {"实物元件彩条框", ControlProperty::Top, Base::Height, 143 + 24, true},
+    {"实物注释彩条框", ControlProperty::Top, Base::Height, 143 + 24, true},
+    {"实物箭头彩条框", ControlProperty::Top, Base::Height, 143 + 24, true},
+    {"后台画板", ControlProperty::Width, Base::Width, 226, true},
+    {"后台画板", ControlProperty::Height, Base::Height, 148, true},
+    {"显示画板", ControlProperty::Width, Base::Width, 226, true},
+    {"显示画板", ControlProperty::Height, Base::Height, 148, true},
+    {"元件说明标签", ControlProperty::Height, Base::Height, 143 + 235, true},
+    {"实物提示超级编辑框", ControlProperty::Top, Base::Height, 77, true},
+    {"实物提示超级编辑框", ControlProperty::Width, Base::Width, 15, true},
+    {"提示状态标签", ControlProperty::Top, Base::Height, 82, true},
+};
+
+int canvas_height_of(const std::vector<ControlSetting>& settings) {
+  for (const ControlSetting& setting : settings)
+    if (setting.control == "显示画板" && setting.property == ControlProperty::Height) return setting.value;
+  return 0;
+}
+
+}  // namespace
+
+std::vector<ControlSetting> main_layout(const AppState& state, Size window) {
+  std::vector<ControlSetting> settings;
+  for (const LayoutRow& row : kLayoutRows) {
+    const bool wide = row.base == Base::Width;
+    const int delta = row.framed ? (wide ? state.frame_width_delta : state.frame_height_delta) : 0;
+    settings.push_back(
+        {row.control, row.property, (wide ? window.width : window.height) - row.offset - delta});
+  }
+  return settings;
+}
+
+std::optional<Size> minimum_size_correction(Size window) {
+  if (window.height < kMinimumWindowHeight) return Size{window.width, kMinimumWindowHeight};
+  if (window.width < kMinimumWindowWidth) return Size{kMinimumWindowWidth, window.height};
+  return std::nullopt;
+}
+
+void note_main_window_state(AppState& state, bool minimised) {
+  state.window_not_minimized = minimised ? 0 : 1;
+}
+
+RelayoutResult relayout_main_window(AppContext& context, Size window) {
+  RelayoutResult result;
+  if (context.state.window_not_minimized == 0) return result;
+  result.correction = minimum_size_correction(window);
+  if (result.correction) return result;
+  result.settings = main_layout(context.state, window);
+  fit_palette_to_height(context, canvas_height_of(result.settings));
+  render_experiment(context.state, 0, 0);
+  return result;
+}
+
+void fit_palette_to_height(AppContext& context, int canvas_height) {
+  AppState& state = context.state;
+  const int count = static_cast<int>(state.catalogue_buttons.size());
+  const int rows = std::min(std::max(0, (canvas_height - 160) / kPaletteButtonHeight), state.catalogue_count);
+  state.palette_background_height = kPaletteButtonHeight * rows + 36;
+  // The template button is never destroyed.
+  for (int k = count; k > std::max(rows, 1); --k) state.catalogue_buttons.erase(static_cast<std::size_t>(k));
+  for (int k = count + 1; k <= rows; ++k) state.catalogue_buttons.push_back({k, false});
+  const int buttons = static_cast<int>(state.catalogue_buttons.size());
+  if (buttons < state.catalogue_count) {
+    state.palette_page_label_visible = true;
+    if (state.palette_page_label_up) state.palette_offset = state.catalogue_count - buttons;
+  } else {
+    state.palette_page_label_visible = false;
+    state.palette_page_label_up = false;
+    state.palette_offset = 0;
+  }
+  refresh_palette_buttons(context);
+}
+
+int palette_entry(const AppState& state, int button) {
+  const int entry = button + state.palette_offset;
+  return state.catalogue_names.contains_index(entry) && entry <= state.catalogue_count ? entry : 0;
+}
+
+int refresh_palette_buttons(AppContext& context) {
+  AppState& state = context.state;
+  for (PaletteButton& button : state.catalogue_buttons) {
+    const int entry = palette_entry(state, button.tag);
+    button.selected =
+        entry != 0 && state.catalogue_names.at(static_cast<std::size_t>(entry)) == state.current_tool;
+  }
+  context.controls.show_palette();
+  return static_cast<int>(state.catalogue_buttons.size());
+}
+
+}  // namespace amp

@@ -1,0 +1,75 @@
+#include "app/picture_export.h"
+
+#include <QBuffer>
+#include <QByteArray>
+
+#include "model/text.h"
+
+namespace amp {
+namespace {
+
+struct PictureMode {
+  const char* title;
+  const char* question;
+};
+
+constexpr PictureMode kPictureModes[] = {
+    {"保存当前实物图：", "成功保存实物图，是否查看？"},
+    {"保存当前手绘图：", "成功保存手绘图，是否查看？"},
+    {"保存电路图图片：", "成功保存电路图片，是否查看？"},
+};
+
+constexpr const char* kPictureFilter =
+    "图片文件(*.BMP)|*.BMP|支持的图象文件(JPG,BMP,GIF)|*.jpg;*.bmp;*.gif|所有文件(*.*)|*.*";
+
+struct WritableFormat {
+  const char* extension;  // lower case
+  const char* format;
+};
+constexpr WritableFormat kWritableFormats[] = {
+    {"bmp", "BMP"}, {"jpg", "JPG"}, {"jpeg", "JPG"}, {"png", "PNG"}};
+
+std::string extension_of(const std::string& path) {
+  const std::size_t slash = path.find_last_of("/\\");
+  const std::size_t dot = path.find_last_of('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return "";
+  return ascii_lower(path.substr(dot + 1));
+}
+
+}  // namespace
+
+PictureFile picture_file_for(const std::string& chosen_path) {
+  const std::string extension = extension_of(chosen_path);
+  for (const WritableFormat& row : kWritableFormats)
+    if (extension == row.extension) return {chosen_path, row.format};
+  return {chosen_path + ".bmp", "BMP"};
+}
+
+std::optional<std::string> encode_picture(const Picture& picture, const std::string& format) {
+  if (picture.isNull()) return std::nullopt;
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (!picture.save(&buffer, format.c_str())) return std::nullopt;
+  return bytes.toStdString();
+}
+
+void save_canvas_picture(AppContext& context, int mode) {
+  if (mode < 1 || mode > 3) return;
+  const PictureMode& row = kPictureModes[mode - 1];
+  const std::optional<std::string> chosen =
+      context.services.file_dialog({FileDialogType::Save, row.title, "BMP", kPictureFilter});
+  if (!chosen) return;
+  const PictureFile file = picture_file_for(*chosen);
+  const std::optional<std::string> bytes = encode_picture(context.controls.canvas_picture(mode), file.format);
+  if (!bytes || !context.services.write_file(file.path, *bytes)) {
+    context.services.message_box("无法保存图片文件：" + file.path, "提示", MessageButtons::Ok,
+                                 MessageIcon::Warning);
+    return;
+  }
+  if (context.services.message_box(row.question, "", MessageButtons::YesNoDefaultNo, MessageIcon::Question) ==
+      MessageAnswer::Yes)
+    context.services.open_with_shell(file.path);
+}
+
+}  // namespace amp

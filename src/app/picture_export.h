@@ -1,0 +1,25 @@
+#pragma once
+// Saving a board or the simplified diagram as a picture file.
+
+#include <optional>
+#include <string>
+
+#include "app/app_context.h"
+
+namespace amp {
+
+// The picture to write for a chosen file name: its format from the name's
+// extension where Qt writes it (bmp, jpg, jpeg, png); any other name gets a
+// BMP picture and ".bmp" appended.
+struct PictureFile {
+  std::string path;
+  std::string format;  // Qt's format name
+};
+PictureFile picture_file_for(const std::string& chosen_path);
+// The encoded bytes; nothing when the picture is null or cannot be encoded.
+std::optional<std::string> encode_picture(const Picture& picture, const std::string& format);
+
+// Mode 1 the experiment area, 2 the hand drawing, 3 the simplified diagram.
+void save_canvas_picture(AppContext& context, int mode);
+
+}  // namespace amp

@@ -1,0 +1,173 @@
+#include "app/settings_menus.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "drawboard/drawboard_window.h"
+#include "model/numbers.h"
+#include "view/annotation_editing.h"
+#include "view/experiment_renderer.h"
+#include "view/instrument_windows.h"
+
+namespace amp {
+namespace {
+
+constexpr SettingItem kSettingItems[] = {
+    // set_lamp_burn_darkens, set_lamp_burn_unchanged
+    {"电灯丝烧断效果", "灯泡发黑（默认）", &GlobalState::lamp_burn_unchanged, 0, "SHBBY", "",
+     ZeroingChange::None},
+    {"电灯丝烧断效果", "灯泡外观无变化", &GlobalState::lamp_burn_unchanged, 1, "SHBBY", "Z",
+     ZeroingChange::None},
+    // set_wire_width_extra_thick, _thick, _medium, _thin
+    {"导线粗细设置", "特粗", &GlobalState::wire_width, 6, "DXCX", "T", ZeroingChange::None},
+    {"导线粗细设置", "粗", &GlobalState::wire_width, 5, "DXCX", "C", ZeroingChange::None},
+    {"导线粗细设置", "中", &GlobalState::wire_width, 4, "DXCX", "", ZeroingChange::None},
+    {"导线粗细设置", "细", &GlobalState::wire_width, 3, "DXCX", "X", ZeroingChange::None},
+    // show_component_labels, hide_component_labels
+    {"元件标签显隐", "显示元件标签", &GlobalState::labels_visible, 1, "XSYJBQ", "Z", ZeroingChange::None},
+    {"元件标签显隐", "隐藏元件标签", &GlobalState::labels_visible, 0, "XSYJBQ", "", ZeroingChange::None},
+    // hide_rheostat_marks, show_rheostat_slider_mark, show_rheostat_marks
+    {"变阻器标识显隐", "隐藏全部标识", &GlobalState::rheostat_marks_mode, 0, "BZQBS", "0",
+     ZeroingChange::None},
+    {"变阻器标识显隐", "只显动触头标识", &GlobalState::rheostat_marks_mode, 1, "BZQBS", "1",
+     ZeroingChange::None},
+    {"变阻器标识显隐", "显示全部标识", &GlobalState::rheostat_marks_mode, 2, "BZQBS", "2",
+     ZeroingChange::None},
+    // use_pre_zeroed_meters, require_manual_zeroing
+    {"指针调零与否", "已调零免操作", &GlobalState::manual_zeroing, 0, "SDTL", "", ZeroingChange::Shrink},
+    {"指针调零与否", "需手动调零", &GlobalState::manual_zeroing, 1, "SDTL", "Z", ZeroingChange::Grow},
+    // set_short_prompt_text_only, set_short_prompt_with_fire
+    {"短路提示设置", "仅文字提示", &GlobalState::short_prompt_text_only, 1, "BXSZH", "Z",
+     ZeroingChange::None},
+    {"短路提示设置", "文字提示加着火效果", &GlobalState::short_prompt_text_only, 0, "BXSZH", "",
+     ZeroingChange::None},
+};
+
+constexpr std::string_view kSettingGroups[] = {"电灯丝烧断效果", "导线粗细设置", "元件标签显隐",
+                                               "变阻器标识显隐", "指针调零与否", "短路提示设置"};
+
+// How a stored text becomes its global: a menu text maps through the items
+// that store it (any other text gives `other`, or leaves the global as it is);
+// a number is read with the text-to-number rule and kept within [low, high].
+enum class ReadRule { MenuText, Number };
+constexpr int kKeepGlobal = INT_MIN;
+
+struct StoredValue {
+  std::string_view name;
+  std::string_view fallback;
+  int GlobalState::*global;
+  ReadRule rule;
+  int other;  // MenuText: the value of a text no item stores
+  int low;    // Number: the range the value's control allows
+  int high;
+};
+
+constexpr StoredValue kStoredValues[] = {
+    {"SHBBY", "", &GlobalState::lamp_burn_unchanged, ReadRule::MenuText, 1, 0, 0},
+    {"SDTL", "", &GlobalState::manual_zeroing, ReadRule::MenuText, 0, 0, 0},
+    {"DXCX", "", &GlobalState::wire_width, ReadRule::MenuText, kKeepGlobal, 0, 0},
+    {"XSYJBQ", "Z", &GlobalState::labels_visible, ReadRule::MenuText, 1, 0, 0},
+    {"BXSZH", "Z", &GlobalState::short_prompt_text_only, ReadRule::MenuText, 1, 0, 0},
+    {"BZQBS", "0", &GlobalState::rheostat_marks_mode, ReadRule::Number, 0, 0, 2},
+    {"SWJLX", "0", &GlobalState::arrow_type, ReadRule::Number, 0, 0, 1},
+    {"SWJRC", "15", &GlobalState::arrow_head_length, ReadRule::Number, 0, kArrowHeadMin, kArrowHeadMax},
+    // The shaft's upper bound depends on the head; it is applied after the table.
+    {"SWJBC", "3", &GlobalState::arrow_shaft_width, ReadRule::Number, 0, 1, INT_MAX},
+};
+
+void apply_stored_text(GlobalState& state, const StoredValue& value, const std::string& text) {
+  int& global = state.*value.global;
+  if (value.rule == ReadRule::Number) {
+    global = std::clamp(saturate_to_int(parse_number(text)), value.low, value.high);
+    return;
+  }
+  for (const SettingItem& item : kSettingItems) {
+    if (item.store_name == value.name && item.stored_text == text) {
+      global = item.value;
+      return;
+    }
+  }
+  if (value.other != kKeepGlobal) global = value.other;
+}
+
+// Needle meters come back to their rest angle with the first zero-screw picture.
+void zero_needle_meters(GlobalState& state) {
+  constexpr std::string_view kNeedleMeters[] = {"流计单", "流表单", "压表单", "流表双", "压表双"};
+  for (ComponentRecord& component : state.experiment_components) {
+    if (std::find(std::begin(kNeedleMeters), std::end(kNeedleMeters), component.type_key) ==
+        std::end(kNeedleMeters))
+      continue;
+    component.word8 = 230.8;
+    component.word5 = 1;
+  }
+}
+
+// Open meter windows make room for the zero screw (grow) or show the face alone (shrink).
+void resize_open_meter_windows(AppState& state, ZeroingChange change) {
+  const int canvas_height = change == ZeroingChange::Grow ? 310 : 232;
+  const int window_height = (change == ZeroingChange::Grow ? 350 : 272) - state.frame_height_delta;
+  const int open[] = {state.meter_window1_open, state.meter_window2_open};
+  for (int window = 1; window <= 2; ++window) {
+    if (open[window - 1] != 1) continue;
+    resize_meter_window(state, window, canvas_height, window_height);
+    draw_instrument_meter(state, window);
+  }
+}
+
+void store_display_flag(Services& services, const char* name, int mode) {
+  services.set_setting(name, mode == 1 ? "Z" : "");
+}
+
+}  // namespace
+
+std::span<const SettingItem> setting_items() { return kSettingItems; }
+std::span<const std::string_view> setting_groups() { return kSettingGroups; }
+
+bool setting_item_checked(const GlobalState& state, const SettingItem& item) {
+  return state.*item.global == item.value;
+}
+
+const SettingItem* find_setting_item(std::string_view item_text) {
+  for (const SettingItem& item : kSettingItems)
+    if (item.item == item_text) return &item;
+  return nullptr;
+}
+
+int arrow_shaft_max(int head_length) { return std::max(1, head_length / 2 - 3); }
+
+void read_experiment_settings(AppContext& context) {
+  AppState& state = context.state;
+  for (const StoredValue& value : kStoredValues)
+    apply_stored_text(state, value,
+                      context.services.setting(std::string(value.name), std::string(value.fallback)));
+  state.arrow_shaft_width = std::clamp(state.arrow_shaft_width, 1, arrow_shaft_max(state.arrow_head_length));
+  context.controls.show_settings();
+}
+
+void choose_setting_item(AppContext& context, const SettingItem& item) {
+  AppState& state = context.state;
+  commit_annotation_and_redraw(state);
+  state.*item.global = item.value;
+  context.controls.show_settings();
+  context.services.set_setting(std::string(item.store_name), std::string(item.stored_text));
+  if (item.zeroing == ZeroingChange::Shrink) zero_needle_meters(state);
+  render_experiment(state, 0, 0);
+  if (item.zeroing != ZeroingChange::None) resize_open_meter_windows(state, item.zeroing);
+}
+
+void save_setting_circle_names(Services& services, int mode) { store_display_flag(services, "XSDBDJ", mode); }
+void save_setting_show_poles(Services& services, int mode) { store_display_flag(services, "XSZFJ", mode); }
+void save_setting_show_names(Services& services, int mode) { store_display_flag(services, "XSSHM", mode); }
+
+void restore_drawing_display_defaults(AppState& state, Services& services) {
+  commit_drawboard_annotation(state);
+  state.drawing_names_in_circle = 1;
+  state.drawing_poles_visible = 1;
+  state.drawing_names_visible = 1;
+  save_setting_circle_names(services, 1);
+  save_setting_show_poles(services, 1);
+  save_setting_show_names(services, 1);
+  render_drawboard(state);
+}
+
+}  // namespace amp

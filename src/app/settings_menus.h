@@ -1,0 +1,56 @@
+#pragma once
+// The display settings of the experiment area: read from the settings store
+// at start, switched by the six check-mark groups of the "文件&F" menu. The
+// hand-drawing board's three display values are stored from here as well.
+
+#include <span>
+#include <string_view>
+
+#include "app/app_context.h"
+
+namespace amp {
+
+// What choosing an item does to the open meter windows besides the pattern.
+enum class ZeroingChange { None, Grow, Shrink };
+
+// One item of a settings menu group: the global it sets, the value it stands
+// for and the text it stores.
+struct SettingItem {
+  std::string_view group;
+  std::string_view item;
+  int GlobalState::*global;
+  int value;
+  std::string_view store_name;
+  std::string_view stored_text;
+  ZeroingChange zeroing;
+};
+
+std::span<const SettingItem> setting_items();
+// The group names in menu order.
+std::span<const std::string_view> setting_groups();
+// True when the item carries its group's check mark.
+bool setting_item_checked(const GlobalState& state, const SettingItem& item);
+
+// Reads the nine values of the experiment area into their globals (clamped to
+// what their controls allow) and shows them in the menus and edit boxes.
+void read_experiment_settings(AppContext& context);
+// The handler of every item of the six groups: commits a typed annotation,
+// sets the global, moves the check mark, stores the value and redraws.
+void choose_setting_item(AppContext& context, const SettingItem& item);
+// Finds an item by its menu text (nullptr when there is none).
+const SettingItem* find_setting_item(std::string_view item_text);
+
+// The hand-drawing board's display values: "Z" when mode is 1, else "".
+void save_setting_circle_names(Services& services, int mode);
+void save_setting_show_poles(Services& services, int mode);
+void save_setting_show_names(Services& services, int mode);
+// The board's "一键恢复默认值": names in the circle, poles and names shown.
+void restore_drawing_display_defaults(AppState& state, Services& services);
+
+// Arrow settings that the arrow panel's spinners keep.
+inline constexpr int kArrowHeadMin = 10;
+inline constexpr int kArrowHeadMax = 30;
+// The widest shaft that a head of the given length allows (at least 1).
+int arrow_shaft_max(int head_length);
+
+}  // namespace amp

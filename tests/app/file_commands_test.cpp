@@ -1,0 +1,216 @@
+#include "app/file_commands.h"
+
+#include <gtest/gtest.h>
+
+#include "model/circuit_file.h"
+#include "model/circuit_text.h"
+#include "model/component_factory.h"
+#include "recording_controls.h"
+#include "support/fake_services.h"
+
+namespace amp {
+namespace {
+
+using test_support::FakeServices;
+using test_support::RecordingControls;
+
+struct FileFixture : ::testing::Test {
+  AppState state;
+  FakeServices services;
+  RecordingControls controls;
+  AppContext context{state, services, controls};
+
+  void place(std::string_view type_key, int x, int y) {
+    const int serial = 1 + static_cast<int>(state.experiment_components.size());
+    state.experiment_components.push_back(
+        create_component_record(state, services.random(), type_key, 1, serial, x, y));
+  }
+  // A small experiment: a source, a switch and a lamp joined by two wires.
+  void build_experiment() {
+    place("电源", 100, 100);
+    place("开关", 300, 100);
+    place("电灯", 300, 300);
+    WireRecord wire;
+    wire.points = {{10, 20}, {30, 40}};
+    wire.colour = 255;
+    wire.end_a = "电源1∧";
+    wire.end_b = "开关1∧";
+    state.experiment_wires.push_back(wire);
+    wire.end_a = "开关1∨";
+    wire.end_b = "电灯1∧";
+    state.experiment_wires.push_back(wire);
+  }
+  std::string save_as(const std::string& path) {
+    services.dialog_answers.push_back(path);
+    EXPECT_EQ(save_circuit_file(context, 1), 1);
+    return services.files.at(path);
+  }
+};
+
+TEST_F(FileFixture, SavedExperimentOpensToTheSameCircuitText) {
+  build_experiment();
+  const std::string text = build_circuit_text(state, 1);
+  ASSERT_FALSE(text.empty());
+  const std::string bytes = save_as("/lab/a.aie");
+  EXPECT_EQ(services.file_dialogs.back().title, "保存实验文件：");
+  EXPECT_EQ(services.file_dialogs.back().default_extension, "aie");
+  EXPECT_EQ(services.file_dialogs.back().filter, "电路实验文件(*.aie)|*.aie");
+  EXPECT_EQ(bytes, circuit_file_bytes(state, 1, "vshtczp"));
+
+  state.experiment_components.clear();
+  state.experiment_wires.clear();
+  place("电阻", 5, 5);  // whatever the board holds is replaced
+  services.dialog_answers.push_back("/lab/a.aie");
+  open_circuit_file(context, 1);
+  EXPECT_EQ(services.file_dialogs.back().type, FileDialogType::Open);
+  EXPECT_EQ(services.file_dialogs.back().title, "打开实验文件：");
+  EXPECT_EQ(build_circuit_text(state, 1), text);
+  EXPECT_TRUE(services.message_boxes.empty());
+  // Saving again gives the same bytes.
+  EXPECT_EQ(save_as("/lab/b.aie"), bytes);
+}
+
+TEST_F(FileFixture, TheKeyTextComesFromTheSettings) {
+  build_experiment();
+  services.settings[std::string(kFileKeySetting)] = "another";
+  EXPECT_EQ(save_as("/lab/k.aie"), circuit_file_bytes(state, 1, "another"));
+}
+
+TEST_F(FileFixture, FilesThatCannotBeOpenedLeaveTheBoardAsItWas) {
+  build_experiment();
+  const std::string text = build_circuit_text(state, 1);
+  services.files["/lab/damaged.aie"] = std::string(16, '\x5a');
+  services.files["/lab/odd.aie"] = "12345";
+  for (const char* path : {"/lab/damaged.aie", "/lab/odd.aie", "/lab/missing.aie"}) {
+    services.message_boxes.clear();
+    services.dialog_answers.push_back(path);
+    open_circuit_file(context, 1);
+    EXPECT_EQ(build_circuit_text(state, 1), text) << path;
+    ASSERT_EQ(services.message_boxes.size(), 1u) << path;
+    EXPECT_EQ(services.message_boxes[0].title, "提示");
+    EXPECT_NE(services.message_boxes[0].text.find(path), std::string::npos);
+  }
+  EXPECT_EQ(controls.panel_resets, 0);
+}
+
+TEST_F(FileFixture, AnEmptyFileOpensAsAnEmptyBoard) {
+  build_experiment();
+  state.experiment_counters.at(1) = 3;
+  state.hint_text = "提示：电路畅通。";
+  services.files["/lab/empty.aie"] = "";
+  services.dialog_answers.push_back("/lab/empty.aie");
+  open_circuit_file(context, 1);
+  EXPECT_TRUE(state.experiment_components.empty());
+  EXPECT_TRUE(state.experiment_wires.empty());
+  EXPECT_EQ(state.experiment_counters.at(1), 0);
+  EXPECT_EQ(state.hint_text, "");
+  EXPECT_EQ(controls.panel_resets, 1);
+  EXPECT_TRUE(services.message_boxes.empty());
+  // Saving an empty experiment writes an empty file.
+  EXPECT_EQ(save_as("/lab/empty2.aie"), "");
+}
+
+TEST_F(FileFixture, CancelledDialogsChangeNothing) {
+  build_experiment();
+  EXPECT_EQ(save_circuit_file(context, 1), 0);
+  open_circuit_file(context, 1);
+  EXPECT_EQ(state.experiment_components.size(), 3u);
+  EXPECT_TRUE(services.files.empty());
+}
+
+TEST_F(FileFixture, FailedSaveIsReportedAndReturnsZero) {
+  build_experiment();
+  services.fail_writes = true;
+  services.dialog_answers.push_back("/readonly/a.aie");
+  EXPECT_EQ(save_circuit_file(context, 1), 0);
+  ASSERT_EQ(services.message_boxes.size(), 1u);
+  EXPECT_EQ(services.message_boxes[0].title, "提示");
+}
+
+TEST_F(FileFixture, HandDrawingUsesItsOwnDialogAndBoard) {
+  services.dialog_answers.push_back("/lab/d.aip");
+  EXPECT_EQ(save_circuit_file(context, 2), 1);
+  EXPECT_EQ(services.file_dialogs.back().title, "保存手绘文件：");
+  EXPECT_EQ(services.file_dialogs.back().filter, "电路手绘文件(*.aip)|*.aip");
+  build_experiment();
+  services.dialog_answers.push_back("/lab/d.aip");
+  open_circuit_file(context, 2);
+  EXPECT_EQ(services.file_dialogs.back().title, "打开手绘文件：");
+  EXPECT_EQ(state.experiment_components.size(), 3u);  // the experiment is left alone
+}
+
+TEST_F(FileFixture, NewExperimentEmptiesTheExperimentButKeepsTheSettings) {
+  build_experiment();
+  state.multimeter_index = 2;
+  state.selected_component = 1;
+  state.meter_window1_open = 1;
+  state.meter_window1_name = "流表双1";
+  state.palette_offset = 6;
+  state.palette_page_label_up = true;
+  state.wire_width = 6;
+  state.current_tool = "电灯";
+  new_experiment(context);
+  EXPECT_TRUE(state.experiment_components.empty());
+  EXPECT_EQ(state.multimeter_index, 0);
+  EXPECT_EQ(state.selected_component, 0);
+  EXPECT_EQ(state.meter_window1_open, 0);
+  EXPECT_EQ(state.meter_window1_name, "");
+  EXPECT_EQ(state.palette_offset, 0);
+  EXPECT_FALSE(state.palette_page_label_up);
+  EXPECT_EQ(state.wire_width, 6);
+  EXPECT_EQ(state.current_tool, "电灯");
+  EXPECT_EQ(services.sound_stops, 1);
+  EXPECT_EQ(controls.panel_resets, 1);
+  EXPECT_EQ(controls.palette_shown, 1);
+}
+
+struct CommandLineCase {
+  const char* path;
+  bool opened;
+};
+
+TEST_F(FileFixture, CommandLineOpensOnlyLowerCaseEndingsAndReadsNothingElse) {
+  build_experiment();
+  const std::string bytes = circuit_file_bytes(state, 1, "vshtczp");
+  const std::string text = build_circuit_text(state, 1);
+  for (const CommandLineCase& c :
+       {CommandLineCase{"/lab/my lab.aie", true}, CommandLineCase{"/lab/x.AIE", false},
+        CommandLineCase{"/lab/x.aIe", false}, CommandLineCase{"/lab/x.txt", false}}) {
+    AppState fresh;
+    FakeServices start;
+    start.files[c.path] = bytes;
+    start.arguments = {c.path, "/lab/ignored.aip"};
+    AppContext fresh_context{fresh, start, controls};
+    open_command_line_file(fresh_context);
+    EXPECT_EQ(build_circuit_text(fresh, 1), c.opened ? text : "") << c.path;
+    EXPECT_TRUE(start.message_boxes.empty());
+  }
+}
+
+TEST_F(FileFixture, CommandLineRefusesHugeFilesBeforeReadingThem) {
+  struct HugeFile : FakeServices {
+    std::optional<long long> file_size(const std::string&) override { return kMaxCircuitFileSize + 1; }
+    std::optional<std::string> read_file(const std::string& path) override {
+      reads.push_back(path);
+      return FakeServices::read_file(path);
+    }
+    std::vector<std::string> reads;
+  } start;
+  start.files["/lab/huge.aie"] = "";
+  start.arguments = {"/lab/huge.aie"};
+  AppContext huge_context{state, start, controls};
+  open_command_line_file(huge_context);
+  EXPECT_TRUE(start.reads.empty());
+  ASSERT_EQ(start.message_boxes.size(), 1u);
+  EXPECT_EQ(start.message_boxes[0].title, "提示");
+}
+
+TEST_F(FileFixture, CommandLineHandDrawingAsksForTheBoardToComeForward) {
+  services.files["/lab/d.aip"] = "";
+  services.arguments = {"/lab/d.aip"};
+  open_command_line_file(context);
+  EXPECT_EQ(state.raise_drawboard_pending, 1);
+}
+
+}  // namespace
+}  // namespace amp

@@ -1,0 +1,161 @@
+#include "app/main_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QImageReader>
+
+#include "app/picture_export.h"
+#include "assets/help_document.h"
+#include "recording_controls.h"
+#include "support/fake_services.h"
+
+namespace amp {
+namespace {
+
+using test_support::FakeServices;
+using test_support::RecordingControls;
+
+struct CommandFixture : ::testing::Test {
+  AppState state;
+  FakeServices services;
+  RecordingControls controls;
+  AppContext context{state, services, controls};
+  const std::string help_path = "/program/" + std::string(kHelpDocumentName);
+};
+
+TEST(PictureFiles, FormatFollowsTheExtensionOrFallsBackToBmp) {
+  struct Case {
+    const char* chosen;
+    const char* path;
+    const char* format;
+  };
+  for (const Case& c : {Case{"/p/a.BMP", "/p/a.BMP", "BMP"}, Case{"/p/a.jpg", "/p/a.jpg", "JPG"},
+                        Case{"/p/a.JPEG", "/p/a.JPEG", "JPG"}, Case{"/p/a.png", "/p/a.png", "PNG"},
+                        Case{"/p/a.gif", "/p/a.gif.bmp", "BMP"}, Case{"/p/a", "/p/a.bmp", "BMP"},
+                        Case{"/p.d/a", "/p.d/a.bmp", "BMP"}}) {
+    const PictureFile file = picture_file_for(c.chosen);
+    EXPECT_EQ(file.path, c.path);
+    EXPECT_EQ(file.format, c.format);
+  }
+}
+
+TEST_F(CommandFixture, SavedPictureHasTheFormatOfItsNameAndCanBeOpened) {
+  controls.canvas = Picture(40, 30, QImage::Format_RGB32);
+  controls.canvas.fill(Qt::red);
+  struct Case {
+    const char* chosen;
+    const char* written;
+    const char* format;
+  };
+  for (const Case& c : {Case{"/p/a.png", "/p/a.png", "png"}, Case{"/p/b.gif", "/p/b.gif.bmp", "bmp"},
+                        Case{"/p/c.jpg", "/p/c.jpg", "jpeg"}}) {
+    services.dialog_answers.push_back(c.chosen);
+    services.answers.push_back(MessageAnswer::Yes);
+    save_canvas_picture(context, 1);
+    const QByteArray bytes = QByteArray::fromStdString(services.files.at(c.written));
+    QBuffer buffer;
+    buffer.setData(bytes);
+    EXPECT_EQ(QImageReader(&buffer).format(), c.format) << c.chosen;
+    EXPECT_EQ(services.shell_opened.back(), c.written);
+  }
+  EXPECT_EQ(services.file_dialogs[0].title, "保存当前实物图：");
+  EXPECT_EQ(services.file_dialogs[0].default_extension, "BMP");
+  const test_support::MessageBoxCall& question = services.message_boxes[0];
+  EXPECT_EQ(question.text, "成功保存实物图，是否查看？");
+  EXPECT_EQ(question.title, "");
+  EXPECT_EQ(question.buttons, MessageButtons::YesNoDefaultNo);
+  EXPECT_EQ(question.icon, MessageIcon::Question);
+}
+
+TEST_F(CommandFixture, PictureQuestionNoOpensNothingAndFailuresAreReported) {
+  controls.canvas = Picture(10, 10, QImage::Format_RGB32);
+  services.dialog_answers.push_back("/p/d.bmp");
+  save_canvas_picture(context, 3);
+  EXPECT_EQ(services.file_dialogs[0].title, "保存电路图图片：");
+  EXPECT_EQ(services.message_boxes.back().text, "成功保存电路图片，是否查看？");
+  EXPECT_TRUE(services.shell_opened.empty());
+
+  services.fail_writes = true;
+  services.dialog_answers.push_back("/p/e.bmp");
+  save_canvas_picture(context, 2);
+  EXPECT_EQ(services.message_boxes.back().title, "提示");
+  EXPECT_TRUE(services.shell_opened.empty());
+
+  // A window that does not exist gives no picture: nothing is written.
+  services.fail_writes = false;
+  controls.canvas = Picture();
+  services.dialog_answers.push_back("/p/f.bmp");
+  save_canvas_picture(context, 2);
+  EXPECT_EQ(services.files.count("/p/f.bmp"), 0u);
+  EXPECT_EQ(services.message_boxes.back().title, "提示");
+}
+
+TEST_F(CommandFixture, HelpDocumentIsWrittenOnlyWhenMissingOrDifferent) {
+  open_help_file(context);
+  EXPECT_EQ(services.files.at(help_path), help_document_html());
+  EXPECT_EQ(services.shell_opened, std::vector<std::string>{help_path});
+
+  struct CountingWrites : FakeServices {
+    bool write_file(const std::string& path, const std::string& bytes) override {
+      ++writes;
+      return FakeServices::write_file(path, bytes);
+    }
+    int writes = 0;
+  } counting;
+  counting.files[help_path] = std::string(help_document_html());
+  AppContext counting_context{state, counting, controls};
+  open_help_file(counting_context);
+  EXPECT_EQ(counting.writes, 0);
+  counting.files[help_path][10] ^= 1;
+  open_help_file(counting_context);
+  EXPECT_EQ(counting.writes, 1);
+  EXPECT_EQ(counting.files.at(help_path), help_document_html());
+  EXPECT_EQ(counting.shell_opened.size(), 2u);
+}
+
+TEST_F(CommandFixture, HelpDocumentFallsBackToTheUserFolder) {
+  struct ReadOnlyProgramFolder : FakeServices {
+    bool write_file(const std::string& path, const std::string& bytes) override {
+      return path.rfind("/program/", 0) != 0 && FakeServices::write_file(path, bytes);
+    }
+  } read_only;
+  AppContext read_only_context{state, read_only, controls};
+  const std::vector<std::string> folders = help_document_folders(read_only);
+  ASSERT_EQ(folders.size(), 2u);
+  open_help_file(read_only_context);
+  const std::string user_path = folders[1] + "/" + std::string(kHelpDocumentName);
+  EXPECT_EQ(read_only.files.at(user_path), help_document_html());
+  EXPECT_EQ(read_only.shell_opened, std::vector<std::string>{user_path});
+}
+
+TEST_F(CommandFixture, ToolbarButtonsRunTheirCommands) {
+  handle_main_toolbar(context, 10);  // the board is not open: nothing happens
+  handle_main_toolbar(context, 4);   // a separator's index: nothing
+  EXPECT_TRUE(services.file_dialogs.empty());
+  handle_main_toolbar(context, 2);
+  ASSERT_EQ(services.file_dialogs.size(), 1u);
+  EXPECT_EQ(services.file_dialogs[0].title, "打开实验文件：");
+  handle_main_toolbar(context, 5);
+  EXPECT_EQ(services.file_dialogs[1].title, "保存当前实物图：");
+  handle_main_toolbar(context, 9);
+  EXPECT_EQ(services.shell_opened, std::vector<std::string>{help_path});
+  handle_main_toolbar(context, 6);
+  EXPECT_EQ(state.diagram_source, 1);
+  show_menu_toolbar_popup(context, 1);
+  show_menu_toolbar_popup(context, 2);
+  EXPECT_EQ(controls.popups, std::vector<int>{1});
+}
+
+TEST(MainToolbar, ItemsCarryTheirIndexTextAndTooltip) {
+  const auto& items = main_toolbar_items();
+  ASSERT_EQ(items.size(), 11u);
+  for (std::size_t i = 0; i < items.size(); ++i) EXPECT_EQ(items[i].index, int(i));
+  EXPECT_EQ(std::string(items[1].text), "开始");
+  EXPECT_EQ(std::string(items[1].tooltip), "清空并开始新的试验");
+  EXPECT_EQ(std::string(items[10].tooltip), "退出实验室");
+  for (int separator : {0, 4, 8}) EXPECT_EQ(items[std::size_t(separator)].text, nullptr);
+}
+
+}  // namespace
+}  // namespace amp

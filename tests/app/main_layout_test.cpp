@@ -1,0 +1,116 @@
+#include "app/main_layout.h"
+
+#include <gtest/gtest.h>
+
+#include "recording_controls.h"
+#include "support/fake_services.h"
+
+namespace amp {
+namespace {
+
+using test_support::FakeServices;
+using test_support::RecordingControls;
+
+int property_of(const std::vector<ControlSetting>& settings, std::string_view control,
+                ControlProperty property) {
+  for (const ControlSetting& setting : settings)
+    if (setting.control == control && setting.property == property) return setting.value;
+  ADD_FAILURE() << "no " << control;
+  return -1;
+}
+
+struct LayoutFixture : ::testing::Test {
+  AppState state;
+  FakeServices services;
+  RecordingControls controls;
+  AppContext context{state, services, controls};
+
+  void SetUp() override {
+    state.catalogue_count = 20;
+    for (int i = 1; i <= 20; ++i) state.catalogue_names.at(std::size_t(i)) = "tool" + std::to_string(i);
+    state.catalogue_buttons.push_back({1, true});
+    state.current_tool = "tool1";
+    state.window_not_minimized = 1;
+  }
+};
+
+TEST_F(LayoutFixture, FormulasFollowTheWindowAndTheFrameDeltas) {
+  struct Case {
+    Size window;
+    int dw, dh;
+  };
+  for (const Case& c : {Case{{850, 655}, 0, 0}, Case{{1280, 800}, 0, 0}, Case{{1000, 700}, 4, 6}}) {
+    state.frame_width_delta = c.dw;
+    state.frame_height_delta = c.dh;
+    const auto settings = main_layout(state, c.window);
+    const int w = c.window.width, h = c.window.height;
+    EXPECT_EQ(property_of(settings, "菜单工具条", ControlProperty::Width), w);
+    EXPECT_EQ(property_of(settings, "实物工具条", ControlProperty::Width), w);
+    EXPECT_EQ(property_of(settings, "实物选择夹", ControlProperty::Left), w - 140 - c.dw);
+    EXPECT_EQ(property_of(settings, "实物选择夹", ControlProperty::Height), h - 143 - c.dh);
+    EXPECT_EQ(property_of(settings, "实物箭头分组框", ControlProperty::Height), h - 143 - c.dh);
+    EXPECT_EQ(property_of(settings, "实物注释彩条框", ControlProperty::Top), h - 143 - c.dh - 24);
+    EXPECT_EQ(property_of(settings, "后台画板", ControlProperty::Width), w - 226 - c.dw);
+    EXPECT_EQ(property_of(settings, "显示画板", ControlProperty::Height), h - 148 - c.dh);
+    EXPECT_EQ(property_of(settings, "元件说明标签", ControlProperty::Height), h - 143 - c.dh - 235);
+    EXPECT_EQ(property_of(settings, "实物提示超级编辑框", ControlProperty::Top), h - 77 - c.dh);
+    EXPECT_EQ(property_of(settings, "实物提示超级编辑框", ControlProperty::Width), w - 15 - c.dw);
+    EXPECT_EQ(property_of(settings, "提示状态标签", ControlProperty::Top), h - 82 - c.dh);
+  }
+}
+
+TEST_F(LayoutFixture, DesignSizeHoldsFourteenButtonsAndShowsThePageLabel) {
+  const RelayoutResult result = relayout_main_window(context, {850, 655});
+  ASSERT_FALSE(result.correction);
+  EXPECT_EQ(property_of(result.settings, "显示画板", ControlProperty::Width), 624);
+  EXPECT_EQ(property_of(result.settings, "显示画板", ControlProperty::Height), 507);
+  ASSERT_EQ(state.catalogue_buttons.size(), 14u);
+  for (int k = 1; k <= 14; ++k) EXPECT_EQ(state.catalogue_buttons.at(std::size_t(k)).tag, k);
+  EXPECT_TRUE(state.catalogue_buttons.at(1).selected);
+  EXPECT_TRUE(state.palette_page_label_visible);
+  EXPECT_EQ(state.palette_background_height, 372);
+  EXPECT_EQ(state.palette_offset, 0);
+}
+
+TEST_F(LayoutFixture, TallWindowFitsEveryToolAndShrinkingDestroysButtonsAgain) {
+  relayout_main_window(context, {900, 800});  // canvas 652: 20 rows
+  EXPECT_EQ(state.catalogue_buttons.size(), 20u);
+  EXPECT_FALSE(state.palette_page_label_visible);
+  EXPECT_EQ(state.palette_offset, 0);
+  relayout_main_window(context, {900, 700});  // canvas 552: 16 rows
+  EXPECT_EQ(state.catalogue_buttons.size(), 16u);
+  EXPECT_EQ(state.catalogue_buttons.back().tag, 16);
+  EXPECT_TRUE(state.palette_page_label_visible);
+}
+
+TEST_F(LayoutFixture, GrowingWhilePagedDownKeepsTheLastToolOnTheLastButton) {
+  relayout_main_window(context, {850, 655});
+  state.palette_page_label_up = true;
+  state.palette_offset = 6;
+  state.current_tool = "tool20";
+  relayout_main_window(context, {850, 700});  // 16 buttons
+  EXPECT_EQ(state.palette_offset, 4);
+  EXPECT_TRUE(state.catalogue_buttons.at(16).selected);
+  EXPECT_FALSE(state.catalogue_buttons.at(1).selected);
+  relayout_main_window(context, {850, 900});  // everything fits: back to the first page
+  EXPECT_EQ(state.palette_offset, 0);
+  EXPECT_FALSE(state.palette_page_label_up);
+}
+
+TEST_F(LayoutFixture, MinimumSizeRestoresTheHeightFirst) {
+  EXPECT_EQ(relayout_main_window(context, {700, 500}).correction, (Size{700, 650}));
+  EXPECT_EQ(relayout_main_window(context, {700, 650}).correction, (Size{850, 650}));
+  EXPECT_FALSE(relayout_main_window(context, {850, 650}).correction);
+}
+
+TEST_F(LayoutFixture, NothingMovesWhileMinimised) {
+  note_main_window_state(state, true);
+  const RelayoutResult result = relayout_main_window(context, {300, 200});
+  EXPECT_FALSE(result.correction);
+  EXPECT_TRUE(result.settings.empty());
+  EXPECT_EQ(state.catalogue_buttons.size(), 1u);
+  EXPECT_EQ(controls.palette_shown, 0);
+}
+
+}  // namespace
+}  // namespace amp

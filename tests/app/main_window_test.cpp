@@ -1,0 +1,142 @@
+#include "app/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "app/main_window_startup.h"
+#include "app/settings_menus.h"
+#include "model/circuit_text.h"
+#include "model/component_factory.h"
+#include "support/fake_services.h"
+
+namespace amp {
+namespace {
+
+using test_support::FakeServices;
+
+struct WindowFixture : ::testing::Test {
+  AppState state;
+  FakeServices services;
+  MainWindow window{state, services};
+
+  void SetUp() override {
+    window.initialise();
+    window.showNormal();
+  }
+  template <typename T = QWidget>
+  T* find(const char* name) {
+    T* widget = window.findChild<T*>(QString::fromUtf8(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+  }
+  QAction* action(const char* name) { return find<QAction>(name); }
+  std::vector<QToolButton*> palette_buttons() {
+    std::vector<QToolButton*> buttons;
+    for (QToolButton* button : window.findChildren<QToolButton*>(QStringLiteral("实物父按钮")))
+      if (button->isVisibleTo(&window)) buttons.push_back(button);
+    return buttons;
+  }
+};
+
+TEST_F(WindowFixture, StartsWithItsNamedControlsCaptionAndHelpText) {
+  EXPECT_EQ(window.objectName(), QStringLiteral("窗口"));
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("Ampelune V5.6"));
+  for (const char* name :
+       {"菜单工具条",         "实物工具条",     "实物选择夹",   "元件设置分组框", "实物注释分组框",
+        "实物箭头分组框",     "实物元件彩条框", "后台画板",     "显示画板",       "元件说明标签",
+        "实物提示超级编辑框", "提示状态标签",   "元件箱底标签", "实物父按钮",     "实物上下标签",
+        "实物_选择",          "实物_删除",      "实物_导线",    "焦点编辑框",     "实物注释编辑框"})
+    find(name);
+  EXPECT_EQ(find<QTextEdit>("实物提示超级编辑框")->toPlainText().toStdString(),
+            "放置元件：如果该元件按钮未按下，则先单击此元件按钮， "
+            "如果该元件按钮已按下，在实验区点击即可在点击处放置此元件。"
+            "\n停止放置：右击实验区可停止放置，并切换到选择工具。 "
+            "移动元件：用选择工具将实验区某元件直接拖放到目标处。");
+  EXPECT_EQ(state.help_text, kPlacementHelpText);
+  EXPECT_EQ(find<QLineEdit>("实物箭刃编辑框")->text(), QStringLiteral("15"));
+  EXPECT_EQ(find<QLineEdit>("实物箭柄编辑框")->text(), QStringLiteral("3"));
+  EXPECT_EQ(find<QTabWidget>("实物选择夹")->currentIndex(), 0);
+  EXPECT_EQ(state.current_tool, "电源");
+  EXPECT_TRUE(action("显示元件标签")->isChecked());
+  EXPECT_FALSE(action("隐藏元件标签")->isChecked());
+  EXPECT_TRUE(action("中")->isChecked());
+  for (const char* menu : {"文件&F", "帮助&H"}) find<QMenu>(menu);
+  for (const char* item : {"开始新的实验", "打开实验文件", "保存当前实验", "使用帮助", "关于"}) action(item);
+}
+
+TEST_F(WindowFixture, LayoutFollowsTheWindowAtTwoSizes) {
+  for (const QSize size : {QSize(850, 655), QSize(1100, 820)}) {
+    window.resize(size);
+    const int w = size.width(), h = size.height();
+    ASSERT_EQ(window.size(), size);
+    EXPECT_EQ(find("显示画板")->size(), QSize(w - 226, h - 148));
+    EXPECT_EQ(find("后台画板")->size(), QSize(w - 226, h - 148));
+    EXPECT_EQ(find("实物选择夹")->x(), w - 140);
+    EXPECT_EQ(find("实物选择夹")->height(), h - 143);
+    EXPECT_EQ(find("元件设置分组框")->height(), h - 143);
+    EXPECT_EQ(find("实物元件彩条框")->y(), h - 167);
+    EXPECT_EQ(find("实物提示超级编辑框")->y(), h - 77);
+    EXPECT_EQ(find("实物提示超级编辑框")->width(), w - 15);
+    EXPECT_EQ(find("提示状态标签")->y(), h - 82);
+    EXPECT_EQ(find("元件说明标签")->height(), h - 378);
+    EXPECT_EQ(find("实物工具条")->width(), w);
+    const int rows = std::min(20, (h - 148 - 160) / 24);
+    const auto buttons = palette_buttons();
+    ASSERT_EQ(int(buttons.size()), rows);
+    for (int k = 1; k <= rows; ++k) {
+      EXPECT_EQ(buttons[std::size_t(k - 1)]->property("tag").toString(), QString::number(k));
+      EXPECT_EQ(buttons[std::size_t(k - 1)]->geometry(), QRect(5, 220 + 24 * (k - 1), 77, 24));
+    }
+    EXPECT_TRUE(buttons[0]->isChecked());
+    EXPECT_EQ(find("元件箱底标签")->height(), 24 * rows + 36);
+    EXPECT_EQ(find("实物上下标签")->isVisibleTo(&window), rows < 20);
+  }
+  window.resize(700, 500);
+  EXPECT_GE(window.width(), 850);
+  EXPECT_GE(window.height(), 650);
+}
+
+TEST_F(WindowFixture, SettingsMenuItemsStoreTheirValues) {
+  for (const SettingItem& item : setting_items()) {
+    action(std::string(item.item).c_str())->trigger();
+    EXPECT_EQ(services.settings.at(std::string(item.store_name)), item.stored_text) << item.item;
+    for (const SettingItem& other : setting_items())
+      if (other.group == item.group) {
+        EXPECT_EQ(action(std::string(other.item).c_str())->isChecked(), other.item == item.item)
+            << other.item;
+      }
+  }
+}
+
+TEST_F(WindowFixture, SavedExperimentReopensAndADamagedFileKeepsTheBoard) {
+  int lamp_present = 0;
+  for (const char* key : {"电源", "电阻", "电灯"})
+    state.experiment_components.push_back(create_component_record(key, state.experiment_components, 1, 1, 50,
+                                                                  60, 0, services.random(), lamp_present));
+  const std::string text = build_circuit_text(state, 1);
+  services.dialog_answers = {std::string("/lab/w.aie"), std::string("/lab/w.aie"),
+                             std::string("/lab/bad.aie")};
+  action("保存当前实验")->trigger();
+  ASSERT_EQ(services.files.count("/lab/w.aie"), 1u);
+  action("开始新的实验")->trigger();
+  EXPECT_TRUE(state.experiment_components.empty());
+  action("打开实验文件")->trigger();
+  EXPECT_EQ(build_circuit_text(state, 1), text);
+
+  services.files["/lab/bad.aie"] = services.files.at("/lab/w.aie").substr(0, 8) + std::string(8, '\x01');
+  action("打开实验文件")->trigger();
+  EXPECT_EQ(build_circuit_text(state, 1), text);
+  ASSERT_EQ(services.message_boxes.size(), 1u);
+  EXPECT_EQ(services.message_boxes[0].title, "提示");
+}
+
+}  // namespace
+}  // namespace amp

@@ -1,0 +1,39 @@
+#pragma once
+// A main-window double for handler tests: counts what the handlers ask of
+// the widgets and hands out a fixed canvas picture.
+
+#include <string>
+#include <vector>
+
+#include "app/app_context.h"
+
+namespace amp::test_support {
+
+class RecordingControls final : public MainWindowControls {
+ public:
+  void show_settings() override { ++settings_shown; }
+  void show_palette() override { ++palette_shown; }
+  void show_hint(const std::string& text) override { hints.push_back(text); }
+  void show_tab_page(int page) override { tab_pages.push_back(page); }
+  void reset_experiment_panels() override { ++panel_resets; }
+  void show_maximised() override { ++maximised; }
+  Picture canvas_picture(int mode) override {
+    picture_modes.push_back(mode);
+    return canvas;
+  }
+  void popup_menu(int index) override { popups.push_back(index); }
+  void show_about_window() override { ++about_shown; }
+
+  int settings_shown = 0;
+  int palette_shown = 0;
+  std::vector<std::string> hints;
+  std::vector<int> tab_pages;
+  int panel_resets = 0;
+  int maximised = 0;
+  std::vector<int> picture_modes;
+  std::vector<int> popups;
+  int about_shown = 0;
+  Picture canvas;
+};
+
+}  // namespace amp::test_support

@@ -1,0 +1,137 @@
+#include "app/settings_menus.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "recording_controls.h"
+#include "support/fake_services.h"
+
+namespace amp {
+namespace {
+
+using test_support::FakeServices;
+using test_support::RecordingControls;
+
+struct SettingsFixture : ::testing::Test {
+  AppState state;
+  FakeServices services;
+  RecordingControls controls;
+  AppContext context{state, services, controls};
+
+  // The items of a group that carry the check mark.
+  std::vector<std::string_view> checked_in(std::string_view group) {
+    std::vector<std::string_view> checked;
+    for (const SettingItem& item : setting_items())
+      if (item.group == group && setting_item_checked(state, item)) checked.push_back(item.item);
+    return checked;
+  }
+};
+
+TEST_F(SettingsFixture, FirstStartGivesTheDefaultsWithOneMarkPerGroup) {
+  read_experiment_settings(context);
+  EXPECT_EQ(state.labels_visible, 1);
+  EXPECT_EQ(state.short_prompt_text_only, 1);
+  EXPECT_EQ(state.lamp_burn_unchanged, 0);
+  EXPECT_EQ(state.manual_zeroing, 0);
+  EXPECT_EQ(state.wire_width, 4);
+  EXPECT_EQ(state.rheostat_marks_mode, 0);
+  EXPECT_EQ(state.arrow_type, 0);
+  EXPECT_EQ(state.arrow_head_length, 15);
+  EXPECT_EQ(state.arrow_shaft_width, 3);
+  for (std::string_view group : setting_groups()) EXPECT_EQ(checked_in(group).size(), 1u) << group;
+  EXPECT_EQ(controls.settings_shown, 1);
+  EXPECT_TRUE(services.setting_writes.empty());
+}
+
+struct StoredCase {
+  std::map<std::string, std::string> stored;
+  int GlobalState::*global;
+  int expected;
+};
+
+TEST_F(SettingsFixture, StoredTextsMapAndAreKeptWithinTheirControls) {
+  const StoredCase cases[] = {
+      {{{"DXCX", "x"}}, &GlobalState::wire_width, 0},  // unknown text: no width, no mark
+      {{{"DXCX", "T"}}, &GlobalState::wire_width, 6},
+      {{{"SDTL", "z"}}, &GlobalState::manual_zeroing, 0},
+      {{{"SDTL", "Z"}}, &GlobalState::manual_zeroing, 1},
+      {{{"SHBBY", " "}}, &GlobalState::lamp_burn_unchanged, 1},
+      {{{"XSYJBQ", ""}}, &GlobalState::labels_visible, 0},
+      {{{"BXSZH", ""}}, &GlobalState::short_prompt_text_only, 0},
+      {{{"BZQBS", "2.5"}}, &GlobalState::rheostat_marks_mode, 2},
+      {{{"BZQBS", "abc"}}, &GlobalState::rheostat_marks_mode, 0},
+      {{{"BZQBS", "7"}}, &GlobalState::rheostat_marks_mode, 2},
+      {{{"BZQBS", "-3"}}, &GlobalState::rheostat_marks_mode, 0},
+      {{{"SWJLX", "5"}}, &GlobalState::arrow_type, 1},
+      {{{"SWJRC", "50"}}, &GlobalState::arrow_head_length, 30},
+      {{{"SWJRC", "2"}}, &GlobalState::arrow_head_length, 10},
+      {{{"SWJBC", "20"}}, &GlobalState::arrow_shaft_width, 4},  // head 15 allows 15/2 - 3
+      {{{"SWJRC", "30"}, {"SWJBC", "20"}}, &GlobalState::arrow_shaft_width, 12},
+      {{{"SWJBC", "0"}}, &GlobalState::arrow_shaft_width, 1},
+      {{{"SWJRC", "1e300"}}, &GlobalState::arrow_head_length, 30},
+  };
+  for (const StoredCase& c : cases) {
+    AppState fresh;
+    FakeServices store;
+    store.settings = c.stored;
+    AppContext fresh_context{fresh, store, controls};
+    read_experiment_settings(fresh_context);
+    EXPECT_EQ(fresh.*c.global, c.expected) << c.stored.begin()->first << "=" << c.stored.begin()->second;
+  }
+  services.settings = {{"DXCX", "x"}};
+  read_experiment_settings(context);
+  EXPECT_TRUE(checked_in("导线粗细设置").empty());
+}
+
+TEST_F(SettingsFixture, EveryItemSetsItsGlobalMovesTheMarkAndStoresItsText) {
+  read_experiment_settings(context);
+  for (const SettingItem& item : setting_items()) {
+    choose_setting_item(context, item);
+    EXPECT_EQ(state.*item.global, item.value) << item.item;
+    EXPECT_EQ(checked_in(item.group), std::vector<std::string_view>{item.item});
+    EXPECT_EQ(services.settings.at(std::string(item.store_name)), item.stored_text);
+    // The next start reads the same value back.
+    AppState next;
+    AppContext next_context{next, services, controls};
+    read_experiment_settings(next_context);
+    EXPECT_EQ(next.*item.global, item.value) << item.item;
+  }
+}
+
+TEST_F(SettingsFixture, PreZeroedMetersPutNeedleMetersBackButNotTheMultimeter) {
+  ComponentRecord ammeter;
+  ammeter.type_key = "流表双";
+  ammeter.word8 = 233.0;
+  ammeter.word5 = 4;
+  ComponentRecord multimeter;
+  multimeter.type_key = "多用表";
+  multimeter.word8 = 2.5;
+  multimeter.word5 = 3;
+  state.experiment_components.push_back(ammeter);
+  state.experiment_components.push_back(multimeter);
+  state.manual_zeroing = 1;
+
+  choose_setting_item(context, *find_setting_item("已调零免操作"));
+  EXPECT_EQ(state.experiment_components.at(1).word8, 230.8);
+  EXPECT_EQ(state.experiment_components.at(1).word5, 1);
+  EXPECT_EQ(state.experiment_components.at(2), multimeter);
+
+  // Choosing manual zeroing leaves the needles as they are.
+  state.experiment_components.at(1).word8 = 231.0;
+  choose_setting_item(context, *find_setting_item("需手动调零"));
+  EXPECT_EQ(state.experiment_components.at(1).word8, 231.0);
+}
+
+TEST_F(SettingsFixture, BoardDisplayDefaultsAreRestoredAndStored) {
+  save_setting_circle_names(services, 0);
+  EXPECT_EQ(services.settings.at("XSDBDJ"), "");
+  restore_drawing_display_defaults(state, services);
+  EXPECT_EQ(state.drawing_names_in_circle, 1);
+  EXPECT_EQ(state.drawing_poles_visible, 1);
+  EXPECT_EQ(state.drawing_names_visible, 1);
+  for (const char* name : {"XSDBDJ", "XSZFJ", "XSSHM"}) EXPECT_EQ(services.settings.at(name), "Z");
+}
+
+}  // namespace
+}  // namespace amp
