@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <utility>
 
 #include "model/circuit_text.h"
@@ -68,27 +69,6 @@ std::string file_terminal(std::string_view field) {
   return is_reserved_name(component_of_terminal(terminal)) ? std::string() : terminal;
 }
 
-bool name_taken(const OneBased<ComponentRecord>& components, std::string_view name) {
-  return std::any_of(components.begin(), components.end(),
-                     [&](const ComponentRecord& c) { return c.name == name; });
-}
-
-bool kind_present(const OneBased<ComponentRecord>& components, std::string_view key) {
-  return std::any_of(components.begin(), components.end(),
-                     [&](const ComponentRecord& c) { return c.type_key == key; });
-}
-
-// Why a component record cannot join the board, or nothing when it can: a
-// name that is empty, reserved or already on the board (names are
-// identities); a kind that does not exist or that this board cannot hold; a
-// second one of a kind the experiment holds once.
-bool component_refused(const Board& board, std::string_view name, const TypeKeyRow* kind) {
-  if (name.empty() || is_reserved_name(name) || name_taken(board.components, name)) return true;
-  if (kind == nullptr) return true;
-  if (board.mode == kDrawingBoard && !kind->on_drawing_board) return true;
-  return board.mode == kExperimentBoard && kind->one_only && kind_present(board.components, kind->key);
-}
-
 ComponentRecord component_from_fields(const Fields& f, std::string name, std::string_view type_key) {
   ComponentRecord c;
   c.name = std::move(name);
@@ -131,10 +111,32 @@ bool settle_needle(ComponentRecord& c) {
 }
 
 struct Reader {
+  Reader(GlobalState& state_, int mode, Services& services_)
+      : state(state_), board(board_of(state_, mode)), services(services_) {
+    for (const ComponentRecord& c : board.components) {
+      names.insert(c.name);
+      kinds.insert(c.type_key);
+    }
+  }
+
   GlobalState& state;
   Board board;
   Services& services;
   CircuitTextReport report;
+  // Names and kinds on the board so far, for the tests of a new component.
+  std::unordered_set<std::string> names;
+  std::unordered_set<std::string> kinds;
+
+  // True when a component record cannot join the board: its name is empty,
+  // reserved or already there (names are identities); its kind does not
+  // exist or this board cannot hold it; or it would be a second one of a
+  // kind the experiment holds once.
+  bool refused(const std::string& name, const TypeKeyRow* kind) const {
+    if (name.empty() || is_reserved_name(name) || names.count(name) != 0) return true;
+    if (kind == nullptr) return true;
+    if (board.mode == kDrawingBoard && !kind->on_drawing_board) return true;
+    return board.mode == kExperimentBoard && kind->one_only && kinds.count(std::string(kind->key)) != 0;
+  }
 
   // The record's fields; nothing, and the record counts as skipped, when it
   // has fewer than the reader needs.
@@ -156,7 +158,7 @@ struct Reader {
     const std::string_view type_key = current_type_key(f[1]);
     const TypeKeyRow* kind = find_type_key(type_key);
     std::string name = file_safe_text(f[0]);
-    if (component_refused(board, name, kind)) {
+    if (refused(name, kind)) {
       ++report.skipped_records;
       return true;
     }
@@ -168,6 +170,8 @@ struct Reader {
       report.manual_zeroing_switched = true;
     }
     repair_component_words(c, board.mode);
+    names.insert(c.name);
+    kinds.insert(c.type_key);
     board.components.push_back(std::move(c));
     if (experiment && kind->key == "多用表")
       state.multimeter_index = static_cast<int>(board.components.size());
@@ -305,7 +309,7 @@ std::vector<std::string_view> split_text(std::string_view text, std::string_view
 CircuitTextReport parse_circuit_text(GlobalState& state, std::string_view text, int mode,
                                      Services& services) {
   if (mode != kExperimentBoard && mode != kDrawingBoard) return {};
-  Reader reader{state, board_of(state, mode), services, {}};
+  Reader reader(state, mode, services);
   for (const std::string_view record : split_text(text, kRecordEnd))
     if (!reader.read_record(record)) break;
   return reader.report;
