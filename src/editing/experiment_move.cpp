@@ -11,6 +11,7 @@
 #include "editing/wire_shape.h"
 #include "model/component_factory.h"
 #include "model/numbers.h"
+#include "view/experiment_renderer.h"
 #include "view/hint_text.h"
 
 namespace amp {
@@ -24,13 +25,13 @@ constexpr int kRightClipMax = 525;
 void refresh_hint_box(AppContext& context) {
   const AppState& state = context.state;
   if (state.wire_in_progress == 1) {
-    context.controls.show_hint(std::string(kWireHelpText));
+    show_hint_text(context.state, std::string(kWireHelpText));
   } else if (state.current_tool == kDeleteTool) {
-    context.controls.show_hint(std::string(kDeleteHelpText));
+    show_hint_text(context.state, std::string(kDeleteHelpText));
   } else if (state.experiment_wires.empty()) {
-    context.controls.show_hint(state.help_text);
+    show_hint_text(context.state, state.help_text);
   } else if (!state.hint_text.empty()) {
-    context.controls.show_hint(compose_hint_text(state.hints_hidden, state.hint_text));
+    show_hint_text(context.state, compose_hint_text(state.hints_hidden, state.hint_text));
   }
 }
 

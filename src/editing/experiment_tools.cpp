@@ -6,6 +6,7 @@
 #include "editing/settings_panel.h"
 #include "view/annotation_editing.h"
 #include "view/experiment_renderer.h"
+#include "view/instruments/windows.h"
 #include "view/select_tool.h"
 
 namespace amp {
@@ -36,7 +37,7 @@ void choose_tool(AppContext& context, const ToolLook& look) {
   context.state.current_tool = look.tool;
   context.controls.show_tab_page(0);
   show_tool(context, look.canvas, kComponentColourBar, look.colour_bar);
-  context.controls.show_hint(std::string(look.help));
+  show_hint_text(context.state, std::string(look.help));
 }
 
 }  // namespace
@@ -81,7 +82,7 @@ void choose_tool_group(AppContext& context, int position) {
   }
   context.controls.show_tab_page(0);
   show_tool(context, PointerShape::Cross, kComponentColourBar, PointerShape::Brush);
-  context.controls.show_hint(state.help_text);
+  show_hint_text(context.state, state.help_text);
 }
 
 void select_power_supply_tool(AppContext& context) {
@@ -92,7 +93,7 @@ void select_power_supply_tool(AppContext& context) {
   experiment_area(context).set_tool_radios(false, false, false);
   for (PaletteButton& button : state.catalogue_buttons) button.selected = button.tag == 1;
   context.controls.show_palette();
-  context.controls.show_hint(state.help_text);
+  show_hint_text(context.state, state.help_text);
 }
 
 void show_canvas_notice(AppContext& context, const std::string& text) {
@@ -133,7 +134,7 @@ void cancel_experiment_gestures(GlobalState& state) {
   for (auto& list : state.probe_wire_lists) list.clear();
 }
 
-void recompute_circuit(AppContext& context) { render_experiment(context.state, 1, 1); }
+void recompute_circuit(AppContext& context) { recompute_experiment(context.state); }
 
 void redraw_experiment(AppContext& context) { render_experiment(context.state, 0, 0); }
 

@@ -1,0 +1,102 @@
+#pragma once
+// A headless experiment area: the program state with recording doubles of
+// the main window's controls, the tool controls and the desktop services,
+// and mouse gestures fed straight to the canvas handlers.
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "app/app_context.h"
+#include "editing/experiment_area_controls.h"
+#include "editing/experiment_move.h"
+#include "editing/experiment_press.h"
+#include "editing/experiment_release.h"
+#include "support/fake_services.h"
+
+namespace amp::test_support {
+
+class NullWindowControls final : public MainWindowControls {
+ public:
+  void show_settings() override {}
+  void show_palette() override {}
+  void show_hint(const std::string&) override {}
+  void show_tab_page(int page) override { tab_page = page; }
+  void reset_experiment_panels() override {}
+  void show_maximised() override {}
+  Picture canvas_picture(int) override { return {}; }
+  void popup_menu(int) override {}
+  void show_about_window() override {}
+  int tab_page = 0;
+};
+
+class FakeAreaControls final : public ExperimentAreaControls {
+ public:
+  void set_canvas_pointer(PointerShape shape) override { canvas_pointer = shape; }
+  void set_colour_bar_pointer(std::string_view, PointerShape) override {}
+  void set_tool_radios(bool select, bool, bool) override { select_checked = select; }
+  bool select_radio_checked() override { return select_checked; }
+  Point open_annotation_box(int, int, int, int, int) override { return {}; }
+  void show_wire_trail(const OneBased<Point>&, int, int) override { ++trail_draws; }
+  int canvas_width() override { return 1000; }
+  int canvas_height() override { return 800; }
+
+  PointerShape canvas_pointer = PointerShape::Hand;
+  bool select_checked = true;
+  int trail_draws = 0;
+};
+
+class EditingTest : public ::testing::Test {
+ protected:
+  EditingTest() {
+    state.experiment_area = &area;
+    state.wire_width = 4;
+  }
+
+  void press(int x, int y) { handle_experiment_press(context, x, y); }
+  void move(int x, int y) { handle_experiment_move(context, x, y); }
+  void release(int x, int y) { handle_experiment_release(context, x, y); }
+  void click(int x, int y) {
+    press(x, y);
+    release(x, y);
+  }
+  // A double click as the window system delivers it: press, release, double click, release.
+  void double_click(int x, int y) {
+    click(x, y);
+    handle_experiment_double_click(context, x, y);
+    release(x, y);
+  }
+  void drag(Point from, Point to) {
+    press(from.x, from.y);
+    move((from.x + to.x) / 2, (from.y + to.y) / 2);
+    move(to.x, to.y);
+    release(to.x, to.y);
+  }
+
+  void place(const std::string& tool, int x, int y) {
+    state.current_tool = tool;
+    click(x, y);
+  }
+  // Draws a wire with the wire tool from one terminal anchor to another,
+  // the pointer passing the given points.
+  void wire(Point from, Point to, std::initializer_list<Point> via = {}) {
+    state.current_tool = "导线";
+    click(from.x, from.y);
+    for (const Point& p : via) move(p.x, p.y);
+    move(to.x, to.y);
+    click(to.x, to.y);
+  }
+
+  const ComponentRecord& component(std::size_t i) const { return state.experiment_components.at(i); }
+  const WireRecord& wire_at(std::size_t i) const { return state.experiment_wires.at(i); }
+
+  AppState state;
+  FakeServices services;
+  NullWindowControls controls;
+  FakeAreaControls area;
+  AppContext context{state, services, controls};
+};
+
+}  // namespace amp::test_support

@@ -1,0 +1,209 @@
+// Mouse gestures on a headless experiment area, through the canvas handlers
+// and the real computation.
+
+#include <gtest/gtest.h>
+
+#include "editing/attached_wires.h"
+#include "editing/editing_fixture.h"
+#include "editing/wire_ids.h"
+#include "editing/wire_tool.h"
+
+namespace amp::test_support {
+namespace {
+
+// Source (four dry cells) corner (90, 83): "∧" at (90, 100), "∨" at (378, 100).
+// Switch corner (123, 260): "∧" at (146, 322), "∨" at (252, 322).
+// Lamp corner (423, 243): "∧" at (445, 339), "∨" at (551, 339).
+constexpr Point kSourceUp{90, 100}, kSourceDown{378, 100};
+constexpr Point kSwitchUp{146, 322}, kSwitchDown{252, 322};
+constexpr Point kLampUp{445, 339}, kLampDown{551, 339};
+
+class SwitchedLamp : public EditingTest {
+ protected:
+  void SetUp() override {
+    place("电源", 200, 100);
+    place("开关", 200, 300);
+    place("电灯", 500, 300);
+    wire(kSourceUp, kSwitchUp, {{90, 200}});
+    wire(kSwitchDown, kLampUp, {{350, 400}});
+    wire(kLampDown, kSourceDown, {{700, 339}, {700, 60}, {378, 60}});
+    state.current_tool = "";
+  }
+  const ComponentRecord& lamp() const { return component(3); }
+};
+
+TEST_F(SwitchedLamp, PlacesNamedPartsAtTheirOffsets) {
+  ASSERT_EQ(state.experiment_components.size(), 3u);
+  EXPECT_EQ(component(1).name, "电源1");
+  EXPECT_EQ((Point{component(1).x, component(1).y}), (Point{90, 83}));
+  EXPECT_EQ(component(2).name, "开关1");
+  EXPECT_EQ((Point{lamp().x, lamp().y}), (Point{423, 243}));
+  place("开关", 600, 600);
+  EXPECT_EQ(component(4).name, "开关2");
+}
+
+TEST_F(SwitchedLamp, SecondPowerSourceIsRefused) {
+  place("电源", 700, 600);
+  EXPECT_EQ(state.experiment_components.size(), 3u);
+  ASSERT_EQ(services.message_boxes.size(), 1u);
+  EXPECT_EQ(services.message_boxes[0].text,
+            "程序目前只支持一套电源的实验，您可以在设置面板更换电源类型或修改参数。");
+  EXPECT_EQ(services.message_boxes[0].title, "提示：");
+  EXPECT_EQ(state.current_tool, "");
+}
+
+TEST_F(SwitchedLamp, WiresJoinTerminalToTerminalAsSmoothCurves) {
+  ASSERT_EQ(state.experiment_wires.size(), 3u);
+  EXPECT_EQ(wire_at(1).end_a, "电源1∧");
+  EXPECT_EQ(wire_at(1).end_b, "开关1∧");
+  EXPECT_EQ(wire_at(1).points.front(), kSourceUp);
+  EXPECT_EQ(wire_at(1).points.back(), kSwitchUp);
+  EXPECT_GT(wire_at(1).points.size(), 10u);  // sampled every 5 px
+  EXPECT_EQ(wire_at(3).end_a, "电灯1∨");
+  EXPECT_EQ(wire_at(3).end_b, "电源1∨");
+  EXPECT_EQ(state.wire_in_progress, 0);
+}
+
+TEST_F(SwitchedLamp, DuplicateOrSelfWiresAreDropped) {
+  wire(kSwitchUp, kSourceUp, {{120, 200}});  // the same connection, reversed
+  wire(kLampUp, kLampUp, {{480, 420}});      // back to its own start terminal
+  EXPECT_EQ(state.experiment_wires.size(), 3u);
+  EXPECT_EQ(state.wire_in_progress, 0);
+  EXPECT_TRUE(state.wire_points_in_progress.empty());
+}
+
+TEST_F(SwitchedLamp, LampLightsOnceTheSwitchIsClosed) {
+  EXPECT_EQ(component(2).word4, 0);
+  EXPECT_EQ(lamp().word4, 0);  // dark
+  double_click(200, 280);
+  EXPECT_EQ(component(2).word4, 1);
+  EXPECT_EQ(lamp().word4, 3);  // bright: 6 V on a lamp rated 6 V
+  EXPECT_EQ(state.circuit_message, "提示：电路畅通。");
+  double_click(200, 280);
+  EXPECT_EQ(component(2).word4, 0);
+  EXPECT_EQ(lamp().word4, 0);
+}
+
+TEST_F(SwitchedLamp, DraggedLampTakesItsWireEndsAlong) {
+  press(500, 260);
+  EXPECT_EQ(state.component_drag, 1);
+  move(550, 280);
+  move(600, 300);
+  EXPECT_EQ((Point{lamp().x, lamp().y}), (Point{523, 283}));
+  // Each wire's end on the lamp follows fully; its far end stays.
+  EXPECT_EQ(wire_at(2).points.back(), (Point{545, 379}));
+  EXPECT_EQ(wire_at(2).points.front(), kSwitchDown);
+  EXPECT_EQ(wire_at(3).points.front(), (Point{651, 379}));
+  EXPECT_EQ(wire_at(3).points.back(), kSourceDown);
+  release(600, 300);
+  EXPECT_EQ(state.component_drag, 0);
+  EXPECT_TRUE(state.probe_wire_lists[kEndAOnPart].empty());
+  EXPECT_EQ(wire_at(2).end_b, "电灯1∧");
+}
+
+TEST_F(SwitchedLamp, DragSurvivesWiresRemovedUnderIt) {
+  press(500, 260);
+  // A computation in the middle of the drag removes a wire ahead of the dragged ones.
+  state.experiment_wires.erase(1);
+  move(600, 300);
+  ASSERT_EQ(state.experiment_wires.size(), 2u);
+  EXPECT_EQ(wire_at(1).end_b, "电灯1∧");
+  EXPECT_EQ(wire_at(1).points.back(), (Point{545, 379}));
+  EXPECT_EQ(wire_at(2).points.front(), (Point{651, 379}));
+  // The attached wire itself removed: its entry is skipped, the other still follows.
+  state.experiment_wires.erase(1);
+  move(610, 300);
+  ASSERT_EQ(state.experiment_wires.size(), 1u);
+  EXPECT_EQ(wire_at(1).points.front(), (Point{661, 379}));
+  release(610, 300);
+}
+
+TEST_F(SwitchedLamp, WireEndGrabbedAndDroppedElsewhereStaysFreeOrGoesBack) {
+  // First press near a wire only remembers it; the second, near its end, detaches that end.
+  const Point mid = wire_at(2).points.at(wire_at(2).points.size() / 2);
+  click(mid.x, mid.y);
+  EXPECT_EQ(wire_index_of(state, state.dragged_wire_id), 2u);
+  press(kLampUp.x + 5, kLampUp.y + 5);
+  EXPECT_EQ(state.wire_end_drag, 1);
+  EXPECT_EQ(wire_at(2).end_b, "");
+  move(kLampUp.x + 100, kLampUp.y + 100);
+  move(kLampUp.x, kLampUp.y);
+  release(kLampUp.x, kLampUp.y);
+  EXPECT_EQ(wire_at(2).end_b, "电灯1∧");
+  EXPECT_EQ(wire_at(2).points.back(), kLampUp);
+  EXPECT_EQ(state.dragged_wire_id, 0);
+}
+
+TEST_F(EditingTest, RheostatSliderDragChangesTheReading) {
+  place("电源", 200, 100);
+  place("变阻器", 300, 450);                               // corner (196, 413)
+  place("电灯", 700, 300);                                 // corner (623, 243)
+  wire({90, 100}, {244, 469}, {{90, 469}});                // source to a coil end
+  wire({205, 425}, {645, 339}, {{205, 380}, {645, 380}});  // slider post to the lamp
+  wire({751, 339}, {378, 100}, {{751, 100}});              // lamp back to the source
+  state.current_tool = "";
+  press(301, 433);
+  EXPECT_EQ(state.rheostat_slider_drag, 1);
+  move(321, 433);
+  EXPECT_EQ(component(2).word4, 70);  // one pixel is one per cent
+  move(401, 433);
+  EXPECT_EQ(component(2).word4, 100);
+  const int lamp_at_full_coil = component(3).word4;
+  move(201, 433);
+  EXPECT_EQ(component(2).word4, 0);
+  EXPECT_NE(component(3).word4, lamp_at_full_coil);  // the lamp's brightness follows the slider
+  release(201, 433);
+  EXPECT_EQ(state.rheostat_slider_drag, 0);
+}
+
+TEST_F(EditingTest, WirePressNearAProbeTipIsRefused) {
+  place("多用表", 600, 150);  // corner (530, 24): tips (529, 372) and (607, 372)
+  place("电灯", 200, 300);    // "∧" at (145, 339)
+  state.current_tool = "导线";
+  click(145, 339);
+  ASSERT_EQ(state.wire_in_progress, 1);
+  click(529 + 20, 372 + 20);
+  EXPECT_EQ(state.wire_in_progress, 0);
+  EXPECT_TRUE(state.experiment_wires.empty());
+  EXPECT_EQ(state.current_tool, "");
+  ASSERT_EQ(services.message_boxes.size(), 1u);
+  EXPECT_EQ(services.message_boxes[0].text, kProbeWireRefusal);
+  EXPECT_EQ(services.message_boxes[0].title, "提示");
+  // 21 px away it is an ordinary press on empty space: a free wire.
+  state.current_tool = "导线";
+  click(145, 339);
+  click(607 - 21, 372 + 21);
+  ASSERT_EQ(state.experiment_wires.size(), 1u);
+  EXPECT_EQ(wire_at(1).end_b, "");
+}
+
+TEST_F(EditingTest, DualRangePostSetsTheRangeAndRefusesTheOtherPost) {
+  place("电灯", 200, 300);    // "∧" at (145, 339)
+  place("流表双", 574, 290);  // corner (500, 200): posts at (529, 339), (574, 339), (621, 339)
+  wire({145, 339}, {574, 339}, {{300, 420}});
+  EXPECT_EQ(component(2).word4, 1);
+  EXPECT_DOUBLE_EQ(component(2).word12, 0.6);
+  wire({621, 339}, {145, 339}, {{400, 450}});  // the high post while the low one is wired
+  EXPECT_EQ(state.experiment_wires.size(), 1u);
+  EXPECT_EQ(component(2).word4, 1);
+}
+
+TEST_F(EditingTest, WireEndPushedOutOfAMeterPostLosingAllPointsIsRemoved) {
+  place("电阻", 100, 100);
+  place("流表双", 574, 290);                    // corner (500, 200)
+  state.experiment_components.at(2).word4 = 2;  // the high range post is in use
+  WireRecord w;
+  w.points = OneBased<Point>{{560, 320}, {570, 330}, {574, 339}};
+  w.end_b = "电阻1∧";
+  state.experiment_wires.push_back(w);
+  state.current_tool = "";
+  state.dragged_wire_id = wire_id_at(state, 1);
+  state.wire_end_drag = 1;
+  state.left_button_down = 1;
+  release(574, 339);  // on the low range post: refused, every point lies in the post area
+  EXPECT_TRUE(state.experiment_wires.empty());
+  EXPECT_EQ(state.wire_end_drag, 0);
+}
+
+}  // namespace
+}  // namespace amp::test_support
