@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QStyle>
 #include <QTabWidget>
@@ -74,7 +75,7 @@ QWidget* make_control(const ControlRow& row, QWidget* parent) {
     case ControlKind::Label:
     case ControlKind::ColourBar: {
       auto* label = new QLabel(text, parent);
-      label->setWordWrap(true);
+      label->setWordWrap(row.height > 24);
       label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
       widget = label;
       break;
@@ -142,7 +143,7 @@ void MainWindow::build_controls() {
   tab_->setObjectName(QStringLiteral("实物选择夹"));
   tab_->tabBar()->hide();  // pages follow the chosen tool
   tab_->setDocumentMode(true);
-  tab_->setGeometry(842 - 140, 70, 136, 621 - 143);
+  tab_->setGeometry(842 - 140, 66, 136, 621 - 143);
   std::map<std::string, QWidget*> parents = {{"", client_}};
   for (const char* panel : kSidePanels) {
     auto* page = new QWidget;
@@ -190,7 +191,7 @@ void MainWindow::build_tool_bars() {
 
   auto* main_toolbar = new QToolBar(client_);
   main_toolbar->setObjectName(QStringLiteral("实物工具条"));
-  main_toolbar->setGeometry(0, 26, 842, 42);
+  main_toolbar->setGeometry(0, 26, 842, 40);
   main_toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   main_toolbar->setIconSize(QSize(16, 16));
   for (const MainToolbarItem& item : main_toolbar_items()) {
@@ -298,13 +299,12 @@ void MainWindow::show_palette() {
                                                 : QString());
     button->setChecked(state.catalogue_buttons.at(k).selected);
   }
-  const int rows = static_cast<int>(state.catalogue_buttons.size());
   if (state.palette_background_height > 0) {
     QRect box = palette_background_->geometry();
     box.setHeight(state.palette_background_height);
     palette_background_->setGeometry(box);
   }
-  page_label_->setGeometry(30, kPaletteTop + kPaletteButtonHeight * rows + 2, 23, 24);
+  page_label_->setGeometry(58, kPaletteTop - 24, 23, 24);
   const Picture& arrow =
       state.palette_page_label_up ? state.palette_up_arrow_picture : state.palette_down_arrow_picture;
   if (arrow.isNull())
@@ -338,7 +338,11 @@ void MainWindow::reset_experiment_panels() {
   control("焦点编辑框")->setFocus();
 }
 
-void MainWindow::show_maximised() { showMaximized(); }
+void MainWindow::show_maximised() {
+  // Without a window manager maximising does nothing: take the screen's free area first.
+  if (QScreen* shown_on = screen()) setGeometry(shown_on->availableGeometry());
+  showMaximized();
+}
 
 Picture MainWindow::canvas_picture(int mode) {
   constexpr const char* kCanvases[] = {"显示画板", "前绘画板", "电路图画板"};
