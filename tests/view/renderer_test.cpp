@@ -2,6 +2,8 @@
 // whose result words are set as a computation leaves them.
 #include <gtest/gtest.h>
 
+#include "compute/compute_circuit.h"
+#include "model/component_factory.h"
 #include "view/annotation_editing.h"
 #include "view/experiment_renderer.h"
 #include "view/hint_text.h"
@@ -444,6 +446,33 @@ TEST_F(RendererTest, InitAnnotationFontTakesTheHintBoxFace) {
   EXPECT_EQ(surface.size_caption, "9");
   EXPECT_EQ(state.annotation_pad_width, 18);
   EXPECT_EQ(state.annotation_line_height, 12);
+}
+
+// Always the first value: new meters come zeroed whatever the draw.
+class FirstRandom final : public RandomSource {
+ public:
+  int uniform(int lo, int) override { return lo; }
+};
+
+TEST_F(RendererTest, ComputedCircuitOfSourceIdealAmmeterAndLamp) {
+  FirstRandom random;
+  state.experiment_components.push_back(create_component_record(state, random, "电源", 1, 1, 100, 300));
+  state.experiment_components.push_back(create_component_record(state, random, "流表双", 1, 1, 300, 100));
+  state.experiment_components.push_back(create_component_record(state, random, "电灯", 1, 1, 500, 300));
+  add_wire("电源1∧", "理想电流表1∧");
+  add_wire("理想电流表1∨", "电灯1∧");
+  add_wire("电灯1∨", "电源1∨");
+  ExperimentComputeObserver observer(state);
+
+  compute_circuit(state, observer);
+
+  EXPECT_EQ(surface.hint_box(), "提示：电路畅通。   A1实际电流为0.6安培");
+  const ComponentRecord& lamp = state.experiment_components[3];
+  EXPECT_GE(lamp.word4, 1);  // lit
+  EXPECT_EQ(drawn_pictures(surface.canvas).at(3).id, 5 + lamp.word4);
+  // The needle stands off its rest angle by the reading's share of the range.
+  const ComponentRecord& ammeter = state.experiment_components[2];
+  EXPECT_NEAR(ammeter.word16 / 0.01745329251944, 230.8 + 77.7 * 0.6 / ammeter.word12, 1e-9);
 }
 
 }  // namespace

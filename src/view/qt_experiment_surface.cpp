@@ -1,0 +1,138 @@
+#include "view/qt_experiment_surface.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QTextEdit>
+
+#include "app/app_context.h"
+
+namespace amp {
+namespace {
+
+QString qt_text(const std::string& text) {
+  // The program's texts break lines with CR LF; the widgets want LF alone.
+  return QString::fromUtf8(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+std::string program_text(const QString& text) {
+  return QString(text).replace(QStringLiteral("\n"), QStringLiteral("\r\n")).toStdString();
+}
+
+}  // namespace
+
+QtExperimentSurface::QtExperimentSurface(QWidget* window, AppState& state, MainWindowControls& controls)
+    : QObject(window), window_(window), state_(state), controls_(controls), back_(1, 1) {
+  state_.experiment_surface = this;
+}
+
+QtExperimentSurface::~QtExperimentSurface() {
+  if (state_.experiment_surface == this) state_.experiment_surface = nullptr;
+}
+
+template <typename T>
+T* QtExperimentSurface::control(const char* name) const {
+  return window_->findChild<T*>(QString::fromUtf8(name));
+}
+
+Canvas& QtExperimentSurface::back_canvas() {
+  // The off-screen canvas follows the visible one's size, which the layout sets.
+  if (const QWidget* shown = control<QWidget>("显示画板")) {
+    const int width = std::max(shown->width(), 1);
+    const int height = std::max(shown->height(), 1);
+    if (width != back_.width() || height != back_.height()) back_.resize(width, height);
+  }
+  return back_;
+}
+
+void QtExperimentSurface::show_back_canvas() {
+  if (auto* shown = control<QLabel>("显示画板")) shown->setPixmap(QPixmap::fromImage(back_.image()));
+}
+
+void QtExperimentSurface::set_hint_box_text(const std::string& text) {
+  if (auto* box = control<QTextEdit>("实物提示超级编辑框")) box->setPlainText(qt_text(text));
+}
+
+std::string QtExperimentSurface::hint_box_font_face() {
+  const auto* box = control<QTextEdit>("实物提示超级编辑框");
+  return box != nullptr ? box->document()->defaultFont().family().toStdString() : "宋体";
+}
+
+void QtExperimentSurface::set_contact_field_text(const std::string& text) {
+  if (auto* field = control<QLineEdit>("触点位编辑框")) field->setText(qt_text(text));
+}
+
+bool QtExperimentSurface::annotation_box_visible() {
+  const auto* box = control<QTextEdit>("实物注释编辑框");
+  return box != nullptr && box->isVisible();
+}
+
+AnnotationBox QtExperimentSurface::annotation_box() {
+  AnnotationBox result;
+  const auto* box = control<QTextEdit>("实物注释编辑框");
+  if (box == nullptr) return result;
+  result.left = box->x();
+  result.top = box->y();
+  result.width = box->width();
+  result.height = box->height();
+  const QFont font = box->font();
+  result.font.face = font.family().toStdString();
+  result.font.size = font.pointSize();
+  result.font.bold = font.bold() ? 1 : 0;
+  result.font.italic = font.italic() ? 1 : 0;
+  result.font.underline = font.underline() ? 1 : 0;
+  result.font.strike_out = font.strikeOut() ? 1 : 0;
+  result.text = program_text(box->toPlainText());
+  return result;
+}
+
+void QtExperimentSurface::hide_annotation_box() {
+  if (auto* box = control<QTextEdit>("实物注释编辑框")) box->hide();
+}
+
+void QtExperimentSurface::set_annotation_box_text(const std::string& text) {
+  if (auto* box = control<QTextEdit>("实物注释编辑框")) box->setPlainText(qt_text(text));
+}
+
+void QtExperimentSurface::set_annotation_box_face(const std::string& face) {
+  auto* box = control<QTextEdit>("实物注释编辑框");
+  if (box == nullptr) return;
+  QFont font = box->font();
+  font.setFamily(QString::fromUtf8(face));
+  box->setFont(font);
+}
+
+void QtExperimentSurface::repaint_annotation_box() {
+  if (auto* box = control<QTextEdit>("实物注释编辑框")) {
+    box->raise();
+    box->update();
+  }
+}
+
+void QtExperimentSurface::add_font_family(const std::string& face) {
+  if (auto* list = control<QListWidget>("实物字体名列表框")) list->addItem(QString::fromUtf8(face));
+}
+
+std::vector<std::string> QtExperimentSurface::font_families() {
+  std::vector<std::string> families;
+  if (const auto* list = control<QListWidget>("实物字体名列表框")) {
+    for (int i = 0; i < list->count(); ++i) families.push_back(list->item(i)->text().toStdString());
+  }
+  return families;
+}
+
+void QtExperimentSurface::select_font_family(int index) {
+  if (auto* list = control<QListWidget>("实物字体名列表框")) list->setCurrentRow(index - 1);
+}
+
+void QtExperimentSurface::set_font_captions(const std::string& face, const std::string& size) {
+  if (auto* label = control<QLabel>("实物字体名标签")) label->setText(QString::fromUtf8(face));
+  if (auto* label = control<QLabel>("实物字体大小标签")) label->setText(QString::fromUtf8(size));
+}
+
+void QtExperimentSurface::show_tool_page(int page) { controls_.show_tab_page(page); }
+
+void QtExperimentSurface::show_palette() { controls_.show_palette(); }
+
+}  // namespace amp

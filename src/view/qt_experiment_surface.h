@@ -1,0 +1,54 @@
+#pragma once
+// The experiment view's surface over the main window's widgets, found by
+// their names: the hidden "后台画板" becomes an image canvas whose picture the
+// visible canvas "显示画板" shows; the hint box, the settings field, the
+// annotation box and the annotation page are written as the view asks.
+
+#include <QObject>
+
+#include "platform/image_canvas.h"
+#include "view/experiment_surface.h"
+
+class QWidget;
+
+namespace amp {
+
+struct AppState;
+class MainWindowControls;
+
+class QtExperimentSurface final : public QObject, public ExperimentSurface {
+ public:
+  // Installs itself as state.experiment_surface for the life of `window`;
+  // `controls` (the window itself) shows tab pages and the palette.
+  QtExperimentSurface(QWidget* window, AppState& state, MainWindowControls& controls);
+  ~QtExperimentSurface() override;
+
+  Canvas& back_canvas() override;
+  void show_back_canvas() override;
+  void set_hint_box_text(const std::string& text) override;
+  std::string hint_box_font_face() override;
+  void set_contact_field_text(const std::string& text) override;
+  bool annotation_box_visible() override;
+  AnnotationBox annotation_box() override;
+  void hide_annotation_box() override;
+  void set_annotation_box_text(const std::string& text) override;
+  void set_annotation_box_face(const std::string& face) override;
+  void repaint_annotation_box() override;
+  void add_font_family(const std::string& face) override;
+  std::vector<std::string> font_families() override;
+  void select_font_family(int index) override;
+  void set_font_captions(const std::string& face, const std::string& size) override;
+  void show_tool_page(int page) override;
+  void show_palette() override;
+
+ private:
+  template <typename T>
+  T* control(const char* name) const;
+
+  QWidget* window_;
+  AppState& state_;
+  MainWindowControls& controls_;
+  ImageCanvas back_;
+};
+
+}  // namespace amp
