@@ -57,7 +57,7 @@ void screw_head(QPainter& painter, QPointF centre, double radius, double degrees
 
 void sign(QPainter& painter, QPointF centre, bool positive, double size) {
   painter.save();
-  painter.setPen(QPen(positive ? QColor(220, 0, 0) : QColor(20, 40, 120), std::max(1.5, size / 4),
+  painter.setPen(QPen(positive ? QColor(220, 0, 0) : QColor(40, 90, 230), std::max(1.5, size / 4),
                       Qt::SolidLine, Qt::FlatCap));
   const double h = size / 2;
   painter.drawLine(centre - QPointF(h, 0), centre + QPointF(h, 0));

@@ -346,12 +346,12 @@ QImage paint_dry_cells(int count_less_one, int polarity, QSize size) {
     cylinder(p, body, QColor(30, 30, 30));
     // Coloured wrapper and the nub at the positive end.
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(210, 40, 30));
+    p.setBrush(QColor(235, 190, 50));
     p.drawRect(QRectF(nub_left ? left + 9 : left + 36, 6, 27, 22));
-    art::caption(p, QPointF(left + (nub_left ? 22 : 50), 17), "1.5V", 9, Qt::white, true);
+    art::caption(p, QPointF(left + (nub_left ? 50 : 22), 17), "1.5V", 9, Qt::white, true);
     p.setBrush(QColor(200, 200, 205));
     p.drawRect(QRectF(nub_left ? left + 3 : left + 65, 12, 4, 10));
-    art::sign(p, QPointF(left + (nub_left ? 52 : 20), 17), true, 6);
+    art::sign(p, QPointF(left + (nub_left ? 22 : 50), 17), true, 8);
   }
   // Holder clips between the cells and at both ends.
   for (int k = 0; k <= count; ++k) {
@@ -621,16 +621,19 @@ QImage paint_flask(int, int, QSize size) {
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(150, 200, 245, 200));
   p.drawPath(water);
-  p.setPen(QPen(QColor(110, 140, 170), 1.5));
-  p.setBrush(QColor(220, 240, 255, 60));
+  p.setPen(QPen(QColor(70, 100, 130), 2));
+  p.setBrush(QColor(220, 240, 255, 70));
   p.drawPath(glass);
   // Heating coil in the water, fed from the two posts through the stopper.
   p.setPen(QPen(QColor(120, 80, 40), 1.5));
-  p.drawLine(QPointF(40, 225), QPointF(48, 340));
-  p.drawLine(QPointF(80, 225), QPointF(72, 340));
-  QPainterPath coil(QPointF(48, 340));
-  for (int k = 1; k <= 8; ++k) coil.lineTo(48 + 3 * k, k % 2 ? 352 : 340);
-  p.setPen(QPen(QColor(200, 80, 30), 2));
+  p.drawLine(QPointF(40, 225), QPointF(30, 345));
+  p.drawLine(QPointF(80, 225), QPointF(90, 345));
+  QPainterPath coil(QPointF(30, 345));
+  for (int k = 0; k < 10; ++k) {
+    const double x = 30 + 6 * k;
+    coil.cubicTo(QPointF(x + 1, 333), QPointF(x + 7, 333), QPointF(x + 6, 345));
+  }
+  p.setPen(QPen(QColor(210, 70, 20), 2));
   p.setBrush(Qt::NoBrush);
   p.drawPath(coil);
   // Rubber stopper carrying the posts and the thermometer.
@@ -643,11 +646,11 @@ QImage paint_flask(int, int, QSize size) {
   // drawn over it from row 209 upward at x 58..61 (2 px per degree, 0 degC at row 207).
   p.setPen(QPen(QColor(120, 120, 130), 1));
   p.setBrush(QColor(245, 248, 250));
-  p.drawRoundedRect(QRectF(54, 20, 12, 358), 5, 5);
+  p.drawRoundedRect(QRectF(54, 20, 12, 340), 5, 5);
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(220, 20, 20));
-  p.drawRect(QRectF(58, 209, 4, 162));
-  p.drawEllipse(QPointF(60, 376), 6, 8);
+  p.drawRect(QRectF(58, 209, 4, 146));
+  p.drawEllipse(QPointF(60, 360), 6, 8);
   p.setPen(QPen(kInk, 1));
   for (int t = 0; t <= 86; t += 2) {
     const double y = 207 - 2 * t + 0.5;

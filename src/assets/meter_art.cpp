@@ -83,7 +83,18 @@ void draw_meter_dial(QPainter& p, QPointF pivot, double radius, double mark, con
     draw_scale(p, pivot, dial::kMeterZeroAngle, dial::kMeterSweep, radius - mark * 0.4, mark, dial.inner,
                false, pixel_size);
   art::caption(p, letter_at, dial.letter, letter_size, Qt::black, true);
-  art::caption(p, letter_at + QPointF(0, letter_size * 0.9), dial.unit, letter_size / 2);
+  if (letter_size >= 20)
+    art::caption(p, letter_at + QPointF(0, letter_size * 0.9), dial.unit, letter_size / 2);
+}
+
+// A meter's case with its dial window; the needle shows only inside the window.
+void instrument_case(QPainter& p, const QRectF& body, QColor panel, const QRectF& window) {
+  p.setPen(QPen(Qt::black, 1.5));
+  p.setBrush(panel);
+  p.drawRoundedRect(body, 10, 10);
+  p.setPen(QPen(QColor(90, 90, 90), 1));
+  p.setBrush(kDialPaper);
+  p.drawRoundedRect(window, 5, 5);
 }
 
 }  // namespace
@@ -93,14 +104,9 @@ QImage paint_meter_body(int kind, int, QSize size) {
   QImage image = art::canvas(size.width(), size.height(), Qt::white);
   QPainter p(&image);
   art::smooth(p);
-  p.setPen(QPen(Qt::black, 1.5));
-  p.setBrush(kPanel);
-  p.drawRoundedRect(QRectF(2, 2, 145, 176), 10, 10);
-  p.setPen(QPen(QColor(90, 90, 90), 1));
-  p.setBrush(kDialPaper);
-  p.drawRoundedRect(QRectF(8, 8, 133, dial::kBodyWindowBottom - 8), 5, 5);
+  instrument_case(p, QRectF(2, 2, 145, 176), kPanel, QRectF(8, 8, 133, dial::kBodyWindowBottom - 8));
   const QPointF pivot(dial::kBodyPivotX, dial::kBodyPivotY);
-  draw_meter_dial(p, pivot, 62, 7, dial, 8, QPointF(dial::kBodyPivotX, 55), 12);
+  draw_meter_dial(p, pivot, 62, 7, dial, 8, QPointF(dial::kBodyPivotX, 61), 11);
   // Posts: "-" on the left, then one or two positive posts.
   const bool dual = dial.inner.divisions > 0;
   art::post(p, QPointF(29, 139), 10);
@@ -138,12 +144,8 @@ QImage paint_multimeter_body(int, int, QSize size) {
   QImage image = art::canvas(size.width(), size.height(), Qt::white);
   QPainter p(&image);
   art::smooth(p);
-  p.setPen(QPen(Qt::black, 1.5));
-  p.setBrush(kMultimeterPanel);
-  p.drawRoundedRect(QRectF(1, 1, 138, 249), 12, 12);
-  p.setPen(QPen(QColor(90, 90, 90), 1));
-  p.setBrush(kDialPaper);
-  p.drawRoundedRect(QRectF(7, 7, 126, dial::kMultimeterWindowBottom - 7), 5, 5);
+  instrument_case(p, QRectF(1, 1, 138, 249), kMultimeterPanel,
+                  QRectF(7, 7, 126, dial::kMultimeterWindowBottom - 7));
   const QPointF pivot(dial::kMultimeterPivotX, dial::kMultimeterPivotY);
   // Ohm scale (centre value 20 on the x1 range): infinity on the left, 0 on the right.
   p.setPen(QPen(QColor(0, 120, 40), 1));
@@ -151,7 +153,7 @@ QImage paint_multimeter_body(int, int, QSize size) {
   p.drawArc(QRectF(pivot.x() - ohm_radius, pivot.y() - ohm_radius, 2 * ohm_radius, 2 * ohm_radius),
             static_cast<int>(-dial::kMultimeterZeroAngle * 16),
             static_cast<int>(-dial::kMultimeterSweep * 16));
-  for (const double ohms : {1e9, 200.0, 100.0, 50.0, 20.0, 10.0, 5.0, 0.0}) {
+  for (const double ohms : {1e9, 100.0, 50.0, 20.0, 10.0, 5.0, 0.0}) {
     const double angle = dial::kMultimeterZeroAngle + dial::kMultimeterSweep * 20 / (ohms + 20);
     p.setPen(QPen(QColor(0, 120, 40), 1));
     p.drawLine(polar(pivot, ohm_radius, angle), polar(pivot, ohm_radius + 4, angle));
