@@ -199,14 +199,14 @@ struct Reader {
     board.wires.push_back(std::move(w));
   }
 
-  // x|y pieces between "┇"; nothing when a piece lacks its "|".
+  // x|y items between "┇"; nothing when a item lacks its "|".
   static std::optional<OneBased<Point>> read_points(std::string_view field) {
     OneBased<Point> points;
-    for (const std::string_view piece : split_text(field, kListSeparator)) {
-      const std::size_t bar = piece.find(kPointSeparator);
+    for (const std::string_view item : split_text(field, kListSeparator)) {
+      const std::size_t bar = item.find(kPointSeparator);
       if (bar == std::string_view::npos) return std::nullopt;
       points.push_back(
-          Point{file_int(piece.substr(0, bar)), file_int(piece.substr(bar + kPointSeparator.size()))});
+          Point{file_int(item.substr(0, bar)), file_int(item.substr(bar + kPointSeparator.size()))});
     }
     return points;
   }
@@ -222,12 +222,12 @@ struct Reader {
     JunctionNodeRecord n;
     n.point = Point{file_int(point[0]), file_int(point[1])};
     n.dot = file_truth((*f)[1]);
-    for (const std::string_view piece : split_text((*f)[2], kListSeparator))
-      if (!piece.empty()) n.starting_wires.push_back(file_int(piece));
-    for (const std::string_view piece : split_text((*f)[3], kListSeparator))
-      if (!piece.empty()) n.ending_wires.push_back(file_int(piece));
-    for (const std::string_view piece : split_text((*f)[4], kListSeparator))
-      if (std::string terminal = file_terminal(piece); !terminal.empty())
+    for (const std::string_view item : split_text((*f)[2], kListSeparator))
+      if (!item.empty()) n.starting_wires.push_back(file_int(item));
+    for (const std::string_view item : split_text((*f)[3], kListSeparator))
+      if (!item.empty()) n.ending_wires.push_back(file_int(item));
+    for (const std::string_view item : split_text((*f)[4], kListSeparator))
+      if (std::string terminal = file_terminal(item); !terminal.empty())
         n.terminals.push_back(std::move(terminal));
     board.nodes->push_back(std::move(n));
   }
@@ -290,20 +290,20 @@ struct Reader {
 }  // namespace
 
 std::vector<std::string_view> split_text(std::string_view text, std::string_view separator) {
-  std::vector<std::string_view> pieces;
+  std::vector<std::string_view> items;
   if (separator.empty()) {
-    if (!text.empty()) pieces.push_back(text);
-    return pieces;
+    if (!text.empty()) items.push_back(text);
+    return items;
   }
   std::size_t start = 0;
   // UTF-8 never matches a separator inside another character, so a byte
   // search only finds it where a character starts.
   for (std::size_t at; (at = text.find(separator, start)) != std::string_view::npos;) {
-    pieces.push_back(text.substr(start, at - start));
+    items.push_back(text.substr(start, at - start));
     start = at + separator.size();
   }
-  if (start < text.size()) pieces.push_back(text.substr(start));
-  return pieces;
+  if (start < text.size()) items.push_back(text.substr(start));
+  return items;
 }
 
 CircuitTextReport parse_circuit_text(GlobalState& state, std::string_view text, int mode,
