@@ -30,7 +30,7 @@ inline constexpr int kDrawingBoard = 2;
 inline constexpr std::string_view kOldVersionMessage = "这是以前版本的实验文件，3.7版后不再兼容。";
 
 // Splits at `separator`: every stretch before a separator is an element (empty
-// ones included); the item after the last one only when it is not empty.
+// ones included); the stretch after the last one only when it is not empty.
 // "a■■b■" gives a, "", b; "" gives nothing; a text without it gives itself.
 std::vector<std::string_view> split_text(std::string_view text, std::string_view separator);
 

@@ -199,7 +199,7 @@ struct Reader {
     board.wires.push_back(std::move(w));
   }
 
-  // x|y items between "┇"; nothing when a item lacks its "|".
+  // x|y items between "┇"; nothing when an item lacks its "|".
   static std::optional<OneBased<Point>> read_points(std::string_view field) {
     OneBased<Point> points;
     for (const std::string_view item : split_text(field, kListSeparator)) {
