@@ -35,32 +35,31 @@ struct KindLook {
   int states;   // StatePicture: how many states have a picture
   int width;
   int height;
-  Point label;     // label point from the top-left
-  bool own_label;  // the label point comes from elsewhere (source, rheostat)
+  Point label;  // label point from the top-left; the source's and the rheostat's come from elsewhere
 };
 
 // Matched in this order; the first type key that matches draws the component.
 constexpr std::array<KindLook, 20> kKindLooks{{
-    {"电源", Drawing::Source, 0, 0, 0, 0, {}, true},
-    {"开关", Drawing::StatePicture, 3, 2, 153, 80, {55, 90}, false},
-    {"双掷", Drawing::StatePicture, 33, 4, 206, 80, {55, 90}, false},
-    {"电灯", Drawing::Lamp, 5, 0, 153, 113, {70, 123}, false},
-    {"温变电灯", Drawing::Lamp, 57, 0, 153, 113, {70, 123}, false},
-    {"电铃", Drawing::Picture, 37, 0, 154, 121, {0, -13}, false},
-    {"电阻", Drawing::Picture, 11, 0, 150, 45, {60, -19}, false},
-    {"电阻箱", Drawing::Picture, 31, 0, 175, 112, {0, -13}, false},
-    {"变阻器", Drawing::Rheostat, 12, 0, 210, 74, {}, true},
-    {"电动机", Drawing::MotorFrame, 0, 0, 165, 118, {50, 120}, false},
-    {"流计单", Drawing::Meter, 0, 0, 0, 0, {8, -24}, false},
-    {"流表双", Drawing::Meter, 0, 0, 0, 0, {8, -24}, false},
-    {"流表单", Drawing::Meter, 0, 0, 0, 0, {8, -24}, false},
-    {"压表双", Drawing::Meter, 0, 0, 0, 0, {8, -24}, false},
-    {"压表单", Drawing::Meter, 0, 0, 0, 0, {8, -24}, false},
-    {"二极管", Drawing::Diode, 38, 0, 100, 158, {77, 85}, false},
-    {"接线柱", Drawing::Picture, 56, 0, 99, 44, {50, -28}, false},
-    {"电阻测试", Drawing::TestBench, 63, 0, 578, 48, {280, 55}, false},
-    {"电热烧瓶", Drawing::Flask, 66, 0, 120, 416, {30, 35}, false},
-    {"多用表", Drawing::Multimeter, 0, 0, 0, 0, {0, -16}, false},
+    {"电源", Drawing::Source, 0, 0, 0, 0, {}},
+    {"开关", Drawing::StatePicture, 3, 2, 153, 80, {55, 90}},
+    {"双掷", Drawing::StatePicture, 33, 4, 206, 80, {55, 90}},
+    {"电灯", Drawing::Lamp, 5, 0, 153, 113, {70, 123}},
+    {"温变电灯", Drawing::Lamp, 57, 0, 153, 113, {70, 123}},
+    {"电铃", Drawing::Picture, 37, 0, 154, 121, {0, -13}},
+    {"电阻", Drawing::Picture, 11, 0, 150, 45, {60, -19}},
+    {"电阻箱", Drawing::Picture, 31, 0, 175, 112, {0, -13}},
+    {"变阻器", Drawing::Rheostat, 0, 0, 0, 0, {}},
+    {"电动机", Drawing::MotorFrame, 0, 0, 165, 118, {50, 120}},
+    {"流计单", Drawing::Meter, 0, 0, 0, 0, {8, -24}},
+    {"流表双", Drawing::Meter, 0, 0, 0, 0, {8, -24}},
+    {"流表单", Drawing::Meter, 0, 0, 0, 0, {8, -24}},
+    {"压表双", Drawing::Meter, 0, 0, 0, 0, {8, -24}},
+    {"压表单", Drawing::Meter, 0, 0, 0, 0, {8, -24}},
+    {"二极管", Drawing::Diode, 38, 0, 100, 158, {77, 85}},
+    {"接线柱", Drawing::Picture, 56, 0, 99, 44, {50, -28}},
+    {"电阻测试", Drawing::TestBench, 63, 0, 578, 48, {280, 55}},
+    {"电热烧瓶", Drawing::Flask, 66, 0, 120, 416, {30, 35}},
+    {"多用表", Drawing::Multimeter, 0, 0, 0, 0, {0, -16}},
 }};
 // Any kind not in the table (there is none among the tools) is labelled here.
 constexpr Point kOtherLabel{0, -13};

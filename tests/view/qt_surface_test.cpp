@@ -1,0 +1,99 @@
+// The experiment view over real widgets found by their names.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTextEdit>
+
+#include "app/app_context.h"
+#include "view/annotation_editing.h"
+#include "view/experiment_renderer.h"
+#include "view/qt_experiment_surface.h"
+
+namespace amp {
+namespace {
+
+class NoControls final : public MainWindowControls {
+ public:
+  void show_settings() override {}
+  void show_palette() override { ++palette_shows; }
+  void show_hint(const std::string&) override {}
+  void show_tab_page(int page) override { tab_page = page; }
+  void reset_experiment_panels() override {}
+  void show_maximised() override {}
+  Picture canvas_picture(int) override { return {}; }
+  void popup_menu(int) override {}
+  void show_about_window() override {}
+  int palette_shows = 0;
+  int tab_page = -1;
+};
+
+template <typename T>
+T* named(QWidget* parent, const char* name) {
+  auto* widget = new T(parent);
+  widget->setObjectName(QString::fromUtf8(name));
+  return widget;
+}
+
+TEST(QtExperimentSurface, MirrorsTheViewIntoTheNamedWidgets) {
+  QWidget window;
+  auto* shown = named<QLabel>(&window, "显示画板");
+  shown->resize(320, 200);
+  auto* hint = named<QTextEdit>(&window, "实物提示超级编辑框");
+  auto* contact = named<QLineEdit>(&window, "触点位编辑框");
+  auto* box = named<QTextEdit>(shown, "实物注释编辑框");
+  auto* fonts = named<QListWidget>(&window, "实物字体名列表框");
+  auto* face = named<QLabel>(&window, "实物字体名标签");
+  auto* size = named<QLabel>(&window, "实物字体大小标签");
+  AppState state;
+  NoControls controls;
+  {
+    QtExperimentSurface surface(&window, state, controls);
+    ASSERT_EQ(state.experiment_surface, &surface);
+
+    WireRecord wire;
+    wire.points = OneBased<Point>{{0, 0}, {10, 10}};
+    state.experiment_wires.push_back(wire);
+    state.circuit_message = "错误：电源正负极短接！";
+    ComponentRecord lamp;
+    lamp.type_key = "电灯";
+    lamp.word4 = 5;
+    state.experiment_components.push_back(lamp);
+    state.selected_component = 1;
+    render_experiment(state, 1, 1);
+    EXPECT_EQ(shown->pixmap().size(), QSize(320, 200));
+    EXPECT_EQ(hint->toPlainText().toStdString(), "错误：电源正负极短接！");
+    EXPECT_EQ(contact->text().toStdString(), "断路");
+
+    fonts->addItems({"宋体", "黑体"});
+    surface.set_annotation_box_face("黑体");
+    surface.select_font_family(2);
+    surface.set_font_captions("黑体", "12");
+    EXPECT_EQ(box->font().family(), QStringLiteral("黑体"));
+    EXPECT_EQ(fonts->currentRow(), 1);
+    EXPECT_EQ(face->text(), QStringLiteral("黑体"));
+    EXPECT_EQ(size->text(), QStringLiteral("12"));
+
+    window.show();
+    box->setGeometry(20, 30, 100, 40);
+    box->setPlainText(QStringLiteral("ab\ncd"));
+    box->show();
+    ASSERT_TRUE(surface.annotation_box_visible());
+    commit_annotation_and_redraw(state);
+    ASSERT_EQ(state.experiment_annotations.size(), 1u);
+    EXPECT_EQ(state.experiment_annotations[1].text, "ab\r\ncd");
+    EXPECT_EQ(state.experiment_annotations[1].x, 20);
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_TRUE(box->toPlainText().isEmpty());
+
+    surface.show_tool_page(2);
+    surface.show_palette();
+    EXPECT_EQ(controls.tab_page, 2);
+    EXPECT_EQ(controls.palette_shows, 1);
+  }
+  EXPECT_EQ(state.experiment_surface, nullptr);
+}
+
+}  // namespace
+}  // namespace amp
