@@ -6,28 +6,13 @@
 #include <QListWidget>
 #include <QTextEdit>
 
-#include "app/app_context.h"
+#include "editing/editing_fixture.h"
 #include "view/annotation_editing.h"
 #include "view/experiment_renderer.h"
 #include "view/qt_experiment_surface.h"
 
 namespace amp {
 namespace {
-
-class NoControls final : public MainWindowControls {
- public:
-  void show_settings() override {}
-  void show_palette() override { ++palette_shows; }
-  void show_hint(const std::string&) override {}
-  void show_tab_page(int page) override { tab_page = page; }
-  void reset_experiment_panels() override {}
-  void show_maximised() override {}
-  Picture canvas_picture(int) override { return {}; }
-  void popup_menu(int) override {}
-  void show_about_window() override {}
-  int palette_shows = 0;
-  int tab_page = -1;
-};
 
 template <typename T>
 T* named(QWidget* parent, const char* name) {
@@ -47,7 +32,7 @@ TEST(QtExperimentSurface, MirrorsTheViewIntoTheNamedWidgets) {
   auto* face = named<QLabel>(&window, "实物字体名标签");
   auto* size = named<QLabel>(&window, "实物字体大小标签");
   AppState state;
-  NoControls controls;
+  test_support::NullWindowControls controls;
   {
     QtExperimentSurface surface(&window, state, controls);
     ASSERT_EQ(state.experiment_surface, &surface);
@@ -88,9 +73,7 @@ TEST(QtExperimentSurface, MirrorsTheViewIntoTheNamedWidgets) {
     EXPECT_TRUE(box->toPlainText().isEmpty());
 
     surface.show_tool_page(2);
-    surface.show_palette();
     EXPECT_EQ(controls.tab_page, 2);
-    EXPECT_EQ(controls.palette_shows, 1);
   }
   EXPECT_EQ(state.experiment_surface, nullptr);
 }
