@@ -1,0 +1,25 @@
+#pragma once
+// What the instrument windows have in common: a top-level window freed when
+// it closes, which resets its part of the state exactly once, whether it is
+// closed by the user, by the program or destroyed with the application.
+
+#include <QWidget>
+
+namespace amp {
+
+class InstrumentWindow : public QWidget {
+ public:
+  explicit InstrumentWindow(const QString& name);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  // Resets the window's state the first time it is called; every derived
+  // window calls it from its destructor as well.
+  void forget();
+  virtual void reset_state() = 0;
+
+ private:
+  bool forgotten_ = false;
+};
+
+}  // namespace amp

@@ -1,0 +1,43 @@
+#include "view/instruments/motor_timer.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include "app/app_state.h"
+#include "view/experiment_renderer.h"
+#include "view/instruments/animation_tick.h"
+
+namespace amp {
+namespace {
+
+constexpr int kTickMilliseconds = 100;
+
+void raise_drawboard_window() {
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (top->objectName() == QStringLiteral("电路图手绘板") && top->isVisible()) {
+      top->raise();
+      top->activateWindow();
+    }
+  }
+}
+
+}  // namespace
+
+void motor_timer_tick(AppState& state, Services& services) {
+  const TickResult result = advance_animation(state, services, state.bell_sound);
+  if (result.raise_drawboard) raise_drawboard_window();
+  if (result.redraw) render_experiment(state, 0, 0);
+}
+
+QTimer* start_motor_timer(QObject* owner, AppState& state, Services& services) {
+  auto* timer = new QTimer(owner);
+  timer->setObjectName(QStringLiteral("电机时钟"));
+  timer->setInterval(kTickMilliseconds);
+  QObject::connect(timer, &QTimer::timeout, timer,
+                   [&state, &services] { motor_timer_tick(state, services); });
+  timer->start();
+  return timer;
+}
+
+}  // namespace amp
