@@ -3,11 +3,14 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QSize>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "app/app_state.h"
 #include "assets/catalogue.h"
+#include "assets/dial_geometry.h"
+#include "model/geometry.h"
 #include "platform/image_canvas.h"
 
 namespace amp {
@@ -155,6 +158,35 @@ TEST_F(PicturesTest, TerminalPostsLieOnTheWireAnchors) {
             << "picture " << anchor.picture << " at " << x << ", " << y << " beside its anchor";
       }
   }
+}
+
+// The scale's end marks lie where the needle points at rest and at full
+// scale, with the angles, pivots and radii the needle drawing uses.
+TEST_F(PicturesTest, ScaleEndMarksLieUnderTheNeedle) {
+  struct Dial {
+    const Picture* picture;
+    double pivot_x, pivot_y, radius, zero, sweep;
+  };
+  std::vector<Dial> dials;
+  for (int i = 18; i <= 22; ++i)
+    dials.push_back({&state_->component_pictures.at(i), dial::kBodyPivotX, dial::kBodyPivotY, 64,
+                     dial::kMeterZeroAngle, dial::kMeterSweep});
+  for (const Picture& face : state_->meter_face_pictures)
+    dials.push_back(
+        {&face, dial::kFacePivotX, dial::kFacePivotY, 205, dial::kMeterZeroAngle, dial::kMeterSweep});
+  dials.push_back({&state_->component_pictures.at(32), dial::kMultimeterPivotX, dial::kMultimeterPivotY, 48,
+                   dial::kMultimeterZeroAngle, dial::kMultimeterSweep});
+  for (const Dial& d : dials)
+    for (const double angle : {d.zero, d.zero + d.sweep}) {
+      const double radians = angle * degrees_to_radians;
+      const int x = static_cast<int>(std::lround(d.pivot_x + std::cos(radians) * d.radius));
+      const int y = static_cast<int>(std::lround(d.pivot_y + std::sin(radians) * d.radius));
+      int darkest = 255;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) darkest = std::min(darkest, qGray(d.picture->pixel(x + dx, y + dy)));
+      EXPECT_LT(darkest, 128) << d.picture->width() << " x " << d.picture->height() << " at " << angle
+                              << " degrees";
+    }
 }
 
 // One sheet with every picture, for looking at them all at once.
