@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "drawboard/drawboard_window.h"
+#include "model/needle_geometry.h"
 #include "model/numbers.h"
 #include "view/annotation_editing.h"
 #include "view/experiment_renderer.h"
@@ -97,7 +98,7 @@ void zero_needle_meters(GlobalState& state) {
     if (std::find(std::begin(kNeedleMeters), std::end(kNeedleMeters), component.type_key) ==
         std::end(kNeedleMeters))
       continue;
-    component.word8 = 230.8;
+    component.word8 = kMeterZeroedRest;
     component.word5 = 1;
   }
 }

@@ -25,6 +25,8 @@ QPointF polar(QPointF centre, double radius, double degrees) {
   return centre + QPointF(std::cos(r) * radius, std::sin(r) * radius);
 }
 
+QPointF pivot(const NeedleMount& mount) { return QPointF(mount.pivot.x, mount.pivot.y); }
+
 void post(QPainter& painter, QPointF centre, double radius) {
   painter.save();
   QRadialGradient brass(centre - QPointF(radius / 3, radius / 3), radius * 1.4);

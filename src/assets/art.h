@@ -10,6 +10,8 @@
 #include <QRectF>
 #include <QString>
 
+#include "model/needle_geometry.h"
+
 namespace amp::art {
 
 // A new picture of the size, filled with the background (transparent by default).
@@ -32,5 +34,7 @@ void caption(QPainter& painter, QPointF centre, const QString& text, int pixel_s
              QColor colour = Qt::black, bool bold = false);
 // A point at `radius` from `centre` in the direction `degrees` (screen clockwise from east).
 QPointF polar(QPointF centre, double radius, double degrees);
+// Where the needle of a mount turns.
+QPointF pivot(const NeedleMount& mount);
 
 }  // namespace amp::art

@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "assets/art.h"
-#include "assets/dial_geometry.h"
 #include "assets/instrument_art.h"
 #include "assets/picture_tables.h"
 
@@ -78,10 +77,10 @@ void draw_scale(QPainter& p, QPointF pivot, double zero_angle, double sweep, dou
 // A meter's dial: paper, one or two scales, the letter.
 void draw_meter_dial(QPainter& p, QPointF pivot, double radius, double mark, const MeterDial& dial,
                      int pixel_size, QPointF letter_at, int letter_size) {
-  draw_scale(p, pivot, dial::kMeterZeroAngle, dial::kMeterSweep, radius, mark, dial.outer, true, pixel_size);
+  draw_scale(p, pivot, kMeterZeroedRest, kMeterSweep, radius, mark, dial.outer, true, pixel_size);
   if (dial.inner.divisions > 0)
-    draw_scale(p, pivot, dial::kMeterZeroAngle, dial::kMeterSweep, radius - mark * 0.4, mark, dial.inner,
-               false, pixel_size);
+    draw_scale(p, pivot, kMeterZeroedRest, kMeterSweep, radius - mark * 0.4, mark, dial.inner, false,
+               pixel_size);
   art::caption(p, letter_at, dial.letter, letter_size, Qt::black, true);
   if (letter_size >= 20)
     art::caption(p, letter_at + QPointF(0, letter_size * 0.9), dial.unit, letter_size / 2);
@@ -104,9 +103,9 @@ QImage paint_meter_body(int kind, int, QSize size) {
   QImage image = art::canvas(size.width(), size.height(), Qt::white);
   QPainter p(&image);
   art::smooth(p);
-  instrument_case(p, QRectF(2, 2, 145, 176), kPanel, QRectF(8, 8, 133, dial::kBodyWindowBottom - 8));
-  const QPointF pivot(dial::kBodyPivotX, dial::kBodyPivotY);
-  draw_meter_dial(p, pivot, 62, 7, dial, 8, QPointF(dial::kBodyPivotX, 61), 11);
+  instrument_case(p, QRectF(2, 2, 145, 176), kPanel, QRectF(8, 8, 133, scale_edge(kAreaMeterNeedle) - 8));
+  const QPointF pivot = art::pivot(kAreaMeterNeedle);
+  draw_meter_dial(p, pivot, 62, 7, dial, 8, QPointF(pivot.x(), 61), 11);
   // Posts: "-" on the left, then one or two positive posts.
   const bool dual = dial.inner.divisions > 0;
   art::post(p, QPointF(29, 139), 10);
@@ -130,13 +129,13 @@ QImage paint_meter_face(int kind, int, QSize size) {
   p.setPen(QPen(QColor(60, 60, 60), 3));
   p.setBrush(Qt::NoBrush);
   p.drawRect(QRectF(1.5, 1.5, size.width() - 3, size.height() - 3));
-  const QPointF pivot(dial::kFacePivotX, dial::kFacePivotY);
+  const QPointF pivot = art::pivot(kMeterWindowNeedle);
   // A mirror strip under the marks helps reading without parallax.
   p.setPen(QPen(QColor(190, 200, 210), 6));
   const double mirror = 175;
   p.drawArc(QRectF(pivot.x() - mirror, pivot.y() - mirror, 2 * mirror, 2 * mirror),
-            static_cast<int>(-dial::kMeterZeroAngle * 16), static_cast<int>(-dial::kMeterSweep * 16));
-  draw_meter_dial(p, pivot, 200, 18, dial, 16, QPointF(dial::kFacePivotX, 150), 40);
+            static_cast<int>(-kMeterZeroedRest * 16), static_cast<int>(-kMeterSweep * 16));
+  draw_meter_dial(p, pivot, 200, 18, dial, 16, QPointF(pivot.x(), 150), 40);
   return image;
 }
 
@@ -145,24 +144,23 @@ QImage paint_multimeter_body(int, int, QSize size) {
   QPainter p(&image);
   art::smooth(p);
   instrument_case(p, QRectF(1, 1, 138, 249), kMultimeterPanel,
-                  QRectF(7, 7, 126, dial::kMultimeterWindowBottom - 7));
-  const QPointF pivot(dial::kMultimeterPivotX, dial::kMultimeterPivotY);
+                  QRectF(7, 7, 126, scale_edge(kAreaMultimeterNeedle) - 7));
+  const QPointF pivot = art::pivot(kAreaMultimeterNeedle);
   // Ohm scale (centre value 20 on the x1 range): infinity on the left, 0 on the right.
   p.setPen(QPen(QColor(0, 120, 40), 1));
   const double ohm_radius = 58;
   p.drawArc(QRectF(pivot.x() - ohm_radius, pivot.y() - ohm_radius, 2 * ohm_radius, 2 * ohm_radius),
-            static_cast<int>(-dial::kMultimeterZeroAngle * 16),
-            static_cast<int>(-dial::kMultimeterSweep * 16));
+            static_cast<int>(-kMultimeterRest * 16), static_cast<int>(-kMultimeterFullScale * 16));
   for (const double ohms : {1e9, 100.0, 50.0, 20.0, 10.0, 5.0, 0.0}) {
-    const double angle = dial::kMultimeterZeroAngle + dial::kMultimeterSweep * 20 / (ohms + 20);
+    const double angle = kMultimeterRest + kMultimeterFullScale * 20 / (ohms + 20);
     p.setPen(QPen(QColor(0, 120, 40), 1));
     p.drawLine(polar(pivot, ohm_radius, angle), polar(pivot, ohm_radius + 4, angle));
     art::caption(p, polar(pivot, ohm_radius + 9, angle), ohms > 1e6 ? "∞" : QString::number(ohms), 7,
                  QColor(0, 110, 40));
   }
   // Linear scale for volts and milliamperes.
-  draw_scale(p, pivot, dial::kMultimeterZeroAngle, dial::kMultimeterSweep, 50, 4, {0, 10, 50, 10}, false, 7);
-  art::caption(p, QPointF(dial::kMultimeterPivotX, 60), "Ω  V  mA", 8, Qt::black, true);
+  draw_scale(p, pivot, kMultimeterRest, kMultimeterFullScale, 50, 4, {0, 10, 50, 10}, false, 7);
+  art::caption(p, QPointF(pivot.x(), 60), "Ω  V  mA", 8, Qt::black, true);
   // Selector sectors around the knob: position n points at 270 + 18 (n - 1) degrees.
   struct Sector {
     int first;
@@ -178,13 +176,12 @@ QImage paint_multimeter_body(int, int, QSize size) {
   const QPointF knob = multimeter_knob_centre_on_body();
   for (const Sector& sector : kSectors) {
     for (int n = sector.first; n <= sector.last; ++n) {
-      const double angle = dial::kSelectorFirstAngle + dial::kSelectorStep * (n - 1);
+      const double angle = kSelectorFirstAngle + kSelectorStep * (n - 1);
       p.setPen(Qt::NoPen);
       p.setBrush(sector.colour);
       p.drawEllipse(polar(knob, 36, angle), 2, 2);
     }
-    const double middle =
-        dial::kSelectorFirstAngle + dial::kSelectorStep * ((sector.first + sector.last) / 2.0 - 1);
+    const double middle = kSelectorFirstAngle + kSelectorStep * ((sector.first + sector.last) / 2.0 - 1);
     art::caption(p, polar(knob, 46, middle), sector.caption, 9, sector.colour, true);
   }
   // Probe sockets: black (common) and red.
@@ -216,7 +213,7 @@ QImage paint_multimeter_knob(int position_less_one, int, QSize size) {
   p.setBrush(shade);
   p.drawEllipse(centre, radius, radius);
   // The grip bar across the knob, its white pointer toward the chosen position.
-  const double angle = dial::kSelectorFirstAngle + dial::kSelectorStep * position_less_one;
+  const double angle = kSelectorFirstAngle + kSelectorStep * position_less_one;
   QPainterPath bar;
   const QPointF tip = polar(centre, radius * 0.95, angle);
   const QPointF tail = polar(centre, radius * 0.95, angle + 180);
@@ -240,7 +237,7 @@ QImage paint_zero_screw(int frame_less_one, int background, QSize size) {
   art::smooth(p);
   const QPointF centre(size.width() / 2.0, size.height() / 2.0);
   art::screw_head(p, centre, std::min(size.width(), size.height()) / 2.0 - 1,
-                  90 + dial::kScrewStep * frame_less_one);
+                  90 + kScrewStep * frame_less_one);
   return image;
 }
 

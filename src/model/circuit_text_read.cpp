@@ -99,15 +99,15 @@ ComponentRecord component_from_fields(const Fields& f, std::string name, std::st
 bool settle_needle(ComponentRecord& c) {
   if (c.type_key == "流表单" || c.type_key == "压表单") {
     c.word5 = 1;
-    c.word8 = kZeroedRestAngle;
+    c.word8 = kMeterZeroedRest;
     return false;
   }
   if (c.type_key != "流计单" && c.type_key != "流表双" && c.type_key != "压表双") return false;
   if (approx_zero(c.word8)) {
-    c.word8 = kZeroedRestAngle;
+    c.word8 = kMeterZeroedRest;
     return false;
   }
-  return !approx_eq(c.word8, kZeroedRestAngle);
+  return !approx_eq(c.word8, kMeterZeroedRest);
 }
 
 struct Reader {

@@ -56,7 +56,7 @@ void apply_defaults(const FactoryRow& row, int mode, int manual_zeroing, RandomS
     case ZeroError::None:
       break;
     case ZeroError::Meter:
-      record.word8 = kZeroedRestAngle;
+      record.word8 = kMeterZeroedRest;
       if (manual_zeroing == 1) record.word8 += drawn_zero_error(kMeterZeroErrors, random);
       break;
     case ZeroError::Multimeter:

@@ -8,6 +8,7 @@
 
 #include "model/component_words.h"
 #include "model/global_state.h"
+#include "model/needle_geometry.h"
 #include "model/numbers.h"
 #include "model/one_based.h"
 #include "model/random_source.h"
@@ -70,8 +71,6 @@ struct FactoryRow {
   ZeroError zero_error;
 };
 
-inline constexpr double kZeroedRestAngle = 230.8;
-inline constexpr double kMultimeterRestAngle = 225.0;
 inline constexpr std::array<double, 8> kMeterZeroErrors{-4.2, -2.4, -3.0, 2.4, -1.2, 1.8, 3.0, 3.6};
 inline constexpr std::array<double, 5> kMultimeterZeroErrors{-2.4, -3.0, 2.4, -1.2, 1.8};
 inline constexpr int kBenchLeftClip = 106;
@@ -93,7 +92,7 @@ inline constexpr std::array<FactoryRow, 18> kFactoryRows{{
     {"多用表",
      {{{Word::w4, 1},
        {Word::w5, 1},
-       {Word::w8, kMultimeterRestAngle},
+       {Word::w8, kMultimeterRest},
        {Word::w10, 90.0},
        {Word::w20, -1},
        {Word::w21, 348},

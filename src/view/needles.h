@@ -6,7 +6,7 @@
 #include "model/geometry.h"
 #include "model/records.h"
 #include "view/meter_kinds.h"
-#include "view/needle_geometry.h"
+#include "model/needle_geometry.h"
 
 namespace amp {
 

@@ -9,8 +9,8 @@
 
 #include "app/app_state.h"
 #include "assets/catalogue.h"
-#include "assets/dial_geometry.h"
 #include "model/geometry.h"
+#include "model/needle_geometry.h"
 #include "platform/image_canvas.h"
 
 namespace amp {
@@ -169,13 +169,13 @@ TEST_F(PicturesTest, ScaleEndMarksLieUnderTheNeedle) {
   };
   std::vector<Dial> dials;
   for (int i = 18; i <= 22; ++i)
-    dials.push_back({&state_->component_pictures.at(i), dial::kBodyPivotX, dial::kBodyPivotY, 64,
-                     dial::kMeterZeroAngle, dial::kMeterSweep});
+    dials.push_back({&state_->component_pictures.at(i), kAreaMeterNeedle.pivot.x, kAreaMeterNeedle.pivot.y,
+                     64, kMeterZeroedRest, kMeterSweep});
   for (const Picture& face : state_->meter_face_pictures)
     dials.push_back(
-        {&face, dial::kFacePivotX, dial::kFacePivotY, 205, dial::kMeterZeroAngle, dial::kMeterSweep});
-  dials.push_back({&state_->component_pictures.at(32), dial::kMultimeterPivotX, dial::kMultimeterPivotY, 48,
-                   dial::kMultimeterZeroAngle, dial::kMultimeterSweep});
+        {&face, kMeterWindowNeedle.pivot.x, kMeterWindowNeedle.pivot.y, 205, kMeterZeroedRest, kMeterSweep});
+  dials.push_back({&state_->component_pictures.at(32), kAreaMultimeterNeedle.pivot.x,
+                   kAreaMultimeterNeedle.pivot.y, 48, kMultimeterRest, kMultimeterFullScale});
   for (const Dial& d : dials)
     for (const double angle : {d.zero, d.zero + d.sweep}) {
       const double radians = angle * degrees_to_radians;

@@ -6,11 +6,10 @@
 #include <tuple>
 
 #include "assets/art.h"
-#include "assets/dial_geometry.h"
 #include "assets/instrument_art.h"
+#include "model/needle_geometry.h"
 #include "view/instruments/multimeter_window_logic.h"
 #include "view/instruments/resistance_box_logic.h"
-#include "view/needle_geometry.h"
 
 namespace amp {
 namespace {
@@ -25,7 +24,7 @@ const QColor kBakelite(28, 26, 24);
 // The multimeter's ×1 range has its scale centre at 20 ohm.
 constexpr double kMultiplierCentre = 20.0;
 
-QPointF window_pivot() { return QPointF(kMultimeterWindowNeedle.pivot.x, kMultimeterWindowNeedle.pivot.y); }
+QPointF window_pivot() { return art::pivot(kMultimeterWindowNeedle); }
 
 // The needle's angle for a deflection of `degrees` from the rest.
 double dial_angle(double degrees) { return kMultimeterRest + degrees; }
@@ -89,9 +88,7 @@ const std::array<SelectorCaption, 5> kSelectorCaptions{{
     {17, 20, {"1", "10", "100", "1000"}, "mA", {85, 415}, QColor(110, 170, 255)},
 }};
 
-double selector_angle(int position) {
-  return dial::kSelectorFirstAngle + dial::kSelectorStep * (position - 1);
-}
+double selector_angle(int position) { return kSelectorFirstAngle + kSelectorStep * (position - 1); }
 
 }  // namespace
 
@@ -103,7 +100,7 @@ QImage paint_multimeter_window_face() {
   p.setBrush(kMultimeterPanel);
   p.drawRoundedRect(QRectF(1, 1, kMultimeterFaceWidth - 2, kMultimeterFaceHeight - 2), 24, 24);
   // The dial window ends where the needle comes into view.
-  const int dial_bottom = kMultimeterWindowNeedle.pivot.y - kMultimeterWindowNeedle.rise;
+  const int dial_bottom = scale_edge(kMultimeterWindowNeedle);
   p.setPen(QPen(QColor(120, 120, 120), 2));
   p.setBrush(kDialPaper);
   p.drawRoundedRect(QRectF(16, 16, kMultimeterFaceWidth - 32, dial_bottom - 16), 10, 10);

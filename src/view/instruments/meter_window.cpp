@@ -14,7 +14,7 @@
 #include "view/instruments/instrument_window.h"
 #include "view/instruments/meter_window_logic.h"
 #include "view/instruments/windows.h"
-#include "view/needle_geometry.h"
+#include "model/needle_geometry.h"
 #include "view/needles.h"
 
 namespace amp {
