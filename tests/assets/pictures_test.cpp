@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <QPainter>
 #include <QSize>
 #include <cmath>
@@ -74,10 +73,6 @@ const SingleRow kSingles[] = {
 class PicturesTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "assets_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QGuiApplication::instance()) new QGuiApplication(argc, argv);
     state_ = new AppState;
     build_component_catalogue(*state_);
   }

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
-
 #include "platform/image_canvas.h"
 #include "platform/recording_canvas.h"
 
@@ -12,23 +10,13 @@ constexpr int kWhite = 0xFFFFFF;
 constexpr int kRed = 255;
 constexpr int kBlue = 0xFF0000;
 
-class CanvasTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "platform_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QGuiApplication::instance()) new QGuiApplication(argc, argv);
-  }
-};
-
 Picture solid_picture(int width, int height, int colour) {
   Picture picture(width, height, QImage::Format_RGB32);
   picture.fill(qt_colour(colour));
   return picture;
 }
 
-TEST_F(CanvasTest, ColoursAreBlueGreenRedNumbers) {
+TEST(CanvasTest, ColoursAreBlueGreenRedNumbers) {
   ImageCanvas canvas(4, 4);
   canvas.point(1, 1, kRed);
   canvas.point(2, 2, rgb_colour(10, 20, 30));
@@ -38,7 +26,7 @@ TEST_F(CanvasTest, ColoursAreBlueGreenRedNumbers) {
   EXPECT_EQ(canvas.pixel(4, 0), -1);
 }
 
-TEST_F(CanvasTest, RecorderWritesEachLineOfATextOneLineHeightPlusTwoLower) {
+TEST(CanvasTest, RecorderWritesEachLineOfATextOneLineHeightPlusTwoLower) {
   RecordingCanvas canvas;
   canvas.set_font_size(9);  // lines 12 px high on the recorder
   canvas.text(10, 20, "甲\r\nb\rc\nd\n");
@@ -52,7 +40,7 @@ TEST_F(CanvasTest, RecorderWritesEachLineOfATextOneLineHeightPlusTwoLower) {
   EXPECT_EQ(canvas.text_width("ab\n电"), 12);
 }
 
-TEST_F(CanvasTest, ImageCanvasTextLinesFollowTheSameRule) {
+TEST(CanvasTest, ImageCanvasTextLinesFollowTheSameRule) {
   ImageCanvas joined(120, 80);
   ImageCanvas separate(120, 80);
   joined.text(5, 5, "Ab\r\n电c\rx");
@@ -65,7 +53,7 @@ TEST_F(CanvasTest, ImageCanvasTextLinesFollowTheSameRule) {
   EXPECT_NE(joined.image(), ImageCanvas(120, 80).image()) << "something was written";
 }
 
-TEST_F(CanvasTest, TextBackgroundIsTransparentUnlessAColourIsSet) {
+TEST(CanvasTest, TextBackgroundIsTransparentUnlessAColourIsSet) {
   ImageCanvas canvas(60, 30, kBlue);
   canvas.text(0, 0, "  ");
   EXPECT_EQ(canvas.pixel(2, 2), kBlue);
@@ -74,7 +62,7 @@ TEST_F(CanvasTest, TextBackgroundIsTransparentUnlessAColourIsSet) {
   EXPECT_EQ(canvas.pixel(2, 2), kWhite);
 }
 
-TEST_F(CanvasTest, FontSizeAndBoldAreSetAlone) {
+TEST(CanvasTest, FontSizeAndBoldAreSetAlone) {
   RecordingCanvas canvas;
   canvas.set_font({"黑体", 12, false, true, false, false});
   canvas.set_font_size(15);
@@ -84,7 +72,7 @@ TEST_F(CanvasTest, FontSizeAndBoldAreSetAlone) {
 }
 
 // The arc runs anticlockwise on screen from the start point's direction to the end point's.
-TEST_F(CanvasTest, ArcRunsAnticlockwiseFromStartToEnd) {
+TEST(CanvasTest, ArcRunsAnticlockwiseFromStartToEnd) {
   struct Case {
     int start_x, start_y, end_x, end_y;
     bool upper_right, lower_right, upper_left;
@@ -113,7 +101,7 @@ TEST_F(CanvasTest, ArcRunsAnticlockwiseFromStartToEnd) {
   EXPECT_EQ(recorder.calls().back(), (CanvasCall{"arc", {1, 2, 3, 4, 5, 6, 7, 8}, ""}));
 }
 
-TEST_F(CanvasTest, PictureSkipsItsTransparentColourAndScales) {
+TEST(CanvasTest, PictureSkipsItsTransparentColourAndScales) {
   Picture picture = solid_picture(2, 1, kWhite);
   picture.setPixel(1, 0, qRgb(255, 0, 0));
   ImageCanvas canvas(10, 10, kBlue);
@@ -131,7 +119,7 @@ TEST_F(CanvasTest, PictureSkipsItsTransparentColourAndScales) {
   EXPECT_EQ(recorder.calls().back(), (CanvasCall{"picture", {3, 4, 2, 1, kWhite, kRasterXor, 2, 1}, ""}));
 }
 
-TEST_F(CanvasTest, RasterOperationsCombineColourBits) {
+TEST(CanvasTest, RasterOperationsCombineColourBits) {
   struct Case {
     int op;
     int expected;
@@ -161,7 +149,7 @@ TEST_F(CanvasTest, RasterOperationsCombineColourBits) {
   EXPECT_EQ(canvas.image(), ImageCanvas(3, 3, below).image());
 }
 
-TEST_F(CanvasTest, PictureTableLookupOutsideTheTableGivesNothingToDraw) {
+TEST(CanvasTest, PictureTableLookupOutsideTheTableGivesNothingToDraw) {
   OneBased<Picture> table(3, solid_picture(2, 2, kRed));
   EXPECT_FALSE(picture_at(table, 3).isNull());
   EXPECT_TRUE(picture_at(table, 0).isNull());
@@ -173,7 +161,7 @@ TEST_F(CanvasTest, PictureTableLookupOutsideTheTableGivesNothingToDraw) {
   EXPECT_EQ(canvas.image(), ImageCanvas(3, 3).image()) << "no picture, or an absurd size, draws nothing";
 }
 
-TEST_F(CanvasTest, BmpBytesHoldTheCanvas) {
+TEST(CanvasTest, BmpBytesHoldTheCanvas) {
   ImageCanvas canvas(7, 5, kBlue);
   canvas.point(6, 4, kRed);
   const std::string bytes = canvas.bmp_bytes();
@@ -184,7 +172,7 @@ TEST_F(CanvasTest, BmpBytesHoldTheCanvas) {
   EXPECT_EQ(back.pixel(0, 0), qRgb(0, 0, 255));
 }
 
-TEST_F(CanvasTest, ShapesUseThePenAndBrush) {
+TEST(CanvasTest, ShapesUseThePenAndBrush) {
   ImageCanvas canvas(40, 40);
   canvas.set_pen_colour(kBlue);
   canvas.set_pen_width(1);

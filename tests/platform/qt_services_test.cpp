@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QGuiApplication>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace amp {
@@ -13,13 +11,6 @@ namespace {
 
 class QtServicesTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "platform_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) app_ = new QGuiApplication(argc, argv);
-    QStandardPaths::setTestModeEnabled(true);
-  }
   void SetUp() override {
     ASSERT_TRUE(folder_.isValid());
     // Per-user settings go to a private folder for each test.
@@ -27,7 +18,6 @@ class QtServicesTest : public ::testing::Test {
   }
   std::string path(const char* name) const { return (folder_.path() + "/" + name).toStdString(); }
 
-  static inline QCoreApplication* app_ = nullptr;
   QTemporaryDir folder_;
   QtServices services_;
 };

@@ -1,5 +1,6 @@
-// One QApplication for every test of this program, and Qt's test mode for
-// the standard folders so that no test touches the user's own.
+// One QApplication for every test of a GUI test program, with Qt's test mode
+// for the standard folders so that no test touches the user's own, and the
+// program's organisation and application names as the program sets them.
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@ class QtEnvironment final : public ::testing::Environment {
 
  private:
   int argc_ = 1;
-  char name_[10] = "app_tests";
+  char name_[15] = "ampelune_tests";
   char* argv_[2] = {name_, nullptr};
   QApplication* application_ = nullptr;
 };
