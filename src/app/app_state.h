@@ -74,10 +74,7 @@ struct AppState : GlobalState {
   // Filled when the instrument windows are created.
   OneBased<Picture> multimeter_window_knob_pictures = OneBased<Picture>(20);
   OneBased<Picture> multimeter_window_screw_pictures = OneBased<Picture>(10);
-  OneBased<std::string> multimeter_window_knob_data = OneBased<std::string>(20);
-  OneBased<std::string> multimeter_window_screw_data = OneBased<std::string>(10);
   OneBased<Picture> resistance_box_pictures = OneBased<Picture>(10);
-  OneBased<std::string> resistance_box_picture_data = OneBased<std::string>(10);
   // The hand-drawing board's catalogue, filled when its window is created.
   OneBased<std::string> drawing_catalogue_names;
   OneBased<std::string> drawing_catalogue_icons;

@@ -13,7 +13,6 @@ TEST(ProgramStart, StateLivesFromInitToFree) {
   EXPECT_EQ(state.component_pictures.size(), 67u);
   EXPECT_EQ(state.multimeter_knob_pictures.size(), 20u);
   EXPECT_EQ(state.thermometer_pictures.size(), 7u);
-  EXPECT_EQ(state.resistance_box_picture_data.size(), 10u);
   EXPECT_EQ(state.experiment_counters.size(), 18u);
   ComponentRecord resistor;
   resistor.name = "电阻1";
