@@ -67,11 +67,9 @@ void new_experiment(AppContext& context) {
   state.experiment_wires.clear();
   state.experiment_annotations.clear();
   state.experiment_arrows.clear();
-  state.dragged_wire_points.clear();
   state.experiment_counters.fill(0);
   state.palette_offset = 0;
   state.multimeter_index = 0;
-  state.probe_state = 0;
   state.selected_component = 0;
   state.last_meter_window = 0;
   state.meter_window1_name.clear();
@@ -81,7 +79,6 @@ void new_experiment(AppContext& context) {
   state.short_circuit = 0;
   state.compute_busy = 0;
   state.bell_sound_playing = 0;
-  state.wire_in_progress = 0;
   state.meter_window1_open = 0;
   state.meter_window2_open = 0;
   state.resistance_box_window_open = 0;

@@ -1,5 +1,7 @@
 #include "platform/canvas.h"
 
+#include <algorithm>
+
 namespace amp {
 
 std::vector<std::string> canvas_text_lines(const std::string& text) {
@@ -14,6 +16,17 @@ std::vector<std::string> canvas_text_lines(const std::string& text) {
     }
   }
   return lines;
+}
+
+int widest_text_line(const std::string& text, const std::function<int(const std::string&)>& line_width) {
+  int widest = 0;
+  for (const std::string& line : canvas_text_lines(text)) widest = std::max(widest, line_width(line));
+  return widest;
+}
+
+int stacked_text_height(const std::string& text, int line_height) {
+  const int lines = static_cast<int>(canvas_text_lines(text).size());
+  return lines * line_height + (lines - 1) * kTextLineGap;
 }
 
 }  // namespace amp

@@ -4,6 +4,7 @@
 // implementations: ImageCanvas paints a QImage (what the program shows and
 // saves), RecordingCanvas keeps every call so tests compare exact arguments.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -130,5 +131,11 @@ class CanvasState : public Canvas {
 
 // Splits a text at CR LF, CR or LF into its lines.
 std::vector<std::string> canvas_text_lines(const std::string& text);
+// Each line of a text starts this many pixels below the end of the one above.
+inline constexpr int kTextLineGap = 2;
+// The widest of a text's lines, each measured by `line_width`.
+int widest_text_line(const std::string& text, const std::function<int(const std::string&)>& line_width);
+// The height of a text's lines, each `line_height` high, with the gaps between.
+int stacked_text_height(const std::string& text, int line_height);
 
 }  // namespace amp

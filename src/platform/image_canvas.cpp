@@ -165,22 +165,19 @@ void ImageCanvas::text(int x, int y, const std::string& text) {
     const QRect box(x, line_y, metrics.horizontalAdvance(shown), metrics.height());
     if (opaque) painter.fillRect(box, qt_colour(text_background()));
     painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, shown);
-    line_y += metrics.height() + 2;
+    line_y += metrics.height() + kTextLineGap;
   }
 }
 
 int ImageCanvas::text_width(const std::string& text) {
   const QFontMetrics metrics(qt_font(font()), &image_);
-  int widest = 0;
-  for (const std::string& line : canvas_text_lines(text))
-    widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(line)));
-  return widest;
+  return widest_text_line(
+      text, [&](const std::string& line) { return metrics.horizontalAdvance(QString::fromStdString(line)); });
 }
 
 int ImageCanvas::text_height(const std::string& text) {
   const QFontMetrics metrics(qt_font(font()), &image_);
-  const int lines = static_cast<int>(canvas_text_lines(text).size());
-  return lines * metrics.height() + (lines - 1) * 2;
+  return stacked_text_height(text, metrics.height());
 }
 
 std::string ImageCanvas::bmp_bytes() const {

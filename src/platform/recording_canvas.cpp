@@ -37,7 +37,7 @@ void RecordingCanvas::picture(int x, int y, const Picture& picture, int width, i
 }
 
 void RecordingCanvas::text(int x, int y, const std::string& text) {
-  const int step = line_height() + 2;
+  const int step = line_height() + kTextLineGap;
   int line_y = y;
   for (const std::string& line : canvas_text_lines(text)) {
     record("text", {x, line_y}, line);
@@ -48,8 +48,7 @@ void RecordingCanvas::text(int x, int y, const std::string& text) {
 int RecordingCanvas::line_height() const { return font().size + 3; }
 
 int RecordingCanvas::text_width(const std::string& text) {
-  int widest = 0;
-  for (const std::string& line : canvas_text_lines(text)) {
+  return widest_text_line(text, [this](const std::string& line) {
     int width = 0;
     for (std::size_t i = 0; i < line.size();) {
       const auto lead = static_cast<unsigned char>(line[i]);
@@ -57,15 +56,11 @@ int RecordingCanvas::text_width(const std::string& text) {
       width += lead < 0x80 ? line_height() / 2 : line_height();
       i += length;
     }
-    widest = std::max(widest, width);
-  }
-  return widest;
+    return width;
+  });
 }
 
-int RecordingCanvas::text_height(const std::string& text) {
-  const int lines = static_cast<int>(canvas_text_lines(text).size());
-  return lines * line_height() + (lines - 1) * 2;
-}
+int RecordingCanvas::text_height(const std::string& text) { return stacked_text_height(text, line_height()); }
 
 void RecordingCanvas::set_pen_type(int pen_type) {
   CanvasState::set_pen_type(pen_type);
