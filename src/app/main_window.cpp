@@ -27,6 +27,7 @@
 #include "editing/experiment_canvas_hook.h"
 #include "editing/experiment_tools.h"
 #include "view/annotation_editing.h"
+#include "view/instruments/motor_timer.h"
 #include "view/qt_experiment_surface.h"
 
 namespace amp {
@@ -266,6 +267,7 @@ QToolButton* MainWindow::make_palette_button(int tag) {
 
 void MainWindow::initialise() {
   initialise_main_window(context_);
+  start_motor_timer(this, context_.state, context_.services);
   const QPixmap colour_bar = QPixmap::fromImage(context_.state.colour_bar_bitmap);
   for (const char* bar : {"实物元件彩条框", "实物注释彩条框", "实物箭头彩条框"})
     findChild<QLabel*>(qstr(bar))->setPixmap(colour_bar);

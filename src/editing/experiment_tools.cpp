@@ -6,7 +6,6 @@
 #include "editing/settings_panel.h"
 #include "view/annotation_editing.h"
 #include "view/experiment_renderer.h"
-#include "view/instruments/windows.h"
 #include "view/select_tool.h"
 
 namespace amp {
@@ -38,6 +37,12 @@ void choose_tool(AppContext& context, const ToolLook& look) {
   context.controls.show_tab_page(0);
   show_tool(context, look.canvas, kComponentColourBar, look.colour_bar);
   show_hint_text(context.state, std::string(look.help));
+}
+
+void forget_wire_in_progress(GlobalState& state) {
+  state.wire_in_progress = 0;
+  state.wire_points_in_progress.clear();
+  state.wire_start_terminal.clear();
 }
 
 }  // namespace
@@ -104,19 +109,14 @@ void show_canvas_notice(AppContext& context, const std::string& text) {
 }
 
 void cancel_wire_in_progress(AppContext& context) {
-  GlobalState& state = context.state;
-  state.wire_in_progress = 0;
-  state.wire_points_in_progress.clear();
-  state.wire_start_terminal.clear();
+  forget_wire_in_progress(context.state);
   redraw_experiment(context);
   update_panel_edit_states(context);
 }
 
 void cancel_experiment_gestures(GlobalState& state) {
   state.left_button_down = 0;
-  state.wire_in_progress = 0;
-  state.wire_points_in_progress.clear();
-  state.wire_start_terminal.clear();
+  forget_wire_in_progress(state);
   state.arrow_in_progress = 0;
   state.probe_state = 0;
   state.component_drag = 0;

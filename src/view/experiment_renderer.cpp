@@ -1,6 +1,7 @@
 #include "view/experiment_renderer.h"
 
 #include "app/app_state.h"
+#include "compute/compute_circuit.h"
 #include "model/numbers.h"
 #include "model/terminals.h"
 #include "platform/canvas.h"
@@ -131,6 +132,11 @@ void show_hint_text(AppState& state, const std::string& text, bool force) {
   if (!force && text == state.hint_box_written) return;
   state.hint_box_written = text;
   if (state.experiment_surface != nullptr) state.experiment_surface->set_hint_box_text(text);
+}
+
+void recompute_experiment(AppState& state) {
+  ExperimentComputeObserver observer(state);
+  compute_circuit(state, observer);
 }
 
 void ExperimentComputeObserver::clear_hint_box() { show_hint_text(state_, "", true); }

@@ -22,6 +22,10 @@ void render_experiment(AppState& state, int mode, int reserved);
 // help text shown meanwhile.
 void show_hint_text(AppState& state, const std::string& text, bool force = false);
 
+// Computes the experiment's circuit and redraws it with its hint text: the
+// end of every change to the wiring, a component or an instrument.
+void recompute_experiment(AppState& state);
+
 // What a computation asks of the experiment view.
 class ExperimentComputeObserver final : public ComputeObserver {
  public:

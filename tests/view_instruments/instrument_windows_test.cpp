@@ -18,6 +18,7 @@
 #include "model/component_factory.h"
 #include "model/geometry.h"
 #include "support/fake_services.h"
+#include "view/experiment_renderer.h"
 #include "view/instruments/canvas_view.h"
 #include "view/instruments/multimeter_window_logic.h"
 #include "view/instruments/windows.h"

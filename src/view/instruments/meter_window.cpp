@@ -9,12 +9,12 @@
 
 #include "app/app_state.h"
 #include "model/geometry.h"
+#include "model/needle_geometry.h"
 #include "view/experiment_renderer.h"
 #include "view/instruments/canvas_view.h"
 #include "view/instruments/instrument_window.h"
 #include "view/instruments/meter_window_logic.h"
 #include "view/instruments/windows.h"
-#include "model/needle_geometry.h"
 #include "view/needles.h"
 
 namespace amp {

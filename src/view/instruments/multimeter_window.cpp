@@ -10,13 +10,13 @@
 #include "assets/instrument_art.h"
 #include "assets/instruments/instrument_window_art.h"
 #include "model/geometry.h"
+#include "model/needle_geometry.h"
 #include "model/services.h"
 #include "view/experiment_renderer.h"
 #include "view/instruments/canvas_view.h"
 #include "view/instruments/instrument_window.h"
 #include "view/instruments/multimeter_window_logic.h"
 #include "view/instruments/windows.h"
-#include "model/needle_geometry.h"
 #include "view/needles.h"
 
 namespace amp {

@@ -10,6 +10,7 @@
 #include "app/app_state.h"
 #include "assets/instruments/instrument_window_art.h"
 #include "model/numbers.h"
+#include "view/experiment_renderer.h"
 #include "view/instruments/canvas_view.h"
 #include "view/instruments/instrument_window.h"
 #include "view/instruments/resistance_box_logic.h"

@@ -44,7 +44,4 @@ void release_resistance_box_canvas(AppState& state, int x, int y);
 // Closes every open instrument window (the new-experiment command).
 void close_instrument_windows(AppState& state);
 
-// Recomputes the experiment and redraws it with its hint text.
-void recompute_experiment(AppState& state);
-
 }  // namespace amp
