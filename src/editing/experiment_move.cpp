@@ -13,6 +13,7 @@
 #include "model/numbers.h"
 #include "view/experiment_renderer.h"
 #include "view/hint_text.h"
+#include "view/instrument_windows.h"
 
 namespace amp {
 
@@ -21,6 +22,14 @@ namespace {
 constexpr int kClipGap = 29;  // the clips never come closer than this
 constexpr int kLeftClipMin = 13;
 constexpr int kRightClipMax = 525;
+
+// Any move over the area takes the hover highlight off the enlarged meter
+// windows' zero screws.
+void clear_screw_hover(AppState& state, int window, int open, int& hover) {
+  if (open != 1 || hover == 0) return;
+  hover = 0;
+  draw_instrument_meter(state, window);
+}
 
 void refresh_hint_box(AppContext& context) {
   const AppState& state = context.state;
@@ -203,6 +212,8 @@ double test_bench_wire_length(int left, int right) {
 
 void handle_experiment_move(AppContext& context, int x, int y) {
   AppState& state = context.state;
+  clear_screw_hover(state, 1, state.meter_window1_open, state.meter_window1_screw_hover);
+  clear_screw_hover(state, 2, state.meter_window2_open, state.meter_window2_screw_hover);
   refresh_hint_box(context);
   const int dx = x - state.press_x;
   const int dy = y - state.press_y;

@@ -134,6 +134,16 @@ TEST_F(SwitchedLamp, WireEndGrabbedAndDroppedElsewhereStaysFreeOrGoesBack) {
   EXPECT_EQ(state.dragged_wire_id, 0);
 }
 
+TEST_F(EditingTest, MoveTakesTheHoverOffOpenMeterWindowScrewsOnly) {
+  state.meter_window1_open = 1;
+  state.meter_window1_screw_hover = 2;
+  state.meter_window2_open = 0;
+  state.meter_window2_screw_hover = 1;  // a closed window keeps its word
+  move(10, 10);
+  EXPECT_EQ(state.meter_window1_screw_hover, 0);
+  EXPECT_EQ(state.meter_window2_screw_hover, 1);
+}
+
 TEST_F(EditingTest, RheostatSliderDragChangesTheReading) {
   place("电源", 200, 100);
   place("变阻器", 300, 450);                               // corner (196, 413)
