@@ -99,11 +99,13 @@ constexpr auto kPowerSource = std::to_array<TerminalRow>({
     when(7, 7, 1, at(kDown, 95, 135, 43, 83, 115, 63)),
 });
 
+// The diode's posts depend on its polarity only: word 4 is its conducting
+// state, which every computation rewrites.
 constexpr auto kDiode = std::to_array<TerminalRow>({
-    when(0, 0, 0, at(kUp, 22, 50, 138, 178, 42, 158)),
-    when(0, 0, 0, at(kDown, 51, 78, 123, 163, 58, 143)),
-    when(0, 0, 1, at(kDown, 23, 51, 123, 163, 43, 143)),
-    when(0, 0, 1, at(kUp, 52, 80, 138, 178, 60, 158)),
+    when(INT_MIN, INT_MAX, 0, at(kUp, 22, 50, 138, 178, 42, 158)),
+    when(INT_MIN, INT_MAX, 0, at(kDown, 51, 78, 123, 163, 58, 143)),
+    when(INT_MIN, INT_MAX, 1, at(kDown, 23, 51, 123, 163, 43, 143)),
+    when(INT_MIN, INT_MAX, 1, at(kUp, 52, 80, 138, 178, 60, 158)),
 });
 
 constexpr auto kSwitch = std::to_array<TerminalRow>({

@@ -71,6 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
         HitCase{"power source in state 8", part("电源", 8, 0), 0, 17, nullptr, 0, 0},
         HitCase{"diode polarity 0 cut at 50/51", part("二极管", 0, 0), 51, 143, "∨", 58, 143},
         HitCase{"diode polarity 1 cut at 51/52", part("二极管", 0, 1), 52, 158, "∧", 60, 158},
+        HitCase{"conducting diode keeps its posts", part("二极管", 1, 0), 42, 158, "∧", 42, 158},
+        HitCase{"diode at polarity 2 has none", part("二极管", 0, 2), 42, 158, nullptr, 0, 0},
         HitCase{"switch", part("开关"), 149, 42, "∨", 129, 62},
         HitCase{"double throw common pole", part("双掷"), 94, 67, "左∨", 94, 67},
         HitCase{"double throw right", part("双掷"), 162, 82, "右∨", 182, 62},
