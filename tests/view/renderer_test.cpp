@@ -218,6 +218,107 @@ TEST_F(RendererTest, ShortCircuitShowsFireUnlessTextOnly) {
   }
 }
 
+struct KindCase {
+  const char* type_key;
+  int word4;
+  int word5;
+  double word8;
+  int word19;
+  int picture;  // 0: no picture in the component pass
+  int width;
+  int height;
+  Point label;  // offset from the top-left
+};
+
+TEST_F(RendererTest, EachKindDrawsItsPictureAndLabelsAtItsPoint) {
+  const KindCase cases[] = {
+      {"开关", 0, 0, 0, 0, 3, 153, 80, {55, 90}},
+      {"开关", 1, 0, 0, 0, 4, 153, 80, {55, 90}},
+      {"双掷", 3, 0, 0, 0, 36, 206, 80, {55, 90}},
+      {"电铃", 0, 0, 0, 0, 37, 154, 121, {0, -13}},
+      {"电阻", 0, 0, 0, 0, 11, 150, 45, {60, -19}},
+      {"电阻箱", 0, 0, 0, 0, 31, 175, 112, {0, -13}},
+      {"电动机", 0, 0, 0, 16, 16, 165, 118, {50, 120}},
+      {"二极管", 1, 1, 1.0, 0, 45, 100, 158, {77, 85}},  // yellow, polarity 1, lit
+      {"二极管", 0, 0, 2.0, 0, 46, 100, 158, {77, 85}},  // blue, polarity 0, dark
+      {"接线柱", 0, 0, 0, 0, 56, 99, 44, {50, -28}},
+      {"电源", 2, 1, 0, 0, 28, 144, 34, {30, -45}},
+      {"电源", 6, 0, 0, 0, 51, 200, 200, {55, -30}},
+      {"电源", 7, 1, 0, 0, 55, 200, 200, {50, -45}},
+      {"流表双", 0, 1, 230.8, 0, 21, 149, 180, {8, -24}},
+      {"多用表", 1, 1, 225.0, 0, 0, 0, 0, {0, -16}},  // its body comes after the wires
+  };
+  for (const KindCase& c : cases) {
+    state.experiment_components.clear();
+    surface.canvas.forget();
+    ComponentRecord& component = add(c.type_key, "x1", "X", 100, 200);
+    component.word4 = c.word4;
+    component.word5 = c.word5;
+    component.word8 = c.word8;
+    component.word19 = c.word19;
+    component.word12 = 1.0;
+    render_experiment(state, 0, 0);
+    const std::vector<DrawnPicture> pictures = drawn_pictures(surface.canvas);
+    if (c.picture == 0) {
+      EXPECT_TRUE(pictures.empty()) << c.type_key;
+    } else {
+      ASSERT_FALSE(pictures.empty()) << c.type_key;
+      EXPECT_EQ(pictures[0].id, c.picture) << c.type_key << " " << c.word4;
+      EXPECT_EQ((Point{pictures[0].x, pictures[0].y}), (Point{100, 200})) << c.type_key;
+      EXPECT_EQ((Point{pictures[0].width, pictures[0].height}), (Point{c.width, c.height})) << c.type_key;
+    }
+    const auto texts = texts_of(surface.canvas);
+    ASSERT_EQ(texts.size(), 1u) << c.type_key;
+    EXPECT_EQ(texts[0].args, (std::vector<int>{100 + c.label.x, 200 + c.label.y})) << c.type_key;
+  }
+}
+
+TEST_F(RendererTest, TestBenchWireByDiameterAndMetalUnderTheLeftClip) {
+  struct Case {
+    double diameter;
+    double metal;
+    int pen_width;
+    int pen_colour;
+  };
+  const Case cases[] = {
+      {2.0, 1.0, 1, rgb_colour(96, 98, 110)},
+      {2.5, 2.0, 2, rgb_colour(157, 139, 125)},
+      {6.0, 5.0, 3, rgb_colour(190, 141, 108)},
+  };
+  for (const Case& c : cases) {
+    state.experiment_components.clear();
+    surface.canvas.forget();
+    ComponentRecord& bench = add("电阻测试", "电阻测试1", "R1", 10, 20);
+    bench.word4 = 30;
+    bench.word5 = 400;
+    bench.word12 = c.diameter;
+    bench.word8 = c.metal;
+    render_experiment(state, 0, 0);
+    EXPECT_EQ(drawn_pictures(surface.canvas), (std::vector<DrawnPicture>{{10, 20, 578, 48, kOpaque, 63},
+                                                                         {410, 20, 40, 48, kOpaque, 65},
+                                                                         {40, 20, 36, 48, kOpaque, 64}}));
+    EXPECT_EQ(lines_of(surface.canvas), (std::vector<std::vector<int>>{{75, 37, 418, 37}}));
+    EXPECT_EQ(surface.canvas.pen_width(), c.pen_width) << c.diameter;
+    EXPECT_EQ(surface.canvas.pen_colour(), c.pen_colour) << c.metal;
+    EXPECT_EQ(texts_of(surface.canvas).at(0).args, (std::vector<int>{290, 75}));
+  }
+}
+
+TEST_F(RendererTest, RheostatMarksModeOneWritesOnlyTheSlidersLetter) {
+  state.rheostat_marks_mode = 1;
+  state.labels_visible = 0;
+  for (const int position : {0, 100}) {
+    state.experiment_components.clear();
+    surface.canvas.forget();
+    add("变阻器", "变阻器1", "R1", 10, 100).word4 = position;
+    render_experiment(state, 0, 0);
+    EXPECT_EQ(drawn_pictures(surface.canvas).at(1).x, 10 + position + 41);
+    const auto texts = texts_of(surface.canvas);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0], (CanvasCall{"text", {10 + position + 50, 80}, "P"}));
+  }
+}
+
 TEST_F(RendererTest, LampsOutsideTheCircuitGoDark) {
   struct Case {
     int in_circuit;
