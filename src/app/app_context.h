@@ -4,12 +4,15 @@
 // so that tests run them headless with a recording window double.
 
 #include <string>
+#include <vector>
 
 #include "app/app_state.h"
 #include "model/services.h"
 #include "platform/picture.h"
 
 namespace amp {
+
+struct ControlSetting;
 
 // The widget side of the main window, as the handlers need it. The Qt window
 // implements it by mirroring the state into its controls.
@@ -22,6 +25,9 @@ class MainWindowControls {
   // Palette buttons (created or destroyed to match catalogue_buttons), their
   // icons and selection, the page label and the palette background.
   virtual void show_palette() = 0;
+  // Moves and sizes the controls that follow the window's size (a double
+  // without widgets has nothing to move).
+  virtual void apply_layout(const std::vector<ControlSetting>& /*settings*/) {}
   virtual void show_hint(const std::string& text) = 0;
   virtual void show_tab_page(int page) = 0;
   // The settings panel, the annotation box and the focus as a new experiment has them.

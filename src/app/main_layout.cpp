@@ -72,6 +72,7 @@ RelayoutResult relayout_main_window(AppContext& context, Size window) {
   result.correction = minimum_size_correction(window);
   if (result.correction) return result;
   result.settings = main_layout(context.state, window);
+  context.controls.apply_layout(result.settings);
   fit_palette_to_height(context, canvas_height_of(result.settings));
   render_experiment(context.state, 0, 0);
   return result;

@@ -52,8 +52,9 @@ struct RelayoutResult {
   std::vector<ControlSetting> settings;
 };
 // Handles a size change: nothing while minimised; the minimum-size correction
-// when due; otherwise the layout, the palette refit to the new canvas height
-// and a redraw. The caller applies the settings to its widgets.
+// when due (the caller resizes the window); otherwise the controls are laid
+// out, the palette refit to the new canvas height and the experiment redrawn
+// at that size.
 RelayoutResult relayout_main_window(AppContext& context, Size window);
 
 // Makes as many palette buttons as the canvas height allows (at most the

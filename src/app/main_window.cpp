@@ -368,11 +368,11 @@ void MainWindow::show_about_window() {
 
 void MainWindow::relayout() {
   const RelayoutResult result = relayout_main_window(context_, {width(), height()});
-  if (result.correction) {
-    resize(result.correction->width, result.correction->height);
-    return;
-  }
-  for (const ControlSetting& setting : result.settings)
+  if (result.correction) resize(result.correction->width, result.correction->height);
+}
+
+void MainWindow::apply_layout(const std::vector<ControlSetting>& settings) {
+  for (const ControlSetting& setting : settings)
     if (QWidget* widget = findChild<QWidget*>(qstr(setting.control)))
       set_property(widget, setting.property, setting.value);
 }

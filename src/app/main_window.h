@@ -33,6 +33,7 @@ class MainWindow final : public QMainWindow, public MainWindowControls {
   // MainWindowControls
   void show_settings() override;
   void show_palette() override;
+  void apply_layout(const std::vector<ControlSetting>& settings) override;
   void show_hint(const std::string& text) override;
   void show_tab_page(int page) override;
   void reset_experiment_panels() override;

@@ -100,7 +100,11 @@ TEST_F(LayoutFixture, GrowingWhilePagedDownKeepsTheLastToolOnTheLastButton) {
 TEST_F(LayoutFixture, MinimumSizeRestoresTheHeightFirst) {
   EXPECT_EQ(relayout_main_window(context, {700, 500}).correction, (Size{700, 650}));
   EXPECT_EQ(relayout_main_window(context, {700, 650}).correction, (Size{850, 650}));
-  EXPECT_FALSE(relayout_main_window(context, {850, 650}).correction);
+  EXPECT_TRUE(controls.applied_layouts.empty());  // a correction lays nothing out
+  const RelayoutResult laid_out = relayout_main_window(context, {850, 650});
+  EXPECT_FALSE(laid_out.correction);
+  ASSERT_EQ(controls.applied_layouts.size(), 1u);
+  EXPECT_EQ(controls.applied_layouts[0], laid_out.settings);
 }
 
 TEST_F(LayoutFixture, NothingMovesWhileMinimised) {
@@ -108,6 +112,7 @@ TEST_F(LayoutFixture, NothingMovesWhileMinimised) {
   const RelayoutResult result = relayout_main_window(context, {300, 200});
   EXPECT_FALSE(result.correction);
   EXPECT_TRUE(result.settings.empty());
+  EXPECT_TRUE(controls.applied_layouts.empty());
   EXPECT_EQ(state.catalogue_buttons.size(), 1u);
   EXPECT_EQ(controls.palette_shown, 0);
 }

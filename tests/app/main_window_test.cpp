@@ -72,6 +72,14 @@ TEST_F(WindowFixture, StartsWithItsNamedControlsCaptionAndHelpText) {
   for (const char* item : {"开始新的实验", "打开实验文件", "保存当前实验", "使用帮助", "关于"}) action(item);
 }
 
+TEST_F(WindowFixture, ExperimentPictureIsRedrawnAtTheNewCanvasSize) {
+  for (const QSize size : {QSize(850, 655), QSize(1100, 820), QSize(900, 700)}) {
+    window.resize(size);
+    const auto* canvas = find<QLabel>("显示画板");
+    EXPECT_EQ(canvas->pixmap().size(), canvas->size()) << size.width() << "x" << size.height();
+  }
+}
+
 TEST_F(WindowFixture, LayoutFollowsTheWindowAtTwoSizes) {
   for (const QSize size : {QSize(850, 655), QSize(1100, 820)}) {
     window.resize(size);

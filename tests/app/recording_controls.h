@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/app_context.h"
+#include "app/main_layout.h"
 
 namespace amp::test_support {
 
@@ -13,6 +14,9 @@ class RecordingControls final : public MainWindowControls {
  public:
   void show_settings() override { ++settings_shown; }
   void show_palette() override { ++palette_shown; }
+  void apply_layout(const std::vector<ControlSetting>& settings) override {
+    applied_layouts.push_back(settings);
+  }
   void show_hint(const std::string& text) override { hints.push_back(text); }
   void show_tab_page(int page) override { tab_pages.push_back(page); }
   void reset_experiment_panels() override { ++panel_resets; }
@@ -26,6 +30,7 @@ class RecordingControls final : public MainWindowControls {
 
   int settings_shown = 0;
   int palette_shown = 0;
+  std::vector<std::vector<ControlSetting>> applied_layouts;
   std::vector<std::string> hints;
   std::vector<int> tab_pages;
   int panel_resets = 0;
