@@ -37,6 +37,10 @@ class ExperimentAreaControls {
   // Draws the wire being drawn over the off-screen picture and shows it.
   virtual void show_wire_trail(const OneBased<Point>& points, int width, int colour) = 0;
 
+  // Draws the arrow settings' preview on "实物箭头画板": an arrow from (0, 16)
+  // 48 px to the right.
+  virtual void show_arrow_preview(int type, int colour, int head_length, int shaft_width) = 0;
+
   virtual int canvas_width() = 0;
   virtual int canvas_height() = 0;
 };

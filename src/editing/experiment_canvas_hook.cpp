@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QCursor>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -11,6 +12,8 @@
 #include "editing/experiment_move.h"
 #include "editing/experiment_press.h"
 #include "editing/experiment_release.h"
+#include "platform/image_canvas.h"
+#include "view/arrows.h"
 #include "view/experiment_renderer.h"
 
 namespace amp {
@@ -146,6 +149,14 @@ Point ExperimentCanvasHook::open_annotation_box(int left, int top, int width, in
 // The renderer draws the wire in progress over the area; a full redraw shows the trail.
 void ExperimentCanvasHook::show_wire_trail(const OneBased<Point>&, int, int) {
   render_experiment(context_.state, 0, 0);
+}
+
+void ExperimentCanvasHook::show_arrow_preview(int type, int colour, int head_length, int shaft_width) {
+  auto* label = qobject_cast<QLabel*>(find("实物箭头画板"));
+  if (label == nullptr) return;
+  ImageCanvas preview(label->width(), label->height());
+  draw_arrow(preview, type, colour, head_length, shaft_width, 0, 16, 48, 0);
+  label->setPixmap(QPixmap::fromImage(preview.image()));
 }
 
 int ExperimentCanvasHook::canvas_width() { return canvas_->width(); }

@@ -27,6 +27,7 @@ class ExperimentCanvasHook final : public QObject, public ExperimentAreaControls
   bool select_radio_checked() override;
   Point open_annotation_box(int left, int top, int width, int height, int colour) override;
   void show_wire_trail(const OneBased<Point>& points, int width, int colour) override;
+  void show_arrow_preview(int type, int colour, int head_length, int shaft_width) override;
   int canvas_width() override;
   int canvas_height() override;
 

@@ -73,6 +73,9 @@ void choose_tool_group(AppContext& context, int position) {
   const int entry = position + state.palette_offset;
   if (!state.catalogue_names.contains_index(entry)) return;
   state.current_tool = state.catalogue_names.at(static_cast<std::size_t>(entry));
+  // The pressed button keeps its check mark, the palette's other buttons lose theirs.
+  for (PaletteButton& button : state.catalogue_buttons) button.selected = button.tag == position;
+  context.controls.show_palette();
   if (state.current_tool == kAnnotationTool) {
     // An annotation box still open stays open for the annotation tool.
     context.controls.show_tab_page(1);
@@ -83,6 +86,8 @@ void choose_tool_group(AppContext& context, int position) {
   if (state.current_tool == kArrowTool) {
     context.controls.show_tab_page(2);
     show_tool(context, PointerShape::Cross, kArrowColourBar, PointerShape::Cross);
+    experiment_area(context).show_arrow_preview(state.arrow_type, state.current_colour,
+                                                state.arrow_head_length, state.arrow_shaft_width);
     return;
   }
   context.controls.show_tab_page(0);

@@ -72,6 +72,14 @@ TEST_F(WindowFixture, StartsWithItsNamedControlsCaptionAndHelpText) {
   for (const char* item : {"开始新的实验", "打开实验文件", "保存当前实验", "使用帮助", "关于"}) action(item);
 }
 
+TEST_F(WindowFixture, ClickedPaletteButtonIsTheOneSelected) {
+  const auto buttons = palette_buttons();
+  ASSERT_GE(buttons.size(), 4u);
+  buttons[3]->click();
+  EXPECT_EQ(state.current_tool, "电灯");
+  for (std::size_t k = 0; k < buttons.size(); ++k) EXPECT_EQ(buttons[k]->isChecked(), k == 3) << k;
+}
+
 TEST_F(WindowFixture, ExperimentPictureIsRedrawnAtTheNewCanvasSize) {
   for (const QSize size : {QSize(850, 655), QSize(1100, 820), QSize(900, 700)}) {
     window.resize(size);

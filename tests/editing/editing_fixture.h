@@ -40,12 +40,16 @@ class FakeAreaControls final : public ExperimentAreaControls {
   bool select_radio_checked() override { return select_checked; }
   Point open_annotation_box(int, int, int, int, int) override { return {}; }
   void show_wire_trail(const OneBased<Point>&, int, int) override { ++trail_draws; }
+  void show_arrow_preview(int type, int colour, int head_length, int shaft_width) override {
+    arrow_previews.push_back({type, colour, head_length, shaft_width});
+  }
   int canvas_width() override { return 1000; }
   int canvas_height() override { return 800; }
 
   PointerShape canvas_pointer = PointerShape::Hand;
   bool select_checked = true;
   int trail_draws = 0;
+  std::vector<std::vector<int>> arrow_previews;  // type, colour, head length, shaft width
 };
 
 class EditingTest : public ::testing::Test {

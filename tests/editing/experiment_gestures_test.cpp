@@ -5,6 +5,7 @@
 
 #include "editing/attached_wires.h"
 #include "editing/editing_fixture.h"
+#include "editing/experiment_tools.h"
 #include "editing/wire_ids.h"
 #include "editing/wire_tool.h"
 
@@ -132,6 +133,27 @@ TEST_F(SwitchedLamp, WireEndGrabbedAndDroppedElsewhereStaysFreeOrGoesBack) {
   EXPECT_EQ(wire_at(2).end_b, "电灯1∧");
   EXPECT_EQ(wire_at(2).points.back(), kLampUp);
   EXPECT_EQ(state.dragged_wire_id, 0);
+}
+
+TEST_F(EditingTest, PaletteButtonChoosesItsEntryAndKeepsTheCheckMark) {
+  for (std::size_t i = 1; i <= state.catalogue_names.size(); ++i) state.catalogue_names.at(i) = "电阻";
+  state.catalogue_names.at(4) = "箭头";
+  for (int tag = 1; tag <= 3; ++tag) state.catalogue_buttons.push_back({tag, tag == 1});
+  state.palette_offset = 1;
+  state.arrow_type = 1;
+  state.current_colour = 255;
+  state.arrow_head_length = 20;
+  state.arrow_shaft_width = 4;
+  choose_tool_group(context, 3);
+  EXPECT_EQ(state.current_tool, "箭头");
+  EXPECT_FALSE(state.catalogue_buttons.at(1).selected);
+  EXPECT_TRUE(state.catalogue_buttons.at(3).selected);
+  EXPECT_EQ(area.arrow_previews, (std::vector<std::vector<int>>{{1, 255, 20, 4}}));
+  choose_tool_group(context, 2);
+  EXPECT_EQ(state.current_tool, "电阻");
+  EXPECT_TRUE(state.catalogue_buttons.at(2).selected);
+  EXPECT_FALSE(state.catalogue_buttons.at(3).selected);
+  EXPECT_EQ(area.arrow_previews.size(), 1u);
 }
 
 TEST_F(EditingTest, MoveTakesTheHoverOffOpenMeterWindowScrewsOnly) {
