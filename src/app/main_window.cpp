@@ -161,8 +161,6 @@ void MainWindow::build_controls() {
   hint_palette.setColor(QPalette::Base, hint_palette.color(QPalette::Button));
   hint_box_->setPalette(hint_palette);
   control("提示状态标签")->hide();
-  control("显示画板")->setCursor(Qt::CrossCursor);
-  control("实物元件彩条框")->setCursor(Qt::PointingHandCursor);
   palette_background_ = findChild<QLabel*>(QStringLiteral("元件箱底标签"));
   palette_background_->setFrameShape(QFrame::Panel);
   palette_background_->setFrameShadow(QFrame::Sunken);

@@ -3,6 +3,7 @@
 #include "app/catalogue_loading.h"
 #include "app/file_commands.h"
 #include "app/settings_menus.h"
+#include "editing/experiment_area_controls.h"
 #include "view/annotation_editing.h"
 
 namespace amp {
@@ -19,6 +20,11 @@ void initialise_main_window(AppContext& context) {
   context.controls.show_tab_page(0);
   read_experiment_settings(context);
   state.current_colour = 0;
+  // The colour bar picks colours with the brush picture; the canvas shows the cross-hair.
+  if (ExperimentAreaControls* area = state.experiment_area) {
+    area->set_colour_bar_pointer(kComponentColourBar, PointerShape::Brush);
+    area->set_canvas_pointer(PointerShape::Cross);
+  }
   state.help_text = std::string(kPlacementHelpText);
   context.controls.show_hint(state.help_text);
   load_component_catalogue(state);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -70,6 +71,11 @@ TEST_F(WindowFixture, StartsWithItsNamedControlsCaptionAndHelpText) {
   EXPECT_TRUE(action("中")->isChecked());
   for (const char* menu : {"文件&F", "帮助&H"}) find<QMenu>(menu);
   for (const char* item : {"开始新的实验", "打开实验文件", "保存当前实验", "使用帮助", "关于"}) action(item);
+  // The colour bar picks colours with the brush picture, the canvas with the cross-hair.
+  const QCursor bar_cursor = find("实物元件彩条框")->cursor();
+  EXPECT_EQ(bar_cursor.shape(), Qt::BitmapCursor);
+  EXPECT_EQ(bar_cursor.hotSpot(), QPoint(11, 26));
+  EXPECT_EQ(find("显示画板")->cursor().shape(), Qt::CrossCursor);
 }
 
 TEST_F(WindowFixture, ClickedPaletteButtonIsTheOneSelected) {
