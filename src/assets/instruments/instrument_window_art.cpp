@@ -36,27 +36,46 @@ void draw_dial_arc(QPainter& p, double radius) {
 }
 
 // Ohm scale of the x1 range (centre 20): infinity at the rest, 0 at full scale.
+// 500 gets a mark but no figure: it would run into the infinity sign.
+constexpr std::array<double, 12> kOhmMarks{1e12, 500, 200, 100, 50, 30, 20, 15, 10, 5, 2, 0};
+constexpr std::array<double, 11> kOhmFigures{1e12, 200, 100, 50, 30, 20, 15, 10, 5, 2, 0};
+
+double ohm_angle(double ohms) {
+  return dial_angle(kMultimeterFullScale * kMultiplierCentre / (ohms + kMultiplierCentre));
+}
+
 void draw_ohm_scale(QPainter& p, double radius) {
   const QPointF pivot = window_pivot();
   p.setPen(QPen(kOhmGreen, 2));
   draw_dial_arc(p, radius);
-  const double centre = kMultiplierCentre;
-  for (const double ohms : {1e12, 500.0, 200.0, 100.0, 50.0, 30.0, 20.0, 15.0, 10.0, 5.0, 2.0, 0.0}) {
-    const double angle = dial_angle(kMultimeterFullScale * centre / (ohms + centre));
-    p.setPen(QPen(kOhmGreen, 2));
-    p.drawLine(polar(pivot, radius, angle), polar(pivot, radius + 10, angle));
-    art::caption(p, polar(pivot, radius + 20, angle), ohms > 1e9 ? "∞" : QString::number(ohms), 13, kOhmGreen,
-                 true);
-  }
-  for (double ohms = 1; ohms < 10; ++ohms) {  // fine marks where the scale is open
-    const double angle = dial_angle(kMultimeterFullScale * centre / (ohms + centre));
-    p.drawLine(polar(pivot, radius, angle), polar(pivot, radius + 5, angle));
+  for (const double ohms : kOhmMarks)
+    p.drawLine(polar(pivot, radius, ohm_angle(ohms)), polar(pivot, radius + 10, ohm_angle(ohms)));
+  for (double ohms = 1; ohms < 10; ++ohms)  // fine marks where the scale is open
+    p.drawLine(polar(pivot, radius, ohm_angle(ohms)), polar(pivot, radius + 5, ohm_angle(ohms)));
+  for (const double ohms : kOhmFigures) {
+    const bool infinite = ohms > 1e9;
+    art::caption(p, polar(pivot, radius + 20, ohm_angle(ohms)), infinite ? "∞" : QString::number(ohms),
+                 infinite ? 20 : 13, kOhmGreen, true);
   }
   art::caption(p, QPointF(44, 40), "Ω", 18, kOhmGreen, true);
 }
 
-// Linear scale for volts and milliamperes: 50 divisions, figures for 0..50
-// outside and 0..250 inside.
+// One row of figures of the linear scale: 0 to `full` at every tenth of the
+// sweep, for the ranges whose full scale is that number times a power of ten.
+struct LinearRow {
+  int full;
+  double inset;  // below the scale's arc
+  int size;
+  QColor colour;
+};
+const std::array<LinearRow, 3> kLinearRows{{
+    {50, 22, 12, Qt::black},             // 50 V, 500 V
+    {250, 40, 11, QColor(200, 30, 30)},  // 2.5 V, 250 V
+    {10, 57, 11, QColor(30, 80, 200)},   // 10 V and the milliampere ranges
+}};
+
+// Linear scale for volts and milliamperes: 50 divisions and a row of figures
+// for each family of ranges.
 void draw_linear_scale(QPainter& p, double radius) {
   const QPointF pivot = window_pivot();
   p.setPen(QPen(Qt::black, 1.5));
@@ -65,11 +84,15 @@ void draw_linear_scale(QPainter& p, double radius) {
     const double angle = dial_angle(kMultimeterFullScale * k / 50);
     const double length = k % 10 == 0 ? 12 : k % 5 == 0 ? 8 : 5;
     p.drawLine(polar(pivot, radius, angle), polar(pivot, radius - length, angle));
-    if (k % 10 != 0) continue;
-    art::caption(p, polar(pivot, radius - 22, angle), QString::number(k), 12);
-    art::caption(p, polar(pivot, radius - 40, angle), QString::number(k * 5), 11, QColor(200, 30, 30));
   }
-  art::caption(p, polar(pivot, radius - 60, 270), "V  mA", 14, Qt::black, true);
+  for (const LinearRow& row : kLinearRows) {
+    for (int k = 0; k <= 5; ++k) {
+      const double angle = dial_angle(kMultimeterFullScale * k / 5);
+      art::caption(p, polar(pivot, radius - row.inset, angle), QString::number(row.full * k / 5), row.size,
+                   row.colour);
+    }
+  }
+  art::caption(p, polar(pivot, radius - 82, 270), "V  mA", 14, Qt::black, true);
 }
 
 struct SelectorCaption {
@@ -79,13 +102,14 @@ struct SelectorCaption {
   const char* group;
   QPointF group_at;  // on the face, clear of the knob's picture and the ohm-adjust knob
   QColor colour;
+  double label_radius;  // from the knob's centre; "OFF" stands higher, clear of "1000"
 };
 const std::array<SelectorCaption, 5> kSelectorCaptions{{
-    {1, 1, {"OFF"}, "", {}, QColor(200, 200, 200)},
-    {2, 6, {"10k", "1k", "100", "10", "1"}, "×Ω", {335, 428}, QColor(80, 220, 110)},
-    {7, 11, {"", "", "", "", ""}, "V~", {335, 545}, QColor(150, 150, 150)},
-    {12, 16, {"500", "250", "50", "10", "2.5"}, "V", {85, 535}, QColor(255, 90, 80)},
-    {17, 20, {"1", "10", "100", "1000"}, "mA", {85, 415}, QColor(110, 170, 255)},
+    {1, 1, {"OFF"}, "", {}, QColor(200, 200, 200), 84},
+    {2, 6, {"10k", "1k", "100", "10", "1"}, "×Ω", {335, 428}, QColor(80, 220, 110), 76},
+    {7, 11, {"", "", "", "", ""}, "V~", {335, 545}, QColor(150, 150, 150), 76},
+    {12, 16, {"500", "250", "50", "10", "2.5"}, "V", {85, 535}, QColor(255, 90, 80), 76},
+    {17, 20, {"1", "10", "100", "1000"}, "mA", {85, 415}, QColor(110, 170, 255), 76},
 }};
 
 double selector_angle(int position) { return kSelectorFirstAngle + kSelectorStep * (position - 1); }
@@ -149,19 +173,20 @@ QImage paint_multimeter_window_knob(int position) {
   QPainter p(&image);
   art::smooth(p);
   const QPointF centre(size / 2.0, size / 2.0);
+  // The knob first: its square picture would hide the marks on the diagonals.
+  const int knob = 112;
+  p.drawImage(QPointF(centre.x() - knob / 2.0, centre.y() - knob / 2.0),
+              paint_multimeter_knob(position - 1, 0, QSize(knob, knob)));
   for (const SelectorCaption& caption : kSelectorCaptions) {
     for (int n = caption.first; n <= caption.last; ++n) {
       const double angle = selector_angle(n);
       p.setPen(Qt::NoPen);
       p.setBrush(caption.colour);
       p.drawEllipse(polar(centre, 62, angle), 2.5, 2.5);
-      art::caption(p, polar(centre, 76, angle), caption.labels[static_cast<std::size_t>(n - caption.first)],
-                   10, caption.colour, true);
+      art::caption(p, polar(centre, caption.label_radius, angle),
+                   caption.labels[static_cast<std::size_t>(n - caption.first)], 10, caption.colour, true);
     }
   }
-  const int knob = 112;
-  p.drawImage(QPointF(centre.x() - knob / 2.0, centre.y() - knob / 2.0),
-              paint_multimeter_knob(position - 1, 0, QSize(knob, knob)));
   return image;
 }
 
@@ -210,10 +235,12 @@ QImage paint_resistance_knob(int bottom_digit) {
   // The picture's place puts its point (49, 52) on the knob's centre.
   const ResistanceKnob& any = kResistanceKnobs[0];
   const QPointF centre(any.centre.x - any.place.x, any.centre.y - any.place.y);
-  const double radius = (kKnobRingInner + kKnobRingOuter) / 2.0;
+  // The centre lies 48 px above the picture's lower edge: the digits stand on
+  // the inner part of the ring so that the one under the mark is not cut.
+  const double radius = kKnobRingInner + 7;
   for (int digit = 0; digit < 10; ++digit) {
     const int sector = ((digit - bottom_digit) % 10 + 10) % 10;
-    art::caption(p, polar(centre, radius, 90 - 36.0 * sector), QString::number(digit), 17, Qt::white, true);
+    art::caption(p, polar(centre, radius, 90 - 36.0 * sector), QString::number(digit), 15, Qt::white, true);
   }
   return image;
 }
