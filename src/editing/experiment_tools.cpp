@@ -31,7 +31,16 @@ constexpr ToolLook kSelectLook{kSelectTool, PointerShape::Hand, PointerShape::Br
 constexpr ToolLook kDeleteLook{kDeleteTool, PointerShape::Eraser, PointerShape::Brush, kDeleteHelpText};
 constexpr ToolLook kWireLook{kWireTool, PointerShape::Cross, PointerShape::Cross, kWireHelpText};
 
+// The tool radios and the palette buttons act as one group: a single check
+// mark among them, on the control of the current tool (palette tag 0: none).
+void check_tool_control(AppContext& context, bool select, bool erase, bool wire, int palette_tag) {
+  experiment_area(context).set_tool_radios(select, erase, wire);
+  for (PaletteButton& button : context.state.catalogue_buttons) button.selected = button.tag == palette_tag;
+  context.controls.show_palette();
+}
+
 void choose_tool(AppContext& context, const ToolLook& look) {
+  check_tool_control(context, look.tool == kSelectTool, look.tool == kDeleteTool, look.tool == kWireTool, 0);
   commit_annotation_and_redraw(context.state);
   context.state.current_tool = look.tool;
   context.controls.show_tab_page(0);
@@ -61,21 +70,14 @@ void choose_delete_tool(AppContext& context) { choose_tool(context, kDeleteLook)
 
 void choose_wire_tool(AppContext& context) { choose_tool(context, kWireLook); }
 
-void press_wire_tool_label(AppContext& context) {
-  experiment_area(context).set_tool_radios(false, false, true);
-  for (PaletteButton& button : context.state.catalogue_buttons) button.selected = false;
-  context.controls.show_palette();
-  choose_wire_tool(context);
-}
+void press_wire_tool_label(AppContext& context) { choose_wire_tool(context); }
 
 void choose_tool_group(AppContext& context, int position) {
   AppState& state = context.state;
   const int entry = position + state.palette_offset;
   if (!state.catalogue_names.contains_index(entry)) return;
   state.current_tool = state.catalogue_names.at(static_cast<std::size_t>(entry));
-  // The pressed button keeps its check mark, the palette's other buttons lose theirs.
-  for (PaletteButton& button : state.catalogue_buttons) button.selected = button.tag == position;
-  context.controls.show_palette();
+  check_tool_control(context, false, false, false, position);
   if (state.current_tool == kAnnotationTool) {
     // An annotation box still open stays open for the annotation tool.
     context.controls.show_tab_page(1);
@@ -100,9 +102,7 @@ void select_power_supply_tool(AppContext& context) {
   context.controls.show_tab_page(0);
   state.current_tool = "电源";
   show_tool(context, PointerShape::Cross, kComponentColourBar, PointerShape::Brush);
-  experiment_area(context).set_tool_radios(false, false, false);
-  for (PaletteButton& button : state.catalogue_buttons) button.selected = button.tag == 1;
-  context.controls.show_palette();
+  check_tool_control(context, false, false, false, 1);
   show_hint_text(context.state, state.help_text);
 }
 

@@ -135,7 +135,7 @@ TEST_F(SwitchedLamp, WireEndGrabbedAndDroppedElsewhereStaysFreeOrGoesBack) {
   EXPECT_EQ(state.dragged_wire_id, 0);
 }
 
-TEST_F(EditingTest, PaletteButtonChoosesItsEntryAndKeepsTheCheckMark) {
+TEST_F(EditingTest, PaletteButtonChoosesItsEntryAndTakesTheCheckMark) {
   for (std::size_t i = 1; i <= state.catalogue_names.size(); ++i) state.catalogue_names.at(i) = "电阻";
   state.catalogue_names.at(4) = "箭头";
   for (int tag = 1; tag <= 3; ++tag) state.catalogue_buttons.push_back({tag, tag == 1});
@@ -153,7 +153,11 @@ TEST_F(EditingTest, PaletteButtonChoosesItsEntryAndKeepsTheCheckMark) {
   EXPECT_EQ(state.current_tool, "电阻");
   EXPECT_TRUE(state.catalogue_buttons.at(2).selected);
   EXPECT_FALSE(state.catalogue_buttons.at(3).selected);
+  EXPECT_FALSE(area.select_checked);  // the radios and the palette share one check mark
   EXPECT_EQ(area.arrow_previews.size(), 1u);
+  choose_select_tool(context);
+  EXPECT_TRUE(area.select_checked);
+  EXPECT_FALSE(state.catalogue_buttons.at(2).selected);
 }
 
 TEST_F(EditingTest, MoveTakesTheHoverOffOpenMeterWindowScrewsOnly) {
