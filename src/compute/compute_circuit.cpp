@@ -129,11 +129,16 @@ class Solver {
     measuring_ = facts.resistance_measurement;
   }
 
+  bool probes_lifted() const { return probes_lifted_; }
+
+  // The results of the run; empty when the probes were lifted off a live
+  // network (probes_lifted()), whose solves used wires that are now gone.
   ElementResults run() {
     rebuild_nets();
     bool burnt = true;
     while (burnt) {
       heat_and_solve();
+      if (probes_lifted_) return {};
       burnt = burn_out_lamps();
     }
     OneBased<ComponentRecord>& components = state_.experiment_components;
@@ -161,7 +166,10 @@ class Solver {
     ElementResults ohmmeter_results;
     // A live network takes the probes off the circuit once; the measurement
     // is then over for the rest of the run.
-    if (solve_ohmmeter(state_, main_nets_, ohmmeter_results) == OhmmeterOutcome::Live) measuring_ = false;
+    if (solve_ohmmeter(state_, main_nets_, ohmmeter_results) == OhmmeterOutcome::Live) {
+      measuring_ = false;
+      probes_lifted_ = true;
+    }
     append_results(results_, ohmmeter_results);
   }
 
@@ -221,6 +229,7 @@ class Solver {
   GlobalState& state_;
   const RunFacts& facts_;
   bool measuring_ = false;
+  bool probes_lifted_ = false;
   NetList main_nets_;
   NetList ammeter_nets_;
   ElementResults results_;
@@ -249,7 +258,13 @@ ElementResults solve_experiment(GlobalState& state) {
     if (facts.flask_present) switch_off_flasks(state.experiment_components);
     return {};
   }
-  return Solver(state, facts).run();
+  Solver solver(state, facts);
+  ElementResults results = solver.run();
+  // The probe wires are gone, and with them any path that ran through a
+  // probe's tip: the experiment is computed once more as it now stands. No
+  // wire touches a probe any longer, so this happens at most once.
+  if (solver.probes_lifted()) return solve_experiment(state);
+  return results;
 }
 
 void compute_circuit(GlobalState& state, ComputeObserver& observer) {

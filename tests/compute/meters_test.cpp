@@ -138,6 +138,28 @@ TEST(Ohmmeter, LiveNetworkWithForwardDiodeDoesNotMeasureAgain) {
   EXPECT_NEAR(find_result(results, "电灯1")->current, 0.6, 1e-12);
 }
 
+TEST(Ohmmeter, LiveNetworkIsSolvedWithoutTheLiftedProbeWires) {
+  // The source reaches the lamp only through the "∧" probe's tip. Once the
+  // probes are lifted that path is gone: the lamp must not stay lit, and a
+  // second run must find the same.
+  Experiment e = multimeter_on(6);
+  e.add("电源");
+  e.add("电灯");
+  e.wire("电源1∧", "多用表1∧");
+  e.wire("多用表1∧", "电灯1∧");
+  e.wire("电灯1∨", "电源1∨");
+  e.wire("多用表1∨", "电灯1∨");
+  const int y = e.named("多用表1").red_probe_y;
+  for (int run = 1; run <= 2; ++run) {
+    EXPECT_TRUE(e.solve().empty()) << run;  // the source is wired at one end only
+    EXPECT_EQ(e.state.circuit_message, "提示：电源没有形成回路。") << run;
+    EXPECT_EQ(e.state.experiment_wires.size(), 1u) << run;
+    EXPECT_EQ(e.named("电灯1").word4, 0) << run;
+    EXPECT_EQ(e.named("电灯1").in_circuit, 0) << run;
+    EXPECT_EQ(e.named("多用表1").red_probe_y, y - 25) << run;
+  }
+}
+
 TEST(NetworkContainsSource, LooksThroughNestedPseudoComponents) {
   Experiment e;
   e.add("电源");
