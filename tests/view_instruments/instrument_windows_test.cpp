@@ -254,8 +254,7 @@ TEST_F(InstrumentWindows, ResistanceBoxKnobDragSetsTheBoxAndRecomputes) {
   release(canvas, 165, 238 - 45);
   EXPECT_DOUBLE_EQ(component(box).resistance, 15.1);
 
-  // A value the knobs cannot show opens clamped, not as its last digits; the
-  // status bar still tells the box's value.
+  // A value the knobs cannot show opens clamped, not as its last digits.
   close_resistance_box_window(state);
   EXPECT_EQ(state.resistance_box_window_open, 0);
   EXPECT_EQ(state.resistance_box_name, "");
@@ -263,9 +262,6 @@ TEST_F(InstrumentWindows, ResistanceBoxKnobDragSetsTheBoxAndRecomputes) {
   state.resistance_box_name = component(box).name;
   open_resistance_box_window(state);
   EXPECT_EQ(state.resistance_knob_digits, (std::array<int, 5>{9, 9, 9, 9, 9}));
-  status = resistance_box_window()->findChild<QLabel*>(QStringLiteral("电阻箱状态条"));
-  ASSERT_NE(status, nullptr);
-  EXPECT_EQ(status->text().toStdString(), "当前阻值为：12345.67Ω， 把旋钮数字拖转到另一位置可改变电阻值。");
 }
 
 }  // namespace

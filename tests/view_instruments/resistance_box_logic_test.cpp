@@ -18,19 +18,17 @@ Point on_units_ring(double degrees, double radius = 45) {
           kUnits.y + static_cast<int>(std::lround(radius * std::cos(r)))};
 }
 
-TEST(ResistanceBoxDigits, DigitsOfTheClampedValueWithTheFirstDecimalOnly) {
+TEST(ResistanceBoxDigits, ArithmeticDigitsOfTheClampedRoundedValue) {
   struct Case {
     double value;
     KnobDigits digits;  // tenths, units, tens, hundreds, thousands
     double shown;
   };
   for (const Case& c : {Case{10.0, {0, 0, 1, 0, 0}, 10.0}, Case{0.5, {5, 0, 0, 0, 0}, 0.5},
-                        Case{1e-5, {0, 0, 0, 0, 0}, 1e-5},  // its text "1e-005" is no digit 5
+                        Case{1e-5, {0, 0, 0, 0, 0}, 0.0},  // its text "1e-005" is no digit 5
                         Case{12345.67, {9, 9, 9, 9, 9}, 9999.9}, Case{9999.96, {9, 9, 9, 9, 9}, 9999.9},
-                        // Later decimals are dropped, not rounded.
-                        Case{1234.56, {5, 4, 3, 2, 1}, 1234.56}, Case{3.75, {7, 3, 0, 0, 0}, 3.75},
-                        Case{2.3, {3, 2, 0, 0, 0}, 2.3},  // 2.3 * 10 is just below 23
-                        Case{-3.0, {0, 0, 0, 0, 0}, 0.0}, Case{NAN, {0, 0, 0, 0, 0}, 0.0}}) {
+                        Case{1234.56, {6, 4, 3, 2, 1}, 1234.6}, Case{-3.0, {0, 0, 0, 0, 0}, 0.0},
+                        Case{NAN, {0, 0, 0, 0, 0}, 0.0}}) {
     EXPECT_EQ(resistance_box_digits(c.value), c.digits) << c.value;
     EXPECT_DOUBLE_EQ(resistance_box_value(c.value), c.shown) << c.value;
   }
@@ -38,11 +36,9 @@ TEST(ResistanceBoxDigits, DigitsOfTheClampedValueWithTheFirstDecimalOnly) {
   EXPECT_EQ(resistance_from_digits({3, 0, 0, 0, 0}), 0.3);
 }
 
-TEST(ResistanceBoxDigits, StatusTextShowsTheBoxValueWithAllItsDigits) {
+TEST(ResistanceBoxDigits, StatusTextShowsTheValueTheKnobsMake) {
   EXPECT_EQ(resistance_status_text(10.0), "当前阻值为：10Ω， 把旋钮数字拖转到另一位置可改变电阻值。");
-  EXPECT_EQ(resistance_status_text(12345.67),
-            "当前阻值为：12345.67Ω， 把旋钮数字拖转到另一位置可改变电阻值。");
-  EXPECT_EQ(resistance_status_text(3.75), "当前阻值为：3.75Ω， 把旋钮数字拖转到另一位置可改变电阻值。");
+  EXPECT_EQ(resistance_status_text(12345.67), "当前阻值为：9999.9Ω， 把旋钮数字拖转到另一位置可改变电阻值。");
 }
 
 TEST(ResistanceBoxKnobs, TurnMovesThePressedDigitToTheRelease) {

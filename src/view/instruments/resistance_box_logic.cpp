@@ -76,23 +76,17 @@ int knob_index(std::string_view name) {
 
 double resistance_box_value(double value) {
   if (std::isnan(value) || value < 0.0) return 0.0;
-  return value > kResistanceBoxMaximum ? kResistanceBoxMaximum : value;
+  if (value > kResistanceBoxMaximum) return kResistanceBoxMaximum;
+  return std::round(value * 10.0) / 10.0;
 }
 
 KnobDigits resistance_box_digits(double value) {
-  // The digits are read off the value's text, so that the knobs show the
-  // figures the status bar prints (2.3 shows 3 tenths although 2.3 * 10 is
-  // just below 23) and the figures after the first decimal are dropped.
-  const std::string text = format_real(resistance_box_value(value));
+  long long tenths = std::llround(resistance_box_value(value) * 10.0);
   KnobDigits digits{};
-  if (text.find('e') != std::string::npos) return digits;  // only values below 0.0001 take this form
-  const auto digit_at = [&text](std::size_t i) {
-    return i < text.size() && text[i] >= '0' && text[i] <= '9' ? text[i] - '0' : 0;
-  };
-  const std::size_t point = text.find('.');
-  if (point != std::string::npos) digits[0] = digit_at(point + 1);
-  const std::size_t whole = point != std::string::npos ? point : text.size();
-  for (std::size_t k = 1; k < digits.size() && k <= whole; ++k) digits[k] = digit_at(whole - k);
+  for (int& digit : digits) {
+    digit = static_cast<int>(tenths % 10);
+    tenths /= 10;
+  }
   return digits;
 }
 
@@ -104,8 +98,7 @@ double resistance_from_digits(const KnobDigits& digits) {
 }
 
 std::string resistance_status_text(double value) {
-  // The box's own value with all its figures, even where the knobs cannot show it.
-  return "当前阻值为：" + format_real(std::isfinite(value) ? value : resistance_box_value(value)) +
+  return "当前阻值为：" + format_real(resistance_box_value(value)) +
          "Ω， 把旋钮数字拖转到另一位置可改变电阻值。";
 }
 

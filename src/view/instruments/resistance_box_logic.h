@@ -37,15 +37,15 @@ inline constexpr std::array<ResistanceKnob, 5> kResistanceKnobs{{
 
 using KnobDigits = std::array<int, 5>;
 
-// The value a box's knobs can show: clamped to 0 .. 9999.9 (NaN shows as 0).
+// The value a box can show: clamped to 0 .. 9999.9 and rounded to 0.1 ohm
+// (NaN shows as 0).
 double resistance_box_value(double value);
-// The knobs' digits for a value (the clamped value, above): its last four
-// figures before the point and the first one after it.
+// The knobs' digits for a value (the shown value, above).
 KnobDigits resistance_box_digits(double value);
 // The value the digits make: thousands, hundreds, tens, units and tenths
 // summed in that order.
 double resistance_from_digits(const KnobDigits& digits);
-// The status bar's text for the value, with all its figures.
+// The status bar's text for the value.
 std::string resistance_status_text(double value);
 
 struct KnobSector {
