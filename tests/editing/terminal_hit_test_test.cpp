@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace amp {
 namespace {
 
@@ -27,6 +29,9 @@ struct HitCase {
   int ax, ay;        // anchor relative to the corner
   int post = kPostNone;
 };
+
+// Test names and failures show the case's description, not its bytes.
+void PrintTo(const HitCase& c, std::ostream* os) { *os << c.what; }
 
 class TerminalRows : public ::testing::TestWithParam<HitCase> {};
 
