@@ -68,7 +68,9 @@ QString qt_file_filter(const std::string& filter) {
   for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
     QString patterns = parts[i + 1];
     patterns.replace(';', ' ');
-    entries << parts[i] + " (" + patterns.simplified() + ")";
+    const QString shown = "(" + patterns.simplified() + ")";
+    // A description that already ends in its patterns is not given them twice.
+    entries << (parts[i].endsWith(shown) ? parts[i] : parts[i] + " " + shown);
   }
   return entries.join(";;");
 }

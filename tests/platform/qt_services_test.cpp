@@ -59,7 +59,9 @@ TEST_F(QtServicesTest, Md5IsLowerCaseHex) {
 }
 
 TEST(FileDialogText, FiltersAndDefaultExtension) {
-  EXPECT_EQ(qt_file_filter("实验文件(*.aie)|*.aie").toStdString(), "实验文件(*.aie) (*.aie)");
+  EXPECT_EQ(qt_file_filter("实验文件(*.aie)|*.aie").toStdString(), "实验文件(*.aie)");
+  EXPECT_EQ(qt_file_filter("支持的图象文件(JPG,BMP,GIF)|*.jpg;*.bmp;*.gif").toStdString(),
+            "支持的图象文件(JPG,BMP,GIF) (*.jpg *.bmp *.gif)");
   EXPECT_EQ(qt_file_filter("图片|*.bmp|全部|*.bmp;*.aie").toStdString(), "图片 (*.bmp);;全部 (*.bmp *.aie)");
   EXPECT_EQ(with_default_extension("/tmp/a", "aie"), "/tmp/a.aie");
   EXPECT_EQ(with_default_extension("/tmp/a.bmp", "aie"), "/tmp/a.bmp");
