@@ -1,0 +1,38 @@
+#include "drawboard/symbol_turns.h"
+
+#include "app/app_state.h"
+#include "drawboard/drawboard_window.h"
+#include "drawboard/junction_nodes.h"
+#include "drawboard/symbol_codes.h"
+
+namespace amp {
+
+namespace {
+
+void run_turn_command(AppState& state, int (*operation)(int)) {
+  drawboard_select_tool_reset(state);
+  turn_selected_symbol(state, operation);
+  render_drawboard(state);
+}
+
+}  // namespace
+
+void turn_selected_symbol(GlobalState& state, int (*operation)(int)) {
+  const int i = state.selected_symbol;
+  if (!state.drawing_components.contains_index(i)) return;
+  const auto index = static_cast<std::size_t>(i);
+  detach_symbol_terminals(state, index);
+  ComponentRecord& symbol = state.drawing_components.at(index);
+  symbol.word19 = operation(symbol.word19);
+  symbol.word4 = orientation_code_class(symbol.word19);
+  attach_symbol_terminals(state, index);
+}
+
+void rotate_symbol_counterclockwise(AppState& state) {
+  run_turn_command(state, code_after_counterclockwise_turn);
+}
+void rotate_symbol_clockwise(AppState& state) { run_turn_command(state, code_after_clockwise_turn); }
+void flip_symbol_left_right(AppState& state) { run_turn_command(state, code_after_left_right_flip); }
+void flip_symbol_up_down(AppState& state) { run_turn_command(state, code_after_up_down_flip); }
+
+}  // namespace amp
