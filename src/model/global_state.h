@@ -52,6 +52,10 @@ struct GlobalState {
   OneBased<int> drawing_counters = OneBased<int>(kDrawingCounterCount);
   int drawing_wire_max_number = 0;  // highest wire number given on the board
   int selected_symbol = 0;          // the board's selected symbol, 0 none
+  // Canvas pixel of grid point (0, 0), set by every redraw of the board;
+  // annotations and arrows of the board are held relative to it.
+  int grid_origin_x = 0;
+  int grid_origin_y = 0;
 
   // Fonts and the annotations being typed.
   FontRecord default_annotation_font = default_font();
