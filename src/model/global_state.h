@@ -33,6 +33,18 @@ struct DragSnapshots {
   OneBased<ArrowRecord> arrows;
 };
 
+// How one rheostat or double-throw switch of the last simplified diagram is
+// wired: case 0 at three different nodes (drawn with its third lead), 1 to 6
+// the ways it degenerates into a two- or one-ended element; the variant
+// (cases 2 and 4) and the free end (case 5) pick its symbol.
+struct ThreeTerminalCase {
+  std::string part_name;
+  int case_number = 0;
+  int variant = 0;
+  int free_end = 0;
+  bool operator==(const ThreeTerminalCase&) const = default;
+};
+
 struct GlobalState {
   GlobalState();
 
@@ -181,6 +193,9 @@ struct GlobalState {
   std::string parameter_dialog_kind;
 
   std::string program_folder;
+
+  // The simplified diagram's three-terminal parts, kept for its renderer.
+  OneBased<ThreeTerminalCase> three_terminal_cases;
 };
 
 }  // namespace amp

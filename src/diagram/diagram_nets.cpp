@@ -1,0 +1,134 @@
+#include "diagram/diagram_nets.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "compute/reduction.h"
+#include "model/terminals.h"
+#include "model/text.h"
+
+namespace amp {
+
+std::string replace_all(std::string_view text, std::string_view from, std::string_view to) {
+  std::string result;
+  std::size_t start = 0;
+  for (std::size_t found = text.find(from); !from.empty() && found != std::string_view::npos;
+       found = text.find(from, start)) {
+    result.append(text.substr(start, found - start)).append(to);
+    start = found + from.size();
+  }
+  result.append(text.substr(start));
+  return result;
+}
+
+void build_drawing_node_list(const OneBased<WireRecord>& wires, const OneBased<JunctionNodeRecord>& junctions,
+                             NetList& nets) {
+  OneBased<JunctionNodeRecord> groups = junctions;
+  const auto holds = [](const OneBased<int>& numbers, int number) {
+    return std::find(numbers.begin(), numbers.end(), number) != numbers.end();
+  };
+  for (const WireRecord& wire : wires) {
+    std::vector<std::size_t> on_wire;
+    for (std::size_t i = 1; i <= groups.size(); ++i)
+      if (holds(groups.at(i).starting_wires, wire.number) || holds(groups.at(i).ending_wires, wire.number))
+        on_wire.push_back(i);
+    // Fold the last junction on the wire into the one before it until one is left.
+    while (on_wire.size() >= 2) {
+      const std::size_t b = on_wire.back();
+      JunctionNodeRecord& into = groups.at(on_wire[on_wire.size() - 2]);
+      const JunctionNodeRecord& from = groups.at(b);
+      for (int n : from.starting_wires) into.starting_wires.push_back(n);
+      for (int n : from.ending_wires) into.ending_wires.push_back(n);
+      for (const std::string& text : from.terminals) into.terminals.push_back(text);
+      groups.erase(b);
+      on_wire.pop_back();
+    }
+  }
+  for (const JunctionNodeRecord& group : groups) nets.push_back(group.terminals);
+}
+
+void rename_four_terminal_marks(Net& net) {
+  static constexpr std::array<std::array<std::string_view, 2>, 4> kRenames{
+      {{"左∧", kMarkOpen}, {"左∨", kMarkMiddle}, {"右∧", kMarkMiddle}, {"右∨", kMarkClosed}}};
+  for (std::string& text : net)
+    for (const auto& [from, to] : kRenames) text = replace_all(text, from, to);
+}
+
+void keep_source_connected_nodes(NetList& nets) {
+  TextList names{"电源1"};
+  NetList pending = nets;
+  NetList kept;
+  bool found = true;
+  while (found) {
+    found = false;
+    NetList rest;
+    for (Net& net : pending) {
+      const bool joined = std::any_of(net.begin(), net.end(), [&](const std::string& text) {
+        return list_contains_text(names, component_of_terminal(text)) == 1;
+      });
+      if (!joined) {
+        rest.push_back(std::move(net));
+        continue;
+      }
+      for (const std::string& text : net) {
+        std::string name = component_of_terminal(text);
+        if (!list_contains_text(names, name)) names.push_back(std::move(name));
+      }
+      kept.push_back(std::move(net));
+      found = true;
+    }
+    pending = std::move(rest);
+  }
+  nets = std::move(kept);
+}
+
+void collect_three_terminal_parts(const NetList& nets, TextList& names) {
+  for (const Net& net : nets)
+    for (const std::string& text : net) {
+      if (!is_junction_terminal(text)) continue;
+      std::string name = component_of_terminal(text);
+      if (!list_contains_text(names, name)) names.push_back(std::move(name));
+    }
+}
+
+std::string swap_end_mark(std::string_view text) {
+  const std::string last = last_char(text);
+  if (last == kMarkOpen) return drop_last_char(text) + std::string(kMarkClosed);
+  if (last == kMarkClosed) return drop_last_char(text) + std::string(kMarkOpen);
+  return std::string(text);
+}
+
+void swap_end_marks_in_list(TextList& texts) {
+  for (std::string& text : texts) text = swap_end_mark(text);
+}
+
+int node_has_three_terminal_mark(const Net& net, std::string_view name) {
+  for (const std::string& text : net)
+    for (std::string_view mark : {kMarkMiddle, kMarkOpen, kMarkClosed})
+      if (text.size() == name.size() + mark.size() && text.starts_with(name) && text.ends_with(mark))
+        return 1;
+  return 0;
+}
+
+std::string third_terminal_of_node(std::string_view a, std::string_view b, const Net& net) {
+  if (!list_contains_text(net, a) || !list_contains_text(net, b)) return {};
+  std::string third;
+  for (const std::string& text : net)
+    if (!text.empty() && text != a && text != b) third = text;
+  return third;
+}
+
+int has_lone_pseudo_source_terminal(const NetList& nets) {
+  for (const Net& net : nets)
+    if (net.size() == 1 && (net.at(1) == kPseudoSourceUp || net.at(1) == kPseudoSourceDown)) return 1;
+  return 0;
+}
+
+int nodes_join(const NetList& nets, std::string_view a, std::string_view b) {
+  for (const Net& net : nets)
+    if (list_contains_text(net, a) && list_contains_text(net, b)) return 1;
+  return 0;
+}
+
+}  // namespace amp

@@ -1,0 +1,158 @@
+#include "diagram/diagram_nets.h"
+
+#include <gtest/gtest.h>
+
+#include "diagram/diagram_registry.h"
+#include "diagram/three_terminal_cases.h"
+#include "model/text.h"
+
+namespace amp {
+namespace {
+
+JunctionNodeRecord junction(OneBased<int> starting, OneBased<int> ending, TextList terminals) {
+  JunctionNodeRecord record;
+  record.starting_wires = std::move(starting);
+  record.ending_wires = std::move(ending);
+  record.terminals = std::move(terminals);
+  return record;
+}
+
+WireRecord drawing_wire(int number) {
+  WireRecord wire;
+  wire.number = number;
+  return wire;
+}
+
+TEST(DiagramNets, DrawingJunctionsOnOneWireCollapseIntoTheFirst) {
+  const OneBased<JunctionNodeRecord> junctions{junction({1}, {}, {"电阻1∧"}), junction({}, {1}, {"电灯1∨"}),
+                                               junction({2}, {1}, {"电源1∧"}), junction({}, {2}, {"开关1∨"}),
+                                               junction({}, {}, {})};
+  NetList nets;
+  build_drawing_node_list({drawing_wire(1), drawing_wire(2)}, junctions, nets);
+  EXPECT_EQ(nets, (NetList{{"电阻1∧", "电灯1∨", "电源1∧", "开关1∨"}, {}}));
+}
+
+TEST(DiagramNets, FourHalfMarksBecomeThree) {
+  Net net{"变阻器1左∧", "变阻器1左∨", "变阻器1右∧", "变阻器1右∨", "左∧左∧1左∧", "电阻1∧"};
+  rename_four_terminal_marks(net);
+  EXPECT_EQ(net, (Net{"变阻器1○", "变阻器1◎", "变阻器1◎", "变阻器1●", "○○1○", "电阻1∧"}));
+}
+
+TEST(DiagramNets, OnlyTheSourceNetworkIsKept) {
+  NetList nets{{"电阻1∧", "电阻2∧"}, {"电灯1∨", "电源1∨"}, {"电灯1∧", "电阻1∨"}, {"电阻3∧", "电阻3∨"}};
+  keep_source_connected_nodes(nets);
+  EXPECT_EQ(nets, (NetList{{"电灯1∨", "电源1∨"}, {"电灯1∧", "电阻1∨"}, {"电阻1∧", "电阻2∧"}}));
+  NetList unrelated{{"电阻1∧", "电阻2∧"}};
+  keep_source_connected_nodes(unrelated);
+  EXPECT_TRUE(unrelated.empty());
+}
+
+TEST(DiagramNets, NodeTests) {
+  TextList parts;
+  collect_three_terminal_parts({{"变阻器1○", "电阻1∧"}, {"变阻器1◎", "双掷开关1●"}, {"变阻器1●"}}, parts);
+  EXPECT_EQ(parts, (TextList{"变阻器1", "双掷开关1"}));
+  EXPECT_EQ(swap_end_mark("变阻器1○"), "变阻器1●");
+  EXPECT_EQ(swap_end_mark("变阻器1●"), "变阻器1○");
+  EXPECT_EQ(swap_end_mark("变阻器1◎"), "变阻器1◎");
+  EXPECT_EQ(node_has_three_terminal_mark({"电阻1∧", "变阻器1●"}, "变阻器1"), 1);
+  EXPECT_EQ(node_has_three_terminal_mark({"变阻器12●"}, "变阻器1"), 0);
+  EXPECT_EQ(third_terminal_of_node("A∧", "B∨", {"A∧", "C∧", "B∨", "D∨"}), "D∨");
+  EXPECT_EQ(third_terminal_of_node("A∧", "B∨", {"A∧", "C∧", "D∨"}), "");
+  EXPECT_EQ(has_lone_pseudo_source_terminal({{"拟电源1∧", "拟电源1∨"}}), 0);
+  EXPECT_EQ(has_lone_pseudo_source_terminal({{"电阻1∧"}, {"拟电源1∨"}}), 1);
+}
+
+// One row per wiring of a rheostat's three terminals (P = 变阻器1).
+struct CaseExample {
+  NetList nets;
+  int case_number, variant, free_end;
+  NetList rewritten;
+};
+
+TEST(ThreeTerminalCases, EveryWiringGetsItsCaseAndRewrite) {
+  const CaseExample examples[] = {
+      {{{"变阻器1○", "a∧"}, {"变阻器1◎", "b∧"}, {"变阻器1●", "c∧"}},
+       0,
+       0,
+       0,
+       {{"变阻器1○", "a∧"}, {"变阻器1◎", "b∧"}, {"变阻器1●", "c∧"}}},
+      {{{"变阻器1○", "变阻器1◎", "变阻器1●", "a∧"}}, 1, 0, 0, {{"变阻器1∧", "a∧"}}},
+      {{{"变阻器1○", "变阻器1◎", "a∧"}, {"变阻器1●", "b∧"}},
+       2,
+       1,
+       0,
+       {{"变阻器1∧", "a∧"}, {"变阻器1∨", "b∧"}}},
+      {{{"变阻器1○", "a∧"}, {"变阻器1◎", "变阻器1●"}}, 2, 0, 0, {{"变阻器1∨", "a∧"}, {"变阻器1∧"}}},
+      {{{"变阻器1○", "变阻器1●"}, {"变阻器1◎", "a∧"}}, 3, 0, 0, {{"变阻器1∧"}, {"变阻器1∨", "a∧"}}},
+      {{{"变阻器1○", "a∧"}, {"变阻器1●", "b∧"}}, 4, 1, 0, {{"变阻器1∧", "a∧"}, {"变阻器1∨", "b∧"}}},
+      {{{"变阻器1○", "a∧"}}, 4, 1, 0, {{"变阻器1∧", "a∧"}}},
+      {{{"变阻器1●", "a∧"}}, 4, 0, 0, {{"变阻器1∧", "a∧"}}},
+      {{{"变阻器1○", "a∧"}, {"变阻器1◎", "b∧"}}, 5, 0, 1, {{"变阻器1∨", "a∧"}, {"变阻器1∧", "b∧"}}},
+      {{{"变阻器1◎", "a∧"}, {"变阻器1●", "b∧"}}, 5, 0, 0, {{"变阻器1∧", "a∧"}, {"变阻器1∨", "b∧"}}},
+      {{{"双掷开关1◎", "a∧"}}, 6, 0, 0, {{"双掷开关1∧", "a∧"}}},
+  };
+  for (const CaseExample& example : examples) {
+    NetList nets = example.nets;
+    OneBased<ThreeTerminalCase> cases;
+    EXPECT_EQ(classify_three_terminal_parts(nets, cases), example.case_number == 0 ? 1 : 0);
+    ASSERT_EQ(cases.size(), 1u);
+    EXPECT_EQ(cases.at(1).case_number, example.case_number) << example.nets.at(1).at(1);
+    EXPECT_EQ(cases.at(1).variant, example.variant);
+    EXPECT_EQ(cases.at(1).free_end, example.free_end);
+    EXPECT_EQ(nets, example.rewritten) << "case " << example.case_number;
+  }
+  NetList plain{{"电阻1∧", "电源1∧"}};
+  OneBased<ThreeTerminalCase> none;
+  EXPECT_EQ(classify_three_terminal_parts(plain, none), 0);
+  EXPECT_TRUE(none.empty());
+}
+
+TEST(PseudoSource, TakesInTheSwitchAloneAtEitherSourceTerminal) {
+  NetList nets{{"电源1∧", "开关1∨"}, {"开关1∧", "电灯1∧"}, {"电灯1∨", "开关2∧"}, {"开关2∨", "电源1∨"}};
+  PseudoRegistry registry;
+  int counter = 0;
+  make_pseudo_source(nets, registry, counter);
+  EXPECT_EQ(counter, 1);
+  ASSERT_EQ(registry.size(), 1u);
+  EXPECT_EQ(registry.at(1).name, "拟电源1");
+  EXPECT_EQ(registry.at(1).operator_code, "*");
+  EXPECT_EQ(registry.at(1).members, (TextList{"开关1∧", "电源1∧", "开关2∨"}));
+  EXPECT_DOUBLE_EQ(registry.at(1).width_units, 3.0);
+  EXPECT_EQ(nets, (NetList{{}, {"拟电源1∧", "电灯1∧"}, {"电灯1∨", "拟电源1∨"}, {}}));
+}
+
+TEST(PseudoSource, SwitchAcrossTheSourceIsTakenInOnceAndThreeTextNodesTakeNothing) {
+  NetList across{{"电源1∧", "开关1∨"}, {"开关1∧", "电源1∨"}};
+  PseudoRegistry registry;
+  int counter = 0;
+  make_pseudo_source(across, registry, counter);
+  EXPECT_EQ(registry.at(1).members, (TextList{"开关1∧", "电源1∧", ""}));
+  EXPECT_DOUBLE_EQ(registry.at(1).width_units, 2.0);
+  EXPECT_EQ(across, (NetList{{}, {"拟电源1∧", "拟电源1∨"}}));
+
+  NetList three{{"电源1∧", "开关1∨", "电灯1∧"}, {"开关1∧", "电灯1∨", "电源1∨"}};
+  PseudoRegistry second;
+  counter = 0;
+  make_pseudo_source(three, second, counter);
+  EXPECT_EQ(second.at(1).members, (TextList{"", "电源1∧", ""}));
+  EXPECT_DOUBLE_EQ(second.at(1).width_units, 1.0);
+  EXPECT_EQ(three, (NetList{{"拟电源1∧", "开关1∨", "电灯1∧"}, {"开关1∧", "电灯1∨", "拟电源1∨"}}));
+}
+
+TEST(OperatorCodes, AlphabetHoldsEachCodeOnceAsOneCharacter) {
+  const auto codes = operator_codes();
+  EXPECT_EQ(codes.size(), 181u);
+  std::size_t pair_rules = 0;
+  for (std::size_t i = 0; i < codes.size(); ++i) {
+    EXPECT_EQ(char_count(codes[i].code), 1u) << codes[i].code;
+    EXPECT_LE(gbk_size(codes[i].code), 2u);
+    EXPECT_EQ(find_operator_code(codes[i].code), &codes[i]) << "duplicate " << codes[i].code;
+    if (codes[i].producer == "reduce_three_terminal_pairs") ++pair_rules;
+  }
+  EXPECT_EQ(pair_rules, 140u);
+  EXPECT_EQ(find_operator_code("≡")->terminals, CodeTerminals::ThreeTerminal);
+  EXPECT_EQ(find_operator_code("x"), nullptr);
+}
+
+}  // namespace
+}  // namespace amp
