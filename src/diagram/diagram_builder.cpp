@@ -1,0 +1,177 @@
+#include "diagram/diagram_builder.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "compute/bridge_step.h"
+#include "compute/dead_ends.h"
+#include "compute/nets.h"
+#include "compute/parallel_step.h"
+#include "compute/reduction.h"
+#include "compute/series_step.h"
+#include "diagram/arm_absorption.h"
+#include "diagram/dangling_arms.h"
+#include "diagram/dangling_parts.h"
+#include "diagram/diagram_nets.h"
+#include "diagram/diagram_registry.h"
+#include "diagram/free_circuits.h"
+#include "diagram/pairs/three_terminal_pair_rules.h"
+#include "diagram/rules3/three_terminal_part_rules.h"
+#include "diagram/three_terminal_cases.h"
+#include "diagram/three_terminal_group.h"
+
+namespace amp {
+namespace {
+
+constexpr std::string_view kNoSourceMessage = "没有元件与电源相连，与电源相连的电路，程序才画出电路图。";
+constexpr std::string_view kTooLargeMessage = "您设计的电路超出了程序的绘图能力，如有必要请联系软件作者。";
+constexpr std::string_view kBindingPost = "接线柱";
+
+// The marks a terminal text may end with, after its component's name.
+constexpr std::array<std::string_view, 6> kTerminalSuffixes{"∧", "∨", "左∧", "左∨", "右∧", "右∨"};
+
+struct SourceCopy {
+  OneBased<ComponentRecord> components;
+  OneBased<WireRecord> wires;
+  OneBased<JunctionNodeRecord> junctions;
+};
+
+void rename_terminal(std::string& text, const std::string& from, const std::string& to) {
+  if (!text.starts_with(from)) return;
+  const std::string_view suffix = std::string_view(text).substr(from.size());
+  for (std::string_view candidate : kTerminalSuffixes)
+    if (suffix == candidate) {
+      text = to + std::string(suffix);
+      return;
+    }
+}
+
+// The builder names its pseudo-components "拟组件N" and "拟电源N" and looks
+// records up by the number in such names. A component that arrived from a
+// file or the parameter dialog with such a name would be taken for a
+// registry entry, so in the copy it gets its kind's key in front.
+void keep_real_names_apart(SourceCopy& copy) {
+  for (ComponentRecord& component : copy.components) {
+    if (!component.name.starts_with(kPseudoComponentPrefix) && !component.name.starts_with("拟电源"))
+      continue;
+    const std::string from = component.name;
+    const std::string key = component.type_key.starts_with("拟") || component.type_key.empty()
+                                ? std::string("元件")
+                                : component.type_key;
+    component.name = key + from;
+    for (WireRecord& wire : copy.wires) {
+      rename_terminal(wire.end_a, from, component.name);
+      rename_terminal(wire.end_b, from, component.name);
+    }
+    for (JunctionNodeRecord& junction : copy.junctions)
+      for (std::string& text : junction.terminals) rename_terminal(text, from, component.name);
+  }
+}
+
+void drop_binding_posts(NetList& nets) {
+  NetList kept;
+  for (const Net& net : nets) {
+    Net rebuilt;
+    for (const std::string& text : net)
+      if (text.find(kBindingPost) == std::string::npos) rebuilt.push_back(text);
+    if (!rebuilt.empty()) kept.push_back(std::move(rebuilt));
+  }
+  nets = std::move(kept);
+}
+
+NetList prepare_nets(SourceCopy& copy, int source, OneBased<ThreeTerminalCase>& cases) {
+  NetList nets;
+  if (source == 1)
+    group_wire_nets(copy.wires, nets);
+  else
+    build_drawing_node_list(copy.wires, copy.junctions, nets);
+  for (Net& net : nets) rename_four_terminal_marks(net);
+  merge_nets(nets);
+  if (source == 1) drop_binding_posts(nets);
+  keep_source_connected_nodes(nets);
+  cases.clear();
+  classify_three_terminal_parts(nets, cases);
+  return nets;
+}
+
+using Pass = int (*)(NetList&, PseudoRegistry&, int&);
+
+int series_pass(NetList& nets, PseudoRegistry& registry, int& counter) {
+  return merge_series(nets, kModeDiagram, 0, {}, registry, counter);
+}
+int parallel_pass(NetList& nets, PseudoRegistry& registry, int& counter) {
+  return merge_parallel(nets, kModeDiagram, 0, {}, registry, counter);
+}
+int bridge_pass(NetList& nets, PseudoRegistry& registry, int& counter) {
+  return merge_bridge(nets, kModeDiagram, {}, registry, counter);
+}
+
+// Every cycle runs all of these, in order, whatever each returns.
+constexpr std::array<Pass, 9> kEveryCycle{
+    series_pass,
+    parallel_pass,
+    reduce_three_terminal_group,
+    reduce_three_terminal_part,
+    reduce_three_terminal_pairs,
+    reduce_self_looped_part,
+    reduce_dangling_parts,
+    reduce_dangling_arms,
+    extend_dangling_arm_records,
+};
+
+}  // namespace
+
+void reduce_diagram_nets(NetList& nets, PseudoRegistry& registry, int& counter,
+                         OneBased<FreeCircuit>& free_circuits) {
+  // Free circuits, arm absorption and bridges only when everything before
+  // them in the cycle found nothing, each in turn.
+  const std::array<Pass, 2> last_resorts{absorb_arm_into_three_terminal_part, bridge_pass};
+  int changed = 1;
+  while (changed) {
+    changed = 0;
+    for (Pass pass : kEveryCycle)
+      if (pass(nets, registry, counter)) changed = 1;
+    if (!changed && prune_dead_ends(nets, kModeDiagram, registry, &free_circuits)) changed = 1;
+    for (Pass pass : last_resorts)
+      if (!changed && pass(nets, registry, counter)) changed = 1;
+  }
+}
+
+int build_diagram_tree(GlobalState& state, Services& services, int source, DiagramBuild& build) {
+  SourceCopy copy;
+  if (source == 1) {
+    copy.components = state.experiment_components;
+    copy.wires = state.experiment_wires;
+  } else if (source == 2) {
+    copy.components = state.drawing_components;
+    copy.wires = state.drawing_wires;
+    copy.junctions = state.drawing_junction_nodes;
+  }
+  const bool has_source = std::any_of(copy.components.begin(), copy.components.end(),
+                                      [](const ComponentRecord& c) { return c.type_key == "电源"; });
+  if (!has_source) {
+    services.message_box(std::string(kNoSourceMessage), "提示：", MessageButtons::Ok,
+                         MessageIcon::Information);
+    return 1;
+  }
+  keep_real_names_apart(copy);
+  build = DiagramBuild{};
+  build.prepared = prepare_nets(copy, source, state.three_terminal_cases);
+  NetList working = build.prepared;
+  int counter = 0;
+  make_pseudo_source(working, build.registry, counter);
+  OneBased<FreeCircuit> found;
+  reduce_diagram_nets(working, build.registry, counter, found);
+  if (working.size() > 2) {
+    services.message_box(std::string(kTooLargeMessage), "提示", MessageButtons::Ok, MessageIcon::Information);
+    return 1;
+  }
+  build.reduced = std::move(working);
+  build.components = std::move(copy.components);
+  reverse_list(found, build.free_list);
+  resolve_free_circuits(build.free_list, build.prepared, build.registry, build.markers);
+  return 0;
+}
+
+}  // namespace amp

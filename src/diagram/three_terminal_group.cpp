@@ -1,0 +1,145 @@
+#include "diagram/three_terminal_group.h"
+
+#include <array>
+#include <string>
+
+#include "compute/net_substitution.h"
+#include "compute/reduction.h"
+#include "diagram/diagram_nets.h"
+#include "diagram/diagram_registry.h"
+
+namespace amp {
+namespace {
+
+struct Pairing {
+  bool parallel = false;
+  bool crossed = false;
+};
+
+Pairing pair_up(const NetList& nets, const std::string& p, const std::string& r) {
+  const auto join = [&](std::string_view mp, std::string_view mr) {
+    return nodes_join(nets, p + std::string(mp), r + std::string(mr)) == 1;
+  };
+  const bool straight = join(kMarkOpen, kMarkOpen);
+  const bool parallel =
+      join(kMarkMiddle, kMarkMiddle) && ((straight && join(kMarkClosed, kMarkClosed)) ||
+                                         (join(kMarkOpen, kMarkClosed) && join(kMarkClosed, kMarkOpen)));
+  return {parallel, !straight};
+}
+
+bool is_group(const std::string& part) { return part.find(kPseudoComponentPrefix) != std::string::npos; }
+
+void build_group(NetList& nets, PseudoRegistry& registry, int& counter, const std::string& p,
+                 const std::string& r, bool crossed, TextList& groups) {
+  PseudoComponentRecord* group_p = is_group(p) ? registry_entry(registry, p) : nullptr;
+  PseudoComponentRecord* group_r = is_group(r) ? registry_entry(registry, r) : nullptr;
+  if (group_r && crossed) swap_end_marks_in_list(group_r->members);
+  TextList members;
+  double width = 2.5;
+  double height = 2.25;
+  if (group_p) {
+    members = group_p->members;
+    width = group_p->width_units + 1.0;
+    height = group_p->height_units + 1.0;
+  } else {
+    members.push_back(p + std::string(kMarkOpen));
+  }
+  if (group_r) {
+    for (const std::string& member : group_r->members) members.push_back(member);
+    width = group_p ? width - 1.0 + group_r->width_units - 0.5 : group_r->width_units + 1.0;
+    height = group_p ? height - 1.0 + group_r->height_units - 0.25 : group_r->height_units + 1.0;
+  } else {
+    members.push_back(r + std::string(crossed ? kMarkClosed : kMarkOpen));
+  }
+  const std::string k =
+      append_diagram_record(registry, counter, "≡", std::move(members), {""}, width, height);
+  groups.push_back(k);
+  for (Net& net : nets) {
+    substitute_in_nets(net, p + "○", k + "○", p + "◎", k + "◎", p + "●", k + "●");
+    substitute_in_nets(net, r + "○", "", r + "◎", "", r + "●", "");
+  }
+}
+
+// A group end alone in its node: the last node holding it has only it.
+struct GroupEnd {
+  std::string text;
+  Net* node = nullptr;
+  bool alone = false;
+};
+
+GroupEnd find_end(NetList& nets, const std::string& text) {
+  GroupEnd end{text};
+  for (Net& net : nets)
+    if (list_contains_text(net, text)) end.node = &net;
+  end.alone = end.node && end.node->size() == 1;
+  return end;
+}
+
+// What a group with lone ends becomes: by the lone ends (◎, ○, ● as bits
+// 1, 2, 4), its code, side, whether it grows, and the new ends of its
+// terminals ("" where the end is emptied or untouched).
+struct LoneEndRow {
+  int alone;
+  std::string_view code;
+  std::string_view side;
+  bool grows;
+  std::array<std::string_view, 3> renames;  // for ◎, ○, ●
+};
+
+constexpr std::array<LoneEndRow, 6> kLoneEndRows{{
+    {1, "\\", "左", false, {"", "∧", "∨"}},
+    {2, "/", "左", true, {"∧", "", "∨"}},
+    {4, "/", "右", true, {"∧", "∨", ""}},
+    {3, "∴", "右", false, {"", "", "∧"}},
+    {5, "∴", "左", false, {"", "∧", ""}},
+    {6, "∵", "左", true, {"∧", "", ""}},
+}};
+
+void settle_lone_ends(NetList& nets, PseudoRegistry& registry, const std::string& k) {
+  std::array<GroupEnd, 3> ends{find_end(nets, k + "◎"), find_end(nets, k + "○"), find_end(nets, k + "●")};
+  int alone = 0;
+  for (std::size_t i = 0; i < 3; ++i)
+    if (ends[i].alone) alone |= 1 << i;
+  PseudoComponentRecord* entry = registry_entry(registry, k);
+  if (!entry) return;
+  for (const LoneEndRow& row : kLoneEndRows) {
+    if (row.alone != alone) continue;
+    entry->operator_code = std::string(row.code);
+    entry->sides = {std::string(row.side)};
+    if (row.grows) {
+      entry->width_units += 0.25;
+      entry->height_units += 0.125;
+    }
+    for (std::size_t i = 0; i < 3; ++i) {
+      if (!ends[i].node) continue;
+      if (ends[i].alone)
+        substitute_in_nets(*ends[i].node, ends[i].text, "");
+      else if (!row.renames[i].empty())
+        substitute_in_nets(*ends[i].node, ends[i].text, k + std::string(row.renames[i]));
+    }
+    return;
+  }
+}
+
+}  // namespace
+
+int reduce_three_terminal_group(NetList& nets, PseudoRegistry& registry, int& counter) {
+  TextList groups;
+  bool built = true;
+  while (built) {
+    built = false;
+    TextList parts;
+    collect_three_terminal_parts(nets, parts);
+    for (std::size_t i = 1; i <= parts.size() && !built; ++i)
+      for (std::size_t j = i + 1; j <= parts.size() && !built; ++j) {
+        const Pairing pairing = pair_up(nets, parts.at(i), parts.at(j));
+        if (!pairing.parallel) continue;
+        build_group(nets, registry, counter, parts.at(i), parts.at(j), pairing.crossed, groups);
+        built = true;
+      }
+  }
+  for (const std::string& k : groups) settle_lone_ends(nets, registry, k);
+  return groups.empty() ? 0 : 1;
+}
+
+}  // namespace amp

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "diagram/arm_absorption.h"
+#include "diagram/dangling_arms.h"
+#include "diagram/dangling_parts.h"
+#include "diagram/three_terminal_group.h"
+
+namespace amp {
+namespace {
+
+// A registry holding the pseudo source, as every pass finds it.
+struct PassFixture {
+  PseudoRegistry registry{{"拟电源1", "*", {"", "电源1∧", ""}, {}, 0.0, 1.0, 1.0}};
+  int counter = 1;
+  const PseudoComponentRecord& last() const { return registry.back(); }
+};
+
+TEST(SelfLoopAndDangling, SelfLoopedElementDanglesAndDanglingPartsFold) {
+  PassFixture f;
+  NetList nets{{"电阻1∧", "电阻1∨"}, {"拟电源1∧", "拟电源1∨"}};
+  EXPECT_EQ(reduce_self_looped_part(nets, f.registry, f.counter), 1);
+  EXPECT_EQ(f.last().operator_code, "@");
+  EXPECT_DOUBLE_EQ(f.last().width_units, 1.25);
+  EXPECT_EQ(nets.at(1), (Net{"拟组件2∧"}));
+  EXPECT_EQ(far_end_state(nets, "拟组件2∧"), 1);
+
+  // Three members of widths 1, 2, 1: width 2.25, height 3.
+  f.registry.push_back({"拟组件3", "-", {"a∧", "b∧"}, {""}, 0.0, 2.0, 1.0});
+  f.counter = 3;
+  NetList node{{"拟电源1∧", "电阻2∧", "拟组件3∧", "电阻4∧", "x∧"}, {"x∨", "拟电源1∨"}, {"电阻2∨"}};
+  EXPECT_EQ(reduce_dangling_parts(node, f.registry, f.counter), 1);
+  EXPECT_EQ(f.last().operator_code, "&");
+  EXPECT_EQ(f.last().members, (TextList{"电阻2∧", "拟组件3∧", "电阻4∧"}));
+  EXPECT_DOUBLE_EQ(f.last().width_units, 2.25);
+  EXPECT_DOUBLE_EQ(f.last().height_units, 3.0);
+  EXPECT_EQ(node, (NetList{{"拟电源1∧", "拟组件4∧", "x∧"}, {"x∨", "拟电源1∨"}, {}}));
+  NetList two{{"电阻1∧", "电阻2∧"}};
+  EXPECT_EQ(reduce_dangling_parts(two, f.registry, f.counter), 0);
+}
+
+TEST(DanglingArms, ArmsOnTheSliderAndOnOneEnd) {
+  PassFixture f;
+  NetList slider{{"变阻器1○", "拟电源1∧"}, {"变阻器1●", "拟电源1∨"}, {"变阻器1◎", "电阻1∧"}, {"电阻1∨"}};
+  EXPECT_EQ(reduce_dangling_arms(slider, f.registry, f.counter), 1);
+  EXPECT_EQ(f.last().operator_code, "$");
+  EXPECT_EQ(f.last().members, (TextList{"变阻器1○", "电阻1∧"}));
+  EXPECT_DOUBLE_EQ(f.last().width_units, 2.75);
+  EXPECT_DOUBLE_EQ(f.last().height_units, 2.0);
+  EXPECT_EQ(slider, (NetList{{"拟组件2∧", "拟电源1∧"}, {"拟组件2∨", "拟电源1∨"}, {}, {}}));
+
+  // A later arm at the "∨" end turns the "$" into a "~" of the same name.
+  slider.at(2) = {"拟组件2∨", "电阻2∧"};
+  slider.at(3) = {"电阻2∨"};
+  EXPECT_EQ(extend_dangling_arm_records(slider, f.registry, f.counter), 1);
+  EXPECT_EQ(f.registry.size(), 2u);
+  EXPECT_EQ(f.last().operator_code, "~");
+  EXPECT_DOUBLE_EQ(f.last().width_units, 2.0);
+
+  PassFixture g;
+  NetList both{{"变阻器1◎", "拟电源1∧"}, {"变阻器1○", "电阻1∧"}, {"电阻1∨"}, {"变阻器1●", "电阻2∧"}};
+  EXPECT_EQ(reduce_dangling_arms(both, g.registry, g.counter), 1);
+  EXPECT_EQ(g.last().operator_code, "^");
+  EXPECT_DOUBLE_EQ(g.last().width_units, 2.5);
+  EXPECT_DOUBLE_EQ(g.last().height_units, 2.125);
+  EXPECT_EQ(both, (NetList{{"拟组件2∧", "拟电源1∧"}, {}, {}, {}}));
+
+  EXPECT_DOUBLE_EQ(max_of_five_reals(1.0, 1.00000005), 1.0);
+  EXPECT_DOUBLE_EQ(max_of_five_reals(1.0, 1.2), 1.2);
+  EXPECT_DOUBLE_EQ(max_of_five_reals(-2.0, -3.0), 0.0);
+}
+
+TEST(ThreeTerminalGroup, ParallelRheostatsGroupAndGroupsMerge) {
+  PassFixture f;
+  NetList nets{{"拟电源1∧", "变阻器1○", "变阻器2●", "变阻器3○"},
+               {"拟电源1∨", "变阻器1●", "变阻器2○", "变阻器3●"},
+               {"变阻器1◎", "变阻器2◎", "变阻器3◎", "电阻1∧"},
+               {"电阻1∨", "x∧"}};
+  EXPECT_EQ(reduce_three_terminal_group(nets, f.registry, f.counter), 1);
+  ASSERT_EQ(f.registry.size(), 3u);
+  EXPECT_EQ(f.registry.at(2).members, (TextList{"变阻器1○", "变阻器2●"}));  // crossed
+  EXPECT_EQ(f.last().operator_code, "≡");
+  EXPECT_EQ(f.last().members, (TextList{"变阻器1○", "变阻器2●", "变阻器3○"}));
+  EXPECT_DOUBLE_EQ(f.last().width_units, 3.5);
+  EXPECT_DOUBLE_EQ(f.last().height_units, 3.25);
+  EXPECT_EQ(nets.at(3), (Net{"拟组件3◎", "电阻1∧"}));
+
+  // A group whose slider node holds nothing else becomes "\".
+  PassFixture g;
+  NetList lone{
+      {"拟电源1∧", "变阻器1○", "变阻器2○"}, {"拟电源1∨", "变阻器1●", "变阻器2●"}, {"变阻器1◎", "变阻器2◎"}};
+  EXPECT_EQ(reduce_three_terminal_group(lone, g.registry, g.counter), 1);
+  EXPECT_EQ(g.last().operator_code, "\\");
+  EXPECT_DOUBLE_EQ(g.last().width_units, 2.5);
+  EXPECT_EQ(lone, (NetList{{"拟电源1∧", "拟组件2∧"}, {"拟电源1∨", "拟组件2∨"}, {}}));
+}
+
+TEST(ArmAbsorption, ElementsAcrossTerminalPairsFoldIntoThePart) {
+  PassFixture f;
+  NetList nets{{"拟电源1∧", "变阻器1○", "电阻1∧", "电阻2∧"},
+               {"拟电源1∨", "变阻器1●", "电阻1∨", "电阻3∧"},
+               {"变阻器1◎", "电阻2∨", "电阻3∨", "x∧"}};
+  EXPECT_EQ(absorb_arm_into_three_terminal_part(nets, f.registry, f.counter), 1);
+  EXPECT_EQ(f.last().operator_code, "╂");
+  EXPECT_EQ(f.last().members, (TextList{"变阻器1○", "电阻1∧", "电阻2∧", "电阻3∨"}));
+  EXPECT_DOUBLE_EQ(f.last().width_units, 3.5);
+  EXPECT_DOUBLE_EQ(f.last().height_units, 3.375);
+  EXPECT_EQ(nets, (NetList{{"拟电源1∧", "拟组件2○"}, {"拟电源1∨", "拟组件2●"}, {"拟组件2◎", "x∧"}}));
+  NetList none{{"电阻1∧", "电阻2∧"}};
+  EXPECT_EQ(absorb_arm_into_three_terminal_part(none, f.registry, f.counter), 0);
+}
+
+}  // namespace
+}  // namespace amp
