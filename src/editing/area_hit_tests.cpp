@@ -2,10 +2,9 @@
 
 #include <array>
 #include <climits>
-#include <cmath>
 #include <string_view>
 
-#include "model/numbers.h"
+#include "model/arrow_hit.h"
 
 namespace amp {
 
@@ -50,24 +49,6 @@ constexpr auto kPictureBoxes = std::to_array<PictureBox>({
     {"电热烧瓶", INT_MIN, INT_MAX, 120, 0, 416},
 });
 
-int trunc_int(double v) { return saturate_to_int(std::trunc(v)); }
-
-bool arrow_hit(const ArrowRecord& a, int x, int y) {
-  const double dx = a.dx, dy = a.dy;
-  const int length = trunc_int(std::sqrt(dx * dx + dy * dy));
-  int n = saturate_to_int(floor_rule(length / 7.0)) - 1;
-  if (n < 0) n = 0;
-  auto near = [&](double px, double py) {
-    const long long ex = trunc_int(x - px), ey = trunc_int(y - py);
-    return ex * ex + ey * ey <= 100;
-  };
-  if (near(a.start_x, a.start_y) || near(a.start_x + dx, a.start_y + dy)) return true;
-  for (int j = 1; j <= n; ++j) {
-    if (near(trunc_int(a.start_x + (dx / n) * j), trunc_int(a.start_y + (dy / n) * j))) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 bool hit_test_component(const GlobalState& state, std::size_t i, int x, int y) {
@@ -82,7 +63,7 @@ bool hit_test_component(const GlobalState& state, std::size_t i, int x, int y) {
 
 int hit_test_arrow(const GlobalState& state, int x, int y) {
   for (std::size_t i = 1; i <= state.experiment_arrows.size(); ++i) {
-    if (arrow_hit(state.experiment_arrows.at(i), x, y)) return static_cast<int>(i);
+    if (arrow_passes_near(state.experiment_arrows.at(i), 0, 0, x, y)) return static_cast<int>(i);
   }
   return 0;
 }
