@@ -6,6 +6,7 @@
 #include "app/app_state.h"
 #include "assets/bell_sound.h"
 #include "assets/catalogue_icons.h"
+#include "assets/drawboard_symbols.h"
 #include "assets/instrument_art.h"
 #include "assets/picture_tables.h"
 #include "assets/probe_leads.h"
@@ -85,6 +86,7 @@ void load_picture_sets(AppState& state) {
   state.red_lead_point_count = static_cast<int>(state.red_lead_offsets.size() / 2);
   state.black_lead_point_count = static_cast<int>(state.black_lead_offsets.size() / 2);
   state.bell_sound = bell_wave_bytes();
+  state.drawing_symbol_pictures = paint_drawboard_symbols();
 }
 
 void build_component_catalogue(AppState& state) {

@@ -126,6 +126,10 @@ Point terminal_point(int column, int row, TerminalSide side) {
   return {add(column, offset.x), add(row, offset.y)};
 }
 
+bool code_has_terminal(int code, TerminalSide side) {
+  return !code_row(code).marks[static_cast<std::size_t>(side)].empty();
+}
+
 int orientation_code_class(int code) { return code_row(code).state; }
 int code_after_counterclockwise_turn(int code) { return code_row(code).counterclockwise; }
 int code_after_clockwise_turn(int code) { return code_row(code).clockwise; }

@@ -21,6 +21,9 @@ using SymbolTerminals = std::array<std::string, kTerminalSideCount>;
 // The grid point of one side of the square whose top-left grid point is (c, r).
 Point terminal_point(int column, int row, TerminalSide side);
 
+// Whether a code has a terminal on that side of its square.
+bool code_has_terminal(int code, TerminalSide side);
+
 // Contact state of a code: 1 closed switch / blade on "左∧", 3 blade on "右∨", else 0.
 int orientation_code_class(int code);
 // The code after each operation; 0 for a code outside 1 to 64.

@@ -68,6 +68,32 @@ struct GlobalState {
   // annotations and arrows of the board are held relative to it.
   int grid_origin_x = 0;
   int grid_origin_y = 0;
+  // The board's grid: margin and cell size are fixed when its window is
+  // created; the counts (always even) are recomputed at every redraw.
+  int grid_margin = 20;
+  int grid_cell_width = 30;
+  int grid_cell_height = 30;
+  int grid_columns = 0;
+  int grid_rows = 0;
+  int grid_visible = 1;  // 1: the dotted grid is drawn
+  // Board gestures as its redraw shows them: the offset of a pan, the item
+  // dragged (drawn at drawing_drag_x/y instead of its place) and the arrow
+  // being drawn (canvas pixels).
+  int drawing_pan_x = 0;
+  int drawing_pan_y = 0;
+  int symbol_dragging = 0;
+  int annotation_dragging = 0;
+  int dragged_annotation = 0;
+  int arrow_dragging = 0;
+  int dragged_arrow = 0;
+  int drawing_drag_x = 0;
+  int drawing_drag_y = 0;
+  int drawing_arrow_active = 0;
+  int drawing_press_x = 0;
+  int drawing_press_y = 0;
+  int drawing_arrow_end_x = 0;
+  int drawing_arrow_end_y = 0;
+  int drawing_colour = 0;  // colour picked from the board's colour bar
 
   // Fonts and the annotations being typed.
   FontRecord default_annotation_font = default_font();

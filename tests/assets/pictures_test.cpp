@@ -47,6 +47,7 @@ const TableRow kTables[] = {
     {"thermometer_pictures", &AppState::thermometer_pictures, 7, {1, 6, 65, 150}},
     {"thermometer_pictures", &AppState::thermometer_pictures, 7, {7, 7, 15, 1}},
     {"meter_face_pictures", &AppState::meter_face_pictures, 5, {1, 5, 441, 232}},
+    {"drawing_symbol_pictures", &AppState::drawing_symbol_pictures, 64, {1, 64, 58, 58}},
 };
 
 struct SingleRow {
