@@ -84,17 +84,21 @@ TEST_F(BuilderFixture, BridgeBecomesOneElement) {
 }
 
 TEST_F(BuilderFixture, RheostatAsPotentiometerKeepsItsThreeTerminals) {
-  // Ends across the source, the lamp between the slider and one end. Without
-  // the three-terminal pattern rules the part is folded with the lamp and
-  // its lone slider node leaves three nodes: beyond what can be drawn.
+  // Ends across the source, the lamp between the slider and the end ●: the
+  // slider's arm returns to that end's node, so the part and the lamp become
+  // one element from ○ to ●.
   experiment({part("电源1", "电源"), part("变阻器1", "变阻器"), part("电灯1", "电灯")},
              {wire("电源1∧", "变阻器1左∧"), wire("变阻器1右∨", "电源1∨"), wire("变阻器1右∧", "电灯1∧"),
               wire("电灯1∨", "电源1∨")});
-  EXPECT_EQ(build_diagram_tree(state, services, 1, build), 1);
+  ASSERT_EQ(build_diagram_tree(state, services, 1, build), 0);
+  EXPECT_TRUE(services.message_boxes.empty());
   ASSERT_EQ(state.three_terminal_cases.size(), 1u);
   EXPECT_EQ(state.three_terminal_cases.at(1), (ThreeTerminalCase{"变阻器1", 0, 0, 0}));
-  ASSERT_EQ(services.message_boxes.size(), 1u);
-  EXPECT_EQ(services.message_boxes[0].title, "提示");
+  EXPECT_EQ(root().operator_code, "ε");
+  EXPECT_EQ(root().sides, (TextList{"左"}));
+  EXPECT_EQ(root().members, (TextList{"变阻器1○", "电灯1∧"}));
+  EXPECT_DOUBLE_EQ(root().width_units, 2.5);
+  EXPECT_DOUBLE_EQ(root().height_units, 2.0);
 
   // With the slider tied to one end it is a plain resistor in series.
   services.message_boxes.clear();

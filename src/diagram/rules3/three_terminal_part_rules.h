@@ -1,13 +1,23 @@
 #pragma once
-// The fixed patterns of one three-terminal part (a rheostat or double-throw
-// switch) with the parts wired alone to its terminals.
+// The pass that replaces one three-terminal part (a rheostat, a double-throw
+// switch or a three-terminal pseudo-component) together with the elements on
+// its terminals by a two-terminal pseudo-component, by the part patterns.
+
+#include <string>
+#include <string_view>
 
 #include "compute/netlist.h"
 
 namespace amp {
 
-// Reduces the first matching pattern, again until none matches; 1 when it
-// reduced at least once. No pattern is known yet: it always returns 0.
+// The member of a two-member list other than `text`: the first unless it
+// equals `text`, then the second.
+std::string other_member_of_pair(std::string_view text, const TextList& pair);
+
+// For each part in order of first appearance and each net in order, the
+// first pattern that holds fires: one record "拟组件" + counter is appended
+// and every net rewritten; the pass then starts again on the rewritten nets.
+// 1 when at least one pattern fired, else 0.
 int reduce_three_terminal_part(NetList& nets, PseudoRegistry& registry, int& counter);
 
 }  // namespace amp
