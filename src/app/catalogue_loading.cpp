@@ -1,7 +1,7 @@
 #include "app/catalogue_loading.h"
 
-#include "app/app_state.h"
 #include "assets/catalogue.h"
+#include "platform/app_state.h"
 
 namespace amp {
 

@@ -3,10 +3,10 @@
 #include "app/main_layout.h"
 #include "drawboard/drawboard_window.h"
 #include "editing/experiment_tools.h"
+#include "editing/select_tool.h"
 #include "model/circuit_file.h"
 #include "view/experiment_renderer.h"
 #include "view/instruments/windows.h"
-#include "view/select_tool.h"
 
 namespace amp {
 namespace {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "app/app_context.h"
+#include "platform/app_context.h"
 
 namespace amp {
 

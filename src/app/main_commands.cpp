@@ -9,8 +9,8 @@
 #include "assets/help_document.h"
 #include "diagram/simplified_diagram.h"
 #include "drawboard/drawboard_window.h"
+#include "editing/annotation_commit.h"
 #include "editing/experiment_tools.h"
-#include "view/annotation_editing.h"
 
 namespace amp {
 namespace {

@@ -24,9 +24,9 @@
 #include "app/main_window_controls.h"
 #include "app/main_window_startup.h"
 #include "app/settings_menus.h"
+#include "editing/annotation_commit.h"
 #include "editing/experiment_canvas_hook.h"
 #include "editing/experiment_tools.h"
-#include "view/annotation_editing.h"
 #include "view/instruments/motor_timer.h"
 #include "view/qt_experiment_surface.h"
 

@@ -8,7 +8,7 @@
 #include <map>
 #include <vector>
 
-#include "app/app_context.h"
+#include "platform/app_context.h"
 
 class QAction;
 class QLabel;

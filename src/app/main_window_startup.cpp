@@ -3,7 +3,7 @@
 #include "app/catalogue_loading.h"
 #include "app/file_commands.h"
 #include "app/settings_menus.h"
-#include "editing/experiment_area_controls.h"
+#include "platform/experiment_area_controls.h"
 #include "view/annotation_editing.h"
 
 namespace amp {

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "app/app_context.h"
+#include "platform/app_context.h"
 
 namespace amp {
 

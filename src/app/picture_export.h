@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "app/app_context.h"
+#include "platform/app_context.h"
 
 namespace amp {
 

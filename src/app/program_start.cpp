@@ -2,8 +2,8 @@
 
 #include <QApplication>
 
-#include "app/app_state.h"
 #include "app/main_window.h"
+#include "platform/app_state.h"
 #include "platform/qt_services.h"
 
 namespace amp {

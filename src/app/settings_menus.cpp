@@ -4,9 +4,9 @@
 #include <climits>
 
 #include "drawboard/drawboard_window.h"
+#include "editing/annotation_commit.h"
 #include "model/needle_geometry.h"
 #include "model/numbers.h"
-#include "view/annotation_editing.h"
 #include "view/experiment_renderer.h"
 #include "view/instrument_windows.h"
 

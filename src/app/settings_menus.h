@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "app/app_context.h"
+#include "platform/app_context.h"
 
 namespace amp {
 

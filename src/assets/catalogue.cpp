@@ -3,13 +3,13 @@
 #include <QBuffer>
 #include <array>
 
-#include "app/app_state.h"
 #include "assets/bell_sound.h"
 #include "assets/catalogue_icons.h"
 #include "assets/drawboard_symbols.h"
 #include "assets/instrument_art.h"
 #include "assets/picture_tables.h"
 #include "assets/probe_leads.h"
+#include "platform/app_state.h"
 
 namespace amp {
 namespace {

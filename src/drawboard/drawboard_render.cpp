@@ -4,10 +4,10 @@
 #include <array>
 #include <string_view>
 
-#include "app/app_state.h"
 #include "assets/drawboard_symbols.h"
 #include "drawboard/symbol_codes.h"
 #include "model/text.h"
+#include "platform/app_state.h"
 #include "platform/canvas.h"
 #include "view/annotation_editing.h"
 #include "view/arrows.h"

@@ -1,9 +1,9 @@
 #include "drawboard/symbol_turns.h"
 
-#include "app/app_state.h"
 #include "drawboard/drawboard_window.h"
 #include "drawboard/junction_nodes.h"
 #include "drawboard/symbol_codes.h"
+#include "platform/app_state.h"
 
 namespace amp {
 

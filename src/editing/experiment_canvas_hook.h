@@ -6,8 +6,8 @@
 
 #include <QObject>
 
-#include "app/app_context.h"
-#include "editing/experiment_area_controls.h"
+#include "platform/app_context.h"
+#include "platform/experiment_area_controls.h"
 
 class QWidget;
 

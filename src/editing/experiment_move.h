@@ -3,7 +3,7 @@
 // on the one drag the left press began, always from the values saved at the
 // press, so that a drag never accumulates rounding.
 
-#include "app/app_context.h"
+#include "platform/app_context.h"
 
 namespace amp {
 

@@ -1,12 +1,12 @@
 #include "editing/experiment_press.h"
 
+#include "editing/annotation_commit.h"
 #include "editing/area_hit_tests.h"
 #include "editing/experiment_tools.h"
 #include "editing/placing.h"
 #include "editing/select_press.h"
 #include "editing/settings_panel.h"
 #include "editing/wire_tool.h"
-#include "view/annotation_editing.h"
 
 namespace amp {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The left press and the double click on the experiment area "显示画板".
 
-#include "app/app_context.h"
+#include "platform/app_context.h"
 
 namespace amp {
 

@@ -2,7 +2,7 @@
 // The left release on the experiment area: ends the drags the select and arrow
 // tools began and decides what becomes of a dragged wire end.
 
-#include "app/app_context.h"
+#include "platform/app_context.h"
 
 namespace amp {
 

@@ -2,11 +2,10 @@
 
 #include <cstdlib>
 
-#include "app/main_layout.h"
+#include "editing/annotation_commit.h"
+#include "editing/select_tool.h"
 #include "editing/settings_panel.h"
-#include "view/annotation_editing.h"
 #include "view/experiment_renderer.h"
-#include "view/select_tool.h"
 
 namespace amp {
 

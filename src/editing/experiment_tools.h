@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/app_context.h"
-#include "editing/experiment_area_controls.h"
+#include "platform/app_context.h"
+#include "platform/experiment_area_controls.h"
 
 namespace amp {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Placing a new component where the experiment area was pressed.
 
-#include "app/app_context.h"
+#include "platform/app_context.h"
 
 namespace amp {
 

@@ -2,7 +2,7 @@
 // Putting down the multimeter probe that a select press picked up: on the
 // other probe, on a terminal, on a free wire end or on empty space.
 
-#include "app/app_context.h"
+#include "platform/app_context.h"
 
 namespace amp {
 

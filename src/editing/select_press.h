@@ -3,7 +3,7 @@
 // annotation, a probe, a wire end or bend point, a rheostat slider, a test-bench
 // clip or a component) for the moves to drag and the release to end.
 
-#include "app/app_context.h"
+#include "platform/app_context.h"
 
 namespace amp {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The settings panel of the experiment area, as the canvas handlers use it.
 
-#include "app/app_context.h"
+#include "platform/app_context.h"
 
 namespace amp {
 

@@ -4,10 +4,10 @@
 
 #include "editing/experiment_tools.h"
 #include "editing/near_point.h"
+#include "editing/select_tool.h"
 #include "editing/settings_panel.h"
 #include "editing/terminal_hit_test.h"
 #include "editing/wire_shape.h"
-#include "view/select_tool.h"
 
 namespace amp {
 

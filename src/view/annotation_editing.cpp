@@ -2,26 +2,15 @@
 
 #include <QFontDatabase>
 
-#include "app/app_state.h"
 #include "model/numbers.h"
 #include "model/text.h"
-#include "view/experiment_renderer.h"
-#include "view/experiment_surface.h"
+#include "platform/app_state.h"
+#include "platform/experiment_surface.h"
 
 namespace amp {
 namespace {
 
 constexpr std::string_view kLineBreak = "\r\n";
-
-bool only_spaces(const std::string& text) {
-  std::string rest = text;
-  for (std::string_view space : {std::string_view(" "), std::string_view("　")}) {
-    for (std::size_t at = rest.find(space); at != std::string::npos; at = rest.find(space, at)) {
-      rest.erase(at, space.size());
-    }
-  }
-  return rest.empty();
-}
 
 }  // namespace
 
@@ -72,28 +61,6 @@ void draw_annotation_text(Canvas& canvas, const AnnotationRecord& annotation) {
     canvas.text(annotation.x, y, line);
     y += annotation.line_height;
   }
-}
-
-void commit_annotation_and_redraw(AppState& state) {
-  ExperimentSurface* surface = state.experiment_surface;
-  if (surface == nullptr || !surface->annotation_box_visible()) return;
-  surface->hide_annotation_box();
-  const AnnotationBox box = surface->annotation_box();
-  if (!only_spaces(box.text)) {
-    AnnotationRecord& a = state.current_annotation;
-    a.x = box.left + state.annotation_caret.x;
-    a.y = box.top + state.annotation_caret.y;
-    a.width = box.width - state.annotation_pad_width + state.annotation_caret.x;
-    a.height = box.height - 8;
-    a.text = box.text;
-    a.font = box.font;
-    a.pad_width = state.annotation_pad_width;
-    a.line_height = state.annotation_line_height;
-    a.colour = state.current_colour;
-    state.experiment_annotations.push_back(a);
-    render_experiment(state, 0, 0);
-  }
-  surface->set_annotation_box_text("");
 }
 
 void list_font_families(AppState& state) {

@@ -1,7 +1,7 @@
 #pragma once
 // Text annotations of the experiment area: the font families of the
 // annotation page, the default annotation font, the measure of an annotation
-// box, the drawing of one annotation and the commit of the box being typed.
+// box and the drawing of one annotation.
 
 #include <string>
 #include <vector>
@@ -36,9 +36,6 @@ AnnotationMeasure measure_annotation_box(const std::string& text, Canvas& canvas
 // Draws the annotation's lines, one line height apart, in its font and colour.
 void draw_annotation_text(Canvas& canvas, const AnnotationRecord& annotation);
 
-// Turns an annotation still being typed into a record and redraws; a hidden
-// annotation box is left alone. The box is emptied either way.
-void commit_annotation_and_redraw(AppState& state);
 // Fills the annotation panel's font-name list with the screen's font families.
 void list_font_families(AppState& state);
 // Sets up the default annotation font and the annotation page's captions.

@@ -3,11 +3,11 @@
 #include <array>
 #include <string_view>
 
-#include "app/app_state.h"
 #include "model/numbers.h"
 #include "model/text.h"
+#include "platform/app_state.h"
 #include "platform/canvas.h"
-#include "view/experiment_surface.h"
+#include "platform/experiment_surface.h"
 #include "view/labels.h"
 #include "view/meter_drawing.h"
 

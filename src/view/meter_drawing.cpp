@@ -1,7 +1,7 @@
 #include "view/meter_drawing.h"
 
-#include "app/app_state.h"
 #include "model/numbers.h"
+#include "platform/app_state.h"
 #include "platform/canvas.h"
 #include "view/needles.h"
 

@@ -6,7 +6,7 @@
 #include <QPixmap>
 #include <QTextEdit>
 
-#include "app/app_context.h"
+#include "platform/app_context.h"
 
 namespace amp {
 namespace {

@@ -6,8 +6,8 @@
 
 #include <QObject>
 
+#include "platform/experiment_surface.h"
 #include "platform/image_canvas.h"
-#include "view/experiment_surface.h"
 
 class QWidget;
 

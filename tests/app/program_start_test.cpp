@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/app_state.h"
+#include "platform/app_state.h"
 
 namespace amp {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/app_context.h"
 #include "app/main_layout.h"
+#include "platform/app_context.h"
 
 namespace amp::test_support {
 

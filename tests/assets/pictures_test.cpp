@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.h"
 #include "assets/catalogue.h"
 #include "model/geometry.h"
 #include "model/needle_geometry.h"
+#include "platform/app_state.h"
 #include "platform/image_canvas.h"
 
 namespace amp {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.h"
 #include "drawboard_fixture.h"
+#include "platform/app_state.h"
 #include "platform/recording_canvas.h"
 
 namespace amp {

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "app/app_context.h"
-#include "editing/experiment_area_controls.h"
 #include "editing/experiment_move.h"
 #include "editing/experiment_press.h"
 #include "editing/experiment_release.h"
+#include "platform/app_context.h"
+#include "platform/experiment_area_controls.h"
 #include "support/fake_services.h"
 
 namespace amp::test_support {

@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QTextEdit>
 
+#include "editing/annotation_commit.h"
 #include "editing/editing_fixture.h"
 #include "view/annotation_editing.h"
 #include "view/experiment_renderer.h"

@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "compute/compute_circuit.h"
+#include "editing/annotation_commit.h"
+#include "editing/select_tool.h"
 #include "model/component_factory.h"
 #include "view/annotation_editing.h"
 #include "view/experiment_renderer.h"
 #include "view/hint_text.h"
-#include "view/select_tool.h"
 #include "view_fixture.h"
 
 namespace amp {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.h"
 #include "model/text.h"
+#include "platform/app_state.h"
+#include "platform/experiment_surface.h"
 #include "platform/recording_canvas.h"
-#include "view/experiment_surface.h"
 
 namespace amp {
 

@@ -13,10 +13,10 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/app_state.h"
 #include "assets/catalogue.h"
 #include "model/component_factory.h"
 #include "model/geometry.h"
+#include "platform/app_state.h"
 #include "support/fake_services.h"
 #include "view/experiment_renderer.h"
 #include "view/instruments/canvas_view.h"

@@ -7,9 +7,8 @@
 
 #include "assets/art.h"
 #include "assets/instrument_art.h"
+#include "assets/instruments/instrument_window_layout.h"
 #include "model/needle_geometry.h"
-#include "view/instruments/multimeter_window_logic.h"
-#include "view/instruments/resistance_box_logic.h"
 
 namespace amp {
 namespace {

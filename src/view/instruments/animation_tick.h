@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "app/app_state.h"
 #include "model/services.h"
+#include "platform/app_state.h"
 
 namespace amp {
 

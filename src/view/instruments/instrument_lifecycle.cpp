@@ -1,6 +1,6 @@
 // Closing every instrument window at once (the new-experiment command).
 
-#include "app/app_state.h"
+#include "platform/app_state.h"
 #include "view/instruments/windows.h"
 
 namespace amp {

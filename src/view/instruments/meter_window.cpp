@@ -7,9 +7,9 @@
 #include <QWidget>
 #include <array>
 
-#include "app/app_state.h"
 #include "model/geometry.h"
 #include "model/needle_geometry.h"
+#include "platform/app_state.h"
 #include "view/experiment_renderer.h"
 #include "view/instruments/canvas_view.h"
 #include "view/instruments/instrument_window.h"

@@ -4,7 +4,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "app/app_state.h"
+#include "platform/app_state.h"
 #include "view/experiment_renderer.h"
 #include "view/instruments/animation_tick.h"
 

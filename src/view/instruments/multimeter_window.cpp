@@ -6,12 +6,12 @@
 #include <QWidget>
 #include <array>
 
-#include "app/app_state.h"
 #include "assets/instrument_art.h"
 #include "assets/instruments/instrument_window_art.h"
 #include "model/geometry.h"
 #include "model/needle_geometry.h"
 #include "model/services.h"
+#include "platform/app_state.h"
 #include "view/experiment_renderer.h"
 #include "view/instruments/canvas_view.h"
 #include "view/instruments/instrument_window.h"

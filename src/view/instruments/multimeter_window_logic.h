@@ -6,18 +6,11 @@
 
 #include <array>
 
+#include "assets/instruments/instrument_window_layout.h"
 #include "model/global_state.h"
 #include "model/random_source.h"
 
 namespace amp {
-
-inline constexpr int kMultimeterFaceWidth = 420;
-inline constexpr int kMultimeterFaceHeight = 612;
-inline constexpr int kSelectorPositions = 20;
-inline constexpr int kMultimeterScrewFrames = 10;
-inline constexpr Point kMultimeterWindowScrewPlace{182, 262};
-inline constexpr Point kMultimeterWindowKnobPlace{117, 384};
-inline constexpr int kMultimeterWindowKnobSize = 186;
 
 // The ohm-adjust knob and the zero screw cycle between these values (degrees).
 inline constexpr double kOhmKnobLow = 84.0;
@@ -25,21 +18,6 @@ inline constexpr double kOhmKnobHigh = 96.0;
 inline constexpr double kMultimeterRestLow = 219.0;
 inline constexpr double kMultimeterRestHigh = 231.0;
 inline constexpr double kMultimeterTurnStep = 0.6;
-
-enum class MultimeterControl { None, Selector, OhmKnob, ZeroScrew };
-
-struct ControlSpot {
-  MultimeterControl control;
-  int cx, cy, radius;
-  int upper_below;  // the upper half is y < upper_below
-};
-
-// Tested in this order; the first disc that holds the point decides.
-inline constexpr std::array<ControlSpot, 3> kMultimeterControls{{
-    {MultimeterControl::Selector, 210, 476, 93, 477},
-    {MultimeterControl::OhmKnob, 335, 371, 35, 371},
-    {MultimeterControl::ZeroScrew, 207, 287, 23, 287},
-}};
 
 struct ControlHit {
   MultimeterControl control = MultimeterControl::None;

@@ -7,33 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "assets/instruments/instrument_window_layout.h"
 #include "model/global_state.h"
 
 namespace amp {
 
-inline constexpr int kResistanceFaceWidth = 500;
-inline constexpr int kResistanceFaceHeight = 330;
-inline constexpr int kResistanceKnobSize = 100;
 inline constexpr double kResistanceBoxMaximum = 9999.9;
-// The ring of digits around a knob: between these distances from its centre.
-inline constexpr int kKnobRingInner = 33;
-inline constexpr int kKnobRingOuter = 56;
-
-struct ResistanceKnob {
-  std::string_view name;
-  double step;  // ohms per digit
-  Point centre;
-  Point place;  // top-left of the knob picture
-};
-
-// In the order of resistance_knob_digits: tenths, units, tens, hundreds, thousands.
-inline constexpr std::array<ResistanceKnob, 5> kResistanceKnobs{{
-    {"小数钮", 0.1, {165, 238}, {116, 186}},
-    {"个位钮", 1.0, {331, 238}, {282, 186}},
-    {"十位钮", 10.0, {82, 74}, {33, 23}},
-    {"百位钮", 100.0, {248, 74}, {199, 23}},
-    {"千位钮", 1000.0, {416, 74}, {367, 23}},
-}};
 
 using KnobDigits = std::array<int, 5>;
 

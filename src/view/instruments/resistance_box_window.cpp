@@ -7,9 +7,9 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "app/app_state.h"
 #include "assets/instruments/instrument_window_art.h"
 #include "model/numbers.h"
+#include "platform/app_state.h"
 #include "view/experiment_renderer.h"
 #include "view/instruments/canvas_view.h"
 #include "view/instruments/instrument_window.h"

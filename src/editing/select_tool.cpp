@@ -1,10 +1,10 @@
-#include "view/select_tool.h"
+#include "editing/select_tool.h"
 
-#include "app/app_state.h"
-#include "editing/experiment_area_controls.h"
-#include "view/annotation_editing.h"
+#include "editing/annotation_commit.h"
+#include "platform/app_state.h"
+#include "platform/experiment_area_controls.h"
+#include "platform/experiment_surface.h"
 #include "view/experiment_renderer.h"
-#include "view/experiment_surface.h"
 #include "view/hint_text.h"
 
 namespace amp {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.h"
 #include "model/services.h"
+#include "platform/app_state.h"
 #include "platform/picture.h"
 
 namespace amp {
