@@ -10,22 +10,16 @@ namespace amp {
 
 void initialise_main_window(AppContext& context) {
   AppState& state = context.state;
-  // The layout works from the client area, so no frame correction is needed.
-  state.frame_height_delta = 0;
-  state.frame_width_delta = 0;
-  state.window_not_minimized = 0;  // until the window is shown
   state.program_folder = context.services.program_folder();
   list_font_families(state);
   init_annotation_font(state);
   context.controls.show_tab_page(0);
   read_experiment_settings(context);
-  state.current_colour = 0;
   // The colour bar picks colours with the brush picture; the canvas shows the cross-hair.
   if (ExperimentAreaControls* area = state.experiment_area) {
     area->set_colour_bar_pointer(kComponentColourBar, PointerShape::Brush);
     area->set_canvas_pointer(PointerShape::Cross);
   }
-  state.help_text = std::string(kPlacementHelpText);
   context.controls.show_hint(state.help_text);
   load_component_catalogue(state);
   context.controls.show_palette();

@@ -118,25 +118,7 @@ void cancel_wire_in_progress(AppContext& context) {
   update_panel_edit_states(context);
 }
 
-void cancel_experiment_gestures(GlobalState& state) {
-  state.left_button_down = 0;
-  forget_wire_in_progress(state);
-  state.arrow_in_progress = 0;
-  state.probe_state = 0;
-  state.component_drag = 0;
-  state.dragged_wire_id = 0;
-  state.wire_end_drag = 0;
-  state.bend_point_drag = 0;
-  state.bend_point_moved = 0;
-  state.dragged_wire_points.clear();
-  state.rheostat_slider_drag = 0;
-  state.left_clip_drag = 0;
-  state.right_clip_drag = 0;
-  state.grab_first_move_pending = 0;
-  state.dragged_arrow_index = 0;
-  state.dragged_annotation_index = 0;
-  for (auto& list : state.probe_wire_lists) list.clear();
-}
+void cancel_experiment_gestures(GlobalState& state) { state.experiment_gestures() = {}; }
 
 void recompute_circuit(AppContext& context) { recompute_experiment(context.state); }
 

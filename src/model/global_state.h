@@ -2,9 +2,16 @@
 // The program's state that needs no toolkit: both boards' records, counters,
 // settings words, the circuit's flags and texts and the editing work in
 // progress. The application's state object extends it with pictures.
+//
+// The members are grouped by what resets them together. Each group is a base
+// of GlobalState, so a member is still reached as state.experiment_components;
+// a reset assigns the group a fresh value (state.experiment_records() = {}),
+// and the values the program starts with are the member initialisers, so a
+// member added to a group is reset with it.
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "model/one_based.h"
 #include "model/records.h"
@@ -45,17 +52,47 @@ struct ThreeTerminalCase {
   bool operator==(const ThreeTerminalCase&) const = default;
 };
 
-struct GlobalState {
-  GlobalState();
+// The placement help the hint box shows from the start.
+inline constexpr std::string_view kPlacementHelpText =
+    "放置元件：如果该元件按钮未按下，则先单击此元件按钮， "
+    "如果该元件按钮已按下，在实验区点击即可在点击处放置此元件。"
+    "\r\n停止放置：右击实验区可停止放置，并切换到选择工具。 "
+    "移动元件：用选择工具将实验区某元件直接拖放到目标处。";
 
-  // Experiment area.
+// A wire of one point at the origin, as the board's wire in progress starts.
+inline WireRecord wire_at_origin() {
+  WireRecord wire;
+  wire.points.push_back(Point{0, 0});
+  return wire;
+}
+
+// An empty annotation in the default font.
+inline AnnotationRecord annotation_in_default_font() {
+  AnnotationRecord annotation;
+  annotation.font = default_font();
+  return annotation;
+}
+
+// The experiment's records and what the last computation made of them; a new
+// experiment starts from a fresh value.
+struct ExperimentRecords {
   OneBased<ComponentRecord> experiment_components;
   OneBased<WireRecord> experiment_wires;
   OneBased<AnnotationRecord> experiment_annotations;
   OneBased<ArrowRecord> experiment_arrows;
   OneBased<int> experiment_counters = OneBased<int>(kExperimentCounterCount);
+  // Selection and the one-only parts.
+  int selected_component = 0;
+  int multimeter_index = 0;
+  int temperature_lamp_present = 0;
+  // The last computation.
+  int short_circuit = 0;
+  int compute_busy = 0;
+  std::string hint_text;
+};
 
-  // Hand-drawing board.
+// The hand-drawing board's records; a new drawing starts from a fresh value.
+struct DrawingRecords {
   OneBased<ComponentRecord> drawing_components;
   OneBased<WireRecord> drawing_wires;
   OneBased<JunctionNodeRecord> drawing_junction_nodes;
@@ -64,21 +101,38 @@ struct GlobalState {
   OneBased<int> drawing_counters = OneBased<int>(kDrawingCounterCount);
   int drawing_wire_max_number = 0;  // highest wire number given on the board
   int selected_symbol = 0;          // the board's selected symbol, 0 none
-  // Canvas pixel of grid point (0, 0), set by every redraw of the board;
-  // annotations and arrows of the board are held relative to it.
-  int grid_origin_x = 0;
-  int grid_origin_y = 0;
-  // The board's grid: margin and cell size are fixed when its window is
-  // created; the counts (always even) are recomputed at every redraw.
-  int grid_margin = 20;
-  int grid_cell_width = 30;
-  int grid_cell_height = 30;
-  int grid_columns = 0;
-  int grid_rows = 0;
-  int grid_visible = 1;  // 1: the dotted grid is drawn
-  // Board gestures as its redraw shows them: the offset of a pan, the item
-  // dragged (drawn at drawing_drag_x/y instead of its place) and the arrow
-  // being drawn (canvas pixels).
+};
+
+// Gestures of the experiment area in progress, begun by a left press and
+// ended by the release (the editing handlers own them); a tool reset or a new
+// experiment cancels them all.
+struct ExperimentGestures {
+  int left_button_down = 0;
+  int wire_in_progress = 0;
+  OneBased<Point> wire_points_in_progress;
+  std::string wire_start_terminal;
+  int arrow_in_progress = 0;
+  int probe_state = 0;
+  int component_drag = 0;
+  int dragged_wire_id = 0;  // the remembered wire by its WireRecord::id, 0 none
+  int wire_end_drag = 0;
+  int bend_point_drag = 0;  // 1-based point of the remembered wire, 0 none
+  int bend_point_moved = 0;
+  OneBased<Point> dragged_wire_points;
+  int rheostat_slider_drag = 0;
+  int left_clip_drag = 0;
+  int right_clip_drag = 0;
+  int grab_first_move_pending = 0;
+  int dragged_arrow_index = 0;
+  int dragged_annotation_index = 0;
+  // The wires that follow a dragged part: ends A on it, ends B on it, loose.
+  std::array<OneBased<AttachedWireRecord>, 3> probe_wire_lists;
+};
+
+// Gestures of the hand-drawing board as its redraw shows them: the offset of
+// a pan, the item dragged (drawn at drawing_drag_x/y instead of its place),
+// the arrow being drawn (canvas pixels) and the wire being drawn.
+struct DrawingGestures {
   int drawing_pan_x = 0;
   int drawing_pan_y = 0;
   int symbol_dragging = 0;
@@ -93,98 +147,13 @@ struct GlobalState {
   int drawing_press_y = 0;
   int drawing_arrow_end_x = 0;
   int drawing_arrow_end_y = 0;
-  int drawing_colour = 0;  // colour picked from the board's colour bar
-
-  // Fonts and the annotations being typed.
-  FontRecord default_annotation_font = default_font();
-  AnnotationRecord current_annotation;
-  Point annotation_caret;
-  AnnotationRecord drawing_current_annotation;
-  Point drawing_annotation_caret;
-
-  // Component catalogue (names and icon bytes of the palette's tools).
-  OneBased<std::string> catalogue_names = OneBased<std::string>(kCatalogueCount);
-  OneBased<std::string> catalogue_icons = OneBased<std::string>(kCatalogueCount);
-  int palette_offset = 0;
-  std::string current_tool;
-  std::string drawing_tool;
-
-  // Editing work in progress.
-  OneBased<Point> wire_points_in_progress;
-  OneBased<Point> dragged_wire_points;
-  // The wires that follow a dragged part: ends A on it, ends B on it, loose.
-  std::array<OneBased<AttachedWireRecord>, 3> probe_wire_lists;
-  DragSnapshots drag_snapshots;
-  WireRecord drawing_wire_in_progress;
+  WireRecord drawing_wire_in_progress = wire_at_origin();
   Point drawing_pointer_cell;
-  int wire_in_progress = 0;
-  int arrow_in_progress = 0;
-  int press_x = 0;  // last left press on the experiment area; start of the arrow in progress
-  int press_y = 0;
-  int pointer_x = 0;  // last mouse point on the experiment area; end of the arrow in progress
-  int pointer_y = 0;
-  int current_colour = 0;           // colour picked from the colour bar
-  int annotation_pad_width = 0;     // width of "aaa" in the experiment's annotation font
-  int annotation_line_height = 0;   // height of "f" in that font
-  std::string wire_start_terminal;
-  int probe_state = 0;
-  // Gestures of the experiment area, begun by a left press and ended by the
-  // release (the editing handlers own them).
-  int left_button_down = 0;
-  int component_drag = 0;
-  int dragged_wire_id = 0;  // the remembered wire by its WireRecord::id, 0 none
-  int next_wire_id = 0;     // last identity handed out to a wire
-  int wire_end_drag = 0;
-  int bend_point_drag = 0;  // 1-based point of the remembered wire, 0 none
-  int bend_point_moved = 0;
-  int rheostat_slider_drag = 0;
-  int left_clip_drag = 0;
-  int right_clip_drag = 0;
-  int grab_first_move_pending = 0;
-  int dragged_arrow_index = 0;
-  int dragged_annotation_index = 0;
-  int grab_offset_x = 0;
-  int grab_offset_y = 0;
-  int drag_start_value = 0;
-  int annotation_box_width = 0;
-  int annotation_box_height = 0;
-  int delete_press_hit = 0;
+};
 
-  // Selection and the one-only parts.
-  int selected_component = 0;
-  int multimeter_index = 0;
-  int temperature_lamp_present = 0;
-
-  // Settings of the experiment area.
-  int wire_width = 0;
-  int labels_visible = 0;
-  int short_prompt_text_only = 0;
-  int lamp_burn_unchanged = 0;
-  int manual_zeroing = 0;
-  int rheostat_marks_mode = 0;
-  int arrow_type = 0;
-  int arrow_head_length = 0;
-  int arrow_shaft_width = 0;
-  // Settings of the hand-drawing board.
-  int drawing_names_in_circle = 0;
-  int drawing_poles_visible = 0;
-  int drawing_names_visible = 0;
-  int drawing_arrow_type = 0;
-  int drawing_arrow_head_length = 0;
-  int drawing_arrow_shaft_width = 0;
-
-  // The last computation and the hint box.
-  int short_circuit = 0;
-  int compute_busy = 0;
-  double source_emf = 0.0;                  // copy of the source's EMF for the main solve
-  double source_internal_resistance = 0.0;  // copy of its internal resistance
-  std::string circuit_message;
-  std::string hint_text;
-  int hints_hidden = 0;  // 1 while circuit hints are hidden
-  std::string hint_box_written;  // what the experiment view last wrote into the hint box
-  std::string help_text;
-
-  // Instrument windows and sound.
+// The instrument windows and the bell; a new experiment closes the windows
+// and starts from a fresh value.
+struct InstrumentWindowState {
   int bell_sound_playing = 0;
   int meter_window1_open = 0;
   int meter_window2_open = 0;
@@ -214,6 +183,97 @@ struct GlobalState {
   std::array<int, 5> resistance_knob_digits{};
   std::string resistance_press_knob;
   int resistance_press_sector = -1;
+};
+
+// The display settings, read from the settings store at start and changed by
+// the settings menus; nothing resets them.
+struct Settings {
+  // Experiment area.
+  int wire_width = 0;
+  int labels_visible = 0;
+  int short_prompt_text_only = 0;
+  int lamp_burn_unchanged = 0;
+  int manual_zeroing = 0;
+  int rheostat_marks_mode = 0;
+  int arrow_type = 0;
+  int arrow_head_length = 0;
+  int arrow_shaft_width = 0;
+  // Hand-drawing board.
+  int drawing_names_in_circle = 0;
+  int drawing_poles_visible = 0;
+  int drawing_names_visible = 0;
+  int drawing_arrow_type = 0;
+  int drawing_arrow_head_length = 0;
+  int drawing_arrow_shaft_width = 0;
+  int grid_visible = 1;  // 1: the dotted grid is drawn
+};
+
+struct GlobalState : ExperimentRecords,
+                     DrawingRecords,
+                     ExperimentGestures,
+                     DrawingGestures,
+                     InstrumentWindowState,
+                     Settings {
+  ExperimentRecords& experiment_records() { return *this; }
+  DrawingRecords& drawing_records() { return *this; }
+  ExperimentGestures& experiment_gestures() { return *this; }
+  DrawingGestures& drawing_gestures() { return *this; }
+  InstrumentWindowState& instrument_windows() { return *this; }
+  Settings& settings() { return *this; }
+
+  // Canvas pixel of grid point (0, 0), set by every redraw of the board;
+  // annotations and arrows of the board are held relative to it.
+  int grid_origin_x = 0;
+  int grid_origin_y = 0;
+  // The board's grid: margin and cell size are fixed when its window is
+  // created; the counts (always even) are recomputed at every redraw.
+  int grid_margin = 20;
+  int grid_cell_width = 30;
+  int grid_cell_height = 30;
+  int grid_columns = 0;
+  int grid_rows = 0;
+  int drawing_colour = 0;  // colour picked from the board's colour bar
+
+  // Fonts and the annotations being typed; each annotation being typed owns
+  // a font of its own.
+  FontRecord default_annotation_font = default_font();
+  AnnotationRecord current_annotation = annotation_in_default_font();
+  Point annotation_caret;
+  AnnotationRecord drawing_current_annotation = annotation_in_default_font();
+  Point drawing_annotation_caret;
+
+  // Component catalogue (names and icon bytes of the palette's tools).
+  OneBased<std::string> catalogue_names = OneBased<std::string>(kCatalogueCount);
+  OneBased<std::string> catalogue_icons = OneBased<std::string>(kCatalogueCount);
+  int palette_offset = 0;
+  std::string current_tool;
+  std::string drawing_tool;
+
+  // What the last gesture of the experiment area left for the next one.
+  DragSnapshots drag_snapshots;
+  int press_x = 0;  // last left press on the experiment area; start of the arrow in progress
+  int press_y = 0;
+  int pointer_x = 0;  // last mouse point on the experiment area; end of the arrow in progress
+  int pointer_y = 0;
+  int next_wire_id = 0;  // last identity handed out to a wire
+  int grab_offset_x = 0;
+  int grab_offset_y = 0;
+  int drag_start_value = 0;
+  int annotation_box_width = 0;
+  int annotation_box_height = 0;
+  int delete_press_hit = 0;
+  int current_colour = 0;          // colour picked from the colour bar
+  int annotation_pad_width = 0;    // width of "aaa" in the experiment's annotation font
+  int annotation_line_height = 0;  // height of "f" in that font
+
+  // The circuit's messages and the hint box.
+  double source_emf = 0.0;                  // copy of the source's EMF for the main solve
+  double source_internal_resistance = 0.0;  // copy of its internal resistance
+  std::string circuit_message;
+  int hints_hidden = 0;          // 1 while circuit hints are hidden
+  std::string hint_box_written;  // what the experiment view last wrote into the hint box
+  std::string help_text = std::string(kPlacementHelpText);
+
   // Ticks counted while the hand-drawing board waits to be raised.
   int raise_drawboard_ticks = 0;
   std::string parameter_dialog_kind;
