@@ -10,6 +10,8 @@
 #include "platform/experiment_surface.h"
 #include "view/labels.h"
 #include "view/meter_drawing.h"
+#include "view/meter_kinds.h"
+#include "view/needles.h"
 
 namespace amp {
 namespace {
@@ -127,13 +129,13 @@ bool fire_shown(const AppState& state) {
   return state.short_circuit == 1 && state.short_prompt_text_only == 0;
 }
 
-void draw_picture(AppState& state, Canvas& canvas, int picture, int x, int y, int width, int height) {
+void draw_picture(const AppState& state, Canvas& canvas, int picture, int x, int y, int width, int height) {
   if (state.component_pictures.contains_index(picture)) {
     canvas.picture(x, y, state.component_pictures[picture], width, height);
   }
 }
 
-void draw_source(AppState& state, Canvas& canvas, const ComponentRecord& c) {
+void draw_source(const AppState& state, Canvas& canvas, const ComponentRecord& c) {
   const SourceLook* look = source_look(c.word4);
   if (look == nullptr) return;
   const std::size_t polarity = c.word5 == 0 ? 0 : 1;
@@ -158,7 +160,7 @@ void show_lamp_state(AppState& state, int index, const ComponentRecord& lamp) {
                                                                       : "正常");
 }
 
-void draw_diode(AppState& state, Canvas& canvas, const ComponentRecord& c, const KindLook& look) {
+void draw_diode(const AppState& state, Canvas& canvas, const ComponentRecord& c, const KindLook& look) {
   const double colour = c.word8;
   for (int hue = 0; hue <= 2; ++hue) {
     if (!approx_eq(colour, hue) || (c.word5 != 0 && c.word5 != 1)) continue;
@@ -167,7 +169,7 @@ void draw_diode(AppState& state, Canvas& canvas, const ComponentRecord& c, const
   }
 }
 
-void draw_test_bench(AppState& state, Canvas& canvas, const ComponentRecord& c, const KindLook& look) {
+void draw_test_bench(const AppState& state, Canvas& canvas, const ComponentRecord& c, const KindLook& look) {
   const int left = c.word4;
   const int right = c.word5;
   draw_picture(state, canvas, look.picture, c.x, c.y, look.width, look.height);
@@ -187,10 +189,12 @@ void draw_test_bench(AppState& state, Canvas& canvas, const ComponentRecord& c, 
   draw_picture(state, canvas, 64, c.x + left, c.y, 36, 48);
 }
 
-void draw_flask(AppState& state, Canvas& canvas, ComponentRecord& c, const KindLook& look) {
+// The top of the flask's liquid column on the canvas (its word 14).
+int flask_column_top(const ComponentRecord& c) { return c.y + 209 - flask_column_height(c.word16); }
+
+void draw_flask(const AppState& state, Canvas& canvas, const ComponentRecord& c, const KindLook& look) {
   const int column = flask_column_height(c.word16);
-  const int top = c.y + 209 - column;
-  c.word14 = top;
+  const int top = flask_column_top(c);
   draw_picture(state, canvas, look.picture, c.x, c.y, look.width, look.height);
   if (column > 0) draw_picture(state, canvas, 67, c.x + 58, top, 4, column);
 
@@ -228,7 +232,7 @@ int flask_column_height(double temperature) {
   return saturate_to_int(std::clamp(height, 0.0, kFlaskMaxColumn));
 }
 
-void draw_rheostat(AppState& state, Canvas& canvas, int x, int y, int p) {
+void draw_rheostat(const AppState& state, Canvas& canvas, int x, int y, int p) {
   draw_picture(state, canvas, 12, x, y, 210, 74);
   draw_picture(state, canvas, 13, x + p + 41, y, 28, 33);
 }
@@ -246,8 +250,28 @@ std::optional<Point> label_point(const AppState& state, const ComponentRecord& c
   return Point{c.x + source->label.x, c.y + source->label.y};
 }
 
-void draw_component(AppState& state, Canvas& canvas, int index) {
+void settle_component_words(AppState& state, int index) {
   ComponentRecord& c = state.experiment_components[index];
+  const KindLook* look = find_look(c.type_key);
+  if (look == nullptr) return;
+  switch (look->drawing) {
+    case Drawing::Lamp:
+      show_lamp_state(state, index, c);
+      c.word4 = lamp_look(c, state.lamp_burn_unchanged).state;
+      break;
+    case Drawing::Meter:
+      if (const MeterKind* kind = find_meter_kind(c.type_key)) c.word16 = meter_needle(c, *kind).radians;
+      break;
+    case Drawing::Flask:
+      c.word14 = flask_column_top(c);
+      break;
+    default:
+      break;
+  }
+}
+
+void draw_component(const AppState& state, Canvas& canvas, int index) {
+  const ComponentRecord& c = state.experiment_components[index];
   const KindLook* look = find_look(c.type_key);
   if (look == nullptr) return;
   switch (look->drawing) {
@@ -266,9 +290,7 @@ void draw_component(AppState& state, Canvas& canvas, int index) {
       draw_picture(state, canvas, c.word19, c.x, c.y, look->width, look->height);
       break;
     case Drawing::Lamp: {
-      show_lamp_state(state, index, c);
       const LampLook lamp = lamp_look(c, state.lamp_burn_unchanged);
-      c.word4 = lamp.state;
       draw_picture(state, canvas, look->picture + lamp.picture, c.x, c.y, look->width, look->height);
       break;
     }
@@ -285,7 +307,7 @@ void draw_component(AppState& state, Canvas& canvas, int index) {
       break;
     }
     case Drawing::Meter:
-      c.word16 = draw_meter(state, canvas, index);
+      draw_meter(state, canvas, index);
       break;
     case Drawing::Diode:
       draw_diode(state, canvas, c, *look);

@@ -11,17 +11,21 @@ namespace amp {
 struct AppState;
 class Canvas;
 
-// Draws component `index` (1-based) of experiment_components: its pictures,
-// the fire of a shorted source, the rheostat with its label and marks, a
-// meter through draw_meter, the test bench's wire, the flask's column and
-// resistance. Writes back what the drawing decides: a lamp outside the
-// circuit loses its brightness class, a meter's word 16 gets its needle
-// angle, a flask's word 14 the top of its liquid column. A selected lamp's
-// state goes to the settings field. The multimeter draws nothing here.
-void draw_component(AppState& state, Canvas& canvas, int index);
+// Settles the words of component `index` (1-based) of experiment_components
+// that its picture depends on, before it is drawn: a lamp outside the circuit
+// loses its brightness class (word 4), a meter's word 16 gets its needle angle,
+// a flask's word 14 the top of its liquid column. A selected lamp's state
+// goes to the settings field.
+void settle_component_words(AppState& state, int index);
+
+// Draws component `index` (1-based) of experiment_components as its settled
+// words show it: its pictures, the fire of a shorted source, the rheostat with
+// its label and marks, a meter through draw_meter, the test bench's wire, the
+// flask's column and resistance. The multimeter draws nothing here.
+void draw_component(const AppState& state, Canvas& canvas, int index);
 
 // Draws the rheostat body with its slider p pixels (percent) from the left.
-void draw_rheostat(AppState& state, Canvas& canvas, int x, int y, int p);
+void draw_rheostat(const AppState& state, Canvas& canvas, int x, int y, int p);
 
 // Where the component's label goes, or nothing for a kind that is labelled
 // elsewhere (the rheostat) or not at all (a power source in an unknown state).

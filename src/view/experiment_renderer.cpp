@@ -6,7 +6,6 @@
 #include "platform/app_state.h"
 #include "platform/canvas.h"
 #include "platform/experiment_surface.h"
-#include "platform/recording_canvas.h"
 #include "view/annotation_editing.h"
 #include "view/arrows.h"
 #include "view/component_drawing.h"
@@ -14,6 +13,8 @@
 #include "view/instruments/windows.h"
 #include "view/labels.h"
 #include "view/meter_drawing.h"
+#include "view/meter_kinds.h"
+#include "view/needles.h"
 #include "view/wire_drawing.h"
 
 namespace amp {
@@ -22,29 +23,60 @@ namespace {
 constexpr int kWhite = rgb_colour(255, 255, 255);
 constexpr int kGrey = rgb_colour(128, 128, 128);
 
-// After the meter at `index` is drawn: its reading text (mode 1), the zeroed
-// reading of a meter outside the circuit, and the refresh of an enlarged
-// meter window that shows it.
-void finish_meter(AppState& state, int index, int mode, MeterTexts& texts) {
-  ComponentRecord& meter = state.experiment_components[index];
-  const MeterKind* kind = find_meter_kind(meter.type_key);
-  if (kind == nullptr) return;
-  if (meter.in_circuit != 1) zero_meter_reading(meter, *kind);
-  if (mode != 1) return;
-  const bool wired = meter.in_circuit != 1 && terminal_has_wire(state.experiment_wires, meter.name);
-  add_meter_text(texts, kind->group, hint_entry(meter.label, meter_sentence(meter, *kind, wired)));
-  if (state.meter_window1_open == 1 && state.meter_window1_name == meter.name) {
-    draw_instrument_meter(state, 1);
-  } else if (state.meter_window2_open == 1 && state.meter_window2_name == meter.name) {
-    draw_instrument_meter(state, 2);
+bool multimeter_present(const AppState& state) {
+  return state.experiment_components.contains_index(state.multimeter_index) &&
+         state.experiment_components[state.multimeter_index].type_key == "多用表";
+}
+
+// What the picture decides about the records, settled before it is drawn so
+// that drawing only reads: each component's words (in order), a meter
+// outside the circuit then reads 0, and the multimeter's needle angle.
+void settle_experiment_words(AppState& state) {
+  for (std::size_t i = 1; i <= state.experiment_components.size(); ++i) {
+    settle_component_words(state, static_cast<int>(i));
+    ComponentRecord& meter = state.experiment_components[i];
+    const MeterKind* kind = find_meter_kind(meter.type_key);
+    if (kind != nullptr && meter.in_circuit != 1) zero_meter_reading(meter, *kind);
+  }
+  if (multimeter_present(state)) {
+    ComponentRecord& multimeter = state.experiment_components[state.multimeter_index];
+    multimeter.word16 = multimeter_needle(multimeter).radians;
   }
 }
 
-void draw_components(AppState& state, Canvas& canvas, int mode, MeterTexts& texts) {
+// The meters' reading texts, in the order of the components, and the multimeter's.
+MeterTexts meter_texts(const AppState& state) {
+  MeterTexts texts;
+  for (const ComponentRecord& meter : state.experiment_components) {
+    const MeterKind* kind = find_meter_kind(meter.type_key);
+    if (kind == nullptr) continue;
+    const bool wired = meter.in_circuit != 1 && terminal_has_wire(state.experiment_wires, meter.name);
+    add_meter_text(texts, kind->group, hint_entry(meter.label, meter_sentence(meter, *kind, wired)));
+  }
+  if (multimeter_present(state)) {
+    const ComponentRecord& multimeter = state.experiment_components[state.multimeter_index];
+    const bool wired = multimeter.in_circuit != 1 && terminal_has_wire(state.experiment_wires, "多用表1");
+    texts.multimeter_text = hint_entry(multimeter.label, multimeter_sentence(multimeter, wired));
+  }
+  return texts;
+}
+
+// The instrument windows that show a meter of the experiment follow it.
+void refresh_instrument_windows(AppState& state) {
+  for (const ComponentRecord& meter : state.experiment_components) {
+    if (find_meter_kind(meter.type_key) == nullptr) continue;
+    if (state.meter_window1_open == 1 && state.meter_window1_name == meter.name) {
+      draw_instrument_meter(state, 1);
+    } else if (state.meter_window2_open == 1 && state.meter_window2_name == meter.name) {
+      draw_instrument_meter(state, 2);
+    }
+  }
+  if (multimeter_present(state) && state.multimeter_window_open == 1) draw_multimeter_window(state);
+}
+
+void draw_components(const AppState& state, Canvas& canvas) {
   for (std::size_t i = 1; i <= state.experiment_components.size(); ++i) {
-    const int index = static_cast<int>(i);
-    draw_component(state, canvas, index);
-    finish_meter(state, index, mode, texts);
+    draw_component(state, canvas, static_cast<int>(i));
     if (state.labels_visible != 1) continue;
     const ComponentRecord& c = state.experiment_components[i];
     if (const std::optional<Point> at = label_point(state, c)) {
@@ -53,23 +85,11 @@ void draw_components(AppState& state, Canvas& canvas, int mode, MeterTexts& text
   }
 }
 
-bool multimeter_present(const AppState& state) {
-  return state.experiment_components.contains_index(state.multimeter_index) &&
-         state.experiment_components[state.multimeter_index].type_key == "多用表";
+void draw_multimeter_layer(const AppState& state, Canvas& canvas) {
+  if (multimeter_present(state)) draw_multimeter(state, canvas);
 }
 
-void draw_multimeter_layer(AppState& state, Canvas& canvas, int mode, MeterTexts& texts) {
-  if (!multimeter_present(state)) return;
-  ComponentRecord& multimeter = state.experiment_components[state.multimeter_index];
-  if (mode == 1) {
-    const bool wired = multimeter.in_circuit != 1 && terminal_has_wire(state.experiment_wires, "多用表1");
-    texts.multimeter_text = hint_entry(multimeter.label, multimeter_sentence(multimeter, wired));
-  }
-  multimeter.word16 = draw_multimeter(state, canvas);
-  if (mode == 1 && state.multimeter_window_open == 1) draw_multimeter_window(state);
-}
-
-void draw_thermometer_zooms(AppState& state, Canvas& canvas) {
+void draw_thermometer_zooms(const AppState& state, Canvas& canvas) {
   for (const ComponentRecord& c : state.experiment_components) {
     if (c.type_key != "电热烧瓶" || c.word5 != 1) continue;
     ThermometerBox box;
@@ -81,7 +101,7 @@ void draw_thermometer_zooms(AppState& state, Canvas& canvas) {
   }
 }
 
-void draw_work_in_progress(AppState& state, Canvas& canvas) {
+void draw_work_in_progress(const AppState& state, Canvas& canvas) {
   if (state.wire_in_progress == 1) {
     draw_wire_polyline(canvas, state.wire_points_in_progress, state.wire_width, state.current_colour);
   } else if (state.arrow_in_progress == 1) {
@@ -91,15 +111,15 @@ void draw_work_in_progress(AppState& state, Canvas& canvas) {
   }
 }
 
-void draw_scene(AppState& state, Canvas& canvas, int mode, MeterTexts& texts) {
+void draw_scene(const AppState& state, Canvas& canvas) {
   canvas.clear(kWhite);
   canvas.set_text_colour(0);
   canvas.set_font(canvas_font(state.default_annotation_font));
-  draw_components(state, canvas, mode, texts);
+  draw_components(state, canvas);
   for (const WireRecord& wire : state.experiment_wires) {
     if (!wire.points.empty()) draw_wire_polyline(canvas, wire.points, state.wire_width, wire.colour);
   }
-  draw_multimeter_layer(state, canvas, mode, texts);
+  draw_multimeter_layer(state, canvas);
   draw_thermometer_zooms(state, canvas);
   for (const AnnotationRecord& annotation : state.experiment_annotations)
     draw_annotation_text(canvas, annotation);
@@ -113,17 +133,14 @@ void draw_scene(AppState& state, Canvas& canvas, int mode, MeterTexts& texts) {
 }  // namespace
 
 void render_experiment(AppState& state, int mode, int /*reserved*/) {
-  ExperimentSurface* surface = state.experiment_surface;
-  // Without a window the scene still decides its write-backs and the hint.
-  RecordingCanvas no_window;
-  Canvas& canvas = surface != nullptr ? surface->back_canvas() : no_window;
-  MeterTexts texts;
-  draw_scene(state, canvas, mode, texts);
-  if (surface != nullptr) {
+  settle_experiment_words(state);
+  if (mode == 1) refresh_instrument_windows(state);
+  if (ExperimentSurface* surface = state.experiment_surface) {
+    draw_scene(state, surface->back_canvas());
     surface->show_back_canvas();
     if (surface->annotation_box_visible()) surface->repaint_annotation_box();
   }
-  if (mode == 1) state.hint_text = assemble_hint_text(state.circuit_message, texts);
+  if (mode == 1) state.hint_text = assemble_hint_text(state.circuit_message, meter_texts(state));
   show_hint_text(state,
                  hint_box_text(state.hints_hidden, state.hint_text, state.help_text, state.experiment_wires));
 }

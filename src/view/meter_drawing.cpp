@@ -56,18 +56,16 @@ void draw_lead(Canvas& canvas, const Lead& lead, int pen_width) {
 
 }  // namespace
 
-double draw_meter(AppState& state, Canvas& canvas, int index) {
+void draw_meter(const AppState& state, Canvas& canvas, int index) {
   const ComponentRecord& meter = state.experiment_components[index];
   const MeterKind* kind = find_meter_kind(meter.type_key);
-  if (kind == nullptr) return meter.word16;
+  if (kind == nullptr) return;
   canvas.picture(meter.x, meter.y, state.component_pictures[kind->body_picture], 149, 180, kWhite);
   draw_frame(canvas, state.meter_screw_pictures, meter.word5, meter.x + 65, meter.y + 95, 13, 13);
-  const Needle needle = meter_needle(meter, *kind);
-  draw_needle(canvas, needle, 2);
-  return needle.radians;
+  draw_needle(canvas, meter_needle_at(meter, meter.word16), 2);
 }
 
-double draw_multimeter(AppState& state, Canvas& canvas) {
+void draw_multimeter(const AppState& state, Canvas& canvas) {
   const ComponentRecord& m = state.experiment_components[state.multimeter_index];
   canvas.picture(m.x, m.y, state.component_pictures[kMultimeterBody], 140, 251, kWhite);
   draw_frame(canvas, state.multimeter_knob_pictures, m.word4, m.x + 37, m.y + 126);
@@ -89,7 +87,6 @@ double draw_multimeter(AppState& state, Canvas& canvas) {
              kRed},
             state.wire_width);
   canvas.picture(m.red_probe_x, m.red_probe_y - 80, state.red_probe_picture, 0, 0, kWhite);
-  return needle.radians;
 }
 
 }  // namespace amp

@@ -9,6 +9,17 @@
 namespace amp {
 namespace {
 
+Needle needle_line_radians(Point pivot, int length, int rise, double radians) {
+  Needle needle;
+  needle.radians = radians;
+  needle.tip = {saturate_to_int(std::cos(needle.radians) * length + pivot.x),
+                saturate_to_int(std::sin(needle.radians) * length + pivot.y)};
+  const double slope = std::tan(needle.radians);
+  const double start_x = std::fabs(slope) > kTolerance ? pivot.x - rise / slope : pivot.x;
+  needle.start = {saturate_to_int(start_x), pivot.y - rise};
+  return needle;
+}
+
 // The needle of a mount placed with its reference corner at `origin`.
 Needle mounted_needle(const NeedleMount& mount, Point origin, double degrees) {
   return needle_line({origin.x + mount.pivot.x, origin.y + mount.pivot.y}, mount.length, mount.rise, degrees);
@@ -30,14 +41,7 @@ double clamp_needle_angle(double angle, double lower, double upper, double rest)
 }
 
 Needle needle_line(Point pivot, int length, int rise, double degrees) {
-  Needle needle;
-  needle.radians = degrees * degrees_to_radians;
-  needle.tip = {saturate_to_int(std::cos(needle.radians) * length + pivot.x),
-                saturate_to_int(std::sin(needle.radians) * length + pivot.y)};
-  const double slope = std::tan(needle.radians);
-  const double start_x = std::fabs(slope) > kTolerance ? pivot.x - rise / slope : pivot.x;
-  needle.start = {saturate_to_int(start_x), pivot.y - rise};
-  return needle;
+  return needle_line_radians(pivot, length, rise, degrees * degrees_to_radians);
 }
 
 Needle meter_needle(const ComponentRecord& meter, const MeterKind& kind) {
@@ -49,6 +53,12 @@ Needle meter_needle(const ComponentRecord& meter, const MeterKind& kind) {
   const double angle = clamp_needle_angle(rest + kMeterSweep * fraction, rest - kMeterStopMargin,
                                           rest + kMeterSweep + kMeterStopMargin, rest);
   return mounted_needle(kAreaMeterNeedle, {meter.x, meter.y}, angle);
+}
+
+Needle meter_needle_at(const ComponentRecord& meter, double radians) {
+  const NeedleMount& mount = kAreaMeterNeedle;
+  return needle_line_radians({meter.x + mount.pivot.x, meter.y + mount.pivot.y}, mount.length, mount.rise,
+                             radians);
 }
 
 double multimeter_deflection(const ComponentRecord& multimeter) {

@@ -4,9 +4,9 @@
 // from where the needle shows above the scale's edge to its tip.
 
 #include "model/geometry.h"
+#include "model/needle_geometry.h"
 #include "model/records.h"
 #include "view/meter_kinds.h"
-#include "model/needle_geometry.h"
 
 namespace amp {
 
@@ -35,6 +35,8 @@ Needle needle_line(Point pivot, int length, int rise, double degrees);
 // The needle of a meter on the experiment area (word 8 rest angle, reading
 // against its range).
 Needle meter_needle(const ComponentRecord& meter, const MeterKind& kind);
+// The same meter's needle at an angle already settled (word 16, radians).
+Needle meter_needle_at(const ComponentRecord& meter, double radians);
 
 // The multimeter's deflection in degrees for its selector and reading.
 double multimeter_deflection(const ComponentRecord& multimeter);
