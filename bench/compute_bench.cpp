@@ -15,7 +15,7 @@ namespace {
 class NoView final : public amp::ComputeObserver {
  public:
   void clear_hint_box() override {}
-  void render_experiment(int, int) override {}
+  void render_experiment(amp::RenderMode) override {}
 };
 
 amp::ComponentRecord component(const std::string& type_key, const std::string& name, double resistance) {

@@ -70,7 +70,7 @@ void new_experiment(AppContext& context) {
   state.palette_page_label_up = false;
   context.controls.reset_experiment_panels();
   refresh_palette_buttons(context);
-  render_experiment(state, 0, 0);
+  render_experiment(state, RenderMode::Picture);
 }
 
 void new_drawing(AppContext& context) {

@@ -74,7 +74,7 @@ RelayoutResult relayout_main_window(AppContext& context, Size window) {
   result.settings = main_layout(context.state, window);
   context.controls.apply_layout(result.settings);
   fit_palette_to_height(context, canvas_height_of(result.settings));
-  render_experiment(context.state, 0, 0);
+  render_experiment(context.state, RenderMode::Picture);
   return result;
 }
 

@@ -152,7 +152,7 @@ void choose_setting_item(AppContext& context, const SettingItem& item) {
   context.controls.show_settings();
   context.services.set_setting(std::string(item.store_name), std::string(item.stored_text));
   if (item.zeroing == ZeroingChange::Shrink) zero_needle_meters(state);
-  render_experiment(state, 0, 0);
+  render_experiment(state, RenderMode::Picture);
   if (item.zeroing != ZeroingChange::None) resize_open_meter_windows(state, item.zeroing);
 }
 

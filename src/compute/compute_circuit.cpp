@@ -271,7 +271,7 @@ void compute_circuit(GlobalState& state, ComputeObserver& observer) {
   state.compute_busy = 1;
   observer.clear_hint_box();
   solve_experiment(state);
-  observer.render_experiment(1, 1);
+  observer.render_experiment(RenderMode::WithHints);
   state.compute_busy = 0;
 }
 

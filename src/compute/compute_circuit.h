@@ -12,7 +12,7 @@ namespace amp {
 
 // Recomputes the experiment of `state`: resets every component's results,
 // solves, writes the loads' and meters' words, `short_circuit` and
-// `circuit_message`, and ends with observer.render_experiment(1, 1).
+// `circuit_message`, and ends with observer.render_experiment(RenderMode::WithHints).
 // `compute_busy` is 1 for the whole run, the redraw included.
 void compute_circuit(GlobalState& state, ComputeObserver& observer);
 

@@ -4,13 +4,19 @@
 
 namespace amp {
 
+// What a redraw of the experiment area does besides the picture.
+enum class RenderMode {
+  Picture,    // the picture only
+  WithHints,  // also the meters' reading texts, composed into the hint text
+};
+
 class ComputeObserver {
  public:
   virtual ~ComputeObserver() = default;
   // Empties the hint box at the start of a computation.
   virtual void clear_hint_box() = 0;
-  // Redraws the experiment area; mode 1 also composes the hint text.
-  virtual void render_experiment(int mode, int reserved) = 0;
+  // Redraws the experiment area.
+  virtual void render_experiment(RenderMode mode) = 0;
 };
 
 }  // namespace amp

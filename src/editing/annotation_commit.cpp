@@ -39,7 +39,7 @@ void commit_annotation_and_redraw(AppState& state) {
     a.line_height = state.annotation_line_height;
     a.colour = state.current_colour;
     state.experiment_annotations.push_back(a);
-    render_experiment(state, 0, 0);
+    render_experiment(state, RenderMode::Picture);
   }
   surface->set_annotation_box_text("");
 }

@@ -148,7 +148,7 @@ Point ExperimentCanvasHook::open_annotation_box(int left, int top, int width, in
 
 // The renderer draws the wire in progress over the area; a full redraw shows the trail.
 void ExperimentCanvasHook::show_wire_trail(const OneBased<Point>&, int, int) {
-  render_experiment(context_.state, 0, 0);
+  render_experiment(context_.state, RenderMode::Picture);
 }
 
 void ExperimentCanvasHook::show_arrow_preview(int type, int colour, int head_length, int shaft_width) {

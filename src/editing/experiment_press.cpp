@@ -7,6 +7,7 @@
 #include "editing/select_press.h"
 #include "editing/settings_panel.h"
 #include "editing/wire_tool.h"
+#include "model/type_keys.h"
 
 namespace amp {
 
@@ -30,8 +31,8 @@ void open_annotation_box(AppContext& context, int x, int y) {
 
 // What a double click does to a switch: a new state, or nothing for other kinds.
 std::optional<int> switched_state(const ComponentRecord& c, int x) {
-  if (c.type_key == "开关") return c.word4 == 0 ? 1 : 0;
-  if (c.type_key == "双掷") {
+  if (kind_of(c.type_key) == Kind::Switch) return c.word4 == 0 ? 1 : 0;
+  if (kind_of(c.type_key) == Kind::DoubleThrowSwitch) {
     if (x - c.x <= 103) return c.word4 == 1 ? 0 : 1;
     return c.word4 == 3 ? 2 : 3;
   }

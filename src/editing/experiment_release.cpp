@@ -10,6 +10,7 @@
 #include "editing/terminal_hit_test.h"
 #include "editing/wire_shape.h"
 #include "editing/wire_tool.h"
+#include "model/type_keys.h"
 
 namespace amp {
 
@@ -55,7 +56,7 @@ EndTarget find_end_target(AppState& state, WireRecord& w, const std::string& oth
   const std::string& t = found->hit.terminal;
   result.dup = t == other || wire_exists_between(state, other, t);
   ComponentRecord& c = state.experiment_components.at(found->index);
-  const bool dual = c.type_key == "流表双" || c.type_key == "压表双";
+  const bool dual = is_two_range_meter(kind_of(c.type_key));
   if (dual && found->hit.post != kPostMinus) {
     const int other_post = found->hit.post == kPostLow ? kPostHigh : kPostLow;
     if (c.word4 == other_post) {

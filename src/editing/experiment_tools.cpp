@@ -122,6 +122,6 @@ void cancel_experiment_gestures(GlobalState& state) { state.experiment_gestures(
 
 void recompute_circuit(AppContext& context) { recompute_experiment(context.state); }
 
-void redraw_experiment(AppContext& context) { render_experiment(context.state, 0, 0); }
+void redraw_experiment(AppContext& context) { render_experiment(context.state, RenderMode::Picture); }
 
 }  // namespace amp

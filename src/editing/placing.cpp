@@ -7,44 +7,60 @@
 #include "editing/settings_panel.h"
 #include "model/component_counters.h"
 #include "model/component_factory.h"
+#include "model/type_keys.h"
 
 namespace amp {
 
 namespace {
 
+// How a tool places its kind: the press point minus the picture's corner and,
+// for the kinds an experiment holds once, the notice when it already has one.
 struct PlacingRow {
-  std::string_view type_key;
-  std::size_t counter_slot;
+  Kind kind;
+  bool placeable;                     // a palette tool places it
   std::string_view one_only_message;  // "" for kinds that may be placed many times
-  int dx, dy;                         // press point minus the picture's corner
+  int dx, dy;
 };
 
-constexpr auto kPlacingRows = std::to_array<PlacingRow>({
-    {"电源", 1, "程序目前只支持一套电源的实验，您可以在设置面板更换电源类型或修改参数。", 110, 17},
-    {"开关", 2, "", 77, 40},
-    {"电灯", 3, "", 77, 57},
-    {"温变电灯", 16, "程序目前只支持一个变阻电灯的实验。", 77, 57},
-    {"电阻", 4, "", 75, 23},
-    {"变阻器", 5, "", 104, 37},
-    {"电动机", 6, "", 83, 59},
-    {"流表双", 7, "", 74, 90},
-    {"压表双", 8, "", 74, 90},
-    {"流计单", 9, "", 74, 90},
-    {"电阻箱", 10, "", 88, 56},
-    {"多用表", 11, "程序目前只支持一个多用表的实验。", 70, 126},
-    {"双掷", 12, "", 103, 40},
-    {"电铃", 13, "", 77, 61},
-    {"二极管", 14, "程序目前只支持一个二极管的实验。", 50, 79},
-    {"接线柱", 15, "", 50, 22},
-    {"电阻测试", 17, "", 289, 24},
-    {"电热烧瓶", 18, "", 60, 315},
-});
+// One row per kind, in the order of Kind.
+constexpr std::array<PlacingRow, kKindCount> kPlacingRows{{
+    {Kind::PowerSource, true, "程序目前只支持一套电源的实验，您可以在设置面板更换电源类型或修改参数。", 110,
+     17},
+    {Kind::Switch, true, "", 77, 40},
+    {Kind::Lamp, true, "", 77, 57},
+    {Kind::Resistor, true, "", 75, 23},
+    {Kind::Rheostat, true, "", 104, 37},
+    {Kind::Motor, true, "", 83, 59},
+    {Kind::TwoRangeAmmeter, true, "", 74, 90},
+    {Kind::Ammeter, false, "", 0, 0},
+    {Kind::TwoRangeVoltmeter, true, "", 74, 90},
+    {Kind::Voltmeter, false, "", 0, 0},
+    {Kind::Galvanometer, true, "", 74, 90},
+    {Kind::ResistanceBox, true, "", 88, 56},
+    {Kind::Multimeter, true, "程序目前只支持一个多用表的实验。", 70, 126},
+    {Kind::DoubleThrowSwitch, true, "", 103, 40},
+    {Kind::Bell, true, "", 77, 61},
+    {Kind::Diode, true, "程序目前只支持一个二极管的实验。", 50, 79},
+    {Kind::BindingPost, true, "", 50, 22},
+    {Kind::TemperatureLamp, true, "程序目前只支持一个变阻电灯的实验。", 77, 57},
+    {Kind::TestBench, true, "", 289, 24},
+    {Kind::Flask, true, "", 60, 315},
+}};
+static_assert(rows_in_kind_order(kPlacingRows));
+
+// A kind has a one-only notice exactly when the experiment holds at most one.
+constexpr bool notices_match_one_only_kinds() {
+  for (const PlacingRow& row : kPlacingRows) {
+    if (row.one_only_message.empty() == kTypeKeys[kind_index(row.kind)].one_only) return false;
+  }
+  return true;
+}
+static_assert(notices_match_one_only_kinds());
 
 const PlacingRow* placing_row(std::string_view type_key) {
-  for (const PlacingRow& row : kPlacingRows) {
-    if (row.type_key == type_key) return &row;
-  }
-  return nullptr;
+  const Kind kind = kind_of(type_key);
+  if (kind == Kind::None || !kPlacingRows[kind_index(kind)].placeable) return nullptr;
+  return &kPlacingRows[kind_index(kind)];
 }
 
 }  // namespace
@@ -54,8 +70,9 @@ void place_component(AppContext& context, int x, int y) {
   context.controls.show_tab_page(0);
   const PlacingRow* row = placing_row(state.current_tool);
   if (row == nullptr) return;
-  int& counter = state.experiment_counters.at(row->counter_slot);
-  const bool one_only = !row->one_only_message.empty();
+  const TypeKeyRow& type = kTypeKeys[kind_index(row->kind)];
+  int& counter = state.experiment_counters.at(static_cast<std::size_t>(type.counter_index));
+  const bool one_only = type.one_only;
   if (one_only && counter != 0) {
     show_canvas_notice(context, std::string(row->one_only_message));
     return;
@@ -65,11 +82,11 @@ void place_component(AppContext& context, int x, int y) {
   } else if (counter < kMaxSerial) {
     ++counter;
   }
-  const ComponentRecord record = create_component_record(state, context.services.random(), row->type_key, 1,
+  const ComponentRecord record = create_component_record(state, context.services.random(), type.key, 1,
                                                          counter, x - row->dx, y - row->dy);
   state.experiment_components.push_back(record);
   state.selected_component = static_cast<int>(state.experiment_components.size());
-  if (row->type_key == "多用表") state.multimeter_index = state.selected_component;
+  if (row->kind == Kind::Multimeter) state.multimeter_index = state.selected_component;
   redraw_experiment(context);
   show_component_panel(context, 1, state.selected_component);
 }

@@ -8,6 +8,7 @@
 #include "editing/settings_panel.h"
 #include "editing/terminal_hit_test.h"
 #include "editing/wire_tool.h"
+#include "model/type_keys.h"
 
 namespace amp {
 
@@ -62,7 +63,7 @@ bool break_contacts(OneBased<WireRecord>& wires, const std::string& p) {
 std::string touch_terminal(AppContext& context, const IndexedTerminalHit& found, Point& tip) {
   ComponentRecord& c = context.state.experiment_components.at(found.index);
   std::string touched;
-  const bool dual = c.type_key == "流表双" || c.type_key == "压表双";
+  const bool dual = is_two_range_meter(kind_of(c.type_key));
   if (!dual || take_meter_post(c, found.hit.post)) {
     touched = found.hit.terminal;
     tip = found.hit.anchor;

@@ -7,6 +7,7 @@
 #include "editing/probe_put_down.h"
 #include "editing/settings_panel.h"
 #include "editing/wire_ids.h"
+#include "model/type_keys.h"
 
 namespace amp {
 
@@ -103,14 +104,15 @@ void grab_component(AppContext& context, int x, int y) {
     if (!hit_test_component(state, i, x, y)) continue;
     const ComponentRecord& c = state.experiment_components.at(i);
     const long long dx = static_cast<long long>(x) - c.x, dy = static_cast<long long>(y) - c.y;
-    if (c.type_key == "变阻器" && dx >= c.word4 + 41 && dx <= c.word4 + 69 && dy >= 0 && dy <= 32) {
+    if (kind_of(c.type_key) == Kind::Rheostat && dx >= c.word4 + 41 && dx <= c.word4 + 69 && dy >= 0 &&
+        dy <= 32) {
       state.selected_component = static_cast<int>(i);
       state.rheostat_slider_drag = 1;
       state.drag_start_value = c.word4;
       show_component_panel(context, 1, static_cast<int>(i));
       return;
     }
-    if (c.type_key == "电阻测试" && dy >= 0 && dy <= 48) {
+    if (kind_of(c.type_key) == Kind::TestBench && dy >= 0 && dy <= 48) {
       if (dx >= c.word4 && dx <= c.word4 + 36)
         return start_clip_drag(context, i, c.word4, state.left_clip_drag, "∧");
       if (dx >= c.word5 + 4 && dx <= c.word5 + 40)

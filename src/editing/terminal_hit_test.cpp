@@ -5,6 +5,8 @@
 #include <span>
 #include <string_view>
 
+#include "model/type_keys.h"
+
 namespace amp {
 
 namespace {
@@ -177,37 +179,38 @@ constexpr auto kHeatingFlask = std::to_array<TerminalRow>({
 });
 
 struct KindTable {
-  std::string_view type_key;
+  Kind kind;
   std::span<const TerminalRow> rows;
 };
 
-constexpr auto kKindTables = std::to_array<KindTable>({
-    {"电源", kPowerSource},
-    {"二极管", kDiode},
-    {"开关", kSwitch},
-    {"双掷", kDoubleThrow},
-    {"电灯", kLamp},
-    {"温变电灯", kLamp},
-    {"电铃", kBell},
-    {"电阻", kResistor},
-    {"电阻箱", kResistanceBox},
-    {"变阻器", kRheostat},
-    {"电动机", kMotor},
-    {"流计单", kSingleRangeMeter},
-    {"流表单", kSingleRangeMeter},
-    {"压表单", kSingleRangeMeter},
-    {"流表双", kDualRangeMeter},
-    {"压表双", kDualRangeMeter},
-    {"接线柱", kBindingPost},
-    {"电阻测试", kTestBench},
-    {"电热烧瓶", kHeatingFlask},
-});
+// One row per kind, in the order of Kind; the multimeter's probes are no terminals.
+constexpr std::array<KindTable, kKindCount> kKindTables{{
+    {Kind::PowerSource, kPowerSource},
+    {Kind::Switch, kSwitch},
+    {Kind::Lamp, kLamp},
+    {Kind::Resistor, kResistor},
+    {Kind::Rheostat, kRheostat},
+    {Kind::Motor, kMotor},
+    {Kind::TwoRangeAmmeter, kDualRangeMeter},
+    {Kind::Ammeter, kSingleRangeMeter},
+    {Kind::TwoRangeVoltmeter, kDualRangeMeter},
+    {Kind::Voltmeter, kSingleRangeMeter},
+    {Kind::Galvanometer, kSingleRangeMeter},
+    {Kind::ResistanceBox, kResistanceBox},
+    {Kind::Multimeter, {}},
+    {Kind::DoubleThrowSwitch, kDoubleThrow},
+    {Kind::Bell, kBell},
+    {Kind::Diode, kDiode},
+    {Kind::BindingPost, kBindingPost},
+    {Kind::TemperatureLamp, kLamp},
+    {Kind::TestBench, kTestBench},
+    {Kind::Flask, kHeatingFlask},
+}};
+static_assert(rows_in_kind_order(kKindTables));
 
 std::span<const TerminalRow> rows_of(std::string_view type_key) {
-  for (const KindTable& table : kKindTables) {
-    if (table.type_key == type_key) return table.rows;
-  }
-  return {};
+  const Kind kind = kind_of(type_key);
+  return kind == Kind::None ? std::span<const TerminalRow>() : kKindTables[kind_index(kind)].rows;
 }
 
 bool applies(const TerminalRow& row, const ComponentRecord& c) {

@@ -8,14 +8,13 @@
 #include "editing/settings_panel.h"
 #include "editing/terminal_hit_test.h"
 #include "editing/wire_shape.h"
+#include "model/type_keys.h"
 
 namespace amp {
 
 namespace {
 
-bool is_dual_range_meter(const ComponentRecord& c) {
-  return c.type_key == "流表双" || c.type_key == "压表双";
-}
+bool is_dual_range_meter(const ComponentRecord& c) { return is_two_range_meter(kind_of(c.type_key)); }
 
 // A press near a multimeter probe tip: probes are never wired.
 bool refuse_probe_press(AppContext& context, int x, int y) {
@@ -39,8 +38,8 @@ bool take_meter_post(ComponentRecord& meter, int post) {
     const int other = post == kPostLow ? kPostHigh : kPostLow;
     if (meter.word4 == other) return false;
     meter.word4 = post;
-    if (meter.type_key == "流表双") meter.word12 = post == kPostLow ? 0.6 : 3.0;
-    if (meter.type_key == "压表双") meter.word14 = post == kPostLow ? 3.0 : 15.0;
+    if (kind_of(meter.type_key) == Kind::TwoRangeAmmeter) meter.word12 = post == kPostLow ? 0.6 : 3.0;
+    if (kind_of(meter.type_key) == Kind::TwoRangeVoltmeter) meter.word14 = post == kPostLow ? 3.0 : 15.0;
   }
   return true;
 }

@@ -97,12 +97,13 @@ ComponentRecord component_from_fields(const Fields& f, std::string name, std::st
 // any other angle than the zeroed one means the experiment zeroes by hand.
 // Returns true when that is the case.
 bool settle_needle(ComponentRecord& c) {
-  if (c.type_key == "流表单" || c.type_key == "压表单") {
+  const Kind kind = kind_of(c.type_key);
+  if (kind == Kind::Ammeter || kind == Kind::Voltmeter) {
     c.word5 = 1;
     c.word8 = kMeterZeroedRest;
     return false;
   }
-  if (c.type_key != "流计单" && c.type_key != "流表双" && c.type_key != "压表双") return false;
+  if (kind != Kind::Galvanometer && !is_two_range_meter(kind)) return false;
   if (approx_zero(c.word8)) {
     c.word8 = kMeterZeroedRest;
     return false;
@@ -173,9 +174,9 @@ struct Reader {
     names.insert(c.name);
     kinds.insert(c.type_key);
     board.components.push_back(std::move(c));
-    if (experiment && kind->key == "多用表")
+    if (experiment && kind->kind == Kind::Multimeter)
       state.multimeter_index = static_cast<int>(board.components.size());
-    if (experiment && kind->key == "温变电灯") state.temperature_lamp_present = 1;
+    if (experiment && kind->kind == Kind::TemperatureLamp) state.temperature_lamp_present = 1;
     return true;
   }
 

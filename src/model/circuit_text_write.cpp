@@ -5,6 +5,7 @@
 
 #include "model/circuit_text.h"
 #include "model/numbers.h"
+#include "model/type_keys.h"
 
 namespace amp {
 namespace {
@@ -49,7 +50,7 @@ std::string list_field(const OneBased<Item>& items, Format format) {
 
 void write_component(std::string& out, const ComponentRecord& c) {
   // A heating flask is always saved switched off and at room temperature.
-  const bool flask = c.type_key == "电热烧瓶";
+  const bool flask = kind_of(c.type_key) == Kind::Flask;
   RecordWriter record(out, kComponentSeparator);
   record.text(c.name).text(c.type_key);
   if (flask) {

@@ -88,7 +88,7 @@ ComponentRecord create_component_record(std::string_view type_key,
   record.label = new_label(kind, record.name, components);
   if (const FactoryRow* row = find_factory_row(type_key))
     apply_defaults(*row, mode, manual_zeroing, random, record);
-  if (type_key == "温变电灯") temperature_lamp_present = 1;
+  if (kind_of(type_key) == Kind::TemperatureLamp) temperature_lamp_present = 1;
   record.label_ascii = is_ascii_text(record.label);
   return record;
 }

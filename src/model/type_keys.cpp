@@ -8,6 +8,11 @@ const TypeKeyRow* find_type_key(std::string_view key) {
   return nullptr;
 }
 
+Kind kind_of(std::string_view key) {
+  const TypeKeyRow* row = find_type_key(key);
+  return row == nullptr ? Kind::None : row->kind;
+}
+
 std::string_view current_type_key(std::string_view key) {
   for (const OldTypeKey& row : kOldTypeKeys)
     if (row.old_key == key) return row.key;

@@ -5,6 +5,7 @@
 
 #include "model/numbers.h"
 #include "model/text.h"
+#include "model/type_keys.h"
 #include "platform/app_state.h"
 #include "platform/canvas.h"
 #include "platform/experiment_surface.h"
@@ -31,7 +32,7 @@ enum class Drawing {
 };
 
 struct KindLook {
-  std::string_view type_key;
+  Kind kind;
   Drawing drawing;
   int picture;  // the picture, the first of the state pictures, or a lamp's dark picture
   int states;   // StatePicture: how many states have a picture
@@ -40,30 +41,31 @@ struct KindLook {
   Point label;  // label point from the top-left; the source's and the rheostat's come from elsewhere
 };
 
-// Matched in this order; the first type key that matches draws the component.
-constexpr std::array<KindLook, 20> kKindLooks{{
-    {"电源", Drawing::Source, 0, 0, 0, 0, {}},
-    {"开关", Drawing::StatePicture, 3, 2, 153, 80, {55, 90}},
-    {"双掷", Drawing::StatePicture, 33, 4, 206, 80, {55, 90}},
-    {"电灯", Drawing::Lamp, 5, 0, 153, 113, {70, 123}},
-    {"温变电灯", Drawing::Lamp, 57, 0, 153, 113, {70, 123}},
-    {"电铃", Drawing::Picture, 37, 0, 154, 121, {0, -13}},
-    {"电阻", Drawing::Picture, 11, 0, 150, 45, {60, -19}},
-    {"电阻箱", Drawing::Picture, 31, 0, 175, 112, {0, -13}},
-    {"变阻器", Drawing::Rheostat, 0, 0, 0, 0, {}},
-    {"电动机", Drawing::MotorFrame, 0, 0, 165, 118, {50, 120}},
-    {"流计单", Drawing::Meter, 0, 0, 0, 0, {8, -24}},
-    {"流表双", Drawing::Meter, 0, 0, 0, 0, {8, -24}},
-    {"流表单", Drawing::Meter, 0, 0, 0, 0, {8, -24}},
-    {"压表双", Drawing::Meter, 0, 0, 0, 0, {8, -24}},
-    {"压表单", Drawing::Meter, 0, 0, 0, 0, {8, -24}},
-    {"二极管", Drawing::Diode, 38, 0, 100, 158, {77, 85}},
-    {"接线柱", Drawing::Picture, 56, 0, 99, 44, {50, -28}},
-    {"电阻测试", Drawing::TestBench, 63, 0, 578, 48, {280, 55}},
-    {"电热烧瓶", Drawing::Flask, 66, 0, 120, 416, {30, 35}},
-    {"多用表", Drawing::Multimeter, 0, 0, 0, 0, {0, -16}},
+// One row per kind, in the order of Kind.
+constexpr std::array<KindLook, kKindCount> kKindLooks{{
+    {Kind::PowerSource, Drawing::Source, 0, 0, 0, 0, {}},
+    {Kind::Switch, Drawing::StatePicture, 3, 2, 153, 80, {55, 90}},
+    {Kind::Lamp, Drawing::Lamp, 5, 0, 153, 113, {70, 123}},
+    {Kind::Resistor, Drawing::Picture, 11, 0, 150, 45, {60, -19}},
+    {Kind::Rheostat, Drawing::Rheostat, 0, 0, 0, 0, {}},
+    {Kind::Motor, Drawing::MotorFrame, 0, 0, 165, 118, {50, 120}},
+    {Kind::TwoRangeAmmeter, Drawing::Meter, 0, 0, 0, 0, {8, -24}},
+    {Kind::Ammeter, Drawing::Meter, 0, 0, 0, 0, {8, -24}},
+    {Kind::TwoRangeVoltmeter, Drawing::Meter, 0, 0, 0, 0, {8, -24}},
+    {Kind::Voltmeter, Drawing::Meter, 0, 0, 0, 0, {8, -24}},
+    {Kind::Galvanometer, Drawing::Meter, 0, 0, 0, 0, {8, -24}},
+    {Kind::ResistanceBox, Drawing::Picture, 31, 0, 175, 112, {0, -13}},
+    {Kind::Multimeter, Drawing::Multimeter, 0, 0, 0, 0, {0, -16}},
+    {Kind::DoubleThrowSwitch, Drawing::StatePicture, 33, 4, 206, 80, {55, 90}},
+    {Kind::Bell, Drawing::Picture, 37, 0, 154, 121, {0, -13}},
+    {Kind::Diode, Drawing::Diode, 38, 0, 100, 158, {77, 85}},
+    {Kind::BindingPost, Drawing::Picture, 56, 0, 99, 44, {50, -28}},
+    {Kind::TemperatureLamp, Drawing::Lamp, 57, 0, 153, 113, {70, 123}},
+    {Kind::TestBench, Drawing::TestBench, 63, 0, 578, 48, {280, 55}},
+    {Kind::Flask, Drawing::Flask, 66, 0, 120, 416, {30, 35}},
 }};
-// Any kind not in the table (there is none among the tools) is labelled here.
+static_assert(rows_in_kind_order(kKindLooks));
+// A record whose type key names no kind is labelled here.
 constexpr Point kOtherLabel{0, -13};
 
 // The power source by its state (0 high-energy battery, 1 to 4 dry cells,
@@ -114,10 +116,8 @@ constexpr double kFlaskMaxTemperature = 86.0;
 constexpr double kFlaskMaxColumn = 2 * kFlaskMaxTemperature + 2;
 
 const KindLook* find_look(std::string_view type_key) {
-  for (const KindLook& look : kKindLooks) {
-    if (look.type_key == type_key) return &look;
-  }
-  return nullptr;
+  const Kind kind = kind_of(type_key);
+  return kind == Kind::None ? nullptr : &kKindLooks[kind_index(kind)];
 }
 
 const SourceLook* source_look(int source_state) {

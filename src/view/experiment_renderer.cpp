@@ -3,6 +3,7 @@
 #include "compute/compute_circuit.h"
 #include "model/numbers.h"
 #include "model/terminals.h"
+#include "model/type_keys.h"
 #include "platform/app_state.h"
 #include "platform/canvas.h"
 #include "platform/experiment_surface.h"
@@ -25,7 +26,7 @@ constexpr int kGrey = rgb_colour(128, 128, 128);
 
 bool multimeter_present(const AppState& state) {
   return state.experiment_components.contains_index(state.multimeter_index) &&
-         state.experiment_components[state.multimeter_index].type_key == "多用表";
+         kind_of(state.experiment_components[state.multimeter_index].type_key) == Kind::Multimeter;
 }
 
 // What the picture decides about the records, settled before it is drawn so
@@ -91,7 +92,7 @@ void draw_multimeter_layer(const AppState& state, Canvas& canvas) {
 
 void draw_thermometer_zooms(const AppState& state, Canvas& canvas) {
   for (const ComponentRecord& c : state.experiment_components) {
-    if (c.type_key != "电热烧瓶" || c.word5 != 1) continue;
+    if (kind_of(c.type_key) != Kind::Flask || c.word5 != 1) continue;
     ThermometerBox box;
     box.x = c.x + 75;
     box.y = saturate_to_int(c.word14);
@@ -132,15 +133,16 @@ void draw_scene(const AppState& state, Canvas& canvas) {
 
 }  // namespace
 
-void render_experiment(AppState& state, int mode, int /*reserved*/) {
+void render_experiment(AppState& state, RenderMode mode) {
   settle_experiment_words(state);
-  if (mode == 1) refresh_instrument_windows(state);
+  if (mode == RenderMode::WithHints) refresh_instrument_windows(state);
   if (ExperimentSurface* surface = state.experiment_surface) {
     draw_scene(state, surface->back_canvas());
     surface->show_back_canvas();
     if (surface->annotation_box_visible()) surface->repaint_annotation_box();
   }
-  if (mode == 1) state.hint_text = assemble_hint_text(state.circuit_message, meter_texts(state));
+  if (mode == RenderMode::WithHints)
+    state.hint_text = assemble_hint_text(state.circuit_message, meter_texts(state));
   show_hint_text(state,
                  hint_box_text(state.hints_hidden, state.hint_text, state.help_text, state.experiment_wires));
 }
@@ -158,8 +160,6 @@ void recompute_experiment(AppState& state) {
 
 void ExperimentComputeObserver::clear_hint_box() { show_hint_text(state_, "", true); }
 
-void ExperimentComputeObserver::render_experiment(int mode, int reserved) {
-  amp::render_experiment(state_, mode, reserved);
-}
+void ExperimentComputeObserver::render_experiment(RenderMode mode) { amp::render_experiment(state_, mode); }
 
 }  // namespace amp

@@ -12,10 +12,10 @@ struct AppState;
 // Redraws the experiment area on the off-screen canvas in its fixed layers
 // (components with labels, wires, the multimeter, thermometer zooms,
 // annotations, arrows, work in progress, the manual-zeroing mark) and shows
-// it. Mode 1 also gathers the meters' reading texts and composes hint_text;
-// any other mode redraws only. The second argument is kept for the callers'
-// sake. Every mode refreshes the hint box (when its text changed).
-void render_experiment(AppState& state, int mode, int reserved);
+// it. With hints it also refreshes the instrument windows, gathers the
+// meters' reading texts and composes hint_text. Either mode refreshes the hint
+// box (when its text changed).
+void render_experiment(AppState& state, RenderMode mode);
 
 // Writes the hint box. Unless forced, a text equal to the last one the view
 // wrote is not written again, so a redraw keeps the box's scrolling and any
@@ -31,7 +31,7 @@ class ExperimentComputeObserver final : public ComputeObserver {
  public:
   explicit ExperimentComputeObserver(AppState& state) : state_(state) {}
   void clear_hint_box() override;
-  void render_experiment(int mode, int reserved) override;
+  void render_experiment(RenderMode mode) override;
 
  private:
   AppState& state_;

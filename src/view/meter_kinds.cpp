@@ -3,8 +3,9 @@
 namespace amp {
 
 const MeterKind* find_meter_kind(std::string_view type_key) {
-  for (const MeterKind& kind : kMeterKinds) {
-    if (kind.type_key == type_key) return &kind;
+  const Kind kind = kind_of(type_key);
+  for (const MeterKind& meter : kMeterKinds) {
+    if (meter.kind == kind) return &meter;
   }
   return nullptr;
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "model/records.h"
+#include "model/type_keys.h"
 
 namespace amp {
 
@@ -14,20 +15,20 @@ namespace amp {
 enum class MeterGroup { Voltmeter, Galvanometer, Ammeter };
 
 struct MeterKind {
-  std::string_view type_key;
+  Kind kind;
   int body_picture;  // entry of component_pictures
+  int window_face;   // entry of meter_face_pictures, the face of its enlarged window
   MeterGroup group;
   bool centre_zero;    // the galvanometer: no current puts the needle at mid-scale
   bool reads_voltage;  // voltage (word 26) against word 14, else current (word 24) against word 12
 };
 
-// Tried in this order; the first type key that matches decides.
 inline constexpr std::array<MeterKind, 5> kMeterKinds{{
-    {"流计单", 18, MeterGroup::Galvanometer, true, false},
-    {"流表单", 19, MeterGroup::Ammeter, false, false},
-    {"流表双", 21, MeterGroup::Ammeter, false, false},
-    {"压表单", 20, MeterGroup::Voltmeter, false, true},
-    {"压表双", 22, MeterGroup::Voltmeter, false, true},
+    {Kind::Galvanometer, 18, 1, MeterGroup::Galvanometer, true, false},
+    {Kind::Ammeter, 19, 4, MeterGroup::Ammeter, false, false},
+    {Kind::TwoRangeAmmeter, 21, 2, MeterGroup::Ammeter, false, false},
+    {Kind::Voltmeter, 20, 5, MeterGroup::Voltmeter, false, true},
+    {Kind::TwoRangeVoltmeter, 22, 3, MeterGroup::Voltmeter, false, true},
 }};
 
 // The needle meter of this type key, or null for any other kind.

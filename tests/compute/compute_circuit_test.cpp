@@ -19,7 +19,7 @@ TEST(ComputeCircuit, SourceAndLampLightsTheLamp) {
   observer.busy = &e.state.compute_busy;
   compute_circuit(e.state, observer);
   EXPECT_EQ(e.state.circuit_message, "提示：电路畅通。");
-  EXPECT_EQ(observer.calls, (std::vector<std::string>{"clear", "render 1 1"}));
+  EXPECT_EQ(observer.calls, (std::vector<std::string>{"clear", "render with hints"}));
   EXPECT_EQ(observer.busy_while_rendering, 1);
   EXPECT_EQ(e.state.compute_busy, 0);
   const ComponentRecord& lamp = e.named("电灯1");

@@ -25,8 +25,8 @@ class FirstRandom final : public RandomSource {
 class RecordingObserver final : public ComputeObserver {
  public:
   void clear_hint_box() override { calls.push_back("clear"); }
-  void render_experiment(int mode, int reserved) override {
-    calls.push_back("render " + std::to_string(mode) + " " + std::to_string(reserved));
+  void render_experiment(RenderMode mode) override {
+    calls.push_back(mode == RenderMode::WithHints ? "render with hints" : "render picture");
     busy_while_rendering = busy != nullptr ? *busy : -1;
   }
   std::vector<std::string> calls;

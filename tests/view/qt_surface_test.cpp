@@ -47,7 +47,7 @@ TEST(QtExperimentSurface, MirrorsTheViewIntoTheNamedWidgets) {
     lamp.word4 = 5;
     state.experiment_components.push_back(lamp);
     state.selected_component = 1;
-    render_experiment(state, 1, 1);
+    render_experiment(state, RenderMode::WithHints);
     EXPECT_EQ(shown->pixmap().size(), QSize(320, 200));
     EXPECT_EQ(hint->toPlainText().toStdString(), "错误：电源正负极短接！");
     EXPECT_EQ(contact->text().toStdString(), "断路");

@@ -1,6 +1,7 @@
 #include "view/instruments/animation_tick.h"
 
 #include "model/numbers.h"
+#include "model/type_keys.h"
 
 namespace amp {
 namespace {
@@ -48,14 +49,15 @@ TickResult advance_animation(AppState& state, Services& services, const std::str
 
   bool ringing = false;
   for (ComponentRecord& component : state.experiment_components) {
-    if (component.type_key == "电热烧瓶" && component.word4 == 1) {
+    if (kind_of(component.type_key) == Kind::Flask && component.word4 == 1) {
       component.word16 =
           (component.resistance * component.current * component.current * kFlaskHeatFactor) / kFlaskCapacity +
           component.word16;
       result.redraw = true;
     }
-    if (component.type_key == "电铃" && component.word4 == 1) ringing = true;
-    if (component.type_key == "电动机" && component.word4 > 0 && turn_motor(component)) result.redraw = true;
+    if (kind_of(component.type_key) == Kind::Bell && component.word4 == 1) ringing = true;
+    if (kind_of(component.type_key) == Kind::Motor && component.word4 > 0 && turn_motor(component))
+      result.redraw = true;
   }
 
   if (!ringing && state.bell_sound_playing == 1) {

@@ -15,29 +15,16 @@
 #include "view/instruments/instrument_window.h"
 #include "view/instruments/meter_window_logic.h"
 #include "view/instruments/windows.h"
+#include "view/meter_kinds.h"
 #include "view/needles.h"
 
 namespace amp {
 namespace {
 
 // The face shown for each type key, in the order they are compared.
-struct FaceRow {
-  std::string_view type_key;
-  int face;  // entry of meter_face_pictures
-};
-constexpr std::array<FaceRow, 5> kFaces{{
-    {"流计单", 1},
-    {"流表双", 2},
-    {"压表双", 3},
-    {"流表单", 4},
-    {"压表单", 5},
-}};
-
 int face_of(const std::string& type_key) {
-  for (const FaceRow& row : kFaces) {
-    if (row.type_key == type_key) return row.face;
-  }
-  return 0;
+  const MeterKind* kind = find_meter_kind(type_key);
+  return kind == nullptr ? 0 : kind->window_face;
 }
 
 int screen_width(const QWidget& widget) {
@@ -184,7 +171,7 @@ void hover_meter_zero_screw(AppState& state, int w, int x, int y) {
 
 void turn_meter_zero_screw(AppState& state, int w) {
   if (!turn_meter_screw(state, w)) return;
-  render_experiment(state, 0, 0);
+  render_experiment(state, RenderMode::Picture);
   draw_instrument_meter(state, w);
 }
 

@@ -27,7 +27,7 @@ void raise_drawboard_window() {
 void motor_timer_tick(AppState& state, Services& services) {
   const TickResult result = advance_animation(state, services, state.bell_sound);
   if (result.raise_drawboard) raise_drawboard_window();
-  if (result.redraw) render_experiment(state, 0, 0);
+  if (result.redraw) render_experiment(state, RenderMode::Picture);
 }
 
 QTimer* start_motor_timer(QObject* owner, AppState& state, Services& services) {

@@ -187,7 +187,7 @@ void act_on(AppState& state, const MultimeterAction& action) {
     recompute_experiment(state);
     draw_multimeter_window(state);
   } else if (action.redraw_area) {
-    render_experiment(state, 0, 0);
+    render_experiment(state, RenderMode::Picture);
   }
   if (action.redraw_window) draw_multimeter_window(state);
   if (action.arcs != MultimeterControl::None) draw_control_arcs(action.arcs, action.upper);
