@@ -18,14 +18,14 @@ void load_both_boards(std::string_view text, bool as_file) {
     amp::GlobalState state;
     amp::test_support::FakeServices services;
     if (as_file) {
-      amp::load_circuit_file_bytes(state, mode, text, amp::kDefaultFileKey, services);
+      amp::load_circuit_file_bytes(state, mode, text, amp::kDefaultFileKey);
     } else {
-      amp::parse_circuit_text(state, text, mode, services);
+      amp::parse_circuit_text(state, text, mode);
     }
     // What was read writes back and reads again to the same text.
     const std::string written = amp::build_circuit_text(state, mode);
     amp::GlobalState again;
-    amp::parse_circuit_text(again, written, mode, services);
+    amp::parse_circuit_text(again, written, mode);
     if (amp::build_circuit_text(again, mode) != written) __builtin_trap();
   }
 }

@@ -23,10 +23,15 @@ constexpr FileDialogRow kFileDialogs[] = {
     {"保存手绘文件：", "打开手绘文件：", "aip", "电路手绘文件(*.aip)|*.aip"},
 };
 
-// Appends the text's records to the board; a loaded experiment may switch
-// manual zeroing on, which the menus then show.
+// Appends the text's records to the board and says when reading stopped at a
+// record of an old version; a loaded experiment may switch manual zeroing on,
+// which the menus then show.
 void append_circuit_text(AppContext& context, const std::string& text, int mode) {
-  parse_circuit_text(context.state, text, mode, context.services);
+  const CircuitTextReport report = parse_circuit_text(context.state, text, mode);
+  if (report.old_version) {
+    context.services.message_box(std::string(kOldVersionMessage), "提示", MessageButtons::Ok,
+                                 MessageIcon::None);
+  }
   if (mode == 1) context.controls.show_settings();
 }
 

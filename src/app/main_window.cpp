@@ -255,8 +255,7 @@ QToolButton* MainWindow::make_palette_button(int tag) {
   button->setGeometry(kPaletteLeft, kPaletteTop + kPaletteButtonHeight * (tag - 1), kPaletteButtonWidth,
                       kPaletteButtonHeight);
   connect(button, &QToolButton::clicked, this, [this, tag] {
-    // The palette buttons behave as one radio group: the clicked one alone is selected.
-    for (PaletteButton& other : context_.state.catalogue_buttons) other.selected = other.tag == tag;
+    // The palette buttons behave as one radio group: choosing the tool checks the clicked one alone.
     choose_tool_group(context_, tag);
     show_palette();
   });

@@ -15,13 +15,14 @@ void initialise_main_window(AppContext& context) {
   init_annotation_font(state);
   context.controls.show_tab_page(0);
   read_experiment_settings(context);
-  // The colour bar picks colours with the brush picture; the canvas shows the cross-hair.
+  context.controls.show_hint(state.help_text);
+  load_component_catalogue(state);
+  // The colour bar picks colours with the brush picture (painted with the
+  // catalogue's pictures); the canvas shows the cross-hair.
   if (ExperimentAreaControls* area = state.experiment_area) {
     area->set_colour_bar_pointer(kComponentColourBar, PointerShape::Brush);
     area->set_canvas_pointer(PointerShape::Cross);
   }
-  context.controls.show_hint(state.help_text);
-  load_component_catalogue(state);
   context.controls.show_palette();
   context.controls.show_maximised();
   open_command_line_file(context);

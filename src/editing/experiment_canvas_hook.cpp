@@ -4,7 +4,6 @@
 #include <QCursor>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPixmap>
 #include <QTextEdit>
 #include <QWidget>
@@ -20,28 +19,9 @@ namespace amp {
 
 namespace {
 
-// The two cursor pictures, 32 x 32: a paint brush (hot spot 11, 26) and an eraser (6, 13).
-QCursor picture_cursor(PointerShape shape) {
-  QPixmap pixmap(32, 32);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QPen(Qt::black, 1));
-  if (shape == PointerShape::Brush) {
-    painter.setBrush(QColor(160, 110, 60));
-    painter.drawPolygon(QPolygon({QPoint(28, 2), QPoint(30, 4), QPoint(17, 19), QPoint(14, 17)}));
-    painter.setBrush(QColor(200, 40, 40));
-    painter.drawPolygon(QPolygon({QPoint(14, 17), QPoint(17, 20), QPoint(11, 26), QPoint(9, 23)}));
-    return QCursor(pixmap, 11, 26);
-  }
-  painter.setBrush(QColor(240, 160, 170));
-  painter.drawPolygon(QPolygon({QPoint(6, 13), QPoint(18, 3), QPoint(29, 13), QPoint(17, 24)}));
-  painter.setBrush(Qt::white);
-  painter.drawPolygon(QPolygon({QPoint(6, 13), QPoint(11, 9), QPoint(22, 19), QPoint(17, 24)}));
-  return QCursor(pixmap, 6, 13);
-}
-
-QCursor cursor_of(PointerShape shape) {
+// The standard pointers, and the two cursor pictures painted at start: the
+// paint brush (hot spot 11, 26) and the eraser (6, 13).
+QCursor cursor_of(const AppState& state, PointerShape shape) {
   switch (shape) {
     case PointerShape::Arrow:
       return QCursor(Qt::ArrowCursor);
@@ -52,10 +32,11 @@ QCursor cursor_of(PointerShape shape) {
     case PointerShape::Hand:
       return QCursor(Qt::PointingHandCursor);
     case PointerShape::Brush:
+      return QCursor(QPixmap::fromImage(state.brush_cursor_picture), 11, 26);
     case PointerShape::Eraser:
       break;
   }
-  return picture_cursor(shape);
+  return QCursor(QPixmap::fromImage(state.eraser_cursor_picture), 6, 13);
 }
 
 void set_checked(QWidget* widget, bool checked) {
@@ -112,10 +93,12 @@ QWidget* ExperimentCanvasHook::find(std::string_view name) const {
   return top->findChild<QWidget*>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
 }
 
-void ExperimentCanvasHook::set_canvas_pointer(PointerShape shape) { canvas_->setCursor(cursor_of(shape)); }
+void ExperimentCanvasHook::set_canvas_pointer(PointerShape shape) {
+  canvas_->setCursor(cursor_of(context_.state, shape));
+}
 
 void ExperimentCanvasHook::set_colour_bar_pointer(std::string_view bar, PointerShape shape) {
-  if (QWidget* widget = find(bar)) widget->setCursor(cursor_of(shape));
+  if (QWidget* widget = find(bar)) widget->setCursor(cursor_of(context_.state, shape));
 }
 
 void ExperimentCanvasHook::set_tool_radios(bool select, bool erase, bool wire) {

@@ -27,10 +27,10 @@ std::optional<std::string> circuit_text_of_file(std::string_view bytes, std::str
 }
 
 std::optional<CircuitTextReport> load_circuit_file_bytes(GlobalState& state, int mode, std::string_view bytes,
-                                                         std::string_view key_text, Services& services) {
+                                                         std::string_view key_text) {
   const std::optional<std::string> text = circuit_text_of_file(bytes, key_text);
   if (!text) return std::nullopt;
-  return parse_circuit_text(state, *text, mode, services);
+  return parse_circuit_text(state, *text, mode);
 }
 
 }  // namespace amp

@@ -35,6 +35,6 @@ std::optional<std::string> circuit_text_of_file(std::string_view bytes, std::str
 // empties it first). Returns nothing, and changes nothing, when the bytes do
 // not decipher.
 std::optional<CircuitTextReport> load_circuit_file_bytes(GlobalState& state, int mode, std::string_view bytes,
-                                                         std::string_view key_text, Services& services);
+                                                         std::string_view key_text);
 
 }  // namespace amp

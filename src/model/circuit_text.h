@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "model/global_state.h"
-#include "model/services.h"
 
 namespace amp {
 
@@ -52,7 +51,8 @@ struct CircuitTextReport {
 // experiment, 2 the hand drawing) without emptying it first; raises its
 // counters to the serials found and, on the experiment, sets
 // `multimeter_index`, `temperature_lamp_present` and `manual_zeroing`.
-// A component record of an old version shows a message through `services`.
-CircuitTextReport parse_circuit_text(GlobalState& state, std::string_view text, int mode, Services& services);
+// Reading stops at a component record of an old version; the report says so
+// and the caller tells the user.
+CircuitTextReport parse_circuit_text(GlobalState& state, std::string_view text, int mode);
 
 }  // namespace amp

@@ -112,8 +112,7 @@ bool settle_needle(ComponentRecord& c) {
 }
 
 struct Reader {
-  Reader(GlobalState& state_, int mode, Services& services_)
-      : state(state_), board(board_of(state_, mode)), services(services_) {
+  Reader(GlobalState& state_, int mode) : state(state_), board(board_of(state_, mode)) {
     for (const ComponentRecord& c : board.components) {
       names.insert(c.name);
       kinds.insert(c.type_key);
@@ -122,7 +121,6 @@ struct Reader {
 
   GlobalState& state;
   Board board;
-  Services& services;
   CircuitTextReport report;
   // Names and kinds on the board so far, for the tests of a new component.
   std::unordered_set<std::string> names;
@@ -152,7 +150,6 @@ struct Reader {
   bool read_component(std::string_view record) {
     const Fields f = split_text(record, kComponentSeparator);
     if (f.size() < 16) {
-      services.message_box(std::string(kOldVersionMessage), "提示", MessageButtons::Ok, MessageIcon::None);
       report.old_version = true;
       return false;
     }
@@ -307,10 +304,9 @@ std::vector<std::string_view> split_text(std::string_view text, std::string_view
   return items;
 }
 
-CircuitTextReport parse_circuit_text(GlobalState& state, std::string_view text, int mode,
-                                     Services& services) {
+CircuitTextReport parse_circuit_text(GlobalState& state, std::string_view text, int mode) {
   if (mode != kExperimentBoard && mode != kDrawingBoard) return {};
-  Reader reader(state, mode, services);
+  Reader reader(state, mode);
   for (const std::string_view record : split_text(text, kRecordEnd))
     if (!reader.read_record(record)) break;
   return reader.report;

@@ -5,6 +5,8 @@
 #include "model/circuit_file.h"
 #include "model/circuit_text.h"
 #include "model/component_factory.h"
+#include "model/file_cipher.h"
+#include "model/text.h"
 #include "recording_controls.h"
 #include "support/fake_services.h"
 
@@ -68,6 +70,21 @@ TEST_F(FileFixture, SavedExperimentOpensToTheSameCircuitText) {
   EXPECT_TRUE(services.message_boxes.empty());
   // Saving again gives the same bytes.
   EXPECT_EQ(save_as("/lab/b.aie"), bytes);
+}
+
+TEST_F(FileFixture, AFileOfAnOldVersionOpensUpToItsFirstOldRecordAndSaysSo) {
+  const std::string text =
+      "电阻1■电阻■0■0■200■150■0■5■0■0■0■假■0■0■0■0■‖"  // 16 fields: still read
+      "电阻2■电阻■0■0■1■1■0■5■0■0■0■假■0■0■0■‖";       // 15 fields: an old file
+  services.files["/lab/old.aie"] = encrypt_data(utf8_to_gbk_lossy(text), "vshtczp");
+  services.dialog_answers.push_back("/lab/old.aie");
+  open_circuit_file(context, 1);
+  ASSERT_EQ(services.message_boxes.size(), 1u);
+  EXPECT_EQ(services.message_boxes[0].text, "这是以前版本的实验文件，3.7版后不再兼容。");
+  EXPECT_EQ(services.message_boxes[0].title, "提示");
+  EXPECT_EQ(services.message_boxes[0].buttons, MessageButtons::Ok);
+  ASSERT_EQ(state.experiment_components.size(), 1u);
+  EXPECT_EQ(state.experiment_components.at(1).name, "电阻1");
 }
 
 TEST_F(FileFixture, TheKeyTextComesFromTheSettings) {

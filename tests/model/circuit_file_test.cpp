@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 
 #include "model/file_cipher.h"
 #include "model/text.h"
@@ -35,7 +37,7 @@ TEST(CircuitFile, EmptyBoardIsAnEmptyFile) {
   GlobalState state;
   FakeServices services;
   EXPECT_EQ(circuit_file_bytes(state, 1, "vshtczp"), "");
-  const auto report = load_circuit_file_bytes(state, 1, "", "vshtczp", services);
+  const auto report = load_circuit_file_bytes(state, 1, "", "vshtczp");
   ASSERT_TRUE(report.has_value());
   EXPECT_TRUE(state.experiment_components.empty());
 }
@@ -51,7 +53,7 @@ TEST(CircuitFile, TextIsGbkInTheFileAndUtf8Inside) {
 
   GlobalState read;
   FakeServices services;
-  ASSERT_TRUE(load_circuit_file_bytes(read, 1, file, "vshtczp", services).has_value());
+  ASSERT_TRUE(load_circuit_file_bytes(read, 1, file, "vshtczp").has_value());
   EXPECT_EQ(read.experiment_components, state.experiment_components);
   EXPECT_EQ(circuit_file_bytes(read, 1, "vshtczp"), file);
 }
@@ -61,7 +63,7 @@ TEST(CircuitFile, CharactersGbkCannotHoldBecomeQuestionMarks) {
   state.experiment_components.push_back(resistor("电阻1", "R😀1"));
   GlobalState read;
   FakeServices services;
-  load_circuit_file_bytes(read, 1, circuit_file_bytes(state, 1, "k"), "k", services);
+  load_circuit_file_bytes(read, 1, circuit_file_bytes(state, 1, "k"), "k");
   ASSERT_EQ(read.experiment_components.size(), 1u);
   EXPECT_EQ(read.experiment_components.at(1).label, "R?1");
 }
@@ -83,8 +85,8 @@ TEST(CircuitFile, FileThatDoesNotDecipherChangesNothing) {
   GlobalState read;
   FakeServices services;
   EXPECT_FALSE(circuit_text_of_file(file, "wrong").has_value());
-  EXPECT_FALSE(load_circuit_file_bytes(read, 1, file, "wrong", services).has_value());
-  EXPECT_FALSE(load_circuit_file_bytes(read, 1, file.substr(1), "vshtczp", services).has_value());
+  EXPECT_FALSE(load_circuit_file_bytes(read, 1, file, "wrong").has_value());
+  EXPECT_FALSE(load_circuit_file_bytes(read, 1, file.substr(1), "vshtczp").has_value());
   EXPECT_TRUE(read.experiment_components.empty());
   EXPECT_TRUE(services.message_boxes.empty());
 }
@@ -94,26 +96,38 @@ std::string fixture(const std::string& name) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// Every experiment and hand-drawing file among the fixtures opens and saves
+// again to the same bytes; the ones named here also hold what they should.
 TEST(CircuitFile, FixturesOpenAndSaveToTheSameBytes) {
-  struct Case {
-    const char* name;
-    int mode;
+  struct Content {
     std::size_t components;
     std::size_t wires;
   };
-  for (const Case c : {Case{"experiment_series.aie", 1, 5, 4}, Case{"drawing_switch.aip", 2, 3, 3}}) {
-    const std::string bytes = fixture(c.name);
-    ASSERT_FALSE(bytes.empty()) << c.name;
+  const std::map<std::string, Content> contents{{"experiment_series.aie", {5, 4}},
+                                                {"drawing_switch.aip", {3, 3}}};
+  std::size_t checked = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(AMPELUNE_FIXTURES)) {
+    const std::string name = entry.path().filename().string();
+    const std::string extension = entry.path().extension().string();
+    if (extension != ".aie" && extension != ".aip") continue;
+    const int mode = extension == ".aie" ? 1 : 2;
+    const std::string bytes = fixture(name);
+    ASSERT_FALSE(bytes.empty()) << name;
     GlobalState state;
     FakeServices services;
-    const auto report = load_circuit_file_bytes(state, c.mode, bytes, file_key_text(services), services);
-    ASSERT_TRUE(report.has_value()) << c.name;
-    EXPECT_EQ(report->skipped_records, 0) << c.name;
-    const bool experiment = c.mode == 1;
-    EXPECT_EQ((experiment ? state.experiment_components : state.drawing_components).size(), c.components);
-    EXPECT_EQ((experiment ? state.experiment_wires : state.drawing_wires).size(), c.wires);
-    EXPECT_EQ(circuit_file_bytes(state, c.mode, kDefaultFileKey), bytes) << c.name;
+    const auto report = load_circuit_file_bytes(state, mode, bytes, file_key_text(services));
+    ASSERT_TRUE(report.has_value()) << name;
+    EXPECT_EQ(report->skipped_records, 0) << name;
+    if (const auto known = contents.find(name); known != contents.end()) {
+      const bool experiment = mode == 1;
+      EXPECT_EQ((experiment ? state.experiment_components : state.drawing_components).size(),
+                known->second.components);
+      EXPECT_EQ((experiment ? state.experiment_wires : state.drawing_wires).size(), known->second.wires);
+    }
+    EXPECT_EQ(circuit_file_bytes(state, mode, kDefaultFileKey), bytes) << name;
+    ++checked;
   }
+  EXPECT_GE(checked, contents.size());
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ struct Load {
   GlobalState state;
   FakeServices services;
   CircuitTextReport report;
-  Load(const std::string& text, int mode) { report = parse_circuit_text(state, text, mode, services); }
+  Load(const std::string& text, int mode) { report = parse_circuit_text(state, text, mode); }
 };
 
 TEST(CircuitTextRepairs, RecordsThatCannotBeReadAreSkipped) {

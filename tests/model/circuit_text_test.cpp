@@ -40,7 +40,7 @@ struct Fixture : ::testing::Test {
     return components.back();
   }
   CircuitTextReport parse(std::string_view text, int mode = 1) {
-    return parse_circuit_text(state, text, mode, services);
+    return parse_circuit_text(state, text, mode);
   }
 };
 
@@ -66,14 +66,14 @@ TEST_F(CircuitText, WritesAndReadsWires) {
 
   GlobalState& written = state;
   GlobalState read;
-  parse_circuit_text(read, text, 1, services);
+  parse_circuit_text(read, text, 1);
   EXPECT_EQ(read.experiment_wires, written.experiment_wires);
   // The old separator reads the same; a record of four fields gets number 0.
   GlobalState old;
-  parse_circuit_text(old, "电阻1∧◎电灯1∨◎100|200┇150|210┇200|200┇◎255◎‖", 1, services);
+  parse_circuit_text(old, "电阻1∧◎电灯1∨◎100|200┇150|210┇200|200┇◎255◎‖", 1);
   EXPECT_EQ(old.experiment_wires, written.experiment_wires);
   GlobalState probe;
-  parse_circuit_text(probe, "多用表1∧⊙电阻1∧⊙⊙0⊙‖", 1, services);
+  parse_circuit_text(probe, "多用表1∧⊙电阻1∧⊙⊙0⊙‖", 1);
   ASSERT_EQ(probe.experiment_wires.size(), 1u);
   EXPECT_TRUE(probe.experiment_wires.at(1).points.empty());
 }
@@ -105,7 +105,7 @@ TEST_F(CircuitText, BoardsRoundTrip) {
   const std::string text = build_circuit_text(state, 1);
   GlobalState read;
   read.manual_zeroing = 1;
-  const CircuitTextReport report = parse_circuit_text(read, text, 1, services);
+  const CircuitTextReport report = parse_circuit_text(read, text, 1);
   EXPECT_EQ(report.skipped_records, 0);
   EXPECT_EQ(build_circuit_text(read, 1), text);
   EXPECT_EQ(read.experiment_components.size(), 6u);
@@ -137,7 +137,7 @@ TEST_F(CircuitText, HandDrawingRoundTripsWithJunctionNodes) {
   EXPECT_NE(text.find("8┇4▲真▲7┇9┇▲▲双掷开关1左∧┇▲‖"), std::string::npos) << text;
 
   GlobalState read;
-  parse_circuit_text(read, text, 2, services);
+  parse_circuit_text(read, text, 2);
   EXPECT_EQ(build_circuit_text(read, 2), text);
   EXPECT_EQ(read.drawing_junction_nodes, state.drawing_junction_nodes);
   EXPECT_EQ(read.drawing_wire_max_number, 7);
@@ -145,7 +145,7 @@ TEST_F(CircuitText, HandDrawingRoundTripsWithJunctionNodes) {
   EXPECT_EQ(read.drawing_counters.at(12), 1);
   // The experiment has no junction nodes: such a record is skipped there.
   GlobalState experiment;
-  EXPECT_EQ(parse_circuit_text(experiment, "8┇4▲真▲▲▲▲‖", 1, services).skipped_records, 1);
+  EXPECT_EQ(parse_circuit_text(experiment, "8┇4▲真▲▲▲▲‖", 1).skipped_records, 1);
 }
 
 TEST_F(CircuitText, CountersFollowTheNamesRead) {
@@ -167,10 +167,6 @@ TEST_F(CircuitText, OldVersionRecordStopsReading) {
       "电阻2■电阻■0■0■1■1■0■5■0■0■0■假■0■0■0■‖"        // 15 fields: an old file
       "电阻3■电阻■0■0■200■150■0■5■0■0■0■假■0■0■0■0■R3■11■‖");
   EXPECT_TRUE(report.old_version);
-  ASSERT_EQ(services.message_boxes.size(), 1u);
-  EXPECT_EQ(services.message_boxes[0].text, "这是以前版本的实验文件，3.7版后不再兼容。");
-  EXPECT_EQ(services.message_boxes[0].title, "提示");
-  EXPECT_EQ(services.message_boxes[0].buttons, MessageButtons::Ok);
   ASSERT_EQ(state.experiment_components.size(), 1u);
   // Sixteen fields: the label is the name and the picture 0.
   EXPECT_EQ(state.experiment_components.at(1).label, "电阻1");
@@ -214,7 +210,7 @@ TEST_F(CircuitText, UnzeroedMeterSwitchesToManualZeroing) {
   EXPECT_EQ(state.manual_zeroing, 1);
   // The hand drawing keeps what it reads and switches nothing.
   GlobalState drawing;
-  parse_circuit_text(drawing, "理想电流表2■流表双■1■0■0■0■232.6■0■3■0■0■假■0■0■0■0■A2■39■‖", 2, services);
+  parse_circuit_text(drawing, "理想电流表2■流表双■1■0■0■0■232.6■0■3■0■0■假■0■0■0■0■A2■39■‖", 2);
   EXPECT_EQ(drawing.manual_zeroing, 0);
   EXPECT_EQ(drawing.drawing_components.at(1).word5, 0);
 }
@@ -234,7 +230,7 @@ TEST_F(CircuitText, WriterReplacesSeparatorsInTexts) {
   place("电阻", 3, 4);
 
   GlobalState read;
-  const CircuitTextReport report = parse_circuit_text(read, build_circuit_text(state, 1), 1, services);
+  const CircuitTextReport report = parse_circuit_text(read, build_circuit_text(state, 1), 1);
   EXPECT_FALSE(report.old_version);
   // Nothing after the annotation was lost.
   ASSERT_EQ(read.experiment_components.size(), 2u);

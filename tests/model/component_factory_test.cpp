@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "model/type_keys.h"
 #include "support/fake_services.h"
 
 namespace amp {
@@ -25,32 +28,32 @@ struct Board {
   }
 };
 
+// The name and label of the first component of each kind follow its label
+// rule; the pictures are the ones its kind draws on each board.
 TEST(ComponentFactory, NamesLabelsAndPicturesOfEachKind) {
   struct Case {
     const char* key;
-    const char* name;
-    const char* label;
     int picture_experiment;
     int picture_drawing;
   };
   const Case cases[] = {
-      {"电源", "电源1", "电源", 26, 1},        {"开关", "开关1", "S1", 3, 5},
-      {"电灯", "电灯1", "L1", 5, 21},          {"温变电灯", "温变电灯1", "L1", 57, 21},
-      {"电阻", "电阻1", "R1", 11, 25},         {"变阻器", "变阻器1", "R1", 12, 29},
-      {"电动机", "电动机1", "M1", 14, 33},     {"流表双", "理想电流表1", "A1", 21, 39},
-      {"压表双", "理想电压表1", "V1", 22, 43}, {"流计单", "理想电流计1", "G1", 18, 35},
-      {"电阻箱", "电阻箱1", "R1", 31, 27},     {"多用表", "多用表1", "多用表1", 0, 0},
-      {"双掷", "双掷开关1", "S1", 33, 9},      {"电铃", "电铃1", "HA1", 37, 23},
-      {"二极管", "二极管1", "D1", 38, 47},     {"接线柱", "接线柱1", "接线柱1", 0, 0},
-      {"电阻测试", "电阻测试1", "R1", 63, 0},  {"电热烧瓶", "电热烧瓶1", "R1", 66, 0},
+      {"电源", 26, 1},    {"开关", 3, 5},      {"电灯", 5, 21},     {"温变电灯", 57, 21}, {"电阻", 11, 25},
+      {"变阻器", 12, 29}, {"电动机", 14, 33},  {"流表双", 21, 39},  {"压表双", 22, 43},   {"流计单", 18, 35},
+      {"电阻箱", 31, 27}, {"多用表", 0, 0},    {"双掷", 33, 9},     {"电铃", 37, 23},     {"二极管", 38, 47},
+      {"接线柱", 0, 0},   {"电阻测试", 63, 0}, {"电热烧瓶", 66, 0},
   };
   for (const Case& c : cases) {
+    const TypeKeyRow& row = *find_type_key(c.key);
+    const std::string name = std::string(row.name_prefix) + "1";
+    const std::string label = row.label_rule == LabelRule::FixedText ? std::string(row.label_text)
+                              : row.label_rule == LabelRule::Letter  ? std::string(row.label_text) + "1"
+                                                                     : name;
     Board board;
     const ComponentRecord e = board.make(c.key, 1, 1, 30, 40);
-    EXPECT_EQ(e.name, c.name);
-    EXPECT_EQ(e.label, c.label);
+    EXPECT_EQ(e.name, name);
+    EXPECT_EQ(e.label, label);
     EXPECT_EQ(e.type_key, c.key);
-    EXPECT_EQ(e.label_ascii, is_ascii_text(c.label)) << c.key;
+    EXPECT_EQ(e.label_ascii, is_ascii_text(label)) << c.key;
     EXPECT_EQ(e.word19, c.picture_experiment) << c.key;
     EXPECT_EQ(e.x, 30);
     EXPECT_EQ(e.y, 40);

@@ -2,28 +2,44 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
+#include <vector>
+
+#include "model/global_state.h"
 
 namespace amp {
 namespace {
 
-TEST(TypeKeys, TableIsConsistent) {
+// The rows against the rules they encode: keys are identities, a counter
+// exists on every board that holds the kind, and a converted meter (label
+// kept) numbers on with the counter of the meter it was converted from, the
+// only counter two kinds share.
+TEST(TypeKeys, RowsFollowTheirRules) {
   std::set<std::string_view> keys;
-  int one_only = 0;
+  std::map<int, std::vector<const TypeKeyRow*>> by_counter;
   for (const TypeKeyRow& row : kTypeKeys) {
     EXPECT_TRUE(keys.insert(row.key).second) << row.key;
-    EXPECT_GE(row.counter_index, 1);
-    EXPECT_LE(row.counter_index, 18);
-    // The hand drawing's counters end at 15.
+    EXPECT_EQ(kind_of(row.key), row.kind) << row.key;
+    EXPECT_GE(row.counter_index, 1) << row.key;
+    EXPECT_LE(row.counter_index, static_cast<int>(kExperimentCounterCount)) << row.key;
     if (row.on_drawing_board) {
-      EXPECT_LE(row.counter_index, 15) << row.key;
+      EXPECT_LE(row.counter_index, static_cast<int>(kDrawingCounterCount)) << row.key;
     }
-    one_only += row.one_only;
+    EXPECT_EQ(row.label_text.empty(), row.label_rule == LabelRule::Name || row.label_rule == LabelRule::Kept)
+        << row.key;
+    by_counter[row.counter_index].push_back(&row);
   }
-  EXPECT_EQ(one_only, 4);
-  EXPECT_EQ(find_type_key("流表单")->counter_index, 7);
-  EXPECT_EQ(find_type_key("温变电灯")->label_text, "L");
+  for (const auto& [counter, rows] : by_counter) {
+    if (rows.size() == 1) continue;
+    ASSERT_EQ(rows.size(), 2u) << counter;
+    const TypeKeyRow* kept = rows[0]->label_rule == LabelRule::Kept ? rows[0] : rows[1];
+    const TypeKeyRow* origin = kept == rows[0] ? rows[1] : rows[0];
+    EXPECT_EQ(kept->label_rule, LabelRule::Kept) << counter;
+    EXPECT_TRUE(is_two_range_meter(origin->kind)) << origin->key;
+  }
+  EXPECT_EQ(kind_of("单流计"), Kind::None);
   EXPECT_EQ(find_type_key("单流计"), nullptr);
 }
 
