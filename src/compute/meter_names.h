@@ -4,10 +4,9 @@
 
 #include <string_view>
 
-namespace amp {
+#include "model/terminals.h"
 
-inline constexpr std::string_view kSourceName = "电源1";
-inline constexpr std::string_view kMultimeterName = "多用表1";
+namespace amp {
 
 // Ideal ammeters and ideal galvanometers ("理想电流表N", "理想电流计N").
 inline bool is_ideal_ammeter_name(std::string_view name) {

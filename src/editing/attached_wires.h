@@ -8,11 +8,9 @@
 #include <string>
 
 #include "model/global_state.h"
+#include "model/terminals.h"
 
 namespace amp {
-
-inline constexpr std::string_view kProbe1Terminal = "多用表1∧";
-inline constexpr std::string_view kProbe2Terminal = "多用表1∨";
 
 // Which list of GlobalState::probe_wire_lists holds a wire.
 enum AttachedList : std::size_t {

@@ -11,6 +11,7 @@
 #include "editing/wire_shape.h"
 #include "model/component_factory.h"
 #include "model/numbers.h"
+#include "model/terminals.h"
 #include "view/experiment_renderer.h"
 #include "view/hint_text.h"
 #include "view/instrument_windows.h"
@@ -122,7 +123,7 @@ void drag_component(AppContext& context, int x, int y, int dx, int dy) {
   s.x = x - state.grab_offset_x;
   s.y = y - state.grab_offset_y;
   bool changed = false;
-  if (s.name == "多用表1") {
+  if (s.name == kMultimeterName) {
     changed = release_multimeter_probes(state, s);
   } else if (state.experiment_components.contains_index(state.multimeter_index) &&
              state.grab_first_move_pending == 1) {

@@ -7,6 +7,7 @@
 #include "editing/probe_put_down.h"
 #include "editing/settings_panel.h"
 #include "editing/wire_ids.h"
+#include "model/terminals.h"
 #include "model/type_keys.h"
 
 namespace amp {
@@ -123,7 +124,7 @@ void grab_component(AppContext& context, int x, int y) {
     state.grab_first_move_pending = 1;
     state.grab_offset_x = x - c.x;
     state.grab_offset_y = y - c.y;
-    if (c.name != "多用表1") collect_component_wires(state, c);
+    if (c.name != kMultimeterName) collect_component_wires(state, c);
     return;
   }
 }

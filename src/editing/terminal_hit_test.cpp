@@ -5,14 +5,15 @@
 #include <span>
 #include <string_view>
 
+#include "model/terminals.h"
 #include "model/type_keys.h"
 
 namespace amp {
 
 namespace {
 
-constexpr std::string_view kUp = "∧";
-constexpr std::string_view kDown = "∨";
+constexpr std::string_view kUp = kMarkUp;
+constexpr std::string_view kDown = kMarkDown;
 constexpr int kFar = INT_MAX / 4;  // an open side of a region
 constexpr int kAnyPolarity = -1;
 

@@ -1,7 +1,9 @@
 #pragma once
 // Terminal texts: a component's name followed by one mark character. Wires end
 // at terminal texts; dropping the mark gives the element the terminal belongs
-// to (a component, or one half of a rheostat or double-throw switch).
+// to (a component, or one half of a rheostat or double-throw switch). Also the
+// names every part of the program knows: the one source and the one
+// multimeter, whose probes are its two terminals.
 
 #include <string>
 #include <string_view>
@@ -19,6 +21,17 @@ inline constexpr std::string_view kHalfLeft = "左";
 inline constexpr std::string_view kHalfRight = "右";
 // What `other_terminal` gives for a text without an end mark: it matches no terminal.
 inline constexpr std::string_view kNoTerminal = "※§※";
+
+// The names of the kinds an experiment holds once.
+inline constexpr std::string_view kSourceName = "电源1";
+inline constexpr std::string_view kMultimeterName = "多用表1";
+// The multimeter's terminals are its two probes: probe 1 its up end, probe 2 its down end.
+inline constexpr std::string_view kProbe1Terminal = "多用表1∧";
+inline constexpr std::string_view kProbe2Terminal = "多用表1∨";
+static_assert(kProbe1Terminal.substr(0, kMultimeterName.size()) == kMultimeterName &&
+              kProbe1Terminal.substr(kMultimeterName.size()) == kMarkUp);
+static_assert(kProbe2Terminal.substr(0, kMultimeterName.size()) == kMultimeterName &&
+              kProbe2Terminal.substr(kMultimeterName.size()) == kMarkDown);
 
 // The terminal text without its last character: the element's name
 // ("电阻2∨" -> "电阻2", "变阻器1左∧" -> "变阻器1左"). A text of one character

@@ -56,7 +56,8 @@ MeterTexts meter_texts(const AppState& state) {
   }
   if (multimeter_present(state)) {
     const ComponentRecord& multimeter = state.experiment_components[state.multimeter_index];
-    const bool wired = multimeter.in_circuit != 1 && terminal_has_wire(state.experiment_wires, "多用表1");
+    const bool wired =
+        multimeter.in_circuit != 1 && terminal_has_wire(state.experiment_wires, kMultimeterName);
     texts.multimeter_text = hint_entry(multimeter.label, multimeter_sentence(multimeter, wired));
   }
   return texts;
