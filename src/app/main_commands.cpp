@@ -95,12 +95,12 @@ void open_help_file(AppContext& context) {
     const std::optional<std::string> present =
         services.file_exists(path) ? services.read_file(path) : std::nullopt;
     if ((present && services.md5_hex(*present) == digest) || services.write_file(path, document)) {
-      services.open_with_shell(path);
+      open_document(services, path);
       return;
     }
   }
-  // Nothing could be written: the shell reports the missing document itself.
-  services.open_with_shell(folders.front() + "/" + std::string(kHelpDocumentName));
+  // Nothing could be written: whatever is at the path is opened, or the user is told where it should be.
+  open_document(services, folders.front() + "/" + std::string(kHelpDocumentName));
 }
 
 void show_help_from_menu(AppContext& context) {

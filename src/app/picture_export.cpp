@@ -58,7 +58,7 @@ void save_canvas_picture(AppContext& context, int mode) {
   if (mode < 1 || mode > 3) return;
   const PictureMode& row = kPictureModes[mode - 1];
   const std::optional<std::string> chosen =
-      context.services.file_dialog({FileDialogType::Save, row.title, "BMP", kPictureFilter});
+      context.services.file_dialog({FileDialogType::Save, row.title, "bmp", kPictureFilter});
   if (!chosen) return;
   const PictureFile file = picture_file_for(*chosen);
   const std::optional<std::string> bytes = encode_picture(context.controls.canvas_picture(mode), file.format);
@@ -69,7 +69,7 @@ void save_canvas_picture(AppContext& context, int mode) {
   }
   if (context.services.message_box(row.question, "", MessageButtons::YesNoDefaultNo, MessageIcon::Question) ==
       MessageAnswer::Yes)
-    context.services.open_with_shell(file.path);
+    open_document(context.services, file.path);
 }
 
 }  // namespace amp

@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 #include "platform/app_state.h"
 #include "platform/qt_services.h"
+#include "platform/qt_translations.h"
 
 namespace amp {
 namespace {
@@ -23,6 +24,7 @@ int program_start(int argc, char** argv) {
   QApplication application(argc, argv);
   application.setOrganizationName(QStringLiteral("Brantivo"));
   application.setApplicationName(QStringLiteral("pomrabent"));
+  install_qt_translations();
   // Closing the main window ends the program even while other windows are open.
   application.setQuitOnLastWindowClosed(false);
   GlobalsLifetime globals;

@@ -44,8 +44,9 @@ class Services {
   virtual bool file_exists(const std::string& path) = 0;
   virtual std::optional<long long> file_size(const std::string& path) = 0;
 
-  // Opens a document with its default handler (never through a command line).
-  virtual void open_with_shell(const std::string& path) = 0;
+  // Opens a document with its default handler (never through a command line);
+  // false when nothing could open it.
+  virtual bool open_with_shell(const std::string& path) = 0;
   // MD5 of the bytes as 32 lower-case hexadecimal digits.
   virtual std::string md5_hex(const std::string& bytes) = 0;
   // Plays a PCM WAVE repeatedly until stopped; without an audio device it does nothing.
@@ -56,5 +57,10 @@ class Services {
   virtual std::string program_folder() = 0;
   virtual std::vector<std::string> command_line_arguments() = 0;
 };
+
+// Opens a document the program wrote (the help document, a saved picture) with
+// its default handler; when nothing can open it, says in a "提示" box where the
+// file is, so that the user can open it another way.
+void open_document(Services& services, const std::string& path);
 
 }  // namespace amp

@@ -143,8 +143,8 @@ std::optional<long long> QtServices::file_size(const std::string& path) {
   return info.size();
 }
 
-void QtServices::open_with_shell(const std::string& path) {
-  QDesktopServices::openUrl(QUrl::fromLocalFile(qstr(path)));
+bool QtServices::open_with_shell(const std::string& path) {
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(qstr(path)));
 }
 
 std::string QtServices::md5_hex(const std::string& bytes) {

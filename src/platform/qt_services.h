@@ -41,7 +41,7 @@ class QtServices final : public Services {
   bool file_exists(const std::string& path) override;
   std::optional<long long> file_size(const std::string& path) override;
 
-  void open_with_shell(const std::string& path) override;
+  bool open_with_shell(const std::string& path) override;
   std::string md5_hex(const std::string& bytes) override;
   void play_looping_sound(const std::string& wave_bytes) override;
   void stop_sound() override;

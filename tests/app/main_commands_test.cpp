@@ -60,7 +60,7 @@ TEST_F(CommandFixture, SavedPictureHasTheFormatOfItsNameAndCanBeOpened) {
     EXPECT_EQ(services.shell_opened.back(), c.written);
   }
   EXPECT_EQ(services.file_dialogs[0].title, "保存当前实物图：");
-  EXPECT_EQ(services.file_dialogs[0].default_extension, "BMP");
+  EXPECT_EQ(services.file_dialogs[0].default_extension, "bmp") << "as the filter writes it";
   const test_support::MessageBoxCall& question = services.message_boxes[0];
   EXPECT_EQ(question.text, "成功保存实物图，是否查看？");
   EXPECT_EQ(question.title, "");
@@ -127,6 +127,23 @@ TEST_F(CommandFixture, HelpDocumentFallsBackToTheUserFolder) {
   const std::string user_path = folders[1] + "/" + std::string(kHelpDocumentName);
   EXPECT_EQ(read_only.files.at(user_path), help_document_html());
   EXPECT_EQ(read_only.shell_opened, std::vector<std::string>{user_path});
+}
+
+TEST_F(CommandFixture, ADocumentThatNothingOpensIsShownByWhereItIs) {
+  services.shell_opens = false;
+  open_help_file(context);
+  controls.canvas = Picture(10, 10, QImage::Format_RGB32);
+  services.dialog_answers.push_back("/p/board.bmp");
+  services.answers = {MessageAnswer::Yes};
+  save_canvas_picture(context, 1);
+
+  EXPECT_EQ(services.shell_opened, (std::vector<std::string>{help_path, "/p/board.bmp"}));
+  ASSERT_EQ(services.message_boxes.size(), 3u);  // help, the question after saving, the picture
+  for (const std::size_t i : {0u, 2u}) {
+    EXPECT_EQ(services.message_boxes[i].title, "提示");
+    EXPECT_NE(services.message_boxes[i].text.find(services.shell_opened[i / 2]), std::string::npos)
+        << services.message_boxes[i].text;
+  }
 }
 
 TEST_F(CommandFixture, ToolbarButtonsRunTheirCommands) {

@@ -90,7 +90,10 @@ class FakeServices : public Services {
     return static_cast<long long>(it->second.size());
   }
 
-  void open_with_shell(const std::string& path) override { shell_opened.push_back(path); }
+  bool open_with_shell(const std::string& path) override {
+    shell_opened.push_back(path);
+    return shell_opens;
+  }
   std::string md5_hex(const std::string& bytes) override { return "md5:" + bytes; }
   void play_looping_sound(const std::string& wave_bytes) override {
     sound_playing = true;
@@ -120,6 +123,7 @@ class FakeServices : public Services {
   std::map<std::string, std::string> settings;
   std::map<std::string, std::string> files;
   bool fail_writes = false;
+  bool shell_opens = true;  // false: no program is registered to open a document
   FixedRandom random_source;
   std::string folder = "/program";
   std::vector<std::string> arguments;
