@@ -15,6 +15,10 @@
 namespace amp {
 namespace {
 
+bool is_infinite(double current) {
+  return approx_eq(current, kInfiniteValue) || approx_eq(current, -kInfiniteValue);
+}
+
 // Terminals of the elements that the ammeter pass may merge and reads.
 bool is_meter_terminal(std::string_view text, int multimeter_flag) {
   return is_ideal_ammeter_name(text) || text.starts_with("拟组件") ||
@@ -40,24 +44,26 @@ std::optional<double> current_by_node_law(const std::string& meter, const NetLis
     else
       continue;
     double sum = 0.0;
+    std::optional<double> infinite;  // the first infinite current summed, with its sign here
     bool matched = false;
     for (const std::string& text : net)
       for (const ElementResult& r : results) {
-        if (text == r.name + "∧") {
-          sum -= sign * r.current;
-          matched = true;
-        } else if (text == r.name + "∨") {
-          sum += sign * r.current;
-          matched = true;
-        }
+        double term = 0.0;
+        if (text == r.name + "∧")
+          term = -sign * r.current;
+        else if (text == r.name + "∨")
+          term = sign * r.current;
+        else
+          continue;
+        matched = true;
+        sum += term;
+        if (!infinite && is_infinite(term)) infinite = term;
       }
-    if (matched) return sum;
+    // A sum that holds an infinite current is infinite: adding a finite one
+    // would turn it into a number that no longer reads as infinite.
+    if (matched) return infinite ? *infinite : sum;
   }
   return std::nullopt;
-}
-
-bool is_infinite(double current) {
-  return approx_eq(current, kInfiniteValue) || approx_eq(current, -kInfiniteValue);
 }
 
 }  // namespace

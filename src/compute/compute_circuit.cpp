@@ -175,19 +175,22 @@ class Solver {
 
   // Solves with the diode blocking and, when it turns out forward-biased,
   // once more with its link. Every pass decides the diode afresh, so that
-  // its state always matches the nets of the last solve.
+  // its state always matches the nets of the last solve. Its in-circuit word
+  // stays as the last solve left it until the new decision writes it: a
+  // diode whose one side a burnt lamp has cut off finds no potential there
+  // and keeps it.
   void solve_with_diode() {
     if (facts_.diode != 0) {
       ComponentRecord& diode = state_.experiment_components.at(facts_.diode);
       if (diode.word4 != 0) {
         diode.word4 = 0;
         diode.voltage = 0.0;
-        diode.in_circuit = 0;
         rebuild_nets();
       }
     }
     solve_once();
-    if (facts_.diode == 0) return;
+    // Lifted probes end this attempt: the run is computed again without them.
+    if (probes_lifted_ || facts_.diode == 0) return;
     NetList potential_nets;
     collect_terminal_potentials(results_, state_.experiment_components, main_nets_, potential_nets);
     if (update_voltmeters(potential_nets, state_.experiment_components, results_, kDiodeTest) == 1) {
@@ -197,10 +200,11 @@ class Solver {
   }
 
   // Solves, then corrects the temperature-dependent lamp's resistance once
-  // from its current and solves again.
+  // from its current and solves again. An attempt that lifted the probes
+  // heats nothing, so that one run heats the lamp by one step.
   void heat_and_solve() {
     solve_with_diode();
-    if (state_.temperature_lamp_present != 1 || facts_.temperature_lamp == 0) return;
+    if (probes_lifted_ || state_.temperature_lamp_present != 1 || facts_.temperature_lamp == 0) return;
     ComponentRecord& lamp = state_.experiment_components.at(facts_.temperature_lamp);
     const ElementResult* result = find_result(results_, lamp.name);
     if (result == nullptr) return;

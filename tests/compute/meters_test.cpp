@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "compute/ammeters.h"
 #include "compute/ohmmeter.h"
 #include "compute/voltmeters.h"
@@ -104,7 +106,8 @@ Experiment live_measurement(std::string_view lamp_kind) {
 }
 
 TEST(Ohmmeter, LiveNetworkLiftsTheProbesOncePerRun) {
-  // The heating correction solves twice; the probes must rise 25 px once.
+  // The heating correction solves twice; the probes must rise 25 px once,
+  // and the lamp heats by one step although the run computes twice.
   Experiment e = live_measurement("温变电灯");
   const ComponentRecord before = e.named("多用表1");
   e.solve();
@@ -117,6 +120,7 @@ TEST(Ohmmeter, LiveNetworkLiftsTheProbesOncePerRun) {
   EXPECT_EQ(e.state.experiment_wires.size(), 2u);  // the probe wires are gone
   EXPECT_EQ(e.state.circuit_message, "提示：电路畅通。");
   EXPECT_EQ(e.named("温变电灯1").in_circuit, 1);
+  EXPECT_DOUBLE_EQ(e.named("温变电灯1").resistance, 14.8);  // 10 Ω cold and 0.6 A: 10 + 0.8 × 10 × 0.6
 }
 
 TEST(Ohmmeter, LiveNetworkWithForwardDiodeDoesNotMeasureAgain) {
@@ -248,6 +252,33 @@ TEST(Ammeters, ShortedOrIdleAmmeterKeepsItsResetValues) {
     EXPECT_EQ(e.named(name).in_circuit, 0) << name;
   }
   EXPECT_NEAR(e.named("理想电流表1").current, 0.6, 1e-12);
+}
+
+TEST(Ammeters, ReadingThatSumsAnInfiniteCurrentIsInfinite) {
+  // The source's "∧" feeds a 10 Ω and a 0 Ω resistor side by side, and the
+  // ammeter takes the current of both back to the source's "∨"; the 0 Ω
+  // resistor carries the infinite current.
+  for (const bool reversed : {false, true}) {
+    Experiment e;
+    e.add("电源");
+    e.add("电阻");
+    e.add("电阻");
+    e.add("流表双");
+    e.named("电阻1").resistance = 10.0;
+    e.named("电阻2").resistance = 0.0;
+    const std::string up = reversed ? "理想电流表1∨" : "理想电流表1∧";
+    const std::string down = reversed ? "理想电流表1∧" : "理想电流表1∨";
+    for (const char* r : {"电阻1", "电阻2"}) {
+      e.wire("电源1∧", std::string(r) + "∧");
+      e.wire(std::string(r) + "∨", up);
+    }
+    e.wire(down, "电源1∨");
+    const ElementResults results = e.solve();
+    ASSERT_NE(find_result(results, "电阻2"), nullptr);
+    EXPECT_EQ(std::abs(find_result(results, "电阻2")->current), kInfiniteValue);
+    EXPECT_EQ(e.named("理想电流表1").current, reversed ? -kInfiniteValue : kInfiniteValue) << reversed;
+    EXPECT_EQ(e.named("理想电流表1").in_circuit, 1);
+  }
 }
 
 TEST(DistributeBranchCurrent, SeriesPassesOnParallelShares) {

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <random>
 
@@ -16,6 +18,7 @@
 #include "compute/main_solve.h"
 #include "compute/nets.h"
 #include "experiment_fixture.h"
+#include "model/circuit_file.h"
 #include "model/numbers.h"
 #include "model/terminals.h"
 #include "nodal_reference.h"
@@ -221,6 +224,27 @@ TEST(PupilCircuits, DiodeBesideOtherLoads) {
     EXPECT_EQ(e.named("电灯1").word4, c.lamp1) << what;
     EXPECT_EQ(e.named(other).word4, c.other) << what;
   }
+}
+
+TEST(PupilCircuits, DiodeWhoseLampBurnsStaysInTheCircuit) {
+  // A pupil's board: the diode lights lamp 2 (rated 1.53 V) from a node fed
+  // through a resistor and a lamp side by side; lamp 2 burns with lamp 4 in
+  // the first pass. In the next pass lamp 2 no longer leads anywhere, so the
+  // diode's new decision finds no potential on its "∨" side and it ends
+  // blocking, yet in the circuit as the pass before left it.
+  std::ifstream in(std::string(AMPELUNE_FIXTURES) + "/diode_beside_burnt_lamps.aie", std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  Experiment e;
+  ASSERT_TRUE(load_circuit_file_bytes(e.state, 1, bytes, kDefaultFileKey).has_value());
+  const ElementResults results = e.solve();
+  EXPECT_EQ(e.state.circuit_message, kMessageClosed);
+  EXPECT_EQ(e.named("电灯2").word4, kLampBurnt);
+  EXPECT_EQ(e.named("电灯4").word4, kLampBurnt);
+  EXPECT_EQ(find_result(results, "电灯2"), nullptr);
+  const ComponentRecord& diode = e.named("二极管1");
+  EXPECT_EQ(diode.word4, 0);
+  EXPECT_EQ(diode.in_circuit, 1);
+  EXPECT_EQ(diode.voltage, 0.0);
 }
 
 TEST(PupilCircuits, BranchesThatOpenAndAmmetersThatShort) {
