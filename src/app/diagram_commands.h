@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/app_context.h"
+#include "platform/app_context.h"
 
 namespace amp {
 

@@ -4,7 +4,7 @@
 // "刷 新" and "保 存". The window only forwards events to the handlers of
 // diagram_commands.h.
 
-#include "app/app_context.h"
+#include "platform/app_context.h"
 
 namespace amp {
 
