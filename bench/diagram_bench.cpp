@@ -79,8 +79,11 @@ void BM_BuildAndDrawDiagram(benchmark::State& bench) {
     build_diagram_tree(state, services, 1, build);
     const DiagramLayout layout = plan_diagram_layout(build.reduced, build.registry, build.free_list, 0);
     ImageCanvas canvas(layout.width, layout.height);
-    DiagramRenderContext context{canvas, build.registry, build.markers,
-                                 {build.components, state.three_terminal_cases, symbols, 1, 0}, 0};
+    DiagramRenderContext context{canvas,
+                                 build.registry,
+                                 build.markers,
+                                 {build.components, state.three_terminal_cases, symbols, 1, 0},
+                                 0};
     draw_diagram(context, layout);
     benchmark::DoNotOptimize(canvas.image().constBits());
   }

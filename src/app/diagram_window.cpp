@@ -29,6 +29,7 @@ class DiagramWindow final : public QWidget, public DiagramWindowControls {
     view_ = new QScrollArea(this);
     view_->setObjectName(qstr("电路图画板"));
     view_->setBackgroundRole(QPalette::Base);
+    view_->setFrameShape(QFrame::NoFrame);
     picture_ = new QLabel;
     picture_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     view_->setWidget(picture_);
@@ -41,7 +42,8 @@ class DiagramWindow final : public QWidget, public DiagramWindowControls {
     refresh->setObjectName(qstr("刷新按钮"));
     auto* save = new QPushButton(qstr("保 存"), this);
     save->setObjectName(qstr("保存按钮"));
-    connect(combo_, &QComboBox::activated, this, [this](int item) { change_power_direction(context_, item); });
+    connect(combo_, &QComboBox::activated, this,
+            [this](int item) { change_power_direction(context_, item); });
     connect(refresh, &QPushButton::clicked, this, [this] { refresh_diagram(context_); });
     connect(save, &QPushButton::clicked, this, [this] { save_diagram_picture(context_); });
     setGeometry(50, 50, 447, 381);

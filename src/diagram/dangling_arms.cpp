@@ -93,9 +93,10 @@ int reduce_part(NetList& nets, PseudoRegistry& registry, int& counter, const std
       const std::string& kept = left ? open : closed;
       const std::string& dropped = left ? closed : open;
       const std::string& end_arm = left ? a_closed : a_open;
-      k = append_diagram_record(registry, counter, "~", {kept, a_middle, end_arm}, {left ? "左" : "右"},
-                                max_with_tolerance(w(registry, a_middle), w(registry, end_arm)) + wp + kTildeMargin,
-                                h(registry, a_middle) + max_with_tolerance(h(registry, end_arm), hp));
+      k = append_diagram_record(
+          registry, counter, "~", {kept, a_middle, end_arm}, {left ? "左" : "右"},
+          max_with_tolerance(w(registry, a_middle), w(registry, end_arm)) + wp + kTildeMargin,
+          h(registry, a_middle) + max_with_tolerance(h(registry, end_arm), hp));
       substitute_in_all_nets(nets, kept, k + "∧", middle, "", dropped, "", a_middle, "",
                              other_terminal(a_middle), "");
       delete_arm(nets, end_arm);
@@ -139,7 +140,12 @@ int extend_record(NetList& nets, PseudoRegistry& registry, PseudoComponentRecord
                max_with_tolerance(wb, wp + w2) + 0.5,
                hb + max_with_tolerance(h2, hp) + 0.125};
     } else {
-      entry = {k,  "~", {m1, m2, b}, {"左"}, 0.0, max_with_tolerance(w2, wb) + wp + kTildeMargin,
+      entry = {k,
+               "~",
+               {m1, m2, b},
+               {"左"},
+               0.0,
+               max_with_tolerance(w2, wb) + wp + kTildeMargin,
                h2 + max_with_tolerance(hb, hp)};
     }
     substitute_in_all_nets(nets, k + std::string(kDown), "", b, "", other_terminal(b), "");

@@ -23,7 +23,9 @@ struct Planner {
   }
   void line(int x1, int y1, int x2, int y2) { layout.steps.push_back({Kind::Line, {}, x1, y1, x2, y2}); }
   void text(std::string text, int x, int y) { layout.steps.push_back({Kind::Text, std::move(text), x, y}); }
-  void ellipse(int x1, int y1, int x2, int y2) { layout.steps.push_back({Kind::Ellipse, {}, x1, y1, x2, y2}); }
+  void ellipse(int x1, int y1, int x2, int y2) {
+    layout.steps.push_back({Kind::Ellipse, {}, x1, y1, x2, y2});
+  }
 
   // The numbered list of free circuits, each drawn from the end it hangs by.
   void free_circuits(const OneBased<FreeCircuit>& free_list, int heading_y, double top) {
@@ -72,10 +74,10 @@ DiagramLayout plan_diagram_layout(const NetList& reduced, const PseudoRegistry& 
     const std::string element = component_of_terminal(root);
     const double wu = pseudo_component_width(element, registry);
     const double hu = pseudo_component_height(element, registry);
-    layout.width = std::max(kDiagramMinWidth,
-                            floor_px(max_with_tolerance(wu, widest) * kDiagramUnitWidth + 60.0));
-    layout.height = std::max(
-        kDiagramMinHeight, floor_px((hu + free_height + 1.0) * kDiagramUnitHeight + n * 15.0 + 80.0));
+    layout.width =
+        std::max(kDiagramMinWidth, floor_px(max_with_tolerance(wu, widest) * kDiagramUnitWidth + 60.0));
+    layout.height = std::max(kDiagramMinHeight,
+                             floor_px((hu + free_height + 1.0) * kDiagramUnitHeight + n * 15.0 + 80.0));
     const int main_width = layout.width - 60;
     const int main_height = trunc_px(hu * kDiagramUnitHeight);
     plan.node(root, 30, 30, main_width, main_height, 0);

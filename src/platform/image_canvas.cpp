@@ -81,12 +81,14 @@ void ImageCanvas::prepare(QPainter& painter) const {
   painter.setBrush(brush_filled() ? QBrush(qt_colour(brush_colour())) : QBrush(Qt::NoBrush));
 }
 
-// The platform's line: the thinnest pen paints the first point and not the
-// last (so a zero-length thin line paints nothing), and a zero-length line
-// with a wider pen leaves a round dot as wide as the pen.
+// The platform's line: the thinnest pen (width 0) paints the first point
+// and not the last, so a zero-length line with it paints nothing; a
+// zero-length line with a pen wider than one pixel leaves a round dot as wide
+// as the pen. Lines of width 1 keep both ends, as the pictures painted to
+// match them expect.
 void ImageCanvas::line(int x1, int y1, int x2, int y2) {
-  if (x1 == x2 && y1 == y2) {
-    if (pen_width() <= 1) return;
+  if (x1 == x2 && y1 == y2 && pen_width() == 0) return;
+  if (x1 == x2 && y1 == y2 && pen_width() > 1) {
     // Every pixel whose centre lies within half the pen's width.
     const int r = pen_width() / 2;
     const double reach = pen_width() * pen_width() / 4.0;
@@ -99,7 +101,7 @@ void ImageCanvas::line(int x1, int y1, int x2, int y2) {
   }
   QPainter painter(&image_);
   prepare(painter);
-  if (pen_width() <= 1) {
+  if (pen_width() <= 0) {
     // Stop one step short along the longer axis.
     const int dx = x2 - x1, dy = y2 - y1;
     if (std::abs(dx) >= std::abs(dy)) {

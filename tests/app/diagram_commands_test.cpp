@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "recording_controls.h"
+#include "support/board_records.h"
 #include "support/fake_services.h"
 
 namespace amp {
@@ -25,18 +26,8 @@ class RecordingDiagramWindow final : public DiagramWindowControls {
   int raised = 0, showings = 0, closings = 0;
 };
 
-ComponentRecord part(std::string name, std::string key) {
-  ComponentRecord record;
-  record.name = std::move(name);
-  record.type_key = std::move(key);
-  return record;
-}
-WireRecord wire(std::string a, std::string b) {
-  WireRecord record;
-  record.end_a = std::move(a);
-  record.end_b = std::move(b);
-  return record;
-}
+using test_support::part;
+using test_support::wire;
 
 struct DiagramWindowFixture : ::testing::Test {
   AppState state;

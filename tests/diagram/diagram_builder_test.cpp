@@ -2,25 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "support/board_records.h"
 #include "support/fake_services.h"
 
 namespace amp {
 namespace {
 
-ComponentRecord part(std::string name, std::string key) {
-  ComponentRecord record;
-  record.name = std::move(name);
-  record.type_key = std::move(key);
-  return record;
-}
-
-WireRecord wire(std::string a, std::string b, int number = 0) {
-  WireRecord record;
-  record.number = number;
-  record.end_a = std::move(a);
-  record.end_b = std::move(b);
-  return record;
-}
+using test_support::part;
+using test_support::wire;
 
 struct BuilderFixture : ::testing::Test {
   GlobalState state;

@@ -19,9 +19,9 @@ TEST(DiagramLayout, OneLampBesideTheSource) {
   const DiagramLayout layout = plan_diagram_layout(reduced, kSourceOnly, {}, 0);
   EXPECT_EQ(layout.width, 348);   // floor(96 + 60) raised to the least width
   EXPECT_EQ(layout.height, 200);  // floor(2 * 56 + 80) = 192 raised
-  EXPECT_EQ(layout.steps, (std::vector<LayoutStep>{node("电灯1∧", 30, 30, 288, 56, 0), line(30, 58, 30, 134),
-                                                   line(318, 58, 318, 134),
-                                                   node("拟电源1∧", 30, 106, 288, 56, 0)}));
+  EXPECT_EQ(layout.steps,
+            (std::vector<LayoutStep>{node("电灯1∧", 30, 30, 288, 56, 0), line(30, 58, 30, 134),
+                                     line(318, 58, 318, 134), node("拟电源1∧", 30, 106, 288, 56, 0)}));
   // From the other side the root is the text beside "拟电源1∨".
   const DiagramLayout right = plan_diagram_layout(reduced, kSourceOnly, {}, 1);
   EXPECT_EQ(right.steps.front().text, "电灯1∨");
@@ -67,8 +67,9 @@ TEST(DiagramLayout, SourceAloneOrShorted) {
 
   // Shorted by a wire: the row closed into a loop below it.
   const DiagramLayout shorted = plan_diagram_layout({{"拟电源1∧", "拟电源1∨"}}, kSourceOnly, {}, 1);
-  EXPECT_EQ(shorted.steps, (std::vector<LayoutStep>{node("拟电源1∨", 30, 30, 288, 56, 0), line(30, 58, 30, 78),
-                                                    line(318, 58, 318, 78), line(30, 78, 318, 78)}));
+  EXPECT_EQ(shorted.steps,
+            (std::vector<LayoutStep>{node("拟电源1∨", 30, 30, 288, 56, 0), line(30, 58, 30, 78),
+                                     line(318, 58, 318, 78), line(30, 78, 318, 78)}));
 
   // A free circuit under the source alone starts at 115.
   const DiagramLayout with_free = plan_diagram_layout({}, kSourceOnly, {{"电阻1∧", 2.0, 1.0}}, 0);

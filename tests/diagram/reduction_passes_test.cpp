@@ -99,8 +99,9 @@ TEST(ThreeTerminalGroup, ParallelRheostatsGroupAndGroupsMerge) {
   PassFixture h;
   h.registry.push_back({"拟组件2", "┿", {"变阻器1○", "电阻1∧"}, {"左"}, 0.0, 1.5, 2.0});
   h.counter = 2;
-  NetList absorbed{
-      {"拟电源1∧", "拟组件2○", "变阻器2○"}, {"拟电源1∨", "拟组件2●", "变阻器2●"}, {"拟组件2◎", "变阻器2◎", "x∧"}};
+  NetList absorbed{{"拟电源1∧", "拟组件2○", "变阻器2○"},
+                   {"拟电源1∨", "拟组件2●", "变阻器2●"},
+                   {"拟组件2◎", "变阻器2◎", "x∧"}};
   const NetList before = absorbed;
   EXPECT_EQ(reduce_three_terminal_group(absorbed, h.registry, h.counter), 0);
   EXPECT_EQ(absorbed, before);

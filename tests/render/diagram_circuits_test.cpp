@@ -42,7 +42,8 @@ struct Bench : ::testing::Test {
     ASSERT_EQ(build_diagram_tree(state, services, 1, build), 0);
     for (int direction : {0, 1}) {
       const auto drawn = draw_for_check(build, state.three_terminal_cases, direction);
-      EXPECT_EQ(check_drawn_diagram(build, drawn), std::vector<std::string>{}) << "power direction " << direction;
+      EXPECT_EQ(check_drawn_diagram(build, drawn), std::vector<std::string>{})
+          << "power direction " << direction;
     }
   }
   std::string root_code() const {
@@ -96,18 +97,34 @@ TEST_F(Bench, FreeSubCircuitsAreListedAndMarked) {
                     e = add("电阻"), f = add("电阻");
   wire(s + "∧", a + "∧");
   wire(a + "∨", s + "∨");
-  wire(a + "∧", b + "∧");       // hangs by one end
-  wire(a + "∨", c + "∧");       // a chain of two hanging on the other side
+  wire(a + "∧", b + "∧");  // hangs by one end
+  wire(a + "∨", c + "∧");  // a chain of two hanging on the other side
   wire(c + "∨", d + "∧");
-  wire(a + "∨", e + "∧");       // a self-looped pair folded with the chain
+  wire(a + "∨", e + "∧");  // a self-looped pair folded with the chain
   wire(e + "∨", f + "∧");
   wire(f + "∨", f + "∧");
   expect_drawn_faithfully();
   EXPECT_GE(build.free_list.size(), 2u);
   const auto drawn = draw_for_check(build, state.three_terminal_cases, 0);
   int headings = 0;
-  for (const CanvasCall& call : drawn.calls) headings += call.op == "text" && call.text == "相关编号游离电路：";
+  for (const CanvasCall& call : drawn.calls)
+    headings += call.op == "text" && call.text == "相关编号游离电路：";
   EXPECT_EQ(headings, 1);
+}
+
+TEST_F(Bench, RheostatsWithDanglingArms) {
+  // A resistor hanging on the slider ("$"), then on one end ("!").
+  for (const char* arm_post : {"左∨", "左∧"}) {
+    state = {};
+    serials.clear();
+    const std::string s = add("电源"), r = add("变阻器"), x = add("电阻");
+    const std::string feed = std::string(arm_post) == "左∨" ? "左∧" : "左∨";
+    wire(s + "∧", r + feed);
+    wire(r + "右∨", s + "∨");
+    wire(r + arm_post, x + "∧");
+    expect_drawn_faithfully();
+    EXPECT_EQ(root_code(), std::string(arm_post) == "左∨" ? "$" : "!") << arm_post;
+  }
 }
 
 TEST_F(Bench, RheostatAsAPotentiometerWaitsForItsTemplate) {

@@ -1,10 +1,11 @@
 #include "diagram/render/node_renderer.h"
-#include "platform/image_canvas.h"
-#include "platform/recording_canvas.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+
+#include "platform/image_canvas.h"
+#include "platform/recording_canvas.h"
 
 namespace amp {
 namespace {
@@ -36,7 +37,8 @@ TEST(DiagramPrimitives, LinesKeepTheirOrderAndADotIsAZeroLengthLine) {
   draw_diagram_hline(canvas, 50, 10, 7);
   draw_diagram_vline(canvas, 3, 9, 1);
   draw_diagram_dot(canvas, 4, 5);
-  EXPECT_EQ(canvas.calls(), (std::vector<CanvasCall>{line(50, 7, 10, 7), line(3, 9, 3, 1), line(4, 5, 4, 5)}));
+  EXPECT_EQ(canvas.calls(),
+            (std::vector<CanvasCall>{line(50, 7, 10, 7), line(3, 9, 3, 1), line(4, 5, 4, 5)}));
   EXPECT_EQ(opposite_side_text("左"), "右");
   EXPECT_EQ(opposite_side_text("右"), "左");
   for (const char* other : {"左右", " 左", ""}) EXPECT_EQ(opposite_side_text(other), "");
@@ -98,8 +100,9 @@ TEST_F(RenderFixture, ParallelBusesAndDots) {
   draw_diagram_node(c, "拟组件2∧", 0, 0, 144, 168, 0, 0, "");
   const auto all = lines();
   const std::vector<CanvasCall> tail(all.end() - 6, all.end());
-  EXPECT_EQ(tail, (std::vector<CanvasCall>{line(0, 84, 24, 84), line(120, 84, 145, 84), line(24, 28, 24, 112),
-                                          line(120, 28, 120, 112), line(24, 84, 24, 84), line(120, 84, 120, 84)}));
+  EXPECT_EQ(tail,
+            (std::vector<CanvasCall>{line(0, 84, 24, 84), line(120, 84, 145, 84), line(24, 28, 24, 112),
+                                     line(120, 28, 120, 112), line(24, 84, 24, 84), line(120, 84, 120, 84)}));
   EXPECT_EQ(leaf_places().front(), "A∧ 72,28");
 }
 
@@ -119,9 +122,9 @@ TEST_F(RenderFixture, PseudoSourceSlotsFromEitherSide) {
 }
 
 TEST_F(RenderFixture, RecordsThatDoNotFitTheirCodeDrawNothing) {
-  registry.push_back({"拟组件2", "#", {"A∧", "B∧"}, {}, 0.0, 3.0, 2.0});      // a bridge of two
-  registry.push_back({"拟组件3", "$", {"P○", "A∧"}, {}, 0.0, 2.75, 2.0});     // no side
-  registry.push_back({"拟组件4", "α", {"P○", "A∧"}, {"左"}, 0.0, 2.5, 1.0});  // no template yet
+  registry.push_back({"拟组件2", "#", {"A∧", "B∧"}, {}, 0.0, 3.0, 2.0});        // a bridge of two
+  registry.push_back({"拟组件3", "$", {"P○", "A∧"}, {}, 0.0, 2.75, 2.0});       // no side
+  registry.push_back({"拟组件4", "α", {"P○", "A∧"}, {"左"}, 0.0, 2.5, 1.0});    // no template yet
   registry.push_back({"拟组件5", "-", {"拟组件5∧", "A∧"}, {}, 0.0, 2.0, 1.0});  // itself as a member
   DiagramRenderContext c = context();
   for (const char* node : {"拟组件2∧", "拟组件3∧", "拟组件4∧"}) {
@@ -137,9 +140,8 @@ TEST_F(RenderFixture, FreeCircuitMarkers) {
   markers = {{}, {"电阻1∧"}};
   DiagramRenderContext c = context();
   draw_diagram_node(c, "电阻1∧", 30, 30, 96, 56, 0, 0, "");
-  const auto grey_tick = std::vector<CanvasCall>{{"set_pen_colour", {0xC0C0C0}, ""},
-                                                  {"set_text_colour", {0xC0C0C0}, ""},
-                                                  line(42, 58, 42, 48)};
+  const auto grey_tick = std::vector<CanvasCall>{
+      {"set_pen_colour", {0xC0C0C0}, ""}, {"set_text_colour", {0xC0C0C0}, ""}, line(42, 58, 42, 48)};
   const auto calls = canvas.calls();
   EXPECT_NE(std::search(calls.begin(), calls.end(), grey_tick.begin(), grey_tick.end()), calls.end());
   EXPECT_TRUE(markers.at(2).empty());

@@ -15,8 +15,9 @@ struct Recorder final : TemplateTarget {
   void dot(int x, int y) override { dots.push_back({x, y}); }
   void member(std::size_t i, const std::string& terminal, int x, int y, double w, double h, int lead,
               const std::string& side) override {
-    members.push_back(std::to_string(i) + " " + terminal + " " + std::to_string(x) + "," + std::to_string(y) + " " +
-                      std::to_string(int(w)) + "x" + std::to_string(int(h)) + " " + std::to_string(lead) + side);
+    members.push_back(std::to_string(i) + " " + terminal + " " + std::to_string(x) + "," + std::to_string(y) +
+                      " " + std::to_string(int(w)) + "x" + std::to_string(int(h)) + " " +
+                      std::to_string(lead) + side);
   }
 };
 
@@ -71,7 +72,8 @@ TEST(TemplateLanguage, ErrorsNameTheLineAndReadsOutsideTheNodeStop) {
 }
 
 TEST(TemplateLanguage, MirroredHalfReflectsPositionsAndSides) {
-  const ParsedTemplate parsed = parse_template("H x, x + u/4, y\nD 1: x + u/2, y, u, v side s1\nD 2: x, y, u, v\n");
+  const ParsedTemplate parsed =
+      parse_template("H x, x + u/4, y\nD 1: x + u/2, y, u, v side s1\nD 2: x, y, u, v\n");
   TemplateNode node = node_of({"P○", "A∧"}, 2.0, "∨");
   node.mirrored = true;
   Recorder out;

@@ -44,12 +44,9 @@ DrawnDiagram draw_for_check(const DiagramBuild& build, const OneBased<ThreeTermi
   NetList markers = build.markers;
   RecordingCanvas canvas(drawn.layout.width, drawn.layout.height);
   static const OneBased<Picture> no_pictures;
-  DiagramRenderContext context{canvas,
-                               build.registry,
-                               markers,
-                               {build.components, cases, no_pictures, 1, 0},
-                               power_direction,
-                               &drawn.leaves};
+  DiagramRenderContext context{canvas,          build.registry,
+                               markers,         {build.components, cases, no_pictures, 1, 0},
+                               power_direction, &drawn.leaves};
   draw_diagram(context, drawn.layout);
   drawn.calls = canvas.calls();
   return drawn;
@@ -91,7 +88,8 @@ std::vector<std::string> check_drawn_diagram(const DiagramBuild& build, const Dr
       }
       left = name + (leaf.side == "左" ? "○" : "●");
       right = name + (leaf.side == "左" ? "●" : "○");
-      points.push_back({name + "◎", double(leaf.cx), double(leaf.cy + (leaf.lead_direction == 0 ? -10 : 10))});
+      points.push_back(
+          {name + "◎", double(leaf.cx), double(leaf.cy + (leaf.lead_direction == 0 ? -10 : 10))});
     } else if (mark == "∧" || mark == "∨") {
       left = leaf.terminal;
       right = other_terminal(leaf.terminal);
@@ -148,7 +146,8 @@ std::vector<std::string> check_drawn_diagram(const DiagramBuild& build, const Dr
   TextList kept;
   components_in_nets(build.prepared, kept);
   for (const std::string& part : kept)
-    if (drawn_parts[part] != 1) faults.push_back(part + " drawn " + std::to_string(drawn_parts[part]) + " times");
+    if (drawn_parts[part] != 1)
+      faults.push_back(part + " drawn " + std::to_string(drawn_parts[part]) + " times");
   return faults;
 }
 

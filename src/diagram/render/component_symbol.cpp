@@ -200,7 +200,8 @@ int multimeter_picture(int selector, int m) {
   };
   constexpr std::array<Range, 4> kRanges{{{1, 1, 52, 53}, {2, 6, 54, 55}, {7, 16, 50, 51}, {17, 20, 48, 49}}};
   for (const Range& r : kRanges)
-    if (selector >= r.from && selector <= r.to) return m == kMarkUpRow ? r.up : m == kMarkDownRow ? r.down : 0;
+    if (selector >= r.from && selector <= r.to)
+      return m == kMarkUpRow ? r.up : m == kMarkDownRow ? r.down : 0;
   return 0;
 }
 
@@ -208,7 +209,8 @@ int multimeter_picture(int selector, int m) {
 
 int diagram_multimeter_selector(const GlobalState& state, int source) {
   if (source != 1 || !state.experiment_components.contains_index(state.multimeter_index)) return 0;
-  const ComponentRecord& record = state.experiment_components.at(static_cast<std::size_t>(state.multimeter_index));
+  const ComponentRecord& record =
+      state.experiment_components.at(static_cast<std::size_t>(state.multimeter_index));
   return record.type_key == "多用表" ? record.word4 : 0;
 }
 
@@ -218,7 +220,8 @@ SymbolChoice choose_diagram_symbol(const std::string& leaf, int lead_direction, 
   const int m = mark_row(mark);
   for (const KindRow& kind : kKinds) {
     bool matches = false;
-    for (std::string_view prefix : kind.prefixes) matches = matches || (!prefix.empty() && leaf.starts_with(prefix));
+    for (std::string_view prefix : kind.prefixes)
+      matches = matches || (!prefix.empty() && leaf.starts_with(prefix));
     if (!matches) continue;
     const std::string name = component_of_terminal(leaf);
     SymbolChoice choice{0, kind.label, label_x(LabelAt::Default, label_length)};
@@ -273,7 +276,8 @@ void draw_diagram_component(Canvas& canvas, const std::string& leaf, int cx, int
   const SymbolChoice choice = choose_diagram_symbol(leaf, lead_direction, side, state, length, sources);
   if (choice.label) write_subscript_label(canvas, label, ascii, cx + choice.label_x, cy - 26);
   if (choice.picture != 0)
-    canvas.picture(cx - 17, cy - 12, picture_at(sources.pictures, choice.picture), 34, 24, rgb_colour(255, 255, 255));
+    canvas.picture(cx - 17, cy - 12, picture_at(sources.pictures, choice.picture), 34, 24,
+                   rgb_colour(255, 255, 255));
 }
 
 void write_subscript_label(Canvas& canvas, const std::string& label, int mode, int x, int y) {

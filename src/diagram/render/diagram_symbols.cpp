@@ -9,18 +9,18 @@ namespace {
 
 enum class Shape {
   cell,
-  knife,         // variant 0 open, 1 closed
-  throw_pole,    // double-throw, pole at the top: variant 0 middle, 1 left, 2 right
-  throw_side,    // pole on the right lead, blade pointing left: 0 middle, 1 down
-  throw_half,    // pole on the left lead, upper contact free: 0 middle, 1 up, 2 down
-  throw_stub,    // pole at the top wired to the left lead: 0 middle, 1 to the right lead
+  knife,       // variant 0 open, 1 closed
+  throw_pole,  // double-throw, pole at the top: variant 0 middle, 1 left, 2 right
+  throw_side,  // pole on the right lead, blade pointing left: 0 middle, 1 down
+  throw_half,  // pole on the left lead, upper contact free: 0 middle, 1 up, 2 down
+  throw_stub,  // pole at the top wired to the left lead: 0 middle, 1 to the right lead
   lamp,
   bell,
   resistor,
   resistance_box,
-  rheostat,         // slider from above
-  rheostat_upright, // body standing, ends joined around the left
-  circle,           // variant: the letter (0 none)
+  rheostat,          // slider from above
+  rheostat_upright,  // body standing, ends joined around the left
+  circle,            // variant: the letter (0 none)
   led,
   diode,
 };
@@ -45,65 +45,65 @@ struct SymbolRow {
 using S = Shape;
 
 constexpr auto kRows = std::to_array<SymbolRow>({
-    {S::cell, 0, false, false, kNone, 0},                          // 1
-    {S::cell, 0, true, false, kNone, 0},                           // 2
-    {S::knife, 0, false, false, kNone, 0},                         // 3
-    {S::knife, 1, false, false, kNone, 0},                         // 4
-    {S::throw_pole, 0, false, false, kNone, 0},                    // 5
-    {S::throw_pole, 1, false, false, kNone, 0},                    // 6
-    {S::throw_pole, 2, false, false, kNone, 0},                    // 7
-    {S::throw_pole, 0, false, true, kNone, 0},                     // 8
-    {S::throw_pole, 1, false, true, kNone, 0},                     // 9
-    {S::throw_pole, 2, false, true, kNone, 0},                     // 10
-    {S::throw_pole, 0, false, false, kTopToLeft | kTopToRight, 0}, // 11
-    {S::throw_pole, 1, false, false, kTopToLeft | kTopToRight, 0}, // 12
-    {S::throw_pole, 2, false, false, kTopToLeft | kTopToRight, 0}, // 13
-    {S::throw_pole, 0, false, false, kTopToLeft, 0},               // 14
-    {S::throw_pole, 1, false, false, kTopToLeft, 0},               // 15
-    {S::throw_pole, 2, false, false, kTopToLeft, 0},               // 16
-    {S::throw_pole, 0, false, false, kTopToRight, 0},              // 17
-    {S::throw_pole, 2, false, false, kTopToRight, 0},              // 18
-    {S::throw_pole, 1, false, false, kTopToRight, 0},              // 19
-    {S::throw_side, 0, false, false, kNone, 0},                    // 20
-    {S::throw_side, 1, false, false, kNone, 0},                    // 21
-    {S::throw_side, 0, true, false, kNone, 0},                     // 22
-    {S::throw_side, 1, true, false, kNone, 0},                     // 23
-    {S::throw_half, 0, false, false, kNone, 0},                    // 24
-    {S::throw_half, 1, false, false, kNone, 0},                    // 25
-    {S::throw_half, 2, false, false, kNone, 0},                    // 26
-    {S::throw_half, 0, true, false, kNone, 0},                     // 27
-    {S::throw_half, 1, true, false, kNone, 0},                     // 28
-    {S::throw_half, 2, true, false, kNone, 0},                     // 29
-    {S::throw_stub, 0, false, false, kNone, 0},                    // 30
-    {S::throw_stub, 1, false, false, kNone, 0},                    // 31
-    {S::lamp, 0, false, false, kNone, 0},                          // 32
-    {S::bell, 0, false, false, kNone, 0},                          // 33
-    {S::resistor, 0, false, false, kNone, 0},                      // 34
-    {S::resistance_box, 0, false, false, kNone, 0},                // 35
-    {S::rheostat, 0, false, false, kNone, 0},                      // 36
-    {S::rheostat, 0, false, true, kNone, 0},                       // 37
-    {S::rheostat, 0, false, false, kTopToLeft | kTopToRight, 0},   // 38
-    {S::rheostat, 0, false, false, kTopToLeft, 0},                 // 39
-    {S::rheostat, 0, false, false, kTopToRight, 0},                // 40
-    {S::rheostat_upright, 0, false, false, kNone, 0},              // 41
-    {S::rheostat_upright, 0, true, false, kNone, 0},               // 42
-    {S::rheostat, 0, false, false, kTopToLeft | kNoLeftLead, 0},   // 43
-    {S::rheostat, 0, true, false, kTopToLeft | kNoLeftLead, 0},    // 44
-    {S::circle, 'M', false, false, kNone, 0},                      // 45
-    {S::circle, 'G', false, false, kNone, 1},                      // 46
-    {S::circle, 'G', false, false, kNone, -1},                     // 47
-    {S::circle, 'A', false, false, kNone, 1},                      // 48
-    {S::circle, 'A', false, false, kNone, -1},                     // 49
-    {S::circle, 'V', false, false, kNone, 1},                      // 50
-    {S::circle, 'V', false, false, kNone, -1},                     // 51
-    {S::circle, 0, false, false, kNone, 1},                        // 52
-    {S::circle, 0, false, false, kNone, -1},                       // 53
-    {S::circle, 0x3A9, false, false, kNone, 1},                    // 54 Ω
-    {S::circle, 0x3A9, false, false, kNone, -1},                   // 55
-    {S::led, 0, false, false, kNone, 0},                           // 56
-    {S::led, 0, true, false, kNone, 0},                            // 57
-    {S::diode, 0, false, false, kNone, 0},                         // 58
-    {S::diode, 0, true, false, kNone, 0},                          // 59
+    {S::cell, 0, false, false, kNone, 0},                           // 1
+    {S::cell, 0, true, false, kNone, 0},                            // 2
+    {S::knife, 0, false, false, kNone, 0},                          // 3
+    {S::knife, 1, false, false, kNone, 0},                          // 4
+    {S::throw_pole, 0, false, false, kNone, 0},                     // 5
+    {S::throw_pole, 1, false, false, kNone, 0},                     // 6
+    {S::throw_pole, 2, false, false, kNone, 0},                     // 7
+    {S::throw_pole, 0, false, true, kNone, 0},                      // 8
+    {S::throw_pole, 1, false, true, kNone, 0},                      // 9
+    {S::throw_pole, 2, false, true, kNone, 0},                      // 10
+    {S::throw_pole, 0, false, false, kTopToLeft | kTopToRight, 0},  // 11
+    {S::throw_pole, 1, false, false, kTopToLeft | kTopToRight, 0},  // 12
+    {S::throw_pole, 2, false, false, kTopToLeft | kTopToRight, 0},  // 13
+    {S::throw_pole, 0, false, false, kTopToLeft, 0},                // 14
+    {S::throw_pole, 1, false, false, kTopToLeft, 0},                // 15
+    {S::throw_pole, 2, false, false, kTopToLeft, 0},                // 16
+    {S::throw_pole, 0, false, false, kTopToRight, 0},               // 17
+    {S::throw_pole, 2, false, false, kTopToRight, 0},               // 18
+    {S::throw_pole, 1, false, false, kTopToRight, 0},               // 19
+    {S::throw_side, 0, false, false, kNone, 0},                     // 20
+    {S::throw_side, 1, false, false, kNone, 0},                     // 21
+    {S::throw_side, 0, true, false, kNone, 0},                      // 22
+    {S::throw_side, 1, true, false, kNone, 0},                      // 23
+    {S::throw_half, 0, false, false, kNone, 0},                     // 24
+    {S::throw_half, 1, false, false, kNone, 0},                     // 25
+    {S::throw_half, 2, false, false, kNone, 0},                     // 26
+    {S::throw_half, 0, true, false, kNone, 0},                      // 27
+    {S::throw_half, 1, true, false, kNone, 0},                      // 28
+    {S::throw_half, 2, true, false, kNone, 0},                      // 29
+    {S::throw_stub, 0, false, false, kNone, 0},                     // 30
+    {S::throw_stub, 1, false, false, kNone, 0},                     // 31
+    {S::lamp, 0, false, false, kNone, 0},                           // 32
+    {S::bell, 0, false, false, kNone, 0},                           // 33
+    {S::resistor, 0, false, false, kNone, 0},                       // 34
+    {S::resistance_box, 0, false, false, kNone, 0},                 // 35
+    {S::rheostat, 0, false, false, kNone, 0},                       // 36
+    {S::rheostat, 0, false, true, kNone, 0},                        // 37
+    {S::rheostat, 0, false, false, kTopToLeft | kTopToRight, 0},    // 38
+    {S::rheostat, 0, false, false, kTopToLeft, 0},                  // 39
+    {S::rheostat, 0, false, false, kTopToRight, 0},                 // 40
+    {S::rheostat_upright, 0, false, false, kNone, 0},               // 41
+    {S::rheostat_upright, 0, true, false, kNone, 0},                // 42
+    {S::rheostat, 0, false, false, kTopToLeft | kNoLeftLead, 0},    // 43
+    {S::rheostat, 0, true, false, kTopToLeft | kNoLeftLead, 0},     // 44
+    {S::circle, 'M', false, false, kNone, 0},                       // 45
+    {S::circle, 'G', false, false, kNone, 1},                       // 46
+    {S::circle, 'G', false, false, kNone, -1},                      // 47
+    {S::circle, 'A', false, false, kNone, 1},                       // 48
+    {S::circle, 'A', false, false, kNone, -1},                      // 49
+    {S::circle, 'V', false, false, kNone, 1},                       // 50
+    {S::circle, 'V', false, false, kNone, -1},                      // 51
+    {S::circle, 0, false, false, kNone, 1},                         // 52
+    {S::circle, 0, false, false, kNone, -1},                        // 53
+    {S::circle, 0x3A9, false, false, kNone, 1},                     // 54 Ω
+    {S::circle, 0x3A9, false, false, kNone, -1},                    // 55
+    {S::led, 0, false, false, kNone, 0},                            // 56
+    {S::led, 0, true, false, kNone, 0},                             // 57
+    {S::diode, 0, false, false, kNone, 0},                          // 58
+    {S::diode, 0, true, false, kNone, 0},                           // 59
 });
 static_assert(kRows.size() == kDiagramSymbolCount);
 
@@ -156,7 +156,8 @@ void paint_shape(QPainter& p, const SymbolRow& row) {
       break;
     case S::throw_pole:
       pole_blade(p, row.variant);
-      if (row.wires & kTopToLeft) p.drawPolyline(QPolygonF({QPointF(17, 4), QPointF(17, 2), QPointF(2, 2), QPointF(2, kMid)}));
+      if (row.wires & kTopToLeft)
+        p.drawPolyline(QPolygonF({QPointF(17, 4), QPointF(17, 2), QPointF(2, 2), QPointF(2, kMid)}));
       if (row.wires & kTopToRight)
         p.drawPolyline(QPolygonF({QPointF(17, 4), QPointF(17, 2), QPointF(31, 2), QPointF(31, kMid)}));
       break;
@@ -178,7 +179,8 @@ void paint_shape(QPainter& p, const SymbolRow& row) {
       contact(p, 10, kMid);
       contact(p, 23, 5);
       contact(p, 23, kH - 6);
-      p.drawPolyline(QPolygonF({QPointF(24, kH - 6), QPointF(30, kH - 6), QPointF(30, kMid), QPointF(kW - 1, kMid)}));
+      p.drawPolyline(
+          QPolygonF({QPointF(24, kH - 6), QPointF(30, kH - 6), QPointF(30, kMid), QPointF(kW - 1, kMid)}));
       p.drawLine(11, kMid, 22, row.variant == 1 ? 6 : row.variant == 2 ? kH - 7 : kMid);
       break;
     case S::throw_stub:
@@ -188,7 +190,8 @@ void paint_shape(QPainter& p, const SymbolRow& row) {
       contact(p, 9, kMid + 5);
       p.drawLine(6, kMid + 5, 8, kMid + 5);
       contact(p, 17, 5);
-      p.drawPolyline(QPolygonF({QPointF(17, 4), QPointF(17, 2), QPointF(2, 2), QPointF(2, kMid), QPointF(0, kMid)}));
+      p.drawPolyline(
+          QPolygonF({QPointF(17, 4), QPointF(17, 2), QPointF(2, 2), QPointF(2, kMid), QPointF(0, kMid)}));
       p.drawLine(17, 6, row.variant ? 24 : 17, kMid + 4);
       break;
     case S::lamp:
@@ -212,21 +215,25 @@ void paint_shape(QPainter& p, const SymbolRow& row) {
     case S::resistance_box:
       leads(p, 7, 27);
       p.drawRect(7, kMid - 4, 20, 8);
-      if (row.shape == S::resistance_box) arrow_head(p, QPointF(25, 3), QPointF(9, kH - 3)), p.drawLine(9, kH - 3, 24, 4);
+      if (row.shape == S::resistance_box)
+        arrow_head(p, QPointF(25, 3), QPointF(9, kH - 3)), p.drawLine(9, kH - 3, 24, 4);
       break;
     case S::rheostat:
       leads(p, 7, 27, !(row.wires & kNoLeftLead));
       p.drawRect(7, kMid - 3, 20, 7);
       p.drawLine(17, 1, 17, kMid - 8);
       arrow_head(p, QPointF(17, kMid - 4), QPointF(17, 1));
-      if (row.wires & kTopToLeft) p.drawPolyline(QPolygonF({QPointF(17, 1), QPointF(1, 1), QPointF(1, kMid)}));
-      if (row.wires & kTopToRight) p.drawPolyline(QPolygonF({QPointF(17, 1), QPointF(kW - 2, 1), QPointF(kW - 2, kMid)}));
+      if (row.wires & kTopToLeft)
+        p.drawPolyline(QPolygonF({QPointF(17, 1), QPointF(1, 1), QPointF(1, kMid)}));
+      if (row.wires & kTopToRight)
+        p.drawPolyline(QPolygonF({QPointF(17, 1), QPointF(kW - 2, 1), QPointF(kW - 2, kMid)}));
       break;
     case S::rheostat_upright:
       // Body standing; its two ends joined around the left to the left
       // lead; the slider comes from the right lead.
       p.drawRect(13, 2, 7, kH - 5);
-      p.drawPolyline(QPolygonF({QPointF(16, 2), QPointF(16, 0), QPointF(5, 0), QPointF(5, kH - 1), QPointF(16, kH - 1), QPointF(16, kH - 3)}));
+      p.drawPolyline(QPolygonF({QPointF(16, 2), QPointF(16, 0), QPointF(5, 0), QPointF(5, kH - 1),
+                                QPointF(16, kH - 1), QPointF(16, kH - 3)}));
       p.drawLine(0, kMid, 5, kMid);
       p.drawLine(kW - 1, kMid, 24, kMid);
       arrow_head(p, QPointF(20, kMid), QPointF(26, kMid));

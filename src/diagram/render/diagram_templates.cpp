@@ -28,7 +28,8 @@ constexpr std::string_view kStubRight = "H x + W, x + W - u/4, y + H/2\n";
 std::string staircase(std::string first_lines, std::string a, std::string b, std::string l, std::string xl,
                       std::string xr, std::string yt, std::string open_side, std::string closed_side,
                       std::string closing) {
-  const std::string third_lead = l == "0" ? "V int(X) + u/2, Y, {yt}\n" : "V int(X) + u/2, int(Y) + v, {yt}\n";
+  const std::string third_lead =
+      l == "0" ? "V int(X) + u/2, Y, {yt}\n" : "V int(X) + u/2, int(Y) + v, {yt}\n";
   return fill(first_lines +
                   "for k = 1 to n\n"
                   "  let X = x + {a} + (k - 1)*u\n"
@@ -44,7 +45,13 @@ std::string staircase(std::string first_lines, std::string a, std::string b, std
                   "  end\n"
                   "end\n" +
                   closing,
-              {{"a", a}, {"b", b}, {"l", l}, {"xl", xl}, {"xr", xr}, {"yt", yt}, {"so", open_side},
+              {{"a", a},
+               {"b", b},
+               {"l", l},
+               {"xl", xl},
+               {"xr", xr},
+               {"yt", yt},
+               {"so", open_side},
                {"sc", closed_side}});
 }
 
@@ -215,44 +222,40 @@ std::vector<TemplateRow> make_rows() {
                   "V x + u/4, y + F/2, y + H - G/2\n"
                   "J x + u/4, y + H/2\n"});
   // A part with a dangling arm on its common terminal.
-  rows.push_back({"$",
-                  kStubs +
-                      "V x + u/4, y + H/2, y + v*h2 + v*h1/2\n"
-                      "V x + W - u/4, y + H/2, y + v*h2 + v*h1/2\n"
-                      "if up\n"
-                      "  D 1: x + u/4, y + v*h2, u*w1, v*h1 side s1\n"
-                      "end\n"
-                      "if down\n"
-                      "  D 1: x + u/4, y + v*h2, u*w1, v*h1 side opp(s1)\n"
-                      "end\n"
-                      "V int(x + u/4) + u*w1/2, y + v*h2, y + v*h2/2\n"
-                      "H int(x + u/4) + u*w1/2, int(x + u/4) + u*w1, y + v*h2/2\n"
-                      "H int(x + u/4) + u*w1, x + W - u/4, int(y + v*h2) + v*h1/2\n"
-                      "D 2: x + u/4 + u*w1, y, u*w2, v*h2\n"});
+  rows.push_back({"$", kStubs + "V x + u/4, y + H/2, y + v*h2 + v*h1/2\n"
+                                "V x + W - u/4, y + H/2, y + v*h2 + v*h1/2\n"
+                                "if up\n"
+                                "  D 1: x + u/4, y + v*h2, u*w1, v*h1 side s1\n"
+                                "end\n"
+                                "if down\n"
+                                "  D 1: x + u/4, y + v*h2, u*w1, v*h1 side opp(s1)\n"
+                                "end\n"
+                                "V int(x + u/4) + u*w1/2, y + v*h2, y + v*h2/2\n"
+                                "H int(x + u/4) + u*w1/2, int(x + u/4) + u*w1, y + v*h2/2\n"
+                                "H int(x + u/4) + u*w1, x + W - u/4, int(y + v*h2) + v*h1/2\n"
+                                "D 2: x + u/4 + u*w1, y, u*w2, v*h2\n"});
   // A part with a dangling arm on one end terminal.
-  rows.push_back({"!",
-                  kStubs +
-                      "let M = u*max(w1, w2)\n"
-                      "if up\n"
-                      "  V x + u/4, y + H/2, y + v/8\n"
-                      "  H x + u/4, x + u/2 + M/2, y + v/8\n"
-                      "  D 1: x + u/2, y + v/8, M, v*h1 side s1\n"
-                      "  H x + u/2 + M, x + W - u/4, y + v/8 + v*h1/2\n"
-                      "  V x + W - u/4, y + v/8 + v*h1/2, y + H/2\n"
-                      "  D 2: x + u/2, y + v/8 + v*h1, M, v*h2\n"
-                      "  V x + u/2, y + v/8 + v*h1/2, y + v/8 + v*h1 + v*h2/2\n"
-                      "end\n"
-                      "if down\n"
-                      "  V x + u/4, y + H/2, y + v/8 + v*h1/2\n"
-                      "  H x + u/4, x + u/2, y + v/8 + v*h1/2\n"
-                      "  D 1: x + u/2, y + v/8, M, v*h1 side opp(s1)\n"
-                      "  H x + u/2 + M/2, x + W - u/4, y + v/8\n"
-                      "  V x + W - u/4, y + v/8, y + H/2\n"
-                      "  D 2: x + u/2, y + v/4 + v*h1, M, v*h2\n"
-                      "  V x + W - u/2, y + v/8 + v*h1/2, y + 3*v/16 + v*h1\n"
-                      "  H x + u/2, x + W - u/2, y + 3*v/16 + v*h1\n"
-                      "  V x + u/2, y + 3*v/16 + v*h1, y + v/4 + v*h1 + v*h2/2\n"
-                      "end\n"});
+  rows.push_back({"!", kStubs + "let M = u*max(w1, w2)\n"
+                                "if up\n"
+                                "  V x + u/4, y + H/2, y + v/8\n"
+                                "  H x + u/4, x + u/2 + M/2, y + v/8\n"
+                                "  D 1: x + u/2, y + v/8, M, v*h1 side s1\n"
+                                "  H x + u/2 + M, x + W - u/4, y + v/8 + v*h1/2\n"
+                                "  V x + W - u/4, y + v/8 + v*h1/2, y + H/2\n"
+                                "  D 2: x + u/2, y + v/8 + v*h1, M, v*h2\n"
+                                "  V x + u/2, y + v/8 + v*h1/2, y + v/8 + v*h1 + v*h2/2\n"
+                                "end\n"
+                                "if down\n"
+                                "  V x + u/4, y + H/2, y + v/8 + v*h1/2\n"
+                                "  H x + u/4, x + u/2, y + v/8 + v*h1/2\n"
+                                "  D 1: x + u/2, y + v/8, M, v*h1 side opp(s1)\n"
+                                "  H x + u/2 + M/2, x + W - u/4, y + v/8\n"
+                                "  V x + W - u/4, y + v/8, y + H/2\n"
+                                "  D 2: x + u/2, y + v/4 + v*h1, M, v*h2\n"
+                                "  V x + W - u/2, y + v/8 + v*h1/2, y + 3*v/16 + v*h1\n"
+                                "  H x + u/2, x + W - u/2, y + 3*v/16 + v*h1\n"
+                                "  V x + u/2, y + 3*v/16 + v*h1, y + v/4 + v*h1 + v*h2/2\n"
+                                "end\n"});
   // Arms on both end terminals; one end only.
   rows.push_back({"^",
                   "if up\n"
@@ -279,26 +282,29 @@ std::vector<TemplateRow> make_rows() {
                   "  D 3: x + u/4 + u*w1, y + v*h2, C, R\n"
                   "end\n"});
   // Three-terminal groups: the staircase, its third bus up or down.
-  rows.push_back({"≡", kStubs +
-                           block("L == 0", group_up(std::string(kGroupUpLines), "S", "opp(S)", kGroupUpDots)) +
-                           block("L == 1", staircase(std::string(kGroupDownLines), "u/4", "y", "1", "x + u/4",
-                                                     "x + W - u/4", "y + H - v/4", "S", "opp(S)",
-                                                     "J x + W/2, y + H - v/4\nJ x + u/4, y + H/2\n"
-                                                     "J x + W - u/4, y + H/2\n"))});
-  rows.push_back({"\\", kStubs + either("s1 == 左 and up", group_up(std::string(kGroupUpLines), "左", "右", kGroupUpDots),
-                                        either("s1 == 左 and down",
-                                               group_up(std::string(kGroupUpLines), "右", "左", kGroupUpDots),
-                                               group_up(std::string(kGroupUpLines), "\"\"", "\"\"", kGroupUpDots)))});
-  rows.push_back({"/", kStubs + block("up", slash_up(std::string(kSlashUpLines),
-                                                     "J x + u*(n + 1)/2, y + 3*v/8\nJ x + W - u/4, y + H/2\n")) +
+  rows.push_back(
+      {"≡", kStubs + block("L == 0", group_up(std::string(kGroupUpLines), "S", "opp(S)", kGroupUpDots)) +
+                block("L == 1", staircase(std::string(kGroupDownLines), "u/4", "y", "1", "x + u/4",
+                                          "x + W - u/4", "y + H - v/4", "S", "opp(S)",
+                                          "J x + W/2, y + H - v/4\nJ x + u/4, y + H/2\n"
+                                          "J x + W - u/4, y + H/2\n"))});
+  rows.push_back(
+      {"\\",
+       kStubs +
+           either("s1 == 左 and up", group_up(std::string(kGroupUpLines), "左", "右", kGroupUpDots),
+                  either("s1 == 左 and down", group_up(std::string(kGroupUpLines), "右", "左", kGroupUpDots),
+                         group_up(std::string(kGroupUpLines), "\"\"", "\"\"", kGroupUpDots)))});
+  rows.push_back({"/", kStubs +
+                           block("up", slash_up(std::string(kSlashUpLines),
+                                                "J x + u*(n + 1)/2, y + 3*v/8\nJ x + W - u/4, y + H/2\n")) +
                            block("down", staircase(std::string(kSlashDownLines), "u/4", "y + 3*v/8", "0",
                                                    "x + u/4", "x + W - u/2", "y + 3*v/8", "opp(s1)", "s1",
                                                    "J x + u/4 + u*n/2, y + 3*v/8\nJ x + u/4, y + H/2\n"))});
-  rows.push_back({"∴", block("up", std::string(kStubLeft) +
-                                        group_up(std::string(kGroupUpLines), "s1", "opp(s1)",
-                                                 "J x + W/2, y + v/4\nJ x + u/4, y + H/2\n"))});
-  rows.push_back({"∵", block("up", std::string(kStubLeft) +
-                                        slash_up(std::string(kSlashUpLines), "J x + u*(n + 1)/2, y + 3*v/8\n"))});
+  rows.push_back(
+      {"∴", block("up", std::string(kStubLeft) + group_up(std::string(kGroupUpLines), "s1", "opp(s1)",
+                                                          "J x + W/2, y + v/4\nJ x + u/4, y + H/2\n"))});
+  rows.push_back({"∵", block("up", std::string(kStubLeft) + slash_up(std::string(kSlashUpLines),
+                                                                     "J x + u*(n + 1)/2, y + 3*v/8\n"))});
   return rows;
 }
 

@@ -148,7 +148,8 @@ void draw_leaf(DiagramRenderContext& context, const std::string& terminal, int x
       draw_diagram_vline(canvas, leaf.cx, saturate_to_int(y + height), leaf.cy + 10);
   }
   draw_diagram_component(canvas, terminal, leaf.cx, leaf.cy, lead_direction, side, context.symbols);
-  if (context.leaves) context.leaves->push_back({terminal, side, leaf.cx, leaf.cy, leaf.third_lead, lead_direction});
+  if (context.leaves)
+    context.leaves->push_back({terminal, side, leaf.cx, leaf.cy, leaf.third_lead, lead_direction});
   draw_markers(context, leaf);
 }
 
@@ -188,7 +189,8 @@ class CanvasTarget final : public TemplateTarget {
 };
 
 void draw_node(DiagramRenderContext& context, const std::string& terminal, int x, int y, double width,
-               double height, int marker_style, int lead_direction, const std::string& side, std::size_t depth) {
+               double height, int marker_style, int lead_direction, const std::string& side,
+               std::size_t depth) {
   const std::string name = component_of_terminal(terminal);
   const PseudoComponentRecord* entry = entry_named(context.registry, name);
   if (!entry) {

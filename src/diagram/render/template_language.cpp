@@ -43,12 +43,12 @@ struct Atom {
 struct Statement {
   enum class Kind { Let, HLine, VLine, Line, Dot, Member, For, If };
   Kind kind = Kind::Let;
-  std::string name;          // Let, For
-  std::vector<Expr> exprs;   // coordinates; Member: index, X, Y, A, B, lead; For: from, to
-  bool other = false;        // Member: its other terminal
-  bool down = false;         // For: downto
-  std::vector<Side> side;    // Member: zero or one
-  std::vector<Atom> cond;    // If
+  std::string name;         // Let, For
+  std::vector<Expr> exprs;  // coordinates; Member: index, X, Y, A, B, lead; For: from, to
+  bool other = false;       // Member: its other terminal
+  bool down = false;        // For: downto
+  std::vector<Side> side;   // Member: zero or one
+  std::vector<Atom> cond;   // If
   std::vector<Statement> body, otherwise;
 };
 
@@ -205,7 +205,8 @@ class LineParser {
     if (t.kind == Token::Kind::Side) return true;
     if (t.kind != Token::Kind::Name) return false;
     return t.text == "S" || t.text == "opp" || t.text == "stair" ||
-           (t.text.size() >= 1 && t.text[0] == 's' && t.text.find_first_not_of("0123456789", 1) == std::string::npos &&
+           (t.text.size() >= 1 && t.text[0] == 's' &&
+            t.text.find_first_not_of("0123456789", 1) == std::string::npos &&
             (t.text.size() > 1 || tokens_[pos_ + 1].text == "["));
   }
 
@@ -213,8 +214,12 @@ class LineParser {
     const Token& t = peek();
     if (t.kind == Token::Kind::Name && (t.text == "up" || t.text == "down" || t.text == "other")) {
       const std::string word = name();
-      return {word == "up" ? Atom::Kind::EndUp : word == "down" ? Atom::Kind::EndDown : Atom::Kind::EndOther,
-              {}, {}, {}};
+      return {word == "up"     ? Atom::Kind::EndUp
+              : word == "down" ? Atom::Kind::EndDown
+                               : Atom::Kind::EndOther,
+              {},
+              {},
+              {}};
     }
     if (t.kind == Token::Kind::Name && t.text == "present") {
       ++pos_;
@@ -306,7 +311,8 @@ class ProgramParser {
     std::size_t start = 0;
     while (start <= text.size()) {
       const std::size_t stop = text.find('\n', start);
-      lines_.push_back(text.substr(start, stop == std::string_view::npos ? std::string_view::npos : stop - start));
+      lines_.push_back(
+          text.substr(start, stop == std::string_view::npos ? std::string_view::npos : stop - start));
       if (stop == std::string_view::npos) break;
       start = stop + 1;
     }
@@ -341,7 +347,8 @@ class ProgramParser {
     return word;
   }
   std::string fail_at(std::size_t number, std::string message = {}) {
-    if (error.empty() || !message.empty()) error = "line " + std::to_string(number) + ": " + (message.empty() ? error : message);
+    if (error.empty() || !message.empty())
+      error = "line " + std::to_string(number) + ": " + (message.empty() ? error : message);
     return {};
   }
 
@@ -532,7 +539,7 @@ class Interpreter {
       }
       case Side::Kind::Stair: {
         const std::string end = last_char(node_.members[member]);
-        std::string chosen = end == "○" ? side_of(side.args[0], member)
+        std::string chosen = end == "○"   ? side_of(side.args[0], member)
                              : end == "●" ? side_of(side.args[1], member)
                                           : std::string();
         if (chosen != "左" && chosen != "右") chosen = stair_side_;
