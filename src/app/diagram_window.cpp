@@ -1,10 +1,119 @@
 #include "app/diagram_window.h"
 
-#include "platform/app_state.h"
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QWidget>
+
+#include "app/diagram_commands.h"
 
 namespace amp {
+namespace {
 
-void open_diagram_window(AppState&) {}
-void raise_diagram_window(AppState&) {}
+QString qstr(const char* text) { return QString::fromUtf8(text); }
+
+class DiagramWindow;
+// The window while it exists; a window closing after a refusal is no longer it.
+QPointer<DiagramWindow> open_window;
+
+class DiagramWindow final : public QWidget, public DiagramWindowControls {
+ public:
+  explicit DiagramWindow(AppContext& app) : context_{app, *this} {
+    setObjectName(qstr("简化电路图"));
+    setWindowTitle(qstr("简化电路图"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    view_ = new QScrollArea(this);
+    view_->setObjectName(qstr("电路图画板"));
+    view_->setBackgroundRole(QPalette::Base);
+    view_->setFrameShape(QFrame::NoFrame);
+    picture_ = new QLabel;
+    picture_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    view_->setWidget(picture_);
+    auto* label = new QLabel(qstr("电源正极指向："), this);
+    label->setObjectName(qstr("电源方向标签"));
+    combo_ = new QComboBox(this);
+    combo_->setObjectName(qstr("电源方向组合框"));
+    combo_->addItems({qstr("左侧"), qstr("右侧")});
+    auto* refresh = new QPushButton(qstr("刷 新"), this);
+    refresh->setObjectName(qstr("刷新按钮"));
+    auto* save = new QPushButton(qstr("保 存"), this);
+    save->setObjectName(qstr("保存按钮"));
+    connect(combo_, &QComboBox::activated, this,
+            [this](int item) { change_power_direction(context_, item); });
+    connect(refresh, &QPushButton::clicked, this, [this] { refresh_diagram(context_); });
+    connect(save, &QPushButton::clicked, this, [this] { save_diagram_picture(context_); });
+    setGeometry(50, 50, 447, 381);
+    relayout();
+  }
+  ~DiagramWindow() override {
+    if (open_window.data() == this) close_diagram_window(context_.app.state);
+  }
+
+  DiagramContext& context() { return context_; }
+
+  void show_diagram(const Picture& picture) override {
+    picture_->setPixmap(QPixmap::fromImage(picture));
+    picture_->resize(picture.size());
+  }
+  void set_caption(const std::string& caption) override { setWindowTitle(QString::fromUtf8(caption)); }
+  void resize_window(int width, int height) override { resize(width, height); }
+  void select_direction_item(int item) override {
+    const QSignalBlocker quiet(combo_);
+    combo_->setCurrentIndex(item);
+  }
+  void restore_and_raise() override {
+    if (isMinimized()) showNormal();
+    raise();
+    activateWindow();
+  }
+  void show_window() override { show(); }
+  void close_after_handler() override {
+    if (open_window.data() == this) open_window = nullptr;
+    close_diagram_window(context_.app.state);
+    hide();
+    QTimer::singleShot(0, this, &QWidget::close);
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent*) override { relayout(); }
+  // A build waiting in its message box still draws into this window: it
+  // closes the window itself when it refuses.
+  void closeEvent(QCloseEvent* event) override {
+    if (context_.app.state.diagram_build_running)
+      event->ignore();
+    else
+      event->accept();
+  }
+
+ private:
+  void relayout() {
+    for (const auto& place : layout_diagram_window(width(), height()).places)
+      if (QWidget* control = findChild<QWidget*>(qstr(place.control)))
+        control->setGeometry(place.x, place.y, std::max(place.width, 0), std::max(place.height, 0));
+  }
+
+  DiagramContext context_;
+  QScrollArea* view_ = nullptr;
+  QLabel* picture_ = nullptr;
+  QComboBox* combo_ = nullptr;
+};
+
+}  // namespace
+
+void show_diagram_window(AppContext& context, int source) {
+  AppState& state = context.state;
+  if (state.diagram_build_running) return;
+  state.diagram_source = source;
+  if (open_window) {
+    rebuild_open_diagram(open_window->context());
+    return;
+  }
+  open_window = new DiagramWindow(context);
+  init_diagram_window(open_window->context());
+}
 
 }  // namespace amp

@@ -1,13 +1,17 @@
 #pragma once
-// The simplified-diagram window "简化电路图".
+// The simplified-diagram window "简化电路图": the diagram drawn off-screen at
+// its own size and shown in a scrolling view, the power-direction combo box,
+// "刷 新" and "保 存". The window only forwards events to the handlers of
+// diagram_commands.h.
+
+#include "platform/app_context.h"
 
 namespace amp {
 
-struct AppState;
-
-// Opens the window without making it modal; its creation builds the diagram.
-void open_diagram_window(AppState& state);
-// Restores the open window when it is minimised and brings it to the front.
-void raise_diagram_window(AppState& state);
+// The entry points (the main tool bar with source 1, the hand-drawing board
+// with source 2): opens the window, whose creation builds the diagram, or
+// restores and raises the open window and rebuilds it from `source`.
+// Ignored while a build waits in one of its message boxes.
+void show_diagram_window(AppContext& context, int source);
 
 }  // namespace amp

@@ -7,27 +7,11 @@
 #include "app/file_commands.h"
 #include "app/picture_export.h"
 #include "assets/help_document.h"
-#include "diagram/simplified_diagram.h"
 #include "drawboard/drawboard_window.h"
 #include "editing/annotation_commit.h"
 #include "editing/experiment_tools.h"
 
 namespace amp {
-namespace {
-
-void show_simplified_diagram(AppContext& context) {
-  AppState& state = context.state;
-  state.diagram_source = 1;
-  if (state.diagram_window_open == 0) {
-    open_diagram_window(state);
-    return;
-  }
-  raise_diagram_window(state);
-  build_simplified_diagram(state, 1);
-}
-
-}  // namespace
-
 const std::vector<MainToolbarItem>& main_toolbar_items() {
   static const std::vector<MainToolbarItem> items = {
       {0, nullptr, nullptr, 0},           {1, "开始", "清空并开始新的试验", 4},
@@ -58,7 +42,7 @@ void handle_main_toolbar(AppContext& context, int index) {
       save_canvas_picture(context, 1);
       break;
     case 6:
-      show_simplified_diagram(context);
+      show_diagram_window(context, 1);
       break;
     case 7:
       show_drawboard_window(state);

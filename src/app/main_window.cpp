@@ -346,8 +346,10 @@ void MainWindow::show_maximised() {
 }
 
 Picture MainWindow::canvas_picture(int mode) {
-  constexpr const char* kCanvases[] = {"显示画板", "前绘画板", "电路图画板"};
-  if (mode < 1 || mode > 3) return {};
+  constexpr const char* kCanvases[] = {"显示画板", "前绘画板"};
+  // The diagram is saved whole, as it was drawn off-screen, not as the view shows it.
+  if (mode == 3) return context_.state.diagram_window_open ? context_.state.diagram_image : Picture();
+  if (mode < 1 || mode > 2) return {};
   for (QWidget* window : QApplication::topLevelWidgets())
     if (auto* canvas = window->findChild<QWidget*>(qstr(kCanvases[mode - 1])))
       return canvas->grab().toImage();

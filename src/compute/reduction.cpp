@@ -26,13 +26,14 @@ constexpr std::array<std::string_view, 2> kPseudoPrefixes = {"拟组件", "拟�
 constexpr std::string_view kPseudoComponentPrefix = "拟组件";
 
 // The registry record a pseudo-component name ("拟组件N", "拟电源N", a
-// trailing mark ignored) stands for; nullptr for a real element's name.
+// trailing mark ignored) stands for; nullptr for a real element's name. A
+// number outside the registry (a name no step made) counts as a real
+// element too, rather than stopping the program.
 const PseudoComponentRecord* pseudo_record_of(std::string_view element_name, const PseudoRegistry& registry) {
   for (std::string_view prefix : kPseudoPrefixes) {
     if (!element_name.starts_with(prefix)) continue;
     const int number = saturate_to_int(parse_number(element_name.substr(prefix.size())));
-    // A number outside the registry is a caller's error: at() stops the program.
-    return &registry.at(static_cast<std::size_t>(number < 0 ? 0 : number));
+    return registry.contains_index(number) ? &registry.at(static_cast<std::size_t>(number)) : nullptr;
   }
   return nullptr;
 }

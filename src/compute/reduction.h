@@ -49,7 +49,7 @@ int net_has_junction(const Net& net);
 
 // Width / height units of an element in the diagram: 1.0 for a real element;
 // for "拟组件N" or "拟电源N" (a trailing mark is ignored) those of registry
-// record N, which must exist.
+// record N; a number outside the registry gives 1.0, as a real element.
 double pseudo_component_width(std::string_view element_name, const PseudoRegistry& registry);
 double pseudo_component_height(std::string_view element_name, const PseudoRegistry& registry);
 

@@ -15,6 +15,10 @@ namespace {
 
 constexpr std::string_view kUp = "∧";
 constexpr std::string_view kDown = "∨";
+// A "~" drawing starts a quarter unit in from its end: every "~" record,
+// made in one step or extended from a "!" or "$", is that much wider than
+// its members, so its drawing stays inside its cell.
+constexpr double kTildeMargin = 0.25;
 
 // The dangling element that shares a two-terminal node with `terminal`, or
 // "". A pseudo-source terminal in that node means no arm.
@@ -89,9 +93,10 @@ int reduce_part(NetList& nets, PseudoRegistry& registry, int& counter, const std
       const std::string& kept = left ? open : closed;
       const std::string& dropped = left ? closed : open;
       const std::string& end_arm = left ? a_closed : a_open;
-      k = append_diagram_record(registry, counter, "~", {kept, a_middle, end_arm}, {left ? "左" : "右"},
-                                max_with_tolerance(w(registry, a_middle), w(registry, end_arm)) + wp + 0.25,
-                                h(registry, a_middle) + max_with_tolerance(h(registry, end_arm), hp));
+      k = append_diagram_record(
+          registry, counter, "~", {kept, a_middle, end_arm}, {left ? "左" : "右"},
+          max_with_tolerance(w(registry, a_middle), w(registry, end_arm)) + wp + kTildeMargin,
+          h(registry, a_middle) + max_with_tolerance(h(registry, end_arm), hp));
       substitute_in_all_nets(nets, kept, k + "∧", middle, "", dropped, "", a_middle, "",
                              other_terminal(a_middle), "");
       delete_arm(nets, end_arm);
@@ -135,8 +140,13 @@ int extend_record(NetList& nets, PseudoRegistry& registry, PseudoComponentRecord
                max_with_tolerance(wb, wp + w2) + 0.5,
                hb + max_with_tolerance(h2, hp) + 0.125};
     } else {
-      entry = {
-          k, "~", {m1, m2, b}, {"左"}, 0.0, max_with_tolerance(w2, wb) + wp, h2 + max_with_tolerance(hb, hp)};
+      entry = {k,
+               "~",
+               {m1, m2, b},
+               {"左"},
+               0.0,
+               max_with_tolerance(w2, wb) + wp + kTildeMargin,
+               h2 + max_with_tolerance(hb, hp)};
     }
     substitute_in_all_nets(nets, k + std::string(kDown), "", b, "", other_terminal(b), "");
     return 1;
@@ -147,7 +157,7 @@ int extend_record(NetList& nets, PseudoRegistry& registry, PseudoComponentRecord
              {replace_all(m1, "◎", side == "左" ? "●" : "○"), b, m2},
              {side == "左" ? "右" : "左"},
              0.0,
-             max_with_tolerance(wb, w2) + wp,
+             max_with_tolerance(wb, w2) + wp + kTildeMargin,
              hb + max_with_tolerance(h2, hp)};
   } else {
     entry = {k,
@@ -155,7 +165,7 @@ int extend_record(NetList& nets, PseudoRegistry& registry, PseudoComponentRecord
              {replace_all(m1, "○", "●"), m2, b},
              {"右"},
              0.0,
-             max_with_tolerance(w2, wb) + wp,
+             max_with_tolerance(w2, wb) + wp + kTildeMargin,
              h2 + max_with_tolerance(hb, hp)};
   }
   substitute_in_all_nets(nets, k + std::string(kUp), "", b, "", other_terminal(b), "");

@@ -88,11 +88,20 @@ NetList prepare_nets(SourceCopy& copy, int source, OneBased<ThreeTerminalCase>& 
     build_drawing_node_list(copy.wires, copy.junctions, nets);
   for (Net& net : nets) rename_four_terminal_marks(net);
   merge_nets(nets);
+  for (Net& net : nets) drop_repeated_texts(net);
   if (source == 1) drop_binding_posts(nets);
   keep_source_connected_nodes(nets);
   cases.clear();
   classify_three_terminal_parts(nets, cases);
   return nets;
+}
+
+// Two nodes around the main circuit, one of them not a plain pair of
+// texts: there is no element to draw between the source's ends, and the
+// window would show a blank picture.
+bool leaves_blank_diagram(const NetList& reduced) {
+  if (reduced.size() != 2 || has_lone_pseudo_source_terminal(reduced)) return false;
+  return reduced.at(1).size() != 2 || reduced.at(2).size() != 2;
 }
 
 using Pass = int (*)(NetList&, PseudoRegistry&, int&);
@@ -163,7 +172,7 @@ int build_diagram_tree(GlobalState& state, Services& services, int source, Diagr
   make_pseudo_source(working, build.registry, counter);
   OneBased<FreeCircuit> found;
   reduce_diagram_nets(working, build.registry, counter, found);
-  if (working.size() > 2) {
+  if (working.size() > 2 || leaves_blank_diagram(working)) {
     services.message_box(std::string(kTooLargeMessage), "提示", MessageButtons::Ok, MessageIcon::Information);
     return 1;
   }

@@ -55,6 +55,13 @@ void rename_four_terminal_marks(Net& net) {
     for (const auto& [from, to] : kRenames) text = replace_all(text, from, to);
 }
 
+void drop_repeated_texts(Net& net) {
+  Net kept;
+  for (std::string& text : net)
+    if (!list_contains_text(kept, text)) kept.push_back(std::move(text));
+  net = std::move(kept);
+}
+
 void keep_source_connected_nodes(NetList& nets) {
   TextList names{"电源1"};
   NetList pending = nets;

@@ -36,6 +36,10 @@ void build_drawing_node_list(const OneBased<WireRecord>& wires, const OneBased<J
 // "左∨" and "右∧" -> "◎", "右∨" -> "●", everywhere in every text of the node.
 void rename_four_terminal_marks(Net& net);
 
+// Removes every repeat of a text within the node, keeping its first place.
+// A drawing's junctions may list one terminal twice; the passes count texts.
+void drop_repeated_texts(Net& net);
+
 // Keeps only the nodes joined to "电源1" through shared element names, in the
 // order in which they are reached.
 void keep_source_connected_nodes(NetList& nets);

@@ -27,12 +27,22 @@ Pairing pair_up(const NetList& nets, const std::string& p, const std::string& r)
   return {parallel, !straight};
 }
 
-bool is_group(const std::string& part) { return part.find(kPseudoComponentPrefix) != std::string::npos; }
+// A part is a group when its registry entry is a "≡" record.
+PseudoComponentRecord* group_entry(PseudoRegistry& registry, const std::string& part) {
+  PseudoComponentRecord* entry = registry_entry(registry, part);
+  return entry && entry->operator_code == "≡" ? entry : nullptr;
+}
+
+// A three-terminal pseudo-component of another code (an absorbed arm, a pair
+// rule) has no staircase of real parts to join, so it takes part in no group.
+bool groupable(PseudoRegistry& registry, const std::string& part) {
+  return !part.starts_with(kPseudoComponentPrefix) || group_entry(registry, part);
+}
 
 void build_group(NetList& nets, PseudoRegistry& registry, int& counter, const std::string& p,
                  const std::string& r, bool crossed, TextList& groups) {
-  PseudoComponentRecord* group_p = is_group(p) ? registry_entry(registry, p) : nullptr;
-  PseudoComponentRecord* group_r = is_group(r) ? registry_entry(registry, r) : nullptr;
+  PseudoComponentRecord* group_p = group_entry(registry, p);
+  PseudoComponentRecord* group_r = group_entry(registry, r);
   if (group_r && crossed) swap_end_marks_in_list(group_r->members);
   TextList members;
   double width = 2.5;
@@ -132,6 +142,7 @@ int reduce_three_terminal_group(NetList& nets, PseudoRegistry& registry, int& co
     collect_three_terminal_parts(nets, parts);
     for (std::size_t i = 1; i <= parts.size() && !built; ++i)
       for (std::size_t j = i + 1; j <= parts.size() && !built; ++j) {
+        if (!groupable(registry, parts.at(i)) || !groupable(registry, parts.at(j))) continue;
         const Pairing pairing = pair_up(nets, parts.at(i), parts.at(j));
         if (!pairing.parallel) continue;
         build_group(nets, registry, counter, parts.at(i), parts.at(j), pairing.crossed, groups);

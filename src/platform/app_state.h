@@ -81,6 +81,12 @@ struct AppState : GlobalState {
   OneBased<Picture> drawing_symbol_pictures;
   // The last simplified diagram, held for saving.
   Picture diagram_image;
+  // The diagram window: 0 the source drawn from its "∧" side ("左侧"), 1 from its "∨" side.
+  int power_direction = 0;
+  // A build is running (it may be waiting in a message box): further requests are ignored.
+  bool diagram_build_running = false;
+  // The diagram's 59 symbol pictures, held while its window exists.
+  OneBased<Picture> diagram_symbol_pictures;
 };
 
 // Creates the state (exactly once, before any window exists).

@@ -81,9 +81,40 @@ void ImageCanvas::prepare(QPainter& painter) const {
   painter.setBrush(brush_filled() ? QBrush(qt_colour(brush_colour())) : QBrush(Qt::NoBrush));
 }
 
+// The platform's line: the thinnest pen (width 0) paints the first point
+// and not the last, so a zero-length line with it paints nothing; a
+// zero-length line with a pen wider than one pixel leaves a round dot as wide
+// as the pen. Lines of width 1 keep both ends, as the pictures painted to
+// match them expect.
 void ImageCanvas::line(int x1, int y1, int x2, int y2) {
+  if (x1 == x2 && y1 == y2 && pen_width() == 0) return;
+  if (x1 == x2 && y1 == y2 && pen_width() > 1) {
+    // Every pixel whose centre lies within half the pen's width.
+    const int r = pen_width() / 2;
+    const double reach = pen_width() * pen_width() / 4.0;
+    const QRgb colour = qt_colour(pen_colour()).rgb();
+    for (int dy = -r; dy <= r; ++dy)
+      for (int dx = -r; dx <= r; ++dx)
+        if (dx * dx + dy * dy <= reach && image_.rect().contains(x1 + dx, y1 + dy))
+          image_.setPixel(x1 + dx, y1 + dy, colour);
+    return;
+  }
   QPainter painter(&image_);
   prepare(painter);
+  if (pen_width() <= 0) {
+    // Stop one step short along the longer axis.
+    const int dx = x2 - x1, dy = y2 - y1;
+    if (std::abs(dx) >= std::abs(dy)) {
+      const int last_x = x2 - (dx > 0 ? 1 : -1);
+      const int last_y = y1 + static_cast<int>(std::lround(static_cast<double>(last_x - x1) * dy / dx));
+      painter.drawLine(x1, y1, last_x, last_y);
+    } else {
+      const int last_y = y2 - (dy > 0 ? 1 : -1);
+      const int last_x = x1 + static_cast<int>(std::lround(static_cast<double>(last_y - y1) * dx / dy));
+      painter.drawLine(x1, y1, last_x, last_y);
+    }
+    return;
+  }
   painter.drawLine(x1, y1, x2, y2);
 }
 

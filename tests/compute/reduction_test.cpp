@@ -67,6 +67,10 @@ TEST(DiagramUnits, PseudoComponentsByNumberRealElementsOne) {
   EXPECT_EQ(pseudo_component_width("拟电源1", registry), 4.0);
   EXPECT_EQ(pseudo_component_width("电阻1", registry), 1.0);
   EXPECT_EQ(pseudo_component_height("变阻器1左", registry), 1.0);
+  // A number no step made counts as a real element instead of stopping the program.
+  EXPECT_EQ(pseudo_component_width("拟组件3", registry), 1.0);
+  EXPECT_EQ(pseudo_component_height("拟组件0∧", registry), 1.0);
+  EXPECT_EQ(pseudo_component_width("拟电源99999999999", registry), 1.0);
   EXPECT_EQ(max_with_tolerance(1.0, 1.00000005), 1.0);
   EXPECT_EQ(max_with_tolerance(1.0, 1.5), 1.5);
   EXPECT_EQ(max_with_tolerance(2.0, 1.5), 2.0);

@@ -2,25 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "support/board_records.h"
 #include "support/fake_services.h"
 
 namespace amp {
 namespace {
 
-ComponentRecord part(std::string name, std::string key) {
-  ComponentRecord record;
-  record.name = std::move(name);
-  record.type_key = std::move(key);
-  return record;
-}
-
-WireRecord wire(std::string a, std::string b, int number = 0) {
-  WireRecord record;
-  record.number = number;
-  record.end_a = std::move(a);
-  record.end_b = std::move(b);
-  return record;
-}
+using test_support::part;
+using test_support::wire;
 
 struct BuilderFixture : ::testing::Test {
   GlobalState state;
@@ -153,6 +142,35 @@ TEST_F(BuilderFixture, HandDrawingKeepsBindingPostsWhereTheExperimentDropsThem) 
   ASSERT_EQ(build_diagram_tree(state, services, 1, build), 0);
   EXPECT_EQ(build.reduced, (NetList{{"拟电源1∧", "电阻1∧"}, {"电阻1∨", "拟电源1∨"}}));
   EXPECT_TRUE(build.free_list.empty());
+}
+
+TEST_F(BuilderFixture, JunctionRepeatingATerminalStillReduces) {
+  state.drawing_components = {part("电源1", "电源"), part("电阻1", "电阻")};
+  JunctionNodeRecord twice;
+  twice.terminals = {"电源1∧", "电阻1∧", "电阻1∧"};
+  JunctionNodeRecord back;
+  back.terminals = {"电阻1∨", "电源1∨"};
+  state.drawing_junction_nodes = {twice, back};
+  ASSERT_EQ(build_diagram_tree(state, services, 2, build), 0);
+  EXPECT_EQ(build.prepared, (NetList{{"电源1∧", "电阻1∧"}, {"电阻1∨", "电源1∨"}}));
+  EXPECT_EQ(build.reduced, (NetList{{"拟电源1∧", "电阻1∧"}, {"电阻1∨", "拟电源1∨"}}));
+}
+
+TEST_F(BuilderFixture, CircuitThatWouldDrawBlankIsRefused) {
+  // The lamp's far end goes to a binding post and no further: two nodes are
+  // left, one holding the lamp's end alone, and nothing closes the loop.
+  experiment({part("电源1", "电源"), part("电灯1", "电灯"), part("接线柱1", "接线柱")},
+             {wire("电源1∧", "电灯1∧"), wire("电灯1∨", "接线柱1∧")});
+  EXPECT_EQ(build_diagram_tree(state, services, 1, build), 1);
+  ASSERT_EQ(services.message_boxes.size(), 1u);
+  EXPECT_EQ(services.message_boxes[0].title, "提示");
+  EXPECT_EQ(services.message_boxes[0].text, "您设计的电路超出了程序的绘图能力，如有必要请联系软件作者。");
+
+  // An unwired source is drawn: its row alone.
+  services.message_boxes.clear();
+  experiment({part("电源1", "电源")}, {});
+  EXPECT_EQ(build_diagram_tree(state, services, 1, build), 0);
+  EXPECT_TRUE(build.reduced.empty());
 }
 
 TEST_F(BuilderFixture, ComponentNamedLikeAPseudoComponentIsToldApart) {

@@ -54,7 +54,8 @@ TEST(DanglingArms, ArmsOnTheSliderAndOnOneEnd) {
   EXPECT_EQ(extend_dangling_arm_records(slider, f.registry, f.counter), 1);
   EXPECT_EQ(f.registry.size(), 2u);
   EXPECT_EQ(f.last().operator_code, "~");
-  EXPECT_DOUBLE_EQ(f.last().width_units, 2.0);
+  // As wide as the one-step "~": the drawing starts a quarter unit in.
+  EXPECT_DOUBLE_EQ(f.last().width_units, 2.25);
 
   PassFixture g;
   NetList both{{"变阻器1◎", "拟电源1∧"}, {"变阻器1○", "电阻1∧"}, {"电阻1∨"}, {"变阻器1●", "电阻2∧"}};
@@ -92,6 +93,19 @@ TEST(ThreeTerminalGroup, ParallelRheostatsGroupAndGroupsMerge) {
   EXPECT_EQ(g.last().operator_code, "\\");
   EXPECT_DOUBLE_EQ(g.last().width_units, 2.5);
   EXPECT_EQ(lone, (NetList{{"拟电源1∧", "拟组件2∧"}, {"拟电源1∨", "拟组件2∨"}, {}}));
+
+  // Only "≡" records are groups: an absorbed part in parallel with a
+  // rheostat has no staircase of real parts and is left to other passes.
+  PassFixture h;
+  h.registry.push_back({"拟组件2", "┿", {"变阻器1○", "电阻1∧"}, {"左"}, 0.0, 1.5, 2.0});
+  h.counter = 2;
+  NetList absorbed{{"拟电源1∧", "拟组件2○", "变阻器2○"},
+                   {"拟电源1∨", "拟组件2●", "变阻器2●"},
+                   {"拟组件2◎", "变阻器2◎", "x∧"}};
+  const NetList before = absorbed;
+  EXPECT_EQ(reduce_three_terminal_group(absorbed, h.registry, h.counter), 0);
+  EXPECT_EQ(absorbed, before);
+  EXPECT_EQ(h.registry.size(), 2u);
 }
 
 TEST(ArmAbsorption, ElementsAcrossTerminalPairsFoldIntoThePart) {

@@ -1,0 +1,103 @@
+// Cost of the simplified diagram of a 40-part experiment (a source, a switch,
+// seven bridges of five resistors and three lamps in one loop): the build
+// alone, and the build with the layout and the drawing on a picture.
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <string>
+
+#include "diagram/diagram_builder.h"
+#include "diagram/render/diagram_symbols.h"
+#include "diagram/render/node_renderer.h"
+#include "platform/image_canvas.h"
+#include "support/fake_services.h"
+
+namespace amp {
+namespace {
+
+GlobalState forty_parts() {
+  GlobalState state;
+  int wires = 0;
+  const auto add = [&](std::string name, std::string key) {
+    ComponentRecord record;
+    record.name = std::move(name);
+    record.type_key = std::move(key);
+    record.label = record.name;
+    state.experiment_components.push_back(record);
+  };
+  const auto wire = [&](const std::string& a, const std::string& b) {
+    WireRecord record;
+    record.number = ++wires;
+    record.end_a = a;
+    record.end_b = b;
+    state.experiment_wires.push_back(record);
+  };
+  add("电源1", "电源");
+  add("开关1", "开关");
+  wire("电源1∧", "开关1∧");
+  std::string at = "开关1∨";
+  int r = 0;
+  for (int bridge = 0; bridge < 7; ++bridge) {
+    std::string n[5];
+    for (std::string& name : n) add(name = "电阻" + std::to_string(++r), "电阻");
+    wire(at, n[0] + "∧");
+    wire(at, n[3] + "∧");
+    wire(n[0] + "∨", n[1] + "∧");
+    wire(n[3] + "∨", n[4] + "∧");
+    wire(n[0] + "∨", n[2] + "∧");
+    wire(n[2] + "∨", n[3] + "∨");
+    wire(n[1] + "∨", n[4] + "∨");
+    at = n[1] + "∨";
+  }
+  for (int lamp = 1; lamp <= 3; ++lamp) {
+    const std::string name = "电灯" + std::to_string(lamp);
+    add(name, "电灯");
+    wire(at, name + "∧");
+    at = name + "∨";
+  }
+  wire(at, "电源1∨");
+  return state;
+}
+
+void BM_BuildDiagram(benchmark::State& bench) {
+  GlobalState state = forty_parts();
+  test_support::FakeServices services;
+  for (auto _ : bench) {
+    DiagramBuild build;
+    benchmark::DoNotOptimize(build_diagram_tree(state, services, 1, build));
+  }
+}
+BENCHMARK(BM_BuildDiagram)->Unit(benchmark::kMicrosecond);
+
+void BM_BuildAndDrawDiagram(benchmark::State& bench) {
+  GlobalState state = forty_parts();
+  test_support::FakeServices services;
+  const OneBased<Picture> symbols = paint_diagram_symbols();
+  for (auto _ : bench) {
+    DiagramBuild build;
+    build_diagram_tree(state, services, 1, build);
+    const DiagramLayout layout = plan_diagram_layout(build.reduced, build.registry, build.free_list, 0);
+    ImageCanvas canvas(layout.width, layout.height);
+    DiagramRenderContext context{canvas,
+                                 build.registry,
+                                 build.markers,
+                                 {build.components, state.three_terminal_cases, symbols, 1, 0},
+                                 0};
+    draw_diagram(context, layout);
+    benchmark::DoNotOptimize(canvas.image().constBits());
+  }
+}
+BENCHMARK(BM_BuildAndDrawDiagram)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace amp
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);  // fonts for the labels
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,111 @@
+#include "app/diagram_commands.h"
+
+#include "app/picture_export.h"
+#include "diagram/diagram_builder.h"
+#include "diagram/render/diagram_symbols.h"
+#include "diagram/render/node_renderer.h"
+#include "platform/image_canvas.h"
+
+namespace amp {
+namespace {
+
+// Marks a build as running for as long as it lives.
+class BuildRunning {
+ public:
+  explicit BuildRunning(bool& flag) : flag_(flag) { flag_ = true; }
+  ~BuildRunning() { flag_ = false; }
+  BuildRunning(const BuildRunning&) = delete;
+  BuildRunning& operator=(const BuildRunning&) = delete;
+
+ private:
+  bool& flag_;
+};
+
+void set_caption(DiagramContext& context) {
+  const int source = context.app.state.diagram_source;
+  context.window.set_caption(source == 1   ? "实物图生成简化电路图"
+                             : source == 2 ? "手绘图生成简化电路图"
+                                           : "简化电路图");
+}
+
+// Builds from the current source and records whether the window stays open.
+void rebuild(DiagramContext& context) {
+  AppState& state = context.app.state;
+  if (state.diagram_build_running) return;
+  state.diagram_window_open = build_simplified_diagram(context, state.diagram_source) == 0 ? 1 : 0;
+}
+
+}  // namespace
+
+int build_simplified_diagram(DiagramContext& context, int source) {
+  AppState& state = context.app.state;
+  if (state.diagram_build_running) return 0;
+  const BuildRunning running(state.diagram_build_running);
+  DiagramBuild build;
+  if (build_diagram_tree(state, context.app.services, source, build) != 0) {
+    state.diagram_image = {};
+    context.window.close_after_handler();
+    return 1;
+  }
+  const DiagramLayout layout =
+      plan_diagram_layout(build.reduced, build.registry, build.free_list, state.power_direction);
+  ImageCanvas canvas(layout.width, layout.height);
+  DiagramRenderContext render{canvas,
+                              build.registry,
+                              build.markers,
+                              {build.components, state.three_terminal_cases, state.diagram_symbol_pictures,
+                               source, diagram_multimeter_selector(state, source)},
+                              state.power_direction};
+  draw_diagram(render, layout);
+  state.diagram_image = canvas.image();
+  context.window.resize_window(layout.width + 15, layout.height + state.frame_height_delta + 77);
+  context.window.show_diagram(state.diagram_image);
+  context.window.show_window();
+  return 0;
+}
+
+void init_diagram_window(DiagramContext& context) {
+  AppState& state = context.app.state;
+  state.power_direction = 0;
+  state.diagram_symbol_pictures = paint_diagram_symbols();
+  context.window.select_direction_item(0);
+  const int refused = build_simplified_diagram(context, state.diagram_source);
+  state.diagram_window_open = refused ? 0 : 1;
+  if (!refused) set_caption(context);
+}
+
+void rebuild_open_diagram(DiagramContext& context) {
+  AppState& state = context.app.state;
+  if (state.diagram_build_running) return;
+  context.window.restore_and_raise();
+  if (build_simplified_diagram(context, state.diagram_source) == 0) set_caption(context);
+}
+
+void change_power_direction(DiagramContext& context, int item) {
+  AppState& state = context.app.state;
+  if (state.diagram_build_running) return;
+  if (item == 0 || item == 1) state.power_direction = item;
+  rebuild(context);
+}
+
+void refresh_diagram(DiagramContext& context) { rebuild(context); }
+
+void save_diagram_picture(DiagramContext& context) { save_canvas_picture(context.app, 3); }
+
+void close_diagram_window(AppState& state) {
+  state.diagram_window_open = 0;
+  state.diagram_image = {};
+  state.three_terminal_cases.clear();
+  state.diagram_symbol_pictures.clear();
+}
+
+DiagramWindowGeometry layout_diagram_window(int window_width, int window_height) {
+  const int row = window_height - 65;
+  return {{{"电路图画板", 4, 4, window_width - 15, window_height - 77},
+           {"电源方向标签", 8, row + 2, 80, 24},
+           {"电源方向组合框", 88, row + 4, 56, 20},
+           {"刷新按钮", window_width - 179, row, 64, 27},
+           {"保存按钮", window_width - 97, row, 64, 27}}};
+}
+
+}  // namespace amp

@@ -1,0 +1,68 @@
+#pragma once
+// The handlers of the simplified-diagram window "简化电路图": building and
+// drawing the diagram of the experiment (source 1) or the hand drawing
+// (source 2), the power direction, refresh, save, and what the window keeps
+// between builds. The Qt window only forwards its events here.
+
+#include <string>
+#include <vector>
+
+#include "platform/app_context.h"
+
+namespace amp {
+
+// The widget side of the diagram window, as the handlers need it.
+class DiagramWindowControls {
+ public:
+  virtual ~DiagramWindowControls() = default;
+  // The canvas shows the picture at its own size (scrolling when larger).
+  virtual void show_diagram(const Picture& picture) = 0;
+  virtual void set_caption(const std::string& caption) = 0;
+  // The window's outer size.
+  virtual void resize_window(int width, int height) = 0;
+  // Selects a combo-box item without reporting a selection.
+  virtual void select_direction_item(int item) = 0;
+  // Restores the window from minimised and brings it to the front.
+  virtual void restore_and_raise() = 0;
+  virtual void show_window() = 0;
+  // Closes the window once the handler running now has returned.
+  virtual void close_after_handler() = 0;
+};
+
+struct DiagramContext {
+  AppContext& app;
+  DiagramWindowControls& window;
+};
+
+// Builds and draws the diagram; 0 when drawn, 1 when refused (the refusal's
+// message has been shown and the window asked to close). A request that
+// arrives while a build is waiting in one of its message boxes is ignored
+// and gives 0.
+int build_simplified_diagram(DiagramContext& context, int source);
+
+// The window was created: power direction "左侧", the symbol pictures, the
+// first build and the caption.
+void init_diagram_window(DiagramContext& context);
+// The window is open and an entry point asks again: restore, raise, rebuild
+// from the source just chosen and set the caption.
+void rebuild_open_diagram(DiagramContext& context);
+// "电源方向组合框": item 0 "左侧", 1 "右侧".
+void change_power_direction(DiagramContext& context, int item);
+// "刷新按钮".
+void refresh_diagram(DiagramContext& context);
+// "保存按钮": the whole diagram, in the format its file name asks for.
+void save_diagram_picture(DiagramContext& context);
+// The window is being destroyed.
+void close_diagram_window(AppState& state);
+
+// Where the controls go for the window's outer size.
+struct DiagramWindowGeometry {
+  struct Place {
+    const char* control;
+    int x, y, width, height;
+  };
+  std::vector<Place> places;
+};
+DiagramWindowGeometry layout_diagram_window(int window_width, int window_height);
+
+}  // namespace amp

@@ -1,0 +1,47 @@
+#pragma once
+// A real part in the simplified diagram: its label above and one of the 59
+// symbol pictures, chosen by its kind, state, the end by which the tree
+// reaches it and, for rheostats and double-throw switches, how their three
+// terminals are wired.
+
+#include <string>
+
+#include "model/global_state.h"
+#include "platform/canvas.h"
+
+namespace amp {
+
+// What the component drawing reads besides the leaf.
+struct SymbolSources {
+  const OneBased<ComponentRecord>& components;  // the build's copy of the board
+  const OneBased<ThreeTerminalCase>& cases;
+  const OneBased<Picture>& pictures;  // the 59 symbol pictures
+  int diagram_source = 1;             // 1 experiment, 2 hand drawing
+  int multimeter_selector = 0;        // the experiment's multimeter selector, 0 when there is none
+};
+
+// The multimeter's selector for a diagram of `source`: read from the
+// experiment's multimeter only for a diagram of the experiment, and only
+// when `multimeter_index` names a multimeter record; otherwise 0.
+int diagram_multimeter_selector(const GlobalState& state, int source);
+
+// Which picture (1 to 59) a leaf draws and where its label goes; picture 0
+// draws none, and `label` false writes none.
+struct SymbolChoice {
+  int picture = 0;
+  bool label = true;
+  int label_x = 0;  // relative to the centre
+};
+SymbolChoice choose_diagram_symbol(const std::string& leaf, int lead_direction, const std::string& side,
+                                   int state, int label_length, const SymbolSources& sources);
+
+// Draws the symbol centred on (cx, cy) with its label above; leaves the pen
+// and text colours black and the pen width as it was.
+void draw_diagram_component(Canvas& canvas, const std::string& leaf, int cx, int cy, int lead_direction,
+                            const std::string& side, const SymbolSources& sources);
+
+// The label at (x, y), the part from its first digit on as a smaller
+// subscript: mode 1 (an ASCII label) in 11 and 8 points, else 9 and 8.
+void write_subscript_label(Canvas& canvas, const std::string& label, int mode, int x, int y);
+
+}  // namespace amp

@@ -1,0 +1,80 @@
+#pragma once
+// The small language in which the drawing template of every operator code
+// is written, and its one interpreter. A template is a text of statements,
+// one per line:
+//
+//   let NAME = EXPR                       a real variable (set or reset)
+//   H X1, X2, Y    V X, Y1, Y2            horizontal and vertical lines
+//   LINE X1, Y1, X2, Y2                   a straight line
+//   J X, Y                                a junction dot (pen width 5, then 0)
+//   D K [other]: X, Y, A, B [lead EXPR] [side SIDE]
+//                                         member K (or its other terminal) in
+//                                         the cell (X, Y, A, B)
+//   for K = EXPR to EXPR ... end          also "downto"
+//   if COND ... [else ...] end
+//
+// Every coordinate of H, V, LINE, J and of a member's left and top is
+// truncated toward zero; a member's width and height are passed as reals.
+// Expressions: numbers, + - * / and parentheses, max(a, b, ...) (a later
+// value wins only when it exceeds the running one by more than 1e-7),
+// int(e) (truncation), and the names x y W H (the cell), wu hu (the
+// entry's units), u = W / wu, v = H / hu, n (members), L (the node's lead
+// direction), dir (power direction), w[K] h[K] or w1 h1 ... (member units).
+// Conditions: comparisons > >= < <= == != (tolerant by 1e-7) joined by
+// "and"; "up", "down" and "other" (the node's end mark); present(K) (member
+// K is not empty); SIDE == SIDE and SIDE != SIDE.
+// Sides: "" 左 右, s1 s2 ... or s[K] (the entry's sides), S (the node's own
+// side), opp(SIDE), and stair(A, B): A for a member ending in "○", B for one
+// ending in "●", otherwise (or when that side is "") the side of the member
+// drawn before it with stair.
+// "#" starts a comment that runs to the end of the line.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace amp {
+
+struct TemplateProgram;
+
+// A parsed template; parse errors name the line.
+struct ParsedTemplate {
+  std::shared_ptr<const TemplateProgram> program;  // null when the text does not parse
+  std::string error;
+};
+ParsedTemplate parse_template(std::string_view text);
+
+// What a template draws with: the interpreter calls back for lines, dots
+// and members, so the same program serves the canvas and the tests.
+class TemplateTarget {
+ public:
+  virtual ~TemplateTarget() = default;
+  virtual void line(int x1, int y1, int x2, int y2) = 0;
+  virtual void dot(int x, int y) = 0;
+  // Member `index` (1-based) drawn with `terminal` in the cell.
+  virtual void member(std::size_t index, const std::string& terminal, int x, int y, double width,
+                      double height, int lead_direction, const std::string& side) = 0;
+};
+
+// Everything a template reads about the node being drawn.
+struct TemplateNode {
+  int x = 0, y = 0;
+  double width = 0.0, height = 0.0;  // W, H
+  double wu = 1.0, hu = 1.0;         // the entry's units
+  std::string end_mark;              // "∧", "∨", or another mark
+  int lead_direction = 0;            // L
+  std::string side;                  // S
+  int power_direction = 0;           // dir
+  std::vector<std::string> members;  // m1, m2, ...
+  std::vector<std::string> sides;    // s1, s2, ...
+  std::vector<double> member_widths, member_heights;
+  // Draw the "∨" half as the mirror image of the "∧" half.
+  bool mirrored = false;
+};
+
+// Runs a parsed template; false when it read a member or side the node does
+// not have (it then stops where it was).
+bool run_template(const TemplateProgram& program, const TemplateNode& node, TemplateTarget& target);
+
+}  // namespace amp

@@ -1,0 +1,117 @@
+#include "app/diagram_commands.h"
+
+#include <gtest/gtest.h>
+
+#include "recording_controls.h"
+#include "support/board_records.h"
+#include "support/fake_services.h"
+
+namespace amp {
+namespace {
+
+class RecordingDiagramWindow final : public DiagramWindowControls {
+ public:
+  void show_diagram(const Picture& picture) override { shown.push_back(picture.size()); }
+  void set_caption(const std::string& caption) override { captions.push_back(caption); }
+  void resize_window(int width, int height) override { sizes.push_back({width, height}); }
+  void select_direction_item(int item) override { items.push_back(item); }
+  void restore_and_raise() override { ++raised; }
+  void show_window() override { ++showings; }
+  void close_after_handler() override { ++closings; }
+
+  std::vector<QSize> shown;
+  std::vector<std::string> captions;
+  std::vector<std::pair<int, int>> sizes;
+  std::vector<int> items;
+  int raised = 0, showings = 0, closings = 0;
+};
+
+using test_support::part;
+using test_support::wire;
+
+struct DiagramWindowFixture : ::testing::Test {
+  AppState state;
+  test_support::FakeServices services;
+  test_support::RecordingControls controls;
+  AppContext app{state, services, controls};
+  RecordingDiagramWindow window;
+  DiagramContext context{app, window};
+
+  void lamp_loop() {
+    state.experiment_components = {part("电源1", "电源"), part("电灯1", "电灯")};
+    state.experiment_wires = {wire("电源1∧", "电灯1∧"), wire("电灯1∨", "电源1∨")};
+    state.diagram_source = 1;
+  }
+};
+
+TEST_F(DiagramWindowFixture, CreationBuildsSizesAndCaptions) {
+  lamp_loop();
+  state.power_direction = 1;
+  init_diagram_window(context);
+  EXPECT_EQ(state.power_direction, 0);
+  EXPECT_EQ(window.items, std::vector<int>{0});  // selected quietly: no second build
+  EXPECT_EQ(state.diagram_window_open, 1);
+  EXPECT_EQ(state.diagram_symbol_pictures.size(), 59u);
+  EXPECT_EQ(window.shown, std::vector<QSize>{QSize(348, 200)});
+  EXPECT_EQ(state.diagram_image.size(), QSize(348, 200));
+  EXPECT_EQ(window.sizes, (std::vector<std::pair<int, int>>{{363, 277}}));
+  EXPECT_EQ(window.captions, std::vector<std::string>{"实物图生成简化电路图"});
+  EXPECT_EQ(window.closings, 0);
+
+  change_power_direction(context, 1);
+  EXPECT_EQ(state.power_direction, 1);
+  EXPECT_EQ(window.shown.size(), 2u);
+  change_power_direction(context, 7);  // another item keeps the direction
+  EXPECT_EQ(state.power_direction, 1);
+}
+
+TEST_F(DiagramWindowFixture, RefusalClosesAfterTheHandlerAndTouchesNoControl) {
+  lamp_loop();
+  init_diagram_window(context);
+  state.experiment_components = {part("电灯1", "电灯")};  // the source is gone
+  refresh_diagram(context);
+  ASSERT_EQ(services.message_boxes.size(), 1u);
+  EXPECT_EQ(services.message_boxes[0].title, "提示：");
+  EXPECT_EQ(window.closings, 1);
+  EXPECT_EQ(state.diagram_window_open, 0);
+  EXPECT_TRUE(state.diagram_image.isNull());
+  EXPECT_EQ(window.shown.size(), 1u);  // nothing drawn after the refusal
+  EXPECT_EQ(window.captions.size(), 1u);
+
+  close_diagram_window(state);
+  EXPECT_TRUE(state.three_terminal_cases.empty());
+  EXPECT_TRUE(state.diagram_symbol_pictures.empty());
+}
+
+TEST_F(DiagramWindowFixture, RequestsDuringABuildAreIgnored) {
+  lamp_loop();
+  init_diagram_window(context);
+  state.diagram_build_running = true;  // a build waits in its message box
+  refresh_diagram(context);
+  change_power_direction(context, 1);
+  rebuild_open_diagram(context);
+  EXPECT_EQ(build_simplified_diagram(context, 1), 0);
+  EXPECT_EQ(window.shown.size(), 1u);
+  EXPECT_EQ(state.power_direction, 0);
+  EXPECT_EQ(window.raised, 0);
+  state.diagram_build_running = false;
+  rebuild_open_diagram(context);
+  EXPECT_EQ(window.raised, 1);
+  EXPECT_EQ(window.shown.size(), 2u);
+  EXPECT_FALSE(state.diagram_build_running);
+}
+
+TEST(DiagramWindowLayout, ControlsFollowTheWindowSize) {
+  const DiagramWindowGeometry design = layout_diagram_window(447, 381);
+  ASSERT_EQ(design.places.size(), 5u);
+  EXPECT_EQ(design.places[0].width, 432);
+  EXPECT_EQ(design.places[0].height, 304);
+  EXPECT_EQ(design.places[3].x, 268);
+  EXPECT_EQ(design.places[3].y, 316);
+  EXPECT_EQ(design.places[4].x, 350);
+  EXPECT_EQ(design.places[2].y, 320);
+  EXPECT_EQ(design.places[1].y, 318);
+}
+
+}  // namespace
+}  // namespace amp

@@ -1,0 +1,118 @@
+#include "diagram/render/component_symbol.h"
+
+#include <gtest/gtest.h>
+
+#include "diagram/render/diagram_symbols.h"
+#include "platform/recording_canvas.h"
+
+namespace amp {
+namespace {
+
+ComponentRecord part(std::string name, std::string label, int ascii = 1, int state = 0) {
+  ComponentRecord record;
+  record.name = std::move(name);
+  record.label = std::move(label);
+  record.label_ascii = ascii;
+  record.word4 = state;
+  return record;
+}
+
+struct SymbolFixture : ::testing::Test {
+  OneBased<ComponentRecord> components;
+  OneBased<ThreeTerminalCase> cases;
+  OneBased<Picture> pictures = paint_diagram_symbols();
+  SymbolSources sources() const { return {components, cases, pictures, 1, 0}; }
+  int picture(const std::string& leaf, int state = 0, int lead = 0, const std::string& side = "") {
+    return choose_diagram_symbol(leaf, lead, side, state, 2, sources()).picture;
+  }
+};
+
+TEST_F(SymbolFixture, LabelWithSubscriptAndPictureAtTheCentre) {
+  components = {part("电阻1", "R12")};
+  RecordingCanvas canvas;
+  draw_diagram_component(canvas, "电阻1∧", 200, 100, 0, "", sources());
+  const auto texts = canvas.calls_of("text");
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0], (CanvasCall{"text", {190, 74}, "R"}));
+  EXPECT_EQ(texts[1], (CanvasCall{"text", {200, 77}, "12"}));
+  EXPECT_EQ(canvas.calls_of("picture").at(0).args, (std::vector<int>{183, 88, 34, 24, 0xFFFFFF, 1, 34, 24}));
+  EXPECT_EQ(canvas.pen_colour(), 0);
+  EXPECT_EQ(canvas.text_colour(), 0);
+
+  canvas.forget();
+  write_subscript_label(canvas, "L3", 1, 10, 20);
+  EXPECT_EQ(canvas.calls_of("text").at(1), (CanvasCall{"text", {18, 23}, "3"}));
+  canvas.forget();
+  write_subscript_label(canvas, "灯12", 0, 10, 20);  // two bytes before the digit
+  EXPECT_EQ(canvas.calls_of("text").at(1), (CanvasCall{"text", {22, 22}, "12"}));
+  canvas.forget();
+  write_subscript_label(canvas, "RX", 1, 10, 20);
+  EXPECT_EQ(canvas.calls_of("text").size(), 1u);
+}
+
+TEST_F(SymbolFixture, PictureByKindStateMarkAndWiring) {
+  struct Row {
+    const char* leaf;
+    int state, lead;
+    const char* side;
+    int picture;
+  };
+  cases = {{"双掷开关1", 0, 0, 0}, {"双掷开关2", 2, 1, 0}, {"变阻器1", 3, 0, 0}, {"变阻器2", 0, 0, 0}};
+  for (const Row& row : std::initializer_list<Row>{
+           {"电源1∧", 0, 0, "", 1},       {"电源1∨", 0, 0, "", 2},        {"开关1∧", 1, 0, "", 4},
+           {"开关1∧", 2, 0, "", 0},       {"电灯1∧", 0, 0, "", 32},       {"温变电灯1∨", 0, 0, "", 32},
+           {"电铃1∧", 0, 0, "", 33},      {"电阻箱1∧", 0, 0, "", 35},     {"电阻测试1∧", 0, 0, "", 34},
+           {"电热烧瓶1∧", 0, 0, "", 34},  {"电动机1∧", 0, 0, "", 45},     {"理想电流计1∨", 0, 0, "", 47},
+           {"电流表1∧", 0, 0, "", 48},    {"理想电压表1∨", 0, 0, "", 51}, {"二极管1∧", 0, 0, "", 56},
+           {"双掷开关1○", 1, 0, "右", 7}, {"双掷开关1○", 3, 1, "右", 9},  {"双掷开关1○", 1, 0, "", 0},
+           {"双掷开关2∨", 1, 0, "", 18},  {"双掷开关2∧", 0, 0, "", 14},   {"变阻器1∨", 0, 0, "", 42},
+           {"变阻器2◎", 0, 1, "左", 37},  {"接线柱1∧", 0, 0, "", 0},
+       })
+    EXPECT_EQ(picture(row.leaf, row.state, row.lead, row.side), row.picture) << row.leaf << " " << row.state;
+
+  const SymbolChoice switch_up = choose_diagram_symbol("双掷开关1○", 0, "右", 1, 2, sources());
+  EXPECT_EQ(switch_up.label_x, 4);
+  EXPECT_FALSE(choose_diagram_symbol("变阻器2○", 5, "", 0, 2, sources()).label);
+  EXPECT_FALSE(choose_diagram_symbol("电源1∧", 0, "", 0, 2, sources()).label);
+}
+
+TEST_F(SymbolFixture, DiodeAndMultimeterBySourceAndSelector) {
+  SymbolSources drawing = sources();
+  drawing.diagram_source = 2;
+  EXPECT_EQ(choose_diagram_symbol("二极管1∧", 0, "", 0, 2, drawing).picture, 58);
+  GlobalState state;
+  ComponentRecord meter = part("多用表1", "多用表1");
+  meter.type_key = "多用表";
+  meter.word4 = 9;
+  state.experiment_components = {meter};
+  state.multimeter_index = 1;
+  SymbolSources experiment = sources();
+  experiment.multimeter_selector = diagram_multimeter_selector(state, 1);
+  EXPECT_EQ(choose_diagram_symbol("多用表1∧", 0, "", 0, 2, experiment).picture, 50);
+  // Not the experiment's diagram, an index outside, a record of another kind: no reading.
+  EXPECT_EQ(diagram_multimeter_selector(state, 2), 0);
+  state.multimeter_index = 5;
+  EXPECT_EQ(diagram_multimeter_selector(state, 1), 0);
+  state.multimeter_index = 1;
+  state.experiment_components.at(1).type_key = "电阻";
+  EXPECT_EQ(diagram_multimeter_selector(state, 1), 0);
+}
+
+TEST(DiagramSymbols, FiftyNinePicturesOfTheirSizeWithInk) {
+  const OneBased<Picture> pictures = paint_diagram_symbols();
+  ASSERT_EQ(pictures.size(), 59u);
+  for (std::size_t n = 1; n <= pictures.size(); ++n) {
+    const Picture& p = pictures.at(n);
+    EXPECT_EQ(p.size(), QSize(34, 24)) << n;
+    int ink = 0;
+    for (int y = 0; y < p.height(); ++y)
+      for (int x = 0; x < p.width(); ++x) ink += p.pixel(x, y) != qRgb(255, 255, 255);
+    EXPECT_GT(ink, 20) << n;
+  }
+  // Mirror pairs differ.
+  EXPECT_NE(pictures.at(1), pictures.at(2));
+  EXPECT_NE(pictures.at(36), pictures.at(37));
+}
+
+}  // namespace
+}  // namespace amp

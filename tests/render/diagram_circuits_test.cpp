@@ -1,0 +1,193 @@
+// Circuits built on the experiment board, reduced, drawn and read back.
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "diagram/render/diagram_templates.h"
+#include "model/component_factory.h"
+#include "model/terminals.h"
+#include "support/diagram_checker.h"
+#include "support/fake_services.h"
+
+namespace amp {
+namespace {
+
+using test_support::check_drawn_diagram;
+using test_support::draw_for_check;
+
+struct Bench : ::testing::Test {
+  GlobalState state;
+  test_support::FakeServices services;
+  test_support::FixedRandom random;
+  std::map<std::string, int> serials;
+  DiagramBuild build;
+
+  // Places a part of the kind; returns its name.
+  std::string add(const std::string& key, int word4 = -1) {
+    ComponentRecord record = create_component_record(state, random, key, 1, ++serials[key], 0, 0);
+    if (word4 >= 0) record.word4 = word4;
+    state.experiment_components.push_back(record);
+    return record.name;
+  }
+  void wire(const std::string& a, const std::string& b) {
+    WireRecord w;
+    w.number = static_cast<int>(state.experiment_wires.size()) + 1;
+    w.end_a = a;
+    w.end_b = b;
+    state.experiment_wires.push_back(w);
+  }
+  // Builds and checks the drawing from both sides.
+  void expect_drawn_faithfully() {
+    ASSERT_EQ(build_diagram_tree(state, services, 1, build), 0);
+    for (int direction : {0, 1}) {
+      const auto drawn = draw_for_check(build, state.three_terminal_cases, direction);
+      EXPECT_EQ(check_drawn_diagram(build, drawn), std::vector<std::string>{})
+          << "power direction " << direction;
+    }
+  }
+  std::string root_code() const {
+    for (const Net& net : build.reduced)
+      for (const std::string& text : net)
+        if (text.starts_with("拟组件"))
+          for (const PseudoComponentRecord& r : build.registry)
+            if (text.starts_with(r.name) && text.size() == r.name.size() + 3) return r.operator_code;
+    return {};
+  }
+};
+
+TEST_F(Bench, SourceSwitchAndLampInALoop) {
+  const std::string s = add("电源"), k = add("开关", 1), l = add("电灯");
+  wire(s + "∧", k + "∧");
+  wire(k + "∨", l + "∧");
+  wire(l + "∨", s + "∨");
+  expect_drawn_faithfully();
+  EXPECT_EQ(build.registry.at(1).members.at(1), "开关1∨");  // the switch joins the source's row
+}
+
+TEST_F(Bench, LampsInSeriesInParallelAndABridge) {
+  const std::string s = add("电源"), a = add("电灯"), b = add("电灯"), c = add("电灯");
+  wire(s + "∧", a + "∧");
+  wire(a + "∨", b + "∧");
+  wire(a + "∨", c + "∧");
+  wire(b + "∨", s + "∨");
+  wire(c + "∨", s + "∨");
+  expect_drawn_faithfully();
+  EXPECT_EQ(root_code(), "-");
+
+  state = {};
+  serials.clear();
+  const std::string s2 = add("电源");
+  std::vector<std::string> r;
+  for (int i = 0; i < 5; ++i) r.push_back(add("电阻"));
+  wire(s2 + "∧", r[0] + "∧");
+  wire(s2 + "∧", r[3] + "∧");
+  wire(r[0] + "∨", r[1] + "∧");
+  wire(r[3] + "∨", r[4] + "∧");
+  wire(r[0] + "∨", r[2] + "∧");
+  wire(r[2] + "∨", r[3] + "∨");
+  wire(r[1] + "∨", s2 + "∨");
+  wire(r[4] + "∨", s2 + "∨");
+  expect_drawn_faithfully();
+  EXPECT_EQ(root_code(), "#");
+}
+
+TEST_F(Bench, FreeSubCircuitsAreListedAndMarked) {
+  const std::string s = add("电源"), a = add("电灯"), b = add("电灯"), c = add("电阻"), d = add("电阻"),
+                    e = add("电阻"), f = add("电阻");
+  wire(s + "∧", a + "∧");
+  wire(a + "∨", s + "∨");
+  wire(a + "∧", b + "∧");  // hangs by one end
+  wire(a + "∨", c + "∧");  // a chain of two hanging on the other side
+  wire(c + "∨", d + "∧");
+  wire(a + "∨", e + "∧");  // a self-looped pair folded with the chain
+  wire(e + "∨", f + "∧");
+  wire(f + "∨", f + "∧");
+  expect_drawn_faithfully();
+  EXPECT_GE(build.free_list.size(), 2u);
+  const auto drawn = draw_for_check(build, state.three_terminal_cases, 0);
+  int headings = 0;
+  for (const CanvasCall& call : drawn.calls)
+    headings += call.op == "text" && call.text == "相关编号游离电路：";
+  EXPECT_EQ(headings, 1);
+}
+
+TEST_F(Bench, RheostatsWithDanglingArms) {
+  // A resistor hanging on the slider ("$"), then on one end ("!").
+  for (const char* arm_post : {"左∨", "左∧"}) {
+    state = {};
+    serials.clear();
+    const std::string s = add("电源"), r = add("变阻器"), x = add("电阻");
+    const std::string feed = std::string(arm_post) == "左∨" ? "左∧" : "左∨";
+    wire(s + "∧", r + feed);
+    wire(r + "右∨", s + "∨");
+    wire(r + arm_post, x + "∧");
+    expect_drawn_faithfully();
+    EXPECT_EQ(root_code(), std::string(arm_post) == "左∨" ? "$" : "!") << arm_post;
+  }
+}
+
+TEST_F(Bench, RheostatAsAPotentiometerWaitsForItsTemplate) {
+  const std::string s = add("电源"), r = add("变阻器"), l = add("电灯");
+  wire(s + "∧", r + "左∧");
+  wire(r + "右∨", s + "∨");
+  wire(r + "右∧", l + "∧");
+  wire(l + "∨", s + "∨");
+  ASSERT_EQ(build_diagram_tree(state, services, 1, build), 0);
+  const std::string code = root_code();
+  EXPECT_EQ(code, "ε");
+  EXPECT_EQ(diagram_template(code), nullptr);
+  // Without a template its cell stays empty: the checker says which parts are missing.
+  const auto faults = check_drawn_diagram(build, draw_for_check(build, state.three_terminal_cases, 0));
+  EXPECT_NE(std::find(faults.begin(), faults.end(), "变阻器1 drawn 0 times"), faults.end());
+}
+
+TEST_F(Bench, RefusedCircuitsSayWhy) {
+  add("电灯");
+  EXPECT_EQ(build_diagram_tree(state, services, 1, build), 1);
+  const std::string s = add("电源"), l = "电灯1", post = add("接线柱");
+  wire(s + "∧", l + "∧");
+  wire(l + "∨", post + "∧");
+  EXPECT_EQ(build_diagram_tree(state, services, 1, build), 1);
+  ASSERT_EQ(services.message_boxes.size(), 2u);
+  EXPECT_EQ(services.message_boxes[0].text, "没有元件与电源相连，与电源相连的电路，程序才画出电路图。");
+  EXPECT_EQ(services.message_boxes[1].text, "您设计的电路超出了程序的绘图能力，如有必要请联系软件作者。");
+}
+
+// The checker itself: a rewrite that joins the wrong terminals and a
+// template that leaves a wire out are both caught.
+TEST_F(Bench, CheckerCatchesAWrongRewriteAndAMisdrawnTemplate) {
+  const std::string s = add("电源"), a = add("电灯"), b = add("电灯");
+  wire(s + "∧", a + "∧");
+  wire(s + "∧", b + "∧");
+  wire(a + "∨", s + "∨");
+  wire(b + "∨", s + "∨");
+  expect_drawn_faithfully();
+  ASSERT_EQ(root_code(), "|");
+
+  DiagramBuild wrong = build;
+  for (PseudoComponentRecord& record : wrong.registry)
+    if (record.operator_code == "|") record.operator_code = "-";  // parallel rewritten as series
+  EXPECT_FALSE(check_drawn_diagram(wrong, draw_for_check(wrong, state.three_terminal_cases, 0)).empty());
+
+  DiagramBuild flipped = build;
+  for (PseudoComponentRecord& record : flipped.registry)
+    if (record.operator_code == "|") record.members.at(2) = other_terminal(record.members.at(2));
+  EXPECT_FALSE(check_drawn_diagram(flipped, draw_for_check(flipped, state.three_terminal_cases, 0)).empty());
+
+  // The parallel template's left bus drawn 5 px off: its members' left ends float.
+  auto drawn = draw_for_check(build, state.three_terminal_cases, 0);
+  bool moved = false;
+  for (CanvasCall& call : drawn.calls)
+    if (!moved && call.op == "line" && call.args[0] == call.args[2] && call.args[1] != call.args[3] &&
+        call.args[0] > 30 && call.args[0] < 100) {
+      call.args[0] += 5;
+      call.args[2] += 5;
+      moved = true;
+    }
+  ASSERT_TRUE(moved);
+  EXPECT_FALSE(check_drawn_diagram(build, drawn).empty());
+}
+
+}  // namespace
+}  // namespace amp
