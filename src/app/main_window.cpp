@@ -24,9 +24,11 @@
 #include "app/main_window_controls.h"
 #include "app/main_window_startup.h"
 #include "app/settings_menus.h"
+#include "drawboard/drawboard_window.h"
 #include "editing/annotation_commit.h"
 #include "editing/experiment_canvas_hook.h"
 #include "editing/experiment_tools.h"
+#include "editing/settings_panel_hook.h"
 #include "view/instruments/motor_timer.h"
 #include "view/qt_experiment_surface.h"
 
@@ -130,6 +132,7 @@ MainWindow::MainWindow(AppState& state, Services& services, QWidget* parent)
   // The experiment view draws on, and the editing tools listen to, these widgets.
   new QtExperimentSurface(this, state, *this);
   new ExperimentCanvasHook(control("显示画板"), context_);
+  new SettingsPanelHook(control("元件设置分组框"), context_, [this] { render_drawboard(context_.state); });
   build_tool_bars();
   build_menus();
   setWindowTitle(qstr(kWindowCaption));
