@@ -324,17 +324,6 @@ void MainWindow::show_hint(const std::string& text) { hint_box_->setPlainText(qs
 void MainWindow::show_tab_page(int page) { tab_->setCurrentIndex(page); }
 
 void MainWindow::reset_experiment_panels() {
-  findChild<QLabel*>(QStringLiteral("实物问对框"))->clear();
-  auto* resistance = findChild<QLineEdit*>(QStringLiteral("电阻值编辑框"));
-  QPalette palette = resistance->palette();
-  palette.setColor(QPalette::Text, Qt::black);
-  resistance->setPalette(palette);
-  for (const PanelCaption& caption : kPanelCaptions)
-    findChild<QLabel*>(qstr(caption.label))->setText(qstr(caption.text));
-  for (const char* field : kPanelFields) {
-    if (auto* edit = findChild<QLineEdit*>(qstr(field))) edit->clear();
-    if (auto* label = findChild<QLabel*>(qstr(field))) label->clear();
-  }
   show_tab_page(0);
   auto* annotation_box = findChild<QTextEdit*>(QStringLiteral("实物注释编辑框"));
   annotation_box->hide();

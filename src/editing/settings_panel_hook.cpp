@@ -72,8 +72,11 @@ void SettingsPanelHook::mirror() {
   }
   if (all || view.resistance_colour != shown_.resistance_colour) {
     QWidget* field = find("电阻值编辑框");
+    // A disabled field keeps the style's grey.
     QPalette palette = field->palette();
-    palette.setColor(QPalette::Text, view.resistance_colour == kPanelRed ? Qt::red : Qt::black);
+    const QColor colour = view.resistance_colour == kPanelRed ? Qt::red : Qt::black;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+      palette.setColor(group, QPalette::Text, colour);
     field->setPalette(palette);
   }
   if (all || view.icon != shown_.icon) {
