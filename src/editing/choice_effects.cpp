@@ -13,27 +13,27 @@ namespace {
 
 // A meter between its dual-range and its general form.
 struct MeterCategoryChange {
-  std::string_view from;
+  Kind from;
   int index;
-  std::string_view to;
+  Kind to;
   bool ammeter;  // the range is word 12, else word 14
   double range;
   bool general;  // the result is a general meter
 };
 
 constexpr MeterCategoryChange kMeterCategoryChanges[] = {
-    {"流表单", 0, "流表双", true, 3.0, false},
-    {"流表双", 1, "流表单", true, 1.0, true},
-    {"压表单", 0, "压表双", false, 15.0, false},
-    {"压表双", 1, "压表单", false, 10.0, true},
+    {Kind::Ammeter, 0, Kind::TwoRangeAmmeter, true, 3.0, false},
+    {Kind::TwoRangeAmmeter, 1, Kind::Ammeter, true, 1.0, true},
+    {Kind::Voltmeter, 0, Kind::TwoRangeVoltmeter, false, 15.0, false},
+    {Kind::TwoRangeVoltmeter, 1, Kind::Voltmeter, false, 10.0, true},
 };
 
 ComponentRecord& selected(AppState& state) {
   return state.experiment_components.at(static_cast<std::size_t>(state.selected_component));
 }
 
-int& counter_of(GlobalState& state, std::string_view type_key) {
-  return state.experiment_counters.at(static_cast<std::size_t>(find_type_key(type_key)->counter_index));
+int& counter_of(GlobalState& state, Kind kind) {
+  return state.experiment_counters.at(static_cast<std::size_t>(kTypeKeys[kind_index(kind)].counter_index));
 }
 
 void show_chosen_text(AppContext& context, PanelRow row, std::string_view kind, int index) {
@@ -65,7 +65,7 @@ void choose_diode_colour(AppContext& context, int index) {
 void choose_state(AppContext& context, int index) {
   ComponentRecord& c = selected(context.state);
   if (index == 0) c.word4 = 0;
-  if (index == 1) c.word4 = c.type_key == "电阻" ? 1 : 5;
+  if (index == 1) c.word4 = kind_of(c.type_key) == Kind::Resistor ? 1 : 5;
   if (index == 2) c.word4 = -1;
   show_component_panel(context, 1, context.state.selected_component);
   recompute_circuit(context);
@@ -86,9 +86,9 @@ void change_source_category(AppContext& context, ComponentRecord& source, int in
 
 void change_meter_category(AppState& state, ComponentRecord& meter, int index) {
   for (const MeterCategoryChange& change : kMeterCategoryChanges) {
-    if (change.from != meter.type_key || change.index != index) continue;
+    if (change.from != kind_of(meter.type_key) || change.index != index) continue;
     normalise_ideal_prefix(state, meter);
-    meter.type_key = std::string(change.to);
+    meter.type_key = std::string(type_key_of(change.to));
     meter.resistance = 0.0;
     meter.word4 = 0;
     (change.ammeter ? meter.word12 : meter.word14) = change.range;
@@ -106,12 +106,14 @@ void change_meter_category(AppState& state, ComponentRecord& meter, int index) {
 
 // Returns true when the lamp changed and the circuit must be computed again.
 bool change_lamp_category(AppState& state, ComponentRecord& lamp, int index) {
-  if (index == 0 && lamp.type_key == "温变电灯") {
-    counter_of(state, "温变电灯") = 0;
+  const Kind kind = kind_of(lamp.type_key);
+  if (index == 0 && kind == Kind::TemperatureLamp) {
+    counter_of(state, Kind::TemperatureLamp) = 0;
     state.temperature_lamp_present = 0;
-    const int serial = ++counter_of(state, "电灯");
-    rename_component(state, lamp, "电灯" + std::to_string(serial));
-    lamp.type_key = "电灯";
+    const int serial = ++counter_of(state, Kind::Lamp);
+    rename_component(state, lamp,
+                     std::string(kTypeKeys[kind_index(Kind::Lamp)].name_prefix) + std::to_string(serial));
+    lamp.type_key = std::string(type_key_of(Kind::Lamp));
     lamp.resistance = 10.0;
     lamp.word4 = 0;
     lamp.word14 = 6.0;
@@ -120,11 +122,11 @@ bool change_lamp_category(AppState& state, ComponentRecord& lamp, int index) {
     return true;
   }
   // The experiment holds one temperature-dependent lamp at most.
-  if (index == 1 && lamp.type_key == "电灯" && state.temperature_lamp_present == 0) {
+  if (index == 1 && kind == Kind::Lamp && state.temperature_lamp_present == 0) {
     state.temperature_lamp_present = 1;
-    counter_of(state, "温变电灯") = 1;
+    counter_of(state, Kind::TemperatureLamp) = 1;
     rename_component(state, lamp, "温变电灯1");
-    lamp.type_key = "温变电灯";
+    lamp.type_key = std::string(type_key_of(Kind::TemperatureLamp));
     lamp.resistance = 10.0;
     lamp.word14 = 6.0;
     lamp.word16 = 10.0;
@@ -139,10 +141,12 @@ void change_category(AppContext& context, int index) {
   AppState& state = context.state;
   ComponentRecord& c = selected(state);
   bool recompute = false;
-  if (c.type_key == "电源") change_source_category(context, c, index);
-  if (c.type_key == "流表单" || c.type_key == "流表双" || c.type_key == "压表单" || c.type_key == "压表双")
+  const Kind kind = kind_of(c.type_key);
+  if (kind == Kind::PowerSource) change_source_category(context, c, index);
+  if (kind == Kind::Ammeter || kind == Kind::TwoRangeAmmeter || kind == Kind::Voltmeter ||
+      kind == Kind::TwoRangeVoltmeter)
     change_meter_category(state, c, index);
-  if (c.type_key == "电灯" || c.type_key == "温变电灯") recompute = change_lamp_category(state, c, index);
+  if (kind == Kind::Lamp || kind == Kind::TemperatureLamp) recompute = change_lamp_category(state, c, index);
   if (recompute)
     recompute_circuit(context);
   else

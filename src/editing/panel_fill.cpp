@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "model/numbers.h"
+#include "model/type_keys.h"
 
 namespace amp {
 namespace {
@@ -46,7 +47,7 @@ inline constexpr int kAnyState = INT_MIN;
 inline constexpr int kAnyStateTop = INT_MAX;
 
 struct PanelKindRow {
-  std::string_view type_key;
+  Kind kind;
   int state_min;  // word 4 range the row serves
   int state_max;
   std::string_view category;
@@ -61,7 +62,7 @@ constexpr std::string_view kCellsCaption = "节数(Ν)：";
 
 // One row per kind (the power source by its cell type).
 constexpr PanelKindRow kPanelKinds[] = {
-    {"电源",
+    {Kind::PowerSource,
      kAnyState,
      0,
      "高能电池",
@@ -71,7 +72,7 @@ constexpr PanelKindRow kPanelKinds[] = {
        {Shown::Polarity, Off::WhenWired, false, kPolarityCaption},
        kEmpty,
        kEmpty}}},
-    {"电源",
+    {Kind::PowerSource,
      1,
      4,
      "干电池",
@@ -81,7 +82,7 @@ constexpr PanelKindRow kPanelKinds[] = {
        {Shown::Polarity, Off::WhenWired, false, kPolarityCaption},
        kEmpty,
        kEmpty}}},
-    {"电源",
+    {Kind::PowerSource,
      5,
      kAnyStateTop,
      "蓄电池",
@@ -91,19 +92,19 @@ constexpr PanelKindRow kPanelKinds[] = {
        {Shown::Polarity, Off::WhenWired, false, "前方电极(F)："},
        kEmpty,
        kEmpty}}},
-    {"开关",
+    {Kind::Switch,
      kAnyState,
      kAnyStateTop,
      "开关",
      Off::Always,
      {{kEmpty, {Shown::Zero, Off::Always}, kEmpty, kEmpty, kEmpty}}},
-    {"双掷",
+    {Kind::DoubleThrowSwitch,
      kAnyState,
      kAnyStateTop,
      "双掷开关",
      Off::Always,
      {{kEmpty, {Shown::Zero, Off::Always}, kEmpty, kEmpty, kEmpty}}},
-    {"电灯",
+    {Kind::Lamp,
      kAnyState,
      kAnyStateTop,
      "常规电灯",
@@ -113,7 +114,7 @@ constexpr PanelKindRow kPanelKinds[] = {
        {Shown::LampState, Off::Never, true, kStateCaption},
        {Shown::Word14, Off::Never, true},
        kEmpty}}},
-    {"温变电灯",
+    {Kind::TemperatureLamp,
      kAnyState,
      kAnyStateTop,
      "变阻电灯",
@@ -123,13 +124,13 @@ constexpr PanelKindRow kPanelKinds[] = {
        {Shown::LampState, Off::Never, true, kStateCaption},
        {Shown::Word14, Off::Never, true},
        kEmpty}}},
-    {"电铃",
+    {Kind::Bell,
      kAnyState,
      kAnyStateTop,
      "内击式直流电铃",
      Off::Always,
      {{kEmpty, {Shown::Resistance, Off::Never, true}, kEmpty, {Shown::Word14, Off::Never, true}, kEmpty}}},
-    {"电阻",
+    {Kind::Resistor,
      kAnyState,
      kAnyStateTop,
      "教学电阻",
@@ -139,19 +140,19 @@ constexpr PanelKindRow kPanelKinds[] = {
        {Shown::ResistorState, Off::Never, true, kStateCaption},
        kEmpty,
        kEmpty}}},
-    {"电阻箱",
+    {Kind::ResistanceBox,
      kAnyState,
      kAnyStateTop,
      "电阻箱",
      Off::Always,
      {{kEmpty, {Shown::Resistance}, kEmpty, kEmpty, kEmpty}}},
-    {"变阻器",
+    {Kind::Rheostat,
      kAnyState,
      kAnyStateTop,
      "变阻器",
      Off::Always,
      {{kEmpty, {Shown::Resistance, Off::Never, true}, {Shown::ContactPercent, Off::Always}, kEmpty, kEmpty}}},
-    {"电动机",
+    {Kind::Motor,
      kAnyState,
      kAnyStateTop,
      "电动机",
@@ -161,7 +162,7 @@ constexpr PanelKindRow kPanelKinds[] = {
        kEmpty,
        {Shown::Word14, Off::Never, true},
        {Shown::Word16, Off::Never, true, "额定功率(W)："}}}},
-    {"流计单",
+    {Kind::Galvanometer,
      kAnyState,
      kAnyStateTop,
      "灵敏电流计",
@@ -171,7 +172,7 @@ constexpr PanelKindRow kPanelKinds[] = {
        kEmpty,
        kEmpty,
        {Shown::Word12, Off::Never, true}}}},
-    {"流表单",
+    {Kind::Ammeter,
      kAnyState,
      kAnyStateTop,
      "通用电流表",
@@ -181,13 +182,13 @@ constexpr PanelKindRow kPanelKinds[] = {
        kEmpty,
        kEmpty,
        {Shown::Word12, Off::Never, true}}}},
-    {"流表双",
+    {Kind::TwoRangeAmmeter,
      kAnyState,
      kAnyStateTop,
      "双量程电流表",
      Off::WhenWired,
      {{kEmpty, {Shown::AmmeterResistance, Off::Never, true}, kEmpty, kEmpty, {Shown::Word12, Off::Always}}}},
-    {"压表单",
+    {Kind::Voltmeter,
      kAnyState,
      kAnyStateTop,
      "通用电压表",
@@ -197,7 +198,7 @@ constexpr PanelKindRow kPanelKinds[] = {
        kEmpty,
        {Shown::Word14, Off::Never, true},
        kEmpty}}},
-    {"压表双",
+    {Kind::TwoRangeVoltmeter,
      kAnyState,
      kAnyStateTop,
      "双量程电压表",
@@ -207,8 +208,8 @@ constexpr PanelKindRow kPanelKinds[] = {
        kEmpty,
        {Shown::Word14, Off::Always},
        kEmpty}}},
-    {"多用表", kAnyState, kAnyStateTop, "多用表", Off::Always, {}},
-    {"二极管",
+    {Kind::Multimeter, kAnyState, kAnyStateTop, "多用表", Off::Always, {}},
+    {Kind::Diode,
      kAnyState,
      kAnyStateTop,
      "发光二极管",
@@ -218,8 +219,8 @@ constexpr PanelKindRow kPanelKinds[] = {
        {Shown::Polarity, Off::WhenWired, false, kPolarityCaption},
        kEmpty,
        kEmpty}}},
-    {"接线柱", kAnyState, kAnyStateTop, "接线柱", Off::Always, {}},
-    {"电阻测试",
+    {Kind::BindingPost, kAnyState, kAnyStateTop, "接线柱", Off::Always, {}},
+    {Kind::TestBench,
      kAnyState,
      kAnyStateTop,
      "电阻测试台",
@@ -229,7 +230,7 @@ constexpr PanelKindRow kPanelKinds[] = {
        kEmpty,
        {Shown::Word14, Off::Never, false, "长度（cm)："},
        {Shown::Word12, Off::Never, false, "直径（mm)："}}}},
-    {"电热烧瓶",
+    {Kind::Flask,
      kAnyState,
      kAnyStateTop,
      "电热烧瓶",
@@ -238,7 +239,7 @@ constexpr PanelKindRow kPanelKinds[] = {
 };
 
 struct DescriptionRow {
-  std::string_view type_key;
+  Kind kind;
   int state_min;
   int state_max;
   std::string_view text;
@@ -246,29 +247,29 @@ struct DescriptionRow {
 
 // One row per kind, and per state where the text tells the cell type or range.
 constexpr DescriptionRow kDescriptions[] = {
-    {"电源", kAnyState, 0,
+    {Kind::PowerSource, kAnyState, 0,
      "  高能电池电压和内阻可在设置面板中随意设置。\r\n"
      "  高能电池未连接导线时，在设置面板中可更改电池正负极方向。\r\n"
      "  高能电池未连接导线时，可在设置面板中切换成干电池组或蓄电池组；双击可直接切换成干电池组。"},
-    {"电源", 1, 4,
+    {Kind::PowerSource, 1, 4,
      "  每节干电池电压为1.5伏，内阻可随意设置。\r\n"
      "  干电池未连接导线时，在设置面板中可设置干电池节数和电池正负极方向。\r\n"
      "  "
      "干电池未连接导线时，可在设置面板中切换成蓄电池组或高能电池，其中高能电池电压可以任意设置；双击可直接切"
      "换成蓄电池组。"},
-    {"电源", 5, kAnyStateTop,
+    {Kind::PowerSource, 5, kAnyStateTop,
      "  每节蓄电池电压为2伏，内阻可随意设置。\r\n"
      "  蓄电池未连接导线时，在设置面板中可设置蓄电池节数和电池正负极方向。\r\n"
      "  "
      "蓄电池未连接导线时，可在设置面板中切换成高能电池或干电池组，其中高能电池电压可以任意设置；双击可直接切"
      "换成高能电池。"},
-    {"开关", kAnyState, kAnyStateTop,
+    {Kind::Switch, kAnyState, kAnyStateTop,
      "  用选择工具双击可改变开关的开合状态。\r\n"
      " (鼠标右击实验区可快速切换到选择工具)"},
-    {"双掷", kAnyState, kAnyStateTop,
+    {Kind::DoubleThrowSwitch, kAnyState, kAnyStateTop,
      "  用选择工具双击双掷开关左半侧或右半侧可改变其原有的开合状态。\r\n"
      " (鼠标右击实验区可快速切换到选择工具)"},
-    {"电灯", kAnyState, kAnyStateTop,
+    {Kind::Lamp, kAnyState, kAnyStateTop,
      "  软件默认常规电灯随温度变化电阻基本不变。\r\n"
      "  电灯两端电压≤1/4额定电压不亮，＞1/4且≤1/2额定电压灯丝发红，＞1/2且≤3/4额定电压低亮， "
      "＞3/4且≤1.1额定电压明亮，＞1.1且≤1.2额定电压耀眼，＞1.2额定电压损坏。\r\n"
@@ -276,7 +277,7 @@ constexpr DescriptionRow kDescriptions[] = {
      "  用选择工具双击可把非断路电灯切换成断路电灯(灯丝烧断)，也可把断路电灯切换成正常电灯。\r\n"
      "  用选择工具右击可把非短路电灯切换成短路电灯，也可把短路电灯切换成正常电灯。\r\n"
      " (鼠标右击实验区可快速切换到选择工具)"},
-    {"温变电灯", kAnyState, kAnyStateTop,
+    {Kind::TemperatureLamp, kAnyState, kAnyStateTop,
      "  变阻电灯模拟现实中的白炽灯电阻随温度增加而增大。\r\n"
      "  电灯两端电压≤1/4额定电压不亮，＞1/4且≤1/2额定电压灯丝发红，＞1/2且≤3/4额定电压低亮， "
      "＞3/4且≤1.1额定电压明亮，＞1.1且≤1.2额定电压耀眼，＞1.2额定电压损坏。\r\n"
@@ -284,7 +285,7 @@ constexpr DescriptionRow kDescriptions[] = {
      "  用选择工具双击可把非断路电灯切换成断路电灯(灯丝烧断)，也可把断路电灯切换成正常电灯。\r\n"
      "  用选择工具右击可把非短路电灯切换成短路电灯，也可把短路电灯切换成正常电灯。\r\n"
      " (鼠标右击实验区可快速切换到选择工具)"},
-    {"电铃", kAnyState, kAnyStateTop,
+    {Kind::Bell, kAnyState, kAnyStateTop,
      "  "
      "此电铃不分正负极，通电时电铃内电磁铁吸引金属弹片使弹片末端的小锤敲击铃铛，同时弹片离开电磁铁的电极触点"
      "致电磁铁断电失去磁性，于是弹片重新回位又接触电磁铁电极触点使电磁铁再次通电致小锤再次敲击铃铛，周而复始"
@@ -292,82 +293,82 @@ constexpr DescriptionRow kDescriptions[] = {
      "  "
      "软件默认电铃发声时及不发声时电阻均基本不变。电铃两端电压＜2/3额定电压不发声，≥2/"
      "3额定电压时电铃工作发出铃声。"},
-    {"电阻", kAnyState, kAnyStateTop,
+    {Kind::Resistor, kAnyState, kAnyStateTop,
      "  教学电阻，可在设置面板中设置自定义电阻值及状态。\r\n"
      "  用选择工具双击可把非断路电阻切换成断路电阻，也可把断路电阻切换成正常电阻。\r\n"
      "  用选择工具右击可把非短路电阻切换成短路电阻，也可把短路电阻切换成正常电阻。\r\n"
      " (鼠标右击实验区可快速切换到选择工具)"},
-    {"电阻箱", kAnyState, kAnyStateTop,
+    {Kind::ResistanceBox, kAnyState, kAnyStateTop,
      "  电阻箱可调阻值范围0—9999.9Ω，用选择工具右击电阻箱可显示电阻箱设置窗口，并可操作旋钮。\r\n"
      " (鼠标右击实验区可快速切换到选择工具)"},
-    {"变阻器", kAnyState, kAnyStateTop,
+    {Kind::Rheostat, kAnyState, kAnyStateTop,
      "  用选择工具拖动变阻器的动触头可改变动触头位置。\r\n"
      "  在文件菜单中可设置是否显示变阻器的各端点标识。\r\n"
      " (鼠标右击实验区可快速切换到选择工具)"},
-    {"电动机", kAnyState, kAnyStateTop,
+    {Kind::Motor, kAnyState, kAnyStateTop,
      "  电动机内电流方向决定转动方向，从红接线柱流向蓝接线柱顺时针转，从蓝接线柱流向红接线柱反时针转。\r\n"
      "\r\n"
      "  电压等于零不转，＞0且≤1/3额定电压慢转，＞1/3且≤2/3额定电压中速转，＞2/3额定电压高速转。"},
-    {"流计单", kAnyState, kAnyStateTop,
+    {Kind::Galvanometer, kAnyState, kAnyStateTop,
      "  量程值为电流计的额定电流值，量程和内阻可随意设置。\r\n"
      "  鼠标右击电流计可显示放大的表盘。"},
-    {"流表单", kAnyState, kAnyStateTop,
+    {Kind::Ammeter, kAnyState, kAnyStateTop,
      "  量程值为电流表的额定电流值，通用电流表的量程和内阻可随意设置。\r\n"
      "  电流表未连接导线时，可在设置面板中切换电流表类别，也可双击直接切换成双量程电流表。\r\n"
      "  鼠标右击通用电流表可显示放大的表盘。"},
-    {"流表双", kAnyState, 0,
+    {Kind::TwoRangeAmmeter, kAnyState, 0,
      "  量程值为电流表的额定电流值，最大额定电流为3A，内阻可随意设置。\r\n"
      "  电流表未连接导线时，可在设置面板中切换电流表类别，也可双击直接切换成通用电流表。\r\n"
      "  双量程电流表一正接线柱连有导线，另一正接线柱不可再接导线。\r\n"
      "  鼠标右击双量程电流表可显示放大的表盘。"},
-    {"流表双", 1, 1,
+    {Kind::TwoRangeAmmeter, 1, 1,
      "  量程值为电流表的额定电流值，当前额定电流为0.6A，内阻可随意设置。\r\n"
      "  电流表未连接导线时，可在设置面板中切换电流表类别，也可双击直接切换成通用电流表。\r\n"
      "  双量程电流表一正接线柱连有导线，另一正接线柱不可再接导线。\r\n"
      "  鼠标右击双量程电流表可显示放大的表盘。"},
-    {"流表双", 2, kAnyStateTop,
+    {Kind::TwoRangeAmmeter, 2, kAnyStateTop,
      "  量程值为电流表的额定电流值，当前额定电流为3A，内阻可随意设置。\r\n"
      "  电流表未连接导线时，可在设置面板中切换电流表类别，也可双击直接切换成通用电流表。\r\n"
      "  双量程电流表一正接线柱连有导线，另一正接线柱不可再接导线。\r\n"
      "  鼠标右击双量程电流表可显示放大的表盘。"},
-    {"压表单", kAnyState, kAnyStateTop,
+    {Kind::Voltmeter, kAnyState, kAnyStateTop,
      "  量程值为电压表的额定电压值，通用电压表的量程和内阻可随意设置。\r\n"
      "  电压表未连接导线时，可在设置面板中切换电压表类别，也可双击直接切换成双量程电压表。\r\n"
      "  鼠标右击通用电压表可显示放大的表盘。"},
-    {"压表双", kAnyState, 0,
+    {Kind::TwoRangeVoltmeter, kAnyState, 0,
      "  量程值为电压表的额定电压值，最大额定电压为15V，内阻可随意设置。\r\n"
      "  电压表未连接导线时，可在设置面板中切换电压表类别，也可双击直接切换成通用电压表。\r\n"
      "  双量程电压表一正接线柱连有导线，另一正接线柱不可再接导线。\r\n"
      "  鼠标右击双量程电压表可显示放大的表盘。"},
-    {"压表双", 1, 1,
+    {Kind::TwoRangeVoltmeter, 1, 1,
      "  量程值为电压表的额定电压值，当前额定电压为3V，内阻可随意设置。\r\n"
      "  电压表未连接导线时，可在设置面板中切换电压表类别，也可双击直接切换成通用电压表。\r\n"
      "  双量程电压表一正接线柱连有导线，另一正接线柱不可再接导线。\r\n"
      "  鼠标右击双量程电压表可显示放大的表盘。"},
-    {"压表双", 2, kAnyStateTop,
+    {Kind::TwoRangeVoltmeter, 2, kAnyStateTop,
      "  量程值为电压表的额定电压值，当前额定电压为15V，内阻可随意设置。\r\n"
      "  电压表未连接导线时，可在设置面板中切换电压表类别，也可双击直接切换成通用电压表。\r\n"
      "  双量程电压表一正接线柱连有导线，另一正接线柱不可再接导线。\r\n"
      "  鼠标右击双量程电压表可显示放大的表盘。"},
-    {"多用表", kAnyState, kAnyStateTop,
+    {Kind::Multimeter, kAnyState, kAnyStateTop,
      "  电流档内阻约等于0，电压档内阻无穷大，10KΩ档表内电池为9V，1Ω—1KΩ档表内电池为1.5V。\r\n"
      "  右击多用表可显示放大的多用表窗口以操作各旋钮。\r\n"
      "  "
      "只允许用表笔去接触元件接线柱或导线端头，不支持用导线去连接表笔。表笔操作：先点击表笔杆再点击目标点。两"
      "表笔针尖接触针尖时为表笔短接，否则两表笔为不接触。"},
-    {"二极管", kAnyState, kAnyStateTop,
+    {Kind::Diode, kAnyState, kAnyStateTop,
      "  软件只模拟发光二极管的单向导通特性和发光特性，导通时电阻约等于零，其他特性均不模拟。\r\n"
      "  发光二极管的长引脚为正极，短引脚为负极。二极管未连接导线时，在设置面板中可更改引脚正负极方向。\r\n"
      "  软件默认只有导线端头或多用表表笔尖与引脚末端相接时才算相连，别的方式均视为不相连。\r\n"
      "  发光二极管颜色可任意设置为以下三种颜色之一：1、红色；2、黄色；3、蓝色。"},
-    {"接线柱", kAnyState, kAnyStateTop, "  接线柱用于连接导线，为电路中的节点，方便电路分析。"},
-    {"电阻测试", kAnyState, kAnyStateTop,
+    {Kind::BindingPost, kAnyState, kAnyStateTop, "  接线柱用于连接导线，为电路中的节点，方便电路分析。"},
+    {Kind::TestBench, kAnyState, kAnyStateTop,
      "  "
      "电阻测试台用于研究金属丝电阻与长度、横截面、金属电阻率等因素的关系，软件默认模拟常温下的测试结果。\r\n"
      "  "
      "金属丝材料、长度、直径可在设置面板中设置，长度也可通过移动滑块设置。金属丝可设长度≤82."
      "4历米，金属丝可设直径≤6毫米。"},
-    {"电热烧瓶", kAnyState, kAnyStateTop,
+    {Kind::Flask, kAnyState, kAnyStateTop,
      "  电热烧瓶用于探究焦耳定律。\r\n"
      "  烧瓶内装50克煤油，默认常温20摄氏度，温度计刻度从0-80摄氏度，电热丝电阻可在设置面板中随意设置。\r\n"
      "  右击电热烧瓶，可显示温度计局部放大图。双击瓶底电阻值标识可弹出电阻值修改窗口。\r\n"
@@ -376,8 +377,9 @@ constexpr DescriptionRow kDescriptions[] = {
 
 template <typename Row, std::size_t N>
 const Row* row_for(const Row (&rows)[N], const ComponentRecord& c) {
+  const Kind kind = kind_of(c.type_key);
   for (const Row& row : rows)
-    if (row.type_key == c.type_key && c.word4 >= row.state_min && c.word4 <= row.state_max) return &row;
+    if (row.kind == kind && c.word4 >= row.state_min && c.word4 <= row.state_max) return &row;
   return nullptr;
 }
 
@@ -505,29 +507,31 @@ namespace {
 // The board's panel: category and description by kind, where they differ
 // from the type key and the plain help text.
 struct SymbolPanelRow {
-  std::string_view type_key;
+  Kind kind;
   std::string_view category;     // empty: the type key itself
   std::string_view description;  // put before the help text
 };
 
 constexpr SymbolPanelRow kSymbolPanelRows[] = {
-    {"开关", "", "  用选择工具双击绘图区开关可改变开关的开合状态。\r\n"},
-    {"双掷", "双掷开关", "  用选择工具双击绘图区双掷开关的某一侧，可改变被双击一侧的开合状态。\r\n"},
-    {"变阻器", "",
+    {Kind::Switch, "", "  用选择工具双击绘图区开关可改变开关的开合状态。\r\n"},
+    {Kind::DoubleThrowSwitch, "双掷开关",
+     "  用选择工具双击绘图区双掷开关的某一侧，可改变被双击一侧的开合状态。\r\n"},
+    {Kind::Rheostat, "",
      "  如果变阻器非动触头接线柱一端空置，用选择工具双击此变阻器可将空置端切换成隐藏或显示。\r\n"},
-    {"流计单", "灵敏电流计", ""},
-    {"流表双", "电流表", ""},
-    {"流表单", "电流表", ""},
-    {"压表双", "电压表", ""},
-    {"压表单", "电压表", ""},
+    {Kind::Galvanometer, "灵敏电流计", ""},
+    {Kind::TwoRangeAmmeter, "电流表", ""},
+    {Kind::Ammeter, "电流表", ""},
+    {Kind::TwoRangeVoltmeter, "电压表", ""},
+    {Kind::Voltmeter, "电压表", ""},
 };
 
 }  // namespace
 
 SymbolPanelView fill_symbol_panel(const ComponentRecord& c, std::string_view help_text) {
   SymbolPanelView view{c.label, c.type_key, std::string(help_text)};
+  const Kind kind = kind_of(c.type_key);
   for (const SymbolPanelRow& row : kSymbolPanelRows) {
-    if (row.type_key != c.type_key) continue;
+    if (row.kind != kind) continue;
     if (!row.category.empty()) view.category = std::string(row.category);
     view.description = std::string(row.description) + std::string(help_text);
   }

@@ -4,6 +4,7 @@
 
 #include "model/circuit_text.h"
 #include "model/numbers.h"
+#include "model/type_keys.h"
 
 namespace amp {
 namespace {
@@ -109,15 +110,18 @@ constexpr DialogKindRow kDialogKinds[] = {
 };
 
 struct CategoryChoices {
-  std::string_view type_key;
+  Kind kind;
   std::array<std::string_view, 5> entries;
 };
 
 constexpr CategoryChoices kCategoryChoices[] = {
-    {"电源", {"干电池", "蓄电池", "高能电池"}}, {"流表单", {"双量程电流表", "通用电流表"}},
-    {"流表双", {"双量程电流表", "通用电流表"}}, {"压表单", {"双量程电压表", "通用电压表"}},
-    {"压表双", {"双量程电压表", "通用电压表"}}, {"电灯", {"常规电灯", "变阻电灯"}},
-    {"温变电灯", {"常规电灯", "变阻电灯"}},
+    {Kind::PowerSource, {"干电池", "蓄电池", "高能电池"}},
+    {Kind::Ammeter, {"双量程电流表", "通用电流表"}},
+    {Kind::TwoRangeAmmeter, {"双量程电流表", "通用电流表"}},
+    {Kind::Voltmeter, {"双量程电压表", "通用电压表"}},
+    {Kind::TwoRangeVoltmeter, {"双量程电压表", "通用电压表"}},
+    {Kind::Lamp, {"常规电灯", "变阻电灯"}},
+    {Kind::TemperatureLamp, {"常规电灯", "变阻电灯"}},
 };
 
 Validation refuse(std::string_view message, std::string_view title) {
@@ -143,7 +147,7 @@ const DialogKindRow& dialog_kind_at(std::size_t k) { return kDialogKinds[k]; }
 std::array<std::string_view, 5> dialog_choices(const DialogKindRow& row, std::string_view type_key) {
   if (row.kind != kDialogKindCategory) return row.entries;
   for (const CategoryChoices& choices : kCategoryChoices)
-    if (choices.type_key == type_key) return choices.entries;
+    if (choices.kind == kind_of(type_key)) return choices.entries;
   return {};
 }
 

@@ -147,7 +147,7 @@ void apply_label(AppContext& context, const DialogKindRow& row, const std::strin
     panel->view.name = c.label;
     panel->mirror();
   }
-  render_experiment(state, 1, 1);
+  render_experiment(state, RenderMode::WithHints);
 }
 
 void apply_ideal(AppContext& context, const DialogKindRow& row) {

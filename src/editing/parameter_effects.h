@@ -4,8 +4,8 @@
 // choice of metal, colour, state or category. Each writes the selected
 // component (or symbol), refreshes the panel and recomputes or redraws.
 
-#include "platform/app_context.h"
 #include "editing/parameter_dialog_kinds.h"
+#include "platform/app_context.h"
 
 namespace amp {
 

@@ -2,6 +2,7 @@
 
 #include "editing/panel_actions.h"
 #include "model/terminals.h"
+#include "model/type_keys.h"
 #include "view/experiment_renderer.h"
 
 namespace amp {
@@ -27,7 +28,7 @@ ComponentRecord* selected(AppState& state) {
 void reset_unwired_dual_range_meter(ComponentRecord& meter, SettingsPanel* panel, bool is_selected,
                                     const OneBased<WireRecord>& wires) {
   if (terminal_is_wire_end(wires, meter.name + std::string(kMarkUp))) return;
-  const bool ammeter = meter.type_key == "流表双";
+  const bool ammeter = kind_of(meter.type_key) == Kind::TwoRangeAmmeter;
   meter.word4 = 0;
   (ammeter ? meter.word12 : meter.word14) = ammeter ? 3.0 : 15.0;
   if (!is_selected || panel == nullptr) return;
@@ -67,7 +68,8 @@ void update_panel_edit_states(AppContext& context) {
   for (std::size_t i = 1; i <= state.experiment_components.size(); ++i) {
     ComponentRecord& c = state.experiment_components.at(i);
     const bool is_selected = static_cast<int>(i) == state.selected_component;
-    if (c.type_key == "流表双" || c.type_key == "压表双") {
+    const Kind kind = kind_of(c.type_key);
+    if (is_two_range_meter(kind)) {
       reset_unwired_dual_range_meter(c, panel, is_selected, state.experiment_wires);
       if (is_selected && panel) panel->view.category.enabled = !wired(state, c);
       continue;
@@ -81,7 +83,7 @@ void update_panel_edit_states(AppContext& context) {
       if (c.word4 > 0) view.field(PanelRow::Voltage).enabled = unwired;
     } else if (c.name == "二极管1") {
       view.field(PanelRow::Contact).enabled = unwired;
-    } else if (c.type_key == "流表单" || c.type_key == "压表单") {
+    } else if (kind == Kind::Ammeter || kind == Kind::Voltmeter) {
       // A resistor's category stays disabled: the dialog offers it no other category.
       view.category.enabled = unwired;
     }
@@ -109,18 +111,20 @@ void disable_panel_field(AppContext& context, PanelRow row) {
 void disable_panel_fields_for_wiring(AppContext& context, const ComponentRecord& c) {
   // The fields that only an unwired component may change, by kind.
   struct Locked {
-    std::string_view type_key;
+    Kind kind;
     bool category;
     bool contact;
   };
   constexpr Locked kLocked[] = {
-      {"流表双", true, false}, {"压表双", true, false}, {"电源", true, true},  {"流计单", true, false},
-      {"流表单", true, false}, {"压表单", true, false}, {"电阻", true, false}, {"二极管", false, true},
+      {Kind::TwoRangeAmmeter, true, false}, {Kind::TwoRangeVoltmeter, true, false},
+      {Kind::PowerSource, true, true},      {Kind::Galvanometer, true, false},
+      {Kind::Ammeter, true, false},         {Kind::Voltmeter, true, false},
+      {Kind::Resistor, true, false},        {Kind::Diode, false, true},
   };
   SettingsPanel* panel = context.state.settings_panel;
   if (panel == nullptr) return;
   for (const Locked& locked : kLocked) {
-    if (locked.type_key != c.type_key) continue;
+    if (locked.kind != kind_of(c.type_key)) continue;
     if (locked.category) panel->view.category.enabled = false;
     if (locked.contact) panel->view.field(PanelRow::Contact).enabled = false;
   }
@@ -185,7 +189,7 @@ void press_panel_row(AppContext& context, PanelRow row) {
       c->word5 = panel->view.field(row).text == "┼" ? 1 : 0;
       panel->view.field(row).text = c->word5 == 1 ? "─" : "┼";
       panel->mirror();
-      render_experiment(state, 0, 0);
+      render_experiment(state, RenderMode::Picture);
       return;
     case PanelActionKind::ResistanceBoxWindow:
       state.resistance_box_name = c->name;

@@ -7,8 +7,8 @@
 #include <QObject>
 #include <functional>
 
-#include "platform/app_context.h"
 #include "editing/settings_panel.h"
+#include "platform/app_context.h"
 
 class QWidget;
 
