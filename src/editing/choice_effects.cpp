@@ -104,6 +104,19 @@ void change_meter_category(AppState& state, ComponentRecord& meter, int index) {
   }
 }
 
+// Gives a lamp its new kind and name with the new kind's start values: 10 Ω,
+// rated 6 V, normal; base resistance `base` (0 for a normal lamp).
+void turn_lamp_into(GlobalState& state, ComponentRecord& lamp, Kind kind, const std::string& name,
+                    double base) {
+  rename_component(state, lamp, name);
+  lamp.type_key = std::string(type_key_of(kind));
+  lamp.resistance = 10.0;
+  lamp.word4 = 0;
+  lamp.word14 = 6.0;
+  lamp.word16 = base;
+  lamp.resistance_hidden = 0;
+}
+
 // Returns true when the lamp changed and the circuit must be computed again.
 bool change_lamp_category(AppState& state, ComponentRecord& lamp, int index) {
   const Kind kind = kind_of(lamp.type_key);
@@ -111,27 +124,15 @@ bool change_lamp_category(AppState& state, ComponentRecord& lamp, int index) {
     counter_of(state, Kind::TemperatureLamp) = 0;
     state.temperature_lamp_present = 0;
     const int serial = ++counter_of(state, Kind::Lamp);
-    rename_component(state, lamp,
-                     std::string(kTypeKeys[kind_index(Kind::Lamp)].name_prefix) + std::to_string(serial));
-    lamp.type_key = std::string(type_key_of(Kind::Lamp));
-    lamp.resistance = 10.0;
-    lamp.word4 = 0;
-    lamp.word14 = 6.0;
-    lamp.word16 = 0.0;
-    lamp.resistance_hidden = 0;
+    turn_lamp_into(state, lamp, Kind::Lamp,
+                   std::string(kTypeKeys[kind_index(Kind::Lamp)].name_prefix) + std::to_string(serial), 0.0);
     return true;
   }
   // The experiment holds one temperature-dependent lamp at most.
   if (index == 1 && kind == Kind::Lamp && state.temperature_lamp_present == 0) {
     state.temperature_lamp_present = 1;
     counter_of(state, Kind::TemperatureLamp) = 1;
-    rename_component(state, lamp, "温变电灯1");
-    lamp.type_key = std::string(type_key_of(Kind::TemperatureLamp));
-    lamp.resistance = 10.0;
-    lamp.word14 = 6.0;
-    lamp.word16 = 10.0;
-    lamp.word4 = 0;
-    lamp.resistance_hidden = 0;
+    turn_lamp_into(state, lamp, Kind::TemperatureLamp, "温变电灯1", 10.0);
     return true;
   }
   return false;
