@@ -4,6 +4,7 @@
 #include "drawboard/drawboard_window.h"
 #include "editing/experiment_tools.h"
 #include "editing/select_tool.h"
+#include "editing/settings_panel.h"
 #include "model/circuit_file.h"
 #include "view/experiment_renderer.h"
 #include "view/instruments/windows.h"
@@ -74,6 +75,7 @@ void new_experiment(AppContext& context) {
   state.palette_offset = 0;
   state.palette_page_label_up = false;
   context.controls.reset_experiment_panels();
+  clear_component_panel(context);
   refresh_palette_buttons(context);
   render_experiment(state, RenderMode::Picture);
 }

@@ -24,9 +24,11 @@
 #include "app/main_window_controls.h"
 #include "app/main_window_startup.h"
 #include "app/settings_menus.h"
+#include "drawboard/drawboard_window.h"
 #include "editing/annotation_commit.h"
 #include "editing/experiment_canvas_hook.h"
 #include "editing/experiment_tools.h"
+#include "editing/settings_panel_hook.h"
 #include "view/instruments/motor_timer.h"
 #include "view/qt_experiment_surface.h"
 
@@ -130,6 +132,7 @@ MainWindow::MainWindow(AppState& state, Services& services, QWidget* parent)
   // The experiment view draws on, and the editing tools listen to, these widgets.
   new QtExperimentSurface(this, state, *this);
   new ExperimentCanvasHook(control("显示画板"), context_);
+  new SettingsPanelHook(control("元件设置分组框"), context_, [this] { render_drawboard(context_.state); });
   build_tool_bars();
   build_menus();
   setWindowTitle(qstr(kWindowCaption));
@@ -321,17 +324,6 @@ void MainWindow::show_hint(const std::string& text) { hint_box_->setPlainText(qs
 void MainWindow::show_tab_page(int page) { tab_->setCurrentIndex(page); }
 
 void MainWindow::reset_experiment_panels() {
-  findChild<QLabel*>(QStringLiteral("实物问对框"))->clear();
-  auto* resistance = findChild<QLineEdit*>(QStringLiteral("电阻值编辑框"));
-  QPalette palette = resistance->palette();
-  palette.setColor(QPalette::Text, Qt::black);
-  resistance->setPalette(palette);
-  for (const PanelCaption& caption : kPanelCaptions)
-    findChild<QLabel*>(qstr(caption.label))->setText(qstr(caption.text));
-  for (const char* field : kPanelFields) {
-    if (auto* edit = findChild<QLineEdit*>(qstr(field))) edit->clear();
-    if (auto* label = findChild<QLabel*>(qstr(field))) label->clear();
-  }
   show_tab_page(0);
   auto* annotation_box = findChild<QTextEdit*>(QStringLiteral("实物注释编辑框"));
   annotation_box->hide();

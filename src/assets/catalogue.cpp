@@ -39,7 +39,7 @@ struct SinglePictureRow {
   int variant;
 };
 
-const std::array<SinglePictureRow, 11> kSinglePictures{{
+const std::array<SinglePictureRow, 13> kSinglePictures{{
     {&AppState::colour_bar_bitmap, 130, 24, paint_colour_bar, 0},
     {&AppState::zeroing_marker_picture, 5, 5, paint_zeroing_marker, 0},
     {&AppState::screw_turn_left_picture, 87, 77, paint_screw_turn_arrow, 0},
@@ -51,6 +51,8 @@ const std::array<SinglePictureRow, 11> kSinglePictures{{
     {&AppState::palette_up_arrow_picture, 23, 24, paint_page_arrow, 1},
     {&AppState::brush_cursor_picture, 32, 32, paint_cursor, 0},
     {&AppState::eraser_cursor_picture, 32, 32, paint_cursor, 1},
+    {&AppState::parameters_shown_picture, 12, 12, paint_parameter_icon, 0},
+    {&AppState::parameters_hidden_picture, 12, 12, paint_parameter_icon, 1},
 }};
 
 void paint_family(OneBased<Picture>& table, const PictureFamily& family) {

@@ -29,5 +29,7 @@ QImage paint_colour_bar(int, int, QSize size);
 QImage paint_page_arrow(int up, int, QSize size);
 // Cursor pictures: 0 the paint brush (tip at 11, 26), 1 the eraser (6, 13).
 QImage paint_cursor(int eraser, int, QSize size);
+// The settings panel's hidden-parameter icon: 0 a green tick (shown), 1 a yellow question mark (hidden).
+QImage paint_parameter_icon(int hidden, int, QSize size);
 
 }  // namespace amp

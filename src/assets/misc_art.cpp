@@ -131,6 +131,25 @@ QImage paint_page_arrow(int up, int, QSize size) {
   return image;
 }
 
+QImage paint_parameter_icon(int hidden, int, QSize size) {
+  QImage image = art::canvas(size.width(), size.height());
+  QPainter p(&image);
+  art::smooth(p);
+  const double w = size.width();
+  const double h = size.height();
+  if (hidden) {
+    p.setPen(QPen(QColor(160, 120, 0), 1));
+    p.setBrush(QColor(250, 210, 40));
+    p.drawEllipse(QRectF(0.5, 0.5, w - 1, h - 1));
+    art::caption(p, QPointF(w / 2, h / 2), QStringLiteral("?"), int(h * 0.8), QColor(90, 60, 0), true);
+  } else {
+    p.setPen(QPen(QColor(0, 150, 40), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(
+        QPolygonF({QPointF(w * 0.12, h * 0.55), QPointF(w * 0.4, h * 0.85), QPointF(w * 0.9, h * 0.15)}));
+  }
+  return image;
+}
+
 QImage paint_cursor(int eraser, int, QSize size) {
   QImage image = art::canvas(size.width(), size.height());
   QPainter p(&image);

@@ -50,7 +50,7 @@ void drag_slider(AppContext& context, int dx) {
   int v = dx + state.drag_start_value;
   v = v <= 0 ? 0 : v >= 100 ? 100 : v;
   state.experiment_components.at(static_cast<std::size_t>(state.selected_component)).word4 = v;
-  // The panel's contact field follows with the panel itself.
+  show_panel_field_text(context, PanelRow::Contact, std::to_string(v));
   recompute_circuit(context);
 }
 

@@ -1,13 +1,201 @@
 #include "editing/settings_panel.h"
 
-namespace amp {
+#include "editing/panel_actions.h"
+#include "model/terminals.h"
+#include "model/type_keys.h"
+#include "view/experiment_renderer.h"
 
-// The panel's fields arrive with the panel itself; until then showing a
-// component only selects it.
-void show_component_panel(AppContext& context, int mode, int i) {
-  if (mode == 1) context.state.selected_component = i;
+namespace amp {
+namespace {
+
+bool wired(const AppState& state, const ComponentRecord& c) {
+  return terminal_has_wire(state.experiment_wires, c.name);
 }
 
-void update_panel_edit_states(AppContext&) {}
+// True when some wire ends exactly at the terminal text.
+bool terminal_is_wire_end(const OneBased<WireRecord>& wires, std::string_view terminal) {
+  for (const WireRecord& w : wires)
+    if (w.end_a == terminal || w.end_b == terminal) return true;
+  return false;
+}
+
+ComponentRecord* selected(AppState& state) {
+  if (!state.experiment_components.contains_index(state.selected_component)) return nullptr;
+  return &state.experiment_components.at(static_cast<std::size_t>(state.selected_component));
+}
+
+// A dual-range meter none of whose positive posts is wired goes back to its largest range.
+void reset_unwired_dual_range_meter(ComponentRecord& meter, SettingsPanel* panel, bool is_selected,
+                                    const OneBased<WireRecord>& wires) {
+  if (terminal_is_wire_end(wires, meter.name + std::string(kMarkUp))) return;
+  const bool ammeter = kind_of(meter.type_key) == Kind::TwoRangeAmmeter;
+  meter.word4 = 0;
+  (ammeter ? meter.word12 : meter.word14) = ammeter ? 3.0 : 15.0;
+  if (!is_selected || panel == nullptr) return;
+  panel->view.field(ammeter ? PanelRow::RatedCurrent : PanelRow::RatedVoltage).text = ammeter ? "3" : "15";
+  panel->view.description =
+      std::string(ammeter ? kDualAmmeterResetDescription : kDualVoltmeterResetDescription);
+}
+
+void open_dialog(AppContext& context, std::string_view kind) {
+  context.state.parameter_dialog_kind = std::string(kind);
+  if (context.state.settings_panel) context.state.settings_panel->open_parameter_dialog();
+}
+
+}  // namespace
+
+void show_component_panel(AppContext& context, int mode, int i) {
+  AppState& state = context.state;
+  SettingsPanel* panel = state.settings_panel;
+  if (mode == 1) {
+    state.selected_component = i;
+    if (panel == nullptr) return;
+    const ComponentRecord& c = state.experiment_components.at(static_cast<std::size_t>(i));
+    panel->view = fill_settings_panel(c, wired(state, c), state.temperature_lamp_present == 1);
+    panel->mirror();
+  } else if (mode == 2) {
+    state.selected_symbol = i;
+    if (panel == nullptr) return;
+    panel->symbol_view = fill_symbol_panel(state.drawing_components.at(static_cast<std::size_t>(i)),
+                                           panel->drawboard_help_text);
+    panel->mirror_symbol_panel();
+  }
+}
+
+void update_panel_edit_states(AppContext& context) {
+  AppState& state = context.state;
+  SettingsPanel* panel = state.settings_panel;
+  for (std::size_t i = 1; i <= state.experiment_components.size(); ++i) {
+    ComponentRecord& c = state.experiment_components.at(i);
+    const bool is_selected = static_cast<int>(i) == state.selected_component;
+    const Kind kind = kind_of(c.type_key);
+    if (is_two_range_meter(kind)) {
+      reset_unwired_dual_range_meter(c, panel, is_selected, state.experiment_wires);
+      if (is_selected && panel) panel->view.category.enabled = !wired(state, c);
+      continue;
+    }
+    if (!is_selected || panel == nullptr) continue;
+    SettingsPanelView& view = panel->view;
+    const bool unwired = !wired(state, c);
+    if (c.name == "电源1") {
+      view.category.enabled = unwired;
+      view.field(PanelRow::Contact).enabled = unwired;
+      if (c.word4 > 0) view.field(PanelRow::Voltage).enabled = unwired;
+    } else if (c.name == "二极管1") {
+      view.field(PanelRow::Contact).enabled = unwired;
+    } else if (kind == Kind::Ammeter || kind == Kind::Voltmeter) {
+      // A resistor's category stays disabled: the dialog offers it no other category.
+      view.category.enabled = unwired;
+    }
+  }
+  if (panel) panel->mirror();
+}
+
+void clear_component_panel(AppContext& context) {
+  SettingsPanel* panel = context.state.settings_panel;
+  if (panel == nullptr) return;
+  SettingsPanelView cleared;
+  cleared.category.enabled = panel->view.category.enabled;
+  for (std::size_t k = 0; k < kPanelRowCount; ++k) cleared.fields[k].enabled = panel->view.fields[k].enabled;
+  panel->view = cleared;
+  panel->mirror();
+}
+
+void disable_panel_field(AppContext& context, PanelRow row) {
+  if (SettingsPanel* panel = context.state.settings_panel) {
+    panel->view.field(row).enabled = false;
+    panel->mirror();
+  }
+}
+
+void disable_panel_fields_for_wiring(AppContext& context, const ComponentRecord& c) {
+  // The fields that only an unwired component may change, by kind.
+  struct Locked {
+    Kind kind;
+    bool category;
+    bool contact;
+  };
+  constexpr Locked kLocked[] = {
+      {Kind::TwoRangeAmmeter, true, false}, {Kind::TwoRangeVoltmeter, true, false},
+      {Kind::PowerSource, true, true},      {Kind::Galvanometer, true, false},
+      {Kind::Ammeter, true, false},         {Kind::Voltmeter, true, false},
+      {Kind::Resistor, true, false},        {Kind::Diode, false, true},
+  };
+  SettingsPanel* panel = context.state.settings_panel;
+  if (panel == nullptr) return;
+  for (const Locked& locked : kLocked) {
+    if (locked.kind != kind_of(c.type_key)) continue;
+    if (locked.category) panel->view.category.enabled = false;
+    if (locked.contact) panel->view.field(PanelRow::Contact).enabled = false;
+  }
+  panel->mirror();
+}
+
+void show_panel_field_text(AppContext& context, PanelRow row, const std::string& text) {
+  if (SettingsPanel* panel = context.state.settings_panel) {
+    panel->view.field(row).text = text;
+    panel->mirror();
+  }
+}
+
+void toggle_hidden_parameters(AppContext& context) {
+  AppState& state = context.state;
+  ComponentRecord* c = selected(state);
+  if (c == nullptr) return;
+  if (!has_hidden_parameters(*c)) {
+    // Nothing of this kind can be hidden.
+    c->resistance_hidden = 0;
+    if (SettingsPanel* panel = state.settings_panel) {
+      panel->view.icon = PanelIcon::Tick;
+      panel->mirror();
+    }
+    return;
+  }
+  c->resistance_hidden = c->resistance_hidden == 0 ? 1 : 0;
+  show_component_panel(context, 1, state.selected_component);
+}
+
+void show_hidden_parameters_hint(AppContext& context) {
+  const SettingsPanel* panel = context.state.settings_panel;
+  if (panel && panel->view.icon != PanelIcon::None)
+    show_hint_text(context.state, std::string(kHiddenParametersHint), true);
+}
+
+void press_panel_name(AppContext& context) {
+  if (const ComponentRecord* c = selected(context.state); c && !c->name.empty())
+    open_dialog(context, "修改元件名称");
+}
+
+void press_panel_category(AppContext& context) {
+  const SettingsPanel* panel = context.state.settings_panel;
+  if (const ComponentRecord* c = selected(context.state);
+      c && !c->name.empty() && panel && panel->view.category.enabled)
+    open_dialog(context, "修改元件类别");
+}
+
+void press_panel_row(AppContext& context, PanelRow row) {
+  AppState& state = context.state;
+  SettingsPanel* panel = state.settings_panel;
+  ComponentRecord* c = selected(state);
+  if (c == nullptr || panel == nullptr) return;
+  const PanelAction action = panel_row_action(*c, panel->view, row);
+  switch (action.kind) {
+    case PanelActionKind::None:
+      return;
+    case PanelActionKind::OpenDialog:
+      open_dialog(context, action.dialog_kind);
+      return;
+    case PanelActionKind::FlipPolarity:
+      c->word5 = panel->view.field(row).text == "┼" ? 1 : 0;
+      panel->view.field(row).text = c->word5 == 1 ? "─" : "┼";
+      panel->mirror();
+      render_experiment(state, RenderMode::Picture);
+      return;
+    case PanelActionKind::ResistanceBoxWindow:
+      state.resistance_box_name = c->name;
+      panel->show_resistance_box_window(c->label + "设置面板");
+      return;
+  }
+}
 
 }  // namespace amp

@@ -1,14 +1,69 @@
 #pragma once
-// The settings panel of the experiment area, as the canvas handlers use it.
+// The settings panel of the experiment area (and the hand-drawing board's
+// small symbol panel): filling it for the selected component, the enabled
+// states that follow the wiring, the hidden-parameter icon, and the presses
+// on its fields that open the parameter dialog.
 
+#include <string>
+
+#include "editing/panel_fill.h"
 #include "platform/app_context.h"
 
 namespace amp {
 
-// Shows component i in the settings panel (mode 1 the experiment) and makes
-// it the selected component.
+// The panels' widgets as the handlers see them: the views they show and the
+// windows they open. The main window's panel implements it over the real
+// widgets; tests use a double. Handlers reach it through AppState::settings_panel.
+class SettingsPanel {
+ public:
+  virtual ~SettingsPanel() = default;
+
+  SettingsPanelView view;           // what the main window's panel shows
+  SymbolPanelView symbol_view;      // what the board's symbol panel shows
+  std::string drawboard_help_text;  // the board's symbol help text, under every symbol's description
+
+  // The widgets take the view.
+  virtual void mirror() = 0;
+  virtual void mirror_symbol_panel() = 0;
+  virtual void redraw_drawboard() = 0;
+  // Opens the parameter dialog for state.parameter_dialog_kind, modal over
+  // the main window; returns when it has closed.
+  virtual void open_parameter_dialog() = 0;
+  // Opens the resistance-box window for state.resistance_box_name (or
+  // redraws and raises it), with the caption, at the canvas's bottom right.
+  virtual void show_resistance_box_window(const std::string& caption) = 0;
+};
+
+// Mode 1 shows component i of the experiment in the main window's panel and
+// makes it the selected component; mode 2 shows symbol i of the hand drawing
+// in the board's panel and makes it the selected symbol; other modes nothing.
 void show_component_panel(AppContext& context, int mode, int i);
-// Enables or disables the panel's fields that depend on the wiring.
+// After a change to the wiring: unwired dual-range meters go back to their
+// largest range, and the selected component's fields that depend on the
+// wiring are enabled or disabled.
 void update_panel_edit_states(AppContext& context);
+// The panel as a new experiment or the deletion of the selected component leaves it.
+void clear_component_panel(AppContext& context);
+// Disables the fields of the shown component that a wire at its terminal
+// will lock (the wire tool's press on a terminal).
+void disable_panel_fields_for_wiring(AppContext& context, const ComponentRecord& c);
+// Disables one field of the shown panel (a probe put down on the source).
+void disable_panel_field(AppContext& context, PanelRow row);
+// Shows a text in one field without refilling the panel (the slider's value
+// while it is dragged, a lamp's state after a redraw).
+void show_panel_field_text(AppContext& context, PanelRow row, const std::string& text);
+
+// The hidden-parameter icon: a double click switches the selected
+// component's hidden parameters; a move over it explains the icon.
+void toggle_hidden_parameters(AppContext& context);
+void show_hidden_parameters_hint(AppContext& context);
+inline constexpr std::string_view kHiddenParametersHint =
+    "√图标代表可隐藏参数处于显示状态，双击可切换成？图标      "
+    "？图标代表可隐藏参数处于隐藏状态，双击可切换成√图标";
+
+// Presses on the panel's fields (and on their caption labels).
+void press_panel_name(AppContext& context);
+void press_panel_category(AppContext& context);
+void press_panel_row(AppContext& context, PanelRow row);
 
 }  // namespace amp

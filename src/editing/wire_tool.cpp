@@ -67,6 +67,7 @@ void wire_tool_press(AppContext& context, int x, int y) {
       update_panel_edit_states(context);
     }
     show_component_panel(context, 1, static_cast<int>(hit->index));
+    disable_panel_fields_for_wiring(context, c);
   }
   if (hit && !taken.empty()) {
     if (state.wire_in_progress == 0) {

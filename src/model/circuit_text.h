@@ -36,6 +36,9 @@ std::vector<std::string_view> split_text(std::string_view text, std::string_view
 // The text with every separator of the circuit text and every zero byte
 // replaced by "?", so that it reads back as one field.
 std::string file_safe_text(std::string_view text);
+// True when the text can be saved as typed: it holds no separator of the
+// circuit text, no zero byte, and only characters that GBK can hold.
+bool is_storable_text(std::string_view text);
 
 // The circuit text of one board of `state` (mode 1 the experiment, 2 the hand
 // drawing); the empty text for an empty board. Changes nothing.

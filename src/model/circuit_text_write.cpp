@@ -5,6 +5,7 @@
 
 #include "model/circuit_text.h"
 #include "model/numbers.h"
+#include "model/text.h"
 #include "model/type_keys.h"
 
 namespace amp {
@@ -149,6 +150,10 @@ std::string file_safe_text(std::string_view text) {
     if (!replaced) out.push_back(text[pos++]);
   }
   return out;
+}
+
+bool is_storable_text(std::string_view text) {
+  return file_safe_text(text) == text && utf8_to_gbk(text).has_value();
 }
 
 std::string build_circuit_text(const GlobalState& state, int mode) {

@@ -30,7 +30,8 @@ class MainWindowControls {
   virtual void apply_layout(const std::vector<ControlSetting>& /*settings*/) {}
   virtual void show_hint(const std::string& text) = 0;
   virtual void show_tab_page(int page) = 0;
-  // The settings panel, the annotation box and the focus as a new experiment has them.
+  // The side tab, the annotation box and the focus as a new experiment has them
+  // (the settings panel is cleared through its own view).
   virtual void reset_experiment_panels() = 0;
   virtual void show_maximised() = 0;
   // The canvas that a picture is saved from: 1 experiment area, 2 hand drawing,

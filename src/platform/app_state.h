@@ -21,6 +21,7 @@ struct PaletteButton {
 
 class ExperimentAreaControls;
 class ExperimentSurface;
+class SettingsPanel;
 
 struct AppState : GlobalState {
   // The experiment canvas "显示画板" and the tool controls, as the editing handlers
@@ -29,6 +30,9 @@ struct AppState : GlobalState {
   // The canvases, hint box, annotation box and annotation page that the
   // experiment view draws on and writes (null until the main window exists).
   ExperimentSurface* experiment_surface = nullptr;
+  // The settings panel and the board's symbol panel, with the views they show
+  // (null until the main window exists; tests set a double).
+  SettingsPanel* settings_panel = nullptr;
   // Main window frame: the frame corrections are 0 (layout from the client area).
   int frame_height_delta = 0;
   int frame_width_delta = 0;
@@ -64,8 +68,10 @@ struct AppState : GlobalState {
   Picture screw_turn_left_picture;
   Picture palette_down_arrow_picture;
   Picture palette_up_arrow_picture;
-  Picture brush_cursor_picture;   // hot spot (11, 26)
-  Picture eraser_cursor_picture;  // hot spot (6, 13)
+  Picture brush_cursor_picture;       // hot spot (11, 26)
+  Picture eraser_cursor_picture;      // hot spot (6, 13)
+  Picture parameters_shown_picture;   // the settings panel's tick
+  Picture parameters_hidden_picture;  // its question mark
   int red_lead_point_count = 0;
   int black_lead_point_count = 0;
   std::string bell_sound;  // PCM WAVE bytes, played looping while a bell rings

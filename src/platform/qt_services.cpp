@@ -1,5 +1,6 @@
 #include "platform/qt_services.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDesktopServices>
@@ -85,7 +86,9 @@ QtServices::~QtServices() = default;
 
 MessageAnswer QtServices::message_box(const std::string& text, const std::string& title,
                                       MessageButtons buttons, MessageIcon icon) {
-  QMessageBox box(owner_);
+  // A modal dialog that is up owns the box, so the box never falls behind it.
+  QWidget* modal = QApplication::activeModalWidget();
+  QMessageBox box(modal != nullptr ? modal : owner_);
   box.setText(qstr(text));
   box.setWindowTitle(title.empty() ? QCoreApplication::applicationName() : qstr(title));
   for (const IconRow& row : kIconRows)

@@ -1,0 +1,214 @@
+#include "editing/parameter_dialog_kinds.h"
+
+#include <cmath>
+
+#include "model/circuit_text.h"
+#include "model/numbers.h"
+#include "model/type_keys.h"
+
+namespace amp {
+namespace {
+
+using G = DialogGroup;
+using I = InputMode;
+using Z = ZeroPolicy;
+
+constexpr std::string_view kNumberPrompt = "请输入参数值：";
+constexpr std::string_view kIdealPrompt = "请选择或输入参数值：";
+
+constexpr DialogKindRow kDialogKinds[] = {
+    {"修改元件名称", G::Label, "请输入元件新名称：", I::AnyText, Z::Number, 0, "", false, "", "", {}},
+    {"修改手绘元件名称", G::Label, "请输入元件新名称：", I::AnyText, Z::Number, 0, "", false, "", "", {}},
+    {"修改元件类别", G::Choice, "请选择一种元件类别：", I::AnyText, Z::Number, 0, "", false, "", "", {}},
+    {"修改元件状态",
+     G::Choice,
+     "请选择一种状态：",
+     I::AnyText,
+     Z::Number,
+     0,
+     "",
+     false,
+     "",
+     "",
+     {"正常", "断路", "短路"}},
+    {"修改二极管颜色",
+     G::Choice,
+     "请任选一种颜色：",
+     I::AnyText,
+     Z::Number,
+     0,
+     "",
+     false,
+     "",
+     "",
+     {"红色", "黄色", "蓝色"}},
+    {"修改金属丝类别",
+     G::Choice,
+     "请选择一种金属丝：",
+     I::AnyText,
+     Z::Number,
+     0,
+     "",
+     false,
+     "",
+     "",
+     {"镍铬合金丝", "铜镍合金丝", "铁丝", "铝丝", "铜丝"}},
+    {"修改电源电压", G::Number, kNumberPrompt, I::Decimal, Z::Refuse, 0, "", false, "", "", {}},
+    {"修改干电池数",
+     G::Number,
+     "请输入干电池数：",
+     I::Integer,
+     Z::Refuse,
+     4,
+     "电池数不能大于4，请重新输入。",
+     true,
+     "",
+     "",
+     {}},
+    {"修改蓄电池数",
+     G::Number,
+     kNumberPrompt,
+     I::Decimal,
+     Z::Refuse,
+     3,
+     "电池数不能大于3，请重新输入。",
+     true,
+     "",
+     "",
+     {}},
+    {"修改电阻值", G::Number, kNumberPrompt, I::Decimal, Z::Refuse, 0, "", false, "", "", {}},
+    {"修改电源内阻", G::Number, kNumberPrompt, I::Decimal, Z::Accept, 0, "", false, "", "", {}},
+    {"修改变阻电灯基础阻值", G::Number, kNumberPrompt, I::Decimal, Z::Refuse, 0, "", false, "", "", {}},
+    {"修改电流计内阻", G::IdealMeter, kIdealPrompt, I::Decimal, Z::Ideal, 0, "", false, "约等于零", "≈0", {}},
+    {"修改电流表内阻", G::IdealMeter, kIdealPrompt, I::Decimal, Z::Ideal, 0, "", false, "约等于零", "≈0", {}},
+    {"修改电压表内阻", G::IdealMeter, kIdealPrompt, I::Decimal, Z::Refuse, 0, "", false, "无穷大", "∞", {}},
+    {"修改额定电压", G::Number, kNumberPrompt, I::Decimal, Z::Refuse, 0, "", false, "", "", {}},
+    {"修改金属丝长度",
+     G::Number,
+     "请输入0～82.4之间数值：",
+     I::Decimal,
+     Z::Accept,
+     82.4,
+     "测试台不支持长度大于82.4cm的金属丝，请重新输入。",
+     false,
+     "",
+     "",
+     {}},
+    {"修改额定电流", G::Number, kNumberPrompt, I::Decimal, Z::Refuse, 0, "", false, "", "", {}},
+    {"修改额定功率", G::Number, kNumberPrompt, I::Decimal, Z::Refuse, 0, "", false, "", "", {}},
+    {"修改金属丝直径",
+     G::Number,
+     "请输入0.001～6之间数值：",
+     I::Decimal,
+     Z::Refuse,
+     6,
+     "测试台不支持直径大于6mm的金属丝，请重新输入。",
+     false,
+     "",
+     "",
+     {}},
+};
+
+struct CategoryChoices {
+  Kind kind;
+  std::array<std::string_view, 5> entries;
+};
+
+constexpr CategoryChoices kCategoryChoices[] = {
+    {Kind::PowerSource, {"干电池", "蓄电池", "高能电池"}},
+    {Kind::Ammeter, {"双量程电流表", "通用电流表"}},
+    {Kind::TwoRangeAmmeter, {"双量程电流表", "通用电流表"}},
+    {Kind::Voltmeter, {"双量程电压表", "通用电压表"}},
+    {Kind::TwoRangeVoltmeter, {"双量程电压表", "通用电压表"}},
+    {Kind::Lamp, {"常规电灯", "变阻电灯"}},
+    {Kind::TemperatureLamp, {"常规电灯", "变阻电灯"}},
+};
+
+Validation refuse(std::string_view message, std::string_view title) {
+  Validation v;
+  v.verdict = Verdict::Refuse;
+  v.message = std::string(message);
+  v.title = std::string(title);
+  return v;
+}
+
+}  // namespace
+
+const DialogKindRow* find_dialog_kind(std::string_view kind) {
+  for (const DialogKindRow& row : kDialogKinds)
+    if (row.kind == kind) return &row;
+  return nullptr;
+}
+
+std::size_t dialog_kind_count() { return std::size(kDialogKinds); }
+
+const DialogKindRow& dialog_kind_at(std::size_t k) { return kDialogKinds[k]; }
+
+std::array<std::string_view, 5> dialog_choices(const DialogKindRow& row, std::string_view type_key) {
+  if (row.kind != kDialogKindCategory) return row.entries;
+  for (const CategoryChoices& choices : kCategoryChoices)
+    if (choices.kind == kind_of(type_key)) return choices.entries;
+  return {};
+}
+
+std::string strip_spaces(std::string_view text) {
+  constexpr std::string_view kFullWidthSpace = "\u3000";
+  std::string out;
+  for (std::size_t pos = 0; pos < text.size();) {
+    if (text[pos] == ' ') {
+      ++pos;
+    } else if (text.substr(pos, kFullWidthSpace.size()) == kFullWidthSpace) {
+      pos += kFullWidthSpace.size();
+    } else {
+      out.push_back(text[pos++]);
+    }
+  }
+  return out;
+}
+
+Validation validate_parameter_entry(const DialogKindRow& row, const DialogInput& input) {
+  Validation result;
+  if (row.group == DialogGroup::Choice) {
+    result.verdict = Verdict::Choice;
+    result.choice = input.choice;
+    return result;
+  }
+  if (row.group == DialogGroup::IdealMeter && input.ideal_radio_checked) {
+    result.verdict = Verdict::Ideal;
+    return result;
+  }
+  if (!input.input_radio_checked || input.text.empty()) return result;  // closes without a change
+  result.entry = strip_spaces(input.text);
+  const bool label = row.group == DialogGroup::Label;
+  if (result.entry.empty())
+    return label ? refuse("元件名称不能为空，请重新输入。", "提示：") : refuse(kBadEntryMessage, "提示");
+  if (label) {
+    // A label goes into the circuit text: it may hold no separator and only what GBK can hold.
+    if (!is_storable_text(result.entry)) return refuse(kBadEntryMessage, "提示");
+    result.verdict = Verdict::Label;
+    return result;
+  }
+  if (result.entry == "0" || result.entry == "≈0") {
+    if (row.zero == ZeroPolicy::Refuse) return refuse("参数值不能为零，请重新输入。", "提示：");
+    if (row.zero == ZeroPolicy::Accept) result.verdict = Verdict::Zero;
+    if (row.zero == ZeroPolicy::Ideal) result.verdict = Verdict::Ideal;
+    if (result.verdict != Verdict::Close) return result;
+  }
+  const double v = parse_number(result.entry);
+  if (!std::isfinite(v)) return refuse(kBadEntryMessage, "提示");
+  if (v > kTolerance) {
+    if (row.limit > 0 && v - row.limit > kTolerance) return refuse(row.over_limit, "提示：");
+    // A cell count is a number of whole cells.
+    if (row.whole && std::floor(v) != v) return refuse(kBadEntryMessage, "提示");
+    result.verdict = Verdict::Value;
+    result.value = v;
+    return result;
+  }
+  if ((result.entry == "∞" || result.entry == "无穷大") && row.ideal_text == "∞") {
+    result.verdict = Verdict::Ideal;
+    return result;
+  }
+  return refuse(kBadEntryMessage, "提示");
+}
+
+}  // namespace amp

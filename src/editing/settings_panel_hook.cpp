@@ -1,0 +1,176 @@
+#include "editing/settings_panel_hook.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QScreen>
+
+#include "editing/parameter_dialog.h"
+#include "view/instruments/windows.h"
+
+namespace amp {
+namespace {
+
+QString qstr(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+// The controls of the panel's rows, top to bottom.
+constexpr const char* kRowFields[] = {"电压编辑框", "电阻值编辑框", "触点位编辑框", "额压编辑框",
+                                      "额流编辑框"};
+constexpr const char* kRowCaptions[] = {"电压标签", "电阻标签", "触点位标签", "额压标签", "额流标签"};
+
+// The board's symbol panel, when the board window exists.
+QWidget* board_control(const char* name) {
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window->objectName() == QStringLiteral("电路图手绘板"))
+      return window->findChild<QWidget*>(QString::fromUtf8(name));
+  return nullptr;
+}
+
+void set_text(QWidget* widget, const std::string& text) {
+  if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->setText(qstr(text));
+  if (auto* label = qobject_cast<QLabel*>(widget)) label->setText(qstr(text));
+}
+
+}  // namespace
+
+SettingsPanelHook::SettingsPanelHook(QWidget* panel, AppContext& context, std::function<void()> redraw_board)
+    : QObject(panel), panel_(panel), context_(context), redraw_board_(std::move(redraw_board)) {
+  context_.state.settings_panel = this;
+  for (const char* name : {"名称编辑框", "类别编辑框"}) find(name)->installEventFilter(this);
+  for (const char* name : kRowFields) find(name)->installEventFilter(this);
+  for (const char* name : kRowCaptions) find(name)->installEventFilter(this);
+  for (const char* name : {"名称编辑框", "类别编辑框"})
+    static_cast<QLineEdit*>(find(name))->setReadOnly(true);
+  for (const char* name : kRowFields) static_cast<QLineEdit*>(find(name))->setReadOnly(true);
+  QWidget* icon = find("实物问对框");
+  icon->setMouseTracking(true);
+  icon->installEventFilter(this);
+}
+
+SettingsPanelHook::~SettingsPanelHook() {
+  if (context_.state.settings_panel == this) context_.state.settings_panel = nullptr;
+}
+
+QWidget* SettingsPanelHook::find(const char* name) const {
+  return panel_->findChild<QWidget*>(QString::fromUtf8(name));
+}
+
+void SettingsPanelHook::mirror() {
+  const bool all = !shown_once_;
+  if (all || view.name != shown_.name) set_text(find("名称编辑框"), view.name);
+  if (all || view.category != shown_.category) {
+    set_text(find("类别编辑框"), view.category.text);
+    find("类别编辑框")->setEnabled(view.category.enabled);
+  }
+  for (std::size_t k = 0; k < kPanelRowCount; ++k) {
+    QWidget* field = find(kRowFields[k]);
+    if (all || view.fields[k].text != shown_.fields[k].text) set_text(field, view.fields[k].text);
+    if (all || view.fields[k].enabled != shown_.fields[k].enabled) field->setEnabled(view.fields[k].enabled);
+    if (all || view.captions[k] != shown_.captions[k]) set_text(find(kRowCaptions[k]), view.captions[k]);
+  }
+  if (all || view.resistance_colour != shown_.resistance_colour) {
+    QWidget* field = find("电阻值编辑框");
+    // A disabled field keeps the style's grey.
+    QPalette palette = field->palette();
+    const QColor colour = view.resistance_colour == kPanelRed ? Qt::red : Qt::black;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+      palette.setColor(group, QPalette::Text, colour);
+    field->setPalette(palette);
+  }
+  if (all || view.icon != shown_.icon) {
+    auto* icon = static_cast<QLabel*>(find("实物问对框"));
+    const AppState& state = context_.state;
+    if (view.icon == PanelIcon::None)
+      icon->clear();
+    else
+      icon->setPixmap(QPixmap::fromImage(view.icon == PanelIcon::Tick ? state.parameters_shown_picture
+                                                                      : state.parameters_hidden_picture));
+  }
+  if (all || view.description != shown_.description) set_text(find("元件说明标签"), view.description);
+  shown_ = view;
+  shown_once_ = true;
+}
+
+void SettingsPanelHook::mirror_symbol_panel() {
+  if (QWidget* name = board_control("名称编辑框")) set_text(name, symbol_view.name);
+  if (QWidget* category = board_control("类别编辑框")) set_text(category, symbol_view.category);
+  if (QWidget* description = board_control("手绘元说明标签")) set_text(description, symbol_view.description);
+}
+
+void SettingsPanelHook::redraw_drawboard() {
+  if (redraw_board_) redraw_board_();
+}
+
+void SettingsPanelHook::open_parameter_dialog() {
+  ParameterDialog dialog(context_, panel_->window());
+  dialog.exec();
+}
+
+void SettingsPanelHook::show_resistance_box_window(const std::string& caption) {
+  AppState& state = context_.state;
+  if (state.resistance_box_window_open == 1 && resistance_box_window()) {
+    draw_resistance_box_face(
+        state, state.experiment_components.at(static_cast<std::size_t>(state.selected_component)).resistance);
+  } else {
+    open_resistance_box_window(state);
+  }
+  QWidget* window = resistance_box_window();
+  if (window == nullptr) return;
+  window->setWindowTitle(qstr(caption));
+  // At the bottom right of the experiment canvas, kept on the screen.
+  QWidget* canvas = panel_->window()->findChild<QWidget*>(QStringLiteral("显示画板"));
+  if (canvas != nullptr) {
+    const QRect box(canvas->mapToGlobal(QPoint(0, 0)), canvas->size());
+    window->move(std::max(0, box.right() - window->width()), std::max(0, box.bottom() - window->height()));
+  }
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
+
+bool SettingsPanelHook::eventFilter(QObject* watched, QEvent* event) {
+  const QString name = watched->objectName();
+  const auto is = [&](const char* control) { return name == QString::fromUtf8(control); };
+  const auto enabled = [&](const char* control) { return find(control)->isEnabled(); };
+  switch (event->type()) {
+    case QEvent::FocusIn:
+      // No caret stays in the name or category field.
+      if (is("名称编辑框") || is("类别编辑框")) {
+        if (QWidget* focus = panel_->window()->findChild<QWidget*>(QStringLiteral("焦点编辑框")))
+          focus->setFocus();
+      }
+      break;
+    case QEvent::MouseButtonPress:
+      if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) break;
+      if (is("名称编辑框")) press_panel_name(context_);
+      if (is("类别编辑框")) press_panel_category(context_);
+      if (is("电压编辑框") || (is("电压标签") && enabled("电压编辑框")))
+        press_panel_row(context_, PanelRow::Voltage);
+      if (is("电阻值编辑框") || (is("电阻标签") && enabled("电阻值编辑框")))
+        press_panel_row(context_, PanelRow::Resistance);
+      if (is("触点位标签")) press_panel_row(context_, PanelRow::Contact);
+      if (is("额压编辑框") || is("额压标签")) press_panel_row(context_, PanelRow::RatedVoltage);
+      if (is("额流编辑框") || is("额流标签")) press_panel_row(context_, PanelRow::RatedCurrent);
+      break;
+    case QEvent::MouseButtonRelease:
+      if (is("触点位编辑框") && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        if (QWidget* focus = panel_->window()->findChild<QWidget*>(QStringLiteral("焦点编辑框")))
+          focus->setFocus();
+        press_panel_row(context_, PanelRow::Contact);
+      }
+      break;
+    case QEvent::MouseButtonDblClick:
+      if (is("实物问对框")) toggle_hidden_parameters(context_);
+      break;
+    case QEvent::MouseMove:
+      if (is("实物问对框")) show_hidden_parameters_hint(context_);
+      break;
+    default:
+      break;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace amp

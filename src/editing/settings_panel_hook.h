@@ -1,0 +1,44 @@
+#pragma once
+// Connects the settings panel "元件设置分组框" to its handlers: presses on the
+// fields and captions, the icon's double click and hover; and mirrors the
+// panel's view into the widgets, touching only what changed, so a text the
+// experiment view wrote meanwhile (a lamp's state) stays until the view changes it.
+
+#include <QObject>
+#include <functional>
+
+#include "editing/settings_panel.h"
+#include "platform/app_context.h"
+
+class QWidget;
+
+namespace amp {
+
+class SettingsPanelHook final : public QObject, public SettingsPanel {
+  Q_OBJECT
+ public:
+  // Installs itself on the panel's controls and as context.state.settings_panel;
+  // `redraw_board` redraws the hand-drawing board after a symbol's label changed.
+  SettingsPanelHook(QWidget* panel, AppContext& context, std::function<void()> redraw_board);
+  ~SettingsPanelHook() override;
+
+  void mirror() override;
+  void mirror_symbol_panel() override;
+  void redraw_drawboard() override;
+  void open_parameter_dialog() override;
+  void show_resistance_box_window(const std::string& caption) override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QWidget* find(const char* name) const;
+
+  QWidget* panel_;
+  AppContext& context_;
+  std::function<void()> redraw_board_;
+  SettingsPanelView shown_;
+  bool shown_once_ = false;
+};
+
+}  // namespace amp
