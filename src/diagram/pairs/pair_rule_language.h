@@ -26,13 +26,14 @@
 // more than 1e-7); X is A, B, P, Q or a text term, whose element counts.
 // Rewrites: "old→new" pairs joined by "; ", new one of K∧ ... K● or nothing
 // (the text is dropped).
-// Copies: entries joined by "; ", each "number: bindings sides" where
+// Copies: entries joined by "; ", each "[number:] bindings sides" where
 // bindings are "x=○" or "P=B" separated by spaces and sides are "左,右", or
 // "左,右/右,右" for a rule of two alternatives.
 
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 namespace amp {
@@ -94,7 +95,7 @@ struct SizeFormula {
 };
 
 inline constexpr std::size_t kMaxMembers = 7;
-inline constexpr std::size_t kMaxRewrites = 16;
+inline constexpr std::size_t kMaxRewrites = 20;
 
 // One rule, ready for the matcher and the action.
 struct PairRule {
@@ -113,6 +114,7 @@ struct PairRule {
 
 // A family as written in the tables.
 struct PairFamily {
+  int first;  // number of the first copy; 0 when every copy gives its own
   std::string_view code;
   std::string_view condition;
   std::string_view members;
@@ -412,19 +414,22 @@ constexpr SizeFormula compile_size(std::string_view text, char kind, const Bindi
   return f;
 }
 
-// Reads one copy entry "number: bindings sides" into `rule` and `b`.
+// Reads one copy entry "[number:] bindings sides" into `rule` and `b`; an
+// entry without a number keeps the one `rule` holds.
 constexpr bool read_copy(std::string_view entry, PairRule& rule, Bindings& b) {
   std::size_t pos = 0;
   const auto skip = [&] {
     while (pos < entry.size() && entry[pos] == ' ') ++pos;
   };
   skip();
-  int number = 0;
-  while (pos < entry.size() && entry[pos] >= '0' && entry[pos] <= '9')
-    number = number * 10 + (entry[pos++] - '0');
-  if (number == 0 || pos >= entry.size() || entry[pos] != ':') return false;
-  ++pos;
-  rule.number = number;
+  if (pos < entry.size() && entry[pos] >= '0' && entry[pos] <= '9') {
+    int number = 0;
+    while (pos < entry.size() && entry[pos] >= '0' && entry[pos] <= '9')
+      number = number * 10 + (entry[pos++] - '0');
+    if (pos >= entry.size() || entry[pos] != ':') return false;
+    ++pos;
+    rule.number = number;
+  }
   for (;;) {
     skip();
     if (pos + 1 < entry.size() && entry[pos + 1] == '=') {
@@ -489,10 +494,11 @@ constexpr void for_each_item(std::string_view list, std::string_view separator, 
 }
 
 // Compiles one copy of a family; `ok` false on any fault.
-constexpr PairRule compile_copy(const PairFamily& family, std::string_view entry, bool& ok) {
+constexpr PairRule compile_copy(const PairFamily& family, std::string_view entry, int number, bool& ok) {
   PairRule rule;
+  rule.number = number;
   Bindings b;
-  ok = read_copy(entry, rule, b);
+  ok = read_copy(entry, rule, b) && rule.number > 0;
   rule.code = family.code;
   std::uint8_t alternatives = 0;
   for_each_item(family.condition, " | ", [&](std::string_view text) {
@@ -540,24 +546,43 @@ constexpr PairRule compile_copy(const PairFamily& family, std::string_view entry
   return rule;
 }
 
-// Calls visit(rule, ok) for every copy of every family.
+// Calls visit(rule, ok) for every copy of a family. A copy without a number of its own is numbered from the
+// family's first rule by its place in the list.
 template <typename Visit>
 constexpr void for_each_copy(const PairFamily& family, Visit visit) {
+  int number = family.first;
   for_each_item(family.copies, "; ", [&](std::string_view entry) {
     bool ok = true;
-    const PairRule rule = compile_copy(family, entry, ok);
+    const PairRule rule = compile_copy(family, entry, number, ok);
     visit(rule, ok);
+    ++number;
   });
 }
 
-// True when every copy of every family compiles.
-template <std::size_t N>
-constexpr bool families_compile(const std::array<PairFamily, N>& families) {
+// True when every copy of the family compiles.
+constexpr bool family_compiles(const PairFamily& family) {
   bool all = true;
-  for (const PairFamily& family : families)
-    for_each_copy(family, [&](const PairRule&, bool ok) { all = all && ok; });
+  for_each_copy(family, [&](const PairRule&, bool ok) { all = all && ok; });
   return all;
 }
+
+// True when every family compiles; each family is checked in a constant
+// evaluation of its own, which keeps each within the compiler's step limit.
+template <const auto& families, std::size_t... i>
+constexpr bool each_family_compiles(std::index_sequence<i...>) {
+  return (std::bool_constant<family_compiles(families[i])>::value && ...);
+}
+template <const auto& families>
+constexpr bool families_compile() {
+  return each_family_compiles<families>(std::make_index_sequence<families.size()>{});
+}
+
+// The copies most families take: x, y the ends of A and B that the family
+// names first, u, v their other ends; sides 左 for ○ and 右 for ●.
+inline constexpr std::string_view kCopiesXY =
+    "x=○ u=● y=○ v=● 左,左; x=○ u=● y=● v=○ 左,右; x=● u=○ y=○ v=● 右,左; x=● u=○ y=● v=○ 右,右";
+// The first two of them, where the other two are the same circuit.
+inline constexpr std::string_view kCopiesXYHalf = "x=○ u=● y=○ v=● 左,左; x=○ u=● y=● v=○ 左,右";
 
 }  // namespace pair_language
 }  // namespace amp

@@ -14,9 +14,10 @@
 namespace amp {
 namespace {
 
-const std::array<std::span<const PairFamily>, 1>& groups() {
-  static const std::array<std::span<const PairFamily>, 1> all{
-      direct_join_families(),
+const std::array<std::span<const PairFamily>, 8>& groups() {
+  static const std::array<std::span<const PairFamily>, 8> all{
+      direct_join_families(),   link_families(),       shared_node_families(), slider_join_families(),
+      slider_on_end_families(), end_to_end_families(), ring_families(),        meeting_node_families(),
   };
   return all;
 }

@@ -12,6 +12,13 @@ namespace amp {
 
 // The families of each group, as written (pair_rules_*.cpp).
 std::span<const PairFamily> direct_join_families();
+std::span<const PairFamily> link_families();
+std::span<const PairFamily> shared_node_families();
+std::span<const PairFamily> slider_join_families();
+std::span<const PairFamily> slider_on_end_families();
+std::span<const PairFamily> end_to_end_families();
+std::span<const PairFamily> ring_families();
+std::span<const PairFamily> meeting_node_families();
 
 // Every family of every group.
 std::span<const std::span<const PairFamily>> pair_family_groups();
