@@ -186,3 +186,51 @@ TEST_F(BuilderFixture, ComponentNamedLikeAPseudoComponentIsToldApart) {
 
 }  // namespace
 }  // namespace amp
+
+namespace amp {
+namespace {
+
+// Circuits with two three-terminal parts reduce to one element beside the
+// source, through the pair rules where the parts are joined to each other.
+TEST_F(BuilderFixture, TwoThreeTerminalPartsReduce) {
+  // Staircase light: the ends of two double-throw switches wired ○ to ○ and
+  // ● to ●, the source on one common pole and the lamp on the other.
+  experiment(
+      {part("电源1", "电源"), part("双掷开关1", "双掷"), part("双掷开关2", "双掷"), part("电灯1", "电灯")},
+      {wire("电源1∧", "双掷开关1左∨"), wire("双掷开关1左∧", "双掷开关2左∧"),
+       wire("双掷开关1右∨", "双掷开关2右∨"), wire("双掷开关2左∨", "电灯1∧"), wire("电灯1∨", "电源1∨")});
+  ASSERT_EQ(build_diagram_tree(state, services, 1, build), 0);
+  EXPECT_TRUE(services.message_boxes.empty());
+  EXPECT_EQ(build.reduced.size(), 2u);
+  EXPECT_EQ(root().operator_code, "-");
+  EXPECT_EQ(record_of(root().members.at(1)).operator_code, "η");
+
+  // Two rheostats wired end to end with their sliders together, a lamp
+  // after them: the sliders' joint and the ends' joint make one element.
+  services.message_boxes.clear();
+  experiment(
+      {part("电源1", "电源"), part("变阻器1", "变阻器"), part("变阻器2", "变阻器"), part("电灯1", "电灯")},
+      {wire("电源1∧", "变阻器1左∧"), wire("变阻器1右∧", "变阻器2右∧"), wire("变阻器1右∨", "变阻器2左∧"),
+       wire("变阻器2右∨", "电灯1∧"), wire("电灯1∨", "电源1∨")});
+  ASSERT_EQ(build_diagram_tree(state, services, 1, build), 0);
+  EXPECT_TRUE(services.message_boxes.empty());
+  EXPECT_EQ(build.reduced.size(), 2u);
+  EXPECT_EQ(root().operator_code, "-");
+  EXPECT_EQ(record_of(root().members.at(1)).operator_code, "θ");
+
+  // A rheostat feeding a potentiometer: its slider on the potentiometer's
+  // end ○, whose other end returns to the source beside the lamp on its
+  // slider, and whose end ● shares the source's node with the first
+  // rheostat's ● end.
+  services.message_boxes.clear();
+  experiment(
+      {part("电源1", "电源"), part("变阻器1", "变阻器"), part("变阻器2", "变阻器"), part("电灯1", "电灯")},
+      {wire("电源1∧", "变阻器1左∧"), wire("变阻器1右∧", "变阻器2左∧"), wire("变阻器2右∨", "电源1∨"),
+       wire("变阻器2右∧", "电灯1∧"), wire("电灯1∨", "电源1∨")});
+  ASSERT_EQ(build_diagram_tree(state, services, 1, build), 0);
+  EXPECT_TRUE(services.message_boxes.empty());
+  EXPECT_EQ(build.reduced.size(), 2u);
+}
+
+}  // namespace
+}  // namespace amp

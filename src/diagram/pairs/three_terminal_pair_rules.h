@@ -1,12 +1,17 @@
 #pragma once
-// The rules for two joined three-terminal parts and their neighbours.
+// The pass that replaces two joined three-terminal parts (rheostats,
+// double-throw switches or three-terminal pseudo-components) and the
+// elements that join them by one pseudo-component, by the pair rules.
 
 #include "compute/netlist.h"
 
 namespace amp {
 
-// Reduces the first matching pair rule, again until none matches; 1 when it
-// reduced at least once. No rule is known yet: it always returns 0.
+// For each ordered pair of three-terminal parts, in order of first
+// appearance ((1,2), (1,3) ... (2,1) ...), the rules are tried in order; the
+// first that holds appends its record "拟组件" + counter and rewrites the
+// nets, and the pass starts again on the rewritten nets. 1 when at least one
+// rule fired, else 0.
 int reduce_three_terminal_pairs(NetList& nets, PseudoRegistry& registry, int& counter);
 
 }  // namespace amp
