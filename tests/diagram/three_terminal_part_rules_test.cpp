@@ -181,6 +181,17 @@ INSTANTIATE_TEST_SUITE_P(
                     1 + 2 + 0.5,
                     3 + 1 + 0.125,
                     {{"拟电源1∧", "拟组件5∨"}, {}, {"拟组件5∧", "拟电源1∨"}}},
+        PatternCase{"34 ≯: split at the ○ arm's far end, never at ○'s own net",
+                    {{"变阻器1○", "电阻1∧"},
+                     {"电阻1∨", "电灯1∧", "电灯2∧"},
+                     {"电灯1∨", "变阻器1◎", "拟电源1∧"},
+                     {"电灯2∨", "变阻器1●", "拟电源1∨"}},
+                    "≯",
+                    "右",
+                    {"变阻器1●", "电阻1∨", "电灯2∨", "电灯1∧"},
+                    1 + 1 + 1 + 0.5,
+                    1 + 1 + 1 + 0.125,
+                    {{}, {}, {"拟组件5∨", "拟电源1∧"}, {"拟组件5∧", "拟电源1∨"}}},
         PatternCase{"40 ∽: split at the ○ arm's far end; all three arms and both branches go",
                     {{"变阻器1○", "电阻1∧"},
                      {"变阻器1◎", "电阻2∧"},
@@ -246,6 +257,57 @@ TEST(ThreeTerminalPartPass, RestartsOnTheRewrittenNetsUntilNothingMatches) {
   EXPECT_DOUBLE_EQ(outer.width_units, 2.75 + 1 + 0.5);
   EXPECT_DOUBLE_EQ(outer.height_units, 1.25 + 1);
   EXPECT_EQ(nets, (NetList{{"拟电源1∧", "拟组件6∨"}, {}, {}, {"拟组件6∧", "拟电源1∨"}}));
+}
+
+// Which pattern fires first: the earlier net before the lower number, the
+// lower number within one net, the earlier part before a later one.
+TEST(ThreeTerminalPartPass, FiresTheFirstMatchInNetThenPatternOrder) {
+  struct Case {
+    const char* description;
+    NetList nets;
+    const char* first_code;  // "" when nothing fires
+  };
+  const Case cases[] = {
+      {"one net holds the tests of 1 and 5: 1 fires",
+       {{"变阻器1○", "电灯1∧"}, {"电灯1∨", "变阻器1●", "变阻器1◎", "拟电源1∨"}},
+       "α"},
+      // 电阻1 joins ● to the slider: 6 holds at the slider's net, 3 at ●'s.
+      {"6 at the first net beats 3 at the second",
+       {{"变阻器1◎", "电阻1∨"}, {"变阻器1●", "电阻1∧"}, {"拟电源1∧", "变阻器1○"}},
+       "γ"},
+      {"the same circuit with ●'s net first fires 3",
+       {{"变阻器1●", "电阻1∧"}, {"变阻器1◎", "电阻1∨"}, {"拟电源1∧", "变阻器1○"}},
+       "ε"},
+      {"the pseudo source alone beside ○ is no arm, and no branch",
+       {{"变阻器1○", "拟电源1∧"}, {"拟电源1∨", "变阻器1●", "变阻器1◎"}},
+       ""},
+      {"the part met first in the nets goes first",
+       {{"双掷开关2○", "电灯2∧"},
+        {"电灯2∨", "双掷开关2●", "变阻器1◎"},
+        {"变阻器1○", "电灯1∧"},
+        {"电灯1∨", "变阻器1●", "双掷开关2◎"}},
+       "α"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.description);
+    PartFixture f;
+    NetList nets = c.nets;
+    const int fired = reduce_three_terminal_part(nets, f.registry, f.counter);
+    if (*c.first_code == '\0') {
+      EXPECT_EQ(fired, 0);
+      EXPECT_EQ(nets, c.nets);
+      continue;
+    }
+    ASSERT_EQ(fired, 1);
+    ASSERT_GE(f.registry.size(), 5u);
+    EXPECT_EQ(f.registry.at(5).operator_code, c.first_code);
+  }
+  // The two parts of the last case: the switch's record comes first.
+  PartFixture f;
+  NetList nets = cases[4].nets;
+  reduce_three_terminal_part(nets, f.registry, f.counter);
+  ASSERT_GE(f.registry.size(), 5u);
+  EXPECT_EQ(f.registry.at(5).members.at(1), "双掷开关2◎");
 }
 
 TEST(ThreeTerminalPartPass, OtherMemberOfPair) {
