@@ -14,7 +14,7 @@
 namespace {
 
 void load_both_boards(std::string_view text, bool as_file) {
-  for (const int mode : {amp::kExperimentBoard, amp::kDrawingBoard}) {
+  for (const amp::Board mode : {amp::Board::Experiment, amp::Board::Drawing}) {
     amp::GlobalState state;
     amp::test_support::FakeServices services;
     if (as_file) {

@@ -27,19 +27,17 @@ constexpr FileDialogRow kFileDialogs[] = {
 // Appends the text's records to the board and says when reading stopped at a
 // record of an old version; a loaded experiment may switch manual zeroing on,
 // which the menus then show.
-void append_circuit_text(AppContext& context, const std::string& text, int mode) {
-  const CircuitTextReport report = parse_circuit_text(context.state, text, mode);
+void append_circuit_text(AppContext& context, const std::string& text, Board board) {
+  const CircuitTextReport report = parse_circuit_text(context.state, text, board);
   if (report.old_version) {
     context.services.message_box(std::string(kOldVersionMessage), "提示", MessageButtons::Ok,
                                  MessageIcon::None);
   }
-  if (mode == 1) context.controls.show_settings();
+  if (board == Board::Experiment) context.controls.show_settings();
 }
 
-bool valid_mode(int mode) { return mode == 1 || mode == 2; }
-
-FileDialogRequest dialog_request(int mode, FileDialogType type) {
-  const FileDialogRow& row = kFileDialogs[mode - 1];
+FileDialogRequest dialog_request(Board board, FileDialogType type) {
+  const FileDialogRow& row = kFileDialogs[board == Board::Experiment ? 0 : 1];
   return {type, type == FileDialogType::Save ? row.save_title : row.open_title, row.extension, row.filter};
 }
 
@@ -48,17 +46,17 @@ void tell(AppContext& context, const std::string& text) {
 }
 
 // The board emptied and filled from the text, then computed or redrawn.
-void replace_board(AppContext& context, const std::string& text, int mode) {
+void replace_board(AppContext& context, const std::string& text, Board board) {
   AppState& state = context.state;
-  if (mode == 1) {
+  if (board == Board::Experiment) {
     new_experiment(context);
     select_tool_reset(state);
-    append_circuit_text(context, text, 1);
+    append_circuit_text(context, text, board);
     recompute_experiment(state);
   } else {
     new_drawing(context);
     drawboard_select_tool_reset(state);
-    append_circuit_text(context, text, 2);
+    append_circuit_text(context, text, board);
     render_drawboard(state);
   }
 }
@@ -89,13 +87,12 @@ void new_drawing(AppContext& context) {
   render_drawboard(state);
 }
 
-int save_circuit_file(AppContext& context, int mode) {
-  if (!valid_mode(mode)) return 0;
+int save_circuit_file(AppContext& context, Board board) {
   const std::optional<std::string> path =
-      context.services.file_dialog(dialog_request(mode, FileDialogType::Save));
+      context.services.file_dialog(dialog_request(board, FileDialogType::Save));
   if (!path) return 0;
   if (!context.services.write_file(
-          *path, circuit_file_bytes(context.state, mode, file_key_text(context.services)))) {
+          *path, circuit_file_bytes(context.state, board, file_key_text(context.services)))) {
     tell(context, "无法保存文件：" + *path);
     return 0;
   }
@@ -115,13 +112,12 @@ std::optional<std::string> read_circuit_file(AppContext& context, const std::str
   return text;
 }
 
-void open_circuit_file(AppContext& context, int mode) {
-  if (!valid_mode(mode)) return;
+void open_circuit_file(AppContext& context, Board board) {
   const std::optional<std::string> path =
-      context.services.file_dialog(dialog_request(mode, FileDialogType::Open));
+      context.services.file_dialog(dialog_request(board, FileDialogType::Open));
   if (!path) return;
   const std::optional<std::string> text = read_circuit_file(context, *path);
-  if (text) replace_board(context, *text, mode);
+  if (text) replace_board(context, *text, board);
 }
 
 void open_command_line_file(AppContext& context) {
@@ -129,13 +125,13 @@ void open_command_line_file(AppContext& context) {
   if (arguments.empty()) return;
   const std::string& path = arguments.front();
   const std::string ending = path.size() >= 3 ? path.substr(path.size() - 3) : "";
-  const int mode = ending == "aie" ? 1 : ending == "aip" ? 2 : 0;
-  if (mode == 0) return;
+  if (ending != "aie" && ending != "aip") return;
+  const Board board = ending == "aie" ? Board::Experiment : Board::Drawing;
   const std::optional<std::string> text = read_circuit_file(context, path);
   if (!text) return;
   AppState& state = context.state;
-  append_circuit_text(context, *text, mode);
-  if (mode == 1) {
+  append_circuit_text(context, *text, board);
+  if (board == Board::Experiment) {
     recompute_experiment(state);
     select_tool_reset(state);
     return;

@@ -1,6 +1,6 @@
 #pragma once
-// Emptying a board, opening and saving experiment (mode 1) and hand-drawing
-// (mode 2) files, and the file named on the command line.
+// Emptying a board, opening and saving experiment and hand-drawing files, and
+// the file named on the command line.
 
 #include <optional>
 #include <string>
@@ -17,10 +17,10 @@ void new_drawing(AppContext& context);
 
 // 1 when the file was written; 0 when the dialog was cancelled or the write
 // failed (the user is told).
-int save_circuit_file(AppContext& context, int mode);
+int save_circuit_file(AppContext& context, Board board);
 // Reads and deciphers the chosen file first; only a file that opens replaces
 // the board. A file that cannot be opened leaves the board as it was.
-void open_circuit_file(AppContext& context, int mode);
+void open_circuit_file(AppContext& context, Board board);
 
 // The circuit text held by the file at path. Nothing, after a "提示" message,
 // when the file is too large, cannot be read, or is not empty yet deciphers

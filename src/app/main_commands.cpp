@@ -33,10 +33,10 @@ void handle_main_toolbar(AppContext& context, int index) {
       select_power_supply_tool(context);
       break;
     case 2:
-      open_circuit_file(context, 1);
+      open_circuit_file(context, Board::Experiment);
       break;
     case 3:
-      save_circuit_file(context, 1);
+      save_circuit_file(context, Board::Experiment);
       break;
     case 5:
       save_canvas_picture(context, 1);

@@ -224,10 +224,10 @@ void MainWindow::build_menus() {
     new_experiment(context_);
     select_power_supply_tool(context_);
   });
-  add_item(file_menu_, "打开实验文件", [this] { open_circuit_file(context_, 1); });
+  add_item(file_menu_, "打开实验文件", [this] { open_circuit_file(context_, Board::Experiment); });
   add_item(file_menu_, "保存当前实验", [this] {
     commit_annotation_and_redraw(context_.state);
-    save_circuit_file(context_, 1);
+    save_circuit_file(context_, Board::Experiment);
   });
   file_menu_->addSeparator();
   for (std::string_view group : setting_groups()) {

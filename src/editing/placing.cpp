@@ -82,8 +82,8 @@ void place_component(AppContext& context, int x, int y) {
   } else if (counter < kMaxSerial) {
     ++counter;
   }
-  const ComponentRecord record = create_component_record(state, context.services.random(), type.key, 1,
-                                                         counter, x - row->dx, y - row->dy);
+  const ComponentRecord record = create_component_record(
+      state, context.services.random(), type.key, Board::Experiment, counter, x - row->dx, y - row->dy);
   state.experiment_components.push_back(record);
   state.selected_component = static_cast<int>(state.experiment_components.size());
   if (row->kind == Kind::Multimeter) state.multimeter_index = state.selected_component;

@@ -15,8 +15,8 @@ std::string file_key_text(Services& services) {
   return services.setting(std::string(kFileKeySetting), std::string(kDefaultFileKey));
 }
 
-std::string circuit_file_bytes(const GlobalState& state, int mode, std::string_view key_text) {
-  return encrypt_data(utf8_to_gbk_lossy(build_circuit_text(state, mode)), key_bytes(key_text));
+std::string circuit_file_bytes(const GlobalState& state, Board board, std::string_view key_text) {
+  return encrypt_data(utf8_to_gbk_lossy(build_circuit_text(state, board)), key_bytes(key_text));
 }
 
 std::optional<std::string> circuit_text_of_file(std::string_view bytes, std::string_view key_text) {
@@ -26,11 +26,11 @@ std::optional<std::string> circuit_text_of_file(std::string_view bytes, std::str
   return gbk_to_utf8(std::string_view(plain).substr(0, plain.find('\0')));
 }
 
-std::optional<CircuitTextReport> load_circuit_file_bytes(GlobalState& state, int mode, std::string_view bytes,
-                                                         std::string_view key_text) {
+std::optional<CircuitTextReport> load_circuit_file_bytes(GlobalState& state, Board board,
+                                                         std::string_view bytes, std::string_view key_text) {
   const std::optional<std::string> text = circuit_text_of_file(bytes, key_text);
   if (!text) return std::nullopt;
-  return parse_circuit_text(state, *text, mode);
+  return parse_circuit_text(state, *text, board);
 }
 
 }  // namespace amp

@@ -21,10 +21,10 @@ inline constexpr std::string_view kDefaultFileKey = "vshtczp";
 // The key text from the settings store (the default when none is stored).
 std::string file_key_text(Services& services);
 
-// The file's bytes for one board (mode 1 the experiment, 2 the hand drawing).
+// The file's bytes for one board.
 // A character GBK cannot hold is written as "?"; an empty board gives an
 // empty file.
-std::string circuit_file_bytes(const GlobalState& state, int mode, std::string_view key_text);
+std::string circuit_file_bytes(const GlobalState& state, Board board, std::string_view key_text);
 
 // The circuit text (UTF-8) held by a file: "" for an empty file, nothing when
 // the bytes do not decipher under the key. The text ends before the first
@@ -34,7 +34,7 @@ std::optional<std::string> circuit_text_of_file(std::string_view bytes, std::str
 // Reads a file's bytes into one board, appending to what it holds (the caller
 // empties it first). Returns nothing, and changes nothing, when the bytes do
 // not decipher.
-std::optional<CircuitTextReport> load_circuit_file_bytes(GlobalState& state, int mode, std::string_view bytes,
-                                                         std::string_view key_text);
+std::optional<CircuitTextReport> load_circuit_file_bytes(GlobalState& state, Board board,
+                                                         std::string_view bytes, std::string_view key_text);
 
 }  // namespace amp

@@ -22,10 +22,6 @@ inline constexpr std::string_view kArrowSeparator = "●";
 inline constexpr std::string_view kListSeparator = "┇";
 inline constexpr std::string_view kPointSeparator = "|";
 
-// The boards: 1 the experiment area, 2 the hand-drawing board.
-inline constexpr int kExperimentBoard = 1;
-inline constexpr int kDrawingBoard = 2;
-
 inline constexpr std::string_view kOldVersionMessage = "这是以前版本的实验文件，3.7版后不再兼容。";
 
 // Splits at `separator`: every stretch before a separator is an element (empty
@@ -40,9 +36,9 @@ std::string file_safe_text(std::string_view text);
 // circuit text, no zero byte, and only characters that GBK can hold.
 bool is_storable_text(std::string_view text);
 
-// The circuit text of one board of `state` (mode 1 the experiment, 2 the hand
-// drawing); the empty text for an empty board. Changes nothing.
-std::string build_circuit_text(const GlobalState& state, int mode);
+// The circuit text of one board of `state`; the empty text for an empty
+// board. Changes nothing.
+std::string build_circuit_text(const GlobalState& state, Board board);
 
 struct CircuitTextReport {
   bool old_version = false;              // stopped at a record of a version before 3.7
@@ -50,12 +46,11 @@ struct CircuitTextReport {
   int skipped_records = 0;               // records that could not be used
 };
 
-// Appends the records of `text` to one board of `state` (mode 1 the
-// experiment, 2 the hand drawing) without emptying it first; raises its
-// counters to the serials found and, on the experiment, sets
+// Appends the records of `text` to one board of `state` without emptying it
+// first; raises its counters to the serials found and, on the experiment, sets
 // `multimeter_index`, `temperature_lamp_present` and `manual_zeroing`.
 // Reading stops at a component record of an old version; the report says so
 // and the caller tells the user.
-CircuitTextReport parse_circuit_text(GlobalState& state, std::string_view text, int mode);
+CircuitTextReport parse_circuit_text(GlobalState& state, std::string_view text, Board board);
 
 }  // namespace amp

@@ -25,8 +25,8 @@ namespace {
 using Fields = std::vector<std::string_view>;
 
 // The arrays of the board being read.
-struct Board {
-  int mode;
+struct BoardArrays {
+  Board board;
   OneBased<ComponentRecord>& components;
   OneBased<WireRecord>& wires;
   OneBased<JunctionNodeRecord>* nodes;  // hand drawing only
@@ -35,16 +35,16 @@ struct Board {
   OneBased<int>& counters;
 };
 
-Board board_of(GlobalState& state, int mode) {
-  if (mode == kExperimentBoard)
-    return {mode,
+BoardArrays arrays_of(GlobalState& state, Board board) {
+  if (board == Board::Experiment)
+    return {board,
             state.experiment_components,
             state.experiment_wires,
             nullptr,
             state.experiment_annotations,
             state.experiment_arrows,
             state.experiment_counters};
-  return {mode,
+  return {board,
           state.drawing_components,
           state.drawing_wires,
           &state.drawing_junction_nodes,
@@ -112,7 +112,7 @@ bool settle_needle(ComponentRecord& c) {
 }
 
 struct Reader {
-  Reader(GlobalState& state_, int mode) : state(state_), board(board_of(state_, mode)) {
+  Reader(GlobalState& state_, Board board_) : state(state_), board(arrays_of(state_, board_)) {
     for (const ComponentRecord& c : board.components) {
       names.insert(c.name);
       kinds.insert(c.type_key);
@@ -120,7 +120,7 @@ struct Reader {
   }
 
   GlobalState& state;
-  Board board;
+  BoardArrays board;
   CircuitTextReport report;
   // Names and kinds on the board so far, for the tests of a new component.
   std::unordered_set<std::string> names;
@@ -133,8 +133,8 @@ struct Reader {
   bool refused(const std::string& name, const TypeKeyRow* kind) const {
     if (name.empty() || is_reserved_name(name) || names.count(name) != 0) return true;
     if (kind == nullptr) return true;
-    if (board.mode == kDrawingBoard && !kind->on_drawing_board) return true;
-    return board.mode == kExperimentBoard && kind->one_only && kinds.count(std::string(kind->key)) != 0;
+    if (board.board == Board::Drawing && !kind->on_drawing_board) return true;
+    return board.board == Board::Experiment && kind->one_only && kinds.count(std::string(kind->key)) != 0;
   }
 
   // The record's fields; nothing, and the record counts as skipped, when it
@@ -162,12 +162,12 @@ struct Reader {
     }
     ComponentRecord c = component_from_fields(f, std::move(name), type_key);
     raise_counter(board.counters, c.name);
-    const bool experiment = board.mode == kExperimentBoard;
+    const bool experiment = board.board == Board::Experiment;
     if (experiment && settle_needle(c) && state.manual_zeroing != 1) {
       state.manual_zeroing = 1;
       report.manual_zeroing_switched = true;
     }
-    repair_component_words(c, board.mode);
+    repair_component_words(c, board.board);
     names.insert(c.name);
     kinds.insert(c.type_key);
     board.components.push_back(std::move(c));
@@ -192,7 +192,7 @@ struct Reader {
     w.points = std::move(*points);
     w.colour = file_colour((*f)[3]);
     w.number = f->size() == 5 ? file_int((*f)[4]) : 0;
-    if (board.mode == kDrawingBoard)
+    if (board.board == Board::Drawing)
       state.drawing_wire_max_number = std::max(state.drawing_wire_max_number, w.number);
     board.wires.push_back(std::move(w));
   }
@@ -304,9 +304,8 @@ std::vector<std::string_view> split_text(std::string_view text, std::string_view
   return items;
 }
 
-CircuitTextReport parse_circuit_text(GlobalState& state, std::string_view text, int mode) {
-  if (mode != kExperimentBoard && mode != kDrawingBoard) return {};
-  Reader reader(state, mode);
+CircuitTextReport parse_circuit_text(GlobalState& state, std::string_view text, Board board) {
+  Reader reader(state, board);
   for (const std::string_view record : split_text(text, kRecordEnd))
     if (!reader.read_record(record)) break;
   return reader.report;

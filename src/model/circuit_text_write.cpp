@@ -156,14 +156,14 @@ bool is_storable_text(std::string_view text) {
   return file_safe_text(text) == text && utf8_to_gbk(text).has_value();
 }
 
-std::string build_circuit_text(const GlobalState& state, int mode) {
+std::string build_circuit_text(const GlobalState& state, Board board) {
   std::string out;
-  if (mode == kExperimentBoard) {
+  if (board == Board::Experiment) {
     write_all(out, state.experiment_components, write_component);
     write_all(out, state.experiment_wires, write_wire);
     write_all(out, state.experiment_annotations, write_annotation);
     write_all(out, state.experiment_arrows, write_arrow);
-  } else if (mode == kDrawingBoard) {
+  } else {
     write_all(out, state.drawing_components, write_component);
     write_all(out, state.drawing_wires, write_wire);
     write_all(out, state.drawing_junction_nodes, write_node);

@@ -43,7 +43,7 @@ double drawn_zero_error(const std::array<double, N>& errors, RandomSource& rando
   return errors[static_cast<std::size_t>(k - 1)];
 }
 
-void apply_defaults(const FactoryRow& row, int mode, int manual_zeroing, RandomSource& random,
+void apply_defaults(const FactoryRow& row, Board board, int manual_zeroing, RandomSource& random,
                     ComponentRecord& record) {
   for (const WordDefault& entry : row.defaults) {
     if (entry.word == Word::none) continue;
@@ -51,7 +51,7 @@ void apply_defaults(const FactoryRow& row, int mode, int manual_zeroing, RandomS
     const bool from_y = entry.word == Word::w21 || entry.word == Word::w23;
     set_word(record, entry.word, entry.value + (from_x ? record.x : from_y ? record.y : 0));
   }
-  record.word19 = mode == 1 ? row.picture_experiment : row.picture_drawing;
+  record.word19 = board == Board::Experiment ? row.picture_experiment : row.picture_drawing;
   switch (row.zero_error) {
     case ZeroError::None:
       break;
@@ -76,7 +76,7 @@ const FactoryRow* find_factory_row(std::string_view key) {
 }
 
 ComponentRecord create_component_record(std::string_view type_key,
-                                        const OneBased<ComponentRecord>& components, int mode, int serial,
+                                        const OneBased<ComponentRecord>& components, Board board, int serial,
                                         int x, int y, int manual_zeroing, RandomSource& random,
                                         int& temperature_lamp_present) {
   ComponentRecord record;
@@ -87,17 +87,17 @@ ComponentRecord create_component_record(std::string_view type_key,
   record.name = std::string(kind != nullptr ? kind->name_prefix : type_key) + format_int(serial);
   record.label = new_label(kind, record.name, components);
   if (const FactoryRow* row = find_factory_row(type_key))
-    apply_defaults(*row, mode, manual_zeroing, random, record);
+    apply_defaults(*row, board, manual_zeroing, random, record);
   if (kind_of(type_key) == Kind::TemperatureLamp) temperature_lamp_present = 1;
   record.label_ascii = is_ascii_text(record.label);
   return record;
 }
 
 ComponentRecord create_component_record(GlobalState& state, RandomSource& random, std::string_view type_key,
-                                        int mode, int serial, int x, int y) {
-  return create_component_record(type_key, mode == 1 ? state.experiment_components : state.drawing_components,
-                                 mode, serial, x, y, state.manual_zeroing, random,
-                                 state.temperature_lamp_present);
+                                        Board board, int serial, int x, int y) {
+  return create_component_record(
+      type_key, board == Board::Experiment ? state.experiment_components : state.drawing_components, board,
+      serial, x, y, state.manual_zeroing, random, state.temperature_lamp_present);
 }
 
 }  // namespace amp

@@ -124,20 +124,19 @@ inline constexpr std::array<FactoryRow, 18> kFactoryRows{{
 // text that is no type key.
 const FactoryRow* find_factory_row(std::string_view key);
 
-// A new component of kind `type_key` at (x, y): mode 1 the experiment area,
-// 0 the hand-drawing board. `components` is the board that will receive it
+// A new component of kind `type_key` at (x, y) on `board`. `components` is the board that will receive it
 // (read for the label numbering); `serial` is the kind's counter, already
 // incremented by the caller, who also appends the record. Needle meters get
 // a random zero error from `random` when `manual_zeroing` is 1, the
 // multimeter always. A temperature-dependent lamp sets
 // `temperature_lamp_present` to 1.
 ComponentRecord create_component_record(std::string_view type_key,
-                                        const OneBased<ComponentRecord>& components, int mode, int serial,
+                                        const OneBased<ComponentRecord>& components, Board board, int serial,
                                         int x, int y, int manual_zeroing, RandomSource& random,
                                         int& temperature_lamp_present);
 
-// The same for a board of `state`: mode 1 the experiment, 0 the hand drawing.
+// The same for a board of `state`.
 ComponentRecord create_component_record(GlobalState& state, RandomSource& random, std::string_view type_key,
-                                        int mode, int serial, int x, int y);
+                                        Board board, int serial, int x, int y);
 
 }  // namespace amp

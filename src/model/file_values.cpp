@@ -24,13 +24,13 @@ int file_colour(std::string_view field) {
 
 int file_truth(std::string_view field) { return field == "真" ? 1 : 0; }
 
-void repair_component_words(ComponentRecord& record, int mode) {
+void repair_component_words(ComponentRecord& record, Board board) {
   for (const WordRange& range : kWordRanges) {
-    if (range.key != record.type_key || (range.experiment_only && mode != 1)) continue;
+    if (range.key != record.type_key || (range.experiment_only && board != Board::Experiment)) continue;
     const double value = word_value(record, range.word);
     if (value < range.lo || value > range.hi) set_word(record, range.word, range.repair);
   }
-  if (mode == 2 && (record.word19 < 1 || record.word19 > 64)) {
+  if (board == Board::Drawing && (record.word19 < 1 || record.word19 > 64)) {
     const FactoryRow* row = find_factory_row(record.type_key);
     record.word19 = row != nullptr ? row->picture_drawing : 1;
   }

@@ -57,9 +57,9 @@ inline constexpr std::array<WordRange, 18> kWordRanges{{
     {"电阻测试", Word::w8, 1, 5, 1, false},  // metal
 }};
 
-// Brings the words of `record` into the ranges of its kind (mode 1 the
-// experiment, 2 the hand drawing, where the symbol's orientation code must be
-// 1 to 64 and otherwise becomes the kind's first code).
-void repair_component_words(ComponentRecord& record, int mode);
+// Brings the words of `record` into the ranges of its kind on `board` (on the
+// hand drawing the symbol's orientation code must be 1 to 64 and otherwise
+// becomes the kind's first code).
+void repair_component_words(ComponentRecord& record, Board board);
 
 }  // namespace amp

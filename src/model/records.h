@@ -9,6 +9,10 @@
 
 namespace amp {
 
+// The two boards: the experiment area and the hand-drawing board. The numbers
+// are the ones the file commands and the settings give them.
+enum class Board { Experiment = 1, Drawing = 2 };
+
 struct Point {
   int x = 0;
   int y = 0;
@@ -18,38 +22,38 @@ struct Point {
 // One placed component or hand-drawn symbol. The words are numbered as the
 // file format stores them; a real takes two words and is named by the first.
 struct ComponentRecord {
-  std::string name;           // word 0: name prefix + serial, the identity
-  std::string label;          // word 1: label shown on the board
-  int label_ascii = 0;        // word 2: 1 when the label is pure ASCII (never saved)
-  std::string type_key;       // word 3
-  int word4 = 0;              // word 4: state, by kind
-  int word5 = 0;              // word 5: auxiliary value, by kind
-  int x = 0;                  // word 6: left (pixels; grid column on the hand drawing)
-  int y = 0;                  // word 7: top (pixels; grid row on the hand drawing)
-  double word8 = 0.0;         // word 8: EMF, needle rest angle, diode colour, metal, motor ticks
-  double resistance = 0.0;    // word 10
-  double word12 = 0.0;        // word 12: rated current, range in amperes, wire diameter
-  double word14 = 0.0;        // word 14: rated voltage, range in volts, wire length
-  double word16 = 0.0;        // word 16: rated power, cold resistance, temperature, needle angle
-  int resistance_hidden = 0;  // word 18
-  int word19 = 0;             // word 19: picture number (experiment) or orientation code
-  int red_probe_x = 0;        // word 20 (multimeter)
-  int red_probe_y = 0;        // word 21
-  int black_probe_x = 0;      // word 22
-  int black_probe_y = 0;      // word 23
-  double current = 0.0;       // word 24: computed current (never saved)
-  double voltage = 0.0;       // word 26: computed voltage (never saved)
+  std::string name;                 // word 0: name prefix + serial, the identity
+  std::string label;                // word 1: label shown on the board
+  int label_ascii = 0;              // word 2: 1 when the label is pure ASCII (never saved)
+  std::string type_key;             // word 3
+  int word4 = 0;                    // word 4: state, by kind
+  int word5 = 0;                    // word 5: auxiliary value, by kind
+  int x = 0;                        // word 6: left (pixels; grid column on the hand drawing)
+  int y = 0;                        // word 7: top (pixels; grid row on the hand drawing)
+  double word8 = 0.0;               // word 8: EMF, needle rest angle, diode colour, metal, motor ticks
+  double resistance = 0.0;          // word 10
+  double word12 = 0.0;              // word 12: rated current, range in amperes, wire diameter
+  double word14 = 0.0;              // word 14: rated voltage, range in volts, wire length
+  double word16 = 0.0;              // word 16: rated power, cold resistance, temperature, needle angle
+  int resistance_hidden = 0;        // word 18
+  int word19 = 0;                   // word 19: picture number (experiment) or orientation code
+  int red_probe_x = 0;              // word 20 (multimeter)
+  int red_probe_y = 0;              // word 21
+  int black_probe_x = 0;            // word 22
+  int black_probe_y = 0;            // word 23
+  double current = 0.0;             // word 24: computed current (never saved)
+  double voltage = 0.0;             // word 26: computed voltage (never saved)
   double multimeter_reading = 0.0;  // word 28: resistance between the probes (never saved)
-  int in_circuit = 0;         // word 30: took part in the last solved circuit (never saved)
+  int in_circuit = 0;               // word 30: took part in the last solved circuit (never saved)
 
   bool operator==(const ComponentRecord&) const = default;
 };
 
 struct WireRecord {
-  int number = 0;             // hand drawing: unique wire number; experiment: 0
-  OneBased<Point> points;     // first point at end A, last at end B
+  int number = 0;          // hand drawing: unique wire number; experiment: 0
+  OneBased<Point> points;  // first point at end A, last at end B
   int colour = 0;
-  std::string end_a;          // terminal text, "" for a free end
+  std::string end_a;  // terminal text, "" for a free end
   std::string end_b;
   int id = 0;  // identity given by the editor while it holds the wire (never saved)
   bool operator==(const WireRecord&) const = default;

@@ -25,7 +25,7 @@ struct FileFixture : ::testing::Test {
   void place(std::string_view type_key, int x, int y) {
     const int serial = 1 + static_cast<int>(state.experiment_components.size());
     state.experiment_components.push_back(
-        create_component_record(state, services.random(), type_key, 1, serial, x, y));
+        create_component_record(state, services.random(), type_key, Board::Experiment, serial, x, y));
   }
   // A small experiment: a source, a switch and a lamp joined by two wires.
   void build_experiment() {
@@ -44,29 +44,29 @@ struct FileFixture : ::testing::Test {
   }
   std::string save_as(const std::string& path) {
     services.dialog_answers.push_back(path);
-    EXPECT_EQ(save_circuit_file(context, 1), 1);
+    EXPECT_EQ(save_circuit_file(context, Board::Experiment), 1);
     return services.files.at(path);
   }
 };
 
 TEST_F(FileFixture, SavedExperimentOpensToTheSameCircuitText) {
   build_experiment();
-  const std::string text = build_circuit_text(state, 1);
+  const std::string text = build_circuit_text(state, Board::Experiment);
   ASSERT_FALSE(text.empty());
   const std::string bytes = save_as("/lab/a.aie");
   EXPECT_EQ(services.file_dialogs.back().title, "保存实验文件：");
   EXPECT_EQ(services.file_dialogs.back().default_extension, "aie");
   EXPECT_EQ(services.file_dialogs.back().filter, "电路实验文件(*.aie)|*.aie");
-  EXPECT_EQ(bytes, circuit_file_bytes(state, 1, "vshtczp"));
+  EXPECT_EQ(bytes, circuit_file_bytes(state, Board::Experiment, "vshtczp"));
 
   state.experiment_components.clear();
   state.experiment_wires.clear();
   place("电阻", 5, 5);  // whatever the board holds is replaced
   services.dialog_answers.push_back("/lab/a.aie");
-  open_circuit_file(context, 1);
+  open_circuit_file(context, Board::Experiment);
   EXPECT_EQ(services.file_dialogs.back().type, FileDialogType::Open);
   EXPECT_EQ(services.file_dialogs.back().title, "打开实验文件：");
-  EXPECT_EQ(build_circuit_text(state, 1), text);
+  EXPECT_EQ(build_circuit_text(state, Board::Experiment), text);
   EXPECT_TRUE(services.message_boxes.empty());
   // Saving again gives the same bytes.
   EXPECT_EQ(save_as("/lab/b.aie"), bytes);
@@ -78,7 +78,7 @@ TEST_F(FileFixture, AFileOfAnOldVersionOpensUpToItsFirstOldRecordAndSaysSo) {
       "电阻2■电阻■0■0■1■1■0■5■0■0■0■假■0■0■0■‖";       // 15 fields: an old file
   services.files["/lab/old.aie"] = encrypt_data(utf8_to_gbk_lossy(text), "vshtczp");
   services.dialog_answers.push_back("/lab/old.aie");
-  open_circuit_file(context, 1);
+  open_circuit_file(context, Board::Experiment);
   ASSERT_EQ(services.message_boxes.size(), 1u);
   EXPECT_EQ(services.message_boxes[0].text, "这是以前版本的实验文件，3.7版后不再兼容。");
   EXPECT_EQ(services.message_boxes[0].title, "提示");
@@ -90,19 +90,19 @@ TEST_F(FileFixture, AFileOfAnOldVersionOpensUpToItsFirstOldRecordAndSaysSo) {
 TEST_F(FileFixture, TheKeyTextComesFromTheSettings) {
   build_experiment();
   services.settings[std::string(kFileKeySetting)] = "another";
-  EXPECT_EQ(save_as("/lab/k.aie"), circuit_file_bytes(state, 1, "another"));
+  EXPECT_EQ(save_as("/lab/k.aie"), circuit_file_bytes(state, Board::Experiment, "another"));
 }
 
 TEST_F(FileFixture, FilesThatCannotBeOpenedLeaveTheBoardAsItWas) {
   build_experiment();
-  const std::string text = build_circuit_text(state, 1);
+  const std::string text = build_circuit_text(state, Board::Experiment);
   services.files["/lab/damaged.aie"] = std::string(16, '\x5a');
   services.files["/lab/odd.aie"] = "12345";
   for (const char* path : {"/lab/damaged.aie", "/lab/odd.aie", "/lab/missing.aie"}) {
     services.message_boxes.clear();
     services.dialog_answers.push_back(path);
-    open_circuit_file(context, 1);
-    EXPECT_EQ(build_circuit_text(state, 1), text) << path;
+    open_circuit_file(context, Board::Experiment);
+    EXPECT_EQ(build_circuit_text(state, Board::Experiment), text) << path;
     ASSERT_EQ(services.message_boxes.size(), 1u) << path;
     EXPECT_EQ(services.message_boxes[0].title, "提示");
     EXPECT_NE(services.message_boxes[0].text.find(path), std::string::npos);
@@ -116,7 +116,7 @@ TEST_F(FileFixture, AnEmptyFileOpensAsAnEmptyBoard) {
   state.hint_text = "提示：电路畅通。";
   services.files["/lab/empty.aie"] = "";
   services.dialog_answers.push_back("/lab/empty.aie");
-  open_circuit_file(context, 1);
+  open_circuit_file(context, Board::Experiment);
   EXPECT_TRUE(state.experiment_components.empty());
   EXPECT_TRUE(state.experiment_wires.empty());
   EXPECT_EQ(state.experiment_counters.at(1), 0);
@@ -129,8 +129,8 @@ TEST_F(FileFixture, AnEmptyFileOpensAsAnEmptyBoard) {
 
 TEST_F(FileFixture, CancelledDialogsChangeNothing) {
   build_experiment();
-  EXPECT_EQ(save_circuit_file(context, 1), 0);
-  open_circuit_file(context, 1);
+  EXPECT_EQ(save_circuit_file(context, Board::Experiment), 0);
+  open_circuit_file(context, Board::Experiment);
   EXPECT_EQ(state.experiment_components.size(), 3u);
   EXPECT_TRUE(services.files.empty());
 }
@@ -139,19 +139,19 @@ TEST_F(FileFixture, FailedSaveIsReportedAndReturnsZero) {
   build_experiment();
   services.fail_writes = true;
   services.dialog_answers.push_back("/readonly/a.aie");
-  EXPECT_EQ(save_circuit_file(context, 1), 0);
+  EXPECT_EQ(save_circuit_file(context, Board::Experiment), 0);
   ASSERT_EQ(services.message_boxes.size(), 1u);
   EXPECT_EQ(services.message_boxes[0].title, "提示");
 }
 
 TEST_F(FileFixture, HandDrawingUsesItsOwnDialogAndBoard) {
   services.dialog_answers.push_back("/lab/d.aip");
-  EXPECT_EQ(save_circuit_file(context, 2), 1);
+  EXPECT_EQ(save_circuit_file(context, Board::Drawing), 1);
   EXPECT_EQ(services.file_dialogs.back().title, "保存手绘文件：");
   EXPECT_EQ(services.file_dialogs.back().filter, "电路手绘文件(*.aip)|*.aip");
   build_experiment();
   services.dialog_answers.push_back("/lab/d.aip");
-  open_circuit_file(context, 2);
+  open_circuit_file(context, Board::Drawing);
   EXPECT_EQ(services.file_dialogs.back().title, "打开手绘文件：");
   EXPECT_EQ(state.experiment_components.size(), 3u);  // the experiment is left alone
 }
@@ -188,8 +188,8 @@ struct CommandLineCase {
 
 TEST_F(FileFixture, CommandLineOpensOnlyLowerCaseEndingsAndReadsNothingElse) {
   build_experiment();
-  const std::string bytes = circuit_file_bytes(state, 1, "vshtczp");
-  const std::string text = build_circuit_text(state, 1);
+  const std::string bytes = circuit_file_bytes(state, Board::Experiment, "vshtczp");
+  const std::string text = build_circuit_text(state, Board::Experiment);
   for (const CommandLineCase& c :
        {CommandLineCase{"/lab/my lab.aie", true}, CommandLineCase{"/lab/x.AIE", false},
         CommandLineCase{"/lab/x.aIe", false}, CommandLineCase{"/lab/x.txt", false}}) {
@@ -199,7 +199,7 @@ TEST_F(FileFixture, CommandLineOpensOnlyLowerCaseEndingsAndReadsNothingElse) {
     start.arguments = {c.path, "/lab/ignored.aip"};
     AppContext fresh_context{fresh, start, controls};
     open_command_line_file(fresh_context);
-    EXPECT_EQ(build_circuit_text(fresh, 1), c.opened ? text : "") << c.path;
+    EXPECT_EQ(build_circuit_text(fresh, Board::Experiment), c.opened ? text : "") << c.path;
     EXPECT_TRUE(start.message_boxes.empty());
   }
 }

@@ -141,9 +141,9 @@ TEST_F(WindowFixture, SettingsMenuItemsStoreTheirValues) {
 TEST_F(WindowFixture, SavedExperimentReopensAndADamagedFileKeepsTheBoard) {
   int lamp_present = 0;
   for (const char* key : {"电源", "电阻", "电灯"})
-    state.experiment_components.push_back(create_component_record(key, state.experiment_components, 1, 1, 50,
-                                                                  60, 0, services.random(), lamp_present));
-  const std::string text = build_circuit_text(state, 1);
+    state.experiment_components.push_back(create_component_record(
+        key, state.experiment_components, Board::Experiment, 1, 50, 60, 0, services.random(), lamp_present));
+  const std::string text = build_circuit_text(state, Board::Experiment);
   services.dialog_answers = {std::string("/lab/w.aie"), std::string("/lab/w.aie"),
                              std::string("/lab/bad.aie")};
   action("保存当前实验")->trigger();
@@ -151,11 +151,11 @@ TEST_F(WindowFixture, SavedExperimentReopensAndADamagedFileKeepsTheBoard) {
   action("开始新的实验")->trigger();
   EXPECT_TRUE(state.experiment_components.empty());
   action("打开实验文件")->trigger();
-  EXPECT_EQ(build_circuit_text(state, 1), text);
+  EXPECT_EQ(build_circuit_text(state, Board::Experiment), text);
 
   services.files["/lab/bad.aie"] = services.files.at("/lab/w.aie").substr(0, 8) + std::string(8, '\x01');
   action("打开实验文件")->trigger();
-  EXPECT_EQ(build_circuit_text(state, 1), text);
+  EXPECT_EQ(build_circuit_text(state, Board::Experiment), text);
   ASSERT_EQ(services.message_boxes.size(), 1u);
   EXPECT_EQ(services.message_boxes[0].title, "提示");
 }

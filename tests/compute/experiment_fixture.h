@@ -43,7 +43,7 @@ class Experiment {
     int& counter = state.experiment_counters.at(static_cast<std::size_t>(kind->counter_index));
     ++counter;
     state.experiment_components.push_back(
-        create_component_record(state, random_, type_key, 1, counter, 10, 10));
+        create_component_record(state, random_, type_key, Board::Experiment, counter, 10, 10));
     const std::size_t index = state.experiment_components.size();
     if (type_key == "多用表") state.multimeter_index = static_cast<int>(index);
     return index;

@@ -235,7 +235,7 @@ TEST(PupilCircuits, DiodeWhoseLampBurnsStaysInTheCircuit) {
   std::ifstream in(std::string(AMPELUNE_FIXTURES) + "/diode_beside_burnt_lamps.aie", std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   Experiment e;
-  ASSERT_TRUE(load_circuit_file_bytes(e.state, 1, bytes, kDefaultFileKey).has_value());
+  ASSERT_TRUE(load_circuit_file_bytes(e.state, Board::Experiment, bytes, kDefaultFileKey).has_value());
   const ElementResults results = e.solve();
   EXPECT_EQ(e.state.circuit_message, kMessageClosed);
   EXPECT_EQ(e.named("电灯2").word4, kLampBurnt);

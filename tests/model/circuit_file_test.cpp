@@ -36,8 +36,8 @@ TEST(CircuitFile, KeyTextIsASetting) {
 TEST(CircuitFile, EmptyBoardIsAnEmptyFile) {
   GlobalState state;
   FakeServices services;
-  EXPECT_EQ(circuit_file_bytes(state, 1, "vshtczp"), "");
-  const auto report = load_circuit_file_bytes(state, 1, "", "vshtczp");
+  EXPECT_EQ(circuit_file_bytes(state, Board::Experiment, "vshtczp"), "");
+  const auto report = load_circuit_file_bytes(state, Board::Experiment, "", "vshtczp");
   ASSERT_TRUE(report.has_value());
   EXPECT_TRUE(state.experiment_components.empty());
 }
@@ -46,16 +46,16 @@ TEST(CircuitFile, TextIsGbkInTheFileAndUtf8Inside) {
   GlobalState state;
   // GBK 啊觥 is B0 A1 F6 A1: the bytes A1 F6 of "■" straddle its two characters.
   state.experiment_components.push_back(resistor("电阻1", "啊觥"));
-  const std::string file = circuit_file_bytes(state, 1, "vshtczp");
+  const std::string file = circuit_file_bytes(state, Board::Experiment, "vshtczp");
   const std::string plain = decrypt_data(file, "vshtczp");
   ASSERT_NE(plain.find("\xB0\xA1\xF6\xA1"), std::string::npos);
-  EXPECT_EQ(plain, *utf8_to_gbk(build_circuit_text(state, 1)));
+  EXPECT_EQ(plain, *utf8_to_gbk(build_circuit_text(state, Board::Experiment)));
 
   GlobalState read;
   FakeServices services;
-  ASSERT_TRUE(load_circuit_file_bytes(read, 1, file, "vshtczp").has_value());
+  ASSERT_TRUE(load_circuit_file_bytes(read, Board::Experiment, file, "vshtczp").has_value());
   EXPECT_EQ(read.experiment_components, state.experiment_components);
-  EXPECT_EQ(circuit_file_bytes(read, 1, "vshtczp"), file);
+  EXPECT_EQ(circuit_file_bytes(read, Board::Experiment, "vshtczp"), file);
 }
 
 TEST(CircuitFile, CharactersGbkCannotHoldBecomeQuestionMarks) {
@@ -63,7 +63,7 @@ TEST(CircuitFile, CharactersGbkCannotHoldBecomeQuestionMarks) {
   state.experiment_components.push_back(resistor("电阻1", "R😀1"));
   GlobalState read;
   FakeServices services;
-  load_circuit_file_bytes(read, 1, circuit_file_bytes(state, 1, "k"), "k");
+  load_circuit_file_bytes(read, Board::Experiment, circuit_file_bytes(state, Board::Experiment, "k"), "k");
   ASSERT_EQ(read.experiment_components.size(), 1u);
   EXPECT_EQ(read.experiment_components.at(1).label, "R?1");
 }
@@ -81,12 +81,12 @@ TEST(CircuitFile, TextEndsAtTheFirstZeroByte) {
 TEST(CircuitFile, FileThatDoesNotDecipherChangesNothing) {
   GlobalState state;
   state.experiment_components.push_back(resistor("电阻1", "R1"));
-  const std::string file = circuit_file_bytes(state, 1, "vshtczp");
+  const std::string file = circuit_file_bytes(state, Board::Experiment, "vshtczp");
   GlobalState read;
   FakeServices services;
   EXPECT_FALSE(circuit_text_of_file(file, "wrong").has_value());
-  EXPECT_FALSE(load_circuit_file_bytes(read, 1, file, "wrong").has_value());
-  EXPECT_FALSE(load_circuit_file_bytes(read, 1, file.substr(1), "vshtczp").has_value());
+  EXPECT_FALSE(load_circuit_file_bytes(read, Board::Experiment, file, "wrong").has_value());
+  EXPECT_FALSE(load_circuit_file_bytes(read, Board::Experiment, file.substr(1), "vshtczp").has_value());
   EXPECT_TRUE(read.experiment_components.empty());
   EXPECT_TRUE(services.message_boxes.empty());
 }
@@ -110,7 +110,7 @@ TEST(CircuitFile, FixturesOpenAndSaveToTheSameBytes) {
     const std::string name = entry.path().filename().string();
     const std::string extension = entry.path().extension().string();
     if (extension != ".aie" && extension != ".aip") continue;
-    const int mode = extension == ".aie" ? 1 : 2;
+    const Board mode = extension == ".aie" ? Board::Experiment : Board::Drawing;
     const std::string bytes = fixture(name);
     ASSERT_FALSE(bytes.empty()) << name;
     GlobalState state;
@@ -119,7 +119,7 @@ TEST(CircuitFile, FixturesOpenAndSaveToTheSameBytes) {
     ASSERT_TRUE(report.has_value()) << name;
     EXPECT_EQ(report->skipped_records, 0) << name;
     if (const auto known = contents.find(name); known != contents.end()) {
-      const bool experiment = mode == 1;
+      const bool experiment = mode == Board::Experiment;
       EXPECT_EQ((experiment ? state.experiment_components : state.drawing_components).size(),
                 known->second.components);
       EXPECT_EQ((experiment ? state.experiment_wires : state.drawing_wires).size(), known->second.wires);

@@ -22,7 +22,9 @@ struct Load {
   GlobalState state;
   FakeServices services;
   CircuitTextReport report;
-  Load(const std::string& text, int mode) { report = parse_circuit_text(state, text, mode); }
+  Load(const std::string& text, int mode) {
+    report = parse_circuit_text(state, text, mode == 1 ? Board::Experiment : Board::Drawing);
+  }
 };
 
 TEST(CircuitTextRepairs, RecordsThatCannotBeReadAreSkipped) {

@@ -36,11 +36,12 @@ struct Fixture : ::testing::Test {
     auto& counters = mode == 1 ? state.experiment_counters : state.drawing_counters;
     const int index = find_type_key(key)->counter_index;
     const int serial = ++counters.at(static_cast<std::size_t>(index));
-    components.push_back(create_component_record(state, random, key, mode == 1 ? 1 : 0, serial, x, y));
+    components.push_back(create_component_record(
+        state, random, key, mode == 1 ? Board::Experiment : Board::Drawing, serial, x, y));
     return components.back();
   }
   CircuitTextReport parse(std::string_view text, int mode = 1) {
-    return parse_circuit_text(state, text, mode);
+    return parse_circuit_text(state, text, mode == 1 ? Board::Experiment : Board::Drawing);
   }
 };
 
@@ -48,10 +49,12 @@ using CircuitText = Fixture;
 
 TEST_F(CircuitText, WritesComponentRecords) {
   place("电阻", 200, 150);
-  EXPECT_EQ(build_circuit_text(state, 1), "电阻1■电阻■0■0■200■150■0■5■0■0■0■假■0■0■0■0■R1■11■‖");
+  EXPECT_EQ(build_circuit_text(state, Board::Experiment),
+            "电阻1■电阻■0■0■200■150■0■5■0■0■0■假■0■0■0■0■R1■11■‖");
   state.experiment_components.clear();
   place("电源", 10, 20);
-  EXPECT_EQ(build_circuit_text(state, 1), "电源1■电源■4■0■10■20■6■0■0■0■0■假■0■0■0■0■电源■26■‖");
+  EXPECT_EQ(build_circuit_text(state, Board::Experiment),
+            "电源1■电源■4■0■10■20■6■0■0■0■0■假■0■0■0■0■电源■26■‖");
 }
 
 TEST_F(CircuitText, WritesAndReadsWires) {
@@ -61,19 +64,19 @@ TEST_F(CircuitText, WritesAndReadsWires) {
   wire.points = {{100, 200}, {150, 210}, {200, 200}};
   wire.colour = 255;
   state.experiment_wires.push_back(wire);
-  const std::string text = build_circuit_text(state, 1);
+  const std::string text = build_circuit_text(state, Board::Experiment);
   EXPECT_EQ(text, "电阻1∧⊙电灯1∨⊙100|200┇150|210┇200|200┇⊙255⊙0⊙‖");
 
   GlobalState& written = state;
   GlobalState read;
-  parse_circuit_text(read, text, 1);
+  parse_circuit_text(read, text, Board::Experiment);
   EXPECT_EQ(read.experiment_wires, written.experiment_wires);
   // The old separator reads the same; a record of four fields gets number 0.
   GlobalState old;
-  parse_circuit_text(old, "电阻1∧◎电灯1∨◎100|200┇150|210┇200|200┇◎255◎‖", 1);
+  parse_circuit_text(old, "电阻1∧◎电灯1∨◎100|200┇150|210┇200|200┇◎255◎‖", Board::Experiment);
   EXPECT_EQ(old.experiment_wires, written.experiment_wires);
   GlobalState probe;
-  parse_circuit_text(probe, "多用表1∧⊙电阻1∧⊙⊙0⊙‖", 1);
+  parse_circuit_text(probe, "多用表1∧⊙电阻1∧⊙⊙0⊙‖", Board::Experiment);
   ASSERT_EQ(probe.experiment_wires.size(), 1u);
   EXPECT_TRUE(probe.experiment_wires.at(1).points.empty());
 }
@@ -102,12 +105,12 @@ TEST_F(CircuitText, BoardsRoundTrip) {
   state.experiment_annotations.push_back(note);
   state.experiment_arrows.push_back(ArrowRecord{1, 255, 15, 3, 10, 20, -30, 40});
 
-  const std::string text = build_circuit_text(state, 1);
+  const std::string text = build_circuit_text(state, Board::Experiment);
   GlobalState read;
   read.manual_zeroing = 1;
-  const CircuitTextReport report = parse_circuit_text(read, text, 1);
+  const CircuitTextReport report = parse_circuit_text(read, text, Board::Experiment);
   EXPECT_EQ(report.skipped_records, 0);
-  EXPECT_EQ(build_circuit_text(read, 1), text);
+  EXPECT_EQ(build_circuit_text(read, Board::Experiment), text);
   EXPECT_EQ(read.experiment_components.size(), 6u);
   EXPECT_EQ(read.experiment_components.at(2).resistance, 1e-5);
   EXPECT_EQ(read.experiment_annotations.at(1).text, "第一行\r\n第二行");
@@ -133,19 +136,19 @@ TEST_F(CircuitText, HandDrawingRoundTripsWithJunctionNodes) {
   node.starting_wires = {7, 9};
   node.terminals = {"双掷开关1左∧"};
   state.drawing_junction_nodes.push_back(node);
-  const std::string text = build_circuit_text(state, 2);
+  const std::string text = build_circuit_text(state, Board::Drawing);
   EXPECT_NE(text.find("8┇4▲真▲7┇9┇▲▲双掷开关1左∧┇▲‖"), std::string::npos) << text;
 
   GlobalState read;
-  parse_circuit_text(read, text, 2);
-  EXPECT_EQ(build_circuit_text(read, 2), text);
+  parse_circuit_text(read, text, Board::Drawing);
+  EXPECT_EQ(build_circuit_text(read, Board::Drawing), text);
   EXPECT_EQ(read.drawing_junction_nodes, state.drawing_junction_nodes);
   EXPECT_EQ(read.drawing_wire_max_number, 7);
   EXPECT_EQ(read.drawing_components.at(2).word19, 9);
   EXPECT_EQ(read.drawing_counters.at(12), 1);
   // The experiment has no junction nodes: such a record is skipped there.
   GlobalState experiment;
-  EXPECT_EQ(parse_circuit_text(experiment, "8┇4▲真▲▲▲▲‖", 1).skipped_records, 1);
+  EXPECT_EQ(parse_circuit_text(experiment, "8┇4▲真▲▲▲▲‖", Board::Experiment).skipped_records, 1);
 }
 
 TEST_F(CircuitText, CountersFollowTheNamesRead) {
@@ -176,7 +179,7 @@ TEST_F(CircuitText, OldVersionRecordStopsReading) {
 TEST_F(CircuitText, ReaderRepairsOfOldAndComputedWords) {
   place("电热烧瓶", 0, 0).word16 = 60.0;
   state.experiment_components.back().word4 = 1;
-  const std::string text = build_circuit_text(state, 1);
+  const std::string text = build_circuit_text(state, Board::Experiment);
   EXPECT_EQ(text, "电热烧瓶1■电热烧瓶■0■0■0■0■0■5■0■0■20■假■0■0■0■0■R1■66■‖");
 
   state = GlobalState();
@@ -210,7 +213,7 @@ TEST_F(CircuitText, UnzeroedMeterSwitchesToManualZeroing) {
   EXPECT_EQ(state.manual_zeroing, 1);
   // The hand drawing keeps what it reads and switches nothing.
   GlobalState drawing;
-  parse_circuit_text(drawing, "理想电流表2■流表双■1■0■0■0■232.6■0■3■0■0■假■0■0■0■0■A2■39■‖", 2);
+  parse_circuit_text(drawing, "理想电流表2■流表双■1■0■0■0■232.6■0■3■0■0■假■0■0■0■0■A2■39■‖", Board::Drawing);
   EXPECT_EQ(drawing.manual_zeroing, 0);
   EXPECT_EQ(drawing.drawing_components.at(1).word5, 0);
 }
@@ -230,7 +233,8 @@ TEST_F(CircuitText, WriterReplacesSeparatorsInTexts) {
   place("电阻", 3, 4);
 
   GlobalState read;
-  const CircuitTextReport report = parse_circuit_text(read, build_circuit_text(state, 1), 1);
+  const CircuitTextReport report =
+      parse_circuit_text(read, build_circuit_text(state, Board::Experiment), Board::Experiment);
   EXPECT_FALSE(report.old_version);
   // Nothing after the annotation was lost.
   ASSERT_EQ(read.experiment_components.size(), 2u);

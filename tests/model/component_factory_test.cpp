@@ -19,8 +19,8 @@ struct Board {
   int temperature_lamp_present = 0;
 
   ComponentRecord make(const char* key, int serial, int mode = 1, int x = 0, int y = 0) {
-    return create_component_record(key, components, mode, serial, x, y, manual_zeroing, random,
-                                   temperature_lamp_present);
+    return create_component_record(key, components, mode == 1 ? amp::Board::Experiment : amp::Board::Drawing,
+                                   serial, x, y, manual_zeroing, random, temperature_lamp_present);
   }
   ComponentRecord place(const char* key, int serial) {
     components.push_back(make(key, serial));

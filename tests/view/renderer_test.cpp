@@ -558,9 +558,12 @@ class FirstRandom final : public RandomSource {
 
 TEST_F(RendererTest, ComputedCircuitOfSourceIdealAmmeterAndLamp) {
   FirstRandom random;
-  state.experiment_components.push_back(create_component_record(state, random, "电源", 1, 1, 100, 300));
-  state.experiment_components.push_back(create_component_record(state, random, "流表双", 1, 1, 300, 100));
-  state.experiment_components.push_back(create_component_record(state, random, "电灯", 1, 1, 500, 300));
+  state.experiment_components.push_back(
+      create_component_record(state, random, "电源", Board::Experiment, 1, 100, 300));
+  state.experiment_components.push_back(
+      create_component_record(state, random, "流表双", Board::Experiment, 1, 300, 100));
+  state.experiment_components.push_back(
+      create_component_record(state, random, "电灯", Board::Experiment, 1, 500, 300));
   add_wire("电源1∧", "理想电流表1∧");
   add_wire("理想电流表1∨", "电灯1∧");
   add_wire("电灯1∨", "电源1∨");

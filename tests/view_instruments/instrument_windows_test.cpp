@@ -68,7 +68,8 @@ class InstrumentWindows : public ::testing::Test {
   }
 
   int add(std::string_view type_key, int x = 100, int y = 100) {
-    ComponentRecord record = create_component_record(state, services.random(), type_key, 1, 1, x, y);
+    ComponentRecord record =
+        create_component_record(state, services.random(), type_key, Board::Experiment, 1, x, y);
     state.experiment_components.push_back(record);
     return static_cast<int>(state.experiment_components.size());
   }
