@@ -72,7 +72,7 @@ class PanelEdits : public EditingTest {
     int& counter =
         state.experiment_counters.at(static_cast<std::size_t>(find_type_key(type_key)->counter_index));
     state.experiment_components.push_back(
-        create_component_record(state, services.random(), type_key, 1, ++counter, 100, 100));
+        create_component_record(state, services.random(), type_key, Board::Experiment, ++counter, 100, 100));
     return state.experiment_components.size();
   }
   void join(const std::string& a, const std::string& b) {
@@ -303,7 +303,7 @@ TEST_F(PanelEdits, RenamedLabelAppearsInTheHint) {
 }
 
 TEST_F(PanelEdits, SymbolLabelOnTheBoard) {
-  state.drawing_components.push_back(create_component_record(state, services.random(), "电阻", 0, 1, 2, 2));
+  state.drawing_components.push_back(create_component_record(state, services.random(), "电阻", Board::Drawing, 1, 2, 2));
   show_component_panel(context, 2, 1);
   EXPECT_EQ(state.selected_symbol, 1);
   EXPECT_EQ(panel.symbol_view.category, "电阻");

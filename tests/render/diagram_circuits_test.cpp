@@ -25,7 +25,7 @@ struct Bench : ::testing::Test {
 
   // Places a part of the kind; returns its name.
   std::string add(const std::string& key, int word4 = -1) {
-    ComponentRecord record = create_component_record(state, random, key, 1, ++serials[key], 0, 0);
+    ComponentRecord record = create_component_record(state, random, key, Board::Experiment, ++serials[key], 0, 0);
     if (word4 >= 0) record.word4 = word4;
     state.experiment_components.push_back(record);
     return record.name;
