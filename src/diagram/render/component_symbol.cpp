@@ -6,6 +6,7 @@
 #include "model/numbers.h"
 #include "model/terminals.h"
 #include "model/text.h"
+#include "model/type_keys.h"
 #include "view/labels.h"
 
 namespace amp {
@@ -211,7 +212,7 @@ int diagram_multimeter_selector(const GlobalState& state, int source) {
   if (source != 1 || !state.experiment_components.contains_index(state.multimeter_index)) return 0;
   const ComponentRecord& record =
       state.experiment_components.at(static_cast<std::size_t>(state.multimeter_index));
-  return record.type_key == "多用表" ? record.word4 : 0;
+  return kind_of(record.type_key) == Kind::Multimeter ? record.word4 : 0;
 }
 
 SymbolChoice choose_diagram_symbol(const std::string& leaf, int lead_direction, const std::string& side,
