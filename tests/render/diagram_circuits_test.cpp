@@ -127,7 +127,7 @@ TEST_F(Bench, RheostatsWithDanglingArms) {
   }
 }
 
-TEST_F(Bench, RheostatAsAPotentiometerWaitsForItsTemplate) {
+TEST_F(Bench, RheostatAsAPotentiometerDrawsEveryPart) {
   const std::string s = add("电源"), r = add("变阻器"), l = add("电灯");
   wire(s + "∧", r + "左∧");
   wire(r + "右∨", s + "∨");
@@ -136,10 +136,11 @@ TEST_F(Bench, RheostatAsAPotentiometerWaitsForItsTemplate) {
   ASSERT_EQ(build_diagram_tree(state, services, 1, build), 0);
   const std::string code = root_code();
   EXPECT_EQ(code, "ε");
-  EXPECT_EQ(diagram_template(code), nullptr);
-  // Without a template its cell stays empty: the checker says which parts are missing.
-  const auto faults = check_drawn_diagram(build, draw_for_check(build, state.three_terminal_cases, 0));
-  EXPECT_NE(std::find(faults.begin(), faults.end(), "变阻器1 drawn 0 times"), faults.end());
+  ASSERT_NE(diagram_template(code), nullptr);
+  // Read back, the drawing joins the rheostat's three terminals and the lamp as the circuit does.
+  for (int direction : {0, 1})
+    EXPECT_EQ(check_drawn_diagram(build, draw_for_check(build, state.three_terminal_cases, direction)),
+              std::vector<std::string>{});
 }
 
 TEST_F(Bench, RefusedCircuitsSayWhy) {

@@ -124,7 +124,7 @@ TEST_F(RenderFixture, PseudoSourceSlotsFromEitherSide) {
 TEST_F(RenderFixture, RecordsThatDoNotFitTheirCodeDrawNothing) {
   registry.push_back({"拟组件2", "#", {"A∧", "B∧"}, {}, 0.0, 3.0, 2.0});        // a bridge of two
   registry.push_back({"拟组件3", "$", {"P○", "A∧"}, {}, 0.0, 2.75, 2.0});       // no side
-  registry.push_back({"拟组件4", "α", {"P○", "A∧"}, {"左"}, 0.0, 2.5, 1.0});    // no template yet
+  registry.push_back({"拟组件4", "α", {"P○"}, {"左"}, 0.0, 2.5, 1.0});          // a member short
   registry.push_back({"拟组件5", "-", {"拟组件5∧", "A∧"}, {}, 0.0, 2.0, 1.0});  // itself as a member
   DiagramRenderContext c = context();
   for (const char* node : {"拟组件2∧", "拟组件3∧", "拟组件4∧"}) {

@@ -75,7 +75,7 @@ TEST(TemplateLanguage, MirroredHalfReflectsPositionsAndSides) {
   const ParsedTemplate parsed =
       parse_template("H x, x + u/4, y\nD 1: x + u/2, y, u, v side s1\nD 2: x, y, u, v\n");
   TemplateNode node = node_of({"P○", "A∧"}, 2.0, "∨");
-  node.mirrored = true;
+  node.halves = TemplateHalves::Mirrored;
   Recorder out;
   ASSERT_TRUE(run_template(*parsed.program, node, out));
   EXPECT_EQ(out.lines, (std::vector<std::vector<int>>{{202, 20, 178, 20}}));
@@ -91,7 +91,7 @@ TEST(DiagramTemplates, EveryRowParsesAndTheCodesStillWithoutATemplateAreListed) 
   std::vector<std::string> missing;
   for (const OperatorCode& code : operator_codes())
     if (!diagram_template(code.code)) missing.emplace_back(code.code);
-  EXPECT_EQ(missing.size(), 181u - 15u);
+  EXPECT_EQ(missing, std::vector<std::string>{});
   for (std::string_view drawn : {"*", "-", "|", "#", "@", "&", "$", "!", "^", "~", "≡", "\\", "/", "∴", "∵"})
     EXPECT_TRUE(diagram_template(drawn)) << drawn;
   std::string listed;

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <map>
 
+#include "diagram/render/rule_templates.h"
+
 namespace amp {
 namespace {
 
@@ -305,11 +307,17 @@ std::vector<TemplateRow> make_rows() {
                                                           "J x + W/2, y + v/4\nJ x + u/4, y + H/2\n"))});
   rows.push_back({"∵", block("up", std::string(kStubLeft) + slash_up(std::string(kSlashUpLines),
                                                                      "J x + u*(n + 1)/2, y + 3*v/8\n"))});
+  add_absorption_templates(rows);
+  add_single_part_templates(rows);
+  add_pair_greek_templates(rows);
+  add_pair_cyrillic_templates(rows);
+  add_pair_phonetic_templates(rows);
+  add_pair_box_templates(rows);
   return rows;
 }
 
 struct ParsedRows {
-  std::map<std::string, std::pair<ParsedTemplate, bool>, std::less<>> by_code;
+  std::map<std::string, std::pair<ParsedTemplate, TemplateHalves>, std::less<>> by_code;
 };
 
 const ParsedRows& parsed_rows() {
@@ -322,7 +330,7 @@ const ParsedRows& parsed_rows() {
                      parsed_row.error.c_str());
         std::abort();
       }
-      rows.by_code.emplace(row.code, std::make_pair(std::move(parsed_row), row.mirrored));
+      rows.by_code.emplace(row.code, std::make_pair(std::move(parsed_row), row.halves));
     }
     return rows;
   }();
@@ -336,11 +344,11 @@ const std::vector<TemplateRow>& diagram_template_rows() {
   return rows;
 }
 
-const TemplateProgram* diagram_template(std::string_view code, bool* mirrored) {
+const TemplateProgram* diagram_template(std::string_view code, TemplateHalves* halves) {
   const ParsedRows& rows = parsed_rows();
   const auto found = rows.by_code.find(code);
   if (found == rows.by_code.end()) return nullptr;
-  if (mirrored) *mirrored = found->second.second;
+  if (halves) *halves = found->second.second;
   return found->second.first.program.get();
 }
 

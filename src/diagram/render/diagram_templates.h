@@ -13,9 +13,9 @@ namespace amp {
 struct TemplateRow {
   std::string code;  // the operator code
   std::string text;  // the template
-  // The "∨" half is the mirror image of the "∧" half (the text gives only
-  // the "∧" half, and tests "up" where it needs to).
-  bool mirrored = false;
+  // How its drawings relate; Mirrored: the text gives only the "∧" half
+  // and tests "up" where it needs to.
+  TemplateHalves halves = TemplateHalves::Written;
 };
 
 // Every template row, in table order.
@@ -24,6 +24,6 @@ const std::vector<TemplateRow>& diagram_template_rows();
 // The parsed template of a code, or nullptr when the code has none yet. A
 // row that does not parse stops the program at its first use: that is a
 // fault of the table, never a blank drawing.
-const TemplateProgram* diagram_template(std::string_view code, bool* mirrored = nullptr);
+const TemplateProgram* diagram_template(std::string_view code, TemplateHalves* halves = nullptr);
 
 }  // namespace amp

@@ -199,8 +199,8 @@ void draw_node(DiagramRenderContext& context, const std::string& terminal, int x
   }
   // Every member was made before its entry: deeper than the registry is a loop.
   if (depth == 0 || !counts_fit(*entry)) return;
-  bool mirrored = false;
-  const TemplateProgram* program = diagram_template(entry->operator_code, &mirrored);
+  TemplateHalves halves = TemplateHalves::Written;
+  const TemplateProgram* program = diagram_template(entry->operator_code, &halves);
   if (!program) return;
   TemplateNode node;
   node.x = x;
@@ -213,7 +213,7 @@ void draw_node(DiagramRenderContext& context, const std::string& terminal, int x
   node.lead_direction = lead_direction;
   node.side = side;
   node.power_direction = context.power_direction;
-  node.mirrored = mirrored;
+  node.halves = halves;
   for (const std::string& member : entry->members) {
     node.members.push_back(member);
     const std::string element = component_of_terminal(member);

@@ -41,12 +41,13 @@ struct Atom {
 };
 
 struct Statement {
-  enum class Kind { Let, HLine, VLine, Line, Dot, Member, For, If };
+  enum class Kind { Let, HLine, VLine, Line, Dot, Member, For, If, Order };
   Kind kind = Kind::Let;
   std::string name;         // Let, For
   std::vector<Expr> exprs;  // coordinates; Member: index, X, Y, A, B, lead; For: from, to
   bool other = false;       // Member: its other terminal
   bool down = false;        // For: downto
+  bool tie = false;         // VLine, Line: a tie to the top edge
   std::vector<Side> side;   // Member: zero or one
   std::vector<Atom> cond;   // If
   std::vector<Statement> body, otherwise;
@@ -361,7 +362,16 @@ class ProgramParser {
         s.exprs.push_back(line.expr());
       }
     };
-    if (word == "let") {
+    if (word == "tie") {
+      s = parse_statement(line, number);
+      if (s.kind != Statement::Kind::VLine && s.kind != Statement::Kind::Line)
+        line.fail("tie takes V or LINE");
+      s.tie = true;
+    } else if (word == "order") {
+      s.kind = Statement::Kind::Order;
+      do s.exprs.push_back(line.expr());
+      while (line.error.empty() && line.accept(","));
+    } else if (word == "let") {
       s.kind = Statement::Kind::Let;
       s.name = line.name();
       line.expect("=");
@@ -518,6 +528,13 @@ class Interpreter {
   }
   // A horizontal position of the "∧" half, mirrored when the "∨" half is its image.
   int hx(int p) const { return mirror_ ? static_cast<int>(std::trunc(2.0 * node_.x + node_.width - p)) : p; }
+  // A vertical position, turned over when the drawing is; a tie to the top
+  // edge then leaves one pixel below the bottom edge.
+  int vy(int q, bool tie = false) const {
+    if (!flip_) return q;
+    if (tie && q == node_.y) return static_cast<int>(std::trunc(node_.y + node_.height)) + 1;
+    return static_cast<int>(std::trunc(2.0 * node_.y + node_.height - q));
+  }
 
   std::string side_of(const Side& side, std::size_t member) {
     switch (side.kind) {
@@ -586,20 +603,25 @@ class Interpreter {
         set(s.name, eval(s.exprs[0]));
         break;
       case Statement::Kind::HLine: {
-        const int y = px(s.exprs[2]);
+        const int y = vy(px(s.exprs[2]));
         target_.line(hx(px(s.exprs[0])), y, hx(px(s.exprs[1])), y);
         break;
       }
       case Statement::Kind::VLine: {
         const int x = hx(px(s.exprs[0]));
-        target_.line(x, px(s.exprs[1]), x, px(s.exprs[2]));
+        target_.line(x, vy(px(s.exprs[1]), s.tie), x, vy(px(s.exprs[2]), s.tie));
         break;
       }
       case Statement::Kind::Line:
-        target_.line(hx(px(s.exprs[0])), px(s.exprs[1]), hx(px(s.exprs[2])), px(s.exprs[3]));
+        target_.line(hx(px(s.exprs[0])), vy(px(s.exprs[1]), s.tie), hx(px(s.exprs[2])),
+                     vy(px(s.exprs[3]), s.tie));
         break;
       case Statement::Kind::Dot:
-        target_.dot(hx(px(s.exprs[0])), px(s.exprs[1]));
+        target_.dot(hx(px(s.exprs[0])), vy(px(s.exprs[1])));
+        break;
+      case Statement::Kind::Order:
+        order_.clear();
+        for (const Expr& e : s.exprs) order_.push_back(static_cast<std::size_t>(eval(e)));
         break;
       case Statement::Kind::Member:
         draw_member(s);
@@ -628,22 +650,59 @@ class Interpreter {
     const double width = eval(s.exprs[3]);
     const double height = eval(s.exprs[4]);
     int left = px(s.exprs[1]);
-    const int top = px(s.exprs[2]);
+    int top = px(s.exprs[2]);
     const int lead = px(s.exprs[5]);
     std::string side = s.side.empty() ? std::string() : side_of(s.side.front(), *i);
     std::string terminal = node_.members[*i];
     bool other = s.other;
     if (mirror_) {
       left = static_cast<int>(std::trunc(2.0 * node_.x + node_.width - left - width));
+      // The node's own side already names the mirrored drawing's side.
       if (side.empty())
         other = !other;
-      else
+      else if (s.side.front().kind != Side::Kind::Own)
         side = side == "左" ? "右" : side == "右" ? "左" : "";
     }
+    if (flip_) top = static_cast<int>(std::trunc(2.0 * node_.y + node_.height - top - height));
     if (!ok_) return;
-    target_.member(*i + 1, other ? other_terminal(terminal) : terminal, left, top, width, height, lead, side);
+    Member m{*i + 1, other ? other_terminal(terminal) : terminal, left, top, width, height, lead, side};
+    if (mirror_ && !order_.empty())
+      pending_.push_back(std::move(m));
+    else
+      target_.member(m.index, m.terminal, m.x, m.y, m.width, m.height, m.lead, m.side);
   }
 
+  struct Member {
+    std::size_t index;
+    std::string terminal;
+    int x, y;
+    double width, height;
+    int lead;
+    std::string side;
+  };
+  std::vector<std::size_t> order_;
+  std::vector<Member> pending_;
+  bool flip_ = false;
+
+ public:
+  // The members of a mirrored half, in the order its "order" statement gives.
+  void flush_members() {
+    std::vector<bool> drawn(pending_.size(), false);
+    const auto draw = [&](std::size_t j) {
+      const Member& m = pending_[j];
+      drawn[j] = true;
+      target_.member(m.index, m.terminal, m.x, m.y, m.width, m.height, m.lead, m.side);
+    };
+    for (std::size_t k : order_)
+      for (std::size_t j = 0; j < pending_.size(); ++j)
+        if (!drawn[j] && pending_[j].index == k) draw(j);
+    for (std::size_t j = 0; j < pending_.size(); ++j)
+      if (!drawn[j]) draw(j);
+    pending_.clear();
+  }
+  void turn_over() { flip_ = true; }
+
+ private:
   const TemplateNode& node_;
   TemplateTarget& target_;
   double u_ = 0.0, v_ = 0.0;
@@ -670,8 +729,14 @@ ParsedTemplate parse_template(std::string_view text) {
 
 bool run_template(const TemplateProgram& program, const TemplateNode& node, TemplateTarget& target) {
   Interpreter interpreter(node, target);
-  if (node.mirrored && node.end_mark == "∨") interpreter.mirror();
-  return interpreter.run(program.statements);
+  if (node.halves == TemplateHalves::Mirrored && node.end_mark == "∨") interpreter.mirror();
+  if (node.halves == TemplateHalves::Turned) {
+    if (node.side == "右") interpreter.mirror();
+    if (node.lead_direction == 1) interpreter.turn_over();
+  }
+  const bool ok = interpreter.run(program.statements);
+  interpreter.flush_members();
+  return ok;
 }
 
 }  // namespace amp

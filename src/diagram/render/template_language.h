@@ -12,6 +12,10 @@
 //                                         the cell (X, Y, A, B)
 //   for K = EXPR to EXPR ... end          also "downto"
 //   if COND ... [else ...] end
+//   order K, K, ...                       the order of the members in a
+//                                         mirrored "∨" half
+//   tie V ... / tie LINE ...              a tie to the cell's top edge: turned
+//                                         over, it leaves one pixel below
 //
 // Every coordinate of H, V, LINE, J and of a member's left and top is
 // truncated toward zero; a member's width and height are passed as reals.
@@ -37,6 +41,15 @@
 namespace amp {
 
 struct TemplateProgram;
+
+// How a template's drawings relate.
+enum class TemplateHalves {
+  Written,   // the text draws each end mark itself
+  Mirrored,  // the "∨" half is the mirror image of the "∧" half
+  // No end-mark test: the side S "右" mirrors the drawing and the lead
+  // direction L = 1 turns it upside down.
+  Turned,
+};
 
 // A parsed template; parse errors name the line.
 struct ParsedTemplate {
@@ -69,8 +82,7 @@ struct TemplateNode {
   std::vector<std::string> members;  // m1, m2, ...
   std::vector<std::string> sides;    // s1, s2, ...
   std::vector<double> member_widths, member_heights;
-  // Draw the "∨" half as the mirror image of the "∧" half.
-  bool mirrored = false;
+  TemplateHalves halves = TemplateHalves::Written;
 };
 
 // Runs a parsed template; false when it read a member or side the node does

@@ -1,0 +1,32 @@
+#pragma once
+// The templates of the pseudo-components made by the three-terminal passes
+// (the absorption codes, the single-part rule codes and the pair-rule
+// codes), one group per file, and the pieces of text they share.
+
+#include <string>
+#include <vector>
+
+#include "diagram/render/diagram_templates.h"
+
+namespace amp {
+
+void add_absorption_templates(std::vector<TemplateRow>& rows);
+void add_single_part_templates(std::vector<TemplateRow>& rows);
+void add_pair_greek_templates(std::vector<TemplateRow>& rows);
+void add_pair_cyrillic_templates(std::vector<TemplateRow>& rows);
+void add_pair_phonetic_templates(std::vector<TemplateRow>& rows);
+void add_pair_box_templates(std::vector<TemplateRow>& rows);
+
+// The names every rule template uses: a1 … an and b1 … bn (the members'
+// natural widths u·wk and heights v·hk), the buses xl = x + u/4 and
+// xr = x + W − u/4 and the stub height ym = y + H/2.
+std::string member_sizes(int members);
+
+// The vertical bus at `x` that joins the stub at mid-height with the row
+// ends at heights a < b: it runs from the highest to the lowest of the three
+// points (a point within 1e-7 of the stub counts as the stub), and its dot
+// marks the middle one. `indent` spaces lead each line.
+std::string bus(int indent, const std::string& x, const std::string& a, const std::string& b);
+std::string bus_dot(int indent, const std::string& x, const std::string& a, const std::string& b);
+
+}  // namespace amp
