@@ -36,6 +36,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "diagram/rules3/part_patterns.h"
+
 namespace amp {
 
 // Marks are indexed ○ 0, ◎ 1, ● 2.
@@ -358,18 +360,8 @@ class Reader {
       return;
     }
     if (pos_ < text_.size() && text_[pos_] >= '0' && text_[pos_] <= '9') {
-      double whole = 0.0, fraction = 0.0, scale = 1.0;
-      while (pos_ < text_.size() && text_[pos_] >= '0' && text_[pos_] <= '9')
-        whole = whole * 10 + (text_[pos_++] - '0');
-      if (pos_ < text_.size() && text_[pos_] == '.') {
-        ++pos_;
-        while (pos_ < text_.size() && text_[pos_] >= '0' && text_[pos_] <= '9') {
-          fraction = fraction * 10 + (text_[pos_++] - '0');
-          scale *= 10;
-        }
-      }
       SizeStep s;
-      s.number = whole + fraction / scale;
+      s.number = read_decimal(text_, pos_);
       push(f, s);
       return;
     }

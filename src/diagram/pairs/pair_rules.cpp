@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "compute/net_substitution.h"
 #include "compute/reduction.h"
 #include "diagram/diagram_registry.h"
+#include "diagram/rules3/three_terminal_part_rules.h"
 #include "model/terminals.h"
 
 namespace amp {
@@ -174,20 +174,13 @@ void fire_pair_rule(const PairRule& rule, const PairFeatures& f, NetList& nets, 
       append_diagram_record(registry, counter, rule.code, std::move(members),
                             TextList{std::string(sides[0]), std::string(sides[1])}, width, height);
   // An empty old text (a missing arm) never applies. No new text is an old
-  // one, so five pairs at a time give one mapping.
+  // one, so the pairs make one mapping.
   std::vector<std::pair<std::string, std::string>> rewrite;
   for (std::size_t i = 0; i < rule.rewrite_count; ++i) {
     std::string from = pair_term_text(rule.rewrite_old[i], f);
     if (!from.empty()) rewrite.emplace_back(std::move(from), pair_term_text(rule.rewrite_new[i], f, k));
   }
-  static const std::pair<std::string, std::string> kNoPair;
-  const auto pair = [&](std::size_t i) -> const std::pair<std::string, std::string>& {
-    return i < rewrite.size() ? rewrite[i] : kNoPair;
-  };
-  for (std::size_t i = 0; i < rewrite.size(); i += 5)
-    substitute_in_all_nets(nets, pair(i).first, pair(i).second, pair(i + 1).first, pair(i + 1).second,
-                           pair(i + 2).first, pair(i + 2).second, pair(i + 3).first, pair(i + 3).second,
-                           pair(i + 4).first, pair(i + 4).second);
+  rewrite_all_nets(nets, rewrite);
 }
 
 }  // namespace amp

@@ -93,6 +93,21 @@ struct PartPattern {
 // Every pattern, numbered 1 to 57 in order of evaluation.
 std::span<const PartPattern> part_patterns();
 
+// Reads the decimal number (digits, optionally a point and more digits) at
+// `pos` of `text` and moves `pos` past it.
+constexpr double read_decimal(std::string_view text, std::size_t& pos) {
+  double whole = 0.0, fraction = 0.0, scale = 1.0;
+  while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9') whole = whole * 10 + (text[pos++] - '0');
+  if (pos < text.size() && text[pos] == '.') {
+    ++pos;
+    while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9') {
+      fraction = fraction * 10 + (text[pos++] - '0');
+      scale *= 10;
+    }
+  }
+  return whole + fraction / scale;
+}
+
 // Evaluates a unit formula: `units(kind, term)` gives w (kind 'w') or h
 // (kind 'h') of a term, `larger(a, b)` the maximum. Returns nullopt for a
 // malformed formula or a unit kind other than `kind`.
@@ -149,19 +164,7 @@ class UnitFormula {
     pos_ = close + 1;
     return term ? units_(kind_, *term) : fail();
   }
-  constexpr double number() {
-    double whole = 0.0, fraction = 0.0, scale = 1.0;
-    while (pos_ < text_.size() && text_[pos_] >= '0' && text_[pos_] <= '9')
-      whole = whole * 10 + (text_[pos_++] - '0');
-    if (pos_ < text_.size() && text_[pos_] == '.') {
-      ++pos_;
-      while (pos_ < text_.size() && text_[pos_] >= '0' && text_[pos_] <= '9') {
-        fraction = fraction * 10 + (text_[pos_++] - '0');
-        scale *= 10;
-      }
-    }
-    return whole + fraction / scale;
-  }
+  constexpr double number() { return read_decimal(text_, pos_); }
   constexpr double fail() {
     ok_ = false;
     return 0.0;

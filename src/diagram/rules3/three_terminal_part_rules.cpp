@@ -158,16 +158,8 @@ void fire(PartNeighbourhood& at, const PartPattern& row, NetList& nets, PseudoRe
   renamed(row.down, k + "∨");
   if (!row.split.empty()) for_each_symbol("N◎, N○, N●, b1, b2", deleted);
   for_each_symbol(row.deleted, deleted);
-  // No text is both renamed and deleted and no new text is an old one, so
-  // five pairs at a time make one mapping.
-  static const std::pair<std::string, std::string> kNoPair;
-  const auto pair = [&](std::size_t i) -> const std::pair<std::string, std::string>& {
-    return i < rewrite.size() ? rewrite[i] : kNoPair;
-  };
-  for (std::size_t i = 0; i < rewrite.size(); i += 5)
-    substitute_in_all_nets(nets, pair(i).first, pair(i).second, pair(i + 1).first, pair(i + 1).second,
-                           pair(i + 2).first, pair(i + 2).second, pair(i + 3).first, pair(i + 3).second,
-                           pair(i + 4).first, pair(i + 4).second);
+  // No text is both renamed and deleted and no new text is an old one.
+  rewrite_all_nets(nets, rewrite);
 }
 
 // Fires the first pattern that holds for `part` at any net; false when none.
@@ -184,6 +176,17 @@ bool reduce_part(const std::string& part, NetList& nets, PseudoRegistry& registr
 }
 
 }  // namespace
+
+void rewrite_all_nets(NetList& nets, const std::vector<std::pair<std::string, std::string>>& pairs) {
+  static const std::pair<std::string, std::string> kNoPair;
+  const auto pair = [&](std::size_t i) -> const std::pair<std::string, std::string>& {
+    return i < pairs.size() ? pairs[i] : kNoPair;
+  };
+  for (std::size_t i = 0; i < pairs.size(); i += 5)
+    substitute_in_all_nets(nets, pair(i).first, pair(i).second, pair(i + 1).first, pair(i + 1).second,
+                           pair(i + 2).first, pair(i + 2).second, pair(i + 3).first, pair(i + 3).second,
+                           pair(i + 4).first, pair(i + 4).second);
+}
 
 std::string other_member_of_pair(std::string_view text, const TextList& pair) {
   return pair.at(1) != text ? pair.at(1) : pair.at(2);

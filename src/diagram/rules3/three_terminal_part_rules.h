@@ -5,10 +5,17 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "compute/netlist.h"
 
 namespace amp {
+
+// Rewrites every net by the (old, new) pairs, five at a time through
+// substitute_in_all_nets: a text equal to an old one becomes its new one, or
+// goes when that is "". Gives one mapping when no new text is an old one.
+void rewrite_all_nets(NetList& nets, const std::vector<std::pair<std::string, std::string>>& pairs);
 
 // The member of a two-member list other than `text`: the first unless it
 // equals `text`, then the second.
