@@ -1,7 +1,11 @@
 #include "app/file_commands.h"
 
+#include "app/board_commands.h"
 #include "app/main_layout.h"
-#include "drawboard/drawboard_window.h"
+#include "drawboard/board_menus.h"
+#include "drawboard/board_press.h"
+#include "drawboard/board_tools.h"
+#include "drawboard/drawboard_commands.h"
 #include "editing/experiment_tools.h"
 #include "editing/select_tool.h"
 #include "editing/settings_panel.h"
@@ -59,6 +63,7 @@ void replace_board(AppContext& context, const std::string& text, int mode) {
     new_drawing(context);
     drawboard_select_tool_reset(state);
     append_circuit_text(context, text, 2);
+    mark_drawing_saved(state);
     render_drawboard(state);
   }
 }
@@ -83,9 +88,8 @@ void new_experiment(AppContext& context) {
 void new_drawing(AppContext& context) {
   AppState& state = context.state;
   reset_drawboard_panels(state);
-  state.drawing_records() = {};
-  state.drawing_wire_in_progress.points.clear();
-  cancel_drawboard_gestures(state);
+  empty_drawing(state);
+  mark_drawing_saved(state);
   render_drawboard(state);
 }
 
@@ -94,11 +98,14 @@ int save_circuit_file(AppContext& context, int mode) {
   const std::optional<std::string> path =
       context.services.file_dialog(dialog_request(mode, FileDialogType::Save));
   if (!path) return 0;
+  // A wire still being drawn is ended first, so that no node names a wire the file lacks.
+  if (mode == kDrawingBoard) finish_drawboard_edits(context.state);
   if (!context.services.write_file(
           *path, circuit_file_bytes(context.state, mode, file_key_text(context.services)))) {
     tell(context, "无法保存文件：" + *path);
     return 0;
   }
+  if (mode == kDrawingBoard) mark_drawing_saved(context.state);
   return 1;
 }
 
@@ -140,7 +147,8 @@ void open_command_line_file(AppContext& context) {
     select_tool_reset(state);
     return;
   }
-  show_drawboard_window(state);
+  open_drawboard(context);
+  mark_drawing_saved(state);
   render_drawboard(state);
   drawboard_select_tool_reset(state);
   state.raise_drawboard_pending = 1;

@@ -337,6 +337,12 @@ void MainWindow::show_maximised() {
   showMaximized();
 }
 
+void MainWindow::bring_forward() {
+  if (isMinimized()) showNormal();
+  raise();
+  activateWindow();
+}
+
 Picture MainWindow::canvas_picture(int mode) {
   constexpr const char* kCanvases[] = {"显示画板", "前绘画板"};
   // The diagram is saved whole, as it was drawn off-screen, not as the view shows it.
