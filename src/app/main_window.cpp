@@ -24,6 +24,7 @@
 #include "app/main_window_controls.h"
 #include "app/main_window_startup.h"
 #include "app/settings_menus.h"
+#include "drawboard/board_tools.h"
 #include "drawboard/drawboard_window.h"
 #include "editing/annotation_commit.h"
 #include "editing/experiment_canvas_hook.h"
