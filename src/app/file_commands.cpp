@@ -1,7 +1,11 @@
 #include "app/file_commands.h"
 
+#include "app/board_commands.h"
 #include "app/main_layout.h"
-#include "drawboard/drawboard_window.h"
+#include "drawboard/board_menus.h"
+#include "drawboard/board_press.h"
+#include "drawboard/board_tools.h"
+#include "drawboard/drawboard_commands.h"
 #include "editing/experiment_tools.h"
 #include "editing/select_tool.h"
 #include "editing/settings_panel.h"
@@ -57,6 +61,7 @@ void replace_board(AppContext& context, const std::string& text, Board board) {
     new_drawing(context);
     drawboard_select_tool_reset(state);
     append_circuit_text(context, text, board);
+    mark_drawing_saved(state);
     render_drawboard(state);
   }
 }
@@ -81,9 +86,8 @@ void new_experiment(AppContext& context) {
 void new_drawing(AppContext& context) {
   AppState& state = context.state;
   reset_drawboard_panels(state);
-  state.drawing_records() = {};
-  state.drawing_wire_in_progress.points.clear();
-  cancel_drawboard_gestures(state);
+  empty_drawing(state);
+  mark_drawing_saved(state);
   render_drawboard(state);
 }
 
@@ -91,11 +95,14 @@ int save_circuit_file(AppContext& context, Board board) {
   const std::optional<std::string> path =
       context.services.file_dialog(dialog_request(board, FileDialogType::Save));
   if (!path) return 0;
+  // A wire still being drawn is ended first, so that no node names a wire the file lacks.
+  if (board == Board::Drawing) finish_drawboard_edits(context.state);
   if (!context.services.write_file(
           *path, circuit_file_bytes(context.state, board, file_key_text(context.services)))) {
     tell(context, "无法保存文件：" + *path);
     return 0;
   }
+  if (board == Board::Drawing) mark_drawing_saved(context.state);
   return 1;
 }
 
@@ -136,7 +143,8 @@ void open_command_line_file(AppContext& context) {
     select_tool_reset(state);
     return;
   }
-  show_drawboard_window(state);
+  open_drawboard(context);
+  mark_drawing_saved(state);
   render_drawboard(state);
   drawboard_select_tool_reset(state);
   state.raise_drawboard_pending = 1;

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QStandardPaths>
 
+#include "app/board_commands.h"
 #include "app/diagram_window.h"
 #include "app/file_commands.h"
 #include "app/picture_export.h"
@@ -45,7 +46,7 @@ void handle_main_toolbar(AppContext& context, int index) {
       show_diagram_window(context, 1);
       break;
     case 7:
-      show_drawboard_window(state);
+      open_drawboard(context);
       break;
     case 9:
       open_help_file(context);

@@ -24,6 +24,7 @@
 #include "app/main_window_controls.h"
 #include "app/main_window_startup.h"
 #include "app/settings_menus.h"
+#include "drawboard/board_tools.h"
 #include "drawboard/drawboard_window.h"
 #include "editing/annotation_commit.h"
 #include "editing/experiment_canvas_hook.h"
@@ -335,6 +336,12 @@ void MainWindow::show_maximised() {
   // Without a window manager maximising does nothing: take the screen's free area first.
   if (QScreen* shown_on = screen()) setGeometry(shown_on->availableGeometry());
   showMaximized();
+}
+
+void MainWindow::bring_forward() {
+  if (isMinimized()) showNormal();
+  raise();
+  activateWindow();
 }
 
 Picture MainWindow::canvas_picture(int mode) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <climits>
 
-#include "drawboard/drawboard_window.h"
 #include "editing/annotation_commit.h"
 #include "model/needle_geometry.h"
 #include "model/numbers.h"
@@ -115,10 +114,6 @@ void resize_open_meter_windows(AppState& state, ZeroingChange change) {
   }
 }
 
-void store_display_flag(Services& services, const char* name, int mode) {
-  services.set_setting(name, mode == 1 ? "Z" : "");
-}
-
 }  // namespace
 
 std::span<const SettingItem> setting_items() { return kSettingItems; }
@@ -154,21 +149,6 @@ void choose_setting_item(AppContext& context, const SettingItem& item) {
   if (item.zeroing == ZeroingChange::Shrink) zero_needle_meters(state);
   render_experiment(state, RenderMode::Picture);
   if (item.zeroing != ZeroingChange::None) resize_open_meter_windows(state, item.zeroing);
-}
-
-void save_setting_circle_names(Services& services, int mode) { store_display_flag(services, "XSDBDJ", mode); }
-void save_setting_show_poles(Services& services, int mode) { store_display_flag(services, "XSZFJ", mode); }
-void save_setting_show_names(Services& services, int mode) { store_display_flag(services, "XSSHM", mode); }
-
-void restore_drawing_display_defaults(AppState& state, Services& services) {
-  commit_drawboard_annotation(state);
-  state.drawing_names_in_circle = 1;
-  state.drawing_poles_visible = 1;
-  state.drawing_names_visible = 1;
-  save_setting_circle_names(services, 1);
-  save_setting_show_poles(services, 1);
-  save_setting_show_names(services, 1);
-  render_drawboard(state);
 }
 
 }  // namespace amp

@@ -40,13 +40,6 @@ void choose_setting_item(AppContext& context, const SettingItem& item);
 // Finds an item by its menu text (nullptr when there is none).
 const SettingItem* find_setting_item(std::string_view item_text);
 
-// The hand-drawing board's display values: "Z" when mode is 1, else "".
-void save_setting_circle_names(Services& services, int mode);
-void save_setting_show_poles(Services& services, int mode);
-void save_setting_show_names(Services& services, int mode);
-// The board's "一键恢复默认值": names in the circle, poles and names shown.
-void restore_drawing_display_defaults(AppState& state, Services& services);
-
 // Arrow settings that the arrow panel's spinners keep.
 inline constexpr int kArrowHeadMin = 10;
 inline constexpr int kArrowHeadMax = 30;

@@ -224,8 +224,7 @@ void draw_drawboard_symbols(const AppState& state, Canvas& canvas, std::size_t i
   if (circle) {
     const int size = gbk_size(label);
     if (size == 0) {
-      picture = 0;
-      write_label = false;
+      write_label = false;  // nothing to write; the symbol keeps its own picture
     } else if (size == 1) {
       write_label = false;
       if (label != family_letter(code)) {
@@ -236,7 +235,7 @@ void draw_drawboard_symbols(const AppState& state, Canvas& canvas, std::size_t i
       picture = blank_circle_picture(code);
     }
   }
-  if (picture != 0) canvas.picture(x + 1, y + 1, picture_at(state.drawing_symbol_pictures, picture));
+  canvas.picture(x + 1, y + 1, picture_at(state.drawing_symbol_pictures, picture));
   if (!letter.empty()) draw_circle_letter(canvas, letter, x, y);
   if (write_label) draw_drawboard_labels(state, canvas, index, x, y);
 

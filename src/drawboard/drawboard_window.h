@@ -1,23 +1,24 @@
 #pragma once
-// The hand-drawing board window "电路图手绘板" as the main window's commands use it.
+// The hand-drawing board window "电路图手绘板": its canvas and off-screen
+// canvas, tool box with the paged palette, side tab pages, two tool bars,
+// hint box and menus. It only turns events into calls of the board's
+// handlers and mirrors the state into its widgets.
+
+#include <memory>
 
 namespace amp {
 
 struct AppState;
+class Services;
+class DrawboardCommands;
 
-// Opens the board window without making it modal (or brings it up when open).
-void show_drawboard_window(AppState& state);
-// Closes the board window; nothing happens when it is not open.
+// Opens the board window without making it modal, or brings it up when open.
+// The window keeps `commands` for its lifetime.
+void show_drawboard_window(AppState& state, Services& services, std::unique_ptr<DrawboardCommands> commands);
+// Closes the board window (asking about unsaved changes); nothing happens
+// when it is not open.
 void close_drawboard_window(AppState& state);
-// Redraws the whole board from the drawing arrays.
-void render_drawboard(AppState& state);
-// Returns the board to its select tool; gives the number of its palette buttons.
-int drawboard_select_tool_reset(AppState& state);
-// Turns an annotation still being typed on the board into a record.
-void commit_drawboard_annotation(AppState& state);
-// Empties the board's panel fields and annotation box and shows the first tab page.
-void reset_drawboard_panels(AppState& state);
-// Cancels the gestures pending on the board.
-void cancel_drawboard_gestures(AppState& state);
+// Restores the board window when minimised and brings it to the front.
+void raise_drawboard_window(AppState& state);
 
 }  // namespace amp

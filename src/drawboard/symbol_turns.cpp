@@ -1,6 +1,6 @@
 #include "drawboard/symbol_turns.h"
 
-#include "drawboard/drawboard_window.h"
+#include "drawboard/board_tools.h"
 #include "drawboard/junction_nodes.h"
 #include "drawboard/symbol_codes.h"
 #include "platform/app_state.h"

@@ -8,7 +8,6 @@
 #include "view/experiment_renderer.h"
 
 namespace amp {
-namespace {
 
 bool only_spaces(const std::string& text) {
   std::string rest = text;
@@ -20,7 +19,18 @@ bool only_spaces(const std::string& text) {
   return rest.empty();
 }
 
-}  // namespace
+void fill_annotation_from_box(AnnotationRecord& a, const AnnotationBox& box, Point caret, int pad_width,
+                              int line_height, int colour) {
+  a.x = box.left + caret.x;
+  a.y = box.top + caret.y;
+  a.width = box.width - pad_width + caret.x;
+  a.height = box.height - 8;
+  a.text = box.text;
+  a.font = box.font;
+  a.pad_width = pad_width;
+  a.line_height = line_height;
+  a.colour = colour;
+}
 
 void commit_annotation_and_redraw(AppState& state) {
   ExperimentSurface* surface = state.experiment_surface;
@@ -29,15 +39,8 @@ void commit_annotation_and_redraw(AppState& state) {
   const AnnotationBox box = surface->annotation_box();
   if (!only_spaces(box.text)) {
     AnnotationRecord& a = state.current_annotation;
-    a.x = box.left + state.annotation_caret.x;
-    a.y = box.top + state.annotation_caret.y;
-    a.width = box.width - state.annotation_pad_width + state.annotation_caret.x;
-    a.height = box.height - 8;
-    a.text = box.text;
-    a.font = box.font;
-    a.pad_width = state.annotation_pad_width;
-    a.line_height = state.annotation_line_height;
-    a.colour = state.current_colour;
+    fill_annotation_from_box(a, box, state.annotation_caret, state.annotation_pad_width,
+                             state.annotation_line_height, state.current_colour);
     state.experiment_annotations.push_back(a);
     render_experiment(state, RenderMode::Picture);
   }

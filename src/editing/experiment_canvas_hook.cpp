@@ -17,8 +17,6 @@
 
 namespace amp {
 
-namespace {
-
 // The standard pointers, and the two cursor pictures painted at start: the
 // paint brush (hot spot 11, 26) and the eraser (6, 13).
 QCursor cursor_of(const AppState& state, PointerShape shape) {
@@ -48,8 +46,6 @@ void set_checked(QWidget* widget, bool checked) {
   button->setChecked(checked);
   button->setAutoExclusive(exclusive);
 }
-
-}  // namespace
 
 ExperimentCanvasHook::ExperimentCanvasHook(QWidget* canvas, AppContext& context)
     : QObject(canvas), canvas_(canvas), context_(context) {

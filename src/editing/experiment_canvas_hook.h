@@ -9,9 +9,16 @@
 #include "platform/app_context.h"
 #include "platform/experiment_area_controls.h"
 
+class QCursor;
 class QWidget;
 
 namespace amp {
+
+// The mouse pointer of a shape: a standard one or one of the two cursor
+// pictures painted at start (state.brush_cursor_picture, eraser_cursor_picture).
+QCursor cursor_of(const AppState& state, PointerShape shape);
+// Checks or clears a button; radios of one group may all be cleared.
+void set_checked(QWidget* widget, bool checked);
 
 class ExperimentCanvasHook final : public QObject, public ExperimentAreaControls {
   Q_OBJECT

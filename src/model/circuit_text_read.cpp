@@ -304,10 +304,39 @@ std::vector<std::string_view> split_text(std::string_view text, std::string_view
   return items;
 }
 
+namespace {
+
+// The junction nodes as the board's editing keeps them: the wire counter
+// above every number a node names (a new wire never takes a number a node
+// still holds), no reference to a wire the drawing lacks, no node of fewer
+// than two members, and the dot on the nodes of three or more.
+void settle_junction_nodes(GlobalState& state) {
+  std::unordered_set<int> numbers;
+  for (const WireRecord& w : state.drawing_wires) numbers.insert(w.number);
+  OneBased<JunctionNodeRecord> kept;
+  for (JunctionNodeRecord& node : state.drawing_junction_nodes) {
+    for (OneBased<int>* list : {&node.starting_wires, &node.ending_wires}) {
+      OneBased<int> present;
+      for (int number : *list) {
+        state.drawing_wire_max_number = std::max(state.drawing_wire_max_number, number);
+        if (numbers.count(number) != 0) present.push_back(number);
+      }
+      *list = std::move(present);
+    }
+    const std::size_t members = node.starting_wires.size() + node.ending_wires.size() + node.terminals.size();
+    node.dot = members >= 3 ? 1 : 0;
+    if (members >= 2) kept.push_back(std::move(node));
+  }
+  state.drawing_junction_nodes = std::move(kept);
+}
+
+}  // namespace
+
 CircuitTextReport parse_circuit_text(GlobalState& state, std::string_view text, Board board) {
   Reader reader(state, board);
   for (const std::string_view record : split_text(text, kRecordEnd))
     if (!reader.read_record(record)) break;
+  if (board == Board::Drawing) settle_junction_nodes(state);
   return reader.report;
 }
 

@@ -5,6 +5,7 @@
 
 #include "model/component_factory.h"
 #include "model/numbers.h"
+#include "model/type_keys.h"
 
 namespace amp {
 
@@ -24,15 +25,49 @@ int file_colour(std::string_view field) {
 
 int file_truth(std::string_view field) { return field == "真" ? 1 : 0; }
 
+namespace {
+
+// The orientation codes each kind of symbol may carry on the hand drawing
+// (the rheostat also 51 to 58, one coil end hidden).
+struct CodeFamily {
+  Kind kind;
+  int first, last;
+  int hidden_first, hidden_last;
+};
+constexpr CodeFamily kCodeFamilies[] = {
+    {Kind::PowerSource, 1, 4, 0, 0},         {Kind::Switch, 5, 8, 0, 0},
+    {Kind::DoubleThrowSwitch, 9, 20, 0, 0},  {Kind::Lamp, 21, 22, 0, 0},
+    {Kind::TemperatureLamp, 21, 22, 0, 0},   {Kind::Bell, 23, 24, 0, 0},
+    {Kind::Resistor, 25, 26, 0, 0},          {Kind::ResistanceBox, 27, 28, 0, 0},
+    {Kind::Rheostat, 29, 32, 51, 58},        {Kind::Motor, 33, 34, 0, 0},
+    {Kind::Galvanometer, 35, 38, 0, 0},      {Kind::TwoRangeAmmeter, 39, 42, 0, 0},
+    {Kind::TwoRangeVoltmeter, 43, 46, 0, 0}, {Kind::Diode, 47, 50, 0, 0},
+};
+
+bool code_fits_kind(Kind kind, int code) {
+  for (const CodeFamily& f : kCodeFamilies) {
+    if (f.kind == kind)
+      return (code >= f.first && code <= f.last) ||
+             (f.hidden_first != 0 && code >= f.hidden_first && code <= f.hidden_last);
+  }
+  return code >= 1 && code <= 64;
+}
+
+}  // namespace
+
 void repair_component_words(ComponentRecord& record, Board board) {
   for (const WordRange& range : kWordRanges) {
     if (range.key != record.type_key || (range.experiment_only && board != Board::Experiment)) continue;
     const double value = word_value(record, range.word);
     if (value < range.lo || value > range.hi) set_word(record, range.word, range.repair);
   }
-  if (board == Board::Drawing && (record.word19 < 1 || record.word19 > 64)) {
+  // A code of another kind's family would give the symbol another kind's terminals.
+  const Kind kind = kind_of(record.type_key);
+  if (board == Board::Drawing && !code_fits_kind(kind, record.word19)) {
     const FactoryRow* row = find_factory_row(record.type_key);
     record.word19 = row != nullptr ? row->picture_drawing : 1;
+    if (kind == Kind::Switch || kind == Kind::DoubleThrowSwitch)
+      record.word4 = 0;  // the first code's contact
   }
 }
 

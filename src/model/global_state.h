@@ -148,7 +148,18 @@ struct DrawingGestures {
   int drawing_arrow_end_x = 0;
   int drawing_arrow_end_y = 0;
   WireRecord drawing_wire_in_progress = wire_at_origin();
-  Point drawing_pointer_cell;
+  int drawing_wire_active = 0;  // a wire is being drawn (drawing_wire_in_progress)
+  Point drawing_last_wire_point;
+  // Between press and release: whether the press of the select or arrow tool
+  // is still held, the symbol under a select press (arrows and annotations
+  // above), that item's reference pixel at the press, and what the drag did.
+  int drawing_button_down = 0;
+  int pressed_symbol = 0;
+  int drawing_drag_origin_x = 0;
+  int drawing_drag_origin_y = 0;
+  int symbol_drag_detached = 0;  // the dragged symbol left its wires at the first move
+  int drawing_pan_active = 0;
+  int drawing_delete_hit = 0;  // the delete tool's last press removed something
 };
 
 // The instrument windows and the bell; a new experiment closes the windows
@@ -241,6 +252,12 @@ struct GlobalState : ExperimentRecords,
   Point annotation_caret;
   AnnotationRecord drawing_current_annotation = annotation_in_default_font();
   Point drawing_annotation_caret;
+  // The board's annotation box: width of "aaa" and line height in its font,
+  // and the size it opens with.
+  int drawing_annotation_pad_width = 0;
+  int drawing_annotation_line_height = 0;
+  int drawing_annotation_box_width = 0;
+  int drawing_annotation_box_height = 0;
 
   // Component catalogue (names and icon bytes of the palette's tools).
   OneBased<std::string> catalogue_names = OneBased<std::string>(kCatalogueCount);
@@ -248,6 +265,18 @@ struct GlobalState : ExperimentRecords,
   int palette_offset = 0;
   std::string current_tool;
   std::string drawing_tool;
+  // The board's palette: how many buttons fit (at least its template
+  // button), tools hidden above the first button on the second page, and the
+  // page label (shown when not every tool has a button; its picture tells
+  // the second page).
+  int drawing_tool_button_count = 1;
+  int drawing_tool_page_offset = 0;
+  int drawing_page_label_visible = 0;
+  int drawing_page_label_second = 0;
+  int drawboard_not_minimised = 1;
+  // The circuit text of the drawing as last saved, opened or started empty;
+  // the drawing has unsaved changes while its text differs.
+  std::string drawing_saved_text;
 
   // What the last gesture of the experiment area left for the next one.
   DragSnapshots drag_snapshots;

@@ -11,7 +11,7 @@
 
 namespace amp {
 
-enum class MessageButtons { Ok, YesNo, YesNoDefaultNo, OkCancel };
+enum class MessageButtons { Ok, YesNo, YesNoDefaultNo, OkCancel, YesNoCancel };
 enum class MessageIcon { None, Information, Question, Warning, Critical };
 enum class MessageAnswer { Ok, Yes, No, Cancel };
 enum class FileDialogType { Open, Save };

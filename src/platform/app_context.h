@@ -34,6 +34,8 @@ class MainWindowControls {
   // (the settings panel is cleared through its own view).
   virtual void reset_experiment_panels() = 0;
   virtual void show_maximised() = 0;
+  // Restores the main window when minimised and brings it to the front.
+  virtual void bring_forward() = 0;
   // The canvas that a picture is saved from: 1 experiment area, 2 hand drawing,
   // 3 simplified diagram; a null picture when that window does not exist.
   virtual Picture canvas_picture(int mode) = 0;

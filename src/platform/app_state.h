@@ -19,6 +19,7 @@ struct PaletteButton {
   bool operator==(const PaletteButton&) const = default;
 };
 
+class DrawboardControls;
 class ExperimentAreaControls;
 class ExperimentSurface;
 class SettingsPanel;
@@ -33,6 +34,8 @@ struct AppState : GlobalState {
   // The settings panel and the board's symbol panel, with the views they show
   // (null until the main window exists; tests set a double).
   SettingsPanel* settings_panel = nullptr;
+  // The hand-drawing board's controls while its window is open, else null.
+  DrawboardControls* drawboard = nullptr;
   // Main window frame: the frame corrections are 0 (layout from the client area).
   int frame_height_delta = 0;
   int frame_width_delta = 0;

@@ -21,6 +21,7 @@ class RecordingControls final : public MainWindowControls {
   void show_tab_page(int page) override { tab_pages.push_back(page); }
   void reset_experiment_panels() override { ++panel_resets; }
   void show_maximised() override { ++maximised; }
+  void bring_forward() override { ++brought_forward; }
   Picture canvas_picture(int mode) override {
     picture_modes.push_back(mode);
     return canvas;
@@ -35,6 +36,7 @@ class RecordingControls final : public MainWindowControls {
   std::vector<int> tab_pages;
   int panel_resets = 0;
   int maximised = 0;
+  int brought_forward = 0;
   std::vector<int> picture_modes;
   std::vector<int> popups;
   int about_shown = 0;

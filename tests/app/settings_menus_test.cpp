@@ -123,15 +123,5 @@ TEST_F(SettingsFixture, PreZeroedMetersPutNeedleMetersBackButNotTheMultimeter) {
   EXPECT_EQ(state.experiment_components.at(1).word8, 231.0);
 }
 
-TEST_F(SettingsFixture, BoardDisplayDefaultsAreRestoredAndStored) {
-  save_setting_circle_names(services, 0);
-  EXPECT_EQ(services.settings.at("XSDBDJ"), "");
-  restore_drawing_display_defaults(state, services);
-  EXPECT_EQ(state.drawing_names_in_circle, 1);
-  EXPECT_EQ(state.drawing_poles_visible, 1);
-  EXPECT_EQ(state.drawing_names_visible, 1);
-  for (const char* name : {"XSDBDJ", "XSZFJ", "XSSHM"}) EXPECT_EQ(services.settings.at(name), "Z");
-}
-
 }  // namespace
 }  // namespace amp

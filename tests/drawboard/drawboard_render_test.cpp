@@ -257,7 +257,7 @@ TEST_F(BoardRender, MeterNamesGoInsideTheCircleOrBesideIt) {
       {"电流表", 0, 1, 1, {{39, 101, 102}}, {"电流表"}, {{141, 102}}},          // not ASCII: beside
       {"A", 1, 1, 0, {{39, 101, 102}}, {"A"}, {{141, 102}}},                    // names outside circles
       {"B", 1, 0, 1, {{39, 101, 102}}, {}, {}},                                 // names hidden
-      {"", 1, 1, 1, {}, {}, {}},                                                // empty name in circle mode
+      {"", 1, 1, 1, {{39, 101, 102}}, {}, {}},  // empty name: the picture alone
   };
   for (const Case& c : cases) {
     state.drawing_components = {};

@@ -26,6 +26,7 @@ class NullWindowControls final : public MainWindowControls {
   void show_tab_page(int page) override { tab_page = page; }
   void reset_experiment_panels() override {}
   void show_maximised() override {}
+  void bring_forward() override {}
   Picture canvas_picture(int) override { return {}; }
   void popup_menu(int) override {}
   void show_about_window() override {}

@@ -118,7 +118,11 @@ TEST(CircuitTextRepairs, WordsOutOfRangeAreRepaired) {
       // orientation codes of the hand drawing
       {rec("双掷", "0", "0", "0", "0"), 2, 0, 0, 9, 0},
       {rec("电阻", "0", "0", "0", "65"), 2, 0, 0, 25, 0},
-      {rec("电阻", "0", "0", "0", "64"), 2, 0, 0, 64, 0},
+      {rec("电阻", "0", "0", "0", "64"), 2, 0, 0, 25, 0},  // a code of another family
+      {rec("开关", "1", "0", "0", "10"), 2, 0, 0, 5, 0},
+      {rec("开关", "1", "0", "0", "8"), 2, 1, 0, 8, 0},
+      {rec("变阻器", "50", "0", "0", "52"), 2, 50, 0, 52, 0},  // one coil end hidden
+      {rec("变阻器", "50", "0", "0", "33"), 2, 50, 0, 29, 0},
       // numbers that are not finite or too large
       {rec("电源", "1e20", "-1e20", "1e999", "2147483648"), 1, 4, -30000, 30000, 0},
       {rec("电源", "4", "0", "-1e300", "26"), 1, 4, 0, 26, -1e15},
@@ -133,6 +137,19 @@ TEST(CircuitTextRepairs, WordsOutOfRangeAreRepaired) {
     EXPECT_EQ(r.word19, c.word19) << c.record;
     EXPECT_EQ(r.word8, c.word8) << c.record;
   }
+}
+
+TEST(CircuitTextRepairs, JunctionNodesNameOnlyWiresTheDrawingHas) {
+  // Wire 4 exists; a node also names wires 9 and 12, which do not.
+  Load load("⊙⊙1|1┇3|1┇⊙0⊙4⊙‖3┇1▲假▲4┇9▲12▲开关1∧┇‖5┇5▲真▲9▲▲电阻1∧┇‖", 2);
+  const GlobalState& s = load.state;
+  ASSERT_EQ(s.drawing_junction_nodes.size(), 1u);
+  const JunctionNodeRecord& node = s.drawing_junction_nodes.at(1);
+  EXPECT_EQ(node.starting_wires, (OneBased<int>{4}));
+  EXPECT_TRUE(node.ending_wires.empty());
+  EXPECT_EQ(node.dot, 0);
+  // The next wire drawn takes a number no file reference can mean.
+  EXPECT_EQ(s.drawing_wire_max_number, 12);
 }
 
 TEST(CircuitTextRepairs, WireEndsNumbersAndCountersStayInBounds) {

@@ -130,6 +130,10 @@ TEST_F(CircuitText, HandDrawingRoundTripsWithJunctionNodes) {
   wire.end_a = "电源1∧";
   wire.points = {{3, 4}, {8, 4}};
   state.drawing_wires.push_back(wire);
+  wire.number = 9;
+  wire.end_a.clear();
+  wire.points = {{8, 4}, {8, 6}};
+  state.drawing_wires.push_back(wire);
   JunctionNodeRecord node;
   node.point = {8, 4};
   node.dot = 1;
@@ -143,7 +147,7 @@ TEST_F(CircuitText, HandDrawingRoundTripsWithJunctionNodes) {
   parse_circuit_text(read, text, Board::Drawing);
   EXPECT_EQ(build_circuit_text(read, Board::Drawing), text);
   EXPECT_EQ(read.drawing_junction_nodes, state.drawing_junction_nodes);
-  EXPECT_EQ(read.drawing_wire_max_number, 7);
+  EXPECT_EQ(read.drawing_wire_max_number, 9);
   EXPECT_EQ(read.drawing_components.at(2).word19, 9);
   EXPECT_EQ(read.drawing_counters.at(12), 1);
   // The experiment has no junction nodes: such a record is skipped there.

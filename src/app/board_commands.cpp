@@ -1,0 +1,42 @@
+#include "app/board_commands.h"
+
+#include "app/diagram_window.h"
+#include "app/file_commands.h"
+#include "app/main_commands.h"
+#include "app/picture_export.h"
+#include "drawboard/drawboard_window.h"
+#include "model/circuit_text.h"
+
+namespace amp {
+
+namespace {
+
+class AppBoardCommands final : public DrawboardCommands {
+ public:
+  explicit AppBoardCommands(AppContext& context) : context_(context) {}
+
+  void new_drawing() override { amp::new_drawing(context_); }
+  void open_drawing() override { open_circuit_file(context_, Board::Drawing); }
+  int save_drawing() override { return save_circuit_file(context_, Board::Drawing); }
+  void save_drawing_picture() override { save_canvas_picture(context_, 2); }
+  void show_diagram_from_drawing() override { show_diagram_window(context_, 2); }
+  void raise_main_window() override { context_.controls.bring_forward(); }
+  void open_help() override { open_help_file(context_); }
+  // The parameter dialog arrives with the settings panel.
+  void open_parameter_dialog() override {}
+
+ private:
+  AppContext& context_;
+};
+
+}  // namespace
+
+std::unique_ptr<DrawboardCommands> make_board_commands(AppContext& context) {
+  return std::make_unique<AppBoardCommands>(context);
+}
+
+void open_drawboard(AppContext& context) {
+  show_drawboard_window(context.state, context.services, make_board_commands(context));
+}
+
+}  // namespace amp

@@ -1,0 +1,16 @@
+#pragma once
+// The hand-drawing board's commands as the application carries them out:
+// its file commands, picture, diagram, help and the way back to the main window.
+
+#include <memory>
+
+#include "drawboard/drawboard_commands.h"
+#include "platform/app_context.h"
+
+namespace amp {
+
+std::unique_ptr<DrawboardCommands> make_board_commands(AppContext& context);
+// Opens the board window (or brings it up) from the main window.
+void open_drawboard(AppContext& context);
+
+}  // namespace amp

@@ -1,0 +1,269 @@
+#include "drawboard/board_drag.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "drawboard/board_hit_tests.h"
+#include "drawboard/board_press.h"
+#include "drawboard/board_tools.h"
+#include "drawboard/board_wires.h"
+#include "drawboard/drawboard_controls.h"
+#include "drawboard/junction_nodes.h"
+#include "drawboard/symbol_codes.h"
+#include "model/file_values.h"
+#include "model/numbers.h"
+#include "platform/app_state.h"
+#include "platform/canvas.h"
+
+namespace amp {
+
+namespace {
+
+constexpr int kArrowStartDistance = 2;
+constexpr int kCanvasEdge = 15;
+
+// Places stay within what a file holds, however far the mouse goes.
+int clamp_int(long long value) {
+  return static_cast<int>(std::clamp<long long>(value, -kFileIntLimit, kFileIntLimit));
+}
+
+// A rheostat with a hidden coil end shows both ends again while it is dragged.
+int rheostat_full_code(int code) { return code >= 51 && code <= 58 ? 29 + (code - 51) / 2 : code; }
+
+void move_arrow_tool(AppState& state, int x, int y) {
+  if (state.drawing_arrow_active == 0 && (std::abs(x - state.drawing_press_x) >= kArrowStartDistance ||
+                                          std::abs(y - state.drawing_press_y) >= kArrowStartDistance)) {
+    state.drawing_arrow_active = 1;
+  }
+  if (state.drawing_arrow_active == 0) return;
+  state.drawing_arrow_end_x = x;
+  state.drawing_arrow_end_y = y;
+  render_drawboard(state);
+  const int width = state.drawboard != nullptr ? state.drawboard->back_canvas().width() : 0;
+  const int height = state.drawboard != nullptr ? state.drawboard->back_canvas().height() : 0;
+  if (x < kCanvasEdge || y < kCanvasEdge || x > width - kCanvasEdge || y > height - kCanvasEdge) {
+    state.drawing_button_down = 0;
+    state.drawing_arrow_active = 0;
+    add_drawing_arrow(state, x, y);
+    render_drawboard(state);
+  }
+}
+
+void move_select_tool(AppState& state, int x, int y) {
+  const int drag_x = clamp_int(1LL * state.drawing_drag_origin_x + x - state.drawing_press_x);
+  const int drag_y = clamp_int(1LL * state.drawing_drag_origin_y + y - state.drawing_press_y);
+  if (state.dragged_arrow > 0) {
+    state.arrow_dragging = 1;
+  } else if (state.dragged_annotation > 0) {
+    state.annotation_dragging = 1;
+  } else if (state.pressed_symbol > 0) {
+    state.symbol_dragging = 1;
+    if (state.symbol_drag_detached == 0) {
+      const auto i = static_cast<std::size_t>(state.pressed_symbol);
+      detach_symbol_terminals(state, i);
+      ComponentRecord& symbol = state.drawing_components.at(i);
+      symbol.word19 = rheostat_full_code(symbol.word19);
+      state.symbol_drag_detached = 1;
+    }
+  } else {
+    state.drawing_pan_active = 1;
+    state.drawing_pan_x = clamp_int(1LL * x - state.drawing_press_x);
+    state.drawing_pan_y = clamp_int(1LL * y - state.drawing_press_y);
+    render_drawboard(state);
+    return;
+  }
+  state.drawing_drag_x = drag_x;
+  state.drawing_drag_y = drag_y;
+  render_drawboard(state);
+}
+
+void drop_symbol(AppState& state, int x, int y) {
+  state.symbol_dragging = 0;
+  state.symbol_drag_detached = 0;
+  const std::string name = state.drawing_components.at(static_cast<std::size_t>(state.pressed_symbol)).name;
+  if (const int o = hit_test_symbol(state, x, y, state.pressed_symbol); o > 0) {
+    // The symbol dropped on another replaces it.
+    erase_symbol(state, static_cast<std::size_t>(o));
+  }
+  const std::optional<Point> p = snap_to_grid(state, x, y);
+  state.pressed_symbol = find_symbol_by_name(state.drawing_components, name);
+  state.selected_symbol = state.pressed_symbol;
+  const auto i = static_cast<std::size_t>(state.pressed_symbol);
+  if (p) {
+    ComponentRecord& symbol = state.drawing_components.at(i);
+    symbol.x = p->x - 1;
+    symbol.y = p->y - 1;
+  }
+  attach_symbol_terminals(state, i);
+  render_drawboard(state);
+}
+
+// A dragged arrow or annotation stays where it was drawn last, held relative to the grid origin.
+void put_at_drag_position(AppState& state, int& x, int& y) {
+  x = clamp_int(1LL * state.drawing_drag_x - state.grid_origin_x);
+  y = clamp_int(1LL * state.drawing_drag_y - state.grid_origin_y);
+  render_drawboard(state);
+}
+
+int whole_cells(int pixels, int cell) {
+  return saturate_to_int(round_rule(static_cast<double>(pixels) / cell));
+}
+
+// Moves the whole drawing by whole cells, the nearest to the drag.
+void apply_pan(AppState& state, int x, int y) {
+  state.drawing_pan_active = 0;
+  state.drawing_pan_x = 0;
+  state.drawing_pan_y = 0;
+  const int dc = whole_cells(clamp_int(1LL * x - state.drawing_press_x), state.grid_cell_width);
+  const int dr = whole_cells(clamp_int(1LL * y - state.drawing_press_y), state.grid_cell_height);
+  const auto shift = [](int& v, long long d) { v = clamp_int(v + d); };
+  for (ComponentRecord& s : state.drawing_components) {
+    shift(s.x, dc);
+    shift(s.y, dr);
+  }
+  for (WireRecord& w : state.drawing_wires) {
+    for (Point& p : w.points) {
+      shift(p.x, dc);
+      shift(p.y, dr);
+    }
+  }
+  for (JunctionNodeRecord& n : state.drawing_junction_nodes) {
+    shift(n.point.x, dc);
+    shift(n.point.y, dr);
+  }
+  const long long px = 1LL * dc * state.grid_cell_width, py = 1LL * dr * state.grid_cell_height;
+  for (AnnotationRecord& a : state.drawing_annotations) {
+    shift(a.x, px);
+    shift(a.y, py);
+  }
+  for (ArrowRecord& a : state.drawing_arrows) {
+    shift(a.start_x, px);
+    shift(a.start_y, py);
+  }
+  render_drawboard(state);
+}
+
+// The code a double click gives a switch, a double-throw switch or a
+// rheostat; 0 leaves the symbol alone. A double-throw switch with its common
+// pole above or below is thrown by the left or right half of its square, one
+// with its pole at a side by the upper or lower half.
+int double_click_code(const AppState& state, std::size_t i, bool left_half, bool upper_half) {
+  const int code = state.drawing_components.at(i).word19;
+  // Switches open and close.
+  constexpr std::array<int, 4> kSwitch{6, 5, 8, 7};
+  if (code >= 5 && code <= 8) return kSwitch[static_cast<std::size_t>(code - 5)];
+  // Double-throw switches: the blade goes to the half clicked, or leaves it.
+  constexpr std::array<int, 3> kNearEnd1{1, 0, 1};  // offset in the triple: to "左∧" or back to neither
+  constexpr std::array<int, 3> kNearEnd3{2, 2, 0};
+  if (code >= 9 && code <= 20) {
+    const int base = 9 + (code - 9) / 3 * 3;
+    const auto k = static_cast<std::size_t>(code - base);
+    const bool first_half = code <= 14 ? left_half : upper_half;
+    return base + (first_half ? kNearEnd1[k] : kNearEnd3[k]);
+  }
+  if (code >= 29 && code <= 32) {
+    const int side = free_rheostat_end_side(state, i);
+    if (side == 0) return 0;
+    return 51 + 2 * (code - 29) + (side == 1 ? 1 : 0);
+  }
+  return rheostat_full_code(code) != code ? rheostat_full_code(code) : 0;
+}
+
+}  // namespace
+
+void handle_drawboard_move(AppState& state, int x, int y) {
+  if (state.drawing_tool == "箭头" && state.drawing_button_down == 1) {
+    move_arrow_tool(state, x, y);
+  } else if (state.drawing_wire_active == 1) {
+    show_drawboard_rubber_band(state, x, y);
+  } else if (state.drawing_tool.empty() && state.drawing_button_down == 1) {
+    move_select_tool(state, x, y);
+  }
+}
+
+void handle_drawboard_release(AppState& state, int x, int y) {
+  state.drawing_button_down = 0;
+  if (state.drawing_arrow_active == 1) {
+    state.drawing_arrow_active = 0;
+    add_drawing_arrow(state, x, y);
+    render_drawboard(state);
+  } else if (state.arrow_dragging == 1) {
+    state.arrow_dragging = 0;
+    ArrowRecord& a = state.drawing_arrows.at(static_cast<std::size_t>(state.dragged_arrow));
+    put_at_drag_position(state, a.start_x, a.start_y);
+  } else if (state.annotation_dragging == 1) {
+    state.annotation_dragging = 0;
+    AnnotationRecord& a = state.drawing_annotations.at(static_cast<std::size_t>(state.dragged_annotation));
+    put_at_drag_position(state, a.x, a.y);
+  } else if (state.symbol_dragging == 1) {
+    drop_symbol(state, x, y);
+  } else if (state.drawing_pan_active == 1) {
+    apply_pan(state, x, y);
+  }
+  state.pressed_symbol = 0;
+  state.dragged_arrow = 0;
+  state.dragged_annotation = 0;
+}
+
+void add_drawing_arrow(AppState& state, int x, int y) {
+  ArrowRecord a;
+  a.type = state.drawing_arrow_type;
+  a.colour = state.drawing_colour;
+  a.head_length = state.drawing_arrow_head_length;
+  a.shaft_width = state.drawing_arrow_shaft_width;
+  a.start_x = clamp_int(1LL * state.drawing_press_x - state.grid_origin_x);
+  a.start_y = clamp_int(1LL * state.drawing_press_y - state.grid_origin_y);
+  a.dx = clamp_int(1LL * x - state.drawing_press_x);
+  a.dy = clamp_int(1LL * y - state.drawing_press_y);
+  state.drawing_arrows.push_back(a);
+  state.drawing_press_x = 0;
+  state.drawing_press_y = 0;
+  state.drawing_arrow_end_x = 0;
+  state.drawing_arrow_end_y = 0;
+}
+
+void handle_drawboard_double_click(AppState& state, int x, int y) {
+  if (state.drawboard != nullptr) state.drawboard->show_tab_page(0);
+  if (state.drawing_tool.empty()) {
+    const int i = hit_test_symbol(state, x, y, 0);
+    if (i == 0) return;
+    state.selected_symbol = i;
+    const auto index = static_cast<std::size_t>(i);
+    const ComponentRecord& symbol = state.drawing_components.at(index);
+    const long long left = state.grid_origin_x + 30LL * symbol.x, top = state.grid_origin_y + 30LL * symbol.y;
+    const int code = double_click_code(state, index, x <= left + 30, y <= top + 30);
+    if (code == 0) return;
+    ComponentRecord& changed = state.drawing_components.at(index);
+    changed.word19 = code;
+    changed.word4 = orientation_code_class(code);
+    show_symbol_panel(state, i);
+    if (code >= 29 && code <= 32) attach_symbol_terminals(state, index);
+    render_drawboard(state);
+  } else if (state.drawing_tool == "删除元件及导线" && state.drawing_delete_hit == 0) {
+    state.drawing_wires.clear();
+    state.drawing_junction_nodes.clear();
+    state.drawing_annotations.clear();
+    state.drawing_arrows.clear();
+    // Symbols that touch are joined through nodes of their own: join them again.
+    for (std::size_t i = 1; i <= state.drawing_components.size(); ++i) attach_symbol_terminals(state, i);
+    render_drawboard(state);
+  }
+}
+
+int free_rheostat_end_side(const AppState& state, std::size_t i) {
+  const std::string& name = state.drawing_components.at(i).name;
+  const std::string left_end = name + "左∧", right_end = name + "右∨";
+  bool left_found = false, right_found = false;
+  for (const JunctionNodeRecord& node : state.drawing_junction_nodes) {
+    for (const std::string& text : node.terminals) {
+      left_found = left_found || text == left_end;
+      right_found = right_found || text == right_end;
+    }
+  }
+  if (right_found && !left_found) return 1;
+  if (left_found && !right_found) return 2;
+  return 0;
+}
+
+}  // namespace amp

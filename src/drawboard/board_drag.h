@@ -1,0 +1,23 @@
+#pragma once
+// What follows a press on the board: the moves and the release that draw an
+// arrow, drag an arrow, annotation or symbol, or pan the whole drawing by
+// whole cells; and the double click that throws switches, hides a rheostat's
+// free coil end or clears the board.
+
+#include <cstddef>
+
+namespace amp {
+
+struct AppState;
+
+void handle_drawboard_move(AppState& state, int x, int y);
+void handle_drawboard_release(AppState& state, int x, int y);
+void handle_drawboard_double_click(AppState& state, int x, int y);
+
+// Appends an arrow from the press point to (x, y) in the board's arrow settings.
+void add_drawing_arrow(AppState& state, int x, int y);
+// For rheostat symbol i: 1 when only its end "右∨" is in a junction node, 2
+// when only its end "左∧" is, 0 otherwise.
+int free_rheostat_end_side(const AppState& state, std::size_t i);
+
+}  // namespace amp

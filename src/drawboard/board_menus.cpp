@@ -1,0 +1,133 @@
+#include "drawboard/board_menus.h"
+
+#include "drawboard/board_press.h"
+#include "drawboard/board_settings.h"
+#include "drawboard/board_tools.h"
+#include "drawboard/drawboard_commands.h"
+#include "drawboard/drawboard_controls.h"
+#include "platform/app_state.h"
+
+namespace amp {
+
+namespace {
+
+struct ToolbarRow {
+  int button;
+  BoardCommand command;
+};
+constexpr std::array<ToolbarRow, 8> kToolbar{{
+    {1, BoardCommand::new_drawing},
+    {2, BoardCommand::open_drawing},
+    {3, BoardCommand::save_drawing},
+    {5, BoardCommand::save_picture},
+    {6, BoardCommand::show_diagram},
+    {7, BoardCommand::raise_main_window},
+    {9, BoardCommand::open_help},
+    {10, BoardCommand::close_window},
+}};
+
+}  // namespace
+
+const std::array<BoardMenuItem, 14> kBoardMenuItems{{
+    {"", "开始新的手绘", BoardCommand::new_drawing},
+    {"", "打开手绘文件", BoardCommand::open_drawing},
+    {"", "保存手绘文件", BoardCommand::save_drawing},
+    {"", "保存当前手绘图", BoardCommand::save_picture},
+    {"", "生成简化电路图", BoardCommand::show_diagram},
+    {"电表电动机画法", "元件名写在圆圈内", BoardCommand::names_in_circle},
+    {"电表电动机画法", "元件名写在圆圈外", BoardCommand::names_outside_circle},
+    {"电表正负极显隐", "显示正负极", BoardCommand::show_poles},
+    {"电表正负极显隐", "隐藏正负极", BoardCommand::hide_poles},
+    {"元件名标签显隐", "显示元件名", BoardCommand::show_names},
+    {"元件名标签显隐", "隐藏元件名", BoardCommand::hide_names},
+    {"手绘习惯设置", "一键恢复默认值", BoardCommand::restore_defaults},
+    {"", "退出", BoardCommand::close_window},
+    {"帮助&H", "使用帮助", BoardCommand::open_help},
+}};
+
+void init_drawboard_state(AppState& state, Services& services) {
+  state.grid_visible = 1;
+  state.drawing_tool_page_offset = 0;
+  state.drawing_page_label_second = 0;
+  state.grid_margin = 20;
+  state.grid_cell_width = 30;
+  state.grid_cell_height = 30;
+  state.drawing_colour = 0;
+  state.drawing_wire_in_progress.points.clear();
+  state.drawing_wire_active = 0;
+  read_drawboard_settings(state, services);
+  mark_drawing_saved(state);
+}
+
+void empty_drawing(AppState& state) {
+  cancel_drawboard_gestures(state);
+  state.drawing_records() = {};
+}
+
+void discard_drawing(AppState& state) {
+  empty_drawing(state);
+  state.drawing_tool_page_offset = 0;
+  state.drawing_saved_text.clear();
+}
+
+BoardCommand drawboard_toolbar_command(int button) {
+  for (const ToolbarRow& row : kToolbar) {
+    if (row.button == button) return row.command;
+  }
+  return BoardCommand::none;
+}
+
+bool run_board_command(AppState& state, Services& services, DrawboardCommands& commands,
+                       BoardCommand command) {
+  finish_drawboard_edits(state);
+  switch (command) {
+    case BoardCommand::new_drawing:
+      if (settle_unsaved_drawing(state, services, commands)) commands.new_drawing();
+      break;
+    case BoardCommand::open_drawing:
+      if (settle_unsaved_drawing(state, services, commands)) commands.open_drawing();
+      break;
+    case BoardCommand::save_drawing:
+      commands.save_drawing();
+      break;
+    case BoardCommand::save_picture:
+      commands.save_drawing_picture();
+      break;
+    case BoardCommand::show_diagram:
+      commands.show_diagram_from_drawing();
+      break;
+    case BoardCommand::raise_main_window:
+      commands.raise_main_window();
+      break;
+    case BoardCommand::open_help:
+      commands.open_help();
+      break;
+    case BoardCommand::close_window:
+      return true;
+    case BoardCommand::names_in_circle:
+    case BoardCommand::names_outside_circle:
+      choose_drawing_display(state, services, DrawingDisplay::names_in_circle,
+                             command == BoardCommand::names_in_circle);
+      break;
+    case BoardCommand::show_poles:
+    case BoardCommand::hide_poles:
+      choose_drawing_display(state, services, DrawingDisplay::poles_visible,
+                             command == BoardCommand::show_poles);
+      break;
+    case BoardCommand::show_names:
+    case BoardCommand::hide_names:
+      choose_drawing_display(state, services, DrawingDisplay::names_visible,
+                             command == BoardCommand::show_names);
+      break;
+    case BoardCommand::restore_defaults:
+      for (DrawingDisplay d :
+           {DrawingDisplay::names_in_circle, DrawingDisplay::poles_visible, DrawingDisplay::names_visible})
+        choose_drawing_display(state, services, d, 1);
+      break;
+    case BoardCommand::none:
+      break;
+  }
+  return false;
+}
+
+}  // namespace amp

@@ -1,0 +1,223 @@
+#include "drawboard/board_press.h"
+
+#include "drawboard/board_hit_tests.h"
+#include "drawboard/board_tools.h"
+#include "drawboard/board_wires.h"
+#include "drawboard/drawboard_controls.h"
+#include "drawboard/junction_nodes.h"
+#include "model/component_counters.h"
+#include "model/component_factory.h"
+#include "model/services.h"
+#include "model/type_keys.h"
+#include "platform/app_state.h"
+
+namespace amp {
+
+namespace {
+
+constexpr int kSnapReach = 15;
+constexpr int kSourceCounter = 1;
+
+void show_page(AppState& state, int page) {
+  if (state.drawboard != nullptr) state.drawboard->show_tab_page(page);
+}
+
+// Canvas pixel of a grid line: wide arithmetic, since positions come from files.
+long long line_pixel(int origin, int index, int cell) { return origin + 1LL * index * cell; }
+
+void place_symbol(AppState& state, Services& services, int x, int y) {
+  show_page(state, 0);
+  if (const int i = hit_test_symbol(state, x, y, 0); i > 0) {
+    show_symbol_panel(state, i);
+    drawboard_select_tool_reset(state);
+    return;
+  }
+  const std::optional<Point> p = snap_to_grid(state, x, y);
+  const TypeKeyRow* kind = find_type_key(state.drawing_tool);
+  if (!p || kind == nullptr || !kind->on_drawing_board) return;
+  // The snapped point is the centre of the new square, kept inside the grid on the right and below.
+  const int column = std::min(p->x - 1, state.grid_columns - 2);
+  const int row = std::min(p->y - 1, state.grid_rows - 2);
+  int& counter = state.drawing_counters.at(static_cast<std::size_t>(kind->counter_index));
+  if (kind->counter_index == kSourceCounter && counter != 0) {
+    services.message_box("手绘电路图目前只支持一个电源。", "提示：", MessageButtons::Ok,
+                         MessageIcon::Information);
+    drawboard_select_tool_reset(state);
+    return;
+  }
+  if (counter < kMaxSerial) ++counter;
+  state.drawing_components.push_back(
+      create_component_record(state, services.random(), kind->key, Board::Drawing, counter, column, row));
+  state.selected_symbol = static_cast<int>(state.drawing_components.size());
+  attach_symbol_terminals(state, static_cast<std::size_t>(state.selected_symbol));
+  show_symbol_panel(state, state.selected_symbol);
+  render_drawboard(state);
+}
+
+void remove_symbol(AppState& state, std::size_t i) {
+  const std::string kept =
+      state.drawing_components.contains_index(state.selected_symbol)
+          ? state.drawing_components.at(static_cast<std::size_t>(state.selected_symbol)).name
+          : std::string();
+  const bool was_selected = static_cast<std::size_t>(state.selected_symbol) == i;
+  erase_symbol(state, i);
+  if (was_selected) {
+    state.selected_symbol = 0;
+    if (state.drawboard != nullptr) state.drawboard->set_symbol_fields("", "");
+  } else if (!kept.empty()) {
+    state.selected_symbol = find_symbol_by_name(state.drawing_components, kept);
+  }
+}
+
+void press_delete(AppState& state, int x, int y) {
+  state.drawing_delete_hit = 0;
+  show_page(state, 0);
+  if (const int a = hit_test_drawing_arrow(state, x, y); a > 0) {
+    state.drawing_arrows.erase(static_cast<std::size_t>(a));
+  } else if (const int n = hit_test_drawing_annotation(state, x, y); n > 0) {
+    state.drawing_annotations.erase(static_cast<std::size_t>(n));
+  } else if (const std::optional<Point> p = snap_to_grid(state, x, y);
+             p && find_drawing_wire_at_point(state, *p).wire != 0) {
+    const std::size_t w = find_drawing_wire_at_point(state, *p).wire;
+    const int number = state.drawing_wires.at(w).number;
+    junction_nodes_replace_ref(state, number, 0, number, 0, "", "");
+    state.drawing_wires.erase(w);
+  } else if (const int i = hit_test_symbol(state, x, y, 0); i > 0) {
+    remove_symbol(state, static_cast<std::size_t>(i));
+  } else {
+    return;
+  }
+  state.drawing_delete_hit = 1;
+  render_drawboard(state);
+}
+
+void press_brush(AppState& state, int x, int y) {
+  show_page(state, 0);
+  if (const int a = hit_test_drawing_arrow(state, x, y); a > 0) {
+    state.drawing_arrows.at(static_cast<std::size_t>(a)).colour = state.drawing_colour;
+  } else if (const int n = hit_test_drawing_annotation(state, x, y); n > 0) {
+    state.drawing_annotations.at(static_cast<std::size_t>(n)).colour = state.drawing_colour;
+  } else if (const std::optional<Point> p = snap_to_grid(state, x, y);
+             p && find_drawing_wire_at_point(state, *p).wire != 0) {
+    state.drawing_wires.at(find_drawing_wire_at_point(state, *p).wire).colour = state.drawing_colour;
+  } else {
+    return;
+  }
+  render_drawboard(state);
+}
+
+// Opens the annotation box with its first line centred on the press.
+void press_annotation(AppState& state, int x, int y) {
+  state.drawing_annotation_box_width = state.drawing_annotation_pad_width;
+  state.drawing_annotation_box_height = state.drawing_annotation_line_height + 8;
+  DrawboardControls* controls = state.drawboard;
+  if (controls == nullptr) return;
+  controls->show_tab_page(1);
+  controls->set_annotation_box_text("");
+  state.drawing_annotation_caret = controls->open_annotation_box(
+      x, y - state.drawing_annotation_line_height / 2, state.drawing_annotation_box_width,
+      state.drawing_annotation_box_height, state.drawing_colour);
+}
+
+// Remembers what lies under the press: an arrow, an annotation, a symbol
+// (which becomes the selected one), or nothing, which lets the moves pan.
+void press_select(AppState& state, int x, int y) {
+  show_page(state, 0);
+  state.drawing_button_down = 1;
+  state.dragged_arrow = hit_test_drawing_arrow(state, x, y);
+  if (state.dragged_arrow > 0) {
+    const ArrowRecord& a = state.drawing_arrows.at(static_cast<std::size_t>(state.dragged_arrow));
+    state.drawing_drag_origin_x = state.grid_origin_x + a.start_x;
+    state.drawing_drag_origin_y = state.grid_origin_y + a.start_y;
+    return;
+  }
+  state.dragged_annotation = hit_test_drawing_annotation(state, x, y);
+  if (state.dragged_annotation > 0) {
+    const AnnotationRecord& a =
+        state.drawing_annotations.at(static_cast<std::size_t>(state.dragged_annotation));
+    state.drawing_drag_origin_x = state.grid_origin_x + a.x;
+    state.drawing_drag_origin_y = state.grid_origin_y + a.y;
+    return;
+  }
+  state.pressed_symbol = hit_test_symbol(state, x, y, 0);
+  if (state.pressed_symbol > 0) {
+    const ComponentRecord& s = state.drawing_components.at(static_cast<std::size_t>(state.pressed_symbol));
+    state.drawing_drag_origin_x = state.grid_origin_x + state.grid_cell_width * s.x;
+    state.drawing_drag_origin_y = state.grid_origin_y + state.grid_cell_height * s.y;
+    show_symbol_panel(state, state.pressed_symbol);
+  }
+}
+
+}  // namespace
+
+void erase_symbol(AppState& state, std::size_t i) {
+  detach_symbol_terminals(state, i);
+  // The board holds one power source: once it is gone, a new one may be placed.
+  if (kind_of(state.drawing_components.at(i).type_key) == Kind::PowerSource)
+    state.drawing_counters.at(kSourceCounter) = 0;
+  state.drawing_components.erase(i);
+}
+
+int hit_test_symbol(const AppState& state, int x, int y, int skip) {
+  for (std::size_t i = 1; i <= state.drawing_components.size(); ++i) {
+    if (static_cast<int>(i) == skip) continue;
+    const ComponentRecord& s = state.drawing_components.at(i);
+    const long long left = line_pixel(state.grid_origin_x, s.x, state.grid_cell_width);
+    const long long top = line_pixel(state.grid_origin_y, s.y, state.grid_cell_height);
+    if (left + 2 <= x && x <= left + 57 && top + 2 <= y && y <= top + 57) return static_cast<int>(i);
+  }
+  return 0;
+}
+
+std::optional<Point> snap_to_grid(const AppState& state, int x, int y) {
+  std::optional<int> column, row;
+  for (int c = 0; c <= state.grid_columns && !column; ++c) {
+    const long long gx = line_pixel(state.grid_origin_x, c, state.grid_cell_width);
+    if (gx - kSnapReach <= x && x <= gx + kSnapReach) column = c;
+  }
+  // A pixel halfway between two rows goes to the lower one: the row's upper bound is strict.
+  for (int r = 0; r <= state.grid_rows && !row; ++r) {
+    const long long gy = line_pixel(state.grid_origin_y, r, state.grid_cell_height);
+    if (gy - kSnapReach <= y && y < gy + kSnapReach) row = r;
+  }
+  if (!column || !row) return std::nullopt;
+  return Point{*column, *row};
+}
+
+void handle_drawboard_press(AppState& state, Services& services, int x, int y) {
+  state.drawing_press_x = x;
+  state.drawing_press_y = y;
+  commit_drawboard_annotation(state);
+  const std::string& tool = state.drawing_tool;
+  if (tool.empty()) {
+    press_select(state, x, y);
+  } else if (tool == "导线") {
+    press_drawboard_wire(state, x, y);
+  } else if (tool == "删除元件及导线") {
+    press_delete(state, x, y);
+  } else if (tool == "染色") {
+    press_brush(state, x, y);
+  } else if (tool == "注释") {
+    press_annotation(state, x, y);
+  } else if (tool == "箭头") {
+    show_page(state, 2);
+    state.drawing_button_down = 1;
+  } else {
+    place_symbol(state, services, x, y);
+  }
+}
+
+void handle_drawboard_right_press(AppState& state) {
+  if (state.drawing_tool == "导线" && state.drawing_wire_active == 1) {
+    end_drawboard_wire(state);
+  } else if (!state.drawing_tool.empty()) {
+    drawboard_select_tool_reset(state);
+  }
+}
+
+void finish_drawboard_edits(AppState& state) {
+  if (state.drawing_wire_active == 1) end_drawboard_wire(state);
+  commit_drawboard_annotation(state);
+}
+
+}  // namespace amp

@@ -1,0 +1,185 @@
+#include "drawboard/board_settings.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "drawboard/board_tools.h"
+#include "drawboard/drawboard_controls.h"
+#include "model/numbers.h"
+#include "model/services.h"
+#include "platform/app_state.h"
+#include "platform/canvas.h"
+
+namespace amp {
+
+namespace {
+
+struct DisplayRow {
+  DrawingDisplay setting;
+  std::string_view name;
+  int GlobalState::*value;
+};
+
+constexpr std::array<DisplayRow, 3> kDisplayRows{{
+    {DrawingDisplay::names_in_circle, "XSDBDJ", &GlobalState::drawing_names_in_circle},
+    {DrawingDisplay::poles_visible, "XSZFJ", &GlobalState::drawing_poles_visible},
+    {DrawingDisplay::names_visible, "XSSHM", &GlobalState::drawing_names_visible},
+}};
+
+const DisplayRow& display_row(DrawingDisplay setting) {
+  return *std::find_if(kDisplayRows.begin(), kDisplayRows.end(),
+                       [setting](const DisplayRow& row) { return row.setting == setting; });
+}
+
+constexpr int kMinHead = 10;
+constexpr int kMaxHead = 30;
+constexpr int kButtonHeight = 24;
+constexpr int kPaletteTop = 160;
+
+int shaft_cap(int head) { return head / 2 - 3; }
+
+int setting_number(Services& services, const char* name, const char* fallback) {
+  return saturate_to_int(std::trunc(parse_number(services.setting(name, fallback))));
+}
+
+void show_arrow_controls(AppState& state, bool over = false) {
+  if (state.drawboard == nullptr) return;
+  state.drawboard->show_arrow_values(state.drawing_arrow_head_length, state.drawing_arrow_shaft_width);
+  state.drawboard->show_arrow_preview(state.drawing_arrow_type, state.drawing_colour,
+                                      state.drawing_arrow_head_length, state.drawing_arrow_shaft_width, over);
+}
+
+void show_shaft_limit(AppState& state) {
+  show_arrow_controls(state);
+  if (state.drawboard != nullptr) {
+    state.drawboard->set_hint("当前箭刃长对应的箭柄粗上限值为" +
+                              std::to_string(shaft_cap(state.drawing_arrow_head_length)) + "。");
+  }
+}
+
+}  // namespace
+
+void read_drawboard_settings(AppState& state, Services& services) {
+  for (const DisplayRow& row : kDisplayRows)
+    state.*row.value = services.setting(std::string(row.name), "Z").empty() ? 0 : 1;
+  state.drawing_arrow_type = std::clamp(setting_number(services, "SHJLX", "0"), 0, 1);
+  state.drawing_arrow_head_length = std::clamp(setting_number(services, "SHJRC", "15"), kMinHead, kMaxHead);
+  state.drawing_arrow_shaft_width =
+      std::clamp(setting_number(services, "SHJBC", "3"), 1, shaft_cap(state.drawing_arrow_head_length));
+}
+
+void choose_drawing_display(AppState& state, Services& services, DrawingDisplay setting, int on) {
+  commit_drawboard_annotation(state);
+  const DisplayRow& row = display_row(setting);
+  state.*row.value = on == 1 ? 1 : 0;
+  services.set_setting(std::string(row.name), on == 1 ? "Z" : "");
+  if (state.drawboard != nullptr) state.drawboard->show_display_settings();
+  render_drawboard(state);
+}
+
+int drawing_display_value(const AppState& state, DrawingDisplay setting) {
+  return state.*display_row(setting).value;
+}
+
+void spin_drawing_arrow_type(AppState& state, Services& services, int d) {
+  int type = state.drawing_arrow_type + d;
+  if (type > 1) type = 0;
+  if (type < 0) type = 1;
+  state.drawing_arrow_type = type;
+  services.set_setting("SHJLX", std::to_string(type));
+  show_arrow_controls(state);
+}
+
+void spin_drawing_arrow_head(AppState& state, Services& services, int d) {
+  const int head = std::clamp(state.drawing_arrow_head_length + d, kMinHead, kMaxHead);
+  state.drawing_arrow_head_length = head;
+  services.set_setting("SHJRC", std::to_string(head));
+  if (state.drawing_arrow_shaft_width > shaft_cap(head)) {
+    // The lowered head caps the shaft: store it too, or the next start reads a width above its cap.
+    state.drawing_arrow_shaft_width = shaft_cap(head);
+    services.set_setting("SHJBC", std::to_string(state.drawing_arrow_shaft_width));
+  }
+  show_shaft_limit(state);
+}
+
+void spin_drawing_arrow_shaft(AppState& state, Services& services, int d) {
+  const int w = state.drawing_arrow_shaft_width + d;
+  state.drawing_arrow_shaft_width = w <= 0 ? 1 : std::min(w, shaft_cap(state.drawing_arrow_head_length));
+  services.set_setting("SHJBC", std::to_string(state.drawing_arrow_shaft_width));
+  show_shaft_limit(state);
+}
+
+void pick_drawboard_colour(AppState& state, int x, int y) {
+  const Picture& bar = state.colour_bar_bitmap;
+  if (!bar.valid(x, y)) return;  // a press on the bar's border lies outside its picture
+  const QRgb rgb = bar.pixel(x, y);
+  state.drawing_colour = rgb_colour(qRed(rgb), qGreen(rgb), qBlue(rgb));
+  const std::string& tool = state.drawing_tool;
+  DrawboardControls* controls = state.drawboard;
+  if (controls != nullptr) controls->show_drawing_colour(state.drawing_colour);
+  if (tool != "导线" && tool != "注释" && tool != "箭头") {
+    state.drawing_tool = "染色";
+    if (controls != nullptr) {
+      controls->set_canvas_pointer(PointerShape::Brush);
+      controls->set_tool_radios(false, false, false);
+      controls->show_palette();
+    }
+  }
+  show_arrow_controls(state, true);
+}
+
+void show_colour_bar_hint(AppState& state) {
+  if (state.drawboard == nullptr) return;
+  const std::string& tool = state.drawing_tool;
+  std::string hint;
+  if (tool == "箭头") {
+    hint = "当箭头按钮处于按下状态时，点击右下角彩条可画相应色彩箭头。";
+  } else if (tool == "注释") {
+    hint = "当注释按钮处于按下状态时，点击右下角彩条可输入相应色彩文字注释。";
+  } else if (tool == "导线") {
+    hint = "当导线按钮处于按下状态时，点击右下角彩条可画相应色彩导线。";
+  } else {
+    hint =
+        "颜料刷子用法： "
+        "导线按钮、注释按钮、箭头按钮均未按下时用刷子尖点击彩条取色，再用刷子点击现有的导线、注释、箭头可更改"
+        "其颜色。"
+        "\r\n取消颜料刷子： 在绘图区右击鼠标可切换到选择工具。";
+  }
+  state.drawboard->set_hint(hint);
+}
+
+void layout_drawing_tool_buttons(AppState& state, int canvas_height) {
+  const int count = static_cast<int>(kDrawingTools.size());
+  // The template button always stays, however low the window.
+  const int rows = std::clamp((canvas_height - kPaletteTop) / kButtonHeight, 1, count);
+  state.drawing_tool_button_count = rows;
+  if (rows < count) {
+    state.drawing_page_label_visible = 1;
+    if (state.drawing_page_label_second == 1) state.drawing_tool_page_offset = count - rows;
+  } else {
+    state.drawing_page_label_visible = 0;
+    state.drawing_page_label_second = 0;
+    state.drawing_tool_page_offset = 0;
+  }
+  if (state.drawboard != nullptr) state.drawboard->show_palette();
+}
+
+void flip_drawing_tool_page(AppState& state) {
+  if (state.drawing_tool_page_offset != 0) {
+    state.drawing_tool_page_offset = 0;
+    state.drawing_page_label_second = 0;
+  } else {
+    state.drawing_tool_page_offset = static_cast<int>(kDrawingTools.size()) - state.drawing_tool_button_count;
+    state.drawing_page_label_second = 1;
+  }
+  if (state.drawboard != nullptr) state.drawboard->show_palette();
+}
+
+void choose_drawing_tool(AppState& state, int tag) {
+  const int n = tag + state.drawing_tool_page_offset;
+  if (n < 1 || n > static_cast<int>(kDrawingTools.size())) return;
+  choose_drawboard_tool(state, kDrawingTools[static_cast<std::size_t>(n - 1)].key);
+}
+
+}  // namespace amp

@@ -1,0 +1,146 @@
+#include "drawboard/board_tools.h"
+
+#include <array>
+
+#include "drawboard/drawboard_controls.h"
+#include "drawboard/drawboard_render.h"
+#include "editing/annotation_commit.h"
+#include "model/type_keys.h"
+#include "platform/app_state.h"
+
+namespace amp {
+
+namespace {
+
+constexpr std::string_view kSelectHint =
+    "选择工具用于选择元件、移动元件、移动注释文字、移动箭头、移动绘图区、操作开关开合等。右击绘图区可快速切换"
+    "到选择工具。";
+constexpr std::string_view kWireHint =
+    "绘制导线：点击导线工具，单击元件或导线连接点，移动鼠标画线，每到导线转折点或新连接点单击确认，"
+    "不单击连接点视为跨过，右击鼠标结束画线。\r\n"
+    "停止画线：画线结束右击绘图区可取消导线工具，切换到选择工具。   "
+    "导线颜色：画线前点击右下角彩条可预设导线颜色。";
+constexpr std::string_view kDeleteHint =
+    "删除工具用法：单击某元件、导线、注释、箭头，可将其删除。双击空白处可删除所有导线、注释文字、箭头。\r\n"
+    "取消删除工具：在绘图区空白处右击鼠标可切换到选择工具。";
+constexpr std::string_view kPlaceHint =
+    "放置元件：点击元件按钮，移动鼠标到绘图区点击，在点击处放置元件；放置毕再点击当前元件设置栏中操作项可翻转"
+    "、旋转元件。\r\n"
+    "停止放置：右击绘图区可停止放置，并切换到选择工具。";
+
+// What each tool shows; a type key of the palette uses the placing row.
+struct ToolPanelRow {
+  std::string_view tool;
+  bool commits_annotation;
+  int page;
+  PointerShape canvas_pointer;
+  std::string_view colour_bar;
+  PointerShape bar_pointer;
+  std::string_view hint;
+};
+
+constexpr std::string_view kPlacingTool = "\x01";  // stands for every type key
+constexpr auto kToolPanels = std::to_array<ToolPanelRow>({
+    {"箭头", true, 2, PointerShape::Arrow, kDrawingArrowColourBar, PointerShape::Arrow, ""},
+    {"注释", false, 1, PointerShape::TextCursor, kDrawingAnnotationColourBar, PointerShape::Arrow, ""},
+    {"", true, 0, PointerShape::Hand, kSymbolColourBar, PointerShape::Brush, kSelectHint},
+    {"导线", true, 0, PointerShape::Arrow, kSymbolColourBar, PointerShape::Arrow, kWireHint},
+    {"删除元件及导线", true, 0, PointerShape::Eraser, kSymbolColourBar, PointerShape::Brush, kDeleteHint},
+    {kPlacingTool, true, 0, PointerShape::Arrow, kSymbolColourBar, PointerShape::Brush, kPlaceHint},
+});
+
+const ToolPanelRow* tool_panel_row(std::string_view tool) {
+  for (const ToolPanelRow& row : kToolPanels) {
+    if (row.tool == tool) return &row;
+  }
+  const TypeKeyRow* kind = find_type_key(tool);
+  return kind != nullptr && kind->on_drawing_board ? &kToolPanels.back() : nullptr;
+}
+
+}  // namespace
+
+std::string drawboard_tool_hint(std::string_view tool) {
+  const ToolPanelRow* row = tool_panel_row(tool);
+  return row != nullptr ? std::string(row->hint) : std::string();
+}
+
+void render_drawboard(AppState& state) {
+  DrawboardControls* controls = state.drawboard;
+  if (controls == nullptr) return;
+  paint_drawboard(state, controls->back_canvas());
+  controls->show_back_canvas();
+}
+
+void drawboard_select_tool_reset(AppState& state) {
+  state.drawing_tool.clear();
+  if (state.drawboard != nullptr) state.drawboard->set_tool_radios(true, false, false);
+  commit_drawboard_annotation(state);
+  show_drawboard_tool_panel(state, "");
+  if (state.drawboard != nullptr) state.drawboard->show_palette();
+}
+
+void show_drawboard_tool_panel(AppState& state, std::string_view tool) {
+  const ToolPanelRow* row = tool_panel_row(tool);
+  if (row == nullptr) return;
+  if (row->commits_annotation) commit_drawboard_annotation(state);
+  DrawboardControls* controls = state.drawboard;
+  if (controls == nullptr) return;
+  controls->show_tab_page(row->page);
+  controls->set_canvas_pointer(row->canvas_pointer);
+  controls->set_colour_bar_pointer(row->colour_bar, row->bar_pointer);
+  controls->set_hint(std::string(row->hint));
+  if (tool == "箭头") {
+    controls->show_arrow_preview(state.drawing_arrow_type, state.drawing_colour,
+                                 state.drawing_arrow_head_length, state.drawing_arrow_shaft_width, false);
+  }
+}
+
+void choose_drawboard_tool(AppState& state, std::string_view tool) {
+  state.drawing_tool = std::string(tool);
+  if (state.drawboard != nullptr) {
+    state.drawboard->set_tool_radios(tool.empty(), tool == "删除元件及导线", tool == "导线");
+    state.drawboard->show_palette();
+  }
+  show_drawboard_tool_panel(state, tool);
+}
+
+void commit_drawboard_annotation(AppState& state) {
+  DrawboardControls* controls = state.drawboard;
+  if (controls == nullptr || !controls->annotation_box_visible()) return;
+  controls->hide_annotation_box();
+  const AnnotationBox box = controls->annotation_box();
+  if (!only_spaces(box.text)) {
+    AnnotationRecord& a = state.drawing_current_annotation;
+    fill_annotation_from_box(a, box, state.drawing_annotation_caret, state.drawing_annotation_pad_width,
+                             state.drawing_annotation_line_height, state.drawing_colour);
+    // The board keeps annotations relative to its grid's origin.
+    a.x -= state.grid_origin_x;
+    a.y -= state.grid_origin_y;
+    state.drawing_annotations.push_back(a);
+    render_drawboard(state);
+  }
+  controls->set_annotation_box_text("");
+}
+
+void show_symbol_panel(AppState& state, int i) {
+  if (!state.drawing_components.contains_index(i)) return;
+  state.selected_symbol = i;
+  const ComponentRecord& symbol = state.drawing_components.at(static_cast<std::size_t>(i));
+  if (state.drawboard != nullptr) state.drawboard->set_symbol_fields(symbol.label, symbol.type_key);
+}
+
+void reset_drawboard_panels(AppState& state) {
+  DrawboardControls* controls = state.drawboard;
+  if (controls == nullptr) return;
+  controls->set_annotation_box_text("");
+  controls->hide_annotation_box();
+  controls->set_symbol_fields("", "");
+  controls->show_tab_page(0);
+}
+
+void cancel_drawboard_gestures(AppState& state) {
+  state.drawing_gestures() = {};
+  state.drawing_wire_in_progress.points.clear();
+}
+
+}  // namespace amp

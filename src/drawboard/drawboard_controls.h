@@ -1,0 +1,69 @@
+#pragma once
+// The board window's controls that its handlers change: the canvases, the
+// side tab, pointers, tool radios and palette, the hint box, the annotation
+// edit box "手绘注释编辑框", the arrow preview and the symbol panel's fields.
+// The Qt window implements it over its widgets; tests use a double over a
+// recording canvas. Handlers reach it through AppState::drawboard, which is
+// null while the window is closed.
+
+#include <string>
+#include <string_view>
+
+#include "model/records.h"
+#include "platform/experiment_area_controls.h"
+#include "platform/experiment_surface.h"
+
+namespace amp {
+
+class Canvas;
+
+// The colour bars of the board's three side pages.
+inline constexpr std::string_view kSymbolColourBar = "手绘元件彩条框";
+inline constexpr std::string_view kDrawingAnnotationColourBar = "手绘注释彩条框";
+inline constexpr std::string_view kDrawingArrowColourBar = "手绘箭头彩条框";
+
+class DrawboardControls {
+ public:
+  virtual ~DrawboardControls() = default;
+
+  // The off-screen canvas "后绘画板", painted whole on every redraw, and the
+  // copy of it onto the visible canvas "前绘画板" (which keeps an open
+  // annotation box on top).
+  virtual Canvas& back_canvas() = 0;
+  virtual void show_back_canvas() = 0;
+  // The rubber band of a wire being drawn: one line on the visible canvas
+  // only, gone at the next copy.
+  virtual void show_rubber_band(Point from, Point to, int colour) = 0;
+
+  // Page of the side tab "手绘选择夹": 0 symbol, 1 annotation font, 2 arrow.
+  virtual void show_tab_page(int page) = 0;
+  virtual void set_canvas_pointer(PointerShape shape) = 0;
+  virtual void set_colour_bar_pointer(std::string_view bar, PointerShape shape) = 0;
+  // "手绘_选择", "手绘_删除", "手绘_导线".
+  virtual void set_tool_radios(bool select, bool erase, bool wire) = 0;
+  // The palette buttons' pictures and check marks, the page label, from the
+  // state (drawing_tool, drawing_tool_page_offset).
+  virtual void show_palette() = 0;
+  virtual void set_hint(const std::string& text) = 0;
+  // The preview canvas "手绘箭头画板": an arrow from (0, 16) 48 px to the
+  // right, the canvas cleared first unless `over` is set.
+  virtual void show_arrow_preview(int type, int colour, int head_length, int shaft_width, bool over) = 0;
+  // The arrow page's edit boxes "手绘箭刃编辑框" and "手绘箭柄编辑框".
+  virtual void show_arrow_values(int head_length, int shaft_width) = 0;
+  // The colour that the wire label and the annotation box take from a pick.
+  virtual void show_drawing_colour(int colour) = 0;
+  // The symbol panel's fields "名称编辑框" and "类别编辑框".
+  virtual void set_symbol_fields(const std::string& name, const std::string& category) = 0;
+  // The display settings' check marks in the board's menus.
+  virtual void show_display_settings() = 0;
+
+  // The annotation edit box.
+  virtual bool annotation_box_visible() = 0;
+  virtual AnnotationBox annotation_box() = 0;
+  // Opens the empty box with the keyboard focus; returns the caret position inside it.
+  virtual Point open_annotation_box(int left, int top, int width, int height, int colour) = 0;
+  virtual void hide_annotation_box() = 0;
+  virtual void set_annotation_box_text(const std::string& text) = 0;
+};
+
+}  // namespace amp

@@ -1,0 +1,87 @@
+#pragma once
+// A board window without widgets: it paints on a recording canvas of the
+// design size and remembers what the handlers asked of its controls.
+
+#include <string>
+#include <vector>
+
+#include "drawboard/drawboard_commands.h"
+#include "drawboard/drawboard_controls.h"
+#include "platform/app_state.h"
+#include "platform/recording_canvas.h"
+#include "support/fake_services.h"
+
+namespace amp::test {
+
+class BoardControlsDouble final : public DrawboardControls {
+ public:
+  Canvas& back_canvas() override { return canvas; }
+  void show_back_canvas() override { ++shown; }
+  void show_rubber_band(Point from, Point to, int) override { rubber_band = {from, to}; }
+  void show_tab_page(int p) override { page = p; }
+  void set_canvas_pointer(PointerShape shape) override { pointer = shape; }
+  void set_colour_bar_pointer(std::string_view, PointerShape) override {}
+  void set_tool_radios(bool select, bool erase, bool wire) override { radios = {select, erase, wire}; }
+  void show_palette() override {}
+  void set_hint(const std::string& text) override { hint = text; }
+  void show_arrow_preview(int, int, int, int, bool) override {}
+  void show_arrow_values(int, int) override {}
+  void show_drawing_colour(int) override {}
+  void set_symbol_fields(const std::string& n, const std::string& c) override {
+    name_field = n;
+    category_field = c;
+  }
+  void show_display_settings() override {}
+  bool annotation_box_visible() override { return box_open; }
+  AnnotationBox annotation_box() override { return box; }
+  Point open_annotation_box(int left, int top, int width, int height, int) override {
+    box_open = true;
+    box.left = left;
+    box.top = top;
+    box.width = width;
+    box.height = height;
+    return {2, 3};
+  }
+  void hide_annotation_box() override { box_open = false; }
+  void set_annotation_box_text(const std::string& text) override { box.text = text; }
+
+  RecordingCanvas canvas{621, 502};
+  int shown = 0;
+  std::vector<Point> rubber_band;
+  int page = -1;
+  PointerShape pointer = PointerShape::Arrow;
+  std::vector<bool> radios;
+  std::string hint;
+  std::string name_field;
+  std::string category_field;
+  bool box_open = false;
+  AnnotationBox box;
+};
+
+// Records the commands the board asks for; saving notes the drawing as saved.
+class BoardCommandsDouble final : public DrawboardCommands {
+ public:
+  explicit BoardCommandsDouble(AppState& state) : state_(state) {}
+  void new_drawing() override { calls.push_back("new"); }
+  void open_drawing() override { calls.push_back("open"); }
+  int save_drawing() override {
+    calls.push_back("save");
+    wires_at_save = state_.drawing_wires.size();
+    if (save_result == 1) mark_drawing_saved(state_);
+    return save_result;
+  }
+  void save_drawing_picture() override { calls.push_back("picture"); }
+  void show_diagram_from_drawing() override { calls.push_back("diagram"); }
+  void raise_main_window() override { calls.push_back("main"); }
+  void open_help() override { calls.push_back("help"); }
+  void open_parameter_dialog() override { calls.push_back("dialog"); }
+
+  std::vector<std::string> calls;
+  std::size_t wires_at_save = 0;
+  int save_result = 1;
+
+ private:
+  AppState& state_;
+};
+
+}  // namespace amp::test

@@ -1,0 +1,336 @@
+// The board's handlers driven as a teacher draws: a source, a switch and a
+// lamp placed on the grid and wired into a loop, turned, dragged, deleted,
+// cleared, annotated, saved and opened again.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "board_controls_double.h"
+#include "compute/netlist.h"
+#include "diagram/diagram_nets.h"
+#include "drawboard/board_drag.h"
+#include "drawboard/board_menus.h"
+#include "drawboard/board_press.h"
+#include "drawboard/board_tools.h"
+#include "drawboard/drawboard_commands.h"
+#include "drawboard/junction_nodes.h"
+#include "drawboard/symbol_turns.h"
+#include "model/circuit_file.h"
+
+namespace amp {
+namespace {
+
+using test_support::FakeServices;
+
+// The design-size canvas puts grid point (0, 0) at pixel (40, 41), cells 30 px.
+int px(int column) { return 40 + 30 * column; }
+int py(int row) { return 41 + 30 * row; }
+
+struct Board : ::testing::Test {
+  Board() {
+    state.drawboard = &controls;
+    init_drawboard_state(state, services);
+    render_drawboard(state);  // lays out the grid
+  }
+  ~Board() override { state.drawboard = nullptr; }
+
+  void tool(std::string_view t) { choose_drawboard_tool(state, t); }
+  void press(int column, int row) { handle_drawboard_press(state, services, px(column), py(row)); }
+  void drag(int from_x, int from_y, int to_x, int to_y) {
+    handle_drawboard_press(state, services, from_x, from_y);
+    handle_drawboard_move(state, (from_x + to_x) / 2, (from_y + to_y) / 2);
+    handle_drawboard_move(state, to_x, to_y);
+    handle_drawboard_release(state, to_x, to_y);
+  }
+  // Source at (2, 2), switch at (6, 2), lamp at (10, 2): terminals on row 3.
+  void place_three() {
+    tool("电源");
+    press(3, 3);
+    tool("开关");
+    press(7, 3);
+    tool("电灯");
+    press(11, 3);
+  }
+  // Source to switch, switch to lamp, and back round below.
+  void wire_loop() {
+    tool("导线");
+    for (auto [c, r] :
+         std::vector<std::pair<int, int>>{{4, 3}, {6, 3}, {8, 3}, {10, 3}, {12, 3}, {12, 6}, {2, 6}, {2, 3}})
+      press(c, r);
+  }
+  // The joints as sets of terminal texts, each sorted, singles left out.
+  std::vector<std::vector<std::string>> joints() const {
+    std::vector<std::vector<std::string>> out;
+    for (std::vector<std::string> net : nets()) {
+      std::sort(net.begin(), net.end());
+      if (net.size() > 1) out.push_back(net);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+  std::vector<std::vector<std::string>> nets() const {
+    NetList list;
+    build_drawing_node_list(state.drawing_wires, state.drawing_junction_nodes, list);
+    std::vector<std::vector<std::string>> out;
+    for (const Net& net : list) out.emplace_back(net.begin(), net.end());
+    return out;
+  }
+  const ComponentRecord& symbol(std::size_t i) const { return state.drawing_components.at(i); }
+
+  AppState state;
+  FakeServices services;
+  test::BoardControlsDouble controls;
+  test::BoardCommandsDouble commands{state};
+};
+
+TEST_F(Board, PlacesSymbolsCentredOnThePressRefusesASecondSourceAndWiresALoop) {
+  place_three();
+  ASSERT_EQ(state.drawing_components.size(), 3u);
+  const std::vector<std::tuple<std::string, int, int, int>> expected = {
+      {"电源1", 1, 2, 2}, {"开关1", 5, 6, 2}, {"电灯1", 21, 10, 2}};
+  for (std::size_t i = 1; i <= 3; ++i) {
+    const auto& [name, code, column, row] = expected[i - 1];
+    EXPECT_EQ(symbol(i).name, name);
+    EXPECT_EQ(symbol(i).word19, code);
+    EXPECT_EQ(symbol(i).x, column);
+    EXPECT_EQ(symbol(i).y, row);
+  }
+  EXPECT_EQ(state.selected_symbol, 3);
+
+  tool("电源");
+  press(15, 9);
+  EXPECT_EQ(state.drawing_components.size(), 3u);
+  ASSERT_EQ(services.message_boxes.size(), 1u);
+  EXPECT_EQ(services.message_boxes[0].text, "手绘电路图目前只支持一个电源。");
+  EXPECT_EQ(state.drawing_tool, "");
+
+  wire_loop();
+  EXPECT_EQ(state.drawing_wire_active, 0);
+  ASSERT_EQ(state.drawing_wires.size(), 3u);
+  EXPECT_EQ(state.drawing_wires.at(3).points.size(), 4u);
+  // What the diagram builder takes from the board: the three joints of the loop.
+  EXPECT_EQ(nets(), (std::vector<std::vector<std::string>>{
+                        {"电源1∨", "开关1∧"}, {"开关1∨", "电灯1∧"}, {"电灯1∨", "电源1∧"}}));
+}
+
+TEST_F(Board, TurnsAndMirrorsTheSelectedSymbolAndRejoinsItsTerminals) {
+  place_three();
+  wire_loop();
+  state.selected_symbol = 1;
+  flip_symbol_left_right(state);  // the source's plus goes to the right
+  EXPECT_EQ(symbol(1).word19, 2);
+  const std::vector<std::vector<std::string>> loop = {
+      {"开关1∧", "电源1∧"}, {"开关1∨", "电灯1∧"}, {"电源1∨", "电灯1∨"}};
+  EXPECT_EQ(joints(), loop);
+  state.selected_symbol = 2;
+  rotate_symbol_clockwise(state);  // a vertical switch leaves both wires loose
+  EXPECT_EQ(symbol(2).word19, 7);
+  EXPECT_EQ(joints(), (std::vector<std::vector<std::string>>{{"电源1∨", "电灯1∨"}}));
+  rotate_symbol_counterclockwise(state);
+  EXPECT_EQ(symbol(2).word19, 5);
+  EXPECT_EQ(joints(), loop);
+}
+
+TEST_F(Board, DraggedSymbolLeavesItsWiresAndJoinsTheWireItIsDroppedOn) {
+  place_three();
+  wire_loop();
+  tool("");
+  // The lamp goes down onto the loop's bottom run, its centre on grid point (7, 6).
+  drag(px(11), py(3), px(7), py(6));
+  EXPECT_EQ(symbol(3).x, 6);
+  EXPECT_EQ(symbol(3).y, 5);
+  EXPECT_EQ(state.symbol_dragging, 0);
+  // Its old joints are gone; the bottom run was cut at its terminals and its
+  // left end now reaches the source's plus.
+  EXPECT_EQ(joints(), (std::vector<std::vector<std::string>>{{"开关1∧", "电源1∨"}, {"电源1∧", "电灯1∧"}}));
+
+  // A pan by 45 px moves everything by two cells (1.5 rounds away from zero).
+  const int column_before = symbol(1).x;
+  drag(px(16), py(12), px(16) + 45, py(12));
+  EXPECT_EQ(symbol(1).x, column_before + 2);
+  EXPECT_EQ(state.drawing_pan_x, 0);
+}
+
+TEST_F(Board, DeleteToolRemovesAWireAndItsNodeReferences) {
+  place_three();
+  wire_loop();
+  tool("删除元件及导线");
+  const int number = state.drawing_wires.at(1).number;
+  press(5, 3);  // inside the first wire
+  EXPECT_EQ(state.drawing_delete_hit, 1);
+  EXPECT_EQ(state.drawing_wires.size(), 2u);
+  for (const JunctionNodeRecord& node : state.drawing_junction_nodes) {
+    EXPECT_EQ(int_array_contains(node.starting_wires, number), 0);
+    EXPECT_EQ(int_array_contains(node.ending_wires, number), 0);
+  }
+  // The double click that began with that press deletes nothing more.
+  handle_drawboard_double_click(state, px(5), py(3));
+  EXPECT_EQ(state.drawing_wires.size(), 2u);
+}
+
+TEST_F(Board, ClearingTheBoardKeepsTouchingSymbolsJoined) {
+  tool("电源");
+  press(3, 3);
+  tool("开关");
+  press(5, 3);  // the switch's left terminal lies on the source's right one
+  tool("电灯");
+  press(11, 3);
+  tool("导线");
+  press(12, 3);
+  press(12, 6);
+  press(2, 6);
+  press(2, 3);
+  ASSERT_EQ(nets().size(), 2u);
+
+  tool("删除元件及导线");
+  press(16, 12);  // empty: removes nothing
+  handle_drawboard_double_click(state, px(16), py(12));
+  EXPECT_TRUE(state.drawing_wires.empty());
+  EXPECT_EQ(state.drawing_components.size(), 3u);
+  EXPECT_EQ(nets(), (std::vector<std::vector<std::string>>{{"电源1∨", "开关1∧"}}));
+}
+
+TEST_F(Board, NoteAndArrowAreKeptRelativeToTheGridOrigin) {
+  state.drawing_annotation_line_height = 12;
+  state.drawing_annotation_pad_width = 18;
+  tool("注释");
+  handle_drawboard_press(state, services, 200, 300);
+  ASSERT_TRUE(controls.box_open);
+  EXPECT_EQ(controls.box.top, 300 - 6);
+  controls.box.text = "电源电压 3V";
+  handle_drawboard_press(state, services, 400, 100);  // a press elsewhere commits it
+  ASSERT_EQ(state.drawing_annotations.size(), 1u);
+  const AnnotationRecord& note = state.drawing_annotations.at(1);
+  EXPECT_EQ(note.x, 200 - 40 + 2);
+  EXPECT_EQ(note.y, 294 - 41 + 3);
+  EXPECT_EQ(note.text, "电源电压 3V");
+
+  controls.box.text = "   ";  // blanks only: dropped
+  drawboard_select_tool_reset(state);
+  EXPECT_EQ(state.drawing_annotations.size(), 1u);
+
+  tool("箭头");
+  handle_drawboard_press(state, services, 300, 200);
+  handle_drawboard_move(state, 301, 200);  // under 2 px: no arrow yet
+  EXPECT_EQ(state.drawing_arrow_active, 0);
+  handle_drawboard_move(state, 340, 230);
+  const int shown = controls.shown;
+  handle_drawboard_release(state, 350, 240);
+  ASSERT_EQ(state.drawing_arrows.size(), 1u);
+  const ArrowRecord& arrow = state.drawing_arrows.at(1);
+  EXPECT_EQ(std::vector<int>({arrow.start_x, arrow.start_y, arrow.dx, arrow.dy, arrow.head_length}),
+            std::vector<int>({260, 159, 50, 40, 15}));
+  EXPECT_GT(controls.shown, shown);  // the finished arrow is drawn at once
+}
+
+TEST_F(Board, SavedDrawingOpensWithTheSameRecords) {
+  place_three();
+  wire_loop();
+  tool("注释");
+  handle_drawboard_press(state, services, 200, 300);
+  controls.box.text = "开关";
+  tool("箭头");
+  handle_drawboard_press(state, services, 300, 200);
+  handle_drawboard_move(state, 340, 230);
+  handle_drawboard_release(state, 340, 230);
+
+  const std::string bytes = circuit_file_bytes(state, amp::Board::Drawing, kDefaultFileKey);
+  AppState opened;
+  ASSERT_TRUE(load_circuit_file_bytes(opened, amp::Board::Drawing, bytes, kDefaultFileKey));
+  ASSERT_EQ(opened.drawing_components.size(), 3u);
+  for (std::size_t i = 1; i <= 3; ++i) {
+    EXPECT_EQ(opened.drawing_components.at(i).name, symbol(i).name);
+    EXPECT_EQ(opened.drawing_components.at(i).word19, symbol(i).word19);
+    EXPECT_EQ(opened.drawing_components.at(i).x, symbol(i).x);
+    EXPECT_EQ(opened.drawing_components.at(i).y, symbol(i).y);
+  }
+  EXPECT_EQ(opened.drawing_wires, state.drawing_wires);
+  EXPECT_EQ(opened.drawing_junction_nodes, state.drawing_junction_nodes);
+  EXPECT_EQ(opened.drawing_annotations, state.drawing_annotations);
+  ASSERT_EQ(opened.drawing_arrows.size(), 1u);
+  EXPECT_EQ(opened.drawing_arrows.at(1).dx, state.drawing_arrows.at(1).dx);
+  EXPECT_EQ(opened.drawing_wire_max_number, state.drawing_wire_max_number);
+}
+
+TEST_F(Board, ClosingAsksAboutUnsavedChanges) {
+  EXPECT_TRUE(settle_unsaved_drawing(state, services, commands));  // nothing drawn: no question
+  EXPECT_TRUE(services.message_boxes.empty());
+  place_three();
+
+  services.answers = {MessageAnswer::Cancel};
+  EXPECT_FALSE(settle_unsaved_drawing(state, services, commands));
+  services.answers = {MessageAnswer::Yes};
+  commands.save_result = 0;  // the save dialog was cancelled
+  EXPECT_FALSE(settle_unsaved_drawing(state, services, commands));
+  services.answers = {MessageAnswer::No};
+  EXPECT_TRUE(settle_unsaved_drawing(state, services, commands));
+  ASSERT_EQ(services.message_boxes.size(), 3u);
+  EXPECT_EQ(services.message_boxes[0].buttons, MessageButtons::YesNoCancel);
+
+  services.answers = {MessageAnswer::Yes};
+  commands.save_result = 1;
+  EXPECT_TRUE(settle_unsaved_drawing(state, services, commands));
+  EXPECT_TRUE(settle_unsaved_drawing(state, services, commands));  // saved: no further question
+  EXPECT_EQ(services.message_boxes.size(), 4u);
+
+  // New and open ask too; the close command leaves the window to ask in its close event.
+  tool("电阻");
+  press(15, 9);
+  services.answers = {MessageAnswer::Cancel};
+  EXPECT_FALSE(run_board_command(state, services, commands, BoardCommand::new_drawing));
+  EXPECT_EQ(std::count(commands.calls.begin(), commands.calls.end(), "new"), 0);
+}
+
+TEST_F(Board, AWireBeingDrawnIsEndedBeforeACommandRuns) {
+  place_three();
+  tool("导线");
+  press(4, 3);
+  press(4, 6);  // a bend: the wire goes on
+  ASSERT_EQ(state.drawing_wire_active, 1);
+  run_board_command(state, services, commands, BoardCommand::save_drawing);
+  EXPECT_EQ(commands.wires_at_save, 1u);
+  EXPECT_EQ(state.drawing_wire_active, 0);
+  EXPECT_TRUE(state.drawing_wire_in_progress.points.empty());
+
+  // A wire of one point is dropped, and no node keeps its number.
+  press(8, 3);
+  const int dropped = state.drawing_wire_in_progress.number;
+  finish_drawboard_edits(state);
+  for (const JunctionNodeRecord& node : state.drawing_junction_nodes)
+    EXPECT_EQ(int_array_contains(node.starting_wires, dropped), 0);
+}
+
+TEST_F(Board, SnapsToTheNearestGridPointWithinReach) {
+  // x halfway between columns goes left; y halfway between rows goes down.
+  EXPECT_EQ(snap_to_grid(state, 40 + 15, 41), (Point{0, 0}));
+  EXPECT_EQ(snap_to_grid(state, 40, 41 + 15), (Point{0, 1}));
+  EXPECT_EQ(snap_to_grid(state, 40 - 15, 41), (Point{0, 0}));
+  EXPECT_EQ(snap_to_grid(state, 40 - 16, 41), std::nullopt);
+  // A placing press on grid point (0, 0) gives a square from (-1, -1); on the far corner it is held inside.
+  tool("开关");
+  press(18, 14);
+  EXPECT_EQ(symbol(1).x, 16);
+  EXPECT_EQ(symbol(1).y, 12);
+  press(0, 0);
+  EXPECT_EQ(symbol(2).x, -1);
+}
+
+TEST_F(Board, DoubleClickThrowsADoubleThrowSwitchToTheHalfClicked) {
+  tool("双掷");
+  press(3, 3);  // square (2, 2): its centre line is x = 40 + 60 + 30
+  tool("");
+  const int centre = px(3);
+  std::vector<int> codes;
+  for (int x : {centre - 5, centre, centre + 5, centre - 5}) {
+    handle_drawboard_double_click(state, x, py(3));
+    codes.push_back(symbol(1).word19);
+  }
+  EXPECT_EQ(codes, (std::vector<int>{10, 9, 11, 10}));
+  EXPECT_EQ(symbol(1).word4, 1);
+}
+
+}  // namespace
+}  // namespace amp

@@ -1,0 +1,123 @@
+// The board's settings, arrow spinners, colour bars and paged palette.
+
+#include "drawboard/board_settings.h"
+
+#include <gtest/gtest.h>
+
+#include "board_controls_double.h"
+#include "drawboard/board_menus.h"
+#include "drawboard/board_tools.h"
+
+namespace amp {
+namespace {
+
+using test_support::FakeServices;
+
+struct BoardSettings : ::testing::Test {
+  BoardSettings() { state.drawboard = &controls; }
+  ~BoardSettings() override { state.drawboard = nullptr; }
+  AppState state;
+  FakeServices services;
+  test::BoardControlsDouble controls;
+};
+
+TEST_F(BoardSettings, ArrowSettingsReadAtStartAreBroughtInsideTheirLimits) {
+  struct Case {
+    const char *type, *head, *shaft;
+    int want_type, want_head, want_shaft;
+  };
+  for (const Case& c : {Case{"0", "15", "3", 0, 15, 3}, Case{"7", "99", "40", 1, 30, 12},
+                        Case{"-2", "3", "0", 0, 10, 1}, Case{"x", "20", "9", 0, 20, 7}}) {
+    services.settings = {{"SHJLX", c.type}, {"SHJRC", c.head}, {"SHJBC", c.shaft}, {"XSDBDJ", ""}};
+    read_drawboard_settings(state, services);
+    EXPECT_EQ(state.drawing_arrow_type, c.want_type) << c.type;
+    EXPECT_EQ(state.drawing_arrow_head_length, c.want_head) << c.head;
+    EXPECT_EQ(state.drawing_arrow_shaft_width, c.want_shaft) << c.shaft;
+    EXPECT_EQ(state.drawing_names_in_circle, 0);
+    EXPECT_EQ(state.drawing_names_visible, 1);
+  }
+}
+
+TEST_F(BoardSettings, LoweringTheHeadCapsTheShaftAndStoresIt) {
+  state.drawing_arrow_head_length = 11;
+  state.drawing_arrow_shaft_width = 2;
+  spin_drawing_arrow_head(state, services, -1);
+  spin_drawing_arrow_head(state, services, -1);  // stays at 10
+  EXPECT_EQ(state.drawing_arrow_head_length, 10);
+  EXPECT_EQ(services.settings["SHJRC"], "10");
+  EXPECT_EQ(state.drawing_arrow_shaft_width, 2);
+  state.drawing_arrow_head_length = 30;
+  state.drawing_arrow_shaft_width = 12;
+  for (int k = 0; k < 20; ++k) spin_drawing_arrow_head(state, services, -1);
+  EXPECT_EQ(state.drawing_arrow_shaft_width, 2);
+  EXPECT_EQ(services.settings["SHJBC"], "2");
+  EXPECT_EQ(controls.hint, "当前箭刃长对应的箭柄粗上限值为2。");
+  spin_drawing_arrow_shaft(state, services, -1);
+  spin_drawing_arrow_shaft(state, services, -1);
+  EXPECT_EQ(state.drawing_arrow_shaft_width, 1);
+  spin_drawing_arrow_type(state, services, -1);
+  EXPECT_EQ(state.drawing_arrow_type, 1);
+  spin_drawing_arrow_type(state, services, 1);
+  EXPECT_EQ(state.drawing_arrow_type, 0);
+}
+
+TEST_F(BoardSettings, DisplayItemsStoreTheirValueAndRestoreDefaults) {
+  choose_drawing_display(state, services, DrawingDisplay::poles_visible, 0);
+  EXPECT_EQ(state.drawing_poles_visible, 0);
+  EXPECT_EQ(services.settings["XSZFJ"], "");
+  choose_drawing_display(state, services, DrawingDisplay::names_in_circle, 0);
+  test::BoardCommandsDouble commands(state);
+  run_board_command(state, services, commands, BoardCommand::restore_defaults);
+  EXPECT_EQ(state.drawing_names_in_circle, 1);
+  EXPECT_EQ(state.drawing_poles_visible, 1);
+  EXPECT_EQ(state.drawing_names_visible, 1);
+  for (const char* name : {"XSDBDJ", "XSZFJ", "XSSHM"}) EXPECT_EQ(services.settings.at(name), "Z");
+}
+
+TEST_F(BoardSettings, ColourPickStaysInsideTheBarAndTurnsOnTheBrush) {
+  state.colour_bar_bitmap = Picture(130, 24, QImage::Format_RGB32);
+  state.colour_bar_bitmap.fill(QColor(10, 20, 30));
+  pick_drawboard_colour(state, 130, 5);  // just outside the picture: nothing read
+  pick_drawboard_colour(state, 5, -1);
+  EXPECT_EQ(state.drawing_colour, 0);
+  EXPECT_EQ(state.drawing_tool, "");
+
+  choose_drawboard_tool(state, "导线");
+  pick_drawboard_colour(state, 129, 23);
+  EXPECT_EQ(state.drawing_colour, rgb_colour(10, 20, 30));
+  EXPECT_EQ(state.drawing_tool, "导线");
+  choose_drawboard_tool(state, "");
+  pick_drawboard_colour(state, 0, 0);
+  EXPECT_EQ(state.drawing_tool, "染色");
+  EXPECT_EQ(controls.pointer, PointerShape::Brush);
+}
+
+TEST_F(BoardSettings, PaletteKeepsItsTemplateButtonAndPagesTheRest) {
+  layout_drawing_tool_buttons(state, 560);
+  EXPECT_EQ(state.drawing_tool_button_count, 15);
+  EXPECT_EQ(state.drawing_page_label_visible, 0);
+  layout_drawing_tool_buttons(state, 400);
+  EXPECT_EQ(state.drawing_tool_button_count, 10);
+  EXPECT_EQ(state.drawing_page_label_visible, 1);
+  flip_drawing_tool_page(state);
+  EXPECT_EQ(state.drawing_tool_page_offset, 5);
+  choose_drawing_tool(state, 1);
+  EXPECT_EQ(state.drawing_tool, "电阻");
+  layout_drawing_tool_buttons(state, 448);  // more buttons fit while the second page shows
+  EXPECT_EQ(state.drawing_tool_page_offset, 3);
+  layout_drawing_tool_buttons(state, 20);
+  EXPECT_EQ(state.drawing_tool_button_count, 1);
+}
+
+TEST_F(BoardSettings, NewWindowStartsWithThePlacingToolItsPanelAndASavedEmptyDrawing) {
+  init_drawboard_state(state, services);
+  choose_drawboard_tool(state, "电源");
+  EXPECT_EQ(controls.page, 0);
+  EXPECT_EQ(controls.hint, drawboard_tool_hint("电源"));
+  EXPECT_NE(controls.hint.find("放置元件"), std::string::npos);
+  EXPECT_TRUE(state.drawing_wire_in_progress.points.empty());
+  EXPECT_EQ(state.drawing_saved_text, "");
+}
+
+}  // namespace
+}  // namespace amp
