@@ -238,6 +238,16 @@ constexpr PanelKindRow kPanelKinds[] = {
      {{kEmpty, {Shown::RoundedResistance}, kEmpty, kEmpty, kEmpty}}},
 };
 
+// What a dual-range meter's description says whatever its range.
+#define TWO_RANGE_AMMETER_LINES                                                                                                    \
+  "  电流表未连接导线时，可在设置面板中切换电流表类别，也可双击直接切换成通用电流表。\r\n" \
+  "  双量程电流表一正接线柱连有导线，另一正接线柱不可再接导线。\r\n"                                  \
+  "  鼠标右击双量程电流表可显示放大的表盘。"
+#define TWO_RANGE_VOLTMETER_LINES                                                                                                  \
+  "  电压表未连接导线时，可在设置面板中切换电压表类别，也可双击直接切换成通用电压表。\r\n" \
+  "  双量程电压表一正接线柱连有导线，另一正接线柱不可再接导线。\r\n"                                  \
+  "  鼠标右击双量程电压表可显示放大的表盘。"
+
 struct DescriptionRow {
   Kind kind;
   int state_min;
@@ -317,39 +327,21 @@ constexpr DescriptionRow kDescriptions[] = {
      "  电流表未连接导线时，可在设置面板中切换电流表类别，也可双击直接切换成双量程电流表。\r\n"
      "  鼠标右击通用电流表可显示放大的表盘。"},
     {Kind::TwoRangeAmmeter, kAnyState, 0,
-     "  量程值为电流表的额定电流值，最大额定电流为3A，内阻可随意设置。\r\n"
-     "  电流表未连接导线时，可在设置面板中切换电流表类别，也可双击直接切换成通用电流表。\r\n"
-     "  双量程电流表一正接线柱连有导线，另一正接线柱不可再接导线。\r\n"
-     "  鼠标右击双量程电流表可显示放大的表盘。"},
+     "  量程值为电流表的额定电流值，最大额定电流为3A，内阻可随意设置。\r\n" TWO_RANGE_AMMETER_LINES},
     {Kind::TwoRangeAmmeter, 1, 1,
-     "  量程值为电流表的额定电流值，当前额定电流为0.6A，内阻可随意设置。\r\n"
-     "  电流表未连接导线时，可在设置面板中切换电流表类别，也可双击直接切换成通用电流表。\r\n"
-     "  双量程电流表一正接线柱连有导线，另一正接线柱不可再接导线。\r\n"
-     "  鼠标右击双量程电流表可显示放大的表盘。"},
+     "  量程值为电流表的额定电流值，当前额定电流为0.6A，内阻可随意设置。\r\n" TWO_RANGE_AMMETER_LINES},
     {Kind::TwoRangeAmmeter, 2, kAnyStateTop,
-     "  量程值为电流表的额定电流值，当前额定电流为3A，内阻可随意设置。\r\n"
-     "  电流表未连接导线时，可在设置面板中切换电流表类别，也可双击直接切换成通用电流表。\r\n"
-     "  双量程电流表一正接线柱连有导线，另一正接线柱不可再接导线。\r\n"
-     "  鼠标右击双量程电流表可显示放大的表盘。"},
+     "  量程值为电流表的额定电流值，当前额定电流为3A，内阻可随意设置。\r\n" TWO_RANGE_AMMETER_LINES},
     {Kind::Voltmeter, kAnyState, kAnyStateTop,
      "  量程值为电压表的额定电压值，通用电压表的量程和内阻可随意设置。\r\n"
      "  电压表未连接导线时，可在设置面板中切换电压表类别，也可双击直接切换成双量程电压表。\r\n"
      "  鼠标右击通用电压表可显示放大的表盘。"},
     {Kind::TwoRangeVoltmeter, kAnyState, 0,
-     "  量程值为电压表的额定电压值，最大额定电压为15V，内阻可随意设置。\r\n"
-     "  电压表未连接导线时，可在设置面板中切换电压表类别，也可双击直接切换成通用电压表。\r\n"
-     "  双量程电压表一正接线柱连有导线，另一正接线柱不可再接导线。\r\n"
-     "  鼠标右击双量程电压表可显示放大的表盘。"},
+     "  量程值为电压表的额定电压值，最大额定电压为15V，内阻可随意设置。\r\n" TWO_RANGE_VOLTMETER_LINES},
     {Kind::TwoRangeVoltmeter, 1, 1,
-     "  量程值为电压表的额定电压值，当前额定电压为3V，内阻可随意设置。\r\n"
-     "  电压表未连接导线时，可在设置面板中切换电压表类别，也可双击直接切换成通用电压表。\r\n"
-     "  双量程电压表一正接线柱连有导线，另一正接线柱不可再接导线。\r\n"
-     "  鼠标右击双量程电压表可显示放大的表盘。"},
+     "  量程值为电压表的额定电压值，当前额定电压为3V，内阻可随意设置。\r\n" TWO_RANGE_VOLTMETER_LINES},
     {Kind::TwoRangeVoltmeter, 2, kAnyStateTop,
-     "  量程值为电压表的额定电压值，当前额定电压为15V，内阻可随意设置。\r\n"
-     "  电压表未连接导线时，可在设置面板中切换电压表类别，也可双击直接切换成通用电压表。\r\n"
-     "  双量程电压表一正接线柱连有导线，另一正接线柱不可再接导线。\r\n"
-     "  鼠标右击双量程电压表可显示放大的表盘。"},
+     "  量程值为电压表的额定电压值，当前额定电压为15V，内阻可随意设置。\r\n" TWO_RANGE_VOLTMETER_LINES},
     {Kind::Multimeter, kAnyState, kAnyStateTop,
      "  电流档内阻约等于0，电压档内阻无穷大，10KΩ档表内电池为9V，1Ω—1KΩ档表内电池为1.5V。\r\n"
      "  右击多用表可显示放大的多用表窗口以操作各旋钮。\r\n"
@@ -374,6 +366,8 @@ constexpr DescriptionRow kDescriptions[] = {
      "  右击电热烧瓶，可显示温度计局部放大图。双击瓶底电阻值标识可弹出电阻值修改窗口。\r\n"
      "  为节约时间，程序不模拟煤油冷却过程，默认当烧瓶电流为零时，煤油即回到常温20摄氏度。"},
 };
+#undef TWO_RANGE_AMMETER_LINES
+#undef TWO_RANGE_VOLTMETER_LINES
 
 template <typename Row, std::size_t N>
 const Row* row_for(const Row (&rows)[N], const ComponentRecord& c) {
