@@ -90,7 +90,9 @@ void change_power_direction(DiagramContext& context, int item) {
 
 void refresh_diagram(DiagramContext& context) { rebuild(context); }
 
-void save_diagram_picture(DiagramContext& context) { save_canvas_picture(context.app, 3); }
+void save_diagram_picture(DiagramContext& context) {
+  save_canvas_picture(context.app, PictureSource::Diagram);
+}
 
 void close_diagram_window(AppState& state) {
   state.diagram_window_open = 0;

@@ -40,7 +40,7 @@ void handle_main_toolbar(AppContext& context, int index) {
       save_circuit_file(context, Board::Experiment);
       break;
     case 5:
-      save_canvas_picture(context, 1);
+      save_canvas_picture(context, PictureSource::ExperimentArea);
       break;
     case 6:
       show_diagram_window(context, 1);

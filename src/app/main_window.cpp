@@ -344,14 +344,13 @@ void MainWindow::bring_forward() {
   activateWindow();
 }
 
-Picture MainWindow::canvas_picture(int mode) {
-  constexpr const char* kCanvases[] = {"显示画板", "前绘画板"};
+Picture MainWindow::canvas_picture(PictureSource source) {
   // The diagram is saved whole, as it was drawn off-screen, not as the view shows it.
-  if (mode == 3) return context_.state.diagram_window_open ? context_.state.diagram_image : Picture();
-  if (mode < 1 || mode > 2) return {};
+  if (source == PictureSource::Diagram)
+    return context_.state.diagram_window_open ? context_.state.diagram_image : Picture();
+  const char* canvas_name = source == PictureSource::ExperimentArea ? "显示画板" : "前绘画板";
   for (QWidget* window : QApplication::topLevelWidgets())
-    if (auto* canvas = window->findChild<QWidget*>(qstr(kCanvases[mode - 1])))
-      return canvas->grab().toImage();
+    if (auto* canvas = window->findChild<QWidget*>(qstr(canvas_name))) return canvas->grab().toImage();
   return {};
 }
 

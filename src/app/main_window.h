@@ -39,7 +39,7 @@ class MainWindow final : public QMainWindow, public MainWindowControls {
   void reset_experiment_panels() override;
   void show_maximised() override;
   void bring_forward() override;
-  Picture canvas_picture(int mode) override;
+  Picture canvas_picture(PictureSource source) override;
   void popup_menu(int index) override;
   void show_about_window() override;
 

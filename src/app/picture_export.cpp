@@ -13,6 +13,7 @@ struct PictureMode {
   const char* question;
 };
 
+// One row per PictureSource, in its order.
 constexpr PictureMode kPictureModes[] = {
     {"保存当前实物图：", "成功保存实物图，是否查看？"},
     {"保存当前手绘图：", "成功保存手绘图，是否查看？"},
@@ -54,14 +55,14 @@ std::optional<std::string> encode_picture(const Picture& picture, const std::str
   return bytes.toStdString();
 }
 
-void save_canvas_picture(AppContext& context, int mode) {
-  if (mode < 1 || mode > 3) return;
-  const PictureMode& row = kPictureModes[mode - 1];
+void save_canvas_picture(AppContext& context, PictureSource source) {
+  const PictureMode& row = kPictureModes[static_cast<std::size_t>(source) - 1];
   const std::optional<std::string> chosen =
       context.services.file_dialog({FileDialogType::Save, row.title, "bmp", kPictureFilter});
   if (!chosen) return;
   const PictureFile file = picture_file_for(*chosen);
-  const std::optional<std::string> bytes = encode_picture(context.controls.canvas_picture(mode), file.format);
+  const std::optional<std::string> bytes =
+      encode_picture(context.controls.canvas_picture(source), file.format);
   if (!bytes || !context.services.write_file(file.path, *bytes)) {
     context.services.message_box("无法保存图片文件：" + file.path, "提示", MessageButtons::Ok,
                                  MessageIcon::Warning);

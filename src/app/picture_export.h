@@ -19,7 +19,6 @@ PictureFile picture_file_for(const std::string& chosen_path);
 // The encoded bytes; nothing when the picture is null or cannot be encoded.
 std::optional<std::string> encode_picture(const Picture& picture, const std::string& format);
 
-// Mode 1 the experiment area, 2 the hand drawing, 3 the simplified diagram.
-void save_canvas_picture(AppContext& context, int mode);
+void save_canvas_picture(AppContext& context, PictureSource source);
 
 }  // namespace amp

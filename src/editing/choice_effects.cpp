@@ -67,7 +67,7 @@ void choose_state(AppContext& context, int index) {
   if (index == 0) c.word4 = 0;
   if (index == 1) c.word4 = kind_of(c.type_key) == Kind::Resistor ? 1 : 5;
   if (index == 2) c.word4 = -1;
-  show_component_panel(context, 1, context.state.selected_component);
+  show_component_panel(context, Board::Experiment, context.state.selected_component);
   recompute_circuit(context);
 }
 
@@ -81,7 +81,7 @@ void change_source_category(AppContext& context, ComponentRecord& source, int in
   source.word5 = 0;
   source.word8 = 6.0;
   source.resistance = 0.0;
-  show_component_panel(context, 1, context.state.selected_component);
+  show_component_panel(context, Board::Experiment, context.state.selected_component);
 }
 
 void change_meter_category(AppState& state, ComponentRecord& meter, int index) {
@@ -152,7 +152,7 @@ void change_category(AppContext& context, int index) {
     recompute_circuit(context);
   else
     redraw_experiment(context);
-  show_component_panel(context, 1, state.selected_component);
+  show_component_panel(context, Board::Experiment, state.selected_component);
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ void drag_clip(AppContext& context, int dx, bool left_clip) {
   bench.word14 = test_bench_wire_length(bench.word4, bench.word5);
   bench.resistance = wire_resistance(static_cast<int>(bench.word8), bench.word14, bench.word12);
   const std::string terminal = bench.name + (left_clip ? "∧" : "∨");
-  show_component_panel(context, 1, state.selected_component);
+  show_component_panel(context, Board::Experiment, state.selected_component);
   move_clip_wires(state, terminal, dx);
   recompute_circuit(context);
 }

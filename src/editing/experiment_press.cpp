@@ -72,7 +72,7 @@ void handle_experiment_double_click(AppContext& context, int x, int y) {
     ComponentRecord& c = state.experiment_components.at(i);
     if (const auto next = switched_state(c, x)) {
       c.word4 = *next;
-      show_component_panel(context, 1, static_cast<int>(i));
+      show_component_panel(context, Board::Experiment, static_cast<int>(i));
       recompute_circuit(context);
       return;
     }

@@ -103,7 +103,7 @@ void drop_wire_end(AppContext& context, int x, int y) {
         w.end_b = end.hit.terminal;
         w.points.push_back(end.hit.anchor);
       }
-      show_component_panel(context, 1, static_cast<int>(target));
+      show_component_panel(context, Board::Experiment, static_cast<int>(target));
     } else if (end.dup || other.find("多用表") != std::string::npos) {
       state.experiment_wires.erase(index);
     } else if (!end.found && state.experiment_components.contains_index(state.multimeter_index)) {

@@ -96,7 +96,8 @@ void finish(AppContext& context, Then then) {
     redraw_experiment(context);
     return;
   }
-  if (then == Then::PanelRecompute) show_component_panel(context, 1, context.state.selected_component);
+  if (then == Then::PanelRecompute)
+    show_component_panel(context, Board::Experiment, context.state.selected_component);
   recompute_circuit(context);
 }
 

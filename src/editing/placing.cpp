@@ -88,7 +88,7 @@ void place_component(AppContext& context, int x, int y) {
   state.selected_component = static_cast<int>(state.experiment_components.size());
   if (row->kind == Kind::Multimeter) state.multimeter_index = state.selected_component;
   redraw_experiment(context);
-  show_component_panel(context, 1, state.selected_component);
+  show_component_panel(context, Board::Experiment, state.selected_component);
 }
 
 }  // namespace amp

@@ -70,7 +70,8 @@ std::string touch_terminal(AppContext& context, const IndexedTerminalHit& found,
   } else {
     tip = Point{found.hit.anchor.x, found.hit.anchor.y - 30};
   }
-  if (!dual || !touched.empty()) show_component_panel(context, 1, static_cast<int>(found.index));
+  if (!dual || !touched.empty())
+    show_component_panel(context, Board::Experiment, static_cast<int>(found.index));
   if (kind_of(c.type_key) == Kind::PowerSource) disable_panel_field(context, PanelRow::Contact);
   return touched;
 }

@@ -95,7 +95,7 @@ void start_clip_drag(AppContext& context, std::size_t i, int value, int& flag, s
   flag = 1;
   state.grab_first_move_pending = 1;
   collect_terminal_wires(state, state.experiment_components.at(i).name + std::string(mark));
-  show_component_panel(context, 1, static_cast<int>(i));
+  show_component_panel(context, Board::Experiment, static_cast<int>(i));
 }
 
 // Grabs a slider, a clip or the whole of the topmost component under the press.
@@ -110,7 +110,7 @@ void grab_component(AppContext& context, int x, int y) {
       state.selected_component = static_cast<int>(i);
       state.rheostat_slider_drag = 1;
       state.drag_start_value = c.word4;
-      show_component_panel(context, 1, static_cast<int>(i));
+      show_component_panel(context, Board::Experiment, static_cast<int>(i));
       return;
     }
     if (kind_of(c.type_key) == Kind::TestBench && dy >= 0 && dy <= 48) {
@@ -119,7 +119,7 @@ void grab_component(AppContext& context, int x, int y) {
       if (dx >= c.word5 + 4 && dx <= c.word5 + 40)
         return start_clip_drag(context, i, c.word5, state.right_clip_drag, "∨");
     }
-    show_component_panel(context, 1, static_cast<int>(i));
+    show_component_panel(context, Board::Experiment, static_cast<int>(i));
     state.component_drag = 1;
     state.grab_first_move_pending = 1;
     state.grab_offset_x = x - c.x;
@@ -175,7 +175,7 @@ void select_tool_press(AppContext& context, int x, int y) {
       state.dragged_wire_id = 0;
       state.wire_end_drag = 0;
       state.component_drag = 0;
-      show_component_panel(context, 1, state.multimeter_index);
+      show_component_panel(context, Board::Experiment, state.multimeter_index);
       return;
     }
   }

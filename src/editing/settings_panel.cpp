@@ -44,16 +44,16 @@ void open_dialog(AppContext& context, std::string_view kind) {
 
 }  // namespace
 
-void show_component_panel(AppContext& context, int mode, int i) {
+void show_component_panel(AppContext& context, Board board, int i) {
   AppState& state = context.state;
   SettingsPanel* panel = state.settings_panel;
-  if (mode == 1) {
+  if (board == Board::Experiment) {
     state.selected_component = i;
     if (panel == nullptr) return;
     const ComponentRecord& c = state.experiment_components.at(static_cast<std::size_t>(i));
     panel->view = fill_settings_panel(c, wired(state, c), state.temperature_lamp_present == 1);
     panel->mirror();
-  } else if (mode == 2) {
+  } else {
     state.selected_symbol = i;
     if (panel == nullptr) return;
     panel->symbol_view = fill_symbol_panel(state.drawing_components.at(static_cast<std::size_t>(i)),
@@ -152,7 +152,7 @@ void toggle_hidden_parameters(AppContext& context) {
     return;
   }
   c->resistance_hidden = c->resistance_hidden == 0 ? 1 : 0;
-  show_component_panel(context, 1, state.selected_component);
+  show_component_panel(context, Board::Experiment, state.selected_component);
 }
 
 void show_hidden_parameters_hint(AppContext& context) {

@@ -34,10 +34,10 @@ class SettingsPanel {
   virtual void show_resistance_box_window(const std::string& caption) = 0;
 };
 
-// Mode 1 shows component i of the experiment in the main window's panel and
-// makes it the selected component; mode 2 shows symbol i of the hand drawing
-// in the board's panel and makes it the selected symbol; other modes nothing.
-void show_component_panel(AppContext& context, int mode, int i);
+// For the experiment: shows component i in the main window's panel and makes
+// it the selected component. For the hand drawing: shows symbol i in the
+// board's panel and makes it the selected symbol.
+void show_component_panel(AppContext& context, Board board, int i);
 // After a change to the wiring: unwired dual-range meters go back to their
 // largest range, and the selected component's fields that depend on the
 // wiring are enabled or disabled.

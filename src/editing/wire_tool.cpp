@@ -25,7 +25,7 @@ bool refuse_probe_press(AppContext& context, int x, int y) {
       !within_square(x, y, m.red_probe_x, m.red_probe_y, 20))
     return false;
   if (state.wire_in_progress == 1) cancel_wire_in_progress(context);
-  show_component_panel(context, 1, state.multimeter_index);
+  show_component_panel(context, Board::Experiment, state.multimeter_index);
   select_tool_reset(state);
   context.services.message_box(std::string(kProbeWireRefusal), "提示", MessageButtons::Ok, MessageIcon::None);
   return true;
@@ -66,7 +66,7 @@ void wire_tool_press(AppContext& context, int x, int y) {
       cancel_wire_in_progress(context);
       update_panel_edit_states(context);
     }
-    show_component_panel(context, 1, static_cast<int>(hit->index));
+    show_component_panel(context, Board::Experiment, static_cast<int>(hit->index));
     disable_panel_fields_for_wiring(context, c);
   }
   if (hit && !taken.empty()) {

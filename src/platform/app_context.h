@@ -14,6 +14,9 @@ namespace amp {
 
 struct ControlSetting;
 
+// The canvases whose picture can be saved to a file.
+enum class PictureSource { ExperimentArea = 1, HandDrawing = 2, Diagram = 3 };
+
 // The widget side of the main window, as the handlers need it. The Qt window
 // implements it by mirroring the state into its controls.
 class MainWindowControls {
@@ -36,9 +39,9 @@ class MainWindowControls {
   virtual void show_maximised() = 0;
   // Restores the main window when minimised and brings it to the front.
   virtual void bring_forward() = 0;
-  // The canvas that a picture is saved from: 1 experiment area, 2 hand drawing,
-  // 3 simplified diagram; a null picture when that window does not exist.
-  virtual Picture canvas_picture(int mode) = 0;
+  // The canvas that a picture is saved from; a null picture when that window
+  // does not exist.
+  virtual Picture canvas_picture(PictureSource source) = 0;
   // Pops up "文件&F" (0) or "帮助&H" (1) below the menu tool bar.
   virtual void popup_menu(int index) = 0;
   // Opens the About window modal; returns when it closes.

@@ -52,7 +52,7 @@ TEST_F(CommandFixture, SavedPictureHasTheFormatOfItsNameAndCanBeOpened) {
                         Case{"/p/c.jpg", "/p/c.jpg", "jpeg"}}) {
     services.dialog_answers.push_back(c.chosen);
     services.answers.push_back(MessageAnswer::Yes);
-    save_canvas_picture(context, 1);
+    save_canvas_picture(context, PictureSource::ExperimentArea);
     const QByteArray bytes = QByteArray::fromStdString(services.files.at(c.written));
     QBuffer buffer;
     buffer.setData(bytes);
@@ -71,14 +71,14 @@ TEST_F(CommandFixture, SavedPictureHasTheFormatOfItsNameAndCanBeOpened) {
 TEST_F(CommandFixture, PictureQuestionNoOpensNothingAndFailuresAreReported) {
   controls.canvas = Picture(10, 10, QImage::Format_RGB32);
   services.dialog_answers.push_back("/p/d.bmp");
-  save_canvas_picture(context, 3);
+  save_canvas_picture(context, PictureSource::Diagram);
   EXPECT_EQ(services.file_dialogs[0].title, "保存电路图图片：");
   EXPECT_EQ(services.message_boxes.back().text, "成功保存电路图片，是否查看？");
   EXPECT_TRUE(services.shell_opened.empty());
 
   services.fail_writes = true;
   services.dialog_answers.push_back("/p/e.bmp");
-  save_canvas_picture(context, 2);
+  save_canvas_picture(context, PictureSource::HandDrawing);
   EXPECT_EQ(services.message_boxes.back().title, "提示");
   EXPECT_TRUE(services.shell_opened.empty());
 
@@ -86,7 +86,7 @@ TEST_F(CommandFixture, PictureQuestionNoOpensNothingAndFailuresAreReported) {
   services.fail_writes = false;
   controls.canvas = Picture();
   services.dialog_answers.push_back("/p/f.bmp");
-  save_canvas_picture(context, 2);
+  save_canvas_picture(context, PictureSource::HandDrawing);
   EXPECT_EQ(services.files.count("/p/f.bmp"), 0u);
   EXPECT_EQ(services.message_boxes.back().title, "提示");
 }
@@ -135,7 +135,7 @@ TEST_F(CommandFixture, ADocumentThatNothingOpensIsShownByWhereItIs) {
   controls.canvas = Picture(10, 10, QImage::Format_RGB32);
   services.dialog_answers.push_back("/p/board.bmp");
   services.answers = {MessageAnswer::Yes};
-  save_canvas_picture(context, 1);
+  save_canvas_picture(context, PictureSource::ExperimentArea);
 
   EXPECT_EQ(services.shell_opened, (std::vector<std::string>{help_path, "/p/board.bmp"}));
   ASSERT_EQ(services.message_boxes.size(), 3u);  // help, the question after saving, the picture

@@ -22,8 +22,8 @@ class RecordingControls final : public MainWindowControls {
   void reset_experiment_panels() override { ++panel_resets; }
   void show_maximised() override { ++maximised; }
   void bring_forward() override { ++brought_forward; }
-  Picture canvas_picture(int mode) override {
-    picture_modes.push_back(mode);
+  Picture canvas_picture(PictureSource source) override {
+    picture_sources.push_back(source);
     return canvas;
   }
   void popup_menu(int index) override { popups.push_back(index); }
@@ -37,7 +37,7 @@ class RecordingControls final : public MainWindowControls {
   int panel_resets = 0;
   int maximised = 0;
   int brought_forward = 0;
-  std::vector<int> picture_modes;
+  std::vector<PictureSource> picture_sources;
   std::vector<int> popups;
   int about_shown = 0;
   Picture canvas;

@@ -27,7 +27,7 @@ class NullWindowControls final : public MainWindowControls {
   void reset_experiment_panels() override {}
   void show_maximised() override {}
   void bring_forward() override {}
-  Picture canvas_picture(int) override { return {}; }
+  Picture canvas_picture(PictureSource) override { return {}; }
   void popup_menu(int) override {}
   void show_about_window() override {}
   int tab_page = 0;

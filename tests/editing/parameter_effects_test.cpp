@@ -83,7 +83,7 @@ class PanelEdits : public EditingTest {
     state.experiment_wires.push_back(w);
   }
   ComponentRecord& at(std::size_t i) { return state.experiment_components.at(i); }
-  void select(std::size_t i) { show_component_panel(context, 1, static_cast<int>(i)); }
+  void select(std::size_t i) { show_component_panel(context, Board::Experiment, static_cast<int>(i)); }
   void compute() { recompute_experiment(state); }
 
   ScriptedPanel panel{context};
@@ -303,8 +303,9 @@ TEST_F(PanelEdits, RenamedLabelAppearsInTheHint) {
 }
 
 TEST_F(PanelEdits, SymbolLabelOnTheBoard) {
-  state.drawing_components.push_back(create_component_record(state, services.random(), "电阻", Board::Drawing, 1, 2, 2));
-  show_component_panel(context, 2, 1);
+  state.drawing_components.push_back(
+      create_component_record(state, services.random(), "电阻", Board::Drawing, 1, 2, 2));
+  show_component_panel(context, Board::Drawing, 1);
   EXPECT_EQ(state.selected_symbol, 1);
   EXPECT_EQ(panel.symbol_view.category, "电阻");
   state.parameter_dialog_kind = "修改手绘元件名称";

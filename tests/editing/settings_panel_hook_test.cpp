@@ -40,7 +40,7 @@ TEST_F(PanelWidgets, MirrorShowsTheViewAndKeepsOtherTexts) {
   source.word4 = 2;
   source.resistance = 0.5;
   state.experiment_components.push_back(source);
-  show_component_panel(context, 1, 1);
+  show_component_panel(context, Board::Experiment, 1);
   EXPECT_EQ(state.settings_panel, hook);
   EXPECT_EQ(widget("类别编辑框")->text(), QStringLiteral("干电池"));
   EXPECT_EQ(widget<QLabel>("电压标签")->text(), QStringLiteral("节数(Ν)："));
@@ -48,7 +48,7 @@ TEST_F(PanelWidgets, MirrorShowsTheViewAndKeepsOtherTexts) {
   EXPECT_TRUE(widget("电阻值编辑框")->isReadOnly());
 
   state.experiment_components.at(1).resistance_hidden = 1;
-  show_component_panel(context, 1, 1);
+  show_component_panel(context, Board::Experiment, 1);
   EXPECT_EQ(widget("电阻值编辑框")->text(), QStringLiteral("未知"));
   EXPECT_FALSE(widget("电阻值编辑框")->isEnabled());
 

@@ -40,13 +40,13 @@ TEST_F(SymbolFixture, LabelWithSubscriptAndPictureAtTheCentre) {
   EXPECT_EQ(canvas.text_colour(), 0);
 
   canvas.forget();
-  write_subscript_label(canvas, "L3", 1, 10, 20);
+  write_subscript_label(canvas, "L3", LabelScript::Ascii, 10, 20);
   EXPECT_EQ(canvas.calls_of("text").at(1), (CanvasCall{"text", {18, 23}, "3"}));
   canvas.forget();
-  write_subscript_label(canvas, "灯12", 0, 10, 20);  // two bytes before the digit
+  write_subscript_label(canvas, "灯12", LabelScript::Wide, 10, 20);  // two bytes before the digit
   EXPECT_EQ(canvas.calls_of("text").at(1), (CanvasCall{"text", {22, 22}, "12"}));
   canvas.forget();
-  write_subscript_label(canvas, "RX", 1, 10, 20);
+  write_subscript_label(canvas, "RX", LabelScript::Ascii, 10, 20);
   EXPECT_EQ(canvas.calls_of("text").size(), 1u);
 }
 

@@ -40,8 +40,9 @@ SymbolChoice choose_diagram_symbol(const std::string& leaf, int lead_direction, 
 void draw_diagram_component(Canvas& canvas, const std::string& leaf, int cx, int cy, int lead_direction,
                             const std::string& side, const SymbolSources& sources);
 
-// The label at (x, y), the part from its first digit on as a smaller
-// subscript: mode 1 (an ASCII label) in 11 and 8 points, else 9 and 8.
-void write_subscript_label(Canvas& canvas, const std::string& label, int mode, int x, int y);
+// How a label is written: an ASCII label in 11 and 8 points, any other in 9 and 8.
+enum class LabelScript { Wide, Ascii };
+// The label at (x, y), the part from its first digit on as a smaller subscript.
+void write_subscript_label(Canvas& canvas, const std::string& label, LabelScript script, int x, int y);
 
 }  // namespace amp
