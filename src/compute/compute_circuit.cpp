@@ -11,6 +11,7 @@
 #include "compute/ohmmeter.h"
 #include "compute/voltmeters.h"
 #include "model/numbers.h"
+#include "model/type_keys.h"
 
 namespace amp {
 namespace {
@@ -47,22 +48,23 @@ RunFacts reset_components(GlobalState& state) {
     c.current = 0.0;
     c.voltage = 0.0;
     c.multimeter_reading = kInfiniteValue;
-    if (c.type_key == "电铃" || c.type_key == "电动机") c.word4 = 0;
-    if (c.type_key == "温变电灯") {
+    const Kind kind = kind_of(c.type_key);
+    if (kind == Kind::Bell || kind == Kind::Motor) c.word4 = 0;
+    if (kind == Kind::TemperatureLamp) {
       facts.temperature_lamp = i;
       facts.heating_factor = kHeatingPerAmpere * c.word16;
     }
-    if (c.type_key == "二极管") {
+    if (kind == Kind::Diode) {
       facts.diode = i;
       c.word4 = 0;
     }
-    if (c.type_key == "电热烧瓶") facts.flask_present = true;
+    if (kind == Kind::Flask) facts.flask_present = true;
     if (c.name == kSourceName) {
       facts.source_present = true;
       state.source_emf = c.word8;
       state.source_internal_resistance = c.resistance;
     }
-    const bool multimeter = c.type_key == "多用表";
+    const bool multimeter = kind == Kind::Multimeter;
     if (is_ideal_ammeter_name(c.name) || (multimeter && in_range(c.word4, 17, 20)))
       facts.ideal_ammeter_flag = 1;
     if (is_ideal_voltmeter_name(c.name) || (multimeter && in_range(c.word4, 12, 16)))
@@ -100,7 +102,7 @@ void scan_wires(const OneBased<WireRecord>& wires, RunFacts& facts) {
 ComponentRecord* measuring_multimeter(GlobalState& state) {
   if (!state.experiment_components.contains_index(state.multimeter_index)) return nullptr;
   ComponentRecord& meter = state.experiment_components.at(static_cast<std::size_t>(state.multimeter_index));
-  if (meter.type_key != "多用表" || ohmmeter_range(meter.word4) == nullptr) return nullptr;
+  if (kind_of(meter.type_key) != Kind::Multimeter || ohmmeter_range(meter.word4) == nullptr) return nullptr;
   return &meter;
 }
 
@@ -108,7 +110,7 @@ int multimeter_current_flag(const GlobalState& state) {
   if (!state.experiment_components.contains_index(state.multimeter_index)) return 0;
   const ComponentRecord& meter =
       state.experiment_components.at(static_cast<std::size_t>(state.multimeter_index));
-  return meter.type_key == "多用表" && in_range(meter.word4, 17, 20) ? 1 : 0;
+  return kind_of(meter.type_key) == Kind::Multimeter && in_range(meter.word4, 17, 20) ? 1 : 0;
 }
 
 void cool_temperature_lamp(GlobalState& state, const RunFacts& facts) {
@@ -119,7 +121,7 @@ void cool_temperature_lamp(GlobalState& state, const RunFacts& facts) {
 
 void switch_off_flasks(OneBased<ComponentRecord>& components) {
   for (ComponentRecord& c : components)
-    if (c.type_key == "电热烧瓶") switch_off_flask(c);
+    if (kind_of(c.type_key) == Kind::Flask) switch_off_flask(c);
 }
 
 // One run's solves with their re-solve loops.
@@ -148,7 +150,7 @@ class Solver {
     if (facts_.voltmeter_flag) {
       NetList potential_nets;
       collect_terminal_potentials(results_, components, main_nets_, potential_nets);
-      update_voltmeters(potential_nets, components, results_, kMeterReadings);
+      update_voltmeters(potential_nets, components, results_, VoltmeterPass::MeterReadings);
     }
     return results_;
   }
@@ -193,7 +195,8 @@ class Solver {
     if (probes_lifted_ || facts_.diode == 0) return;
     NetList potential_nets;
     collect_terminal_potentials(results_, state_.experiment_components, main_nets_, potential_nets);
-    if (update_voltmeters(potential_nets, state_.experiment_components, results_, kDiodeTest) == 1) {
+    if (update_voltmeters(potential_nets, state_.experiment_components, results_, VoltmeterPass::DiodeTest) ==
+        1) {
       rebuild_nets();
       solve_once();
     }
@@ -217,7 +220,8 @@ class Solver {
   bool burn_out_lamps() {
     bool burnt = false;
     for (ComponentRecord& c : state_.experiment_components) {
-      if (c.type_key != "电灯" && c.type_key != "温变电灯") continue;
+      const Kind kind = kind_of(c.type_key);
+      if (kind != Kind::Lamp && kind != Kind::TemperatureLamp) continue;
       for (const ElementResult& r : results_) {
         if (c.word4 == kLampBurnt) break;
         if (r.name == c.name &&

@@ -2,10 +2,10 @@
 
 #include <array>
 #include <cmath>
-#include <string_view>
 
 #include "compute/meter_names.h"
 #include "model/numbers.h"
+#include "model/type_keys.h"
 
 namespace amp {
 namespace {
@@ -35,61 +35,69 @@ constexpr int kMotorFastTicks = 1;
 
 constexpr double kRoomTemperature = 20.0;
 
-enum class LoadKind { Lamp, Bell, Motor, Flask, Ammeter, Voltmeter };
+// What the load update does with a component, by its kind.
+enum class Load { None, Lamp, Bell, Motor, Flask, Ammeter, Voltmeter };
 struct LoadRow {
-  std::string_view type_key;
-  LoadKind kind;
+  Kind kind;
+  Load load;
 };
-constexpr std::array<LoadRow, 10> kLoadKinds{{
-    {"电灯", LoadKind::Lamp},
-    {"温变电灯", LoadKind::Lamp},
-    {"电铃", LoadKind::Bell},
-    {"电动机", LoadKind::Motor},
-    {"电热烧瓶", LoadKind::Flask},
-    {"流计单", LoadKind::Ammeter},
-    {"流表单", LoadKind::Ammeter},
-    {"流表双", LoadKind::Ammeter},
-    {"压表单", LoadKind::Voltmeter},
-    {"压表双", LoadKind::Voltmeter},
+constexpr std::array<LoadRow, kKindCount> kLoads{{
+    {Kind::PowerSource, Load::None},
+    {Kind::Switch, Load::None},
+    {Kind::Lamp, Load::Lamp},
+    {Kind::Resistor, Load::None},
+    {Kind::Rheostat, Load::None},
+    {Kind::Motor, Load::Motor},
+    {Kind::TwoRangeAmmeter, Load::Ammeter},
+    {Kind::Ammeter, Load::Ammeter},
+    {Kind::TwoRangeVoltmeter, Load::Voltmeter},
+    {Kind::Voltmeter, Load::Voltmeter},
+    {Kind::Galvanometer, Load::Ammeter},
+    {Kind::ResistanceBox, Load::None},
+    {Kind::Multimeter, Load::None},
+    {Kind::DoubleThrowSwitch, Load::None},
+    {Kind::Bell, Load::Bell},
+    {Kind::Diode, Load::None},
+    {Kind::BindingPost, Load::None},
+    {Kind::TemperatureLamp, Load::Lamp},
+    {Kind::TestBench, Load::None},
+    {Kind::Flask, Load::Flask},
 }};
-
-const LoadRow* load_row(const ComponentRecord& c) {
-  for (const LoadRow& row : kLoadKinds)
-    if (c.type_key == row.type_key) return &row;
-  return nullptr;
-}
+static_assert(rows_in_kind_order(kLoads));
 
 // Sets the words of one load from the potentials and current it was given
 // (all 0 for a component outside the solved circuit).
 void apply_load(OneBased<ComponentRecord>& components, int index, double up, double down, double current,
                 bool in_circuit) {
   ComponentRecord& c = components.at(static_cast<std::size_t>(index));
-  const LoadRow* row = load_row(c);
-  if (row == nullptr) return;
-  switch (row->kind) {
-    case LoadKind::Lamp:
+  const Kind kind = kind_of(c.type_key);
+  if (kind == Kind::None) return;
+  switch (kLoads[kind_index(kind)].load) {
+    case Load::None:
+      break;
+    case Load::Lamp:
       c.word4 = lamp_brightness_class(c.word14, up, down, c.word4);
       // A temperature-dependent lamp that is dark, burnt or out of the circuit cools down.
-      if (c.type_key == "温变电灯" && (!in_circuit || c.word4 == 0 || c.word4 == kLampBurnt))
+      if (kind == Kind::TemperatureLamp && (!in_circuit || c.word4 == 0 || c.word4 == kLampBurnt))
         c.resistance = c.word16;
       break;
-    case LoadKind::Bell:
+    case Load::Bell:
       update_bell(index, components, up, down);
       break;
-    case LoadKind::Motor:
+    case Load::Motor:
       update_motor(index, components, up, down);
       break;
-    case LoadKind::Flask:
+    case Load::Flask:
       c.current = current;
       if (approx_zero(c.current))
         switch_off_flask(c);
       else
         c.word4 = 1;
       break;
-    case LoadKind::Ammeter:
+    case Load::Ammeter:
       if (is_general_meter_name(c.name)) c.current = current;
       break;
-    case LoadKind::Voltmeter:
+    case Load::Voltmeter:
       if (is_general_meter_name(c.name)) c.voltage = up - down;
       break;
   }

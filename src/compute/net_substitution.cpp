@@ -1,7 +1,10 @@
 #include "compute/net_substitution.h"
 
 #include <array>
+#include <optional>
 #include <utility>
+
+#include "model/type_keys.h"
 
 namespace amp {
 
@@ -57,21 +60,41 @@ bool multimeter_dropped(int state, int mode) {
   return false;
 }
 
-// Two-terminal components that conduct nothing in the given state.
+// The state in which a two-terminal component conducts nothing, by kind.
 struct OpenStateRow {
-  std::string_view type_key;
-  int state;
+  Kind kind;
+  std::optional<int> state;
 };
-constexpr OpenStateRow kOpenStates[] = {
-    {"开关", 0}, {"电阻", 1}, {"电灯", 5}, {"温变电灯", 5}, {"二极管", 0},
-};
+constexpr std::array<OpenStateRow, kKindCount> kOpenStates{{
+    {Kind::PowerSource, std::nullopt},
+    {Kind::Switch, 0},
+    {Kind::Lamp, 5},
+    {Kind::Resistor, 1},
+    {Kind::Rheostat, std::nullopt},
+    {Kind::Motor, std::nullopt},
+    {Kind::TwoRangeAmmeter, std::nullopt},
+    {Kind::Ammeter, std::nullopt},
+    {Kind::TwoRangeVoltmeter, std::nullopt},
+    {Kind::Voltmeter, std::nullopt},
+    {Kind::Galvanometer, std::nullopt},
+    {Kind::ResistanceBox, std::nullopt},
+    {Kind::Multimeter, std::nullopt},  // by its range, below
+    {Kind::DoubleThrowSwitch, std::nullopt},
+    {Kind::Bell, std::nullopt},
+    {Kind::Diode, 0},
+    {Kind::BindingPost, std::nullopt},
+    {Kind::TemperatureLamp, 5},
+    {Kind::TestBench, std::nullopt},
+    {Kind::Flask, std::nullopt},
+}};
+static_assert(rows_in_kind_order(kOpenStates));
 
-bool two_terminal_open(const ComponentRecord& component, int mode) {
+bool two_terminal_open(const ComponentRecord& component, Kind kind, int mode) {
   if (component.name.starts_with("理想电压表")) return true;
-  if (component.type_key == "多用表") return multimeter_dropped(component.word4, mode);
-  for (const OpenStateRow& row : kOpenStates)
-    if (component.type_key == row.type_key && component.word4 == row.state) return true;
-  return false;
+  if (kind == Kind::Multimeter) return multimeter_dropped(component.word4, mode);
+  if (kind == Kind::None) return false;
+  const std::optional<int> open = kOpenStates[kind_index(kind)].state;
+  return open && component.word4 == *open;
 }
 
 // The halves of a double-throw switch that conduct nothing, by its state:
@@ -89,8 +112,10 @@ constexpr DoubleThrowRow kDoubleThrowOpenHalves[] = {
 void remove_open_elements(int mode, const OneBased<ComponentRecord>& components, NetList& nets) {
   for (const ComponentRecord& component : components) {
     const std::string& name = component.name;
-    if (two_terminal_open(component, mode)) substitute_in_all_nets(nets, name + "∧", "", name + "∨", "");
-    if (component.type_key != "双掷") continue;
+    const Kind kind = kind_of(component.type_key);
+    if (two_terminal_open(component, kind, mode))
+      substitute_in_all_nets(nets, name + "∧", "", name + "∨", "");
+    if (kind != Kind::DoubleThrowSwitch) continue;
     for (const DoubleThrowRow& row : kDoubleThrowOpenHalves) {
       if (row.state != component.word4) continue;
       if (row.left_open) substitute_in_all_nets(nets, name + "左∧", "", name + "左∨", "");

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/numbers.h"
+#include "model/type_keys.h"
 
 namespace amp {
 
@@ -66,11 +67,14 @@ void merge_nets(NetList& nets) {
 namespace {
 
 // Zero-resistance links of components in their present state, tried from the
-// top; the first row that matches adds one net of the name + each mark.
+// top; the first row that matches adds one net of the name + each mark. Ideal
+// meters are known by their name whatever their kind, so this stays a list of
+// rules in order rather than a row per kind.
 enum class LinkTest { State, ZeroResistance, NamePrefix };
 
 struct LinkRow {
-  std::string_view key;  // type key, or name prefix for LinkTest::NamePrefix
+  Kind kind;                // for LinkTest::State and LinkTest::ZeroResistance
+  std::string_view prefix;  // for LinkTest::NamePrefix
   LinkTest test;
   int first_state;
   int last_state;
@@ -79,34 +83,33 @@ struct LinkRow {
 };
 
 constexpr LinkRow kLinks[] = {
-    {"变阻器", LinkTest::State, 0, 0, {"左∧", "左∨", "右∧"}, true},
-    {"双掷", LinkTest::State, 1, 1, {"左∧", "左∨", "右∧"}, true},
-    {"变阻器", LinkTest::State, 100, 100, {"左∨", "右∧", "右∨"}, true},
-    {"双掷", LinkTest::State, 3, 3, {"左∨", "右∧", "右∨"}, true},
-    {"变阻器", LinkTest::State, 1, 99, {"左∨", "右∧"}, true},
-    {"双掷", LinkTest::State, 0, 0, {"左∨", "右∧"}, true},
-    {"双掷", LinkTest::State, 2, 2, {"左∨", "右∧"}, true},
-    {"电灯", LinkTest::State, -1, -1, {"∨", "∧"}, true},
-    {"温变电灯", LinkTest::State, -1, -1, {"∨", "∧"}, true},
-    {"电阻", LinkTest::State, -1, -1, {"∨", "∧"}, true},
-    {"开关", LinkTest::State, 1, 1, {"∨", "∧"}, true},
-    {"电阻箱", LinkTest::ZeroResistance, 0, 0, {"∨", "∧"}, true},
-    {"理想电流表", LinkTest::NamePrefix, 0, 0, {"∨", "∧"}, false},
-    {"理想电流计", LinkTest::NamePrefix, 0, 0, {"∨", "∧"}, false},
-    {"多用表", LinkTest::State, 17, 20, {"∨", "∧"}, false},
-    {"二极管", LinkTest::State, 1, 1, {"∨", "∧"}, true},
-    {"电阻测试", LinkTest::ZeroResistance, 0, 0, {"∨", "∧"}, true},
+    {Kind::Rheostat, "", LinkTest::State, 0, 0, {"左∧", "左∨", "右∧"}, true},
+    {Kind::DoubleThrowSwitch, "", LinkTest::State, 1, 1, {"左∧", "左∨", "右∧"}, true},
+    {Kind::Rheostat, "", LinkTest::State, 100, 100, {"左∨", "右∧", "右∨"}, true},
+    {Kind::DoubleThrowSwitch, "", LinkTest::State, 3, 3, {"左∨", "右∧", "右∨"}, true},
+    {Kind::Rheostat, "", LinkTest::State, 1, 99, {"左∨", "右∧"}, true},
+    {Kind::DoubleThrowSwitch, "", LinkTest::State, 0, 0, {"左∨", "右∧"}, true},
+    {Kind::DoubleThrowSwitch, "", LinkTest::State, 2, 2, {"左∨", "右∧"}, true},
+    {Kind::Lamp, "", LinkTest::State, -1, -1, {"∨", "∧"}, true},
+    {Kind::TemperatureLamp, "", LinkTest::State, -1, -1, {"∨", "∧"}, true},
+    {Kind::Resistor, "", LinkTest::State, -1, -1, {"∨", "∧"}, true},
+    {Kind::Switch, "", LinkTest::State, 1, 1, {"∨", "∧"}, true},
+    {Kind::ResistanceBox, "", LinkTest::ZeroResistance, 0, 0, {"∨", "∧"}, true},
+    {Kind::None, "理想电流表", LinkTest::NamePrefix, 0, 0, {"∨", "∧"}, false},
+    {Kind::None, "理想电流计", LinkTest::NamePrefix, 0, 0, {"∨", "∧"}, false},
+    {Kind::Multimeter, "", LinkTest::State, 17, 20, {"∨", "∧"}, false},
+    {Kind::Diode, "", LinkTest::State, 1, 1, {"∨", "∧"}, true},
+    {Kind::TestBench, "", LinkTest::ZeroResistance, 0, 0, {"∨", "∧"}, true},
 };
 
-bool link_matches(const LinkRow& row, const ComponentRecord& component) {
+bool link_matches(const LinkRow& row, const ComponentRecord& component, Kind kind) {
   switch (row.test) {
     case LinkTest::State:
-      return component.type_key == row.key && component.word4 >= row.first_state &&
-             component.word4 <= row.last_state;
+      return kind == row.kind && component.word4 >= row.first_state && component.word4 <= row.last_state;
     case LinkTest::ZeroResistance:
-      return component.type_key == row.key && approx_zero(component.resistance);
+      return kind == row.kind && approx_zero(component.resistance);
     case LinkTest::NamePrefix:
-      return component.name.starts_with(row.key);
+      return component.name.starts_with(row.prefix);
   }
   return false;
 }
@@ -121,8 +124,9 @@ void build_nets(const OneBased<WireRecord>& wires, const OneBased<ComponentRecor
   const bool with_ammeters = ideal_ammeter_flag == 1;
   if (with_ammeters) ammeter_nets = main_nets;
   for (const ComponentRecord& component : components) {
+    const Kind kind = kind_of(component.type_key);
     for (const LinkRow& row : kLinks) {
-      if (!link_matches(row, component)) continue;
+      if (!link_matches(row, component, kind)) continue;
       Net link;
       for (std::string_view mark : row.marks)
         if (!mark.empty()) link.push_back(component.name + std::string(mark));

@@ -7,34 +7,58 @@
 
 #include "compute/meter_names.h"
 #include "model/numbers.h"
+#include "model/type_keys.h"
 
 namespace amp {
 namespace {
 
-// Components that never stand for an element of their own here, by type key
-// and (when `any_state` is false) state.
-struct NotPlainRow {
-  std::string_view type_key;
-  bool any_state;
-  int state1;
-  int state2;
+// Whether a component stands for an element of its own here, by kind: always,
+// never, or unless it is open (in `open_state`) or shorted (state -1).
+enum class Plain { Always, Never, UnlessOpenOrShorted };
+struct PlainRow {
+  Kind kind;
+  Plain plain;
+  int open_state;
 };
-constexpr std::array<NotPlainRow, 6> kNotPlain{{
-    {"开关", true, 0, 0},
-    {"双掷", true, 0, 0},
-    {"二极管", true, 0, 0},
-    {"电阻", false, 1, -1},
-    {"电灯", false, 5, -1},
-    {"温变电灯", false, 5, -1},
+constexpr int kShortedState = -1;
+constexpr std::array<PlainRow, kKindCount> kPlainKinds{{
+    {Kind::PowerSource, Plain::Always, 0},
+    {Kind::Switch, Plain::Never, 0},
+    {Kind::Lamp, Plain::UnlessOpenOrShorted, 5},
+    {Kind::Resistor, Plain::UnlessOpenOrShorted, 1},
+    {Kind::Rheostat, Plain::Always, 0},
+    {Kind::Motor, Plain::Always, 0},
+    {Kind::TwoRangeAmmeter, Plain::Always, 0},
+    {Kind::Ammeter, Plain::Always, 0},
+    {Kind::TwoRangeVoltmeter, Plain::Always, 0},
+    {Kind::Voltmeter, Plain::Always, 0},
+    {Kind::Galvanometer, Plain::Always, 0},
+    {Kind::ResistanceBox, Plain::Always, 0},  // unless it has no resistance, below
+    {Kind::Multimeter, Plain::Always, 0},
+    {Kind::DoubleThrowSwitch, Plain::Never, 0},
+    {Kind::Bell, Plain::Always, 0},
+    {Kind::Diode, Plain::Never, 0},
+    {Kind::BindingPost, Plain::Always, 0},
+    {Kind::TemperatureLamp, Plain::UnlessOpenOrShorted, 5},
+    {Kind::TestBench, Plain::Always, 0},
+    {Kind::Flask, Plain::Always, 0},
 }};
+static_assert(rows_in_kind_order(kPlainKinds));
 
-bool is_plain(const ComponentRecord& c) {
+bool is_plain(const ComponentRecord& c, Kind kind) {
   if (c.name == kSourceName || c.name == kMultimeterName) return false;
   if (is_ideal_voltmeter_name(c.name) || is_ideal_ammeter_name(c.name)) return false;
-  if (c.type_key == "电阻箱" && approx_zero(c.resistance)) return false;
-  for (const NotPlainRow& row : kNotPlain)
-    if (c.type_key == row.type_key && (row.any_state || c.word4 == row.state1 || c.word4 == row.state2))
+  if (kind == Kind::None) return true;
+  if (kind == Kind::ResistanceBox && approx_zero(c.resistance)) return false;
+  const PlainRow& row = kPlainKinds[kind_index(kind)];
+  switch (row.plain) {
+    case Plain::Always:
+      return true;
+    case Plain::Never:
       return false;
+    case Plain::UnlessOpenOrShorted:
+      return c.word4 != row.open_state && c.word4 != kShortedState;
+  }
   return true;
 }
 
@@ -43,8 +67,9 @@ bool is_plain(const ComponentRecord& c) {
 std::vector<std::string> plain_elements(const OneBased<ComponentRecord>& components) {
   std::vector<std::string> elements;
   for (const ComponentRecord& c : components) {
-    if (!is_plain(c)) continue;
-    if (c.type_key != "变阻器") {
+    const Kind kind = kind_of(c.type_key);
+    if (!is_plain(c, kind)) continue;
+    if (kind != Kind::Rheostat) {
       elements.push_back(c.name);
       continue;
     }
@@ -130,10 +155,11 @@ bool both_solves_present(const ElementResults& results) {
   return main && measurement;
 }
 
-bool is_candidate(const ComponentRecord& c, int mode) {
-  if (c.type_key == "二极管") return true;
-  if (mode == kDiodeTest) return false;
-  return is_ideal_voltmeter_name(c.name) || (c.type_key == "多用表" && c.word4 >= 12 && c.word4 <= 16);
+bool is_candidate(const ComponentRecord& c, VoltmeterPass pass) {
+  const Kind kind = kind_of(c.type_key);
+  if (kind == Kind::Diode) return true;
+  if (pass == VoltmeterPass::DiodeTest) return false;
+  return is_ideal_voltmeter_name(c.name) || (kind == Kind::Multimeter && c.word4 >= 12 && c.word4 <= 16);
 }
 
 }  // namespace
@@ -147,11 +173,11 @@ void collect_terminal_potentials(const ElementResults& results, const OneBased<C
 }
 
 int update_voltmeters(const NetList& potential_nets, OneBased<ComponentRecord>& components,
-                      const ElementResults& results, int mode) {
+                      const ElementResults& results, VoltmeterPass pass) {
   std::optional<CommonNode> common;
   if (both_solves_present(results)) common = find_common_node(potential_nets, results);
   for (ComponentRecord& c : components) {
-    if (!is_candidate(c, mode)) continue;
+    if (!is_candidate(c, pass)) continue;
     std::optional<Potential> up, down;
     const std::string up_text = c.name + "∧", down_text = c.name + "∨";
     for (const Net& net : potential_nets)
@@ -169,14 +195,14 @@ int update_voltmeters(const NetList& potential_nets, OneBased<ComponentRecord>& 
     } else {
       c.in_circuit = 0;
       c.voltage = 0.0;
-      if (mode == kDiodeTest) {
+      if (pass == VoltmeterPass::DiodeTest) {
         c.word4 = 0;
         return 0;
       }
       continue;
     }
     c.in_circuit = 1;
-    if (mode == kDiodeTest) {
+    if (pass == VoltmeterPass::DiodeTest) {
       c.word4 = approx_gt(c.voltage, 0.0) ? 1 : 0;
       return c.word4;
     }

@@ -13,15 +13,15 @@ namespace amp {
 void collect_terminal_potentials(const ElementResults& results, const OneBased<ComponentRecord>& components,
                                  const NetList& main_nets, NetList& potential_nets);
 
-inline constexpr int kDiodeTest = 1;
-inline constexpr int kMeterReadings = 0;
+// What update_voltmeters reads. MeterReadings: the voltage (word 26) and
+// in-circuit flag of every ideal voltmeter, the multimeter on a voltage range
+// and the diode whose two node potentials are known. DiodeTest: the same for
+// the diode only, which is switched on (word 4 := 1) when its voltage is
+// forward.
+enum class VoltmeterPass { MeterReadings, DiodeTest };
 
-// Mode kMeterReadings: writes the voltage (word 26) and in-circuit flag of
-// every ideal voltmeter, the multimeter on a voltage range and the diode whose
-// two node potentials are known. Mode kDiodeTest: the same for the diode
-// only, which is switched on (word 4 := 1) when its voltage is forward;
-// returns 1 then, otherwise 0.
+// Returns 1 when the diode test switched the diode on, otherwise 0.
 int update_voltmeters(const NetList& potential_nets, OneBased<ComponentRecord>& components,
-                      const ElementResults& results, int mode);
+                      const ElementResults& results, VoltmeterPass pass);
 
 }  // namespace amp

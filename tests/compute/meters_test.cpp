@@ -323,7 +323,9 @@ TEST(Voltmeters, DiodeTestSwitchesOnlyAForwardDiode) {
     const std::size_t diode = e.add("二极管");
     const NetList nets{{"二极管1∧", "电阻1∧"}, {"二极管1∨", "电阻1∨"}};
     const ElementResults results{{"电阻1", up, 0.0, 0.1, 0}};
-    EXPECT_EQ(update_voltmeters(nets, e.state.experiment_components, results, kDiodeTest), switched) << up;
+    EXPECT_EQ(update_voltmeters(nets, e.state.experiment_components, results, VoltmeterPass::DiodeTest),
+              switched)
+        << up;
     EXPECT_EQ(e.at(diode).word4, switched) << up;
     EXPECT_EQ(e.at(diode).voltage, up);
   }
@@ -335,12 +337,12 @@ TEST(Voltmeters, AcrossBothSolvesNeedACommonNode) {
   e.add("压表双");
   const ElementResults results{{"电阻1", 6.0, 2.0, 0.2, 0}, {"电阻2", 0.5, 0.0, 0.05, 1}};
   const NetList joined{{"理想电压表1∧", "电阻1∧"}, {"电阻1∨", "电阻2∧"}, {"电阻2∨", "理想电压表1∨"}};
-  update_voltmeters(joined, e.state.experiment_components, results, kMeterReadings);
+  update_voltmeters(joined, e.state.experiment_components, results, VoltmeterPass::MeterReadings);
   // 6 V is 4 V above the common node, which the measurement puts at 0.5 V.
   EXPECT_NEAR(e.at(1).voltage, 4.5, 1e-12);
   EXPECT_EQ(e.at(1).in_circuit, 1);
   const NetList apart{{"理想电压表1∧", "电阻1∧"}, {"电阻1∨"}, {"电阻2∧"}, {"电阻2∨", "理想电压表1∨"}};
-  update_voltmeters(apart, e.state.experiment_components, results, kMeterReadings);
+  update_voltmeters(apart, e.state.experiment_components, results, VoltmeterPass::MeterReadings);
   EXPECT_EQ(e.at(1).voltage, 0.0);
   EXPECT_EQ(e.at(1).in_circuit, 0);
 }
