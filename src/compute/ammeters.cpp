@@ -113,15 +113,22 @@ void update_ammeters(const NetList& ammeter_nets, OneBased<ComponentRecord>& com
   const OneBased<ComponentRecord> no_components;
   PseudoRegistry registry;
   int counter = 0;
-  int changed = 1;
-  while (changed == 1) {
-    changed = 0;
-    if (merge_series(nets, kModeAmmeters, multimeter_flag, no_components, registry, counter) == 1)
-      changed = 1;
-    if (merge_parallel(nets, kModeAmmeters, multimeter_flag, no_components, registry, counter) == 1)
-      changed = 1;
-    remove_shorted_elements(nets, kModeAmmeters, changed);
-    if (prune_dead_ends(nets, kModeAmmeters, registry) == 1) changed = 1;
+  // A reduction that reaches its bound leaves the meters at their reset values.
+  ReductionBound bound(nets, registry);
+  try {
+    int changed = 1;
+    while (changed == 1) {
+      if (!bound.next_pass()) return;
+      changed = 0;
+      if (merge_series(nets, kModeAmmeters, multimeter_flag, no_components, registry, counter) == 1)
+        changed = 1;
+      if (merge_parallel(nets, kModeAmmeters, multimeter_flag, no_components, registry, counter) == 1)
+        changed = 1;
+      remove_shorted_elements(nets, kModeAmmeters, changed);
+      if (prune_dead_ends(nets, kModeAmmeters, registry) == 1) changed = 1;
+    }
+  } catch (const ReductionBoundReached&) {
+    return;
   }
 
   TextList meters;

@@ -55,6 +55,9 @@ void solve_main_circuit(GlobalState& state, const NetList& main_nets, ElementRes
       state.circuit_message = kMessageOpenSource;
       results.push_back({std::string(kSourceName), state.source_emf, 0.0, 0.0, 0});
       return;
+    case ReductionOutcome::GaveUp:
+      state.circuit_message = kMessageTooComplex;
+      return;
     case ReductionOutcome::Reduced:
       break;
   }

@@ -8,6 +8,8 @@
 // scan in this order and act on the first match, so the same input always
 // gives the same reduction.
 
+#include <cstddef>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -33,8 +35,14 @@ struct PseudoComponentRecord {
 };
 
 // Registry of pseudo-components; it lives with a serial counter (an int) that
-// every step increments just before it appends a record.
-using PseudoRegistry = OneBased<PseudoComponentRecord>;
+// every step increments just before it appends a record. The owner of a
+// reduction caps its growth (`ReductionBound`): a record beyond `record_limit`
+// is refused, which ends a reduction that has stopped shrinking the network.
+class PseudoRegistry : public OneBased<PseudoComponentRecord> {
+ public:
+  using OneBased::OneBased;
+  std::size_t record_limit = std::numeric_limits<std::size_t>::max();
+};
 
 // Potentials and current of one real element after a solve.
 struct ElementResult {

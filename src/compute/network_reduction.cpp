@@ -39,15 +39,21 @@ struct NetGroups {
 ReductionOutcome reduce_network(NetList& nets, int mode, const OneBased<ComponentRecord>& components,
                                 PseudoRegistry& registry, int& counter) {
   const std::string_view own = mode_own_element(mode);
-  int changed = 1;
-  while (changed == 1) {
-    changed = 0;
-    if (remove_shorted_elements(nets, mode, changed) == 1) return ReductionOutcome::Shorted;
-    if (merge_series(nets, mode, 0, components, registry, counter) == 1) changed = 1;
-    if (merge_parallel(nets, mode, 0, components, registry, counter) == 1) changed = 1;
-    if (changed == 0 && merge_bridge(nets, mode, components, registry, counter) == 1) changed = 1;
-    if (changed == 0 && prune_dead_ends(nets, mode, registry) == 1) changed = 1;
-    if (own_terminal_alone(nets, own)) return ReductionOutcome::Open;
+  ReductionBound bound(nets, registry);
+  try {
+    int changed = 1;
+    while (changed == 1) {
+      if (!bound.next_pass()) return ReductionOutcome::GaveUp;
+      changed = 0;
+      if (remove_shorted_elements(nets, mode, changed) == 1) return ReductionOutcome::Shorted;
+      if (merge_series(nets, mode, 0, components, registry, counter) == 1) changed = 1;
+      if (merge_parallel(nets, mode, 0, components, registry, counter) == 1) changed = 1;
+      if (changed == 0 && merge_bridge(nets, mode, components, registry, counter) == 1) changed = 1;
+      if (changed == 0 && prune_dead_ends(nets, mode, registry) == 1) changed = 1;
+      if (own_terminal_alone(nets, own)) return ReductionOutcome::Open;
+    }
+  } catch (const ReductionBoundReached&) {
+    return ReductionOutcome::GaveUp;
   }
   return ReductionOutcome::Reduced;
 }

@@ -2,7 +2,8 @@
 // The reduction loop that the main solve and the resistance measurement
 // share: shorted elements, series, parallel, then bridges and dead ends when
 // nothing else changed, until the network between the mode's own element's
-// two terminals is one element, the own element is shorted, or it is open.
+// two terminals is one element, the own element is shorted, or it is open;
+// a loop that reaches its bound gives up.
 
 #include <initializer_list>
 #include <string_view>
@@ -16,6 +17,7 @@ enum class ReductionOutcome {
   Reduced,  // nothing more changes: two nets are left, or the network is beyond the steps
   Shorted,  // both terminals of the own element lie in one net
   Open,     // a terminal of the own element is alone in its net
+  GaveUp,   // the loop reached its bound (ReductionBound) without settling
 };
 
 // Reduces `nets` in `mode` (1 the power source, 2 the multimeter's probes).

@@ -85,17 +85,19 @@ OhmmeterOutcome solve_ohmmeter(GlobalState& state, const NetList& nets, ElementR
   keep_connected_nets(work, {kProbeUp, kProbeDown});
   PseudoRegistry registry;
   int counter = 0;
-  switch (reduce_network(work, kModeResistance, components, registry, counter)) {
+  const ReductionOutcome outcome = reduce_network(work, kModeResistance, components, registry, counter);
+  switch (outcome) {
     case ReductionOutcome::Shorted:
       meter.multimeter_reading = 0.0;
       results.push_back({name, 0.0, 0.0, range.emf / range.internal_resistance, 1});
       return OhmmeterOutcome::Measured;
     case ReductionOutcome::Open:
       return open_result();
+    case ReductionOutcome::GaveUp:
     case ReductionOutcome::Reduced:
       break;
   }
-  if (work.size() != 2) {
+  if (work.size() != 2 || outcome == ReductionOutcome::GaveUp) {
     state.circuit_message = kMessageProbesTooComplex;
     return OhmmeterOutcome::GaveUp;
   }

@@ -1,5 +1,6 @@
 #include "compute/parallel_step.h"
 
+#include <algorithm>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -24,8 +25,8 @@ bool joins(std::string_view terminal, int mode, int multimeter_flag) {
          element_may_merge(terminal, mode, multimeter_flag);
 }
 
-// Equivalent to trying every pair of nets in order, but linear in the number
-// of terminals: for net i, the nets that hold the other terminals of its
+// Equivalent to trying every pair of nets in order, but near linear in the
+// number of terminals: for net i, the nets that hold the other terminals of its
 // terminals are looked up and the joining pairs counted per net.
 ParallelMatch find_parallel_group(const NetList& nets, int mode, int multimeter_flag) {
   std::unordered_map<std::string_view, std::vector<std::size_t>> nets_holding;  // one entry per occurrence
@@ -35,18 +36,29 @@ ParallelMatch find_parallel_group(const NetList& nets, int mode, int multimeter_
       if (!terminal.empty() && !is_junction_terminal(terminal)) nets_holding[terminal].push_back(j);
   }
   ParallelMatch match;
-  std::unordered_map<std::size_t, int> pairs_with;
+  // The distinct elements joining net i to each later net. A terminal text
+  // that a net holds twice (a wire from a terminal to itself) pairs twice but
+  // is still one element, and one element alone is no parallel group: a merge
+  // must replace at least two elements by one, or the step would go on
+  // renaming the same element for ever.
+  std::unordered_map<std::size_t, std::vector<std::string>> elements_with;
   for (std::size_t i = 1; i <= nets.size(); ++i) {
     const Net& net = nets.at(i);
     if (net.size() <= 2) continue;
-    pairs_with.clear();
+    elements_with.clear();
     std::size_t best = 0;
     for (const std::string& g : net) {
       if (!joins(g, mode, multimeter_flag)) continue;
       const auto found = nets_holding.find(other_terminal(g));
       if (found == nets_holding.end()) continue;
-      for (std::size_t j : found->second)
-        if (j > i && ++pairs_with[j] >= 2 && (best == 0 || j < best)) best = j;
+      const std::string element = component_of_terminal(g);
+      for (std::size_t j : found->second) {
+        if (j <= i) continue;
+        std::vector<std::string>& elements = elements_with[j];
+        if (std::find(elements.begin(), elements.end(), element) != elements.end()) continue;
+        elements.push_back(element);
+        if (elements.size() >= 2 && (best == 0 || j < best)) best = j;
+      }
     }
     if (best == 0) continue;
     match.first = i;

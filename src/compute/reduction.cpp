@@ -85,6 +85,22 @@ double pseudo_component_height(std::string_view element_name, const PseudoRegist
 
 double max_with_tolerance(double a, double b) { return a - b < -kTolerance ? b : a; }
 
+void ensure_record_room(const PseudoRegistry& registry) {
+  if (registry.size() >= registry.record_limit) throw ReductionBoundReached{};
+}
+
+std::size_t terminal_count(const NetList& nets) {
+  std::size_t count = 0;
+  for (const Net& net : nets) count += net.size();
+  return count;
+}
+
+ReductionBound::ReductionBound(const NetList& nets, PseudoRegistry& registry) {
+  const std::size_t terminals = terminal_count(nets);
+  registry.record_limit = registry.size() + 2 * terminals;
+  max_passes_ = 4 * terminals + 2;
+}
+
 std::string next_pseudo_name(int& counter) {
   ++counter;
   return std::string(kPseudoComponentPrefix) + format_int(counter);
@@ -93,6 +109,7 @@ std::string next_pseudo_name(int& counter) {
 void append_pseudo_record(PseudoRegistry& registry, std::string name, std::string_view operator_code,
                           TextList members, int mode, const OneBased<ComponentRecord>& components,
                           double width_units, double height_units) {
+  ensure_record_room(registry);
   PseudoComponentRecord record;
   record.name = std::move(name);
   record.operator_code = std::string(operator_code);

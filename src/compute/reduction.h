@@ -56,6 +56,32 @@ double pseudo_component_height(std::string_view element_name, const PseudoRegist
 // b when b exceeds a by more than 1e-7, otherwise a.
 double max_with_tolerance(double a, double b);
 
+// Thrown by the record makers when a registry is at its record limit.
+struct ReductionBoundReached {};
+
+// Throws ReductionBoundReached when `registry` may take no further record.
+void ensure_record_room(const PseudoRegistry& registry);
+
+// Number of terminal texts in all nets.
+std::size_t terminal_count(const NetList& nets);
+
+// The bound of one reduction loop. Every merge takes at least one terminal
+// out of the nets, so a reduction that makes progress needs fewer records than
+// there are terminals, and every pass that changes anything either removes a
+// terminal or adds a record. Anything beyond twice that is a loop that no
+// longer shrinks the network: the registry refuses further records and
+// `next_pass` answers false.
+class ReductionBound {
+ public:
+  ReductionBound(const NetList& nets, PseudoRegistry& registry);
+  // Counts a pass; false once the loop has run more passes than it may.
+  bool next_pass() { return ++passes_ <= max_passes_; }
+
+ private:
+  std::size_t passes_ = 0;
+  std::size_t max_passes_;
+};
+
 // Increments the serial counter and returns the new record's name, "拟组件" + counter.
 std::string next_pseudo_name(int& counter);
 

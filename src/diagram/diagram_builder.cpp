@@ -131,20 +131,27 @@ constexpr std::array<Pass, 9> kEveryCycle{
 
 }  // namespace
 
-void reduce_diagram_nets(NetList& nets, PseudoRegistry& registry, int& counter,
-                         OneBased<FreeCircuit>& free_circuits) {
+int reduce_diagram_nets(NetList& nets, PseudoRegistry& registry, int& counter,
+                        OneBased<FreeCircuit>& free_circuits) {
   // Free circuits, arm absorption and bridges only when everything before
   // them in the cycle found nothing, each in turn.
   const std::array<Pass, 2> last_resorts{absorb_arm_into_three_terminal_part, bridge_pass};
-  int changed = 1;
-  while (changed) {
-    changed = 0;
-    for (Pass pass : kEveryCycle)
-      if (pass(nets, registry, counter)) changed = 1;
-    if (!changed && prune_dead_ends(nets, kModeDiagram, registry, &free_circuits)) changed = 1;
-    for (Pass pass : last_resorts)
-      if (!changed && pass(nets, registry, counter)) changed = 1;
+  ReductionBound bound(nets, registry);
+  try {
+    int changed = 1;
+    while (changed) {
+      if (!bound.next_pass()) return 1;
+      changed = 0;
+      for (Pass pass : kEveryCycle)
+        if (pass(nets, registry, counter)) changed = 1;
+      if (!changed && prune_dead_ends(nets, kModeDiagram, registry, &free_circuits)) changed = 1;
+      for (Pass pass : last_resorts)
+        if (!changed && pass(nets, registry, counter)) changed = 1;
+    }
+  } catch (const ReductionBoundReached&) {
+    return 1;
   }
+  return 0;
 }
 
 int build_diagram_tree(GlobalState& state, Services& services, int source, DiagramBuild& build) {
@@ -171,8 +178,8 @@ int build_diagram_tree(GlobalState& state, Services& services, int source, Diagr
   int counter = 0;
   make_pseudo_source(working, build.registry, counter);
   OneBased<FreeCircuit> found;
-  reduce_diagram_nets(working, build.registry, counter, found);
-  if (working.size() > 2 || leaves_blank_diagram(working)) {
+  const int gave_up = reduce_diagram_nets(working, build.registry, counter, found);
+  if (gave_up == 1 || working.size() > 2 || leaves_blank_diagram(working)) {
     services.message_box(std::string(kTooLargeMessage), "提示", MessageButtons::Ok, MessageIcon::Information);
     return 1;
   }

@@ -22,12 +22,15 @@ struct DiagramBuild {
 // three-terminal parts into `state.three_terminal_cases` and reduces it
 // until a whole cycle of passes changes nothing. Returns 0 with `build`
 // filled, or 1 after telling the user why there is no diagram (no power
-// source; a circuit the diagram cannot draw). The boards are only read.
+// source; a circuit the diagram cannot draw or cannot reduce in bounded time). The boards are only read.
 int build_diagram_tree(GlobalState& state, Services& services, int source, DiagramBuild& build);
 
 // The cycle of reduction passes on a working node list that already holds
 // the pseudo source; found free circuits are appended to `free_circuits`.
-void reduce_diagram_nets(NetList& nets, PseudoRegistry& registry, int& counter,
-                         OneBased<FreeCircuit>& free_circuits);
+// Returns 0 when a whole cycle changed nothing, 1 when the cycles reached
+// their bound (ReductionBound) first: the circuit is then refused like one
+// too large to draw.
+int reduce_diagram_nets(NetList& nets, PseudoRegistry& registry, int& counter,
+                        OneBased<FreeCircuit>& free_circuits);
 
 }  // namespace amp

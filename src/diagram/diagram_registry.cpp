@@ -232,6 +232,7 @@ const OperatorCode* find_operator_code(std::string_view code) {
 
 std::string append_diagram_record(PseudoRegistry& registry, int& counter, std::string_view code,
                                   TextList members, TextList sides, double width_units, double height_units) {
+  ensure_record_room(registry);
   std::string name = next_pseudo_name(counter);
   registry.push_back(
       {name, std::string(code), std::move(members), std::move(sides), 0.0, width_units, height_units});

@@ -3,13 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 
 #include "model/file_cipher.h"
 #include "model/text.h"
 #include "support/fake_services.h"
+#include "support/fixture_files.h"
 
 namespace amp {
 namespace {
@@ -91,11 +90,6 @@ TEST(CircuitFile, FileThatDoesNotDecipherChangesNothing) {
   EXPECT_TRUE(services.message_boxes.empty());
 }
 
-std::string fixture(const std::string& name) {
-  std::ifstream in(std::string(AMPELUNE_FIXTURES) + "/" + name, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 // Every experiment and hand-drawing file among the fixtures opens and saves
 // again to the same bytes; the ones named here also hold what they should.
 TEST(CircuitFile, FixturesOpenAndSaveToTheSameBytes) {
@@ -111,7 +105,7 @@ TEST(CircuitFile, FixturesOpenAndSaveToTheSameBytes) {
     const std::string extension = entry.path().extension().string();
     if (extension != ".aie" && extension != ".aip") continue;
     const Board mode = extension == ".aie" ? Board::Experiment : Board::Drawing;
-    const std::string bytes = fixture(name);
+    const std::string bytes = test_support::read_fixture(name);
     ASSERT_FALSE(bytes.empty()) << name;
     GlobalState state;
     FakeServices services;

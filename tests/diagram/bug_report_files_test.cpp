@@ -1,0 +1,40 @@
+// Circuits from bug reports that once froze the diagram builder: a wire from
+// a terminal to itself made the parallel pass rename one element for ever.
+// The build now ends at once, drawn or refused with its message.
+
+#include <gtest/gtest.h>
+
+#include "diagram/diagram_builder.h"
+#include "model/circuit_file.h"
+#include "support/fake_services.h"
+#include "support/fixture_files.h"
+
+namespace amp {
+namespace {
+
+TEST(BugReportFiles, DiagramBuildEndsDrawnOrRefused) {
+  struct Case {
+    const char* file;
+    int mode;
+    int refused;
+  };
+  for (const Case c : {Case{"cases/diagram-hang-min.aie", 1, 1}, Case{"cases/compute-hang-1.aie", 1, 1},
+                       Case{"cases/compute-hang-2.aie", 1, 0}, Case{"cases/diagram-hang-min.aie", 2, 0}}) {
+    SCOPED_TRACE(std::string(c.file) + " into board " + std::to_string(c.mode));
+    GlobalState state;
+    test_support::FakeServices services;
+    ASSERT_TRUE(load_circuit_file_bytes(state, c.mode, test_support::read_fixture(c.file), kDefaultFileKey));
+    DiagramBuild build;
+    EXPECT_EQ(build_diagram_tree(state, services, c.mode, build), c.refused);
+    if (c.refused == 1) {
+      ASSERT_EQ(services.message_boxes.size(), 1u);
+      EXPECT_EQ(services.message_boxes[0].text, "您设计的电路超出了程序的绘图能力，如有必要请联系软件作者。");
+    } else {
+      EXPECT_TRUE(services.message_boxes.empty());
+      EXPECT_LE(build.reduced.size(), 2u);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace amp
