@@ -1,5 +1,8 @@
 #include "app/file_commands.h"
 
+#include <memory>
+#include <string_view>
+
 #include "app/board_commands.h"
 #include "app/main_layout.h"
 #include "drawboard/board_menus.h"
@@ -28,15 +31,35 @@ constexpr FileDialogRow kFileDialogs[] = {
     {"保存手绘文件：", "打开手绘文件：", "aip", "电路手绘文件(*.aip)|*.aip"},
 };
 
-// Appends the text's records to the board and says when reading stopped at a
-// record of an old version; a loaded experiment may switch manual zeroing on,
-// which the menus then show.
-void append_circuit_text(AppContext& context, const std::string& text, Board board) {
-  const CircuitTextReport report = parse_circuit_text(context.state, text, board);
+constexpr std::string_view kCannotOpen = "无法打开文件（文件不存在、无法读取或已损坏）：";
+
+void tell(AppContext& context, const std::string& text) {
+  context.services.message_box(text, "提示", MessageButtons::Ok, MessageIcon::Warning);
+}
+
+// The text read into a fresh board, saying when reading stopped at a record
+// of an old version. Nothing when the text is not empty yet not one record
+// could be read from it: the board shown stays as it was, and the user hears
+// why (the old-version message, or that the file is damaged). An empty text
+// gives an empty board.
+std::unique_ptr<GlobalState> read_fresh_board(AppContext& context, const std::string& text, Board board,
+                                              const std::string& path) {
+  auto fresh = std::make_unique<GlobalState>();
+  fresh->manual_zeroing = context.state.manual_zeroing;
+  const CircuitTextReport report = parse_circuit_text(*fresh, text, board);
   if (report.old_version) {
     context.services.message_box(std::string(kOldVersionMessage), "提示", MessageButtons::Ok,
                                  MessageIcon::None);
   }
+  if (text.empty() || !board_is_empty(*fresh, board)) return fresh;
+  if (!report.old_version) tell(context, std::string(kCannotOpen) + path);
+  return nullptr;
+}
+
+// Puts the fresh board in place of the (emptied) board; a loaded experiment
+// may switch manual zeroing on, which the menus then show.
+void install_board(AppContext& context, GlobalState& fresh, Board board) {
+  move_board(fresh, context.state, board);
   if (board == Board::Experiment) context.controls.show_settings();
 }
 
@@ -45,22 +68,18 @@ FileDialogRequest dialog_request(Board board, FileDialogType type) {
   return {type, type == FileDialogType::Save ? row.save_title : row.open_title, row.extension, row.filter};
 }
 
-void tell(AppContext& context, const std::string& text) {
-  context.services.message_box(text, "提示", MessageButtons::Ok, MessageIcon::Warning);
-}
-
-// The board emptied and filled from the text, then computed or redrawn.
-void replace_board(AppContext& context, const std::string& text, Board board) {
+// The board emptied and replaced by the fresh one, then computed or redrawn.
+void replace_board(AppContext& context, GlobalState& fresh, Board board) {
   AppState& state = context.state;
   if (board == Board::Experiment) {
     new_experiment(context);
     select_tool_reset(state);
-    append_circuit_text(context, text, board);
+    install_board(context, fresh, board);
     recompute_experiment(state);
   } else {
     new_drawing(context);
     drawboard_select_tool_reset(state);
-    append_circuit_text(context, text, board);
+    install_board(context, fresh, board);
     mark_drawing_saved(state);
     render_drawboard(state);
   }
@@ -115,7 +134,7 @@ std::optional<std::string> read_circuit_file(AppContext& context, const std::str
   const std::optional<std::string> bytes = context.services.read_file(path);
   std::optional<std::string> text;
   if (bytes) text = circuit_text_of_file(*bytes, file_key_text(context.services));
-  if (!text) tell(context, "无法打开文件（文件不存在、无法读取或已损坏）：" + path);
+  if (!text) tell(context, std::string(kCannotOpen) + path);
   return text;
 }
 
@@ -124,7 +143,9 @@ void open_circuit_file(AppContext& context, Board board) {
       context.services.file_dialog(dialog_request(board, FileDialogType::Open));
   if (!path) return;
   const std::optional<std::string> text = read_circuit_file(context, *path);
-  if (text) replace_board(context, *text, board);
+  if (!text) return;
+  if (std::unique_ptr<GlobalState> fresh = read_fresh_board(context, *text, board, *path))
+    replace_board(context, *fresh, board);
 }
 
 void open_command_line_file(AppContext& context) {
@@ -136,8 +157,10 @@ void open_command_line_file(AppContext& context) {
   const Board board = ending == "aie" ? Board::Experiment : Board::Drawing;
   const std::optional<std::string> text = read_circuit_file(context, path);
   if (!text) return;
+  const std::unique_ptr<GlobalState> fresh = read_fresh_board(context, *text, board, path);
+  if (!fresh) return;
   AppState& state = context.state;
-  append_circuit_text(context, *text, board);
+  install_board(context, *fresh, board);
   if (board == Board::Experiment) {
     recompute_experiment(state);
     select_tool_reset(state);

@@ -18,8 +18,10 @@ void new_drawing(AppContext& context);
 // 1 when the file was written; 0 when the dialog was cancelled or the write
 // failed (the user is told).
 int save_circuit_file(AppContext& context, Board board);
-// Reads and deciphers the chosen file first; only a file that opens replaces
-// the board. A file that cannot be opened leaves the board as it was.
+// Reads and deciphers the chosen file into a fresh board first; only a file
+// that opens and holds at least one record (or is empty) replaces the board.
+// A file that cannot be opened, or whose text yields not one record, leaves
+// the board as it was and says why.
 void open_circuit_file(AppContext& context, Board board);
 
 // The circuit text held by the file at path. Nothing, after a "提示" message,

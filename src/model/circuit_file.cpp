@@ -26,6 +26,24 @@ std::optional<std::string> circuit_text_of_file(std::string_view bytes, std::str
   return gbk_to_utf8(std::string_view(plain).substr(0, plain.find('\0')));
 }
 
+bool board_is_empty(const GlobalState& state, Board board) {
+  if (board == Board::Experiment)
+    return state.experiment_components.empty() && state.experiment_wires.empty() &&
+           state.experiment_annotations.empty() && state.experiment_arrows.empty();
+  return state.drawing_components.empty() && state.drawing_wires.empty() &&
+         state.drawing_junction_nodes.empty() && state.drawing_annotations.empty() &&
+         state.drawing_arrows.empty();
+}
+
+void move_board(GlobalState& from, GlobalState& to, Board board) {
+  if (board == Board::Experiment) {
+    to.experiment_records() = std::move(from.experiment_records());
+    if (from.manual_zeroing == 1) to.manual_zeroing = 1;
+  } else {
+    to.drawing_records() = std::move(from.drawing_records());
+  }
+}
+
 std::optional<CircuitTextReport> load_circuit_file_bytes(GlobalState& state, Board board,
                                                          std::string_view bytes, std::string_view key_text) {
   const std::optional<std::string> text = circuit_text_of_file(bytes, key_text);

@@ -31,6 +31,16 @@ std::string circuit_file_bytes(const GlobalState& state, Board board, std::strin
 // zero byte of the deciphered bytes.
 std::optional<std::string> circuit_text_of_file(std::string_view bytes, std::string_view key_text);
 
+// True when the board holds no record at all.
+bool board_is_empty(const GlobalState& state, Board board);
+
+// Puts the board of `from` in place of the board of `to`: its whole record
+// group (records, counters and what the reader sets beside them, such as the
+// multimeter index) and, for the experiment, a switch to manual zeroing.
+// Opening reads into a fresh state and moves the board over only when it
+// holds something.
+void move_board(GlobalState& from, GlobalState& to, Board board);
+
 // Reads a file's bytes into one board, appending to what it holds (the caller
 // empties it first). Returns nothing, and changes nothing, when the bytes do
 // not decipher.

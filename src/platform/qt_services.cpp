@@ -9,12 +9,13 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QSettings>
 #include <QSoundEffect>
 #include <QStringList>
 #include <QTemporaryFile>
 #include <QUrl>
+
+#include "platform/atomic_file.h"
 
 namespace amp {
 namespace {
@@ -130,13 +131,7 @@ std::optional<std::string> QtServices::read_file(const std::string& path) {
 }
 
 bool QtServices::write_file(const std::string& path, const std::string& bytes) {
-  QSaveFile file(qstr(path));
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  if (file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
+  return save_file_atomically(qstr(path), bytes);
 }
 
 bool QtServices::file_exists(const std::string& path) { return QFileInfo(qstr(path)).isFile(); }

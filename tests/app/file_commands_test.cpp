@@ -9,6 +9,7 @@
 #include "model/text.h"
 #include "recording_controls.h"
 #include "support/fake_services.h"
+#include "support/fixture_files.h"
 
 namespace amp {
 namespace {
@@ -106,6 +107,35 @@ TEST_F(FileFixture, FilesThatCannotBeOpenedLeaveTheBoardAsItWas) {
     ASSERT_EQ(services.message_boxes.size(), 1u) << path;
     EXPECT_EQ(services.message_boxes[0].title, "提示");
     EXPECT_NE(services.message_boxes[0].text.find(path), std::string::npos);
+  }
+  EXPECT_EQ(controls.panel_resets, 0);
+}
+
+// Files from bug reports whose cipher is sound but whose text is no circuit:
+// opened over a loaded board, they used to leave it empty.
+TEST_F(FileFixture, AValidCipherOverJunkKeepsTheBoard) {
+  build_experiment();
+  state.drawing_components.push_back(create_component_record(state, services.random(), "电阻", 2, 1, 5, 5));
+  const std::string experiment = build_circuit_text(state, 1);
+  const std::string drawing = build_circuit_text(state, 2);
+  struct Case {
+    const char* file;
+    std::string_view message;
+  };
+  for (const Case c :
+       {Case{"cases/cipher-binary.aie", "无法打开文件（文件不存在、无法读取或已损坏）：/lab/junk"},
+        Case{"cases/cipher-garbage.aie", kOldVersionMessage}}) {
+    for (const int mode : {1, 2}) {
+      SCOPED_TRACE(std::string(c.file) + " into board " + std::to_string(mode));
+      services.message_boxes.clear();
+      services.files["/lab/junk"] = test_support::read_fixture(c.file);
+      services.dialog_answers.push_back("/lab/junk");
+      open_circuit_file(context, mode);
+      EXPECT_EQ(build_circuit_text(state, 1), experiment);
+      EXPECT_EQ(build_circuit_text(state, 2), drawing);
+      ASSERT_EQ(services.message_boxes.size(), 1u);
+      EXPECT_EQ(services.message_boxes[0].text, c.message);
+    }
   }
   EXPECT_EQ(controls.panel_resets, 0);
 }

@@ -1,0 +1,113 @@
+// Memory soak of the experiment area, run by hand in a release build:
+//   QT_QPA_PLATFORM=offscreen build-release/bench/memory_soak [seconds]
+// Prints the resident set size at start, after placing 500 components, after
+// emptying the board with the new-experiment command, after random mouse
+// input to the editing handlers for the given time (600 s by default), and
+// after emptying the board again. Memory should come back to near its start
+// whenever the board is empty.
+
+#include <malloc.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <string_view>
+
+#include "app/file_commands.h"
+#include "app/main_window.h"
+#include "editing/experiment_move.h"
+#include "editing/experiment_press.h"
+#include "editing/experiment_release.h"
+#include "editing/experiment_tools.h"
+#include "support/fake_services.h"
+
+namespace {
+
+// The kinds a pupil may place many of (the one-only parts are left out).
+constexpr std::array<std::string_view, 16> kPlaceable = {
+    "开关",   "双掷",   "电灯",   "电铃",   "电阻",   "电阻箱", "变阻器",   "电动机",
+    "流计单", "流表单", "流表双", "压表单", "压表双", "接线柱", "电阻测试", "电热烧瓶"};
+
+double resident_mb() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+void report(const char* when, const amp::AppState& state) {
+  const double held = resident_mb();
+  malloc_trim(0);  // what the allocator keeps for reuse is not a leak
+  std::printf("%-34s components %4zu wires %4zu  RSS %7.1f MB (%7.1f MB after malloc_trim)\n", when,
+              state.experiment_components.size(), state.experiment_wires.size(), held, resident_mb());
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  const int seconds = argc > 1 ? std::atoi(argv[1]) : 600;
+  QApplication application(argc, argv);
+  amp::AppState state;
+  amp::test_support::FakeServices services;  // answers every message box at once
+  amp::MainWindow window(state, services);
+  window.initialise();
+  window.show();
+  amp::AppContext& context = window.context();
+  std::mt19937 random(14);
+  std::uniform_int_distribution<int> x_of(20, 980), y_of(20, 700);
+  std::uniform_int_distribution<std::size_t> kind_of(0, kPlaceable.size() - 1);
+  report("start", state);
+
+  for (int placed = 0; placed < 500; ++placed) {
+    state.current_tool = std::string(kPlaceable[kind_of(random)]);
+    const int x = x_of(random), y = y_of(random);
+    amp::handle_experiment_press(context, x, y);
+    amp::handle_experiment_release(context, x, y);
+  }
+  report("after placing 500", state);
+  amp::new_experiment(context);
+  report("after new experiment", state);
+
+  // Random gestures: choose a tool (a kind, select, wire, delete), then press,
+  // move a few times, release; now and then a double click.
+  std::uniform_int_distribution<int> percent(0, 99);
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  long gestures = 0;
+  while (std::chrono::steady_clock::now() < end) {
+    const int roll = percent(random);
+    if (roll < 30)
+      state.current_tool = std::string(kPlaceable[kind_of(random)]);
+    else if (roll < 60)
+      state.current_tool = std::string(amp::kSelectTool);
+    else if (roll < 90)
+      state.current_tool = std::string(amp::kWireTool);
+    else
+      state.current_tool = std::string(amp::kDeleteTool);
+    int x = x_of(random), y = y_of(random);
+    amp::handle_experiment_press(context, x, y);
+    for (int step = percent(random) % 6; step > 0; --step) {
+      x = x_of(random);
+      y = y_of(random);
+      amp::handle_experiment_move(context, x, y);
+    }
+    amp::handle_experiment_release(context, x, y);
+    if (percent(random) < 3) {
+      amp::handle_experiment_double_click(context, x, y);
+      amp::handle_experiment_release(context, x, y);
+    }
+    application.processEvents();
+    if (++gestures % 20000 == 0) report("  during random input", state);
+  }
+  std::printf("%ld gestures in %d s\n", gestures, seconds);
+  report("after random input", state);
+  amp::new_experiment(context);
+  report("after new experiment", state);
+  return 0;
+}

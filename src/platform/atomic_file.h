@@ -1,0 +1,33 @@
+#pragma once
+// Saving a file so that a failure never costs the file that was there: the
+// bytes go to a temporary file beside it, which replaces it only when every
+// write and the flush went through. The steps sit behind a small interface
+// so that tests can make any one of them fail.
+
+#include <QString>
+#include <string_view>
+
+namespace amp {
+
+class AtomicFile {
+ public:
+  virtual ~AtomicFile() = default;
+  virtual bool open() = 0;
+  // Bytes taken, or a negative number on failure.
+  virtual long long write(const char* data, long long size) = 0;
+  // Hands everything written on to the file system; false on any error.
+  virtual bool flush() = 0;
+  // Replaces the target with what was written.
+  virtual bool commit() = 0;
+  // Drops what was written; the target stays as it was.
+  virtual void cancel() = 0;
+};
+
+// Opens, writes every byte, flushes, and commits only when all of that
+// succeeded; on any failure cancels and returns false.
+bool write_atomically(AtomicFile& file, std::string_view bytes);
+
+// Writes `bytes` as the whole content of the file at `path` through QSaveFile.
+bool save_file_atomically(const QString& path, std::string_view bytes);
+
+}  // namespace amp

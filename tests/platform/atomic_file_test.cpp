@@ -1,0 +1,125 @@
+#include "platform/atomic_file.h"
+
+#include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/qt_services.h"
+
+namespace amp {
+namespace {
+
+// An AtomicFile that fails at the step it is told to, and keeps the steps run.
+class ScriptedFile final : public AtomicFile {
+ public:
+  explicit ScriptedFile(std::string failing, long long chunk = 1 << 20)
+      : failing_(std::move(failing)), chunk_(chunk) {}
+  bool open() override { return step("open"); }
+  long long write(const char*, long long size) override {
+    if (!step("write")) return -1;
+    const long long taken = std::min(size, chunk_);
+    written += taken;
+    return taken;
+  }
+  bool flush() override { return step("flush"); }
+  bool commit() override { return step("commit"); }
+  void cancel() override { steps.push_back("cancel"); }
+
+  std::vector<std::string> steps;
+  long long written = 0;
+
+ private:
+  bool step(const std::string& name) {
+    steps.push_back(name);
+    return name != failing_;
+  }
+  std::string failing_;
+  long long chunk_;
+};
+
+TEST(WriteAtomically, CommitsOnlyWhenEveryWriteAndTheFlushWentThrough) {
+  struct Case {
+    const char* failing;
+    bool saved;
+    std::vector<std::string> steps;
+  };
+  const Case cases[] = {
+      {"", true, {"open", "write", "flush", "commit"}},
+      {"open", false, {"open"}},
+      {"write", false, {"open", "write", "cancel"}},
+      {"flush", false, {"open", "write", "flush", "cancel"}},
+      {"commit", false, {"open", "write", "flush", "commit"}},  // QSaveFile drops its own temporary file
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("failing: ") + c.failing);
+    ScriptedFile file(c.failing);
+    EXPECT_EQ(write_atomically(file, "344 bytes of an experiment"), c.saved);
+    EXPECT_EQ(file.steps, c.steps);
+  }
+
+  // A write that takes part of the bytes is followed by more writes.
+  ScriptedFile partial("", 4);
+  EXPECT_TRUE(write_atomically(partial, "0123456789"));
+  EXPECT_EQ(partial.written, 10);
+  EXPECT_EQ(partial.steps.size(), 6u);  // open, three writes, flush, commit
+}
+
+// A tmpfs of a few kilobytes, mounted in a mount namespace of this thread's
+// own so that nothing shows outside the test. Needs the right to mount
+// (root, or CAP_SYS_ADMIN); without it the test is skipped.
+class SmallDisk {
+ public:
+  explicit SmallDisk(const QString& folder) : folder_(folder.toStdString()) {
+    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("tmpfs", folder_.c_str(), "tmpfs", 0, "size=16k") != 0) {
+      reason_ = std::string("cannot mount a small tmpfs here: ") + std::strerror(errno);
+      return;
+    }
+    mounted_ = true;
+  }
+  ~SmallDisk() {
+    if (mounted_) umount(folder_.c_str());
+  }
+  bool mounted() const { return mounted_; }
+  const std::string& reason() const { return reason_; }
+
+ private:
+  std::string folder_;
+  std::string reason_;
+  bool mounted_ = false;
+};
+
+TEST(WriteAtomically, AFullDiskKeepsTheOldFileByteForByte) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  SmallDisk disk(folder.path());
+  if (!disk.mounted()) GTEST_SKIP() << disk.reason() << "; the scripted-file test covers the failing flush";
+
+  QtServices services;
+  const std::string path = (folder.path() + "/实验.aie").toStdString();
+  const std::string old_bytes(344, '\x5a');
+  ASSERT_TRUE(services.write_file(path, old_bytes));
+
+  // Fill the disk to its last byte.
+  QFile filler(folder.path() + "/filler");
+  ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+  const QByteArray block(512, 'f');
+  while (filler.write(block) == block.size()) {
+  }
+  filler.close();
+
+  EXPECT_FALSE(services.write_file(path, std::string(344, '\x33')));
+  EXPECT_EQ(services.read_file(path), old_bytes);
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 2) << "no temporary file left behind";
+}
+
+}  // namespace
+}  // namespace amp
