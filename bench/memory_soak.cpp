@@ -65,7 +65,8 @@ int main(int argc, char** argv) {
   std::uniform_int_distribution<std::size_t> kind_of(0, kPlaceable.size() - 1);
   report("start", state);
 
-  for (int placed = 0; placed < 500; ++placed) {
+  // A press on a part already there selects it instead: press until 500 stand.
+  while (state.experiment_components.size() < 500) {
     state.current_tool = std::string(kPlaceable[kind_of(random)]);
     const int x = x_of(random), y = y_of(random);
     amp::handle_experiment_press(context, x, y);
