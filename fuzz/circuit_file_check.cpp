@@ -14,7 +14,7 @@ namespace {
 class NoView final : public ComputeObserver {
  public:
   void clear_hint_box() override {}
-  void render_experiment(int, int) override {}
+  void render_experiment(RenderMode) override {}
 };
 
 bool load_compute_and_build(std::string_view text, bool as_file) {

@@ -23,13 +23,12 @@ TEST(BugReportFiles, ComputeToAMessage) {
                        Case{"cases/diagram-hang-min.aie", kMessageOpenSource}}) {
     SCOPED_TRACE(c.file);
     GlobalState state;
-    ASSERT_TRUE(
-        load_circuit_file_bytes(state, 1, test_support::read_fixture(c.file), kDefaultFileKey));
+    ASSERT_TRUE(load_circuit_file_bytes(state, 1, test_support::read_fixture(c.file), kDefaultFileKey));
     ASSERT_FALSE(state.experiment_wires.empty());
     test::RecordingObserver view;
     compute_circuit(state, view);
     EXPECT_EQ(state.circuit_message, c.message);
-    EXPECT_EQ(view.calls.back(), "render 1 1");
+    EXPECT_EQ(view.calls.back(), "render with hints");
     EXPECT_EQ(state.compute_busy, 0);
   }
 }
