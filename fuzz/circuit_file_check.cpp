@@ -18,26 +18,26 @@ class NoView final : public ComputeObserver {
 };
 
 bool load_compute_and_build(std::string_view text, bool as_file) {
-  for (const int mode : {kExperimentBoard, kDrawingBoard}) {
+  for (const Board board : {Board::Experiment, Board::Drawing}) {
     GlobalState state;
     test_support::FakeServices services;
     if (as_file) {
-      load_circuit_file_bytes(state, mode, text, kDefaultFileKey);
+      load_circuit_file_bytes(state, board, text, kDefaultFileKey);
     } else {
-      parse_circuit_text(state, text, mode);
+      parse_circuit_text(state, text, board);
     }
     // What was read writes back and reads again to the same text.
-    const std::string written = build_circuit_text(state, mode);
+    const std::string written = build_circuit_text(state, board);
     GlobalState again;
-    parse_circuit_text(again, written, mode);
-    if (build_circuit_text(again, mode) != written) return false;
+    parse_circuit_text(again, written, board);
+    if (build_circuit_text(again, board) != written) return false;
 
-    if (mode == kExperimentBoard) {
+    if (board == Board::Experiment) {
       NoView view;
       compute_circuit(state, view);
     }
     DiagramBuild build;
-    build_diagram_tree(state, services, mode, build);
+    build_diagram_tree(state, services, static_cast<int>(board), build);
   }
   return true;
 }

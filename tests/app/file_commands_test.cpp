@@ -115,9 +115,9 @@ TEST_F(FileFixture, FilesThatCannotBeOpenedLeaveTheBoardAsItWas) {
 // opened over a loaded board, they used to leave it empty.
 TEST_F(FileFixture, AValidCipherOverJunkKeepsTheBoard) {
   build_experiment();
-  state.drawing_components.push_back(create_component_record(state, services.random(), "电阻", 2, 1, 5, 5));
-  const std::string experiment = build_circuit_text(state, 1);
-  const std::string drawing = build_circuit_text(state, 2);
+  state.drawing_components.push_back(create_component_record(state, services.random(), "电阻", Board::Drawing, 1, 5, 5));
+  const std::string experiment = build_circuit_text(state, Board::Experiment);
+  const std::string drawing = build_circuit_text(state, Board::Drawing);
   struct Case {
     const char* file;
     std::string_view message;
@@ -125,14 +125,14 @@ TEST_F(FileFixture, AValidCipherOverJunkKeepsTheBoard) {
   for (const Case c :
        {Case{"cases/cipher-binary.aie", "无法打开文件（文件不存在、无法读取或已损坏）：/lab/junk"},
         Case{"cases/cipher-garbage.aie", kOldVersionMessage}}) {
-    for (const int mode : {1, 2}) {
-      SCOPED_TRACE(std::string(c.file) + " into board " + std::to_string(mode));
+    for (const Board board : {Board::Experiment, Board::Drawing}) {
+      SCOPED_TRACE(std::string(c.file) + " into board " + std::to_string(static_cast<int>(board)));
       services.message_boxes.clear();
       services.files["/lab/junk"] = test_support::read_fixture(c.file);
       services.dialog_answers.push_back("/lab/junk");
-      open_circuit_file(context, mode);
-      EXPECT_EQ(build_circuit_text(state, 1), experiment);
-      EXPECT_EQ(build_circuit_text(state, 2), drawing);
+      open_circuit_file(context, board);
+      EXPECT_EQ(build_circuit_text(state, Board::Experiment), experiment);
+      EXPECT_EQ(build_circuit_text(state, Board::Drawing), drawing);
       ASSERT_EQ(services.message_boxes.size(), 1u);
       EXPECT_EQ(services.message_boxes[0].text, c.message);
     }
