@@ -115,7 +115,8 @@ TEST_F(FileFixture, FilesThatCannotBeOpenedLeaveTheBoardAsItWas) {
 // opened over a loaded board, they used to leave it empty.
 TEST_F(FileFixture, AValidCipherOverJunkKeepsTheBoard) {
   build_experiment();
-  state.drawing_components.push_back(create_component_record(state, services.random(), "电阻", Board::Drawing, 1, 5, 5));
+  state.drawing_components.push_back(
+      create_component_record(state, services.random(), "电阻", Board::Drawing, 1, 5, 5));
   const std::string experiment = build_circuit_text(state, Board::Experiment);
   const std::string drawing = build_circuit_text(state, Board::Drawing);
   struct Case {

@@ -23,7 +23,8 @@ TEST(BugReportFiles, ComputeToAMessage) {
                        Case{"cases/diagram-hang-min.aie", kMessageOpenSource}}) {
     SCOPED_TRACE(c.file);
     GlobalState state;
-    ASSERT_TRUE(load_circuit_file_bytes(state, Board::Experiment, test_support::read_fixture(c.file), kDefaultFileKey));
+    ASSERT_TRUE(load_circuit_file_bytes(state, Board::Experiment, test_support::read_fixture(c.file),
+                                        kDefaultFileKey));
     ASSERT_FALSE(state.experiment_wires.empty());
     test::RecordingObserver view;
     compute_circuit(state, view);
