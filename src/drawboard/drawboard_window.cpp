@@ -267,9 +267,10 @@ class DrawboardWindow final : public QMainWindow, public DrawboardControls {
           "√图标代表显示虚线网格，双击可隐藏虚线网格并切换成？图标\r\n"
           "？图标代表隐藏虚线网格，双击可显示虚线网格并切换成√图标");
     } else if (auto* bar = colour_bar(watched)) {
-      auto* mouse = static_cast<QMouseEvent*>(event);
-      if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
-        pick_drawboard_colour(state_, mouse->position().toPoint().x(), mouse->position().toPoint().y());
+      if (event->type() == QEvent::MouseButtonPress) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPoint at = mouse->position().toPoint();
+        if (mouse->button() == Qt::LeftButton) pick_drawboard_colour(state_, at.x(), at.y());
       } else if (event->type() == QEvent::MouseMove && bar->objectName() == qstr(kSymbolColourBar)) {
         show_colour_bar_hint(state_);
       }

@@ -6,12 +6,6 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-// Qt Multimedia loads a sound's sample on a thread of its own, and a short
-// test program may end while it still loads: what stays behind then is Qt's,
-// not ours. Full allocation stacks let LeakSanitizer tell it apart.
-extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }
-extern "C" const char* __lsan_default_suppressions() { return "leak:QSample\n"; }
-
 namespace amp {
 namespace {
 

@@ -7,6 +7,13 @@
 #include <QApplication>
 #include <QStandardPaths>
 
+// What the libraries under Qt keep until the process ends is theirs, not ours:
+// Qt Multimedia loads a sound's sample on a thread of its own, and a short test
+// program may end while it still loads; fontconfig keeps its pattern cache.
+// Full allocation stacks let LeakSanitizer tell these apart from our leaks.
+extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }
+extern "C" const char* __lsan_default_suppressions() { return "leak:QSample\nleak:libfontconfig.so\n"; }
+
 namespace {
 
 class QtEnvironment final : public ::testing::Environment {
