@@ -29,7 +29,7 @@ constexpr std::string_view kPairs = "reduce_three_terminal_pairs";
 
 constexpr OperatorCode kCodes[] = {
     {"*", kSource, 3, TwoEnds},
-    {"-", kSeries, 2, TwoEnds},
+    {"-", kSeries, 0, TwoEnds},  // a chain of two or more: the series step grows it in one scan
     {"|", kParallel, 0, TwoEnds},
     {"#", kBridge, 5, TwoEnds},
     {"@", kSelfLoop, 1, UpOnly},

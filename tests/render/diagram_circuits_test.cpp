@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "diagram/render/diagram_templates.h"
 #include "model/component_factory.h"
@@ -25,7 +28,8 @@ struct Bench : ::testing::Test {
 
   // Places a part of the kind; returns its name.
   std::string add(const std::string& key, int word4 = -1) {
-    ComponentRecord record = create_component_record(state, random, key, Board::Experiment, ++serials[key], 0, 0);
+    ComponentRecord record =
+        create_component_record(state, random, key, Board::Experiment, ++serials[key], 0, 0);
     if (word4 >= 0) record.word4 = word4;
     state.experiment_components.push_back(record);
     return record.name;
@@ -141,6 +145,54 @@ TEST_F(Bench, RheostatAsAPotentiometerDrawsEveryPart) {
   for (int direction : {0, 1})
     EXPECT_EQ(check_drawn_diagram(build, draw_for_check(build, state.three_terminal_cases, direction)),
               std::vector<std::string>{});
+}
+
+// The classroom circuits of rheostats, double-throw switches and a diode:
+// each reduces and is drawn as it is wired, from both sides.
+struct BenchCircuit {
+  const char* description;
+  std::vector<std::pair<const char*, int>> parts;          // type key, word 4 (-1: as made)
+  std::vector<std::pair<std::string, std::string>> wires;  // "index:mark" (0-based)
+};
+
+const BenchCircuit kClassroomCircuits[] = {
+    {"rheostat used as a potentiometer",
+     {{"电源", -1}, {"开关", 1}, {"变阻器", -1}, {"电灯", -1}},
+     {{"0:∧", "1:∧"}, {"1:∨", "2:左∧"}, {"2:右∨", "0:∨"}, {"2:右∧", "3:∧"}, {"3:∨", "2:右∨"}}},
+    {"double-throw switch choosing between two lamps",
+     {{"电源", -1}, {"双掷", 1}, {"电灯", -1}, {"电灯", -1}},
+     {{"0:∧", "1:左∨"}, {"1:左∧", "2:∧"}, {"1:右∨", "3:∧"}, {"2:∨", "0:∨"}, {"3:∨", "0:∨"}}},
+    {"diode beside a lamp",
+     {{"电源", -1}, {"开关", 1}, {"二极管", -1}, {"电灯", -1}},
+     {{"0:∧", "1:∧"}, {"1:∨", "2:∧"}, {"2:∨", "3:∧"}, {"3:∨", "0:∨"}}},
+    {"rheostat in series with a lamp and a bell",
+     {{"电源", -1}, {"变阻器", -1}, {"电灯", -1}, {"电铃", -1}},
+     {{"0:∧", "1:左∧"}, {"1:右∧", "2:∧"}, {"2:∨", "3:∧"}, {"3:∨", "0:∨"}}},
+    {"two rheostats in series with a lamp",
+     {{"电源", -1}, {"变阻器", -1}, {"变阻器", -1}, {"电灯", -1}},
+     {{"0:∧", "1:左∧"}, {"1:右∧", "2:左∧"}, {"2:右∧", "3:∧"}, {"3:∨", "0:∨"}}},
+    {"staircase light of two double-throw switches",
+     {{"电源", -1}, {"双掷", 1}, {"双掷", 1}, {"电灯", -1}},
+     {{"0:∧", "1:左∨"}, {"1:左∧", "2:左∧"}, {"1:右∨", "2:右∨"}, {"2:左∨", "3:∧"}, {"3:∨", "0:∨"}}},
+    {"rheostat feeding a potentiometer",
+     {{"电源", -1}, {"变阻器", -1}, {"变阻器", -1}, {"电灯", -1}},
+     {{"0:∧", "1:左∧"}, {"1:右∧", "2:左∧"}, {"2:右∨", "0:∨"}, {"2:右∧", "3:∧"}, {"3:∨", "2:右∨"}}},
+};
+
+TEST_F(Bench, ClassroomCircuitsOfThreeTerminalPartsAreDrawnAsWired) {
+  for (const BenchCircuit& circuit : kClassroomCircuits) {
+    SCOPED_TRACE(circuit.description);
+    state = {};
+    serials.clear();
+    std::vector<std::string> names;
+    for (const auto& [key, word4] : circuit.parts) names.push_back(add(key, word4));
+    const auto terminal = [&](const std::string& end) {
+      const std::size_t colon = end.find(':');
+      return names.at(std::stoul(end.substr(0, colon))) + end.substr(colon + 1);
+    };
+    for (const auto& [a, b] : circuit.wires) wire(terminal(a), terminal(b));
+    expect_drawn_faithfully();
+  }
 }
 
 TEST_F(Bench, RefusedCircuitsSayWhy) {
