@@ -34,7 +34,9 @@ inline constexpr auto kPairRuleCrossRows = std::to_array<PairRuleCrossRow>({
     {7, "", "右,左", "A●, B●", "E(○,◎) & E(◎,○)", "A●", "B●", "A○, B○"},
     {8, "", "左,左", "A○, B●", "E(◎,○) & E(●,◎)", "A○", "B●", "A●, B○"},
     {9, "", "左,左", "B○, A●", "E(○,◎) & E(◎,●)", "B○", "A●", "A○, B●"},
-    {10, "", "左,右/右,右", "A◎, B○", "E(○,◎) & E(●,●)", "A◎", "B○", "A○, B◎, A●, B●"},
+    // Rule 10 takes the sides of rule 12, its copy with the parts' roles exchanged:
+    // the sides 左,右/右,右 draw A's ends against the wrong ends of B.
+    {10, "", "右,右/左,右", "A◎, B○", "E(○,◎) & E(●,●)", "A◎", "B○", "A○, B◎, A●, B●"},
     {11, "", "右,左/左,左", "A◎, B●", "E(○,◎) & E(●,○)", "A◎", "B●", "A●, B◎, A○, B○"},
     {12, "", "右,右/左,右", "B◎, A○", "E(◎,○) & E(●,●)", "B◎", "A○", "A◎, B○, A●, B●"},
     {13, "", "右,左/左,左", "B◎, A●", "E(◎,○) & E(○,●)", "B◎", "A●", "A◎, B●, A○, B○"},

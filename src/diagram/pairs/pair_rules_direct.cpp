@@ -26,10 +26,13 @@ constexpr auto kFamilies = std::to_array<PairFamily>({
      "Px̄→K∧; Qȳ→K∨; P◎→; Q◎→; Px→; Qy→",
      "6: x=● y=● 左,右; 7: x=○ y=○ 右,左; 8: x=● y=○ 左,左; 9: P=B x=● y=○ 左,左"},
     // Both ends of P joined to Q's slider and to one end of Q, in either order.
+    // The template draws P's left end joined to Q's left end and P's right
+    // end to Q's slider, so the sides follow which ends meet: rule 10 is
+    // rule 12 with the parts' roles exchanged and takes its sides.
     {0, "κ", "E(Px,Q◎) & E(Px̄,Qy) | E(Px̄,Q◎) & E(Px,Qy)", "P◎, Qȳ",
      "w(A) + w(B) + 0.75", "h(B) + h(A) + 0.125",
      "P◎→K∧; Qȳ→K∨; Px→; Q◎→; Px̄→; Qy→",
-     "10: x=○ y=● 左,右/右,右; 11: x=○ y=○ 右,左/左,左; "
+     "10: x=○ y=● 右,右/左,右; 11: x=○ y=○ 右,左/左,左; "
      "12: P=B x=○ y=● 右,右/左,右; 13: P=B x=○ y=○ 右,左/左,左"},
     // Every terminal of A shares a node that holds more with a different
     // terminal of B: A's terminals become K's, B's go.
