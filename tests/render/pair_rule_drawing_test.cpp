@@ -32,9 +32,10 @@ NetList nets_of_parts(const NetList& nets, const TextList& parts) {
 }
 
 // Draws the node `terminal` of the build's last record alone, in a cell of
-// 96 px per width unit and 56 px per height unit.
+// 96 px per width unit and 56 px per height unit, or stretched as a node is
+// when its row is wider than it (units then fall between pixels).
 DrawnDiagram draw_record(const DiagramBuild& build, const OneBased<ThreeTerminalCase>& cases,
-                         const std::string& terminal, int lead, const std::string& side) {
+                         const std::string& terminal, int lead, const std::string& side, double stretch) {
   const PseudoComponentRecord& k = build.registry.at(build.registry.size());
   DrawnDiagram drawn;
   RecordingCanvas canvas(2000, 2000);
@@ -42,7 +43,8 @@ DrawnDiagram draw_record(const DiagramBuild& build, const OneBased<ThreeTerminal
   NetList markers;
   DiagramRenderContext context{canvas, build.registry, markers, {build.components, cases, no_pictures, 1, 0},
                                0,      &drawn.leaves};
-  draw_diagram_node(context, terminal, 20, 20, 96 * k.width_units, 56 * k.height_units, 0, lead, side);
+  draw_diagram_node(context, terminal, 21, 23, stretch * 96 * k.width_units, stretch * 56 * k.height_units, 0,
+                    lead, side);
   drawn.calls = canvas.calls();
   return drawn;
 }
@@ -64,12 +66,13 @@ TEST(PairRuleDrawings, EveryRuleIsDrawnAsItsMembersAreJoined) {
     const bool three_terminal = rule.code == "〓";
     for (const std::string& end : three_terminal ? TextList{"○"} : TextList{"∧", "∨"})
       for (int lead : three_terminal ? std::vector<int>{0, 1} : std::vector<int>{0})
-        for (const std::string side : three_terminal ? TextList{"左", "右"} : TextList{""}) {
-          const DrawnDiagram drawn = draw_record(build, cases, k.name + end, lead, side);
-          EXPECT_EQ(check_drawn_diagram(build, drawn), std::vector<std::string>{})
-              << "rule " << rule.number << " " << rule.code << " drawn by its " << end << " end, lead "
-              << lead << " side " << side << "; nets " << describe(before);
-        }
+        for (const std::string& side : three_terminal ? TextList{"左", "右"} : TextList{""})
+          for (double stretch : {1.0, 1.2}) {
+            const DrawnDiagram drawn = draw_record(build, cases, k.name + end, lead, side, stretch);
+            EXPECT_EQ(check_drawn_diagram(build, drawn), std::vector<std::string>{})
+                << "rule " << rule.number << " " << rule.code << " drawn by its " << end << " end, lead "
+                << lead << " side " << side << " stretch " << stretch << "; nets " << describe(before);
+          }
   }
 }
 

@@ -23,9 +23,10 @@ double distance_to(const Segment& s, double px, double py) {
   return std::hypot(s.x1 + t * dx - px, s.y1 + t * dy - py);
 }
 
-// Two pieces touch when an end of one lies on the other (within a pixel:
-// a thin line leaves out its last point, and coordinates are truncated).
-constexpr double kTouch = 1.01;
+// Two pieces touch when an end of one lies on the other or on a pixel next
+// to it, diagonally too (a thin line leaves out its last point, and
+// coordinates are truncated).
+constexpr double kTouch = 1.5;
 constexpr double kDotReach = 2.6;  // a 5-pixel dot
 
 struct Joins {

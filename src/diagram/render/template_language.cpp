@@ -522,18 +522,22 @@ class Interpreter {
     }
     return 0.0;
   }
-  int px(const Expr& e) {
-    const double value = std::trunc(eval(e));
+  static int truncated(double value) {
+    value = std::trunc(value);
     return std::isfinite(value) && std::fabs(value) < 1e9 ? static_cast<int>(value) : 0;
   }
-  // A horizontal position of the "∧" half, mirrored when the "∨" half is its image.
-  int hx(int p) const { return mirror_ ? static_cast<int>(std::trunc(2.0 * node_.x + node_.width - p)) : p; }
+  int px(const Expr& e) { return truncated(eval(e)); }
+  // A horizontal position of the "∧" half, mirrored when the "∨" half is its
+  // image. The exact position is mirrored and then truncated, so that a
+  // mirrored wire meets a mirrored member as it does in the "∧" half.
+  int hx(const Expr& e) { return truncated(mirror_ ? 2.0 * node_.x + node_.width - eval(e) : eval(e)); }
   // A vertical position, turned over when the drawing is; a tie to the top
   // edge then leaves one pixel below the bottom edge.
-  int vy(int q, bool tie = false) const {
-    if (!flip_) return q;
-    if (tie && q == node_.y) return static_cast<int>(std::trunc(node_.y + node_.height)) + 1;
-    return static_cast<int>(std::trunc(2.0 * node_.y + node_.height - q));
+  int vy(const Expr& e, bool tie = false) {
+    const double q = eval(e);
+    if (!flip_) return truncated(q);
+    if (tie && truncated(q) == node_.y) return truncated(node_.y + node_.height) + 1;
+    return truncated(2.0 * node_.y + node_.height - q);
   }
 
   std::string side_of(const Side& side, std::size_t member) {
@@ -603,21 +607,20 @@ class Interpreter {
         set(s.name, eval(s.exprs[0]));
         break;
       case Statement::Kind::HLine: {
-        const int y = vy(px(s.exprs[2]));
-        target_.line(hx(px(s.exprs[0])), y, hx(px(s.exprs[1])), y);
+        const int y = vy(s.exprs[2]);
+        target_.line(hx(s.exprs[0]), y, hx(s.exprs[1]), y);
         break;
       }
       case Statement::Kind::VLine: {
-        const int x = hx(px(s.exprs[0]));
-        target_.line(x, vy(px(s.exprs[1]), s.tie), x, vy(px(s.exprs[2]), s.tie));
+        const int x = hx(s.exprs[0]);
+        target_.line(x, vy(s.exprs[1], s.tie), x, vy(s.exprs[2], s.tie));
         break;
       }
       case Statement::Kind::Line:
-        target_.line(hx(px(s.exprs[0])), vy(px(s.exprs[1]), s.tie), hx(px(s.exprs[2])),
-                     vy(px(s.exprs[3]), s.tie));
+        target_.line(hx(s.exprs[0]), vy(s.exprs[1], s.tie), hx(s.exprs[2]), vy(s.exprs[3], s.tie));
         break;
       case Statement::Kind::Dot:
-        target_.dot(hx(px(s.exprs[0])), vy(px(s.exprs[1])));
+        target_.dot(hx(s.exprs[0]), vy(s.exprs[1]));
         break;
       case Statement::Kind::Order:
         order_.clear();
@@ -649,21 +652,23 @@ class Interpreter {
     if (!i) return;
     const double width = eval(s.exprs[3]);
     const double height = eval(s.exprs[4]);
-    int left = px(s.exprs[1]);
-    int top = px(s.exprs[2]);
+    const double x = eval(s.exprs[1]);
+    const double y = eval(s.exprs[2]);
+    int left = truncated(x);
+    int top = truncated(y);
     const int lead = px(s.exprs[5]);
     std::string side = s.side.empty() ? std::string() : side_of(s.side.front(), *i);
     std::string terminal = node_.members[*i];
     bool other = s.other;
     if (mirror_) {
-      left = static_cast<int>(std::trunc(2.0 * node_.x + node_.width - left - width));
+      left = truncated(2.0 * node_.x + node_.width - x - width);
       // The node's own side already names the mirrored drawing's side.
       if (side.empty())
         other = !other;
       else if (s.side.front().kind != Side::Kind::Own)
         side = side == "左" ? "右" : side == "右" ? "左" : "";
     }
-    if (flip_) top = static_cast<int>(std::trunc(2.0 * node_.y + node_.height - top - height));
+    if (flip_) top = truncated(2.0 * node_.y + node_.height - y - height);
     if (!ok_) return;
     Member m{*i + 1, other ? other_terminal(terminal) : terminal, left, top, width, height, lead, side};
     if (mirror_ && !order_.empty())

@@ -18,7 +18,8 @@
 //                                         over, it leaves one pixel below
 //
 // Every coordinate of H, V, LINE, J and of a member's left and top is
-// truncated toward zero; a member's width and height are passed as reals.
+// truncated toward zero, after a mirrored or turned-over drawing has
+// reflected it; a member's width and height are passed as reals.
 // Expressions: numbers, + - * / and parentheses, max(a, b, ...) (a later
 // value wins only when it exceeds the running one by more than 1e-7),
 // int(e) (truncation), and the names x y W H (the cell), wu hu (the
