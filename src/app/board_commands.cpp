@@ -5,6 +5,7 @@
 #include "app/main_commands.h"
 #include "app/picture_export.h"
 #include "drawboard/drawboard_window.h"
+#include "editing/parameter_dialog.h"
 #include "model/circuit_text.h"
 
 namespace amp {
@@ -22,8 +23,11 @@ class AppBoardCommands final : public DrawboardCommands {
   void show_diagram_from_drawing() override { show_diagram_window(context_, 2); }
   void raise_main_window() override { context_.controls.bring_forward(); }
   void open_help() override { open_help_file(context_); }
-  // The parameter dialog arrives with the settings panel.
-  void open_parameter_dialog() override {}
+  // Modal over the board, which asked for it.
+  void open_parameter_dialog() override {
+    ParameterDialog dialog(context_, drawboard_window());
+    dialog.exec();
+  }
 
  private:
   AppContext& context_;
@@ -35,8 +39,6 @@ std::unique_ptr<DrawboardCommands> make_board_commands(AppContext& context) {
   return std::make_unique<AppBoardCommands>(context);
 }
 
-void open_drawboard(AppContext& context) {
-  show_drawboard_window(context.state, context.services, make_board_commands(context));
-}
+void open_drawboard(AppContext& context) { show_drawboard_window(context, make_board_commands(context)); }
 
 }  // namespace amp

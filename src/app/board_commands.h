@@ -1,6 +1,7 @@
 #pragma once
 // The hand-drawing board's commands as the application carries them out:
-// its file commands, picture, diagram, help and the way back to the main window.
+// its file commands, picture, diagram, help, the way back to the main window
+// and the dialog that renames a symbol.
 
 #include <memory>
 

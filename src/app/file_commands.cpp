@@ -104,7 +104,7 @@ void new_experiment(AppContext& context) {
 
 void new_drawing(AppContext& context) {
   AppState& state = context.state;
-  reset_drawboard_panels(state);
+  reset_drawboard_panels(context);
   empty_drawing(state);
   mark_drawing_saved(state);
   render_drawboard(state);

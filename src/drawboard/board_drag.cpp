@@ -11,6 +11,7 @@
 #include "drawboard/drawboard_controls.h"
 #include "drawboard/junction_nodes.h"
 #include "drawboard/symbol_codes.h"
+#include "editing/settings_panel.h"
 #include "model/file_values.h"
 #include "model/numbers.h"
 #include "platform/app_state.h"
@@ -223,7 +224,8 @@ void add_drawing_arrow(AppState& state, int x, int y) {
   state.drawing_arrow_end_y = 0;
 }
 
-void handle_drawboard_double_click(AppState& state, int x, int y) {
+void handle_drawboard_double_click(AppContext& context, int x, int y) {
+  AppState& state = context.state;
   if (state.drawboard != nullptr) state.drawboard->show_tab_page(0);
   if (state.drawing_tool.empty()) {
     const int i = hit_test_symbol(state, x, y, 0);
@@ -237,7 +239,7 @@ void handle_drawboard_double_click(AppState& state, int x, int y) {
     ComponentRecord& changed = state.drawing_components.at(index);
     changed.word19 = code;
     changed.word4 = orientation_code_class(code);
-    show_symbol_panel(state, i);
+    show_component_panel(context, Board::Drawing, i);
     if (code >= 29 && code <= 32) attach_symbol_terminals(state, index);
     render_drawboard(state);
   } else if (state.drawing_tool == "删除元件及导线" && state.drawing_delete_hit == 0) {

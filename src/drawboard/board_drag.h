@@ -6,13 +6,13 @@
 
 #include <cstddef>
 
-namespace amp {
+#include "platform/app_context.h"
 
-struct AppState;
+namespace amp {
 
 void handle_drawboard_move(AppState& state, int x, int y);
 void handle_drawboard_release(AppState& state, int x, int y);
-void handle_drawboard_double_click(AppState& state, int x, int y);
+void handle_drawboard_double_click(AppContext& context, int x, int y);
 
 // Appends an arrow from the press point to (x, y) in the board's arrow settings.
 void add_drawing_arrow(AppState& state, int x, int y);

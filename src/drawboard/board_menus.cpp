@@ -5,6 +5,7 @@
 #include "drawboard/board_tools.h"
 #include "drawboard/drawboard_commands.h"
 #include "drawboard/drawboard_controls.h"
+#include "editing/settings_panel.h"
 #include "platform/app_state.h"
 
 namespace amp {
@@ -25,6 +26,13 @@ constexpr std::array<ToolbarRow, 8> kToolbar{{
     {9, BoardCommand::open_help},
     {10, BoardCommand::close_window},
 }};
+
+// What the symbol panel says under every symbol's own description.
+constexpr std::string_view kDrawboardHelpText =
+    "  翻转、旋转元件：用选择工具单击绘图区某元件，再点击当前元件设置栏中相应操作项。\r\n"
+    "  移动元件：用选择工具拖动绘图区某元件到目标位置即可。如果目标位置已有元件，此元件将被替代删除。\r\n"
+    "  元件放置、移动、翻转、旋转后，如果此元件接头与导线或其他元件接头重合，则自动与之连接。\r\n"
+    "  （右击绘图区可快速切换到选择工具）";
 
 }  // namespace
 
@@ -55,6 +63,7 @@ void init_drawboard_state(AppState& state, Services& services) {
   state.drawing_colour = 0;
   state.drawing_wire_in_progress.points.clear();
   state.drawing_wire_active = 0;
+  if (state.settings_panel != nullptr) state.settings_panel->drawboard_help_text = kDrawboardHelpText;
   read_drawboard_settings(state, services);
   mark_drawing_saved(state);
 }

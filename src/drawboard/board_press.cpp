@@ -5,6 +5,7 @@
 #include "drawboard/board_wires.h"
 #include "drawboard/drawboard_controls.h"
 #include "drawboard/junction_nodes.h"
+#include "editing/settings_panel.h"
 #include "model/component_counters.h"
 #include "model/component_factory.h"
 #include "model/services.h"
@@ -25,10 +26,12 @@ void show_page(AppState& state, int page) {
 // Canvas pixel of a grid line: wide arithmetic, since positions come from files.
 long long line_pixel(int origin, int index, int cell) { return origin + 1LL * index * cell; }
 
-void place_symbol(AppState& state, Services& services, int x, int y) {
+void place_symbol(AppContext& context, int x, int y) {
+  AppState& state = context.state;
+  Services& services = context.services;
   show_page(state, 0);
   if (const int i = hit_test_symbol(state, x, y, 0); i > 0) {
-    show_symbol_panel(state, i);
+    show_component_panel(context, Board::Drawing, i);
     drawboard_select_tool_reset(state);
     return;
   }
@@ -50,11 +53,12 @@ void place_symbol(AppState& state, Services& services, int x, int y) {
       create_component_record(state, services.random(), kind->key, Board::Drawing, counter, column, row));
   state.selected_symbol = static_cast<int>(state.drawing_components.size());
   attach_symbol_terminals(state, static_cast<std::size_t>(state.selected_symbol));
-  show_symbol_panel(state, state.selected_symbol);
+  show_component_panel(context, Board::Drawing, state.selected_symbol);
   render_drawboard(state);
 }
 
-void remove_symbol(AppState& state, std::size_t i) {
+void remove_symbol(AppContext& context, std::size_t i) {
+  AppState& state = context.state;
   const std::string kept =
       state.drawing_components.contains_index(state.selected_symbol)
           ? state.drawing_components.at(static_cast<std::size_t>(state.selected_symbol)).name
@@ -63,13 +67,14 @@ void remove_symbol(AppState& state, std::size_t i) {
   erase_symbol(state, i);
   if (was_selected) {
     state.selected_symbol = 0;
-    if (state.drawboard != nullptr) state.drawboard->set_symbol_fields("", "");
+    clear_symbol_panel(context);
   } else if (!kept.empty()) {
     state.selected_symbol = find_symbol_by_name(state.drawing_components, kept);
   }
 }
 
-void press_delete(AppState& state, int x, int y) {
+void press_delete(AppContext& context, int x, int y) {
+  AppState& state = context.state;
   state.drawing_delete_hit = 0;
   show_page(state, 0);
   if (const int a = hit_test_drawing_arrow(state, x, y); a > 0) {
@@ -83,7 +88,7 @@ void press_delete(AppState& state, int x, int y) {
     junction_nodes_replace_ref(state, number, 0, number, 0, "", "");
     state.drawing_wires.erase(w);
   } else if (const int i = hit_test_symbol(state, x, y, 0); i > 0) {
-    remove_symbol(state, static_cast<std::size_t>(i));
+    remove_symbol(context, static_cast<std::size_t>(i));
   } else {
     return;
   }
@@ -121,7 +126,8 @@ void press_annotation(AppState& state, int x, int y) {
 
 // Remembers what lies under the press: an arrow, an annotation, a symbol
 // (which becomes the selected one), or nothing, which lets the moves pan.
-void press_select(AppState& state, int x, int y) {
+void press_select(AppContext& context, int x, int y) {
+  AppState& state = context.state;
   show_page(state, 0);
   state.drawing_button_down = 1;
   state.dragged_arrow = hit_test_drawing_arrow(state, x, y);
@@ -144,7 +150,7 @@ void press_select(AppState& state, int x, int y) {
     const ComponentRecord& s = state.drawing_components.at(static_cast<std::size_t>(state.pressed_symbol));
     state.drawing_drag_origin_x = state.grid_origin_x + state.grid_cell_width * s.x;
     state.drawing_drag_origin_y = state.grid_origin_y + state.grid_cell_height * s.y;
-    show_symbol_panel(state, state.pressed_symbol);
+    show_component_panel(context, Board::Drawing, state.pressed_symbol);
   }
 }
 
@@ -184,17 +190,18 @@ std::optional<Point> snap_to_grid(const AppState& state, int x, int y) {
   return Point{*column, *row};
 }
 
-void handle_drawboard_press(AppState& state, Services& services, int x, int y) {
+void handle_drawboard_press(AppContext& context, int x, int y) {
+  AppState& state = context.state;
   state.drawing_press_x = x;
   state.drawing_press_y = y;
   commit_drawboard_annotation(state);
   const std::string& tool = state.drawing_tool;
   if (tool.empty()) {
-    press_select(state, x, y);
+    press_select(context, x, y);
   } else if (tool == "导线") {
-    press_drawboard_wire(state, x, y);
+    press_drawboard_wire(context, x, y);
   } else if (tool == "删除元件及导线") {
-    press_delete(state, x, y);
+    press_delete(context, x, y);
   } else if (tool == "染色") {
     press_brush(state, x, y);
   } else if (tool == "注释") {
@@ -203,7 +210,7 @@ void handle_drawboard_press(AppState& state, Services& services, int x, int y) {
     show_page(state, 2);
     state.drawing_button_down = 1;
   } else {
-    place_symbol(state, services, x, y);
+    place_symbol(context, x, y);
   }
 }
 

@@ -7,11 +7,9 @@
 #include <optional>
 
 #include "model/records.h"
+#include "platform/app_context.h"
 
 namespace amp {
-
-struct AppState;
-class Services;
 
 // The first symbol (1-based, `skip` left out; 0 none) whose square holds the pixel.
 int hit_test_symbol(const AppState& state, int x, int y, int skip);
@@ -23,7 +21,7 @@ void erase_symbol(AppState& state, std::size_t i);
 
 // Left press at canvas pixel (x, y): placing, wire, delete, brush,
 // annotation, arrow or select, by drawing_tool.
-void handle_drawboard_press(AppState& state, Services& services, int x, int y);
+void handle_drawboard_press(AppContext& context, int x, int y);
 // Right press: ends a wire being drawn, or returns to the select tool.
 void handle_drawboard_right_press(AppState& state);
 

@@ -2,9 +2,12 @@
 
 #include <array>
 
+#include "drawboard/drawboard_commands.h"
 #include "drawboard/drawboard_controls.h"
 #include "drawboard/drawboard_render.h"
 #include "editing/annotation_commit.h"
+#include "editing/parameter_dialog_kinds.h"
+#include "editing/settings_panel.h"
 #include "model/type_keys.h"
 #include "platform/app_state.h"
 
@@ -122,19 +125,18 @@ void commit_drawboard_annotation(AppState& state) {
   controls->set_annotation_box_text("");
 }
 
-void show_symbol_panel(AppState& state, int i) {
-  if (!state.drawing_components.contains_index(i)) return;
-  state.selected_symbol = i;
-  const ComponentRecord& symbol = state.drawing_components.at(static_cast<std::size_t>(i));
-  if (state.drawboard != nullptr) state.drawboard->set_symbol_fields(symbol.label, symbol.type_key);
+void edit_symbol_name(AppState& state, DrawboardCommands& commands) {
+  if (!state.drawing_components.contains_index(state.selected_symbol)) return;
+  state.parameter_dialog_kind = std::string(kDialogKindSymbolLabel);
+  commands.open_parameter_dialog();
 }
 
-void reset_drawboard_panels(AppState& state) {
-  DrawboardControls* controls = state.drawboard;
+void reset_drawboard_panels(AppContext& context) {
+  clear_symbol_panel(context);
+  DrawboardControls* controls = context.state.drawboard;
   if (controls == nullptr) return;
   controls->set_annotation_box_text("");
   controls->hide_annotation_box();
-  controls->set_symbol_fields("", "");
   controls->show_tab_page(0);
 }
 

@@ -1,15 +1,18 @@
 #pragma once
 // The board's tools: redrawing, the return to the select tool, the side page,
-// pointers and hint of each tool, the annotation box's commit, and the symbol
-// panel. Each works on the open window's controls (AppState::drawboard) and
-// does nothing to them while the window is closed.
+// pointers and hint of each tool, the annotation box's commit, and the press
+// on the symbol panel's name. Each works on the open window's controls
+// (AppState::drawboard) and does nothing to them while the window is closed.
+// The symbol panel itself is the settings panel's (show_component_panel).
 
 #include <string>
 #include <string_view>
 
+#include "platform/app_context.h"
+
 namespace amp {
 
-struct AppState;
+class DrawboardCommands;
 
 // Redraws the whole board on its off-screen canvas and shows it.
 void render_drawboard(AppState& state);
@@ -22,10 +25,11 @@ void show_drawboard_tool_panel(AppState& state, std::string_view tool);
 void choose_drawboard_tool(AppState& state, std::string_view tool);
 // Turns an annotation still being typed into a record; the box is emptied.
 void commit_drawboard_annotation(AppState& state);
-// Shows symbol i in the board's panel and makes it the selected symbol.
-void show_symbol_panel(AppState& state, int i);
+// A press on the panel's name field: with a symbol selected, the parameter
+// dialog renames it.
+void edit_symbol_name(AppState& state, DrawboardCommands& commands);
 // Empties the board's annotation box and panel fields and shows the first page.
-void reset_drawboard_panels(AppState& state);
+void reset_drawboard_panels(AppContext& context);
 // Drops every gesture in progress on the board: drags, pan, the arrow and the
 // wire being drawn.
 void cancel_drawboard_gestures(AppState& state);

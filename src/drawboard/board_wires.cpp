@@ -7,6 +7,7 @@
 #include "drawboard/drawboard_controls.h"
 #include "drawboard/junction_nodes.h"
 #include "drawboard/symbol_codes.h"
+#include "editing/settings_panel.h"
 #include "platform/app_state.h"
 
 namespace amp {
@@ -23,7 +24,8 @@ Point lock_to_axis(Point p, Point last) {
 
 }  // namespace
 
-void press_drawboard_wire(AppState& state, int x, int y) {
+void press_drawboard_wire(AppContext& context, int x, int y) {
+  AppState& state = context.state;
   if (state.drawboard != nullptr) state.drawboard->show_tab_page(0);
   if (state.drawing_components.empty()) return;  // wires start on a symbol
   std::optional<Point> snapped = snap_to_grid(state, x, y);
@@ -42,9 +44,8 @@ void press_drawboard_wire(AppState& state, int x, int y) {
     if (!joins) {
       // A press on a symbol's body selects it and leaves the wire tool.
       if (const int i = hit_test_symbol(state, x, y, 0); i > 0) {
-        state.selected_symbol = i;
         drawboard_select_tool_reset(state);
-        show_symbol_panel(state, i);
+        show_component_panel(context, Board::Drawing, i);
         return;
       }
     } else {

@@ -1,7 +1,8 @@
 #pragma once
 // The board window's controls that its handlers change: the canvases, the
 // side tab, pointers, tool radios and palette, the hint box, the annotation
-// edit box "手绘注释编辑框", the arrow preview and the symbol panel's fields.
+// edit box "手绘注释编辑框" and the arrow preview. (The symbol panel's fields
+// are the settings panel's to fill.)
 // The Qt window implements it over its widgets; tests use a double over a
 // recording canvas. Handlers reach it through AppState::drawboard, which is
 // null while the window is closed.
@@ -52,8 +53,6 @@ class DrawboardControls {
   virtual void show_arrow_values(int head_length, int shaft_width) = 0;
   // The colour that the wire label and the annotation box take from a pick.
   virtual void show_drawing_colour(int colour) = 0;
-  // The symbol panel's fields "名称编辑框" and "类别编辑框".
-  virtual void set_symbol_fields(const std::string& name, const std::string& category) = 0;
   // The display settings' check marks in the board's menus.
   virtual void show_display_settings() = 0;
 

@@ -102,9 +102,10 @@ DrawboardWindow* open_window = nullptr;
 
 class DrawboardWindow final : public QMainWindow, public DrawboardControls {
  public:
-  DrawboardWindow(AppState& state, Services& services, std::unique_ptr<DrawboardCommands> commands)
-      : state_(state),
-        services_(services),
+  DrawboardWindow(AppContext& context, std::unique_ptr<DrawboardCommands> commands)
+      : context_(context),
+        state_(context.state),
+        services_(context.services),
         owned_commands_(std::move(commands)),
         commands_(*owned_commands_),
         back_(621, 502),
@@ -208,10 +209,6 @@ class DrawboardWindow final : public QMainWindow, public DrawboardControls {
     QPalette text_palette = annotation_box_->palette();
     text_palette.setColor(QPalette::Text, qt_colour(colour));
     annotation_box_->setPalette(text_palette);
-  }
-  void set_symbol_fields(const std::string& name, const std::string& category) override {
-    control<QLineEdit>("名称编辑框")->setText(QString::fromUtf8(name));
-    control<QLineEdit>("类别编辑框")->setText(QString::fromUtf8(category));
   }
   void show_display_settings() override {
     const std::pair<const char*, int> checks[] = {
@@ -324,12 +321,12 @@ class DrawboardWindow final : public QMainWindow, public DrawboardControls {
         const bool left = mouse->button() == Qt::LeftButton;
         if (event->type() == QEvent::MouseButtonPress) {
           canvas_->setFocus();
-          if (left) handle_drawboard_press(state_, services_, p.x(), p.y());
+          if (left) handle_drawboard_press(context_, p.x(), p.y());
           if (mouse->button() == Qt::RightButton) handle_drawboard_right_press(state_);
         } else if (event->type() == QEvent::MouseButtonRelease && left) {
           handle_drawboard_release(state_, p.x(), p.y());
         } else if (event->type() == QEvent::MouseButtonDblClick && left) {
-          handle_drawboard_double_click(state_, p.x(), p.y());
+          handle_drawboard_double_click(context_, p.x(), p.y());
         } else if (event->type() == QEvent::MouseMove) {
           handle_drawboard_move(state_, p.x(), p.y());
         }
@@ -543,11 +540,7 @@ class DrawboardWindow final : public QMainWindow, public DrawboardControls {
     make_label(symbols, "名称标签", QStringLiteral("名称："), QRect(4, 6, 40, 20));
     QLineEdit* name_field = make_field(symbols, "名称编辑框", QRect(44, 6, 86, 22));
     name_field->installEventFilter(this);
-    clicks_[name_field] = [this] {
-      if (state_.selected_symbol <= 0) return;
-      state_.parameter_dialog_kind = "修改手绘元件名称";
-      commands_.open_parameter_dialog();
-    };
+    clicks_[name_field] = [this] { edit_symbol_name(state_, commands_); };
     make_label(symbols, "类别标签", QStringLiteral("类别："), QRect(4, 34, 40, 20));
     make_field(symbols, "类别编辑框", QRect(44, 34, 86, 22));
     int y = 70;
@@ -561,6 +554,13 @@ class DrawboardWindow final : public QMainWindow, public DrawboardControls {
     grid_icon_->setAlignment(Qt::AlignCenter);
     grid_icon_->installEventFilter(this);
     grid_icon_->setMouseTracking(true);
+    // The symbol's description, filled by the settings panel; it reaches down to the colour bar.
+    description_ = make_label(symbols, "手绘元说明标签", QString(), QRect(4, y + 44, 127, 250));
+    description_->setWordWrap(true);
+    description_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QFont small = description_->font();
+    small.setPixelSize(12);
+    description_->setFont(small);
     add_colour_bar(symbols, kSymbolColourBar);
 
     QWidget* notes = add_page("手绘注释分组框");
@@ -742,11 +742,13 @@ class DrawboardWindow final : public QMainWindow, public DrawboardControls {
       back_.resize(canvas_width, canvas_height);
     tab_->setGeometry(w - 140, 0, 135, h - 60);
     for (QLabel* bar : colour_bars_) bar->move(2, h - 60 - 30);
+    description_->resize(description_->width(), std::max(0, h - 60 - 30 - 4 - description_->y()));
     hint_->setGeometry(4, h - 48, w - 15, 40);
     layout_drawing_tool_buttons(state_, canvas_height);
     render_drawboard(state_);
   }
 
+  AppContext& context_;
   AppState& state_;
   Services& services_;
   std::unique_ptr<DrawboardCommands> owned_commands_;
@@ -759,6 +761,7 @@ class DrawboardWindow final : public QMainWindow, public DrawboardControls {
   QTextEdit* hint_ = nullptr;
   QTabWidget* tab_ = nullptr;
   QLabel* grid_icon_ = nullptr;
+  QLabel* description_ = nullptr;
   QLabel* page_label_ = nullptr;
   QLabel* box_bottom_ = nullptr;
   QMenu* file_menu_ = nullptr;
@@ -771,19 +774,22 @@ class DrawboardWindow final : public QMainWindow, public DrawboardControls {
 
 }  // namespace
 
-void show_drawboard_window(AppState& state, Services& services, std::unique_ptr<DrawboardCommands> commands) {
+void show_drawboard_window(AppContext& context, std::unique_ptr<DrawboardCommands> commands) {
+  AppState& state = context.state;
   if (open_window == nullptr) {
     if (state.drawing_symbol_pictures.empty()) state.drawing_symbol_pictures = paint_drawboard_symbols();
     // The board closes with the program, while the state it empties still exists.
     static const bool closes_at_exit =
         QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { delete open_window; });
     (void)closes_at_exit;
-    auto* window = new DrawboardWindow(state, services, std::move(commands));
+    auto* window = new DrawboardWindow(context, std::move(commands));
     window->show();
     return;
   }
   raise_drawboard_window(state);
 }
+
+QWidget* drawboard_window() { return open_window; }
 
 void close_drawboard_window(AppState&) {
   if (open_window != nullptr) open_window->close();

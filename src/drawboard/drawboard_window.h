@@ -6,15 +6,19 @@
 
 #include <memory>
 
+#include "platform/app_context.h"
+
+class QWidget;
+
 namespace amp {
 
-struct AppState;
-class Services;
 class DrawboardCommands;
 
 // Opens the board window without making it modal, or brings it up when open.
 // The window keeps `commands` for its lifetime.
-void show_drawboard_window(AppState& state, Services& services, std::unique_ptr<DrawboardCommands> commands);
+void show_drawboard_window(AppContext& context, std::unique_ptr<DrawboardCommands> commands);
+// The open board window (the owner of the dialogs it opens); null when closed.
+QWidget* drawboard_window();
 // Closes the board window (asking about unsaved changes); nothing happens
 // when it is not open.
 void close_drawboard_window(AppState& state);

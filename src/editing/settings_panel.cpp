@@ -101,6 +101,14 @@ void clear_component_panel(AppContext& context) {
   panel->mirror();
 }
 
+void clear_symbol_panel(AppContext& context) {
+  SettingsPanel* panel = context.state.settings_panel;
+  if (panel == nullptr) return;
+  panel->symbol_view.name.clear();
+  panel->symbol_view.category.clear();
+  panel->mirror_symbol_panel();
+}
+
 void disable_panel_field(AppContext& context, PanelRow row) {
   if (SettingsPanel* panel = context.state.settings_panel) {
     panel->view.field(row).enabled = false;

@@ -44,6 +44,9 @@ void show_component_panel(AppContext& context, Board board, int i);
 void update_panel_edit_states(AppContext& context);
 // The panel as a new experiment or the deletion of the selected component leaves it.
 void clear_component_panel(AppContext& context);
+// The board's panel as a new drawing or the deletion of the selected symbol
+// leaves it: no name and no category.
+void clear_symbol_panel(AppContext& context);
 // Disables the fields of the shown component that a wire at its terminal
 // will lock (the wire tool's press on a terminal).
 void disable_panel_fields_for_wiring(AppContext& context, const ComponentRecord& c);

@@ -1,12 +1,16 @@
 #pragma once
 // A board window without widgets: it paints on a recording canvas of the
-// design size and remembers what the handlers asked of its controls.
+// design size and remembers what the handlers asked of its controls; and the
+// settings panel and application as the board sees them.
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "drawboard/board_tools.h"
 #include "drawboard/drawboard_commands.h"
 #include "drawboard/drawboard_controls.h"
+#include "editing/settings_panel.h"
 #include "platform/app_state.h"
 #include "platform/recording_canvas.h"
 #include "support/fake_services.h"
@@ -27,10 +31,6 @@ class BoardControlsDouble final : public DrawboardControls {
   void show_arrow_preview(int, int, int, int, bool) override {}
   void show_arrow_values(int, int) override {}
   void show_drawing_colour(int) override {}
-  void set_symbol_fields(const std::string& n, const std::string& c) override {
-    name_field = n;
-    category_field = c;
-  }
   void show_display_settings() override {}
   bool annotation_box_visible() override { return box_open; }
   AnnotationBox annotation_box() override { return box; }
@@ -52,10 +52,25 @@ class BoardControlsDouble final : public DrawboardControls {
   PointerShape pointer = PointerShape::Arrow;
   std::vector<bool> radios;
   std::string hint;
-  std::string name_field;
-  std::string category_field;
   bool box_open = false;
   AnnotationBox box;
+};
+
+// The settings panel as the board uses it: it keeps the symbol panel's view
+// and, as the main window's panel does, redraws the board after a new label.
+class BoardPanelDouble final : public SettingsPanel {
+ public:
+  explicit BoardPanelDouble(AppState& state) : state_(state) {}
+  void mirror() override { ++mirrors; }
+  void mirror_symbol_panel() override {}
+  void redraw_drawboard() override { render_drawboard(state_); }
+  void open_parameter_dialog() override {}
+  void show_resistance_box_window(const std::string&) override {}
+
+  int mirrors = 0;  // of the main window's panel
+
+ private:
+  AppState& state_;
 };
 
 // Records the commands the board asks for; saving notes the drawing as saved.
@@ -74,9 +89,13 @@ class BoardCommandsDouble final : public DrawboardCommands {
   void show_diagram_from_drawing() override { calls.push_back("diagram"); }
   void raise_main_window() override { calls.push_back("main"); }
   void open_help() override { calls.push_back("help"); }
-  void open_parameter_dialog() override { calls.push_back("dialog"); }
+  void open_parameter_dialog() override {
+    calls.push_back("dialog");
+    if (answer_dialog) answer_dialog();
+  }
 
   std::vector<std::string> calls;
+  std::function<void()> answer_dialog;  // what the user does in the parameter dialog
   std::size_t wires_at_save = 0;
   int save_result = 1;
 

@@ -18,7 +18,9 @@
 #include "drawboard/drawboard_commands.h"
 #include "drawboard/junction_nodes.h"
 #include "drawboard/symbol_turns.h"
+#include "editing/parameter_effects.h"
 #include "model/circuit_file.h"
+#include "support/null_window_controls.h"
 
 namespace amp {
 namespace {
@@ -32,15 +34,19 @@ int py(int row) { return 41 + 30 * row; }
 struct Board : ::testing::Test {
   Board() {
     state.drawboard = &controls;
+    state.settings_panel = &panel;
     init_drawboard_state(state, services);
     render_drawboard(state);  // lays out the grid
   }
-  ~Board() override { state.drawboard = nullptr; }
+  ~Board() override {
+    state.drawboard = nullptr;
+    state.settings_panel = nullptr;
+  }
 
   void tool(std::string_view t) { choose_drawboard_tool(state, t); }
-  void press(int column, int row) { handle_drawboard_press(state, services, px(column), py(row)); }
+  void press(int column, int row) { handle_drawboard_press(context, px(column), py(row)); }
   void drag(int from_x, int from_y, int to_x, int to_y) {
-    handle_drawboard_press(state, services, from_x, from_y);
+    handle_drawboard_press(context, from_x, from_y);
     handle_drawboard_move(state, (from_x + to_x) / 2, (from_y + to_y) / 2);
     handle_drawboard_move(state, to_x, to_y);
     handle_drawboard_release(state, to_x, to_y);
@@ -82,7 +88,10 @@ struct Board : ::testing::Test {
 
   AppState state;
   FakeServices services;
+  test_support::NullWindowControls window;
+  AppContext context{state, services, window};
   test::BoardControlsDouble controls;
+  test::BoardPanelDouble panel{state};
   test::BoardCommandsDouble commands{state};
 };
 
@@ -114,6 +123,79 @@ TEST_F(Board, PlacesSymbolsCentredOnThePressRefusesASecondSourceAndWiresALoop) {
   // What the diagram builder takes from the board: the three joints of the loop.
   EXPECT_EQ(nets(), (std::vector<std::vector<std::string>>{
                         {"电源1∨", "开关1∧"}, {"开关1∨", "电灯1∧"}, {"电灯1∨", "电源1∧"}}));
+}
+
+TEST_F(Board, TheSettingsPanelShowsTheSymbolThatEachToolSelects) {
+  const std::string& help = panel.drawboard_help_text;
+  EXPECT_TRUE(help.starts_with("  翻转、旋转元件"));
+  place_three();  // each placed symbol is shown; the lamp last
+  EXPECT_EQ(panel.symbol_view, fill_symbol_panel(symbol(3), help));
+
+  tool("");
+  press(7, 3);  // the select tool's press on the switch
+  EXPECT_EQ(state.selected_symbol, 2);
+  EXPECT_EQ(panel.symbol_view.category, "开关");
+  EXPECT_EQ(panel.symbol_view.description, "  用选择工具双击绘图区开关可改变开关的开合状态。\r\n" + help);
+  tool("导线");
+  press(3, 3);  // the wire tool on the middle of the source, away from its terminals
+  EXPECT_EQ(state.selected_symbol, 1);
+  EXPECT_EQ(state.drawing_tool, "");
+  EXPECT_EQ(panel.symbol_view.name, symbol(1).label);
+  tool("电阻");
+  press(11, 3);  // a placing press on a symbol selects it
+  EXPECT_EQ(state.selected_symbol, 3);
+  EXPECT_EQ(state.drawing_components.size(), 3u);
+  // The main window's panel and its selection are left alone.
+  EXPECT_EQ(state.selected_component, 0);
+  EXPECT_EQ(panel.mirrors, 0);
+
+  // Deleting another symbol keeps the selection on the lamp, now second.
+  tool("删除元件及导线");
+  press(7, 3);
+  EXPECT_EQ(state.selected_symbol, 2);
+  EXPECT_EQ(panel.symbol_view.name, symbol(2).label);
+  // Deleting the shown symbol empties the name and the category.
+  press(11, 3);
+  EXPECT_EQ(state.selected_symbol, 0);
+  EXPECT_EQ(panel.symbol_view.name, "");
+  EXPECT_EQ(panel.symbol_view.category, "");
+}
+
+TEST_F(Board, TheNameFieldRenamesTheSelectedSymbolThroughTheDialog) {
+  place_three();
+  tool("");
+  press(7, 3);  // the switch
+  std::string typed;
+  commands.answer_dialog = [&] {
+    DialogInput input;
+    input.text = typed;
+    apply_parameter_edit(context, input);  // OK once; a refusal is followed by cancel
+  };
+  typed = "k 2";
+  const int shown = controls.shown;
+  edit_symbol_name(state, commands);
+  EXPECT_EQ(state.parameter_dialog_kind, "修改手绘元件名称");
+  EXPECT_EQ(symbol(2).label, "K2");
+  EXPECT_EQ(symbol(2).name, "开关1");
+  EXPECT_EQ(panel.symbol_view.name, "K2");
+  EXPECT_GT(controls.shown, shown);  // the board is drawn again with the new label
+
+  typed = "K■";  // a separator of the file is refused and the label stays
+  edit_symbol_name(state, commands);
+  EXPECT_EQ(symbol(2).label, "K2");
+  ASSERT_FALSE(services.message_boxes.empty());
+  EXPECT_EQ(services.message_boxes.back().text, "输入内容不正确，请重新输入。");
+
+  const std::string bytes = circuit_file_bytes(state, amp::Board::Drawing, kDefaultFileKey);
+  AppState opened;
+  ASSERT_TRUE(load_circuit_file_bytes(opened, amp::Board::Drawing, bytes, kDefaultFileKey));
+  EXPECT_EQ(opened.drawing_components.at(2).label, "K2");
+
+  // With no symbol selected the field opens nothing.
+  state.selected_symbol = 0;
+  commands.calls.clear();
+  edit_symbol_name(state, commands);
+  EXPECT_TRUE(commands.calls.empty());
 }
 
 TEST_F(Board, TurnsAndMirrorsTheSelectedSymbolAndRejoinsItsTerminals) {
@@ -167,7 +249,7 @@ TEST_F(Board, DeleteToolRemovesAWireAndItsNodeReferences) {
     EXPECT_EQ(int_array_contains(node.ending_wires, number), 0);
   }
   // The double click that began with that press deletes nothing more.
-  handle_drawboard_double_click(state, px(5), py(3));
+  handle_drawboard_double_click(context, px(5), py(3));
   EXPECT_EQ(state.drawing_wires.size(), 2u);
 }
 
@@ -187,7 +269,7 @@ TEST_F(Board, ClearingTheBoardKeepsTouchingSymbolsJoined) {
 
   tool("删除元件及导线");
   press(16, 12);  // empty: removes nothing
-  handle_drawboard_double_click(state, px(16), py(12));
+  handle_drawboard_double_click(context, px(16), py(12));
   EXPECT_TRUE(state.drawing_wires.empty());
   EXPECT_EQ(state.drawing_components.size(), 3u);
   EXPECT_EQ(nets(), (std::vector<std::vector<std::string>>{{"电源1∨", "开关1∧"}}));
@@ -197,11 +279,11 @@ TEST_F(Board, NoteAndArrowAreKeptRelativeToTheGridOrigin) {
   state.drawing_annotation_line_height = 12;
   state.drawing_annotation_pad_width = 18;
   tool("注释");
-  handle_drawboard_press(state, services, 200, 300);
+  handle_drawboard_press(context, 200, 300);
   ASSERT_TRUE(controls.box_open);
   EXPECT_EQ(controls.box.top, 300 - 6);
   controls.box.text = "电源电压 3V";
-  handle_drawboard_press(state, services, 400, 100);  // a press elsewhere commits it
+  handle_drawboard_press(context, 400, 100);  // a press elsewhere commits it
   ASSERT_EQ(state.drawing_annotations.size(), 1u);
   const AnnotationRecord& note = state.drawing_annotations.at(1);
   EXPECT_EQ(note.x, 200 - 40 + 2);
@@ -213,7 +295,7 @@ TEST_F(Board, NoteAndArrowAreKeptRelativeToTheGridOrigin) {
   EXPECT_EQ(state.drawing_annotations.size(), 1u);
 
   tool("箭头");
-  handle_drawboard_press(state, services, 300, 200);
+  handle_drawboard_press(context, 300, 200);
   handle_drawboard_move(state, 301, 200);  // under 2 px: no arrow yet
   EXPECT_EQ(state.drawing_arrow_active, 0);
   handle_drawboard_move(state, 340, 230);
@@ -230,10 +312,10 @@ TEST_F(Board, SavedDrawingOpensWithTheSameRecords) {
   place_three();
   wire_loop();
   tool("注释");
-  handle_drawboard_press(state, services, 200, 300);
+  handle_drawboard_press(context, 200, 300);
   controls.box.text = "开关";
   tool("箭头");
-  handle_drawboard_press(state, services, 300, 200);
+  handle_drawboard_press(context, 300, 200);
   handle_drawboard_move(state, 340, 230);
   handle_drawboard_release(state, 340, 230);
 
@@ -325,7 +407,7 @@ TEST_F(Board, DoubleClickThrowsADoubleThrowSwitchToTheHalfClicked) {
   const int centre = px(3);
   std::vector<int> codes;
   for (int x : {centre - 5, centre, centre + 5, centre - 5}) {
-    handle_drawboard_double_click(state, x, py(3));
+    handle_drawboard_double_click(context, x, py(3));
     codes.push_back(symbol(1).word19);
   }
   EXPECT_EQ(codes, (std::vector<int>{10, 9, 11, 10}));

@@ -13,6 +13,7 @@
 #include <QToolButton>
 
 #include "board_controls_double.h"
+#include "support/null_window_controls.h"
 
 namespace amp {
 namespace {
@@ -32,7 +33,9 @@ void click(QWidget* widget, QPoint at, QEvent::Type type = QEvent::MouseButtonPr
 TEST(DrawboardWindow, OpensPlacesASymbolAndAsksBeforeClosingWithUnsavedChanges) {
   AppState state;
   test_support::FakeServices services;
-  show_drawboard_window(state, services, std::make_unique<test::BoardCommandsDouble>(state));
+  test_support::NullWindowControls main_window;
+  AppContext context{state, services, main_window};
+  show_drawboard_window(context, std::make_unique<test::BoardCommandsDouble>(state));
   QMainWindow* window = board_window();
   ASSERT_NE(window, nullptr);
   ASSERT_NE(state.drawboard, nullptr);

@@ -15,23 +15,9 @@
 #include "platform/app_context.h"
 #include "platform/experiment_area_controls.h"
 #include "support/fake_services.h"
+#include "support/null_window_controls.h"
 
 namespace amp::test_support {
-
-class NullWindowControls final : public MainWindowControls {
- public:
-  void show_settings() override {}
-  void show_palette() override {}
-  void show_hint(const std::string&) override {}
-  void show_tab_page(int page) override { tab_page = page; }
-  void reset_experiment_panels() override {}
-  void show_maximised() override {}
-  void bring_forward() override {}
-  Picture canvas_picture(PictureSource) override { return {}; }
-  void popup_menu(int) override {}
-  void show_about_window() override {}
-  int tab_page = 0;
-};
 
 class FakeAreaControls final : public ExperimentAreaControls {
  public:

@@ -1,0 +1,70 @@
+// The board inside the program: selecting a symbol fills the board's own
+// panel through the settings panel, and its name field opens the parameter
+// dialog over the board, which renames the symbol.
+
+#include "app/board_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+
+#include "app/main_window.h"
+#include "drawboard/drawboard_window.h"
+#include "support/fake_services.h"
+
+namespace amp {
+namespace {
+
+void press(QWidget* widget, QPoint at) {
+  QMouseEvent event(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(widget, &event);
+}
+
+TEST(BoardInTheProgram, TheNameFieldRenamesTheSymbolShownInTheBoardsPanel) {
+  AppState state;
+  test_support::FakeServices services;
+  MainWindow main_window{state, services};
+  main_window.initialise();
+  open_drawboard(main_window.context());
+  QWidget* board = drawboard_window();
+  ASSERT_NE(board, nullptr);
+  const auto find = [&](const char* name) { return board->findChild<QWidget*>(QString::fromUtf8(name)); };
+
+  // The power-source tool places a source, which the board's panel shows.
+  press(find("前绘画板"), QPoint(state.grid_origin_x + 3 * 30, state.grid_origin_y + 3 * 30));
+  ASSERT_EQ(state.drawing_components.size(), 1u);
+  auto* name = static_cast<QLineEdit*>(find("名称编辑框"));
+  EXPECT_EQ(name->text().toStdString(), state.drawing_components.at(1).label);
+  EXPECT_EQ(static_cast<QLineEdit*>(find("类别编辑框"))->text(), QStringLiteral("电源"));
+  EXPECT_TRUE(
+      static_cast<QLabel*>(find("手绘元说明标签"))->text().startsWith(QStringLiteral("  翻转、旋转元件")));
+
+  // The user types a new label into the dialog and presses OK.
+  QWidget* owner = nullptr;
+  QTimer::singleShot(0, &main_window, [&] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    owner = dialog->parentWidget();
+    dialog->findChild<QLineEdit*>(QStringLiteral("参数编辑框"))->setText(QStringLiteral("e 2"));
+    dialog->findChild<QPushButton*>(QStringLiteral("确定修改按钮"))->click();
+  });
+  press(name, QPoint(5, 5));
+  EXPECT_EQ(owner, board);
+  EXPECT_EQ(state.drawing_components.at(1).label, "E2");
+  EXPECT_EQ(name->text(), QStringLiteral("E2"));
+  EXPECT_EQ(state.selected_component, 0);
+
+  services.answers = {MessageAnswer::No};  // closing without saving the drawing
+  EXPECT_TRUE(board->close());
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(drawboard_window(), nullptr);
+}
+
+}  // namespace
+}  // namespace amp
