@@ -98,6 +98,18 @@ void fit_palette_to_height(AppContext& context, int canvas_height) {
   refresh_palette_buttons(context);
 }
 
+void flip_palette_page(AppContext& context) {
+  AppState& state = context.state;
+  if (state.palette_offset == 0) {
+    state.palette_offset = state.catalogue_count - static_cast<int>(state.catalogue_buttons.size());
+    state.palette_page_label_up = true;
+  } else {
+    state.palette_offset = 0;
+    state.palette_page_label_up = false;
+  }
+  refresh_palette_buttons(context);
+}
+
 int palette_entry(const AppState& state, int button) {
   const int entry = button + state.palette_offset;
   return state.catalogue_names.contains_index(entry) && entry <= state.catalogue_count ? entry : 0;

@@ -64,6 +64,8 @@ void fit_palette_to_height(AppContext& context, int canvas_height);
 // Gives every palette button the check state of its tool for the current
 // offset; returns the number of palette buttons.
 int refresh_palette_buttons(AppContext& context);
+// The page label: the palette shows its last entries, or its first ones again.
+void flip_palette_page(AppContext& context);
 // The catalogue entry that palette button k shows (0 when it shows none).
 int palette_entry(const AppState& state, int button);
 

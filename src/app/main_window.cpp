@@ -7,10 +7,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QRadioButton>
 #include <QScreen>
-#include <QSpinBox>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -30,6 +30,7 @@
 #include "editing/experiment_canvas_hook.h"
 #include "editing/experiment_tools.h"
 #include "editing/settings_panel_hook.h"
+#include "editing/side_panels_hook.h"
 #include "view/instruments/motor_timer.h"
 #include "view/qt_experiment_surface.h"
 
@@ -101,9 +102,15 @@ QWidget* make_control(const ControlRow& row, QWidget* parent) {
       widget = new QRadioButton(text, parent);
       break;
     case ControlKind::Spinner: {
-      auto* spinner = new QSpinBox(parent);
-      spinner->setRange(-1, 1);
-      widget = spinner;
+      // Two small buttons, one step up and one step down.
+      widget = new QWidget(parent);
+      for (int step : {1, -1}) {
+        auto* button = new QToolButton(widget);
+        button->setArrowType(step > 0 ? Qt::UpArrow : Qt::DownArrow);
+        button->setGeometry(0, step > 0 ? 0 : row.height / 2, row.width, row.height / 2);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setProperty("step", step);
+      }
       break;
     }
     case ControlKind::HiddenList:
@@ -136,6 +143,10 @@ MainWindow::MainWindow(AppState& state, Services& services, QWidget* parent)
   new SettingsPanelHook(control("元件设置分组框"), context_, [this] { render_drawboard(context_.state); });
   build_tool_bars();
   build_menus();
+  side_panels_ = new SidePanelsHook(this, context_);
+  side_panels_->cancel_on_move(client_);
+  for (QToolButton* button : palette_buttons_) side_panels_->cancel_on_move(button);
+  page_label_->installEventFilter(this);
   setWindowTitle(qstr(kWindowCaption));
   setMinimumSize(kMinimumWindowWidth, kMinimumWindowHeight);
   resize(842, 621);
@@ -172,8 +183,15 @@ void MainWindow::build_controls() {
   page_label_->setObjectName(QStringLiteral("实物上下标签"));
   page_label_->setAlignment(Qt::AlignCenter);
   page_label_->hide();
+  // The annotation box just holds its text: no frame, margin, scroll bars or wrapping.
   auto* annotation_box = new QTextEdit(control("显示画板"));
   annotation_box->setObjectName(QStringLiteral("实物注释编辑框"));
+  annotation_box->setFrameShape(QFrame::NoFrame);
+  annotation_box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  annotation_box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  annotation_box->setLineWrapMode(QTextEdit::NoWrap);
+  annotation_box->setAcceptRichText(false);
+  annotation_box->document()->setDocumentMargin(0);
   annotation_box->hide();
   make_palette_button(1);
   const std::pair<const char*, void (*)(AppContext&)> radios[] = {
@@ -263,6 +281,7 @@ QToolButton* MainWindow::make_palette_button(int tag) {
     choose_tool_group(context_, tag);
     show_palette();
   });
+  if (side_panels_ != nullptr) side_panels_->cancel_on_move(button);
   button->show();
   palette_buttons_.push_back(button);
   return button;
@@ -374,6 +393,16 @@ void MainWindow::apply_layout(const std::vector<ControlSetting>& settings) {
   for (const ControlSetting& setting : settings)
     if (QWidget* widget = findChild<QWidget*>(qstr(setting.control)))
       set_property(widget, setting.property, setting.value);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == page_label_ && event->type() == QEvent::MouseButtonPress &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    control("焦点编辑框")->setFocus();
+    flip_palette_page(context_);
+    return true;
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {

@@ -20,6 +20,8 @@ class QToolButton;
 
 namespace amp {
 
+class SidePanelsHook;
+
 class MainWindow final : public QMainWindow, public MainWindowControls {
   Q_OBJECT
  public:
@@ -51,6 +53,7 @@ class MainWindow final : public QMainWindow, public MainWindowControls {
   void moveEvent(QMoveEvent* event) override;
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void build_tool_bars();
@@ -70,6 +73,7 @@ class MainWindow final : public QMainWindow, public MainWindowControls {
   QLabel* palette_background_ = nullptr;
   std::map<std::string, QAction*> setting_actions_;
   std::vector<QPointer<QToolButton>> palette_buttons_;
+  SidePanelsHook* side_panels_ = nullptr;
 };
 
 // Ends the program when the main window goes away, whatever windows are open.

@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "editing/annotation_commit.h"
+#include "editing/arrow_panel.h"
 #include "model/needle_geometry.h"
 #include "model/numbers.h"
 #include "view/experiment_renderer.h"
@@ -128,8 +129,6 @@ const SettingItem* find_setting_item(std::string_view item_text) {
     if (item.item == item_text) return &item;
   return nullptr;
 }
-
-int arrow_shaft_max(int head_length) { return std::max(1, head_length / 2 - 3); }
 
 void read_experiment_settings(AppContext& context) {
   AppState& state = context.state;

@@ -40,10 +40,4 @@ void choose_setting_item(AppContext& context, const SettingItem& item);
 // Finds an item by its menu text (nullptr when there is none).
 const SettingItem* find_setting_item(std::string_view item_text);
 
-// Arrow settings that the arrow panel's spinners keep.
-inline constexpr int kArrowHeadMin = 10;
-inline constexpr int kArrowHeadMax = 30;
-// The widest shaft that a head of the given length allows (at least 1).
-int arrow_shaft_max(int head_length);
-
 }  // namespace amp

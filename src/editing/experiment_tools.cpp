@@ -30,14 +30,6 @@ constexpr ToolLook kSelectLook{kSelectTool, PointerShape::Hand, PointerShape::Br
 constexpr ToolLook kDeleteLook{kDeleteTool, PointerShape::Eraser, PointerShape::Brush, kDeleteHelpText};
 constexpr ToolLook kWireLook{kWireTool, PointerShape::Cross, PointerShape::Cross, kWireHelpText};
 
-// The tool radios and the palette buttons act as one group: a single check
-// mark among them, on the control of the current tool (palette tag 0: none).
-void check_tool_control(AppContext& context, bool select, bool erase, bool wire, int palette_tag) {
-  experiment_area(context).set_tool_radios(select, erase, wire);
-  for (PaletteButton& button : context.state.catalogue_buttons) button.selected = button.tag == palette_tag;
-  context.controls.show_palette();
-}
-
 void choose_tool(AppContext& context, const ToolLook& look) {
   check_tool_control(context, look.tool == kSelectTool, look.tool == kDeleteTool, look.tool == kWireTool, 0);
   commit_annotation_and_redraw(context.state);
@@ -61,6 +53,12 @@ ExperimentAreaControls& experiment_area(AppContext& context) {
     std::abort();
   }
   return *context.state.experiment_area;
+}
+
+void check_tool_control(AppContext& context, bool select, bool erase, bool wire, int palette_tag) {
+  experiment_area(context).set_tool_radios(select, erase, wire);
+  for (PaletteButton& button : context.state.catalogue_buttons) button.selected = button.tag == palette_tag;
+  context.controls.show_palette();
 }
 
 void choose_select_tool(AppContext& context) { choose_tool(context, kSelectLook); }

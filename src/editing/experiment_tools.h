@@ -34,6 +34,10 @@ inline constexpr std::string_view kWireHelpText =
 // main window; every handler of the experiment area needs them.
 ExperimentAreaControls& experiment_area(AppContext& context);
 
+// The tool radios and the palette buttons act as one group: a single check
+// mark among them, on the control of the current tool (palette tag 0: none).
+void check_tool_control(AppContext& context, bool select, bool erase, bool wire, int palette_tag);
+
 // Handlers of the tool radios, the wire label and the palette buttons.
 void choose_select_tool(AppContext& context);
 void choose_delete_tool(AppContext& context);

@@ -288,6 +288,7 @@ struct GlobalState : ExperimentRecords,
   int grab_offset_x = 0;
   int grab_offset_y = 0;
   int drag_start_value = 0;
+  std::string annotation_box_text;  // the annotation box's text as last accepted
   int annotation_box_width = 0;
   int annotation_box_height = 0;
   int delete_press_hit = 0;

@@ -23,6 +23,7 @@ class DrawboardControls;
 class ExperimentAreaControls;
 class ExperimentSurface;
 class SettingsPanel;
+class SidePanelControls;
 
 struct AppState : GlobalState {
   // The experiment canvas "显示画板" and the tool controls, as the editing handlers
@@ -34,6 +35,9 @@ struct AppState : GlobalState {
   // The settings panel and the board's symbol panel, with the views they show
   // (null until the main window exists; tests set a double).
   SettingsPanel* settings_panel = nullptr;
+  // The annotation and arrow pages, the colour label and the hint box's mark
+  // (null until the main window exists; tests set a double).
+  SidePanelControls* side_panels = nullptr;
   // The hand-drawing board's controls while its window is open, else null.
   DrawboardControls* drawboard = nullptr;
   // Main window frame: the frame corrections are 0 (layout from the client area).

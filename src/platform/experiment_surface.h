@@ -46,6 +46,12 @@ class ExperimentSurface {
   virtual void hide_annotation_box() = 0;
   virtual void set_annotation_box_text(const std::string& text) = 0;
   virtual void set_annotation_box_face(const std::string& face) = 0;
+  virtual void set_annotation_box_font(const FontRecord& font) = 0;
+  virtual void resize_annotation_box(int width, int height) = 0;
+  // Gives the box the keyboard focus with the caret at the end of its text;
+  // returns where the caret stands at the start of the text (the first
+  // line's offset inside the box).
+  virtual Point refocus_annotation_box() = 0;
   virtual void repaint_annotation_box() = 0;
 
   // The annotation page: font list "实物字体名列表框" and captions

@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
+#include <QTextCharFormat>
+#include <QTextCursor>
 #include <QTextEdit>
 
 #include "platform/app_context.h"
@@ -101,6 +103,43 @@ void QtExperimentSurface::set_annotation_box_face(const std::string& face) {
   QFont font = box->font();
   font.setFamily(QString::fromUtf8(face));
   box->setFont(font);
+}
+
+void QtExperimentSurface::set_annotation_box_font(const FontRecord& record) {
+  auto* box = control<QTextEdit>("实物注释编辑框");
+  if (box == nullptr) return;
+  QFont font(QString::fromUtf8(record.face), record.size);
+  font.setBold(record.bold != 0);
+  font.setItalic(record.italic != 0);
+  font.setUnderline(record.underline != 0);
+  font.setStrikeOut(record.strike_out != 0);
+  box->setFont(font);
+  // Text typed so far takes the new font as well.
+  QTextCursor all(box->document());
+  all.select(QTextCursor::Document);
+  QTextCharFormat format;
+  format.setFont(font);
+  all.mergeCharFormat(format);
+  QTextCharFormat typing = box->currentCharFormat();
+  typing.setFont(font);
+  box->setCurrentCharFormat(typing);
+}
+
+void QtExperimentSurface::resize_annotation_box(int width, int height) {
+  if (auto* box = control<QTextEdit>("实物注释编辑框")) box->resize(width, height);
+}
+
+Point QtExperimentSurface::refocus_annotation_box() {
+  auto* box = control<QTextEdit>("实物注释编辑框");
+  if (box == nullptr) return Point{};
+  box->setFocus();
+  QTextCursor cursor = box->textCursor();
+  cursor.movePosition(QTextCursor::Start);
+  box->setTextCursor(cursor);
+  const QPoint caret = box->cursorRect().topLeft();
+  cursor.movePosition(QTextCursor::End);
+  box->setTextCursor(cursor);
+  return Point{caret.x(), caret.y()};
 }
 
 void QtExperimentSurface::repaint_annotation_box() {

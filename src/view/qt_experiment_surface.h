@@ -33,6 +33,9 @@ class QtExperimentSurface final : public QObject, public ExperimentSurface {
   void hide_annotation_box() override;
   void set_annotation_box_text(const std::string& text) override;
   void set_annotation_box_face(const std::string& face) override;
+  void set_annotation_box_font(const FontRecord& font) override;
+  void resize_annotation_box(int width, int height) override;
+  Point refocus_annotation_box() override;
   void repaint_annotation_box() override;
   void add_font_family(const std::string& face) override;
   std::vector<std::string> font_families() override;

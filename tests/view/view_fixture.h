@@ -34,6 +34,8 @@ class FakeSurface final : public ExperimentSurface {
   bool box_visible = false;
   AnnotationBox box;
   int box_repaints = 0;
+  int box_focuses = 0;
+  Point box_caret{2, 1};
   std::vector<std::string> families;
   std::vector<int> selected_families;
   std::string face_caption;
@@ -52,6 +54,15 @@ class FakeSurface final : public ExperimentSurface {
   void hide_annotation_box() override { box_visible = false; }
   void set_annotation_box_text(const std::string& text) override { box.text = text; }
   void set_annotation_box_face(const std::string& face) override { box.font.face = face; }
+  void set_annotation_box_font(const FontRecord& font) override { box.font = font; }
+  void resize_annotation_box(int width, int height) override {
+    box.width = width;
+    box.height = height;
+  }
+  Point refocus_annotation_box() override {
+    ++box_focuses;
+    return box_caret;
+  }
   void repaint_annotation_box() override { ++box_repaints; }
   void add_font_family(const std::string& face) override { families.push_back(face); }
   std::vector<std::string> font_families() override { return families; }

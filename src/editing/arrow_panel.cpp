@@ -1,0 +1,87 @@
+#include "editing/arrow_panel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "editing/experiment_tools.h"
+#include "model/numbers.h"
+#include "platform/side_panel_controls.h"
+#include "view/experiment_renderer.h"
+
+namespace amp {
+namespace {
+
+SidePanelControls& side_panels_of(AppContext& context) {
+  // The spinners only run once the main window has installed its widgets.
+  if (context.state.side_panels == nullptr) std::abort();
+  return *context.state.side_panels;
+}
+
+// The number an edit box shows; a text without a number counts as 0.
+double shown_number(AppContext& context, ArrowField field) {
+  return parse_number(side_panels_of(context).arrow_field_text(field));
+}
+
+void show_and_store(AppContext& context, ArrowField field, const char* name, int value) {
+  side_panels_of(context).set_arrow_field_text(field, std::to_string(value));
+  context.services.set_setting(name, std::to_string(value));
+}
+
+void show_shaft_limit(AppContext& context) {
+  show_arrow_settings_preview(context);
+  show_hint_text(context.state, "当前箭刃长对应的箭柄粗上限值为" +
+                                    std::to_string(arrow_shaft_max(context.state.arrow_head_length)) + "。");
+}
+
+}  // namespace
+
+int arrow_shaft_max(int head_length) { return std::max(1, head_length / 2 - 3); }
+
+void show_arrow_settings_preview(AppContext& context) {
+  const AppState& state = context.state;
+  experiment_area(context).show_arrow_preview(state.arrow_type, state.current_colour, state.arrow_head_length,
+                                              state.arrow_shaft_width);
+}
+
+void step_arrow_type(AppContext& context, int d) {
+  AppState& state = context.state;
+  int type = state.arrow_type + d;
+  if (type > 1) type = 0;
+  if (type < 0) type = 1;
+  state.arrow_type = type;
+  context.services.set_setting("SWJLX", std::to_string(type));
+  show_arrow_settings_preview(context);
+}
+
+void step_arrow_head_length(AppContext& context, int d) {
+  AppState& state = context.state;
+  const int head =
+      std::clamp(saturate_to_int(std::trunc(shown_number(context, ArrowField::HeadLength)) + d), kArrowHeadMin,
+                 kArrowHeadMax);
+  state.arrow_head_length = head;
+  show_and_store(context, ArrowField::HeadLength, "SWJRC", head);
+  const int cap = arrow_shaft_max(head);
+  // The shaft in use may stand above the box's number (typed over): it is capped as well.
+  if (approx_gt(shown_number(context, ArrowField::ShaftWidth), cap) || state.arrow_shaft_width > cap) {
+    state.arrow_shaft_width = cap;
+    show_and_store(context, ArrowField::ShaftWidth, "SWJBC", cap);
+  }
+  show_shaft_limit(context);
+}
+
+void step_arrow_shaft_width(AppContext& context, int d) {
+  AppState& state = context.state;
+  int shaft = saturate_to_int(std::trunc(shown_number(context, ArrowField::ShaftWidth)) + d);
+  if (shaft < 1) {
+    shaft = 1;
+  } else if (shaft > arrow_shaft_max(state.arrow_head_length)) {
+    shaft = arrow_shaft_max(state.arrow_head_length);
+  }
+  state.arrow_shaft_width = shaft;
+  show_and_store(context, ArrowField::ShaftWidth, "SWJBC", shaft);
+  show_shaft_limit(context);
+}
+
+}  // namespace amp

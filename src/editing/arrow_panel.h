@@ -1,0 +1,28 @@
+#pragma once
+// The arrow page of the side tab: the spinners of the arrow type, head length
+// and shaft width that new arrows take, each step stored in the settings
+// store (SWJLX, SWJRC, SWJBC), with the preview redrawn.
+
+#include "platform/app_context.h"
+
+namespace amp {
+
+// The head lengths that the spinner keeps.
+inline constexpr int kArrowHeadMin = 10;
+inline constexpr int kArrowHeadMax = 30;
+// The widest shaft that a head of the given length allows (at least 1).
+int arrow_shaft_max(int head_length);
+
+// One step of a spinner: d is +1 for its upper button, -1 for its lower one.
+// The type alternates between 0 and 1; the head length and shaft width step
+// from the number their edit box shows and stay within their limits; a
+// head length that lowers the shaft's limit caps the shaft (box, setting and
+// store alike).
+void step_arrow_type(AppContext& context, int d);
+void step_arrow_head_length(AppContext& context, int d);
+void step_arrow_shaft_width(AppContext& context, int d);
+
+// Draws the page's preview with the current settings and colour.
+void show_arrow_settings_preview(AppContext& context);
+
+}  // namespace amp

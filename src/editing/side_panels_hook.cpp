@@ -1,0 +1,247 @@
+#include "editing/side_panels_hook.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextEdit>
+
+#include "editing/annotation_commit.h"
+#include "editing/annotation_panel.h"
+#include "editing/arrow_panel.h"
+#include "editing/canvas_cancel.h"
+#include "editing/colour_bars.h"
+#include "editing/select_tool.h"
+#include "platform/experiment_area_controls.h"
+
+namespace amp {
+namespace {
+
+QString qstr(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+// The controls around the canvas whose mouse move ends a pending gesture
+// (besides the window itself, the tool bar's buttons and the palette buttons).
+constexpr std::string_view kCancellingControls[] = {
+    "实物工具条",   "工具箱顶标签", "工具箱底标签", "实物_选择", "实物_删除",
+    "实物_导线",    "元件箱顶标签", "元件箱底标签", "元件设置分组框", "标签_设置",
+    "名称标签",     "类别标签",     "电压标签",     "触点位标签", "额压标签",
+    "额流标签",     "标签_说明",    "元件说明标签",
+};
+
+// The annotation font's switches: value label, caption label.
+struct FontFlagLabels {
+  FontFlag flag;
+  std::string_view value;
+  std::string_view caption;
+};
+constexpr FontFlagLabels kFontFlagLabels[] = {
+    {FontFlag::Bold, "粗体标签", "粗体项目标签"},
+    {FontFlag::Italic, "倾斜标签", "倾斜项目标签"},
+    {FontFlag::Underline, "下划线标签", "下划线项目标签"},
+};
+
+// The arrow page's spinners with their steps.
+struct SpinnerRow {
+  std::string_view spinner;
+  void (*step)(AppContext&, int);
+};
+constexpr SpinnerRow kSpinners[] = {
+    {"实物箭类调节器", step_arrow_type},
+    {"实物箭刃调节器", step_arrow_head_length},
+    {"实物箭粗调节器", step_arrow_shaft_width},
+};
+
+constexpr std::string_view kColourBars[] = {kComponentColourBar, kAnnotationColourBar, kArrowColourBar};
+
+constexpr const char* kFontSizes[] = {"8", "9", "10", "11"};
+
+std::string_view arrow_field_name(ArrowField field) {
+  return field == ArrowField::HeadLength ? "实物箭刃编辑框" : "实物箭柄编辑框";
+}
+
+QColor qt_colour(int colour) { return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF); }
+
+bool is_left(QEvent* event) { return static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton; }
+
+}  // namespace
+
+SidePanelsHook::SidePanelsHook(QWidget* window, AppContext& context)
+    : QObject(window), window_(window), context_(context) {
+  context_.state.side_panels = this;
+  cancel_on_move(window_);
+  for (std::string_view name : kCancellingControls) cancel_on_move(find(name));
+  for (QWidget* button : find("实物工具条")->findChildren<QWidget*>()) cancel_on_move(button);
+  find("电阻标签")->installEventFilter(this);
+  for (std::string_view bar : kColourBars) {
+    QWidget* widget = find(bar);
+    widget->installEventFilter(this);
+    colour_bars_.insert(widget);
+  }
+  find(kComponentColourBar)->setMouseTracking(true);
+  on_press("实物字体名标签", [this] { toggle_list("实物字体名列表框", "实物字体名标签"); });
+  on_press("实物字体名下拉标签", [this] { toggle_list("实物字体名列表框", "实物字体名标签"); });
+  on_press("实物字体大小标签", [this] { toggle_list("实物字体大小列表框", "实物字体大小标签"); });
+  on_press("实物字大小下拉标签", [this] { toggle_list("实物字体大小列表框", "实物字体大小标签"); });
+  for (const FontFlagLabels& row : kFontFlagLabels) {
+    for (std::string_view label : {row.value, row.caption})
+      on_press(label, [this, flag = row.flag] { toggle_annotation_font_flag(context_, flag); });
+  }
+  connect_font_lists();
+  connect_spinners();
+  connect_boxes();
+}
+
+SidePanelsHook::~SidePanelsHook() {
+  if (context_.state.side_panels == this) context_.state.side_panels = nullptr;
+}
+
+template <typename T>
+T* SidePanelsHook::find(std::string_view name) const {
+  return window_->findChild<T*>(qstr(name));
+}
+
+void SidePanelsHook::cancel_on_move(QWidget* widget) {
+  widget->setMouseTracking(true);
+  widget->installEventFilter(this);
+  cancelling_.insert(widget);
+}
+
+void SidePanelsHook::on_press(std::string_view name, std::function<void()> action) {
+  QWidget* widget = find(name);
+  widget->installEventFilter(this);
+  widget->setCursor(Qt::PointingHandCursor);
+  presses_[widget] = std::move(action);
+}
+
+void SidePanelsHook::toggle_list(std::string_view list_name, std::string_view label_name) {
+  auto* list = find<QListWidget>(list_name);
+  const QWidget* label = find(label_name);
+  list->setFocus();
+  if (list->isVisible()) {
+    list->hide();
+    return;
+  }
+  list->move(label->x() - 10, label->y() + 20);
+  list->show();
+  list->raise();
+}
+
+void SidePanelsHook::connect_font_lists() {
+  auto* names = find<QListWidget>("实物字体名列表框");
+  auto* sizes = find<QListWidget>("实物字体大小列表框");
+  for (const char* size : kFontSizes) sizes->addItem(QString::fromUtf8(size));
+  const std::pair<QListWidget*, void (*)(AppContext&, const std::string&)> lists[] = {
+      {names, apply_annotation_font_name}, {sizes, apply_annotation_font_size}};
+  for (const auto& [list, apply] : lists) {
+    list->installEventFilter(this);
+    connect(list, &QListWidget::itemClicked, this, [this, list = list, apply = apply](QListWidgetItem* item) {
+      list->hide();
+      apply(context_, item->text().toStdString());
+    });
+  }
+}
+
+void SidePanelsHook::connect_spinners() {
+  for (const SpinnerRow& row : kSpinners) {
+    for (QAbstractButton* button : find(row.spinner)->findChildren<QAbstractButton*>()) {
+      const int d = button->property("step").toInt();
+      connect(button, &QAbstractButton::clicked, this, [this, step = row.step, d] { step(context_, d); });
+    }
+  }
+}
+
+void SidePanelsHook::connect_boxes() {
+  auto* hint_box = find<QTextEdit>("实物提示超级编辑框");
+  hint_viewport_ = hint_box->viewport();
+  cancel_on_move(hint_box->viewport());
+  auto* annotation_box = find<QTextEdit>("实物注释编辑框");
+  annotation_box_ = annotation_box;
+  annotation_viewport_ = annotation_box->viewport();
+  annotation_box->installEventFilter(this);
+  annotation_box->viewport()->installEventFilter(this);
+  connect(annotation_box, &QTextEdit::textChanged, this, [this] { fit_annotation_box_to_text(context_); });
+}
+
+bool SidePanelsHook::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::MouseMove:
+      if (watched == find(kComponentColourBar)) {
+        show_colour_bar_usage(context_);
+        return true;  // the panel around the bar cancels nothing
+      }
+      if (cancelling_.contains(watched)) cancel_pending_canvas_operation(context_);
+      return false;
+    case QEvent::MouseButtonRelease:
+      if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton &&
+          watched->objectName() == QStringLiteral("电阻标签"))
+        cancel_pending_canvas_operation(context_);
+      return false;
+    case QEvent::MouseButtonPress: {
+      const auto* mouse = static_cast<QMouseEvent*>(event);
+      if (watched == annotation_viewport_ && mouse->button() == Qt::RightButton) {
+        select_tool_reset(context_.state);
+        return true;
+      }
+      if (!is_left(event)) return false;
+      if (watched == hint_viewport_) {
+        commit_annotation_and_redraw(context_.state);
+      } else if (colour_bars_.contains(watched)) {
+        const QPoint p = mouse->position().toPoint();
+        pick_colour_from_bar(context_, p.x(), p.y());
+        return true;
+      } else if (auto press = presses_.find(watched); press != presses_.end()) {
+        press->second();
+        return true;
+      }
+      return false;
+    }
+    case QEvent::MouseButtonDblClick:
+      if (watched == hint_viewport_ && is_left(event)) {
+        toggle_circuit_hints(context_);
+        return true;
+      }
+      return false;
+    case QEvent::ContextMenu:
+      return watched == annotation_box_ || watched == annotation_viewport_;
+    case QEvent::FocusOut:
+      // A font list closes when it loses the focus.
+      if (auto* list = qobject_cast<QListWidget*>(watched)) list->hide();
+      return false;
+    default:
+      return false;
+  }
+}
+
+void SidePanelsHook::show_font_flag(FontFlag flag, bool on) {
+  for (const FontFlagLabels& row : kFontFlagLabels)
+    if (row.flag == flag) find<QLabel>(row.value)->setText(on ? QStringLiteral("是") : QStringLiteral("否"));
+}
+
+std::string SidePanelsHook::arrow_field_text(ArrowField field) {
+  return find<QLineEdit>(arrow_field_name(field))->text().toStdString();
+}
+
+void SidePanelsHook::set_arrow_field_text(ArrowField field, const std::string& text) {
+  find<QLineEdit>(arrow_field_name(field))->setText(qstr(text));
+}
+
+void SidePanelsHook::show_current_colour(int colour) {
+  const QColor shown = qt_colour(colour);
+  find("实物导线标签")->setStyleSheet(QStringLiteral("background-color: %1").arg(shown.name()));
+  auto* box = find<QTextEdit>("实物注释编辑框");
+  QTextCursor all(box->document());
+  all.select(QTextCursor::Document);
+  QTextCharFormat format;
+  format.setForeground(shown);
+  all.mergeCharFormat(format);
+  box->setTextColor(shown);
+}
+
+void SidePanelsHook::show_hint_mark(bool shown) { find("提示状态标签")->setVisible(shown); }
+
+void SidePanelsHook::park_focus() { find("焦点编辑框")->setFocus(); }
+
+}  // namespace amp
