@@ -57,9 +57,8 @@ void step_arrow_type(AppContext& context, int d) {
 
 void step_arrow_head_length(AppContext& context, int d) {
   AppState& state = context.state;
-  const int head =
-      std::clamp(saturate_to_int(std::trunc(shown_number(context, ArrowField::HeadLength)) + d), kArrowHeadMin,
-                 kArrowHeadMax);
+  const int head = std::clamp(saturate_to_int(std::trunc(shown_number(context, ArrowField::HeadLength)) + d),
+                              kArrowHeadMin, kArrowHeadMax);
   state.arrow_head_length = head;
   show_and_store(context, ArrowField::HeadLength, "SWJRC", head);
   const int cap = arrow_shaft_max(head);

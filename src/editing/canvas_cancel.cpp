@@ -1,6 +1,7 @@
 #include "editing/canvas_cancel.h"
 
 #include "editing/attached_wires.h"
+#include "editing/experiment_release.h"
 #include "editing/experiment_tools.h"
 #include "editing/settings_panel.h"
 
@@ -8,12 +9,8 @@ namespace amp {
 
 void cancel_pending_canvas_operation(AppContext& context) {
   AppState& state = context.state;
-  state.left_button_down = 0;
+  end_held_drags(state);
   state.probe_state = 0;
-  state.grab_first_move_pending = 0;
-  state.rheostat_slider_drag = 0;
-  state.left_clip_drag = 0;
-  state.right_clip_drag = 0;
   state.dragged_arrow_index = 0;
   state.dragged_annotation_index = 0;
   bool redraw = false;

@@ -131,11 +131,7 @@ void drop_wire_end(AppContext& context, int x, int y) {
 
 void handle_experiment_release(AppContext& context, int x, int y) {
   AppState& state = context.state;
-  state.left_button_down = 0;
-  state.grab_first_move_pending = 0;
-  state.rheostat_slider_drag = 0;
-  state.left_clip_drag = 0;
-  state.right_clip_drag = 0;
+  end_held_drags(state);
   if (state.arrow_in_progress == 1) {
     state.arrow_in_progress = 0;
     add_arrow(state, x, y);
@@ -156,6 +152,14 @@ void handle_experiment_release(AppContext& context, int x, int y) {
       state.dragged_wire_id = 0;
     }
   }
+}
+
+void end_held_drags(GlobalState& state) {
+  state.left_button_down = 0;
+  state.grab_first_move_pending = 0;
+  state.rheostat_slider_drag = 0;
+  state.left_clip_drag = 0;
+  state.right_clip_drag = 0;
 }
 
 void add_arrow(GlobalState& state, int x, int y) {

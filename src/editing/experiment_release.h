@@ -11,6 +11,10 @@ inline constexpr std::string_view kProbeWireEndNotice =
 
 void handle_experiment_release(AppContext& context, int x, int y);
 
+// Lets go of what only a held button drags: the press itself, the slider,
+// the clips and a grabbed part's first move.
+void end_held_drags(GlobalState& state);
+
 // Appends the arrow dragged out from the press point to (x, y).
 void add_arrow(GlobalState& state, int x, int y);
 

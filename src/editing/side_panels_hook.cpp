@@ -25,10 +25,9 @@ QString qstr(std::string_view text) { return QString::fromUtf8(text.data(), qsiz
 // The controls around the canvas whose mouse move ends a pending gesture
 // (besides the window itself, the tool bar's buttons and the palette buttons).
 constexpr std::string_view kCancellingControls[] = {
-    "实物工具条",   "工具箱顶标签", "工具箱底标签", "实物_选择", "实物_删除",
-    "实物_导线",    "元件箱顶标签", "元件箱底标签", "元件设置分组框", "标签_设置",
-    "名称标签",     "类别标签",     "电压标签",     "触点位标签", "额压标签",
-    "额流标签",     "标签_说明",    "元件说明标签",
+    "实物工具条",   "工具箱顶标签", "工具箱底标签",   "实物_选择", "实物_删除", "实物_导线",
+    "元件箱顶标签", "元件箱底标签", "元件设置分组框", "标签_设置", "名称标签",  "类别标签",
+    "电压标签",     "触点位标签",   "额压标签",       "额流标签",  "标签_说明", "元件说明标签",
 };
 
 // The annotation font's switches: value label, caption label.

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
+#include "drawboard/drawboard_window.h"
 #include "model/circuit_file.h"
 #include "model/circuit_text.h"
 #include "model/component_factory.h"
@@ -258,6 +261,10 @@ TEST_F(FileFixture, CommandLineHandDrawingAsksForTheBoardToComeForward) {
   services.arguments = {"/lab/d.aip"};
   open_command_line_file(context);
   EXPECT_EQ(state.raise_drawboard_pending, 1);
+  // The board window holds this test's state: it must be gone before the state is.
+  close_drawboard_window(state);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(state.drawboard, nullptr);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "recording_controls.h"
 #include "support/fake_services.h"
 
@@ -95,6 +97,38 @@ TEST_F(LayoutFixture, GrowingWhilePagedDownKeepsTheLastToolOnTheLastButton) {
   relayout_main_window(context, {850, 900});  // everything fits: back to the first page
   EXPECT_EQ(state.palette_offset, 0);
   EXPECT_FALSE(state.palette_page_label_up);
+}
+
+TEST_F(LayoutFixture, PagingReachesEveryToolAtTheMinimumSizeAndALargeOne) {
+  for (const Size window : {Size{kMinimumWindowWidth, kMinimumWindowHeight}, Size{1280, 760}}) {
+    SCOPED_TRACE(window.height);
+    relayout_main_window(context, window);
+    const int rows = static_cast<int>(state.catalogue_buttons.size());
+    ASSERT_LT(rows, 20);
+    std::set<int> reached;
+    for (int page = 1; page <= 2; ++page) {
+      for (int k = 1; k <= rows; ++k) reached.insert(palette_entry(state, k));
+      flip_palette_page(context);
+    }
+    EXPECT_EQ(reached.size(), 20u);
+    EXPECT_FALSE(reached.contains(0));
+    EXPECT_EQ(state.palette_offset, 0);  // flipped twice: the first page again
+    EXPECT_FALSE(state.palette_page_label_up);
+  }
+}
+
+TEST_F(LayoutFixture, LastPageShowsTheLastEntriesAndTheCheckMarkFollowsTheTool) {
+  fit_palette_to_height(context, 460);  // 12 rows
+  state.current_tool = "tool5";
+  ASSERT_EQ(state.catalogue_buttons.size(), 12u);
+  flip_palette_page(context);
+  EXPECT_TRUE(state.palette_page_label_up);
+  EXPECT_EQ(palette_entry(state, 1), 9);
+  EXPECT_EQ(palette_entry(state, 12), 20);
+  for (const PaletteButton& button : state.catalogue_buttons) EXPECT_FALSE(button.selected) << button.tag;
+  flip_palette_page(context);
+  EXPECT_TRUE(state.catalogue_buttons.at(5).selected);
+  EXPECT_EQ(state.current_tool, "tool5");
 }
 
 TEST_F(LayoutFixture, MinimumSizeRestoresTheHeightFirst) {

@@ -3,15 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
 
+#include "app/main_layout.h"
 #include "app/main_window_startup.h"
 #include "app/settings_menus.h"
 #include "model/circuit_text.h"
@@ -158,6 +162,103 @@ TEST_F(WindowFixture, SavedExperimentReopensAndADamagedFileKeepsTheBoard) {
   EXPECT_EQ(build_circuit_text(state, Board::Experiment), text);
   ASSERT_EQ(services.message_boxes.size(), 1u);
   EXPECT_EQ(services.message_boxes[0].title, "提示");
+}
+
+// A wire being drawn, as the wire tool leaves it between two presses.
+void start_wire(AppState& state) {
+  state.current_tool = "导线";
+  state.wire_in_progress = 1;
+  state.wire_start_terminal = "电源1∧";
+  state.wire_points_in_progress.push_back(Point{90, 100});
+}
+
+void send_mouse(QWidget* widget, QEvent::Type type, Qt::MouseButton button = Qt::NoButton,
+                QPoint at = QPoint(2, 2)) {
+  const Qt::MouseButtons held = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick
+                                    ? Qt::MouseButtons(button)
+                                    : Qt::MouseButtons();
+  QMouseEvent event(type, at, widget->mapToGlobal(at), button, held, Qt::NoModifier);
+  QApplication::sendEvent(widget, &event);
+}
+
+TEST_F(WindowFixture, MovesAroundTheCanvasCancelAWireButThePagesAndColourBarDoNot) {
+  QWidget* toolbar_button = nullptr;
+  for (QWidget* child : find("实物工具条")->findChildren<QToolButton*>())
+    if (child->isVisibleTo(&window)) toolbar_button = child;
+  ASSERT_NE(toolbar_button, nullptr);
+  std::vector<std::pair<std::string, QWidget*>> cancelling = {
+      {"窗口", window.centralWidget()},
+      {"tool bar button", toolbar_button},
+      {"palette button", palette_buttons().back()},
+      {"hint box", find<QTextEdit>("实物提示超级编辑框")->viewport()},
+  };
+  for (const char* name :
+       {"实物工具条", "工具箱顶标签", "工具箱底标签", "实物_选择", "实物_删除", "实物_导线", "元件箱顶标签",
+        "元件箱底标签", "元件设置分组框", "标签_设置", "名称标签", "类别标签", "电压标签", "触点位标签",
+        "额压标签", "额流标签", "标签_说明", "元件说明标签"})
+    cancelling.emplace_back(name, find(name));
+  for (const auto& [name, widget] : cancelling) {
+    start_wire(state);
+    send_mouse(widget, QEvent::MouseMove);
+    EXPECT_EQ(state.wire_in_progress, 0) << name;
+    EXPECT_TRUE(state.wire_points_in_progress.empty()) << name;
+  }
+  for (const char* name : {"实物元件彩条框", "实物字体名标签", "实物箭刃编辑框", "实物上下标签"}) {
+    start_wire(state);
+    send_mouse(find(name), QEvent::MouseMove);
+    EXPECT_EQ(state.wire_in_progress, 1) << name;
+  }
+  send_mouse(find("电阻标签"), QEvent::MouseButtonRelease, Qt::RightButton);
+  EXPECT_EQ(state.wire_in_progress, 0);
+}
+
+TEST_F(WindowFixture, PageLabelShowsTheLastToolsAndTheFirstAgain) {
+  window.resize(kMinimumWindowWidth, kMinimumWindowHeight);
+  const auto buttons = palette_buttons();
+  ASSERT_LT(buttons.size(), 20u);
+  send_mouse(find("实物上下标签"), QEvent::MouseButtonPress, Qt::LeftButton);
+  buttons.back()->click();
+  EXPECT_EQ(state.current_tool, "箭头");
+  EXPECT_EQ(find<QTabWidget>("实物选择夹")->currentIndex(), 2);
+  send_mouse(find("实物上下标签"), QEvent::MouseButtonPress, Qt::LeftButton);
+  buttons.front()->click();
+  EXPECT_EQ(state.current_tool, "电源");
+}
+
+TEST_F(WindowFixture, ArrowSpinnerButtonsStepShowAndStore) {
+  for (QToolButton* step : find("实物箭刃调节器")->findChildren<QToolButton*>())
+    if (step->property("step").toInt() == 1) step->click();
+  EXPECT_EQ(state.arrow_head_length, 16);
+  EXPECT_EQ(find<QLineEdit>("实物箭刃编辑框")->text(), QStringLiteral("16"));
+  EXPECT_EQ(services.settings.at("SWJRC"), "16");
+}
+
+TEST_F(WindowFixture, AnnotationBoxGrowsWithItsTextInTheChosenFont) {
+  state.current_tool = "注释";
+  auto* box = find<QTextEdit>("实物注释编辑框");
+  send_mouse(find("显示画板"), QEvent::MouseButtonPress, Qt::LeftButton, QPoint(100, 100));
+  ASSERT_TRUE(box->isVisibleTo(&window));
+  box->insertPlainText(QStringLiteral("一段较长的注释文字"));
+  const QSize typed = box->size();
+  EXPECT_GT(typed.width(), 60);
+  auto* sizes = find<QListWidget>("实物字体大小列表框");
+  emit sizes->itemClicked(sizes->item(3));  // "11"
+  EXPECT_EQ(box->font().pointSize(), 11);
+  EXPECT_EQ(find<QLabel>("实物字体大小标签")->text(), QStringLiteral("11"));
+  EXPECT_GT(box->width(), typed.width());
+  box->insertPlainText(QStringLiteral("|"));
+  EXPECT_EQ(box->toPlainText(), QStringLiteral("一段较长的注释文字"));
+  ASSERT_EQ(services.message_boxes.size(), 1u);
+  EXPECT_EQ(services.message_boxes[0].text, "输入内容不正确，请重新输入。");
+}
+
+TEST_F(WindowFixture, DoubleClickOnTheHintBoxHidesTheHintsWithAMark) {
+  send_mouse(find<QTextEdit>("实物提示超级编辑框")->viewport(), QEvent::MouseButtonDblClick, Qt::LeftButton);
+  EXPECT_EQ(state.hints_hidden, 1);
+  EXPECT_TRUE(find("提示状态标签")->isVisibleTo(&window));
+  send_mouse(find<QTextEdit>("实物提示超级编辑框")->viewport(), QEvent::MouseButtonDblClick, Qt::LeftButton);
+  EXPECT_EQ(state.hints_hidden, 0);
+  EXPECT_FALSE(find("提示状态标签")->isVisibleTo(&window));
 }
 
 }  // namespace

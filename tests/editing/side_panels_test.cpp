@@ -58,14 +58,21 @@ TEST_F(SidePanels, ArrowSpinnersStepWithinTheirLimitsAndStoreWhatTheyShow) {
     const char* what;
     void (*step)(AppContext&, int);
     int d;
-    int head, shaft;              // shown in the boxes before the step
+    int head, shaft;  // shown in the boxes before the step
     int expected_head, expected_shaft;
     std::map<std::string, std::string> stored;
   };
   const Case cases[] = {
       {"head at the top", step_arrow_head_length, +1, 30, 3, 30, 3, {{"SWJRC", "30"}}},
       {"head at the bottom", step_arrow_head_length, -1, 10, 2, 10, 2, {{"SWJRC", "10"}}},
-      {"lowered head caps the shaft", step_arrow_head_length, -1, 20, 7, 19, 6, {{"SWJRC", "19"}, {"SWJBC", "6"}}},
+      {"lowered head caps the shaft",
+       step_arrow_head_length,
+       -1,
+       20,
+       7,
+       19,
+       6,
+       {{"SWJRC", "19"}, {"SWJBC", "6"}}},
       {"lowered head under a thin shaft", step_arrow_head_length, -1, 20, 5, 19, 5, {{"SWJRC", "19"}}},
       {"shaft at its limit", step_arrow_shaft_width, +1, 20, 7, 20, 7, {{"SWJBC", "7"}}},
       {"shaft at 1", step_arrow_shaft_width, -1, 20, 1, 20, 1, {{"SWJBC", "1"}}},
@@ -84,8 +91,8 @@ TEST_F(SidePanels, ArrowSpinnersStepWithinTheirLimitsAndStoreWhatTheyShow) {
     EXPECT_EQ(panels.fields[ArrowField::HeadLength], std::to_string(c.expected_head));
     EXPECT_EQ(panels.fields[ArrowField::ShaftWidth], std::to_string(c.expected_shaft));
     EXPECT_EQ(services.settings, c.stored);
-    EXPECT_EQ(surface.hint_box(), "当前箭刃长对应的箭柄粗上限值为" +
-                                      std::to_string(arrow_shaft_max(c.expected_head)) + "。");
+    EXPECT_EQ(surface.hint_box(),
+              "当前箭刃长对应的箭柄粗上限值为" + std::to_string(arrow_shaft_max(c.expected_head)) + "。");
     ASSERT_FALSE(area.arrow_previews.empty());
     EXPECT_EQ(area.arrow_previews.back(), (std::vector<int>{0, 0, c.expected_head, c.expected_shaft}));
   }
@@ -219,7 +226,8 @@ TEST_F(SidePanels, ColourBarUsageFollowsTheTool) {
       {"注释", "当注释按钮处于按下状态时，点击右下角彩条可输入相应色彩文字注释。"},
       {"箭头", "当箭头按钮处于按下状态时，点击右下角彩条可画相应色彩箭头。"},
       {"染色",
-       "颜料刷子用法：导线按钮、注释按钮、箭头按钮均未按下时用刷子尖点击彩条取色，再用刷子点击现有的导线、注释、"
+       "颜料刷子用法：导线按钮、注释按钮、箭头按钮均未按下时用刷子尖点击彩条取色，再用刷子点击现有的导线、注"
+       "释、"
        "箭头可更改其颜色。\r\n取消颜料刷子：在实验区右击鼠标可切换到选择工具。"},
   };
   for (const auto& [tool, text] : cases) {
