@@ -1,6 +1,6 @@
 // Cost of reducing generated circuits to one element with the reduction
-// steps, in the main solve (mode 1, with resistances) and in the diagram
-// (mode 4, with width and height units), for growing sizes.
+// steps, in the main solve (with resistances) and in the diagram (with width
+// and height units), for growing sizes.
 
 #include <benchmark/benchmark.h>
 
@@ -36,8 +36,8 @@ struct Circuit {
     components.push_back(record);
   }
   // The nets with the solved-across element between `top` and `bottom`.
-  NetList nets(int mode, int top, int bottom) const {
-    const std::string source = mode == kModeDiagram ? "拟电源1" : "电源1";
+  NetList nets(ReductionMode mode, int top, int bottom) const {
+    const std::string source = mode == ReductionMode::Diagram ? "拟电源1" : "电源1";
     NetList list;
     for (std::size_t n = 0; n < nodes.size(); ++n) {
       Net net = nodes[n];
@@ -103,15 +103,15 @@ Circuit bridges(int elements, int& top, int& bottom) {
 
 // The reduction loop of a solve: shorted elements, series and parallel in
 // every pass, the bridge and dead ends only when nothing else changed.
-int reduce(NetList nets, int mode, const OneBased<ComponentRecord>& components) {
+int reduce(NetList nets, ReductionMode mode, const OneBased<ComponentRecord>& components) {
   PseudoRegistry registry;
   int counter = 0;
-  if (mode == kModeDiagram) {
+  if (mode == ReductionMode::Diagram) {
     registry.push_back({"拟电源1", "*", {}, {}, 0.0, 1.0, 1.0});
     counter = 1;
   }
   const OneBased<ComponentRecord> none;
-  const OneBased<ComponentRecord>& parts = mode == kModeDiagram ? none : components;
+  const OneBased<ComponentRecord>& parts = mode == ReductionMode::Diagram ? none : components;
   for (;;) {
     int changed = 0;
     if (remove_shorted_elements(nets, mode, changed) == 1) break;
@@ -124,7 +124,7 @@ int reduce(NetList nets, int mode, const OneBased<ComponentRecord>& components) 
   return counter;
 }
 
-void run(benchmark::State& state, const Circuit& circuit, int mode, int top, int bottom) {
+void run(benchmark::State& state, const Circuit& circuit, ReductionMode mode, int top, int bottom) {
   const NetList nets = circuit.nets(mode, top, bottom);
   for (auto _ : state) benchmark::DoNotOptimize(reduce(nets, mode, circuit.components));
   state.SetComplexityN(circuit.elements);
@@ -133,29 +133,33 @@ void run(benchmark::State& state, const Circuit& circuit, int mode, int top, int
 void BM_Ladder(benchmark::State& state) {
   int top = 0, bottom = 0;
   const Circuit c = ladder(static_cast<int>(state.range(0)), top, bottom);
-  run(state, c, static_cast<int>(state.range(1)), top, bottom);
+  run(state, c, static_cast<ReductionMode>(state.range(1)), top, bottom);
 }
 
 void BM_SeriesParallelTree(benchmark::State& state) {
   Circuit c;
   const int top = c.node(), bottom = c.node();
   tree(c, static_cast<int>(state.range(0)), top, bottom, true);
-  run(state, c, static_cast<int>(state.range(1)), top, bottom);
+  run(state, c, static_cast<ReductionMode>(state.range(1)), top, bottom);
 }
 
 void BM_BridgeChain(benchmark::State& state) {
   int top = 0, bottom = 0;
   const Circuit c = bridges(static_cast<int>(state.range(0)), top, bottom);
-  run(state, c, static_cast<int>(state.range(1)), top, bottom);
+  run(state, c, static_cast<ReductionMode>(state.range(1)), top, bottom);
 }
 
-#define REDUCTION_SIZES(mode) ->Args({10, mode})->Args({100, mode})->Args({1000, mode})->Complexity()
-BENCHMARK(BM_Ladder) REDUCTION_SIZES(kModeMainSolve);
-BENCHMARK(BM_Ladder) REDUCTION_SIZES(kModeDiagram);
-BENCHMARK(BM_SeriesParallelTree) REDUCTION_SIZES(kModeMainSolve);
-BENCHMARK(BM_SeriesParallelTree) REDUCTION_SIZES(kModeDiagram);
-BENCHMARK(BM_BridgeChain) REDUCTION_SIZES(kModeMainSolve);
-BENCHMARK(BM_BridgeChain) REDUCTION_SIZES(kModeDiagram);
+#define REDUCTION_SIZES(mode)                \
+  ->Args({10, static_cast<int>(mode)})       \
+      ->Args({100, static_cast<int>(mode)})  \
+      ->Args({1000, static_cast<int>(mode)}) \
+      ->Complexity()
+BENCHMARK(BM_Ladder) REDUCTION_SIZES(ReductionMode::MainSolve);
+BENCHMARK(BM_Ladder) REDUCTION_SIZES(ReductionMode::Diagram);
+BENCHMARK(BM_SeriesParallelTree) REDUCTION_SIZES(ReductionMode::MainSolve);
+BENCHMARK(BM_SeriesParallelTree) REDUCTION_SIZES(ReductionMode::Diagram);
+BENCHMARK(BM_BridgeChain) REDUCTION_SIZES(ReductionMode::MainSolve);
+BENCHMARK(BM_BridgeChain) REDUCTION_SIZES(ReductionMode::Diagram);
 
 }  // namespace
 }  // namespace amp

@@ -109,7 +109,7 @@ void update_ammeters(const NetList& ammeter_nets, OneBased<ComponentRecord>& com
                      const ElementResults& results, int multimeter_flag) {
   if (results.empty()) return;
   NetList nets = ammeter_nets;
-  remove_open_elements(kModeAmmeters, components, nets);
+  remove_open_elements(ReductionMode::Ammeters, components, nets);
   const OneBased<ComponentRecord> no_components;
   PseudoRegistry registry;
   int counter = 0;
@@ -120,12 +120,13 @@ void update_ammeters(const NetList& ammeter_nets, OneBased<ComponentRecord>& com
     while (changed == 1) {
       if (!bound.next_pass()) return;
       changed = 0;
-      if (merge_series(nets, kModeAmmeters, multimeter_flag, no_components, registry, counter) == 1)
+      if (merge_series(nets, ReductionMode::Ammeters, multimeter_flag, no_components, registry, counter) == 1)
         changed = 1;
-      if (merge_parallel(nets, kModeAmmeters, multimeter_flag, no_components, registry, counter) == 1)
+      if (merge_parallel(nets, ReductionMode::Ammeters, multimeter_flag, no_components, registry, counter) ==
+          1)
         changed = 1;
-      remove_shorted_elements(nets, kModeAmmeters, changed);
-      if (prune_dead_ends(nets, kModeAmmeters, registry) == 1) changed = 1;
+      remove_shorted_elements(nets, ReductionMode::Ammeters, changed);
+      if (prune_dead_ends(nets, ReductionMode::Ammeters, registry) == 1) changed = 1;
     }
   } catch (const ReductionBoundReached&) {
     return;

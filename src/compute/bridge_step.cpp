@@ -27,13 +27,13 @@ struct BridgeMatch {
 // terminals, the only nets a bridge is made of.
 class ThreeTerminalNets {
  public:
-  ThreeTerminalNets(const NetList& nets, int mode) : nets_(nets) {
+  ThreeTerminalNets(const NetList& nets, ReductionMode mode) : nets_(nets) {
     for (std::size_t i = 1; i <= nets.size(); ++i) {
       const Net& net = nets.at(i);
       if (net.size() != 3) continue;
       for (const std::string& text : net) {
         nets_with_text_[text].push_back(i);
-        if (mode == kModeDiagram && is_junction_terminal(text)) continue;
+        if (mode == ReductionMode::Diagram && is_junction_terminal(text)) continue;
         std::vector<std::size_t>& holding = nets_with_element_[component_of_terminal(text)];
         if (holding.empty() || holding.back() != i) holding.push_back(i);
       }
@@ -57,9 +57,10 @@ class ThreeTerminalNets {
     return 0;
   }
   // The first terminal of element `name` in net i.
-  std::string terminal_of(std::size_t i, const std::string& name, int mode) const {
+  std::string terminal_of(std::size_t i, const std::string& name, ReductionMode mode) const {
     for (const std::string& text : nets_.at(i))
-      if (component_of_terminal(text) == name && !(mode == kModeDiagram && is_junction_terminal(text)))
+      if (component_of_terminal(text) == name &&
+          !(mode == ReductionMode::Diagram && is_junction_terminal(text)))
         return text;
     return {};
   }
@@ -81,7 +82,7 @@ class ThreeTerminalNets {
 // Only elements that share a net with c's "∧" terminal can be a or b, and
 // only those sharing one with its "∨" terminal d or e, so the search tries
 // just these, in list order, and finds the same first bridge.
-std::optional<BridgeMatch> find_bridge(const NetList& nets, int mode) {
+std::optional<BridgeMatch> find_bridge(const NetList& nets, ReductionMode mode) {
   TextList names;
   components_in_nets(nets, names);
   std::unordered_map<std::string_view, std::size_t> order;
@@ -94,7 +95,7 @@ std::optional<BridgeMatch> find_bridge(const NetList& nets, int mode) {
     std::vector<std::string> found;
     for (std::size_t i : index.with_text(text))
       for (const std::string& terminal : nets.at(i)) {
-        if (mode == kModeDiagram && is_junction_terminal(terminal)) continue;
+        if (mode == ReductionMode::Diagram && is_junction_terminal(terminal)) continue;
         std::string element = component_of_terminal(terminal);
         if (element.empty() || element == c || element == excluded) continue;
         if (std::find(found.begin(), found.end(), element) == found.end())
@@ -155,7 +156,7 @@ void bridge_units(const TextList& members, const PseudoRegistry& registry, doubl
 
 }  // namespace
 
-int merge_bridge(NetList& nets, int mode, const OneBased<ComponentRecord>& components,
+int merge_bridge(NetList& nets, ReductionMode mode, const OneBased<ComponentRecord>& components,
                  PseudoRegistry& registry, int& counter) {
   int result = 0;
   while (nets.size() >= 4) {

@@ -4,6 +4,7 @@
 // pseudo-component "#".
 
 #include "compute/netlist.h"
+#include "compute/reduction_mode.h"
 #include "model/records.h"
 
 namespace amp {
@@ -12,9 +13,10 @@ namespace amp {
 // (outer "∧" node to the first middle node), b (that node to the "∨" node),
 // c (cross, by its "∧" terminal), d ("∧" node to the second middle node), e
 // (that node to the "∨" node), each by its terminal on the "∧" side.
-// `components` matter in modes 1 and 2 (mode 4 passes an empty list); the
+// `components` matter in the main solve and the resistance measurement (the
+// diagram passes an empty list); the
 // mode's own element never takes part. Returns 1 when anything merged.
-int merge_bridge(NetList& nets, int mode, const OneBased<ComponentRecord>& components,
+int merge_bridge(NetList& nets, ReductionMode mode, const OneBased<ComponentRecord>& components,
                  PseudoRegistry& registry, int& counter);
 
 }  // namespace amp

@@ -10,7 +10,7 @@
 
 namespace amp {
 
-int remove_shorted_elements(NetList& nets, int mode, int& changed) {
+int remove_shorted_elements(NetList& nets, ReductionMode mode, int& changed) {
   const ModeRules& rules = mode_rules(mode);
   for (Net& net : nets) {
     if (net.size() < 2) continue;
@@ -88,7 +88,7 @@ class TerminalRemover {
 
 }  // namespace
 
-int prune_dead_ends(NetList& nets, int mode, const PseudoRegistry& registry,
+int prune_dead_ends(NetList& nets, ReductionMode mode, const PseudoRegistry& registry,
                     OneBased<FreeCircuit>* free_circuits) {
   const ModeRules& rules = mode_rules(mode);
   int result = 0;
@@ -114,7 +114,7 @@ int prune_dead_ends(NetList& nets, int mode, const PseudoRegistry& registry,
     const std::string down = element + "∨";
     const bool has_up = remover.present(up);
     if (has_up == remover.present(down)) continue;
-    if (mode == kModeDiagram && free_circuits)
+    if (mode == ReductionMode::Diagram && free_circuits)
       free_circuits->push_back(FreeCircuit{has_up ? up : down, pseudo_component_width(element, registry),
                                            pseudo_component_height(element, registry)});
     remover.remove(up, down);

@@ -43,11 +43,11 @@ void solve_main_circuit(GlobalState& state, const NetList& main_nets, ElementRes
   results.clear();
   const OneBased<ComponentRecord>& components = state.experiment_components;
   NetList nets = main_nets;
-  remove_open_elements(kModeMainSolve, components, nets);
+  remove_open_elements(ReductionMode::MainSolve, components, nets);
   keep_connected_nets(nets, {kSourceUp, kSourceDown});
   PseudoRegistry registry;
   int counter = 0;
-  switch (reduce_network(nets, kModeMainSolve, components, registry, counter)) {
+  switch (reduce_network(nets, ReductionMode::MainSolve, components, registry, counter)) {
     case ReductionOutcome::Shorted:
       report_short(state, results);
       return;

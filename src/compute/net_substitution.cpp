@@ -41,7 +41,7 @@ void substitute_in_all_nets(NetList& nets, std::string_view old1, std::string_vi
 namespace {
 
 // Whether the multimeter's probes are dropped, by selector range and mode
-// (columns: modes 1, 2, 3). The resistance measurement keeps them always;
+// (columns: main solve, resistance, ammeters). The resistance measurement keeps them always;
 // the ammeter pass keeps the resistance and current ranges.
 struct MultimeterRangeRow {
   int first_state;
@@ -53,10 +53,11 @@ constexpr MultimeterRangeRow kMultimeterRanges[] = {
     {12, 16, {true, false, true}}, {17, 20, {false, false, false}},
 };
 
-bool multimeter_dropped(int state, int mode) {
-  if (mode < 1 || mode > 3) return false;
+bool multimeter_dropped(int state, ReductionMode mode) {
+  if (mode == ReductionMode::Diagram) return false;
   for (const MultimeterRangeRow& row : kMultimeterRanges)
-    if (state >= row.first_state && state <= row.last_state) return row.dropped[mode - 1];
+    if (state >= row.first_state && state <= row.last_state)
+      return row.dropped[static_cast<std::size_t>(mode) - 1];
   return false;
 }
 
@@ -89,7 +90,7 @@ constexpr std::array<OpenStateRow, kKindCount> kOpenStates{{
 }};
 static_assert(rows_in_kind_order(kOpenStates));
 
-bool two_terminal_open(const ComponentRecord& component, Kind kind, int mode) {
+bool two_terminal_open(const ComponentRecord& component, Kind kind, ReductionMode mode) {
   if (component.name.starts_with("理想电压表")) return true;
   if (kind == Kind::Multimeter) return multimeter_dropped(component.word4, mode);
   if (kind == Kind::None) return false;
@@ -109,7 +110,7 @@ constexpr DoubleThrowRow kDoubleThrowOpenHalves[] = {
 
 }  // namespace
 
-void remove_open_elements(int mode, const OneBased<ComponentRecord>& components, NetList& nets) {
+void remove_open_elements(ReductionMode mode, const OneBased<ComponentRecord>& components, NetList& nets) {
   for (const ComponentRecord& component : components) {
     const std::string& name = component.name;
     const Kind kind = kind_of(component.type_key);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "compute/netlist.h"
+#include "compute/reduction_mode.h"
 #include "model/records.h"
 
 namespace amp {
@@ -28,7 +29,7 @@ void substitute_in_all_nets(NetList& nets, std::string_view old1, std::string_vi
 // Drops the terminal texts of every component that conducts no current in
 // its present state (open switch, burnt lamp, ideal voltmeter, blocking
 // diode, the open halves of a double-throw switch, the multimeter on a range
-// that does not take part in `mode`: 1 main solve, 2 resistance, 3 ammeters).
-void remove_open_elements(int mode, const OneBased<ComponentRecord>& components, NetList& nets);
+// that does not take part in `mode`: the main solve, the resistance or the ammeters).
+void remove_open_elements(ReductionMode mode, const OneBased<ComponentRecord>& components, NetList& nets);
 
 }  // namespace amp

@@ -28,9 +28,9 @@ struct PseudoComponentRecord {
   std::string operator_code;  // "-" series, "|" parallel, "#" bridge, "*" pseudo source, template symbols
   TextList members;           // one terminal text per member element, facing the record's "∧" end
   TextList sides;             // "左"/"右", only for the diagram's three-terminal templates
-  double resistance = 0.0;    // ohms, modes 1 and 2
-  double width_units = 0.0;   // mode 4
-  double height_units = 0.0;  // mode 4
+  double resistance = 0.0;    // ohms, main solve and resistance measurement
+  double width_units = 0.0;   // diagram
+  double height_units = 0.0;  // diagram
   bool operator==(const PseudoComponentRecord&) const = default;
 };
 

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "compute/netlist.h"
+#include "compute/reduction_mode.h"
 #include "model/records.h"
 
 namespace amp {
@@ -20,9 +21,10 @@ enum class ReductionOutcome {
   GaveUp,   // the loop reached its bound (ReductionBound) without settling
 };
 
-// Reduces `nets` in `mode` (1 the power source, 2 the multimeter's probes).
-ReductionOutcome reduce_network(NetList& nets, int mode, const OneBased<ComponentRecord>& components,
-                                PseudoRegistry& registry, int& counter);
+// Reduces `nets` in `mode` (the main solve or the resistance measurement).
+ReductionOutcome reduce_network(NetList& nets, ReductionMode mode,
+                                const OneBased<ComponentRecord>& components, PseudoRegistry& registry,
+                                int& counter);
 
 // Keeps only the nets that are joined, through elements (both ends of an
 // element, "…∧" and "…∨"), to a net holding one of `seeds`; the others

@@ -79,13 +79,14 @@ OhmmeterOutcome solve_ohmmeter(GlobalState& state, const NetList& nets, ElementR
 
   const OneBased<ComponentRecord>& components = state.experiment_components;
   NetList work = nets;
-  remove_open_elements(kModeResistance, components, work);
+  remove_open_elements(ReductionMode::Resistance, components, work);
   // A probe whose wire leads to no terminal touches nothing.
   if (net_holding(work, kProbeUp) == 0 || net_holding(work, kProbeDown) == 0) return open_result();
   keep_connected_nets(work, {kProbeUp, kProbeDown});
   PseudoRegistry registry;
   int counter = 0;
-  const ReductionOutcome outcome = reduce_network(work, kModeResistance, components, registry, counter);
+  const ReductionOutcome outcome =
+      reduce_network(work, ReductionMode::Resistance, components, registry, counter);
   switch (outcome) {
     case ReductionOutcome::Shorted:
       meter.multimeter_reading = 0.0;

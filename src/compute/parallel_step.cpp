@@ -20,7 +20,7 @@ struct ParallelMatch {
   std::vector<std::string> joining;  // g of every joining pair (g in net i, other_terminal(g) in net j)
 };
 
-bool joins(std::string_view terminal, int mode, int multimeter_flag) {
+bool joins(std::string_view terminal, ReductionMode mode, int multimeter_flag) {
   return !terminal.empty() && !is_junction_terminal(terminal) &&
          element_may_merge(terminal, mode, multimeter_flag);
 }
@@ -28,7 +28,7 @@ bool joins(std::string_view terminal, int mode, int multimeter_flag) {
 // Equivalent to trying every pair of nets in order, but near linear in the
 // number of terminals: for net i, the nets that hold the other terminals of its
 // terminals are looked up and the joining pairs counted per net.
-ParallelMatch find_parallel_group(const NetList& nets, int mode, int multimeter_flag) {
+ParallelMatch find_parallel_group(const NetList& nets, ReductionMode mode, int multimeter_flag) {
   std::unordered_map<std::string_view, std::vector<std::size_t>> nets_holding;  // one entry per occurrence
   for (std::size_t j = 1; j <= nets.size(); ++j) {
     if (nets.at(j).size() <= 2) continue;
@@ -92,8 +92,8 @@ void rewrite_net(Net& net, const std::string& renamed, const std::string& new_te
 
 }  // namespace
 
-int merge_parallel(NetList& nets, int mode, int multimeter_flag, const OneBased<ComponentRecord>& components,
-                   PseudoRegistry& registry, int& counter) {
+int merge_parallel(NetList& nets, ReductionMode mode, int multimeter_flag,
+                   const OneBased<ComponentRecord>& components, PseudoRegistry& registry, int& counter) {
   int result = 0;
   const bool units = mode_computes_units(mode);
   for (;;) {

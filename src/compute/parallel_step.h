@@ -3,6 +3,7 @@
 // one pseudo-component "|".
 
 #include "compute/netlist.h"
+#include "compute/reduction_mode.h"
 #include "model/records.h"
 
 namespace amp {
@@ -10,7 +11,7 @@ namespace amp {
 // Merges every parallel group (two or more elements between two nets of more
 // than two terminals each), earliest net pair first. Arguments as for
 // merge_series. Returns 1 when anything merged, else 0.
-int merge_parallel(NetList& nets, int mode, int multimeter_flag, const OneBased<ComponentRecord>& components,
-                   PseudoRegistry& registry, int& counter);
+int merge_parallel(NetList& nets, ReductionMode mode, int multimeter_flag,
+                   const OneBased<ComponentRecord>& components, PseudoRegistry& registry, int& counter);
 
 }  // namespace amp

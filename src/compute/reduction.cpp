@@ -9,15 +9,21 @@ namespace amp {
 
 namespace {
 
-constexpr ModeRules kModes[] = {
-    {kModeMainSolve, "电源1", "电源1", true, true, true, true, false},
-    {kModeResistance, "多用表1", "多用表", true, true, true, true, false},
-    {kModeAmmeters, "", "", true, true, false, false, false},
-    {kModeDiagram, "拟电源1", "", false, false, false, false, true},
-};
-constexpr ModeRules kNoMode = {0, "", "", false, false, false, false, false};
+// One row per mode, in its order.
+constexpr std::array<ModeRules, 4> kModes{{
+    {ReductionMode::MainSolve, "电源1", "电源1", true, true, true, true, false},
+    {ReductionMode::Resistance, "多用表1", "多用表", true, true, true, true, false},
+    {ReductionMode::Ammeters, "", "", true, true, false, false, false},
+    {ReductionMode::Diagram, "拟电源1", "", false, false, false, false, true},
+}};
+constexpr bool modes_in_order() {
+  for (std::size_t i = 0; i < kModes.size(); ++i)
+    if (static_cast<std::size_t>(kModes[i].mode) != i + 1) return false;
+  return true;
+}
+static_assert(modes_in_order());
 
-// Mode 3 merges only these, tested on the start of the terminal text.
+// The ammeter pass merges only these, tested on the start of the terminal text.
 constexpr std::array<std::string_view, 3> kAmmeterPassPrefixes = {"理想电流计", "理想电流表", "拟组件"};
 constexpr std::string_view kMultimeterPrefix = "多用表";
 
@@ -40,25 +46,19 @@ const PseudoComponentRecord* pseudo_record_of(std::string_view element_name, con
 
 }  // namespace
 
-const ModeRules& mode_rules(int mode) {
-  for (const ModeRules& row : kModes)
-    if (row.mode == mode) return row;
-  return kNoMode;
-}
+const ModeRules& mode_rules(ReductionMode mode) { return kModes[static_cast<std::size_t>(mode) - 1]; }
 
-std::string_view mode_own_element(int mode) { return mode_rules(mode).own_element; }
-bool mode_computes_resistance(int mode) { return mode_rules(mode).computes_resistance; }
-bool mode_computes_units(int mode) { return mode_rules(mode).computes_units; }
+std::string_view mode_own_element(ReductionMode mode) { return mode_rules(mode).own_element; }
+bool mode_computes_resistance(ReductionMode mode) { return mode_rules(mode).computes_resistance; }
+bool mode_computes_units(ReductionMode mode) { return mode_rules(mode).computes_units; }
 
-int element_may_merge(std::string_view terminal, int mode, int multimeter_flag) {
-  if (mode == kModeAmmeters) {
+int element_may_merge(std::string_view terminal, ReductionMode mode, int multimeter_flag) {
+  if (mode == ReductionMode::Ammeters) {
     for (std::string_view prefix : kAmmeterPassPrefixes)
       if (terminal.starts_with(prefix)) return 1;
     return multimeter_flag == 1 && terminal.starts_with(kMultimeterPrefix) ? 1 : 0;
   }
-  const ModeRules& rules = mode_rules(mode);
-  if (rules.mode == 0) return 0;
-  return component_of_terminal(terminal) != rules.own_element ? 1 : 0;
+  return component_of_terminal(terminal) != mode_rules(mode).own_element ? 1 : 0;
 }
 
 int is_junction_terminal(std::string_view text) {
@@ -107,7 +107,7 @@ std::string next_pseudo_name(int& counter) {
 }
 
 void append_pseudo_record(PseudoRegistry& registry, std::string name, std::string_view operator_code,
-                          TextList members, int mode, const OneBased<ComponentRecord>& components,
+                          TextList members, ReductionMode mode, const OneBased<ComponentRecord>& components,
                           double width_units, double height_units) {
   ensure_record_room(registry);
   PseudoComponentRecord record;

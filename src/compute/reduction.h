@@ -7,40 +7,34 @@
 #include <string_view>
 
 #include "compute/netlist.h"
+#include "compute/reduction_mode.h"
 #include "model/records.h"
 #include "model/terminals.h"  // other_terminal, component_of_terminal
 
 namespace amp {
 
-// Reduction modes: who runs the steps, and so which elements may merge.
-inline constexpr int kModeMainSolve = 1;   // everything but the power source "电源1"
-inline constexpr int kModeResistance = 2;  // everything but the multimeter "多用表1"
-inline constexpr int kModeAmmeters = 3;    // only ideal ammeters, galvanometers, pseudo-components
-                                           // (and the multimeter when its flag is 1)
-inline constexpr int kModeDiagram = 4;     // everything but the pseudo source "拟电源1"
-
 // What a mode protects and which parts of the steps run in it.
 struct ModeRules {
-  int mode;
+  ReductionMode mode;
   std::string_view own_element;  // never merged or pruned ("电源1", "多用表1", "拟电源1"; "" none)
   std::string_view lone_terminal_kept;  // a lone terminal starting so is not pruned ("" none kept)
   bool prunes_lone_terminals;           // dead-end step removes elements hanging by a lone terminal
   bool removes_shorted;                 // shorted-element step removes elements
   bool reports_own_short;               // the own element shorted is reported
-  bool computes_resistance;             // records get resistances (modes 1 and 2)
-  bool computes_units;                  // records get diagram units (mode 4)
+  bool computes_resistance;             // records get resistances (main solve, resistance)
+  bool computes_units;                  // records get diagram units (diagram)
 };
-// The rules of `mode`; an unknown mode gets a row that does nothing.
-const ModeRules& mode_rules(int mode);
+// The rules of `mode`.
+const ModeRules& mode_rules(ReductionMode mode);
 
 // Shorthands for the rules of `mode`.
-std::string_view mode_own_element(int mode);
-bool mode_computes_resistance(int mode);
-bool mode_computes_units(int mode);
+std::string_view mode_own_element(ReductionMode mode);
+bool mode_computes_resistance(ReductionMode mode);
+bool mode_computes_units(ReductionMode mode);
 
 // 1 when the mode lets the element of `terminal` merge, else 0. The
-// multimeter flag is read in mode 3 only.
-int element_may_merge(std::string_view terminal, int mode, int multimeter_flag = 0);
+// multimeter flag is read in the ammeter pass only.
+int element_may_merge(std::string_view terminal, ReductionMode mode, int multimeter_flag = 0);
 
 // 1 when the text holds a junction mark "○", "●" or "◎" anywhere, else 0.
 int is_junction_terminal(std::string_view text);
@@ -86,10 +80,11 @@ class ReductionBound {
 std::string next_pseudo_name(int& counter);
 
 // Appends the record of a pseudo-component a step has just found: its
-// resistance from the members (equivalent_resistance) in modes 1 and 2, the
-// given width and height units in mode 4, zeros otherwise.
+// resistance from the members (equivalent_resistance) in the main solve and
+// the resistance measurement, the given width and height units in the
+// diagram, zeros otherwise.
 void append_pseudo_record(PseudoRegistry& registry, std::string name, std::string_view operator_code,
-                          TextList members, int mode, const OneBased<ComponentRecord>& components,
+                          TextList members, ReductionMode mode, const OneBased<ComponentRecord>& components,
                           double width_units, double height_units);
 
 }  // namespace amp

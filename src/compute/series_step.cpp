@@ -10,11 +10,11 @@ namespace amp {
 namespace {
 
 // The first net that can start a chain: exactly two terminals of two
-// different mergeable elements (in mode 4, no junction). 0 when none.
-std::size_t find_seed(const NetList& nets, int mode, int multimeter_flag) {
+// different mergeable elements (in the diagram, no junction). 0 when none.
+std::size_t find_seed(const NetList& nets, ReductionMode mode, int multimeter_flag) {
   for (std::size_t i = 1; i <= nets.size(); ++i) {
     const Net& net = nets.at(i);
-    if (mode == kModeDiagram && net_has_junction(net)) continue;
+    if (mode == ReductionMode::Diagram && net_has_junction(net)) continue;
     if (net.size() == 2 && component_of_terminal(net.at(1)) != component_of_terminal(net.at(2)) &&
         element_may_merge(net.at(1), mode, multimeter_flag) &&
         element_may_merge(net.at(2), mode, multimeter_flag))
@@ -25,8 +25,8 @@ std::size_t find_seed(const NetList& nets, int mode, int multimeter_flag) {
 
 }  // namespace
 
-int merge_series(NetList& nets, int mode, int multimeter_flag, const OneBased<ComponentRecord>& components,
-                 PseudoRegistry& registry, int& counter) {
+int merge_series(NetList& nets, ReductionMode mode, int multimeter_flag,
+                 const OneBased<ComponentRecord>& components, PseudoRegistry& registry, int& counter) {
   int result = 0;
   for (;;) {
     const std::size_t seed = find_seed(nets, mode, multimeter_flag);
@@ -54,7 +54,7 @@ int merge_series(NetList& nets, int mode, int multimeter_flag, const OneBased<Co
     for (std::size_t i = 1; i <= nets.size(); ++i) {
       if (i == seed) continue;
       Net& net = nets.at(i);
-      if ((mode == kModeDiagram && net_has_junction(net)) || net.size() != 2) {
+      if ((mode == ReductionMode::Diagram && net_has_junction(net)) || net.size() != 2) {
         kept.push_back(std::move(net));
         continue;
       }

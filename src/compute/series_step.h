@@ -3,14 +3,16 @@
 // two terminals become one pseudo-component "-".
 
 #include "compute/netlist.h"
+#include "compute/reduction_mode.h"
 #include "model/records.h"
 
 namespace amp {
 
 // Merges every series chain, searching again from the start after each one.
-// `multimeter_flag` matters in mode 3 only, `components` in modes 1 and 2
-// (other modes pass an empty list). Returns 1 when anything merged, else 0.
-int merge_series(NetList& nets, int mode, int multimeter_flag, const OneBased<ComponentRecord>& components,
-                 PseudoRegistry& registry, int& counter);
+// `multimeter_flag` matters in the ammeter pass only, `components` in the main
+// solve and the resistance measurement (other modes pass an empty list). Returns 1 when anything merged, else
+// 0.
+int merge_series(NetList& nets, ReductionMode mode, int multimeter_flag,
+                 const OneBased<ComponentRecord>& components, PseudoRegistry& registry, int& counter);
 
 }  // namespace amp

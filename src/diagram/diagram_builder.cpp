@@ -20,6 +20,7 @@
 #include "diagram/rules3/three_terminal_part_rules.h"
 #include "diagram/three_terminal_cases.h"
 #include "diagram/three_terminal_group.h"
+#include "model/type_keys.h"
 
 namespace amp {
 namespace {
@@ -107,13 +108,13 @@ bool leaves_blank_diagram(const NetList& reduced) {
 using Pass = int (*)(NetList&, PseudoRegistry&, int&);
 
 int series_pass(NetList& nets, PseudoRegistry& registry, int& counter) {
-  return merge_series(nets, kModeDiagram, 0, {}, registry, counter);
+  return merge_series(nets, ReductionMode::Diagram, 0, {}, registry, counter);
 }
 int parallel_pass(NetList& nets, PseudoRegistry& registry, int& counter) {
-  return merge_parallel(nets, kModeDiagram, 0, {}, registry, counter);
+  return merge_parallel(nets, ReductionMode::Diagram, 0, {}, registry, counter);
 }
 int bridge_pass(NetList& nets, PseudoRegistry& registry, int& counter) {
-  return merge_bridge(nets, kModeDiagram, {}, registry, counter);
+  return merge_bridge(nets, ReductionMode::Diagram, {}, registry, counter);
 }
 
 // Every cycle runs all of these, in order, whatever each returns.
@@ -144,7 +145,7 @@ int reduce_diagram_nets(NetList& nets, PseudoRegistry& registry, int& counter,
       changed = 0;
       for (Pass pass : kEveryCycle)
         if (pass(nets, registry, counter)) changed = 1;
-      if (!changed && prune_dead_ends(nets, kModeDiagram, registry, &free_circuits)) changed = 1;
+      if (!changed && prune_dead_ends(nets, ReductionMode::Diagram, registry, &free_circuits)) changed = 1;
       for (Pass pass : last_resorts)
         if (!changed && pass(nets, registry, counter)) changed = 1;
     }
@@ -164,8 +165,9 @@ int build_diagram_tree(GlobalState& state, Services& services, int source, Diagr
     copy.wires = state.drawing_wires;
     copy.junctions = state.drawing_junction_nodes;
   }
-  const bool has_source = std::any_of(copy.components.begin(), copy.components.end(),
-                                      [](const ComponentRecord& c) { return c.type_key == "电源"; });
+  const bool has_source =
+      std::any_of(copy.components.begin(), copy.components.end(),
+                  [](const ComponentRecord& c) { return kind_of(c.type_key) == Kind::PowerSource; });
   if (!has_source) {
     services.message_box(std::string(kNoSourceMessage), "提示：", MessageButtons::Ok,
                          MessageIcon::Information);

@@ -81,7 +81,7 @@ TEST(BridgeFormula, ShortsGiveTheLimitNeverNaN) {
 
 // The bridge search as first described: five names in nested loops, the
 // cross element outermost, then a, b, d, e, checking all nets each time.
-std::optional<TextList> literal_first_bridge(const NetList& nets, int mode) {
+std::optional<TextList> literal_first_bridge(const NetList& nets, ReductionMode mode) {
   TextList names;
   components_in_nets(nets, names);
   const std::string excluded(mode_own_element(mode));
@@ -97,7 +97,7 @@ std::optional<TextList> literal_first_bridge(const NetList& nets, int mode) {
     Three t{&net, {0, 0, 0}};
     for (int k = 0; k < 3; ++k) {
       const std::string& text = net.at(k + 1);
-      if (mode == kModeDiagram && is_junction_terminal(text)) continue;
+      if (mode == ReductionMode::Diagram && is_junction_terminal(text)) continue;
       for (std::size_t i = 1; i <= names.size(); ++i)
         if (names.at(i) == component_of_terminal(text)) t.owner[k] = static_cast<int>(i);
     }
@@ -152,7 +152,7 @@ TEST(MergeBridge, FiveElementsBecomeOneRecordInBridgeOrder) {
                                   part("R5", "电阻", 0, 50)};
   NetList nets = net_list(
       {{"电源1∧", "R1∧", "R4∧"}, {"R1∨", "R3∧", "R2∧"}, {"R4∨", "R3∨", "R5∧"}, {"R2∨", "R5∨", "电源1∨"}});
-  EXPECT_EQ(merge_bridge(nets, 1, parts, registry, counter), 1);
+  EXPECT_EQ(merge_bridge(nets, ReductionMode::MainSolve, parts, registry, counter), 1);
   ASSERT_EQ(registry.size(), 1u);
   EXPECT_EQ(registry.at(1).operator_code, "#");
   EXPECT_EQ(registry.at(1).members, texts({"R1∧", "R2∧", "R3∧", "R4∧", "R5∧"}));
@@ -164,15 +164,15 @@ TEST(MergeBridge, WhatIsNoBridge) {
   PseudoRegistry registry;
   int counter = 0;
   NetList three = net_list({{"A∧", "B∧"}, {"A∨", "B∨"}, {"C∧"}});
-  EXPECT_EQ(merge_bridge(three, 4, {}, registry, counter), 0);
+  EXPECT_EQ(merge_bridge(three, ReductionMode::Diagram, {}, registry, counter), 0);
   NetList crowded = net_list(
       {{"P∧", "R1∧", "R4∧", "X∧"}, {"R1∨", "R3∧", "R2∧"}, {"R4∨", "R3∨", "R5∧"}, {"R2∨", "R5∨", "P∨"}});
-  EXPECT_EQ(merge_bridge(crowded, 1, {}, registry, counter), 0);
+  EXPECT_EQ(merge_bridge(crowded, ReductionMode::MainSolve, {}, registry, counter), 0);
   // The source never takes a role: here it would be the cross element.
   NetList source = net_list(
       {{"P∧", "R1∧", "R4∧"}, {"R1∨", "电源1∧", "R2∧"}, {"R4∨", "电源1∨", "R5∧"}, {"R2∨", "R5∨", "Q∨"}});
-  EXPECT_EQ(merge_bridge(source, 1, {}, registry, counter), 0);
-  EXPECT_EQ(merge_bridge(source, 2, {}, registry, counter), 1);
+  EXPECT_EQ(merge_bridge(source, ReductionMode::MainSolve, {}, registry, counter), 0);
+  EXPECT_EQ(merge_bridge(source, ReductionMode::Resistance, {}, registry, counter), 1);
 }
 
 TEST(MergeBridge, TwoBridgesAndDiagramUnits) {
@@ -187,7 +187,7 @@ TEST(MergeBridge, TwoBridgesAndDiagramUnits) {
                            {"B1∨", "B3∧", "B2∧"},
                            {"B4∨", "B3∨", "B5∧"},
                            {"B2∨", "B5∨", "拟电源1∨"}});
-  EXPECT_EQ(merge_bridge(nets, 4, {}, registry, counter), 1);
+  EXPECT_EQ(merge_bridge(nets, ReductionMode::Diagram, {}, registry, counter), 1);
   EXPECT_EQ(counter, 3);
   EXPECT_EQ(registry.at(3).name, "拟组件3");
   EXPECT_DOUBLE_EQ(registry.at(2).width_units, 4.0);
@@ -199,10 +199,10 @@ TEST(MergeBridge, FirstMatchIsTheExhaustiveSearchs) {
   std::mt19937 random(11);
   int compared = 0;
   for (int round = 0; round < 500; ++round) {
-    const int mode = round % 2 ? 1 : 4;
+    const ReductionMode mode = round % 2 ? ReductionMode::MainSolve : ReductionMode::Diagram;
     NetList nets =
         testing::random_circuit(random, round % 3 ? 4 : 6, 3, round % 4 == 0, round % 3 ? "R" : "电阻");
-    if (round % 5 == 0) nets.at(1).push_back(mode == 1 ? "电源1∧" : "拟电源1∧");
+    if (round % 5 == 0) nets.at(1).push_back(mode == ReductionMode::MainSolve ? "电源1∧" : "拟电源1∧");
     const std::optional<TextList> expected = literal_first_bridge(nets, mode);
     PseudoRegistry registry;
     int counter = 0;

@@ -33,38 +33,40 @@ TEST(RemoveOpenElements, DropsWhatConductsNothing) {
                                   part("电压表2", "压表单"), part("二极管1", "二极管", 0)};
   NetList nets = net_list(
       {{"电灯1∨", "电阻1∧"}, {"电灯1∧"}, {"开关1∧", "开关2∧", "理想电压表1∨"}, {"电压表2∧", "二极管1∨"}});
-  remove_open_elements(1, parts, nets);
+  remove_open_elements(ReductionMode::MainSolve, parts, nets);
   EXPECT_EQ(nets, net_list({{"电阻1∧"}, {}, {"开关2∧"}, {"电压表2∧"}}));
 }
 
 TEST(RemoveOpenElements, MultimeterProbesByRangeAndMode) {
   struct Case {
     int state;
-    bool kept[3];  // modes 1, 2, 3
+    bool kept[3];  // main solve, resistance, ammeters
   };
   const Case cases[] = {{1, {false, true, false}},
                         {4, {false, true, true}},
                         {9, {false, true, false}},
                         {14, {false, true, false}},
                         {18, {true, true, true}}};
+  constexpr ReductionMode kModes[] = {ReductionMode::MainSolve, ReductionMode::Resistance,
+                                      ReductionMode::Ammeters};
   for (const Case& c : cases)
-    for (int mode = 1; mode <= 3; ++mode) {
+    for (int m = 0; m < 3; ++m) {
       NetList nets = net_list({{"多用表1∧", "R∧"}});
-      remove_open_elements(mode, {part("多用表1", "多用表", c.state)}, nets);
-      EXPECT_EQ(nets.at(1).size() == 2, c.kept[mode - 1]) << "state " << c.state << " mode " << mode;
+      remove_open_elements(kModes[m], {part("多用表1", "多用表", c.state)}, nets);
+      EXPECT_EQ(nets.at(1).size() == 2, c.kept[m]) << "state " << c.state << " mode " << m + 1;
     }
 }
 
 TEST(RemoveOpenElements, DoubleThrowSwitchKeepsOnlyItsClosedHalf) {
   const NetList before = net_list({{"S左∧", "S左∨", "S右∧"}, {"S右∨", "R∧"}});
   NetList nets = before;
-  remove_open_elements(1, {part("S", "双掷", 1)}, nets);
+  remove_open_elements(ReductionMode::MainSolve, {part("S", "双掷", 1)}, nets);
   EXPECT_EQ(nets, net_list({{"S左∧", "S左∨"}, {"R∧"}}));
   nets = before;
-  remove_open_elements(1, {part("S", "双掷", 3)}, nets);
+  remove_open_elements(ReductionMode::MainSolve, {part("S", "双掷", 3)}, nets);
   EXPECT_EQ(nets, net_list({{"S右∧"}, {"S右∨", "R∧"}}));
   nets = before;
-  remove_open_elements(1, {part("S", "双掷", 2)}, nets);
+  remove_open_elements(ReductionMode::MainSolve, {part("S", "双掷", 2)}, nets);
   EXPECT_EQ(nets, net_list({{}, {"R∧"}}));
 }
 

@@ -23,20 +23,24 @@ TEST(Terminals, OtherTerminalAndJunctionMarks) {
 }
 
 TEST(ElementMayMerge, ByMode) {
+  constexpr ReductionMode kMain = ReductionMode::MainSolve, kResistance = ReductionMode::Resistance,
+                          kAmmeters = ReductionMode::Ammeters, kDiagram = ReductionMode::Diagram;
   struct Case {
     const char* terminal;
-    int mode;
+    ReductionMode mode;
     int flag;
     int expected;
   };
   const Case cases[] = {
-      {"电源1∧", 1, 0, 0},       {"电阻1∧", 1, 0, 1},       {"多用表1∨", 1, 0, 1}, {"多用表1∨", 2, 0, 0},
-      {"电源1∧", 2, 0, 1},       {"拟电源1∧", 4, 0, 0},     {"电源1∧", 4, 0, 1},   {"电阻1∧", 3, 0, 0},
-      {"理想电流表2∧", 3, 0, 1}, {"理想电流计1∨", 3, 0, 1}, {"拟组件7∧", 3, 0, 1}, {"多用表1∧", 3, 0, 0},
-      {"多用表1∧", 3, 1, 1},     {"电阻1∧", 5, 0, 0},       {"电源12∧", 1, 0, 1},
+      {"电源1∧", kMain, 0, 0},           {"电阻1∧", kMain, 0, 1},       {"多用表1∨", kMain, 0, 1},
+      {"多用表1∨", kResistance, 0, 0},   {"电源1∧", kResistance, 0, 1}, {"拟电源1∧", kDiagram, 0, 0},
+      {"电源1∧", kDiagram, 0, 1},        {"电阻1∧", kAmmeters, 0, 0},   {"理想电流表2∧", kAmmeters, 0, 1},
+      {"理想电流计1∨", kAmmeters, 0, 1}, {"拟组件7∧", kAmmeters, 0, 1}, {"多用表1∧", kAmmeters, 0, 0},
+      {"多用表1∧", kAmmeters, 1, 1},     {"电源12∧", kMain, 0, 1},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(element_may_merge(c.terminal, c.mode, c.flag), c.expected) << c.terminal << " mode " << c.mode;
+    EXPECT_EQ(element_may_merge(c.terminal, c.mode, c.flag), c.expected)
+        << c.terminal << " mode " << static_cast<int>(c.mode);
 }
 
 TEST(TextLists, MakeContainsComponentsAndEmptyNets) {

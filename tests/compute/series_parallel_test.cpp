@@ -15,10 +15,10 @@ struct Reduction {
   PseudoRegistry registry;
   int counter = 0;
   OneBased<ComponentRecord> parts;
-  int series(NetList& nets, int mode, int flag = 0) {
+  int series(NetList& nets, ReductionMode mode, int flag = 0) {
     return merge_series(nets, mode, flag, parts, registry, counter);
   }
-  int parallel(NetList& nets, int mode, int flag = 0) {
+  int parallel(NetList& nets, ReductionMode mode, int flag = 0) {
     return merge_parallel(nets, mode, flag, parts, registry, counter);
   }
 };
@@ -27,18 +27,18 @@ TEST(MergeSeries, WholeChainInOneRecordInEitherOrder) {
   Reduction r;
   r.parts = {part("A", "电阻", 0, 10), part("B", "电阻", 0, 20), part("C", "电阻", 0, 0)};
   NetList nets = net_list({{"电源1∧", "A∧"}, {"A∨", "B∧"}, {"B∨", "C∧"}, {"C∨", "电源1∨"}});
-  EXPECT_EQ(r.series(nets, 1), 1);
+  EXPECT_EQ(r.series(nets, ReductionMode::MainSolve), 1);
   ASSERT_EQ(r.registry.size(), 1u);
   EXPECT_EQ(r.registry.at(1).name, "拟组件1");
   EXPECT_EQ(r.registry.at(1).operator_code, "-");
   EXPECT_EQ(r.registry.at(1).members, texts({"A∧", "B∧", "C∧"}));
   EXPECT_DOUBLE_EQ(r.registry.at(1).resistance, 30.0);
   EXPECT_EQ(nets, net_list({{"电源1∧", "拟组件1∧"}, {"拟组件1∨", "电源1∨"}}));
-  EXPECT_EQ(r.series(nets, 1), 0);
+  EXPECT_EQ(r.series(nets, ReductionMode::MainSolve), 0);
 
   Reduction reversed;
   NetList backwards = net_list({{"C∨", "电源1∨"}, {"B∨", "C∧"}, {"A∨", "B∧"}, {"电源1∧", "A∧"}});
-  EXPECT_EQ(reversed.series(backwards, 1), 1);
+  EXPECT_EQ(reversed.series(backwards, ReductionMode::MainSolve), 1);
   EXPECT_EQ(reversed.registry.at(1).members, texts({"A∧", "B∧", "C∧"}));
   EXPECT_EQ(backwards, net_list({{"拟组件1∨", "电源1∨"}, {"电源1∧", "拟组件1∧"}}));
 }
@@ -46,12 +46,12 @@ TEST(MergeSeries, WholeChainInOneRecordInEitherOrder) {
 TEST(MergeSeries, ElementEnteredByItsDownTerminalAndRing) {
   Reduction r;
   NetList nets = net_list({{"X∧", "A∧"}, {"A∨", "B∨"}, {"B∧", "Y∧"}, {"X∨", "Y∨", "Z∧"}});
-  EXPECT_EQ(r.series(nets, 1), 1);
+  EXPECT_EQ(r.series(nets, ReductionMode::MainSolve), 1);
   EXPECT_EQ(r.registry.at(1).members, texts({"X∨", "A∧", "B∨", "Y∧"}));
 
   Reduction ring;
   NetList loop = net_list({{"A∨", "B∧"}, {"B∨", "A∧"}});
-  EXPECT_EQ(ring.series(loop, 1), 1);
+  EXPECT_EQ(ring.series(loop, ReductionMode::MainSolve), 1);
   EXPECT_EQ(ring.registry.at(1).members, texts({"B∧", "A∧", "B∧"}));
   EXPECT_TRUE(loop.empty());
 }
@@ -59,16 +59,16 @@ TEST(MergeSeries, ElementEnteredByItsDownTerminalAndRing) {
 TEST(MergeSeries, MayMergeRulesOfTheModes) {
   Reduction r;
   NetList nets = net_list({{"电源1∨", "A∧"}, {"A∨", "电源1∧"}, {"R1∧", "R1∨"}});
-  EXPECT_EQ(r.series(nets, 1), 0);  // never through the source; a loop is no seed
+  EXPECT_EQ(r.series(nets, ReductionMode::MainSolve), 0);  // never through the source; a loop is no seed
 
   Reduction ammeters;
   NetList mixed =
       net_list({{"理想电流表1∨", "电阻1∧"}, {"理想电流表1∧", "X∧", "Y∧"}, {"电阻1∨", "X∨", "Y∨"}});
-  EXPECT_EQ(ammeters.series(mixed, 3), 0);
+  EXPECT_EQ(ammeters.series(mixed, ReductionMode::Ammeters), 0);
   NetList two =
       net_list({{"理想电流表1∨", "多用表1∧"}, {"理想电流表1∧", "X∧", "Y∧"}, {"多用表1∨", "X∨", "Y∨"}});
-  EXPECT_EQ(ammeters.series(two, 3, 0), 0);
-  EXPECT_EQ(ammeters.series(two, 3, 1), 1);
+  EXPECT_EQ(ammeters.series(two, ReductionMode::Ammeters, 0), 0);
+  EXPECT_EQ(ammeters.series(two, ReductionMode::Ammeters, 1), 1);
   EXPECT_EQ(ammeters.registry.at(1).resistance, 0.0);
 }
 
@@ -78,7 +78,7 @@ TEST(MergeSeries, DiagramUnitsAddWidthsAndKeepTheHighest) {
   r.registry.push_back({"拟组件2", "|", {}, {}, 0.0, 1.5, 2.0});
   r.counter = 2;
   NetList nets = net_list({{"拟电源1∧", "A∧"}, {"A∨", "拟组件2∧"}, {"拟组件2∨", "B∧"}, {"B∨", "拟电源1∨"}});
-  EXPECT_EQ(r.series(nets, 4), 1);
+  EXPECT_EQ(r.series(nets, ReductionMode::Diagram), 1);
   EXPECT_EQ(r.registry.at(3).name, "拟组件3");
   EXPECT_DOUBLE_EQ(r.registry.at(3).width_units, 3.5);
   EXPECT_DOUBLE_EQ(r.registry.at(3).height_units, 2.0);
@@ -86,7 +86,7 @@ TEST(MergeSeries, DiagramUnitsAddWidthsAndKeepTheHighest) {
 
   Reduction junction;
   NetList marked = net_list({{"A∨", "变阻器1○"}, {"A∧", "B∨"}});
-  EXPECT_EQ(junction.series(marked, 4), 1);
+  EXPECT_EQ(junction.series(marked, ReductionMode::Diagram), 1);
   EXPECT_EQ(junction.registry.at(1).members, texts({"A∨", "B∨"}));  // never seeded by the junction's net
   EXPECT_EQ(marked, net_list({{"拟组件1∧", "变阻器1○"}}));
 }
@@ -95,7 +95,7 @@ TEST(MergeParallel, MembersInReverseOrderOfDiscovery) {
   Reduction r;
   r.parts = {part("A", "电阻", 0, 10), part("B", "电阻", 0, 10), part("C", "电阻", 0, 10)};
   NetList nets = net_list({{"电源1∧", "A∧", "B∨", "C∧"}, {"A∨", "B∧", "C∨", "电源1∨"}});
-  EXPECT_EQ(r.parallel(nets, 1), 1);
+  EXPECT_EQ(r.parallel(nets, ReductionMode::MainSolve), 1);
   ASSERT_EQ(r.registry.size(), 1u);
   const PseudoComponentRecord& record = r.registry.at(1);
   EXPECT_EQ(record.name, "拟组件1");
@@ -108,7 +108,7 @@ TEST(MergeParallel, MembersInReverseOrderOfDiscovery) {
 TEST(MergeParallel, EarliestNetPairFirstAndWhatIsNoMatch) {
   Reduction r;
   NetList nets = net_list({{"P∧", "A∧", "B∧"}, {"Q∧", "C∧", "D∧"}, {"A∨", "B∨", "X∧"}, {"C∨", "D∨", "Y∧"}});
-  EXPECT_EQ(r.parallel(nets, 1), 1);
+  EXPECT_EQ(r.parallel(nets, ReductionMode::MainSolve), 1);
   EXPECT_EQ(r.counter, 2);
   EXPECT_EQ(r.registry.at(1).members, texts({"B∧", "A∧"}));
   EXPECT_EQ(r.registry.at(2).members, texts({"D∧", "C∧"}));
@@ -117,8 +117,8 @@ TEST(MergeParallel, EarliestNetPairFirstAndWhatIsNoMatch) {
   Reduction none;
   NetList single = net_list({{"A∧", "X∧", "Y∧"}, {"A∨", "Z∧", "W∧"}});
   NetList ring = net_list({{"A∧", "B∨"}, {"A∨", "B∧"}});
-  EXPECT_EQ(none.parallel(single, 1), 0);
-  EXPECT_EQ(none.parallel(ring, 1), 0);
+  EXPECT_EQ(none.parallel(single, ReductionMode::MainSolve), 0);
+  EXPECT_EQ(none.parallel(ring, ReductionMode::MainSolve), 0);
 }
 
 TEST(MergeParallel, DiagramUnitsAndJunctionTerminals) {
@@ -126,7 +126,7 @@ TEST(MergeParallel, DiagramUnitsAndJunctionTerminals) {
   r.registry.push_back({"拟组件1", "-", {}, {}, 0.0, 2.0, 1.0});
   r.counter = 1;
   NetList nets = net_list({{"A∧", "拟组件1∧", "变阻器1○"}, {"A∨", "拟组件1∨", "变阻器1●"}});
-  EXPECT_EQ(r.parallel(nets, 4), 1);
+  EXPECT_EQ(r.parallel(nets, ReductionMode::Diagram), 1);
   EXPECT_DOUBLE_EQ(r.registry.at(2).width_units, 2.5);
   EXPECT_DOUBLE_EQ(r.registry.at(2).height_units, 2.0);
   EXPECT_EQ(nets, net_list({{"拟组件2∧", "变阻器1○"}, {"拟组件2∨", "变阻器1●"}}));
@@ -136,7 +136,7 @@ TEST(MergeParallel, GroupOfShortsIsZeroOhmsNeverNaN) {
   Reduction r;
   r.parts = {part("A", "电阻", 0, 0.0), part("B", "电阻", 0, 1e-8)};
   NetList nets = net_list({{"电源1∧", "A∧", "B∧"}, {"A∨", "B∨", "电源1∨"}});
-  EXPECT_EQ(r.parallel(nets, 1), 1);
+  EXPECT_EQ(r.parallel(nets, ReductionMode::MainSolve), 1);
   EXPECT_EQ(r.registry.at(1).resistance, 0.0);
 }
 
