@@ -555,11 +555,11 @@ class DrawboardWindow final : public QMainWindow, public DrawboardControls {
     grid_icon_->installEventFilter(this);
     grid_icon_->setMouseTracking(true);
     // The symbol's description, filled by the settings panel; it reaches down to the colour bar.
-    description_ = make_label(symbols, "手绘元说明标签", QString(), QRect(4, y + 44, 127, 250));
+    description_ = make_label(symbols, "手绘元说明标签", QString(), QRect(4, y + 40, 127, 250));
     description_->setWordWrap(true);
     description_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QFont small = description_->font();
-    small.setPixelSize(12);
+    small.setPixelSize(11);
     description_->setFont(small);
     add_colour_bar(symbols, kSymbolColourBar);
 
