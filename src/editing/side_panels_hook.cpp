@@ -57,6 +57,9 @@ constexpr std::string_view kColourBars[] = {kComponentColourBar, kAnnotationColo
 
 constexpr const char* kFontSizes[] = {"8", "9", "10", "11"};
 
+// Marks the widgets whose mouse move ends a pending gesture of the canvas.
+constexpr const char* kCancelsCanvas = "cancelsCanvasGesture";
+
 std::string_view arrow_field_name(ArrowField field) {
   return field == ArrowField::HeadLength ? "实物箭刃编辑框" : "实物箭柄编辑框";
 }
@@ -79,7 +82,8 @@ SidePanelsHook::SidePanelsHook(QWidget* window, AppContext& context)
     widget->installEventFilter(this);
     colour_bars_.insert(widget);
   }
-  find(kComponentColourBar)->setMouseTracking(true);
+  component_bar_ = find(kComponentColourBar);
+  component_bar_->setMouseTracking(true);
   on_press("实物字体名标签", [this] { toggle_list("实物字体名列表框", "实物字体名标签"); });
   on_press("实物字体名下拉标签", [this] { toggle_list("实物字体名列表框", "实物字体名标签"); });
   on_press("实物字体大小标签", [this] { toggle_list("实物字体大小列表框", "实物字体大小标签"); });
@@ -105,7 +109,7 @@ T* SidePanelsHook::find(std::string_view name) const {
 void SidePanelsHook::cancel_on_move(QWidget* widget) {
   widget->setMouseTracking(true);
   widget->installEventFilter(this);
-  cancelling_.insert(widget);
+  widget->setProperty(kCancelsCanvas, true);
 }
 
 void SidePanelsHook::on_press(std::string_view name, std::function<void()> action) {
@@ -118,7 +122,6 @@ void SidePanelsHook::on_press(std::string_view name, std::function<void()> actio
 void SidePanelsHook::toggle_list(std::string_view list_name, std::string_view label_name) {
   auto* list = find<QListWidget>(list_name);
   const QWidget* label = find(label_name);
-  list->setFocus();
   if (list->isVisible()) {
     list->hide();
     return;
@@ -126,6 +129,8 @@ void SidePanelsHook::toggle_list(std::string_view list_name, std::string_view la
   list->move(label->x() - 10, label->y() + 20);
   list->show();
   list->raise();
+  // Focused once shown, so that a press anywhere else closes it.
+  list->setFocus();
 }
 
 void SidePanelsHook::connect_font_lists() {
@@ -167,11 +172,11 @@ void SidePanelsHook::connect_boxes() {
 bool SidePanelsHook::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::MouseMove:
-      if (watched == find(kComponentColourBar)) {
+      if (watched == component_bar_) {
         show_colour_bar_usage(context_);
         return true;  // the panel around the bar cancels nothing
       }
-      if (cancelling_.contains(watched)) cancel_pending_canvas_operation(context_);
+      if (watched->property(kCancelsCanvas).toBool()) cancel_pending_canvas_operation(context_);
       return false;
     case QEvent::MouseButtonRelease:
       if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton &&

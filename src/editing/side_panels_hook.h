@@ -51,8 +51,8 @@ class SidePanelsHook final : public QObject, public SidePanelControls {
   QWidget* window_;
   AppContext& context_;
   std::map<QObject*, std::function<void()>> presses_;
-  std::set<QObject*> cancelling_;
   std::set<QObject*> colour_bars_;
+  QWidget* component_bar_ = nullptr;
   QObject* hint_viewport_ = nullptr;
   QObject* annotation_viewport_ = nullptr;
   QObject* annotation_box_ = nullptr;
