@@ -14,7 +14,7 @@
 #include "editing/settings_panel.h"
 #include "model/circuit_file.h"
 #include "view/experiment_renderer.h"
-#include "view/instruments/windows.h"
+#include "view/instrument_windows.h"
 
 namespace amp {
 namespace {

@@ -19,6 +19,7 @@
 
 #include "app/about_window.h"
 #include "app/file_commands.h"
+#include "app/instrument_window_owner.h"
 #include "app/main_commands.h"
 #include "app/main_layout.h"
 #include "app/main_window_controls.h"
@@ -140,6 +141,7 @@ MainWindow::MainWindow(AppState& state, Services& services, QWidget* parent)
   // The experiment view draws on, and the editing tools listen to, these widgets.
   new QtExperimentSurface(this, state, *this);
   new ExperimentCanvasHook(control("显示画板"), context_);
+  instruments_ = std::make_unique<InstrumentWindowOwner>(context_, control("显示画板"), this);
   new SettingsPanelHook(control("元件设置分组框"), context_, [this] { render_drawboard(context_.state); });
   build_tool_bars();
   build_menus();

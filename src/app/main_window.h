@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "platform/app_context.h"
@@ -21,6 +22,7 @@ class QToolButton;
 namespace amp {
 
 class SidePanelsHook;
+class InstrumentWindowOwner;
 
 class MainWindow final : public QMainWindow, public MainWindowControls {
   Q_OBJECT
@@ -74,6 +76,7 @@ class MainWindow final : public QMainWindow, public MainWindowControls {
   std::map<std::string, QAction*> setting_actions_;
   std::vector<QPointer<QToolButton>> palette_buttons_;
   SidePanelsHook* side_panels_ = nullptr;
+  std::unique_ptr<InstrumentWindowOwner> instruments_;
 };
 
 // Ends the program when the main window goes away, whatever windows are open.

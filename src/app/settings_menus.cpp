@@ -103,16 +103,10 @@ void zero_needle_meters(GlobalState& state) {
   }
 }
 
-// Open meter windows make room for the zero screw (grow) or show the face alone (shrink).
-void resize_open_meter_windows(AppState& state, ZeroingChange change) {
-  const int canvas_height = change == ZeroingChange::Grow ? 310 : 232;
-  const int window_height = (change == ZeroingChange::Grow ? 350 : 272) - state.frame_height_delta;
-  const int open[] = {state.meter_window1_open, state.meter_window2_open};
-  for (int window = 1; window <= 2; ++window) {
-    if (open[window - 1] != 1) continue;
-    resize_meter_window(state, window, canvas_height, window_height);
-    draw_instrument_meter(state, window);
-  }
+// Open meter windows make room for the zero screw or show the face alone:
+// their redraw fits them to the setting.
+void resize_open_meter_windows(AppState& state) {
+  for (int window = 1; window <= 2; ++window) draw_instrument_meter(state, window);
 }
 
 }  // namespace
@@ -147,7 +141,7 @@ void choose_setting_item(AppContext& context, const SettingItem& item) {
   context.services.set_setting(std::string(item.store_name), std::string(item.stored_text));
   if (item.zeroing == ZeroingChange::Shrink) zero_needle_meters(state);
   render_experiment(state, RenderMode::Picture);
-  if (item.zeroing != ZeroingChange::None) resize_open_meter_windows(state, item.zeroing);
+  if (item.zeroing != ZeroingChange::None) resize_open_meter_windows(state);
 }
 
 }  // namespace amp

@@ -96,9 +96,8 @@ void change_meter_category(AppState& state, ComponentRecord& meter, int index) {
     if (!change.general) return;
     // A general meter has no enlarged window.
     for (int w = 1; w <= 2; ++w) {
-      const bool open = (w == 1 ? state.meter_window1_open : state.meter_window2_open) == 1;
       const std::string& watched = w == 1 ? state.meter_window1_name : state.meter_window2_name;
-      if (open && watched == meter.name) close_meter_window(state, w);
+      if (watched == meter.name) instruments(state).close(meter_instrument(w));
     }
     return;
   }

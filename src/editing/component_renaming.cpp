@@ -35,11 +35,10 @@ void rename_wire_ends(OneBased<WireRecord>& wires, std::string_view old_name, st
 void rename_component(GlobalState& state, ComponentRecord& c, const std::string& new_name) {
   if (new_name == c.name) return;
   rename_wire_ends(state.experiment_wires, c.name, new_name);
-  // Both windows may watch the same meter; neither may be left on a name that is gone.
-  if (state.meter_window1_open == 1 && state.meter_window1_name == c.name)
-    state.meter_window1_name = new_name;
-  if (state.meter_window2_open == 1 && state.meter_window2_name == c.name)
-    state.meter_window2_name = new_name;
+  // Both windows may watch the same meter; neither may be left on a name that
+  // is gone (a closed window watches no name).
+  if (state.meter_window1_name == c.name) state.meter_window1_name = new_name;
+  if (state.meter_window2_name == c.name) state.meter_window2_name = new_name;
   c.name = new_name;
 }
 

@@ -26,8 +26,8 @@ constexpr int kRightClipMax = 525;
 
 // Any move over the area takes the hover highlight off the enlarged meter
 // windows' zero screws.
-void clear_screw_hover(AppState& state, int window, int open, int& hover) {
-  if (open != 1 || hover == 0) return;
+void clear_screw_hover(AppState& state, int window, int& hover) {
+  if (!instrument_open(state, meter_instrument(window)) || hover == 0) return;
   hover = 0;
   draw_instrument_meter(state, window);
 }
@@ -213,8 +213,8 @@ double test_bench_wire_length(int left, int right) {
 
 void handle_experiment_move(AppContext& context, int x, int y) {
   AppState& state = context.state;
-  clear_screw_hover(state, 1, state.meter_window1_open, state.meter_window1_screw_hover);
-  clear_screw_hover(state, 2, state.meter_window2_open, state.meter_window2_screw_hover);
+  clear_screw_hover(state, 1, state.meter_window1_screw_hover);
+  clear_screw_hover(state, 2, state.meter_window2_screw_hover);
   refresh_hint_box(context);
   const int dx = x - state.press_x;
   const int dy = y - state.press_y;

@@ -1,5 +1,6 @@
 #include "editing/settings_panel.h"
 
+#include "editing/instrument_opening.h"
 #include "editing/panel_actions.h"
 #include "model/terminals.h"
 #include "model/type_keys.h"
@@ -201,7 +202,7 @@ void press_panel_row(AppContext& context, PanelRow row) {
       return;
     case PanelActionKind::ResistanceBoxWindow:
       state.resistance_box_name = c->name;
-      panel->show_resistance_box_window(c->label + "设置面板");
+      show_resistance_box_window(state, c->resistance, c->label + "设置面板");
       return;
   }
 }

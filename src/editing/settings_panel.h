@@ -29,9 +29,6 @@ class SettingsPanel {
   // Opens the parameter dialog for state.parameter_dialog_kind, modal over
   // the main window; returns when it has closed.
   virtual void open_parameter_dialog() = 0;
-  // Opens the resistance-box window for state.resistance_box_name (or
-  // redraws and raises it), with the caption, at the canvas's bottom right.
-  virtual void show_resistance_box_window(const std::string& caption) = 0;
 };
 
 // For the experiment: shows component i in the main window's panel and makes

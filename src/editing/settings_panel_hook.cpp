@@ -8,7 +8,6 @@
 #include <QScreen>
 
 #include "editing/parameter_dialog.h"
-#include "view/instruments/windows.h"
 
 namespace amp {
 namespace {
@@ -106,28 +105,6 @@ void SettingsPanelHook::redraw_drawboard() {
 void SettingsPanelHook::open_parameter_dialog() {
   ParameterDialog dialog(context_, panel_->window());
   dialog.exec();
-}
-
-void SettingsPanelHook::show_resistance_box_window(const std::string& caption) {
-  AppState& state = context_.state;
-  if (state.resistance_box_window_open == 1 && resistance_box_window()) {
-    draw_resistance_box_face(
-        state, state.experiment_components.at(static_cast<std::size_t>(state.selected_component)).resistance);
-  } else {
-    open_resistance_box_window(state);
-  }
-  QWidget* window = resistance_box_window();
-  if (window == nullptr) return;
-  window->setWindowTitle(qstr(caption));
-  // At the bottom right of the experiment canvas, kept on the screen.
-  QWidget* canvas = panel_->window()->findChild<QWidget*>(QStringLiteral("显示画板"));
-  if (canvas != nullptr) {
-    const QRect box(canvas->mapToGlobal(QPoint(0, 0)), canvas->size());
-    window->move(std::max(0, box.right() - window->width()), std::max(0, box.bottom() - window->height()));
-  }
-  window->show();
-  window->raise();
-  window->activateWindow();
 }
 
 bool SettingsPanelHook::eventFilter(QObject* watched, QEvent* event) {

@@ -26,7 +26,6 @@ class SettingsPanelHook final : public QObject, public SettingsPanel {
   void mirror_symbol_panel() override;
   void redraw_drawboard() override;
   void open_parameter_dialog() override;
-  void show_resistance_box_window(const std::string& caption) override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -162,14 +162,11 @@ struct DrawingGestures {
   int drawing_delete_hit = 0;  // the delete tool's last press removed something
 };
 
-// The instrument windows and the bell; a new experiment closes the windows
-// and starts from a fresh value.
+// What the instrument windows show and the bell; a new experiment closes the
+// windows and starts from a fresh value. Whether a window is open is asked of
+// the window itself.
 struct InstrumentWindowState {
   int bell_sound_playing = 0;
-  int meter_window1_open = 0;
-  int meter_window2_open = 0;
-  int resistance_box_window_open = 0;
-  int multimeter_window_open = 0;
   int last_meter_window = 0;
   std::string meter_window1_name;
   std::string meter_window2_name;

@@ -22,6 +22,7 @@ struct PaletteButton {
 class DrawboardControls;
 class ExperimentAreaControls;
 class ExperimentSurface;
+class InstrumentWindows;
 class SettingsPanel;
 class SidePanelControls;
 
@@ -40,6 +41,9 @@ struct AppState : GlobalState {
   SidePanelControls* side_panels = nullptr;
   // The hand-drawing board's controls while its window is open, else null.
   DrawboardControls* drawboard = nullptr;
+  // The instrument windows, owned by the main window (null until it exists;
+  // tests set a double). Reach them through instruments(state).
+  InstrumentWindows* instruments = nullptr;
   // Main window frame: the frame corrections are 0 (layout from the client area).
   int frame_height_delta = 0;
   int frame_width_delta = 0;

@@ -11,7 +11,7 @@
 #include "view/arrows.h"
 #include "view/component_drawing.h"
 #include "view/hint_text.h"
-#include "view/instruments/windows.h"
+#include "view/instrument_windows.h"
 #include "view/labels.h"
 #include "view/meter_drawing.h"
 #include "view/meter_kinds.h"
@@ -67,13 +67,13 @@ MeterTexts meter_texts(const AppState& state) {
 void refresh_instrument_windows(AppState& state) {
   for (const ComponentRecord& meter : state.experiment_components) {
     if (find_meter_kind(meter.type_key) == nullptr) continue;
-    if (state.meter_window1_open == 1 && state.meter_window1_name == meter.name) {
+    if (instrument_open(state, Instrument::Meter1) && state.meter_window1_name == meter.name) {
       draw_instrument_meter(state, 1);
-    } else if (state.meter_window2_open == 1 && state.meter_window2_name == meter.name) {
+    } else if (instrument_open(state, Instrument::Meter2) && state.meter_window2_name == meter.name) {
       draw_instrument_meter(state, 2);
     }
   }
-  if (multimeter_present(state) && state.multimeter_window_open == 1) draw_multimeter_window(state);
+  if (multimeter_present(state)) instruments(state).draw(Instrument::Multimeter);
 }
 
 void draw_components(const AppState& state, Canvas& canvas) {

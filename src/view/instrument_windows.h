@@ -1,17 +1,31 @@
 #pragma once
-// The instrument windows: the two enlarged meters, the multimeter and the
-// resistance box.
+// What the instrument windows do to the program state, whoever opens or
+// closes them: redrawing a meter window or the resistance box, placing the
+// meter windows, the bookkeeping of a window that closes, and closing them
+// all. The windows themselves belong to the main window
+// (platform/instrument_windows.h).
+
+#include "platform/instrument_windows.h"
 
 namespace amp {
 
-struct AppState;
+// Redraws meter window 1 or 2 for the meter it watches.
+void draw_instrument_meter(AppState& state, int w);
+// Turns the resistance-box window's knobs to the value.
+void draw_resistance_box_face(AppState& state, double value);
 
-// Redraws meter window 1 or 2.
-void draw_instrument_meter(AppState& state, int window);
-// Gives meter window 1 or 2 and its canvas new heights.
-void resize_meter_window(AppState& state, int window, int canvas_height, int window_height);
-void close_meter_window(AppState& state, int window);
-void close_resistance_box_window(AppState& state);
-void close_multimeter_window(AppState& state);
+// Places meter window w: with the other window open both stand at the top,
+// w on the left and the other on the right of the screen's middle; alone, w
+// stands in the middle.
+void place_meter_window(AppState& state, int w);
+
+// The close handler of every instrument window: resets what the state keeps
+// for it (a meter window's name and hover, the window the next meter goes
+// to, the multimeter's arcs, the pictures the window loaded) and moves the
+// meter window left open back into the middle.
+void instrument_window_closed(AppState& state, Instrument window);
+
+// Closes every open instrument window (a new experiment).
+void close_instrument_windows(AppState& state);
 
 }  // namespace amp

@@ -11,12 +11,14 @@
 #include "model/file_cipher.h"
 #include "model/text.h"
 #include "recording_controls.h"
+#include "support/fake_instrument_windows.h"
 #include "support/fake_services.h"
 #include "support/fixture_files.h"
 
 namespace amp {
 namespace {
 
+using test_support::FakeInstrumentWindows;
 using test_support::FakeServices;
 using test_support::RecordingControls;
 
@@ -24,6 +26,7 @@ struct FileFixture : ::testing::Test {
   AppState state;
   FakeServices services;
   RecordingControls controls;
+  FakeInstrumentWindows windows{state};
   AppContext context{state, services, controls};
 
   void place(std::string_view type_key, int x, int y) {
@@ -194,7 +197,8 @@ TEST_F(FileFixture, NewExperimentEmptiesTheExperimentButKeepsTheSettings) {
   build_experiment();
   state.multimeter_index = 2;
   state.selected_component = 1;
-  state.meter_window1_open = 1;
+  windows.open(Instrument::Meter1);
+  windows.open(Instrument::Multimeter);
   state.meter_window1_name = "流表双1";
   state.palette_offset = 6;
   state.palette_page_label_up = true;
@@ -204,7 +208,8 @@ TEST_F(FileFixture, NewExperimentEmptiesTheExperimentButKeepsTheSettings) {
   EXPECT_TRUE(state.experiment_components.empty());
   EXPECT_EQ(state.multimeter_index, 0);
   EXPECT_EQ(state.selected_component, 0);
-  EXPECT_EQ(state.meter_window1_open, 0);
+  EXPECT_FALSE(windows.is_open(Instrument::Meter1));
+  EXPECT_FALSE(windows.is_open(Instrument::Multimeter));
   EXPECT_EQ(state.meter_window1_name, "");
   EXPECT_EQ(state.palette_offset, 0);
   EXPECT_FALSE(state.palette_page_label_up);

@@ -14,6 +14,7 @@
 #include "editing/experiment_release.h"
 #include "platform/app_context.h"
 #include "platform/experiment_area_controls.h"
+#include "support/fake_instrument_windows.h"
 #include "support/fake_services.h"
 #include "support/null_window_controls.h"
 
@@ -87,6 +88,7 @@ class EditingTest : public ::testing::Test {
   FakeServices services;
   NullWindowControls controls;
   FakeAreaControls area;
+  FakeInstrumentWindows windows{state};
   AppContext context{state, services, controls};
 };
 

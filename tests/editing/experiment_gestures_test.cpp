@@ -161,9 +161,8 @@ TEST_F(EditingTest, PaletteButtonChoosesItsEntryAndTakesTheCheckMark) {
 }
 
 TEST_F(EditingTest, MoveTakesTheHoverOffOpenMeterWindowScrewsOnly) {
-  state.meter_window1_open = 1;
+  windows.open(Instrument::Meter1);
   state.meter_window1_screw_hover = 2;
-  state.meter_window2_open = 0;
   state.meter_window2_screw_hover = 1;  // a closed window keeps its word
   move(10, 10);
   EXPECT_EQ(state.meter_window1_screw_hover, 0);

@@ -34,7 +34,6 @@ class ScriptedPanel final : public SettingsPanel {
       if (apply_parameter_edit(context_, input)) return;
     }
   }
-  void show_resistance_box_window(const std::string& caption) override { box_captions.push_back(caption); }
 
   void type(std::string text) {
     DialogInput input;
@@ -54,7 +53,6 @@ class ScriptedPanel final : public SettingsPanel {
 
   std::deque<DialogInput> inputs;
   std::vector<std::string> opened;
-  std::vector<std::string> box_captions;
   int mirrors = 0;
   int symbol_mirrors = 0;
   int board_redraws = 0;
@@ -198,9 +196,9 @@ TEST_F(PanelEdits, VoltmeterMadeIdealKeepsItsWindowAndWires) {
   at(meter).resistance = 1000.0;
   join("电源1∧", old_name + "∧");
   join(old_name + "∨", "电源1∨");
-  state.meter_window1_open = 1;
+  windows.open(Instrument::Meter1);
   state.meter_window1_name = old_name;
-  state.meter_window2_open = 1;
+  windows.open(Instrument::Meter2);
   state.meter_window2_name = old_name;
   compute();
   select(meter);
@@ -225,7 +223,7 @@ TEST_F(PanelEdits, VoltmeterMadeIdealKeepsItsWindowAndWires) {
 
 TEST_F(PanelEdits, CategoryChangeCarriesOrClosesTheMeterWindow) {
   const std::size_t meter = add("流表单");  // a general ammeter: 电流表1
-  state.meter_window1_open = 1;
+  windows.open(Instrument::Meter1);
   state.meter_window1_name = at(meter).name;
   select(meter);
   panel.choose(0);  // "双量程电流表"
@@ -238,7 +236,7 @@ TEST_F(PanelEdits, CategoryChangeCarriesOrClosesTheMeterWindow) {
   press_panel_category(context);
   EXPECT_EQ(at(meter).type_key, "流表单");
   EXPECT_DOUBLE_EQ(at(meter).word12, 1.0);
-  EXPECT_EQ(state.meter_window1_open, 0);
+  EXPECT_FALSE(windows.is_open(Instrument::Meter1));
   EXPECT_EQ(state.meter_window1_name, "");
 }
 
@@ -387,7 +385,8 @@ TEST_F(PanelEdits, ResistanceBoxFieldOpensItsWindow) {
   select(box);
   press_panel_row(context, PanelRow::Resistance);
   EXPECT_EQ(state.resistance_box_name, at(box).name);
-  EXPECT_EQ(panel.box_captions, std::vector<std::string>{at(box).label + "设置面板"});
+  EXPECT_TRUE(windows.is_open(Instrument::ResistanceBox));
+  EXPECT_EQ(windows.at(Instrument::ResistanceBox).caption, at(box).label + "设置面板");
 }
 
 TEST_F(PanelEdits, DroppedWireFromTheLowPostPutsTheMeterBackOnItsLargestRange) {

@@ -1,6 +1,8 @@
 // The instrument windows driven through their canvases with mouse events,
 // as a user works them, offscreen.
 
+#include "view/instrument_windows.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,7 +15,9 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/instrument_window_owner.h"
 #include "assets/catalogue.h"
+#include "editing/editing_fixture.h"
 #include "model/component_factory.h"
 #include "model/geometry.h"
 #include "platform/app_state.h"
@@ -21,12 +25,12 @@
 #include "view/experiment_renderer.h"
 #include "view/instruments/canvas_view.h"
 #include "view/instruments/multimeter_window_logic.h"
-#include "view/instruments/windows.h"
 
 namespace amp {
 namespace {
 
 using test_support::FakeServices;
+using test_support::NullWindowControls;
 
 void mouse(QWidget* widget, QEvent::Type type, int x, int y) {
   ASSERT_NE(widget, nullptr);
@@ -59,10 +63,10 @@ bool has_colour(const ImageCanvas& canvas, QRect box, int colour) {
   return false;
 }
 
-class InstrumentWindows : public ::testing::Test {
+class InstrumentWindowsTest : public ::testing::Test {
  protected:
-  InstrumentWindows() { load_picture_sets(state); }
-  ~InstrumentWindows() override {
+  InstrumentWindowsTest() { load_picture_sets(state); }
+  ~InstrumentWindowsTest() override {
     close_instrument_windows(state);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
@@ -86,9 +90,12 @@ class InstrumentWindows : public ::testing::Test {
 
   AppState state;
   FakeServices services;
+  NullWindowControls controls;
+  AppContext context{state, services, controls};
+  InstrumentWindowOwner owner{context, nullptr, nullptr};
 };
 
-TEST_F(InstrumentWindows, MeterWindowTurnsItsZeroScrewWithTheMouse) {
+TEST_F(InstrumentWindowsTest, MeterWindowTurnsItsZeroScrewWithTheMouse) {
   state.manual_zeroing = 1;
   const int meter = add("流表单");
   component(meter).word8 = 230.8;
@@ -96,11 +103,11 @@ TEST_F(InstrumentWindows, MeterWindowTurnsItsZeroScrewWithTheMouse) {
   component(meter).word16 = (230.8 + 77.7 / 2) * degrees_to_radians;
   state.meter_window1_name = component(meter).name;
   state.last_meter_window = 1;
-  open_meter_window(state, 1);
+  owner.open(Instrument::Meter1);
   draw_instrument_meter(state, 1);
-  QWidget* window = meter_window(1);
+  QWidget* window = owner.window(Instrument::Meter1);
   ASSERT_NE(window, nullptr);
-  EXPECT_EQ(state.meter_window1_open, 1);
+  EXPECT_TRUE(owner.is_open(Instrument::Meter1));
   EXPECT_EQ(window->windowTitle().toStdString(), component(meter).label);
   // Sized to its content: the 441 x 310 canvas at (4, 4).
   EXPECT_EQ(window->size(), QSize(449, 318));
@@ -125,41 +132,41 @@ TEST_F(InstrumentWindows, MeterWindowTurnsItsZeroScrewWithTheMouse) {
   // The watched meter is deleted: the next redraw closes the window.
   state.experiment_components.erase(static_cast<std::size_t>(meter));
   draw_instrument_meter(state, 1);
-  EXPECT_EQ(meter_window(1), nullptr);
-  EXPECT_EQ(state.meter_window1_open, 0);
+  EXPECT_EQ(owner.window(Instrument::Meter1), nullptr);
+  EXPECT_FALSE(owner.is_open(Instrument::Meter1));
   EXPECT_EQ(state.meter_window1_name, "");
   EXPECT_EQ(state.last_meter_window, 0);
 }
 
-TEST_F(InstrumentWindows, MeterWindowsPairAndShrinkWithTheSetting) {
+TEST_F(InstrumentWindowsTest, MeterWindowsPairAndShrinkWithTheSetting) {
   const int a = add("流表单");
   const int b = add("压表单");
   state.meter_window1_name = component(a).name;
   state.meter_window2_name = component(b).name;
-  open_meter_window(state, 1);
-  open_meter_window(state, 2);
+  owner.open(Instrument::Meter1);
+  owner.open(Instrument::Meter2);
   draw_instrument_meter(state, 2);
   const int middle = QGuiApplication::primaryScreen()->geometry().width() / 2;
-  EXPECT_EQ(meter_window(2)->x(), middle - 462);
-  EXPECT_EQ(meter_window(1)->x(), middle + 6);
-  EXPECT_EQ(meter_window(1)->size(), QSize(449, 240));  // the face alone
+  EXPECT_EQ(owner.window(Instrument::Meter2)->x(), middle - 462);
+  EXPECT_EQ(owner.window(Instrument::Meter1)->x(), middle + 6);
+  EXPECT_EQ(owner.window(Instrument::Meter1)->size(), QSize(449, 240));  // the face alone
   state.manual_zeroing = 1;
-  resize_meter_window(state, 1, 310, 350);
-  EXPECT_EQ(meter_window(1)->size(), QSize(449, 318));
+  draw_instrument_meter(state, 1);
+  EXPECT_EQ(owner.window(Instrument::Meter1)->size(), QSize(449, 318));
   state.last_meter_window = 2;
-  close_meter_window(state, 2);
-  EXPECT_EQ(meter_window(2), nullptr);
-  EXPECT_EQ(meter_window(1)->x(), middle - 228);
+  owner.close(Instrument::Meter2);
+  EXPECT_EQ(owner.window(Instrument::Meter2), nullptr);
+  EXPECT_EQ(owner.window(Instrument::Meter1)->x(), middle - 228);
   EXPECT_EQ(state.last_meter_window, 1);
 }
 
-TEST_F(InstrumentWindows, MultimeterSelectorTurnsThroughEveryRangeAndRecomputes) {
+TEST_F(InstrumentWindowsTest, MultimeterSelectorTurnsThroughEveryRangeAndRecomputes) {
   const int multimeter = add("多用表");
   state.multimeter_index = multimeter;
   component(multimeter).word4 = 1;
   component(multimeter).word8 = 225.0;
-  open_multimeter_window(state, services);
-  QWidget* window = multimeter_window();
+  owner.open(Instrument::Multimeter);
+  QWidget* window = owner.window(Instrument::Multimeter);
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->windowTitle().toStdString(), component(multimeter).label + "设置面板");
   CanvasView* face = canvas_named(window, "多用表面画板");
@@ -182,20 +189,20 @@ TEST_F(InstrumentWindows, MultimeterSelectorTurnsThroughEveryRangeAndRecomputes)
   EXPECT_EQ(component(multimeter).word4, 20);
 }
 
-TEST_F(InstrumentWindows, MultimeterOhmKnobAndZeroScrewRedrawWithoutComputing) {
+TEST_F(InstrumentWindowsTest, MultimeterOhmKnobAndZeroScrewRedrawWithoutComputing) {
   const int multimeter = add("多用表");
   state.multimeter_index = multimeter;
   component(multimeter).resistance = 95.4;
   component(multimeter).word8 = 219.0;
   component(multimeter).word5 = 1;
-  open_multimeter_window(state, services);
-  CanvasView* face = canvas_named(multimeter_window(), "多用表面画板");
+  owner.open(Instrument::Multimeter);
+  CanvasView* face = canvas_named(owner.window(Instrument::Multimeter), "多用表面画板");
   ASSERT_NE(face, nullptr);
   move_to(face, 335, 355);
   EXPECT_TRUE(has_colour(face->canvas(), QRect(310, 346, 51, 51), rgb_colour(0, 136, 255)));
   press(face, 335, 355);
   EXPECT_NEAR(component(multimeter).resistance, 96.0, 1e-9);
-  screenshot(multimeter_window(), "multimeter_window.png");
+  screenshot(owner.window(Instrument::Multimeter), "multimeter_window.png");
   press(face, 335, 355);
   EXPECT_EQ(component(multimeter).resistance, 84.0);
   press(face, 207, 300);  // the zero screw's lower half at 219 wraps round
@@ -207,12 +214,12 @@ TEST_F(InstrumentWindows, MultimeterOhmKnobAndZeroScrewRedrawWithoutComputing) {
   EXPECT_FALSE(has_colour(face->canvas(), QRect(140, 260, 230, 300), rgb_colour(0, 96, 192)));
 
   state.multimeter_index = 0;  // the multimeter was deleted
-  draw_multimeter_window(state);
-  EXPECT_EQ(multimeter_window(), nullptr);
-  EXPECT_EQ(state.multimeter_window_open, 0);
+  owner.draw(Instrument::Multimeter);
+  EXPECT_EQ(owner.window(Instrument::Multimeter), nullptr);
+  EXPECT_FALSE(owner.is_open(Instrument::Multimeter));
 }
 
-TEST_F(InstrumentWindows, ResistanceBoxKnobDragSetsTheBoxAndRecomputes) {
+TEST_F(InstrumentWindowsTest, ResistanceBoxKnobDragSetsTheBoxAndRecomputes) {
   // 6 V without internal resistance, through a galvanometer and the box.
   add("电源");
   const int box = add("电阻箱");
@@ -228,8 +235,8 @@ TEST_F(InstrumentWindows, ResistanceBoxKnobDragSetsTheBoxAndRecomputes) {
   field->setText(QStringLiteral("10"));
   state.selected_component = box;
   state.resistance_box_name = component(box).name;
-  open_resistance_box_window(state);
-  QWidget* window = resistance_box_window();
+  owner.open(Instrument::ResistanceBox);
+  QWidget* window = owner.window(Instrument::ResistanceBox);
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->size(), QSize(500, 361));
   auto* status = window->findChild<QLabel*>(QStringLiteral("电阻箱状态条"));
@@ -256,12 +263,12 @@ TEST_F(InstrumentWindows, ResistanceBoxKnobDragSetsTheBoxAndRecomputes) {
   EXPECT_DOUBLE_EQ(component(box).resistance, 15.1);
 
   // A value the knobs cannot show opens clamped, not as its last digits.
-  close_resistance_box_window(state);
-  EXPECT_EQ(state.resistance_box_window_open, 0);
+  owner.close(Instrument::ResistanceBox);
+  EXPECT_FALSE(owner.is_open(Instrument::ResistanceBox));
   EXPECT_EQ(state.resistance_box_name, "");
   field->setText(QStringLiteral("12345.67"));
   state.resistance_box_name = component(box).name;
-  open_resistance_box_window(state);
+  owner.open(Instrument::ResistanceBox);
   EXPECT_EQ(state.resistance_knob_digits, (std::array<int, 5>{9, 9, 9, 9, 9}));
 }
 

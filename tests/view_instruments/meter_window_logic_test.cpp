@@ -15,7 +15,6 @@ GlobalState watched_meter_state() {
   meter.word8 = 230.8;
   state.experiment_components.push_back(meter);
   state.manual_zeroing = 1;
-  state.meter_window1_open = 1;
   state.meter_window1_name = "流表单1";
   return state;
 }
@@ -96,13 +95,10 @@ TEST(MeterWindowClose, NextMeterGoesToTheWindowJustClosed) {
   for (const Case& c : {Case{1, 1, 1, 2}, Case{1, 1, 2, 2}, Case{2, 1, 2, 1}, Case{2, 1, 1, 1},
                         Case{1, 0, 1, 0}, Case{2, 0, 2, 0}}) {
     GlobalState state = watched_meter_state();
-    meter_window_open(state, c.closing) = 1;
     meter_window_name(state, c.closing) = "流表单1";
     meter_window_screw_hover(state, c.closing) = 2;
-    meter_window_open(state, 3 - c.closing) = c.other_open;
     state.last_meter_window = c.last_before;
-    forget_meter_window(state, c.closing);
-    EXPECT_EQ(meter_window_open(state, c.closing), 0);
+    forget_meter_window(state, c.closing, c.other_open == 1);
     EXPECT_EQ(meter_window_name(state, c.closing), "");
     EXPECT_EQ(meter_window_screw_hover(state, c.closing), 0);
     EXPECT_EQ(state.last_meter_window, c.last_after) << c.closing << c.other_open << c.last_before;

@@ -1,14 +1,62 @@
-// Closing every instrument window at once (the new-experiment command).
+// Placing the meter windows, and what closing any instrument window does.
 
 #include "platform/app_state.h"
-#include "view/instruments/windows.h"
+#include "view/instrument_windows.h"
+#include "view/instruments/meter_window_logic.h"
+#include "view/instruments/multimeter_window_logic.h"
 
 namespace amp {
 
+void draw_instrument_meter(AppState& state, int w) { instruments(state).draw(meter_instrument(w)); }
+
+void draw_resistance_box_face(AppState& state, double value) {
+  instruments(state).draw_resistance_box(value);
+}
+
+void place_meter_window(AppState& state, int w) {
+  InstrumentWindows& windows = instruments(state);
+  const int screen = windows.screen_width();
+  const Instrument other = meter_instrument(3 - w);
+  if (windows.is_open(other)) {
+    windows.move(meter_instrument(w), meter_window_left(MeterPlacement::PairLeft, screen), 0);
+    windows.move(other, meter_window_left(MeterPlacement::PairRight, screen), 0);
+  } else {
+    windows.move(meter_instrument(w), meter_window_left(MeterPlacement::Single, screen), 0);
+  }
+}
+
+void instrument_window_closed(AppState& state, Instrument window) {
+  InstrumentWindows& windows = instruments(state);
+  switch (window) {
+    case Instrument::Meter1:
+    case Instrument::Meter2: {
+      const int w = window == Instrument::Meter1 ? 1 : 2;
+      const Instrument other = meter_instrument(3 - w);
+      const bool other_open = windows.is_open(other);
+      forget_meter_window(state, w, other_open);
+      if (other_open) {
+        windows.move(other, meter_window_left(MeterPlacement::Single, windows.screen_width()), 0);
+      }
+      break;
+    }
+    case Instrument::Multimeter:
+      clear_multimeter_arcs(state);
+      state.multimeter_window_knob_pictures.fill(Picture());
+      state.multimeter_window_screw_pictures.fill(Picture());
+      break;
+    case Instrument::ResistanceBox:
+      state.resistance_box_name.clear();
+      state.resistance_box_pictures.fill(Picture());
+      break;
+  }
+}
+
 void close_instrument_windows(AppState& state) {
-  for (const int w : {1, 2}) close_meter_window(state, w);
-  close_resistance_box_window(state);
-  close_multimeter_window(state);
+  InstrumentWindows& windows = instruments(state);
+  for (const Instrument window :
+       {Instrument::Meter1, Instrument::Meter2, Instrument::ResistanceBox, Instrument::Multimeter}) {
+    if (windows.is_open(window)) windows.close(window);
+  }
 }
 
 }  // namespace amp

@@ -11,6 +11,9 @@ class InstrumentWindow : public QWidget {
  public:
   explicit InstrumentWindow(const QString& name);
 
+  // True from the moment the window starts closing; its deletion follows later.
+  bool closed() const { return forgotten_; }
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   // Resets the window's state the first time it is called; every derived

@@ -25,11 +25,6 @@ constexpr std::array<PlacementRow, 3> kPlacements{{
 
 }  // namespace
 
-int& meter_window_open(GlobalState& state, int w) {
-  check_window(w);
-  return w == 1 ? state.meter_window1_open : state.meter_window2_open;
-}
-
 std::string& meter_window_name(GlobalState& state, int w) {
   check_window(w);
   return w == 1 ? state.meter_window1_name : state.meter_window2_name;
@@ -98,12 +93,11 @@ int meter_window_left(MeterPlacement placement, int screen_width) {
   return static_cast<int>(floor_rule(screen_width / 2.0)) + offset;
 }
 
-void forget_meter_window(GlobalState& state, int w) {
-  meter_window_open(state, w) = 0;
+void forget_meter_window(GlobalState& state, int w, bool other_open) {
   meter_window_name(state, w).clear();
   meter_window_screw_hover(state, w) = 0;
   const int other = 3 - w;
-  if (meter_window_open(state, other) != 1) {
+  if (!other_open) {
     state.last_meter_window = 0;
   } else if (state.last_meter_window == w) {
     state.last_meter_window = other;

@@ -28,7 +28,6 @@ inline constexpr int kMeterScrewHotY = 275;
 inline constexpr int kMeterScrewHotRadius = 23;
 
 // The state of meter window w (1 or 2).
-int& meter_window_open(GlobalState& state, int w);
 std::string& meter_window_name(GlobalState& state, int w);
 int& meter_window_screw_hover(GlobalState& state, int w);
 
@@ -54,8 +53,8 @@ bool turn_meter_screw(GlobalState& state, int w);
 enum class MeterPlacement { Single, PairLeft, PairRight };
 int meter_window_left(MeterPlacement placement, int screen_width);
 
-// Bookkeeping when window w is about to close: its flags and name are reset
-// and last_meter_window names the window the next meter goes to.
-void forget_meter_window(GlobalState& state, int w);
+// Bookkeeping when window w is about to close: its name and screw hover are
+// reset and last_meter_window names the window the next meter goes to.
+void forget_meter_window(GlobalState& state, int w, bool other_open);
 
 }  // namespace amp

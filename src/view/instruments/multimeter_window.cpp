@@ -1,9 +1,9 @@
 // The multimeter window: the multimeter's face enlarged, with its selector
 // knob, ohm-adjust knob and zero screw worked by the mouse.
 
+#include "view/instruments/multimeter_window.h"
+
 #include <QLabel>
-#include <QPointer>
-#include <QWidget>
 #include <array>
 
 #include "assets/instrument_art.h"
@@ -12,11 +12,11 @@
 #include "model/needle_geometry.h"
 #include "model/services.h"
 #include "platform/app_state.h"
+#include "platform/instrument_windows.h"
 #include "view/experiment_renderer.h"
+#include "view/instrument_windows.h"
 #include "view/instruments/canvas_view.h"
-#include "view/instruments/instrument_window.h"
 #include "view/instruments/multimeter_window_logic.h"
-#include "view/instruments/windows.h"
 #include "view/needles.h"
 
 namespace amp {
@@ -112,61 +112,36 @@ const ArcRow* find_arc(MultimeterControl control, bool upper, bool highlighted) 
   return nullptr;
 }
 
-class MultimeterWindow final : public InstrumentWindow {
- public:
-  MultimeterWindow(AppState& state, Services& services)
-      : InstrumentWindow(QStringLiteral("多用表窗口")),
-        state_(state),
-        back_(kMultimeterFaceWidth, kMultimeterFaceHeight) {
-    front_ =
-        new CanvasView(this, QStringLiteral("多用表面画板"), kMultimeterFaceWidth, kMultimeterFaceHeight);
-    front_->on_press = [this, &services](int x, int y) { press_multimeter_face(state_, services, x, y); };
-    front_->on_move = [this](int x, int y) { hover_multimeter_face(state_, x, y); };
-    auto* status = new QLabel(this);
-    status->setObjectName(QStringLiteral("状态条1"));
-    status->setGeometry(kStatusBar);
-    setFixedSize(kMultimeterFaceWidth, kStatusBar.bottom() + 1);
-    state.multimeter_window_open = 1;
-    face_ = paint_multimeter_window_face();
-    for (int n = 1; n <= kSelectorPositions; ++n)
-      state.multimeter_window_knob_pictures.at(n) = paint_multimeter_window_knob(n);
-    for (int n = 1; n <= kMultimeterScrewFrames; ++n) {
-      state.multimeter_window_screw_pictures.at(n) =
-          paint_zero_screw(n - 1, 2, QSize(kScrewPictureSize, kScrewPictureSize));
-    }
-    load_multimeter_window_copies(state);
+}  // namespace
+
+MultimeterWindow::MultimeterWindow(AppState& state, Services& services)
+    : InstrumentWindow(QStringLiteral("多用表窗口")),
+      state_(state),
+      services_(services),
+      back_(kMultimeterFaceWidth, kMultimeterFaceHeight) {
+  front_ = new CanvasView(this, QStringLiteral("多用表面画板"), kMultimeterFaceWidth, kMultimeterFaceHeight);
+  front_->on_press = [this](int x, int y) { press(x, y); };
+  front_->on_move = [this](int x, int y) { hover(x, y); };
+  auto* status = new QLabel(this);
+  status->setObjectName(QStringLiteral("状态条1"));
+  status->setGeometry(kStatusBar);
+  setFixedSize(kMultimeterFaceWidth, kStatusBar.bottom() + 1);
+  face_ = paint_multimeter_window_face();
+  for (int n = 1; n <= kSelectorPositions; ++n)
+    state.multimeter_window_knob_pictures.at(n) = paint_multimeter_window_knob(n);
+  for (int n = 1; n <= kMultimeterScrewFrames; ++n) {
+    state.multimeter_window_screw_pictures.at(n) =
+        paint_zero_screw(n - 1, 2, QSize(kScrewPictureSize, kScrewPictureSize));
   }
-  ~MultimeterWindow() override { forget(); }
-
-  ImageCanvas& back() { return back_; }
-  CanvasView& front() { return *front_; }
-  const Picture& face() const { return face_; }
-
- private:
-  void reset_state() override;
-
-  AppState& state_;
-  Picture face_;
-  ImageCanvas back_;  // "多用表底画板", never shown
-  CanvasView* front_ = nullptr;
-};
-
-QPointer<MultimeterWindow> g_multimeter_window;
-
-void MultimeterWindow::reset_state() {
-  g_multimeter_window = nullptr;
-  state_.multimeter_window_open = 0;
-  clear_multimeter_arcs(state_);
-  state_.multimeter_window_knob_pictures.fill(Picture());
-  state_.multimeter_window_screw_pictures.fill(Picture());
+  load_multimeter_window_copies(state);
 }
+
+void MultimeterWindow::reset_state() { instrument_window_closed(state_, Instrument::Multimeter); }
 
 // Draws the control's two arcs straight onto the visible canvas, the upper
 // one highlighted when `upper`.
-void draw_control_arcs(MultimeterControl control, bool upper) {
-  if (g_multimeter_window == nullptr) return;
-  CanvasView& front = g_multimeter_window->front();
-  ImageCanvas& canvas = front.canvas();
+void MultimeterWindow::draw_control_arcs(MultimeterControl control, bool upper) {
+  ImageCanvas& canvas = front_->canvas();
   canvas.set_pen_type(kPenDashDotDot);
   for (const bool arc_upper : {true, false}) {
     const bool highlighted = arc_upper == upper;
@@ -179,79 +154,55 @@ void draw_control_arcs(MultimeterControl control, bool upper) {
     canvas.line(row->head1[0], row->head1[1], row->head1[2], row->head1[3]);
     canvas.line(row->head2[0], row->head2[1], row->head2[2], row->head2[3]);
   }
-  front.update();
+  front_->update();
 }
 
-void act_on(AppState& state, const MultimeterAction& action) {
+void MultimeterWindow::act_on(const MultimeterAction& action) {
   if (action.recompute) {
-    recompute_experiment(state);
-    draw_multimeter_window(state);
+    recompute_experiment(state_);
   } else if (action.redraw_area) {
-    render_experiment(state, RenderMode::Picture);
+    render_experiment(state_, RenderMode::Picture);
   }
-  if (action.redraw_window) draw_multimeter_window(state);
-  if (action.arcs != MultimeterControl::None) draw_control_arcs(action.arcs, action.upper);
+  if (closed()) return;  // the computation found no multimeter to show
+  if (action.recompute || action.redraw_window) draw();
+  if (!closed() && action.arcs != MultimeterControl::None) draw_control_arcs(action.arcs, action.upper);
 }
 
-}  // namespace
-
-void open_multimeter_window(AppState& state, Services& services) {
-  if (g_multimeter_window != nullptr || window_multimeter(state) == nullptr) return;
-  g_multimeter_window = new MultimeterWindow(state, services);
-  draw_multimeter_window(state);
-  g_multimeter_window->show();
-}
-
-QWidget* multimeter_window() { return g_multimeter_window.data(); }
-
-void draw_multimeter_window(AppState& state) {
-  MultimeterWindow* window = g_multimeter_window.data();
-  if (window == nullptr) return;
-  const ComponentRecord* multimeter = window_multimeter(state);
+void MultimeterWindow::draw() {
+  const ComponentRecord* multimeter = window_multimeter(state_);
   if (multimeter == nullptr) {  // the multimeter is gone: nothing to show
-    close_multimeter_window(state);
+    close();
     return;
   }
-  window->setWindowTitle(QString::fromStdString(multimeter->label + "设置面板"));
-  ImageCanvas& back = window->back();
-  back.picture(0, 0, window->face());
-  if (state.multimeter_window_screw_pictures.contains_index(state.multimeter_window_screw_frame)) {
-    back.picture(kMultimeterWindowScrewPlace.x, kMultimeterWindowScrewPlace.y,
-                 state.multimeter_window_screw_pictures.at(state.multimeter_window_screw_frame));
+  setWindowTitle(QString::fromStdString(multimeter->label + "设置面板"));
+  back_.picture(0, 0, face_);
+  if (state_.multimeter_window_screw_pictures.contains_index(state_.multimeter_window_screw_frame)) {
+    back_.picture(kMultimeterWindowScrewPlace.x, kMultimeterWindowScrewPlace.y,
+                  state_.multimeter_window_screw_pictures.at(state_.multimeter_window_screw_frame));
   }
-  if (state.multimeter_window_knob_pictures.contains_index(state.multimeter_window_selector)) {
-    back.picture(kMultimeterWindowKnobPlace.x, kMultimeterWindowKnobPlace.y,
-                 state.multimeter_window_knob_pictures.at(state.multimeter_window_selector),
-                 kMultimeterWindowKnobSize, kMultimeterWindowKnobSize);
+  if (state_.multimeter_window_knob_pictures.contains_index(state_.multimeter_window_selector)) {
+    back_.picture(kMultimeterWindowKnobPlace.x, kMultimeterWindowKnobPlace.y,
+                  state_.multimeter_window_knob_pictures.at(state_.multimeter_window_selector),
+                  kMultimeterWindowKnobSize, kMultimeterWindowKnobSize);
   }
   const NeedleMount& mount = kMultimeterWindowNeedle;
   const Needle needle =
       needle_line(mount.pivot, mount.length, mount.rise, multimeter->word16 / degrees_to_radians);
-  back.set_pen_type(kPenSolid);
-  back.set_pen_width(1);
-  back.set_pen_colour(255);
-  back.line(needle.start.x, needle.start.y, needle.tip.x, needle.tip.y);
-  window->front().show_from(back, kMultimeterFaceWidth, kMultimeterFaceHeight);
+  back_.set_pen_type(kPenSolid);
+  back_.set_pen_width(1);
+  back_.set_pen_colour(255);
+  back_.line(needle.start.x, needle.start.y, needle.tip.x, needle.tip.y);
+  front_->show_from(back_, kMultimeterFaceWidth, kMultimeterFaceHeight);
 }
 
-void close_multimeter_window(AppState& state) {
-  if (g_multimeter_window != nullptr) {
-    g_multimeter_window->close();
-  } else {
-    state.multimeter_window_open = 0;
-  }
-}
-
-void press_multimeter_face(AppState& state, Services& services, int x, int y) {
-  if (window_multimeter(state) == nullptr) {
-    close_multimeter_window(state);
+void MultimeterWindow::press(int x, int y) {
+  if (window_multimeter(state_) == nullptr) {
+    close();
     return;
   }
-  act_on(state, press_multimeter_control(state, services.random(), x, y));
+  act_on(press_multimeter_control(state_, services_.random(), x, y));
 }
 
-void hover_multimeter_face(AppState& state, int x, int y) {
-  act_on(state, hover_multimeter_control(state, x, y));
-}
+void MultimeterWindow::hover(int x, int y) { act_on(hover_multimeter_control(state_, x, y)); }
 
 }  // namespace amp
