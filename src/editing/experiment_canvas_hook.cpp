@@ -11,6 +11,7 @@
 #include "editing/experiment_move.h"
 #include "editing/experiment_press.h"
 #include "editing/experiment_release.h"
+#include "editing/right_button.h"
 #include "platform/image_canvas.h"
 #include "view/arrows.h"
 #include "view/experiment_renderer.h"
@@ -65,6 +66,10 @@ bool ExperimentCanvasHook::eventFilter(QObject* watched, QEvent* event) {
   const QPoint p = mouse->position().toPoint();
   switch (event->type()) {
     case QEvent::MouseButtonPress:
+      if (mouse->button() == Qt::RightButton) {
+        handle_experiment_right_press(context_);
+        return true;
+      }
       if (mouse->button() != Qt::LeftButton) return false;
       handle_experiment_press(context_, p.x(), p.y());
       return true;
@@ -76,6 +81,10 @@ bool ExperimentCanvasHook::eventFilter(QObject* watched, QEvent* event) {
       handle_experiment_move(context_, p.x(), p.y());
       return true;
     case QEvent::MouseButtonRelease:
+      if (mouse->button() == Qt::RightButton) {
+        handle_experiment_right_release(context_, p.x(), p.y());
+        return true;
+      }
       if (mouse->button() != Qt::LeftButton) return false;
       handle_experiment_release(context_, p.x(), p.y());
       return true;

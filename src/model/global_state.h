@@ -125,6 +125,7 @@ struct ExperimentGestures {
   int grab_first_move_pending = 0;
   int dragged_arrow_index = 0;
   int dragged_annotation_index = 0;
+  int right_press_consumed = 0;  // the right press left a wire or a tool: its release does nothing
   // The wires that follow a dragged part: ends A on it, ends B on it, loose.
   std::array<OneBased<AttachedWireRecord>, 3> probe_wire_lists;
 };

@@ -12,6 +12,9 @@
 #include "editing/experiment_move.h"
 #include "editing/experiment_press.h"
 #include "editing/experiment_release.h"
+#include "editing/right_button.h"
+#include "model/component_factory.h"
+#include "model/type_keys.h"
 #include "platform/app_context.h"
 #include "platform/experiment_area_controls.h"
 #include "support/fake_instrument_windows.h"
@@ -60,6 +63,10 @@ class EditingTest : public ::testing::Test {
     handle_experiment_double_click(context, x, y);
     release(x, y);
   }
+  void right_click(int x, int y) {
+    handle_experiment_right_press(context);
+    handle_experiment_right_release(context, x, y);
+  }
   void drag(Point from, Point to) {
     press(from.x, from.y);
     move((from.x + to.x) / 2, (from.y + to.y) / 2);
@@ -67,6 +74,17 @@ class EditingTest : public ::testing::Test {
     release(to.x, to.y);
   }
 
+  // Appends a part of the kind with its top-left corner at (x, y), as placing
+  // names it; returns its index.
+  std::size_t add(std::string_view type_key, int x, int y) {
+    int& counter =
+        state.experiment_counters.at(static_cast<std::size_t>(find_type_key(type_key)->counter_index));
+    state.experiment_components.push_back(
+        create_component_record(state, services.random(), type_key, Board::Experiment, ++counter, x, y));
+    const std::size_t i = state.experiment_components.size();
+    if (kind_of(type_key) == Kind::Multimeter) state.multimeter_index = static_cast<int>(i);
+    return i;
+  }
   void place(const std::string& tool, int x, int y) {
     state.current_tool = tool;
     click(x, y);
@@ -82,6 +100,9 @@ class EditingTest : public ::testing::Test {
   }
 
   const ComponentRecord& component(std::size_t i) const { return state.experiment_components.at(i); }
+  ComponentRecord& component(std::size_t i) { return state.experiment_components.at(i); }
+  // A point 10 px inside the top-left corner of component i's picture.
+  Point inside(std::size_t i) const { return {component(i).x + 10, component(i).y + 10}; }
   const WireRecord& wire_at(std::size_t i) const { return state.experiment_wires.at(i); }
 
   AppState state;

@@ -66,13 +66,7 @@ class PanelEdits : public EditingTest {
   PanelEdits() { state.settings_panel = &panel; }
 
   // A component of the kind with the factory's defaults; returns its index.
-  std::size_t add(std::string_view type_key) {
-    int& counter =
-        state.experiment_counters.at(static_cast<std::size_t>(find_type_key(type_key)->counter_index));
-    state.experiment_components.push_back(
-        create_component_record(state, services.random(), type_key, Board::Experiment, ++counter, 100, 100));
-    return state.experiment_components.size();
-  }
+  std::size_t add(std::string_view type_key) { return EditingTest::add(type_key, 100, 100); }
   void join(const std::string& a, const std::string& b) {
     WireRecord w;
     w.end_a = a;

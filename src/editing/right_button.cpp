@@ -1,0 +1,111 @@
+#include "editing/right_button.h"
+
+#include <array>
+
+#include "editing/area_hit_tests.h"
+#include "editing/experiment_tools.h"
+#include "editing/instrument_opening.h"
+#include "editing/select_tool.h"
+#include "editing/settings_panel.h"
+#include "model/type_keys.h"
+#include "view/instrument_windows.h"
+
+namespace amp {
+namespace {
+
+// What a right release does to each kind that has a row; other kinds are
+// passed over.
+enum class RightAction { Short, ResistanceBox, Meter, Multimeter, Flask };
+
+struct RightRow {
+  Kind kind;
+  RightAction action;
+};
+
+constexpr auto kRightRows = std::to_array<RightRow>({
+    {Kind::Lamp, RightAction::Short},
+    {Kind::TemperatureLamp, RightAction::Short},
+    {Kind::Resistor, RightAction::Short},
+    {Kind::ResistanceBox, RightAction::ResistanceBox},
+    {Kind::Galvanometer, RightAction::Meter},
+    {Kind::Ammeter, RightAction::Meter},
+    {Kind::Voltmeter, RightAction::Meter},
+    {Kind::TwoRangeAmmeter, RightAction::Meter},
+    {Kind::TwoRangeVoltmeter, RightAction::Meter},
+    {Kind::Multimeter, RightAction::Multimeter},
+    {Kind::Flask, RightAction::Flask},
+});
+
+const RightRow* right_row(const ComponentRecord& c) {
+  const Kind kind = kind_of(c.type_key);
+  for (const RightRow& row : kRightRows) {
+    if (row.kind == kind) return &row;
+  }
+  return nullptr;
+}
+
+// A second release on the box shown closes its window; another box takes it over.
+void toggle_resistance_box_window(AppState& state, const ComponentRecord& box) {
+  if (state.resistance_box_name == box.name) {
+    instruments(state).close(Instrument::ResistanceBox);
+    return;
+  }
+  state.resistance_box_name = box.name;
+  show_resistance_box_window(state, box.resistance, "电阻箱设置面板—" + box.label);
+}
+
+void act_on(AppContext& context, std::size_t i, RightAction action) {
+  AppState& state = context.state;
+  show_component_panel(context, 1, static_cast<int>(i));
+  ComponentRecord& c = state.experiment_components.at(i);
+  switch (action) {
+    case RightAction::ResistanceBox:
+      toggle_resistance_box_window(state, c);
+      return;
+    case RightAction::Meter:
+      show_meter_window(state, c);
+      return;
+    case RightAction::Multimeter:
+      show_multimeter_window(state, c.label);
+      return;
+    case RightAction::Flask:
+      c.word5 = c.word5 == 0 ? 1 : 0;
+      redraw_experiment(context);
+      return;
+    case RightAction::Short:
+      c.word4 = c.word4 >= 0 ? -1 : 0;
+      show_component_panel(context, 1, static_cast<int>(i));
+      recompute_circuit(context);
+      return;
+  }
+}
+
+}  // namespace
+
+void handle_experiment_right_press(AppContext& context) {
+  AppState& state = context.state;
+  state.dragged_wire_id = 0;
+  if (state.wire_in_progress == 1 && state.current_tool == kWireTool) {
+    state.right_press_consumed = 1;
+    cancel_wire_in_progress(context);
+  } else if (state.current_tool != kSelectTool) {
+    state.right_press_consumed = 1;
+    select_tool_reset(state);
+  }
+}
+
+void handle_experiment_right_release(AppContext& context, int x, int y) {
+  AppState& state = context.state;
+  if (state.right_press_consumed == 0 && state.current_tool == kSelectTool && state.wire_in_progress == 0 &&
+      experiment_area(context).select_radio_checked()) {
+    for (std::size_t i = 1; i <= state.experiment_components.size(); ++i) {
+      const RightRow* row = right_row(state.experiment_components.at(i));
+      if (row == nullptr || !hit_test_component(state, i, x, y)) continue;
+      act_on(context, i, row->action);
+      break;
+    }
+  }
+  state.right_press_consumed = 0;
+}
+
+}  // namespace amp

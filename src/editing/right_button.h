@@ -1,0 +1,19 @@
+#pragma once
+// The right button on the experiment area "显示画板": the press leaves the
+// current gesture or tool, the release acts on the part under the pointer.
+
+#include "platform/app_context.h"
+
+namespace amp {
+
+// Drops the wire being drawn (the wire tool stays), or returns from any other
+// tool to the select tool; the release that follows then does nothing.
+void handle_experiment_right_press(AppContext& context);
+
+// With the select tool: opens the instrument window of a meter, the
+// multimeter or a resistance box (a second release on the box shown closes
+// its window), shows or hides a flask's thermometer close-up, or shorts a
+// lamp or resistor (and makes a shorted one normal).
+void handle_experiment_right_release(AppContext& context, int x, int y);
+
+}  // namespace amp
