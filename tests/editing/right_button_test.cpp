@@ -12,6 +12,7 @@ class RightButton : public EditingTest {
  protected:
   void right_click_on(std::size_t i) { right_click(inside(i).x, inside(i).y); }
   int left_of(Instrument window) { return windows.at(window).left; }
+  Point place_of(Instrument window) { return {windows.at(window).left, windows.at(window).top}; }
 };
 
 TEST_F(RightButton, PressDropsTheWireThenLeavesTheWireToolAndItsReleaseDoesNothing) {
@@ -100,8 +101,7 @@ TEST_F(RightButton, MetersTakeTurnsInTheTwoWindows) {
   windows.move(Instrument::Meter1, 0, 300);
   const int draws = windows.at(Instrument::Meter1).draws;
   right_click_on(c);
-  EXPECT_EQ(left_of(Instrument::Meter1), middle - 462);
-  EXPECT_EQ(windows.at(Instrument::Meter1).top, 0);
+  EXPECT_EQ(place_of(Instrument::Meter1), (Point{middle - 462, 0}));
   EXPECT_EQ(left_of(Instrument::Meter2), middle + 6);
   EXPECT_EQ(windows.at(Instrument::Meter1).draws, draws);
   EXPECT_EQ(state.last_meter_window, 1);
@@ -129,8 +129,8 @@ TEST_F(RightButton, ResistanceBoxWindowTogglesAndSitsAtTheCanvasCorner) {
   right_click_on(box);
   ASSERT_TRUE(windows.is_open(Instrument::ResistanceBox));
   EXPECT_EQ(windows.at(Instrument::ResistanceBox).caption, "电阻箱设置面板—" + component(box).label);
-  EXPECT_EQ(left_of(Instrument::ResistanceBox), windows.canvas.right - 500);
-  EXPECT_EQ(windows.at(Instrument::ResistanceBox).top, windows.canvas.bottom - 361);
+  EXPECT_EQ(place_of(Instrument::ResistanceBox),
+            (Point{windows.canvas.right - 500, windows.canvas.bottom - 361}));
   right_click_on(other);  // the window switches to the other box
   EXPECT_EQ(state.resistance_box_name, component(other).name);
   EXPECT_EQ(windows.at(Instrument::ResistanceBox).value, 47.0);
@@ -141,8 +141,7 @@ TEST_F(RightButton, ResistanceBoxWindowTogglesAndSitsAtTheCanvasCorner) {
 
   windows.canvas = {0, 0, 300, 200};  // a narrow screen keeps the window on it
   right_click_on(box);
-  EXPECT_EQ(left_of(Instrument::ResistanceBox), 0);
-  EXPECT_EQ(windows.at(Instrument::ResistanceBox).top, 0);
+  EXPECT_EQ(place_of(Instrument::ResistanceBox), (Point{0, 0}));
 }
 
 TEST_F(RightButton, MultimeterWindowOpensBesideTheCanvasEdge) {
@@ -150,16 +149,14 @@ TEST_F(RightButton, MultimeterWindowOpensBesideTheCanvasEdge) {
   right_click_on(multimeter);
   ASSERT_TRUE(windows.is_open(Instrument::Multimeter));
   EXPECT_EQ(windows.at(Instrument::Multimeter).caption, component(multimeter).label + "设置面板");
-  EXPECT_EQ(left_of(Instrument::Multimeter), windows.canvas.right - 421);
-  EXPECT_EQ(windows.at(Instrument::Multimeter).top, windows.window_top);
+  EXPECT_EQ(place_of(Instrument::Multimeter), (Point{windows.canvas.right - 421, windows.window_top}));
   right_click_on(multimeter);  // open: raised, not opened again
   EXPECT_EQ(windows.at(Instrument::Multimeter).opened, 1);
   EXPECT_EQ(windows.at(Instrument::Multimeter).focused, 1);
   windows.canvas = {0, 0, 300, 200};
   windows.window_top = -8;
   right_click_on(multimeter);
-  EXPECT_EQ(left_of(Instrument::Multimeter), 0);
-  EXPECT_EQ(windows.at(Instrument::Multimeter).top, 0);
+  EXPECT_EQ(place_of(Instrument::Multimeter), (Point{0, 0}));
 }
 
 TEST_F(RightButton, FlaskShowsAndHidesItsThermometer) {
