@@ -1,64 +1,79 @@
 #include "editing/area_hit_tests.h"
 
 #include <array>
-#include <climits>
-#include <string_view>
 
 #include "model/arrow_hit.h"
+#include "model/type_keys.h"
 
 namespace amp {
 
 namespace {
 
 // The part of a component's picture that a press hits: x0 .. x0 + width,
-// y0 + top .. y0 + height. Power sources are sized by their state.
+// y0 + top .. y0 + height, all bounds included.
 struct PictureBox {
-  std::string_view type_key;
-  int state_lo = INT_MIN;
-  int state_hi = INT_MAX;
   int width, top, height;
 };
 
-constexpr auto kPictureBoxes = std::to_array<PictureBox>({
-    {"电源", 0, 0, 75, 0, 110},
-    {"电源", 1, 1, 72, 0, 34},
-    {"电源", 2, 2, 144, 0, 34},
-    {"电源", 3, 3, 216, 0, 34},
-    {"电源", 4, 4, 288, 0, 34},
-    {"电源", 5, 5, 150, 30, 200},
-    {"电源", 6, 6, 171, 20, 200},
-    {"电源", 7, 7, 200, 0, 200},
-    {"开关", INT_MIN, INT_MAX, 153, 0, 80},
-    {"双掷", INT_MIN, INT_MAX, 206, 0, 80},
-    {"电灯", INT_MIN, INT_MAX, 153, 0, 113},
-    {"温变电灯", INT_MIN, INT_MAX, 153, 0, 113},
-    {"电铃", INT_MIN, INT_MAX, 154, 0, 121},
-    {"电阻", INT_MIN, INT_MAX, 150, 0, 45},
-    {"电阻箱", INT_MIN, INT_MAX, 175, 0, 112},
-    {"变阻器", INT_MIN, INT_MAX, 210, 0, 74},
-    {"电动机", INT_MIN, INT_MAX, 165, 0, 118},
-    {"二极管", INT_MIN, INT_MAX, 100, 0, 158},
-    {"多用表", INT_MIN, INT_MAX, 140, 0, 251},
-    {"流计单", INT_MIN, INT_MAX, 149, 0, 180},
-    {"流表单", INT_MIN, INT_MAX, 149, 0, 180},
-    {"压表单", INT_MIN, INT_MAX, 149, 0, 180},
-    {"流表双", INT_MIN, INT_MAX, 149, 0, 180},
-    {"压表双", INT_MIN, INT_MAX, 149, 0, 180},
-    {"接线柱", INT_MIN, INT_MAX, 99, 0, 44},
-    {"电阻测试", INT_MIN, INT_MAX, 578, 0, 48},
-    {"电热烧瓶", INT_MIN, INT_MAX, 120, 0, 416},
+struct KindBox {
+  Kind kind;
+  PictureBox box;  // unused for the power source, which is sized by its state
+};
+
+constexpr auto kKindBoxes = std::to_array<KindBox>({
+    {Kind::PowerSource, {}},
+    {Kind::Switch, {153, 0, 80}},
+    {Kind::Lamp, {153, 0, 113}},
+    {Kind::Resistor, {150, 0, 45}},
+    {Kind::Rheostat, {210, 0, 74}},
+    {Kind::Motor, {165, 0, 118}},
+    {Kind::TwoRangeAmmeter, {149, 0, 180}},
+    {Kind::Ammeter, {149, 0, 180}},
+    {Kind::TwoRangeVoltmeter, {149, 0, 180}},
+    {Kind::Voltmeter, {149, 0, 180}},
+    {Kind::Galvanometer, {149, 0, 180}},
+    {Kind::ResistanceBox, {175, 0, 112}},
+    {Kind::Multimeter, {140, 0, 251}},
+    {Kind::DoubleThrowSwitch, {206, 0, 80}},
+    {Kind::Bell, {154, 0, 121}},
+    {Kind::Diode, {100, 0, 158}},
+    {Kind::BindingPost, {99, 0, 44}},
+    {Kind::TemperatureLamp, {153, 0, 113}},
+    {Kind::TestBench, {578, 0, 48}},
+    {Kind::Flask, {120, 0, 416}},
 });
+static_assert(rows_in_kind_order(kKindBoxes));
+
+// The power source by its state (word 4): the high-energy battery, one to
+// four dry cells in a row, and one to three storage cells, whose pictures
+// are all 200 x 200 but hit only where the cells stand.
+constexpr auto kSourceBoxes = std::to_array<PictureBox>({
+    {75, 0, 110},
+    {72, 0, 34},
+    {144, 0, 34},
+    {216, 0, 34},
+    {288, 0, 34},
+    {150, 30, 200},
+    {171, 20, 200},
+    {200, 0, 200},
+});
+
+const PictureBox* picture_box(const ComponentRecord& c) {
+  const Kind kind = kind_of(c.type_key);
+  if (kind == Kind::None) return nullptr;
+  if (kind != Kind::PowerSource) return &kKindBoxes[kind_index(kind)].box;
+  if (c.word4 < 0 || c.word4 >= static_cast<int>(kSourceBoxes.size())) return nullptr;  // never hit
+  return &kSourceBoxes[static_cast<std::size_t>(c.word4)];
+}
 
 }  // namespace
 
 bool hit_test_component(const GlobalState& state, std::size_t i, int x, int y) {
   const ComponentRecord& c = state.experiment_components.at(i);
-  for (const PictureBox& box : kPictureBoxes) {
-    if (box.type_key != c.type_key || c.word4 < box.state_lo || c.word4 > box.state_hi) continue;
-    const long long dx = static_cast<long long>(x) - c.x, dy = static_cast<long long>(y) - c.y;
-    return dx >= 0 && dx <= box.width && dy >= box.top && dy <= box.height;
-  }
-  return false;
+  const PictureBox* box = picture_box(c);
+  if (box == nullptr) return false;
+  const long long dx = static_cast<long long>(x) - c.x, dy = static_cast<long long>(y) - c.y;
+  return dx >= 0 && dx <= box->width && dy >= box->top && dy <= box->height;
 }
 
 int hit_test_arrow(const GlobalState& state, int x, int y) {

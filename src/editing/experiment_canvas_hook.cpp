@@ -8,6 +8,7 @@
 #include <QTextEdit>
 #include <QWidget>
 
+#include "editing/double_click.h"
 #include "editing/experiment_move.h"
 #include "editing/experiment_press.h"
 #include "editing/experiment_release.h"

@@ -1,7 +1,7 @@
 #include "editing/experiment_press.h"
 
 #include "editing/annotation_commit.h"
-#include "editing/area_hit_tests.h"
+#include "editing/deleting.h"
 #include "editing/experiment_tools.h"
 #include "editing/placing.h"
 #include "editing/select_press.h"
@@ -29,16 +29,6 @@ void open_annotation_box(AppContext& context, int x, int y) {
       state.annotation_box_height, state.current_colour);
 }
 
-// What a double click does to a switch: a new state, or nothing for other kinds.
-std::optional<int> switched_state(const ComponentRecord& c, int x) {
-  if (kind_of(c.type_key) == Kind::Switch) return c.word4 == 0 ? 1 : 0;
-  if (kind_of(c.type_key) == Kind::DoubleThrowSwitch) {
-    if (x - c.x <= 103) return c.word4 == 1 ? 0 : 1;
-    return c.word4 == 3 ? 2 : 3;
-  }
-  return std::nullopt;
-}
-
 }  // namespace
 
 void handle_experiment_press(AppContext& context, int x, int y) {
@@ -58,24 +48,10 @@ void handle_experiment_press(AppContext& context, int x, int y) {
     state.left_button_down = 1;
   } else if (state.current_tool == kSelectTool) {
     select_tool_press(context, x, y);
-  }
-  // The delete tool and the brush arrive with the deleting and colouring commands.
-}
-
-void handle_experiment_double_click(AppContext& context, int x, int y) {
-  AppState& state = context.state;
-  if (state.current_tool != kSelectTool || state.wire_in_progress != 0 ||
-      !experiment_area(context).select_radio_checked())
-    return;
-  for (std::size_t i = 1; i <= state.experiment_components.size(); ++i) {
-    if (!hit_test_component(state, i, x, y)) continue;
-    ComponentRecord& c = state.experiment_components.at(i);
-    if (const auto next = switched_state(c, x)) {
-      c.word4 = *next;
-      show_component_panel(context, Board::Experiment, static_cast<int>(i));
-      recompute_circuit(context);
-      return;
-    }
+  } else if (state.current_tool == kDeleteTool) {
+    delete_tool_press(context, x, y);
+  } else if (state.current_tool == kBrushTool) {
+    brush_press(context, x, y);
   }
 }
 

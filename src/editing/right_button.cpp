@@ -56,7 +56,7 @@ void toggle_resistance_box_window(AppState& state, const ComponentRecord& box) {
 
 void act_on(AppContext& context, std::size_t i, RightAction action) {
   AppState& state = context.state;
-  show_component_panel(context, 1, static_cast<int>(i));
+  show_component_panel(context, Board::Experiment, static_cast<int>(i));
   ComponentRecord& c = state.experiment_components.at(i);
   switch (action) {
     case RightAction::ResistanceBox:
@@ -74,7 +74,7 @@ void act_on(AppContext& context, std::size_t i, RightAction action) {
       return;
     case RightAction::Short:
       c.word4 = c.word4 >= 0 ? -1 : 0;
-      show_component_panel(context, 1, static_cast<int>(i));
+      show_component_panel(context, Board::Experiment, static_cast<int>(i));
       recompute_circuit(context);
       return;
   }

@@ -38,12 +38,12 @@ void reset_unwired_dual_range_meter(ComponentRecord& meter, SettingsPanel* panel
       std::string(ammeter ? kDualAmmeterResetDescription : kDualVoltmeterResetDescription);
 }
 
-void open_dialog(AppContext& context, std::string_view kind) {
+}  // namespace
+
+void open_parameter_dialog(AppContext& context, std::string_view kind) {
   context.state.parameter_dialog_kind = std::string(kind);
   if (context.state.settings_panel) context.state.settings_panel->open_parameter_dialog();
 }
-
-}  // namespace
 
 void show_component_panel(AppContext& context, Board board, int i) {
   AppState& state = context.state;
@@ -172,14 +172,14 @@ void show_hidden_parameters_hint(AppContext& context) {
 
 void press_panel_name(AppContext& context) {
   if (const ComponentRecord* c = selected(context.state); c && !c->name.empty())
-    open_dialog(context, "修改元件名称");
+    open_parameter_dialog(context, "修改元件名称");
 }
 
 void press_panel_category(AppContext& context) {
   const SettingsPanel* panel = context.state.settings_panel;
   if (const ComponentRecord* c = selected(context.state);
       c && !c->name.empty() && panel && panel->view.category.enabled)
-    open_dialog(context, "修改元件类别");
+    open_parameter_dialog(context, "修改元件类别");
 }
 
 void press_panel_row(AppContext& context, PanelRow row) {
@@ -192,7 +192,7 @@ void press_panel_row(AppContext& context, PanelRow row) {
     case PanelActionKind::None:
       return;
     case PanelActionKind::OpenDialog:
-      open_dialog(context, action.dialog_kind);
+      open_parameter_dialog(context, action.dialog_kind);
       return;
     case PanelActionKind::FlipPolarity:
       c->word5 = panel->view.field(row).text == "┼" ? 1 : 0;

@@ -31,6 +31,10 @@ class SettingsPanel {
   virtual void open_parameter_dialog() = 0;
 };
 
+// Opens the parameter dialog of the kind text for the selected component (or
+// symbol); returns when it has closed.
+void open_parameter_dialog(AppContext& context, std::string_view kind);
+
 // For the experiment: shows component i in the main window's panel and makes
 // it the selected component. For the hand drawing: shows symbol i in the
 // board's panel and makes it the selected symbol.

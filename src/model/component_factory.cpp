@@ -37,12 +37,6 @@ std::string new_label(const TypeKeyRow* kind, const std::string& name,
   return name;
 }
 
-template <std::size_t N>
-double drawn_zero_error(const std::array<double, N>& errors, RandomSource& random) {
-  const int k = std::clamp(random.uniform(1, static_cast<int>(N)), 1, static_cast<int>(N));
-  return errors[static_cast<std::size_t>(k - 1)];
-}
-
 void apply_defaults(const FactoryRow& row, Board board, int manual_zeroing, RandomSource& random,
                     ComponentRecord& record) {
   for (const WordDefault& entry : row.defaults) {

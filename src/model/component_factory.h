@@ -2,6 +2,7 @@
 // The record factory: a new component of either board with its name, label
 // and the defaults of its kind; and the formulas of the resistance-wire bench.
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <string_view>
@@ -73,6 +74,13 @@ struct FactoryRow {
 
 inline constexpr std::array<double, 8> kMeterZeroErrors{-4.2, -2.4, -3.0, 2.4, -1.2, 1.8, 3.0, 3.6};
 inline constexpr std::array<double, 5> kMultimeterZeroErrors{-2.4, -3.0, 2.4, -1.2, 1.8};
+
+// One of the errors, the k-th for k drawn from 1 to their count.
+template <std::size_t N>
+double drawn_zero_error(const std::array<double, N>& errors, RandomSource& random) {
+  const int k = std::clamp(random.uniform(1, static_cast<int>(N)), 1, static_cast<int>(N));
+  return errors[static_cast<std::size_t>(k - 1)];
+}
 inline constexpr int kBenchLeftClip = 106;
 inline constexpr double kBenchLength = 50.0;
 inline constexpr double kBenchDiameter = 0.1;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "editing/double_click.h"
 #include "editing/experiment_move.h"
 #include "editing/experiment_press.h"
 #include "editing/experiment_release.h"

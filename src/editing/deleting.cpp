@@ -1,0 +1,135 @@
+#include "editing/deleting.h"
+
+#include "editing/area_hit_tests.h"
+#include "editing/attached_wires.h"
+#include "editing/experiment_tools.h"
+#include "editing/settings_panel.h"
+#include "model/type_keys.h"
+#include "view/instrument_windows.h"
+
+namespace amp {
+
+namespace {
+
+// The first wire, in array order, with a stored point in the square of half
+// side `half` around the point; 0 none. Probe wires have no points.
+std::size_t wire_near(const GlobalState& state, int x, int y, int half) {
+  for (std::size_t i = 1; i <= state.experiment_wires.size(); ++i) {
+    for (const Point& p : state.experiment_wires.at(i).points) {
+      const long long dx = static_cast<long long>(p.x) - x, dy = static_cast<long long>(p.y) - y;
+      if (dx >= -half && dx <= half && dy >= -half && dy <= half) return i;
+    }
+  }
+  return 0;
+}
+
+void remove_wires_of(GlobalState& state, const std::string& name) {
+  OneBased<WireRecord> kept;
+  for (WireRecord& w : state.experiment_wires) {
+    if (terminal_owner_name(w.end_a) == name || terminal_owner_name(w.end_b) == name) continue;
+    kept.push_back(std::move(w));
+  }
+  state.experiment_wires = std::move(kept);
+}
+
+// The instrument windows that show the part close before it goes.
+void close_windows_showing(AppState& state, const std::string& name) {
+  InstrumentWindows& windows = instruments(state);
+  if (state.meter_window1_name == name) windows.close(Instrument::Meter1);
+  if (state.meter_window2_name == name) windows.close(Instrument::Meter2);
+  if (state.resistance_box_name == name) windows.close(Instrument::ResistanceBox);
+}
+
+// An index into the components that must keep naming the same part once
+// component i is gone: 0 when it named component i itself.
+bool follow_removal(int& index, std::size_t i) {
+  const auto removed = static_cast<int>(i);
+  if (index == removed) {
+    index = 0;
+    return true;
+  }
+  if (index > removed) --index;
+  return false;
+}
+
+}  // namespace
+
+void delete_tool_press(AppContext& context, int x, int y) {
+  AppState& state = context.state;
+  context.controls.show_tab_page(0);
+  state.delete_press_hit = 0;
+  if (const int a = hit_test_arrow(state, x, y); a > 0) {
+    state.experiment_arrows.erase(static_cast<std::size_t>(a));
+    state.delete_press_hit = 1;
+    redraw_experiment(context);
+  } else if (const int n = hit_test_annotation(state, x, y); n > 0) {
+    state.experiment_annotations.erase(static_cast<std::size_t>(n));
+    state.delete_press_hit = 1;
+    redraw_experiment(context);
+  } else if (delete_wire_at_point(context, x, y) == 1) {
+    state.delete_press_hit = 1;
+  } else {
+    for (std::size_t i = 1; i <= state.experiment_components.size(); ++i) {
+      if (!hit_test_component(state, i, x, y)) continue;
+      delete_component(context, i);
+      state.delete_press_hit = 1;
+      return;
+    }
+  }
+}
+
+void brush_press(AppContext& context, int x, int y) {
+  AppState& state = context.state;
+  context.controls.show_tab_page(0);
+  if (const int a = hit_test_arrow(state, x, y); a > 0) {
+    state.experiment_arrows.at(static_cast<std::size_t>(a)).colour = state.current_colour;
+    redraw_experiment(context);
+  } else if (const int n = hit_test_annotation(state, x, y); n > 0) {
+    state.experiment_annotations.at(static_cast<std::size_t>(n)).colour = state.current_colour;
+    redraw_experiment(context);
+  } else {
+    paint_wire_at_point(context, x, y);
+  }
+}
+
+int delete_wire_at_point(AppContext& context, int x, int y) {
+  const std::size_t i = wire_near(context.state, x, y, 10);
+  if (i == 0) return 0;
+  context.state.experiment_wires.erase(i);
+  update_panel_edit_states(context);
+  recompute_circuit(context);
+  return 1;
+}
+
+int paint_wire_at_point(AppContext& context, int x, int y) {
+  const std::size_t i = wire_near(context.state, x, y, 15);
+  if (i == 0) return 0;
+  context.state.experiment_wires.at(i).colour = context.state.current_colour;
+  redraw_experiment(context);
+  return 1;
+}
+
+void delete_component(AppContext& context, std::size_t i) {
+  AppState& state = context.state;
+  const std::string name = state.experiment_components.at(i).name;
+  const Kind kind = kind_of(state.experiment_components.at(i).type_key);
+  remove_wires_of(state, name);
+  close_windows_showing(state, name);
+  if (follow_removal(state.multimeter_index, i)) {
+    state.probe_state = 0;
+    instruments(state).close(Instrument::Multimeter);
+  }
+  if (follow_removal(state.selected_component, i)) clear_component_panel(context);
+  // The one-only parts are always number 1: the next one placed starts the count again.
+  if (const TypeKeyRow* row = kind == Kind::None ? nullptr : &kTypeKeys[kind_index(kind)];
+      row && row->one_only) {
+    state.experiment_counters.at(static_cast<std::size_t>(row->counter_index)) = 0;
+  }
+  if (kind == Kind::TemperatureLamp) state.temperature_lamp_present = 0;
+  state.experiment_components.erase(i);
+  update_panel_edit_states(context);
+  recompute_circuit(context);
+  if (state.experiment_components.empty()) select_power_supply_tool(context);
+}
+
+}  // namespace amp

@@ -1,0 +1,187 @@
+#include "editing/double_click.h"
+
+#include <array>
+
+#include "editing/area_hit_tests.h"
+#include "editing/component_renaming.h"
+#include "editing/experiment_tools.h"
+#include "editing/settings_panel.h"
+#include "model/component_factory.h"
+#include "model/needle_geometry.h"
+#include "model/terminals.h"
+#include "model/type_keys.h"
+#include "view/experiment_renderer.h"
+#include "view/instrument_windows.h"
+
+namespace amp {
+namespace {
+
+enum class Shortcut { Switch, DoubleThrow, MeterSwap, SourceStep, Resistor, Lamp, FlaskValue };
+
+// One row per kind that a double click changes; the first row that applies
+// to a part under the pointer is carried out and ends the search, a part
+// whose kind has no row or whose row does not apply is passed over.
+struct ShortcutRow {
+  Kind kind;
+  Shortcut shortcut;
+  Kind becomes = Kind::None;  // a swapped meter's new kind
+  double range = 0.0;         // and its range (A or V)
+};
+
+constexpr auto kShortcuts = std::to_array<ShortcutRow>({
+    {Kind::Switch, Shortcut::Switch},
+    {Kind::DoubleThrowSwitch, Shortcut::DoubleThrow},
+    {Kind::Ammeter, Shortcut::MeterSwap, Kind::TwoRangeAmmeter, 3.0},
+    {Kind::TwoRangeAmmeter, Shortcut::MeterSwap, Kind::Ammeter, 1.0},
+    {Kind::Voltmeter, Shortcut::MeterSwap, Kind::TwoRangeVoltmeter, 15.0},
+    {Kind::TwoRangeVoltmeter, Shortcut::MeterSwap, Kind::Voltmeter, 10.0},
+    {Kind::PowerSource, Shortcut::SourceStep},
+    {Kind::Resistor, Shortcut::Resistor},
+    {Kind::Lamp, Shortcut::Lamp},
+    {Kind::TemperatureLamp, Shortcut::Lamp},
+    {Kind::Flask, Shortcut::FlaskValue},
+});
+
+// An unwired power source steps dry cells -> storage cells -> high-energy
+// battery -> dry cells, always to 6 V.
+struct SourceStepRow {
+  int from_lo, from_hi, to;
+};
+constexpr auto kSourceSteps = std::to_array<SourceStepRow>({{0, 0, 4}, {1, 4, 7}, {5, 7, 0}});
+
+const SourceStepRow* source_step(const ComponentRecord& source) {
+  for (const SourceStepRow& row : kSourceSteps) {
+    if (source.word4 >= row.from_lo && source.word4 <= row.from_hi) return &row;
+  }
+  return nullptr;
+}
+
+// The resistance written on the flask's bulb.
+bool on_flask_value(const ComponentRecord& flask, int x, int y) {
+  return x >= flask.x + 30 && x <= flask.x + 90 && y >= flask.y + 383 && y <= flask.y + 400;
+}
+
+bool applies(const AppState& state, const ShortcutRow& row, const ComponentRecord& c, int x, int y) {
+  switch (row.shortcut) {
+    case Shortcut::MeterSwap:
+      return !terminal_has_wire(state.experiment_wires, c.name);
+    case Shortcut::SourceStep:
+      return !terminal_has_wire(state.experiment_wires, c.name) && source_step(c) != nullptr;
+    case Shortcut::FlaskValue:
+      return on_flask_value(c, x, y);
+    default:
+      return true;
+  }
+}
+
+// The meter becomes ideal and of the other kind, zeroed, on the row's range.
+void swap_meter(AppContext& context, std::size_t i, const ShortcutRow& row) {
+  AppState& state = context.state;
+  ComponentRecord& meter = state.experiment_components.at(i);
+  normalise_ideal_prefix(state, meter);
+  meter.type_key = std::string(type_key_of(row.becomes));
+  meter.resistance = 0.0;
+  meter.word4 = 0;
+  const bool ammeter = row.becomes == Kind::Ammeter || row.becomes == Kind::TwoRangeAmmeter;
+  (ammeter ? meter.word12 : meter.word14) = row.range;
+  meter.resistance_hidden = 0;
+  meter.word5 = 1;
+  meter.word8 = kMeterZeroedRest;
+  if (state.manual_zeroing == 1) {
+    const auto& errors = is_two_range_meter(row.becomes) ? kToTwoRangeZeroErrors : kMeterZeroErrors;
+    meter.word8 += drawn_zero_error(errors, context.services.random());
+  }
+  const bool shown = (instrument_open(state, Instrument::Meter1) && state.meter_window1_name == meter.name) ||
+                     (instrument_open(state, Instrument::Meter2) && state.meter_window2_name == meter.name);
+  render_experiment(state, shown ? RenderMode::WithHints : RenderMode::Picture);
+  show_component_panel(context, Board::Experiment, static_cast<int>(i));
+}
+
+void step_source(AppContext& context, std::size_t i) {
+  ComponentRecord& source = context.state.experiment_components.at(i);
+  source.word4 = source_step(source)->to;
+  source.word8 = 6.0;
+  source.word5 = 0;
+  source.resistance = 0.0;
+  source.resistance_hidden = 0;
+  redraw_experiment(context);
+  show_component_panel(context, Board::Experiment, static_cast<int>(i));
+}
+
+// A new state for a switch or a part that opens; the panel shows it and the
+// circuit is computed again.
+void set_state(AppContext& context, std::size_t i, int word4) {
+  context.state.experiment_components.at(i).word4 = word4;
+  show_component_panel(context, Board::Experiment, static_cast<int>(i));
+  recompute_circuit(context);
+}
+
+void carry_out(AppContext& context, std::size_t i, const ShortcutRow& row, int x) {
+  const ComponentRecord& c = context.state.experiment_components.at(i);
+  switch (row.shortcut) {
+    case Shortcut::Switch:
+      set_state(context, i, c.word4 == 0 ? 1 : 0);
+      return;
+    case Shortcut::DoubleThrow:
+      if (x - c.x <= 103) {
+        set_state(context, i, c.word4 == 1 ? 0 : 1);
+      } else {
+        set_state(context, i, c.word4 == 3 ? 2 : 3);
+      }
+      return;
+    case Shortcut::MeterSwap:
+      swap_meter(context, i, row);
+      return;
+    case Shortcut::SourceStep:
+      step_source(context, i);
+      return;
+    case Shortcut::Resistor:
+      set_state(context, i, c.word4 > 0 ? 0 : 1);
+      return;
+    case Shortcut::Lamp:
+      set_state(context, i, c.word4 >= 5 ? 0 : 5);
+      return;
+    case Shortcut::FlaskValue:
+      // The dialog acts on the flask double-clicked, whatever the press selected.
+      show_component_panel(context, Board::Experiment, static_cast<int>(i));
+      open_parameter_dialog(context, "修改电阻值");
+      return;
+  }
+}
+
+const ShortcutRow* shortcut_of(const ComponentRecord& c) {
+  const Kind kind = kind_of(c.type_key);
+  for (const ShortcutRow& row : kShortcuts) {
+    if (row.kind == kind) return &row;
+  }
+  return nullptr;
+}
+
+void clear_wires_and_notes(AppContext& context) {
+  AppState& state = context.state;
+  state.experiment_wires.clear();
+  state.experiment_annotations.clear();
+  state.experiment_arrows.clear();
+  update_panel_edit_states(context);
+  recompute_circuit(context);
+}
+
+}  // namespace
+
+void handle_experiment_double_click(AppContext& context, int x, int y) {
+  AppState& state = context.state;
+  if (state.current_tool == kSelectTool && state.wire_in_progress == 0 &&
+      experiment_area(context).select_radio_checked()) {
+    for (std::size_t i = 1; i <= state.experiment_components.size(); ++i) {
+      if (!hit_test_component(state, i, x, y)) continue;
+      const ShortcutRow* row = shortcut_of(state.experiment_components.at(i));
+      if (row == nullptr || !applies(state, *row, state.experiment_components.at(i), x, y)) continue;
+      carry_out(context, i, *row, x);
+      return;
+    }
+  } else if (state.current_tool == kDeleteTool && state.delete_press_hit == 0) {
+    clear_wires_and_notes(context);
+  }
+}
+
+}  // namespace amp
