@@ -112,7 +112,7 @@ int paint_wire_at_point(AppContext& context, int x, int y) {
 void delete_component(AppContext& context, std::size_t i) {
   AppState& state = context.state;
   const std::string name = state.experiment_components.at(i).name;
-  const Kind kind = kind_of(state.experiment_components.at(i).type_key);
+  const TypeKeyRow* row = find_type_key(state.experiment_components.at(i).type_key);
   remove_wires_of(state, name);
   close_windows_showing(state, name);
   if (follow_removal(state.multimeter_index, i)) {
@@ -121,11 +121,10 @@ void delete_component(AppContext& context, std::size_t i) {
   }
   if (follow_removal(state.selected_component, i)) clear_component_panel(context);
   // The one-only parts are always number 1: the next one placed starts the count again.
-  if (const TypeKeyRow* row = kind == Kind::None ? nullptr : &kTypeKeys[kind_index(kind)];
-      row && row->one_only) {
+  if (row != nullptr && row->one_only) {
     state.experiment_counters.at(static_cast<std::size_t>(row->counter_index)) = 0;
+    if (row->kind == Kind::TemperatureLamp) state.temperature_lamp_present = 0;
   }
-  if (kind == Kind::TemperatureLamp) state.temperature_lamp_present = 0;
   state.experiment_components.erase(i);
   update_panel_edit_states(context);
   recompute_circuit(context);

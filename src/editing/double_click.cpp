@@ -42,6 +42,11 @@ constexpr auto kShortcuts = std::to_array<ShortcutRow>({
     {Kind::Flask, Shortcut::FlaskValue},
 });
 
+// While meters are zeroed by hand, a meter that becomes a dual-range one
+// draws its zero error from this table (one that becomes a general meter
+// from the factory's).
+constexpr std::array<double, 8> kToTwoRangeZeroErrors{-3.6, -2.4, -3.0, 2.4, -1.2, 1.8, 3.0, 3.6};
+
 // An unwired power source steps dry cells -> storage cells -> high-energy
 // battery -> dry cells, always to 6 V.
 struct SourceStepRow {
