@@ -20,6 +20,7 @@
 
 #include "app/file_commands.h"
 #include "app/main_window.h"
+#include "editing/double_click.h"
 #include "editing/experiment_move.h"
 #include "editing/experiment_press.h"
 #include "editing/experiment_release.h"
