@@ -65,7 +65,6 @@ class BoardPanelDouble final : public SettingsPanel {
   void mirror_symbol_panel() override {}
   void redraw_drawboard() override { render_drawboard(state_); }
   void open_parameter_dialog() override {}
-  void show_resistance_box_window(const std::string&) override {}
 
   int mirrors = 0;  // of the main window's panel
 
