@@ -65,7 +65,7 @@ void BM_BuildDiagram(benchmark::State& bench) {
   test_support::FakeServices services;
   for (auto _ : bench) {
     DiagramBuild build;
-    benchmark::DoNotOptimize(build_diagram_tree(state, services, 1, build));
+    benchmark::DoNotOptimize(build_diagram_tree(state, services, Board::Experiment, build));
   }
 }
 BENCHMARK(BM_BuildDiagram)->Unit(benchmark::kMicrosecond);
@@ -76,14 +76,15 @@ void BM_BuildAndDrawDiagram(benchmark::State& bench) {
   const OneBased<Picture> symbols = paint_diagram_symbols();
   for (auto _ : bench) {
     DiagramBuild build;
-    build_diagram_tree(state, services, 1, build);
+    build_diagram_tree(state, services, Board::Experiment, build);
     const DiagramLayout layout = plan_diagram_layout(build.reduced, build.registry, build.free_list, 0);
     ImageCanvas canvas(layout.width, layout.height);
-    DiagramRenderContext context{canvas,
-                                 build.registry,
-                                 build.markers,
-                                 {build.components, state.three_terminal_cases, symbols, 1, 0},
-                                 0};
+    DiagramRenderContext context{
+        canvas,
+        build.registry,
+        build.markers,
+        {build.components, state.three_terminal_cases, symbols, Board::Experiment, 0},
+        0};
     draw_diagram(context, layout);
     benchmark::DoNotOptimize(canvas.image().constBits());
   }

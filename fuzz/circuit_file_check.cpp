@@ -37,7 +37,7 @@ bool load_compute_and_build(std::string_view text, bool as_file) {
       compute_circuit(state, view);
     }
     DiagramBuild build;
-    build_diagram_tree(state, services, static_cast<int>(board), build);
+    build_diagram_tree(state, services, board, build);
   }
   return true;
 }

@@ -22,10 +22,8 @@ class BuildRunning {
 };
 
 void set_caption(DiagramContext& context) {
-  const int source = context.app.state.diagram_source;
-  context.window.set_caption(source == 1   ? "实物图生成简化电路图"
-                             : source == 2 ? "手绘图生成简化电路图"
-                                           : "简化电路图");
+  context.window.set_caption(context.app.state.diagram_source == Board::Experiment ? "实物图生成简化电路图"
+                                                                                   : "手绘图生成简化电路图");
 }
 
 // Builds from the current source and records whether the window stays open.
@@ -37,7 +35,7 @@ void rebuild(DiagramContext& context) {
 
 }  // namespace
 
-int build_simplified_diagram(DiagramContext& context, int source) {
+int build_simplified_diagram(DiagramContext& context, Board source) {
   AppState& state = context.app.state;
   if (state.diagram_build_running) return 0;
   const BuildRunning running(state.diagram_build_running);

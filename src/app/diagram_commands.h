@@ -38,7 +38,7 @@ struct DiagramContext {
 // message has been shown and the window asked to close). A request that
 // arrives while a build is waiting in one of its message boxes is ignored
 // and gives 0.
-int build_simplified_diagram(DiagramContext& context, int source);
+int build_simplified_diagram(DiagramContext& context, Board source);
 
 // The window was created: power direction "左侧", the symbol pictures, the
 // first build and the caption.

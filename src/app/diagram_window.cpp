@@ -104,7 +104,7 @@ class DiagramWindow final : public QWidget, public DiagramWindowControls {
 
 }  // namespace
 
-void show_diagram_window(AppContext& context, int source) {
+void show_diagram_window(AppContext& context, Board source) {
   AppState& state = context.state;
   if (state.diagram_build_running) return;
   state.diagram_source = source;

@@ -12,6 +12,6 @@ namespace amp {
 // with source 2): opens the window, whose creation builds the diagram, or
 // restores and raises the open window and rebuilds it from `source`.
 // Ignored while a build waits in one of its message boxes.
-void show_diagram_window(AppContext& context, int source);
+void show_diagram_window(AppContext& context, Board source);
 
 }  // namespace amp

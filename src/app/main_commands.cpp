@@ -43,7 +43,7 @@ void handle_main_toolbar(AppContext& context, int index) {
       save_canvas_picture(context, PictureSource::ExperimentArea);
       break;
     case 6:
-      show_diagram_window(context, 1);
+      show_diagram_window(context, Board::Experiment);
       break;
     case 7:
       open_drawboard(context);

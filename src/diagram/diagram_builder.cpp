@@ -81,16 +81,16 @@ void drop_binding_posts(NetList& nets) {
   nets = std::move(kept);
 }
 
-NetList prepare_nets(SourceCopy& copy, int source, OneBased<ThreeTerminalCase>& cases) {
+NetList prepare_nets(SourceCopy& copy, Board source, OneBased<ThreeTerminalCase>& cases) {
   NetList nets;
-  if (source == 1)
+  if (source == Board::Experiment)
     group_wire_nets(copy.wires, nets);
   else
     build_drawing_node_list(copy.wires, copy.junctions, nets);
   for (Net& net : nets) rename_four_terminal_marks(net);
   merge_nets(nets);
   for (Net& net : nets) drop_repeated_texts(net);
-  if (source == 1) drop_binding_posts(nets);
+  if (source == Board::Experiment) drop_binding_posts(nets);
   keep_source_connected_nodes(nets);
   cases.clear();
   classify_three_terminal_parts(nets, cases);
@@ -155,12 +155,12 @@ int reduce_diagram_nets(NetList& nets, PseudoRegistry& registry, int& counter,
   return 0;
 }
 
-int build_diagram_tree(GlobalState& state, Services& services, int source, DiagramBuild& build) {
+int build_diagram_tree(GlobalState& state, Services& services, Board source, DiagramBuild& build) {
   SourceCopy copy;
-  if (source == 1) {
+  if (source == Board::Experiment) {
     copy.components = state.experiment_components;
     copy.wires = state.experiment_wires;
-  } else if (source == 2) {
+  } else {
     copy.components = state.drawing_components;
     copy.wires = state.drawing_wires;
     copy.junctions = state.drawing_junction_nodes;

@@ -1,6 +1,6 @@
 #pragma once
-// The diagram builder's reduction: from the experiment (source 1) or the hand
-// drawing (source 2) to a tree of pseudo-components, without drawing it.
+// The diagram builder's reduction: from the experiment or the hand drawing to
+// a tree of pseudo-components, without drawing it.
 
 #include "compute/netlist.h"
 #include "model/global_state.h"
@@ -23,7 +23,7 @@ struct DiagramBuild {
 // until a whole cycle of passes changes nothing. Returns 0 with `build`
 // filled, or 1 after telling the user why there is no diagram (no power
 // source; a circuit the diagram cannot draw or cannot reduce in bounded time). The boards are only read.
-int build_diagram_tree(GlobalState& state, Services& services, int source, DiagramBuild& build);
+int build_diagram_tree(GlobalState& state, Services& services, Board source, DiagramBuild& build);
 
 // The cycle of reduction passes on a working node list that already holds
 // the pseudo source; found free circuits are appended to `free_circuits`.

@@ -58,7 +58,7 @@ struct AppState : GlobalState {
   int palette_background_height = 0;
 
   // Other windows of the program.
-  int diagram_source = 0;
+  Board diagram_source = Board::Experiment;  // the board the diagram window shows
   int diagram_window_open = 0;
   int drawboard_window_open = 0;
 

@@ -40,7 +40,7 @@ struct DiagramWindowFixture : ::testing::Test {
   void lamp_loop() {
     state.experiment_components = {part("电源1", "电源"), part("电灯1", "电灯")};
     state.experiment_wires = {wire("电源1∧", "电灯1∧"), wire("电灯1∨", "电源1∨")};
-    state.diagram_source = 1;
+    state.diagram_source = Board::Experiment;
   }
 };
 
@@ -90,7 +90,7 @@ TEST_F(DiagramWindowFixture, RequestsDuringABuildAreIgnored) {
   refresh_diagram(context);
   change_power_direction(context, 1);
   rebuild_open_diagram(context);
-  EXPECT_EQ(build_simplified_diagram(context, 1), 0);
+  EXPECT_EQ(build_simplified_diagram(context, Board::Experiment), 0);
   EXPECT_EQ(window.shown.size(), 1u);
   EXPECT_EQ(state.power_direction, 0);
   EXPECT_EQ(window.raised, 0);

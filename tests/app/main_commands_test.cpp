@@ -158,7 +158,7 @@ TEST_F(CommandFixture, ToolbarButtonsRunTheirCommands) {
   handle_main_toolbar(context, 9);
   EXPECT_EQ(services.shell_opened, std::vector<std::string>{help_path});
   handle_main_toolbar(context, 6);
-  EXPECT_EQ(state.diagram_source, 1);
+  EXPECT_EQ(state.diagram_source, Board::Experiment);
   show_menu_toolbar_popup(context, 1);
   show_menu_toolbar_popup(context, 2);
   EXPECT_EQ(controls.popups, std::vector<int>{1});

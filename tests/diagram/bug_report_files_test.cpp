@@ -28,7 +28,7 @@ TEST(BugReportFiles, DiagramBuildEndsDrawnOrRefused) {
     test_support::FakeServices services;
     ASSERT_TRUE(load_circuit_file_bytes(state, c.board, test_support::read_fixture(c.file), kDefaultFileKey));
     DiagramBuild build;
-    if (build_diagram_tree(state, services, source, build) == 1) {
+    if (build_diagram_tree(state, services, c.board, build) == 1) {
       ASSERT_EQ(services.message_boxes.size(), 1u);
       EXPECT_EQ(services.message_boxes[0].text, "您设计的电路超出了程序的绘图能力，如有必要请联系软件作者。");
     } else {

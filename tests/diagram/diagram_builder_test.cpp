@@ -37,7 +37,7 @@ struct BuilderFixture : ::testing::Test {
 
 TEST_F(BuilderFixture, WithoutAPowerSourceTheBuildIsRefused) {
   experiment({part("电阻1", "电阻")}, {wire("电阻1∧", "电阻1∨")});
-  EXPECT_EQ(build_diagram_tree(state, services, 1, build), 1);
+  EXPECT_EQ(build_diagram_tree(state, services, Board::Experiment, build), 1);
   ASSERT_EQ(services.message_boxes.size(), 1u);
   EXPECT_EQ(services.message_boxes[0].title, "提示：");
   EXPECT_EQ(services.message_boxes[0].text, "没有元件与电源相连，与电源相连的电路，程序才画出电路图。");
@@ -48,7 +48,7 @@ TEST_F(BuilderFixture, SeriesParallelCircuitReducesToOneElementBesideTheSource) 
               part("电阻4", "电阻")},
              {wire("电源1∧", "电阻1∧"), wire("电阻1∨", "电阻2∧"), wire("电阻1∨", "电阻3∧"),
               wire("电阻2∨", "电源1∨"), wire("电阻3∨", "电源1∨"), wire("电阻4∧", "电阻4∨")});
-  ASSERT_EQ(build_diagram_tree(state, services, 1, build), 0);
+  ASSERT_EQ(build_diagram_tree(state, services, Board::Experiment, build), 0);
   EXPECT_TRUE(services.message_boxes.empty());
   EXPECT_EQ(build.registry.at(1).name, "拟电源1");
   EXPECT_EQ(build.registry.at(2).name, "拟组件2");
@@ -67,7 +67,7 @@ TEST_F(BuilderFixture, BridgeBecomesOneElement) {
              {wire("电源1∧", "电阻1∧"), wire("电源1∧", "电阻4∧"), wire("电阻1∨", "电阻2∧"),
               wire("电阻4∨", "电阻5∧"), wire("电阻1∨", "电阻3∧"), wire("电阻3∨", "电阻4∨"),
               wire("电阻2∨", "电源1∨"), wire("电阻5∨", "电源1∨")});
-  ASSERT_EQ(build_diagram_tree(state, services, 1, build), 0);
+  ASSERT_EQ(build_diagram_tree(state, services, Board::Experiment, build), 0);
   EXPECT_EQ(root().operator_code, "#");
   EXPECT_EQ(root().members.size(), 5u);
 }
@@ -79,7 +79,7 @@ TEST_F(BuilderFixture, RheostatAsPotentiometerKeepsItsThreeTerminals) {
   experiment({part("电源1", "电源"), part("变阻器1", "变阻器"), part("电灯1", "电灯")},
              {wire("电源1∧", "变阻器1左∧"), wire("变阻器1右∨", "电源1∨"), wire("变阻器1右∧", "电灯1∧"),
               wire("电灯1∨", "电源1∨")});
-  ASSERT_EQ(build_diagram_tree(state, services, 1, build), 0);
+  ASSERT_EQ(build_diagram_tree(state, services, Board::Experiment, build), 0);
   EXPECT_TRUE(services.message_boxes.empty());
   ASSERT_EQ(state.three_terminal_cases.size(), 1u);
   EXPECT_EQ(state.three_terminal_cases.at(1), (ThreeTerminalCase{"变阻器1", 0, 0, 0}));
@@ -94,7 +94,7 @@ TEST_F(BuilderFixture, RheostatAsPotentiometerKeepsItsThreeTerminals) {
   experiment({part("电源1", "电源"), part("变阻器1", "变阻器"), part("电灯1", "电灯")},
              {wire("电源1∧", "变阻器1左∧"), wire("变阻器1左∧", "变阻器1左∨"), wire("变阻器1右∨", "电灯1∧"),
               wire("电灯1∨", "电源1∨")});
-  ASSERT_EQ(build_diagram_tree(state, services, 1, build), 0);
+  ASSERT_EQ(build_diagram_tree(state, services, Board::Experiment, build), 0);
   EXPECT_EQ(state.three_terminal_cases.at(1), (ThreeTerminalCase{"变阻器1", 2, 1, 0}));
   EXPECT_EQ(root().operator_code, "-");
 }
@@ -104,7 +104,7 @@ TEST_F(BuilderFixture, PartsHangingByOneEndAreFreeCircuitsWithMarkers) {
               part("电阻2", "电阻")},
              {wire("电源1∧", "电灯1∧"), wire("电灯1∨", "电源1∨"), wire("电灯1∧", "电灯2∧"),
               wire("电灯1∨", "电阻1∧"), wire("电阻1∨", "电阻2∧")});
-  ASSERT_EQ(build_diagram_tree(state, services, 1, build), 0);
+  ASSERT_EQ(build_diagram_tree(state, services, Board::Experiment, build), 0);
   EXPECT_EQ(build.reduced, (NetList{{"拟电源1∧", "电灯1∧"}, {"电灯1∨", "拟电源1∨"}}));
   ASSERT_EQ(build.free_list.size(), 2u);
   ASSERT_EQ(build.markers.size(), 2u);
@@ -131,7 +131,7 @@ TEST_F(BuilderFixture, HandDrawingKeepsBindingPostsWhereTheExperimentDropsThem) 
   state.drawing_junction_nodes = {junction({1}, {}, {"电源1∧"}), junction({}, {1}, {"电阻1∧"}),
                                   junction({}, {}, {"电阻1∨", "电阻2∧", "接线柱1∧"}),
                                   junction({}, {}, {"电阻2∨", "电源1∨"})};
-  ASSERT_EQ(build_diagram_tree(state, services, 2, build), 0);
+  ASSERT_EQ(build_diagram_tree(state, services, Board::Drawing, build), 0);
   EXPECT_EQ(root().operator_code, "-");
   ASSERT_EQ(build.free_list.size(), 1u);
   EXPECT_EQ(build.free_list.at(1).terminal, "接线柱1∧");
@@ -139,7 +139,7 @@ TEST_F(BuilderFixture, HandDrawingKeepsBindingPostsWhereTheExperimentDropsThem) 
   // On the experiment two wires on one binding post simply join.
   experiment({part("电源1", "电源"), part("电阻1", "电阻"), part("接线柱1", "接线柱")},
              {wire("电源1∧", "接线柱1∧"), wire("接线柱1∧", "电阻1∧"), wire("电阻1∨", "电源1∨")});
-  ASSERT_EQ(build_diagram_tree(state, services, 1, build), 0);
+  ASSERT_EQ(build_diagram_tree(state, services, Board::Experiment, build), 0);
   EXPECT_EQ(build.reduced, (NetList{{"拟电源1∧", "电阻1∧"}, {"电阻1∨", "拟电源1∨"}}));
   EXPECT_TRUE(build.free_list.empty());
 }
@@ -151,7 +151,7 @@ TEST_F(BuilderFixture, JunctionRepeatingATerminalStillReduces) {
   JunctionNodeRecord back;
   back.terminals = {"电阻1∨", "电源1∨"};
   state.drawing_junction_nodes = {twice, back};
-  ASSERT_EQ(build_diagram_tree(state, services, 2, build), 0);
+  ASSERT_EQ(build_diagram_tree(state, services, Board::Drawing, build), 0);
   EXPECT_EQ(build.prepared, (NetList{{"电源1∧", "电阻1∧"}, {"电阻1∨", "电源1∨"}}));
   EXPECT_EQ(build.reduced, (NetList{{"拟电源1∧", "电阻1∧"}, {"电阻1∨", "拟电源1∨"}}));
 }
@@ -161,7 +161,7 @@ TEST_F(BuilderFixture, CircuitThatWouldDrawBlankIsRefused) {
   // left, one holding the lamp's end alone, and nothing closes the loop.
   experiment({part("电源1", "电源"), part("电灯1", "电灯"), part("接线柱1", "接线柱")},
              {wire("电源1∧", "电灯1∧"), wire("电灯1∨", "接线柱1∧")});
-  EXPECT_EQ(build_diagram_tree(state, services, 1, build), 1);
+  EXPECT_EQ(build_diagram_tree(state, services, Board::Experiment, build), 1);
   ASSERT_EQ(services.message_boxes.size(), 1u);
   EXPECT_EQ(services.message_boxes[0].title, "提示");
   EXPECT_EQ(services.message_boxes[0].text, "您设计的电路超出了程序的绘图能力，如有必要请联系软件作者。");
@@ -169,7 +169,7 @@ TEST_F(BuilderFixture, CircuitThatWouldDrawBlankIsRefused) {
   // An unwired source is drawn: its row alone.
   services.message_boxes.clear();
   experiment({part("电源1", "电源")}, {});
-  EXPECT_EQ(build_diagram_tree(state, services, 1, build), 0);
+  EXPECT_EQ(build_diagram_tree(state, services, Board::Experiment, build), 0);
   EXPECT_TRUE(build.reduced.empty());
 }
 
@@ -177,7 +177,7 @@ TEST_F(BuilderFixture, ComponentNamedLikeAPseudoComponentIsToldApart) {
   // A name from a file that the registry would take for entry 9 or 1.
   experiment({part("电源1", "电源"), part("拟组件9", "电阻"), part("拟电源1", "电灯")},
              {wire("电源1∧", "拟组件9∧"), wire("拟组件9∨", "拟电源1∧"), wire("拟电源1∨", "电源1∨")});
-  ASSERT_EQ(build_diagram_tree(state, services, 1, build), 0);
+  ASSERT_EQ(build_diagram_tree(state, services, Board::Experiment, build), 0);
   EXPECT_EQ(root().operator_code, "-");
   EXPECT_EQ(root().members.at(1), "电阻拟组件9∧");
   EXPECT_EQ(build.components.at(2).name, "电阻拟组件9");
@@ -199,7 +199,7 @@ TEST_F(BuilderFixture, TwoThreeTerminalPartsReduce) {
       {part("电源1", "电源"), part("双掷开关1", "双掷"), part("双掷开关2", "双掷"), part("电灯1", "电灯")},
       {wire("电源1∧", "双掷开关1左∨"), wire("双掷开关1左∧", "双掷开关2左∧"),
        wire("双掷开关1右∨", "双掷开关2右∨"), wire("双掷开关2左∨", "电灯1∧"), wire("电灯1∨", "电源1∨")});
-  ASSERT_EQ(build_diagram_tree(state, services, 1, build), 0);
+  ASSERT_EQ(build_diagram_tree(state, services, Board::Experiment, build), 0);
   EXPECT_TRUE(services.message_boxes.empty());
   EXPECT_EQ(build.reduced.size(), 2u);
   EXPECT_EQ(root().operator_code, "-");
@@ -212,7 +212,7 @@ TEST_F(BuilderFixture, TwoThreeTerminalPartsReduce) {
       {part("电源1", "电源"), part("变阻器1", "变阻器"), part("变阻器2", "变阻器"), part("电灯1", "电灯")},
       {wire("电源1∧", "变阻器1左∧"), wire("变阻器1右∧", "变阻器2右∧"), wire("变阻器1右∨", "变阻器2左∧"),
        wire("变阻器2右∨", "电灯1∧"), wire("电灯1∨", "电源1∨")});
-  ASSERT_EQ(build_diagram_tree(state, services, 1, build), 0);
+  ASSERT_EQ(build_diagram_tree(state, services, Board::Experiment, build), 0);
   EXPECT_TRUE(services.message_boxes.empty());
   EXPECT_EQ(build.reduced.size(), 2u);
   EXPECT_EQ(root().operator_code, "-");
@@ -227,7 +227,7 @@ TEST_F(BuilderFixture, TwoThreeTerminalPartsReduce) {
       {part("电源1", "电源"), part("变阻器1", "变阻器"), part("变阻器2", "变阻器"), part("电灯1", "电灯")},
       {wire("电源1∧", "变阻器1左∧"), wire("变阻器1右∧", "变阻器2左∧"), wire("变阻器2右∨", "电源1∨"),
        wire("变阻器2右∧", "电灯1∧"), wire("电灯1∨", "电源1∨")});
-  ASSERT_EQ(build_diagram_tree(state, services, 1, build), 0);
+  ASSERT_EQ(build_diagram_tree(state, services, Board::Experiment, build), 0);
   EXPECT_TRUE(services.message_boxes.empty());
   EXPECT_EQ(build.reduced.size(), 2u);
 }

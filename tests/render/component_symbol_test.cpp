@@ -21,7 +21,7 @@ struct SymbolFixture : ::testing::Test {
   OneBased<ComponentRecord> components;
   OneBased<ThreeTerminalCase> cases;
   OneBased<Picture> pictures = paint_diagram_symbols();
-  SymbolSources sources() const { return {components, cases, pictures, 1, 0}; }
+  SymbolSources sources() const { return {components, cases, pictures, Board::Experiment, 0}; }
   int picture(const std::string& leaf, int state = 0, int lead = 0, const std::string& side = "") {
     return choose_diagram_symbol(leaf, lead, side, state, 2, sources()).picture;
   }
@@ -78,7 +78,7 @@ TEST_F(SymbolFixture, PictureByKindStateMarkAndWiring) {
 
 TEST_F(SymbolFixture, DiodeAndMultimeterBySourceAndSelector) {
   SymbolSources drawing = sources();
-  drawing.diagram_source = 2;
+  drawing.diagram_source = Board::Drawing;
   EXPECT_EQ(choose_diagram_symbol("二极管1∧", 0, "", 0, 2, drawing).picture, 58);
   GlobalState state;
   ComponentRecord meter = part("多用表1", "多用表1");
@@ -87,15 +87,15 @@ TEST_F(SymbolFixture, DiodeAndMultimeterBySourceAndSelector) {
   state.experiment_components = {meter};
   state.multimeter_index = 1;
   SymbolSources experiment = sources();
-  experiment.multimeter_selector = diagram_multimeter_selector(state, 1);
+  experiment.multimeter_selector = diagram_multimeter_selector(state, Board::Experiment);
   EXPECT_EQ(choose_diagram_symbol("多用表1∧", 0, "", 0, 2, experiment).picture, 50);
   // Not the experiment's diagram, an index outside, a record of another kind: no reading.
-  EXPECT_EQ(diagram_multimeter_selector(state, 2), 0);
+  EXPECT_EQ(diagram_multimeter_selector(state, Board::Drawing), 0);
   state.multimeter_index = 5;
-  EXPECT_EQ(diagram_multimeter_selector(state, 1), 0);
+  EXPECT_EQ(diagram_multimeter_selector(state, Board::Experiment), 0);
   state.multimeter_index = 1;
   state.experiment_components.at(1).type_key = "电阻";
-  EXPECT_EQ(diagram_multimeter_selector(state, 1), 0);
+  EXPECT_EQ(diagram_multimeter_selector(state, Board::Experiment), 0);
 }
 
 TEST(DiagramSymbols, FiftyNinePicturesOfTheirSizeWithInk) {

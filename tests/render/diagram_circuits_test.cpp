@@ -43,7 +43,7 @@ struct Bench : ::testing::Test {
   }
   // Builds and checks the drawing from both sides.
   void expect_drawn_faithfully() {
-    ASSERT_EQ(build_diagram_tree(state, services, 1, build), 0);
+    ASSERT_EQ(build_diagram_tree(state, services, Board::Experiment, build), 0);
     for (int direction : {0, 1}) {
       const auto drawn = draw_for_check(build, state.three_terminal_cases, direction);
       EXPECT_EQ(check_drawn_diagram(build, drawn), std::vector<std::string>{})
@@ -137,7 +137,7 @@ TEST_F(Bench, RheostatAsAPotentiometerDrawsEveryPart) {
   wire(r + "右∨", s + "∨");
   wire(r + "右∧", l + "∧");
   wire(l + "∨", s + "∨");
-  ASSERT_EQ(build_diagram_tree(state, services, 1, build), 0);
+  ASSERT_EQ(build_diagram_tree(state, services, Board::Experiment, build), 0);
   const std::string code = root_code();
   EXPECT_EQ(code, "ε");
   ASSERT_NE(diagram_template(code), nullptr);
@@ -197,11 +197,11 @@ TEST_F(Bench, ClassroomCircuitsOfThreeTerminalPartsAreDrawnAsWired) {
 
 TEST_F(Bench, RefusedCircuitsSayWhy) {
   add("电灯");
-  EXPECT_EQ(build_diagram_tree(state, services, 1, build), 1);
+  EXPECT_EQ(build_diagram_tree(state, services, Board::Experiment, build), 1);
   const std::string s = add("电源"), l = "电灯1", post = add("接线柱");
   wire(s + "∧", l + "∧");
   wire(l + "∨", post + "∧");
-  EXPECT_EQ(build_diagram_tree(state, services, 1, build), 1);
+  EXPECT_EQ(build_diagram_tree(state, services, Board::Experiment, build), 1);
   ASSERT_EQ(services.message_boxes.size(), 2u);
   EXPECT_EQ(services.message_boxes[0].text, "没有元件与电源相连，与电源相连的电路，程序才画出电路图。");
   EXPECT_EQ(services.message_boxes[1].text, "您设计的电路超出了程序的绘图能力，如有必要请联系软件作者。");

@@ -21,7 +21,7 @@ struct RenderFixture : ::testing::Test {
   OneBased<Picture> pictures;
   std::vector<DrawnLeaf> leaves;
   DiagramRenderContext context() {
-    return {canvas, registry, markers, {components, cases, pictures, 1, 0}, 0, &leaves};
+    return {canvas, registry, markers, {components, cases, pictures, Board::Experiment, 0}, 0, &leaves};
   }
   std::vector<CanvasCall> lines() const { return canvas.calls_of("line"); }
   std::vector<std::string> leaf_places() const {

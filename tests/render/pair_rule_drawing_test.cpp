@@ -41,8 +41,9 @@ DrawnDiagram draw_record(const DiagramBuild& build, const OneBased<ThreeTerminal
   RecordingCanvas canvas(2000, 2000);
   static const OneBased<Picture> no_pictures;
   NetList markers;
-  DiagramRenderContext context{canvas, build.registry, markers, {build.components, cases, no_pictures, 1, 0},
-                               0,      &drawn.leaves};
+  DiagramRenderContext context{canvas,  build.registry,
+                               markers, {build.components, cases, no_pictures, Board::Experiment, 0},
+                               0,       &drawn.leaves};
   draw_diagram_node(context, terminal, 21, 23, stretch * 96 * k.width_units, stretch * 56 * k.height_units, 0,
                     lead, side);
   drawn.calls = canvas.calls();

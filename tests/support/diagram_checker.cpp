@@ -46,7 +46,7 @@ DrawnDiagram draw_for_check(const DiagramBuild& build, const OneBased<ThreeTermi
   RecordingCanvas canvas(drawn.layout.width, drawn.layout.height);
   static const OneBased<Picture> no_pictures;
   DiagramRenderContext context{canvas,          build.registry,
-                               markers,         {build.components, cases, no_pictures, 1, 0},
+                               markers,         {build.components, cases, no_pictures, Board::Experiment, 0},
                                power_direction, &drawn.leaves};
   draw_diagram(context, drawn.layout);
   drawn.calls = canvas.calls();

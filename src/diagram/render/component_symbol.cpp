@@ -208,8 +208,9 @@ int multimeter_picture(int selector, int m) {
 
 }  // namespace
 
-int diagram_multimeter_selector(const GlobalState& state, int source) {
-  if (source != 1 || !state.experiment_components.contains_index(state.multimeter_index)) return 0;
+int diagram_multimeter_selector(const GlobalState& state, Board source) {
+  if (source != Board::Experiment || !state.experiment_components.contains_index(state.multimeter_index))
+    return 0;
   const ComponentRecord& record =
       state.experiment_components.at(static_cast<std::size_t>(state.multimeter_index));
   return kind_of(record.type_key) == Kind::Multimeter ? record.word4 : 0;
@@ -240,7 +241,7 @@ SymbolChoice choose_diagram_symbol(const std::string& leaf, int lead_direction, 
         choice.picture = multimeter_picture(sources.multimeter_selector, m);
         break;
       case Rule::Diode: {
-        const int first = sources.diagram_source == 1 ? kind.a : sources.diagram_source == 2 ? kind.b : 0;
+        const int first = sources.diagram_source == Board::Experiment ? kind.a : kind.b;
         choice.picture = first == 0 ? 0 : m == kMarkUpRow ? first : m == kMarkDownRow ? first + 1 : 0;
         break;
       }

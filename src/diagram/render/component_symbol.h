@@ -16,14 +16,14 @@ struct SymbolSources {
   const OneBased<ComponentRecord>& components;  // the build's copy of the board
   const OneBased<ThreeTerminalCase>& cases;
   const OneBased<Picture>& pictures;  // the 59 symbol pictures
-  int diagram_source = 1;             // 1 experiment, 2 hand drawing
-  int multimeter_selector = 0;        // the experiment's multimeter selector, 0 when there is none
+  Board diagram_source = Board::Experiment;
+  int multimeter_selector = 0;  // the experiment's multimeter selector, 0 when there is none
 };
 
 // The multimeter's selector for a diagram of `source`: read from the
 // experiment's multimeter only for a diagram of the experiment, and only
 // when `multimeter_index` names a multimeter record; otherwise 0.
-int diagram_multimeter_selector(const GlobalState& state, int source);
+int diagram_multimeter_selector(const GlobalState& state, Board source);
 
 // Which picture (1 to 59) a leaf draws and where its label goes; picture 0
 // draws none, and `label` false writes none.
