@@ -6,6 +6,7 @@
 
 #include "drawboard/board_tools.h"
 #include "drawboard/drawboard_controls.h"
+#include "editing/arrow_panel.h"
 #include "model/numbers.h"
 #include "model/services.h"
 #include "platform/app_state.h"
@@ -32,12 +33,8 @@ const DisplayRow& display_row(DrawingDisplay setting) {
                        [setting](const DisplayRow& row) { return row.setting == setting; });
 }
 
-constexpr int kMinHead = 10;
-constexpr int kMaxHead = 30;
 constexpr int kButtonHeight = 24;
 constexpr int kPaletteTop = 160;
-
-int shaft_cap(int head) { return head / 2 - 3; }
 
 int setting_number(Services& services, const char* name, const char* fallback) {
   return saturate_to_int(std::trunc(parse_number(services.setting(name, fallback))));
@@ -53,8 +50,7 @@ void show_arrow_controls(AppState& state, bool over = false) {
 void show_shaft_limit(AppState& state) {
   show_arrow_controls(state);
   if (state.drawboard != nullptr) {
-    state.drawboard->set_hint("当前箭刃长对应的箭柄粗上限值为" +
-                              std::to_string(shaft_cap(state.drawing_arrow_head_length)) + "。");
+    state.drawboard->set_hint(arrow_shaft_limit_hint(state.drawing_arrow_head_length));
   }
 }
 
@@ -64,9 +60,10 @@ void read_drawboard_settings(AppState& state, Services& services) {
   for (const DisplayRow& row : kDisplayRows)
     state.*row.value = services.setting(std::string(row.name), "Z").empty() ? 0 : 1;
   state.drawing_arrow_type = std::clamp(setting_number(services, "SHJLX", "0"), 0, 1);
-  state.drawing_arrow_head_length = std::clamp(setting_number(services, "SHJRC", "15"), kMinHead, kMaxHead);
+  state.drawing_arrow_head_length =
+      std::clamp(setting_number(services, "SHJRC", "15"), kArrowHeadMin, kArrowHeadMax);
   state.drawing_arrow_shaft_width =
-      std::clamp(setting_number(services, "SHJBC", "3"), 1, shaft_cap(state.drawing_arrow_head_length));
+      std::clamp(setting_number(services, "SHJBC", "3"), 1, arrow_shaft_max(state.drawing_arrow_head_length));
 }
 
 void choose_drawing_display(AppState& state, Services& services, DrawingDisplay setting, int on) {
@@ -83,21 +80,18 @@ int drawing_display_value(const AppState& state, DrawingDisplay setting) {
 }
 
 void spin_drawing_arrow_type(AppState& state, Services& services, int d) {
-  int type = state.drawing_arrow_type + d;
-  if (type > 1) type = 0;
-  if (type < 0) type = 1;
-  state.drawing_arrow_type = type;
-  services.set_setting("SHJLX", std::to_string(type));
+  state.drawing_arrow_type = next_arrow_type(state.drawing_arrow_type, d);
+  services.set_setting("SHJLX", std::to_string(state.drawing_arrow_type));
   show_arrow_controls(state);
 }
 
 void spin_drawing_arrow_head(AppState& state, Services& services, int d) {
-  const int head = std::clamp(state.drawing_arrow_head_length + d, kMinHead, kMaxHead);
+  const int head = std::clamp(state.drawing_arrow_head_length + d, kArrowHeadMin, kArrowHeadMax);
   state.drawing_arrow_head_length = head;
   services.set_setting("SHJRC", std::to_string(head));
-  if (state.drawing_arrow_shaft_width > shaft_cap(head)) {
+  if (state.drawing_arrow_shaft_width > arrow_shaft_max(head)) {
     // The lowered head caps the shaft: store it too, or the next start reads a width above its cap.
-    state.drawing_arrow_shaft_width = shaft_cap(head);
+    state.drawing_arrow_shaft_width = arrow_shaft_max(head);
     services.set_setting("SHJBC", std::to_string(state.drawing_arrow_shaft_width));
   }
   show_shaft_limit(state);
@@ -105,7 +99,8 @@ void spin_drawing_arrow_head(AppState& state, Services& services, int d) {
 
 void spin_drawing_arrow_shaft(AppState& state, Services& services, int d) {
   const int w = state.drawing_arrow_shaft_width + d;
-  state.drawing_arrow_shaft_width = w <= 0 ? 1 : std::min(w, shaft_cap(state.drawing_arrow_head_length));
+  state.drawing_arrow_shaft_width =
+      w <= 0 ? 1 : std::min(w, arrow_shaft_max(state.drawing_arrow_head_length));
   services.set_setting("SHJBC", std::to_string(state.drawing_arrow_shaft_width));
   show_shaft_limit(state);
 }

@@ -31,13 +31,21 @@ void show_and_store(AppContext& context, ArrowField field, const char* name, int
 
 void show_shaft_limit(AppContext& context) {
   show_arrow_settings_preview(context);
-  show_hint_text(context.state, "当前箭刃长对应的箭柄粗上限值为" +
-                                    std::to_string(arrow_shaft_max(context.state.arrow_head_length)) + "。");
+  show_hint_text(context.state, arrow_shaft_limit_hint(context.state.arrow_head_length));
 }
 
 }  // namespace
 
 int arrow_shaft_max(int head_length) { return std::max(1, head_length / 2 - 3); }
+
+int next_arrow_type(int type, int d) {
+  const int next = type + d;
+  return next > 1 ? 0 : next < 0 ? 1 : next;
+}
+
+std::string arrow_shaft_limit_hint(int head_length) {
+  return "当前箭刃长对应的箭柄粗上限值为" + std::to_string(arrow_shaft_max(head_length)) + "。";
+}
 
 void show_arrow_settings_preview(AppContext& context) {
   const AppState& state = context.state;
@@ -47,11 +55,8 @@ void show_arrow_settings_preview(AppContext& context) {
 
 void step_arrow_type(AppContext& context, int d) {
   AppState& state = context.state;
-  int type = state.arrow_type + d;
-  if (type > 1) type = 0;
-  if (type < 0) type = 1;
-  state.arrow_type = type;
-  context.services.set_setting("SWJLX", std::to_string(type));
+  state.arrow_type = next_arrow_type(state.arrow_type, d);
+  context.services.set_setting("SWJLX", std::to_string(state.arrow_type));
   show_arrow_settings_preview(context);
 }
 

@@ -3,15 +3,22 @@
 // and shaft width that new arrows take, each step stored in the settings
 // store (SWJLX, SWJRC, SWJBC), with the preview redrawn.
 
+#include <string>
+
 #include "platform/app_context.h"
 
 namespace amp {
 
-// The head lengths that the spinner keeps.
+// The rules of an arrow's style, which the hand-drawing board's arrow page
+// keeps as well. The head lengths that the spinner keeps:
 inline constexpr int kArrowHeadMin = 10;
 inline constexpr int kArrowHeadMax = 30;
 // The widest shaft that a head of the given length allows (at least 1).
 int arrow_shaft_max(int head_length);
+// The type after one step of its spinner: 0 and 1 alternate.
+int next_arrow_type(int type, int d);
+// The hint that names the widest shaft a head length allows.
+std::string arrow_shaft_limit_hint(int head_length);
 
 // One step of a spinner: d is +1 for its upper button, -1 for its lower one.
 // The type alternates between 0 and 1; the head length and shaft width step
