@@ -22,6 +22,7 @@
 #include "model/numbers.h"
 #include "model/terminals.h"
 #include "nodal_reference.h"
+#include "random_experiment.h"
 
 namespace amp::test {
 namespace {
@@ -297,84 +298,11 @@ TEST(PupilCircuits, BranchesThatOpenAndAmmetersThatShort) {
 
 // ---- random wirings ----
 
-struct KindTerminals {
-  std::string_view kind;
-  std::vector<std::string_view> marks;
-};
-
-const std::vector<KindTerminals>& every_kind() {
-  static const std::vector<KindTerminals> kinds = {
-      {"开关", {"∧", "∨"}},
-      {"电灯", {"∧", "∨"}},
-      {"电阻", {"∧", "∨"}},
-      {"变阻器", {"左∧", "左∨", "右∧", "右∨"}},
-      {"双掷", {"左∧", "左∨", "右∨"}},
-      {"电动机", {"∧", "∨"}},
-      {"流表双", {"∧", "∨"}},
-      {"压表双", {"∧", "∨"}},
-      {"流计单", {"∧", "∨"}},
-      {"电阻箱", {"∧", "∨"}},
-      {"电铃", {"∧", "∨"}},
-      {"二极管", {"∧", "∨"}},
-      {"接线柱", {"∧"}},
-      {"温变电灯", {"∧", "∨"}},
-      {"电阻测试", {"∧", "∨"}},
-      {"电热烧瓶", {"∧", "∨"}},
-      {"多用表", {"∧", "∨"}},
-  };
-  return kinds;
-}
-
 // A source and up to five random parts in random states, wired at random
 // from what is already joined to the source.
-Experiment random_experiment(unsigned seed) {
+Experiment drawn_experiment(unsigned seed) {
   std::mt19937 rng(seed);
-  const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-  Experiment e;
-  e.add("电源");
-  e.named("电源1").resistance = pick(0, 1) * 0.5 * pick(1, 4);
-  std::vector<std::string> terminals = {"电源1∧", "电源1∨"};
-  std::map<std::string, std::vector<std::string>> terminals_of;  // by component name
-  terminals_of["电源1"] = terminals;
-  for (int count = pick(1, 5); count > 0; --count) {
-    const KindTerminals& kind = every_kind().at(static_cast<std::size_t>(pick(0, 16)));
-    const std::string_view key = kind.kind;
-    if ((key == "二极管" || key == "温变电灯" || key == "多用表") &&
-        std::any_of(e.state.experiment_components.begin(), e.state.experiment_components.end(),
-                    [&](const ComponentRecord& c) { return c.type_key == key; }))
-      continue;
-    ComponentRecord& c = e.at(e.add(key));
-    const std::size_t choice = static_cast<std::size_t>(pick(0, 3));
-    if (key == "开关") c.word4 = pick(0, 1);
-    if (key == "电灯") c.word4 = std::array{0, 0, 5, -1}[choice];
-    if (key == "电阻") c.word4 = std::array{0, 0, 1, -1}[choice];
-    if (key == "变阻器") c.word4 = std::array{0, 30, 50, 100}[choice];
-    if (key == "双掷") c.word4 = pick(0, 3);
-    if (key == "多用表") c.word4 = pick(1, 20);
-    if (key == "电阻箱") c.resistance = pick(0, 2) * 10.0;
-    if (key == "电灯" || key == "温变电灯") c.word14 = pick(0, 1) ? 6.0 : 1e6;
-    const double general = std::array{0.0, 0.5, 1000.0, 50.0}[choice];
-    if ((key == "流表双" || key == "压表双" || key == "流计单") && pick(0, 1) == 1 && general > 0) {
-      c.name = c.name.substr(std::string_view("理想").size());
-      c.resistance = general;
-    }
-    for (std::string_view mark : kind.marks) {
-      terminals.push_back(c.name + std::string(mark));
-      terminals_of[c.name].push_back(terminals.back());
-    }
-  }
-  std::vector<std::string> joined = {"电源1∧", "电源1∨"};
-  for (int wires = pick(3, 14); wires > 0; --wires) {
-    const std::string a = joined.at(static_cast<std::size_t>(pick(0, static_cast<int>(joined.size()) - 1)));
-    const std::string b =
-        terminals.at(static_cast<std::size_t>(pick(0, static_cast<int>(terminals.size()) - 1)));
-    if (a == b) continue;
-    e.wire(a, b);
-    for (const auto& [name, own] : terminals_of)
-      if (std::find(own.begin(), own.end(), b) != own.end())
-        joined.insert(joined.end(), own.begin(), own.end());
-  }
-  return e;
+  return random_experiment([&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); });
 }
 
 // Every result finite; at every node of the final nets the currents of each
@@ -452,7 +380,7 @@ bool lamp_burnt(const Experiment& e) {
 TEST(RandomWirings, ObeyKirchhoffAndReadLikeNearlyIdealMeters) {
   int ammeters = 0, voltmeters = 0;
   for (unsigned seed = 1; seed <= 30000; ++seed) {
-    const Experiment start = random_experiment(seed);
+    const Experiment start = drawn_experiment(seed);
     Experiment e = start;
     const ElementResults results = e.solve();
     const std::string violation = kirchhoff_violation(e, results);
