@@ -1,13 +1,18 @@
-// The whole computation of an experiment on generated circuits: the power
-// source feeding a chain of resistor pairs in parallel, with a lamp closing
-// the loop, so that every run reduces series and parallel groups and hands
-// the potentials back down to every element.
+// The whole recompute of an experiment, as after a pupil drags a slider:
+// compute_circuit with a view that does nothing, on experiments built of
+// components and wires in three shapes at about 10, 100 and 1000 elements.
+// The ladder: the power source feeding a chain of resistor pairs in
+// parallel, with a lamp closing the loop. The chain: the source and
+// resistors in series. The series-parallel tree: a balanced tree, series of
+// parallels of series, of resistors across the source.
 
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "compute/compute_circuit.h"
+#include "compute/main_solve.h"
+#include "generated_circuits.h"
 #include "model/global_state.h"
 
 namespace {
@@ -57,15 +62,52 @@ amp::GlobalState ladder(int elements) {
   return state;
 }
 
-void BM_ComputeCircuit(benchmark::State& bench) {
-  amp::GlobalState state = ladder(static_cast<int>(bench.range(0)));
+// The experiment of `circuit`, with the source across its `top` and
+// `bottom` nodes: every node's terminals wired one to the next.
+amp::GlobalState experiment(const amp::Circuit& circuit, int top, int bottom) {
+  amp::GlobalState state;
+  amp::ComponentRecord source = component("电源", "电源1", 0.5);
+  source.word8 = 6.0;
+  state.experiment_components.push_back(source);
+  for (const amp::ComponentRecord& c : circuit.components) state.experiment_components.push_back(c);
+  for (const amp::Net& node : circuit.nets(amp::ReductionMode::MainSolve, top, bottom))
+    for (std::size_t i = 1; i < node.size(); ++i) wire(state, node.at(i), node.at(i + 1));
+  return state;
+}
+
+amp::GlobalState chain(int elements) {
+  amp::Circuit c;
+  const int top = c.node(), bottom = c.node();
+  amp::chain(c, elements, top, bottom);
+  return experiment(c, top, bottom);
+}
+
+amp::GlobalState series_parallel(int elements) {
+  amp::Circuit c;
+  const int top = c.node(), bottom = c.node();
+  amp::tree(c, elements, top, bottom, true);
+  return experiment(c, top, bottom);
+}
+
+void recompute(benchmark::State& bench, amp::GlobalState (*shape)(int)) {
+  amp::GlobalState state = shape(static_cast<int>(bench.range(0)));
   NoView view;
+  amp::compute_circuit(state, view);
+  if (state.circuit_message != amp::kMessageClosed) bench.SkipWithError("the circuit is not closed");
   for (auto _ : bench) {
     amp::compute_circuit(state, view);
     benchmark::DoNotOptimize(state.circuit_message);
   }
   bench.SetComplexityN(bench.range(0));
 }
-BENCHMARK(BM_ComputeCircuit)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();
+
+void BM_ComputeCircuit(benchmark::State& bench) { recompute(bench, ladder); }
+void BM_RecomputeChain(benchmark::State& bench) { recompute(bench, chain); }
+void BM_RecomputeSeriesParallel(benchmark::State& bench) { recompute(bench, series_parallel); }
+
+#define RECOMPUTE_SIZES ->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond)->Complexity()
+BENCHMARK(BM_ComputeCircuit) RECOMPUTE_SIZES;
+BENCHMARK(BM_RecomputeChain) RECOMPUTE_SIZES;
+BENCHMARK(BM_RecomputeSeriesParallel) RECOMPUTE_SIZES;
 
 }  // namespace

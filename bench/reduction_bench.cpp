@@ -4,50 +4,15 @@
 
 #include <benchmark/benchmark.h>
 
-#include <string>
-#include <vector>
-
 #include "compute/bridge_step.h"
 #include "compute/dead_ends.h"
 #include "compute/parallel_step.h"
 #include "compute/reduction.h"
 #include "compute/series_step.h"
+#include "generated_circuits.h"
 
 namespace amp {
 namespace {
-
-struct Circuit {
-  std::vector<Net> nodes;
-  OneBased<ComponentRecord> components;
-  int elements = 0;
-
-  int node() {
-    nodes.emplace_back();
-    return static_cast<int>(nodes.size()) - 1;
-  }
-  void element(int from, int to) {
-    const std::string name = "电阻" + std::to_string(++elements);
-    nodes[from].push_back(name + "∧");
-    nodes[to].push_back(name + "∨");
-    ComponentRecord record;
-    record.name = name;
-    record.type_key = "电阻";
-    record.resistance = 10.0 + elements % 7;
-    components.push_back(record);
-  }
-  // The nets with the solved-across element between `top` and `bottom`.
-  NetList nets(ReductionMode mode, int top, int bottom) const {
-    const std::string source = mode == ReductionMode::Diagram ? "拟电源1" : "电源1";
-    NetList list;
-    for (std::size_t n = 0; n < nodes.size(); ++n) {
-      Net net = nodes[n];
-      if (static_cast<int>(n) == top) net.push_back(source + "∧");
-      if (static_cast<int>(n) == bottom) net.push_back(source + "∨");
-      list.push_back(std::move(net));
-    }
-    return list;
-  }
-};
 
 // A ladder: series elements along the top, a shunt element from every top
 // node to the common bottom node.
@@ -63,23 +28,6 @@ Circuit ladder(int elements, int& top, int& bottom) {
     at = next;
   }
   return c;
-}
-
-// A balanced tree of series and parallel groups with the given number of leaves.
-void tree(Circuit& c, int leaves, int from, int to, bool series) {
-  if (leaves == 1) {
-    c.element(from, to);
-    return;
-  }
-  const int left = leaves / 2;
-  if (series) {
-    const int middle = c.node();
-    tree(c, left, from, middle, false);
-    tree(c, leaves - left, middle, to, false);
-  } else {
-    tree(c, left, from, to, true);
-    tree(c, leaves - left, from, to, true);
-  }
 }
 
 // A chain of bridges joined by single elements.
