@@ -13,4 +13,10 @@ void load_component_catalogue(AppState& state) {
   state.palette_page_label_up = false;
 }
 
+void ensure_picture_sets(AppState& state) {
+  if (state.picture_sets_loaded) return;
+  load_picture_sets(state);
+  state.picture_sets_loaded = true;
+}
+
 }  // namespace amp

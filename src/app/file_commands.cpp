@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/board_commands.h"
+#include "app/catalogue_loading.h"
 #include "app/main_layout.h"
 #include "drawboard/board_menus.h"
 #include "drawboard/board_press.h"
@@ -160,6 +161,8 @@ void open_command_line_file(AppContext& context) {
   const std::unique_ptr<GlobalState> fresh = read_fresh_board(context, *text, board, path);
   if (!fresh) return;
   AppState& state = context.state;
+  // The board is drawn before the first paint: its pictures are needed now.
+  ensure_picture_sets(state);
   install_board(context, *fresh, board);
   if (board == Board::Experiment) {
     recompute_experiment(state);

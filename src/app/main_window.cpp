@@ -18,7 +18,9 @@
 #include <QToolButton>
 
 #include "app/about_window.h"
+#include "app/catalogue_loading.h"
 #include "app/file_commands.h"
+#include "app/first_paint.h"
 #include "app/instrument_window_owner.h"
 #include "app/main_commands.h"
 #include "app/main_layout.h"
@@ -289,7 +291,11 @@ QToolButton* MainWindow::make_palette_button(int tag) {
   return button;
 }
 
-void MainWindow::initialise() {
+void MainWindow::initialise(PictureLoading pictures) {
+  if (pictures == PictureLoading::Now)
+    ensure_picture_sets(context_.state);
+  else
+    finish_start_up_after_first_paint(*this, context_.state);
   initialise_main_window(context_);
   start_motor_timer(this, context_.state, context_.services);
   const QPixmap colour_bar = QPixmap::fromImage(context_.state.colour_bar_bitmap);

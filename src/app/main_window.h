@@ -30,8 +30,11 @@ class MainWindow final : public QMainWindow, public MainWindowControls {
   MainWindow(AppState& state, Services& services, QWidget* parent = nullptr);
   ~MainWindow() override;
 
+  // When the picture sets are loaded: at once, or just after the first paint
+  // (the program; the empty window does not need them).
+  enum class PictureLoading { Now, AfterFirstPaint };
   // Runs the creation handler; call once, before the event loop.
-  void initialise();
+  void initialise(PictureLoading pictures = PictureLoading::Now);
   AppContext& context() { return context_; }
 
   // MainWindowControls

@@ -31,7 +31,7 @@ int program_start(int argc, char** argv) {
   QtServices services;
   MainWindow window(app_state(), services);
   services.set_owner(&window);
-  window.initialise();
+  window.initialise(MainWindow::PictureLoading::AfterFirstPaint);
   application.exec();
   return 0;
 }

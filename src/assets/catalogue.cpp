@@ -81,8 +81,6 @@ void load_picture_sets(AppState& state) {
   for (const PictureFamily& family : kComponentPictureFamilies)
     paint_family(state.component_pictures, family);
   for (const PictureSetRow& row : kPictureSets) paint_family(state.*row.table, row.family);
-  for (const SinglePictureRow& row : kSinglePictures)
-    state.*row.picture = row.paint(row.variant, 0, QSize(row.width, row.height));
   state.red_lead_offsets = one_based(red_lead_offsets_at_rest());
   state.black_lead_offsets = one_based(black_lead_offsets_at_rest());
   state.red_lead_point_count = static_cast<int>(state.red_lead_offsets.size() / 2);
@@ -101,7 +99,8 @@ void build_component_catalogue(AppState& state) {
   state.catalogue_count = static_cast<int>(kCatalogue.size());
   state.current_tool = "电源";
   state.palette_offset = 0;
-  load_picture_sets(state);
+  for (const SinglePictureRow& row : kSinglePictures)
+    state.*row.picture = row.paint(row.variant, 0, QSize(row.width, row.height));
 }
 
 }  // namespace amp

@@ -62,7 +62,10 @@ struct AppState : GlobalState {
   int diagram_window_open = 0;
   int drawboard_window_open = 0;
 
-  // Component and instrument pictures, loaded once at start.
+  // Component and instrument pictures, loaded once at start: the tables (and
+  // the probe leads, the bell's sound and the board's symbols) just after the
+  // main window's first paint, which picture_sets_loaded records.
+  bool picture_sets_loaded = false;
   Picture colour_bar_bitmap;
   OneBased<Picture> component_pictures = OneBased<Picture>(67);
   OneBased<Picture> multimeter_knob_pictures = OneBased<Picture>(20);

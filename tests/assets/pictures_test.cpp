@@ -76,6 +76,7 @@ class PicturesTest : public ::testing::Test {
   static void SetUpTestSuite() {
     state_ = new AppState;
     build_component_catalogue(*state_);
+    load_picture_sets(*state_);
   }
   static void TearDownTestSuite() {
     delete state_;
