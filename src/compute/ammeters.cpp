@@ -80,12 +80,8 @@ NetList ammeter_branch_nets(std::string_view meter, const TextList& meters, cons
 
 void distribute_branch_current(std::string_view name, double current, const PseudoRegistry& registry,
                                BranchCurrents& branch_currents) {
-  const PseudoComponentRecord* record = nullptr;
-  for (const PseudoComponentRecord& r : registry)
-    if (r.name == name) {
-      record = &r;
-      break;
-    }
+  const std::size_t position = registry_position(registry, name);
+  const PseudoComponentRecord* record = position == 0 ? nullptr : &registry.at(position);
   if (record == nullptr) {
     branch_currents.push_back({std::string(name), current});
     return;

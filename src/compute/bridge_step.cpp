@@ -156,7 +156,7 @@ void bridge_units(const TextList& members, const PseudoRegistry& registry, doubl
 
 }  // namespace
 
-int merge_bridge(NetList& nets, ReductionMode mode, const OneBased<ComponentRecord>& components,
+int merge_bridge(NetList& nets, ReductionMode mode, const ComponentTable& components,
                  PseudoRegistry& registry, int& counter) {
   int result = 0;
   while (nets.size() >= 4) {

@@ -3,6 +3,7 @@
 // (two outer nodes, two middle nodes and a cross element) become one
 // pseudo-component "#".
 
+#include "compute/component_table.h"
 #include "compute/netlist.h"
 #include "compute/reduction_mode.h"
 #include "model/records.h"
@@ -16,7 +17,7 @@ namespace amp {
 // `components` matter in the main solve and the resistance measurement (the
 // diagram passes an empty list); the
 // mode's own element never takes part. Returns 1 when anything merged.
-int merge_bridge(NetList& nets, ReductionMode mode, const OneBased<ComponentRecord>& components,
+int merge_bridge(NetList& nets, ReductionMode mode, const ComponentTable& components,
                  PseudoRegistry& registry, int& counter);
 
 }  // namespace amp

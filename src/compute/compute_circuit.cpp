@@ -4,6 +4,7 @@
 #include <string>
 
 #include "compute/ammeters.h"
+#include "compute/component_table.h"
 #include "compute/loads.h"
 #include "compute/main_solve.h"
 #include "compute/meter_names.h"
@@ -219,18 +220,18 @@ class Solver {
   // one burnt out.
   bool burn_out_lamps() {
     bool burnt = false;
-    for (ComponentRecord& c : state_.experiment_components) {
-      const Kind kind = kind_of(c.type_key);
-      if (kind != Kind::Lamp && kind != Kind::TemperatureLamp) continue;
-      for (const ElementResult& r : results_) {
-        if (c.word4 == kLampBurnt) break;
-        if (r.name == c.name &&
-            std::fabs(r.potential_up - r.potential_down) - kBurnOutRatio * c.word14 > kTolerance) {
+    OneBased<ComponentRecord>& components = state_.experiment_components;
+    const ComponentTable table(components);
+    for (const ElementResult& r : results_)
+      for (std::size_t i : table.positions_named(r.name)) {
+        ComponentRecord& c = components.at(i);
+        const Kind kind = kind_of(c.type_key);
+        if ((kind != Kind::Lamp && kind != Kind::TemperatureLamp) || c.word4 == kLampBurnt) continue;
+        if (std::fabs(r.potential_up - r.potential_down) - kBurnOutRatio * c.word14 > kTolerance) {
           c.word4 = kLampBurnt;
           burnt = true;
         }
       }
-    }
     return burnt;
   }
 

@@ -18,7 +18,7 @@ struct BridgeMemberNodes {
 };
 constexpr std::array<BridgeMemberNodes, 5> kBridgeMemberNodes{{{0, 1}, {1, 2}, {1, 3}, {0, 3}, {3, 2}}};
 
-double resistance_of(const OneBased<ComponentRecord>& components, const PseudoRegistry& registry,
+double resistance_of(const ComponentTable& components, const PseudoRegistry& registry,
                      std::string_view element) {
   double resistance = 0.0;
   element_resistance(components, registry, element, resistance);
@@ -26,7 +26,7 @@ double resistance_of(const OneBased<ComponentRecord>& components, const PseudoRe
 }
 
 struct Walk {
-  const OneBased<ComponentRecord>& components;
+  const ComponentTable& components;
   const PseudoRegistry& registry;
   int ohmmeter_flag;
   ElementResults& results;
@@ -76,7 +76,7 @@ struct Walk {
 
 }  // namespace
 
-void distribute_potentials(const OneBased<ComponentRecord>& components, const PseudoRegistry& registry,
+void distribute_potentials(const ComponentTable& components, const PseudoRegistry& registry,
                            std::string_view element_name, double up, double down, int ohmmeter_flag,
                            ElementResults& results) {
   Walk{components, registry, ohmmeter_flag, results}.element_at(element_name, up, down);

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "compute/component_table.h"
 #include "compute/element_results.h"
 #include "model/records.h"
 
@@ -13,7 +14,7 @@ namespace amp {
 // or a pseudo-component of `registry`), given the potentials of its "∧" end
 // (`up`) and "∨" end (`down`). Depth first, in member order. A real element
 // of no resistance with a voltage across it gets the infinite current.
-void distribute_potentials(const OneBased<ComponentRecord>& components, const PseudoRegistry& registry,
+void distribute_potentials(const ComponentTable& components, const PseudoRegistry& registry,
                            std::string_view element_name, double up, double down, int ohmmeter_flag,
                            ElementResults& results);
 

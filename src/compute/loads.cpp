@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "compute/component_table.h"
 #include "compute/meter_names.h"
 #include "model/numbers.h"
 #include "model/type_keys.h"
@@ -144,9 +145,9 @@ void switch_off_flask(ComponentRecord& flask) {
 
 void update_loads(const ElementResults& results, OneBased<ComponentRecord>& components) {
   if (results.empty()) return;
+  const ComponentTable table(components);  // the loads change words, never names
   for (const ElementResult& r : results)
-    for (std::size_t i = 1; i <= components.size(); ++i) {
-      if (components.at(i).name != r.name) continue;
+    for (std::size_t i : table.positions_named(r.name)) {
       components.at(i).in_circuit = 1;
       apply_load(components, static_cast<int>(i), r.potential_up, r.potential_down, r.current, true);
     }

@@ -41,9 +41,9 @@ const std::string* partner_of(const NetList& nets, const std::string& source_ter
 
 void solve_main_circuit(GlobalState& state, const NetList& main_nets, ElementResults& results) {
   results.clear();
-  const OneBased<ComponentRecord>& components = state.experiment_components;
+  const ComponentTable components(state.experiment_components);
   NetList nets = main_nets;
-  remove_open_elements(ReductionMode::MainSolve, components, nets);
+  remove_open_elements(ReductionMode::MainSolve, state.experiment_components, nets);
   keep_connected_nets(nets, {kSourceUp, kSourceDown});
   PseudoRegistry registry;
   int counter = 0;

@@ -2,6 +2,7 @@
 
 #include <unordered_set>
 
+#include "model/numbers.h"
 #include "model/terminals.h"
 
 namespace amp {
@@ -31,6 +32,18 @@ void components_in_nets(const NetList& nets, TextList& out) {
       if (!element.empty() && seen.insert(element).second) out.push_back(std::move(element));
     }
   }
+}
+
+std::size_t registry_position(const PseudoRegistry& registry, std::string_view name) {
+  for (std::string_view prefix : kPseudoPrefixes) {
+    if (!name.starts_with(prefix)) continue;
+    const int number = saturate_to_int(parse_number(name.substr(prefix.size())));
+    if (registry.contains_index(number) && registry.at(static_cast<std::size_t>(number)).name == name)
+      return static_cast<std::size_t>(number);
+  }
+  for (std::size_t i = 1; i <= registry.size(); ++i)
+    if (registry.at(i).name == name) return i;
+  return 0;
 }
 
 int drop_empty_nets(NetList& nets) {

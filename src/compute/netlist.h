@@ -8,6 +8,7 @@
 // scan in this order and act on the first match, so the same input always
 // gives the same reduction.
 
+#include <array>
 #include <cstddef>
 #include <limits>
 #include <string>
@@ -20,6 +21,12 @@ namespace amp {
 using TextList = OneBased<std::string>;
 using Net = TextList;
 using NetList = OneBased<Net>;
+
+// Names of pseudo-components start so, followed by their registry position.
+inline constexpr std::string_view kPseudoComponentPrefix = "拟组件";
+inline constexpr std::string_view kPseudoSourcePrefix = "拟电源";
+inline constexpr std::array<std::string_view, 2> kPseudoPrefixes = {kPseudoComponentPrefix,
+                                                                    kPseudoSourcePrefix};
 
 // One pseudo-component made by a reduction step (or the diagram's pseudo
 // source "拟电源1"). The record at registry position n is named with n.
@@ -43,6 +50,11 @@ class PseudoRegistry : public OneBased<PseudoComponentRecord> {
   using OneBased::OneBased;
   std::size_t record_limit = std::numeric_limits<std::size_t>::max();
 };
+
+// The 1-based position of the first record named `name`, 0 when none is.
+// Records are named with their position, so the number in the name is
+// tried first and the list is searched only when that record has another name.
+std::size_t registry_position(const PseudoRegistry& registry, std::string_view name);
 
 // Potentials and current of one real element after a solve.
 struct ElementResult {

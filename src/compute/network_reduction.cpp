@@ -36,9 +36,8 @@ struct NetGroups {
 
 }  // namespace
 
-ReductionOutcome reduce_network(NetList& nets, ReductionMode mode,
-                                const OneBased<ComponentRecord>& components, PseudoRegistry& registry,
-                                int& counter) {
+ReductionOutcome reduce_network(NetList& nets, ReductionMode mode, const ComponentTable& components,
+                                PseudoRegistry& registry, int& counter) {
   const std::string_view own = mode_own_element(mode);
   ReductionBound bound(nets, registry);
   try {

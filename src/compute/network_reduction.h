@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "compute/component_table.h"
 #include "compute/netlist.h"
 #include "compute/reduction_mode.h"
 #include "model/records.h"
@@ -22,9 +23,8 @@ enum class ReductionOutcome {
 };
 
 // Reduces `nets` in `mode` (the main solve or the resistance measurement).
-ReductionOutcome reduce_network(NetList& nets, ReductionMode mode,
-                                const OneBased<ComponentRecord>& components, PseudoRegistry& registry,
-                                int& counter);
+ReductionOutcome reduce_network(NetList& nets, ReductionMode mode, const ComponentTable& components,
+                                PseudoRegistry& registry, int& counter);
 
 // Keeps only the nets that are joined, through elements (both ends of an
 // element, "…∧" and "…∨"), to a net holding one of `seeds`; the others

@@ -51,17 +51,15 @@ const OhmmeterRange* ohmmeter_range(int selector) {
   return nullptr;
 }
 
-bool network_contains_source(std::string_view element_name, const OneBased<ComponentRecord>& components,
+bool network_contains_source(std::string_view element_name, const ComponentTable& components,
                              const PseudoRegistry& registry) {
-  for (const ComponentRecord& c : components)
-    if (element_name == c.name || element_name == c.name + "左" || element_name == c.name + "右")
-      return element_name == kSourceName;
-  for (const PseudoComponentRecord& record : registry) {
-    if (record.name != element_name) continue;
-    if (record.operator_code != "|" && record.operator_code != "-" && record.operator_code != "#") continue;
-    for (const std::string& member : record.members)
-      if (network_contains_source(component_of_terminal(member), components, registry)) return true;
-  }
+  if (components.component_of_element(element_name).position != 0) return element_name == kSourceName;
+  const std::size_t position = registry_position(registry, element_name);
+  if (position == 0) return false;
+  const PseudoComponentRecord& record = registry.at(position);
+  if (record.operator_code != "|" && record.operator_code != "-" && record.operator_code != "#") return false;
+  for (const std::string& member : record.members)
+    if (network_contains_source(component_of_terminal(member), components, registry)) return true;
   return false;
 }
 
@@ -77,9 +75,9 @@ OhmmeterOutcome solve_ohmmeter(GlobalState& state, const NetList& nets, ElementR
     return OhmmeterOutcome::Measured;
   };
 
-  const OneBased<ComponentRecord>& components = state.experiment_components;
+  const ComponentTable components(state.experiment_components);
   NetList work = nets;
-  remove_open_elements(ReductionMode::Resistance, components, work);
+  remove_open_elements(ReductionMode::Resistance, state.experiment_components, work);
   // A probe whose wire leads to no terminal touches nothing.
   if (net_holding(work, kProbeUp) == 0 || net_holding(work, kProbeDown) == 0) return open_result();
   keep_connected_nets(work, {kProbeUp, kProbeDown});

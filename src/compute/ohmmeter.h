@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "compute/component_table.h"
 #include "compute/element_results.h"
 #include "model/global_state.h"
 
@@ -39,7 +40,7 @@ OhmmeterOutcome solve_ohmmeter(GlobalState& state, const NetList& nets, ElementR
 
 // True when `element_name` is the power source "电源1" or a pseudo-component
 // of `registry` that holds it at any depth.
-bool network_contains_source(std::string_view element_name, const OneBased<ComponentRecord>& components,
+bool network_contains_source(std::string_view element_name, const ComponentTable& components,
                              const PseudoRegistry& registry);
 
 }  // namespace amp

@@ -92,8 +92,8 @@ void rewrite_net(Net& net, const std::string& renamed, const std::string& new_te
 
 }  // namespace
 
-int merge_parallel(NetList& nets, ReductionMode mode, int multimeter_flag,
-                   const OneBased<ComponentRecord>& components, PseudoRegistry& registry, int& counter) {
+int merge_parallel(NetList& nets, ReductionMode mode, int multimeter_flag, const ComponentTable& components,
+                   PseudoRegistry& registry, int& counter) {
   int result = 0;
   const bool units = mode_computes_units(mode);
   for (;;) {

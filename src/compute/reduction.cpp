@@ -28,8 +28,6 @@ constexpr std::array<std::string_view, 3> kAmmeterPassPrefixes = {"理想电流�
 constexpr std::string_view kMultimeterPrefix = "多用表";
 
 constexpr std::array<std::string_view, 3> kJunctionMarks = {"○", "●", "◎"};
-constexpr std::array<std::string_view, 2> kPseudoPrefixes = {"拟组件", "拟电源"};
-constexpr std::string_view kPseudoComponentPrefix = "拟组件";
 
 // The registry record a pseudo-component name ("拟组件N", "拟电源N", a
 // trailing mark ignored) stands for; nullptr for a real element's name. A
@@ -107,7 +105,7 @@ std::string next_pseudo_name(int& counter) {
 }
 
 void append_pseudo_record(PseudoRegistry& registry, std::string name, std::string_view operator_code,
-                          TextList members, ReductionMode mode, const OneBased<ComponentRecord>& components,
+                          TextList members, ReductionMode mode, const ComponentTable& components,
                           double width_units, double height_units) {
   ensure_record_room(registry);
   PseudoComponentRecord record;

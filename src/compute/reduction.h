@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "compute/component_table.h"
 #include "compute/netlist.h"
 #include "compute/reduction_mode.h"
 #include "model/records.h"
@@ -84,7 +85,7 @@ std::string next_pseudo_name(int& counter);
 // the resistance measurement, the given width and height units in the
 // diagram, zeros otherwise.
 void append_pseudo_record(PseudoRegistry& registry, std::string name, std::string_view operator_code,
-                          TextList members, ReductionMode mode, const OneBased<ComponentRecord>& components,
+                          TextList members, ReductionMode mode, const ComponentTable& components,
                           double width_units, double height_units);
 
 }  // namespace amp

@@ -6,47 +6,27 @@
 
 namespace amp {
 
-namespace {
-
-// The 1-based registry position of the first record named `name`, 0 when none.
-int registry_position(const PseudoRegistry& registry, std::string_view name) {
-  for (std::size_t i = 1; i <= registry.size(); ++i)
-    if (registry.at(i).name == name) return static_cast<int>(i);
-  return 0;
-}
-
-// Whether `element` is `name` followed by `half`.
-bool is_half(std::string_view element, std::string_view name, std::string_view half) {
-  return element.size() == name.size() + half.size() && element.starts_with(name) && element.ends_with(half);
-}
-
-}  // namespace
-
-int element_resistance(const OneBased<ComponentRecord>& components, const PseudoRegistry& registry,
+int element_resistance(const ComponentTable& components, const PseudoRegistry& registry,
                        std::string_view element_name, double& resistance) {
   resistance = 0.0;
-  if (const int position = registry_position(registry, element_name); position > 0) {
-    resistance = registry.at(static_cast<std::size_t>(position)).resistance;
-    return position;
+  if (const std::size_t position = registry_position(registry, element_name); position > 0) {
+    resistance = registry.at(position).resistance;
+    return static_cast<int>(position);
   }
-  for (std::size_t i = 1; i <= components.size(); ++i) {
-    const ComponentRecord& component = components.at(i);
-    const double contact = component.word4 / 100.0;  // rheostat: slider position
-    bool found = true;
-    if (is_half(element_name, component.name, kHalfRight))
-      resistance = component.resistance * (1.0 - contact);
-    else if (is_half(element_name, component.name, kHalfLeft))
-      resistance = component.resistance * contact;
-    else if (element_name == component.name)
-      resistance = component.resistance;
-    else
-      found = false;
-    if (found) return -static_cast<int>(i);
-  }
-  return 0;
+  const ComponentTable::ElementMatch match = components.component_of_element(element_name);
+  if (match.position == 0) return 0;
+  const ComponentRecord& component = components.components().at(match.position);
+  const double contact = component.word4 / 100.0;  // rheostat: slider position
+  if (match.half == kHalfRight)
+    resistance = component.resistance * (1.0 - contact);
+  else if (match.half == kHalfLeft)
+    resistance = component.resistance * contact;
+  else
+    resistance = component.resistance;
+  return -static_cast<int>(match.position);
 }
 
-double equivalent_resistance(const OneBased<ComponentRecord>& components, const PseudoRegistry& registry,
+double equivalent_resistance(const ComponentTable& components, const PseudoRegistry& registry,
                              const TextList& members, std::string_view operator_code) {
   if (operator_code != "-" && operator_code != "|" && operator_code != "#") return -1.0;
   OneBased<double> r;

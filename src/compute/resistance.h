@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "compute/component_table.h"
 #include "compute/netlist.h"
 #include "model/records.h"
 
@@ -13,14 +14,14 @@ namespace amp {
 // position (< 0) for a component or a half of one ("左"/"右": the rheostat's
 // resistance split at its contact position), 0 when found nowhere (0 Ω).
 // The registry is searched first.
-int element_resistance(const OneBased<ComponentRecord>& components, const PseudoRegistry& registry,
+int element_resistance(const ComponentTable& components, const PseudoRegistry& registry,
                        std::string_view element_name, double& resistance);
 
 // Resistance of a new pseudo-component from its member terminals: "-" sums,
 // "|" combines in parallel (members of 1e-7 Ω or less are skipped by both;
 // a parallel group with no member above it gives 0 Ω), "#" uses the bridge
 // formula on the five members in order; any other code gives -1.0.
-double equivalent_resistance(const OneBased<ComponentRecord>& components, const PseudoRegistry& registry,
+double equivalent_resistance(const ComponentTable& components, const PseudoRegistry& registry,
                              const TextList& members, std::string_view operator_code);
 
 }  // namespace amp

@@ -25,8 +25,8 @@ std::size_t find_seed(const NetList& nets, ReductionMode mode, int multimeter_fl
 
 }  // namespace
 
-int merge_series(NetList& nets, ReductionMode mode, int multimeter_flag,
-                 const OneBased<ComponentRecord>& components, PseudoRegistry& registry, int& counter) {
+int merge_series(NetList& nets, ReductionMode mode, int multimeter_flag, const ComponentTable& components,
+                 PseudoRegistry& registry, int& counter) {
   int result = 0;
   for (;;) {
     const std::size_t seed = find_seed(nets, mode, multimeter_flag);

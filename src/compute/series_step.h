@@ -2,6 +2,7 @@
 // The series step: chains of elements meeting two by two in nets of exactly
 // two terminals become one pseudo-component "-".
 
+#include "compute/component_table.h"
 #include "compute/netlist.h"
 #include "compute/reduction_mode.h"
 #include "model/records.h"
@@ -12,7 +13,7 @@ namespace amp {
 // `multimeter_flag` matters in the ammeter pass only, `components` in the main
 // solve and the resistance measurement (other modes pass an empty list). Returns 1 when anything merged, else
 // 0.
-int merge_series(NetList& nets, ReductionMode mode, int multimeter_flag,
-                 const OneBased<ComponentRecord>& components, PseudoRegistry& registry, int& counter);
+int merge_series(NetList& nets, ReductionMode mode, int multimeter_flag, const ComponentTable& components,
+                 PseudoRegistry& registry, int& counter);
 
 }  // namespace amp

@@ -54,7 +54,8 @@ void rename_terminal(std::string& text, const std::string& from, const std::stri
 // registry entry, so in the copy it gets its kind's key in front.
 void keep_real_names_apart(SourceCopy& copy) {
   for (ComponentRecord& component : copy.components) {
-    if (!component.name.starts_with(kPseudoComponentPrefix) && !component.name.starts_with("拟电源"))
+    if (!component.name.starts_with(kPseudoComponentPrefix) &&
+        !component.name.starts_with(kPseudoSourcePrefix))
       continue;
     const std::string from = component.name;
     const std::string key = component.type_key.starts_with("拟") || component.type_key.empty()

@@ -21,7 +21,6 @@ inline constexpr std::string_view kMarkClosed = "●";
 inline constexpr std::string_view kPseudoSourceName = "拟电源1";
 inline constexpr std::string_view kPseudoSourceUp = "拟电源1∧";
 inline constexpr std::string_view kPseudoSourceDown = "拟电源1∨";
-inline constexpr std::string_view kPseudoComponentPrefix = "拟组件";
 
 // Every occurrence of `from` in `text` replaced by `to` (UTF-8 search never
 // starts inside a character).

@@ -240,7 +240,7 @@ std::string append_diagram_record(PseudoRegistry& registry, int& counter, std::s
 }
 
 PseudoComponentRecord* registry_entry(PseudoRegistry& registry, std::string_view element_name) {
-  for (std::string_view prefix : {kPseudoComponentPrefix, std::string_view("拟电源")}) {
+  for (std::string_view prefix : kPseudoPrefixes) {
     if (!element_name.starts_with(prefix)) continue;
     const int number = saturate_to_int(parse_number(element_name.substr(prefix.size())));
     return registry.contains_index(number) ? &registry.at(static_cast<std::size_t>(number)) : nullptr;

@@ -1,0 +1,47 @@
+#pragma once
+// The components a computation reads, with an index from name to position,
+// so that finding an element's component does not scan the list. The index
+// is built on the first lookup and assumes the names do not change while
+// the table is in use (a solve renames nothing).
+
+#include <cstddef>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "model/records.h"
+
+namespace amp {
+
+class ComponentTable {
+ public:
+  // An empty table (the diagram, which computes no resistances).
+  ComponentTable();
+  // Not explicit: a step called with a plain component list builds its own
+  // table. Loops that look up many elements build one and pass it on.
+  ComponentTable(const OneBased<ComponentRecord>& components);  // NOLINT(google-explicit-constructor)
+
+  const OneBased<ComponentRecord>& components() const { return components_; }
+
+  // 1-based positions of the components named `name`, in list order.
+  const std::vector<std::size_t>& positions_named(std::string_view name) const;
+
+  // The first component named `name`; 0 when none is.
+  std::size_t first_named(std::string_view name) const;
+
+  // The component an element name denotes: the first one named so, or the
+  // first whose name followed by "左" or "右" is the element (one half of a
+  // rheostat or double-throw switch), whichever comes first in the list.
+  struct ElementMatch {
+    std::size_t position = 0;  // 0 when none
+    std::string_view half;     // "" for the whole component
+  };
+  ElementMatch component_of_element(std::string_view element_name) const;
+
+ private:
+  const OneBased<ComponentRecord>& components_;
+  mutable bool indexed_ = false;
+  mutable std::unordered_map<std::string_view, std::vector<std::size_t>> positions_;
+};
+
+}  // namespace amp
