@@ -6,6 +6,7 @@
 
 #include "compute/bridge_step.h"
 #include "compute/dead_ends.h"
+#include "compute/network_reduction.h"
 #include "compute/parallel_step.h"
 #include "compute/reduction.h"
 #include "compute/series_step.h"
@@ -49,23 +50,22 @@ Circuit bridges(int elements, int& top, int& bottom) {
   return c;
 }
 
-// The reduction loop of a solve: shorted elements, series and parallel in
-// every pass, the bridge and dead ends only when nothing else changed.
+// The main solve's reduction loop, or the diagram's series, parallel, bridge
+// and dead-end steps run one by one on the net list as the builder runs them.
 int reduce(NetList nets, ReductionMode mode, const OneBased<ComponentRecord>& components) {
   PseudoRegistry registry;
   int counter = 0;
-  if (mode == ReductionMode::Diagram) {
-    registry.push_back({"拟电源1", "*", {}, {}, 0.0, 1.0, 1.0});
-    counter = 1;
+  if (mode != ReductionMode::Diagram) {
+    reduce_network(nets, mode, ComponentTable(components), registry, counter);
+    return counter;
   }
-  const OneBased<ComponentRecord> none;
-  const OneBased<ComponentRecord>& parts = mode == ReductionMode::Diagram ? none : components;
+  registry.push_back({"拟电源1", "*", {}, {}, 0.0, 1.0, 1.0});
+  counter = 1;
   for (;;) {
     int changed = 0;
-    if (remove_shorted_elements(nets, mode, changed) == 1) break;
-    changed |= merge_series(nets, mode, 0, parts, registry, counter);
-    changed |= merge_parallel(nets, mode, 0, parts, registry, counter);
-    if (!changed) changed = merge_bridge(nets, mode, parts, registry, counter);
+    changed |= merge_series(nets, mode, 0, {}, registry, counter);
+    changed |= merge_parallel(nets, mode, 0, {}, registry, counter);
+    if (!changed) changed = merge_bridge(nets, mode, {}, registry, counter);
     if (!changed) changed = prune_dead_ends(nets, mode, registry);
     if (!changed) break;
   }

@@ -106,27 +106,26 @@ void update_ammeters(const NetList& ammeter_nets, OneBased<ComponentRecord>& com
   if (results.empty()) return;
   NetList nets = ammeter_nets;
   remove_open_elements(ReductionMode::Ammeters, components, nets);
-  const OneBased<ComponentRecord> no_components;
   PseudoRegistry registry;
   int counter = 0;
   // A reduction that reaches its bound leaves the meters at their reset values.
   ReductionBound bound(nets, registry);
+  IndexedNets indexed(nets, ReductionMode::Ammeters, multimeter_flag);
   try {
+    const ComponentTable no_components;
     int changed = 1;
     while (changed == 1) {
       if (!bound.next_pass()) return;
       changed = 0;
-      if (merge_series(nets, ReductionMode::Ammeters, multimeter_flag, no_components, registry, counter) == 1)
-        changed = 1;
-      if (merge_parallel(nets, ReductionMode::Ammeters, multimeter_flag, no_components, registry, counter) ==
-          1)
-        changed = 1;
-      remove_shorted_elements(nets, ReductionMode::Ammeters, changed);
-      if (prune_dead_ends(nets, ReductionMode::Ammeters, registry) == 1) changed = 1;
+      if (merge_series(indexed, no_components, registry, counter) == 1) changed = 1;
+      if (merge_parallel(indexed, no_components, registry, counter) == 1) changed = 1;
+      remove_shorted_elements(indexed, changed);
+      if (prune_dead_ends(indexed, registry) == 1) changed = 1;
     }
   } catch (const ReductionBoundReached&) {
     return;
   }
+  nets = indexed.net_list();
 
   TextList meters;
   for (const Net& net : nets) {

@@ -1,127 +1,116 @@
 #include "compute/dead_ends.h"
 
-#include <string_view>
-#include <unordered_map>
-#include <unordered_set>
+#include <algorithm>
+#include <utility>
 #include <vector>
 
-#include "compute/net_substitution.h"
 #include "compute/reduction.h"
 
 namespace amp {
 
-int remove_shorted_elements(NetList& nets, ReductionMode mode, int& changed) {
-  const ModeRules& rules = mode_rules(mode);
-  for (Net& net : nets) {
-    if (net.size() < 2) continue;
-    // Pairs (j < k) of the net as it was, with c[k] the other terminal of
-    // c[j]; the texts of every such element are deleted from the net.
-    const Net copy = net;
-    std::unordered_map<std::string_view, std::vector<std::size_t>> positions;
-    for (std::size_t k = 1; k <= copy.size(); ++k) positions[copy.at(k)].push_back(k);
-    std::unordered_set<std::string> deleted;
+int remove_shorted_elements(IndexedNets& nets, int& changed) {
+  const ModeRules& rules = mode_rules(nets.mode());
+  for (NetId n = nets.next_maybe_shorted(kNone); n != kNone; n = nets.next_maybe_shorted(n)) {
+    // Pairs (j < k) of the net as it is, with copy[k] the other terminal of
+    // copy[j]; the texts of every such element are deleted from the net.
+    const std::vector<TerminalId> copy = nets.terminals(n);
+    std::vector<std::pair<TerminalId, std::size_t>> positions;
+    for (std::size_t k = 0; k < copy.size(); ++k) positions.push_back({copy[k], k});
+    std::sort(positions.begin(), positions.end());
+    std::vector<TerminalId> deleted;
     const auto apply_deletions = [&] {
-      if (deleted.empty()) return;
-      Net rebuilt;
-      for (std::string& text : net)
-        if (!deleted.contains(text)) rebuilt.push_back(std::move(text));
-      net = std::move(rebuilt);
+      std::sort(deleted.begin(), deleted.end());
+      deleted.erase(std::unique(deleted.begin(), deleted.end()), deleted.end());
+      for (TerminalId t : deleted) nets.erase_in_net(n, t);
     };
-    for (std::size_t j = 1; j <= copy.size(); ++j) {
-      const std::string& terminal = copy.at(j);
-      if (terminal.empty()) continue;
-      const auto found = positions.find(other_terminal(terminal));
-      if (found == positions.end()) continue;
-      for (std::size_t k : found->second) {
-        if (k <= j) continue;
-        if (rules.reports_own_short && component_of_terminal(terminal) == rules.own_element) {
+    for (std::size_t j = 0; j < copy.size(); ++j) {
+      const TerminalId terminal = copy[j];
+      if (nets.text(terminal).empty()) continue;
+      const TerminalId end = nets.other(terminal);
+      for (auto at = std::lower_bound(positions.begin(), positions.end(), std::pair{end, j + 1});
+           at != positions.end() && at->first == end; ++at) {
+        if (rules.reports_own_short && nets.element_name(nets.element(terminal)) == rules.own_element) {
           apply_deletions();
           return 1;
         }
         if (!rules.removes_shorted) continue;
-        deleted.insert(terminal);
-        deleted.insert(copy.at(k));
+        deleted.push_back(terminal);
+        deleted.push_back(end);
         changed = 1;
       }
     }
     apply_deletions();
+    nets.mark_clean(n);
   }
   return 0;
 }
 
-namespace {
+int remove_shorted_elements(NetList& nets, ReductionMode mode, int& changed) {
+  IndexedNets indexed(nets, mode);
+  int removed = 0;
+  const int shorted = remove_shorted_elements(indexed, removed);
+  if (removed == 1 || shorted == 1) nets = indexed.net_list();
+  if (removed == 1) changed = 1;
+  return shorted;
+}
 
-// Deletes terminal texts from every net that holds them, looking the nets up
-// instead of scanning them all. Texts are only ever removed, so an index
-// built once stays a superset of the nets that hold each text.
-class TerminalRemover {
- public:
-  explicit TerminalRemover(NetList& nets) : nets_(nets) {
-    for (std::size_t i = 1; i <= nets.size(); ++i)
-      for (const std::string& text : nets.at(i)) {
-        std::vector<std::size_t>& holding = nets_holding_[text];
-        if (holding.empty() || holding.back() != i) holding.push_back(i);
-        ++count_[text];
-      }
-  }
-  bool present(const std::string& text) const {
-    const auto found = count_.find(text);
-    return found != count_.end() && found->second > 0;
-  }
-  void remove(const std::string& first, const std::string& second) {
-    for (const std::string* text : {&first, &second}) {
-      const auto found = nets_holding_.find(*text);
-      if (found == nets_holding_.end()) continue;
-      for (std::size_t i : found->second) {
-        for (const std::string& held : nets_.at(i))
-          if (held == first || held == second) --count_[held];
-        substitute_in_nets(nets_.at(i), first, "", second, "");
-      }
-    }
-  }
-
- private:
-  NetList& nets_;
-  std::unordered_map<std::string, std::vector<std::size_t>> nets_holding_;
-  std::unordered_map<std::string, long> count_;
-};
-
-}  // namespace
-
-int prune_dead_ends(NetList& nets, ReductionMode mode, const PseudoRegistry& registry,
-                    OneBased<FreeCircuit>* free_circuits) {
-  const ModeRules& rules = mode_rules(mode);
+int prune_dead_ends(IndexedNets& nets, const PseudoRegistry& registry, OneBased<FreeCircuit>* free_circuits) {
+  const ModeRules& rules = mode_rules(nets.mode());
   int result = 0;
-  TerminalRemover remover(nets);
 
   // Elements hanging by a lone terminal (later nets see earlier removals).
   if (rules.prunes_lone_terminals) {
-    for (std::size_t i = 1; i <= nets.size(); ++i) {
-      if (nets.at(i).size() != 1) continue;
-      const std::string terminal = nets.at(i).at(1);
-      if (!rules.lone_terminal_kept.empty() && terminal.starts_with(rules.lone_terminal_kept)) continue;
-      remover.remove(terminal, other_terminal(terminal));
+    for (NetId n = 0; n < nets.net_slots(); ++n) {
+      if (!nets.alive(n) || nets.size(n) != 1) continue;
+      const TerminalId terminal = nets.first_two(n).first;
+      if (!rules.lone_terminal_kept.empty() && nets.text(terminal).starts_with(rules.lone_terminal_kept))
+        continue;
+      const TerminalId end = nets.other(terminal);
+      nets.erase_everywhere(terminal);
+      nets.erase_everywhere(end);
       result = 1;
     }
   }
 
-  // Elements of which only one terminal is left in the nets.
-  TextList elements;
-  components_in_nets(nets, elements);
-  for (const std::string& element : elements) {
-    if (element == rules.own_element) continue;
-    const std::string up = element + "∧";
-    const std::string down = element + "∨";
-    const bool has_up = remover.present(up);
-    if (has_up == remover.present(down)) continue;
-    if (mode == ReductionMode::Diagram && free_circuits)
-      free_circuits->push_back(FreeCircuit{has_up ? up : down, pseudo_component_width(element, registry),
-                                           pseudo_component_height(element, registry)});
-    remover.remove(up, down);
+  // Elements of which only one terminal is left in the nets, in the order
+  // their names first appear.
+  std::vector<int> elements;
+  std::vector<bool> listed(static_cast<std::size_t>(nets.element_count()), false);
+  for (NetId n = 0; n < nets.net_slots(); ++n) {
+    if (!nets.alive(n)) continue;
+    for (TerminalId t : nets.terminals(n)) {
+      const int element = nets.element(t);
+      if (listed[static_cast<std::size_t>(element)] || nets.element_name(element).empty()) continue;
+      listed[static_cast<std::size_t>(element)] = true;
+      elements.push_back(element);
+    }
+  }
+  for (int element : elements) {
+    if (nets.element_name(element) == rules.own_element) continue;
+    const TerminalId up = nets.element_up(element);
+    const TerminalId down = nets.element_down(element);
+    const bool has_up = nets.present(up);
+    if (has_up == nets.present(down)) continue;
+    if (nets.mode() == ReductionMode::Diagram && free_circuits) {
+      const std::string& name = nets.element_name(element);
+      free_circuits->push_back(FreeCircuit{nets.text(has_up ? up : down),
+                                           pseudo_component_width(name, registry),
+                                           pseudo_component_height(name, registry)});
+    }
+    nets.erase_everywhere(up);
+    nets.erase_everywhere(down);
     result = 1;
   }
 
-  if (drop_empty_nets(nets)) result = 1;
+  if (nets.drop_empty_nets()) result = 1;
+  return result;
+}
+
+int prune_dead_ends(NetList& nets, ReductionMode mode, const PseudoRegistry& registry,
+                    OneBased<FreeCircuit>* free_circuits) {
+  IndexedNets indexed(nets, mode);
+  const int result = prune_dead_ends(indexed, registry, free_circuits);
+  if (result == 1) nets = indexed.net_list();
   return result;
 }
 

@@ -2,6 +2,7 @@
 // Steps that take out elements which cannot carry a current from one net to
 // another, without making a pseudo-component.
 
+#include "compute/indexed_nets.h"
 #include "compute/netlist.h"
 #include "compute/reduction_mode.h"
 
@@ -12,6 +13,7 @@ namespace amp {
 // power source in the main solve, the multimeter in the resistance
 // measurement): a short; removals made before stay.
 // Sets `changed` to 1 when it removes anything, never to 0.
+int remove_shorted_elements(IndexedNets& nets, int& changed);
 int remove_shorted_elements(NetList& nets, ReductionMode mode, int& changed);
 
 // Removes lone terminals (every mode but the diagram, sparing the power source
@@ -20,6 +22,8 @@ int remove_shorted_elements(NetList& nets, ReductionMode mode, int& changed);
 // mode's own element), then empty nets. In the diagram every element removed
 // is appended to `free_circuits` (when
 // given), with its units looked up in `registry`. 1 when anything was removed.
+int prune_dead_ends(IndexedNets& nets, const PseudoRegistry& registry,
+                    OneBased<FreeCircuit>* free_circuits = nullptr);
 int prune_dead_ends(NetList& nets, ReductionMode mode, const PseudoRegistry& registry,
                     OneBased<FreeCircuit>* free_circuits = nullptr);
 

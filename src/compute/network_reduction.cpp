@@ -15,12 +15,25 @@
 namespace amp {
 namespace {
 
-bool own_terminal_alone(const NetList& nets, std::string_view own) {
-  const std::string up = std::string(own) + "∧";
-  const std::string down = std::string(own) + "∨";
-  for (const Net& net : nets)
-    if (net.size() == 1 && (net.front() == up || net.front() == down)) return true;
+// A terminal of the own element alone in its net.
+bool own_terminal_alone(const IndexedNets& nets, const std::string& up, const std::string& down) {
+  for (const std::string* text : {&up, &down}) {
+    const TerminalId t = nets.find(*text);
+    if (t == kNone) continue;
+    for (const IndexedNets::Place& place : nets.places(t))
+      if (nets.size(place.net) == 1) return true;
+  }
   return false;
+}
+
+// The bridge step, which runs only when nothing else changes, works on a
+// plain net list; the indexes are built again after it merged.
+int merge_bridge(IndexedNets& nets, const ComponentTable& components, PseudoRegistry& registry,
+                 int& counter) {
+  NetList list = nets.net_list();
+  if (merge_bridge(list, nets.mode(), components, registry, counter) == 0) return 0;
+  nets = IndexedNets(list, nets.mode());
+  return 1;
 }
 
 // Union-find over net positions (0-based).
@@ -36,26 +49,33 @@ struct NetGroups {
 
 }  // namespace
 
-ReductionOutcome reduce_network(NetList& nets, ReductionMode mode, const ComponentTable& components,
+ReductionOutcome reduce_network(NetList& net_list, ReductionMode mode, const ComponentTable& components,
                                 PseudoRegistry& registry, int& counter) {
-  const std::string_view own = mode_own_element(mode);
-  ReductionBound bound(nets, registry);
-  try {
-    int changed = 1;
-    while (changed == 1) {
-      if (!bound.next_pass()) return ReductionOutcome::GaveUp;
-      changed = 0;
-      if (remove_shorted_elements(nets, mode, changed) == 1) return ReductionOutcome::Shorted;
-      if (merge_series(nets, mode, 0, components, registry, counter) == 1) changed = 1;
-      if (merge_parallel(nets, mode, 0, components, registry, counter) == 1) changed = 1;
-      if (changed == 0 && merge_bridge(nets, mode, components, registry, counter) == 1) changed = 1;
-      if (changed == 0 && prune_dead_ends(nets, mode, registry) == 1) changed = 1;
-      if (own_terminal_alone(nets, own)) return ReductionOutcome::Open;
+  const std::string own(mode_own_element(mode));
+  const std::string own_up = own + "∧";
+  const std::string own_down = own + "∨";
+  ReductionBound bound(net_list, registry);
+  IndexedNets nets(net_list, mode);
+  const ReductionOutcome outcome = [&] {
+    try {
+      int changed = 1;
+      while (changed == 1) {
+        if (!bound.next_pass()) return ReductionOutcome::GaveUp;
+        changed = 0;
+        if (remove_shorted_elements(nets, changed) == 1) return ReductionOutcome::Shorted;
+        if (merge_series(nets, components, registry, counter) == 1) changed = 1;
+        if (merge_parallel(nets, components, registry, counter) == 1) changed = 1;
+        if (changed == 0 && merge_bridge(nets, components, registry, counter) == 1) changed = 1;
+        if (changed == 0 && prune_dead_ends(nets, registry) == 1) changed = 1;
+        if (own_terminal_alone(nets, own_up, own_down)) return ReductionOutcome::Open;
+      }
+    } catch (const ReductionBoundReached&) {
+      return ReductionOutcome::GaveUp;
     }
-  } catch (const ReductionBoundReached&) {
-    return ReductionOutcome::GaveUp;
-  }
-  return ReductionOutcome::Reduced;
+    return ReductionOutcome::Reduced;
+  }();
+  net_list = nets.net_list();
+  return outcome;
 }
 
 void keep_connected_nets(NetList& nets, std::initializer_list<std::string_view> seeds) {

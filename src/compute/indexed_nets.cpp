@@ -1,0 +1,341 @@
+#include "compute/indexed_nets.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "compute/reduction.h"
+#include "model/terminals.h"
+#include "model/text.h"
+
+namespace amp {
+
+IndexedNets::IndexedNets(const NetList& nets, ReductionMode mode, int multimeter_flag)
+    : mode_(mode), multimeter_flag_(multimeter_flag), nets_(nets.size()), live_nets_(nets.size()) {
+  std::size_t texts = 0;
+  for (const amp::Net& net : nets) texts += net.size();
+  terminal_ids_.reserve(2 * texts);
+  element_ids_.reserve(texts);
+  for (std::size_t i = 0; i < nets.size(); ++i) {
+    Net& net = nets_[i];
+    net.slots.reserve(nets.at(i + 1).size());
+    for (const std::string& text : nets.at(i + 1)) {
+      const TerminalId t = intern(text);
+      terminals_[t].places.push_back({static_cast<NetId>(i), static_cast<int>(net.slots.size())});
+      net.slots.push_back(t);
+      if (terminals_[t].junction) ++net.junctions;
+    }
+    net.live = net.slots.size();
+  }
+  // The indexes, once everything is in place.
+  for (NetId n = 0; n < net_slots(); ++n) {
+    refresh_seed(n);
+    for (TerminalId t : nets_[n].slots)
+      if (holds(n, other(t))) {
+        maybe_shorted_.insert(n);
+        break;
+      }
+  }
+  for (int e = 0; e < static_cast<int>(elements_.size()); ++e) refresh_links(e);
+}
+
+NetList IndexedNets::net_list() const {
+  NetList list;
+  for (NetId n = 0; n < net_slots(); ++n) {
+    if (!nets_[n].alive) continue;
+    amp::Net net;
+    for (TerminalId t : nets_[n].slots)
+      if (t != kNone) net.push_back(terminals_[t].text);
+    list.push_back(std::move(net));
+  }
+  return list;
+}
+
+// ---- Terminals ----
+
+TerminalId IndexedNets::find(std::string_view text) const {
+  const auto found = terminal_ids_.find(text);
+  return found == terminal_ids_.end() ? kNone : found->second;
+}
+
+TerminalId IndexedNets::intern(std::string_view text) {
+  if (const TerminalId known = find(text); known != kNone) return known;
+  const TerminalId t = add_terminal(text);
+  const std::string other_text = other_terminal(text);
+  // A text's other end is made with it; the no-terminal text is its own.
+  const TerminalId o = other_text == text ? t : intern(other_text);
+  terminals_[t].other = o;
+  terminals_[o].others_of.push_back(t);
+  return t;
+}
+
+TerminalId IndexedNets::add_terminal(std::string_view text) {
+  const auto t = static_cast<TerminalId>(terminals_.size());
+  Terminal& terminal = terminals_.emplace_back();
+  terminal.text = std::string(text);
+  terminal_ids_.emplace(terminal.text, t);
+  terminal.empty = text.empty();
+  terminal.junction = is_junction_terminal(text) == 1;
+  terminal.may_merge = element_may_merge(text, mode_, multimeter_flag_) == 1;
+  terminal.element = element_id(component_of_terminal(text));
+  Element& element = elements_[static_cast<std::size_t>(terminal.element)];
+  element.terminals.push_back(t);
+  const std::string mark = last_char(text);
+  if (mark == kMarkUp) element.up = t;
+  if (mark == kMarkDown) element.down = t;
+  return t;
+}
+
+int IndexedNets::element_id(std::string_view name) {
+  if (const auto found = element_ids_.find(name); found != element_ids_.end()) return found->second;
+  const auto e = static_cast<int>(elements_.size());
+  Element& element = elements_.emplace_back();
+  element.name = std::string(name);
+  element_ids_.emplace(element.name, e);
+  return e;
+}
+
+bool IndexedNets::joins(TerminalId g) const {
+  const Terminal& terminal = terminals_[g];
+  if (terminal.empty || terminal.junction || !terminal.may_merge) return false;
+  const Terminal& end = terminals_[terminal.other];
+  return !end.empty && !end.junction;
+}
+
+// ---- Nets ----
+
+std::vector<TerminalId> IndexedNets::terminals(NetId n) const {
+  std::vector<TerminalId> list;
+  list.reserve(nets_[n].live);
+  for (TerminalId t : nets_[n].slots)
+    if (t != kNone) list.push_back(t);
+  return list;
+}
+
+std::pair<TerminalId, TerminalId> IndexedNets::first_two(NetId n) const {
+  std::pair<TerminalId, TerminalId> two{kNone, kNone};
+  for (TerminalId t : nets_[n].slots) {
+    if (t == kNone) continue;
+    if (two.first == kNone) {
+      two.first = t;
+    } else {
+      two.second = t;
+      break;
+    }
+  }
+  return two;
+}
+
+bool IndexedNets::holds(NetId n, TerminalId t) const {
+  for (const Place& place : terminals_[t].places)
+    if (place.net == n) return true;
+  return false;
+}
+
+// ---- Changes ----
+
+void IndexedNets::erase(Place place) {
+  Net& net = nets_[place.net];
+  const TerminalId t = net.slots[static_cast<std::size_t>(place.slot)];
+  net.slots[static_cast<std::size_t>(place.slot)] = kNone;
+  std::vector<Place>& places = terminals_[t].places;
+  places.erase(std::find_if(places.begin(), places.end(),
+                            [&](const Place& p) { return p.net == place.net && p.slot == place.slot; }));
+  --net.live;
+  ++net.dead;
+  if (net.dead > 4 && net.dead > net.live &&
+      std::find(sparse_.begin(), sparse_.end(), place.net) == sparse_.end())
+    sparse_.push_back(place.net);
+  displaced(t, place.net);
+}
+
+void IndexedNets::rename(Place place, TerminalId to) {
+  Net& net = nets_[place.net];
+  const TerminalId from = net.slots[static_cast<std::size_t>(place.slot)];
+  if (from == to) return;
+  net.slots[static_cast<std::size_t>(place.slot)] = to;
+  std::vector<Place>& places = terminals_[from].places;
+  places.erase(std::find_if(places.begin(), places.end(),
+                            [&](const Place& p) { return p.net == place.net && p.slot == place.slot; }));
+  terminals_[to].places.push_back(place);
+  displaced(from, place.net);
+  placed(to, place.net);
+}
+
+void IndexedNets::erase_in_net(NetId n, TerminalId t) {
+  std::vector<Place> in_net;
+  for (const Place& place : terminals_[t].places)
+    if (place.net == n) in_net.push_back(place);
+  for (const Place& place : in_net) erase(place);
+}
+
+void IndexedNets::erase_everywhere(TerminalId t) {
+  if (t == kNone) return;
+  while (!terminals_[t].places.empty()) erase(terminals_[t].places.back());
+}
+
+void IndexedNets::rename_everywhere(const std::vector<std::pair<TerminalId, TerminalId>>& renames) {
+  std::vector<std::pair<Place, TerminalId>> changes;
+  std::vector<TerminalId> seen;
+  for (const auto& [from, to] : renames) {
+    if (std::find(seen.begin(), seen.end(), from) != seen.end()) continue;
+    seen.push_back(from);
+    for (const Place& place : terminals_[from].places) changes.push_back({place, to});
+  }
+  for (const auto& [place, to] : changes) rename(place, to);
+}
+
+void IndexedNets::remove_net(NetId n) {
+  Net& net = nets_[n];
+  for (std::size_t s = 0; s < net.slots.size(); ++s)
+    if (net.slots[s] != kNone) erase({n, static_cast<int>(s)});
+  net.alive = false;
+  --live_nets_;
+  seeds_.erase(n);
+  maybe_shorted_.erase(n);
+}
+
+bool IndexedNets::drop_empty_nets() {
+  bool dropped = false;
+  for (NetId n = 0; n < net_slots(); ++n)
+    if (nets_[n].alive && nets_[n].live == 0) {
+      remove_net(n);
+      dropped = true;
+    }
+  return dropped;
+}
+
+// ---- Indexes ----
+
+void IndexedNets::placed(TerminalId t, NetId n) {
+  if (terminals_[t].junction) ++nets_[n].junctions;
+  refresh_seed(n);
+  bool shorted = holds(n, terminals_[t].other);
+  for (TerminalId g : terminals_[t].others_of) shorted = shorted || holds(n, g);
+  if (shorted) maybe_shorted_.insert(n);
+  refresh_links(terminals_[t].element);
+  for (TerminalId g : terminals_[t].others_of)
+    if (terminals_[g].element != terminals_[t].element) refresh_links(terminals_[g].element);
+}
+
+void IndexedNets::displaced(TerminalId t, NetId n) {
+  if (terminals_[t].junction) --nets_[n].junctions;
+  refresh_seed(n);
+  refresh_links(terminals_[t].element);
+  for (TerminalId g : terminals_[t].others_of)
+    if (terminals_[g].element != terminals_[t].element) refresh_links(terminals_[g].element);
+}
+
+void IndexedNets::refresh_seed(NetId n) {
+  const Net& net = nets_[n];
+  bool seed = net.alive && net.live == 2 && !(mode_ == ReductionMode::Diagram && net.junctions > 0);
+  if (seed) {
+    const auto [a, b] = first_two(n);
+    seed = element(a) != element(b) && may_merge(a) && may_merge(b);
+  }
+  if (seed)
+    seeds_.insert(n);
+  else
+    seeds_.erase(n);
+}
+
+// The pairs of nets an element joins: a terminal g of it that joins in net
+// i, its other end in a later net j.
+void IndexedNets::refresh_links(int e) {
+  Element& element = elements_[static_cast<std::size_t>(e)];
+  std::vector<std::pair<NetId, NetId>> links;
+  for (TerminalId g : element.terminals) {
+    if (terminals_[g].places.empty() || !joins(g)) continue;
+    for (const Place& at_g : terminals_[g].places)
+      for (const Place& at_end : terminals_[terminals_[g].other].places) {
+        const std::pair<NetId, NetId> pair{at_g.net, at_end.net};
+        if (pair.first < pair.second && std::find(links.begin(), links.end(), pair) == links.end())
+          links.push_back(pair);
+      }
+  }
+  if (links == element.links) return;
+  const std::vector<std::pair<NetId, NetId>> old = std::move(element.links);
+  element.links = links;
+  for (const auto& [i, j] : old) {
+    links_.erase({i, j, e});
+    recount_pair(i, j);
+  }
+  for (const auto& [i, j] : links) {
+    links_.insert({i, j, e});
+    recount_pair(i, j);
+  }
+}
+
+void IndexedNets::recount_pair(NetId i, NetId j) {
+  int count = 0;
+  for (auto it = links_.lower_bound({i, j, INT_MIN});
+       it != links_.end() && it->first == i && it->second == j && count < 2; ++it)
+    ++count;
+  if (count >= 2 && nets_[i].alive && nets_[j].alive && nets_[i].live > 2 && nets_[j].live > 2)
+    parallel_pairs_.insert({i, j});
+  else
+    parallel_pairs_.erase({i, j});
+}
+
+// ---- Searches ----
+
+void IndexedNets::compact_sparse_nets() {
+  for (NetId n : sparse_)
+    if (nets_[n].alive) compact(n);
+  sparse_.clear();
+}
+
+void IndexedNets::compact(NetId n) {
+  Net& net = nets_[n];
+  std::vector<TerminalId> kept;
+  kept.reserve(net.live);
+  for (std::size_t s = 0; s < net.slots.size(); ++s) {
+    const TerminalId t = net.slots[s];
+    if (t == kNone) continue;
+    const auto moved = static_cast<int>(kept.size());
+    kept.push_back(t);
+    if (static_cast<std::size_t>(moved) == s) continue;
+    for (Place& place : terminals_[t].places)
+      if (place.net == n && place.slot == static_cast<int>(s)) {
+        place.slot = moved;
+        break;
+      }
+  }
+  net.slots = std::move(kept);
+  net.dead = 0;
+}
+
+NetId IndexedNets::first_series_seed() {
+  compact_sparse_nets();
+  return seeds_.empty() ? kNone : *seeds_.begin();
+}
+
+std::pair<NetId, NetId> IndexedNets::first_parallel_pair() {
+  compact_sparse_nets();
+  // Nets only shrink, so a pair with a net of two terminals or fewer never
+  // qualifies again.
+  while (!parallel_pairs_.empty()) {
+    const auto [i, j] = *parallel_pairs_.begin();
+    if (nets_[i].alive && nets_[j].alive && nets_[i].live > 2 && nets_[j].live > 2) return {i, j};
+    parallel_pairs_.erase(parallel_pairs_.begin());
+  }
+  return {kNone, kNone};
+}
+
+std::vector<int> IndexedNets::joining_elements(NetId i, NetId j) const {
+  std::vector<int> elements;
+  for (auto it = links_.lower_bound({i, j, INT_MIN}); it != links_.end() && it->first == i && it->second == j;
+       ++it)
+    elements.push_back(it->element);
+  return elements;
+}
+
+NetId IndexedNets::next_maybe_shorted(NetId after) {
+  compact_sparse_nets();
+  for (auto it = maybe_shorted_.upper_bound(after); it != maybe_shorted_.end();) {
+    if (nets_[*it].alive) return *it;
+    it = maybe_shorted_.erase(it);
+  }
+  return kNone;
+}
+
+}  // namespace amp

@@ -1,0 +1,176 @@
+#pragma once
+// The net list as the reduction loops work on it: every terminal text is
+// turned into an integer id once, and the indexes the steps search (which
+// nets hold a terminal, which nets can start a series chain, which pairs of
+// nets are joined by two or more elements, which nets may hold a shorted
+// element) are kept up to date by every change, so that a step finds its
+// first match without rescanning all nets.
+//
+// Order is kept exactly as in the net list it is built from: nets are only
+// ever removed, never inserted, so a net's position in that list orders it;
+// within a net every text keeps its slot, a renamed text included. Texts
+// are never added to a net, so nets only shrink.
+
+#include <cstddef>
+#include <deque>
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "compute/netlist.h"
+#include "compute/reduction_mode.h"
+
+namespace amp {
+
+using TerminalId = int;
+using NetId = int;
+inline constexpr int kNone = -1;
+
+class IndexedNets {
+ public:
+  // One occurrence of a terminal: its net and its slot in that net.
+  struct Place {
+    NetId net;
+    int slot;
+  };
+
+  // `multimeter_flag` matters in the ammeter pass only (which elements may merge).
+  IndexedNets(const NetList& nets, ReductionMode mode, int multimeter_flag = 0);
+
+  // The nets as a net list, in order, empty nets included.
+  NetList net_list() const;
+
+  ReductionMode mode() const { return mode_; }
+
+  // --- Terminals ---
+  // The id of `text`, made when the text is new (its other end with it).
+  TerminalId intern(std::string_view text);
+  // The id of `text`, kNone when no terminal has that text.
+  TerminalId find(std::string_view text) const;
+  const std::string& text(TerminalId t) const { return terminals_[t].text; }
+  // other_terminal of the text.
+  TerminalId other(TerminalId t) const { return terminals_[t].other; }
+  // Elements (component_of_terminal of the text) are numbered too: two
+  // terminals have one element exactly when their element names are equal.
+  int element(TerminalId t) const { return terminals_[t].element; }
+  const std::string& element_name(int element) const { return elements_[element].name; }
+  // The element's "∧" and "∨" terminals, kNone when the text was never seen.
+  TerminalId element_up(int element) const { return elements_[element].up; }
+  TerminalId element_down(int element) const { return elements_[element].down; }
+  // Every terminal text seen with this element name.
+  const std::vector<TerminalId>& element_terminals(int element) const { return elements_[element].terminals; }
+  int element_count() const { return static_cast<int>(elements_.size()); }
+  bool may_merge(TerminalId t) const { return terminals_[t].may_merge; }
+  bool junction(TerminalId t) const { return terminals_[t].junction; }
+  const std::vector<Place>& places(TerminalId t) const { return terminals_[t].places; }
+  bool present(TerminalId t) const { return t != kNone && !terminals_[t].places.empty(); }
+
+  // --- Nets, by their position in the list built from (0-based) ---
+  NetId net_slots() const { return static_cast<NetId>(nets_.size()); }
+  bool alive(NetId n) const { return nets_[n].alive; }
+  std::size_t size(NetId n) const { return nets_[n].live; }
+  std::size_t live_nets() const { return live_nets_; }
+  // The terminals of a net in order.
+  std::vector<TerminalId> terminals(NetId n) const;
+  // The first two terminals of a net of at least two.
+  std::pair<TerminalId, TerminalId> first_two(NetId n) const;
+  bool has_junction(NetId n) const { return nets_[n].junctions > 0; }
+  int slot_terminal(NetId n, int slot) const { return nets_[n].slots[static_cast<std::size_t>(slot)]; }
+  // Whether net n holds terminal t.
+  bool holds(NetId n, TerminalId t) const;
+
+  // --- Changes; each keeps every index up to date ---
+  void rename(Place place, TerminalId to);
+  void erase(Place place);
+  // Every occurrence of t in net n erased.
+  void erase_in_net(NetId n, TerminalId t);
+  // Every occurrence of t erased from every net.
+  void erase_everywhere(TerminalId t);
+  // Renames all occurrences of each `from` at once (a text renamed to a
+  // later pair's `from` is not renamed again); a terminal that is the
+  // `from` of two pairs takes the first.
+  void rename_everywhere(const std::vector<std::pair<TerminalId, TerminalId>>& renames);
+  // Takes net n out of the list with all its terminals.
+  void remove_net(NetId n);
+  // Removes the empty nets; true when any went.
+  bool drop_empty_nets();
+
+  // --- Candidates, each the first in list order ---
+  // The first net that can start a series chain: exactly two terminals of
+  // two different mergeable elements (in the diagram, no junction). kNone when none.
+  NetId first_series_seed();
+  // The first pair i < j of nets of more than two terminals each, joined by
+  // two or more distinct mergeable elements; {kNone, kNone} when none.
+  std::pair<NetId, NetId> first_parallel_pair();
+  // The distinct elements joining nets i < j (terminal in i, other end in j).
+  std::vector<int> joining_elements(NetId i, NetId j) const;
+  // Whether terminal g joins: non-empty, no junction, mergeable, with an
+  // other end that is non-empty and without a junction.
+  bool joins(TerminalId g) const;
+  // The first net after `after` (kNone: from the start) that may hold both
+  // ends of an element; kNone when none. A net reported may turn out clean.
+  NetId next_maybe_shorted(NetId after);
+  // Net n holds no shorted element any more.
+  void mark_clean(NetId n) { maybe_shorted_.erase(n); }
+
+ private:
+  struct Terminal {
+    std::string text;
+    int element = kNone;
+    TerminalId other = kNone;
+    bool junction = false;
+    bool may_merge = false;
+    bool empty = false;
+    std::vector<Place> places;
+    std::vector<TerminalId> others_of;  // terminals whose other end is this one
+  };
+  struct Element {
+    std::string name;
+    TerminalId up = kNone;
+    TerminalId down = kNone;
+    std::vector<TerminalId> terminals;
+    std::vector<std::pair<NetId, NetId>> links;  // the net pairs this element joins now
+  };
+  struct Net {
+    std::vector<TerminalId> slots;  // kNone where a text was erased
+    std::size_t live = 0;
+    std::size_t dead = 0;
+    int junctions = 0;
+    bool alive = true;
+  };
+  struct Link {
+    NetId first;
+    NetId second;
+    int element;
+    auto operator<=>(const Link&) const = default;
+  };
+
+  TerminalId add_terminal(std::string_view text);
+  int element_id(std::string_view name);
+  void placed(TerminalId t, NetId n);     // t gained an occurrence in n
+  void displaced(TerminalId t, NetId n);  // t lost an occurrence in n
+  void refresh_links(int element);
+  void recount_pair(NetId i, NetId j);
+  void refresh_seed(NetId n);
+  void compact_sparse_nets();
+  void compact(NetId n);
+
+  ReductionMode mode_;
+  int multimeter_flag_;
+  std::deque<Terminal> terminals_;  // stable addresses: the map below views their texts
+  std::unordered_map<std::string_view, TerminalId> terminal_ids_;
+  std::deque<Element> elements_;
+  std::unordered_map<std::string_view, int> element_ids_;
+  std::vector<Net> nets_;
+  std::size_t live_nets_ = 0;
+  std::set<NetId> seeds_;
+  std::set<Link> links_;
+  std::set<std::pair<NetId, NetId>> parallel_pairs_;
+  std::set<NetId> maybe_shorted_;
+  std::vector<NetId> sparse_;  // nets with many erased slots, compacted before the next search
+};
+
+}  // namespace amp
