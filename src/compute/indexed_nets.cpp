@@ -9,6 +9,29 @@
 
 namespace amp {
 
+void PlaceList::push_back(NetPlace place) {
+  if (count_ == 0) {
+    first_ = place;
+  } else {
+    if (more_.empty()) more_.push_back(first_);
+    more_.push_back(place);
+  }
+  ++count_;
+}
+
+void PlaceList::erase(NetPlace place) {
+  if (more_.empty()) {
+    count_ = 0;
+    return;
+  }
+  more_.erase(std::find(more_.begin(), more_.end(), place));
+  --count_;
+  if (count_ == 1) {
+    first_ = more_.front();
+    more_.clear();
+  }
+}
+
 IndexedNets::IndexedNets(const NetList& nets, ReductionMode mode, int multimeter_flag)
     : mode_(mode), multimeter_flag_(multimeter_flag), nets_(nets.size()), live_nets_(nets.size()) {
   std::size_t texts = 0;
@@ -59,16 +82,28 @@ TerminalId IndexedNets::find(std::string_view text) const {
 
 TerminalId IndexedNets::intern(std::string_view text) {
   if (const TerminalId known = find(text); known != kNone) return known;
-  const TerminalId t = add_terminal(text);
-  const std::string other_text = other_terminal(text);
-  // A text's other end is made with it; the no-terminal text is its own.
-  const TerminalId o = other_text == text ? t : intern(other_text);
+  const std::size_t split = last_char_start(text);
+  const std::string_view element = text.substr(0, split);
+  const std::string_view mark = text.substr(split);
+  const TerminalId t = add_terminal(text, element, mark);
+  // A text's other end is made with it (other_terminal); the no-terminal
+  // text is its own.
+  TerminalId o = t;
+  if (mark == kMarkUp || mark == kMarkDown) {
+    std::string other_text;
+    other_text.reserve(text.size());
+    other_text.append(element).append(mark == kMarkUp ? kMarkDown : kMarkUp);
+    o = intern(other_text);
+  } else if (text != kNoTerminal) {
+    o = intern(kNoTerminal);
+  }
   terminals_[t].other = o;
-  terminals_[o].others_of.push_back(t);
+  if (!terminals_[t].marked) unmarked_.push_back(t);
+  if (text == kNoTerminal) no_terminal_ = t;
   return t;
 }
 
-TerminalId IndexedNets::add_terminal(std::string_view text) {
+TerminalId IndexedNets::add_terminal(std::string_view text, std::string_view element_name, std::string_view mark) {
   const auto t = static_cast<TerminalId>(terminals_.size());
   Terminal& terminal = terminals_.emplace_back();
   terminal.text = std::string(text);
@@ -76,12 +111,15 @@ TerminalId IndexedNets::add_terminal(std::string_view text) {
   terminal.empty = text.empty();
   terminal.junction = is_junction_terminal(text) == 1;
   terminal.may_merge = element_may_merge(text, mode_, multimeter_flag_) == 1;
-  terminal.element = element_id(component_of_terminal(text));
+  terminal.element = element_id(element_name);
   Element& element = elements_[static_cast<std::size_t>(terminal.element)];
-  element.terminals.push_back(t);
-  const std::string mark = last_char(text);
-  if (mark == kMarkUp) element.up = t;
-  if (mark == kMarkDown) element.down = t;
+  terminal.marked = mark == kMarkUp || mark == kMarkDown;
+  if (mark == kMarkUp)
+    element.up = t;
+  else if (mark == kMarkDown)
+    element.down = t;
+  else
+    element.unmarked.push_back(t);
   return t;
 }
 
@@ -137,9 +175,7 @@ void IndexedNets::erase(Place place) {
   Net& net = nets_[place.net];
   const TerminalId t = net.slots[static_cast<std::size_t>(place.slot)];
   net.slots[static_cast<std::size_t>(place.slot)] = kNone;
-  std::vector<Place>& places = terminals_[t].places;
-  places.erase(std::find_if(places.begin(), places.end(),
-                            [&](const Place& p) { return p.net == place.net && p.slot == place.slot; }));
+  terminals_[t].places.erase(place);
   --net.live;
   ++net.dead;
   if (net.dead > 4 && net.dead > net.live &&
@@ -153,9 +189,7 @@ void IndexedNets::rename(Place place, TerminalId to) {
   const TerminalId from = net.slots[static_cast<std::size_t>(place.slot)];
   if (from == to) return;
   net.slots[static_cast<std::size_t>(place.slot)] = to;
-  std::vector<Place>& places = terminals_[from].places;
-  places.erase(std::find_if(places.begin(), places.end(),
-                            [&](const Place& p) { return p.net == place.net && p.slot == place.slot; }));
+  terminals_[from].places.erase(place);
   terminals_[to].places.push_back(place);
   displaced(from, place.net);
   placed(to, place.net);
@@ -210,19 +244,21 @@ void IndexedNets::placed(TerminalId t, NetId n) {
   if (terminals_[t].junction) ++nets_[n].junctions;
   refresh_seed(n);
   bool shorted = holds(n, terminals_[t].other);
-  for (TerminalId g : terminals_[t].others_of) shorted = shorted || holds(n, g);
+  for_each_pointing_at(t, [&](TerminalId g) { shorted = shorted || holds(n, g); });
   if (shorted) maybe_shorted_.insert(n);
   refresh_links(terminals_[t].element);
-  for (TerminalId g : terminals_[t].others_of)
+  for_each_pointing_at(t, [&](TerminalId g) {
     if (terminals_[g].element != terminals_[t].element) refresh_links(terminals_[g].element);
+  });
 }
 
 void IndexedNets::displaced(TerminalId t, NetId n) {
   if (terminals_[t].junction) --nets_[n].junctions;
   refresh_seed(n);
   refresh_links(terminals_[t].element);
-  for (TerminalId g : terminals_[t].others_of)
+  for_each_pointing_at(t, [&](TerminalId g) {
     if (terminals_[g].element != terminals_[t].element) refresh_links(terminals_[g].element);
+  });
 }
 
 void IndexedNets::refresh_seed(NetId n) {
@@ -241,25 +277,25 @@ void IndexedNets::refresh_seed(NetId n) {
 // The pairs of nets an element joins: a terminal g of it that joins in net
 // i, its other end in a later net j.
 void IndexedNets::refresh_links(int e) {
-  Element& element = elements_[static_cast<std::size_t>(e)];
-  std::vector<std::pair<NetId, NetId>> links;
-  for (TerminalId g : element.terminals) {
-    if (terminals_[g].places.empty() || !joins(g)) continue;
+  std::vector<std::pair<NetId, NetId>>& links = scratch_links_;
+  links.clear();
+  for_each_terminal_of(e, [&](TerminalId g) {
+    if (terminals_[g].places.empty() || !joins(g)) return;
     for (const Place& at_g : terminals_[g].places)
       for (const Place& at_end : terminals_[terminals_[g].other].places) {
         const std::pair<NetId, NetId> pair{at_g.net, at_end.net};
         if (pair.first < pair.second && std::find(links.begin(), links.end(), pair) == links.end())
           links.push_back(pair);
       }
-  }
+  });
+  Element& element = elements_[static_cast<std::size_t>(e)];
   if (links == element.links) return;
-  const std::vector<std::pair<NetId, NetId>> old = std::move(element.links);
-  element.links = links;
-  for (const auto& [i, j] : old) {
+  element.links.swap(links);
+  for (const auto& [i, j] : links) {  // the old ones
     links_.erase({i, j, e});
     recount_pair(i, j);
   }
-  for (const auto& [i, j] : links) {
+  for (const auto& [i, j] : element.links) {
     links_.insert({i, j, e});
     recount_pair(i, j);
   }

@@ -29,13 +29,35 @@ using TerminalId = int;
 using NetId = int;
 inline constexpr int kNone = -1;
 
+// One occurrence of a terminal: its net and its slot in that net.
+struct NetPlace {
+  NetId net;
+  int slot;
+  bool operator==(const NetPlace&) const = default;
+};
+
+// The places of one terminal: nearly always one, so one is kept inline.
+class PlaceList {
+ public:
+  const NetPlace* begin() const { return more_.empty() ? &first_ : more_.data(); }
+  const NetPlace* end() const { return begin() + count_; }
+  NetPlace* begin() { return more_.empty() ? &first_ : more_.data(); }
+  NetPlace* end() { return begin() + count_; }
+  bool empty() const { return count_ == 0; }
+  std::size_t size() const { return count_; }
+  const NetPlace& back() const { return *(end() - 1); }
+  void push_back(NetPlace place);
+  void erase(NetPlace place);  // one occurrence equal to `place`, which is there
+
+ private:
+  NetPlace first_{kNone, kNone};
+  std::vector<NetPlace> more_;  // all places once there are two or more
+  std::size_t count_ = 0;
+};
+
 class IndexedNets {
  public:
-  // One occurrence of a terminal: its net and its slot in that net.
-  struct Place {
-    NetId net;
-    int slot;
-  };
+  using Place = NetPlace;
 
   // `multimeter_flag` matters in the ammeter pass only (which elements may merge).
   IndexedNets(const NetList& nets, ReductionMode mode, int multimeter_flag = 0);
@@ -60,12 +82,19 @@ class IndexedNets {
   // The element's "∧" and "∨" terminals, kNone when the text was never seen.
   TerminalId element_up(int element) const { return elements_[element].up; }
   TerminalId element_down(int element) const { return elements_[element].down; }
-  // Every terminal text seen with this element name.
-  const std::vector<TerminalId>& element_terminals(int element) const { return elements_[element].terminals; }
+  // Every terminal text seen with this element name: its "∧" and "∨" ends
+  // and any other text (f is called on each).
+  template <typename F>
+  void for_each_terminal_of(int element, F f) const {
+    const Element& e = elements_[static_cast<std::size_t>(element)];
+    if (e.up != kNone) f(e.up);
+    if (e.down != kNone) f(e.down);
+    for (TerminalId t : e.unmarked) f(t);
+  }
   int element_count() const { return static_cast<int>(elements_.size()); }
   bool may_merge(TerminalId t) const { return terminals_[t].may_merge; }
   bool junction(TerminalId t) const { return terminals_[t].junction; }
-  const std::vector<Place>& places(TerminalId t) const { return terminals_[t].places; }
+  const PlaceList& places(TerminalId t) const { return terminals_[t].places; }
   bool present(TerminalId t) const { return t != kNone && !terminals_[t].places.empty(); }
 
   // --- Nets, by their position in the list built from (0-based) ---
@@ -124,14 +153,14 @@ class IndexedNets {
     bool junction = false;
     bool may_merge = false;
     bool empty = false;
-    std::vector<Place> places;
-    std::vector<TerminalId> others_of;  // terminals whose other end is this one
+    bool marked = false;  // ends with "∧" or "∨"
+    PlaceList places;
   };
   struct Element {
     std::string name;
     TerminalId up = kNone;
     TerminalId down = kNone;
-    std::vector<TerminalId> terminals;
+    std::vector<TerminalId> unmarked;  // texts of this element without an end mark
     std::vector<std::pair<NetId, NetId>> links;  // the net pairs this element joins now
   };
   struct Net {
@@ -148,11 +177,20 @@ class IndexedNets {
     auto operator<=>(const Link&) const = default;
   };
 
-  TerminalId add_terminal(std::string_view text);
+  TerminalId add_terminal(std::string_view text, std::string_view element_name, std::string_view mark);
   int element_id(std::string_view name);
   void placed(TerminalId t, NetId n);     // t gained an occurrence in n
   void displaced(TerminalId t, NetId n);  // t lost an occurrence in n
   void refresh_links(int element);
+  // Calls f on every terminal whose other end is t.
+  template <typename F>
+  void for_each_pointing_at(TerminalId t, F f) const {
+    if (terminals_[t].marked) {
+      f(terminals_[t].other);
+    } else if (t == no_terminal_) {
+      for (TerminalId g : unmarked_) f(g);
+    }
+  }
   void recount_pair(NetId i, NetId j);
   void refresh_seed(NetId n);
   void compact_sparse_nets();
@@ -170,7 +208,10 @@ class IndexedNets {
   std::set<Link> links_;
   std::set<std::pair<NetId, NetId>> parallel_pairs_;
   std::set<NetId> maybe_shorted_;
-  std::vector<NetId> sparse_;  // nets with many erased slots, compacted before the next search
+  std::vector<NetId> sparse_;
+  TerminalId no_terminal_ = kNone;    // the text every unmarked text's other end is
+  std::vector<TerminalId> unmarked_;  // the texts without an end mark, that one included
+  std::vector<std::pair<NetId, NetId>> scratch_links_;  // nets with many erased slots, compacted before the next search
 };
 
 }  // namespace amp

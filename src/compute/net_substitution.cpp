@@ -2,6 +2,8 @@
 
 #include <array>
 #include <optional>
+#include <string>
+#include <unordered_set>
 #include <utility>
 
 #include "model/type_keys.h"
@@ -111,17 +113,29 @@ constexpr DoubleThrowRow kDoubleThrowOpenHalves[] = {
 }  // namespace
 
 void remove_open_elements(ReductionMode mode, const OneBased<ComponentRecord>& components, NetList& nets) {
+  // Every text dropped goes whatever the others, so all go in one pass.
+  std::unordered_set<std::string> open;
+  const auto drop = [&](const std::string& element) {
+    open.insert(element + "∧");
+    open.insert(element + "∨");
+  };
   for (const ComponentRecord& component : components) {
     const std::string& name = component.name;
     const Kind kind = kind_of(component.type_key);
-    if (two_terminal_open(component, kind, mode))
-      substitute_in_all_nets(nets, name + "∧", "", name + "∨", "");
+    if (two_terminal_open(component, kind, mode)) drop(name);
     if (kind != Kind::DoubleThrowSwitch) continue;
     for (const DoubleThrowRow& row : kDoubleThrowOpenHalves) {
       if (row.state != component.word4) continue;
-      if (row.left_open) substitute_in_all_nets(nets, name + "左∧", "", name + "左∨", "");
-      if (row.right_open) substitute_in_all_nets(nets, name + "右∧", "", name + "右∨", "");
+      if (row.left_open) drop(name + "左");
+      if (row.right_open) drop(name + "右");
     }
+  }
+  if (open.empty()) return;
+  for (Net& net : nets) {
+    Net kept;
+    for (std::string& text : net)
+      if (!open.contains(text)) kept.push_back(std::move(text));
+    net = std::move(kept);
   }
 }
 

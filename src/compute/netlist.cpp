@@ -40,9 +40,10 @@ std::size_t registry_position(const PseudoRegistry& registry, std::string_view n
     const int number = saturate_to_int(parse_number(name.substr(prefix.size())));
     if (registry.contains_index(number) && registry.at(static_cast<std::size_t>(number)).name == name)
       return static_cast<std::size_t>(number);
+    for (std::size_t i = 1; i <= registry.size(); ++i)
+      if (registry.at(i).name == name) return i;
+    return 0;
   }
-  for (std::size_t i = 1; i <= registry.size(); ++i)
-    if (registry.at(i).name == name) return i;
   return 0;
 }
 

@@ -52,8 +52,10 @@ class PseudoRegistry : public OneBased<PseudoComponentRecord> {
 };
 
 // The 1-based position of the first record named `name`, 0 when none is.
-// Records are named with their position, so the number in the name is
-// tried first and the list is searched only when that record has another name.
+// Records are named with a pseudo prefix and their position, so the number
+// in the name is tried first and the list is searched only when that record
+// has another name; a name without the prefix (a real element: the file
+// reader refuses components so named) is in no record.
 std::size_t registry_position(const PseudoRegistry& registry, std::string_view name);
 
 // Potentials and current of one real element after a solve.

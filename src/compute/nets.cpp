@@ -35,7 +35,9 @@ void merge_nets(NetList& nets) {
     if (absorbed[first]) continue;
     absorbed[first] = true;
     Net net = nets.at(first);
-    std::unordered_set<std::string> held(net.begin(), net.end());
+    // Views of the input nets' texts, which stay in place until the end.
+    std::unordered_set<std::string_view> held;
+    for (const std::string& text : nets.at(first)) held.insert(text);
     std::priority_queue<std::size_t, std::vector<std::size_t>, std::greater<>> candidates;
     const auto add_candidates = [&](const std::string& text) {
       const auto holding = nets_holding.find(text);

@@ -11,6 +11,7 @@
 #include "compute/reduction.h"
 #include "compute/series_step.h"
 #include "model/terminals.h"
+#include "model/text.h"
 
 namespace amp {
 namespace {
@@ -80,11 +81,12 @@ ReductionOutcome reduce_network(NetList& net_list, ReductionMode mode, const Com
 
 void keep_connected_nets(NetList& nets, std::initializer_list<std::string_view> seeds) {
   NetGroups groups(nets.size());
-  std::unordered_map<std::string, std::size_t> element_net;
+  std::unordered_map<std::string_view, std::size_t> element_net;  // views of the texts' element names
   for (std::size_t i = 0; i < nets.size(); ++i)
     for (const std::string& text : nets.at(i + 1)) {
       if (!text.ends_with("∧") && !text.ends_with("∨")) continue;
-      const auto [it, fresh] = element_net.try_emplace(component_of_terminal(text), i);
+      const std::string_view element = std::string_view(text).substr(0, last_char_start(text));
+      const auto [it, fresh] = element_net.try_emplace(element, i);
       if (!fresh) groups.join(i, it->second);
     }
   std::vector<bool> reached_root(nets.size(), false);

@@ -24,14 +24,14 @@ struct Joining {
 std::vector<TerminalId> joining_terminals(const IndexedNets& nets, NetId i, NetId j) {
   std::vector<Joining> found;
   for (int element : nets.joining_elements(i, j))
-    for (TerminalId g : nets.element_terminals(element)) {
-      if (!nets.joins(g)) continue;
+    nets.for_each_terminal_of(element, [&](TerminalId g) {
+      if (!nets.joins(g)) return;
       std::size_t times = 0;
       for (const IndexedNets::Place& place : nets.places(nets.other(g))) times += place.net == j ? 1 : 0;
-      if (times == 0) continue;
+      if (times == 0) return;
       for (const IndexedNets::Place& place : nets.places(g))
         if (place.net == i) found.push_back({place.slot, g, times});
-    }
+    });
   std::sort(found.begin(), found.end(), [](const Joining& x, const Joining& y) { return x.slot < y.slot; });
   std::vector<TerminalId> joining;
   for (const Joining& pair : found) joining.insert(joining.end(), pair.times, pair.g);

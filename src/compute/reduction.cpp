@@ -4,6 +4,7 @@
 
 #include "compute/resistance.h"
 #include "model/numbers.h"
+#include "model/text.h"
 
 namespace amp {
 
@@ -56,7 +57,7 @@ int element_may_merge(std::string_view terminal, ReductionMode mode, int multime
       if (terminal.starts_with(prefix)) return 1;
     return multimeter_flag == 1 && terminal.starts_with(kMultimeterPrefix) ? 1 : 0;
   }
-  return component_of_terminal(terminal) != mode_rules(mode).own_element ? 1 : 0;
+  return terminal.substr(0, last_char_start(terminal)) != mode_rules(mode).own_element ? 1 : 0;
 }
 
 int is_junction_terminal(std::string_view text) {

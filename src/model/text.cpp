@@ -165,12 +165,14 @@ long find_text(std::string_view haystack, std::string_view needle, std::size_t s
   return static_cast<long>(char_count(haystack.substr(0, at)) + 1);
 }
 
-std::string drop_last_char(std::string_view utf8) {
+std::size_t last_char_start(std::string_view utf8) {
   const std::size_t n = char_count(utf8);
-  return n == 0 ? std::string() : left_chars(utf8, n - 1);
+  return n == 0 ? 0 : byte_offset(utf8, n - 1);
 }
 
-std::string last_char(std::string_view utf8) { return right_chars(utf8, 1); }
+std::string drop_last_char(std::string_view utf8) { return std::string(utf8.substr(0, last_char_start(utf8))); }
+
+std::string last_char(std::string_view utf8) { return std::string(utf8.substr(last_char_start(utf8))); }
 
 std::string ascii_upper(std::string_view text) {
   std::string out(text);

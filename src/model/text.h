@@ -33,6 +33,9 @@ std::string mid_chars(std::string_view utf8, std::size_t start,
 long find_text(std::string_view haystack, std::string_view needle, std::size_t start = 1);
 // The text without its last character ("" stays "").
 std::string drop_last_char(std::string_view utf8);
+// The byte offset at which the last character starts (0 for an empty text):
+// drop_last_char is the text before it, last_char the text from it.
+std::size_t last_char_start(std::string_view utf8);
 // The last character ("" for the empty text).
 std::string last_char(std::string_view utf8);
 
