@@ -6,26 +6,28 @@ namespace amp {
 
 namespace {
 const OneBased<ComponentRecord> kNoComponents;
-const std::vector<std::size_t> kNoPositions;
 }  // namespace
 
 ComponentTable::ComponentTable() : components_(kNoComponents) {}
 
 ComponentTable::ComponentTable(const OneBased<ComponentRecord>& components) : components_(components) {}
 
-const std::vector<std::size_t>& ComponentTable::positions_named(std::string_view name) const {
-  if (!indexed_) {
-    positions_.reserve(components_.size());
-    for (std::size_t i = 1; i <= components_.size(); ++i) positions_[components_.at(i).name].push_back(i);
-    indexed_ = true;
+void ComponentTable::index() const {
+  first_.reserve(components_.size());
+  next_same_name_.assign(components_.size() + 1, 0);
+  std::vector<std::size_t> last(components_.size() + 1, 0);  // by the first position: the latest so named
+  for (std::size_t i = 1; i <= components_.size(); ++i) {
+    const auto [at, fresh] = first_.try_emplace(components_.at(i).name, i);
+    if (!fresh) next_same_name_[last[at->second]] = i;
+    last[at->second] = i;
   }
-  const auto found = positions_.find(name);
-  return found == positions_.end() ? kNoPositions : found->second;
+  indexed_ = true;
 }
 
 std::size_t ComponentTable::first_named(std::string_view name) const {
-  const std::vector<std::size_t>& positions = positions_named(name);
-  return positions.empty() ? 0 : positions.front();
+  if (!indexed_) index();
+  const auto found = first_.find(name);
+  return found == first_.end() ? 0 : found->second;
 }
 
 ComponentTable::ElementMatch ComponentTable::component_of_element(std::string_view element_name) const {

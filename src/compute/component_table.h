@@ -23,8 +23,11 @@ class ComponentTable {
 
   const OneBased<ComponentRecord>& components() const { return components_; }
 
-  // 1-based positions of the components named `name`, in list order.
-  const std::vector<std::size_t>& positions_named(std::string_view name) const;
+  // Calls f with the 1-based position of every component named `name`, in list order.
+  template <typename F>
+  void for_each_named(std::string_view name, F f) const {
+    for (std::size_t i = first_named(name); i != 0; i = next_same_name_[i]) f(i);
+  }
 
   // The first component named `name`; 0 when none is.
   std::size_t first_named(std::string_view name) const;
@@ -40,8 +43,11 @@ class ComponentTable {
 
  private:
   const OneBased<ComponentRecord>& components_;
+  void index() const;
+
   mutable bool indexed_ = false;
-  mutable std::unordered_map<std::string_view, std::vector<std::size_t>> positions_;
+  mutable std::unordered_map<std::string_view, std::size_t> first_;  // name -> first position
+  mutable std::vector<std::size_t> next_same_name_;                  // position -> next one so named, 0 at the end
 };
 
 }  // namespace amp

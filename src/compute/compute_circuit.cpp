@@ -223,15 +223,15 @@ class Solver {
     OneBased<ComponentRecord>& components = state_.experiment_components;
     const ComponentTable table(components);
     for (const ElementResult& r : results_)
-      for (std::size_t i : table.positions_named(r.name)) {
+      table.for_each_named(r.name, [&](std::size_t i) {
         ComponentRecord& c = components.at(i);
         const Kind kind = kind_of(c.type_key);
-        if ((kind != Kind::Lamp && kind != Kind::TemperatureLamp) || c.word4 == kLampBurnt) continue;
+        if ((kind != Kind::Lamp && kind != Kind::TemperatureLamp) || c.word4 == kLampBurnt) return;
         if (std::fabs(r.potential_up - r.potential_down) - kBurnOutRatio * c.word14 > kTolerance) {
           c.word4 = kLampBurnt;
           burnt = true;
         }
-      }
+      });
     return burnt;
   }
 

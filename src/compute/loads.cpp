@@ -147,10 +147,10 @@ void update_loads(const ElementResults& results, OneBased<ComponentRecord>& comp
   if (results.empty()) return;
   const ComponentTable table(components);  // the loads change words, never names
   for (const ElementResult& r : results)
-    for (std::size_t i : table.positions_named(r.name)) {
+    table.for_each_named(r.name, [&](std::size_t i) {
       components.at(i).in_circuit = 1;
       apply_load(components, static_cast<int>(i), r.potential_up, r.potential_down, r.current, true);
-    }
+    });
   for (std::size_t i = 1; i <= components.size(); ++i)
     if (components.at(i).in_circuit != 1) apply_load(components, static_cast<int>(i), 0.0, 0.0, 0.0, false);
 }
