@@ -47,7 +47,7 @@ class ComponentTable {
 
   mutable bool indexed_ = false;
   mutable std::unordered_map<std::string_view, std::size_t> first_;  // name -> first position
-  mutable std::vector<std::size_t> next_same_name_;                  // position -> next one so named, 0 at the end
+  mutable std::vector<std::size_t> next_same_name_;  // position -> next one so named, 0 at the end
 };
 
 }  // namespace amp

@@ -108,10 +108,8 @@ int prune_dead_ends(IndexedNets& nets, const PseudoRegistry& registry, OneBased<
 
 int prune_dead_ends(NetList& nets, ReductionMode mode, const PseudoRegistry& registry,
                     OneBased<FreeCircuit>* free_circuits) {
-  IndexedNets indexed(nets, mode);
-  const int result = prune_dead_ends(indexed, registry, free_circuits);
-  if (result == 1) nets = indexed.net_list();
-  return result;
+  return step_on_net_list(
+      nets, mode, 0, [&](IndexedNets& indexed) { return prune_dead_ends(indexed, registry, free_circuits); });
 }
 
 }  // namespace amp

@@ -103,7 +103,8 @@ TerminalId IndexedNets::intern(std::string_view text) {
   return t;
 }
 
-TerminalId IndexedNets::add_terminal(std::string_view text, std::string_view element_name, std::string_view mark) {
+TerminalId IndexedNets::add_terminal(std::string_view text, std::string_view element_name,
+                                     std::string_view mark) {
   const auto t = static_cast<TerminalId>(terminals_.size());
   Terminal& terminal = terminals_.emplace_back();
   terminal.text = std::string(text);

@@ -160,7 +160,7 @@ class IndexedNets {
     std::string name;
     TerminalId up = kNone;
     TerminalId down = kNone;
-    std::vector<TerminalId> unmarked;  // texts of this element without an end mark
+    std::vector<TerminalId> unmarked;            // texts of this element without an end mark
     std::vector<std::pair<NetId, NetId>> links;  // the net pairs this element joins now
   };
   struct Net {
@@ -211,7 +211,18 @@ class IndexedNets {
   std::vector<NetId> sparse_;
   TerminalId no_terminal_ = kNone;    // the text every unmarked text's other end is
   std::vector<TerminalId> unmarked_;  // the texts without an end mark, that one included
-  std::vector<std::pair<NetId, NetId>> scratch_links_;  // nets with many erased slots, compacted before the next search
+  std::vector<std::pair<NetId, NetId>>
+      scratch_links_;  // nets with many erased slots, compacted before the next search
 };
+
+// Runs `step` (returning 1 when it changed anything) on `nets` indexed, and
+// writes the changes back: the steps' form on plain net lists.
+template <typename Step>
+int step_on_net_list(NetList& nets, ReductionMode mode, int multimeter_flag, Step step) {
+  IndexedNets indexed(nets, mode, multimeter_flag);
+  const int result = step(indexed);
+  if (result == 1) nets = indexed.net_list();
+  return result;
+}
 
 }  // namespace amp

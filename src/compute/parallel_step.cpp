@@ -99,10 +99,9 @@ int merge_parallel(IndexedNets& nets, const ComponentTable& components, PseudoRe
 
 int merge_parallel(NetList& nets, ReductionMode mode, int multimeter_flag, const ComponentTable& components,
                    PseudoRegistry& registry, int& counter) {
-  IndexedNets indexed(nets, mode, multimeter_flag);
-  const int result = merge_parallel(indexed, components, registry, counter);
-  if (result == 1) nets = indexed.net_list();
-  return result;
+  return step_on_net_list(nets, mode, multimeter_flag, [&](IndexedNets& indexed) {
+    return merge_parallel(indexed, components, registry, counter);
+  });
 }
 
 }  // namespace amp

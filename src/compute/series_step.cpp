@@ -86,10 +86,9 @@ int merge_series(IndexedNets& nets, const ComponentTable& components, PseudoRegi
 
 int merge_series(NetList& nets, ReductionMode mode, int multimeter_flag, const ComponentTable& components,
                  PseudoRegistry& registry, int& counter) {
-  IndexedNets indexed(nets, mode, multimeter_flag);
-  const int result = merge_series(indexed, components, registry, counter);
-  if (result == 1) nets = indexed.net_list();
-  return result;
+  return step_on_net_list(nets, mode, multimeter_flag, [&](IndexedNets& indexed) {
+    return merge_series(indexed, components, registry, counter);
+  });
 }
 
 }  // namespace amp

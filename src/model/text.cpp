@@ -170,7 +170,9 @@ std::size_t last_char_start(std::string_view utf8) {
   return n == 0 ? 0 : byte_offset(utf8, n - 1);
 }
 
-std::string drop_last_char(std::string_view utf8) { return std::string(utf8.substr(0, last_char_start(utf8))); }
+std::string drop_last_char(std::string_view utf8) {
+  return std::string(utf8.substr(0, last_char_start(utf8)));
+}
 
 std::string last_char(std::string_view utf8) { return std::string(utf8.substr(last_char_start(utf8))); }
 

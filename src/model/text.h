@@ -27,8 +27,7 @@ std::size_t char_count(std::string_view utf8);
 std::string left_chars(std::string_view utf8, std::size_t n);
 std::string right_chars(std::string_view utf8, std::size_t n);
 // `count` characters from the 1-based character position `start`.
-std::string mid_chars(std::string_view utf8, std::size_t start,
-                      std::size_t count = std::string_view::npos);
+std::string mid_chars(std::string_view utf8, std::size_t start, std::size_t count = std::string_view::npos);
 // 1-based character position of `needle` at or after character `start`, -1 when absent.
 long find_text(std::string_view haystack, std::string_view needle, std::size_t start = 1);
 // The text without its last character ("" stays "").
