@@ -4,6 +4,10 @@
 
 namespace amp {
 
+void Canvas::polyline(const int* xy, int point_count) {
+  for (int i = 1; i < point_count; ++i) line(xy[2 * i - 2], xy[2 * i - 1], xy[2 * i], xy[2 * i + 1]);
+}
+
 std::vector<std::string> canvas_text_lines(const std::string& text) {
   std::vector<std::string> lines(1);
   for (std::size_t i = 0; i < text.size(); ++i) {

@@ -51,6 +51,10 @@ class Canvas {
   virtual void clear(int colour) = 0;
   virtual void point(int x, int y, int colour) = 0;
   virtual void line(int x1, int y1, int x2, int y2) = 0;
+  // A line from each point (x, y pairs) to the next, each exactly as `line`
+  // draws it; fewer than two points draw nothing. A canvas may draw the chain
+  // faster than line by line, never differently.
+  virtual void polyline(const int* xy, int point_count);
   // Ellipse inside the box (x1, y1)-(x2, y2), filled with the brush unless the brush is off.
   virtual void ellipse(int x1, int y1, int x2, int y2) = 0;
   // Arc of the ellipse inside the box, anticlockwise on screen from the

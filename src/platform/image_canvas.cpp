@@ -17,6 +17,9 @@ constexpr Qt::PenStyle kPenStyles[] = {Qt::SolidLine,   Qt::DashLine,       Qt::
 // Larger pictures are never asked for by the drawing code; they are refused.
 constexpr int kMaxPictureSide = 8192;
 
+// The chain mask's value where nothing is painted.
+constexpr uchar kMaskClear = 255;
+
 QFont qt_font(const CanvasFont& font) {
   QFont result(QString::fromStdString(font.face));
   result.setPointSize(std::max(font.size, 1));
@@ -49,7 +52,45 @@ QRgb combine(int raster_op, QRgb source, QRgb destination) {
   }
 }
 
+// A picture as it is drawn: scaled to the drawn size, its transparent colour
+// made see-through, premultiplied when it is copied (QPainter blends the same
+// pixels from either form).
+QImage prepared_picture(const Picture& picture, int w, int h, int transparent_colour, bool copied) {
+  QImage source = picture.convertToFormat(QImage::Format_ARGB32);
+  if (source.width() != w || source.height() != h) source = source.scaled(w, h);
+  if (transparent_colour >= 0) {
+    const QRgb key = qt_colour(transparent_colour).rgb();
+    for (int row = 0; row < h; ++row) {
+      auto* line = reinterpret_cast<QRgb*>(source.scanLine(row));
+      for (int column = 0; column < w; ++column)
+        if ((line[column] | 0xFF000000u) == key) line[column] = 0;
+    }
+  }
+  return copied ? source.convertToFormat(QImage::Format_ARGB32_Premultiplied) : source;
+}
+
+void hash_into(std::size_t& seed, long long value) {
+  seed ^= std::hash<long long>{}(value) + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
+}
+
 }  // namespace
+
+std::size_t ImageCanvas::ChainKeyHash::operator()(const ChainKey& key) const {
+  std::size_t seed = key.xy.size();
+  for (const int value : key.xy) hash_into(seed, value);
+  hash_into(seed, key.pen_width);
+  hash_into(seed, key.pen_type);
+  return seed;
+}
+
+std::size_t ImageCanvas::PictureKeyHash::operator()(const PictureKey& key) const {
+  std::size_t seed = 0;
+  for (const long long value :
+       {key.picture, static_cast<long long>(key.width), static_cast<long long>(key.height),
+        static_cast<long long>(key.transparent_colour), static_cast<long long>(key.copied)})
+    hash_into(seed, value);
+  return seed;
+}
 
 QColor qt_colour(int colour) { return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF); }
 int colour_of(QRgb rgb) { return qRed(rgb) + qGreen(rgb) * 256 + qBlue(rgb) * 65536; }
@@ -58,10 +99,19 @@ ImageCanvas::ImageCanvas(int width, int height, int background) { resize(width, 
 
 void ImageCanvas::resize(int width, int height, int background) {
   image_ = QImage(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
+  mask_ = QImage();
+  chains_.clear();
   clear(background);
 }
 
-void ImageCanvas::clear(int colour) { image_.fill(qt_colour(colour)); }
+void ImageCanvas::clear(int colour) {
+  // The window may still show the last picture through a shared copy of the
+  // image; a new image spares copying pixels that are about to be filled.
+  if (!image_.isDetached()) image_ = QImage(image_.size(), image_.format());
+  image_.fill(qt_colour(colour));
+  chains_.next_frame();
+  pictures_.next_frame();
+}
 
 void ImageCanvas::point(int x, int y, int colour) {
   if (image_.rect().contains(x, y)) image_.setPixel(x, y, qt_colour(colour).rgb());
@@ -71,13 +121,12 @@ int ImageCanvas::pixel(int x, int y) const {
   return image_.rect().contains(x, y) ? colour_of(image_.pixel(x, y)) : -1;
 }
 
-void ImageCanvas::prepare(QPainter& painter) const {
+void ImageCanvas::prepare(QPainter& painter, const QColor& colour) const {
   painter.setRenderHint(QPainter::Antialiasing, false);
   const Qt::PenStyle style = kPenStyles[std::clamp(pen_type(), 1, 6) - 1];
-  painter.setPen(
-      pen_width() > 0 || pen_type() != kPenInsideFrame
-          ? QPen(qt_colour(pen_colour()), std::max(pen_width(), 0), style, Qt::RoundCap, Qt::RoundJoin)
-          : QPen(Qt::NoPen));
+  painter.setPen(pen_width() > 0 || pen_type() != kPenInsideFrame
+                     ? QPen(colour, std::max(pen_width(), 0), style, Qt::RoundCap, Qt::RoundJoin)
+                     : QPen(Qt::NoPen));
   painter.setBrush(brush_filled() ? QBrush(qt_colour(brush_colour())) : QBrush(Qt::NoBrush));
 }
 
@@ -86,21 +135,20 @@ void ImageCanvas::prepare(QPainter& painter) const {
 // zero-length line with a pen wider than one pixel leaves a round dot as wide
 // as the pen. Lines of width 1 keep both ends, as the pictures painted to
 // match them expect.
-void ImageCanvas::line(int x1, int y1, int x2, int y2) {
+void ImageCanvas::paint_line(QImage& target, const QColor& colour, int x1, int y1, int x2, int y2) const {
   if (x1 == x2 && y1 == y2 && pen_width() == 0) return;
   if (x1 == x2 && y1 == y2 && pen_width() > 1) {
     // Every pixel whose centre lies within half the pen's width.
     const int r = pen_width() / 2;
     const double reach = pen_width() * pen_width() / 4.0;
-    const QRgb colour = qt_colour(pen_colour()).rgb();
     for (int dy = -r; dy <= r; ++dy)
       for (int dx = -r; dx <= r; ++dx)
-        if (dx * dx + dy * dy <= reach && image_.rect().contains(x1 + dx, y1 + dy))
-          image_.setPixel(x1 + dx, y1 + dy, colour);
+        if (dx * dx + dy * dy <= reach && target.rect().contains(x1 + dx, y1 + dy))
+          target.setPixel(x1 + dx, y1 + dy, colour.rgb());
     return;
   }
-  QPainter painter(&image_);
-  prepare(painter);
+  QPainter painter(&target);
+  prepare(painter, colour);
   if (pen_width() <= 0) {
     // Stop one step short along the longer axis.
     const int dx = x2 - x1, dy = y2 - y1;
@@ -118,10 +166,64 @@ void ImageCanvas::line(int x1, int y1, int x2, int y2) {
   painter.drawLine(x1, y1, x2, y2);
 }
 
+void ImageCanvas::line(int x1, int y1, int x2, int y2) {
+  paint_line(image_, qt_colour(pen_colour()), x1, y1, x2, y2);
+}
+
+void ImageCanvas::polyline(const int* xy, int point_count) {
+  if (point_count < 2) return;
+  const ChainKey key{std::vector<int>(xy, xy + 2 * point_count), pen_width(), pen_type()};
+  const std::vector<Span>& spans = chains_.get(key, [&] { return chain_spans(xy, point_count); });
+  const QRgb colour = qt_colour(pen_colour()).rgb();
+  for (const Span& span : spans) {
+    auto* row = reinterpret_cast<QRgb*>(image_.scanLine(span.y));
+    std::fill(row + span.left, row + span.right, colour);
+  }
+}
+
+// The chain is painted black on the white mask, line by line as line() paints
+// it; its pixels are read back as runs and the mask made white again. A pen
+// paints within its width of the points, so only that box is read.
+std::vector<ImageCanvas::Span> ImageCanvas::chain_spans(const int* xy, int point_count) {
+  if (mask_.size() != image_.size()) {
+    mask_ = QImage(image_.size(), QImage::Format_Grayscale8);
+    mask_.fill(kMaskClear);
+  }
+  long long left = xy[0], right = xy[0], top = xy[1], bottom = xy[1];
+  for (int i = 1; i < point_count; ++i) {
+    left = std::min<long long>(left, xy[2 * i]);
+    right = std::max<long long>(right, xy[2 * i]);
+    top = std::min<long long>(top, xy[2 * i + 1]);
+    bottom = std::max<long long>(bottom, xy[2 * i + 1]);
+  }
+  const long long reach = std::max(pen_width(), 0) + 2LL;
+  const int x0 = static_cast<int>(std::clamp<long long>(left - reach, 0, mask_.width()));
+  const int x1 = static_cast<int>(std::clamp<long long>(right + reach + 1, 0, mask_.width()));
+  const int y0 = static_cast<int>(std::clamp<long long>(top - reach, 0, mask_.height()));
+  const int y1 = static_cast<int>(std::clamp<long long>(bottom + reach + 1, 0, mask_.height()));
+
+  for (int i = 1; i < point_count; ++i)
+    paint_line(mask_, Qt::black, xy[2 * i - 2], xy[2 * i - 1], xy[2 * i], xy[2 * i + 1]);
+  std::vector<Span> spans;
+  for (int y = y0; y < y1; ++y) {
+    uchar* row = mask_.scanLine(y);
+    for (int x = x0; x < x1;) {
+      if (row[x] == kMaskClear) {
+        ++x;
+        continue;
+      }
+      const int start = x;
+      while (x < x1 && row[x] != kMaskClear) row[x++] = kMaskClear;
+      spans.push_back({y, start, x});
+    }
+  }
+  return spans;
+}
+
 // Boxes exclude their right and bottom edges, as the coordinates name pixel corners.
 void ImageCanvas::ellipse(int x1, int y1, int x2, int y2) {
   QPainter painter(&image_);
-  prepare(painter);
+  prepare(painter, qt_colour(pen_colour()));
   painter.drawEllipse(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)).normalized());
 }
 
@@ -133,13 +235,13 @@ void ImageCanvas::arc(int x1, int y1, int x2, int y2, int start_x, int start_y, 
   double span = screen_angle(cx, cy, end_x, end_y) - start;
   while (span <= 0) span += 360.0;  // the same direction twice is the whole ellipse
   QPainter painter(&image_);
-  prepare(painter);
+  prepare(painter, qt_colour(pen_colour()));
   painter.drawArc(box, static_cast<int>(std::lround(start * 16)), static_cast<int>(std::lround(span * 16)));
 }
 
 void ImageCanvas::round_rectangle(int x1, int y1, int x2, int y2, int corner_width, int corner_height) {
   QPainter painter(&image_);
-  prepare(painter);
+  prepare(painter, qt_colour(pen_colour()));
   painter.drawRoundedRect(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)).normalized(), corner_width / 2.0,
                           corner_height / 2.0);
 }
@@ -149,7 +251,7 @@ void ImageCanvas::polygon(const int* xy, int point_count) {
   QPolygon points;
   for (int i = 0; i < point_count; ++i) points << QPoint(xy[2 * i], xy[2 * i + 1]);
   QPainter painter(&image_);
-  prepare(painter);
+  prepare(painter, qt_colour(pen_colour()));
   painter.drawPolygon(points);
 }
 
@@ -160,15 +262,11 @@ void ImageCanvas::picture(int x, int y, const Picture& picture, int width, int h
   const int h = height > 0 ? height : picture.height();
   // A size taken from a record or a file is checked before it allocates.
   if (w > kMaxPictureSide || h > kMaxPictureSide) return;
-  QImage source = picture.convertToFormat(QImage::Format_ARGB32);
-  if (source.width() != w || source.height() != h) source = source.scaled(w, h);
-  const QRgb key = transparent_colour >= 0 ? qt_colour(transparent_colour).rgb() : 0;
-  for (int row = 0; row < h; ++row) {
-    auto* line = reinterpret_cast<QRgb*>(source.scanLine(row));
-    for (int column = 0; column < w; ++column)
-      if (transparent_colour >= 0 && (line[column] | 0xFF000000u) == key) line[column] = 0;
-  }
-  if (raster_op == kRasterCopy) {
+  const bool copied = raster_op == kRasterCopy;
+  const QImage& source = pictures_.get(PictureKey{picture.cacheKey(), w, h, transparent_colour, copied}, [&] {
+    return prepared_picture(picture, w, h, transparent_colour, copied);
+  });
+  if (copied) {
     QPainter painter(&image_);
     painter.drawImage(x, y, source);
     return;

@@ -5,8 +5,10 @@
 #include <QImage>
 #include <QPainter>
 #include <string>
+#include <vector>
 
 #include "platform/canvas.h"
+#include "platform/frame_cache.h"
 
 namespace amp {
 
@@ -17,11 +19,17 @@ class ImageCanvas final : public CanvasState {
   int width() const override { return image_.width(); }
   int height() const override { return image_.height(); }
   // Changes the size; the new canvas is cleared to the background colour.
+  // Clearing starts a redraw: chains and scaled pictures that the previous
+  // redraw did not draw are forgotten.
   void resize(int width, int height, int background = 0xFFFFFF);
 
   void clear(int colour) override;
   void point(int x, int y, int colour) override;
   void line(int x1, int y1, int x2, int y2) override;
+  // The pixels a chain covers are kept by its points and pen, so that a chain
+  // drawn again on the next redraw (an unchanged wire) is filled from them
+  // instead of painting its many short lines again.
+  void polyline(const int* xy, int point_count) override;
   void ellipse(int x1, int y1, int x2, int y2) override;
   void arc(int x1, int y1, int x2, int y2, int start_x, int start_y, int end_x, int end_y) override;
   void round_rectangle(int x1, int y1, int x2, int y2, int corner_width, int corner_height) override;
@@ -39,10 +47,47 @@ class ImageCanvas final : public CanvasState {
   std::string bmp_bytes() const;
 
  private:
-  // A painter given the canvas's pen and brush, drawing aliased.
-  void prepare(QPainter& painter) const;
+  // A run of pixels [left, right) of one row.
+  struct Span {
+    int y;
+    int left;
+    int right;
+  };
+  struct ChainKey {
+    std::vector<int> xy;
+    int pen_width;
+    int pen_type;
+    bool operator==(const ChainKey&) const = default;
+  };
+  struct ChainKeyHash {
+    std::size_t operator()(const ChainKey& key) const;
+  };
+  // A picture as drawn: its cache key (which changes when it is modified), the
+  // drawn size, the transparent colour and whether it is copied (then kept
+  // premultiplied, which QPainter blends without converting).
+  struct PictureKey {
+    qint64 picture;
+    int width;
+    int height;
+    int transparent_colour;
+    bool copied;
+    bool operator==(const PictureKey&) const = default;
+  };
+  struct PictureKeyHash {
+    std::size_t operator()(const PictureKey& key) const;
+  };
+
+  // A painter given the canvas's pen (in `colour`) and brush, drawing aliased.
+  void prepare(QPainter& painter, const QColor& colour) const;
+  // What line() paints, on `target` (the canvas or the chain mask).
+  void paint_line(QImage& target, const QColor& colour, int x1, int y1, int x2, int y2) const;
+  // The pixels the chain covers, painted line by line on a mask.
+  std::vector<Span> chain_spans(const int* xy, int point_count);
 
   QImage image_;
+  QImage mask_;  // as large as the canvas, white except while a chain is painted on it
+  FrameCache<ChainKey, std::vector<Span>, ChainKeyHash> chains_;
+  FrameCache<PictureKey, QImage, PictureKeyHash> pictures_;
 };
 
 // Conversions between the program's colour numbers and Qt's colours.

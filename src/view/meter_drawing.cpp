@@ -1,5 +1,7 @@
 #include "view/meter_drawing.h"
 
+#include <vector>
+
 #include "model/numbers.h"
 #include "platform/app_state.h"
 #include "platform/canvas.h"
@@ -42,16 +44,16 @@ void draw_lead(Canvas& canvas, const Lead& lead, int pen_width) {
   const long long count = static_cast<long long>(lead.offsets.size() / 2);
   if (count < 2) return;
   const double steps = static_cast<double>(count - 1);
-  Point previous;
+  std::vector<int> xy;
+  xy.reserve(2 * static_cast<std::size_t>(count));
   for (long long i = 1; i <= count; ++i) {
     const double along = static_cast<double>(i - 1);
-    const Point point{saturate_to_int(lead.offsets[2 * i - 1] +
-                                      floor_rule(lead.displacement.x * along / steps) + lead.anchor.x),
-                      saturate_to_int(lead.offsets[2 * i] + floor_rule(lead.displacement.y * along / steps) +
-                                      lead.anchor.y)};
-    if (i > 1) canvas.line(previous.x, previous.y, point.x, point.y);
-    previous = point;
+    xy.push_back(saturate_to_int(lead.offsets[2 * i - 1] + floor_rule(lead.displacement.x * along / steps) +
+                                 lead.anchor.x));
+    xy.push_back(saturate_to_int(lead.offsets[2 * i] + floor_rule(lead.displacement.y * along / steps) +
+                                 lead.anchor.y));
   }
+  canvas.polyline(xy.data(), static_cast<int>(count));
 }
 
 }  // namespace

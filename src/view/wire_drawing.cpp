@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "model/numbers.h"
 #include "platform/canvas.h"
@@ -32,9 +33,10 @@ constexpr std::array<ScaleSection, 6> kScaleSections{{
 void draw_wire_polyline(Canvas& canvas, const OneBased<Point>& points, int pen_width, int colour) {
   canvas.set_pen_width(pen_width);
   canvas.set_pen_colour(colour);
-  for (std::size_t i = 2; i <= points.size(); ++i) {
-    canvas.line(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y);
-  }
+  std::vector<int> xy;
+  xy.reserve(2 * points.size());
+  for (const Point& p : points) xy.insert(xy.end(), {p.x, p.y});
+  canvas.polyline(xy.data(), static_cast<int>(points.size()));
 }
 
 ThermometerReading thermometer_reading(double temperature) {

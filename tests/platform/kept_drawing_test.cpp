@@ -1,0 +1,210 @@
+// What the image canvas keeps from one redraw to the next (the pixels of a
+// chain of lines, pictures as drawn) must never change a pixel: each case is
+// drawn on a fresh canvas the old way, line by line, and compared whole.
+
+#include <gtest/gtest.h>
+
+#include <QPainter>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/frame_cache.h"
+#include "platform/image_canvas.h"
+
+namespace amp {
+namespace {
+
+constexpr int kSide = 120;
+constexpr int kWhite = 0xFFFFFF;
+constexpr int kRed = rgb_colour(255, 0, 0);
+constexpr int kBlue = rgb_colour(0, 0, 255);
+
+// Something under the chain, so that a pixel left out or painted twice shows.
+void draw_background(ImageCanvas& canvas) {
+  canvas.clear(kWhite);
+  canvas.set_pen_type(kPenSolid);
+  canvas.set_pen_width(1);
+  canvas.set_pen_colour(rgb_colour(0, 160, 0));
+  for (int x = 0; x < kSide; x += 7) canvas.line(x, 0, kSide - x, kSide - 1);
+}
+
+struct Pen {
+  int width;
+  int type;
+  int colour;
+};
+
+void set_pen(Canvas& canvas, const Pen& pen) {
+  canvas.set_pen_width(pen.width);
+  canvas.set_pen_type(pen.type);
+  canvas.set_pen_colour(pen.colour);
+}
+
+// The chain drawn as it was before chains were kept: line by line.
+QImage drawn_line_by_line(const std::vector<int>& xy, const Pen& pen) {
+  ImageCanvas canvas(kSide, kSide);
+  draw_background(canvas);
+  set_pen(canvas, pen);
+  for (std::size_t i = 2; i + 1 < xy.size(); i += 2) canvas.line(xy[i - 2], xy[i - 1], xy[i], xy[i + 1]);
+  return canvas.image();
+}
+
+int differing_pixels(const QImage& a, const QImage& b) {
+  int count = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) count += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+  return count;
+}
+
+struct Chain {
+  std::string name;
+  std::vector<int> xy;
+};
+
+// A pupil's wire: points about 5 px apart along a bend, as the wire tool samples it.
+std::vector<int> sampled_bend() {
+  std::vector<int> xy;
+  for (int i = 0; i <= 40; ++i) {
+    const double t = i / 40.0;
+    xy.push_back(10 + static_cast<int>(100 * t));
+    xy.push_back(20 + static_cast<int>(80 * 4 * t * (1 - t)));
+  }
+  return xy;
+}
+
+std::vector<Chain> chains() {
+  std::vector<Chain> result{
+      {"one line", {10, 10, 100, 60}},
+      {"sampled bend", sampled_bend()},
+      {"sharp turns", {20, 20, 90, 22, 25, 30, 95, 40, 20, 41, 60, 100, 61, 20}},
+      {"repeated points", {30, 30, 30, 30, 60, 30, 60, 30, 60, 60, 60, 60}},
+      {"one point twice", {50, 50, 50, 50}},
+      {"across the edges", {-30, 50, 60, -20, 150, 60, 60, 140, -30, 50}},
+      {"far outside", {-2000000000, 5, 2000000000, 90, 60, 60}},
+  };
+  // Short random steps in every direction: every angle a join can take.
+  std::mt19937 random(22);
+  std::uniform_int_distribution<int> step(-6, 6);
+  for (int n = 0; n < 40; ++n) {
+    Chain chain{"random steps " + std::to_string(n), {60, 60}};
+    for (int i = 0; i < 30; ++i) {
+      chain.xy.push_back(std::clamp(chain.xy[chain.xy.size() - 2] + step(random), 5, kSide - 5));
+      chain.xy.push_back(std::clamp(chain.xy[chain.xy.size() - 2] + step(random), 5, kSide - 5));
+    }
+    result.push_back(chain);
+  }
+  return result;
+}
+
+TEST(KeptDrawingTest, ChainPaintsWhatItsLinesPaintOneByOne) {
+  for (const Chain& chain : chains()) {
+    for (const int width : {0, 1, 2, 3, 4, 5, 6, 9}) {
+      for (const int type : {kPenSolid, kPenDash, kPenInsideFrame}) {
+        const Pen first{width, type, kRed};
+        const Pen again{width, type, kBlue};
+        const int points = static_cast<int>(chain.xy.size() / 2);
+        ImageCanvas canvas(kSide, kSide);
+        draw_background(canvas);
+        set_pen(canvas, first);
+        canvas.polyline(chain.xy.data(), points);
+        ASSERT_EQ(differing_pixels(canvas.image(), drawn_line_by_line(chain.xy, first)), 0)
+            << chain.name << ", width " << width << ", pen type " << type;
+        // The next redraw paints the same chain from what it kept, in another colour.
+        draw_background(canvas);
+        set_pen(canvas, again);
+        canvas.polyline(chain.xy.data(), points);
+        ASSERT_EQ(differing_pixels(canvas.image(), drawn_line_by_line(chain.xy, again)), 0)
+            << chain.name << " drawn again, width " << width << ", pen type " << type;
+      }
+    }
+  }
+}
+
+TEST(KeptDrawingTest, ChangedChainOrPenIsPaintedAfresh) {
+  const Pen pen{4, kPenSolid, kRed};
+  std::vector<int> xy = sampled_bend();
+  ImageCanvas canvas(kSide, kSide);
+  draw_background(canvas);
+  set_pen(canvas, pen);
+  canvas.polyline(xy.data(), static_cast<int>(xy.size() / 2));
+
+  xy[21] += 9;  // a bend point dragged
+  draw_background(canvas);
+  set_pen(canvas, pen);
+  canvas.polyline(xy.data(), static_cast<int>(xy.size() / 2));
+  EXPECT_EQ(differing_pixels(canvas.image(), drawn_line_by_line(xy, pen)), 0);
+
+  const Pen wider{6, kPenSolid, kRed};
+  draw_background(canvas);
+  set_pen(canvas, wider);
+  canvas.polyline(xy.data(), static_cast<int>(xy.size() / 2));
+  EXPECT_EQ(differing_pixels(canvas.image(), drawn_line_by_line(xy, wider)), 0);
+}
+
+TEST(KeptDrawingTest, ChangedPictureIsDrawnAsItIsNow) {
+  Picture picture(10, 10, QImage::Format_RGB32);
+  picture.fill(qt_colour(kRed));
+  ImageCanvas canvas(40, 40);
+  canvas.picture(0, 0, picture, 20, 20);
+  canvas.clear(kWhite);
+  picture.fill(qt_colour(kBlue));
+  canvas.picture(0, 0, picture, 20, 20);
+  EXPECT_EQ(canvas.pixel(19, 19), kBlue);
+  // The same picture at another size and with a transparent colour.
+  canvas.clear(kWhite);
+  canvas.picture(0, 0, picture, 5, 5, kBlue);
+  canvas.picture(10, 10, picture, 5, 5);
+  EXPECT_EQ(canvas.pixel(2, 2), kWhite);
+  EXPECT_EQ(canvas.pixel(14, 14), kBlue);
+  EXPECT_EQ(canvas.pixel(15, 15), kWhite);
+}
+
+TEST(KeptDrawingTest, PartlyTransparentPictureBlendsAsBefore) {
+  // Every alpha over a background of every shade: the kept picture is
+  // premultiplied, the picture was drawn unpremultiplied.
+  Picture picture(64, 40, QImage::Format_ARGB32);
+  std::mt19937 random(7);
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x)
+      picture.setPixel(x, y, qRgba(random() % 256, random() % 256, random() % 256, (x * 4 + y) % 256));
+  ImageCanvas canvas(kSide, kSide);
+  draw_background(canvas);
+  QImage expected = canvas.image();
+  {
+    QPainter painter(&expected);
+    painter.drawImage(3, 5, picture.scaled(90, 50));
+  }
+  canvas.picture(3, 5, picture, 90, 50);
+  EXPECT_EQ(differing_pixels(canvas.image(), expected), 0);
+}
+
+TEST(KeptDrawingTest, ClearingLeavesAShownCopyAlone) {
+  ImageCanvas canvas(8, 8);
+  canvas.clear(kRed);
+  const QImage shown = canvas.image();  // what the window shows
+  canvas.clear(kBlue);
+  EXPECT_EQ(shown.pixel(3, 3), qt_colour(kRed).rgb());
+  EXPECT_EQ(canvas.pixel(3, 3), kBlue);
+}
+
+TEST(FrameCacheTest, KeepsWhatTheLastRedrawUsedAndNoMore) {
+  FrameCache<int, int, std::hash<int>> cache;
+  int made = 0;
+  const auto get = [&](int key) { return cache.get(key, [&] { return ++made, key * 10; }); };
+  EXPECT_EQ(get(1), 10);
+  EXPECT_EQ(get(2), 20);
+  cache.next_frame();
+  EXPECT_EQ(get(1), 10);  // kept
+  EXPECT_EQ(made, 2);
+  cache.next_frame();  // 2 was not drawn in the last redraw
+  EXPECT_EQ(get(2), 20);
+  EXPECT_EQ(made, 3);
+
+  // A canvas that is never cleared holds no more than its bound.
+  for (int key = 100; key < 100 + 3 * static_cast<int>(cache.kMaxEntries); ++key) get(key);
+  EXPECT_LE(cache.size(), cache.kMaxEntries);
+}
+
+}  // namespace
+}  // namespace amp
