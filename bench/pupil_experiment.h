@@ -1,0 +1,22 @@
+#pragma once
+// A pupil's bench of 40 components on a canvas of 1920 x 1080 (a source,
+// switches, lamps, meters, rheostats, resistors, resistance boxes, a bell, a
+// motor, a binding post and the multimeter), wired in one loop with
+// hand-drawn, bent wires, with voltmeters across lamps, two notes and three
+// arrows. Everything is placed and wired through the editing handlers, so the
+// records are what a pupil's clicks leave. Building it takes several seconds:
+// every pointer move of a wire being drawn redraws the area, as it does for
+// the pupil.
+
+#include "platform/app_context.h"
+
+namespace amp {
+
+inline constexpr int kPupilCanvasWidth = 1920;
+inline constexpr int kPupilCanvasHeight = 1080;
+
+// Builds the experiment in the main window of `context`, whose experiment
+// canvas should be kPupilCanvasWidth x kPupilCanvasHeight, and computes it.
+void build_pupil_experiment(AppContext& context);
+
+}  // namespace amp
