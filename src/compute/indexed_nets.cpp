@@ -1,6 +1,7 @@
 #include "compute/indexed_nets.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 
 #include "compute/reduction.h"
@@ -8,6 +9,36 @@
 #include "model/text.h"
 
 namespace amp {
+
+void NetSet::insert(NetId n) {
+  const auto at = static_cast<std::size_t>(n);
+  bits_[at / 64] |= std::uint64_t{1} << (at % 64);
+  words_[at / 4096] |= std::uint64_t{1} << (at / 64 % 64);
+}
+
+void NetSet::erase(NetId n) {
+  const auto at = static_cast<std::size_t>(n);
+  bits_[at / 64] &= ~(std::uint64_t{1} << (at % 64));
+  if (bits_[at / 64] == 0) words_[at / 4096] &= ~(std::uint64_t{1} << (at / 64 % 64));
+}
+
+NetId NetSet::first_from(NetId n) const {
+  const auto at = static_cast<std::size_t>(n);
+  std::size_t word = at / 64;
+  if (word >= bits_.size()) return kNone;
+  if (const std::uint64_t here = bits_[word] & (~std::uint64_t{0} << (at % 64)); here != 0)
+    return static_cast<NetId>(word * 64 + static_cast<std::size_t>(std::countr_zero(here)));
+  // The next word that holds any, through the summary.
+  ++word;
+  for (std::size_t group = word / 64; group < words_.size(); ++group) {
+    std::uint64_t any = words_[group];
+    if (group == word / 64) any &= word % 64 == 0 ? ~std::uint64_t{0} : ~std::uint64_t{0} << (word % 64);
+    if (any == 0) continue;
+    const std::size_t found = group * 64 + static_cast<std::size_t>(std::countr_zero(any));
+    return static_cast<NetId>(found * 64 + static_cast<std::size_t>(std::countr_zero(bits_[found])));
+  }
+  return kNone;
+}
 
 void PlaceList::push_back(NetPlace place) {
   if (count_ == 0) {
@@ -33,7 +64,12 @@ void PlaceList::erase(NetPlace place) {
 }
 
 IndexedNets::IndexedNets(const NetList& nets, ReductionMode mode, int multimeter_flag)
-    : mode_(mode), multimeter_flag_(multimeter_flag), nets_(nets.size()), live_nets_(nets.size()) {
+    : mode_(mode),
+      multimeter_flag_(multimeter_flag),
+      nets_(nets.size()),
+      live_nets_(nets.size()),
+      seeds_(nets.size()),
+      maybe_shorted_(nets.size()) {
   std::size_t texts = 0;
   for (const amp::Net& net : nets) texts += net.size();
   terminal_ids_.reserve(2 * texts);
@@ -83,17 +119,25 @@ TerminalId IndexedNets::find(std::string_view text) const {
 TerminalId IndexedNets::intern(std::string_view text) {
   if (const TerminalId known = find(text); known != kNone) return known;
   const std::size_t split = last_char_start(text);
-  const std::string_view element = text.substr(0, split);
+  const std::string_view element_name = text.substr(0, split);
   const std::string_view mark = text.substr(split);
-  const TerminalId t = add_terminal(text, element, mark);
+  const int element = element_id(element_name);
+  // A junction mark is a character of its own, so both ends of an element have one or neither.
+  const bool junction = is_junction_terminal(text) == 1;
+  const TerminalId t = add_terminal(text, element, mark, junction);
   // A text's other end is made with it (other_terminal); the no-terminal
   // text is its own.
   TerminalId o = t;
-  if (mark == kMarkUp || mark == kMarkDown) {
+  if (terminals_[t].marked) {
+    const std::string_view other_mark = mark == kMarkUp ? kMarkDown : kMarkUp;
     std::string other_text;
     other_text.reserve(text.size());
-    other_text.append(element).append(mark == kMarkUp ? kMarkDown : kMarkUp);
-    o = intern(other_text);
+    other_text.append(element_name).append(other_mark);
+    o = find(other_text);
+    if (o == kNone) {
+      o = add_terminal(other_text, element, other_mark, junction);
+      terminals_[o].other = t;
+    }
   } else if (text != kNoTerminal) {
     o = intern(kNoTerminal);
   }
@@ -103,24 +147,24 @@ TerminalId IndexedNets::intern(std::string_view text) {
   return t;
 }
 
-TerminalId IndexedNets::add_terminal(std::string_view text, std::string_view element_name,
-                                     std::string_view mark) {
+TerminalId IndexedNets::add_terminal(std::string_view text, int element, std::string_view mark,
+                                     bool junction) {
   const auto t = static_cast<TerminalId>(terminals_.size());
   Terminal& terminal = terminals_.emplace_back();
   terminal.text = std::string(text);
   terminal_ids_.emplace(terminal.text, t);
   terminal.empty = text.empty();
-  terminal.junction = is_junction_terminal(text) == 1;
+  terminal.junction = junction;
   terminal.may_merge = element_may_merge(text, mode_, multimeter_flag_) == 1;
-  terminal.element = element_id(element_name);
-  Element& element = elements_[static_cast<std::size_t>(terminal.element)];
+  terminal.element = element;
   terminal.marked = mark == kMarkUp || mark == kMarkDown;
+  Element& record = elements_[static_cast<std::size_t>(element)];
   if (mark == kMarkUp)
-    element.up = t;
+    record.up = t;
   else if (mark == kMarkDown)
-    element.down = t;
+    record.down = t;
   else
-    element.unmarked.push_back(t);
+    record.unmarked.push_back(t);
   return t;
 }
 
@@ -343,7 +387,7 @@ void IndexedNets::compact(NetId n) {
 
 NetId IndexedNets::first_series_seed() {
   compact_sparse_nets();
-  return seeds_.empty() ? kNone : *seeds_.begin();
+  return seeds_.first_from(0);
 }
 
 std::pair<NetId, NetId> IndexedNets::first_parallel_pair() {
@@ -368,11 +412,8 @@ std::vector<int> IndexedNets::joining_elements(NetId i, NetId j) const {
 
 NetId IndexedNets::next_maybe_shorted(NetId after) {
   compact_sparse_nets();
-  for (auto it = maybe_shorted_.upper_bound(after); it != maybe_shorted_.end();) {
-    if (nets_[*it].alive) return *it;
-    it = maybe_shorted_.erase(it);
-  }
-  return kNone;
+  // Removed nets leave the set when they go.
+  return maybe_shorted_.first_from(after + 1);
 }
 
 }  // namespace amp

@@ -12,6 +12,7 @@
 // are never added to a net, so nets only shrink.
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <set>
 #include <string>
@@ -53,6 +54,22 @@ class PlaceList {
   NetPlace first_{kNone, kNone};
   std::vector<NetPlace> more_;  // all places once there are two or more
   std::size_t count_ = 0;
+};
+
+// A set of net positions in which the first member at or after a position
+// is found without a search tree: one bit per net, and one bit per word of
+// those telling which words hold any.
+class NetSet {
+ public:
+  explicit NetSet(std::size_t size) : bits_((size + 63) / 64, 0), words_((bits_.size() + 63) / 64, 0) {}
+  void insert(NetId n);
+  void erase(NetId n);
+  // The first member at or after n, kNone when none.
+  NetId first_from(NetId n) const;
+
+ private:
+  std::vector<std::uint64_t> bits_;
+  std::vector<std::uint64_t> words_;
 };
 
 class IndexedNets {
@@ -177,7 +194,7 @@ class IndexedNets {
     auto operator<=>(const Link&) const = default;
   };
 
-  TerminalId add_terminal(std::string_view text, std::string_view element_name, std::string_view mark);
+  TerminalId add_terminal(std::string_view text, int element, std::string_view mark, bool junction);
   int element_id(std::string_view name);
   void placed(TerminalId t, NetId n);     // t gained an occurrence in n
   void displaced(TerminalId t, NetId n);  // t lost an occurrence in n
@@ -204,10 +221,10 @@ class IndexedNets {
   std::unordered_map<std::string_view, int> element_ids_;
   std::vector<Net> nets_;
   std::size_t live_nets_ = 0;
-  std::set<NetId> seeds_;
+  NetSet seeds_;
   std::set<Link> links_;
   std::set<std::pair<NetId, NetId>> parallel_pairs_;
-  std::set<NetId> maybe_shorted_;
+  NetSet maybe_shorted_;
   std::vector<NetId> sparse_;
   TerminalId no_terminal_ = kNone;    // the text every unmarked text's other end is
   std::vector<TerminalId> unmarked_;  // the texts without an end mark, that one included
