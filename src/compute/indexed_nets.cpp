@@ -85,16 +85,31 @@ IndexedNets::IndexedNets(const NetList& nets, ReductionMode mode, int multimeter
     }
     net.live = net.slots.size();
   }
-  // The indexes, once everything is in place.
+}
+
+// Each index is built when a step first asks for it (a single step run on
+// a plain net list needs only its own) and kept up to date from then on.
+
+void IndexedNets::build_seeds() {
+  seeds_ready_ = true;
+  for (NetId n = 0; n < net_slots(); ++n) refresh_seed(n);
+}
+
+void IndexedNets::build_links() {
+  links_ready_ = true;
+  for (int e = 0; e < element_count(); ++e) refresh_links(e);
+}
+
+void IndexedNets::build_shorts() {
+  shorts_ready_ = true;
   for (NetId n = 0; n < net_slots(); ++n) {
-    refresh_seed(n);
+    if (!nets_[n].alive) continue;
     for (TerminalId t : nets_[n].slots)
-      if (holds(n, other(t))) {
+      if (t != kNone && holds(n, other(t))) {
         maybe_shorted_.insert(n);
         break;
       }
   }
-  for (int e = 0; e < static_cast<int>(elements_.size()); ++e) refresh_links(e);
 }
 
 NetList IndexedNets::net_list() const {
@@ -287,10 +302,16 @@ bool IndexedNets::drop_empty_nets() {
 
 void IndexedNets::placed(TerminalId t, NetId n) {
   if (terminals_[t].junction) ++nets_[n].junctions;
-  refresh_seed(n);
-  bool shorted = holds(n, terminals_[t].other);
-  for_each_pointing_at(t, [&](TerminalId g) { shorted = shorted || holds(n, g); });
-  if (shorted) maybe_shorted_.insert(n);
+  if (seeds_ready_) refresh_seed(n);
+  if (shorts_ready_) {
+    bool shorted = holds(n, terminals_[t].other);
+    for_each_pointing_at(t, [&](TerminalId g) { shorted = shorted || holds(n, g); });
+    if (shorted) maybe_shorted_.insert(n);
+  }
+  if (links_ready_) refresh_links_around(t);
+}
+
+void IndexedNets::refresh_links_around(TerminalId t) {
   refresh_links(terminals_[t].element);
   for_each_pointing_at(t, [&](TerminalId g) {
     if (terminals_[g].element != terminals_[t].element) refresh_links(terminals_[g].element);
@@ -299,11 +320,8 @@ void IndexedNets::placed(TerminalId t, NetId n) {
 
 void IndexedNets::displaced(TerminalId t, NetId n) {
   if (terminals_[t].junction) --nets_[n].junctions;
-  refresh_seed(n);
-  refresh_links(terminals_[t].element);
-  for_each_pointing_at(t, [&](TerminalId g) {
-    if (terminals_[g].element != terminals_[t].element) refresh_links(terminals_[g].element);
-  });
+  if (seeds_ready_) refresh_seed(n);
+  if (links_ready_) refresh_links_around(t);
 }
 
 void IndexedNets::refresh_seed(NetId n) {
@@ -387,11 +405,13 @@ void IndexedNets::compact(NetId n) {
 
 NetId IndexedNets::first_series_seed() {
   compact_sparse_nets();
+  if (!seeds_ready_) build_seeds();
   return seeds_.first_from(0);
 }
 
 std::pair<NetId, NetId> IndexedNets::first_parallel_pair() {
   compact_sparse_nets();
+  if (!links_ready_) build_links();
   // Nets only shrink, so a pair with a net of two terminals or fewer never
   // qualifies again.
   while (!parallel_pairs_.empty()) {
@@ -412,6 +432,7 @@ std::vector<int> IndexedNets::joining_elements(NetId i, NetId j) const {
 
 NetId IndexedNets::next_maybe_shorted(NetId after) {
   compact_sparse_nets();
+  if (!shorts_ready_) build_shorts();
   // Removed nets leave the set when they go.
   return maybe_shorted_.first_from(after + 1);
 }

@@ -3,8 +3,9 @@
 // turned into an integer id once, and the indexes the steps search (which
 // nets hold a terminal, which nets can start a series chain, which pairs of
 // nets are joined by two or more elements, which nets may hold a shorted
-// element) are kept up to date by every change, so that a step finds its
-// first match without rescanning all nets.
+// element) are built when a step first asks for them and kept up to date by
+// every change from then on, so that a step finds its first match without
+// rescanning all nets.
 //
 // Order is kept exactly as in the net list it is built from: nets are only
 // ever removed, never inserted, so a net's position in that list orders it;
@@ -198,7 +199,12 @@ class IndexedNets {
   int element_id(std::string_view name);
   void placed(TerminalId t, NetId n);     // t gained an occurrence in n
   void displaced(TerminalId t, NetId n);  // t lost an occurrence in n
+  void build_seeds();
+  void build_links();
+  void build_shorts();
   void refresh_links(int element);
+  // The links of t's element and of the elements whose other end t is.
+  void refresh_links_around(TerminalId t);
   // Calls f on every terminal whose other end is t.
   template <typename F>
   void for_each_pointing_at(TerminalId t, F f) const {
@@ -221,6 +227,9 @@ class IndexedNets {
   std::unordered_map<std::string_view, int> element_ids_;
   std::vector<Net> nets_;
   std::size_t live_nets_ = 0;
+  bool seeds_ready_ = false;
+  bool links_ready_ = false;
+  bool shorts_ready_ = false;
   NetSet seeds_;
   std::set<Link> links_;
   std::set<std::pair<NetId, NetId>> parallel_pairs_;
