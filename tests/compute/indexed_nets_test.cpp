@@ -1,0 +1,55 @@
+// The indexed net list: its net sets across word boundaries, renames that
+// happen at once, and nets that keep their order when erased slots are
+// compacted away.
+#include "compute/indexed_nets.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace amp {
+namespace {
+
+TEST(NetSet, FindsTheFirstMemberFromAnyPositionAcrossWordsAndSummaryWords) {
+  constexpr int kSize = 9000;
+  NetSet set(kSize);
+  std::set<NetId> reference;
+  for (NetId n : {0, 1, 62, 63, 64, 65, 127, 128, 4095, 4096, 4097, 8191, 8192, 8999}) {
+    set.insert(n);
+    reference.insert(n);
+  }
+  for (NetId n : {1, 64, 4096, 8999}) {  // and some leave again
+    set.erase(n);
+    reference.erase(n);
+  }
+  for (NetId from = 0; from < kSize; ++from) {
+    const auto expected = reference.lower_bound(from);
+    ASSERT_EQ(set.first_from(from), expected == reference.end() ? kNone : *expected) << "from " << from;
+  }
+  EXPECT_EQ(set.first_from(kSize), kNone);
+}
+
+NetList list_of(std::initializer_list<Net> nets) { return NetList(nets); }
+
+TEST(IndexedNets, RenamesEverywhereAtOnce) {
+  // "B∨" becomes "C∧" while "C∧" becomes "D∨": the renamed "C∧" is not renamed again.
+  IndexedNets nets(list_of({{"A∧", "B∨"}, {"C∧", "B∨", "E∧"}}), ReductionMode::MainSolve);
+  nets.rename_everywhere({{nets.intern("B∨"), nets.intern("C∧")}, {nets.intern("C∧"), nets.intern("D∨")}});
+  EXPECT_EQ(nets.net_list(), list_of({{"A∧", "C∧"}, {"D∨", "C∧", "E∧"}}));
+}
+
+TEST(IndexedNets, KeepsOrderAndPlacesWhenAManyTimesErasedNetIsCompacted) {
+  Net big;
+  for (int k = 1; k <= 40; ++k) big.push_back("R" + std::to_string(k) + "∧");
+  IndexedNets nets(list_of({big, {"R40∨", "R7∨"}}), ReductionMode::MainSolve);
+  for (int k = 1; k <= 36; ++k)
+    if (k != 7) nets.erase_everywhere(nets.intern("R" + std::to_string(k) + "∧"));
+  ASSERT_NE(nets.first_series_seed(), kNone);  // a search compacts the big net
+  nets.rename_everywhere({{nets.intern("R38∧"), nets.intern("X∧")}});
+  nets.erase_everywhere(nets.intern("R37∧"));
+  EXPECT_EQ(nets.net_list(), list_of({{"R7∧", "X∧", "R39∧", "R40∧"}, {"R40∨", "R7∨"}}));
+  EXPECT_EQ(nets.first_series_seed(), 1);
+}
+
+}  // namespace
+}  // namespace amp
