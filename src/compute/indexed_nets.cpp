@@ -67,7 +67,6 @@ IndexedNets::IndexedNets(const NetList& nets, ReductionMode mode, int multimeter
     : mode_(mode),
       multimeter_flag_(multimeter_flag),
       nets_(nets.size()),
-      live_nets_(nets.size()),
       seeds_(nets.size()),
       maybe_shorted_(nets.size()) {
   std::size_t texts = 0;
@@ -283,7 +282,6 @@ void IndexedNets::remove_net(NetId n) {
   for (std::size_t s = 0; s < net.slots.size(); ++s)
     if (net.slots[s] != kNone) erase({n, static_cast<int>(s)});
   net.alive = false;
-  --live_nets_;
   seeds_.erase(n);
   maybe_shorted_.erase(n);
 }

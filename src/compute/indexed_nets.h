@@ -111,7 +111,6 @@ class IndexedNets {
   }
   int element_count() const { return static_cast<int>(elements_.size()); }
   bool may_merge(TerminalId t) const { return terminals_[t].may_merge; }
-  bool junction(TerminalId t) const { return terminals_[t].junction; }
   const PlaceList& places(TerminalId t) const { return terminals_[t].places; }
   bool present(TerminalId t) const { return t != kNone && !terminals_[t].places.empty(); }
 
@@ -119,13 +118,11 @@ class IndexedNets {
   NetId net_slots() const { return static_cast<NetId>(nets_.size()); }
   bool alive(NetId n) const { return nets_[n].alive; }
   std::size_t size(NetId n) const { return nets_[n].live; }
-  std::size_t live_nets() const { return live_nets_; }
   // The terminals of a net in order.
   std::vector<TerminalId> terminals(NetId n) const;
   // The first two terminals of a net of at least two.
   std::pair<TerminalId, TerminalId> first_two(NetId n) const;
   bool has_junction(NetId n) const { return nets_[n].junctions > 0; }
-  int slot_terminal(NetId n, int slot) const { return nets_[n].slots[static_cast<std::size_t>(slot)]; }
   // Whether net n holds terminal t.
   bool holds(NetId n, TerminalId t) const;
 
@@ -226,7 +223,6 @@ class IndexedNets {
   std::deque<Element> elements_;
   std::unordered_map<std::string_view, int> element_ids_;
   std::vector<Net> nets_;
-  std::size_t live_nets_ = 0;
   bool seeds_ready_ = false;
   bool links_ready_ = false;
   bool shorts_ready_ = false;
