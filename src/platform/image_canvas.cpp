@@ -83,6 +83,15 @@ std::size_t ImageCanvas::ChainKeyHash::operator()(const ChainKey& key) const {
   return seed;
 }
 
+std::size_t ImageCanvas::TextKeyHash::operator()(const TextKey& key) const {
+  std::size_t seed = std::hash<std::string>{}(key.line);
+  hash_into(seed, static_cast<long long>(std::hash<std::string>{}(key.font.face)));
+  for (const int value : {key.font.size, static_cast<int>(key.font.bold), static_cast<int>(key.font.italic),
+                          static_cast<int>(key.font.underline), static_cast<int>(key.font.strike_out)})
+    hash_into(seed, value);
+  return seed;
+}
+
 std::size_t ImageCanvas::PictureKeyHash::operator()(const PictureKey& key) const {
   std::size_t seed = 0;
   for (const long long value :
@@ -111,6 +120,7 @@ void ImageCanvas::clear(int colour) {
   image_.fill(qt_colour(colour));
   chains_.next_frame();
   pictures_.next_frame();
+  texts_.next_frame();
 }
 
 void ImageCanvas::point(int x, int y, int colour) {
@@ -174,11 +184,7 @@ void ImageCanvas::polyline(const int* xy, int point_count) {
   if (point_count < 2) return;
   const ChainKey key{std::vector<int>(xy, xy + 2 * point_count), pen_width(), pen_type()};
   const std::vector<Span>& spans = chains_.get(key, [&] { return chain_spans(xy, point_count); });
-  const QRgb colour = qt_colour(pen_colour()).rgb();
-  for (const Span& span : spans) {
-    auto* row = reinterpret_cast<QRgb*>(image_.scanLine(span.y));
-    std::fill(row + span.left, row + span.right, colour);
-  }
+  fill_spans(spans, 0, 0, qt_colour(pen_colour()).rgb());
 }
 
 // The chain is painted black on the white mask, line by line as line() paints
@@ -283,18 +289,73 @@ void ImageCanvas::picture(int x, int y, const Picture& picture, int width, int h
 }
 
 void ImageCanvas::text(int x, int y, const std::string& text) {
-  QPainter painter(&image_);
-  painter.setFont(qt_font(font()));
-  painter.setPen(qt_colour(text_colour()));
-  const QFontMetrics metrics(painter.font());
   const bool opaque = text_background() != kTransparentBackground;
-  int line_y = y;
+  long long line_y = y;
   for (const std::string& line : canvas_text_lines(text)) {
-    const QString shown = QString::fromStdString(line);
-    const QRect box(x, line_y, metrics.horizontalAdvance(shown), metrics.height());
-    if (opaque) painter.fillRect(box, qt_colour(text_background()));
-    painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, shown);
-    line_y += metrics.height() + kTextLineGap;
+    const KeptText& kept = texts_.get(TextKey{font(), line}, [&] { return kept_text(line); });
+    if (opaque) {
+      std::vector<Span> box;
+      for (int row = 0; row < kept.height; ++row) box.push_back({row, 0, kept.width});
+      fill_spans(box, x, line_y, qt_colour(text_background()).rgb());
+    }
+    if (kept.whole_pixels) {
+      fill_spans(kept.spans, x, line_y, qt_colour(text_colour()).rgb());
+    } else {
+      paint_text_line(image_, qt_colour(text_colour()),
+                      QRect(x, static_cast<int>(line_y), kept.width, kept.height), line);
+    }
+    line_y += kept.height + kTextLineGap;
+  }
+}
+
+void ImageCanvas::paint_text_line(QImage& target, const QColor& colour, const QRect& box,
+                                  const std::string& line) const {
+  QPainter painter(&target);
+  painter.setFont(qt_font(font()));
+  painter.setPen(colour);
+  painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, QString::fromStdString(line));
+}
+
+// A glyph may reach past the box (an italic letter, a descender), so the
+// mask leaves a margin of a line's height around it; a line whose pixels
+// reach the mask's edge is not kept. Boxes start on whole pixels, so a
+// glyph's pixels fall the same wherever the box lies.
+ImageCanvas::KeptText ImageCanvas::kept_text(const std::string& line) const {
+  const QFontMetrics metrics(qt_font(font()), &image_);
+  KeptText kept{metrics.horizontalAdvance(QString::fromStdString(line)), metrics.height(), true, {}};
+  const int margin = std::max(kept.height, 8);
+  QImage mask(kept.width + 2 * margin, kept.height + 2 * margin, QImage::Format_Grayscale8);
+  mask.setDotsPerMeterX(image_.dotsPerMeterX());
+  mask.setDotsPerMeterY(image_.dotsPerMeterY());
+  mask.fill(kMaskClear);
+  paint_text_line(mask, Qt::black, QRect(margin, margin, kept.width, kept.height), line);
+  for (int y = 0; y < mask.height(); ++y) {
+    const uchar* row = mask.constScanLine(y);
+    for (int x = 0; x < mask.width();) {
+      if (row[x] == kMaskClear) {
+        ++x;
+        continue;
+      }
+      const int start = x;
+      for (; x < mask.width() && row[x] != kMaskClear; ++x)
+        kept.whole_pixels = kept.whole_pixels && row[x] == 0;
+      const bool at_edge = y == 0 || y == mask.height() - 1 || start == 0 || x == mask.width();
+      kept.whole_pixels = kept.whole_pixels && !at_edge;
+      kept.spans.push_back({y - margin, start - margin, x - margin});
+    }
+  }
+  return kept;
+}
+
+void ImageCanvas::fill_spans(const std::vector<Span>& spans, long long dx, long long dy, QRgb colour) {
+  for (const Span& span : spans) {
+    const long long y = span.y + dy;
+    if (y < 0 || y >= image_.height()) continue;
+    const long long left = std::max<long long>(span.left + dx, 0);
+    const long long right = std::min<long long>(span.right + dx, image_.width());
+    if (left >= right) continue;
+    auto* row = reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(y)));
+    std::fill(row + left, row + right, colour);
   }
 }
 

@@ -76,6 +76,23 @@ class ImageCanvas final : public CanvasState {
   struct PictureKeyHash {
     std::size_t operator()(const PictureKey& key) const;
   };
+  struct TextKey {
+    CanvasFont font;
+    std::string line;
+    bool operator==(const TextKey&) const = default;
+  };
+  struct TextKeyHash {
+    std::size_t operator()(const TextKey& key) const;
+  };
+  // A line of text as the font paints it: its box and the pixels it covers
+  // there. Glyphs that are not all whole pixels (a font drawn smoothed after
+  // all) are painted afresh each time instead.
+  struct KeptText {
+    int width;
+    int height;
+    bool whole_pixels;
+    std::vector<Span> spans;  // from the box's top-left corner
+  };
 
   // A painter given the canvas's pen (in `colour`) and brush, drawing aliased.
   void prepare(QPainter& painter, const QColor& colour) const;
@@ -83,11 +100,18 @@ class ImageCanvas final : public CanvasState {
   void paint_line(QImage& target, const QColor& colour, int x1, int y1, int x2, int y2) const;
   // The pixels the chain covers, painted line by line on a mask.
   std::vector<Span> chain_spans(const int* xy, int point_count);
+  // What text() paints of one line in the box, on `target` (the canvas or a mask).
+  void paint_text_line(QImage& target, const QColor& colour, const QRect& box, const std::string& line) const;
+  // The line measured and painted on a mask of its box.
+  KeptText kept_text(const std::string& line) const;
+  // Fills the spans moved by (dx, dy), where they lie on the canvas.
+  void fill_spans(const std::vector<Span>& spans, long long dx, long long dy, QRgb colour);
 
   QImage image_;
   QImage mask_;  // as large as the canvas, white except while a chain is painted on it
   FrameCache<ChainKey, std::vector<Span>, ChainKeyHash> chains_;
   FrameCache<PictureKey, QImage, PictureKeyHash> pictures_;
+  FrameCache<TextKey, KeptText, TextKeyHash> texts_;
 };
 
 // Conversions between the program's colour numbers and Qt's colours.

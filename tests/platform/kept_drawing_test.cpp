@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <random>
 #include <string>
@@ -177,6 +179,73 @@ TEST(KeptDrawingTest, PartlyTransparentPictureBlendsAsBefore) {
   }
   canvas.picture(3, 5, picture, 90, 50);
   EXPECT_EQ(differing_pixels(canvas.image(), expected), 0);
+}
+
+// A text as it was painted before lines were kept: one painter, each line in
+// its box, over its background when that is opaque.
+QImage painted_text(const QImage& under, const CanvasFont& font, int x, int y, const std::string& text,
+                    int colour, int background) {
+  QImage image = under;
+  QPainter painter(&image);
+  QFont qfont(QString::fromStdString(font.face));
+  qfont.setPointSize(font.size);
+  qfont.setBold(font.bold);
+  qfont.setItalic(font.italic);
+  qfont.setUnderline(font.underline);
+  qfont.setStrikeOut(font.strike_out);
+  qfont.setStyleStrategy(QFont::NoAntialias);
+  painter.setFont(qfont);
+  painter.setPen(qt_colour(colour));
+  const QFontMetrics metrics(painter.font());
+  int line_y = y;
+  for (const std::string& line : canvas_text_lines(text)) {
+    const QString shown = QString::fromStdString(line);
+    const QRect box(x, line_y, metrics.horizontalAdvance(shown), metrics.height());
+    if (background != kTransparentBackground) painter.fillRect(box, qt_colour(background));
+    painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, shown);
+    line_y += metrics.height() + kTextLineGap;
+  }
+  return image;
+}
+
+TEST(KeptDrawingTest, TextPaintsAsItWasPainted) {
+  struct Case {
+    CanvasFont font;
+    int x;
+    int y;
+    std::string text;
+    int background;
+  };
+  const CanvasFont plain;
+  CanvasFont label = plain;
+  label.size = 14;
+  label.bold = true;
+  CanvasFont decorated = plain;
+  decorated.face = "DejaVu Serif";
+  decorated.size = 12;
+  decorated.italic = true;
+  decorated.underline = true;
+  decorated.strike_out = true;
+  const std::vector<Case> cases{
+      {plain, 4, 4, "电源", kTransparentBackground},
+      {label, 10, 30, "R1 Ω", kTransparentBackground},
+      {decorated, 2, 50, "jfy 测量\r\n小灯泡的电功率\nA", kTransparentBackground},
+      {plain, 20, 90, "3V\r\n\r\nx", rgb_colour(255, 255, 0)},
+      {label, -9, -6, "Pj", kTransparentBackground},
+      {decorated, 100, 110, "边上的字", rgb_colour(0, 255, 255)},
+  };
+  for (const Case& c : cases) {
+    ImageCanvas canvas(kSide, kSide);
+    for (const int colour : {kRed, kBlue}) {  // painted, then again from what was kept
+      draw_background(canvas);
+      const QImage expected = painted_text(canvas.image(), c.font, c.x, c.y, c.text, colour, c.background);
+      canvas.set_font(c.font);
+      canvas.set_text_colour(colour);
+      canvas.set_text_background(c.background);
+      canvas.text(c.x, c.y, c.text);
+      EXPECT_EQ(differing_pixels(canvas.image(), expected), 0) << c.text << " in " << c.font.face;
+    }
+  }
 }
 
 TEST(KeptDrawingTest, ClearingLeavesAShownCopyAlone) {
