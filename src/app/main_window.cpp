@@ -429,7 +429,9 @@ void MainWindow::changeEvent(QEvent* event) {
   const bool was_minimised = context_.state.window_not_minimized == 0;
   note_main_window_state(context_.state, isMinimized());
   // A size change may come before the state change that ends minimising.
-  if (was_minimised && !isMinimized()) relayout();
+  // Before the window is first shown there is nothing to lay out yet: showing
+  // it sends the resize that does.
+  if (was_minimised && !isMinimized() && isVisible()) relayout();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -10,12 +10,12 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QSettings>
-#include <QSoundEffect>
 #include <QStringList>
 #include <QTemporaryFile>
 #include <QUrl>
 
 #include "platform/atomic_file.h"
+#include "platform/looping_sound.h"
 
 namespace amp {
 namespace {
@@ -159,14 +159,10 @@ void QtServices::play_looping_sound(const std::string& wave_bytes) {
   file->write(wave_bytes.data(), qint64(wave_bytes.size()));
   file->flush();
   sound_file_ = std::move(file);
-  sound_ = std::make_unique<QSoundEffect>();
-  sound_->setSource(QUrl::fromLocalFile(sound_file_->fileName()));
-  sound_->setLoopCount(QSoundEffect::Infinite);
-  sound_->play();
+  sound_ = start_looping_sound(QCoreApplication::applicationDirPath(), sound_file_->fileName());
 }
 
 void QtServices::stop_sound() {
-  if (sound_) sound_->stop();
   sound_.reset();
   sound_file_.reset();
 }

@@ -9,10 +9,11 @@
 #include "model/services.h"
 
 class QWidget;
-class QSoundEffect;
 class QTemporaryFile;
 
 namespace amp {
+
+class LoopingSound;
 
 // Turns "description|pattern|description|pattern" into Qt's filter list
 // ("description (pattern);;description (pattern)"); a pattern may hold several
@@ -54,7 +55,7 @@ class QtServices final : public Services {
   QWidget* owner_ = nullptr;
   DefaultRandom random_;
   std::unique_ptr<QTemporaryFile> sound_file_;
-  std::unique_ptr<QSoundEffect> sound_;
+  std::unique_ptr<LoopingSound> sound_;
 };
 
 }  // namespace amp

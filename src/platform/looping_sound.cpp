@@ -1,0 +1,19 @@
+#include "platform/looping_sound.h"
+
+#include <QLibrary>
+
+namespace amp {
+
+std::unique_ptr<LoopingSound> start_looping_sound(const QString& module_folder, const QString& wave_file) {
+  // The module stays loaded until the program ends: its players may outlive any one call.
+  static QLibrary module;
+  if (!module.isLoaded()) {
+    module.setFileName(module_folder + QStringLiteral("/ampelune_sound"));
+    if (!module.load()) return nullptr;
+  }
+  const auto start = reinterpret_cast<StartLoopingSound>(module.resolve(kStartLoopingSound));
+  if (start == nullptr) return nullptr;
+  return std::unique_ptr<LoopingSound>(start(wave_file.toUtf8().constData()));
+}
+
+}  // namespace amp

@@ -1,0 +1,24 @@
+#include "platform/looping_sound.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryFile>
+
+namespace amp {
+namespace {
+
+// Without an audio device (as here) the player plays nothing and stops quietly.
+TEST(LoopingSound, TheModuleBesideTheProgramPlaysAndAMissingOneIsSilence) {
+  QTemporaryFile wave(QDir::tempPath() + "/looping-XXXXXX.wav");
+  ASSERT_TRUE(wave.open());
+  wave.write("RIFF");
+  wave.flush();
+  EXPECT_EQ(start_looping_sound(QDir::tempPath() + "/no-sound-module-here", wave.fileName()), nullptr);
+  std::unique_ptr<LoopingSound> playing = start_looping_sound(AMPELUNE_SOUND_MODULE_DIR, wave.fileName());
+  EXPECT_NE(playing, nullptr);
+  playing.reset();
+}
+
+}  // namespace
+}  // namespace amp
