@@ -318,12 +318,17 @@ void ImageCanvas::paint_text_line(QImage& target, const QColor& colour, const QR
 
 // A glyph may reach past the box (an italic letter, a descender), so the
 // mask leaves a margin of a line's height around it; a line whose pixels
-// reach the mask's edge is not kept. Boxes start on whole pixels, so a
-// glyph's pixels fall the same wherever the box lies.
+// reach the mask's edge is not kept, nor one too long for a picture. Boxes
+// start on whole pixels, so a glyph's pixels fall the same wherever the box
+// lies.
 ImageCanvas::KeptText ImageCanvas::kept_text(const std::string& line) const {
   const QFontMetrics metrics(qt_font(font()), &image_);
   KeptText kept{metrics.horizontalAdvance(QString::fromStdString(line)), metrics.height(), true, {}};
   const int margin = std::max(kept.height, 8);
+  if (kept.width > kMaxPictureSide || kept.height > kMaxPictureSide) {
+    kept.whole_pixels = false;
+    return kept;
+  }
   QImage mask(kept.width + 2 * margin, kept.height + 2 * margin, QImage::Format_Grayscale8);
   mask.setDotsPerMeterX(image_.dotsPerMeterX());
   mask.setDotsPerMeterY(image_.dotsPerMeterY());

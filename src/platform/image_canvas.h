@@ -19,10 +19,10 @@ class ImageCanvas final : public CanvasState {
   int width() const override { return image_.width(); }
   int height() const override { return image_.height(); }
   // Changes the size; the new canvas is cleared to the background colour.
-  // Clearing starts a redraw: chains and scaled pictures that the previous
-  // redraw did not draw are forgotten.
   void resize(int width, int height, int background = 0xFFFFFF);
 
+  // Clearing starts a redraw: the chains, pictures and text lines that the
+  // previous redraw did not draw are forgotten.
   void clear(int colour) override;
   void point(int x, int y, int colour) override;
   void line(int x1, int y1, int x2, int y2) override;

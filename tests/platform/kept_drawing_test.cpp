@@ -226,6 +226,8 @@ TEST(KeptDrawingTest, TextPaintsAsItWasPainted) {
   decorated.italic = true;
   decorated.underline = true;
   decorated.strike_out = true;
+  std::string long_line;
+  for (int i = 0; i < 1000; ++i) long_line += "测";
   const std::vector<Case> cases{
       {plain, 4, 4, "电源", kTransparentBackground},
       {label, 10, 30, "R1 Ω", kTransparentBackground},
@@ -233,6 +235,7 @@ TEST(KeptDrawingTest, TextPaintsAsItWasPainted) {
       {plain, 20, 90, "3V\r\n\r\nx", rgb_colour(255, 255, 0)},
       {label, -9, -6, "Pj", kTransparentBackground},
       {decorated, 100, 110, "边上的字", rgb_colour(0, 255, 255)},
+      {plain, -11950, 60, long_line, kTransparentBackground},  // too long to keep: painted afresh
   };
   for (const Case& c : cases) {
     ImageCanvas canvas(kSide, kSide);
@@ -243,7 +246,8 @@ TEST(KeptDrawingTest, TextPaintsAsItWasPainted) {
       canvas.set_text_colour(colour);
       canvas.set_text_background(c.background);
       canvas.text(c.x, c.y, c.text);
-      EXPECT_EQ(differing_pixels(canvas.image(), expected), 0) << c.text << " in " << c.font.face;
+      EXPECT_EQ(differing_pixels(canvas.image(), expected), 0)
+          << c.text.substr(0, 30) << " in " << c.font.face;
     }
   }
 }
