@@ -103,21 +103,17 @@ TEST(KeptDrawingTest, ChainPaintsWhatItsLinesPaintOneByOne) {
   for (const Chain& chain : chains()) {
     for (const int width : {0, 1, 2, 3, 4, 5, 6, 9}) {
       for (const int type : {kPenSolid, kPenDash, kPenInsideFrame}) {
-        const Pen first{width, type, kRed};
-        const Pen again{width, type, kBlue};
         const int points = static_cast<int>(chain.xy.size() / 2);
         ImageCanvas canvas(kSide, kSide);
-        draw_background(canvas);
-        set_pen(canvas, first);
-        canvas.polyline(chain.xy.data(), points);
-        ASSERT_EQ(differing_pixels(canvas.image(), drawn_line_by_line(chain.xy, first)), 0)
-            << chain.name << ", width " << width << ", pen type " << type;
-        // The next redraw paints the same chain from what it kept, in another colour.
-        draw_background(canvas);
-        set_pen(canvas, again);
-        canvas.polyline(chain.xy.data(), points);
-        ASSERT_EQ(differing_pixels(canvas.image(), drawn_line_by_line(chain.xy, again)), 0)
-            << chain.name << " drawn again, width " << width << ", pen type " << type;
+        // Redraws in turn: painted on the mask, kept, filled from what was kept.
+        for (const int colour : {kRed, kBlue, rgb_colour(200, 100, 0)}) {
+          const Pen pen{width, type, colour};
+          draw_background(canvas);
+          set_pen(canvas, pen);
+          canvas.polyline(chain.xy.data(), points);
+          ASSERT_EQ(differing_pixels(canvas.image(), drawn_line_by_line(chain.xy, pen)), 0)
+              << chain.name << ", width " << width << ", pen type " << type << ", colour " << colour;
+        }
       }
     }
   }
@@ -127,9 +123,11 @@ TEST(KeptDrawingTest, ChangedChainOrPenIsPaintedAfresh) {
   const Pen pen{4, kPenSolid, kRed};
   std::vector<int> xy = sampled_bend();
   ImageCanvas canvas(kSide, kSide);
-  draw_background(canvas);
-  set_pen(canvas, pen);
-  canvas.polyline(xy.data(), static_cast<int>(xy.size() / 2));
+  for (int redraw = 0; redraw < 2; ++redraw) {  // kept
+    draw_background(canvas);
+    set_pen(canvas, pen);
+    canvas.polyline(xy.data(), static_cast<int>(xy.size() / 2));
+  }
 
   xy[21] += 9;  // a bend point dragged
   draw_background(canvas);
@@ -149,6 +147,7 @@ TEST(KeptDrawingTest, ChangedPictureIsDrawnAsItIsNow) {
   picture.fill(qt_colour(kRed));
   ImageCanvas canvas(40, 40);
   canvas.picture(0, 0, picture, 20, 20);
+  canvas.picture(0, 0, picture, 20, 20);  // kept
   canvas.clear(kWhite);
   picture.fill(qt_colour(kBlue));
   canvas.picture(0, 0, picture, 20, 20);
@@ -239,7 +238,7 @@ TEST(KeptDrawingTest, TextPaintsAsItWasPainted) {
   };
   for (const Case& c : cases) {
     ImageCanvas canvas(kSide, kSide);
-    for (const int colour : {kRed, kBlue}) {  // painted, then again from what was kept
+    for (const int colour : {kRed, kBlue, kRed}) {  // painted, kept, then from what was kept
       draw_background(canvas);
       const QImage expected = painted_text(canvas.image(), c.font, c.x, c.y, c.text, colour, c.background);
       canvas.set_font(c.font);
@@ -261,22 +260,30 @@ TEST(KeptDrawingTest, ClearingLeavesAShownCopyAlone) {
   EXPECT_EQ(canvas.pixel(3, 3), kBlue);
 }
 
-TEST(FrameCacheTest, KeepsWhatTheLastRedrawUsedAndNoMore) {
+TEST(FrameCacheTest, KeepsWhatIsDrawnAgainForAsLongAsItIsDrawn) {
   FrameCache<int, int, std::hash<int>> cache;
   int made = 0;
   const auto get = [&](int key) { return cache.get(key, [&] { return ++made, key * 10; }); };
   EXPECT_EQ(get(1), 10);
-  EXPECT_EQ(get(2), 20);
+  EXPECT_EQ(cache.size(), 0u);  // drawn once: not kept yet
   cache.next_frame();
-  EXPECT_EQ(get(1), 10);  // kept
+  EXPECT_EQ(get(1), 10);  // drawn in the next redraw too: kept
+  EXPECT_EQ(get(1), 10);
   EXPECT_EQ(made, 2);
-  cache.next_frame();  // 2 was not drawn in the last redraw
-  EXPECT_EQ(get(2), 20);
+  cache.next_frame();
+  cache.next_frame();  // a redraw that did not draw it
+  EXPECT_EQ(cache.size(), 0u);
+  EXPECT_EQ(get(1), 10);
   EXPECT_EQ(made, 3);
+}
 
-  // A canvas that is never cleared holds no more than its bound.
-  for (int key = 100; key < 100 + 3 * static_cast<int>(cache.kMaxEntries); ++key) get(key);
-  EXPECT_LE(cache.size(), cache.kMaxEntries);
+TEST(FrameCacheTest, KeepsNothingDrawnOnlyOnceEvenWithoutRedraws) {
+  // A canvas that is never cleared, shown a new copy of a picture each time.
+  FrameCache<int, int, std::hash<int>> cache;
+  for (int key = 0; key < 3 * static_cast<int>(cache.kMaxEntries); ++key) {
+    EXPECT_EQ(cache.get(key, [&] { return key; }), key);
+  }
+  EXPECT_EQ(cache.size(), 0u);
 }
 
 }  // namespace
