@@ -1,5 +1,7 @@
 #include "pupil_experiment.h"
 
+#include <QApplication>
+#include <QWidget>
 #include <algorithm>
 #include <cstdlib>
 #include <map>
@@ -17,6 +19,10 @@
 
 namespace amp {
 namespace {
+
+// The main window's frame around the experiment canvas.
+constexpr int kFrameWidth = 226;
+constexpr int kFrameHeight = 148;
 
 // Five rows of eight places; the rows run left to right and back again, so
 // that the loop goes on from the end of one row to the start of the next.
@@ -75,6 +81,14 @@ void draw_wire(AppContext& context, Point from, Point to, int sag) {
 }
 
 }  // namespace
+
+void show_at_pupil_canvas_size(QWidget& window) {
+  window.show();
+  QApplication::processEvents();
+  // Sized once shown: the window takes its saved size when it is first shown.
+  window.resize(kPupilCanvasWidth + kFrameWidth, kPupilCanvasHeight + kFrameHeight);
+  QApplication::processEvents();
+}
 
 void build_pupil_experiment(AppContext& context) {
   AppState& state = context.state;

@@ -10,10 +10,16 @@
 
 #include "platform/app_context.h"
 
+class QWidget;
+
 namespace amp {
 
 inline constexpr int kPupilCanvasWidth = 1920;
 inline constexpr int kPupilCanvasHeight = 1080;
+
+// Shows `window` (a main window, initialised) with its experiment canvas at
+// kPupilCanvasWidth x kPupilCanvasHeight.
+void show_at_pupil_canvas_size(QWidget& window);
 
 // Builds the experiment in the main window of `context`, whose experiment
 // canvas should be kPupilCanvasWidth x kPupilCanvasHeight, and computes it.

@@ -16,14 +16,6 @@
 #include "support/fake_services.h"
 #include "view/experiment_renderer.h"
 
-namespace {
-
-// The main window's frame around the experiment canvas.
-constexpr int kFrameWidth = 226;
-constexpr int kFrameHeight = 148;
-
-}  // namespace
-
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
@@ -31,11 +23,7 @@ int main(int argc, char** argv) {
   amp::test_support::FakeServices services;
   amp::MainWindow window(state, services);
   window.initialise();
-  window.show();
-  QApplication::processEvents();
-  // Sized once shown: the window takes its saved size when it is first shown.
-  window.resize(amp::kPupilCanvasWidth + kFrameWidth, amp::kPupilCanvasHeight + kFrameHeight);
-  QApplication::processEvents();
+  amp::show_at_pupil_canvas_size(window);
   amp::build_pupil_experiment(window.context());
   const amp::Canvas& canvas = state.experiment_surface->back_canvas();
   std::size_t points = 0;

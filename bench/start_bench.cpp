@@ -1,11 +1,13 @@
 // Start-up of the real program, from launching the process to the first
 // paint of its main window, on Qt's offscreen platform and, when a display is
-// there, on X11. The program is launched with AMPELUNE_EXIT_AFTER_FIRST_PAINT
-// set: it writes "first paint" to stderr once its first paint is on the
-// screen, then its peak resident memory once it has loaded what it leaves
-// until after that paint, and quits. The time to the first line is the
-// iteration's time; the counter peak_MB is the largest peak seen. Run by hand
-// in a release build:
+// there, on X11; with an empty board and with a pupil's 40-component
+// experiment (pupil_experiment.h, built here once and saved to a temporary
+// file) named on the command line. The program is launched with
+// AMPELUNE_EXIT_AFTER_FIRST_PAINT set: it writes "first paint" to stderr once
+// its first paint is on the screen, then its peak resident memory once it has
+// loaded what it leaves until after that paint, and quits. The time to the
+// first line is the iteration's time; the counter peak_MB is the largest peak
+// seen. Run by hand in a release build:
 //   build-release/bench/start_bench
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build-release/bench/start_bench
 // AMPELUNE_PROGRAM=path launches another build of the program instead (to
@@ -17,15 +19,23 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QApplication>
+#include <QDir>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "app/main_window.h"
+#include "model/circuit_file.h"
+#include "pupil_experiment.h"
+#include "support/fake_services.h"
 
 extern char** environ;
 
@@ -109,9 +119,27 @@ void BM_StartToFirstPaint(benchmark::State& bench, const std::string& platform,
   bench.counters["peak_MB"] = peak_kb / 1024.0;
 }
 
-void register_start(const std::string& platform) {
-  benchmark::RegisterBenchmark(("BM_StartToFirstPaint/" + platform + "/empty").c_str(), BM_StartToFirstPaint,
-                               platform, std::vector<std::string>{})
+// Builds the pupil's experiment in a window of this process and saves it
+// where the program can open it, with the default file key.
+std::string save_pupil_experiment(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  amp::AppState state;
+  amp::test_support::FakeServices services;
+  amp::MainWindow window(state, services);
+  window.initialise();
+  amp::show_at_pupil_canvas_size(window);
+  amp::build_pupil_experiment(window.context());
+  const std::string path = QDir::temp().filePath(QStringLiteral("start_bench_pupil.aie")).toStdString();
+  std::ofstream(path, std::ios::binary)
+      << amp::circuit_file_bytes(state, amp::Board::Experiment, amp::kDefaultFileKey);
+  return path;
+}
+
+void register_start(const std::string& platform, const std::string& board,
+                    const std::vector<std::string>& arguments) {
+  benchmark::RegisterBenchmark(("BM_StartToFirstPaint/" + platform + "/" + board).c_str(),
+                               BM_StartToFirstPaint, platform, arguments)
       ->UseManualTime()
       ->MinTime(5.0)
       ->Unit(benchmark::kMillisecond);
@@ -120,11 +148,17 @@ void register_start(const std::string& platform) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  register_start("offscreen");
+  const std::string pupil_file = save_pupil_experiment(argc, argv);
+  std::vector<std::string> platforms = {"offscreen"};
   const char* display = std::getenv("DISPLAY");
-  if (display != nullptr && *display != '\0') register_start("xcb");
+  if (display != nullptr && *display != '\0') platforms.push_back("xcb");
+  for (const std::string& platform : platforms) {
+    register_start(platform, "empty", {});
+    register_start(platform, "pupil40", {pupil_file});
+  }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  std::remove(pupil_file.c_str());
   return 0;
 }
