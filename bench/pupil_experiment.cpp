@@ -80,8 +80,7 @@ void draw_wire(AppContext& context, Point from, Point to, int sag) {
   click(context, to);
 }
 
-}  // namespace
-
+// Shows the window with its experiment canvas at the pupil's canvas size.
 void show_at_pupil_canvas_size(QWidget& window) {
   window.show();
   QApplication::processEvents();
@@ -89,6 +88,8 @@ void show_at_pupil_canvas_size(QWidget& window) {
   window.resize(kPupilCanvasWidth + kFrameWidth, kPupilCanvasHeight + kFrameHeight);
   QApplication::processEvents();
 }
+
+}  // namespace
 
 void build_pupil_experiment(AppContext& context) {
   AppState& state = context.state;
@@ -144,6 +145,12 @@ void build_pupil_experiment(AppContext& context) {
   }
   state.current_tool = std::string(kSelectTool);
   recompute_experiment(state);
+}
+
+PupilWindow::PupilWindow() {
+  window.initialise();
+  show_at_pupil_canvas_size(window);
+  build_pupil_experiment(window.context());
 }
 
 }  // namespace amp

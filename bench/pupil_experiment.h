@@ -8,21 +8,27 @@
 // every pointer move of a wire being drawn redraws the area, as it does for
 // the pupil.
 
-#include "platform/app_context.h"
-
-class QWidget;
+#include "app/main_window.h"
+#include "support/fake_services.h"
 
 namespace amp {
 
 inline constexpr int kPupilCanvasWidth = 1920;
 inline constexpr int kPupilCanvasHeight = 1080;
 
-// Shows `window` (a main window, initialised) with its experiment canvas at
-// kPupilCanvasWidth x kPupilCanvasHeight.
-void show_at_pupil_canvas_size(QWidget& window);
-
 // Builds the experiment in the main window of `context`, whose experiment
 // canvas should be kPupilCanvasWidth x kPupilCanvasHeight, and computes it.
 void build_pupil_experiment(AppContext& context);
+
+// A main window of its own (needs a QApplication), initialised, shown with its
+// experiment canvas at kPupilCanvasWidth x kPupilCanvasHeight and holding the
+// pupil's experiment; its services answer every question at once.
+struct PupilWindow {
+  PupilWindow();
+
+  AppState state;
+  test_support::FakeServices services;
+  MainWindow window{state, services};
+};
 
 }  // namespace amp

@@ -9,22 +9,16 @@
 #include <QApplication>
 #include <cstdio>
 
-#include "app/main_window.h"
 #include "platform/canvas.h"
 #include "platform/experiment_surface.h"
 #include "pupil_experiment.h"
-#include "support/fake_services.h"
 #include "view/experiment_renderer.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
-  amp::AppState state;
-  amp::test_support::FakeServices services;
-  amp::MainWindow window(state, services);
-  window.initialise();
-  amp::show_at_pupil_canvas_size(window);
-  amp::build_pupil_experiment(window.context());
+  amp::PupilWindow pupil;
+  amp::AppState& state = pupil.state;
   const amp::Canvas& canvas = state.experiment_surface->back_canvas();
   std::size_t points = 0;
   for (const amp::WireRecord& wire : state.experiment_wires) points += wire.points.size();

@@ -32,10 +32,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/main_window.h"
 #include "model/circuit_file.h"
 #include "pupil_experiment.h"
-#include "support/fake_services.h"
 
 extern char** environ;
 
@@ -124,15 +122,10 @@ void BM_StartToFirstPaint(benchmark::State& bench, const std::string& platform,
 std::string save_pupil_experiment(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
-  amp::AppState state;
-  amp::test_support::FakeServices services;
-  amp::MainWindow window(state, services);
-  window.initialise();
-  amp::show_at_pupil_canvas_size(window);
-  amp::build_pupil_experiment(window.context());
+  const amp::PupilWindow pupil;
   const std::string path = QDir::temp().filePath(QStringLiteral("start_bench_pupil.aie")).toStdString();
   std::ofstream(path, std::ios::binary)
-      << amp::circuit_file_bytes(state, amp::Board::Experiment, amp::kDefaultFileKey);
+      << amp::circuit_file_bytes(pupil.state, amp::Board::Experiment, amp::kDefaultFileKey);
   return path;
 }
 
