@@ -7,6 +7,7 @@
 #include <QPolygon>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace amp {
 namespace {
@@ -151,25 +152,31 @@ void ImageCanvas::paint_line(QImage& target, const QColor& colour, int x1, int y
     // Every pixel whose centre lies within half the pen's width.
     const int r = pen_width() / 2;
     const double reach = pen_width() * pen_width() / 4.0;
-    for (int dy = -r; dy <= r; ++dy)
-      for (int dx = -r; dx <= r; ++dx)
-        if (dx * dx + dy * dy <= reach && target.rect().contains(x1 + dx, y1 + dy))
-          target.setPixel(x1 + dx, y1 + dy, colour.rgb());
+    for (int dy = -r; dy <= r; ++dy) {
+      for (int dx = -r; dx <= r; ++dx) {
+        const long long x = static_cast<long long>(x1) + dx;
+        const long long y = static_cast<long long>(y1) + dy;
+        if (dx * dx + dy * dy <= reach && x >= 0 && x < target.width() && y >= 0 && y < target.height())
+          target.setPixel(static_cast<int>(x), static_cast<int>(y), colour.rgb());
+      }
+    }
     return;
   }
   QPainter painter(&target);
   prepare(painter, colour);
   if (pen_width() <= 0) {
-    // Stop one step short along the longer axis.
-    const int dx = x2 - x1, dy = y2 - y1;
-    if (std::abs(dx) >= std::abs(dy)) {
-      const int last_x = x2 - (dx > 0 ? 1 : -1);
-      const int last_y = y1 + static_cast<int>(std::lround(static_cast<double>(last_x - x1) * dy / dx));
-      painter.drawLine(x1, y1, last_x, last_y);
+    // Stop one step short along the longer axis. The last point lies between
+    // the ends, so it fits an int; the differences are taken wider, as the
+    // ends may lie anywhere an int reaches.
+    const long long dx = static_cast<long long>(x2) - x1, dy = static_cast<long long>(y2) - y1;
+    if (std::llabs(dx) >= std::llabs(dy)) {
+      const long long last_x = x2 - (dx > 0 ? 1 : -1);
+      const long long last_y = y1 + std::llround(static_cast<double>(last_x - x1) * dy / dx);
+      painter.drawLine(x1, y1, static_cast<int>(last_x), static_cast<int>(last_y));
     } else {
-      const int last_y = y2 - (dy > 0 ? 1 : -1);
-      const int last_x = x1 + static_cast<int>(std::lround(static_cast<double>(last_y - y1) * dx / dy));
-      painter.drawLine(x1, y1, last_x, last_y);
+      const long long last_y = y2 - (dy > 0 ? 1 : -1);
+      const long long last_x = x1 + std::llround(static_cast<double>(last_y - y1) * dx / dy);
+      painter.drawLine(x1, y1, static_cast<int>(last_x), static_cast<int>(last_y));
     }
     return;
   }

@@ -84,6 +84,7 @@ std::vector<Chain> chains() {
       {"one point twice", {50, 50, 50, 50}},
       {"across the edges", {-30, 50, 60, -20, 150, 60, 60, 140, -30, 50}},
       {"far outside", {-2000000000, 5, 2000000000, 90, 60, 60}},
+      {"a dot at the edge of int", {2147483647, 5, 2147483647, 5, 2147483647, -2147483647 - 1}},
   };
   // Short random steps in every direction: every angle a join can take.
   std::mt19937 random(22);
