@@ -5,7 +5,6 @@
 #include <queue>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "model/numbers.h"
@@ -25,27 +24,50 @@ void group_wire_nets(const OneBased<WireRecord>& wires, NetList& nets) {
 // of candidate nets ordered by position finds that net without rescanning.
 void merge_nets(NetList& nets) {
   const std::size_t count = nets.size();
-  std::unordered_map<std::string_view, std::vector<std::size_t>> nets_holding;
-  for (std::size_t i = 1; i <= count; ++i)
-    for (const std::string& text : nets.at(i)) nets_holding[text].push_back(i);
+  constexpr std::size_t kEnd = static_cast<std::size_t>(-1);
+  // Every distinct text gets a number; the nets holding it (one entry per
+  // occurrence, in net order) are linked through `next_place`.
+  std::vector<std::size_t> start(count + 2, 0);  // net i's texts are numbered[start[i] .. start[i + 1])
+  std::vector<std::size_t> numbered;
+  std::vector<std::size_t> first_place, last_place;  // by text number
+  std::vector<std::size_t> place_net, next_place;    // by place
+  {
+    std::unordered_map<std::string_view, std::size_t> numbers;  // views of the texts, used before any moves
+    for (std::size_t i = 1; i <= count; ++i) {
+      start[i] = numbered.size();
+      for (const std::string& text : nets.at(i)) {
+        const auto [at, fresh] = numbers.try_emplace(text, first_place.size());
+        if (fresh) {
+          first_place.push_back(kEnd);
+          last_place.push_back(kEnd);
+        }
+        const std::size_t number = at->second;
+        const std::size_t place = place_net.size();
+        place_net.push_back(i);
+        next_place.push_back(kEnd);
+        (last_place[number] == kEnd ? first_place[number] : next_place[last_place[number]]) = place;
+        last_place[number] = place;
+        numbered.push_back(number);
+      }
+    }
+    start[count + 1] = numbered.size();
+  }
 
+  std::vector<std::size_t> held_by(first_place.size(), 0);  // the group (its first net) holding the text
   std::vector<bool> absorbed(count + 1, false);
+  std::priority_queue<std::size_t, std::vector<std::size_t>, std::greater<>> candidates;
+  std::vector<std::size_t> added;
   NetList merged;
   for (std::size_t first = 1; first <= count; ++first) {
     if (absorbed[first]) continue;
     absorbed[first] = true;
-    Net net = nets.at(first);
-    // Views of the input nets' texts, which stay in place until the end.
-    std::unordered_set<std::string_view> held;
-    for (const std::string& text : nets.at(first)) held.insert(text);
-    std::priority_queue<std::size_t, std::vector<std::size_t>, std::greater<>> candidates;
-    const auto add_candidates = [&](const std::string& text) {
-      const auto holding = nets_holding.find(text);
-      if (holding == nets_holding.end()) return;
-      for (std::size_t j : holding->second)
-        if (!absorbed[j]) candidates.push(j);
+    const auto add_candidates = [&](std::size_t number) {
+      for (std::size_t place = first_place[number]; place != kEnd; place = next_place[place])
+        if (!absorbed[place_net[place]]) candidates.push(place_net[place]);
     };
-    for (const std::string& text : net) add_candidates(text);
+    for (std::size_t k = start[first]; k < start[first + 1]; ++k) held_by[numbered[k]] = first;
+    for (std::size_t k = start[first]; k < start[first + 1]; ++k) add_candidates(numbered[k]);
+    Net net = std::move(nets.at(first));
     while (!candidates.empty()) {
       const std::size_t j = candidates.top();
       candidates.pop();
@@ -53,12 +75,15 @@ void merge_nets(NetList& nets) {
       absorbed[j] = true;
       // Texts of net j that the merged net lacks are appended in net j's
       // order (a text twice in net j comes twice).
-      std::vector<const std::string*> added;
-      for (const std::string& text : nets.at(j))
-        if (!held.contains(text)) added.push_back(&text);
-      for (const std::string* text : added) {
-        net.push_back(*text);
-        if (held.insert(*text).second) add_candidates(*text);
+      added.clear();
+      for (std::size_t k = start[j]; k < start[j + 1]; ++k)
+        if (held_by[numbered[k]] != first) added.push_back(k);
+      for (std::size_t k : added) {
+        net.push_back(std::move(nets.at(j).at(k - start[j] + 1)));
+        if (held_by[numbered[k]] != first) {
+          held_by[numbered[k]] = first;
+          add_candidates(numbered[k]);
+        }
       }
     }
     merged.push_back(std::move(net));
