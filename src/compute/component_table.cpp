@@ -13,21 +13,21 @@ ComponentTable::ComponentTable() : components_(kNoComponents) {}
 ComponentTable::ComponentTable(const OneBased<ComponentRecord>& components) : components_(components) {}
 
 void ComponentTable::index() const {
-  first_.reserve(components_.size());
+  first_ = TextIndex(components_.size());
   next_same_name_.assign(components_.size() + 1, 0);
   std::vector<std::size_t> last(components_.size() + 1, 0);  // by the first position: the latest so named
   for (std::size_t i = 1; i <= components_.size(); ++i) {
-    const auto [at, fresh] = first_.try_emplace(components_.at(i).name, i);
-    if (!fresh) next_same_name_[last[at->second]] = i;
-    last[at->second] = i;
+    const auto [first, fresh] = first_.try_emplace(components_.at(i).name, i);
+    if (!fresh) next_same_name_[last[first]] = i;
+    last[first] = i;
   }
   indexed_ = true;
 }
 
 std::size_t ComponentTable::first_named(std::string_view name) const {
   if (!indexed_) index();
-  const auto found = first_.find(name);
-  return found == first_.end() ? 0 : found->second;
+  const std::size_t found = first_.find(name);
+  return found == TextIndex::kAbsent ? 0 : found;
 }
 
 ComponentTable::ElementMatch ComponentTable::component_of_element(std::string_view element_name) const {

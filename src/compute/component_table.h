@@ -6,9 +6,9 @@
 
 #include <cstddef>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
+#include "compute/text_index.h"
 #include "model/records.h"
 
 namespace amp {
@@ -46,7 +46,7 @@ class ComponentTable {
   void index() const;
 
   mutable bool indexed_ = false;
-  mutable std::unordered_map<std::string_view, std::size_t> first_;  // name -> first position
+  mutable TextIndex first_;                          // name -> first position
   mutable std::vector<std::size_t> next_same_name_;  // position -> next one so named, 0 at the end
 };
 

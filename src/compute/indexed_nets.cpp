@@ -71,8 +71,8 @@ IndexedNets::IndexedNets(const NetList& nets, ReductionMode mode, int multimeter
       maybe_shorted_(nets.size()) {
   std::size_t texts = 0;
   for (const amp::Net& net : nets) texts += net.size();
-  terminal_ids_.reserve(2 * texts);
-  element_ids_.reserve(texts);
+  terminal_ids_ = TextIndex(2 * texts);
+  element_ids_ = TextIndex(texts);
   for (std::size_t i = 0; i < nets.size(); ++i) {
     Net& net = nets_[i];
     net.slots.reserve(nets.at(i + 1).size());
@@ -126,8 +126,8 @@ NetList IndexedNets::net_list() const {
 // ---- Terminals ----
 
 TerminalId IndexedNets::find(std::string_view text) const {
-  const auto found = terminal_ids_.find(text);
-  return found == terminal_ids_.end() ? kNone : found->second;
+  const std::size_t found = terminal_ids_.find(text);
+  return found == TextIndex::kAbsent ? kNone : static_cast<TerminalId>(found);
 }
 
 TerminalId IndexedNets::intern(std::string_view text) {
@@ -166,7 +166,7 @@ TerminalId IndexedNets::add_terminal(std::string_view text, int element, std::st
   const auto t = static_cast<TerminalId>(terminals_.size());
   Terminal& terminal = terminals_.emplace_back();
   terminal.text = std::string(text);
-  terminal_ids_.emplace(terminal.text, t);
+  terminal_ids_.try_emplace(terminal.text, static_cast<std::size_t>(t));
   terminal.empty = text.empty();
   terminal.junction = junction;
   terminal.may_merge = element_may_merge(text, mode_, multimeter_flag_) == 1;
@@ -183,11 +183,12 @@ TerminalId IndexedNets::add_terminal(std::string_view text, int element, std::st
 }
 
 int IndexedNets::element_id(std::string_view name) {
-  if (const auto found = element_ids_.find(name); found != element_ids_.end()) return found->second;
+  if (const std::size_t found = element_ids_.find(name); found != TextIndex::kAbsent)
+    return static_cast<int>(found);
   const auto e = static_cast<int>(elements_.size());
   Element& element = elements_.emplace_back();
   element.name = std::string(name);
-  element_ids_.emplace(element.name, e);
+  element_ids_.try_emplace(element.name, static_cast<std::size_t>(e));
   return e;
 }
 

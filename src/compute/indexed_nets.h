@@ -18,12 +18,12 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "compute/netlist.h"
 #include "compute/reduction_mode.h"
+#include "compute/text_index.h"
 
 namespace amp {
 
@@ -219,9 +219,9 @@ class IndexedNets {
   ReductionMode mode_;
   int multimeter_flag_;
   std::deque<Terminal> terminals_;  // stable addresses: the map below views their texts
-  std::unordered_map<std::string_view, TerminalId> terminal_ids_;
+  TextIndex terminal_ids_;
   std::deque<Element> elements_;
-  std::unordered_map<std::string_view, int> element_ids_;
+  TextIndex element_ids_;
   std::vector<Net> nets_;
   bool seeds_ready_ = false;
   bool links_ready_ = false;

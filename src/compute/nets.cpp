@@ -4,9 +4,9 @@
 #include <functional>
 #include <queue>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
+#include "compute/text_index.h"
 #include "model/numbers.h"
 #include "model/type_keys.h"
 
@@ -32,16 +32,15 @@ void merge_nets(NetList& nets) {
   std::vector<std::size_t> first_place, last_place;  // by text number
   std::vector<std::size_t> place_net, next_place;    // by place
   {
-    std::unordered_map<std::string_view, std::size_t> numbers;  // views of the texts, used before any moves
+    TextIndex numbers(nets.size() * 2);  // views of the texts, used before any moves
     for (std::size_t i = 1; i <= count; ++i) {
       start[i] = numbered.size();
       for (const std::string& text : nets.at(i)) {
-        const auto [at, fresh] = numbers.try_emplace(text, first_place.size());
+        const auto [number, fresh] = numbers.try_emplace(text, first_place.size());
         if (fresh) {
           first_place.push_back(kEnd);
           last_place.push_back(kEnd);
         }
-        const std::size_t number = at->second;
         const std::size_t place = place_net.size();
         place_net.push_back(i);
         next_place.push_back(kEnd);

@@ -2,7 +2,6 @@
 
 #include <numeric>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "compute/bridge_step.h"
@@ -10,6 +9,7 @@
 #include "compute/parallel_step.h"
 #include "compute/reduction.h"
 #include "compute/series_step.h"
+#include "compute/text_index.h"
 #include "model/terminals.h"
 #include "model/text.h"
 
@@ -81,13 +81,13 @@ ReductionOutcome reduce_network(NetList& net_list, ReductionMode mode, const Com
 
 void keep_connected_nets(NetList& nets, std::initializer_list<std::string_view> seeds) {
   NetGroups groups(nets.size());
-  std::unordered_map<std::string_view, std::size_t> element_net;  // views of the texts' element names
+  TextIndex element_net(nets.size() * 2);  // views of the texts' element names
   for (std::size_t i = 0; i < nets.size(); ++i)
     for (const std::string& text : nets.at(i + 1)) {
       if (!text.ends_with("∧") && !text.ends_with("∨")) continue;
       const std::string_view element = std::string_view(text).substr(0, last_char_start(text));
-      const auto [it, fresh] = element_net.try_emplace(element, i);
-      if (!fresh) groups.join(i, it->second);
+      const auto [first, fresh] = element_net.try_emplace(element, i);
+      if (!fresh) groups.join(i, first);
     }
   std::vector<bool> reached_root(nets.size(), false);
   for (std::string_view seed : seeds)

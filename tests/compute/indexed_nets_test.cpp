@@ -6,6 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <vector>
+
+#include "compute/text_index.h"
 
 namespace amp {
 namespace {
@@ -27,6 +31,20 @@ TEST(NetSet, FindsTheFirstMemberFromAnyPositionAcrossWordsAndSummaryWords) {
     ASSERT_EQ(set.first_from(from), expected == reference.end() ? kNone : *expected) << "from " << from;
   }
   EXPECT_EQ(set.first_from(kSize), kNone);
+}
+
+TEST(TextIndex, KeepsEveryNumberAsItGrowsAndFindsEqualTextsWhereverTheyAre) {
+  std::vector<std::string> texts;
+  for (int k = 0; k < 3000; ++k) texts.push_back("电阻" + std::to_string(k) + (k % 2 ? "∧" : "∨"));
+  TextIndex index(10);  // grows many times
+  for (std::size_t k = 0; k < texts.size(); ++k) ASSERT_TRUE(index.try_emplace(texts[k], k).second);
+  EXPECT_EQ(index.try_emplace(texts[7], 99), (std::pair<std::size_t, bool>(7, false)));
+  for (std::size_t k = 0; k < texts.size(); ++k) {
+    const std::string copy = texts[k];  // another address, the same text
+    ASSERT_EQ(index.find(copy), k);
+  }
+  EXPECT_EQ(index.find("电阻3000∧"), TextIndex::kAbsent);
+  EXPECT_EQ(index.find(""), TextIndex::kAbsent);
 }
 
 NetList list_of(std::initializer_list<Net> nets) { return NetList(nets); }

@@ -1,0 +1,38 @@
+#pragma once
+// Numbers looked up by text, for the computation's per-solve indexes: an
+// open-addressing table of views that allocates only when it grows. The
+// texts viewed must stay in place while the index is used.
+
+#include <cstddef>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace amp {
+
+class TextIndex {
+ public:
+  static constexpr std::size_t kAbsent = static_cast<std::size_t>(-1);
+
+  // Room for `expected` texts before the table grows.
+  explicit TextIndex(std::size_t expected = 0);
+
+  // The number stored for `text`, kAbsent when none is.
+  std::size_t find(std::string_view text) const;
+  // Stores `number` for `text` unless the text has one already; the number
+  // stored, and whether it is new.
+  std::pair<std::size_t, bool> try_emplace(std::string_view text, std::size_t number);
+
+ private:
+  struct Slot {
+    std::string_view text;
+    std::size_t number = kAbsent;  // kAbsent: the slot is free
+  };
+  std::size_t slot_of(std::string_view text) const;  // the text's slot, or the free one where it would go
+  void grow();
+
+  std::vector<Slot> slots_;  // a power of two, at most half full
+  std::size_t size_ = 0;
+};
+
+}  // namespace amp
