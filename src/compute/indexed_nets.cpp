@@ -238,9 +238,10 @@ void IndexedNets::erase(Place place) {
   terminals_[t].places.erase(place);
   --net.live;
   ++net.dead;
-  if (net.dead > 4 && net.dead > net.live &&
-      std::find(sparse_.begin(), sparse_.end(), place.net) == sparse_.end())
+  if (net.dead > 4 && net.dead > net.live && !net.sparse) {
+    net.sparse = true;
     sparse_.push_back(place.net);
+  }
   displaced(t, place.net);
 }
 
@@ -377,8 +378,10 @@ void IndexedNets::recount_pair(NetId i, NetId j) {
 // ---- Searches ----
 
 void IndexedNets::compact_sparse_nets() {
-  for (NetId n : sparse_)
+  for (NetId n : sparse_) {
+    nets_[n].sparse = false;
     if (nets_[n].alive) compact(n);
+  }
   sparse_.clear();
 }
 

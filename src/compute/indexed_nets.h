@@ -184,6 +184,7 @@ class IndexedNets {
     std::size_t dead = 0;
     int junctions = 0;
     bool alive = true;
+    bool sparse = false;  // listed in sparse_
   };
   struct Link {
     NetId first;

@@ -1,5 +1,6 @@
 #include "compute/netlist.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "model/numbers.h"
@@ -34,16 +35,24 @@ void components_in_nets(const NetList& nets, TextList& out) {
   }
 }
 
-std::size_t registry_position(const PseudoRegistry& registry, std::string_view name) {
+std::size_t numbered_position(const PseudoRegistry& registry, std::string_view name) {
   for (std::string_view prefix : kPseudoPrefixes) {
     if (!name.starts_with(prefix)) continue;
     const int number = saturate_to_int(parse_number(name.substr(prefix.size())));
-    if (registry.contains_index(number) && registry.at(static_cast<std::size_t>(number)).name == name)
-      return static_cast<std::size_t>(number);
-    for (std::size_t i = 1; i <= registry.size(); ++i)
-      if (registry.at(i).name == name) return i;
-    return 0;
+    return registry.contains_index(number) ? static_cast<std::size_t>(number) : 0;
   }
+  return 0;
+}
+
+std::size_t registry_position(const PseudoRegistry& registry, std::string_view name) {
+  if (const std::size_t numbered = numbered_position(registry, name);
+      numbered != 0 && registry.at(numbered).name == name)
+    return numbered;
+  if (std::none_of(kPseudoPrefixes.begin(), kPseudoPrefixes.end(),
+                   [&](std::string_view prefix) { return name.starts_with(prefix); }))
+    return 0;
+  for (std::size_t i = 1; i <= registry.size(); ++i)
+    if (registry.at(i).name == name) return i;
   return 0;
 }
 

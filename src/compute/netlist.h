@@ -51,6 +51,12 @@ class PseudoRegistry : public OneBased<PseudoComponentRecord> {
   std::size_t record_limit = std::numeric_limits<std::size_t>::max();
 };
 
+// The registry position that the number in a pseudo-component's name
+// ("拟组件N", "拟电源N"; a trailing mark ignored) denotes, 0 when the name
+// has no such prefix or the number is outside the registry. The record there
+// is not checked to carry the name.
+std::size_t numbered_position(const PseudoRegistry& registry, std::string_view name);
+
 // The 1-based position of the first record named `name`, 0 when none is.
 // Records are named with a pseudo prefix and their position, so the number
 // in the name is tried first and the list is searched only when that record

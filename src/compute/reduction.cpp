@@ -35,12 +35,8 @@ constexpr std::array<std::string_view, 3> kJunctionMarks = {"○", "●", "◎"}
 // number outside the registry (a name no step made) counts as a real
 // element too, rather than stopping the program.
 const PseudoComponentRecord* pseudo_record_of(std::string_view element_name, const PseudoRegistry& registry) {
-  for (std::string_view prefix : kPseudoPrefixes) {
-    if (!element_name.starts_with(prefix)) continue;
-    const int number = saturate_to_int(parse_number(element_name.substr(prefix.size())));
-    return registry.contains_index(number) ? &registry.at(static_cast<std::size_t>(number)) : nullptr;
-  }
-  return nullptr;
+  const std::size_t position = numbered_position(registry, element_name);
+  return position != 0 ? &registry.at(position) : nullptr;
 }
 
 }  // namespace

@@ -240,12 +240,8 @@ std::string append_diagram_record(PseudoRegistry& registry, int& counter, std::s
 }
 
 PseudoComponentRecord* registry_entry(PseudoRegistry& registry, std::string_view element_name) {
-  for (std::string_view prefix : kPseudoPrefixes) {
-    if (!element_name.starts_with(prefix)) continue;
-    const int number = saturate_to_int(parse_number(element_name.substr(prefix.size())));
-    return registry.contains_index(number) ? &registry.at(static_cast<std::size_t>(number)) : nullptr;
-  }
-  return nullptr;
+  const std::size_t position = numbered_position(registry, element_name);
+  return position != 0 ? &registry.at(position) : nullptr;
 }
 
 void make_pseudo_source(NetList& nets, PseudoRegistry& registry, int& counter) {
