@@ -1,5 +1,6 @@
 // The whole recompute of an experiment, as after a pupil drags a slider:
-// compute_circuit with a view that does nothing, on experiments built of
+// compute_circuit with a view that does nothing and the memo the window
+// keeps between recomputes, on experiments built of
 // components and wires in three shapes at about 10, 100 and 1000 elements.
 // The ladder: the power source feeding a chain of resistor pairs in
 // parallel, with a lamp closing the loop. The chain: the source and
@@ -92,10 +93,11 @@ amp::GlobalState series_parallel(int elements) {
 void recompute(benchmark::State& bench, amp::GlobalState (*shape)(int)) {
   amp::GlobalState state = shape(static_cast<int>(bench.range(0)));
   NoView view;
-  amp::compute_circuit(state, view);
+  amp::RecomputeMemo memo;
+  amp::compute_circuit(state, view, memo);
   if (state.circuit_message != amp::kMessageClosed) bench.SkipWithError("the circuit is not closed");
   for (auto _ : bench) {
-    amp::compute_circuit(state, view);
+    amp::compute_circuit(state, view, memo);
     benchmark::DoNotOptimize(state.circuit_message);
   }
   bench.SetComplexityN(bench.range(0));

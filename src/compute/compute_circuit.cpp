@@ -1,6 +1,7 @@
 #include "compute/compute_circuit.h"
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "compute/ammeters.h"
@@ -128,7 +129,8 @@ void switch_off_flasks(OneBased<ComponentRecord>& components) {
 // One run's solves with their re-solve loops.
 class Solver {
  public:
-  Solver(GlobalState& state, const RunFacts& facts) : state_(state), facts_(facts) {
+  Solver(GlobalState& state, const RunFacts& facts, RecomputeMemo& memo)
+      : state_(state), facts_(facts), memo_(memo) {
     measuring_ = facts.resistance_measurement;
   }
 
@@ -147,10 +149,10 @@ class Solver {
     OneBased<ComponentRecord>& components = state_.experiment_components;
     update_loads(results_, components);
     if (facts_.ideal_ammeter_flag == 1)
-      update_ammeters(ammeter_nets_, components, results_, multimeter_current_flag(state_));
+      update_ammeters(nets_->ammeter, components, results_, multimeter_current_flag(state_));
     if (facts_.voltmeter_flag) {
       NetList potential_nets;
-      collect_terminal_potentials(results_, components, main_nets_, potential_nets);
+      collect_terminal_potentials(results_, components, nets_->main, potential_nets);
       update_voltmeters(potential_nets, components, results_, VoltmeterPass::MeterReadings);
     }
     return results_;
@@ -158,18 +160,18 @@ class Solver {
 
  private:
   void rebuild_nets() {
-    build_nets(state_.experiment_wires, state_.experiment_components, facts_.ideal_ammeter_flag,
-               ammeter_nets_, main_nets_);
+    nets_ =
+        memo_.nets.build(state_.experiment_wires, state_.experiment_components, facts_.ideal_ammeter_flag);
   }
 
   void solve_once() {
     results_.clear();
-    if (facts_.source_closed) solve_main_circuit(state_, main_nets_, results_);
+    if (facts_.source_closed) solve_main_circuit(state_, nets_->main, results_, &memo_.reductions);
     if (!measuring_) return;
     ElementResults ohmmeter_results;
     // A live network takes the probes off the circuit once; the measurement
     // is then over for the rest of the run.
-    if (solve_ohmmeter(state_, main_nets_, ohmmeter_results) == OhmmeterOutcome::Live) {
+    if (solve_ohmmeter(state_, nets_->main, ohmmeter_results, &memo_.reductions) == OhmmeterOutcome::Live) {
       measuring_ = false;
       probes_lifted_ = true;
     }
@@ -195,7 +197,7 @@ class Solver {
     // Lifted probes end this attempt: the run is computed again without them.
     if (probes_lifted_ || facts_.diode == 0) return;
     NetList potential_nets;
-    collect_terminal_potentials(results_, state_.experiment_components, main_nets_, potential_nets);
+    collect_terminal_potentials(results_, state_.experiment_components, nets_->main, potential_nets);
     if (update_voltmeters(potential_nets, state_.experiment_components, results_, VoltmeterPass::DiodeTest) ==
         1) {
       rebuild_nets();
@@ -238,15 +240,15 @@ class Solver {
   GlobalState& state_;
   const RunFacts& facts_;
   bool measuring_ = false;
+  RecomputeMemo& memo_;
   bool probes_lifted_ = false;
-  NetList main_nets_;
-  NetList ammeter_nets_;
+  std::shared_ptr<const BuiltNets> nets_;
   ElementResults results_;
 };
 
 }  // namespace
 
-ElementResults solve_experiment(GlobalState& state) {
+ElementResults solve_experiment(GlobalState& state, RecomputeMemo& memo) {
   state.short_circuit = 0;
   state.hint_text.clear();
   state.circuit_message.clear();
@@ -267,21 +269,31 @@ ElementResults solve_experiment(GlobalState& state) {
     if (facts.flask_present) switch_off_flasks(state.experiment_components);
     return {};
   }
-  Solver solver(state, facts);
+  Solver solver(state, facts, memo);
   ElementResults results = solver.run();
   // The probe wires are gone, and with them any path that ran through a
   // probe's tip: the experiment is computed once more as it now stands. No
   // wire touches a probe any longer, so this happens at most once.
-  if (solver.probes_lifted()) return solve_experiment(state);
+  if (solver.probes_lifted()) return solve_experiment(state, memo);
   return results;
 }
 
-void compute_circuit(GlobalState& state, ComputeObserver& observer) {
+ElementResults solve_experiment(GlobalState& state) {
+  RecomputeMemo memo;
+  return solve_experiment(state, memo);
+}
+
+void compute_circuit(GlobalState& state, ComputeObserver& observer, RecomputeMemo& memo) {
   state.compute_busy = 1;
   observer.clear_hint_box();
-  solve_experiment(state);
+  solve_experiment(state, memo);
   observer.render_experiment(RenderMode::WithHints);
   state.compute_busy = 0;
+}
+
+void compute_circuit(GlobalState& state, ComputeObserver& observer) {
+  RecomputeMemo memo;
+  compute_circuit(state, observer, memo);
 }
 
 }  // namespace amp

@@ -6,18 +6,32 @@
 
 #include "compute/compute_observer.h"
 #include "compute/element_results.h"
+#include "compute/nets.h"
+#include "compute/reduction_memo.h"
 #include "model/global_state.h"
 
 namespace amp {
+
+// What recomputes of one experiment keep for the next: the nets of recent
+// builds and the reductions of recent solves, each with its whole input, so
+// that a change of values alone (a slider dragged, a value typed) builds and
+// reduces nothing again. Results are the same with or without it.
+struct RecomputeMemo {
+  NetsMemo nets;
+  ReductionMemo reductions;
+};
 
 // Recomputes the experiment of `state`: resets every component's results,
 // solves, writes the loads' and meters' words, `short_circuit` and
 // `circuit_message`, and ends with observer.render_experiment(RenderMode::WithHints).
 // `compute_busy` is 1 for the whole run, the redraw included.
+void compute_circuit(GlobalState& state, ComputeObserver& observer, RecomputeMemo& memo);
+// The same, keeping nothing for a next recompute.
 void compute_circuit(GlobalState& state, ComputeObserver& observer);
 
 // The same without the view: returns the element results of the last solve
 // (empty when nothing was solved or the solve gave up).
+ElementResults solve_experiment(GlobalState& state, RecomputeMemo& memo);
 ElementResults solve_experiment(GlobalState& state);
 
 }  // namespace amp

@@ -39,7 +39,8 @@ const std::string* partner_of(const NetList& nets, const std::string& source_ter
 
 }  // namespace
 
-void solve_main_circuit(GlobalState& state, const NetList& main_nets, ElementResults& results) {
+void solve_main_circuit(GlobalState& state, const NetList& main_nets, ElementResults& results,
+                        ReductionMemo* memo) {
   results.clear();
   const ComponentTable components(state.experiment_components);
   NetList nets = main_nets;
@@ -47,7 +48,7 @@ void solve_main_circuit(GlobalState& state, const NetList& main_nets, ElementRes
   keep_connected_nets(nets, {kSourceUp, kSourceDown});
   PseudoRegistry registry;
   int counter = 0;
-  switch (reduce_network(nets, ReductionMode::MainSolve, components, registry, counter)) {
+  switch (reduce_network(nets, ReductionMode::MainSolve, components, registry, counter, memo)) {
     case ReductionOutcome::Shorted:
       report_short(state, results);
       return;

@@ -3,6 +3,7 @@
 // source's two nets, then distributed back to every element.
 
 #include "compute/element_results.h"
+#include "compute/network_reduction.h"
 #include "model/global_state.h"
 
 namespace amp {
@@ -19,6 +20,8 @@ inline constexpr std::string_view kMessageTooComplex =
 // by the source's result followed by those of the solved elements. Nets that
 // nothing joins to the source are left out before reducing. A remaining
 // element of no resistance with a source of no resistance counts as a short.
-void solve_main_circuit(GlobalState& state, const NetList& main_nets, ElementResults& results);
+// A memo (see ReductionMemo) replays a reduction it keeps.
+void solve_main_circuit(GlobalState& state, const NetList& main_nets, ElementResults& results,
+                        ReductionMemo* memo = nullptr);
 
 }  // namespace amp

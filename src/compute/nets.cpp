@@ -140,29 +140,75 @@ bool link_matches(const LinkRow& row, const ComponentRecord& component, Kind kin
   return false;
 }
 
-}  // namespace
+constexpr int kNoLink = -1;
+
+// The row of kLinks that each component matches first, kNoLink for none.
+std::vector<int> component_links(const OneBased<ComponentRecord>& components) {
+  std::vector<int> links;
+  links.reserve(components.size());
+  for (const ComponentRecord& component : components) {
+    const Kind kind = kind_of(component.type_key);
+    int link = kNoLink;
+    for (std::size_t r = 0; r < std::size(kLinks) && link == kNoLink; ++r)
+      if (link_matches(kLinks[r], component, kind)) link = static_cast<int>(r);
+    links.push_back(link);
+  }
+  return links;
+}
 
 void build_nets(const OneBased<WireRecord>& wires, const OneBased<ComponentRecord>& components,
-                int ideal_ammeter_flag, NetList& ammeter_nets, NetList& main_nets) {
+                const std::vector<int>& links, int ideal_ammeter_flag, NetList& ammeter_nets,
+                NetList& main_nets) {
   ammeter_nets.clear();
   main_nets.clear();
   group_wire_nets(wires, main_nets);
   const bool with_ammeters = ideal_ammeter_flag == 1;
   if (with_ammeters) ammeter_nets = main_nets;
-  for (const ComponentRecord& component : components) {
-    const Kind kind = kind_of(component.type_key);
-    for (const LinkRow& row : kLinks) {
-      if (!link_matches(row, component, kind)) continue;
-      Net link;
-      for (std::string_view mark : row.marks)
-        if (!mark.empty()) link.push_back(component.name + std::string(mark));
-      if (with_ammeters && row.in_ammeter_list) ammeter_nets.push_back(link);
-      main_nets.push_back(std::move(link));
-      break;
-    }
+  for (std::size_t i = 0; i < links.size(); ++i) {
+    if (links[i] == kNoLink) continue;
+    const LinkRow& row = kLinks[links[i]];
+    const std::string& name = components.at(i + 1).name;
+    Net link;
+    for (std::string_view mark : row.marks)
+      if (!mark.empty()) link.push_back(name + std::string(mark));
+    if (with_ammeters && row.in_ammeter_list) ammeter_nets.push_back(link);
+    main_nets.push_back(std::move(link));
   }
   merge_nets(main_nets);
   if (with_ammeters) merge_nets(ammeter_nets);
+}
+
+}  // namespace
+
+void build_nets(const OneBased<WireRecord>& wires, const OneBased<ComponentRecord>& components,
+                int ideal_ammeter_flag, NetList& ammeter_nets, NetList& main_nets) {
+  build_nets(wires, components, component_links(components), ideal_ammeter_flag, ammeter_nets, main_nets);
+}
+
+std::shared_ptr<const BuiltNets> NetsMemo::build(const OneBased<WireRecord>& wires,
+                                                 const OneBased<ComponentRecord>& components,
+                                                 int ideal_ammeter_flag) {
+  std::vector<int> links = component_links(components);
+  const auto same_input = [&](const Kept& k) {
+    if (k.ideal_ammeter_flag != ideal_ammeter_flag || k.links != links) return false;
+    if (k.wire_ends.size() != 2 * wires.size() || k.names.size() != components.size()) return false;
+    for (std::size_t i = 0; i < wires.size(); ++i)
+      if (k.wire_ends[2 * i] != wires.at(i + 1).end_a || k.wire_ends[2 * i + 1] != wires.at(i + 1).end_b)
+        return false;
+    for (std::size_t i = 0; i < components.size(); ++i)
+      if (k.names[i] != components.at(i + 1).name) return false;
+    return true;
+  };
+  if (const Kept* found = kept_.find(same_input)) return found->nets;
+  auto nets = std::make_shared<BuiltNets>();
+  build_nets(wires, components, links, ideal_ammeter_flag, nets->ammeter, nets->main);
+  Kept kept{ideal_ammeter_flag, {}, {}, std::move(links), nets};
+  for (const WireRecord& wire : wires) {
+    kept.wire_ends.push_back(wire.end_a);
+    kept.wire_ends.push_back(wire.end_b);
+  }
+  for (const ComponentRecord& component : components) kept.names.push_back(component.name);
+  return kept_.add(std::move(kept)).nets;
 }
 
 }  // namespace amp

@@ -1,6 +1,11 @@
 #pragma once
 // Nets from wires and from the zero-resistance links of components.
 
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "compute/memo_list.h"
 #include "compute/netlist.h"
 #include "model/records.h"
 
@@ -21,5 +26,32 @@ void merge_nets(NetList& nets);
 // ranges. Otherwise it is left empty.
 void build_nets(const OneBased<WireRecord>& wires, const OneBased<ComponentRecord>& components,
                 int ideal_ammeter_flag, NetList& ammeter_nets, NetList& main_nets);
+
+// Both lists of one build.
+struct BuiltNets {
+  NetList ammeter;
+  NetList main;
+};
+
+// The last few builds with what they were built from: the wires' ends, the
+// components' names and which link each had, and the flag. A recompute after
+// a change that leaves all of these as they were takes the lists built then.
+class NetsMemo {
+ public:
+  // The lists build_nets gives for these wires, components and flag.
+  std::shared_ptr<const BuiltNets> build(const OneBased<WireRecord>& wires,
+                                         const OneBased<ComponentRecord>& components, int ideal_ammeter_flag);
+
+ private:
+  struct Kept {
+    int ideal_ammeter_flag;
+    std::vector<std::string> wire_ends;
+    std::vector<std::string> names;
+    std::vector<int> links;
+    std::shared_ptr<const BuiltNets> nets;
+  };
+  // A diode's run builds with and without its link.
+  MemoList<Kept, 3> kept_;
+};
 
 }  // namespace amp

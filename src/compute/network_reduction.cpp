@@ -8,6 +8,7 @@
 #include "compute/dead_ends.h"
 #include "compute/parallel_step.h"
 #include "compute/reduction.h"
+#include "compute/reduction_memo.h"
 #include "compute/series_step.h"
 #include "compute/text_index.h"
 #include "model/terminals.h"
@@ -51,13 +52,18 @@ struct NetGroups {
 }  // namespace
 
 ReductionOutcome reduce_network(NetList& net_list, ReductionMode mode, const ComponentTable& components,
-                                PseudoRegistry& registry, int& counter) {
+                                PseudoRegistry& registry, int& counter, ReductionMemo* memo) {
+  ReductionOutcome outcome{};
+  if (memo != nullptr && memo->replay(net_list, mode, components, registry, counter, outcome)) return outcome;
+  const bool keep = memo != nullptr && registry.empty();
+  const int counter_before = counter;
+  NetList input = keep ? net_list : NetList{};
   const std::string own(mode_own_element(mode));
   const std::string own_up = own + "∧";
   const std::string own_down = own + "∨";
   ReductionBound bound(net_list, registry);
   IndexedNets nets(net_list, mode);
-  const ReductionOutcome outcome = [&] {
+  outcome = [&] {
     try {
       int changed = 1;
       while (changed == 1) {
@@ -76,6 +82,7 @@ ReductionOutcome reduce_network(NetList& net_list, ReductionMode mode, const Com
     return ReductionOutcome::Reduced;
   }();
   net_list = nets.net_list();
+  if (keep) memo->keep(std::move(input), mode, counter_before, net_list, registry, counter, outcome);
   return outcome;
 }
 

@@ -22,9 +22,12 @@ enum class ReductionOutcome {
   GaveUp,   // the loop reached its bound (ReductionBound) without settling
 };
 
+class ReductionMemo;
+
 // Reduces `nets` in `mode` (the main solve or the resistance measurement).
+// With a memo, a reduction it keeps is replayed, and a new one is kept.
 ReductionOutcome reduce_network(NetList& nets, ReductionMode mode, const ComponentTable& components,
-                                PseudoRegistry& registry, int& counter);
+                                PseudoRegistry& registry, int& counter, ReductionMemo* memo = nullptr);
 
 // Keeps only the nets that are joined, through elements (both ends of an
 // element, "…∧" and "…∨"), to a net holding one of `seeds`; the others

@@ -63,7 +63,8 @@ bool network_contains_source(std::string_view element_name, const ComponentTable
   return false;
 }
 
-OhmmeterOutcome solve_ohmmeter(GlobalState& state, const NetList& nets, ElementResults& results) {
+OhmmeterOutcome solve_ohmmeter(GlobalState& state, const NetList& nets, ElementResults& results,
+                               ReductionMemo* memo) {
   results.clear();
   ComponentRecord& meter = state.experiment_components.at(static_cast<std::size_t>(state.multimeter_index));
   const OhmmeterRange& range = *ohmmeter_range(meter.word4);
@@ -84,7 +85,7 @@ OhmmeterOutcome solve_ohmmeter(GlobalState& state, const NetList& nets, ElementR
   PseudoRegistry registry;
   int counter = 0;
   const ReductionOutcome outcome =
-      reduce_network(work, ReductionMode::Resistance, components, registry, counter);
+      reduce_network(work, ReductionMode::Resistance, components, registry, counter, memo);
   switch (outcome) {
     case ReductionOutcome::Shorted:
       meter.multimeter_reading = 0.0;

@@ -6,6 +6,7 @@
 
 #include "compute/component_table.h"
 #include "compute/element_results.h"
+#include "compute/network_reduction.h"
 #include "model/global_state.h"
 
 namespace amp {
@@ -36,7 +37,9 @@ enum class OhmmeterOutcome {
 // replaces `results` by the meter's result and those of the measured
 // elements. A probe that lies in no net measures an open circuit. A live
 // network lifts the probes and deletes their wires from the experiment.
-OhmmeterOutcome solve_ohmmeter(GlobalState& state, const NetList& nets, ElementResults& results);
+// A memo (see ReductionMemo) replays a reduction it keeps.
+OhmmeterOutcome solve_ohmmeter(GlobalState& state, const NetList& nets, ElementResults& results,
+                               ReductionMemo* memo = nullptr);
 
 // True when `element_name` is the power source "电源1" or a pseudo-component
 // of `registry` that holds it at any depth.

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "compute/compute_circuit.h"
 #include "model/global_state.h"
 #include "platform/picture.h"
 
@@ -56,6 +57,9 @@ struct AppState : GlobalState {
   bool palette_page_label_visible = false;
   bool palette_page_label_up = false;  // the page label shows the up arrow (paged down)
   int palette_background_height = 0;
+
+  // What one recompute keeps for the next (nets and reductions).
+  RecomputeMemo recompute_memo;
 
   // Other windows of the program.
   Board diagram_source = Board::Experiment;  // the board the diagram window shows

@@ -156,7 +156,7 @@ void show_hint_text(AppState& state, const std::string& text, bool force) {
 
 void recompute_experiment(AppState& state) {
   ExperimentComputeObserver observer(state);
-  compute_circuit(state, observer);
+  compute_circuit(state, observer, state.recompute_memo);
 }
 
 void ExperimentComputeObserver::clear_hint_box() { show_hint_text(state_, "", true); }

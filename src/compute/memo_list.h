@@ -1,0 +1,35 @@
+#pragma once
+// A few kept values, most recently used first: a recompute looks its inputs
+// up here, and the oldest value goes when one more comes past the capacity.
+
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+namespace amp {
+
+template <typename T, std::size_t Capacity>
+class MemoList {
+ public:
+  // The first value `matches` accepts, moved to the front; nullptr when none is.
+  template <typename Match>
+  T* find(Match matches) {
+    const auto found = std::find_if(items_.begin(), items_.end(), matches);
+    if (found == items_.end()) return nullptr;
+    std::rotate(items_.begin(), found, found + 1);
+    return &items_.front();
+  }
+
+  // Keeps `item` in front.
+  T& add(T item) {
+    if (items_.size() == Capacity) items_.pop_back();
+    items_.insert(items_.begin(), std::move(item));
+    return items_.front();
+  }
+
+ private:
+  std::vector<T> items_;
+};
+
+}  // namespace amp

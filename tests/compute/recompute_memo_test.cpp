@@ -1,0 +1,92 @@
+// Recomputing with the memo a window keeps between recomputes gives, bit for
+// bit, what computing afresh gives: after a change of values only (the
+// memo's nets and reductions are taken again), after a change of wiring or
+// of a switch (they are not).
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <random>
+#include <string>
+
+#include "compute/compute_circuit.h"
+#include "compute/meter_names.h"
+#include "experiment_fixture.h"
+#include "model/type_keys.h"
+#include "random_experiment.h"
+
+namespace amp::test {
+namespace {
+
+std::string number(double value) {
+  char text[40];
+  std::snprintf(text, sizeof text, "%.17g", value);
+  return text;
+}
+
+// Everything a recompute writes, one fact a line.
+std::string computed(const GlobalState& state, const ElementResults& results) {
+  std::string out = std::to_string(state.short_circuit) + " " + state.circuit_message + "\n";
+  for (const ElementResult& r : results)
+    out += r.name + " " + number(r.potential_up) + " " + number(r.potential_down) + " " + number(r.current) +
+           " " + std::to_string(r.ohmmeter) + "\n";
+  for (const ComponentRecord& c : state.experiment_components)
+    out += c.name + " " + std::to_string(c.word4) + " " + number(c.resistance) + " " + number(c.current) +
+           " " + number(c.voltage) + " " + number(c.multimeter_reading) + " " + std::to_string(c.in_circuit) +
+           " " + std::to_string(c.red_probe_y) + "\n";
+  return out + std::to_string(state.experiment_wires.size()) + " wires\n";
+}
+
+// New values, the connections kept: resistances, the source's EMF, sliders
+// moved between their ends.
+void change_values(GlobalState& state, std::mt19937& rng) {
+  for (ComponentRecord& c : state.experiment_components) {
+    c.resistance = c.resistance * 1.5 + static_cast<double>(rng() % 7);
+    if (c.name == kSourceName) c.word8 += 1.0;
+    if (kind_of(c.type_key) == Kind::Rheostat && c.word4 > 0 && c.word4 < 100)
+      c.word4 = 1 + static_cast<int>(rng() % 99);
+  }
+}
+
+// New connections: a wire taken away, or a switch turned.
+void change_connections(GlobalState& state, std::mt19937& rng) {
+  if (!state.experiment_wires.empty() && rng() % 2 == 0) {
+    OneBased<WireRecord> kept;
+    const std::size_t gone = 1 + rng() % state.experiment_wires.size();
+    for (std::size_t i = 1; i <= state.experiment_wires.size(); ++i)
+      if (i != gone) kept.push_back(state.experiment_wires.at(i));
+    state.experiment_wires = kept;
+    return;
+  }
+  for (ComponentRecord& c : state.experiment_components)
+    if (kind_of(c.type_key) == Kind::Switch) c.word4 = 1 - c.word4;
+}
+
+TEST(RecomputeMemo, RecomputesAsAFreshComputationAfterEveryKindOfChange) {
+  std::mt19937 rng(20261213);
+  const RandomPick pick = [&](int lo, int hi) { return lo + static_cast<int>(rng() % (hi - lo + 1)); };
+  for (int circuit = 0; circuit < 300; ++circuit) {
+    RandomShape shape;
+    shape.min_parts = 2;
+    shape.max_parts = 25;
+    shape.min_wires = 0;
+    shape.max_wires = 6;
+    shape.wiring = RandomWiring::Nodes;
+    shape.any_slider = true;
+    Experiment kept = random_experiment(pick, shape);
+    RecomputeMemo memo;
+    for (int step = 0; step < 6; ++step) {
+      if (step == 3)
+        change_connections(kept.state, rng);
+      else if (step > 0)
+        change_values(kept.state, rng);
+      GlobalState fresh = kept.state;
+      const std::string expected = computed(fresh, solve_experiment(fresh));
+      const ElementResults results = solve_experiment(kept.state, memo);
+      ASSERT_EQ(computed(kept.state, results), expected) << "circuit " << circuit << ", step " << step;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace amp::test
