@@ -13,6 +13,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/one_based.h"
 
@@ -41,6 +42,15 @@ struct PseudoComponentRecord {
   bool operator==(const PseudoComponentRecord&) const = default;
 };
 
+// What an element name denotes: a pseudo-component of the registry, else a
+// component or a half of one ("左"/"右"), else nothing (0 Ω).
+struct ElementRef {
+  std::size_t record = 0;     // registry position, 0 for none
+  std::size_t component = 0;  // component position when no record, 0 for none
+  std::string_view half;      // "左" or "右" for a half, "" for the whole
+  bool operator==(const ElementRef&) const = default;
+};
+
 // Registry of pseudo-components; it lives with a serial counter (an int) that
 // every step increments just before it appends a record. The owner of a
 // reduction caps its growth (`ReductionBound`): a record beyond `record_limit`
@@ -49,6 +59,10 @@ class PseudoRegistry : public OneBased<PseudoComponentRecord> {
  public:
   using OneBased::OneBased;
   std::size_t record_limit = std::numeric_limits<std::size_t>::max();
+  // What each record's members denote in this registry, a list per record
+  // with its members in order, when a kept reduction brought them (see
+  // ReductionMemo); empty otherwise, and members are then looked up by name.
+  std::vector<std::vector<ElementRef>> member_elements;
 };
 
 // The registry position that the number in a pseudo-component's name

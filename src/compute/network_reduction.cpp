@@ -82,7 +82,8 @@ ReductionOutcome reduce_network(NetList& net_list, ReductionMode mode, const Com
     return ReductionOutcome::Reduced;
   }();
   net_list = nets.net_list();
-  if (keep) memo->keep(std::move(input), mode, counter_before, net_list, registry, counter, outcome);
+  if (keep)
+    memo->keep(std::move(input), mode, counter_before, components, net_list, registry, counter, outcome);
   return outcome;
 }
 

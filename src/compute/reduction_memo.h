@@ -4,10 +4,16 @@
 // leaves the circuit's connections as they were (a slider dragged, a value
 // typed, a rating changed): the nets come out the same, and since the steps
 // decide from the nets alone, the same groups merge in the same order. Only
-// the records' resistances differ. A reduction whose whole input equals a
-// kept one's takes the kept result and computes the resistances again in
-// record order, each with the records before it in the registry, exactly as
-// the steps did; the registry is then the one a new reduction would give.
+// the records' resistances differ. A reduction whose whole input (the nets,
+// the mode, the counter and the components' names) equals a kept one's takes
+// the kept result and computes the resistances again in record order, each
+// from what its members denoted when the record was made, with the same
+// arithmetic; the registry is then the one a new reduction would give. It
+// comes with what its members denote (PseudoRegistry::member_elements), so
+// the results are distributed without looking names up.
+
+#include <string>
+#include <vector>
 
 #include "compute/component_table.h"
 #include "compute/memo_list.h"
@@ -29,16 +35,19 @@ class ReductionMemo {
   // Keeps a reduction of `input` in `mode` from an empty registry and
   // `counter_before`, which left `output`, `registry`, `counter_after`
   // and `outcome`; the oldest kept one goes when there are too many.
-  void keep(NetList input, ReductionMode mode, int counter_before, const NetList& output,
-            const PseudoRegistry& registry, int counter_after, ReductionOutcome outcome);
+  void keep(NetList input, ReductionMode mode, int counter_before, const ComponentTable& components,
+            const NetList& output, const PseudoRegistry& registry, int counter_after,
+            ReductionOutcome outcome);
 
  private:
   struct Kept {
     NetList input;
     ReductionMode mode;
     int counter_before;
+    std::vector<std::string> names;  // the components'
     NetList output;
-    PseudoRegistry registry;  // resistances as first computed
+    PseudoRegistry registry;  // resistances as first computed; members' elements in the whole registry
+    std::vector<std::vector<ElementRef>> made_from;  // each record's members' elements when it was made
     int counter_after;
     ReductionOutcome outcome;
   };

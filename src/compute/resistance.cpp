@@ -6,35 +6,34 @@
 
 namespace amp {
 
-int element_resistance(const ComponentTable& components, const PseudoRegistry& registry,
-                       std::string_view element_name, double& resistance) {
-  resistance = 0.0;
-  if (const std::size_t position = registry_position(registry, element_name); position > 0) {
-    resistance = registry.at(position).resistance;
-    return static_cast<int>(position);
-  }
+ElementRef resolve_element(const ComponentTable& components, const PseudoRegistry& registry,
+                           std::string_view element_name) {
+  if (const std::size_t position = registry_position(registry, element_name); position > 0)
+    return {position, 0, {}};
   const ComponentTable::ElementMatch match = components.component_of_element(element_name);
-  if (match.position == 0) return 0;
-  const ComponentRecord& component = components.components().at(match.position);
-  const double contact = component.word4 / 100.0;  // rheostat: slider position
-  if (match.half == kHalfRight)
-    resistance = component.resistance * (1.0 - contact);
-  else if (match.half == kHalfLeft)
-    resistance = component.resistance * contact;
-  else
-    resistance = component.resistance;
-  return -static_cast<int>(match.position);
+  return {0, match.position, match.half};
 }
 
-double equivalent_resistance(const ComponentTable& components, const PseudoRegistry& registry,
-                             const TextList& members, std::string_view operator_code) {
+double resistance_of(const ElementRef& element, const ComponentTable& components,
+                     const PseudoRegistry& registry) {
+  if (element.record > 0) return registry.at(element.record).resistance;
+  if (element.component == 0) return 0.0;
+  const ComponentRecord& component = components.components().at(element.component);
+  const double contact = component.word4 / 100.0;  // rheostat: slider position
+  if (element.half == kHalfRight) return component.resistance * (1.0 - contact);
+  if (element.half == kHalfLeft) return component.resistance * contact;
+  return component.resistance;
+}
+
+int element_resistance(const ComponentTable& components, const PseudoRegistry& registry,
+                       std::string_view element_name, double& resistance) {
+  const ElementRef element = resolve_element(components, registry, element_name);
+  resistance = resistance_of(element, components, registry);
+  return element.record > 0 ? static_cast<int>(element.record) : -static_cast<int>(element.component);
+}
+
+double combined_resistance(const OneBased<double>& r, std::string_view operator_code) {
   if (operator_code != "-" && operator_code != "|" && operator_code != "#") return -1.0;
-  OneBased<double> r;
-  for (const std::string& member : members) {
-    double value = 0.0;
-    element_resistance(components, registry, component_of_terminal(member), value);
-    r.push_back(value);
-  }
   if (operator_code == "#") {
     double ua, ub, uc, ud, ue;
     return bridge_resistance(r.at(1), r.at(2), r.at(3), r.at(4), r.at(5), 0.0, ua, ub, uc, ud, ue);
@@ -45,6 +44,17 @@ double equivalent_resistance(const ComponentTable& components, const PseudoRegis
     if (approx_gt(value, 0.0)) sum += operator_code == "-" ? value : 1.0 / value;
   if (operator_code == "-") return sum;
   return sum > 0.0 ? 1.0 / sum : 0.0;  // no member left: a group of shorts, 0 Ω
+}
+
+double equivalent_resistance(const ComponentTable& components, const PseudoRegistry& registry,
+                             const TextList& members, std::string_view operator_code) {
+  OneBased<double> r;
+  for (const std::string& member : members) {
+    double value = 0.0;
+    element_resistance(components, registry, component_of_terminal(member), value);
+    r.push_back(value);
+  }
+  return combined_resistance(r, operator_code);
 }
 
 }  // namespace amp

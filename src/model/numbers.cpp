@@ -1,9 +1,11 @@
 #include "model/numbers.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 
 #include "model/text.h"
 
@@ -42,7 +44,33 @@ std::string format_int(long long value) { return std::to_string(value); }
 
 std::string format_bool(bool value) { return value ? "真" : "假"; }
 
+namespace {
+
+bool ascii_digit(char c) { return c >= '0' && c <= '9'; }
+
+// The value of a text that starts with up to 15 ASCII digits followed by
+// nothing that could continue the number, even after full-width forms become
+// ASCII (a pseudo-component's number before its terminal mark): exact as an
+// integer, so it needs neither the conversion nor strtod.
+std::optional<double> leading_digits(std::string_view text) {
+  constexpr std::size_t kExactDigits = 15;
+  std::uint64_t value = 0;
+  std::size_t i = 0;
+  while (i < text.size() && i <= kExactDigits && ascii_digit(text[i]))
+    value = value * 10 + static_cast<std::uint64_t>(text[i++] - '0');
+  if (i == 0 || i > kExactDigits) return std::nullopt;
+  if (i < text.size()) {
+    const char next = text[i];
+    constexpr char kFullWidthLead = '\xEF';  // U+FF01..FF5E: full-width digits, '.', 'e'
+    if (next == '.' || next == 'e' || next == 'E' || next == kFullWidthLead) return std::nullopt;
+  }
+  return static_cast<double>(value);
+}
+
+}  // namespace
+
 double parse_number(std::string_view text) {
+  if (const std::optional<double> digits = leading_digits(text)) return *digits;
   const std::string s = to_half_width(text);
   std::size_t i = 0;
   while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;

@@ -3,8 +3,10 @@
 namespace amp {
 
 const TypeKeyRow* find_type_key(std::string_view key) {
+  // The last byte first: most keys differ there, which spares a full compare.
   for (const TypeKeyRow& row : kTypeKeys)
-    if (row.key == key) return &row;
+    if (row.key.size() == key.size() && !key.empty() && row.key.back() == key.back() && row.key == key)
+      return &row;
   return nullptr;
 }
 
