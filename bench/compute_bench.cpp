@@ -90,13 +90,17 @@ amp::GlobalState series_parallel(int elements) {
   return experiment(c, top, bottom);
 }
 
-void recompute(benchmark::State& bench, amp::GlobalState (*shape)(int)) {
+// With `keep` the memo carries over from one recompute to the next, as
+// after a slider is dragged; without it every recompute starts afresh, as
+// after a wire is laid or a switch turned.
+void recompute(benchmark::State& bench, amp::GlobalState (*shape)(int), bool keep = true) {
   amp::GlobalState state = shape(static_cast<int>(bench.range(0)));
   NoView view;
   amp::RecomputeMemo memo;
   amp::compute_circuit(state, view, memo);
   if (state.circuit_message != amp::kMessageClosed) bench.SkipWithError("the circuit is not closed");
   for (auto _ : bench) {
+    if (!keep) memo = amp::RecomputeMemo{};
     amp::compute_circuit(state, view, memo);
     benchmark::DoNotOptimize(state.circuit_message);
   }
@@ -106,10 +110,16 @@ void recompute(benchmark::State& bench, amp::GlobalState (*shape)(int)) {
 void BM_ComputeCircuit(benchmark::State& bench) { recompute(bench, ladder); }
 void BM_RecomputeChain(benchmark::State& bench) { recompute(bench, chain); }
 void BM_RecomputeSeriesParallel(benchmark::State& bench) { recompute(bench, series_parallel); }
+void BM_RewiredLadder(benchmark::State& bench) { recompute(bench, ladder, false); }
+void BM_RewiredChain(benchmark::State& bench) { recompute(bench, chain, false); }
+void BM_RewiredSeriesParallel(benchmark::State& bench) { recompute(bench, series_parallel, false); }
 
 #define RECOMPUTE_SIZES ->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond)->Complexity()
 BENCHMARK(BM_ComputeCircuit) RECOMPUTE_SIZES;
 BENCHMARK(BM_RecomputeChain) RECOMPUTE_SIZES;
 BENCHMARK(BM_RecomputeSeriesParallel) RECOMPUTE_SIZES;
+BENCHMARK(BM_RewiredLadder) RECOMPUTE_SIZES;
+BENCHMARK(BM_RewiredChain) RECOMPUTE_SIZES;
+BENCHMARK(BM_RewiredSeriesParallel) RECOMPUTE_SIZES;
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "compute/distribution.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -25,11 +26,20 @@ struct Walk {
   int ohmmeter_flag;
   ElementResults& results;
 
-  // Member j of record k: what it denotes (kept with the registry, or looked
-  // up by its element's name).
+  // Member j of record k: what it denoted when the record was made, which
+  // is what it denotes now unless it has a pseudo-component's name and
+  // denoted no record then (a record made later may carry that name); else
+  // looked up by its element's name.
   ElementRef member_element(std::size_t k, std::size_t j) const {
-    if (k <= registry.member_elements.size()) return registry.member_elements[k - 1][j - 1];
-    return resolve_element(components, registry, component_of_terminal(registry.at(k).members.at(j)));
+    const PseudoComponentRecord& record = registry.at(k);
+    const std::string& terminal = record.members.at(j);
+    if (j <= record.member_elements.size()) {
+      const ElementRef& made = record.member_elements[j - 1];
+      if (made.record != 0 || std::none_of(kPseudoPrefixes.begin(), kPseudoPrefixes.end(),
+                                           [&](std::string_view p) { return terminal.starts_with(p); }))
+        return made;
+    }
+    return resolve_element(components, registry, component_of_terminal(terminal));
   }
 
   double member_resistance(std::size_t k, std::size_t j) const {

@@ -29,6 +29,15 @@ inline constexpr std::string_view kPseudoSourcePrefix = "拟电源";
 inline constexpr std::array<std::string_view, 2> kPseudoPrefixes = {kPseudoComponentPrefix,
                                                                     kPseudoSourcePrefix};
 
+// What an element name denotes: a pseudo-component of the registry, else a
+// component or a half of one ("左"/"右"), else nothing (0 Ω).
+struct ElementRef {
+  std::size_t record = 0;     // registry position, 0 for none
+  std::size_t component = 0;  // component position when no record, 0 for none
+  std::string_view half;      // "左" or "右" for a half, "" for the whole
+  bool operator==(const ElementRef&) const = default;
+};
+
 // One pseudo-component made by a reduction step (or the diagram's pseudo
 // source "拟电源1"). The record at registry position n is named with n.
 struct PseudoComponentRecord {
@@ -39,16 +48,10 @@ struct PseudoComponentRecord {
   double resistance = 0.0;    // ohms, main solve and resistance measurement
   double width_units = 0.0;   // diagram
   double height_units = 0.0;  // diagram
+  // What the members denoted when the record was made, in member order
+  // (main solve and resistance measurement; empty otherwise).
+  std::vector<ElementRef> member_elements = {};
   bool operator==(const PseudoComponentRecord&) const = default;
-};
-
-// What an element name denotes: a pseudo-component of the registry, else a
-// component or a half of one ("左"/"右"), else nothing (0 Ω).
-struct ElementRef {
-  std::size_t record = 0;     // registry position, 0 for none
-  std::size_t component = 0;  // component position when no record, 0 for none
-  std::string_view half;      // "左" or "右" for a half, "" for the whole
-  bool operator==(const ElementRef&) const = default;
 };
 
 // Registry of pseudo-components; it lives with a serial counter (an int) that
@@ -59,10 +62,6 @@ class PseudoRegistry : public OneBased<PseudoComponentRecord> {
  public:
   using OneBased::OneBased;
   std::size_t record_limit = std::numeric_limits<std::size_t>::max();
-  // What each record's members denote in this registry, a list per record
-  // with its members in order, when a kept reduction brought them (see
-  // ReductionMemo); empty otherwise, and members are then looked up by name.
-  std::vector<std::vector<ElementRef>> member_elements;
 };
 
 // The registry position that the number in a pseudo-component's name

@@ -108,8 +108,10 @@ void append_pseudo_record(PseudoRegistry& registry, std::string name, std::strin
   PseudoComponentRecord record;
   record.name = std::move(name);
   record.operator_code = std::string(operator_code);
-  if (mode_computes_resistance(mode))
-    record.resistance = equivalent_resistance(components, registry, members, operator_code);
+  if (mode_computes_resistance(mode)) {
+    record.member_elements = member_elements(components, registry, members);
+    record.resistance = group_resistance(record.member_elements, operator_code, components, registry);
+  }
   if (mode_computes_units(mode)) {
     record.width_units = width_units;
     record.height_units = height_units;

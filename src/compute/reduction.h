@@ -80,10 +80,10 @@ class ReductionBound {
 // Increments the serial counter and returns the new record's name, "拟组件" + counter.
 std::string next_pseudo_name(int& counter);
 
-// Appends the record of a pseudo-component a step has just found: its
-// resistance from the members (equivalent_resistance) in the main solve and
-// the resistance measurement, the given width and height units in the
-// diagram, zeros otherwise.
+// Appends the record of a pseudo-component a step has just found: in the
+// main solve and the resistance measurement, what its members denote and
+// its resistance from them (group_resistance); the given width and height
+// units in the diagram; zeros otherwise.
 void append_pseudo_record(PseudoRegistry& registry, std::string name, std::string_view operator_code,
                           TextList members, ReductionMode mode, const ComponentTable& components,
                           double width_units, double height_units);

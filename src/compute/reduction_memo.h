@@ -8,9 +8,7 @@
 // the mode, the counter and the components' names) equals a kept one's takes
 // the kept result and computes the resistances again in record order, each
 // from what its members denoted when the record was made, with the same
-// arithmetic; the registry is then the one a new reduction would give. It
-// comes with what its members denote (PseudoRegistry::member_elements), so
-// the results are distributed without looking names up.
+// arithmetic; the registry is then the one a new reduction would give.
 
 #include <string>
 #include <vector>
@@ -46,8 +44,7 @@ class ReductionMemo {
     int counter_before;
     std::vector<std::string> names;  // the components'
     NetList output;
-    PseudoRegistry registry;  // resistances as first computed; members' elements in the whole registry
-    std::vector<std::vector<ElementRef>> made_from;  // each record's members' elements when it was made
+    PseudoRegistry registry;  // resistances as first computed
     int counter_after;
     ReductionOutcome outcome;
   };

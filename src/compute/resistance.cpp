@@ -32,29 +32,35 @@ int element_resistance(const ComponentTable& components, const PseudoRegistry& r
   return element.record > 0 ? static_cast<int>(element.record) : -static_cast<int>(element.component);
 }
 
-double combined_resistance(const OneBased<double>& r, std::string_view operator_code) {
+std::vector<ElementRef> member_elements(const ComponentTable& components, const PseudoRegistry& registry,
+                                        const TextList& members) {
+  std::vector<ElementRef> elements;
+  elements.reserve(members.size());
+  for (const std::string& member : members)
+    elements.push_back(resolve_element(components, registry, component_of_terminal(member)));
+  return elements;
+}
+
+double group_resistance(const std::vector<ElementRef>& members, std::string_view operator_code,
+                        const ComponentTable& components, const PseudoRegistry& registry) {
   if (operator_code != "-" && operator_code != "|" && operator_code != "#") return -1.0;
+  const auto r = [&](std::size_t i) { return resistance_of(members.at(i), components, registry); };
   if (operator_code == "#") {
     double ua, ub, uc, ud, ue;
-    return bridge_resistance(r.at(1), r.at(2), r.at(3), r.at(4), r.at(5), 0.0, ua, ub, uc, ud, ue);
+    return bridge_resistance(r(0), r(1), r(2), r(3), r(4), 0.0, ua, ub, uc, ud, ue);
   }
   // Members of 1e-7 Ω or less are left out of series sums and parallel groups.
   double sum = 0.0;
-  for (double value : r)
-    if (approx_gt(value, 0.0)) sum += operator_code == "-" ? value : 1.0 / value;
+  for (std::size_t i = 0; i < members.size(); ++i)
+    if (const double value = r(i); approx_gt(value, 0.0)) sum += operator_code == "-" ? value : 1.0 / value;
   if (operator_code == "-") return sum;
   return sum > 0.0 ? 1.0 / sum : 0.0;  // no member left: a group of shorts, 0 Ω
 }
 
 double equivalent_resistance(const ComponentTable& components, const PseudoRegistry& registry,
                              const TextList& members, std::string_view operator_code) {
-  OneBased<double> r;
-  for (const std::string& member : members) {
-    double value = 0.0;
-    element_resistance(components, registry, component_of_terminal(member), value);
-    r.push_back(value);
-  }
-  return combined_resistance(r, operator_code);
+  return group_resistance(member_elements(components, registry, members), operator_code, components,
+                          registry);
 }
 
 }  // namespace amp

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string_view>
+#include <vector>
 
 #include "compute/component_table.h"
 #include "compute/netlist.h"
@@ -25,14 +26,18 @@ double resistance_of(const ElementRef& element, const ComponentTable& components
 int element_resistance(const ComponentTable& components, const PseudoRegistry& registry,
                        std::string_view element_name, double& resistance);
 
-// Resistance of a group from its members' resistances: "-" sums, "|"
+// What the element of each member terminal denotes, in member order.
+std::vector<ElementRef> member_elements(const ComponentTable& components, const PseudoRegistry& registry,
+                                        const TextList& members);
+
+// Resistance of a group whose members denote `members`: "-" sums, "|"
 // combines in parallel (members of 1e-7 Ω or less are skipped by both; a
 // parallel group with no member above it gives 0 Ω), "#" uses the bridge
 // formula on the five members in order; any other code gives -1.0.
-double combined_resistance(const OneBased<double>& members, std::string_view operator_code);
+double group_resistance(const std::vector<ElementRef>& members, std::string_view operator_code,
+                        const ComponentTable& components, const PseudoRegistry& registry);
 
-// Resistance of a new pseudo-component from its member terminals, each the
-// resistance of its element (combined_resistance).
+// Resistance of a new pseudo-component from its member terminals.
 double equivalent_resistance(const ComponentTable& components, const PseudoRegistry& registry,
                              const TextList& members, std::string_view operator_code);
 
