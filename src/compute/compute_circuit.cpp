@@ -166,12 +166,12 @@ class Solver {
 
   void solve_once() {
     results_.clear();
-    if (facts_.source_closed) solve_main_circuit(state_, nets_->main, results_, &memo_.reductions);
+    if (facts_.source_closed) solve_main_circuit(state_, nets_, results_, memo_.reductions);
     if (!measuring_) return;
     ElementResults ohmmeter_results;
     // A live network takes the probes off the circuit once; the measurement
     // is then over for the rest of the run.
-    if (solve_ohmmeter(state_, nets_->main, ohmmeter_results, &memo_.reductions) == OhmmeterOutcome::Live) {
+    if (solve_ohmmeter(state_, nets_, ohmmeter_results, memo_.reductions) == OhmmeterOutcome::Live) {
       measuring_ = false;
       probes_lifted_ = true;
     }

@@ -5,9 +5,8 @@
 
 #include "compute/distribution.h"
 #include "compute/meter_names.h"
-#include "compute/net_substitution.h"
-#include "compute/network_reduction.h"
 #include "compute/reduction.h"
+#include "compute/reduction_memo.h"
 #include "compute/resistance.h"
 #include "model/numbers.h"
 #include "model/terminals.h"
@@ -39,16 +38,15 @@ const std::string* partner_of(const NetList& nets, const std::string& source_ter
 
 }  // namespace
 
-void solve_main_circuit(GlobalState& state, const NetList& main_nets, ElementResults& results,
-                        ReductionMemo* memo) {
+void solve_main_circuit(GlobalState& state, const std::shared_ptr<const BuiltNets>& built,
+                        ElementResults& results, ReductionMemo& memo) {
   results.clear();
   const ComponentTable components(state.experiment_components);
-  NetList nets = main_nets;
-  remove_open_elements(ReductionMode::MainSolve, state.experiment_components, nets);
-  keep_connected_nets(nets, {kSourceUp, kSourceDown});
-  PseudoRegistry registry;
-  int counter = 0;
-  switch (reduce_network(nets, ReductionMode::MainSolve, components, registry, counter, memo)) {
+  const SolveReduction reduction =
+      memo.reduce(built, ReductionMode::MainSolve, components, {kSourceUp, kSourceDown});
+  const NetList& nets = reduction.nets;
+  const PseudoRegistry& registry = reduction.registry;
+  switch (reduction.outcome) {
     case ReductionOutcome::Shorted:
       report_short(state, results);
       return;

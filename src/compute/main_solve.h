@@ -2,8 +2,11 @@
 // The circuit of the power source "电源1": reduced to one element between the
 // source's two nets, then distributed back to every element.
 
+#include <memory>
+
 #include "compute/element_results.h"
-#include "compute/network_reduction.h"
+#include "compute/nets.h"
+#include "compute/reduction_memo.h"
 #include "model/global_state.h"
 
 namespace amp {
@@ -14,14 +17,14 @@ inline constexpr std::string_view kMessageShorted = "错误：电源正负极短
 inline constexpr std::string_view kMessageTooComplex =
     "提示：电路结构超出程序目前的运算能力，计划以后升级支持更多的电路运算。";
 
-// Solves a copy of `main_nets` with the source's EMF and internal resistance
+// Solves `built`'s main nets with the source's EMF and internal resistance
 // from `state` (source_emf, source_internal_resistance); sets
 // `circuit_message`, sets `short_circuit` on a short, and replaces `results`
 // by the source's result followed by those of the solved elements. Nets that
-// nothing joins to the source are left out before reducing. A remaining
-// element of no resistance with a source of no resistance counts as a short.
-// A memo (see ReductionMemo) replays a reduction it keeps.
-void solve_main_circuit(GlobalState& state, const NetList& main_nets, ElementResults& results,
-                        ReductionMemo* memo = nullptr);
+// nothing joins to the source are left out before reducing; a reduction the
+// memo keeps is taken from it. A remaining element of no resistance with a
+// source of no resistance counts as a short.
+void solve_main_circuit(GlobalState& state, const std::shared_ptr<const BuiltNets>& built,
+                        ElementResults& results, ReductionMemo& memo);
 
 }  // namespace amp

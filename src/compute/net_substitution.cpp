@@ -112,6 +112,23 @@ constexpr DoubleThrowRow kDoubleThrowOpenHalves[] = {
 
 }  // namespace
 
+std::vector<std::uint8_t> open_parts(ReductionMode mode, const OneBased<ComponentRecord>& components) {
+  std::vector<std::uint8_t> open;
+  open.reserve(components.size());
+  for (const ComponentRecord& component : components) {
+    const Kind kind = kind_of(component.type_key);
+    std::uint8_t parts = two_terminal_open(component, kind, mode) ? kOpenWhole : 0;
+    if (kind == Kind::DoubleThrowSwitch)
+      for (const DoubleThrowRow& row : kDoubleThrowOpenHalves) {
+        if (row.state != component.word4) continue;
+        if (row.left_open) parts |= kOpenLeftHalf;
+        if (row.right_open) parts |= kOpenRightHalf;
+      }
+    open.push_back(parts);
+  }
+  return open;
+}
+
 void remove_open_elements(ReductionMode mode, const OneBased<ComponentRecord>& components, NetList& nets) {
   // Every text dropped goes whatever the others, so all go in one pass.
   std::unordered_set<std::string> open;
@@ -119,16 +136,12 @@ void remove_open_elements(ReductionMode mode, const OneBased<ComponentRecord>& c
     open.insert(element + "∧");
     open.insert(element + "∨");
   };
-  for (const ComponentRecord& component : components) {
-    const std::string& name = component.name;
-    const Kind kind = kind_of(component.type_key);
-    if (two_terminal_open(component, kind, mode)) drop(name);
-    if (kind != Kind::DoubleThrowSwitch) continue;
-    for (const DoubleThrowRow& row : kDoubleThrowOpenHalves) {
-      if (row.state != component.word4) continue;
-      if (row.left_open) drop(name + "左");
-      if (row.right_open) drop(name + "右");
-    }
+  const std::vector<std::uint8_t> parts = open_parts(mode, components);
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    const std::string& name = components.at(i + 1).name;
+    if ((parts[i] & kOpenWhole) != 0) drop(name);
+    if ((parts[i] & kOpenLeftHalf) != 0) drop(name + "左");
+    if ((parts[i] & kOpenRightHalf) != 0) drop(name + "右");
   }
   if (open.empty()) return;
   for (Net& net : nets) {

@@ -2,7 +2,9 @@
 // Rewriting nets: renaming or dropping terminal texts, and taking elements
 // that conduct nothing out of the nets before a solve.
 
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "compute/netlist.h"
 #include "compute/reduction_mode.h"
@@ -25,6 +27,14 @@ void substitute_in_all_nets(NetList& nets, std::string_view old1, std::string_vi
                             std::string_view old3 = {}, std::string_view new3 = {},
                             std::string_view old4 = {}, std::string_view new4 = {},
                             std::string_view old5 = {}, std::string_view new5 = {});
+
+// What of each component conducts no current in its present state, in
+// component order: the whole two-terminal element, and each half of a
+// double-throw switch.
+inline constexpr std::uint8_t kOpenWhole = 1;
+inline constexpr std::uint8_t kOpenLeftHalf = 2;
+inline constexpr std::uint8_t kOpenRightHalf = 4;
+std::vector<std::uint8_t> open_parts(ReductionMode mode, const OneBased<ComponentRecord>& components);
 
 // Drops the terminal texts of every component that conducts no current in
 // its present state (open switch, burnt lamp, ideal voltmeter, blocking

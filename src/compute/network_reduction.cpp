@@ -6,9 +6,9 @@
 
 #include "compute/bridge_step.h"
 #include "compute/dead_ends.h"
+#include "compute/net_substitution.h"
 #include "compute/parallel_step.h"
 #include "compute/reduction.h"
-#include "compute/reduction_memo.h"
 #include "compute/series_step.h"
 #include "compute/text_index.h"
 #include "model/terminals.h"
@@ -52,18 +52,13 @@ struct NetGroups {
 }  // namespace
 
 ReductionOutcome reduce_network(NetList& net_list, ReductionMode mode, const ComponentTable& components,
-                                PseudoRegistry& registry, int& counter, ReductionMemo* memo) {
-  ReductionOutcome outcome{};
-  if (memo != nullptr && memo->replay(net_list, mode, components, registry, counter, outcome)) return outcome;
-  const bool keep = memo != nullptr && registry.empty();
-  const int counter_before = counter;
-  NetList input = keep ? net_list : NetList{};
+                                PseudoRegistry& registry, int& counter) {
   const std::string own(mode_own_element(mode));
   const std::string own_up = own + "∧";
   const std::string own_down = own + "∨";
   ReductionBound bound(net_list, registry);
   IndexedNets nets(net_list, mode);
-  outcome = [&] {
+  const ReductionOutcome outcome = [&] {
     try {
       int changed = 1;
       while (changed == 1) {
@@ -82,9 +77,15 @@ ReductionOutcome reduce_network(NetList& net_list, ReductionMode mode, const Com
     return ReductionOutcome::Reduced;
   }();
   net_list = nets.net_list();
-  if (keep)
-    memo->keep(std::move(input), mode, counter_before, components, net_list, registry, counter, outcome);
   return outcome;
+}
+
+NetList prepared_nets(const NetList& nets, ReductionMode mode, const OneBased<ComponentRecord>& components,
+                      std::initializer_list<std::string_view> seeds) {
+  NetList prepared = nets;
+  remove_open_elements(mode, components, prepared);
+  keep_connected_nets(prepared, seeds);
+  return prepared;
 }
 
 void keep_connected_nets(NetList& nets, std::initializer_list<std::string_view> seeds) {

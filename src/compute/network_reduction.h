@@ -22,12 +22,15 @@ enum class ReductionOutcome {
   GaveUp,   // the loop reached its bound (ReductionBound) without settling
 };
 
-class ReductionMemo;
-
 // Reduces `nets` in `mode` (the main solve or the resistance measurement).
-// With a memo, a reduction it keeps is replayed, and a new one is kept.
 ReductionOutcome reduce_network(NetList& nets, ReductionMode mode, const ComponentTable& components,
-                                PseudoRegistry& registry, int& counter, ReductionMemo* memo = nullptr);
+                                PseudoRegistry& registry, int& counter);
+
+// The nets a solve in `mode` reduces: `nets` without the terminals of the
+// elements that conduct nothing in that mode (remove_open_elements), and of
+// those only the nets joined to one holding a seed (keep_connected_nets).
+NetList prepared_nets(const NetList& nets, ReductionMode mode, const OneBased<ComponentRecord>& components,
+                      std::initializer_list<std::string_view> seeds);
 
 // Keeps only the nets that are joined, through elements (both ends of an
 // element, "…∧" and "…∨"), to a net holding one of `seeds`; the others

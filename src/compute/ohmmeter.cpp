@@ -5,7 +5,6 @@
 
 #include "compute/distribution.h"
 #include "compute/meter_names.h"
-#include "compute/net_substitution.h"
 #include "compute/network_reduction.h"
 #include "compute/reduction.h"
 #include "compute/resistance.h"
@@ -63,8 +62,8 @@ bool network_contains_source(std::string_view element_name, const ComponentTable
   return false;
 }
 
-OhmmeterOutcome solve_ohmmeter(GlobalState& state, const NetList& nets, ElementResults& results,
-                               ReductionMemo* memo) {
+OhmmeterOutcome solve_ohmmeter(GlobalState& state, const std::shared_ptr<const BuiltNets>& built,
+                               ElementResults& results, ReductionMemo& memo) {
   results.clear();
   ComponentRecord& meter = state.experiment_components.at(static_cast<std::size_t>(state.multimeter_index));
   const OhmmeterRange& range = *ohmmeter_range(meter.word4);
@@ -77,15 +76,13 @@ OhmmeterOutcome solve_ohmmeter(GlobalState& state, const NetList& nets, ElementR
   };
 
   const ComponentTable components(state.experiment_components);
-  NetList work = nets;
-  remove_open_elements(ReductionMode::Resistance, state.experiment_components, work);
+  const SolveReduction reduction =
+      memo.reduce(built, ReductionMode::Resistance, components, {kProbeUp, kProbeDown});
   // A probe whose wire leads to no terminal touches nothing.
-  if (net_holding(work, kProbeUp) == 0 || net_holding(work, kProbeDown) == 0) return open_result();
-  keep_connected_nets(work, {kProbeUp, kProbeDown});
-  PseudoRegistry registry;
-  int counter = 0;
-  const ReductionOutcome outcome =
-      reduce_network(work, ReductionMode::Resistance, components, registry, counter, memo);
+  if (!reduction.seeds_held) return open_result();
+  const NetList& work = reduction.nets;
+  const PseudoRegistry& registry = reduction.registry;
+  const ReductionOutcome outcome = reduction.outcome;
   switch (outcome) {
     case ReductionOutcome::Shorted:
       meter.multimeter_reading = 0.0;

@@ -2,11 +2,13 @@
 // The multimeter on a resistance range: the resistance between its probes,
 // measured with the meter's own battery.
 
+#include <memory>
 #include <string_view>
 
 #include "compute/component_table.h"
 #include "compute/element_results.h"
-#include "compute/network_reduction.h"
+#include "compute/nets.h"
+#include "compute/reduction_memo.h"
 #include "model/global_state.h"
 
 namespace amp {
@@ -31,15 +33,15 @@ enum class OhmmeterOutcome {
   Live,      // the network holds the power source: the probes were taken off
 };
 
-// Measures between "多用表1∧" and "多用表1∨" on a copy of `nets`. The
+// Measures between "多用表1∧" and "多用表1∨" on `built`'s main nets. The
 // multimeter is the component at `multimeter_index`, whose selector must be
 // on a resistance range. Sets its reading (word 28) and in-circuit flag, and
 // replaces `results` by the meter's result and those of the measured
 // elements. A probe that lies in no net measures an open circuit. A live
 // network lifts the probes and deletes their wires from the experiment.
-// A memo (see ReductionMemo) replays a reduction it keeps.
-OhmmeterOutcome solve_ohmmeter(GlobalState& state, const NetList& nets, ElementResults& results,
-                               ReductionMemo* memo = nullptr);
+// A reduction the memo keeps is taken from it.
+OhmmeterOutcome solve_ohmmeter(GlobalState& state, const std::shared_ptr<const BuiltNets>& built,
+                               ElementResults& results, ReductionMemo& memo);
 
 // True when `element_name` is the power source "电源1" or a pseudo-component
 // of `registry` that holds it at any depth.

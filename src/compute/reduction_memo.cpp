@@ -1,52 +1,42 @@
 #include "compute/reduction_memo.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "compute/net_substitution.h"
 #include "compute/reduction.h"
 #include "compute/resistance.h"
 
 namespace amp {
 
-namespace {
-
-bool same_names(const std::vector<std::string>& names, const OneBased<ComponentRecord>& components) {
-  if (names.size() != components.size()) return false;
-  for (std::size_t i = 0; i < names.size(); ++i)
-    if (names[i] != components.at(i + 1).name) return false;
-  return true;
-}
-
-}  // namespace
-
-bool ReductionMemo::replay(NetList& nets, ReductionMode mode, const ComponentTable& components,
-                           PseudoRegistry& registry, int& counter, ReductionOutcome& outcome) {
-  if (!registry.empty()) return false;
+SolveReduction ReductionMemo::reduce(const std::shared_ptr<const BuiltNets>& built, ReductionMode mode,
+                                     const ComponentTable& components,
+                                     std::initializer_list<std::string_view> seeds) {
+  std::vector<std::uint8_t> open = open_parts(mode, components.components());
   const auto same_input = [&](const Kept& k) {
-    return k.mode == mode && k.counter_before == counter && k.input == nets &&
-           same_names(k.names, components.components());
+    return k.built == built && k.mode == mode && k.open == open &&
+           std::equal(k.seeds.begin(), k.seeds.end(), seeds.begin(), seeds.end());
   };
-  const Kept* found = kept_.find(same_input);
-  if (found == nullptr) return false;
-  const Kept& k = *found;
-  registry.record_limit = k.registry.record_limit;
-  for (PseudoComponentRecord record : k.registry) {
+  if (const Kept* found = kept_.find(same_input)) {
+    SolveReduction reduction = found->reduction;
+    // Record k's members are real elements or records before it, whose
+    // resistances are already new.
     if (mode_computes_resistance(mode))
-      record.resistance =
-          group_resistance(record.member_elements, record.operator_code, components, registry);
-    registry.push_back(std::move(record));
+      for (PseudoComponentRecord& record : reduction.registry)
+        record.resistance =
+            group_resistance(record.member_elements, record.operator_code, components, reduction.registry);
+    return reduction;
   }
-  nets = k.output;
-  counter = k.counter_after;
-  outcome = k.outcome;
-  return true;
-}
-
-void ReductionMemo::keep(NetList input, ReductionMode mode, int counter_before,
-                         const ComponentTable& components, const NetList& output,
-                         const PseudoRegistry& registry, int counter_after, ReductionOutcome outcome) {
-  Kept kept{std::move(input), mode, counter_before, {}, output, registry, counter_after, outcome};
-  for (const ComponentRecord& component : components.components()) kept.names.push_back(component.name);
-  kept_.add(std::move(kept));
+  SolveReduction reduction;
+  reduction.nets = prepared_nets(built->main, mode, components.components(), seeds);
+  reduction.seeds_held = std::all_of(seeds.begin(), seeds.end(), [&](std::string_view seed) {
+    return net_holding(reduction.nets, seed) != 0;
+  });
+  int counter = 0;
+  reduction.outcome = reduce_network(reduction.nets, mode, components, reduction.registry, counter);
+  kept_.add(
+      Kept{built, mode, std::vector<std::string>(seeds.begin(), seeds.end()), std::move(open), reduction});
+  return reduction;
 }
 
 }  // namespace amp

@@ -1,52 +1,55 @@
 #pragma once
-// The last few reductions, kept so that a recompute whose nets have not
-// changed does not reduce them again. Most recomputes follow a change that
-// leaves the circuit's connections as they were (a slider dragged, a value
-// typed, a rating changed): the nets come out the same, and since the steps
-// decide from the nets alone, the same groups merge in the same order. Only
-// the records' resistances differ. A reduction whose whole input (the nets,
-// the mode, the counter and the components' names) equals a kept one's takes
-// the kept result and computes the resistances again in record order, each
-// from what its members denoted when the record was made, with the same
-// arithmetic; the registry is then the one a new reduction would give.
+// The last few solves' reductions, kept so that a recompute whose nets have
+// not changed does not reduce them again. Most recomputes follow a change
+// that leaves the circuit's connections as they were (a slider dragged, a
+// value typed, a rating changed): the same built nets come back from the
+// nets memo, the same elements are open, and since the steps decide from the
+// nets alone, the same groups merge in the same order. Only the records'
+// resistances differ. A solve of the same built nets in the same mode with
+// the same seeds and the same open elements takes the kept reduction and
+// computes the resistances again in record order, each from what its
+// members denoted when the record was made, with the same arithmetic; the
+// registry is then the one a new reduction would give.
 
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "compute/component_table.h"
 #include "compute/memo_list.h"
 #include "compute/netlist.h"
+#include "compute/nets.h"
 #include "compute/network_reduction.h"
 #include "compute/reduction_mode.h"
 
 namespace amp {
 
+// A solve's reduction of its prepared nets from an empty registry.
+struct SolveReduction {
+  bool seeds_held = false;  // every seed lies in a prepared net
+  ReductionOutcome outcome = ReductionOutcome::Reduced;
+  NetList nets;  // what the reduction left
+  PseudoRegistry registry;
+};
+
 class ReductionMemo {
  public:
-  // When a reduction of `nets` in `mode` from an empty registry and
-  // `counter` is kept: sets nets, registry and counter as that reduction
-  // left them, with resistances from `components`, and returns its outcome.
-  // Otherwise changes nothing and returns false.
-  bool replay(NetList& nets, ReductionMode mode, const ComponentTable& components, PseudoRegistry& registry,
-              int& counter, ReductionOutcome& outcome);
-
-  // Keeps a reduction of `input` in `mode` from an empty registry and
-  // `counter_before`, which left `output`, `registry`, `counter_after`
-  // and `outcome`; the oldest kept one goes when there are too many.
-  void keep(NetList input, ReductionMode mode, int counter_before, const ComponentTable& components,
-            const NetList& output, const PseudoRegistry& registry, int counter_after,
-            ReductionOutcome outcome);
+  // The reduction of `built`'s main nets prepared for a solve in `mode`
+  // with `seeds` (prepared_nets), with resistances from `components`, whose
+  // names are those `built` was built with.
+  SolveReduction reduce(const std::shared_ptr<const BuiltNets>& built, ReductionMode mode,
+                        const ComponentTable& components, std::initializer_list<std::string_view> seeds);
 
  private:
   struct Kept {
-    NetList input;
+    std::shared_ptr<const BuiltNets> built;  // held, so that no other build takes its address
     ReductionMode mode;
-    int counter_before;
-    std::vector<std::string> names;  // the components'
-    NetList output;
-    PseudoRegistry registry;  // resistances as first computed
-    int counter_after;
-    ReductionOutcome outcome;
+    std::vector<std::string> seeds;
+    std::vector<std::uint8_t> open;  // open_parts
+    SolveReduction reduction;        // resistances as first computed
   };
   // A run reduces the main circuit, the ohmmeter's network and, with a
   // diode or burnt lamps, a few variants of them.
