@@ -130,7 +130,7 @@ void switch_off_flasks(OneBased<ComponentRecord>& components) {
 class Solver {
  public:
   Solver(GlobalState& state, const RunFacts& facts, RecomputeMemo& memo)
-      : state_(state), facts_(facts), memo_(memo) {
+      : state_(state), facts_(facts), memo_(memo), components_(state.experiment_components) {
     measuring_ = facts.resistance_measurement;
   }
 
@@ -147,7 +147,7 @@ class Solver {
       burnt = burn_out_lamps();
     }
     OneBased<ComponentRecord>& components = state_.experiment_components;
-    update_loads(results_, components);
+    update_loads(results_, components, components_);
     if (facts_.ideal_ammeter_flag == 1)
       update_ammeters(nets_->ammeter, components, results_, multimeter_current_flag(state_));
     if (facts_.voltmeter_flag) {
@@ -166,12 +166,13 @@ class Solver {
 
   void solve_once() {
     results_.clear();
-    if (facts_.source_closed) solve_main_circuit(state_, nets_, results_, memo_.reductions);
+    if (facts_.source_closed) solve_main_circuit(state_, components_, nets_, results_, memo_.reductions);
     if (!measuring_) return;
     ElementResults ohmmeter_results;
     // A live network takes the probes off the circuit once; the measurement
     // is then over for the rest of the run.
-    if (solve_ohmmeter(state_, nets_, ohmmeter_results, memo_.reductions) == OhmmeterOutcome::Live) {
+    if (solve_ohmmeter(state_, components_, nets_, ohmmeter_results, memo_.reductions) ==
+        OhmmeterOutcome::Live) {
       measuring_ = false;
       probes_lifted_ = true;
     }
@@ -223,9 +224,8 @@ class Solver {
   bool burn_out_lamps() {
     bool burnt = false;
     OneBased<ComponentRecord>& components = state_.experiment_components;
-    const ComponentTable table(components);
     for (const ElementResult& r : results_)
-      table.for_each_named(r.name, [&](std::size_t i) {
+      components_.for_each_named(r.name, [&](std::size_t i) {
         ComponentRecord& c = components.at(i);
         const Kind kind = kind_of(c.type_key);
         if ((kind != Kind::Lamp && kind != Kind::TemperatureLamp) || c.word4 == kLampBurnt) return;
@@ -241,6 +241,7 @@ class Solver {
   const RunFacts& facts_;
   bool measuring_ = false;
   RecomputeMemo& memo_;
+  const ComponentTable components_;  // a run changes words, never names
   bool probes_lifted_ = false;
   std::shared_ptr<const BuiltNets> nets_;
   ElementResults results_;

@@ -144,8 +144,12 @@ void switch_off_flask(ComponentRecord& flask) {
 }
 
 void update_loads(const ElementResults& results, OneBased<ComponentRecord>& components) {
+  update_loads(results, components, ComponentTable(components));
+}
+
+void update_loads(const ElementResults& results, OneBased<ComponentRecord>& components,
+                  const ComponentTable& table) {
   if (results.empty()) return;
-  const ComponentTable table(components);  // the loads change words, never names
   for (const ElementResult& r : results)
     table.for_each_named(r.name, [&](std::size_t i) {
       components.at(i).in_circuit = 1;

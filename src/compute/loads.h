@@ -3,6 +3,7 @@
 // classes, the bell, the motor's speed step and direction, the heating flask,
 // general meters' readings and every component's in-circuit flag.
 
+#include "compute/component_table.h"
 #include "compute/element_results.h"
 #include "model/records.h"
 
@@ -14,6 +15,9 @@ inline constexpr int kLampShorted = -1;
 // Updates every component that a result names (the last such result
 // prevails) and gives the others their idle values. Does nothing when there
 // are no results: the loads keep their states.
+// `table` is the table of `components` (the loads change words, never names).
+void update_loads(const ElementResults& results, OneBased<ComponentRecord>& components,
+                  const ComponentTable& table);
 void update_loads(const ElementResults& results, OneBased<ComponentRecord>& components);
 
 // The new state word of a lamp rated `rated_voltage` with the potentials

@@ -38,11 +38,11 @@ const std::string* partner_of(const NetList& nets, const std::string& source_ter
 
 }  // namespace
 
-void solve_main_circuit(GlobalState& state, const std::shared_ptr<const BuiltNets>& built,
-                        ElementResults& results, ReductionMemo& memo) {
+void solve_main_circuit(GlobalState& state, const ComponentTable& components,
+                        const std::shared_ptr<const BuiltNets>& built, ElementResults& results,
+                        ReductionMemo& memo) {
   results.clear();
-  const ComponentTable components(state.experiment_components);
-  const SolveReduction reduction =
+  const SolveReduction& reduction =
       memo.reduce(built, ReductionMode::MainSolve, components, {kSourceUp, kSourceDown});
   const NetList& nets = reduction.nets;
   const PseudoRegistry& registry = reduction.registry;

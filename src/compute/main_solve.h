@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "compute/component_table.h"
 #include "compute/element_results.h"
 #include "compute/nets.h"
 #include "compute/reduction_memo.h"
@@ -24,7 +25,9 @@ inline constexpr std::string_view kMessageTooComplex =
 // nothing joins to the source are left out before reducing; a reduction the
 // memo keeps is taken from it. A remaining element of no resistance with a
 // source of no resistance counts as a short.
-void solve_main_circuit(GlobalState& state, const std::shared_ptr<const BuiltNets>& built,
-                        ElementResults& results, ReductionMemo& memo);
+// `components` is the table of state's components.
+void solve_main_circuit(GlobalState& state, const ComponentTable& components,
+                        const std::shared_ptr<const BuiltNets>& built, ElementResults& results,
+                        ReductionMemo& memo);
 
 }  // namespace amp

@@ -62,8 +62,9 @@ bool network_contains_source(std::string_view element_name, const ComponentTable
   return false;
 }
 
-OhmmeterOutcome solve_ohmmeter(GlobalState& state, const std::shared_ptr<const BuiltNets>& built,
-                               ElementResults& results, ReductionMemo& memo) {
+OhmmeterOutcome solve_ohmmeter(GlobalState& state, const ComponentTable& components,
+                               const std::shared_ptr<const BuiltNets>& built, ElementResults& results,
+                               ReductionMemo& memo) {
   results.clear();
   ComponentRecord& meter = state.experiment_components.at(static_cast<std::size_t>(state.multimeter_index));
   const OhmmeterRange& range = *ohmmeter_range(meter.word4);
@@ -75,8 +76,7 @@ OhmmeterOutcome solve_ohmmeter(GlobalState& state, const std::shared_ptr<const B
     return OhmmeterOutcome::Measured;
   };
 
-  const ComponentTable components(state.experiment_components);
-  const SolveReduction reduction =
+  const SolveReduction& reduction =
       memo.reduce(built, ReductionMode::Resistance, components, {kProbeUp, kProbeDown});
   // A probe whose wire leads to no terminal touches nothing.
   if (!reduction.seeds_held) return open_result();

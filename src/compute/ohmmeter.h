@@ -40,8 +40,10 @@ enum class OhmmeterOutcome {
 // elements. A probe that lies in no net measures an open circuit. A live
 // network lifts the probes and deletes their wires from the experiment.
 // A reduction the memo keeps is taken from it.
-OhmmeterOutcome solve_ohmmeter(GlobalState& state, const std::shared_ptr<const BuiltNets>& built,
-                               ElementResults& results, ReductionMemo& memo);
+// `components` is the table of state's components.
+OhmmeterOutcome solve_ohmmeter(GlobalState& state, const ComponentTable& components,
+                               const std::shared_ptr<const BuiltNets>& built, ElementResults& results,
+                               ReductionMemo& memo);
 
 // True when `element_name` is the power source "电源1" or a pseudo-component
 // of `registry` that holds it at any depth.

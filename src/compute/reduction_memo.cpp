@@ -9,23 +9,23 @@
 
 namespace amp {
 
-SolveReduction ReductionMemo::reduce(const std::shared_ptr<const BuiltNets>& built, ReductionMode mode,
-                                     const ComponentTable& components,
-                                     std::initializer_list<std::string_view> seeds) {
+const SolveReduction& ReductionMemo::reduce(const std::shared_ptr<const BuiltNets>& built, ReductionMode mode,
+                                            const ComponentTable& components,
+                                            std::initializer_list<std::string_view> seeds) {
   std::vector<std::uint8_t> open = open_parts(mode, components.components());
   const auto same_input = [&](const Kept& k) {
     return k.built == built && k.mode == mode && k.open == open &&
            std::equal(k.seeds.begin(), k.seeds.end(), seeds.begin(), seeds.end());
   };
-  if (const Kept* found = kept_.find(same_input)) {
-    SolveReduction reduction = found->reduction;
+  if (Kept* found = kept_.find(same_input)) {
     // Record k's members are real elements or records before it, whose
     // resistances are already new.
+    PseudoRegistry& registry = found->reduction.registry;
     if (mode_computes_resistance(mode))
-      for (PseudoComponentRecord& record : reduction.registry)
+      for (PseudoComponentRecord& record : registry)
         record.resistance =
-            group_resistance(record.member_elements, record.operator_code, components, reduction.registry);
-    return reduction;
+            group_resistance(record.member_elements, record.operator_code, components, registry);
+    return found->reduction;
   }
   SolveReduction reduction;
   reduction.nets = prepared_nets(built->main, mode, components.components(), seeds);
@@ -34,9 +34,10 @@ SolveReduction ReductionMemo::reduce(const std::shared_ptr<const BuiltNets>& bui
   });
   int counter = 0;
   reduction.outcome = reduce_network(reduction.nets, mode, components, reduction.registry, counter);
-  kept_.add(
-      Kept{built, mode, std::vector<std::string>(seeds.begin(), seeds.end()), std::move(open), reduction});
-  return reduction;
+  return kept_
+      .add(Kept{built, mode, std::vector<std::string>(seeds.begin(), seeds.end()), std::move(open),
+                std::move(reduction)})
+      .reduction;
 }
 
 }  // namespace amp

@@ -39,9 +39,11 @@ class ReductionMemo {
  public:
   // The reduction of `built`'s main nets prepared for a solve in `mode`
   // with `seeds` (prepared_nets), with resistances from `components`, whose
-  // names are those `built` was built with.
-  SolveReduction reduce(const std::shared_ptr<const BuiltNets>& built, ReductionMode mode,
-                        const ComponentTable& components, std::initializer_list<std::string_view> seeds);
+  // names are those `built` was built with. It stays in the memo, valid
+  // until the next call.
+  const SolveReduction& reduce(const std::shared_ptr<const BuiltNets>& built, ReductionMode mode,
+                               const ComponentTable& components,
+                               std::initializer_list<std::string_view> seeds);
 
  private:
   struct Kept {
@@ -49,7 +51,7 @@ class ReductionMemo {
     ReductionMode mode;
     std::vector<std::string> seeds;
     std::vector<std::uint8_t> open;  // open_parts
-    SolveReduction reduction;        // resistances as first computed
+    SolveReduction reduction;        // resistances of the last solve that took it
   };
   // A run reduces the main circuit, the ohmmeter's network and, with a
   // diode or burnt lamps, a few variants of them.

@@ -7,8 +7,7 @@ namespace amp {
 
 namespace {
 
-// A key's length and first bytes in one word: keys that differ there (all
-// of them) are told apart without comparing texts.
+// A key's length and first bytes in one word: every key differs there.
 constexpr std::uint64_t key_head(std::string_view key) {
   std::uint64_t head = key.size();
   for (std::size_t i = 0; i < key.size() && i < 7; ++i)
@@ -16,18 +15,27 @@ constexpr std::uint64_t key_head(std::string_view key) {
   return head;
 }
 
-constexpr std::array<std::uint64_t, kKindCount> kKeyHeads = [] {
-  std::array<std::uint64_t, kKindCount> heads{};
-  for (std::size_t i = 0; i < kKindCount; ++i) heads[i] = key_head(kTypeKeys[i].key);
-  return heads;
+// Rows of kTypeKeys by their head: an open-addressing table of row numbers
+// plus one (0 for an empty slot), probed from the head's slot on.
+constexpr std::size_t kSlots = 64;
+static_assert(kSlots >= 2 * kKindCount);
+constexpr std::size_t slot_of(std::uint64_t head) { return (head * 0x9E3779B97F4A7C15ull) >> 58; }
+
+constexpr std::array<std::uint8_t, kSlots> kRowBySlot = [] {
+  std::array<std::uint8_t, kSlots> slots{};
+  for (std::size_t row = 0; row < kKindCount; ++row) {
+    std::size_t at = slot_of(key_head(kTypeKeys[row].key));
+    while (slots[at] != 0) at = (at + 1) % kSlots;
+    slots[at] = static_cast<std::uint8_t>(row + 1);
+  }
+  return slots;
 }();
 
 }  // namespace
 
 const TypeKeyRow* find_type_key(std::string_view key) {
-  const std::uint64_t head = key_head(key);
-  for (std::size_t i = 0; i < kKindCount; ++i)
-    if (kKeyHeads[i] == head && kTypeKeys[i].key == key) return &kTypeKeys[i];
+  for (std::size_t at = slot_of(key_head(key)); kRowBySlot[at] != 0; at = (at + 1) % kSlots)
+    if (const TypeKeyRow& row = kTypeKeys[kRowBySlot[at] - 1u]; row.key == key) return &row;
   return nullptr;
 }
 

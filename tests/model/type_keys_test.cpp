@@ -39,7 +39,8 @@ TEST(TypeKeys, RowsFollowTheirRules) {
     EXPECT_EQ(kept->label_rule, LabelRule::Kept) << counter;
     EXPECT_TRUE(is_two_range_meter(origin->kind)) << origin->key;
   }
-  EXPECT_EQ(kind_of("单流计"), Kind::None);
+  for (std::string_view text : {"单流计", "", "电", "电源1", "电阻箱子", "流表"})
+    EXPECT_EQ(kind_of(text), Kind::None) << text;
   EXPECT_EQ(find_type_key("单流计"), nullptr);
 }
 
