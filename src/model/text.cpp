@@ -166,8 +166,10 @@ long find_text(std::string_view haystack, std::string_view needle, std::size_t s
 }
 
 std::size_t last_char_start(std::string_view utf8) {
-  const std::size_t n = char_count(utf8);
-  return n == 0 ? 0 : byte_offset(utf8, n - 1);
+  std::size_t start = 0;
+  for (std::size_t pos = 0; pos < utf8.size(); pos += sequence_length(static_cast<unsigned char>(utf8[pos])))
+    start = pos;
+  return start;
 }
 
 std::string drop_last_char(std::string_view utf8) {

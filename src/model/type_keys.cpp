@@ -7,13 +7,21 @@ namespace amp {
 
 namespace {
 
-// A key's length and first bytes in one word: every key differs there.
+// A key's length and first bytes in one word: a key of up to kHeadBytes
+// bytes is its head, a longer one is compared in full.
+constexpr std::size_t kHeadBytes = 7;
 constexpr std::uint64_t key_head(std::string_view key) {
   std::uint64_t head = key.size();
-  for (std::size_t i = 0; i < key.size() && i < 7; ++i)
+  for (std::size_t i = 0; i < key.size() && i < kHeadBytes; ++i)
     head |= static_cast<std::uint64_t>(static_cast<unsigned char>(key[i])) << (8 * (i + 1));
   return head;
 }
+
+constexpr std::array<std::uint64_t, kKindCount> kHeads = [] {
+  std::array<std::uint64_t, kKindCount> heads{};
+  for (std::size_t row = 0; row < kKindCount; ++row) heads[row] = key_head(kTypeKeys[row].key);
+  return heads;
+}();
 
 // Rows of kTypeKeys by their head: an open-addressing table of row numbers
 // plus one (0 for an empty slot), probed from the head's slot on.
@@ -24,7 +32,7 @@ constexpr std::size_t slot_of(std::uint64_t head) { return (head * 0x9E3779B97F4
 constexpr std::array<std::uint8_t, kSlots> kRowBySlot = [] {
   std::array<std::uint8_t, kSlots> slots{};
   for (std::size_t row = 0; row < kKindCount; ++row) {
-    std::size_t at = slot_of(key_head(kTypeKeys[row].key));
+    std::size_t at = slot_of(kHeads[row]);
     while (slots[at] != 0) at = (at + 1) % kSlots;
     slots[at] = static_cast<std::uint8_t>(row + 1);
   }
@@ -34,8 +42,12 @@ constexpr std::array<std::uint8_t, kSlots> kRowBySlot = [] {
 }  // namespace
 
 const TypeKeyRow* find_type_key(std::string_view key) {
-  for (std::size_t at = slot_of(key_head(key)); kRowBySlot[at] != 0; at = (at + 1) % kSlots)
-    if (const TypeKeyRow& row = kTypeKeys[kRowBySlot[at] - 1u]; row.key == key) return &row;
+  const std::uint64_t head = key_head(key);
+  for (std::size_t at = slot_of(head); kRowBySlot[at] != 0; at = (at + 1) % kSlots) {
+    const std::size_t row = kRowBySlot[at] - 1u;
+    if (kHeads[row] == head && (key.size() <= kHeadBytes || kTypeKeys[row].key == key))
+      return &kTypeKeys[row];
+  }
   return nullptr;
 }
 
