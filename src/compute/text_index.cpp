@@ -1,18 +1,33 @@
 #include "compute/text_index.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace amp {
 
 namespace {
 
-std::uint64_t text_hash(std::string_view text) {  // FNV-1a
-  std::uint64_t hash = 14695981039346656037ull;
-  for (const char c : text) {
-    hash ^= static_cast<unsigned char>(c);
-    hash *= 1099511628211ull;
+// Eight bytes at a time, each word mixed in by a multiply.
+std::uint64_t text_hash(std::string_view text) {
+  constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ull;
+  std::uint64_t hash = text.size() * kMix;
+  std::size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, text.data() + i, 8);
+    hash = (hash ^ word) * kMix;
+    hash ^= hash >> 32;
   }
-  return hash ^ (hash >> 29);
+  std::uint64_t tail = 0;
+  for (std::size_t shift = 0; i < text.size(); ++i, shift += 8)
+    tail |= static_cast<std::uint64_t>(static_cast<unsigned char>(text[i])) << shift;
+  hash ^= tail;
+  // Every bit of the words reaches the low bits, which pick the slot.
+  hash ^= hash >> 33;
+  hash *= 0xFF51AFD7ED558CCDull;
+  hash ^= hash >> 33;
+  hash *= 0xC4CEB9FE1A85EC53ull;
+  return hash ^ (hash >> 33);
 }
 
 }  // namespace
