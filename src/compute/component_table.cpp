@@ -24,6 +24,12 @@ void ComponentTable::index() const {
   indexed_ = true;
 }
 
+Kind ComponentTable::kind(std::size_t position) const {
+  if (kinds_.empty())
+    for (const ComponentRecord& component : components_) kinds_.push_back(kind_of(component.type_key));
+  return kinds_.at(position - 1);
+}
+
 std::size_t ComponentTable::first_named(std::string_view name) const {
   if (!indexed_) index();
   const std::size_t found = first_.find(name);

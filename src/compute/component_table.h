@@ -1,8 +1,8 @@
 #pragma once
 // The components a computation reads, with an index from name to position,
-// so that finding an element's component does not scan the list. The index
-// is built on the first lookup and assumes the names do not change while
-// the table is in use (a solve renames nothing).
+// so that finding an element's component does not scan the list, and their
+// kinds. Each is worked out on first use and assumes that names and type
+// keys do not change while the table is in use (a run changes words only).
 
 #include <cstddef>
 #include <string_view>
@@ -10,6 +10,7 @@
 
 #include "compute/text_index.h"
 #include "model/records.h"
+#include "model/type_keys.h"
 
 namespace amp {
 
@@ -22,6 +23,9 @@ class ComponentTable {
   ComponentTable(const OneBased<ComponentRecord>& components);  // NOLINT(google-explicit-constructor)
 
   const OneBased<ComponentRecord>& components() const { return components_; }
+
+  // The kind of the component at 1-based `position` (kind_of its type key).
+  Kind kind(std::size_t position) const;
 
   // Calls f with the 1-based position of every component named `name`, in list order.
   template <typename F>
@@ -48,6 +52,7 @@ class ComponentTable {
   mutable bool indexed_ = false;
   mutable TextIndex first_;                          // name -> first position
   mutable std::vector<std::size_t> next_same_name_;  // position -> next one so named, 0 at the end
+  mutable std::vector<Kind> kinds_;                  // by 0-based position, once asked for
 };
 
 }  // namespace amp

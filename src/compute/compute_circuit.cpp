@@ -41,7 +41,7 @@ struct RunFacts {
 
 bool in_range(int value, int lo, int hi) { return value >= lo && value <= hi; }
 
-RunFacts reset_components(GlobalState& state) {
+RunFacts reset_components(GlobalState& state, const ComponentTable& table) {
   RunFacts facts;
   OneBased<ComponentRecord>& components = state.experiment_components;
   for (std::size_t i = 1; i <= components.size(); ++i) {
@@ -50,7 +50,7 @@ RunFacts reset_components(GlobalState& state) {
     c.current = 0.0;
     c.voltage = 0.0;
     c.multimeter_reading = kInfiniteValue;
-    const Kind kind = kind_of(c.type_key);
+    const Kind kind = table.kind(i);
     if (kind == Kind::Bell || kind == Kind::Motor) c.word4 = 0;
     if (kind == Kind::TemperatureLamp) {
       facts.temperature_lamp = i;
@@ -129,8 +129,8 @@ void switch_off_flasks(OneBased<ComponentRecord>& components) {
 // One run's solves with their re-solve loops.
 class Solver {
  public:
-  Solver(GlobalState& state, const RunFacts& facts, RecomputeMemo& memo)
-      : state_(state), facts_(facts), memo_(memo), components_(state.experiment_components) {
+  Solver(GlobalState& state, const ComponentTable& components, const RunFacts& facts, RecomputeMemo& memo)
+      : state_(state), facts_(facts), memo_(memo), components_(components) {
     measuring_ = facts.resistance_measurement;
   }
 
@@ -160,8 +160,7 @@ class Solver {
 
  private:
   void rebuild_nets() {
-    nets_ =
-        memo_.nets.build(state_.experiment_wires, state_.experiment_components, facts_.ideal_ammeter_flag);
+    nets_ = memo_.nets.build(state_.experiment_wires, components_, facts_.ideal_ammeter_flag);
   }
 
   void solve_once() {
@@ -227,7 +226,7 @@ class Solver {
     for (const ElementResult& r : results_)
       components_.for_each_named(r.name, [&](std::size_t i) {
         ComponentRecord& c = components.at(i);
-        const Kind kind = kind_of(c.type_key);
+        const Kind kind = components_.kind(i);
         if ((kind != Kind::Lamp && kind != Kind::TemperatureLamp) || c.word4 == kLampBurnt) return;
         if (std::fabs(r.potential_up - r.potential_down) - kBurnOutRatio * c.word14 > kTolerance) {
           c.word4 = kLampBurnt;
@@ -241,7 +240,7 @@ class Solver {
   const RunFacts& facts_;
   bool measuring_ = false;
   RecomputeMemo& memo_;
-  const ComponentTable components_;  // a run changes words, never names
+  const ComponentTable& components_;
   bool probes_lifted_ = false;
   std::shared_ptr<const BuiltNets> nets_;
   ElementResults results_;
@@ -254,7 +253,8 @@ ElementResults solve_experiment(GlobalState& state, RecomputeMemo& memo) {
   state.hint_text.clear();
   state.circuit_message.clear();
   const bool empty = state.experiment_components.empty() || state.experiment_wires.empty();
-  RunFacts facts = reset_components(state);
+  const ComponentTable components(state.experiment_components);  // a run changes words only
+  RunFacts facts = reset_components(state, components);
   scan_wires(state.experiment_wires, facts);
 
   ComponentRecord* multimeter = measuring_multimeter(state);
@@ -270,7 +270,7 @@ ElementResults solve_experiment(GlobalState& state, RecomputeMemo& memo) {
     if (facts.flask_present) switch_off_flasks(state.experiment_components);
     return {};
   }
-  Solver solver(state, facts, memo);
+  Solver solver(state, components, facts, memo);
   ElementResults results = solver.run();
   // The probe wires are gone, and with them any path that ran through a
   // probe's tip: the experiment is computed once more as it now stands. No

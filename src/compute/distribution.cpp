@@ -50,17 +50,20 @@ struct Walk {
   // its "∨" end the other way round.
   void member(std::size_t k, std::size_t j, double near, double far) {
     const std::string& terminal = registry.at(k).members.at(j);
-    const std::string_view element_name = std::string_view(terminal).substr(0, last_char_start(terminal));
     if (terminal.ends_with("∧"))
-      element_at(member_element(k, j), element_name, near, far);
+      element_at(member_element(k, j), Named::ByTerminal, terminal, near, far);
     else if (terminal.ends_with("∨"))
-      element_at(member_element(k, j), element_name, far, near);
+      element_at(member_element(k, j), Named::ByTerminal, terminal, far, near);
   }
 
-  void element_at(const ElementRef& element, std::string_view name, double up, double down) {
+  // `text` is the element's name, or a terminal of it; a real element's
+  // result takes the name.
+  enum class Named { ByName, ByTerminal };
+  void element_at(const ElementRef& element, Named named, std::string_view text, double up, double down) {
     const double resistance = resistance_of(element, components, registry);
     const double current = divide_or_infinite(up - down, resistance);
     if (element.record == 0) {
+      const std::string_view name = named == Named::ByName ? text : text.substr(0, last_char_start(text));
       results.push_back({std::string(name), up, down, current, ohmmeter_flag});
       return;
     }
@@ -96,7 +99,7 @@ void distribute_potentials(const ComponentTable& components, const PseudoRegistr
                            std::string_view element_name, double up, double down, int ohmmeter_flag,
                            ElementResults& results) {
   Walk{components, registry, ohmmeter_flag, results}.element_at(
-      resolve_element(components, registry, element_name), element_name, up, down);
+      resolve_element(components, registry, element_name), Walk::Named::ByName, element_name, up, down);
 }
 
 }  // namespace amp

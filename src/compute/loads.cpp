@@ -68,10 +68,9 @@ static_assert(rows_in_kind_order(kLoads));
 
 // Sets the words of one load from the potentials and current it was given
 // (all 0 for a component outside the solved circuit).
-void apply_load(OneBased<ComponentRecord>& components, int index, double up, double down, double current,
-                bool in_circuit) {
+void apply_load(OneBased<ComponentRecord>& components, Kind kind, int index, double up, double down,
+                double current, bool in_circuit) {
   ComponentRecord& c = components.at(static_cast<std::size_t>(index));
-  const Kind kind = kind_of(c.type_key);
   if (kind == Kind::None) return;
   switch (kLoads[kind_index(kind)].load) {
     case Load::None:
@@ -153,10 +152,12 @@ void update_loads(const ElementResults& results, OneBased<ComponentRecord>& comp
   for (const ElementResult& r : results)
     table.for_each_named(r.name, [&](std::size_t i) {
       components.at(i).in_circuit = 1;
-      apply_load(components, static_cast<int>(i), r.potential_up, r.potential_down, r.current, true);
+      apply_load(components, table.kind(i), static_cast<int>(i), r.potential_up, r.potential_down, r.current,
+                 true);
     });
   for (std::size_t i = 1; i <= components.size(); ++i)
-    if (components.at(i).in_circuit != 1) apply_load(components, static_cast<int>(i), 0.0, 0.0, 0.0, false);
+    if (components.at(i).in_circuit != 1)
+      apply_load(components, table.kind(i), static_cast<int>(i), 0.0, 0.0, 0.0, false);
 }
 
 }  // namespace amp

@@ -112,11 +112,13 @@ constexpr DoubleThrowRow kDoubleThrowOpenHalves[] = {
 
 }  // namespace
 
-std::vector<std::uint8_t> open_parts(ReductionMode mode, const OneBased<ComponentRecord>& components) {
+std::vector<std::uint8_t> open_parts(ReductionMode mode, const ComponentTable& table) {
+  const OneBased<ComponentRecord>& components = table.components();
   std::vector<std::uint8_t> open;
   open.reserve(components.size());
-  for (const ComponentRecord& component : components) {
-    const Kind kind = kind_of(component.type_key);
+  for (std::size_t i = 1; i <= components.size(); ++i) {
+    const ComponentRecord& component = components.at(i);
+    const Kind kind = table.kind(i);
     std::uint8_t parts = two_terminal_open(component, kind, mode) ? kOpenWhole : 0;
     if (kind == Kind::DoubleThrowSwitch)
       for (const DoubleThrowRow& row : kDoubleThrowOpenHalves) {
@@ -136,7 +138,7 @@ void remove_open_elements(ReductionMode mode, const OneBased<ComponentRecord>& c
     open.insert(element + "∧");
     open.insert(element + "∨");
   };
-  const std::vector<std::uint8_t> parts = open_parts(mode, components);
+  const std::vector<std::uint8_t> parts = open_parts(mode, ComponentTable(components));
   for (std::size_t i = 0; i < parts.size(); ++i) {
     const std::string& name = components.at(i + 1).name;
     if ((parts[i] & kOpenWhole) != 0) drop(name);

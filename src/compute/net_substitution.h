@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "compute/component_table.h"
 #include "compute/netlist.h"
 #include "compute/reduction_mode.h"
 #include "model/records.h"
@@ -34,7 +35,7 @@ void substitute_in_all_nets(NetList& nets, std::string_view old1, std::string_vi
 inline constexpr std::uint8_t kOpenWhole = 1;
 inline constexpr std::uint8_t kOpenLeftHalf = 2;
 inline constexpr std::uint8_t kOpenRightHalf = 4;
-std::vector<std::uint8_t> open_parts(ReductionMode mode, const OneBased<ComponentRecord>& components);
+std::vector<std::uint8_t> open_parts(ReductionMode mode, const ComponentTable& components);
 
 // Drops the terminal texts of every component that conducts no current in
 // its present state (open switch, burnt lamp, ideal voltmeter, blocking

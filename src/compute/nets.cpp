@@ -143,11 +143,13 @@ bool link_matches(const LinkRow& row, const ComponentRecord& component, Kind kin
 constexpr int kNoLink = -1;
 
 // The row of kLinks that each component matches first, kNoLink for none.
-std::vector<int> component_links(const OneBased<ComponentRecord>& components) {
+std::vector<int> component_links(const ComponentTable& table) {
+  const OneBased<ComponentRecord>& components = table.components();
   std::vector<int> links;
   links.reserve(components.size());
-  for (const ComponentRecord& component : components) {
-    const Kind kind = kind_of(component.type_key);
+  for (std::size_t i = 1; i <= components.size(); ++i) {
+    const ComponentRecord& component = components.at(i);
+    const Kind kind = table.kind(i);
     int link = kNoLink;
     for (std::size_t r = 0; r < std::size(kLinks) && link == kNoLink; ++r)
       if (link_matches(kLinks[r], component, kind)) link = static_cast<int>(r);
@@ -182,13 +184,14 @@ void build_nets(const OneBased<WireRecord>& wires, const OneBased<ComponentRecor
 
 void build_nets(const OneBased<WireRecord>& wires, const OneBased<ComponentRecord>& components,
                 int ideal_ammeter_flag, NetList& ammeter_nets, NetList& main_nets) {
-  build_nets(wires, components, component_links(components), ideal_ammeter_flag, ammeter_nets, main_nets);
+  build_nets(wires, components, component_links(ComponentTable(components)), ideal_ammeter_flag, ammeter_nets,
+             main_nets);
 }
 
 std::shared_ptr<const BuiltNets> NetsMemo::build(const OneBased<WireRecord>& wires,
-                                                 const OneBased<ComponentRecord>& components,
-                                                 int ideal_ammeter_flag) {
-  std::vector<int> links = component_links(components);
+                                                 const ComponentTable& table, int ideal_ammeter_flag) {
+  const OneBased<ComponentRecord>& components = table.components();
+  std::vector<int> links = component_links(table);
   const auto same_input = [&](const Kept& k) {
     if (k.ideal_ammeter_flag != ideal_ammeter_flag || k.links != links) return false;
     if (k.wire_ends.size() != 2 * wires.size() || k.names.size() != components.size()) return false;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "compute/component_table.h"
 #include "compute/memo_list.h"
 #include "compute/netlist.h"
 #include "model/records.h"
@@ -39,8 +40,8 @@ struct BuiltNets {
 class NetsMemo {
  public:
   // The lists build_nets gives for these wires, components and flag.
-  std::shared_ptr<const BuiltNets> build(const OneBased<WireRecord>& wires,
-                                         const OneBased<ComponentRecord>& components, int ideal_ammeter_flag);
+  std::shared_ptr<const BuiltNets> build(const OneBased<WireRecord>& wires, const ComponentTable& components,
+                                         int ideal_ammeter_flag);
 
  private:
   struct Kept {

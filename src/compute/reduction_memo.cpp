@@ -12,7 +12,7 @@ namespace amp {
 const SolveReduction& ReductionMemo::reduce(const std::shared_ptr<const BuiltNets>& built, ReductionMode mode,
                                             const ComponentTable& components,
                                             std::initializer_list<std::string_view> seeds) {
-  std::vector<std::uint8_t> open = open_parts(mode, components.components());
+  std::vector<std::uint8_t> open = open_parts(mode, components);
   const auto same_input = [&](const Kept& k) {
     return k.built == built && k.mode == mode && k.open == open &&
            std::equal(k.seeds.begin(), k.seeds.end(), seeds.begin(), seeds.end());
