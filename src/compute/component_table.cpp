@@ -24,10 +24,9 @@ void ComponentTable::index() const {
   indexed_ = true;
 }
 
-Kind ComponentTable::kind(std::size_t position) const {
-  if (kinds_.empty())
-    for (const ComponentRecord& component : components_) kinds_.push_back(kind_of(component.type_key));
-  return kinds_.at(position - 1);
+void ComponentTable::resolve_kinds() const {
+  kinds_.reserve(components_.size());
+  for (const ComponentRecord& component : components_) kinds_.push_back(kind_of(component.type_key));
 }
 
 std::size_t ComponentTable::first_named(std::string_view name) const {

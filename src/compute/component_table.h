@@ -25,7 +25,10 @@ class ComponentTable {
   const OneBased<ComponentRecord>& components() const { return components_; }
 
   // The kind of the component at 1-based `position` (kind_of its type key).
-  Kind kind(std::size_t position) const;
+  Kind kind(std::size_t position) const {
+    if (kinds_.empty()) resolve_kinds();
+    return kinds_.at(position - 1);
+  }
 
   // Calls f with the 1-based position of every component named `name`, in list order.
   template <typename F>
@@ -48,6 +51,7 @@ class ComponentTable {
  private:
   const OneBased<ComponentRecord>& components_;
   void index() const;
+  void resolve_kinds() const;
 
   mutable bool indexed_ = false;
   mutable TextIndex first_;                          // name -> first position

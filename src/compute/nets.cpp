@@ -1,6 +1,7 @@
 #include "compute/nets.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <queue>
 #include <string_view>
@@ -142,6 +143,21 @@ bool link_matches(const LinkRow& row, const ComponentRecord& component, Kind kin
 
 constexpr int kNoLink = -1;
 
+// For each kind (Kind::None last), the rows of kLinks a component of that
+// kind can match, in table order: those of its kind and those by name.
+struct KindLinks {
+  std::array<std::uint8_t, std::size(kLinks)> rows{};
+  std::size_t count = 0;
+};
+constexpr std::array<KindLinks, kKindCount + 1> kLinksByKind = [] {
+  std::array<KindLinks, kKindCount + 1> by_kind{};
+  for (std::size_t k = 0; k <= kKindCount; ++k)
+    for (std::size_t r = 0; r < std::size(kLinks); ++r)
+      if (kLinks[r].test == LinkTest::NamePrefix || kind_index(kLinks[r].kind) == k)
+        by_kind[k].rows[by_kind[k].count++] = static_cast<std::uint8_t>(r);
+  return by_kind;
+}();
+
 // The row of kLinks that each component matches first, kNoLink for none.
 std::vector<int> component_links(const ComponentTable& table) {
   const OneBased<ComponentRecord>& components = table.components();
@@ -150,9 +166,10 @@ std::vector<int> component_links(const ComponentTable& table) {
   for (std::size_t i = 1; i <= components.size(); ++i) {
     const ComponentRecord& component = components.at(i);
     const Kind kind = table.kind(i);
+    const KindLinks& candidates = kLinksByKind[kind_index(kind)];
     int link = kNoLink;
-    for (std::size_t r = 0; r < std::size(kLinks) && link == kNoLink; ++r)
-      if (link_matches(kLinks[r], component, kind)) link = static_cast<int>(r);
+    for (std::size_t c = 0; c < candidates.count && link == kNoLink; ++c)
+      if (link_matches(kLinks[candidates.rows[c]], component, kind)) link = candidates.rows[c];
     links.push_back(link);
   }
   return links;
