@@ -35,9 +35,7 @@ struct Walk {
     const std::string& terminal = record.members.at(j);
     if (j <= record.member_elements.size()) {
       const ElementRef& made = record.member_elements[j - 1];
-      if (made.record != 0 || std::none_of(kPseudoPrefixes.begin(), kPseudoPrefixes.end(),
-                                           [&](std::string_view p) { return terminal.starts_with(p); }))
-        return made;
+      if (!made.pseudo_named) return made;
     }
     return resolve_element(components, registry, component_of_terminal(terminal));
   }

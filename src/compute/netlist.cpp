@@ -48,12 +48,15 @@ std::size_t registry_position(const PseudoRegistry& registry, std::string_view n
   if (const std::size_t numbered = numbered_position(registry, name);
       numbered != 0 && registry.at(numbered).name == name)
     return numbered;
-  if (std::none_of(kPseudoPrefixes.begin(), kPseudoPrefixes.end(),
-                   [&](std::string_view prefix) { return name.starts_with(prefix); }))
-    return 0;
+  if (!has_pseudo_prefix(name)) return 0;
   for (std::size_t i = 1; i <= registry.size(); ++i)
     if (registry.at(i).name == name) return i;
   return 0;
+}
+
+bool has_pseudo_prefix(std::string_view name) {
+  return std::any_of(kPseudoPrefixes.begin(), kPseudoPrefixes.end(),
+                     [&](std::string_view prefix) { return name.starts_with(prefix); });
 }
 
 int drop_empty_nets(NetList& nets) {

@@ -35,6 +35,8 @@ struct ElementRef {
   std::size_t record = 0;     // registry position, 0 for none
   std::size_t component = 0;  // component position when no record, 0 for none
   std::string_view half;      // "左" or "右" for a half, "" for the whole
+  // No record, but a pseudo-component's name: a record made later may carry it.
+  bool pseudo_named = false;
   bool operator==(const ElementRef&) const = default;
 };
 
@@ -76,6 +78,9 @@ std::size_t numbered_position(const PseudoRegistry& registry, std::string_view n
 // has another name; a name without the prefix (a real element: the file
 // reader refuses components so named) is in no record.
 std::size_t registry_position(const PseudoRegistry& registry, std::string_view name);
+
+// True when `name` starts with a pseudo-component's prefix.
+bool has_pseudo_prefix(std::string_view name);
 
 // Potentials and current of one real element after a solve.
 struct ElementResult {

@@ -9,9 +9,9 @@ namespace amp {
 ElementRef resolve_element(const ComponentTable& components, const PseudoRegistry& registry,
                            std::string_view element_name) {
   if (const std::size_t position = registry_position(registry, element_name); position > 0)
-    return {position, 0, {}};
+    return {position, 0, {}, false};
   const ComponentTable::ElementMatch match = components.component_of_element(element_name);
-  return {0, match.position, match.half};
+  return {0, match.position, match.half, has_pseudo_prefix(element_name)};
 }
 
 double resistance_of(const ElementRef& element, const ComponentTable& components,

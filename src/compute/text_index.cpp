@@ -38,23 +38,27 @@ TextIndex::TextIndex(std::size_t expected) {
   slots_.resize(capacity);
 }
 
-std::size_t TextIndex::slot_of(std::string_view text) const {
+std::size_t TextIndex::slot_of(std::string_view text, std::uint64_t hash) const {
   const std::size_t mask = slots_.size() - 1;
-  std::size_t at = static_cast<std::size_t>(text_hash(text)) & mask;
-  while (slots_[at].number != kAbsent && slots_[at].text != text) at = (at + 1) & mask;
+  std::size_t at = static_cast<std::size_t>(hash) & mask;
+  while (slots_[at].number != kAbsent && (slots_[at].hash != hash || slots_[at].text != text))
+    at = (at + 1) & mask;
   return at;
 }
 
-std::size_t TextIndex::find(std::string_view text) const { return slots_[slot_of(text)].number; }
+std::size_t TextIndex::find(std::string_view text) const {
+  return slots_[slot_of(text, text_hash(text))].number;
+}
 
 std::pair<std::size_t, bool> TextIndex::try_emplace(std::string_view text, std::size_t number) {
-  std::size_t at = slot_of(text);
+  const std::uint64_t hash = text_hash(text);
+  std::size_t at = slot_of(text, hash);
   if (slots_[at].number != kAbsent) return {slots_[at].number, false};
   if (2 * (size_ + 1) > slots_.size()) {
     grow();
-    at = slot_of(text);
+    at = slot_of(text, hash);
   }
-  slots_[at] = {text, number};
+  slots_[at] = {text, hash, number};
   ++size_;
   return {number, true};
 }
@@ -63,7 +67,7 @@ void TextIndex::grow() {
   std::vector<Slot> old(slots_.size() * 2);
   old.swap(slots_);
   for (const Slot& slot : old)
-    if (slot.number != kAbsent) slots_[slot_of(slot.text)] = slot;
+    if (slot.number != kAbsent) slots_[slot_of(slot.text, slot.hash)] = slot;
 }
 
 }  // namespace amp

@@ -4,6 +4,7 @@
 // texts viewed must stay in place while the index is used.
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -26,9 +27,11 @@ class TextIndex {
  private:
   struct Slot {
     std::string_view text;
+    std::uint64_t hash = 0;        // of the text: most other texts differ there
     std::size_t number = kAbsent;  // kAbsent: the slot is free
   };
-  std::size_t slot_of(std::string_view text) const;  // the text's slot, or the free one where it would go
+  // The slot of the text with this hash, or the free one where it would go.
+  std::size_t slot_of(std::string_view text, std::uint64_t hash) const;
   void grow();
 
   std::vector<Slot> slots_;  // a power of two, at most half full
