@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "compute/netlist.h"
 #include "compute/text_index.h"
 #include "model/records.h"
 #include "model/type_keys.h"
@@ -34,6 +35,16 @@ class ComponentTable {
   template <typename F>
   void for_each_named(std::string_view name, F f) const {
     for (std::size_t i = first_named(name); i != 0; i = next_same_name_[i]) f(i);
+  }
+  // The same for the element of a result, which may know its first
+  // component (a hint that does not name a component so named is ignored).
+  template <typename F>
+  void for_each_named(const ElementResult& result, F f) const {
+    const std::size_t hint = result.component;
+    if (!components_.contains_index(static_cast<long long>(hint)) || components_.at(hint).name != result.name)
+      return for_each_named(result.name, f);
+    if (!indexed_) index();
+    for (std::size_t i = hint; i != 0; i = next_same_name_[i]) f(i);
   }
 
   // The first component named `name`; 0 when none is.

@@ -224,7 +224,7 @@ class Solver {
     bool burnt = false;
     OneBased<ComponentRecord>& components = state_.experiment_components;
     for (const ElementResult& r : results_)
-      components_.for_each_named(r.name, [&](std::size_t i) {
+      components_.for_each_named(r, [&](std::size_t i) {
         ComponentRecord& c = components.at(i);
         const Kind kind = components_.kind(i);
         if ((kind != Kind::Lamp && kind != Kind::TemperatureLamp) || c.word4 == kLampBurnt) return;

@@ -62,7 +62,9 @@ struct Walk {
     const double current = divide_or_infinite(up - down, resistance);
     if (element.record == 0) {
       const std::string_view name = named == Named::ByName ? text : text.substr(0, last_char_start(text));
-      results.push_back({std::string(name), up, down, current, ohmmeter_flag});
+      // A whole component's element is the first component so named.
+      const std::size_t first = element.half.empty() ? element.component : 0;
+      results.push_back({std::string(name), up, down, current, ohmmeter_flag, first});
       return;
     }
     const std::size_t k = element.record;

@@ -150,7 +150,7 @@ void update_loads(const ElementResults& results, OneBased<ComponentRecord>& comp
                   const ComponentTable& table) {
   if (results.empty()) return;
   for (const ElementResult& r : results)
-    table.for_each_named(r.name, [&](std::size_t i) {
+    table.for_each_named(r, [&](std::size_t i) {
       components.at(i).in_circuit = 1;
       apply_load(components, table.kind(i), static_cast<int>(i), r.potential_up, r.potential_down, r.current,
                  true);

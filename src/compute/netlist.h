@@ -89,6 +89,7 @@ struct ElementResult {
   double potential_down = 0.0;  // potential of the "∨" terminal, volts
   double current = 0.0;         // amperes from "∧" to "∨"
   int ohmmeter = 0;             // 1 for results of the resistance measurement
+  std::size_t component = 0;    // the first component so named in the solve's list when known, else 0
   bool operator==(const ElementResult&) const = default;
 };
 

@@ -95,6 +95,24 @@ TEST(UpdateLoads, NamedComponentsGetReadingsOthersTheirIdleValues) {
   for (std::size_t i : {lamp, hot, flask, ammeter, voltmeter}) EXPECT_EQ(e.at(i).in_circuit, 1) << i;
 }
 
+// A result that names its first component reaches every component so named
+// from there; one whose component is another's is found by its name.
+TEST(UpdateLoads, ResultsReachTheirComponentsWhateverTheirHint) {
+  Experiment e;
+  const std::size_t other = e.add("电灯");
+  const std::size_t first = e.add("电灯");
+  const std::size_t twin = e.add("电灯");
+  e.at(twin).name = e.at(first).name;
+  for (std::size_t hint : {first, other, std::size_t{0}, std::size_t{99}}) {
+    ElementResults results;
+    results.push_back({e.at(first).name, 4.0, 0.0, 0.4, 0, hint});
+    update_loads(results, e.state.experiment_components);
+    EXPECT_EQ(e.at(first).word4, 2) << hint;
+    EXPECT_EQ(e.at(twin).word4, 2) << hint;
+    EXPECT_EQ(e.at(other).word4, 0) << hint;
+  }
+}
+
 TEST(UpdateLoads, NoResultsChangeNothing) {
   Experiment e;
   const std::size_t lamp = e.add("电灯");
