@@ -98,6 +98,9 @@ struct Walk {
 void distribute_potentials(const ComponentTable& components, const PseudoRegistry& registry,
                            std::string_view element_name, double up, double down, int ohmmeter_flag,
                            ElementResults& results) {
+  // Every record groups two or more members, so the walk reaches more real
+  // elements than there are records.
+  results.reserve(results.size() + registry.size() + 1);
   Walk{components, registry, ohmmeter_flag, results}.element_at(
       resolve_element(components, registry, element_name), Walk::Named::ByName, element_name, up, down);
 }

@@ -3,10 +3,10 @@
 // outside 1..size() is a programming error: it stops the program at once
 // (in every build), it is never a behaviour.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
-#include <algorithm>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -43,9 +43,7 @@ class OneBased {
   std::size_t size() const { return items_.size(); }
   bool empty() const { return items_.empty(); }
   // True when i is a valid index: lets callers test input before indexing.
-  bool contains_index(long long i) const {
-    return i >= 1 && static_cast<std::size_t>(i) <= items_.size();
-  }
+  bool contains_index(long long i) const { return i >= 1 && static_cast<std::size_t>(i) <= items_.size(); }
 
   void push_back(T value) { items_.push_back(std::move(value)); }
   // Removes element i; the later ones move down by one.
@@ -59,6 +57,7 @@ class OneBased {
     items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(i - 1), std::move(value));
   }
   void clear() { items_.clear(); }
+  void reserve(std::size_t n) { items_.reserve(n); }
   void resize(std::size_t n, const T& value = T()) { items_.resize(n, value); }
   void fill(const T& value) { std::fill(items_.begin(), items_.end(), value); }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "compute/compute_circuit.h"
+#include "compute/main_solve.h"
 #include "compute/meter_names.h"
 #include "experiment_fixture.h"
 #include "model/type_keys.h"
@@ -85,6 +86,28 @@ TEST(RecomputeMemo, RecomputesAsAFreshComputationAfterEveryKindOfChange) {
       const ElementResults results = solve_experiment(kept.state, memo);
       ASSERT_EQ(computed(kept.state, results), expected) << "circuit " << circuit << ", step " << step;
     }
+  }
+}
+
+// Components that share a name (a file can hold them) all take the result
+// of that name, with the memo as without it.
+TEST(RecomputeMemo, ComponentsSharingANameAllTakeItsResult) {
+  Experiment e;
+  e.add("电源");
+  const std::size_t lamp = e.add("电灯");
+  const std::size_t twin = e.add("电灯");
+  const std::size_t resistor = e.add("电阻");
+  e.at(twin).name = e.at(lamp).name;
+  e.wire("电源1∧", e.at(lamp).name + "∧");
+  e.wire(e.at(lamp).name + "∨", e.at(resistor).name + "∧");
+  e.wire(e.at(resistor).name + "∨", "电源1∨");
+  RecomputeMemo memo;
+  for (int recompute = 0; recompute < 2; ++recompute) {
+    solve_experiment(e.state, memo);
+    EXPECT_EQ(e.state.circuit_message, kMessageClosed);
+    EXPECT_EQ(e.at(twin).in_circuit, 1) << recompute;
+    EXPECT_EQ(e.at(twin).word4, e.at(lamp).word4) << recompute;
+    EXPECT_NE(e.at(lamp).word4, 0) << recompute;
   }
 }
 
