@@ -1,6 +1,5 @@
 #include "compute/distribution.h"
 
-#include <algorithm>
 #include <array>
 #include <string>
 
