@@ -57,10 +57,4 @@ double group_resistance(const std::vector<ElementRef>& members, std::string_view
   return sum > 0.0 ? 1.0 / sum : 0.0;  // no member left: a group of shorts, 0 Ω
 }
 
-double equivalent_resistance(const ComponentTable& components, const PseudoRegistry& registry,
-                             const TextList& members, std::string_view operator_code) {
-  return group_resistance(member_elements(components, registry, members), operator_code, components,
-                          registry);
-}
-
 }  // namespace amp

@@ -37,8 +37,4 @@ std::vector<ElementRef> member_elements(const ComponentTable& components, const 
 double group_resistance(const std::vector<ElementRef>& members, std::string_view operator_code,
                         const ComponentTable& components, const PseudoRegistry& registry);
 
-// Resistance of a new pseudo-component from its member terminals.
-double equivalent_resistance(const ComponentTable& components, const PseudoRegistry& registry,
-                             const TextList& members, std::string_view operator_code);
-
 }  // namespace amp

@@ -31,17 +31,20 @@ TEST(ElementResistance, RheostatHalvesComponentsAndRegistry) {
   }
 }
 
-TEST(EquivalentResistance, SeriesParallelAndSkippedShorts) {
+TEST(GroupResistance, SeriesParallelAndSkippedShorts) {
   OneBased<ComponentRecord> parts{part("A", "电阻", 0, 10), part("B", "电阻", 0, 40),
                                   part("Z", "电阻", 0, 0)};
+  const ComponentTable table(parts);
   const PseudoRegistry registry;
-  EXPECT_DOUBLE_EQ(equivalent_resistance(parts, registry, texts({"A∧", "B∨"}), "|"), 8.0);
-  EXPECT_DOUBLE_EQ(equivalent_resistance(parts, registry, texts({"A∧", "Z∧"}), "-"), 10.0);
-  EXPECT_DOUBLE_EQ(equivalent_resistance(parts, registry, texts({"A∧", "Z∧"}), "|"), 10.0);
-  EXPECT_EQ(equivalent_resistance(parts, registry, texts({"Z∧", "Q∨"}), "|"), 0.0);
-  EXPECT_EQ(equivalent_resistance(parts, registry, texts({"A∧"}), "*"), -1.0);
-  EXPECT_NEAR(equivalent_resistance(parts, registry, texts({"A∧", "A∧", "A∧", "A∧", "A∧"}), "#"), 10.0,
-              1e-12);
+  const auto group = [&](std::initializer_list<std::string> members, std::string_view operator_code) {
+    return group_resistance(member_elements(table, registry, texts(members)), operator_code, table, registry);
+  };
+  EXPECT_DOUBLE_EQ(group({"A∧", "B∨"}, "|"), 8.0);
+  EXPECT_DOUBLE_EQ(group({"A∧", "Z∧"}, "-"), 10.0);
+  EXPECT_DOUBLE_EQ(group({"A∧", "Z∧"}, "|"), 10.0);
+  EXPECT_EQ(group({"Z∧", "Q∨"}, "|"), 0.0);
+  EXPECT_EQ(group({"A∧"}, "*"), -1.0);
+  EXPECT_NEAR(group({"A∧", "A∧", "A∧", "A∧", "A∧"}, "#"), 10.0, 1e-12);
 }
 
 }  // namespace
