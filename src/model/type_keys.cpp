@@ -2,10 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
-#include <cstring>
-#include <type_traits>
 
 namespace amp {
 
@@ -17,16 +14,8 @@ constexpr std::size_t kHeadBytes = 7;
 constexpr std::uint64_t key_head(std::string_view key) {
   const std::size_t n = std::min(key.size(), kHeadBytes);
   std::uint64_t bytes = 0;  // the first n bytes, the first lowest
-  if (!std::is_constant_evaluated() && std::endian::native == std::endian::little && n >= 4) {
-    // Two loads of four bytes that overlap where n < 8.
-    std::uint32_t low = 0, high = 0;
-    std::memcpy(&low, key.data(), 4);
-    std::memcpy(&high, key.data() + n - 4, 4);
-    bytes = low | static_cast<std::uint64_t>(high) << (8 * (n - 4));
-  } else {
-    for (std::size_t i = 0; i < n; ++i)
-      bytes |= static_cast<std::uint64_t>(static_cast<unsigned char>(key[i])) << (8 * i);
-  }
+  for (std::size_t i = 0; i < n; ++i)
+    bytes |= static_cast<std::uint64_t>(static_cast<unsigned char>(key[i])) << (8 * i);
   return bytes << 8 | (key.size() & 0xFF);
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,13 @@ class RecordingObserver final : public ComputeObserver {
   const int* busy = nullptr;
   int busy_while_rendering = -1;
 };
+
+// A value to its last digit, as the tests that compare whole computations write it.
+inline std::string exact_number(double value) {
+  char text[40];
+  std::snprintf(text, sizeof text, "%.17g", value);
+  return text;
+}
 
 class Experiment {
  public:

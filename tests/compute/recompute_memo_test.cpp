@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <random>
 #include <string>
 
@@ -19,22 +18,17 @@
 namespace amp::test {
 namespace {
 
-std::string number(double value) {
-  char text[40];
-  std::snprintf(text, sizeof text, "%.17g", value);
-  return text;
-}
-
 // Everything a recompute writes, one fact a line.
 std::string computed(const GlobalState& state, const ElementResults& results) {
   std::string out = std::to_string(state.short_circuit) + " " + state.circuit_message + "\n";
   for (const ElementResult& r : results)
-    out += r.name + " " + number(r.potential_up) + " " + number(r.potential_down) + " " + number(r.current) +
-           " " + std::to_string(r.ohmmeter) + "\n";
+    out += r.name + " " + exact_number(r.potential_up) + " " + exact_number(r.potential_down) + " " +
+           exact_number(r.current) + " " + std::to_string(r.ohmmeter) + "\n";
   for (const ComponentRecord& c : state.experiment_components)
-    out += c.name + " " + std::to_string(c.word4) + " " + number(c.resistance) + " " + number(c.current) +
-           " " + number(c.voltage) + " " + number(c.multimeter_reading) + " " + std::to_string(c.in_circuit) +
-           " " + std::to_string(c.red_probe_y) + "\n";
+    out += c.name + " " + std::to_string(c.word4) + " " + exact_number(c.resistance) + " " +
+           exact_number(c.current) + " " + exact_number(c.voltage) + " " +
+           exact_number(c.multimeter_reading) + " " + std::to_string(c.in_circuit) + " " +
+           std::to_string(c.red_probe_y) + "\n";
   return out + std::to_string(state.experiment_wires.size()) + " wires\n";
 }
 

@@ -17,7 +17,6 @@
 #include <gtest/gtest.h>
 
 #include <cinttypes>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -70,12 +69,6 @@ Experiment recorded_experiment(std::uint64_t seed) {
   return random_experiment([&](int lo, int hi) { return rng.pick(lo, hi); }, shape);
 }
 
-std::string number(double value) {
-  char text[40];
-  std::snprintf(text, sizeof text, "%.17g", value);
-  return text;
-}
-
 std::string joined(const TextList& texts) {
   std::string out;
   for (const std::string& text : texts) out += (out.empty() ? "" : " ") + text;
@@ -89,17 +82,18 @@ void write_nets(std::ostream& out, std::string_view what, const NetList& nets) {
 void write_registry(std::ostream& out, const PseudoRegistry& registry) {
   for (const PseudoComponentRecord& r : registry)
     out << "record " << r.name << " " << r.operator_code << " [" << joined(r.members) << "] ["
-        << joined(r.sides) << "] " << number(r.resistance) << " " << number(r.width_units) << " "
-        << number(r.height_units) << "\n";
+        << joined(r.sides) << "] " << exact_number(r.resistance) << " " << exact_number(r.width_units) << " "
+        << exact_number(r.height_units) << "\n";
 }
 
 void write_words(std::ostream& out, const ComponentRecord& c) {
   out << "words " << c.name << " " << c.label << " " << c.label_ascii << " " << c.type_key << " " << c.word4
-      << " " << c.word5 << " " << c.x << " " << c.y << " " << number(c.word8) << " " << number(c.resistance)
-      << " " << number(c.word12) << " " << number(c.word14) << " " << number(c.word16) << " "
-      << c.resistance_hidden << " " << c.word19 << " " << c.red_probe_x << " " << c.red_probe_y << " "
-      << c.black_probe_x << " " << c.black_probe_y << " " << number(c.current) << " " << number(c.voltage)
-      << " " << number(c.multimeter_reading) << " " << c.in_circuit << "\n";
+      << " " << c.word5 << " " << c.x << " " << c.y << " " << exact_number(c.word8) << " "
+      << exact_number(c.resistance) << " " << exact_number(c.word12) << " " << exact_number(c.word14) << " "
+      << exact_number(c.word16) << " " << c.resistance_hidden << " " << c.word19 << " " << c.red_probe_x
+      << " " << c.red_probe_y << " " << c.black_probe_x << " " << c.black_probe_y << " "
+      << exact_number(c.current) << " " << exact_number(c.voltage) << " "
+      << exact_number(c.multimeter_reading) << " " << c.in_circuit << "\n";
 }
 
 const char* outcome_name(ReductionOutcome outcome) {
@@ -143,8 +137,8 @@ void write_diagram(std::ostream& out, const Experiment& start) {
   write_nets(out, "reduced", build.reduced);
   write_registry(out, build.registry);
   for (const FreeCircuit& free : build.free_list)
-    out << "free " << free.terminal << " " << number(free.width_units) << " " << number(free.height_units)
-        << "\n";
+    out << "free " << free.terminal << " " << exact_number(free.width_units) << " "
+        << exact_number(free.height_units) << "\n";
   write_nets(out, "marker", build.markers);
 }
 
@@ -159,8 +153,8 @@ std::string circuit_record(std::uint64_t seed) {
   const ElementResults results = e.solve();
   out << "solved " << e.state.short_circuit << " " << e.state.circuit_message << "\n";
   for (const ElementResult& r : results)
-    out << "result " << r.name << " " << number(r.potential_up) << " " << number(r.potential_down) << " "
-        << number(r.current) << " " << r.ohmmeter << "\n";
+    out << "result " << r.name << " " << exact_number(r.potential_up) << " " << exact_number(r.potential_down)
+        << " " << exact_number(r.current) << " " << r.ohmmeter << "\n";
   for (const ComponentRecord& c : e.state.experiment_components) write_words(out, c);
   write_reduction(out, start, ReductionMode::MainSolve, "main solve");
   write_reduction(out, start, ReductionMode::Resistance, "resistance");
