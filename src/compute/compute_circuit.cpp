@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "compute/ammeters.h"
 #include "compute/component_table.h"
@@ -155,7 +156,7 @@ class Solver {
       collect_terminal_potentials(results_, components, nets_->main, potential_nets);
       update_voltmeters(potential_nets, components, results_, VoltmeterPass::MeterReadings);
     }
-    return results_;
+    return std::move(results_);
   }
 
  private:

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "compute/distribution.h"
 #include "compute/meter_names.h"
 #include "compute/reduction.h"
 #include "compute/reduction_memo.h"
@@ -42,7 +41,7 @@ void solve_main_circuit(GlobalState& state, const ComponentTable& components,
                         const std::shared_ptr<const BuiltNets>& built, ElementResults& results,
                         ReductionMemo& memo) {
   results.clear();
-  const SolveReduction& reduction =
+  SolveReduction& reduction =
       memo.reduce(built, ReductionMode::MainSolve, components, {kSourceUp, kSourceDown});
   const NetList& nets = reduction.nets;
   const PseudoRegistry& registry = reduction.registry;
@@ -80,10 +79,11 @@ void solve_main_circuit(GlobalState& state, const ComponentTable& components,
   const double current = emf / (r + resistance);
   const double terminal_voltage = emf - current * r;
   results.push_back({std::string(kSourceName), terminal_voltage, 0.0, -current, 0});
+  const DistributionPlan& plan = reduction.distribution_from(components, element);
   if (at_up->ends_with("∧"))
-    distribute_potentials(components, registry, element, terminal_voltage, 0.0, 0, results);
+    plan.distribute(components, registry, terminal_voltage, 0.0, 0, results);
   else
-    distribute_potentials(components, registry, element, 0.0, terminal_voltage, 0, results);
+    plan.distribute(components, registry, 0.0, terminal_voltage, 0, results);
 }
 
 }  // namespace amp

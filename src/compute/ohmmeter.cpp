@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "compute/distribution.h"
 #include "compute/meter_names.h"
 #include "compute/network_reduction.h"
 #include "compute/reduction.h"
@@ -76,7 +75,7 @@ OhmmeterOutcome solve_ohmmeter(GlobalState& state, const ComponentTable& compone
     return OhmmeterOutcome::Measured;
   };
 
-  const SolveReduction& reduction =
+  SolveReduction& reduction =
       memo.reduce(built, ReductionMode::Resistance, components, {kProbeUp, kProbeDown});
   // A probe whose wire leads to no terminal touches nothing.
   if (!reduction.seeds_held) return open_result();
@@ -116,10 +115,11 @@ OhmmeterOutcome solve_ohmmeter(GlobalState& state, const ComponentTable& compone
   const double current = divide_or_infinite(range.emf, range.internal_resistance + resistance);
   const double voltage = range.emf - range.internal_resistance * current;
   results.push_back({name, 0.0, voltage, current, 1});
+  const DistributionPlan& plan = reduction.distribution_from(components, measured);
   if (at_down->ends_with("∧"))
-    distribute_potentials(components, registry, measured, voltage, 0.0, 1, results);
+    plan.distribute(components, registry, voltage, 0.0, 1, results);
   else
-    distribute_potentials(components, registry, measured, 0.0, voltage, 1, results);
+    plan.distribute(components, registry, 0.0, voltage, 1, results);
   return OhmmeterOutcome::Measured;
 }
 

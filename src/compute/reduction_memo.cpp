@@ -9,7 +9,13 @@
 
 namespace amp {
 
-const SolveReduction& ReductionMemo::reduce(const std::shared_ptr<const BuiltNets>& built, ReductionMode mode,
+const DistributionPlan& SolveReduction::distribution_from(const ComponentTable& components,
+                                                          std::string_view element) {
+  if (!distribution_ || distribution_->element_name() != element) distribution_.emplace(components, registry, element);
+  return *distribution_;
+}
+
+SolveReduction& ReductionMemo::reduce(const std::shared_ptr<const BuiltNets>& built, ReductionMode mode,
                                             const ComponentTable& components,
                                             std::initializer_list<std::string_view> seeds) {
   std::vector<std::uint8_t> open = open_parts(mode, components);

@@ -14,11 +14,13 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "compute/component_table.h"
+#include "compute/distribution.h"
 #include "compute/memo_list.h"
 #include "compute/netlist.h"
 #include "compute/nets.h"
@@ -33,6 +35,13 @@ struct SolveReduction {
   ReductionOutcome outcome = ReductionOutcome::Reduced;
   NetList nets;  // what the reduction left
   PseudoRegistry registry;
+
+  // The walk from `element` down the registry, kept with the reduction for
+  // the solves that take it again.
+  const DistributionPlan& distribution_from(const ComponentTable& components, std::string_view element);
+
+ private:
+  std::optional<DistributionPlan> distribution_;
 };
 
 class ReductionMemo {
@@ -41,7 +50,7 @@ class ReductionMemo {
   // with `seeds` (prepared_nets), with resistances from `components`, whose
   // names are those `built` was built with. It stays in the memo, valid
   // until the next call.
-  const SolveReduction& reduce(const std::shared_ptr<const BuiltNets>& built, ReductionMode mode,
+  SolveReduction& reduce(const std::shared_ptr<const BuiltNets>& built, ReductionMode mode,
                                const ComponentTable& components,
                                std::initializer_list<std::string_view> seeds);
 
