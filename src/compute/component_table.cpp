@@ -1,5 +1,7 @@
 #include "compute/component_table.h"
 
+#include <utility>
+
 #include "model/terminals.h"
 
 namespace amp {
@@ -12,27 +14,13 @@ ComponentTable::ComponentTable() : components_(kNoComponents) {}
 
 ComponentTable::ComponentTable(const OneBased<ComponentRecord>& components) : components_(components) {}
 
-void ComponentTable::index() const {
-  first_ = TextIndex(components_.size());
-  next_same_name_.assign(components_.size() + 1, 0);
-  std::vector<std::size_t> last(components_.size() + 1, 0);  // by the first position: the latest so named
-  for (std::size_t i = 1; i <= components_.size(); ++i) {
-    const auto [first, fresh] = first_.try_emplace(components_.at(i).name, i);
-    if (!fresh) next_same_name_[last[first]] = i;
-    last[first] = i;
-  }
-  indexed_ = true;
-}
+ComponentTable::ComponentTable(const OneBased<ComponentRecord>& components,
+                               std::shared_ptr<const ComponentCatalog> catalog)
+    : components_(components), catalog_(std::move(catalog)) {}
 
-void ComponentTable::resolve_kinds() const {
-  kinds_.reserve(components_.size());
-  for (const ComponentRecord& component : components_) kinds_.push_back(kind_of(component.type_key));
-}
-
-std::size_t ComponentTable::first_named(std::string_view name) const {
-  if (!indexed_) index();
-  const std::size_t found = first_.find(name);
-  return found == TextIndex::kAbsent ? 0 : found;
+const std::shared_ptr<const ComponentCatalog>& ComponentTable::shared_catalog() const {
+  if (!catalog_) catalog_ = std::make_shared<const ComponentCatalog>(components_);
+  return catalog_;
 }
 
 ComponentTable::ElementMatch ComponentTable::component_of_element(std::string_view element_name) const {
@@ -43,6 +31,12 @@ ComponentTable::ElementMatch ComponentTable::component_of_element(std::string_vi
     if (position != 0 && (match.position == 0 || position < match.position)) match = {position, half};
   }
   return match;
+}
+
+std::shared_ptr<const ComponentCatalog> catalog_of(const OneBased<ComponentRecord>& components,
+                                                   const std::shared_ptr<const ComponentCatalog>& kept) {
+  if (kept && kept->describes(components)) return kept;
+  return std::make_shared<const ComponentCatalog>(components);
 }
 
 }  // namespace amp

@@ -1,16 +1,18 @@
 #pragma once
-// The components a computation reads, with an index from name to position,
-// so that finding an element's component does not scan the list, and their
-// kinds. Each is worked out on first use and assumes that names and type
-// keys do not change while the table is in use (a run changes words only).
+// The components a computation reads, with their catalog: kinds, what names
+// say and an index from name to position, so that finding an element's
+// component does not scan the list. The catalog is worked out on first use
+// unless one is given, and assumes that names and type keys do not change
+// while the table is in use (a run changes words only).
 
 #include <cstddef>
+#include <memory>
 #include <string_view>
-#include <vector>
 
+#include "compute/component_catalog.h"
 #include "compute/netlist.h"
-#include "compute/text_index.h"
 #include "model/records.h"
+#include "model/text.h"
 #include "model/type_keys.h"
 
 namespace amp {
@@ -22,33 +24,38 @@ class ComponentTable {
   // Not explicit: a step called with a plain component list builds its own
   // table. Loops that look up many elements build one and pass it on.
   ComponentTable(const OneBased<ComponentRecord>& components);  // NOLINT(google-explicit-constructor)
+  // With a catalog that describes `components`.
+  ComponentTable(const OneBased<ComponentRecord>& components, std::shared_ptr<const ComponentCatalog> catalog);
 
   const OneBased<ComponentRecord>& components() const { return components_; }
+  const ComponentCatalog& catalog() const { return catalog_ ? *catalog_ : *shared_catalog(); }
+  // The catalog, shared: what memos keep to know the names are the same.
+  const std::shared_ptr<const ComponentCatalog>& shared_catalog() const;
 
   // The kind of the component at 1-based `position` (kind_of its type key).
-  Kind kind(std::size_t position) const {
-    if (kinds_.empty()) resolve_kinds();
-    return kinds_.at(position - 1);
-  }
+  Kind kind(std::size_t position) const { return catalog().kind(position); }
+  // True when the name of the component at `position` says `fact`.
+  bool named(std::size_t position, NameFact fact) const { return catalog().named(position, fact); }
 
   // Calls f with the 1-based position of every component named `name`, in list order.
   template <typename F>
   void for_each_named(std::string_view name, F f) const {
-    for (std::size_t i = first_named(name); i != 0; i = next_same_name_[i]) f(i);
+    const ComponentCatalog& c = catalog();
+    for (std::size_t i = c.first_named(name); i != 0; i = c.next_same_name(i)) f(i);
   }
   // The same for the element of a result, which may know its first
   // component (a hint that does not name a component so named is ignored).
   template <typename F>
   void for_each_named(const ElementResult& result, F f) const {
     const std::size_t hint = result.component;
-    if (!components_.contains_index(static_cast<long long>(hint)) || components_.at(hint).name != result.name)
+    if (!components_.contains_index(static_cast<long long>(hint)) || !same_text(components_.at(hint).name, result.name))
       return for_each_named(result.name, f);
-    if (!indexed_) index();
-    for (std::size_t i = hint; i != 0; i = next_same_name_[i]) f(i);
+    const ComponentCatalog& c = catalog();
+    for (std::size_t i = hint; i != 0; i = c.next_same_name(i)) f(i);
   }
 
   // The first component named `name`; 0 when none is.
-  std::size_t first_named(std::string_view name) const;
+  std::size_t first_named(std::string_view name) const { return catalog().first_named(name); }
 
   // The component an element name denotes: the first one named so, or the
   // first whose name followed by "左" or "右" is the element (one half of a
@@ -61,13 +68,11 @@ class ComponentTable {
 
  private:
   const OneBased<ComponentRecord>& components_;
-  void index() const;
-  void resolve_kinds() const;
-
-  mutable bool indexed_ = false;
-  mutable TextIndex first_;                          // name -> first position
-  mutable std::vector<std::size_t> next_same_name_;  // position -> next one so named, 0 at the end
-  mutable std::vector<Kind> kinds_;                  // by 0-based position, once asked for
+  mutable std::shared_ptr<const ComponentCatalog> catalog_;
 };
+
+// The catalog of `components`: `kept` when it describes them, else a new one.
+std::shared_ptr<const ComponentCatalog> catalog_of(const OneBased<ComponentRecord>& components,
+                                                   const std::shared_ptr<const ComponentCatalog>& kept);
 
 }  // namespace amp

@@ -45,13 +45,14 @@ bool in_range(int value, int lo, int hi) { return value >= lo && value <= hi; }
 RunFacts reset_components(GlobalState& state, const ComponentTable& table) {
   RunFacts facts;
   OneBased<ComponentRecord>& components = state.experiment_components;
+  const ComponentCatalog& catalog = table.catalog();
   for (std::size_t i = 1; i <= components.size(); ++i) {
     ComponentRecord& c = components.at(i);
     c.in_circuit = 0;
     c.current = 0.0;
     c.voltage = 0.0;
     c.multimeter_reading = kInfiniteValue;
-    const Kind kind = table.kind(i);
+    const Kind kind = catalog.kind(i);
     if (kind == Kind::Bell || kind == Kind::Motor) c.word4 = 0;
     if (kind == Kind::TemperatureLamp) {
       facts.temperature_lamp = i;
@@ -62,15 +63,15 @@ RunFacts reset_components(GlobalState& state, const ComponentTable& table) {
       c.word4 = 0;
     }
     if (kind == Kind::Flask) facts.flask_present = true;
-    if (c.name == kSourceName) {
+    if (catalog.named(i, kSourceNamed)) {
       facts.source_present = true;
       state.source_emf = c.word8;
       state.source_internal_resistance = c.resistance;
     }
     const bool multimeter = kind == Kind::Multimeter;
-    if (is_ideal_ammeter_name(c.name) || (multimeter && in_range(c.word4, 17, 20)))
+    if (catalog.named(i, kIdealAmmeterNamed) || (multimeter && in_range(c.word4, 17, 20)))
       facts.ideal_ammeter_flag = 1;
-    if (is_ideal_voltmeter_name(c.name) || (multimeter && in_range(c.word4, 12, 16)))
+    if (catalog.named(i, kIdealVoltmeterNamed) || (multimeter && in_range(c.word4, 12, 16)))
       facts.voltmeter_flag = true;
     if (multimeter && in_range(c.word4, 2, 6)) facts.resistance_mode = true;
   }
@@ -254,7 +255,9 @@ ElementResults solve_experiment(GlobalState& state, RecomputeMemo& memo) {
   state.hint_text.clear();
   state.circuit_message.clear();
   const bool empty = state.experiment_components.empty() || state.experiment_wires.empty();
-  const ComponentTable components(state.experiment_components);  // a run changes words only
+  // A run changes words only: names and type keys stay as catalogued.
+  memo.catalog = catalog_of(state.experiment_components, memo.catalog);
+  const ComponentTable components(state.experiment_components, memo.catalog);
   RunFacts facts = reset_components(state, components);
   scan_wires(state.experiment_wires, facts);
 

@@ -4,6 +4,9 @@
 // measurement, the diode, the temperature-dependent lamp's heating, lamps
 // burning out, then loads and meters.
 
+#include <memory>
+
+#include "compute/component_catalog.h"
 #include "compute/compute_observer.h"
 #include "compute/element_results.h"
 #include "compute/nets.h"
@@ -12,11 +15,13 @@
 
 namespace amp {
 
-// What recomputes of one experiment keep for the next: the nets of recent
-// builds and the reductions of recent solves, each with its whole input, so
-// that a change of values alone (a slider dragged, a value typed) builds and
-// reduces nothing again. Results are the same with or without it.
+// What recomputes of one experiment keep for the next: the catalog of the
+// components, the nets of recent builds and the reductions of recent solves,
+// each with its whole input, so that a change of values alone (a slider
+// dragged, a value typed) catalogues, builds and reduces nothing again.
+// Results are the same with or without it.
 struct RecomputeMemo {
+  std::shared_ptr<const ComponentCatalog> catalog;
   NetsMemo nets;
   ReductionMemo reductions;
 };

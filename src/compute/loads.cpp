@@ -67,10 +67,13 @@ constexpr std::array<LoadRow, kKindCount> kLoads{{
 static_assert(rows_in_kind_order(kLoads));
 
 // Sets the words of one load from the potentials and current it was given
-// (all 0 for a component outside the solved circuit).
-void apply_load(OneBased<ComponentRecord>& components, Kind kind, int index, double up, double down,
-                double current, bool in_circuit) {
-  ComponentRecord& c = components.at(static_cast<std::size_t>(index));
+// (all 0 for a component outside the solved circuit). `catalog` is the
+// catalog of `components`.
+void apply_load(OneBased<ComponentRecord>& components, const ComponentCatalog& catalog, int index, double up,
+                double down, double current, bool in_circuit) {
+  const std::size_t position = static_cast<std::size_t>(index);
+  ComponentRecord& c = components.at(position);
+  const Kind kind = catalog.kind(position);
   if (kind == Kind::None) return;
   switch (kLoads[kind_index(kind)].load) {
     case Load::None:
@@ -95,10 +98,10 @@ void apply_load(OneBased<ComponentRecord>& components, Kind kind, int index, dou
         c.word4 = 1;
       break;
     case Load::Ammeter:
-      if (is_general_meter_name(c.name)) c.current = current;
+      if (catalog.named(position, kGeneralMeterNamed)) c.current = current;
       break;
     case Load::Voltmeter:
-      if (is_general_meter_name(c.name)) c.voltage = up - down;
+      if (catalog.named(position, kGeneralMeterNamed)) c.voltage = up - down;
       break;
   }
 }
@@ -149,15 +152,15 @@ void update_loads(const ElementResults& results, OneBased<ComponentRecord>& comp
 void update_loads(const ElementResults& results, OneBased<ComponentRecord>& components,
                   const ComponentTable& table) {
   if (results.empty()) return;
+  const ComponentCatalog& catalog = table.catalog();
   for (const ElementResult& r : results)
     table.for_each_named(r, [&](std::size_t i) {
       components.at(i).in_circuit = 1;
-      apply_load(components, table.kind(i), static_cast<int>(i), r.potential_up, r.potential_down, r.current,
-                 true);
+      apply_load(components, catalog, static_cast<int>(i), r.potential_up, r.potential_down, r.current, true);
     });
   for (std::size_t i = 1; i <= components.size(); ++i)
     if (components.at(i).in_circuit != 1)
-      apply_load(components, table.kind(i), static_cast<int>(i), 0.0, 0.0, 0.0, false);
+      apply_load(components, catalog, static_cast<int>(i), 0.0, 0.0, 0.0, false);
 }
 
 }  // namespace amp

@@ -92,8 +92,10 @@ constexpr std::array<OpenStateRow, kKindCount> kOpenStates{{
 }};
 static_assert(rows_in_kind_order(kOpenStates));
 
-bool two_terminal_open(const ComponentRecord& component, Kind kind, ReductionMode mode) {
-  if (component.name.starts_with("理想电压表")) return true;
+bool two_terminal_open(const ComponentRecord& component, const ComponentCatalog& catalog, std::size_t position,
+                       ReductionMode mode) {
+  if (catalog.named(position, kIdealVoltmeterNamed)) return true;
+  const Kind kind = catalog.kind(position);
   if (kind == Kind::Multimeter) return multimeter_dropped(component.word4, mode);
   if (kind == Kind::None) return false;
   const std::optional<int> open = kOpenStates[kind_index(kind)].state;
@@ -114,13 +116,13 @@ constexpr DoubleThrowRow kDoubleThrowOpenHalves[] = {
 
 std::vector<std::uint8_t> open_parts(ReductionMode mode, const ComponentTable& table) {
   const OneBased<ComponentRecord>& components = table.components();
+  const ComponentCatalog& catalog = table.catalog();
   std::vector<std::uint8_t> open;
   open.reserve(components.size());
   for (std::size_t i = 1; i <= components.size(); ++i) {
     const ComponentRecord& component = components.at(i);
-    const Kind kind = table.kind(i);
-    std::uint8_t parts = two_terminal_open(component, kind, mode) ? kOpenWhole : 0;
-    if (kind == Kind::DoubleThrowSwitch)
+    std::uint8_t parts = two_terminal_open(component, catalog, i, mode) ? kOpenWhole : 0;
+    if (catalog.kind(i) == Kind::DoubleThrowSwitch)
       for (const DoubleThrowRow& row : kDoubleThrowOpenHalves) {
         if (row.state != component.word4) continue;
         if (row.left_open) parts |= kOpenLeftHalf;
@@ -131,14 +133,15 @@ std::vector<std::uint8_t> open_parts(ReductionMode mode, const ComponentTable& t
   return open;
 }
 
-void remove_open_elements(ReductionMode mode, const OneBased<ComponentRecord>& components, NetList& nets) {
+void remove_open_elements(ReductionMode mode, const ComponentTable& table, NetList& nets) {
+  const OneBased<ComponentRecord>& components = table.components();
   // Every text dropped goes whatever the others, so all go in one pass.
   std::unordered_set<std::string> open;
   const auto drop = [&](const std::string& element) {
     open.insert(element + "∧");
     open.insert(element + "∨");
   };
-  const std::vector<std::uint8_t> parts = open_parts(mode, ComponentTable(components));
+  const std::vector<std::uint8_t> parts = open_parts(mode, table);
   for (std::size_t i = 0; i < parts.size(); ++i) {
     const std::string& name = components.at(i + 1).name;
     if ((parts[i] & kOpenWhole) != 0) drop(name);

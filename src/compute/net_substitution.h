@@ -41,6 +41,6 @@ std::vector<std::uint8_t> open_parts(ReductionMode mode, const ComponentTable& c
 // its present state (open switch, burnt lamp, ideal voltmeter, blocking
 // diode, the open halves of a double-throw switch, the multimeter on a range
 // that does not take part in `mode`: the main solve, the resistance or the ammeters).
-void remove_open_elements(ReductionMode mode, const OneBased<ComponentRecord>& components, NetList& nets);
+void remove_open_elements(ReductionMode mode, const ComponentTable& components, NetList& nets);
 
 }  // namespace amp

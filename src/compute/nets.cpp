@@ -9,6 +9,7 @@
 
 #include "compute/text_index.h"
 #include "model/numbers.h"
+#include "model/text.h"
 #include "model/type_keys.h"
 
 namespace amp {
@@ -95,13 +96,12 @@ namespace {
 
 // Zero-resistance links of components in their present state, tried from the
 // top; the first row that matches adds one net of the name + each mark. Ideal
-// meters are known by their name whatever their kind, so this stays a list of
-// rules in order rather than a row per kind.
-enum class LinkTest { State, ZeroResistance, NamePrefix };
+// ammeters are known by their name whatever their kind, so this stays a list
+// of rules in order rather than a row per kind.
+enum class LinkTest { State, ZeroResistance, IdealAmmeterName };
 
 struct LinkRow {
-  Kind kind;                // for LinkTest::State and LinkTest::ZeroResistance
-  std::string_view prefix;  // for LinkTest::NamePrefix
+  Kind kind;  // for LinkTest::State and LinkTest::ZeroResistance
   LinkTest test;
   int first_state;
   int last_state;
@@ -110,33 +110,34 @@ struct LinkRow {
 };
 
 constexpr LinkRow kLinks[] = {
-    {Kind::Rheostat, "", LinkTest::State, 0, 0, {"左∧", "左∨", "右∧"}, true},
-    {Kind::DoubleThrowSwitch, "", LinkTest::State, 1, 1, {"左∧", "左∨", "右∧"}, true},
-    {Kind::Rheostat, "", LinkTest::State, 100, 100, {"左∨", "右∧", "右∨"}, true},
-    {Kind::DoubleThrowSwitch, "", LinkTest::State, 3, 3, {"左∨", "右∧", "右∨"}, true},
-    {Kind::Rheostat, "", LinkTest::State, 1, 99, {"左∨", "右∧"}, true},
-    {Kind::DoubleThrowSwitch, "", LinkTest::State, 0, 0, {"左∨", "右∧"}, true},
-    {Kind::DoubleThrowSwitch, "", LinkTest::State, 2, 2, {"左∨", "右∧"}, true},
-    {Kind::Lamp, "", LinkTest::State, -1, -1, {"∨", "∧"}, true},
-    {Kind::TemperatureLamp, "", LinkTest::State, -1, -1, {"∨", "∧"}, true},
-    {Kind::Resistor, "", LinkTest::State, -1, -1, {"∨", "∧"}, true},
-    {Kind::Switch, "", LinkTest::State, 1, 1, {"∨", "∧"}, true},
-    {Kind::ResistanceBox, "", LinkTest::ZeroResistance, 0, 0, {"∨", "∧"}, true},
-    {Kind::None, "理想电流表", LinkTest::NamePrefix, 0, 0, {"∨", "∧"}, false},
-    {Kind::None, "理想电流计", LinkTest::NamePrefix, 0, 0, {"∨", "∧"}, false},
-    {Kind::Multimeter, "", LinkTest::State, 17, 20, {"∨", "∧"}, false},
-    {Kind::Diode, "", LinkTest::State, 1, 1, {"∨", "∧"}, true},
-    {Kind::TestBench, "", LinkTest::ZeroResistance, 0, 0, {"∨", "∧"}, true},
+    {Kind::Rheostat, LinkTest::State, 0, 0, {"左∧", "左∨", "右∧"}, true},
+    {Kind::DoubleThrowSwitch, LinkTest::State, 1, 1, {"左∧", "左∨", "右∧"}, true},
+    {Kind::Rheostat, LinkTest::State, 100, 100, {"左∨", "右∧", "右∨"}, true},
+    {Kind::DoubleThrowSwitch, LinkTest::State, 3, 3, {"左∨", "右∧", "右∨"}, true},
+    {Kind::Rheostat, LinkTest::State, 1, 99, {"左∨", "右∧"}, true},
+    {Kind::DoubleThrowSwitch, LinkTest::State, 0, 0, {"左∨", "右∧"}, true},
+    {Kind::DoubleThrowSwitch, LinkTest::State, 2, 2, {"左∨", "右∧"}, true},
+    {Kind::Lamp, LinkTest::State, -1, -1, {"∨", "∧"}, true},
+    {Kind::TemperatureLamp, LinkTest::State, -1, -1, {"∨", "∧"}, true},
+    {Kind::Resistor, LinkTest::State, -1, -1, {"∨", "∧"}, true},
+    {Kind::Switch, LinkTest::State, 1, 1, {"∨", "∧"}, true},
+    {Kind::ResistanceBox, LinkTest::ZeroResistance, 0, 0, {"∨", "∧"}, true},
+    {Kind::None, LinkTest::IdealAmmeterName, 0, 0, {"∨", "∧"}, false},
+    {Kind::Multimeter, LinkTest::State, 17, 20, {"∨", "∧"}, false},
+    {Kind::Diode, LinkTest::State, 1, 1, {"∨", "∧"}, true},
+    {Kind::TestBench, LinkTest::ZeroResistance, 0, 0, {"∨", "∧"}, true},
 };
 
-bool link_matches(const LinkRow& row, const ComponentRecord& component, Kind kind) {
+bool link_matches(const LinkRow& row, const ComponentRecord& component, const ComponentCatalog& catalog,
+                  std::size_t position) {
+  const Kind kind = catalog.kind(position);
   switch (row.test) {
     case LinkTest::State:
       return kind == row.kind && component.word4 >= row.first_state && component.word4 <= row.last_state;
     case LinkTest::ZeroResistance:
       return kind == row.kind && approx_zero(component.resistance);
-    case LinkTest::NamePrefix:
-      return component.name.starts_with(row.prefix);
+    case LinkTest::IdealAmmeterName:
+      return catalog.named(position, kIdealAmmeterNamed);
   }
   return false;
 }
@@ -153,7 +154,7 @@ constexpr std::array<KindLinks, kKindCount + 1> kLinksByKind = [] {
   std::array<KindLinks, kKindCount + 1> by_kind{};
   for (std::size_t k = 0; k <= kKindCount; ++k)
     for (std::size_t r = 0; r < std::size(kLinks); ++r)
-      if (kLinks[r].test == LinkTest::NamePrefix || kind_index(kLinks[r].kind) == k)
+      if (kLinks[r].test == LinkTest::IdealAmmeterName || kind_index(kLinks[r].kind) == k)
         by_kind[k].rows[by_kind[k].count++] = static_cast<std::uint8_t>(r);
   return by_kind;
 }();
@@ -161,15 +162,15 @@ constexpr std::array<KindLinks, kKindCount + 1> kLinksByKind = [] {
 // The row of kLinks that each component matches first, kNoLink for none.
 std::vector<int> component_links(const ComponentTable& table) {
   const OneBased<ComponentRecord>& components = table.components();
+  const ComponentCatalog& catalog = table.catalog();
   std::vector<int> links;
   links.reserve(components.size());
   for (std::size_t i = 1; i <= components.size(); ++i) {
     const ComponentRecord& component = components.at(i);
-    const Kind kind = table.kind(i);
-    const KindLinks& candidates = kLinksByKind[kind_index(kind)];
+    const KindLinks& candidates = kLinksByKind[kind_index(catalog.kind(i))];
     int link = kNoLink;
     for (std::size_t c = 0; c < candidates.count && link == kNoLink; ++c)
-      if (link_matches(kLinks[candidates.rows[c]], component, kind)) link = candidates.rows[c];
+      if (link_matches(kLinks[candidates.rows[c]], component, catalog, i)) link = candidates.rows[c];
     links.push_back(link);
   }
   return links;
@@ -207,27 +208,26 @@ void build_nets(const OneBased<WireRecord>& wires, const OneBased<ComponentRecor
 
 std::shared_ptr<const BuiltNets> NetsMemo::build(const OneBased<WireRecord>& wires,
                                                  const ComponentTable& table, int ideal_ammeter_flag) {
-  const OneBased<ComponentRecord>& components = table.components();
+  const std::shared_ptr<const ComponentCatalog>& catalog = table.shared_catalog();
   std::vector<int> links = component_links(table);
   const auto same_input = [&](const Kept& k) {
-    if (k.ideal_ammeter_flag != ideal_ammeter_flag || k.links != links) return false;
-    if (k.wire_ends.size() != 2 * wires.size() || k.names.size() != components.size()) return false;
+    if (k.ideal_ammeter_flag != ideal_ammeter_flag || k.catalog != catalog || k.links != links) return false;
+    if (k.wire_ends.size() != 2 * wires.size()) return false;
     for (std::size_t i = 0; i < wires.size(); ++i)
-      if (k.wire_ends[2 * i] != wires.at(i + 1).end_a || k.wire_ends[2 * i + 1] != wires.at(i + 1).end_b)
+      if (!same_text(k.wire_ends[2 * i], wires.at(i + 1).end_a) ||
+          !same_text(k.wire_ends[2 * i + 1], wires.at(i + 1).end_b))
         return false;
-    for (std::size_t i = 0; i < components.size(); ++i)
-      if (k.names[i] != components.at(i + 1).name) return false;
     return true;
   };
   if (const Kept* found = kept_.find(same_input)) return found->nets;
   auto nets = std::make_shared<BuiltNets>();
-  build_nets(wires, components, links, ideal_ammeter_flag, nets->ammeter, nets->main);
-  Kept kept{ideal_ammeter_flag, {}, {}, std::move(links), nets};
+  build_nets(wires, table.components(), links, ideal_ammeter_flag, nets->ammeter, nets->main);
+  Kept kept{ideal_ammeter_flag, {}, catalog, std::move(links), nets};
+  kept.wire_ends.reserve(2 * wires.size());
   for (const WireRecord& wire : wires) {
     kept.wire_ends.push_back(wire.end_a);
     kept.wire_ends.push_back(wire.end_b);
   }
-  for (const ComponentRecord& component : components) kept.names.push_back(component.name);
   return kept_.add(std::move(kept)).nets;
 }
 

@@ -35,7 +35,7 @@ struct BuiltNets {
 };
 
 // The last few builds with what they were built from: the wires' ends, the
-// components' names and which link each had, and the flag. A recompute after
+// components' catalog (their names) and which link each had, and the flag. A recompute after
 // a change that leaves all of these as they were takes the lists built then.
 class NetsMemo {
  public:
@@ -47,7 +47,7 @@ class NetsMemo {
   struct Kept {
     int ideal_ammeter_flag;
     std::vector<std::string> wire_ends;
-    std::vector<std::string> names;
+    std::shared_ptr<const ComponentCatalog> catalog;  // held: the names and type keys built with
     std::vector<int> links;
     std::shared_ptr<const BuiltNets> nets;
   };

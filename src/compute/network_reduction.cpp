@@ -80,7 +80,7 @@ ReductionOutcome reduce_network(NetList& net_list, ReductionMode mode, const Com
   return outcome;
 }
 
-NetList prepared_nets(const NetList& nets, ReductionMode mode, const OneBased<ComponentRecord>& components,
+NetList prepared_nets(const NetList& nets, ReductionMode mode, const ComponentTable& components,
                       std::initializer_list<std::string_view> seeds) {
   NetList prepared = nets;
   remove_open_elements(mode, components, prepared);

@@ -29,7 +29,7 @@ ReductionOutcome reduce_network(NetList& nets, ReductionMode mode, const Compone
 // The nets a solve in `mode` reduces: `nets` without the terminals of the
 // elements that conduct nothing in that mode (remove_open_elements), and of
 // those only the nets joined to one holding a seed (keep_connected_nets).
-NetList prepared_nets(const NetList& nets, ReductionMode mode, const OneBased<ComponentRecord>& components,
+NetList prepared_nets(const NetList& nets, ReductionMode mode, const ComponentTable& components,
                       std::initializer_list<std::string_view> seeds);
 
 // Keeps only the nets that are joined, through elements (both ends of an

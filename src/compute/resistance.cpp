@@ -14,17 +14,6 @@ ElementRef resolve_element(const ComponentTable& components, const PseudoRegistr
   return {0, match.position, match.half, has_pseudo_prefix(element_name)};
 }
 
-double resistance_of(const ElementRef& element, const ComponentTable& components,
-                     const PseudoRegistry& registry) {
-  if (element.record > 0) return registry.at(element.record).resistance;
-  if (element.component == 0) return 0.0;
-  const ComponentRecord& component = components.components().at(element.component);
-  const double contact = component.word4 / 100.0;  // rheostat: slider position
-  if (element.half == kHalfRight) return component.resistance * (1.0 - contact);
-  if (element.half == kHalfLeft) return component.resistance * contact;
-  return component.resistance;
-}
-
 int element_resistance(const ComponentTable& components, const PseudoRegistry& registry,
                        std::string_view element_name, double& resistance) {
   const ElementRef element = resolve_element(components, registry, element_name);

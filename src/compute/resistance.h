@@ -8,6 +8,7 @@
 #include "compute/component_table.h"
 #include "compute/netlist.h"
 #include "model/records.h"
+#include "model/terminals.h"
 
 namespace amp {
 
@@ -17,8 +18,17 @@ ElementRef resolve_element(const ComponentTable& components, const PseudoRegistr
 
 // The resistance (ohms) of what `element` denotes (a half: the rheostat's
 // resistance split at its contact position).
-double resistance_of(const ElementRef& element, const ComponentTable& components,
-                     const PseudoRegistry& registry);
+inline double resistance_of(const ElementRef& element, const ComponentTable& components,
+                            const PseudoRegistry& registry) {
+  if (element.record > 0) return registry.at(element.record).resistance;
+  if (element.component == 0) return 0.0;
+  const ComponentRecord& component = components.components().at(element.component);
+  if (element.half.empty()) return component.resistance;
+  const double contact = component.word4 / 100.0;  // rheostat: slider position
+  if (element.half == kHalfRight) return component.resistance * (1.0 - contact);
+  if (element.half == kHalfLeft) return component.resistance * contact;
+  return component.resistance;
+}
 
 // Sets `resistance` (ohms) for an element name and returns what it denotes:
 // the registry position (> 0) of a pseudo-component, minus the component's

@@ -4,6 +4,8 @@
 // operations the circuit code needs (never cutting a character in half).
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,5 +47,24 @@ std::string ascii_lower(std::string_view text);
 std::string to_half_width(std::string_view utf8);
 // True when no byte has its high bit set (the empty text included).
 bool is_ascii(std::string_view text);
+
+// a == b. Names and terminal texts are mostly 4 to 16 bytes long: those are
+// compared as two overlapping words each, without a call.
+inline bool same_text(std::string_view a, std::string_view b) {
+  const std::size_t n = a.size();
+  if (n != b.size()) return false;
+  const auto words_equal = [&](auto word) {
+    constexpr std::size_t kWord = sizeof(word);
+    decltype(word) a0, a1, b0, b1;
+    std::memcpy(&a0, a.data(), kWord);
+    std::memcpy(&b0, b.data(), kWord);
+    std::memcpy(&a1, a.data() + n - kWord, kWord);
+    std::memcpy(&b1, b.data() + n - kWord, kWord);
+    return ((a0 ^ b0) | (a1 ^ b1)) == 0;
+  };
+  if (n >= 8 && n <= 16) return words_equal(std::uint64_t{});
+  if (n >= 4 && n < 8) return words_equal(std::uint32_t{});
+  return a == b;
+}
 
 }  // namespace amp

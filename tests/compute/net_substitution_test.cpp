@@ -52,7 +52,7 @@ TEST(RemoveOpenElements, MultimeterProbesByRangeAndMode) {
   for (const Case& c : cases)
     for (int m = 0; m < 3; ++m) {
       NetList nets = net_list({{"多用表1∧", "R∧"}});
-      remove_open_elements(kModes[m], {part("多用表1", "多用表", c.state)}, nets);
+      remove_open_elements(kModes[m], OneBased<ComponentRecord>{part("多用表1", "多用表", c.state)}, nets);
       EXPECT_EQ(nets.at(1).size() == 2, c.kept[m]) << "state " << c.state << " mode " << m + 1;
     }
 }
@@ -60,13 +60,13 @@ TEST(RemoveOpenElements, MultimeterProbesByRangeAndMode) {
 TEST(RemoveOpenElements, DoubleThrowSwitchKeepsOnlyItsClosedHalf) {
   const NetList before = net_list({{"S左∧", "S左∨", "S右∧"}, {"S右∨", "R∧"}});
   NetList nets = before;
-  remove_open_elements(ReductionMode::MainSolve, {part("S", "双掷", 1)}, nets);
+  remove_open_elements(ReductionMode::MainSolve, OneBased<ComponentRecord>{part("S", "双掷", 1)}, nets);
   EXPECT_EQ(nets, net_list({{"S左∧", "S左∨"}, {"R∧"}}));
   nets = before;
-  remove_open_elements(ReductionMode::MainSolve, {part("S", "双掷", 3)}, nets);
+  remove_open_elements(ReductionMode::MainSolve, OneBased<ComponentRecord>{part("S", "双掷", 3)}, nets);
   EXPECT_EQ(nets, net_list({{"S右∧"}, {"S右∨", "R∧"}}));
   nets = before;
-  remove_open_elements(ReductionMode::MainSolve, {part("S", "双掷", 2)}, nets);
+  remove_open_elements(ReductionMode::MainSolve, OneBased<ComponentRecord>{part("S", "双掷", 2)}, nets);
   EXPECT_EQ(nets, net_list({{}, {"R∧"}}));
 }
 

@@ -1,12 +1,13 @@
 // Recomputing with the memo a window keeps between recomputes gives, bit for
 // bit, what computing afresh gives: after a change of values only (the
-// memo's nets and reductions are taken again), after a change of wiring or
-// of a switch (they are not).
+// memo's catalog, nets and reductions are taken again), after a change of
+// wiring or of a switch, of names or of types (they are not).
 
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
+#include <utility>
 
 #include "compute/compute_circuit.h"
 #include "compute/main_solve.h"
@@ -57,6 +58,19 @@ void change_connections(GlobalState& state, std::mt19937& rng) {
     if (kind_of(c.type_key) == Kind::Switch) c.word4 = 1 - c.word4;
 }
 
+// What components are: two swap their names (the wires now lead to the
+// other) or their types (each name now stands for another kind).
+void change_components(GlobalState& state, std::mt19937& rng) {
+  OneBased<ComponentRecord>& components = state.experiment_components;
+  if (components.size() < 2) return;
+  ComponentRecord& a = components.at(1 + rng() % components.size());
+  ComponentRecord& b = components.at(1 + rng() % components.size());
+  if (rng() % 2 == 0)
+    std::swap(a.name, b.name);
+  else
+    std::swap(a.type_key, b.type_key);
+}
+
 TEST(RecomputeMemo, RecomputesAsAFreshComputationAfterEveryKindOfChange) {
   std::mt19937 rng(20261213);
   const RandomPick pick = [&](int lo, int hi) { return lo + static_cast<int>(rng() % (hi - lo + 1)); };
@@ -70,9 +84,11 @@ TEST(RecomputeMemo, RecomputesAsAFreshComputationAfterEveryKindOfChange) {
     shape.any_slider = true;
     Experiment kept = random_experiment(pick, shape);
     RecomputeMemo memo;
-    for (int step = 0; step < 6; ++step) {
+    for (int step = 0; step < 8; ++step) {
       if (step == 3)
         change_connections(kept.state, rng);
+      else if (step == 5)
+        change_components(kept.state, rng);
       else if (step > 0)
         change_values(kept.state, rng);
       GlobalState fresh = kept.state;

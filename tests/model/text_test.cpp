@@ -88,5 +88,22 @@ TEST(CharacterText, AsciiTest) {
   EXPECT_FALSE(is_ascii("电源"));
 }
 
+// Every length around the word sizes the comparison reads, differing at the
+// first byte, the last byte, and in the middle of the two words' overlap.
+TEST(CharacterText, SameTextAgreesWithEqualityAtEveryLength) {
+  const std::string base = "电阻12∧abcdefghijklmnop";
+  for (std::size_t n = 0; n <= 20; ++n) {
+    const std::string a = base.substr(0, n);
+    EXPECT_TRUE(same_text(a, std::string(a))) << n;
+    EXPECT_FALSE(same_text(a, a + "x")) << n;
+    if (n == 0) continue;
+    for (const std::size_t at : {std::size_t{0}, n / 2, n - 1}) {
+      std::string b = a;
+      b[at] = static_cast<char>(b[at] ^ 1);
+      EXPECT_FALSE(same_text(a, b)) << n << " at " << at;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace amp

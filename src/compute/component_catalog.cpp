@@ -1,0 +1,58 @@
+#include "compute/component_catalog.h"
+
+#include "compute/meter_names.h"
+#include "model/terminals.h"
+#include "model/text.h"
+
+namespace amp {
+
+namespace {
+
+std::uint8_t name_facts(std::string_view name) {
+  std::uint8_t facts = 0;
+  if (name == kSourceName) facts |= kSourceNamed;
+  if (is_ideal_ammeter_name(name)) facts |= kIdealAmmeterNamed;
+  if (is_ideal_voltmeter_name(name)) facts |= kIdealVoltmeterNamed;
+  if (is_general_meter_name(name)) facts |= kGeneralMeterNamed;
+  return facts;
+}
+
+}  // namespace
+
+ComponentCatalog::ComponentCatalog(const OneBased<ComponentRecord>& components)
+    : first_(components.size()), next_same_name_(components.size() + 1, 0) {
+  const std::size_t count = components.size();
+  names_.reserve(count);
+  type_keys_.reserve(count);
+  kinds_.reserve(count);
+  facts_.reserve(count);
+  for (const ComponentRecord& component : components) {
+    names_.push_back(component.name);
+    type_keys_.push_back(component.type_key);
+    kinds_.push_back(kind_of(component.type_key));
+    facts_.push_back(name_facts(component.name));
+  }
+  // Indexed only once every name is in place: the index views them.
+  std::vector<std::size_t> last(count + 1, 0);  // by the first position: the latest so named
+  for (std::size_t i = 1; i <= count; ++i) {
+    const auto [first, fresh] = first_.try_emplace(names_[i - 1], i);
+    if (!fresh) next_same_name_[last[first]] = i;
+    last[first] = i;
+  }
+}
+
+bool ComponentCatalog::describes(const OneBased<ComponentRecord>& components) const {
+  if (components.size() != names_.size()) return false;
+  for (std::size_t i = 0; i < names_.size(); ++i) {
+    const ComponentRecord& component = components.at(i + 1);
+    if (!same_text(component.name, names_[i]) || !same_text(component.type_key, type_keys_[i])) return false;
+  }
+  return true;
+}
+
+std::size_t ComponentCatalog::first_named(std::string_view name) const {
+  const std::size_t found = first_.find(name);
+  return found == TextIndex::kAbsent ? 0 : found;
+}
+
+}  // namespace amp

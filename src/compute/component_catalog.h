@@ -1,0 +1,59 @@
+#pragma once
+// What a computation looks up about a component list by name and type key:
+// each component's kind, what its name says of it, and the positions by name.
+// All of it follows from the names and type keys alone, which a change of
+// values leaves as they were, so a recompute can take the catalog of the
+// last one (describes()) instead of making it again.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "compute/text_index.h"
+#include "model/one_based.h"
+#include "model/records.h"
+#include "model/type_keys.h"
+
+namespace amp {
+
+// What a component's name says of it.
+enum NameFact : std::uint8_t {
+  kSourceNamed = 1,         // the power source "电源1"
+  kIdealAmmeterNamed = 2,   // "理想电流表N", "理想电流计N"
+  kIdealVoltmeterNamed = 4,  // "理想电压表N"
+  kGeneralMeterNamed = 8,   // "理想" nowhere in the name
+};
+
+class ComponentCatalog {
+ public:
+  explicit ComponentCatalog(const OneBased<ComponentRecord>& components);
+  // The index views the catalog's own copies of the names.
+  ComponentCatalog(const ComponentCatalog&) = delete;
+  ComponentCatalog& operator=(const ComponentCatalog&) = delete;
+
+  // True when `components` have, in order, the names and type keys this
+  // catalog was made from.
+  bool describes(const OneBased<ComponentRecord>& components) const;
+
+  // The kind of the component at 1-based `position`.
+  Kind kind(std::size_t position) const { return kinds_[position - 1]; }
+  // True when the name of the component at `position` says `fact`.
+  bool named(std::size_t position, NameFact fact) const { return (facts_[position - 1] & fact) != 0; }
+
+  // The first component named `name`; 0 when none is.
+  std::size_t first_named(std::string_view name) const;
+  // The next component after `position` with its name; 0 when none is.
+  std::size_t next_same_name(std::size_t position) const { return next_same_name_[position]; }
+
+ private:
+  std::vector<std::string> names_;
+  std::vector<std::string> type_keys_;
+  std::vector<Kind> kinds_;                          // by 0-based position
+  std::vector<std::uint8_t> facts_;                  // NameFact bits, by 0-based position
+  TextIndex first_;                                  // name -> first position
+  std::vector<std::size_t> next_same_name_;          // by 1-based position, 0 at the end
+};
+
+}  // namespace amp
