@@ -101,7 +101,7 @@ struct DistributionPlan::Walk {
     const double current = divide_or_infinite(up - down, resistance(i));
     switch (node.group) {
       case Group::Real:
-        results.push_back({node.result_name, up, down, current, ohmmeter_flag, node.component});
+        results.emplace_back(node.result_name, up, down, current, ohmmeter_flag, node.component);
         break;
       case Group::Parallel:
         for (std::size_t j = i + 1; j < node.end; j = plan.nodes_[j].end) member(j, up, down);

@@ -66,6 +66,8 @@ constexpr std::array<LoadRow, kKindCount> kLoads{{
 }};
 static_assert(rows_in_kind_order(kLoads));
 
+bool has_load(Kind kind) { return kind != Kind::None && kLoads[kind_index(kind)].load != Load::None; }
+
 // Sets the words of one load from the potentials and current it was given
 // (all 0 for a component outside the solved circuit). `catalog` is the
 // catalog of `components`.
@@ -156,10 +158,11 @@ void update_loads(const ElementResults& results, OneBased<ComponentRecord>& comp
   for (const ElementResult& r : results)
     table.for_each_named(r, [&](std::size_t i) {
       components.at(i).in_circuit = 1;
-      apply_load(components, catalog, static_cast<int>(i), r.potential_up, r.potential_down, r.current, true);
+      if (has_load(catalog.kind(i)))
+        apply_load(components, catalog, static_cast<int>(i), r.potential_up, r.potential_down, r.current, true);
     });
   for (std::size_t i = 1; i <= components.size(); ++i)
-    if (components.at(i).in_circuit != 1)
+    if (components.at(i).in_circuit != 1 && has_load(catalog.kind(i)))
       apply_load(components, catalog, static_cast<int>(i), 0.0, 0.0, 0.0, false);
 }
 

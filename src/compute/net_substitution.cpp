@@ -117,18 +117,17 @@ constexpr DoubleThrowRow kDoubleThrowOpenHalves[] = {
 std::vector<std::uint8_t> open_parts(ReductionMode mode, const ComponentTable& table) {
   const OneBased<ComponentRecord>& components = table.components();
   const ComponentCatalog& catalog = table.catalog();
-  std::vector<std::uint8_t> open;
-  open.reserve(components.size());
+  std::vector<std::uint8_t> open(components.size(), 0);
   for (std::size_t i = 1; i <= components.size(); ++i) {
     const ComponentRecord& component = components.at(i);
-    std::uint8_t parts = two_terminal_open(component, catalog, i, mode) ? kOpenWhole : 0;
+    std::uint8_t& parts = open[i - 1];
+    if (two_terminal_open(component, catalog, i, mode)) parts = kOpenWhole;
     if (catalog.kind(i) == Kind::DoubleThrowSwitch)
       for (const DoubleThrowRow& row : kDoubleThrowOpenHalves) {
         if (row.state != component.word4) continue;
         if (row.left_open) parts |= kOpenLeftHalf;
         if (row.right_open) parts |= kOpenRightHalf;
       }
-    open.push_back(parts);
   }
   return open;
 }

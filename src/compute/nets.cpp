@@ -128,16 +128,15 @@ constexpr LinkRow kLinks[] = {
     {Kind::TestBench, LinkTest::ZeroResistance, 0, 0, {"∨", "∧"}, true},
 };
 
-bool link_matches(const LinkRow& row, const ComponentRecord& component, const ComponentCatalog& catalog,
-                  std::size_t position) {
-  const Kind kind = catalog.kind(position);
+// Whether a component of the row's kind passes its test.
+bool link_matches(const LinkRow& row, const ComponentRecord& component, bool ideal_ammeter_named) {
   switch (row.test) {
     case LinkTest::State:
-      return kind == row.kind && component.word4 >= row.first_state && component.word4 <= row.last_state;
+      return component.word4 >= row.first_state && component.word4 <= row.last_state;
     case LinkTest::ZeroResistance:
-      return kind == row.kind && approx_zero(component.resistance);
+      return approx_zero(component.resistance);
     case LinkTest::IdealAmmeterName:
-      return catalog.named(position, kIdealAmmeterNamed);
+      return ideal_ammeter_named;
   }
   return false;
 }
@@ -163,15 +162,16 @@ constexpr std::array<KindLinks, kKindCount + 1> kLinksByKind = [] {
 std::vector<int> component_links(const ComponentTable& table) {
   const OneBased<ComponentRecord>& components = table.components();
   const ComponentCatalog& catalog = table.catalog();
-  std::vector<int> links;
-  links.reserve(components.size());
+  std::vector<int> links(components.size(), kNoLink);
   for (std::size_t i = 1; i <= components.size(); ++i) {
     const ComponentRecord& component = components.at(i);
     const KindLinks& candidates = kLinksByKind[kind_index(catalog.kind(i))];
-    int link = kNoLink;
-    for (std::size_t c = 0; c < candidates.count && link == kNoLink; ++c)
-      if (link_matches(kLinks[candidates.rows[c]], component, catalog, i)) link = candidates.rows[c];
-    links.push_back(link);
+    const bool ideal_ammeter_named = catalog.named(i, kIdealAmmeterNamed);
+    for (std::size_t c = 0; c < candidates.count; ++c)
+      if (link_matches(kLinks[candidates.rows[c]], component, ideal_ammeter_named)) {
+        links[i - 1] = candidates.rows[c];
+        break;
+      }
   }
   return links;
 }

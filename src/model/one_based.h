@@ -46,6 +46,10 @@ class OneBased {
   bool contains_index(long long i) const { return i >= 1 && static_cast<std::size_t>(i) <= items_.size(); }
 
   void push_back(T value) { items_.push_back(std::move(value)); }
+  template <typename... Args>
+  T& emplace_back(Args&&... args) {
+    return items_.emplace_back(std::forward<Args>(args)...);
+  }
   // Removes element i; the later ones move down by one.
   void erase(std::size_t i) {
     check(i);
