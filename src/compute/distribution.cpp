@@ -74,44 +74,42 @@ void DistributionPlan::add(const ComponentTable& components, const PseudoRegistr
   nodes_[at].end = nodes_.size();
 }
 
-struct DistributionPlan::Walk {
-  const DistributionPlan& plan;
-  const ComponentTable& components;
-  const PseudoRegistry& registry;
-  int ohmmeter_flag;
-  ElementResults& results;
-
-  double resistance(std::size_t i) const { return resistance_of(plan.nodes_[i].element, components, registry); }
-
-  void member(std::size_t i, double near, double far) {
-    switch (plan.nodes_[i].listed) {
-      case Listed::ByUp:
-        element_at(i, near, far);
-        break;
-      case Listed::ByDown:
-        element_at(i, far, near);
-        break;
-      case Listed::Unlisted:
-        break;
-    }
-  }
-
-  void element_at(std::size_t i, double up, double down) {
-    const Node& node = plan.nodes_[i];
-    const double current = divide_or_infinite(up - down, resistance(i));
+void DistributionPlan::distribute(const ComponentTable& components, const PseudoRegistry& registry, double up,
+                                  double down, int ohmmeter_flag, ElementResults& results) const {
+  // Depth first is list order: every node's potentials are set by its
+  // group before the walk reaches it.
+  struct Ends {
+    double up;
+    double down;
+  };
+  const std::size_t count = nodes_.size();
+  std::vector<double> resistance(count);
+  std::vector<Ends> ends(count);
+  for (std::size_t i = 0; i < count; ++i) resistance[i] = resistance_of(nodes_[i].element, components, registry);
+  const auto take = [&](std::size_t i, double near, double far) {
+    if (nodes_[i].listed == Listed::ByUp) ends[i] = {near, far};
+    if (nodes_[i].listed == Listed::ByDown) ends[i] = {far, near};
+  };
+  ends[0] = {up, down};
+  results.reserve(results.size() + count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const Node& node = nodes_[i];
+    if (node.listed == Listed::Unlisted) continue;
+    const auto [u, d] = ends[i];
+    const double current = divide_or_infinite(u - d, resistance[i]);
     switch (node.group) {
       case Group::Real:
-        results.emplace_back(node.result_name, up, down, current, ohmmeter_flag, node.component);
+        results.emplace_back(node.result_name, u, d, current, ohmmeter_flag, node.component);
         break;
       case Group::Parallel:
-        for (std::size_t j = i + 1; j < node.end; j = plan.nodes_[j].end) member(j, up, down);
+        for (std::size_t j = i + 1; j < node.end; j = nodes_[j].end) take(j, u, d);
         break;
       case Group::Series: {
-        // Potentials fall from `up` by the current times each member's resistance.
+        // Potentials fall from `u` by the current times each member's resistance.
         double walked = 0.0;
-        for (std::size_t j = i + 1; j < node.end; j = plan.nodes_[j].end) {
-          const double rm = resistance(j);
-          member(j, up - current * walked, up - current * (walked + rm));
+        for (std::size_t j = i + 1; j < node.end; j = nodes_[j].end) {
+          const double rm = resistance[j];
+          take(j, u - current * walked, u - current * (walked + rm));
           walked += rm;
         }
         break;
@@ -119,28 +117,22 @@ struct DistributionPlan::Walk {
       case Group::Bridge: {
         std::array<std::size_t, kBridgeMembers> at{};
         std::array<double, kBridgeMembers> r{};
-        for (std::size_t m = 0, j = i + 1; m < kBridgeMembers; ++m, j = plan.nodes_[j].end) {
+        for (std::size_t m = 0, j = i + 1; m < kBridgeMembers; ++m, j = nodes_[j].end) {
           at[m] = j;
-          r[m] = resistance(j);
+          r[m] = resistance[j];
         }
         std::array<double, kBridgeMembers> drop{};
-        bridge_resistance(r[0], r[1], r[2], r[3], r[4], up - down, drop[0], drop[1], drop[2], drop[3], drop[4]);
-        const std::array<double, 4> potential{up, up - drop[0], down, up - drop[3]};
+        bridge_resistance(r[0], r[1], r[2], r[3], r[4], u - d, drop[0], drop[1], drop[2], drop[3], drop[4]);
+        const std::array<double, 4> potential{u, u - drop[0], d, u - drop[3]};
         for (std::size_t m = 0; m < kBridgeMembers; ++m)
-          member(at[m], potential[static_cast<std::size_t>(kBridgeMemberNodes[m].from)],
-                 potential[static_cast<std::size_t>(kBridgeMemberNodes[m].to)]);
+          take(at[m], potential[static_cast<std::size_t>(kBridgeMemberNodes[m].from)],
+               potential[static_cast<std::size_t>(kBridgeMemberNodes[m].to)]);
         break;
       }
       case Group::None:
         break;
     }
   }
-};
-
-void DistributionPlan::distribute(const ComponentTable& components, const PseudoRegistry& registry, double up,
-                                  double down, int ohmmeter_flag, ElementResults& results) const {
-  results.reserve(results.size() + nodes_.size());
-  Walk{*this, components, registry, ohmmeter_flag, results}.element_at(0, up, down);
 }
 
 }  // namespace amp

@@ -52,7 +52,6 @@ class DistributionPlan {
     std::string result_name;   // a real element's
     std::size_t component = 0;  // a real whole component's first position, else 0
   };
-  struct Walk;
 
   void add(const ComponentTable& components, const PseudoRegistry& registry, const ElementRef& element,
            Listed listed, std::string result_name);

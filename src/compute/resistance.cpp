@@ -32,17 +32,19 @@ std::vector<ElementRef> member_elements(const ComponentTable& components, const 
 
 double group_resistance(const std::vector<ElementRef>& members, std::string_view operator_code,
                         const ComponentTable& components, const PseudoRegistry& registry) {
-  if (operator_code != "-" && operator_code != "|" && operator_code != "#") return -1.0;
-  const auto r = [&](std::size_t i) { return resistance_of(members.at(i), components, registry); };
-  if (operator_code == "#") {
+  const char op = operator_code.size() == 1 ? operator_code.front() : '\0';
+  if (op != '-' && op != '|' && op != '#') return -1.0;
+  const auto r = [&](const ElementRef& member) { return resistance_of(member, components, registry); };
+  if (op == '#') {
     double ua, ub, uc, ud, ue;
-    return bridge_resistance(r(0), r(1), r(2), r(3), r(4), 0.0, ua, ub, uc, ud, ue);
+    return bridge_resistance(r(members.at(0)), r(members.at(1)), r(members.at(2)), r(members.at(3)),
+                             r(members.at(4)), 0.0, ua, ub, uc, ud, ue);
   }
   // Members of 1e-7 Ω or less are left out of series sums and parallel groups.
   double sum = 0.0;
-  for (std::size_t i = 0; i < members.size(); ++i)
-    if (const double value = r(i); approx_gt(value, 0.0)) sum += operator_code == "-" ? value : 1.0 / value;
-  if (operator_code == "-") return sum;
+  for (const ElementRef& member : members)
+    if (const double value = r(member); approx_gt(value, 0.0)) sum += op == '-' ? value : 1.0 / value;
+  if (op == '-') return sum;
   return sum > 0.0 ? 1.0 / sum : 0.0;  // no member left: a group of shorts, 0 Ω
 }
 
