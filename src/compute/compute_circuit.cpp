@@ -32,10 +32,6 @@ struct RunFacts {
   std::size_t temperature_lamp = 0;
   double heating_factor = 0.0;
   bool flask_present = false;
-  bool source_up_wired = false;
-  bool source_down_wired = false;
-  bool probe_up_placed = false;
-  bool probe_down_placed = false;
   bool source_closed = false;
   bool resistance_measurement = false;
 };
@@ -76,29 +72,6 @@ RunFacts reset_components(GlobalState& state, const ComponentTable& table) {
     if (multimeter && in_range(c.word4, 2, 6)) facts.resistance_mode = true;
   }
   return facts;
-}
-
-void scan_wires(const OneBased<WireRecord>& wires, RunFacts& facts) {
-  const std::string source_up = std::string(kSourceName) + "∧", source_down = std::string(kSourceName) + "∨";
-  const std::string probe_up = std::string(kMultimeterName) + "∧";
-  const std::string probe_down = std::string(kMultimeterName) + "∨";
-  for (const WireRecord& wire : wires) {
-    const auto wired = [&](const std::string& terminal) {
-      return (wire.end_a == terminal && !wire.end_b.empty()) ||
-             (wire.end_b == terminal && !wire.end_a.empty());
-    };
-    const auto touches = [&](const std::string& terminal) {
-      return wire.end_a == terminal || wire.end_b == terminal;
-    };
-    if (facts.source_present) {
-      facts.source_up_wired = facts.source_up_wired || wired(source_up);
-      facts.source_down_wired = facts.source_down_wired || wired(source_down);
-    }
-    if (facts.resistance_mode) {
-      facts.probe_up_placed = facts.probe_up_placed || touches(probe_up);
-      facts.probe_down_placed = facts.probe_down_placed || touches(probe_down);
-    }
-  }
 }
 
 // The multimeter that `multimeter_index` names, when that is one on a
@@ -162,7 +135,7 @@ class Solver {
 
  private:
   void rebuild_nets() {
-    nets_ = memo_.nets.build(state_.experiment_wires, components_, facts_.ideal_ammeter_flag);
+    nets_ = memo_.nets.build(state_.experiment_wires, memo_.wiring, components_, facts_.ideal_ammeter_flag);
   }
 
   void solve_once() {
@@ -259,14 +232,15 @@ ElementResults solve_experiment(GlobalState& state, RecomputeMemo& memo) {
   memo.catalog = catalog_of(state.experiment_components, memo.catalog);
   const ComponentTable components(state.experiment_components, memo.catalog);
   RunFacts facts = reset_components(state, components);
-  scan_wires(state.experiment_wires, facts);
+  memo.wiring = wiring_of(state.experiment_wires, memo.wiring);
+  const Wiring& wiring = *memo.wiring;
 
   ComponentRecord* multimeter = measuring_multimeter(state);
-  if (facts.probe_up_placed && facts.probe_down_placed && multimeter != nullptr) {
+  if (facts.resistance_mode && wiring.probe_up_placed() && wiring.probe_down_placed() && multimeter != nullptr) {
     multimeter->in_circuit = 1;
     facts.resistance_measurement = true;
   }
-  facts.source_closed = facts.source_up_wired && facts.source_down_wired;
+  facts.source_closed = facts.source_present && wiring.source_up_wired() && wiring.source_down_wired();
   if (facts.source_present && !facts.source_closed) state.circuit_message = kMessageOpenSource;
 
   if (empty || (!facts.source_closed && !facts.resistance_measurement)) {

@@ -11,17 +11,20 @@
 #include "compute/element_results.h"
 #include "compute/nets.h"
 #include "compute/reduction_memo.h"
+#include "compute/wiring.h"
 #include "model/global_state.h"
 
 namespace amp {
 
 // What recomputes of one experiment keep for the next: the catalog of the
-// components, the nets of recent builds and the reductions of recent solves,
+// components, the wiring, the nets of recent builds and the reductions of recent solves,
 // each with its whole input, so that a change of values alone (a slider
-// dragged, a value typed) catalogues, builds and reduces nothing again.
+// dragged, a value typed) reads no names or wires again, and builds and
+// reduces nothing again.
 // Results are the same with or without it.
 struct RecomputeMemo {
   std::shared_ptr<const ComponentCatalog> catalog;
+  std::shared_ptr<const Wiring> wiring;
   NetsMemo nets;
   ReductionMemo reductions;
 };

@@ -75,16 +75,14 @@ void DistributionPlan::add(const ComponentTable& components, const PseudoRegistr
 }
 
 void DistributionPlan::distribute(const ComponentTable& components, const PseudoRegistry& registry, double up,
-                                  double down, int ohmmeter_flag, ElementResults& results) const {
+                                  double down, int ohmmeter_flag, ElementResults& results) {
   // Depth first is list order: every node's potentials are set by its
   // group before the walk reaches it.
-  struct Ends {
-    double up;
-    double down;
-  };
   const std::size_t count = nodes_.size();
-  std::vector<double> resistance(count);
-  std::vector<Ends> ends(count);
+  resistance_.resize(count);
+  ends_.resize(count);
+  std::vector<double>& resistance = resistance_;
+  std::vector<Ends>& ends = ends_;
   for (std::size_t i = 0; i < count; ++i) resistance[i] = resistance_of(nodes_[i].element, components, registry);
   const auto take = [&](std::size_t i, double near, double far) {
     if (nodes_[i].listed == Listed::ByUp) ends[i] = {near, far};

@@ -34,7 +34,7 @@ class DistributionPlan {
   // gets the infinite current. `components` and `registry` hold the same
   // names and records the plan was made from; only resistances may differ.
   void distribute(const ComponentTable& components, const PseudoRegistry& registry, double up, double down,
-                  int ohmmeter_flag, ElementResults& results) const;
+                  int ohmmeter_flag, ElementResults& results);
 
  private:
   // How a record's members share its potentials; None: a record whose
@@ -56,8 +56,17 @@ class DistributionPlan {
   void add(const ComponentTable& components, const PseudoRegistry& registry, const ElementRef& element,
            Listed listed, std::string result_name);
 
+  // The potentials of a node's "∧" and "∨" ends.
+  struct Ends {
+    double up;
+    double down;
+  };
+
   std::string element_name_;
   std::vector<Node> nodes_;  // depth first, in member order; the plan's element first
+  // Room for one walk, kept for the next: each node's resistance and ends.
+  std::vector<double> resistance_;
+  std::vector<Ends> ends_;
 };
 
 }  // namespace amp

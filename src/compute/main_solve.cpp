@@ -13,10 +13,7 @@
 namespace amp {
 namespace {
 
-const std::string kSourceUp = std::string(kSourceName) + "∧";
-const std::string kSourceDown = std::string(kSourceName) + "∨";
-
-bool is_source_terminal(const std::string& text) { return text == kSourceUp || text == kSourceDown; }
+bool is_source_terminal(const std::string& text) { return text == kSourceUpTerminal || text == kSourceDownTerminal; }
 
 void report_short(GlobalState& state, ElementResults& results) {
   state.short_circuit = 1;
@@ -27,7 +24,7 @@ void report_short(GlobalState& state, ElementResults& results) {
 }
 
 // The terminal of the remaining element that shares a net with `source_terminal`.
-const std::string* partner_of(const NetList& nets, const std::string& source_terminal) {
+const std::string* partner_of(const NetList& nets, std::string_view source_terminal) {
   for (const Net& net : nets)
     if (list_contains_text(net, source_terminal) == 1)
       for (const std::string& text : net)
@@ -42,7 +39,7 @@ void solve_main_circuit(GlobalState& state, const ComponentTable& components,
                         ReductionMemo& memo) {
   results.clear();
   SolveReduction& reduction =
-      memo.reduce(built, ReductionMode::MainSolve, components, {kSourceUp, kSourceDown});
+      memo.reduce(built, ReductionMode::MainSolve, components, {kSourceUpTerminal, kSourceDownTerminal});
   const NetList& nets = reduction.nets;
   const PseudoRegistry& registry = reduction.registry;
   switch (reduction.outcome) {
@@ -61,7 +58,7 @@ void solve_main_circuit(GlobalState& state, const ComponentTable& components,
   }
   // Two nets are left, each with one source terminal and one end of the
   // remaining element; anything else is beyond the reduction steps.
-  const std::string* at_up = nets.size() == 2 ? partner_of(nets, kSourceUp) : nullptr;
+  const std::string* at_up = nets.size() == 2 ? partner_of(nets, kSourceUpTerminal) : nullptr;
   if (at_up == nullptr) {
     state.circuit_message = kMessageTooComplex;
     return;
@@ -79,7 +76,7 @@ void solve_main_circuit(GlobalState& state, const ComponentTable& components,
   const double current = emf / (r + resistance);
   const double terminal_voltage = emf - current * r;
   results.push_back({std::string(kSourceName), terminal_voltage, 0.0, -current, 0});
-  const DistributionPlan& plan = reduction.distribution_from(components, element);
+  DistributionPlan& plan = reduction.distribution_from(components, element);
   if (at_up->ends_with("∧"))
     plan.distribute(components, registry, terminal_voltage, 0.0, 0, results);
   else

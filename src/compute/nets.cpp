@@ -207,28 +207,18 @@ void build_nets(const OneBased<WireRecord>& wires, const OneBased<ComponentRecor
 }
 
 std::shared_ptr<const BuiltNets> NetsMemo::build(const OneBased<WireRecord>& wires,
+                                                 const std::shared_ptr<const Wiring>& wiring,
                                                  const ComponentTable& table, int ideal_ammeter_flag) {
   const std::shared_ptr<const ComponentCatalog>& catalog = table.shared_catalog();
   std::vector<int> links = component_links(table);
   const auto same_input = [&](const Kept& k) {
-    if (k.ideal_ammeter_flag != ideal_ammeter_flag || k.catalog != catalog || k.links != links) return false;
-    if (k.wire_ends.size() != 2 * wires.size()) return false;
-    for (std::size_t i = 0; i < wires.size(); ++i)
-      if (!same_text(k.wire_ends[2 * i], wires.at(i + 1).end_a) ||
-          !same_text(k.wire_ends[2 * i + 1], wires.at(i + 1).end_b))
-        return false;
-    return true;
+    return k.ideal_ammeter_flag == ideal_ammeter_flag && k.wiring == wiring && k.catalog == catalog &&
+           k.links == links;
   };
   if (const Kept* found = kept_.find(same_input)) return found->nets;
   auto nets = std::make_shared<BuiltNets>();
   build_nets(wires, table.components(), links, ideal_ammeter_flag, nets->ammeter, nets->main);
-  Kept kept{ideal_ammeter_flag, {}, catalog, std::move(links), nets};
-  kept.wire_ends.reserve(2 * wires.size());
-  for (const WireRecord& wire : wires) {
-    kept.wire_ends.push_back(wire.end_a);
-    kept.wire_ends.push_back(wire.end_b);
-  }
-  return kept_.add(std::move(kept)).nets;
+  return kept_.add(Kept{ideal_ammeter_flag, wiring, catalog, std::move(links), nets}).nets;
 }
 
 }  // namespace amp

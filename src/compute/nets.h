@@ -7,6 +7,7 @@
 
 #include "compute/component_table.h"
 #include "compute/memo_list.h"
+#include "compute/wiring.h"
 #include "compute/netlist.h"
 #include "model/records.h"
 
@@ -34,19 +35,21 @@ struct BuiltNets {
   NetList main;
 };
 
-// The last few builds with what they were built from: the wires' ends, the
+// The last few builds with what they were built from: the wiring, the
 // components' catalog (their names) and which link each had, and the flag. A recompute after
 // a change that leaves all of these as they were takes the lists built then.
 class NetsMemo {
  public:
   // The lists build_nets gives for these wires, components and flag.
-  std::shared_ptr<const BuiltNets> build(const OneBased<WireRecord>& wires, const ComponentTable& components,
-                                         int ideal_ammeter_flag);
+  // `wiring` describes `wires`.
+  std::shared_ptr<const BuiltNets> build(const OneBased<WireRecord>& wires,
+                                         const std::shared_ptr<const Wiring>& wiring,
+                                         const ComponentTable& components, int ideal_ammeter_flag);
 
  private:
   struct Kept {
     int ideal_ammeter_flag;
-    std::vector<std::string> wire_ends;
+    std::shared_ptr<const Wiring> wiring;             // held: the wires built with
     std::shared_ptr<const ComponentCatalog> catalog;  // held: the names and type keys built with
     std::vector<int> links;
     std::shared_ptr<const BuiltNets> nets;

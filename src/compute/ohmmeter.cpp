@@ -115,7 +115,7 @@ OhmmeterOutcome solve_ohmmeter(GlobalState& state, const ComponentTable& compone
   const double current = divide_or_infinite(range.emf, range.internal_resistance + resistance);
   const double voltage = range.emf - range.internal_resistance * current;
   results.push_back({name, 0.0, voltage, current, 1});
-  const DistributionPlan& plan = reduction.distribution_from(components, measured);
+  DistributionPlan& plan = reduction.distribution_from(components, measured);
   if (at_down->ends_with("∧"))
     plan.distribute(components, registry, voltage, 0.0, 1, results);
   else

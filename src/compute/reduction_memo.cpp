@@ -9,7 +9,7 @@
 
 namespace amp {
 
-const DistributionPlan& SolveReduction::distribution_from(const ComponentTable& components,
+DistributionPlan& SolveReduction::distribution_from(const ComponentTable& components,
                                                           std::string_view element) {
   if (!distribution_ || distribution_->element_name() != element) distribution_.emplace(components, registry, element);
   return *distribution_;

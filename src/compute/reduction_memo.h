@@ -38,7 +38,7 @@ struct SolveReduction {
 
   // The walk from `element` down the registry, kept with the reduction for
   // the solves that take it again.
-  const DistributionPlan& distribution_from(const ComponentTable& components, std::string_view element);
+  DistributionPlan& distribution_from(const ComponentTable& components, std::string_view element);
 
  private:
   std::optional<DistributionPlan> distribution_;

@@ -217,8 +217,6 @@ constexpr OperatorCode kCodes[] = {
 };
 
 constexpr std::string_view kSwitchPrefix = "开关";
-constexpr std::string_view kSourceUp = "电源1∧";
-constexpr std::string_view kSourceDown = "电源1∨";
 
 }  // namespace
 
@@ -256,13 +254,13 @@ void make_pseudo_source(NetList& nets, PseudoRegistry& registry, int& counter) {
     const auto differs = [](const std::string& a, const std::string& b) {
       return component_of_terminal(a) != component_of_terminal(b);
     };
-    if (t1 == kSourceUp && is_switch(t2) && differs(t2, down_near)) {
+    if (t1 == kSourceUpTerminal && is_switch(t2) && differs(t2, down_near)) {
       up_far = other_terminal(t2);
-    } else if (t2 == kSourceUp && is_switch(t1) && differs(t1, down_near)) {
+    } else if (t2 == kSourceUpTerminal && is_switch(t1) && differs(t1, down_near)) {
       up_far = other_terminal(t1);
-    } else if (t1 == kSourceDown && is_switch(t2) && differs(t2, up_far)) {
+    } else if (t1 == kSourceDownTerminal && is_switch(t2) && differs(t2, up_far)) {
       down_near = t2;
-    } else if (t2 == kSourceDown && is_switch(t1) && differs(t1, up_far)) {
+    } else if (t2 == kSourceDownTerminal && is_switch(t1) && differs(t1, up_far)) {
       down_near = t1;
     } else {
       continue;
@@ -271,21 +269,21 @@ void make_pseudo_source(NetList& nets, PseudoRegistry& registry, int& counter) {
   }
   ++counter;
   registry.push_back({std::string(kPseudoSourceName), "*",
-                      TextList{up_far, std::string(kSourceUp), down_near}, TextList{}, 0.0, 1.0 + taken,
+                      TextList{up_far, std::string(kSourceUpTerminal), down_near}, TextList{}, 0.0, 1.0 + taken,
                       1.0});
   for (Net& net : nets) {
     if (!up_far.empty() && !down_near.empty()) {
       substitute_in_nets(net, up_far, kPseudoSourceUp, other_terminal(up_far), "", other_terminal(down_near),
                          kPseudoSourceDown, down_near, "");
-      substitute_in_nets(net, kSourceUp, "", kSourceDown, "");
+      substitute_in_nets(net, kSourceUpTerminal, "", kSourceDownTerminal, "");
     } else if (!up_far.empty()) {
-      substitute_in_nets(net, up_far, kPseudoSourceUp, other_terminal(up_far), "", kSourceDown,
-                         kPseudoSourceDown, kSourceUp, "");
+      substitute_in_nets(net, up_far, kPseudoSourceUp, other_terminal(up_far), "", kSourceDownTerminal,
+                         kPseudoSourceDown, kSourceUpTerminal, "");
     } else if (!down_near.empty()) {
-      substitute_in_nets(net, kSourceUp, kPseudoSourceUp, kSourceDown, "", other_terminal(down_near),
+      substitute_in_nets(net, kSourceUpTerminal, kPseudoSourceUp, kSourceDownTerminal, "", other_terminal(down_near),
                          kPseudoSourceDown, down_near, "");
     } else {
-      substitute_in_nets(net, kSourceUp, kPseudoSourceUp, kSourceDown, kPseudoSourceDown);
+      substitute_in_nets(net, kSourceUpTerminal, kPseudoSourceUp, kSourceDownTerminal, kPseudoSourceDown);
     }
   }
 }

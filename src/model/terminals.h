@@ -25,6 +25,13 @@ inline constexpr std::string_view kNoTerminal = "※§※";
 // The names of the kinds an experiment holds once.
 inline constexpr std::string_view kSourceName = "电源1";
 inline constexpr std::string_view kMultimeterName = "多用表1";
+// The power source's two terminals.
+inline constexpr std::string_view kSourceUpTerminal = "电源1∧";
+inline constexpr std::string_view kSourceDownTerminal = "电源1∨";
+static_assert(kSourceUpTerminal.substr(0, kSourceName.size()) == kSourceName &&
+              kSourceUpTerminal.substr(kSourceName.size()) == kMarkUp);
+static_assert(kSourceDownTerminal.substr(0, kSourceName.size()) == kSourceName &&
+              kSourceDownTerminal.substr(kSourceName.size()) == kMarkDown);
 // The multimeter's terminals are its two probes: probe 1 its up end, probe 2 its down end.
 inline constexpr std::string_view kProbe1Terminal = "多用表1∧";
 inline constexpr std::string_view kProbe2Terminal = "多用表1∨";

@@ -1,0 +1,43 @@
+#include "compute/wiring.h"
+
+#include <string_view>
+
+#include "model/terminals.h"
+#include "model/text.h"
+
+namespace amp {
+
+Wiring::Wiring(const OneBased<WireRecord>& wires) {
+  ends_.reserve(2 * wires.size());
+  for (const WireRecord& wire : wires) {
+    ends_.push_back(wire.end_a);
+    ends_.push_back(wire.end_b);
+    const auto wired = [&](std::string_view terminal) {
+      return (wire.end_a == terminal && !wire.end_b.empty()) || (wire.end_b == terminal && !wire.end_a.empty());
+    };
+    const auto touches = [&](std::string_view terminal) {
+      return wire.end_a == terminal || wire.end_b == terminal;
+    };
+    source_up_wired_ = source_up_wired_ || wired(kSourceUpTerminal);
+    source_down_wired_ = source_down_wired_ || wired(kSourceDownTerminal);
+    probe_up_placed_ = probe_up_placed_ || touches(kProbe1Terminal);
+    probe_down_placed_ = probe_down_placed_ || touches(kProbe2Terminal);
+  }
+}
+
+bool Wiring::describes(const OneBased<WireRecord>& wires) const {
+  if (ends_.size() != 2 * wires.size()) return false;
+  for (std::size_t i = 0; i < wires.size(); ++i) {
+    const WireRecord& wire = wires.at(i + 1);
+    if (!same_text(ends_[2 * i], wire.end_a) || !same_text(ends_[2 * i + 1], wire.end_b)) return false;
+  }
+  return true;
+}
+
+std::shared_ptr<const Wiring> wiring_of(const OneBased<WireRecord>& wires,
+                                        const std::shared_ptr<const Wiring>& kept) {
+  if (kept && kept->describes(wires)) return kept;
+  return std::make_shared<const Wiring>(wires);
+}
+
+}  // namespace amp

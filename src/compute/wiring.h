@@ -1,0 +1,43 @@
+#pragma once
+// The wires of an experiment as a computation saw them: every wire's two
+// ends, and which of the power source's and the multimeter probes' terminals
+// the wires reach. A change of values leaves the wires as they were, so a
+// recompute can take the wiring of the last one (describes()) instead of
+// reading the wires again, and memos key on its identity.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/one_based.h"
+#include "model/records.h"
+
+namespace amp {
+
+class Wiring {
+ public:
+  explicit Wiring(const OneBased<WireRecord>& wires);
+
+  // True when `wires` have, in order, the ends this wiring was made from.
+  bool describes(const OneBased<WireRecord>& wires) const;
+
+  // A wire joins the terminal to another (non-empty) end.
+  bool source_up_wired() const { return source_up_wired_; }
+  bool source_down_wired() const { return source_down_wired_; }
+  // A wire end lies on the probe, whatever the other end.
+  bool probe_up_placed() const { return probe_up_placed_; }
+  bool probe_down_placed() const { return probe_down_placed_; }
+
+ private:
+  std::vector<std::string> ends_;  // end A and end B of each wire
+  bool source_up_wired_ = false;
+  bool source_down_wired_ = false;
+  bool probe_up_placed_ = false;
+  bool probe_down_placed_ = false;
+};
+
+// The wiring of `wires`: `kept` when it describes them, else a new one.
+std::shared_ptr<const Wiring> wiring_of(const OneBased<WireRecord>& wires,
+                                        const std::shared_ptr<const Wiring>& kept);
+
+}  // namespace amp
