@@ -33,10 +33,4 @@ ComponentTable::ElementMatch ComponentTable::component_of_element(std::string_vi
   return match;
 }
 
-std::shared_ptr<const ComponentCatalog> catalog_of(const OneBased<ComponentRecord>& components,
-                                                   const std::shared_ptr<const ComponentCatalog>& kept) {
-  if (kept && kept->describes(components)) return kept;
-  return std::make_shared<const ComponentCatalog>(components);
-}
-
 }  // namespace amp

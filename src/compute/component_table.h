@@ -71,8 +71,4 @@ class ComponentTable {
   mutable std::shared_ptr<const ComponentCatalog> catalog_;
 };
 
-// The catalog of `components`: `kept` when it describes them, else a new one.
-std::shared_ptr<const ComponentCatalog> catalog_of(const OneBased<ComponentRecord>& components,
-                                                   const std::shared_ptr<const ComponentCatalog>& kept);
-
 }  // namespace amp

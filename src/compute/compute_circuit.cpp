@@ -9,7 +9,7 @@
 #include "compute/component_table.h"
 #include "compute/loads.h"
 #include "compute/main_solve.h"
-#include "compute/meter_names.h"
+#include "compute/memo_list.h"
 #include "compute/nets.h"
 #include "compute/ohmmeter.h"
 #include "compute/voltmeters.h"
@@ -229,10 +229,10 @@ ElementResults solve_experiment(GlobalState& state, RecomputeMemo& memo) {
   state.circuit_message.clear();
   const bool empty = state.experiment_components.empty() || state.experiment_wires.empty();
   // A run changes words only: names and type keys stay as catalogued.
-  memo.catalog = catalog_of(state.experiment_components, memo.catalog);
+  memo.catalog = kept_or_made(memo.catalog, state.experiment_components);
   const ComponentTable components(state.experiment_components, memo.catalog);
   RunFacts facts = reset_components(state, components);
-  memo.wiring = wiring_of(state.experiment_wires, memo.wiring);
+  memo.wiring = kept_or_made(memo.wiring, state.experiment_wires);
   const Wiring& wiring = *memo.wiring;
 
   ComponentRecord* multimeter = measuring_multimeter(state);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -31,5 +32,13 @@ class MemoList {
  private:
   std::vector<T> items_;
 };
+
+// What a recompute keeps of its input (the components' catalog, the
+// wiring): `kept` when it still describes `input`, else one made from it.
+template <typename Kept, typename Input>
+std::shared_ptr<const Kept> kept_or_made(const std::shared_ptr<const Kept>& kept, const Input& input) {
+  if (kept && kept->describes(input)) return kept;
+  return std::make_shared<const Kept>(input);
+}
 
 }  // namespace amp

@@ -34,10 +34,4 @@ bool Wiring::describes(const OneBased<WireRecord>& wires) const {
   return true;
 }
 
-std::shared_ptr<const Wiring> wiring_of(const OneBased<WireRecord>& wires,
-                                        const std::shared_ptr<const Wiring>& kept) {
-  if (kept && kept->describes(wires)) return kept;
-  return std::make_shared<const Wiring>(wires);
-}
-
 }  // namespace amp

@@ -36,8 +36,4 @@ class Wiring {
   bool probe_down_placed_ = false;
 };
 
-// The wiring of `wires`: `kept` when it describes them, else a new one.
-std::shared_ptr<const Wiring> wiring_of(const OneBased<WireRecord>& wires,
-                                        const std::shared_ptr<const Wiring>& kept);
-
 }  // namespace amp

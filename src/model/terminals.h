@@ -25,20 +25,21 @@ inline constexpr std::string_view kNoTerminal = "※§※";
 // The names of the kinds an experiment holds once.
 inline constexpr std::string_view kSourceName = "电源1";
 inline constexpr std::string_view kMultimeterName = "多用表1";
+// True when `terminal` is the element `name` followed by `mark`.
+constexpr bool is_terminal_of(std::string_view terminal, std::string_view name, std::string_view mark) {
+  return terminal.size() == name.size() + mark.size() && terminal.starts_with(name) && terminal.ends_with(mark);
+}
+
 // The power source's two terminals.
 inline constexpr std::string_view kSourceUpTerminal = "电源1∧";
 inline constexpr std::string_view kSourceDownTerminal = "电源1∨";
-static_assert(kSourceUpTerminal.substr(0, kSourceName.size()) == kSourceName &&
-              kSourceUpTerminal.substr(kSourceName.size()) == kMarkUp);
-static_assert(kSourceDownTerminal.substr(0, kSourceName.size()) == kSourceName &&
-              kSourceDownTerminal.substr(kSourceName.size()) == kMarkDown);
+static_assert(is_terminal_of(kSourceUpTerminal, kSourceName, kMarkUp));
+static_assert(is_terminal_of(kSourceDownTerminal, kSourceName, kMarkDown));
 // The multimeter's terminals are its two probes: probe 1 its up end, probe 2 its down end.
 inline constexpr std::string_view kProbe1Terminal = "多用表1∧";
 inline constexpr std::string_view kProbe2Terminal = "多用表1∨";
-static_assert(kProbe1Terminal.substr(0, kMultimeterName.size()) == kMultimeterName &&
-              kProbe1Terminal.substr(kMultimeterName.size()) == kMarkUp);
-static_assert(kProbe2Terminal.substr(0, kMultimeterName.size()) == kMultimeterName &&
-              kProbe2Terminal.substr(kMultimeterName.size()) == kMarkDown);
+static_assert(is_terminal_of(kProbe1Terminal, kMultimeterName, kMarkUp));
+static_assert(is_terminal_of(kProbe2Terminal, kMultimeterName, kMarkDown));
 
 // The terminal text without its last character: the element's name
 // ("电阻2∨" -> "电阻2", "变阻器1左∧" -> "变阻器1左"). A text of one character
