@@ -43,9 +43,10 @@ ComponentCatalog::ComponentCatalog(const OneBased<ComponentRecord>& components)
 
 bool ComponentCatalog::describes(const OneBased<ComponentRecord>& components) const {
   if (components.size() != names_.size()) return false;
-  for (std::size_t i = 0; i < names_.size(); ++i) {
-    const ComponentRecord& component = components.at(i + 1);
+  std::size_t i = 0;
+  for (const ComponentRecord& component : components) {
     if (!same_text(component.name, names_[i]) || !same_text(component.type_key, type_keys_[i])) return false;
+    ++i;
   }
   return true;
 }

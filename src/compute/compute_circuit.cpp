@@ -42,8 +42,9 @@ RunFacts reset_components(GlobalState& state, const ComponentTable& table) {
   RunFacts facts;
   OneBased<ComponentRecord>& components = state.experiment_components;
   const ComponentCatalog& catalog = table.catalog();
-  for (std::size_t i = 1; i <= components.size(); ++i) {
-    ComponentRecord& c = components.at(i);
+  std::size_t i = 0;  // 1-based position of the component
+  for (ComponentRecord& c : components) {
+    ++i;
     c.in_circuit = 0;
     c.current = 0.0;
     c.voltage = 0.0;

@@ -161,9 +161,12 @@ void update_loads(const ElementResults& results, OneBased<ComponentRecord>& comp
       if (has_load(catalog.kind(i)))
         apply_load(components, catalog, static_cast<int>(i), r.potential_up, r.potential_down, r.current, true);
     });
-  for (std::size_t i = 1; i <= components.size(); ++i)
-    if (components.at(i).in_circuit != 1 && has_load(catalog.kind(i)))
+  std::size_t i = 0;  // 1-based position of `component`
+  for (const ComponentRecord& component : components) {
+    ++i;
+    if (component.in_circuit != 1 && has_load(catalog.kind(i)))
       apply_load(components, catalog, static_cast<int>(i), 0.0, 0.0, 0.0, false);
+  }
 }
 
 }  // namespace amp

@@ -118,9 +118,10 @@ std::vector<std::uint8_t> open_parts(ReductionMode mode, const ComponentTable& t
   const OneBased<ComponentRecord>& components = table.components();
   const ComponentCatalog& catalog = table.catalog();
   std::vector<std::uint8_t> open(components.size(), 0);
-  for (std::size_t i = 1; i <= components.size(); ++i) {
-    const ComponentRecord& component = components.at(i);
-    std::uint8_t& parts = open[i - 1];
+  std::size_t i = 0;  // 1-based position of `component`
+  for (const ComponentRecord& component : components) {
+    std::uint8_t& parts = open[i];
+    ++i;
     if (two_terminal_open(component, catalog, i, mode)) parts = kOpenWhole;
     if (catalog.kind(i) == Kind::DoubleThrowSwitch)
       for (const DoubleThrowRow& row : kDoubleThrowOpenHalves) {

@@ -163,8 +163,9 @@ std::vector<int> component_links(const ComponentTable& table) {
   const OneBased<ComponentRecord>& components = table.components();
   const ComponentCatalog& catalog = table.catalog();
   std::vector<int> links(components.size(), kNoLink);
-  for (std::size_t i = 1; i <= components.size(); ++i) {
-    const ComponentRecord& component = components.at(i);
+  std::size_t i = 0;  // 1-based position of the component
+  for (const ComponentRecord& component : components) {
+    ++i;
     const KindLinks& candidates = kLinksByKind[kind_index(catalog.kind(i))];
     const bool ideal_ammeter_named = catalog.named(i, kIdealAmmeterNamed);
     for (std::size_t c = 0; c < candidates.count; ++c)

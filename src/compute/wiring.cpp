@@ -27,9 +27,10 @@ Wiring::Wiring(const OneBased<WireRecord>& wires) {
 
 bool Wiring::describes(const OneBased<WireRecord>& wires) const {
   if (ends_.size() != 2 * wires.size()) return false;
-  for (std::size_t i = 0; i < wires.size(); ++i) {
-    const WireRecord& wire = wires.at(i + 1);
-    if (!same_text(ends_[2 * i], wire.end_a) || !same_text(ends_[2 * i + 1], wire.end_b)) return false;
+  auto end = ends_.begin();
+  for (const WireRecord& wire : wires) {
+    if (!same_text(end[0], wire.end_a) || !same_text(end[1], wire.end_b)) return false;
+    end += 2;
   }
   return true;
 }
