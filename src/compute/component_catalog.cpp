@@ -1,5 +1,7 @@
 #include "compute/component_catalog.h"
 
+#include <atomic>
+
 #include "compute/meter_names.h"
 #include "model/terminals.h"
 #include "model/text.h"
@@ -7,6 +9,11 @@
 namespace amp {
 
 namespace {
+
+std::uint64_t next_serial() {
+  static std::atomic<std::uint64_t> last{0};
+  return ++last;
+}
 
 std::uint8_t name_facts(std::string_view name) {
   std::uint8_t facts = 0;
@@ -20,7 +27,7 @@ std::uint8_t name_facts(std::string_view name) {
 }  // namespace
 
 ComponentCatalog::ComponentCatalog(const OneBased<ComponentRecord>& components)
-    : first_(components.size()), next_same_name_(components.size() + 1, 0) {
+    : serial_(next_serial()), first_(components.size()), next_same_name_(components.size() + 1, 0) {
   const std::size_t count = components.size();
   names_.reserve(count);
   type_keys_.reserve(count);

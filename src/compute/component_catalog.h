@@ -37,6 +37,10 @@ class ComponentCatalog {
   // catalog was made from.
   bool describes(const OneBased<ComponentRecord>& components) const;
 
+  // Unique to this catalog among all made while the program runs (never 0):
+  // a position found in it is valid wherever it is the catalog in use.
+  std::uint64_t serial() const { return serial_; }
+
   // The kind of the component at 1-based `position`.
   Kind kind(std::size_t position) const { return kinds_[position - 1]; }
   // True when the name of the component at `position` says `fact`.
@@ -48,6 +52,7 @@ class ComponentCatalog {
   std::size_t next_same_name(std::size_t position) const { return next_same_name_[position]; }
 
  private:
+  std::uint64_t serial_;
   std::vector<std::string> names_;
   std::vector<std::string> type_keys_;
   std::vector<Kind> kinds_;                          // by 0-based position

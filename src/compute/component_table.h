@@ -12,7 +12,6 @@
 #include "compute/component_catalog.h"
 #include "compute/netlist.h"
 #include "model/records.h"
-#include "model/text.h"
 #include "model/type_keys.h"
 
 namespace amp {
@@ -43,15 +42,15 @@ class ComponentTable {
     const ComponentCatalog& c = catalog();
     for (std::size_t i = c.first_named(name); i != 0; i = c.next_same_name(i)) f(i);
   }
-  // The same for the element of a result, which may know its first
-  // component (a hint that does not name a component so named is ignored).
+  // The same for the element of a result, from its first component when
+  // this table's catalog found it; else by the result's name.
   template <typename F>
   void for_each_named(const ElementResult& result, F f) const {
-    const std::size_t hint = result.component;
-    if (!components_.contains_index(static_cast<long long>(hint)) || !same_text(components_.at(hint).name, result.name))
-      return for_each_named(result.name, f);
     const ComponentCatalog& c = catalog();
-    for (std::size_t i = hint; i != 0; i = c.next_same_name(i)) f(i);
+    const std::size_t first = result.component;
+    if (result.catalog != c.serial() || !components_.contains_index(static_cast<long long>(first)))
+      return for_each_named(result.name, f);
+    for (std::size_t i = first; i != 0; i = c.next_same_name(i)) f(i);
   }
 
   // The first component named `name`; 0 when none is.

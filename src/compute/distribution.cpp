@@ -38,7 +38,7 @@ ElementRef member_element(const ComponentTable& components, const PseudoRegistry
 
 DistributionPlan::DistributionPlan(const ComponentTable& components, const PseudoRegistry& registry,
                                    std::string_view element_name)
-    : element_name_(element_name) {
+    : element_name_(element_name), catalog_(components.catalog().serial()) {
   add(components, registry, resolve_element(components, registry, element_name), Listed::ByUp,
       element_name_);
 }
@@ -90,6 +90,7 @@ void DistributionPlan::distribute(const ComponentTable& components, const Pseudo
   };
   ends[0] = {up, down};
   results.reserve(results.size() + count);
+  const std::uint64_t catalog = components.catalog().serial() == catalog_ ? catalog_ : 0;
   for (std::size_t i = 0; i < count; ++i) {
     const Node& node = nodes_[i];
     if (node.listed == Listed::Unlisted) continue;
@@ -97,7 +98,7 @@ void DistributionPlan::distribute(const ComponentTable& components, const Pseudo
     const double current = divide_or_infinite(u - d, resistance[i]);
     switch (node.group) {
       case Group::Real:
-        results.emplace_back(node.result_name, u, d, current, ohmmeter_flag, node.component);
+        results.emplace_back(node.result_name, u, d, current, ohmmeter_flag, node.component, catalog);
         break;
       case Group::Parallel:
         for (std::size_t j = i + 1; j < node.end; j = nodes_[j].end) take(j, u, d);

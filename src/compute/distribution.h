@@ -63,6 +63,7 @@ class DistributionPlan {
   };
 
   std::string element_name_;
+  std::uint64_t catalog_ = 0;  // the serial of the catalog the nodes' components were found in
   std::vector<Node> nodes_;  // depth first, in member order; the plan's element first
   // Room for one walk, kept for the next: each node's resistance and ends.
   std::vector<double> resistance_;

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -89,7 +90,10 @@ struct ElementResult {
   double potential_down = 0.0;  // potential of the "∨" terminal, volts
   double current = 0.0;         // amperes from "∧" to "∨"
   int ohmmeter = 0;             // 1 for results of the resistance measurement
-  std::size_t component = 0;    // the first component so named in the solve's list when known, else 0
+  // The first component so named, as the catalog with serial `catalog`
+  // found it (ComponentCatalog::serial); 0 for either when not known.
+  std::size_t component = 0;
+  std::uint64_t catalog = 0;
   bool operator==(const ElementResult&) const = default;
 };
 

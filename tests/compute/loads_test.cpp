@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "experiment_fixture.h"
 
 namespace amp::test {
@@ -95,21 +97,29 @@ TEST(UpdateLoads, NamedComponentsGetReadingsOthersTheirIdleValues) {
   for (std::size_t i : {lamp, hot, flask, ammeter, voltmeter}) EXPECT_EQ(e.at(i).in_circuit, 1) << i;
 }
 
-// A result that names its first component reaches every component so named
-// from there; one whose component is another's is found by its name.
-TEST(UpdateLoads, ResultsReachTheirComponentsWhateverTheirHint) {
+// A result whose first component the table's catalog found reaches every
+// component so named from there; one found elsewhere, or not at all, is
+// found by its name.
+TEST(UpdateLoads, ResultsReachTheirComponentsWhereverTheirFirstWasFound) {
   Experiment e;
   const std::size_t other = e.add("电灯");
   const std::size_t first = e.add("电灯");
   const std::size_t twin = e.add("电灯");
   e.at(twin).name = e.at(first).name;
-  for (std::size_t hint : {first, other, std::size_t{0}, std::size_t{99}}) {
+  const ComponentTable table(e.state.experiment_components);
+  const std::uint64_t here = table.catalog().serial();
+  struct Case {
+    std::size_t component;
+    std::uint64_t catalog;
+  };
+  for (const Case c : {Case{first, here}, Case{other, here + 1}, Case{other, 0}, Case{0, here}, Case{99, here}}) {
+    for (const std::size_t i : {first, twin, other}) e.at(i).word4 = 0;
     ElementResults results;
-    results.push_back({e.at(first).name, 4.0, 0.0, 0.4, 0, hint});
-    update_loads(results, e.state.experiment_components);
-    EXPECT_EQ(e.at(first).word4, 2) << hint;
-    EXPECT_EQ(e.at(twin).word4, 2) << hint;
-    EXPECT_EQ(e.at(other).word4, 0) << hint;
+    results.push_back({e.at(first).name, 4.0, 0.0, 0.4, 0, c.component, c.catalog});
+    update_loads(results, e.state.experiment_components, table);
+    EXPECT_EQ(e.at(first).word4, 2) << c.component;
+    EXPECT_EQ(e.at(twin).word4, 2) << c.component;
+    EXPECT_EQ(e.at(other).word4, 0) << c.component;
   }
 }
 
