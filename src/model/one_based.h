@@ -43,7 +43,7 @@ class OneBased {
   std::size_t size() const { return items_.size(); }
   bool empty() const { return items_.empty(); }
   // True when i is a valid index: lets callers test input before indexing.
-  bool contains_index(long long i) const { return i >= 1 && static_cast<std::size_t>(i) <= items_.size(); }
+  bool contains_index(long long i) const { return static_cast<std::size_t>(i) - 1 < items_.size(); }
 
   void push_back(T value) { items_.push_back(std::move(value)); }
   template <typename... Args>
@@ -80,7 +80,7 @@ class OneBased {
 
  private:
   void check(std::size_t i) const {
-    if (i < 1 || i > items_.size()) index_out_of_range(i, items_.size());
+    if (i - 1 >= items_.size()) index_out_of_range(i, items_.size());  // i = 0 wraps round
   }
   std::vector<T> items_;
 };
