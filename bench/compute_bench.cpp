@@ -99,8 +99,13 @@ void recompute(benchmark::State& bench, amp::GlobalState (*shape)(int), bool kee
   amp::RecomputeMemo memo;
   amp::compute_circuit(state, view, memo);
   if (state.circuit_message != amp::kMessageClosed) bench.SkipWithError("the circuit is not closed");
+  // Every recompute follows a new value, as a dragged slider gives one.
+  amp::ComponentRecord& dragged = state.experiment_components.at(state.experiment_components.size());
+  const double resistance = dragged.resistance;
+  int step = 0;
   for (auto _ : bench) {
     if (!keep) memo = amp::RecomputeMemo{};
+    dragged.resistance = resistance + (++step % 2);
     amp::compute_circuit(state, view, memo);
     benchmark::DoNotOptimize(state.circuit_message);
   }

@@ -14,6 +14,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "model/one_based.h"
@@ -85,6 +86,19 @@ bool has_pseudo_prefix(std::string_view name);
 
 // Potentials and current of one real element after a solve.
 struct ElementResult {
+  ElementResult() = default;
+  // Made in place in a list of results (emplace_back), its name copied once.
+  template <typename Name>
+  ElementResult(Name&& element, double up, double down, double amperes, int ohmmeter_flag = 0,
+                std::size_t first_component = 0, std::uint64_t found_in = 0)
+      : name(std::forward<Name>(element)),
+        potential_up(up),
+        potential_down(down),
+        current(amperes),
+        ohmmeter(ohmmeter_flag),
+        component(first_component),
+        catalog(found_in) {}
+
   std::string name;             // element name: component, or component + "左"/"右"
   double potential_up = 0.0;    // potential of the "∧" terminal, volts
   double potential_down = 0.0;  // potential of the "∨" terminal, volts
