@@ -20,10 +20,10 @@ namespace amp {
 
 // What a component's name says of it.
 enum NameFact : std::uint8_t {
-  kSourceNamed = 1,         // the power source "电源1"
-  kIdealAmmeterNamed = 2,   // "理想电流表N", "理想电流计N"
+  kSourceNamed = 1,          // the power source "电源1"
+  kIdealAmmeterNamed = 2,    // "理想电流表N", "理想电流计N"
   kIdealVoltmeterNamed = 4,  // "理想电压表N"
-  kGeneralMeterNamed = 8,   // "理想" nowhere in the name
+  kGeneralMeterNamed = 8,    // "理想" nowhere in the name
 };
 
 class ComponentCatalog {
@@ -55,10 +55,10 @@ class ComponentCatalog {
   std::uint64_t serial_;
   std::vector<std::string> names_;
   std::vector<std::string> type_keys_;
-  std::vector<Kind> kinds_;                          // by 0-based position
-  std::vector<std::uint8_t> facts_;                  // NameFact bits, by 0-based position
-  TextIndex first_;                                  // name -> first position
-  std::vector<std::size_t> next_same_name_;          // by 1-based position, 0 at the end
+  std::vector<Kind> kinds_;                  // by 0-based position
+  std::vector<std::uint8_t> facts_;          // NameFact bits, by 0-based position
+  TextIndex first_;                          // name -> first position
+  std::vector<std::size_t> next_same_name_;  // by 1-based position, 0 at the end
 };
 
 }  // namespace amp

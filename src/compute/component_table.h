@@ -24,7 +24,8 @@ class ComponentTable {
   // table. Loops that look up many elements build one and pass it on.
   ComponentTable(const OneBased<ComponentRecord>& components);  // NOLINT(google-explicit-constructor)
   // With a catalog that describes `components`.
-  ComponentTable(const OneBased<ComponentRecord>& components, std::shared_ptr<const ComponentCatalog> catalog);
+  ComponentTable(const OneBased<ComponentRecord>& components,
+                 std::shared_ptr<const ComponentCatalog> catalog);
 
   const OneBased<ComponentRecord>& components() const { return components_; }
   const ComponentCatalog& catalog() const { return catalog_ ? *catalog_ : *shared_catalog(); }

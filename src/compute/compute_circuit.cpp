@@ -237,7 +237,8 @@ ElementResults solve_experiment(GlobalState& state, RecomputeMemo& memo) {
   const Wiring& wiring = *memo.wiring;
 
   ComponentRecord* multimeter = measuring_multimeter(state);
-  if (facts.resistance_mode && wiring.probe_up_placed() && wiring.probe_down_placed() && multimeter != nullptr) {
+  if (facts.resistance_mode && wiring.probe_up_placed() && wiring.probe_down_placed() &&
+      multimeter != nullptr) {
     multimeter->in_circuit = 1;
     facts.resistance_measurement = true;
   }

@@ -39,8 +39,7 @@ ElementRef member_element(const ComponentTable& components, const PseudoRegistry
 DistributionPlan::DistributionPlan(const ComponentTable& components, const PseudoRegistry& registry,
                                    std::string_view element_name)
     : element_name_(element_name), catalog_(components.catalog().serial()) {
-  add(components, registry, resolve_element(components, registry, element_name), Listed::ByUp,
-      element_name_);
+  add(components, registry, resolve_element(components, registry, element_name), Listed::ByUp, element_name_);
 }
 
 void DistributionPlan::add(const ComponentTable& components, const PseudoRegistry& registry,
@@ -65,7 +64,7 @@ void DistributionPlan::add(const ComponentTable& components, const PseudoRegistr
         const std::string& terminal = record.members.at(j);
         const Listed member_listed = terminal.ends_with("∧")   ? Listed::ByUp
                                      : terminal.ends_with("∨") ? Listed::ByDown
-                                                                : Listed::Unlisted;
+                                                               : Listed::Unlisted;
         add(components, registry, member_element(components, registry, k, j), member_listed,
             member_listed == Listed::Unlisted ? std::string()
                                               : terminal.substr(0, last_char_start(terminal)));
@@ -83,7 +82,8 @@ void DistributionPlan::distribute(const ComponentTable& components, const Pseudo
   ends_.resize(count);
   std::vector<double>& resistance = resistance_;
   std::vector<Ends>& ends = ends_;
-  for (std::size_t i = 0; i < count; ++i) resistance[i] = resistance_of(nodes_[i].element, components, registry);
+  for (std::size_t i = 0; i < count; ++i)
+    resistance[i] = resistance_of(nodes_[i].element, components, registry);
   const auto take = [&](std::size_t i, double near, double far) {
     if (nodes_[i].listed == Listed::ByUp) ends[i] = {near, far};
     if (nodes_[i].listed == Listed::ByDown) ends[i] = {far, near};

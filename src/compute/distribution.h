@@ -48,8 +48,8 @@ class DistributionPlan {
     ElementRef element;
     Group group = Group::None;
     Listed listed = Listed::ByUp;
-    std::size_t end = 0;       // one past the last node under it
-    std::string result_name;   // a real element's
+    std::size_t end = 0;        // one past the last node under it
+    std::string result_name;    // a real element's
     std::size_t component = 0;  // a real whole component's first position, else 0
   };
 
@@ -64,7 +64,7 @@ class DistributionPlan {
 
   std::string element_name_;
   std::uint64_t catalog_ = 0;  // the serial of the catalog the nodes' components were found in
-  std::vector<Node> nodes_;  // depth first, in member order; the plan's element first
+  std::vector<Node> nodes_;    // depth first, in member order; the plan's element first
   // Room for one walk, kept for the next: each node's resistance and ends.
   std::vector<double> resistance_;
   std::vector<Ends> ends_;

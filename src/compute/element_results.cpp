@@ -12,5 +12,4 @@ void append_results(ElementResults& results, const ElementResults& more) {
   for (const ElementResult& result : more) results.push_back(result);
 }
 
-
 }  // namespace amp

@@ -159,7 +159,8 @@ void update_loads(const ElementResults& results, OneBased<ComponentRecord>& comp
     table.for_each_named(r, [&](std::size_t i) {
       components.at(i).in_circuit = 1;
       if (has_load(catalog.kind(i)))
-        apply_load(components, catalog, static_cast<int>(i), r.potential_up, r.potential_down, r.current, true);
+        apply_load(components, catalog, static_cast<int>(i), r.potential_up, r.potential_down, r.current,
+                   true);
     });
   std::size_t i = 0;  // 1-based position of `component`
   for (const ComponentRecord& component : components) {

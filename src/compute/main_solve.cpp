@@ -13,7 +13,9 @@
 namespace amp {
 namespace {
 
-bool is_source_terminal(const std::string& text) { return text == kSourceUpTerminal || text == kSourceDownTerminal; }
+bool is_source_terminal(const std::string& text) {
+  return text == kSourceUpTerminal || text == kSourceDownTerminal;
+}
 
 void report_short(GlobalState& state, ElementResults& results) {
   state.short_circuit = 1;

@@ -92,8 +92,8 @@ constexpr std::array<OpenStateRow, kKindCount> kOpenStates{{
 }};
 static_assert(rows_in_kind_order(kOpenStates));
 
-bool two_terminal_open(const ComponentRecord& component, const ComponentCatalog& catalog, std::size_t position,
-                       ReductionMode mode) {
+bool two_terminal_open(const ComponentRecord& component, const ComponentCatalog& catalog,
+                       std::size_t position, ReductionMode mode) {
   if (catalog.named(position, kIdealVoltmeterNamed)) return true;
   const Kind kind = catalog.kind(position);
   if (kind == Kind::Multimeter) return multimeter_dropped(component.word4, mode);

@@ -7,8 +7,8 @@
 
 #include "compute/component_table.h"
 #include "compute/memo_list.h"
-#include "compute/wiring.h"
 #include "compute/netlist.h"
+#include "compute/wiring.h"
 #include "model/records.h"
 
 namespace amp {

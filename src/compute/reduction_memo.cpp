@@ -10,14 +10,15 @@
 namespace amp {
 
 DistributionPlan& SolveReduction::distribution_from(const ComponentTable& components,
-                                                          std::string_view element) {
-  if (!distribution_ || distribution_->element_name() != element) distribution_.emplace(components, registry, element);
+                                                    std::string_view element) {
+  if (!distribution_ || distribution_->element_name() != element)
+    distribution_.emplace(components, registry, element);
   return *distribution_;
 }
 
 SolveReduction& ReductionMemo::reduce(const std::shared_ptr<const BuiltNets>& built, ReductionMode mode,
-                                            const ComponentTable& components,
-                                            std::initializer_list<std::string_view> seeds) {
+                                      const ComponentTable& components,
+                                      std::initializer_list<std::string_view> seeds) {
   std::vector<std::uint8_t> open = open_parts(mode, components);
   const auto same_input = [&](const Kept& k) {
     return k.built == built && k.mode == mode && k.open == open &&

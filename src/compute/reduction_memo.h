@@ -51,8 +51,7 @@ class ReductionMemo {
   // names are those `built` was built with. It stays in the memo, valid
   // until the next call.
   SolveReduction& reduce(const std::shared_ptr<const BuiltNets>& built, ReductionMode mode,
-                               const ComponentTable& components,
-                               std::initializer_list<std::string_view> seeds);
+                         const ComponentTable& components, std::initializer_list<std::string_view> seeds);
 
  private:
   struct Kept {

@@ -13,7 +13,8 @@ Wiring::Wiring(const OneBased<WireRecord>& wires) {
     ends_.push_back(wire.end_a);
     ends_.push_back(wire.end_b);
     const auto wired = [&](std::string_view terminal) {
-      return (wire.end_a == terminal && !wire.end_b.empty()) || (wire.end_b == terminal && !wire.end_a.empty());
+      return (wire.end_a == terminal && !wire.end_b.empty()) ||
+             (wire.end_b == terminal && !wire.end_a.empty());
     };
     const auto touches = [&](std::string_view terminal) {
       return wire.end_a == terminal || wire.end_b == terminal;

@@ -269,8 +269,8 @@ void make_pseudo_source(NetList& nets, PseudoRegistry& registry, int& counter) {
   }
   ++counter;
   registry.push_back({std::string(kPseudoSourceName), "*",
-                      TextList{up_far, std::string(kSourceUpTerminal), down_near}, TextList{}, 0.0, 1.0 + taken,
-                      1.0});
+                      TextList{up_far, std::string(kSourceUpTerminal), down_near}, TextList{}, 0.0,
+                      1.0 + taken, 1.0});
   for (Net& net : nets) {
     if (!up_far.empty() && !down_near.empty()) {
       substitute_in_nets(net, up_far, kPseudoSourceUp, other_terminal(up_far), "", other_terminal(down_near),
@@ -280,8 +280,8 @@ void make_pseudo_source(NetList& nets, PseudoRegistry& registry, int& counter) {
       substitute_in_nets(net, up_far, kPseudoSourceUp, other_terminal(up_far), "", kSourceDownTerminal,
                          kPseudoSourceDown, kSourceUpTerminal, "");
     } else if (!down_near.empty()) {
-      substitute_in_nets(net, kSourceUpTerminal, kPseudoSourceUp, kSourceDownTerminal, "", other_terminal(down_near),
-                         kPseudoSourceDown, down_near, "");
+      substitute_in_nets(net, kSourceUpTerminal, kPseudoSourceUp, kSourceDownTerminal, "",
+                         other_terminal(down_near), kPseudoSourceDown, down_near, "");
     } else {
       substitute_in_nets(net, kSourceUpTerminal, kPseudoSourceUp, kSourceDownTerminal, kPseudoSourceDown);
     }

@@ -27,7 +27,8 @@ inline constexpr std::string_view kSourceName = "电源1";
 inline constexpr std::string_view kMultimeterName = "多用表1";
 // True when `terminal` is the element `name` followed by `mark`.
 constexpr bool is_terminal_of(std::string_view terminal, std::string_view name, std::string_view mark) {
-  return terminal.size() == name.size() + mark.size() && terminal.starts_with(name) && terminal.ends_with(mark);
+  return terminal.size() == name.size() + mark.size() && terminal.starts_with(name) &&
+         terminal.ends_with(mark);
 }
 
 // The power source's two terminals.

@@ -112,7 +112,8 @@ TEST(UpdateLoads, ResultsReachTheirComponentsWhereverTheirFirstWasFound) {
     std::size_t component;
     std::uint64_t catalog;
   };
-  for (const Case c : {Case{first, here}, Case{other, here + 1}, Case{other, 0}, Case{0, here}, Case{99, here}}) {
+  for (const Case c :
+       {Case{first, here}, Case{other, here + 1}, Case{other, 0}, Case{0, here}, Case{99, here}}) {
     for (const std::size_t i : {first, twin, other}) e.at(i).word4 = 0;
     ElementResults results;
     results.push_back({e.at(first).name, 4.0, 0.0, 0.4, 0, c.component, c.catalog});
