@@ -75,20 +75,25 @@ RunFacts reset_components(GlobalState& state, const ComponentTable& table) {
   return facts;
 }
 
-// The multimeter that `multimeter_index` names, when that is one on a
-// resistance range; nullptr otherwise.
-ComponentRecord* measuring_multimeter(GlobalState& state) {
+// The multimeter that `multimeter_index` names, when that is one; nullptr
+// otherwise. `table` is the table of state's components.
+ComponentRecord* indexed_multimeter(GlobalState& state, const ComponentTable& table) {
   if (!state.experiment_components.contains_index(state.multimeter_index)) return nullptr;
-  ComponentRecord& meter = state.experiment_components.at(static_cast<std::size_t>(state.multimeter_index));
-  if (kind_of(meter.type_key) != Kind::Multimeter || ohmmeter_range(meter.word4) == nullptr) return nullptr;
-  return &meter;
+  const auto position = static_cast<std::size_t>(state.multimeter_index);
+  if (table.kind(position) != Kind::Multimeter) return nullptr;
+  return &state.experiment_components.at(position);
 }
 
-int multimeter_current_flag(const GlobalState& state) {
-  if (!state.experiment_components.contains_index(state.multimeter_index)) return 0;
-  const ComponentRecord& meter =
-      state.experiment_components.at(static_cast<std::size_t>(state.multimeter_index));
-  return kind_of(meter.type_key) == Kind::Multimeter && in_range(meter.word4, 17, 20) ? 1 : 0;
+// That multimeter when it is on a resistance range.
+ComponentRecord* measuring_multimeter(GlobalState& state, const ComponentTable& table) {
+  ComponentRecord* meter = indexed_multimeter(state, table);
+  return meter != nullptr && ohmmeter_range(meter->word4) != nullptr ? meter : nullptr;
+}
+
+// 1 when that multimeter is on a current range.
+int multimeter_current_flag(GlobalState& state, const ComponentTable& table) {
+  const ComponentRecord* meter = indexed_multimeter(state, table);
+  return meter != nullptr && in_range(meter->word4, 17, 20) ? 1 : 0;
 }
 
 void cool_temperature_lamp(GlobalState& state, const RunFacts& facts) {
@@ -97,9 +102,9 @@ void cool_temperature_lamp(GlobalState& state, const RunFacts& facts) {
   lamp.resistance = lamp.word16;
 }
 
-void switch_off_flasks(OneBased<ComponentRecord>& components) {
-  for (ComponentRecord& c : components)
-    if (kind_of(c.type_key) == Kind::Flask) switch_off_flask(c);
+void switch_off_flasks(OneBased<ComponentRecord>& components, const ComponentTable& table) {
+  for (std::size_t i = 1; i <= components.size(); ++i)
+    if (table.kind(i) == Kind::Flask) switch_off_flask(components.at(i));
 }
 
 // One run's solves with their re-solve loops.
@@ -125,7 +130,7 @@ class Solver {
     OneBased<ComponentRecord>& components = state_.experiment_components;
     update_loads(results_, components, components_);
     if (facts_.ideal_ammeter_flag == 1)
-      update_ammeters(nets_->ammeter, components, results_, multimeter_current_flag(state_));
+      update_ammeters(nets_->ammeter, components, results_, multimeter_current_flag(state_, components_));
     if (facts_.voltmeter_flag) {
       NetList potential_nets;
       collect_terminal_potentials(results_, components, nets_->main, potential_nets);
@@ -236,7 +241,7 @@ ElementResults solve_experiment(GlobalState& state, RecomputeMemo& memo) {
   memo.wiring = kept_or_made(memo.wiring, state.experiment_wires);
   const Wiring& wiring = *memo.wiring;
 
-  ComponentRecord* multimeter = measuring_multimeter(state);
+  ComponentRecord* multimeter = measuring_multimeter(state, components);
   if (facts.resistance_mode && wiring.probe_up_placed() && wiring.probe_down_placed() &&
       multimeter != nullptr) {
     multimeter->in_circuit = 1;
@@ -247,7 +252,7 @@ ElementResults solve_experiment(GlobalState& state, RecomputeMemo& memo) {
 
   if (empty || (!facts.source_closed && !facts.resistance_measurement)) {
     cool_temperature_lamp(state, facts);
-    if (facts.flask_present) switch_off_flasks(state.experiment_components);
+    if (facts.flask_present) switch_off_flasks(state.experiment_components, components);
     return {};
   }
   Solver solver(state, components, facts, memo);

@@ -134,14 +134,17 @@ std::vector<std::uint8_t> open_parts(ReductionMode mode, const ComponentTable& t
 }
 
 void remove_open_elements(ReductionMode mode, const ComponentTable& table, NetList& nets) {
-  const OneBased<ComponentRecord>& components = table.components();
+  remove_open_parts(open_parts(mode, table), table.components(), nets);
+}
+
+void remove_open_parts(const std::vector<std::uint8_t>& parts, const OneBased<ComponentRecord>& components,
+                       NetList& nets) {
   // Every text dropped goes whatever the others, so all go in one pass.
   std::unordered_set<std::string> open;
   const auto drop = [&](const std::string& element) {
     open.insert(element + "∧");
     open.insert(element + "∨");
   };
-  const std::vector<std::uint8_t> parts = open_parts(mode, table);
   for (std::size_t i = 0; i < parts.size(); ++i) {
     const std::string& name = components.at(i + 1).name;
     if ((parts[i] & kOpenWhole) != 0) drop(name);

@@ -42,5 +42,8 @@ std::vector<std::uint8_t> open_parts(ReductionMode mode, const ComponentTable& c
 // diode, the open halves of a double-throw switch, the multimeter on a range
 // that does not take part in `mode`: the main solve, the resistance or the ammeters).
 void remove_open_elements(ReductionMode mode, const ComponentTable& components, NetList& nets);
+// The same with the open parts already worked out (open_parts).
+void remove_open_parts(const std::vector<std::uint8_t>& parts, const OneBased<ComponentRecord>& components,
+                       NetList& nets);
 
 }  // namespace amp

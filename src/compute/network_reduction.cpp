@@ -80,10 +80,11 @@ ReductionOutcome reduce_network(NetList& net_list, ReductionMode mode, const Com
   return outcome;
 }
 
-NetList prepared_nets(const NetList& nets, ReductionMode mode, const ComponentTable& components,
+NetList prepared_nets(const NetList& nets, const std::vector<std::uint8_t>& open,
+                      const OneBased<ComponentRecord>& components,
                       std::initializer_list<std::string_view> seeds) {
   NetList prepared = nets;
-  remove_open_elements(mode, components, prepared);
+  remove_open_parts(open, components, prepared);
   keep_connected_nets(prepared, seeds);
   return prepared;
 }

@@ -5,8 +5,10 @@
 // two terminals is one element, the own element is shorted, or it is open;
 // a loop that reaches its bound gives up.
 
+#include <cstdint>
 #include <initializer_list>
 #include <string_view>
+#include <vector>
 
 #include "compute/component_table.h"
 #include "compute/netlist.h"
@@ -26,10 +28,11 @@ enum class ReductionOutcome {
 ReductionOutcome reduce_network(NetList& nets, ReductionMode mode, const ComponentTable& components,
                                 PseudoRegistry& registry, int& counter);
 
-// The nets a solve in `mode` reduces: `nets` without the terminals of the
-// elements that conduct nothing in that mode (remove_open_elements), and of
-// those only the nets joined to one holding a seed (keep_connected_nets).
-NetList prepared_nets(const NetList& nets, ReductionMode mode, const ComponentTable& components,
+// The nets a solve reduces: `nets` without the terminals of the `open` parts
+// of `components` (open_parts in the solve's mode), and of those only the
+// nets joined to one holding a seed (keep_connected_nets).
+NetList prepared_nets(const NetList& nets, const std::vector<std::uint8_t>& open,
+                      const OneBased<ComponentRecord>& components,
                       std::initializer_list<std::string_view> seeds);
 
 // Keeps only the nets that are joined, through elements (both ends of an

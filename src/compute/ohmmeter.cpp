@@ -21,10 +21,7 @@ constexpr std::array<OhmmeterRange, 5> kOhmmeterRanges{{
     {6, 1.5, 20.0},
 }};
 
-const std::string kProbeUp = std::string(kMultimeterName) + "∧";
-const std::string kProbeDown = std::string(kMultimeterName) + "∨";
-
-bool is_probe(const std::string& text) { return text == kProbeUp || text == kProbeDown; }
+bool is_probe(const std::string& text) { return text == kProbe1Terminal || text == kProbe2Terminal; }
 
 // The wires that touch neither probe, in their order.
 OneBased<WireRecord> wires_off_probes(const OneBased<WireRecord>& wires) {
@@ -76,7 +73,7 @@ OhmmeterOutcome solve_ohmmeter(GlobalState& state, const ComponentTable& compone
   };
 
   SolveReduction& reduction =
-      memo.reduce(built, ReductionMode::Resistance, components, {kProbeUp, kProbeDown});
+      memo.reduce(built, ReductionMode::Resistance, components, {kProbe1Terminal, kProbe2Terminal});
   // A probe whose wire leads to no terminal touches nothing.
   if (!reduction.seeds_held) return open_result();
   const NetList& work = reduction.nets;
@@ -98,7 +95,7 @@ OhmmeterOutcome solve_ohmmeter(GlobalState& state, const ComponentTable& compone
     return OhmmeterOutcome::GaveUp;
   }
   // Each of the two nets holds one probe and one end of the measured element.
-  const std::string* at_down = first_non_probe(work.at(net_holding(work, kProbeDown)));
+  const std::string* at_down = first_non_probe(work.at(net_holding(work, kProbe2Terminal)));
   if (at_down == nullptr) return open_result();
   const std::string measured = component_of_terminal(*at_down);
 

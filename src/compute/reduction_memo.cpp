@@ -35,7 +35,7 @@ SolveReduction& ReductionMemo::reduce(const std::shared_ptr<const BuiltNets>& bu
     return found->reduction;
   }
   SolveReduction reduction;
-  reduction.nets = prepared_nets(built->main, mode, components, seeds);
+  reduction.nets = prepared_nets(built->main, open, components.components(), seeds);
   reduction.seeds_held = std::all_of(seeds.begin(), seeds.end(), [&](std::string_view seed) {
     return net_holding(reduction.nets, seed) != 0;
   });

@@ -58,7 +58,7 @@ struct AppState : GlobalState {
   bool palette_page_label_up = false;  // the page label shows the up arrow (paged down)
   int palette_background_height = 0;
 
-  // What one recompute keeps for the next (nets and reductions).
+  // What one recompute keeps for the next (catalog, wiring, nets, reductions).
   RecomputeMemo recompute_memo;
 
   // Other windows of the program.
