@@ -1,6 +1,7 @@
 #include "compute/distribution.h"
 
 #include <array>
+#include <span>
 #include <utility>
 
 #include "compute/bridge_formula.h"
@@ -45,11 +46,13 @@ DistributionPlan::DistributionPlan(const ComponentTable& components, const Pseud
 void DistributionPlan::add(const ComponentTable& components, const PseudoRegistry& registry,
                            const ElementRef& element, Listed listed, std::string result_name) {
   const std::size_t at = nodes_.size();
-  nodes_.push_back({element, element.record == 0 ? Group::Real : Group::None, listed, 0, {}, 0});
+  const ResistanceSource source = resistance_source(element);
+  reach_.take(source);
+  nodes_.push_back({source, element.record == 0 ? Group::Real : Group::None, listed, 0});
   if (element.record == 0) {
-    nodes_[at].result_name = std::move(result_name);
     // A whole component's element is the first component so named.
-    nodes_[at].component = element.half.empty() ? element.component : 0;
+    if (listed != Listed::Unlisted)
+      real_results_.push_back({std::move(result_name), element.half.empty() ? element.component : 0});
   } else if (listed != Listed::Unlisted) {
     const std::size_t k = element.record;
     const PseudoComponentRecord& record = registry.at(k);
@@ -80,33 +83,40 @@ void DistributionPlan::distribute(const ComponentTable& components, const Pseudo
   const std::size_t count = nodes_.size();
   resistance_.resize(count);
   ends_.resize(count);
-  std::vector<double>& resistance = resistance_;
-  std::vector<Ends>& ends = ends_;
+  // Views held locally: the results written below cannot move them.
+  const std::span<const Node> nodes(nodes_);
+  const std::span<double> resistance(resistance_);
+  const std::span<Ends> ends(ends_);
+  reach_.check(components, registry);
+  const ComponentRecord* const component_array = components.components().vector().data();
+  const PseudoComponentRecord* const record_array = registry.vector().data();
   for (std::size_t i = 0; i < count; ++i)
-    resistance[i] = resistance_of(nodes_[i].element, components, registry);
+    resistance[i] = read_resistance(nodes[i].resistance, component_array, record_array);
   const auto take = [&](std::size_t i, double near, double far) {
-    if (nodes_[i].listed == Listed::ByUp) ends[i] = {near, far};
-    if (nodes_[i].listed == Listed::ByDown) ends[i] = {far, near};
+    if (nodes[i].listed == Listed::ByUp) ends[i] = {near, far};
+    if (nodes[i].listed == Listed::ByDown) ends[i] = {far, near};
   };
   ends[0] = {up, down};
-  results.reserve(results.size() + count);
+  results.reserve(results.size() + real_results_.size());
+  auto real = real_results_.begin();
   const std::uint64_t catalog = components.catalog().serial() == catalog_ ? catalog_ : 0;
   for (std::size_t i = 0; i < count; ++i) {
-    const Node& node = nodes_[i];
+    const Node& node = nodes[i];
     if (node.listed == Listed::Unlisted) continue;
     const auto [u, d] = ends[i];
     const double current = divide_or_infinite(u - d, resistance[i]);
     switch (node.group) {
       case Group::Real:
-        results.emplace_back(node.result_name, u, d, current, ohmmeter_flag, node.component, catalog);
+        results.emplace_back(real->name, u, d, current, ohmmeter_flag, real->component, catalog);
+        ++real;
         break;
       case Group::Parallel:
-        for (std::size_t j = i + 1; j < node.end; j = nodes_[j].end) take(j, u, d);
+        for (std::size_t j = i + 1; j < node.end; j = nodes[j].end) take(j, u, d);
         break;
       case Group::Series: {
         // Potentials fall from `u` by the current times each member's resistance.
         double walked = 0.0;
-        for (std::size_t j = i + 1; j < node.end; j = nodes_[j].end) {
+        for (std::size_t j = i + 1; j < node.end; j = nodes[j].end) {
           const double rm = resistance[j];
           take(j, u - current * walked, u - current * (walked + rm));
           walked += rm;
@@ -116,7 +126,7 @@ void DistributionPlan::distribute(const ComponentTable& components, const Pseudo
       case Group::Bridge: {
         std::array<std::size_t, kBridgeMembers> at{};
         std::array<double, kBridgeMembers> r{};
-        for (std::size_t m = 0, j = i + 1; m < kBridgeMembers; ++m, j = nodes_[j].end) {
+        for (std::size_t m = 0, j = i + 1; m < kBridgeMembers; ++m, j = nodes[j].end) {
           at[m] = j;
           r[m] = resistance[j];
         }

@@ -10,6 +10,7 @@
 
 #include "compute/component_table.h"
 #include "compute/element_results.h"
+#include "compute/resistance.h"
 #include "model/records.h"
 
 namespace amp {
@@ -45,12 +46,16 @@ class DistributionPlan {
   // though its resistance still counts in its group.
   enum class Listed : std::uint8_t { ByUp, ByDown, Unlisted };
   struct Node {
-    ElementRef element;
+    ResistanceSource resistance;
     Group group = Group::None;
     Listed listed = Listed::ByUp;
-    std::size_t end = 0;        // one past the last node under it
-    std::string result_name;    // a real element's
-    std::size_t component = 0;  // a real whole component's first position, else 0
+    std::size_t end = 0;  // one past the last node under it
+  };
+  // A listed real element's result: its name and, for a whole component,
+  // the first component so named (else 0).
+  struct RealResult {
+    std::string name;
+    std::size_t component = 0;
   };
 
   void add(const ComponentTable& components, const PseudoRegistry& registry, const ElementRef& element,
@@ -63,8 +68,10 @@ class DistributionPlan {
   };
 
   std::string element_name_;
-  std::uint64_t catalog_ = 0;  // the serial of the catalog the nodes' components were found in
-  std::vector<Node> nodes_;    // depth first, in member order; the plan's element first
+  std::uint64_t catalog_ = 0;             // the serial of the catalog the nodes' components were found in
+  std::vector<Node> nodes_;               // depth first, in member order; the plan's element first
+  std::vector<RealResult> real_results_;  // of the listed real nodes, in node order
+  ResistanceReach reach_;                 // of the nodes' resistances
   // Room for one walk, kept for the next: each node's resistance and ends.
   std::vector<double> resistance_;
   std::vector<Ends> ends_;

@@ -27,11 +27,7 @@ SolveReduction& ReductionMemo::reduce(const std::shared_ptr<const BuiltNets>& bu
   if (Kept* found = kept_.find(same_input)) {
     // Record k's members are real elements or records before it, whose
     // resistances are already new.
-    PseudoRegistry& registry = found->reduction.registry;
-    if (mode_computes_resistance(mode))
-      for (PseudoComponentRecord& record : registry)
-        record.resistance =
-            group_resistance(record.member_elements, record.operator_code, components, registry);
+    if (mode_computes_resistance(mode)) found->replay.replay(found->reduction.registry, components);
     return found->reduction;
   }
   SolveReduction reduction;
@@ -41,9 +37,10 @@ SolveReduction& ReductionMemo::reduce(const std::shared_ptr<const BuiltNets>& bu
   });
   int counter = 0;
   reduction.outcome = reduce_network(reduction.nets, mode, components, reduction.registry, counter);
+  ResistanceReplay replay(reduction.registry);
   return kept_
       .add(Kept{built, mode, std::vector<std::string>(seeds.begin(), seeds.end()), std::move(open),
-                std::move(reduction)})
+                std::move(reduction), std::move(replay)})
       .reduction;
 }
 

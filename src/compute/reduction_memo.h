@@ -26,6 +26,7 @@
 #include "compute/nets.h"
 #include "compute/network_reduction.h"
 #include "compute/reduction_mode.h"
+#include "compute/resistance.h"
 
 namespace amp {
 
@@ -60,6 +61,7 @@ class ReductionMemo {
     std::vector<std::string> seeds;
     std::vector<std::uint8_t> open;  // open_parts
     SolveReduction reduction;        // resistances of the last solve that took it
+    ResistanceReplay replay;         // of reduction.registry
   };
   // A run reduces the main circuit, the ohmmeter's network and, with a
   // diode or burnt lamps, a few variants of them.

@@ -1,7 +1,7 @@
 #include "compute/resistance.h"
 
-#include "compute/bridge_formula.h"
-#include "model/numbers.h"
+#include <stdexcept>
+
 #include "model/terminals.h"
 
 namespace amp {
@@ -32,20 +32,39 @@ std::vector<ElementRef> member_elements(const ComponentTable& components, const 
 
 double group_resistance(const std::vector<ElementRef>& members, std::string_view operator_code,
                         const ComponentTable& components, const PseudoRegistry& registry) {
-  const char op = operator_code.size() == 1 ? operator_code.front() : '\0';
-  if (op != '-' && op != '|' && op != '#') return -1.0;
-  const auto r = [&](const ElementRef& member) { return resistance_of(member, components, registry); };
-  if (op == '#') {
-    double ua, ub, uc, ud, ue;
-    return bridge_resistance(r(members.at(0)), r(members.at(1)), r(members.at(2)), r(members.at(3)),
-                             r(members.at(4)), 0.0, ua, ub, uc, ud, ue);
+  return combined_resistance(operator_char(operator_code), members.size(), [&](std::size_t i) {
+    return resistance_of(members.at(i), components, registry);
+  });
+}
+
+ResistanceReplay::ResistanceReplay(const PseudoRegistry& registry) {
+  operators_.reserve(registry.size());
+  first_.reserve(registry.size() + 1);
+  for (const PseudoComponentRecord& record : registry) {
+    operators_.push_back(operator_char(record.operator_code));
+    first_.push_back(sources_.size());
+    for (const ElementRef& member : record.member_elements) {
+      sources_.push_back(resistance_source(member));
+      reach_.take(sources_.back());
+    }
   }
-  // Members of 1e-7 Ω or less are left out of series sums and parallel groups.
-  double sum = 0.0;
-  for (const ElementRef& member : members)
-    if (const double value = r(member); approx_gt(value, 0.0)) sum += op == '-' ? value : 1.0 / value;
-  if (op == '-') return sum;
-  return sum > 0.0 ? 1.0 / sum : 0.0;  // no member left: a group of shorts, 0 Ω
+  first_.push_back(sources_.size());
+}
+
+void ResistanceReplay::replay(PseudoRegistry& registry, const ComponentTable& components) const {
+  if (registry.size() != operators_.size()) index_out_of_range(operators_.size(), registry.size());
+  reach_.check(components, registry);
+  const ComponentRecord* const component_array = components.components().vector().data();
+  std::size_t k = 0;  // 0-based record
+  for (PseudoComponentRecord& record : registry) {
+    const std::size_t first = first_[k];
+    const std::size_t count = first_[k + 1] - first;
+    record.resistance = combined_resistance(operators_[k], count, [&](std::size_t i) {
+      if (i >= count) throw std::out_of_range("member of a record");
+      return read_resistance(sources_[first + i], component_array, registry.vector().data());
+    });
+    ++k;
+  }
 }
 
 }  // namespace amp

@@ -1,12 +1,16 @@
 #pragma once
 // Resistance of anything that stands as an element in a net list.
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
+#include "compute/bridge_formula.h"
 #include "compute/component_table.h"
 #include "compute/netlist.h"
+#include "model/numbers.h"
 #include "model/records.h"
 #include "model/terminals.h"
 
@@ -16,18 +20,68 @@ namespace amp {
 ElementRef resolve_element(const ComponentTable& components, const PseudoRegistry& registry,
                            std::string_view element_name);
 
-// The resistance (ohms) of what `element` denotes (a half: the rheostat's
-// resistance split at its contact position).
+// Where an element's resistance is read: a record's, a component's whole
+// resistance or one half of it (the rheostat's resistance split at its
+// contact position), or nowhere (0 Ω).
+enum class ResistanceFrom : std::uint8_t { Record, Component, LeftHalf, RightHalf, Nothing };
+struct ResistanceSource {
+  ResistanceFrom from = ResistanceFrom::Nothing;
+  std::size_t position = 0;  // registry position of a record, else component position
+};
+
+inline ResistanceSource resistance_source(const ElementRef& element) {
+  if (element.record > 0) return {ResistanceFrom::Record, element.record};
+  if (element.component == 0) return {};
+  if (element.half == kHalfRight) return {ResistanceFrom::RightHalf, element.component};
+  if (element.half == kHalfLeft) return {ResistanceFrom::LeftHalf, element.component};
+  return {ResistanceFrom::Component, element.component};
+}
+
+// The resistance (ohms) read from `source`, given the components and records
+// as arrays (position 1 first) that hold its position.
+inline double read_resistance(ResistanceSource source, const ComponentRecord* components,
+                              const PseudoComponentRecord* records) {
+  if (source.from == ResistanceFrom::Record) return records[source.position - 1].resistance;
+  if (source.from == ResistanceFrom::Nothing) return 0.0;
+  const ComponentRecord& component = components[source.position - 1];
+  if (source.from == ResistanceFrom::Component) return component.resistance;
+  const double contact = component.word4 / 100.0;  // rheostat: slider position
+  return source.from == ResistanceFrom::RightHalf ? component.resistance * (1.0 - contact)
+                                                  : component.resistance * contact;
+}
+
+// The highest record and component positions a set of sources reads:
+// checked once against the lists, the sources are then read without checks.
+struct ResistanceReach {
+  std::size_t last_record = 0;
+  std::size_t last_component = 0;
+  void take(ResistanceSource source) {
+    if (source.from == ResistanceFrom::Record) last_record = std::max(last_record, source.position);
+    if (source.from != ResistanceFrom::Record && source.from != ResistanceFrom::Nothing)
+      last_component = std::max(last_component, source.position);
+  }
+  // Stops the program, as OneBased does, when a source lies outside the lists.
+  void check(const ComponentTable& components, const PseudoRegistry& registry) const {
+    if (last_record > registry.size()) index_out_of_range(last_record, registry.size());
+    if (last_component > components.components().size())
+      index_out_of_range(last_component, components.components().size());
+  }
+};
+
+// The resistance (ohms) read from `source`. A position outside the list it
+// names stops the program, as OneBased does.
+inline double resistance_at(ResistanceSource source, const ComponentTable& components,
+                            const PseudoRegistry& registry) {
+  ResistanceReach reach;
+  reach.take(source);
+  reach.check(components, registry);
+  return read_resistance(source, components.components().vector().data(), registry.vector().data());
+}
+
+// The resistance (ohms) of what `element` denotes.
 inline double resistance_of(const ElementRef& element, const ComponentTable& components,
                             const PseudoRegistry& registry) {
-  if (element.record > 0) return registry.at(element.record).resistance;
-  if (element.component == 0) return 0.0;
-  const ComponentRecord& component = components.components().at(element.component);
-  if (element.half.empty()) return component.resistance;
-  const double contact = component.word4 / 100.0;  // rheostat: slider position
-  if (element.half == kHalfRight) return component.resistance * (1.0 - contact);
-  if (element.half == kHalfLeft) return component.resistance * contact;
-  return component.resistance;
+  return resistance_at(resistance_source(element), components, registry);
 }
 
 // Sets `resistance` (ohms) for an element name and returns what it denotes:
@@ -40,11 +94,48 @@ int element_resistance(const ComponentTable& components, const PseudoRegistry& r
 std::vector<ElementRef> member_elements(const ComponentTable& components, const PseudoRegistry& registry,
                                         const TextList& members);
 
-// Resistance of a group whose members denote `members`: "-" sums, "|"
-// combines in parallel (members of 1e-7 Ω or less are skipped by both; a
-// parallel group with no member above it gives 0 Ω), "#" uses the bridge
-// formula on the five members in order; any other code gives -1.0.
+// The character of a one-character operator code, else '\0'.
+inline char operator_char(std::string_view operator_code) {
+  return operator_code.size() == 1 ? operator_code.front() : '\0';
+}
+
+// Resistance of a group with operator `op` (operator_char) of `count` members in member order, member i's
+// resistance being `member(i)` (which checks i): "-" sums, "|" combines in
+// parallel (members of 1e-7 Ω or less are skipped by both; a parallel group
+// with no member above it gives 0 Ω), "#" uses the bridge formula on the
+// first five members; any other code gives -1.0.
+template <typename MemberResistance>
+double combined_resistance(char op, std::size_t count, MemberResistance member) {
+  if (op != '-' && op != '|' && op != '#') return -1.0;
+  if (op == '#') {
+    double ua, ub, uc, ud, ue;
+    return bridge_resistance(member(0), member(1), member(2), member(3), member(4), 0.0, ua, ub, uc, ud, ue);
+  }
+  // Members of 1e-7 Ω or less are left out of series sums and parallel groups.
+  double sum = 0.0;
+  for (std::size_t i = 0; i < count; ++i)
+    if (const double value = member(i); approx_gt(value, 0.0)) sum += op == '-' ? value : 1.0 / value;
+  if (op == '-') return sum;
+  return sum > 0.0 ? 1.0 / sum : 0.0;  // no member left: a group of shorts, 0 Ω
+}
+
+// The same for a group whose members denote `members`.
 double group_resistance(const std::vector<ElementRef>& members, std::string_view operator_code,
                         const ComponentTable& components, const PseudoRegistry& registry);
+
+// The records' resistances computed again in record order, each from where
+// its members' resistances were read when it was made, with the arithmetic
+// that made it: a kept reduction's registry after a change of values.
+class ResistanceReplay {
+ public:
+  explicit ResistanceReplay(const PseudoRegistry& registry);
+  void replay(PseudoRegistry& registry, const ComponentTable& components) const;
+
+ private:
+  std::vector<char> operators_;     // operator_char of each record's code, in record order
+  std::vector<std::size_t> first_;  // record k's sources start at first_[k - 1]; one more entry ends the last
+  std::vector<ResistanceSource> sources_;
+  ResistanceReach reach_;
+};
 
 }  // namespace amp
