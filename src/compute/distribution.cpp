@@ -92,9 +92,10 @@ void DistributionPlan::distribute(const ComponentTable& components, const Pseudo
   const PseudoComponentRecord* const record_array = registry.vector().data();
   for (std::size_t i = 0; i < count; ++i)
     resistance[i] = read_resistance(nodes[i].resistance, component_array, record_array);
+  // An unlisted node's ends are set too, and never read.
   const auto take = [&](std::size_t i, double near, double far) {
-    if (nodes[i].listed == Listed::ByUp) ends[i] = {near, far};
-    if (nodes[i].listed == Listed::ByDown) ends[i] = {far, near};
+    const bool by_down = nodes[i].listed == Listed::ByDown;
+    ends[i] = {by_down ? far : near, by_down ? near : far};
   };
   ends[0] = {up, down};
   results.reserve(results.size() + real_results_.size());
@@ -104,10 +105,10 @@ void DistributionPlan::distribute(const ComponentTable& components, const Pseudo
     const Node& node = nodes[i];
     if (node.listed == Listed::Unlisted) continue;
     const auto [u, d] = ends[i];
-    const double current = divide_or_infinite(u - d, resistance[i]);
     switch (node.group) {
       case Group::Real:
-        results.emplace_back(real->name, u, d, current, ohmmeter_flag, real->component, catalog);
+        results.emplace_back(real->name, u, d, divide_or_infinite(u - d, resistance[i]), ohmmeter_flag,
+                             real->component, catalog);
         ++real;
         break;
       case Group::Parallel:
@@ -115,6 +116,7 @@ void DistributionPlan::distribute(const ComponentTable& components, const Pseudo
         break;
       case Group::Series: {
         // Potentials fall from `u` by the current times each member's resistance.
+        const double current = divide_or_infinite(u - d, resistance[i]);
         double walked = 0.0;
         for (std::size_t j = i + 1; j < node.end; j = nodes[j].end) {
           const double rm = resistance[j];
