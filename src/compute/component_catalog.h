@@ -45,6 +45,8 @@ class ComponentCatalog {
   Kind kind(std::size_t position) const { return kinds_[position - 1]; }
   // True when the name of the component at `position` says `fact`.
   bool named(std::size_t position, NameFact fact) const { return (facts_[position - 1] & fact) != 0; }
+  // True when it says any of `facts` (NameFact bits).
+  bool named_any(std::size_t position, unsigned facts) const { return (facts_[position - 1] & facts) != 0; }
 
   // The first component named `name`; 0 when none is.
   std::size_t first_named(std::string_view name) const;

@@ -49,28 +49,38 @@ RunFacts reset_components(GlobalState& state, const ComponentTable& table) {
     c.current = 0.0;
     c.voltage = 0.0;
     c.multimeter_reading = kInfiniteValue;
-    const Kind kind = catalog.kind(i);
-    if (kind == Kind::Bell || kind == Kind::Motor) c.word4 = 0;
-    if (kind == Kind::TemperatureLamp) {
-      facts.temperature_lamp = i;
-      facts.heating_factor = kHeatingPerAmpere * c.word16;
+    switch (catalog.kind(i)) {
+      case Kind::Bell:
+      case Kind::Motor:
+        c.word4 = 0;
+        break;
+      case Kind::TemperatureLamp:
+        facts.temperature_lamp = i;
+        facts.heating_factor = kHeatingPerAmpere * c.word16;
+        break;
+      case Kind::Diode:
+        facts.diode = i;
+        c.word4 = 0;
+        break;
+      case Kind::Flask:
+        facts.flask_present = true;
+        break;
+      case Kind::Multimeter:
+        if (in_range(c.word4, 17, 20)) facts.ideal_ammeter_flag = 1;
+        if (in_range(c.word4, 12, 16)) facts.voltmeter_flag = true;
+        if (in_range(c.word4, 2, 6)) facts.resistance_mode = true;
+        break;
+      default:
+        break;
     }
-    if (kind == Kind::Diode) {
-      facts.diode = i;
-      c.word4 = 0;
-    }
-    if (kind == Kind::Flask) facts.flask_present = true;
+    if (!catalog.named_any(i, kSourceNamed | kIdealAmmeterNamed | kIdealVoltmeterNamed)) continue;
     if (catalog.named(i, kSourceNamed)) {
       facts.source_present = true;
       state.source_emf = c.word8;
       state.source_internal_resistance = c.resistance;
     }
-    const bool multimeter = kind == Kind::Multimeter;
-    if (catalog.named(i, kIdealAmmeterNamed) || (multimeter && in_range(c.word4, 17, 20)))
-      facts.ideal_ammeter_flag = 1;
-    if (catalog.named(i, kIdealVoltmeterNamed) || (multimeter && in_range(c.word4, 12, 16)))
-      facts.voltmeter_flag = true;
-    if (multimeter && in_range(c.word4, 2, 6)) facts.resistance_mode = true;
+    if (catalog.named(i, kIdealAmmeterNamed)) facts.ideal_ammeter_flag = 1;
+    if (catalog.named(i, kIdealVoltmeterNamed)) facts.voltmeter_flag = true;
   }
   return facts;
 }

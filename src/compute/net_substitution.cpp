@@ -114,10 +114,10 @@ constexpr DoubleThrowRow kDoubleThrowOpenHalves[] = {
 
 }  // namespace
 
-std::vector<std::uint8_t> open_parts(ReductionMode mode, const ComponentTable& table) {
+void open_parts(ReductionMode mode, const ComponentTable& table, std::vector<std::uint8_t>& open) {
   const OneBased<ComponentRecord>& components = table.components();
   const ComponentCatalog& catalog = table.catalog();
-  std::vector<std::uint8_t> open(components.size(), 0);
+  open.assign(components.size(), 0);
   std::size_t i = 0;  // 1-based position of `component`
   for (const ComponentRecord& component : components) {
     std::uint8_t& parts = open[i];
@@ -130,11 +130,12 @@ std::vector<std::uint8_t> open_parts(ReductionMode mode, const ComponentTable& t
         if (row.right_open) parts |= kOpenRightHalf;
       }
   }
-  return open;
 }
 
 void remove_open_elements(ReductionMode mode, const ComponentTable& table, NetList& nets) {
-  remove_open_parts(open_parts(mode, table), table.components(), nets);
+  std::vector<std::uint8_t> parts;
+  open_parts(mode, table, parts);
+  remove_open_parts(parts, table.components(), nets);
 }
 
 void remove_open_parts(const std::vector<std::uint8_t>& parts, const OneBased<ComponentRecord>& components,

@@ -29,13 +29,13 @@ void substitute_in_all_nets(NetList& nets, std::string_view old1, std::string_vi
                             std::string_view old4 = {}, std::string_view new4 = {},
                             std::string_view old5 = {}, std::string_view new5 = {});
 
-// What of each component conducts no current in its present state, in
-// component order: the whole two-terminal element, and each half of a
-// double-throw switch.
+// Sets `parts` to what of each component conducts no current in its present
+// state, in component order: the whole two-terminal element, and each half
+// of a double-throw switch.
 inline constexpr std::uint8_t kOpenWhole = 1;
 inline constexpr std::uint8_t kOpenLeftHalf = 2;
 inline constexpr std::uint8_t kOpenRightHalf = 4;
-std::vector<std::uint8_t> open_parts(ReductionMode mode, const ComponentTable& components);
+void open_parts(ReductionMode mode, const ComponentTable& components, std::vector<std::uint8_t>& parts);
 
 // Drops the terminal texts of every component that conducts no current in
 // its present state (open switch, burnt lamp, ideal voltmeter, blocking

@@ -143,38 +143,47 @@ bool link_matches(const LinkRow& row, const ComponentRecord& component, bool ide
 
 constexpr int kNoLink = -1;
 
-// For each kind (Kind::None last), the rows of kLinks a component of that
-// kind can match, in table order: those of its kind and those by name.
+// For each kind (Kind::None last) and whether the name says ideal ammeter,
+// the rows of kLinks such a component can match, in table order: those of
+// its kind, and for a named one the name row, which always matches and so
+// ends the list.
 struct KindLinks {
   std::array<std::uint8_t, std::size(kLinks)> rows{};
   std::size_t count = 0;
 };
-constexpr std::array<KindLinks, kKindCount + 1> kLinksByKind = [] {
-  std::array<KindLinks, kKindCount + 1> by_kind{};
+constexpr std::array<std::array<KindLinks, 2>, kKindCount + 1> kLinksByKind = [] {
+  std::array<std::array<KindLinks, 2>, kKindCount + 1> by_kind{};
   for (std::size_t k = 0; k <= kKindCount; ++k)
-    for (std::size_t r = 0; r < std::size(kLinks); ++r)
-      if (kLinks[r].test == LinkTest::IdealAmmeterName || kind_index(kLinks[r].kind) == k)
-        by_kind[k].rows[by_kind[k].count++] = static_cast<std::uint8_t>(r);
+    for (std::size_t named = 0; named < 2; ++named) {
+      KindLinks& links = by_kind[k][named];
+      for (std::size_t r = 0; r < std::size(kLinks); ++r) {
+        const bool by_name = kLinks[r].test == LinkTest::IdealAmmeterName;
+        if (by_name && named == 0) continue;
+        if (by_name || kind_index(kLinks[r].kind) == k)
+          links.rows[links.count++] = static_cast<std::uint8_t>(r);
+        if (by_name) break;
+      }
+    }
   return by_kind;
 }();
 
-// The row of kLinks that each component matches first, kNoLink for none.
-std::vector<int> component_links(const ComponentTable& table) {
+// Sets `links` to the row of kLinks that each component matches first,
+// kNoLink for none.
+void component_links(const ComponentTable& table, std::vector<int>& links) {
   const OneBased<ComponentRecord>& components = table.components();
   const ComponentCatalog& catalog = table.catalog();
-  std::vector<int> links(components.size(), kNoLink);
+  links.assign(components.size(), kNoLink);
   std::size_t i = 0;  // 1-based position of the component
   for (const ComponentRecord& component : components) {
     ++i;
-    const KindLinks& candidates = kLinksByKind[kind_index(catalog.kind(i))];
     const bool ideal_ammeter_named = catalog.named(i, kIdealAmmeterNamed);
+    const KindLinks& candidates = kLinksByKind[kind_index(catalog.kind(i))][ideal_ammeter_named ? 1 : 0];
     for (std::size_t c = 0; c < candidates.count; ++c)
       if (link_matches(kLinks[candidates.rows[c]], component, ideal_ammeter_named)) {
         links[i - 1] = candidates.rows[c];
         break;
       }
   }
-  return links;
 }
 
 void build_nets(const OneBased<WireRecord>& wires, const OneBased<ComponentRecord>& components,
@@ -203,23 +212,24 @@ void build_nets(const OneBased<WireRecord>& wires, const OneBased<ComponentRecor
 
 void build_nets(const OneBased<WireRecord>& wires, const OneBased<ComponentRecord>& components,
                 int ideal_ammeter_flag, NetList& ammeter_nets, NetList& main_nets) {
-  build_nets(wires, components, component_links(ComponentTable(components)), ideal_ammeter_flag, ammeter_nets,
-             main_nets);
+  std::vector<int> links;
+  component_links(ComponentTable(components), links);
+  build_nets(wires, components, links, ideal_ammeter_flag, ammeter_nets, main_nets);
 }
 
 std::shared_ptr<const BuiltNets> NetsMemo::build(const OneBased<WireRecord>& wires,
                                                  const std::shared_ptr<const Wiring>& wiring,
                                                  const ComponentTable& table, int ideal_ammeter_flag) {
   const std::shared_ptr<const ComponentCatalog>& catalog = table.shared_catalog();
-  std::vector<int> links = component_links(table);
+  component_links(table, links_);
   const auto same_input = [&](const Kept& k) {
     return k.ideal_ammeter_flag == ideal_ammeter_flag && k.wiring == wiring && k.catalog == catalog &&
-           k.links == links;
+           k.links == links_;
   };
   if (const Kept* found = kept_.find(same_input)) return found->nets;
   auto nets = std::make_shared<BuiltNets>();
-  build_nets(wires, table.components(), links, ideal_ammeter_flag, nets->ammeter, nets->main);
-  return kept_.add(Kept{ideal_ammeter_flag, wiring, catalog, std::move(links), nets}).nets;
+  build_nets(wires, table.components(), links_, ideal_ammeter_flag, nets->ammeter, nets->main);
+  return kept_.add(Kept{ideal_ammeter_flag, wiring, catalog, links_, nets}).nets;
 }
 
 }  // namespace amp

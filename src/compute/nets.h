@@ -56,6 +56,7 @@ class NetsMemo {
   };
   // A diode's run builds with and without its link.
   MemoList<Kept, 3> kept_;
+  std::vector<int> links_;  // room for a build's link rows, kept for the next
 };
 
 }  // namespace amp

@@ -19,7 +19,8 @@ DistributionPlan& SolveReduction::distribution_from(const ComponentTable& compon
 SolveReduction& ReductionMemo::reduce(const std::shared_ptr<const BuiltNets>& built, ReductionMode mode,
                                       const ComponentTable& components,
                                       std::initializer_list<std::string_view> seeds) {
-  std::vector<std::uint8_t> open = open_parts(mode, components);
+  std::vector<std::uint8_t>& open = open_;
+  open_parts(mode, components, open);
   const auto same_input = [&](const Kept& k) {
     return k.built == built && k.mode == mode && k.open == open &&
            std::equal(k.seeds.begin(), k.seeds.end(), seeds.begin(), seeds.end());
@@ -39,8 +40,8 @@ SolveReduction& ReductionMemo::reduce(const std::shared_ptr<const BuiltNets>& bu
   reduction.outcome = reduce_network(reduction.nets, mode, components, reduction.registry, counter);
   ResistanceReplay replay(reduction.registry);
   return kept_
-      .add(Kept{built, mode, std::vector<std::string>(seeds.begin(), seeds.end()), std::move(open),
-                std::move(reduction), std::move(replay)})
+      .add(Kept{built, mode, std::vector<std::string>(seeds.begin(), seeds.end()), open, std::move(reduction),
+                std::move(replay)})
       .reduction;
 }
 

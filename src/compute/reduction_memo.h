@@ -66,6 +66,7 @@ class ReductionMemo {
   // A run reduces the main circuit, the ohmmeter's network and, with a
   // diode or burnt lamps, a few variants of them.
   MemoList<Kept, 6> kept_;
+  std::vector<std::uint8_t> open_;  // room for a solve's open parts, kept for the next
 };
 
 }  // namespace amp
