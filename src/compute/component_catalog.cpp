@@ -39,6 +39,13 @@ ComponentCatalog::ComponentCatalog(const OneBased<ComponentRecord>& components)
     kinds_.push_back(kind_of(component.type_key));
     facts_.push_back(name_facts(component.name));
   }
+  // Positions by kind (Kind::None last), by counting.
+  for (const Kind kind : kinds_) ++kind_start_[kind_index(kind) + 1];
+  for (std::size_t k = 1; k < kind_start_.size(); ++k) kind_start_[k] += kind_start_[k - 1];
+  by_kind_.resize(count);
+  std::array<std::size_t, kKindCount + 1> next{};
+  for (std::size_t k = 0; k < next.size(); ++k) next[k] = kind_start_[k];
+  for (std::size_t i = 1; i <= count; ++i) by_kind_[next[kind_index(kinds_[i - 1])]++] = i;
   // Indexed only once every name is in place: the index views them.
   std::vector<std::size_t> last(count + 1, 0);  // by the first position: the latest so named
   for (std::size_t i = 1; i <= count; ++i) {

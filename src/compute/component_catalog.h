@@ -5,8 +5,10 @@
 // values leaves as they were, so a recompute can take the catalog of the
 // last one (describes()) instead of making it again.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +50,13 @@ class ComponentCatalog {
   // True when it says any of `facts` (NameFact bits).
   bool named_any(std::size_t position, unsigned facts) const { return (facts_[position - 1] & facts) != 0; }
 
+  // The positions of the components of `kind`, in list order.
+  std::span<const std::size_t> positions(Kind kind) const {
+    const std::size_t k = kind_index(kind);
+    return std::span<const std::size_t>(by_kind_).subspan(kind_start_[k],
+                                                          kind_start_[k + 1] - kind_start_[k]);
+  }
+
   // The first component named `name`; 0 when none is.
   std::size_t first_named(std::string_view name) const;
   // The next component after `position` with its name; 0 when none is.
@@ -57,10 +66,12 @@ class ComponentCatalog {
   std::uint64_t serial_;
   std::vector<std::string> names_;
   std::vector<std::string> type_keys_;
-  std::vector<Kind> kinds_;                  // by 0-based position
-  std::vector<std::uint8_t> facts_;          // NameFact bits, by 0-based position
-  TextIndex first_;                          // name -> first position
-  std::vector<std::size_t> next_same_name_;  // by 1-based position, 0 at the end
+  std::vector<Kind> kinds_;           // by 0-based position
+  std::vector<std::uint8_t> facts_;   // NameFact bits, by 0-based position
+  std::vector<std::size_t> by_kind_;  // positions grouped by kind, each group in list order
+  std::array<std::size_t, kKindCount + 2> kind_start_{};  // kind k's group starts at kind_start_[k]
+  TextIndex first_;                                       // name -> first position
+  std::vector<std::size_t> next_same_name_;               // by 1-based position, 0 at the end
 };
 
 }  // namespace amp

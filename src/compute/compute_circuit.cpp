@@ -113,8 +113,7 @@ void cool_temperature_lamp(GlobalState& state, const RunFacts& facts) {
 }
 
 void switch_off_flasks(OneBased<ComponentRecord>& components, const ComponentTable& table) {
-  for (std::size_t i = 1; i <= components.size(); ++i)
-    if (table.kind(i) == Kind::Flask) switch_off_flask(components.at(i));
+  for (const std::size_t i : table.catalog().positions(Kind::Flask)) switch_off_flask(components.at(i));
 }
 
 // One run's solves with their re-solve loops.
@@ -212,6 +211,9 @@ class Solver {
   // Marks every lamp beyond 1.2 times its rated voltage as burnt; true when
   // one burnt out.
   bool burn_out_lamps() {
+    const ComponentCatalog& catalog = components_.catalog();
+    if (catalog.positions(Kind::Lamp).empty() && catalog.positions(Kind::TemperatureLamp).empty())
+      return false;
     bool burnt = false;
     OneBased<ComponentRecord>& components = state_.experiment_components;
     for (const ElementResult& r : results_)

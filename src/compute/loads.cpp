@@ -162,11 +162,13 @@ void update_loads(const ElementResults& results, OneBased<ComponentRecord>& comp
         apply_load(components, catalog, static_cast<int>(i), r.potential_up, r.potential_down, r.current,
                    true);
     });
-  std::size_t i = 0;  // 1-based position of `component`
-  for (const ComponentRecord& component : components) {
-    ++i;
-    if (component.in_circuit != 1 && has_load(catalog.kind(i)))
-      apply_load(components, catalog, static_cast<int>(i), 0.0, 0.0, 0.0, false);
+  // The loads outside the solved circuit, kind by kind: each load's words
+  // follow from its own component only.
+  for (const LoadRow& row : kLoads) {
+    if (row.load == Load::None) continue;
+    for (const std::size_t i : catalog.positions(row.kind))
+      if (components.at(i).in_circuit != 1)
+        apply_load(components, catalog, static_cast<int>(i), 0.0, 0.0, 0.0, false);
   }
 }
 

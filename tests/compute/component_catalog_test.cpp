@@ -1,0 +1,37 @@
+// What the component catalog tells of a list: positions by kind.
+
+#include "compute/component_catalog.h"
+
+#include <gtest/gtest.h>
+
+#include <span>
+#include <vector>
+
+#include "experiment_fixture.h"
+
+namespace amp::test {
+namespace {
+
+std::vector<std::size_t> positions(const ComponentCatalog& catalog, Kind kind) {
+  const std::span<const std::size_t> found = catalog.positions(kind);
+  return {found.begin(), found.end()};
+}
+
+// Each kind's components in list order, an unknown type key among them and
+// a kind the list lacks.
+TEST(ComponentCatalog, PositionsByKindInListOrder) {
+  Experiment e;
+  const std::size_t lamp = e.add("电灯");
+  const std::size_t resistor = e.add("电阻");
+  const std::size_t unknown = e.add("电阻");
+  e.at(unknown).type_key = "不是组件";
+  const std::size_t second_lamp = e.add("电灯");
+  const ComponentCatalog catalog(e.state.experiment_components);
+  EXPECT_EQ(positions(catalog, Kind::Lamp), (std::vector<std::size_t>{lamp, second_lamp}));
+  EXPECT_EQ(positions(catalog, Kind::Resistor), std::vector<std::size_t>{resistor});
+  EXPECT_EQ(positions(catalog, Kind::None), std::vector<std::size_t>{unknown});
+  EXPECT_TRUE(positions(catalog, Kind::Flask).empty());
+}
+
+}  // namespace
+}  // namespace amp::test
