@@ -120,20 +120,24 @@ void switch_off_flasks(OneBased<ComponentRecord>& components, const ComponentTab
 class Solver {
  public:
   Solver(GlobalState& state, const ComponentTable& components, const RunFacts& facts, RecomputeMemo& memo)
-      : state_(state), facts_(facts), memo_(memo), components_(components) {
+      : state_(state), facts_(facts), memo_(memo), components_(components), results_(memo.results) {
     measuring_ = facts.resistance_measurement;
   }
 
   bool probes_lifted() const { return probes_lifted_; }
 
-  // The results of the run; empty when the probes were lifted off a live
-  // network (probes_lifted()), whose solves used wires that are now gone.
-  ElementResults run() {
+  // Leaves the results of the run in the memo; none when the probes were
+  // lifted off a live network (probes_lifted()), whose solves used wires
+  // that are now gone.
+  void run() {
     rebuild_nets();
     bool burnt = true;
     while (burnt) {
       heat_and_solve();
-      if (probes_lifted_) return {};
+      if (probes_lifted_) {
+        results_.clear();
+        return;
+      }
       burnt = burn_out_lamps();
     }
     OneBased<ComponentRecord>& components = state_.experiment_components;
@@ -145,7 +149,6 @@ class Solver {
       collect_terminal_potentials(results_, components, nets_->main, potential_nets);
       update_voltmeters(potential_nets, components, results_, VoltmeterPass::MeterReadings);
     }
-    return std::move(results_);
   }
 
  private:
@@ -154,8 +157,10 @@ class Solver {
   }
 
   void solve_once() {
-    results_.clear();
-    if (facts_.source_closed) solve_main_circuit(state_, components_, nets_, results_, memo_.reductions);
+    if (facts_.source_closed)
+      solve_main_circuit(state_, components_, nets_, results_, memo_.reductions);
+    else
+      results_.clear();
     if (!measuring_) return;
     ElementResults ohmmeter_results;
     // A live network takes the probes off the circuit once; the measurement
@@ -236,12 +241,12 @@ class Solver {
   const ComponentTable& components_;
   bool probes_lifted_ = false;
   std::shared_ptr<const BuiltNets> nets_;
-  ElementResults results_;
+  ElementResults& results_;
 };
 
 }  // namespace
 
-ElementResults solve_experiment(GlobalState& state, RecomputeMemo& memo) {
+const ElementResults& solve_experiment(GlobalState& state, RecomputeMemo& memo) {
   state.short_circuit = 0;
   state.hint_text.clear();
   state.circuit_message.clear();
@@ -265,15 +270,16 @@ ElementResults solve_experiment(GlobalState& state, RecomputeMemo& memo) {
   if (empty || (!facts.source_closed && !facts.resistance_measurement)) {
     cool_temperature_lamp(state, facts);
     if (facts.flask_present) switch_off_flasks(state.experiment_components, components);
-    return {};
+    memo.results.clear();
+    return memo.results;
   }
   Solver solver(state, components, facts, memo);
-  ElementResults results = solver.run();
+  solver.run();
   // The probe wires are gone, and with them any path that ran through a
   // probe's tip: the experiment is computed once more as it now stands. No
   // wire touches a probe any longer, so this happens at most once.
   if (solver.probes_lifted()) return solve_experiment(state, memo);
-  return results;
+  return memo.results;
 }
 
 ElementResults solve_experiment(GlobalState& state) {

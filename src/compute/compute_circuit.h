@@ -27,6 +27,7 @@ struct RecomputeMemo {
   std::shared_ptr<const Wiring> wiring;
   NetsMemo nets;
   ReductionMemo reductions;
+  ElementResults results;  // the last run's, written over by the next
 };
 
 // Recomputes the experiment of `state`: resets every component's results,
@@ -38,8 +39,9 @@ void compute_circuit(GlobalState& state, ComputeObserver& observer, RecomputeMem
 void compute_circuit(GlobalState& state, ComputeObserver& observer);
 
 // The same without the view: returns the element results of the last solve
-// (empty when nothing was solved or the solve gave up).
-ElementResults solve_experiment(GlobalState& state, RecomputeMemo& memo);
+// (empty when nothing was solved or the solve gave up), which the memo holds
+// until its next recompute.
+const ElementResults& solve_experiment(GlobalState& state, RecomputeMemo& memo);
 ElementResults solve_experiment(GlobalState& state);
 
 }  // namespace amp

@@ -77,7 +77,7 @@ void DistributionPlan::add(const ComponentTable& components, const PseudoRegistr
 }
 
 void DistributionPlan::distribute(const ComponentTable& components, const PseudoRegistry& registry, double up,
-                                  double down, int ohmmeter_flag, ElementResults& results) {
+                                  double down, int ohmmeter_flag, ResultWriter& results) {
   // Depth first is list order: every node's potentials are set by its
   // group before the walk reaches it.
   const std::size_t count = nodes_.size();
@@ -98,7 +98,7 @@ void DistributionPlan::distribute(const ComponentTable& components, const Pseudo
     ends[i] = {by_down ? far : near, by_down ? near : far};
   };
   ends[0] = {up, down};
-  results.reserve(results.size() + real_results_.size());
+  results.reserve(real_results_.size());
   auto real = real_results_.begin();
   const std::uint64_t catalog = components.catalog().serial() == catalog_ ? catalog_ : 0;
   for (std::size_t i = 0; i < count; ++i) {
@@ -107,8 +107,8 @@ void DistributionPlan::distribute(const ComponentTable& components, const Pseudo
     const auto [u, d] = ends[i];
     switch (node.group) {
       case Group::Real:
-        results.emplace_back(real->name, u, d, divide_or_infinite(u - d, resistance[i]), ohmmeter_flag,
-                             real->component, catalog);
+        results.put(real->name, u, d, divide_or_infinite(u - d, resistance[i]), ohmmeter_flag,
+                    real->component, catalog);
         ++real;
         break;
       case Group::Parallel:

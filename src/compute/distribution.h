@@ -35,7 +35,7 @@ class DistributionPlan {
   // gets the infinite current. `components` and `registry` hold the same
   // names and records the plan was made from; only resistances may differ.
   void distribute(const ComponentTable& components, const PseudoRegistry& registry, double up, double down,
-                  int ohmmeter_flag, ElementResults& results);
+                  int ohmmeter_flag, ResultWriter& results);
 
  private:
   // How a record's members share its potentials; None: a record whose

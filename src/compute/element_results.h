@@ -3,10 +3,13 @@
 // readers share.
 
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "compute/netlist.h"
 #include "model/numbers.h"
+#include "model/text.h"
 
 namespace amp {
 
@@ -17,6 +20,44 @@ const ElementResult* find_result(const ElementResults& results, std::string_view
 
 // Appends the results of `more`, in order.
 void append_results(ElementResults& results, const ElementResults& more);
+
+// Writes a solve's results over the list an earlier solve left, entry by
+// entry, and cuts what is left of that list when it goes: the list ends as
+// if it had been emptied and the results appended, but an entry that
+// already holds its name keeps its text, so that a recompute of the same
+// circuit copies no names.
+class ResultWriter {
+ public:
+  explicit ResultWriter(ElementResults& results) : results_(results), earlier_(results.size()) {}
+  ResultWriter(const ResultWriter&) = delete;
+  ResultWriter& operator=(const ResultWriter&) = delete;
+  ~ResultWriter() { results_.resize(written_); }
+
+  // Room for `count` more results.
+  void reserve(std::size_t count) { results_.reserve(written_ + count); }
+  // The next result.
+  void put(std::string_view name, double up, double down, double amperes, int ohmmeter_flag = 0,
+           std::size_t first_component = 0, std::uint64_t found_in = 0) {
+    if (written_ >= earlier_) {
+      results_.emplace_back(name, up, down, amperes, ohmmeter_flag, first_component, found_in);
+    } else {
+      ElementResult& result = results_.begin()[static_cast<std::ptrdiff_t>(written_)];
+      if (!same_text(result.name, name)) result.name.assign(name);
+      result.potential_up = up;
+      result.potential_down = down;
+      result.current = amperes;
+      result.ohmmeter = ohmmeter_flag;
+      result.component = first_component;
+      result.catalog = found_in;
+    }
+    ++written_;
+  }
+
+ private:
+  ElementResults& results_;
+  const std::size_t earlier_;  // entries the earlier solve left
+  std::size_t written_ = 0;
+};
 
 // a / b when |b| > 1e-7. Otherwise 0 when |a| ≤ 1e-7, else the infinite
 // value with the sign of a: what a current through no resistance becomes.

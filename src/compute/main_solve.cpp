@@ -17,12 +17,12 @@ bool is_source_terminal(const std::string& text) {
   return text == kSourceUpTerminal || text == kSourceDownTerminal;
 }
 
-void report_short(GlobalState& state, ElementResults& results) {
+void report_short(GlobalState& state, ResultWriter& results) {
   state.short_circuit = 1;
   state.circuit_message = kMessageShorted;
   const double r = state.source_internal_resistance;
   const double current = std::fabs(r) > kTolerance ? -(state.source_emf / r) : -kInfiniteValue;
-  results.push_back({std::string(kSourceName), 0.0, 0.0, current, 0});
+  results.put(kSourceName, 0.0, 0.0, current);
 }
 
 // The terminal of the remaining element that shares a net with `source_terminal`.
@@ -39,18 +39,18 @@ const std::string* partner_of(const NetList& nets, std::string_view source_termi
 void solve_main_circuit(GlobalState& state, const ComponentTable& components,
                         const std::shared_ptr<const BuiltNets>& built, ElementResults& results,
                         ReductionMemo& memo) {
-  results.clear();
+  ResultWriter writer(results);
   SolveReduction& reduction =
       memo.reduce(built, ReductionMode::MainSolve, components, {kSourceUpTerminal, kSourceDownTerminal});
   const NetList& nets = reduction.nets;
   const PseudoRegistry& registry = reduction.registry;
   switch (reduction.outcome) {
     case ReductionOutcome::Shorted:
-      report_short(state, results);
+      report_short(state, writer);
       return;
     case ReductionOutcome::Open:
       state.circuit_message = kMessageOpenSource;
-      results.push_back({std::string(kSourceName), state.source_emf, 0.0, 0.0, 0});
+      writer.put(kSourceName, state.source_emf, 0.0, 0.0);
       return;
     case ReductionOutcome::GaveUp:
       state.circuit_message = kMessageTooComplex;
@@ -72,17 +72,17 @@ void solve_main_circuit(GlobalState& state, const ComponentTable& components,
   const double emf = state.source_emf;
   const double r = state.source_internal_resistance;
   if (std::fabs(r + resistance) <= kTolerance) {
-    report_short(state, results);
+    report_short(state, writer);
     return;
   }
   const double current = emf / (r + resistance);
   const double terminal_voltage = emf - current * r;
-  results.push_back({std::string(kSourceName), terminal_voltage, 0.0, -current, 0});
+  writer.put(kSourceName, terminal_voltage, 0.0, -current);
   DistributionPlan& plan = reduction.distribution_from(components, element);
   if (at_up->ends_with("∧"))
-    plan.distribute(components, registry, terminal_voltage, 0.0, 0, results);
+    plan.distribute(components, registry, terminal_voltage, 0.0, 0, writer);
   else
-    plan.distribute(components, registry, 0.0, terminal_voltage, 0, results);
+    plan.distribute(components, registry, 0.0, terminal_voltage, 0, writer);
 }
 
 }  // namespace amp

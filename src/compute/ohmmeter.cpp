@@ -61,14 +61,14 @@ bool network_contains_source(std::string_view element_name, const ComponentTable
 OhmmeterOutcome solve_ohmmeter(GlobalState& state, const ComponentTable& components,
                                const std::shared_ptr<const BuiltNets>& built, ElementResults& results,
                                ReductionMemo& memo) {
-  results.clear();
+  ResultWriter writer(results);
   ComponentRecord& meter = state.experiment_components.at(static_cast<std::size_t>(state.multimeter_index));
   const OhmmeterRange& range = *ohmmeter_range(meter.word4);
   meter.multimeter_reading = kInfiniteValue;
   meter.in_circuit = 1;
   const std::string name(kMultimeterName);
   const auto open_result = [&] {
-    results.push_back({name, 0.0, range.emf, 0.0, 1});
+    writer.put(name, 0.0, range.emf, 0.0, 1);
     return OhmmeterOutcome::Measured;
   };
 
@@ -82,7 +82,7 @@ OhmmeterOutcome solve_ohmmeter(GlobalState& state, const ComponentTable& compone
   switch (outcome) {
     case ReductionOutcome::Shorted:
       meter.multimeter_reading = 0.0;
-      results.push_back({name, 0.0, 0.0, range.emf / range.internal_resistance, 1});
+      writer.put(name, 0.0, 0.0, range.emf / range.internal_resistance, 1);
       return OhmmeterOutcome::Measured;
     case ReductionOutcome::Open:
       return open_result();
@@ -111,12 +111,12 @@ OhmmeterOutcome solve_ohmmeter(GlobalState& state, const ComponentTable& compone
   meter.multimeter_reading = resistance;
   const double current = divide_or_infinite(range.emf, range.internal_resistance + resistance);
   const double voltage = range.emf - range.internal_resistance * current;
-  results.push_back({name, 0.0, voltage, current, 1});
+  writer.put(name, 0.0, voltage, current, 1);
   DistributionPlan& plan = reduction.distribution_from(components, measured);
   if (at_down->ends_with("∧"))
-    plan.distribute(components, registry, voltage, 0.0, 1, results);
+    plan.distribute(components, registry, voltage, 0.0, 1, writer);
   else
-    plan.distribute(components, registry, 0.0, voltage, 1, results);
+    plan.distribute(components, registry, 0.0, voltage, 1, writer);
   return OhmmeterOutcome::Measured;
 }
 
