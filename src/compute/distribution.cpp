@@ -46,13 +46,12 @@ DistributionPlan::DistributionPlan(const ComponentTable& components, const Pseud
 void DistributionPlan::add(const ComponentTable& components, const PseudoRegistry& registry,
                            const ElementRef& element, Listed listed, std::string result_name) {
   const std::size_t at = nodes_.size();
-  const ResistanceSource source = resistance_source(element);
-  reach_.take(source);
-  nodes_.push_back({source, element.record == 0 ? Group::Real : Group::None, listed, 0});
+  reads_.add(at, resistance_source(element));
+  nodes_.push_back({element.record == 0 ? Group::Real : Group::None, listed, 0});
   if (element.record == 0) {
     // A whole component's element is the first component so named.
     if (listed != Listed::Unlisted)
-      real_results_.push_back({std::move(result_name), element.half.empty() ? element.component : 0});
+      real_results_.push_back({at, std::move(result_name), element.half.empty() ? element.component : 0});
   } else if (listed != Listed::Unlisted) {
     const std::size_t k = element.record;
     const PseudoComponentRecord& record = registry.at(k);
@@ -62,6 +61,7 @@ void DistributionPlan::add(const ComponentTable& components, const PseudoRegistr
     if (record.operator_code == "|") group = Group::Parallel;
     if (record.operator_code == "#" && count == kBridgeMembers) group = Group::Bridge;
     nodes_[at].group = group;  // before the members: adding them moves the nodes
+    if (group != Group::None) groups_.push_back(at);
     if (group != Group::None)
       for (std::size_t j = 1; j <= count; ++j) {
         const std::string& terminal = record.members.at(j);
@@ -78,39 +78,27 @@ void DistributionPlan::add(const ComponentTable& components, const PseudoRegistr
 
 void DistributionPlan::distribute(const ComponentTable& components, const PseudoRegistry& registry, double up,
                                   double down, int ohmmeter_flag, ResultWriter& results) {
-  // Depth first is list order: every node's potentials are set by its
-  // group before the walk reaches it.
   const std::size_t count = nodes_.size();
   resistance_.resize(count);
   ends_.resize(count);
   // Views held locally: the results written below cannot move them.
   const std::span<const Node> nodes(nodes_);
-  const std::span<double> resistance(resistance_);
+  const std::span<const double> resistance(resistance_);
   const std::span<Ends> ends(ends_);
-  reach_.check(components, registry);
-  const ComponentRecord* const component_array = components.components().vector().data();
-  const PseudoComponentRecord* const record_array = registry.vector().data();
-  for (std::size_t i = 0; i < count; ++i)
-    resistance[i] = read_resistance(nodes[i].resistance, component_array, record_array);
+  reads_.read(resistance_.data(), components, registry);
   // An unlisted node's ends are set too, and never read.
   const auto take = [&](std::size_t i, double near, double far) {
-    const bool by_down = nodes[i].listed == Listed::ByDown;
-    ends[i] = {by_down ? far : near, by_down ? near : far};
+    const std::array<double, 2> ends_by_up{near, far};
+    const std::size_t flip = nodes[i].listed == Listed::ByDown ? 1 : 0;
+    ends[i] = {ends_by_up[flip], ends_by_up[1 - flip]};
   };
   ends[0] = {up, down};
-  results.reserve(real_results_.size());
-  auto real = real_results_.begin();
-  const std::uint64_t catalog = components.catalog().serial() == catalog_ ? catalog_ : 0;
-  for (std::size_t i = 0; i < count; ++i) {
+  // Depth first is list order: every group's own ends are set by the group
+  // above it before it passes them on to its members.
+  for (const std::size_t i : groups_) {
     const Node& node = nodes[i];
-    if (node.listed == Listed::Unlisted) continue;
     const auto [u, d] = ends[i];
     switch (node.group) {
-      case Group::Real:
-        results.put(real->name, u, d, divide_or_infinite(u - d, resistance[i]), ohmmeter_flag,
-                    real->component, catalog);
-        ++real;
-        break;
       case Group::Parallel:
         for (std::size_t j = i + 1; j < node.end; j = nodes[j].end) take(j, u, d);
         break;
@@ -140,9 +128,17 @@ void DistributionPlan::distribute(const ComponentTable& components, const Pseudo
                potential[static_cast<std::size_t>(kBridgeMemberNodes[m].to)]);
         break;
       }
+      case Group::Real:
       case Group::None:
         break;
     }
+  }
+  results.reserve(real_results_.size());
+  const std::uint64_t catalog = components.catalog().serial() == catalog_ ? catalog_ : 0;
+  for (const RealResult& real : real_results_) {
+    const auto [u, d] = ends[real.node];
+    results.put(real.name, u, d, divide_or_infinite(u - d, resistance[real.node]), ohmmeter_flag,
+                real.component, catalog);
   }
 }
 

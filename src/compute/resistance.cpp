@@ -37,32 +37,70 @@ double group_resistance(const std::vector<ElementRef>& members, std::string_view
   });
 }
 
+void ResistanceReads::add(std::size_t slot, ResistanceSource source) {
+  reach_.take(source);
+  if (source.from == ResistanceFrom::Record)
+    records_.push_back({slot, source.position - 1});
+  else if (source.from == ResistanceFrom::Component)
+    components_.push_back({slot, source.position - 1});
+  else
+    others_.emplace_back(slot, source);
+}
+
+void ResistanceReads::read(double* values, const ComponentTable& components,
+                           const PseudoRegistry& registry) const {
+  reach_.check(components, registry);
+  const ComponentRecord* const component_array = components.components().vector().data();
+  const PseudoComponentRecord* const record_array = registry.vector().data();
+  for (const Read& read : records_) values[read.slot] = record_array[read.index].resistance;
+  for (const Read& read : components_) values[read.slot] = component_array[read.index].resistance;
+  for (const auto& [slot, source] : others_)
+    values[slot] = read_resistance(source, component_array, record_array);
+}
+
 ResistanceReplay::ResistanceReplay(const PseudoRegistry& registry) {
   operators_.reserve(registry.size());
   first_.reserve(registry.size() + 1);
+  std::size_t members = 0;
+  for (const PseudoComponentRecord& record : registry) members += record.member_elements.size();
   for (const PseudoComponentRecord& record : registry) {
     operators_.push_back(operator_char(record.operator_code));
-    first_.push_back(sources_.size());
+    const std::size_t own = first_.size() + 1;  // this record's position
+    first_.push_back(value_of_.size());
     for (const ElementRef& member : record.member_elements) {
-      sources_.push_back(resistance_source(member));
-      reach_.take(sources_.back());
+      const ResistanceSource source = resistance_source(member);
+      const std::size_t slot = value_of_.size();
+      if (source.from == ResistanceFrom::Record) {
+        if (!registry.contains_index(static_cast<long long>(source.position)))
+          index_out_of_range(source.position, registry.size());
+        value_of_.push_back(members + source.position - 1);
+        if (source.position >= own) reads_later_records_ = true;
+      } else {
+        value_of_.push_back(slot);
+        reads_.add(slot, source);
+      }
     }
   }
-  first_.push_back(sources_.size());
+  first_.push_back(value_of_.size());
+  values_.resize(members + registry.size());
 }
 
-void ResistanceReplay::replay(PseudoRegistry& registry, const ComponentTable& components) const {
+void ResistanceReplay::replay(PseudoRegistry& registry, const ComponentTable& components) {
   if (registry.size() != operators_.size()) index_out_of_range(operators_.size(), registry.size());
-  reach_.check(components, registry);
-  const ComponentRecord* const component_array = components.components().vector().data();
+  reads_.read(values_.data(), components, registry);
+  double* const record_values = values_.data() + value_of_.size();
   std::size_t k = 0;  // 0-based record
+  if (reads_later_records_)
+    for (const PseudoComponentRecord& record : registry) record_values[k++] = record.resistance;
+  k = 0;
   for (PseudoComponentRecord& record : registry) {
     const std::size_t first = first_[k];
     const std::size_t count = first_[k + 1] - first;
     record.resistance = combined_resistance(operators_[k], count, [&](std::size_t i) {
       if (i >= count) throw std::out_of_range("member of a record");
-      return read_resistance(sources_[first + i], component_array, registry.vector().data());
+      return values_[value_of_[first + i]];
     });
+    record_values[k] = record.resistance;
     ++k;
   }
 }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "compute/bridge_formula.h"
@@ -123,19 +124,50 @@ double combined_resistance(char op, std::size_t count, MemberResistance member) 
 double group_resistance(const std::vector<ElementRef>& members, std::string_view operator_code,
                         const ComponentTable& components, const PseudoRegistry& registry);
 
+// Many sources to be read into slots of one array, kept sorted by what they
+// read, so that reading them all decides nothing per source: the records'
+// and the whole components' resistances are copied straight from their
+// lists, and only the rest (halves, nothing) go through read_resistance.
+class ResistanceReads {
+ public:
+  // `source`'s resistance goes to slot `slot`.
+  void add(std::size_t slot, ResistanceSource source);
+  // Writes every source's resistance to its slot of `values`; stops the
+  // program, as OneBased does, when a source lies outside the lists.
+  void read(double* values, const ComponentTable& components, const PseudoRegistry& registry) const;
+
+ private:
+  struct Read {
+    std::size_t slot;
+    std::size_t index;  // 0-based position in its list
+  };
+  std::vector<Read> records_;
+  std::vector<Read> components_;
+  std::vector<std::pair<std::size_t, ResistanceSource>> others_;
+  ResistanceReach reach_;
+};
+
 // The records' resistances computed again in record order, each from where
 // its members' resistances were read when it was made, with the arithmetic
 // that made it: a kept reduction's registry after a change of values.
 class ResistanceReplay {
  public:
   explicit ResistanceReplay(const PseudoRegistry& registry);
-  void replay(PseudoRegistry& registry, const ComponentTable& components) const;
+  void replay(PseudoRegistry& registry, const ComponentTable& components);
 
  private:
   std::vector<char> operators_;     // operator_char of each record's code, in record order
-  std::vector<std::size_t> first_;  // record k's sources start at first_[k - 1]; one more entry ends the last
-  std::vector<ResistanceSource> sources_;
-  ResistanceReach reach_;
+  std::vector<std::size_t> first_;  // record k's members start at first_[k - 1]; one more entry ends the last
+  // Member j's resistance is values_[value_of_[j]]: its own slot j, read
+  // before the records are computed, or for a member that is a record the
+  // slot of that record's resistance (after the members' slots), written as
+  // the record is computed.
+  std::vector<std::size_t> value_of_;
+  ResistanceReads reads_;  // the members that are no record, into their own slots
+  std::vector<double> values_;
+  // Some member is its own record or one made after it (records are not
+  // made so): it reads that record's resistance as it stands.
+  bool reads_later_records_ = false;
 };
 
 }  // namespace amp

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "compute/reduction_fixture.h"
 
 namespace amp {
@@ -45,6 +48,42 @@ TEST(GroupResistance, SeriesParallelAndSkippedShorts) {
   EXPECT_EQ(group({"Z∧", "Q∨"}, "|"), 0.0);
   EXPECT_EQ(group({"A∧"}, "*"), -1.0);
   EXPECT_NEAR(group({"A∧", "A∧", "A∧", "A∧", "A∧"}, "#"), 10.0, 1e-12);
+}
+
+// The replay gives each record what a group of its members gives, in record
+// order, with the new values of components (halves of a rheostat too) and
+// of the records before it; a member that is a later record (never made so)
+// still reads that record's resistance as it stood.
+TEST(ResistanceReplay, RecordsInOrderFromTheirMembers) {
+  OneBased<ComponentRecord> parts{part("A", "电阻", 0, 10), part("R", "变阻器", 25, 40)};
+  const ComponentTable table(parts);
+  PseudoRegistry registry;
+  const auto record = [&](std::string op, std::initializer_list<std::string> members,
+                          std::vector<ElementRef> elements) {
+    registry.push_back({"拟组件" + std::to_string(registry.size() + 1),
+                        op,
+                        texts(members),
+                        {},
+                        1.0,
+                        0,
+                        0,
+                        std::move(elements)});
+  };
+  const auto elements = [&](std::initializer_list<std::string> members) {
+    return member_elements(table, registry, texts(members));
+  };
+  record("|", {"A∧", "R左∧"}, elements({"A∧", "R左∧"}));
+  record("-", {"拟组件1∧", "R右∨", "拟组件3∧"}, {});
+  record("-", {"A∧"}, elements({"A∧"}));
+  registry.at(2).member_elements = elements({"拟组件1∧", "R右∨", "拟组件3∧"});  // 3 reads as it stood
+  ResistanceReplay replay(registry);
+
+  parts.at(1).resistance = 30;
+  parts.at(2).word4 = 50;
+  replay.replay(registry, table);
+  EXPECT_DOUBLE_EQ(registry.at(1).resistance, 1.0 / (1.0 / 30 + 1.0 / 20));
+  EXPECT_DOUBLE_EQ(registry.at(2).resistance, 12.0 + 20 + 1.0);
+  EXPECT_DOUBLE_EQ(registry.at(3).resistance, 30.0);
 }
 
 }  // namespace
