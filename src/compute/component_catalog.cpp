@@ -27,7 +27,10 @@ std::uint8_t name_facts(std::string_view name) {
 }  // namespace
 
 ComponentCatalog::ComponentCatalog(const OneBased<ComponentRecord>& components)
-    : serial_(next_serial()), first_(components.size()), next_same_name_(components.size() + 1, 0) {
+    : serial_(next_serial()),
+      first_(components.size()),
+      next_same_name_(components.size() + 1, 0),
+      kinds_named_(components.size() + 1, 0) {
   const std::size_t count = components.size();
   names_.reserve(count);
   type_keys_.reserve(count);
@@ -52,6 +55,7 @@ ComponentCatalog::ComponentCatalog(const OneBased<ComponentRecord>& components)
     const auto [first, fresh] = first_.try_emplace(names_[i - 1], i);
     if (!fresh) next_same_name_[last[first]] = i;
     last[first] = i;
+    kinds_named_[first] |= kind_bit(kinds_[i - 1]);
   }
 }
 

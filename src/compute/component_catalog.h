@@ -20,6 +20,10 @@
 
 namespace amp {
 
+// A kind as one bit of a set of kinds.
+constexpr std::uint32_t kind_bit(Kind kind) { return std::uint32_t{1} << kind_index(kind); }
+static_assert(kKindCount < 32);
+
 // What a component's name says of it.
 enum NameFact : std::uint8_t {
   kSourceNamed = 1,          // the power source "电源1"
@@ -61,6 +65,9 @@ class ComponentCatalog {
   std::size_t first_named(std::string_view name) const;
   // The next component after `position` with its name; 0 when none is.
   std::size_t next_same_name(std::size_t position) const { return next_same_name_[position]; }
+  // The kinds (kind_bit) among the components named as the first one at
+  // `first`, which is the first so named.
+  std::uint32_t kinds_named(std::size_t first) const { return kinds_named_[first]; }
 
  private:
   std::uint64_t serial_;
@@ -72,6 +79,7 @@ class ComponentCatalog {
   std::array<std::size_t, kKindCount + 2> kind_start_{};  // kind k's group starts at kind_start_[k]
   TextIndex first_;                                       // name -> first position
   std::vector<std::size_t> next_same_name_;               // by 1-based position, 0 at the end
+  std::vector<std::uint32_t> kinds_named_;                // by the 1-based position of the first so named
 };
 
 }  // namespace amp

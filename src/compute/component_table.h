@@ -54,6 +54,15 @@ class ComponentTable {
     for (std::size_t i = first; i != 0; i = c.next_same_name(i)) f(i);
   }
 
+  // False when this table's catalog found the result's first component and
+  // no component so named is of one of `kinds` (kind_bit).
+  bool may_name_kinds(const ElementResult& result, std::uint32_t kinds) const {
+    const ComponentCatalog& c = catalog();
+    if (result.catalog != c.serial() || !components_.contains_index(static_cast<long long>(result.component)))
+      return true;
+    return (c.kinds_named(result.component) & kinds) != 0;
+  }
+
   // The first component named `name`; 0 when none is.
   std::size_t first_named(std::string_view name) const { return catalog().first_named(name); }
 

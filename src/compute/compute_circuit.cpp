@@ -219,9 +219,11 @@ class Solver {
     const ComponentCatalog& catalog = components_.catalog();
     if (catalog.positions(Kind::Lamp).empty() && catalog.positions(Kind::TemperatureLamp).empty())
       return false;
+    constexpr std::uint32_t kLamps = kind_bit(Kind::Lamp) | kind_bit(Kind::TemperatureLamp);
     bool burnt = false;
     OneBased<ComponentRecord>& components = state_.experiment_components;
-    for (const ElementResult& r : results_)
+    for (const ElementResult& r : results_) {
+      if (!components_.may_name_kinds(r, kLamps)) continue;
       components_.for_each_named(r, [&](std::size_t i) {
         ComponentRecord& c = components.at(i);
         const Kind kind = components_.kind(i);
@@ -231,6 +233,7 @@ class Solver {
           burnt = true;
         }
       });
+    }
     return burnt;
   }
 

@@ -1,4 +1,4 @@
-// What the component catalog tells of a list: positions by kind.
+// What the component catalog tells of a list: positions by kind, kinds by name.
 
 #include "compute/component_catalog.h"
 
@@ -31,6 +31,18 @@ TEST(ComponentCatalog, PositionsByKindInListOrder) {
   EXPECT_EQ(positions(catalog, Kind::Resistor), std::vector<std::size_t>{resistor});
   EXPECT_EQ(positions(catalog, Kind::None), std::vector<std::size_t>{unknown});
   EXPECT_TRUE(positions(catalog, Kind::Flask).empty());
+}
+
+// The kinds among the components that share a name, told at the first.
+TEST(ComponentCatalog, KindsNamedGatherEveryComponentSoNamed) {
+  Experiment e;
+  const std::size_t resistor = e.add("电阻");
+  const std::size_t lamp = e.add("电灯");
+  const std::size_t twin = e.add("电灯");
+  e.at(twin).name = e.at(resistor).name;
+  const ComponentCatalog catalog(e.state.experiment_components);
+  EXPECT_EQ(catalog.kinds_named(resistor), kind_bit(Kind::Resistor) | kind_bit(Kind::Lamp));
+  EXPECT_EQ(catalog.kinds_named(lamp), kind_bit(Kind::Lamp));
 }
 
 }  // namespace
