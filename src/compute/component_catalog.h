@@ -47,6 +47,9 @@ class ComponentCatalog {
   // a position found in it is valid wherever it is the catalog in use.
   std::uint64_t serial() const { return serial_; }
 
+  // The number of components catalogued.
+  std::size_t size() const { return kinds_.size(); }
+
   // The kind of the component at 1-based `position`.
   Kind kind(std::size_t position) const { return kinds_[position - 1]; }
   // True when the name of the component at `position` says `fact`.

@@ -49,8 +49,7 @@ class ComponentTable {
   void for_each_named(const ElementResult& result, F f) const {
     const ComponentCatalog& c = catalog();
     const std::size_t first = result.component;
-    if (result.catalog != c.serial() || !components_.contains_index(static_cast<long long>(first)))
-      return for_each_named(result.name, f);
+    if (result.catalog != c.serial() || first - 1 >= c.size()) return for_each_named(result.name, f);
     for (std::size_t i = first; i != 0; i = c.next_same_name(i)) f(i);
   }
 
@@ -58,8 +57,7 @@ class ComponentTable {
   // no component so named is of one of `kinds` (kind_bit).
   bool may_name_kinds(const ElementResult& result, std::uint32_t kinds) const {
     const ComponentCatalog& c = catalog();
-    if (result.catalog != c.serial() || !components_.contains_index(static_cast<long long>(result.component)))
-      return true;
+    if (result.catalog != c.serial() || result.component - 1 >= c.size()) return true;
     return (c.kinds_named(result.component) & kinds) != 0;
   }
 

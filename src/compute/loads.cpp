@@ -66,7 +66,14 @@ constexpr std::array<LoadRow, kKindCount> kLoads{{
 }};
 static_assert(rows_in_kind_order(kLoads));
 
-bool has_load(Kind kind) { return kind != Kind::None && kLoads[kind_index(kind)].load != Load::None; }
+// Whether the load update does anything with a component, by kind (Kind::None last).
+constexpr std::array<bool, kKindCount + 1> kHasLoad = [] {
+  std::array<bool, kKindCount + 1> has{};
+  for (const LoadRow& row : kLoads) has[kind_index(row.kind)] = row.load != Load::None;
+  return has;
+}();
+
+bool has_load(Kind kind) { return kHasLoad[kind_index(kind)]; }
 
 // Sets the words of one load from the potentials and current it was given
 // (all 0 for a component outside the solved circuit). `catalog` is the
