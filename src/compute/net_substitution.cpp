@@ -92,14 +92,25 @@ constexpr std::array<OpenStateRow, kKindCount> kOpenStates{{
 }};
 static_assert(rows_in_kind_order(kOpenStates));
 
+// The same by kind index (Kind::None last): the open state, when the kind has one.
+struct OpenState {
+  bool exists = false;
+  int state = 0;
+};
+constexpr std::array<OpenState, kKindCount + 1> kOpenStateByKind = [] {
+  std::array<OpenState, kKindCount + 1> by_kind{};
+  for (const OpenStateRow& row : kOpenStates)
+    if (row.state) by_kind[kind_index(row.kind)] = {true, *row.state};
+  return by_kind;
+}();
+
 bool two_terminal_open(const ComponentRecord& component, const ComponentCatalog& catalog,
                        std::size_t position, ReductionMode mode) {
   if (catalog.named(position, kIdealVoltmeterNamed)) return true;
   const Kind kind = catalog.kind(position);
   if (kind == Kind::Multimeter) return multimeter_dropped(component.word4, mode);
-  if (kind == Kind::None) return false;
-  const std::optional<int> open = kOpenStates[kind_index(kind)].state;
-  return open && component.word4 == *open;
+  const OpenState& open = kOpenStateByKind[kind_index(kind)];
+  return open.exists && component.word4 == open.state;
 }
 
 // The halves of a double-throw switch that conduct nothing, by its state:
