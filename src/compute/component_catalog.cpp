@@ -46,8 +46,7 @@ ComponentCatalog::ComponentCatalog(const OneBased<ComponentRecord>& components)
   for (const Kind kind : kinds_) ++kind_start_[kind_index(kind) + 1];
   for (std::size_t k = 1; k < kind_start_.size(); ++k) kind_start_[k] += kind_start_[k - 1];
   by_kind_.resize(count);
-  std::array<std::size_t, kKindCount + 1> next{};
-  for (std::size_t k = 0; k < next.size(); ++k) next[k] = kind_start_[k];
+  std::array<std::size_t, kKindCount + 2> next = kind_start_;  // where each group's next position goes
   for (std::size_t i = 1; i <= count; ++i) by_kind_[next[kind_index(kinds_[i - 1])]++] = i;
   // Indexed only once every name is in place: the index views them.
   std::vector<std::size_t> last(count + 1, 0);  // by the first position: the latest so named

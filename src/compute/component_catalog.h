@@ -52,10 +52,9 @@ class ComponentCatalog {
 
   // The kind of the component at 1-based `position`.
   Kind kind(std::size_t position) const { return kinds_[position - 1]; }
-  // True when the name of the component at `position` says `fact`.
-  bool named(std::size_t position, NameFact fact) const { return (facts_[position - 1] & fact) != 0; }
-  // True when it says any of `facts` (NameFact bits).
-  bool named_any(std::size_t position, unsigned facts) const { return (facts_[position - 1] & facts) != 0; }
+  // True when the name of the component at `position` says any of `facts`
+  // (NameFact bits).
+  bool named(std::size_t position, unsigned facts) const { return (facts_[position - 1] & facts) != 0; }
 
   // The positions of the components of `kind`, in list order.
   std::span<const std::size_t> positions(Kind kind) const {

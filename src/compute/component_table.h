@@ -34,8 +34,6 @@ class ComponentTable {
 
   // The kind of the component at 1-based `position` (kind_of its type key).
   Kind kind(std::size_t position) const { return catalog().kind(position); }
-  // True when the name of the component at `position` says `fact`.
-  bool named(std::size_t position, NameFact fact) const { return catalog().named(position, fact); }
 
   // Calls f with the 1-based position of every component named `name`, in list order.
   template <typename F>
@@ -48,8 +46,8 @@ class ComponentTable {
   template <typename F>
   void for_each_named(const ElementResult& result, F f) const {
     const ComponentCatalog& c = catalog();
-    const std::size_t first = result.component;
-    if (result.catalog != c.serial() || first - 1 >= c.size()) return for_each_named(result.name, f);
+    const std::size_t first = first_found(c, result);
+    if (first == 0) return for_each_named(result.name, f);
     for (std::size_t i = first; i != 0; i = c.next_same_name(i)) f(i);
   }
 
@@ -57,8 +55,8 @@ class ComponentTable {
   // no component so named is of one of `kinds` (kind_bit).
   bool may_name_kinds(const ElementResult& result, std::uint32_t kinds) const {
     const ComponentCatalog& c = catalog();
-    if (result.catalog != c.serial() || result.component - 1 >= c.size()) return true;
-    return (c.kinds_named(result.component) & kinds) != 0;
+    const std::size_t first = first_found(c, result);
+    return first == 0 || (c.kinds_named(first) & kinds) != 0;
   }
 
   // The first component named `name`; 0 when none is.
@@ -74,6 +72,11 @@ class ComponentTable {
   ElementMatch component_of_element(std::string_view element_name) const;
 
  private:
+  // The result's first component when `c` (this table's catalog) found it, else 0.
+  static std::size_t first_found(const ComponentCatalog& c, const ElementResult& result) {
+    return result.catalog == c.serial() && result.component - 1 < c.size() ? result.component : 0;
+  }
+
   const OneBased<ComponentRecord>& components_;
   mutable std::shared_ptr<const ComponentCatalog> catalog_;
 };

@@ -73,7 +73,7 @@ RunFacts reset_components(GlobalState& state, const ComponentTable& table) {
       default:
         break;
     }
-    if (!catalog.named_any(i, kSourceNamed | kIdealAmmeterNamed | kIdealVoltmeterNamed)) continue;
+    if (!catalog.named(i, kSourceNamed | kIdealAmmeterNamed | kIdealVoltmeterNamed)) continue;
     if (catalog.named(i, kSourceNamed)) {
       facts.source_present = true;
       state.source_emf = c.word8;
@@ -216,6 +216,7 @@ class Solver {
   // Marks every lamp beyond 1.2 times its rated voltage as burnt; true when
   // one burnt out.
   bool burn_out_lamps() {
+    // Without lamps there is nothing to look at, and no result to go through.
     const ComponentCatalog& catalog = components_.catalog();
     if (catalog.positions(Kind::Lamp).empty() && catalog.positions(Kind::TemperatureLamp).empty())
       return false;

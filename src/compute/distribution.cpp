@@ -61,8 +61,8 @@ void DistributionPlan::add(const ComponentTable& components, const PseudoRegistr
     if (record.operator_code == "|") group = Group::Parallel;
     if (record.operator_code == "#" && count == kBridgeMembers) group = Group::Bridge;
     nodes_[at].group = group;  // before the members: adding them moves the nodes
-    if (group != Group::None) groups_.push_back(at);
-    if (group != Group::None)
+    if (group != Group::None) {
+      groups_.push_back(at);
       for (std::size_t j = 1; j <= count; ++j) {
         const std::string& terminal = record.members.at(j);
         const Listed member_listed = terminal.ends_with("∧")   ? Listed::ByUp
@@ -72,6 +72,7 @@ void DistributionPlan::add(const ComponentTable& components, const PseudoRegistr
             member_listed == Listed::Unlisted ? std::string()
                                               : terminal.substr(0, last_char_start(terminal)));
       }
+    }
   }
   nodes_[at].end = nodes_.size();
 }

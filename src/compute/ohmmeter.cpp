@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "compute/meter_names.h"
 #include "compute/network_reduction.h"
@@ -66,7 +67,7 @@ OhmmeterOutcome solve_ohmmeter(GlobalState& state, const ComponentTable& compone
   const OhmmeterRange& range = *ohmmeter_range(meter.word4);
   meter.multimeter_reading = kInfiniteValue;
   meter.in_circuit = 1;
-  const std::string name(kMultimeterName);
+  const std::string_view name = kMultimeterName;
   const auto open_result = [&] {
     writer.put(name, 0.0, range.emf, 0.0, 1);
     return OhmmeterOutcome::Measured;

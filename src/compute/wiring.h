@@ -5,7 +5,6 @@
 // recompute can take the wiring of the last one (describes()) instead of
 // reading the wires again, and memos key on its identity.
 
-#include <memory>
 #include <string>
 #include <vector>
 
