@@ -88,6 +88,13 @@ QWidget* make_control(const ControlRow& row, QWidget* parent) {
       widget = label;
       break;
     }
+    case ControlKind::Separator: {
+      auto* line = new QFrame(parent);
+      line->setFrameShape(QFrame::HLine);
+      line->setFrameShadow(QFrame::Sunken);
+      widget = line;
+      break;
+    }
     case ControlKind::Canvas:
     case ControlKind::HiddenCanvas: {
       auto* canvas = new QLabel(parent);

@@ -7,7 +7,18 @@
 
 namespace amp {
 
-enum class ControlKind { Label, Edit, Radio, Spinner, HiddenList, ColourBar, Canvas, HiddenCanvas, HintBox };
+enum class ControlKind {
+  Label,
+  Separator,
+  Edit,
+  Radio,
+  Spinner,
+  HiddenList,
+  ColourBar,
+  Canvas,
+  HiddenCanvas,
+  HintBox
+};
 
 struct ControlRow {
   const char* parent;  // "" for the window's client area, else a panel of the side tab

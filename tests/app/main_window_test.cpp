@@ -22,6 +22,11 @@
 #include "model/component_factory.h"
 #include "support/fake_services.h"
 
+// Places read as left, top, width x height in failure messages.
+void PrintTo(const QRect& r, std::ostream* os) {
+  *os << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+}
+
 namespace amp {
 namespace {
 
@@ -80,6 +85,73 @@ TEST_F(WindowFixture, StartsWithItsNamedControlsCaptionAndHelpText) {
   EXPECT_EQ(bar_cursor.shape(), Qt::BitmapCursor);
   EXPECT_EQ(bar_cursor.hotSpot(), QPoint(11, 26));
   EXPECT_EQ(find("显示画板")->cursor().shape(), Qt::CrossCursor);
+}
+
+// The side pages' controls where the pages' template puts them: left, top,
+// width, height inside the page (height -1: set by the layout).
+struct PagePlace {
+  const char* name;
+  QRect place;
+};
+constexpr int kByLayout = -1;
+const PagePlace kPagePlaces[] = {
+    {"标签_设置", {4, 8, 124, 24}},
+    {"名称编辑框", {40, 32, 88, 20}},
+    {"实物问对框", {113, 36, 12, 12}},
+    {"类别编辑框", {40, 52, 88, 20}},
+    {"电压标签", {4, 72, 56, 20}},
+    {"电压编辑框", {60, 72, 68, 20}},
+    {"电阻标签", {4, 92, 56, 20}},
+    {"电阻值编辑框", {60, 92, 68, 20}},
+    {"触点位标签", {4, 112, 77, 20}},
+    {"触点位编辑框", {81, 112, 47, 20}},
+    {"额压标签", {4, 132, 76, 20}},
+    {"额压编辑框", {80, 132, 48, 20}},
+    {"额流标签", {4, 152, 76, 20}},
+    {"额流编辑框", {80, 152, 48, 20}},
+    {"标签3", {4, 172, 124, 4}},
+    {"标签_说明", {4, 176, 124, 24}},
+    {"元件说明标签", {6, 208, 120, kByLayout}},
+    {"标签_设置1", {4, 8, 124, 24}},
+    {"实物字体名标签", {37, 32, 72, 20}},
+    {"实物字体名下拉标签", {110, 34, 17, 16}},
+    {"实物字体大小标签", {37, 52, 72, 20}},
+    {"实物字大小下拉标签", {110, 54, 17, 16}},
+    {"粗体标签", {64, 72, 64, 20}},
+    {"倾斜标签", {64, 92, 64, 20}},
+    {"下划线项目标签", {4, 112, 72, 20}},
+    {"下划线标签", {76, 112, 52, 20}},
+    {"标签4", {4, 130, 124, 4}},
+    {"标签_说明1", {4, 133, 124, 24}},
+    {"注释说明标签", {6, 164, 120, 272}},
+    {"标签_设置2", {4, 8, 124, 24}},
+    {"实物箭头画板", {52, 32, 57, 32}},
+    {"实物箭类调节器", {110, 39, 16, 20}},
+    {"实物箭刃编辑框", {52, 64, 58, 20}},
+    {"实物箭刃调节器", {110, 64, 16, 20}},
+    {"实物箭柄编辑框", {52, 84, 58, 20}},
+    {"实物箭粗调节器", {110, 85, 16, 20}},
+    {"标签5", {4, 102, 124, 4}},
+    {"标签_说明2", {4, 105, 124, 24}},
+    {"箭头说明标签", {6, 137, 120, 272}},
+};
+
+TEST_F(WindowFixture, SidePageControlsLieWhereThePagesPutThem) {
+  for (const QSize size : {QSize(850, 655), QSize(1100, 820)}) {
+    window.resize(size);
+    for (const PagePlace& row : kPagePlaces) {
+      const QWidget* widget = find(row.name);
+      if (widget == nullptr) continue;
+      QRect expected = row.place;
+      if (expected.height() == kByLayout) expected.setHeight(widget->height());
+      EXPECT_EQ(widget->geometry(), expected) << row.name;
+    }
+    // The description ends above the colour bar at every height.
+    EXPECT_LE(find("元件说明标签")->geometry().bottom(), find("实物元件彩条框")->y()) << size.height();
+  }
+  // The icon is drawn over the name field, not under it.
+  const QWidget* icon = find("实物问对框");
+  EXPECT_EQ(find("元件设置分组框")->childAt(icon->geometry().center()), icon);
 }
 
 TEST_F(WindowFixture, ClickedPaletteButtonIsTheOneSelected) {
