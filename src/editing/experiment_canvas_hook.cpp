@@ -75,6 +75,11 @@ bool ExperimentCanvasHook::eventFilter(QObject* watched, QEvent* event) {
       handle_experiment_press(context_, p.x(), p.y());
       return true;
     case QEvent::MouseButtonDblClick:
+      // A quick second right press arrives as a double click: it is a press all the same.
+      if (mouse->button() == Qt::RightButton) {
+        handle_experiment_right_press(context_);
+        return true;
+      }
       if (mouse->button() != Qt::LeftButton) return false;
       handle_experiment_double_click(context_, p.x(), p.y());
       return true;

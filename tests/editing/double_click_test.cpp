@@ -244,5 +244,21 @@ TEST_F(CanvasHook, RightButtonReachesItsHandlers) {
   EXPECT_EQ(state.current_tool, "");
 }
 
+TEST_F(CanvasHook, QuickSecondRightPressLeavesTheWireToolAfterDroppingTheWire) {
+  add("电源", 300, 300);
+  state.current_tool = "导线";
+  state.wire_in_progress = 1;
+  state.wire_start_terminal = "电源1∧";
+  state.wire_points_in_progress.push_back(Point{310, 310});
+  send(QEvent::MouseButtonPress, Qt::RightButton, 500, 500);
+  send(QEvent::MouseButtonRelease, Qt::RightButton, 500, 500);
+  EXPECT_EQ(state.wire_in_progress, 0);
+  EXPECT_EQ(state.current_tool, "导线");
+  send(QEvent::MouseButtonDblClick, Qt::RightButton, 500, 500);
+  send(QEvent::MouseButtonRelease, Qt::RightButton, 500, 500);
+  EXPECT_EQ(state.current_tool, "");
+  EXPECT_EQ(state.right_press_consumed, 0);
+}
+
 }  // namespace
 }  // namespace amp::test_support
