@@ -48,6 +48,11 @@ QString widget_text(const std::string& text) {
   return QString::fromUtf8(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
+bool is_press(const QEvent* event, Qt::MouseButton button) {
+  return event->type() == QEvent::MouseButtonPress &&
+         static_cast<const QMouseEvent*>(event)->button() == button;
+}
+
 std::string program_text(const QString& text) {
   return QString(text).replace(QStringLiteral("\n"), QStringLiteral("\r\n")).toStdString();
 }
@@ -271,7 +276,7 @@ class DrawboardWindow final : public QMainWindow, public DrawboardControls {
       } else if (event->type() == QEvent::MouseMove && bar->objectName() == qstr(kSymbolColourBar)) {
         show_colour_bar_hint(state_);
       }
-    } else if (event->type() == QEvent::MouseButtonPress) {
+    } else if (is_press(event, Qt::LeftButton)) {
       if (auto it = clicks_.find(watched); it != clicks_.end()) it->second();
     } else if (event->type() == QEvent::FocusOut && qobject_cast<QListWidget*>(watched) != nullptr) {
       static_cast<QWidget*>(watched)->hide();  // a font list closes when it loses the focus

@@ -1,6 +1,7 @@
 // The real board window, offscreen: it opens with the placing tool, a press
 // on its canvas reaches the handlers, and closing it asks about unsaved
-// changes before it discards the drawing.
+// changes before it discards the drawing. Only the left button runs the
+// presses of its panel labels.
 
 #include "drawboard/drawboard_window.h"
 
@@ -8,6 +9,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QToolButton>
@@ -25,8 +27,10 @@ QMainWindow* board_window() {
   return nullptr;
 }
 
-void click(QWidget* widget, QPoint at, QEvent::Type type = QEvent::MouseButtonPress) {
-  QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+void click(QWidget* widget, QPoint at, QEvent::Type type = QEvent::MouseButtonPress,
+           Qt::MouseButton button = Qt::LeftButton) {
+  const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+  QMouseEvent event(type, at, widget->mapToGlobal(at), button, held, Qt::NoModifier);
   QApplication::sendEvent(widget, &event);
 }
 
@@ -61,6 +65,63 @@ TEST(DrawboardWindow, OpensPlacesASymbolAndAsksBeforeClosingWithUnsavedChanges) 
   EXPECT_EQ(state.drawboard, nullptr);
   EXPECT_TRUE(state.drawing_components.empty());
   EXPECT_EQ(services.message_boxes.size(), 2u);
+}
+
+// The board window open with one power source placed and selected.
+class OpenBoard : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto commands = std::make_unique<test::BoardCommandsDouble>(state);
+    commands_ = commands.get();
+    show_drawboard_window(context, std::move(commands));
+    window = board_window();
+    ASSERT_NE(window, nullptr);
+    const QPoint grid_point(state.grid_origin_x + 3 * 30, state.grid_origin_y + 3 * 30);
+    click(find("前绘画板"), grid_point);
+    click(find("前绘画板"), grid_point, QEvent::MouseButtonRelease);
+    ASSERT_EQ(state.selected_symbol, 1);
+  }
+  void TearDown() override {
+    if (window == nullptr) return;
+    window->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  template <typename T = QWidget>
+  T* find(const char* name) {
+    T* widget = window->findChild<T*>(QString::fromUtf8(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+  }
+
+  AppState state;
+  test_support::FakeServices services;
+  test_support::NullWindowControls main_window;
+  AppContext context{state, services, main_window};
+  test::BoardCommandsDouble* commands_ = nullptr;
+  QMainWindow* window = nullptr;
+};
+
+TEST_F(OpenBoard, OnlyTheLeftButtonRunsThePanelsPressCommands) {
+  const int code = state.drawing_components.at(1).word19;
+  for (const char* name :
+       {"逆时针标签", "顺时针标签", "左右翻标签", "上下翻标签", "名称编辑框", "手绘上下标签", "手绘导线标签",
+        "手绘字体名标签", "手绘字体名下拉标签", "手绘字体大小标签", "手绘字大小下拉标签", "粗体标签",
+        "粗体项标签", "倾斜标签", "倾斜项标签", "下划线标签", "下划线项标签"}) {
+    QWidget* widget = find(name);
+    if (widget == nullptr) continue;
+    click(widget, QPoint(2, 2), QEvent::MouseButtonPress, Qt::RightButton);
+    click(widget, QPoint(2, 2), QEvent::MouseButtonRelease, Qt::RightButton);
+    EXPECT_EQ(state.drawing_components.at(1).word19, code) << name;
+    EXPECT_EQ(state.drawing_tool, "电源") << name;
+    EXPECT_EQ(state.drawing_tool_page_offset, 0) << name;
+    EXPECT_TRUE(commands_->calls.empty()) << name;
+    for (const char* list : {"手绘字体名列表框", "手绘字体大小列表框"})
+      EXPECT_FALSE(find(list)->isVisibleTo(window)) << name;
+    for (const char* flag : {"粗体标签", "倾斜标签", "下划线标签"})
+      EXPECT_EQ(find<QLabel>(flag)->text(), QStringLiteral("否")) << name;
+  }
+  click(find("逆时针标签"), QPoint(2, 2));
+  EXPECT_NE(state.drawing_components.at(1).word19, code);
 }
 
 }  // namespace
