@@ -257,7 +257,9 @@ class DrawboardWindow final : public QMainWindow, public DrawboardControls {
     if (watched == canvas_) return canvas_event(event);
     if (hint_ != nullptr && watched == hint_->viewport() && event->type() == QEvent::MouseButtonPress) {
       commit_drawboard_annotation(state_);
-    } else if (watched == annotation_box_ && event->type() == QEvent::ContextMenu) {
+    } else if (annotation_box_ != nullptr && watched == annotation_box_->viewport() &&
+               is_press(event, Qt::RightButton)) {
+      // Ends the typing; the box shows no edit menu (its policy), so the click does nothing else.
       drawboard_select_tool_reset(state_);
       return true;
     } else if (watched == grid_icon_ && event->type() == QEvent::MouseButtonDblClick) {
@@ -418,7 +420,8 @@ class DrawboardWindow final : public QMainWindow, public DrawboardControls {
     annotation_box_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     annotation_box_->setLineWrapMode(QTextEdit::NoWrap);
     annotation_box_->document()->setDocumentMargin(0);
-    annotation_box_->installEventFilter(this);
+    annotation_box_->setContextMenuPolicy(Qt::PreventContextMenu);
+    annotation_box_->viewport()->installEventFilter(this);
     annotation_box_->hide();
     connect(annotation_box_, &QTextEdit::textChanged, this, [this] { fit_annotation_box(false); });
   }

@@ -1,17 +1,21 @@
 // The real board window, offscreen: it opens with the placing tool, a press
 // on its canvas reaches the handlers, and closing it asks about unsaved
 // changes before it discards the drawing. Only the left button runs the
-// presses of its panel labels.
+// presses of its panel labels, and a right click in the annotation box
+// commits it without opening an edit menu.
 
 #include "drawboard/drawboard_window.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QTextEdit>
 #include <QToolButton>
 
 #include "board_controls_double.h"
@@ -32,6 +36,21 @@ void click(QWidget* widget, QPoint at, QEvent::Type type = QEvent::MouseButtonPr
   const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
   QMouseEvent event(type, at, widget->mapToGlobal(at), button, held, Qt::NoModifier);
   QApplication::sendEvent(widget, &event);
+}
+
+// A right click as the window system delivers it: press, the context-menu
+// request, release.
+void right_click(QWidget* widget, QPoint at = QPoint(2, 2)) {
+  click(widget, at, QEvent::MouseButtonPress, Qt::RightButton);
+  QContextMenuEvent request(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+  QApplication::sendEvent(widget, &request);
+  click(widget, at, QEvent::MouseButtonRelease, Qt::RightButton);
+}
+
+bool menu_shown() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (qobject_cast<QMenu*>(w) != nullptr && w->isVisible()) return true;
+  return false;
 }
 
 TEST(DrawboardWindow, OpensPlacesASymbolAndAsksBeforeClosingWithUnsavedChanges) {
@@ -122,6 +141,20 @@ TEST_F(OpenBoard, OnlyTheLeftButtonRunsThePanelsPressCommands) {
   }
   click(find("逆时针标签"), QPoint(2, 2));
   EXPECT_NE(state.drawing_components.at(1).word19, code);
+}
+
+TEST_F(OpenBoard, RightClickInTheAnnotationBoxCommitsItAndOpensNoEditMenu) {
+  choose_drawboard_tool(state, "注释");
+  click(find("前绘画板"), QPoint(200, 200));
+  auto* box = find<QTextEdit>("手绘注释编辑框");
+  ASSERT_TRUE(box->isVisibleTo(window));
+  box->insertPlainText(QStringLiteral("R1"));
+  right_click(box->viewport());
+  EXPECT_FALSE(menu_shown());
+  EXPECT_EQ(state.drawing_tool, "");
+  EXPECT_FALSE(box->isVisibleTo(window));
+  ASSERT_EQ(state.drawing_annotations.size(), 1u);
+  EXPECT_EQ(state.drawing_annotations.at(1).text, "R1");
 }
 
 }  // namespace
