@@ -29,6 +29,29 @@ bool receives_meter_current(const ComponentRecord& c, int multimeter_flag) {
   return is_ideal_ammeter_name(c.name) || (multimeter_flag == 1 && c.name.starts_with("多用表"));
 }
 
+// The sum of a meter's terms. The infinite current (a source shorted with no
+// resistance) counts by its sign: infinite currents that do not cancel make
+// the reading infinite with the sign left over, and those that cancel (the
+// short's current arriving and leaving through the same net) add nothing, so
+// the reading is the sum of the finite terms.
+class NodeSum {
+ public:
+  void add(double term) {
+    if (is_infinite(term))
+      infinite_sign_ += term > 0.0 ? 1 : -1;
+    else
+      finite_ += term;
+  }
+  double value() const {
+    if (infinite_sign_ == 0) return finite_;
+    return infinite_sign_ > 0 ? kInfiniteValue : -kInfiniteValue;
+  }
+
+ private:
+  double finite_ = 0.0;
+  int infinite_sign_ = 0;
+};
+
 // The meter's current from the currents of the real elements in one of its
 // end nets: into its "∧" post come the currents arriving through the other
 // elements' "∨" ends, minus those leaving through their "∧" ends.
@@ -43,25 +66,19 @@ std::optional<double> current_by_node_law(const std::string& meter, const NetLis
       sign = -1.0;
     else
       continue;
-    double sum = 0.0;
-    std::optional<double> infinite;  // the first infinite current summed, with its sign here
+    NodeSum sum;
     bool matched = false;
     for (const std::string& text : net)
       for (const ElementResult& r : results) {
-        double term = 0.0;
         if (text == r.name + "∧")
-          term = -sign * r.current;
+          sum.add(-sign * r.current);
         else if (text == r.name + "∨")
-          term = sign * r.current;
+          sum.add(sign * r.current);
         else
           continue;
         matched = true;
-        sum += term;
-        if (!infinite && is_infinite(term)) infinite = term;
       }
-    // A sum that holds an infinite current is infinite: adding a finite one
-    // would turn it into a number that no longer reads as infinite.
-    if (matched) return infinite ? *infinite : sum;
+    if (matched) return sum.value();
   }
   return std::nullopt;
 }

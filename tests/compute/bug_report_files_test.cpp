@@ -1,6 +1,7 @@
-// Experiments from bug reports that once froze the computation: a wire from
-// a terminal to itself made the parallel step rename one element for ever.
-// Each now computes at once, to a result or to the give-up message.
+// Experiments from bug reports: some once froze the computation (a wire from
+// a terminal to itself made the parallel step rename one element for ever)
+// and now compute at once, to a result or to the give-up message; others
+// gave meters wrong readings.
 
 #include <gtest/gtest.h>
 
@@ -8,10 +9,17 @@
 #include "compute/experiment_fixture.h"
 #include "compute/main_solve.h"
 #include "model/circuit_file.h"
+#include "model/numbers.h"
 #include "support/fixture_files.h"
 
 namespace amp {
 namespace {
+
+void load_case(GlobalState& state, const char* file) {
+  ASSERT_TRUE(
+      load_circuit_file_bytes(state, Board::Experiment, test_support::read_fixture(file), kDefaultFileKey));
+  ASSERT_FALSE(state.experiment_wires.empty());
+}
 
 TEST(BugReportFiles, ComputeToAMessage) {
   struct Case {
@@ -23,14 +31,39 @@ TEST(BugReportFiles, ComputeToAMessage) {
                        Case{"cases/diagram-hang-min.aie", kMessageOpenSource}}) {
     SCOPED_TRACE(c.file);
     GlobalState state;
-    ASSERT_TRUE(load_circuit_file_bytes(state, Board::Experiment, test_support::read_fixture(c.file),
-                                        kDefaultFileKey));
-    ASSERT_FALSE(state.experiment_wires.empty());
+    ASSERT_NO_FATAL_FAILURE(load_case(state, c.file));
     test::RecordingObserver view;
     compute_circuit(state, view);
     EXPECT_EQ(state.circuit_message, c.message);
     EXPECT_EQ(view.calls.back(), "render with hints");
     EXPECT_EQ(state.compute_busy, 0);
+  }
+}
+
+// Readings as the hint box shows them, to the last digit.
+TEST(BugReportFiles, AmmeterReadings) {
+  struct Case {
+    const char* file;
+    const char* meter;
+    const char* reading;
+  };
+  for (const Case c : {
+           // The source (r = 0) is shorted through ammeter 2; ammeter 1 lies in
+           // a branch beside that short. Its node sees the short's infinite
+           // current arrive and leave: no current, not an infinite one.
+           Case{"cases/ammeter-beside-shorting-ammeter.aie", "理想电流表1", "0"},
+           Case{"cases/ammeter-beside-shorting-ammeter.aie", "理想电流表2", "91929394959"},
+       }) {
+    SCOPED_TRACE(std::string(c.file) + " " + c.meter);
+    GlobalState state;
+    ASSERT_NO_FATAL_FAILURE(load_case(state, c.file));
+    solve_experiment(state);
+    const ComponentRecord* meter = nullptr;
+    for (const ComponentRecord& component : state.experiment_components)
+      if (component.name == c.meter) meter = &component;
+    ASSERT_NE(meter, nullptr);
+    EXPECT_EQ(format_real(meter->current), c.reading);
+    EXPECT_EQ(meter->in_circuit, 1);
   }
 }
 

@@ -281,6 +281,28 @@ TEST(Ammeters, ReadingThatSumsAnInfiniteCurrentIsInfinite) {
   }
 }
 
+TEST(Ammeters, InfiniteCurrentsCountByTheirSigns) {
+  // The meter's "∧" post and the "∨" ends of three elements share one net, so
+  // each element's current arrives at the meter unchanged.
+  struct Case {
+    double currents[3];
+    double reading;
+  };
+  const double inf = kInfiniteValue;
+  for (const Case& c :
+       {Case{{inf, 0.25, 0.5}, inf}, Case{{inf, -inf, 0.25}, 0.25}, Case{{-inf, 0.5, inf}, 0.5},
+        Case{{inf, inf, 0.5}, inf}, Case{{inf, -inf, -inf}, -inf}}) {
+    Experiment e;
+    e.add("流表双");
+    const NetList nets{{"理想电流表1∧", "电阻1∨", "电阻2∨", "电阻3∨"},
+                       {"理想电流表1∨", "电阻1∧", "电阻2∧", "电阻3∧"}};
+    ElementResults results;
+    for (int i = 0; i < 3; ++i) results.emplace_back("电阻" + std::to_string(i + 1), 0.0, 0.0, c.currents[i]);
+    update_ammeters(nets, e.state.experiment_components, results, 0);
+    EXPECT_EQ(e.at(1).current, c.reading) << c.currents[0] << " " << c.currents[1] << " " << c.currents[2];
+  }
+}
+
 TEST(DistributeBranchCurrent, SeriesPassesOnParallelShares) {
   PseudoRegistry registry;
   registry.push_back({"拟组件1", "|", {"理想电流表1∧", "理想电流表2∨"}, {}, 0, 0, 0});
