@@ -46,9 +46,11 @@ inline double read_resistance(ResistanceSource source, const ComponentRecord* co
   if (source.from == ResistanceFrom::Nothing) return 0.0;
   const ComponentRecord& component = components[source.position - 1];
   if (source.from == ResistanceFrom::Component) return component.resistance;
-  const double contact = component.word4 / 100.0;  // rheostat: slider position
-  return source.from == ResistanceFrom::RightHalf ? component.resistance * (1.0 - contact)
-                                                  : component.resistance * contact;
+  // Rheostat halves, the slider's position in percent. The left half is
+  // (resistance × position) / 100 in that order: resistance × (position / 100)
+  // can differ in the last digit, which shows in readings that cancel to ~0.
+  if (source.from == ResistanceFrom::RightHalf) return component.resistance * (1.0 - component.word4 / 100.0);
+  return component.resistance * component.word4 / 100.0;
 }
 
 // The highest record and component positions a set of sources reads:

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "compute/reduction_fixture.h"
@@ -31,6 +32,18 @@ TEST(ElementResistance, RheostatHalvesComponentsAndRegistry) {
     double ohms = -1;
     EXPECT_EQ(element_resistance(parts, registry, c.name, ohms), c.index) << c.name;
     EXPECT_DOUBLE_EQ(ohms, c.ohms) << c.name;
+  }
+}
+
+TEST(ElementResistance, RheostatLeftHalfToTheLastDigit) {
+  // resistance × position / 100, multiplied first: 100 × 0.28 would give
+  // 28.000000000000004 and 10 × 0.46 4.6000000000000005.
+  OneBased<ComponentRecord> parts{part("变阻器1", "变阻器", 28, 100), part("变阻器2", "变阻器", 46, 10)};
+  const PseudoRegistry registry;
+  for (const auto& [name, ohms] : {std::pair{"变阻器1左", 28.0}, std::pair{"变阻器2左", 4.6}}) {
+    double got = -1;
+    element_resistance(parts, registry, name, got);
+    EXPECT_EQ(got, ohms) << name;
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The files under tests/fixtures: small experiments and drawings, and under
-// cases/ the files of bug reports (damaged, hostile or slow to compute).
+// cases/ the files of bug reports (damaged, hostile, slow to compute or
+// once computed wrongly).
 
 #include <fstream>
 #include <iterator>
