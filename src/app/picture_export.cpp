@@ -43,7 +43,7 @@ PictureFile picture_file_for(const std::string& chosen_path) {
   const std::string extension = extension_of(chosen_path);
   for (const WritableFormat& row : kWritableFormats)
     if (extension == row.extension) return {chosen_path, row.format};
-  return {chosen_path + ".bmp", "BMP"};
+  return {chosen_path, "BMP"};
 }
 
 std::optional<std::string> encode_picture(const Picture& picture, const std::string& format) {

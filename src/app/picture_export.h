@@ -9,8 +9,9 @@
 namespace amp {
 
 // The picture to write for a chosen file name: its format from the name's
-// extension where Qt writes it (bmp, jpg, jpeg, png); any other name gets a
-// BMP picture and ".bmp" appended.
+// extension where Qt writes it (bmp, jpg, jpeg, png), a BMP picture under any
+// other name. The file is always the one chosen: the dialog has added the
+// default extension to a bare name and asked before replacing it.
 struct PictureFile {
   std::string path;
   std::string format;  // Qt's format name

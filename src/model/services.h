@@ -19,8 +19,10 @@ enum class FileDialogType { Open, Save };
 struct FileDialogRequest {
   FileDialogType type = FileDialogType::Open;
   std::string title;
-  std::string default_extension;  // added to a name typed without one
-  std::string filter;             // "description|pattern|description|pattern"
+  // The dialog adds it to a name typed without one before it looks for a file
+  // of that name, so a save asks before replacing the file the name means.
+  std::string default_extension;
+  std::string filter;  // "description|pattern|description|pattern"
 };
 
 class Services {

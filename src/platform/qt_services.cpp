@@ -78,9 +78,15 @@ QString qt_file_filter(const std::string& filter) {
   return entries.join(";;");
 }
 
-std::string with_default_extension(const std::string& path, const std::string& extension) {
-  if (extension.empty() || !QFileInfo(qstr(path)).suffix().isEmpty()) return path;
-  return path + "." + extension;
+std::unique_ptr<QFileDialog> make_file_dialog(QWidget* owner, const FileDialogRequest& request) {
+  auto dialog =
+      std::make_unique<QFileDialog>(owner, qstr(request.title), QString(), qt_file_filter(request.filter));
+  dialog->setOption(QFileDialog::DontUseNativeDialog);
+  const bool save = request.type == FileDialogType::Save;
+  dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog->setDefaultSuffix(qstr(request.default_extension));
+  return dialog;
 }
 
 QtServices::QtServices() = default;
@@ -104,13 +110,9 @@ MessageAnswer QtServices::message_box(const std::string& text, const std::string
 }
 
 std::optional<std::string> QtServices::file_dialog(const FileDialogRequest& request) {
-  const QString filter = qt_file_filter(request.filter);
-  const QString title = qstr(request.title);
-  const QString chosen = request.type == FileDialogType::Open
-                             ? QFileDialog::getOpenFileName(owner_, title, QString(), filter)
-                             : QFileDialog::getSaveFileName(owner_, title, QString(), filter);
-  if (chosen.isEmpty()) return std::nullopt;
-  return with_default_extension(utf8(chosen), request.default_extension);
+  const std::unique_ptr<QFileDialog> dialog = make_file_dialog(owner_, request);
+  if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
+  return utf8(dialog->selectedFiles().constFirst());
 }
 
 std::string QtServices::setting(const std::string& name, const std::string& fallback) {

@@ -8,6 +8,7 @@
 
 #include "model/services.h"
 
+class QFileDialog;
 class QWidget;
 class QTemporaryFile;
 
@@ -19,8 +20,11 @@ class LoopingSound;
 // ("description (pattern);;description (pattern)"); a pattern may hold several
 // globs separated by ';'.
 QString qt_file_filter(const std::string& filter);
-// The name with ".ext" appended when it has no extension of its own.
-std::string with_default_extension(const std::string& path, const std::string& extension);
+// The dialog a request asks for, not yet shown. It is Qt's own dialog on
+// every desktop: it adds the default extension to a name typed without one
+// before it looks for a file of that name, so saving asks before it replaces
+// "a.aie" whether the user typed "a" or "a.aie".
+std::unique_ptr<QFileDialog> make_file_dialog(QWidget* owner, const FileDialogRequest& request);
 
 class QtServices final : public Services {
  public:

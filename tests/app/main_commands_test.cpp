@@ -24,16 +24,17 @@ struct CommandFixture : ::testing::Test {
   const std::string help_path = "/program/" + std::string(kHelpDocumentName);
 };
 
+// The file written is the file the dialog chose (and asked about replacing).
 TEST(PictureFiles, FormatFollowsTheExtensionOrFallsBackToBmp) {
   struct Case {
     const char* chosen;
     const char* path;
     const char* format;
   };
-  for (const Case& c : {Case{"/p/a.BMP", "/p/a.BMP", "BMP"}, Case{"/p/a.jpg", "/p/a.jpg", "JPG"},
-                        Case{"/p/a.JPEG", "/p/a.JPEG", "JPG"}, Case{"/p/a.png", "/p/a.png", "PNG"},
-                        Case{"/p/a.gif", "/p/a.gif.bmp", "BMP"}, Case{"/p/a", "/p/a.bmp", "BMP"},
-                        Case{"/p.d/a", "/p.d/a.bmp", "BMP"}}) {
+  for (const Case& c :
+       {Case{"/p/a.BMP", "/p/a.BMP", "BMP"}, Case{"/p/a.jpg", "/p/a.jpg", "JPG"},
+        Case{"/p/a.JPEG", "/p/a.JPEG", "JPG"}, Case{"/p/a.png", "/p/a.png", "PNG"},
+        Case{"/p/a.gif", "/p/a.gif", "BMP"}, Case{"/p/a", "/p/a", "BMP"}, Case{"/p.d/a", "/p.d/a", "BMP"}}) {
     const PictureFile file = picture_file_for(c.chosen);
     EXPECT_EQ(file.path, c.path);
     EXPECT_EQ(file.format, c.format);
@@ -48,7 +49,7 @@ TEST_F(CommandFixture, SavedPictureHasTheFormatOfItsNameAndCanBeOpened) {
     const char* written;
     const char* format;
   };
-  for (const Case& c : {Case{"/p/a.png", "/p/a.png", "png"}, Case{"/p/b.gif", "/p/b.gif.bmp", "bmp"},
+  for (const Case& c : {Case{"/p/a.png", "/p/a.png", "png"}, Case{"/p/b.gif", "/p/b.gif", "bmp"},
                         Case{"/p/c.jpg", "/p/c.jpg", "jpeg"}}) {
     services.dialog_answers.push_back(c.chosen);
     services.answers.push_back(MessageAnswer::Yes);

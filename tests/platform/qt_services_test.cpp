@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace amp {
 namespace {
@@ -52,15 +58,35 @@ TEST_F(QtServicesTest, Md5IsLowerCaseHex) {
   EXPECT_EQ(services_.md5_hex(std::string("\0", 1)), "93b885adfe0da089cdf634904fd59f71");
 }
 
-TEST(FileDialogText, FiltersAndDefaultExtension) {
+TEST(FileDialogText, Filters) {
   EXPECT_EQ(qt_file_filter("实验文件(*.aie)|*.aie").toStdString(), "实验文件(*.aie)");
   EXPECT_EQ(qt_file_filter("支持的图象文件(JPG,BMP,GIF)|*.jpg;*.bmp;*.gif").toStdString(),
             "支持的图象文件(JPG,BMP,GIF) (*.jpg *.bmp *.gif)");
   EXPECT_EQ(qt_file_filter("图片|*.bmp|全部|*.bmp;*.aie").toStdString(), "图片 (*.bmp);;全部 (*.bmp *.aie)");
-  EXPECT_EQ(with_default_extension("/tmp/a", "aie"), "/tmp/a.aie");
-  EXPECT_EQ(with_default_extension("/tmp/a.bmp", "aie"), "/tmp/a.bmp");
-  EXPECT_EQ(with_default_extension("/tmp/x.d/a", "aie"), "/tmp/x.d/a.aie");
-  EXPECT_EQ(with_default_extension("/tmp/a", ""), "/tmp/a");
+}
+
+// The user types a name without its extension over a file that has it: the
+// dialog asks before replacing it; "否" keeps the dialog open, "是" chooses
+// the file with its extension.
+TEST_F(QtServicesTest, SaveDialogAddsTheExtensionBeforeItAsksAboutReplacing) {
+  ASSERT_TRUE(services_.write_file(path("parallel.aie"), "old"));
+  for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+    const auto dialog = make_file_dialog(
+        nullptr, {FileDialogType::Save, "保存实验文件：", "aie", "电路实验文件(*.aie)|*.aie"});
+    dialog->setDirectory(folder_.path());
+    dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("parallel"));
+    QString question;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      question = box->text();
+      box->button(answer)->click();
+    });
+    static_cast<QDialog*>(dialog.get())->accept();  // as the dialog's own button does
+    EXPECT_TRUE(question.contains(QStringLiteral("parallel.aie"))) << question.toStdString();
+    EXPECT_EQ(dialog->result(), answer == QMessageBox::Yes ? QDialog::Accepted : QDialog::Rejected);
+    EXPECT_EQ(dialog->selectedFiles().value(0).toStdString(), path("parallel.aie"));
+  }
 }
 
 TEST_F(QtServicesTest, SoundWithoutADeviceDoesNothingHarmful) {
