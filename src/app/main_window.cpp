@@ -442,6 +442,12 @@ void MainWindow::changeEvent(QEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+  // The board asks about an unsaved drawing as when it is closed alone; a
+  // cancelled question keeps the program running.
+  if (!close_drawboard_window(context_.state)) {
+    event->ignore();
+    return;
+  }
   QMainWindow::closeEvent(event);
   quit_program();
 }

@@ -799,9 +799,7 @@ void show_drawboard_window(AppContext& context, std::unique_ptr<DrawboardCommand
 
 QWidget* drawboard_window() { return open_window; }
 
-void close_drawboard_window(AppState&) {
-  if (open_window != nullptr) open_window->close();
-}
+bool close_drawboard_window(AppState&) { return open_window == nullptr || open_window->close(); }
 
 void raise_drawboard_window(AppState&) {
   if (open_window == nullptr) return;

@@ -19,9 +19,9 @@ class DrawboardCommands;
 void show_drawboard_window(AppContext& context, std::unique_ptr<DrawboardCommands> commands);
 // The open board window (the owner of the dialogs it opens); null when closed.
 QWidget* drawboard_window();
-// Closes the board window (asking about unsaved changes); nothing happens
-// when it is not open.
-void close_drawboard_window(AppState& state);
+// Closes the board window, first asking about unsaved changes. True when the
+// board is closed now (or was not open); false when the user kept it open.
+bool close_drawboard_window(AppState& state);
 // Restores the board window when minimised and brings it to the front.
 void raise_drawboard_window(AppState& state);
 

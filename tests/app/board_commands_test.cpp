@@ -1,6 +1,7 @@
 // The board inside the program: selecting a symbol fills the board's own
 // panel through the settings panel, and its name field opens the parameter
-// dialog over the board, which renames the symbol.
+// dialog over the board, which renames the symbol; quitting the program asks
+// about an unsaved drawing.
 
 #include "app/board_commands.h"
 
@@ -64,6 +65,45 @@ TEST(BoardInTheProgram, TheNameFieldRenamesTheSymbolShownInTheBoardsPanel) {
   EXPECT_TRUE(board->close());
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(drawboard_window(), nullptr);
+}
+
+// Closing the main window asks the board's question about an unsaved drawing:
+// 取消, or 是 with the save dialog cancelled, keeps the program running with
+// the drawing; 否 closes the board and the program.
+TEST(BoardInTheProgram, QuittingAsksAboutAnUnsavedDrawingAsClosingTheBoardDoes) {
+  AppState state;
+  test_support::FakeServices services;
+  MainWindow main_window{state, services};
+  main_window.initialise();
+  main_window.show();
+  open_drawboard(main_window.context());
+  QWidget* board = drawboard_window();
+  ASSERT_NE(board, nullptr);
+  press(board->findChild<QWidget*>(QStringLiteral("前绘画板")),
+        QPoint(state.grid_origin_x + 3 * 30, state.grid_origin_y + 3 * 30));
+  ASSERT_EQ(state.drawing_components.size(), 1u);
+
+  services.answers = {MessageAnswer::Cancel, MessageAnswer::Yes};
+  EXPECT_FALSE(main_window.close());
+  EXPECT_FALSE(main_window.close());
+  ASSERT_EQ(services.message_boxes.size(), 2u);
+  for (const test_support::MessageBoxCall& call : services.message_boxes) {
+    EXPECT_EQ(call.text, "当前手绘图已修改，是否保存？");
+    EXPECT_EQ(call.buttons, MessageButtons::YesNoCancel);
+  }
+  EXPECT_EQ(services.file_dialogs.size(), 1u);
+  EXPECT_EQ(drawboard_window(), board);
+  EXPECT_EQ(state.drawing_components.size(), 1u);
+
+  services.answers = {MessageAnswer::No};
+  EXPECT_TRUE(main_window.close());
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(drawboard_window(), nullptr);
+  EXPECT_EQ(services.message_boxes.size(), 3u);
+
+  main_window.show();
+  EXPECT_TRUE(main_window.close()) << "without a board nothing is asked";
+  EXPECT_EQ(services.message_boxes.size(), 3u);
 }
 
 }  // namespace
