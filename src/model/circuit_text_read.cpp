@@ -69,6 +69,10 @@ std::string file_terminal(std::string_view field) {
   return is_reserved_name(component_of_terminal(terminal)) ? std::string() : terminal;
 }
 
+// A wire end that names a terminal: read as it stands, neither empty nor
+// holding a separator (no writer puts one into a field).
+bool names_terminal(std::string_view field) { return !field.empty() && file_terminal(field) == field; }
+
 ComponentRecord component_from_fields(const Fields& f, std::string name, std::string_view type_key) {
   ComponentRecord c;
   c.name = std::move(name);
@@ -181,15 +185,17 @@ struct Reader {
     const std::string_view separator = contains(record, kWireSeparator) ? kWireSeparator : kOldWireSeparator;
     const std::optional<Fields> f = fields(record, separator, 4);
     if (!f) return;
-    std::optional<OneBased<Point>> points = read_points((*f)[2]);
-    if (!points) {
+    std::optional<WirePoints> points = read_points((*f)[2]);
+    // A wire that names no terminal and has no point is what is left of a
+    // damaged record, not a wire.
+    if (!points || (!names_terminal((*f)[0]) && !names_terminal((*f)[1]) && !points->any_number)) {
       ++report.skipped_records;
       return;
     }
     WireRecord w;
     w.end_a = file_terminal((*f)[0]);
     w.end_b = file_terminal((*f)[1]);
-    w.points = std::move(*points);
+    w.points = std::move(points->points);
     w.colour = file_colour((*f)[3]);
     w.number = f->size() == 5 ? file_int((*f)[4]) : 0;
     if (board.board == Board::Drawing)
@@ -197,16 +203,22 @@ struct Reader {
     board.wires.push_back(std::move(w));
   }
 
-  // x|y items between "┇"; nothing when an item lacks its "|".
-  static std::optional<OneBased<Point>> read_points(std::string_view field) {
+  struct WirePoints {
     OneBased<Point> points;
+    bool any_number = false;  // some point's x and y both read as numbers
+  };
+
+  // x|y items between "┇"; nothing when an item lacks its "|".
+  static std::optional<WirePoints> read_points(std::string_view field) {
+    WirePoints read;
     for (const std::string_view item : split_text(field, kListSeparator)) {
       const std::size_t bar = item.find(kPointSeparator);
       if (bar == std::string_view::npos) return std::nullopt;
-      points.push_back(
-          Point{file_int(item.substr(0, bar)), file_int(item.substr(bar + kPointSeparator.size()))});
+      const std::string_view x = item.substr(0, bar), y = item.substr(bar + kPointSeparator.size());
+      read.any_number = read.any_number || (read_number(x) && read_number(y));
+      read.points.push_back(Point{file_int(x), file_int(y)});
     }
-    return points;
+    return read;
   }
 
   void read_node(std::string_view record) {

@@ -69,8 +69,8 @@ std::optional<double> leading_digits(std::string_view text) {
 
 }  // namespace
 
-double parse_number(std::string_view text) {
-  if (const std::optional<double> digits = leading_digits(text)) return *digits;
+std::optional<double> read_number(std::string_view text) {
+  if (const std::optional<double> digits = leading_digits(text)) return digits;
   const std::string s = to_half_width(text);
   std::size_t i = 0;
   while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
@@ -83,7 +83,7 @@ double parse_number(std::string_view text) {
     ++i;
     while (digit(i)) ++i, any = true;
   }
-  if (!any) return 0.0;
+  if (!any) return std::nullopt;
   std::size_t end = i;
   if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
     std::size_t k = i + 1;
@@ -97,6 +97,8 @@ double parse_number(std::string_view text) {
   // strtod of a plain decimal form; overflow gives ±inf, which callers saturate.
   return std::strtod(number.c_str(), nullptr);
 }
+
+double parse_number(std::string_view text) { return read_number(text).value_or(0.0); }
 
 int saturate_to_int(double value) { return saturate<int>(value); }
 long long saturate_to_int64(double value) { return saturate<long long>(value); }

@@ -2,6 +2,7 @@
 // The one place where numbers become text and text becomes numbers, plus the
 // tolerant comparisons and rounding rules every computation shares.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,7 +28,10 @@ std::string format_int(long long value);
 std::string format_bool(bool value);
 
 // Full-width characters first become half-width; then leading blanks, a sign,
-// digits with a decimal point and an exponent form the value. No number -> 0.
+// digits with a decimal point and an exponent form the value. Nothing when the
+// text does not start with a number.
+std::optional<double> read_number(std::string_view text);
+// The same, 0 for a text that holds no number.
 double parse_number(std::string_view text);
 
 // Real -> integer by dropping the fraction, saturating at the int range;

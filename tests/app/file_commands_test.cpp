@@ -117,8 +117,9 @@ TEST_F(FileFixture, FilesThatCannotBeOpenedLeaveTheBoardAsItWas) {
   EXPECT_EQ(controls.panel_resets, 0);
 }
 
-// Files from bug reports whose cipher is sound but whose text is no circuit:
-// opened over a loaded board, they used to leave it empty.
+// Files from bug reports whose cipher is sound but whose text is no circuit
+// (deep-seps.aie holds nothing but separators): opened over a loaded board,
+// they used to leave it empty.
 TEST_F(FileFixture, AValidCipherOverJunkKeepsTheBoard) {
   build_experiment();
   state.drawing_components.push_back(
@@ -131,7 +132,8 @@ TEST_F(FileFixture, AValidCipherOverJunkKeepsTheBoard) {
   };
   for (const Case c :
        {Case{"cases/cipher-binary.aie", "无法打开文件（文件不存在、无法读取或已损坏）：/lab/junk"},
-        Case{"cases/cipher-garbage.aie", kOldVersionMessage}}) {
+        Case{"cases/cipher-garbage.aie", kOldVersionMessage},
+        Case{"cases/deep-seps.aie", "无法打开文件（文件不存在、无法读取或已损坏）：/lab/junk"}}) {
     for (const Board board : {Board::Experiment, Board::Drawing}) {
       SCOPED_TRACE(std::string(c.file) + " into board " + std::to_string(static_cast<int>(board)));
       services.message_boxes.clear();

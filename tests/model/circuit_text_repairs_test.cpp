@@ -37,6 +37,9 @@ TEST(CircuitTextRepairs, RecordsThatCannotBeReadAreSkipped) {
       {"wire of three fields", "电阻1∧⊙电阻2∨⊙1|2┇⊙‖", 1},
       {"point without a bar", "电阻1∧⊙⊙1|2┇34┇⊙0⊙0⊙‖", 1},
       {"empty point between separators", "⊙⊙1|2┇┇⊙0⊙‖", 2},
+      {"wire without ends or points", "⊙⊙⊙0⊙0⊙‖", 1},
+      {"ends of separators, points of no number", "┇┇||⊙⊙|┇x|y┇⊙⊙⊙⊙‖", 2},
+      {"pseudo-component's end and no point", "拟组件3∧⊙⊙⊙0⊙‖", 1},
       {"node of four fields", "1┇2▲假▲▲▲‖", 2},
       {"node point without its bar", "12▲假▲▲▲▲‖", 2},
       {"annotation of thirteen fields", "1★2★3★4★5★6★宋体★9★假★假★假★假★0★‖", 1},
@@ -63,6 +66,16 @@ TEST(CircuitTextRepairs, RecordsThatCannotBeReadAreSkipped) {
     EXPECT_TRUE((experiment ? s.experiment_wires : s.drawing_wires).empty()) << c.why;
     EXPECT_TRUE(s.drawing_junction_nodes.empty()) << c.why;
     EXPECT_TRUE((experiment ? s.experiment_annotations : s.drawing_annotations).empty()) << c.why;
+  }
+}
+
+// A wire needs no more than one named end (a probe wire has no points) or
+// one point that reads as numbers (a loose wire).
+TEST(CircuitTextRepairs, AWireWithANamedEndOrANumericPointIsKept) {
+  for (const char* record : {"多用表1∧⊙电阻1∧⊙⊙0⊙‖", "⊙电阻1∨⊙⊙0⊙‖", "⊙⊙x|y┇5|6┇⊙0⊙‖", "⊙⊙0|0┇⊙0⊙‖"}) {
+    Load load(record, 1);
+    EXPECT_EQ(load.state.experiment_wires.size(), 1u) << record;
+    EXPECT_EQ(load.report.skipped_records, 0) << record;
   }
 }
 

@@ -67,6 +67,13 @@ TEST(Numbers, ParseNumber) {
       {"12345678901234567890", 12345678901234567890.0},
   };
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(parse_number(c.text), c.value) << c.text;
+  // Only the texts without a number read as none; "0" is a number.
+  for (const Case& c : cases) {
+    const bool none = std::string_view(c.text) == "abc" || std::string_view(c.text).empty() ||
+                      std::string_view(c.text) == "-";
+    EXPECT_EQ(read_number(c.text).has_value(), !none) << c.text;
+  }
+  EXPECT_EQ(read_number("0"), 0.0);
   // After its letter prefix, a label reads as its number.
   EXPECT_DOUBLE_EQ(parse_number(std::string("R１２").substr(1)), 12);
   EXPECT_TRUE(std::isinf(parse_number("1e999")));
