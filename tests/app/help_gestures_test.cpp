@@ -50,6 +50,13 @@ struct Area : test_support::EditingTest {
   std::size_t part(const char* key) { return add(key, 300, 300); }
   void double_click_on(std::size_t i) { double_click(inside(i).x, inside(i).y); }
   void right_click_on(std::size_t i) { right_click(inside(i).x, inside(i).y); }
+  // Word 4 (the state) of a new part of the kind before and after the gesture on it.
+  std::pair<int, int> word4_around(const char* key, void (Area::*gesture)(std::size_t)) {
+    const std::size_t i = part(key);
+    const int before = component(i).word4;
+    (this->*gesture)(i);
+    return {before, component(i).word4};
+  }
 };
 
 // The hand-drawing board, headless; grid point (0, 0) at pixel (40, 41), cells 30 px.
@@ -177,33 +184,16 @@ const Taught kTaught[] = {
      }},
     {"双击开关可闭合或断开开关",
      [] {
-       Area a;
-       const std::size_t s = a.part("开关");
-       const int before = a.component(s).word4;
-       a.double_click_on(s);
-       return a.component(s).word4 != before;
+       const auto [before, after] = Area().word4_around("开关", &Area::double_click_on);
+       return after != before;
      }},
-    {"双击电灯可使它烧断",
-     [] {
-       Area a;
-       const std::size_t lamp = a.part("电灯");
-       a.double_click_on(lamp);
-       return a.component(lamp).word4 == 5;
-     }},
+    {"双击电灯可使它烧断", [] { return Area().word4_around("电灯", &Area::double_click_on).second == 5; }},
     {"右击电灯或电阻可将它短路",
-     [] {
-       Area a;
-       const std::size_t lamp = a.part("电灯");
-       a.right_click_on(lamp);
-       return a.component(lamp).word4 == -1;
-     }},
+     [] { return Area().word4_around("电灯", &Area::right_click_on).second == -1; }},
     {"双击未接线的电源可依次更换电源的种类",
      [] {
-       Area a;
-       const std::size_t source = a.part("电源");
-       const int before = a.component(source).word4;
-       a.double_click_on(source);
-       return a.component(source).word4 != before;
+       const auto [before, after] = Area().word4_around("电源", &Area::double_click_on);
+       return after != before;
      }},
     {"拖动变阻器的滑片可改变接入电路的电阻",
      [] {
