@@ -47,9 +47,26 @@ struct Area : test_support::EditingTest {
     place("开关", 200, 300);
     state.current_tool = std::string(kSelectTool);
   }
+  // With the wire tool: a press on the source's "∧" and a move away.
+  void start_wire_at_source() {
+    source_and_switch();
+    state.current_tool = std::string(kWireTool);
+    click(kSourceUp.x, kSourceUp.y);
+    move(400, 450);
+  }
+  bool only_wire_is(std::string_view end_a, std::string_view end_b) const {
+    return state.experiment_wires.size() == 1 && state.experiment_wires.at(1).end_a == end_a &&
+           state.experiment_wires.at(1).end_b == end_b;
+  }
   std::size_t part(const char* key) { return add(key, 300, 300); }
   void double_click_on(std::size_t i) { double_click(inside(i).x, inside(i).y); }
   void right_click_on(std::size_t i) { right_click(inside(i).x, inside(i).y); }
+  // Whether a right click on a new part of the kind opens the window.
+  static bool right_click_opens(const char* key, Instrument window) {
+    Area a;
+    a.right_click_on(a.part(key));
+    return a.windows.is_open(window);
+  }
   // Word 4 (the state) of a new part of the kind before and after the gesture on it.
   std::pair<int, int> word4_around(const char* key, void (Area::*gesture)(std::size_t)) {
     const std::size_t i = part(key);
@@ -141,27 +158,19 @@ const Taught kTaught[] = {
        Area a;
        a.source_and_switch();
        a.wire(Area::kSourceUp, Area::kSwitchUp, {{90, 200}});
-       return a.state.experiment_wires.size() == 1 && a.state.experiment_wires.at(1).end_a == "电源1∧" &&
-              a.state.experiment_wires.at(1).end_b == "开关1∧";
+       return a.only_wire_is("电源1∧", "开关1∧");
      }},
     {"第二下按在空白处，会留下一端空着的导线",
      [] {
        Area a;
-       a.source_and_switch();
-       a.state.current_tool = std::string(kWireTool);
-       a.click(Area::kSourceUp.x, Area::kSourceUp.y);
-       a.move(400, 450);
+       a.start_wire_at_source();
        a.click(600, 500);
-       return a.state.experiment_wires.size() == 1 && a.state.experiment_wires.at(1).end_a == "电源1∧" &&
-              a.state.experiment_wires.at(1).end_b.empty();
+       return a.only_wire_is("电源1∧", "");
      }},
     {"画导线时右击可取消这根导线",
      [] {
        Area a;
-       a.source_and_switch();
-       a.state.current_tool = std::string(kWireTool);
-       a.click(Area::kSourceUp.x, Area::kSourceUp.y);
-       a.move(400, 450);
+       a.start_wire_at_source();
        a.right_click(400, 450);
        return a.state.experiment_wires.empty() && a.state.wire_in_progress == 0;
      }},
@@ -212,11 +221,7 @@ const Taught kTaught[] = {
        return a.component(flask).word5 == 1;
      }},
     {"右击电流表、电压表或电流计可打开放大的仪表窗口",
-     [] {
-       Area a;
-       a.right_click_on(a.part("流表单"));
-       return a.windows.is_open(Instrument::Meter1);
-     }},
+     [] { return Area::right_click_opens("流表单", Instrument::Meter1); }},
     {"双击未接线的电流表或电压表可在单量程和双量程之间切换",
      [] {
        Area a;
@@ -224,18 +229,9 @@ const Taught kTaught[] = {
        a.double_click_on(meter);
        return a.component(meter).type_key == "流表双" && !a.windows.is_open(Instrument::Meter1);
      }},
-    {"右击多用表打开多用表窗口",
-     [] {
-       Area a;
-       a.right_click_on(a.part("多用表"));
-       return a.windows.is_open(Instrument::Multimeter);
-     }},
+    {"右击多用表打开多用表窗口", [] { return Area::right_click_opens("多用表", Instrument::Multimeter); }},
     {"右击电阻箱打开电阻箱设置面板",
-     [] {
-       Area a;
-       a.right_click_on(a.part("电阻箱"));
-       return a.windows.is_open(Instrument::ResistanceBox);
-     }},
+     [] { return Area::right_click_opens("电阻箱", Instrument::ResistanceBox); }},
     {"单击“箭头”按钮，在实验区按下并拖动鼠标，松开即画出箭头",
      [] {
        Area a;
