@@ -314,9 +314,9 @@ void MainWindow::show_settings() {
   for (const SettingItem& item : setting_items())
     setting_actions_.at(std::string(item.item))->setChecked(setting_item_checked(context_.state, item));
   findChild<QLineEdit*>(QStringLiteral("实物箭刃编辑框"))
-      ->setText(QString::number(context_.state.arrow_head_length));
+      ->setText(QString::number(context_.state.experiment_sheet.arrow_style.head_length));
   findChild<QLineEdit*>(QStringLiteral("实物箭柄编辑框"))
-      ->setText(QString::number(context_.state.arrow_shaft_width));
+      ->setText(QString::number(context_.state.experiment_sheet.arrow_style.shaft_width));
 }
 
 void MainWindow::show_palette() {

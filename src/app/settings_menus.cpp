@@ -70,10 +70,6 @@ constexpr StoredValue kStoredValues[] = {
     {"XSYJBQ", "Z", &GlobalState::labels_visible, ReadRule::MenuText, 1, 0, 0},
     {"BXSZH", "Z", &GlobalState::short_prompt_text_only, ReadRule::MenuText, 1, 0, 0},
     {"BZQBS", "0", &GlobalState::rheostat_marks_mode, ReadRule::Number, 0, 0, 2},
-    {"SWJLX", "0", &GlobalState::arrow_type, ReadRule::Number, 0, 0, 1},
-    {"SWJRC", "15", &GlobalState::arrow_head_length, ReadRule::Number, 0, kArrowHeadMin, kArrowHeadMax},
-    // The shaft's upper bound depends on the head; it is applied after the table.
-    {"SWJBC", "3", &GlobalState::arrow_shaft_width, ReadRule::Number, 0, 1, INT_MAX},
 };
 
 void apply_stored_text(GlobalState& state, const StoredValue& value, const std::string& text) {
@@ -129,7 +125,7 @@ void read_experiment_settings(AppContext& context) {
   for (const StoredValue& value : kStoredValues)
     apply_stored_text(state, value,
                       context.services.setting(std::string(value.name), std::string(value.fallback)));
-  state.arrow_shaft_width = std::clamp(state.arrow_shaft_width, 1, arrow_shaft_max(state.arrow_head_length));
+  state.experiment_sheet.arrow_style = read_arrow_style(context.services, Board::Experiment);
   context.controls.show_settings();
 }
 

@@ -12,6 +12,7 @@
 #include "drawboard/junction_nodes.h"
 #include "drawboard/symbol_codes.h"
 #include "editing/settings_panel.h"
+#include "editing/sheet_items.h"
 #include "model/file_values.h"
 #include "model/numbers.h"
 #include "platform/app_state.h"
@@ -24,9 +25,14 @@ namespace {
 constexpr int kArrowStartDistance = 2;
 constexpr int kCanvasEdge = 15;
 
-// Places stay within what a file holds, however far the mouse goes.
-int clamp_int(long long value) {
-  return static_cast<int>(std::clamp<long long>(value, -kFileIntLimit, kFileIntLimit));
+// The arrow being drawn ends at (x, y) and joins the drawing.
+void end_drawing_arrow(AppState& state, int x, int y) {
+  add_arrow(state, Board::Drawing, {state.drawing_press_x, state.drawing_press_y}, {x, y},
+            {state.grid_origin_x, state.grid_origin_y});
+  state.drawing_press_x = 0;
+  state.drawing_press_y = 0;
+  state.drawing_arrow_end_x = 0;
+  state.drawing_arrow_end_y = 0;
 }
 
 // A rheostat with a hidden coil end shows both ends again while it is dragged.
@@ -46,14 +52,14 @@ void move_arrow_tool(AppState& state, int x, int y) {
   if (x < kCanvasEdge || y < kCanvasEdge || x > width - kCanvasEdge || y > height - kCanvasEdge) {
     state.drawing_button_down = 0;
     state.drawing_arrow_active = 0;
-    add_drawing_arrow(state, x, y);
+    end_drawing_arrow(state, x, y);
     render_drawboard(state);
   }
 }
 
 void move_select_tool(AppState& state, int x, int y) {
-  const int drag_x = clamp_int(1LL * state.drawing_drag_origin_x + x - state.drawing_press_x);
-  const int drag_y = clamp_int(1LL * state.drawing_drag_origin_y + y - state.drawing_press_y);
+  const int drag_x = clamp_file_int(1LL * state.drawing_drag_origin_x + x - state.drawing_press_x);
+  const int drag_y = clamp_file_int(1LL * state.drawing_drag_origin_y + y - state.drawing_press_y);
   if (state.dragged_arrow > 0) {
     state.arrow_dragging = 1;
   } else if (state.dragged_annotation > 0) {
@@ -69,8 +75,8 @@ void move_select_tool(AppState& state, int x, int y) {
     }
   } else {
     state.drawing_pan_active = 1;
-    state.drawing_pan_x = clamp_int(1LL * x - state.drawing_press_x);
-    state.drawing_pan_y = clamp_int(1LL * y - state.drawing_press_y);
+    state.drawing_pan_x = clamp_file_int(1LL * x - state.drawing_press_x);
+    state.drawing_pan_y = clamp_file_int(1LL * y - state.drawing_press_y);
     render_drawboard(state);
     return;
   }
@@ -102,8 +108,8 @@ void drop_symbol(AppState& state, int x, int y) {
 
 // A dragged arrow or annotation stays where it was drawn last, held relative to the grid origin.
 void put_at_drag_position(AppState& state, int& x, int& y) {
-  x = clamp_int(1LL * state.drawing_drag_x - state.grid_origin_x);
-  y = clamp_int(1LL * state.drawing_drag_y - state.grid_origin_y);
+  x = clamp_file_int(1LL * state.drawing_drag_x - state.grid_origin_x);
+  y = clamp_file_int(1LL * state.drawing_drag_y - state.grid_origin_y);
   render_drawboard(state);
 }
 
@@ -116,9 +122,9 @@ void apply_pan(AppState& state, int x, int y) {
   state.drawing_pan_active = 0;
   state.drawing_pan_x = 0;
   state.drawing_pan_y = 0;
-  const int dc = whole_cells(clamp_int(1LL * x - state.drawing_press_x), state.grid_cell_width);
-  const int dr = whole_cells(clamp_int(1LL * y - state.drawing_press_y), state.grid_cell_height);
-  const auto shift = [](int& v, long long d) { v = clamp_int(v + d); };
+  const int dc = whole_cells(clamp_file_int(1LL * x - state.drawing_press_x), state.grid_cell_width);
+  const int dr = whole_cells(clamp_file_int(1LL * y - state.drawing_press_y), state.grid_cell_height);
+  const auto shift = [](int& v, long long d) { v = clamp_file_int(v + d); };
   for (ComponentRecord& s : state.drawing_components) {
     shift(s.x, dc);
     shift(s.y, dr);
@@ -187,7 +193,7 @@ void handle_drawboard_release(AppState& state, int x, int y) {
   state.drawing_button_down = 0;
   if (state.drawing_arrow_active == 1) {
     state.drawing_arrow_active = 0;
-    add_drawing_arrow(state, x, y);
+    end_drawing_arrow(state, x, y);
     render_drawboard(state);
   } else if (state.arrow_dragging == 1) {
     state.arrow_dragging = 0;
@@ -205,23 +211,6 @@ void handle_drawboard_release(AppState& state, int x, int y) {
   state.pressed_symbol = 0;
   state.dragged_arrow = 0;
   state.dragged_annotation = 0;
-}
-
-void add_drawing_arrow(AppState& state, int x, int y) {
-  ArrowRecord a;
-  a.type = state.drawing_arrow_type;
-  a.colour = state.drawing_colour;
-  a.head_length = state.drawing_arrow_head_length;
-  a.shaft_width = state.drawing_arrow_shaft_width;
-  a.start_x = clamp_int(1LL * state.drawing_press_x - state.grid_origin_x);
-  a.start_y = clamp_int(1LL * state.drawing_press_y - state.grid_origin_y);
-  a.dx = clamp_int(1LL * x - state.drawing_press_x);
-  a.dy = clamp_int(1LL * y - state.drawing_press_y);
-  state.drawing_arrows.push_back(a);
-  state.drawing_press_x = 0;
-  state.drawing_press_y = 0;
-  state.drawing_arrow_end_x = 0;
-  state.drawing_arrow_end_y = 0;
 }
 
 void handle_drawboard_double_click(AppContext& context, int x, int y) {

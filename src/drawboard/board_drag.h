@@ -14,8 +14,6 @@ void handle_drawboard_move(AppState& state, int x, int y);
 void handle_drawboard_release(AppState& state, int x, int y);
 void handle_drawboard_double_click(AppContext& context, int x, int y);
 
-// Appends an arrow from the press point to (x, y) in the board's arrow settings.
-void add_drawing_arrow(AppState& state, int x, int y);
 // For rheostat symbol i: 1 when only its end "右∨" is in a junction node, 2
 // when only its end "左∧" is, 0 otherwise.
 int free_rheostat_end_side(const AppState& state, std::size_t i);

@@ -60,7 +60,7 @@ void init_drawboard_state(AppState& state, Services& services) {
   state.grid_margin = 20;
   state.grid_cell_width = 30;
   state.grid_cell_height = 30;
-  state.drawing_colour = 0;
+  state.drawing_sheet.colour = 0;
   state.drawing_wire_in_progress.points.clear();
   state.drawing_wire_active = 0;
   if (state.settings_panel != nullptr) state.settings_panel->drawboard_help_text = kDrawboardHelpText;

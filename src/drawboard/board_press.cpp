@@ -99,12 +99,12 @@ void press_delete(AppContext& context, int x, int y) {
 void press_brush(AppState& state, int x, int y) {
   show_page(state, 0);
   if (const int a = hit_test_drawing_arrow(state, x, y); a > 0) {
-    state.drawing_arrows.at(static_cast<std::size_t>(a)).colour = state.drawing_colour;
+    state.drawing_arrows.at(static_cast<std::size_t>(a)).colour = state.drawing_sheet.colour;
   } else if (const int n = hit_test_drawing_annotation(state, x, y); n > 0) {
-    state.drawing_annotations.at(static_cast<std::size_t>(n)).colour = state.drawing_colour;
+    state.drawing_annotations.at(static_cast<std::size_t>(n)).colour = state.drawing_sheet.colour;
   } else if (const std::optional<Point> p = snap_to_grid(state, x, y);
              p && find_drawing_wire_at_point(state, *p).wire != 0) {
-    state.drawing_wires.at(find_drawing_wire_at_point(state, *p).wire).colour = state.drawing_colour;
+    state.drawing_wires.at(find_drawing_wire_at_point(state, *p).wire).colour = state.drawing_sheet.colour;
   } else {
     return;
   }
@@ -113,15 +113,15 @@ void press_brush(AppState& state, int x, int y) {
 
 // Opens the annotation box with its first line centred on the press.
 void press_annotation(AppState& state, int x, int y) {
-  state.drawing_annotation_box_width = state.drawing_annotation_pad_width;
-  state.drawing_annotation_box_height = state.drawing_annotation_line_height + 8;
+  state.drawing_sheet.box.width = state.drawing_sheet.box.pad_width;
+  state.drawing_sheet.box.height = state.drawing_sheet.box.line_height + 8;
   DrawboardControls* controls = state.drawboard;
   if (controls == nullptr) return;
   controls->show_tab_page(1);
   controls->set_annotation_box_text("");
-  state.drawing_annotation_caret = controls->open_annotation_box(
-      x, y - state.drawing_annotation_line_height / 2, state.drawing_annotation_box_width,
-      state.drawing_annotation_box_height, state.drawing_colour);
+  state.drawing_sheet.caret = controls->open_annotation_box(
+      x, y - state.drawing_sheet.box.line_height / 2, state.drawing_sheet.box.width,
+      state.drawing_sheet.box.height, state.drawing_sheet.colour);
 }
 
 // Remembers what lies under the press: an arrow, an annotation, a symbol

@@ -36,21 +36,19 @@ const DisplayRow& display_row(DrawingDisplay setting) {
 constexpr int kButtonHeight = 24;
 constexpr int kPaletteTop = 160;
 
-int setting_number(Services& services, const char* name, const char* fallback) {
-  return saturate_to_int(std::trunc(parse_number(services.setting(name, fallback))));
-}
-
 void show_arrow_controls(AppState& state, bool over = false) {
   if (state.drawboard == nullptr) return;
-  state.drawboard->show_arrow_values(state.drawing_arrow_head_length, state.drawing_arrow_shaft_width);
-  state.drawboard->show_arrow_preview(state.drawing_arrow_type, state.drawing_colour,
-                                      state.drawing_arrow_head_length, state.drawing_arrow_shaft_width, over);
+  state.drawboard->show_arrow_values(state.drawing_sheet.arrow_style.head_length,
+                                     state.drawing_sheet.arrow_style.shaft_width);
+  state.drawboard->show_arrow_preview(state.drawing_sheet.arrow_style.type, state.drawing_sheet.colour,
+                                      state.drawing_sheet.arrow_style.head_length,
+                                      state.drawing_sheet.arrow_style.shaft_width, over);
 }
 
 void show_shaft_limit(AppState& state) {
   show_arrow_controls(state);
   if (state.drawboard != nullptr) {
-    state.drawboard->set_hint(arrow_shaft_limit_hint(state.drawing_arrow_head_length));
+    state.drawboard->set_hint(arrow_shaft_limit_hint(state.drawing_sheet.arrow_style.head_length));
   }
 }
 
@@ -59,11 +57,7 @@ void show_shaft_limit(AppState& state) {
 void read_drawboard_settings(AppState& state, Services& services) {
   for (const DisplayRow& row : kDisplayRows)
     state.*row.value = services.setting(std::string(row.name), "Z").empty() ? 0 : 1;
-  state.drawing_arrow_type = std::clamp(setting_number(services, "SHJLX", "0"), 0, 1);
-  state.drawing_arrow_head_length =
-      std::clamp(setting_number(services, "SHJRC", "15"), kArrowHeadMin, kArrowHeadMax);
-  state.drawing_arrow_shaft_width =
-      std::clamp(setting_number(services, "SHJBC", "3"), 1, arrow_shaft_max(state.drawing_arrow_head_length));
+  state.drawing_sheet.arrow_style = read_arrow_style(services, Board::Drawing);
 }
 
 void choose_drawing_display(AppState& state, Services& services, DrawingDisplay setting, int on) {
@@ -80,28 +74,31 @@ int drawing_display_value(const AppState& state, DrawingDisplay setting) {
 }
 
 void spin_drawing_arrow_type(AppState& state, Services& services, int d) {
-  state.drawing_arrow_type = next_arrow_type(state.drawing_arrow_type, d);
-  services.set_setting("SHJLX", std::to_string(state.drawing_arrow_type));
+  state.drawing_sheet.arrow_style.type = next_arrow_type(state.drawing_sheet.arrow_style.type, d);
+  services.set_setting(arrow_style_keys(Board::Drawing).type,
+                       std::to_string(state.drawing_sheet.arrow_style.type));
   show_arrow_controls(state);
 }
 
 void spin_drawing_arrow_head(AppState& state, Services& services, int d) {
-  const int head = std::clamp(state.drawing_arrow_head_length + d, kArrowHeadMin, kArrowHeadMax);
-  state.drawing_arrow_head_length = head;
-  services.set_setting("SHJRC", std::to_string(head));
-  if (state.drawing_arrow_shaft_width > arrow_shaft_max(head)) {
+  const int head = std::clamp(state.drawing_sheet.arrow_style.head_length + d, kArrowHeadMin, kArrowHeadMax);
+  state.drawing_sheet.arrow_style.head_length = head;
+  services.set_setting(arrow_style_keys(Board::Drawing).head_length, std::to_string(head));
+  if (state.drawing_sheet.arrow_style.shaft_width > arrow_shaft_max(head)) {
     // The lowered head caps the shaft: store it too, or the next start reads a width above its cap.
-    state.drawing_arrow_shaft_width = arrow_shaft_max(head);
-    services.set_setting("SHJBC", std::to_string(state.drawing_arrow_shaft_width));
+    state.drawing_sheet.arrow_style.shaft_width = arrow_shaft_max(head);
+    services.set_setting(arrow_style_keys(Board::Drawing).shaft_width,
+                         std::to_string(state.drawing_sheet.arrow_style.shaft_width));
   }
   show_shaft_limit(state);
 }
 
 void spin_drawing_arrow_shaft(AppState& state, Services& services, int d) {
-  const int w = state.drawing_arrow_shaft_width + d;
-  state.drawing_arrow_shaft_width =
-      w <= 0 ? 1 : std::min(w, arrow_shaft_max(state.drawing_arrow_head_length));
-  services.set_setting("SHJBC", std::to_string(state.drawing_arrow_shaft_width));
+  const int w = state.drawing_sheet.arrow_style.shaft_width + d;
+  state.drawing_sheet.arrow_style.shaft_width =
+      w <= 0 ? 1 : std::min(w, arrow_shaft_max(state.drawing_sheet.arrow_style.head_length));
+  services.set_setting(arrow_style_keys(Board::Drawing).shaft_width,
+                       std::to_string(state.drawing_sheet.arrow_style.shaft_width));
   show_shaft_limit(state);
 }
 
@@ -109,10 +106,10 @@ void pick_drawboard_colour(AppState& state, int x, int y) {
   const Picture& bar = state.colour_bar_bitmap;
   if (!bar.valid(x, y)) return;  // a press on the bar's border lies outside its picture
   const QRgb rgb = bar.pixel(x, y);
-  state.drawing_colour = rgb_colour(qRed(rgb), qGreen(rgb), qBlue(rgb));
+  state.drawing_sheet.colour = rgb_colour(qRed(rgb), qGreen(rgb), qBlue(rgb));
   const std::string& tool = state.drawing_tool;
   DrawboardControls* controls = state.drawboard;
-  if (controls != nullptr) controls->show_drawing_colour(state.drawing_colour);
+  if (controls != nullptr) controls->show_drawing_colour(state.drawing_sheet.colour);
   if (tool != "导线" && tool != "注释" && tool != "箭头") {
     state.drawing_tool = "染色";
     if (controls != nullptr) {

@@ -5,9 +5,9 @@
 #include "drawboard/drawboard_commands.h"
 #include "drawboard/drawboard_controls.h"
 #include "drawboard/drawboard_render.h"
-#include "editing/annotation_commit.h"
 #include "editing/parameter_dialog_kinds.h"
 #include "editing/settings_panel.h"
+#include "editing/sheet_items.h"
 #include "model/type_keys.h"
 #include "platform/app_state.h"
 
@@ -93,8 +93,9 @@ void show_drawboard_tool_panel(AppState& state, std::string_view tool) {
   controls->set_colour_bar_pointer(row->colour_bar, row->bar_pointer);
   controls->set_hint(std::string(row->hint));
   if (tool == "箭头") {
-    controls->show_arrow_preview(state.drawing_arrow_type, state.drawing_colour,
-                                 state.drawing_arrow_head_length, state.drawing_arrow_shaft_width, false);
+    controls->show_arrow_preview(state.drawing_sheet.arrow_style.type, state.drawing_sheet.colour,
+                                 state.drawing_sheet.arrow_style.head_length,
+                                 state.drawing_sheet.arrow_style.shaft_width, false);
   }
 }
 
@@ -109,20 +110,10 @@ void choose_drawboard_tool(AppState& state, std::string_view tool) {
 
 void commit_drawboard_annotation(AppState& state) {
   DrawboardControls* controls = state.drawboard;
-  if (controls == nullptr || !controls->annotation_box_visible()) return;
-  controls->hide_annotation_box();
-  const AnnotationBox box = controls->annotation_box();
-  if (!only_spaces(box.text)) {
-    AnnotationRecord& a = state.drawing_current_annotation;
-    fill_annotation_from_box(a, box, state.drawing_annotation_caret, state.drawing_annotation_pad_width,
-                             state.drawing_annotation_line_height, state.drawing_colour);
-    // The board keeps annotations relative to its grid's origin.
-    a.x -= state.grid_origin_x;
-    a.y -= state.grid_origin_y;
-    state.drawing_annotations.push_back(a);
+  if (controls == nullptr) return;
+  if (commit_annotation(state, Board::Drawing, *controls, {state.grid_origin_x, state.grid_origin_y})) {
     render_drawboard(state);
   }
-  controls->set_annotation_box_text("");
 }
 
 void edit_symbol_name(AppState& state, DrawboardCommands& commands) {

@@ -52,7 +52,7 @@ void press_drawboard_wire(AppContext& context, int x, int y) {
       state.drawing_wire_active = 1;
       wire = WireRecord{};
       wire.number = take_drawing_wire_number(state);
-      wire.colour = state.drawing_colour;
+      wire.colour = state.drawing_sheet.colour;
       wire.points.push_back(p);
       if (hit.wire != 0) {
         attach_terminal_to_drawing_wire(state, wire.number, 0, "", p, hit);

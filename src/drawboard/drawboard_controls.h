@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "model/records.h"
+#include "platform/annotation_box_controls.h"
 #include "platform/experiment_area_controls.h"
 #include "platform/experiment_surface.h"
 
@@ -23,7 +24,7 @@ inline constexpr std::string_view kSymbolColourBar = "手绘元件彩条框";
 inline constexpr std::string_view kDrawingAnnotationColourBar = "手绘注释彩条框";
 inline constexpr std::string_view kDrawingArrowColourBar = "手绘箭头彩条框";
 
-class DrawboardControls {
+class DrawboardControls : public AnnotationBoxControls {
  public:
   virtual ~DrawboardControls() = default;
 
@@ -56,13 +57,10 @@ class DrawboardControls {
   // The display settings' check marks in the board's menus.
   virtual void show_display_settings() = 0;
 
-  // The annotation edit box.
-  virtual bool annotation_box_visible() = 0;
-  virtual AnnotationBox annotation_box() = 0;
-  // Opens the empty box with the keyboard focus; returns the caret position inside it.
+  // The annotation edit box (shown, read, hidden and emptied as
+  // AnnotationBoxControls). Opens the empty box with the keyboard focus; returns the caret position inside
+  // it.
   virtual Point open_annotation_box(int left, int top, int width, int height, int colour) = 0;
-  virtual void hide_annotation_box() = 0;
-  virtual void set_annotation_box_text(const std::string& text) = 0;
 };
 
 }  // namespace amp

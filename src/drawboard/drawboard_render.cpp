@@ -202,8 +202,9 @@ void paint_drawboard(AppState& state, Canvas& canvas) {
                      pixel(1LL * state.grid_origin_y + arrow.start_y + state.drawing_pan_y));
   }
   if (state.drawing_arrow_active == 1) {
-    draw_arrow(canvas, state.drawing_arrow_type, state.drawing_colour, state.drawing_arrow_head_length,
-               state.drawing_arrow_shaft_width, state.drawing_press_x, state.drawing_press_y,
+    draw_arrow(canvas, state.drawing_sheet.arrow_style.type, state.drawing_sheet.colour,
+               state.drawing_sheet.arrow_style.head_length, state.drawing_sheet.arrow_style.shaft_width,
+               state.drawing_press_x, state.drawing_press_y,
                pixel(1LL * state.drawing_arrow_end_x - state.drawing_press_x),
                pixel(1LL * state.drawing_arrow_end_y - state.drawing_press_y));
   }

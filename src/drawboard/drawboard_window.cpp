@@ -141,7 +141,8 @@ class DrawboardWindow final : public QMainWindow, public DrawboardControls {
       move(shown_on->availableGeometry().width() / 2 - kWindowWidth / 2 + 50, 0);
     resize(kWindowWidth, kWindowHeight);
     relayout();
-    show_arrow_values(state_.drawing_arrow_head_length, state_.drawing_arrow_shaft_width);
+    show_arrow_values(state_.drawing_sheet.arrow_style.head_length,
+                      state_.drawing_sheet.arrow_style.shaft_width);
     show_display_settings();
     // The board starts with the power-source tool and its panel.
     choose_drawboard_tool(state_, "电源");
@@ -206,7 +207,8 @@ class DrawboardWindow final : public QMainWindow, public DrawboardControls {
     control<QLineEdit>("手绘箭刃编辑框")->setText(QString::number(head_length));
     control<QLineEdit>("手绘箭柄编辑框")->setText(QString::number(shaft_width));
     control<QLabel>("手绘箭头类型标签")
-        ->setText(state_.drawing_arrow_type == 0 ? QStringLiteral("实心") : QStringLiteral("空心"));
+        ->setText(state_.drawing_sheet.arrow_style.type == 0 ? QStringLiteral("实心")
+                                                             : QStringLiteral("空心"));
   }
   void show_drawing_colour(int colour) override {
     QLabel* wire_label = control<QLabel>("手绘导线标签");
@@ -707,7 +709,7 @@ class DrawboardWindow final : public QMainWindow, public DrawboardControls {
     start.movePosition(QTextCursor::Start);
     annotation_box_->setTextCursor(start);
     const QRect caret = annotation_box_->cursorRect();
-    state_.drawing_annotation_caret = {caret.x(), caret.y()};
+    state_.drawing_sheet.caret = {caret.x(), caret.y()};
     start.movePosition(QTextCursor::End);
     annotation_box_->setTextCursor(start);
   }
@@ -717,11 +719,11 @@ class DrawboardWindow final : public QMainWindow, public DrawboardControls {
   void fit_annotation_box(bool font_changed) {
     const AnnotationMeasure m =
         measure_annotation_box(program_text(annotation_box_->toPlainText()), back_, font_record());
-    state_.drawing_annotation_box_width = m.width;
-    state_.drawing_annotation_box_height = m.height;
+    state_.drawing_sheet.box.width = m.width;
+    state_.drawing_sheet.box.height = m.height;
     if (font_changed) {
-      state_.drawing_annotation_pad_width = m.pad_width;
-      state_.drawing_annotation_line_height = m.line_height;
+      state_.drawing_sheet.box.pad_width = m.pad_width;
+      state_.drawing_sheet.box.line_height = m.line_height;
     }
     if (annotation_box_->isVisible() || !font_changed) annotation_box_->resize(m.width, m.height);
   }

@@ -46,13 +46,13 @@ void replace_annotation_box(AppContext& context, const FontRecord& font) {
   surface.set_font_captions(font.face, format_int(font.size));
   const AnnotationMeasure measure =
       measure_annotation_box(surface.annotation_box().text, surface.back_canvas(), font);
-  state.annotation_box_width = measure.width;
-  state.annotation_box_height = measure.height;
-  state.annotation_pad_width = measure.pad_width;
-  state.annotation_line_height = measure.line_height;
+  state.experiment_sheet.box.width = measure.width;
+  state.experiment_sheet.box.height = measure.height;
+  state.experiment_sheet.box.pad_width = measure.pad_width;
+  state.experiment_sheet.box.line_height = measure.line_height;
   if (!surface.annotation_box_visible()) return;
   surface.resize_annotation_box(measure.width, measure.height);
-  state.annotation_caret = surface.refocus_annotation_box();
+  state.experiment_sheet.caret = surface.refocus_annotation_box();
 }
 
 }  // namespace
@@ -93,8 +93,8 @@ void fit_annotation_box_to_text(AppContext& context) {
   }
   state.annotation_box_text = box.text;
   const AnnotationMeasure measure = measure_annotation_box(box.text, surface.back_canvas(), box.font);
-  state.annotation_box_width = measure.width;
-  state.annotation_box_height = measure.height;
+  state.experiment_sheet.box.width = measure.width;
+  state.experiment_sheet.box.height = measure.height;
   surface.resize_annotation_box(measure.width, measure.height);
 }
 

@@ -31,7 +31,8 @@ void show_and_store(AppContext& context, ArrowField field, const char* name, int
 
 void show_shaft_limit(AppContext& context) {
   show_arrow_settings_preview(context);
-  show_hint_text(context.state, arrow_shaft_limit_hint(context.state.arrow_head_length));
+  show_hint_text(context.state,
+                 arrow_shaft_limit_hint(context.state.experiment_sheet.arrow_style.head_length));
 }
 
 }  // namespace
@@ -47,16 +48,35 @@ std::string arrow_shaft_limit_hint(int head_length) {
   return "当前箭刃长对应的箭柄粗上限值为" + std::to_string(arrow_shaft_max(head_length)) + "。";
 }
 
+ArrowStyleKeys arrow_style_keys(Board board) {
+  return board == Board::Experiment ? ArrowStyleKeys{"SWJLX", "SWJRC", "SWJBC"}
+                                    : ArrowStyleKeys{"SHJLX", "SHJRC", "SHJBC"};
+}
+
+ArrowStyle read_arrow_style(Services& services, Board board) {
+  const ArrowStyleKeys keys = arrow_style_keys(board);
+  const auto stored = [&services](const char* name, const char* fallback) {
+    return saturate_to_int(parse_number(services.setting(name, fallback)));
+  };
+  ArrowStyle style;
+  style.type = std::clamp(stored(keys.type, "0"), 0, 1);
+  style.head_length = std::clamp(stored(keys.head_length, "15"), kArrowHeadMin, kArrowHeadMax);
+  style.shaft_width = std::clamp(stored(keys.shaft_width, "3"), 1, arrow_shaft_max(style.head_length));
+  return style;
+}
+
 void show_arrow_settings_preview(AppContext& context) {
   const AppState& state = context.state;
-  experiment_area(context).show_arrow_preview(state.arrow_type, state.current_colour, state.arrow_head_length,
-                                              state.arrow_shaft_width);
+  experiment_area(context).show_arrow_preview(
+      state.experiment_sheet.arrow_style.type, state.experiment_sheet.colour,
+      state.experiment_sheet.arrow_style.head_length, state.experiment_sheet.arrow_style.shaft_width);
 }
 
 void step_arrow_type(AppContext& context, int d) {
   AppState& state = context.state;
-  state.arrow_type = next_arrow_type(state.arrow_type, d);
-  context.services.set_setting("SWJLX", std::to_string(state.arrow_type));
+  state.experiment_sheet.arrow_style.type = next_arrow_type(state.experiment_sheet.arrow_style.type, d);
+  context.services.set_setting(arrow_style_keys(Board::Experiment).type,
+                               std::to_string(state.experiment_sheet.arrow_style.type));
   show_arrow_settings_preview(context);
 }
 
@@ -64,13 +84,14 @@ void step_arrow_head_length(AppContext& context, int d) {
   AppState& state = context.state;
   const int head = std::clamp(saturate_to_int(std::trunc(shown_number(context, ArrowField::HeadLength)) + d),
                               kArrowHeadMin, kArrowHeadMax);
-  state.arrow_head_length = head;
-  show_and_store(context, ArrowField::HeadLength, "SWJRC", head);
+  state.experiment_sheet.arrow_style.head_length = head;
+  show_and_store(context, ArrowField::HeadLength, arrow_style_keys(Board::Experiment).head_length, head);
   const int cap = arrow_shaft_max(head);
   // The shaft in use may stand above the box's number (typed over): it is capped as well.
-  if (approx_gt(shown_number(context, ArrowField::ShaftWidth), cap) || state.arrow_shaft_width > cap) {
-    state.arrow_shaft_width = cap;
-    show_and_store(context, ArrowField::ShaftWidth, "SWJBC", cap);
+  if (approx_gt(shown_number(context, ArrowField::ShaftWidth), cap) ||
+      state.experiment_sheet.arrow_style.shaft_width > cap) {
+    state.experiment_sheet.arrow_style.shaft_width = cap;
+    show_and_store(context, ArrowField::ShaftWidth, arrow_style_keys(Board::Experiment).shaft_width, cap);
   }
   show_shaft_limit(context);
 }
@@ -80,11 +101,11 @@ void step_arrow_shaft_width(AppContext& context, int d) {
   int shaft = saturate_to_int(std::trunc(shown_number(context, ArrowField::ShaftWidth)) + d);
   if (shaft < 1) {
     shaft = 1;
-  } else if (shaft > arrow_shaft_max(state.arrow_head_length)) {
-    shaft = arrow_shaft_max(state.arrow_head_length);
+  } else if (shaft > arrow_shaft_max(state.experiment_sheet.arrow_style.head_length)) {
+    shaft = arrow_shaft_max(state.experiment_sheet.arrow_style.head_length);
   }
-  state.arrow_shaft_width = shaft;
-  show_and_store(context, ArrowField::ShaftWidth, "SWJBC", shaft);
+  state.experiment_sheet.arrow_style.shaft_width = shaft;
+  show_and_store(context, ArrowField::ShaftWidth, arrow_style_keys(Board::Experiment).shaft_width, shaft);
   show_shaft_limit(context);
 }
 

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "model/global_state.h"
+#include "model/services.h"
 #include "platform/app_context.h"
 
 namespace amp {
@@ -19,6 +21,17 @@ int arrow_shaft_max(int head_length);
 int next_arrow_type(int type, int d);
 // The hint that names the widest shaft a head length allows.
 std::string arrow_shaft_limit_hint(int head_length);
+
+// Where a board stores its arrow style: type, head length, shaft width.
+struct ArrowStyleKeys {
+  const char* type;
+  const char* head_length;
+  const char* shaft_width;
+};
+ArrowStyleKeys arrow_style_keys(Board board);
+// A board's arrow style as stored, each value within what its spinner allows
+// (type 0 or 1, head 10 to 30, shaft 1 to the head's cap); defaults 0, 15, 3.
+ArrowStyle read_arrow_style(Services& services, Board board);
 
 // One step of a spinner: d is +1 for its upper button, -1 for its lower one.
 // The type alternates between 0 and 1; the head length and shaft width step

@@ -42,8 +42,8 @@ void pick_colour_from_bar(AppContext& context, int x, int y) {
   const Picture& bar = state.colour_bar_bitmap;
   if (!bar.valid(x, y)) return;  // the bar's border lies outside its picture
   const QRgb rgb = bar.pixel(x, y);
-  state.current_colour = rgb_colour(qRed(rgb), qGreen(rgb), qBlue(rgb));
-  if (state.side_panels != nullptr) state.side_panels->show_current_colour(state.current_colour);
+  state.experiment_sheet.colour = rgb_colour(qRed(rgb), qGreen(rgb), qBlue(rgb));
+  if (state.side_panels != nullptr) state.side_panels->show_current_colour(state.experiment_sheet.colour);
   if (!is_colouring_tool(state.current_tool)) {
     state.current_tool = kBrushTool;
     experiment_area(context).set_canvas_pointer(PointerShape::Brush);

@@ -82,10 +82,10 @@ void brush_press(AppContext& context, int x, int y) {
   AppState& state = context.state;
   context.controls.show_tab_page(0);
   if (const int a = hit_test_arrow(state, x, y); a > 0) {
-    state.experiment_arrows.at(static_cast<std::size_t>(a)).colour = state.current_colour;
+    state.experiment_arrows.at(static_cast<std::size_t>(a)).colour = state.experiment_sheet.colour;
     redraw_experiment(context);
   } else if (const int n = hit_test_annotation(state, x, y); n > 0) {
-    state.experiment_annotations.at(static_cast<std::size_t>(n)).colour = state.current_colour;
+    state.experiment_annotations.at(static_cast<std::size_t>(n)).colour = state.experiment_sheet.colour;
     redraw_experiment(context);
   } else {
     paint_wire_at_point(context, x, y);
@@ -104,7 +104,7 @@ int delete_wire_at_point(AppContext& context, int x, int y) {
 int paint_wire_at_point(AppContext& context, int x, int y) {
   const std::size_t i = wire_near(context.state, x, y, 15);
   if (i == 0) return 0;
-  context.state.experiment_wires.at(i).colour = context.state.current_colour;
+  context.state.experiment_wires.at(i).colour = context.state.experiment_sheet.colour;
   redraw_experiment(context);
   return 1;
 }

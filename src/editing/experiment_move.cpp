@@ -163,7 +163,7 @@ void drag_arrow_out(AppContext& context, int x, int y, int dx, int dy) {
   if (x < 15 || y < 15 || x > area.canvas_width() - 15 || y > area.canvas_height() - 15) {
     state.left_button_down = 0;
     state.arrow_in_progress = 0;
-    add_arrow(state, x, y);
+    end_experiment_arrow(state, x, y);
   }
 }
 
@@ -226,7 +226,7 @@ void handle_experiment_move(AppContext& context, int x, int y) {
   } else if (state.wire_in_progress == 1) {
     state.wire_points_in_progress.push_back(Point{x, y});
     experiment_area(context).show_wire_trail(state.wire_points_in_progress, state.wire_width,
-                                             state.current_colour);
+                                             state.experiment_sheet.colour);
   } else if (state.dragged_arrow_index > 0) {
     ArrowRecord& a = state.experiment_arrows.at(static_cast<std::size_t>(state.dragged_arrow_index));
     a.start_x = x - state.grab_offset_x;

@@ -21,12 +21,12 @@ bool is_tool(std::string_view tool) {
 // Every annotation-tool press opens an empty edit box at the point.
 void open_annotation_box(AppContext& context, int x, int y) {
   AppState& state = context.state;
-  state.annotation_box_width = state.annotation_pad_width;
-  state.annotation_box_height = state.annotation_line_height + 8;
+  state.experiment_sheet.box.width = state.experiment_sheet.box.pad_width;
+  state.experiment_sheet.box.height = state.experiment_sheet.box.line_height + 8;
   context.controls.show_tab_page(1);
-  state.annotation_caret = experiment_area(context).open_annotation_box(
-      x, static_cast<int>(y - state.annotation_line_height / 2.0), state.annotation_box_width,
-      state.annotation_box_height, state.current_colour);
+  state.experiment_sheet.caret = experiment_area(context).open_annotation_box(
+      x, static_cast<int>(y - state.experiment_sheet.box.line_height / 2.0), state.experiment_sheet.box.width,
+      state.experiment_sheet.box.height, state.experiment_sheet.colour);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "editing/near_point.h"
 #include "editing/select_press.h"
 #include "editing/settings_panel.h"
+#include "editing/sheet_items.h"
 #include "editing/terminal_hit_test.h"
 #include "editing/wire_shape.h"
 #include "editing/wire_tool.h"
@@ -134,7 +135,7 @@ void handle_experiment_release(AppContext& context, int x, int y) {
   end_held_drags(state);
   if (state.arrow_in_progress == 1) {
     state.arrow_in_progress = 0;
-    add_arrow(state, x, y);
+    end_experiment_arrow(state, x, y);
   } else if (state.dragged_arrow_index > 0) {
     state.dragged_arrow_index = 0;
   } else if (state.dragged_annotation_index > 0) {
@@ -162,17 +163,8 @@ void end_held_drags(GlobalState& state) {
   state.right_clip_drag = 0;
 }
 
-void add_arrow(GlobalState& state, int x, int y) {
-  ArrowRecord arrow;
-  arrow.type = state.arrow_type;
-  arrow.colour = state.current_colour;
-  arrow.head_length = state.arrow_head_length;
-  arrow.shaft_width = state.arrow_shaft_width;
-  arrow.start_x = state.press_x;
-  arrow.start_y = state.press_y;
-  arrow.dx = x - state.press_x;
-  arrow.dy = y - state.press_y;
-  state.experiment_arrows.push_back(arrow);
+void end_experiment_arrow(GlobalState& state, int x, int y) {
+  add_arrow(state, Board::Experiment, {state.press_x, state.press_y}, {x, y}, {0, 0});
   state.press_x = state.press_y = state.pointer_x = state.pointer_y = 0;
 }
 

@@ -15,7 +15,7 @@ void handle_experiment_release(AppContext& context, int x, int y);
 // the clips and a grabbed part's first move.
 void end_held_drags(GlobalState& state);
 
-// Appends the arrow dragged out from the press point to (x, y).
-void add_arrow(GlobalState& state, int x, int y);
+// The arrow being drawn ends at (x, y) and joins the experiment.
+void end_experiment_arrow(GlobalState& state, int x, int y);
 
 }  // namespace amp

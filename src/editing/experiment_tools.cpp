@@ -85,8 +85,9 @@ void choose_tool_group(AppContext& context, int position) {
   if (state.current_tool == kArrowTool) {
     context.controls.show_tab_page(2);
     show_tool(context, PointerShape::Cross, kArrowColourBar, PointerShape::Cross);
-    experiment_area(context).show_arrow_preview(state.arrow_type, state.current_colour,
-                                                state.arrow_head_length, state.arrow_shaft_width);
+    experiment_area(context).show_arrow_preview(
+        state.experiment_sheet.arrow_style.type, state.experiment_sheet.colour,
+        state.experiment_sheet.arrow_style.head_length, state.experiment_sheet.arrow_style.shaft_width);
     return;
   }
   context.controls.show_tab_page(0);

@@ -75,7 +75,7 @@ void wire_tool_press(AppContext& context, int x, int y) {
       state.wire_points_in_progress = OneBased<Point>{anchor, Point{x, y}};
       state.wire_start_terminal = taken;
       experiment_area(context).show_wire_trail(state.wire_points_in_progress, state.wire_width,
-                                               state.current_colour);
+                                               state.experiment_sheet.colour);
     } else {
       state.wire_in_progress = 0;
       finish_wire(context, taken, anchor.x, anchor.y);
@@ -109,7 +109,7 @@ void finish_wire(AppContext& context, const std::string& end, int x, int y) {
   state.wire_points_in_progress.push_back(Point{x, y});
   WireRecord wire;
   wire.points = thin_and_smooth_points(state.wire_points_in_progress);
-  wire.colour = state.current_colour;
+  wire.colour = state.experiment_sheet.colour;
   wire.end_a = state.wire_start_terminal;
   wire.end_b = end;
   state.experiment_wires.push_back(std::move(wire));

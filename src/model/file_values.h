@@ -20,6 +20,14 @@ inline constexpr double kFileRealLimit = 1e15;
 // Colours are blue × 65536 + green × 256 + red.
 inline constexpr int kMaxColour = 0xFFFFFF;
 
+// A place worked out from the mouse, kept within what a file holds however
+// far the mouse goes.
+inline int clamp_file_int(long long value) {
+  return static_cast<int>(value < -kFileIntLimit  ? -kFileIntLimit
+                          : value > kFileIntLimit ? kFileIntLimit
+                                                  : value);
+}
+
 int file_int(std::string_view field);
 double file_real(std::string_view field);
 int file_colour(std::string_view field);

@@ -204,17 +204,40 @@ struct Settings {
   int lamp_burn_unchanged = 0;
   int manual_zeroing = 0;
   int rheostat_marks_mode = 0;
-  int arrow_type = 0;
-  int arrow_head_length = 0;
-  int arrow_shaft_width = 0;
   // Hand-drawing board.
   int drawing_names_in_circle = 0;
   int drawing_poles_visible = 0;
   int drawing_names_visible = 0;
-  int drawing_arrow_type = 0;
-  int drawing_arrow_head_length = 0;
-  int drawing_arrow_shaft_width = 0;
   int grid_visible = 1;  // 1: the dotted grid is drawn
+};
+
+// How new arrows are drawn on a board; stored in the settings store.
+struct ArrowStyle {
+  int type = 0;
+  int head_length = 0;
+  int shaft_width = 0;
+};
+
+// The annotation box of a board: the width of "aaa" and the line height in
+// the board's annotation font, and the size the box has.
+struct AnnotationBoxMetrics {
+  int pad_width = 0;
+  int line_height = 0;
+  int width = 0;
+  int height = 0;
+};
+
+// What a board keeps for its notes and arrows beside their records: the
+// style of new arrows, the brush colour picked from its colour bar, and the
+// note being typed (which owns a font of its own) with its box and caret.
+// The experiment and the hand drawing each hold one; handlers reach the one
+// of a board through GlobalState::sheet.
+struct Sheet {
+  ArrowStyle arrow_style;
+  int colour = 0;
+  AnnotationRecord typed_annotation = annotation_in_default_font();
+  Point caret;
+  AnnotationBoxMetrics box;
 };
 
 struct GlobalState : ExperimentRecords,
@@ -241,21 +264,23 @@ struct GlobalState : ExperimentRecords,
   int grid_cell_height = 30;
   int grid_columns = 0;
   int grid_rows = 0;
-  int drawing_colour = 0;  // colour picked from the board's colour bar
 
-  // Fonts and the annotations being typed; each annotation being typed owns
-  // a font of its own.
+  Sheet experiment_sheet;
+  Sheet drawing_sheet;
+  Sheet& sheet(Board board) { return board == Board::Experiment ? experiment_sheet : drawing_sheet; }
+  const Sheet& sheet(Board board) const {
+    return board == Board::Experiment ? experiment_sheet : drawing_sheet;
+  }
+  // A board's notes and arrows.
+  OneBased<AnnotationRecord>& annotations(Board board) {
+    return board == Board::Experiment ? experiment_annotations : drawing_annotations;
+  }
+  OneBased<ArrowRecord>& arrows(Board board) {
+    return board == Board::Experiment ? experiment_arrows : drawing_arrows;
+  }
+
+  // The font new notes start from.
   FontRecord default_annotation_font = default_font();
-  AnnotationRecord current_annotation = annotation_in_default_font();
-  Point annotation_caret;
-  AnnotationRecord drawing_current_annotation = annotation_in_default_font();
-  Point drawing_annotation_caret;
-  // The board's annotation box: width of "aaa" and line height in its font,
-  // and the size it opens with.
-  int drawing_annotation_pad_width = 0;
-  int drawing_annotation_line_height = 0;
-  int drawing_annotation_box_width = 0;
-  int drawing_annotation_box_height = 0;
 
   // Component catalogue (names and icon bytes of the palette's tools).
   OneBased<std::string> catalogue_names = OneBased<std::string>(kCatalogueCount);
@@ -287,12 +312,7 @@ struct GlobalState : ExperimentRecords,
   int grab_offset_y = 0;
   int drag_start_value = 0;
   std::string annotation_box_text;  // the annotation box's text as last accepted
-  int annotation_box_width = 0;
-  int annotation_box_height = 0;
   int delete_press_hit = 0;
-  int current_colour = 0;          // colour picked from the colour bar
-  int annotation_pad_width = 0;    // width of "aaa" in the experiment's annotation font
-  int annotation_line_height = 0;  // height of "f" in that font
 
   // The circuit's messages and the hint box.
   double source_emf = 0.0;                  // copy of the source's EMF for the main solve

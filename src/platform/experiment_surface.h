@@ -9,22 +9,13 @@
 #include <vector>
 
 #include "model/records.h"
+#include "platform/annotation_box_controls.h"
 
 namespace amp {
 
 class Canvas;
 
-// What the annotation edit box "实物注释编辑框" holds while an annotation is typed.
-struct AnnotationBox {
-  int left = 0;
-  int top = 0;
-  int width = 0;
-  int height = 0;
-  FontRecord font;
-  std::string text;
-};
-
-class ExperimentSurface {
+class ExperimentSurface : public AnnotationBoxControls {
  public:
   virtual ~ExperimentSurface() = default;
 
@@ -40,11 +31,8 @@ class ExperimentSurface {
   // The state field "触点位编辑框" of the settings panel.
   virtual void set_contact_field_text(const std::string& text) = 0;
 
-  // The annotation edit box.
-  virtual bool annotation_box_visible() = 0;
-  virtual AnnotationBox annotation_box() = 0;
-  virtual void hide_annotation_box() = 0;
-  virtual void set_annotation_box_text(const std::string& text) = 0;
+  // The annotation edit box (shown, read, hidden and emptied as
+  // AnnotationBoxControls).
   virtual void set_annotation_box_face(const std::string& face) = 0;
   virtual void set_annotation_box_font(const FontRecord& font) = 0;
   virtual void resize_annotation_box(int width, int height) = 0;

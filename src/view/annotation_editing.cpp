@@ -88,8 +88,8 @@ void init_annotation_font(AppState& state) {
   const FontRecord box_font = surface->annotation_box().font;
   surface->set_font_captions(face, format_int(box_font.size));
   const AnnotationMeasure measure = measure_annotation_box("", surface->back_canvas(), box_font);
-  state.annotation_pad_width = measure.pad_width;
-  state.annotation_line_height = measure.line_height;
+  state.experiment_sheet.box.pad_width = measure.pad_width;
+  state.experiment_sheet.box.line_height = measure.line_height;
 }
 
 }  // namespace amp

@@ -300,7 +300,7 @@ TEST_F(WindowFixture, PageLabelShowsTheLastToolsAndTheFirstAgain) {
 TEST_F(WindowFixture, ArrowSpinnerButtonsStepShowAndStore) {
   for (QToolButton* step : find("实物箭刃调节器")->findChildren<QToolButton*>())
     if (step->property("step").toInt() == 1) step->click();
-  EXPECT_EQ(state.arrow_head_length, 16);
+  EXPECT_EQ(state.experiment_sheet.arrow_style.head_length, 16);
   EXPECT_EQ(find<QLineEdit>("实物箭刃编辑框")->text(), QStringLiteral("16"));
   EXPECT_EQ(services.settings.at("SWJRC"), "16");
 }

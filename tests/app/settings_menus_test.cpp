@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 
+#include "editing/arrow_panel.h"
 #include "recording_controls.h"
 #include "support/fake_services.h"
 
@@ -36,9 +38,9 @@ TEST_F(SettingsFixture, FirstStartGivesTheDefaultsWithOneMarkPerGroup) {
   EXPECT_EQ(state.manual_zeroing, 0);
   EXPECT_EQ(state.wire_width, 4);
   EXPECT_EQ(state.rheostat_marks_mode, 0);
-  EXPECT_EQ(state.arrow_type, 0);
-  EXPECT_EQ(state.arrow_head_length, 15);
-  EXPECT_EQ(state.arrow_shaft_width, 3);
+  EXPECT_EQ(state.experiment_sheet.arrow_style.type, 0);
+  EXPECT_EQ(state.experiment_sheet.arrow_style.head_length, 15);
+  EXPECT_EQ(state.experiment_sheet.arrow_style.shaft_width, 3);
   for (std::string_view group : setting_groups()) EXPECT_EQ(checked_in(group).size(), 1u) << group;
   EXPECT_EQ(controls.settings_shown, 1);
   EXPECT_TRUE(services.setting_writes.empty());
@@ -63,13 +65,6 @@ TEST_F(SettingsFixture, StoredTextsMapAndAreKeptWithinTheirControls) {
       {{{"BZQBS", "abc"}}, &GlobalState::rheostat_marks_mode, 0},
       {{{"BZQBS", "7"}}, &GlobalState::rheostat_marks_mode, 2},
       {{{"BZQBS", "-3"}}, &GlobalState::rheostat_marks_mode, 0},
-      {{{"SWJLX", "5"}}, &GlobalState::arrow_type, 1},
-      {{{"SWJRC", "50"}}, &GlobalState::arrow_head_length, 30},
-      {{{"SWJRC", "2"}}, &GlobalState::arrow_head_length, 10},
-      {{{"SWJBC", "20"}}, &GlobalState::arrow_shaft_width, 4},  // head 15 allows 15/2 - 3
-      {{{"SWJRC", "30"}, {"SWJBC", "20"}}, &GlobalState::arrow_shaft_width, 12},
-      {{{"SWJBC", "0"}}, &GlobalState::arrow_shaft_width, 1},
-      {{{"SWJRC", "1e300"}}, &GlobalState::arrow_head_length, 30},
   };
   for (const StoredCase& c : cases) {
     AppState fresh;
@@ -82,6 +77,39 @@ TEST_F(SettingsFixture, StoredTextsMapAndAreKeptWithinTheirControls) {
   services.settings = {{"DXCX", "x"}};
   read_experiment_settings(context);
   EXPECT_TRUE(checked_in("导线粗细设置").empty());
+}
+
+TEST_F(SettingsFixture, ArrowStyleIsReadWithinItsSpinnersOnBothBoards) {
+  struct ArrowCase {
+    std::map<std::string, std::string> stored;  // under the experiment's keys
+    int type, head, shaft;
+  };
+  const ArrowCase cases[] = {
+      {{}, 0, 15, 3},
+      {{{"SWJLX", "5"}}, 1, 15, 3},
+      {{{"SWJRC", "50"}}, 0, 30, 3},
+      {{{"SWJRC", "2"}}, 0, 10, 2},  // head 10 allows 10/2 - 3
+      {{{"SWJBC", "20"}}, 0, 15, 4},  // head 15 allows 15/2 - 3
+      {{{"SWJRC", "30"}, {"SWJBC", "20"}}, 0, 30, 12},
+      {{{"SWJBC", "0"}}, 0, 15, 1},
+      {{{"SWJRC", "1e300"}}, 0, 30, 3},
+  };
+  for (const ArrowCase& c : cases) {
+    AppState fresh;
+    FakeServices store;
+    store.settings = c.stored;
+    AppContext fresh_context{fresh, store, controls};
+    read_experiment_settings(fresh_context);
+    const ArrowStyle& read = fresh.experiment_sheet.arrow_style;
+    EXPECT_EQ((std::array{read.type, read.head_length, read.shaft_width}),
+              (std::array{c.type, c.head, c.shaft}));
+    // The board reads the same values under its own keys.
+    FakeServices board_store;
+    for (const auto& [key, value] : c.stored) board_store.settings["SHJ" + key.substr(3)] = value;
+    const ArrowStyle board = read_arrow_style(board_store, Board::Drawing);
+    EXPECT_EQ((std::array{board.type, board.head_length, board.shaft_width}),
+              (std::array{c.type, c.head, c.shaft}));
+  }
 }
 
 TEST_F(SettingsFixture, EveryItemSetsItsGlobalMovesTheMarkAndStoresItsText) {

@@ -276,8 +276,8 @@ TEST_F(Board, ClearingTheBoardKeepsTouchingSymbolsJoined) {
 }
 
 TEST_F(Board, NoteAndArrowAreKeptRelativeToTheGridOrigin) {
-  state.drawing_annotation_line_height = 12;
-  state.drawing_annotation_pad_width = 18;
+  state.drawing_sheet.box.line_height = 12;
+  state.drawing_sheet.box.pad_width = 18;
   tool("注释");
   handle_drawboard_press(context, 200, 300);
   ASSERT_TRUE(controls.box_open);

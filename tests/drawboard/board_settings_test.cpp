@@ -30,35 +30,35 @@ TEST_F(BoardSettings, ArrowSettingsReadAtStartAreBroughtInsideTheirLimits) {
                         Case{"-2", "3", "0", 0, 10, 1}, Case{"x", "20", "9", 0, 20, 7}}) {
     services.settings = {{"SHJLX", c.type}, {"SHJRC", c.head}, {"SHJBC", c.shaft}, {"XSDBDJ", ""}};
     read_drawboard_settings(state, services);
-    EXPECT_EQ(state.drawing_arrow_type, c.want_type) << c.type;
-    EXPECT_EQ(state.drawing_arrow_head_length, c.want_head) << c.head;
-    EXPECT_EQ(state.drawing_arrow_shaft_width, c.want_shaft) << c.shaft;
+    EXPECT_EQ(state.drawing_sheet.arrow_style.type, c.want_type) << c.type;
+    EXPECT_EQ(state.drawing_sheet.arrow_style.head_length, c.want_head) << c.head;
+    EXPECT_EQ(state.drawing_sheet.arrow_style.shaft_width, c.want_shaft) << c.shaft;
     EXPECT_EQ(state.drawing_names_in_circle, 0);
     EXPECT_EQ(state.drawing_names_visible, 1);
   }
 }
 
 TEST_F(BoardSettings, LoweringTheHeadCapsTheShaftAndStoresIt) {
-  state.drawing_arrow_head_length = 11;
-  state.drawing_arrow_shaft_width = 2;
+  state.drawing_sheet.arrow_style.head_length = 11;
+  state.drawing_sheet.arrow_style.shaft_width = 2;
   spin_drawing_arrow_head(state, services, -1);
   spin_drawing_arrow_head(state, services, -1);  // stays at 10
-  EXPECT_EQ(state.drawing_arrow_head_length, 10);
+  EXPECT_EQ(state.drawing_sheet.arrow_style.head_length, 10);
   EXPECT_EQ(services.settings["SHJRC"], "10");
-  EXPECT_EQ(state.drawing_arrow_shaft_width, 2);
-  state.drawing_arrow_head_length = 30;
-  state.drawing_arrow_shaft_width = 12;
+  EXPECT_EQ(state.drawing_sheet.arrow_style.shaft_width, 2);
+  state.drawing_sheet.arrow_style.head_length = 30;
+  state.drawing_sheet.arrow_style.shaft_width = 12;
   for (int k = 0; k < 20; ++k) spin_drawing_arrow_head(state, services, -1);
-  EXPECT_EQ(state.drawing_arrow_shaft_width, 2);
+  EXPECT_EQ(state.drawing_sheet.arrow_style.shaft_width, 2);
   EXPECT_EQ(services.settings["SHJBC"], "2");
   EXPECT_EQ(controls.hint, "当前箭刃长对应的箭柄粗上限值为2。");
   spin_drawing_arrow_shaft(state, services, -1);
   spin_drawing_arrow_shaft(state, services, -1);
-  EXPECT_EQ(state.drawing_arrow_shaft_width, 1);
+  EXPECT_EQ(state.drawing_sheet.arrow_style.shaft_width, 1);
   spin_drawing_arrow_type(state, services, -1);
-  EXPECT_EQ(state.drawing_arrow_type, 1);
+  EXPECT_EQ(state.drawing_sheet.arrow_style.type, 1);
   spin_drawing_arrow_type(state, services, 1);
-  EXPECT_EQ(state.drawing_arrow_type, 0);
+  EXPECT_EQ(state.drawing_sheet.arrow_style.type, 0);
 }
 
 TEST_F(BoardSettings, DisplayItemsStoreTheirValueAndRestoreDefaults) {
@@ -79,12 +79,12 @@ TEST_F(BoardSettings, ColourPickStaysInsideTheBarAndTurnsOnTheBrush) {
   state.colour_bar_bitmap.fill(QColor(10, 20, 30));
   pick_drawboard_colour(state, 130, 5);  // just outside the picture: nothing read
   pick_drawboard_colour(state, 5, -1);
-  EXPECT_EQ(state.drawing_colour, 0);
+  EXPECT_EQ(state.drawing_sheet.colour, 0);
   EXPECT_EQ(state.drawing_tool, "");
 
   choose_drawboard_tool(state, "导线");
   pick_drawboard_colour(state, 129, 23);
-  EXPECT_EQ(state.drawing_colour, rgb_colour(10, 20, 30));
+  EXPECT_EQ(state.drawing_sheet.colour, rgb_colour(10, 20, 30));
   EXPECT_EQ(state.drawing_tool, "导线");
   choose_drawboard_tool(state, "");
   pick_drawboard_colour(state, 0, 0);

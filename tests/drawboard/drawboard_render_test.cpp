@@ -311,8 +311,8 @@ TEST_F(BoardRender, AnnotationsAndArrowsAreHeldRelativeToTheGridOrigin) {
   arrow.dx = 30;
   state.drawing_arrows.push_back(arrow);
   state.drawing_arrow_active = 1;
-  state.drawing_arrow_type = 1;
-  state.drawing_arrow_head_length = 15;
+  state.drawing_sheet.arrow_style.type = 1;
+  state.drawing_sheet.arrow_style.head_length = 15;
   state.drawing_press_x = 300;
   state.drawing_press_y = 300;
   state.drawing_arrow_end_x = 300;

@@ -168,7 +168,7 @@ TEST_F(Deleting, BrushColoursWiresArrowsAndNotesButNoPart) {
   join("", "", {{100, 100}, {105, 100}});
   note(300, 50);
   arrow(600, 50);
-  state.current_colour = 0x00FF00;
+  state.experiment_sheet.colour = 0x00FF00;
   press_with("染色", inside(lamp));
   EXPECT_EQ(component(lamp), state.experiment_components.at(1));
   EXPECT_EQ(state.experiment_wires.at(1).colour, 0);

@@ -140,10 +140,10 @@ TEST_F(EditingTest, PaletteButtonChoosesItsEntryAndTakesTheCheckMark) {
   state.catalogue_names.at(4) = "箭头";
   for (int tag = 1; tag <= 3; ++tag) state.catalogue_buttons.push_back({tag, tag == 1});
   state.palette_offset = 1;
-  state.arrow_type = 1;
-  state.current_colour = 255;
-  state.arrow_head_length = 20;
-  state.arrow_shaft_width = 4;
+  state.experiment_sheet.arrow_style.type = 1;
+  state.experiment_sheet.colour = 255;
+  state.experiment_sheet.arrow_style.head_length = 20;
+  state.experiment_sheet.arrow_style.shaft_width = 4;
   choose_tool_group(context, 3);
   EXPECT_EQ(state.current_tool, "箭头");
   EXPECT_FALSE(state.catalogue_buttons.at(1).selected);

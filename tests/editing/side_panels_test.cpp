@@ -81,13 +81,13 @@ TEST_F(SidePanels, ArrowSpinnersStepWithinTheirLimitsAndStoreWhatTheyShow) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     services.settings.clear();
-    state.arrow_head_length = c.head;
-    state.arrow_shaft_width = c.shaft;
+    state.experiment_sheet.arrow_style.head_length = c.head;
+    state.experiment_sheet.arrow_style.shaft_width = c.shaft;
     panels.fields = {{ArrowField::HeadLength, std::to_string(c.head)},
                      {ArrowField::ShaftWidth, std::to_string(c.shaft)}};
     c.step(context, c.d);
-    EXPECT_EQ(state.arrow_head_length, c.expected_head);
-    EXPECT_EQ(state.arrow_shaft_width, c.expected_shaft);
+    EXPECT_EQ(state.experiment_sheet.arrow_style.head_length, c.expected_head);
+    EXPECT_EQ(state.experiment_sheet.arrow_style.shaft_width, c.expected_shaft);
     EXPECT_EQ(panels.fields[ArrowField::HeadLength], std::to_string(c.expected_head));
     EXPECT_EQ(panels.fields[ArrowField::ShaftWidth], std::to_string(c.expected_shaft));
     EXPECT_EQ(services.settings, c.stored);
@@ -99,26 +99,26 @@ TEST_F(SidePanels, ArrowSpinnersStepWithinTheirLimitsAndStoreWhatTheyShow) {
 }
 
 TEST_F(SidePanels, ShaftInUseAboveTheNewLimitIsCappedEvenWhenTheBoxShowsLess) {
-  state.arrow_head_length = 20;
-  state.arrow_shaft_width = 7;
+  state.experiment_sheet.arrow_style.head_length = 20;
+  state.experiment_sheet.arrow_style.shaft_width = 7;
   panels.fields = {{ArrowField::HeadLength, "20"}, {ArrowField::ShaftWidth, "5"}};  // typed over
   step_arrow_head_length(context, -1);
-  EXPECT_EQ(state.arrow_shaft_width, 6);
+  EXPECT_EQ(state.experiment_sheet.arrow_style.shaft_width, 6);
   EXPECT_EQ(services.settings["SWJBC"], "6");
 }
 
 TEST_F(SidePanels, UnreadableBoxesCountAsZeroAndTheTypeAlternates) {
   panels.fields = {{ArrowField::HeadLength, "abc"}, {ArrowField::ShaftWidth, ""}};
-  state.arrow_head_length = 15;
+  state.experiment_sheet.arrow_style.head_length = 15;
   step_arrow_head_length(context, +1);
-  EXPECT_EQ(state.arrow_head_length, 10);
+  EXPECT_EQ(state.experiment_sheet.arrow_style.head_length, 10);
   step_arrow_shaft_width(context, +1);
-  EXPECT_EQ(state.arrow_shaft_width, 1);
-  state.arrow_type = 1;
+  EXPECT_EQ(state.experiment_sheet.arrow_style.shaft_width, 1);
+  state.experiment_sheet.arrow_style.type = 1;
   step_arrow_type(context, +1);
-  EXPECT_EQ(state.arrow_type, 0);
+  EXPECT_EQ(state.experiment_sheet.arrow_style.type, 0);
   step_arrow_type(context, -1);
-  EXPECT_EQ(state.arrow_type, 1);
+  EXPECT_EQ(state.experiment_sheet.arrow_style.type, 1);
   EXPECT_EQ(services.settings["SWJLX"], "1");
 }
 
@@ -127,8 +127,8 @@ TEST_F(SidePanels, FontChangesRefitAnOpenBoxAndOnlySetTheFontOfAClosedOne) {
   EXPECT_EQ(surface.box.font.size, 11);
   EXPECT_EQ(surface.size_caption, "11");
   EXPECT_EQ(surface.box_focuses, 0);
-  EXPECT_EQ(state.annotation_line_height, 14);  // the recording canvas: size + 3
-  EXPECT_EQ(state.annotation_pad_width, 21);
+  EXPECT_EQ(state.experiment_sheet.box.line_height, 14);  // the recording canvas: size + 3
+  EXPECT_EQ(state.experiment_sheet.box.pad_width, 21);
 
   open_box("ab\r\ncdef");
   toggle_annotation_font_flag(context, FontFlag::Bold);
@@ -137,7 +137,7 @@ TEST_F(SidePanels, FontChangesRefitAnOpenBoxAndOnlySetTheFontOfAClosedOne) {
   EXPECT_EQ(surface.box.width, 4 * 7 + 21);  // widest line plus "aaa"
   EXPECT_EQ(surface.box.height, 2 * 14 + 8);
   EXPECT_EQ(surface.box_focuses, 1);
-  EXPECT_EQ(state.annotation_caret, surface.box_caret);
+  EXPECT_EQ(state.experiment_sheet.caret, surface.box_caret);
   toggle_annotation_font_flag(context, FontFlag::Bold);
   EXPECT_EQ(surface.box.font.bold, 0);
   EXPECT_FALSE(panels.flags[FontFlag::Bold]);
@@ -157,7 +157,7 @@ TEST_F(SidePanels, BoxFitsItsTextOnEveryChange) {
     const AnnotationMeasure expected = measure_annotation_box(text, surface.canvas, surface.box.font);
     EXPECT_EQ(surface.box.width, expected.width) << text;
     EXPECT_EQ(surface.box.height, expected.height) << text;
-    EXPECT_EQ(state.annotation_box_width, expected.width);
+    EXPECT_EQ(state.experiment_sheet.box.width, expected.width);
   }
   EXPECT_EQ(surface.box.height, 3 * 12 + 8);  // a final line break counts one line more
   EXPECT_TRUE(services.message_boxes.empty());
@@ -207,7 +207,7 @@ TEST_F(SidePanels, PickedColourKeepsADrawingToolOrTakesUpTheBrush) {
     state.current_tool = tool;
     area.select_checked = true;
     pick_colour_from_bar(context, 60, 12);
-    EXPECT_EQ(state.current_colour, picked);
+    EXPECT_EQ(state.experiment_sheet.colour, picked);
     EXPECT_EQ(panels.colour_shown, picked);
     const bool drawing = tool == "导线" || tool == "注释" || tool == "箭头";
     EXPECT_EQ(state.current_tool, drawing ? tool : "染色") << tool;
@@ -215,9 +215,9 @@ TEST_F(SidePanels, PickedColourKeepsADrawingToolOrTakesUpTheBrush) {
     EXPECT_EQ(area.arrow_previews.back()[1], picked);
   }
   EXPECT_EQ(area.canvas_pointer, PointerShape::Brush);
-  state.current_colour = 0;
+  state.experiment_sheet.colour = 0;
   pick_colour_from_bar(context, 130, 12);  // the bar's border: nothing
-  EXPECT_EQ(state.current_colour, 0);
+  EXPECT_EQ(state.experiment_sheet.colour, 0);
 }
 
 TEST_F(SidePanels, ColourBarUsageFollowsTheTool) {

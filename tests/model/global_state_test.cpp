@@ -21,8 +21,8 @@ TEST(GlobalState, StartsEmptyWithItsFixedTables) {
 
 TEST(GlobalState, AnnotationsBeingTypedStartInTheDefaultFont) {
   const GlobalState state;
-  EXPECT_EQ(state.current_annotation.font, default_font());
-  EXPECT_EQ(state.drawing_current_annotation.font, default_font());
+  EXPECT_EQ(state.experiment_sheet.typed_annotation.font, default_font());
+  EXPECT_EQ(state.drawing_sheet.typed_annotation.font, default_font());
 }
 
 // A reset assigns a group a fresh value: every member of the group is back at

@@ -408,8 +408,8 @@ TEST_F(RendererTest, AnnotationArrowWorkInProgressAndZeroingMarkInLayerOrder) {
   arrow.dx = 48;
   state.experiment_arrows.push_back(arrow);
   state.arrow_in_progress = 1;
-  state.arrow_head_length = 15;
-  state.arrow_shaft_width = 3;
+  state.experiment_sheet.arrow_style.head_length = 15;
+  state.experiment_sheet.arrow_style.shaft_width = 3;
   state.press_x = 100;
   state.press_y = 100;
   state.pointer_x = 60;
@@ -473,10 +473,10 @@ TEST_F(RendererTest, ComputationClearsTheBoxAndRedrawsWithHint) {
 }
 
 TEST_F(RendererTest, CommitTurnsTheBoxIntoAnAnnotation) {
-  state.annotation_caret = {3, 2};
-  state.annotation_pad_width = 18;
-  state.annotation_line_height = 12;
-  state.current_colour = 255;
+  state.experiment_sheet.caret = {3, 2};
+  state.experiment_sheet.box.pad_width = 18;
+  state.experiment_sheet.box.line_height = 12;
+  state.experiment_sheet.colour = 255;
   surface.box_visible = true;
   surface.box = {100, 50, 80, 32, FontRecord{0, 1, 0, 0, 0, 12, "黑体"}, "a \r\nb"};
 
@@ -546,8 +546,8 @@ TEST_F(RendererTest, InitAnnotationFontTakesTheHintBoxFace) {
   EXPECT_EQ(surface.selected_families, (std::vector<int>{2, 4}));
   EXPECT_EQ(surface.face_caption, "文泉驿微米黑");
   EXPECT_EQ(surface.size_caption, "9");
-  EXPECT_EQ(state.annotation_pad_width, 18);
-  EXPECT_EQ(state.annotation_line_height, 12);
+  EXPECT_EQ(state.experiment_sheet.box.pad_width, 18);
+  EXPECT_EQ(state.experiment_sheet.box.line_height, 12);
 }
 
 // Always the first value: new meters come zeroed whatever the draw.

@@ -1,0 +1,31 @@
+#pragma once
+// The annotation edit box of a board, as the shared note handlers reach it:
+// the experiment's "实物注释编辑框" and the hand-drawing board's box.
+
+#include <string>
+
+#include "model/records.h"
+
+namespace amp {
+
+// What an annotation edit box holds while a note is typed.
+struct AnnotationBox {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+  FontRecord font;
+  std::string text;
+};
+
+class AnnotationBoxControls {
+ public:
+  virtual ~AnnotationBoxControls() = default;
+
+  virtual bool annotation_box_visible() = 0;
+  virtual AnnotationBox annotation_box() = 0;
+  virtual void hide_annotation_box() = 0;
+  virtual void set_annotation_box_text(const std::string& text) = 0;
+};
+
+}  // namespace amp
