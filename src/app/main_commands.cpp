@@ -1,8 +1,5 @@
 #include "app/main_commands.h"
 
-#include <QDir>
-#include <QStandardPaths>
-
 #include "app/board_commands.h"
 #include "app/diagram_window.h"
 #include "app/file_commands.h"
@@ -63,29 +60,16 @@ void show_menu_toolbar_popup(AppContext& context, int index) {
   if (index == 0 || index == 1) context.controls.popup_menu(index);
 }
 
-std::vector<std::string> help_document_folders(Services& services) {
-  std::vector<std::string> folders = {services.program_folder()};
-  const QString user_folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-  if (!user_folder.isEmpty() && QDir().mkpath(user_folder)) folders.push_back(user_folder.toStdString());
-  return folders;
-}
-
 void open_help_file(AppContext& context) {
   Services& services = context.services;
   const std::string document(help_document_html());
-  const std::string digest = services.md5_hex(document);
-  const std::vector<std::string> folders = help_document_folders(services);
-  for (const std::string& folder : folders) {
-    const std::string path = folder + "/" + std::string(kHelpDocumentName);
-    const std::optional<std::string> present =
-        services.file_exists(path) ? services.read_file(path) : std::nullopt;
-    if ((present && services.md5_hex(*present) == digest) || services.write_file(path, document)) {
-      open_document(services, path);
-      return;
-    }
-  }
-  // Nothing could be written: whatever is at the path is opened, or the user is told where it should be.
-  open_document(services, folders.front() + "/" + std::string(kHelpDocumentName));
+  const std::string path = services.user_cache_folder() + "/" + std::string(kHelpDocumentName);
+  const std::optional<std::string> present =
+      services.file_exists(path) ? services.read_file(path) : std::nullopt;
+  // A failed write leaves whatever is there to be opened, or the user is told where it should be.
+  if (!present || services.md5_hex(*present) != services.md5_hex(document))
+    services.write_file(path, document);
+  open_document(services, path);
 }
 
 void show_help_from_menu(AppContext& context) {

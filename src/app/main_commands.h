@@ -25,12 +25,11 @@ void handle_main_toolbar(AppContext& context, int index);
 // Click on "菜单工具条": 0 pops up "文件&F", 1 "帮助&H".
 void show_menu_toolbar_popup(AppContext& context, int index);
 
-// Writes the help document when it is missing or differs from the program's
-// copy (into the program's folder, or the per-user data folder when that
-// cannot be written) and opens it with its default handler.
+// Writes the help document into the user's cache folder when it is missing
+// there or differs from the program's copy, and opens it with its default
+// handler. Nothing is written beside the program, whose folder an installed
+// program cannot write.
 void open_help_file(AppContext& context);
-// The folders the help document may live in, in order of preference.
-std::vector<std::string> help_document_folders(Services& services);
 void show_help_from_menu(AppContext& context);
 void show_about_window(AppContext& context);
 

@@ -1,5 +1,5 @@
 #pragma once
-// The help document that the help commands write next to the program and open.
+// The help document that the help commands write into the user's cache folder and open.
 
 #include <string_view>
 

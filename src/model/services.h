@@ -57,6 +57,10 @@ class Services {
 
   virtual RandomSource& random() = 0;
   virtual std::string program_folder() = 0;
+  // A per-user folder for files the program writes for itself (the help
+  // document), created when asked for: never the program's own folder, which
+  // an installed program cannot write.
+  virtual std::string user_cache_folder() = 0;
   virtual std::vector<std::string> command_line_arguments() = 0;
 };
 

@@ -4,13 +4,16 @@
 
 namespace amp {
 
-std::unique_ptr<LoopingSound> start_looping_sound(const QString& module_folder, const QString& wave_file) {
+std::unique_ptr<LoopingSound> start_looping_sound(const QStringList& module_folders,
+                                                  const QString& wave_file) {
   // The module stays loaded until the program ends: its players may outlive any one call.
   static QLibrary module;
-  if (!module.isLoaded()) {
-    module.setFileName(module_folder + QStringLiteral("/ampelune_sound"));
-    if (!module.load()) return nullptr;
+  for (const QString& folder : module_folders) {
+    if (module.isLoaded()) break;
+    module.setFileName(folder + QStringLiteral("/ampelune_sound"));
+    module.load();
   }
+  if (!module.isLoaded()) return nullptr;
   const auto start = reinterpret_cast<StartLoopingSound>(module.resolve(kStartLoopingSound));
   if (start == nullptr) return nullptr;
   return std::unique_ptr<LoopingSound>(start(wave_file.toUtf8().constData()));

@@ -2,9 +2,11 @@
 // The bell's player. Qt Multimedia and the sound libraries under it take a
 // noticeable share of the program's start to load, and most lessons never
 // ring a bell: they live in a module of their own (ampelune_sound, beside
-// the program), loaded when a sound is first played.
+// the program in a build, in the library folder once installed), loaded when a
+// sound is first played.
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 namespace amp {
@@ -20,8 +22,10 @@ class LoopingSound {
 using StartLoopingSound = LoopingSound* (*)(const char* path);
 inline constexpr const char* kStartLoopingSound = "ampelune_start_looping_sound";
 
-// Starts playing `wave_file` with the module in `module_folder`, loading the
-// module on first use. Nothing (silence) when the module cannot be loaded.
-std::unique_ptr<LoopingSound> start_looping_sound(const QString& module_folder, const QString& wave_file);
+// Starts playing `wave_file` with the module found in the first of
+// `module_folders` that holds one, loading the module on first use. Nothing
+// (silence) when the module cannot be loaded.
+std::unique_ptr<LoopingSound> start_looping_sound(const QStringList& module_folders,
+                                                  const QString& wave_file);
 
 }  // namespace amp

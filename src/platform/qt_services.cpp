@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryFile>
 #include <QUrl>
@@ -22,6 +23,13 @@ namespace {
 
 QString qstr(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 std::string utf8(const QString& text) { return text.toUtf8().toStdString(); }
+
+// Where the bell's module may be: beside the program in a build tree, in the
+// program's library folder once installed (the path from bin/ is set by the build).
+QStringList sound_module_folders() {
+  const QString program_folder = QCoreApplication::applicationDirPath();
+  return {program_folder, QDir::cleanPath(program_folder + "/" + AMPELUNE_SOUND_MODULE_FROM_PROGRAM)};
+}
 
 QSettings user_settings() {
   return QSettings(QSettings::NativeFormat, QSettings::UserScope, "Brantivo", "pomrabent");
@@ -161,7 +169,7 @@ void QtServices::play_looping_sound(const std::string& wave_bytes) {
   file->write(wave_bytes.data(), qint64(wave_bytes.size()));
   file->flush();
   sound_file_ = std::move(file);
-  sound_ = start_looping_sound(QCoreApplication::applicationDirPath(), sound_file_->fileName());
+  sound_ = start_looping_sound(sound_module_folders(), sound_file_->fileName());
 }
 
 void QtServices::stop_sound() {
@@ -170,6 +178,13 @@ void QtServices::stop_sound() {
 }
 
 std::string QtServices::program_folder() { return utf8(QCoreApplication::applicationDirPath()); }
+
+std::string QtServices::user_cache_folder() {
+  // ~/.cache/Brantivo/pomrabent on Linux; the temporary folder when there is no home to write in.
+  const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+  if (!cache.isEmpty() && QDir().mkpath(cache)) return utf8(cache);
+  return utf8(QDir::tempPath());
+}
 
 std::vector<std::string> QtServices::command_line_arguments() {
   // The first argument is the program's own path.

@@ -1,7 +1,7 @@
 #pragma once
 // The desktop services of the program, over Qt: message boxes, file dialogs,
 // per-user settings, files, the shell, MD5, the looping bell sound, the random
-// source, the program's folder and its command line.
+// source, the program's folder, the user's cache folder and the command line.
 
 #include <QString>
 #include <memory>
@@ -53,6 +53,7 @@ class QtServices final : public Services {
 
   RandomSource& random() override { return random_; }
   std::string program_folder() override;
+  std::string user_cache_folder() override;
   std::vector<std::string> command_line_arguments() override;
 
  private:

@@ -21,7 +21,7 @@ struct CommandFixture : ::testing::Test {
   FakeServices services;
   RecordingControls controls;
   AppContext context{state, services, controls};
-  const std::string help_path = "/program/" + std::string(kHelpDocumentName);
+  const std::string help_path = "/cache/" + std::string(kHelpDocumentName);
 };
 
 // The file written is the file the dialog chose (and asked about replacing).
@@ -96,6 +96,8 @@ TEST_F(CommandFixture, HelpDocumentIsWrittenOnlyWhenMissingOrDifferent) {
   open_help_file(context);
   EXPECT_EQ(services.files.at(help_path), help_document_html());
   EXPECT_EQ(services.shell_opened, std::vector<std::string>{help_path});
+  // Nothing goes beside the program: an installed program's folder is not writable.
+  EXPECT_EQ(services.files.size(), 1u);
 
   struct CountingWrites : FakeServices {
     bool write_file(const std::string& path, const std::string& bytes) override {
@@ -113,21 +115,6 @@ TEST_F(CommandFixture, HelpDocumentIsWrittenOnlyWhenMissingOrDifferent) {
   EXPECT_EQ(counting.writes, 1);
   EXPECT_EQ(counting.files.at(help_path), help_document_html());
   EXPECT_EQ(counting.shell_opened.size(), 2u);
-}
-
-TEST_F(CommandFixture, HelpDocumentFallsBackToTheUserFolder) {
-  struct ReadOnlyProgramFolder : FakeServices {
-    bool write_file(const std::string& path, const std::string& bytes) override {
-      return path.rfind("/program/", 0) != 0 && FakeServices::write_file(path, bytes);
-    }
-  } read_only;
-  AppContext read_only_context{state, read_only, controls};
-  const std::vector<std::string> folders = help_document_folders(read_only);
-  ASSERT_EQ(folders.size(), 2u);
-  open_help_file(read_only_context);
-  const std::string user_path = folders[1] + "/" + std::string(kHelpDocumentName);
-  EXPECT_EQ(read_only.files.at(user_path), help_document_html());
-  EXPECT_EQ(read_only.shell_opened, std::vector<std::string>{user_path});
 }
 
 TEST_F(CommandFixture, ADocumentThatNothingOpensIsShownByWhereItIs) {

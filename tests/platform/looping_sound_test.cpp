@@ -9,13 +9,16 @@ namespace amp {
 namespace {
 
 // Without an audio device (as here) the player plays nothing and stops quietly.
-TEST(LoopingSound, TheModuleBesideTheProgramPlaysAndAMissingOneIsSilence) {
+TEST(LoopingSound, TheFirstFolderHoldingTheModulePlaysAndNoneIsSilence) {
   QTemporaryFile wave(QDir::tempPath() + "/looping-XXXXXX.wav");
   ASSERT_TRUE(wave.open());
   wave.write("RIFF");
   wave.flush();
-  EXPECT_EQ(start_looping_sound(QDir::tempPath() + "/no-sound-module-here", wave.fileName()), nullptr);
-  std::unique_ptr<LoopingSound> playing = start_looping_sound(AMPELUNE_SOUND_MODULE_DIR, wave.fileName());
+  const QString missing = QDir::tempPath() + "/no-sound-module-here";
+  EXPECT_EQ(start_looping_sound({missing}, wave.fileName()), nullptr);
+  // As installed: nothing beside the program, the module in the library folder.
+  std::unique_ptr<LoopingSound> playing =
+      start_looping_sound({missing, AMPELUNE_SOUND_MODULE_DIR}, wave.fileName());
   EXPECT_NE(playing, nullptr);
   playing.reset();
 }

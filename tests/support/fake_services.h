@@ -106,6 +106,7 @@ class FakeServices : public Services {
 
   RandomSource& random() override { return random_source; }
   std::string program_folder() override { return folder; }
+  std::string user_cache_folder() override { return cache_folder; }
   std::vector<std::string> command_line_arguments() override { return arguments; }
 
   // What the code under test did.
@@ -126,6 +127,7 @@ class FakeServices : public Services {
   bool shell_opens = true;  // false: no program is registered to open a document
   FixedRandom random_source;
   std::string folder = "/program";
+  std::string cache_folder = "/cache";
   std::vector<std::string> arguments;
 };
 
