@@ -1,8 +1,11 @@
 #include "app/program_start.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QPixmap>
 
 #include "app/main_window.h"
+#include "assets/desktop_icons.h"
 #include "platform/app_state.h"
 #include "platform/qt_services.h"
 #include "platform/qt_translations.h"
@@ -18,12 +21,23 @@ struct GlobalsLifetime {
   GlobalsLifetime& operator=(const GlobalsLifetime&) = delete;
 };
 
+// The icon the desktop shows for every window of the program, at its theme's sizes.
+QIcon program_icon() {
+  QIcon icon;
+  for (const int size : {16, 32, 48, 64, 128, 256})
+    icon.addPixmap(QPixmap::fromImage(paint_desktop_icon(DesktopIcon::Program, size)));
+  return icon;
+}
+
 }  // namespace
 
 int program_start(int argc, char** argv) {
   QApplication application(argc, argv);
   application.setOrganizationName(QStringLiteral("Brantivo"));
   application.setApplicationName(QStringLiteral("pomrabent"));
+  // Ties the windows to the installed desktop entry (its name and icon in task bars).
+  QGuiApplication::setDesktopFileName(QStringLiteral(AMPELUNE_APP_ID));
+  QApplication::setWindowIcon(program_icon());
   install_qt_translations();
   // Closing the main window ends the program even while other windows are open.
   application.setQuitOnLastWindowClosed(false);
