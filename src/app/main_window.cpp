@@ -34,6 +34,7 @@
 #include "editing/experiment_tools.h"
 #include "editing/settings_panel_hook.h"
 #include "editing/side_panels_hook.h"
+#include "platform/menu_shortcuts.h"
 #include "view/instruments/motor_timer.h"
 #include "view/qt_experiment_surface.h"
 
@@ -271,10 +272,14 @@ void MainWindow::build_menus() {
       setting_actions_[std::string(item.item)] = action;
     }
   }
+  // Quitting goes through the window's close, and so through whatever it asks first.
+  file_menu_->addSeparator();
+  add_item(file_menu_, "退出程序", [this] { close(); });
   help_menu_ = new QMenu(qstr("帮助&H"), this);
   help_menu_->setObjectName(QStringLiteral("帮助&H"));
   add_item(help_menu_, "使用帮助", [this] { show_help_from_menu(context_); });
   add_item(help_menu_, "关于", [this] { amp::show_about_window(context_); });
+  assign_menu_shortcuts(this, file_menu_->actions() + help_menu_->actions());
 }
 
 QWidget* MainWindow::control(const char* name) const { return findChild<QWidget*>(qstr(name)); }

@@ -32,6 +32,7 @@
 #include "editing/experiment_canvas_hook.h"
 #include "platform/app_state.h"
 #include "platform/image_canvas.h"
+#include "platform/menu_shortcuts.h"
 #include "view/annotation_editing.h"
 #include "view/arrows.h"
 
@@ -382,6 +383,7 @@ class DrawboardWindow final : public QMainWindow, public DrawboardControls {
       if (item.command == BoardCommand::close_window) file_menu_->addSeparator();
       add_action(menu, item);
     }
+    assign_menu_shortcuts(this, file_menu_->actions() + help_menu_->actions());
     auto* menu_bar = addToolBar(QStringLiteral("菜单工具条"));
     menu_bar->setObjectName(QStringLiteral("菜单工具条"));
     menu_bar->setMovable(false);

@@ -1,0 +1,162 @@
+// The file and help keys of the main window and the hand-drawing board: each
+// key runs its menu item's command, from a text field too, and is shown beside
+// its item; no key is one that a text field uses for editing.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTest>
+#include <QTextEdit>
+#include <functional>
+
+#include "app/board_commands.h"
+#include "app/main_window.h"
+#include "assets/help_document.h"
+#include "drawboard/drawboard_window.h"
+#include "platform/menu_shortcuts.h"
+#include "support/fake_services.h"
+
+namespace amp {
+namespace {
+
+using test_support::FakeServices;
+
+struct Press {
+  const char* keys;
+  std::function<void(const FakeServices&, const AppState&)> reached;
+};
+
+void expect_dialog(const FakeServices& services, const char* title) {
+  ASSERT_EQ(services.file_dialogs.size(), 1u);
+  EXPECT_EQ(services.file_dialogs[0].title, title);
+}
+
+void expect_help(const FakeServices& services, const AppState&) {
+  ASSERT_EQ(services.shell_opened.size(), 1u);
+  EXPECT_EQ(services.shell_opened[0], services.cache_folder + "/" + std::string(kHelpDocumentName));
+}
+
+// Types the keys into the window's focused text field, the way a user would.
+void type_keys(QWidget* window, const char* field, const char* keys) {
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  QWidget* focus = window->findChild<QLineEdit*>(QString::fromUtf8(field));
+  ASSERT_NE(focus, nullptr);
+  focus->setFocus();
+  const QKeySequence sequence(QString::fromLatin1(keys));
+  QTest::keyClick(focus, sequence[0].key(), sequence[0].keyboardModifiers());
+}
+
+struct ShortcutFixture : ::testing::Test {
+  AppState state;
+  FakeServices services;
+  MainWindow window{state, services};
+  void SetUp() override {
+    window.initialise();
+    window.show();
+  }
+};
+
+TEST_F(ShortcutFixture, MainWindowKeysRunTheirCommandsFromATextField) {
+  const Press presses[] = {
+      {"Ctrl+O", [](auto& s, auto&) { expect_dialog(s, "打开实验文件："); }},
+      {"Ctrl+S", [](auto& s, auto&) { expect_dialog(s, "保存实验文件："); }},
+      {"Ctrl+Shift+S", [](auto& s, auto&) { expect_dialog(s, "保存实验文件："); }},
+      {"F1", expect_help},
+      {"Ctrl+N", [](auto&, auto& st) { EXPECT_EQ(st.current_tool, "电源"); }},
+  };
+  for (const Press& press : presses) {
+    SCOPED_TRACE(press.keys);
+    state.current_tool = "导线";
+    services.file_dialogs.clear();
+    services.shell_opened.clear();
+    type_keys(&window, "名称编辑框", press.keys);
+    press.reached(services, state);
+  }
+  type_keys(&window, "名称编辑框", "Ctrl+Q");
+  EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(ShortcutFixture, BoardKeysRunTheBoardsCommands) {
+  open_drawboard(window.context());
+  QWidget* board = drawboard_window();
+  ASSERT_NE(board, nullptr);
+  const Press presses[] = {
+      {"Ctrl+O", [](auto& s, auto&) { expect_dialog(s, "打开手绘文件："); }},
+      {"Ctrl+S", [](auto& s, auto&) { expect_dialog(s, "保存手绘文件："); }},
+      {"Ctrl+Shift+S", [](auto& s, auto&) { expect_dialog(s, "保存手绘文件："); }},
+      {"F1", expect_help},
+  };
+  for (const Press& press : presses) {
+    SCOPED_TRACE(press.keys);
+    services.file_dialogs.clear();
+    services.shell_opened.clear();
+    type_keys(board, "名称编辑框", press.keys);
+    press.reached(services, state);
+  }
+  // A new drawing replaces a drawn symbol once the user declines to save it.
+  QWidget* canvas = board->findChild<QWidget*>(QStringLiteral("前绘画板"));
+  const QPoint grid_point(state.grid_origin_x + 3 * 30, state.grid_origin_y + 3 * 30);
+  QMouseEvent press(QEvent::MouseButtonPress, grid_point, canvas->mapToGlobal(grid_point), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(canvas, &press);
+  ASSERT_EQ(state.drawing_components.size(), 1u);
+  services.answers = {MessageAnswer::No};
+  type_keys(board, "名称编辑框", "Ctrl+N");
+  EXPECT_TRUE(state.drawing_components.empty());
+
+  // Quitting the board closes the board alone.
+  type_keys(board, "名称编辑框", "Ctrl+Q");
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(drawboard_window(), nullptr);
+  EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(ShortcutFixture, EveryKeyIsShownBesideItsMenuItem) {
+  open_drawboard(window.context());
+  for (QWidget* owner : {static_cast<QWidget*>(&window), drawboard_window()}) {
+    for (const MenuShortcut& row : menu_shortcuts()) {
+      const QString item = QString::fromUtf8(row.item.data(), qsizetype(row.item.size()));
+      for (QAction* action : owner->actions()) {
+        if (action->objectName() != item) continue;
+        EXPECT_NE(qobject_cast<QMenu*>(action->parent()), nullptr) << row.item;
+        EXPECT_EQ(action->shortcut().toString(QKeySequence::PortableText),
+                  QString::fromLatin1(row.keys.data(), qsizetype(row.keys.find(';'))).trimmed())
+            << row.item;
+      }
+    }
+  }
+  QStringList main_items, board_items;
+  for (QAction* action : window.actions()) main_items << action->objectName();
+  for (QAction* action : drawboard_window()->actions()) board_items << action->objectName();
+  EXPECT_EQ(main_items.join(" "), QStringLiteral("开始新的实验 打开实验文件 保存当前实验 退出程序 使用帮助"));
+  EXPECT_EQ(board_items.join(" "), QStringLiteral("开始新的手绘 打开手绘文件 保存手绘文件 退出 使用帮助"));
+  close_drawboard_window(state);
+}
+
+// A text field keeps the keys it edits with (its shortcut override); the table holds none of them.
+TEST(MenuShortcuts, NoKeyIsOneATextFieldEditsWith) {
+  QLineEdit line(QStringLiteral("abc"));
+  QTextEdit text(QStringLiteral("abc"));
+  const auto kept_by = [](QWidget& field, const QKeySequence& key) {
+    QKeyEvent event(QEvent::ShortcutOverride, key[0].key(), key[0].keyboardModifiers());
+    event.ignore();
+    QApplication::sendEvent(&field, &event);
+    return event.isAccepted();
+  };
+  ASSERT_TRUE(kept_by(line, QKeySequence(QStringLiteral("Ctrl+A"))));  // the check can fail
+  for (const MenuShortcut& row : menu_shortcuts()) {
+    for (const QKeySequence& key : QKeySequence::listFromString(
+             QString::fromUtf8(row.keys.data(), qsizetype(row.keys.size())), QKeySequence::PortableText)) {
+      EXPECT_FALSE(kept_by(line, key)) << row.item;
+      EXPECT_FALSE(kept_by(text, key)) << row.item;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace amp
