@@ -121,6 +121,7 @@ QWidget* make_control(const ControlRow& row, QWidget* parent) {
         button->setGeometry(0, step > 0 ? 0 : row.height / 2, row.width, row.height / 2);
         button->setFocusPolicy(Qt::NoFocus);
         button->setProperty("step", step);
+        button->setAccessibleName(qstr(step > 0 ? kStepUpName : kStepDownName));
       }
       break;
     }
@@ -159,6 +160,7 @@ MainWindow::MainWindow(AppState& state, Services& services, QWidget* parent)
   side_panels_->cancel_on_move(client_);
   for (QToolButton* button : palette_buttons_) side_panels_->cancel_on_move(button);
   page_label_->installEventFilter(this);
+  describe_controls(this, main_window_accessible_texts());
   setWindowTitle(qstr(kWindowCaption));
   setMinimumSize(kMinimumWindowWidth, kMinimumWindowHeight);
   resize(842, 621);
@@ -339,8 +341,9 @@ void MainWindow::show_palette() {
     if (entry != 0)
       icon.loadFromData(QByteArray::fromStdString(state.catalogue_icons.at(std::size_t(entry))));
     button->setIcon(icon);
-    button->setText(entry != 0 && icon.isNull() ? qstr(state.catalogue_names.at(std::size_t(entry)))
-                                                : QString());
+    const QString tool = entry != 0 ? qstr(state.catalogue_names.at(std::size_t(entry))) : QString();
+    button->setText(icon.isNull() ? tool : QString());
+    button->setAccessibleName(tool);
     button->setChecked(state.catalogue_buttons.at(k).selected);
   }
   if (state.palette_background_height > 0) {

@@ -5,6 +5,8 @@
 
 #include <span>
 
+#include "platform/accessible_texts.h"
+
 namespace amp {
 
 enum class ControlKind {
@@ -32,6 +34,8 @@ struct ControlRow {
 };
 
 std::span<const ControlRow> main_window_control_rows();
+// What assistive technology reads for the window and the controls without a caption of their own.
+std::span<const AccessibleText> main_window_accessible_texts();
 
 // The side tab's pages, in order.
 inline constexpr const char* kSidePanels[] = {"元件设置分组框", "实物注释分组框", "实物箭头分组框"};

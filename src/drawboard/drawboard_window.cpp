@@ -30,6 +30,7 @@
 #include "drawboard/drawboard_controls.h"
 #include "drawboard/symbol_turns.h"
 #include "editing/experiment_canvas_hook.h"
+#include "platform/accessible_texts.h"
 #include "platform/app_state.h"
 #include "platform/image_canvas.h"
 #include "platform/menu_shortcuts.h"
@@ -66,6 +67,30 @@ constexpr int kPaletteTop = 160;  // the palette's first button, below the three
 constexpr int kButtonHeight = 24;
 
 // The board's tool bar: button number, caption, tip.
+// What assistive technology reads for the controls without a caption of their own.
+constexpr AccessibleText kAccessibleTexts[] = {
+    {"电路图手绘板", "", "", "用电路符号画电路图"},
+    {"前绘画板", "绘图区", "", "从符号箱取出电路符号放到网格上，用导线连接；符号的接头与导线重合时自动连接"},
+    {"手绘箭头画板", "箭头样式", "", "按当前设置画出的箭头"},
+    {"手绘提示超级编辑框", "提示", "", ""},
+    {"手绘注释编辑框", "注释文字", "", ""},
+    {"手绘选择夹", "设置面板", "", ""},
+    {"名称编辑框", "", "名称标签", ""},
+    {"类别编辑框", "", "类别标签", ""},
+    {"手绘箭刃编辑框", "箭刃长", "", ""},
+    {"手绘箭柄编辑框", "箭柄粗", "", ""},
+    {"手绘箭头调节器", "箭类型", "", ""},
+    {"手绘箭刃调节器", "箭刃长", "", ""},
+    {"手绘箭粗调节器", "箭柄粗", "", ""},
+    {"手绘字体名列表框", "字体", "", ""},
+    {"手绘字体大小列表框", "字号", "", ""},
+    {kSymbolColourBar, "符号颜色", "", "单击彩条选取符号颜色"},
+    {kDrawingAnnotationColourBar, "注释颜色", "", "单击彩条选取注释颜色"},
+    {kDrawingArrowColourBar, "箭头颜色", "", "单击彩条选取箭头颜色"},
+    {"手绘问对框", "虚线网格显隐", "", "双击显示或隐藏虚线网格"},
+    {"手绘上下标签", "符号箱翻页", "", ""},
+};
+
 struct ToolbarButton {
   int button;
   const char* caption;
@@ -132,6 +157,7 @@ class DrawboardWindow final : public QMainWindow, public DrawboardControls {
     hint_palette.setColor(QPalette::Base, hint_palette.color(QPalette::Window));
     hint_->setPalette(hint_palette);
     hint_->viewport()->installEventFilter(this);
+    describe_controls(this, kAccessibleTexts);
     state_.drawboard = this;
     open_window = this;
 
@@ -650,6 +676,7 @@ class DrawboardWindow final : public QMainWindow, public DrawboardControls {
         step->setArrowType(d > 0 ? Qt::UpArrow : Qt::DownArrow);
         step->setGeometry(0, d > 0 ? 0 : 11, 18, 11);
         step->setFocusPolicy(Qt::NoFocus);
+        step->setAccessibleName(qstr(d > 0 ? kStepUpName : kStepDownName));
         connect(step, &QToolButton::clicked, this,
                 [this, spin = row.spin, d] { spin(state_, services_, d); });
       }

@@ -120,6 +120,9 @@ MultimeterWindow::MultimeterWindow(AppState& state, Services& services)
       services_(services),
       back_(kMultimeterFaceWidth, kMultimeterFaceHeight) {
   front_ = new CanvasView(this, QStringLiteral("多用表面画板"), kMultimeterFaceWidth, kMultimeterFaceHeight);
+  front_->setAccessibleName(QStringLiteral("多用表表盘"));
+  front_->setAccessibleDescription(
+      QStringLiteral("放大的多用表：用鼠标转动选择开关、欧姆调零旋钮和调零螺丝，指针指示读数"));
   front_->on_press = [this](int x, int y) { press(x, y); };
   front_->on_move = [this](int x, int y) { hover(x, y); };
   auto* status = new QLabel(this);

@@ -40,6 +40,8 @@ double resistance_field_value() {
 ResistanceBoxWindow::ResistanceBoxWindow(AppState& state)
     : InstrumentWindow(QStringLiteral("电阻箱窗口")), state_(state) {
   canvas_ = new CanvasView(this, QStringLiteral("电阻箱画板"), kResistanceFaceWidth, kResistanceFaceHeight);
+  canvas_->setAccessibleName(QStringLiteral("电阻箱面板"));
+  canvas_->setAccessibleDescription(QStringLiteral("放大的电阻箱：用鼠标转动五个旋钮设定电阻值"));
   canvas_->on_press = [this](int x, int y) { press_resistance_box(state_, x, y); };
   canvas_->on_release = [this](int x, int y) { release(x, y); };
   status_ = new QLabel(this);

@@ -1,0 +1,27 @@
+#include "platform/accessible_texts.h"
+
+#include <QLabel>
+#include <QWidget>
+
+namespace amp {
+namespace {
+
+QString qstr(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+}  // namespace
+
+void describe_controls(QWidget* window, std::span<const AccessibleText> rows) {
+  for (const AccessibleText& row : rows) {
+    QList<QWidget*> controls = window->findChildren<QWidget*>(qstr(row.control));
+    if (window->objectName() == qstr(row.control)) controls.prepend(window);
+    for (QWidget* control : controls) {
+      if (control->window() != window) continue;  // a control of another window it owns
+      if (!row.name.empty()) control->setAccessibleName(qstr(row.name));
+      if (!row.description.empty()) control->setAccessibleDescription(qstr(row.description));
+      if (row.caption_label.empty()) continue;
+      if (auto* label = window->findChild<QLabel*>(qstr(row.caption_label))) label->setBuddy(control);
+    }
+  }
+}
+
+}  // namespace amp

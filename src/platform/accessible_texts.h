@@ -1,0 +1,27 @@
+#pragma once
+// What assistive technology reads for the controls that show no caption of
+// their own: a name (what the control is or does), for canvases also a
+// description, or the label beside a field whose caption names it.
+
+#include <span>
+#include <string_view>
+
+class QWidget;
+
+namespace amp {
+
+struct AccessibleText {
+  std::string_view control;        // object name: every control of that name in the window
+  std::string_view name;           // empty: named by the caption of `caption_label`
+  std::string_view caption_label;  // a label beside it whose caption, as it changes, names it
+  std::string_view description;    // what a canvas shows and how it is used
+};
+
+// Gives the window's controls the rows' names, descriptions and caption labels.
+void describe_controls(QWidget* window, std::span<const AccessibleText> rows);
+
+// The two buttons of a spinner.
+inline constexpr std::string_view kStepUpName = "增大";
+inline constexpr std::string_view kStepDownName = "减小";
+
+}  // namespace amp

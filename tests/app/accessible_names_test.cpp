@@ -1,0 +1,114 @@
+// Every control a user reaches in the main window, the hand-drawing board and
+// the instrument windows has a name that assistive technology reads (its
+// caption, or what it does where it shows only a picture); every canvas also
+// has a description.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTextEdit>
+
+#include "app/board_commands.h"
+#include "app/main_window.h"
+#include "drawboard/drawboard_window.h"
+#include "model/component_factory.h"
+#include "platform/instrument_windows.h"
+#include "support/fake_services.h"
+#include "view/instruments/canvas_view.h"
+
+namespace amp {
+namespace {
+
+QString accessible_text(QWidget* widget, QAccessible::Text text) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+  return accessible == nullptr ? QString() : accessible->text(text).trimmed();
+}
+
+bool is_control(QWidget* widget) {
+  // Parts Qt builds inside a control (scroll bars, a spin box's field, a tool bar's extension button)
+  // are named through the control itself.
+  if (widget->objectName().startsWith(QStringLiteral("qt_")) || qobject_cast<QScrollBar*>(widget))
+    return false;
+  return widget->isWindow() || qobject_cast<QAbstractButton*>(widget) || qobject_cast<QLineEdit*>(widget) ||
+         qobject_cast<QTextEdit*>(widget) || qobject_cast<QComboBox*>(widget) ||
+         qobject_cast<QAbstractSpinBox*>(widget) || qobject_cast<QAbstractSlider*>(widget) ||
+         qobject_cast<QListWidget*>(widget) || qobject_cast<QTabWidget*>(widget);
+}
+
+bool is_canvas(QWidget* widget) {
+  static const QStringList canvases = {QStringLiteral("显示画板"), QStringLiteral("后台画板"),
+                                       QStringLiteral("前绘画板"), QStringLiteral("实物箭头画板"),
+                                       QStringLiteral("手绘箭头画板")};
+  return qobject_cast<CanvasView*>(widget) || canvases.contains(widget->objectName());
+}
+
+// A label that shows a picture and no text is a control only by what it does (a colour bar, a page arrow).
+bool is_picture_label(QWidget* widget) {
+  const auto* label = qobject_cast<QLabel*>(widget);
+  return label != nullptr && label->text().isEmpty() && !label->pixmap().isNull();
+}
+
+// "window/control (class)" of every control without a name and every canvas without a description.
+QStringList unnamed(QWidget* window) {
+  QStringList missing;
+  QList<QWidget*> widgets = window->findChildren<QWidget*>();
+  widgets.prepend(window);
+  for (QWidget* widget : widgets) {
+    if (widget != window && widget->window() != window) continue;  // another window's (a menu, a dialog)
+    const QString where =
+        window->objectName() + "/" + widget->objectName() + " (" + widget->metaObject()->className() + ")";
+    if ((is_control(widget) || is_canvas(widget) || is_picture_label(widget)) &&
+        accessible_text(widget, QAccessible::Name).isEmpty())
+      missing << where;
+    if (is_canvas(widget) && accessible_text(widget, QAccessible::Description).isEmpty())
+      missing << where + " has no description";
+  }
+  return missing;
+}
+
+TEST(AccessibleNames, EveryControlOfEveryWindowHasOne) {
+  AppState state;
+  test_support::FakeServices services;
+  MainWindow window{state, services};
+  window.initialise();
+  window.show();
+  open_drawboard(window.context());
+  // Every instrument window open, as the program opens them for the components they show.
+  const auto add = [&](std::string_view key) {
+    state.experiment_components.push_back(
+        create_component_record(state, services.random(), key, Board::Experiment, 1, 100, 100));
+    return state.experiment_components.size();
+  };
+  state.meter_window1_name = state.experiment_components.at(add("流表单")).name;
+  state.meter_window2_name = state.experiment_components.at(add("压表单")).name;
+  state.multimeter_index = static_cast<int>(add("多用表"));
+  const std::string box = state.experiment_components.at(add("电阻箱")).label;
+  for (const Instrument instrument :
+       {Instrument::Meter1, Instrument::Meter2, Instrument::Multimeter, Instrument::ResistanceBox})
+    instruments(state).open(instrument);
+  instruments(state).set_caption(Instrument::ResistanceBox, box);
+  for (const Instrument meter : {Instrument::Meter1, Instrument::Meter2}) instruments(state).draw(meter);
+
+  QStringList missing;
+  int windows = 0;
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (!top->isVisible()) continue;
+    ++windows;
+    missing << unnamed(top);
+  }
+  EXPECT_EQ(windows, 6);
+  EXPECT_TRUE(missing.isEmpty()) << missing.join("\n").toStdString();
+}
+
+}  // namespace
+}  // namespace amp
