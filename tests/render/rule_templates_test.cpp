@@ -581,6 +581,39 @@ TEST(RuleTemplateExamples, BranchRowNarrowerThanItsColumn) {
   EXPECT_EQ(lines_of(filled.draw("∨")).size(), lines_of(filled.draw("∧")).size());
 }
 
+// The order in which a half draws its members ("o": by the other terminal):
+// the leaf drawn first takes a free circuit's number.
+std::string member_order(const std::vector<TemplateStep>& steps) {
+  std::string out;
+  for (const TemplateStep& s : steps)
+    if (s.kind == Kind::Member)
+      out += (out.empty() ? "" : " ") + std::to_string(s.member) + (s.other ? "o" : "");
+  return out;
+}
+
+// The branch codes whose "∨" half places its top row at the mirrored
+// column's left edge still draw their members in the order of their table.
+TEST(RuleTemplateExamples, BranchCodesDrawTheirMembersInTheirOrder) {
+  struct Case {
+    const char* code;
+    const char* up;
+    const char* down;
+  };
+  const Case cases[] = {
+      {"├", "3 1 2 4", "4 1 3o 2o"},           {"┥", "1 3 2 4", "4 3o 1 2o"},
+      {"┞", "3 1 4 2 5", "5 4o 1 3o 2o"},      {"┧", "3 1 2 4 5", "5 4o 1 3o 2o"},
+      {"┟", "3 1 2 4 5", "5 4o 1 3o 2o"},      {"┨", "1 3 2 4 5", "5 4o 3o 1 2o"},
+      {"┠", "1 3 2 4 5", "5 4o 3o 1 2o"},      {"┡", "3 1 4 2 5 6", "6 5o 4o 1 3o 2o"},
+      {"┪", "3 1 4 2 5 6", "6 5o 4o 1 3o 2o"}, {"┢", "3 1 2 5 4 6", "6 4o 5o 1 3o 2o"},
+      {"┫", "1 3 2 5 4 6", "6 4o 5o 3o 1 2o"}, {"┣", "3 1 4 2 6 5 7", "7 5o 6o 4o 1 3o 2o"},
+  };
+  for (const Case& c : cases) {
+    const Node n = node(c.code);
+    EXPECT_EQ(member_order(n.draw("∧")), c.up) << c.code;
+    EXPECT_EQ(member_order(n.draw("∨")), c.down) << c.code;
+  }
+}
+
 TEST(RuleTemplateExamples, ArchAndDiagonal) {
   const std::vector<TemplateStep> arch = node("┴").draw("∧");
   const std::vector<std::string> arch_members = members_of(arch);
