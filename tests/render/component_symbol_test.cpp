@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QRect>
+#include <map>
+#include <set>
+
 #include "diagram/render/diagram_symbols.h"
+#include "model/terminals.h"
+#include "model/text.h"
+#include "platform/image_canvas.h"
 #include "platform/recording_canvas.h"
 
 namespace amp {
@@ -112,6 +119,95 @@ TEST(DiagramSymbols, FiftyNinePicturesOfTheirSizeWithInk) {
   // Mirror pairs differ.
   EXPECT_NE(pictures.at(1), pictures.at(2));
   EXPECT_NE(pictures.at(36), pictures.at(37));
+}
+
+// Every way a picture is drawn with its label, drawn twice on white: once
+// with the label and blank pictures, once with the picture and no label.
+// No pixel of the picture may lie in the box of the label's ink, nor in the
+// row just under it, where it would touch the letters.
+struct LabelledSymbol {
+  std::string leaf;
+  ThreeTerminalCase c;
+  int state, lead;
+  std::string side;
+  Board source;
+  int selector = 0;  // the multimeter's
+};
+
+std::vector<LabelledSymbol> every_labelled_symbol() {
+  std::vector<LabelledSymbol> out;
+  const std::vector<std::string> plain{"电源1",   "开关1",   "电灯1",   "电铃1",   "电阻1",   "电阻箱1",
+                                       "电动机1", "电流计1", "电流表1", "电压表1", "多用表1", "二极管1"};
+  for (const std::string mark : {"∧", "∨"}) {
+    for (const std::string& name : plain)
+      for (int state : {0, 1})
+        for (Board source : {Board::Experiment, Board::Drawing})
+          for (int selector : {1, 3, 9, 17})
+            out.push_back({name + mark, {name, 0, 0, 0}, state, 0, "", source, selector});
+    for (const std::string name : {"双掷开关1", "变阻器1"})
+      for (int c = 0; c <= 6; ++c)
+        for (int variant : {0, 1})
+          for (int free_end : {0, 1})
+            for (int state = 0; state <= 3; ++state)
+              for (int lead : {0, 1})
+                for (const std::string side : {"左", "右"})
+                  out.push_back(
+                      {name + mark, {name, c, variant, free_end}, state, lead, side, Board::Experiment});
+  }
+  return out;
+}
+
+QRect ink_box(const QImage& image) {
+  QRect box;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixel(x, y) != qRgb(255, 255, 255)) box |= QRect(x, y, 1, 1);
+  return box;
+}
+
+TEST(DiagramSymbols, EveryPictureStaysClearOfItsLabel) {
+  const OneBased<Picture> pictures = paint_diagram_symbols();
+  OneBased<Picture> blank;
+  for (const Picture& p : pictures) {
+    Picture white = p;
+    white.fill(Qt::white);
+    blank.push_back(white);
+  }
+  std::set<int> seen;
+  std::map<std::string, QRect> faults;  // what overlaps, in the picture's pixels
+  constexpr int cx = 60, cy = 40;
+  for (const LabelledSymbol& s : every_labelled_symbol()) {
+    const OneBased<ThreeTerminalCase> cases{s.c};
+    for (const auto& [label, ascii] : {std::pair<const char*, int>{"R1", 1}, {"R12", 1}, {"电阻1", 0}}) {
+      OneBased<ComponentRecord> components{part(component_of_terminal(s.leaf), label, ascii, s.state)};
+      ImageCanvas text_only(120, 80);
+      draw_diagram_component(text_only, s.leaf, cx, cy, s.lead, s.side,
+                             {components, cases, blank, s.source, s.selector});
+      components.at(1).label.clear();
+      ImageCanvas picture_only(120, 80);
+      draw_diagram_component(picture_only, s.leaf, cx, cy, s.lead, s.side,
+                             {components, cases, pictures, s.source, s.selector});
+      QRect box = ink_box(text_only.image());
+      const QRect symbol = ink_box(picture_only.image());
+      if (box.isEmpty() || symbol.isEmpty()) continue;
+      const int number =
+          choose_diagram_symbol(s.leaf, s.lead, s.side, s.state, static_cast<int>(gbk_size(label)),
+                                {components, cases, pictures, s.source, s.selector})
+              .picture;
+      seen.insert(number);
+      box.setBottom(box.bottom() + 1);
+      for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+          if (picture_only.image().pixel(x, y) != qRgb(255, 255, 255))
+            faults["picture " + std::to_string(number) + " under " + label] |=
+                QRect(x - cx + 17, y - cy + 12, 1, 1);
+    }
+  }
+  for (const auto& [what, area] : faults)
+    ADD_FAILURE() << what << ": columns " << area.left() << " to " << area.right() << ", rows " << area.top()
+                  << " to " << area.bottom();
+  // Every picture but the power source's, which has no label, was drawn.
+  EXPECT_EQ(seen.size(), 57u);
 }
 
 }  // namespace

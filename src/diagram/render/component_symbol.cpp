@@ -50,7 +50,9 @@ constexpr std::array<KindRow, 14> kKinds{{
 }};
 
 // Where a label goes, relative to the centre: the default centres it by its
-// length L; the others are given by the tables.
+// length L; the others are given by the tables. A picture whose slider or
+// pole is reached from the top (36, 5 to 7) keeps its label beside that
+// landing in every case that draws it, so the letters never sit on it.
 enum class LabelAt { Default, Minus14, Minus2, Plus4, Minus10, None };
 
 int label_x(LabelAt at, int length) {
@@ -92,7 +94,8 @@ constexpr std::array<RheostatRow, 9> kRheostat{{
     {1, kAnyLead, LabelAt::Default, 38, 38},
     {2, kAnyLead, LabelAt::Default, 39, 40},
     {3, kAnyLead, LabelAt::Default, 41, 42},
-    {4, kAnyLead, LabelAt::Default, 36, 36},
+    // As in case 0: left of the slider's landing.
+    {4, kAnyLead, LabelAt::Minus14, 36, 36},
     {5, kAnyLead, LabelAt::Default, 43, 44},
     {6, kAnyLead, LabelAt::Default, 43, 44},
 }};
@@ -121,7 +124,8 @@ constexpr std::array<ThrowRow, 12> kThrow{{
     {2, kAnyLead, kMarkDownRow, LabelAt::Default, 17, Pick::Variant, {19, 18}, {18, 19}},
     {3, kAnyLead, kMarkUpRow, LabelAt::Default, 20, Pick::Fixed, {21, 21}, {21, 21}},
     {3, kAnyLead, kMarkDownRow, LabelAt::Default, 22, Pick::Fixed, {23, 23}, {23, 23}},
-    {4, kAnyLead, kAnyMark, LabelAt::Minus10, 5, Pick::Variant, {7, 6}, {6, 7}},
+    // As in case 0: right of the pole's landing.
+    {4, kAnyLead, kAnyMark, LabelAt::Plus4, 5, Pick::Variant, {7, 6}, {6, 7}},
     {5, kAnyLead, kMarkUpRow, LabelAt::Default, 24, Pick::FreeEnd, {25, 26}, {26, 25}},
     {5, kAnyLead, kMarkDownRow, LabelAt::Default, 27, Pick::FreeEnd, {28, 29}, {29, 28}},
     {6, kAnyLead, kAnyMark, LabelAt::Default, 30, Pick::Fixed, {31, 31}, {31, 31}},

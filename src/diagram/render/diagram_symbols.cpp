@@ -110,6 +110,12 @@ static_assert(kRows.size() == kDiagramSymbolCount);
 constexpr int kW = kDiagramSymbolWidth;
 constexpr int kH = kDiagramSymbolHeight;
 constexpr int kMid = kH / 2;
+// The label stands above the picture and its letters reach into the top
+// rows: nothing is drawn above this row but where a third lead lands.
+constexpr int kTop = 4;
+// A third lead from above ends two rows into the picture (ten pixels above
+// its centre, the last point left out); the landing carries it on to kTop.
+constexpr int kLanding = 2;
 
 void leads(QPainter& p, int left_end, int right_start, bool left = true) {
   if (left) p.drawLine(0, kMid, left_end, kMid);
@@ -127,17 +133,25 @@ void arrow_head(QPainter& p, QPointF tip, QPointF from) {
   p.setBrush(Qt::NoBrush);
 }
 
-// A double-throw blade from the pole at (17, 5) down: 0 between the
-// contacts, 1 to the left contact, 2 to the right one.
+// The pole of a double-throw switch, at the top centre.
+constexpr int kPoleY = kTop + 2;
+
+// A double-throw blade from the pole down: 0 between the contacts, 1 to the
+// left contact, 2 to the right one.
 void pole_blade(QPainter& p, int variant) {
   leads(p, 9, 25);
   contact(p, 9, kMid + 5);
   contact(p, 25, kMid + 5);
   p.drawLine(9, kMid, 9, kMid + 4);
   p.drawLine(25, kMid, 25, kMid + 4);
-  contact(p, 17, 5);
+  contact(p, 17, kPoleY);
   const int tip_x = variant == 1 ? 10 : variant == 2 ? 24 : 17;
-  p.drawLine(17, 6, tip_x, kMid + 4);
+  p.drawLine(17, kPoleY + 1, tip_x, kMid + 4);
+}
+
+// The wire along the top from the pole or the slider out to a lead.
+void top_wire(QPainter& p, int to_x) {
+  p.drawPolyline(QPolygonF({QPointF(17, kTop), QPointF(to_x, kTop), QPointF(to_x, kMid)}));
 }
 
 void paint_shape(QPainter& p, const SymbolRow& row) {
@@ -152,36 +166,36 @@ void paint_shape(QPainter& p, const SymbolRow& row) {
       leads(p, 9, 25);
       contact(p, 10, kMid);
       contact(p, 24, kMid);
-      p.drawLine(11, kMid, row.variant ? 23 : 22, row.variant ? kMid : 3);
+      p.drawLine(11, kMid, row.variant ? 23 : 22, row.variant ? kMid : kTop);
       break;
     case S::throw_pole:
       pole_blade(p, row.variant);
-      if (row.wires & kTopToLeft)
-        p.drawPolyline(QPolygonF({QPointF(17, 4), QPointF(17, 2), QPointF(2, 2), QPointF(2, kMid)}));
-      if (row.wires & kTopToRight)
-        p.drawPolyline(QPolygonF({QPointF(17, 4), QPointF(17, 2), QPointF(31, 2), QPointF(31, kMid)}));
+      if (row.wires == kNone) p.drawLine(17, kLanding, 17, kPoleY - 2);  // the third lead's landing
+      if (row.wires & kTopToLeft) top_wire(p, 2);
+      if (row.wires & kTopToRight) top_wire(p, 31);
       break;
     case S::throw_side:
       // Pole on the right lead, contacts above and below on the left, both
       // wired around the left side to the left lead.
       p.drawLine(24, kMid, kW - 1, kMid);
       contact(p, 23, kMid);
-      contact(p, 11, 5);
-      contact(p, 11, kH - 6);
-      p.drawPolyline(QPolygonF({QPointF(10, 5), QPointF(4, 5), QPointF(4, kH - 6), QPointF(10, kH - 6)}));
+      contact(p, 11, kTop + 2);
+      contact(p, 11, kH - 7);
+      p.drawPolyline(
+          QPolygonF({QPointF(10, kTop + 2), QPointF(4, kTop + 2), QPointF(4, kH - 7), QPointF(10, kH - 7)}));
       p.drawLine(0, kMid, 4, kMid);
-      p.drawLine(22, kMid, 12, row.variant ? kH - 7 : kMid);
+      p.drawLine(22, kMid, 12, row.variant ? kH - 8 : kMid);
       break;
     case S::throw_half:
       // Pole on the left lead, the upper contact free, the lower wired
       // around the right side to the right lead.
       p.drawLine(0, kMid, 9, kMid);
       contact(p, 10, kMid);
-      contact(p, 23, 5);
-      contact(p, 23, kH - 6);
+      contact(p, 23, kTop + 2);
+      contact(p, 23, kH - 7);
       p.drawPolyline(
-          QPolygonF({QPointF(24, kH - 6), QPointF(30, kH - 6), QPointF(30, kMid), QPointF(kW - 1, kMid)}));
-      p.drawLine(11, kMid, 22, row.variant == 1 ? 6 : row.variant == 2 ? kH - 7 : kMid);
+          QPolygonF({QPointF(24, kH - 7), QPointF(30, kH - 7), QPointF(30, kMid), QPointF(kW - 1, kMid)}));
+      p.drawLine(11, kMid, 22, row.variant == 1 ? kTop + 3 : row.variant == 2 ? kH - 8 : kMid);
       break;
     case S::throw_stub:
       p.drawLine(25, kMid, kW - 1, kMid);
@@ -189,10 +203,10 @@ void paint_shape(QPainter& p, const SymbolRow& row) {
       p.drawLine(25, kMid, 25, kMid + 4);
       contact(p, 9, kMid + 5);
       p.drawLine(6, kMid + 5, 8, kMid + 5);
-      contact(p, 17, 5);
-      p.drawPolyline(
-          QPolygonF({QPointF(17, 4), QPointF(17, 2), QPointF(2, 2), QPointF(2, kMid), QPointF(0, kMid)}));
-      p.drawLine(17, 6, row.variant ? 24 : 17, kMid + 4);
+      contact(p, 17, kPoleY);
+      top_wire(p, 2);
+      p.drawLine(2, kMid, 0, kMid);
+      p.drawLine(17, kPoleY + 1, row.variant ? 24 : 17, kMid + 4);
       break;
     case S::lamp:
       leads(p, 10, 24);
@@ -216,24 +230,24 @@ void paint_shape(QPainter& p, const SymbolRow& row) {
       leads(p, 7, 27);
       p.drawRect(7, kMid - 4, 20, 8);
       if (row.shape == S::resistance_box)
-        arrow_head(p, QPointF(25, 3), QPointF(9, kH - 3)), p.drawLine(9, kH - 3, 24, 4);
+        arrow_head(p, QPointF(25, kTop), QPointF(9, kH - 3)), p.drawLine(9, kH - 3, 24, kTop + 1);
       break;
     case S::rheostat:
       leads(p, 7, 27, !(row.wires & kNoLeftLead));
       p.drawRect(7, kMid - 3, 20, 7);
-      p.drawLine(17, 1, 17, kMid - 8);
-      arrow_head(p, QPointF(17, kMid - 4), QPointF(17, 1));
-      if (row.wires & kTopToLeft)
-        p.drawPolyline(QPolygonF({QPointF(17, 1), QPointF(1, 1), QPointF(1, kMid)}));
-      if (row.wires & kTopToRight)
-        p.drawPolyline(QPolygonF({QPointF(17, 1), QPointF(kW - 2, 1), QPointF(kW - 2, kMid)}));
+      // The slider: its arrow from kTop down onto the body, reached by the
+      // third lead's landing or by a wire along kTop.
+      arrow_head(p, QPointF(17, kMid - 4), QPointF(17, kTop));
+      if (row.wires == kNone) p.drawLine(17, kLanding, 17, kTop);
+      if (row.wires & kTopToLeft) top_wire(p, 1);
+      if (row.wires & kTopToRight) top_wire(p, kW - 2);
       break;
     case S::rheostat_upright:
       // Body standing; its two ends joined around the left to the left
       // lead; the slider comes from the right lead.
-      p.drawRect(13, 2, 7, kH - 5);
-      p.drawPolyline(QPolygonF({QPointF(16, 2), QPointF(16, 0), QPointF(5, 0), QPointF(5, kH - 1),
-                                QPointF(16, kH - 1), QPointF(16, kH - 3)}));
+      p.drawRect(13, kTop + 2, 7, kH - kTop - 6);
+      p.drawPolyline(QPolygonF({QPointF(16, kTop + 2), QPointF(16, kTop), QPointF(5, kTop),
+                                QPointF(5, kH - 1), QPointF(16, kH - 1), QPointF(16, kH - 4)}));
       p.drawLine(0, kMid, 5, kMid);
       p.drawLine(kW - 1, kMid, 24, kMid);
       arrow_head(p, QPointF(20, kMid), QPointF(26, kMid));
@@ -252,9 +266,9 @@ void paint_shape(QPainter& p, const SymbolRow& row) {
         // "+" on one side, "-" on the other, above the leads.
         const int plus_x = row.polarity > 0 ? 4 : 29;
         const int minus_x = row.polarity > 0 ? 29 : 4;
-        p.drawLine(plus_x - 2, 5, plus_x + 2, 5);
-        p.drawLine(plus_x, 3, plus_x, 7);
-        p.drawLine(minus_x - 2, 5, minus_x + 2, 5);
+        p.drawLine(plus_x - 2, kTop + 2, plus_x + 2, kTop + 2);
+        p.drawLine(plus_x, kTop, plus_x, kTop + 4);
+        p.drawLine(minus_x - 2, kTop + 2, minus_x + 2, kTop + 2);
       }
       break;
     }
@@ -266,9 +280,11 @@ void paint_shape(QPainter& p, const SymbolRow& row) {
       p.setBrush(Qt::NoBrush);
       p.drawLine(21, kMid - 6, 21, kMid + 6);
       if (row.shape == S::led) {
-        for (int dx : {0, 5}) {
-          p.drawLine(15 + dx, kMid - 7, 19 + dx, kMid - 11);
-          arrow_head(p, QPointF(20 + dx, kMid - 12), QPointF(15 + dx, kMid - 7));
+        // The light leaves up and to the right, above the right lead.
+        for (int tip_x : {28, 33}) {
+          p.drawLine(tip_x - 5, kTop + 5, tip_x, kTop);
+          p.drawLine(tip_x, kTop, tip_x - 2, kTop);
+          p.drawLine(tip_x, kTop, tip_x, kTop + 2);
         }
       }
       break;
