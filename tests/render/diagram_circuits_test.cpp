@@ -8,10 +8,13 @@
 #include <vector>
 
 #include "diagram/render/diagram_templates.h"
+#include "model/circuit_file.h"
 #include "model/component_factory.h"
 #include "model/terminals.h"
 #include "support/diagram_checker.h"
 #include "support/fake_services.h"
+#include "support/fixture_files.h"
+#include "support/wire_pixels.h"
 
 namespace amp {
 namespace {
@@ -192,6 +195,32 @@ TEST_F(Bench, ClassroomCircuitsOfThreeTerminalPartsAreDrawnAsWired) {
     };
     for (const auto& [a, b] : circuit.wires) wire(terminal(a), terminal(b));
     expect_drawn_faithfully();
+  }
+}
+
+// Potentiometers from bug reports, drawn from both sides: every wire meets
+// its neighbour pixel by pixel, a leaf's leads meeting its symbol's.
+TEST(DiagramPixels, PotentiometersDrawnFromEitherSideHaveNoHoles) {
+  for (const char* file :
+       {"cases/gap-mirrored-potentiometer.aie", "cases/gap-mirrored-potentiometer-2.aie"}) {
+    GlobalState state;
+    test_support::FakeServices services;
+    ASSERT_TRUE(
+        load_circuit_file_bytes(state, Board::Experiment, test_support::read_fixture(file), kDefaultFileKey));
+    DiagramBuild build;
+    ASSERT_EQ(build_diagram_tree(state, services, Board::Experiment, build), 0) << file;
+    for (int direction : {0, 1}) {
+      const auto drawn = draw_for_check(build, state.three_terminal_cases, direction);
+      test_support::PixelDrawing pixels = test_support::pixel_drawing_of(drawn.calls);
+      for (const DrawnLeaf& leaf : drawn.leaves) {
+        pixels.joins.push_back({leaf.cx - 17, leaf.cy});
+        pixels.joins.push_back({leaf.cx + 16, leaf.cy});
+        if (leaf.third_lead)
+          pixels.joins.push_back({leaf.cx, leaf.cy + (leaf.lead_direction == 0 ? -10 : 10)});
+      }
+      EXPECT_EQ(test_support::loose_wire_ends(pixels), std::vector<std::string>{})
+          << file << ", power direction " << direction;
+    }
   }
 }
 

@@ -16,6 +16,7 @@
 #include "diagram/rules3/part_patterns.h"
 #include "model/terminals.h"
 #include "render/rule_template_units.h"
+#include "support/wire_pixels.h"
 
 namespace amp {
 namespace {
@@ -89,6 +90,9 @@ struct Node {
   std::vector<double> widths, heights;
   std::vector<std::string> sides{"左", "右"};
   int x = 0, y = 0;
+  // Drawn as the diagram's root: a root narrower than the narrowest diagram
+  // is stretched to it, and its height is cut to whole pixels.
+  bool root = false;
 
   TemplateNode arguments(std::string_view end_mark, int lead = 0, std::string_view side = "左") const {
     const UnitsRow* row = units_row(code);
@@ -101,8 +105,8 @@ struct Node {
     a.y = y;
     a.wu = units.width;
     a.hu = units.height;
-    a.width = 96 * units.width;
-    a.height = 56 * units.height;
+    a.width = root ? std::max(std::floor(units.width * 96 + 60), 348.0) - 60 : 96 * units.width;
+    a.height = root ? std::trunc(units.height * 56) : 56 * units.height;
     a.end_mark = std::string(end_mark);
     a.lead_direction = lead;
     a.side = std::string(side);
@@ -329,6 +333,73 @@ TEST(RuleTemplates, DrawingsFillTheirCellAndMeetEveryTerminal) {
   }
 }
 
+// The drawing's wires as the thin pen paints them, with the pixels where a
+// member's leads and the node's own ends meet them.
+test_support::PixelDrawing pixels_of(const TemplateNode& a, const std::vector<TemplateStep>& steps) {
+  test_support::PixelDrawing drawing;
+  const int mid = static_cast<int>(a.y + a.height / 2);
+  const int centre = static_cast<int>(a.x + a.width / 2);
+  drawing.joins = {{a.x, mid}, {static_cast<int>(a.x + a.width), mid}};
+  if (a.halves == TemplateHalves::Turned)
+    drawing.joins.insert(drawing.joins.end(),
+                         {{centre, a.y}, {centre, static_cast<int>(a.y + a.height) + 1}});
+  for (const TemplateStep& s : steps) {
+    if (s.kind == Kind::Dot) {
+      drawing.dots.push_back({s.x1, s.y1});
+    } else if (s.kind != Kind::Member) {
+      drawing.lines.push_back({s.x1, s.y1, s.x2, s.y2});
+    } else {
+      // A leaf's leads start at its cell's left edge and end on its right
+      // edge's pixel; its third lead starts at the top or bottom edge.
+      const int row = static_cast<int>(std::floor(s.y1 + s.height / 2));
+      drawing.joins.push_back({s.x1, row});
+      drawing.joins.push_back({static_cast<int>(s.x1 + s.width), row});
+      if (has_third_lead(s))
+        drawing.joins.push_back({static_cast<int>(std::floor(s.x1 + s.width / 2)),
+                                 s.lead == 0 ? s.y1 : static_cast<int>(s.y1 + s.height)});
+    }
+  }
+  return drawing;
+}
+
+// Every wire of both halves meets its neighbour pixel by pixel, for member
+// sizes that put the template's points between pixels, inside a diagram and
+// as its stretched root.
+TEST(RuleTemplates, EveryWireMeetsItsNeighbour) {
+  std::mt19937 random(23);
+  std::uniform_int_distribution<int> quarter(2, 12);
+  std::uniform_int_distribution<int> place(0, 200);
+  for (const UnitsRow& row : kUnits) {
+    bool loose = false;  // one failing drawing a code is enough to show
+    for (int trial = 0; trial < 40 && !loose; ++trial) {
+      Node n = node(row.code);
+      if (trial > 0) {
+        for (double& w : n.widths) w = quarter(random) / 4.0;
+        for (double& h : n.heights) h = quarter(random) / 4.0;
+      }
+      n.root = trial % 2 == 1;
+      n.x = place(random);
+      n.y = place(random);
+      n.sides = {trial % 2 ? "右" : "左", trial % 3 ? "左" : "右"};
+      const auto check = [&](std::string_view end, int lead, std::string_view side) {
+        const TemplateNode a = n.arguments(end, lead, side);
+        const std::vector<std::string> ends =
+            test_support::loose_wire_ends(pixels_of(a, n.draw(end, lead, side)));
+        loose = loose || !ends.empty();
+        EXPECT_EQ(ends, std::vector<std::string>{})
+            << row.code << " " << end << " lead " << lead << " " << side << ", cell " << a.x << ", " << a.y
+            << ", " << a.width << " x " << a.height;
+      };
+      if (n.halves == TemplateHalves::Turned) {
+        for (int lead : {0, 1})
+          for (std::string_view side : {"左", "右"}) check("○", lead, side);
+      } else {
+        for (std::string_view end : {"∧", "∨"}) check(end, 0, "");
+      }
+    }
+  }
+}
+
 // The check above fails for a template whose member misses its wire: α
 // with its second member a quarter unit too far right.
 TEST(RuleTemplates, TheGeometryCheckCatchesAMisplacedMember) {
@@ -428,9 +499,9 @@ TEST(RuleTemplateExamples, AlphaBothHalves) {
   EXPECT_EQ(members_of(down), (std::vector<std::string>{"D(2 other: 54, 37, 96, 56; lead 0; side \"\")",
                                                         "D(1: 150, 37, 96, 56; lead 0; side \"右\")"}));
   EXPECT_EQ(lines_of(down),
-            (std::multiset<std::string>{"H(294, 270, 65)", "V(270, 65, 33)", "H(270, 198, 33)",
-                                        "V(198, 33, 37)", "H(54, 30, 65)", "V(246, 65, 96)", "V(54, 65, 96)",
-                                        "H(246, 54, 96)", "J(54, 65)"}));
+            (std::multiset<std::string>{"H(270, 294, 65)", "V(270, 65, 33)", "H(198, 270, 33)",
+                                        "V(198, 33, 37)", "H(30, 54, 65)", "V(246, 65, 96)", "V(54, 65, 96)",
+                                        "H(54, 246, 96)", "J(54, 65)"}));
 }
 
 TEST(RuleTemplateExamples, ThetaDrawsNoStubNorDot) {
@@ -438,9 +509,10 @@ TEST(RuleTemplateExamples, ThetaDrawsNoStubNorDot) {
   EXPECT_EQ(texts(n.draw("∧")),
             (std::vector<std::string>{"D(1: 0, 3, 96, 56; lead 0; side \"左\")",
                                       "D(2: 96, 3, 96, 56; lead 0; side \"右\")", "H(48, 144, 3)"}));
-  // The mirrored half draws its members in its own order, after its lines.
+  // The mirrored half draws its members in its own order, after its lines,
+  // and each line the other way round.
   EXPECT_EQ(texts(n.draw("∨")),
-            (std::vector<std::string>{"H(144, 48, 3)", "D(2: 0, 3, 96, 56; lead 0; side \"左\")",
+            (std::vector<std::string>{"H(48, 144, 3)", "D(2: 0, 3, 96, 56; lead 0; side \"左\")",
                                       "D(1: 96, 3, 96, 56; lead 0; side \"右\")"}));
 }
 
@@ -457,7 +529,7 @@ TEST(RuleTemplateExamples, CyrillicABothHalves) {
   EXPECT_EQ(members_of(down), (std::vector<std::string>{"D(2 other: 150, 30, 96, 56; lead 0; side \"\")",
                                                         "D(1: 54, 30, 96, 56; lead 1; side \"右\")",
                                                         "D(3: 54, 86, 96, 56; lead 0; side \"左\")"}));
-  EXPECT_TRUE(lines_of(down).contains("H(246, 150, 114)"));
+  EXPECT_TRUE(lines_of(down).contains("H(150, 246, 114)"));
 }
 
 TEST(RuleTemplateExamples, CyrillicPeBusFollowsTheStub) {
@@ -505,8 +577,8 @@ TEST(RuleTemplateExamples, BopomofoB) {
                                                         "D(2 other: 216, 7, 96, 56; lead 0; side \"\")",
                                                         "D(1: 312, 63, 96, 56; lead 0; side \"右\")"}));
   const std::multiset<std::string> lines = lines_of(down);
-  EXPECT_TRUE(lines.contains("H(408, 168, 7)"));
-  EXPECT_TRUE(lines.contains("H(312, 24, 91)"));
+  EXPECT_TRUE(lines.contains("H(168, 408, 7)"));
+  EXPECT_TRUE(lines.contains("H(24, 312, 91)"));
 }
 
 TEST(RuleTemplateExamples, BopomofoNarrowRowStaysAtItsColumnsLeftEdge) {

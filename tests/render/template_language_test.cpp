@@ -78,7 +78,8 @@ TEST(TemplateLanguage, MirroredHalfReflectsPositionsAndSides) {
   node.halves = TemplateHalves::Mirrored;
   Recorder out;
   ASSERT_TRUE(run_template(*parsed.program, node, out));
-  EXPECT_EQ(out.lines, (std::vector<std::vector<int>>{{202, 20, 178, 20}}));
+  // The reflected line runs the other way, leaving out the pixel its image leaves out.
+  EXPECT_EQ(out.lines, (std::vector<std::vector<int>>{{178, 20, 202, 20}}));
   EXPECT_EQ(out.members, (std::vector<std::string>{"1 P○ 58,20 96x56 0右", "2 A∨ 106,20 96x56 0"}));
 }
 

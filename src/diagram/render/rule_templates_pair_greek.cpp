@@ -132,7 +132,7 @@ void add_pair_greek_templates(std::vector<TemplateRow>& rows) {
       "  D 1: x + u/2, y + v/8, a1, P side s1\n"
       "  D 2: x + u/2 + a1, y + v/8, a2, P side s2\n"
       "  H x + u/4, x + u/2 + a1/2, y + v/8\n"
-      "  H x + W - u/4, x + W - u/2 - a2/2, y + v/8\n"
+      "  H x + W - u/2 - a2/2, x + W - u/4, y + v/8\n"
       "  V x + u/2, y + v/8 + P/2, y + P + 3*v/16\n"
       "  V x + W - u/2, y + v/8 + P/2, y + P + 3*v/16\n"
       "  H x + u/2, x + W - u/2, y + P + 3*v/16\n"

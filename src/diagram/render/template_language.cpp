@@ -606,9 +606,19 @@ class Interpreter {
       case Statement::Kind::Let:
         set(s.name, eval(s.exprs[0]));
         break;
+      // The thin pen leaves out a line's last point, and the "∧" half meets
+      // its neighbours with that in mind: a line that runs into a member's
+      // left edge stops short of it, one that leaves a right edge starts on
+      // it. Mirrored, those edges change sides, so a mirrored line is drawn
+      // the other way round: it starts on the member it would otherwise stop
+      // one pixel short of.
       case Statement::Kind::HLine: {
         const int y = vy(s.exprs[2]);
-        target_.line(hx(s.exprs[0]), y, hx(s.exprs[1]), y);
+        const int from = hx(s.exprs[0]), to = hx(s.exprs[1]);
+        if (mirror_)
+          target_.line(to, y, from, y);
+        else
+          target_.line(from, y, to, y);
         break;
       }
       case Statement::Kind::VLine: {
@@ -616,9 +626,15 @@ class Interpreter {
         target_.line(x, vy(s.exprs[1], s.tie), x, vy(s.exprs[2], s.tie));
         break;
       }
-      case Statement::Kind::Line:
-        target_.line(hx(s.exprs[0]), vy(s.exprs[1], s.tie), hx(s.exprs[2]), vy(s.exprs[3], s.tie));
+      case Statement::Kind::Line: {
+        const int x1 = hx(s.exprs[0]), y1 = vy(s.exprs[1], s.tie);
+        const int x2 = hx(s.exprs[2]), y2 = vy(s.exprs[3], s.tie);
+        if (mirror_ && y1 == y2)
+          target_.line(x2, y2, x1, y1);
+        else
+          target_.line(x1, y1, x2, y2);
         break;
+      }
       case Statement::Kind::Dot:
         target_.dot(hx(s.exprs[0]), vy(s.exprs[1]));
         break;

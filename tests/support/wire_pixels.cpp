@@ -1,0 +1,78 @@
+#include "support/wire_pixels.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <set>
+
+namespace amp::test_support {
+
+std::vector<Pixel> thin_line_pixels(const PixelDrawing::Line& l) {
+  std::vector<Pixel> out;
+  const long long dx = static_cast<long long>(l.x2) - l.x1, dy = static_cast<long long>(l.y2) - l.y1;
+  const long long steps = std::max(std::llabs(dx), std::llabs(dy));
+  for (long long i = 0; i < steps; ++i) {
+    // Along the longer axis one pixel a step, the other rounded, as the canvas paints it.
+    const bool along_x = std::llabs(dx) >= std::llabs(dy);
+    const long long major = i * ((along_x ? dx : dy) > 0 ? 1 : -1);
+    const long long minor =
+        std::llround(static_cast<double>(major) * (along_x ? dy : dx) / (along_x ? dx : dy));
+    out.push_back(along_x ? Pixel(static_cast<int>(l.x1 + major), static_cast<int>(l.y1 + minor))
+                          : Pixel(static_cast<int>(l.x1 + minor), static_cast<int>(l.y1 + major)));
+  }
+  return out;
+}
+
+std::vector<std::string> loose_wire_ends(const PixelDrawing& drawing) {
+  // Which pieces paint each pixel: lines by their index, dots and joins as -1.
+  std::map<Pixel, std::set<long long>> owners;
+  std::vector<std::vector<Pixel>> painted;
+  for (std::size_t i = 0; i < drawing.lines.size(); ++i) {
+    painted.push_back(thin_line_pixels(drawing.lines[i]));
+    for (const Pixel& p : painted.back()) owners[p].insert(static_cast<long long>(i));
+  }
+  for (const Pixel& d : drawing.dots)
+    for (int dy = -2; dy <= 2; ++dy)
+      for (int dx = -2; dx <= 2; ++dx)
+        if (dx * dx + dy * dy <= 6) owners[{d.first + dx, d.second + dy}].insert(-1);
+  for (const Pixel& j : drawing.joins) owners[j].insert(-1);
+  const auto met = [&](const Pixel& end, long long self) {
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx) {
+        const auto found = owners.find({end.first + dx, end.second + dy});
+        if (found == owners.end()) continue;
+        for (long long owner : found->second)
+          if (owner != self) return true;
+      }
+    return false;
+  };
+  std::vector<std::string> loose;
+  for (std::size_t i = 0; i < painted.size(); ++i) {
+    if (painted[i].empty()) continue;
+    const PixelDrawing::Line& l = drawing.lines[i];
+    for (const Pixel& end : {painted[i].front(), painted[i].back()})
+      if (!met(end, static_cast<long long>(i)))
+        loose.push_back("line (" + std::to_string(l.x1) + ", " + std::to_string(l.y1) + ")-(" +
+                        std::to_string(l.x2) + ", " + std::to_string(l.y2) + ") ends at (" +
+                        std::to_string(end.first) + ", " + std::to_string(end.second) + ") meeting nothing");
+  }
+  return loose;
+}
+
+PixelDrawing pixel_drawing_of(const std::vector<CanvasCall>& calls) {
+  PixelDrawing drawing;
+  int pen_width = 1, pen_colour = 0;
+  for (const CanvasCall& call : calls) {
+    if (call.op == "set_pen_width") pen_width = call.args[0];
+    if (call.op == "set_pen_colour") pen_colour = call.args[0];
+    if (call.op != "line" || pen_colour != 0) continue;
+    const PixelDrawing::Line l{call.args[0], call.args[1], call.args[2], call.args[3]};
+    if (pen_width > 1)
+      drawing.dots.push_back({l.x1, l.y1});
+    else
+      drawing.lines.push_back(l);
+  }
+  return drawing;
+}
+
+}  // namespace amp::test_support
