@@ -1,5 +1,7 @@
 #include "app/diagram_commands.h"
 
+#include <algorithm>
+
 #include "app/picture_export.h"
 #include "diagram/diagram_builder.h"
 #include "diagram/render/diagram_symbols.h"
@@ -56,7 +58,11 @@ int build_simplified_diagram(DiagramContext& context, Board source) {
                               state.power_direction};
   draw_diagram(render, layout);
   state.diagram_image = canvas.image();
-  context.window.resize_window(layout.width + 15, layout.height + state.frame_height_delta + 77);
+  // The window fits the diagram; one wider or taller than the screen scrolls it.
+  WindowBox box = context.window.window_box();
+  box.width = layout.width + 15;
+  box.height = layout.height + state.frame_height_delta + 77;
+  context.window.place_window(fit_window_box(box, context.window.screen_area()));
   context.window.show_diagram(state.diagram_image);
   context.window.show_window();
   return 0;
@@ -97,6 +103,14 @@ void close_diagram_window(AppState& state) {
   state.diagram_image = {};
   state.three_terminal_cases.clear();
   state.diagram_symbol_pictures.clear();
+}
+
+WindowBox fit_window_box(WindowBox wanted, WindowBox area) {
+  wanted.width = std::min(wanted.width, area.width);
+  wanted.height = std::min(wanted.height, area.height);
+  wanted.x = std::clamp(wanted.x, area.x, area.x + area.width - wanted.width);
+  wanted.y = std::clamp(wanted.y, area.y, area.y + area.height - wanted.height);
+  return wanted;
 }
 
 DiagramWindowGeometry layout_diagram_window(int window_width, int window_height) {

@@ -11,6 +11,16 @@
 
 namespace amp {
 
+// A window's box on the desktop: its client area's left, top, width and height.
+struct WindowBox {
+  int x = 0, y = 0, width = 0, height = 0;
+  bool operator==(const WindowBox&) const = default;
+};
+
+// The box cut to the area's size and moved into it, so that the whole
+// window, its buttons included, stays on the screen.
+WindowBox fit_window_box(WindowBox wanted, WindowBox area);
+
 // The widget side of the diagram window, as the handlers need it.
 class DiagramWindowControls {
  public:
@@ -18,8 +28,12 @@ class DiagramWindowControls {
   // The canvas shows the picture at its own size (scrolling when larger).
   virtual void show_diagram(const Picture& picture) = 0;
   virtual void set_caption(const std::string& caption) = 0;
-  // The window's outer size.
-  virtual void resize_window(int width, int height) = 0;
+  // Where the window is now.
+  virtual WindowBox window_box() const = 0;
+  // Where the window's client area may go: its screen's area that the
+  // desktop's panels leave free, less the window's frame.
+  virtual WindowBox screen_area() const = 0;
+  virtual void place_window(const WindowBox& box) = 0;
   // Selects a combo-box item without reporting a selection.
   virtual void select_direction_item(int item) = 0;
   // Restores the window from minimised and brings it to the front.

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTimer>
 #include <QWidget>
@@ -60,7 +61,19 @@ class DiagramWindow final : public QWidget, public DiagramWindowControls {
     picture_->resize(picture.size());
   }
   void set_caption(const std::string& caption) override { setWindowTitle(QString::fromUtf8(caption)); }
-  void resize_window(int width, int height) override { resize(width, height); }
+  WindowBox window_box() const override {
+    const QRect client = geometry();
+    return {client.x(), client.y(), client.width(), client.height()};
+  }
+  WindowBox screen_area() const override {
+    const QRect area = screen()->availableGeometry();
+    // The frame around the client area, once the window has one.
+    const QRect frame = frameGeometry(), client = geometry();
+    const int left = client.left() - frame.left(), top = client.top() - frame.top();
+    const int right = frame.right() - client.right(), bottom = frame.bottom() - client.bottom();
+    return {area.x() + left, area.y() + top, area.width() - left - right, area.height() - top - bottom};
+  }
+  void place_window(const WindowBox& box) override { setGeometry(box.x, box.y, box.width, box.height); }
   void select_direction_item(int item) override {
     const QSignalBlocker quiet(combo_);
     combo_->setCurrentIndex(item);

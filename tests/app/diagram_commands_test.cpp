@@ -13,7 +13,12 @@ class RecordingDiagramWindow final : public DiagramWindowControls {
  public:
   void show_diagram(const Picture& picture) override { shown.push_back(picture.size()); }
   void set_caption(const std::string& caption) override { captions.push_back(caption); }
-  void resize_window(int width, int height) override { sizes.push_back({width, height}); }
+  WindowBox window_box() const override { return box; }
+  WindowBox screen_area() const override { return area; }
+  void place_window(const WindowBox& placed) override {
+    box = placed;
+    sizes.push_back({placed.width, placed.height});
+  }
   void select_direction_item(int item) override { items.push_back(item); }
   void restore_and_raise() override { ++raised; }
   void show_window() override { ++showings; }
@@ -22,6 +27,8 @@ class RecordingDiagramWindow final : public DiagramWindowControls {
   std::vector<QSize> shown;
   std::vector<std::string> captions;
   std::vector<std::pair<int, int>> sizes;
+  WindowBox box{50, 50, 447, 381};
+  WindowBox area{0, 0, 1600, 870};  // a 1600 x 900 screen with a panel
   std::vector<int> items;
   int raised = 0, showings = 0, closings = 0;
 };
@@ -63,6 +70,40 @@ TEST_F(DiagramWindowFixture, CreationBuildsSizesAndCaptions) {
   EXPECT_EQ(window.shown.size(), 2u);
   change_power_direction(context, 7);  // another item keeps the direction
   EXPECT_EQ(state.power_direction, 1);
+}
+
+// A diagram wider or taller than the screen: the window keeps to the
+// screen's free area, the canvas keeps the whole diagram to scroll, and the
+// buttons stay at the window's bottom right, inside the screen.
+TEST_F(DiagramWindowFixture, WindowKeepsToTheScreen) {
+  state.experiment_components = {part("电源1", "电源")};
+  std::string previous = "电源1∧";
+  for (int i = 1; i <= 17; ++i) {
+    const std::string name = "电阻" + std::to_string(i);
+    state.experiment_components.push_back(part(name, "电阻"));
+    state.experiment_wires.push_back(wire(previous, name + "∧"));
+    previous = name + "∨";
+  }
+  state.experiment_wires.push_back(wire(previous, "电源1∨"));
+  state.diagram_source = Board::Experiment;
+  window.box = {-13, 50, 447, 381};
+  init_diagram_window(context);
+  ASSERT_EQ(window.shown.size(), 1u);
+  EXPECT_GT(window.shown[0].width() + 15, window.area.width);  // the diagram itself is not cut
+  EXPECT_EQ(window.box, (WindowBox{0, 50, 1600, 277}));
+  for (const auto& place : layout_diagram_window(window.box.width, window.box.height).places)
+    EXPECT_LE(place.x + place.width, window.box.width) << place.control;
+
+  const struct {
+    WindowBox wanted, placed;
+  } cases[] = {
+      {{50, 50, 363, 277}, {50, 50, 363, 277}},      // fits where it is
+      {{1400, 50, 363, 277}, {1237, 50, 363, 277}},  // pushed back from the right edge
+      {{-13, -5, 363, 277}, {0, 0, 363, 277}},       // and from the left and top
+      {{50, 50, 1707, 1000}, {0, 0, 1600, 870}},     // cut to the area
+  };
+  for (const auto& c : cases) EXPECT_EQ(fit_window_box(c.wanted, window.area), c.placed);
+  EXPECT_EQ(fit_window_box({10, 10, 300, 200}, {100, 40, 1500, 830}), (WindowBox{100, 40, 300, 200}));
 }
 
 TEST_F(DiagramWindowFixture, RefusalClosesAfterTheHandlerAndTouchesNoControl) {
