@@ -157,6 +157,7 @@ class Solver {
   }
 
   void solve_once() {
+    state_.nodal_analysis_used = 0;
     if (facts_.source_closed)
       solve_main_circuit(state_, components_, nets_, results_, memo_.reductions);
     else
@@ -252,6 +253,7 @@ class Solver {
 
 const ElementResults& solve_experiment(GlobalState& state, RecomputeMemo& memo) {
   state.short_circuit = 0;
+  state.nodal_analysis_used = 0;
   state.hint_text.clear();
   state.circuit_message.clear();
   const bool empty = state.experiment_components.empty() || state.experiment_wires.empty();

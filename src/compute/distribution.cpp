@@ -78,7 +78,8 @@ void DistributionPlan::add(const ComponentTable& components, const PseudoRegistr
 }
 
 void DistributionPlan::distribute(const ComponentTable& components, const PseudoRegistry& registry, double up,
-                                  double down, int ohmmeter_flag, ResultWriter& results) {
+                                  double down, int ohmmeter_flag, ResultWriter& results,
+                                  std::optional<double> through) {
   const std::size_t count = nodes_.size();
   resistance_.resize(count);
   ends_.resize(count);
@@ -138,8 +139,9 @@ void DistributionPlan::distribute(const ComponentTable& components, const Pseudo
   const std::uint64_t catalog = components.catalog().serial() == catalog_ ? catalog_ : 0;
   for (const RealResult& real : real_results_) {
     const auto [u, d] = ends[real.node];
-    results.put(real.name, u, d, divide_or_infinite(u - d, resistance[real.node]), ohmmeter_flag,
-                real.component, catalog);
+    const double current =
+        real.node == 0 && through ? *through : divide_or_infinite(u - d, resistance[real.node]);
+    results.put(real.name, u, d, current, ohmmeter_flag, real.component, catalog);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,10 +33,12 @@ class DistributionPlan {
   // Appends one result per real element under the plan's element, given the
   // potentials of its "∧" end (`up`) and "∨" end (`down`). Depth first, in
   // member order. A real element of no resistance with a voltage across it
-  // gets the infinite current. `components` and `registry` hold the same
+  // gets the infinite current, unless `through` gives the current through
+  // the plan's element when that is a real one (a nodal solve knows it for
+  // an element of no resistance). `components` and `registry` hold the same
   // names and records the plan was made from; only resistances may differ.
   void distribute(const ComponentTable& components, const PseudoRegistry& registry, double up, double down,
-                  int ohmmeter_flag, ResultWriter& results);
+                  int ohmmeter_flag, ResultWriter& results, std::optional<double> through = std::nullopt);
 
  private:
   // How a record's members share its potentials; None: a record whose

@@ -1,6 +1,7 @@
 #include "compute/main_solve.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "compute/meter_names.h"
@@ -25,6 +26,11 @@ void report_short(GlobalState& state, ResultWriter& results) {
   results.put(kSourceName, 0.0, 0.0, current);
 }
 
+void report_open(GlobalState& state, ResultWriter& results) {
+  state.circuit_message = kMessageOpenSource;
+  results.put(kSourceName, state.source_emf, 0.0, 0.0);
+}
+
 // The terminal of the remaining element that shares a net with `source_terminal`.
 const std::string* partner_of(const NetList& nets, std::string_view source_terminal) {
   for (const Net& net : nets)
@@ -32,6 +38,46 @@ const std::string* partner_of(const NetList& nets, std::string_view source_termi
       for (const std::string& text : net)
         if (!is_source_terminal(text)) return &text;
   return nullptr;
+}
+
+// The source across a network of `resistance` ohms: its result, and the
+// current it drives with the voltage at its terminals; nothing after a short.
+struct Drive {
+  double current;
+  double terminal_voltage;
+};
+std::optional<Drive> drive(GlobalState& state, ResultWriter& writer, double resistance) {
+  state.circuit_message = kMessageClosed;
+  const double emf = state.source_emf;
+  const double r = state.source_internal_resistance;
+  if (std::fabs(r + resistance) <= kTolerance) {
+    report_short(state, writer);
+    return std::nullopt;
+  }
+  const double current = emf / (r + resistance);
+  const double terminal_voltage = emf - current * r;
+  writer.put(kSourceName, terminal_voltage, 0.0, -current);
+  return Drive{current, terminal_voltage};
+}
+
+// What the reduction left beyond one element, solved by nodal analysis.
+void solve_by_nodal_analysis(GlobalState& state, const ComponentTable& components, SolveReduction& reduction,
+                             ResultWriter& writer) {
+  NodalNetwork& network = reduction.nodal_network(components, kSourceUpTerminal, kSourceDownTerminal);
+  switch (network.solve(components, reduction.registry)) {
+    case NodalNetwork::Outcome::Open:
+      report_open(state, writer);
+      return;
+    case NodalNetwork::Outcome::Singular:
+      state.circuit_message = kMessageTooComplex;
+      return;
+    case NodalNetwork::Outcome::Solved:
+      break;
+  }
+  const std::optional<Drive> driven = drive(state, writer, network.resistance());
+  if (!driven) return;
+  state.nodal_analysis_used = 1;
+  network.distribute(components, reduction.registry, driven->current, 0, writer);
 }
 
 }  // namespace
@@ -49,8 +95,7 @@ void solve_main_circuit(GlobalState& state, const ComponentTable& components,
       report_short(state, writer);
       return;
     case ReductionOutcome::Open:
-      state.circuit_message = kMessageOpenSource;
-      writer.put(kSourceName, state.source_emf, 0.0, 0.0);
+      report_open(state, writer);
       return;
     case ReductionOutcome::GaveUp:
       state.circuit_message = kMessageTooComplex;
@@ -62,27 +107,22 @@ void solve_main_circuit(GlobalState& state, const ComponentTable& components,
   // remaining element; anything else is beyond the reduction steps.
   const std::string* at_up = nets.size() == 2 ? partner_of(nets, kSourceUpTerminal) : nullptr;
   if (at_up == nullptr) {
-    state.circuit_message = kMessageTooComplex;
+    if (state.reduction_only == 0)
+      solve_by_nodal_analysis(state, components, reduction, writer);
+    else
+      state.circuit_message = kMessageTooComplex;
     return;
   }
-  state.circuit_message = kMessageClosed;
   const std::string element = component_of_terminal(*at_up);
   double resistance = 0.0;
   element_resistance(components, registry, element, resistance);
-  const double emf = state.source_emf;
-  const double r = state.source_internal_resistance;
-  if (std::fabs(r + resistance) <= kTolerance) {
-    report_short(state, writer);
-    return;
-  }
-  const double current = emf / (r + resistance);
-  const double terminal_voltage = emf - current * r;
-  writer.put(kSourceName, terminal_voltage, 0.0, -current);
+  const std::optional<Drive> driven = drive(state, writer, resistance);
+  if (!driven) return;
   DistributionPlan& plan = reduction.distribution_from(components, element);
   if (at_up->ends_with("∧"))
-    plan.distribute(components, registry, terminal_voltage, 0.0, 0, writer);
+    plan.distribute(components, registry, driven->terminal_voltage, 0.0, 0, writer);
   else
-    plan.distribute(components, registry, 0.0, terminal_voltage, 0, writer);
+    plan.distribute(components, registry, 0.0, driven->terminal_voltage, 0, writer);
 }
 
 }  // namespace amp

@@ -24,7 +24,10 @@ inline constexpr std::string_view kMessageTooComplex =
 // by the source's result followed by those of the solved elements. Nets that
 // nothing joins to the source are left out before reducing; a reduction the
 // memo keeps is taken from it. A remaining element of no resistance with a
-// source of no resistance counts as a short.
+// source of no resistance counts as a short. What the reduction cannot bring
+// down to one element is solved by nodal analysis (which sets
+// `nodal_analysis_used`), unless `reduction_only` is set: it is then given
+// up, as is a network whose nodal system has no usable solution.
 // `components` is the table of state's components.
 void solve_main_circuit(GlobalState& state, const ComponentTable& components,
                         const std::shared_ptr<const BuiltNets>& built, ElementResults& results,

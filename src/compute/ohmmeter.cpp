@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "compute/meter_names.h"
 #include "compute/network_reduction.h"
@@ -91,6 +92,39 @@ OhmmeterOutcome solve_ohmmeter(GlobalState& state, const ComponentTable& compone
     case ReductionOutcome::Reduced:
       break;
   }
+  const auto lift_probes = [&] {
+    meter.in_circuit = 0;
+    meter.red_probe_y -= kProbeLift;
+    meter.black_probe_y -= kProbeLift;
+    state.experiment_wires = wires_off_probes(state.experiment_wires);
+    return OhmmeterOutcome::Live;
+  };
+  // The meter's battery across `resistance` ohms: its result and reading.
+  const auto measure = [&](double resistance) {
+    meter.multimeter_reading = resistance;
+    const double current = divide_or_infinite(range.emf, range.internal_resistance + resistance);
+    const double voltage = range.emf - range.internal_resistance * current;
+    writer.put(name, 0.0, voltage, current, 1);
+    return std::pair{current, voltage};
+  };
+  if (work.size() != 2 && outcome == ReductionOutcome::Reduced && state.reduction_only == 0) {
+    // The current leaves the meter by its "∨" probe.
+    NodalNetwork& network = reduction.nodal_network(components, kProbe2Terminal, kProbe1Terminal);
+    for (const std::string& element : network.elements())
+      if (network_contains_source(element, components, registry)) return lift_probes();
+    switch (network.solve(components, registry)) {
+      case NodalNetwork::Outcome::Open:
+        return open_result();
+      case NodalNetwork::Outcome::Singular:
+        state.circuit_message = kMessageProbesTooComplex;
+        return OhmmeterOutcome::GaveUp;
+      case NodalNetwork::Outcome::Solved:
+        break;
+    }
+    state.nodal_analysis_used = 1;
+    network.distribute(components, registry, measure(network.resistance()).first, 1, writer);
+    return OhmmeterOutcome::Measured;
+  }
   if (work.size() != 2 || outcome == ReductionOutcome::GaveUp) {
     state.circuit_message = kMessageProbesTooComplex;
     return OhmmeterOutcome::GaveUp;
@@ -100,19 +134,10 @@ OhmmeterOutcome solve_ohmmeter(GlobalState& state, const ComponentTable& compone
   if (at_down == nullptr) return open_result();
   const std::string measured = component_of_terminal(*at_down);
 
-  if (network_contains_source(measured, components, registry)) {
-    meter.in_circuit = 0;
-    meter.red_probe_y -= kProbeLift;
-    meter.black_probe_y -= kProbeLift;
-    state.experiment_wires = wires_off_probes(state.experiment_wires);
-    return OhmmeterOutcome::Live;
-  }
+  if (network_contains_source(measured, components, registry)) return lift_probes();
   double resistance = 0.0;
   element_resistance(components, registry, measured, resistance);
-  meter.multimeter_reading = resistance;
-  const double current = divide_or_infinite(range.emf, range.internal_resistance + resistance);
-  const double voltage = range.emf - range.internal_resistance * current;
-  writer.put(name, 0.0, voltage, current, 1);
+  const double voltage = measure(resistance).second;
   DistributionPlan& plan = reduction.distribution_from(components, measured);
   if (at_down->ends_with("∧"))
     plan.distribute(components, registry, voltage, 0.0, 1, writer);

@@ -39,7 +39,9 @@ enum class OhmmeterOutcome {
 // replaces `results` by the meter's result and those of the measured
 // elements. A probe that lies in no net measures an open circuit. A live
 // network lifts the probes and deletes their wires from the experiment.
-// A reduction the memo keeps is taken from it.
+// A reduction the memo keeps is taken from it. A network the reduction
+// cannot bring down to one element is measured by nodal analysis (setting
+// `nodal_analysis_used`) unless `reduction_only` is set.
 // `components` is the table of state's components.
 OhmmeterOutcome solve_ohmmeter(GlobalState& state, const ComponentTable& components,
                                const std::shared_ptr<const BuiltNets>& built, ElementResults& results,

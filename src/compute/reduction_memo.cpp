@@ -16,6 +16,12 @@ DistributionPlan& SolveReduction::distribution_from(const ComponentTable& compon
   return *distribution_;
 }
 
+NodalNetwork& SolveReduction::nodal_network(const ComponentTable& components, std::string_view high,
+                                            std::string_view low) {
+  if (!nodal_) nodal_.emplace(components, registry, nets, high, low);
+  return *nodal_;
+}
+
 SolveReduction& ReductionMemo::reduce(const std::shared_ptr<const BuiltNets>& built, ReductionMode mode,
                                       const ComponentTable& components,
                                       std::initializer_list<std::string_view> seeds) {

@@ -25,6 +25,7 @@
 #include "compute/netlist.h"
 #include "compute/nets.h"
 #include "compute/network_reduction.h"
+#include "compute/nodal_network.h"
 #include "compute/reduction_mode.h"
 #include "compute/resistance.h"
 
@@ -41,8 +42,14 @@ struct SolveReduction {
   // the solves that take it again.
   DistributionPlan& distribution_from(const ComponentTable& components, std::string_view element);
 
+  // The nodal analysis of what the reduction left between the driver's
+  // terminals `high` and `low`, kept with the reduction as well: a solve of
+  // a mode always names the same two.
+  NodalNetwork& nodal_network(const ComponentTable& components, std::string_view high, std::string_view low);
+
  private:
   std::optional<DistributionPlan> distribution_;
+  std::optional<NodalNetwork> nodal_;
 };
 
 class ReductionMemo {

@@ -87,6 +87,7 @@ struct ExperimentRecords {
   int temperature_lamp_present = 0;
   // The last computation.
   int short_circuit = 0;
+  int nodal_analysis_used = 0;  // 1 when a solve needed nodal analysis beyond the reduction
   int compute_busy = 0;
   std::string hint_text;
 };
@@ -204,6 +205,9 @@ struct Settings {
   int lamp_burn_unchanged = 0;
   int manual_zeroing = 0;
   int rheostat_marks_mode = 0;
+  // 1: a circuit beyond the reduction steps is given up, as the program
+  // always did; 0: it is solved by nodal analysis.
+  int reduction_only = 0;
   // Hand-drawing board.
   int drawing_names_in_circle = 0;
   int drawing_poles_visible = 0;

@@ -26,9 +26,9 @@ TEST(BugReportFiles, ComputeToAMessage) {
     const char* file;
     std::string_view message;
   };
-  for (const Case c : {Case{"cases/compute-hang-1.aie", kMessageClosed},
-                       Case{"cases/compute-hang-2.aie", kMessageTooComplex},
-                       Case{"cases/diagram-hang-min.aie", kMessageOpenSource}}) {
+  for (const Case c :
+       {Case{"cases/compute-hang-1.aie", kMessageClosed}, Case{"cases/compute-hang-2.aie", kMessageClosed},
+        Case{"cases/diagram-hang-min.aie", kMessageOpenSource}}) {
     SCOPED_TRACE(c.file);
     GlobalState state;
     ASSERT_NO_FATAL_FAILURE(load_case(state, c.file));

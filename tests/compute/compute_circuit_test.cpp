@@ -182,14 +182,29 @@ TEST(ComputeCircuit, DiodeConductsOnlyForward) {
   }
 }
 
-TEST(ComputeCircuit, CompleteGraphOfFiveNodesIsBeyondTheReduction) {
-  // Source across nodes 1 and 2, a resistor on every edge of the five nodes.
-  Experiment e;
-  e.add("电源");
-  add_complete_graph(e, {{"电源1∧"}, {"电源1∨"}, {}, {}, {}});
-  EXPECT_TRUE(e.solve().empty());
-  EXPECT_EQ(e.state.circuit_message,
-            "提示：电路结构超出程序目前的运算能力，计划以后升级支持更多的电路运算。");
+TEST(ComputeCircuit, CompleteGraphOfFiveNodesIsBeyondTheReductionAndSolvedByNodalAnalysis) {
+  // Source across nodes 1 and 2, a resistor on every edge of the five nodes:
+  // 2R/5 between any two of them.
+  for (const int reduction_only : {1, 0}) {
+    Experiment e;
+    e.add("电源");
+    add_complete_graph(e, {{"电源1∧"}, {"电源1∨"}, {}, {}, {}});
+    e.state.reduction_only = reduction_only;
+    const ElementResults results = e.solve();
+    if (reduction_only == 1) {
+      EXPECT_TRUE(results.empty());
+      EXPECT_EQ(e.state.circuit_message,
+                "提示：电路结构超出程序目前的运算能力，计划以后升级支持更多的电路运算。");
+      EXPECT_EQ(e.state.nodal_analysis_used, 0);
+      continue;
+    }
+    const ComponentRecord& source = e.named("电源1");
+    const double current = source.word8 / (source.resistance + 2.0 * e.named("电阻1").resistance / 5.0);
+    EXPECT_EQ(e.state.circuit_message, "提示：电路畅通。");
+    EXPECT_EQ(e.state.nodal_analysis_used, 1);
+    ASSERT_EQ(results.size(), 11u);
+    EXPECT_NEAR(results.at(1).current, -current, 1e-12);
+  }
 }
 
 TEST(ComputeCircuit, NothingToSolveCoolsLampAndFlasks) {

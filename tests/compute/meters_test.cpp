@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "compute/ammeters.h"
+#include "compute/main_solve.h"
 #include "compute/ohmmeter.h"
 #include "compute/voltmeters.h"
 #include "experiment_fixture.h"
@@ -67,15 +68,31 @@ TEST(Ohmmeter, DanglingResistorsLeaveTheProbesOpen) {
   EXPECT_TRUE(result_is(results, 1, "多用表1", 0.0, 1.5, 0.0));
 }
 
-TEST(Ohmmeter, RunsBesideAnOpenSourceAndGivesUpOnTooComplexNetworks) {
-  Experiment e = multimeter_on(6);
-  e.add("电源");
-  e.wire("电源1∧", "多用表1∧");  // the source is wired at one end only
-  add_complete_graph(e, {{"多用表1∧"}, {"多用表1∨"}, {}, {}, {}});
-  EXPECT_TRUE(e.solve().empty());
-  EXPECT_EQ(e.state.circuit_message, kMessageProbesTooComplex);
-  EXPECT_EQ(e.named("多用表1").multimeter_reading, kInfiniteValue);
-  EXPECT_EQ(e.named("多用表1").in_circuit, 1);
+TEST(Ohmmeter, RunsBesideAnOpenSourceAndMeasuresNetworksBeyondTheReduction) {
+  // A resistor on every edge of five nodes, the probes on two of them: 2R/5,
+  // or the give-up message when only the reduction may solve.
+  for (const int reduction_only : {1, 0}) {
+    Experiment e = multimeter_on(6);
+    e.add("电源");
+    e.wire("电源1∧", "多用表1∧");  // the source is wired at one end only
+    add_complete_graph(e, {{"多用表1∧"}, {"多用表1∨"}, {}, {}, {}});
+    e.state.reduction_only = reduction_only;
+    const ElementResults results = e.solve();
+    EXPECT_EQ(e.named("多用表1").in_circuit, 1);
+    if (reduction_only == 1) {
+      EXPECT_TRUE(results.empty());
+      EXPECT_EQ(e.state.circuit_message, kMessageProbesTooComplex);
+      EXPECT_EQ(e.named("多用表1").multimeter_reading, kInfiniteValue);
+      continue;
+    }
+    const double reading = 2.0 * e.named("电阻1").resistance / 5.0;
+    EXPECT_EQ(e.state.circuit_message, kMessageOpenSource);
+    EXPECT_EQ(e.state.nodal_analysis_used, 1);
+    EXPECT_NEAR(e.named("多用表1").multimeter_reading, reading, 1e-12);
+    const double current = 1.5 / (20.0 + reading);
+    EXPECT_TRUE(result_is(results, 1, "多用表1", 0.0, 1.5 - 20.0 * current, current));
+    EXPECT_EQ(results.size(), 11u);
+  }
 }
 
 TEST(Ohmmeter, ProbeInNoNetMeasuresAnOpenCircuit) {

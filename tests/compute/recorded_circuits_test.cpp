@@ -142,9 +142,11 @@ void write_diagram(std::ostream& out, const Experiment& start) {
   write_nets(out, "marker", build.markers);
 }
 
-// Everything recorded of circuit `seed`, one fact a line.
-std::string circuit_record(std::uint64_t seed) {
-  const Experiment start = recorded_experiment(seed);
+// Everything recorded of circuit `seed`, one fact a line, computed with
+// `reduction_only` as the setting.
+std::string circuit_record(std::uint64_t seed, int reduction_only) {
+  Experiment start = recorded_experiment(seed);
+  start.state.reduction_only = reduction_only;
   std::ostringstream out;
   out << "circuit " << seed << "\n";
   for (const WireRecord& w : start.state.experiment_wires)
@@ -193,19 +195,27 @@ std::string first_difference(const std::string& expected, const std::string& act
 TEST(RecordedCircuits, ComputeAndDiagramGiveTheRecordedResults) {
   if (std::getenv("AMPELUNE_RECORD_CIRCUITS") != nullptr) {
     std::ofstream file(std::string(AMPELUNE_FIXTURES) + "/" + kRecordFile, std::ios::binary);
-    for (int seed = 1; seed <= kCircuits; ++seed) file << circuit_record(static_cast<std::uint64_t>(seed));
+    for (int seed = 1; seed <= kCircuits; ++seed) file << circuit_record(static_cast<std::uint64_t>(seed), 1);
     ASSERT_TRUE(file.good());
     GTEST_SKIP() << "record written";
   }
   const std::vector<std::string> recorded = recorded_circuits(test_support::read_fixture(kRecordFile));
   ASSERT_EQ(recorded.size(), static_cast<std::size_t>(kCircuits));
+  // The record was made by the reduction alone. Solving by reduction only
+  // gives all of it again; nodal analysis, which solves what the reduction
+  // gives up, changes no circuit that the reduction solves.
   int differing = 0;
   for (int seed = 1; seed <= kCircuits && differing < 5; ++seed) {
-    const std::string difference = first_difference(recorded[static_cast<std::size_t>(seed - 1)],
-                                                    circuit_record(static_cast<std::uint64_t>(seed)));
-    if (difference.empty()) continue;
-    ++differing;
-    ADD_FAILURE() << "circuit seed " << seed << ", " << difference;
+    const std::string& record = recorded[static_cast<std::size_t>(seed - 1)];
+    for (const int reduction_only : {1, 0}) {
+      if (reduction_only == 0 && record.find("超出程序目前的运算能力") != std::string::npos) continue;
+      const std::string difference =
+          first_difference(record, circuit_record(static_cast<std::uint64_t>(seed), reduction_only));
+      if (difference.empty()) continue;
+      ++differing;
+      ADD_FAILURE() << "circuit seed " << seed << (reduction_only == 1 ? " (reduction only)" : "") << ", "
+                    << difference;
+    }
   }
 }
 

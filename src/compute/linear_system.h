@@ -1,0 +1,39 @@
+#pragma once
+// The linear systems of nodal analysis, solved by LU with partial pivoting:
+// dense for small systems, sparse from kSparseFrom unknowns on.
+
+#include <cstddef>
+#include <vector>
+
+namespace amp {
+
+// One entry of a square matrix; entries at the same place add up.
+struct MatrixEntry {
+  std::size_t row;
+  std::size_t column;
+  double value;
+};
+
+// Where the sparse factorisation starts to beat the dense one, measured
+// with bench/nodal_bench on ladders (nodes and branch currents counted).
+inline constexpr std::size_t kSparseFrom = 48;
+
+enum class Factorisation { Dense, Sparse };
+
+// The factorisation solve_linear_system uses for `size` unknowns.
+inline Factorisation factorisation_for(std::size_t size) {
+  return size < kSparseFrom ? Factorisation::Dense : Factorisation::Sparse;
+}
+
+// Solves A x = b for the `size` unknowns of x, A given by its entries.
+// False when the factorisation fails, when a value of x is not finite, or
+// when x leaves a residual beyond rounding in some row: a singular or
+// ill-conditioned system, whose x is then of no use.
+bool solve_linear_system(std::size_t size, const std::vector<MatrixEntry>& entries,
+                         const std::vector<double>& b, std::vector<double>& x, Factorisation how);
+inline bool solve_linear_system(std::size_t size, const std::vector<MatrixEntry>& entries,
+                                const std::vector<double>& b, std::vector<double>& x) {
+  return solve_linear_system(size, entries, b, x, factorisation_for(size));
+}
+
+}  // namespace amp

@@ -1,0 +1,145 @@
+#include "compute/nodal_network.h"
+
+#include <cmath>
+#include <limits>
+
+#include "compute/linear_system.h"
+#include "compute/loop_block.h"
+#include "compute/text_index.h"
+#include "model/numbers.h"
+#include "model/text.h"
+
+namespace amp {
+namespace {
+
+constexpr std::size_t kNoNet = std::numeric_limits<std::size_t>::max();
+
+// An element as the nets hold it: the nets of its two ends.
+struct Ends {
+  std::string_view name;
+  std::size_t up = kNoNet;
+  std::size_t down = kNoNet;
+};
+
+// A share of the network's total resistance within which a potential may
+// stray beyond its bounds by rounding.
+constexpr double kRoundingShare = 1e-9;
+
+}  // namespace
+
+NodalNetwork::NodalNetwork(const ComponentTable& components, const PseudoRegistry& registry,
+                           const NetList& nets, std::string_view high, std::string_view low) {
+  // The elements by name, with the nets of their ends; the driver's two
+  // terminals are its own edge, the last one.
+  std::vector<Ends> elements;
+  TextIndex element_of(nets.size() * 2);
+  std::size_t high_net = kNoNet, low_net = kNoNet;
+  for (std::size_t i = 0; i < nets.size(); ++i)
+    for (const std::string& text : nets.at(i + 1)) {
+      if (text == high) high_net = i;
+      if (text == low) low_net = i;
+      const bool up = text.ends_with("∧");
+      if (text == high || text == low || (!up && !text.ends_with("∨"))) continue;
+      const std::string_view name = std::string_view(text).substr(0, last_char_start(text));
+      const auto [at, fresh] = element_of.try_emplace(name, elements.size());
+      if (fresh) elements.push_back({name});
+      std::size_t& end = up ? elements[at].up : elements[at].down;
+      if (end == kNoNet) end = i;
+    }
+  std::vector<GraphEdge> edges;
+  std::vector<std::size_t> edge_element;
+  for (std::size_t e = 0; e < elements.size(); ++e)
+    if (elements[e].up != kNoNet && elements[e].down != kNoNet) {
+      edges.emplace_back(elements[e].up, elements[e].down);
+      edge_element.push_back(e);
+    }
+  if (high_net == kNoNet || low_net == kNoNet || high_net == low_net) return;
+  edges.emplace_back(high_net, low_net);
+  const std::vector<bool> in_loop = edges_in_block_of(nets.size(), edges, edges.size() - 1);
+
+  // Unknown potentials for the nets the loop's elements join, but the ground.
+  std::vector<std::size_t> unknown(nets.size(), kGround);
+  const auto node = [&](std::size_t net) {
+    if (net != low_net && unknown[net] == kGround) unknown[net] = nodes_++;
+    return unknown[net];
+  };
+  high_ = node(high_net);
+  for (std::size_t k = 0; k + 1 < edges.size(); ++k) {
+    if (!in_loop[k]) continue;
+    const Ends& element = elements[edge_element[k]];
+    names_.emplace_back(element.name);
+    reads_.add(branches_.size(), resistance_source(resolve_element(components, registry, element.name)));
+    branches_.push_back(
+        {node(element.up), node(element.down), DistributionPlan(components, registry, element.name)});
+  }
+}
+
+NodalNetwork::Outcome NodalNetwork::solve(const ComponentTable& components, const PseudoRegistry& registry) {
+  potential_.clear();
+  if (branches_.empty()) return Outcome::Open;
+  resistance_.resize(branches_.size());
+  reads_.read(resistance_.data(), components, registry);
+
+  // Kirchhoff's current law at every node but the ground, then for each
+  // branch of no resistance: its two ends at one potential.
+  std::vector<MatrixEntry> entries;
+  entries.reserve(branches_.size() * 4);
+  std::size_t size = nodes_;
+  zero_current_.assign(branches_.size(), 0.0);
+  std::vector<std::size_t> current_unknown(branches_.size(), kGround);
+  double total = 0.0;
+  const auto add = [&](std::size_t row, std::size_t column, double value) {
+    if (row != kGround && column != kGround) entries.push_back({row, column, value});
+  };
+  for (std::size_t k = 0; k < branches_.size(); ++k) {
+    const Branch& b = branches_[k];
+    const double r = resistance_[k];
+    total += std::fabs(r);
+    if (approx_zero(r)) {
+      const std::size_t j = current_unknown[k] = size++;
+      add(b.up, j, 1.0);
+      add(b.down, j, -1.0);
+      add(j, b.up, 1.0);
+      add(j, b.down, -1.0);
+      continue;
+    }
+    const double g = 1.0 / r;
+    add(b.up, b.up, g);
+    add(b.down, b.down, g);
+    add(b.up, b.down, -g);
+    add(b.down, b.up, -g);
+  }
+  std::vector<double> rhs(size, 0.0), x;
+  rhs[high_] = 1.0;  // one ampere driven in
+  if (!solve_linear_system(size, entries, rhs, x)) return Outcome::Singular;
+
+  // In a network of resistances driven at one place, every potential lies
+  // between those of the driver's two nets and no current exceeds the one
+  // driven in: a solution beyond that is rounding's, not the network's.
+  const double resistance = x[high_];
+  const double slack = kRoundingShare * (total + kTolerance);
+  if (resistance > total + slack) return Outcome::Singular;
+  for (std::size_t i = 0; i < nodes_; ++i)
+    if (x[i] < -slack || x[i] > resistance + slack) return Outcome::Singular;
+  for (std::size_t k = 0; k < branches_.size(); ++k)
+    if (current_unknown[k] != kGround) {
+      zero_current_[k] = x[current_unknown[k]];
+      if (std::fabs(zero_current_[k]) > 1.0 + kRoundingShare) return Outcome::Singular;
+    }
+  x.resize(nodes_);
+  potential_ = std::move(x);
+  return Outcome::Solved;
+}
+
+void NodalNetwork::distribute(const ComponentTable& components, const PseudoRegistry& registry,
+                              double current, int ohmmeter_flag, ResultWriter& results) {
+  for (std::size_t k = 0; k < branches_.size(); ++k) {
+    Branch& b = branches_[k];
+    const std::optional<double> through =
+        approx_zero(resistance_[k]) ? std::optional<double>(zero_current_[k] * current) : std::nullopt;
+    b.plan.distribute(components, registry, potential_of(b.up) * current, potential_of(b.down) * current,
+                      ohmmeter_flag, results, through);
+  }
+}
+
+}  // namespace amp
