@@ -16,36 +16,40 @@ namespace {
 constexpr SettingItem kSettingItems[] = {
     // set_lamp_burn_darkens, set_lamp_burn_unchanged
     {"电灯丝烧断效果", "灯泡发黑（默认）", &GlobalState::lamp_burn_unchanged, 0, "SHBBY", "",
-     ZeroingChange::None},
+     ItemEffect::None},
     {"电灯丝烧断效果", "灯泡外观无变化", &GlobalState::lamp_burn_unchanged, 1, "SHBBY", "Z",
-     ZeroingChange::None},
+     ItemEffect::None},
     // set_wire_width_extra_thick, _thick, _medium, _thin
-    {"导线粗细设置", "特粗", &GlobalState::wire_width, 6, "DXCX", "T", ZeroingChange::None},
-    {"导线粗细设置", "粗", &GlobalState::wire_width, 5, "DXCX", "C", ZeroingChange::None},
-    {"导线粗细设置", "中", &GlobalState::wire_width, 4, "DXCX", "", ZeroingChange::None},
-    {"导线粗细设置", "细", &GlobalState::wire_width, 3, "DXCX", "X", ZeroingChange::None},
+    {"导线粗细设置", "特粗", &GlobalState::wire_width, 6, "DXCX", "T", ItemEffect::None},
+    {"导线粗细设置", "粗", &GlobalState::wire_width, 5, "DXCX", "C", ItemEffect::None},
+    {"导线粗细设置", "中", &GlobalState::wire_width, 4, "DXCX", "", ItemEffect::None},
+    {"导线粗细设置", "细", &GlobalState::wire_width, 3, "DXCX", "X", ItemEffect::None},
     // show_component_labels, hide_component_labels
-    {"元件标签显隐", "显示元件标签", &GlobalState::labels_visible, 1, "XSYJBQ", "Z", ZeroingChange::None},
-    {"元件标签显隐", "隐藏元件标签", &GlobalState::labels_visible, 0, "XSYJBQ", "", ZeroingChange::None},
+    {"元件标签显隐", "显示元件标签", &GlobalState::labels_visible, 1, "XSYJBQ", "Z", ItemEffect::None},
+    {"元件标签显隐", "隐藏元件标签", &GlobalState::labels_visible, 0, "XSYJBQ", "", ItemEffect::None},
     // hide_rheostat_marks, show_rheostat_slider_mark, show_rheostat_marks
-    {"变阻器标识显隐", "隐藏全部标识", &GlobalState::rheostat_marks_mode, 0, "BZQBS", "0",
-     ZeroingChange::None},
+    {"变阻器标识显隐", "隐藏全部标识", &GlobalState::rheostat_marks_mode, 0, "BZQBS", "0", ItemEffect::None},
     {"变阻器标识显隐", "只显动触头标识", &GlobalState::rheostat_marks_mode, 1, "BZQBS", "1",
-     ZeroingChange::None},
-    {"变阻器标识显隐", "显示全部标识", &GlobalState::rheostat_marks_mode, 2, "BZQBS", "2",
-     ZeroingChange::None},
+     ItemEffect::None},
+    {"变阻器标识显隐", "显示全部标识", &GlobalState::rheostat_marks_mode, 2, "BZQBS", "2", ItemEffect::None},
     // use_pre_zeroed_meters, require_manual_zeroing
-    {"指针调零与否", "已调零免操作", &GlobalState::manual_zeroing, 0, "SDTL", "", ZeroingChange::Shrink},
-    {"指针调零与否", "需手动调零", &GlobalState::manual_zeroing, 1, "SDTL", "Z", ZeroingChange::Grow},
+    {"指针调零与否", "已调零免操作", &GlobalState::manual_zeroing, 0, "SDTL", "", ItemEffect::Shrink},
+    {"指针调零与否", "需手动调零", &GlobalState::manual_zeroing, 1, "SDTL", "Z", ItemEffect::Grow},
     // set_short_prompt_text_only, set_short_prompt_with_fire
-    {"短路提示设置", "仅文字提示", &GlobalState::short_prompt_text_only, 1, "BXSZH", "Z",
-     ZeroingChange::None},
+    {"短路提示设置", "仅文字提示", &GlobalState::short_prompt_text_only, 1, "BXSZH", "Z", ItemEffect::None},
     {"短路提示设置", "文字提示加着火效果", &GlobalState::short_prompt_text_only, 0, "BXSZH", "",
-     ZeroingChange::None},
+     ItemEffect::None},
+    // Circuits beyond the series, parallel and bridge steps: solved by
+    // nodal analysis, or given up as the reduction alone does.
+    {"复杂电路求解设置", "节点电压法求解", &GlobalState::reduction_only, 0, "FZDLQJ", "",
+     ItemEffect::Recompute},
+    {"复杂电路求解设置", "仅用化简求解", &GlobalState::reduction_only, 1, "FZDLQJ", "H",
+     ItemEffect::Recompute},
 };
 
-constexpr std::string_view kSettingGroups[] = {"电灯丝烧断效果", "导线粗细设置", "元件标签显隐",
-                                               "变阻器标识显隐", "指针调零与否", "短路提示设置"};
+constexpr std::string_view kSettingGroups[] = {"电灯丝烧断效果",  "导线粗细设置", "元件标签显隐",
+                                               "变阻器标识显隐",  "指针调零与否", "短路提示设置",
+                                               "复杂电路求解设置"};
 
 // How a stored text becomes its global: a menu text maps through the items
 // that store it (any other text gives `other`, or leaves the global as it is);
@@ -69,6 +73,7 @@ constexpr StoredValue kStoredValues[] = {
     {"DXCX", "", &GlobalState::wire_width, ReadRule::MenuText, kKeepGlobal, 0, 0},
     {"XSYJBQ", "Z", &GlobalState::labels_visible, ReadRule::MenuText, 1, 0, 0},
     {"BXSZH", "Z", &GlobalState::short_prompt_text_only, ReadRule::MenuText, 1, 0, 0},
+    {"FZDLQJ", "", &GlobalState::reduction_only, ReadRule::MenuText, 0, 0, 0},
     {"BZQBS", "0", &GlobalState::rheostat_marks_mode, ReadRule::Number, 0, 0, 2},
 };
 
@@ -135,9 +140,13 @@ void choose_setting_item(AppContext& context, const SettingItem& item) {
   state.*item.global = item.value;
   context.controls.show_settings();
   context.services.set_setting(std::string(item.store_name), std::string(item.stored_text));
-  if (item.zeroing == ZeroingChange::Shrink) zero_needle_meters(state);
+  if (item.effect == ItemEffect::Shrink) zero_needle_meters(state);
+  if (item.effect == ItemEffect::Recompute) {
+    recompute_experiment(state);
+    return;
+  }
   render_experiment(state, RenderMode::Picture);
-  if (item.zeroing != ZeroingChange::None) resize_open_meter_windows(state);
+  if (item.effect != ItemEffect::None) resize_open_meter_windows(state);
 }
 
 }  // namespace amp

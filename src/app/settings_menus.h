@@ -1,6 +1,6 @@
 #pragma once
 // The display settings of the experiment area: read from the settings store
-// at start, switched by the six check-mark groups of the "文件&F" menu. The
+// at start, switched by the seven check-mark groups of the "文件&F" menu. The
 // hand-drawing board's three display values are stored from here as well.
 
 #include <span>
@@ -10,8 +10,9 @@
 
 namespace amp {
 
-// What choosing an item does to the open meter windows besides the pattern.
-enum class ZeroingChange { None, Grow, Shrink };
+// What choosing an item does besides the pattern: the open meter windows
+// grow or shrink, or the circuit is computed again in place of the redraw.
+enum class ItemEffect { None, Grow, Shrink, Recompute };
 
 // One item of a settings menu group: the global it sets, the value it stands
 // for and the text it stores.
@@ -22,7 +23,7 @@ struct SettingItem {
   int value;
   std::string_view store_name;
   std::string_view stored_text;
-  ZeroingChange zeroing;
+  ItemEffect effect;
 };
 
 std::span<const SettingItem> setting_items();
@@ -31,10 +32,10 @@ std::span<const std::string_view> setting_groups();
 // True when the item carries its group's check mark.
 bool setting_item_checked(const GlobalState& state, const SettingItem& item);
 
-// Reads the nine values of the experiment area into their globals (clamped to
+// Reads the ten values of the experiment area into their globals (clamped to
 // what their controls allow) and shows them in the menus and edit boxes.
 void read_experiment_settings(AppContext& context);
-// The handler of every item of the six groups: commits a typed annotation,
+// The handler of every item of the seven groups: commits a typed annotation,
 // sets the global, moves the check mark, stores the value and redraws.
 void choose_setting_item(AppContext& context, const SettingItem& item);
 // Finds an item by its menu text (nullptr when there is none).

@@ -145,7 +145,8 @@ void render_experiment(AppState& state, RenderMode mode) {
     if (surface->annotation_box_visible()) surface->repaint_annotation_box();
   }
   if (mode == RenderMode::WithHints)
-    state.hint_text = assemble_hint_text(state.circuit_message, meter_texts(state));
+    state.hint_text =
+        assemble_hint_text(state.circuit_message, meter_texts(state), state.nodal_analysis_used);
   show_hint_text(state,
                  hint_box_text(state.hints_hidden, state.hint_text, state.help_text, state.experiment_wires));
 }

@@ -146,10 +146,12 @@ void add_meter_text(MeterTexts& texts, MeterGroup group, const std::string& entr
   }
 }
 
-std::string assemble_hint_text(const std::string& circuit_message, const MeterTexts& texts) {
+std::string assemble_hint_text(const std::string& circuit_message, const MeterTexts& texts,
+                               int nodal_analysis_used) {
   std::string text = circuit_message + texts.voltmeter_texts + texts.galvanometer_texts +
                      texts.ammeter_texts + texts.multimeter_text;
   if (!text.empty() && !contains(text, "提示：") && !contains(text, "错误：")) text = "提示：" + text;
+  if (nodal_analysis_used == 1) text += "\r\n" + std::string(kNodalAnalysisNote);
   return text;
 }
 

@@ -13,6 +13,8 @@ namespace amp {
 
 inline constexpr std::string_view kHiddenHintsNotice = "已隐藏电路提示，双击提示栏恢复显示。";
 inline constexpr std::string_view kUnwiredMeterSentence = "某端空接或者与无效电路连接。";
+// The line that follows the readings of a circuit solved by nodal analysis.
+inline constexpr std::string_view kNodalAnalysisNote = "（本电路含复杂结构，已用节点电压法求解。）";
 
 // The reading texts gathered while the meters are drawn, one list per group.
 struct MeterTexts {
@@ -34,8 +36,10 @@ void add_meter_text(MeterTexts& texts, MeterGroup group, const std::string& entr
 
 // The circuit message followed by the voltmeter, galvanometer, ammeter and
 // multimeter texts; "提示：" goes in front of a non-empty text that has
-// neither "提示：" nor "错误：".
-std::string assemble_hint_text(const std::string& circuit_message, const MeterTexts& texts);
+// neither "提示：" nor "错误：". When the circuit needed nodal analysis
+// (`nodal_analysis_used` 1), the note follows on a line of its own.
+std::string assemble_hint_text(const std::string& circuit_message, const MeterTexts& texts,
+                               int nodal_analysis_used = 0);
 
 // With hidden = 1 a text about the circuit ("回路", "畅通" or "短接") gives the
 // hidden-hints notice; otherwise the text itself.

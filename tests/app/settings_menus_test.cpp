@@ -6,8 +6,10 @@
 #include <map>
 
 #include "editing/arrow_panel.h"
+#include "model/circuit_file.h"
 #include "recording_controls.h"
 #include "support/fake_services.h"
+#include "support/fixture_files.h"
 
 namespace amp {
 namespace {
@@ -61,6 +63,8 @@ TEST_F(SettingsFixture, StoredTextsMapAndAreKeptWithinTheirControls) {
       {{{"SHBBY", " "}}, &GlobalState::lamp_burn_unchanged, 1},
       {{{"XSYJBQ", ""}}, &GlobalState::labels_visible, 0},
       {{{"BXSZH", ""}}, &GlobalState::short_prompt_text_only, 0},
+      {{{"FZDLQJ", "H"}}, &GlobalState::reduction_only, 1},
+      {{{"FZDLQJ", "h"}}, &GlobalState::reduction_only, 0},
       {{{"BZQBS", "2.5"}}, &GlobalState::rheostat_marks_mode, 2},
       {{{"BZQBS", "abc"}}, &GlobalState::rheostat_marks_mode, 0},
       {{{"BZQBS", "7"}}, &GlobalState::rheostat_marks_mode, 2},
@@ -149,6 +153,22 @@ TEST_F(SettingsFixture, PreZeroedMetersPutNeedleMetersBackButNotTheMultimeter) {
   state.experiment_components.at(1).word8 = 231.0;
   choose_setting_item(context, *find_setting_item("需手动调零"));
   EXPECT_EQ(state.experiment_components.at(1).word8, 231.0);
+}
+
+TEST_F(SettingsFixture, ComplexCircuitItemsRecomputeWithOrWithoutNodalAnalysis) {
+  // Two chains of three resistors side by side, two rungs across them: no
+  // series, parallel or bridge step applies.
+  ASSERT_TRUE(load_circuit_file_bytes(
+      state, Board::Experiment, test_support::read_fixture("cases/refused-ladder.aie"), kDefaultFileKey));
+  read_experiment_settings(context);
+  EXPECT_EQ(state.reduction_only, 0);
+  choose_setting_item(context, *find_setting_item("仅用化简求解"));
+  EXPECT_EQ(services.settings.at("FZDLQJ"), "H");
+  EXPECT_EQ(state.hint_text, "提示：电路结构超出程序目前的运算能力，计划以后升级支持更多的电路运算。");
+  choose_setting_item(context, *find_setting_item("节点电压法求解"));
+  EXPECT_EQ(services.settings.at("FZDLQJ"), "");
+  EXPECT_EQ(state.hint_text, "提示：电路畅通。\r\n（本电路含复杂结构，已用节点电压法求解。）");
+  EXPECT_EQ(state.experiment_components.at(2).in_circuit, 1);
 }
 
 }  // namespace

@@ -121,6 +121,11 @@ TEST(HintText, JoinsGroupsInFixedOrderAndAddsThePrefix) {
   EXPECT_EQ(assemble_hint_text("", unwired), "提示：   V1某端空接或者与无效电路连接。");
   EXPECT_EQ(assemble_hint_text("", MeterTexts{}), "");
   EXPECT_EQ(assemble_hint_text("错误：电源正负极短接！", MeterTexts{}), "错误：电源正负极短接！");
+
+  // A circuit solved by nodal analysis: its note follows the readings on a line of its own.
+  EXPECT_EQ(assemble_hint_text("提示：电路畅通。", texts, 1),
+            "提示：电路畅通。   V1两端实际电压为1伏特   G1实际电流为0安培   A1实际电流为0.5安培   "
+            "多用表1某端空接。\r\n（本电路含复杂结构，已用节点电压法求解。）");
 }
 
 TEST(HintText, HiddenHintsReplaceOnlyCircuitTexts) {
