@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <numeric>
 
 #include "compute/linear_system.h"
 #include "compute/loop_block.h"
@@ -91,11 +92,23 @@ NodalNetwork::Outcome NodalNetwork::solve(const ComponentTable& components, cons
   const auto add = [&](std::size_t row, std::size_t column, double value) {
     if (row != kGround && column != kGround) entries.push_back({row, column, value});
   };
+  // Branches of no resistance that close a loop among themselves leave its
+  // current undecided: the nets they join, the ground as node `nodes_`.
+  std::vector<std::size_t> joined(nodes_ + 1);
+  std::iota(joined.begin(), joined.end(), 0);
+  const auto root = [&](std::size_t node) {
+    if (node == kGround) node = nodes_;
+    while (joined[node] != node) node = joined[node] = joined[joined[node]];
+    return node;
+  };
   for (std::size_t k = 0; k < branches_.size(); ++k) {
     const Branch& b = branches_[k];
     const double r = resistance_[k];
     total += std::fabs(r);
     if (approx_zero(r)) {
+      const std::size_t a = root(b.up), c = root(b.down);
+      if (a == c) return Outcome::Singular;
+      joined[a] = c;
       const std::size_t j = current_unknown[k] = size++;
       add(b.up, j, 1.0);
       add(b.down, j, -1.0);
