@@ -1,0 +1,370 @@
+// Nodal analysis where the reduction gives up: ladders, a bridge beside a
+// further element, parts that hang from the circuit, loops of ideal
+// ammeters, the diode, singular systems; and, forced on circuits the
+// reduction solves, the reduction's own results.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "compute/linear_system.h"
+#include "compute/main_solve.h"
+#include "compute/net_substitution.h"
+#include "compute/nets.h"
+#include "compute/network_reduction.h"
+#include "compute/nodal_network.h"
+#include "compute/ohmmeter.h"
+#include "experiment_fixture.h"
+#include "model/terminals.h"
+#include "nodal_reference.h"
+#include "random_experiment.h"
+
+namespace amp::test {
+namespace {
+
+bool near(double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(b)); }
+
+// Two chains of `rungs` + 1 resistors between the driver's terminals `up`
+// and `down`, a rung across them at every inner node: no series, parallel
+// or bridge step applies. Resistances drawn from `rng`, or all 5 Ω without
+// one; the nodal twin follows, its source across `up` and `down`.
+struct Ladder {
+  Experiment e;
+  NodalCircuit nodal;
+};
+Ladder ladder(int rungs, std::mt19937* rng = nullptr, std::string_view up = "电源1∧",
+              std::string_view down = "电源1∨") {
+  Ladder l;
+  if (up.starts_with(kSourceName)) l.e.add("电源");
+  l.nodal.emf = 6.0;
+  l.nodal.source_up = 0;
+  l.nodal.source_down = 1;
+  const auto n = static_cast<std::size_t>(rungs);
+  std::vector<std::vector<std::string>> node(2 + 2 * n);
+  node[0] = {std::string(up)};
+  node[1] = {std::string(down)};
+  const auto resistor = [&](std::size_t a, std::size_t b) {
+    ComponentRecord& c = l.e.at(l.e.add("电阻"));
+    c.resistance = rng == nullptr ? 5.0 : std::uniform_real_distribution<double>(1.0, 100.0)(*rng);
+    node[a].push_back(c.name + "∧");
+    node[b].push_back(c.name + "∨");
+    l.nodal.elements.push_back({c.name, a, b, c.resistance});
+  };
+  for (std::size_t chain = 0; chain < 2; ++chain) {
+    std::size_t from = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+      resistor(from, 2 + chain * n + k);
+      from = 2 + chain * n + k;
+    }
+    resistor(from, 1);
+  }
+  for (std::size_t k = 0; k < n; ++k) resistor(2 + k, 2 + n + k);
+  for (const std::vector<std::string>& terminals : node)
+    for (std::size_t i = 1; i < terminals.size(); ++i) l.e.wire(terminals[i - 1], terminals[i]);
+  l.nodal.node_count = node.size();
+  return l;
+}
+
+// Every wire end `from` becomes `to`.
+void rewire(Experiment& e, std::string_view from, std::string_view to) {
+  for (WireRecord& w : e.state.experiment_wires)
+    for (std::string* end : {&w.end_a, &w.end_b})
+      if (*end == from) *end = std::string(to);
+}
+
+// Kirchhoff's current law at every net of the experiment (a terminal that a
+// net holds twice counted once) and Ohm's law on every resistor with a
+// result, to 1e-9; "" when both hold.
+std::string law_violation(const Experiment& e, const ElementResults& results) {
+  NetList ammeter_nets, nets;
+  build_nets(e.state.experiment_wires, e.state.experiment_components, 0, ammeter_nets, nets);
+  for (const Net& net : nets) {
+    double sum = 0.0, scale = 1.0;
+    for (auto text = net.begin(); text != net.end(); ++text)
+      for (const ElementResult& r : results) {
+        if (std::find(net.begin(), text, *text) != text) break;
+        if (r.ohmmeter != 0 || (*text != r.name + "∧" && *text != r.name + "∨")) continue;
+        sum += *text == r.name + "∧" ? -r.current : r.current;
+        scale = std::max(scale, std::fabs(r.current));
+      }
+    if (std::fabs(sum) > 1e-9 * scale) return "current law at " + net.front();
+  }
+  for (const ElementResult& r : results)
+    for (const ComponentRecord& c : e.state.experiment_components)
+      if (c.name == r.name && c.type_key == "电阻" && r.ohmmeter == 0 &&
+          !near(r.current * c.resistance, r.potential_up - r.potential_down))
+        return "Ohm's law on " + r.name;
+  return "";
+}
+
+TEST(NodalSolver, LawCheckCatchesABrokenLaw) {
+  Ladder l = ladder(2);
+  ElementResults results = l.e.solve();
+  ASSERT_EQ(law_violation(l.e, results), "");
+  results.at(3).current *= 1.01;
+  EXPECT_NE(law_violation(l.e, results), "");
+}
+
+TEST(NodalSolver, LaddersObeyTheLawsAndAgreeWithTheReference) {
+  std::mt19937 rng(7);
+  for (int rungs = 2; rungs <= 20; ++rungs) {
+    Ladder l = ladder(rungs, &rng);
+    const ElementResults results = l.e.solve();
+    ASSERT_EQ(l.e.state.circuit_message, kMessageClosed) << rungs;
+    EXPECT_EQ(l.e.state.nodal_analysis_used, 1) << rungs;
+    EXPECT_EQ(law_violation(l.e, results), "") << rungs;
+    const std::vector<std::string> differences = compare_with_nodal(results, l.nodal, solve_nodal(l.nodal));
+    EXPECT_TRUE(differences.empty()) << rungs << ": " << differences.front();
+  }
+}
+
+TEST(NodalSolver, HandComputedCircuits) {
+  // The ladder of two rungs, all 5 Ω, 6 V: two chains of 15 Ω side by side,
+  // the rungs between equal potentials.
+  Ladder l = ladder(2);
+  const ElementResults results = l.e.solve();
+  EXPECT_TRUE(result_is(results, 1, "电源1", 6.0, 0.0, -0.8));
+  EXPECT_TRUE(result_is(results, 2, "电阻1", 6.0, 4.0, 0.4));
+  EXPECT_NEAR(find_result(results, "电阻7")->current, 0.0, 1e-15);
+
+  // A balanced bridge (10, 20 / 30, 60, 50 Ω across) with a 1000 Ω
+  // voltmeter across the source: 22.5 Ω beside 1000 Ω, the cross member idle.
+  Experiment e;
+  e.add("电源");
+  for (double r : {10.0, 20.0, 50.0, 30.0, 60.0}) e.at(e.add("电阻")).resistance = r;
+  ComponentRecord& voltmeter = e.at(e.add("压表单"));
+  voltmeter.resistance = 1000.0;
+  const std::string v = voltmeter.name;
+  e.wire("电源1∧", "电阻1∧");
+  e.wire("电源1∧", "电阻4∧");
+  e.wire("电阻1∨", "电阻2∧");
+  e.wire("电阻1∨", "电阻3∧");
+  e.wire("电阻4∨", "电阻3∨");
+  e.wire("电阻4∨", "电阻5∧");
+  e.wire("电阻2∨", "电源1∨");
+  e.wire("电阻5∨", "电源1∨");
+  e.wire("电源1∧", v + "∧");
+  e.wire(v + "∨", "电源1∨");
+  const ElementResults bridge = e.solve();
+  ASSERT_EQ(e.state.circuit_message, kMessageClosed);
+  EXPECT_TRUE(result_is(bridge, 1, "电源1", 6.0, 0.0, -(6.0 / 22.5 + 6.0 / 1000.0)));
+  EXPECT_NEAR(find_result(bridge, "电阻3")->current, 0.0, 1e-15);
+  EXPECT_DOUBLE_EQ(e.named(v).voltage, 6.0);
+  EXPECT_EQ(e.named(v).in_circuit, 1);
+}
+
+// The main solve's results that nodal analysis of the prepared nets gives,
+// with no reduction at all; none when a net holds a terminal twice (a wire
+// from a terminal to itself), where the reduction counts its element twice.
+std::optional<ElementResults> forced_nodal(const GlobalState& state) {
+  NetList ammeter_nets, nets;
+  build_nets(state.experiment_wires, state.experiment_components, 0, ammeter_nets, nets);
+  for (const Net& net : nets)
+    for (auto text = net.begin(); text != net.end(); ++text)
+      if (std::find(std::next(text), net.end(), *text) != net.end()) return std::nullopt;
+  remove_open_elements(ReductionMode::MainSolve, state.experiment_components, nets);
+  keep_connected_nets(nets, {kSourceUpTerminal, kSourceDownTerminal});
+  const ComponentTable table(state.experiment_components);
+  const PseudoRegistry registry;
+  NodalNetwork network(table, registry, nets, kSourceUpTerminal, kSourceDownTerminal);
+  ElementResults results;
+  if (network.solve(table, registry) != NodalNetwork::Outcome::Solved) return results;
+  const double emf = state.source_emf, r = state.source_internal_resistance;
+  const double current = emf / (r + network.resistance());
+  ResultWriter writer(results);
+  writer.put(kSourceName, emf - current * r, 0.0, -current);
+  network.distribute(table, registry, current, 0, writer);
+  return results;
+}
+
+TEST(NodalSolver, ForcedOnReducedCircuitsGivesTheReductionsResults) {
+  int compared = 0;
+  for (unsigned seed = 1; seed <= 3000; ++seed) {
+    std::mt19937 rng(seed);
+    const RandomPick pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    Experiment e = random_experiment(pick, {2, 12, 3, 20, RandomWiring::Nodes, true});
+    e.state.reduction_only = 1;
+    ElementResults reduced = e.solve();
+    // The hot lamp's resistance after a run is not the one its last solve used.
+    if (e.state.circuit_message != kMessageClosed || e.state.short_circuit == 1 ||
+        std::any_of(e.state.experiment_components.begin(), e.state.experiment_components.end(),
+                    [](const ComponentRecord& c) { return c.type_key == "温变电灯"; }))
+      continue;
+    const std::optional<ElementResults> forced = forced_nodal(e.state);
+    if (!forced) continue;
+    const ElementResults& nodal = *forced;
+    std::size_t main_results = 0;
+    for (const ElementResult& r : reduced) {
+      if (r.ohmmeter != 0) continue;
+      ++main_results;
+      const ElementResult* n = find_result(nodal, r.name);
+      ASSERT_NE(n, nullptr) << "seed " << seed << " " << r.name;
+      EXPECT_TRUE(near(n->potential_up, r.potential_up) && near(n->potential_down, r.potential_down) &&
+                  near(n->current, r.current))
+          << "seed " << seed << " " << r.name << ": nodal " << n->potential_up << " " << n->potential_down
+          << " " << n->current << ", reduced " << r.potential_up << " " << r.potential_down << " "
+          << r.current;
+    }
+    EXPECT_EQ(nodal.size(), main_results) << "seed " << seed;
+    ++compared;
+  }
+  EXPECT_GT(compared, 100);
+}
+
+TEST(NodalSolver, RandomCircuitsBeyondTheReductionObeyTheLaws) {
+  int solved = 0;
+  for (unsigned seed = 1; seed <= 3000; ++seed) {
+    std::mt19937 rng(seed);
+    const RandomPick pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    const Experiment start = random_experiment(pick, {6, 20, 3, 20, RandomWiring::Nodes, true});
+    Experiment reduction_only = start;
+    reduction_only.state.reduction_only = 1;
+    reduction_only.solve();
+    if (reduction_only.state.circuit_message != kMessageTooComplex) continue;
+    Experiment e = start;
+    const ElementResults results = e.solve();
+    EXPECT_EQ(law_violation(e, results), "") << "seed " << seed;
+    for (const ComponentRecord& c : e.state.experiment_components)
+      EXPECT_TRUE(std::isfinite(c.current) && std::isfinite(c.voltage)) << "seed " << seed << " " << c.name;
+    if (e.state.nodal_analysis_used == 1) ++solved;
+  }
+  EXPECT_GT(solved, 20);
+}
+
+TEST(NodalSolver, KeptAnalysisGivesTheDigitsOfAFreshOne) {
+  // The memo keeps the analysis with its reduction; new values are read again.
+  std::mt19937 rng(11);
+  Ladder l = ladder(6, &rng);
+  RecomputeMemo memo;
+  solve_experiment(l.e.state, memo);
+  for (int change = 0; change < 3; ++change) {
+    for (ComponentRecord& c : l.e.state.experiment_components) c.resistance = c.resistance * 1.5 + change;
+    GlobalState fresh = l.e.state;
+    const ElementResults kept = solve_experiment(l.e.state, memo);
+    const ElementResults made = solve_experiment(fresh);
+    ASSERT_EQ(kept.size(), made.size());
+    for (std::size_t i = 1; i <= kept.size(); ++i) {
+      EXPECT_EQ(kept.at(i).name, made.at(i).name);
+      EXPECT_EQ(exact_number(kept.at(i).current), exact_number(made.at(i).current)) << kept.at(i).name;
+      EXPECT_EQ(exact_number(kept.at(i).potential_up), exact_number(made.at(i).potential_up));
+    }
+  }
+}
+
+TEST(NodalSolver, PartsHangingFromOneNodeGetNoResult) {
+  // Five nodes all joined by resistors, hanging from the ladder by one node:
+  // beyond the reduction too, but in no loop with the source.
+  Ladder l = ladder(2);
+  const std::size_t first = l.e.state.experiment_components.size() + 1;
+  add_complete_graph(l.e, {{"电阻1∨"}, {}, {}, {}, {}});
+  const ElementResults results = l.e.solve();
+  ASSERT_EQ(l.e.state.circuit_message, kMessageClosed);
+  EXPECT_EQ(results.size(), 9u);
+  for (std::size_t i = first; i <= l.e.state.experiment_components.size(); ++i)
+    EXPECT_EQ(l.e.at(i).in_circuit, 0) << l.e.at(i).name;
+}
+
+TEST(NodalSolver, IdealAmmetersReadByTheNodeLawAndALoopOfThemReadsZero) {
+  // An ideal ammeter in the first rung of an uneven ladder, and a ring of
+  // three ideal ammeters hanging from one node.
+  std::mt19937 rng(3);
+  Ladder l = ladder(3, &rng);
+  const std::string rung = "电阻9";
+  for (int k = 0; k < 4; ++k) l.e.add("流表双");
+  rewire(l.e, rung + "∧", "理想电流表1∧");
+  l.e.wire("理想电流表1∨", rung + "∧");
+  l.e.wire("理想电流表2∨", "理想电流表3∧");
+  l.e.wire("理想电流表3∨", "理想电流表4∧");
+  l.e.wire("理想电流表4∨", "理想电流表2∧");
+  l.e.wire("理想电流表2∧", "电阻1∨");
+  const ElementResults results = l.e.solve();
+  ASSERT_EQ(l.e.state.nodal_analysis_used, 1);
+  EXPECT_GT(std::fabs(find_result(results, rung)->current), 1e-3);
+  EXPECT_NEAR(l.e.named("理想电流表1").current, find_result(results, rung)->current, 1e-12);
+  for (const char* ring : {"理想电流表2", "理想电流表3", "理想电流表4"})
+    EXPECT_EQ(l.e.named(ring).current, 0.0) << ring;
+}
+
+TEST(NodalSolver, ShortedSourceAndDiodeAsTheReductionDecides) {
+  {  // An ideal ammeter across the source shorts it before any solve.
+    Ladder l = ladder(2);
+    l.e.add("流表双");
+    l.e.wire("电源1∧", "理想电流表1∧");
+    l.e.wire("理想电流表1∨", "电源1∨");
+    l.e.solve();
+    EXPECT_EQ(l.e.state.circuit_message, kMessageShorted);
+    EXPECT_EQ(l.e.state.short_circuit, 1);
+  }
+  for (const bool forward : {true, false}) {  // the diode feeds the ladder
+    Ladder l = ladder(2);
+    l.e.add("二极管");
+    rewire(l.e, "电源1∧", forward ? "二极管1∨" : "二极管1∧");
+    l.e.wire("电源1∧", forward ? "二极管1∧" : "二极管1∨");
+    const ElementResults results = l.e.solve();
+    EXPECT_EQ(l.e.named("二极管1").word4, forward ? 1 : 0);
+    EXPECT_EQ(l.e.state.circuit_message, forward ? kMessageClosed : kMessageOpenSource);
+    if (forward) {
+      EXPECT_TRUE(result_is(results, 1, "电源1", 6.0, 0.0, -0.8));
+    }
+  }
+}
+
+TEST(NodalSolver, SingularSystemsGiveUpWithoutNumbers) {
+  // Every resistor of the ladder at 0 Ω: loops of branches without
+  // resistance, whose currents no equation decides.
+  Ladder l = ladder(2);
+  l.e.named("电源1").resistance = 1.0;
+  for (ComponentRecord& c : l.e.state.experiment_components)
+    if (c.type_key == "电阻") c.resistance = 0.0;
+  EXPECT_TRUE(l.e.solve().empty());
+  EXPECT_EQ(l.e.state.circuit_message, kMessageTooComplex);
+  EXPECT_EQ(l.e.state.nodal_analysis_used, 0);
+
+  // The linear systems alone: a singular one, or one holding no number,
+  // has no solution in either factorisation.
+  const std::vector<double> b{1.0, 0.0};
+  std::vector<double> x;
+  for (const Factorisation how : {Factorisation::Dense, Factorisation::Sparse}) {
+    EXPECT_TRUE(solve_linear_system(2, {{0, 0, 2.0}, {0, 1, -1.0}, {1, 0, -1.0}, {1, 1, 2.0}}, b, x, how));
+    EXPECT_NEAR(x[0], 2.0 / 3.0, 1e-15);
+    EXPECT_NEAR(x[1], 1.0 / 3.0, 1e-15);
+    EXPECT_FALSE(solve_linear_system(2, {{0, 0, 1.0}, {0, 1, 1.0}, {1, 0, 1.0}, {1, 1, 1.0}}, b, x, how));
+    EXPECT_FALSE(solve_linear_system(2, {{0, 0, NAN}, {1, 1, 1.0}}, b, x, how));
+  }
+}
+
+TEST(NodalSolver, OhmmeterMeasuresALadderAndLiftsItsProbesOffTheSource) {
+  {  // The current leaves the meter by its "∨" probe.
+    std::mt19937 rng(5);
+    Ladder l = ladder(3, &rng, "多用表1∨", "多用表1∧");
+    l.e.add("多用表");
+    l.e.named("多用表1").word4 = 6;
+    const ElementResults results = l.e.solve();
+    const NodalSolution s = solve_nodal(l.nodal);
+    const double reading = 6.0 / -s.source_current;
+    EXPECT_NEAR(l.e.named("多用表1").multimeter_reading, reading, 1e-9);
+    EXPECT_EQ(l.e.state.nodal_analysis_used, 1);
+    const double current = 1.5 / (20.0 + reading);
+    EXPECT_TRUE(result_is(results, 1, "多用表1", 0.0, 1.5 - 20.0 * current, current));
+  }
+  {  // Probes across a rung of the powered ladder.
+    Ladder l = ladder(2);
+    l.e.add("多用表");
+    l.e.named("多用表1").word4 = 6;
+    l.e.wire("多用表1∧", "电阻7∧");
+    l.e.wire("多用表1∨", "电阻7∨");
+    l.e.solve();
+    EXPECT_EQ(l.e.named("多用表1").in_circuit, 0);
+    EXPECT_EQ(l.e.named("多用表1").multimeter_reading, kInfiniteValue);
+    EXPECT_EQ(l.e.state.experiment_wires.size(), 12u);
+  }
+}
+
+}  // namespace
+}  // namespace amp::test
