@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <numeric>
 #include <optional>
 #include <random>
 #include <string>
@@ -112,8 +113,14 @@ TEST(NodalSolver, LawCheckCatchesABrokenLaw) {
 }
 
 TEST(NodalSolver, LaddersObeyTheLawsAndAgreeWithTheReference) {
+  // From 2 to 20 rungs the system is factorised dense, at 40 and 100 sparse.
+  std::vector<int> sizes(19);
+  std::iota(sizes.begin(), sizes.end(), 2);
+  sizes.insert(sizes.end(), {40, 100});
+  ASSERT_EQ(factorisation_for(2 * 20), Factorisation::Dense);
+  ASSERT_EQ(factorisation_for(2 * 40), Factorisation::Sparse);
   std::mt19937 rng(7);
-  for (int rungs = 2; rungs <= 20; ++rungs) {
+  for (const int rungs : sizes) {
     Ladder l = ladder(rungs, &rng);
     const ElementResults results = l.e.solve();
     ASSERT_EQ(l.e.state.circuit_message, kMessageClosed) << rungs;
