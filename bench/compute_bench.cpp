@@ -15,14 +15,9 @@
 #include "compute/main_solve.h"
 #include "generated_circuits.h"
 #include "model/global_state.h"
+#include "recompute_loop.h"
 
 namespace {
-
-class NoView final : public amp::ComputeObserver {
- public:
-  void clear_hint_box() override {}
-  void render_experiment(amp::RenderMode) override {}
-};
 
 amp::ComponentRecord component(const std::string& type_key, const std::string& name, double resistance) {
   amp::ComponentRecord c;
@@ -90,34 +85,14 @@ amp::GlobalState series_parallel(int elements) {
   return experiment(c, top, bottom);
 }
 
-// With `keep` the memo carries over from one recompute to the next, as
-// after a slider is dragged; without it every recompute starts afresh, as
-// after a wire is laid or a switch turned.
-void recompute(benchmark::State& bench, amp::GlobalState (*shape)(int), bool keep = true) {
-  amp::GlobalState state = shape(static_cast<int>(bench.range(0)));
-  NoView view;
-  amp::RecomputeMemo memo;
-  amp::compute_circuit(state, view, memo);
-  if (state.circuit_message != amp::kMessageClosed) bench.SkipWithError("the circuit is not closed");
-  // Every recompute follows a new value, as a dragged slider gives one.
-  amp::ComponentRecord& dragged = state.experiment_components.at(state.experiment_components.size());
-  const double resistance = dragged.resistance;
-  int step = 0;
-  for (auto _ : bench) {
-    if (!keep) memo = amp::RecomputeMemo{};
-    dragged.resistance = resistance + (++step % 2);
-    amp::compute_circuit(state, view, memo);
-    benchmark::DoNotOptimize(state.circuit_message);
-  }
-  bench.SetComplexityN(bench.range(0));
+void BM_ComputeCircuit(benchmark::State& bench) { amp::bench::recompute(bench, ladder); }
+void BM_RecomputeChain(benchmark::State& bench) { amp::bench::recompute(bench, chain); }
+void BM_RecomputeSeriesParallel(benchmark::State& bench) { amp::bench::recompute(bench, series_parallel); }
+void BM_RewiredLadder(benchmark::State& bench) { amp::bench::recompute(bench, ladder, false); }
+void BM_RewiredChain(benchmark::State& bench) { amp::bench::recompute(bench, chain, false); }
+void BM_RewiredSeriesParallel(benchmark::State& bench) {
+  amp::bench::recompute(bench, series_parallel, false);
 }
-
-void BM_ComputeCircuit(benchmark::State& bench) { recompute(bench, ladder); }
-void BM_RecomputeChain(benchmark::State& bench) { recompute(bench, chain); }
-void BM_RecomputeSeriesParallel(benchmark::State& bench) { recompute(bench, series_parallel); }
-void BM_RewiredLadder(benchmark::State& bench) { recompute(bench, ladder, false); }
-void BM_RewiredChain(benchmark::State& bench) { recompute(bench, chain, false); }
-void BM_RewiredSeriesParallel(benchmark::State& bench) { recompute(bench, series_parallel, false); }
 
 #define RECOMPUTE_SIZES ->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond)->Complexity()
 BENCHMARK(BM_ComputeCircuit) RECOMPUTE_SIZES;

@@ -11,25 +11,18 @@
 #include <string>
 #include <vector>
 
-#include "compute/compute_circuit.h"
+#include "compute/ladder_layout.h"
 #include "compute/linear_system.h"
-#include "compute/main_solve.h"
 #include "compute/net_substitution.h"
 #include "compute/nets.h"
 #include "compute/network_reduction.h"
 #include "compute/nodal_network.h"
 #include "model/global_state.h"
 #include "model/terminals.h"
+#include "recompute_loop.h"
 
 namespace {
 
-class NoView final : public amp::ComputeObserver {
- public:
-  void clear_hint_box() override {}
-  void render_experiment(amp::RenderMode) override {}
-};
-
-// Node 0 holds the source's "∧", node 1 its "∨"; chain resistors, then the rungs.
 amp::GlobalState ladder(int rungs) {
   amp::GlobalState state;
   amp::ComponentRecord source;
@@ -38,35 +31,22 @@ amp::GlobalState ladder(int rungs) {
   source.word8 = 6.0;
   source.resistance = 0.5;
   state.experiment_components.push_back(source);
-  const auto n = static_cast<std::size_t>(rungs);
-  std::vector<std::vector<std::string>> node(2 + 2 * n);
-  node[0] = {"电源1∧"};
-  node[1] = {"电源1∨"};
-  const auto resistor = [&](std::size_t a, std::size_t b) {
-    amp::ComponentRecord c;
-    c.type_key = "电阻";
-    c.name = "电阻" + std::to_string(state.experiment_components.size());
-    c.resistance = 1.0 + static_cast<double>(state.experiment_components.size() % 7);
-    node[a].push_back(c.name + "∧");
-    node[b].push_back(c.name + "∨");
-    state.experiment_components.push_back(c);
-  };
-  for (std::size_t chain = 0; chain < 2; ++chain) {
-    std::size_t from = 0;
-    for (std::size_t k = 0; k < n; ++k) {
-      resistor(from, 2 + chain * n + k);
-      from = 2 + chain * n + k;
-    }
-    resistor(from, 1);
-  }
-  for (std::size_t k = 0; k < n; ++k) resistor(2 + k, 2 + n + k);
-  for (const std::vector<std::string>& terminals : node)
-    for (std::size_t i = 1; i < terminals.size(); ++i) {
-      amp::WireRecord w;
-      w.end_a = terminals[i - 1];
-      w.end_b = terminals[i];
-      state.experiment_wires.push_back(w);
-    }
+  amp::test::lay_out_ladder(
+      rungs, "电源1∧", "电源1∨",
+      [&](std::size_t, std::size_t) {
+        amp::ComponentRecord c;
+        c.type_key = "电阻";
+        c.name = "电阻" + std::to_string(state.experiment_components.size());
+        c.resistance = 1.0 + static_cast<double>(state.experiment_components.size() % 7);
+        state.experiment_components.push_back(c);
+        return c.name;
+      },
+      [&](const std::string& a, const std::string& b) {
+        amp::WireRecord w;
+        w.end_a = a;
+        w.end_b = b;
+        state.experiment_wires.push_back(w);
+      });
   return state;
 }
 
@@ -96,27 +76,8 @@ void BM_NodalLadder(benchmark::State& bench) {
   bench.SetComplexityN(bench.range(0));
 }
 
-// With `keep` the memo carries over, as after a dragged slider; without it
-// every recompute starts afresh, as after a new wire.
-void recompute(benchmark::State& bench, bool keep) {
-  amp::GlobalState state = ladder(static_cast<int>(bench.range(0)));
-  NoView view;
-  amp::RecomputeMemo memo;
-  amp::compute_circuit(state, view, memo);
-  if (state.nodal_analysis_used != 1) bench.SkipWithError("not solved by nodal analysis");
-  amp::ComponentRecord& dragged = state.experiment_components.at(state.experiment_components.size());
-  const double resistance = dragged.resistance;
-  int step = 0;
-  for (auto _ : bench) {
-    if (!keep) memo = amp::RecomputeMemo{};
-    dragged.resistance = resistance + (++step % 2);
-    amp::compute_circuit(state, view, memo);
-    benchmark::DoNotOptimize(state.circuit_message);
-  }
-  bench.SetComplexityN(bench.range(0));
-}
-void BM_RecomputeNodalLadder(benchmark::State& bench) { recompute(bench, true); }
-void BM_RewiredNodalLadder(benchmark::State& bench) { recompute(bench, false); }
+void BM_RecomputeNodalLadder(benchmark::State& bench) { amp::bench::recompute(bench, ladder, true); }
+void BM_RewiredNodalLadder(benchmark::State& bench) { amp::bench::recompute(bench, ladder, false); }
 
 // The ladder's conductance matrix of `unknowns` nodes (two chains and their
 // rungs, one chain end grounded), with one ampere into the first node.

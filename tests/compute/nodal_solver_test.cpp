@@ -22,6 +22,7 @@
 #include "compute/nodal_network.h"
 #include "compute/ohmmeter.h"
 #include "experiment_fixture.h"
+#include "ladder_layout.h"
 #include "model/terminals.h"
 #include "nodal_reference.h"
 #include "random_experiment.h"
@@ -46,29 +47,15 @@ Ladder ladder(int rungs, std::mt19937* rng = nullptr, std::string_view up = "电
   l.nodal.emf = 6.0;
   l.nodal.source_up = 0;
   l.nodal.source_down = 1;
-  const auto n = static_cast<std::size_t>(rungs);
-  std::vector<std::vector<std::string>> node(2 + 2 * n);
-  node[0] = {std::string(up)};
-  node[1] = {std::string(down)};
-  const auto resistor = [&](std::size_t a, std::size_t b) {
-    ComponentRecord& c = l.e.at(l.e.add("电阻"));
-    c.resistance = rng == nullptr ? 5.0 : std::uniform_real_distribution<double>(1.0, 100.0)(*rng);
-    node[a].push_back(c.name + "∧");
-    node[b].push_back(c.name + "∨");
-    l.nodal.elements.push_back({c.name, a, b, c.resistance});
-  };
-  for (std::size_t chain = 0; chain < 2; ++chain) {
-    std::size_t from = 0;
-    for (std::size_t k = 0; k < n; ++k) {
-      resistor(from, 2 + chain * n + k);
-      from = 2 + chain * n + k;
-    }
-    resistor(from, 1);
-  }
-  for (std::size_t k = 0; k < n; ++k) resistor(2 + k, 2 + n + k);
-  for (const std::vector<std::string>& terminals : node)
-    for (std::size_t i = 1; i < terminals.size(); ++i) l.e.wire(terminals[i - 1], terminals[i]);
-  l.nodal.node_count = node.size();
+  l.nodal.node_count = lay_out_ladder(
+      rungs, std::string(up), std::string(down),
+      [&](std::size_t a, std::size_t b) {
+        ComponentRecord& c = l.e.at(l.e.add("电阻"));
+        c.resistance = rng == nullptr ? 5.0 : std::uniform_real_distribution<double>(1.0, 100.0)(*rng);
+        l.nodal.elements.push_back({c.name, a, b, c.resistance});
+        return c.name;
+      },
+      [&](const std::string& a, const std::string& b) { l.e.wire(a, b); });
   return l;
 }
 
