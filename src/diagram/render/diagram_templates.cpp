@@ -20,7 +20,6 @@ std::string fill(std::string text, const std::vector<std::pair<std::string, std:
 }
 
 constexpr std::string_view kStubLeft = "H x, x + u/4, y + H/2\n";
-constexpr std::string_view kStubRight = "H x + W, x + W - u/4, y + H/2\n";
 
 // The staircase of the three-terminal group codes: n one-unit members joined
 // in parallel between a left and a right bus, each member's third lead
@@ -93,7 +92,6 @@ std::string slash_up(std::string first, std::string closing) {
 }
 
 const std::string kGroupUpDots = "J x + W/2, y + v/4\nJ x + u/4, y + H/2\nJ x + W - u/4, y + H/2\n";
-const std::string kStubs = std::string(kStubLeft) + std::string(kStubRight);
 
 std::string block(std::string_view condition, const std::string& body) {
   return "if " + std::string(condition) + "\n" + body + "end\n";
@@ -224,40 +222,40 @@ std::vector<TemplateRow> make_rows() {
                   "V x + u/4, y + F/2, y + H - G/2\n"
                   "J x + u/4, y + H/2\n"});
   // A part with a dangling arm on its common terminal.
-  rows.push_back({"$", kStubs + "V x + u/4, y + H/2, y + v*h2 + v*h1/2\n"
-                                "V x + W - u/4, y + H/2, y + v*h2 + v*h1/2\n"
-                                "if up\n"
-                                "  D 1: x + u/4, y + v*h2, u*w1, v*h1 side s1\n"
-                                "end\n"
-                                "if down\n"
-                                "  D 1: x + u/4, y + v*h2, u*w1, v*h1 side opp(s1)\n"
-                                "end\n"
-                                "V int(x + u/4) + u*w1/2, y + v*h2, y + v*h2/2\n"
-                                "H int(x + u/4) + u*w1/2, int(x + u/4) + u*w1, y + v*h2/2\n"
-                                "H int(x + u/4) + u*w1, x + W - u/4, int(y + v*h2) + v*h1/2\n"
-                                "D 2: x + u/4 + u*w1, y, u*w2, v*h2\n"});
+  rows.push_back({"$", stubs() + "V x + u/4, y + H/2, y + v*h2 + v*h1/2\n"
+                                 "V x + W - u/4, y + H/2, y + v*h2 + v*h1/2\n"
+                                 "if up\n"
+                                 "  D 1: x + u/4, y + v*h2, u*w1, v*h1 side s1\n"
+                                 "end\n"
+                                 "if down\n"
+                                 "  D 1: x + u/4, y + v*h2, u*w1, v*h1 side opp(s1)\n"
+                                 "end\n"
+                                 "V int(x + u/4) + u*w1/2, y + v*h2, y + v*h2/2\n"
+                                 "H int(x + u/4) + u*w1/2, int(x + u/4) + u*w1, y + v*h2/2\n"
+                                 "H int(x + u/4) + u*w1, x + W - u/4, int(y + v*h2) + v*h1/2\n"
+                                 "D 2: x + u/4 + u*w1, y, u*w2, v*h2\n"});
   // A part with a dangling arm on one end terminal.
-  rows.push_back({"!", kStubs + "let M = u*max(w1, w2)\n"
-                                "if up\n"
-                                "  V x + u/4, y + H/2, y + v/8\n"
-                                "  H x + u/4, x + u/2 + M/2, y + v/8\n"
-                                "  D 1: x + u/2, y + v/8, M, v*h1 side s1\n"
-                                "  H x + u/2 + M, x + W - u/4, y + v/8 + v*h1/2\n"
-                                "  V x + W - u/4, y + v/8 + v*h1/2, y + H/2\n"
-                                "  D 2: x + u/2, y + v/8 + v*h1, M, v*h2\n"
-                                "  V x + u/2, y + v/8 + v*h1/2, y + v/8 + v*h1 + v*h2/2\n"
-                                "end\n"
-                                "if down\n"
-                                "  V x + u/4, y + H/2, y + v/8 + v*h1/2\n"
-                                "  H x + u/4, x + u/2, y + v/8 + v*h1/2\n"
-                                "  D 1: x + u/2, y + v/8, M, v*h1 side opp(s1)\n"
-                                "  H x + u/2 + M/2, x + W - u/4, y + v/8\n"
-                                "  V x + W - u/4, y + v/8, y + H/2\n"
-                                "  D 2: x + u/2, y + v/4 + v*h1, M, v*h2\n"
-                                "  V x + W - u/2, y + v/8 + v*h1/2, y + 3*v/16 + v*h1\n"
-                                "  H x + u/2, x + W - u/2, y + 3*v/16 + v*h1\n"
-                                "  V x + u/2, y + 3*v/16 + v*h1, y + v/4 + v*h1 + v*h2/2\n"
-                                "end\n"});
+  rows.push_back({"!", stubs() + "let M = u*max(w1, w2)\n"
+                                 "if up\n"
+                                 "  V x + u/4, y + H/2, y + v/8\n"
+                                 "  H x + u/4, x + u/2 + M/2, y + v/8\n"
+                                 "  D 1: x + u/2, y + v/8, M, v*h1 side s1\n"
+                                 "  H x + u/2 + M, x + W - u/4, y + v/8 + v*h1/2\n"
+                                 "  V x + W - u/4, y + v/8 + v*h1/2, y + H/2\n"
+                                 "  D 2: x + u/2, y + v/8 + v*h1, M, v*h2\n"
+                                 "  V x + u/2, y + v/8 + v*h1/2, y + v/8 + v*h1 + v*h2/2\n"
+                                 "end\n"
+                                 "if down\n"
+                                 "  V x + u/4, y + H/2, y + v/8 + v*h1/2\n"
+                                 "  H x + u/4, x + u/2, y + v/8 + v*h1/2\n"
+                                 "  D 1: x + u/2, y + v/8, M, v*h1 side opp(s1)\n"
+                                 "  H x + u/2 + M/2, x + W - u/4, y + v/8\n"
+                                 "  V x + W - u/4, y + v/8, y + H/2\n"
+                                 "  D 2: x + u/2, y + v/4 + v*h1, M, v*h2\n"
+                                 "  V x + W - u/2, y + v/8 + v*h1/2, y + 3*v/16 + v*h1\n"
+                                 "  H x + u/2, x + W - u/2, y + 3*v/16 + v*h1\n"
+                                 "  V x + u/2, y + 3*v/16 + v*h1, y + v/4 + v*h1 + v*h2/2\n"
+                                 "end\n"});
   // Arms on both end terminals; one end only.
   rows.push_back({"^",
                   "if up\n"
@@ -285,18 +283,18 @@ std::vector<TemplateRow> make_rows() {
                   "end\n"});
   // Three-terminal groups: the staircase, its third bus up or down.
   rows.push_back(
-      {"≡", kStubs + block("L == 0", group_up(std::string(kGroupUpLines), "S", "opp(S)", kGroupUpDots)) +
+      {"≡", stubs() + block("L == 0", group_up(std::string(kGroupUpLines), "S", "opp(S)", kGroupUpDots)) +
                 block("L == 1", staircase(std::string(kGroupDownLines), "u/4", "y", "1", "x + u/4",
                                           "x + W - u/4", "y + H - v/4", "S", "opp(S)",
                                           "J x + W/2, y + H - v/4\nJ x + u/4, y + H/2\n"
                                           "J x + W - u/4, y + H/2\n"))});
   rows.push_back(
       {"\\",
-       kStubs +
+       stubs() +
            either("s1 == 左 and up", group_up(std::string(kGroupUpLines), "左", "右", kGroupUpDots),
                   either("s1 == 左 and down", group_up(std::string(kGroupUpLines), "右", "左", kGroupUpDots),
                          group_up(std::string(kGroupUpLines), "\"\"", "\"\"", kGroupUpDots)))});
-  rows.push_back({"/", kStubs +
+  rows.push_back({"/", stubs() +
                            block("up", slash_up(std::string(kSlashUpLines),
                                                 "J x + u*(n + 1)/2, y + 3*v/8\nJ x + W - u/4, y + H/2\n")) +
                            block("down", staircase(std::string(kSlashDownLines), "u/4", "y + 3*v/8", "0",

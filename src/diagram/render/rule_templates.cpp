@@ -11,6 +11,8 @@ std::string member_sizes(int members) {
   return text + "let xl = x + u/4\nlet xr = x + W - u/4\nlet ym = y + H/2\n";
 }
 
+std::string stubs() { return "H x, x + u/4, y + H/2\nH x + W, x + W - u/4, y + H/2\n"; }
+
 std::string bus(int indent, const std::string& x, const std::string& a, const std::string& b) {
   const std::string p(static_cast<std::size_t>(indent), ' ');
   return p + "if " + a + " < ym and " + b + " > ym\n" +  //

@@ -22,6 +22,11 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows);
 // xr = x + W − u/4 and the stub height ym = y + H/2.
 std::string member_sizes(int members);
 
+// The two stubs from the cell's edges to the buses at x + u/4 and
+// x + W − u/4, at mid-height: the leads of every two-lead template. They
+// name no variable, so a row without member_sizes draws them too.
+std::string stubs();
+
 // The vertical bus at `x` that joins the stub at mid-height with the row
 // ends at heights a < b: it runs from the highest to the lowest of the three
 // points (a point within 1e-7 of the stub counts as the stub), and its dot

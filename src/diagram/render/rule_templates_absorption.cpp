@@ -7,9 +7,8 @@ void add_absorption_templates(std::vector<TemplateRow>& rows) {
   // clang-format off
   rows.push_back({"┿",
       member_sizes(2) +
-      "let M = u*max(w1, w2)\n"
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      "let M = u*max(w1, w2)\n" +
+      stubs() +
       "if L >= 0 and L <= 1 and S != \"\"\n"
       "  V x + u/4, y + v*h1/2, y + H - v*h2/2\n"
       "  V x + W - u/4, y + v*h1/2, y + H - v*h2/2\n"
@@ -21,8 +20,7 @@ void add_absorption_templates(std::vector<TemplateRow>& rows) {
       TemplateHalves::Turned});
   rows.push_back({"┾",
       member_sizes(2) +
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      stubs() +
       "if L >= 0 and L <= 1 and S != \"\"\n"
       "  V x + u/4, y + 3*v/8 + v*h2/2, y + H - v*h1/2\n"
       "  V x + W - u/4, y + H - v*h1/2, y + H/2\n"
@@ -39,8 +37,7 @@ void add_absorption_templates(std::vector<TemplateRow>& rows) {
       TemplateHalves::Turned});
   rows.push_back({"╆",
       member_sizes(2) +
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      stubs() +
       "if L >= 0 and L <= 1 and S != \"\"\n"
       "  V x + u/4, y + H - v*h1/2, y + H/2\n"
       "  V x + W - u/4, y + 3*v/8 + v*h2/2, y + H - v*h1/2\n"
@@ -57,9 +54,8 @@ void add_absorption_templates(std::vector<TemplateRow>& rows) {
       TemplateHalves::Turned});
   rows.push_back({"╀",
       member_sizes(3) +
-      "let R = v*max(h2, h3)\n"
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      "let R = v*max(h2, h3)\n" +
+      stubs() +
       "if L >= 0 and L <= 1 and S != \"\"\n"
       "  V x + u/4, y + 3*v/8 + R/2, y + H - v*h1/2\n"
       "  V x + W - u/4, y + 3*v/8 + R/2, y + H - v*h1/2\n"
@@ -80,9 +76,8 @@ void add_absorption_templates(std::vector<TemplateRow>& rows) {
   rows.push_back({"╁",
       member_sizes(3) +
       "let c = 3*v/8 + v*h3 + v*h1/2\n"
-      "let E = u*max(w2, w1 + w3)\n"
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      "let E = u*max(w2, w1 + w3)\n" +
+      stubs() +
       "if L >= 0 and L <= 1 and S != \"\"\n"
       "  V x + u/4, y + 3*v/8 + v*h3/2, y + H - v*h2/2\n"
       "  if c > H/2\n"
@@ -114,9 +109,8 @@ void add_absorption_templates(std::vector<TemplateRow>& rows) {
   rows.push_back({"╉",
       member_sizes(3) +
       "let c = 3*v/8 + v*h3 + v*h1/2\n"
-      "let E = u*max(w2, w1 + w3)\n"
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      "let E = u*max(w2, w1 + w3)\n" +
+      stubs() +
       "if L >= 0 and L <= 1 and S != \"\"\n"
       "  V x + W - u/4, y + 3*v/8 + v*h3/2, y + H - v*h2/2\n"
       "  if c > H/2\n"
@@ -149,9 +143,8 @@ void add_absorption_templates(std::vector<TemplateRow>& rows) {
       member_sizes(4) +
       "let A = v*max(h3, h4)\n"
       "let c = 3*v/8 + A + v*h1/2\n"
-      "let E = u*max(w2, w1 + w3 + w4)\n"
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      "let E = u*max(w2, w1 + w3 + w4)\n" +
+      stubs() +
       "if L >= 0 and L <= 1 and S != \"\"\n"
       "  V x + u/4, y + 3*v/8 + A/2, y + H - v*h2/2\n"
       "  V x + W - u/4, y + 3*v/8 + A/2, y + H - v*h2/2\n"
@@ -177,9 +170,8 @@ void add_absorption_templates(std::vector<TemplateRow>& rows) {
       TemplateHalves::Turned});
   rows.push_back({"〓",
       member_sizes(2) +
-      "let M = u*max(w1, w2)\n"
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      "let M = u*max(w1, w2)\n" +
+      stubs() +
       "if L >= 0 and L <= 1 and S != \"\"\n"
       "  V x + u/4, y + v/4 + v*h1/2, y + v/4 + v*h1 + v*h2/2\n"
       "  V x + W - u/4, y + v/4 + v*h1/2, y + v/4 + v*h1 + v*h2\n"

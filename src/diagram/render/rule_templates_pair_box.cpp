@@ -8,9 +8,8 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
   rows.push_back({"└",
       member_sizes(4) +
       "let K = max(w1, w4)*u\n"
-      "let P = max(h2, h4)*v\n"
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      "let P = max(h2, h4)*v\n" +
+      stubs() +
       "order 1, 4, 2, 3\n"
       "if up\n"
       "  V x + u/4, y + b3/2, y + H - v/8\n" +
@@ -32,9 +31,8 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       member_sizes(4) +
       "let K = max(w1, w4)*u\n"
       "let P = max(h1, h3)*v\n"
-      "let Q = max(h2, h4)*v\n"
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      "let Q = max(h2, h4)*v\n" +
+      stubs() +
       "order 3, 1, 4, 2\n"
       "if up\n"
       "  V x + u/4, y + v/8, y + H - v/8\n"
@@ -56,9 +54,8 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       member_sizes(5) +
       "let K = max(w1, w5)*u\n"
       "let P = max(h1, h4)*v\n"
-      "let Q = max(h2, h5)*v\n"
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      "let Q = max(h2, h5)*v\n" +
+      stubs() +
       "order 4, 1, 5, 2, 3\n"
       "if up\n"
       "  V x + u/4, y + b3/2, y + H - v/8\n" +
@@ -82,9 +79,8 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       member_sizes(5) +
       "let K = max(w3, w4)*u\n"
       "let L = max(w1, w5)*u\n"
-      "let P = max(h2, h5)*v\n"
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      "let P = max(h2, h5)*v\n" +
+      stubs() +
       "order 1, 5, 2, 3, 4\n"
       "if up\n"
       "  V x + u/4, y + b3/2, y + H - b4/2\n" +
@@ -107,9 +103,8 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
   rows.push_back({"┖",
       member_sizes(5) +
       "let K = max(w1, w5)*u\n"
-      "let P = max(h2, h4, h5)*v\n"
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      "let P = max(h2, h4, h5)*v\n" +
+      stubs() +
       "order 4, 5, 2, 1, 3\n"
       "if up\n"
       "  V x + u/4, y + b3/2, y + H - v/8\n" +
@@ -134,9 +129,8 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       "let K = max(w1, w5)*u\n"
       "let L = max(w3, w4)*u\n"
       "let P = max(h1, h3)*v\n"
-      "let Q = max(h2, h4, h5)*v\n"
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      "let Q = max(h2, h4, h5)*v\n" +
+      stubs() +
       "order 3, 4, 1, 5, 2\n"
       "if up\n"
       "  V x + u/4, y + v/8, y + H - v/8\n"
@@ -159,9 +153,8 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       "let K = max(w3, w5)*u\n"
       "let L = max(w1, w6)*u\n"
       "let P = max(h1, h4)*v\n"
-      "let Q = max(h2, h6)*v\n"
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      "let Q = max(h2, h6)*v\n" +
+      stubs() +
       "order 4, 1, 6, 2, 3, 5\n"
       "if up\n"
       "  V x + u/4, y + b3/2, y + H - b5/2\n" +
@@ -188,9 +181,8 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       "let K = max(w1, w6)*u\n"
       "let L = max(w4, w5)*u\n"
       "let P = max(h1, h4)*v\n"
-      "let Q = max(h2, h5, h6)*v\n"
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      "let Q = max(h2, h5, h6)*v\n" +
+      stubs() +
       "order 4, 5, 1, 6, 2, 3\n"
       "if up\n"
       "  V x + u/4, y + b3/2, y + H - v/8\n" +
@@ -216,9 +208,8 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       "let L = max(w1, w7)*u\n"
       "let M = max(w4, w6)*u\n"
       "let P = max(h1, h4)*v\n"
-      "let Q = max(h2, h6, h7)*v\n"
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      "let Q = max(h2, h6, h7)*v\n" +
+      stubs() +
       "order 4, 6, 1, 7, 2, 3, 5\n"
       "if up\n"
       "  V x + u/4, y + b3/2, y + H - b5/2\n" +
@@ -242,9 +233,8 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       TemplateHalves::Mirrored});
   rows.push_back({"┐",
       member_sizes(3) +
-      "let K = max(w1, w2, w3)*u\n"
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      "let K = max(w1, w2, w3)*u\n" +
+      stubs() +
       "if up\n"
       "  V x + u/4, y + v/8, y + H/2\n"
       "  V x + W - u/4, y + H - v/8, y + H/2\n"
@@ -275,9 +265,8 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
   rows.push_back({"┙",
       member_sizes(4) +
       "let K = max(w1, w2, w4)*u\n"
-      "let P = max(h1, h3)*v\n"
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      "let P = max(h1, h3)*v\n" +
+      stubs() +
       "if up\n"
       "  V x + u/4, y + v/8, y + H/2\n"
       "  V x + W - u/4, y + H - v/8, y + H/2\n"
@@ -314,9 +303,8 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
   rows.push_back({"┑",
       member_sizes(5) +
       "let K = max(w1, w2, w5)*u\n"
-      "let P = max(h1, h3, h4)*v\n"
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      "let P = max(h1, h3, h4)*v\n" +
+      stubs() +
       "if up\n"
       "  V x + u/4, y + v/8, y + H/2\n"
       "  V x + W - u/4, y + H - v/8, y + H/2\n"
@@ -361,9 +349,8 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       "let K = max(w3, w5)*u\n"
       "let L = max(w1, w2, w6)*u\n"
       "let P = max(h1, h3, h4)*v\n"
-      "let Q = max(h5, h6)*v\n"
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      "let Q = max(h5, h6)*v\n" +
+      stubs() +
       "if up\n"
       "  V x + u/4, y + v/8, y + H/2\n"
       "  V x + W - u/4, y + H - v/8, y + H/2\n"
@@ -409,9 +396,8 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       "let L = max(w1, w2, w7)*u\n"
       "let M = max(w4, w6)*u\n"
       "let P = max(h1, h3, h4)*v\n"
-      "let Q = max(h5, h6, h7)*v\n"
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      "let Q = max(h5, h6, h7)*v\n" +
+      stubs() +
       "if up\n"
       "  V x + u/4, y + v/8, y + H/2\n"
       "  V x + W - u/4, y + H - v/8, y + H/2\n"
@@ -453,9 +439,8 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       TemplateHalves::Written});
   rows.push_back({"┤",
       member_sizes(3) +
-      "let K = max(w1, w2)*u\n"
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      "let K = max(w1, w2)*u\n" +
+      stubs() +
       "order 3, 1, 2\n"
       "if up\n"
       "  V x + u/4, y + v/8, y + H/2\n"
@@ -476,9 +461,8 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
   rows.push_back({"├",
       member_sizes(4) +
       "let K = max(w2, w1 + w3)*u\n"
-      "let P = max(h1, h3)*v\n"
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      "let P = max(h1, h3)*v\n" +
+      stubs() +
       "if up\n"
       "  V x + u/4, y + v/8, y + H/2\n"
       "  V x + W - u/4, y + H - b4/2, y + H/2\n"
@@ -518,9 +502,8 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
   rows.push_back({"┥",
       member_sizes(4) +
       "let K = max(w2, w1 + w3)*u\n"
-      "let P = max(h1, h3)*v\n"
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      "let P = max(h1, h3)*v\n" +
+      stubs() +
       "if up\n"
       "  V x + u/4, y + v/8, y + H/2\n"
       "  V x + W - u/4, y + H - b4/2, y + H/2\n"
@@ -560,9 +543,8 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
   rows.push_back({"┝",
       member_sizes(4) +
       "let K = max(w1, w2, w3)*u\n"
-      "let P = max(h3, h4)*v\n"
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      "let P = max(h3, h4)*v\n" +
+      stubs() +
       "order 4, 3, 1, 2\n"
       "if up\n"
       "  V x + u/4, y + v/8, y + H/2\n"
@@ -583,9 +565,8 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
   rows.push_back({"┦",
       member_sizes(4) +
       "let K = max(w1, w2)*u\n"
-      "let P = max(h2, h3)*v\n"
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      "let P = max(h2, h3)*v\n" +
+      stubs() +
       "order 4, 3, 1, 2\n"
       "if up\n"
       "  V x + u/4, y + v/8, y + H/2\n"
@@ -607,9 +588,8 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
   rows.push_back({"┞",
       member_sizes(5) +
       "let K = max(w2, w1 + w3 + w4)*u\n"
-      "let P = max(h1, h3, h4)*v\n"
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      "let P = max(h1, h3, h4)*v\n" +
+      stubs() +
       "if up\n"
       "  V x + u/4, y + v/8, y + H/2\n"
       "  V x + W - u/4, y + H - b5/2, y + H/2\n"
@@ -652,9 +632,8 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       member_sizes(5) +
       "let K = max(w1 + w3, w2, w4)*u\n"
       "let P = max(h1, h3)*v\n"
-      "let Q = max(h4, h5)*v\n"
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      "let Q = max(h4, h5)*v\n" +
+      stubs() +
       "if up\n"
       "  V x + u/4, y + v/8, y + H/2\n"
       "  V x + W - u/4, y + H - Q/2, y + H/2\n"
@@ -695,9 +674,8 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       member_sizes(5) +
       "let K = max(w1 + w3, w2)*u\n"
       "let P = max(h1, h3)*v\n"
-      "let Q = max(h2, h4)*v\n"
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      "let Q = max(h2, h4)*v\n" +
+      stubs() +
       "if up\n"
       "  V x + u/4, y + v/8, y + H/2\n"
       "  V x + W - u/4, y + H - b5/2, y + H/2\n"
@@ -743,9 +721,8 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       member_sizes(5) +
       "let K = max(w1 + w3, w2, w4)*u\n"
       "let P = max(h1, h3)*v\n"
-      "let Q = max(h4, h5)*v\n"
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      "let Q = max(h4, h5)*v\n" +
+      stubs() +
       "if up\n"
       "  V x + u/4, y + v/8, y + H/2\n"
       "  V x + W - u/4, y + H - Q/2, y + H/2\n"
@@ -786,9 +763,8 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       member_sizes(5) +
       "let K = max(w1 + w3, w2)*u\n"
       "let P = max(h1, h3)*v\n"
-      "let Q = max(h2, h4)*v\n"
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      "let Q = max(h2, h4)*v\n" +
+      stubs() +
       "if up\n"
       "  V x + u/4, y + v/8, y + H/2\n"
       "  V x + W - u/4, y + H - b5/2, y + H/2\n"
@@ -834,9 +810,8 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       member_sizes(5) +
       "let K = max(w1, w2, w3)*u\n"
       "let P = max(h2, h4)*v\n"
-      "let Q = max(h3, h5)*v\n"
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      "let Q = max(h3, h5)*v\n" +
+      stubs() +
       "order 5, 3, 4, 1, 2\n"
       "if up\n"
       "  V x + u/4, y + v/8, y + H/2\n"
@@ -860,9 +835,8 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       member_sizes(6) +
       "let K = max(w1 + w3 + w4, w2, w5)*u\n"
       "let P = max(h1, h3, h4)*v\n"
-      "let Q = max(h5, h6)*v\n"
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      "let Q = max(h5, h6)*v\n" +
+      stubs() +
       "if up\n"
       "  V x + u/4, y + v/8, y + H/2\n"
       "  V x + W - u/4, y + H - Q/2, y + H/2\n"
@@ -905,9 +879,8 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       member_sizes(6) +
       "let K = max(w1 + w3 + w4, w2)*u\n"
       "let P = max(h1, h3, h4)*v\n"
-      "let Q = max(h2, h5)*v\n"
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      "let Q = max(h2, h5)*v\n" +
+      stubs() +
       "if up\n"
       "  V x + u/4, y + v/8, y + H/2\n"
       "  V x + W - u/4, y + H - b6/2, y + H/2\n"
@@ -956,9 +929,8 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       "let K = max(w1 + w3, w2, w4)*u\n"
       "let P = max(h1, h3)*v\n"
       "let Q = max(h2, h5)*v\n"
-      "let R = max(h4, h6)*v\n"
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      "let R = max(h4, h6)*v\n" +
+      stubs() +
       "if up\n"
       "  V x + u/4, y + v/8, y + H/2\n"
       "  V x + W - u/4, y + H - R/2, y + H/2\n"
@@ -1007,9 +979,8 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       "let K = max(w1 + w3, w2, w4)*u\n"
       "let P = max(h1, h3)*v\n"
       "let Q = max(h2, h5)*v\n"
-      "let R = max(h4, h6)*v\n"
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      "let R = max(h4, h6)*v\n" +
+      stubs() +
       "if up\n"
       "  V x + u/4, y + v/8, y + H/2\n"
       "  V x + W - u/4, y + H - R/2, y + H/2\n"
@@ -1058,9 +1029,8 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       "let K = max(w1 + w3 + w4, w2, w5)*u\n"
       "let P = max(h1, h3, h4)*v\n"
       "let Q = max(h2, h6)*v\n"
-      "let R = max(h5, h7)*v\n"
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      "let R = max(h5, h7)*v\n" +
+      stubs() +
       "if up\n"
       "  V x + u/4, y + v/8, y + H/2\n"
       "  V x + W - u/4, y + H - R/2, y + H/2\n"
@@ -1108,9 +1078,8 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       TemplateHalves::Written});
   rows.push_back({"┴",
       member_sizes(3) +
-      "let P = max(h1, h3)*v\n"
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      "let P = max(h1, h3)*v\n" +
+      stubs() +
       "order 3, 1, 2\n"
       "if up\n"
       "  V x + u/4, y + H - P/2, y + H/2\n"
@@ -1130,9 +1099,8 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       TemplateHalves::Mirrored});
   rows.push_back({"┬",
       member_sizes(4) +
-      "let P = max(h1, h3, h4)*v\n"
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      "let P = max(h1, h3, h4)*v\n" +
+      stubs() +
       "order 4, 3, 1, 2\n"
       "if up\n"
       "  V x + u/4, y + H - P/2, y + H/2\n"
@@ -1153,9 +1121,8 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       TemplateHalves::Mirrored});
   rows.push_back({"┵",
       member_sizes(4) +
-      "let P = max(h1, h4)*v\n"
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      "let P = max(h1, h4)*v\n" +
+      stubs() +
       "order 4, 3, 1, 2\n"
       "if up\n"
       "  V x + u/4, y + H - P/2, y + H/2\n"
@@ -1178,9 +1145,8 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
   rows.push_back({"┭",
       member_sizes(5) +
       "let K = max(w3, w4)*u\n"
-      "let P = max(h1, h3, h5)*v\n"
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      "let P = max(h1, h3, h5)*v\n" +
+      stubs() +
       "order 5, 2, 4, 3, 1\n"
       "if up\n"
       "  V x + u/4, y + H - P/2, y + H/2\n"
@@ -1203,9 +1169,8 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       TemplateHalves::Mirrored});
   rows.push_back({"┶",
       member_sizes(5) +
-      "let P = max(h1, h3, h5)*v\n"
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      "let P = max(h1, h3, h5)*v\n" +
+      stubs() +
       "order 5, 4, 2, 3, 1\n"
       "if up\n"
       "  V x + u/4, y + H - P/2, y + H/2\n"
@@ -1228,9 +1193,8 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       TemplateHalves::Mirrored});
   rows.push_back({"┮",
       member_sizes(5) +
-      "let P = max(h1, h3, h4, h5)*v\n"
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      "let P = max(h1, h3, h4, h5)*v\n" +
+      stubs() +
       "order 5, 4, 2, 3, 1\n"
       "if up\n"
       "  V x + u/4, y + H - P/2, y + H/2\n"
@@ -1253,9 +1217,8 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
   rows.push_back({"┷",
       member_sizes(5) +
       "let P = max(h3, h4)*v\n"
-      "let Q = max(h1, h5)*v\n"
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      "let Q = max(h1, h5)*v\n" +
+      stubs() +
       "order 5, 4, 2, 3, 1\n"
       "if up\n"
       "  V x + u/4, y + H - Q/2, y + H/2\n"
@@ -1281,9 +1244,8 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       member_sizes(6) +
       "let K = max(w3, w4)*u\n"
       "let P = max(h4, h5)*v\n"
-      "let Q = max(h1, h3, h6)*v\n"
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      "let Q = max(h1, h3, h6)*v\n" +
+      stubs() +
       "order 6, 5, 2, 4, 3, 1\n"
       "if up\n"
       "  V x + u/4, y + H - Q/2, y + H/2\n"
@@ -1309,9 +1271,8 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
   rows.push_back({"┸",
       member_sizes(6) +
       "let K = max(w3, w4)*u\n"
-      "let P = max(h1, h3, h5, h6)*v\n"
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      "let P = max(h1, h3, h5, h6)*v\n" +
+      stubs() +
       "order 6, 5, 2, 4, 3, 1\n"
       "if up\n"
       "  V x + u/4, y + H - P/2, y + H/2\n"
@@ -1338,9 +1299,8 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       "let K = max(w3, w4)*u\n"
       "let L = max(w5, w6)*u\n"
       "let P = max(h4, h5)*v\n"
-      "let Q = max(h1, h3, h6, h7)*v\n"
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      "let Q = max(h1, h3, h6, h7)*v\n" +
+      stubs() +
       "order 7, 6, 5, 2, 4, 3, 1\n"
       "if up\n"
       "  V x + u/4, y + H - Q/2, y + H/2\n"
@@ -1366,8 +1326,7 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       TemplateHalves::Mirrored});
   rows.push_back({"┹",
       member_sizes(3) +
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      stubs() +
       "order 3, 2, 1\n"
       "if up\n"
       "  V x + u/4, y + b1/2, y + H/2\n"
@@ -1388,9 +1347,8 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
   rows.push_back({"┱",
       member_sizes(4) +
       "let K = max(w2, w3)*u\n"
-      "let P = max(h1, h3)*v\n"
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      "let P = max(h1, h3)*v\n" +
+      stubs() +
       "order 4, 2, 3, 1\n"
       "if up\n"
       "  V x + u/4, y + P/2, y + H/2\n"
@@ -1411,9 +1369,8 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       TemplateHalves::Mirrored});
   rows.push_back({"┺",
       member_sizes(4) +
-      "let P = max(h2, h3)*v\n"
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      "let P = max(h2, h3)*v\n" +
+      stubs() +
       "order 4, 2, 3, 1\n"
       "if up\n"
       "  V x + u/4, y + b1/2, y + H/2\n"
@@ -1437,9 +1394,8 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       member_sizes(5) +
       "let K = max(w2, w3)*u\n"
       "let P = max(h1, h3)*v\n"
-      "let Q = max(h2, h4)*v\n"
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      "let Q = max(h2, h4)*v\n" +
+      stubs() +
       "order 5, 2, 3, 4, 1\n"
       "if up\n"
       "  V x + u/4, y + P/2, y + H/2\n"
@@ -1465,9 +1421,8 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       member_sizes(5) +
       "let K = max(w2, w3, w4)*u\n"
       "let P = max(h1, h3)*v\n"
-      "let Q = max(h4, h5)*v\n"
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      "let Q = max(h4, h5)*v\n" +
+      stubs() +
       "order 5, 4, 2, 3, 1\n"
       "if up\n"
       "  V x + u/4, y + P/2, y + H/2\n"
@@ -1491,9 +1446,8 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       member_sizes(5) +
       "let K = max(w2, w3)*u\n"
       "let P = max(h1, h3)*v\n"
-      "let Q = max(h2, h4)*v\n"
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      "let Q = max(h2, h4)*v\n" +
+      stubs() +
       "order 5, 4, 2, 3, 1\n"
       "if up\n"
       "  V x + u/4, y + P/2, y + H/2\n"
@@ -1515,9 +1469,8 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       TemplateHalves::Mirrored});
   rows.push_back({"╄",
       member_sizes(5) +
-      "let P = max(h2, h3, h4)*v\n"
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      "let P = max(h2, h3, h4)*v\n" +
+      stubs() +
       "order 5, 4, 2, 3, 1\n"
       "if up\n"
       "  V x + u/4, y + b1/2, y + H/2\n"
@@ -1544,9 +1497,8 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       "let K = max(w2, w3, w5)*u\n"
       "let P = max(h1, h3)*v\n"
       "let Q = max(h2, h4)*v\n"
-      "let R = max(h5, h6)*v\n"
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      "let R = max(h5, h6)*v\n" +
+      stubs() +
       "order 6, 5, 2, 3, 4, 1\n"
       "if up\n"
       "  V x + u/4, y + P/2, y + H/2\n"
@@ -1572,9 +1524,8 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       member_sizes(6) +
       "let K = max(w2, w3)*u\n"
       "let P = max(h1, h3)*v\n"
-      "let Q = max(h2, h4, h5)*v\n"
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      "let Q = max(h2, h4, h5)*v\n" +
+      stubs() +
       "order 6, 5, 2, 3, 4, 1\n"
       "if up\n"
       "  V x + u/4, y + P/2, y + H/2\n"
@@ -1602,9 +1553,8 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       "let K = max(w2, w3, w5)*u\n"
       "let P = max(h1, h3)*v\n"
       "let Q = max(h2, h4, h6)*v\n"
-      "let R = max(h5, h7)*v\n"
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      "let R = max(h5, h7)*v\n" +
+      stubs() +
       "order 7, 6, 5, 2, 3, 4, 1\n"
       "if up\n"
       "  V x + u/4, y + P/2, y + H/2\n"

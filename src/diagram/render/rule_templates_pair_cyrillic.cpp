@@ -8,9 +8,8 @@ void add_pair_cyrillic_templates(std::vector<TemplateRow>& rows) {
   rows.push_back({"а",
       member_sizes(3) +
       "let r1 = max(b1, b2)\n"
-      "let c1 = max(a1, a3)\n"
-      "H x, xl, ym\n"
-      "H x + W, xr, ym\n"
+      "let c1 = max(a1, a3)\n" +
+      stubs() +
       "order 2, 1, 3\n"
       "if up\n" +
       bus(2, "xl", "y + r1/2", "y + r1 + b3/2") +
@@ -26,9 +25,8 @@ void add_pair_cyrillic_templates(std::vector<TemplateRow>& rows) {
   rows.push_back({"б",
       member_sizes(4) +
       "let r1 = max(b1, b2, b3)\n"
-      "let c1 = max(a1, a4)\n"
-      "H x, xl, ym\n"
-      "H x + W, xr, ym\n"
+      "let c1 = max(a1, a4)\n" +
+      stubs() +
       "order 3, 1, 2, 4\n"
       "if up\n" +
       bus(2, "xl", "y + r1/2", "y + r1 + b4/2") +
@@ -48,9 +46,8 @@ void add_pair_cyrillic_templates(std::vector<TemplateRow>& rows) {
       "let c1 = max(a2, a3)\n"
       "let r1 = max(b1, b2)\n"
       "let c2 = max(a1, a4)\n"
-      "let r2 = max(b3, b4)\n"
-      "H x, xl, ym\n"
-      "H x + W, xr, ym\n"
+      "let r2 = max(b3, b4)\n" +
+      stubs() +
       "order 1, 2, 4, 3\n"
       "if up\n" +
       bus(2, "xl", "y + r1/2", "y + r1 + r2/2") +
@@ -67,9 +64,8 @@ void add_pair_cyrillic_templates(std::vector<TemplateRow>& rows) {
       member_sizes(4) +
       "let r1 = max(b1, b2)\n"
       "let c1 = max(a1, a4)\n"
-      "let r2 = max(b3, b4)\n"
-      "H x, xl, ym\n"
-      "H x + W, xr, ym\n"
+      "let r2 = max(b3, b4)\n" +
+      stubs() +
       "order 1, 2, 4, 3\n"
       "if up\n" +
       bus(2, "xl", "y + r1/2", "y + r1 + r2/2") +
@@ -89,9 +85,8 @@ void add_pair_cyrillic_templates(std::vector<TemplateRow>& rows) {
       "let c1 = max(a2, a4)\n"
       "let r1 = max(b1, b2, b3)\n"
       "let c2 = max(a1, a5)\n"
-      "let r2 = max(b4, b5)\n"
-      "H x, xl, ym\n"
-      "H x + W, xr, ym\n"
+      "let r2 = max(b4, b5)\n" +
+      stubs() +
       "order 3, 1, 2, 5, 4\n"
       "if up\n" +
       bus(2, "xl", "y + r1/2", "y + r1 + r2/2") +
@@ -112,9 +107,8 @@ void add_pair_cyrillic_templates(std::vector<TemplateRow>& rows) {
       "let r1 = max(b1, b2, b3)\n"
       "let c2 = max(a1, a6)\n"
       "let c3 = max(a3, a5)\n"
-      "let r2 = max(b4, b5, b6)\n"
-      "H x, xl, ym\n"
-      "H x + W, xr, ym\n"
+      "let r2 = max(b4, b5, b6)\n" +
+      stubs() +
       "order 3, 1, 2, 5, 6, 4\n"
       "if up\n" +
       bus(2, "xl", "y + r1/2", "y + r1 + r2/2") +
@@ -131,8 +125,7 @@ void add_pair_cyrillic_templates(std::vector<TemplateRow>& rows) {
       TemplateHalves::Mirrored});
   rows.push_back({"ё",
       member_sizes(3) +
-      "H x, xl, ym\n"
-      "H x + W, xr, ym\n"
+      stubs() +
       "order 3, 2, 1\n"
       "if up\n" +
       bus(2, "xl", "y + b1/2", "y + b1 + b2 + b3/2") +
@@ -152,9 +145,8 @@ void add_pair_cyrillic_templates(std::vector<TemplateRow>& rows) {
       TemplateHalves::Mirrored});
   rows.push_back({"ж",
       member_sizes(4) +
-      "let r1 = max(b1, b3)\n"
-      "H x, xl, ym\n"
-      "H x + W, xr, ym\n"
+      "let r1 = max(b1, b3)\n" +
+      stubs() +
       "order 4, 2, 1, 3\n"
       "if up\n" +
       bus(2, "xl", "y + r1/2", "y + r1 + b2 + b4/2") +
@@ -176,9 +168,8 @@ void add_pair_cyrillic_templates(std::vector<TemplateRow>& rows) {
   rows.push_back({"з",
       member_sizes(5) +
       "let r1 = max(b1, b3, b4)\n"
-      "let c1 = max(a4, a2 + a5)\n"
-      "H x, xl, ym\n"
-      "H x + W, xr, ym\n"
+      "let c1 = max(a4, a2 + a5)\n" +
+      stubs() +
       "if up\n" +
       bus(2, "xl", "y + r1/2", "y + r1 + b2 + b5/2") +
       bus(2, "xr", "y + r1/2", "y + r1 + b2 + b5/2") +
@@ -219,9 +210,8 @@ void add_pair_cyrillic_templates(std::vector<TemplateRow>& rows) {
       member_sizes(5) +
       "let r1 = max(b1, b3)\n"
       "let c1 = max(a4, a1 + a3)\n"
-      "let r2 = max(b4, b5)\n"
-      "H x, xl, ym\n"
-      "H x + W, xr, ym\n"
+      "let r2 = max(b4, b5)\n" +
+      stubs() +
       "if up\n" +
       bus(2, "xl", "y + r1/2", "y + r1 + b2 + r2/2") +
       bus(2, "xr", "y + r1/2", "y + r1 + b2 + r2/2") +
@@ -264,9 +254,8 @@ void add_pair_cyrillic_templates(std::vector<TemplateRow>& rows) {
   rows.push_back({"й",
       member_sizes(5) +
       "let r1 = max(b1, b3)\n"
-      "let r2 = max(b4, b5)\n"
-      "H x, xl, ym\n"
-      "H x + W, xr, ym\n"
+      "let r2 = max(b4, b5)\n" +
+      stubs() +
       "order 4, 5, 2, 1, 3\n"
       "if up\n" +
       bus(2, "xl", "y + r1/2", "y + r1 + b2 + r2/2") +
@@ -291,9 +280,8 @@ void add_pair_cyrillic_templates(std::vector<TemplateRow>& rows) {
       "let r1 = max(b1, b3, b4)\n"
       "let c1 = max(a5, a1 + a3)\n"
       "let r2 = max(b5, b6)\n"
-      "let c2 = max(a4, a2 + a6)\n"
-      "H x, xl, ym\n"
-      "H x + W, xr, ym\n"
+      "let c2 = max(a4, a2 + a6)\n" +
+      stubs() +
       "if up\n" +
       bus(2, "xl", "y + r1/2", "y + r1 + b2 + r2/2") +
       bus(2, "xr", "y + r1/2", "y + r1 + b2 + r2/2") +
@@ -343,9 +331,8 @@ void add_pair_cyrillic_templates(std::vector<TemplateRow>& rows) {
       "let r1 = max(b1, b3, b4)\n"
       "let c1 = max(a5, a1 + a3)\n"
       "let r2 = max(b5, b6, b7)\n"
-      "let c2 = max(a4, a2 + a6 + a7)\n"
-      "H x, xl, ym\n"
-      "H x + W, xr, ym\n"
+      "let c2 = max(a4, a2 + a6 + a7)\n" +
+      stubs() +
       "if up\n" +
       bus(2, "xl", "y + r1/2", "y + r1 + b2 + r2/2") +
       bus(2, "xr", "y + r1/2", "y + r1 + b2 + r2/2") +
@@ -394,8 +381,7 @@ void add_pair_cyrillic_templates(std::vector<TemplateRow>& rows) {
       TemplateHalves::Written});
   rows.push_back({"м",
       member_sizes(2) +
-      "H x, xl, ym\n"
-      "H x + W, xr, ym\n"
+      stubs() +
       "order 2, 1\n"
       "if up\n" +
       bus(2, "xl", "y + v/8", "y + v/8 + b2 + b1/2") +
@@ -412,9 +398,8 @@ void add_pair_cyrillic_templates(std::vector<TemplateRow>& rows) {
       TemplateHalves::Mirrored});
   rows.push_back({"н",
       member_sizes(3) +
-      "let r1 = max(b1, b2)\n"
-      "H x, xl, ym\n"
-      "H x + W, xr, ym\n"
+      "let r1 = max(b1, b2)\n" +
+      stubs() +
       "order 3, 1, 2\n"
       "if up\n" +
       bus(2, "xl", "y + v/8", "y + v/8 + b3 + r1/2") +
@@ -433,9 +418,8 @@ void add_pair_cyrillic_templates(std::vector<TemplateRow>& rows) {
   rows.push_back({"о",
       member_sizes(3) +
       "let r1 = max(b1, b2)\n"
-      "let c1 = max(a2, a3)\n"
-      "H x, xl, ym\n"
-      "H x + W, xr, ym\n"
+      "let c1 = max(a2, a3)\n" +
+      stubs() +
       "order 3, 2, 1\n"
       "if up\n" +
       bus(2, "xl", "y + v/8", "y + v/8 + b3 + r1/2") +
@@ -452,9 +436,8 @@ void add_pair_cyrillic_templates(std::vector<TemplateRow>& rows) {
       TemplateHalves::Mirrored});
   rows.push_back({"п",
       member_sizes(3) +
-      "let c1 = max(a1, a2)\n"
-      "H x, xl, ym\n"
-      "H x + W, xr, ym\n"
+      "let c1 = max(a1, a2)\n" +
+      stubs() +
       "order 3, 1, 2\n"
       "if up\n" +
       bus(2, "xl", "y + b2/2", "y + b2 + b3 + b1/2") +
@@ -473,9 +456,8 @@ void add_pair_cyrillic_templates(std::vector<TemplateRow>& rows) {
       TemplateHalves::Mirrored});
   rows.push_back({"р",
       member_sizes(3) +
-      "let r1 = max(b2, b3)\n"
-      "H x, xl, ym\n"
-      "H x + W, xr, ym\n"
+      "let r1 = max(b2, b3)\n" +
+      stubs() +
       "order 2, 3, 1\n"
       "if up\n" +
       bus(2, "xl", "y + v/8", "y + v/8 + r1 + b1/2") +
@@ -494,9 +476,8 @@ void add_pair_cyrillic_templates(std::vector<TemplateRow>& rows) {
   rows.push_back({"с",
       member_sizes(4) +
       "let r1 = max(b1, b2, b3)\n"
-      "let c1 = max(a3, a4)\n"
-      "H x, xl, ym\n"
-      "H x + W, xr, ym\n"
+      "let c1 = max(a3, a4)\n" +
+      stubs() +
       "order 4, 3, 1, 2\n"
       "if up\n" +
       bus(2, "xl", "y + v/8", "y + v/8 + b4 + r1/2") +
@@ -515,9 +496,8 @@ void add_pair_cyrillic_templates(std::vector<TemplateRow>& rows) {
   rows.push_back({"т",
       member_sizes(4) +
       "let c1 = max(a3, a1 + a2)\n"
-      "let r1 = max(b1, b2)\n"
-      "H x, xl, ym\n"
-      "H x + W, xr, ym\n"
+      "let r1 = max(b1, b2)\n" +
+      stubs() +
       "if up\n" +
       bus(2, "xl", "y + b3/2", "y + b3 + b4 + r1/2") +
       bus(2, "xr", "y + b3 + b4/2", "y + b3 + b4 + r1/2") +
@@ -555,9 +535,8 @@ void add_pair_cyrillic_templates(std::vector<TemplateRow>& rows) {
   rows.push_back({"у",
       member_sizes(4) +
       "let r1 = max(b3, b4)\n"
-      "let r2 = max(b1, b2)\n"
-      "H x, xl, ym\n"
-      "H x + W, xr, ym\n"
+      "let r2 = max(b1, b2)\n" +
+      stubs() +
       "order 3, 4, 1, 2\n"
       "if up\n" +
       bus(2, "xl", "y + v/8", "y + v/8 + r1 + r2/2") +
@@ -578,9 +557,8 @@ void add_pair_cyrillic_templates(std::vector<TemplateRow>& rows) {
       member_sizes(4) +
       "let c1 = max(a1, a3)\n"
       "let r1 = max(b1, b2)\n"
-      "let c2 = max(a2, a4)\n"
-      "H x, xl, ym\n"
-      "H x + W, xr, ym\n"
+      "let c2 = max(a2, a4)\n" +
+      stubs() +
       "order 2, 4, 1, 3\n"
       "if up\n" +
       bus(2, "xl", "y + b3/2", "y + b3 + b4 + r1/2") +
@@ -601,9 +579,8 @@ void add_pair_cyrillic_templates(std::vector<TemplateRow>& rows) {
       member_sizes(4) +
       "let r1 = max(b3, b4)\n"
       "let r2 = max(b1, b2)\n"
-      "let c1 = max(a2, a3 + a4)\n"
-      "H x, xl, ym\n"
-      "H x + W, xr, ym\n"
+      "let c1 = max(a2, a3 + a4)\n" +
+      stubs() +
       "if up\n" +
       bus(2, "xl", "y + v/8", "y + v/8 + r1 + r2/2") +
       bus(2, "xr", "y + v/8 + r1/2", "y + v/8 + r1 + r2/2") +
@@ -637,9 +614,8 @@ void add_pair_cyrillic_templates(std::vector<TemplateRow>& rows) {
   rows.push_back({"ц",
       member_sizes(4) +
       "let c1 = max(a1, a2)\n"
-      "let r1 = max(b3, b4)\n"
-      "H x, xl, ym\n"
-      "H x + W, xr, ym\n"
+      "let r1 = max(b3, b4)\n" +
+      stubs() +
       "order 3, 4, 1, 2\n"
       "if up\n" +
       bus(2, "xl", "y + b2/2", "y + b2 + r1 + b1/2") +
@@ -661,9 +637,8 @@ void add_pair_cyrillic_templates(std::vector<TemplateRow>& rows) {
       member_sizes(5) +
       "let r1 = max(b1, b2, b3)\n"
       "let c1 = max(a4, a1 + a2)\n"
-      "let c2 = max(a3, a5)\n"
-      "H x, xl, ym\n"
-      "H x + W, xr, ym\n"
+      "let c2 = max(a3, a5)\n" +
+      stubs() +
       "if up\n" +
       bus(2, "xl", "y + b4/2", "y + b4 + b5 + r1/2") +
       bus(2, "xr", "y + b4 + b5/2", "y + b4 + b5 + r1/2") +
@@ -705,9 +680,8 @@ void add_pair_cyrillic_templates(std::vector<TemplateRow>& rows) {
       member_sizes(5) +
       "let r1 = max(b4, b5)\n"
       "let r2 = max(b1, b2, b3)\n"
-      "let c1 = max(a3, a4 + a5)\n"
-      "H x, xl, ym\n"
-      "H x + W, xr, ym\n"
+      "let c1 = max(a3, a4 + a5)\n" +
+      stubs() +
       "if up\n" +
       bus(2, "xl", "y + v/8", "y + v/8 + r1 + r2/2") +
       bus(2, "xr", "y + v/8 + r1/2", "y + v/8 + r1 + r2/2") +
@@ -744,9 +718,8 @@ void add_pair_cyrillic_templates(std::vector<TemplateRow>& rows) {
       member_sizes(5) +
       "let r1 = max(b4, b5)\n"
       "let r2 = max(b1, b2)\n"
-      "let c1 = max(a3, a1 + a2)\n"
-      "H x, xl, ym\n"
-      "H x + W, xr, ym\n"
+      "let c1 = max(a3, a1 + a2)\n" +
+      stubs() +
       "if up\n" +
       bus(2, "xl", "y + b3/2", "y + b3 + r1 + r2/2") +
       bus(2, "xr", "y + b3 + r1/2", "y + b3 + r1 + r2/2") +
@@ -788,9 +761,8 @@ void add_pair_cyrillic_templates(std::vector<TemplateRow>& rows) {
       "let r1 = max(b4, b5)\n"
       "let c1 = max(a1, a3)\n"
       "let r2 = max(b1, b2)\n"
-      "let c2 = max(a2, a4 + a5)\n"
-      "H x, xl, ym\n"
-      "H x + W, xr, ym\n"
+      "let c2 = max(a2, a4 + a5)\n" +
+      stubs() +
       "if up\n" +
       bus(2, "xl", "y + b3/2", "y + b3 + r1 + r2/2") +
       bus(2, "xr", "y + b3 + r1/2", "y + b3 + r1 + r2/2") +
@@ -830,9 +802,8 @@ void add_pair_cyrillic_templates(std::vector<TemplateRow>& rows) {
       "let r1 = max(b5, b6)\n"
       "let r2 = max(b1, b2, b3)\n"
       "let c1 = max(a4, a1 + a2)\n"
-      "let c2 = max(a3, a5 + a6)\n"
-      "H x, xl, ym\n"
-      "H x + W, xr, ym\n"
+      "let c2 = max(a3, a5 + a6)\n" +
+      stubs() +
       "if up\n" +
       bus(2, "xl", "y + b4/2", "y + b4 + r1 + r2/2") +
       bus(2, "xr", "y + b4 + r1/2", "y + b4 + r1 + r2/2") +
@@ -877,9 +848,8 @@ void add_pair_cyrillic_templates(std::vector<TemplateRow>& rows) {
       TemplateHalves::Written});
   rows.push_back({"ь",
       member_sizes(3) +
-      "let r1 = max(b2, b3)\n"
-      "H x, xl, ym\n"
-      "H x + W, xr, ym\n"
+      "let r1 = max(b2, b3)\n" +
+      stubs() +
       "order 3, 2, 1\n"
       "if up\n" +
       bus(2, "xl", "y + v/8", "y + v/8 + r1 + b1/2") +
@@ -898,9 +868,8 @@ void add_pair_cyrillic_templates(std::vector<TemplateRow>& rows) {
   rows.push_back({"э",
       member_sizes(4) +
       "let r1 = max(b2, b4)\n"
-      "let r2 = max(b1, b3)\n"
-      "H x, xl, ym\n"
-      "H x + W, xr, ym\n"
+      "let r2 = max(b1, b3)\n" +
+      stubs() +
       "order 4, 2, 1, 3\n"
       "if up\n" +
       bus(2, "xl", "y + v/8", "y + v/8 + r1 + r2/2") +
@@ -921,9 +890,8 @@ void add_pair_cyrillic_templates(std::vector<TemplateRow>& rows) {
       member_sizes(4) +
       "let r1 = max(b2, b4)\n"
       "let r2 = max(b1, b3)\n"
-      "let c1 = max(a3, a2 + a4)\n"
-      "H x, xl, ym\n"
-      "H x + W, xr, ym\n"
+      "let c1 = max(a3, a2 + a4)\n" +
+      stubs() +
       "if up\n" +
       bus(2, "xl", "y + v/8", "y + v/8 + r1 + r2/2") +
       bus(2, "xr", "y + v/8 + r1/2", "y + v/8 + r1 + r2/2") +
@@ -957,9 +925,8 @@ void add_pair_cyrillic_templates(std::vector<TemplateRow>& rows) {
   rows.push_back({"я",
       member_sizes(4) +
       "let r1 = max(b2, b4)\n"
-      "let c1 = max(a1, a3)\n"
-      "H x, xl, ym\n"
-      "H x + W, xr, ym\n"
+      "let c1 = max(a1, a3)\n" +
+      stubs() +
       "order 4, 2, 1, 3\n"
       "if up\n" +
       bus(2, "xl", "y + b3/2", "y + b3 + r1 + b1/2") +

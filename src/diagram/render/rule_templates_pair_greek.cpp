@@ -28,9 +28,8 @@ void add_pair_greek_templates(std::vector<TemplateRow>& rows) {
       TemplateHalves::Mirrored});
   rows.push_back({"ν",
       member_sizes(3) +
-      "let P = max(b1, b3)\n"
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      "let P = max(b1, b3)\n" +
+      stubs() +
       "order 3, 2, 1\n"
       "if up\n"
       "  V x + u/4, y + H/2, y + b2 + P/2\n"
@@ -48,9 +47,8 @@ void add_pair_greek_templates(std::vector<TemplateRow>& rows) {
   rows.push_back({"σ",
       member_sizes(4) +
       "let K = max(a2, a3)\n"
-      "let P = max(b1, b3, b4)\n"
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      "let P = max(b1, b3, b4)\n" +
+      stubs() +
       "order 4, 3, 2, 1\n"
       "if up\n"
       "  V x + u/4, y + H/2, y + b2 + P/2\n"
@@ -67,8 +65,7 @@ void add_pair_greek_templates(std::vector<TemplateRow>& rows) {
       TemplateHalves::Mirrored});
   rows.push_back({"ι",
       member_sizes(2) +
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      stubs() +
       "order 2, 1\n"
       "if up\n"
       "  V x + u/4, y + H/2, y + b1/2\n"
@@ -83,9 +80,8 @@ void add_pair_greek_templates(std::vector<TemplateRow>& rows) {
       TemplateHalves::Mirrored});
   rows.push_back({"ξ",
       member_sizes(3) +
-      "let P = max(b1, b2)\n"
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      "let P = max(b1, b2)\n" +
+      stubs() +
       "order 3, 2, 1\n"
       "if up\n"
       "  V x + u/4, y + H/2, y + P/2\n"
@@ -103,9 +99,8 @@ void add_pair_greek_templates(std::vector<TemplateRow>& rows) {
       member_sizes(4) +
       "let K = max(a2, a3)\n"
       "let P = max(b1, b2)\n"
-      "let Q = max(b3, b4)\n"
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      "let Q = max(b3, b4)\n" +
+      stubs() +
       "order 4, 3, 2, 1\n"
       "if up\n"
       "  V x + u/4, y + H/2, y + P/2\n"
@@ -122,9 +117,8 @@ void add_pair_greek_templates(std::vector<TemplateRow>& rows) {
       TemplateHalves::Mirrored});
   rows.push_back({"η",
       member_sizes(2) +
-      "let P = max(b1, b2)\n"
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      "let P = max(b1, b2)\n" +
+      stubs() +
       "order 2, 1\n"
       "if up\n"
       "  V x + u/4, y + H/2, y + v/8\n"
@@ -140,9 +134,8 @@ void add_pair_greek_templates(std::vector<TemplateRow>& rows) {
       TemplateHalves::Mirrored});
   rows.push_back({"λ",
       member_sizes(3) +
-      "let P = max(b1, b3)\n"
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      "let P = max(b1, b3)\n" +
+      stubs() +
       "order 3, 2, 1\n"
       "if up\n"
       "  V x + u/4, y + H/2, y + v/8\n"
@@ -162,9 +155,8 @@ void add_pair_greek_templates(std::vector<TemplateRow>& rows) {
   rows.push_back({"ρ",
       member_sizes(4) +
       "let K = max(a3, a1 + a2 + a4)\n"
-      "let P = max(b1, b2, b4)\n"
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      "let P = max(b1, b2, b4)\n" +
+      stubs() +
       "order 4, 2, 1, 3\n"
       "if up\n"
       "  V x + u/4, y + H/2, y + v/8\n"
@@ -182,8 +174,7 @@ void add_pair_greek_templates(std::vector<TemplateRow>& rows) {
       TemplateHalves::Mirrored});
   rows.push_back({"κ",
       member_sizes(2) +
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      stubs() +
       "order 2, 1\n"
       "if up\n"
       "  V x + u/4, y + H/2, y + v/8\n"
@@ -199,9 +190,8 @@ void add_pair_greek_templates(std::vector<TemplateRow>& rows) {
       TemplateHalves::Mirrored});
   rows.push_back({"π",
       member_sizes(3) +
-      "let P = max(b1, b2)\n"
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      "let P = max(b1, b2)\n" +
+      stubs() +
       "order 3, 2, 1\n"
       "if up\n"
       "  V x + u/4, y + H/2, y + v/8\n"
@@ -218,9 +208,8 @@ void add_pair_greek_templates(std::vector<TemplateRow>& rows) {
       TemplateHalves::Mirrored});
   rows.push_back({"ο",
       member_sizes(3) +
-      "let P = max(b2, b3)\n"
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      "let P = max(b2, b3)\n" +
+      stubs() +
       "order 3, 2, 1\n"
       "if up\n"
       "  V x + u/4, y + H/2, y + v/8\n"
@@ -239,9 +228,8 @@ void add_pair_greek_templates(std::vector<TemplateRow>& rows) {
       member_sizes(4) +
       "let K = max(a3, a1 + a2)\n"
       "let P = max(b1, b2)\n"
-      "let Q = max(b3, b4)\n"
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      "let Q = max(b3, b4)\n" +
+      stubs() +
       "order 4, 3, 2, 1\n"
       "if up\n"
       "  V x + u/4, y + H/2, y + v/8\n"
@@ -261,9 +249,8 @@ void add_pair_greek_templates(std::vector<TemplateRow>& rows) {
       "let c1 = max(a1, a5)\n"
       "let r1 = max(b1, b3)\n"
       "let c2 = max(a3, a4)\n"
-      "let r2 = max(b4, b5)\n"
-      "H x, xl, ym\n"
-      "H x + W, xr, ym\n"
+      "let r2 = max(b4, b5)\n" +
+      stubs() +
       "order 3, 4, 1, 5, 2\n"
       "if up\n" +
       bus(2, "xl", "y + b2/2", "y + b2 + r1 + r2") +
@@ -287,9 +274,8 @@ void add_pair_greek_templates(std::vector<TemplateRow>& rows) {
       "let r1 = max(b1, b3)\n"
       "let r2 = max(b5, b6)\n"
       "let c2 = max(a1, a6)\n"
-      "let c3 = max(a3, a5)\n"
-      "H x, xl, ym\n"
-      "H x + W, xr, ym\n"
+      "let c3 = max(a3, a5)\n" +
+      stubs() +
       "order 3, 5, 1, 6, 2, 4\n"
       "if up\n" +
       bus(2, "xl", "y + b2/2", "y + b2 + r1 + r2 + b4/2") +
@@ -312,9 +298,8 @@ void add_pair_greek_templates(std::vector<TemplateRow>& rows) {
   rows.push_back({"ω",
       member_sizes(3) +
       "let c1 = max(a1, a2)\n"
-      "let r1 = max(b2, b3)\n"
-      "H x, xl, ym\n"
-      "H x + W, xr, ym\n"
+      "let r1 = max(b2, b3)\n" +
+      stubs() +
       "order 1, 2, 3\n"
       "if up\n" +
       bus(2, "xl", "y + v/8", "y + v/8 + b1 + r1") +

@@ -7,9 +7,8 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
   // clang-format off
   rows.push_back({"ㄅ",
       member_sizes(4) +
-      "let r1 = max(b2, b3, b4)\n"
-      "H x, xl, ym\n"
-      "H x + W, xr, ym\n"
+      "let r1 = max(b2, b3, b4)\n" +
+      stubs() +
       "order 3, 4, 2, 1\n"
       "if up\n"
       "  V xl, y + v/8, y + H - b1/2\n"
@@ -30,9 +29,8 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       member_sizes(5) +
       "let r1 = max(b1, b3, b4)\n"
       "let r2 = max(b2, b5)\n"
-      "let c1 = max(a2 + a5, a4)\n"
-      "H x, xl, ym\n"
-      "H x + W, xr, ym\n"
+      "let c1 = max(a2 + a5, a4)\n" +
+      stubs() +
       "if up\n"
       "  V xl, y + v/8, y + H - r1/2\n"
       "  V xr, y + v/8 + r2/2, y + H - r1/2\n"
@@ -69,9 +67,8 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       member_sizes(5) +
       "let r1 = max(b1, b3)\n"
       "let r2 = max(b2, b5)\n"
-      "let c1 = max(a4, a1 + a3)\n"
-      "H x, xl, ym\n"
-      "H x + W, xr, ym\n"
+      "let c1 = max(a4, a1 + a3)\n" +
+      stubs() +
       "if up\n"
       "  V xl, y + b4/2, y + H - r1/2\n"
       "  if b4 + r2/2 <= H/2\n"
@@ -127,9 +124,8 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
   rows.push_back({"ˋ",
       member_sizes(5) +
       "let r1 = max(b1, b3)\n"
-      "let r2 = max(b2, b4, b5)\n"
-      "H x, xl, ym\n"
-      "H x + W, xr, ym\n"
+      "let r2 = max(b2, b4, b5)\n" +
+      stubs() +
       "order 4, 5, 2, 1, 3\n"
       "if up\n"
       "  V xl, y + v/8, y + H - r1/2\n"
@@ -152,9 +148,8 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       "let r1 = max(b1, b3)\n"
       "let r2 = max(b2, b5)\n"
       "let c1 = max(a1, a4)\n"
-      "let c2 = max(a2 + a5, a3)\n"
-      "H x, xl, ym\n"
-      "H x + W, xr, ym\n"
+      "let c2 = max(a2 + a5, a3)\n" +
+      stubs() +
       "if up\n"
       "  V xl, y + b4/2, y + H - r1/2\n"
       "  if b4 + r2/2 <= H/2\n"
@@ -209,9 +204,8 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       member_sizes(5) +
       "let r1 = max(b1, b3)\n"
       "let r2 = max(b2, b4, b5)\n"
-      "let c1 = max(a2 + a4 + a5, a3)\n"
-      "H x, xl, ym\n"
-      "H x + W, xr, ym\n"
+      "let c1 = max(a2 + a4 + a5, a3)\n" +
+      stubs() +
       "if up\n"
       "  V xl, y + v/8, y + H - r1/2\n"
       "  V xr, y + v/8 + r2/2, y + H - r1/2\n"
@@ -247,9 +241,8 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
   rows.push_back({"˙",
       member_sizes(5) +
       "let r1 = max(b2, b4, b5)\n"
-      "let c1 = max(a1, a3)\n"
-      "H x, xl, ym\n"
-      "H x + W, xr, ym\n"
+      "let c1 = max(a1, a3)\n" +
+      stubs() +
       "order 4, 5, 2, 1, 3\n"
       "if up\n"
       "  V xl, y + b3/2, y + H - b1/2\n"
@@ -281,9 +274,8 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       "let r1 = max(b1, b3, b4)\n"
       "let r2 = max(b2, b6)\n"
       "let c1 = max(a5, a1 + a3)\n"
-      "let c2 = max(a2 + a6, a4)\n"
-      "H x, xl, ym\n"
-      "H x + W, xr, ym\n"
+      "let c2 = max(a2 + a6, a4)\n" +
+      stubs() +
       "if up\n"
       "  V xl, y + b5/2, y + H - r1/2\n"
       "  if b5 + r2/2 <= H/2\n"
@@ -346,9 +338,8 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       member_sizes(6) +
       "let r1 = max(b1, b3, b4)\n"
       "let r2 = max(b2, b5, b6)\n"
-      "let c1 = max(a2 + a5 + a6, a4)\n"
-      "H x, xl, ym\n"
-      "H x + W, xr, ym\n"
+      "let c1 = max(a2 + a5 + a6, a4)\n" +
+      stubs() +
       "if up\n"
       "  V xl, y + v/8, y + H - r1/2\n"
       "  V xr, y + v/8 + r2/2, y + H - r1/2\n"
@@ -387,9 +378,8 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       member_sizes(6) +
       "let r1 = max(b1, b3)\n"
       "let r2 = max(b2, b5, b6)\n"
-      "let c1 = max(a4, a1 + a3)\n"
-      "H x, xl, ym\n"
-      "H x + W, xr, ym\n"
+      "let c1 = max(a4, a1 + a3)\n" +
+      stubs() +
       "if up\n"
       "  V xl, y + b4/2, y + H - r1/2\n"
       "  if b4 + r2/2 <= H/2\n"
@@ -449,9 +439,8 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       "let r1 = max(b1, b3)\n"
       "let r2 = max(b2, b5, b6)\n"
       "let c1 = max(a1, a4)\n"
-      "let c2 = max(a2 + a5 + a6, a3)\n"
-      "H x, xl, ym\n"
-      "H x + W, xr, ym\n"
+      "let c2 = max(a2 + a5 + a6, a3)\n" +
+      stubs() +
       "if up\n"
       "  V xl, y + b4/2, y + H - r1/2\n"
       "  if b4 + r2/2 <= H/2\n"
@@ -509,9 +498,8 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       "let r1 = max(b1, b3, b4)\n"
       "let r2 = max(b2, b6, b7)\n"
       "let c1 = max(a5, a1 + a3)\n"
-      "let c2 = max(a2 + a6 + a7, a4)\n"
-      "H x, xl, ym\n"
-      "H x + W, xr, ym\n"
+      "let c2 = max(a2 + a6 + a7, a4)\n" +
+      stubs() +
       "if up\n"
       "  V xl, y + b5/2, y + H - r1/2\n"
       "  if b5 + r2/2 <= H/2\n"
@@ -574,9 +562,8 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       TemplateHalves::Written});
   rows.push_back({"ㄊ",
       member_sizes(2) +
-      "let r1 = max(b1, b2)\n"
-      "H x, xl, ym\n"
-      "H x + W, xr, ym\n"
+      "let r1 = max(b1, b2)\n" +
+      stubs() +
       "order 2, 1\n"
       "if up\n"
       "  V xl, y + v/8, ym\n"
@@ -591,9 +578,8 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       TemplateHalves::Mirrored});
   rows.push_back({"ㄍ",
       member_sizes(3) +
-      "let r1 = max(b1, b2, b3)\n"
-      "H x, xl, ym\n"
-      "H x + W, xr, ym\n"
+      "let r1 = max(b1, b2, b3)\n" +
+      stubs() +
       "order 3, 1, 2\n"
       "if up\n"
       "  D 2: xl, y + v/8, a2, r1 side \"\"\n"
@@ -610,9 +596,8 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
   rows.push_back({"ㄐ",
       member_sizes(3) +
       "let r1 = max(b1, b3)\n"
-      "let c1 = max(a2, a3)\n"
-      "H x, xl, ym\n"
-      "H x + W, xr, ym\n"
+      "let c1 = max(a2, a3)\n" +
+      stubs() +
       "order 3, 2, 1\n"
       "if up\n"
       "  D 1: xl, y + v/8, a1, r1 lead 1 side s1\n"
@@ -630,9 +615,8 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
   rows.push_back({"ㄔ",
       member_sizes(4) +
       "let r1 = max(b1, b2, b4)\n"
-      "let c1 = max(a3, a4)\n"
-      "H x, xl, ym\n"
-      "H x + W, xr, ym\n"
+      "let c1 = max(a3, a4)\n" +
+      stubs() +
       "order 4, 3, 1, 2\n"
       "if up\n"
       "  D 2: xl, y + v/8, a2, r1 side \"\"\n"
@@ -651,9 +635,8 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
   rows.push_back({"ㄗ",
       member_sizes(4) +
       "let r1 = max(b1, b2, b4)\n"
-      "let c1 = max(a3, a1 + a2)\n"
-      "H x, xl, ym\n"
-      "H x + W, xr, ym\n"
+      "let c1 = max(a3, a1 + a2)\n" +
+      stubs() +
       "if up\n"
       "  D 3: xl, y, c1, b3 side \"\"\n"
       "  D 2: xl, y + b3, a2, r1 side \"\"\n"
@@ -689,9 +672,8 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       TemplateHalves::Written});
   rows.push_back({"ㄧ",
       member_sizes(4) +
-      "let r1 = max(b1, b2, b3, b4)\n"
-      "H x, xl, ym\n"
-      "H x + W, xr, ym\n"
+      "let r1 = max(b1, b2, b3, b4)\n" +
+      stubs() +
       "order 3, 4, 1, 2\n"
       "if up\n"
       "  D 2: xl, y + v/8, a2, r1 side \"\"\n"
@@ -710,9 +692,8 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       member_sizes(4) +
       "let r1 = max(b1, b4)\n"
       "let c1 = max(a1, a3)\n"
-      "let c2 = max(a2, a4)\n"
-      "H x, xl, ym\n"
-      "H x + W, xr, ym\n"
+      "let c2 = max(a2, a4)\n" +
+      stubs() +
       "order 4, 2, 3, 1\n"
       "if up\n"
       "  D 3: xl, y, c1, b3 side \"\"\n"
@@ -743,9 +724,8 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       member_sizes(5) +
       "let r1 = max(b1, b2, b5)\n"
       "let c1 = max(a4, a1 + a2)\n"
-      "let c2 = max(a3, a5)\n"
-      "H x, xl, ym\n"
-      "H x + W, xr, ym\n"
+      "let c2 = max(a3, a5)\n" +
+      stubs() +
       "if up\n"
       "  D 4: xl, y, c1, b4 side \"\"\n"
       "  D 2: xl, y + b4, a2, r1 side \"\"\n"
@@ -806,9 +786,8 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
   rows.push_back({"ㄇ",
       member_sizes(5) +
       "let r1 = max(b1, b2, b4, b5)\n"
-      "let c1 = max(a3, a4 + a5)\n"
-      "H x, xl, ym\n"
-      "H x + W, xr, ym\n"
+      "let c1 = max(a3, a4 + a5)\n" +
+      stubs() +
       "if up\n"
       "  D 2: xl, y + v/8, a2, r1 side \"\"\n"
       "  D 1: xl + a2, y + v/8, a1, r1 lead 1 side s1\n"
@@ -848,9 +827,8 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       member_sizes(6) +
       "let r1 = max(b1, b2, b5, b6)\n"
       "let c1 = max(a4, a1 + a2)\n"
-      "let c2 = max(a3, a5 + a6)\n"
-      "H x, xl, ym\n"
-      "H x + W, xr, ym\n"
+      "let c2 = max(a3, a5 + a6)\n" +
+      stubs() +
       "if up\n"
       "  D 4: xl, y, c1, b4 side \"\"\n"
       "  D 2: xl, y + b4, a2, r1 side \"\"\n"
@@ -918,9 +896,8 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       TemplateHalves::Written});
   rows.push_back({"ㄑ",
       member_sizes(3) +
-      "let r1 = max(b1, b2, b3)\n"
-      "H x, xl, ym\n"
-      "H x + W, xr, ym\n"
+      "let r1 = max(b1, b2, b3)\n" +
+      stubs() +
       "if up\n"
       "  V xl, y + v/8, y + v/8 + r1/2\n"
       "  V xr, y + H - v/8, y + v/8 + r1/2\n"
@@ -946,9 +923,8 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       TemplateHalves::Written});
   rows.push_back({"ㄕ",
       member_sizes(4) +
-      "let r1 = max(b1, b2, b3, b4)\n"
-      "H x, xl, ym\n"
-      "H x + W, xr, ym\n"
+      "let r1 = max(b1, b2, b3, b4)\n" +
+      stubs() +
       "order 4, 2, 1, 3\n"
       "if up\n"
       "  D 3: xl, y + v/8, a3, r1 side \"\"\n"
@@ -966,9 +942,8 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
   rows.push_back({"ㄘ",
       member_sizes(4) +
       "let r1 = max(b1, b2, b4)\n"
-      "let c1 = max(a2 + a4, a3)\n"
-      "H x, xl, ym\n"
-      "H x + W, xr, ym\n"
+      "let c1 = max(a2 + a4, a3)\n" +
+      stubs() +
       "if up\n"
       "  D 1: xl, y + v/8, a1, r1 lead 1 side s1\n"
       "  D 2: xl + a1, y + v/8, a2, r1 side \"\"\n"
@@ -1005,9 +980,8 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
   rows.push_back({"ㄨ",
       member_sizes(5) +
       "let r1 = max(b1, b2, b3, b5)\n"
-      "let c1 = max(a2 + a5, a4)\n"
-      "H x, xl, ym\n"
-      "H x + W, xr, ym\n"
+      "let c1 = max(a2 + a5, a4)\n" +
+      stubs() +
       "if up\n"
       "  D 3: xl, y + v/8, a3, r1 side \"\"\n"
       "  D 1: xl + a3, y + v/8, a1, r1 lead 1 side s1\n"
@@ -1046,9 +1020,8 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
   rows.push_back({"ㄜ",
       member_sizes(5) +
       "let r1 = max(b1, b2, b3, b5)\n"
-      "let c1 = max(a4, a1 + a3)\n"
-      "H x, xl, ym\n"
-      "H x + W, xr, ym\n"
+      "let c1 = max(a4, a1 + a3)\n" +
+      stubs() +
       "if up\n"
       "  D 4: xl, y, c1, b4 side \"\"\n"
       "  D 3: xl, y + b4, a3, r1 side \"\"\n"
@@ -1086,9 +1059,8 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       TemplateHalves::Written});
   rows.push_back({"ㄠ",
       member_sizes(5) +
-      "let r1 = max(b1, b2, b3, b4, b5)\n"
-      "H x, xl, ym\n"
-      "H x + W, xr, ym\n"
+      "let r1 = max(b1, b2, b3, b4, b5)\n" +
+      stubs() +
       "order 4, 5, 2, 1, 3\n"
       "if up\n"
       "  D 3: xl, y + v/8, a3, r1 side \"\"\n"
@@ -1108,9 +1080,8 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       member_sizes(5) +
       "let r1 = max(b1, b2, b5)\n"
       "let c1 = max(a1, a4)\n"
-      "let c2 = max(a2 + a5, a3)\n"
-      "H x, xl, ym\n"
-      "H x + W, xr, ym\n"
+      "let c2 = max(a2 + a5, a3)\n" +
+      stubs() +
       "if up\n"
       "  D 4: xl, y, c1, b4 side \"\"\n"
       "  D 1: xl, y + b4, c1, r1 lead 1 side s1\n"
@@ -1172,9 +1143,8 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       member_sizes(6) +
       "let r1 = max(b1, b2, b3, b6)\n"
       "let c1 = max(a5, a1 + a3)\n"
-      "let c2 = max(a2 + a6, a4)\n"
-      "H x, xl, ym\n"
-      "H x + W, xr, ym\n"
+      "let c2 = max(a2 + a6, a4)\n" +
+      stubs() +
       "if up\n"
       "  D 5: xl, y, c1, b5 side \"\"\n"
       "  D 3: xl, y + b5, a3, r1 side \"\"\n"
@@ -1243,9 +1213,8 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
   rows.push_back({"ㄌ",
       member_sizes(6) +
       "let r1 = max(b1, b2, b3, b5, b6)\n"
-      "let c1 = max(a2 + a5 + a6, a4)\n"
-      "H x, xl, ym\n"
-      "H x + W, xr, ym\n"
+      "let c1 = max(a2 + a5 + a6, a4)\n" +
+      stubs() +
       "if up\n"
       "  D 3: xl, y + v/8, a3, r1 side \"\"\n"
       "  D 1: xl + a3, y + v/8, a1, r1 lead 1 side s1\n"
@@ -1287,9 +1256,8 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       member_sizes(7) +
       "let r1 = max(b1, b2, b3, b6, b7)\n"
       "let c1 = max(a5, a1 + a3)\n"
-      "let c2 = max(a2 + a6 + a7, a4)\n"
-      "H x, xl, ym\n"
-      "H x + W, xr, ym\n"
+      "let c2 = max(a2 + a6 + a7, a4)\n" +
+      stubs() +
       "if up\n"
       "  D 5: xl, y, c1, b5 side \"\"\n"
       "  D 3: xl, y + b5, a3, r1 side \"\"\n"
@@ -1359,9 +1327,8 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       TemplateHalves::Written});
   rows.push_back({"ㄒ",
       member_sizes(3) +
-      "let c1 = max(a1, a3)\n"
-      "H x, xl, ym\n"
-      "H x + W, xr, ym\n"
+      "let c1 = max(a1, a3)\n" +
+      stubs() +
       "order 1, 3, 2\n"
       "if up\n"
       "  V xl, y + b2/2, y + H - v/8\n"
@@ -1388,9 +1355,8 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
   rows.push_back({"ㄖ",
       member_sizes(3) +
       "let r1 = max(b1, b2)\n"
-      "let c1 = max(a1, a3)\n"
-      "H x, xl, ym\n"
-      "H x + W, xr, ym\n"
+      "let c1 = max(a1, a3)\n" +
+      stubs() +
       "order 2, 1, 3\n"
       "if up\n"
       "  V xl, y + v/8, y + H - v/8\n"
@@ -1409,9 +1375,8 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
   rows.push_back({"ㄙ",
       member_sizes(4) +
       "let r1 = max(b1, b3)\n"
-      "let c1 = max(a1, a4)\n"
-      "H x, xl, ym\n"
-      "H x + W, xr, ym\n"
+      "let c1 = max(a1, a4)\n" +
+      stubs() +
       "order 3, 1, 4, 2\n"
       "if up\n"
       "  V xl, y + b2/2, y + H - v/8\n"
@@ -1440,9 +1405,8 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
   rows.push_back({"ㄩ",
       member_sizes(4) +
       "let c1 = max(a2, a3)\n"
-      "let c2 = max(a1, a4)\n"
-      "H x, xl, ym\n"
-      "H x + W, xr, ym\n"
+      "let c2 = max(a1, a4)\n" +
+      stubs() +
       "order 1, 4, 2, 3\n"
       "if up\n"
       "  V xl, y + b2/2, y + H - b3/2\n"
@@ -1481,9 +1445,8 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
   rows.push_back({"ㄝ",
       member_sizes(4) +
       "let r1 = max(b3, b4)\n"
-      "let c1 = max(a1, a4)\n"
-      "H x, xl, ym\n"
-      "H x + W, xr, ym\n"
+      "let c1 = max(a1, a4)\n" +
+      stubs() +
       "order 3, 4, 1, 2\n"
       "if up\n"
       "  V xl, y + b2/2, y + H - v/8\n"
@@ -1514,9 +1477,8 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       "let r1 = max(b1, b2)\n"
       "let r2 = max(b3, b4)\n"
       "let c1 = max(a1, a4)\n"
-      "let c2 = max(a2, a3)\n"
-      "H x, xl, ym\n"
-      "H x + W, xr, ym\n"
+      "let c2 = max(a2, a3)\n" +
+      stubs() +
       "order 2, 3, 1, 4\n"
       "if up\n"
       "  V xl, y + v/8, y + H - v/8\n"
@@ -1536,9 +1498,8 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       member_sizes(5) +
       "let r1 = max(b1, b3)\n"
       "let c1 = max(a2, a4)\n"
-      "let c2 = max(a1, a5)\n"
-      "H x, xl, ym\n"
-      "H x + W, xr, ym\n"
+      "let c2 = max(a1, a5)\n" +
+      stubs() +
       "order 3, 1, 5, 2, 4\n"
       "if up\n"
       "  V xl, y + b2/2, y + H - b4/2\n"

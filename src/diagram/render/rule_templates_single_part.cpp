@@ -89,9 +89,8 @@ void add_single_part_templates(std::vector<TemplateRow>& rows) {
       TemplateHalves::Mirrored});
   rows.push_back({"☆",
       member_sizes(3) +
-      "let P = max(b2, b3)\n"
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      "let P = max(b2, b3)\n" +
+      stubs() +
       "order 3, 1, 2\n"
       "if up\n"
       "  V x + u/4, y + P/2, y + P + b1/2\n"
@@ -112,9 +111,8 @@ void add_single_part_templates(std::vector<TemplateRow>& rows) {
       member_sizes(4) +
       "let K = max(a2, a3)\n"
       "let P = max(b3, b4)\n"
-      "let Q = max(b1, b2)\n"
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      "let Q = max(b1, b2)\n" +
+      stubs() +
       "order 4, 1, 3, 2\n"
       "if up\n"
       "  V x + u/4, y + P/2, y + P + Q/2\n"
@@ -136,9 +134,8 @@ void add_single_part_templates(std::vector<TemplateRow>& rows) {
       "let K = max(a2, a4)\n"
       "let L = max(a3, a5)\n"
       "let P = max(b4, b5)\n"
-      "let Q = max(b1, b2, b3)\n"
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      "let Q = max(b1, b2, b3)\n" +
+      stubs() +
       "order 5, 3, 1, 4, 2\n"
       "if up\n"
       "  V x + u/4, y + P/2, y + P + Q/2\n"
@@ -157,9 +154,8 @@ void add_single_part_templates(std::vector<TemplateRow>& rows) {
       TemplateHalves::Mirrored});
   rows.push_back({"★",
       member_sizes(4) +
-      "let P = max(b3, b4)\n"
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      "let P = max(b3, b4)\n" +
+      stubs() +
       "if up\n"
       "  V x + u/4, y + P/2, y + P + b2 + b1/2\n"
       "  V x + W - u/4, y + P/2, y + P + b2 + b1/2\n"
@@ -199,9 +195,8 @@ void add_single_part_templates(std::vector<TemplateRow>& rows) {
       member_sizes(5) +
       "let K = max(a3, a4)\n"
       "let P = max(b4, b5)\n"
-      "let Q = max(b1, b3)\n"
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      "let Q = max(b1, b3)\n" +
+      stubs() +
       "if up\n"
       "  V x + u/4, y + P/2, y + P + b2 + Q/2\n"
       "  V x + W - u/4, y + P/2, y + P + b2 + Q/2\n"
@@ -243,9 +238,8 @@ void add_single_part_templates(std::vector<TemplateRow>& rows) {
       "let K = max(a3, a5)\n"
       "let L = max(a4, a6)\n"
       "let P = max(b5, b6)\n"
-      "let Q = max(b1, b3, b4)\n"
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      "let Q = max(b1, b3, b4)\n" +
+      stubs() +
       "if up\n"
       "  V x + u/4, y + P/2, y + P + b2 + Q/2\n"
       "  V x + W - u/4, y + P/2, y + P + b2 + Q/2\n"
@@ -286,9 +280,8 @@ void add_single_part_templates(std::vector<TemplateRow>& rows) {
   rows.push_back({"≮",
       member_sizes(3) +
       "let K = max(a1, a2)\n"
-      "let P = max(b2, b3)\n"
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      "let P = max(b2, b3)\n" +
+      stubs() +
       "order 3, 1, 2\n"
       "if up\n"
       "  V x + u/4, y + v/8 + b1/2, y + H - P/2\n"
@@ -307,9 +300,8 @@ void add_single_part_templates(std::vector<TemplateRow>& rows) {
       member_sizes(4) +
       "let K = max(a2, a3)\n"
       "let P = max(b1, b2)\n"
-      "let Q = max(b3, b4)\n"
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      "let Q = max(b3, b4)\n" +
+      stubs() +
       "order 4, 1, 3, 2\n"
       "if up\n"
       "  V x + u/4, y + v/8 + P/2, y + H - Q/2\n"
@@ -341,9 +333,8 @@ void add_single_part_templates(std::vector<TemplateRow>& rows) {
       "  let Dt = c\n"
       "else\n"
       "  let Dt = y + H/2\n"
-      "end\n"
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      "end\n" +
+      stubs() +
       "order 4, 2, 1, 3\n"
       "if up\n"
       "  V x + u/4, T, y + H - P/2\n"
@@ -376,9 +367,8 @@ void add_single_part_templates(std::vector<TemplateRow>& rows) {
       "  let Dt = c\n"
       "else\n"
       "  let Dt = y + H/2\n"
-      "end\n"
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      "end\n" +
+      stubs() +
       "order 5, 3, 1, 4, 2\n"
       "if up\n"
       "  V x + u/4, T, y + H - P/2\n"
@@ -400,9 +390,8 @@ void add_single_part_templates(std::vector<TemplateRow>& rows) {
   rows.push_back({"≯",
       member_sizes(4) +
       "let K = max(a1, a2)\n"
-      "let P = max(b3, b4)\n"
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      "let P = max(b3, b4)\n" +
+      stubs() +
       "order 4, 2, 1, 3\n"
       "if up\n"
       "  V x + u/4, y + v/8 + b1/2, y + H - P/2\n"
@@ -426,9 +415,8 @@ void add_single_part_templates(std::vector<TemplateRow>& rows) {
       "let K = max(a3, a4)\n"
       "let L = max(a1, a2)\n"
       "let P = max(b1, b3)\n"
-      "let Q = max(b4, b5)\n"
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      "let Q = max(b4, b5)\n" +
+      stubs() +
       "order 5, 2, 1, 4, 3\n"
       "if up\n"
       "  V x + u/4, y + v/8 + P/2, y + H - Q/2\n"
@@ -462,9 +450,8 @@ void add_single_part_templates(std::vector<TemplateRow>& rows) {
       "  let Dt = c\n"
       "else\n"
       "  let Dt = y + H/2\n"
-      "end\n"
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      "end\n" +
+      stubs() +
       "order 5, 3, 2, 1, 4\n"
       "if up\n"
       "  V x + u/4, T, y + H - P/2\n"
@@ -502,9 +489,8 @@ void add_single_part_templates(std::vector<TemplateRow>& rows) {
       "  let Dt = c\n"
       "else\n"
       "  let Dt = y + H/2\n"
-      "end\n"
-      "H x, x + u/4, y + H/2\n"
-      "H x + W, x + W - u/4, y + H/2\n"
+      "end\n" +
+      stubs() +
       "order 6, 4, 2, 1, 5, 3\n"
       "if up\n"
       "  V x + u/4, T, y + H - P/2\n"
