@@ -13,30 +13,82 @@ std::string member_sizes(int members) {
 
 std::string stubs() { return "H x, x + u/4, y + H/2\nH x + W, x + W - u/4, y + H/2\n"; }
 
-std::string bus(int indent, const std::string& x, const std::string& a, const std::string& b) {
+namespace {
+
+// Puts `indent` spaces before every line of `text`.
+std::string indented(int indent, const std::string& text) {
   const std::string p(static_cast<std::size_t>(indent), ' ');
-  return p + "if " + a + " < ym and " + b + " > ym\n" +  //
-         p + "  V " + x + ", " + a + ", " + b + "\n" +   //
-         p + "else\n" +                                  //
-         p + "  if " + a + " >= ym\n" +                  //
-         p + "    V " + x + ", ym, " + b + "\n" +        //
-         p + "  else\n" +                                //
-         p + "    V " + x + ", " + a + ", ym\n" +        //
-         p + "  end\n" +                                 //
-         p + "end\n";
+  std::string out;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = text.find('\n', at);
+    out += p + text.substr(at, end - at + 1);
+    at = end + 1;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string bus(int indent, const std::string& x, const std::string& a, const std::string& b) {
+  return indented(indent, "if " + a + " < ym and " + b + " > ym\n" +     //
+                              "  V " + x + ", " + a + ", " + b + "\n" +  //
+                              "else\n" +                                 //
+                              "  if " + a + " >= ym\n" +                 //
+                              "    V " + x + ", ym, " + b + "\n" +       //
+                              "  else\n" +                               //
+                              "    V " + x + ", " + a + ", ym\n" +       //
+                              "  end\n" +                                //
+                              "end\n");
 }
 
 std::string bus_dot(int indent, const std::string& x, const std::string& a, const std::string& b) {
-  const std::string p(static_cast<std::size_t>(indent), ' ');
-  return p + "if " + a + " > ym\n" +           //
-         p + "  J " + x + ", " + a + "\n" +    //
-         p + "else\n" +                        //
-         p + "  if " + b + " < ym\n" +         //
-         p + "    J " + x + ", " + b + "\n" +  //
-         p + "  else\n" +                      //
-         p + "    J " + x + ", ym\n" +         //
-         p + "  end\n" +                       //
-         p + "end\n";
+  return indented(indent, "if " + a + " > ym\n" +               //
+                              "  J " + x + ", " + a + "\n" +    //
+                              "else\n" +                        //
+                              "  if " + b + " < ym\n" +         //
+                              "    J " + x + ", " + b + "\n" +  //
+                              "  else\n" +                      //
+                              "    J " + x + ", ym\n" +         //
+                              "  end\n" +                       //
+                              "end\n");
+}
+
+std::string hanging_bus(int indent, const std::string& x, const std::string& row, const std::string& bottom) {
+  return indented(indent, "if " + row + " <= H/2\n" +                               //
+                              "  V " + x + ", y + " + row + ", " + bottom + "\n" +  //
+                              "else\n" +                                            //
+                              "  V " + x + ", " + bottom + ", ym\n" +               //
+                              "end\n");
+}
+
+std::string hanging_bus_dot(int indent, const std::string& x, const std::string& row) {
+  return indented(indent, "if " + row + " <= H/2\n" +               //
+                              "  J " + x + ", ym\n" +               //
+                              "else\n" +                            //
+                              "  J " + x + ", y + " + row + "\n" +  //
+                              "end\n");
+}
+
+std::string split_buses(int indent, const std::string& first, const std::string& top,
+                        const std::string& second, const std::string& bottom, const std::string& row) {
+  return indented(indent, "if " + row + " < H/2\n" +                                     //
+                              "  V " + first + ", " + top + ", ym\n" +                   //
+                              "  V " + second + ", " + bottom + ", y + " + row + "\n" +  //
+                              "else\n" +                                                 //
+                              "  V " + first + ", " + top + ", y + " + row + "\n" +      //
+                              "  V " + second + ", " + bottom + ", ym\n" +               //
+                              "end\n");
+}
+
+std::string split_buses_dot(int indent, const std::string& first, const std::string& second,
+                            const std::string& row) {
+  return indented(indent, "if " + row + " < H/2\n" +                     //
+                              "  J " + first + ", y + " + row + "\n" +   //
+                              "  J " + second + ", ym\n" +               //
+                              "else\n" +                                 //
+                              "  J " + first + ", ym\n" +                //
+                              "  J " + second + ", y + " + row + "\n" +  //
+                              "end\n");
 }
 
 }  // namespace amp

@@ -70,12 +70,8 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       "let c1 = max(a4, a1 + a3)\n" +
       stubs() +
       "if up\n"
-      "  V xl, y + b4/2, y + H - r1/2\n"
-      "  if b4 + r2/2 <= H/2\n"
-      "    V xr, y + b4 + r2/2, y + H - r1/2\n"
-      "  else\n"
-      "    V xr, y + H - r1/2, ym\n"
-      "  end\n"
+      "  V xl, y + b4/2, y + H - r1/2\n" +
+      hanging_bus(2, "xr", "b4 + r2/2", "y + H - r1/2") +
       "  D 3: xl, y + b4 + r2, a3, r1 side \"\"\n"
       "  D 1: xl + a3, y + b4 + r2, a1, r1 side s1\n"
       "  H xl + a1 + a3, xr, y + H - r1/2\n"
@@ -86,19 +82,11 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       "  D 4: xl, y, c1, b4 side \"\"\n"
       "  H xl + c1, xl + a2 + a5/2 + c1, y + b4/2\n"
       "  V xl + a2 + a5/2 + c1, y + b4/2, y + b4\n"
-      "  J xl, ym\n"
-      "  if b4 + r2/2 <= H/2\n"
-      "    J xr, ym\n"
-      "  else\n"
-      "    J xr, y + b4 + r2/2\n"
-      "  end\n"
+      "  J xl, ym\n" +
+      hanging_bus_dot(2, "xr", "b4 + r2/2") +
       "end\n"
-      "if down\n"
-      "  if b4 + r2/2 <= H/2\n"
-      "    V xl, y + b4 + r2/2, y + H - r1/2\n"
-      "  else\n"
-      "    V xl, y + H - r1/2, ym\n"
-      "  end\n"
+      "if down\n" +
+      hanging_bus(2, "xl", "b4 + r2/2", "y + H - r1/2") +
       "  V xr, y + b4/2, y + H - r1/2\n"
       "  D 5: xl, y + b4, a5, r2 side opp(s2)\n"
       "  D 2 other: xl + a5, y + b4, a2, r2 side \"\"\n"
@@ -112,12 +100,8 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       "  if a1 + a3 < c1\n"
       "    H xl + a1 + a2 + a3 + a5, xr, y + H - r1/2\n"
       "  end\n"
-      "  H xl, xl + a2 + a5, y + H - r1/2\n"
-      "  if b4 + r2/2 <= H/2\n"
-      "    J xl, ym\n"
-      "  else\n"
-      "    J xl, y + b4 + r2/2\n"
-      "  end\n"
+      "  H xl, xl + a2 + a5, y + H - r1/2\n" +
+      hanging_bus_dot(2, "xl", "b4 + r2/2") +
       "  J xr, ym\n"
       "end\n",
       TemplateHalves::Written});
@@ -151,12 +135,8 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       "let c2 = max(a2 + a5, a3)\n" +
       stubs() +
       "if up\n"
-      "  V xl, y + b4/2, y + H - r1/2\n"
-      "  if b4 + r2/2 <= H/2\n"
-      "    V xr, y + b4 + r2/2, y + H - r1/2\n"
-      "  else\n"
-      "    V xr, y + H - r1/2, ym\n"
-      "  end\n"
+      "  V xl, y + b4/2, y + H - r1/2\n" +
+      hanging_bus(2, "xr", "b4 + r2/2", "y + H - r1/2") +
       "  D 1: xl, y + b4 + r2, c1, r1 side s1\n"
       "  D 3: xl + c1, y + b4 + r2, c2, r1 side \"\"\n"
       "  V xl + c1/2, y + b4 + r2/2, y + b4 + r2\n"
@@ -169,19 +149,11 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       "  D 4: xl, y, c1, b4 side \"\"\n"
       "  H xl + c1, xl + a2 + a5/2 + c1, y + b4/2\n"
       "  V xl + a2 + a5/2 + c1, y + b4/2, y + b4\n"
-      "  J xl, ym\n"
-      "  if b4 + r2/2 <= H/2\n"
-      "    J xr, ym\n"
-      "  else\n"
-      "    J xr, y + b4 + r2/2\n"
-      "  end\n"
+      "  J xl, ym\n" +
+      hanging_bus_dot(2, "xr", "b4 + r2/2") +
       "end\n"
-      "if down\n"
-      "  if b4 + r2/2 <= H/2\n"
-      "    V xl, y + b4 + r2/2, y + H - r1/2\n"
-      "  else\n"
-      "    V xl, y + H - r1/2, ym\n"
-      "  end\n"
+      "if down\n" +
+      hanging_bus(2, "xl", "b4 + r2/2", "y + H - r1/2") +
       "  V xr, y + b4/2, y + H - r1/2\n"
       "  D 3 other: xl, y + b4 + r2, c2, r1 side \"\"\n"
       "  D 5: xl, y + b4, a5, r2 side opp(s2)\n"
@@ -191,12 +163,8 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       "  H xl + a2 + a5, xl + c1/2 + c2, y + b4 + r2/2\n"
       "  V xl + c1/2 + c2, y + b4 + r2/2, y + b4 + r2\n"
       "  D 1: xl + c2, y + b4 + r2, c1, r1 side opp(s1)\n"
-      "  D 4 other: xl + c2, y, c1, b4 side \"\"\n"
-      "  if b4 + r2/2 <= H/2\n"
-      "    J xl, ym\n"
-      "  else\n"
-      "    J xl, y + b4 + r2/2\n"
-      "  end\n"
+      "  D 4 other: xl + c2, y, c1, b4 side \"\"\n" +
+      hanging_bus_dot(2, "xl", "b4 + r2/2") +
       "  J xr, ym\n"
       "end\n",
       TemplateHalves::Written});
@@ -245,12 +213,8 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       stubs() +
       "order 4, 5, 2, 1, 3\n"
       "if up\n"
-      "  V xl, y + b3/2, y + H - b1/2\n"
-      "  if b3 + r1/2 <= H/2\n"
-      "    V xr, y + b3 + r1/2, y + H - b1/2\n"
-      "  else\n"
-      "    V xr, y + H - b1/2, ym\n"
-      "  end\n"
+      "  V xl, y + b3/2, y + H - b1/2\n" +
+      hanging_bus(2, "xr", "b3 + r1/2", "y + H - b1/2") +
       "  D 1: xl, y + b3 + r1, c1, b1 side s1\n"
       "  H xl + c1, xr, y + H - b1/2\n"
       "  V xl + c1/2, y + b3 + r1/2, y + b3 + r1\n"
@@ -261,12 +225,8 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       "  D 3: xl, y, c1, b3 side \"\"\n"
       "  H xl + c1, xl + a2 + a5/2 + c1, y + b3/2\n"
       "  V xl + a2 + a5/2 + c1, y + b3/2, y + b3\n"
-      "  J xl, ym\n"
-      "  if b3 + r1/2 <= H/2\n"
-      "    J xr, ym\n"
-      "  else\n"
-      "    J xr, y + b3 + r1/2\n"
-      "  end\n"
+      "  J xl, ym\n" +
+      hanging_bus_dot(2, "xr", "b3 + r1/2") +
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"ㄚ",
@@ -277,12 +237,8 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       "let c2 = max(a2 + a6, a4)\n" +
       stubs() +
       "if up\n"
-      "  V xl, y + b5/2, y + H - r1/2\n"
-      "  if b5 + r2/2 <= H/2\n"
-      "    V xr, y + b5 + r2/2, y + H - r1/2\n"
-      "  else\n"
-      "    V xr, y + H - r1/2, ym\n"
-      "  end\n"
+      "  V xl, y + b5/2, y + H - r1/2\n" +
+      hanging_bus(2, "xr", "b5 + r2/2", "y + H - r1/2") +
       "  D 3: xl, y + b5 + r2, a3, r1 side \"\"\n"
       "  D 1: xl + a3, y + b5 + r2, a1, r1 side s1\n"
       "  if a1 + a3 < c1\n"
@@ -299,19 +255,11 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       "  D 5: xl, y, c1, b5 side \"\"\n"
       "  H xl + c1, xl + a2 + a6/2 + c1, y + b5/2\n"
       "  V xl + a2 + a6/2 + c1, y + b5/2, y + b5\n"
-      "  J xl, ym\n"
-      "  if b5 + r2/2 <= H/2\n"
-      "    J xr, ym\n"
-      "  else\n"
-      "    J xr, y + b5 + r2/2\n"
-      "  end\n"
+      "  J xl, ym\n" +
+      hanging_bus_dot(2, "xr", "b5 + r2/2") +
       "end\n"
-      "if down\n"
-      "  if b5 + r2/2 <= H/2\n"
-      "    V xl, y + b5 + r2/2, y + H - r1/2\n"
-      "  else\n"
-      "    V xl, y + H - r1/2, ym\n"
-      "  end\n"
+      "if down\n" +
+      hanging_bus(2, "xl", "b5 + r2/2", "y + H - r1/2") +
       "  V xr, y + b5/2, y + H - r1/2\n"
       "  D 4 other: xl, y + b5 + r2, c2, r1 side \"\"\n"
       "  D 6: xl, y + b5, a6, r2 side opp(s2)\n"
@@ -325,12 +273,8 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       "  D 3 other: xl + a1 + c2, y + b5 + r2, a3, r1 side \"\"\n"
       "  if a1 + a3 < c1\n"
       "    H xl + a1 + a3 + c2, xr, y + H - r1/2\n"
-      "  end\n"
-      "  if b5 + r2/2 <= H/2\n"
-      "    J xl, ym\n"
-      "  else\n"
-      "    J xl, y + b5 + r2/2\n"
-      "  end\n"
+      "  end\n" +
+      hanging_bus_dot(2, "xl", "b5 + r2/2") +
       "  J xr, ym\n"
       "end\n",
       TemplateHalves::Written});
@@ -381,12 +325,8 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       "let c1 = max(a4, a1 + a3)\n" +
       stubs() +
       "if up\n"
-      "  V xl, y + b4/2, y + H - r1/2\n"
-      "  if b4 + r2/2 <= H/2\n"
-      "    V xr, y + b4 + r2/2, y + H - r1/2\n"
-      "  else\n"
-      "    V xr, y + H - r1/2, ym\n"
-      "  end\n"
+      "  V xl, y + b4/2, y + H - r1/2\n" +
+      hanging_bus(2, "xr", "b4 + r2/2", "y + H - r1/2") +
       "  D 3: xl, y + b4 + r2, a3, r1 side \"\"\n"
       "  D 1: xl + a3, y + b4 + r2, a1, r1 side s1\n"
       "  H xl + a1 + a3, xr, y + H - r1/2\n"
@@ -398,19 +338,11 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       "  D 4: xl, y, c1, b4 side \"\"\n"
       "  H xl + c1, xl + a2 + a6/2 + c1, y + b4/2\n"
       "  V xl + a2 + a6/2 + c1, y + b4/2, y + b4\n"
-      "  J xl, ym\n"
-      "  if b4 + r2/2 <= H/2\n"
-      "    J xr, ym\n"
-      "  else\n"
-      "    J xr, y + b4 + r2/2\n"
-      "  end\n"
+      "  J xl, ym\n" +
+      hanging_bus_dot(2, "xr", "b4 + r2/2") +
       "end\n"
-      "if down\n"
-      "  if b4 + r2/2 <= H/2\n"
-      "    V xl, y + b4 + r2/2, y + H - r1/2\n"
-      "  else\n"
-      "    V xl, y + H - r1/2, ym\n"
-      "  end\n"
+      "if down\n" +
+      hanging_bus(2, "xl", "b4 + r2/2", "y + H - r1/2") +
       "  V xr, y + b4/2, y + H - r1/2\n"
       "  D 5 other: xl, y + b4, a5, r2 side \"\"\n"
       "  D 6: xl + a5, y + b4, a6, r2 side opp(s2)\n"
@@ -425,12 +357,8 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       "  if a1 + a3 < c1\n"
       "    H xl + a1 + a2 + a3 + a5 + a6, xr, y + H - r1/2\n"
       "  end\n"
-      "  H xl, xl + a2 + a5 + a6, y + H - r1/2\n"
-      "  if b4 + r2/2 <= H/2\n"
-      "    J xl, ym\n"
-      "  else\n"
-      "    J xl, y + b4 + r2/2\n"
-      "  end\n"
+      "  H xl, xl + a2 + a5 + a6, y + H - r1/2\n" +
+      hanging_bus_dot(2, "xl", "b4 + r2/2") +
       "  J xr, ym\n"
       "end\n",
       TemplateHalves::Written});
@@ -442,12 +370,8 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       "let c2 = max(a2 + a5 + a6, a3)\n" +
       stubs() +
       "if up\n"
-      "  V xl, y + b4/2, y + H - r1/2\n"
-      "  if b4 + r2/2 <= H/2\n"
-      "    V xr, y + b4 + r2/2, y + H - r1/2\n"
-      "  else\n"
-      "    V xr, y + H - r1/2, ym\n"
-      "  end\n"
+      "  V xl, y + b4/2, y + H - r1/2\n" +
+      hanging_bus(2, "xr", "b4 + r2/2", "y + H - r1/2") +
       "  D 1: xl, y + b4 + r2, c1, r1 side s1\n"
       "  D 3: xl + c1, y + b4 + r2, c2, r1 side \"\"\n"
       "  V xl + c1/2, y + b4 + r2/2, y + b4 + r2\n"
@@ -461,19 +385,11 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       "  end\n"
       "  H xl + c1, xl + a2 + a6/2 + c1, y + b4/2\n"
       "  V xl + a2 + a6/2 + c1, y + b4/2, y + b4\n"
-      "  J xl, ym\n"
-      "  if b4 + r2/2 <= H/2\n"
-      "    J xr, ym\n"
-      "  else\n"
-      "    J xr, y + b4 + r2/2\n"
-      "  end\n"
+      "  J xl, ym\n" +
+      hanging_bus_dot(2, "xr", "b4 + r2/2") +
       "end\n"
-      "if down\n"
-      "  if b4 + r2/2 <= H/2\n"
-      "    V xl, y + b4 + r2/2, y + H - r1/2\n"
-      "  else\n"
-      "    V xl, y + H - r1/2, ym\n"
-      "  end\n"
+      "if down\n" +
+      hanging_bus(2, "xl", "b4 + r2/2", "y + H - r1/2") +
       "  V xr, y + b4/2, y + H - r1/2\n"
       "  D 3 other: xl, y + b4 + r2, c2, r1 side \"\"\n"
       "  D 5 other: xl, y + b4, a5, r2 side \"\"\n"
@@ -484,12 +400,8 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       "  H xl + a2 + a5 + a6, xl + c1/2 + c2, y + b4 + r2/2\n"
       "  V xl + c1/2 + c2, y + b4 + r2/2, y + b4 + r2\n"
       "  D 1: xl + c2, y + b4 + r2, c1, r1 side opp(s1)\n"
-      "  D 4 other: xl + c2, y, c1, b4 side \"\"\n"
-      "  if b4 + r2/2 <= H/2\n"
-      "    J xl, ym\n"
-      "  else\n"
-      "    J xl, y + b4 + r2/2\n"
-      "  end\n"
+      "  D 4 other: xl + c2, y, c1, b4 side \"\"\n" +
+      hanging_bus_dot(2, "xl", "b4 + r2/2") +
       "  J xr, ym\n"
       "end\n",
       TemplateHalves::Written});
@@ -501,12 +413,8 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       "let c2 = max(a2 + a6 + a7, a4)\n" +
       stubs() +
       "if up\n"
-      "  V xl, y + b5/2, y + H - r1/2\n"
-      "  if b5 + r2/2 <= H/2\n"
-      "    V xr, y + b5 + r2/2, y + H - r1/2\n"
-      "  else\n"
-      "    V xr, y + H - r1/2, ym\n"
-      "  end\n"
+      "  V xl, y + b5/2, y + H - r1/2\n" +
+      hanging_bus(2, "xr", "b5 + r2/2", "y + H - r1/2") +
       "  D 3: xl, y + b5 + r2, a3, r1 side \"\"\n"
       "  D 1: xl + a3, y + b5 + r2, a1, r1 side s1\n"
       "  if a1 + a3 < c1\n"
@@ -524,19 +432,11 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       "  if a2 + a6 + a7 < c2\n"
       "    H xl + a2 + a6 + a7 + c1, xr, y + b5 + r2/2\n"
       "  end\n"
-      "  J xl, ym\n"
-      "  if b5 + r2/2 <= H/2\n"
-      "    J xr, ym\n"
-      "  else\n"
-      "    J xr, y + b5 + r2/2\n"
-      "  end\n"
+      "  J xl, ym\n" +
+      hanging_bus_dot(2, "xr", "b5 + r2/2") +
       "end\n"
-      "if down\n"
-      "  if b5 + r2/2 <= H/2\n"
-      "    V xl, y + b5 + r2/2, y + H - r1/2\n"
-      "  else\n"
-      "    V xl, y + H - r1/2, ym\n"
-      "  end\n"
+      "if down\n" +
+      hanging_bus(2, "xl", "b5 + r2/2", "y + H - r1/2") +
       "  V xr, y + b5/2, y + H - r1/2\n"
       "  D 4 other: xl, y + b5 + r2, c2, r1 side \"\"\n"
       "  D 6 other: xl, y + b5, a6, r2 side \"\"\n"
@@ -551,12 +451,8 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       "  D 3 other: xl + a1 + c2, y + b5 + r2, a3, r1 side \"\"\n"
       "  if a1 + a3 < c1\n"
       "    H xl + a1 + a3 + c2, xr, y + H - r1/2\n"
-      "  end\n"
-      "  if b5 + r2/2 <= H/2\n"
-      "    J xl, ym\n"
-      "  else\n"
-      "    J xl, y + b5 + r2/2\n"
-      "  end\n"
+      "  end\n" +
+      hanging_bus_dot(2, "xl", "b5 + r2/2") +
       "  J xr, ym\n"
       "end\n",
       TemplateHalves::Written});
@@ -699,25 +595,13 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       "  D 3: xl, y, c1, b3 side \"\"\n"
       "  D 1: xl, y + b3, c1, r1 lead 1 side s1\n"
       "  D 4: xl + c1, y + b3, c2, r1 side s2\n"
-      "  D 2: xl + c1, y + b3 + r1, c2, b2 side \"\"\n"
-      "  if b3 + r1/2 < H/2\n"
-      "    V xl, y + b3/2, ym\n"
-      "    V xr, y + b2/2 + b3 + r1, y + b3 + r1/2\n"
-      "  else\n"
-      "    V xl, y + b3/2, y + b3 + r1/2\n"
-      "    V xr, y + b2/2 + b3 + r1, ym\n"
-      "  end\n"
+      "  D 2: xl + c1, y + b3 + r1, c2, b2 side \"\"\n" +
+      split_buses(2, "xl", "y + b3/2", "xr", "y + b2/2 + b3 + r1", "b3 + r1/2") +
       "  H xl + c1, xl + c1 + c2/2, y + b3/2\n"
       "  V xl + c1 + c2/2, y + b3/2, y + b3\n"
       "  V xl + c1/2, y + b3 + r1, y + b2/2 + b3 + r1\n"
-      "  H xl + c1/2, xl + c1, y + b2/2 + b3 + r1\n"
-      "  if b3 + r1/2 < H/2\n"
-      "    J xl, y + b3 + r1/2\n"
-      "    J xr, ym\n"
-      "  else\n"
-      "    J xl, ym\n"
-      "    J xr, y + b3 + r1/2\n"
-      "  end\n"
+      "  H xl + c1/2, xl + c1, y + b2/2 + b3 + r1\n" +
+      split_buses_dot(2, "xl", "xr", "b3 + r1/2") +
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"ㄣ",
@@ -734,25 +618,13 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       "    H xl + a1 + a2, xl + c1, y + b4 + r1/2\n"
       "  end\n"
       "  D 5: xl + c1, y + b4, c2, r1 side s2\n"
-      "  D 3: xl + c1, y + b4 + r1, c2, b3 side \"\"\n"
-      "  if b4 + r1/2 < H/2\n"
-      "    V xl, y + b4/2, ym\n"
-      "    V xr, y + b3/2 + b4 + r1, y + b4 + r1/2\n"
-      "  else\n"
-      "    V xl, y + b4/2, y + b4 + r1/2\n"
-      "    V xr, y + b3/2 + b4 + r1, ym\n"
-      "  end\n"
+      "  D 3: xl + c1, y + b4 + r1, c2, b3 side \"\"\n" +
+      split_buses(2, "xl", "y + b4/2", "xr", "y + b3/2 + b4 + r1", "b4 + r1/2") +
       "  H xl + c1, xl + c1 + c2/2, y + b4/2\n"
       "  V xl + c1 + c2/2, y + b4/2, y + b4\n"
       "  V xl + a1/2 + a2, y + b4 + r1, y + b3/2 + b4 + r1\n"
-      "  H xl + a1/2 + a2, xl + c1, y + b3/2 + b4 + r1\n"
-      "  if b4 + r1/2 < H/2\n"
-      "    J xl, y + b4 + r1/2\n"
-      "    J xr, ym\n"
-      "  else\n"
-      "    J xl, ym\n"
-      "    J xr, y + b4 + r1/2\n"
-      "  end\n"
+      "  H xl + a1/2 + a2, xl + c1, y + b3/2 + b4 + r1\n" +
+      split_buses_dot(2, "xl", "xr", "b4 + r1/2") +
       "end\n"
       "if down\n"
       "  D 5: xl, y + b4, c2, r1 side opp(s2)\n"
@@ -762,25 +634,13 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       "  D 2 other: xl + a1 + c2, y + b4, a2, r1 side \"\"\n"
       "  if c1 > a1 + a2\n"
       "    H xl + a1 + a2 + c2, xr, y + b4 + r1/2\n"
-      "  end\n"
-      "  if b4 + r1/2 < H/2\n"
-      "    V xr, y + b4/2, ym\n"
-      "    V xl, y + b3/2 + b4 + r1, y + b4 + r1/2\n"
-      "  else\n"
-      "    V xr, y + b4/2, y + b4 + r1/2\n"
-      "    V xl, y + b3/2 + b4 + r1, ym\n"
-      "  end\n"
+      "  end\n" +
+      split_buses(2, "xr", "y + b4/2", "xl", "y + b3/2 + b4 + r1", "b4 + r1/2") +
       "  H xl + c2, xl + a1/2 + c2, y + b3/2 + b4 + r1\n"
       "  V xl + a1/2 + c2, y + b3/2 + b4 + r1, y + b4 + r1\n"
       "  V xl + c2/2, y + b4/2, y + b4\n"
-      "  H xl + c2/2, xl + c2, y + b4/2\n"
-      "  if b4 + r1/2 < H/2\n"
-      "    J xr, y + b4 + r1/2\n"
-      "    J xl, ym\n"
-      "  else\n"
-      "    J xr, ym\n"
-      "    J xl, y + b4 + r1/2\n"
-      "  end\n"
+      "  H xl + c2/2, xl + c2, y + b4/2\n" +
+      split_buses_dot(2, "xr", "xl", "b4 + r1/2") +
       "end\n",
       TemplateHalves::Written});
   rows.push_back({"ㄇ",
@@ -841,25 +701,13 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       "  D 3: xl + c1, y + b4 + r1, c2, b3 side \"\"\n"
       "  if a5 + a6 < c2\n"
       "    H xl + a5 + a6 + c1, xr, y + b4 + r1/2\n"
-      "  end\n"
-      "  if b4 + r1/2 < H/2\n"
-      "    V xl, y + b4/2, ym\n"
-      "    V xr, y + b3/2 + b4 + r1, y + b4 + r1/2\n"
-      "  else\n"
-      "    V xl, y + b4/2, y + b4 + r1/2\n"
-      "    V xr, y + b3/2 + b4 + r1, ym\n"
-      "  end\n"
+      "  end\n" +
+      split_buses(2, "xl", "y + b4/2", "xr", "y + b3/2 + b4 + r1", "b4 + r1/2") +
       "  H xl + c1, xl + a6/2 + c1, y + b4/2\n"
       "  V xl + a6/2 + c1, y + b4/2, y + b4\n"
       "  V xl + a1/2 + a2, y + b4 + r1, y + b3/2 + b4 + r1\n"
-      "  H xl + a1/2 + a2, xl + c1, y + b3/2 + b4 + r1\n"
-      "  if b4 + r1/2 < H/2\n"
-      "    J xl, y + b4 + r1/2\n"
-      "    J xr, ym\n"
-      "  else\n"
-      "    J xl, ym\n"
-      "    J xr, y + b4 + r1/2\n"
-      "  end\n"
+      "  H xl + a1/2 + a2, xl + c1, y + b3/2 + b4 + r1\n" +
+      split_buses_dot(2, "xl", "xr", "b4 + r1/2") +
       "end\n"
       "if down\n"
       "  D 5 other: xl, y + b4, a5, r1 side \"\"\n"
@@ -873,25 +721,13 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       "  D 2 other: xl + a1 + c2, y + b4, a2, r1 side \"\"\n"
       "  if c1 > a1 + a2\n"
       "    H xl + a1 + a2 + c2, xr, y + b4 + r1/2\n"
-      "  end\n"
-      "  if b4 + r1/2 < H/2\n"
-      "    V xr, y + b4/2, ym\n"
-      "    V xl, y + b3/2 + b4 + r1, y + b4 + r1/2\n"
-      "  else\n"
-      "    V xr, y + b4/2, y + b4 + r1/2\n"
-      "    V xl, y + b3/2 + b4 + r1, ym\n"
-      "  end\n"
+      "  end\n" +
+      split_buses(2, "xr", "y + b4/2", "xl", "y + b3/2 + b4 + r1", "b4 + r1/2") +
       "  H xl + c2, xl + a1/2 + c2, y + b3/2 + b4 + r1\n"
       "  V xl + a1/2 + c2, y + b3/2 + b4 + r1, y + b4 + r1\n"
       "  V xl + a5 + a6/2, y + b4/2, y + b4\n"
-      "  H xl + a5 + a6/2, xl + c2, y + b4/2\n"
-      "  if b4 + r1/2 < H/2\n"
-      "    J xr, y + b4 + r1/2\n"
-      "    J xl, ym\n"
-      "  else\n"
-      "    J xr, ym\n"
-      "    J xl, y + b4 + r1/2\n"
-      "  end\n"
+      "  H xl + a5 + a6/2, xl + c2, y + b4/2\n" +
+      split_buses_dot(2, "xr", "xl", "b4 + r1/2") +
       "end\n",
       TemplateHalves::Written});
   rows.push_back({"ㄑ",
@@ -1090,25 +926,13 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       "  D 3: xl + c1, y + b4 + r1, c2, b3 side \"\"\n"
       "  if a2 + a5 < c2\n"
       "    H xl + a2 + a5 + c1, xr, y + b4 + r1/2\n"
-      "  end\n"
-      "  if b4 + r1/2 < H/2\n"
-      "    V xl, y + b4/2, ym\n"
-      "    V xr, y + b3/2 + b4 + r1, y + b4 + r1/2\n"
-      "  else\n"
-      "    V xl, y + b4/2, y + b4 + r1/2\n"
-      "    V xr, y + b3/2 + b4 + r1, ym\n"
-      "  end\n"
+      "  end\n" +
+      split_buses(2, "xl", "y + b4/2", "xr", "y + b3/2 + b4 + r1", "b4 + r1/2") +
       "  H xl + c1, xl + a2 + a5/2 + c1, y + b4/2\n"
       "  V xl + a2 + a5/2 + c1, y + b4/2, y + b4\n"
       "  V xl + c1/2, y + b4 + r1, y + b3/2 + b4 + r1\n"
-      "  H xl + c1/2, xl + c1, y + b3/2 + b4 + r1\n"
-      "  if b4 + r1/2 < H/2\n"
-      "    J xl, y + b4 + r1/2\n"
-      "    J xr, ym\n"
-      "  else\n"
-      "    J xl, ym\n"
-      "    J xr, y + b4 + r1/2\n"
-      "  end\n"
+      "  H xl + c1/2, xl + c1, y + b3/2 + b4 + r1\n" +
+      split_buses_dot(2, "xl", "xr", "b4 + r1/2") +
       "end\n"
       "if down\n"
       "  D 5: xl, y + b4, a5, r1 side opp(s2)\n"
@@ -1118,25 +942,13 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       "    H xl + a2 + a5, xl + c2, y + b4 + r1/2\n"
       "  end\n"
       "  D 4 other: xl + c2, y, c1, b4 side \"\"\n"
-      "  D 1: xl + c2, y + b4, c1, r1 lead 1 side opp(s1)\n"
-      "  if b4 + r1/2 < H/2\n"
-      "    V xr, y + b4/2, ym\n"
-      "    V xl, y + b3/2 + b4 + r1, y + b4 + r1/2\n"
-      "  else\n"
-      "    V xr, y + b4/2, y + b4 + r1/2\n"
-      "    V xl, y + b3/2 + b4 + r1, ym\n"
-      "  end\n"
+      "  D 1: xl + c2, y + b4, c1, r1 lead 1 side opp(s1)\n" +
+      split_buses(2, "xr", "y + b4/2", "xl", "y + b3/2 + b4 + r1", "b4 + r1/2") +
       "  H xl + c2, xl + c1/2 + c2, y + b3/2 + b4 + r1\n"
       "  V xl + c1/2 + c2, y + b3/2 + b4 + r1, y + b4 + r1\n"
       "  V xl + a5/2, y + b4/2, y + b4\n"
-      "  H xl + a5/2, xl + c2, y + b4/2\n"
-      "  if b4 + r1/2 < H/2\n"
-      "    J xr, y + b4 + r1/2\n"
-      "    J xl, ym\n"
-      "  else\n"
-      "    J xr, ym\n"
-      "    J xl, y + b4 + r1/2\n"
-      "  end\n"
+      "  H xl + a5/2, xl + c2, y + b4/2\n" +
+      split_buses_dot(2, "xr", "xl", "b4 + r1/2") +
       "end\n",
       TemplateHalves::Written});
   rows.push_back({"ㄈ",
@@ -1157,25 +969,13 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       "  D 4: xl + c1, y + b5 + r1, c2, b4 side \"\"\n"
       "  if a2 + a6 < c2\n"
       "    H xl + a2 + a6 + c1, xr, y + b5 + r1/2\n"
-      "  end\n"
-      "  if b5 + r1/2 < H/2\n"
-      "    V xl, y + b5/2, ym\n"
-      "    V xr, y + b4/2 + b5 + r1, y + b5 + r1/2\n"
-      "  else\n"
-      "    V xl, y + b5/2, y + b5 + r1/2\n"
-      "    V xr, y + b4/2 + b5 + r1, ym\n"
-      "  end\n"
+      "  end\n" +
+      split_buses(2, "xl", "y + b5/2", "xr", "y + b4/2 + b5 + r1", "b5 + r1/2") +
       "  H xl + c1, xl + a2 + a6/2 + c1, y + b5/2\n"
       "  V xl + a2 + a6/2 + c1, y + b5/2, y + b5\n"
       "  V xl + a1/2 + a3, y + b5 + r1, y + b4/2 + b5 + r1\n"
-      "  H xl + a1/2 + a3, xl + c1, y + b4/2 + b5 + r1\n"
-      "  if b5 + r1/2 < H/2\n"
-      "    J xl, y + b5 + r1/2\n"
-      "    J xr, ym\n"
-      "  else\n"
-      "    J xl, ym\n"
-      "    J xr, y + b5 + r1/2\n"
-      "  end\n"
+      "  H xl + a1/2 + a3, xl + c1, y + b4/2 + b5 + r1\n" +
+      split_buses_dot(2, "xl", "xr", "b5 + r1/2") +
       "end\n"
       "if down\n"
       "  D 6: xl, y + b5, a6, r1 side opp(s2)\n"
@@ -1189,25 +989,13 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       "  D 3 other: xl + a1 + c2, y + b5, a3, r1 side \"\"\n"
       "  if c1 > a1 + a3\n"
       "    H xl + a1 + a3 + c2, xr, y + b5 + r1/2\n"
-      "  end\n"
-      "  if b5 + r1/2 < H/2\n"
-      "    V xr, y + b5/2, ym\n"
-      "    V xl, y + b4/2 + b5 + r1, y + b5 + r1/2\n"
-      "  else\n"
-      "    V xr, y + b5/2, y + b5 + r1/2\n"
-      "    V xl, y + b4/2 + b5 + r1, ym\n"
-      "  end\n"
+      "  end\n" +
+      split_buses(2, "xr", "y + b5/2", "xl", "y + b4/2 + b5 + r1", "b5 + r1/2") +
       "  H xl + c2, xl + a1/2 + c2, y + b4/2 + b5 + r1\n"
       "  V xl + a1/2 + c2, y + b4/2 + b5 + r1, y + b5 + r1\n"
       "  V xl + a6/2, y + b5/2, y + b5\n"
-      "  H xl + a6/2, xl + c2, y + b5/2\n"
-      "  if b5 + r1/2 < H/2\n"
-      "    J xr, y + b5 + r1/2\n"
-      "    J xl, ym\n"
-      "  else\n"
-      "    J xr, ym\n"
-      "    J xl, y + b5 + r1/2\n"
-      "  end\n"
+      "  H xl + a6/2, xl + c2, y + b5/2\n" +
+      split_buses_dot(2, "xr", "xl", "b5 + r1/2") +
       "end\n",
       TemplateHalves::Written});
   rows.push_back({"ㄌ",
@@ -1271,25 +1059,13 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       "  D 4: xl + c1, y + b5 + r1, c2, b4 side \"\"\n"
       "  if a2 + a6 + a7 < c2\n"
       "    H xl + a2 + a6 + a7 + c1, xr, y + b5 + r1/2\n"
-      "  end\n"
-      "  if b5 + r1/2 < H/2\n"
-      "    V xl, y + b5/2, ym\n"
-      "    V xr, y + b4/2 + b5 + r1, y + b5 + r1/2\n"
-      "  else\n"
-      "    V xl, y + b5/2, y + b5 + r1/2\n"
-      "    V xr, y + b4/2 + b5 + r1, ym\n"
-      "  end\n"
+      "  end\n" +
+      split_buses(2, "xl", "y + b5/2", "xr", "y + b4/2 + b5 + r1", "b5 + r1/2") +
       "  H xl + c1, xl + a2 + a7/2 + c1, y + b5/2\n"
       "  V xl + a2 + a7/2 + c1, y + b5/2, y + b5\n"
       "  V xl + a1/2 + a3, y + b5 + r1, y + b4/2 + b5 + r1\n"
-      "  H xl + a1/2 + a3, xl + c1, y + b4/2 + b5 + r1\n"
-      "  if b5 + r1/2 < H/2\n"
-      "    J xl, y + b5 + r1/2\n"
-      "    J xr, ym\n"
-      "  else\n"
-      "    J xl, ym\n"
-      "    J xr, y + b5 + r1/2\n"
-      "  end\n"
+      "  H xl + a1/2 + a3, xl + c1, y + b4/2 + b5 + r1\n" +
+      split_buses_dot(2, "xl", "xr", "b5 + r1/2") +
       "end\n"
       "if down\n"
       "  D 6 other: xl, y + b5, a6, r1 side \"\"\n"
@@ -1304,25 +1080,13 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       "  D 3 other: xl + a1 + c2, y + b5, a3, r1 side \"\"\n"
       "  if c1 > a1 + a3\n"
       "    H xl + a1 + a3 + c2, xr, y + b5 + r1/2\n"
-      "  end\n"
-      "  if b5 + r1/2 < H/2\n"
-      "    V xr, y + b5/2, ym\n"
-      "    V xl, y + b4/2 + b5 + r1, y + b5 + r1/2\n"
-      "  else\n"
-      "    V xr, y + b5/2, y + b5 + r1/2\n"
-      "    V xl, y + b4/2 + b5 + r1, ym\n"
-      "  end\n"
+      "  end\n" +
+      split_buses(2, "xr", "y + b5/2", "xl", "y + b4/2 + b5 + r1", "b5 + r1/2") +
       "  H xl + c2, xl + a1/2 + c2, y + b4/2 + b5 + r1\n"
       "  V xl + a1/2 + c2, y + b4/2 + b5 + r1, y + b5 + r1\n"
       "  V xl + a6 + a7/2, y + b5/2, y + b5\n"
-      "  H xl + a6 + a7/2, xl + c2, y + b5/2\n"
-      "  if b5 + r1/2 < H/2\n"
-      "    J xr, y + b5 + r1/2\n"
-      "    J xl, ym\n"
-      "  else\n"
-      "    J xr, ym\n"
-      "    J xl, y + b5 + r1/2\n"
-      "  end\n"
+      "  H xl + a6 + a7/2, xl + c2, y + b5/2\n" +
+      split_buses_dot(2, "xr", "xl", "b5 + r1/2") +
       "end\n",
       TemplateHalves::Written});
   rows.push_back({"ㄒ",
