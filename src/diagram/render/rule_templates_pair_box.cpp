@@ -2,6 +2,54 @@
 
 namespace amp {
 
+namespace {
+
+// ├ and ┥: members 1 and 3 side by side above member 2, member 4 below it
+// on the right. The two codes differ only in the order of 1 and 3, whose
+// lines each half takes as `up_row` and `down_row`.
+std::string tee(const std::string& up_row, const std::string& down_row) {
+  // clang-format off
+  return
+    member_sizes(4) +
+    "let K = max(w2, w1 + w3)*u\n"
+    "let P = max(h1, h3)*v\n" +
+    stubs() +
+    "if up\n"
+    "  V x + u/4, y + v/8, y + H/2\n"
+    "  V x + W - u/4, y + H - b4/2, y + H/2\n" +
+    up_row +
+    "  H x + u/2 + a1 + a3, x + u/2 + K + a4/2, y + v/8 + P/2\n"
+    "  V x + u/2, y + v/8 + P/2, y + v/8 + P + b2 + b4/2\n"
+    "  V x + u/2 + K + a4/2, y + v/8 + P/2, y + v/8 + P + b2\n"
+    "  D 2: x + u/2, y + v/8 + P, K, b2 side \"\"\n"
+    "  H x + u/2 + K, x + u/2 + K + a4/2, y + v/8 + P + b2/2\n"
+    "  D 4: x + u/2 + K, y + v/8 + P + b2, a4, b4 side s2\n"
+    "  H x + u/2, x + u/2 + K, y + v/8 + P + b2 + b4/2\n"
+    "  J x + u/2, y + v/8 + P + b2/2\n"
+    "  J x + u/2 + K + a4/2, y + v/8 + P + b2/2\n"
+    "end\n"
+    "if down\n"
+    "  V 2*x + W - (x + u/4), y + v/8, y + H/2\n"
+    "  V 2*x + W - (x + W - u/4), y + H - b4/2, y + H/2\n"
+    "  V 2*x + W - (x + u/2), y + v/8 + P/2, y + v/8 + P + b2 + b4/2\n"
+    "  V 2*x + W - (x + u/2 + K + a4/2), y + v/8 + P/2, y + v/8 + P + b2\n"
+    "  D 4: 2*x + W - (x + u/2 + K) - (a4), y + v/8 + P + b2, a4, b4 side opp(s2)\n"
+    "  H 2*x + W - (x + u/2 + K), 2*x + W - (x + u/2 + K + a4/2), y + v/8 + P + b2/2\n" +
+    down_row +
+    "  H x + u/4 + a4/2, x + u/4 + a4, y + v/8 + P/2\n"
+    "  if a1 + a3 < K\n"
+    "    H x + u/4 + a4 + a1 + a3, x + u/4 + a4 + K, y + v/8 + P/2\n"
+    "  end\n"
+    "  D 2 other: 2*x + W - (x + u/2) - (K), y + v/8 + P, K, b2 side \"\"\n"
+    "  H 2*x + W - (x + u/2), 2*x + W - (x + u/2 + K), y + v/8 + P + b2 + b4/2\n"
+    "  J 2*x + W - (x + u/2), y + v/8 + P + b2/2\n"
+    "  J 2*x + W - (x + u/2 + K + a4/2), y + v/8 + P + b2/2\n"
+    "end\n";
+  // clang-format on
+}
+
+}  // namespace
+
 // Pairs of three-terminal parts: the box-drawing codes.
 void add_pair_box_templates(std::vector<TemplateRow>& rows) {
   // clang-format off
@@ -459,86 +507,22 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"├",
-      member_sizes(4) +
-      "let K = max(w2, w1 + w3)*u\n"
-      "let P = max(h1, h3)*v\n" +
-      stubs() +
-      "if up\n"
-      "  V x + u/4, y + v/8, y + H/2\n"
-      "  V x + W - u/4, y + H - b4/2, y + H/2\n"
-      "  H x + u/4, x + u/2 + a1/2 + a3, y + v/8\n"
-      "  D 3: x + u/2, y + v/8, a3, P side \"\"\n"
-      "  D 1: x + u/2 + a3, y + v/8, a1, P side s1\n"
-      "  H x + u/2 + a1 + a3, x + u/2 + K + a4/2, y + v/8 + P/2\n"
-      "  V x + u/2, y + v/8 + P/2, y + v/8 + P + b2 + b4/2\n"
-      "  V x + u/2 + K + a4/2, y + v/8 + P/2, y + v/8 + P + b2\n"
-      "  D 2: x + u/2, y + v/8 + P, K, b2 side \"\"\n"
-      "  H x + u/2 + K, x + u/2 + K + a4/2, y + v/8 + P + b2/2\n"
-      "  D 4: x + u/2 + K, y + v/8 + P + b2, a4, b4 side s2\n"
-      "  H x + u/2, x + u/2 + K, y + v/8 + P + b2 + b4/2\n"
-      "  J x + u/2, y + v/8 + P + b2/2\n"
-      "  J x + u/2 + K + a4/2, y + v/8 + P + b2/2\n"
-      "end\n"
-      "if down\n"
-      "  V 2*x + W - (x + u/4), y + v/8, y + H/2\n"
-      "  V 2*x + W - (x + W - u/4), y + H - b4/2, y + H/2\n"
-      "  V 2*x + W - (x + u/2), y + v/8 + P/2, y + v/8 + P + b2 + b4/2\n"
-      "  V 2*x + W - (x + u/2 + K + a4/2), y + v/8 + P/2, y + v/8 + P + b2\n"
-      "  D 4: 2*x + W - (x + u/2 + K) - (a4), y + v/8 + P + b2, a4, b4 side opp(s2)\n"
-      "  H 2*x + W - (x + u/2 + K), 2*x + W - (x + u/2 + K + a4/2), y + v/8 + P + b2/2\n"
-      "  H x + W - u/4, x + u/4 + a4 + a1/2, y + v/8\n"
-      "  D 1: x + u/4 + a4, y + v/8, a1, P side opp(s1)\n"
-      "  D 3 other: x + u/4 + a4 + a1, y + v/8, a3, P side \"\"\n"
-      "  H x + u/4 + a4/2, x + u/4 + a4, y + v/8 + P/2\n"
-      "  if a1 + a3 < K\n"
-      "    H x + u/4 + a4 + a1 + a3, x + u/4 + a4 + K, y + v/8 + P/2\n"
-      "  end\n"
-      "  D 2 other: 2*x + W - (x + u/2) - (K), y + v/8 + P, K, b2 side \"\"\n"
-      "  H 2*x + W - (x + u/2), 2*x + W - (x + u/2 + K), y + v/8 + P + b2 + b4/2\n"
-      "  J 2*x + W - (x + u/2), y + v/8 + P + b2/2\n"
-      "  J 2*x + W - (x + u/2 + K + a4/2), y + v/8 + P + b2/2\n"
-      "end\n",
+      tee(
+        "  H x + u/4, x + u/2 + a1/2 + a3, y + v/8\n"
+        "  D 3: x + u/2, y + v/8, a3, P side \"\"\n"
+        "  D 1: x + u/2 + a3, y + v/8, a1, P side s1\n",
+        "  H x + W - u/4, x + u/4 + a4 + a1/2, y + v/8\n"
+        "  D 1: x + u/4 + a4, y + v/8, a1, P side opp(s1)\n"
+        "  D 3 other: x + u/4 + a4 + a1, y + v/8, a3, P side \"\"\n"),
       TemplateHalves::Written});
   rows.push_back({"┥",
-      member_sizes(4) +
-      "let K = max(w2, w1 + w3)*u\n"
-      "let P = max(h1, h3)*v\n" +
-      stubs() +
-      "if up\n"
-      "  V x + u/4, y + v/8, y + H/2\n"
-      "  V x + W - u/4, y + H - b4/2, y + H/2\n"
-      "  H x + u/4, x + u/2 + a1/2, y + v/8\n"
-      "  D 1: x + u/2, y + v/8, a1, P side s1\n"
-      "  D 3: x + u/2 + a1, y + v/8, a3, P side \"\"\n"
-      "  H x + u/2 + a1 + a3, x + u/2 + K + a4/2, y + v/8 + P/2\n"
-      "  V x + u/2, y + v/8 + P/2, y + v/8 + P + b2 + b4/2\n"
-      "  V x + u/2 + K + a4/2, y + v/8 + P/2, y + v/8 + P + b2\n"
-      "  D 2: x + u/2, y + v/8 + P, K, b2 side \"\"\n"
-      "  H x + u/2 + K, x + u/2 + K + a4/2, y + v/8 + P + b2/2\n"
-      "  D 4: x + u/2 + K, y + v/8 + P + b2, a4, b4 side s2\n"
-      "  H x + u/2, x + u/2 + K, y + v/8 + P + b2 + b4/2\n"
-      "  J x + u/2, y + v/8 + P + b2/2\n"
-      "  J x + u/2 + K + a4/2, y + v/8 + P + b2/2\n"
-      "end\n"
-      "if down\n"
-      "  V 2*x + W - (x + u/4), y + v/8, y + H/2\n"
-      "  V 2*x + W - (x + W - u/4), y + H - b4/2, y + H/2\n"
-      "  V 2*x + W - (x + u/2), y + v/8 + P/2, y + v/8 + P + b2 + b4/2\n"
-      "  V 2*x + W - (x + u/2 + K + a4/2), y + v/8 + P/2, y + v/8 + P + b2\n"
-      "  D 4: 2*x + W - (x + u/2 + K) - (a4), y + v/8 + P + b2, a4, b4 side opp(s2)\n"
-      "  H 2*x + W - (x + u/2 + K), 2*x + W - (x + u/2 + K + a4/2), y + v/8 + P + b2/2\n"
-      "  H x + W - u/4, x + u/4 + a4 + a3 + a1/2, y + v/8\n"
-      "  D 3 other: x + u/4 + a4, y + v/8, a3, P side \"\"\n"
-      "  D 1: x + u/4 + a4 + a3, y + v/8, a1, P side opp(s1)\n"
-      "  H x + u/4 + a4/2, x + u/4 + a4, y + v/8 + P/2\n"
-      "  if a1 + a3 < K\n"
-      "    H x + u/4 + a4 + a1 + a3, x + u/4 + a4 + K, y + v/8 + P/2\n"
-      "  end\n"
-      "  D 2 other: 2*x + W - (x + u/2) - (K), y + v/8 + P, K, b2 side \"\"\n"
-      "  H 2*x + W - (x + u/2), 2*x + W - (x + u/2 + K), y + v/8 + P + b2 + b4/2\n"
-      "  J 2*x + W - (x + u/2), y + v/8 + P + b2/2\n"
-      "  J 2*x + W - (x + u/2 + K + a4/2), y + v/8 + P + b2/2\n"
-      "end\n",
+      tee(
+        "  H x + u/4, x + u/2 + a1/2, y + v/8\n"
+        "  D 1: x + u/2, y + v/8, a1, P side s1\n"
+        "  D 3: x + u/2 + a1, y + v/8, a3, P side \"\"\n",
+        "  H x + W - u/4, x + u/4 + a4 + a3 + a1/2, y + v/8\n"
+        "  D 3 other: x + u/4 + a4, y + v/8, a3, P side \"\"\n"
+        "  D 1: x + u/4 + a4 + a3, y + v/8, a1, P side opp(s1)\n"),
       TemplateHalves::Written});
   rows.push_back({"┝",
       member_sizes(4) +
