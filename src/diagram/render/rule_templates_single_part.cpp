@@ -2,6 +2,26 @@
 
 namespace amp {
 
+namespace {
+
+// T and Dt: the higher and the lower of the stub and the height `c` at which
+// the left bus meets a row end; the bus starts at T, its dot goes at Dt.
+std::string bus_top_and_dot(const std::string& c) {
+  return "let c = " + c + "\n" +  //
+         "if c > y + H/2\n"
+         "  let T = y + H/2\n"
+         "else\n"
+         "  let T = c\n"
+         "end\n"
+         "if c > y + H/2\n"
+         "  let Dt = c\n"
+         "else\n"
+         "  let Dt = y + H/2\n"
+         "end\n";
+}
+
+}  // namespace
+
 // One three-terminal part with the parts alone on its terminals.
 void add_single_part_templates(std::vector<TemplateRow>& rows) {
   // clang-format off
@@ -322,18 +342,8 @@ void add_single_part_templates(std::vector<TemplateRow>& rows) {
       member_sizes(4) +
       "let K = max(a1, a3)\n"
       "let L = max(a2, a4)\n"
-      "let P = max(b3, b4)\n"
-      "let c = y + b2 + b1/2\n"
-      "if c > y + H/2\n"
-      "  let T = y + H/2\n"
-      "else\n"
-      "  let T = c\n"
-      "end\n"
-      "if c > y + H/2\n"
-      "  let Dt = c\n"
-      "else\n"
-      "  let Dt = y + H/2\n"
-      "end\n" +
+      "let P = max(b3, b4)\n" +
+      bus_top_and_dot("y + b2 + b1/2") +
       stubs() +
       "order 4, 2, 1, 3\n"
       "if up\n"
@@ -356,18 +366,8 @@ void add_single_part_templates(std::vector<TemplateRow>& rows) {
       "let K = max(a2, a4)\n"
       "let L = max(a3, a5)\n"
       "let P = max(b4, b5)\n"
-      "let Q = max(b1, b2)\n"
-      "let c = y + b3 + Q/2\n"
-      "if c > y + H/2\n"
-      "  let T = y + H/2\n"
-      "else\n"
-      "  let T = c\n"
-      "end\n"
-      "if c > y + H/2\n"
-      "  let Dt = c\n"
-      "else\n"
-      "  let Dt = y + H/2\n"
-      "end\n" +
+      "let Q = max(b1, b2)\n" +
+      bus_top_and_dot("y + b3 + Q/2") +
       stubs() +
       "order 5, 3, 1, 4, 2\n"
       "if up\n"
@@ -439,18 +439,8 @@ void add_single_part_templates(std::vector<TemplateRow>& rows) {
       member_sizes(5) +
       "let K = max(a1, a2)\n"
       "let L = max(a3, a5)\n"
-      "let P = max(b4, b5)\n"
-      "let c = y + b3 + b1/2\n"
-      "if c > y + H/2\n"
-      "  let T = y + H/2\n"
-      "else\n"
-      "  let T = c\n"
-      "end\n"
-      "if c > y + H/2\n"
-      "  let Dt = c\n"
-      "else\n"
-      "  let Dt = y + H/2\n"
-      "end\n" +
+      "let P = max(b4, b5)\n" +
+      bus_top_and_dot("y + b3 + b1/2") +
       stubs() +
       "order 5, 3, 2, 1, 4\n"
       "if up\n"
@@ -478,18 +468,8 @@ void add_single_part_templates(std::vector<TemplateRow>& rows) {
       "let L = max(a1, a2)\n"
       "let M = max(a4, a6)\n"
       "let P = max(b5, b6)\n"
-      "let Q = max(b1, b3)\n"
-      "let c = y + b4 + Q/2\n"
-      "if c > y + H/2\n"
-      "  let T = y + H/2\n"
-      "else\n"
-      "  let T = c\n"
-      "end\n"
-      "if c > y + H/2\n"
-      "  let Dt = c\n"
-      "else\n"
-      "  let Dt = y + H/2\n"
-      "end\n" +
+      "let Q = max(b1, b3)\n" +
+      bus_top_and_dot("y + b4 + Q/2") +
       stubs() +
       "order 6, 4, 2, 1, 5, 3\n"
       "if up\n"
