@@ -4,10 +4,36 @@ namespace amp {
 
 namespace {
 
-// ├ and ┥: members 1 and 3 side by side above member 2, member 4 below it
-// on the right. The two codes differ only in the order of 1 and 3, whose
-// lines each half takes as `up_row` and `down_row`.
-std::string tee(const std::string& up_row, const std::string& down_row) {
+// Members 1 and 3 side by side along the top, member 3 first or member 1
+// first, with a wire from the left bus to the middle of member 1, in the "∧"
+// half: the row starts at x + u/2, and `middle` is where the wire ends when
+// member 3 comes first.
+std::string top_row_up(bool three_first, const std::string& middle = "x + u/2 + a1/2 + a3") {
+  if (three_first)
+    return "  H x + u/4, " + middle + ", y + v/8\n" +
+           "  D 3: x + u/2, y + v/8, a3, P side \"\"\n"
+           "  D 1: x + u/2 + a3, y + v/8, a1, P side s1\n";
+  return "  H x + u/4, x + u/2 + a1/2, y + v/8\n"
+         "  D 1: x + u/2, y + v/8, a1, P side s1\n"
+         "  D 3: x + u/2 + a1, y + v/8, a3, P side \"\"\n";
+}
+
+// The same row in the "∨" half, where it starts `offset` right of x + u/4
+// and the wire comes from the right bus.
+std::string top_row_down(bool three_first, const std::string& offset) {
+  const std::string at = "x + u/4 + " + offset;
+  if (three_first)
+    return "  H x + W - u/4, " + at + " + a1/2, y + v/8\n" +     //
+           "  D 1: " + at + ", y + v/8, a1, P side opp(s1)\n" +  //
+           "  D 3 other: " + at + " + a1, y + v/8, a3, P side \"\"\n";
+  return "  H x + W - u/4, " + at + " + a3 + a1/2, y + v/8\n" +   //
+         "  D 3 other: " + at + ", y + v/8, a3, P side \"\"\n" +  //
+         "  D 1: " + at + " + a3, y + v/8, a1, P side opp(s1)\n";
+}
+
+// ├ and ┥: members 1 and 3 along the top, member 2 below them and member 4
+// at the bottom right. The two codes differ only in the order of 1 and 3.
+std::string top_pair_four(bool three_first) {
   // clang-format off
   return
     member_sizes(4) +
@@ -17,7 +43,7 @@ std::string tee(const std::string& up_row, const std::string& down_row) {
     "if up\n"
     "  V x + u/4, y + v/8, y + H/2\n"
     "  V x + W - u/4, y + H - b4/2, y + H/2\n" +
-    up_row +
+    top_row_up(three_first) +
     "  H x + u/2 + a1 + a3, x + u/2 + K + a4/2, y + v/8 + P/2\n"
     "  V x + u/2, y + v/8 + P/2, y + v/8 + P + b2 + b4/2\n"
     "  V x + u/2 + K + a4/2, y + v/8 + P/2, y + v/8 + P + b2\n"
@@ -35,7 +61,7 @@ std::string tee(const std::string& up_row, const std::string& down_row) {
     "  V 2*x + W - (x + u/2 + K + a4/2), y + v/8 + P/2, y + v/8 + P + b2\n"
     "  D 4: 2*x + W - (x + u/2 + K) - (a4), y + v/8 + P + b2, a4, b4 side opp(s2)\n"
     "  H 2*x + W - (x + u/2 + K), 2*x + W - (x + u/2 + K + a4/2), y + v/8 + P + b2/2\n" +
-    down_row +
+    top_row_down(three_first, "a4") +
     "  H x + u/4 + a4/2, x + u/4 + a4, y + v/8 + P/2\n"
     "  if a1 + a3 < K\n"
     "    H x + u/4 + a4 + a1 + a3, x + u/4 + a4 + K, y + v/8 + P/2\n"
@@ -44,6 +70,151 @@ std::string tee(const std::string& up_row, const std::string& down_row) {
     "  H 2*x + W - (x + u/2), 2*x + W - (x + u/2 + K), y + v/8 + P + b2 + b4/2\n"
     "  J 2*x + W - (x + u/2), y + v/8 + P + b2/2\n"
     "  J 2*x + W - (x + u/2 + K + a4/2), y + v/8 + P + b2/2\n"
+    "end\n";
+  // clang-format on
+}
+
+// ┟ and ┠: members 1 and 3 along the top, members 2 and 4 below them and
+// member 5 at the bottom right. The two codes differ only in the order of 1 and 3.
+std::string top_pair_five_step(bool three_first) {
+  // clang-format off
+  return
+    member_sizes(5) +
+    "let K = max(w1 + w3, w2)*u\n"
+    "let P = max(h1, h3)*v\n"
+    "let Q = max(h2, h4)*v\n" +
+    stubs() +
+    "if up\n"
+    "  V x + u/4, y + v/8, y + H/2\n"
+    "  V x + W - u/4, y + H - b5/2, y + H/2\n" +
+    top_row_up(three_first) +
+    "  if a1 + a3 < K\n"
+    "    H x + u/2 + a1 + a3, x + u/2 + K, y + v/8 + P/2\n"
+    "  end\n"
+    "  V x + u/2, y + v/8 + P/2, y + H - b5/2\n"
+    "  V x + u/2 + K, y + v/8 + P/2, y + v/8 + P + Q/2\n"
+    "  D 2: x + u/2, y + v/8 + P, K, Q side \"\"\n"
+    "  D 4: x + u/2 + K, y + v/8 + P, a4, Q side \"\"\n"
+    "  H x + u/2 + K + a4, x + u/2 + K + a4 + a5/2, y + v/8 + P + Q/2\n"
+    "  V x + u/2 + K + a4 + a5/2, y + v/8 + P + Q/2, y + v/8 + P + Q\n"
+    "  D 5: x + u/2 + K + a4, y + v/8 + P + Q, a5, b5 side s2\n"
+    "  H x + u/2, x + u/2 + K + a4, y + v/8 + P + Q + b5/2\n"
+    "  J x + u/2, y + v/8 + P + Q/2\n"
+    "  J x + u/2 + K, y + v/8 + P + Q/2\n"
+    "end\n"
+    "if down\n"
+    "  V 2*x + W - (x + u/4), y + v/8, y + H/2\n"
+    "  V 2*x + W - (x + W - u/4), y + H - b5/2, y + H/2\n"
+    "  V 2*x + W - (x + u/2), y + v/8 + P/2, y + H - b5/2\n"
+    "  V 2*x + W - (x + u/2 + K), y + v/8 + P/2, y + v/8 + P + Q/2\n"
+    "  D 5: 2*x + W - (x + u/2 + K + a4) - (a5), y + v/8 + P + Q, a5, b5 side opp(s2)\n"
+    "  D 4 other: 2*x + W - (x + u/2 + K) - (a4), y + v/8 + P, a4, Q side \"\"\n"
+    "  H 2*x + W - (x + u/2 + K + a4), 2*x + W - (x + u/2 + K + a4 + a5/2), y + v/8 + P + Q/2\n"
+    "  V 2*x + W - (x + u/2 + K + a4 + a5/2), y + v/8 + P + Q/2, y + v/8 + P + Q\n" +
+    top_row_down(three_first, "a5 + a4") +
+    "  if a1 + a3 < K\n"
+    "    H x + u/4 + a5 + a4 + a1 + a3, x + u/4 + a5 + a4 + K, y + v/8 + P/2\n"
+    "  end\n"
+    "  D 2 other: 2*x + W - (x + u/2) - (K), y + v/8 + P, K, Q side \"\"\n"
+    "  H 2*x + W - (x + u/2), 2*x + W - (x + u/2 + K + a4), y + v/8 + P + Q + b5/2\n"
+    "  J 2*x + W - (x + u/2), y + v/8 + P + Q/2\n"
+    "  J 2*x + W - (x + u/2 + K), y + v/8 + P + Q/2\n"
+    "end\n";
+  // clang-format on
+}
+
+// ┧ and ┨: members 1 and 3 along the top, member 2 below them and members
+// 4 and 5 along the bottom. The two codes differ only in the order of 1 and 3.
+std::string top_pair_five_base(bool three_first) {
+  // clang-format off
+  return
+    member_sizes(5) +
+    "let K = max(w1 + w3, w2, w4)*u\n"
+    "let P = max(h1, h3)*v\n"
+    "let Q = max(h4, h5)*v\n" +
+    stubs() +
+    "if up\n"
+    "  V x + u/4, y + v/8, y + H/2\n"
+    "  V x + W - u/4, y + H - Q/2, y + H/2\n" +
+    top_row_up(three_first) +
+    "  H x + u/2 + a1 + a3, x + u/2 + K + a5/2, y + v/8 + P/2\n"
+    "  V x + u/2, y + v/8 + P/2, y + H - Q/2\n"
+    "  V x + u/2 + K + a5/2, y + v/8 + P/2, y + v/8 + P + b2\n"
+    "  D 2: x + u/2, y + v/8 + P, K, b2 side \"\"\n"
+    "  H x + u/2 + K, x + u/2 + K + a5/2, y + v/8 + P + b2/2\n"
+    "  D 4: x + u/2, y + v/8 + P + b2, K, Q side \"\"\n"
+    "  D 5: x + u/2 + K, y + v/8 + P + b2, a5, Q side s2\n"
+    "  J x + u/2, y + v/8 + P + b2/2\n"
+    "  J x + u/2 + K + a5/2, y + v/8 + P + b2/2\n"
+    "end\n"
+    "if down\n"
+    "  V 2*x + W - (x + u/4), y + v/8, y + H/2\n"
+    "  V 2*x + W - (x + W - u/4), y + H - Q/2, y + H/2\n"
+    "  V 2*x + W - (x + u/2), y + v/8 + P/2, y + H - Q/2\n"
+    "  V 2*x + W - (x + u/2 + K + a5/2), y + v/8 + P/2, y + v/8 + P + b2\n"
+    "  D 5: 2*x + W - (x + u/2 + K) - (a5), y + v/8 + P + b2, a5, Q side opp(s2)\n"
+    "  H 2*x + W - (x + u/2 + K), 2*x + W - (x + u/2 + K + a5/2), y + v/8 + P + b2/2\n"
+    "  D 4 other: 2*x + W - (x + u/2) - (K), y + v/8 + P + b2, K, Q side \"\"\n" +
+    top_row_down(three_first, "a5") +
+    "  H x + u/4 + a5/2, x + u/4 + a5, y + v/8 + P/2\n"
+    "  if a1 + a3 < K\n"
+    "    H x + u/4 + a5 + a1 + a3, x + u/4 + a5 + K, y + v/8 + P/2\n"
+    "  end\n"
+    "  D 2 other: 2*x + W - (x + u/2) - (K), y + v/8 + P, K, b2 side \"\"\n"
+    "  J 2*x + W - (x + u/2), y + v/8 + P + b2/2\n"
+    "  J 2*x + W - (x + u/2 + K + a5/2), y + v/8 + P + b2/2\n"
+    "end\n";
+  // clang-format on
+}
+
+// ┢ and ┫: members 1 and 3 along the top, members 2 and 5 below them and
+// members 4 and 6 along the bottom. The two codes differ only in the order of 1 and 3.
+std::string top_pair_six(bool three_first) {
+  // clang-format off
+  return
+    member_sizes(6) +
+    "let K = max(w1 + w3, w2, w4)*u\n"
+    "let P = max(h1, h3)*v\n"
+    "let Q = max(h2, h5)*v\n"
+    "let R = max(h4, h6)*v\n" +
+    stubs() +
+    "if up\n"
+    "  V x + u/4, y + v/8, y + H/2\n"
+    "  V x + W - u/4, y + H - R/2, y + H/2\n" +
+    top_row_up(three_first, "x + u/2 + a3 + a1/2") +
+    "  if a1 + a3 < K\n"
+    "    H x + u/2 + a1 + a3, x + u/2 + K, y + v/8 + P/2\n"
+    "  end\n"
+    "  V x + u/2, y + v/8 + P/2, y + H - R/2\n"
+    "  V x + u/2 + K, y + v/8 + P/2, y + v/8 + P + Q/2\n"
+    "  D 2: x + u/2, y + v/8 + P, K, Q side \"\"\n"
+    "  D 5: x + u/2 + K, y + v/8 + P, a5, Q side \"\"\n"
+    "  H x + u/2 + K + a5, x + u/2 + K + a5 + a6/2, y + v/8 + P + Q/2\n"
+    "  V x + u/2 + K + a5 + a6/2, y + v/8 + P + Q/2, y + v/8 + P + Q\n"
+    "  D 4: x + u/2, y + v/8 + P + Q, K, R side \"\"\n"
+    "  D 6: x + u/2 + K + a5, y + v/8 + P + Q, a6, R side s2\n"
+    "  H x + u/2 + K, x + u/2 + K + a5, y + v/8 + P + Q + R/2\n"
+    "  J x + u/2, y + v/8 + P + Q/2\n"
+    "  J x + u/2 + K, y + v/8 + P + Q/2\n"
+    "end\n"
+    "if down\n"
+    "  V 2*x + W - (x + u/4), y + v/8, y + H/2\n"
+    "  V 2*x + W - (x + W - u/4), y + H - R/2, y + H/2\n"
+    "  V 2*x + W - (x + u/2), y + v/8 + P/2, y + H - R/2\n"
+    "  V 2*x + W - (x + u/2 + K), y + v/8 + P/2, y + v/8 + P + Q/2\n"
+    "  D 6: 2*x + W - (x + u/2 + K + a5) - (a6), y + v/8 + P + Q, a6, R side opp(s2)\n"
+    "  D 4 other: 2*x + W - (x + u/2) - (K), y + v/8 + P + Q, K, R side \"\"\n"
+    "  H 2*x + W - (x + u/2 + K + a5), 2*x + W - (x + u/2 + K + a5 + a6/2), y + v/8 + P + Q/2\n"
+    "  V 2*x + W - (x + u/2 + K + a5 + a6/2), y + v/8 + P + Q/2, y + v/8 + P + Q\n"
+    "  D 5 other: 2*x + W - (x + u/2 + K) - (a5), y + v/8 + P, a5, Q side \"\"\n" +
+    top_row_down(three_first, "a5 + a6") +
+    "  if a1 + a3 < K\n"
+    "    H x + u/4 + a5 + a6 + a1 + a3, x + u/4 + a5 + a6 + K, y + v/8 + P/2\n"
+    "  end\n"
+    "  D 2 other: 2*x + W - (x + u/2) - (K), y + v/8 + P, K, Q side \"\"\n"
+    "  H 2*x + W - (x + u/2 + K), 2*x + W - (x + u/2 + K + a5), y + v/8 + P + Q + R/2\n"
+    "  J 2*x + W - (x + u/2), y + v/8 + P + Q/2\n"
+    "  J 2*x + W - (x + u/2 + K), y + v/8 + P + Q/2\n"
     "end\n";
   // clang-format on
 }
@@ -506,24 +677,8 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       "  J x + u/2 + K + a3/2, y + v/8 + b1 + b2/2\n"
       "end\n",
       TemplateHalves::Mirrored});
-  rows.push_back({"├",
-      tee(
-        "  H x + u/4, x + u/2 + a1/2 + a3, y + v/8\n"
-        "  D 3: x + u/2, y + v/8, a3, P side \"\"\n"
-        "  D 1: x + u/2 + a3, y + v/8, a1, P side s1\n",
-        "  H x + W - u/4, x + u/4 + a4 + a1/2, y + v/8\n"
-        "  D 1: x + u/4 + a4, y + v/8, a1, P side opp(s1)\n"
-        "  D 3 other: x + u/4 + a4 + a1, y + v/8, a3, P side \"\"\n"),
-      TemplateHalves::Written});
-  rows.push_back({"┥",
-      tee(
-        "  H x + u/4, x + u/2 + a1/2, y + v/8\n"
-        "  D 1: x + u/2, y + v/8, a1, P side s1\n"
-        "  D 3: x + u/2 + a1, y + v/8, a3, P side \"\"\n",
-        "  H x + W - u/4, x + u/4 + a4 + a3 + a1/2, y + v/8\n"
-        "  D 3 other: x + u/4 + a4, y + v/8, a3, P side \"\"\n"
-        "  D 1: x + u/4 + a4 + a3, y + v/8, a1, P side opp(s1)\n"),
-      TemplateHalves::Written});
+  rows.push_back({"├", top_pair_four(true), TemplateHalves::Written});
+  rows.push_back({"┥", top_pair_four(false), TemplateHalves::Written});
   rows.push_back({"┝",
       member_sizes(4) +
       "let K = max(w1, w2, w3)*u\n"
@@ -612,184 +767,10 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       "  J 2*x + W - (x + u/2 + K + a5/2), y + v/8 + P + b2/2\n"
       "end\n",
       TemplateHalves::Written});
-  rows.push_back({"┧",
-      member_sizes(5) +
-      "let K = max(w1 + w3, w2, w4)*u\n"
-      "let P = max(h1, h3)*v\n"
-      "let Q = max(h4, h5)*v\n" +
-      stubs() +
-      "if up\n"
-      "  V x + u/4, y + v/8, y + H/2\n"
-      "  V x + W - u/4, y + H - Q/2, y + H/2\n"
-      "  H x + u/4, x + u/2 + a1/2 + a3, y + v/8\n"
-      "  D 3: x + u/2, y + v/8, a3, P side \"\"\n"
-      "  D 1: x + u/2 + a3, y + v/8, a1, P side s1\n"
-      "  H x + u/2 + a1 + a3, x + u/2 + K + a5/2, y + v/8 + P/2\n"
-      "  V x + u/2, y + v/8 + P/2, y + H - Q/2\n"
-      "  V x + u/2 + K + a5/2, y + v/8 + P/2, y + v/8 + P + b2\n"
-      "  D 2: x + u/2, y + v/8 + P, K, b2 side \"\"\n"
-      "  H x + u/2 + K, x + u/2 + K + a5/2, y + v/8 + P + b2/2\n"
-      "  D 4: x + u/2, y + v/8 + P + b2, K, Q side \"\"\n"
-      "  D 5: x + u/2 + K, y + v/8 + P + b2, a5, Q side s2\n"
-      "  J x + u/2, y + v/8 + P + b2/2\n"
-      "  J x + u/2 + K + a5/2, y + v/8 + P + b2/2\n"
-      "end\n"
-      "if down\n"
-      "  V 2*x + W - (x + u/4), y + v/8, y + H/2\n"
-      "  V 2*x + W - (x + W - u/4), y + H - Q/2, y + H/2\n"
-      "  V 2*x + W - (x + u/2), y + v/8 + P/2, y + H - Q/2\n"
-      "  V 2*x + W - (x + u/2 + K + a5/2), y + v/8 + P/2, y + v/8 + P + b2\n"
-      "  D 5: 2*x + W - (x + u/2 + K) - (a5), y + v/8 + P + b2, a5, Q side opp(s2)\n"
-      "  H 2*x + W - (x + u/2 + K), 2*x + W - (x + u/2 + K + a5/2), y + v/8 + P + b2/2\n"
-      "  D 4 other: 2*x + W - (x + u/2) - (K), y + v/8 + P + b2, K, Q side \"\"\n"
-      "  H x + W - u/4, x + u/4 + a5 + a1/2, y + v/8\n"
-      "  D 1: x + u/4 + a5, y + v/8, a1, P side opp(s1)\n"
-      "  D 3 other: x + u/4 + a5 + a1, y + v/8, a3, P side \"\"\n"
-      "  H x + u/4 + a5/2, x + u/4 + a5, y + v/8 + P/2\n"
-      "  if a1 + a3 < K\n"
-      "    H x + u/4 + a5 + a1 + a3, x + u/4 + a5 + K, y + v/8 + P/2\n"
-      "  end\n"
-      "  D 2 other: 2*x + W - (x + u/2) - (K), y + v/8 + P, K, b2 side \"\"\n"
-      "  J 2*x + W - (x + u/2), y + v/8 + P + b2/2\n"
-      "  J 2*x + W - (x + u/2 + K + a5/2), y + v/8 + P + b2/2\n"
-      "end\n",
-      TemplateHalves::Written});
-  rows.push_back({"┟",
-      member_sizes(5) +
-      "let K = max(w1 + w3, w2)*u\n"
-      "let P = max(h1, h3)*v\n"
-      "let Q = max(h2, h4)*v\n" +
-      stubs() +
-      "if up\n"
-      "  V x + u/4, y + v/8, y + H/2\n"
-      "  V x + W - u/4, y + H - b5/2, y + H/2\n"
-      "  H x + u/4, x + u/2 + a1/2 + a3, y + v/8\n"
-      "  D 3: x + u/2, y + v/8, a3, P side \"\"\n"
-      "  D 1: x + u/2 + a3, y + v/8, a1, P side s1\n"
-      "  if a1 + a3 < K\n"
-      "    H x + u/2 + a1 + a3, x + u/2 + K, y + v/8 + P/2\n"
-      "  end\n"
-      "  V x + u/2, y + v/8 + P/2, y + H - b5/2\n"
-      "  V x + u/2 + K, y + v/8 + P/2, y + v/8 + P + Q/2\n"
-      "  D 2: x + u/2, y + v/8 + P, K, Q side \"\"\n"
-      "  D 4: x + u/2 + K, y + v/8 + P, a4, Q side \"\"\n"
-      "  H x + u/2 + K + a4, x + u/2 + K + a4 + a5/2, y + v/8 + P + Q/2\n"
-      "  V x + u/2 + K + a4 + a5/2, y + v/8 + P + Q/2, y + v/8 + P + Q\n"
-      "  D 5: x + u/2 + K + a4, y + v/8 + P + Q, a5, b5 side s2\n"
-      "  H x + u/2, x + u/2 + K + a4, y + v/8 + P + Q + b5/2\n"
-      "  J x + u/2, y + v/8 + P + Q/2\n"
-      "  J x + u/2 + K, y + v/8 + P + Q/2\n"
-      "end\n"
-      "if down\n"
-      "  V 2*x + W - (x + u/4), y + v/8, y + H/2\n"
-      "  V 2*x + W - (x + W - u/4), y + H - b5/2, y + H/2\n"
-      "  V 2*x + W - (x + u/2), y + v/8 + P/2, y + H - b5/2\n"
-      "  V 2*x + W - (x + u/2 + K), y + v/8 + P/2, y + v/8 + P + Q/2\n"
-      "  D 5: 2*x + W - (x + u/2 + K + a4) - (a5), y + v/8 + P + Q, a5, b5 side opp(s2)\n"
-      "  D 4 other: 2*x + W - (x + u/2 + K) - (a4), y + v/8 + P, a4, Q side \"\"\n"
-      "  H 2*x + W - (x + u/2 + K + a4), 2*x + W - (x + u/2 + K + a4 + a5/2), y + v/8 + P + Q/2\n"
-      "  V 2*x + W - (x + u/2 + K + a4 + a5/2), y + v/8 + P + Q/2, y + v/8 + P + Q\n"
-      "  H x + W - u/4, x + u/4 + a5 + a4 + a1/2, y + v/8\n"
-      "  D 1: x + u/4 + a5 + a4, y + v/8, a1, P side opp(s1)\n"
-      "  D 3 other: x + u/4 + a5 + a4 + a1, y + v/8, a3, P side \"\"\n"
-      "  if a1 + a3 < K\n"
-      "    H x + u/4 + a5 + a4 + a1 + a3, x + u/4 + a5 + a4 + K, y + v/8 + P/2\n"
-      "  end\n"
-      "  D 2 other: 2*x + W - (x + u/2) - (K), y + v/8 + P, K, Q side \"\"\n"
-      "  H 2*x + W - (x + u/2), 2*x + W - (x + u/2 + K + a4), y + v/8 + P + Q + b5/2\n"
-      "  J 2*x + W - (x + u/2), y + v/8 + P + Q/2\n"
-      "  J 2*x + W - (x + u/2 + K), y + v/8 + P + Q/2\n"
-      "end\n",
-      TemplateHalves::Written});
-  rows.push_back({"┨",
-      member_sizes(5) +
-      "let K = max(w1 + w3, w2, w4)*u\n"
-      "let P = max(h1, h3)*v\n"
-      "let Q = max(h4, h5)*v\n" +
-      stubs() +
-      "if up\n"
-      "  V x + u/4, y + v/8, y + H/2\n"
-      "  V x + W - u/4, y + H - Q/2, y + H/2\n"
-      "  H x + u/4, x + u/2 + a1/2, y + v/8\n"
-      "  D 1: x + u/2, y + v/8, a1, P side s1\n"
-      "  D 3: x + u/2 + a1, y + v/8, a3, P side \"\"\n"
-      "  H x + u/2 + a1 + a3, x + u/2 + K + a5/2, y + v/8 + P/2\n"
-      "  V x + u/2, y + v/8 + P/2, y + H - Q/2\n"
-      "  V x + u/2 + K + a5/2, y + v/8 + P/2, y + v/8 + P + b2\n"
-      "  D 2: x + u/2, y + v/8 + P, K, b2 side \"\"\n"
-      "  H x + u/2 + K, x + u/2 + K + a5/2, y + v/8 + P + b2/2\n"
-      "  D 4: x + u/2, y + v/8 + P + b2, K, Q side \"\"\n"
-      "  D 5: x + u/2 + K, y + v/8 + P + b2, a5, Q side s2\n"
-      "  J x + u/2, y + v/8 + P + b2/2\n"
-      "  J x + u/2 + K + a5/2, y + v/8 + P + b2/2\n"
-      "end\n"
-      "if down\n"
-      "  V 2*x + W - (x + u/4), y + v/8, y + H/2\n"
-      "  V 2*x + W - (x + W - u/4), y + H - Q/2, y + H/2\n"
-      "  V 2*x + W - (x + u/2), y + v/8 + P/2, y + H - Q/2\n"
-      "  V 2*x + W - (x + u/2 + K + a5/2), y + v/8 + P/2, y + v/8 + P + b2\n"
-      "  D 5: 2*x + W - (x + u/2 + K) - (a5), y + v/8 + P + b2, a5, Q side opp(s2)\n"
-      "  H 2*x + W - (x + u/2 + K), 2*x + W - (x + u/2 + K + a5/2), y + v/8 + P + b2/2\n"
-      "  D 4 other: 2*x + W - (x + u/2) - (K), y + v/8 + P + b2, K, Q side \"\"\n"
-      "  H x + W - u/4, x + u/4 + a5 + a3 + a1/2, y + v/8\n"
-      "  D 3 other: x + u/4 + a5, y + v/8, a3, P side \"\"\n"
-      "  D 1: x + u/4 + a5 + a3, y + v/8, a1, P side opp(s1)\n"
-      "  H x + u/4 + a5/2, x + u/4 + a5, y + v/8 + P/2\n"
-      "  if a1 + a3 < K\n"
-      "    H x + u/4 + a5 + a1 + a3, x + u/4 + a5 + K, y + v/8 + P/2\n"
-      "  end\n"
-      "  D 2 other: 2*x + W - (x + u/2) - (K), y + v/8 + P, K, b2 side \"\"\n"
-      "  J 2*x + W - (x + u/2), y + v/8 + P + b2/2\n"
-      "  J 2*x + W - (x + u/2 + K + a5/2), y + v/8 + P + b2/2\n"
-      "end\n",
-      TemplateHalves::Written});
-  rows.push_back({"┠",
-      member_sizes(5) +
-      "let K = max(w1 + w3, w2)*u\n"
-      "let P = max(h1, h3)*v\n"
-      "let Q = max(h2, h4)*v\n" +
-      stubs() +
-      "if up\n"
-      "  V x + u/4, y + v/8, y + H/2\n"
-      "  V x + W - u/4, y + H - b5/2, y + H/2\n"
-      "  H x + u/4, x + u/2 + a1/2, y + v/8\n"
-      "  D 1: x + u/2, y + v/8, a1, P side s1\n"
-      "  D 3: x + u/2 + a1, y + v/8, a3, P side \"\"\n"
-      "  if a1 + a3 < K\n"
-      "    H x + u/2 + a1 + a3, x + u/2 + K, y + v/8 + P/2\n"
-      "  end\n"
-      "  V x + u/2, y + v/8 + P/2, y + H - b5/2\n"
-      "  V x + u/2 + K, y + v/8 + P/2, y + v/8 + P + Q/2\n"
-      "  D 2: x + u/2, y + v/8 + P, K, Q side \"\"\n"
-      "  D 4: x + u/2 + K, y + v/8 + P, a4, Q side \"\"\n"
-      "  H x + u/2 + K + a4, x + u/2 + K + a4 + a5/2, y + v/8 + P + Q/2\n"
-      "  V x + u/2 + K + a4 + a5/2, y + v/8 + P + Q/2, y + v/8 + P + Q\n"
-      "  D 5: x + u/2 + K + a4, y + v/8 + P + Q, a5, b5 side s2\n"
-      "  H x + u/2, x + u/2 + K + a4, y + v/8 + P + Q + b5/2\n"
-      "  J x + u/2, y + v/8 + P + Q/2\n"
-      "  J x + u/2 + K, y + v/8 + P + Q/2\n"
-      "end\n"
-      "if down\n"
-      "  V 2*x + W - (x + u/4), y + v/8, y + H/2\n"
-      "  V 2*x + W - (x + W - u/4), y + H - b5/2, y + H/2\n"
-      "  V 2*x + W - (x + u/2), y + v/8 + P/2, y + H - b5/2\n"
-      "  V 2*x + W - (x + u/2 + K), y + v/8 + P/2, y + v/8 + P + Q/2\n"
-      "  D 5: 2*x + W - (x + u/2 + K + a4) - (a5), y + v/8 + P + Q, a5, b5 side opp(s2)\n"
-      "  D 4 other: 2*x + W - (x + u/2 + K) - (a4), y + v/8 + P, a4, Q side \"\"\n"
-      "  H 2*x + W - (x + u/2 + K + a4), 2*x + W - (x + u/2 + K + a4 + a5/2), y + v/8 + P + Q/2\n"
-      "  V 2*x + W - (x + u/2 + K + a4 + a5/2), y + v/8 + P + Q/2, y + v/8 + P + Q\n"
-      "  H x + W - u/4, x + u/4 + a5 + a4 + a3 + a1/2, y + v/8\n"
-      "  D 3 other: x + u/4 + a5 + a4, y + v/8, a3, P side \"\"\n"
-      "  D 1: x + u/4 + a5 + a4 + a3, y + v/8, a1, P side opp(s1)\n"
-      "  if a1 + a3 < K\n"
-      "    H x + u/4 + a5 + a4 + a1 + a3, x + u/4 + a5 + a4 + K, y + v/8 + P/2\n"
-      "  end\n"
-      "  D 2 other: 2*x + W - (x + u/2) - (K), y + v/8 + P, K, Q side \"\"\n"
-      "  H 2*x + W - (x + u/2), 2*x + W - (x + u/2 + K + a4), y + v/8 + P + Q + b5/2\n"
-      "  J 2*x + W - (x + u/2), y + v/8 + P + Q/2\n"
-      "  J 2*x + W - (x + u/2 + K), y + v/8 + P + Q/2\n"
-      "end\n",
-      TemplateHalves::Written});
+  rows.push_back({"┧", top_pair_five_base(true), TemplateHalves::Written});
+  rows.push_back({"┟", top_pair_five_step(true), TemplateHalves::Written});
+  rows.push_back({"┨", top_pair_five_base(false), TemplateHalves::Written});
+  rows.push_back({"┠", top_pair_five_step(false), TemplateHalves::Written});
   rows.push_back({"┩",
       member_sizes(5) +
       "let K = max(w1, w2, w3)*u\n"
@@ -908,106 +889,8 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       "  J 2*x + W - (x + u/2 + K), y + v/8 + P + Q/2\n"
       "end\n",
       TemplateHalves::Written});
-  rows.push_back({"┢",
-      member_sizes(6) +
-      "let K = max(w1 + w3, w2, w4)*u\n"
-      "let P = max(h1, h3)*v\n"
-      "let Q = max(h2, h5)*v\n"
-      "let R = max(h4, h6)*v\n" +
-      stubs() +
-      "if up\n"
-      "  V x + u/4, y + v/8, y + H/2\n"
-      "  V x + W - u/4, y + H - R/2, y + H/2\n"
-      "  H x + u/4, x + u/2 + a3 + a1/2, y + v/8\n"
-      "  D 3: x + u/2, y + v/8, a3, P side \"\"\n"
-      "  D 1: x + u/2 + a3, y + v/8, a1, P side s1\n"
-      "  if a1 + a3 < K\n"
-      "    H x + u/2 + a1 + a3, x + u/2 + K, y + v/8 + P/2\n"
-      "  end\n"
-      "  V x + u/2, y + v/8 + P/2, y + H - R/2\n"
-      "  V x + u/2 + K, y + v/8 + P/2, y + v/8 + P + Q/2\n"
-      "  D 2: x + u/2, y + v/8 + P, K, Q side \"\"\n"
-      "  D 5: x + u/2 + K, y + v/8 + P, a5, Q side \"\"\n"
-      "  H x + u/2 + K + a5, x + u/2 + K + a5 + a6/2, y + v/8 + P + Q/2\n"
-      "  V x + u/2 + K + a5 + a6/2, y + v/8 + P + Q/2, y + v/8 + P + Q\n"
-      "  D 4: x + u/2, y + v/8 + P + Q, K, R side \"\"\n"
-      "  D 6: x + u/2 + K + a5, y + v/8 + P + Q, a6, R side s2\n"
-      "  H x + u/2 + K, x + u/2 + K + a5, y + v/8 + P + Q + R/2\n"
-      "  J x + u/2, y + v/8 + P + Q/2\n"
-      "  J x + u/2 + K, y + v/8 + P + Q/2\n"
-      "end\n"
-      "if down\n"
-      "  V 2*x + W - (x + u/4), y + v/8, y + H/2\n"
-      "  V 2*x + W - (x + W - u/4), y + H - R/2, y + H/2\n"
-      "  V 2*x + W - (x + u/2), y + v/8 + P/2, y + H - R/2\n"
-      "  V 2*x + W - (x + u/2 + K), y + v/8 + P/2, y + v/8 + P + Q/2\n"
-      "  D 6: 2*x + W - (x + u/2 + K + a5) - (a6), y + v/8 + P + Q, a6, R side opp(s2)\n"
-      "  D 4 other: 2*x + W - (x + u/2) - (K), y + v/8 + P + Q, K, R side \"\"\n"
-      "  H 2*x + W - (x + u/2 + K + a5), 2*x + W - (x + u/2 + K + a5 + a6/2), y + v/8 + P + Q/2\n"
-      "  V 2*x + W - (x + u/2 + K + a5 + a6/2), y + v/8 + P + Q/2, y + v/8 + P + Q\n"
-      "  D 5 other: 2*x + W - (x + u/2 + K) - (a5), y + v/8 + P, a5, Q side \"\"\n"
-      "  H x + W - u/4, x + u/4 + a5 + a6 + a1/2, y + v/8\n"
-      "  D 1: x + u/4 + a5 + a6, y + v/8, a1, P side opp(s1)\n"
-      "  D 3 other: x + u/4 + a5 + a6 + a1, y + v/8, a3, P side \"\"\n"
-      "  if a1 + a3 < K\n"
-      "    H x + u/4 + a5 + a6 + a1 + a3, x + u/4 + a5 + a6 + K, y + v/8 + P/2\n"
-      "  end\n"
-      "  D 2 other: 2*x + W - (x + u/2) - (K), y + v/8 + P, K, Q side \"\"\n"
-      "  H 2*x + W - (x + u/2 + K), 2*x + W - (x + u/2 + K + a5), y + v/8 + P + Q + R/2\n"
-      "  J 2*x + W - (x + u/2), y + v/8 + P + Q/2\n"
-      "  J 2*x + W - (x + u/2 + K), y + v/8 + P + Q/2\n"
-      "end\n",
-      TemplateHalves::Written});
-  rows.push_back({"┫",
-      member_sizes(6) +
-      "let K = max(w1 + w3, w2, w4)*u\n"
-      "let P = max(h1, h3)*v\n"
-      "let Q = max(h2, h5)*v\n"
-      "let R = max(h4, h6)*v\n" +
-      stubs() +
-      "if up\n"
-      "  V x + u/4, y + v/8, y + H/2\n"
-      "  V x + W - u/4, y + H - R/2, y + H/2\n"
-      "  H x + u/4, x + u/2 + a1/2, y + v/8\n"
-      "  D 1: x + u/2, y + v/8, a1, P side s1\n"
-      "  D 3: x + u/2 + a1, y + v/8, a3, P side \"\"\n"
-      "  if a1 + a3 < K\n"
-      "    H x + u/2 + a1 + a3, x + u/2 + K, y + v/8 + P/2\n"
-      "  end\n"
-      "  V x + u/2, y + v/8 + P/2, y + H - R/2\n"
-      "  V x + u/2 + K, y + v/8 + P/2, y + v/8 + P + Q/2\n"
-      "  D 2: x + u/2, y + v/8 + P, K, Q side \"\"\n"
-      "  D 5: x + u/2 + K, y + v/8 + P, a5, Q side \"\"\n"
-      "  H x + u/2 + K + a5, x + u/2 + K + a5 + a6/2, y + v/8 + P + Q/2\n"
-      "  V x + u/2 + K + a5 + a6/2, y + v/8 + P + Q/2, y + v/8 + P + Q\n"
-      "  D 4: x + u/2, y + v/8 + P + Q, K, R side \"\"\n"
-      "  D 6: x + u/2 + K + a5, y + v/8 + P + Q, a6, R side s2\n"
-      "  H x + u/2 + K, x + u/2 + K + a5, y + v/8 + P + Q + R/2\n"
-      "  J x + u/2, y + v/8 + P + Q/2\n"
-      "  J x + u/2 + K, y + v/8 + P + Q/2\n"
-      "end\n"
-      "if down\n"
-      "  V 2*x + W - (x + u/4), y + v/8, y + H/2\n"
-      "  V 2*x + W - (x + W - u/4), y + H - R/2, y + H/2\n"
-      "  V 2*x + W - (x + u/2), y + v/8 + P/2, y + H - R/2\n"
-      "  V 2*x + W - (x + u/2 + K), y + v/8 + P/2, y + v/8 + P + Q/2\n"
-      "  D 6: 2*x + W - (x + u/2 + K + a5) - (a6), y + v/8 + P + Q, a6, R side opp(s2)\n"
-      "  D 4 other: 2*x + W - (x + u/2) - (K), y + v/8 + P + Q, K, R side \"\"\n"
-      "  H 2*x + W - (x + u/2 + K + a5), 2*x + W - (x + u/2 + K + a5 + a6/2), y + v/8 + P + Q/2\n"
-      "  V 2*x + W - (x + u/2 + K + a5 + a6/2), y + v/8 + P + Q/2, y + v/8 + P + Q\n"
-      "  D 5 other: 2*x + W - (x + u/2 + K) - (a5), y + v/8 + P, a5, Q side \"\"\n"
-      "  H x + W - u/4, x + u/4 + a5 + a6 + a3 + a1/2, y + v/8\n"
-      "  D 3 other: x + u/4 + a5 + a6, y + v/8, a3, P side \"\"\n"
-      "  D 1: x + u/4 + a5 + a6 + a3, y + v/8, a1, P side opp(s1)\n"
-      "  if a1 + a3 < K\n"
-      "    H x + u/4 + a5 + a6 + a1 + a3, x + u/4 + a5 + a6 + K, y + v/8 + P/2\n"
-      "  end\n"
-      "  D 2 other: 2*x + W - (x + u/2) - (K), y + v/8 + P, K, Q side \"\"\n"
-      "  H 2*x + W - (x + u/2 + K), 2*x + W - (x + u/2 + K + a5), y + v/8 + P + Q + R/2\n"
-      "  J 2*x + W - (x + u/2), y + v/8 + P + Q/2\n"
-      "  J 2*x + W - (x + u/2 + K), y + v/8 + P + Q/2\n"
-      "end\n",
-      TemplateHalves::Written});
+  rows.push_back({"┢", top_pair_six(true), TemplateHalves::Written});
+  rows.push_back({"┫", top_pair_six(false), TemplateHalves::Written});
   rows.push_back({"┣",
       member_sizes(7) +
       "let K = max(w1 + w3 + w4, w2, w5)*u\n"
