@@ -31,6 +31,21 @@ std::string top_row_down(bool three_first, const std::string& offset) {
          "  D 1: " + at + " + a3, y + v/8, a1, P side opp(s1)\n";
 }
 
+// The crossed codes (┐ ┙ ┑ ┛ ┓): in the "∧" half the left bus runs up from
+// the stub to a wire along the top and the right bus down to a wire along the
+// bottom, the two wires meeting at `middle`; the "∨" half swaps top and
+// bottom. The members and their own wires (`members`) are drawn alike in both.
+std::string crossed_halves(const std::string& middle, const std::string& members) {
+  const auto half = [&](const std::string& left, const std::string& right) {
+    return "  V x + u/4, " + left + ", y + H/2\n" +         //
+           "  V x + W - u/4, " + right + ", y + H/2\n" +    //
+           "  H x + u/4, " + middle + ", " + left + "\n" +  //
+           "  H " + middle + ", x + W - u/4, " + right + "\n" + members;
+  };
+  return "if up\n" + half("y + v/8", "y + H - v/8") + "end\nif down\n" + half("y + H - v/8", "y + v/8") +
+         "end\n";
+}
+
 // ├ and ┥: members 1 and 3 along the top, member 2 below them and member 4
 // at the bottom right. The two codes differ only in the order of 1 and 3.
 std::string top_pair_four(bool three_first) {
@@ -454,114 +469,51 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       member_sizes(3) +
       "let K = max(w1, w2, w3)*u\n" +
       stubs() +
-      "if up\n"
-      "  V x + u/4, y + v/8, y + H/2\n"
-      "  V x + W - u/4, y + H - v/8, y + H/2\n"
-      "  H x + u/4, x + u/2 + K/2, y + v/8\n"
-      "  H x + u/2 + K/2, x + W - u/4, y + H - v/8\n"
-      "  D 1: x + u/2, y + v/8, K, b1 side s1\n"
-      "  V x + u/2, y + v/8 + b1/2, y + v/8 + b1 + b2 + b3/2\n"
-      "  V x + W - u/2, y + v/8 + b1/2, y + v/8 + b1 + b2 + b3/2\n"
-      "  D 2: x + u/2, y + v/8 + b1, K, b2 side \"\"\n"
-      "  D 3: x + u/2, y + v/8 + b1 + b2, K, b3 lead 1 side s2\n"
-      "  J x + u/2, y + v/8 + b1 + b2/2\n"
-      "  J x + W - u/2, y + v/8 + b1 + b2/2\n"
-      "end\n"
-      "if down\n"
-      "  V x + u/4, y + H - v/8, y + H/2\n"
-      "  V x + W - u/4, y + v/8, y + H/2\n"
-      "  H x + u/4, x + u/2 + K/2, y + H - v/8\n"
-      "  H x + u/2 + K/2, x + W - u/4, y + v/8\n"
-      "  D 1: x + u/2, y + v/8, K, b1 side s1\n"
-      "  V x + u/2, y + v/8 + b1/2, y + v/8 + b1 + b2 + b3/2\n"
-      "  V x + W - u/2, y + v/8 + b1/2, y + v/8 + b1 + b2 + b3/2\n"
-      "  D 2: x + u/2, y + v/8 + b1, K, b2 side \"\"\n"
-      "  D 3: x + u/2, y + v/8 + b1 + b2, K, b3 lead 1 side s2\n"
-      "  J x + u/2, y + v/8 + b1 + b2/2\n"
-      "  J x + W - u/2, y + v/8 + b1 + b2/2\n"
-      "end\n",
+      crossed_halves("x + u/2 + K/2",
+          "  D 1: x + u/2, y + v/8, K, b1 side s1\n"
+          "  V x + u/2, y + v/8 + b1/2, y + v/8 + b1 + b2 + b3/2\n"
+          "  V x + W - u/2, y + v/8 + b1/2, y + v/8 + b1 + b2 + b3/2\n"
+          "  D 2: x + u/2, y + v/8 + b1, K, b2 side \"\"\n"
+          "  D 3: x + u/2, y + v/8 + b1 + b2, K, b3 lead 1 side s2\n"
+          "  J x + u/2, y + v/8 + b1 + b2/2\n"
+          "  J x + W - u/2, y + v/8 + b1 + b2/2\n"),
       TemplateHalves::Written});
   rows.push_back({"┙",
       member_sizes(4) +
       "let K = max(w1, w2, w4)*u\n"
       "let P = max(h1, h3)*v\n" +
       stubs() +
-      "if up\n"
-      "  V x + u/4, y + v/8, y + H/2\n"
-      "  V x + W - u/4, y + H - v/8, y + H/2\n"
-      "  H x + u/4, x + u/2 + K/2 + a3, y + v/8\n"
-      "  H x + u/2 + K/2 + a3, x + W - u/4, y + H - v/8\n"
-      "  D 3: x + u/2, y + v/8, a3, P side \"\"\n"
-      "  D 1: x + u/2 + a3, y + v/8, K, P side s1\n"
-      "  V x + u/2, y + v/8 + P/2, y + v/8 + P + b2 + b4/2\n"
-      "  V x + W - u/2, y + v/8 + P/2, y + v/8 + P + b2 + b4/2\n"
-      "  D 2: x + u/2 + a3, y + v/8 + P, K, b2 side \"\"\n"
-      "  H x + u/2, x + u/2 + a3, y + v/8 + P + b2/2\n"
-      "  D 4: x + u/2 + a3, y + v/8 + P + b2, K, b4 lead 1 side s2\n"
-      "  H x + u/2, x + u/2 + a3, y + v/8 + P + b2 + b4/2\n"
-      "  J x + u/2, y + v/8 + P + b2/2\n"
-      "  J x + W - u/2, y + v/8 + P + b2/2\n"
-      "end\n"
-      "if down\n"
-      "  V x + u/4, y + H - v/8, y + H/2\n"
-      "  V x + W - u/4, y + v/8, y + H/2\n"
-      "  H x + u/4, x + u/2 + K/2 + a3, y + H - v/8\n"
-      "  H x + u/2 + K/2 + a3, x + W - u/4, y + v/8\n"
-      "  D 3: x + u/2, y + v/8, a3, P side \"\"\n"
-      "  D 1: x + u/2 + a3, y + v/8, K, P side s1\n"
-      "  V x + u/2, y + v/8 + P/2, y + v/8 + P + b2 + b4/2\n"
-      "  V x + W - u/2, y + v/8 + P/2, y + v/8 + P + b2 + b4/2\n"
-      "  D 2: x + u/2 + a3, y + v/8 + P, K, b2 side \"\"\n"
-      "  H x + u/2, x + u/2 + a3, y + v/8 + P + b2/2\n"
-      "  D 4: x + u/2 + a3, y + v/8 + P + b2, K, b4 lead 1 side s2\n"
-      "  H x + u/2, x + u/2 + a3, y + v/8 + P + b2 + b4/2\n"
-      "  J x + u/2, y + v/8 + P + b2/2\n"
-      "  J x + W - u/2, y + v/8 + P + b2/2\n"
-      "end\n",
+      crossed_halves("x + u/2 + K/2 + a3",
+          "  D 3: x + u/2, y + v/8, a3, P side \"\"\n"
+          "  D 1: x + u/2 + a3, y + v/8, K, P side s1\n"
+          "  V x + u/2, y + v/8 + P/2, y + v/8 + P + b2 + b4/2\n"
+          "  V x + W - u/2, y + v/8 + P/2, y + v/8 + P + b2 + b4/2\n"
+          "  D 2: x + u/2 + a3, y + v/8 + P, K, b2 side \"\"\n"
+          "  H x + u/2, x + u/2 + a3, y + v/8 + P + b2/2\n"
+          "  D 4: x + u/2 + a3, y + v/8 + P + b2, K, b4 lead 1 side s2\n"
+          "  H x + u/2, x + u/2 + a3, y + v/8 + P + b2 + b4/2\n"
+          "  J x + u/2, y + v/8 + P + b2/2\n"
+          "  J x + W - u/2, y + v/8 + P + b2/2\n"),
       TemplateHalves::Written});
   rows.push_back({"┑",
       member_sizes(5) +
       "let K = max(w1, w2, w5)*u\n"
       "let P = max(h1, h3, h4)*v\n" +
       stubs() +
-      "if up\n"
-      "  V x + u/4, y + v/8, y + H/2\n"
-      "  V x + W - u/4, y + H - v/8, y + H/2\n"
-      "  H x + u/4, x + u/2 + K/2 + a3, y + v/8\n"
-      "  H x + u/2 + K/2 + a3, x + W - u/4, y + H - v/8\n"
-      "  D 3: x + u/2, y + v/8, a3, P side \"\"\n"
-      "  D 1: x + u/2 + a3, y + v/8, K, P side s1\n"
-      "  D 4: x + u/2 + K + a3, y + v/8, a4, P side \"\"\n"
-      "  V x + u/2, y + v/8 + P/2, y + v/8 + P + b2 + b5/2\n"
-      "  V x + W - u/2, y + v/8 + P/2, y + v/8 + P + b2 + b5/2\n"
-      "  D 2: x + u/2 + a3, y + v/8 + P, K, b2 side \"\"\n"
-      "  H x + u/2, x + u/2 + a3, y + v/8 + P + b2/2\n"
-      "  H x + W - u/2, x + W - u/2 - a4, y + v/8 + P + b2/2\n"
-      "  D 5: x + u/2 + a3, y + v/8 + P + b2, K, b5 lead 1 side s2\n"
-      "  H x + u/2, x + u/2 + a3, y + v/8 + P + b2 + b5/2\n"
-      "  H x + W - u/2, x + W - u/2 - a4, y + v/8 + P + b2 + b5/2\n"
-      "  J x + u/2, y + v/8 + P + b2/2\n"
-      "  J x + W - u/2, y + v/8 + P + b2/2\n"
-      "end\n"
-      "if down\n"
-      "  V x + u/4, y + H - v/8, y + H/2\n"
-      "  V x + W - u/4, y + v/8, y + H/2\n"
-      "  H x + u/4, x + u/2 + K/2 + a3, y + H - v/8\n"
-      "  H x + u/2 + K/2 + a3, x + W - u/4, y + v/8\n"
-      "  D 3: x + u/2, y + v/8, a3, P side \"\"\n"
-      "  D 1: x + u/2 + a3, y + v/8, K, P side s1\n"
-      "  D 4: x + u/2 + K + a3, y + v/8, a4, P side \"\"\n"
-      "  V x + u/2, y + v/8 + P/2, y + v/8 + P + b2 + b5/2\n"
-      "  V x + W - u/2, y + v/8 + P/2, y + v/8 + P + b2 + b5/2\n"
-      "  D 2: x + u/2 + a3, y + v/8 + P, K, b2 side \"\"\n"
-      "  H x + u/2, x + u/2 + a3, y + v/8 + P + b2/2\n"
-      "  H x + W - u/2, x + W - u/2 - a4, y + v/8 + P + b2/2\n"
-      "  D 5: x + u/2 + a3, y + v/8 + P + b2, K, b5 lead 1 side s2\n"
-      "  H x + u/2, x + u/2 + a3, y + v/8 + P + b2 + b5/2\n"
-      "  H x + W - u/2, x + W - u/2 - a4, y + v/8 + P + b2 + b5/2\n"
-      "  J x + u/2, y + v/8 + P + b2/2\n"
-      "  J x + W - u/2, y + v/8 + P + b2/2\n"
-      "end\n",
+      crossed_halves("x + u/2 + K/2 + a3",
+          "  D 3: x + u/2, y + v/8, a3, P side \"\"\n"
+          "  D 1: x + u/2 + a3, y + v/8, K, P side s1\n"
+          "  D 4: x + u/2 + K + a3, y + v/8, a4, P side \"\"\n"
+          "  V x + u/2, y + v/8 + P/2, y + v/8 + P + b2 + b5/2\n"
+          "  V x + W - u/2, y + v/8 + P/2, y + v/8 + P + b2 + b5/2\n"
+          "  D 2: x + u/2 + a3, y + v/8 + P, K, b2 side \"\"\n"
+          "  H x + u/2, x + u/2 + a3, y + v/8 + P + b2/2\n"
+          "  H x + W - u/2, x + W - u/2 - a4, y + v/8 + P + b2/2\n"
+          "  D 5: x + u/2 + a3, y + v/8 + P + b2, K, b5 lead 1 side s2\n"
+          "  H x + u/2, x + u/2 + a3, y + v/8 + P + b2 + b5/2\n"
+          "  H x + W - u/2, x + W - u/2 - a4, y + v/8 + P + b2 + b5/2\n"
+          "  J x + u/2, y + v/8 + P + b2/2\n"
+          "  J x + W - u/2, y + v/8 + P + b2/2\n"),
       TemplateHalves::Written});
   rows.push_back({"┛",
       member_sizes(6) +
@@ -570,44 +522,20 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       "let P = max(h1, h3, h4)*v\n"
       "let Q = max(h5, h6)*v\n" +
       stubs() +
-      "if up\n"
-      "  V x + u/4, y + v/8, y + H/2\n"
-      "  V x + W - u/4, y + H - v/8, y + H/2\n"
-      "  H x + u/4, x + u/2 + K + L/2, y + v/8\n"
-      "  H x + u/2 + K + L/2, x + W - u/4, y + H - v/8\n"
-      "  D 3: x + u/2, y + v/8, K, P side \"\"\n"
-      "  D 1: x + u/2 + K, y + v/8, L, P side s1\n"
-      "  D 4: x + u/2 + K + L, y + v/8, a4, P side \"\"\n"
-      "  V x + u/2, y + v/8 + P/2, y + v/8 + P + Q/2 + b2\n"
-      "  V x + W - u/2, y + v/8 + P/2, y + v/8 + P + Q/2 + b2\n"
-      "  D 2: x + u/2 + K, y + v/8 + P, L, b2 side \"\"\n"
-      "  H x + u/2, x + u/2 + K, y + v/8 + P + b2/2\n"
-      "  H x + W - u/2, x + W - u/2 - a4, y + v/8 + P + b2/2\n"
-      "  D 5: x + u/2, y + v/8 + P + b2, K, Q side \"\"\n"
-      "  D 6: x + u/2 + K, y + v/8 + P + b2, L, Q lead 1 side s2\n"
-      "  H x + W - u/2, x + W - u/2 - a4, y + v/8 + P + Q/2 + b2\n"
-      "  J x + u/2, y + v/8 + P + b2/2\n"
-      "  J x + W - u/2, y + v/8 + P + b2/2\n"
-      "end\n"
-      "if down\n"
-      "  V x + u/4, y + H - v/8, y + H/2\n"
-      "  V x + W - u/4, y + v/8, y + H/2\n"
-      "  H x + u/4, x + u/2 + K + L/2, y + H - v/8\n"
-      "  H x + u/2 + K + L/2, x + W - u/4, y + v/8\n"
-      "  D 3: x + u/2, y + v/8, K, P side \"\"\n"
-      "  D 1: x + u/2 + K, y + v/8, L, P side s1\n"
-      "  D 4: x + u/2 + K + L, y + v/8, a4, P side \"\"\n"
-      "  V x + u/2, y + v/8 + P/2, y + v/8 + P + Q/2 + b2\n"
-      "  V x + W - u/2, y + v/8 + P/2, y + v/8 + P + Q/2 + b2\n"
-      "  D 2: x + u/2 + K, y + v/8 + P, L, b2 side \"\"\n"
-      "  H x + u/2, x + u/2 + K, y + v/8 + P + b2/2\n"
-      "  H x + W - u/2, x + W - u/2 - a4, y + v/8 + P + b2/2\n"
-      "  D 5: x + u/2, y + v/8 + P + b2, K, Q side \"\"\n"
-      "  D 6: x + u/2 + K, y + v/8 + P + b2, L, Q lead 1 side s2\n"
-      "  H x + W - u/2, x + W - u/2 - a4, y + v/8 + P + Q/2 + b2\n"
-      "  J x + u/2, y + v/8 + P + b2/2\n"
-      "  J x + W - u/2, y + v/8 + P + b2/2\n"
-      "end\n",
+      crossed_halves("x + u/2 + K + L/2",
+          "  D 3: x + u/2, y + v/8, K, P side \"\"\n"
+          "  D 1: x + u/2 + K, y + v/8, L, P side s1\n"
+          "  D 4: x + u/2 + K + L, y + v/8, a4, P side \"\"\n"
+          "  V x + u/2, y + v/8 + P/2, y + v/8 + P + Q/2 + b2\n"
+          "  V x + W - u/2, y + v/8 + P/2, y + v/8 + P + Q/2 + b2\n"
+          "  D 2: x + u/2 + K, y + v/8 + P, L, b2 side \"\"\n"
+          "  H x + u/2, x + u/2 + K, y + v/8 + P + b2/2\n"
+          "  H x + W - u/2, x + W - u/2 - a4, y + v/8 + P + b2/2\n"
+          "  D 5: x + u/2, y + v/8 + P + b2, K, Q side \"\"\n"
+          "  D 6: x + u/2 + K, y + v/8 + P + b2, L, Q lead 1 side s2\n"
+          "  H x + W - u/2, x + W - u/2 - a4, y + v/8 + P + Q/2 + b2\n"
+          "  J x + u/2, y + v/8 + P + b2/2\n"
+          "  J x + W - u/2, y + v/8 + P + b2/2\n"),
       TemplateHalves::Written});
   rows.push_back({"┓",
       member_sizes(7) +
@@ -617,44 +545,20 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       "let P = max(h1, h3, h4)*v\n"
       "let Q = max(h5, h6, h7)*v\n" +
       stubs() +
-      "if up\n"
-      "  V x + u/4, y + v/8, y + H/2\n"
-      "  V x + W - u/4, y + H - v/8, y + H/2\n"
-      "  H x + u/4, x + u/2 + K + L/2, y + v/8\n"
-      "  H x + u/2 + K + L/2, x + W - u/4, y + H - v/8\n"
-      "  D 3: x + u/2, y + v/8, K, P side \"\"\n"
-      "  D 1: x + u/2 + K, y + v/8, L, P side s1\n"
-      "  D 4: x + u/2 + K + L, y + v/8, M, P side \"\"\n"
-      "  V x + u/2, y + v/8 + P/2, y + v/8 + P + Q/2 + b2\n"
-      "  V x + W - u/2, y + v/8 + P/2, y + v/8 + P + Q/2 + b2\n"
-      "  D 2: x + u/2 + K, y + v/8 + P, L, b2 side \"\"\n"
-      "  H x + u/2, x + u/2 + K, y + v/8 + P + b2/2\n"
-      "  H x + W - u/2, x + W - u/2 - M, y + v/8 + P + b2/2\n"
-      "  D 5: x + u/2, y + v/8 + P + b2, K, Q side \"\"\n"
-      "  D 7: x + u/2 + K, y + v/8 + P + b2, L, Q lead 1 side s2\n"
-      "  D 6: x + u/2 + K + L, y + v/8 + P + b2, M, Q side \"\"\n"
-      "  J x + u/2, y + v/8 + P + b2/2\n"
-      "  J x + W - u/2, y + v/8 + P + b2/2\n"
-      "end\n"
-      "if down\n"
-      "  V x + u/4, y + H - v/8, y + H/2\n"
-      "  V x + W - u/4, y + v/8, y + H/2\n"
-      "  H x + u/4, x + u/2 + K + L/2, y + H - v/8\n"
-      "  H x + u/2 + K + L/2, x + W - u/4, y + v/8\n"
-      "  D 3: x + u/2, y + v/8, K, P side \"\"\n"
-      "  D 1: x + u/2 + K, y + v/8, L, P side s1\n"
-      "  D 4: x + u/2 + K + L, y + v/8, M, P side \"\"\n"
-      "  V x + u/2, y + v/8 + P/2, y + v/8 + P + Q/2 + b2\n"
-      "  V x + W - u/2, y + v/8 + P/2, y + v/8 + P + Q/2 + b2\n"
-      "  D 2: x + u/2 + K, y + v/8 + P, L, b2 side \"\"\n"
-      "  H x + u/2, x + u/2 + K, y + v/8 + P + b2/2\n"
-      "  H x + W - u/2, x + W - u/2 - M, y + v/8 + P + b2/2\n"
-      "  D 5: x + u/2, y + v/8 + P + b2, K, Q side \"\"\n"
-      "  D 7: x + u/2 + K, y + v/8 + P + b2, L, Q lead 1 side s2\n"
-      "  D 6: x + u/2 + K + L, y + v/8 + P + b2, M, Q side \"\"\n"
-      "  J x + u/2, y + v/8 + P + b2/2\n"
-      "  J x + W - u/2, y + v/8 + P + b2/2\n"
-      "end\n",
+      crossed_halves("x + u/2 + K + L/2",
+          "  D 3: x + u/2, y + v/8, K, P side \"\"\n"
+          "  D 1: x + u/2 + K, y + v/8, L, P side s1\n"
+          "  D 4: x + u/2 + K + L, y + v/8, M, P side \"\"\n"
+          "  V x + u/2, y + v/8 + P/2, y + v/8 + P + Q/2 + b2\n"
+          "  V x + W - u/2, y + v/8 + P/2, y + v/8 + P + Q/2 + b2\n"
+          "  D 2: x + u/2 + K, y + v/8 + P, L, b2 side \"\"\n"
+          "  H x + u/2, x + u/2 + K, y + v/8 + P + b2/2\n"
+          "  H x + W - u/2, x + W - u/2 - M, y + v/8 + P + b2/2\n"
+          "  D 5: x + u/2, y + v/8 + P + b2, K, Q side \"\"\n"
+          "  D 7: x + u/2 + K, y + v/8 + P + b2, L, Q lead 1 side s2\n"
+          "  D 6: x + u/2 + K + L, y + v/8 + P + b2, M, Q side \"\"\n"
+          "  J x + u/2, y + v/8 + P + b2/2\n"
+          "  J x + W - u/2, y + v/8 + P + b2/2\n"),
       TemplateHalves::Written});
   rows.push_back({"┤",
       member_sizes(3) +
