@@ -23,7 +23,7 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows);
 std::string member_sizes(int members);
 
 // The two stubs from the cell's edges to the buses at x + u/4 and
-// x + W − u/4, at mid-height: the leads of every two-lead template. They
+// x + W − u/4, at mid-height, which most two-lead templates begin with. They
 // name no variable, so a row without member_sizes draws them too.
 std::string stubs();
 
