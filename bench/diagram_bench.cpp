@@ -1,6 +1,7 @@
 // Cost of the simplified diagram of a 40-part experiment (a source, a switch,
 // seven bridges of five resistors and three lamps in one loop): the build
-// alone, and the build with the layout and the drawing on a picture.
+// alone, and the build with the layout and the drawing on a picture. Then the
+// build's growth with the size of the circuit: a source and a chain of lamps.
 
 #include <benchmark/benchmark.h>
 
@@ -16,23 +17,30 @@
 namespace amp {
 namespace {
 
-GlobalState forty_parts() {
+// An experiment built part by part and wire by wire.
+struct Experiment {
   GlobalState state;
-  int wires = 0;
-  const auto add = [&](std::string name, std::string key) {
+
+  void add(std::string name, std::string key) {
     ComponentRecord record;
     record.name = std::move(name);
     record.type_key = std::move(key);
     record.label = record.name;
     state.experiment_components.push_back(record);
-  };
-  const auto wire = [&](const std::string& a, const std::string& b) {
+  }
+  void wire(std::string a, std::string b) {
     WireRecord record;
-    record.number = ++wires;
-    record.end_a = a;
-    record.end_b = b;
+    record.number = static_cast<int>(state.experiment_wires.size()) + 1;
+    record.end_a = std::move(a);
+    record.end_b = std::move(b);
     state.experiment_wires.push_back(record);
-  };
+  }
+};
+
+GlobalState forty_parts() {
+  Experiment e;
+  const auto add = [&](std::string name, std::string key) { e.add(std::move(name), std::move(key)); };
+  const auto wire = [&](std::string a, std::string b) { e.wire(std::move(a), std::move(b)); };
   add("电源1", "电源");
   add("开关1", "开关");
   wire("电源1∧", "开关1∧");
@@ -57,7 +65,7 @@ GlobalState forty_parts() {
     at = name + "∨";
   }
   wire(at, "电源1∨");
-  return state;
+  return e.state;
 }
 
 void BM_BuildDiagram(benchmark::State& bench) {
@@ -90,6 +98,31 @@ void BM_BuildAndDrawDiagram(benchmark::State& bench) {
   }
 }
 BENCHMARK(BM_BuildAndDrawDiagram)->Unit(benchmark::kMicrosecond);
+
+GlobalState lamp_chain(int lamps) {
+  Experiment e;
+  e.add("电源1", "电源");
+  std::string at = "电源1∧";
+  for (int lamp = 1; lamp <= lamps; ++lamp) {
+    const std::string name = "电灯" + std::to_string(lamp);
+    e.add(name, "电灯");
+    e.wire(at, name + "∧");
+    at = name + "∨";
+  }
+  e.wire(at, "电源1∨");
+  return e.state;
+}
+
+void BM_BuildChainDiagram(benchmark::State& bench) {
+  GlobalState state = lamp_chain(static_cast<int>(bench.range(0)));
+  test_support::FakeServices services;
+  for (auto _ : bench) {
+    DiagramBuild build;
+    benchmark::DoNotOptimize(build_diagram_tree(state, services, Board::Experiment, build));
+  }
+  bench.SetComplexityN(bench.range(0));
+}
+BENCHMARK(BM_BuildChainDiagram)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace
 }  // namespace amp
