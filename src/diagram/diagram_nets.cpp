@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "compute/reduction.h"
@@ -62,30 +65,36 @@ void drop_repeated_texts(Net& net) {
   net = std::move(kept);
 }
 
+// The nodes are taken in sweeps over those still pending: a node joins when
+// one of its elements is already reached, and the elements it brings count for
+// the nodes after it in the same sweep; sweeps repeat while one takes a node.
+// Rather than sweeping, the nodes that became joinable wait in order of place,
+// and the next one taken is the first after the last taken, wrapping round to
+// the start of a new sweep.
 void keep_source_connected_nodes(NetList& nets) {
-  TextList names{"电源1"};
-  NetList pending = nets;
+  std::unordered_map<std::string, std::vector<std::size_t>> nodes_of_element;
+  for (std::size_t i = 1; i <= nets.size(); ++i)
+    for (const std::string& text : nets.at(i)) nodes_of_element[component_of_terminal(text)].push_back(i);
+  std::unordered_set<std::string> reached;
+  std::vector<bool> taken(nets.size() + 1, false);
+  std::set<std::size_t> joinable;
+  const auto reach = [&](std::string name) {
+    const auto found = nodes_of_element.find(name);
+    if (!reached.insert(std::move(name)).second || found == nodes_of_element.end()) return;
+    for (std::size_t i : found->second)
+      if (!taken[i]) joinable.insert(i);
+  };
+  reach("电源1");
   NetList kept;
-  bool found = true;
-  while (found) {
-    found = false;
-    NetList rest;
-    for (Net& net : pending) {
-      const bool joined = std::any_of(net.begin(), net.end(), [&](const std::string& text) {
-        return list_contains_text(names, component_of_terminal(text)) == 1;
-      });
-      if (!joined) {
-        rest.push_back(std::move(net));
-        continue;
-      }
-      for (const std::string& text : net) {
-        std::string name = component_of_terminal(text);
-        if (!list_contains_text(names, name)) names.push_back(std::move(name));
-      }
-      kept.push_back(std::move(net));
-      found = true;
-    }
-    pending = std::move(rest);
+  std::size_t last = 0;
+  while (!joinable.empty()) {
+    auto next = joinable.upper_bound(last);
+    if (next == joinable.end()) next = joinable.begin();
+    last = *next;
+    joinable.erase(next);
+    taken[last] = true;
+    for (const std::string& text : nets.at(last)) reach(component_of_terminal(text));
+    kept.push_back(std::move(nets.at(last)));
   }
   nets = std::move(kept);
 }

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 #include "diagram/diagram_registry.h"
 #include "diagram/three_terminal_cases.h"
+#include "model/terminals.h"
 #include "model/text.h"
 
 namespace amp {
@@ -45,6 +49,55 @@ TEST(DiagramNets, OnlyTheSourceNetworkIsKept) {
   NetList unrelated{{"电阻1∧", "电阻2∧"}};
   keep_source_connected_nodes(unrelated);
   EXPECT_TRUE(unrelated.empty());
+}
+
+// The plain sweeps the indexed search replaces: scan the pending nodes again
+// and again, taking each one that shares an element with those reached.
+NetList source_network_by_sweeps(NetList pending) {
+  TextList names{"电源1"};
+  NetList kept;
+  for (bool found = true; found;) {
+    found = false;
+    NetList rest;
+    for (Net& net : pending) {
+      const bool joined = std::any_of(net.begin(), net.end(), [&](const std::string& text) {
+        return list_contains_text(names, component_of_terminal(text)) == 1;
+      });
+      if (!joined) {
+        rest.push_back(std::move(net));
+        continue;
+      }
+      for (const std::string& text : net)
+        if (!list_contains_text(names, component_of_terminal(text)))
+          names.push_back(component_of_terminal(text));
+      kept.push_back(std::move(net));
+      found = true;
+    }
+    pending = std::move(rest);
+  }
+  return kept;
+}
+
+TEST(DiagramNets, SourceNetworkMatchesRepeatedSweepsOnRandomNodes) {
+  std::mt19937 random(35);
+  for (int round = 0; round < 300; ++round) {
+    const int elements = 1 + static_cast<int>(random() % 12);
+    const auto element = [&] {
+      const int k = static_cast<int>(random() % (elements + 1));
+      return k == 0 ? std::string("电源1") : "电阻" + std::to_string(k);
+    };
+    NetList nets;
+    const int nodes = static_cast<int>(random() % 14);
+    for (int n = 0; n < nodes; ++n) {
+      Net net;
+      for (int t = static_cast<int>(random() % 4); t > 0; --t)
+        net.push_back(element() + (random() % 2 ? "∧" : "∨"));
+      nets.push_back(std::move(net));
+    }
+    const NetList expected = source_network_by_sweeps(nets);
+    keep_source_connected_nodes(nets);
+    ASSERT_EQ(nets, expected) << "round " << round;
+  }
 }
 
 TEST(DiagramNets, NodeTests) {
