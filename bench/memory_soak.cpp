@@ -1,13 +1,13 @@
 // Memory soak of the experiment area, run by hand in a release build:
 //   QT_QPA_PLATFORM=offscreen build-release/bench/memory_soak [seconds]
-// Prints the resident set size at start, after placing 500 components, after
+// Prints the resident set size (in all, and split into private memory and
+// the pages of files) at start, after placing 500 components, after
 // emptying the board with the new-experiment command, after random mouse
 // input to the editing handlers for the given time (600 s by default), and
 // after emptying the board again. Memory should come back to near its start
 // whenever the board is empty.
 
 #include <malloc.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <array>
@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <random>
+#include <string>
 #include <string_view>
 
 #include "app/file_commands.h"
@@ -34,18 +35,26 @@ constexpr std::array<std::string_view, 16> kPlaceable = {
     "开关",   "双掷",   "电灯",   "电铃",   "电阻",   "电阻箱", "变阻器",   "电动机",
     "流计单", "流表单", "流表双", "压表单", "压表双", "接线柱", "电阻测试", "电热烧瓶"};
 
-double resident_mb() {
-  std::ifstream statm("/proc/self/statm");
-  long pages = 0, resident = 0;
-  statm >> pages >> resident;
-  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+// The resident set from /proc/self/status, in MB: "VmRSS" in all, "RssAnon"
+// the heap and other private memory, "RssFile" the pages of the program and
+// its libraries touched so far, which a leak never explains.
+double status_mb(std::string_view field) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.starts_with(field) && line.size() > field.size() && line[field.size()] == ':')
+      return std::atof(line.c_str() + field.size() + 1) / 1024.0;
+  return 0.0;
 }
 
 void report(const char* when, const amp::AppState& state) {
-  const double held = resident_mb();
+  const double held = status_mb("VmRSS");
   malloc_trim(0);  // what the allocator keeps for reuse is not a leak
-  std::printf("%-34s components %4zu wires %4zu  RSS %7.1f MB (%7.1f MB after malloc_trim)\n", when,
-              state.experiment_components.size(), state.experiment_wires.size(), held, resident_mb());
+  std::printf(
+      "%-34s components %4zu wires %4zu  RSS %6.1f MB (%6.1f MB after malloc_trim: anonymous %6.1f, files "
+      "%6.1f)\n",
+      when, state.experiment_components.size(), state.experiment_wires.size(), held, status_mb("VmRSS"),
+      status_mb("RssAnon"), status_mb("RssFile"));
   std::fflush(stdout);
 }
 
@@ -64,6 +73,8 @@ int main(int argc, char** argv) {
   std::mt19937 random(14);
   std::uniform_int_distribution<int> x_of(20, 980), y_of(20, 700);
   std::uniform_int_distribution<std::size_t> kind_of(0, kPlaceable.size() - 1);
+  // The window as the user first sees it: painted once, with its backing store.
+  application.processEvents();
   report("start", state);
 
   // A press on a part already there selects it instead: press until 500 stand.
