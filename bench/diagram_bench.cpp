@@ -1,7 +1,8 @@
 // Cost of the simplified diagram of a 40-part experiment (a source, a switch,
 // seven bridges of five resistors and three lamps in one loop): the build
 // alone, and the build with the layout and the drawing on a picture. Then the
-// build's growth with the size of the circuit: a source and a chain of lamps.
+// build's growth with the size of the circuit: a source and a chain of lamps,
+// and a ladder of lamps.
 
 #include <benchmark/benchmark.h>
 
@@ -113,8 +114,30 @@ GlobalState lamp_chain(int lamps) {
   return e.state;
 }
 
-void BM_BuildChainDiagram(benchmark::State& bench) {
-  GlobalState state = lamp_chain(static_cast<int>(bench.range(0)));
+// A ladder of lamps: each rung joins the two rails, and each rail has a lamp
+// between rungs; the reduction folds it one rung per cycle from the far end.
+GlobalState lamp_ladder(int lamps) {
+  Experiment e;
+  e.add("电源1", "电源");
+  std::string top = "电源1∧", bottom = "电源1∨";
+  for (int lamp = 1; lamp + 2 <= lamps; lamp += 3) {
+    const std::string rung = "电灯" + std::to_string(lamp), up = "电灯" + std::to_string(lamp + 1),
+                      down = "电灯" + std::to_string(lamp + 2);
+    for (const std::string& name : {rung, up, down}) e.add(name, "电灯");
+    e.wire(top, rung + "∧");
+    e.wire(bottom, rung + "∨");
+    e.wire(top, up + "∧");
+    e.wire(bottom, down + "∨");
+    top = up + "∨";
+    bottom = down + "∧";
+  }
+  e.wire(top, bottom);
+  return e.state;
+}
+
+template <GlobalState (*circuit)(int)>
+void BM_BuildSizedDiagram(benchmark::State& bench) {
+  GlobalState state = circuit(static_cast<int>(bench.range(0)));
   test_support::FakeServices services;
   for (auto _ : bench) {
     DiagramBuild build;
@@ -122,7 +145,19 @@ void BM_BuildChainDiagram(benchmark::State& bench) {
   }
   bench.SetComplexityN(bench.range(0));
 }
-BENCHMARK(BM_BuildChainDiagram)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_BuildSizedDiagram<lamp_chain>)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+BENCHMARK(BM_BuildSizedDiagram<lamp_ladder>)
+    ->Arg(33)
+    ->Arg(99)
+    ->Arg(333)
+    ->Arg(999)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 }  // namespace
 }  // namespace amp
