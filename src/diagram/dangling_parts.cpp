@@ -1,5 +1,7 @@
 #include "diagram/dangling_parts.h"
 
+#include <optional>
+
 #include "compute/net_substitution.h"
 #include "compute/reduction.h"
 #include "diagram/diagram_nets.h"
@@ -18,19 +20,29 @@ int far_end_state(const NetList& nets, std::string_view terminal) {
   return 1;
 }
 
+// The first node that holds the far end decides: a lone text dangles.
+int far_end_state(const NetList& nets, const NodesOfText& index, std::string_view terminal) {
+  if (is_junction_terminal(terminal)) return 3;
+  const std::vector<std::size_t>& holding = index.nodes(other_terminal(terminal));
+  return !holding.empty() && nets.at(holding.front()).size() >= 2 ? 2 : 1;
+}
+
 int reduce_self_looped_part(NetList& nets, PseudoRegistry& registry, int& counter) {
   TextList names;
   components_in_nets(nets, names);
   int result = 0;
+  std::optional<NodesOfText> index;
   for (const std::string& name : names) {
     if (name == kPseudoSourceName || name.empty()) continue;
     const std::string up = name + "∧";
     const std::string down = name + "∨";
-    if (!nodes_join(nets, up, down)) continue;
+    if (!index) index.emplace(nets);
+    if (!nodes_join(*index, up, down)) continue;
     const std::string k = append_diagram_record(registry, counter, "@", {up}, {""},
                                                 pseudo_component_width(name, registry) + 0.25,
                                                 pseudo_component_height(name, registry) + 0.125);
     substitute_in_all_nets(nets, up, k + "∧", down, "");
+    index.reset();
     result = 1;
   }
   return result;
@@ -39,11 +51,11 @@ int reduce_self_looped_part(NetList& nets, PseudoRegistry& registry, int& counte
 namespace {
 
 // The terminals of `net` that dangle and may be folded into an "&".
-TextList dangling_terminals(const NetList& nets, const Net& net) {
+TextList dangling_terminals(const NetList& nets, const NodesOfText& index, const Net& net) {
   TextList dangling;
   for (const std::string& text : net)
     if (component_of_terminal(text) != kPseudoSourceName && !is_junction_terminal(text) && !text.empty() &&
-        far_end_state(nets, text) == 1)
+        far_end_state(nets, index, text) == 1)
       dangling.push_back(text);
   return dangling;
 }
@@ -68,10 +80,11 @@ int reduce_dangling_parts(NetList& nets, PseudoRegistry& registry, int& counter)
   bool fired = true;
   while (fired) {
     fired = false;
+    const NodesOfText index(nets);
     for (std::size_t j = 1; j <= nets.size() && !fired; ++j) {
       const Net net = nets.at(j);
       if (net.size() <= 2) continue;
-      const TextList dangling = dangling_terminals(nets, net);
+      const TextList dangling = dangling_terminals(nets, index, net);
       if (dangling.size() < 2) continue;
       fold_dangling(nets, dangling, registry, counter);
       fired = true;

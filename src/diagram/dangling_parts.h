@@ -7,12 +7,15 @@
 #include <string_view>
 
 #include "compute/netlist.h"
+#include "diagram/diagram_nets.h"
 
 namespace amp {
 
 // The far end of a terminal: 3 when the text is a three-terminal mark, 2
 // when its other end is joined to something, 1 when it dangles.
 int far_end_state(const NetList& nets, std::string_view terminal);
+// The same on the node list `index` was built from.
+int far_end_state(const NetList& nets, const NodesOfText& index, std::string_view terminal);
 
 // "@": every element with both ends in one node. 1 when any was reduced.
 int reduce_self_looped_part(NetList& nets, PseudoRegistry& registry, int& counter);

@@ -147,4 +147,28 @@ int nodes_join(const NetList& nets, std::string_view a, std::string_view b) {
   return 0;
 }
 
+NodesOfText::NodesOfText(const NetList& nets) {
+  for (std::size_t i = 1; i <= nets.size(); ++i)
+    for (const std::string& text : nets.at(i)) {
+      std::vector<std::size_t>& holding = nodes_[text];
+      if (holding.empty() || holding.back() != i) holding.push_back(i);
+    }
+}
+
+const std::vector<std::size_t>& NodesOfText::nodes(const std::string& text) const {
+  static const std::vector<std::size_t> kNone;
+  const auto found = nodes_.find(text);
+  return found == nodes_.end() ? kNone : found->second;
+}
+
+int nodes_join(const NodesOfText& index, const std::string& a, const std::string& b) {
+  const std::vector<std::size_t>& with_a = index.nodes(a);
+  const std::vector<std::size_t>& with_b = index.nodes(b);
+  for (auto i = with_a.begin(), j = with_b.begin(); i != with_a.end() && j != with_b.end();) {
+    if (*i == *j) return 1;
+    *i < *j ? ++i : ++j;
+  }
+  return 0;
+}
+
 }  // namespace amp

@@ -9,6 +9,8 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "compute/netlist.h"
 #include "model/records.h"
@@ -63,5 +65,21 @@ int has_lone_pseudo_source_terminal(const NetList& nets);
 
 // 1 when some node holds both texts.
 int nodes_join(const NetList& nets, std::string_view a, std::string_view b);
+
+// The nodes that hold each text, for a pass that asks about many texts of one
+// node list: built once while the list stays unchanged, and built again
+// after every change to it.
+class NodesOfText {
+ public:
+  explicit NodesOfText(const NetList& nets);
+  // The numbers of the nodes holding `text`, ascending, each once.
+  const std::vector<std::size_t>& nodes(const std::string& text) const;
+
+ private:
+  std::unordered_map<std::string, std::vector<std::size_t>> nodes_;
+};
+
+// nodes_join on the list the index was built from.
+int nodes_join(const NodesOfText& index, const std::string& a, const std::string& b);
 
 }  // namespace amp

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+
 #include "diagram/arm_absorption.h"
 #include "diagram/dangling_arms.h"
 #include "diagram/dangling_parts.h"
@@ -14,6 +17,27 @@ struct PassFixture {
   int counter = 1;
   const PseudoComponentRecord& last() const { return registry.back(); }
 };
+
+// The node index the passes keep answers as the plain scans do, on random
+// node lists with lone texts, repeats and empty nodes.
+TEST(SelfLoopAndDangling, IndexedNodeTestsMatchThePlainScans) {
+  std::mt19937 random(35);
+  const auto text = [&] { return "电阻" + std::to_string(random() % 5) + (random() % 2 ? "∧" : "∨"); };
+  for (int round = 0; round < 300; ++round) {
+    NetList nets;
+    for (int n = static_cast<int>(random() % 7); n > 0; --n) {
+      Net net;
+      for (int t = static_cast<int>(random() % 4); t > 0; --t) net.push_back(text());
+      nets.push_back(std::move(net));
+    }
+    const NodesOfText index(nets);
+    for (int probe = 0; probe < 10; ++probe) {
+      const std::string a = text(), b = text();
+      ASSERT_EQ(far_end_state(nets, index, a), far_end_state(nets, a)) << "round " << round << " " << a;
+      ASSERT_EQ(nodes_join(index, a, b), nodes_join(nets, a, b)) << "round " << round << " " << a << " " << b;
+    }
+  }
+}
 
 TEST(SelfLoopAndDangling, SelfLoopedElementDanglesAndDanglingPartsFold) {
   PassFixture f;
