@@ -4,7 +4,7 @@
 // the pages of files) at start, after placing 500 components, after
 // emptying the board with the new-experiment command, after random mouse
 // input to the editing handlers for the given time (600 s by default), and
-// after emptying the board again. Memory should come back to near its start
+// after emptying the board again and after one more redraw. Memory should come back to near its start
 // whenever the board is empty.
 
 #include <malloc.h>
@@ -27,6 +27,7 @@
 #include "editing/experiment_release.h"
 #include "editing/experiment_tools.h"
 #include "support/fake_services.h"
+#include "view/experiment_renderer.h"
 
 namespace {
 
@@ -122,5 +123,9 @@ int main(int argc, char** argv) {
   report("after random input", state);
   amp::new_experiment(context);
   report("after new experiment", state);
+  // The canvas keeps the pictures of the redraw before the last one; the
+  // next redraw of the empty board lets them go.
+  amp::render_experiment(state, amp::RenderMode::Picture);
+  report("after one more redraw", state);
   return 0;
 }
