@@ -180,11 +180,11 @@ int double_click_code(const AppState& state, std::size_t i, bool left_half, bool
 }  // namespace
 
 void handle_drawboard_move(AppState& state, int x, int y) {
-  if (state.drawing_tool == "箭头" && state.drawing_button_down == 1) {
+  if (state.drawing_tool.tool == Tool::Arrow && state.drawing_button_down == 1) {
     move_arrow_tool(state, x, y);
   } else if (state.drawing_wire_active == 1) {
     show_drawboard_rubber_band(state, x, y);
-  } else if (state.drawing_tool.empty() && state.drawing_button_down == 1) {
+  } else if (state.drawing_tool.tool == Tool::Select && state.drawing_button_down == 1) {
     move_select_tool(state, x, y);
   }
 }
@@ -216,7 +216,7 @@ void handle_drawboard_release(AppState& state, int x, int y) {
 void handle_drawboard_double_click(AppContext& context, int x, int y) {
   AppState& state = context.state;
   if (state.drawboard != nullptr) state.drawboard->show_tab_page(0);
-  if (state.drawing_tool.empty()) {
+  if (state.drawing_tool.tool == Tool::Select) {
     const int i = hit_test_symbol(state, x, y, 0);
     if (i == 0) return;
     state.selected_symbol = i;
@@ -231,7 +231,7 @@ void handle_drawboard_double_click(AppContext& context, int x, int y) {
     show_component_panel(context, Board::Drawing, i);
     if (code >= 29 && code <= 32) attach_symbol_terminals(state, index);
     render_drawboard(state);
-  } else if (state.drawing_tool == "删除元件及导线" && state.drawing_delete_hit == 0) {
+  } else if (state.drawing_tool.tool == Tool::Delete && state.drawing_delete_hit == 0) {
     state.drawing_wires.clear();
     state.drawing_junction_nodes.clear();
     state.drawing_annotations.clear();

@@ -36,13 +36,13 @@ void place_symbol(AppContext& context, int x, int y) {
     return;
   }
   const std::optional<Point> p = snap_to_grid(state, x, y);
-  const TypeKeyRow* kind = find_type_key(state.drawing_tool);
-  if (!p || kind == nullptr || !kind->on_drawing_board) return;
+  if (!p || state.drawing_tool.kind == Kind::None) return;
+  const TypeKeyRow& kind = kTypeKeys[kind_index(state.drawing_tool.kind)];
   // The snapped point is the centre of the new square, kept inside the grid on the right and below.
   const int column = std::min(p->x - 1, state.grid_columns - 2);
   const int row = std::min(p->y - 1, state.grid_rows - 2);
-  int& counter = state.drawing_counters.at(static_cast<std::size_t>(kind->counter_index));
-  if (kind->counter_index == kSourceCounter && counter != 0) {
+  int& counter = state.drawing_counters.at(static_cast<std::size_t>(kind.counter_index));
+  if (kind.counter_index == kSourceCounter && counter != 0) {
     services.message_box("手绘电路图目前只支持一个电源。", "提示：", MessageButtons::Ok,
                          MessageIcon::Information);
     drawboard_select_tool_reset(state);
@@ -50,7 +50,7 @@ void place_symbol(AppContext& context, int x, int y) {
   }
   if (counter < kMaxSerial) ++counter;
   state.drawing_components.push_back(
-      create_component_record(state, services.random(), kind->key, Board::Drawing, counter, column, row));
+      create_component_record(state, services.random(), kind.key, Board::Drawing, counter, column, row));
   state.selected_symbol = static_cast<int>(state.drawing_components.size());
   attach_symbol_terminals(state, static_cast<std::size_t>(state.selected_symbol));
   show_component_panel(context, Board::Drawing, state.selected_symbol);
@@ -195,29 +195,36 @@ void handle_drawboard_press(AppContext& context, int x, int y) {
   state.drawing_press_x = x;
   state.drawing_press_y = y;
   commit_drawboard_annotation(state);
-  const std::string& tool = state.drawing_tool;
-  if (tool.empty()) {
-    press_select(context, x, y);
-  } else if (tool == "导线") {
-    press_drawboard_wire(context, x, y);
-  } else if (tool == "删除元件及导线") {
-    press_delete(context, x, y);
-  } else if (tool == "染色") {
-    press_brush(state, x, y);
-  } else if (tool == "注释") {
-    press_annotation(state, x, y);
-  } else if (tool == "箭头") {
-    show_page(state, 2);
-    state.drawing_button_down = 1;
-  } else {
-    place_symbol(context, x, y);
+  switch (state.drawing_tool.tool) {
+    case Tool::Select:
+      press_select(context, x, y);
+      break;
+    case Tool::Wire:
+      press_drawboard_wire(context, x, y);
+      break;
+    case Tool::Delete:
+      press_delete(context, x, y);
+      break;
+    case Tool::Brush:
+      press_brush(state, x, y);
+      break;
+    case Tool::Annotation:
+      press_annotation(state, x, y);
+      break;
+    case Tool::Arrow:
+      show_page(state, 2);
+      state.drawing_button_down = 1;
+      break;
+    case Tool::Place:
+      place_symbol(context, x, y);
+      break;
   }
 }
 
 void handle_drawboard_right_press(AppState& state) {
-  if (state.drawing_tool == "导线" && state.drawing_wire_active == 1) {
+  if (state.drawing_tool.tool == Tool::Wire && state.drawing_wire_active == 1) {
     end_drawboard_wire(state);
-  } else if (!state.drawing_tool.empty()) {
+  } else if (state.drawing_tool.tool != Tool::Select) {
     drawboard_select_tool_reset(state);
   }
 }

@@ -107,11 +107,11 @@ void pick_drawboard_colour(AppState& state, int x, int y) {
   if (!bar.valid(x, y)) return;  // a press on the bar's border lies outside its picture
   const QRgb rgb = bar.pixel(x, y);
   state.drawing_sheet.colour = rgb_colour(qRed(rgb), qGreen(rgb), qBlue(rgb));
-  const std::string& tool = state.drawing_tool;
+  const Tool tool = state.drawing_tool.tool;
   DrawboardControls* controls = state.drawboard;
   if (controls != nullptr) controls->show_drawing_colour(state.drawing_sheet.colour);
-  if (tool != "导线" && tool != "注释" && tool != "箭头") {
-    state.drawing_tool = "染色";
+  if (tool != Tool::Wire && tool != Tool::Annotation && tool != Tool::Arrow) {
+    state.drawing_tool = {Tool::Brush};
     if (controls != nullptr) {
       controls->set_canvas_pointer(PointerShape::Brush);
       controls->set_tool_radios(false, false, false);
@@ -123,13 +123,13 @@ void pick_drawboard_colour(AppState& state, int x, int y) {
 
 void show_colour_bar_hint(AppState& state) {
   if (state.drawboard == nullptr) return;
-  const std::string& tool = state.drawing_tool;
+  const Tool tool = state.drawing_tool.tool;
   std::string hint;
-  if (tool == "箭头") {
+  if (tool == Tool::Arrow) {
     hint = "当箭头按钮处于按下状态时，点击右下角彩条可画相应色彩箭头。";
-  } else if (tool == "注释") {
+  } else if (tool == Tool::Annotation) {
     hint = "当注释按钮处于按下状态时，点击右下角彩条可输入相应色彩文字注释。";
-  } else if (tool == "导线") {
+  } else if (tool == Tool::Wire) {
     hint = "当导线按钮处于按下状态时，点击右下角彩条可画相应色彩导线。";
   } else {
     hint =
@@ -171,7 +171,7 @@ void flip_drawing_tool_page(AppState& state) {
 void choose_drawing_tool(AppState& state, int tag) {
   const int n = tag + state.drawing_tool_page_offset;
   if (n < 1 || n > static_cast<int>(kDrawingTools.size())) return;
-  choose_drawboard_tool(state, kDrawingTools[static_cast<std::size_t>(n - 1)].key);
+  choose_drawboard_tool(state, kDrawingTools[static_cast<std::size_t>(n - 1)].tool);
 }
 
 }  // namespace amp

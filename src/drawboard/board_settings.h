@@ -7,32 +7,34 @@
 #include <array>
 #include <string_view>
 
+#include "model/drawing_tools.h"
+
 namespace amp {
 
 struct AppState;
 class Services;
 
 // The palette's tools in button order, with the caption of each button.
-struct DrawingTool {
-  std::string_view key;
+struct PaletteTool {
+  DrawingTool tool;
   std::string_view caption;
 };
-inline constexpr std::array<DrawingTool, 15> kDrawingTools{{
-    {"电源", "电源"},
-    {"开关", "开关"},
-    {"双掷", "双掷开关"},
-    {"电灯", "电灯"},
-    {"电铃", "电铃"},
-    {"电阻", "电阻"},
-    {"电阻箱", "电阻箱"},
-    {"变阻器", "变阻器"},
-    {"电动机", "电动机"},
-    {"流计单", "电流计"},
-    {"流表双", "电流表"},
-    {"压表双", "电压表"},
-    {"二极管", "二极管"},
-    {"注释", "注释"},
-    {"箭头", "箭头"},
+inline constexpr std::array<PaletteTool, 15> kDrawingTools{{
+    {placing(Kind::PowerSource), "电源"},
+    {placing(Kind::Switch), "开关"},
+    {placing(Kind::DoubleThrowSwitch), "双掷开关"},
+    {placing(Kind::Lamp), "电灯"},
+    {placing(Kind::Bell), "电铃"},
+    {placing(Kind::Resistor), "电阻"},
+    {placing(Kind::ResistanceBox), "电阻箱"},
+    {placing(Kind::Rheostat), "变阻器"},
+    {placing(Kind::Motor), "电动机"},
+    {placing(Kind::Galvanometer), "电流计"},
+    {placing(Kind::TwoRangeAmmeter), "电流表"},
+    {placing(Kind::TwoRangeVoltmeter), "电压表"},
+    {placing(Kind::Diode), "二极管"},
+    {{Tool::Annotation}, "注释"},
+    {{Tool::Arrow}, "箭头"},
 }};
 
 // The display settings, each stored under its name as "Z" (on) or "" (off).

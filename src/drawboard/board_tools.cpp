@@ -31,9 +31,9 @@ constexpr std::string_view kPlaceHint =
     "、旋转元件。\r\n"
     "停止放置：右击绘图区可停止放置，并切换到选择工具。";
 
-// What each tool shows; a type key of the palette uses the placing row.
+// What each tool shows.
 struct ToolPanelRow {
-  std::string_view tool;
+  Tool tool;
   bool commits_annotation;
   int page;
   PointerShape canvas_pointer;
@@ -42,27 +42,27 @@ struct ToolPanelRow {
   std::string_view hint;
 };
 
-constexpr std::string_view kPlacingTool = "\x01";  // stands for every type key
 constexpr auto kToolPanels = std::to_array<ToolPanelRow>({
-    {"箭头", true, 2, PointerShape::Arrow, kDrawingArrowColourBar, PointerShape::Arrow, ""},
-    {"注释", false, 1, PointerShape::TextCursor, kDrawingAnnotationColourBar, PointerShape::Arrow, ""},
-    {"", true, 0, PointerShape::Hand, kSymbolColourBar, PointerShape::Brush, kSelectHint},
-    {"导线", true, 0, PointerShape::Arrow, kSymbolColourBar, PointerShape::Arrow, kWireHint},
-    {"删除元件及导线", true, 0, PointerShape::Eraser, kSymbolColourBar, PointerShape::Brush, kDeleteHint},
-    {kPlacingTool, true, 0, PointerShape::Arrow, kSymbolColourBar, PointerShape::Brush, kPlaceHint},
+    {Tool::Arrow, true, 2, PointerShape::Arrow, kDrawingArrowColourBar, PointerShape::Arrow, ""},
+    {Tool::Annotation, false, 1, PointerShape::TextCursor, kDrawingAnnotationColourBar, PointerShape::Arrow,
+     ""},
+    {Tool::Select, true, 0, PointerShape::Hand, kSymbolColourBar, PointerShape::Brush, kSelectHint},
+    {Tool::Wire, true, 0, PointerShape::Arrow, kSymbolColourBar, PointerShape::Arrow, kWireHint},
+    {Tool::Delete, true, 0, PointerShape::Eraser, kSymbolColourBar, PointerShape::Brush, kDeleteHint},
+    {Tool::Place, true, 0, PointerShape::Arrow, kSymbolColourBar, PointerShape::Brush, kPlaceHint},
 });
 
-const ToolPanelRow* tool_panel_row(std::string_view tool) {
+// The brush has no panel of its own: it is chosen from a colour bar.
+const ToolPanelRow* tool_panel_row(DrawingTool tool) {
   for (const ToolPanelRow& row : kToolPanels) {
-    if (row.tool == tool) return &row;
+    if (row.tool == tool.tool) return &row;
   }
-  const TypeKeyRow* kind = find_type_key(tool);
-  return kind != nullptr && kind->on_drawing_board ? &kToolPanels.back() : nullptr;
+  return nullptr;
 }
 
 }  // namespace
 
-std::string drawboard_tool_hint(std::string_view tool) {
+std::string drawboard_tool_hint(DrawingTool tool) {
   const ToolPanelRow* row = tool_panel_row(tool);
   return row != nullptr ? std::string(row->hint) : std::string();
 }
@@ -75,14 +75,14 @@ void render_drawboard(AppState& state) {
 }
 
 void drawboard_select_tool_reset(AppState& state) {
-  state.drawing_tool.clear();
+  state.drawing_tool = {};
   if (state.drawboard != nullptr) state.drawboard->set_tool_radios(true, false, false);
   commit_drawboard_annotation(state);
-  show_drawboard_tool_panel(state, "");
+  show_drawboard_tool_panel(state, {});
   if (state.drawboard != nullptr) state.drawboard->show_palette();
 }
 
-void show_drawboard_tool_panel(AppState& state, std::string_view tool) {
+void show_drawboard_tool_panel(AppState& state, DrawingTool tool) {
   const ToolPanelRow* row = tool_panel_row(tool);
   if (row == nullptr) return;
   if (row->commits_annotation) commit_drawboard_annotation(state);
@@ -92,17 +92,18 @@ void show_drawboard_tool_panel(AppState& state, std::string_view tool) {
   controls->set_canvas_pointer(row->canvas_pointer);
   controls->set_colour_bar_pointer(row->colour_bar, row->bar_pointer);
   controls->set_hint(std::string(row->hint));
-  if (tool == "箭头") {
+  if (tool.tool == Tool::Arrow) {
     controls->show_arrow_preview(state.drawing_sheet.arrow_style.type, state.drawing_sheet.colour,
                                  state.drawing_sheet.arrow_style.head_length,
                                  state.drawing_sheet.arrow_style.shaft_width, false);
   }
 }
 
-void choose_drawboard_tool(AppState& state, std::string_view tool) {
-  state.drawing_tool = std::string(tool);
+void choose_drawboard_tool(AppState& state, DrawingTool tool) {
+  state.drawing_tool = tool;
   if (state.drawboard != nullptr) {
-    state.drawboard->set_tool_radios(tool.empty(), tool == "删除元件及导线", tool == "导线");
+    state.drawboard->set_tool_radios(tool.tool == Tool::Select, tool.tool == Tool::Delete,
+                                     tool.tool == Tool::Wire);
     state.drawboard->show_palette();
   }
   show_drawboard_tool_panel(state, tool);

@@ -6,8 +6,8 @@
 // The symbol panel itself is the settings panel's (show_component_panel).
 
 #include <string>
-#include <string_view>
 
+#include "model/drawing_tools.h"
 #include "platform/app_context.h"
 
 namespace amp {
@@ -20,9 +20,9 @@ void render_drawboard(AppState& state);
 // annotation being typed is committed first.
 void drawboard_select_tool_reset(AppState& state);
 // The side page, pointers and hint that belong to a tool.
-void show_drawboard_tool_panel(AppState& state, std::string_view tool);
+void show_drawboard_tool_panel(AppState& state, DrawingTool tool);
 // Chooses a tool from a radio button or a palette button.
-void choose_drawboard_tool(AppState& state, std::string_view tool);
+void choose_drawboard_tool(AppState& state, DrawingTool tool);
 // Turns an annotation still being typed into a record; the box is emptied.
 void commit_drawboard_annotation(AppState& state);
 // A press on the panel's name field: with a symbol selected, the parameter
@@ -35,6 +35,6 @@ void reset_drawboard_panels(AppContext& context);
 void cancel_drawboard_gestures(AppState& state);
 
 // The hint texts of the tools (a line break is CR LF).
-std::string drawboard_tool_hint(std::string_view tool);
+std::string drawboard_tool_hint(DrawingTool tool);
 
 }  // namespace amp

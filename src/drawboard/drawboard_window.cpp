@@ -172,7 +172,7 @@ class DrawboardWindow final : public QMainWindow, public DrawboardControls {
                       state_.drawing_sheet.arrow_style.shaft_width);
     show_display_settings();
     // The board starts with the power-source tool and its panel.
-    choose_drawboard_tool(state_, "电源");
+    choose_drawboard_tool(state_, placing(Kind::PowerSource));
   }
 
   ~DrawboardWindow() override {
@@ -213,12 +213,12 @@ class DrawboardWindow final : public QMainWindow, public DrawboardControls {
     }
     while (palette_.size() < count) add_palette_button();
     for (std::size_t n = 1; n <= palette_.size(); ++n) {
-      const DrawingTool& tool =
+      const PaletteTool& tool =
           kDrawingTools[n - 1 + static_cast<std::size_t>(state_.drawing_tool_page_offset)];
       QToolButton* button = palette_[n - 1];
       button->setText(qstr(tool.caption));
       button->setIcon(tool_icon(n + static_cast<std::size_t>(state_.drawing_tool_page_offset)));
-      button->setChecked(tool.key == state_.drawing_tool);
+      button->setChecked(tool.tool == state_.drawing_tool);
     }
     page_label_->setVisible(state_.drawing_page_label_visible == 1);
     page_label_->setText(state_.drawing_page_label_second == 1 ? QStringLiteral("▲") : QStringLiteral("▼"));
@@ -370,7 +370,7 @@ class DrawboardWindow final : public QMainWindow, public DrawboardControls {
       }
       case QEvent::FocusOut:
         // Pressing another control ends a wire being drawn, as a right press does.
-        if (state_.drawing_tool == "导线" && state_.drawing_wire_active == 1) end_drawboard_wire(state_);
+        if (state_.drawing_tool.tool == Tool::Wire && state_.drawing_wire_active == 1) end_drawboard_wire(state_);
         return false;
       default:
         return false;
@@ -472,8 +472,8 @@ class DrawboardWindow final : public QMainWindow, public DrawboardControls {
   void build_tool_box() {
     auto* top = make_label(client_, "元件箱顶标签", QString(), QRect(2, 2, 81, 4));
     top->setStyleSheet(QStringLiteral("background-color: rgb(0, 128, 192)"));
-    const std::pair<const char*, const char*> radios[] = {
-        {"手绘_选择", ""}, {"手绘_删除", "删除元件及导线"}, {"手绘_导线", "导线"}};
+    const std::pair<const char*, Tool> radios[] = {
+        {"手绘_选择", Tool::Select}, {"手绘_删除", Tool::Delete}, {"手绘_导线", Tool::Wire}};
     const char* captions[] = {"选择", "删除", "导线"};
     int y = 10;
     for (std::size_t k = 0; k < 3; ++k) {
@@ -482,11 +482,11 @@ class DrawboardWindow final : public QMainWindow, public DrawboardControls {
       radio->setGeometry(5, y, 77, 24);
       radio->setFocusPolicy(Qt::NoFocus);
       connect(radio, &QRadioButton::clicked, this,
-              [this, tool = radios[k].second] { choose_from_control(tool); });
+              [this, tool = radios[k].second] { choose_from_control({tool}); });
       y += 26;
     }
     make_label(client_, "手绘导线标签", QString(), QRect(5, y, 77, 4), [this] {
-      choose_from_control("导线");
+      choose_from_control({Tool::Wire});
     })->setStyleSheet(QStringLiteral("background-color: black"));
     box_bottom_ = make_label(client_, "元件箱底标签", QString(), QRect(2, kPaletteTop - 12, 81, 36));
     box_bottom_->setStyleSheet(QStringLiteral("background-color: rgb(0, 128, 192)"));
@@ -536,7 +536,7 @@ class DrawboardWindow final : public QMainWindow, public DrawboardControls {
     return QIcon(QPixmap::fromImage(icon.image()));
   }
 
-  void choose_from_control(const char* tool) {
+  void choose_from_control(DrawingTool tool) {
     finish_drawboard_edits(state_);
     choose_drawboard_tool(state_, tool);
   }

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/drawing_tools.h"
 #include "model/one_based.h"
 #include "model/records.h"
 
@@ -291,7 +292,7 @@ struct GlobalState : ExperimentRecords,
   OneBased<std::string> catalogue_icons = OneBased<std::string>(kCatalogueCount);
   int palette_offset = 0;
   std::string current_tool;
-  std::string drawing_tool;
+  DrawingTool drawing_tool;
   // The board's palette: how many buttons fit (at least its template
   // button), tools hidden above the first button on the second page, and the
   // page label (shown when not every tool has a button; its picture tells

@@ -90,18 +90,18 @@ struct DrawingBoard {
   }
   static int px(int column) { return 40 + 30 * column; }
   static int py(int row) { return 41 + 30 * row; }
-  void tool(std::string_view t) { choose_drawboard_tool(state, t); }
+  void tool(DrawingTool t) { choose_drawboard_tool(state, t); }
   void press(int column, int row) { handle_drawboard_press(context, px(column), py(row)); }
   // A source at (2, 2) ("∨" at grid point (4, 3)) and a switch at (6, 2) ("∧" at (6, 3)).
   void source_and_switch() {
-    tool("电源");
+    tool(placing(Kind::PowerSource));
     press(3, 3);
-    tool("开关");
+    tool(placing(Kind::Switch));
     press(7, 3);
   }
   // With the wire tool: from the source's "∨", two corners below, to the switch's "∧".
   void wire_source_to_switch() {
-    tool("导线");
+    tool({Tool::Wire});
     for (const auto& [column, row] : {std::pair{4, 3}, {4, 5}, {6, 5}, {6, 3}}) press(column, row);
   }
 
@@ -257,16 +257,16 @@ const Taught kTaught[] = {
     {"单击手绘板左侧的符号按钮，在网格上单击即可放置符号",
      [] {
        DrawingBoard b;
-       b.tool("电灯");
+       b.tool(placing(Kind::Lamp));
        b.press(3, 3);
        return b.state.drawing_components.size() == 1;
      }},
     {"右击手绘板可切换到选择工具",
      [] {
        DrawingBoard b;
-       b.tool("电灯");
+       b.tool(placing(Kind::Lamp));
        handle_drawboard_right_press(b.state);
-       return b.state.drawing_tool.empty();
+       return b.state.drawing_tool == DrawingTool{};
      }},
     {"选择“导线”工具，单击一个符号的接线端或已有的导线，再逐个单击导线拐弯处的网格点，"
      "最后单击另一个接线端或导线结束",
@@ -281,7 +281,7 @@ const Taught kTaught[] = {
      [] {
        DrawingBoard b;
        b.source_and_switch();
-       b.tool("导线");
+       b.tool({Tool::Wire});
        b.press(4, 3);
        b.press(4, 6);
        handle_drawboard_right_press(b.state);
@@ -291,9 +291,9 @@ const Taught kTaught[] = {
     {"双击开关符号可闭合或断开",
      [] {
        DrawingBoard b;
-       b.tool("开关");
+       b.tool(placing(Kind::Switch));
        b.press(3, 3);
-       b.tool("");
+       b.tool({});
        const int before = b.state.drawing_components.at(1).word19;
        handle_drawboard_double_click(b.context, DrawingBoard::px(3), DrawingBoard::py(3));
        return b.state.drawing_components.at(1).word19 != before;
@@ -303,7 +303,7 @@ const Taught kTaught[] = {
        DrawingBoard b;
        b.source_and_switch();
        b.wire_source_to_switch();
-       b.tool("删除元件及导线");
+       b.tool({Tool::Delete});
        b.press(15, 12);
        handle_drawboard_double_click(b.context, DrawingBoard::px(15), DrawingBoard::py(12));
        return b.state.drawing_wires.empty() && b.state.drawing_components.size() == 2;

@@ -43,7 +43,7 @@ struct Board : ::testing::Test {
     state.settings_panel = nullptr;
   }
 
-  void tool(std::string_view t) { choose_drawboard_tool(state, t); }
+  void tool(DrawingTool t) { choose_drawboard_tool(state, t); }
   void press(int column, int row) { handle_drawboard_press(context, px(column), py(row)); }
   void drag(int from_x, int from_y, int to_x, int to_y) {
     handle_drawboard_press(context, from_x, from_y);
@@ -53,16 +53,16 @@ struct Board : ::testing::Test {
   }
   // Source at (2, 2), switch at (6, 2), lamp at (10, 2): terminals on row 3.
   void place_three() {
-    tool("电源");
+    tool(placing(Kind::PowerSource));
     press(3, 3);
-    tool("开关");
+    tool(placing(Kind::Switch));
     press(7, 3);
-    tool("电灯");
+    tool(placing(Kind::Lamp));
     press(11, 3);
   }
   // Source to switch, switch to lamp, and back round below.
   void wire_loop() {
-    tool("导线");
+    tool({Tool::Wire});
     for (auto [c, r] :
          std::vector<std::pair<int, int>>{{4, 3}, {6, 3}, {8, 3}, {10, 3}, {12, 3}, {12, 6}, {2, 6}, {2, 3}})
       press(c, r);
@@ -109,12 +109,12 @@ TEST_F(Board, PlacesSymbolsCentredOnThePressRefusesASecondSourceAndWiresALoop) {
   }
   EXPECT_EQ(state.selected_symbol, 3);
 
-  tool("电源");
+  tool(placing(Kind::PowerSource));
   press(15, 9);
   EXPECT_EQ(state.drawing_components.size(), 3u);
   ASSERT_EQ(services.message_boxes.size(), 1u);
   EXPECT_EQ(services.message_boxes[0].text, "手绘电路图目前只支持一个电源。");
-  EXPECT_EQ(state.drawing_tool, "");
+  EXPECT_EQ(state.drawing_tool, DrawingTool{});
 
   wire_loop();
   EXPECT_EQ(state.drawing_wire_active, 0);
@@ -131,17 +131,17 @@ TEST_F(Board, TheSettingsPanelShowsTheSymbolThatEachToolSelects) {
   place_three();  // each placed symbol is shown; the lamp last
   EXPECT_EQ(panel.symbol_view, fill_symbol_panel(symbol(3), help));
 
-  tool("");
+  tool({});
   press(7, 3);  // the select tool's press on the switch
   EXPECT_EQ(state.selected_symbol, 2);
   EXPECT_EQ(panel.symbol_view.category, "开关");
   EXPECT_EQ(panel.symbol_view.description, "  用选择工具双击绘图区开关可改变开关的开合状态。\r\n" + help);
-  tool("导线");
+  tool({Tool::Wire});
   press(3, 3);  // the wire tool on the middle of the source, away from its terminals
   EXPECT_EQ(state.selected_symbol, 1);
-  EXPECT_EQ(state.drawing_tool, "");
+  EXPECT_EQ(state.drawing_tool, DrawingTool{});
   EXPECT_EQ(panel.symbol_view.name, symbol(1).label);
-  tool("电阻");
+  tool(placing(Kind::Resistor));
   press(11, 3);  // a placing press on a symbol selects it
   EXPECT_EQ(state.selected_symbol, 3);
   EXPECT_EQ(state.drawing_components.size(), 3u);
@@ -150,7 +150,7 @@ TEST_F(Board, TheSettingsPanelShowsTheSymbolThatEachToolSelects) {
   EXPECT_EQ(panel.mirrors, 0);
 
   // Deleting another symbol keeps the selection on the lamp, now second.
-  tool("删除元件及导线");
+  tool({Tool::Delete});
   press(7, 3);
   EXPECT_EQ(state.selected_symbol, 2);
   EXPECT_EQ(panel.symbol_view.name, symbol(2).label);
@@ -163,7 +163,7 @@ TEST_F(Board, TheSettingsPanelShowsTheSymbolThatEachToolSelects) {
 
 TEST_F(Board, TheNameFieldRenamesTheSelectedSymbolThroughTheDialog) {
   place_three();
-  tool("");
+  tool({});
   press(7, 3);  // the switch
   std::string typed;
   commands.answer_dialog = [&] {
@@ -219,7 +219,7 @@ TEST_F(Board, TurnsAndMirrorsTheSelectedSymbolAndRejoinsItsTerminals) {
 TEST_F(Board, DraggedSymbolLeavesItsWiresAndJoinsTheWireItIsDroppedOn) {
   place_three();
   wire_loop();
-  tool("");
+  tool({});
   // The lamp goes down onto the loop's bottom run, its centre on grid point (7, 6).
   drag(px(11), py(3), px(7), py(6));
   EXPECT_EQ(symbol(3).x, 6);
@@ -239,7 +239,7 @@ TEST_F(Board, DraggedSymbolLeavesItsWiresAndJoinsTheWireItIsDroppedOn) {
 TEST_F(Board, DeleteToolRemovesAWireAndItsNodeReferences) {
   place_three();
   wire_loop();
-  tool("删除元件及导线");
+  tool({Tool::Delete});
   const int number = state.drawing_wires.at(1).number;
   press(5, 3);  // inside the first wire
   EXPECT_EQ(state.drawing_delete_hit, 1);
@@ -254,20 +254,20 @@ TEST_F(Board, DeleteToolRemovesAWireAndItsNodeReferences) {
 }
 
 TEST_F(Board, ClearingTheBoardKeepsTouchingSymbolsJoined) {
-  tool("电源");
+  tool(placing(Kind::PowerSource));
   press(3, 3);
-  tool("开关");
+  tool(placing(Kind::Switch));
   press(5, 3);  // the switch's left terminal lies on the source's right one
-  tool("电灯");
+  tool(placing(Kind::Lamp));
   press(11, 3);
-  tool("导线");
+  tool({Tool::Wire});
   press(12, 3);
   press(12, 6);
   press(2, 6);
   press(2, 3);
   ASSERT_EQ(nets().size(), 2u);
 
-  tool("删除元件及导线");
+  tool({Tool::Delete});
   press(16, 12);  // empty: removes nothing
   handle_drawboard_double_click(context, px(16), py(12));
   EXPECT_TRUE(state.drawing_wires.empty());
@@ -278,7 +278,7 @@ TEST_F(Board, ClearingTheBoardKeepsTouchingSymbolsJoined) {
 TEST_F(Board, NoteAndArrowAreKeptRelativeToTheGridOrigin) {
   state.drawing_sheet.box.line_height = 12;
   state.drawing_sheet.box.pad_width = 18;
-  tool("注释");
+  tool({Tool::Annotation});
   handle_drawboard_press(context, 200, 300);
   ASSERT_TRUE(controls.box_open);
   EXPECT_EQ(controls.box.top, 300 - 6);
@@ -294,7 +294,7 @@ TEST_F(Board, NoteAndArrowAreKeptRelativeToTheGridOrigin) {
   drawboard_select_tool_reset(state);
   EXPECT_EQ(state.drawing_annotations.size(), 1u);
 
-  tool("箭头");
+  tool({Tool::Arrow});
   handle_drawboard_press(context, 300, 200);
   handle_drawboard_move(state, 301, 200);  // under 2 px: no arrow yet
   EXPECT_EQ(state.drawing_arrow_active, 0);
@@ -311,10 +311,10 @@ TEST_F(Board, NoteAndArrowAreKeptRelativeToTheGridOrigin) {
 TEST_F(Board, SavedDrawingOpensWithTheSameRecords) {
   place_three();
   wire_loop();
-  tool("注释");
+  tool({Tool::Annotation});
   handle_drawboard_press(context, 200, 300);
   controls.box.text = "开关";
-  tool("箭头");
+  tool({Tool::Arrow});
   handle_drawboard_press(context, 300, 200);
   handle_drawboard_move(state, 340, 230);
   handle_drawboard_release(state, 340, 230);
@@ -359,7 +359,7 @@ TEST_F(Board, ClosingAsksAboutUnsavedChanges) {
   EXPECT_EQ(services.message_boxes.size(), 4u);
 
   // New and open ask too; the close command leaves the window to ask in its close event.
-  tool("电阻");
+  tool(placing(Kind::Resistor));
   press(15, 9);
   services.answers = {MessageAnswer::Cancel};
   EXPECT_FALSE(run_board_command(state, services, commands, BoardCommand::new_drawing));
@@ -368,7 +368,7 @@ TEST_F(Board, ClosingAsksAboutUnsavedChanges) {
 
 TEST_F(Board, AWireBeingDrawnIsEndedBeforeACommandRuns) {
   place_three();
-  tool("导线");
+  tool({Tool::Wire});
   press(4, 3);
   press(4, 6);  // a bend: the wire goes on
   ASSERT_EQ(state.drawing_wire_active, 1);
@@ -392,7 +392,7 @@ TEST_F(Board, SnapsToTheNearestGridPointWithinReach) {
   EXPECT_EQ(snap_to_grid(state, 40 - 15, 41), (Point{0, 0}));
   EXPECT_EQ(snap_to_grid(state, 40 - 16, 41), std::nullopt);
   // A placing press on grid point (0, 0) gives a square from (-1, -1); on the far corner it is held inside.
-  tool("开关");
+  tool(placing(Kind::Switch));
   press(18, 14);
   EXPECT_EQ(symbol(1).x, 16);
   EXPECT_EQ(symbol(1).y, 12);
@@ -401,9 +401,9 @@ TEST_F(Board, SnapsToTheNearestGridPointWithinReach) {
 }
 
 TEST_F(Board, DoubleClickThrowsADoubleThrowSwitchToTheHalfClicked) {
-  tool("双掷");
+  tool(placing(Kind::DoubleThrowSwitch));
   press(3, 3);  // square (2, 2): its centre line is x = 40 + 60 + 30
-  tool("");
+  tool({});
   const int centre = px(3);
   std::vector<int> codes;
   for (int x : {centre - 5, centre, centre + 5, centre - 5}) {

@@ -80,15 +80,15 @@ TEST_F(BoardSettings, ColourPickStaysInsideTheBarAndTurnsOnTheBrush) {
   pick_drawboard_colour(state, 130, 5);  // just outside the picture: nothing read
   pick_drawboard_colour(state, 5, -1);
   EXPECT_EQ(state.drawing_sheet.colour, 0);
-  EXPECT_EQ(state.drawing_tool, "");
+  EXPECT_EQ(state.drawing_tool, DrawingTool{});
 
-  choose_drawboard_tool(state, "导线");
+  choose_drawboard_tool(state, {Tool::Wire});
   pick_drawboard_colour(state, 129, 23);
   EXPECT_EQ(state.drawing_sheet.colour, rgb_colour(10, 20, 30));
-  EXPECT_EQ(state.drawing_tool, "导线");
-  choose_drawboard_tool(state, "");
+  EXPECT_EQ(state.drawing_tool, DrawingTool{Tool::Wire});
+  choose_drawboard_tool(state, {});
   pick_drawboard_colour(state, 0, 0);
-  EXPECT_EQ(state.drawing_tool, "染色");
+  EXPECT_EQ(state.drawing_tool, DrawingTool{Tool::Brush});
   EXPECT_EQ(controls.pointer, PointerShape::Brush);
 }
 
@@ -102,7 +102,7 @@ TEST_F(BoardSettings, PaletteKeepsItsTemplateButtonAndPagesTheRest) {
   flip_drawing_tool_page(state);
   EXPECT_EQ(state.drawing_tool_page_offset, 5);
   choose_drawing_tool(state, 1);
-  EXPECT_EQ(state.drawing_tool, "电阻");
+  EXPECT_EQ(state.drawing_tool, placing(Kind::Resistor));
   layout_drawing_tool_buttons(state, 448);  // more buttons fit while the second page shows
   EXPECT_EQ(state.drawing_tool_page_offset, 3);
   layout_drawing_tool_buttons(state, 20);
@@ -111,9 +111,9 @@ TEST_F(BoardSettings, PaletteKeepsItsTemplateButtonAndPagesTheRest) {
 
 TEST_F(BoardSettings, NewWindowStartsWithThePlacingToolItsPanelAndASavedEmptyDrawing) {
   init_drawboard_state(state, services);
-  choose_drawboard_tool(state, "电源");
+  choose_drawboard_tool(state, placing(Kind::PowerSource));
   EXPECT_EQ(controls.page, 0);
-  EXPECT_EQ(controls.hint, drawboard_tool_hint("电源"));
+  EXPECT_EQ(controls.hint, drawboard_tool_hint(placing(Kind::PowerSource)));
   EXPECT_NE(controls.hint.find("放置元件"), std::string::npos);
   EXPECT_TRUE(state.drawing_wire_in_progress.points.empty());
   EXPECT_EQ(state.drawing_saved_text, "");

@@ -62,7 +62,7 @@ TEST(DrawboardWindow, OpensPlacesASymbolAndAsksBeforeClosingWithUnsavedChanges) 
   QMainWindow* window = board_window();
   ASSERT_NE(window, nullptr);
   ASSERT_NE(state.drawboard, nullptr);
-  EXPECT_EQ(state.drawing_tool, "电源");
+  EXPECT_EQ(state.drawing_tool, placing(Kind::PowerSource));
   auto* first = window->findChild<QToolButton*>(QStringLiteral("手绘父按钮"));
   ASSERT_NE(first, nullptr);
   EXPECT_TRUE(first->isChecked());
@@ -131,7 +131,7 @@ TEST_F(OpenBoard, OnlyTheLeftButtonRunsThePanelsPressCommands) {
     click(widget, QPoint(2, 2), QEvent::MouseButtonPress, Qt::RightButton);
     click(widget, QPoint(2, 2), QEvent::MouseButtonRelease, Qt::RightButton);
     EXPECT_EQ(state.drawing_components.at(1).word19, code) << name;
-    EXPECT_EQ(state.drawing_tool, "电源") << name;
+    EXPECT_EQ(state.drawing_tool, placing(Kind::PowerSource)) << name;
     EXPECT_EQ(state.drawing_tool_page_offset, 0) << name;
     EXPECT_TRUE(commands_->calls.empty()) << name;
     for (const char* list : {"手绘字体名列表框", "手绘字体大小列表框"})
@@ -144,14 +144,14 @@ TEST_F(OpenBoard, OnlyTheLeftButtonRunsThePanelsPressCommands) {
 }
 
 TEST_F(OpenBoard, RightClickInTheAnnotationBoxCommitsItAndOpensNoEditMenu) {
-  choose_drawboard_tool(state, "注释");
+  choose_drawboard_tool(state, {Tool::Annotation});
   click(find("前绘画板"), QPoint(200, 200));
   auto* box = find<QTextEdit>("手绘注释编辑框");
   ASSERT_TRUE(box->isVisibleTo(window));
   box->insertPlainText(QStringLiteral("R1"));
   right_click(box->viewport());
   EXPECT_FALSE(menu_shown());
-  EXPECT_EQ(state.drawing_tool, "");
+  EXPECT_EQ(state.drawing_tool, DrawingTool{});
   EXPECT_FALSE(box->isVisibleTo(window));
   ASSERT_EQ(state.drawing_annotations.size(), 1u);
   EXPECT_EQ(state.drawing_annotations.at(1).text, "R1");
