@@ -119,6 +119,7 @@ void press_annotation(AppState& state, int x, int y) {
   if (controls == nullptr) return;
   controls->show_tab_page(1);
   controls->set_annotation_box_text("");
+  state.drawing_sheet.box_text.clear();
   state.drawing_sheet.caret = controls->open_annotation_box(
       x, y - state.drawing_sheet.box.line_height / 2, state.drawing_sheet.box.width,
       state.drawing_sheet.box.height, state.drawing_sheet.colour);

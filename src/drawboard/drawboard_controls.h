@@ -14,10 +14,9 @@
 #include "platform/annotation_box_controls.h"
 #include "platform/experiment_area_controls.h"
 #include "platform/experiment_surface.h"
+#include "platform/side_panel_controls.h"
 
 namespace amp {
-
-class Canvas;
 
 // The colour bars of the board's three side pages.
 inline constexpr std::string_view kSymbolColourBar = "手绘元件彩条框";
@@ -28,10 +27,8 @@ class DrawboardControls : public AnnotationBoxControls {
  public:
   virtual ~DrawboardControls() = default;
 
-  // The off-screen canvas "后绘画板", painted whole on every redraw, and the
-  // copy of it onto the visible canvas "前绘画板" (which keeps an open
-  // annotation box on top).
-  virtual Canvas& back_canvas() = 0;
+  // The copy of the off-screen canvas "后绘画板" onto the visible canvas
+  // "前绘画板" (which keeps an open annotation box on top).
   virtual void show_back_canvas() = 0;
   // The rubber band of a wire being drawn: one line on the visible canvas
   // only, gone at the next copy.
@@ -56,10 +53,16 @@ class DrawboardControls : public AnnotationBoxControls {
   virtual void show_drawing_colour(int colour) = 0;
   // The display settings' check marks in the board's menus.
   virtual void show_display_settings() = 0;
+  // The annotation page: the captions "手绘字体名标签" and "手绘字体大小标签",
+  // and a switch's value label ("是" or "否").
+  virtual void set_font_captions(const std::string& face, const std::string& size) = 0;
+  virtual void show_font_flag(FontFlag flag, bool on) = 0;
+  // The grid mark "手绘问对框": "√" while the dashed grid shows, else "？".
+  virtual void show_grid_mark(bool shown) = 0;
 
-  // The annotation edit box (shown, read, hidden and emptied as
-  // AnnotationBoxControls). Opens the empty box with the keyboard focus; returns the caret position inside
-  // it.
+  // The annotation edit box (shown, read, hidden, emptied, given a font,
+  // sized and focused as AnnotationBoxControls). Opens the empty box with
+  // the keyboard focus; returns the caret position inside it.
   virtual Point open_annotation_box(int left, int top, int width, int height, int colour) = 0;
 };
 

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "assets/drawboard_symbols.h"
+#include "drawboard/board_annotation_page.h"
 #include "drawboard/board_drag.h"
 #include "drawboard/board_menus.h"
 #include "drawboard/board_press.h"
@@ -120,12 +121,12 @@ struct FontFlagRow {
   const char* value_label;
   const char* caption_label;
   const char* caption;
-  int FontRecord::*flag;
+  FontFlag flag;
 };
 constexpr FontFlagRow kFontFlags[] = {
-    {"粗体标签", "粗体项标签", "粗体：", &FontRecord::bold},
-    {"倾斜标签", "倾斜项标签", "倾斜：", &FontRecord::italic},
-    {"下划线标签", "下划线项标签", "下划线：", &FontRecord::underline},
+    {"粗体标签", "粗体项标签", "粗体：", FontFlag::Bold},
+    {"倾斜标签", "倾斜项标签", "倾斜：", FontFlag::Italic},
+    {"下划线标签", "下划线项标签", "下划线：", FontFlag::Underline},
 };
 
 class DrawboardWindow;
@@ -280,6 +281,33 @@ class DrawboardWindow final : public QMainWindow, public DrawboardControls {
     const QSignalBlocker quiet(annotation_box_);
     annotation_box_->setPlainText(widget_text(text));
   }
+  void set_annotation_box_font(const FontRecord& font) override {
+    annotation_box_->setFont(canvas_qfont(font));
+  }
+  void resize_annotation_box(int width, int height) override { annotation_box_->resize(width, height); }
+  Point refocus_annotation_box() override {
+    annotation_box_->setFocus();
+    QTextCursor cursor = annotation_box_->textCursor();
+    cursor.movePosition(QTextCursor::Start);
+    annotation_box_->setTextCursor(cursor);
+    const QRect caret = annotation_box_->cursorRect();
+    cursor.movePosition(QTextCursor::End);
+    annotation_box_->setTextCursor(cursor);
+    return {caret.x(), caret.y()};
+  }
+  void set_font_captions(const std::string& face, const std::string& size) override {
+    control<QLabel>("手绘字体名标签")->setText(qstr(face));
+    control<QLabel>("手绘字体大小标签")->setText(qstr(size));
+  }
+  void show_font_flag(FontFlag flag, bool on) override {
+    for (const FontFlagRow& row : kFontFlags) {
+      if (row.flag == flag)
+        control<QLabel>(row.value_label)->setText(on ? QStringLiteral("是") : QStringLiteral("否"));
+    }
+  }
+  void show_grid_mark(bool shown) override {
+    grid_icon_->setText(shown ? QStringLiteral("√") : QStringLiteral("？"));
+  }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -292,9 +320,7 @@ class DrawboardWindow final : public QMainWindow, public DrawboardControls {
       drawboard_select_tool_reset(state_);
       return true;
     } else if (watched == grid_icon_ && event->type() == QEvent::MouseButtonDblClick) {
-      state_.grid_visible = state_.grid_visible == 1 ? 0 : 1;
-      grid_icon_->setText(state_.grid_visible == 1 ? QStringLiteral("√") : QStringLiteral("？"));
-      render_drawboard(state_);
+      toggle_drawing_grid(state_);
     } else if (watched == grid_icon_ && event->type() == QEvent::MouseMove) {
       set_hint(
           "√图标代表显示虚线网格，双击可隐藏虚线网格并切换成？图标\r\n"
@@ -370,7 +396,8 @@ class DrawboardWindow final : public QMainWindow, public DrawboardControls {
       }
       case QEvent::FocusOut:
         // Pressing another control ends a wire being drawn, as a right press does.
-        if (state_.drawing_tool.tool == Tool::Wire && state_.drawing_wire_active == 1) end_drawboard_wire(state_);
+        if (state_.drawing_tool.tool == Tool::Wire && state_.drawing_wire_active == 1)
+          end_drawboard_wire(state_);
         return false;
       default:
         return false;
@@ -453,7 +480,8 @@ class DrawboardWindow final : public QMainWindow, public DrawboardControls {
     annotation_box_->setContextMenuPolicy(Qt::PreventContextMenu);
     annotation_box_->viewport()->installEventFilter(this);
     annotation_box_->hide();
-    connect(annotation_box_, &QTextEdit::textChanged, this, [this] { fit_annotation_box(false); });
+    connect(annotation_box_, &QTextEdit::textChanged, this,
+            [this] { fit_drawing_annotation_box(state_, services_); });
   }
 
   QLabel* make_label(QWidget* parent, const char* name, const QString& text, const QRect& place,
@@ -615,9 +643,9 @@ class DrawboardWindow final : public QMainWindow, public DrawboardControls {
     y = 64;
     for (const FontFlagRow& row : kFontFlags) {
       make_label(notes, row.caption_label, QString::fromUtf8(row.caption), QRect(4, y, 60, 20),
-                 [this, &row] { toggle_font_flag(row); });
+                 [this, flag = row.flag] { toggle_drawing_font_flag(state_, flag); });
       make_label(notes, row.value_label, QStringLiteral("否"), QRect(70, y, 30, 20),
-                 [this, &row] { toggle_font_flag(row); });
+                 [this, flag = row.flag] { toggle_drawing_font_flag(state_, flag); });
       y += 26;
     }
     auto* names = new QListWidget(notes);
@@ -626,10 +654,7 @@ class DrawboardWindow final : public QMainWindow, public DrawboardControls {
     names->installEventFilter(this);
     for (const QString& family : QFontDatabase::families()) names->addItem(family);
     connect(names, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-      control<QLabel>("手绘字体名标签")->setText(item->text());
-      QFont font = annotation_box_->font();
-      font.setFamily(item->text());
-      set_annotation_font(font);
+      choose_drawing_font_face(state_, item->text().toStdString());
       item->listWidget()->hide();
     });
     auto* sizes = new QListWidget(notes);
@@ -639,10 +664,7 @@ class DrawboardWindow final : public QMainWindow, public DrawboardControls {
     for (int size : {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72})
       sizes->addItem(QString::number(size));
     connect(sizes, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-      control<QLabel>("手绘字体大小标签")->setText(item->text());
-      QFont font = annotation_box_->font();
-      font.setPointSize(std::max(1, item->text().toInt()));
-      set_annotation_font(font);
+      choose_drawing_font_size(state_, item->text().toStdString());
       item->listWidget()->hide();
     });
     add_colour_bar(notes, kDrawingAnnotationColourBar);
@@ -710,15 +732,6 @@ class DrawboardWindow final : public QMainWindow, public DrawboardControls {
     return record;
   }
 
-  void toggle_font_flag(const FontFlagRow& row) {
-    QLabel* value = control<QLabel>(row.value_label);
-    const bool on = value->text() == QStringLiteral("否");
-    value->setText(on ? QStringLiteral("是") : QStringLiteral("否"));
-    FontRecord record = font_record();
-    record.*row.flag = on ? 1 : 0;
-    set_annotation_font(QFont(canvas_qfont(record)));
-  }
-
   static QFont canvas_qfont(const FontRecord& record) {
     QFont font(QString::fromUtf8(record.face), record.size);
     font.setBold(record.bold != 0);
@@ -728,45 +741,12 @@ class DrawboardWindow final : public QMainWindow, public DrawboardControls {
     return font;
   }
 
-  // A font change: measure the box again and re-fit an open one.
-  void set_annotation_font(const QFont& font) {
-    annotation_box_->setFont(font);
-    fit_annotation_box(true);
-    if (!annotation_box_->isVisible()) return;
-    annotation_box_->setFocus();
-    QTextCursor start = annotation_box_->textCursor();
-    start.movePosition(QTextCursor::Start);
-    annotation_box_->setTextCursor(start);
-    const QRect caret = annotation_box_->cursorRect();
-    state_.drawing_sheet.caret = {caret.x(), caret.y()};
-    start.movePosition(QTextCursor::End);
-    annotation_box_->setTextCursor(start);
-  }
-
-  // Measures the box for its text; a font change also sets the pad width
-  // and line height that new annotations take.
-  void fit_annotation_box(bool font_changed) {
-    const AnnotationMeasure m =
-        measure_annotation_box(program_text(annotation_box_->toPlainText()), back_, font_record());
-    state_.drawing_sheet.box.width = m.width;
-    state_.drawing_sheet.box.height = m.height;
-    if (font_changed) {
-      state_.drawing_sheet.box.pad_width = m.pad_width;
-      state_.drawing_sheet.box.line_height = m.line_height;
-    }
-    if (annotation_box_->isVisible() || !font_changed) annotation_box_->resize(m.width, m.height);
-  }
-
   void init_annotation_font() {
     const QString face = hint_->document()->defaultFont().family();
-    control<QLabel>("手绘字体名标签")->setText(face);
     auto* names = control<QListWidget>("手绘字体名列表框");
     for (int row = 0; row < names->count(); ++row)
       if (names->item(row)->text() == face) names->setCurrentRow(row);
-    QFont font = annotation_box_->font();
-    font.setFamily(face);
-    control<QLabel>("手绘字体大小标签")->setText(QString::number(font.pointSize()));
-    set_annotation_font(font);
+    choose_drawing_font_face(state_, face.toStdString());
   }
 
   // Lays the controls out for the window's size and redraws.

@@ -1,14 +1,11 @@
 #include "editing/annotation_panel.h"
 
-#include <cmath>
 #include <cstdlib>
 
+#include "editing/annotation_box_fit.h"
 #include "editing/annotation_commit.h"
-#include "editing/parameter_dialog_kinds.h"
-#include "model/circuit_text.h"
 #include "model/numbers.h"
 #include "platform/experiment_surface.h"
-#include "view/annotation_editing.h"
 #include "view/experiment_renderer.h"
 #include "view/hint_text.h"
 
@@ -26,33 +23,11 @@ SidePanelControls& side_panels_of(AppContext& context) {
   return *context.state.side_panels;
 }
 
-struct FontFlagRow {
-  FontFlag flag;
-  int FontRecord::*member;
-};
-constexpr FontFlagRow kFontFlags[] = {
-    {FontFlag::Bold, &FontRecord::bold},
-    {FontFlag::Italic, &FontRecord::italic},
-    {FontFlag::Underline, &FontRecord::underline},
-};
-
-// The box takes the font; pad width, line height and the box's size are
-// measured in it, and an open box is fitted and focused again with its caret
-// offset noted for the commit.
+// The box takes the font and the page shows its face and size.
 void replace_annotation_box(AppContext& context, const FontRecord& font) {
-  AppState& state = context.state;
   ExperimentSurface& surface = surface_of(context);
-  surface.set_annotation_box_font(font);
   surface.set_font_captions(font.face, format_int(font.size));
-  const AnnotationMeasure measure =
-      measure_annotation_box(surface.annotation_box().text, surface.back_canvas(), font);
-  state.experiment_sheet.box.width = measure.width;
-  state.experiment_sheet.box.height = measure.height;
-  state.experiment_sheet.box.pad_width = measure.pad_width;
-  state.experiment_sheet.box.line_height = measure.line_height;
-  if (!surface.annotation_box_visible()) return;
-  surface.resize_annotation_box(measure.width, measure.height);
-  state.experiment_sheet.caret = surface.refocus_annotation_box();
+  change_annotation_font(context.state, Board::Experiment, surface, font);
 }
 
 }  // namespace
@@ -65,37 +40,18 @@ void apply_annotation_font_name(AppContext& context, const std::string& face) {
 
 void apply_annotation_font_size(AppContext& context, const std::string& size_text) {
   FontRecord font = surface_of(context).annotation_box().font;
-  font.size = saturate_to_int(std::trunc(parse_number(size_text)));
+  font.size = font_size_of(size_text);
   replace_annotation_box(context, font);
 }
 
 void toggle_annotation_font_flag(AppContext& context, FontFlag flag) {
-  FontRecord font = surface_of(context).annotation_box().font;
-  for (const FontFlagRow& row : kFontFlags) {
-    if (row.flag != flag) continue;
-    font.*row.member = font.*row.member == 0 ? 1 : 0;
-    side_panels_of(context).show_font_flag(flag, font.*row.member == 1);
-  }
+  const FontRecord font = toggled_font_flag(surface_of(context).annotation_box().font, flag);
+  side_panels_of(context).show_font_flag(flag, font_flag_on(font, flag));
   replace_annotation_box(context, font);
 }
 
 void fit_annotation_box_to_text(AppContext& context) {
-  AppState& state = context.state;
-  ExperimentSurface& surface = surface_of(context);
-  const AnnotationBox box = surface.annotation_box();
-  if (!is_storable_text(box.text)) {
-    context.services.message_box(std::string(kBadEntryMessage), "提示", MessageButtons::Ok,
-                                 MessageIcon::Information);
-    // Putting the accepted text back fits the box again through its own change.
-    surface.set_annotation_box_text(state.annotation_box_text);
-    if (surface.annotation_box_visible()) surface.refocus_annotation_box();
-    return;
-  }
-  state.annotation_box_text = box.text;
-  const AnnotationMeasure measure = measure_annotation_box(box.text, surface.back_canvas(), box.font);
-  state.experiment_sheet.box.width = measure.width;
-  state.experiment_sheet.box.height = measure.height;
-  surface.resize_annotation_box(measure.width, measure.height);
+  fit_annotation_box_to_text(context.state, context.services, Board::Experiment, surface_of(context));
 }
 
 void toggle_circuit_hints(AppContext& context) {

@@ -243,6 +243,7 @@ struct Sheet {
   AnnotationRecord typed_annotation = annotation_in_default_font();
   Point caret;
   AnnotationBoxMetrics box;
+  std::string box_text;  // the annotation box's text as last accepted
 };
 
 struct GlobalState : ExperimentRecords,
@@ -316,7 +317,6 @@ struct GlobalState : ExperimentRecords,
   int grab_offset_x = 0;
   int grab_offset_y = 0;
   int drag_start_value = 0;
-  std::string annotation_box_text;  // the annotation box's text as last accepted
   int delete_press_hit = 0;
 
   // The circuit's messages and the hint box.

@@ -13,15 +13,12 @@
 
 namespace amp {
 
-class Canvas;
-
 class ExperimentSurface : public AnnotationBoxControls {
  public:
   virtual ~ExperimentSurface() = default;
 
-  // The off-screen canvas "后台画板", drawn whole on every redraw.
-  virtual Canvas& back_canvas() = 0;
-  // Copies the whole off-screen canvas onto the visible canvas "显示画板" at (0, 0).
+  // Copies the whole off-screen canvas "后台画板" onto the visible canvas
+  // "显示画板" at (0, 0).
   virtual void show_back_canvas() = 0;
 
   // The hint box "实物提示超级编辑框".
@@ -31,15 +28,9 @@ class ExperimentSurface : public AnnotationBoxControls {
   // The state field "触点位编辑框" of the settings panel.
   virtual void set_contact_field_text(const std::string& text) = 0;
 
-  // The annotation edit box (shown, read, hidden and emptied as
-  // AnnotationBoxControls).
+  // The annotation edit box (shown, read, hidden, emptied, given a font,
+  // sized and focused as AnnotationBoxControls).
   virtual void set_annotation_box_face(const std::string& face) = 0;
-  virtual void set_annotation_box_font(const FontRecord& font) = 0;
-  virtual void resize_annotation_box(int width, int height) = 0;
-  // Gives the box the keyboard focus with the caret at the end of its text;
-  // returns where the caret stands at the start of the text (the first
-  // line's offset inside the box).
-  virtual Point refocus_annotation_box() = 0;
   virtual void repaint_annotation_box() = 0;
 
   // The annotation page: font list "实物字体名列表框" and captions

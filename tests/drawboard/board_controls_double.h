@@ -4,6 +4,7 @@
 // settings panel and application as the board sees them.
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,11 @@ class BoardControlsDouble final : public DrawboardControls {
   void show_arrow_values(int, int) override {}
   void show_drawing_colour(int) override {}
   void show_display_settings() override {}
+  void set_font_captions(const std::string& face, const std::string& size) override {
+    captions = {face, size};
+  }
+  void show_font_flag(FontFlag flag, bool on) override { flags[flag] = on; }
+  void show_grid_mark(bool shown) override { grid_mark = shown; }
   bool annotation_box_visible() override { return box_open; }
   AnnotationBox annotation_box() override { return box; }
   Point open_annotation_box(int left, int top, int width, int height, int) override {
@@ -44,6 +50,15 @@ class BoardControlsDouble final : public DrawboardControls {
   }
   void hide_annotation_box() override { box_open = false; }
   void set_annotation_box_text(const std::string& text) override { box.text = text; }
+  void set_annotation_box_font(const FontRecord& font) override { box.font = font; }
+  void resize_annotation_box(int width, int height) override {
+    box.width = width;
+    box.height = height;
+  }
+  Point refocus_annotation_box() override {
+    ++box_focuses;
+    return {2, 3};
+  }
 
   RecordingCanvas canvas{621, 502};
   int shown = 0;
@@ -54,6 +69,10 @@ class BoardControlsDouble final : public DrawboardControls {
   std::string hint;
   bool box_open = false;
   AnnotationBox box;
+  int box_focuses = 0;
+  std::pair<std::string, std::string> captions;
+  std::map<FontFlag, bool> flags;
+  bool grid_mark = true;
 };
 
 // The settings panel as the board uses it: it keeps the symbol panel's view

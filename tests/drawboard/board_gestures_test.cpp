@@ -11,6 +11,7 @@
 #include "board_controls_double.h"
 #include "compute/netlist.h"
 #include "diagram/diagram_nets.h"
+#include "drawboard/board_annotation_page.h"
 #include "drawboard/board_drag.h"
 #include "drawboard/board_menus.h"
 #include "drawboard/board_press.h"
@@ -335,6 +336,69 @@ TEST_F(Board, SavedDrawingOpensWithTheSameRecords) {
   ASSERT_EQ(opened.drawing_arrows.size(), 1u);
   EXPECT_EQ(opened.drawing_arrows.at(1).dx, state.drawing_arrows.at(1).dx);
   EXPECT_EQ(opened.drawing_wire_max_number, state.drawing_wire_max_number);
+}
+
+TEST_F(Board, NoteTextTheFileCannotHoldIsRefusedAsItIsTyped) {
+  tool({Tool::Annotation});
+  handle_drawboard_press(context, 200, 300);
+  controls.box.text = "电源";
+  fit_drawing_annotation_box(state, services);
+  for (const std::string bad : {"电源|R1", "电源‖", "电源😀"}) {
+    controls.box.text = bad;
+    fit_drawing_annotation_box(state, services);
+    EXPECT_EQ(controls.box.text, "电源") << bad;
+  }
+  ASSERT_EQ(services.message_boxes.size(), 3u);
+  EXPECT_EQ(services.message_boxes[0].text, "输入内容不正确，请重新输入。");
+  handle_drawboard_press(context, 400, 100);  // commits the note
+
+  // A new note starts from an empty box, not from the last note's text.
+  handle_drawboard_press(context, 200, 400);
+  controls.box.text = "|";
+  fit_drawing_annotation_box(state, services);
+  EXPECT_EQ(controls.box.text, "");
+
+  const std::string bytes = circuit_file_bytes(state, amp::Board::Drawing, kDefaultFileKey);
+  AppState opened;
+  ASSERT_TRUE(load_circuit_file_bytes(opened, amp::Board::Drawing, bytes, kDefaultFileKey));
+  ASSERT_EQ(opened.drawing_annotations.size(), 1u);
+  EXPECT_EQ(opened.drawing_annotations.at(1).text, "电源");
+}
+
+TEST_F(Board, FontPageChangesTheBoxFontAndRefitsAnOpenBox) {
+  choose_drawing_font_size(state, "11");
+  EXPECT_EQ(controls.box.font.size, 11);
+  EXPECT_EQ(controls.captions.second, "11");
+  EXPECT_EQ(state.drawing_sheet.box.line_height, 14);  // the recording canvas: size + 3
+  EXPECT_EQ(state.drawing_sheet.box.pad_width, 21);
+  EXPECT_EQ(controls.box_focuses, 0);
+
+  tool({Tool::Annotation});
+  handle_drawboard_press(context, 200, 300);
+  controls.box.text = "ab\r\ncdef";
+  toggle_drawing_font_flag(state, FontFlag::Bold);
+  EXPECT_EQ(controls.box.font.bold, 1);
+  EXPECT_TRUE(controls.flags[FontFlag::Bold]);
+  EXPECT_EQ(controls.box.width, 4 * 7 + 21);  // widest line plus "aaa"
+  EXPECT_EQ(controls.box.height, 2 * 14 + 8);
+  EXPECT_EQ(controls.box_focuses, 1);
+  toggle_drawing_font_flag(state, FontFlag::Bold);
+  EXPECT_FALSE(controls.flags[FontFlag::Bold]);
+
+  choose_drawing_font_face(state, "黑体");
+  EXPECT_EQ(controls.box.font.face, "黑体");
+  EXPECT_EQ(controls.captions, std::make_pair(std::string("黑体"), std::string("11")));
+}
+
+TEST_F(Board, GridMarkHidesAndShowsTheGrid) {
+  const int shown = controls.shown;
+  toggle_drawing_grid(state);
+  EXPECT_EQ(state.grid_visible, 0);
+  EXPECT_FALSE(controls.grid_mark);
+  toggle_drawing_grid(state);
+  EXPECT_EQ(state.grid_visible, 1);
+  EXPECT_TRUE(controls.grid_mark);
+  EXPECT_EQ(controls.shown, shown + 2);
 }
 
 TEST_F(Board, ClosingAsksAboutUnsavedChanges) {
