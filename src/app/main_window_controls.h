@@ -6,32 +6,9 @@
 #include <span>
 
 #include "platform/accessible_texts.h"
+#include "platform/control_rows.h"
 
 namespace amp {
-
-enum class ControlKind {
-  Label,
-  Separator,
-  Edit,
-  Radio,
-  Spinner,
-  HiddenList,
-  ColourBar,
-  Canvas,
-  HiddenCanvas,
-  HintBox
-};
-
-struct ControlRow {
-  const char* parent;  // "" for the window's client area, else a panel of the side tab
-  const char* name;
-  ControlKind kind;
-  int left;
-  int top;
-  int width;
-  int height;
-  const char* text;
-};
 
 std::span<const ControlRow> main_window_control_rows();
 // What assistive technology reads for the window and the controls without a caption of their own.

@@ -1,0 +1,87 @@
+#include "platform/control_rows.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include "platform/accessible_texts.h"
+#include "platform/qt_text.h"
+
+namespace amp {
+
+QWidget* make_control(const ControlRow& row, QWidget* parent) {
+  QWidget* widget = nullptr;
+  const QString text = qstr(row.text);
+  switch (row.kind) {
+    case ControlKind::Label:
+    case ControlKind::ColourBar: {
+      auto* label = new QLabel(text, parent);
+      label->setWordWrap(row.height > 24);
+      label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      widget = label;
+      break;
+    }
+    case ControlKind::Caption:
+      widget = new QLabel(text, parent);
+      break;
+    case ControlKind::Separator: {
+      auto* line = new QFrame(parent);
+      line->setFrameShape(QFrame::HLine);
+      line->setFrameShadow(QFrame::Sunken);
+      widget = line;
+      break;
+    }
+    case ControlKind::Canvas:
+    case ControlKind::HiddenCanvas: {
+      auto* canvas = new QLabel(parent);
+      canvas->setAutoFillBackground(true);
+      canvas->setStyleSheet(QStringLiteral("background: white;"));
+      canvas->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      canvas->setVisible(row.kind == ControlKind::Canvas);
+      widget = canvas;
+      break;
+    }
+    case ControlKind::Edit:
+    case ControlKind::ReadOnlyEdit: {
+      auto* edit = new QLineEdit(text, parent);
+      edit->setReadOnly(row.kind == ControlKind::ReadOnlyEdit);
+      widget = edit;
+      break;
+    }
+    case ControlKind::Radio:
+      widget = new QRadioButton(text, parent);
+      break;
+    case ControlKind::Spinner: {
+      // Two small buttons, one step up and one step down.
+      widget = new QWidget(parent);
+      for (int step : {1, -1}) {
+        auto* button = new QToolButton(widget);
+        button->setArrowType(step > 0 ? Qt::UpArrow : Qt::DownArrow);
+        button->setGeometry(0, step > 0 ? 0 : row.height / 2, row.width, row.height / 2);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setProperty("step", step);
+        button->setAccessibleName(qstr(step > 0 ? kStepUpName : kStepDownName));
+      }
+      break;
+    }
+    case ControlKind::HiddenList:
+      widget = new QListWidget(parent);
+      widget->hide();
+      break;
+    case ControlKind::HintBox: {
+      auto* box = new QTextEdit(parent);
+      box->setReadOnly(true);
+      widget = box;
+      break;
+    }
+  }
+  widget->setObjectName(qstr(row.name));
+  widget->setGeometry(row.left, row.top, row.width, row.height);
+  return widget;
+}
+
+}  // namespace amp
