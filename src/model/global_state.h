@@ -302,7 +302,7 @@ struct GlobalState : ExperimentRecords,
   int drawing_tool_page_offset = 0;
   int drawing_page_label_visible = 0;
   int drawing_page_label_second = 0;
-  int drawboard_not_minimised = 1;
+  bool drawboard_minimized = false;
   // The circuit text of the drawing as last saved, opened or started empty;
   // the drawing has unsaved changes while its text differs.
   std::string drawing_saved_text;

@@ -64,7 +64,6 @@ struct AppState : GlobalState {
   // Other windows of the program.
   Board diagram_source = Board::Experiment;  // the board the diagram window shows
   int diagram_window_open = 0;
-  int drawboard_window_open = 0;
 
   // Component and instrument pictures, loaded once at start: the tables (and
   // the probe leads, the bell's sound and the board's symbols) just after the

@@ -313,7 +313,7 @@ const Taught kTaught[] = {
        DrawingBoard b;
        b.state.drawboard = nullptr;  // the real window this time
        show_drawboard_window(b.context, std::make_unique<test::BoardCommandsDouble>(b.state));
-       QWidget* board = drawboard_window();
+       QWidget* board = drawboard_window(b.state);
        if (board == nullptr) return false;
        press_widget(board->findChild<QWidget*>(QStringLiteral("手绘问对框")), QEvent::MouseButtonDblClick);
        const bool hidden = b.state.grid_visible == 0;
