@@ -25,7 +25,7 @@ class AppBoardCommands final : public DrawboardCommands {
   void open_help() override { open_help_file(context_); }
   // Modal over the board, which asked for it.
   void open_parameter_dialog() override {
-    ParameterDialog dialog(context_, drawboard_window(context_.state));
+    ParameterDialog dialog(context_, drawboard_window(context_));
     dialog.exec();
   }
 

@@ -79,10 +79,10 @@ void replace_board(AppContext& context, GlobalState& fresh, Board board) {
     recompute_experiment(state);
   } else {
     new_drawing(context);
-    drawboard_select_tool_reset(state);
+    drawboard_select_tool_reset(context);
     install_board(context, fresh, board);
     mark_drawing_saved(state);
-    render_drawboard(state);
+    render_drawboard(context);
   }
 }
 
@@ -108,7 +108,7 @@ void new_drawing(AppContext& context) {
   reset_drawboard_panels(context);
   empty_drawing(state);
   mark_drawing_saved(state);
-  render_drawboard(state);
+  render_drawboard(context);
 }
 
 int save_circuit_file(AppContext& context, Board board) {
@@ -116,7 +116,7 @@ int save_circuit_file(AppContext& context, Board board) {
       context.services.file_dialog(dialog_request(board, FileDialogType::Save));
   if (!path) return 0;
   // A wire still being drawn is ended first, so that no node names a wire the file lacks.
-  if (board == Board::Drawing) finish_drawboard_edits(context.state);
+  if (board == Board::Drawing) finish_drawboard_edits(context);
   if (!context.services.write_file(
           *path, circuit_file_bytes(context.state, board, file_key_text(context.services)))) {
     tell(context, "无法保存文件：" + *path);
@@ -171,8 +171,8 @@ void open_command_line_file(AppContext& context) {
   }
   open_drawboard(context);
   mark_drawing_saved(state);
-  render_drawboard(state);
-  drawboard_select_tool_reset(state);
+  render_drawboard(context);
+  drawboard_select_tool_reset(context);
   state.raise_drawboard_pending = 1;
 }
 

@@ -49,7 +49,7 @@ void handle_main_toolbar(AppContext& context, int index) {
       open_help_file(context);
       break;
     case 10:
-      close_drawboard_window(state);
+      close_drawboard_window(context);
       break;
     default:
       break;

@@ -89,7 +89,7 @@ MainWindow::MainWindow(AppState& state, Services& services, QWidget* parent)
   new QtExperimentSurface(this, state, *this);
   new ExperimentCanvasHook(control("显示画板"), context_);
   instruments_ = std::make_unique<InstrumentWindowOwner>(context_, control("显示画板"), this);
-  new SettingsPanelHook(control("元件设置分组框"), context_, [this] { render_drawboard(context_.state); });
+  new SettingsPanelHook(control("元件设置分组框"), context_, [this] { render_drawboard(context_); });
   build_tool_bars();
   build_menus();
   side_panels_ = new SidePanelsHook(this, context_);
@@ -388,7 +388,7 @@ void MainWindow::changeEvent(QEvent* event) {
 void MainWindow::closeEvent(QCloseEvent* event) {
   // The board asks about an unsaved drawing as when it is closed alone; a
   // cancelled question keeps the program running.
-  if (!close_drawboard_window(context_.state)) {
+  if (!close_drawboard_window(context_)) {
     event->ignore();
     return;
   }

@@ -16,36 +16,42 @@ void change_font(AppState& state, DrawboardControls& controls, const FontRecord&
 
 }  // namespace
 
-void choose_drawing_font_face(AppState& state, const std::string& face) {
-  if (state.drawboard == nullptr) return;
-  FontRecord font = state.drawboard->annotation_box().font;
+void choose_drawing_font_face(AppContext& context, const std::string& face) {
+  AppState& state = context.state;
+  if (context.drawboard == nullptr) return;
+  FontRecord font = context.drawboard->annotation_box().font;
   font.face = face;
-  change_font(state, *state.drawboard, font);
+  change_font(state, *context.drawboard, font);
 }
 
-void choose_drawing_font_size(AppState& state, const std::string& size_text) {
-  if (state.drawboard == nullptr) return;
-  FontRecord font = state.drawboard->annotation_box().font;
+void choose_drawing_font_size(AppContext& context, const std::string& size_text) {
+  AppState& state = context.state;
+  if (context.drawboard == nullptr) return;
+  FontRecord font = context.drawboard->annotation_box().font;
   font.size = font_size_of(size_text);
-  change_font(state, *state.drawboard, font);
+  change_font(state, *context.drawboard, font);
 }
 
-void toggle_drawing_font_flag(AppState& state, FontFlag flag) {
-  if (state.drawboard == nullptr) return;
-  const FontRecord font = toggled_font_flag(state.drawboard->annotation_box().font, flag);
-  state.drawboard->show_font_flag(flag, font_flag_on(font, flag));
-  change_font(state, *state.drawboard, font);
+void toggle_drawing_font_flag(AppContext& context, FontFlag flag) {
+  AppState& state = context.state;
+  if (context.drawboard == nullptr) return;
+  const FontRecord font = toggled_font_flag(context.drawboard->annotation_box().font, flag);
+  context.drawboard->show_font_flag(flag, font_flag_on(font, flag));
+  change_font(state, *context.drawboard, font);
 }
 
-void fit_drawing_annotation_box(AppState& state, Services& services) {
-  if (state.drawboard != nullptr)
-    fit_annotation_box_to_text(state, services, Board::Drawing, *state.drawboard);
+void fit_drawing_annotation_box(AppContext& context) {
+  AppState& state = context.state;
+  Services& services = context.services;
+  if (context.drawboard != nullptr)
+    fit_annotation_box_to_text(state, services, Board::Drawing, *context.drawboard);
 }
 
-void toggle_drawing_grid(AppState& state) {
+void toggle_drawing_grid(AppContext& context) {
+  AppState& state = context.state;
   state.grid_visible = state.grid_visible == 1 ? 0 : 1;
-  if (state.drawboard != nullptr) state.drawboard->show_grid_mark(state.grid_visible == 1);
-  render_drawboard(state);
+  if (context.drawboard != nullptr) context.drawboard->show_grid_mark(state.grid_visible == 1);
+  render_drawboard(context);
 }
 
 }  // namespace amp

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "platform/app_state.h"
+#include "platform/app_context.h"
 #include "platform/side_panel_controls.h"
 
 namespace amp {
@@ -15,13 +15,13 @@ namespace amp {
 class Services;
 
 // An item chosen in the font-name list or the font-size list.
-void choose_drawing_font_face(AppState& state, const std::string& face);
-void choose_drawing_font_size(AppState& state, const std::string& size_text);
+void choose_drawing_font_face(AppContext& context, const std::string& face);
+void choose_drawing_font_size(AppContext& context, const std::string& size_text);
 // A press on a switch's value or caption label turns the switch over.
-void toggle_drawing_font_flag(AppState& state, FontFlag flag);
+void toggle_drawing_font_flag(AppContext& context, FontFlag flag);
 // Every change of the box's text (text the file cannot hold is refused).
-void fit_drawing_annotation_box(AppState& state, Services& services);
+void fit_drawing_annotation_box(AppContext& context);
 // Double click on the grid mark "手绘问对框": shows or hides the dashed grid.
-void toggle_drawing_grid(AppState& state);
+void toggle_drawing_grid(AppContext& context);
 
 }  // namespace amp

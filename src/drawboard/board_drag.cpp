@@ -38,7 +38,8 @@ void end_drawing_arrow(AppState& state, int x, int y) {
 // A rheostat with a hidden coil end shows both ends again while it is dragged.
 int rheostat_full_code(int code) { return code >= 51 && code <= 58 ? 29 + (code - 51) / 2 : code; }
 
-void move_arrow_tool(AppState& state, int x, int y) {
+void move_arrow_tool(AppContext& context, int x, int y) {
+  AppState& state = context.state;
   if (state.drawing_arrow_active == 0 && (std::abs(x - state.drawing_press_x) >= kArrowStartDistance ||
                                           std::abs(y - state.drawing_press_y) >= kArrowStartDistance)) {
     state.drawing_arrow_active = 1;
@@ -46,18 +47,19 @@ void move_arrow_tool(AppState& state, int x, int y) {
   if (state.drawing_arrow_active == 0) return;
   state.drawing_arrow_end_x = x;
   state.drawing_arrow_end_y = y;
-  render_drawboard(state);
-  const int width = state.drawboard != nullptr ? state.drawboard->back_canvas().width() : 0;
-  const int height = state.drawboard != nullptr ? state.drawboard->back_canvas().height() : 0;
+  render_drawboard(context);
+  const int width = context.drawboard != nullptr ? context.drawboard->back_canvas().width() : 0;
+  const int height = context.drawboard != nullptr ? context.drawboard->back_canvas().height() : 0;
   if (x < kCanvasEdge || y < kCanvasEdge || x > width - kCanvasEdge || y > height - kCanvasEdge) {
     state.drawing_button_down = 0;
     state.drawing_arrow_active = 0;
     end_drawing_arrow(state, x, y);
-    render_drawboard(state);
+    render_drawboard(context);
   }
 }
 
-void move_select_tool(AppState& state, int x, int y) {
+void move_select_tool(AppContext& context, int x, int y) {
+  AppState& state = context.state;
   const int drag_x = clamp_file_int(1LL * state.drawing_drag_origin_x + x - state.drawing_press_x);
   const int drag_y = clamp_file_int(1LL * state.drawing_drag_origin_y + y - state.drawing_press_y);
   if (state.dragged_arrow > 0) {
@@ -77,15 +79,16 @@ void move_select_tool(AppState& state, int x, int y) {
     state.drawing_pan_active = 1;
     state.drawing_pan_x = clamp_file_int(1LL * x - state.drawing_press_x);
     state.drawing_pan_y = clamp_file_int(1LL * y - state.drawing_press_y);
-    render_drawboard(state);
+    render_drawboard(context);
     return;
   }
   state.drawing_drag_x = drag_x;
   state.drawing_drag_y = drag_y;
-  render_drawboard(state);
+  render_drawboard(context);
 }
 
-void drop_symbol(AppState& state, int x, int y) {
+void drop_symbol(AppContext& context, int x, int y) {
+  AppState& state = context.state;
   state.symbol_dragging = 0;
   state.symbol_drag_detached = 0;
   const std::string name = state.drawing_components.at(static_cast<std::size_t>(state.pressed_symbol)).name;
@@ -103,14 +106,15 @@ void drop_symbol(AppState& state, int x, int y) {
     symbol.y = p->y - 1;
   }
   attach_symbol_terminals(state, i);
-  render_drawboard(state);
+  render_drawboard(context);
 }
 
 // A dragged arrow or annotation stays where it was drawn last, held relative to the grid origin.
-void put_at_drag_position(AppState& state, int& x, int& y) {
+void put_at_drag_position(AppContext& context, int& x, int& y) {
+  AppState& state = context.state;
   x = clamp_file_int(1LL * state.drawing_drag_x - state.grid_origin_x);
   y = clamp_file_int(1LL * state.drawing_drag_y - state.grid_origin_y);
-  render_drawboard(state);
+  render_drawboard(context);
 }
 
 int whole_cells(int pixels, int cell) {
@@ -118,7 +122,8 @@ int whole_cells(int pixels, int cell) {
 }
 
 // Moves the whole drawing by whole cells, the nearest to the drag.
-void apply_pan(AppState& state, int x, int y) {
+void apply_pan(AppContext& context, int x, int y) {
+  AppState& state = context.state;
   state.drawing_pan_active = 0;
   state.drawing_pan_x = 0;
   state.drawing_pan_y = 0;
@@ -148,7 +153,7 @@ void apply_pan(AppState& state, int x, int y) {
     shift(a.start_x, px);
     shift(a.start_y, py);
   }
-  render_drawboard(state);
+  render_drawboard(context);
 }
 
 // The code a double click gives a switch, a double-throw switch or a
@@ -179,34 +184,36 @@ int double_click_code(const AppState& state, std::size_t i, bool left_half, bool
 
 }  // namespace
 
-void handle_drawboard_move(AppState& state, int x, int y) {
+void handle_drawboard_move(AppContext& context, int x, int y) {
+  AppState& state = context.state;
   if (state.drawing_tool.tool == Tool::Arrow && state.drawing_button_down == 1) {
-    move_arrow_tool(state, x, y);
+    move_arrow_tool(context, x, y);
   } else if (state.drawing_wire_active == 1) {
-    show_drawboard_rubber_band(state, x, y);
+    show_drawboard_rubber_band(context, x, y);
   } else if (state.drawing_tool.tool == Tool::Select && state.drawing_button_down == 1) {
-    move_select_tool(state, x, y);
+    move_select_tool(context, x, y);
   }
 }
 
-void handle_drawboard_release(AppState& state, int x, int y) {
+void handle_drawboard_release(AppContext& context, int x, int y) {
+  AppState& state = context.state;
   state.drawing_button_down = 0;
   if (state.drawing_arrow_active == 1) {
     state.drawing_arrow_active = 0;
     end_drawing_arrow(state, x, y);
-    render_drawboard(state);
+    render_drawboard(context);
   } else if (state.arrow_dragging == 1) {
     state.arrow_dragging = 0;
     ArrowRecord& a = state.drawing_arrows.at(static_cast<std::size_t>(state.dragged_arrow));
-    put_at_drag_position(state, a.start_x, a.start_y);
+    put_at_drag_position(context, a.start_x, a.start_y);
   } else if (state.annotation_dragging == 1) {
     state.annotation_dragging = 0;
     AnnotationRecord& a = state.drawing_annotations.at(static_cast<std::size_t>(state.dragged_annotation));
-    put_at_drag_position(state, a.x, a.y);
+    put_at_drag_position(context, a.x, a.y);
   } else if (state.symbol_dragging == 1) {
-    drop_symbol(state, x, y);
+    drop_symbol(context, x, y);
   } else if (state.drawing_pan_active == 1) {
-    apply_pan(state, x, y);
+    apply_pan(context, x, y);
   }
   state.pressed_symbol = 0;
   state.dragged_arrow = 0;
@@ -215,7 +222,7 @@ void handle_drawboard_release(AppState& state, int x, int y) {
 
 void handle_drawboard_double_click(AppContext& context, int x, int y) {
   AppState& state = context.state;
-  if (state.drawboard != nullptr) state.drawboard->show_tab_page(0);
+  if (context.drawboard != nullptr) context.drawboard->show_tab_page(0);
   if (state.drawing_tool.tool == Tool::Select) {
     const int i = hit_test_symbol(state, x, y, 0);
     if (i == 0) return;
@@ -230,7 +237,7 @@ void handle_drawboard_double_click(AppContext& context, int x, int y) {
     changed.word4 = orientation_code_class(code);
     show_component_panel(context, Board::Drawing, i);
     if (code >= 29 && code <= 32) attach_symbol_terminals(state, index);
-    render_drawboard(state);
+    render_drawboard(context);
   } else if (state.drawing_tool.tool == Tool::Delete && state.drawing_delete_hit == 0) {
     state.drawing_wires.clear();
     state.drawing_junction_nodes.clear();
@@ -238,7 +245,7 @@ void handle_drawboard_double_click(AppContext& context, int x, int y) {
     state.drawing_arrows.clear();
     // Symbols that touch are joined through nodes of their own: join them again.
     for (std::size_t i = 1; i <= state.drawing_components.size(); ++i) attach_symbol_terminals(state, i);
-    render_drawboard(state);
+    render_drawboard(context);
   }
 }
 

@@ -10,8 +10,8 @@
 
 namespace amp {
 
-void handle_drawboard_move(AppState& state, int x, int y);
-void handle_drawboard_release(AppState& state, int x, int y);
+void handle_drawboard_move(AppContext& context, int x, int y);
+void handle_drawboard_release(AppContext& context, int x, int y);
 void handle_drawboard_double_click(AppContext& context, int x, int y);
 
 // For rheostat symbol i: 1 when only its end "右∨" is in a junction node, 2

@@ -86,15 +86,14 @@ BoardCommand drawboard_toolbar_command(int button) {
   return BoardCommand::none;
 }
 
-bool run_board_command(AppState& state, Services& services, DrawboardCommands& commands,
-                       BoardCommand command) {
-  finish_drawboard_edits(state);
+bool run_board_command(AppContext& context, DrawboardCommands& commands, BoardCommand command) {
+  finish_drawboard_edits(context);
   switch (command) {
     case BoardCommand::new_drawing:
-      if (settle_unsaved_drawing(state, services, commands)) commands.new_drawing();
+      if (settle_unsaved_drawing(context, commands)) commands.new_drawing();
       break;
     case BoardCommand::open_drawing:
-      if (settle_unsaved_drawing(state, services, commands)) commands.open_drawing();
+      if (settle_unsaved_drawing(context, commands)) commands.open_drawing();
       break;
     case BoardCommand::save_drawing:
       commands.save_drawing();
@@ -115,23 +114,21 @@ bool run_board_command(AppState& state, Services& services, DrawboardCommands& c
       return true;
     case BoardCommand::names_in_circle:
     case BoardCommand::names_outside_circle:
-      choose_drawing_display(state, services, DrawingDisplay::names_in_circle,
+      choose_drawing_display(context, DrawingDisplay::names_in_circle,
                              command == BoardCommand::names_in_circle);
       break;
     case BoardCommand::show_poles:
     case BoardCommand::hide_poles:
-      choose_drawing_display(state, services, DrawingDisplay::poles_visible,
-                             command == BoardCommand::show_poles);
+      choose_drawing_display(context, DrawingDisplay::poles_visible, command == BoardCommand::show_poles);
       break;
     case BoardCommand::show_names:
     case BoardCommand::hide_names:
-      choose_drawing_display(state, services, DrawingDisplay::names_visible,
-                             command == BoardCommand::show_names);
+      choose_drawing_display(context, DrawingDisplay::names_visible, command == BoardCommand::show_names);
       break;
     case BoardCommand::restore_defaults:
       for (DrawingDisplay d :
            {DrawingDisplay::names_in_circle, DrawingDisplay::poles_visible, DrawingDisplay::names_visible})
-        choose_drawing_display(state, services, d, 1);
+        choose_drawing_display(context, d, 1);
       break;
     case BoardCommand::none:
       break;

@@ -7,6 +7,7 @@
 
 namespace amp {
 
+struct AppContext;
 struct AppState;
 class Services;
 class DrawboardCommands;
@@ -54,7 +55,6 @@ extern const std::array<BoardMenuItem, 14> kBoardMenuItems;
 // Runs a command: a wire being drawn is ended and an annotation being typed
 // committed first. Replacing or closing the drawing asks about unsaved
 // changes first. Returns true when the window is to close.
-bool run_board_command(AppState& state, Services& services, DrawboardCommands& commands,
-                       BoardCommand command);
+bool run_board_command(AppContext& context, DrawboardCommands& commands, BoardCommand command);
 
 }  // namespace amp

@@ -19,8 +19,8 @@ namespace {
 constexpr int kSnapReach = 15;
 constexpr int kSourceCounter = 1;
 
-void show_page(AppState& state, int page) {
-  if (state.drawboard != nullptr) state.drawboard->show_tab_page(page);
+void show_page(AppContext& context, int page) {
+  if (context.drawboard != nullptr) context.drawboard->show_tab_page(page);
 }
 
 // Canvas pixel of a grid line: wide arithmetic, since positions come from files.
@@ -29,10 +29,10 @@ long long line_pixel(int origin, int index, int cell) { return origin + 1LL * in
 void place_symbol(AppContext& context, int x, int y) {
   AppState& state = context.state;
   Services& services = context.services;
-  show_page(state, 0);
+  show_page(context, 0);
   if (const int i = hit_test_symbol(state, x, y, 0); i > 0) {
     show_component_panel(context, Board::Drawing, i);
-    drawboard_select_tool_reset(state);
+    drawboard_select_tool_reset(context);
     return;
   }
   const std::optional<Point> p = snap_to_grid(state, x, y);
@@ -45,7 +45,7 @@ void place_symbol(AppContext& context, int x, int y) {
   if (kind.counter_index == kSourceCounter && counter != 0) {
     services.message_box("手绘电路图目前只支持一个电源。", "提示：", MessageButtons::Ok,
                          MessageIcon::Information);
-    drawboard_select_tool_reset(state);
+    drawboard_select_tool_reset(context);
     return;
   }
   if (counter < kMaxSerial) ++counter;
@@ -54,7 +54,7 @@ void place_symbol(AppContext& context, int x, int y) {
   state.selected_symbol = static_cast<int>(state.drawing_components.size());
   attach_symbol_terminals(state, static_cast<std::size_t>(state.selected_symbol));
   show_component_panel(context, Board::Drawing, state.selected_symbol);
-  render_drawboard(state);
+  render_drawboard(context);
 }
 
 void remove_symbol(AppContext& context, std::size_t i) {
@@ -76,7 +76,7 @@ void remove_symbol(AppContext& context, std::size_t i) {
 void press_delete(AppContext& context, int x, int y) {
   AppState& state = context.state;
   state.drawing_delete_hit = 0;
-  show_page(state, 0);
+  show_page(context, 0);
   if (const int a = hit_test_drawing_arrow(state, x, y); a > 0) {
     state.drawing_arrows.erase(static_cast<std::size_t>(a));
   } else if (const int n = hit_test_drawing_annotation(state, x, y); n > 0) {
@@ -93,11 +93,12 @@ void press_delete(AppContext& context, int x, int y) {
     return;
   }
   state.drawing_delete_hit = 1;
-  render_drawboard(state);
+  render_drawboard(context);
 }
 
-void press_brush(AppState& state, int x, int y) {
-  show_page(state, 0);
+void press_brush(AppContext& context, int x, int y) {
+  AppState& state = context.state;
+  show_page(context, 0);
   if (const int a = hit_test_drawing_arrow(state, x, y); a > 0) {
     state.drawing_arrows.at(static_cast<std::size_t>(a)).colour = state.drawing_sheet.colour;
   } else if (const int n = hit_test_drawing_annotation(state, x, y); n > 0) {
@@ -108,14 +109,15 @@ void press_brush(AppState& state, int x, int y) {
   } else {
     return;
   }
-  render_drawboard(state);
+  render_drawboard(context);
 }
 
 // Opens the annotation box with its first line centred on the press.
-void press_annotation(AppState& state, int x, int y) {
+void press_annotation(AppContext& context, int x, int y) {
+  AppState& state = context.state;
   state.drawing_sheet.box.width = state.drawing_sheet.box.pad_width;
   state.drawing_sheet.box.height = state.drawing_sheet.box.line_height + 8;
-  DrawboardControls* controls = state.drawboard;
+  DrawboardControls* controls = context.drawboard;
   if (controls == nullptr) return;
   controls->show_tab_page(1);
   controls->set_annotation_box_text("");
@@ -129,7 +131,7 @@ void press_annotation(AppState& state, int x, int y) {
 // (which becomes the selected one), or nothing, which lets the moves pan.
 void press_select(AppContext& context, int x, int y) {
   AppState& state = context.state;
-  show_page(state, 0);
+  show_page(context, 0);
   state.drawing_button_down = 1;
   state.dragged_arrow = hit_test_drawing_arrow(state, x, y);
   if (state.dragged_arrow > 0) {
@@ -195,7 +197,7 @@ void handle_drawboard_press(AppContext& context, int x, int y) {
   AppState& state = context.state;
   state.drawing_press_x = x;
   state.drawing_press_y = y;
-  commit_drawboard_annotation(state);
+  commit_drawboard_annotation(context);
   switch (state.drawing_tool.tool) {
     case Tool::Select:
       press_select(context, x, y);
@@ -207,13 +209,13 @@ void handle_drawboard_press(AppContext& context, int x, int y) {
       press_delete(context, x, y);
       break;
     case Tool::Brush:
-      press_brush(state, x, y);
+      press_brush(context, x, y);
       break;
     case Tool::Annotation:
-      press_annotation(state, x, y);
+      press_annotation(context, x, y);
       break;
     case Tool::Arrow:
-      show_page(state, 2);
+      show_page(context, 2);
       state.drawing_button_down = 1;
       break;
     case Tool::Place:
@@ -222,17 +224,19 @@ void handle_drawboard_press(AppContext& context, int x, int y) {
   }
 }
 
-void handle_drawboard_right_press(AppState& state) {
+void handle_drawboard_right_press(AppContext& context) {
+  AppState& state = context.state;
   if (state.drawing_tool.tool == Tool::Wire && state.drawing_wire_active == 1) {
-    end_drawboard_wire(state);
+    end_drawboard_wire(context);
   } else if (state.drawing_tool.tool != Tool::Select) {
-    drawboard_select_tool_reset(state);
+    drawboard_select_tool_reset(context);
   }
 }
 
-void finish_drawboard_edits(AppState& state) {
-  if (state.drawing_wire_active == 1) end_drawboard_wire(state);
-  commit_drawboard_annotation(state);
+void finish_drawboard_edits(AppContext& context) {
+  AppState& state = context.state;
+  if (state.drawing_wire_active == 1) end_drawboard_wire(context);
+  commit_drawboard_annotation(context);
 }
 
 }  // namespace amp

@@ -23,11 +23,11 @@ void erase_symbol(AppState& state, std::size_t i);
 // annotation, arrow or select, by drawing_tool.
 void handle_drawboard_press(AppContext& context, int x, int y);
 // Right press: ends a wire being drawn, or returns to the select tool.
-void handle_drawboard_right_press(AppState& state);
+void handle_drawboard_right_press(AppContext& context);
 
 // Ends a wire being drawn and commits an annotation being typed, so that a
 // command (save, new, open, diagram, close, any menu or tool-bar button)
 // finds the drawing complete.
-void finish_drawboard_edits(AppState& state);
+void finish_drawboard_edits(AppContext& context);
 
 }  // namespace amp

@@ -36,19 +36,21 @@ const DisplayRow& display_row(DrawingDisplay setting) {
 constexpr int kButtonHeight = 24;
 constexpr int kPaletteTop = 160;
 
-void show_arrow_controls(AppState& state, bool over = false) {
-  if (state.drawboard == nullptr) return;
-  state.drawboard->show_arrow_values(state.drawing_sheet.arrow_style.head_length,
-                                     state.drawing_sheet.arrow_style.shaft_width);
-  state.drawboard->show_arrow_preview(state.drawing_sheet.arrow_style.type, state.drawing_sheet.colour,
-                                      state.drawing_sheet.arrow_style.head_length,
-                                      state.drawing_sheet.arrow_style.shaft_width, over);
+void show_arrow_controls(AppContext& context, bool over = false) {
+  AppState& state = context.state;
+  if (context.drawboard == nullptr) return;
+  context.drawboard->show_arrow_values(state.drawing_sheet.arrow_style.head_length,
+                                       state.drawing_sheet.arrow_style.shaft_width);
+  context.drawboard->show_arrow_preview(state.drawing_sheet.arrow_style.type, state.drawing_sheet.colour,
+                                        state.drawing_sheet.arrow_style.head_length,
+                                        state.drawing_sheet.arrow_style.shaft_width, over);
 }
 
-void show_shaft_limit(AppState& state) {
-  show_arrow_controls(state);
-  if (state.drawboard != nullptr) {
-    state.drawboard->set_hint(arrow_shaft_limit_hint(state.drawing_sheet.arrow_style.head_length));
+void show_shaft_limit(AppContext& context) {
+  AppState& state = context.state;
+  show_arrow_controls(context);
+  if (context.drawboard != nullptr) {
+    context.drawboard->set_hint(arrow_shaft_limit_hint(state.drawing_sheet.arrow_style.head_length));
   }
 }
 
@@ -60,27 +62,33 @@ void read_drawboard_settings(AppState& state, Services& services) {
   state.drawing_sheet.arrow_style = read_arrow_style(services, Board::Drawing);
 }
 
-void choose_drawing_display(AppState& state, Services& services, DrawingDisplay setting, int on) {
-  commit_drawboard_annotation(state);
+void choose_drawing_display(AppContext& context, DrawingDisplay setting, int on) {
+  AppState& state = context.state;
+  Services& services = context.services;
+  commit_drawboard_annotation(context);
   const DisplayRow& row = display_row(setting);
   state.*row.value = on == 1 ? 1 : 0;
   services.set_setting(std::string(row.name), on == 1 ? "Z" : "");
-  if (state.drawboard != nullptr) state.drawboard->show_display_settings();
-  render_drawboard(state);
+  if (context.drawboard != nullptr) context.drawboard->show_display_settings();
+  render_drawboard(context);
 }
 
 int drawing_display_value(const AppState& state, DrawingDisplay setting) {
   return state.*display_row(setting).value;
 }
 
-void spin_drawing_arrow_type(AppState& state, Services& services, int d) {
+void spin_drawing_arrow_type(AppContext& context, int d) {
+  AppState& state = context.state;
+  Services& services = context.services;
   state.drawing_sheet.arrow_style.type = next_arrow_type(state.drawing_sheet.arrow_style.type, d);
   services.set_setting(arrow_style_keys(Board::Drawing).type,
                        std::to_string(state.drawing_sheet.arrow_style.type));
-  show_arrow_controls(state);
+  show_arrow_controls(context);
 }
 
-void spin_drawing_arrow_head(AppState& state, Services& services, int d) {
+void spin_drawing_arrow_head(AppContext& context, int d) {
+  AppState& state = context.state;
+  Services& services = context.services;
   const int head = std::clamp(state.drawing_sheet.arrow_style.head_length + d, kArrowHeadMin, kArrowHeadMax);
   state.drawing_sheet.arrow_style.head_length = head;
   services.set_setting(arrow_style_keys(Board::Drawing).head_length, std::to_string(head));
@@ -90,25 +98,28 @@ void spin_drawing_arrow_head(AppState& state, Services& services, int d) {
     services.set_setting(arrow_style_keys(Board::Drawing).shaft_width,
                          std::to_string(state.drawing_sheet.arrow_style.shaft_width));
   }
-  show_shaft_limit(state);
+  show_shaft_limit(context);
 }
 
-void spin_drawing_arrow_shaft(AppState& state, Services& services, int d) {
+void spin_drawing_arrow_shaft(AppContext& context, int d) {
+  AppState& state = context.state;
+  Services& services = context.services;
   const int w = state.drawing_sheet.arrow_style.shaft_width + d;
   state.drawing_sheet.arrow_style.shaft_width =
       w <= 0 ? 1 : std::min(w, arrow_shaft_max(state.drawing_sheet.arrow_style.head_length));
   services.set_setting(arrow_style_keys(Board::Drawing).shaft_width,
                        std::to_string(state.drawing_sheet.arrow_style.shaft_width));
-  show_shaft_limit(state);
+  show_shaft_limit(context);
 }
 
-void pick_drawboard_colour(AppState& state, int x, int y) {
+void pick_drawboard_colour(AppContext& context, int x, int y) {
+  AppState& state = context.state;
   const Picture& bar = state.colour_bar_bitmap;
   if (!bar.valid(x, y)) return;  // a press on the bar's border lies outside its picture
   const QRgb rgb = bar.pixel(x, y);
   state.drawing_sheet.colour = rgb_colour(qRed(rgb), qGreen(rgb), qBlue(rgb));
   const Tool tool = state.drawing_tool.tool;
-  DrawboardControls* controls = state.drawboard;
+  DrawboardControls* controls = context.drawboard;
   if (controls != nullptr) controls->show_drawing_colour(state.drawing_sheet.colour);
   if (tool != Tool::Wire && tool != Tool::Annotation && tool != Tool::Arrow) {
     state.drawing_tool = {Tool::Brush};
@@ -118,11 +129,12 @@ void pick_drawboard_colour(AppState& state, int x, int y) {
       controls->show_palette();
     }
   }
-  show_arrow_controls(state, true);
+  show_arrow_controls(context, true);
 }
 
-void show_colour_bar_hint(AppState& state) {
-  if (state.drawboard == nullptr) return;
+void show_colour_bar_hint(AppContext& context) {
+  AppState& state = context.state;
+  if (context.drawboard == nullptr) return;
   const Tool tool = state.drawing_tool.tool;
   std::string hint;
   if (tool == Tool::Arrow) {
@@ -138,10 +150,11 @@ void show_colour_bar_hint(AppState& state) {
         "其颜色。"
         "\r\n取消颜料刷子： 在绘图区右击鼠标可切换到选择工具。";
   }
-  state.drawboard->set_hint(hint);
+  context.drawboard->set_hint(hint);
 }
 
-void layout_drawing_tool_buttons(AppState& state, int canvas_height) {
+void layout_drawing_tool_buttons(AppContext& context, int canvas_height) {
+  AppState& state = context.state;
   const int count = static_cast<int>(kDrawingTools.size());
   // The template button always stays, however low the window.
   const int rows = std::clamp((canvas_height - kPaletteTop) / kButtonHeight, 1, count);
@@ -154,10 +167,11 @@ void layout_drawing_tool_buttons(AppState& state, int canvas_height) {
     state.drawing_page_label_second = 0;
     state.drawing_tool_page_offset = 0;
   }
-  if (state.drawboard != nullptr) state.drawboard->show_palette();
+  if (context.drawboard != nullptr) context.drawboard->show_palette();
 }
 
-void flip_drawing_tool_page(AppState& state) {
+void flip_drawing_tool_page(AppContext& context) {
+  AppState& state = context.state;
   if (state.drawing_tool_page_offset != 0) {
     state.drawing_tool_page_offset = 0;
     state.drawing_page_label_second = 0;
@@ -165,13 +179,14 @@ void flip_drawing_tool_page(AppState& state) {
     state.drawing_tool_page_offset = static_cast<int>(kDrawingTools.size()) - state.drawing_tool_button_count;
     state.drawing_page_label_second = 1;
   }
-  if (state.drawboard != nullptr) state.drawboard->show_palette();
+  if (context.drawboard != nullptr) context.drawboard->show_palette();
 }
 
-void choose_drawing_tool(AppState& state, int tag) {
+void choose_drawing_tool(AppContext& context, int tag) {
+  AppState& state = context.state;
   const int n = tag + state.drawing_tool_page_offset;
   if (n < 1 || n > static_cast<int>(kDrawingTools.size())) return;
-  choose_drawboard_tool(state, kDrawingTools[static_cast<std::size_t>(n - 1)].tool);
+  choose_drawboard_tool(context, kDrawingTools[static_cast<std::size_t>(n - 1)].tool);
 }
 
 }  // namespace amp

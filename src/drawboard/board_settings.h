@@ -11,6 +11,7 @@
 
 namespace amp {
 
+struct AppContext;
 struct AppState;
 class Services;
 
@@ -43,25 +44,25 @@ enum class DrawingDisplay { names_in_circle, poles_visible, names_visible };
 // Reads the six settings; arrow values outside their limits are brought inside.
 void read_drawboard_settings(AppState& state, Services& services);
 // A display menu item: sets, stores and redraws.
-void choose_drawing_display(AppState& state, Services& services, DrawingDisplay setting, int on);
+void choose_drawing_display(AppContext& context, DrawingDisplay setting, int on);
 int drawing_display_value(const AppState& state, DrawingDisplay setting);
 
 // The arrow spinners (d is +1 or -1).
-void spin_drawing_arrow_type(AppState& state, Services& services, int d);
-void spin_drawing_arrow_head(AppState& state, Services& services, int d);
-void spin_drawing_arrow_shaft(AppState& state, Services& services, int d);
+void spin_drawing_arrow_type(AppContext& context, int d);
+void spin_drawing_arrow_head(AppContext& context, int d);
+void spin_drawing_arrow_shaft(AppContext& context, int d);
 
 // A press at (x, y) on one of the three colour bars.
-void pick_drawboard_colour(AppState& state, int x, int y);
+void pick_drawboard_colour(AppContext& context, int x, int y);
 // The hint shown while the mouse is over the symbol colour bar.
-void show_colour_bar_hint(AppState& state);
+void show_colour_bar_hint(AppContext& context);
 
 // Fits the palette to a canvas of the given height: how many buttons exist,
 // whether the page label shows, and the page offset.
-void layout_drawing_tool_buttons(AppState& state, int canvas_height);
+void layout_drawing_tool_buttons(AppContext& context, int canvas_height);
 // The page label: shows the other page of the palette.
-void flip_drawing_tool_page(AppState& state);
+void flip_drawing_tool_page(AppContext& context);
 // Palette button `tag` (1-based) chooses its tool.
-void choose_drawing_tool(AppState& state, int tag);
+void choose_drawing_tool(AppContext& context, int tag);
 
 }  // namespace amp

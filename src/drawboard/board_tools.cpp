@@ -67,26 +67,29 @@ std::string drawboard_tool_hint(DrawingTool tool) {
   return row != nullptr ? std::string(row->hint) : std::string();
 }
 
-void render_drawboard(AppState& state) {
-  DrawboardControls* controls = state.drawboard;
+void render_drawboard(AppContext& context) {
+  AppState& state = context.state;
+  DrawboardControls* controls = context.drawboard;
   if (controls == nullptr) return;
   paint_drawboard(state, controls->back_canvas());
   controls->show_back_canvas();
 }
 
-void drawboard_select_tool_reset(AppState& state) {
+void drawboard_select_tool_reset(AppContext& context) {
+  AppState& state = context.state;
   state.drawing_tool = {};
-  if (state.drawboard != nullptr) state.drawboard->set_tool_radios(true, false, false);
-  commit_drawboard_annotation(state);
-  show_drawboard_tool_panel(state, {});
-  if (state.drawboard != nullptr) state.drawboard->show_palette();
+  if (context.drawboard != nullptr) context.drawboard->set_tool_radios(true, false, false);
+  commit_drawboard_annotation(context);
+  show_drawboard_tool_panel(context, {});
+  if (context.drawboard != nullptr) context.drawboard->show_palette();
 }
 
-void show_drawboard_tool_panel(AppState& state, DrawingTool tool) {
+void show_drawboard_tool_panel(AppContext& context, DrawingTool tool) {
+  AppState& state = context.state;
   const ToolPanelRow* row = tool_panel_row(tool);
   if (row == nullptr) return;
-  if (row->commits_annotation) commit_drawboard_annotation(state);
-  DrawboardControls* controls = state.drawboard;
+  if (row->commits_annotation) commit_drawboard_annotation(context);
+  DrawboardControls* controls = context.drawboard;
   if (controls == nullptr) return;
   controls->show_tab_page(row->page);
   controls->set_canvas_pointer(row->canvas_pointer);
@@ -99,25 +102,28 @@ void show_drawboard_tool_panel(AppState& state, DrawingTool tool) {
   }
 }
 
-void choose_drawboard_tool(AppState& state, DrawingTool tool) {
+void choose_drawboard_tool(AppContext& context, DrawingTool tool) {
+  AppState& state = context.state;
   state.drawing_tool = tool;
-  if (state.drawboard != nullptr) {
-    state.drawboard->set_tool_radios(tool.tool == Tool::Select, tool.tool == Tool::Delete,
-                                     tool.tool == Tool::Wire);
-    state.drawboard->show_palette();
+  if (context.drawboard != nullptr) {
+    context.drawboard->set_tool_radios(tool.tool == Tool::Select, tool.tool == Tool::Delete,
+                                       tool.tool == Tool::Wire);
+    context.drawboard->show_palette();
   }
-  show_drawboard_tool_panel(state, tool);
+  show_drawboard_tool_panel(context, tool);
 }
 
-void commit_drawboard_annotation(AppState& state) {
-  DrawboardControls* controls = state.drawboard;
+void commit_drawboard_annotation(AppContext& context) {
+  AppState& state = context.state;
+  DrawboardControls* controls = context.drawboard;
   if (controls == nullptr) return;
   if (commit_annotation(state, Board::Drawing, *controls, {state.grid_origin_x, state.grid_origin_y})) {
-    render_drawboard(state);
+    render_drawboard(context);
   }
 }
 
-void edit_symbol_name(AppState& state, DrawboardCommands& commands) {
+void edit_symbol_name(AppContext& context, DrawboardCommands& commands) {
+  AppState& state = context.state;
   if (!state.drawing_components.contains_index(state.selected_symbol)) return;
   state.parameter_dialog_kind = std::string(kDialogKindSymbolLabel);
   commands.open_parameter_dialog();
@@ -125,7 +131,7 @@ void edit_symbol_name(AppState& state, DrawboardCommands& commands) {
 
 void reset_drawboard_panels(AppContext& context) {
   clear_symbol_panel(context);
-  DrawboardControls* controls = context.state.drawboard;
+  DrawboardControls* controls = context.drawboard;
   if (controls == nullptr) return;
   controls->set_annotation_box_text("");
   controls->hide_annotation_box();

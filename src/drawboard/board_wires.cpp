@@ -26,7 +26,7 @@ Point lock_to_axis(Point p, Point last) {
 
 void press_drawboard_wire(AppContext& context, int x, int y) {
   AppState& state = context.state;
-  if (state.drawboard != nullptr) state.drawboard->show_tab_page(0);
+  if (context.drawboard != nullptr) context.drawboard->show_tab_page(0);
   if (state.drawing_components.empty()) return;  // wires start on a symbol
   std::optional<Point> snapped = snap_to_grid(state, x, y);
   if (!snapped) return;
@@ -44,7 +44,7 @@ void press_drawboard_wire(AppContext& context, int x, int y) {
     if (!joins) {
       // A press on a symbol's body selects it and leaves the wire tool.
       if (const int i = hit_test_symbol(state, x, y, 0); i > 0) {
-        drawboard_select_tool_reset(state);
+        drawboard_select_tool_reset(context);
         show_component_panel(context, Board::Drawing, i);
         return;
       }
@@ -74,21 +74,23 @@ void press_drawboard_wire(AppContext& context, int x, int y) {
     }
   }
   state.drawing_last_wire_point = p;
-  render_drawboard(state);
+  render_drawboard(context);
 }
 
-void show_drawboard_rubber_band(AppState& state, int x, int y) {
-  render_drawboard(state);
+void show_drawboard_rubber_band(AppContext& context, int x, int y) {
+  AppState& state = context.state;
+  render_drawboard(context);
   const Point last = state.drawing_last_wire_point;
   const Point q{static_cast<int>(state.grid_origin_x + 1LL * last.x * state.grid_cell_width),
                 static_cast<int>(state.grid_origin_y + 1LL * last.y * state.grid_cell_height)};
   Point p{x, y};
   if (!state.drawing_wire_in_progress.points.empty()) p = lock_to_axis(p, q);
-  if (state.drawboard != nullptr)
-    state.drawboard->show_rubber_band(q, p, state.drawing_wire_in_progress.colour);
+  if (context.drawboard != nullptr)
+    context.drawboard->show_rubber_band(q, p, state.drawing_wire_in_progress.colour);
 }
 
-void end_drawboard_wire(AppState& state) {
+void end_drawboard_wire(AppContext& context) {
+  AppState& state = context.state;
   state.drawing_button_down = 0;
   state.drawing_wire_active = 0;
   WireRecord& wire = state.drawing_wire_in_progress;
@@ -98,7 +100,7 @@ void end_drawboard_wire(AppState& state) {
     junction_nodes_replace_ref(state, wire.number, 0, 0, 0, "", "");
   }
   wire.points.clear();
-  render_drawboard(state);
+  render_drawboard(context);
 }
 
 }  // namespace amp

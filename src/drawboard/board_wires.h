@@ -10,9 +10,9 @@ namespace amp {
 // The wire tool's press at canvas pixel (x, y).
 void press_drawboard_wire(AppContext& context, int x, int y);
 // The rubber band from the wire's last point to the mouse, locked to one axis.
-void show_drawboard_rubber_band(AppState& state, int x, int y);
+void show_drawboard_rubber_band(AppContext& context, int x, int y);
 // Ends the wire being drawn where it is: kept with a free end when it has two
 // or more points, dropped otherwise. The tool stays.
-void end_drawboard_wire(AppState& state);
+void end_drawboard_wire(AppContext& context);
 
 }  // namespace amp

@@ -11,8 +11,10 @@ bool drawing_has_unsaved_changes(const AppState& state) {
   return build_circuit_text(state, Board::Drawing) != state.drawing_saved_text;
 }
 
-bool settle_unsaved_drawing(AppState& state, Services& services, DrawboardCommands& commands) {
-  finish_drawboard_edits(state);
+bool settle_unsaved_drawing(AppContext& context, DrawboardCommands& commands) {
+  AppState& state = context.state;
+  Services& services = context.services;
+  finish_drawboard_edits(context);
   if (!drawing_has_unsaved_changes(state)) return true;
   switch (services.message_box("当前手绘图已修改，是否保存？", "提示", MessageButtons::YesNoCancel,
                                MessageIcon::Question)) {

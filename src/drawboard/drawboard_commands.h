@@ -5,6 +5,7 @@
 
 namespace amp {
 
+struct AppContext;
 struct AppState;
 class Services;
 
@@ -29,7 +30,7 @@ bool drawing_has_unsaved_changes(const AppState& state);
 // whether to save them. True when the caller may go on (nothing to save,
 // saved, or the user chose not to save); false when the user cancelled or
 // the save did not happen.
-bool settle_unsaved_drawing(AppState& state, Services& services, DrawboardCommands& commands);
+bool settle_unsaved_drawing(AppContext& context, DrawboardCommands& commands);
 // Notes the drawing as it is now as the saved one.
 void mark_drawing_saved(AppState& state);
 

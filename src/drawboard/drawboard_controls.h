@@ -4,7 +4,7 @@
 // edit box "手绘注释编辑框" and the arrow preview. (The symbol panel's fields
 // are the settings panel's to fill.)
 // The Qt window implements it over its widgets; tests use a double over a
-// recording canvas. Handlers reach it through AppState::drawboard, which is
+// recording canvas. Handlers reach it through AppContext::drawboard, which is
 // null while the window is closed.
 
 #include <string>

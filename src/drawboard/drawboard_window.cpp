@@ -89,7 +89,7 @@ constexpr std::pair<const char*, Tool> kToolRadios[] = {
     {"手绘_选择", Tool::Select}, {"手绘_删除", Tool::Delete}, {"手绘_导线", Tool::Wire}};
 
 // The panel commands that turn and mirror the selected symbol.
-constexpr std::pair<const char*, void (*)(AppState&)> kTurnLabels[] = {
+constexpr std::pair<const char*, void (*)(AppContext&)> kTurnLabels[] = {
     {"逆时针标签", rotate_symbol_counterclockwise},
     {"顺时针标签", rotate_symbol_clockwise},
     {"左右翻标签", flip_symbol_left_right},
@@ -109,7 +109,7 @@ constexpr FontFlagLabels kFontFlags[] = {
 };
 
 // The arrow page's spinners.
-constexpr std::pair<const char*, void (*)(AppState&, Services&, int)> kSpinners[] = {
+constexpr std::pair<const char*, void (*)(AppContext&, int)> kSpinners[] = {
     {"手绘箭头调节器", spin_drawing_arrow_type},
     {"手绘箭刃调节器", spin_drawing_arrow_head},
     {"手绘箭粗调节器", spin_drawing_arrow_shaft},
@@ -120,7 +120,7 @@ struct DropDown {
   const char* list;
   const char* caption;
   const char* arrow;
-  void (*choose)(AppState&, const std::string&);
+  void (*choose)(AppContext&, const std::string&);
 };
 constexpr DropDown kDropDowns[] = {
     {"手绘字体名列表框", "手绘字体名标签", "手绘字体名下拉标签", choose_drawing_font_face},
@@ -135,7 +135,6 @@ class DrawboardWindow final : public QMainWindow, public DrawboardControls {
   DrawboardWindow(AppContext& context, std::unique_ptr<DrawboardCommands> commands)
       : context_(context),
         state_(context.state),
-        services_(context.services),
         commands_(std::move(commands)),
         back_(621, 502),
         preview_canvas_(60, 32) {
@@ -149,9 +148,9 @@ class DrawboardWindow final : public QMainWindow, public DrawboardControls {
     build_controls();
     connect_controls();
     describe_controls(this, drawboard_accessible_texts());
-    state_.drawboard = this;
+    context_.drawboard = this;
 
-    init_drawboard_state(state_, services_);
+    init_drawboard_state(state_, context.services);
     init_annotation_font();
     setMinimumSize(kMinimumWidth, kMinimumHeight);
     if (QScreen* shown_on = QApplication::primaryScreen())
@@ -162,11 +161,11 @@ class DrawboardWindow final : public QMainWindow, public DrawboardControls {
                       state_.drawing_sheet.arrow_style.shaft_width);
     show_display_settings();
     // The board starts with the power-source tool and its panel.
-    choose_drawboard_tool(state_, placing(Kind::PowerSource));
+    choose_drawboard_tool(context_, placing(Kind::PowerSource));
   }
 
   ~DrawboardWindow() override {
-    if (state_.drawboard == this) state_.drawboard = nullptr;
+    if (context_.drawboard == this) context_.drawboard = nullptr;
     discard_drawing(state_);
   }
 
@@ -299,13 +298,13 @@ class DrawboardWindow final : public QMainWindow, public DrawboardControls {
     if (watched == canvas_) return canvas_event(event);
     const QEvent::Type type = event->type();
     if (watched == hint_->viewport() && type == QEvent::MouseButtonPress) {
-      commit_drawboard_annotation(state_);
+      commit_drawboard_annotation(context_);
     } else if (watched == annotation_box_->viewport() && is_press(event, Qt::RightButton)) {
       // Ends the typing; the box shows no edit menu (its policy), so the click does nothing else.
-      drawboard_select_tool_reset(state_);
+      drawboard_select_tool_reset(context_);
       return true;
     } else if (watched == grid_mark_ && type == QEvent::MouseButtonDblClick) {
-      toggle_drawing_grid(state_);
+      toggle_drawing_grid(context_);
     } else if (watched == grid_mark_ && type == QEvent::MouseMove) {
       set_hint(
           "√图标代表显示虚线网格，双击可隐藏虚线网格并切换成？图标\r\n"
@@ -314,9 +313,9 @@ class DrawboardWindow final : public QMainWindow, public DrawboardControls {
       const QPoint at = type == QEvent::MouseButtonPress
                             ? static_cast<QMouseEvent*>(event)->position().toPoint()
                             : QPoint();
-      if (is_press(event, Qt::LeftButton)) pick_drawboard_colour(state_, at.x(), at.y());
+      if (is_press(event, Qt::LeftButton)) pick_drawboard_colour(context_, at.x(), at.y());
       if (type == QEvent::MouseMove && watched->objectName() == qstr(kSymbolColourBar))
-        show_colour_bar_hint(state_);
+        show_colour_bar_hint(context_);
     } else if (is_press(event, Qt::LeftButton)) {
       if (auto it = presses_.find(watched); it != presses_.end()) it->second();
     } else if (type == QEvent::FocusOut && qobject_cast<QListWidget*>(watched) != nullptr) {
@@ -326,7 +325,7 @@ class DrawboardWindow final : public QMainWindow, public DrawboardControls {
   }
 
   void closeEvent(QCloseEvent* event) override {
-    if (settle_unsaved_drawing(state_, services_, *commands_)) {
+    if (settle_unsaved_drawing(context_, *commands_)) {
       event->accept();
     } else {
       event->ignore();
@@ -361,7 +360,7 @@ class DrawboardWindow final : public QMainWindow, public DrawboardControls {
     if (type == QEvent::FocusOut) {
       // Pressing another control ends a wire being drawn, as a right press does.
       if (state_.drawing_tool.tool == Tool::Wire && state_.drawing_wire_active == 1)
-        end_drawboard_wire(state_);
+        end_drawboard_wire(context_);
       return false;
     }
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
@@ -373,19 +372,19 @@ class DrawboardWindow final : public QMainWindow, public DrawboardControls {
     if (type == QEvent::MouseButtonPress) {
       canvas_->setFocus();
       if (left) handle_drawboard_press(context_, p.x(), p.y());
-      if (mouse->button() == Qt::RightButton) handle_drawboard_right_press(state_);
+      if (mouse->button() == Qt::RightButton) handle_drawboard_right_press(context_);
     } else if (type == QEvent::MouseButtonRelease && left) {
-      handle_drawboard_release(state_, p.x(), p.y());
+      handle_drawboard_release(context_, p.x(), p.y());
     } else if (type == QEvent::MouseButtonDblClick && left) {
       handle_drawboard_double_click(context_, p.x(), p.y());
     } else if (type == QEvent::MouseMove) {
-      handle_drawboard_move(state_, p.x(), p.y());
+      handle_drawboard_move(context_, p.x(), p.y());
     }
     return true;
   }
 
   void run(BoardCommand command) {
-    if (run_board_command(state_, services_, *commands_, command)) close();
+    if (run_board_command(context_, *commands_, command)) close();
   }
 
   void build_tool_bars() {
@@ -418,7 +417,7 @@ class DrawboardWindow final : public QMainWindow, public DrawboardControls {
     for (const auto& [caption, menu] : popups) {
       QAction* action = menu_bar->addAction(QString::fromUtf8(caption));
       connect(action, &QAction::triggered, this, [this, menu = menu, menu_bar] {
-        finish_drawboard_edits(state_);
+        finish_drawboard_edits(context_);
         const int shift = menu == help_menu_ ? 45 : 0;
         menu->popup(menu_bar->mapToGlobal(QPoint(shift, 34)));
       });
@@ -454,8 +453,7 @@ class DrawboardWindow final : public QMainWindow, public DrawboardControls {
     annotation_box_->setContextMenuPolicy(Qt::PreventContextMenu);
     annotation_box_->viewport()->installEventFilter(this);
     annotation_box_->hide();
-    connect(annotation_box_, &QTextEdit::textChanged, this,
-            [this] { fit_drawing_annotation_box(state_, services_); });
+    connect(annotation_box_, &QTextEdit::textChanged, this, [this] { fit_drawing_annotation_box(context_); });
   }
 
   // The tool box, hint box and side pages from their rows, then what only
@@ -520,14 +518,14 @@ class DrawboardWindow final : public QMainWindow, public DrawboardControls {
     on_press("手绘导线标签", [this] { choose_from_control({Tool::Wire}); });
     on_press("手绘上下标签", [this] {
       canvas_->setFocus();
-      flip_drawing_tool_page(state_);
+      flip_drawing_tool_page(context_);
     });
-    on_press("名称编辑框", [this] { edit_symbol_name(state_, *commands_); });
+    on_press("名称编辑框", [this] { edit_symbol_name(context_, *commands_); });
     for (const auto& [name, command] : kTurnLabels)
-      on_press(name, [this, command = command] { command(state_); });
+      on_press(name, [this, command = command] { command(context_); });
     for (const FontFlagLabels& row : kFontFlags) {
       for (const char* name : {row.caption_label, row.value_label})
-        on_press(name, [this, flag = row.flag] { toggle_drawing_font_flag(state_, flag); });
+        on_press(name, [this, flag = row.flag] { toggle_drawing_font_flag(context_, flag); });
     }
     for (const DropDown& drop : kDropDowns) {
       for (const char* name : {drop.caption, drop.arrow})
@@ -535,14 +533,14 @@ class DrawboardWindow final : public QMainWindow, public DrawboardControls {
       auto* list = control<QListWidget>(drop.list);
       list->installEventFilter(this);
       connect(list, &QListWidget::itemClicked, this, [this, &drop](QListWidgetItem* item) {
-        drop.choose(state_, item->text().toStdString());
+        drop.choose(context_, item->text().toStdString());
         item->listWidget()->hide();
       });
     }
     for (const auto& [name, spin] : kSpinners) {
       for (QToolButton* step : control(name)->findChildren<QToolButton*>()) {
         connect(step, &QToolButton::clicked, this,
-                [this, spin = spin, d = step->property("step").toInt()] { spin(state_, services_, d); });
+                [this, spin = spin, d = step->property("step").toInt()] { spin(context_, d); });
       }
     }
     for (QWidget* watched :
@@ -571,8 +569,8 @@ class DrawboardWindow final : public QMainWindow, public DrawboardControls {
     button->setGeometry(5, kPaletteTop + (tag - 1) * kButtonHeight, 77, kButtonHeight);
     button->setIconSize(QSize(20, 20));
     connect(button, &QToolButton::clicked, this, [this, tag] {
-      finish_drawboard_edits(state_);
-      choose_drawing_tool(state_, tag);
+      finish_drawboard_edits(context_);
+      choose_drawing_tool(context_, tag);
     });
     button->show();
     palette_.push_back(button);
@@ -596,8 +594,8 @@ class DrawboardWindow final : public QMainWindow, public DrawboardControls {
   }
 
   void choose_from_control(DrawingTool tool) {
-    finish_drawboard_edits(state_);
-    choose_drawboard_tool(state_, tool);
+    finish_drawboard_edits(context_);
+    choose_drawboard_tool(context_, tool);
   }
 
   void toggle_list(const DropDown& drop) {
@@ -618,7 +616,7 @@ class DrawboardWindow final : public QMainWindow, public DrawboardControls {
     auto* names = control<QListWidget>(kDropDowns[0].list);
     for (int row = 0; row < names->count(); ++row)
       if (names->item(row)->text() == face) names->setCurrentRow(row);
-    choose_drawing_font_face(state_, face.toStdString());
+    choose_drawing_font_face(context_, face.toStdString());
   }
 
   // Lays the controls out for the window's size and redraws.
@@ -635,13 +633,12 @@ class DrawboardWindow final : public QMainWindow, public DrawboardControls {
     for (QLabel* bar : colour_bars_) bar->move(2, h - 60 - 30);
     description_->resize(description_->width(), std::max(0, h - 60 - 30 - 4 - description_->y()));
     hint_->setGeometry(4, h - 48, w - 15, 40);
-    layout_drawing_tool_buttons(state_, canvas_height);
-    render_drawboard(state_);
+    layout_drawing_tool_buttons(context_, canvas_height);
+    render_drawboard(context_);
   }
 
   AppContext& context_;
   AppState& state_;
-  Services& services_;
   std::unique_ptr<DrawboardCommands> commands_;
   ImageCanvas back_;
   ImageCanvas preview_canvas_;
@@ -666,7 +663,7 @@ class DrawboardWindow final : public QMainWindow, public DrawboardControls {
 
 void show_drawboard_window(AppContext& context, std::unique_ptr<DrawboardCommands> commands) {
   AppState& state = context.state;
-  if (state.drawboard == nullptr) {
+  if (context.drawboard == nullptr) {
     if (state.drawing_symbol_pictures.empty()) state.drawing_symbol_pictures = paint_drawboard_symbols();
     auto* window = new DrawboardWindow(context, std::move(commands));
     // The board closes with the program, while the state it empties still exists.
@@ -674,18 +671,18 @@ void show_drawboard_window(AppContext& context, std::unique_ptr<DrawboardCommand
     window->show();
     return;
   }
-  raise_drawboard_window(state);
+  raise_drawboard_window(context);
 }
 
-QWidget* drawboard_window(const AppState& state) { return dynamic_cast<QWidget*>(state.drawboard); }
+QWidget* drawboard_window(const AppContext& context) { return dynamic_cast<QWidget*>(context.drawboard); }
 
-bool close_drawboard_window(AppState& state) {
-  QWidget* window = drawboard_window(state);
+bool close_drawboard_window(AppContext& context) {
+  QWidget* window = drawboard_window(context);
   return window == nullptr || window->close();
 }
 
-void raise_drawboard_window(AppState& state) {
-  QWidget* window = drawboard_window(state);
+void raise_drawboard_window(AppContext& context) {
+  QWidget* window = drawboard_window(context);
   if (window == nullptr) return;
   if (window->isMinimized()) window->showNormal();
   window->raise();

@@ -18,11 +18,11 @@ class DrawboardCommands;
 // The window keeps `commands` for its lifetime.
 void show_drawboard_window(AppContext& context, std::unique_ptr<DrawboardCommands> commands);
 // The open board window (the owner of the dialogs it opens); null when closed.
-QWidget* drawboard_window(const AppState& state);
+QWidget* drawboard_window(const AppContext& context);
 // Closes the board window, first asking about unsaved changes. True when the
 // board is closed now (or was not open); false when the user kept it open.
-bool close_drawboard_window(AppState& state);
+bool close_drawboard_window(AppContext& context);
 // Restores the board window when minimised and brings it to the front.
-void raise_drawboard_window(AppState& state);
+void raise_drawboard_window(AppContext& context);
 
 }  // namespace amp

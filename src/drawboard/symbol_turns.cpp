@@ -9,10 +9,11 @@ namespace amp {
 
 namespace {
 
-void run_turn_command(AppState& state, int (*operation)(int)) {
-  drawboard_select_tool_reset(state);
+void run_turn_command(AppContext& context, int (*operation)(int)) {
+  AppState& state = context.state;
+  drawboard_select_tool_reset(context);
   turn_selected_symbol(state, operation);
-  render_drawboard(state);
+  render_drawboard(context);
 }
 
 }  // namespace
@@ -28,11 +29,11 @@ void turn_selected_symbol(GlobalState& state, int (*operation)(int)) {
   attach_symbol_terminals(state, index);
 }
 
-void rotate_symbol_counterclockwise(AppState& state) {
-  run_turn_command(state, code_after_counterclockwise_turn);
+void rotate_symbol_counterclockwise(AppContext& context) {
+  run_turn_command(context, code_after_counterclockwise_turn);
 }
-void rotate_symbol_clockwise(AppState& state) { run_turn_command(state, code_after_clockwise_turn); }
-void flip_symbol_left_right(AppState& state) { run_turn_command(state, code_after_left_right_flip); }
-void flip_symbol_up_down(AppState& state) { run_turn_command(state, code_after_up_down_flip); }
+void rotate_symbol_clockwise(AppContext& context) { run_turn_command(context, code_after_clockwise_turn); }
+void flip_symbol_left_right(AppContext& context) { run_turn_command(context, code_after_left_right_flip); }
+void flip_symbol_up_down(AppContext& context) { run_turn_command(context, code_after_up_down_flip); }
 
 }  // namespace amp

@@ -5,6 +5,7 @@
 
 namespace amp {
 
+struct AppContext;
 struct AppState;
 
 // Gives the selected symbol the code that `operation` makes of its code and
@@ -14,9 +15,9 @@ void turn_selected_symbol(GlobalState& state, int (*operation)(int));
 
 // "逆时针旋转90度", "顺时针旋转90度", "左右翻转", "上下翻转": back to the select
 // tool, turn or mirror the selected symbol, redraw.
-void rotate_symbol_counterclockwise(AppState& state);
-void rotate_symbol_clockwise(AppState& state);
-void flip_symbol_left_right(AppState& state);
-void flip_symbol_up_down(AppState& state);
+void rotate_symbol_counterclockwise(AppContext& context);
+void rotate_symbol_clockwise(AppContext& context);
+void flip_symbol_left_right(AppContext& context);
+void flip_symbol_up_down(AppContext& context);
 
 }  // namespace amp

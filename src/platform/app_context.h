@@ -13,6 +13,7 @@
 namespace amp {
 
 struct ControlSetting;
+class DrawboardControls;
 
 // The canvases whose picture can be saved to a file.
 enum class PictureSource { ExperimentArea = 1, HandDrawing = 2, Diagram = 3 };
@@ -52,6 +53,8 @@ struct AppContext {
   AppState& state;
   Services& services;
   MainWindowControls& controls;
+  // The hand-drawing board's controls while its window is open, else null.
+  DrawboardControls* drawboard = nullptr;
 };
 
 }  // namespace amp

@@ -20,7 +20,6 @@ struct PaletteButton {
   bool operator==(const PaletteButton&) const = default;
 };
 
-class DrawboardControls;
 class ExperimentAreaControls;
 class ExperimentSurface;
 class InstrumentWindows;
@@ -40,8 +39,6 @@ struct AppState : GlobalState {
   // The annotation and arrow pages, the colour label and the hint box's mark
   // (null until the main window exists; tests set a double).
   SidePanelControls* side_panels = nullptr;
-  // The hand-drawing board's controls while its window is open, else null.
-  DrawboardControls* drawboard = nullptr;
   // The instrument windows, owned by the main window (null until it exists;
   // tests set a double). Reach them through instruments(state).
   InstrumentWindows* instruments = nullptr;

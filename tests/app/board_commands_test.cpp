@@ -33,7 +33,7 @@ TEST(BoardInTheProgram, TheNameFieldRenamesTheSymbolShownInTheBoardsPanel) {
   MainWindow main_window{state, services};
   main_window.initialise();
   open_drawboard(main_window.context());
-  QWidget* board = drawboard_window(state);
+  QWidget* board = drawboard_window(main_window.context());
   ASSERT_NE(board, nullptr);
   const auto find = [&](const char* name) { return board->findChild<QWidget*>(QString::fromUtf8(name)); };
 
@@ -64,7 +64,7 @@ TEST(BoardInTheProgram, TheNameFieldRenamesTheSymbolShownInTheBoardsPanel) {
   services.answers = {MessageAnswer::No};  // closing without saving the drawing
   EXPECT_TRUE(board->close());
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(drawboard_window(state), nullptr);
+  EXPECT_EQ(drawboard_window(main_window.context()), nullptr);
 }
 
 // Closing the main window asks the board's question about an unsaved drawing:
@@ -77,7 +77,7 @@ TEST(BoardInTheProgram, QuittingAsksAboutAnUnsavedDrawingAsClosingTheBoardDoes) 
   main_window.initialise();
   main_window.show();
   open_drawboard(main_window.context());
-  QWidget* board = drawboard_window(state);
+  QWidget* board = drawboard_window(main_window.context());
   ASSERT_NE(board, nullptr);
   press(board->findChild<QWidget*>(QStringLiteral("前绘画板")),
         QPoint(state.grid_origin_x + 3 * 30, state.grid_origin_y + 3 * 30));
@@ -92,13 +92,13 @@ TEST(BoardInTheProgram, QuittingAsksAboutAnUnsavedDrawingAsClosingTheBoardDoes) 
     EXPECT_EQ(call.buttons, MessageButtons::YesNoCancel);
   }
   EXPECT_EQ(services.file_dialogs.size(), 1u);
-  EXPECT_EQ(drawboard_window(state), board);
+  EXPECT_EQ(drawboard_window(main_window.context()), board);
   EXPECT_EQ(state.drawing_components.size(), 1u);
 
   services.answers = {MessageAnswer::No};
   EXPECT_TRUE(main_window.close());
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(drawboard_window(state), nullptr);
+  EXPECT_EQ(drawboard_window(main_window.context()), nullptr);
   EXPECT_EQ(services.message_boxes.size(), 3u);
 
   main_window.show();

@@ -269,9 +269,9 @@ TEST_F(FileFixture, CommandLineHandDrawingAsksForTheBoardToComeForward) {
   open_command_line_file(context);
   EXPECT_EQ(state.raise_drawboard_pending, 1);
   // The board window holds this test's state: it must be gone before the state is.
-  close_drawboard_window(state);
+  close_drawboard_window(context);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(state.drawboard, nullptr);
+  EXPECT_EQ(context.drawboard, nullptr);
 }
 
 }  // namespace

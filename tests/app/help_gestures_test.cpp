@@ -79,18 +79,18 @@ struct Area : test_support::EditingTest {
 // The hand-drawing board, headless; grid point (0, 0) at pixel (40, 41), cells 30 px.
 struct DrawingBoard {
   DrawingBoard() {
-    state.drawboard = &controls;
+    context.drawboard = &controls;
     state.settings_panel = &panel;
     init_drawboard_state(state, services);
-    render_drawboard(state);
+    render_drawboard(context);
   }
   ~DrawingBoard() {
-    state.drawboard = nullptr;
+    context.drawboard = nullptr;
     state.settings_panel = nullptr;
   }
   static int px(int column) { return 40 + 30 * column; }
   static int py(int row) { return 41 + 30 * row; }
-  void tool(DrawingTool t) { choose_drawboard_tool(state, t); }
+  void tool(DrawingTool t) { choose_drawboard_tool(context, t); }
   void press(int column, int row) { handle_drawboard_press(context, px(column), py(row)); }
   // A source at (2, 2) ("∨" at grid point (4, 3)) and a switch at (6, 2) ("∧" at (6, 3)).
   void source_and_switch() {
@@ -110,7 +110,7 @@ struct DrawingBoard {
   test_support::NullWindowControls window;
   AppContext context{state, services, window};
   test::BoardControlsDouble controls;
-  test::BoardPanelDouble panel{state};
+  test::BoardPanelDouble panel{context};
 };
 
 void press_widget(QWidget* widget, QEvent::Type type = QEvent::MouseButtonPress) {
@@ -265,7 +265,7 @@ const Taught kTaught[] = {
      [] {
        DrawingBoard b;
        b.tool(placing(Kind::Lamp));
-       handle_drawboard_right_press(b.state);
+       handle_drawboard_right_press(b.context);
        return b.state.drawing_tool == DrawingTool{};
      }},
     {"选择“导线”工具，单击一个符号的接线端或已有的导线，再逐个单击导线拐弯处的网格点，"
@@ -284,7 +284,7 @@ const Taught kTaught[] = {
        b.tool({Tool::Wire});
        b.press(4, 3);
        b.press(4, 6);
-       handle_drawboard_right_press(b.state);
+       handle_drawboard_right_press(b.context);
        return b.state.drawing_wire_active == 0 && b.state.drawing_wires.size() == 1 &&
               b.state.drawing_wires.at(1).points.size() == 2;
      }},
@@ -311,9 +311,9 @@ const Taught kTaught[] = {
     {"双击“√”网格图标可隐藏或显示网格",
      [] {
        DrawingBoard b;
-       b.state.drawboard = nullptr;  // the real window this time
+       b.context.drawboard = nullptr;  // the real window this time
        show_drawboard_window(b.context, std::make_unique<test::BoardCommandsDouble>(b.state));
-       QWidget* board = drawboard_window(b.state);
+       QWidget* board = drawboard_window(b.context);
        if (board == nullptr) return false;
        press_widget(board->findChild<QWidget*>(QStringLiteral("手绘问对框")), QEvent::MouseButtonDblClick);
        const bool hidden = b.state.grid_visible == 0;

@@ -83,7 +83,7 @@ TEST_F(ShortcutFixture, MainWindowKeysRunTheirCommandsFromATextField) {
 
 TEST_F(ShortcutFixture, BoardKeysRunTheBoardsCommands) {
   open_drawboard(window.context());
-  QWidget* board = drawboard_window(state);
+  QWidget* board = drawboard_window(window.context());
   ASSERT_NE(board, nullptr);
   const Press presses[] = {
       {"Ctrl+O", [](auto& s, auto&) { expect_dialog(s, "打开手绘文件："); }},
@@ -112,13 +112,13 @@ TEST_F(ShortcutFixture, BoardKeysRunTheBoardsCommands) {
   // Quitting the board closes the board alone.
   type_keys(board, "名称编辑框", "Ctrl+Q");
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(drawboard_window(state), nullptr);
+  EXPECT_EQ(drawboard_window(window.context()), nullptr);
   EXPECT_TRUE(window.isVisible());
 }
 
 TEST_F(ShortcutFixture, EveryKeyIsShownBesideItsMenuItem) {
   open_drawboard(window.context());
-  for (QWidget* owner : {static_cast<QWidget*>(&window), drawboard_window(state)}) {
+  for (QWidget* owner : {static_cast<QWidget*>(&window), drawboard_window(window.context())}) {
     for (const MenuShortcut& row : menu_shortcuts()) {
       const QString item = QString::fromUtf8(row.item.data(), qsizetype(row.item.size()));
       for (QAction* action : owner->actions()) {
@@ -132,10 +132,10 @@ TEST_F(ShortcutFixture, EveryKeyIsShownBesideItsMenuItem) {
   }
   QStringList main_items, board_items;
   for (QAction* action : window.actions()) main_items << action->objectName();
-  for (QAction* action : drawboard_window(state)->actions()) board_items << action->objectName();
+  for (QAction* action : drawboard_window(window.context())->actions()) board_items << action->objectName();
   EXPECT_EQ(main_items.join(" "), QStringLiteral("开始新的实验 打开实验文件 保存当前实验 退出程序 使用帮助"));
   EXPECT_EQ(board_items.join(" "), QStringLiteral("开始新的手绘 打开手绘文件 保存手绘文件 退出 使用帮助"));
-  close_drawboard_window(state);
+  close_drawboard_window(window.context());
 }
 
 // A text field keeps the keys it edits with (its shortcut override); the table holds none of them.

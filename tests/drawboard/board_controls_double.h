@@ -79,16 +79,16 @@ class BoardControlsDouble final : public DrawboardControls {
 // and, as the main window's panel does, redraws the board after a new label.
 class BoardPanelDouble final : public SettingsPanel {
  public:
-  explicit BoardPanelDouble(AppState& state) : state_(state) {}
+  explicit BoardPanelDouble(AppContext& context) : context_(context) {}
   void mirror() override { ++mirrors; }
   void mirror_symbol_panel() override {}
-  void redraw_drawboard() override { render_drawboard(state_); }
+  void redraw_drawboard() override { render_drawboard(context_); }
   void open_parameter_dialog() override {}
 
   int mirrors = 0;  // of the main window's panel
 
  private:
-  AppState& state_;
+  AppContext& context_;
 };
 
 // Records the commands the board asks for; saving notes the drawing as saved.

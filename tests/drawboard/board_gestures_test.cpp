@@ -34,23 +34,23 @@ int py(int row) { return 41 + 30 * row; }
 
 struct Board : ::testing::Test {
   Board() {
-    state.drawboard = &controls;
+    context.drawboard = &controls;
     state.settings_panel = &panel;
     init_drawboard_state(state, services);
-    render_drawboard(state);  // lays out the grid
+    render_drawboard(context);  // lays out the grid
   }
   ~Board() override {
-    state.drawboard = nullptr;
+    context.drawboard = nullptr;
     state.settings_panel = nullptr;
   }
 
-  void tool(DrawingTool t) { choose_drawboard_tool(state, t); }
+  void tool(DrawingTool t) { choose_drawboard_tool(context, t); }
   void press(int column, int row) { handle_drawboard_press(context, px(column), py(row)); }
   void drag(int from_x, int from_y, int to_x, int to_y) {
     handle_drawboard_press(context, from_x, from_y);
-    handle_drawboard_move(state, (from_x + to_x) / 2, (from_y + to_y) / 2);
-    handle_drawboard_move(state, to_x, to_y);
-    handle_drawboard_release(state, to_x, to_y);
+    handle_drawboard_move(context, (from_x + to_x) / 2, (from_y + to_y) / 2);
+    handle_drawboard_move(context, to_x, to_y);
+    handle_drawboard_release(context, to_x, to_y);
   }
   // Source at (2, 2), switch at (6, 2), lamp at (10, 2): terminals on row 3.
   void place_three() {
@@ -92,7 +92,7 @@ struct Board : ::testing::Test {
   test_support::NullWindowControls window;
   AppContext context{state, services, window};
   test::BoardControlsDouble controls;
-  test::BoardPanelDouble panel{state};
+  test::BoardPanelDouble panel{context};
   test::BoardCommandsDouble commands{state};
 };
 
@@ -174,7 +174,7 @@ TEST_F(Board, TheNameFieldRenamesTheSelectedSymbolThroughTheDialog) {
   };
   typed = "k 2";
   const int shown = controls.shown;
-  edit_symbol_name(state, commands);
+  edit_symbol_name(context, commands);
   EXPECT_EQ(state.parameter_dialog_kind, "修改手绘元件名称");
   EXPECT_EQ(symbol(2).label, "K2");
   EXPECT_EQ(symbol(2).name, "开关1");
@@ -182,7 +182,7 @@ TEST_F(Board, TheNameFieldRenamesTheSelectedSymbolThroughTheDialog) {
   EXPECT_GT(controls.shown, shown);  // the board is drawn again with the new label
 
   typed = "K■";  // a separator of the file is refused and the label stays
-  edit_symbol_name(state, commands);
+  edit_symbol_name(context, commands);
   EXPECT_EQ(symbol(2).label, "K2");
   ASSERT_FALSE(services.message_boxes.empty());
   EXPECT_EQ(services.message_boxes.back().text, "输入内容不正确，请重新输入。");
@@ -195,7 +195,7 @@ TEST_F(Board, TheNameFieldRenamesTheSelectedSymbolThroughTheDialog) {
   // With no symbol selected the field opens nothing.
   state.selected_symbol = 0;
   commands.calls.clear();
-  edit_symbol_name(state, commands);
+  edit_symbol_name(context, commands);
   EXPECT_TRUE(commands.calls.empty());
 }
 
@@ -203,16 +203,16 @@ TEST_F(Board, TurnsAndMirrorsTheSelectedSymbolAndRejoinsItsTerminals) {
   place_three();
   wire_loop();
   state.selected_symbol = 1;
-  flip_symbol_left_right(state);  // the source's plus goes to the right
+  flip_symbol_left_right(context);  // the source's plus goes to the right
   EXPECT_EQ(symbol(1).word19, 2);
   const std::vector<std::vector<std::string>> loop = {
       {"开关1∧", "电源1∧"}, {"开关1∨", "电灯1∧"}, {"电源1∨", "电灯1∨"}};
   EXPECT_EQ(joints(), loop);
   state.selected_symbol = 2;
-  rotate_symbol_clockwise(state);  // a vertical switch leaves both wires loose
+  rotate_symbol_clockwise(context);  // a vertical switch leaves both wires loose
   EXPECT_EQ(symbol(2).word19, 7);
   EXPECT_EQ(joints(), (std::vector<std::vector<std::string>>{{"电源1∨", "电灯1∨"}}));
-  rotate_symbol_counterclockwise(state);
+  rotate_symbol_counterclockwise(context);
   EXPECT_EQ(symbol(2).word19, 5);
   EXPECT_EQ(joints(), loop);
 }
@@ -292,16 +292,16 @@ TEST_F(Board, NoteAndArrowAreKeptRelativeToTheGridOrigin) {
   EXPECT_EQ(note.text, "电源电压 3V");
 
   controls.box.text = "   ";  // blanks only: dropped
-  drawboard_select_tool_reset(state);
+  drawboard_select_tool_reset(context);
   EXPECT_EQ(state.drawing_annotations.size(), 1u);
 
   tool({Tool::Arrow});
   handle_drawboard_press(context, 300, 200);
-  handle_drawboard_move(state, 301, 200);  // under 2 px: no arrow yet
+  handle_drawboard_move(context, 301, 200);  // under 2 px: no arrow yet
   EXPECT_EQ(state.drawing_arrow_active, 0);
-  handle_drawboard_move(state, 340, 230);
+  handle_drawboard_move(context, 340, 230);
   const int shown = controls.shown;
-  handle_drawboard_release(state, 350, 240);
+  handle_drawboard_release(context, 350, 240);
   ASSERT_EQ(state.drawing_arrows.size(), 1u);
   const ArrowRecord& arrow = state.drawing_arrows.at(1);
   EXPECT_EQ(std::vector<int>({arrow.start_x, arrow.start_y, arrow.dx, arrow.dy, arrow.head_length}),
@@ -317,8 +317,8 @@ TEST_F(Board, SavedDrawingOpensWithTheSameRecords) {
   controls.box.text = "开关";
   tool({Tool::Arrow});
   handle_drawboard_press(context, 300, 200);
-  handle_drawboard_move(state, 340, 230);
-  handle_drawboard_release(state, 340, 230);
+  handle_drawboard_move(context, 340, 230);
+  handle_drawboard_release(context, 340, 230);
 
   const std::string bytes = circuit_file_bytes(state, amp::Board::Drawing, kDefaultFileKey);
   AppState opened;
@@ -342,10 +342,10 @@ TEST_F(Board, NoteTextTheFileCannotHoldIsRefusedAsItIsTyped) {
   tool({Tool::Annotation});
   handle_drawboard_press(context, 200, 300);
   controls.box.text = "电源";
-  fit_drawing_annotation_box(state, services);
+  fit_drawing_annotation_box(context);
   for (const std::string bad : {"电源|R1", "电源‖", "电源😀"}) {
     controls.box.text = bad;
-    fit_drawing_annotation_box(state, services);
+    fit_drawing_annotation_box(context);
     EXPECT_EQ(controls.box.text, "电源") << bad;
   }
   ASSERT_EQ(services.message_boxes.size(), 3u);
@@ -355,7 +355,7 @@ TEST_F(Board, NoteTextTheFileCannotHoldIsRefusedAsItIsTyped) {
   // A new note starts from an empty box, not from the last note's text.
   handle_drawboard_press(context, 200, 400);
   controls.box.text = "|";
-  fit_drawing_annotation_box(state, services);
+  fit_drawing_annotation_box(context);
   EXPECT_EQ(controls.box.text, "");
 
   const std::string bytes = circuit_file_bytes(state, amp::Board::Drawing, kDefaultFileKey);
@@ -366,7 +366,7 @@ TEST_F(Board, NoteTextTheFileCannotHoldIsRefusedAsItIsTyped) {
 }
 
 TEST_F(Board, FontPageChangesTheBoxFontAndRefitsAnOpenBox) {
-  choose_drawing_font_size(state, "11");
+  choose_drawing_font_size(context, "11");
   EXPECT_EQ(controls.box.font.size, 11);
   EXPECT_EQ(controls.captions.second, "11");
   EXPECT_EQ(state.drawing_sheet.box.line_height, 14);  // the recording canvas: size + 3
@@ -376,57 +376,57 @@ TEST_F(Board, FontPageChangesTheBoxFontAndRefitsAnOpenBox) {
   tool({Tool::Annotation});
   handle_drawboard_press(context, 200, 300);
   controls.box.text = "ab\r\ncdef";
-  toggle_drawing_font_flag(state, FontFlag::Bold);
+  toggle_drawing_font_flag(context, FontFlag::Bold);
   EXPECT_EQ(controls.box.font.bold, 1);
   EXPECT_TRUE(controls.flags[FontFlag::Bold]);
   EXPECT_EQ(controls.box.width, 4 * 7 + 21);  // widest line plus "aaa"
   EXPECT_EQ(controls.box.height, 2 * 14 + 8);
   EXPECT_EQ(controls.box_focuses, 1);
-  toggle_drawing_font_flag(state, FontFlag::Bold);
+  toggle_drawing_font_flag(context, FontFlag::Bold);
   EXPECT_FALSE(controls.flags[FontFlag::Bold]);
 
-  choose_drawing_font_face(state, "黑体");
+  choose_drawing_font_face(context, "黑体");
   EXPECT_EQ(controls.box.font.face, "黑体");
   EXPECT_EQ(controls.captions, std::make_pair(std::string("黑体"), std::string("11")));
 }
 
 TEST_F(Board, GridMarkHidesAndShowsTheGrid) {
   const int shown = controls.shown;
-  toggle_drawing_grid(state);
+  toggle_drawing_grid(context);
   EXPECT_EQ(state.grid_visible, 0);
   EXPECT_FALSE(controls.grid_mark);
-  toggle_drawing_grid(state);
+  toggle_drawing_grid(context);
   EXPECT_EQ(state.grid_visible, 1);
   EXPECT_TRUE(controls.grid_mark);
   EXPECT_EQ(controls.shown, shown + 2);
 }
 
 TEST_F(Board, ClosingAsksAboutUnsavedChanges) {
-  EXPECT_TRUE(settle_unsaved_drawing(state, services, commands));  // nothing drawn: no question
+  EXPECT_TRUE(settle_unsaved_drawing(context, commands));  // nothing drawn: no question
   EXPECT_TRUE(services.message_boxes.empty());
   place_three();
 
   services.answers = {MessageAnswer::Cancel};
-  EXPECT_FALSE(settle_unsaved_drawing(state, services, commands));
+  EXPECT_FALSE(settle_unsaved_drawing(context, commands));
   services.answers = {MessageAnswer::Yes};
   commands.save_result = 0;  // the save dialog was cancelled
-  EXPECT_FALSE(settle_unsaved_drawing(state, services, commands));
+  EXPECT_FALSE(settle_unsaved_drawing(context, commands));
   services.answers = {MessageAnswer::No};
-  EXPECT_TRUE(settle_unsaved_drawing(state, services, commands));
+  EXPECT_TRUE(settle_unsaved_drawing(context, commands));
   ASSERT_EQ(services.message_boxes.size(), 3u);
   EXPECT_EQ(services.message_boxes[0].buttons, MessageButtons::YesNoCancel);
 
   services.answers = {MessageAnswer::Yes};
   commands.save_result = 1;
-  EXPECT_TRUE(settle_unsaved_drawing(state, services, commands));
-  EXPECT_TRUE(settle_unsaved_drawing(state, services, commands));  // saved: no further question
+  EXPECT_TRUE(settle_unsaved_drawing(context, commands));
+  EXPECT_TRUE(settle_unsaved_drawing(context, commands));  // saved: no further question
   EXPECT_EQ(services.message_boxes.size(), 4u);
 
   // New and open ask too; the close command leaves the window to ask in its close event.
   tool(placing(Kind::Resistor));
   press(15, 9);
   services.answers = {MessageAnswer::Cancel};
-  EXPECT_FALSE(run_board_command(state, services, commands, BoardCommand::new_drawing));
+  EXPECT_FALSE(run_board_command(context, commands, BoardCommand::new_drawing));
   EXPECT_EQ(std::count(commands.calls.begin(), commands.calls.end(), "new"), 0);
 }
 
@@ -436,7 +436,7 @@ TEST_F(Board, AWireBeingDrawnIsEndedBeforeACommandRuns) {
   press(4, 3);
   press(4, 6);  // a bend: the wire goes on
   ASSERT_EQ(state.drawing_wire_active, 1);
-  run_board_command(state, services, commands, BoardCommand::save_drawing);
+  run_board_command(context, commands, BoardCommand::save_drawing);
   EXPECT_EQ(commands.wires_at_save, 1u);
   EXPECT_EQ(state.drawing_wire_active, 0);
   EXPECT_TRUE(state.drawing_wire_in_progress.points.empty());
@@ -444,7 +444,7 @@ TEST_F(Board, AWireBeingDrawnIsEndedBeforeACommandRuns) {
   // A wire of one point is dropped, and no node keeps its number.
   press(8, 3);
   const int dropped = state.drawing_wire_in_progress.number;
-  finish_drawboard_edits(state);
+  finish_drawboard_edits(context);
   for (const JunctionNodeRecord& node : state.drawing_junction_nodes)
     EXPECT_EQ(int_array_contains(node.starting_wires, dropped), 0);
 }

@@ -7,6 +7,7 @@
 #include "board_controls_double.h"
 #include "drawboard/board_menus.h"
 #include "drawboard/board_tools.h"
+#include "support/null_window_controls.h"
 
 namespace amp {
 namespace {
@@ -14,10 +15,11 @@ namespace {
 using test_support::FakeServices;
 
 struct BoardSettings : ::testing::Test {
-  BoardSettings() { state.drawboard = &controls; }
-  ~BoardSettings() override { state.drawboard = nullptr; }
+  BoardSettings() { context.drawboard = &controls; }
   AppState state;
   FakeServices services;
+  test_support::NullWindowControls window;
+  AppContext context{state, services, window};
   test::BoardControlsDouble controls;
 };
 
@@ -41,33 +43,33 @@ TEST_F(BoardSettings, ArrowSettingsReadAtStartAreBroughtInsideTheirLimits) {
 TEST_F(BoardSettings, LoweringTheHeadCapsTheShaftAndStoresIt) {
   state.drawing_sheet.arrow_style.head_length = 11;
   state.drawing_sheet.arrow_style.shaft_width = 2;
-  spin_drawing_arrow_head(state, services, -1);
-  spin_drawing_arrow_head(state, services, -1);  // stays at 10
+  spin_drawing_arrow_head(context, -1);
+  spin_drawing_arrow_head(context, -1);  // stays at 10
   EXPECT_EQ(state.drawing_sheet.arrow_style.head_length, 10);
   EXPECT_EQ(services.settings["SHJRC"], "10");
   EXPECT_EQ(state.drawing_sheet.arrow_style.shaft_width, 2);
   state.drawing_sheet.arrow_style.head_length = 30;
   state.drawing_sheet.arrow_style.shaft_width = 12;
-  for (int k = 0; k < 20; ++k) spin_drawing_arrow_head(state, services, -1);
+  for (int k = 0; k < 20; ++k) spin_drawing_arrow_head(context, -1);
   EXPECT_EQ(state.drawing_sheet.arrow_style.shaft_width, 2);
   EXPECT_EQ(services.settings["SHJBC"], "2");
   EXPECT_EQ(controls.hint, "当前箭刃长对应的箭柄粗上限值为2。");
-  spin_drawing_arrow_shaft(state, services, -1);
-  spin_drawing_arrow_shaft(state, services, -1);
+  spin_drawing_arrow_shaft(context, -1);
+  spin_drawing_arrow_shaft(context, -1);
   EXPECT_EQ(state.drawing_sheet.arrow_style.shaft_width, 1);
-  spin_drawing_arrow_type(state, services, -1);
+  spin_drawing_arrow_type(context, -1);
   EXPECT_EQ(state.drawing_sheet.arrow_style.type, 1);
-  spin_drawing_arrow_type(state, services, 1);
+  spin_drawing_arrow_type(context, 1);
   EXPECT_EQ(state.drawing_sheet.arrow_style.type, 0);
 }
 
 TEST_F(BoardSettings, DisplayItemsStoreTheirValueAndRestoreDefaults) {
-  choose_drawing_display(state, services, DrawingDisplay::poles_visible, 0);
+  choose_drawing_display(context, DrawingDisplay::poles_visible, 0);
   EXPECT_EQ(state.drawing_poles_visible, 0);
   EXPECT_EQ(services.settings["XSZFJ"], "");
-  choose_drawing_display(state, services, DrawingDisplay::names_in_circle, 0);
+  choose_drawing_display(context, DrawingDisplay::names_in_circle, 0);
   test::BoardCommandsDouble commands(state);
-  run_board_command(state, services, commands, BoardCommand::restore_defaults);
+  run_board_command(context, commands, BoardCommand::restore_defaults);
   EXPECT_EQ(state.drawing_names_in_circle, 1);
   EXPECT_EQ(state.drawing_poles_visible, 1);
   EXPECT_EQ(state.drawing_names_visible, 1);
@@ -77,41 +79,41 @@ TEST_F(BoardSettings, DisplayItemsStoreTheirValueAndRestoreDefaults) {
 TEST_F(BoardSettings, ColourPickStaysInsideTheBarAndTurnsOnTheBrush) {
   state.colour_bar_bitmap = Picture(130, 24, QImage::Format_RGB32);
   state.colour_bar_bitmap.fill(QColor(10, 20, 30));
-  pick_drawboard_colour(state, 130, 5);  // just outside the picture: nothing read
-  pick_drawboard_colour(state, 5, -1);
+  pick_drawboard_colour(context, 130, 5);  // just outside the picture: nothing read
+  pick_drawboard_colour(context, 5, -1);
   EXPECT_EQ(state.drawing_sheet.colour, 0);
   EXPECT_EQ(state.drawing_tool, DrawingTool{});
 
-  choose_drawboard_tool(state, {Tool::Wire});
-  pick_drawboard_colour(state, 129, 23);
+  choose_drawboard_tool(context, {Tool::Wire});
+  pick_drawboard_colour(context, 129, 23);
   EXPECT_EQ(state.drawing_sheet.colour, rgb_colour(10, 20, 30));
   EXPECT_EQ(state.drawing_tool, DrawingTool{Tool::Wire});
-  choose_drawboard_tool(state, {});
-  pick_drawboard_colour(state, 0, 0);
+  choose_drawboard_tool(context, {});
+  pick_drawboard_colour(context, 0, 0);
   EXPECT_EQ(state.drawing_tool, DrawingTool{Tool::Brush});
   EXPECT_EQ(controls.pointer, PointerShape::Brush);
 }
 
 TEST_F(BoardSettings, PaletteKeepsItsTemplateButtonAndPagesTheRest) {
-  layout_drawing_tool_buttons(state, 560);
+  layout_drawing_tool_buttons(context, 560);
   EXPECT_EQ(state.drawing_tool_button_count, 15);
   EXPECT_EQ(state.drawing_page_label_visible, 0);
-  layout_drawing_tool_buttons(state, 400);
+  layout_drawing_tool_buttons(context, 400);
   EXPECT_EQ(state.drawing_tool_button_count, 10);
   EXPECT_EQ(state.drawing_page_label_visible, 1);
-  flip_drawing_tool_page(state);
+  flip_drawing_tool_page(context);
   EXPECT_EQ(state.drawing_tool_page_offset, 5);
-  choose_drawing_tool(state, 1);
+  choose_drawing_tool(context, 1);
   EXPECT_EQ(state.drawing_tool, placing(Kind::Resistor));
-  layout_drawing_tool_buttons(state, 448);  // more buttons fit while the second page shows
+  layout_drawing_tool_buttons(context, 448);  // more buttons fit while the second page shows
   EXPECT_EQ(state.drawing_tool_page_offset, 3);
-  layout_drawing_tool_buttons(state, 20);
+  layout_drawing_tool_buttons(context, 20);
   EXPECT_EQ(state.drawing_tool_button_count, 1);
 }
 
 TEST_F(BoardSettings, NewWindowStartsWithThePlacingToolItsPanelAndASavedEmptyDrawing) {
   init_drawboard_state(state, services);
-  choose_drawboard_tool(state, placing(Kind::PowerSource));
+  choose_drawboard_tool(context, placing(Kind::PowerSource));
   EXPECT_EQ(controls.page, 0);
   EXPECT_EQ(controls.hint, drawboard_tool_hint(placing(Kind::PowerSource)));
   EXPECT_NE(controls.hint.find("放置元件"), std::string::npos);

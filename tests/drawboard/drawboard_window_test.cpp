@@ -61,7 +61,7 @@ TEST(DrawboardWindow, OpensPlacesASymbolAndAsksBeforeClosingWithUnsavedChanges) 
   show_drawboard_window(context, std::make_unique<test::BoardCommandsDouble>(state));
   QMainWindow* window = board_window();
   ASSERT_NE(window, nullptr);
-  ASSERT_NE(state.drawboard, nullptr);
+  ASSERT_NE(context.drawboard, nullptr);
   EXPECT_EQ(state.drawing_tool, placing(Kind::PowerSource));
   auto* first = window->findChild<QToolButton*>(QStringLiteral("手绘父按钮"));
   ASSERT_NE(first, nullptr);
@@ -81,7 +81,7 @@ TEST(DrawboardWindow, OpensPlacesASymbolAndAsksBeforeClosingWithUnsavedChanges) 
   services.answers = {MessageAnswer::No};
   EXPECT_TRUE(window->close());
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(state.drawboard, nullptr);
+  EXPECT_EQ(context.drawboard, nullptr);
   EXPECT_TRUE(state.drawing_components.empty());
   EXPECT_EQ(services.message_boxes.size(), 2u);
 }
@@ -144,7 +144,7 @@ TEST_F(OpenBoard, OnlyTheLeftButtonRunsThePanelsPressCommands) {
 }
 
 TEST_F(OpenBoard, RightClickInTheAnnotationBoxCommitsItAndOpensNoEditMenu) {
-  choose_drawboard_tool(state, {Tool::Annotation});
+  choose_drawboard_tool(context, {Tool::Annotation});
   click(find("前绘画板"), QPoint(200, 200));
   auto* box = find<QTextEdit>("手绘注释编辑框");
   ASSERT_TRUE(box->isVisibleTo(window));
