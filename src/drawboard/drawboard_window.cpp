@@ -1,5 +1,6 @@
 #include "drawboard/drawboard_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontDatabase>
@@ -7,14 +8,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTextEdit>
-#include <QToolBar>
 #include <QToolButton>
 #include <functional>
 #include <map>
@@ -30,12 +29,12 @@
 #include "drawboard/board_wires.h"
 #include "drawboard/drawboard_commands.h"
 #include "drawboard/drawboard_controls.h"
+#include "drawboard/drawboard_window_bars.h"
 #include "drawboard/drawboard_window_controls.h"
 #include "drawboard/symbol_turns.h"
 #include "editing/experiment_canvas_hook.h"
 #include "platform/app_state.h"
 #include "platform/image_canvas.h"
-#include "platform/menu_shortcuts.h"
 #include "platform/qt_text.h"
 #include "view/arrows.h"
 
@@ -143,7 +142,8 @@ class DrawboardWindow final : public QMainWindow, public DrawboardControls {
     setAttribute(Qt::WA_DeleteOnClose);
     client_ = new QWidget(this);
     setCentralWidget(client_);
-    build_tool_bars();
+    actions_ = build_drawboard_bars(
+        this, [this](BoardCommand command) { run(command); }, [this] { finish_drawboard_edits(context_); });
     build_canvas();
     build_controls();
     connect_controls();
@@ -205,7 +205,7 @@ class DrawboardWindow final : public QMainWindow, public DrawboardControls {
       const PaletteTool& tool = kDrawingTools[n - 1 + offset];
       QToolButton* button = palette_[n - 1];
       button->setText(qstr(tool.caption));
-      button->setIcon(tool_icon(n + offset));
+      button->setIcon(drawing_tool_icon(state_.drawing_symbol_pictures, n + offset));
       button->setChecked(tool.tool == state_.drawing_tool);
     }
     page_label_->setVisible(state_.drawing_page_label_visible == 1);
@@ -387,55 +387,6 @@ class DrawboardWindow final : public QMainWindow, public DrawboardControls {
     if (run_board_command(context_, *commands_, command)) close();
   }
 
-  void build_tool_bars() {
-    file_menu_ = new QMenu(QStringLiteral("文件&F"), this);
-    help_menu_ = new QMenu(QStringLiteral("帮助&H"), this);
-    QMenu* habits = nullptr;
-    std::map<std::string_view, QMenu*> groups;
-    for (const BoardMenuItem& item : kBoardMenuItems) {
-      QMenu* menu = file_menu_;
-      if (item.menu == "帮助&H") {
-        menu = help_menu_;
-      } else if (!item.menu.empty()) {
-        if (habits == nullptr) habits = file_menu_->addMenu(QStringLiteral("手绘习惯设置"));
-        menu = item.menu == "手绘习惯设置" ? habits : groups[item.menu];
-        if (menu == nullptr) menu = groups[item.menu] = habits->addMenu(qstr(item.menu));
-      }
-      if (item.command == BoardCommand::close_window) file_menu_->addSeparator();
-      QAction* action = menu->addAction(qstr(item.item));
-      action->setObjectName(qstr(item.item));
-      action->setCheckable(item.command >= BoardCommand::names_in_circle &&
-                           item.command <= BoardCommand::hide_names);
-      connect(action, &QAction::triggered, this, [this, command = item.command] { run(command); });
-      actions_[std::string(item.item)] = action;
-    }
-    assign_menu_shortcuts(this, file_menu_->actions() + help_menu_->actions());
-    auto* menu_bar = addToolBar(QStringLiteral("菜单工具条"));
-    menu_bar->setObjectName(QStringLiteral("菜单工具条"));
-    menu_bar->setMovable(false);
-    const std::pair<const char*, QMenu*> popups[] = {{"文件", file_menu_}, {"帮助", help_menu_}};
-    for (const auto& [caption, menu] : popups) {
-      QAction* action = menu_bar->addAction(QString::fromUtf8(caption));
-      connect(action, &QAction::triggered, this, [this, menu = menu, menu_bar] {
-        finish_drawboard_edits(context_);
-        const int shift = menu == help_menu_ ? 45 : 0;
-        menu->popup(menu_bar->mapToGlobal(QPoint(shift, 34)));
-      });
-    }
-    addToolBarBreak();
-    auto* tools = addToolBar(QStringLiteral("手绘工具条"));
-    tools->setObjectName(QStringLiteral("手绘工具条"));
-    tools->setMovable(false);
-    tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    for (const BoardToolbarButton& b : drawboard_toolbar_buttons()) {
-      QAction* action = tools->addAction(QString::fromUtf8(b.caption));
-      action->setToolTip(QString::fromUtf8(b.tip));
-      action->setObjectName(QStringLiteral("手绘工具条%1").arg(b.button));
-      connect(action, &QAction::triggered, this,
-              [this, button = b.button] { run(drawboard_toolbar_command(button)); });
-    }
-  }
-
   void build_canvas() {
     canvas_ = new QLabel(client_);
     canvas_->setObjectName(QStringLiteral("前绘画板"));
@@ -576,23 +527,6 @@ class DrawboardWindow final : public QMainWindow, public DrawboardControls {
     palette_.push_back(button);
   }
 
-  // The palette's picture of tool n: the symbol of the kind's first code, or a drawn note or arrow.
-  QIcon tool_icon(std::size_t n) {
-    constexpr int kFirstCodes[] = {1, 5, 9, 21, 23, 25, 27, 29, 33, 35, 39, 43, 47};
-    if (n <= std::size(kFirstCodes)) {
-      const Picture& symbol = picture_at(state_.drawing_symbol_pictures, kFirstCodes[n - 1]);
-      return QIcon(QPixmap::fromImage(symbol));
-    }
-    ImageCanvas icon(20, 20);
-    if (n == 14) {
-      icon.set_font(CanvasFont{"宋体", 12});
-      icon.text(3, 2, "A");
-    } else {
-      draw_arrow(icon, 0, 0, 10, 2, 1, 10, 18, 0);
-    }
-    return QIcon(QPixmap::fromImage(icon.image()));
-  }
-
   void choose_from_control(DrawingTool tool) {
     finish_drawboard_edits(context_);
     choose_drawboard_tool(context_, tool);
@@ -651,8 +585,6 @@ class DrawboardWindow final : public QMainWindow, public DrawboardControls {
   QLabel* description_ = nullptr;
   QLabel* page_label_ = nullptr;
   QLabel* box_bottom_ = nullptr;
-  QMenu* file_menu_ = nullptr;
-  QMenu* help_menu_ = nullptr;
   std::vector<QToolButton*> palette_;
   std::vector<QLabel*> colour_bars_;
   std::map<std::string, QAction*> actions_;

@@ -1,0 +1,81 @@
+#include "drawboard/drawboard_window_bars.h"
+
+#include <QMainWindow>
+#include <QMenu>
+#include <QToolBar>
+
+#include "drawboard/drawboard_window_controls.h"
+#include "platform/image_canvas.h"
+#include "platform/menu_shortcuts.h"
+#include "platform/qt_text.h"
+#include "view/arrows.h"
+
+namespace amp {
+
+std::map<std::string, QAction*> build_drawboard_bars(QMainWindow* window,
+                                                     std::function<void(BoardCommand)> run,
+                                                     std::function<void()> before_popup) {
+  std::map<std::string, QAction*> actions;
+  auto* file_menu = new QMenu(QStringLiteral("文件&F"), window);
+  auto* help_menu = new QMenu(QStringLiteral("帮助&H"), window);
+  QMenu* habits = nullptr;
+  std::map<std::string_view, QMenu*> groups;
+  for (const BoardMenuItem& item : kBoardMenuItems) {
+    QMenu* menu = file_menu;
+    if (item.menu == "帮助&H") {
+      menu = help_menu;
+    } else if (!item.menu.empty()) {
+      if (habits == nullptr) habits = file_menu->addMenu(QStringLiteral("手绘习惯设置"));
+      menu = item.menu == "手绘习惯设置" ? habits : groups[item.menu];
+      if (menu == nullptr) menu = groups[item.menu] = habits->addMenu(qstr(item.menu));
+    }
+    if (item.command == BoardCommand::close_window) file_menu->addSeparator();
+    QAction* action = menu->addAction(qstr(item.item));
+    action->setObjectName(qstr(item.item));
+    action->setCheckable(item.command >= BoardCommand::names_in_circle &&
+                         item.command <= BoardCommand::hide_names);
+    QObject::connect(action, &QAction::triggered, window, [run, command = item.command] { run(command); });
+    actions[std::string(item.item)] = action;
+  }
+  assign_menu_shortcuts(window, file_menu->actions() + help_menu->actions());
+  auto* menu_bar = window->addToolBar(QStringLiteral("菜单工具条"));
+  menu_bar->setObjectName(QStringLiteral("菜单工具条"));
+  menu_bar->setMovable(false);
+  const std::pair<const char*, QMenu*> popups[] = {{"文件", file_menu}, {"帮助", help_menu}};
+  for (const auto& [caption, menu] : popups) {
+    QAction* action = menu_bar->addAction(QString::fromUtf8(caption));
+    const int shift = menu == help_menu ? 45 : 0;
+    QObject::connect(action, &QAction::triggered, window, [before_popup, menu = menu, menu_bar, shift] {
+      before_popup();
+      menu->popup(menu_bar->mapToGlobal(QPoint(shift, 34)));
+    });
+  }
+  window->addToolBarBreak();
+  auto* tools = window->addToolBar(QStringLiteral("手绘工具条"));
+  tools->setObjectName(QStringLiteral("手绘工具条"));
+  tools->setMovable(false);
+  tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  for (const BoardToolbarButton& b : drawboard_toolbar_buttons()) {
+    QAction* action = tools->addAction(QString::fromUtf8(b.caption));
+    action->setToolTip(QString::fromUtf8(b.tip));
+    action->setObjectName(QStringLiteral("手绘工具条%1").arg(b.button));
+    QObject::connect(action, &QAction::triggered, window,
+                     [run, button = b.button] { run(drawboard_toolbar_command(button)); });
+  }
+  return actions;
+}
+
+QIcon drawing_tool_icon(const OneBased<Picture>& symbols, std::size_t n) {
+  constexpr int kFirstCodes[] = {1, 5, 9, 21, 23, 25, 27, 29, 33, 35, 39, 43, 47};
+  if (n <= std::size(kFirstCodes)) return QIcon(QPixmap::fromImage(picture_at(symbols, kFirstCodes[n - 1])));
+  ImageCanvas icon(20, 20);
+  if (n == 14) {
+    icon.set_font(CanvasFont{"宋体", 12});
+    icon.text(3, 2, "A");
+  } else {
+    draw_arrow(icon, 0, 0, 10, 2, 1, 10, 18, 0);
+  }
+  return QIcon(QPixmap::fromImage(icon.image()));
+}
+
+}  // namespace amp
