@@ -11,11 +11,10 @@
 #include <QWidget>
 
 #include "app/diagram_commands.h"
+#include "platform/qt_text.h"
 
 namespace amp {
 namespace {
-
-QString qstr(const char* text) { return QString::fromUtf8(text); }
 
 class DiagramWindow;
 // The window while it exists; a window closing after a refusal is no longer it.

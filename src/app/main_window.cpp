@@ -35,13 +35,12 @@
 #include "editing/settings_panel_hook.h"
 #include "editing/side_panels_hook.h"
 #include "platform/menu_shortcuts.h"
+#include "platform/qt_text.h"
 #include "view/instruments/motor_timer.h"
 #include "view/qt_experiment_surface.h"
 
 namespace amp {
 namespace {
-
-QString qstr(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 // The main tool bar's picture strip, by image number.
 constexpr QStyle::StandardPixmap kToolbarStrip[] = {

@@ -10,11 +10,10 @@
 
 #include "editing/parameter_dialog_kinds.h"
 #include "editing/parameter_effects.h"
+#include "platform/qt_text.h"
 
 namespace amp {
 namespace {
-
-QString qstr(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 template <typename Widget, typename... Args>
 Widget* make(QWidget* parent, const char* name, int left, int top, int width, int height, Args&&... args) {

@@ -8,11 +8,10 @@
 #include <QScreen>
 
 #include "editing/parameter_dialog.h"
+#include "platform/qt_text.h"
 
 namespace amp {
 namespace {
-
-QString qstr(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 // The controls of the panel's rows, top to bottom.
 constexpr const char* kRowFields[] = {"电压编辑框", "电阻值编辑框", "触点位编辑框", "额压编辑框",

@@ -16,11 +16,10 @@
 #include "editing/colour_bars.h"
 #include "editing/select_tool.h"
 #include "platform/experiment_area_controls.h"
+#include "platform/qt_text.h"
 
 namespace amp {
 namespace {
-
-QString qstr(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 // The controls around the canvas whose mouse move ends a pending gesture
 // (besides the window itself, the tool bar's buttons and the palette buttons).

@@ -3,12 +3,9 @@
 #include <QLabel>
 #include <QWidget>
 
+#include "platform/qt_text.h"
+
 namespace amp {
-namespace {
-
-QString qstr(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
-
-}  // namespace
 
 void describe_controls(QWidget* window, std::span<const AccessibleText> rows) {
   for (const AccessibleText& row : rows) {

@@ -17,11 +17,11 @@
 
 #include "platform/atomic_file.h"
 #include "platform/looping_sound.h"
+#include "platform/qt_text.h"
 
 namespace amp {
 namespace {
 
-QString qstr(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 std::string utf8(const QString& text) { return text.toUtf8().toStdString(); }
 
 // Where the bell's module may be: beside the program in a build tree, in the
