@@ -63,12 +63,12 @@ std::optional<Size> minimum_size_correction(Size window) {
 }
 
 void note_main_window_state(AppState& state, bool minimised) {
-  state.window_not_minimized = minimised ? 0 : 1;
+  state.window_minimized = minimised;
 }
 
 RelayoutResult relayout_main_window(AppContext& context, Size window) {
   RelayoutResult result;
-  if (context.state.window_not_minimized == 0) return result;
+  if (context.state.window_minimized) return result;
   result.correction = minimum_size_correction(window);
   if (result.correction) return result;
   result.settings = main_layout(context.state, window);

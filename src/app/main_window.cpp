@@ -376,7 +376,7 @@ void MainWindow::moveEvent(QMoveEvent* event) {
 void MainWindow::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   if (event->type() != QEvent::WindowStateChange) return;
-  const bool was_minimised = context_.state.window_not_minimized == 0;
+  const bool was_minimised = context_.state.window_minimized;
   note_main_window_state(context_.state, isMinimized());
   // A size change may come before the state change that ends minimising.
   // Before the window is first shown there is nothing to lay out yet: showing

@@ -45,7 +45,8 @@ struct AppState : GlobalState {
   // Main window frame: the frame corrections are 0 (layout from the client area).
   int frame_height_delta = 0;
   int frame_width_delta = 0;
-  int window_not_minimized = 0;
+  // Until the window reports its state it counts as minimised: nothing is laid out.
+  bool window_minimized = true;
   int raise_drawboard_pending = 0;
 
   // Component palette.

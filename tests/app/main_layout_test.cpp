@@ -32,7 +32,7 @@ struct LayoutFixture : ::testing::Test {
     for (int i = 1; i <= 20; ++i) state.catalogue_names.at(std::size_t(i)) = "tool" + std::to_string(i);
     state.catalogue_buttons.push_back({1, true});
     state.current_tool = "tool1";
-    state.window_not_minimized = 1;
+    state.window_minimized = false;
   }
 };
 
