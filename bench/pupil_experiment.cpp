@@ -144,7 +144,7 @@ void build_pupil_experiment(AppContext& context) {
     if (c.type_key == "开关" || c.type_key == "双掷") c.word4 = 1;
   }
   state.current_tool = std::string(kSelectTool);
-  recompute_experiment(state);
+  recompute_experiment(context);
 }
 
 PupilWindow::PupilWindow() {

@@ -18,18 +18,19 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   amp::PupilWindow pupil;
-  amp::AppState& state = pupil.state;
-  const amp::Canvas& canvas = state.experiment_surface->back_canvas();
+  amp::AppContext& context = pupil.window.context();
+  const amp::AppState& state = context.state;
+  const amp::Canvas& canvas = context.widgets.experiment_surface->back_canvas();
   std::size_t points = 0;
   for (const amp::WireRecord& wire : state.experiment_wires) points += wire.points.size();
   std::printf("canvas %d x %d, %zu components, %zu wires, %zu wire points\n", canvas.width(), canvas.height(),
               state.experiment_components.size(), state.experiment_wires.size(), points);
 
   benchmark::RegisterBenchmark("BM_RedrawPicture", [&](benchmark::State& bench) {
-    for (auto _ : bench) amp::render_experiment(state, amp::RenderMode::Picture);
+    for (auto _ : bench) amp::render_experiment(context, amp::RenderMode::Picture);
   })->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("BM_RedrawWithHints", [&](benchmark::State& bench) {
-    for (auto _ : bench) amp::render_experiment(state, amp::RenderMode::WithHints);
+    for (auto _ : bench) amp::render_experiment(context, amp::RenderMode::WithHints);
   })->Unit(benchmark::kMicrosecond);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -74,9 +74,9 @@ void replace_board(AppContext& context, GlobalState& fresh, Board board) {
   AppState& state = context.state;
   if (board == Board::Experiment) {
     new_experiment(context);
-    select_tool_reset(state);
+    select_tool_reset(context);
     install_board(context, fresh, board);
-    recompute_experiment(state);
+    recompute_experiment(context);
   } else {
     new_drawing(context);
     drawboard_select_tool_reset(context);
@@ -91,7 +91,7 @@ void replace_board(AppContext& context, GlobalState& fresh, Board board) {
 void new_experiment(AppContext& context) {
   AppState& state = context.state;
   context.services.stop_sound();
-  close_instrument_windows(state);
+  close_instrument_windows(context);
   state.experiment_records() = {};
   state.instrument_windows() = {};
   cancel_experiment_gestures(state);
@@ -100,7 +100,7 @@ void new_experiment(AppContext& context) {
   context.controls.reset_experiment_panels();
   clear_component_panel(context);
   refresh_palette_buttons(context);
-  render_experiment(state, RenderMode::Picture);
+  render_experiment(context, RenderMode::Picture);
 }
 
 void new_drawing(AppContext& context) {
@@ -165,8 +165,8 @@ void open_command_line_file(AppContext& context) {
   ensure_picture_sets(state);
   install_board(context, *fresh, board);
   if (board == Board::Experiment) {
-    recompute_experiment(state);
-    select_tool_reset(state);
+    recompute_experiment(context);
+    select_tool_reset(context);
     return;
   }
   open_drawboard(context);

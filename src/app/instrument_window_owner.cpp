@@ -14,12 +14,12 @@ namespace amp {
 
 InstrumentWindowOwner::InstrumentWindowOwner(AppContext& context, QWidget* canvas, QWidget* main_window)
     : context_(context), canvas_(canvas), main_window_(main_window) {
-  context_.state.instruments = this;
+  context_.widgets.instruments = this;
 }
 
 InstrumentWindowOwner::~InstrumentWindowOwner() {
   // The windows' close handlers run as they are freed, no longer through this set.
-  if (context_.state.instruments == this) context_.state.instruments = nullptr;
+  if (context_.widgets.instruments == this) context_.widgets.instruments = nullptr;
   for (const QPointer<MeterWindow>& meter : meters_) delete meter.data();
   delete multimeter_.data();
   delete resistance_box_.data();
@@ -56,17 +56,17 @@ void InstrumentWindowOwner::open(Instrument window) {
     case Instrument::Meter1:
     case Instrument::Meter2: {
       const int w = window == Instrument::Meter1 ? 1 : 2;
-      meters_[static_cast<std::size_t>(w - 1)] = new MeterWindow(state, w);
-      place_meter_window(state, w);
+      meters_[static_cast<std::size_t>(w - 1)] = new MeterWindow(context_, w);
+      place_meter_window(context_, w);
       break;
     }
     case Instrument::Multimeter:
       if (window_multimeter(state) == nullptr) return;  // nothing to show
-      multimeter_ = new MultimeterWindow(state, context_.services);
+      multimeter_ = new MultimeterWindow(context_);
       multimeter_->draw();
       break;
     case Instrument::ResistanceBox:
-      resistance_box_ = new ResistanceBoxWindow(state);
+      resistance_box_ = new ResistanceBoxWindow(context_);
       resistance_box_->draw(resistance_field_value());
       break;
   }

@@ -21,7 +21,7 @@ class ResistanceBoxWindow;
 class InstrumentWindowOwner final : public InstrumentWindows {
  public:
   // `canvas` is the experiment canvas "显示画板" and `main_window` the main
-  // window (either may be null in tests). Installs itself as the state's
+  // window (either may be null in tests). Installs itself as the context's
   // instrument windows until it is destroyed.
   InstrumentWindowOwner(AppContext& context, QWidget* canvas, QWidget* main_window);
   ~InstrumentWindowOwner() override;

@@ -24,7 +24,7 @@ const std::vector<MainToolbarItem>& main_toolbar_items() {
 
 void handle_main_toolbar(AppContext& context, int index) {
   AppState& state = context.state;
-  commit_annotation_and_redraw(state);
+  commit_annotation_and_redraw(context);
   switch (index) {
     case 1:
       new_experiment(context);
@@ -73,12 +73,12 @@ void open_help_file(AppContext& context) {
 }
 
 void show_help_from_menu(AppContext& context) {
-  commit_annotation_and_redraw(context.state);
+  commit_annotation_and_redraw(context);
   open_help_file(context);
 }
 
 void show_about_window(AppContext& context) {
-  commit_annotation_and_redraw(context.state);
+  commit_annotation_and_redraw(context);
   context.controls.show_about_window();
 }
 

@@ -62,9 +62,7 @@ std::optional<Size> minimum_size_correction(Size window) {
   return std::nullopt;
 }
 
-void note_main_window_state(AppState& state, bool minimised) {
-  state.window_minimized = minimised;
-}
+void note_main_window_state(AppState& state, bool minimised) { state.window_minimized = minimised; }
 
 RelayoutResult relayout_main_window(AppContext& context, Size window) {
   RelayoutResult result;
@@ -74,7 +72,7 @@ RelayoutResult relayout_main_window(AppContext& context, Size window) {
   result.settings = main_layout(context.state, window);
   context.controls.apply_layout(result.settings);
   fit_palette_to_height(context, canvas_height_of(result.settings));
-  render_experiment(context.state, RenderMode::Picture);
+  render_experiment(context, RenderMode::Picture);
   return result;
 }
 

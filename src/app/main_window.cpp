@@ -85,7 +85,7 @@ MainWindow::MainWindow(AppState& state, Services& services, QWidget* parent)
   setCentralWidget(client_);
   build_controls();
   // The experiment view draws on, and the editing tools listen to, these widgets.
-  new QtExperimentSurface(this, state, *this);
+  new QtExperimentSurface(this, context_);
   new ExperimentCanvasHook(control("显示画板"), context_);
   instruments_ = std::make_unique<InstrumentWindowOwner>(context_, control("显示画板"), this);
   new SettingsPanelHook(control("元件设置分组框"), context_, [this] { render_drawboard(context_); });
@@ -194,7 +194,7 @@ void MainWindow::build_menus() {
   });
   add_item(file_menu_, "打开实验文件", [this] { open_circuit_file(context_, Board::Experiment); });
   add_item(file_menu_, "保存当前实验", [this] {
-    commit_annotation_and_redraw(context_.state);
+    commit_annotation_and_redraw(context_);
     save_circuit_file(context_, Board::Experiment);
   });
   file_menu_->addSeparator();
@@ -246,7 +246,7 @@ void MainWindow::initialise(PictureLoading pictures) {
   else
     finish_start_up_after_first_paint(*this, context_.state);
   initialise_main_window(context_);
-  start_motor_timer(this, context_.state, context_.services);
+  start_motor_timer(this, context_);
   const QPixmap colour_bar = QPixmap::fromImage(context_.state.colour_bar_bitmap);
   for (const char* bar : {"实物元件彩条框", "实物注释彩条框", "实物箭头彩条框"})
     findChild<QLabel*>(qstr(bar))->setPixmap(colour_bar);

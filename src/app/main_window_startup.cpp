@@ -11,15 +11,15 @@ namespace amp {
 void initialise_main_window(AppContext& context) {
   AppState& state = context.state;
   state.program_folder = context.services.program_folder();
-  list_font_families(state);
-  init_annotation_font(state);
+  list_font_families(context);
+  init_annotation_font(context);
   context.controls.show_tab_page(0);
   read_experiment_settings(context);
   context.controls.show_hint(state.help_text);
   load_component_catalogue(state);
   // The colour bar picks colours with the brush picture (painted with the
   // catalogue's pictures); the canvas shows the cross-hair.
-  if (ExperimentAreaControls* area = state.experiment_area) {
+  if (ExperimentAreaControls* area = context.widgets.experiment_area) {
     area->set_colour_bar_pointer(kComponentColourBar, PointerShape::Brush);
     area->set_canvas_pointer(PointerShape::Cross);
   }

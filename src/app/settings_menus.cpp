@@ -106,8 +106,8 @@ void zero_needle_meters(GlobalState& state) {
 
 // Open meter windows make room for the zero screw or show the face alone:
 // their redraw fits them to the setting.
-void resize_open_meter_windows(AppState& state) {
-  for (int window = 1; window <= 2; ++window) draw_instrument_meter(state, window);
+void resize_open_meter_windows(AppContext& context) {
+  for (int window = 1; window <= 2; ++window) draw_instrument_meter(context, window);
 }
 
 }  // namespace
@@ -136,17 +136,17 @@ void read_experiment_settings(AppContext& context) {
 
 void choose_setting_item(AppContext& context, const SettingItem& item) {
   AppState& state = context.state;
-  commit_annotation_and_redraw(state);
+  commit_annotation_and_redraw(context);
   state.*item.global = item.value;
   context.controls.show_settings();
   context.services.set_setting(std::string(item.store_name), std::string(item.stored_text));
   if (item.effect == ItemEffect::Shrink) zero_needle_meters(state);
   if (item.effect == ItemEffect::Recompute) {
-    recompute_experiment(state);
+    recompute_experiment(context);
     return;
   }
-  render_experiment(state, RenderMode::Picture);
-  if (item.effect != ItemEffect::None) resize_open_meter_windows(state);
+  render_experiment(context, RenderMode::Picture);
+  if (item.effect != ItemEffect::None) resize_open_meter_windows(context);
 }
 
 }  // namespace amp

@@ -6,7 +6,7 @@
 #include "drawboard/drawboard_commands.h"
 #include "drawboard/drawboard_controls.h"
 #include "editing/settings_panel.h"
-#include "platform/app_state.h"
+#include "platform/app_context.h"
 
 namespace amp {
 
@@ -53,7 +53,8 @@ const std::array<BoardMenuItem, 14> kBoardMenuItems{{
     {"帮助&H", "使用帮助", BoardCommand::open_help},
 }};
 
-void init_drawboard_state(AppState& state, Services& services) {
+void init_drawboard_state(AppContext& context) {
+  AppState& state = context.state;
   state.grid_visible = 1;
   state.drawing_tool_page_offset = 0;
   state.drawing_page_label_second = 0;
@@ -63,8 +64,8 @@ void init_drawboard_state(AppState& state, Services& services) {
   state.drawing_sheet.colour = 0;
   state.drawing_wire_in_progress.points.clear();
   state.drawing_wire_active = 0;
-  if (state.settings_panel != nullptr) state.settings_panel->drawboard_help_text = kDrawboardHelpText;
-  read_drawboard_settings(state, services);
+  if (SettingsPanel* panel = context.widgets.settings_panel) panel->drawboard_help_text = kDrawboardHelpText;
+  read_drawboard_settings(state, context.services);
   mark_drawing_saved(state);
 }
 

@@ -14,7 +14,7 @@ class DrawboardCommands;
 
 // The board's state as a new window starts it: grid, colour, settings, the
 // power-source tool, an empty wire in progress.
-void init_drawboard_state(AppState& state, Services& services);
+void init_drawboard_state(AppContext& context);
 // Empties the hand drawing's records, counters and selection and drops the
 // gestures in progress.
 void empty_drawing(AppState& state);

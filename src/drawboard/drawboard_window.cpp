@@ -150,7 +150,7 @@ class DrawboardWindow final : public QMainWindow, public DrawboardControls {
     describe_controls(this, drawboard_accessible_texts());
     context_.drawboard = this;
 
-    init_drawboard_state(state_, context.services);
+    init_drawboard_state(context_);
     init_annotation_font();
     setMinimumSize(kMinimumWidth, kMinimumHeight);
     if (QScreen* shown_on = QApplication::primaryScreen())

@@ -4,10 +4,10 @@
 
 namespace amp {
 
-struct AppState;
+struct AppContext;
 
 // Turns an annotation still being typed into a record and redraws; a hidden
 // annotation box is left alone. The box is emptied either way.
-void commit_annotation_and_redraw(AppState& state);
+void commit_annotation_and_redraw(AppContext& context);
 
 }  // namespace amp

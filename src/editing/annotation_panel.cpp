@@ -14,13 +14,13 @@ namespace {
 
 ExperimentSurface& surface_of(AppContext& context) {
   // The panel's handlers only run once the main window has installed its widgets.
-  if (context.state.experiment_surface == nullptr) std::abort();
-  return *context.state.experiment_surface;
+  if (context.widgets.experiment_surface == nullptr) std::abort();
+  return *context.widgets.experiment_surface;
 }
 
 SidePanelControls& side_panels_of(AppContext& context) {
-  if (context.state.side_panels == nullptr) std::abort();
-  return *context.state.side_panels;
+  if (context.widgets.side_panels == nullptr) std::abort();
+  return *context.widgets.side_panels;
 }
 
 // The box takes the font and the page shows its face and size.
@@ -58,17 +58,17 @@ void toggle_circuit_hints(AppContext& context) {
   AppState& state = context.state;
   SidePanelControls& panels = side_panels_of(context);
   panels.park_focus();
-  commit_annotation_and_redraw(state);
+  commit_annotation_and_redraw(context);
   if (state.hints_hidden == 0) {
     state.hints_hidden = 1;
     panels.show_hint_mark(true);
-    show_hint_text(state, compose_hint_text(1, state.hint_box_written));
+    show_hint_text(context, compose_hint_text(1, state.hint_box_written));
     return;
   }
   const std::string& text = state.experiment_wires.empty() ? state.help_text : state.hint_text;
   state.hints_hidden = 0;
   panels.show_hint_mark(false);
-  show_hint_text(state, text);
+  show_hint_text(context, text);
 }
 
 }  // namespace amp

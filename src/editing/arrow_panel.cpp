@@ -15,8 +15,8 @@ namespace {
 
 SidePanelControls& side_panels_of(AppContext& context) {
   // The spinners only run once the main window has installed its widgets.
-  if (context.state.side_panels == nullptr) std::abort();
-  return *context.state.side_panels;
+  if (context.widgets.side_panels == nullptr) std::abort();
+  return *context.widgets.side_panels;
 }
 
 // The number an edit box shows; a text without a number counts as 0.
@@ -31,8 +31,7 @@ void show_and_store(AppContext& context, ArrowField field, const char* name, int
 
 void show_shaft_limit(AppContext& context) {
   show_arrow_settings_preview(context);
-  show_hint_text(context.state,
-                 arrow_shaft_limit_hint(context.state.experiment_sheet.arrow_style.head_length));
+  show_hint_text(context, arrow_shaft_limit_hint(context.state.experiment_sheet.arrow_style.head_length));
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ int& counter_of(GlobalState& state, Kind kind) {
 }
 
 void show_chosen_text(AppContext& context, PanelRow row, std::string_view kind, int index) {
-  SettingsPanel* panel = context.state.settings_panel;
+  SettingsPanel* panel = context.widgets.settings_panel;
   if (panel == nullptr) return;
   const ComponentRecord& c = selected(context.state);
   panel->view.field(row).text =
@@ -49,7 +49,7 @@ void choose_metal(AppContext& context, int index) {
   ComponentRecord& bench = selected(context.state);
   bench.word8 = index + 1;
   bench.resistance = wire_resistance(saturate_to_int(bench.word8), bench.word14, bench.word12);
-  SettingsPanel* panel = context.state.settings_panel;
+  SettingsPanel* panel = context.widgets.settings_panel;
   if (panel && bench.resistance_hidden == 0)
     panel->view.field(PanelRow::Resistance).text = format_real(round_rule(bench.resistance, 6));
   show_chosen_text(context, PanelRow::Voltage, "修改金属丝类别", index);
@@ -84,7 +84,8 @@ void change_source_category(AppContext& context, ComponentRecord& source, int in
   show_component_panel(context, Board::Experiment, context.state.selected_component);
 }
 
-void change_meter_category(AppState& state, ComponentRecord& meter, int index) {
+void change_meter_category(AppContext& context, ComponentRecord& meter, int index) {
+  AppState& state = context.state;
   for (const MeterCategoryChange& change : kMeterCategoryChanges) {
     if (change.from != kind_of(meter.type_key) || change.index != index) continue;
     normalise_ideal_prefix(state, meter);
@@ -97,7 +98,7 @@ void change_meter_category(AppState& state, ComponentRecord& meter, int index) {
     // A general meter has no enlarged window.
     for (int w = 1; w <= 2; ++w) {
       const std::string& watched = w == 1 ? state.meter_window1_name : state.meter_window2_name;
-      if (watched == meter.name) instruments(state).close(meter_instrument(w));
+      if (watched == meter.name) instruments(context).close(meter_instrument(w));
     }
     return;
   }
@@ -145,7 +146,7 @@ void change_category(AppContext& context, int index) {
   if (kind == Kind::PowerSource) change_source_category(context, c, index);
   if (kind == Kind::Ammeter || kind == Kind::TwoRangeAmmeter || kind == Kind::Voltmeter ||
       kind == Kind::TwoRangeVoltmeter)
-    change_meter_category(state, c, index);
+    change_meter_category(context, c, index);
   if (kind == Kind::Lamp || kind == Kind::TemperatureLamp) recompute = change_lamp_category(state, c, index);
   if (recompute)
     recompute_circuit(context);

@@ -43,7 +43,8 @@ void pick_colour_from_bar(AppContext& context, int x, int y) {
   if (!bar.valid(x, y)) return;  // the bar's border lies outside its picture
   const QRgb rgb = bar.pixel(x, y);
   state.experiment_sheet.colour = rgb_colour(qRed(rgb), qGreen(rgb), qBlue(rgb));
-  if (state.side_panels != nullptr) state.side_panels->show_current_colour(state.experiment_sheet.colour);
+  if (context.widgets.side_panels != nullptr)
+    context.widgets.side_panels->show_current_colour(state.experiment_sheet.colour);
   if (!is_colouring_tool(state.current_tool)) {
     state.current_tool = kBrushTool;
     experiment_area(context).set_canvas_pointer(PointerShape::Brush);
@@ -56,7 +57,7 @@ void show_colour_bar_usage(AppContext& context) {
   std::string_view text = kBrushUsage;
   for (const UsageRow& row : kUsageTexts)
     if (row.tool == context.state.current_tool) text = row.text;
-  show_hint_text(context.state, std::string(text));
+  show_hint_text(context, std::string(text));
 }
 
 }  // namespace amp

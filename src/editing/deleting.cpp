@@ -33,8 +33,9 @@ void remove_wires_of(GlobalState& state, const std::string& name) {
 }
 
 // The instrument windows that show the part close before it goes.
-void close_windows_showing(AppState& state, const std::string& name) {
-  InstrumentWindows& windows = instruments(state);
+void close_windows_showing(AppContext& context, const std::string& name) {
+  AppState& state = context.state;
+  InstrumentWindows& windows = instruments(context);
   if (state.meter_window1_name == name) windows.close(Instrument::Meter1);
   if (state.meter_window2_name == name) windows.close(Instrument::Meter2);
   if (state.resistance_box_name == name) windows.close(Instrument::ResistanceBox);
@@ -114,10 +115,10 @@ void delete_component(AppContext& context, std::size_t i) {
   const std::string name = state.experiment_components.at(i).name;
   const TypeKeyRow* row = find_type_key(state.experiment_components.at(i).type_key);
   remove_wires_of(state, name);
-  close_windows_showing(state, name);
+  close_windows_showing(context, name);
   if (follow_removal(state.multimeter_index, i)) {
     state.probe_state = 0;
-    instruments(state).close(Instrument::Multimeter);
+    instruments(context).close(Instrument::Multimeter);
   }
   if (follow_removal(state.selected_component, i)) clear_component_panel(context);
   // The one-only parts are always number 1: the next one placed starts the count again.

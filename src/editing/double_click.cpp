@@ -96,9 +96,10 @@ void swap_meter(AppContext& context, std::size_t i, const ShortcutRow& row) {
     const auto& errors = is_two_range_meter(row.becomes) ? kToTwoRangeZeroErrors : kMeterZeroErrors;
     meter.word8 += drawn_zero_error(errors, context.services.random());
   }
-  const bool shown = (instrument_open(state, Instrument::Meter1) && state.meter_window1_name == meter.name) ||
-                     (instrument_open(state, Instrument::Meter2) && state.meter_window2_name == meter.name);
-  render_experiment(state, shown ? RenderMode::WithHints : RenderMode::Picture);
+  const bool shown =
+      (instrument_open(context, Instrument::Meter1) && state.meter_window1_name == meter.name) ||
+      (instrument_open(context, Instrument::Meter2) && state.meter_window2_name == meter.name);
+  render_experiment(context, shown ? RenderMode::WithHints : RenderMode::Picture);
   show_component_panel(context, Board::Experiment, static_cast<int>(i));
 }
 

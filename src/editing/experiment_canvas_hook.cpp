@@ -53,11 +53,11 @@ ExperimentCanvasHook::ExperimentCanvasHook(QWidget* canvas, AppContext& context)
     : QObject(canvas), canvas_(canvas), context_(context) {
   canvas_->setMouseTracking(true);
   canvas_->installEventFilter(this);
-  context_.state.experiment_area = this;
+  context_.widgets.experiment_area = this;
 }
 
 ExperimentCanvasHook::~ExperimentCanvasHook() {
-  if (context_.state.experiment_area == this) context_.state.experiment_area = nullptr;
+  if (context_.widgets.experiment_area == this) context_.widgets.experiment_area = nullptr;
 }
 
 bool ExperimentCanvasHook::eventFilter(QObject* watched, QEvent* event) {
@@ -142,7 +142,7 @@ Point ExperimentCanvasHook::open_annotation_box(int left, int top, int width, in
 
 // The renderer draws the wire in progress over the area; a full redraw shows the trail.
 void ExperimentCanvasHook::show_wire_trail(const OneBased<Point>&, int, int) {
-  render_experiment(context_.state, RenderMode::Picture);
+  render_experiment(context_, RenderMode::Picture);
 }
 
 void ExperimentCanvasHook::show_arrow_preview(int type, int colour, int head_length, int shaft_width) {

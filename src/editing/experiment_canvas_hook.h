@@ -23,7 +23,7 @@ void set_checked(QWidget* widget, bool checked);
 class ExperimentCanvasHook final : public QObject, public ExperimentAreaControls {
   Q_OBJECT
  public:
-  // Installs itself on `canvas` and as context.state.experiment_area; the
+  // Installs itself on `canvas` and as context.widgets.experiment_area; the
   // context must outlive the canvas.
   ExperimentCanvasHook(QWidget* canvas, AppContext& context);
   ~ExperimentCanvasHook() override;

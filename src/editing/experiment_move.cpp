@@ -26,22 +26,22 @@ constexpr int kRightClipMax = 525;
 
 // Any move over the area takes the hover highlight off the enlarged meter
 // windows' zero screws.
-void clear_screw_hover(AppState& state, int window, int& hover) {
-  if (!instrument_open(state, meter_instrument(window)) || hover == 0) return;
+void clear_screw_hover(AppContext& context, int window, int& hover) {
+  if (!instrument_open(context, meter_instrument(window)) || hover == 0) return;
   hover = 0;
-  draw_instrument_meter(state, window);
+  draw_instrument_meter(context, window);
 }
 
 void refresh_hint_box(AppContext& context) {
   const AppState& state = context.state;
   if (state.wire_in_progress == 1) {
-    show_hint_text(context.state, std::string(kWireHelpText));
+    show_hint_text(context, std::string(kWireHelpText));
   } else if (state.current_tool == kDeleteTool) {
-    show_hint_text(context.state, std::string(kDeleteHelpText));
+    show_hint_text(context, std::string(kDeleteHelpText));
   } else if (state.experiment_wires.empty()) {
-    show_hint_text(context.state, state.help_text);
+    show_hint_text(context, state.help_text);
   } else if (!state.hint_text.empty()) {
-    show_hint_text(context.state, compose_hint_text(state.hints_hidden, state.hint_text));
+    show_hint_text(context, compose_hint_text(state.hints_hidden, state.hint_text));
   }
 }
 
@@ -213,8 +213,8 @@ double test_bench_wire_length(int left, int right) {
 
 void handle_experiment_move(AppContext& context, int x, int y) {
   AppState& state = context.state;
-  clear_screw_hover(state, 1, state.meter_window1_screw_hover);
-  clear_screw_hover(state, 2, state.meter_window2_screw_hover);
+  clear_screw_hover(context, 1, state.meter_window1_screw_hover);
+  clear_screw_hover(context, 2, state.meter_window2_screw_hover);
   refresh_hint_box(context);
   const int dx = x - state.press_x;
   const int dy = y - state.press_y;

@@ -33,7 +33,7 @@ void open_annotation_box(AppContext& context, int x, int y) {
 
 void handle_experiment_press(AppContext& context, int x, int y) {
   AppState& state = context.state;
-  commit_annotation_and_redraw(state);
+  commit_annotation_and_redraw(context);
   state.press_x = x;
   state.press_y = y;
   state.left_button_down = 0;

@@ -32,11 +32,11 @@ constexpr ToolLook kWireLook{kWireTool, PointerShape::Cross, PointerShape::Cross
 
 void choose_tool(AppContext& context, const ToolLook& look) {
   check_tool_control(context, look.tool == kSelectTool, look.tool == kDeleteTool, look.tool == kWireTool, 0);
-  commit_annotation_and_redraw(context.state);
+  commit_annotation_and_redraw(context);
   context.state.current_tool = look.tool;
   context.controls.show_tab_page(0);
   show_tool(context, look.canvas, kComponentColourBar, look.colour_bar);
-  show_hint_text(context.state, std::string(look.help));
+  show_hint_text(context, std::string(look.help));
 }
 
 void forget_wire_in_progress(GlobalState& state) {
@@ -48,11 +48,11 @@ void forget_wire_in_progress(GlobalState& state) {
 }  // namespace
 
 ExperimentAreaControls& experiment_area(AppContext& context) {
-  if (context.state.experiment_area == nullptr) {
+  if (context.widgets.experiment_area == nullptr) {
     // The handlers only run once the main window has installed its controls.
     std::abort();
   }
-  return *context.state.experiment_area;
+  return *context.widgets.experiment_area;
 }
 
 void check_tool_control(AppContext& context, bool select, bool erase, bool wire, int palette_tag) {
@@ -81,7 +81,7 @@ void choose_tool_group(AppContext& context, int position) {
     show_tool(context, PointerShape::TextCursor, kAnnotationColourBar, PointerShape::TextCursor);
     return;
   }
-  commit_annotation_and_redraw(state);
+  commit_annotation_and_redraw(context);
   if (state.current_tool == kArrowTool) {
     context.controls.show_tab_page(2);
     show_tool(context, PointerShape::Cross, kArrowColourBar, PointerShape::Cross);
@@ -92,7 +92,7 @@ void choose_tool_group(AppContext& context, int position) {
   }
   context.controls.show_tab_page(0);
   show_tool(context, PointerShape::Cross, kComponentColourBar, PointerShape::Brush);
-  show_hint_text(context.state, state.help_text);
+  show_hint_text(context, state.help_text);
 }
 
 void select_power_supply_tool(AppContext& context) {
@@ -101,13 +101,13 @@ void select_power_supply_tool(AppContext& context) {
   state.current_tool = "电源";
   show_tool(context, PointerShape::Cross, kComponentColourBar, PointerShape::Brush);
   check_tool_control(context, false, false, false, 1);
-  show_hint_text(context.state, state.help_text);
+  show_hint_text(context, state.help_text);
 }
 
 void show_canvas_notice(AppContext& context, const std::string& text) {
   if (context.services.message_box(text, "提示：", MessageButtons::Ok, MessageIcon::Information) ==
       MessageAnswer::Ok) {
-    select_tool_reset(context.state);
+    select_tool_reset(context);
   }
 }
 
@@ -119,8 +119,8 @@ void cancel_wire_in_progress(AppContext& context) {
 
 void cancel_experiment_gestures(GlobalState& state) { state.experiment_gestures() = {}; }
 
-void recompute_circuit(AppContext& context) { recompute_experiment(context.state); }
+void recompute_circuit(AppContext& context) { recompute_experiment(context); }
 
-void redraw_experiment(AppContext& context) { render_experiment(context.state, RenderMode::Picture); }
+void redraw_experiment(AppContext& context) { render_experiment(context, RenderMode::Picture); }
 
 }  // namespace amp

@@ -7,10 +7,10 @@
 
 namespace amp {
 
-void show_resistance_box_window(AppState& state, double value, const std::string& caption) {
-  InstrumentWindows& windows = instruments(state);
+void show_resistance_box_window(AppContext& context, double value, const std::string& caption) {
+  InstrumentWindows& windows = instruments(context);
   if (windows.is_open(Instrument::ResistanceBox)) {
-    draw_resistance_box_face(state, value);
+    draw_resistance_box_face(context, value);
     windows.focus(Instrument::ResistanceBox);
   } else {
     windows.open(Instrument::ResistanceBox);
@@ -22,12 +22,13 @@ void show_resistance_box_window(AppState& state, double value, const std::string
                std::max(0, canvas.bottom - windows.height(Instrument::ResistanceBox)));
 }
 
-void show_meter_window(AppState& state, const ComponentRecord& meter) {
-  InstrumentWindows& windows = instruments(state);
+void show_meter_window(AppContext& context, const ComponentRecord& meter) {
+  AppState& state = context.state;
+  InstrumentWindows& windows = instruments(context);
   for (const int w : {1, 2}) {
     if (meter_window_name(state, w) != meter.name) continue;
     state.last_meter_window = w;
-    place_meter_window(state, w);
+    place_meter_window(context, w);
     meter_window_screw_hover(state, w) = 0;
     return;
   }
@@ -37,16 +38,16 @@ void show_meter_window(AppState& state, const ComponentRecord& meter) {
   const Instrument window = meter_instrument(w);
   if (windows.is_open(window)) {
     windows.set_caption(window, meter.label);
-    place_meter_window(state, w);
+    place_meter_window(context, w);
     windows.focus(window);
   } else {
     windows.open(window);
   }
-  draw_instrument_meter(state, w);
+  draw_instrument_meter(context, w);
 }
 
-void show_multimeter_window(AppState& state, const std::string& label) {
-  InstrumentWindows& windows = instruments(state);
+void show_multimeter_window(AppContext& context, const std::string& label) {
+  InstrumentWindows& windows = instruments(context);
   if (windows.is_open(Instrument::Multimeter)) {
     windows.focus(Instrument::Multimeter);
   } else {

@@ -81,7 +81,7 @@ constexpr ValueEffect kValueEffects[] = {
      Then::PanelRecompute},
 };
 
-SettingsPanel* panel_of(AppContext& context) { return context.state.settings_panel; }
+SettingsPanel* panel_of(AppContext& context) { return context.widgets.settings_panel; }
 
 void show_field(AppContext& context, PanelRow row, const std::string& text, int colour = kPanelBlack) {
   if (SettingsPanel* panel = panel_of(context)) {
@@ -148,7 +148,7 @@ void apply_label(AppContext& context, const DialogKindRow& row, const std::strin
     panel->view.name = c.label;
     panel->mirror();
   }
-  render_experiment(state, RenderMode::WithHints);
+  render_experiment(context, RenderMode::WithHints);
 }
 
 void apply_ideal(AppContext& context, const DialogKindRow& row) {

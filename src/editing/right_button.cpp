@@ -45,13 +45,14 @@ const RightRow* right_row(const ComponentRecord& c) {
 }
 
 // A second release on the box shown closes its window; another box takes it over.
-void toggle_resistance_box_window(AppState& state, const ComponentRecord& box) {
+void toggle_resistance_box_window(AppContext& context, const ComponentRecord& box) {
+  AppState& state = context.state;
   if (state.resistance_box_name == box.name) {
-    instruments(state).close(Instrument::ResistanceBox);
+    instruments(context).close(Instrument::ResistanceBox);
     return;
   }
   state.resistance_box_name = box.name;
-  show_resistance_box_window(state, box.resistance, "电阻箱设置面板—" + box.label);
+  show_resistance_box_window(context, box.resistance, "电阻箱设置面板—" + box.label);
 }
 
 void act_on(AppContext& context, std::size_t i, RightAction action) {
@@ -60,13 +61,13 @@ void act_on(AppContext& context, std::size_t i, RightAction action) {
   ComponentRecord& c = state.experiment_components.at(i);
   switch (action) {
     case RightAction::ResistanceBox:
-      toggle_resistance_box_window(state, c);
+      toggle_resistance_box_window(context, c);
       return;
     case RightAction::Meter:
-      show_meter_window(state, c);
+      show_meter_window(context, c);
       return;
     case RightAction::Multimeter:
-      show_multimeter_window(state, c.label);
+      show_multimeter_window(context, c.label);
       return;
     case RightAction::Flask:
       c.word5 = c.word5 == 0 ? 1 : 0;
@@ -90,7 +91,7 @@ void handle_experiment_right_press(AppContext& context) {
     cancel_wire_in_progress(context);
   } else if (state.current_tool != kSelectTool) {
     state.right_press_consumed = 1;
-    select_tool_reset(state);
+    select_tool_reset(context);
   }
 }
 

@@ -1,7 +1,7 @@
 #include "editing/select_tool.h"
 
 #include "editing/annotation_commit.h"
-#include "platform/app_state.h"
+#include "platform/app_context.h"
 #include "platform/experiment_area_controls.h"
 #include "platform/experiment_surface.h"
 #include "view/experiment_renderer.h"
@@ -9,18 +9,19 @@
 
 namespace amp {
 
-void select_tool_reset(AppState& state) {
-  if (state.experiment_surface != nullptr) state.experiment_surface->show_tool_page(0);
-  commit_annotation_and_redraw(state);
+void select_tool_reset(AppContext& context) {
+  AppState& state = context.state;
+  if (context.widgets.experiment_surface != nullptr) context.widgets.experiment_surface->show_tool_page(0);
+  commit_annotation_and_redraw(context);
   state.current_tool = "";
-  if (state.experiment_area != nullptr) {
-    state.experiment_area->set_canvas_pointer(PointerShape::Hand);
-    state.experiment_area->set_colour_bar_pointer(kComponentColourBar, PointerShape::Brush);
-    state.experiment_area->set_tool_radios(true, false, false);
+  if (context.widgets.experiment_area != nullptr) {
+    context.widgets.experiment_area->set_canvas_pointer(PointerShape::Hand);
+    context.widgets.experiment_area->set_colour_bar_pointer(kComponentColourBar, PointerShape::Brush);
+    context.widgets.experiment_area->set_tool_radios(true, false, false);
   }
   for (PaletteButton& button : state.catalogue_buttons) button.selected = false;
-  if (state.experiment_surface != nullptr) state.experiment_surface->show_palette();
-  show_hint_text(state, compose_hint_text(state.hints_hidden, state.hint_text), true);
+  if (context.widgets.experiment_surface != nullptr) context.widgets.experiment_surface->show_palette();
+  show_hint_text(context, compose_hint_text(state.hints_hidden, state.hint_text), true);
 }
 
 }  // namespace amp

@@ -3,11 +3,11 @@
 
 namespace amp {
 
-struct AppState;
+struct AppContext;
 
 // The select tool becomes current with its pointers and check marks, no
 // palette button stays down, an annotation being typed is committed and the
 // hint box shows the circuit hint again (or the hidden-hints notice).
-void select_tool_reset(AppState& state);
+void select_tool_reset(AppContext& context);
 
 }  // namespace amp

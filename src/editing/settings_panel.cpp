@@ -42,12 +42,12 @@ void reset_unwired_dual_range_meter(ComponentRecord& meter, SettingsPanel* panel
 
 void open_parameter_dialog(AppContext& context, std::string_view kind) {
   context.state.parameter_dialog_kind = std::string(kind);
-  if (context.state.settings_panel) context.state.settings_panel->open_parameter_dialog();
+  if (context.widgets.settings_panel) context.widgets.settings_panel->open_parameter_dialog();
 }
 
 void show_component_panel(AppContext& context, Board board, int i) {
   AppState& state = context.state;
-  SettingsPanel* panel = state.settings_panel;
+  SettingsPanel* panel = context.widgets.settings_panel;
   if (board == Board::Experiment) {
     state.selected_component = i;
     if (panel == nullptr) return;
@@ -65,7 +65,7 @@ void show_component_panel(AppContext& context, Board board, int i) {
 
 void update_panel_edit_states(AppContext& context) {
   AppState& state = context.state;
-  SettingsPanel* panel = state.settings_panel;
+  SettingsPanel* panel = context.widgets.settings_panel;
   for (std::size_t i = 1; i <= state.experiment_components.size(); ++i) {
     ComponentRecord& c = state.experiment_components.at(i);
     const bool is_selected = static_cast<int>(i) == state.selected_component;
@@ -93,7 +93,7 @@ void update_panel_edit_states(AppContext& context) {
 }
 
 void clear_component_panel(AppContext& context) {
-  SettingsPanel* panel = context.state.settings_panel;
+  SettingsPanel* panel = context.widgets.settings_panel;
   if (panel == nullptr) return;
   SettingsPanelView cleared;
   cleared.category.enabled = panel->view.category.enabled;
@@ -103,7 +103,7 @@ void clear_component_panel(AppContext& context) {
 }
 
 void clear_symbol_panel(AppContext& context) {
-  SettingsPanel* panel = context.state.settings_panel;
+  SettingsPanel* panel = context.widgets.settings_panel;
   if (panel == nullptr) return;
   panel->symbol_view.name.clear();
   panel->symbol_view.category.clear();
@@ -111,7 +111,7 @@ void clear_symbol_panel(AppContext& context) {
 }
 
 void disable_panel_field(AppContext& context, PanelRow row) {
-  if (SettingsPanel* panel = context.state.settings_panel) {
+  if (SettingsPanel* panel = context.widgets.settings_panel) {
     panel->view.field(row).enabled = false;
     panel->mirror();
   }
@@ -130,7 +130,7 @@ void disable_panel_fields_for_wiring(AppContext& context, const ComponentRecord&
       {Kind::Ammeter, true, false},         {Kind::Voltmeter, true, false},
       {Kind::Resistor, true, false},        {Kind::Diode, false, true},
   };
-  SettingsPanel* panel = context.state.settings_panel;
+  SettingsPanel* panel = context.widgets.settings_panel;
   if (panel == nullptr) return;
   for (const Locked& locked : kLocked) {
     if (locked.kind != kind_of(c.type_key)) continue;
@@ -141,7 +141,7 @@ void disable_panel_fields_for_wiring(AppContext& context, const ComponentRecord&
 }
 
 void show_panel_field_text(AppContext& context, PanelRow row, const std::string& text) {
-  if (SettingsPanel* panel = context.state.settings_panel) {
+  if (SettingsPanel* panel = context.widgets.settings_panel) {
     panel->view.field(row).text = text;
     panel->mirror();
   }
@@ -154,7 +154,7 @@ void toggle_hidden_parameters(AppContext& context) {
   if (!has_hidden_parameters(*c)) {
     // Nothing of this kind can be hidden.
     c->resistance_hidden = 0;
-    if (SettingsPanel* panel = state.settings_panel) {
+    if (SettingsPanel* panel = context.widgets.settings_panel) {
       panel->view.icon = PanelIcon::Tick;
       panel->mirror();
     }
@@ -165,9 +165,9 @@ void toggle_hidden_parameters(AppContext& context) {
 }
 
 void show_hidden_parameters_hint(AppContext& context) {
-  const SettingsPanel* panel = context.state.settings_panel;
+  const SettingsPanel* panel = context.widgets.settings_panel;
   if (panel && panel->view.icon != PanelIcon::None)
-    show_hint_text(context.state, std::string(kHiddenParametersHint), true);
+    show_hint_text(context, std::string(kHiddenParametersHint), true);
 }
 
 void press_panel_name(AppContext& context) {
@@ -176,7 +176,7 @@ void press_panel_name(AppContext& context) {
 }
 
 void press_panel_category(AppContext& context) {
-  const SettingsPanel* panel = context.state.settings_panel;
+  const SettingsPanel* panel = context.widgets.settings_panel;
   if (const ComponentRecord* c = selected(context.state);
       c && !c->name.empty() && panel && panel->view.category.enabled)
     open_parameter_dialog(context, "修改元件类别");
@@ -184,7 +184,7 @@ void press_panel_category(AppContext& context) {
 
 void press_panel_row(AppContext& context, PanelRow row) {
   AppState& state = context.state;
-  SettingsPanel* panel = state.settings_panel;
+  SettingsPanel* panel = context.widgets.settings_panel;
   ComponentRecord* c = selected(state);
   if (c == nullptr || panel == nullptr) return;
   const PanelAction action = panel_row_action(*c, panel->view, row);
@@ -198,11 +198,11 @@ void press_panel_row(AppContext& context, PanelRow row) {
       c->word5 = panel->view.field(row).text == "┼" ? 1 : 0;
       panel->view.field(row).text = c->word5 == 1 ? "─" : "┼";
       panel->mirror();
-      render_experiment(state, RenderMode::Picture);
+      render_experiment(context, RenderMode::Picture);
       return;
     case PanelActionKind::ResistanceBoxWindow:
       state.resistance_box_name = c->name;
-      show_resistance_box_window(state, c->resistance, c->label + "设置面板");
+      show_resistance_box_window(context, c->resistance, c->label + "设置面板");
       return;
   }
 }

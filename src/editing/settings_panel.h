@@ -13,7 +13,7 @@ namespace amp {
 
 // The panels' widgets as the handlers see them: the views they show and the
 // windows they open. The main window's panel implements it over the real
-// widgets; tests use a double. Handlers reach it through AppState::settings_panel.
+// widgets; tests use a double. Handlers reach it through context.widgets.settings_panel.
 class SettingsPanel {
  public:
   virtual ~SettingsPanel() = default;

@@ -35,7 +35,7 @@ void set_text(QWidget* widget, const std::string& text) {
 
 SettingsPanelHook::SettingsPanelHook(QWidget* panel, AppContext& context, std::function<void()> redraw_board)
     : QObject(panel), panel_(panel), context_(context), redraw_board_(std::move(redraw_board)) {
-  context_.state.settings_panel = this;
+  context_.widgets.settings_panel = this;
   for (const char* name : {"名称编辑框", "类别编辑框"}) find(name)->installEventFilter(this);
   for (const char* name : kRowFields) find(name)->installEventFilter(this);
   for (const char* name : kRowCaptions) find(name)->installEventFilter(this);
@@ -48,7 +48,7 @@ SettingsPanelHook::SettingsPanelHook(QWidget* panel, AppContext& context, std::f
 }
 
 SettingsPanelHook::~SettingsPanelHook() {
-  if (context_.state.settings_panel == this) context_.state.settings_panel = nullptr;
+  if (context_.widgets.settings_panel == this) context_.widgets.settings_panel = nullptr;
 }
 
 QWidget* SettingsPanelHook::find(const char* name) const {

@@ -17,7 +17,7 @@ namespace amp {
 class SettingsPanelHook final : public QObject, public SettingsPanel {
   Q_OBJECT
  public:
-  // Installs itself on the panel's controls and as context.state.settings_panel;
+  // Installs itself on the panel's controls and as context.widgets.settings_panel;
   // `redraw_board` redraws the hand-drawing board after a symbol's label changed.
   SettingsPanelHook(QWidget* panel, AppContext& context, std::function<void()> redraw_board);
   ~SettingsPanelHook() override;

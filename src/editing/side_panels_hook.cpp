@@ -71,7 +71,7 @@ bool is_left(QEvent* event) { return static_cast<QMouseEvent*>(event)->button() 
 
 SidePanelsHook::SidePanelsHook(QWidget* window, AppContext& context)
     : QObject(window), window_(window), context_(context) {
-  context_.state.side_panels = this;
+  context_.widgets.side_panels = this;
   cancel_on_move(window_);
   for (std::string_view name : kCancellingControls) cancel_on_move(find(name));
   for (QWidget* button : find("实物工具条")->findChildren<QWidget*>()) cancel_on_move(button);
@@ -97,7 +97,7 @@ SidePanelsHook::SidePanelsHook(QWidget* window, AppContext& context)
 }
 
 SidePanelsHook::~SidePanelsHook() {
-  if (context_.state.side_panels == this) context_.state.side_panels = nullptr;
+  if (context_.widgets.side_panels == this) context_.widgets.side_panels = nullptr;
 }
 
 template <typename T>
@@ -185,12 +185,12 @@ bool SidePanelsHook::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress: {
       const auto* mouse = static_cast<QMouseEvent*>(event);
       if (watched == annotation_viewport_ && mouse->button() == Qt::RightButton) {
-        select_tool_reset(context_.state);
+        select_tool_reset(context_);
         return true;
       }
       if (!is_left(event)) return false;
       if (watched == hint_viewport_) {
-        commit_annotation_and_redraw(context_.state);
+        commit_annotation_and_redraw(context_);
       } else if (colour_bars_.contains(watched)) {
         const QPoint p = mouse->position().toPoint();
         pick_colour_from_bar(context_, p.x(), p.y());

@@ -21,7 +21,7 @@ class SidePanelsHook final : public QObject, public SidePanelControls {
   Q_OBJECT
  public:
   // Installs itself on the controls of `window` and as
-  // context.state.side_panels; the context must outlive the window.
+  // context.widgets.side_panels; the context must outlive the window.
   SidePanelsHook(QWidget* window, AppContext& context);
   ~SidePanelsHook() override;
 

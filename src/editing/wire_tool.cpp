@@ -26,7 +26,7 @@ bool refuse_probe_press(AppContext& context, int x, int y) {
     return false;
   if (state.wire_in_progress == 1) cancel_wire_in_progress(context);
   show_component_panel(context, Board::Experiment, state.multimeter_index);
-  select_tool_reset(state);
+  select_tool_reset(context);
   context.services.message_box(std::string(kProbeWireRefusal), "提示", MessageButtons::Ok, MessageIcon::None);
   return true;
 }

@@ -14,6 +14,11 @@ namespace amp {
 
 struct ControlSetting;
 class DrawboardControls;
+class ExperimentAreaControls;
+class ExperimentSurface;
+class InstrumentWindows;
+class SettingsPanel;
+class SidePanelControls;
 
 // The canvases whose picture can be saved to a file.
 enum class PictureSource { ExperimentArea = 1, HandDrawing = 2, Diagram = 3 };
@@ -49,12 +54,30 @@ class MainWindowControls {
   virtual void show_about_window() = 0;
 };
 
+// The main window's parts that handlers drive, each installed by the part
+// itself while it exists and null before (tests set doubles).
+struct AppWidgets {
+  // The experiment canvas "显示画板" and the tool controls.
+  ExperimentAreaControls* experiment_area = nullptr;
+  // The canvases, hint box, annotation box and annotation page that the
+  // experiment view draws on and writes.
+  ExperimentSurface* experiment_surface = nullptr;
+  // The settings panel and the board's symbol panel, with the views they show.
+  SettingsPanel* settings_panel = nullptr;
+  // The annotation and arrow pages, the colour label and the hint box's mark.
+  SidePanelControls* side_panels = nullptr;
+  // The instrument windows, owned by the main window. Reach them through
+  // instruments(context).
+  InstrumentWindows* instruments = nullptr;
+};
+
 struct AppContext {
   AppState& state;
   Services& services;
   MainWindowControls& controls;
   // The hand-drawing board's controls while its window is open, else null.
   DrawboardControls* drawboard = nullptr;
+  AppWidgets widgets{};
 };
 
 }  // namespace amp

@@ -20,28 +20,7 @@ struct PaletteButton {
   bool operator==(const PaletteButton&) const = default;
 };
 
-class ExperimentAreaControls;
-class ExperimentSurface;
-class InstrumentWindows;
-class SettingsPanel;
-class SidePanelControls;
-
 struct AppState : GlobalState {
-  // The experiment canvas "显示画板" and the tool controls, as the editing handlers
-  // reach them (null until the main window exists; tests set a double).
-  ExperimentAreaControls* experiment_area = nullptr;
-  // The canvases, hint box, annotation box and annotation page that the
-  // experiment view draws on and writes (null until the main window exists).
-  ExperimentSurface* experiment_surface = nullptr;
-  // The settings panel and the board's symbol panel, with the views they show
-  // (null until the main window exists; tests set a double).
-  SettingsPanel* settings_panel = nullptr;
-  // The annotation and arrow pages, the colour label and the hint box's mark
-  // (null until the main window exists; tests set a double).
-  SidePanelControls* side_panels = nullptr;
-  // The instrument windows, owned by the main window (null until it exists;
-  // tests set a double). Reach them through instruments(state).
-  InstrumentWindows* instruments = nullptr;
   // Main window frame: the frame corrections are 0 (layout from the client area).
   int frame_height_delta = 0;
   int frame_width_delta = 0;

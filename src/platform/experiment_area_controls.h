@@ -2,7 +2,7 @@
 // The widgets that the experiment area's tools change besides the view's own:
 // mouse pointers, the tool radios, the annotation edit box and the canvas size.
 // The canvas's event hook implements it over the real widgets; tests use a
-// double. Handlers reach it through AppState::experiment_area.
+// double. Handlers reach it through context.widgets.experiment_area.
 
 #include <string>
 #include <vector>

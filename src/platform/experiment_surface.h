@@ -2,8 +2,8 @@
 // The main window's controls that the experiment view draws on and writes
 // to. The Qt main window implements it by mirroring into its widgets; tests
 // use a double over a recording canvas. The view reaches it through
-// AppState::experiment_surface; the pointers and tool radios are the editing
-// tools' controls (AppState::experiment_area).
+// context.widgets.experiment_surface; the pointers and tool radios are the editing
+// tools' controls (context.widgets.experiment_area).
 
 #include <string>
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "platform/app_state.h"
+#include "platform/app_context.h"
 
 namespace amp {
 namespace {
@@ -31,13 +31,13 @@ Instrument meter_instrument(int w) {
   return w == 1 ? Instrument::Meter1 : Instrument::Meter2;
 }
 
-InstrumentWindows& instruments(AppState& state) {
+InstrumentWindows& instruments(const AppContext& context) {
   static NoInstrumentWindows none;
-  return state.instruments != nullptr ? *state.instruments : none;
+  return context.widgets.instruments != nullptr ? *context.widgets.instruments : none;
 }
 
-bool instrument_open(const AppState& state, Instrument window) {
-  return state.instruments != nullptr && state.instruments->is_open(window);
+bool instrument_open(const AppContext& context, Instrument window) {
+  return instruments(context).is_open(window);
 }
 
 }  // namespace amp

@@ -3,13 +3,13 @@
 // windows, the multimeter window and the resistance-box window. The main
 // window owns them and implements this interface; tests use a double. Whether
 // a window is open is asked of it, never kept beside it. Handlers reach it
-// through instruments(state).
+// through instruments(context).
 
 #include <string>
 
 namespace amp {
 
-struct AppState;
+struct AppContext;
 
 enum class Instrument { Meter1, Meter2, Multimeter, ResistanceBox };
 
@@ -57,7 +57,7 @@ class InstrumentWindows {
 // The instrument windows of the program; before the main window exists (and
 // after it is gone), a set in which every window is closed and every request
 // does nothing.
-InstrumentWindows& instruments(AppState& state);
-bool instrument_open(const AppState& state, Instrument window);
+InstrumentWindows& instruments(const AppContext& context);
+bool instrument_open(const AppContext& context, Instrument window);
 
 }  // namespace amp

@@ -4,7 +4,7 @@
 // page's edit boxes, the colour label beside the wire tool, the hint box's
 // mark and the parking edit box that takes the keyboard focus. The main
 // window implements it over its widgets; tests use a double. Handlers reach
-// it through AppState::side_panels.
+// it through context.widgets.side_panels.
 
 #include <string>
 

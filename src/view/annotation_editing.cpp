@@ -4,7 +4,7 @@
 
 #include "model/numbers.h"
 #include "model/text.h"
-#include "platform/app_state.h"
+#include "platform/app_context.h"
 #include "platform/experiment_surface.h"
 
 namespace amp {
@@ -63,15 +63,17 @@ void draw_annotation_text(Canvas& canvas, const AnnotationRecord& annotation) {
   }
 }
 
-void list_font_families(AppState& state) {
-  if (state.experiment_surface == nullptr) return;
+void list_font_families(AppContext& context) {
+  ExperimentSurface* surface = context.widgets.experiment_surface;
+  if (surface == nullptr) return;
   for (const QString& family : QFontDatabase::families()) {
-    state.experiment_surface->add_font_family(family.toStdString());
+    surface->add_font_family(family.toStdString());
   }
 }
 
-void init_annotation_font(AppState& state) {
-  ExperimentSurface* surface = state.experiment_surface;
+void init_annotation_font(AppContext& context) {
+  AppState& state = context.state;
+  ExperimentSurface* surface = context.widgets.experiment_surface;
   if (surface == nullptr) return;
   const std::string face = surface->hint_box_font_face();
   surface->set_annotation_box_face(face);

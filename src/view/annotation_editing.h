@@ -11,7 +11,7 @@
 
 namespace amp {
 
-struct AppState;
+struct AppContext;
 
 // The canvas font of a font record.
 CanvasFont canvas_font(const FontRecord& font);
@@ -37,8 +37,8 @@ AnnotationMeasure measure_annotation_box(const std::string& text, Canvas& canvas
 void draw_annotation_text(Canvas& canvas, const AnnotationRecord& annotation);
 
 // Fills the annotation panel's font-name list with the screen's font families.
-void list_font_families(AppState& state);
+void list_font_families(AppContext& context);
 // Sets up the default annotation font and the annotation page's captions.
-void init_annotation_font(AppState& state);
+void init_annotation_font(AppContext& context);
 
 }  // namespace amp

@@ -6,7 +6,7 @@
 #include "model/numbers.h"
 #include "model/text.h"
 #include "model/type_keys.h"
-#include "platform/app_state.h"
+#include "platform/app_context.h"
 #include "platform/canvas.h"
 #include "platform/experiment_surface.h"
 #include "view/labels.h"
@@ -150,14 +150,12 @@ void draw_source(const AppState& state, Canvas& canvas, const ComponentRecord& c
   if (!look->fires_under) draw_fires();
 }
 
-void show_lamp_state(AppState& state, int index, const ComponentRecord& lamp) {
-  if (state.selected_component != index || lamp.resistance_hidden != 0 ||
-      state.experiment_surface == nullptr) {
+void show_lamp_state(AppContext& context, int index, const ComponentRecord& lamp) {
+  ExperimentSurface* surface = context.widgets.experiment_surface;
+  if (context.state.selected_component != index || lamp.resistance_hidden != 0 || surface == nullptr) {
     return;
   }
-  state.experiment_surface->set_contact_field_text(lamp.word4 == 5    ? "断路"
-                                                   : lamp.word4 == -1 ? "短路"
-                                                                      : "正常");
+  surface->set_contact_field_text(lamp.word4 == 5 ? "断路" : lamp.word4 == -1 ? "短路" : "正常");
 }
 
 void draw_diode(const AppState& state, Canvas& canvas, const ComponentRecord& c, const KindLook& look) {
@@ -250,13 +248,14 @@ std::optional<Point> label_point(const AppState& state, const ComponentRecord& c
   return Point{c.x + source->label.x, c.y + source->label.y};
 }
 
-void settle_component_words(AppState& state, int index) {
+void settle_component_words(AppContext& context, int index) {
+  AppState& state = context.state;
   ComponentRecord& c = state.experiment_components[index];
   const KindLook* look = find_look(c.type_key);
   if (look == nullptr) return;
   switch (look->drawing) {
     case Drawing::Lamp:
-      show_lamp_state(state, index, c);
+      show_lamp_state(context, index, c);
       c.word4 = lamp_look(c, state.lamp_burn_unchanged).state;
       break;
     case Drawing::Meter:

@@ -8,6 +8,7 @@
 
 namespace amp {
 
+struct AppContext;
 struct AppState;
 class Canvas;
 
@@ -16,7 +17,7 @@ class Canvas;
 // loses its brightness class (word 4), a meter's word 16 gets its needle angle,
 // a flask's word 14 the top of its liquid column. A selected lamp's state
 // goes to the settings field.
-void settle_component_words(AppState& state, int index);
+void settle_component_words(AppContext& context, int index);
 
 // Draws component `index` (1-based) of experiment_components as its settled
 // words show it: its pictures, the fire of a shorted source, the rheostat with

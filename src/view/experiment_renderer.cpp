@@ -4,7 +4,7 @@
 #include "model/numbers.h"
 #include "model/terminals.h"
 #include "model/type_keys.h"
-#include "platform/app_state.h"
+#include "platform/app_context.h"
 #include "platform/canvas.h"
 #include "platform/experiment_surface.h"
 #include "view/annotation_editing.h"
@@ -32,9 +32,10 @@ bool multimeter_present(const AppState& state) {
 // What the picture decides about the records, settled before it is drawn so
 // that drawing only reads: each component's words (in order), a meter
 // outside the circuit then reads 0, and the multimeter's needle angle.
-void settle_experiment_words(AppState& state) {
+void settle_experiment_words(AppContext& context) {
+  AppState& state = context.state;
   for (std::size_t i = 1; i <= state.experiment_components.size(); ++i) {
-    settle_component_words(state, static_cast<int>(i));
+    settle_component_words(context, static_cast<int>(i));
     ComponentRecord& meter = state.experiment_components[i];
     const MeterKind* kind = find_meter_kind(meter.type_key);
     if (kind != nullptr && meter.in_circuit != 1) zero_meter_reading(meter, *kind);
@@ -64,16 +65,17 @@ MeterTexts meter_texts(const AppState& state) {
 }
 
 // The instrument windows that show a meter of the experiment follow it.
-void refresh_instrument_windows(AppState& state) {
+void refresh_instrument_windows(AppContext& context) {
+  const AppState& state = context.state;
   for (const ComponentRecord& meter : state.experiment_components) {
     if (find_meter_kind(meter.type_key) == nullptr) continue;
-    if (instrument_open(state, Instrument::Meter1) && state.meter_window1_name == meter.name) {
-      draw_instrument_meter(state, 1);
-    } else if (instrument_open(state, Instrument::Meter2) && state.meter_window2_name == meter.name) {
-      draw_instrument_meter(state, 2);
+    if (instrument_open(context, Instrument::Meter1) && state.meter_window1_name == meter.name) {
+      draw_instrument_meter(context, 1);
+    } else if (instrument_open(context, Instrument::Meter2) && state.meter_window2_name == meter.name) {
+      draw_instrument_meter(context, 2);
     }
   }
-  if (multimeter_present(state)) instruments(state).draw(Instrument::Multimeter);
+  if (multimeter_present(state)) instruments(context).draw(Instrument::Multimeter);
 }
 
 void draw_components(const AppState& state, Canvas& canvas) {
@@ -136,10 +138,11 @@ void draw_scene(const AppState& state, Canvas& canvas) {
 
 }  // namespace
 
-void render_experiment(AppState& state, RenderMode mode) {
-  settle_experiment_words(state);
-  if (mode == RenderMode::WithHints) refresh_instrument_windows(state);
-  if (ExperimentSurface* surface = state.experiment_surface) {
+void render_experiment(AppContext& context, RenderMode mode) {
+  AppState& state = context.state;
+  settle_experiment_words(context);
+  if (mode == RenderMode::WithHints) refresh_instrument_windows(context);
+  if (ExperimentSurface* surface = context.widgets.experiment_surface) {
     draw_scene(state, surface->back_canvas());
     surface->show_back_canvas();
     if (surface->annotation_box_visible()) surface->repaint_annotation_box();
@@ -147,23 +150,23 @@ void render_experiment(AppState& state, RenderMode mode) {
   if (mode == RenderMode::WithHints)
     state.hint_text =
         assemble_hint_text(state.circuit_message, meter_texts(state), state.nodal_analysis_used);
-  show_hint_text(state,
+  show_hint_text(context,
                  hint_box_text(state.hints_hidden, state.hint_text, state.help_text, state.experiment_wires));
 }
 
-void show_hint_text(AppState& state, const std::string& text, bool force) {
-  if (!force && text == state.hint_box_written) return;
-  state.hint_box_written = text;
-  if (state.experiment_surface != nullptr) state.experiment_surface->set_hint_box_text(text);
+void show_hint_text(AppContext& context, const std::string& text, bool force) {
+  if (!force && text == context.state.hint_box_written) return;
+  context.state.hint_box_written = text;
+  if (ExperimentSurface* surface = context.widgets.experiment_surface) surface->set_hint_box_text(text);
 }
 
-void recompute_experiment(AppState& state) {
-  ExperimentComputeObserver observer(state);
-  compute_circuit(state, observer, state.recompute_memo);
+void recompute_experiment(AppContext& context) {
+  ExperimentComputeObserver observer(context);
+  compute_circuit(context.state, observer, context.state.recompute_memo);
 }
 
-void ExperimentComputeObserver::clear_hint_box() { show_hint_text(state_, "", true); }
+void ExperimentComputeObserver::clear_hint_box() { show_hint_text(context_, "", true); }
 
-void ExperimentComputeObserver::render_experiment(RenderMode mode) { amp::render_experiment(state_, mode); }
+void ExperimentComputeObserver::render_experiment(RenderMode mode) { amp::render_experiment(context_, mode); }
 
 }  // namespace amp

@@ -7,7 +7,7 @@
 
 namespace amp {
 
-struct AppState;
+struct AppContext;
 
 // Redraws the experiment area on the off-screen canvas in its fixed layers
 // (components with labels, wires, the multimeter, thermometer zooms,
@@ -15,26 +15,26 @@ struct AppState;
 // it. With hints it also refreshes the instrument windows, gathers the
 // meters' reading texts and composes hint_text. Either mode refreshes the hint
 // box (when its text changed).
-void render_experiment(AppState& state, RenderMode mode);
+void render_experiment(AppContext& context, RenderMode mode);
 
 // Writes the hint box. Unless forced, a text equal to the last one the view
 // wrote is not written again, so a redraw keeps the box's scrolling and any
 // help text shown meanwhile.
-void show_hint_text(AppState& state, const std::string& text, bool force = false);
+void show_hint_text(AppContext& context, const std::string& text, bool force = false);
 
 // Computes the experiment's circuit and redraws it with its hint text: the
 // end of every change to the wiring, a component or an instrument.
-void recompute_experiment(AppState& state);
+void recompute_experiment(AppContext& context);
 
 // What a computation asks of the experiment view.
 class ExperimentComputeObserver final : public ComputeObserver {
  public:
-  explicit ExperimentComputeObserver(AppState& state) : state_(state) {}
+  explicit ExperimentComputeObserver(AppContext& context) : context_(context) {}
   void clear_hint_box() override;
   void render_experiment(RenderMode mode) override;
 
  private:
-  AppState& state_;
+  AppContext& context_;
 };
 
 }  // namespace amp

@@ -10,22 +10,22 @@
 namespace amp {
 
 // Redraws meter window 1 or 2 for the meter it watches.
-void draw_instrument_meter(AppState& state, int w);
+void draw_instrument_meter(AppContext& context, int w);
 // Turns the resistance-box window's knobs to the value.
-void draw_resistance_box_face(AppState& state, double value);
+void draw_resistance_box_face(AppContext& context, double value);
 
 // Places meter window w: with the other window open both stand at the top,
 // w on the left and the other on the right of the screen's middle; alone, w
 // stands in the middle.
-void place_meter_window(AppState& state, int w);
+void place_meter_window(AppContext& context, int w);
 
 // The close handler of every instrument window: resets what the state keeps
 // for it (a meter window's name and hover, the window the next meter goes
 // to, the multimeter's arcs, the pictures the window loaded) and moves the
 // meter window left open back into the middle.
-void instrument_window_closed(AppState& state, Instrument window);
+void instrument_window_closed(AppContext& context, Instrument window);
 
 // Closes every open instrument window (a new experiment).
-void close_instrument_windows(AppState& state);
+void close_instrument_windows(AppContext& context);
 
 }  // namespace amp

@@ -24,13 +24,13 @@ std::string program_text(const QString& text) {
 
 }  // namespace
 
-QtExperimentSurface::QtExperimentSurface(QWidget* window, AppState& state, MainWindowControls& controls)
-    : QObject(window), window_(window), state_(state), controls_(controls), back_(1, 1) {
-  state_.experiment_surface = this;
+QtExperimentSurface::QtExperimentSurface(QWidget* window, AppContext& context)
+    : QObject(window), window_(window), context_(context), back_(1, 1) {
+  context_.widgets.experiment_surface = this;
 }
 
 QtExperimentSurface::~QtExperimentSurface() {
-  if (state_.experiment_surface == this) state_.experiment_surface = nullptr;
+  if (context_.widgets.experiment_surface == this) context_.widgets.experiment_surface = nullptr;
 }
 
 template <typename T>
@@ -170,8 +170,8 @@ void QtExperimentSurface::set_font_captions(const std::string& face, const std::
   if (auto* label = control<QLabel>("实物字体大小标签")) label->setText(QString::fromUtf8(size));
 }
 
-void QtExperimentSurface::show_tool_page(int page) { controls_.show_tab_page(page); }
+void QtExperimentSurface::show_tool_page(int page) { context_.controls.show_tab_page(page); }
 
-void QtExperimentSurface::show_palette() { controls_.show_palette(); }
+void QtExperimentSurface::show_palette() { context_.controls.show_palette(); }
 
 }  // namespace amp

@@ -13,14 +13,14 @@ class QWidget;
 
 namespace amp {
 
-struct AppState;
-class MainWindowControls;
+struct AppContext;
 
 class QtExperimentSurface final : public QObject, public ExperimentSurface {
  public:
-  // Installs itself as state.experiment_surface for the life of `window`;
-  // `controls` (the window itself) shows tab pages and the palette.
-  QtExperimentSurface(QWidget* window, AppState& state, MainWindowControls& controls);
+  // Installs itself as context.widgets.experiment_surface for the life of
+  // `window`; the context's controls (the window itself) show tab pages and
+  // the palette.
+  QtExperimentSurface(QWidget* window, AppContext& context);
   ~QtExperimentSurface() override;
 
   Canvas& back_canvas() override;
@@ -49,8 +49,7 @@ class QtExperimentSurface final : public QObject, public ExperimentSurface {
   T* control(const char* name) const;
 
   QWidget* window_;
-  AppState& state_;
-  MainWindowControls& controls_;
+  AppContext& context_;
   ImageCanvas back_;
 };
 

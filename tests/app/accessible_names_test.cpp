@@ -95,9 +95,10 @@ TEST(AccessibleNames, EveryControlOfEveryWindowHasOne) {
   const std::string box = state.experiment_components.at(add("电阻箱")).label;
   for (const Instrument instrument :
        {Instrument::Meter1, Instrument::Meter2, Instrument::Multimeter, Instrument::ResistanceBox})
-    instruments(state).open(instrument);
-  instruments(state).set_caption(Instrument::ResistanceBox, box);
-  for (const Instrument meter : {Instrument::Meter1, Instrument::Meter2}) instruments(state).draw(meter);
+    instruments(window.context()).open(instrument);
+  instruments(window.context()).set_caption(Instrument::ResistanceBox, box);
+  for (const Instrument meter : {Instrument::Meter1, Instrument::Meter2})
+    instruments(window.context()).draw(meter);
 
   QStringList missing;
   int windows = 0;

@@ -26,8 +26,8 @@ struct FileFixture : ::testing::Test {
   AppState state;
   FakeServices services;
   RecordingControls controls;
-  FakeInstrumentWindows windows{state};
   AppContext context{state, services, controls};
+  FakeInstrumentWindows windows{context};
 
   void place(std::string_view type_key, int x, int y) {
     const int serial = 1 + static_cast<int>(state.experiment_components.size());

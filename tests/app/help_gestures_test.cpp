@@ -80,13 +80,13 @@ struct Area : test_support::EditingTest {
 struct DrawingBoard {
   DrawingBoard() {
     context.drawboard = &controls;
-    state.settings_panel = &panel;
-    init_drawboard_state(state, services);
+    context.widgets.settings_panel = &panel;
+    init_drawboard_state(context);
     render_drawboard(context);
   }
   ~DrawingBoard() {
     context.drawboard = nullptr;
-    state.settings_panel = nullptr;
+    context.widgets.settings_panel = nullptr;
   }
   static int px(int column) { return 40 + 30 * column; }
   static int py(int row) { return 41 + 30 * row; }

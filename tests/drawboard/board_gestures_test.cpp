@@ -35,13 +35,13 @@ int py(int row) { return 41 + 30 * row; }
 struct Board : ::testing::Test {
   Board() {
     context.drawboard = &controls;
-    state.settings_panel = &panel;
-    init_drawboard_state(state, services);
+    context.widgets.settings_panel = &panel;
+    init_drawboard_state(context);
     render_drawboard(context);  // lays out the grid
   }
   ~Board() override {
     context.drawboard = nullptr;
-    state.settings_panel = nullptr;
+    context.widgets.settings_panel = nullptr;
   }
 
   void tool(DrawingTool t) { choose_drawboard_tool(context, t); }

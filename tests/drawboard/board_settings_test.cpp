@@ -7,6 +7,7 @@
 #include "board_controls_double.h"
 #include "drawboard/board_menus.h"
 #include "drawboard/board_tools.h"
+#include "platform/app_context.h"
 #include "support/null_window_controls.h"
 
 namespace amp {
@@ -112,7 +113,7 @@ TEST_F(BoardSettings, PaletteKeepsItsTemplateButtonAndPagesTheRest) {
 }
 
 TEST_F(BoardSettings, NewWindowStartsWithThePlacingToolItsPanelAndASavedEmptyDrawing) {
-  init_drawboard_state(state, services);
+  init_drawboard_state(context);
   choose_drawboard_tool(context, placing(Kind::PowerSource));
   EXPECT_EQ(controls.page, 0);
   EXPECT_EQ(controls.hint, drawboard_tool_hint(placing(Kind::PowerSource)));

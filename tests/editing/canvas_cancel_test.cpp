@@ -50,7 +50,7 @@ std::vector<std::string> pending(const GlobalState& s) {
 
 class CanvasCancel : public EditingTest {
  protected:
-  CanvasCancel() { state.experiment_surface = &surface; }
+  CanvasCancel() { context.widgets.experiment_surface = &surface; }
   void SetUp() override {
     place("电源", 200, 100);
     place("电灯", 500, 300);

@@ -38,7 +38,7 @@ class DialogPanel final : public SettingsPanel {
 
 class DoubleClick : public EditingTest {
  protected:
-  DoubleClick() { state.settings_panel = &panel; }
+  DoubleClick() { context.widgets.settings_panel = &panel; }
   void double_click_on(std::size_t i, int dx = 10, int dy = 10) {
     double_click(component(i).x + dx, component(i).y + dy);
   }

@@ -47,7 +47,7 @@ class FakeAreaControls final : public ExperimentAreaControls {
 class EditingTest : public ::testing::Test {
  protected:
   EditingTest() {
-    state.experiment_area = &area;
+    context.widgets.experiment_area = &area;
     state.wire_width = 4;
   }
 
@@ -110,8 +110,8 @@ class EditingTest : public ::testing::Test {
   FakeServices services;
   NullWindowControls controls;
   FakeAreaControls area;
-  FakeInstrumentWindows windows{state};
   AppContext context{state, services, controls};
+  FakeInstrumentWindows windows{context};
 };
 
 }  // namespace amp::test_support

@@ -63,7 +63,7 @@ class ScriptedPanel final : public SettingsPanel {
 
 class PanelEdits : public EditingTest {
  protected:
-  PanelEdits() { state.settings_panel = &panel; }
+  PanelEdits() { context.widgets.settings_panel = &panel; }
 
   // A component of the kind with the factory's defaults; returns its index.
   std::size_t add(std::string_view type_key) { return EditingTest::add(type_key, 100, 100); }
@@ -76,7 +76,7 @@ class PanelEdits : public EditingTest {
   }
   ComponentRecord& at(std::size_t i) { return state.experiment_components.at(i); }
   void select(std::size_t i) { show_component_panel(context, Board::Experiment, static_cast<int>(i)); }
-  void compute() { recompute_experiment(state); }
+  void compute() { recompute_experiment(context); }
 
   ScriptedPanel panel{context};
 };

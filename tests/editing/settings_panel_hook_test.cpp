@@ -41,7 +41,7 @@ TEST_F(PanelWidgets, MirrorShowsTheViewAndKeepsOtherTexts) {
   source.resistance = 0.5;
   state.experiment_components.push_back(source);
   show_component_panel(context, Board::Experiment, 1);
-  EXPECT_EQ(state.settings_panel, hook);
+  EXPECT_EQ(context.widgets.settings_panel, hook);
   EXPECT_EQ(widget("类别编辑框")->text(), QStringLiteral("干电池"));
   EXPECT_EQ(widget<QLabel>("电压标签")->text(), QStringLiteral("节数(Ν)："));
   EXPECT_EQ(widget("电阻值编辑框")->palette().color(QPalette::Active, QPalette::Text), QColor(Qt::red));

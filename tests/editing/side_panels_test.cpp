@@ -36,8 +36,8 @@ class FakeSidePanels final : public SidePanelControls {
 class SidePanels : public EditingTest {
  protected:
   SidePanels() {
-    state.experiment_surface = &surface;
-    state.side_panels = &panels;
+    context.widgets.experiment_surface = &surface;
+    context.widgets.side_panels = &panels;
     surface.box.font = default_font();
     surface.box.font.face = "宋体";
     surface.box.font.size = 9;
@@ -179,7 +179,7 @@ TEST_F(SidePanels, TextTheFileCannotHoldIsRefusedAndTheLastTextComesBack) {
 
 TEST_F(SidePanels, DoubleClickOnTheHintBoxHidesAndShowsCircuitHints) {
   state.help_text = "help";
-  show_hint_text(state, "提示：电路畅通。");
+  show_hint_text(context, "提示：电路畅通。");
   toggle_circuit_hints(context);
   EXPECT_EQ(state.hints_hidden, 1);
   EXPECT_TRUE(panels.hint_mark);

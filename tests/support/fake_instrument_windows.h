@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "platform/app_state.h"
+#include "platform/app_context.h"
 #include "platform/instrument_windows.h"
 #include "view/instrument_windows.h"
 
@@ -28,9 +28,9 @@ class FakeInstrumentWindows final : public InstrumentWindows {
     double value = 0.0;  // the resistance box's last value
   };
 
-  // Installs itself as the state's instrument windows.
-  explicit FakeInstrumentWindows(AppState& state) : state_(state) {
-    state.instruments = this;
+  // Installs itself as the context's instrument windows.
+  explicit FakeInstrumentWindows(AppContext& context) : context_(context) {
+    context.widgets.instruments = this;
     const auto size = [this](Instrument window, int width, int height) {
       at(window).width = width;
       at(window).height = height;
@@ -41,7 +41,7 @@ class FakeInstrumentWindows final : public InstrumentWindows {
     size(Instrument::ResistanceBox, 500, 361);
   }
   ~FakeInstrumentWindows() override {
-    if (state_.instruments == this) state_.instruments = nullptr;
+    if (context_.widgets.instruments == this) context_.widgets.instruments = nullptr;
   }
 
   Window& at(Instrument window) { return windows_[static_cast<std::size_t>(window)]; }
@@ -52,13 +52,13 @@ class FakeInstrumentWindows final : public InstrumentWindows {
     if (w.open) return;
     w.open = true;
     ++w.opened;
-    if (window == Instrument::Meter1) place_meter_window(state_, 1);
-    if (window == Instrument::Meter2) place_meter_window(state_, 2);
+    if (window == Instrument::Meter1) place_meter_window(context_, 1);
+    if (window == Instrument::Meter2) place_meter_window(context_, 2);
   }
   void close(Instrument window) override {
     if (!at(window).open) return;
     at(window).open = false;
-    instrument_window_closed(state_, window);
+    instrument_window_closed(context_, window);
   }
   void focus(Instrument window) override { ++at(window).focused; }
   void draw(Instrument window) override { ++at(window).draws; }
@@ -82,7 +82,7 @@ class FakeInstrumentWindows final : public InstrumentWindows {
   int window_top = 20;
 
  private:
-  AppState& state_;
+  AppContext& context_;
   std::array<Window, 4> windows_;
 };
 

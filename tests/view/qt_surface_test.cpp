@@ -33,10 +33,12 @@ TEST(QtExperimentSurface, MirrorsTheViewIntoTheNamedWidgets) {
   auto* face = named<QLabel>(&window, "实物字体名标签");
   auto* size = named<QLabel>(&window, "实物字体大小标签");
   AppState state;
+  test_support::FakeServices services;
   test_support::NullWindowControls controls;
+  AppContext context{state, services, controls};
   {
-    QtExperimentSurface surface(&window, state, controls);
-    ASSERT_EQ(state.experiment_surface, &surface);
+    QtExperimentSurface surface(&window, context);
+    ASSERT_EQ(context.widgets.experiment_surface, &surface);
 
     WireRecord wire;
     wire.points = OneBased<Point>{{0, 0}, {10, 10}};
@@ -47,7 +49,7 @@ TEST(QtExperimentSurface, MirrorsTheViewIntoTheNamedWidgets) {
     lamp.word4 = 5;
     state.experiment_components.push_back(lamp);
     state.selected_component = 1;
-    render_experiment(state, RenderMode::WithHints);
+    render_experiment(context, RenderMode::WithHints);
     EXPECT_EQ(shown->pixmap().size(), QSize(320, 200));
     EXPECT_EQ(hint->toPlainText().toStdString(), "错误：电源正负极短接！");
     EXPECT_EQ(contact->text().toStdString(), "断路");
@@ -66,7 +68,7 @@ TEST(QtExperimentSurface, MirrorsTheViewIntoTheNamedWidgets) {
     box->setPlainText(QStringLiteral("ab\ncd"));
     box->show();
     ASSERT_TRUE(surface.annotation_box_visible());
-    commit_annotation_and_redraw(state);
+    commit_annotation_and_redraw(context);
     ASSERT_EQ(state.experiment_annotations.size(), 1u);
     EXPECT_EQ(state.experiment_annotations[1].text, "ab\r\ncd");
     EXPECT_EQ(state.experiment_annotations[1].x, 20);
@@ -76,7 +78,7 @@ TEST(QtExperimentSurface, MirrorsTheViewIntoTheNamedWidgets) {
     surface.show_tool_page(2);
     EXPECT_EQ(controls.tab_page, 2);
   }
-  EXPECT_EQ(state.experiment_surface, nullptr);
+  EXPECT_EQ(context.widgets.experiment_surface, nullptr);
 }
 
 }  // namespace

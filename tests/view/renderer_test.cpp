@@ -36,7 +36,7 @@ TEST_F(RendererTest, SourceAndLitLamp) {
   add_wire("电源1∧", "电灯1∧", {{100, 100}, {150, 120}, {200, 100}});
   state.circuit_message = "提示：电路畅通。";
 
-  render_experiment(state, RenderMode::WithHints);
+  render_experiment(context, RenderMode::WithHints);
 
   const std::vector<DrawnPicture> pictures = drawn_pictures(surface.canvas);
   ASSERT_EQ(pictures.size(), 2u);
@@ -76,7 +76,7 @@ TEST_F(RendererTest, RheostatWithAmmeterAndVoltmeter) {
   add_wire("电流表1∧", "变阻器1左∧");
   state.circuit_message = "提示：电路畅通。";
 
-  render_experiment(state, RenderMode::WithHints);
+  render_experiment(context, RenderMode::WithHints);
 
   const std::vector<DrawnPicture> pictures = drawn_pictures(surface.canvas);
   ASSERT_EQ(pictures.size(), 6u);
@@ -117,12 +117,12 @@ TEST_F(RendererTest, MetersOutsideTheCircuitLoseTheirReading) {
   loose.current = 0.3;
   add_wire("理想电压表1∨", "");
 
-  render_experiment(state, RenderMode::Picture);
+  render_experiment(context, RenderMode::Picture);
   EXPECT_EQ(state.experiment_components[1].voltage, 0.0);
   EXPECT_EQ(state.experiment_components[2].current, 0.0);
   EXPECT_EQ(state.hint_text, "");  // a redraw-only call composes nothing
 
-  render_experiment(state, RenderMode::WithHints);
+  render_experiment(context, RenderMode::WithHints);
   EXPECT_EQ(state.hint_text, "提示：   V1某端空接或者与无效电路连接。");
 }
 
@@ -143,7 +143,7 @@ TEST_F(RendererTest, MultimeterOnAnOhmRangeWithItsProbes) {
   state.multimeter_index = 1;
   add_wire("电阻1∧", "电阻1∨");
 
-  render_experiment(state, RenderMode::WithHints);
+  render_experiment(context, RenderMode::WithHints);
 
   const std::vector<DrawnPicture> pictures = drawn_pictures(surface.canvas);
   ASSERT_EQ(pictures.size(), 5u);
@@ -212,7 +212,7 @@ TEST_F(RendererTest, ShortCircuitShowsFireUnlessTextOnly) {
     state.short_circuit = 1;
     state.short_prompt_text_only = c.text_only;
     state.circuit_message = "错误：电源正负极短接！";
-    render_experiment(state, RenderMode::WithHints);
+    render_experiment(context, RenderMode::WithHints);
     EXPECT_EQ(drawn_pictures(surface.canvas), c.pictures) << c.source_state << " " << c.text_only;
     EXPECT_EQ(texts_of(surface.canvas).at(0).args, (std::vector<int>{c.label.x, c.label.y}))
         << c.source_state;
@@ -258,7 +258,7 @@ TEST_F(RendererTest, EachKindDrawsItsPictureAndLabelsAtItsPoint) {
     component.word8 = c.word8;
     component.word19 = c.word19;
     component.word12 = 1.0;
-    render_experiment(state, RenderMode::Picture);
+    render_experiment(context, RenderMode::Picture);
     const std::vector<DrawnPicture> pictures = drawn_pictures(surface.canvas);
     if (c.picture == 0) {
       EXPECT_TRUE(pictures.empty()) << c.type_key;
@@ -294,7 +294,7 @@ TEST_F(RendererTest, TestBenchWireByDiameterAndMetalUnderTheLeftClip) {
     bench.word5 = 400;
     bench.word12 = c.diameter;
     bench.word8 = c.metal;
-    render_experiment(state, RenderMode::Picture);
+    render_experiment(context, RenderMode::Picture);
     EXPECT_EQ(drawn_pictures(surface.canvas), (std::vector<DrawnPicture>{{10, 20, 578, 48, kOpaque, 63},
                                                                          {410, 20, 40, 48, kOpaque, 65},
                                                                          {40, 20, 36, 48, kOpaque, 64}}));
@@ -312,7 +312,7 @@ TEST_F(RendererTest, RheostatMarksModeOneWritesOnlyTheSlidersLetter) {
     state.experiment_components.clear();
     surface.canvas.forget();
     add("变阻器", "变阻器1", "R1", 10, 100).word4 = position;
-    render_experiment(state, RenderMode::Picture);
+    render_experiment(context, RenderMode::Picture);
     EXPECT_EQ(drawn_pictures(surface.canvas).at(1).x, 10 + position + 41);
     const auto texts = texts_of(surface.canvas);
     ASSERT_EQ(texts.size(), 1u);
@@ -339,7 +339,7 @@ TEST_F(RendererTest, LampsOutsideTheCircuitGoDark) {
     lamp.in_circuit = c.in_circuit;
     lamp.word4 = c.lamp_state;
     state.lamp_burn_unchanged = c.burn_unchanged;
-    render_experiment(state, RenderMode::Picture);
+    render_experiment(context, RenderMode::Picture);
     EXPECT_EQ(drawn_pictures(surface.canvas).at(0).id, 52 + c.picture) << c.lamp_state;
     EXPECT_EQ(state.experiment_components[1].word4, c.state_after) << c.lamp_state;
   }
@@ -349,14 +349,14 @@ TEST_F(RendererTest, SelectedLampShowsItsStateUnlessHidden) {
   ComponentRecord& lamp = add("电灯", "电灯1", "L1", 10, 10);
   lamp.word4 = 5;
   state.selected_component = 1;
-  render_experiment(state, RenderMode::Picture);
+  render_experiment(context, RenderMode::Picture);
   EXPECT_EQ(surface.contact_field, "断路");
   state.experiment_components[1].word4 = -1;
-  render_experiment(state, RenderMode::Picture);
+  render_experiment(context, RenderMode::Picture);
   EXPECT_EQ(surface.contact_field, "短路");
   state.experiment_components[1].resistance_hidden = 1;
   state.experiment_components[1].word4 = 2;
-  render_experiment(state, RenderMode::Picture);
+  render_experiment(context, RenderMode::Picture);
   EXPECT_EQ(surface.contact_field, "短路");
 }
 
@@ -373,7 +373,7 @@ TEST_F(RendererTest, FlaskColumnAndThermometerZoom) {
     flask.word16 = c.temperature;
     flask.resistance = 5.0;
     flask.word5 = 1;
-    render_experiment(state, RenderMode::Picture);
+    render_experiment(context, RenderMode::Picture);
     const int top = 60 + 209 - c.column;
     EXPECT_EQ(state.experiment_components[1].word14, top) << c.temperature;
     const std::vector<DrawnPicture> pictures = drawn_pictures(surface.canvas);
@@ -416,7 +416,7 @@ TEST_F(RendererTest, AnnotationArrowWorkInProgressAndZeroingMarkInLayerOrder) {
   state.pointer_y = 130;
   state.manual_zeroing = 1;
 
-  render_experiment(state, RenderMode::Picture);
+  render_experiment(context, RenderMode::Picture);
 
   const auto texts = texts_of(surface.canvas);
   ASSERT_EQ(texts.size(), 2u);
@@ -434,37 +434,37 @@ TEST_F(RendererTest, AnnotationArrowWorkInProgressAndZeroingMarkInLayerOrder) {
   state.wire_in_progress = 1;
   state.wire_points_in_progress = OneBased<Point>{{1, 1}, {5, 5}};
   surface.canvas.forget();
-  render_experiment(state, RenderMode::Picture);
+  render_experiment(context, RenderMode::Picture);
   EXPECT_EQ(lines_of(surface.canvas).back(), (std::vector<int>{1, 1, 5, 5}));
   EXPECT_EQ(surface.canvas.calls_of("polygon").size(), 1u);
 }
 
 TEST_F(RendererTest, HintBoxShowsHelpUntilTheFirstWireAndIsWrittenOnlyOnChange) {
   state.circuit_message = "提示：电路畅通。";
-  render_experiment(state, RenderMode::WithHints);
+  render_experiment(context, RenderMode::WithHints);
   EXPECT_EQ(surface.hint_box(), "help");
   EXPECT_EQ(state.hint_text, "提示：电路畅通。");
 
   add_wire("电源1∧", "");
-  render_experiment(state, RenderMode::Picture);
+  render_experiment(context, RenderMode::Picture);
   EXPECT_EQ(surface.hint_box(), "提示：电路畅通。");
   const std::size_t writes = surface.hint_writes.size();
-  for (int tick = 0; tick < 5; ++tick) render_experiment(state, RenderMode::Picture);
+  for (int tick = 0; tick < 5; ++tick) render_experiment(context, RenderMode::Picture);
   EXPECT_EQ(surface.hint_writes.size(), writes);  // animation ticks leave the box alone
 
   state.hints_hidden = 1;
-  render_experiment(state, RenderMode::Picture);
+  render_experiment(context, RenderMode::Picture);
   EXPECT_EQ(surface.hint_box(), std::string(kHiddenHintsNotice));
   EXPECT_EQ(state.hint_text, "提示：电路畅通。");
   state.hints_hidden = 0;
-  render_experiment(state, RenderMode::Picture);
+  render_experiment(context, RenderMode::Picture);
   EXPECT_EQ(surface.hint_box(), "提示：电路畅通。");
 }
 
 TEST_F(RendererTest, ComputationClearsTheBoxAndRedrawsWithHint) {
   add_wire("电源1∧", "");
   state.circuit_message = "提示：电源没有形成回路。";
-  ExperimentComputeObserver observer(state);
+  ExperimentComputeObserver observer(context);
   observer.render_experiment(RenderMode::WithHints);
   observer.clear_hint_box();
   EXPECT_EQ(surface.hint_box(), "");
@@ -480,7 +480,7 @@ TEST_F(RendererTest, CommitTurnsTheBoxIntoAnAnnotation) {
   surface.box_visible = true;
   surface.box = {100, 50, 80, 32, FontRecord{0, 1, 0, 0, 0, 12, "黑体"}, "a \r\nb"};
 
-  commit_annotation_and_redraw(state);
+  commit_annotation_and_redraw(context);
 
   ASSERT_EQ(state.experiment_annotations.size(), 1u);
   const AnnotationRecord& a = state.experiment_annotations[1];
@@ -500,12 +500,12 @@ TEST_F(RendererTest, CommitTurnsTheBoxIntoAnAnnotation) {
   for (const char* blank : {"  ", "　", " 　 "}) {
     surface.box_visible = true;
     surface.box.text = blank;
-    commit_annotation_and_redraw(state);
+    commit_annotation_and_redraw(context);
     EXPECT_EQ(state.experiment_annotations.size(), 1u) << blank;
     EXPECT_FALSE(surface.box_visible);
     EXPECT_EQ(surface.box.text, "");
   }
-  commit_annotation_and_redraw(state);  // hidden: nothing happens
+  commit_annotation_and_redraw(context);  // hidden: nothing happens
   EXPECT_EQ(surface.shows, 1);
 }
 
@@ -517,7 +517,7 @@ TEST_F(RendererTest, SelectToolResetRestoresTheRestingState) {
   surface.box.text = "x";
   surface.set_hint_box_text("something else");
 
-  select_tool_reset(state);
+  select_tool_reset(context);
 
   EXPECT_EQ(surface.tab_page, 0);
   EXPECT_EQ(state.experiment_annotations.size(), 1u);
@@ -527,7 +527,7 @@ TEST_F(RendererTest, SelectToolResetRestoresTheRestingState) {
   EXPECT_EQ(surface.hint_box(), "提示：电路畅通。");
 
   state.hint_text = "";
-  select_tool_reset(state);
+  select_tool_reset(context);
   EXPECT_EQ(surface.hint_box(), "");
 }
 
@@ -537,7 +537,7 @@ TEST_F(RendererTest, InitAnnotationFontTakesTheHintBoxFace) {
   surface.box.font.size = 9;
   state.default_annotation_font.bold = 1;
 
-  init_annotation_font(state);
+  init_annotation_font(context);
 
   EXPECT_EQ(state.default_annotation_font.face, "文泉驿微米黑");
   EXPECT_EQ(state.default_annotation_font.bold, 0);
@@ -567,7 +567,7 @@ TEST_F(RendererTest, ComputedCircuitOfSourceIdealAmmeterAndLamp) {
   add_wire("电源1∧", "理想电流表1∧");
   add_wire("理想电流表1∨", "电灯1∧");
   add_wire("电灯1∨", "电源1∨");
-  ExperimentComputeObserver observer(state);
+  ExperimentComputeObserver observer(context);
 
   compute_circuit(state, observer);
 

@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "model/text.h"
-#include "platform/app_state.h"
+#include "platform/app_context.h"
 #include "platform/experiment_surface.h"
 #include "platform/recording_canvas.h"
+#include "support/fake_services.h"
+#include "support/null_window_controls.h"
 
 namespace amp {
 
@@ -111,7 +113,7 @@ inline std::vector<std::string> drawn_texts(const RecordingCanvas& canvas) {
 class ViewTest : public ::testing::Test {
  protected:
   ViewTest() {
-    state.experiment_surface = &surface;
+    context.widgets.experiment_surface = &surface;
     fill_set(state.component_pictures, 0);
     fill_set(state.meter_screw_pictures, kMeterScrewBase);
     fill_set(state.multimeter_knob_pictures, kKnobBase);
@@ -149,6 +151,9 @@ class ViewTest : public ::testing::Test {
   }
 
   AppState state;
+  test_support::FakeServices services;
+  test_support::NullWindowControls controls;
+  AppContext context{state, services, controls};
   FakeSurface surface;
 };
 

@@ -67,7 +67,7 @@ class InstrumentWindowsTest : public ::testing::Test {
  protected:
   InstrumentWindowsTest() { load_picture_sets(state); }
   ~InstrumentWindowsTest() override {
-    close_instrument_windows(state);
+    close_instrument_windows(context);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
@@ -104,7 +104,7 @@ TEST_F(InstrumentWindowsTest, MeterWindowTurnsItsZeroScrewWithTheMouse) {
   state.meter_window1_name = component(meter).name;
   state.last_meter_window = 1;
   owner.open(Instrument::Meter1);
-  draw_instrument_meter(state, 1);
+  draw_instrument_meter(context, 1);
   QWidget* window = owner.window(Instrument::Meter1);
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(owner.is_open(Instrument::Meter1));
@@ -131,7 +131,7 @@ TEST_F(InstrumentWindowsTest, MeterWindowTurnsItsZeroScrewWithTheMouse) {
 
   // The watched meter is deleted: the next redraw closes the window.
   state.experiment_components.erase(static_cast<std::size_t>(meter));
-  draw_instrument_meter(state, 1);
+  draw_instrument_meter(context, 1);
   EXPECT_EQ(owner.window(Instrument::Meter1), nullptr);
   EXPECT_FALSE(owner.is_open(Instrument::Meter1));
   EXPECT_EQ(state.meter_window1_name, "");
@@ -145,13 +145,13 @@ TEST_F(InstrumentWindowsTest, MeterWindowsPairAndShrinkWithTheSetting) {
   state.meter_window2_name = component(b).name;
   owner.open(Instrument::Meter1);
   owner.open(Instrument::Meter2);
-  draw_instrument_meter(state, 2);
+  draw_instrument_meter(context, 2);
   const int middle = QGuiApplication::primaryScreen()->geometry().width() / 2;
   EXPECT_EQ(owner.window(Instrument::Meter2)->x(), middle - 462);
   EXPECT_EQ(owner.window(Instrument::Meter1)->x(), middle + 6);
   EXPECT_EQ(owner.window(Instrument::Meter1)->size(), QSize(449, 240));  // the face alone
   state.manual_zeroing = 1;
-  draw_instrument_meter(state, 1);
+  draw_instrument_meter(context, 1);
   EXPECT_EQ(owner.window(Instrument::Meter1)->size(), QSize(449, 318));
   state.last_meter_window = 2;
   owner.close(Instrument::Meter2);
@@ -228,7 +228,7 @@ TEST_F(InstrumentWindowsTest, ResistanceBoxKnobDragSetsTheBoxAndRecomputes) {
   wire("电源1∧", "理想电流计1∧");
   wire("理想电流计1∨", "电阻箱1∧");
   wire("电阻箱1∨", "电源1∨");
-  recompute_experiment(state);
+  recompute_experiment(context);
   ASSERT_NEAR(component(meter).current, 0.6, 1e-9);
   auto field = std::make_unique<QLineEdit>();
   field->setObjectName(QStringLiteral("电阻值编辑框"));

@@ -1,20 +1,20 @@
 // Placing the meter windows, and what closing any instrument window does.
 
-#include "platform/app_state.h"
+#include "platform/app_context.h"
 #include "view/instrument_windows.h"
 #include "view/instruments/meter_window_logic.h"
 #include "view/instruments/multimeter_window_logic.h"
 
 namespace amp {
 
-void draw_instrument_meter(AppState& state, int w) { instruments(state).draw(meter_instrument(w)); }
+void draw_instrument_meter(AppContext& context, int w) { instruments(context).draw(meter_instrument(w)); }
 
-void draw_resistance_box_face(AppState& state, double value) {
-  instruments(state).draw_resistance_box(value);
+void draw_resistance_box_face(AppContext& context, double value) {
+  instruments(context).draw_resistance_box(value);
 }
 
-void place_meter_window(AppState& state, int w) {
-  InstrumentWindows& windows = instruments(state);
+void place_meter_window(AppContext& context, int w) {
+  InstrumentWindows& windows = instruments(context);
   const int screen = windows.screen_width();
   const Instrument other = meter_instrument(3 - w);
   if (windows.is_open(other)) {
@@ -25,8 +25,9 @@ void place_meter_window(AppState& state, int w) {
   }
 }
 
-void instrument_window_closed(AppState& state, Instrument window) {
-  InstrumentWindows& windows = instruments(state);
+void instrument_window_closed(AppContext& context, Instrument window) {
+  AppState& state = context.state;
+  InstrumentWindows& windows = instruments(context);
   switch (window) {
     case Instrument::Meter1:
     case Instrument::Meter2: {
@@ -51,8 +52,8 @@ void instrument_window_closed(AppState& state, Instrument window) {
   }
 }
 
-void close_instrument_windows(AppState& state) {
-  InstrumentWindows& windows = instruments(state);
+void close_instrument_windows(AppContext& context) {
+  InstrumentWindows& windows = instruments(context);
   for (const Instrument window :
        {Instrument::Meter1, Instrument::Meter2, Instrument::ResistanceBox, Instrument::Multimeter}) {
     if (windows.is_open(window)) windows.close(window);

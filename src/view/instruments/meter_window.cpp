@@ -2,7 +2,7 @@
 
 #include "model/geometry.h"
 #include "model/needle_geometry.h"
-#include "platform/app_state.h"
+#include "platform/app_context.h"
 #include "platform/instrument_windows.h"
 #include "view/experiment_renderer.h"
 #include "view/instrument_windows.h"
@@ -20,32 +20,33 @@ int face_of(const std::string& type_key) {
   return kind == nullptr ? 0 : kind->window_face;
 }
 
-void hover_meter_zero_screw(AppState& state, int w, int x, int y) {
-  if (hover_meter_screw(state, w, x, y)) draw_instrument_meter(state, w);
+void hover_meter_zero_screw(AppContext& context, int w, int x, int y) {
+  if (hover_meter_screw(context.state, w, x, y)) draw_instrument_meter(context, w);
 }
 
-void turn_meter_zero_screw(AppState& state, int w) {
-  if (!turn_meter_screw(state, w)) return;
-  render_experiment(state, RenderMode::Picture);
-  draw_instrument_meter(state, w);
+void turn_meter_zero_screw(AppContext& context, int w) {
+  if (!turn_meter_screw(context.state, w)) return;
+  render_experiment(context, RenderMode::Picture);
+  draw_instrument_meter(context, w);
 }
 
 }  // namespace
 
-MeterWindow::MeterWindow(AppState& state, int w)
+MeterWindow::MeterWindow(AppContext& context, int w)
     : InstrumentWindow(QStringLiteral("电表窗口%1").arg(w)),
-      state_(state),
+      context_(context),
+      state_(context.state),
       w_(w),
       back_(kMeterFaceWidth, kMeterBackCanvasHeight) {
   front_ =
-      new CanvasView(this, QStringLiteral("前面画板%1").arg(w), kMeterFaceWidth, meter_canvas_height(state));
+      new CanvasView(this, QStringLiteral("前面画板%1").arg(w), kMeterFaceWidth, meter_canvas_height(state_));
   front_->move(kMeterCanvasMargin, kMeterCanvasMargin);
   front_->setAccessibleName(QStringLiteral("电表表盘"));
   front_->setAccessibleDescription(QStringLiteral("放大的电表：指针指示读数，单击调零螺丝的左右两半可调零"));
-  front_->on_press = [this](int, int) { turn_meter_zero_screw(state_, w_); };
-  front_->on_move = [this](int x, int y) { hover_meter_zero_screw(state_, w_, x, y); };
+  front_->on_press = [this](int, int) { turn_meter_zero_screw(context_, w_); };
+  front_->on_move = [this](int x, int y) { hover_meter_zero_screw(context_, w_, x, y); };
   fit_to_canvas();
-  meter_window_screw_hover(state, w) = 0;
+  meter_window_screw_hover(state_, w) = 0;
 }
 
 // The window's size follows its canvas.
@@ -53,7 +54,7 @@ void MeterWindow::fit_to_canvas() {
   setFixedSize(kMeterFaceWidth + 2 * kMeterCanvasMargin, front_->height() + 2 * kMeterCanvasMargin);
 }
 
-void MeterWindow::reset_state() { instrument_window_closed(state_, meter_instrument(w_)); }
+void MeterWindow::reset_state() { instrument_window_closed(context_, meter_instrument(w_)); }
 
 void MeterWindow::draw() {
   const int index = find_watched_meter(state_, w_);

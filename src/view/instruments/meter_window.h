@@ -8,12 +8,13 @@
 
 namespace amp {
 
+struct AppContext;
 struct AppState;
 class CanvasView;
 
 class MeterWindow final : public InstrumentWindow {
  public:
-  MeterWindow(AppState& state, int w);
+  MeterWindow(AppContext& context, int w);
   ~MeterWindow() override { forget(); }
 
   // Shows the watched meter (and its label as the caption), with the canvas
@@ -25,7 +26,8 @@ class MeterWindow final : public InstrumentWindow {
   void reset_state() override;
   void fit_to_canvas();
 
-  AppState& state_;
+  AppContext& context_;
+  AppState& state_;  // context_.state
   int w_;
   ImageCanvas back_;  // "后面画板1" / "后面画板2", never shown
   CanvasView* front_ = nullptr;

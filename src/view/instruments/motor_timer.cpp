@@ -4,7 +4,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "platform/app_state.h"
+#include "platform/app_context.h"
 #include "view/experiment_renderer.h"
 #include "view/instruments/animation_tick.h"
 
@@ -24,18 +24,18 @@ void raise_drawboard_window() {
 
 }  // namespace
 
-void motor_timer_tick(AppState& state, Services& services) {
-  const TickResult result = advance_animation(state, services, state.bell_sound);
+void motor_timer_tick(AppContext& context) {
+  AppState& state = context.state;
+  const TickResult result = advance_animation(state, context.services, state.bell_sound);
   if (result.raise_drawboard) raise_drawboard_window();
-  if (result.redraw) render_experiment(state, RenderMode::Picture);
+  if (result.redraw) render_experiment(context, RenderMode::Picture);
 }
 
-QTimer* start_motor_timer(QObject* owner, AppState& state, Services& services) {
+QTimer* start_motor_timer(QObject* owner, AppContext& context) {
   auto* timer = new QTimer(owner);
   timer->setObjectName(QStringLiteral("电机时钟"));
   timer->setInterval(kTickMilliseconds);
-  QObject::connect(timer, &QTimer::timeout, timer,
-                   [&state, &services] { motor_timer_tick(state, services); });
+  QObject::connect(timer, &QTimer::timeout, timer, [&context] { motor_timer_tick(context); });
   timer->start();
   return timer;
 }

@@ -8,12 +8,11 @@ class QTimer;
 
 namespace amp {
 
-struct AppState;
-class Services;
+struct AppContext;
 
 // One tick: the animation step, then the redraw or the raise it asks for.
-void motor_timer_tick(AppState& state, Services& services);
+void motor_timer_tick(AppContext& context);
 // Starts the timer, owned by `owner`, for the whole run.
-QTimer* start_motor_timer(QObject* owner, AppState& state, Services& services);
+QTimer* start_motor_timer(QObject* owner, AppContext& context);
 
 }  // namespace amp

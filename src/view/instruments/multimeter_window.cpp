@@ -11,7 +11,7 @@
 #include "model/geometry.h"
 #include "model/needle_geometry.h"
 #include "model/services.h"
-#include "platform/app_state.h"
+#include "platform/app_context.h"
 #include "platform/instrument_windows.h"
 #include "view/experiment_renderer.h"
 #include "view/instrument_windows.h"
@@ -114,10 +114,10 @@ const ArcRow* find_arc(MultimeterControl control, bool upper, bool highlighted) 
 
 }  // namespace
 
-MultimeterWindow::MultimeterWindow(AppState& state, Services& services)
+MultimeterWindow::MultimeterWindow(AppContext& context)
     : InstrumentWindow(QStringLiteral("多用表窗口")),
-      state_(state),
-      services_(services),
+      context_(context),
+      state_(context.state),
       back_(kMultimeterFaceWidth, kMultimeterFaceHeight) {
   front_ = new CanvasView(this, QStringLiteral("多用表面画板"), kMultimeterFaceWidth, kMultimeterFaceHeight);
   front_->setAccessibleName(QStringLiteral("多用表表盘"));
@@ -131,15 +131,15 @@ MultimeterWindow::MultimeterWindow(AppState& state, Services& services)
   setFixedSize(kMultimeterFaceWidth, kStatusBar.bottom() + 1);
   face_ = paint_multimeter_window_face();
   for (int n = 1; n <= kSelectorPositions; ++n)
-    state.multimeter_window_knob_pictures.at(n) = paint_multimeter_window_knob(n);
+    state_.multimeter_window_knob_pictures.at(n) = paint_multimeter_window_knob(n);
   for (int n = 1; n <= kMultimeterScrewFrames; ++n) {
-    state.multimeter_window_screw_pictures.at(n) =
+    state_.multimeter_window_screw_pictures.at(n) =
         paint_zero_screw(n - 1, 2, QSize(kScrewPictureSize, kScrewPictureSize));
   }
-  load_multimeter_window_copies(state);
+  load_multimeter_window_copies(state_);
 }
 
-void MultimeterWindow::reset_state() { instrument_window_closed(state_, Instrument::Multimeter); }
+void MultimeterWindow::reset_state() { instrument_window_closed(context_, Instrument::Multimeter); }
 
 // Draws the control's two arcs straight onto the visible canvas, the upper
 // one highlighted when `upper`.
@@ -162,9 +162,9 @@ void MultimeterWindow::draw_control_arcs(MultimeterControl control, bool upper) 
 
 void MultimeterWindow::act_on(const MultimeterAction& action) {
   if (action.recompute) {
-    recompute_experiment(state_);
+    recompute_experiment(context_);
   } else if (action.redraw_area) {
-    render_experiment(state_, RenderMode::Picture);
+    render_experiment(context_, RenderMode::Picture);
   }
   if (closed()) return;  // the computation found no multimeter to show
   if (action.recompute || action.redraw_window) draw();
@@ -203,7 +203,7 @@ void MultimeterWindow::press(int x, int y) {
     close();
     return;
   }
-  act_on(press_multimeter_control(state_, services_.random(), x, y));
+  act_on(press_multimeter_control(state_, context_.services.random(), x, y));
 }
 
 void MultimeterWindow::hover(int x, int y) { act_on(hover_multimeter_control(state_, x, y)); }

@@ -10,13 +10,14 @@
 
 namespace amp {
 
+struct AppContext;
 struct AppState;
 class CanvasView;
 class Services;
 
 class MultimeterWindow final : public InstrumentWindow {
  public:
-  MultimeterWindow(AppState& state, Services& services);
+  explicit MultimeterWindow(AppContext& context);
   ~MultimeterWindow() override { forget(); }
 
   // Shows the multimeter's knobs, screw and needle from the window's working
@@ -30,8 +31,8 @@ class MultimeterWindow final : public InstrumentWindow {
   void act_on(const MultimeterAction& action);
   void draw_control_arcs(MultimeterControl control, bool upper);
 
-  AppState& state_;
-  Services& services_;
+  AppContext& context_;
+  AppState& state_;  // context_.state
   Picture face_;
   ImageCanvas back_;  // "多用表底画板", never shown
   CanvasView* front_ = nullptr;

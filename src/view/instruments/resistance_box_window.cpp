@@ -6,7 +6,7 @@
 
 #include "assets/instruments/instrument_window_art.h"
 #include "model/numbers.h"
-#include "platform/app_state.h"
+#include "platform/app_context.h"
 #include "platform/instrument_windows.h"
 #include "view/experiment_renderer.h"
 #include "view/instrument_windows.h"
@@ -37,8 +37,8 @@ double resistance_field_value() {
   return field != nullptr ? parse_number(field->text().toStdString()) : 0.0;
 }
 
-ResistanceBoxWindow::ResistanceBoxWindow(AppState& state)
-    : InstrumentWindow(QStringLiteral("电阻箱窗口")), state_(state) {
+ResistanceBoxWindow::ResistanceBoxWindow(AppContext& context)
+    : InstrumentWindow(QStringLiteral("电阻箱窗口")), context_(context), state_(context.state) {
   canvas_ = new CanvasView(this, QStringLiteral("电阻箱画板"), kResistanceFaceWidth, kResistanceFaceHeight);
   canvas_->setAccessibleName(QStringLiteral("电阻箱面板"));
   canvas_->setAccessibleDescription(QStringLiteral("放大的电阻箱：用鼠标转动五个旋钮设定电阻值"));
@@ -48,13 +48,14 @@ ResistanceBoxWindow::ResistanceBoxWindow(AppState& state)
   status_->setObjectName(QStringLiteral("电阻箱状态条"));
   status_->setGeometry(kStatusBar);
   setFixedSize(kResistanceFaceWidth, kStatusBar.bottom() + 1);
-  state.resistance_face_drawn = 0;
+  state_.resistance_face_drawn = 0;
   face_ = paint_resistance_box_face();
   canvas_->canvas().picture(0, 0, face_);
-  for (int n = 1; n <= kKnobPictures; ++n) state.resistance_box_pictures.at(n) = paint_resistance_knob(n - 1);
+  for (int n = 1; n <= kKnobPictures; ++n)
+    state_.resistance_box_pictures.at(n) = paint_resistance_knob(n - 1);
 }
 
-void ResistanceBoxWindow::reset_state() { instrument_window_closed(state_, Instrument::ResistanceBox); }
+void ResistanceBoxWindow::reset_state() { instrument_window_closed(context_, Instrument::ResistanceBox); }
 
 // Shows the knob's picture for `digit` over the face.
 void ResistanceBoxWindow::draw_knob(int knob, int digit) {
@@ -86,7 +87,7 @@ void ResistanceBoxWindow::release(int x, int y) {
       field->setText(QString::fromStdString(format_real(*value)));
     }
   }
-  if (set_resistance_box_value(state_, *value)) recompute_experiment(state_);
+  if (set_resistance_box_value(state_, *value)) recompute_experiment(context_);
 }
 
 }  // namespace amp

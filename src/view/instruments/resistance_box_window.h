@@ -12,6 +12,7 @@ class QLabel;
 
 namespace amp {
 
+struct AppContext;
 struct AppState;
 class CanvasView;
 
@@ -21,7 +22,7 @@ double resistance_field_value();
 
 class ResistanceBoxWindow final : public InstrumentWindow {
  public:
-  explicit ResistanceBoxWindow(AppState& state);
+  explicit ResistanceBoxWindow(AppContext& context);
   ~ResistanceBoxWindow() override { forget(); }
 
   // Turns the knobs to the value and writes it into the status bar.
@@ -32,7 +33,8 @@ class ResistanceBoxWindow final : public InstrumentWindow {
   void release(int x, int y);
   void draw_knob(int knob, int digit);
 
-  AppState& state_;
+  AppContext& context_;
+  AppState& state_;  // context_.state
   Picture face_;
   CanvasView* canvas_ = nullptr;
   QLabel* status_ = nullptr;
