@@ -32,7 +32,7 @@ void set_caption(DiagramContext& context) {
 void rebuild(DiagramContext& context) {
   AppState& state = context.app.state;
   if (state.diagram_build_running) return;
-  state.diagram_window_open = build_simplified_diagram(context, state.diagram_source) == 0 ? 1 : 0;
+  state.diagram_window_open = build_simplified_diagram(context, state.diagram_source) == 0;
 }
 
 }  // namespace
@@ -74,7 +74,7 @@ void init_diagram_window(DiagramContext& context) {
   state.diagram_symbol_pictures = paint_diagram_symbols();
   context.window.select_direction_item(0);
   const int refused = build_simplified_diagram(context, state.diagram_source);
-  state.diagram_window_open = refused ? 0 : 1;
+  state.diagram_window_open = !refused;
   if (!refused) set_caption(context);
 }
 
@@ -99,7 +99,7 @@ void save_diagram_picture(DiagramContext& context) {
 }
 
 void close_diagram_window(AppState& state) {
-  state.diagram_window_open = 0;
+  state.diagram_window_open = false;
   state.diagram_image = {};
   state.three_terminal_cases.clear();
   state.diagram_symbol_pictures.clear();

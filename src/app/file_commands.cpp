@@ -173,7 +173,7 @@ void open_command_line_file(AppContext& context) {
   mark_drawing_saved(state);
   render_drawboard(context);
   drawboard_select_tool_reset(context);
-  state.raise_drawboard_pending = 1;
+  state.raise_drawboard_pending = true;
 }
 
 }  // namespace amp

@@ -252,7 +252,7 @@ class Solver {
 }  // namespace
 
 const ElementResults& solve_experiment(GlobalState& state, RecomputeMemo& memo) {
-  state.short_circuit = 0;
+  state.short_circuit = false;
   state.nodal_analysis_used = 0;
   state.hint_text.clear();
   state.circuit_message.clear();
@@ -294,11 +294,11 @@ ElementResults solve_experiment(GlobalState& state) {
 }
 
 void compute_circuit(GlobalState& state, ComputeObserver& observer, RecomputeMemo& memo) {
-  state.compute_busy = 1;
+  state.compute_busy = true;
   observer.clear_hint_box();
   solve_experiment(state, memo);
   observer.render_experiment(RenderMode::WithHints);
-  state.compute_busy = 0;
+  state.compute_busy = false;
 }
 
 void compute_circuit(GlobalState& state, ComputeObserver& observer) {

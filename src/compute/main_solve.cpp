@@ -19,7 +19,7 @@ bool is_source_terminal(const std::string& text) {
 }
 
 void report_short(GlobalState& state, ResultWriter& results) {
-  state.short_circuit = 1;
+  state.short_circuit = true;
   state.circuit_message = kMessageShorted;
   const double r = state.source_internal_resistance;
   const double current = std::fabs(r) > kTolerance ? -(state.source_emf / r) : -kInfiniteValue;

@@ -59,14 +59,14 @@ void toggle_circuit_hints(AppContext& context) {
   SidePanelControls& panels = side_panels_of(context);
   panels.park_focus();
   commit_annotation_and_redraw(context);
-  if (state.hints_hidden == 0) {
-    state.hints_hidden = 1;
+  if (!state.hints_hidden) {
+    state.hints_hidden = true;
     panels.show_hint_mark(true);
     show_hint_text(context, compose_hint_text(1, state.hint_box_written));
     return;
   }
   const std::string& text = state.experiment_wires.empty() ? state.help_text : state.hint_text;
-  state.hints_hidden = 0;
+  state.hints_hidden = false;
   panels.show_hint_mark(false);
   show_hint_text(context, text);
 }

@@ -174,7 +174,7 @@ void reroute_attached_wires(GlobalState& state, int dx, int dy) {
 }
 
 void move_clip_wires(GlobalState& state, std::string_view t, int dx) {
-  if (state.grab_first_move_pending == 1 && state.multimeter_index > 0) {
+  if (state.grab_first_move_pending && state.multimeter_index > 0) {
     int lifted1 = 0, lifted2 = 0;
     for (std::size_t i = 1; i <= state.experiment_wires.size(); ++i) {
       const WireRecord& w = state.experiment_wires.at(i);
@@ -184,7 +184,7 @@ void move_clip_wires(GlobalState& state, std::string_view t, int dx) {
     }
     if (lifted1 == 1 || lifted2 == 1) drop_lifted_probe_contacts(state, lifted1, lifted2);
   }
-  state.grab_first_move_pending = 0;
+  state.grab_first_move_pending = false;
   reroute_attached_wires(state, dx, 0);
 }
 

@@ -14,26 +14,26 @@ void cancel_pending_canvas_operation(AppContext& context) {
   state.dragged_arrow_index = 0;
   state.dragged_annotation_index = 0;
   bool redraw = false;
-  if (state.arrow_in_progress == 1) {
+  if (state.arrow_in_progress) {
     // Left pending, the next release anywhere would add it.
-    state.arrow_in_progress = 0;
+    state.arrow_in_progress = false;
     redraw = true;
   }
-  if (state.wire_in_progress == 1) {
-    state.wire_in_progress = 0;
+  if (state.wire_in_progress) {
+    state.wire_in_progress = false;
     state.wire_start_terminal.clear();
     state.wire_points_in_progress.clear();
     update_panel_edit_states(context);
     redraw = true;
   }
-  if (state.component_drag == 1) {
-    state.component_drag = 0;
+  if (state.component_drag) {
+    state.component_drag = false;
     clear_attached_wires(state);
   }
-  state.wire_end_drag = 0;
+  state.wire_end_drag = false;
   if (state.bend_point_drag > 0) {
-    if (state.bend_point_moved == 1) {
-      state.bend_point_moved = 0;
+    if (state.bend_point_moved) {
+      state.bend_point_moved = false;
       state.dragged_wire_id = 0;
     }
     state.bend_point_drag = 0;

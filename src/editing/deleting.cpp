@@ -58,22 +58,22 @@ bool follow_removal(int& index, std::size_t i) {
 void delete_tool_press(AppContext& context, int x, int y) {
   AppState& state = context.state;
   context.controls.show_tab_page(0);
-  state.delete_press_hit = 0;
+  state.delete_press_hit = false;
   if (const int a = hit_test_arrow(state, x, y); a > 0) {
     state.experiment_arrows.erase(static_cast<std::size_t>(a));
-    state.delete_press_hit = 1;
+    state.delete_press_hit = true;
     redraw_experiment(context);
   } else if (const int n = hit_test_annotation(state, x, y); n > 0) {
     state.experiment_annotations.erase(static_cast<std::size_t>(n));
-    state.delete_press_hit = 1;
+    state.delete_press_hit = true;
     redraw_experiment(context);
   } else if (delete_wire_at_point(context, x, y) == 1) {
-    state.delete_press_hit = 1;
+    state.delete_press_hit = true;
   } else {
     for (std::size_t i = 1; i <= state.experiment_components.size(); ++i) {
       if (!hit_test_component(state, i, x, y)) continue;
       delete_component(context, i);
-      state.delete_press_hit = 1;
+      state.delete_press_hit = true;
       return;
     }
   }

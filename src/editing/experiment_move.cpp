@@ -34,7 +34,7 @@ void clear_screw_hover(AppContext& context, int window, int& hover) {
 
 void refresh_hint_box(AppContext& context) {
   const AppState& state = context.state;
-  if (state.wire_in_progress == 1) {
+  if (state.wire_in_progress) {
     show_hint_text(context, std::string(kWireHelpText));
   } else if (state.current_tool == kDeleteTool) {
     show_hint_text(context, std::string(kDeleteHelpText));
@@ -82,7 +82,7 @@ bool release_multimeter_probes(AppState& state, ComponentRecord& m) {
   m.black_probe_y = m.y + 348;
   m.red_probe_x = m.x - 1;
   m.red_probe_y = m.y + 348;
-  if (state.grab_first_move_pending != 1) return false;
+  if (!state.grab_first_move_pending) return false;
   const std::string up = m.name + "∧", down = m.name + "∨";
   bool changed = false;
   OneBased<WireRecord> kept;
@@ -126,10 +126,10 @@ void drag_component(AppContext& context, int x, int y, int dx, int dy) {
   if (s.name == kMultimeterName) {
     changed = release_multimeter_probes(state, s);
   } else if (state.experiment_components.contains_index(state.multimeter_index) &&
-             state.grab_first_move_pending == 1) {
+             state.grab_first_move_pending) {
     changed = lift_probes_off(state, s.name);
   }
-  state.grab_first_move_pending = 0;
+  state.grab_first_move_pending = false;
   reroute_attached_wires(state, dx, dy);
   if (changed) {
     recompute_circuit(context);
@@ -154,15 +154,15 @@ void reshape_dragged_wire(AppContext& context, std::size_t index, OneBased<Point
 
 void drag_arrow_out(AppContext& context, int x, int y, int dx, int dy) {
   AppState& state = context.state;
-  if (state.arrow_in_progress == 0 && (std::abs(dx) >= 2 || std::abs(dy) >= 2)) state.arrow_in_progress = 1;
-  if (state.arrow_in_progress != 1) return;
+  if (!state.arrow_in_progress && (std::abs(dx) >= 2 || std::abs(dy) >= 2)) state.arrow_in_progress = true;
+  if (!state.arrow_in_progress) return;
   state.pointer_x = x;
   state.pointer_y = y;
   redraw_experiment(context);
   ExperimentAreaControls& area = experiment_area(context);
   if (x < 15 || y < 15 || x > area.canvas_width() - 15 || y > area.canvas_height() - 15) {
-    state.left_button_down = 0;
-    state.arrow_in_progress = 0;
+    state.left_button_down = false;
+    state.arrow_in_progress = false;
     end_experiment_arrow(state, x, y);
   }
 }
@@ -219,11 +219,11 @@ void handle_experiment_move(AppContext& context, int x, int y) {
   const int dx = x - state.press_x;
   const int dy = y - state.press_y;
   const std::size_t wire = dragged_wire_index(state);
-  if (state.rheostat_slider_drag == 1) {
+  if (state.rheostat_slider_drag) {
     drag_slider(context, dx);
-  } else if (state.left_clip_drag == 1 || state.right_clip_drag == 1) {
-    drag_clip(context, dx, state.left_clip_drag == 1);
-  } else if (state.wire_in_progress == 1) {
+  } else if (state.left_clip_drag || state.right_clip_drag) {
+    drag_clip(context, dx, state.left_clip_drag);
+  } else if (state.wire_in_progress) {
     state.wire_points_in_progress.push_back(Point{x, y});
     experiment_area(context).show_wire_trail(state.wire_points_in_progress, state.wire_width,
                                              state.experiment_sheet.colour);
@@ -238,22 +238,22 @@ void handle_experiment_move(AppContext& context, int x, int y) {
     a.x = x - state.grab_offset_x;
     a.y = y - state.grab_offset_y;
     redraw_experiment(context);
-  } else if (state.component_drag == 1) {
+  } else if (state.component_drag) {
     drag_component(context, x, y, dx, dy);
-  } else if (state.left_button_down == 1 && state.wire_end_drag == 1 && wire != 0 &&
+  } else if (state.left_button_down && state.wire_end_drag && wire != 0 &&
              (state.experiment_wires.at(wire).end_a.empty() ||
               state.experiment_wires.at(wire).end_b.empty())) {
     const DraggedEnd end =
         state.experiment_wires.at(wire).end_a.empty() ? DraggedEnd::First : DraggedEnd::Last;
     reshape_dragged_wire(context, wire, bend_points(state.dragged_wire_points, end, dx, dy));
-  } else if (state.left_button_down == 1 && wire != 0 && state.bend_point_drag != 0) {
-    state.bend_point_moved = 1;
+  } else if (state.left_button_down && wire != 0 && state.bend_point_drag != 0) {
+    state.bend_point_moved = true;
     reshape_dragged_wire(
         context, wire,
         bend_points_at(state.dragged_wire_points, static_cast<std::size_t>(state.bend_point_drag), dx, dy));
-  } else if (state.left_button_down == 1 && state.current_tool == kArrowTool) {
+  } else if (state.left_button_down && state.current_tool == kArrowTool) {
     drag_arrow_out(context, x, y, dx, dy);
-  } else if (state.left_button_down == 1 && state.current_tool == kSelectTool && state.dragged_wire_id == 0 &&
+  } else if (state.left_button_down && state.current_tool == kSelectTool && state.dragged_wire_id == 0 &&
              state.probe_state == 0) {
     move_whole_area(context, dx, dy);
   }

@@ -36,7 +36,7 @@ void handle_experiment_press(AppContext& context, int x, int y) {
   commit_annotation_and_redraw(context);
   state.press_x = x;
   state.press_y = y;
-  state.left_button_down = 0;
+  state.left_button_down = false;
   if (!is_tool(state.current_tool)) {
     place_component(context, x, y);
   } else if (state.current_tool == kWireTool) {
@@ -45,7 +45,7 @@ void handle_experiment_press(AppContext& context, int x, int y) {
     open_annotation_box(context, x, y);
   } else if (state.current_tool == kArrowTool) {
     context.controls.show_tab_page(2);
-    state.left_button_down = 1;
+    state.left_button_down = true;
   } else if (state.current_tool == kSelectTool) {
     select_tool_press(context, x, y);
   } else if (state.current_tool == kDeleteTool) {

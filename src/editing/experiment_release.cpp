@@ -113,7 +113,7 @@ void drop_wire_end(AppContext& context, int x, int y) {
       probe_notice = trim_end_at_probe(w, m, dragged);
     }
   }
-  state.wire_end_drag = 0;
+  state.wire_end_drag = false;
   state.dragged_wire_id = 0;
   state.dragged_wire_points.clear();
   if (remove_short_free_wires(state)) update_panel_edit_states(context);
@@ -133,34 +133,34 @@ void drop_wire_end(AppContext& context, int x, int y) {
 void handle_experiment_release(AppContext& context, int x, int y) {
   AppState& state = context.state;
   end_held_drags(state);
-  if (state.arrow_in_progress == 1) {
-    state.arrow_in_progress = 0;
+  if (state.arrow_in_progress) {
+    state.arrow_in_progress = false;
     end_experiment_arrow(state, x, y);
   } else if (state.dragged_arrow_index > 0) {
     state.dragged_arrow_index = 0;
   } else if (state.dragged_annotation_index > 0) {
     state.dragged_annotation_index = 0;
-  } else if (state.component_drag == 1) {
-    state.component_drag = 0;
+  } else if (state.component_drag) {
+    state.component_drag = false;
     clear_attached_wires(state);
-  } else if (state.wire_end_drag == 1) {
+  } else if (state.wire_end_drag) {
     drop_wire_end(context, x, y);
   } else if (state.bend_point_drag > 0) {
     state.bend_point_drag = 0;
     state.dragged_wire_points.clear();
-    if (state.bend_point_moved == 1) {
-      state.bend_point_moved = 0;
+    if (state.bend_point_moved) {
+      state.bend_point_moved = false;
       state.dragged_wire_id = 0;
     }
   }
 }
 
 void end_held_drags(GlobalState& state) {
-  state.left_button_down = 0;
-  state.grab_first_move_pending = 0;
-  state.rheostat_slider_drag = 0;
-  state.left_clip_drag = 0;
-  state.right_clip_drag = 0;
+  state.left_button_down = false;
+  state.grab_first_move_pending = false;
+  state.rheostat_slider_drag = false;
+  state.left_clip_drag = false;
+  state.right_clip_drag = false;
 }
 
 void end_experiment_arrow(GlobalState& state, int x, int y) {

@@ -40,7 +40,7 @@ void choose_tool(AppContext& context, const ToolLook& look) {
 }
 
 void forget_wire_in_progress(GlobalState& state) {
-  state.wire_in_progress = 0;
+  state.wire_in_progress = false;
   state.wire_points_in_progress.clear();
   state.wire_start_terminal.clear();
 }

@@ -103,7 +103,7 @@ void finish(AppContext& context, Then then) {
 
 // The wires at a test-bench clip follow it by dx; a probe touching the clip is lifted off.
 void move_clip(GlobalState& state, const std::string& terminal, int dx) {
-  state.grab_first_move_pending = 1;
+  state.grab_first_move_pending = true;
   collect_terminal_wires(state, terminal);
   move_clip_wires(state, terminal, dx);
   clear_attached_wires(state);

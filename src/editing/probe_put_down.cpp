@@ -98,7 +98,7 @@ bool touch_free_wire_end(OneBased<WireRecord>& wires, const std::string& p, int 
 
 void put_down_probe(AppContext& context, int x, int y) {
   AppState& state = context.state;
-  state.left_button_down = 0;
+  state.left_button_down = false;
   const std::size_t meter = static_cast<std::size_t>(state.multimeter_index);
   const int carried = state.probe_state;
   const int other = carried == 1 ? 2 : 1;

@@ -86,18 +86,18 @@ void act_on(AppContext& context, std::size_t i, RightAction action) {
 void handle_experiment_right_press(AppContext& context) {
   AppState& state = context.state;
   state.dragged_wire_id = 0;
-  if (state.wire_in_progress == 1 && state.current_tool == kWireTool) {
-    state.right_press_consumed = 1;
+  if (state.wire_in_progress && state.current_tool == kWireTool) {
+    state.right_press_consumed = true;
     cancel_wire_in_progress(context);
   } else if (state.current_tool != kSelectTool) {
-    state.right_press_consumed = 1;
+    state.right_press_consumed = true;
     select_tool_reset(context);
   }
 }
 
 void handle_experiment_right_release(AppContext& context, int x, int y) {
   AppState& state = context.state;
-  if (state.right_press_consumed == 0 && state.current_tool == kSelectTool && state.wire_in_progress == 0 &&
+  if (!state.right_press_consumed && state.current_tool == kSelectTool && !state.wire_in_progress &&
       experiment_area(context).select_radio_checked()) {
     for (std::size_t i = 1; i <= state.experiment_components.size(); ++i) {
       const RightRow* row = right_row(state.experiment_components.at(i));
@@ -106,7 +106,7 @@ void handle_experiment_right_release(AppContext& context, int x, int y) {
       break;
     }
   }
-  state.right_press_consumed = 0;
+  state.right_press_consumed = false;
 }
 
 }  // namespace amp

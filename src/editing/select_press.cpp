@@ -39,7 +39,7 @@ EndGrab grab_end(AppContext& context, std::size_t index, bool first) {
     // A wire whose only fastened end is picked up disappears.
     state.experiment_wires.erase(index);
     state.dragged_wire_id = 0;
-    state.wire_end_drag = 0;
+    state.wire_end_drag = false;
     update_panel_edit_states(context);
     redraw_experiment(context);
     return EndGrab::Removed;
@@ -47,7 +47,7 @@ EndGrab grab_end(AppContext& context, std::size_t index, bool first) {
   const bool detach = !near_end.empty();
   if (detach) near_end.clear();
   state.dragged_wire_points = w.points;
-  state.wire_end_drag = 1;
+  state.wire_end_drag = true;
   if (detach) {
     update_panel_edit_states(context);
     recompute_circuit(context);
@@ -87,13 +87,13 @@ void remember_wire_near(AppState& state, int x, int y) {
   }
 }
 
-void start_clip_drag(AppContext& context, std::size_t i, int value, int& flag, std::string_view mark) {
+void start_clip_drag(AppContext& context, std::size_t i, int value, bool& flag, std::string_view mark) {
   AppState& state = context.state;
   state.selected_component = static_cast<int>(i);
   state.drag_start_value = value;
   state.dragged_wire_id = 0;
-  flag = 1;
-  state.grab_first_move_pending = 1;
+  flag = true;
+  state.grab_first_move_pending = true;
   collect_terminal_wires(state, state.experiment_components.at(i).name + std::string(mark));
   show_component_panel(context, Board::Experiment, static_cast<int>(i));
 }
@@ -108,7 +108,7 @@ void grab_component(AppContext& context, int x, int y) {
     if (kind_of(c.type_key) == Kind::Rheostat && dx >= c.word4 + 41 && dx <= c.word4 + 69 && dy >= 0 &&
         dy <= 32) {
       state.selected_component = static_cast<int>(i);
-      state.rheostat_slider_drag = 1;
+      state.rheostat_slider_drag = true;
       state.drag_start_value = c.word4;
       show_component_panel(context, Board::Experiment, static_cast<int>(i));
       return;
@@ -120,8 +120,8 @@ void grab_component(AppContext& context, int x, int y) {
         return start_clip_drag(context, i, c.word5, state.right_clip_drag, "∨");
     }
     show_component_panel(context, Board::Experiment, static_cast<int>(i));
-    state.component_drag = 1;
-    state.grab_first_move_pending = 1;
+    state.component_drag = true;
+    state.grab_first_move_pending = true;
     state.grab_offset_x = x - c.x;
     state.grab_offset_y = y - c.y;
     if (c.name != kMultimeterName) collect_component_wires(state, c);
@@ -147,7 +147,7 @@ void grab_wire_end(AppContext& context, int x, int y) {
 void select_tool_press(AppContext& context, int x, int y) {
   AppState& state = context.state;
   context.controls.show_tab_page(0);
-  state.left_button_down = 1;
+  state.left_button_down = true;
   take_area_snapshot(state);
   state.dragged_arrow_index = hit_test_arrow(state, x, y);
   if (state.dragged_arrow_index > 0) {
@@ -171,16 +171,16 @@ void select_tool_press(AppContext& context, int x, int y) {
   if (state.experiment_components.contains_index(state.multimeter_index)) {
     state.probe_state = hit_test_probe_rod(state, static_cast<std::size_t>(state.multimeter_index), x, y);
     if (state.probe_state > 0) {
-      state.left_button_down = 0;
+      state.left_button_down = false;
       state.dragged_wire_id = 0;
-      state.wire_end_drag = 0;
-      state.component_drag = 0;
+      state.wire_end_drag = false;
+      state.component_drag = false;
       show_component_panel(context, Board::Experiment, state.multimeter_index);
       return;
     }
   }
   grab_wire_end(context, x, y);
-  if (state.wire_end_drag != 0 || state.bend_point_drag != 0) return;
+  if (state.wire_end_drag || state.bend_point_drag != 0) return;
   grab_component(context, x, y);
 }
 

@@ -24,7 +24,7 @@ bool refuse_probe_press(AppContext& context, int x, int y) {
   if (!within_square(x, y, m.black_probe_x, m.black_probe_y, 20) &&
       !within_square(x, y, m.red_probe_x, m.red_probe_y, 20))
     return false;
-  if (state.wire_in_progress == 1) cancel_wire_in_progress(context);
+  if (state.wire_in_progress) cancel_wire_in_progress(context);
   show_component_panel(context, Board::Experiment, state.multimeter_index);
   select_tool_reset(context);
   context.services.message_box(std::string(kProbeWireRefusal), "提示", MessageButtons::Ok, MessageIcon::None);
@@ -70,22 +70,22 @@ void wire_tool_press(AppContext& context, int x, int y) {
     disable_panel_fields_for_wiring(context, c);
   }
   if (hit && !taken.empty()) {
-    if (state.wire_in_progress == 0) {
-      state.wire_in_progress = 1;
+    if (!state.wire_in_progress) {
+      state.wire_in_progress = true;
       state.wire_points_in_progress = OneBased<Point>{anchor, Point{x, y}};
       state.wire_start_terminal = taken;
       experiment_area(context).show_wire_trail(state.wire_points_in_progress, state.wire_width,
                                                state.experiment_sheet.colour);
     } else {
-      state.wire_in_progress = 0;
+      state.wire_in_progress = false;
       finish_wire(context, taken, anchor.x, anchor.y);
     }
     return;
   }
   if (hit) return;
   if (refuse_probe_press(context, x, y)) return;
-  if (state.wire_in_progress == 1) {
-    state.wire_in_progress = 0;
+  if (state.wire_in_progress) {
+    state.wire_in_progress = false;
     const Point start =
         state.wire_points_in_progress.empty() ? Point{x, y} : state.wire_points_in_progress.front();
     if (std::llabs(static_cast<long long>(x) - start.x) < 50 &&

@@ -87,9 +87,9 @@ struct ExperimentRecords {
   int multimeter_index = 0;
   int temperature_lamp_present = 0;
   // The last computation.
-  int short_circuit = 0;
+  bool short_circuit = false;
   int nodal_analysis_used = 0;  // 1 when a solve needed nodal analysis beyond the reduction
-  int compute_busy = 0;
+  bool compute_busy = false;
   std::string hint_text;
 };
 
@@ -109,25 +109,25 @@ struct DrawingRecords {
 // ended by the release (the editing handlers own them); a tool reset or a new
 // experiment cancels them all.
 struct ExperimentGestures {
-  int left_button_down = 0;
-  int wire_in_progress = 0;
+  bool left_button_down = false;
+  bool wire_in_progress = false;
   OneBased<Point> wire_points_in_progress;
   std::string wire_start_terminal;
-  int arrow_in_progress = 0;
+  bool arrow_in_progress = false;
   int probe_state = 0;
-  int component_drag = 0;
+  bool component_drag = false;
   int dragged_wire_id = 0;  // the remembered wire by its WireRecord::id, 0 none
-  int wire_end_drag = 0;
+  bool wire_end_drag = false;
   int bend_point_drag = 0;  // 1-based point of the remembered wire, 0 none
-  int bend_point_moved = 0;
+  bool bend_point_moved = false;
   OneBased<Point> dragged_wire_points;
-  int rheostat_slider_drag = 0;
-  int left_clip_drag = 0;
-  int right_clip_drag = 0;
-  int grab_first_move_pending = 0;
+  bool rheostat_slider_drag = false;
+  bool left_clip_drag = false;
+  bool right_clip_drag = false;
+  bool grab_first_move_pending = false;
   int dragged_arrow_index = 0;
   int dragged_annotation_index = 0;
-  int right_press_consumed = 0;  // the right press left a wire or a tool: its release does nothing
+  bool right_press_consumed = false;  // the right press left a wire or a tool: its release does nothing
   // The wires that follow a dragged part: ends A on it, ends B on it, loose.
   std::array<OneBased<AttachedWireRecord>, 3> probe_wire_lists;
 };
@@ -169,7 +169,7 @@ struct DrawingGestures {
 // windows and starts from a fresh value. Whether a window is open is asked of
 // the window itself.
 struct InstrumentWindowState {
-  int bell_sound_playing = 0;
+  bool bell_sound_playing = false;
   int last_meter_window = 0;
   std::string meter_window1_name;
   std::string meter_window2_name;
@@ -190,7 +190,7 @@ struct InstrumentWindowState {
   int zero_screw_arc_upper = 0;
   // Resistance-box window: knob digits (tenths, units, tens, hundreds,
   // thousands) and the knob and sector under the last press.
-  int resistance_face_drawn = 0;
+  bool resistance_face_drawn = false;
   std::array<int, 5> resistance_knob_digits{};
   std::string resistance_press_knob;
   int resistance_press_sector = -1;
@@ -317,13 +317,13 @@ struct GlobalState : ExperimentRecords,
   int grab_offset_x = 0;
   int grab_offset_y = 0;
   int drag_start_value = 0;
-  int delete_press_hit = 0;
+  bool delete_press_hit = false;
 
   // The circuit's messages and the hint box.
   double source_emf = 0.0;                  // copy of the source's EMF for the main solve
   double source_internal_resistance = 0.0;  // copy of its internal resistance
   std::string circuit_message;
-  int hints_hidden = 0;          // 1 while circuit hints are hidden
+  bool hints_hidden = false;     // circuit hints are hidden
   std::string hint_box_written;  // what the experiment view last wrote into the hint box
   std::string help_text = std::string(kPlacementHelpText);
 

@@ -26,7 +26,7 @@ struct AppState : GlobalState {
   int frame_width_delta = 0;
   // Until the window reports its state it counts as minimised: nothing is laid out.
   bool window_minimized = true;
-  int raise_drawboard_pending = 0;
+  bool raise_drawboard_pending = false;
 
   // Component palette.
   int catalogue_count = 0;
@@ -40,7 +40,7 @@ struct AppState : GlobalState {
 
   // Other windows of the program.
   Board diagram_source = Board::Experiment;  // the board the diagram window shows
-  int diagram_window_open = 0;
+  bool diagram_window_open = false;
 
   // Component and instrument pictures, loaded once at start: the tables (and
   // the probe leads, the bell's sound and the board's symbols) just after the

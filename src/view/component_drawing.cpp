@@ -125,9 +125,7 @@ const SourceLook* source_look(int source_state) {
   return &kSourceLooks[static_cast<std::size_t>(source_state)];
 }
 
-bool fire_shown(const AppState& state) {
-  return state.short_circuit == 1 && state.short_prompt_text_only == 0;
-}
+bool fire_shown(const AppState& state) { return state.short_circuit && state.short_prompt_text_only == 0; }
 
 void draw_picture(const AppState& state, Canvas& canvas, int picture, int x, int y, int width, int height) {
   if (state.component_pictures.contains_index(picture)) {

@@ -106,10 +106,10 @@ void draw_thermometer_zooms(const AppState& state, Canvas& canvas) {
 }
 
 void draw_work_in_progress(const AppState& state, Canvas& canvas) {
-  if (state.wire_in_progress == 1) {
+  if (state.wire_in_progress) {
     draw_wire_polyline(canvas, state.wire_points_in_progress, state.wire_width,
                        state.experiment_sheet.colour);
-  } else if (state.arrow_in_progress == 1) {
+  } else if (state.arrow_in_progress) {
     draw_arrow(canvas, state.experiment_sheet.arrow_style.type, state.experiment_sheet.colour,
                state.experiment_sheet.arrow_style.head_length, state.experiment_sheet.arrow_style.shaft_width,
                state.press_x, state.press_y, state.pointer_x - state.press_x,

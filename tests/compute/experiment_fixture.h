@@ -31,7 +31,7 @@ class RecordingObserver final : public ComputeObserver {
     busy_while_rendering = busy != nullptr ? *busy : -1;
   }
   std::vector<std::string> calls;
-  const int* busy = nullptr;
+  const bool* busy = nullptr;
   int busy_while_rendering = -1;
 };
 

@@ -37,15 +37,15 @@ bool turn_motor(ComponentRecord& motor) {
 
 TickResult advance_animation(AppState& state, Services& services, const std::string& bell_wave) {
   TickResult result;
-  if (state.raise_drawboard_pending == 1) {
+  if (state.raise_drawboard_pending) {
     if (state.raise_drawboard_ticks < kRaiseDrawboardTick) ++state.raise_drawboard_ticks;
     if (state.raise_drawboard_ticks == kRaiseDrawboardTick) {
       result.raise_drawboard = true;
-      state.raise_drawboard_pending = 0;
+      state.raise_drawboard_pending = false;
     }
     return result;
   }
-  if (state.compute_busy == 1) return result;
+  if (state.compute_busy) return result;
 
   bool ringing = false;
   for (ComponentRecord& component : state.experiment_components) {
@@ -60,11 +60,11 @@ TickResult advance_animation(AppState& state, Services& services, const std::str
       result.redraw = true;
   }
 
-  if (!ringing && state.bell_sound_playing == 1) {
-    state.bell_sound_playing = 0;
+  if (!ringing && state.bell_sound_playing) {
+    state.bell_sound_playing = false;
     services.stop_sound();
-  } else if (ringing && state.bell_sound_playing == 0) {
-    state.bell_sound_playing = 1;
+  } else if (ringing && !state.bell_sound_playing) {
+    state.bell_sound_playing = true;
     services.play_looping_sound(bell_wave);
   }
   return result;

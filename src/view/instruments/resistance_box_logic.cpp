@@ -122,9 +122,9 @@ int turn_knob_digit(int digit, int press_sector, int release_sector) {
 
 std::vector<int> show_resistance_digits(GlobalState& state, const KnobDigits& digits) {
   std::vector<int> knobs;
-  if (state.resistance_face_drawn == 0) {
+  if (!state.resistance_face_drawn) {
     for (int i = static_cast<int>(digits.size()) - 1; i >= 0; --i) knobs.push_back(i);
-    state.resistance_face_drawn = 1;
+    state.resistance_face_drawn = true;
   } else {
     for (std::size_t i = 0; i < digits.size(); ++i) {
       if (digits[i] != state.resistance_knob_digits[i]) knobs.push_back(static_cast<int>(i));

@@ -48,7 +48,7 @@ ResistanceBoxWindow::ResistanceBoxWindow(AppContext& context)
   status_->setObjectName(QStringLiteral("电阻箱状态条"));
   status_->setGeometry(kStatusBar);
   setFixedSize(kResistanceFaceWidth, kStatusBar.bottom() + 1);
-  state_.resistance_face_drawn = 0;
+  state_.resistance_face_drawn = false;
   face_ = paint_resistance_box_face();
   canvas_->canvas().picture(0, 0, face_);
   for (int n = 1; n <= kKnobPictures; ++n)
