@@ -125,7 +125,7 @@ int main(int argc, char** argv) {
   report("after new experiment", state);
   // The canvas keeps the pictures of the redraw before the last one; the
   // next redraw of the empty board lets them go.
-  amp::render_experiment(state, amp::RenderMode::Picture);
+  amp::render_experiment(context, amp::RenderMode::Picture);
   report("after one more redraw", state);
   return 0;
 }

@@ -23,7 +23,6 @@ const std::vector<MainToolbarItem>& main_toolbar_items() {
 }
 
 void handle_main_toolbar(AppContext& context, int index) {
-  AppState& state = context.state;
   commit_annotation_and_redraw(context);
   switch (index) {
     case 1:
