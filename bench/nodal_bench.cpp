@@ -54,7 +54,8 @@ amp::GlobalState ladder(int rungs) {
 amp::NetList prepared(const amp::GlobalState& state) {
   amp::NetList ammeter_nets, nets;
   amp::build_nets(state.experiment_wires, state.experiment_components, 0, ammeter_nets, nets);
-  amp::remove_open_elements(amp::ReductionMode::MainSolve, state.experiment_components, nets);
+  amp::remove_open_elements(amp::ReductionMode::MainSolve, amp::ComponentTable(state.experiment_components),
+                            nets);
   amp::keep_connected_nets(nets, {amp::kSourceUpTerminal, amp::kSourceDownTerminal});
   return nets;
 }

@@ -122,7 +122,7 @@ void update_ammeters(const NetList& ammeter_nets, OneBased<ComponentRecord>& com
                      const ElementResults& results, int multimeter_flag) {
   if (results.empty()) return;
   NetList nets = ammeter_nets;
-  remove_open_elements(ReductionMode::Ammeters, components, nets);
+  remove_open_elements(ReductionMode::Ammeters, ComponentTable(components), nets);
   PseudoRegistry registry;
   int counter = 0;
   // A reduction that reaches its bound leaves the meters at their reset values.

@@ -10,18 +10,14 @@ namespace {
 const OneBased<ComponentRecord> kNoComponents;
 }  // namespace
 
-ComponentTable::ComponentTable() : components_(kNoComponents) {}
+ComponentTable::ComponentTable() : ComponentTable(kNoComponents) {}
 
-ComponentTable::ComponentTable(const OneBased<ComponentRecord>& components) : components_(components) {}
+ComponentTable::ComponentTable(const OneBased<ComponentRecord>& components)
+    : ComponentTable(components, std::make_shared<const ComponentCatalog>(components)) {}
 
 ComponentTable::ComponentTable(const OneBased<ComponentRecord>& components,
                                std::shared_ptr<const ComponentCatalog> catalog)
     : components_(components), catalog_(std::move(catalog)) {}
-
-const std::shared_ptr<const ComponentCatalog>& ComponentTable::shared_catalog() const {
-  if (!catalog_) catalog_ = std::make_shared<const ComponentCatalog>(components_);
-  return catalog_;
-}
 
 ComponentTable::ElementMatch ComponentTable::component_of_element(std::string_view element_name) const {
   ElementMatch match{first_named(element_name), {}};

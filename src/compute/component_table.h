@@ -1,7 +1,7 @@
 #pragma once
 // The components a computation reads, with their catalog: kinds, what names
 // say and an index from name to position, so that finding an element's
-// component does not scan the list. The catalog is worked out on first use
+// component does not scan the list. The catalog is made with the table
 // unless one is given, and assumes that names and type keys do not change
 // while the table is in use (a run changes words only).
 
@@ -20,17 +20,17 @@ class ComponentTable {
  public:
   // An empty table (the diagram, which computes no resistances).
   ComponentTable();
-  // Not explicit: a step called with a plain component list builds its own
-  // table. Loops that look up many elements build one and pass it on.
-  ComponentTable(const OneBased<ComponentRecord>& components);  // NOLINT(google-explicit-constructor)
+  // Makes the catalog of `components`. Loops that look up many elements
+  // build one table and pass it on.
+  explicit ComponentTable(const OneBased<ComponentRecord>& components);
   // With a catalog that describes `components`.
   ComponentTable(const OneBased<ComponentRecord>& components,
                  std::shared_ptr<const ComponentCatalog> catalog);
 
   const OneBased<ComponentRecord>& components() const { return components_; }
-  const ComponentCatalog& catalog() const { return catalog_ ? *catalog_ : *shared_catalog(); }
+  const ComponentCatalog& catalog() const { return *catalog_; }
   // The catalog, shared: what memos keep to know the names are the same.
-  const std::shared_ptr<const ComponentCatalog>& shared_catalog() const;
+  const std::shared_ptr<const ComponentCatalog>& shared_catalog() const { return catalog_; }
 
   // The kind of the component at 1-based `position` (kind_of its type key).
   Kind kind(std::size_t position) const { return catalog().kind(position); }
@@ -78,7 +78,7 @@ class ComponentTable {
   }
 
   const OneBased<ComponentRecord>& components_;
-  mutable std::shared_ptr<const ComponentCatalog> catalog_;
+  std::shared_ptr<const ComponentCatalog> catalog_;  // never null
 };
 
 }  // namespace amp

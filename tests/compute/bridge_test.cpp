@@ -152,7 +152,7 @@ TEST(MergeBridge, FiveElementsBecomeOneRecordInBridgeOrder) {
                                   part("R5", "电阻", 0, 50)};
   NetList nets = net_list(
       {{"电源1∧", "R1∧", "R4∧"}, {"R1∨", "R3∧", "R2∧"}, {"R4∨", "R3∨", "R5∧"}, {"R2∨", "R5∨", "电源1∨"}});
-  EXPECT_EQ(merge_bridge(nets, ReductionMode::MainSolve, parts, registry, counter), 1);
+  EXPECT_EQ(merge_bridge(nets, ReductionMode::MainSolve, ComponentTable(parts), registry, counter), 1);
   ASSERT_EQ(registry.size(), 1u);
   EXPECT_EQ(registry.at(1).operator_code, "#");
   EXPECT_EQ(registry.at(1).members, texts({"R1∧", "R2∧", "R3∧", "R4∧", "R5∧"}));

@@ -190,7 +190,7 @@ TEST(NetworkContainsSource, LooksThroughNestedPseudoComponents) {
   registry.push_back({"拟组件1", "-", {"电阻1∧", "电源1∨"}, {}, 0, 0, 0});
   registry.push_back({"拟组件2", "|", {"变阻器1左∧", "拟组件1∨"}, {}, 0, 0, 0});
   registry.push_back({"拟组件3", "|", {"变阻器1左∧", "电阻1∨"}, {}, 0, 0, 0});
-  const OneBased<ComponentRecord>& c = e.state.experiment_components;
+  const ComponentTable c(e.state.experiment_components);
   EXPECT_TRUE(network_contains_source("拟组件2", c, registry));
   EXPECT_FALSE(network_contains_source("拟组件3", c, registry));
   EXPECT_FALSE(network_contains_source("变阻器1左", c, registry));

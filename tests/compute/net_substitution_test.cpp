@@ -33,7 +33,7 @@ TEST(RemoveOpenElements, DropsWhatConductsNothing) {
                                   part("电压表2", "压表单"), part("二极管1", "二极管", 0)};
   NetList nets = net_list(
       {{"电灯1∨", "电阻1∧"}, {"电灯1∧"}, {"开关1∧", "开关2∧", "理想电压表1∨"}, {"电压表2∧", "二极管1∨"}});
-  remove_open_elements(ReductionMode::MainSolve, parts, nets);
+  remove_open_elements(ReductionMode::MainSolve, ComponentTable(parts), nets);
   EXPECT_EQ(nets, net_list({{"电阻1∧"}, {}, {"开关2∧"}, {"电压表2∧"}}));
 }
 
@@ -52,7 +52,8 @@ TEST(RemoveOpenElements, MultimeterProbesByRangeAndMode) {
   for (const Case& c : cases)
     for (int m = 0; m < 3; ++m) {
       NetList nets = net_list({{"多用表1∧", "R∧"}});
-      remove_open_elements(kModes[m], OneBased<ComponentRecord>{part("多用表1", "多用表", c.state)}, nets);
+      remove_open_elements(
+          kModes[m], ComponentTable(OneBased<ComponentRecord>{part("多用表1", "多用表", c.state)}), nets);
       EXPECT_EQ(nets.at(1).size() == 2, c.kept[m]) << "state " << c.state << " mode " << m + 1;
     }
 }
@@ -60,13 +61,16 @@ TEST(RemoveOpenElements, MultimeterProbesByRangeAndMode) {
 TEST(RemoveOpenElements, DoubleThrowSwitchKeepsOnlyItsClosedHalf) {
   const NetList before = net_list({{"S左∧", "S左∨", "S右∧"}, {"S右∨", "R∧"}});
   NetList nets = before;
-  remove_open_elements(ReductionMode::MainSolve, OneBased<ComponentRecord>{part("S", "双掷", 1)}, nets);
+  remove_open_elements(ReductionMode::MainSolve,
+                       ComponentTable(OneBased<ComponentRecord>{part("S", "双掷", 1)}), nets);
   EXPECT_EQ(nets, net_list({{"S左∧", "S左∨"}, {"R∧"}}));
   nets = before;
-  remove_open_elements(ReductionMode::MainSolve, OneBased<ComponentRecord>{part("S", "双掷", 3)}, nets);
+  remove_open_elements(ReductionMode::MainSolve,
+                       ComponentTable(OneBased<ComponentRecord>{part("S", "双掷", 3)}), nets);
   EXPECT_EQ(nets, net_list({{"S右∧"}, {"S右∨", "R∧"}}));
   nets = before;
-  remove_open_elements(ReductionMode::MainSolve, OneBased<ComponentRecord>{part("S", "双掷", 2)}, nets);
+  remove_open_elements(ReductionMode::MainSolve,
+                       ComponentTable(OneBased<ComponentRecord>{part("S", "双掷", 2)}), nets);
   EXPECT_EQ(nets, net_list({{}, {"R∧"}}));
 }
 

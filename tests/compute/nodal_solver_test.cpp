@@ -162,7 +162,7 @@ std::optional<ElementResults> forced_nodal(const GlobalState& state) {
   for (const Net& net : nets)
     for (auto text = net.begin(); text != net.end(); ++text)
       if (std::find(std::next(text), net.end(), *text) != net.end()) return std::nullopt;
-  remove_open_elements(ReductionMode::MainSolve, state.experiment_components, nets);
+  remove_open_elements(ReductionMode::MainSolve, ComponentTable(state.experiment_components), nets);
   keep_connected_nets(nets, {kSourceUpTerminal, kSourceDownTerminal});
   const ComponentTable table(state.experiment_components);
   const PseudoRegistry registry;

@@ -114,11 +114,11 @@ const char* outcome_name(ReductionOutcome outcome) {
 void write_reduction(std::ostream& out, const Experiment& start, ReductionMode mode, std::string_view what) {
   NetList ammeter_nets, nets;
   build_nets(start.state.experiment_wires, start.state.experiment_components, 0, ammeter_nets, nets);
-  remove_open_elements(mode, start.state.experiment_components, nets);
+  const ComponentTable components(start.state.experiment_components);
+  remove_open_elements(mode, components, nets);
   PseudoRegistry registry;
   int counter = 0;
-  const ReductionOutcome outcome =
-      reduce_network(nets, mode, start.state.experiment_components, registry, counter);
+  const ReductionOutcome outcome = reduce_network(nets, mode, components, registry, counter);
   out << what << " " << outcome_name(outcome) << " counter " << counter << "\n";
   write_nets(out, "net", nets);
   write_registry(out, registry);

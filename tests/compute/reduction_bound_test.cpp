@@ -42,12 +42,12 @@ TEST(MergeParallel, ATerminalHeldTwiceIsStillOneElement) {
   PseudoRegistry registry;
   int counter = 0;
   NetList alone = net_list({{"电源1∧", "R∧", "X∧"}, {"R∨", "R∨", "电源1∨", "Y∨"}});
-  EXPECT_EQ(merge_parallel(alone, ReductionMode::MainSolve, 0, parts, registry, counter), 0);
+  EXPECT_EQ(merge_parallel(alone, ReductionMode::MainSolve, 0, ComponentTable(parts), registry, counter), 0);
   EXPECT_TRUE(registry.empty());
 
   // With a second element the group merges once, and the nets shrink.
   NetList pair = net_list({{"电源1∧", "R∧", "S∧"}, {"R∨", "R∨", "S∨", "电源1∨"}});
-  EXPECT_EQ(merge_parallel(pair, ReductionMode::MainSolve, 0, parts, registry, counter), 1);
+  EXPECT_EQ(merge_parallel(pair, ReductionMode::MainSolve, 0, ComponentTable(parts), registry, counter), 1);
   EXPECT_EQ(registry.size(), 1u);
   EXPECT_LT(terminal_count(pair), 7u);
 }
@@ -73,7 +73,8 @@ TEST(ReduceNetwork, SettlesWithinItsBoundOnNetsWithRepeatedTexts) {
     const std::size_t terminals = terminal_count(nets);
     PseudoRegistry registry;
     int counter = 0;
-    const ReductionOutcome outcome = reduce_network(nets, ReductionMode::MainSolve, parts, registry, counter);
+    const ReductionOutcome outcome =
+        reduce_network(nets, ReductionMode::MainSolve, ComponentTable(parts), registry, counter);
     EXPECT_NE(outcome, ReductionOutcome::GaveUp) << "round " << round;
     EXPECT_LT(registry.size(), terminals) << "round " << round;
   }

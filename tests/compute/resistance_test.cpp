@@ -30,7 +30,7 @@ TEST(ElementResistance, RheostatHalvesComponentsAndRegistry) {
   };
   for (const Case& c : cases) {
     double ohms = -1;
-    EXPECT_EQ(element_resistance(parts, registry, c.name, ohms), c.index) << c.name;
+    EXPECT_EQ(element_resistance(ComponentTable(parts), registry, c.name, ohms), c.index) << c.name;
     EXPECT_DOUBLE_EQ(ohms, c.ohms) << c.name;
   }
 }
@@ -42,7 +42,7 @@ TEST(ElementResistance, RheostatLeftHalfToTheLastDigit) {
   const PseudoRegistry registry;
   for (const auto& [name, ohms] : {std::pair{"变阻器1左", 28.0}, std::pair{"变阻器2左", 4.6}}) {
     double got = -1;
-    element_resistance(parts, registry, name, got);
+    element_resistance(ComponentTable(parts), registry, name, got);
     EXPECT_EQ(got, ohms) << name;
   }
 }

@@ -16,10 +16,10 @@ struct Reduction {
   int counter = 0;
   OneBased<ComponentRecord> parts;
   int series(NetList& nets, ReductionMode mode, int flag = 0) {
-    return merge_series(nets, mode, flag, parts, registry, counter);
+    return merge_series(nets, mode, flag, ComponentTable(parts), registry, counter);
   }
   int parallel(NetList& nets, ReductionMode mode, int flag = 0) {
-    return merge_parallel(nets, mode, flag, parts, registry, counter);
+    return merge_parallel(nets, mode, flag, ComponentTable(parts), registry, counter);
   }
 };
 
