@@ -114,8 +114,7 @@ void solve_main_circuit(GlobalState& state, const ComponentTable& components,
     return;
   }
   const std::string element = component_of_terminal(*at_up);
-  double resistance = 0.0;
-  element_resistance(components, registry, element, resistance);
+  const double resistance = element_resistance(components, registry, element).resistance;
   const std::optional<Drive> driven = drive(state, writer, resistance);
   if (!driven) return;
   DistributionPlan& plan = reduction.distribution_from(components, element);

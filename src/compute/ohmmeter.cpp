@@ -135,8 +135,7 @@ OhmmeterOutcome solve_ohmmeter(GlobalState& state, const ComponentTable& compone
   const std::string measured = component_of_terminal(*at_down);
 
   if (network_contains_source(measured, components, registry)) return lift_probes();
-  double resistance = 0.0;
-  element_resistance(components, registry, measured, resistance);
+  const double resistance = element_resistance(components, registry, measured).resistance;
   const double voltage = measure(resistance).second;
   DistributionPlan& plan = reduction.distribution_from(components, measured);
   if (at_down->ends_with("∧"))

@@ -14,11 +14,10 @@ ElementRef resolve_element(const ComponentTable& components, const PseudoRegistr
   return {0, match.position, match.half, has_pseudo_prefix(element_name)};
 }
 
-int element_resistance(const ComponentTable& components, const PseudoRegistry& registry,
-                       std::string_view element_name, double& resistance) {
+ElementResistance element_resistance(const ComponentTable& components, const PseudoRegistry& registry,
+                                     std::string_view element_name) {
   const ElementRef element = resolve_element(components, registry, element_name);
-  resistance = resistance_of(element, components, registry);
-  return element.record > 0 ? static_cast<int>(element.record) : -static_cast<int>(element.component);
+  return {element, resistance_of(element, components, registry)};
 }
 
 std::vector<ElementRef> member_elements(const ComponentTable& components, const PseudoRegistry& registry,

@@ -87,11 +87,13 @@ inline double resistance_of(const ElementRef& element, const ComponentTable& com
   return resistance_at(resistance_source(element), components, registry);
 }
 
-// Sets `resistance` (ohms) for an element name and returns what it denotes:
-// the registry position (> 0) of a pseudo-component, minus the component's
-// position (< 0) for a component or a half of one, 0 when found nowhere.
-int element_resistance(const ComponentTable& components, const PseudoRegistry& registry,
-                       std::string_view element_name, double& resistance);
+// What an element name denotes, with its resistance.
+struct ElementResistance {
+  ElementRef element;       // found nowhere: no record and no component
+  double resistance = 0.0;  // ohms; 0 for nothing found
+};
+ElementResistance element_resistance(const ComponentTable& components, const PseudoRegistry& registry,
+                                     std::string_view element_name);
 
 // What the element of each member terminal denotes, in member order.
 std::vector<ElementRef> member_elements(const ComponentTable& components, const PseudoRegistry& registry,

@@ -21,17 +21,19 @@ TEST(ElementResistance, RheostatHalvesComponentsAndRegistry) {
   registry.push_back({"拟组件1", "-", {}, {}, 7.5, 0, 0});
   struct Case {
     const char* name;
-    int index;
+    ElementRef found;
     double ohms;
   };
   const Case cases[] = {
-      {"变阻器1左", -2, 25}, {"变阻器1右", -2, 25}, {"变阻器2左", -3, 0}, {"变阻器2右", -3, 50},
-      {"电阻1", -1, 12},     {"拟组件1", 1, 7.5},   {"电阻9", 0, 0},      {"变阻器1", -2, 50},
+      {"变阻器1左", {0, 2, "左"}, 25}, {"变阻器1右", {0, 2, "右"}, 25}, {"变阻器2左", {0, 3, "左"}, 0},
+      {"变阻器2右", {0, 3, "右"}, 50}, {"电阻1", {0, 1, ""}, 12},       {"拟组件1", {1, 0, ""}, 7.5},
+      {"电阻9", {0, 0, ""}, 0},        {"变阻器1", {0, 2, ""}, 50},     {"拟组件2", {0, 0, "", true}, 0},
   };
+  const ComponentTable table(parts);
   for (const Case& c : cases) {
-    double ohms = -1;
-    EXPECT_EQ(element_resistance(ComponentTable(parts), registry, c.name, ohms), c.index) << c.name;
-    EXPECT_DOUBLE_EQ(ohms, c.ohms) << c.name;
+    const ElementResistance got = element_resistance(table, registry, c.name);
+    EXPECT_EQ(got.element, c.found) << c.name;
+    EXPECT_DOUBLE_EQ(got.resistance, c.ohms) << c.name;
   }
 }
 
@@ -40,11 +42,9 @@ TEST(ElementResistance, RheostatLeftHalfToTheLastDigit) {
   // 28.000000000000004 and 10 × 0.46 4.6000000000000005.
   OneBased<ComponentRecord> parts{part("变阻器1", "变阻器", 28, 100), part("变阻器2", "变阻器", 46, 10)};
   const PseudoRegistry registry;
-  for (const auto& [name, ohms] : {std::pair{"变阻器1左", 28.0}, std::pair{"变阻器2左", 4.6}}) {
-    double got = -1;
-    element_resistance(ComponentTable(parts), registry, name, got);
-    EXPECT_EQ(got, ohms) << name;
-  }
+  const ComponentTable table(parts);
+  for (const auto& [name, ohms] : {std::pair{"变阻器1左", 28.0}, std::pair{"变阻器2左", 4.6}})
+    EXPECT_EQ(element_resistance(table, registry, name).resistance, ohms) << name;
 }
 
 TEST(GroupResistance, SeriesParallelAndSkippedShorts) {
