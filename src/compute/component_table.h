@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "compute/component_catalog.h"
+#include "compute/element_results.h"
 #include "compute/netlist.h"
 #include "model/records.h"
 #include "model/type_keys.h"
@@ -41,21 +42,21 @@ class ComponentTable {
     const ComponentCatalog& c = catalog();
     for (std::size_t i = c.first_named(name); i != 0; i = c.next_same_name(i)) f(i);
   }
-  // The same for the element of a result, from its first component when
-  // this table's catalog found it; else by the result's name.
+  // The same from `found`, the first component so named, when this table's
+  // catalog found it; else by the name.
   template <typename F>
-  void for_each_named(const ElementResult& result, F f) const {
+  void for_each_named(std::string_view name, FoundComponent found, F f) const {
     const ComponentCatalog& c = catalog();
-    const std::size_t first = first_found(c, result);
-    if (first == 0) return for_each_named(result.name, f);
+    const std::size_t first = first_found(c, found);
+    if (first == 0) return for_each_named(name, f);
     for (std::size_t i = first; i != 0; i = c.next_same_name(i)) f(i);
   }
 
-  // False when this table's catalog found the result's first component and
-  // no component so named is of one of `kinds` (kind_bit).
-  bool may_name_kinds(const ElementResult& result, std::uint32_t kinds) const {
+  // False when this table's catalog found `found` and no component so
+  // named is of one of `kinds` (kind_bit).
+  bool may_name_kinds(FoundComponent found, std::uint32_t kinds) const {
     const ComponentCatalog& c = catalog();
-    const std::size_t first = first_found(c, result);
+    const std::size_t first = first_found(c, found);
     return first == 0 || (c.kinds_named(first) & kinds) != 0;
   }
 
@@ -72,9 +73,9 @@ class ComponentTable {
   ElementMatch component_of_element(std::string_view element_name) const;
 
  private:
-  // The result's first component when `c` (this table's catalog) found it, else 0.
-  static std::size_t first_found(const ComponentCatalog& c, const ElementResult& result) {
-    return result.catalog == c.serial() && result.component - 1 < c.size() ? result.component : 0;
+  // The found component when `c` (this table's catalog) found it, else 0.
+  static std::size_t first_found(const ComponentCatalog& c, FoundComponent found) {
+    return found.catalog == c.serial() && found.component - 1 < c.size() ? found.component : 0;
   }
 
   const OneBased<ComponentRecord>& components_;

@@ -120,7 +120,12 @@ void switch_off_flasks(OneBased<ComponentRecord>& components, const ComponentTab
 class Solver {
  public:
   Solver(GlobalState& state, const ComponentTable& components, const RunFacts& facts, RecomputeMemo& memo)
-      : state_(state), facts_(facts), memo_(memo), components_(components), results_(memo.results) {
+      : state_(state),
+        facts_(facts),
+        memo_(memo),
+        components_(components),
+        results_(memo.results),
+        found_(memo.found) {
     measuring_ = facts.resistance_measurement;
   }
 
@@ -136,12 +141,13 @@ class Solver {
       heat_and_solve();
       if (probes_lifted_) {
         results_.clear();
+        found_.clear();
         return;
       }
       burnt = burn_out_lamps();
     }
     OneBased<ComponentRecord>& components = state_.experiment_components;
-    update_loads(results_, components, components_);
+    update_loads(results_, found_, components, components_);
     if (facts_.ideal_ammeter_flag == 1)
       update_ammeters(nets_->ammeter, components, results_, multimeter_current_flag(state_, components_));
     if (facts_.voltmeter_flag) {
@@ -159,19 +165,22 @@ class Solver {
   void solve_once() {
     state_.nodal_analysis_used = 0;
     if (facts_.source_closed)
-      solve_main_circuit(state_, components_, nets_, results_, memo_.reductions);
+      solve_main_circuit(state_, components_, nets_, results_, found_, memo_.reductions);
     else
       results_.clear();
+    found_.resize(results_.size());
     if (!measuring_) return;
     ElementResults ohmmeter_results;
+    FoundComponents ohmmeter_found;
     // A live network takes the probes off the circuit once; the measurement
     // is then over for the rest of the run.
-    if (solve_ohmmeter(state_, components_, nets_, ohmmeter_results, memo_.reductions) ==
+    if (solve_ohmmeter(state_, components_, nets_, ohmmeter_results, ohmmeter_found, memo_.reductions) ==
         OhmmeterOutcome::Live) {
       measuring_ = false;
       probes_lifted_ = true;
     }
     append_results(results_, ohmmeter_results);
+    found_.insert(found_.end(), ohmmeter_found.begin(), ohmmeter_found.end());
   }
 
   // Solves with the diode blocking and, when it turns out forward-biased,
@@ -224,9 +233,11 @@ class Solver {
     constexpr std::uint32_t kLamps = kind_bit(Kind::Lamp) | kind_bit(Kind::TemperatureLamp);
     bool burnt = false;
     OneBased<ComponentRecord>& components = state_.experiment_components;
+    std::size_t entry = 0;
     for (const ElementResult& r : results_) {
-      if (!components_.may_name_kinds(r, kLamps)) continue;
-      components_.for_each_named(r, [&](std::size_t i) {
+      const FoundComponent found = found_at(found_, entry++);
+      if (!components_.may_name_kinds(found, kLamps)) continue;
+      components_.for_each_named(r.name, found, [&](std::size_t i) {
         ComponentRecord& c = components.at(i);
         const Kind kind = components_.kind(i);
         if ((kind != Kind::Lamp && kind != Kind::TemperatureLamp) || c.word4 == kLampBurnt) return;
@@ -247,6 +258,7 @@ class Solver {
   bool probes_lifted_ = false;
   std::shared_ptr<const BuiltNets> nets_;
   ElementResults& results_;
+  FoundComponents& found_;  // beside results_
 };
 
 }  // namespace
@@ -277,6 +289,7 @@ const ElementResults& solve_experiment(GlobalState& state, RecomputeMemo& memo) 
     cool_temperature_lamp(state, facts);
     if (facts.flask_present) switch_off_flasks(state.experiment_components, components);
     memo.results.clear();
+    memo.found.clear();
     return memo.results;
   }
   Solver solver(state, components, facts, memo);

@@ -28,6 +28,7 @@ struct RecomputeMemo {
   NetsMemo nets;
   ReductionMemo reductions;
   ElementResults results;  // the last run's, written over by the next
+  FoundComponents found;   // beside `results`, entry for entry
 };
 
 // Recomputes the experiment of `state`: resets every component's results,

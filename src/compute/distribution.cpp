@@ -141,7 +141,7 @@ void DistributionPlan::distribute(const ComponentTable& components, const Pseudo
     const auto [u, d] = ends[real.node];
     const double current =
         real.node == 0 && through ? *through : divide_or_infinite(u - d, resistance[real.node]);
-    results.put(real.name, u, d, current, ohmmeter_flag, real.component, catalog);
+    results.put(real.name, u, d, current, ohmmeter_flag, {real.component, catalog});
   }
 }
 

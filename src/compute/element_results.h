@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "compute/netlist.h"
 #include "model/numbers.h"
@@ -21,25 +22,59 @@ const ElementResult* find_result(const ElementResults& results, std::string_view
 // Appends the results of `more`, in order.
 void append_results(ElementResults& results, const ElementResults& more);
 
+// Where a solve found the component of a result's element: the first
+// component so named, as the catalog with serial `catalog` found it
+// (ComponentCatalog::serial); 0 for either when not known. A run keeps these
+// beside its results, entry for entry, so that the loads and the burnt-lamp
+// check reach a result's components without looking its name up; the
+// results themselves stay what was computed.
+struct FoundComponent {
+  std::size_t component = 0;
+  std::uint64_t catalog = 0;
+};
+using FoundComponents = std::vector<FoundComponent>;
+
+// Entry `i` (0-based) of `found`, or none known when the list is shorter.
+inline FoundComponent found_at(const FoundComponents& found, std::size_t i) {
+  return i < found.size() ? found[i] : FoundComponent{};
+}
+
 // Writes a solve's results over the list an earlier solve left, entry by
 // entry, and cuts what is left of that list when it goes: the list ends as
 // if it had been emptied and the results appended, but an entry that
 // already holds its name keeps its text, so that a recompute of the same
-// circuit copies no names.
+// circuit copies no names. Given a list of found components, it writes
+// each result's entry there too, and that list ends as long as the results.
 class ResultWriter {
  public:
   explicit ResultWriter(ElementResults& results) : results_(results), earlier_(results.size()) {}
+  ResultWriter(ElementResults& results, FoundComponents& found) : ResultWriter(results) {
+    found_ = &found;
+    found.resize(earlier_);
+  }
   ResultWriter(const ResultWriter&) = delete;
   ResultWriter& operator=(const ResultWriter&) = delete;
-  ~ResultWriter() { results_.resize(written_); }
+  ~ResultWriter() {
+    results_.resize(written_);
+    if (found_ != nullptr) found_->resize(written_);
+  }
 
   // Room for `count` more results.
-  void reserve(std::size_t count) { results_.reserve(written_ + count); }
-  // The next result.
+  void reserve(std::size_t count) {
+    results_.reserve(written_ + count);
+    if (found_ != nullptr) found_->reserve(written_ + count);
+  }
+  // The next result, and where its element's component was found.
   void put(std::string_view name, double up, double down, double amperes, int ohmmeter_flag = 0,
-           std::size_t first_component = 0, std::uint64_t found_in = 0) {
+           FoundComponent found = {}) {
+    if (found_ != nullptr) {
+      if (written_ >= earlier_)
+        found_->push_back(found);
+      else
+        (*found_)[written_] = found;
+    }
     if (written_ >= earlier_) {
-      results_.emplace_back(name, up, down, amperes, ohmmeter_flag, first_component, found_in);
+      results_.emplace_back(name, up, down, amperes, ohmmeter_flag);
     } else {
       ElementResult& result = results_.begin()[static_cast<std::ptrdiff_t>(written_)];
       if (!same_text(result.name, name)) result.name.assign(name);
@@ -47,15 +82,14 @@ class ResultWriter {
       result.potential_down = down;
       result.current = amperes;
       result.ohmmeter = ohmmeter_flag;
-      result.component = first_component;
-      result.catalog = found_in;
     }
     ++written_;
   }
 
  private:
   ElementResults& results_;
-  const std::size_t earlier_;  // entries the earlier solve left
+  FoundComponents* found_ = nullptr;  // kept beside the results when given
+  const std::size_t earlier_;         // entries the earlier solve left
   std::size_t written_ = 0;
 };
 

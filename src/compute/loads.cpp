@@ -155,15 +155,16 @@ void switch_off_flask(ComponentRecord& flask) {
 }
 
 void update_loads(const ElementResults& results, OneBased<ComponentRecord>& components) {
-  update_loads(results, components, ComponentTable(components));
+  update_loads(results, {}, components, ComponentTable(components));
 }
 
-void update_loads(const ElementResults& results, OneBased<ComponentRecord>& components,
-                  const ComponentTable& table) {
+void update_loads(const ElementResults& results, const FoundComponents& found,
+                  OneBased<ComponentRecord>& components, const ComponentTable& table) {
   if (results.empty()) return;
   const ComponentCatalog& catalog = table.catalog();
+  std::size_t entry = 0;
   for (const ElementResult& r : results)
-    table.for_each_named(r, [&](std::size_t i) {
+    table.for_each_named(r.name, found_at(found, entry++), [&](std::size_t i) {
       components.at(i).in_circuit = 1;
       if (has_load(catalog.kind(i)))
         apply_load(components, catalog, static_cast<int>(i), r.potential_up, r.potential_down, r.current,

@@ -15,9 +15,11 @@ inline constexpr int kLampShorted = -1;
 // Updates every component that a result names (the last such result
 // prevails) and gives the others their idle values. Does nothing when there
 // are no results: the loads keep their states.
-// `table` is the table of `components` (the loads change words, never names).
-void update_loads(const ElementResults& results, OneBased<ComponentRecord>& components,
-                  const ComponentTable& table);
+// `found` lies beside `results` (entry for entry, or shorter: the rest not
+// known) and `table` is the table of `components` (the loads change words,
+// never names).
+void update_loads(const ElementResults& results, const FoundComponents& found,
+                  OneBased<ComponentRecord>& components, const ComponentTable& table);
 void update_loads(const ElementResults& results, OneBased<ComponentRecord>& components);
 
 // The new state word of a lamp rated `rated_voltage` with the potentials

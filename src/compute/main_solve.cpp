@@ -84,8 +84,8 @@ void solve_by_nodal_analysis(GlobalState& state, const ComponentTable& component
 
 void solve_main_circuit(GlobalState& state, const ComponentTable& components,
                         const std::shared_ptr<const BuiltNets>& built, ElementResults& results,
-                        ReductionMemo& memo) {
-  ResultWriter writer(results);
+                        FoundComponents& found, ReductionMemo& memo) {
+  ResultWriter writer(results, found);
   SolveReduction& reduction =
       memo.reduce(built, ReductionMode::MainSolve, components, {kSourceUpTerminal, kSourceDownTerminal});
   const NetList& nets = reduction.nets;

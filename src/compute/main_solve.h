@@ -28,9 +28,10 @@ inline constexpr std::string_view kMessageTooComplex =
 // down to one element is solved by nodal analysis (which sets
 // `nodal_analysis_used`), unless `reduction_only` is set: it is then given
 // up, as is a network whose nodal system has no usable solution.
-// `components` is the table of state's components.
+// `components` is the table of state's components; `found` ends beside
+// `results`, entry for entry.
 void solve_main_circuit(GlobalState& state, const ComponentTable& components,
                         const std::shared_ptr<const BuiltNets>& built, ElementResults& results,
-                        ReductionMemo& memo);
+                        FoundComponents& found, ReductionMemo& memo);
 
 }  // namespace amp

@@ -10,7 +10,6 @@
 
 #include <array>
 #include <cstddef>
-#include <cstdint>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -89,25 +88,18 @@ struct ElementResult {
   ElementResult() = default;
   // Made in place in a list of results (emplace_back), its name copied once.
   template <typename Name>
-  ElementResult(Name&& element, double up, double down, double amperes, int ohmmeter_flag = 0,
-                std::size_t first_component = 0, std::uint64_t found_in = 0)
+  ElementResult(Name&& element, double up, double down, double amperes, int ohmmeter_flag = 0)
       : name(std::forward<Name>(element)),
         potential_up(up),
         potential_down(down),
         current(amperes),
-        ohmmeter(ohmmeter_flag),
-        component(first_component),
-        catalog(found_in) {}
+        ohmmeter(ohmmeter_flag) {}
 
   std::string name;             // element name: component, or component + "左"/"右"
   double potential_up = 0.0;    // potential of the "∧" terminal, volts
   double potential_down = 0.0;  // potential of the "∨" terminal, volts
   double current = 0.0;         // amperes from "∧" to "∨"
   int ohmmeter = 0;             // 1 for results of the resistance measurement
-  // The first component so named, as the catalog with serial `catalog`
-  // found it (ComponentCatalog::serial); 0 for either when not known.
-  std::size_t component = 0;
-  std::uint64_t catalog = 0;
   bool operator==(const ElementResult&) const = default;
 };
 

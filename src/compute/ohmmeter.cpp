@@ -62,8 +62,8 @@ bool network_contains_source(std::string_view element_name, const ComponentTable
 
 OhmmeterOutcome solve_ohmmeter(GlobalState& state, const ComponentTable& components,
                                const std::shared_ptr<const BuiltNets>& built, ElementResults& results,
-                               ReductionMemo& memo) {
-  ResultWriter writer(results);
+                               FoundComponents& found, ReductionMemo& memo) {
+  ResultWriter writer(results, found);
   ComponentRecord& meter = state.experiment_components.at(static_cast<std::size_t>(state.multimeter_index));
   const OhmmeterRange& range = *ohmmeter_range(meter.word4);
   meter.multimeter_reading = kInfiniteValue;

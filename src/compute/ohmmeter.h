@@ -42,10 +42,11 @@ enum class OhmmeterOutcome {
 // A reduction the memo keeps is taken from it. A network the reduction
 // cannot bring down to one element is measured by nodal analysis (setting
 // `nodal_analysis_used`) unless `reduction_only` is set.
-// `components` is the table of state's components.
+// `components` is the table of state's components; `found` ends beside
+// `results`, entry for entry.
 OhmmeterOutcome solve_ohmmeter(GlobalState& state, const ComponentTable& components,
                                const std::shared_ptr<const BuiltNets>& built, ElementResults& results,
-                               ReductionMemo& memo);
+                               FoundComponents& found, ReductionMemo& memo);
 
 // True when `element_name` is the power source "电源1" or a pseudo-component
 // of `registry` that holds it at any depth.

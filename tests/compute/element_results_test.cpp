@@ -10,23 +10,37 @@
 namespace amp::test {
 namespace {
 
-// Whatever the earlier list held, it ends as the results written, in order.
-TEST(ResultWriter, ListEndsAsTheResultsWritten) {
-  const ElementResults written{{"电阻1", 3.0, 1.0, 0.5, 0, 2, 7}, {"电阻2左", 1.0, 0.0, 0.25, 1, 0, 7}};
-  const std::vector<ElementResults> earlier{
-      {},
-      {{"电阻1", 9.0, 9.0, 9.0, 1, 5, 3}},
-      {{"电灯1", 9.0, 9.0, 9.0, 0, 1, 3}, {"电阻2左", 0.0, 0.0, 0.0, 0, 0, 0}, {"电源1", 6.0, 0.0, -1.0, 0}},
+// Whatever the earlier lists held, they end as the results written, in
+// order, with each one's found component beside it.
+TEST(ResultWriter, ListsEndAsTheResultsWritten) {
+  const ElementResults written{{"电阻1", 3.0, 1.0, 0.5, 0}, {"电阻2左", 1.0, 0.0, 0.25, 1}};
+  const FoundComponents written_found{{2, 7}, {0, 7}};
+  struct Earlier {
+    ElementResults results;
+    FoundComponents found;
   };
-  for (const ElementResults& before : earlier) {
-    ElementResults results = before;
+  const std::vector<Earlier> earlier{
+      {{}, {}},
+      {{{"电阻1", 9.0, 9.0, 9.0, 1}}, {{5, 3}}},
+      {{{"电灯1", 9.0, 9.0, 9.0, 0}, {"电阻2左", 0.0, 0.0, 0.0, 0}, {"电源1", 6.0, 0.0, -1.0, 0}}, {{1, 3}}},
+  };
+  for (const Earlier& before : earlier) {
+    ElementResults results = before.results;
+    FoundComponents found = before.found;
     {
-      ResultWriter writer(results);
+      ResultWriter writer(results, found);
       writer.reserve(written.size());
-      for (const ElementResult& r : written)
-        writer.put(r.name, r.potential_up, r.potential_down, r.current, r.ohmmeter, r.component, r.catalog);
+      for (std::size_t i = 0; i < written.size(); ++i) {
+        const ElementResult& r = written.at(i + 1);
+        writer.put(r.name, r.potential_up, r.potential_down, r.current, r.ohmmeter, written_found[i]);
+      }
     }
-    EXPECT_EQ(results, written) << before.size() << " earlier";
+    EXPECT_EQ(results, written) << before.results.size() << " earlier";
+    ASSERT_EQ(found.size(), written_found.size()) << before.results.size() << " earlier";
+    for (std::size_t i = 0; i < found.size(); ++i) {
+      EXPECT_EQ(found[i].component, written_found[i].component) << i;
+      EXPECT_EQ(found[i].catalog, written_found[i].catalog) << i;
+    }
   }
 }
 

@@ -115,9 +115,8 @@ TEST(UpdateLoads, ResultsReachTheirComponentsWhereverTheirFirstWasFound) {
   for (const Case c :
        {Case{first, here}, Case{other, here + 1}, Case{other, 0}, Case{0, here}, Case{99, here}}) {
     for (const std::size_t i : {first, twin, other}) e.at(i).word4 = 0;
-    ElementResults results;
-    results.push_back({e.at(first).name, 4.0, 0.0, 0.4, 0, c.component, c.catalog});
-    update_loads(results, e.state.experiment_components, table);
+    const ElementResults results{{e.at(first).name, 4.0, 0.0, 0.4, 0}};
+    update_loads(results, {{c.component, c.catalog}}, e.state.experiment_components, table);
     EXPECT_EQ(e.at(first).word4, 2) << c.component;
     EXPECT_EQ(e.at(twin).word4, 2) << c.component;
     EXPECT_EQ(e.at(other).word4, 0) << c.component;
