@@ -1,6 +1,7 @@
 #include "app/board_commands.h"
 
 #include "app/diagram_window.h"
+#include "app/edit_commands.h"
 #include "app/file_commands.h"
 #include "app/main_commands.h"
 #include "app/picture_export.h"
@@ -28,6 +29,8 @@ class AppBoardCommands final : public DrawboardCommands {
     ParameterDialog dialog(context_, drawboard_window(context_));
     dialog.exec();
   }
+  void undo_edit() override { amp::undo_edit(context_, Board::Drawing); }
+  void redo_edit() override { amp::redo_edit(context_, Board::Drawing); }
 
  private:
   AppContext& context_;

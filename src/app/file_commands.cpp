@@ -5,14 +5,17 @@
 
 #include "app/board_commands.h"
 #include "app/catalogue_loading.h"
+#include "app/edit_commands.h"
 #include "app/main_layout.h"
 #include "drawboard/board_menus.h"
 #include "drawboard/board_press.h"
 #include "drawboard/board_tools.h"
 #include "drawboard/drawboard_commands.h"
+#include "editing/annotation_commit.h"
 #include "editing/experiment_tools.h"
 #include "editing/select_tool.h"
 #include "editing/settings_panel.h"
+#include "model/board_edits.h"
 #include "model/circuit_file.h"
 #include "view/experiment_renderer.h"
 #include "view/instrument_windows.h"
@@ -77,6 +80,7 @@ void replace_board(AppContext& context, GlobalState& fresh, Board board) {
     select_tool_reset(context);
     install_board(context, fresh, board);
     recompute_experiment(context);
+    mark_saved(state, board);
   } else {
     new_drawing(context);
     drawboard_select_tool_reset(context);
@@ -101,12 +105,15 @@ void new_experiment(AppContext& context) {
   clear_component_panel(context);
   refresh_palette_buttons(context);
   render_experiment(context, RenderMode::Picture);
+  clear_edit_history(state, Board::Experiment);
+  mark_saved(state, Board::Experiment);
 }
 
 void new_drawing(AppContext& context) {
   AppState& state = context.state;
   reset_drawboard_panels(context);
   empty_drawing(state);
+  clear_edit_history(state, Board::Drawing);
   mark_drawing_saved(state);
   render_drawboard(context);
 }
@@ -122,7 +129,7 @@ int save_circuit_file(AppContext& context, Board board) {
     tell(context, "无法保存文件：" + *path);
     return 0;
   }
-  if (board == Board::Drawing) mark_drawing_saved(context.state);
+  mark_saved(context.state, board);
   return 1;
 }
 
@@ -139,7 +146,14 @@ std::optional<std::string> read_circuit_file(AppContext& context, const std::str
   return text;
 }
 
+bool settle_unsaved_experiment(AppContext& context) {
+  commit_annotation_and_redraw(context.state);
+  return settle_unsaved_changes(context.state, context.services, Board::Experiment,
+                                [&context] { return save_circuit_file(context, Board::Experiment); });
+}
+
 void open_circuit_file(AppContext& context, Board board) {
+  if (board == Board::Experiment && !settle_unsaved_experiment(context)) return;
   const std::optional<std::string> path =
       context.services.file_dialog(dialog_request(board, FileDialogType::Open));
   if (!path) return;
@@ -166,6 +180,7 @@ void open_command_line_file(AppContext& context) {
   install_board(context, *fresh, board);
   if (board == Board::Experiment) {
     recompute_experiment(context);
+    mark_saved(state, board);
     select_tool_reset(context);
     return;
   }

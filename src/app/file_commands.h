@@ -18,7 +18,14 @@ void new_drawing(AppContext& context);
 // 1 when the file was written; 0 when the dialog was cancelled or the write
 // failed (the user is told).
 int save_circuit_file(AppContext& context, Board board);
-// Reads and deciphers the chosen file into a fresh board first; only a file
+// Before the experiment is emptied, replaced or the program quits: commits a
+// note being typed, then with unsaved changes asks "当前实验已修改，是否保存？"
+// (是 saves through the save dialog). False when the user cancelled or the
+// save did not happen.
+bool settle_unsaved_experiment(AppContext& context);
+
+// Asks about an unsaved experiment first (a hand drawing is asked about by
+// its board). Reads and deciphers the chosen file into a fresh board first; only a file
 // that opens and holds at least one record (or is empty) replaces the board.
 // A file that cannot be opened, or whose text yields not one record, leaves
 // the board as it was and says why.

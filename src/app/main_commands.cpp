@@ -2,6 +2,7 @@
 
 #include "app/board_commands.h"
 #include "app/diagram_window.h"
+#include "app/edit_commands.h"
 #include "app/file_commands.h"
 #include "app/picture_export.h"
 #include "assets/help_document.h"
@@ -17,7 +18,8 @@ const std::vector<MainToolbarItem>& main_toolbar_items() {
       {4, nullptr, nullptr, 0},           {5, "实物图", "保存当前实物图", 5},
       {6, "电路图", "生成简化电路图", 1}, {7, "手绘板", "电路图手绘板", 10},
       {8, nullptr, nullptr, 0},           {9, "帮助", "详细使用帮助", 6},
-      {10, "退出", "退出实验室", 2},
+      {10, "退出", "退出实验室", 2},      {11, nullptr, nullptr, 0},
+      {kUndoItem, "撤销", "撤销", 11},    {kRedoItem, "重做", "重做", 12},
   };
   return items;
 }
@@ -26,8 +28,7 @@ void handle_main_toolbar(AppContext& context, int index) {
   commit_annotation_and_redraw(context);
   switch (index) {
     case 1:
-      new_experiment(context);
-      select_power_supply_tool(context);
+      start_new_experiment(context);
       break;
     case 2:
       open_circuit_file(context, Board::Experiment);
@@ -50,9 +51,21 @@ void handle_main_toolbar(AppContext& context, int index) {
     case 10:
       close_drawboard_window(context);
       break;
+    case kUndoItem:
+      undo_edit(context, Board::Experiment);
+      break;
+    case kRedoItem:
+      redo_edit(context, Board::Experiment);
+      break;
     default:
       break;
   }
+}
+
+void start_new_experiment(AppContext& context) {
+  if (!settle_unsaved_experiment(context)) return;
+  new_experiment(context);
+  select_power_supply_tool(context);
 }
 
 void show_menu_toolbar_popup(AppContext& context, int index) {

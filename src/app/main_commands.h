@@ -12,6 +12,8 @@ namespace amp {
 // Items of the tool bar "实物工具条" in order; the index is what a click
 // reports (separators report nothing), the image numbers the tool bar's own
 // picture strip.
+inline constexpr int kUndoItem = 12;
+inline constexpr int kRedoItem = 13;
 struct MainToolbarItem {
   int index;
   const char* text;  // nullptr for a separator
@@ -22,6 +24,9 @@ const std::vector<MainToolbarItem>& main_toolbar_items();
 
 // Click on "实物工具条": commits a typed annotation, then runs the command.
 void handle_main_toolbar(AppContext& context, int index);
+// "开始新的实验": asks about unsaved changes, then empties the experiment
+// and chooses the power supply.
+void start_new_experiment(AppContext& context);
 // Click on "菜单工具条": 0 pops up "文件&F", 1 "帮助&H".
 void show_menu_toolbar_popup(AppContext& context, int index);
 

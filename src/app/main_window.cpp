@@ -19,6 +19,7 @@
 
 #include "app/about_window.h"
 #include "app/catalogue_loading.h"
+#include "app/edit_recorder.h"
 #include "app/file_commands.h"
 #include "app/first_paint.h"
 #include "app/instrument_window_owner.h"
@@ -55,6 +56,8 @@ constexpr QStyle::StandardPixmap kToolbarStrip[] = {
     QStyle::SP_DirIcon,                 // 8
     QStyle::SP_ComputerIcon,            // 9
     QStyle::SP_FileDialogContentsView,  // 10 hand-drawing board
+    QStyle::SP_ArrowBack,               // 11 undo
+    QStyle::SP_ArrowForward,            // 12 redo
 };
 
 void set_property(QWidget* widget, ControlProperty property, int value) {
@@ -92,6 +95,7 @@ MainWindow::MainWindow(AppState& state, Services& services, QWidget* parent)
   build_tool_bars();
   build_menus();
   side_panels_ = new SidePanelsHook(this, context_);
+  new EditRecorder(context_, this);
   side_panels_->cancel_on_move(client_);
   for (QToolButton* button : palette_buttons_) side_panels_->cancel_on_move(button);
   page_label_->installEventFilter(this);
@@ -173,7 +177,12 @@ void MainWindow::build_tool_bars() {
         main_toolbar->addAction(style()->standardIcon(kToolbarStrip[item.image]), qstr(item.text));
     action->setToolTip(qstr(item.tooltip));
     action->setData(item.index);
+    if (item.index == kUndoItem || item.index == kRedoItem) {
+      action->setObjectName(qstr(item.text));
+      action->setEnabled(false);
+    }
   }
+  assign_menu_shortcuts(this, main_toolbar->actions());
   connect(main_toolbar, &QToolBar::actionTriggered, this, [this](QAction* action) {
     if (action->data().isValid()) handle_main_toolbar(context_, action->data().toInt());
   });
@@ -188,10 +197,7 @@ void MainWindow::build_menus() {
     connect(action, &QAction::triggered, this, handler);
     return action;
   };
-  add_item(file_menu_, "开始新的实验", [this] {
-    new_experiment(context_);
-    select_power_supply_tool(context_);
-  });
+  add_item(file_menu_, "开始新的实验", [this] { start_new_experiment(context_); });
   add_item(file_menu_, "打开实验文件", [this] { open_circuit_file(context_, Board::Experiment); });
   add_item(file_menu_, "保存当前实验", [this] {
     commit_annotation_and_redraw(context_);
@@ -385,9 +391,9 @@ void MainWindow::changeEvent(QEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  // The board asks about an unsaved drawing as when it is closed alone; a
-  // cancelled question keeps the program running.
-  if (!close_drawboard_window(context_)) {
+  // The board asks about an unsaved drawing as when it is closed alone, then
+  // the experiment about its own; a cancelled question keeps the program running.
+  if (!close_drawboard_window(context_) || !settle_unsaved_experiment(context_)) {
     event->ignore();
     return;
   }

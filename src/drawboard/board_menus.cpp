@@ -16,7 +16,7 @@ struct ToolbarRow {
   int button;
   BoardCommand command;
 };
-constexpr std::array<ToolbarRow, 8> kToolbar{{
+constexpr std::array<ToolbarRow, 10> kToolbar{{
     {1, BoardCommand::new_drawing},
     {2, BoardCommand::open_drawing},
     {3, BoardCommand::save_drawing},
@@ -25,6 +25,8 @@ constexpr std::array<ToolbarRow, 8> kToolbar{{
     {7, BoardCommand::raise_main_window},
     {9, BoardCommand::open_help},
     {10, BoardCommand::close_window},
+    {12, BoardCommand::undo},
+    {13, BoardCommand::redo},
 }};
 
 // What the symbol panel says under every symbol's own description.
@@ -113,6 +115,12 @@ bool run_board_command(AppContext& context, DrawboardCommands& commands, BoardCo
       break;
     case BoardCommand::close_window:
       return true;
+    case BoardCommand::undo:
+      commands.undo_edit();
+      break;
+    case BoardCommand::redo:
+      commands.redo_edit();
+      break;
     case BoardCommand::names_in_circle:
     case BoardCommand::names_outside_circle:
       choose_drawing_display(context, DrawingDisplay::names_in_circle,

@@ -39,6 +39,8 @@ enum class BoardCommand {
   show_names,
   hide_names,
   restore_defaults,
+  undo,
+  redo,
 };
 
 // The command of button `button` of "手绘工具条"; none for the others.

@@ -22,10 +22,11 @@ class DrawboardCommands {
   virtual void open_help() = 0;
   // The modal parameter dialog for state.parameter_dialog_kind.
   virtual void open_parameter_dialog() = 0;
+  // Undo and redo on the drawing.
+  virtual void undo_edit() = 0;
+  virtual void redo_edit() = 0;
 };
 
-// The drawing differs from what was last saved, opened or started empty.
-bool drawing_has_unsaved_changes(const AppState& state);
 // Before the drawing is closed or replaced: with unsaved changes, asks
 // whether to save them. True when the caller may go on (nothing to save,
 // saved, or the user chose not to save); false when the user cancelled or

@@ -56,12 +56,18 @@ std::map<std::string, QAction*> build_drawboard_bars(QMainWindow* window,
   tools->setMovable(false);
   tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
   for (const BoardToolbarButton& b : drawboard_toolbar_buttons()) {
+    const BoardCommand command = drawboard_toolbar_command(b.button);
+    const bool history = command == BoardCommand::undo || command == BoardCommand::redo;
+    if (command == BoardCommand::undo) tools->addSeparator();
     QAction* action = tools->addAction(QString::fromUtf8(b.caption));
     action->setToolTip(QString::fromUtf8(b.tip));
-    action->setObjectName(QStringLiteral("手绘工具条%1").arg(b.button));
-    QObject::connect(action, &QAction::triggered, window,
-                     [run, button = b.button] { run(drawboard_toolbar_command(button)); });
+    // Undo and redo are named as the shortcuts and the edit recorder know them.
+    action->setObjectName(history ? QString::fromUtf8(b.caption)
+                                  : QStringLiteral("手绘工具条%1").arg(b.button));
+    action->setEnabled(!history);
+    QObject::connect(action, &QAction::triggered, window, [run, command] { run(command); });
   }
+  assign_menu_shortcuts(window, tools->actions());
   return actions;
 }
 

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "model/drawing_tools.h"
+#include "model/edit_history.h"
 #include "model/one_based.h"
 #include "model/records.h"
 
@@ -303,9 +304,19 @@ struct GlobalState : ExperimentRecords,
   int drawing_page_label_visible = 0;
   int drawing_page_label_second = 0;
   bool drawboard_minimized = false;
-  // The circuit text of the drawing as last saved, opened or started empty;
-  // the drawing has unsaved changes while its text differs.
+  // Each board's edit text as last saved, opened or started empty; a board
+  // has unsaved changes while its text differs.
+  std::string experiment_saved_text;
   std::string drawing_saved_text;
+  std::string& saved_text(Board board) {
+    return board == Board::Experiment ? experiment_saved_text : drawing_saved_text;
+  }
+  const std::string& saved_text(Board board) const {
+    return board == Board::Experiment ? experiment_saved_text : drawing_saved_text;
+  }
+  // Each board's undo and redo lists.
+  EditHistory<ExperimentRecords> experiment_history;
+  EditHistory<DrawingRecords> drawing_history;
 
   // What the last gesture of the experiment area left for the next one.
   DragSnapshots drag_snapshots;

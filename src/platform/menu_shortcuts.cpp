@@ -18,6 +18,8 @@ constexpr MenuShortcut kMenuShortcuts[] = {
     {"保存手绘文件", "Ctrl+S; Ctrl+Shift+S"},
     {"退出", "Ctrl+Q"},
     {"使用帮助", "F1"},
+    {"撤销", "Ctrl+Z"},
+    {"重做", "Ctrl+Y; Ctrl+Shift+Z"},
 };
 
 }  // namespace

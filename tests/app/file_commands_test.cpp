@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 
 #include "drawboard/drawboard_window.h"
+#include "model/board_edits.h"
 #include "model/circuit_file.h"
 #include "model/circuit_text.h"
 #include "model/component_factory.h"
@@ -48,6 +49,7 @@ struct FileFixture : ::testing::Test {
     wire.end_a = "开关1∨";
     wire.end_b = "电灯1∧";
     state.experiment_wires.push_back(wire);
+    mark_saved(state, Board::Experiment);  // as if just opened: nothing to ask about
   }
   std::string save_as(const std::string& path) {
     services.dialog_answers.push_back(path);
@@ -68,13 +70,14 @@ TEST_F(FileFixture, SavedExperimentOpensToTheSameCircuitText) {
 
   state.experiment_components.clear();
   state.experiment_wires.clear();
-  place("电阻", 5, 5);  // whatever the board holds is replaced
+  place("电阻", 5, 5);  // whatever the board holds is replaced, once the user declines to save it
   services.dialog_answers.push_back("/lab/a.aie");
   open_circuit_file(context, Board::Experiment);
   EXPECT_EQ(services.file_dialogs.back().type, FileDialogType::Open);
   EXPECT_EQ(services.file_dialogs.back().title, "打开实验文件：");
   EXPECT_EQ(build_circuit_text(state, Board::Experiment), text);
-  EXPECT_TRUE(services.message_boxes.empty());
+  ASSERT_EQ(services.message_boxes.size(), 1u);
+  EXPECT_EQ(services.message_boxes[0].text, "当前实验已修改，是否保存？");
   // Saving again gives the same bytes.
   EXPECT_EQ(save_as("/lab/b.aie"), bytes);
 }

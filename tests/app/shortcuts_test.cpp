@@ -11,9 +11,11 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <QTextEdit>
+#include <QToolBar>
 #include <functional>
 
 #include "app/board_commands.h"
+#include "app/edit_commands.h"
 #include "app/main_window.h"
 #include "assets/help_document.h"
 #include "drawboard/drawboard_window.h"
@@ -81,6 +83,26 @@ TEST_F(ShortcutFixture, MainWindowKeysRunTheirCommandsFromATextField) {
   EXPECT_FALSE(window.isVisible());
 }
 
+// Undo and redo reach the board from the focus field, whose own undo is empty.
+TEST_F(ShortcutFixture, UndoAndRedoKeysReachTheExperiment) {
+  begin_edit(state, Board::Experiment);
+  ComponentRecord lamp;
+  lamp.name = "电灯1";
+  lamp.type_key = "电灯";
+  state.experiment_components.push_back(lamp);
+  end_edit(state, Board::Experiment);
+  QEvent activated(QEvent::WindowActivate);  // the recorder then enables the undo action
+  QApplication::sendEvent(&window, &activated);
+  QApplication::processEvents();
+  const std::pair<const char*, std::size_t> presses[] = {
+      {"Ctrl+Z", 0}, {"Ctrl+Y", 1}, {"Ctrl+Z", 0}, {"Ctrl+Shift+Z", 1}};
+  for (const auto& [keys, parts] : presses) {
+    type_keys(&window, "焦点编辑框", keys);
+    QApplication::processEvents();  // the recorder shows what the actions do next
+    EXPECT_EQ(state.experiment_components.size(), parts) << keys;
+  }
+}
+
 TEST_F(ShortcutFixture, BoardKeysRunTheBoardsCommands) {
   open_drawboard(window.context());
   QWidget* board = drawboard_window(window.context());
@@ -123,7 +145,9 @@ TEST_F(ShortcutFixture, EveryKeyIsShownBesideItsMenuItem) {
       const QString item = QString::fromUtf8(row.item.data(), qsizetype(row.item.size()));
       for (QAction* action : owner->actions()) {
         if (action->objectName() != item) continue;
-        EXPECT_NE(qobject_cast<QMenu*>(action->parent()), nullptr) << row.item;
+        EXPECT_TRUE(qobject_cast<QMenu*>(action->parent()) != nullptr ||
+                    qobject_cast<QToolBar*>(action->parent()) != nullptr)
+            << row.item;
         EXPECT_EQ(action->shortcut().toString(QKeySequence::PortableText),
                   QString::fromLatin1(row.keys.data(), qsizetype(row.keys.find(';'))).trimmed())
             << row.item;
@@ -133,12 +157,16 @@ TEST_F(ShortcutFixture, EveryKeyIsShownBesideItsMenuItem) {
   QStringList main_items, board_items;
   for (QAction* action : window.actions()) main_items << action->objectName();
   for (QAction* action : drawboard_window(window.context())->actions()) board_items << action->objectName();
-  EXPECT_EQ(main_items.join(" "), QStringLiteral("开始新的实验 打开实验文件 保存当前实验 退出程序 使用帮助"));
-  EXPECT_EQ(board_items.join(" "), QStringLiteral("开始新的手绘 打开手绘文件 保存手绘文件 退出 使用帮助"));
+  EXPECT_EQ(main_items.join(" "),
+            QStringLiteral("撤销 重做 开始新的实验 打开实验文件 保存当前实验 退出程序 使用帮助"));
+  EXPECT_EQ(board_items.join(" "),
+            QStringLiteral("开始新的手绘 打开手绘文件 保存手绘文件 退出 使用帮助 撤销 重做"));
   close_drawboard_window(window.context());
 }
 
-// A text field keeps the keys it edits with (its shortcut override); the table holds none of them.
+// A text field keeps the keys it edits with (its shortcut override); the
+// table holds none of them but undo and redo, which a text field keeps only
+// while it has typing of its own to take back (the edit recorder).
 TEST(MenuShortcuts, NoKeyIsOneATextFieldEditsWith) {
   QLineEdit line(QStringLiteral("abc"));
   QTextEdit text(QStringLiteral("abc"));
@@ -150,6 +178,7 @@ TEST(MenuShortcuts, NoKeyIsOneATextFieldEditsWith) {
   };
   ASSERT_TRUE(kept_by(line, QKeySequence(QStringLiteral("Ctrl+A"))));  // the check can fail
   for (const MenuShortcut& row : menu_shortcuts()) {
+    if (row.item == "撤销" || row.item == "重做") continue;
     for (const QKeySequence& key : QKeySequence::listFromString(
              QString::fromUtf8(row.keys.data(), qsizetype(row.keys.size())), QKeySequence::PortableText)) {
       EXPECT_FALSE(kept_by(line, key)) << row.item;

@@ -111,6 +111,8 @@ class BoardCommandsDouble final : public DrawboardCommands {
     calls.push_back("dialog");
     if (answer_dialog) answer_dialog();
   }
+  void undo_edit() override { calls.push_back("undo"); }
+  void redo_edit() override { calls.push_back("redo"); }
 
   std::vector<std::string> calls;
   std::function<void()> answer_dialog;  // what the user does in the parameter dialog

@@ -1,0 +1,137 @@
+#include "app/edit_commands.h"
+
+#include <algorithm>
+
+#include "drawboard/board_press.h"
+#include "drawboard/board_tools.h"
+#include "editing/annotation_commit.h"
+#include "editing/canvas_cancel.h"
+#include "editing/settings_panel.h"
+#include "model/board_edits.h"
+#include "view/experiment_renderer.h"
+#include "view/instrument_windows.h"
+
+namespace amp {
+namespace {
+
+// Calls visit(history, records) with the board's edit history and record group.
+template <typename Visit>
+auto visit_board(AppState& state, Board board, Visit visit) {
+  if (board == Board::Experiment) return visit(state.experiment_history, state.experiment_records());
+  return visit(state.drawing_history, state.drawing_records());
+}
+
+// The 1-based index of the part named `name`, 0 when there is none.
+int index_of(const OneBased<ComponentRecord>& parts, const std::string& name) {
+  const auto found =
+      std::find_if(parts.begin(), parts.end(), [&](const ComponentRecord& c) { return c.name == name; });
+  return found == parts.end() || name.empty() ? 0 : static_cast<int>(found - parts.begin()) + 1;
+}
+
+std::string name_at(const OneBased<ComponentRecord>& parts, int i) {
+  return parts.contains_index(i) ? parts.at(static_cast<std::size_t>(i)).name : std::string();
+}
+
+// Ends what is in progress on the board, as before any command.
+void finish_board_edits(AppContext& context, Board board) {
+  if (board == Board::Experiment) {
+    commit_annotation_and_redraw(context.state);
+    cancel_pending_canvas_operation(context);
+  } else {
+    finish_drawboard_edits(context);
+  }
+}
+
+// The instrument windows whose part is gone close; the others show the new values.
+void close_windows_of_missing_parts(AppState& state) {
+  const struct {
+    Instrument window;
+    const std::string& name;
+  } watched[] = {{Instrument::Meter1, state.meter_window1_name},
+                 {Instrument::Meter2, state.meter_window2_name},
+                 {Instrument::ResistanceBox, state.resistance_box_name}};
+  InstrumentWindows& windows = instruments(state);
+  for (const auto& [window, name] : watched)
+    if (!name.empty() && index_of(state.experiment_components, name) == 0) windows.close(window);
+  if (state.multimeter_index == 0) {
+    state.probe_state = 0;
+    windows.close(Instrument::Multimeter);
+  }
+}
+
+// Everything that follows the records once they are restored: the selected
+// part if it is still there, the instrument windows, the computation, the
+// drawing and the settings panel.
+void restore_records(AppContext& context, ExperimentRecords records) {
+  AppState& state = context.state;
+  const std::string selected = name_at(state.experiment_components, state.selected_component);
+  state.experiment_records() = std::move(records);
+  state.selected_component = index_of(state.experiment_components, selected);
+  close_windows_of_missing_parts(state);
+  recompute_experiment(state);
+  if (state.selected_component != 0)
+    show_component_panel(context, Board::Experiment, state.selected_component);
+  else
+    clear_component_panel(context);
+}
+
+void restore_records(AppContext& context, DrawingRecords records) {
+  AppState& state = context.state;
+  const std::string selected = name_at(state.drawing_components, state.selected_symbol);
+  state.drawing_records() = std::move(records);
+  state.selected_symbol = index_of(state.drawing_components, selected);
+  if (state.selected_symbol != 0)
+    show_component_panel(context, Board::Drawing, state.selected_symbol);
+  else
+    clear_symbol_panel(context);
+  render_drawboard(context);
+}
+
+// Undo (forward false) or redo (true): what is in progress becomes an entry
+// first, then the records of the step replace the board's.
+void step(AppContext& context, Board board, bool forward) {
+  begin_edit(context.state, board);
+  finish_board_edits(context, board);
+  end_edit(context.state, board);
+  visit_board(context.state, board, [&](auto& history, auto& records) {
+    auto restored = forward ? history.redo(records) : history.undo(records);
+    if (restored) restore_records(context, std::move(*restored));
+  });
+}
+
+EditStep edit_step(const AppState& state, Board board, bool forward) {
+  const char* verb = forward ? "重做" : "撤销";
+  auto describe = [&](const auto& history) {
+    const bool enabled = forward ? history.can_redo() : history.can_undo();
+    if (!enabled) return EditStep{false, verb};
+    return EditStep{true, std::string(verb) + "：" + (forward ? history.redo_label() : history.undo_label())};
+  };
+  return board == Board::Experiment ? describe(state.experiment_history) : describe(state.drawing_history);
+}
+
+}  // namespace
+
+void begin_edit(AppState& state, Board board) {
+  visit_board(state, board, [&](auto& history, auto& records) {
+    if (!history.in_transaction()) history.begin(records, edit_text(state, board));
+  });
+}
+
+void end_edit(AppState& state, Board board) {
+  visit_board(state, board, [&](auto& history, auto& records) {
+    if (!history.in_transaction()) return;
+    history.end(edit_text(state, board), [&](const auto& before) { return describe_edit(before, records); });
+  });
+}
+
+void clear_edit_history(AppState& state, Board board) {
+  visit_board(state, board, [](auto& history, auto&) { history.clear(); });
+}
+
+void undo_edit(AppContext& context, Board board) { step(context, board, false); }
+void redo_edit(AppContext& context, Board board) { step(context, board, true); }
+
+EditStep undo_step(const AppState& state, Board board) { return edit_step(state, board, false); }
+EditStep redo_step(const AppState& state, Board board) { return edit_step(state, board, true); }
+
+}  // namespace amp

@@ -1,0 +1,102 @@
+#include "app/edit_recorder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTimer>
+#include <QWidget>
+
+#include "app/edit_commands.h"
+
+namespace amp {
+namespace {
+
+// The hand-drawing board's window edits the drawing; the main window and
+// the instrument windows edit the experiment.
+Board board_of(const QWidget* window) {
+  return window->objectName() == QStringLiteral("电路图手绘板") ? Board::Drawing : Board::Experiment;
+}
+
+bool opens_transaction(QEvent::Type type) {
+  switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::Wheel:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Events after which a transaction may be over: the end of a press, a key
+// or a wheel turn, a shortcut (undo and redo come that way) and a window
+// that becomes active again when a dialog closes.
+bool may_close_transaction(QEvent::Type type) {
+  return opens_transaction(type) || type == QEvent::MouseButtonRelease || type == QEvent::KeyRelease ||
+         type == QEvent::Shortcut || type == QEvent::WindowActivate;
+}
+
+// Undo and redo keys pressed in a text field with nothing of its own to take
+// back or do again (the focus field, an untouched value box) go to the board.
+bool board_takes_key(QObject* watched, const QKeyEvent& key) {
+  const bool undo = key.matches(QKeySequence::Undo);
+  const bool redo = key.matches(QKeySequence::Redo) ||
+                    key.keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y);
+  if (!undo && !redo) return false;
+  if (auto* line = qobject_cast<QLineEdit*>(watched))
+    return !(undo ? line->isUndoAvailable() : line->isRedoAvailable());
+  if (auto* text = qobject_cast<QTextEdit*>(watched))
+    return !(undo ? text->document()->isUndoAvailable() : text->document()->isRedoAvailable());
+  return false;
+}
+
+void show_step(QAction* action, const EditStep& step) {
+  action->setEnabled(step.enabled);
+  action->setToolTip(QString::fromStdString(step.tip));
+}
+
+}  // namespace
+
+EditRecorder::EditRecorder(AppContext& context, QObject* parent) : QObject(parent), context_(context) {
+  qApp->installEventFilter(this);
+}
+
+EditRecorder::~EditRecorder() { qApp->removeEventFilter(this); }
+
+bool EditRecorder::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type == QEvent::ShortcutOverride && board_takes_key(watched, *static_cast<QKeyEvent*>(event))) {
+    event->ignore();
+    return true;
+  }
+  if (!may_close_transaction(type) || QApplication::activeModalWidget() != nullptr) return false;
+  if (opens_transaction(type)) {
+    if (auto* widget = qobject_cast<QWidget*>(watched))
+      begin_edit(context_.state, board_of(widget->window()));
+  }
+  if (!settle_posted_) {
+    settle_posted_ = true;
+    QTimer::singleShot(0, this, [this] { settle(); });
+  }
+  return false;
+}
+
+void EditRecorder::settle() {
+  settle_posted_ = false;
+  if (QApplication::activeModalWidget() != nullptr || QApplication::mouseButtons() != Qt::NoButton) return;
+  for (Board board : {Board::Experiment, Board::Drawing}) end_edit(context_.state, board);
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    const Board board = board_of(window);
+    if (auto* undo = window->findChild<QAction*>(QStringLiteral("撤销")))
+      show_step(undo, undo_step(context_.state, board));
+    if (auto* redo = window->findChild<QAction*>(QStringLiteral("重做")))
+      show_step(redo, redo_step(context_.state, board));
+  }
+}
+
+}  // namespace amp

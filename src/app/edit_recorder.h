@@ -1,0 +1,29 @@
+#pragma once
+// Turns the user's input into the edit history's transactions: a press, a
+// key or a wheel turn on a board's windows opens one for that board, and once
+// the event is handled with no button held and no modal dialog open, every
+// open transaction closes. The undo and redo actions of every window then
+// show what they would do.
+
+#include <QObject>
+
+#include "platform/app_context.h"
+
+namespace amp {
+
+class EditRecorder final : public QObject {
+ public:
+  EditRecorder(AppContext& context, QObject* parent);
+  ~EditRecorder() override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void settle();
+
+  AppContext& context_;
+  bool settle_posted_ = false;
+};
+
+}  // namespace amp

@@ -1,0 +1,152 @@
+#include "model/board_edits.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "model/circuit_text.h"
+#include "model/type_keys.h"
+
+namespace amp {
+namespace {
+
+// A part as an edit sees it: without what the computation writes into it and
+// without a motor's turning (its tick count and its picture).
+ComponentRecord steady(const ComponentRecord& c) {
+  ComponentRecord part = c;
+  part.current = part.voltage = part.multimeter_reading = 0.0;
+  part.in_circuit = 0;
+  if (kind_of(part.type_key) == Kind::Motor) {
+    part.word8 = 0.0;
+    part.word19 = 0;
+  }
+  return part;
+}
+
+bool turning_motor(const ComponentRecord& c) { return kind_of(c.type_key) == Kind::Motor && c.word4 > 0; }
+
+// The records of a board that an action changes, as describe_edit compares them.
+struct RecordLists {
+  const OneBased<ComponentRecord>& components;
+  const OneBased<WireRecord>& wires;
+  const OneBased<AnnotationRecord>& annotations;
+  const OneBased<ArrowRecord>& arrows;
+};
+
+// How the other kinds of record are named when a list grew, shrank or changed.
+struct ListNames {
+  const char* added;
+  const char* removed;
+  const char* changed;
+};
+constexpr std::array<ListNames, 3> kListNames = {{
+    {"连接导线", "删除导线", "修改导线"},
+    {"添加注释", "删除注释", "修改注释"},
+    {"画箭头", "删除箭头", "修改箭头"},
+}};
+
+template <typename Record>
+const char* list_change(const OneBased<Record>& before, const OneBased<Record>& after,
+                        const ListNames& names) {
+  if (after.size() > before.size()) return names.added;
+  if (after.size() < before.size()) return names.removed;
+  return before == after ? nullptr : names.changed;
+}
+
+const ComponentRecord* find_part(const OneBased<ComponentRecord>& parts, const std::string& name) {
+  const auto found =
+      std::find_if(parts.begin(), parts.end(), [&](const ComponentRecord& c) { return c.name == name; });
+  return found == parts.end() ? nullptr : &*found;
+}
+
+// The first part placed, deleted, moved or otherwise changed; "" when none.
+std::string part_change(const RecordLists& before, const RecordLists& after) {
+  for (const ComponentRecord& part : after.components)
+    if (find_part(before.components, part.name) == nullptr) return "放置" + part.name;
+  for (const ComponentRecord& part : before.components) {
+    const ComponentRecord* now = find_part(after.components, part.name);
+    if (now == nullptr) return "删除" + part.name;
+    ComponentRecord moved = steady(part);
+    if (moved == steady(*now)) continue;
+    moved.x = now->x;
+    moved.y = now->y;
+    return (moved == steady(*now) ? "移动" : "修改") + part.name;
+  }
+  return "";
+}
+
+std::string describe(const RecordLists& before, const RecordLists& after) {
+  if (std::string part = part_change(before, after); !part.empty()) return part;
+  const std::array<const char*, 3> changes = {
+      list_change(before.wires, after.wires, kListNames[0]),
+      list_change(before.annotations, after.annotations, kListNames[1]),
+      list_change(before.arrows, after.arrows, kListNames[2]),
+  };
+  std::string label;
+  for (const char* change : changes) {
+    if (change == nullptr) continue;
+    if (!label.empty()) return label + "等";
+    label = change;
+  }
+  return label.empty() ? "修改" : label;
+}
+
+RecordLists lists(const ExperimentRecords& r) {
+  return {r.experiment_components, r.experiment_wires, r.experiment_annotations, r.experiment_arrows};
+}
+RecordLists lists(const DrawingRecords& r) {
+  return {r.drawing_components, r.drawing_wires, r.drawing_annotations, r.drawing_arrows};
+}
+
+struct UnsavedQuestion {
+  Board board;
+  const char* text;
+};
+constexpr UnsavedQuestion kUnsavedQuestions[] = {
+    {Board::Experiment, "当前实验已修改，是否保存？"},
+    {Board::Drawing, "当前手绘图已修改，是否保存？"},
+};
+
+}  // namespace
+
+std::string edit_text(const GlobalState& state, Board board) {
+  if (board == Board::Drawing ||
+      std::none_of(state.experiment_components.begin(), state.experiment_components.end(), turning_motor))
+    return build_circuit_text(state, board);
+  GlobalState settled;
+  settled.experiment_records() = static_cast<const ExperimentRecords&>(state);
+  for (std::size_t i = 1; i <= settled.experiment_components.size(); ++i)
+    settled.experiment_components.at(i) = steady(settled.experiment_components.at(i));
+  return build_circuit_text(settled, board);
+}
+
+std::string describe_edit(const ExperimentRecords& before, const ExperimentRecords& after) {
+  return describe(lists(before), lists(after));
+}
+
+std::string describe_edit(const DrawingRecords& before, const DrawingRecords& after) {
+  return describe(lists(before), lists(after));
+}
+
+bool has_unsaved_changes(const GlobalState& state, Board board) {
+  return edit_text(state, board) != state.saved_text(board);
+}
+
+void mark_saved(GlobalState& state, Board board) { state.saved_text(board) = edit_text(state, board); }
+
+bool settle_unsaved_changes(GlobalState& state, Services& services, Board board,
+                            const std::function<int()>& save) {
+  if (!has_unsaved_changes(state, board)) return true;
+  const auto* question = std::find_if(std::begin(kUnsavedQuestions), std::end(kUnsavedQuestions),
+                                      [board](const UnsavedQuestion& row) { return row.board == board; });
+  switch (services.message_box(question->text, "提示", MessageButtons::YesNoCancel, MessageIcon::Question)) {
+    case MessageAnswer::Yes:
+      return save() == 1;
+    case MessageAnswer::No:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace amp

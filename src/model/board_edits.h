@@ -1,0 +1,37 @@
+#pragma once
+// What the edit history and the unsaved-changes question compare: a board's
+// edit text (its circuit text with the motors' turning left out, so that an
+// animation is no edit), the name of the action between two record groups,
+// and the question asked before a board's changes are lost.
+
+#include <functional>
+#include <string>
+
+#include "model/global_state.h"
+#include "model/services.h"
+
+namespace amp {
+
+// The board's circuit text as an edit sees it.
+std::string edit_text(const GlobalState& state, Board board);
+
+// The name of what turned `before` into `after`: "放置电灯1", "删除电灯1",
+// "移动电灯1", "修改电灯1", "连接导线", "删除导线", "添加注释", "画箭头", ...
+// A change of parts names the first part changed; otherwise the first kind
+// of record that changed names it, with "等" when others changed too.
+std::string describe_edit(const ExperimentRecords& before, const ExperimentRecords& after);
+std::string describe_edit(const DrawingRecords& before, const DrawingRecords& after);
+
+// The board differs from what was last saved, opened or started empty.
+bool has_unsaved_changes(const GlobalState& state, Board board);
+// Notes the board as it is now as the saved one.
+void mark_saved(GlobalState& state, Board board);
+// Before the board is emptied, replaced or closed: with unsaved changes, asks
+// whether to save them ("当前实验已修改，是否保存？" or
+// "当前手绘图已修改，是否保存？"). True when the caller may go on (nothing
+// to save, `save` returned 1, or the user chose not to save); false when the
+// user cancelled or the save did not happen.
+bool settle_unsaved_changes(GlobalState& state, Services& services, Board board,
+                            const std::function<int()>& save);
+
+}  // namespace amp
