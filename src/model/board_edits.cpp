@@ -31,6 +31,7 @@ struct RecordLists {
   const OneBased<WireRecord>& wires;
   const OneBased<AnnotationRecord>& annotations;
   const OneBased<ArrowRecord>& arrows;
+  int selected;  // the selected part, 0 none
 };
 
 // How the other kinds of record are named when a list grew, shrank or changed.
@@ -59,43 +60,72 @@ const ComponentRecord* find_part(const OneBased<ComponentRecord>& parts, const s
   return found == parts.end() ? nullptr : &*found;
 }
 
-// The first part placed, deleted, moved or otherwise changed; "" when none.
-std::string part_change(const RecordLists& before, const RecordLists& after) {
+// The first part placed or deleted; "" when none.
+std::string part_placed_or_deleted(const RecordLists& before, const RecordLists& after) {
   for (const ComponentRecord& part : after.components)
     if (find_part(before.components, part.name) == nullptr) return "放置" + part.name;
-  for (const ComponentRecord& part : before.components) {
-    const ComponentRecord* now = find_part(after.components, part.name);
-    if (now == nullptr) return "删除" + part.name;
-    ComponentRecord moved = steady(part);
-    if (moved == steady(*now)) continue;
-    moved.x = now->x;
-    moved.y = now->y;
-    return (moved == steady(*now) ? "移动" : "修改") + part.name;
-  }
+  for (const ComponentRecord& part : before.components)
+    if (find_part(after.components, part.name) == nullptr) return "删除" + part.name;
   return "";
 }
 
-std::string describe(const RecordLists& before, const RecordLists& after) {
-  if (std::string part = part_change(before, after); !part.empty()) return part;
+// "移动" or "修改" with the part's name when it changed, "" otherwise.
+std::string part_edit(const ComponentRecord& before, const ComponentRecord& after) {
+  ComponentRecord moved = steady(before);
+  if (moved == steady(after)) return "";
+  moved.x = after.x;
+  moved.y = after.y;
+  return (moved == steady(after) ? "移动" : "修改") + after.name;
+}
+
+// The part moved or changed: the selected one first (the one the user acted
+// on; a switch also changes what lamps show), else the first.
+std::string part_changed(const RecordLists& before, const RecordLists& after) {
+  if (after.components.contains_index(after.selected)) {
+    const ComponentRecord& now = after.components.at(static_cast<std::size_t>(after.selected));
+    if (const ComponentRecord* was = find_part(before.components, now.name))
+      if (std::string edit = part_edit(*was, now); !edit.empty()) return edit;
+  }
+  for (const ComponentRecord& part : before.components)
+    if (std::string edit = part_edit(part, *find_part(after.components, part.name)); !edit.empty())
+      return edit;
+  return "";
+}
+
+// The names of the record lists that changed in the way `grown_or_shrunk`
+// asks for, with "等" when more than one did; "" when none.
+std::string list_changes(const RecordLists& before, const RecordLists& after, bool grown_or_shrunk) {
   const std::array<const char*, 3> changes = {
       list_change(before.wires, after.wires, kListNames[0]),
       list_change(before.annotations, after.annotations, kListNames[1]),
       list_change(before.arrows, after.arrows, kListNames[2]),
   };
   std::string label;
-  for (const char* change : changes) {
-    if (change == nullptr) continue;
+  for (std::size_t k = 0; k < changes.size(); ++k) {
+    if (changes[k] == nullptr || (changes[k] == kListNames[k].changed) == grown_or_shrunk) continue;
     if (!label.empty()) return label + "等";
-    label = change;
+    label = changes[k];
   }
-  return label.empty() ? "修改" : label;
+  return label;
+}
+
+// Parts placed or deleted name the action first, then records added or
+// removed (a deleted wire also changes what the lamps show), then a changed
+// part (a dragged part drags its wires), then changed records.
+std::string describe(const RecordLists& before, const RecordLists& after) {
+  if (std::string label = part_placed_or_deleted(before, after); !label.empty()) return label;
+  if (std::string label = list_changes(before, after, true); !label.empty()) return label;
+  if (std::string label = part_changed(before, after); !label.empty()) return label;
+  if (std::string label = list_changes(before, after, false); !label.empty()) return label;
+  return "修改";
 }
 
 RecordLists lists(const ExperimentRecords& r) {
-  return {r.experiment_components, r.experiment_wires, r.experiment_annotations, r.experiment_arrows};
+  return {r.experiment_components, r.experiment_wires, r.experiment_annotations, r.experiment_arrows,
+          r.selected_component};
 }
 RecordLists lists(const DrawingRecords& r) {
-  return {r.drawing_components, r.drawing_wires, r.drawing_annotations, r.drawing_arrows};
+  return {r.drawing_components, r.drawing_wires, r.drawing_annotations, r.drawing_arrows, r.selected_symbol};
 }
 
 struct UnsavedQuestion {

@@ -17,8 +17,9 @@ std::string edit_text(const GlobalState& state, Board board);
 
 // The name of what turned `before` into `after`: "放置电灯1", "删除电灯1",
 // "移动电灯1", "修改电灯1", "连接导线", "删除导线", "添加注释", "画箭头", ...
-// A change of parts names the first part changed; otherwise the first kind
-// of record that changed names it, with "等" when others changed too.
+// Parts placed or deleted come first, then wires, notes and arrows added or
+// removed ("等" when several kinds were), then a changed part (the selected
+// one first), then changed wires, notes and arrows.
 std::string describe_edit(const ExperimentRecords& before, const ExperimentRecords& after);
 std::string describe_edit(const DrawingRecords& before, const DrawingRecords& after);
 

@@ -87,6 +87,11 @@ const Action<Area> kExperimentActions[] = {
      [](Area& a) {
        a.drag(a.inside(1), {a.inside(1).x + 100, a.inside(1).y});
      }},
+    {"移动开关1", wired_source_and_switch,  // its wires follow it
+     [](Area& a) {
+       a.state.current_tool = std::string(kSelectTool);
+       a.drag(a.inside(2), {a.inside(2).x + 100, a.inside(2).y});
+     }},
     {"修改变阻器1", [](Area& a) { a.part("变阻器"); },
      [](Area& a) {
        const ComponentRecord& c = a.component(1);
