@@ -35,7 +35,7 @@ std::string name_at(const OneBased<ComponentRecord>& parts, int i) {
 // Ends what is in progress on the board, as before any command.
 void finish_board_edits(AppContext& context, Board board) {
   if (board == Board::Experiment) {
-    commit_annotation_and_redraw(context.state);
+    commit_annotation_and_redraw(context);
     cancel_pending_canvas_operation(context);
   } else {
     finish_drawboard_edits(context);
@@ -43,14 +43,15 @@ void finish_board_edits(AppContext& context, Board board) {
 }
 
 // The instrument windows whose part is gone close; the others show the new values.
-void close_windows_of_missing_parts(AppState& state) {
+void close_windows_of_missing_parts(AppContext& context) {
+  AppState& state = context.state;
   const struct {
     Instrument window;
     const std::string& name;
   } watched[] = {{Instrument::Meter1, state.meter_window1_name},
                  {Instrument::Meter2, state.meter_window2_name},
                  {Instrument::ResistanceBox, state.resistance_box_name}};
-  InstrumentWindows& windows = instruments(state);
+  InstrumentWindows& windows = instruments(context);
   for (const auto& [window, name] : watched)
     if (!name.empty() && index_of(state.experiment_components, name) == 0) windows.close(window);
   if (state.multimeter_index == 0) {
@@ -67,8 +68,8 @@ void restore_records(AppContext& context, ExperimentRecords records) {
   const std::string selected = name_at(state.experiment_components, state.selected_component);
   state.experiment_records() = std::move(records);
   state.selected_component = index_of(state.experiment_components, selected);
-  close_windows_of_missing_parts(state);
-  recompute_experiment(state);
+  close_windows_of_missing_parts(context);
+  recompute_experiment(context);
   if (state.selected_component != 0)
     show_component_panel(context, Board::Experiment, state.selected_component);
   else

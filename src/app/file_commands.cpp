@@ -147,7 +147,7 @@ std::optional<std::string> read_circuit_file(AppContext& context, const std::str
 }
 
 bool settle_unsaved_experiment(AppContext& context) {
-  commit_annotation_and_redraw(context.state);
+  commit_annotation_and_redraw(context);
   return settle_unsaved_changes(context.state, context.services, Board::Experiment,
                                 [&context] { return save_circuit_file(context, Board::Experiment); });
 }

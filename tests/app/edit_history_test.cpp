@@ -171,7 +171,7 @@ void metered_loop(Area& a) {
     wire.end_b = b_end;
     a.state.experiment_wires.push_back(wire);
   }
-  recompute_experiment(a.state);
+  recompute_experiment(a.context);
 }
 
 TEST(EditHistory, ADeletedMeterUndoneReadsAgainAndItsWindowStaysClosed) {
