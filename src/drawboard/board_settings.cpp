@@ -77,38 +77,40 @@ int drawing_display_value(const AppState& state, DrawingDisplay setting) {
   return state.*display_row(setting).value;
 }
 
+namespace {
+
+// Stores one value of the board's arrow style under its key.
+void store_arrow_value(Services& services, const char* key, int value) {
+  services.set_setting(key, std::to_string(value));
+}
+
+}  // namespace
+
 void spin_drawing_arrow_type(AppContext& context, int d) {
-  AppState& state = context.state;
-  Services& services = context.services;
-  state.drawing_sheet.arrow_style.type = next_arrow_type(state.drawing_sheet.arrow_style.type, d);
-  services.set_setting(arrow_style_keys(Board::Drawing).type,
-                       std::to_string(state.drawing_sheet.arrow_style.type));
+  ArrowStyle& style = context.state.drawing_sheet.arrow_style;
+  style.type = next_arrow_type(style.type, d);
+  store_arrow_value(context.services, arrow_style_keys(Board::Drawing).type, style.type);
   show_arrow_controls(context);
 }
 
 void spin_drawing_arrow_head(AppContext& context, int d) {
-  AppState& state = context.state;
-  Services& services = context.services;
-  const int head = std::clamp(state.drawing_sheet.arrow_style.head_length + d, kArrowHeadMin, kArrowHeadMax);
-  state.drawing_sheet.arrow_style.head_length = head;
-  services.set_setting(arrow_style_keys(Board::Drawing).head_length, std::to_string(head));
-  if (state.drawing_sheet.arrow_style.shaft_width > arrow_shaft_max(head)) {
+  ArrowStyle& style = context.state.drawing_sheet.arrow_style;
+  const ArrowStyleKeys keys = arrow_style_keys(Board::Drawing);
+  style.head_length = std::clamp(style.head_length + d, kArrowHeadMin, kArrowHeadMax);
+  store_arrow_value(context.services, keys.head_length, style.head_length);
+  if (style.shaft_width > arrow_shaft_max(style.head_length)) {
     // The lowered head caps the shaft: store it too, or the next start reads a width above its cap.
-    state.drawing_sheet.arrow_style.shaft_width = arrow_shaft_max(head);
-    services.set_setting(arrow_style_keys(Board::Drawing).shaft_width,
-                         std::to_string(state.drawing_sheet.arrow_style.shaft_width));
+    style.shaft_width = arrow_shaft_max(style.head_length);
+    store_arrow_value(context.services, keys.shaft_width, style.shaft_width);
   }
   show_shaft_limit(context);
 }
 
 void spin_drawing_arrow_shaft(AppContext& context, int d) {
-  AppState& state = context.state;
-  Services& services = context.services;
-  const int w = state.drawing_sheet.arrow_style.shaft_width + d;
-  state.drawing_sheet.arrow_style.shaft_width =
-      w <= 0 ? 1 : std::min(w, arrow_shaft_max(state.drawing_sheet.arrow_style.head_length));
-  services.set_setting(arrow_style_keys(Board::Drawing).shaft_width,
-                       std::to_string(state.drawing_sheet.arrow_style.shaft_width));
+  ArrowStyle& style = context.state.drawing_sheet.arrow_style;
+  const int w = style.shaft_width + d;
+  style.shaft_width = w <= 0 ? 1 : std::min(w, arrow_shaft_max(style.head_length));
+  store_arrow_value(context.services, arrow_style_keys(Board::Drawing).shaft_width, style.shaft_width);
   show_shaft_limit(context);
 }
 
