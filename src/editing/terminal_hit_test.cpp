@@ -249,6 +249,15 @@ std::string_view mark_of(const TerminalRow& row, const ComponentRecord& c) {
   return row.mark == kUp ? kDown : kUp;
 }
 
+TerminalHit hit_of(const TerminalRow& row, const ComponentRecord& component) {
+  TerminalHit hit;
+  hit.terminal = component.name + std::string(mark_of(row, component));
+  hit.anchor = Point{static_cast<int>(component.x + x_base(row, component) + row.anchor_x),
+                     component.y + row.anchor_y};
+  hit.post = row.post;
+  return hit;
+}
+
 }  // namespace
 
 std::optional<TerminalHit> terminal_at(const ComponentRecord& component, int x, int y) {
@@ -260,11 +269,17 @@ std::optional<TerminalHit> terminal_at(const ComponentRecord& component, int x, 
     const long long dy = static_cast<long long>(y) - component.y;
     if (dx < INT_MIN || dx > INT_MAX || dy < INT_MIN || dy > INT_MAX) continue;
     if (!contains(row, static_cast<int>(dx), static_cast<int>(dy))) continue;
-    TerminalHit hit;
-    hit.terminal = component.name + std::string(mark_of(row, component));
-    hit.anchor = Point{static_cast<int>(component.x + base + row.anchor_x), component.y + row.anchor_y};
-    hit.post = row.post;
-    return hit;
+    return hit_of(row, component);
+  }
+  return std::nullopt;
+}
+
+std::optional<TerminalHit> terminal_with_mark(const ComponentRecord& component, std::string_view mark,
+                                              int post) {
+  for (const TerminalRow& row : rows_of(component.type_key)) {
+    if (!applies(row, component) || mark_of(row, component) != mark) continue;
+    if (post != kPostNone && row.post != post) continue;
+    return hit_of(row, component);
   }
   return std::nullopt;
 }

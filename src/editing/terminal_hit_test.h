@@ -33,6 +33,12 @@ std::optional<TerminalHit> terminal_at(const ComponentRecord& component, int x, 
 std::optional<TerminalHit> hit_test_terminal(const OneBased<ComponentRecord>& components, std::size_t index,
                                              int x, int y);
 
+// The terminal of `component` whose mark is `mark` ("∧", "左∨", ...) as it
+// stands now, with its anchor; for a dual-range meter's "∧", the given post.
+// Nothing when the kind has no such terminal in its present state.
+std::optional<TerminalHit> terminal_with_mark(const ComponentRecord& component, std::string_view mark,
+                                              int post = kPostNone);
+
 // The component with the lowest index that has a terminal under the point,
 // with that terminal; 0 and nothing when no component has one.
 struct IndexedTerminalHit {
