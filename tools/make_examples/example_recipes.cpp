@@ -1,0 +1,506 @@
+#include "example_recipes.h"
+
+#include <vector>
+
+#include "model/component_factory.h"
+#include "model/numbers.h"
+
+namespace amp::examples {
+
+namespace {
+
+// Most examples share one frame: the source and its switch on the top line,
+// the parts in a row below, the current running down the right rail, through
+// the row from right to left and up the left rail. Meters stand in the row
+// with their "+" post on the right, voltmeters above the part they measure.
+constexpr int kTop = 77;   // the top line: the source's and the switch's posts
+constexpr int kRow = 420;  // the row's terminals
+constexpr int kLeftRail = 20;
+constexpr int kRightRail = 540;
+constexpr int kNoteX = 580;
+constexpr int kNoteY = 20;
+
+// What stands where a part's row terminals are, by kind.
+int row_y(std::string_view key) {
+  if (key == "电灯") return kRow - 96;
+  if (key == "开关" || key == "双掷") return kRow - 62;
+  if (key == "电阻") return kRow - 22;
+  if (key == "变阻器") return kRow - 56;
+  if (key == "电阻箱") return kRow - 48;
+  if (key == "电铃") return kRow - 105;
+  return kRow - 139;  // the meters
+}
+
+struct Frame {
+  std::size_t source = 0;
+  std::size_t closer = 0;  // the switch on the top line
+};
+
+// The source of dry cells (its "∧" post on the right) and a closed switch after it.
+Frame top_line(ExampleBuilder& b, double volts = 6.0, int cells = 4) {
+  Frame f;
+  f.source = b.place("电源", 40, kTop - 17);
+  b.part(f.source).word4 = cells;
+  b.part(f.source).word5 = 1;
+  b.part(f.source).word8 = volts;
+  f.closer = b.place("开关", 360, kTop - 62);
+  b.part(f.closer).word4 = 1;
+  b.wire({f.source, "∧"}, {f.closer, "∧"});
+  return f;
+}
+
+std::size_t in_row(ExampleBuilder& b, std::string_view key, int x) { return b.place(key, x, row_y(key)); }
+
+// A part of the row: the terminal the current enters by (the right one) and the one it leaves by.
+struct Link {
+  End in;
+  End out;
+};
+
+// The switch down the right rail, through the links in the order of the current, up the left rail.
+void close_loop(ExampleBuilder& b, const Frame& f, const std::vector<Link>& links) {
+  b.wire({f.closer, "∨"}, links.front().in, {{kRightRail, kTop}, {kRightRail, kRow}});
+  for (std::size_t k = 0; k + 1 < links.size(); ++k) b.wire(links[k].out, links[k + 1].in);
+  b.wire(links.back().out, {f.source, "∨"}, {{kLeftRail, kRow}, {kLeftRail, kTop}});
+}
+
+Link lamp_link(std::size_t lamp) { return {{lamp, "∨"}, {lamp, "∧"}}; }
+Link two_post_link(std::size_t part) { return {{part, "∨"}, {part, "∧"}}; }
+Link meter_link(std::size_t meter, int post) { return {{meter, "∧", post}, {meter, "∨"}}; }
+Link single_meter_link(std::size_t meter) { return {{meter, "∧"}, {meter, "∨"}}; }
+
+// A part standing above a part of the row, in parallel with it: joined post
+// to post down the connectors at left_x and right_x.
+void parallel_above(ExampleBuilder& b, Link upper, Link lower, int left_x, int right_x) {
+  b.wire(upper.in, lower.in, {{right_x, b.anchor(upper.in).y}, {right_x, kRow}});
+  b.wire(upper.out, lower.out, {{left_x, b.anchor(upper.out).y}, {left_x, kRow}});
+}
+
+// A voltmeter standing at x above the row, across the part between `high`
+// and `low`: its wires drop to just above the row and over to the posts.
+std::size_t voltmeter_over(ExampleBuilder& b, int x, End high, End low, int post) {
+  constexpr int kDrop = kRow - 40;
+  const std::size_t v = b.place("压表双", x, 150);
+  const auto lead = [&](End from, End to) {
+    b.wire(from, to, {{b.anchor(from).x, kDrop}, {b.anchor(to).x, kDrop}});
+  };
+  lead({v, "∧", post}, high);
+  lead({v, "∨"}, low);
+  return v;
+}
+
+void lamp_and_switch(ExampleBuilder& b) {
+  const Frame f = top_line(b);
+  const std::size_t lamp = in_row(b, "电灯", 200);
+  close_loop(b, f, {lamp_link(lamp)});
+  b.note(kNoteX, kNoteY,
+         "实验：电灯和开关\r\n"
+         "\r\n"
+         "开关S1合上，电路接通，\r\n"
+         "电灯L1正常发光。\r\n"
+         "\r\n"
+         "1. 双击开关S1把它断开，\r\n"
+         "   电灯熄灭。\r\n"
+         "2. 再双击开关S1把它合上，\r\n"
+         "   电灯又亮了。\r\n"
+         "\r\n"
+         "想一想：开关断开时，\r\n"
+         "电路中还有没有电流？");
+}
+
+void series_lamps(ExampleBuilder& b) {
+  const Frame f = top_line(b);
+  const std::size_t lamp1 = in_row(b, "电灯", 205);
+  const std::size_t lamp2 = in_row(b, "电灯", 370);
+  const std::size_t ammeter = in_row(b, "流表双", 40);
+  close_loop(b, f, {lamp_link(lamp2), lamp_link(lamp1), meter_link(ammeter, kPostLow)});
+  b.note(kNoteX, kNoteY,
+         "实验：串联电路\r\n"
+         "\r\n"
+         "两只相同的电灯(10Ω)串联，\r\n"
+         "电源电压6V。\r\n"
+         "\r\n"
+         "观察：两灯一样亮，都比\r\n"
+         "单独接一只灯时暗；\r\n"
+         "电流表示数约0.3A。\r\n"
+         "\r\n"
+         "试一试：双击开关S1断开\r\n"
+         "电路，两灯同时熄灭。\r\n"
+         "串联电路只有一条通路。");
+}
+
+void parallel_lamps(ExampleBuilder& b) {
+  const Frame f = top_line(b);
+  const std::size_t lamp1 = in_row(b, "电灯", 260);
+  const std::size_t ammeter = in_row(b, "流表双", 40);
+  // The second lamp stands above the first, joined to its two posts.
+  const std::size_t lamp2 = b.place("电灯", 260, 150);
+  close_loop(b, f, {lamp_link(lamp1), meter_link(ammeter, kPostHigh)});
+  parallel_above(b, lamp_link(lamp2), lamp_link(lamp1), 230, 440);
+  b.note(kNoteX, kNoteY,
+         "实验：并联电路\r\n"
+         "\r\n"
+         "两只相同的电灯(10Ω)并联，\r\n"
+         "电源电压6V。\r\n"
+         "\r\n"
+         "观察：每只灯都正常发光，\r\n"
+         "干路电流表示数约1.2A，\r\n"
+         "是每条支路电流的两倍。\r\n"
+         "\r\n"
+         "试一试：删去连接L2的一根\r\n"
+         "导线，L1仍然亮，电流表\r\n"
+         "示数变为0.6A。");
+}
+
+void current_and_voltage(ExampleBuilder& b) {
+  const Frame f = top_line(b);
+  const std::size_t r1 = in_row(b, "电阻", 205);
+  const std::size_t r2 = in_row(b, "电阻", 370);
+  b.part(r1).resistance = 10;
+  b.part(r2).resistance = 20;
+  const std::size_t ammeter = in_row(b, "流表双", 40);
+  close_loop(b, f, {two_post_link(r2), two_post_link(r1), meter_link(ammeter, kPostLow)});
+  voltmeter_over(b, 370, {r2, "∨"}, {r2, "∧"}, kPostHigh);
+  b.note(kNoteX, kNoteY,
+         "实验：用电流表和电压表测量\r\n"
+         "\r\n"
+         "R1=10Ω与R2=20Ω串联，\r\n"
+         "电源电压6V。\r\n"
+         "\r\n"
+         "电流表串联在电路中，\r\n"
+         "示数约0.2A；\r\n"
+         "电压表并联在R2两端，\r\n"
+         "示数约4V。\r\n"
+         "\r\n"
+         "注意：电流从“+”接线柱\r\n"
+         "流入，从“-”接线柱流出。\r\n"
+         "试一试：把电压表改接到\r\n"
+         "R1两端，示数约2V。");
+}
+
+void ohms_law(ExampleBuilder& b) {
+  const Frame f = top_line(b);
+  const std::size_t rheostat = in_row(b, "变阻器", 330);
+  b.part(rheostat).word4 = 40;  // 20 Ω of its 50 Ω in the circuit
+  const std::size_t r = in_row(b, "电阻", 190);
+  b.part(r).resistance = 10;
+  const std::size_t ammeter = in_row(b, "流表双", 40);
+  // The slider's bar is reached over the rheostat's top.
+  b.wire({f.closer, "∨"}, {rheostat, "左∨"}, {{kRightRail, kTop}, {kRightRail, 300}, {339, 300}});
+  b.wire({rheostat, "左∧"}, {r, "∨"});
+  b.wire({r, "∧"}, {ammeter, "∧", kPostLow});
+  b.wire({ammeter, "∨"}, {f.source, "∨"}, {{kLeftRail, kRow}, {kLeftRail, kTop}});
+  voltmeter_over(b, 190, {r, "∨"}, {r, "∧"}, kPostLow);
+  b.note(kNoteX, kNoteY,
+         "实验：欧姆定律\r\n"
+         "\r\n"
+         "定值电阻R2=10Ω，滑动变阻器\r\n"
+         "R1(最大50Ω)接入20Ω。\r\n"
+         "此时电流表约0.2A，\r\n"
+         "电压表约2V。\r\n"
+         "\r\n"
+         "拖动变阻器的滑片，记下\r\n"
+         "几组电压U和电流I，\r\n"
+         "算一算U/I：总是10Ω。\r\n"
+         "\r\n"
+         "结论：电阻一定时，电流\r\n"
+         "与电压成正比。");
+}
+
+void voltammetric_resistance(ExampleBuilder& b) {
+  const Frame f = top_line(b);
+  const std::size_t rx = in_row(b, "电阻", 300);
+  b.part(rx).resistance = 15;
+  b.part(rx).resistance_hidden = 1;
+  b.part(rx).label = "Rx";
+  const std::size_t ammeter = in_row(b, "流表双", 40);
+  close_loop(b, f, {two_post_link(rx), meter_link(ammeter, kPostLow)});
+  voltmeter_over(b, 300, {rx, "∨"}, {rx, "∧"}, kPostHigh);
+  b.note(kNoteX, kNoteY,
+         "实验：伏安法测电阻\r\n"
+         "\r\n"
+         "电阻Rx的阻值被隐藏了。\r\n"
+         "用电压表测出它两端的电压U，\r\n"
+         "用电流表测出通过它的电流I，\r\n"
+         "由 R = U / I 算出阻值。\r\n"
+         "\r\n"
+         "读数：U约6V，I约0.4A，\r\n"
+         "所以 Rx = 15Ω。\r\n"
+         "\r\n"
+         "验证：在设置面板里显示\r\n"
+         "Rx的阻值。");
+}
+
+void potentiometer(ExampleBuilder& b) {
+  const Frame f = top_line(b);
+  const std::size_t rheostat = in_row(b, "变阻器", 300);
+  b.part(rheostat).word4 = 80;  // 40 Ω of its 50 Ω beside the lamp
+  const std::size_t lamp = b.place("电灯", 60, 300);
+  const std::size_t v = b.place("压表双", 340, 122);
+  // The whole coil across the source.
+  b.wire({f.closer, "∨"}, {rheostat, "右∨"}, {{kRightRail, kTop}, {kRightRail, kRow}});
+  b.wire({rheostat, "左∧"}, {f.source, "∨"}, {{348, 470}, {kLeftRail, 470}, {kLeftRail, kTop}});
+  // The lamp between the coil's left end and the slider, the voltmeter across the lamp.
+  b.wire({lamp, "∧"}, {rheostat, "左∧"}, {{82, 445}, {348, 445}});
+  b.wire({lamp, "∨"}, {rheostat, "左∨"}, {{260, 396}, {260, 376}});
+  b.wire({v, "∧", kPostHigh}, {lamp, "∨"}, {{461, 290}, {188, 290}});
+  b.wire({v, "∨"}, {lamp, "∧"}, {{369, 280}, {82, 280}});
+  b.note(kNoteX, kNoteY,
+         "实验：滑动变阻器作分压器\r\n"
+         "\r\n"
+         "变阻器(50Ω)的两端接在电源\r\n"
+         "上，电灯接在滑片和一端之间。\r\n"
+         "滑片在图示位置时，电灯两端\r\n"
+         "的电压约2.7V，灯微亮。\r\n"
+         "\r\n"
+         "把滑片拖向右端：电压表示数\r\n"
+         "增大到6V，电灯变亮；\r\n"
+         "拖向左端：示数减小到0，\r\n"
+         "电灯熄灭。\r\n"
+         "分压电路能使电压从零调起。");
+}
+
+void wire_length(ExampleBuilder& b) {
+  const Frame f = top_line(b);
+  // Nickel-chromium wire 0.5 mm thick: its 50 cm are about 2.55 Ω.
+  const std::size_t bench = b.place("电阻测试", 0, 200);
+  ComponentRecord& wire = b.part(bench);
+  wire.word12 = 0.5;
+  wire.resistance = wire_resistance(saturate_to_int(wire.word8), wire.word14, wire.word12);
+  const std::size_t r = in_row(b, "电阻", 380);
+  b.part(r).resistance = 5;
+  const std::size_t ammeter = in_row(b, "流表双", 180);
+  const int left_clip = b.part(bench).word4 + 17, right_clip = b.part(bench).word5 + 26;
+  b.wire({f.closer, "∨"}, {bench, "∧"}, {{489, 120}, {left_clip, 120}});
+  b.wire({bench, "∨"}, {r, "∨"}, {{right_clip, 160}, {600, 160}, {600, kRow}});
+  b.wire({r, "∧"}, {ammeter, "∧", kPostHigh});
+  b.wire({ammeter, "∨"}, {f.source, "∨"}, {{kLeftRail, kRow}, {kLeftRail, kTop}});
+  b.note(640, kNoteY,
+         "实验：导线的电阻与长度\r\n"
+         "\r\n"
+         "测试板上是一段镍铬合金丝\r\n"
+         "(直径0.5mm)，两个夹子之间\r\n"
+         "的50cm接入电路，约2.5Ω。\r\n"
+         "保护电阻R2=5Ω。\r\n"
+         "此时电流表示数约0.8A。\r\n"
+         "\r\n"
+         "向左拖动右边的夹子，接入\r\n"
+         "的导线变短，电流变大；\r\n"
+         "向右拖，导线变长，电流变小。\r\n"
+         "\r\n"
+         "结论：材料和粗细相同时，\r\n"
+         "导线越长，电阻越大。");
+}
+
+void galvanometer(ExampleBuilder& b) {
+  const Frame f = top_line(b, 1.5, 1);
+  const std::size_t box = in_row(b, "电阻箱", 330);
+  b.part(box).resistance = 1000;
+  const std::size_t g = in_row(b, "流计单", 100);
+  close_loop(b, f, {two_post_link(box), single_meter_link(g)});
+  b.note(kNoteX, kNoteY,
+         "实验：灵敏电流计\r\n"
+         "\r\n"
+         "灵敏电流计G的量程只有3mA。\r\n"
+         "一节干电池(1.5V)通过电阻箱\r\n"
+         "(1000Ω)给它供电，\r\n"
+         "指针指在正中：约1.5mA。\r\n"
+         "\r\n"
+         "在设置面板里把电阻箱调到\r\n"
+         "500Ω，指针满偏(3mA)；\r\n"
+         "调得更小，电流超过量程，\r\n"
+         "电流计有损坏的危险！");
+}
+
+void multimeter_ohms(ExampleBuilder& b) {
+  const std::size_t meter = b.place("多用表", 60, 20);
+  b.part(meter).word4 = 5;  // the resistance range "×10"
+  const std::size_t r = b.place("电阻", 300, 360);
+  b.part(r).resistance = 150;
+  b.probe(1, {r, "∨"});
+  b.probe(2, {r, "∧"});
+  b.note(kNoteX, kNoteY,
+         "实验：多用表的欧姆挡\r\n"
+         "\r\n"
+         "选择开关已拨到欧姆挡“×10”，\r\n"
+         "两表笔接在电阻R1的两端。\r\n"
+         "\r\n"
+         "1. 使用前先把两表笔相碰，\r\n"
+         "   转动欧姆调零旋钮，使指针\r\n"
+         "   指在右端的0Ω处。\r\n"
+         "2. 再接到电阻两端，读出表盘\r\n"
+         "   刻度：15×10 = 150Ω。\r\n"
+         "\r\n"
+         "换挡后要重新欧姆调零。\r\n"
+         "测电阻时电阻不能接在电源上。");
+}
+
+void electric_heating(ExampleBuilder& b) {
+  const Frame f = top_line(b);
+  const std::size_t flask1 = b.place("电热烧瓶", 40, 110);
+  const std::size_t flask2 = b.place("电热烧瓶", 200, 110);
+  b.part(flask1).resistance = 5;
+  b.part(flask2).resistance = 10;
+  const std::size_t ammeter = b.place("流表双", 360, 200);
+  b.wire({f.closer, "∨"}, {ammeter, "∧", kPostLow}, {{kRightRail, kTop}, {kRightRail, 440}, {434, 440}});
+  b.wire({ammeter, "∨"}, {flask2, "∨"}, {{389, 400}, {340, 400}, {340, 335}, {280, 335}});
+  b.wire({flask2, "∧"}, {flask1, "∨"}, {{240, 360}, {120, 360}});
+  b.wire({flask1, "∧"}, {f.source, "∨"}, {{80, 380}, {kLeftRail, 380}, {kLeftRail, kTop}});
+  b.note(kNoteX, kNoteY,
+         "实验：电流的热效应\r\n"
+         "\r\n"
+         "两只烧瓶里的电阻丝串联：\r\n"
+         "R1=5Ω，R2=10Ω，\r\n"
+         "通过它们的电流相同，\r\n"
+         "电流表示数约0.4A。\r\n"
+         "\r\n"
+         "观察温度计：R2所在烧瓶的\r\n"
+         "温度升高得快。\r\n"
+         "\r\n"
+         "结论：电流和通电时间相同时，\r\n"
+         "电阻越大，产生的热量越多。");
+}
+
+void motor_and_bell(ExampleBuilder& b) {
+  const Frame f = top_line(b);
+  const std::size_t ammeter = in_row(b, "流表双", 370);
+  const std::size_t bell = in_row(b, "电铃", 170);
+  // The motor stands above the bell, in parallel with it.
+  const std::size_t motor = b.place("电动机", 165, 140);
+  close_loop(b, f, {meter_link(ammeter, kPostHigh), {{bell, "∨"}, {bell, "∧"}}});
+  parallel_above(b, {{motor, "∧"}, {motor, "∨"}}, {{bell, "∨"}, {bell, "∧"}}, 140, 350);
+  b.note(kNoteX, kNoteY,
+         "实验：电动机和电铃\r\n"
+         "\r\n"
+         "电动机M1和电铃HA1并联在\r\n"
+         "6V电源上：电动机转动，\r\n"
+         "电铃响（请打开音箱）。\r\n"
+         "干路电流约1.5A。\r\n"
+         "\r\n"
+         "试一试：双击开关S1断开，\r\n"
+         "电动机停转，铃声停止。\r\n"
+         "交换电源两极的导线，\r\n"
+         "电动机反向转动。");
+}
+
+void staircase_light(ExampleBuilder& b) {
+  const std::size_t source = b.place("电源", 40, kTop - 17);
+  b.part(source).word5 = 1;
+  const std::size_t upstairs = b.place("双掷", 380, kTop - 67);
+  const std::size_t downstairs = in_row(b, "双掷", 320);
+  b.part(upstairs).word4 = 1;
+  b.part(downstairs).word4 = 1;
+  const std::size_t lamp = in_row(b, "电灯", 90);
+  b.wire({source, "∧"}, {upstairs, "左∨"}, {{350, kTop}, {350, 130}, {474, 130}});
+  b.wire({upstairs, "左∧"}, {downstairs, "左∧"}, {{403, 110}, {290, 110}, {290, kRow}});
+  b.wire({upstairs, "右∨"}, {downstairs, "右∨"}, {{562, 110}, {600, 110}, {600, kRow}});
+  b.wire({downstairs, "左∨"}, {lamp, "∨"}, {{414, 470}, {218, 470}});
+  b.wire({lamp, "∧"}, {source, "∨"}, {{kLeftRail, kRow}, {kLeftRail, kTop}});
+  b.note(640, kNoteY,
+         "实验：楼梯灯\r\n"
+         "\r\n"
+         "楼上的开关S1和楼下的开关S2\r\n"
+         "都是单刀双掷开关，\r\n"
+         "用两根导线把它们连起来。\r\n"
+         "现在电灯亮着。\r\n"
+         "\r\n"
+         "双击任一个开关的另一边，\r\n"
+         "把刀拨过去：灯灭；\r\n"
+         "再拨动另一个开关：灯又亮。\r\n"
+         "\r\n"
+         "在楼上、楼下都能控制同一\r\n"
+         "盏灯。");
+}
+
+void wheatstone_bridge(ExampleBuilder& b) {
+  const std::size_t r1 = b.place("电阻", 60, 108);
+  const std::size_t r2 = b.place("电阻", 60, 338);
+  const std::size_t r3 = b.place("电阻箱", 400, 82);
+  const std::size_t rx = b.place("电阻", 400, 338);
+  const std::size_t g = b.place("流计单", 230, 150);
+  b.part(r1).resistance = 10;
+  b.part(r2).resistance = 20;
+  b.part(r3).resistance = 15;
+  b.part(rx).resistance = 30;
+  b.part(rx).resistance_hidden = 1;
+  b.part(rx).label = "Rx";
+  b.wire({r1, "∨"}, {r3, "∧"});
+  b.wire({r2, "∨"}, {rx, "∧"});
+  b.wire({g, "∧"}, {r3, "∧"}, {{390, 289}, {390, 145}, {420, 145}});
+  b.wire({g, "∨"}, {r2, "∨"}, {{259, 345}, {183, 345}});
+  b.wire({r1, "∧"}, {r2, "∧"}, {{kLeftRail + 10, 130}, {kLeftRail + 10, 360}});
+  b.wire({r3, "∨"}, {rx, "∨"}, {{580, 130}, {580, 360}});
+  const std::size_t source = b.place("电源", 150, 453);
+  b.part(source).word5 = 1;
+  b.wire({source, "∧"}, {r3, "∨"}, {{600, 470}, {600, 120}, {554, 120}});
+  b.wire({source, "∨"}, {r2, "∧"}, {{kLeftRail, 470}, {kLeftRail, 370}, {86, 370}});
+  b.note(640, kNoteY,
+         "实验：惠斯通电桥\r\n"
+         "\r\n"
+         "R1=10Ω，R2=20Ω，电阻箱R3\r\n"
+         "现为15Ω，Rx的阻值未知。\r\n"
+         "\r\n"
+         "灵敏电流计G的示数为零：\r\n"
+         "电桥平衡，这时\r\n"
+         "  R1 / R2 = R3 / Rx，\r\n"
+         "所以 Rx = R2·R3 / R1 = 30Ω。\r\n"
+         "\r\n"
+         "在设置面板里改变电阻箱的\r\n"
+         "阻值，电流计指针就会偏转。");
+}
+
+void short_circuit(ExampleBuilder& b) {
+  const Frame f = top_line(b);
+  const std::size_t lamp = in_row(b, "电灯", 200);
+  close_loop(b, f, {lamp_link(lamp)});
+  // A second switch joins the source's posts straight through the wires.
+  const std::size_t shorting = b.place("开关", 250, 188);
+  b.part(shorting).word4 = 1;
+  b.wire({shorting, "∨"}, {f.closer, "∨"},
+         {{kRightRail - 20, 250}, {kRightRail - 20, kTop + 30}, {489, kTop + 30}});
+  b.wire({shorting, "∧"}, {f.source, "∨"},
+         {{kLeftRail + 20, 250}, {kLeftRail + 20, kTop + 30}, {40, kTop + 30}});
+  b.note(kNoteX, kNoteY,
+         "实验：短路和起火\r\n"
+         "\r\n"
+         "开关S2合上后，电流不经过\r\n"
+         "电灯，直接从电源正极流回\r\n"
+         "负极：电源被短路了！\r\n"
+         "电流极大，电源发热起火，\r\n"
+         "电灯反而不亮。\r\n"
+         "\r\n"
+         "双击开关S2把它断开，\r\n"
+         "电灯正常发光。\r\n"
+         "\r\n"
+         "要看到起火：在“文件”菜单的\r\n"
+         "“短路提示设置”中选择\r\n"
+         "“文字提示加着火效果”。\r\n"
+         "\r\n"
+         "千万不要用导线直接连接\r\n"
+         "电源的两极！");
+}
+
+}  // namespace
+
+const std::array<ExampleRecipe, kExampleExperiments.size()>& example_recipes() {
+  static const std::array<ExampleRecipe, kExampleExperiments.size()> recipes{{
+      {"01_lamp_and_switch.aie", lamp_and_switch},
+      {"02_series_lamps.aie", series_lamps},
+      {"03_parallel_lamps.aie", parallel_lamps},
+      {"04_current_and_voltage.aie", current_and_voltage},
+      {"05_ohms_law.aie", ohms_law},
+      {"06_voltammetric_resistance.aie", voltammetric_resistance},
+      {"07_potentiometer.aie", potentiometer},
+      {"08_wire_length.aie", wire_length},
+      {"09_galvanometer.aie", galvanometer},
+      {"10_multimeter_ohms.aie", multimeter_ohms},
+      {"11_electric_heating.aie", electric_heating},
+      {"12_motor_and_bell.aie", motor_and_bell},
+      {"13_staircase_light.aie", staircase_light},
+      {"14_wheatstone_bridge.aie", wheatstone_bridge},
+      {"15_short_circuit.aie", short_circuit},
+  }};
+  return recipes;
+}
+
+}  // namespace amp::examples
