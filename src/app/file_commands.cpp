@@ -156,10 +156,13 @@ void open_circuit_file(AppContext& context, Board board) {
   if (board == Board::Experiment && !settle_unsaved_experiment(context)) return;
   const std::optional<std::string> path =
       context.services.file_dialog(dialog_request(board, FileDialogType::Open));
-  if (!path) return;
-  const std::optional<std::string> text = read_circuit_file(context, *path);
+  if (path) open_circuit_file_at(context, board, *path);
+}
+
+void open_circuit_file_at(AppContext& context, Board board, const std::string& path) {
+  const std::optional<std::string> text = read_circuit_file(context, path);
   if (!text) return;
-  if (std::unique_ptr<GlobalState> fresh = read_fresh_board(context, *text, board, *path))
+  if (std::unique_ptr<GlobalState> fresh = read_fresh_board(context, *text, board, path))
     replace_board(context, *fresh, board);
 }
 

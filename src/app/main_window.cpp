@@ -20,6 +20,7 @@
 #include "app/about_window.h"
 #include "app/catalogue_loading.h"
 #include "app/edit_recorder.h"
+#include "app/example_menu.h"
 #include "app/file_commands.h"
 #include "app/first_paint.h"
 #include "app/instrument_window_owner.h"
@@ -35,6 +36,7 @@
 #include "editing/experiment_tools.h"
 #include "editing/settings_panel_hook.h"
 #include "editing/side_panels_hook.h"
+#include "model/example_experiments.h"
 #include "platform/menu_shortcuts.h"
 #include "platform/qt_text.h"
 #include "view/instruments/motor_timer.h"
@@ -218,6 +220,11 @@ void MainWindow::build_menus() {
   // Quitting goes through the window's close, and so through whatever it asks first.
   file_menu_->addSeparator();
   add_item(file_menu_, "退出程序", [this] { close(); });
+  QMenu* examples = file_menu_->addMenu(qstr(kExampleMenuTitle));
+  examples->setObjectName(qstr(kExampleMenuTitle));
+  for (std::size_t i = 0; i < kExampleExperiments.size(); ++i)
+    add_item(examples, std::string(kExampleExperiments[i].title).c_str(),
+             [this, i] { open_example(context_, i); });
   help_menu_ = new QMenu(qstr("帮助&H"), this);
   help_menu_->setObjectName(QStringLiteral("帮助&H"));
   add_item(help_menu_, "使用帮助", [this] { show_help_from_menu(context_); });
