@@ -1,5 +1,5 @@
 # cmake -D BUILD_DIR=... -D PREFIX=... -D APP_ID=... -D MODULE_DIR=... -D DATA_DIR=... -D BIN_DIR=...
-#       -P install_check.cmake
+#       -D EXAMPLES=... -P install_check.cmake
 
 function(run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -35,6 +35,14 @@ foreach(pair apps:${APP_ID} mimetypes:application-x-ampelune-experiment mimetype
     list(APPEND expected ${share}/icons/hicolor/${size}x${size}/${context}/${name}.png)
   endforeach()
 endforeach()
+# Every example experiment, where the program looks for them from its own folder.
+file(GLOB examples RELATIVE ${EXAMPLES} ${EXAMPLES}/*.aie)
+if(NOT examples)
+  message(FATAL_ERROR "no example experiments in ${EXAMPLES}")
+endif()
+foreach(name ${examples})
+  list(APPEND expected ${share}/ampelune/examples/${name})
+endforeach()
 foreach(file ${expected})
   if(NOT EXISTS ${file})
     message(FATAL_ERROR "not installed: ${file}")
@@ -46,6 +54,14 @@ list(LENGTH expected expected_count)
 if(NOT installed_count EQUAL expected_count)
   message(FATAL_ERROR "installed files other than the expected ones:\n${installed}")
 endif()
+
+foreach(name ${examples})
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${EXAMPLES}/${name}
+    ${PREFIX}/${BIN_DIR}/../share/ampelune/examples/${name} RESULT_VARIABLE differs)
+  if(differs)
+    message(FATAL_ERROR "${name} is not installed as the program looks for it")
+  endif()
+endforeach()
 
 # The program starts from a read-only install; nothing it needs lies beside it.
 file(GLOB beside_program RELATIVE ${PREFIX}/${BIN_DIR} ${PREFIX}/${BIN_DIR}/*)
