@@ -186,7 +186,7 @@ void ohms_law(ExampleBuilder& b) {
   b.part(r).resistance = 10;
   const std::size_t ammeter = in_row(b, "流表双", 40);
   // The slider's bar is reached over the rheostat's top.
-  b.wire({f.closer, "∨"}, {rheostat, "左∨"}, {{kRightRail, kTop}, {kRightRail, 300}, {339, 300}});
+  b.wire({f.closer, "∨"}, {rheostat, "左∨"}, {{kRightRail, kTop}, {kRightRail, 345}, {339, 345}});
   b.wire({rheostat, "左∧"}, {r, "∨"});
   b.wire({r, "∧"}, {ammeter, "∧", kPostLow});
   b.wire({ammeter, "∨"}, {f.source, "∨"}, {{kLeftRail, kRow}, {kLeftRail, kTop}});
@@ -235,16 +235,16 @@ void potentiometer(ExampleBuilder& b) {
   const Frame f = top_line(b);
   const std::size_t rheostat = in_row(b, "变阻器", 300);
   b.part(rheostat).word4 = 80;  // 40 Ω of its 50 Ω beside the lamp
-  const std::size_t lamp = b.place("电灯", 60, 300);
-  const std::size_t v = b.place("压表双", 340, 122);
+  const std::size_t lamp = b.place("电灯", 60, 332);
+  const std::size_t v = b.place("压表双", 340, 128);
   // The whole coil across the source.
   b.wire({f.closer, "∨"}, {rheostat, "右∨"}, {{kRightRail, kTop}, {kRightRail, kRow}});
-  b.wire({rheostat, "左∧"}, {f.source, "∨"}, {{348, 470}, {kLeftRail, 470}, {kLeftRail, kTop}});
+  b.wire({rheostat, "左∧"}, {f.source, "∨"}, {{348, 498}, {kLeftRail, 498}, {kLeftRail, kTop}});
   // The lamp between the coil's left end and the slider, the voltmeter across the lamp.
-  b.wire({lamp, "∧"}, {rheostat, "左∧"}, {{82, 445}, {348, 445}});
-  b.wire({lamp, "∨"}, {rheostat, "左∨"}, {{260, 396}, {260, 376}});
-  b.wire({v, "∧", kPostHigh}, {lamp, "∨"}, {{461, 290}, {188, 290}});
-  b.wire({v, "∨"}, {lamp, "∧"}, {{369, 280}, {82, 280}});
+  b.wire({lamp, "∧"}, {rheostat, "左∧"}, {{45, 428}, {45, 482}, {348, 482}});
+  b.wire({lamp, "∨"}, {rheostat, "左∨"}, {{260, 428}, {260, 376}});
+  b.wire({v, "∧", kPostHigh}, {lamp, "∨"}, {{461, 322}, {188, 322}});
+  b.wire({v, "∨"}, {lamp, "∧"}, {{369, 316}, {82, 316}});
   b.note(kNoteX, kNoteY,
          "实验：滑动变阻器作分压器\r\n"
          "\r\n"
