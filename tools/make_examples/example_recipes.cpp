@@ -1,5 +1,7 @@
 #include "example_recipes.h"
 
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "model/component_factory.h"
@@ -20,15 +22,20 @@ constexpr int kRightRail = 540;
 constexpr int kNoteX = 580;
 constexpr int kNoteY = 20;
 
-// What stands where a part's row terminals are, by kind.
+// How far below its picture's top each kind standing in the row has its terminals.
+struct RowOffset {
+  std::string_view key;
+  int terminals;
+};
+constexpr RowOffset kRowOffsets[] = {
+    {"电灯", 96},   {"开关", 62},  {"双掷", 62},    {"电阻", 22},    {"变阻器", 56},
+    {"电阻箱", 48}, {"电铃", 105}, {"流表双", 139}, {"压表双", 139}, {"流计单", 139},
+};
+
 int row_y(std::string_view key) {
-  if (key == "电灯") return kRow - 96;
-  if (key == "开关" || key == "双掷") return kRow - 62;
-  if (key == "电阻") return kRow - 22;
-  if (key == "变阻器") return kRow - 56;
-  if (key == "电阻箱") return kRow - 48;
-  if (key == "电铃") return kRow - 105;
-  return kRow - 139;  // the meters
+  for (const RowOffset& row : kRowOffsets)
+    if (row.key == key) return kRow - row.terminals;
+  throw std::invalid_argument("no row place for " + std::string(key));
 }
 
 struct Frame {
@@ -64,10 +71,8 @@ void close_loop(ExampleBuilder& b, const Frame& f, const std::vector<Link>& link
   b.wire(links.back().out, {f.source, "∨"}, {{kLeftRail, kRow}, {kLeftRail, kTop}});
 }
 
-Link lamp_link(std::size_t lamp) { return {{lamp, "∨"}, {lamp, "∧"}}; }
 Link two_post_link(std::size_t part) { return {{part, "∨"}, {part, "∧"}}; }
 Link meter_link(std::size_t meter, int post) { return {{meter, "∧", post}, {meter, "∨"}}; }
-Link single_meter_link(std::size_t meter) { return {{meter, "∧"}, {meter, "∨"}}; }
 
 // A part standing above a part of the row, in parallel with it: joined post
 // to post down the connectors at left_x and right_x.
@@ -92,7 +97,7 @@ std::size_t voltmeter_over(ExampleBuilder& b, int x, End high, End low, int post
 void lamp_and_switch(ExampleBuilder& b) {
   const Frame f = top_line(b);
   const std::size_t lamp = in_row(b, "电灯", 200);
-  close_loop(b, f, {lamp_link(lamp)});
+  close_loop(b, f, {two_post_link(lamp)});
   b.note(kNoteX, kNoteY,
          "实验：电灯和开关\r\n"
          "\r\n"
@@ -113,7 +118,7 @@ void series_lamps(ExampleBuilder& b) {
   const std::size_t lamp1 = in_row(b, "电灯", 205);
   const std::size_t lamp2 = in_row(b, "电灯", 370);
   const std::size_t ammeter = in_row(b, "流表双", 40);
-  close_loop(b, f, {lamp_link(lamp2), lamp_link(lamp1), meter_link(ammeter, kPostLow)});
+  close_loop(b, f, {two_post_link(lamp2), two_post_link(lamp1), meter_link(ammeter, kPostLow)});
   b.note(kNoteX, kNoteY,
          "实验：串联电路\r\n"
          "\r\n"
@@ -135,8 +140,8 @@ void parallel_lamps(ExampleBuilder& b) {
   const std::size_t ammeter = in_row(b, "流表双", 40);
   // The second lamp stands above the first, joined to its two posts.
   const std::size_t lamp2 = b.place("电灯", 260, 150);
-  close_loop(b, f, {lamp_link(lamp1), meter_link(ammeter, kPostHigh)});
-  parallel_above(b, lamp_link(lamp2), lamp_link(lamp1), 230, 440);
+  close_loop(b, f, {two_post_link(lamp1), meter_link(ammeter, kPostHigh)});
+  parallel_above(b, two_post_link(lamp2), two_post_link(lamp1), 230, 440);
   b.note(kNoteX, kNoteY,
          "实验：并联电路\r\n"
          "\r\n"
@@ -297,7 +302,7 @@ void galvanometer(ExampleBuilder& b) {
   const std::size_t box = in_row(b, "电阻箱", 330);
   b.part(box).resistance = 1000;
   const std::size_t g = in_row(b, "流计单", 100);
-  close_loop(b, f, {two_post_link(box), single_meter_link(g)});
+  close_loop(b, f, {two_post_link(box), meter_link(g, kPostNone)});
   b.note(kNoteX, kNoteY,
          "实验：灵敏电流计\r\n"
          "\r\n"
@@ -367,8 +372,8 @@ void motor_and_bell(ExampleBuilder& b) {
   const std::size_t bell = in_row(b, "电铃", 170);
   // The motor stands above the bell, in parallel with it.
   const std::size_t motor = b.place("电动机", 165, 140);
-  close_loop(b, f, {meter_link(ammeter, kPostHigh), {{bell, "∨"}, {bell, "∧"}}});
-  parallel_above(b, {{motor, "∧"}, {motor, "∨"}}, {{bell, "∨"}, {bell, "∧"}}, 140, 350);
+  close_loop(b, f, {meter_link(ammeter, kPostHigh), two_post_link(bell)});
+  parallel_above(b, {{motor, "∧"}, {motor, "∨"}}, two_post_link(bell), 140, 350);
   b.note(kNoteX, kNoteY,
          "实验：电动机和电铃\r\n"
          "\r\n"
@@ -452,7 +457,7 @@ void wheatstone_bridge(ExampleBuilder& b) {
 void short_circuit(ExampleBuilder& b) {
   const Frame f = top_line(b);
   const std::size_t lamp = in_row(b, "电灯", 200);
-  close_loop(b, f, {lamp_link(lamp)});
+  close_loop(b, f, {two_post_link(lamp)});
   // A second switch joins the source's posts straight through the wires.
   const std::size_t shorting = b.place("开关", 250, 188);
   b.part(shorting).word4 = 1;
