@@ -34,11 +34,18 @@ bool opens_transaction(QEvent::Type type) {
 }
 
 // Events after which a transaction may be over: the end of a press, a key
-// or a wheel turn, a shortcut (undo and redo come that way) and a window
-// that becomes active again when a dialog closes.
+// or a wheel turn, and a shortcut (undo and redo come that way).
 bool may_close_transaction(QEvent::Type type) {
   return opens_transaction(type) || type == QEvent::MouseButtonRelease || type == QEvent::KeyRelease ||
-         type == QEvent::Shortcut || type == QEvent::WindowActivate;
+         type == QEvent::Shortcut;
+}
+
+// A modal dialog going away also ends a transaction: the command that opened
+// it (an accepted dialog, a file opened after "否") changed the board after
+// the last input the recorder saw, and not every desktop sends the window
+// beneath an event when the dialog closes.
+bool closes_modal_dialog(QObject* watched, QEvent::Type type) {
+  return type == QEvent::Hide && watched->isWidgetType() && static_cast<QWidget*>(watched)->isModal();
 }
 
 // Undo and redo keys pressed in a text field with nothing of its own to take
@@ -74,16 +81,23 @@ bool EditRecorder::eventFilter(QObject* watched, QEvent* event) {
     event->ignore();
     return true;
   }
+  if (closes_modal_dialog(watched, type)) {
+    post_settle();
+    return false;
+  }
   if (!may_close_transaction(type) || QApplication::activeModalWidget() != nullptr) return false;
   if (opens_transaction(type)) {
     if (auto* widget = qobject_cast<QWidget*>(watched))
       begin_edit(context_.state, board_of(widget->window()));
   }
-  if (!settle_posted_) {
-    settle_posted_ = true;
-    QTimer::singleShot(0, this, [this] { settle(); });
-  }
+  post_settle();
   return false;
+}
+
+void EditRecorder::post_settle() {
+  if (settle_posted_) return;
+  settle_posted_ = true;
+  QTimer::singleShot(0, this, [this] { settle(); });
 }
 
 void EditRecorder::settle() {

@@ -1,8 +1,8 @@
 #pragma once
 // Turns the user's input into the edit history's transactions: a press, a
 // key or a wheel turn on a board's windows opens one for that board, and once
-// the event is handled with no button held and no modal dialog open, every
-// open transaction closes. The undo and redo actions of every window then
+// the event is handled (or a modal dialog has closed) with no button held
+// and no modal dialog open, every open transaction closes. The undo and redo actions of every window then
 // show what they would do.
 
 #include <QObject>
@@ -20,6 +20,8 @@ class EditRecorder final : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Settles once the events already queued are handled.
+  void post_settle();
   void settle();
 
   AppContext& context_;

@@ -6,11 +6,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolBar>
 #include <functional>
 
@@ -53,6 +55,13 @@ void type_keys(QWidget* window, const char* field, const char* keys) {
   QTest::keyClick(focus, sequence[0].key(), sequence[0].keyboardModifiers());
 }
 
+// An input event ends the board's transactions and the tool bar shows what
+// undo and redo would do.
+void show_edit_steps(QWidget& window) {
+  QTest::keyRelease(&window, Qt::Key_Shift);
+  QApplication::processEvents();
+}
+
 struct ShortcutFixture : ::testing::Test {
   AppState state;
   FakeServices services;
@@ -91,9 +100,7 @@ TEST_F(ShortcutFixture, UndoAndRedoKeysReachTheExperiment) {
   lamp.type_key = "电灯";
   state.experiment_components.push_back(lamp);
   end_edit(state, Board::Experiment);
-  QEvent activated(QEvent::WindowActivate);  // the recorder then enables the undo action
-  QApplication::sendEvent(&window, &activated);
-  QApplication::processEvents();
+  show_edit_steps(window);
   const std::pair<const char*, std::size_t> presses[] = {
       {"Ctrl+Z", 0}, {"Ctrl+Y", 1}, {"Ctrl+Z", 0}, {"Ctrl+Shift+Z", 1}};
   for (const auto& [keys, parts] : presses) {
@@ -101,6 +108,28 @@ TEST_F(ShortcutFixture, UndoAndRedoKeysReachTheExperiment) {
     QApplication::processEvents();  // the recorder shows what the actions do next
     EXPECT_EQ(state.experiment_components.size(), parts) << keys;
   }
+}
+
+// A command that replaces the experiment behind a dialog (opening a file
+// after "否") leaves nothing to undo, and the tool bar shows it as soon as
+// the dialog closes.
+TEST_F(ShortcutFixture, UndoShowsTheClearedHistoryOnceADialogCloses) {
+  begin_edit(state, Board::Experiment);
+  state.experiment_components.push_back(ComponentRecord{});
+  end_edit(state, Board::Experiment);
+  show_edit_steps(window);
+  QAction* undo = window.findChild<QAction*>(QStringLiteral("撤销"));
+  ASSERT_NE(undo, nullptr);
+  ASSERT_TRUE(undo->isEnabled());
+
+  QDialog dialog(&window);
+  dialog.setModal(true);
+  QTimer::singleShot(0, &dialog, [&] {
+    clear_edit_history(state, Board::Experiment);
+    dialog.accept();
+  });
+  dialog.exec();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !undo->isEnabled(); }, 1000));
 }
 
 TEST_F(ShortcutFixture, BoardKeysRunTheBoardsCommands) {
