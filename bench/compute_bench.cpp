@@ -13,7 +13,7 @@
 
 #include "compute/compute_circuit.h"
 #include "compute/main_solve.h"
-#include "generated_circuits.h"
+#include "generated_experiments.h"
 #include "model/global_state.h"
 #include "recompute_loop.h"
 
@@ -28,12 +28,7 @@ amp::ComponentRecord component(const std::string& type_key, const std::string& n
   return c;
 }
 
-void wire(amp::GlobalState& state, const std::string& a, const std::string& b) {
-  amp::WireRecord w;
-  w.end_a = a;
-  w.end_b = b;
-  state.experiment_wires.push_back(w);
-}
+using amp::bench::wire;
 
 // About `elements` components: the source, a lamp, and pairs of resistors.
 amp::GlobalState ladder(int elements) {
@@ -58,40 +53,19 @@ amp::GlobalState ladder(int elements) {
   return state;
 }
 
-// The experiment of `circuit`, with the source across its `top` and
-// `bottom` nodes: every node's terminals wired one to the next.
-amp::GlobalState experiment(const amp::Circuit& circuit, int top, int bottom) {
-  amp::GlobalState state;
-  amp::ComponentRecord source = component("电源", "电源1", 0.5);
-  source.word8 = 6.0;
-  state.experiment_components.push_back(source);
-  for (const amp::ComponentRecord& c : circuit.components) state.experiment_components.push_back(c);
-  for (const amp::Net& node : circuit.nets(amp::ReductionMode::MainSolve, top, bottom))
-    for (std::size_t i = 1; i < node.size(); ++i) wire(state, node.at(i), node.at(i + 1));
-  return state;
-}
-
-amp::GlobalState chain(int elements) {
-  amp::Circuit c;
-  const int top = c.node(), bottom = c.node();
-  amp::chain(c, elements, top, bottom);
-  return experiment(c, top, bottom);
-}
-
-amp::GlobalState series_parallel(int elements) {
-  amp::Circuit c;
-  const int top = c.node(), bottom = c.node();
-  amp::tree(c, elements, top, bottom, true);
-  return experiment(c, top, bottom);
-}
-
 void BM_ComputeCircuit(benchmark::State& bench) { amp::bench::recompute(bench, ladder); }
-void BM_RecomputeChain(benchmark::State& bench) { amp::bench::recompute(bench, chain); }
-void BM_RecomputeSeriesParallel(benchmark::State& bench) { amp::bench::recompute(bench, series_parallel); }
+void BM_RecomputeChain(benchmark::State& bench) {
+  amp::bench::recompute(bench, amp::bench::chain_experiment);
+}
+void BM_RecomputeSeriesParallel(benchmark::State& bench) {
+  amp::bench::recompute(bench, amp::bench::tree_experiment);
+}
 void BM_RewiredLadder(benchmark::State& bench) { amp::bench::recompute(bench, ladder, false); }
-void BM_RewiredChain(benchmark::State& bench) { amp::bench::recompute(bench, chain, false); }
+void BM_RewiredChain(benchmark::State& bench) {
+  amp::bench::recompute(bench, amp::bench::chain_experiment, false);
+}
 void BM_RewiredSeriesParallel(benchmark::State& bench) {
-  amp::bench::recompute(bench, series_parallel, false);
+  amp::bench::recompute(bench, amp::bench::tree_experiment, false);
 }
 
 #define RECOMPUTE_SIZES ->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond)->Complexity()

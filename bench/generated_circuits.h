@@ -3,6 +3,7 @@
 // terminal texts and the elements between them.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "compute/netlist.h"
@@ -15,6 +16,8 @@ struct Circuit {
   std::vector<Net> nodes;
   OneBased<ComponentRecord> components;
   int elements = 0;
+  // Each element's two nodes, "∧" first, in the order they were added.
+  std::vector<std::pair<int, int>> ends;
 
   int node() {
     nodes.emplace_back();
@@ -24,6 +27,7 @@ struct Circuit {
     const std::string name = "电阻" + std::to_string(++elements);
     nodes[from].push_back(name + "∧");
     nodes[to].push_back(name + "∨");
+    ends.emplace_back(from, to);
     ComponentRecord record;
     record.name = name;
     record.type_key = "电阻";
@@ -53,6 +57,18 @@ inline void chain(Circuit& c, int elements, int top, int bottom) {
     at = next;
   }
   c.element(at, bottom);
+}
+
+// A ladder of `elements` / 2 rungs: a series element from `top` along the
+// upper line, then a shunt element from its end down to `bottom`.
+inline void ladder(Circuit& c, int elements, int top, int bottom) {
+  int at = top;
+  for (int k = 0; k + 2 <= elements; k += 2) {
+    const int next = c.node();
+    c.element(at, next);
+    c.element(next, bottom);
+    at = next;
+  }
 }
 
 // A balanced tree of series and parallel groups with the given number of leaves.

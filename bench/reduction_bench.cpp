@@ -21,13 +21,7 @@ Circuit ladder(int elements, int& top, int& bottom) {
   Circuit c;
   bottom = c.node();
   top = c.node();
-  int at = top;
-  for (int k = 0; k + 2 <= elements; k += 2) {
-    const int next = c.node();
-    c.element(at, next);
-    c.element(next, bottom);
-    at = next;
-  }
+  amp::ladder(c, elements, top, bottom);
   return c;
 }
 

@@ -1,0 +1,125 @@
+// Our computation beside ngspice's operating point, in one process, on the
+// same circuits: the ladder, the chain and the series-parallel tree of 10,
+// 100 and 1000 resistors behind a 6 V source with 0.5 Ω inside. Ours is
+// timed twice: the first computation after a change of wiring (nothing kept,
+// as after a wire, a switch, a placement or a file opened) and the recompute
+// after a slider (values changed, wiring kept). ngspice is timed on `op` with
+// the circuit loaded once. After the runs a table gives each time and the
+// ratio of ngspice's time to ours (above 1: we are faster).
+
+#include <benchmark/benchmark.h>
+#include <ngspice/sharedspice.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "generated_experiments.h"
+#include "recompute_loop.h"
+
+namespace {
+
+struct Shape {
+  const char* name;
+  amp::Circuit (*circuit)(int);
+  amp::GlobalState (*experiment)(int);
+};
+
+constexpr Shape kShapes[] = {
+    {"ladder", amp::bench::ladder_circuit, amp::bench::ladder_experiment},
+    {"chain", amp::bench::chain_circuit, amp::bench::chain_experiment},
+    {"series-parallel tree", amp::bench::tree_circuit, amp::bench::tree_experiment},
+};
+constexpr int kSizes[] = {10, 100, 1000};
+
+int quiet(char*, int, void*) { return 0; }
+int no_exit(int, NG_BOOL, NG_BOOL, int, void*) { return 0; }
+
+// The circuit as a netlist: node 1 is ground, the source's inner resistance
+// leads to node 0.
+std::vector<std::string> netlist(const amp::Circuit& circuit) {
+  const auto node = [](int n) { return n == 1 ? std::string("0") : "n" + std::to_string(n); };
+  std::vector<std::string> lines = {"side by side", "V1 s 0 DC " + std::to_string(amp::bench::kSourceVoltage),
+                                    "Rs s n0 " + std::to_string(amp::bench::kSourceResistance)};
+  for (std::size_t e = 0; e < circuit.ends.size(); ++e)
+    lines.push_back("R" + std::to_string(e + 1) + " " + node(circuit.ends[e].first) + " " +
+                    node(circuit.ends[e].second) + " " +
+                    std::to_string(circuit.components.at(e + 1).resistance));
+  lines.push_back(".end");
+  return lines;
+}
+
+void command(const char* text) { ngSpice_Command(const_cast<char*>(text)); }
+
+void ngspice_op(benchmark::State& bench, const Shape& shape) {
+  std::vector<std::string> lines = netlist(shape.circuit(static_cast<int>(bench.range(0))));
+  std::vector<char*> pointers;
+  for (std::string& line : lines) pointers.push_back(line.data());
+  pointers.push_back(nullptr);
+  command("destroy all");
+  command("remove all");
+  if (ngSpice_Circ(pointers.data()) != 0) bench.SkipWithError("ngspice refused the circuit");
+  for (auto _ : bench) {
+    command("op");
+    bench.PauseTiming();
+    command("destroy all");  // the result vectors, so that plots do not pile up
+    bench.ResumeTiming();
+  }
+}
+
+// Each run's time by name, for the table.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  std::map<std::string, double> microseconds;
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) microseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+    ConsoleReporter::ReportRuns(runs);
+  }
+};
+
+std::string name(const char* what, const Shape& shape, int size) {
+  return std::string(what) + "/" + shape.name + "/" + std::to_string(size);
+}
+
+void print_table(const RatioReporter& reporter) {
+  std::printf("\n| circuit | elements | ngspice op µs | after rewiring µs | ratio | slider µs | ratio |\n");
+  std::printf("|---|---:|---:|---:|---:|---:|---:|\n");
+  for (const Shape& shape : kShapes)
+    for (const int size : kSizes) {
+      const auto time = [&](const char* what) {
+        const auto found = reporter.microseconds.find(name(what, shape, size));
+        return found == reporter.microseconds.end() ? 0.0 : found->second;
+      };
+      const double spice = time("ngspice_op"), rewired = time("rewired"), slider = time("slider");
+      if (spice <= 0.0 || rewired <= 0.0 || slider <= 0.0) continue;
+      std::printf("| %s | %d | %.2f | %.2f | %.2f | %.2f | %.1f |\n", shape.name, size, spice, rewired,
+                  spice / rewired, slider, spice / slider);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ngSpice_Init(quiet, quiet, no_exit, nullptr, nullptr, nullptr, nullptr);
+  for (const Shape& shape : kShapes) {
+    const auto sizes = [](benchmark::internal::Benchmark* b) {
+      for (const int size : kSizes) b->Arg(size);
+      b->Unit(benchmark::kMicrosecond);
+    };
+    sizes(benchmark::RegisterBenchmark(
+        (std::string("rewired/") + shape.name).c_str(),
+        [&shape](benchmark::State& bench) { amp::bench::recompute(bench, shape.experiment, false); }));
+    sizes(benchmark::RegisterBenchmark(
+        (std::string("slider/") + shape.name).c_str(),
+        [&shape](benchmark::State& bench) { amp::bench::recompute(bench, shape.experiment, true); }));
+    sizes(benchmark::RegisterBenchmark((std::string("ngspice_op/") + shape.name).c_str(),
+                                       [&shape](benchmark::State& bench) { ngspice_op(bench, shape); }));
+  }
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  print_table(reporter);
+  benchmark::Shutdown();
+  return 0;
+}
