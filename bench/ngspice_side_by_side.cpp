@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 #include <ngspice/sharedspice.h>
 
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -92,9 +93,16 @@ void print_table(const RatioReporter& reporter) {
         return found == reporter.microseconds.end() ? 0.0 : found->second;
       };
       const double spice = time("ngspice_op"), rewired = time("rewired"), slider = time("slider");
-      if (spice <= 0.0 || rewired <= 0.0 || slider <= 0.0) continue;
-      std::printf("| %s | %d | %.2f | %.2f | %.2f | %.2f | %.1f |\n", shape.name, size, spice, rewired,
-                  spice / rewired, slider, spice / slider);
+      if (spice <= 0.0 && rewired <= 0.0 && slider <= 0.0) continue;
+      // A time or ratio whose run was filtered out shows as "-".
+      const auto cell = [](double value, const char* format) {
+        char text[32] = "-";
+        if (value > 0.0 && std::isfinite(value)) std::snprintf(text, sizeof text, format, value);
+        return std::string(text);
+      };
+      std::printf("| %s | %d | %s | %s | %s | %s | %s |\n", shape.name, size, cell(spice, "%.2f").c_str(),
+                  cell(rewired, "%.2f").c_str(), cell(spice / rewired, "%.2f").c_str(),
+                  cell(slider, "%.2f").c_str(), cell(spice / slider, "%.1f").c_str());
     }
 }
 
