@@ -57,6 +57,9 @@ ReductionOutcome reduce_network(NetList& net_list, ReductionMode mode, const Com
   const std::string own_up = own + "∧";
   const std::string own_down = own + "∨";
   ReductionBound bound(net_list, registry);
+  // Every merge takes a terminal out of the nets: about one record for each
+  // two terminals, made without moving the ones before.
+  registry.reserve(registry.size() + terminal_count(net_list) / 2);
   IndexedNets nets(net_list, mode);
   const ReductionOutcome outcome = [&] {
     try {
