@@ -312,10 +312,26 @@ void IndexedNets::placed(TerminalId t, NetId n) {
 }
 
 void IndexedNets::refresh_links_around(TerminalId t) {
-  refresh_links(terminals_[t].element);
-  for_each_pointing_at(t, [&](TerminalId g) {
-    if (terminals_[g].element != terminals_[t].element) refresh_links(terminals_[g].element);
-  });
+  mark_links_stale(terminals_[t].element);
+  for_each_pointing_at(t, [&](TerminalId g) { mark_links_stale(terminals_[g].element); });
+}
+
+void IndexedNets::mark_links_stale(int e) {
+  Element& element = elements_[static_cast<std::size_t>(e)];
+  if (element.stale) return;
+  element.stale = true;
+  stale_links_.push_back(e);
+}
+
+// Each pair's count is taken again after the last change of its links, so
+// the pairs come out as if every change had refreshed them at once: nets
+// only shrink, so a pair that no longer qualified then does not now.
+void IndexedNets::refresh_stale_links() {
+  for (const int e : stale_links_) {
+    elements_[static_cast<std::size_t>(e)].stale = false;
+    refresh_links(e);
+  }
+  stale_links_.clear();
 }
 
 void IndexedNets::displaced(TerminalId t, NetId n) {
@@ -414,6 +430,7 @@ NetId IndexedNets::first_series_seed() {
 std::pair<NetId, NetId> IndexedNets::first_parallel_pair() {
   compact_sparse_nets();
   if (!links_ready_) build_links();
+  refresh_stale_links();
   // Nets only shrink, so a pair with a net of two terminals or fewer never
   // qualifies again.
   while (!parallel_pairs_.empty()) {
@@ -424,7 +441,8 @@ std::pair<NetId, NetId> IndexedNets::first_parallel_pair() {
   return {kNone, kNone};
 }
 
-std::vector<int> IndexedNets::joining_elements(NetId i, NetId j) const {
+std::vector<int> IndexedNets::joining_elements(NetId i, NetId j) {
+  refresh_stale_links();
   std::vector<int> elements;
   for (auto it = links_.lower_bound({i, j, INT_MIN}); it != links_.end() && it->first == i && it->second == j;
        ++it)

@@ -150,7 +150,7 @@ class IndexedNets {
   // two or more distinct mergeable elements; {kNone, kNone} when none.
   std::pair<NetId, NetId> first_parallel_pair();
   // The distinct elements joining nets i < j (terminal in i, other end in j).
-  std::vector<int> joining_elements(NetId i, NetId j) const;
+  std::vector<int> joining_elements(NetId i, NetId j);
   // Whether terminal g joins: non-empty, no junction, mergeable, with an
   // other end that is non-empty and without a junction.
   bool joins(TerminalId g) const;
@@ -176,7 +176,8 @@ class IndexedNets {
     TerminalId up = kNone;
     TerminalId down = kNone;
     std::vector<TerminalId> unmarked;            // texts of this element without an end mark
-    std::vector<std::pair<NetId, NetId>> links;  // the net pairs this element joins now
+    std::vector<std::pair<NetId, NetId>> links;  // the net pairs this element joins, as last refreshed
+    bool stale = false;                          // listed in stale_links_
   };
   struct Net {
     std::vector<TerminalId> slots;  // kNone where a text was erased
@@ -201,8 +202,12 @@ class IndexedNets {
   void build_links();
   void build_shorts();
   void refresh_links(int element);
-  // The links of t's element and of the elements whose other end t is.
+  // The links of t's element and of the elements whose other end t is are
+  // stale: they are refreshed once before the next search, however many
+  // changes touch them in between.
   void refresh_links_around(TerminalId t);
+  void mark_links_stale(int element);
+  void refresh_stale_links();
   // Calls f on every terminal whose other end is t.
   template <typename F>
   void for_each_pointing_at(TerminalId t, F f) const {
@@ -232,6 +237,7 @@ class IndexedNets {
   std::set<std::pair<NetId, NetId>> parallel_pairs_;
   NetSet maybe_shorted_;
   std::vector<NetId> sparse_;
+  std::vector<int> stale_links_;      // elements whose links changed since the last search
   TerminalId no_terminal_ = kNone;    // the text every unmarked text's other end is
   std::vector<TerminalId> unmarked_;  // the texts without an end mark, that one included
   std::vector<std::pair<NetId, NetId>>

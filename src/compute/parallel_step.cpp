@@ -21,7 +21,7 @@ struct Joining {
 // Every joining pair of the group, as g in net i order, each g as many times
 // as its other end stands in net j. A terminal text that a net holds twice (a
 // wire from a terminal to itself) pairs twice but is still one element.
-std::vector<TerminalId> joining_terminals(const IndexedNets& nets, NetId i, NetId j) {
+std::vector<TerminalId> joining_terminals(IndexedNets& nets, NetId i, NetId j) {
   std::vector<Joining> found;
   for (int element : nets.joining_elements(i, j))
     nets.for_each_terminal_of(element, [&](TerminalId g) {

@@ -1,10 +1,11 @@
 // The indexed net list: its net sets across word boundaries, renames that
-// happen at once, and nets that keep their order when erased slots are
-// compacted away.
+// happen at once, nets that keep their order when erased slots are
+// compacted away, and the parallel pairs it keeps against a plain search.
 #include "compute/indexed_nets.h"
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -67,6 +68,60 @@ TEST(IndexedNets, KeepsOrderAndPlacesWhenAManyTimesErasedNetIsCompacted) {
   nets.erase_everywhere(nets.intern("R37∧"));
   EXPECT_EQ(nets.net_list(), list_of({{"R7∧", "X∧", "R39∧", "R40∧"}, {"R40∨", "R7∨"}}));
   EXPECT_EQ(nets.first_series_seed(), 1);
+}
+
+// The first parallel pair by a plain search of every pair of nets.
+std::pair<NetId, NetId> searched_parallel_pair(const IndexedNets& nets) {
+  const auto wide = [&](NetId n) { return nets.alive(n) && nets.size(n) > 2; };
+  for (NetId i = 0; i < nets.net_slots(); ++i)
+    for (NetId j = i + 1; wide(i) && j < nets.net_slots(); ++j) {
+      if (!wide(j)) continue;
+      std::set<int> elements;
+      for (const TerminalId t : nets.terminals(i))
+        if (nets.joins(t) && nets.holds(j, nets.other(t))) elements.insert(nets.element(t));
+      if (elements.size() >= 2) return {i, j};
+    }
+  return {kNone, kNone};
+}
+
+TEST(IndexedNets, ParallelPairsAgreeWithAPlainSearchAfterRandomChanges) {
+  std::mt19937 rng(7);
+  const auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+  for (int round = 0; round < 200; ++round) {
+    // Terminals of a few elements spread over a few nets, often twice.
+    NetList list(static_cast<std::size_t>(3 + pick(5)));
+    const int elements = 3 + pick(6);
+    for (int e = 0; e < elements; ++e)
+      for (const char* mark : {"∧", "∨"})
+        for (int copies = 1 + pick(2); copies > 0; --copies)
+          list.at(static_cast<std::size_t>(1 + pick(static_cast<int>(list.size()))))
+              .push_back("R" + std::to_string(e) + mark);
+    IndexedNets nets(list, ReductionMode::MainSolve);
+    ASSERT_EQ(nets.first_parallel_pair(), searched_parallel_pair(nets)) << "round " << round;
+    // A few changes between two searches, as a step makes them.
+    for (int batch = 0; batch < 6; ++batch) {
+      for (int change = 1 + pick(4); change > 0; --change) {
+        const NetId n = pick(nets.net_slots());
+        if (!nets.alive(n) || nets.size(n) == 0) continue;
+        const std::vector<TerminalId> held = nets.terminals(n);
+        const TerminalId t = held[static_cast<std::size_t>(pick(static_cast<int>(held.size())))];
+        switch (pick(4)) {
+          case 0:
+            nets.erase_in_net(n, t);
+            break;
+          case 1:
+            nets.rename_everywhere({{t, nets.intern("P" + std::to_string(pick(4)) + (pick(2) ? "∧" : "∨"))}});
+            break;
+          case 2:
+            nets.rename_everywhere({{t, held.front()}});
+            break;
+          default:
+            if (pick(3) == 0) nets.remove_net(n);
+        }
+      }
+      ASSERT_EQ(nets.first_parallel_pair(), searched_parallel_pair(nets)) << "round " << round;
+    }
+  }
 }
 
 }  // namespace
