@@ -140,15 +140,18 @@ TerminalId IndexedNets::intern(std::string_view text) {
   const bool junction = is_junction_terminal(text) == 1;
   const TerminalId t = add_terminal(text, element, mark, junction);
   // A text's other end is made with it (other_terminal); the no-terminal
-  // text is its own.
+  // text is its own. The element knows its ends, so the other end's text is
+  // made only when it is new.
   TerminalId o = t;
   if (terminals_[t].marked) {
-    const std::string_view other_mark = mark == kMarkUp ? kMarkDown : kMarkUp;
-    std::string other_text;
-    other_text.reserve(text.size());
-    other_text.append(element_name).append(other_mark);
-    o = find(other_text);
+    const bool up = mark == kMarkUp;
+    const Element& record = elements_[static_cast<std::size_t>(element)];
+    o = up ? record.down : record.up;
     if (o == kNone) {
+      const std::string_view other_mark = up ? kMarkDown : kMarkUp;
+      std::string other_text;
+      other_text.reserve(text.size());
+      other_text.append(element_name).append(other_mark);
       o = add_terminal(other_text, element, other_mark, junction);
       terminals_[o].other = t;
     }
