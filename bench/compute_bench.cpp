@@ -53,6 +53,29 @@ amp::GlobalState ladder(int elements) {
   return state;
 }
 
+// The chain, and as many resistors again in a chain of their own outside
+// the circuit, hanging from the source's "∧"; an ideal voltmeter across
+// every fifth resistor of either chain. The voltmeters read potentials of
+// nodes that the solve never reached, which the pass joins across the idle
+// resistors.
+amp::GlobalState chain_with_voltmeters(int elements) {
+  amp::GlobalState state = amp::bench::chain_experiment(elements);
+  std::string node = "电源1∧";
+  for (int k = 1; k <= elements; ++k) {
+    const std::string name = "电阻" + std::to_string(elements + k);
+    state.experiment_components.push_back(component("电阻", name, 10.0));
+    wire(state, node, name + "∧");
+    node = name + "∨";
+  }
+  for (int k = 1; k <= 2 * elements; k += 5) {
+    const std::string meter = "理想电压表" + std::to_string(k);
+    state.experiment_components.push_back(component("压表双", meter, 0.0));
+    wire(state, meter + "∧", "电阻" + std::to_string(k) + "∧");
+    wire(state, meter + "∨", "电阻" + std::to_string(k) + "∨");
+  }
+  return state;
+}
+
 void BM_ComputeCircuit(benchmark::State& bench) { amp::bench::recompute(bench, ladder); }
 void BM_RecomputeChain(benchmark::State& bench) {
   amp::bench::recompute(bench, amp::bench::chain_experiment);
@@ -68,6 +91,10 @@ void BM_RewiredSeriesParallel(benchmark::State& bench) {
   amp::bench::recompute(bench, amp::bench::tree_experiment, false);
 }
 
+void BM_RecomputeVoltmetersOutside(benchmark::State& bench) {
+  amp::bench::recompute(bench, chain_with_voltmeters);
+}
+
 #define RECOMPUTE_SIZES ->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond)->Complexity()
 BENCHMARK(BM_ComputeCircuit) RECOMPUTE_SIZES;
 BENCHMARK(BM_RecomputeChain) RECOMPUTE_SIZES;
@@ -75,5 +102,6 @@ BENCHMARK(BM_RecomputeSeriesParallel) RECOMPUTE_SIZES;
 BENCHMARK(BM_RewiredLadder) RECOMPUTE_SIZES;
 BENCHMARK(BM_RewiredChain) RECOMPUTE_SIZES;
 BENCHMARK(BM_RewiredSeriesParallel) RECOMPUTE_SIZES;
+BENCHMARK(BM_RecomputeVoltmetersOutside) RECOMPUTE_SIZES;
 
 }  // namespace

@@ -1,11 +1,15 @@
 #include "compute/voltmeters.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "compute/joined_nets.h"
 #include "compute/meter_names.h"
+#include "compute/reduction.h"
+#include "compute/text_index.h"
 #include "model/numbers.h"
 #include "model/type_keys.h"
 
@@ -79,74 +83,105 @@ std::vector<std::string> plain_elements(const OneBased<ComponentRecord>& compone
   return elements;
 }
 
-// Joins the nets of `a` and `b`, making or extending nets as needed.
-void join_terminals(NetList& nets, const std::string& a, const std::string& b) {
-  std::size_t net_a = 0, net_b = 0;
-  for (std::size_t i = 1; i <= nets.size(); ++i) {
-    if (net_a == 0 && list_contains_text(nets.at(i), a) == 1) net_a = i;
-    if (net_b == 0 && list_contains_text(nets.at(i), b) == 1) net_b = i;
-  }
-  if (net_a == 0 && net_b == 0) {
-    nets.push_back(Net{a, b});
-  } else if (net_b == 0) {
-    nets.at(net_a).push_back(b);
-  } else if (net_a == 0) {
-    nets.at(net_b).push_back(a);
-  } else if (net_a != net_b) {
-    const std::size_t first = std::min(net_a, net_b), later = std::max(net_a, net_b);
-    for (const std::string& text : nets.at(later)) nets.at(first).push_back(text);
-    nets.erase(later);
-  }
-}
-
 struct Potential {
   double value;
   int ohmmeter;  // which solve it belongs to
 };
 
-// The potential of a net: that of the first result with a terminal in it.
-std::optional<Potential> node_potential(const Net& net, const ElementResults& results) {
-  for (const ElementResult& r : results) {
-    if (list_contains_text(net, r.name + "∧") == 1) return Potential{r.potential_up, r.ohmmeter};
-    if (list_contains_text(net, r.name + "∨") == 1) return Potential{r.potential_down, r.ohmmeter};
+// Which nets hold each text, and each net's potential: that of the first
+// result (in result order) with a terminal in it, its "∧" before its "∨".
+// Built once per pass, so that every meter reads its nodes in a look-up.
+class NodePotentials {
+ public:
+  NodePotentials(const NetList& nets, const ElementResults& results)
+      : numbers_(2 * terminal_count(nets)), potentials_(nets.size()) {
+    for (std::size_t n = 0; n < nets.size(); ++n)
+      for (const std::string& text : nets.at(n + 1)) {
+        const auto [number, fresh] = numbers_.try_emplace(text, holders_.size());
+        if (fresh) holders_.emplace_back();
+        if (holders_[number].empty() || holders_[number].back() != n) holders_[number].push_back(n);
+      }
+    for (const ElementResult& r : results)
+      for (const bool up : {true, false})
+        for (const std::size_t n : nets_holding(r.name + (up ? "∧" : "∨")))
+          if (!potentials_[n]) potentials_[n] = Potential{up ? r.potential_up : r.potential_down, r.ohmmeter};
   }
-  return std::nullopt;
-}
+
+  // The nets (0-based, ascending) that hold `text`.
+  const std::vector<std::size_t>& nets_holding(std::string_view text) const {
+    static const std::vector<std::size_t> kNoNets;
+    const std::size_t number = numbers_.find(text);
+    return number == TextIndex::kAbsent ? kNoNets : holders_[number];
+  }
+  bool holds(std::size_t net, std::string_view text) const {
+    const std::vector<std::size_t>& nets = nets_holding(text);
+    return std::binary_search(nets.begin(), nets.end(), net);
+  }
+  // The potential of the last net that holds `text`, none when no net does
+  // or that net has no result's terminal.
+  std::optional<Potential> at(std::string_view text) const {
+    const std::vector<std::size_t>& nets = nets_holding(text);
+    return nets.empty() ? std::nullopt : potentials_[nets.back()];
+  }
+
+ private:
+  TextIndex numbers_;
+  std::vector<std::vector<std::size_t>> holders_;  // by number
+  std::vector<std::optional<Potential>> potentials_;
+};
 
 // A node that both solves reach: its potential in the main solve and in the
-// resistance measurement. The last one found in scan order counts.
+// resistance measurement. Of the pairs of a main result j and a measurement
+// result k with terminals in one net, the last in the order (j, k, net)
+// counts, with the first of its four terminal pairs that the net holds.
 struct CommonNode {
   double main;
   double measurement;
 };
 
-std::optional<CommonNode> find_common_node(const NetList& nets, const ElementResults& results) {
-  std::optional<CommonNode> found;
-  for (const ElementResult& j : results) {
-    if (j.ohmmeter != 0) continue;
-    for (const ElementResult& k : results) {
-      if (k.ohmmeter != 1) continue;
-      const std::array<std::pair<std::string, std::string>, 4> pairs{{
-          {j.name + "∧", k.name + "∧"},
-          {j.name + "∨", k.name + "∨"},
-          {j.name + "∧", k.name + "∨"},
-          {j.name + "∨", k.name + "∧"},
-      }};
-      const std::array<CommonNode, 4> values{{
-          {j.potential_up, k.potential_up},
-          {j.potential_down, k.potential_down},
-          {j.potential_up, k.potential_down},
-          {j.potential_down, k.potential_up},
-      }};
-      for (const Net& net : nets)
-        for (std::size_t p = 0; p < pairs.size(); ++p)
-          if (list_contains_text(net, pairs[p].first) == 1 && list_contains_text(net, pairs[p].second) == 1) {
-            found = values[p];
-            break;
-          }
-    }
+std::optional<CommonNode> find_common_node(const NetList& nets, const ElementResults& results,
+                                           const NodePotentials& index) {
+  constexpr std::size_t kNoResult = static_cast<std::size_t>(-1);
+  const auto terminals = [&](const ElementResult& r) {
+    return std::array<std::string, 2>{r.name + "∧", r.name + "∨"};
+  };
+  // Each net's last measurement result (1-based) with a terminal in it.
+  std::vector<std::size_t> last_measurement(nets.size(), kNoResult);
+  for (std::size_t k = 1; k <= results.size(); ++k)
+    if (results.at(k).ohmmeter == 1)
+      for (const std::string& text : terminals(results.at(k)))
+        for (const std::size_t n : index.nets_holding(text)) last_measurement[n] = k;
+  for (std::size_t j = results.size(); j >= 1; --j) {
+    if (results.at(j).ohmmeter != 0) continue;
+    const std::array<std::string, 2> j_texts = terminals(results.at(j));
+    std::size_t k = kNoResult;
+    for (const std::string& text : j_texts)
+      for (const std::size_t n : index.nets_holding(text))
+        if (last_measurement[n] != kNoResult && (k == kNoResult || last_measurement[n] > k))
+          k = last_measurement[n];
+    if (k == kNoResult) continue;
+    const std::array<std::string, 2> k_texts = terminals(results.at(k));
+    const auto holds_k = [&](std::size_t n) {
+      return index.holds(n, k_texts[0]) || index.holds(n, k_texts[1]);
+    };
+    std::size_t net = 0;
+    for (const std::string& text : j_texts)
+      for (const std::size_t n : index.nets_holding(text))
+        if (holds_k(n)) net = std::max(net, n);
+    const ElementResult& jr = results.at(j);
+    const ElementResult& kr = results.at(k);
+    const std::array<std::pair<std::size_t, std::size_t>, 4> pairs{{{0, 0}, {1, 1}, {0, 1}, {1, 0}}};
+    const std::array<CommonNode, 4> values{{
+        {jr.potential_up, kr.potential_up},
+        {jr.potential_down, kr.potential_down},
+        {jr.potential_up, kr.potential_down},
+        {jr.potential_down, kr.potential_up},
+    }};
+    for (std::size_t p = 0; p < pairs.size(); ++p)
+      if (index.holds(net, j_texts[pairs[p].first]) && index.holds(net, k_texts[pairs[p].second]))
+        return values[p];
   }
-  return found;
+  return std::nullopt;
 }
 
 bool both_solves_present(const ElementResults& results) {
@@ -166,25 +201,23 @@ bool is_candidate(const ComponentRecord& c, VoltmeterPass pass) {
 
 void collect_terminal_potentials(const ElementResults& results, const OneBased<ComponentRecord>& components,
                                  const NetList& main_nets, NetList& potential_nets) {
-  potential_nets = main_nets;
+  TextIndex result_names(results.size());
+  for (const ElementResult& r : results) result_names.try_emplace(r.name, 0);
+  JoinedNets joined(main_nets);
   for (const std::string& element : plain_elements(components))
-    if (find_result(results, element) == nullptr)
-      join_terminals(potential_nets, element + "∧", element + "∨");
+    if (result_names.find(element) == TextIndex::kAbsent) joined.join(element + "∧", element + "∨");
+  potential_nets = joined.net_list();
 }
 
 int update_voltmeters(const NetList& potential_nets, OneBased<ComponentRecord>& components,
                       const ElementResults& results, VoltmeterPass pass) {
+  const NodePotentials potentials(potential_nets, results);
   std::optional<CommonNode> common;
-  if (both_solves_present(results)) common = find_common_node(potential_nets, results);
+  if (both_solves_present(results)) common = find_common_node(potential_nets, results, potentials);
   for (ComponentRecord& c : components) {
     if (!is_candidate(c, pass)) continue;
-    std::optional<Potential> up, down;
-    const std::string up_text = c.name + "∧", down_text = c.name + "∨";
-    for (const Net& net : potential_nets)
-      for (const std::string& text : net) {
-        if (text == up_text) up = node_potential(net, results);
-        if (text == down_text) down = node_potential(net, results);
-      }
+    const std::optional<Potential> up = potentials.at(c.name + "∧");
+    const std::optional<Potential> down = potentials.at(c.name + "∨");
     if (!up || !down) continue;
     if (up->ohmmeter == down->ohmmeter) {
       c.voltage = up->value - down->value;
