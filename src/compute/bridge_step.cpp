@@ -1,7 +1,10 @@
 #include "compute/bridge_step.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
+#include <set>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -23,46 +26,112 @@ struct BridgeMatch {
   std::string e_in_m2;
 };
 
-// Where the terminals of each element lie among the nets of exactly three
-// terminals, the only nets a bridge is made of.
-class ThreeTerminalNets {
+// The net list as the bridge step searches and changes it, with what the
+// search looks up kept up to date across merges: the nets holding each text,
+// the nets of exactly three terminals (the only nets a bridge is made of)
+// holding each text and each element, the order in which the elements first
+// appear, and the elements that may be a cross element (both terminals in
+// such nets). A merge changes the few nets that hold the bridge's texts, so
+// a chain of bridges is merged in about N log N, not N² as when everything
+// was indexed again for each bridge.
+//
+// Nets keep their places while the step runs (emptied ones are dropped at
+// the end), and a text that a merge renames keeps its place in its net, so
+// the elements' order is that of their first text in list order, as the
+// search takes it.
+class BridgeNets {
  public:
-  ThreeTerminalNets(const NetList& nets, ReductionMode mode) : nets_(nets) {
+  BridgeNets(NetList& nets, ReductionMode mode)
+      : nets_(nets), mode_(mode), excluded_(mode_own_element(mode)) {
+    std::size_t place = 0;
+    keys_.resize(nets.size() + 1);
     for (std::size_t i = 1; i <= nets.size(); ++i) {
-      const Net& net = nets.at(i);
-      if (net.size() != 3) continue;
-      for (const std::string& text : net) {
-        nets_with_text_[text].push_back(i);
-        if (mode == ReductionMode::Diagram && is_junction_terminal(text)) continue;
-        std::vector<std::size_t>& holding = nets_with_element_[component_of_terminal(text)];
-        if (holding.empty() || holding.back() != i) holding.push_back(i);
+      for (std::size_t k = 0; k < nets.at(i).size(); ++k) keys_[i].push_back(place++);
+      if (!nets.at(i).empty()) ++live_;
+      index_net(i, true);
+    }
+    for (const auto& [element, key] : order_) refresh_candidate(element);
+  }
+
+  // Nets that still hold a text; all of them before the first merge.
+  std::size_t live_nets() const { return merged_ ? live_ : nets_.size(); }
+
+  // The first bridge in the order of an exhaustive search over the element
+  // names (cross element c outermost, then a, b, d, e, each in list order).
+  // Only elements that share a net with c's "∧" terminal can be a or b, and
+  // only those sharing one with its "∨" terminal d or e, so the search tries
+  // just these, in list order, and finds the same first bridge.
+  std::optional<BridgeMatch> first_bridge() const {
+    for (const auto& [key, c] : candidates_) {
+      const std::string c_up = c + "∧";
+      const std::string c_down = c + "∨";
+      const std::vector<std::string> ab = neighbours(c, c_up);
+      const std::vector<std::string> de = neighbours(c, c_down);
+      for (const std::string& a : ab)
+        for (const std::string& b : ab) {
+          if (b == a) continue;
+          const std::size_t m1 = first_common(a, b, &c_up);
+          if (m1 == 0) continue;
+          for (const std::string& d : de) {
+            if (d == a || d == b) continue;
+            if (first_common(a, d) == 0) continue;  // the outer node H
+            for (const std::string& e : de) {
+              if (e == a || e == b || e == d) continue;
+              const std::size_t m2 = first_common(d, e, &c_down);
+              if (m2 == 0 || first_common(b, e) == 0) continue;  // M2 and the outer node L
+              return BridgeMatch{c, terminal_of(m1, a), terminal_of(m1, b), terminal_of(m2, d),
+                                 terminal_of(m2, e)};
+            }
+          }
+        }
+    }
+    return std::nullopt;
+  }
+
+  // In every net that holds one of them: each `renamed` text becomes its
+  // new text (the first pair that matches) or else a `dropped` text goes;
+  // then a text of `then_dropped` goes. The indexes follow.
+  void rewrite(const std::array<std::pair<std::string, std::string>, 2>& renamed,
+               const std::array<std::string, 3>& dropped, const std::array<std::string, 5>& then_dropped) {
+    std::vector<std::size_t> touched;
+    const auto touch = [&](const std::string& text) {
+      const std::vector<std::size_t>& held = lookup(holding_, text);
+      touched.insert(touched.end(), held.begin(), held.end());
+    };
+    for (const auto& [from, to] : renamed) touch(from);
+    for (const std::string& text : dropped) touch(text);
+    for (const std::string& text : then_dropped) touch(text);
+    std::sort(touched.begin(), touched.end());
+    touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
+    std::vector<std::string> affected;
+    for (const std::size_t i : touched) {
+      for (const std::string& text : nets_.at(i)) affected.push_back(component_of_terminal(text));
+      index_net(i, false);
+      Net rebuilt;
+      std::vector<std::size_t> keys;
+      for (std::size_t k = 0; k < nets_.at(i).size(); ++k) {
+        std::string& text = nets_.at(i).at(k + 1);
+        const auto contains = [&](const auto& texts) {
+          return std::find(texts.begin(), texts.end(), text) != texts.end();
+        };
+        const auto rename =
+            std::find_if(renamed.begin(), renamed.end(), [&](const auto& r) { return r.first == text; });
+        if (rename != renamed.end())
+          text = rename->second;
+        else if (contains(dropped))
+          continue;
+        if (contains(then_dropped)) continue;
+        rebuilt.push_back(std::move(text));
+        keys.push_back(keys_[i][k]);
       }
+      if (!nets_.at(i).empty() && rebuilt.empty()) --live_;
+      nets_.at(i) = std::move(rebuilt);
+      keys_[i] = std::move(keys);
+      index_net(i, true);
+      for (const std::string& text : nets_.at(i)) affected.push_back(component_of_terminal(text));
     }
-  }
-  const std::vector<std::size_t>& with_text(const std::string& text) const {
-    return lookup(nets_with_text_, text);
-  }
-  const std::vector<std::size_t>& with_element(const std::string& name) const {
-    return lookup(nets_with_element_, name);
-  }
-  // The first net that holds terminals of both elements (and `text`, when given); 0 when none.
-  std::size_t first_common(const std::string& x, const std::string& y,
-                           const std::string* text = nullptr) const {
-    for (std::size_t i : with_element(x)) {
-      const auto& ys = with_element(y);
-      if (!std::binary_search(ys.begin(), ys.end(), i)) continue;
-      if (text && std::find(nets_.at(i).begin(), nets_.at(i).end(), *text) == nets_.at(i).end()) continue;
-      return i;
-    }
-    return 0;
-  }
-  // The first terminal of element `name` in net i.
-  std::string terminal_of(std::size_t i, const std::string& name, ReductionMode mode) const {
-    for (const std::string& text : nets_.at(i))
-      if (component_of_terminal(text) == name &&
-          !(mode == ReductionMode::Diagram && is_junction_terminal(text)))
-        return text;
-    return {};
+    merged_ = true;
+    for (const std::string& element : affected) refresh_candidate(element);
   }
 
  private:
@@ -72,67 +141,92 @@ class ThreeTerminalNets {
     const auto found = index.find(key);
     return found == index.end() ? kNone : found->second;
   }
-  const NetList& nets_;
-  Index nets_with_text_;
-  Index nets_with_element_;
-};
+  // Puts `i` into a list of ascending nets once, or takes it out.
+  static void file(std::vector<std::size_t>& nets, std::size_t i, bool in) {
+    const auto at = std::lower_bound(nets.begin(), nets.end(), i);
+    if (in && (at == nets.end() || *at != i)) nets.insert(at, i);
+    if (!in && at != nets.end() && *at == i) nets.erase(at);
+  }
+  bool counted(const std::string& text) const {
+    return !(mode_ == ReductionMode::Diagram && is_junction_terminal(text));
+  }
 
-// The first bridge in the order of an exhaustive search over the element
-// names (cross element c outermost, then a, b, d, e, each in list order).
-// Only elements that share a net with c's "∧" terminal can be a or b, and
-// only those sharing one with its "∨" terminal d or e, so the search tries
-// just these, in list order, and finds the same first bridge.
-std::optional<BridgeMatch> find_bridge(const NetList& nets, ReductionMode mode) {
-  TextList names;
-  components_in_nets(nets, names);
-  std::unordered_map<std::string_view, std::size_t> order;
-  for (std::size_t i = 1; i <= names.size(); ++i) order.emplace(names.at(i), i);
-  const std::string_view excluded = mode_own_element(mode);
-  const ThreeTerminalNets index(nets, mode);
+  // Adds net i's texts to the indexes, or takes them out.
+  void index_net(std::size_t i, bool in) {
+    const Net& net = nets_.at(i);
+    for (std::size_t k = 0; k < net.size(); ++k) {
+      const std::string& text = net.at(k + 1);
+      file(holding_[text], i, in);
+      std::string element = component_of_terminal(text);
+      if (in && !element.empty()) {
+        const auto [known, fresh] = order_.try_emplace(element, keys_[i][k]);
+        if (!fresh) known->second = std::min(known->second, keys_[i][k]);
+      }
+      if (net.size() != 3) continue;
+      file(with_text_[text], i, in);
+      if (counted(text)) file(with_element_[element], i, in);
+    }
+  }
+
+  // Whether `element` may be a cross element: both its terminals in nets of three.
+  void refresh_candidate(const std::string& element) {
+    const auto known = order_.find(element);
+    if (known == order_.end()) return;
+    const std::pair<std::size_t, std::string> entry{known->second, element};
+    if (!element.empty() && element != excluded_ && !lookup(with_text_, element + "∧").empty() &&
+        !lookup(with_text_, element + "∨").empty())
+      candidates_.insert(entry);
+    else
+      candidates_.erase(entry);
+  }
 
   // Elements other than c with a counted terminal in the nets holding `text`, in list order.
-  const auto neighbours = [&](const std::string& c, const std::string& text) {
+  std::vector<std::string> neighbours(const std::string& c, const std::string& text) const {
     std::vector<std::string> found;
-    for (std::size_t i : index.with_text(text))
-      for (const std::string& terminal : nets.at(i)) {
-        if (mode == ReductionMode::Diagram && is_junction_terminal(terminal)) continue;
+    for (const std::size_t i : lookup(with_text_, text))
+      for (const std::string& terminal : nets_.at(i)) {
+        if (!counted(terminal)) continue;
         std::string element = component_of_terminal(terminal);
-        if (element.empty() || element == c || element == excluded) continue;
+        if (element.empty() || element == c || element == excluded_) continue;
         if (std::find(found.begin(), found.end(), element) == found.end())
           found.push_back(std::move(element));
       }
     std::sort(found.begin(), found.end(),
-              [&](const std::string& x, const std::string& y) { return order.at(x) < order.at(y); });
+              [&](const std::string& x, const std::string& y) { return order_.at(x) < order_.at(y); });
     return found;
-  };
-
-  for (const std::string& c : names) {
-    if (c == excluded) continue;
-    const std::string c_up = c + "∧";
-    const std::string c_down = c + "∨";
-    if (index.with_text(c_up).empty() || index.with_text(c_down).empty()) continue;
-    const std::vector<std::string> ab = neighbours(c, c_up);
-    const std::vector<std::string> de = neighbours(c, c_down);
-    for (const std::string& a : ab)
-      for (const std::string& b : ab) {
-        if (b == a) continue;
-        const std::size_t m1 = index.first_common(a, b, &c_up);
-        if (m1 == 0) continue;
-        for (const std::string& d : de) {
-          if (d == a || d == b) continue;
-          if (index.first_common(a, d) == 0) continue;  // the outer node H
-          for (const std::string& e : de) {
-            if (e == a || e == b || e == d) continue;
-            const std::size_t m2 = index.first_common(d, e, &c_down);
-            if (m2 == 0 || index.first_common(b, e) == 0) continue;  // M2 and the outer node L
-            return BridgeMatch{c, index.terminal_of(m1, a, mode), index.terminal_of(m1, b, mode),
-                               index.terminal_of(m2, d, mode), index.terminal_of(m2, e, mode)};
-          }
-        }
-      }
   }
-  return std::nullopt;
-}
+
+  // The first net of three that holds terminals of both elements (and `text`, when given); 0 when none.
+  std::size_t first_common(const std::string& x, const std::string& y,
+                           const std::string* text = nullptr) const {
+    const std::vector<std::size_t>& ys = lookup(with_element_, y);
+    for (const std::size_t i : lookup(with_element_, x)) {
+      if (!std::binary_search(ys.begin(), ys.end(), i)) continue;
+      if (text && std::find(nets_.at(i).begin(), nets_.at(i).end(), *text) == nets_.at(i).end()) continue;
+      return i;
+    }
+    return 0;
+  }
+
+  // The first counted terminal of element `name` in net i.
+  std::string terminal_of(std::size_t i, const std::string& name) const {
+    for (const std::string& text : nets_.at(i))
+      if (component_of_terminal(text) == name && counted(text)) return text;
+    return {};
+  }
+
+  NetList& nets_;
+  ReductionMode mode_;
+  std::string_view excluded_;
+  std::vector<std::vector<std::size_t>> keys_;  // by net: each text's place in the list as first built
+  std::size_t live_ = 0;
+  bool merged_ = false;
+  Index holding_;
+  Index with_text_;
+  Index with_element_;
+  std::unordered_map<std::string, std::size_t> order_;        // element: the place of its first text
+  std::set<std::pair<std::size_t, std::string>> candidates_;  // cross elements in list order
+};
 
 // Diagram units: the two arms side by side with the cross element between
 // them, one unit of margin; the arms stacked, or spread round the cross
@@ -158,9 +252,12 @@ void bridge_units(const TextList& members, const PseudoRegistry& registry, doubl
 
 int merge_bridge(NetList& nets, ReductionMode mode, const ComponentTable& components,
                  PseudoRegistry& registry, int& counter) {
+  // A bridge's four nodes are four distinct nets of three terminals.
+  if (std::count_if(nets.begin(), nets.end(), [](const Net& net) { return net.size() == 3; }) < 4) return 0;
   int result = 0;
-  while (nets.size() >= 4) {
-    const std::optional<BridgeMatch> match = find_bridge(nets, mode);
+  BridgeNets bridges(nets, mode);
+  while (bridges.live_nets() >= 4) {
+    const std::optional<BridgeMatch> match = bridges.first_bridge();
     if (!match) break;
     const std::string name = next_pseudo_name(counter);
     const std::string c_up = match->cross + "∧";
@@ -176,14 +273,12 @@ int merge_bridge(NetList& nets, ReductionMode mode, const ComponentTable& compon
     double height = 0.0;
     if (mode_computes_units(mode)) bridge_units(members, registry, width, height);
     append_pseudo_record(registry, name, "#", std::move(members), mode, components, width, height);
-    for (Net& net : nets) {
-      substitute_in_nets(net, a_out, name + "∧", b_out, name + "∨", match->a_in_m1, "", match->b_in_m1, "",
-                         c_up, "");
-      substitute_in_nets(net, match->d_in_m2, "", match->e_in_m2, "", d_out, "", e_out, "", c_down, "");
-    }
-    drop_empty_nets(nets);
+    // a's outer end becomes the record's "∧" and b's its "∨"; the rest goes.
+    bridges.rewrite({{{a_out, name + "∧"}, {b_out, name + "∨"}}}, {match->a_in_m1, match->b_in_m1, c_up},
+                    {match->d_in_m2, match->e_in_m2, d_out, e_out, c_down});
     result = 1;
   }
+  if (result == 1) drop_empty_nets(nets);
   return result;
 }
 

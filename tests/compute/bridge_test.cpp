@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <random>
 
 #include "compute/bridge_formula.h"
 #include "compute/bridge_step.h"
+#include "compute/net_substitution.h"
 #include "compute/reduction.h"
 #include "compute/reduction_fixture.h"
 
@@ -213,6 +215,99 @@ TEST(MergeBridge, FirstMatchIsTheExhaustiveSearchs) {
     ++compared;
   }
   EXPECT_GT(compared, 40);
+}
+
+// Bridge after bridge as the literal search finds them, each merged into
+// every net by substitution and the emptied nets dropped: the plain way the
+// step's kept indexes replace.
+NetList literal_bridges_merged(NetList nets, ReductionMode mode, std::vector<TextList>& members) {
+  int counter = 0;
+  while (nets.size() >= 4) {
+    const std::optional<TextList> found = literal_first_bridge(nets, mode);
+    if (!found) break;
+    members.push_back(*found);
+    const std::string name = next_pseudo_name(counter);
+    const TextList& m = *found;  // a's outer end, b in M1, c's "∧", d's outer end, e in M2
+    for (Net& net : nets) {
+      substitute_in_nets(net, m.at(1), name + "∧", other_terminal(m.at(2)), name + "∨",
+                         other_terminal(m.at(1)), "", m.at(2), "", m.at(3), "");
+      substitute_in_nets(net, other_terminal(m.at(4)), "", m.at(5), "", m.at(4), "", other_terminal(m.at(5)),
+                         "", other_terminal(m.at(3)), "");
+    }
+    drop_empty_nets(nets);
+  }
+  return nets;
+}
+
+// Bridges one after another across the mode's own element, joined at a node
+// or through an element, now and then with a stray element or a text held
+// twice: elements turned either way round, nets and their terminals shuffled.
+NetList random_bridge_chain(std::mt19937& random, int bridges, ReductionMode mode) {
+  std::vector<Net> nodes;
+  const auto node = [&] {
+    nodes.emplace_back();
+    return nodes.size() - 1;
+  };
+  const auto coin = [&] { return random() % 2 == 0; };
+  int count = 0;
+  const auto element = [&](std::size_t u, std::size_t v, std::string name = {}) {
+    if (name.empty()) name = "R" + std::to_string(++count);
+    if (coin()) std::swap(u, v);
+    nodes[u].push_back(name + "∧");
+    nodes[v].push_back(name + "∨");
+  };
+  const std::size_t first = node();
+  std::size_t at = first;
+  for (int k = 0; k < bridges; ++k) {
+    const std::size_t m1 = node(), m2 = node(), low = node();
+    element(at, m1);
+    element(m1, low);
+    element(m1, m2);
+    element(at, m2);
+    element(m2, low);
+    at = low;
+    if (coin()) {
+      const std::size_t next = node();
+      element(at, next);
+      at = next;
+    }
+  }
+  element(first, at, std::string(mode_own_element(mode)));
+  if (random() % 3 == 0) element(random() % nodes.size(), random() % nodes.size());
+  // A text held twice: a net that loses it in a merge may come to hold three.
+  if (random() % 3 == 0) {
+    const Net& from = nodes[random() % nodes.size()];
+    if (!from.empty()) nodes[random() % nodes.size()].push_back(from.at(1 + random() % from.size()));
+  }
+  std::shuffle(nodes.begin(), nodes.end(), random);
+  NetList nets;
+  for (Net& net : nodes) {
+    std::shuffle(net.begin(), net.end(), random);
+    nets.push_back(std::move(net));
+  }
+  return nets;
+}
+
+TEST(MergeBridge, MergesBridgeAfterBridgeAsTheLiteralSearch) {
+  std::mt19937 random(5);
+  int chains = 0;
+  for (int round = 0; round < 400; ++round) {
+    const ReductionMode mode = round % 2 ? ReductionMode::MainSolve : ReductionMode::Diagram;
+    const NetList start = random_bridge_chain(random, 1 + round % 2, mode);
+    std::vector<TextList> expected_members;
+    const NetList expected = literal_bridges_merged(start, mode, expected_members);
+    NetList nets = start;
+    PseudoRegistry registry;
+    int counter = 0;
+    ASSERT_EQ(merge_bridge(nets, mode, {}, registry, counter), expected_members.empty() ? 0 : 1)
+        << "round " << round;
+    ASSERT_EQ(registry.size(), expected_members.size()) << "round " << round;
+    for (std::size_t k = 1; k <= registry.size(); ++k)
+      ASSERT_EQ(registry.at(k).members, expected_members[k - 1]) << "round " << round << " bridge " << k;
+    ASSERT_EQ(nets, expected) << "round " << round;
+    chains += expected_members.size() > 1 ? 1 : 0;
+  }
+  EXPECT_GT(chains, 20);  // rounds where one merge let the next bridge be found
 }
 
 }  // namespace
