@@ -74,7 +74,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
  public:
   std::map<std::string, double> microseconds;
   void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) microseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+    // With repetitions, the median stands for the run.
+    for (const Run& run : runs)
+      if (run.run_type != Run::RT_Aggregate || run.aggregate_name == "median")
+        microseconds[run.run_name.str()] = run.GetAdjustedRealTime();
     ConsoleReporter::ReportRuns(runs);
   }
 };
