@@ -172,12 +172,17 @@ class BridgeNets {
   void refresh_candidate(const std::string& element) {
     const auto known = order_.find(element);
     if (known == order_.end()) return;
-    const std::pair<std::size_t, std::string> entry{known->second, element};
+    // Taken out under the place it was listed by: a renamed text may have
+    // brought the element an earlier first place since.
+    if (const auto listed = listed_.find(element); listed != listed_.end()) {
+      candidates_.erase({listed->second, element});
+      listed_.erase(listed);
+    }
     if (!element.empty() && element != excluded_ && !lookup(with_text_, element + "∧").empty() &&
-        !lookup(with_text_, element + "∨").empty())
-      candidates_.insert(entry);
-    else
-      candidates_.erase(entry);
+        !lookup(with_text_, element + "∨").empty()) {
+      candidates_.insert({known->second, element});
+      listed_.emplace(element, known->second);
+    }
   }
 
   // Elements other than c with a counted terminal in the nets holding `text`, in list order.
@@ -226,6 +231,7 @@ class BridgeNets {
   Index with_element_;
   std::unordered_map<std::string, std::size_t> order_;        // element: the place of its first text
   std::set<std::pair<std::size_t, std::string>> candidates_;  // cross elements in list order
+  std::unordered_map<std::string, std::size_t> listed_;       // each candidate's place in candidates_
 };
 
 // Diagram units: the two arms side by side with the cross element between
