@@ -20,8 +20,10 @@ namespace amp {
 
 class JoinedNets {
  public:
-  // Starts from `nets`, which must stay in place while this is used.
+  // Starts from `nets`, which must stay in place while this is used (so
+  // never a temporary).
   explicit JoinedNets(const NetList& nets);
+  explicit JoinedNets(NetList&& nets) = delete;
   // Joins the nets of `a` and `b`: the first net holding each, in list order.
   void join(std::string_view a, std::string_view b);
   // The nets in list order, each with its texts in order.

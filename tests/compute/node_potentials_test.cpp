@@ -163,7 +163,8 @@ TEST(NodePotentials, JoinsAndReadingsAgreeWithThePlainScans) {
 }
 
 TEST(JoinedNets, MergesIntoTheEarlierNetAndAppendsNewOnes) {
-  JoinedNets nets(NetList{{"A∧", "B∧"}, {"C∧"}, {"D∧", "A∧"}});
+  const NetList start{{"A∧", "B∧"}, {"C∧"}, {"D∧", "A∧"}};
+  JoinedNets nets(start);
   nets.join("D∧", "C∧");  // the first nets holding them: the third and the second
   nets.join("E∧", "F∧");  // neither is held: a new net at the end
   nets.join("C∧", "G∧");  // G joins the merged net
