@@ -1,6 +1,7 @@
 #pragma once
 // The canvas the program draws on: a QImage painted with aliased QPainter
-// calls, so every pixel is exact and the same on every machine.
+// calls, so every pixel is exact and the same on every machine. It paints by
+// the rules of painter_rules.h and keeps what it painted between redraws.
 
 #include <QImage>
 #include <QPainter>
@@ -9,6 +10,7 @@
 
 #include "platform/canvas.h"
 #include "platform/frame_cache.h"
+#include "platform/painter_rules.h"
 
 namespace amp {
 
@@ -94,14 +96,8 @@ class ImageCanvas final : public CanvasState {
     std::vector<Span> spans;  // from the box's top-left corner
   };
 
-  // A painter given the canvas's pen (in `colour`) and brush, drawing aliased.
-  void prepare(QPainter& painter, const QColor& colour) const;
-  // What line() paints, on `target` (the canvas or the chain mask).
-  void paint_line(QImage& target, const QColor& colour, int x1, int y1, int x2, int y2) const;
   // The pixels the chain covers, painted line by line on a mask.
   std::vector<Span> chain_spans(const int* xy, int point_count);
-  // What text() paints of one line in the box, on `target` (the canvas or a mask).
-  void paint_text_line(QImage& target, const QColor& colour, const QRect& box, const std::string& line) const;
   // The line measured and painted on a mask of its box.
   KeptText kept_text(const std::string& line) const;
   // Fills the spans moved by (dx, dy), where they lie on the canvas.
@@ -113,9 +109,5 @@ class ImageCanvas final : public CanvasState {
   FrameCache<PictureKey, QImage, PictureKeyHash> pictures_;
   FrameCache<TextKey, KeptText, TextKeyHash> texts_;
 };
-
-// Conversions between the program's colour numbers and Qt's colours.
-QColor qt_colour(int colour);
-int colour_of(QRgb rgb);
 
 }  // namespace amp

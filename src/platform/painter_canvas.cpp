@@ -1,0 +1,68 @@
+#include "platform/painter_canvas.h"
+
+#include <QImage>
+
+#include "platform/painter_rules.h"
+
+namespace amp {
+
+PainterCanvas::PainterCanvas(QPaintDevice& device, int width, int height)
+    : device_(device), width_(width), height_(height), painter_(&device) {}
+
+void PainterCanvas::clear(int colour) { painter_.fillRect(QRect(0, 0, width_, height_), qt_colour(colour)); }
+
+void PainterCanvas::point(int x, int y, int colour) {
+  painter_.fillRect(QRect(x, y, 1, 1), qt_colour(colour));
+}
+
+void PainterCanvas::line(int x1, int y1, int x2, int y2) {
+  paint_line(painter_, *this, qt_colour(pen_colour()), x1, y1, x2, y2);
+}
+
+void PainterCanvas::ellipse(int x1, int y1, int x2, int y2) {
+  paint_ellipse(painter_, *this, x1, y1, x2, y2);
+}
+
+void PainterCanvas::arc(int x1, int y1, int x2, int y2, int start_x, int start_y, int end_x, int end_y) {
+  paint_arc(painter_, *this, x1, y1, x2, y2, start_x, start_y, end_x, end_y);
+}
+
+void PainterCanvas::round_rectangle(int x1, int y1, int x2, int y2, int corner_width, int corner_height) {
+  paint_round_rectangle(painter_, *this, x1, y1, x2, y2, corner_width, corner_height);
+}
+
+void PainterCanvas::polygon(const int* xy, int point_count) {
+  paint_polygon(painter_, *this, xy, point_count);
+}
+
+void PainterCanvas::picture(int x, int y, const Picture& picture, int width, int height,
+                            int transparent_colour, int raster_op) {
+  const std::optional<QSize> size = drawn_picture_size(picture, width, height);
+  if (!size) return;
+  const bool combined = raster_op != kRasterCopy && device_.devType() == QInternal::Image;
+  const QImage source = prepared_picture(picture, *size, transparent_colour, !combined);
+  if (!combined) {
+    painter_.drawImage(x, y, source);
+    return;
+  }
+  // The pixels are combined with the painter stopped, then it paints on.
+  painter_.end();
+  combine_picture(static_cast<QImage&>(device_), x, y, source, raster_op);
+  painter_.begin(&device_);
+}
+
+void PainterCanvas::text(int x, int y, const std::string& text) {
+  int line_y = y;
+  for (const std::string& line : canvas_text_lines(text)) {
+    const QRect box(QPoint(x, line_y), text_line_size(font(), device_, line));
+    if (text_background() != kTransparentBackground) painter_.fillRect(box, qt_colour(text_background()));
+    paint_text_line(painter_, font(), qt_colour(text_colour()), box, line);
+    line_y += box.height() + kTextLineGap;
+  }
+}
+
+int PainterCanvas::text_width(const std::string& text) { return text_width_on(font(), device_, text); }
+
+int PainterCanvas::text_height(const std::string& text) { return text_height_on(font(), device_, text); }
+
+}  // namespace amp
