@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
+#include "app/diagram_drawing.h"
 #include "app/picture_export.h"
-#include "diagram/diagram_builder.h"
 #include "diagram/render/diagram_symbols.h"
-#include "diagram/render/node_renderer.h"
 #include "platform/image_canvas.h"
 
 namespace amp {
@@ -41,27 +40,21 @@ int build_simplified_diagram(DiagramContext& context, Board source) {
   AppState& state = context.app.state;
   if (state.diagram_build_running) return 0;
   const BuildRunning running(state.diagram_build_running);
-  DiagramBuild build;
-  if (build_diagram_tree(state, context.app.services, source, build) != 0) {
+  std::optional<CanvasDrawing> drawing = simplified_diagram_drawing(state, context.app.services, source);
+  if (!drawing) {
     state.diagram_image = {};
+    state.diagram_drawing = {};
     context.window.close_after_handler();
     return 1;
   }
-  const DiagramLayout layout =
-      plan_diagram_layout(build.reduced, build.registry, build.free_list, state.power_direction);
-  ImageCanvas canvas(layout.width, layout.height);
-  DiagramRenderContext render{canvas,
-                              build.registry,
-                              build.markers,
-                              {build.components, state.three_terminal_cases, state.diagram_symbol_pictures,
-                               source, diagram_multimeter_selector(state, source)},
-                              state.power_direction};
-  draw_diagram(render, layout);
+  ImageCanvas canvas(drawing->width, drawing->height);
+  drawing->draw(canvas);
   state.diagram_image = canvas.image();
+  state.diagram_drawing = std::move(*drawing);
   // The window fits the diagram; one wider or taller than the screen scrolls it.
   WindowBox box = context.window.window_box();
-  box.width = layout.width + 15;
-  box.height = layout.height + state.frame_height_delta + 77;
+  box.width = state.diagram_drawing.width + 15;
+  box.height = state.diagram_drawing.height + state.frame_height_delta + 77;
   context.window.place_window(fit_window_box(box, context.window.screen_area()));
   context.window.show_diagram(state.diagram_image);
   context.window.show_window();
@@ -101,6 +94,7 @@ void save_diagram_picture(DiagramContext& context) {
 void close_diagram_window(AppState& state) {
   state.diagram_window_open = false;
   state.diagram_image = {};
+  state.diagram_drawing = {};
   state.three_terminal_cases.clear();
   state.diagram_symbol_pictures.clear();
 }

@@ -39,6 +39,7 @@
 #include "model/example_experiments.h"
 #include "platform/menu_shortcuts.h"
 #include "platform/qt_text.h"
+#include "view/experiment_renderer.h"
 #include "view/instruments/motor_timer.h"
 #include "view/qt_experiment_surface.h"
 
@@ -342,6 +343,17 @@ Picture MainWindow::canvas_picture(PictureSource source) {
   for (QWidget* window : QApplication::topLevelWidgets())
     if (auto* canvas = window->findChild<QWidget*>(qstr(canvas_name))) return canvas->grab().toImage();
   return {};
+}
+
+CanvasDrawing MainWindow::canvas_drawing(PictureSource source) {
+  if (source == PictureSource::Diagram)
+    return context_.state.diagram_window_open ? context_.state.diagram_drawing : CanvasDrawing{};
+  if (source == PictureSource::HandDrawing) return MainWindowControls::canvas_drawing(source);
+  // The experiment area is drawn again, at the size it is shown, as its renderer drew it last.
+  const Picture shown = canvas_picture(source);
+  if (shown.isNull()) return {};
+  return {shown.width(), shown.height(),
+          [this](Canvas& canvas) { draw_experiment_scene(context_.state, canvas); }};
 }
 
 void MainWindow::popup_menu(int index) {

@@ -47,6 +47,7 @@ class MainWindow final : public QMainWindow, public MainWindowControls {
   void show_maximised() override;
   void bring_forward() override;
   Picture canvas_picture(PictureSource source) override;
+  CanvasDrawing canvas_drawing(PictureSource source) override;
   void popup_menu(int index) override;
   void show_about_window() override;
 

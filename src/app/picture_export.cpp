@@ -4,6 +4,8 @@
 #include <QByteArray>
 
 #include "model/text.h"
+#include "platform/image_canvas.h"
+#include "platform/vector_picture.h"
 
 namespace amp {
 namespace {
@@ -21,14 +23,25 @@ constexpr PictureMode kPictureModes[] = {
 };
 
 constexpr const char* kPictureFilter =
-    "图片文件(*.BMP)|*.BMP|支持的图象文件(JPG,BMP,GIF)|*.jpg;*.bmp;*.gif|所有文件(*.*)|*.*";
+    "图片文件(*.BMP)|*.BMP|支持的图象文件(JPG,BMP,GIF)|*.jpg;*.bmp;*.gif|"
+    "矢量图形(*.svg)|*.svg|PDF文档(*.pdf)|*.pdf|所有文件(*.*)|*.*";
+
+using VectorWriter = std::optional<std::string> (*)(const CanvasDrawing&);
 
 struct WritableFormat {
   const char* extension;  // lower case
   const char* format;
+  VectorWriter vector;  // null for a bitmap, which Qt encodes
 };
-constexpr WritableFormat kWritableFormats[] = {
-    {"bmp", "BMP"}, {"jpg", "JPG"}, {"jpeg", "JPG"}, {"png", "PNG"}};
+constexpr WritableFormat kWritableFormats[] = {{"bmp", "BMP", nullptr},   {"jpg", "JPG", nullptr},
+                                               {"jpeg", "JPG", nullptr},  {"png", "PNG", nullptr},
+                                               {"svg", "SVG", svg_bytes}, {"pdf", "PDF", pdf_bytes}};
+
+const WritableFormat* find_format(const std::string& format) {
+  for (const WritableFormat& row : kWritableFormats)
+    if (format == row.format) return &row;
+  return nullptr;
+}
 
 std::string extension_of(const std::string& path) {
   const std::size_t slash = path.find_last_of("/\\");
@@ -55,14 +68,22 @@ std::optional<std::string> encode_picture(const Picture& picture, const std::str
   return bytes.toStdString();
 }
 
+std::optional<std::string> picture_file_bytes(const PictureFile& file, const CanvasDrawing& drawing) {
+  if (drawing.empty()) return std::nullopt;
+  const WritableFormat* row = find_format(file.format);
+  if (row != nullptr && row->vector != nullptr) return row->vector(drawing);
+  ImageCanvas canvas(drawing.width, drawing.height);
+  drawing.draw(canvas);
+  return encode_picture(canvas.image(), file.format);
+}
+
 void save_canvas_picture(AppContext& context, PictureSource source) {
   const PictureMode& row = kPictureModes[static_cast<std::size_t>(source) - 1];
   const std::optional<std::string> chosen =
       context.services.file_dialog({FileDialogType::Save, row.title, "bmp", kPictureFilter});
   if (!chosen) return;
   const PictureFile file = picture_file_for(*chosen);
-  const std::optional<std::string> bytes =
-      encode_picture(context.controls.canvas_picture(source), file.format);
+  const std::optional<std::string> bytes = picture_file_bytes(file, context.controls.canvas_drawing(source));
   if (!bytes || !context.services.write_file(file.path, *bytes)) {
     context.services.message_box("无法保存图片文件：" + file.path, "提示", MessageButtons::Ok,
                                  MessageIcon::Warning);

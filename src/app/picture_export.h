@@ -5,20 +5,25 @@
 #include <string>
 
 #include "platform/app_context.h"
+#include "platform/canvas_drawing.h"
 
 namespace amp {
 
 // The picture to write for a chosen file name: its format from the name's
-// extension where Qt writes it (bmp, jpg, jpeg, png), a BMP picture under any
-// other name. The file is always the one chosen: the dialog has added the
+// extension (bmp, jpg, jpeg, png, svg, pdf), a BMP picture under any other
+// name. The file is always the one chosen: the dialog has added the
 // default extension to a bare name and asked before replacing it.
 struct PictureFile {
   std::string path;
-  std::string format;  // Qt's format name
+  std::string format;  // Qt's name of a bitmap format ("BMP", "JPG", "PNG"), or "SVG", "PDF"
 };
 PictureFile picture_file_for(const std::string& chosen_path);
 // The encoded bytes; nothing when the picture is null or cannot be encoded.
 std::optional<std::string> encode_picture(const Picture& picture, const std::string& format);
+
+// The bytes of the file: a bitmap drawn on an image and encoded, or a vector
+// picture (SVG, PDF); nothing for an empty drawing or one that cannot be encoded.
+std::optional<std::string> picture_file_bytes(const PictureFile& file, const CanvasDrawing& drawing);
 
 void save_canvas_picture(AppContext& context, PictureSource source);
 

@@ -8,6 +8,7 @@
 
 #include "model/services.h"
 #include "platform/app_state.h"
+#include "platform/canvas_drawing.h"
 #include "platform/picture.h"
 
 namespace amp {
@@ -48,6 +49,11 @@ class MainWindowControls {
   // The canvas that a picture is saved from; a null picture when that window
   // does not exist.
   virtual Picture canvas_picture(PictureSource source) = 0;
+  // The same picture as its drawing, for vector files; by default the
+  // bitmap copied (a window drawn through a canvas redraws itself instead).
+  virtual CanvasDrawing canvas_drawing(PictureSource source) {
+    return picture_drawing(canvas_picture(source));
+  }
   // Pops up "文件&F" (0) or "帮助&H" (1) below the menu tool bar.
   virtual void popup_menu(int index) = 0;
   // Opens the About window modal; returns when it closes.

@@ -8,6 +8,7 @@
 
 #include "compute/compute_circuit.h"
 #include "model/global_state.h"
+#include "platform/canvas_drawing.h"
 #include "platform/picture.h"
 
 namespace amp {
@@ -79,8 +80,10 @@ struct AppState : GlobalState {
   OneBased<std::string> drawing_catalogue_names;
   OneBased<std::string> drawing_catalogue_icons;
   OneBased<Picture> drawing_symbol_pictures;
-  // The last simplified diagram, held for saving.
+  // The last simplified diagram, held for saving: as drawn, and as its
+  // drawing for vector files.
   Picture diagram_image;
+  CanvasDrawing diagram_drawing;
   // The diagram window: 0 the source drawn from its "∧" side ("左侧"), 1 from its "∨" side.
   int power_direction = 0;
   // A build is running (it may be waiting in a message box): further requests are ignored.

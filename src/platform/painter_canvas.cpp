@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include "platform/painter_rules.h"
+#include "platform/vector_form.h"
 
 namespace amp {
 
@@ -39,7 +40,20 @@ void PainterCanvas::picture(int x, int y, const Picture& picture, int width, int
                             int transparent_colour, int raster_op) {
   const std::optional<QSize> size = drawn_picture_size(picture, width, height);
   if (!size) return;
-  const bool combined = raster_op != kRasterCopy && device_.devType() == QInternal::Image;
+  const bool on_image = device_.devType() == QInternal::Image;
+  if (!on_image) {
+    if (const std::optional<QPicture> form = vector_form(picture)) {
+      // Its strokes, scaled to the drawn size; the background stays see-through.
+      painter_.save();
+      painter_.translate(x, y);
+      painter_.scale(static_cast<double>(size->width()) / picture.width(),
+                     static_cast<double>(size->height()) / picture.height());
+      painter_.drawPicture(0, 0, *form);
+      painter_.restore();
+      return;
+    }
+  }
+  const bool combined = raster_op != kRasterCopy && on_image;
   const QImage source = prepared_picture(picture, *size, transparent_colour, !combined);
   if (!combined) {
     painter_.drawImage(x, y, source);

@@ -2,7 +2,8 @@
 // A canvas over any QPainter device: an image, an SVG or PDF generator, a
 // printer. It paints by the same rules as ImageCanvas (painter_rules.h), so
 // on an image the two give the same pixels; on a vector device lines, shapes
-// and text stay vectors and pictures are embedded images. A raster operation
+// and text stay vectors, a picture that carries its painting (vector_form.h)
+// is drawn from it and other pictures are embedded images. A raster operation
 // other than copying needs the pixels beneath: on an image it combines them,
 // elsewhere the picture is copied.
 

@@ -117,7 +117,9 @@ void draw_work_in_progress(const AppState& state, Canvas& canvas) {
   }
 }
 
-void draw_scene(const AppState& state, Canvas& canvas) {
+}  // namespace
+
+void draw_experiment_scene(const AppState& state, Canvas& canvas) {
   canvas.clear(kWhite);
   canvas.set_text_colour(0);
   canvas.set_font(canvas_font(state.default_annotation_font));
@@ -136,14 +138,12 @@ void draw_scene(const AppState& state, Canvas& canvas) {
   if (state.manual_zeroing == 1) canvas.picture(2, 2, state.zeroing_marker_picture, 5, 5);
 }
 
-}  // namespace
-
 void render_experiment(AppContext& context, RenderMode mode) {
   AppState& state = context.state;
   settle_experiment_words(context);
   if (mode == RenderMode::WithHints) refresh_instrument_windows(context);
   if (ExperimentSurface* surface = context.widgets.experiment_surface) {
-    draw_scene(state, surface->back_canvas());
+    draw_experiment_scene(state, surface->back_canvas());
     surface->show_back_canvas();
     if (surface->annotation_box_visible()) surface->repaint_annotation_box();
   }

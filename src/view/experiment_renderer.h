@@ -8,6 +8,12 @@
 namespace amp {
 
 struct AppContext;
+struct AppState;
+class Canvas;
+
+// The experiment area in its fixed layers on any canvas, from records that
+// render_experiment has settled; drawing only reads them.
+void draw_experiment_scene(const AppState& state, Canvas& canvas);
 
 // Redraws the experiment area on the off-screen canvas in its fixed layers
 // (components with labels, wires, the multimeter, thermometer zooms,

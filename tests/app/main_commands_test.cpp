@@ -34,7 +34,8 @@ TEST(PictureFiles, FormatFollowsTheExtensionOrFallsBackToBmp) {
   for (const Case& c :
        {Case{"/p/a.BMP", "/p/a.BMP", "BMP"}, Case{"/p/a.jpg", "/p/a.jpg", "JPG"},
         Case{"/p/a.JPEG", "/p/a.JPEG", "JPG"}, Case{"/p/a.png", "/p/a.png", "PNG"},
-        Case{"/p/a.gif", "/p/a.gif", "BMP"}, Case{"/p/a", "/p/a", "BMP"}, Case{"/p.d/a", "/p.d/a", "BMP"}}) {
+        Case{"/p/a.gif", "/p/a.gif", "BMP"}, Case{"/p/a", "/p/a", "BMP"}, Case{"/p.d/a", "/p.d/a", "BMP"},
+        Case{"/p/a.Svg", "/p/a.Svg", "SVG"}, Case{"/p/a.pdf", "/p/a.pdf", "PDF"}}) {
     const PictureFile file = picture_file_for(c.chosen);
     EXPECT_EQ(file.path, c.path);
     EXPECT_EQ(file.format, c.format);

@@ -2,7 +2,10 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPicture>
 #include <array>
+
+#include "platform/vector_form.h"
 
 namespace amp {
 namespace {
@@ -298,12 +301,24 @@ Picture paint_diagram_symbol(int number) {
   image.fill(Qt::white);
   if (number < 1 || number > kDiagramSymbolCount) return image;
   const SymbolRow& row = kRows[static_cast<std::size_t>(number - 1)];
-  QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing, false);
-  if (row.mirror_x) painter.setTransform(QTransform(-1, 0, 0, 1, kW - 1, 0), true);
-  if (row.mirror_y) painter.setTransform(QTransform(1, 0, 0, -1, 0, kH - 1), true);
-  painter.setPen(QPen(Qt::black, 1));
-  paint_shape(painter, row);
+  const auto paint = [&row](QPainter& painter) {
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    if (row.mirror_x) painter.setTransform(QTransform(-1, 0, 0, 1, kW - 1, 0), true);
+    if (row.mirror_y) painter.setTransform(QTransform(1, 0, 0, -1, 0, kH - 1), true);
+    painter.setPen(QPen(Qt::black, 1));
+    paint_shape(painter, row);
+  };
+  {
+    QPainter painter(&image);
+    paint(painter);
+  }
+  // The same strokes for vector files, where the symbol stays a drawing.
+  QPicture strokes;
+  {
+    QPainter painter(&strokes);
+    paint(painter);
+  }
+  attach_vector_form(image, strokes);
   return image;
 }
 

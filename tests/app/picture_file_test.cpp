@@ -1,0 +1,103 @@
+// Picture files written from drawings: every format by its extension, the
+// diagram and the experiment area redrawn as vectors.
+
+#include <gtest/gtest.h>
+
+#include "app/catalogue_loading.h"
+#include "app/diagram_drawing.h"
+#include "app/picture_export.h"
+#include "diagram/render/diagram_symbols.h"
+#include "model/circuit_file.h"
+#include "platform/image_canvas.h"
+#include "platform/painter_canvas.h"
+#include "recording_controls.h"
+#include "support/fake_services.h"
+#include "support/fixture_files.h"
+#include "support/picture_checks.h"
+#include "view/experiment_renderer.h"
+
+namespace amp {
+namespace {
+
+using test_support::image_of;
+using test_support::read_svg;
+
+struct PictureFileFixture : ::testing::Test {
+  AppState state;
+  test_support::FakeServices services;
+  test_support::RecordingControls controls;
+  AppContext context{state, services, controls};
+
+  void load(const char* fixture, Board board) {
+    ASSERT_TRUE(load_circuit_file_bytes(state, board, test_support::read_fixture(fixture), kDefaultFileKey));
+  }
+  // The experiment area as the renderer draws it after computing.
+  CanvasDrawing experiment_drawing() {
+    ensure_picture_sets(state);
+    load("experiment_series.aie", Board::Experiment);
+    recompute_experiment(context);
+    return {700, 500, [this](Canvas& canvas) { draw_experiment_scene(state, canvas); }};
+  }
+};
+
+TEST_F(PictureFileFixture, DiagramIsWrittenInEveryFormatByItsExtension) {
+  state.diagram_symbol_pictures = paint_diagram_symbols();
+  load("experiment_series.aie", Board::Experiment);
+  const std::optional<CanvasDrawing> drawing = simplified_diagram_drawing(state, services, Board::Experiment);
+  ASSERT_TRUE(drawing);
+  for (const char* name : {"d.bmp", "d.png", "d.jpg", "d.jpeg", "d.gif"}) {
+    const std::optional<std::string> bytes = picture_file_bytes(picture_file_for(name), *drawing);
+    ASSERT_TRUE(bytes) << name;
+    EXPECT_EQ(image_of(*bytes).size(), QSize(drawing->width, drawing->height)) << name;
+  }
+  const std::optional<std::string> svg = picture_file_bytes(picture_file_for("d.SVG"), *drawing);
+  ASSERT_TRUE(svg);
+  const test_support::SvgContent content = read_svg(*svg);
+  EXPECT_TRUE(content.well_formed);
+  EXPECT_GT(content.strokes, 5) << "wires and symbols are vectors";
+  EXPECT_GT(content.texts, 0) << "labels are text";
+  EXPECT_EQ(content.images, 0) << "no bitmap inside";
+  const std::optional<std::string> pdf = picture_file_bytes(picture_file_for("d.pdf"), *drawing);
+  ASSERT_TRUE(pdf);
+  EXPECT_TRUE(pdf->starts_with("%PDF"));
+}
+
+TEST_F(PictureFileFixture, ExperimentKeepsItsPhotosAsImagesAndDrawsTheSamePixelsOnEitherCanvas) {
+  const CanvasDrawing drawing = experiment_drawing();
+  const test_support::SvgContent content = read_svg(*picture_file_bytes(picture_file_for("e.svg"), drawing));
+  EXPECT_TRUE(content.well_formed);
+  EXPECT_GT(content.images, 0) << "the component photos stay embedded";
+  EXPECT_GT(content.strokes, 0) << "the wires are vectors";
+
+  ImageCanvas reference(drawing.width, drawing.height);
+  drawing.draw(reference);
+  QImage image(drawing.width, drawing.height, QImage::Format_RGB32);
+  {
+    PainterCanvas canvas(image, drawing.width, drawing.height);
+    drawing.draw(canvas);
+  }
+  EXPECT_EQ(image, reference.image());
+}
+
+TEST_F(PictureFileFixture, NoDrawingWritesNothingInAnyFormat) {
+  for (const char* name : {"n.bmp", "n.svg", "n.pdf"})
+    EXPECT_FALSE(picture_file_bytes(picture_file_for(name), CanvasDrawing{})) << name;
+}
+
+TEST_F(PictureFileFixture, SaveDialogOffersTheVectorFormatsAndWritesThem) {
+  controls.canvas = Picture(30, 20, QImage::Format_RGB32);
+  controls.canvas.fill(Qt::blue);
+  services.dialog_answers.push_back("/p/board.svg");
+  services.answers.push_back(MessageAnswer::No);
+  save_canvas_picture(context, PictureSource::HandDrawing);
+  const std::string& filter = services.file_dialogs.at(0).filter;
+  EXPECT_TRUE(filter.starts_with("图片文件(*.BMP)|*.BMP|支持的图象文件(JPG,BMP,GIF)|*.jpg;*.bmp;*.gif|"))
+      << filter;
+  EXPECT_TRUE(filter.ends_with("|所有文件(*.*)|*.*")) << filter;
+  for (const char* pattern : {"*.svg", "*.pdf"})
+    EXPECT_NE(filter.find(pattern), std::string::npos) << pattern;
+  EXPECT_TRUE(read_svg(services.files.at("/p/board.svg")).well_formed);
+}
+
+}  // namespace
+}  // namespace amp

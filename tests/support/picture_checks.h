@@ -1,0 +1,42 @@
+#pragma once
+// Reading picture files back: what an SVG file holds, whether bytes load as
+// an image of a size.
+
+#include <QByteArray>
+#include <QImage>
+#include <QXmlStreamReader>
+#include <string>
+
+namespace amp::test_support {
+
+struct SvgContent {
+  bool well_formed = false;
+  int strokes = 0;  // path, line and polyline elements
+  int images = 0;
+  int texts = 0;
+};
+
+inline SvgContent read_svg(const std::string& bytes) {
+  SvgContent content;
+  QXmlStreamReader reader(QByteArray::fromStdString(bytes));
+  bool svg_root = false;
+  while (!reader.atEnd()) {
+    if (reader.readNext() != QXmlStreamReader::StartElement) continue;
+    const QStringView name = reader.name();
+    svg_root = svg_root || name == QStringLiteral("svg");
+    if (name == QStringLiteral("path") || name == QStringLiteral("line") ||
+        name == QStringLiteral("polyline"))
+      ++content.strokes;
+    if (name == QStringLiteral("image")) ++content.images;
+    if (name == QStringLiteral("text")) ++content.texts;
+  }
+  content.well_formed = svg_root && !reader.hasError();
+  return content;
+}
+
+// The bytes as an image; a null image when they do not load.
+inline QImage image_of(const std::string& bytes) {
+  return QImage::fromData(QByteArray::fromStdString(bytes));
+}
+
+}  // namespace amp::test_support
