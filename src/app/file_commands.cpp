@@ -160,10 +160,20 @@ void open_circuit_file(AppContext& context, Board board) {
 }
 
 void open_circuit_file_at(AppContext& context, Board board, const std::string& path) {
-  const std::optional<std::string> text = read_circuit_file(context, path);
-  if (!text) return;
-  if (std::unique_ptr<GlobalState> fresh = read_fresh_board(context, *text, board, path))
+  if (std::unique_ptr<GlobalState> fresh = read_board_file(context, path, board))
     replace_board(context, *fresh, board);
+}
+
+std::unique_ptr<GlobalState> read_board_file(AppContext& context, const std::string& path, Board board) {
+  const std::optional<std::string> text = read_circuit_file(context, path);
+  if (!text) return nullptr;
+  return read_fresh_board(context, *text, board, path);
+}
+
+void load_board_file(AppContext& context, GlobalState& fresh, Board board) {
+  ensure_picture_sets(context.state);
+  install_board(context, fresh, board);
+  if (board == Board::Experiment) recompute_experiment(context);
 }
 
 void open_command_line_file(AppContext& context) {
@@ -173,16 +183,12 @@ void open_command_line_file(AppContext& context) {
   const std::string ending = path.size() >= 3 ? path.substr(path.size() - 3) : "";
   if (ending != "aie" && ending != "aip") return;
   const Board board = ending == "aie" ? Board::Experiment : Board::Drawing;
-  const std::optional<std::string> text = read_circuit_file(context, path);
-  if (!text) return;
-  const std::unique_ptr<GlobalState> fresh = read_fresh_board(context, *text, board, path);
+  const std::unique_ptr<GlobalState> fresh = read_board_file(context, path, board);
   if (!fresh) return;
   AppState& state = context.state;
   // The board is drawn before the first paint: its pictures are needed now.
-  ensure_picture_sets(state);
-  install_board(context, *fresh, board);
+  load_board_file(context, *fresh, board);
   if (board == Board::Experiment) {
-    recompute_experiment(context);
     mark_saved(state, board);
     select_tool_reset(context);
     return;

@@ -2,6 +2,7 @@
 // Emptying a board, opening and saving experiment and hand-drawing files, and
 // the file named on the command line.
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -37,6 +38,13 @@ void open_circuit_file_at(AppContext& context, Board board, const std::string& p
 // when the file is too large, cannot be read, or is not empty yet deciphers
 // to nothing. An empty file holds the empty text.
 std::optional<std::string> read_circuit_file(AppContext& context, const std::string& path);
+
+// The board held by the file at path, read into a fresh state; nothing, after
+// a "提示" message, when the file cannot be read or holds no record.
+std::unique_ptr<GlobalState> read_board_file(AppContext& context, const std::string& path, Board board);
+// Puts a board read from a file in place (into an empty board) with the
+// pictures it is drawn with; an experiment is computed and drawn.
+void load_board_file(AppContext& context, GlobalState& fresh, Board board);
 
 // Opens the file named by the first command-line argument: "aie" opens and
 // computes an experiment, "aip" opens a hand drawing; any other ending opens

@@ -3,7 +3,11 @@
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <algorithm>
+#include <string>
+#include <vector>
 
+#include "app/command_line_export.h"
 #include "app/main_window.h"
 #include "assets/desktop_icons.h"
 #include "platform/app_state.h"
@@ -29,9 +33,24 @@ QIcon program_icon() {
   return icon;
 }
 
+// An export from the command line shows no window: the offscreen platform
+// needs no display.
+int export_from_command_line(int argc, char** argv, const std::vector<std::string>& arguments) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  application.setOrganizationName(QStringLiteral("Brantivo"));
+  application.setApplicationName(QStringLiteral("pomrabent"));
+  GlobalsLifetime globals;
+  QtServices services;
+  services.set_headless(true);
+  return run_command_line_export(parse_export_arguments(arguments), app_state(), services);
+}
+
 }  // namespace
 
 int program_start(int argc, char** argv) {
+  const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
+  if (is_export_command_line(arguments)) return export_from_command_line(argc, argv, arguments);
   QApplication application(argc, argv);
   application.setOrganizationName(QStringLiteral("Brantivo"));
   application.setApplicationName(QStringLiteral("pomrabent"));

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QTemporaryFile>
 #include <QUrl>
+#include <iostream>
 
 #include "platform/atomic_file.h"
 #include "platform/looping_sound.h"
@@ -102,6 +103,12 @@ QtServices::~QtServices() = default;
 
 MessageAnswer QtServices::message_box(const std::string& text, const std::string& title,
                                       MessageButtons buttons, MessageIcon icon) {
+  if (headless_) {
+    std::cerr << text << '\n';
+    for (const ButtonRow& row : kButtonRows)
+      if (row.buttons == buttons) return answer_of(row.default_button);
+    return answer_of(QMessageBox::Ok);
+  }
   // A modal dialog that is up owns the box, so the box never falls behind it.
   QWidget* modal = QApplication::activeModalWidget();
   QMessageBox box(modal != nullptr ? modal : owner_);
@@ -118,6 +125,7 @@ MessageAnswer QtServices::message_box(const std::string& text, const std::string
 }
 
 std::optional<std::string> QtServices::file_dialog(const FileDialogRequest& request) {
+  if (headless_) return std::nullopt;
   const std::unique_ptr<QFileDialog> dialog = make_file_dialog(owner_, request);
   if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
   return utf8(dialog->selectedFiles().constFirst());

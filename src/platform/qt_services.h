@@ -33,6 +33,10 @@ class QtServices final : public Services {
 
   // The window that owns message boxes and dialogs (may be null).
   void set_owner(QWidget* owner) { owner_ = owner; }
+  // With no window (an export from the command line) a message box's text
+  // goes to standard error and the box answers with its default button; a
+  // file dialog is cancelled.
+  void set_headless(bool headless) { headless_ = headless; }
 
   MessageAnswer message_box(const std::string& text, const std::string& title, MessageButtons buttons,
                             MessageIcon icon) override;
@@ -58,6 +62,7 @@ class QtServices final : public Services {
 
  private:
   QWidget* owner_ = nullptr;
+  bool headless_ = false;
   DefaultRandom random_;
   std::unique_ptr<QTemporaryFile> sound_file_;
   std::unique_ptr<LoopingSound> sound_;

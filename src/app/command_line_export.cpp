@@ -1,0 +1,78 @@
+#include "app/command_line_export.h"
+
+#include <algorithm>
+
+#include "app/catalogue_loading.h"
+#include "app/diagram_drawing.h"
+#include "app/file_commands.h"
+#include "app/picture_export.h"
+#include "app/settings_menus.h"
+#include "diagram/render/diagram_symbols.h"
+#include "platform/image_canvas.h"
+#include "platform/no_window_controls.h"
+#include "view/experiment_renderer.h"
+
+namespace amp {
+namespace {
+
+// The experiment area has no window to take its size from: the picture
+// reaches as far right and down as anything is drawn, and a margin beyond.
+constexpr int kProbeSide = 2048;
+constexpr int kMargin = 20;
+constexpr int kWhite = 0xFFFFFF;
+
+CanvasDrawing experiment_area_drawing(const AppState& state) {
+  ImageCanvas probe(kProbeSide, kProbeSide);
+  draw_experiment_scene(state, probe);
+  int right = 0, bottom = 0;
+  for (int y = 0; y < kProbeSide; ++y)
+    for (int x = 0; x < kProbeSide; ++x)
+      if (probe.pixel(x, y) != kWhite) {
+        right = std::max(right, x + 1);
+        bottom = std::max(bottom, y + 1);
+      }
+  return {right + kMargin, bottom + kMargin,
+          [&state](Canvas& canvas) { draw_experiment_scene(state, canvas); }};
+}
+
+void tell(Services& services, const std::string& text) {
+  services.message_box(text, "提示", MessageButtons::Ok, MessageIcon::Warning);
+}
+
+}  // namespace
+
+int run_command_line_export(const ExportRequest& request, AppState& state, Services& services) {
+  if (!request.error.empty()) {
+    tell(services, request.error);
+    return 1;
+  }
+  NoWindowControls window;
+  AppContext context{state, services, window};
+  read_experiment_settings(context);
+  load_component_catalogue(state);
+  const bool drawing_file = request.kind == ExportKind::Diagram && request.input.ends_with(".aip");
+  const Board board = drawing_file ? Board::Drawing : Board::Experiment;
+  const std::unique_ptr<GlobalState> fresh = read_board_file(context, request.input, board);
+  if (!fresh) return 1;
+  load_board_file(context, *fresh, board);
+
+  CanvasDrawing drawing;
+  if (request.kind == ExportKind::Picture) {
+    drawing = experiment_area_drawing(state);
+  } else {
+    state.power_direction = request.source_right ? 1 : 0;
+    state.diagram_symbol_pictures = paint_diagram_symbols();
+    std::optional<CanvasDrawing> diagram = simplified_diagram_drawing(state, services, board);
+    if (!diagram) return 1;
+    drawing = std::move(*diagram);
+  }
+  const PictureFile file = picture_file_for(request.output);
+  const std::optional<std::string> bytes = picture_file_bytes(file, drawing);
+  if (!bytes || !services.write_file(file.path, *bytes)) {
+    tell(services, "无法保存图片文件：" + file.path);
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace amp

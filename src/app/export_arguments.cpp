@@ -1,0 +1,61 @@
+#include "app/export_arguments.h"
+
+namespace amp {
+namespace {
+
+struct ExportOption {
+  const char* name;
+  ExportKind kind;
+};
+constexpr ExportOption kExportOptions[] = {{"--export-picture", ExportKind::Picture},
+                                           {"--export-diagram", ExportKind::Diagram}};
+
+constexpr const char* kSourceRight = "--source-right";
+
+constexpr const char* kUsage =
+    "用法：ampelune --export-picture 实验文件.aie 图片文件\n"
+    "      ampelune --export-diagram 实验文件.aie|手绘文件.aip 图片文件 [--source-right]\n"
+    "图片文件的扩展名决定格式：.bmp .png .jpg .svg .pdf";
+
+ExportKind export_kind(const std::string& argument) {
+  for (const ExportOption& option : kExportOptions)
+    if (argument == option.name) return option.kind;
+  return ExportKind::None;
+}
+
+ExportRequest refused(ExportKind kind, const std::string& why) {
+  ExportRequest request;
+  request.kind = kind;
+  request.error = why + "\n" + kUsage;
+  return request;
+}
+
+}  // namespace
+
+bool is_export_command_line(const std::vector<std::string>& arguments) {
+  return !arguments.empty() && export_kind(arguments.front()) != ExportKind::None;
+}
+
+ExportRequest parse_export_arguments(const std::vector<std::string>& arguments) {
+  if (!is_export_command_line(arguments)) return {};
+  ExportRequest request;
+  request.kind = export_kind(arguments.front());
+  std::vector<std::string> files;
+  for (std::size_t i = 1; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (argument == kSourceRight && request.kind == ExportKind::Diagram) {
+      request.source_right = true;
+    } else if (argument.starts_with("--")) {
+      return refused(request.kind, "未知的选项：" + argument);
+    } else {
+      files.push_back(argument);
+    }
+  }
+  if (files.size() < 2) return refused(request.kind, "缺少输入文件或输出文件。");
+  if (files.size() > 2) return refused(request.kind, "多余的参数：" + files[2]);
+  request.input = files[0];
+  request.output = files[1];
+  return request;
+}
+
+}  // namespace amp

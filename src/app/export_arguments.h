@@ -1,0 +1,30 @@
+#pragma once
+// The command line of an export without a window:
+//   ampelune --export-picture FILE.aie OUT
+//   ampelune --export-diagram FILE.aie|FILE.aip OUT [--source-right]
+// OUT's extension picks the format. Any other command line starts the program
+// as usual. Reading the arguments needs no toolkit.
+
+#include <string>
+#include <vector>
+
+namespace amp {
+
+enum class ExportKind { None, Picture, Diagram };
+
+struct ExportRequest {
+  ExportKind kind = ExportKind::None;  // None: not an export, the window opens
+  std::string input;
+  std::string output;
+  bool source_right = false;  // the diagram drawn with its source on the right
+  std::string error;          // why the arguments make no export; empty when they do
+};
+
+// The program's arguments, without its own name.
+ExportRequest parse_export_arguments(const std::vector<std::string>& arguments);
+
+// Whether the arguments ask for an export (the program then picks the
+// offscreen platform before it starts the toolkit).
+bool is_export_command_line(const std::vector<std::string>& arguments);
+
+}  // namespace amp
