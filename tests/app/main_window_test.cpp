@@ -20,7 +20,9 @@
 #include "app/settings_menus.h"
 #include "model/circuit_text.h"
 #include "model/component_factory.h"
+#include "platform/image_canvas.h"
 #include "support/fake_services.h"
+#include "support/fixture_files.h"
 
 // Places read as left, top, width x height in failure messages.
 void PrintTo(const QRect& r, std::ostream* os) {
@@ -331,6 +333,29 @@ TEST_F(WindowFixture, DoubleClickOnTheHintBoxHidesTheHintsWithAMark) {
   send_mouse(find<QTextEdit>("实物提示超级编辑框")->viewport(), QEvent::MouseButtonDblClick, Qt::LeftButton);
   EXPECT_EQ(state.hints_hidden, 0);
   EXPECT_FALSE(find("提示状态标签")->isVisibleTo(&window));
+}
+
+}  // namespace
+}  // namespace amp
+
+namespace amp {
+namespace {
+
+// The experiment area saved as a vector is drawn again by its renderer: on an
+// image, that drawing is the picture the window shows.
+TEST_F(WindowFixture, ExperimentDrawingIsThePictureShown) {
+  services.files["/lab/series.aie"] = test_support::read_fixture("experiment_series.aie");
+  services.dialog_answers = {std::string("/lab/series.aie")};
+  action("打开实验文件")->trigger();
+  ASSERT_FALSE(state.experiment_components.empty());
+  const Picture shown =
+      window.canvas_picture(PictureSource::ExperimentArea).convertToFormat(QImage::Format_RGB32);
+  const CanvasDrawing drawing = window.canvas_drawing(PictureSource::ExperimentArea);
+  ASSERT_EQ(QSize(drawing.width, drawing.height), shown.size());
+  ImageCanvas redrawn(drawing.width, drawing.height);
+  drawing.draw(redrawn);
+  EXPECT_EQ(redrawn.image(), shown);
+  EXPECT_TRUE(window.canvas_drawing(PictureSource::Diagram).empty()) << "no diagram window is open";
 }
 
 }  // namespace
