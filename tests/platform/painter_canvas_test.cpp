@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/image_canvas.h"
+#include "platform/vector_picture.h"
 
 namespace amp {
 namespace {
@@ -115,6 +116,30 @@ TEST_P(PainterCanvasPixels, MatchImageCanvas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, PainterCanvasPixels, ::testing::ValuesIn(kScenes));
+
+// The drawing code lays texts out by their measures, so a vector file must
+// measure them as the screen does, or labels and boxes would move apart.
+TEST(VectorFiles, MeasureTextsAsTheImageCanvasDoes) {
+  const std::vector<CanvasFont> fonts{{}, {"Arial", 11}, {"宋体", 14, true, true, false, false}};
+  const auto measures = [&fonts](Canvas& canvas) {
+    std::vector<int> sizes;
+    for (const CanvasFont& font : fonts) {
+      canvas.set_font(font);
+      for (const char* text : {"R1", "电流表 A", "0.6A\nx"}) {
+        sizes.push_back(canvas.text_width(text));
+        sizes.push_back(canvas.text_height(text));
+      }
+    }
+    return sizes;
+  };
+  ImageCanvas screen(50, 50);
+  const std::vector<int> expected = measures(screen);
+  for (const auto writer : {svg_bytes, pdf_bytes}) {
+    std::vector<int> measured;
+    ASSERT_TRUE(writer({50, 50, [&](Canvas& canvas) { measured = measures(canvas); }}));
+    EXPECT_EQ(measured, expected);
+  }
+}
 
 }  // namespace
 }  // namespace amp
