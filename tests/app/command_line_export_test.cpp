@@ -25,6 +25,7 @@ using test_support::read_svg;
 constexpr const char* kCannotOpen = "无法打开文件（文件不存在、无法读取或已损坏）：";
 constexpr const char* kOldVersion = "这是以前版本的实验文件，3.7版后不再兼容。";
 constexpr const char* kRefusal = "您设计的电路超出了程序的绘图能力，如有必要请联系软件作者。";
+constexpr const char* kNothingOnTheSource = "没有元件与电源相连，与电源相连的电路，程序才画出电路图。";
 
 struct ProgramRun {
   int exit_code = -1;
@@ -57,6 +58,8 @@ constexpr ExpectedFailure kExpectedFailures[] = {
     {"cipher-garbage.aie", "", kOldVersion},
     {"deep-seps.aie", "", kCannotOpen},
     {"refused-ladder.aie", "--export-diagram", kRefusal},
+    // The multimeter measures a resistor alone: there is no source to draw from.
+    {"10_multimeter_ohms.aie", "--export-diagram", kNothingOnTheSource},
 };
 
 const ExpectedFailure* expected_failure(const std::string& file, const std::string& mode) {
