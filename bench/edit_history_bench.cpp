@@ -2,7 +2,9 @@
 // pupil_experiment.h, copied side by side under new names with their wires,
 // notes and arrows): the heap one entry takes and 200 entries take, and the
 // time one action's transaction costs (a copy of the records and two edit
-// texts). Run by hand in a release build:
+// texts). Entries share the records an action leaves alone, so the heap of
+// 200 entries is measured twice: when each action moves one part (the
+// common case) and when each moves every part, wire, note and arrow. Run by hand in a release build:
 //   build-release/bench/edit_history_bench
 
 #include <benchmark/benchmark.h>
@@ -42,6 +44,31 @@ void scale_to(amp::AppState& state, std::size_t parts) {
 
 std::size_t heap_in_use() { return mallinfo2().uordblks; }
 
+void move_first_part(amp::AppState& state) { state.experiment_components.at(1).x += 1; }
+
+void move_everything(amp::AppState& state) {
+  for (amp::ComponentRecord& c : state.experiment_components) c.x += 1;
+  for (amp::WireRecord& w : state.experiment_wires)
+    for (amp::Point& p : w.points) p.x += 1;
+  for (amp::AnnotationRecord& a : state.experiment_annotations) a.x += 1;
+  for (amp::ArrowRecord& a : state.experiment_arrows) a.start_x += 1;
+}
+
+// The heap that 200 recorded actions of one kind add to an empty history.
+void measure_200_entries(amp::AppState& state, const char* action, void (*act)(amp::AppState&)) {
+  amp::clear_edit_history(state, amp::Board::Experiment);
+  const std::size_t before = heap_in_use();
+  for (int k = 0; k < 200; ++k) {
+    amp::begin_edit(state, amp::Board::Experiment);
+    act(state);
+    amp::end_edit(state, amp::Board::Experiment);
+  }
+  std::printf("200 entries of %zu components, %zu wires, %zu notes, %zu arrows, each action %s: %zu bytes\n",
+              state.experiment_components.size(), state.experiment_wires.size(),
+              state.experiment_annotations.size(), state.experiment_arrows.size(), action,
+              heap_in_use() - before);
+}
+
 // The bytes a copy of the records holds, without the allocator's overhead.
 std::size_t text_bytes(const std::string& text) { return text.capacity() > 15 ? text.capacity() + 1 : 0; }
 std::size_t record_bytes(const amp::ExperimentRecords& r) {
@@ -72,20 +99,13 @@ int main(int argc, char** argv) {
   std::printf("records of 40 components: %zu bytes\n", record_bytes(state.experiment_records()));
   scale_to(state, 100);
   std::printf("records of 100 components: %zu bytes\n", record_bytes(state.experiment_records()));
-  const std::size_t before = heap_in_use();
-  for (int k = 0; k < 200; ++k) {
-    amp::begin_edit(state, amp::Board::Experiment);
-    state.experiment_components.at(1).x += 1;  // a small move of the first part
-    amp::end_edit(state, amp::Board::Experiment);
-  }
-  std::printf("200 entries of %zu components, %zu wires, %zu notes, %zu arrows: %zu bytes\n",
-              state.experiment_components.size(), state.experiment_wires.size(),
-              state.experiment_annotations.size(), state.experiment_arrows.size(), heap_in_use() - before);
+  measure_200_entries(state, "moving one part", move_first_part);
+  measure_200_entries(state, "moving everything", move_everything);
 
   benchmark::RegisterBenchmark("BM_RecordOneAction", [&](benchmark::State& bench) {
     for (auto _ : bench) {
       amp::begin_edit(state, amp::Board::Experiment);
-      state.experiment_components.at(1).x += 1;
+      move_first_part(state);
       amp::end_edit(state, amp::Board::Experiment);
     }
   })->Unit(benchmark::kMicrosecond);

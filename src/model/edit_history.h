@@ -1,7 +1,10 @@
 #pragma once
-// The undo and redo lists of one board: each entry is a copy of the board's
-// record group before (undo) or after (redo) one completed user action, with
-// the action's name for the tool tips. Actions are recorded as transactions:
+// The undo and redo lists of one board: each entry is the board's record
+// group before (undo) or after (redo) one completed user action, with the
+// action's name for the tool tips. Entries share the records that did not
+// change (shared_records.h), and the two lists hold at most 200 entries
+// together: an undo or a redo moves one entry across, a new action drops the
+// redo list. Actions are recorded as transactions:
 // `begin` copies the records when an input gesture starts, `end` keeps that
 // copy as an entry only when the board's edit text changed, so a drag that
 // moves nothing or a cancelled dialog adds nothing.
@@ -12,6 +15,8 @@
 #include <string>
 #include <utility>
 
+#include "model/shared_records.h"
+
 namespace amp {
 
 inline constexpr std::size_t kEditHistoryLimit = 200;
@@ -21,7 +26,7 @@ class EditHistory {
  public:
   struct Entry {
     std::string label;
-    Records records;
+    SharedRecords<Records> records;
   };
 
   // Opens a transaction unless one is open: the records and their edit text as they are now.
@@ -38,7 +43,8 @@ class EditHistory {
     Pending started = std::move(*pending_);
     pending_.reset();
     if (started.text == text) return false;
-    push(undo_, Entry{label(started.records), std::move(started.records)});
+    std::string name = label(started.records);
+    push(undo_, std::move(name), std::move(started.records), newest(undo_));
     redo_.clear();
     return true;
   }
@@ -51,6 +57,7 @@ class EditHistory {
   const std::string& undo_label() const { return undo_.back().label; }
   const std::string& redo_label() const { return redo_.back().label; }
   std::size_t undo_count() const { return undo_.size(); }
+  std::size_t redo_count() const { return redo_.size(); }
 
   // The records to restore in place of `current`, which go to the other
   // list; nothing when that list is empty.
@@ -59,30 +66,30 @@ class EditHistory {
 
   void clear() { *this = {}; }
 
-  // Every entry, oldest undo first, then the redo list (for measuring).
-  template <typename Visit>
-  void for_each_entry(Visit visit) const {
-    for (const Entry& entry : undo_) visit(entry);
-    for (const Entry& entry : redo_) visit(entry);
-  }
-
  private:
   struct Pending {
     Records records;
     std::string text;
   };
 
-  static void push(std::deque<Entry>& list, Entry entry) {
-    list.push_back(std::move(entry));
+  static const SharedRecords<Records>* newest(const std::deque<Entry>& list) {
+    return list.empty() ? nullptr : &list.back().records;
+  }
+
+  // `near` is an entry one action away from `records`, whose unchanged records they share.
+  static void push(std::deque<Entry>& list, std::string label, Records records,
+                   const SharedRecords<Records>* near) {
+    list.push_back(Entry{std::move(label), SharedRecords<Records>(std::move(records), near)});
     if (list.size() > kEditHistoryLimit) list.pop_front();
   }
 
+  // The current records go to the other list beside the entry they replace.
   static std::optional<Records> step(std::deque<Entry>& from, std::deque<Entry>& to, Records current) {
     if (from.empty()) return std::nullopt;
     Entry entry = std::move(from.back());
     from.pop_back();
-    push(to, Entry{entry.label, std::move(current)});
-    return std::move(entry.records);
+    push(to, entry.label, std::move(current), &entry.records);
+    return entry.records.restore();
   }
 
   std::deque<Entry> undo_;

@@ -12,6 +12,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "model/drawing_tools.h"
 #include "model/edit_history.h"
@@ -104,6 +105,20 @@ struct DrawingRecords {
   OneBased<int> drawing_counters = OneBased<int>(kDrawingCounterCount);
   int drawing_wire_max_number = 0;  // highest wire number given on the board
   int selected_symbol = 0;          // the board's selected symbol, 0 none
+};
+
+// The lists the edit history shares record by record between its entries.
+template <>
+struct SharedRecordLists<ExperimentRecords> {
+  static constexpr std::tuple lists{
+      &ExperimentRecords::experiment_components, &ExperimentRecords::experiment_wires,
+      &ExperimentRecords::experiment_annotations, &ExperimentRecords::experiment_arrows};
+};
+template <>
+struct SharedRecordLists<DrawingRecords> {
+  static constexpr std::tuple lists{&DrawingRecords::drawing_components, &DrawingRecords::drawing_wires,
+                                    &DrawingRecords::drawing_junction_nodes,
+                                    &DrawingRecords::drawing_annotations, &DrawingRecords::drawing_arrows};
 };
 
 // Gestures of the experiment area in progress, begun by a left press and
