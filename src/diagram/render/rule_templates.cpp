@@ -91,4 +91,26 @@ std::string split_buses_dot(int indent, const std::string& first, const std::str
                               "end\n");
 }
 
+std::string RowEnd::s2() const { return std::to_string(last); }
+std::string RowEnd::width() const { return "a" + s2(); }
+
+std::string RowEnd::widths() const {
+  return longer ? "a" + std::to_string(last - 1) + " + " + width() : width();
+}
+
+std::string RowEnd::heights() const {
+  return longer ? "b" + std::to_string(last - 1) + ", b" + s2() : "b" + s2();
+}
+
+std::string RowEnd::past(const std::string& x) const {
+  return longer ? x + " + a" + std::to_string(last - 1) : x;
+}
+
+std::string RowEnd::extra(bool other, const std::string& x, const std::string& y,
+                          const std::string& height) const {
+  if (!longer) return "";
+  const std::string k = std::to_string(last - 1);
+  return "  D " + k + (other ? " other: " : ": ") + x + ", " + y + ", a" + k + ", " + height + " side \"\"\n";
+}
+
 }  // namespace amp

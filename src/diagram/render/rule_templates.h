@@ -51,4 +51,22 @@ std::string split_buses(int indent, const std::string& first, const std::string&
 std::string split_buses_dot(int indent, const std::string& first, const std::string& second,
                             const std::string& row);
 
+// The end of a row of members that the longer code of a pair extends by
+// one: the last member takes the side s2, and in the longer code the member
+// before it stands beside it, after it in the "∧" half and before it in the
+// "∨" half. Its texts keep the members in index order, as the rows write them.
+struct RowEnd {
+  int last = 0;
+  bool longer = false;
+
+  std::string s2() const;       // the last member's number: "7"
+  std::string width() const;    // its width: "a7"
+  std::string widths() const;   // the widths of the row end: "a6 + a7" (longer) or "a7"
+  std::string heights() const;  // their heights: "b6, b7" or "b7"
+  // `x` moved past the longer code's extra member: "xl + a6", or "xl".
+  std::string past(const std::string& x) const;
+  // The longer code's extra member drawn in the cell (x, y, its width, height); nothing otherwise.
+  std::string extra(bool other, const std::string& x, const std::string& y, const std::string& height) const;
+};
+
 }  // namespace amp

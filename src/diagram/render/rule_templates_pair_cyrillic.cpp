@@ -1,6 +1,68 @@
 #include "diagram/render/rule_templates.h"
 
 namespace amp {
+namespace {
+
+// к and л: a row of 3, 1 and 4 above member 2, whose right end drops to the
+// row end; member 5 fills the left below.
+std::string row_end_below(const RowEnd& e) {
+  const std::string rows_bus = "y + r1 + b2 + r2/2";
+  // clang-format off
+  return member_sizes(e.last) +
+      "let r1 = max(b1, b3, b4)\n"
+      "let c1 = max(a5, a1 + a3)\n"
+      "let r2 = max(b5, " + e.heights() + ")\n"
+      "let c2 = max(a4, a2 + " + e.widths() + ")\n" +
+      stubs() +
+      "if up\n" +
+      bus(2, "xl", "y + r1/2", rows_bus) +
+      bus(2, "xr", "y + r1/2", rows_bus) +
+      "  D 3: xl, y, a3, r1 side \"\"\n"
+      "  D 1: xl + a3, y, a1, r1 lead 1 side s1\n"
+      "  if a5 > a1 + a3\n"
+      "    H xl + a1 + a3, xl + c1, y + r1/2\n"
+      "  end\n"
+      "  D 5: xl, y + r1 + b2, c1, r2 side \"\"\n"
+      "  D 4: xl + c1, y, c2, r1 side \"\"\n"
+      "  V xl + a1/2 + a3, y + r1, y + r1 + b2/2\n"
+      "  H xl + a1/2 + a3, xl + c1, y + r1 + b2/2\n"
+      "  D 2: xl + c1, y + r1, a2, b2 side \"\"\n"
+      "  H xl + c1 + a2, xl + c1 + a2 + " + e.width() + "/2, y + r1 + b2/2\n"
+      "  V xl + c1 + a2 + " + e.width() + "/2, y + r1 + b2/2, y + r1 + b2\n"
+      "  D " + e.s2() + ": xl + c1 + a2, y + r1 + b2, " + e.width() + ", r2 side s2\n" +
+      e.extra(false, "xl + c1 + a2 + " + e.width(), "y + r1 + b2", "r2") +
+      "  H xl + c1, xl + c1 + a2, y + r1 + b2 + r2/2\n"
+      "  if a4 > a2 + " + e.widths() + "\n"
+      "    H xl + c1 + a2 + " + e.widths() + ", xr, y + r1 + b2 + r2/2\n"
+      "  end\n" +
+      bus_dot(2, "xl", "y + r1/2", rows_bus) +
+      bus_dot(2, "xr", "y + r1/2", rows_bus) +
+      "end\n"
+      "if down\n" +
+      bus(2, "xl", "y + r1/2", rows_bus) +
+      bus(2, "xr", "y + r1/2", rows_bus) +
+      "  D 4 other: xl, y, c2, r1 side \"\"\n" +
+      e.extra(true, "xl", "y + r1 + b2", "r2") +
+      "  D " + e.s2() + ": " + e.past("xl") + ", y + r1 + b2, " + e.width() + ", r2 side opp(s2)\n"
+      "  H xl + " + e.widths() + ", xr - c1, y + r1 + b2 + r2/2\n"
+      "  V " + e.past("xl") + " + " + e.width() + "/2, y + r1 + b2, y + r1 + b2/2\n"
+      "  H " + e.past("xl") + " + " + e.width() + "/2, xl + " + e.widths() + ", y + r1 + b2/2\n"
+      "  D 2 other: xl + " + e.widths() + ", y + r1, a2, b2 side \"\"\n"
+      "  H xl + a2 + " + e.widths() + ", xl + c2 + a1/2, y + r1 + b2/2\n"
+      "  V xl + c2 + a1/2, y + r1 + b2/2, y + r1\n"
+      "  D 1: xl + c2, y, a1, r1 lead 1 side opp(s1)\n"
+      "  D 3 other: xl + c2 + a1, y, a3, r1 side \"\"\n"
+      "  D 5 other: xl + c2, y + r1 + b2, c1, r2 side \"\"\n"
+      "  if a5 > a1 + a3\n"
+      "    H xl + c2 + a1 + a3, xr, y + r1/2\n"
+      "  end\n" +
+      bus_dot(2, "xl", "y + r1/2", rows_bus) +
+      bus_dot(2, "xr", "y + r1/2", rows_bus) +
+      "end\n";
+  // clang-format on
+}
+
+}  // namespace
 
 // Pairs of three-terminal parts: the Cyrillic codes.
 void add_pair_cyrillic_templates(std::vector<TemplateRow>& rows) {
@@ -275,110 +337,8 @@ void add_pair_cyrillic_templates(std::vector<TemplateRow>& rows) {
       bus_dot(2, "xr", "y + r1/2", "y + r1 + b2 + r2/2") +
       "end\n",
       TemplateHalves::Mirrored});
-  rows.push_back({"к",
-      member_sizes(6) +
-      "let r1 = max(b1, b3, b4)\n"
-      "let c1 = max(a5, a1 + a3)\n"
-      "let r2 = max(b5, b6)\n"
-      "let c2 = max(a4, a2 + a6)\n" +
-      stubs() +
-      "if up\n" +
-      bus(2, "xl", "y + r1/2", "y + r1 + b2 + r2/2") +
-      bus(2, "xr", "y + r1/2", "y + r1 + b2 + r2/2") +
-      "  D 3: xl, y, a3, r1 side \"\"\n"
-      "  D 1: xl + a3, y, a1, r1 lead 1 side s1\n"
-      "  if a5 > a1 + a3\n"
-      "    H xl + a1 + a3, xl + c1, y + r1/2\n"
-      "  end\n"
-      "  D 5: xl, y + r1 + b2, c1, r2 side \"\"\n"
-      "  D 4: xl + c1, y, c2, r1 side \"\"\n"
-      "  V xl + a1/2 + a3, y + r1, y + r1 + b2/2\n"
-      "  H xl + a1/2 + a3, xl + c1, y + r1 + b2/2\n"
-      "  D 2: xl + c1, y + r1, a2, b2 side \"\"\n"
-      "  H xl + c1 + a2, xl + c1 + a2 + a6/2, y + r1 + b2/2\n"
-      "  V xl + c1 + a2 + a6/2, y + r1 + b2/2, y + r1 + b2\n"
-      "  D 6: xl + c1 + a2, y + r1 + b2, a6, r2 side s2\n"
-      "  H xl + c1, xl + c1 + a2, y + r1 + b2 + r2/2\n"
-      "  if a4 > a2 + a6\n"
-      "    H xl + c1 + a2 + a6, xr, y + r1 + b2 + r2/2\n"
-      "  end\n" +
-      bus_dot(2, "xl", "y + r1/2", "y + r1 + b2 + r2/2") +
-      bus_dot(2, "xr", "y + r1/2", "y + r1 + b2 + r2/2") +
-      "end\n"
-      "if down\n" +
-      bus(2, "xl", "y + r1/2", "y + r1 + b2 + r2/2") +
-      bus(2, "xr", "y + r1/2", "y + r1 + b2 + r2/2") +
-      "  D 4 other: xl, y, c2, r1 side \"\"\n"
-      "  D 6: xl, y + r1 + b2, a6, r2 side opp(s2)\n"
-      "  H xl + a6, xr - c1, y + r1 + b2 + r2/2\n"
-      "  V xl + a6/2, y + r1 + b2, y + r1 + b2/2\n"
-      "  H xl + a6/2, xl + a6, y + r1 + b2/2\n"
-      "  D 2 other: xl + a6, y + r1, a2, b2 side \"\"\n"
-      "  H xl + a2 + a6, xl + c2 + a1/2, y + r1 + b2/2\n"
-      "  V xl + c2 + a1/2, y + r1 + b2/2, y + r1\n"
-      "  D 1: xl + c2, y, a1, r1 lead 1 side opp(s1)\n"
-      "  D 3 other: xl + c2 + a1, y, a3, r1 side \"\"\n"
-      "  D 5 other: xl + c2, y + r1 + b2, c1, r2 side \"\"\n"
-      "  if a5 > a1 + a3\n"
-      "    H xl + c2 + a1 + a3, xr, y + r1/2\n"
-      "  end\n" +
-      bus_dot(2, "xl", "y + r1/2", "y + r1 + b2 + r2/2") +
-      bus_dot(2, "xr", "y + r1/2", "y + r1 + b2 + r2/2") +
-      "end\n",
-      TemplateHalves::Written});
-  rows.push_back({"л",
-      member_sizes(7) +
-      "let r1 = max(b1, b3, b4)\n"
-      "let c1 = max(a5, a1 + a3)\n"
-      "let r2 = max(b5, b6, b7)\n"
-      "let c2 = max(a4, a2 + a6 + a7)\n" +
-      stubs() +
-      "if up\n" +
-      bus(2, "xl", "y + r1/2", "y + r1 + b2 + r2/2") +
-      bus(2, "xr", "y + r1/2", "y + r1 + b2 + r2/2") +
-      "  D 3: xl, y, a3, r1 side \"\"\n"
-      "  D 1: xl + a3, y, a1, r1 lead 1 side s1\n"
-      "  if a5 > a1 + a3\n"
-      "    H xl + a1 + a3, xl + c1, y + r1/2\n"
-      "  end\n"
-      "  D 5: xl, y + r1 + b2, c1, r2 side \"\"\n"
-      "  D 4: xl + c1, y, c2, r1 side \"\"\n"
-      "  V xl + a1/2 + a3, y + r1, y + r1 + b2/2\n"
-      "  H xl + a1/2 + a3, xl + c1, y + r1 + b2/2\n"
-      "  D 2: xl + c1, y + r1, a2, b2 side \"\"\n"
-      "  H xl + c1 + a2, xl + c1 + a2 + a7/2, y + r1 + b2/2\n"
-      "  V xl + c1 + a2 + a7/2, y + r1 + b2/2, y + r1 + b2\n"
-      "  D 7: xl + c1 + a2, y + r1 + b2, a7, r2 side s2\n"
-      "  D 6: xl + c1 + a2 + a7, y + r1 + b2, a6, r2 side \"\"\n"
-      "  H xl + c1, xl + c1 + a2, y + r1 + b2 + r2/2\n"
-      "  if a4 > a2 + a6 + a7\n"
-      "    H xl + c1 + a2 + a6 + a7, xr, y + r1 + b2 + r2/2\n"
-      "  end\n" +
-      bus_dot(2, "xl", "y + r1/2", "y + r1 + b2 + r2/2") +
-      bus_dot(2, "xr", "y + r1/2", "y + r1 + b2 + r2/2") +
-      "end\n"
-      "if down\n" +
-      bus(2, "xl", "y + r1/2", "y + r1 + b2 + r2/2") +
-      bus(2, "xr", "y + r1/2", "y + r1 + b2 + r2/2") +
-      "  D 4 other: xl, y, c2, r1 side \"\"\n"
-      "  D 6 other: xl, y + r1 + b2, a6, r2 side \"\"\n"
-      "  D 7: xl + a6, y + r1 + b2, a7, r2 side opp(s2)\n"
-      "  H xl + a6 + a7, xr - c1, y + r1 + b2 + r2/2\n"
-      "  V xl + a6 + a7/2, y + r1 + b2, y + r1 + b2/2\n"
-      "  H xl + a6 + a7/2, xl + a6 + a7, y + r1 + b2/2\n"
-      "  D 2 other: xl + a6 + a7, y + r1, a2, b2 side \"\"\n"
-      "  H xl + a2 + a6 + a7, xl + c2 + a1/2, y + r1 + b2/2\n"
-      "  V xl + c2 + a1/2, y + r1 + b2/2, y + r1\n"
-      "  D 1: xl + c2, y, a1, r1 lead 1 side opp(s1)\n"
-      "  D 3 other: xl + c2 + a1, y, a3, r1 side \"\"\n"
-      "  D 5 other: xl + c2, y + r1 + b2, c1, r2 side \"\"\n"
-      "  if a5 > a1 + a3\n"
-      "    H xl + c2 + a1 + a3, xr, y + r1/2\n"
-      "  end\n" +
-      bus_dot(2, "xl", "y + r1/2", "y + r1 + b2 + r2/2") +
-      bus_dot(2, "xr", "y + r1/2", "y + r1 + b2 + r2/2") +
-      "end\n",
-      TemplateHalves::Written});
+  rows.push_back({"к", row_end_below(RowEnd{6, false}), TemplateHalves::Written});
+  rows.push_back({"л", row_end_below(RowEnd{7, true}), TemplateHalves::Written});
   rows.push_back({"м",
       member_sizes(2) +
       stubs() +

@@ -20,6 +20,66 @@ std::string bus_top_and_dot(const std::string& c) {
          "end\n";
 }
 
+// ▲ and ◆: members 2 and 1 stepping down between two columns, the left of
+// the lower member 3 under the upper member 4 (▲) or 5 (◆); the right column
+// holds 5 alone (▲), whose row end the right bus reaches along the bottom,
+// or 6 above 4 (◆).
+std::string columns_beside_row(bool four_on_the_right) {
+  const bool four = four_on_the_right;
+  const std::string left_top = four ? "5" : "4";
+  const std::string right_top = four ? "6" : "5";
+  const std::string right = four ? "L" : "a5";  // the right column's width
+  const std::string bottom_left = "  H x + u/4 + K, x + u/4 + K + a2, y + P + b2 + Q/2\n";
+  // clang-format off
+  return member_sizes(four ? 6 : 5) +
+      (four ? "let K = max(a3, a5)\n"
+              "let L = max(a4, a6)\n"
+              "let P = max(b5, b6)\n"
+              "let Q = max(b1, b3, b4)\n"
+            : "let K = max(a3, a4)\n"
+              "let P = max(b4, b5)\n"
+              "let Q = max(b1, b3)\n") +
+      stubs() +
+      "if up\n"
+      "  V x + u/4, y + P/2, y + P + b2 + Q/2\n"
+      "  V x + W - u/4, y + P/2, y + P + b2 + Q/2\n"
+      "  D " + left_top + ": x + u/4, y, K, P side \"\"\n"
+      "  D 3: x + u/4, y + P + b2, K, Q side \"\"\n"
+      "  D 2: x + u/4 + K, y + P, a2, b2 side \"\"\n"
+      "  D 1: x + u/4 + K + a2, y + P + b2, a1, Q side s1\n"
+      "  D " + right_top + ": x + u/4 + K + a2 + a1, y, " + right + ", P side \"\"\n" +
+      (four ? "  D 4: x + u/4 + K + a2 + a1, y + P + b2, L, Q side \"\"\n" : "") +
+      "  H x + u/4 + K, x + u/4 + K + a2 + a1, y + P/2\n"
+      "  V x + u/4 + K, y + P/2, y + P + b2/2\n"
+      "  H x + u/4 + K + a2, x + u/4 + K + a2 + a1/2, y + P + b2/2\n" +
+      (four ? "" : bottom_left) +
+      "  V x + u/4 + K + a2 + a1/2, y + P + b2/2, y + P + b2\n" +
+      (four ? bottom_left : "  H x + W - u/4, x + W - u/4 - a5, y + P + b2 + Q/2\n") +
+      "  J x + u/4, y + H/2\n"
+      "  J x + W - u/4, y + H/2\n"
+      "  J x + u/4 + K, y + P/2\n"
+      "end\n"
+      "if down\n"
+      "  V x + u/4, y + P/2, y + P + b2 + Q/2\n"
+      "  V x + W - u/4, y + P/2, y + P + b2 + Q/2\n"
+      "  D " + right_top + " other: x + u/4, y, " + right + ", P side \"\"\n" +
+      (four ? "  D 4 other: x + u/4, y + P + b2, L, Q side \"\"\n" : "") +
+      "  D 2: x + u/4 + " + right + ", y + P, a2, b2 side \"\"\n"
+      "  D 1: x + u/4 + " + right + " + a2, y + P + b2, a1, Q side opp(s1)\n"
+      "  D " + left_top + " other: x + u/4 + " + right + " + a2 + a1, y, K, P side \"\"\n"
+      "  D 3 other: x + u/4 + " + right + " + a2 + a1, y + P + b2, K, Q side \"\"\n"
+      "  H x + u/4 + " + right + ", x + u/4 + " + right + " + a2 + a1, y + P/2\n"
+      "  V x + u/4 + " + right + ", y + P/2, y + P + b2/2\n"
+      "  H x + u/4 + " + right + " + a2, x + u/4 + " + right + " + a2 + a1/2, y + P + b2/2\n"
+      "  V x + u/4 + " + right + " + a2 + a1/2, y + P + b2/2, y + P + b2\n"
+      "  H x + u/4" + (four ? " + L" : "") + ", x + u/4 + " + right + " + a2, y + P + b2 + Q/2\n"
+      "  J x + u/4, y + H/2\n"
+      "  J x + W - u/4, y + H/2\n"
+      "  J x + u/4 + " + right + ", y + P/2\n"
+      "end\n";
+  // clang-format on
+}
+
 }  // namespace
 
 // One three-terminal part with the parts alone on its terminals.
@@ -211,92 +271,8 @@ void add_single_part_templates(std::vector<TemplateRow>& rows) {
       "  J x + u/4 + a4, y + P/2\n"
       "end\n",
       TemplateHalves::Written});
-  rows.push_back({"▲",
-      member_sizes(5) +
-      "let K = max(a3, a4)\n"
-      "let P = max(b4, b5)\n"
-      "let Q = max(b1, b3)\n" +
-      stubs() +
-      "if up\n"
-      "  V x + u/4, y + P/2, y + P + b2 + Q/2\n"
-      "  V x + W - u/4, y + P/2, y + P + b2 + Q/2\n"
-      "  D 4: x + u/4, y, K, P side \"\"\n"
-      "  D 3: x + u/4, y + P + b2, K, Q side \"\"\n"
-      "  D 2: x + u/4 + K, y + P, a2, b2 side \"\"\n"
-      "  D 1: x + u/4 + K + a2, y + P + b2, a1, Q side s1\n"
-      "  D 5: x + u/4 + K + a2 + a1, y, a5, P side \"\"\n"
-      "  H x + u/4 + K, x + u/4 + K + a2 + a1, y + P/2\n"
-      "  V x + u/4 + K, y + P/2, y + P + b2/2\n"
-      "  H x + u/4 + K + a2, x + u/4 + K + a2 + a1/2, y + P + b2/2\n"
-      "  H x + u/4 + K, x + u/4 + K + a2, y + P + b2 + Q/2\n"
-      "  V x + u/4 + K + a2 + a1/2, y + P + b2/2, y + P + b2\n"
-      "  H x + W - u/4, x + W - u/4 - a5, y + P + b2 + Q/2\n"
-      "  J x + u/4, y + H/2\n"
-      "  J x + W - u/4, y + H/2\n"
-      "  J x + u/4 + K, y + P/2\n"
-      "end\n"
-      "if down\n"
-      "  V x + u/4, y + P/2, y + P + b2 + Q/2\n"
-      "  V x + W - u/4, y + P/2, y + P + b2 + Q/2\n"
-      "  D 5 other: x + u/4, y, a5, P side \"\"\n"
-      "  D 2: x + u/4 + a5, y + P, a2, b2 side \"\"\n"
-      "  D 1: x + u/4 + a5 + a2, y + P + b2, a1, Q side opp(s1)\n"
-      "  D 4 other: x + u/4 + a5 + a2 + a1, y, K, P side \"\"\n"
-      "  D 3 other: x + u/4 + a5 + a2 + a1, y + P + b2, K, Q side \"\"\n"
-      "  H x + u/4 + a5, x + u/4 + a5 + a2 + a1, y + P/2\n"
-      "  V x + u/4 + a5, y + P/2, y + P + b2/2\n"
-      "  H x + u/4 + a5 + a2, x + u/4 + a5 + a2 + a1/2, y + P + b2/2\n"
-      "  V x + u/4 + a5 + a2 + a1/2, y + P + b2/2, y + P + b2\n"
-      "  H x + u/4, x + u/4 + a5 + a2, y + P + b2 + Q/2\n"
-      "  J x + u/4, y + H/2\n"
-      "  J x + W - u/4, y + H/2\n"
-      "  J x + u/4 + a5, y + P/2\n"
-      "end\n",
-      TemplateHalves::Written});
-  rows.push_back({"◆",
-      member_sizes(6) +
-      "let K = max(a3, a5)\n"
-      "let L = max(a4, a6)\n"
-      "let P = max(b5, b6)\n"
-      "let Q = max(b1, b3, b4)\n" +
-      stubs() +
-      "if up\n"
-      "  V x + u/4, y + P/2, y + P + b2 + Q/2\n"
-      "  V x + W - u/4, y + P/2, y + P + b2 + Q/2\n"
-      "  D 5: x + u/4, y, K, P side \"\"\n"
-      "  D 3: x + u/4, y + P + b2, K, Q side \"\"\n"
-      "  D 2: x + u/4 + K, y + P, a2, b2 side \"\"\n"
-      "  D 1: x + u/4 + K + a2, y + P + b2, a1, Q side s1\n"
-      "  D 6: x + u/4 + K + a2 + a1, y, L, P side \"\"\n"
-      "  D 4: x + u/4 + K + a2 + a1, y + P + b2, L, Q side \"\"\n"
-      "  H x + u/4 + K, x + u/4 + K + a2 + a1, y + P/2\n"
-      "  V x + u/4 + K, y + P/2, y + P + b2/2\n"
-      "  H x + u/4 + K + a2, x + u/4 + K + a2 + a1/2, y + P + b2/2\n"
-      "  V x + u/4 + K + a2 + a1/2, y + P + b2/2, y + P + b2\n"
-      "  H x + u/4 + K, x + u/4 + K + a2, y + P + b2 + Q/2\n"
-      "  J x + u/4, y + H/2\n"
-      "  J x + W - u/4, y + H/2\n"
-      "  J x + u/4 + K, y + P/2\n"
-      "end\n"
-      "if down\n"
-      "  V x + u/4, y + P/2, y + P + b2 + Q/2\n"
-      "  V x + W - u/4, y + P/2, y + P + b2 + Q/2\n"
-      "  D 6 other: x + u/4, y, L, P side \"\"\n"
-      "  D 4 other: x + u/4, y + P + b2, L, Q side \"\"\n"
-      "  D 2: x + u/4 + L, y + P, a2, b2 side \"\"\n"
-      "  D 1: x + u/4 + L + a2, y + P + b2, a1, Q side opp(s1)\n"
-      "  D 5 other: x + u/4 + L + a2 + a1, y, K, P side \"\"\n"
-      "  D 3 other: x + u/4 + L + a2 + a1, y + P + b2, K, Q side \"\"\n"
-      "  H x + u/4 + L, x + u/4 + L + a2 + a1, y + P/2\n"
-      "  V x + u/4 + L, y + P/2, y + P + b2/2\n"
-      "  H x + u/4 + L + a2, x + u/4 + L + a2 + a1/2, y + P + b2/2\n"
-      "  V x + u/4 + L + a2 + a1/2, y + P + b2/2, y + P + b2\n"
-      "  H x + u/4 + L, x + u/4 + L + a2, y + P + b2 + Q/2\n"
-      "  J x + u/4, y + H/2\n"
-      "  J x + W - u/4, y + H/2\n"
-      "  J x + u/4 + L, y + P/2\n"
-      "end\n",
-      TemplateHalves::Written});
+  rows.push_back({"▲", columns_beside_row(false), TemplateHalves::Written});
+  rows.push_back({"◆", columns_beside_row(true), TemplateHalves::Written});
   rows.push_back({"≮",
       member_sizes(3) +
       "let K = max(a1, a2)\n"
