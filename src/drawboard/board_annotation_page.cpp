@@ -54,4 +54,11 @@ void toggle_drawing_grid(AppContext& context) {
   render_drawboard(context);
 }
 
+void show_grid_mark_hint(AppContext& context) {
+  if (context.drawboard == nullptr) return;
+  context.drawboard->set_hint(
+      "√图标代表显示虚线网格，双击可隐藏虚线网格并切换成？图标\r\n"
+      "？图标代表隐藏虚线网格，双击可显示虚线网格并切换成√图标");
+}
+
 }  // namespace amp

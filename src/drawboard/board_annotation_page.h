@@ -23,5 +23,7 @@ void toggle_drawing_font_flag(AppContext& context, FontFlag flag);
 void fit_drawing_annotation_box(AppContext& context);
 // Double click on the grid mark "手绘问对框": shows or hides the dashed grid.
 void toggle_drawing_grid(AppContext& context);
+// The pointer over the grid mark: the hint says what the two marks mean.
+void show_grid_mark_hint(AppContext& context);
 
 }  // namespace amp

@@ -224,13 +224,25 @@ void handle_drawboard_press(AppContext& context, int x, int y) {
   }
 }
 
+namespace {
+
+bool drawing_a_wire(const AppState& state) {
+  return state.drawing_tool.tool == Tool::Wire && state.drawing_wire_active == 1;
+}
+
+}  // namespace
+
 void handle_drawboard_right_press(AppContext& context) {
   AppState& state = context.state;
-  if (state.drawing_tool.tool == Tool::Wire && state.drawing_wire_active == 1) {
+  if (drawing_a_wire(state)) {
     end_drawboard_wire(context);
   } else if (state.drawing_tool.tool != Tool::Select) {
     drawboard_select_tool_reset(context);
   }
+}
+
+void handle_drawboard_focus_lost(AppContext& context) {
+  if (drawing_a_wire(context.state)) end_drawboard_wire(context);
 }
 
 void finish_drawboard_edits(AppContext& context) {

@@ -24,6 +24,9 @@ void erase_symbol(AppState& state, std::size_t i);
 void handle_drawboard_press(AppContext& context, int x, int y);
 // Right press: ends a wire being drawn, or returns to the select tool.
 void handle_drawboard_right_press(AppContext& context);
+// The canvas lost the focus to another control: a wire being drawn ends, as
+// on a right press.
+void handle_drawboard_focus_lost(AppContext& context);
 
 // Ends a wire being drawn and commits an annotation being typed, so that a
 // command (save, new, open, diagram, close, any menu or tool-bar button)

@@ -9,21 +9,9 @@
 #include <QTextEdit>
 
 #include "platform/app_context.h"
+#include "platform/qt_text.h"
 
 namespace amp {
-namespace {
-
-QString qt_text(const std::string& text) {
-  // The program's texts break lines with CR LF; the widgets want LF alone.
-  return QString::fromUtf8(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
-
-std::string program_text(const QString& text) {
-  return QString(text).replace(QStringLiteral("\n"), QStringLiteral("\r\n")).toStdString();
-}
-
-}  // namespace
-
 QtExperimentSurface::QtExperimentSurface(QWidget* window, AppContext& context)
     : QObject(window), window_(window), context_(context), back_(1, 1) {
   context_.widgets.experiment_surface = this;
@@ -53,7 +41,7 @@ void QtExperimentSurface::show_back_canvas() {
 }
 
 void QtExperimentSurface::set_hint_box_text(const std::string& text) {
-  if (auto* box = control<QTextEdit>("实物提示超级编辑框")) box->setPlainText(qt_text(text));
+  if (auto* box = control<QTextEdit>("实物提示超级编辑框")) box->setPlainText(widget_text(text));
 }
 
 std::string QtExperimentSurface::hint_box_font_face() {
@@ -62,7 +50,7 @@ std::string QtExperimentSurface::hint_box_font_face() {
 }
 
 void QtExperimentSurface::set_contact_field_text(const std::string& text) {
-  if (auto* field = control<QLineEdit>("触点位编辑框")) field->setText(qt_text(text));
+  if (auto* field = control<QLineEdit>("触点位编辑框")) field->setText(widget_text(text));
 }
 
 bool QtExperimentSurface::annotation_box_visible() {
@@ -78,13 +66,7 @@ AnnotationBox QtExperimentSurface::annotation_box() {
   result.top = box->y();
   result.width = box->width();
   result.height = box->height();
-  const QFont font = box->font();
-  result.font.face = font.family().toStdString();
-  result.font.size = font.pointSize();
-  result.font.bold = font.bold() ? 1 : 0;
-  result.font.italic = font.italic() ? 1 : 0;
-  result.font.underline = font.underline() ? 1 : 0;
-  result.font.strike_out = font.strikeOut() ? 1 : 0;
+  result.font = font_record(box->font());
   result.text = program_text(box->toPlainText());
   return result;
 }
@@ -94,7 +76,7 @@ void QtExperimentSurface::hide_annotation_box() {
 }
 
 void QtExperimentSurface::set_annotation_box_text(const std::string& text) {
-  if (auto* box = control<QTextEdit>("实物注释编辑框")) box->setPlainText(qt_text(text));
+  if (auto* box = control<QTextEdit>("实物注释编辑框")) box->setPlainText(widget_text(text));
 }
 
 void QtExperimentSurface::set_annotation_box_face(const std::string& face) {
@@ -108,11 +90,7 @@ void QtExperimentSurface::set_annotation_box_face(const std::string& face) {
 void QtExperimentSurface::set_annotation_box_font(const FontRecord& record) {
   auto* box = control<QTextEdit>("实物注释编辑框");
   if (box == nullptr) return;
-  QFont font(QString::fromUtf8(record.face), record.size);
-  font.setBold(record.bold != 0);
-  font.setItalic(record.italic != 0);
-  font.setUnderline(record.underline != 0);
-  font.setStrikeOut(record.strike_out != 0);
+  const QFont font = qt_font(record);
   box->setFont(font);
   // Text typed so far takes the new font as well.
   QTextCursor all(box->document());

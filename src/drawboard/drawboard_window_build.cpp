@@ -1,0 +1,213 @@
+// Building the board window's controls from their rows and connecting each
+// to the handler it calls.
+
+#include <QFontDatabase>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include "drawboard/board_annotation_page.h"
+#include "drawboard/board_press.h"
+#include "drawboard/board_settings.h"
+#include "drawboard/drawboard_window_controls.h"
+#include "drawboard/drawboard_window_widget.h"
+#include "drawboard/symbol_turns.h"
+#include "platform/app_state.h"
+
+namespace amp {
+
+namespace {
+
+constexpr int kPaletteTop = 160;  // the palette's first button, below the three tool radios
+
+// The panel commands that turn and mirror the selected symbol.
+constexpr std::pair<const char*, void (*)(AppContext&)> kTurnLabels[] = {
+    {"逆时针标签", rotate_symbol_counterclockwise},
+    {"顺时针标签", rotate_symbol_clockwise},
+    {"左右翻标签", flip_symbol_left_right},
+    {"上下翻标签", flip_symbol_up_down},
+};
+
+// The arrow page's spinners.
+constexpr std::pair<const char*, void (*)(AppContext&, int)> kSpinners[] = {
+    {"手绘箭头调节器", spin_drawing_arrow_type},
+    {"手绘箭刃调节器", spin_drawing_arrow_head},
+    {"手绘箭粗调节器", spin_drawing_arrow_shaft},
+};
+
+constexpr DropDown kDropDowns[] = {
+    {"手绘字体名列表框", "手绘字体名标签", "手绘字体名下拉标签", choose_drawing_font_face},
+    {"手绘字体大小列表框", "手绘字体大小标签", "手绘字大小下拉标签", choose_drawing_font_size},
+};
+
+}  // namespace
+
+void DrawboardWindow::build_canvas() {
+  canvas_ = new QLabel(client_);
+  canvas_->setObjectName(QStringLiteral("前绘画板"));
+  canvas_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  canvas_->setMouseTracking(true);
+  canvas_->setFocusPolicy(Qt::ClickFocus);
+  canvas_->installEventFilter(this);
+  annotation_box_ = new QTextEdit(canvas_);
+  annotation_box_->setObjectName(QStringLiteral("手绘注释编辑框"));
+  annotation_box_->setFrameShape(QFrame::NoFrame);
+  annotation_box_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  annotation_box_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  annotation_box_->setLineWrapMode(QTextEdit::NoWrap);
+  annotation_box_->document()->setDocumentMargin(0);
+  annotation_box_->setContextMenuPolicy(Qt::PreventContextMenu);
+  annotation_box_->viewport()->installEventFilter(this);
+  annotation_box_->hide();
+  connect(annotation_box_, &QTextEdit::textChanged, this, [this] { fit_drawing_annotation_box(context_); });
+}
+
+// The tool box, hint box and side pages from their rows, then what only
+// their looks need.
+void DrawboardWindow::build_controls() {
+  tab_ = new QTabWidget(client_);
+  tab_->setObjectName(QStringLiteral("手绘选择夹"));
+  tab_->setDocumentMode(true);
+  tab_->tabBar()->hide();  // pages follow the chosen tool
+  std::map<std::string, QWidget*> parents = {{"", client_}};
+  for (const char* name : kBoardPages) {
+    auto* page = new QWidget;
+    tab_->addTab(page, qstr(name));
+    auto* panel = new QWidget(page);
+    panel->setObjectName(qstr(name));
+    panel->setGeometry(0, 0, 135, 600);
+    parents[name] = panel;
+  }
+  for (const ControlRow& row : drawboard_control_rows()) make_control(row, parents.at(row.parent));
+
+  const QString box_colour = QStringLiteral("background-color: rgb(0, 128, 192)");
+  control("元件箱顶标签")->setStyleSheet(box_colour);
+  box_bottom_ = control<QLabel>("元件箱底标签");
+  box_bottom_->setStyleSheet(box_colour);
+  box_bottom_->setFrameShape(QFrame::Panel);
+  box_bottom_->setFrameShadow(QFrame::Sunken);
+  control("手绘导线标签")->setStyleSheet(QStringLiteral("background-color: black"));
+  page_label_ = control<QLabel>("手绘上下标签");
+  page_label_->setAlignment(Qt::AlignCenter);
+  add_palette_button();
+  hint_ = control<QTextEdit>("手绘提示超级编辑框");
+  QPalette hint_palette = hint_->palette();
+  hint_palette.setColor(QPalette::Base, hint_palette.color(QPalette::Window));
+  hint_->setPalette(hint_palette);
+  grid_mark_ = control<QLabel>("手绘问对框");
+  grid_mark_->setFrameShape(QFrame::Box);
+  grid_mark_->setAlignment(Qt::AlignCenter);
+  description_ = control<QLabel>("手绘元说明标签");
+  QFont small = description_->font();
+  small.setPixelSize(11);
+  description_->setFont(small);
+  for (std::string_view name : kColourBars) {
+    auto* bar = control<QLabel>(name);
+    bar->setPixmap(QPixmap::fromImage(state_.colour_bar_bitmap));
+    colour_bars_.push_back(bar);
+  }
+  auto* names = control<QListWidget>(kDropDowns[0].list);
+  for (const QString& family : QFontDatabase::families()) names->addItem(family);
+  auto* sizes = control<QListWidget>(kDropDowns[1].list);
+  for (int size : {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72})
+    sizes->addItem(QString::number(size));
+}
+
+// What each control does: the presses, radios, spinners, lists and the
+// controls whose events the window watches.
+void DrawboardWindow::connect_controls() {
+  for (const auto& [name, tool] : kToolRadios) {
+    auto* radio = control<QRadioButton>(name);
+    radio->setFocusPolicy(Qt::NoFocus);
+    connect(radio, &QRadioButton::clicked, this, [this, tool = tool] { choose_from_control({tool}); });
+  }
+  on_press("手绘导线标签", [this] { choose_from_control({Tool::Wire}); });
+  on_press("手绘上下标签", [this] {
+    canvas_->setFocus();
+    flip_drawing_tool_page(context_);
+  });
+  on_press("名称编辑框", [this] { edit_symbol_name(context_, *commands_); });
+  for (const auto& [name, command] : kTurnLabels)
+    on_press(name, [this, command = command] { command(context_); });
+  for (const FontFlagLabels& row : kFontFlags) {
+    for (const char* name : {row.caption_label, row.value_label})
+      on_press(name, [this, flag = row.flag] { toggle_drawing_font_flag(context_, flag); });
+  }
+  for (const DropDown& drop : kDropDowns) {
+    for (const char* name : {drop.caption, drop.arrow}) on_press(name, [this, &drop] { toggle_list(drop); });
+    auto* list = control<QListWidget>(drop.list);
+    list->installEventFilter(this);
+    connect(list, &QListWidget::itemClicked, this, [this, &drop](QListWidgetItem* item) {
+      drop.choose(context_, item->text().toStdString());
+      item->listWidget()->hide();
+    });
+  }
+  for (const auto& [name, spin] : kSpinners) {
+    for (QToolButton* step : control(name)->findChildren<QToolButton*>()) {
+      connect(step, &QToolButton::clicked, this,
+              [this, spin = spin, d = step->property("step").toInt()] { spin(context_, d); });
+    }
+  }
+  for (QWidget* watched :
+       std::initializer_list<QWidget*>{grid_mark_, colour_bars_[0], colour_bars_[1], colour_bars_[2]}) {
+    watched->setMouseTracking(true);
+    watched->installEventFilter(this);
+  }
+  hint_->viewport()->installEventFilter(this);
+}
+
+void DrawboardWindow::on_press(const char* name, std::function<void()> action) {
+  QWidget* widget = control(name);
+  widget->installEventFilter(this);
+  if (qobject_cast<QLabel*>(widget) != nullptr) widget->setCursor(Qt::PointingHandCursor);
+  presses_[widget] = std::move(action);
+}
+
+void DrawboardWindow::add_palette_button() {
+  auto* button = new QToolButton(client_);
+  const int tag = static_cast<int>(palette_.size()) + 1;
+  button->setObjectName(tag == 1 ? QStringLiteral("手绘父按钮") : QStringLiteral("手绘按钮%1").arg(tag));
+  button->setProperty("tag", tag);
+  button->setCheckable(true);
+  button->setFocusPolicy(Qt::NoFocus);
+  button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  button->setGeometry(5, kPaletteTop + (tag - 1) * kPaletteButtonHeight, 77, kPaletteButtonHeight);
+  button->setIconSize(QSize(20, 20));
+  connect(button, &QToolButton::clicked, this, [this, tag] {
+    finish_drawboard_edits(context_);
+    choose_drawing_tool(context_, tag);
+  });
+  button->show();
+  palette_.push_back(button);
+}
+
+void DrawboardWindow::choose_from_control(DrawingTool tool) {
+  finish_drawboard_edits(context_);
+  choose_drawboard_tool(context_, tool);
+}
+
+void DrawboardWindow::toggle_list(const DropDown& drop) {
+  auto* list = control<QListWidget>(drop.list);
+  const QLabel* label = control<QLabel>(drop.caption);
+  list->setFocus();
+  if (list->isVisible()) {
+    list->hide();
+    return;
+  }
+  list->setGeometry(label->x() - 10, label->y() + 20, 120, 200);
+  list->show();
+  list->raise();
+}
+
+void DrawboardWindow::init_annotation_font() {
+  const QString face = hint_->document()->defaultFont().family();
+  auto* names = control<QListWidget>(kDropDowns[0].list);
+  for (int row = 0; row < names->count(); ++row)
+    if (names->item(row)->text() == face) names->setCurrentRow(row);
+  choose_drawing_font_face(context_, face.toStdString());
+}
+
+}  // namespace amp
