@@ -11,6 +11,10 @@
 
 namespace amp {
 
+// A picture to print with its footer (platform/print_page.h): drawn with Qt,
+// so only named here.
+struct PrintJob;
+
 enum class MessageButtons { Ok, YesNo, YesNoDefaultNo, OkCancel, YesNoCancel };
 enum class MessageIcon { None, Information, Question, Warning, Critical };
 enum class MessageAnswer { Ok, Yes, No, Cancel };
@@ -35,6 +39,8 @@ class Services {
                                     MessageIcon icon = MessageIcon::None) = 0;
   // The chosen file's path, or nothing when the dialog was cancelled.
   virtual std::optional<std::string> file_dialog(const FileDialogRequest& request) = 0;
+  // The print preview of the job, from which the user prints it or not.
+  virtual void print_preview(const PrintJob& job) = 0;
 
   // Settings store: text values by name, the default when a value is absent.
   virtual std::string setting(const std::string& name, const std::string& fallback) = 0;

@@ -9,6 +9,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
@@ -18,6 +20,7 @@
 
 #include "platform/atomic_file.h"
 #include "platform/looping_sound.h"
+#include "platform/print_page.h"
 #include "platform/qt_text.h"
 
 namespace amp {
@@ -129,6 +132,21 @@ std::optional<std::string> QtServices::file_dialog(const FileDialogRequest& requ
   const std::unique_ptr<QFileDialog> dialog = make_file_dialog(owner_, request);
   if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
   return utf8(dialog->selectedFiles().constFirst());
+}
+
+void QtServices::print_preview(const PrintJob& job) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(qstr(job.document_name));
+  printer.setPageOrientation(job.size.width() > job.size.height() ? QPageLayout::Landscape
+                                                                  : QPageLayout::Portrait);
+  QPrintPreviewDialog dialog(&printer, owner_);
+  QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [this, &job](QPrinter* target) {
+    if (print_job(*target, job)) return;
+    const QString file = target->outputFileName();
+    message_box(file.isEmpty() ? std::string("无法打印。") : "无法打印到文件：" + utf8(file), "提示",
+                MessageButtons::Ok, MessageIcon::Warning);
+  });
+  dialog.exec();
 }
 
 std::string QtServices::setting(const std::string& name, const std::string& fallback) {

@@ -41,6 +41,7 @@ class QtServices final : public Services {
   MessageAnswer message_box(const std::string& text, const std::string& title, MessageButtons buttons,
                             MessageIcon icon) override;
   std::optional<std::string> file_dialog(const FileDialogRequest& request) override;
+  void print_preview(const PrintJob& job) override;
 
   std::string setting(const std::string& name, const std::string& fallback) override;
   void set_setting(const std::string& name, const std::string& value) override;

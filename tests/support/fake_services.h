@@ -4,6 +4,7 @@
 // numbers from a fixed list.
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -64,6 +65,12 @@ class FakeServices : public Services {
     return answer;
   }
 
+  // The job is Qt's to draw: a test that looks at the page sets `on_print`.
+  void print_preview(const PrintJob& job) override {
+    ++print_previews;
+    if (on_print) on_print(job);
+  }
+
   std::string setting(const std::string& name, const std::string& fallback) override {
     const auto it = settings.find(name);
     return it == settings.end() ? fallback : it->second;
@@ -115,6 +122,7 @@ class FakeServices : public Services {
   std::vector<std::pair<std::string, std::string>> setting_writes;
   std::vector<std::string> shell_opened;
   std::vector<std::string> played_sounds;
+  int print_previews = 0;
   bool sound_playing = false;
   int sound_stops = 0;
 
@@ -129,6 +137,7 @@ class FakeServices : public Services {
   std::string folder = "/program";
   std::string cache_folder = "/cache";
   std::vector<std::string> arguments;
+  std::function<void(const PrintJob&)> on_print;
 };
 
 }  // namespace amp::test_support

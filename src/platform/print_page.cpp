@@ -1,0 +1,52 @@
+#include "platform/print_page.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPrinter>
+#include <algorithm>
+
+#include "platform/qt_text.h"
+
+namespace amp {
+namespace {
+
+constexpr double kFooterPointSize = 8;
+
+}  // namespace
+
+PrintPageLayout layout_print_page(QSizeF page, QSizeF picture, double footer_height) {
+  PrintPageLayout layout;
+  const double page_width = std::max(0.0, page.width());
+  const double footer_top = std::max(0.0, page.height() - footer_height);
+  layout.footer = {0, footer_top, page_width, std::max(0.0, page.height()) - footer_top};
+  const double room_height = std::max(0.0, footer_top - footer_height / 2);
+  if (picture.width() > 0 && picture.height() > 0)
+    layout.scale = std::min(page_width / picture.width(), room_height / picture.height());
+  const double width = std::max(0.0, picture.width()) * layout.scale;
+  const double height = std::max(0.0, picture.height()) * layout.scale;
+  layout.picture = {(page_width - width) / 2, (room_height - height) / 2, width, height};
+  return layout;
+}
+
+bool print_job(QPrinter& printer, const PrintJob& job) {
+  QPainter painter;
+  if (!painter.begin(&printer)) return false;
+  QFont font = painter.font();
+  font.setPointSizeF(kFooterPointSize);
+  painter.setFont(font);
+  const QFontMetricsF metrics(font, &printer);
+  const PrintPageLayout layout =
+      layout_print_page(QSizeF(printer.width(), printer.height()), QSizeF(job.size), metrics.height());
+  painter.save();
+  painter.translate(layout.picture.x, layout.picture.y);
+  painter.scale(layout.scale, layout.scale);
+  painter.setClipRect(QRect(QPoint(0, 0), job.size));
+  if (job.draw) job.draw(painter);
+  painter.restore();
+  const QRectF footer(layout.footer.x, layout.footer.y, layout.footer.width, layout.footer.height);
+  painter.drawText(footer, Qt::AlignLeft | Qt::AlignVCenter, qstr(job.file_name));
+  painter.drawText(footer, Qt::AlignRight | Qt::AlignVCenter, qstr(job.date));
+  return painter.end();
+}
+
+}  // namespace amp

@@ -1,0 +1,48 @@
+#pragma once
+// Printing one picture on one page: the picture as large as the page allows,
+// centred, its proportions kept, and below it a small footer line with the
+// file's name and the date.
+
+#include <QSize>
+#include <functional>
+#include <string>
+
+class QPainter;
+class QPrinter;
+
+namespace amp {
+
+// A box on the page, in the page's units from the printable area's top left.
+struct PageBox {
+  double x = 0, y = 0, width = 0, height = 0;
+  bool operator==(const PageBox&) const = default;
+};
+
+struct PrintPageLayout {
+  PageBox picture;   // where the picture goes
+  PageBox footer;    // the footer line, across the bottom of the page
+  double scale = 0;  // page units per picture pixel
+};
+
+// The picture fills the page above the footer (and a gap of half a footer
+// line) as far as its proportions allow and is centred in what it leaves: a
+// picture smaller than the page is scaled up too, so that a small diagram
+// prints as large as a big one. An empty picture, or a page with no room
+// above its footer, gets an empty box at the centre of that room.
+PrintPageLayout layout_print_page(QSizeF page, QSizeF picture, double footer_height);
+
+// What to print: a picture drawn at its own size from (0, 0), and the texts
+// of its footer.
+struct PrintJob {
+  std::string document_name;  // what the print queue calls it
+  std::string file_name;      // left in the footer
+  std::string date;           // right in the footer
+  QSize size;                 // the picture's size in pixels
+  std::function<void(QPainter&)> draw;
+};
+
+// Lays the job out on the printer's page and draws it; false when the
+// printer cannot start (an output file that cannot be written).
+bool print_job(QPrinter& printer, const PrintJob& job);
+
+}  // namespace amp
