@@ -107,6 +107,7 @@ void new_experiment(AppContext& context) {
   render_experiment(context, RenderMode::Picture);
   clear_edit_history(state, Board::Experiment);
   mark_saved(state, Board::Experiment);
+  state.experiment_file_path.clear();
 }
 
 void new_drawing(AppContext& context) {
@@ -115,6 +116,7 @@ void new_drawing(AppContext& context) {
   empty_drawing(state);
   clear_edit_history(state, Board::Drawing);
   mark_drawing_saved(state);
+  state.drawing_file_path.clear();
   render_drawboard(context);
 }
 
@@ -130,6 +132,7 @@ int save_circuit_file(AppContext& context, Board board) {
     return 0;
   }
   mark_saved(context.state, board);
+  context.state.file_path(board) = *path;
   return 1;
 }
 
@@ -156,12 +159,13 @@ void open_circuit_file(AppContext& context, Board board) {
   if (board == Board::Experiment && !settle_unsaved_experiment(context)) return;
   const std::optional<std::string> path =
       context.services.file_dialog(dialog_request(board, FileDialogType::Open));
-  if (path) open_circuit_file_at(context, board, *path);
+  if (path && open_circuit_file_at(context, board, *path)) context.state.file_path(board) = *path;
 }
 
-void open_circuit_file_at(AppContext& context, Board board, const std::string& path) {
-  if (std::unique_ptr<GlobalState> fresh = read_board_file(context, path, board))
-    replace_board(context, *fresh, board);
+bool open_circuit_file_at(AppContext& context, Board board, const std::string& path) {
+  std::unique_ptr<GlobalState> fresh = read_board_file(context, path, board);
+  if (fresh) replace_board(context, *fresh, board);
+  return fresh != nullptr;
 }
 
 std::unique_ptr<GlobalState> read_board_file(AppContext& context, const std::string& path, Board board) {
@@ -188,6 +192,7 @@ void open_command_line_file(AppContext& context) {
   AppState& state = context.state;
   // The board is drawn before the first paint: its pictures are needed now.
   load_board_file(context, *fresh, board);
+  state.file_path(board) = path;
   if (board == Board::Experiment) {
     mark_saved(state, board);
     select_tool_reset(context);

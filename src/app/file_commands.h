@@ -31,8 +31,10 @@ bool settle_unsaved_experiment(AppContext& context);
 // A file that cannot be opened, or whose text yields not one record, leaves
 // the board as it was and says why.
 void open_circuit_file(AppContext& context, Board board);
-// The same for the file at `path`, with no dialog and no question first.
-void open_circuit_file_at(AppContext& context, Board board, const std::string& path);
+// The same for the file at `path`, with no dialog and no question first;
+// true when it replaced the board. The board is left untitled (an example
+// opens so): the caller names it when the user chose the file.
+bool open_circuit_file_at(AppContext& context, Board board, const std::string& path);
 
 // The circuit text held by the file at path. Nothing, after a "提示" message,
 // when the file is too large, cannot be read, or is not empty yet deciphers

@@ -80,6 +80,7 @@ void discard_drawing(AppState& state) {
   empty_drawing(state);
   state.drawing_tool_page_offset = 0;
   state.drawing_saved_text.clear();
+  state.drawing_file_path.clear();
 }
 
 BoardCommand drawboard_toolbar_command(int button) {

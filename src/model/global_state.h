@@ -329,6 +329,15 @@ struct GlobalState : ExperimentRecords,
   const std::string& saved_text(Board board) const {
     return board == Board::Experiment ? experiment_saved_text : drawing_saved_text;
   }
+  // Each board's file, as last opened or saved; empty for a board that has none.
+  std::string experiment_file_path;
+  std::string drawing_file_path;
+  std::string& file_path(Board board) {
+    return board == Board::Experiment ? experiment_file_path : drawing_file_path;
+  }
+  const std::string& file_path(Board board) const {
+    return board == Board::Experiment ? experiment_file_path : drawing_file_path;
+  }
   // Each board's undo and redo lists.
   EditHistory<ExperimentRecords> experiment_history;
   EditHistory<DrawingRecords> drawing_history;
