@@ -4,6 +4,7 @@
 
 #include "app/diagram_drawing.h"
 #include "app/picture_export.h"
+#include "app/print_commands.h"
 #include "diagram/render/diagram_symbols.h"
 #include "platform/image_canvas.h"
 
@@ -91,6 +92,10 @@ void save_diagram_picture(DiagramContext& context) {
   save_canvas_picture(context.app, PictureSource::Diagram);
 }
 
+void print_diagram_picture(DiagramContext& context) {
+  print_canvas_picture(context.app, PictureSource::Diagram);
+}
+
 void close_diagram_window(AppState& state) {
   state.diagram_window_open = false;
   state.diagram_image = {};
@@ -113,7 +118,8 @@ DiagramWindowGeometry layout_diagram_window(int window_width, int window_height)
            {"电源方向标签", 8, row + 2, 80, 24},
            {"电源方向组合框", 88, row + 4, 56, 20},
            {"刷新按钮", window_width - 179, row, 64, 27},
-           {"保存按钮", window_width - 97, row, 64, 27}}};
+           {"保存按钮", window_width - 97, row, 64, 27},
+           {"打印按钮", window_width - 261, row, 64, 27}}};
 }
 
 }  // namespace amp

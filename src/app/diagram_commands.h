@@ -66,6 +66,8 @@ void change_power_direction(DiagramContext& context, int item);
 void refresh_diagram(DiagramContext& context);
 // "保存按钮": the whole diagram, in the format its file name asks for.
 void save_diagram_picture(DiagramContext& context);
+// "打印按钮": the whole diagram on one page.
+void print_diagram_picture(DiagramContext& context);
 // The window is being destroyed.
 void close_diagram_window(AppState& state);
 

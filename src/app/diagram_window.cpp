@@ -42,10 +42,13 @@ class DiagramWindow final : public QWidget, public DiagramWindowControls {
     refresh->setObjectName(qstr("刷新按钮"));
     auto* save = new QPushButton(qstr("保 存"), this);
     save->setObjectName(qstr("保存按钮"));
+    auto* print = new QPushButton(qstr("打印"), this);
+    print->setObjectName(qstr("打印按钮"));
     connect(combo_, &QComboBox::activated, this,
             [this](int item) { change_power_direction(context_, item); });
     connect(refresh, &QPushButton::clicked, this, [this] { refresh_diagram(context_); });
     connect(save, &QPushButton::clicked, this, [this] { save_diagram_picture(context_); });
+    connect(print, &QPushButton::clicked, this, [this] { print_diagram_picture(context_); });
     setGeometry(50, 50, 447, 381);
     relayout();
   }

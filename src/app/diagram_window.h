@@ -1,7 +1,7 @@
 #pragma once
 // The simplified-diagram window "简化电路图": the diagram drawn off-screen at
 // its own size and shown in a scrolling view, the power-direction combo box,
-// "刷 新" and "保 存". The window only forwards events to the handlers of
+// "打印", "刷 新" and "保 存". The window only forwards events to the handlers of
 // diagram_commands.h.
 
 #include "platform/app_context.h"

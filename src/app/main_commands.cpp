@@ -5,6 +5,7 @@
 #include "app/edit_commands.h"
 #include "app/file_commands.h"
 #include "app/picture_export.h"
+#include "app/print_commands.h"
 #include "assets/help_document.h"
 #include "drawboard/drawboard_window.h"
 #include "editing/annotation_commit.h"
@@ -13,13 +14,21 @@
 namespace amp {
 const std::vector<MainToolbarItem>& main_toolbar_items() {
   static const std::vector<MainToolbarItem> items = {
-      {0, nullptr, nullptr, 0},           {1, "开始", "清空并开始新的试验", 4},
-      {2, "打开", "打开试验文件", 0},     {3, "保存", "保存当前试验", 7},
-      {4, nullptr, nullptr, 0},           {5, "实物图", "保存当前实物图", 5},
-      {6, "电路图", "生成简化电路图", 1}, {7, "手绘板", "电路图手绘板", 10},
-      {8, nullptr, nullptr, 0},           {9, "帮助", "详细使用帮助", 6},
-      {10, "退出", "退出实验室", 2},      {11, nullptr, nullptr, 0},
-      {kUndoItem, "撤销", "撤销", 11},    {kRedoItem, "重做", "重做", 12},
+      {0, nullptr, nullptr, 0},
+      {1, "开始", "清空并开始新的试验", 4},
+      {2, "打开", "打开试验文件", 0},
+      {3, "保存", "保存当前试验", 7},
+      {4, nullptr, nullptr, 0},
+      {5, "实物图", "保存当前实物图", 5},
+      {6, "电路图", "生成简化电路图", 1},
+      {7, "手绘板", "电路图手绘板", 10},
+      {8, nullptr, nullptr, 0},
+      {9, "帮助", "详细使用帮助", 6},
+      {10, "退出", "退出实验室", 2},
+      {11, nullptr, nullptr, 0},
+      {kUndoItem, "撤销", "撤销", 11},
+      {kRedoItem, "重做", "重做", 12},
+      {kPrintItem, "打印", "打印实物图", 13},
   };
   return items;
 }
@@ -56,6 +65,9 @@ void handle_main_toolbar(AppContext& context, int index) {
       break;
     case kRedoItem:
       redo_edit(context, Board::Experiment);
+      break;
+    case kPrintItem:
+      print_canvas_picture(context, PictureSource::ExperimentArea);
       break;
     default:
       break;

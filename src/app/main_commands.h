@@ -14,6 +14,7 @@ namespace amp {
 // picture strip.
 inline constexpr int kUndoItem = 12;
 inline constexpr int kRedoItem = 13;
+inline constexpr int kPrintItem = 14;
 struct MainToolbarItem {
   int index;
   const char* text;  // nullptr for a separator

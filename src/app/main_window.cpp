@@ -61,6 +61,7 @@ constexpr QStyle::StandardPixmap kToolbarStrip[] = {
     QStyle::SP_FileDialogContentsView,  // 10 hand-drawing board
     QStyle::SP_ArrowBack,               // 11 undo
     QStyle::SP_ArrowForward,            // 12 redo
+    QStyle::SP_FileDialogListView,      // 13 print
 };
 
 void set_property(QWidget* widget, ControlProperty property, int value) {
@@ -180,10 +181,10 @@ void MainWindow::build_tool_bars() {
         main_toolbar->addAction(style()->standardIcon(kToolbarStrip[item.image]), qstr(item.text));
     action->setToolTip(qstr(item.tooltip));
     action->setData(item.index);
-    if (item.index == kUndoItem || item.index == kRedoItem) {
+    // Named for their keys; undo and redo wait until there is something to do.
+    if (item.index == kUndoItem || item.index == kRedoItem || item.index == kPrintItem)
       action->setObjectName(qstr(item.text));
-      action->setEnabled(false);
-    }
+    if (item.index == kUndoItem || item.index == kRedoItem) action->setEnabled(false);
   }
   assign_menu_shortcuts(this, main_toolbar->actions());
   connect(main_toolbar, &QToolBar::actionTriggered, this, [this](QAction* action) {

@@ -20,6 +20,7 @@ constexpr MenuShortcut kMenuShortcuts[] = {
     {"使用帮助", "F1"},
     {"撤销", "Ctrl+Z"},
     {"重做", "Ctrl+Y; Ctrl+Shift+Z"},
+    {"打印", "Ctrl+P"},
 };
 
 }  // namespace

@@ -144,7 +144,7 @@ TEST_F(DiagramWindowFixture, RequestsDuringABuildAreIgnored) {
 
 TEST(DiagramWindowLayout, ControlsFollowTheWindowSize) {
   const DiagramWindowGeometry design = layout_diagram_window(447, 381);
-  ASSERT_EQ(design.places.size(), 5u);
+  ASSERT_EQ(design.places.size(), 6u);
   EXPECT_EQ(design.places[0].width, 432);
   EXPECT_EQ(design.places[0].height, 304);
   EXPECT_EQ(design.places[3].x, 268);
@@ -152,6 +152,10 @@ TEST(DiagramWindowLayout, ControlsFollowTheWindowSize) {
   EXPECT_EQ(design.places[4].x, 350);
   EXPECT_EQ(design.places[2].y, 320);
   EXPECT_EQ(design.places[1].y, 318);
+  // "打印" keeps the buttons' spacing, left of "刷 新" and clear of the combo box.
+  EXPECT_EQ(design.places[5].x, 186);
+  EXPECT_EQ(design.places[5].y, 316);
+  EXPECT_GT(design.places[5].x, design.places[2].x + design.places[2].width);
 }
 
 }  // namespace

@@ -155,13 +155,15 @@ TEST_F(CommandFixture, ToolbarButtonsRunTheirCommands) {
 
 TEST(MainToolbar, ItemsCarryTheirIndexTextAndTooltip) {
   const auto& items = main_toolbar_items();
-  ASSERT_EQ(items.size(), 14u);
+  ASSERT_EQ(items.size(), 15u);
   for (std::size_t i = 0; i < items.size(); ++i) EXPECT_EQ(items[i].index, int(i));
   EXPECT_EQ(std::string(items[1].text), "开始");
   EXPECT_EQ(std::string(items[1].tooltip), "清空并开始新的试验");
   EXPECT_EQ(std::string(items[10].tooltip), "退出实验室");
   EXPECT_EQ(std::string(items[kUndoItem].text), "撤销");
   EXPECT_EQ(std::string(items[kRedoItem].text), "重做");
+  EXPECT_EQ(std::string(items[kPrintItem].text), "打印");
+  EXPECT_EQ(std::string(items[kPrintItem].tooltip), "打印实物图");
   for (int separator : {0, 4, 8, 11}) EXPECT_EQ(items[std::size_t(separator)].text, nullptr);
 }
 

@@ -79,12 +79,14 @@ TEST_F(ShortcutFixture, MainWindowKeysRunTheirCommandsFromATextField) {
       {"Ctrl+Shift+S", [](auto& s, auto&) { expect_dialog(s, "保存实验文件："); }},
       {"F1", expect_help},
       {"Ctrl+N", [](auto&, auto& st) { EXPECT_EQ(st.current_tool, "电源"); }},
+      {"Ctrl+P", [](auto& s, auto&) { EXPECT_EQ(s.print_previews, 1); }},
   };
   for (const Press& press : presses) {
     SCOPED_TRACE(press.keys);
     state.current_tool = "导线";
     services.file_dialogs.clear();
     services.shell_opened.clear();
+    services.print_previews = 0;
     type_keys(&window, "名称编辑框", press.keys);
     press.reached(services, state);
   }
@@ -187,7 +189,7 @@ TEST_F(ShortcutFixture, EveryKeyIsShownBesideItsMenuItem) {
   for (QAction* action : window.actions()) main_items << action->objectName();
   for (QAction* action : drawboard_window(window.context())->actions()) board_items << action->objectName();
   EXPECT_EQ(main_items.join(" "),
-            QStringLiteral("撤销 重做 开始新的实验 打开实验文件 保存当前实验 退出程序 使用帮助"));
+            QStringLiteral("撤销 重做 打印 开始新的实验 打开实验文件 保存当前实验 退出程序 使用帮助"));
   EXPECT_EQ(board_items.join(" "),
             QStringLiteral("开始新的手绘 打开手绘文件 保存手绘文件 退出 使用帮助 撤销 重做"));
   close_drawboard_window(window.context());

@@ -1,0 +1,44 @@
+#include "app/print_commands.h"
+
+#include <QDate>
+#include <QPainter>
+
+#include "platform/print_page.h"
+
+namespace amp {
+namespace {
+
+Board board_of(const AppState& state, PictureSource source) {
+  switch (source) {
+    case PictureSource::ExperimentArea:
+      return Board::Experiment;
+    case PictureSource::HandDrawing:
+      return Board::Drawing;
+    case PictureSource::Diagram:
+      break;
+  }
+  return state.diagram_source;
+}
+
+}  // namespace
+
+std::string printed_file_name(const AppState& state, Board board) {
+  const std::string& path = state.file_path(board);
+  if (path.empty()) return "未命名";
+  const std::size_t slash = path.find_last_of("/\\");
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+void print_canvas_picture(AppContext& context, PictureSource source) {
+  const Picture picture = context.controls.canvas_picture(source);
+  if (picture.isNull()) return;
+  PrintJob job;
+  job.file_name = printed_file_name(context.state, board_of(context.state, source));
+  job.document_name = job.file_name;
+  job.date = QDate::currentDate().toString(Qt::ISODate).toStdString();
+  job.size = picture.size();
+  job.draw = [picture](QPainter& painter) { painter.drawImage(0, 0, picture); };
+  context.services.print_preview(job);
+}
+
+}  // namespace amp

@@ -1,0 +1,21 @@
+#pragma once
+// Printing the experiment area or the simplified diagram: one page through
+// the print preview, the picture fitted to the page with the file's name and
+// the date in its footer.
+
+#include <string>
+
+#include "platform/app_context.h"
+
+namespace amp {
+
+// The name the footer gives the board's file: the file's name without its
+// folder, "未命名" for a board that was never opened from or saved to a file.
+std::string printed_file_name(const AppState& state, Board board);
+
+// The tool bar's "打印" and Ctrl+P (the experiment area), the diagram
+// window's "打印" (the diagram, named by the board it was built from).
+// Nothing happens when the picture's window does not exist.
+void print_canvas_picture(AppContext& context, PictureSource source);
+
+}  // namespace amp

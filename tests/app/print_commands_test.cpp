@@ -1,0 +1,108 @@
+// Printing from the main window and the diagram window: the tool bar's
+// "打印" and the diagram window's "打印" hand the print preview a page that
+// prints (here into a PDF file) with the file's name in its footer.
+
+#include "app/print_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "app/diagram_window.h"
+#include "app/file_commands.h"
+#include "app/main_window.h"
+#include "platform/print_page.h"
+#include "support/fake_services.h"
+#include "support/fixture_files.h"
+
+namespace amp {
+namespace {
+
+struct Printed {
+  std::string file_name;
+  QSize size;
+  std::string pdf;
+};
+
+struct PrintFixture : ::testing::Test {
+  AppState state;
+  test_support::FakeServices services;
+  MainWindow window{state, services};
+  QTemporaryDir folder;
+  std::vector<Printed> printed;
+
+  void SetUp() override {
+    window.initialise();
+    window.show();
+    // What the preview's "print to file" does with the job.
+    services.on_print = [this](const PrintJob& job) {
+      const QString path = folder.filePath(QString::number(printed.size()) + ".pdf");
+      QPrinter printer(QPrinter::HighResolution);
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(path);
+      ASSERT_TRUE(print_job(printer, job));
+      printed.push_back({job.file_name, job.size, test_support::read_file_bytes(path.toStdString())});
+    };
+  }
+  void open_fixture(const std::string& path) {
+    services.files[path] = test_support::read_fixture("experiment_series.aie");
+    services.dialog_answers.push_back(path);
+    open_circuit_file(window.context(), Board::Experiment);
+    ASSERT_FALSE(state.experiment_components.empty());
+  }
+  static QWidget* diagram_window() {
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (top->objectName() == QStringLiteral("简化电路图") && top->isVisible()) return top;
+    return nullptr;
+  }
+};
+
+TEST_F(PrintFixture, ToolBarAndDiagramWindowPrintTheirPictures) {
+  open_fixture("/lesson/experiment_series.aie");
+  auto* print = window.findChild<QAction*>(QStringLiteral("打印"));
+  ASSERT_NE(print, nullptr);
+  print->trigger();
+  ASSERT_EQ(printed.size(), 1u);
+  EXPECT_EQ(printed[0].file_name, "experiment_series.aie");
+  EXPECT_FALSE(printed[0].size.isEmpty());
+  EXPECT_EQ(printed[0].pdf.substr(0, 4), "%PDF");
+  EXPECT_NE(printed[0].pdf.find("/Font"), std::string::npos);
+
+  show_diagram_window(window.context(), Board::Experiment);
+  QWidget* diagram = diagram_window();
+  ASSERT_NE(diagram, nullptr);
+  auto* button = diagram->findChild<QPushButton*>(QStringLiteral("打印按钮"));
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->text(), QStringLiteral("打印"));
+  button->click();
+  ASSERT_EQ(printed.size(), 2u);
+  EXPECT_EQ(printed[1].file_name, "experiment_series.aie");
+  EXPECT_EQ(printed[1].size, state.diagram_image.size());
+  EXPECT_EQ(printed[1].pdf.substr(0, 4), "%PDF");
+  diagram->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  // Without its window there is no diagram to print.
+  print_canvas_picture(window.context(), PictureSource::Diagram);
+  EXPECT_EQ(services.print_previews, 2);
+}
+
+// The footer names the file as last opened or saved, "未命名" once there is none.
+TEST_F(PrintFixture, TheFooterNamesTheBoardsFile) {
+  EXPECT_EQ(printed_file_name(state, Board::Experiment), "未命名");
+  open_fixture("C:\\lesson\\series.aie");
+  EXPECT_EQ(printed_file_name(state, Board::Experiment), "series.aie");
+  services.dialog_answers.push_back("/home/t/saved.aie");
+  ASSERT_EQ(save_circuit_file(window.context(), Board::Experiment), 1);
+  EXPECT_EQ(printed_file_name(state, Board::Experiment), "saved.aie");
+  EXPECT_EQ(printed_file_name(state, Board::Drawing), "未命名");
+  new_experiment(window.context());
+  EXPECT_EQ(printed_file_name(state, Board::Experiment), "未命名");
+}
+
+}  // namespace
+}  // namespace amp
