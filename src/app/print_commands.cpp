@@ -1,8 +1,8 @@
 #include "app/print_commands.h"
 
 #include <QDate>
-#include <QPainter>
 
+#include "platform/canvas.h"
 #include "platform/print_page.h"
 
 namespace amp {
@@ -37,7 +37,7 @@ void print_canvas_picture(AppContext& context, PictureSource source) {
   job.document_name = job.file_name;
   job.date = QDate::currentDate().toString(Qt::ISODate).toStdString();
   job.size = picture.size();
-  job.draw = [picture](QPainter& painter) { painter.drawImage(0, 0, picture); };
+  job.draw = [picture](Canvas& canvas) { canvas.picture(0, 0, picture); };
   context.services.print_preview(job);
 }
 

@@ -2,9 +2,11 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPicture>
 #include <QPrinter>
 #include <algorithm>
 
+#include "platform/painter_canvas.h"
 #include "platform/qt_text.h"
 
 namespace amp {
@@ -29,6 +31,13 @@ PrintPageLayout layout_print_page(QSizeF page, QSizeF picture, double footer_hei
 }
 
 bool print_job(QPrinter& printer, const PrintJob& job) {
+  // The canvas draws at the picture's own size on a recording, which the
+  // printer's painter replays scaled onto the page.
+  QPicture recording;
+  if (job.draw) {
+    PainterCanvas canvas(recording, job.size.width(), job.size.height());
+    job.draw(canvas);
+  }
   QPainter painter;
   if (!painter.begin(&printer)) return false;
   QFont font = painter.font();
@@ -41,7 +50,11 @@ bool print_job(QPrinter& printer, const PrintJob& job) {
   painter.translate(layout.picture.x, layout.picture.y);
   painter.scale(layout.scale, layout.scale);
   painter.setClipRect(QRect(QPoint(0, 0), job.size));
-  if (job.draw) job.draw(painter);
+  // A recording replays at its own resolution's physical size: undone, so
+  // that one picture pixel is one unit of the scale above.
+  painter.scale(double(recording.logicalDpiX()) / printer.logicalDpiX(),
+                double(recording.logicalDpiY()) / printer.logicalDpiY());
+  painter.drawPicture(0, 0, recording);
   painter.restore();
   const QRectF footer(layout.footer.x, layout.footer.y, layout.footer.width, layout.footer.height);
   painter.drawText(footer, Qt::AlignLeft | Qt::AlignVCenter, qstr(job.file_name));

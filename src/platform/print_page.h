@@ -7,10 +7,11 @@
 #include <functional>
 #include <string>
 
-class QPainter;
 class QPrinter;
 
 namespace amp {
+
+class Canvas;
 
 // A box on the page, in the page's units from the printable area's top left.
 struct PageBox {
@@ -31,18 +32,19 @@ struct PrintPageLayout {
 // above its footer, gets an empty box at the centre of that room.
 PrintPageLayout layout_print_page(QSizeF page, QSizeF picture, double footer_height);
 
-// What to print: a picture drawn at its own size from (0, 0), and the texts
-// of its footer.
+// What to print: a picture drawn through the canvas interface at its own
+// size from (0, 0), and the texts of its footer.
 struct PrintJob {
   std::string document_name;  // what the print queue calls it
   std::string file_name;      // left in the footer
   std::string date;           // right in the footer
   QSize size;                 // the picture's size in pixels
-  std::function<void(QPainter&)> draw;
+  std::function<void(Canvas&)> draw;
 };
 
-// Lays the job out on the printer's page and draws it; false when the
-// printer cannot start (an output file that cannot be written).
+// Lays the job out on the printer's page and draws it, lines and text as
+// vectors; false when the printer cannot start (an output file that cannot be
+// written).
 bool print_job(QPrinter& printer, const PrintJob& job);
 
 }  // namespace amp

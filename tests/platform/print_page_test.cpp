@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
 
+#include "platform/canvas.h"
 #include "support/fixture_files.h"
 
 namespace amp {
@@ -52,9 +52,10 @@ TEST(PrintJob, WritesAPdfWithTheFooterTextAndReportsAnUnwritableFile) {
   QTemporaryDir folder;
   const QString path = folder.filePath(QStringLiteral("page.pdf"));
   int draws = 0;
-  PrintJob job{"试验", "串联.aie", "2026-12-13", QSize(300, 200), [&draws](QPainter& painter) {
+  PrintJob job{"试验", "串联.aie", "2026-12-13", QSize(300, 200), [&draws](Canvas& canvas) {
                  ++draws;
-                 painter.drawLine(0, 0, 300, 200);
+                 canvas.line(0, 0, 300, 200);
+                 canvas.text(10, 10, "电灯1");
                }};
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
