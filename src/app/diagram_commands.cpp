@@ -11,6 +11,10 @@
 namespace amp {
 namespace {
 
+// The bottom row: the combo box ends at 144; "打印", the leftmost button, is
+// placed 261 from the window's right edge and keeps 8 px from the combo box.
+constexpr int kMinimumWindowWidth = 144 + 8 + 261;
+
 // Marks a build as running for as long as it lives.
 class BuildRunning {
  public:
@@ -52,9 +56,10 @@ int build_simplified_diagram(DiagramContext& context, Board source) {
   drawing->draw(canvas);
   state.diagram_image = canvas.image();
   state.diagram_drawing = std::move(*drawing);
-  // The window fits the diagram; one wider or taller than the screen scrolls it.
+  // The window fits the diagram, but is never too narrow for its bottom row;
+  // a diagram wider or taller than the screen scrolls.
   WindowBox box = context.window.window_box();
-  box.width = state.diagram_drawing.width + 15;
+  box.width = std::max(state.diagram_drawing.width + 15, kMinimumWindowWidth);
   box.height = state.diagram_drawing.height + state.frame_height_delta + 77;
   context.window.place_window(fit_window_box(box, context.window.screen_area()));
   context.window.show_diagram(state.diagram_image);

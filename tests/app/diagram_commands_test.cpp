@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "recording_controls.h"
 #include "support/board_records.h"
 #include "support/fake_services.h"
@@ -61,7 +63,8 @@ TEST_F(DiagramWindowFixture, CreationBuildsSizesAndCaptions) {
   EXPECT_EQ(state.diagram_symbol_pictures.size(), 59u);
   EXPECT_EQ(window.shown, std::vector<QSize>{QSize(348, 200)});
   EXPECT_EQ(state.diagram_image.size(), QSize(348, 200));
-  EXPECT_EQ(window.sizes, (std::vector<std::pair<int, int>>{{363, 277}}));
+  // The diagram is 363 wide with its margin; the window is kept wide enough for the buttons.
+  EXPECT_EQ(window.sizes, (std::vector<std::pair<int, int>>{{413, 277}}));
   EXPECT_EQ(window.captions, std::vector<std::string>{"实物图生成简化电路图"});
   EXPECT_EQ(window.closings, 0);
 
@@ -152,10 +155,14 @@ TEST(DiagramWindowLayout, ControlsFollowTheWindowSize) {
   EXPECT_EQ(design.places[4].x, 350);
   EXPECT_EQ(design.places[2].y, 320);
   EXPECT_EQ(design.places[1].y, 318);
-  // "打印" keeps the buttons' spacing, left of "刷 新" and clear of the combo box.
-  EXPECT_EQ(design.places[5].x, 186);
+  EXPECT_EQ(design.places[5].x, 186);  // "打印", left of "刷 新" with the buttons' spacing
   EXPECT_EQ(design.places[5].y, 316);
-  EXPECT_GT(design.places[5].x, design.places[2].x + design.places[2].width);
+  // At the narrowest window a diagram gets, the bottom row's controls do not overlap.
+  std::vector<DiagramWindowGeometry::Place> row = layout_diagram_window(413, 277).places;
+  row.erase(row.begin());
+  std::sort(row.begin(), row.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
+  for (std::size_t i = 1; i < row.size(); ++i)
+    EXPECT_LE(row[i - 1].x + row[i - 1].width, row[i].x) << row[i].control;
 }
 
 }  // namespace
