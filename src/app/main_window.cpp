@@ -46,22 +46,27 @@
 namespace amp {
 namespace {
 
-// The main tool bar's picture strip, by image number.
-constexpr QStyle::StandardPixmap kToolbarStrip[] = {
-    QStyle::SP_DialogOpenButton,        // 0 open
-    QStyle::SP_FileDialogDetailedView,  // 1 diagram
-    QStyle::SP_DialogCloseButton,       // 2 exit
-    QStyle::SP_TitleBarMenuButton,      // 3
-    QStyle::SP_FileIcon,                // 4 new
-    QStyle::SP_DesktopIcon,             // 5 picture
-    QStyle::SP_DialogHelpButton,        // 6 help
-    QStyle::SP_DialogSaveButton,        // 7 save
-    QStyle::SP_DirIcon,                 // 8
-    QStyle::SP_ComputerIcon,            // 9
-    QStyle::SP_FileDialogContentsView,  // 10 hand-drawing board
-    QStyle::SP_ArrowBack,               // 11 undo
-    QStyle::SP_ArrowForward,            // 12 redo
-    QStyle::SP_FileDialogListView,      // 13 print
+// The main tool bar's picture strip, by image number: the style's picture,
+// or the desktop theme's icon of that name where the style has none.
+struct StripPicture {
+  QStyle::StandardPixmap standard;
+  const char* theme_icon;
+};
+constexpr StripPicture kToolbarStrip[] = {
+    {QStyle::SP_DialogOpenButton, nullptr},             // 0 open
+    {QStyle::SP_FileDialogDetailedView, nullptr},       // 1 diagram
+    {QStyle::SP_DialogCloseButton, nullptr},            // 2 exit
+    {QStyle::SP_TitleBarMenuButton, nullptr},           // 3
+    {QStyle::SP_FileIcon, nullptr},                     // 4 new
+    {QStyle::SP_DesktopIcon, nullptr},                  // 5 picture
+    {QStyle::SP_DialogHelpButton, nullptr},             // 6 help
+    {QStyle::SP_DialogSaveButton, nullptr},             // 7 save
+    {QStyle::SP_DirIcon, nullptr},                      // 8
+    {QStyle::SP_ComputerIcon, nullptr},                 // 9
+    {QStyle::SP_FileDialogContentsView, nullptr},       // 10 hand-drawing board
+    {QStyle::SP_ArrowBack, nullptr},                    // 11 undo
+    {QStyle::SP_ArrowForward, nullptr},                 // 12 redo
+    {QStyle::SP_FileDialogListView, "document-print"},  // 13 print
 };
 
 void set_property(QWidget* widget, ControlProperty property, int value) {
@@ -177,8 +182,11 @@ void MainWindow::build_tool_bars() {
       main_toolbar->addSeparator();
       continue;
     }
-    QAction* action =
-        main_toolbar->addAction(style()->standardIcon(kToolbarStrip[item.image]), qstr(item.text));
+    const StripPicture& picture = kToolbarStrip[item.image];
+    const QIcon standard = style()->standardIcon(picture.standard);
+    QAction* action = main_toolbar->addAction(
+        picture.theme_icon ? QIcon::fromTheme(QString::fromLatin1(picture.theme_icon), standard) : standard,
+        qstr(item.text));
     action->setToolTip(qstr(item.tooltip));
     action->setData(item.index);
     // Named for their keys; undo and redo wait until there is something to do.
