@@ -2,7 +2,6 @@
 
 #include <QDate>
 
-#include "platform/canvas.h"
 #include "platform/print_page.h"
 
 namespace amp {
@@ -30,14 +29,13 @@ std::string printed_file_name(const AppState& state, Board board) {
 }
 
 void print_canvas_picture(AppContext& context, PictureSource source) {
-  const Picture picture = context.controls.canvas_picture(source);
-  if (picture.isNull()) return;
   PrintJob job;
+  // Lines and text as vectors; the component photos stay pictures.
+  job.drawing = context.controls.canvas_drawing(source);
+  if (job.drawing.empty()) return;
   job.file_name = printed_file_name(context.state, board_of(context.state, source));
   job.document_name = job.file_name;
   job.date = QDate::currentDate().toString(Qt::ISODate).toStdString();
-  job.size = picture.size();
-  job.draw = [picture](Canvas& canvas) { canvas.picture(0, 0, picture); };
   context.services.print_preview(job);
 }
 

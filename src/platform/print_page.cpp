@@ -33,10 +33,12 @@ PrintPageLayout layout_print_page(QSizeF page, QSizeF picture, double footer_hei
 bool print_job(QPrinter& printer, const PrintJob& job) {
   // The canvas draws at the picture's own size on a recording, which the
   // printer's painter replays scaled onto the page.
+  const CanvasDrawing& drawing = job.drawing;
+  const QSize size = drawing.empty() ? QSize() : QSize(drawing.width, drawing.height);
   QPicture recording;
-  if (job.draw) {
-    PainterCanvas canvas(recording, job.size.width(), job.size.height());
-    job.draw(canvas);
+  if (!drawing.empty()) {
+    PainterCanvas canvas(recording, drawing.width, drawing.height);
+    drawing.draw(canvas);
   }
   QPainter painter;
   if (!painter.begin(&printer)) return false;
@@ -45,11 +47,11 @@ bool print_job(QPrinter& printer, const PrintJob& job) {
   painter.setFont(font);
   const QFontMetricsF metrics(font, &printer);
   const PrintPageLayout layout =
-      layout_print_page(QSizeF(printer.width(), printer.height()), QSizeF(job.size), metrics.height());
+      layout_print_page(QSizeF(printer.width(), printer.height()), QSizeF(size), metrics.height());
   painter.save();
   painter.translate(layout.picture.x, layout.picture.y);
   painter.scale(layout.scale, layout.scale);
-  painter.setClipRect(QRect(QPoint(0, 0), job.size));
+  painter.setClipRect(QRect(QPoint(0, 0), size));
   // A recording replays at its own resolution's physical size: undone, so
   // that one picture pixel is one unit of the scale above.
   painter.scale(double(recording.logicalDpiX()) / printer.logicalDpiX(),

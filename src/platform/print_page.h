@@ -3,15 +3,14 @@
 // centred, its proportions kept, and below it a small footer line with the
 // file's name and the date.
 
-#include <QSize>
-#include <functional>
+#include <QSizeF>
 #include <string>
+
+#include "platform/canvas_drawing.h"
 
 class QPrinter;
 
 namespace amp {
-
-class Canvas;
 
 // A box on the page, in the page's units from the printable area's top left.
 struct PageBox {
@@ -32,14 +31,12 @@ struct PrintPageLayout {
 // above its footer, gets an empty box at the centre of that room.
 PrintPageLayout layout_print_page(QSizeF page, QSizeF picture, double footer_height);
 
-// What to print: a picture drawn through the canvas interface at its own
-// size from (0, 0), and the texts of its footer.
+// What to print: a picture as its drawing, and the texts of its footer.
 struct PrintJob {
   std::string document_name;  // what the print queue calls it
   std::string file_name;      // left in the footer
   std::string date;           // right in the footer
-  QSize size;                 // the picture's size in pixels
-  std::function<void(Canvas&)> draw;
+  CanvasDrawing drawing;
 };
 
 // Lays the job out on the printer's page and draws it, lines and text as

@@ -137,8 +137,8 @@ std::optional<std::string> QtServices::file_dialog(const FileDialogRequest& requ
 void QtServices::print_preview(const PrintJob& job) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(qstr(job.document_name));
-  printer.setPageOrientation(job.size.width() > job.size.height() ? QPageLayout::Landscape
-                                                                  : QPageLayout::Portrait);
+  printer.setPageOrientation(job.drawing.width > job.drawing.height ? QPageLayout::Landscape
+                                                                    : QPageLayout::Portrait);
   QPrintPreviewDialog dialog(&printer, owner_);
   QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [this, &job](QPrinter* target) {
     if (print_job(*target, job)) return;

@@ -45,7 +45,8 @@ struct PrintFixture : ::testing::Test {
       printer.setOutputFormat(QPrinter::PdfFormat);
       printer.setOutputFileName(path);
       ASSERT_TRUE(print_job(printer, job));
-      printed.push_back({job.file_name, job.size, test_support::read_file_bytes(path.toStdString())});
+      printed.push_back({job.file_name, QSize(job.drawing.width, job.drawing.height),
+                         test_support::read_file_bytes(path.toStdString())});
     };
   }
   void open_fixture(const std::string& path) {
@@ -70,7 +71,9 @@ TEST_F(PrintFixture, ToolBarAndDiagramWindowPrintTheirPictures) {
   EXPECT_EQ(printed[0].file_name, "experiment_series.aie");
   EXPECT_FALSE(printed[0].size.isEmpty());
   EXPECT_EQ(printed[0].pdf.substr(0, 4), "%PDF");
+  // Texts and wires as vectors, the component photos as pictures.
   EXPECT_NE(printed[0].pdf.find("/Font"), std::string::npos);
+  EXPECT_NE(printed[0].pdf.find("/Subtype /Image"), std::string::npos);
 
   show_diagram_window(window.context(), Board::Experiment);
   QWidget* diagram = diagram_window();
@@ -81,8 +84,11 @@ TEST_F(PrintFixture, ToolBarAndDiagramWindowPrintTheirPictures) {
   button->click();
   ASSERT_EQ(printed.size(), 2u);
   EXPECT_EQ(printed[1].file_name, "experiment_series.aie");
-  EXPECT_EQ(printed[1].size, state.diagram_image.size());
+  EXPECT_EQ(printed[1].size, state.diagram_image.size());  // the picture is whole, not the view of it
   EXPECT_EQ(printed[1].pdf.substr(0, 4), "%PDF");
+  // The diagram is vectors alone: its symbols too, no picture embedded.
+  EXPECT_NE(printed[1].pdf.find("/Font"), std::string::npos);
+  EXPECT_EQ(printed[1].pdf.find("/Subtype /Image"), std::string::npos);
   diagram->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 

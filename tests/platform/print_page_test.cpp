@@ -52,11 +52,11 @@ TEST(PrintJob, WritesAPdfWithTheFooterTextAndReportsAnUnwritableFile) {
   QTemporaryDir folder;
   const QString path = folder.filePath(QStringLiteral("page.pdf"));
   int draws = 0;
-  PrintJob job{"试验", "串联.aie", "2026-12-13", QSize(300, 200), [&draws](Canvas& canvas) {
-                 ++draws;
-                 canvas.line(0, 0, 300, 200);
-                 canvas.text(10, 10, "电灯1");
-               }};
+  PrintJob job{"试验", "串联.aie", "2026-12-13", {300, 200, [&draws](Canvas& canvas) {
+                                                    ++draws;
+                                                    canvas.line(0, 0, 300, 200);
+                                                    canvas.text(10, 10, "电灯1");
+                                                  }}};
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(path);
