@@ -108,6 +108,10 @@ TEST_F(PrintFixture, TheFooterNamesTheBoardsFile) {
   EXPECT_EQ(printed_file_name(state, Board::Drawing), "未命名");
   new_experiment(window.context());
   EXPECT_EQ(printed_file_name(state, Board::Experiment), "未命名");
+  // An example opens untitled.
+  services.files["/examples/lamp.aie"] = test_support::read_fixture("experiment_series.aie");
+  ASSERT_TRUE(open_circuit_file_at(window.context(), Board::Experiment, "/examples/lamp.aie"));
+  EXPECT_EQ(printed_file_name(state, Board::Experiment), "未命名");
 }
 
 }  // namespace
