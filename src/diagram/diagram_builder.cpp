@@ -16,6 +16,8 @@
 #include "diagram/diagram_nets.h"
 #include "diagram/diagram_registry.h"
 #include "diagram/free_circuits.h"
+#include "diagram/idle_passes.h"
+#include "diagram/kept_nets.h"
 #include "diagram/pairs/three_terminal_pair_rules.h"
 #include "diagram/rules3/three_terminal_part_rules.h"
 #include "diagram/three_terminal_cases.h"
@@ -106,13 +108,24 @@ bool leaves_blank_diagram(const NetList& reduced) {
   return reduced.at(1).size() != 2 || reduced.at(2).size() != 2;
 }
 
-using Pass = int (*)(NetList&, PseudoRegistry&, int&);
+using ListPass = int (*)(NetList&, PseudoRegistry&, int&);
+using Pass = int (*)(KeptNets&, PseudoRegistry&, int&);
+using Idle = bool (*)(IndexedNets&, const PseudoRegistry&);
 
-int series_pass(NetList& nets, PseudoRegistry& registry, int& counter) {
-  return merge_series(nets, ReductionMode::Diagram, 0, {}, registry, counter);
+bool any_time(IndexedNets&, const PseudoRegistry&) { return true; }
+
+// A pass on the plain list, skipped when `may_act` rules it out on the index.
+template <ListPass pass, Idle may_act = any_time>
+int on_list(KeptNets& nets, PseudoRegistry& registry, int& counter) {
+  return nets.on_list([&](IndexedNets& indexed) { return may_act(indexed, registry); },
+                      [&](NetList& list) { return pass(list, registry, counter); });
 }
-int parallel_pass(NetList& nets, PseudoRegistry& registry, int& counter) {
-  return merge_parallel(nets, ReductionMode::Diagram, 0, {}, registry, counter);
+
+int series_pass(KeptNets& nets, PseudoRegistry& registry, int& counter) {
+  return nets.on_index([&](IndexedNets& indexed) { return merge_series(indexed, {}, registry, counter); });
+}
+int parallel_pass(KeptNets& nets, PseudoRegistry& registry, int& counter) {
+  return nets.on_index([&](IndexedNets& indexed) { return merge_parallel(indexed, {}, registry, counter); });
 }
 int bridge_pass(NetList& nets, PseudoRegistry& registry, int& counter) {
   return merge_bridge(nets, ReductionMode::Diagram, {}, registry, counter);
@@ -122,13 +135,13 @@ int bridge_pass(NetList& nets, PseudoRegistry& registry, int& counter) {
 constexpr std::array<Pass, 9> kEveryCycle{
     series_pass,
     parallel_pass,
-    reduce_three_terminal_group,
-    reduce_three_terminal_part,
-    reduce_three_terminal_pairs,
-    reduce_self_looped_part,
-    reduce_dangling_parts,
-    reduce_dangling_arms,
-    extend_dangling_arm_records,
+    on_list<reduce_three_terminal_group, may_hold_three_terminal_parts>,
+    on_list<reduce_three_terminal_part, may_hold_three_terminal_parts>,
+    on_list<reduce_three_terminal_pairs, may_hold_three_terminal_parts>,
+    on_list<reduce_self_looped_part, may_hold_self_loop>,
+    on_list<reduce_dangling_parts, may_hold_dangling_parts>,
+    on_list<reduce_dangling_arms, may_hold_three_terminal_parts>,
+    on_list<extend_dangling_arm_records, may_extend_arm_records>,
 };
 
 }  // namespace
@@ -137,23 +150,30 @@ int reduce_diagram_nets(NetList& nets, PseudoRegistry& registry, int& counter,
                         OneBased<FreeCircuit>& free_circuits) {
   // Free circuits, arm absorption and bridges only when everything before
   // them in the cycle found nothing, each in turn.
-  const std::array<Pass, 2> last_resorts{absorb_arm_into_three_terminal_part, bridge_pass};
+  const std::array<Pass, 2> last_resorts{
+      on_list<absorb_arm_into_three_terminal_part, may_hold_three_terminal_parts>, on_list<bridge_pass>};
+  const auto prune = [&](IndexedNets& indexed) { return prune_dead_ends(indexed, registry, &free_circuits); };
   ReductionBound bound(nets, registry);
-  try {
-    int changed = 1;
-    while (changed) {
-      if (!bound.next_pass()) return 1;
-      changed = 0;
-      for (Pass pass : kEveryCycle)
-        if (pass(nets, registry, counter)) changed = 1;
-      if (!changed && prune_dead_ends(nets, ReductionMode::Diagram, registry, &free_circuits)) changed = 1;
-      for (Pass pass : last_resorts)
-        if (!changed && pass(nets, registry, counter)) changed = 1;
+  KeptNets kept(std::move(nets));
+  const int gave_up = [&] {
+    try {
+      int changed = 1;
+      while (changed) {
+        if (!bound.next_pass()) return 1;
+        changed = 0;
+        for (Pass pass : kEveryCycle)
+          if (pass(kept, registry, counter)) changed = 1;
+        if (!changed && kept.on_index(prune)) changed = 1;
+        for (Pass pass : last_resorts)
+          if (!changed && pass(kept, registry, counter)) changed = 1;
+      }
+    } catch (const ReductionBoundReached&) {
+      return 1;
     }
-  } catch (const ReductionBoundReached&) {
-    return 1;
-  }
-  return 0;
+    return 0;
+  }();
+  nets = std::move(kept.list());
+  return gave_up;
 }
 
 int build_diagram_tree(GlobalState& state, Services& services, Board source, DiagramBuild& build) {

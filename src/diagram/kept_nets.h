@@ -1,0 +1,49 @@
+#pragma once
+// The diagram's node list kept in two forms across the builder's passes: the
+// plain list, which most passes read and rewrite, and the indexed form the
+// series, parallel and dead-end steps search. Each form is brought up to date
+// from the other only when a pass needs it and the other has changed, so a
+// cycle in which the list passes find nothing keeps the index from one cycle
+// to the next, and steps that run one after another on the index share it.
+
+#include <optional>
+
+#include "compute/indexed_nets.h"
+#include "compute/netlist.h"
+
+namespace amp {
+
+class KeptNets {
+ public:
+  explicit KeptNets(NetList nets) : list_(std::move(nets)) {}
+
+  // Runs `step` (returning 1 when it changed anything) on the plain list,
+  // unless the index is current and `may_act` tells from it that the step
+  // would find nothing.
+  template <typename MayAct, typename Step>
+  int on_list(MayAct may_act, Step step) {
+    if (indexed_ && !may_act(*indexed_)) return 0;
+    const int result = step(list());
+    if (result != 0) indexed_.reset();
+    return result;
+  }
+
+  // Runs `step` (returning 1 when it changed anything) on the indexed form.
+  template <typename Step>
+  int on_index(Step step) {
+    if (!indexed_) indexed_.emplace(list(), ReductionMode::Diagram);
+    const int result = step(*indexed_);
+    if (result != 0) list_current_ = false;
+    return result;
+  }
+
+  // The plain list as the last pass left it.
+  NetList& list();
+
+ private:
+  NetList list_;
+  std::optional<IndexedNets> indexed_;
+  bool list_current_ = true;
+};
+
+}  // namespace amp

@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "compute/bridge_step.h"
+#include "compute/dead_ends.h"
+#include "compute/parallel_step.h"
+#include "compute/reduction.h"
+#include "compute/series_step.h"
+#include "diagram/arm_absorption.h"
+#include "diagram/dangling_arms.h"
+#include "diagram/dangling_parts.h"
+#include "diagram/diagram_builder.h"
+#include "diagram/diagram_registry.h"
+#include "diagram/idle_passes.h"
+#include "diagram/pairs/three_terminal_pair_rules.h"
+#include "diagram/rules3/three_terminal_part_rules.h"
+#include "diagram/three_terminal_group.h"
+#include "support/board_records.h"
+#include "support/fake_services.h"
+
+namespace amp {
+namespace {
+
+using ListPass = int (*)(NetList&, PseudoRegistry&, int&);
+using Idle = bool (*)(IndexedNets&, const PseudoRegistry&);
+
+int series(NetList& nets, PseudoRegistry& registry, int& counter) {
+  return merge_series(nets, ReductionMode::Diagram, 0, {}, registry, counter);
+}
+int parallel(NetList& nets, PseudoRegistry& registry, int& counter) {
+  return merge_parallel(nets, ReductionMode::Diagram, 0, {}, registry, counter);
+}
+int bridge(NetList& nets, PseudoRegistry& registry, int& counter) {
+  return merge_bridge(nets, ReductionMode::Diagram, {}, registry, counter);
+}
+
+// The builder's cycle with every pass on the plain list, indexed afresh by
+// each step that searches an index: what the kept index must match.
+int plain_cycle(NetList& nets, PseudoRegistry& registry, int& counter, OneBased<FreeCircuit>& free_circuits) {
+  const ListPass every_cycle[] = {series,
+                                  parallel,
+                                  reduce_three_terminal_group,
+                                  reduce_three_terminal_part,
+                                  reduce_three_terminal_pairs,
+                                  reduce_self_looped_part,
+                                  reduce_dangling_parts,
+                                  reduce_dangling_arms,
+                                  extend_dangling_arm_records};
+  const ListPass last_resorts[] = {absorb_arm_into_three_terminal_part, bridge};
+  ReductionBound bound(nets, registry);
+  try {
+    int changed = 1;
+    while (changed) {
+      if (!bound.next_pass()) return 1;
+      changed = 0;
+      for (ListPass pass : every_cycle)
+        if (pass(nets, registry, counter)) changed = 1;
+      if (!changed && prune_dead_ends(nets, ReductionMode::Diagram, registry, &free_circuits)) changed = 1;
+      for (ListPass pass : last_resorts)
+        if (!changed && pass(nets, registry, counter)) changed = 1;
+    }
+  } catch (const ReductionBoundReached&) {
+    return 1;
+  }
+  return 0;
+}
+
+// A source and up to nine parts (lamps, resistors, rheostats, double-throw
+// switches) wired at random, now and then a terminal to itself.
+GlobalState random_experiment(std::mt19937& random) {
+  static const char* const kKinds[] = {"电灯", "电阻", "变阻器", "双掷开关"};
+  static const char* const kTwoEnds[] = {"∧", "∨"};
+  static const char* const kFourEnds[] = {"左∧", "左∨", "右∧", "右∨"};
+  GlobalState state;
+  std::vector<std::string> terminals{"电源1∧", "电源1∨"};
+  state.experiment_components.push_back(test_support::part("电源1", "电源"));
+  const int parts = 1 + static_cast<int>(random() % 9);
+  for (int i = 1; i <= parts; ++i) {
+    const std::string kind = kKinds[random() % 4];
+    const std::string name = kind + std::to_string(i);
+    state.experiment_components.push_back(test_support::part(name, kind));
+    const bool four = kind == "变阻器" || kind == "双掷开关";
+    for (int e = 0; e < (four ? 4 : 2); ++e) terminals.push_back(name + (four ? kFourEnds[e] : kTwoEnds[e]));
+  }
+  const int wires = static_cast<int>(terminals.size()) + static_cast<int>(random() % 6);
+  for (int w = 1; w <= wires; ++w)
+    state.experiment_wires.push_back(test_support::wire(terminals[random() % terminals.size()],
+                                                        terminals[random() % terminals.size()], w));
+  return state;
+}
+
+// Random experiments reduce to the same nodes, records, free circuits and
+// outcome with the index kept across passes as with the plain cycle.
+TEST(KeptNets, ReductionMatchesThePlainCycle) {
+  std::mt19937 random(2107);
+  test_support::FakeServices services;
+  int reduced = 0;
+  for (int round = 0; round < 1500; ++round) {
+    GlobalState state = random_experiment(random);
+    DiagramBuild build;
+    build_diagram_tree(state, services, Board::Experiment, build);
+    NetList kept = build.prepared, plain = build.prepared;
+    PseudoRegistry kept_registry, plain_registry;
+    int kept_counter = 0, plain_counter = 0;
+    make_pseudo_source(kept, kept_registry, kept_counter);
+    make_pseudo_source(plain, plain_registry, plain_counter);
+    OneBased<FreeCircuit> kept_free, plain_free;
+    const int kept_outcome = reduce_diagram_nets(kept, kept_registry, kept_counter, kept_free);
+    const int plain_outcome = plain_cycle(plain, plain_registry, plain_counter, plain_free);
+    ASSERT_EQ(kept_outcome, plain_outcome) << "round " << round;
+    if (kept_outcome != 0) continue;
+    ++reduced;
+    ASSERT_EQ(kept, plain) << "round " << round;
+    ASSERT_EQ(kept_counter, plain_counter) << "round " << round;
+    ASSERT_EQ(static_cast<const OneBased<PseudoComponentRecord>&>(kept_registry),
+              static_cast<const OneBased<PseudoComponentRecord>&>(plain_registry))
+        << "round " << round;
+    ASSERT_EQ(kept_free, plain_free) << "round " << round;
+  }
+  EXPECT_GT(reduced, 500);
+}
+
+// Where a quick test says a pass has nothing to do, the pass, run on the
+// plain list, changes nothing; on random node lists, each test asked both
+// on a fresh index and on one that a series step has changed.
+TEST(KeptNets, IdleTestsNeverSkipAPassThatWouldAct) {
+  struct Row {
+    const char* name;
+    Idle may_act;
+    ListPass pass;
+  };
+  const Row rows[] = {
+      {"dangling arms", may_hold_three_terminal_parts, reduce_dangling_arms},
+      {"self loop", may_hold_self_loop, reduce_self_looped_part},
+      {"dangling parts", may_hold_dangling_parts, reduce_dangling_parts},
+  };
+  std::mt19937 random(35);
+  const auto text = [&]() -> std::string {
+    switch (random() % 8) {
+      case 0:
+        return "拟电源1" + std::string(random() % 2 ? "∧" : "∨");
+      case 1:
+        return "变阻器1" + std::string(random() % 2 ? "○" : "◎");
+      case 2:
+        return "";
+      default:
+        return "电阻" + std::to_string(random() % 6) + (random() % 2 ? "∧" : "∨");
+    }
+  };
+  std::vector<int> skipped(std::size(rows)), acted(std::size(rows));
+  for (int round = 0; round < 3000; ++round) {
+    NetList nets;
+    for (int n = 1 + static_cast<int>(random() % 6); n > 0; --n) {
+      Net net;
+      for (int t = 1 + static_cast<int>(random() % 4); t > 0; --t) net.push_back(text());
+      nets.push_back(std::move(net));
+    }
+    PseudoRegistry registry;
+    int counter = 0;
+    IndexedNets indexed(nets, ReductionMode::Diagram);
+    if (round % 2 == 1 && merge_series(indexed, {}, registry, counter) == 1) nets = indexed.net_list();
+    for (std::size_t r = 0; r < std::size(rows); ++r) {
+      const bool may_act = rows[r].may_act(indexed, registry);
+      NetList after = nets;
+      PseudoRegistry scratch = registry;
+      int scratch_counter = counter;
+      // Odd lists may make a pass add records without end; it then stops at
+      // the registry's bound, which counts as acting.
+      ReductionBound bound(after, scratch);
+      int result = 1;
+      try {
+        result = rows[r].pass(after, scratch, scratch_counter);
+      } catch (const ReductionBoundReached&) {
+      }
+      if (result) ++acted[r];
+      if (may_act) continue;
+      ++skipped[r];
+      ASSERT_EQ(result, 0) << rows[r].name << ", round " << round;
+      ASSERT_EQ(after, nets) << rows[r].name << ", round " << round;
+    }
+  }
+  for (std::size_t r = 0; r < std::size(rows); ++r) {
+    EXPECT_GT(skipped[r], 100) << rows[r].name;
+    EXPECT_GT(acted[r], 100) << rows[r].name;
+  }
+}
+
+}  // namespace
+}  // namespace amp
