@@ -5,7 +5,6 @@
 
 #include "assets/bell_sound.h"
 #include "assets/catalogue_icons.h"
-#include "assets/drawboard_symbols.h"
 #include "assets/instrument_art.h"
 #include "assets/picture_tables.h"
 #include "assets/probe_leads.h"
@@ -16,7 +15,7 @@ namespace {
 
 // A picture table of the state and the family of entries that fills it.
 struct PictureSetRow {
-  OneBased<Picture> AppState::*table;
+  PictureTable AppState::*table;
   PictureFamily family;
 };
 
@@ -55,10 +54,13 @@ const std::array<SinglePictureRow, 13> kSinglePictures{{
     {&AppState::parameters_hidden_picture, 12, 12, paint_parameter_icon, 1},
 }};
 
-void paint_family(OneBased<Picture>& table, const PictureFamily& family) {
-  for (int index = family.first; index <= family.last; ++index)
-    table.at(static_cast<std::size_t>(index)) =
-        family.paint(index - family.first, family.parameter, family_picture_size(family, index));
+bool covers(const PictureFamily& family, std::size_t index) {
+  return static_cast<int>(index) >= family.first && static_cast<int>(index) <= family.last;
+}
+
+Picture paint_family_entry(const PictureFamily& family, std::size_t index) {
+  const int i = static_cast<int>(index);
+  return family.paint(i - family.first, family.parameter, family_picture_size(family, i));
 }
 
 OneBased<int> one_based(const std::vector<int>& values) {
@@ -78,15 +80,23 @@ std::string png_bytes(const QImage& image) {
 }  // namespace
 
 void load_picture_sets(AppState& state) {
-  for (const PictureFamily& family : kComponentPictureFamilies)
-    paint_family(state.component_pictures, family);
-  for (const PictureSetRow& row : kPictureSets) paint_family(state.*row.table, row.family);
+  state.component_pictures.set_painter([](std::size_t index) {
+    for (const PictureFamily& family : kComponentPictureFamilies)
+      if (covers(family, index)) return paint_family_entry(family, index);
+    return Picture();
+  });
+  for (const PictureSetRow& row : kPictureSets)
+    (state.*row.table).set_painter([table = row.table](std::size_t index) {
+      for (const PictureSetRow& other : kPictureSets)
+        if (other.table == table && covers(other.family, index))
+          return paint_family_entry(other.family, index);
+      return Picture();
+    });
   state.red_lead_offsets = one_based(red_lead_offsets_at_rest());
   state.black_lead_offsets = one_based(black_lead_offsets_at_rest());
   state.red_lead_point_count = static_cast<int>(state.red_lead_offsets.size() / 2);
   state.black_lead_point_count = static_cast<int>(state.black_lead_offsets.size() / 2);
   state.bell_sound = bell_wave_bytes();
-  state.drawing_symbol_pictures = paint_drawboard_symbols();
 }
 
 void build_component_catalogue(AppState& state) {

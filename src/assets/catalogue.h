@@ -1,6 +1,6 @@
 #pragma once
-// The component catalogue of the palette and the loading of every constant
-// picture into the state's tables, done once when the program starts.
+// The component catalogue of the palette and the painters of the state's
+// picture tables, set once when the program starts.
 
 namespace amp {
 
@@ -10,9 +10,10 @@ struct AppState;
 // tool current, resets the palette page and paints the single pictures the
 // main window shows from the start (colour bar, page arrows, cursors, ...).
 void build_component_catalogue(AppState& state);
-// The picture tables, the probe leads, the bell's sound and the board's
-// symbols: nothing the empty main window shows, so the program loads them
-// just after its first paint.
+// Gives the picture tables their painters (each picture is painted when
+// first drawn) and sets the probe leads and the bell's sound: nothing the
+// empty main window shows, so the program does this just after its first
+// paint. The board's symbols are painted when its window opens.
 void load_picture_sets(AppState& state);
 
 }  // namespace amp

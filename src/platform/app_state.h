@@ -10,6 +10,7 @@
 #include "model/global_state.h"
 #include "platform/canvas_drawing.h"
 #include "platform/picture.h"
+#include "platform/picture_table.h"
 
 namespace amp {
 
@@ -43,22 +44,22 @@ struct AppState : GlobalState {
   Board diagram_source = Board::Experiment;  // the board the diagram window shows
   bool diagram_window_open = false;
 
-  // Component and instrument pictures, loaded once at start: the tables (and
-  // the probe leads, the bell's sound and the board's symbols) just after the
-  // main window's first paint, which picture_sets_loaded records.
+  // Component and instrument pictures: the tables are given their painters
+  // (and the probe leads are set) just after the main window's first paint,
+  // which picture_sets_loaded records; each picture is painted when first drawn.
   bool picture_sets_loaded = false;
   Picture colour_bar_bitmap;
-  OneBased<Picture> component_pictures = OneBased<Picture>(67);
-  OneBased<Picture> multimeter_knob_pictures = OneBased<Picture>(20);
-  OneBased<Picture> multimeter_screw_pictures = OneBased<Picture>(10);
-  OneBased<Picture> meter_screw_pictures = OneBased<Picture>(10);
-  OneBased<Picture> meter_window_screw_pictures = OneBased<Picture>(10);
-  OneBased<Picture> thermometer_pictures = OneBased<Picture>(7);
+  PictureTable component_pictures = PictureTable(67);
+  PictureTable multimeter_knob_pictures = PictureTable(20);
+  PictureTable multimeter_screw_pictures = PictureTable(10);
+  PictureTable meter_screw_pictures = PictureTable(10);
+  PictureTable meter_window_screw_pictures = PictureTable(10);
+  PictureTable thermometer_pictures = PictureTable(7);
   Picture zeroing_marker_picture;
   Picture red_probe_picture;
   Picture black_probe_picture;
   Picture fire_picture;
-  OneBased<Picture> meter_face_pictures = OneBased<Picture>(5);
+  PictureTable meter_face_pictures = PictureTable(5);
   Picture screw_turn_right_picture;
   Picture screw_turn_left_picture;
   Picture palette_down_arrow_picture;

@@ -23,7 +23,7 @@ void draw_needle(Canvas& canvas, const Needle& needle, int pen_width) {
 
 // A picture of a numbered set, drawn only when the number names one of them
 // (a frame number read from a file may not).
-void draw_frame(Canvas& canvas, const OneBased<Picture>& frames, int frame, int x, int y, int width = 0,
+void draw_frame(Canvas& canvas, const PictureTable& frames, int frame, int x, int y, int width = 0,
                 int height = 0) {
   if (frames.contains_index(frame)) canvas.picture(x, y, frames[frame], width, height);
 }

@@ -49,7 +49,7 @@ ThermometerReading thermometer_reading(double temperature) {
   return {};
 }
 
-void draw_thermometer(Canvas& canvas, const OneBased<Picture>& pictures, const ThermometerBox& box,
+void draw_thermometer(Canvas& canvas, const PictureTable& pictures, const ThermometerBox& box,
                       double temperature) {
   const int saved_pen_width = canvas.pen_width();
   const int saved_pen_colour = canvas.pen_colour();

@@ -5,6 +5,7 @@
 #include "model/one_based.h"
 #include "model/records.h"
 #include "platform/picture.h"
+#include "platform/picture_table.h"
 
 namespace amp {
 
@@ -40,7 +41,7 @@ ThermometerReading thermometer_reading(double temperature);
 // Draws the zoom: pointer, rounded panel, scale section and liquid column
 // (`pictures` holds the six sections and the liquid strip). The canvas's pen,
 // brush and text colour are as before afterwards.
-void draw_thermometer(Canvas& canvas, const OneBased<Picture>& pictures, const ThermometerBox& box,
+void draw_thermometer(Canvas& canvas, const PictureTable& pictures, const ThermometerBox& box,
                       double temperature);
 
 }  // namespace amp

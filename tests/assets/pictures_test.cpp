@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "assets/catalogue.h"
+#include "assets/drawboard_symbols.h"
+#include "assets/picture_tables.h"
 #include "model/geometry.h"
 #include "model/needle_geometry.h"
 #include "platform/app_state.h"
@@ -34,7 +36,7 @@ constexpr SizeRow kComponentSizes[] = {
 
 struct TableRow {
   const char* name;
-  OneBased<Picture> AppState::*table;
+  PictureTable AppState::*table;
   std::size_t count;
   SizeRow sizes;
 };
@@ -47,7 +49,6 @@ const TableRow kTables[] = {
     {"thermometer_pictures", &AppState::thermometer_pictures, 7, {1, 6, 65, 150}},
     {"thermometer_pictures", &AppState::thermometer_pictures, 7, {7, 7, 15, 1}},
     {"meter_face_pictures", &AppState::meter_face_pictures, 5, {1, 5, 441, 232}},
-    {"drawing_symbol_pictures", &AppState::drawing_symbol_pictures, 64, {1, 64, 58, 58}},
 };
 
 struct SingleRow {
@@ -85,6 +86,20 @@ class PicturesTest : public ::testing::Test {
   static inline AppState* state_ = nullptr;
 };
 
+// Loading gives the tables their painters and paints nothing: a picture is
+// painted when first read, each the same as the family's painter makes it.
+TEST(PictureLoading, TablesPaintEachPictureWhenFirstRead) {
+  AppState state;
+  load_picture_sets(state);
+  EXPECT_EQ(state.component_pictures.painted_count(), 0u);
+  for (const TableRow& row : kTables) EXPECT_EQ((state.*row.table).painted_count(), 0u) << row.name;
+  const Picture& lamp = state.component_pictures.at(7);
+  EXPECT_EQ(state.component_pictures.painted_count(), 1u);
+  EXPECT_EQ(lamp, paint_lamp(2, 0, QSize(153, 113)));
+  EXPECT_EQ(state.thermometer_pictures.at(7), paint_liquid_strip(0, 0, QSize(15, 1)));
+  EXPECT_EQ(&state.component_pictures.at(7), &lamp) << "painted once and kept";
+}
+
 TEST_F(PicturesTest, EveryTableHasItsCountAndEveryPictureItsSize) {
   ASSERT_EQ(state_->component_pictures.size(), 67u);
   for (const SizeRow& row : kComponentSizes)
@@ -92,7 +107,7 @@ TEST_F(PicturesTest, EveryTableHasItsCountAndEveryPictureItsSize) {
       EXPECT_EQ(state_->component_pictures.at(i).size(), QSize(row.width, row.height))
           << "component picture " << i;
   for (const TableRow& row : kTables) {
-    const OneBased<Picture>& table = (*state_).*row.table;
+    const PictureTable& table = (*state_).*row.table;
     ASSERT_EQ(table.size(), row.count) << row.name;
     for (int i = row.sizes.first; i <= row.sizes.last; ++i)
       EXPECT_EQ(table.at(i).size(), QSize(row.sizes.width, row.sizes.height)) << row.name << " " << i;
@@ -168,7 +183,8 @@ TEST_F(PicturesTest, ScaleEndMarksLieUnderTheNeedle) {
   for (int i = 18; i <= 22; ++i)
     dials.push_back({&state_->component_pictures.at(i), kAreaMeterNeedle.pivot.x, kAreaMeterNeedle.pivot.y,
                      64, kMeterZeroedRest, kMeterSweep});
-  for (const Picture& face : state_->meter_face_pictures)
+  const std::vector<Picture> faces = state_->meter_face_pictures.all();
+  for (const Picture& face : faces)
     dials.push_back(
         {&face, kMeterWindowNeedle.pivot.x, kMeterWindowNeedle.pivot.y, 205, kMeterZeroedRest, kMeterSweep});
   dials.push_back({&state_->component_pictures.at(32), kAreaMultimeterNeedle.pivot.x,
@@ -189,10 +205,11 @@ TEST_F(PicturesTest, ScaleEndMarksLieUnderTheNeedle) {
 // One sheet with every picture, for looking at them all at once.
 TEST_F(PicturesTest, ContactSheetShowsEveryPicture) {
   std::vector<QImage> all;
-  for (const Picture& picture : state_->component_pictures) all.push_back(picture);
+  for (const Picture& picture : state_->component_pictures.all()) all.push_back(picture);
   for (const TableRow& row : kTables)
     if (row.sizes.first == 1)
-      for (const Picture& picture : (*state_).*row.table) all.push_back(picture);
+      for (const Picture& picture : ((*state_).*row.table).all()) all.push_back(picture);
+  for (const Picture& picture : paint_drawboard_symbols()) all.push_back(picture);
   for (const SingleRow& row : kSingles) all.push_back((*state_).*row.picture);
   for (const std::string& icon : state_->catalogue_icons)
     all.push_back(QImage::fromData(QByteArray::fromStdString(icon)));

@@ -186,8 +186,9 @@ TEST(DrawThermometer, PanelSectionAndColumnAndRestoredPen) {
   canvas.set_pen_colour(11);
   canvas.set_brush(12);
   canvas.set_text_colour(13);
-  OneBased<Picture> pictures(7);
-  for (std::size_t i = 1; i <= 7; ++i) pictures[i] = Picture(static_cast<int>(i), 1, QImage::Format_ARGB32);
+  PictureTable pictures(7);
+  for (std::size_t i = 1; i <= 7; ++i)
+    pictures.set(i, Picture(static_cast<int>(i), 1, QImage::Format_ARGB32));
   ThermometerBox box;
   box.x = 175;  // a flask at x = 100
   box.y = 167;  // its column top at 20 degrees

@@ -81,8 +81,8 @@ class FakeSurface final : public ExperimentSurface {
 
 inline Picture picture_of_width(int width) { return Picture(width, 1, QImage::Format_ARGB32); }
 
-inline void fill_set(OneBased<Picture>& set, int base) {
-  for (std::size_t i = 1; i <= set.size(); ++i) set[i] = picture_of_width(base + static_cast<int>(i));
+inline void fill_set(PictureTable& set, int base) {
+  for (std::size_t i = 1; i <= set.size(); ++i) set.set(i, picture_of_width(base + static_cast<int>(i)));
 }
 
 // A recorded picture call: where it went, its drawn size and which picture.
