@@ -7,6 +7,7 @@
 #include "app/catalogue_loading.h"
 #include "app/edit_commands.h"
 #include "app/main_layout.h"
+#include "assets/catalogue.h"
 #include "drawboard/board_menus.h"
 #include "drawboard/board_press.h"
 #include "drawboard/board_tools.h"
@@ -104,6 +105,7 @@ void new_experiment(AppContext& context) {
   context.controls.reset_experiment_panels();
   clear_component_panel(context);
   refresh_palette_buttons(context);
+  forget_painted_pictures(state);
   render_experiment(context, RenderMode::Picture);
   clear_edit_history(state, Board::Experiment);
   mark_saved(state, Board::Experiment);

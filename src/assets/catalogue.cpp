@@ -99,6 +99,11 @@ void load_picture_sets(AppState& state) {
   state.bell_sound = bell_wave_bytes();
 }
 
+void forget_painted_pictures(AppState& state) {
+  state.component_pictures.forget_painted();
+  for (const PictureSetRow& row : kPictureSets) (state.*row.table).forget_painted();
+}
+
 void build_component_catalogue(AppState& state) {
   state.catalogue_names = OneBased<std::string>(kCatalogue.size());
   state.catalogue_icons = OneBased<std::string>(kCatalogue.size());

@@ -15,5 +15,8 @@ void build_component_catalogue(AppState& state);
 // empty main window shows, so the program does this just after its first
 // paint. The board's symbols are painted when its window opens.
 void load_picture_sets(AppState& state);
+// Lets the tables' painted pictures go (they are painted again when next
+// drawn): for an emptied board, which shows none of them.
+void forget_painted_pictures(AppState& state);
 
 }  // namespace amp

@@ -18,7 +18,12 @@ const Picture& PictureTable::at(std::size_t i) const {
 
 void PictureTable::set(std::size_t i, Picture picture) {
   if (i - 1 >= entries_.size()) index_out_of_range(i, entries_.size());  // i = 0 wraps round
-  entries_[i - 1] = {std::move(picture), true};
+  entries_[i - 1] = {std::move(picture), true, true};
+}
+
+void PictureTable::forget_painted() {
+  for (Entry& entry : entries_)
+    if (!entry.set) entry = {};
 }
 
 std::size_t PictureTable::painted_count() const {

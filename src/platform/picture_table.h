@@ -31,6 +31,9 @@ class PictureTable {
   const Picture& operator[](std::size_t i) const { return at(i); }
   // Sets entry i to `picture`, which the painter no longer replaces.
   void set(std::size_t i, Picture picture);
+  // Drops the painted entries (not those set), to be painted again when next
+  // read: for when nothing shows them any more.
+  void forget_painted();
   // How many entries have been painted or set.
   std::size_t painted_count() const;
 
@@ -41,6 +44,7 @@ class PictureTable {
   struct Entry {
     Picture picture;
     bool painted = false;
+    bool set = false;
   };
   mutable std::vector<Entry> entries_;
   Painter painter_;

@@ -98,6 +98,11 @@ TEST(PictureLoading, TablesPaintEachPictureWhenFirstRead) {
   EXPECT_EQ(lamp, paint_lamp(2, 0, QSize(153, 113)));
   EXPECT_EQ(state.thermometer_pictures.at(7), paint_liquid_strip(0, 0, QSize(15, 1)));
   EXPECT_EQ(&state.component_pictures.at(7), &lamp) << "painted once and kept";
+  // An emptied board lets them go; they are painted again when next read.
+  forget_painted_pictures(state);
+  EXPECT_EQ(state.component_pictures.painted_count(), 0u);
+  EXPECT_EQ(state.thermometer_pictures.painted_count(), 0u);
+  EXPECT_EQ(state.component_pictures.at(7), paint_lamp(2, 0, QSize(153, 113)));
 }
 
 TEST_F(PicturesTest, EveryTableHasItsCountAndEveryPictureItsSize) {
