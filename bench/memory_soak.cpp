@@ -4,8 +4,9 @@
 // the pages of files) at start, after placing 500 components, after
 // emptying the board with the new-experiment command, after random mouse
 // input to the editing handlers for the given time (600 s by default), and
-// after emptying the board again and after one more redraw. Memory should come back to near its start
-// whenever the board is empty.
+// after emptying the board again and after one more redraw, with the bytes
+// the heap holds in live allocations (what is not a leak is fragmentation). Memory should come back to near
+// its start whenever the board is empty.
 
 #include <malloc.h>
 
@@ -51,11 +52,12 @@ double status_mb(std::string_view field) {
 void report(const char* when, const amp::AppState& state) {
   const double held = status_mb("VmRSS");
   malloc_trim(0);  // what the allocator keeps for reuse is not a leak
+  const double heap_in_use = static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0);
   std::printf(
       "%-34s components %4zu wires %4zu  RSS %6.1f MB (%6.1f MB after malloc_trim: anonymous %6.1f, files "
-      "%6.1f)\n",
+      "%6.1f; heap in use %6.1f)\n",
       when, state.experiment_components.size(), state.experiment_wires.size(), held, status_mb("VmRSS"),
-      status_mb("RssAnon"), status_mb("RssFile"));
+      status_mb("RssAnon"), status_mb("RssFile"), heap_in_use);
   std::fflush(stdout);
 }
 
@@ -87,6 +89,7 @@ int main(int argc, char** argv) {
   }
   report("after placing 500", state);
   amp::new_experiment(context);
+  application.processEvents();  // the window shows the empty board and lets the last picture go
   report("after new experiment", state);
 
   // Random gestures: choose a tool (a kind, select, wire, delete), then press,
@@ -122,10 +125,14 @@ int main(int argc, char** argv) {
   std::printf("%ld gestures in %d s\n", gestures, seconds);
   report("after random input", state);
   amp::new_experiment(context);
+  application.processEvents();
   report("after new experiment", state);
   // The canvas keeps the pictures of the redraw before the last one; the
   // next redraw of the empty board lets them go.
   amp::render_experiment(context, amp::RenderMode::Picture);
+  application.processEvents();
   report("after one more redraw", state);
-  return 0;
+  // Ends without tearing anything down, so that a heap profiler's "leaked"
+  // view (heaptrack) lists what the emptied board still holds.
+  std::_Exit(0);
 }

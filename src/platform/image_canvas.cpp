@@ -56,6 +56,9 @@ void ImageCanvas::clear(int colour) {
   // image; a new image spares copying pixels that are about to be filled.
   if (!image_.isDetached()) image_ = QImage(image_.size(), image_.format());
   image_.fill(qt_colour(colour));
+  // A redraw without new wires (an empty board) lets the mask go.
+  if (!chains_painted_) mask_ = QImage();
+  chains_painted_ = false;
   chains_.next_frame();
   pictures_.next_frame();
   texts_.next_frame();
@@ -85,6 +88,7 @@ void ImageCanvas::polyline(const int* xy, int point_count) {
 // it; its pixels are read back as runs and the mask made white again. A pen
 // paints within its width of the points, so only that box is read.
 std::vector<ImageCanvas::Span> ImageCanvas::chain_spans(const int* xy, int point_count) {
+  chains_painted_ = true;
   if (mask_.size() != image_.size()) {
     mask_ = QImage(image_.size(), QImage::Format_Grayscale8);
     mask_.fill(kMaskClear);

@@ -104,7 +104,8 @@ class ImageCanvas final : public CanvasState {
   void fill_spans(const std::vector<Span>& spans, long long dx, long long dy, QRgb colour);
 
   QImage image_;
-  QImage mask_;  // as large as the canvas, white except while a chain is painted on it
+  QImage mask_;                  // as large as the canvas, white except while a chain is painted on it
+  bool chains_painted_ = false;  // a chain was painted on the mask since the last clear
   FrameCache<ChainKey, std::vector<Span>, ChainKeyHash> chains_;
   FrameCache<PictureKey, QImage, PictureKeyHash> pictures_;
   FrameCache<TextKey, KeptText, TextKeyHash> texts_;
