@@ -209,8 +209,10 @@ TEST_F(FileFixture, NewExperimentEmptiesTheExperimentButKeepsTheSettings) {
   state.palette_page_label_up = true;
   state.wire_width = 6;
   state.current_tool = "电灯";
+  state.drag_snapshots.components = state.experiment_components;  // left by the last press
   new_experiment(context);
   EXPECT_TRUE(state.experiment_components.empty());
+  EXPECT_TRUE(state.drag_snapshots.components.empty()) << "no copy of the old board is kept";
   EXPECT_EQ(state.multimeter_index, 0);
   EXPECT_EQ(state.selected_component, 0);
   EXPECT_FALSE(windows.is_open(Instrument::Meter1));
