@@ -1,13 +1,12 @@
 #include "app/command_line_export.h"
 
-#include <algorithm>
-
 #include "app/catalogue_loading.h"
 #include "app/diagram_drawing.h"
 #include "app/file_commands.h"
 #include "app/picture_export.h"
 #include "app/settings_menus.h"
 #include "diagram/render/diagram_symbols.h"
+#include "platform/drawn_extent.h"
 #include "platform/image_canvas.h"
 #include "platform/no_window_controls.h"
 #include "view/experiment_renderer.h"
@@ -18,20 +17,13 @@ namespace {
 // The experiment area has no window to take its size from: the picture
 // reaches as far right and down as anything is drawn, and a margin beyond.
 constexpr int kProbeSide = 2048;
-constexpr int kMargin = 20;
-constexpr int kWhite = 0xFFFFFF;
 
 CanvasDrawing experiment_area_drawing(const AppState& state) {
   ImageCanvas probe(kProbeSide, kProbeSide);
   draw_experiment_scene(state, probe);
-  int right = 0, bottom = 0;
-  for (int y = 0; y < kProbeSide; ++y)
-    for (int x = 0; x < kProbeSide; ++x)
-      if (probe.pixel(x, y) != kWhite) {
-        right = std::max(right, x + 1);
-        bottom = std::max(bottom, y + 1);
-      }
-  return {right + kMargin, bottom + kMargin,
+  QSize extent = drawn_extent(probe.image(), kExperimentBackground, kDrawnMargin);
+  if (extent.isEmpty()) extent = {kDrawnMargin, kDrawnMargin};
+  return {extent.width(), extent.height(),
           [&state](Canvas& canvas) { draw_experiment_scene(state, canvas); }};
 }
 

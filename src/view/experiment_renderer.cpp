@@ -120,7 +120,7 @@ void draw_work_in_progress(const AppState& state, Canvas& canvas) {
 }  // namespace
 
 void draw_experiment_scene(const AppState& state, Canvas& canvas) {
-  canvas.clear(kWhite);
+  canvas.clear(kExperimentBackground);
   canvas.set_text_colour(0);
   canvas.set_font(canvas_font(state.default_annotation_font));
   draw_components(state, canvas);

@@ -11,6 +11,9 @@ struct AppContext;
 struct AppState;
 class Canvas;
 
+// The colour the experiment area is cleared to.
+inline constexpr int kExperimentBackground = 0xFFFFFF;
+
 // The experiment area in its fixed layers on any canvas, from records that
 // render_experiment has settled; drawing only reads them.
 void draw_experiment_scene(const AppState& state, Canvas& canvas);
