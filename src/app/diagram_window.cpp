@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QTimer>
 #include <QWidget>
 
 #include "app/diagram_commands.h"
@@ -90,7 +89,7 @@ class DiagramWindow final : public QWidget, public DiagramWindowControls {
     if (open_window.data() == this) open_window = nullptr;
     close_diagram_window(context_.app.state);
     hide();
-    QTimer::singleShot(0, this, &QWidget::close);
+    deleteLater();
   }
 
  protected:
@@ -130,5 +129,7 @@ void show_diagram_window(AppContext& context, Board source) {
   open_window = new DiagramWindow(context);
   init_diagram_window(open_window->context());
 }
+
+void delete_diagram_window() { delete open_window.data(); }
 
 }  // namespace amp

@@ -14,4 +14,8 @@ namespace amp {
 // Ignored while a build waits in one of its message boxes.
 void show_diagram_window(AppContext& context, Board source);
 
+// Deletes the open window, if any, at once: the context it draws from is
+// going away with the main window.
+void delete_diagram_window();
+
 }  // namespace amp

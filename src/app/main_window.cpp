@@ -19,6 +19,7 @@
 
 #include "app/about_window.h"
 #include "app/catalogue_loading.h"
+#include "app/diagram_window.h"
 #include "app/edit_recorder.h"
 #include "app/example_menu.h"
 #include "app/file_commands.h"
@@ -114,7 +115,7 @@ MainWindow::MainWindow(AppState& state, Services& services, QWidget* parent)
   resize(842, 621);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() { delete_diagram_window(); }
 
 void MainWindow::build_controls() {
   tab_ = new QTabWidget(client_);

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QPushButton>
 #include <algorithm>
 
+#include "app/diagram_window.h"
+#include "app/main_window.h"
 #include "recording_controls.h"
 #include "support/board_records.h"
 #include "support/fake_services.h"
@@ -163,6 +167,34 @@ TEST(DiagramWindowLayout, ControlsFollowTheWindowSize) {
   std::sort(row.begin(), row.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
   for (std::size_t i = 1; i < row.size(); ++i)
     EXPECT_LE(row[i - 1].x + row[i - 1].width, row[i].x) << row[i].control;
+}
+
+// The window draws from the main window's context: neither a window closed
+// by a refusal nor the open one outlives the main window.
+TEST(DiagramWindowLifetime, NoWindowOutlivesTheMainWindow) {
+  const auto diagram_windows = [] {
+    std::vector<QWidget*> found;
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (top->objectName() == QStringLiteral("简化电路图")) found.push_back(top);
+    return found;
+  };
+  AppState state;
+  test_support::FakeServices services;
+  {
+    MainWindow main_window{state, services};
+    main_window.initialise();
+    state.experiment_components = {part("电源1", "电源"), part("电灯1", "电灯")};
+    state.experiment_wires = {wire("电源1∧", "电灯1∧"), wire("电灯1∨", "电源1∨")};
+    show_diagram_window(main_window.context(), Board::Experiment);
+    ASSERT_EQ(diagram_windows().size(), 1u);
+    state.experiment_components = {part("电灯1", "电灯")};  // refused at the next refresh
+    diagram_windows()[0]->findChild<QPushButton*>(QStringLiteral("刷新按钮"))->click();
+    ASSERT_EQ(services.message_boxes.size(), 1u);
+    state.experiment_components = {part("电源1", "电源"), part("电灯1", "电灯")};
+    show_diagram_window(main_window.context(), Board::Experiment);
+  }
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(diagram_windows().empty());
 }
 
 }  // namespace
