@@ -115,7 +115,12 @@ MainWindow::MainWindow(AppState& state, Services& services, QWidget* parent)
   resize(842, 621);
 }
 
-MainWindow::~MainWindow() { delete_diagram_window(); }
+// The diagram window and the hand-drawing board are windows of their own that
+// work on this window's context: they go first.
+MainWindow::~MainWindow() {
+  delete_diagram_window();
+  delete drawboard_window(context_);
+}
 
 void MainWindow::build_controls() {
   tab_ = new QTabWidget(client_);

@@ -177,10 +177,8 @@ void show_drawboard_window(AppContext& context, std::unique_ptr<DrawboardCommand
   AppState& state = context.state;
   if (context.drawboard == nullptr) {
     if (state.drawing_symbol_pictures.empty()) state.drawing_symbol_pictures = paint_drawboard_symbols();
-    auto* window = new DrawboardWindow(context, std::move(commands));
-    // The board closes with the program, while the state it empties still exists.
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, window, [window] { delete window; });
-    window->show();
+    // The main window deletes the board when it goes, while the state the board empties still exists.
+    (new DrawboardWindow(context, std::move(commands)))->show();
     return;
   }
   raise_drawboard_window(context);

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "app/board_commands.h"
 #include "app/diagram_window.h"
 #include "app/main_window.h"
 #include "recording_controls.h"
@@ -169,15 +170,17 @@ TEST(DiagramWindowLayout, ControlsFollowTheWindowSize) {
     EXPECT_LE(row[i - 1].x + row[i - 1].width, row[i].x) << row[i].control;
 }
 
-// The window draws from the main window's context: neither a window closed
-// by a refusal nor the open one outlives the main window.
+// The diagram window and the board draw from the main window's context:
+// neither a diagram window closed by a refusal, nor the open one, nor the
+// board outlives the main window.
 TEST(DiagramWindowLifetime, NoWindowOutlivesTheMainWindow) {
-  const auto diagram_windows = [] {
+  const auto windows_named = [](const char* name) {
     std::vector<QWidget*> found;
     for (QWidget* top : QApplication::topLevelWidgets())
-      if (top->objectName() == QStringLiteral("简化电路图")) found.push_back(top);
+      if (top->objectName() == QString::fromUtf8(name)) found.push_back(top);
     return found;
   };
+  const auto diagram_windows = [&] { return windows_named("简化电路图"); };
   AppState state;
   test_support::FakeServices services;
   {
@@ -192,9 +195,12 @@ TEST(DiagramWindowLifetime, NoWindowOutlivesTheMainWindow) {
     ASSERT_EQ(services.message_boxes.size(), 1u);
     state.experiment_components = {part("电源1", "电源"), part("电灯1", "电灯")};
     show_diagram_window(main_window.context(), Board::Experiment);
+    open_drawboard(main_window.context());
+    ASSERT_EQ(windows_named("电路图手绘板").size(), 1u);
   }
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(diagram_windows().empty());
+  EXPECT_TRUE(windows_named("电路图手绘板").empty());
 }
 
 }  // namespace
