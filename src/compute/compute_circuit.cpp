@@ -233,10 +233,8 @@ class Solver {
     constexpr std::uint32_t kLamps = kind_bit(Kind::Lamp) | kind_bit(Kind::TemperatureLamp);
     bool burnt = false;
     OneBased<ComponentRecord>& components = state_.experiment_components;
-    std::size_t entry = 0;
-    for (const ElementResult& r : results_) {
-      const FoundComponent found = found_at(found_, entry++);
-      if (!components_.may_name_kinds(found, kLamps)) continue;
+    for_each_found(results_, found_, [&](const ElementResult& r, FoundComponent found) {
+      if (!components_.may_name_kinds(found, kLamps)) return;
       components_.for_each_named(r.name, found, [&](std::size_t i) {
         ComponentRecord& c = components.at(i);
         const Kind kind = components_.kind(i);
@@ -246,7 +244,7 @@ class Solver {
           burnt = true;
         }
       });
-    }
+    });
     return burnt;
   }
 

@@ -2,6 +2,7 @@
 // The list of element results of a computation, with the look-ups its
 // readers share.
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -34,9 +35,14 @@ struct FoundComponent {
 };
 using FoundComponents = std::vector<FoundComponent>;
 
-// Entry `i` (0-based) of `found`, or none known when the list is shorter.
-inline FoundComponent found_at(const FoundComponents& found, std::size_t i) {
-  return i < found.size() ? found[i] : FoundComponent{};
+// Calls visit(result, found) for every result in order, with its entry of
+// `found`, none known past the end of that list.
+template <typename Results, typename Visit>
+void for_each_found(const Results& results, const FoundComponents& found, Visit visit) {
+  auto result = results.begin();
+  const std::size_t known = std::min(found.size(), results.size());
+  for (std::size_t i = 0; i < known; ++i, ++result) visit(*result, found[i]);
+  for (; result != results.end(); ++result) visit(*result, FoundComponent{});
 }
 
 // Writes a solve's results over the list an earlier solve left, entry by
