@@ -131,14 +131,17 @@ TerminalId IndexedNets::find(std::string_view text) const {
 }
 
 TerminalId IndexedNets::intern(std::string_view text) {
-  if (const TerminalId known = find(text); known != kNone) return known;
+  const std::uint64_t hash = TextIndex::hash_of(text);
+  if (const std::size_t known = terminal_ids_.find(text, hash); known != TextIndex::kAbsent)
+    return static_cast<TerminalId>(known);
   const std::size_t split = last_char_start(text);
   const std::string_view element_name = text.substr(0, split);
   const std::string_view mark = text.substr(split);
   const int element = element_id(element_name);
-  // A junction mark is a character of its own, so both ends of an element have one or neither.
-  const bool junction = is_junction_terminal(text) == 1;
-  const TerminalId t = add_terminal(text, element, mark, junction);
+  // A junction mark is a character of its own, so both ends of an element
+  // have one or neither; whether an element may merge follows from its name.
+  const Traits traits{is_junction_terminal(text) == 1, element_may_merge(text, mode_, multimeter_flag_) == 1};
+  const TerminalId t = add_terminal(text, hash, element, mark, traits);
   // A text's other end is made with it (other_terminal); the no-terminal
   // text is its own. The element knows its ends, so the other end's text is
   // made only when it is new.
@@ -152,7 +155,7 @@ TerminalId IndexedNets::intern(std::string_view text) {
       std::string other_text;
       other_text.reserve(text.size());
       other_text.append(element_name).append(other_mark);
-      o = add_terminal(other_text, element, other_mark, junction);
+      o = add_terminal(other_text, TextIndex::hash_of(other_text), element, other_mark, traits);
       terminals_[o].other = t;
     }
   } else if (text != kNoTerminal) {
@@ -164,15 +167,21 @@ TerminalId IndexedNets::intern(std::string_view text) {
   return t;
 }
 
-TerminalId IndexedNets::add_terminal(std::string_view text, int element, std::string_view mark,
-                                     bool junction) {
+std::pair<TerminalId, TerminalId> IndexedNets::add_element(std::string_view name) {
+  scratch_text_.assign(name).append(kMarkUp);
+  const TerminalId up = intern(scratch_text_);
+  return {up, other(up)};
+}
+
+TerminalId IndexedNets::add_terminal(std::string_view text, std::uint64_t hash, int element,
+                                     std::string_view mark, Traits traits) {
   const auto t = static_cast<TerminalId>(terminals_.size());
   Terminal& terminal = terminals_.emplace_back();
   terminal.text = std::string(text);
-  terminal_ids_.try_emplace(terminal.text, static_cast<std::size_t>(t));
+  terminal_ids_.insert(terminal.text, hash, static_cast<std::size_t>(t));
   terminal.empty = text.empty();
-  terminal.junction = junction;
-  terminal.may_merge = element_may_merge(text, mode_, multimeter_flag_) == 1;
+  terminal.junction = traits.junction;
+  terminal.may_merge = traits.may_merge;
   terminal.element = element;
   terminal.marked = mark == kMarkUp || mark == kMarkDown;
   Element& record = elements_[static_cast<std::size_t>(element)];
@@ -186,12 +195,13 @@ TerminalId IndexedNets::add_terminal(std::string_view text, int element, std::st
 }
 
 int IndexedNets::element_id(std::string_view name) {
-  if (const std::size_t found = element_ids_.find(name); found != TextIndex::kAbsent)
+  const std::uint64_t hash = TextIndex::hash_of(name);
+  if (const std::size_t found = element_ids_.find(name, hash); found != TextIndex::kAbsent)
     return static_cast<int>(found);
   const auto e = static_cast<int>(elements_.size());
   Element& element = elements_.emplace_back();
   element.name = std::string(name);
-  element_ids_.try_emplace(element.name, static_cast<std::size_t>(e));
+  element_ids_.insert(element.name, hash, static_cast<std::size_t>(e));
   return e;
 }
 
@@ -271,9 +281,11 @@ void IndexedNets::erase_everywhere(TerminalId t) {
   while (!terminals_[t].places.empty()) erase(terminals_[t].places.back());
 }
 
-void IndexedNets::rename_everywhere(const std::vector<std::pair<TerminalId, TerminalId>>& renames) {
-  std::vector<std::pair<Place, TerminalId>> changes;
-  std::vector<TerminalId> seen;
+void IndexedNets::rename_everywhere(std::initializer_list<std::pair<TerminalId, TerminalId>> renames) {
+  std::vector<std::pair<Place, TerminalId>>& changes = scratch_renames_;
+  std::vector<TerminalId>& seen = scratch_seen_;
+  changes.clear();
+  seen.clear();
   for (const auto& [from, to] : renames) {
     if (std::find(seen.begin(), seen.end(), from) != seen.end()) continue;
     seen.push_back(from);
@@ -444,13 +456,12 @@ std::pair<NetId, NetId> IndexedNets::first_parallel_pair() {
   return {kNone, kNone};
 }
 
-std::vector<int> IndexedNets::joining_elements(NetId i, NetId j) {
+void IndexedNets::joining_elements(NetId i, NetId j, std::vector<int>& elements) {
   refresh_stale_links();
-  std::vector<int> elements;
+  elements.clear();
   for (auto it = links_.lower_bound({i, j, INT_MIN}); it != links_.end() && it->first == i && it->second == j;
        ++it)
     elements.push_back(it->element);
-  return elements;
 }
 
 NetId IndexedNets::next_maybe_shorted(NetId after) {

@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <string_view>
@@ -88,6 +89,8 @@ class IndexedNets {
   // --- Terminals ---
   // The id of `text`, made when the text is new (its other end with it).
   TerminalId intern(std::string_view text);
+  // The ids of the "∧" and "∨" ends of the element `name` (intern).
+  std::pair<TerminalId, TerminalId> add_element(std::string_view name);
   // The id of `text`, kNone when no terminal has that text.
   TerminalId find(std::string_view text) const;
   const std::string& text(TerminalId t) const { return terminals_[t].text; }
@@ -136,7 +139,7 @@ class IndexedNets {
   // Renames all occurrences of each `from` at once (a text renamed to a
   // later pair's `from` is not renamed again); a terminal that is the
   // `from` of two pairs takes the first.
-  void rename_everywhere(const std::vector<std::pair<TerminalId, TerminalId>>& renames);
+  void rename_everywhere(std::initializer_list<std::pair<TerminalId, TerminalId>> renames);
   // Takes net n out of the list with all its terminals.
   void remove_net(NetId n);
   // Removes the empty nets; true when any went.
@@ -149,8 +152,9 @@ class IndexedNets {
   // The first pair i < j of nets of more than two terminals each, joined by
   // two or more distinct mergeable elements; {kNone, kNone} when none.
   std::pair<NetId, NetId> first_parallel_pair();
-  // The distinct elements joining nets i < j (terminal in i, other end in j).
-  std::vector<int> joining_elements(NetId i, NetId j);
+  // The distinct elements joining nets i < j (terminal in i, other end in
+  // j), in place of the contents of `elements`.
+  void joining_elements(NetId i, NetId j, std::vector<int>& elements);
   // Whether terminal g joins: non-empty, no junction, mergeable, with an
   // other end that is non-empty and without a junction.
   bool joins(TerminalId g) const;
@@ -194,7 +198,13 @@ class IndexedNets {
     auto operator<=>(const Link&) const = default;
   };
 
-  TerminalId add_terminal(std::string_view text, int element, std::string_view mark, bool junction);
+  // What both ends of an element share.
+  struct Traits {
+    bool junction;
+    bool may_merge;
+  };
+  TerminalId add_terminal(std::string_view text, std::uint64_t hash, int element, std::string_view mark,
+                          Traits traits);
   int element_id(std::string_view name);
   void placed(TerminalId t, NetId n);     // t gained an occurrence in n
   void displaced(TerminalId t, NetId n);  // t lost an occurrence in n
@@ -242,6 +252,10 @@ class IndexedNets {
   std::vector<TerminalId> unmarked_;  // the texts without an end mark, that one included
   std::vector<std::pair<NetId, NetId>>
       scratch_links_;  // nets with many erased slots, compacted before the next search
+  // Room for one change at a time, kept from change to change.
+  std::vector<std::pair<Place, TerminalId>> scratch_renames_;
+  std::vector<TerminalId> scratch_seen_;
+  std::string scratch_text_;
 };
 
 // Runs `step` (returning 1 when it changed anything) on `nets` indexed, and

@@ -18,12 +18,26 @@ struct Joining {
   std::size_t times;
 };
 
-// Every joining pair of the group, as g in net i order, each g as many times
-// as its other end stands in net j. A terminal text that a net holds twice (a
-// wire from a terminal to itself) pairs twice but is still one element.
-std::vector<TerminalId> joining_terminals(IndexedNets& nets, NetId i, NetId j) {
+// The lists one merge works with, kept from merge to merge so that a run of
+// merges allocates once.
+struct Scratch {
+  std::vector<int> elements;
   std::vector<Joining> found;
-  for (int element : nets.joining_elements(i, j))
+  std::vector<TerminalId> joining;
+  std::vector<TerminalId> other_ends;
+  std::vector<std::pair<IndexedNets::Place, bool>> changes;  // place, renamed (else erased)
+  std::vector<TerminalId> seen;
+};
+
+// Every joining pair of the group, as g in net i order, each g as many times
+// as its other end stands in net j, into scratch.joining. A terminal text
+// that a net holds twice (a wire from a terminal to itself) pairs twice but
+// is still one element.
+void find_joining_terminals(IndexedNets& nets, NetId i, NetId j, Scratch& scratch) {
+  std::vector<Joining>& found = scratch.found;
+  found.clear();
+  nets.joining_elements(i, j, scratch.elements);
+  for (int element : scratch.elements)
     nets.for_each_terminal_of(element, [&](TerminalId g) {
       if (!nets.joins(g)) return;
       std::size_t times = 0;
@@ -33,17 +47,18 @@ std::vector<TerminalId> joining_terminals(IndexedNets& nets, NetId i, NetId j) {
         if (place.net == i) found.push_back({place.slot, g, times});
     });
   std::sort(found.begin(), found.end(), [](const Joining& x, const Joining& y) { return x.slot < y.slot; });
-  std::vector<TerminalId> joining;
-  for (const Joining& pair : found) joining.insert(joining.end(), pair.times, pair.g);
-  return joining;
+  scratch.joining.clear();
+  for (const Joining& pair : found) scratch.joining.insert(scratch.joining.end(), pair.times, pair.g);
 }
 
 // Net n rewritten at once: every occurrence of `renamed` becomes `new_end`,
 // the other texts of `dropped` go.
 void rewrite_net(IndexedNets& nets, NetId n, TerminalId renamed, TerminalId new_end,
-                 const std::vector<TerminalId>& dropped) {
-  std::vector<std::pair<IndexedNets::Place, bool>> changes;  // place, renamed (else erased)
-  std::vector<TerminalId> seen;
+                 const std::vector<TerminalId>& dropped, Scratch& scratch) {
+  auto& changes = scratch.changes;
+  auto& seen = scratch.seen;
+  changes.clear();
+  seen.clear();
   for (TerminalId t : dropped) {
     if (std::find(seen.begin(), seen.end(), t) != seen.end()) continue;
     seen.push_back(t);
@@ -65,14 +80,17 @@ int merge_parallel(IndexedNets& nets, const ComponentTable& components, PseudoRe
   const ReductionMode mode = nets.mode();
   const bool units = mode_computes_units(mode);
   int result = 0;
+  Scratch scratch;
   for (;;) {
     const auto [first_net, second_net] = nets.first_parallel_pair();
     if (first_net == kNone) return result;
-    const std::vector<TerminalId> joining = joining_terminals(nets, first_net, second_net);
-    const std::string name = next_pseudo_name(counter);
+    find_joining_terminals(nets, first_net, second_net, scratch);
+    const std::vector<TerminalId>& joining = scratch.joining;
+    std::string name = next_pseudo_name(counter);
     // Members stand in the reverse order of discovery; a parallel group is as
     // wide as its widest member plus a margin and as high as all together.
     TextList members;
+    members.reserve(joining.size());
     for (auto g = joining.rbegin(); g != joining.rend(); ++g) members.push_back(nets.text(*g));
     double width = 0.0;
     double height = 0.0;
@@ -85,14 +103,13 @@ int merge_parallel(IndexedNets& nets, const ComponentTable& components, PseudoRe
       width += 0.5;
     }
     // The first pair's terminals become the new ends; the others go.
-    std::vector<TerminalId> other_ends;
-    for (TerminalId g : joining) other_ends.push_back(nets.other(g));
+    scratch.other_ends.clear();
+    for (TerminalId g : joining) scratch.other_ends.push_back(nets.other(g));
     const TerminalId first_g = joining.front();
-    const TerminalId up = nets.intern(name + "∧");
-    const TerminalId down = nets.intern(name + "∨");
-    rewrite_net(nets, first_net, first_g, up, joining);
-    rewrite_net(nets, second_net, nets.other(first_g), down, other_ends);
-    append_pseudo_record(registry, name, "|", std::move(members), mode, components, width, height);
+    const auto [up, down] = nets.add_element(name);
+    rewrite_net(nets, first_net, first_g, up, joining, scratch);
+    rewrite_net(nets, second_net, nets.other(first_g), down, scratch.other_ends, scratch);
+    append_pseudo_record(registry, std::move(name), "|", std::move(members), mode, components, width, height);
     result = 1;
   }
 }

@@ -15,13 +15,14 @@ int merge_series(IndexedNets& nets, const ComponentTable& components, PseudoRegi
     return nets.size(n) == 2 && !(mode == ReductionMode::Diagram && nets.has_junction(n));
   };
   int result = 0;
+  // Members from the chain's "∧" end to its "∨" end, each by the terminal
+  // through which the walk enters its element; kept from chain to chain.
+  std::deque<TerminalId> chain;
   for (;;) {
     const NetId seed = nets.first_series_seed();
     if (seed == kNone) return result;
-    // Members from the chain's "∧" end to its "∨" end, each by the terminal
-    // through which the walk enters its element.
     const auto [seed_first, seed_second] = nets.first_two(seed);
-    std::deque<TerminalId> chain{nets.other(seed_first), seed_second};
+    chain.assign({nets.other(seed_first), seed_second});
     // Diagram units: widths add up, the chain is as high as its highest member.
     double width = 0.0;
     double height = 0.0;
@@ -76,10 +77,12 @@ int merge_series(IndexedNets& nets, const ComponentTable& components, PseudoRegi
     const TerminalId front = chain.front();
     const TerminalId back = nets.other(chain.back());
     TextList members;
+    members.reserve(chain.size());
     for (TerminalId member : chain) members.push_back(nets.text(member));
-    const std::string name = next_pseudo_name(counter);
-    append_pseudo_record(registry, name, "-", std::move(members), mode, components, width, height);
-    nets.rename_everywhere({{front, nets.intern(name + "∧")}, {back, nets.intern(name + "∨")}});
+    std::string name = next_pseudo_name(counter);
+    const auto [up, down] = nets.add_element(name);
+    append_pseudo_record(registry, std::move(name), "-", std::move(members), mode, components, width, height);
+    nets.rename_everywhere({{front, up}, {back, down}});
     result = 1;
   }
 }

@@ -5,10 +5,8 @@
 
 namespace amp {
 
-namespace {
-
 // Eight bytes at a time, each word mixed in by a multiply.
-std::uint64_t text_hash(std::string_view text) {
+std::uint64_t TextIndex::hash_of(std::string_view text) {
   constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ull;
   std::uint64_t hash = text.size() * kMix;
   std::size_t i = 0;
@@ -30,8 +28,6 @@ std::uint64_t text_hash(std::string_view text) {
   return hash ^ (hash >> 33);
 }
 
-}  // namespace
-
 TextIndex::TextIndex(std::size_t expected) {
   std::size_t capacity = 16;
   while (capacity < 2 * expected) capacity *= 2;
@@ -46,21 +42,23 @@ std::size_t TextIndex::slot_of(std::string_view text, std::uint64_t hash) const 
   return at;
 }
 
-std::size_t TextIndex::find(std::string_view text) const {
-  return slots_[slot_of(text, text_hash(text))].number;
+std::size_t TextIndex::find(std::string_view text) const { return find(text, hash_of(text)); }
+
+std::size_t TextIndex::find(std::string_view text, std::uint64_t hash) const {
+  return slots_[slot_of(text, hash)].number;
 }
 
 std::pair<std::size_t, bool> TextIndex::try_emplace(std::string_view text, std::size_t number) {
-  const std::uint64_t hash = text_hash(text);
-  std::size_t at = slot_of(text, hash);
-  if (slots_[at].number != kAbsent) return {slots_[at].number, false};
-  if (2 * (size_ + 1) > slots_.size()) {
-    grow();
-    at = slot_of(text, hash);
-  }
-  slots_[at] = {text, hash, number};
-  ++size_;
+  const std::uint64_t hash = hash_of(text);
+  if (const std::size_t known = find(text, hash); known != kAbsent) return {known, false};
+  insert(text, hash, number);
   return {number, true};
+}
+
+void TextIndex::insert(std::string_view text, std::uint64_t hash, std::size_t number) {
+  if (2 * (size_ + 1) > slots_.size()) grow();
+  slots_[slot_of(text, hash)] = {text, hash, number};
+  ++size_;
 }
 
 void TextIndex::grow() {

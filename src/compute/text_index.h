@@ -24,6 +24,13 @@ class TextIndex {
   // stored, and whether it is new.
   std::pair<std::size_t, bool> try_emplace(std::string_view text, std::size_t number);
 
+  // The same with the text's hash taken once by the caller (`hash_of`), for
+  // a look-up followed by a store of a text not yet there.
+  static std::uint64_t hash_of(std::string_view text);
+  std::size_t find(std::string_view text, std::uint64_t hash) const;
+  // Stores `number` for `text`, which has none.
+  void insert(std::string_view text, std::uint64_t hash, std::size_t number);
+
  private:
   struct Slot {
     std::string_view text;
