@@ -29,6 +29,7 @@ constexpr std::array<std::string_view, 3> kAmmeterPassPrefixes = {"理想电流�
 constexpr std::string_view kMultimeterPrefix = "多用表";
 
 constexpr std::array<std::string_view, 3> kJunctionMarks = {"○", "●", "◎"};
+static_assert(kJunctionMarks[1][0] == kJunctionMarks[0][0] && kJunctionMarks[2][0] == kJunctionMarks[0][0]);
 
 // The registry record a pseudo-component name ("拟组件N", "拟电源N", a
 // trailing mark ignored) stands for; nullptr for a real element's name. A
@@ -57,8 +58,11 @@ int element_may_merge(std::string_view terminal, ReductionMode mode, int multime
 }
 
 int is_junction_terminal(std::string_view text) {
-  for (std::string_view mark : kJunctionMarks)
-    if (text.find(mark) != std::string_view::npos) return 1;
+  // The marks share their first byte: only where it stands can one begin.
+  const char lead = kJunctionMarks[0][0];
+  for (std::size_t at = text.find(lead); at != std::string_view::npos; at = text.find(lead, at + 1))
+    for (std::string_view mark : kJunctionMarks)
+      if (text.substr(at).starts_with(mark)) return 1;
   return 0;
 }
 
