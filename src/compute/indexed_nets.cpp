@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <bit>
-#include <climits>
+#include <functional>
 
 #include "compute/reduction.h"
 #include "model/terminals.h"
@@ -386,24 +386,61 @@ void IndexedNets::refresh_links(int e) {
   if (links == element.links) return;
   element.links.swap(links);
   for (const auto& [i, j] : links) {  // the old ones
-    links_.erase({i, j, e});
+    std::vector<int>& joining = links_.of(i, j);
+    joining.erase(std::find(joining.begin(), joining.end(), e));
     recount_pair(i, j);
   }
   for (const auto& [i, j] : element.links) {
-    links_.insert({i, j, e});
+    links_.of(i, j).push_back(e);
     recount_pair(i, j);
   }
 }
 
+bool IndexedNets::parallel_pair(NetId i, NetId j) const {
+  const std::vector<int>* joining = links_.find(i, j);
+  return joining != nullptr && joining->size() >= 2 && nets_[i].alive && nets_[j].alive &&
+         nets_[i].live > 2 && nets_[j].live > 2;
+}
+
 void IndexedNets::recount_pair(NetId i, NetId j) {
-  int count = 0;
-  for (auto it = links_.lower_bound({i, j, INT_MIN});
-       it != links_.end() && it->first == i && it->second == j && count < 2; ++it)
-    ++count;
-  if (count >= 2 && nets_[i].alive && nets_[j].alive && nets_[i].live > 2 && nets_[j].live > 2)
-    parallel_pairs_.insert({i, j});
-  else
-    parallel_pairs_.erase({i, j});
+  if (!parallel_pair(i, j)) return;
+  parallel_pairs_.emplace_back(i, j);
+  std::push_heap(parallel_pairs_.begin(), parallel_pairs_.end(), std::greater<>());
+}
+
+namespace {
+std::uint64_t pair_key(NetId i, NetId j) {
+  return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(i)) << 32 | static_cast<std::uint32_t>(j)) +
+         1;
+}
+}  // namespace
+
+std::size_t IndexedNets::PairLinks::slot_of(std::uint64_t key) const {
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t at = static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+  while (slots_[at].key != 0 && slots_[at].key != key) at = (at + 1) & mask;
+  return at;
+}
+
+std::vector<int>& IndexedNets::PairLinks::of(NetId i, NetId j) {
+  const std::uint64_t key = pair_key(i, j);
+  std::size_t at = slot_of(key);
+  if (slots_[at].key == key) return lists_[slots_[at].list];
+  if (2 * (lists_.size() + 1) > slots_.size()) {
+    std::vector<Slot> old(slots_.size() * 2);
+    old.swap(slots_);
+    for (const Slot& slot : old)
+      if (slot.key != 0) slots_[slot_of(slot.key)] = slot;
+    at = slot_of(key);
+  }
+  slots_[at] = {key, lists_.size()};
+  return lists_.emplace_back();
+}
+
+const std::vector<int>* IndexedNets::PairLinks::find(NetId i, NetId j) const {
+  const std::uint64_t key = pair_key(i, j);
+  const Slot& slot = slots_[slot_of(key)];
+  return slot.key == key ? &lists_[slot.list] : nullptr;
 }
 
 // ---- Searches ----
@@ -449,9 +486,10 @@ std::pair<NetId, NetId> IndexedNets::first_parallel_pair() {
   // Nets only shrink, so a pair with a net of two terminals or fewer never
   // qualifies again.
   while (!parallel_pairs_.empty()) {
-    const auto [i, j] = *parallel_pairs_.begin();
-    if (nets_[i].alive && nets_[j].alive && nets_[i].live > 2 && nets_[j].live > 2) return {i, j};
-    parallel_pairs_.erase(parallel_pairs_.begin());
+    const auto [i, j] = parallel_pairs_.front();
+    if (parallel_pair(i, j)) return {i, j};
+    std::pop_heap(parallel_pairs_.begin(), parallel_pairs_.end(), std::greater<>());
+    parallel_pairs_.pop_back();
   }
   return {kNone, kNone};
 }
@@ -459,9 +497,8 @@ std::pair<NetId, NetId> IndexedNets::first_parallel_pair() {
 void IndexedNets::joining_elements(NetId i, NetId j, std::vector<int>& elements) {
   refresh_stale_links();
   elements.clear();
-  for (auto it = links_.lower_bound({i, j, INT_MIN}); it != links_.end() && it->first == i && it->second == j;
-       ++it)
-    elements.push_back(it->element);
+  if (const std::vector<int>* joining = links_.find(i, j)) elements = *joining;
+  std::sort(elements.begin(), elements.end());
 }
 
 NetId IndexedNets::next_maybe_shorted(NetId after) {

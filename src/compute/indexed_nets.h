@@ -16,7 +16,6 @@
 #include <cstdint>
 #include <deque>
 #include <initializer_list>
-#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -191,11 +190,23 @@ class IndexedNets {
     bool alive = true;
     bool sparse = false;  // listed in sparse_
   };
-  struct Link {
-    NetId first;
-    NetId second;
-    int element;
-    auto operator<=>(const Link&) const = default;
+  // The elements joining each pair of nets i < j, found by the pair: an
+  // open-addressing table of the pairs ever joined, each with its list.
+  class PairLinks {
+   public:
+    // The list of the pair, made empty when the pair is new.
+    std::vector<int>& of(NetId i, NetId j);
+    // The list of the pair, nullptr when the pair was never joined.
+    const std::vector<int>* find(NetId i, NetId j) const;
+
+   private:
+    struct Slot {
+      std::uint64_t key = 0;  // 0: free
+      std::size_t list = 0;
+    };
+    std::size_t slot_of(std::uint64_t key) const;
+    std::vector<Slot> slots_ = std::vector<Slot>(64);
+    std::vector<std::vector<int>> lists_;
   };
 
   // What both ends of an element share.
@@ -228,6 +239,7 @@ class IndexedNets {
     }
   }
   void recount_pair(NetId i, NetId j);
+  bool parallel_pair(NetId i, NetId j) const;
   void refresh_seed(NetId n);
   void compact_sparse_nets();
   void compact(NetId n);
@@ -243,8 +255,12 @@ class IndexedNets {
   bool links_ready_ = false;
   bool shorts_ready_ = false;
   NetSet seeds_;
-  std::set<Link> links_;
-  std::set<std::pair<NetId, NetId>> parallel_pairs_;
+  PairLinks links_;
+  // The pairs that qualified for a parallel group when their links last
+  // changed, smallest on top; a pair that no longer does is dropped when it
+  // comes to the top (nets only shrink, so it never qualifies again unless
+  // its links change, which lists it anew).
+  std::vector<std::pair<NetId, NetId>> parallel_pairs_;
   NetSet maybe_shorted_;
   std::vector<NetId> sparse_;
   std::vector<int> stale_links_;      // elements whose links changed since the last search
