@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <functional>
+#include <numeric>
 
 #include "compute/reduction.h"
 #include "model/terminals.h"
@@ -311,6 +312,44 @@ bool IndexedNets::drop_empty_nets() {
       dropped = true;
     }
   return dropped;
+}
+
+void IndexedNets::keep_connected(std::initializer_list<std::string_view> seeds) {
+  std::vector<NetId> parent(nets_.size());
+  std::iota(parent.begin(), parent.end(), 0);
+  const auto root = [&](NetId n) {
+    while (parent[n] != n) n = parent[n] = parent[parent[n]];
+    return n;
+  };
+  for (const Element& element : elements_) {
+    NetId first = kNone;
+    for (const TerminalId end : {element.up, element.down}) {
+      if (end == kNone) continue;
+      for (const Place& place : terminals_[end].places) {
+        if (first == kNone)
+          first = place.net;
+        else
+          parent[root(place.net)] = root(first);
+      }
+    }
+  }
+  std::vector<bool> reached(nets_.size(), false);
+  for (const std::string_view seed : seeds) {
+    const TerminalId t = find(seed);
+    if (!present(t)) continue;
+    NetId first = places(t).begin()->net;
+    for (const Place& place : places(t)) first = std::min(first, place.net);
+    reached[root(first)] = true;
+  }
+  for (NetId n = 0; n < net_slots(); ++n)
+    if (nets_[n].alive && !reached[root(n)]) remove_net(n);
+}
+
+std::size_t IndexedNets::terminal_count() const {
+  std::size_t count = 0;
+  for (const Net& net : nets_)
+    if (net.alive) count += net.live;
+  return count;
 }
 
 // ---- Indexes ----

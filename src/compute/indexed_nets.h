@@ -143,6 +143,11 @@ class IndexedNets {
   void remove_net(NetId n);
   // Removes the empty nets; true when any went.
   bool drop_empty_nets();
+  // Keeps only the nets joined, through elements (their "∧" and "∨" ends),
+  // to the first net holding one of `seeds`.
+  void keep_connected(std::initializer_list<std::string_view> seeds);
+  // The number of terminal occurrences in all nets.
+  std::size_t terminal_count() const;
 
   // --- Candidates, each the first in list order ---
   // The first net that can start a series chain: exactly two terminals of

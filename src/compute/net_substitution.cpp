@@ -149,13 +149,12 @@ void remove_open_elements(ReductionMode mode, const ComponentTable& table, NetLi
   remove_open_parts(parts, table.components(), nets);
 }
 
-void remove_open_parts(const std::vector<std::uint8_t>& parts, const OneBased<ComponentRecord>& components,
-                       NetList& nets) {
-  // Every text dropped goes whatever the others, so all go in one pass.
-  std::unordered_set<std::string> open;
+std::vector<std::string> open_texts(const std::vector<std::uint8_t>& parts,
+                                    const OneBased<ComponentRecord>& components) {
+  std::vector<std::string> texts;
   const auto drop = [&](const std::string& element) {
-    open.insert(element + "∧");
-    open.insert(element + "∨");
+    texts.push_back(element + "∧");
+    texts.push_back(element + "∨");
   };
   for (std::size_t i = 0; i < parts.size(); ++i) {
     const std::string& name = components.at(i + 1).name;
@@ -163,7 +162,15 @@ void remove_open_parts(const std::vector<std::uint8_t>& parts, const OneBased<Co
     if ((parts[i] & kOpenLeftHalf) != 0) drop(name + "左");
     if ((parts[i] & kOpenRightHalf) != 0) drop(name + "右");
   }
-  if (open.empty()) return;
+  return texts;
+}
+
+void remove_open_parts(const std::vector<std::uint8_t>& parts, const OneBased<ComponentRecord>& components,
+                       NetList& nets) {
+  // Every text dropped goes whatever the others, so all go in one pass.
+  const std::vector<std::string> texts = open_texts(parts, components);
+  if (texts.empty()) return;
+  const std::unordered_set<std::string> open(texts.begin(), texts.end());
   for (Net& net : nets) {
     Net kept;
     for (std::string& text : net)

@@ -45,5 +45,8 @@ void remove_open_elements(ReductionMode mode, const ComponentTable& components, 
 // The same with the open parts already worked out (open_parts).
 void remove_open_parts(const std::vector<std::uint8_t>& parts, const OneBased<ComponentRecord>& components,
                        NetList& nets);
+// The terminal texts of those open parts, each once or more.
+std::vector<std::string> open_texts(const std::vector<std::uint8_t>& parts,
+                                    const OneBased<ComponentRecord>& components);
 
 }  // namespace amp

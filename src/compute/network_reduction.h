@@ -17,6 +17,8 @@
 
 namespace amp {
 
+class IndexedNets;
+
 enum class ReductionOutcome {
   Reduced,  // nothing more changes: two nets are left, or the network is beyond the steps
   Shorted,  // both terminals of the own element lie in one net
@@ -24,16 +26,18 @@ enum class ReductionOutcome {
   GaveUp,   // the loop reached its bound (ReductionBound) without settling
 };
 
-// Reduces `nets` in `mode` (the main solve or the resistance measurement).
+// Reduces `nets` in their mode (the main solve or the resistance measurement).
+ReductionOutcome reduce_network(IndexedNets& nets, const ComponentTable& components, PseudoRegistry& registry,
+                                int& counter);
+// The same on a plain net list.
 ReductionOutcome reduce_network(NetList& nets, ReductionMode mode, const ComponentTable& components,
                                 PseudoRegistry& registry, int& counter);
 
-// The nets a solve reduces: `nets` without the terminals of the `open` parts
-// of `components` (open_parts in the solve's mode), and of those only the
-// nets joined to one holding a seed (keep_connected_nets).
-NetList prepared_nets(const NetList& nets, const std::vector<std::uint8_t>& open,
-                      const OneBased<ComponentRecord>& components,
-                      std::initializer_list<std::string_view> seeds);
+// Makes `nets` the nets a solve reduces: without the terminals of the `open`
+// parts of `components` (open_parts in the solve's mode), and of those only
+// the nets joined to one holding a seed (keep_connected).
+void prepare_nets(IndexedNets& nets, const std::vector<std::uint8_t>& open,
+                  const OneBased<ComponentRecord>& components, std::initializer_list<std::string_view> seeds);
 
 // Keeps only the nets that are joined, through elements (both ends of an
 // element, "…∧" and "…∨"), to a net holding one of `seeds`; the others

@@ -94,8 +94,10 @@ std::size_t terminal_count(const NetList& nets) {
   return count;
 }
 
-ReductionBound::ReductionBound(const NetList& nets, PseudoRegistry& registry) {
-  const std::size_t terminals = terminal_count(nets);
+ReductionBound::ReductionBound(const NetList& nets, PseudoRegistry& registry)
+    : ReductionBound(terminal_count(nets), registry) {}
+
+ReductionBound::ReductionBound(std::size_t terminals, PseudoRegistry& registry) {
   registry.record_limit = registry.size() + 2 * terminals;
   max_passes_ = 4 * terminals + 2;
 }

@@ -69,6 +69,8 @@ std::size_t terminal_count(const NetList& nets);
 class ReductionBound {
  public:
   ReductionBound(const NetList& nets, PseudoRegistry& registry);
+  // The same for nets holding `terminals` terminal texts in all.
+  ReductionBound(std::size_t terminals, PseudoRegistry& registry);
   // Counts a pass; false once the loop has run more passes than it may.
   bool next_pass() { return ++passes_ <= max_passes_; }
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "compute/indexed_nets.h"
 #include "compute/net_substitution.h"
+#include "compute/network_reduction.h"
 #include "compute/reduction.h"
 #include "compute/resistance.h"
 
@@ -38,12 +40,13 @@ SolveReduction& ReductionMemo::reduce(const std::shared_ptr<const BuiltNets>& bu
     return found->reduction;
   }
   SolveReduction reduction;
-  reduction.nets = prepared_nets(built->main, open, components.components(), seeds);
-  reduction.seeds_held = std::all_of(seeds.begin(), seeds.end(), [&](std::string_view seed) {
-    return net_holding(reduction.nets, seed) != 0;
-  });
+  IndexedNets nets(built->main, mode);
+  prepare_nets(nets, open, components.components(), seeds);
+  reduction.seeds_held = std::all_of(seeds.begin(), seeds.end(),
+                                     [&](std::string_view seed) { return nets.present(nets.find(seed)); });
   int counter = 0;
-  reduction.outcome = reduce_network(reduction.nets, mode, components, reduction.registry, counter);
+  reduction.outcome = reduce_network(nets, components, reduction.registry, counter);
+  reduction.nets = nets.net_list();
   ResistanceReplay replay(reduction.registry);
   return kept_
       .add(Kept{built, mode, std::vector<std::string>(seeds.begin(), seeds.end()), open, std::move(reduction),

@@ -55,7 +55,7 @@ struct SolveReduction {
 class ReductionMemo {
  public:
   // The reduction of `built`'s main nets prepared for a solve in `mode`
-  // with `seeds` (prepared_nets), with resistances from `components`, whose
+  // with `seeds` (prepare_nets), with resistances from `components`, whose
   // names are those `built` was built with. It stays in the memo, valid
   // until the next call.
   SolveReduction& reduce(const std::shared_ptr<const BuiltNets>& built, ReductionMode mode,

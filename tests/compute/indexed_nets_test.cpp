@@ -1,6 +1,7 @@
 // The indexed net list: its net sets across word boundaries, renames that
 // happen at once, nets that keep their order when erased slots are
-// compacted away, and the parallel pairs it keeps against a plain search.
+// compacted away, and the parallel pairs and connected nets it keeps against
+// plain searches.
 #include "compute/indexed_nets.h"
 
 #include <gtest/gtest.h>
@@ -121,6 +122,74 @@ TEST(IndexedNets, ParallelPairsAgreeWithAPlainSearchAfterRandomChanges) {
       }
       ASSERT_EQ(nets.first_parallel_pair(), searched_parallel_pair(nets)) << "round " << round;
     }
+  }
+}
+
+// Which nets the plain rule keeps: a net is kept when it is joined to the
+// first net holding a seed, one element's "∧" and "∨" ends joining the
+// nets that hold them.
+NetList plainly_connected(const NetList& nets, const std::vector<std::string>& seeds) {
+  const auto element_of = [](const std::string& text) -> std::string {
+    for (const char* mark : {"∧", "∨"})
+      if (text.ends_with(mark)) return text.substr(0, text.size() - std::string(mark).size());
+    return {};  // unmarked: joins nothing
+  };
+  const std::size_t count = nets.size();
+  std::vector<bool> kept(count, false);
+  std::vector<std::size_t> todo;
+  for (const std::string& seed : seeds)
+    for (std::size_t i = 0; i < count; ++i)
+      if (list_contains_text(nets.at(i + 1), seed) == 1) {
+        if (!kept[i]) todo.push_back(i);
+        kept[i] = true;
+        break;
+      }
+  while (!todo.empty()) {
+    const std::size_t i = todo.back();
+    todo.pop_back();
+    for (const std::string& text : nets.at(i + 1)) {
+      const std::string element = element_of(text);
+      if (element.empty()) continue;
+      for (std::size_t j = 0; j < count; ++j) {
+        if (kept[j]) continue;
+        for (const std::string& other : nets.at(j + 1))
+          if (element_of(other) == element) {
+            kept[j] = true;
+            todo.push_back(j);
+            break;
+          }
+      }
+    }
+  }
+  NetList result;
+  for (std::size_t i = 0; i < count; ++i)
+    if (kept[i]) result.push_back(nets.at(i + 1));
+  return result;
+}
+
+TEST(IndexedNets, KeepsTheNetsJoinedToASeedAsThePlainRuleDoes) {
+  std::mt19937 rng(11);
+  const auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+  for (int round = 0; round < 300; ++round) {
+    // Ends of a few elements, a few unmarked texts and empty nets, spread
+    // over the nets, some twice.
+    NetList list(static_cast<std::size_t>(2 + pick(8)));
+    const auto place = [&](const std::string& text) {
+      list.at(static_cast<std::size_t>(1 + pick(static_cast<int>(list.size())))).push_back(text);
+    };
+    for (int e = 0, elements = 1 + pick(7); e < elements; ++e)
+      for (const char* mark : {"∧", "∨"})
+        for (int copies = pick(6) == 0 ? 0 : 1 + (pick(4) == 0); copies > 0; --copies)
+          place("R" + std::to_string(e) + mark);
+    for (int u = pick(3); u > 0; --u) place("U" + std::to_string(pick(3)) + "左");
+    const std::vector<std::string> seeds = {"R" + std::to_string(pick(4)) + "∧",
+                                            "R" + std::to_string(pick(4)) + "∨"};
+    IndexedNets nets(list, ReductionMode::MainSolve);
+    nets.keep_connected({seeds[0], seeds[1]});
+    ASSERT_EQ(nets.net_list(), plainly_connected(list, seeds)) << "round " << round;
+    std::size_t terminals = 0;
+    for (const Net& net : nets.net_list()) terminals += net.size();
+    ASSERT_EQ(nets.terminal_count(), terminals) << "round " << round;
   }
 }
 
