@@ -156,6 +156,7 @@ BENCHMARK(BM_BuildSizedDiagram<lamp_ladder>)
     ->Arg(99)
     ->Arg(333)
     ->Arg(999)
+    ->Arg(2997)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
 

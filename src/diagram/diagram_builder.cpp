@@ -110,22 +110,27 @@ bool leaves_blank_diagram(const NetList& reduced) {
 
 using ListPass = int (*)(NetList&, PseudoRegistry&, int&);
 using Pass = int (*)(KeptNets&, PseudoRegistry&, int&);
-using Idle = bool (*)(IndexedNets&, const PseudoRegistry&);
-
-bool any_time(IndexedNets&, const PseudoRegistry&) { return true; }
+using Idle = bool (IdleTests::*)(const PseudoRegistry&);
 
 // A pass on the plain list, skipped when `may_act` rules it out on the index.
-template <ListPass pass, Idle may_act = any_time>
+template <ListPass pass, Idle may_act = nullptr>
 int on_list(KeptNets& nets, PseudoRegistry& registry, int& counter) {
-  return nets.on_list([&](IndexedNets& indexed) { return may_act(indexed, registry); },
-                      [&](NetList& list) { return pass(list, registry, counter); });
+  const auto idle_test = [&](IdleTests& idle) {
+    if constexpr (may_act == nullptr)
+      return true;
+    else
+      return (idle.*may_act)(registry);
+  };
+  return nets.on_list(idle_test, [&](NetList& list) { return pass(list, registry, counter); });
 }
 
 int series_pass(KeptNets& nets, PseudoRegistry& registry, int& counter) {
-  return nets.on_index([&](IndexedNets& indexed) { return merge_series(indexed, {}, registry, counter); });
+  return nets.on_index([&](IndexedNets& indexed) { return merge_series(indexed, {}, registry, counter); },
+                       IndexChanges::InRecords);
 }
 int parallel_pass(KeptNets& nets, PseudoRegistry& registry, int& counter) {
-  return nets.on_index([&](IndexedNets& indexed) { return merge_parallel(indexed, {}, registry, counter); });
+  return nets.on_index([&](IndexedNets& indexed) { return merge_parallel(indexed, {}, registry, counter); },
+                       IndexChanges::InRecords);
 }
 int bridge_pass(NetList& nets, PseudoRegistry& registry, int& counter) {
   return merge_bridge(nets, ReductionMode::Diagram, {}, registry, counter);
@@ -135,13 +140,13 @@ int bridge_pass(NetList& nets, PseudoRegistry& registry, int& counter) {
 constexpr std::array<Pass, 9> kEveryCycle{
     series_pass,
     parallel_pass,
-    on_list<reduce_three_terminal_group, may_hold_three_terminal_parts>,
-    on_list<reduce_three_terminal_part, may_hold_three_terminal_parts>,
-    on_list<reduce_three_terminal_pairs, may_hold_three_terminal_parts>,
-    on_list<reduce_self_looped_part, may_hold_self_loop>,
-    on_list<reduce_dangling_parts, may_hold_dangling_parts>,
-    on_list<reduce_dangling_arms, may_hold_three_terminal_parts>,
-    on_list<extend_dangling_arm_records, may_extend_arm_records>,
+    on_list<reduce_three_terminal_group, &IdleTests::may_hold_three_terminal_parts>,
+    on_list<reduce_three_terminal_part, &IdleTests::may_hold_three_terminal_parts>,
+    on_list<reduce_three_terminal_pairs, &IdleTests::may_hold_three_terminal_parts>,
+    on_list<reduce_self_looped_part, &IdleTests::may_hold_self_loop>,
+    on_list<reduce_dangling_parts, &IdleTests::may_hold_dangling_parts>,
+    on_list<reduce_dangling_arms, &IdleTests::may_hold_three_terminal_parts>,
+    on_list<extend_dangling_arm_records, &IdleTests::may_extend_arm_records>,
 };
 
 }  // namespace
@@ -151,7 +156,8 @@ int reduce_diagram_nets(NetList& nets, PseudoRegistry& registry, int& counter,
   // Free circuits, arm absorption and bridges only when everything before
   // them in the cycle found nothing, each in turn.
   const std::array<Pass, 2> last_resorts{
-      on_list<absorb_arm_into_three_terminal_part, may_hold_three_terminal_parts>, on_list<bridge_pass>};
+      on_list<absorb_arm_into_three_terminal_part, &IdleTests::may_hold_three_terminal_parts>,
+      on_list<bridge_pass>};
   const auto prune = [&](IndexedNets& indexed) { return prune_dead_ends(indexed, registry, &free_circuits); };
   ReductionBound bound(nets, registry);
   KeptNets kept(std::move(nets));
@@ -163,7 +169,7 @@ int reduce_diagram_nets(NetList& nets, PseudoRegistry& registry, int& counter,
         changed = 0;
         for (Pass pass : kEveryCycle)
           if (pass(kept, registry, counter)) changed = 1;
-        if (!changed && kept.on_index(prune)) changed = 1;
+        if (!changed && kept.on_index(prune, IndexChanges::Untold)) changed = 1;
         for (Pass pass : last_resorts)
           if (!changed && pass(kept, registry, counter)) changed = 1;
       }

@@ -22,44 +22,126 @@ bool far_end_dangles(const IndexedNets& nets, TerminalId t) {
   return nets.size(first) < 2;
 }
 
-}  // namespace
-
-bool may_hold_three_terminal_parts(IndexedNets& nets, const PseudoRegistry&) {
-  for (NetId n = 0; n < nets.net_slots(); ++n)
-    if (nets.alive(n) && nets.has_junction(n)) return true;
-  return false;
+// A text the dangling-parts pass would fold where it stands.
+bool dangles(const IndexedNets& nets, TerminalId t) {
+  return !nets.text(t).empty() && !is_junction_terminal(nets.text(t)) && !is_pseudo_source(nets, t) &&
+         far_end_dangles(nets, t);
 }
 
-bool may_hold_self_loop(IndexedNets& nets, const PseudoRegistry&) {
-  for (NetId n = nets.next_maybe_shorted(kNone); n != kNone; n = nets.next_maybe_shorted(n)) {
-    for (TerminalId t : nets.terminals(n)) {
-      const int element = nets.element(t);
-      if (t == nets.element_up(element) && !nets.element_name(element).empty() &&
-          !is_pseudo_source(nets, t) && nets.holds(n, nets.element_down(element)))
+}  // namespace
+
+IdleTests::IdleTests(IndexedNets& nets) : nets_(nets) {
+  for (NetId n = nets.net_slots() - 1; n >= 0; --n)
+    if (nets.alive(n) && nets.has_junction(n)) marked_nets_.push_back(n);
+}
+
+bool IdleTests::may_hold_three_terminal_parts(const PseudoRegistry&) {
+  while (!marked_nets_.empty() &&
+         !(nets_.alive(marked_nets_.back()) && nets_.has_junction(marked_nets_.back())))
+    marked_nets_.pop_back();
+  return !marked_nets_.empty();
+}
+
+bool IdleTests::may_hold_self_loop(const PseudoRegistry&) {
+  for (NetId n = nets_.next_maybe_shorted(kNone); n != kNone; n = nets_.next_maybe_shorted(n)) {
+    for (TerminalId t : nets_.terminals(n)) {
+      const int element = nets_.element(t);
+      if (t == nets_.element_up(element) && !nets_.element_name(element).empty() &&
+          !is_pseudo_source(nets_, t) && nets_.holds(n, nets_.element_down(element)))
         return true;
     }
     // Nothing here for this pass; the node is looked at again when it changes.
-    nets.mark_clean(n);
+    nets_.mark_clean(n);
   }
   return false;
 }
 
-bool may_hold_dangling_parts(IndexedNets& nets, const PseudoRegistry&) {
-  for (NetId n = 0; n < nets.net_slots(); ++n) {
-    if (!nets.alive(n) || nets.size(n) <= 2) continue;
-    int dangling = 0;
-    for (TerminalId t : nets.terminals(n))
-      if (far_end_dangles(nets, t) && !nets.text(t).empty() && !is_junction_terminal(nets.text(t)) &&
-          !is_pseudo_source(nets, t) && ++dangling == 2)
-        return true;
+bool IdleTests::may_hold_dangling_parts(const PseudoRegistry& registry) {
+  if (recount_)
+    recount_dangling(registry);
+  else
+    catch_up(registry);
+  // Nodes only shrink and never come back: one that is gone or holds two
+  // texts or fewer is dropped for good; one whose count falls is pushed
+  // again when it rises.
+  while (!crowded_.empty()) {
+    const NetId n = crowded_.back();
+    if (nets_.alive(n) && nets_.size(n) > 2 && dangling_[static_cast<std::size_t>(n)] >= 2) return true;
+    crowded_.pop_back();
   }
   return false;
 }
 
-bool may_extend_arm_records(IndexedNets&, const PseudoRegistry& registry) {
-  return std::any_of(registry.begin(), registry.end(), [](const PseudoComponentRecord& entry) {
-    return entry.operator_code == "!" || entry.operator_code == "$";
-  });
+void IdleTests::recount_dangling(const PseudoRegistry& registry) {
+  recount_ = false;
+  records_seen_ = registry.size();
+  dangling_.assign(static_cast<std::size_t>(nets_.net_slots()), 0);
+  counted_in_.clear();
+  crowded_.clear();
+  for (NetId n = 0; n < nets_.net_slots(); ++n) {
+    if (!nets_.alive(n)) continue;
+    for (TerminalId t : nets_.terminals(n))
+      if (dangles(nets_, t)) {
+        if (counted_in_.size() <= static_cast<std::size_t>(t))
+          counted_in_.resize(static_cast<std::size_t>(t) + 1);
+        counted_in_[static_cast<std::size_t>(t)].push_back(n);
+        if (++dangling_[static_cast<std::size_t>(n)] == 2) crowded_.push_back(n);
+      }
+  }
+}
+
+// A series or parallel step renames the outer ends of the elements it
+// merges to the new record's ends, erases the rest of them and drops the
+// nodes that held only them; no other text changes its nodes, and no node
+// another text's far end stands in first loses so much that it dangles. So
+// what may have changed is the new element's ends and every end of the
+// elements its members name. A member without end marks would have renamed
+// the no-terminal text, which many texts point at: then everything is counted
+// again.
+void IdleTests::catch_up(const PseudoRegistry& registry) {
+  if (registry.size() < records_seen_) return recount_dangling(registry);
+  for (std::size_t i = records_seen_ + 1; i <= registry.size(); ++i) {
+    const PseudoComponentRecord& record = registry.at(i);
+    std::vector<TerminalId> touched{nets_.find(record.name + "∧")};
+    for (const std::string& member : record.members) touched.push_back(nets_.find(member));
+    for (TerminalId t : touched) {
+      if (t == kNone) continue;
+      const TerminalId other = nets_.other(t);
+      if (other == t || nets_.element(other) != nets_.element(t)) return recount_dangling(registry);
+      recount_element_of(t);
+    }
+  }
+  records_seen_ = registry.size();
+}
+
+void IdleTests::recount_element_of(TerminalId t) {
+  nets_.for_each_terminal_of(nets_.element(t), [&](TerminalId g) { recount_terminal(g); });
+}
+
+void IdleTests::recount_terminal(TerminalId t) {
+  const auto slot = static_cast<std::size_t>(t);
+  if (counted_in_.size() <= slot) counted_in_.resize(slot + 1);
+  for (NetId n : counted_in_[slot]) --dangling_[static_cast<std::size_t>(n)];
+  counted_in_[slot].clear();
+  if (!nets_.present(t) || !dangles(nets_, t)) return;
+  for (const NetPlace& place : nets_.places(t)) {
+    counted_in_[slot].push_back(place.net);
+    if (++dangling_[static_cast<std::size_t>(place.net)] == 2) crowded_.push_back(place.net);
+  }
+}
+
+bool IdleTests::may_extend_arm_records(const PseudoRegistry& registry) {
+  // Records change in place only in list passes, after which the index and
+  // these tests are made afresh; here the registry only grows.
+  if (registry.size() < arm_records_read_) {
+    arm_records_read_ = 0;
+    arm_record_found_ = false;
+  }
+  for (; !arm_record_found_ && arm_records_read_ < registry.size(); ++arm_records_read_) {
+    const std::string& code = registry.at(arm_records_read_ + 1).operator_code;
+    arm_record_found_ = code == "!" || code == "$";
+  }
+  return arm_record_found_;
 }
 
 }  // namespace amp

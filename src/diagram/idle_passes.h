@@ -4,23 +4,65 @@
 // nothing on the same nodes; true means "run it", and the pass then runs on
 // the plain list as usual. They let a cycle in which only the series and
 // parallel steps change anything skip rebuilding the plain list.
+//
+// The tests keep what they found across the steps that change the index, so
+// that a cycle asks them without looking at every node again:
+// - three-terminal marks: the nodes holding one, dropped as they lose them
+//   (no step on the index ever adds such a text to a node);
+// - dangling ends: for every node, how many of its texts dangle, brought up
+//   to date from the records the series and parallel steps append (a record
+//   names every element such a step touched);
+// - arm records: the registry read only as far as it has grown.
+
+#include <cstddef>
+#include <vector>
 
 #include "compute/indexed_nets.h"
 #include "compute/netlist.h"
 
 namespace amp {
 
-// Some node holds a text of a three-terminal part (a "○", "◎" or "●" mark):
-// the three-terminal group, part and pair rules, the arms and arm absorption.
-bool may_hold_three_terminal_parts(IndexedNets& nets, const PseudoRegistry& registry);
+class IdleTests {
+ public:
+  // On the index as it stands; its later changes are followed through the
+  // records the steps append, or told with `forget`.
+  explicit IdleTests(IndexedNets& nets);
 
-// Some node holds both ends of one element other than the pseudo source.
-bool may_hold_self_loop(IndexedNets& nets, const PseudoRegistry& registry);
+  // A step changed the index in a way its records do not tell (dead ends
+  // pruned): the dangling ends are counted again at the next question.
+  void forget() { recount_ = true; }
 
-// Some node of more than two texts holds two or more whose far end dangles.
-bool may_hold_dangling_parts(IndexedNets& nets, const PseudoRegistry& registry);
+  // Some node holds a text of a three-terminal part (a "○", "◎" or "●" mark):
+  // the three-terminal group, part and pair rules, the arms and arm absorption.
+  bool may_hold_three_terminal_parts(const PseudoRegistry& registry);
 
-// The registry holds a "!" or "$" record whose arms may extend.
-bool may_extend_arm_records(IndexedNets& nets, const PseudoRegistry& registry);
+  // Some node holds both ends of one element other than the pseudo source.
+  bool may_hold_self_loop(const PseudoRegistry& registry);
+
+  // Some node of more than two texts holds two or more whose far end dangles.
+  bool may_hold_dangling_parts(const PseudoRegistry& registry);
+
+  // The registry holds a "!" or "$" record whose arms may extend.
+  bool may_extend_arm_records(const PseudoRegistry& registry);
+
+ private:
+  void recount_dangling(const PseudoRegistry& registry);
+  void catch_up(const PseudoRegistry& registry);
+  // Takes back what t counted and counts it as it stands now.
+  void recount_terminal(TerminalId t);
+  void recount_element_of(TerminalId t);
+
+  IndexedNets& nets_;
+  std::vector<NetId> marked_nets_;  // nodes that held a three-terminal mark, some no longer
+
+  bool recount_ = true;
+  std::size_t records_seen_ = 0;                // registry records taken into the counts
+  std::vector<int> dangling_;                   // per node: its places of dangling texts
+  std::vector<std::vector<NetId>> counted_in_;  // per terminal: the nodes it was counted in
+  std::vector<NetId> crowded_;                  // nodes that reached two dangling texts, some no longer
+
+  std::size_t arm_records_read_ = 0;
+  bool arm_record_found_ = false;
+};
 
 }  // namespace amp

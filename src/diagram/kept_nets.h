@@ -5,35 +5,53 @@
 // from the other only when a pass needs it and the other has changed, so a
 // cycle in which the list passes find nothing keeps the index from one cycle
 // to the next, and steps that run one after another on the index share it.
+// The quick tests that let a list pass be skipped live with the index and
+// follow its changes.
 
 #include <optional>
 
 #include "compute/indexed_nets.h"
 #include "compute/netlist.h"
+#include "diagram/idle_passes.h"
 
 namespace amp {
+
+// What a step on the index tells of its changes.
+enum class IndexChanges {
+  InRecords,  // every element it touched is named by a record it appended (series, parallel)
+  Untold,     // anything (dead ends)
+};
 
 class KeptNets {
  public:
   explicit KeptNets(NetList nets) : list_(std::move(nets)) {}
 
   // Runs `step` (returning 1 when it changed anything) on the plain list,
-  // unless the index is current and `may_act` tells from it that the step
-  // would find nothing.
+  // unless the index is current and `may_act` tells from its quick tests
+  // that the step would find nothing.
   template <typename MayAct, typename Step>
   int on_list(MayAct may_act, Step step) {
-    if (indexed_ && !may_act(*indexed_)) return 0;
+    if (indexed_ && !may_act(*idle_)) return 0;
     const int result = step(list());
-    if (result != 0) indexed_.reset();
+    if (result != 0) {
+      idle_.reset();
+      indexed_.reset();
+    }
     return result;
   }
 
   // Runs `step` (returning 1 when it changed anything) on the indexed form.
   template <typename Step>
-  int on_index(Step step) {
-    if (!indexed_) indexed_.emplace(list(), ReductionMode::Diagram);
+  int on_index(Step step, IndexChanges changes) {
+    if (!indexed_) {
+      indexed_.emplace(list(), ReductionMode::Diagram);
+      idle_.emplace(*indexed_);
+    }
     const int result = step(*indexed_);
-    if (result != 0) list_current_ = false;
+    if (result != 0) {
+      list_current_ = false;
+      if (changes == IndexChanges::Untold) idle_->forget();
+    }
     return result;
   }
 
@@ -43,6 +61,7 @@ class KeptNets {
  private:
   NetList list_;
   std::optional<IndexedNets> indexed_;
+  std::optional<IdleTests> idle_;  // on *indexed_
   bool list_current_ = true;
 };
 

@@ -1,3 +1,5 @@
+#include "diagram/kept_nets.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -25,7 +27,7 @@ namespace amp {
 namespace {
 
 using ListPass = int (*)(NetList&, PseudoRegistry&, int&);
-using Idle = bool (*)(IndexedNets&, const PseudoRegistry&);
+using Idle = bool (IdleTests::*)(const PseudoRegistry&);
 
 int series(NetList& nets, PseudoRegistry& registry, int& counter) {
   return merge_series(nets, ReductionMode::Diagram, 0, {}, registry, counter);
@@ -92,6 +94,31 @@ GlobalState random_experiment(std::mt19937& random) {
   return state;
 }
 
+// Up to six nodes of up to four texts drawn from a few elements, so that
+// texts repeat across nodes, with pseudo-source ends, rheostat marks and
+// empty texts among them.
+NetList random_nets(std::mt19937& random) {
+  const auto text = [&]() -> std::string {
+    switch (random() % 8) {
+      case 0:
+        return "拟电源1" + std::string(random() % 2 ? "∧" : "∨");
+      case 1:
+        return "变阻器1" + std::string(random() % 2 ? "○" : "◎");
+      case 2:
+        return "";
+      default:
+        return "电阻" + std::to_string(random() % 6) + (random() % 2 ? "∧" : "∨");
+    }
+  };
+  NetList nets;
+  for (int n = 1 + static_cast<int>(random() % 6); n > 0; --n) {
+    Net net;
+    for (int t = 1 + static_cast<int>(random() % 4); t > 0; --t) net.push_back(text());
+    nets.push_back(std::move(net));
+  }
+  return nets;
+}
+
 // Random experiments reduce to the same nodes, records, free circuits and
 // outcome with the index kept across passes as with the plain cycle.
 TEST(KeptNets, ReductionMatchesThePlainCycle) {
@@ -133,37 +160,21 @@ TEST(KeptNets, IdleTestsNeverSkipAPassThatWouldAct) {
     ListPass pass;
   };
   const Row rows[] = {
-      {"dangling arms", may_hold_three_terminal_parts, reduce_dangling_arms},
-      {"self loop", may_hold_self_loop, reduce_self_looped_part},
-      {"dangling parts", may_hold_dangling_parts, reduce_dangling_parts},
+      {"dangling arms", &IdleTests::may_hold_three_terminal_parts, reduce_dangling_arms},
+      {"self loop", &IdleTests::may_hold_self_loop, reduce_self_looped_part},
+      {"dangling parts", &IdleTests::may_hold_dangling_parts, reduce_dangling_parts},
   };
   std::mt19937 random(35);
-  const auto text = [&]() -> std::string {
-    switch (random() % 8) {
-      case 0:
-        return "拟电源1" + std::string(random() % 2 ? "∧" : "∨");
-      case 1:
-        return "变阻器1" + std::string(random() % 2 ? "○" : "◎");
-      case 2:
-        return "";
-      default:
-        return "电阻" + std::to_string(random() % 6) + (random() % 2 ? "∧" : "∨");
-    }
-  };
   std::vector<int> skipped(std::size(rows)), acted(std::size(rows));
   for (int round = 0; round < 3000; ++round) {
-    NetList nets;
-    for (int n = 1 + static_cast<int>(random() % 6); n > 0; --n) {
-      Net net;
-      for (int t = 1 + static_cast<int>(random() % 4); t > 0; --t) net.push_back(text());
-      nets.push_back(std::move(net));
-    }
+    NetList nets = random_nets(random);
     PseudoRegistry registry;
     int counter = 0;
     IndexedNets indexed(nets, ReductionMode::Diagram);
     if (round % 2 == 1 && merge_series(indexed, {}, registry, counter) == 1) nets = indexed.net_list();
+    IdleTests idle(indexed);
     for (std::size_t r = 0; r < std::size(rows); ++r) {
-      const bool may_act = rows[r].may_act(indexed, registry);
+      const bool may_act = (idle.*rows[r].may_act)(registry);
       NetList after = nets;
       PseudoRegistry scratch = registry;
       int scratch_counter = counter;
@@ -185,6 +196,88 @@ TEST(KeptNets, IdleTestsNeverSkipAPassThatWouldAct) {
   for (std::size_t r = 0; r < std::size(rows); ++r) {
     EXPECT_GT(skipped[r], 100) << rows[r].name;
     EXPECT_GT(acted[r], 100) << rows[r].name;
+  }
+}
+
+// The quick tests kept with the index across series, parallel and dead-end
+// steps (and records appended by list passes) answer as tests made afresh
+// on the index as it then stands; on node lists of random experiments and
+// on random lists whose texts repeat across nodes.
+TEST(KeptNets, IdleTestsFollowTheIndexAsIfMadeAfresh) {
+  struct Row {
+    const char* name;
+    Idle may_act;
+  };
+  const Row rows[] = {
+      {"three-terminal marks", &IdleTests::may_hold_three_terminal_parts},
+      {"dangling parts", &IdleTests::may_hold_dangling_parts},
+      {"arm records", &IdleTests::may_extend_arm_records},
+  };
+  std::mt19937 random(3000);
+  test_support::FakeServices services;
+  std::vector<int> yes(std::size(rows)), no(std::size(rows));
+  for (int round = 0; round < 2000; ++round) {
+    NetList nets;
+    PseudoRegistry registry;
+    int counter = 0;
+    if (round % 2 == 0) {
+      nets = random_nets(random);
+    } else {
+      GlobalState state = random_experiment(random);
+      DiagramBuild build;
+      build_diagram_tree(state, services, Board::Experiment, build);
+      nets = build.prepared;
+      make_pseudo_source(nets, registry, counter);
+    }
+    ReductionBound bound(nets, registry);
+    KeptNets kept(std::move(nets));
+    OneBased<FreeCircuit> free_circuits;
+    const auto compare = [&](int step) {
+      for (std::size_t r = 0; r < std::size(rows); ++r) {
+        bool kept_answer = false, fresh_answer = false;
+        kept.on_index(
+            [&](IndexedNets& indexed) {
+              IdleTests fresh(indexed);
+              fresh_answer = (fresh.*rows[r].may_act)(registry);
+              return 0;
+            },
+            IndexChanges::InRecords);
+        kept.on_list([&](IdleTests& idle) { return kept_answer = (idle.*rows[r].may_act)(registry); },
+                     [](NetList&) { return 0; });
+        ASSERT_EQ(kept_answer, fresh_answer) << rows[r].name << ", round " << round << ", step " << step;
+        ++(kept_answer ? yes : no)[r];
+      }
+    };
+    try {
+      for (int step = 0; step < 6; ++step) {
+        compare(step);
+        if (HasFatalFailure()) return;
+        switch (random() % 4) {
+          case 0:
+            kept.on_index([&](IndexedNets& indexed) { return merge_series(indexed, {}, registry, counter); },
+                          IndexChanges::InRecords);
+            break;
+          case 1:
+            kept.on_index(
+                [&](IndexedNets& indexed) { return merge_parallel(indexed, {}, registry, counter); },
+                IndexChanges::InRecords);
+            break;
+          case 2:
+            kept.on_index(
+                [&](IndexedNets& indexed) { return prune_dead_ends(indexed, registry, &free_circuits); },
+                IndexChanges::Untold);
+            break;
+          default:
+            append_diagram_record(registry, counter, random() % 2 ? "!" : "-", {"电阻1∧"}, {"左"}, 1.0, 1.0);
+            break;
+        }
+      }
+    } catch (const ReductionBoundReached&) {
+    }
+  }
+  for (std::size_t r = 0; r < std::size(rows); ++r) {
+    EXPECT_GT(yes[r], 500) << rows[r].name;
+    EXPECT_GT(no[r], 500) << rows[r].name;
   }
 }
 
