@@ -2,6 +2,8 @@
 // compute_circuit with a view that does nothing and the memo the window
 // keeps between recomputes, on experiments built of
 // components and wires in three shapes at about 10, 100 and 1000 elements.
+// Then the first recompute after rewiring a chain of bridges, and the
+// voltmeters reading nodes outside the circuit, up to 3000 elements.
 // The ladder: the power source feeding a chain of resistor pairs in
 // parallel, with a lamp closing the loop. The chain: the source and
 // resistors in series. The series-parallel tree: a balanced tree, series of
@@ -91,6 +93,10 @@ void BM_RewiredSeriesParallel(benchmark::State& bench) {
   amp::bench::recompute(bench, amp::bench::tree_experiment, false);
 }
 
+void BM_RewiredBridgeChain(benchmark::State& bench) {
+  amp::bench::recompute(bench, amp::bench::bridge_chain_experiment, false);
+}
+
 void BM_RecomputeVoltmetersOutside(benchmark::State& bench) {
   amp::bench::recompute(bench, chain_with_voltmeters);
 }
@@ -102,6 +108,7 @@ BENCHMARK(BM_RecomputeSeriesParallel) RECOMPUTE_SIZES;
 BENCHMARK(BM_RewiredLadder) RECOMPUTE_SIZES;
 BENCHMARK(BM_RewiredChain) RECOMPUTE_SIZES;
 BENCHMARK(BM_RewiredSeriesParallel) RECOMPUTE_SIZES;
-BENCHMARK(BM_RecomputeVoltmetersOutside) RECOMPUTE_SIZES;
+BENCHMARK(BM_RewiredBridgeChain) RECOMPUTE_SIZES->Arg(3000)->Arg(10000);
+BENCHMARK(BM_RecomputeVoltmetersOutside) RECOMPUTE_SIZES->Arg(3000);
 
 }  // namespace

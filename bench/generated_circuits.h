@@ -71,6 +71,23 @@ inline void ladder(Circuit& c, int elements, int top, int bottom) {
   }
 }
 
+// A chain of bridges of five elements, each joined to the next by a single
+// element, the last one ending on `bottom`: about `elements` elements.
+inline void bridge_chain(Circuit& c, int elements, int top, int bottom) {
+  int at = top;
+  for (int k = 0; k + 6 <= elements; k += 6) {
+    const int m1 = c.node(), m2 = c.node(), low = c.node();
+    const int next = k + 12 <= elements ? c.node() : bottom;
+    c.element(at, m1);
+    c.element(m1, low);
+    c.element(m1, m2);
+    c.element(at, m2);
+    c.element(m2, low);
+    c.element(low, next);
+    at = next;
+  }
+}
+
 // A balanced tree of series and parallel groups with the given number of leaves.
 inline void tree(Circuit& c, int leaves, int from, int to, bool series) {
   if (leaves == 1) {

@@ -59,5 +59,11 @@ inline Circuit tree_circuit(int elements) {
 inline GlobalState ladder_experiment(int elements) { return experiment(ladder_circuit(elements), 0, 1); }
 inline GlobalState chain_experiment(int elements) { return experiment(chain_circuit(elements), 0, 1); }
 inline GlobalState tree_experiment(int elements) { return experiment(tree_circuit(elements), 0, 1); }
+inline GlobalState bridge_chain_experiment(int elements) {
+  Circuit c;
+  const int top = c.node(), bottom = c.node();
+  bridge_chain(c, elements, top, bottom);
+  return experiment(c, top, bottom);
+}
 
 }  // namespace amp::bench

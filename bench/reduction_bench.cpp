@@ -29,18 +29,8 @@ Circuit ladder(int elements, int& top, int& bottom) {
 Circuit bridges(int elements, int& top, int& bottom) {
   Circuit c;
   top = c.node();
-  int at = top;
-  for (int k = 0; k + 6 <= elements; k += 6) {
-    const int m1 = c.node(), m2 = c.node(), low = c.node(), next = c.node();
-    c.element(at, m1);
-    c.element(m1, low);
-    c.element(m1, m2);
-    c.element(at, m2);
-    c.element(m2, low);
-    c.element(low, next);
-    at = next;
-  }
-  bottom = at;
+  bottom = c.node();
+  bridge_chain(c, elements, top, bottom);
   return c;
 }
 
