@@ -2,15 +2,18 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "compute/net_substitution.h"
 #include "compute/reduction.h"
+#include "compute/text_index.h"
+#include "model/terminals.h"
+#include "model/text.h"
 
 namespace amp {
 
@@ -33,7 +36,9 @@ struct BridgeMatch {
 // appear, and the elements that may be a cross element (both terminals in
 // such nets). A merge changes the few nets that hold the bridge's texts, so
 // a chain of bridges is merged in about N log N, not N² as when everything
-// was indexed again for each bridge.
+// was indexed again for each bridge. Texts and elements are numbered as they
+// are first met, so that the indexes are vectors by number, and the search
+// compares numbers, not texts.
 //
 // Nets keep their places while the step runs (emptied ones are dropped at
 // the end), and a text that a merge renames keeps its place in its net, so
@@ -42,15 +47,27 @@ struct BridgeMatch {
 class BridgeNets {
  public:
   BridgeNets(NetList& nets, ReductionMode mode)
-      : nets_(nets), mode_(mode), excluded_(mode_own_element(mode)) {
+      : nets_(nets),
+        mode_(mode),
+        excluded_(mode_own_element(mode)),
+        text_ids_(terminal_count(nets)),
+        element_ids_(terminal_count(nets) / 2) {
+    // Every text the nets hold, and at most two more for each bridge of
+    // five elements: the tables grow for them only in odd lists.
+    texts_.reserve(terminal_count(nets));
+    elements_.reserve(terminal_count(nets) / 2);
     std::size_t place = 0;
     keys_.resize(nets.size() + 1);
+    ids_.resize(nets.size() + 1);
     for (std::size_t i = 1; i <= nets.size(); ++i) {
-      for (std::size_t k = 0; k < nets.at(i).size(); ++k) keys_[i].push_back(place++);
+      for (const std::string& text : nets.at(i)) {
+        keys_[i].push_back(place++);
+        ids_[i].push_back(intern(text));
+      }
       if (!nets.at(i).empty()) ++live_;
       index_net(i, true);
     }
-    for (const auto& [element, key] : order_) refresh_candidate(element);
+    for (std::size_t e = 0; e < elements_.size(); ++e) refresh_candidate(e);
   }
 
   // Nets that still hold a text; all of them before the first merge.
@@ -63,24 +80,24 @@ class BridgeNets {
   // just these, in list order, and finds the same first bridge.
   std::optional<BridgeMatch> first_bridge() const {
     for (const auto& [key, c] : candidates_) {
-      const std::string c_up = c + "∧";
-      const std::string c_down = c + "∨";
-      const std::vector<std::string> ab = neighbours(c, c_up);
-      const std::vector<std::string> de = neighbours(c, c_down);
-      for (const std::string& a : ab)
-        for (const std::string& b : ab) {
+      const std::size_t c_up = elements_[c].up;
+      const std::size_t c_down = elements_[c].down;
+      const std::vector<std::size_t> ab = neighbours(c, c_up);
+      const std::vector<std::size_t> de = neighbours(c, c_down);
+      for (const std::size_t a : ab)
+        for (const std::size_t b : ab) {
           if (b == a) continue;
-          const std::size_t m1 = first_common(a, b, &c_up);
+          const std::size_t m1 = first_common(a, b, c_up);
           if (m1 == 0) continue;
-          for (const std::string& d : de) {
+          for (const std::size_t d : de) {
             if (d == a || d == b) continue;
             if (first_common(a, d) == 0) continue;  // the outer node H
-            for (const std::string& e : de) {
+            for (const std::size_t e : de) {
               if (e == a || e == b || e == d) continue;
-              const std::size_t m2 = first_common(d, e, &c_down);
+              const std::size_t m2 = first_common(d, e, c_down);
               if (m2 == 0 || first_common(b, e) == 0) continue;  // M2 and the outer node L
-              return BridgeMatch{c, terminal_of(m1, a), terminal_of(m1, b), terminal_of(m2, d),
-                                 terminal_of(m2, e)};
+              return BridgeMatch{std::string(elements_[c].name), terminal_of(m1, a), terminal_of(m1, b),
+                                 terminal_of(m2, d), terminal_of(m2, e)};
             }
           }
         }
@@ -93,130 +110,172 @@ class BridgeNets {
   // then a text of `then_dropped` goes. The indexes follow.
   void rewrite(const std::array<std::pair<std::string, std::string>, 2>& renamed,
                const std::array<std::string, 3>& dropped, const std::array<std::string, 5>& then_dropped) {
-    std::vector<std::size_t> touched;
-    const auto touch = [&](const std::string& text) {
-      const std::vector<std::size_t>& held = lookup(holding_, text);
-      touched.insert(touched.end(), held.begin(), held.end());
+    std::array<std::pair<std::size_t, std::size_t>, 2> renamed_ids;
+    for (std::size_t r = 0; r < renamed.size(); ++r)
+      renamed_ids[r] = {text_ids_.find(renamed[r].first), intern(renamed[r].second)};
+    const auto ids_of = [&](const auto& texts) {
+      std::vector<std::size_t> ids;
+      for (const std::string& text : texts) ids.push_back(text_ids_.find(text));
+      return ids;
     };
-    for (const auto& [from, to] : renamed) touch(from);
-    for (const std::string& text : dropped) touch(text);
-    for (const std::string& text : then_dropped) touch(text);
+    const std::vector<std::size_t> dropped_ids = ids_of(dropped);
+    const std::vector<std::size_t> then_dropped_ids = ids_of(then_dropped);
+    std::vector<std::size_t> touched;
+    const auto touch = [&](std::size_t t) {
+      if (t == TextIndex::kAbsent) return;
+      touched.insert(touched.end(), texts_[t].holding.begin(), texts_[t].holding.end());
+    };
+    for (const auto& [from, to] : renamed_ids) touch(from);
+    for (const std::size_t t : dropped_ids) touch(t);
+    for (const std::size_t t : then_dropped_ids) touch(t);
     std::sort(touched.begin(), touched.end());
     touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
-    std::vector<std::string> affected;
+    std::vector<std::size_t> affected;
     for (const std::size_t i : touched) {
-      for (const std::string& text : nets_.at(i)) affected.push_back(component_of_terminal(text));
+      for (const std::size_t t : ids_[i]) affected.push_back(texts_[t].element);
       index_net(i, false);
       Net rebuilt;
-      std::vector<std::size_t> keys;
-      for (std::size_t k = 0; k < nets_.at(i).size(); ++k) {
-        std::string& text = nets_.at(i).at(k + 1);
-        const auto contains = [&](const auto& texts) {
-          return std::find(texts.begin(), texts.end(), text) != texts.end();
+      std::vector<std::size_t> keys, ids;
+      for (std::size_t k = 0; k < ids_[i].size(); ++k) {
+        std::size_t t = ids_[i][k];
+        const auto contains = [&](const auto& set) {
+          return std::find(set.begin(), set.end(), t) != set.end();
         };
         const auto rename =
-            std::find_if(renamed.begin(), renamed.end(), [&](const auto& r) { return r.first == text; });
-        if (rename != renamed.end())
-          text = rename->second;
-        else if (contains(dropped))
+            std::find_if(renamed_ids.begin(), renamed_ids.end(), [&](const auto& r) { return r.first == t; });
+        if (rename != renamed_ids.end())
+          t = rename->second;
+        else if (contains(dropped_ids))
           continue;
-        if (contains(then_dropped)) continue;
-        rebuilt.push_back(std::move(text));
+        if (contains(then_dropped_ids)) continue;
+        rebuilt.push_back(t == ids_[i][k] ? std::move(nets_.at(i).at(k + 1)) : std::string(texts_[t].text));
         keys.push_back(keys_[i][k]);
+        ids.push_back(t);
       }
       if (!nets_.at(i).empty() && rebuilt.empty()) --live_;
       nets_.at(i) = std::move(rebuilt);
       keys_[i] = std::move(keys);
+      ids_[i] = std::move(ids);
       index_net(i, true);
-      for (const std::string& text : nets_.at(i)) affected.push_back(component_of_terminal(text));
+      for (const std::size_t t : ids_[i]) affected.push_back(texts_[t].element);
     }
     merged_ = true;
-    for (const std::string& element : affected) refresh_candidate(element);
+    for (const std::size_t element : affected) refresh_candidate(element);
   }
 
  private:
-  using Index = std::unordered_map<std::string, std::vector<std::size_t>>;
-  static const std::vector<std::size_t>& lookup(const Index& index, const std::string& key) {
-    static const std::vector<std::size_t> kNone;
-    const auto found = index.find(key);
-    return found == index.end() ? kNone : found->second;
+  static constexpr std::size_t kNoPlace = static_cast<std::size_t>(-1);
+  struct Text {
+    std::string_view text;
+    std::size_t element;
+    bool counted;                        // not a junction in the diagram
+    std::vector<std::size_t> holding;    // nets holding it, ascending
+    std::vector<std::size_t> with_text;  // nets of three holding it, ascending
+  };
+  struct Element {
+    std::string_view name;
+    bool eligible = false;                  // named, and not the mode's own element
+    std::size_t up = TextIndex::kAbsent;    // its "∧" text, once met
+    std::size_t down = TextIndex::kAbsent;  // its "∨" text, once met
+    std::size_t order = kNoPlace;           // the place of its first text
+    std::size_t listed = kNoPlace;          // its place in candidates_, when listed
+    std::vector<std::size_t> with_element;  // nets of three holding a counted text of it, ascending
+  };
+
+  std::size_t intern(std::string_view text) {
+    if (const std::size_t known = text_ids_.find(text); known != TextIndex::kAbsent) return known;
+    const std::string& kept = kept_.emplace_back(text);
+    const std::size_t t = texts_.size();
+    text_ids_.try_emplace(kept, t);
+    const std::size_t e = element_id(drop_last_char(kept));
+    const std::string mark = last_char(kept);
+    if (mark == kMarkUp) elements_[e].up = t;
+    if (mark == kMarkDown) elements_[e].down = t;
+    texts_.push_back({kept, e, !(mode_ == ReductionMode::Diagram && is_junction_terminal(kept)), {}, {}});
+    return t;
   }
+  std::size_t element_id(std::string_view name) {
+    if (const std::size_t known = element_ids_.find(name); known != TextIndex::kAbsent) return known;
+    const std::string& kept = kept_.emplace_back(name);
+    element_ids_.try_emplace(kept, elements_.size());
+    Element& element = elements_.emplace_back();
+    element.name = kept;
+    element.eligible = !kept.empty() && kept != excluded_;
+    return elements_.size() - 1;
+  }
+
   // Puts `i` into a list of ascending nets once, or takes it out.
   static void file(std::vector<std::size_t>& nets, std::size_t i, bool in) {
     const auto at = std::lower_bound(nets.begin(), nets.end(), i);
     if (in && (at == nets.end() || *at != i)) nets.insert(at, i);
     if (!in && at != nets.end() && *at == i) nets.erase(at);
   }
-  bool counted(const std::string& text) const {
-    return !(mode_ == ReductionMode::Diagram && is_junction_terminal(text));
+  static const std::vector<std::size_t>& with_text(const std::vector<Text>& texts, std::size_t t) {
+    static const std::vector<std::size_t> kNone;
+    return t == TextIndex::kAbsent ? kNone : texts[t].with_text;
   }
 
   // Adds net i's texts to the indexes, or takes them out.
   void index_net(std::size_t i, bool in) {
-    const Net& net = nets_.at(i);
+    const std::vector<std::size_t>& net = ids_[i];
     for (std::size_t k = 0; k < net.size(); ++k) {
-      const std::string& text = net.at(k + 1);
-      file(holding_[text], i, in);
-      std::string element = component_of_terminal(text);
-      if (in && !element.empty()) {
-        const auto [known, fresh] = order_.try_emplace(element, keys_[i][k]);
-        if (!fresh) known->second = std::min(known->second, keys_[i][k]);
-      }
+      Text& text = texts_[net[k]];
+      file(text.holding, i, in);
+      Element& element = elements_[text.element];
+      if (in && !element.name.empty()) element.order = std::min(element.order, keys_[i][k]);
       if (net.size() != 3) continue;
-      file(with_text_[text], i, in);
-      if (counted(text)) file(with_element_[element], i, in);
+      file(text.with_text, i, in);
+      if (text.counted) file(element.with_element, i, in);
     }
   }
 
-  // Whether `element` may be a cross element: both its terminals in nets of three.
-  void refresh_candidate(const std::string& element) {
-    const auto known = order_.find(element);
-    if (known == order_.end()) return;
+  // Whether element e may be a cross element: both its terminals in nets of three.
+  void refresh_candidate(std::size_t e) {
+    Element& element = elements_[e];
+    if (element.order == kNoPlace) return;
     // Taken out under the place it was listed by: a renamed text may have
     // brought the element an earlier first place since.
-    if (const auto listed = listed_.find(element); listed != listed_.end()) {
-      candidates_.erase({listed->second, element});
-      listed_.erase(listed);
+    if (element.listed != kNoPlace) {
+      candidates_.erase({element.listed, e});
+      element.listed = kNoPlace;
     }
-    if (!element.empty() && element != excluded_ && !lookup(with_text_, element + "∧").empty() &&
-        !lookup(with_text_, element + "∨").empty()) {
-      candidates_.insert({known->second, element});
-      listed_.emplace(element, known->second);
+    if (element.eligible && !with_text(texts_, element.up).empty() &&
+        !with_text(texts_, element.down).empty()) {
+      candidates_.insert({element.order, e});
+      element.listed = element.order;
     }
   }
 
-  // Elements other than c with a counted terminal in the nets holding `text`, in list order.
-  std::vector<std::string> neighbours(const std::string& c, const std::string& text) const {
-    std::vector<std::string> found;
-    for (const std::size_t i : lookup(with_text_, text))
-      for (const std::string& terminal : nets_.at(i)) {
-        if (!counted(terminal)) continue;
-        std::string element = component_of_terminal(terminal);
-        if (element.empty() || element == c || element == excluded_) continue;
-        if (std::find(found.begin(), found.end(), element) == found.end())
-          found.push_back(std::move(element));
+  // Elements other than c with a counted terminal in the nets holding text t, in list order.
+  std::vector<std::size_t> neighbours(std::size_t c, std::size_t t) const {
+    std::vector<std::size_t> found;
+    for (const std::size_t i : with_text(texts_, t))
+      for (const std::size_t terminal : ids_[i]) {
+        const Text& text = texts_[terminal];
+        if (!text.counted || text.element == c || !elements_[text.element].eligible) continue;
+        if (std::find(found.begin(), found.end(), text.element) == found.end()) found.push_back(text.element);
       }
     std::sort(found.begin(), found.end(),
-              [&](const std::string& x, const std::string& y) { return order_.at(x) < order_.at(y); });
+              [&](std::size_t x, std::size_t y) { return elements_[x].order < elements_[y].order; });
     return found;
   }
 
-  // The first net of three that holds terminals of both elements (and `text`, when given); 0 when none.
-  std::size_t first_common(const std::string& x, const std::string& y,
-                           const std::string* text = nullptr) const {
-    const std::vector<std::size_t>& ys = lookup(with_element_, y);
-    for (const std::size_t i : lookup(with_element_, x)) {
+  // The first net of three that holds terminals of both elements (and text
+  // t, when given); 0 when none.
+  std::size_t first_common(std::size_t x, std::size_t y, std::size_t t = TextIndex::kAbsent) const {
+    const std::vector<std::size_t>& ys = elements_[y].with_element;
+    for (const std::size_t i : elements_[x].with_element) {
       if (!std::binary_search(ys.begin(), ys.end(), i)) continue;
-      if (text && std::find(nets_.at(i).begin(), nets_.at(i).end(), *text) == nets_.at(i).end()) continue;
+      if (t != TextIndex::kAbsent && std::find(ids_[i].begin(), ids_[i].end(), t) == ids_[i].end()) continue;
       return i;
     }
     return 0;
   }
 
-  // The first counted terminal of element `name` in net i.
-  std::string terminal_of(std::size_t i, const std::string& name) const {
-    for (const std::string& text : nets_.at(i))
-      if (component_of_terminal(text) == name && counted(text)) return text;
+  // The first counted terminal of element e in net i.
+  std::string terminal_of(std::size_t i, std::size_t e) const {
+    for (const std::size_t t : ids_[i])
+      if (texts_[t].element == e && texts_[t].counted) return std::string(texts_[t].text);
     return {};
   }
 
@@ -224,14 +283,16 @@ class BridgeNets {
   ReductionMode mode_;
   std::string_view excluded_;
   std::vector<std::vector<std::size_t>> keys_;  // by net: each text's place in the list as first built
+  std::vector<std::vector<std::size_t>> ids_;   // by net: each text's number
   std::size_t live_ = 0;
   bool merged_ = false;
-  Index holding_;
-  Index with_text_;
-  Index with_element_;
-  std::unordered_map<std::string, std::size_t> order_;        // element: the place of its first text
-  std::set<std::pair<std::size_t, std::string>> candidates_;  // cross elements in list order
-  std::unordered_map<std::string, std::size_t> listed_;       // each candidate's place in candidates_
+  std::deque<std::string> kept_;  // the texts and element names the indexes view
+  TextIndex text_ids_;
+  TextIndex element_ids_;
+  std::vector<Text> texts_;
+  std::vector<Element> elements_;
+  std::set<std::pair<std::size_t, std::size_t>>
+      candidates_;  // (first place, element): cross elements in list order
 };
 
 // Diagram units: the two arms side by side with the cross element between
