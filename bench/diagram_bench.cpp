@@ -2,7 +2,7 @@
 // seven bridges of five resistors and three lamps in one loop): the build
 // alone, and the build with the layout and the drawing on a picture. Then the
 // build's growth with the size of the circuit: a source and a chain of lamps,
-// and a ladder of lamps.
+// a ladder of lamps, and a chain of bridges.
 
 #include <benchmark/benchmark.h>
 
@@ -38,7 +38,9 @@ struct Experiment {
   }
 };
 
-GlobalState forty_parts() {
+// A source, a switch, bridges of five resistors one after another (one for
+// every five of `resistors`) and three lamps in one loop.
+GlobalState resistor_bridges(int resistors) {
   Experiment e;
   const auto add = [&](std::string name, std::string key) { e.add(std::move(name), std::move(key)); };
   const auto wire = [&](std::string a, std::string b) { e.wire(std::move(a), std::move(b)); };
@@ -47,7 +49,7 @@ GlobalState forty_parts() {
   wire("电源1∧", "开关1∧");
   std::string at = "开关1∨";
   int r = 0;
-  for (int bridge = 0; bridge < 7; ++bridge) {
+  for (int bridge = 0; bridge < resistors / 5; ++bridge) {
     std::string n[5];
     for (std::string& name : n) add(name = "电阻" + std::to_string(++r), "电阻");
     wire(at, n[0] + "∧");
@@ -68,6 +70,8 @@ GlobalState forty_parts() {
   wire(at, "电源1∨");
   return e.state;
 }
+
+GlobalState forty_parts() { return resistor_bridges(35); }
 
 void BM_BuildDiagram(benchmark::State& bench) {
   GlobalState state = forty_parts();
@@ -157,6 +161,12 @@ BENCHMARK(BM_BuildSizedDiagram<lamp_ladder>)
     ->Arg(333)
     ->Arg(999)
     ->Arg(2997)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+BENCHMARK(BM_BuildSizedDiagram<resistor_bridges>)
+    ->Arg(35)
+    ->Arg(350)
+    ->Arg(3500)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
 
