@@ -2,7 +2,8 @@
 // seven bridges of five resistors and three lamps in one loop): the build
 // alone, and the build with the layout and the drawing on a picture. Then the
 // build's growth with the size of the circuit: a source and a chain of lamps,
-// a ladder of lamps, and a chain of bridges.
+// a ladder of lamps, that ladder fed from a rheostat's slider, and a chain
+// of bridges.
 
 #include <benchmark/benchmark.h>
 
@@ -139,10 +140,27 @@ GlobalState lamp_ladder(int lamps) {
   return e.state;
 }
 
+// The lamp ladder fed from the slider of a rheostat across the source.
+GlobalState ladder_on_rheostat(int lamps) {
+  GlobalState state = lamp_ladder(lamps);
+  Experiment e;
+  e.state = std::move(state);
+  e.add("变阻器1", "变阻器");
+  for (WireRecord& w : e.state.experiment_wires) {
+    if (w.end_a == "电源1∧") w.end_a = "变阻器1右∧";
+    if (w.end_b == "电源1∧") w.end_b = "变阻器1右∧";
+  }
+  e.wire("电源1∧", "变阻器1左∧");
+  e.wire("变阻器1右∨", "电源1∨");
+  return e.state;
+}
+
 template <GlobalState (*circuit)(int)>
 void BM_BuildSizedDiagram(benchmark::State& bench) {
   GlobalState state = circuit(static_cast<int>(bench.range(0)));
   test_support::FakeServices services;
+  if (DiagramBuild first; build_diagram_tree(state, services, Board::Experiment, first) != 0)
+    bench.SkipWithError(services.message_boxes.empty() ? "no diagram" : services.message_boxes.back().text.c_str());
   for (auto _ : bench) {
     DiagramBuild build;
     benchmark::DoNotOptimize(build_diagram_tree(state, services, Board::Experiment, build));
@@ -161,6 +179,13 @@ BENCHMARK(BM_BuildSizedDiagram<lamp_ladder>)
     ->Arg(333)
     ->Arg(999)
     ->Arg(2997)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+BENCHMARK(BM_BuildSizedDiagram<ladder_on_rheostat>)
+    ->Arg(33)
+    ->Arg(99)
+    ->Arg(333)
+    ->Arg(999)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
 BENCHMARK(BM_BuildSizedDiagram<resistor_bridges>)

@@ -112,16 +112,27 @@ using ListPass = int (*)(NetList&, PseudoRegistry&, int&);
 using Pass = int (*)(KeptNets&, PseudoRegistry&, int&);
 using Idle = bool (IdleTests::*)(const PseudoRegistry&);
 
-// A pass on the plain list, skipped when `may_act` rules it out on the index.
-template <ListPass pass, Idle may_act = nullptr>
+constexpr std::size_t kAnyTime = static_cast<std::size_t>(-1);
+
+// A pass on the plain list, skipped when `may_act` rules it out on the
+// index, or, for a pass that reads only the nodes near three-terminal parts
+// and arm records, when it found nothing and no step has changed a node
+// near them since (`quiet_slot`: its own place among such passes).
+template <ListPass pass, Idle may_act = nullptr, std::size_t quiet_slot = kAnyTime>
 int on_list(KeptNets& nets, PseudoRegistry& registry, int& counter) {
   const auto idle_test = [&](IdleTests& idle) {
+    if constexpr (quiet_slot != kAnyTime)
+      if (idle.quiet(quiet_slot, registry)) return false;
     if constexpr (may_act == nullptr)
       return true;
     else
       return (idle.*may_act)(registry);
   };
-  return nets.on_list(idle_test, [&](NetList& list) { return pass(list, registry, counter); });
+  const auto found_nothing = [&](IdleTests& idle) {
+    if constexpr (quiet_slot != kAnyTime) idle.found_nothing(quiet_slot, registry);
+  };
+  return nets.on_list(
+      idle_test, [&](NetList& list) { return pass(list, registry, counter); }, found_nothing);
 }
 
 int series_pass(KeptNets& nets, PseudoRegistry& registry, int& counter) {
@@ -140,13 +151,13 @@ int bridge_pass(NetList& nets, PseudoRegistry& registry, int& counter) {
 constexpr std::array<Pass, 9> kEveryCycle{
     series_pass,
     parallel_pass,
-    on_list<reduce_three_terminal_group, &IdleTests::may_hold_three_terminal_parts>,
-    on_list<reduce_three_terminal_part, &IdleTests::may_hold_three_terminal_parts>,
-    on_list<reduce_three_terminal_pairs, &IdleTests::may_hold_three_terminal_parts>,
+    on_list<reduce_three_terminal_group, &IdleTests::may_hold_three_terminal_parts, 0>,
+    on_list<reduce_three_terminal_part, &IdleTests::may_hold_three_terminal_parts, 1>,
+    on_list<reduce_three_terminal_pairs, &IdleTests::may_hold_three_terminal_parts, 2>,
     on_list<reduce_self_looped_part, &IdleTests::may_hold_self_loop>,
     on_list<reduce_dangling_parts, &IdleTests::may_hold_dangling_parts>,
-    on_list<reduce_dangling_arms, &IdleTests::may_hold_three_terminal_parts>,
-    on_list<extend_dangling_arm_records, &IdleTests::may_extend_arm_records>,
+    on_list<reduce_dangling_arms, &IdleTests::may_hold_three_terminal_parts, 3>,
+    on_list<extend_dangling_arm_records, &IdleTests::may_extend_arm_records, 4>,
 };
 
 }  // namespace

@@ -99,23 +99,27 @@ void IdleTests::recount_dangling(const PseudoRegistry& registry) {
 // the no-terminal text, which many texts point at: then everything is counted
 // again.
 void IdleTests::catch_up(const PseudoRegistry& registry) {
-  if (registry.size() < records_seen_) return recount_dangling(registry);
-  for (std::size_t i = records_seen_ + 1; i <= registry.size(); ++i) {
-    const PseudoComponentRecord& record = registry.at(i);
-    std::vector<TerminalId> touched{nets_.find(record.name + "∧")};
-    for (const std::string& member : record.members) touched.push_back(nets_.find(member));
-    for (TerminalId t : touched) {
-      if (t == kNone) continue;
-      const TerminalId other = nets_.other(t);
-      if (other == t || nets_.element(other) != nets_.element(t)) return recount_dangling(registry);
-      recount_element_of(t);
-    }
-  }
+  std::vector<TerminalId> touched;
+  if (!touched_since(records_seen_, registry, touched)) return recount_dangling(registry);
+  for (TerminalId t : touched) recount_terminal(t);
   records_seen_ = registry.size();
 }
 
-void IdleTests::recount_element_of(TerminalId t) {
-  nets_.for_each_terminal_of(nets_.element(t), [&](TerminalId g) { recount_terminal(g); });
+bool IdleTests::touched_since(std::size_t seen, const PseudoRegistry& registry,
+                              std::vector<TerminalId>& touched) const {
+  if (registry.size() < seen) return false;
+  for (std::size_t i = seen + 1; i <= registry.size(); ++i) {
+    const PseudoComponentRecord& record = registry.at(i);
+    std::vector<TerminalId> named{nets_.find(record.name + "∧")};
+    for (const std::string& member : record.members) named.push_back(nets_.find(member));
+    for (TerminalId t : named) {
+      if (t == kNone) continue;
+      const TerminalId other = nets_.other(t);
+      if (other == t || nets_.element(other) != nets_.element(t)) return false;
+      nets_.for_each_terminal_of(nets_.element(t), [&](TerminalId g) { touched.push_back(g); });
+    }
+  }
+  return true;
 }
 
 void IdleTests::recount_terminal(TerminalId t) {
@@ -142,6 +146,73 @@ bool IdleTests::may_extend_arm_records(const PseudoRegistry& registry) {
     arm_record_found_ = code == "!" || code == "$";
   }
   return arm_record_found_;
+}
+
+bool IdleTests::quiet(std::size_t slot, const PseudoRegistry& registry) {
+  check_quiet(registry);
+  return slot < quiet_.size() && quiet_[slot];
+}
+
+void IdleTests::found_nothing(std::size_t slot, const PseudoRegistry& registry) {
+  check_quiet(registry);
+  if (quiet_.size() <= slot) quiet_.resize(slot + 1, false);
+  quiet_[slot] = true;
+}
+
+// The quiet passes stay quiet while the steps since they were last checked
+// changed no node within kNearHops of a three-terminal part or an arm
+// record. A step that shortens a path to such a node changes a node on it,
+// so the nodes the passes read never come nearer unseen.
+void IdleTests::check_quiet(const PseudoRegistry& registry) {
+  if (quiet_.empty()) quiet_checked_ = registry.size();
+  if (quiet_checked_ == registry.size()) return;
+  std::vector<TerminalId> touched;
+  if (!touched_since(quiet_checked_, registry, touched) || near_parts(touched, registry)) quiet_.clear();
+  quiet_checked_ = registry.size();
+}
+
+bool IdleTests::near_parts(const std::vector<TerminalId>& touched, const PseudoRegistry& registry) {
+  // Arm records are made only by list passes, after which these tests are
+  // made afresh: read once.
+  if (arm_terminals_.empty()) {
+    arm_terminals_.assign(1, kNone);
+    for (const PseudoComponentRecord& record : registry)
+      if (record.operator_code == "!" || record.operator_code == "$")
+        for (const char* mark : {"∧", "∨"}) arm_terminals_.push_back(nets_.find(record.name + mark));
+    std::sort(arm_terminals_.begin(), arm_terminals_.end());
+  }
+  const auto near = [&](NetId n) {
+    if (nets_.has_junction(n)) return true;
+    for (TerminalId t : nets_.terminals(n))
+      if (std::binary_search(arm_terminals_.begin(), arm_terminals_.end(), t)) return true;
+    return false;
+  };
+  std::vector<NetId> reached, frontier;
+  const auto reach = [&](TerminalId t) {
+    for (const NetPlace& place : nets_.places(t))
+      if (std::find(reached.begin(), reached.end(), place.net) == reached.end()) {
+        reached.push_back(place.net);
+        frontier.push_back(place.net);
+      }
+  };
+  for (TerminalId t : touched) reach(t);
+  for (int hop = 0; !frontier.empty(); ++hop) {
+    std::vector<NetId> ring;
+    ring.swap(frontier);
+    for (NetId n : ring)
+      if (near(n)) return true;
+    if (hop == kNearHops) break;
+    for (NetId n : ring)
+      for (TerminalId t : nets_.terminals(n)) {
+        if (nets_.text(t).empty()) continue;
+        const TerminalId other = nets_.other(t);
+        if (other != t && nets_.element(other) == nets_.element(t))
+          reach(other);
+        else
+          nets_.for_each_terminal_of(nets_.element(t), reach);
+      }
+  }
+  return false;
 }
 
 }  // namespace amp

@@ -12,7 +12,9 @@
 // - dangling ends: for every node, how many of its texts dangle, brought up
 //   to date from the records the series and parallel steps append (a record
 //   names every element such a step touched);
-// - arm records: the registry read only as far as it has grown.
+// - arm records: the registry read only as far as it has grown;
+// - passes that read only the nodes near three-terminal parts: quiet after
+//   they found nothing, until a step changes a node near such a part.
 
 #include <cstddef>
 #include <vector>
@@ -29,8 +31,20 @@ class IdleTests {
   explicit IdleTests(IndexedNets& nets);
 
   // A step changed the index in a way its records do not tell (dead ends
-  // pruned): the dangling ends are counted again at the next question.
-  void forget() { recount_ = true; }
+  // pruned): the dangling ends are counted again at the next question, and
+  // no pass is quiet.
+  void forget() {
+    recount_ = true;
+    quiet_.clear();
+  }
+
+  // The list passes that read only the nodes within kNearHops of a
+  // three-terminal part or a "!" or "$" record (the three-terminal group,
+  // part, pair and arm passes) are told by their place in the cycle when
+  // they found nothing, and are quiet until a step changes a node near one.
+  static constexpr int kNearHops = 4;
+  void found_nothing(std::size_t slot, const PseudoRegistry& registry);
+  bool quiet(std::size_t slot, const PseudoRegistry& registry);
 
   // Some node holds a text of a three-terminal part (a "○", "◎" or "●" mark):
   // the three-terminal group, part and pair rules, the arms and arm absorption.
@@ -50,7 +64,12 @@ class IdleTests {
   void catch_up(const PseudoRegistry& registry);
   // Takes back what t counted and counts it as it stands now.
   void recount_terminal(TerminalId t);
-  void recount_element_of(TerminalId t);
+  // Appends every terminal of the elements that the records after the
+  // first `seen` touched; false when they touched what no record tells.
+  bool touched_since(std::size_t seen, const PseudoRegistry& registry,
+                     std::vector<TerminalId>& touched) const;
+  void check_quiet(const PseudoRegistry& registry);
+  bool near_parts(const std::vector<TerminalId>& touched, const PseudoRegistry& registry);
 
   IndexedNets& nets_;
   std::vector<NetId> marked_nets_;  // nodes that held a three-terminal mark, some no longer
@@ -63,6 +82,10 @@ class IdleTests {
 
   std::size_t arm_records_read_ = 0;
   bool arm_record_found_ = false;
+
+  std::vector<bool> quiet_;                // by slot: the pass found nothing since
+  std::size_t quiet_checked_ = 0;          // registry records the quiet passes were checked against
+  std::vector<TerminalId> arm_terminals_;  // kNone first, then the ends of "!" and "$" records
 };
 
 }  // namespace amp

@@ -28,14 +28,17 @@ class KeptNets {
 
   // Runs `step` (returning 1 when it changed anything) on the plain list,
   // unless the index is current and `may_act` tells from its quick tests
-  // that the step would find nothing.
-  template <typename MayAct, typename Step>
-  int on_list(MayAct may_act, Step step) {
+  // that the step would find nothing. When the step finds nothing with the
+  // index current, `found_nothing` tells the quick tests.
+  template <typename MayAct, typename Step, typename FoundNothing>
+  int on_list(MayAct may_act, Step step, FoundNothing found_nothing) {
     if (indexed_ && !may_act(*idle_)) return 0;
     const int result = step(list());
     if (result != 0) {
       idle_.reset();
       indexed_.reset();
+    } else if (idle_) {
+      found_nothing(*idle_);
     }
     return result;
   }

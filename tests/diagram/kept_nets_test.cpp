@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -119,35 +120,99 @@ NetList random_nets(std::mt19937& random) {
   return nets;
 }
 
+// A ladder of up to twelve rungs from the source, each rail segment and rung
+// a lamp or resistor or, now and then, a rheostat or double-throw switch by
+// two of its terminals, its other two wired to a node near it or left free;
+// and a few wires across neighbouring nodes. The reduction folds such a
+// ladder a rung per cycle, with the three-terminal parts waiting in it.
+GlobalState random_ladder(std::mt19937& random) {
+  static const char* const kKinds[] = {"电灯", "电阻", "变阻器", "双掷开关"};
+  static const char* const kFourEnds[] = {"左∧", "左∨", "右∧", "右∨"};
+  GlobalState state;
+  state.experiment_components.push_back(test_support::part("电源1", "电源"));
+  const int rungs = 2 + static_cast<int>(random() % 11);
+  // Nodes 2i and 2i + 1: the top and bottom rail after i rungs.
+  std::vector<std::vector<std::string>> nodes(2 * static_cast<std::size_t>(rungs) + 2);
+  nodes[0].push_back("电源1∧");
+  nodes[1].push_back("电源1∨");
+  int serial = 0;
+  const auto place = [&](std::size_t from, std::size_t to) {
+    const unsigned pick = random() % 10;
+    const std::string kind = kKinds[pick < 7 ? pick % 2 : 2 + pick % 2];
+    const std::string name = kind + std::to_string(++serial);
+    state.experiment_components.push_back(test_support::part(name, kind));
+    if (pick < 7) {
+      nodes[from].push_back(name + "∧");
+      nodes[to].push_back(name + "∨");
+      return;
+    }
+    std::vector<std::string> ends(std::begin(kFourEnds), std::end(kFourEnds));
+    std::shuffle(ends.begin(), ends.end(), random);
+    nodes[from].push_back(name + ends[0]);
+    nodes[to].push_back(name + ends[1]);
+    for (std::size_t e = 2; e < 4; ++e)
+      if (random() % 2) nodes[std::min(nodes.size() - 1, from + random() % 4)].push_back(name + ends[e]);
+  };
+  for (std::size_t i = 0; i < static_cast<std::size_t>(rungs); ++i) {
+    place(2 * i, 2 * i + 2);
+    place(2 * i + 3, 2 * i + 1);
+    place(2 * i + 2, 2 * i + 3);
+  }
+  int number = 0;
+  for (std::size_t w = random() % 3; w > 0; --w) {
+    const std::size_t a = random() % (nodes.size() - 2);
+    const std::size_t b = a + 1 + random() % 2;
+    if (!nodes[a].empty() && !nodes[b].empty())
+      state.experiment_wires.push_back(test_support::wire(nodes[a].front(), nodes[b].back(), ++number));
+  }
+  for (const std::vector<std::string>& node : nodes)
+    for (std::size_t t = 1; t < node.size(); ++t)
+      state.experiment_wires.push_back(test_support::wire(node[t - 1], node[t], ++number));
+  return state;
+}
+
 // Random experiments reduce to the same nodes, records, free circuits and
 // outcome with the index kept across passes as with the plain cycle.
 TEST(KeptNets, ReductionMatchesThePlainCycle) {
-  std::mt19937 random(2107);
-  test_support::FakeServices services;
-  int reduced = 0;
-  for (int round = 0; round < 1500; ++round) {
-    GlobalState state = random_experiment(random);
-    DiagramBuild build;
-    build_diagram_tree(state, services, Board::Experiment, build);
-    NetList kept = build.prepared, plain = build.prepared;
-    PseudoRegistry kept_registry, plain_registry;
-    int kept_counter = 0, plain_counter = 0;
-    make_pseudo_source(kept, kept_registry, kept_counter);
-    make_pseudo_source(plain, plain_registry, plain_counter);
-    OneBased<FreeCircuit> kept_free, plain_free;
-    const int kept_outcome = reduce_diagram_nets(kept, kept_registry, kept_counter, kept_free);
-    const int plain_outcome = plain_cycle(plain, plain_registry, plain_counter, plain_free);
-    ASSERT_EQ(kept_outcome, plain_outcome) << "round " << round;
-    if (kept_outcome != 0) continue;
-    ++reduced;
-    ASSERT_EQ(kept, plain) << "round " << round;
-    ASSERT_EQ(kept_counter, plain_counter) << "round " << round;
-    ASSERT_EQ(static_cast<const OneBased<PseudoComponentRecord>&>(kept_registry),
-              static_cast<const OneBased<PseudoComponentRecord>&>(plain_registry))
-        << "round " << round;
-    ASSERT_EQ(kept_free, plain_free) << "round " << round;
+  struct Shape {
+    const char* name;
+    int rounds;
+    GlobalState (*experiment)(std::mt19937&);
+    int least_reduced;
+  };
+  // Small circuits wired anyhow, and ladders folded a rung per cycle, in
+  // which the passes near a three-terminal part stay quiet while steps far
+  // from it act.
+  const Shape shapes[] = {{"small", 1500, [](std::mt19937& r) { return random_experiment(r); }, 500},
+                          {"ladders", 1500, random_ladder, 500}};
+  for (const Shape& shape : shapes) {
+    std::mt19937 random(2107);
+    test_support::FakeServices services;
+    int reduced = 0;
+    for (int round = 0; round < shape.rounds; ++round) {
+      GlobalState state = shape.experiment(random);
+      DiagramBuild build;
+      build_diagram_tree(state, services, Board::Experiment, build);
+      NetList kept = build.prepared, plain = build.prepared;
+      PseudoRegistry kept_registry, plain_registry;
+      int kept_counter = 0, plain_counter = 0;
+      make_pseudo_source(kept, kept_registry, kept_counter);
+      make_pseudo_source(plain, plain_registry, plain_counter);
+      OneBased<FreeCircuit> kept_free, plain_free;
+      const int kept_outcome = reduce_diagram_nets(kept, kept_registry, kept_counter, kept_free);
+      const int plain_outcome = plain_cycle(plain, plain_registry, plain_counter, plain_free);
+      ASSERT_EQ(kept_outcome, plain_outcome) << shape.name << ", round " << round;
+      if (kept_outcome != 0) continue;
+      ++reduced;
+      ASSERT_EQ(kept, plain) << shape.name << ", round " << round;
+      ASSERT_EQ(kept_counter, plain_counter) << shape.name << ", round " << round;
+      ASSERT_EQ(static_cast<const OneBased<PseudoComponentRecord>&>(kept_registry),
+                static_cast<const OneBased<PseudoComponentRecord>&>(plain_registry))
+          << "round " << round;
+      ASSERT_EQ(kept_free, plain_free) << "round " << round;
+    }
+    EXPECT_GT(reduced, shape.least_reduced) << shape.name;
   }
-  EXPECT_GT(reduced, 500);
 }
 
 // Where a quick test says a pass has nothing to do, the pass, run on the
@@ -243,7 +308,7 @@ TEST(KeptNets, IdleTestsFollowTheIndexAsIfMadeAfresh) {
             },
             IndexChanges::InRecords);
         kept.on_list([&](IdleTests& idle) { return kept_answer = (idle.*rows[r].may_act)(registry); },
-                     [](NetList&) { return 0; });
+                     [](NetList&) { return 0; }, [](IdleTests&) {});
         ASSERT_EQ(kept_answer, fresh_answer) << rows[r].name << ", round " << round << ", step " << step;
         ++(kept_answer ? yes : no)[r];
       }
