@@ -1,6 +1,7 @@
 // Cost of the simplified diagram of a 40-part experiment (a source, a switch,
-// seven bridges of five resistors and three lamps in one loop): the build
-// alone, and the build with the layout and the drawing on a picture. Then the
+// six bridges of five resistors, each followed by a lamp, and two more lamps
+// in one loop): the build alone, and the build with the layout and the
+// drawing on a picture. Then the
 // build's growth with the size of the circuit: a source and a chain of lamps,
 // a ladder of lamps, that ladder fed from a rheostat's slider, and a chain
 // of bridges.
@@ -40,7 +41,9 @@ struct Experiment {
 };
 
 // A source, a switch, bridges of five resistors one after another (one for
-// every five of `resistors`) and three lamps in one loop.
+// every five of `resistors`), each followed by a lamp (two bridges back to
+// back share a node of four terminals, which no bridge is made of, and the
+// diagram refuses them), and two more lamps, in one loop.
 GlobalState resistor_bridges(int resistors) {
   Experiment e;
   const auto add = [&](std::string name, std::string key) { e.add(std::move(name), std::move(key)); };
@@ -49,7 +52,13 @@ GlobalState resistor_bridges(int resistors) {
   add("开关1", "开关");
   wire("电源1∧", "开关1∧");
   std::string at = "开关1∨";
-  int r = 0;
+  int r = 0, lamps = 0;
+  const auto lamp = [&] {
+    const std::string name = "电灯" + std::to_string(++lamps);
+    add(name, "电灯");
+    wire(at, name + "∧");
+    at = name + "∨";
+  };
   for (int bridge = 0; bridge < resistors / 5; ++bridge) {
     std::string n[5];
     for (std::string& name : n) add(name = "电阻" + std::to_string(++r), "电阻");
@@ -61,21 +70,28 @@ GlobalState resistor_bridges(int resistors) {
     wire(n[2] + "∨", n[3] + "∨");
     wire(n[1] + "∨", n[4] + "∨");
     at = n[1] + "∨";
+    lamp();
   }
-  for (int lamp = 1; lamp <= 3; ++lamp) {
-    const std::string name = "电灯" + std::to_string(lamp);
-    add(name, "电灯");
-    wire(at, name + "∧");
-    at = name + "∨";
-  }
+  lamp();
+  lamp();
   wire(at, "电源1∨");
   return e.state;
 }
 
-GlobalState forty_parts() { return resistor_bridges(35); }
+GlobalState forty_parts() { return resistor_bridges(30); }
+
+// Marks the benchmark failed, with the user's message, when `state` gives no
+// diagram: a refusal is not what the benchmark measures.
+void expect_diagram(benchmark::State& bench, GlobalState& state) {
+  test_support::FakeServices services;
+  if (DiagramBuild build; build_diagram_tree(state, services, Board::Experiment, build) != 0)
+    bench.SkipWithError(services.message_boxes.empty() ? "no diagram"
+                                                       : services.message_boxes.back().text.c_str());
+}
 
 void BM_BuildDiagram(benchmark::State& bench) {
   GlobalState state = forty_parts();
+  expect_diagram(bench, state);
   test_support::FakeServices services;
   for (auto _ : bench) {
     DiagramBuild build;
@@ -86,6 +102,7 @@ BENCHMARK(BM_BuildDiagram)->Unit(benchmark::kMicrosecond);
 
 void BM_BuildAndDrawDiagram(benchmark::State& bench) {
   GlobalState state = forty_parts();
+  expect_diagram(bench, state);
   test_support::FakeServices services;
   const OneBased<Picture> symbols = paint_diagram_symbols();
   for (auto _ : bench) {
@@ -158,9 +175,8 @@ GlobalState ladder_on_rheostat(int lamps) {
 template <GlobalState (*circuit)(int)>
 void BM_BuildSizedDiagram(benchmark::State& bench) {
   GlobalState state = circuit(static_cast<int>(bench.range(0)));
+  expect_diagram(bench, state);
   test_support::FakeServices services;
-  if (DiagramBuild first; build_diagram_tree(state, services, Board::Experiment, first) != 0)
-    bench.SkipWithError(services.message_boxes.empty() ? "no diagram" : services.message_boxes.back().text.c_str());
   for (auto _ : bench) {
     DiagramBuild build;
     benchmark::DoNotOptimize(build_diagram_tree(state, services, Board::Experiment, build));
@@ -189,9 +205,9 @@ BENCHMARK(BM_BuildSizedDiagram<ladder_on_rheostat>)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
 BENCHMARK(BM_BuildSizedDiagram<resistor_bridges>)
-    ->Arg(35)
-    ->Arg(350)
-    ->Arg(3500)
+    ->Arg(30)
+    ->Arg(300)
+    ->Arg(3000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
 
