@@ -3,8 +3,8 @@
 // in one loop): the build alone, and the build with the layout and the
 // drawing on a picture. Then the
 // build's growth with the size of the circuit: a source and a chain of lamps,
-// a ladder of lamps, that ladder fed from a rheostat's slider, and a chain
-// of bridges.
+// a ladder of lamps, that ladder fed from a rheostat's slider, a chain of
+// lamps with a lamp hanging from each node, and a chain of bridges.
 
 #include <benchmark/benchmark.h>
 
@@ -172,6 +172,24 @@ GlobalState ladder_on_rheostat(int lamps) {
   return e.state;
 }
 
+// A chain of lamps with one more lamp hanging from each of its nodes by one
+// end: every hanging lamp is a free circuit with its marker.
+GlobalState lamp_comb(int lamps) {
+  Experiment e;
+  e.add("电源1", "电源");
+  std::string at = "电源1∧";
+  for (int lamp = 1; lamp + 1 <= lamps; lamp += 2) {
+    const std::string name = "电灯" + std::to_string(lamp), hanging = "电灯" + std::to_string(lamp + 1);
+    e.add(name, "电灯");
+    e.add(hanging, "电灯");
+    e.wire(at, name + "∧");
+    e.wire(at, hanging + "∧");
+    at = name + "∨";
+  }
+  e.wire(at, "电源1∨");
+  return e.state;
+}
+
 template <GlobalState (*circuit)(int)>
 void BM_BuildSizedDiagram(benchmark::State& bench) {
   GlobalState state = circuit(static_cast<int>(bench.range(0)));
@@ -202,6 +220,12 @@ BENCHMARK(BM_BuildSizedDiagram<ladder_on_rheostat>)
     ->Arg(99)
     ->Arg(333)
     ->Arg(999)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+BENCHMARK(BM_BuildSizedDiagram<lamp_comb>)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(3000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
 BENCHMARK(BM_BuildSizedDiagram<resistor_bridges>)

@@ -1,6 +1,7 @@
 #include "diagram/free_circuits.h"
 
 #include <array>
+#include <vector>
 
 #include "diagram/diagram_nets.h"
 #include "model/terminals.h"
@@ -113,18 +114,23 @@ std::string apply(Take take, const std::string& member) {
   return {};
 }
 
+// The record named `name`. The builder names each record for its own place
+// ("拟组件N" is entry N, each name once), so that place is looked at first; a
+// registry made otherwise is searched from its start.
+const PseudoComponentRecord* record_named(const std::string& name, const PseudoRegistry& registry) {
+  if (const std::size_t at = numbered_position(registry, name); at != 0 && registry.at(at).name == name)
+    return &registry.at(at);
+  for (const PseudoComponentRecord& record : registry)
+    if (record.name == name) return &record;
+  return nullptr;
+}
+
 // `depth` bounds the descent by the registry's size, so a registry whose
 // entries name each other in a circle cannot recurse without end.
 std::string resolve(std::string_view terminal, const PseudoRegistry& registry, std::size_t depth) {
   if (!terminal.starts_with(kPseudoComponentPrefix)) return std::string(terminal);
   if (depth == 0) return {};
-  const std::string name = component_of_terminal(terminal);
-  const PseudoComponentRecord* entry = nullptr;
-  for (const PseudoComponentRecord& record : registry)
-    if (record.name == name) {
-      entry = &record;
-      break;
-    }
+  const PseudoComponentRecord* entry = record_named(component_of_terminal(terminal), registry);
   if (!entry) return {};
   const std::string end = last_char(terminal);
   const std::string side = entry->sides.empty() ? "" : entry->sides.at(1);
@@ -156,15 +162,12 @@ std::string resolve_pseudo_terminal(std::string_view terminal, const PseudoRegis
 
 void resolve_free_circuits(const OneBased<FreeCircuit>& free_list, const NetList& prepared,
                            const PseudoRegistry& registry, NetList& markers) {
+  if (free_list.empty()) return;
+  const NodesOfText nodes(prepared);
   for (const FreeCircuit& circuit : free_list) {
     const std::string real = resolve_pseudo_terminal(circuit.terminal, registry);
-    Net marker;
-    for (const Net& net : prepared)
-      if (!real.empty() && list_contains_text(net, real)) {
-        marker = net;
-        break;
-      }
-    markers.push_back(std::move(marker));
+    const std::vector<std::size_t>& holding = nodes.nodes(real);
+    markers.push_back(real.empty() || holding.empty() ? Net{} : prepared.at(holding.front()));
   }
 }
 

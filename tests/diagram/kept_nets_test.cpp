@@ -17,6 +17,7 @@
 #include "diagram/dangling_parts.h"
 #include "diagram/diagram_builder.h"
 #include "diagram/diagram_registry.h"
+#include "diagram/free_circuits.h"
 #include "diagram/idle_passes.h"
 #include "diagram/pairs/three_terminal_pair_rules.h"
 #include "diagram/rules3/three_terminal_part_rules.h"
@@ -213,6 +214,36 @@ TEST(KeptNets, ReductionMatchesThePlainCycle) {
     }
     EXPECT_GT(reduced, shape.least_reduced) << shape.name;
   }
+}
+
+// The markers of free circuits, found through an index of the prepared
+// nodes and the registry entry each name numbers, are what a plain search
+// finds: the first prepared node holding the real terminal, traced through
+// the first entry of that name.
+TEST(KeptNets, FreeCircuitMarkersMatchAPlainSearch) {
+  std::mt19937 random(1101);
+  test_support::FakeServices services;
+  int markers = 0;
+  for (int round = 0; round < 1500; ++round) {
+    GlobalState state = round % 2 ? random_ladder(random) : random_experiment(random);
+    DiagramBuild build;
+    if (build_diagram_tree(state, services, Board::Experiment, build) != 0) continue;
+    for (std::size_t i = 1; i <= build.registry.size(); ++i)
+      for (std::size_t j = 1; j < i; ++j) ASSERT_NE(build.registry.at(i).name, build.registry.at(j).name);
+    ASSERT_EQ(build.markers.size(), build.free_list.size());
+    for (std::size_t i = 1; i <= build.free_list.size(); ++i) {
+      const std::string real = resolve_pseudo_terminal(build.free_list.at(i).terminal, build.registry);
+      Net plain;
+      for (const Net& net : build.prepared)
+        if (!real.empty() && list_contains_text(net, real)) {
+          plain = net;
+          break;
+        }
+      ASSERT_EQ(build.markers.at(i), plain) << "round " << round << ", free circuit " << i;
+      markers += plain.empty() ? 0 : 1;
+    }
+  }
+  EXPECT_GT(markers, 300);
 }
 
 // Where a quick test says a pass has nothing to do, the pass, run on the
