@@ -110,7 +110,13 @@ bool leaves_blank_diagram(const NetList& reduced) {
 
 using ListPass = int (*)(NetList&, PseudoRegistry&, int&);
 using Pass = int (*)(KeptNets&, PseudoRegistry&, int&);
-using Idle = bool (IdleTests::*)(const PseudoRegistry&);
+using Idle = bool (*)(IdleTests&, const PseudoRegistry&);
+
+template <bool (IdleTests::*test)(const PseudoRegistry&)>
+bool ask(IdleTests& idle, const PseudoRegistry& registry) {
+  return (idle.*test)(registry);
+}
+bool any_time(IdleTests&, const PseudoRegistry&) { return true; }
 
 constexpr std::size_t kAnyTime = static_cast<std::size_t>(-1);
 
@@ -118,15 +124,12 @@ constexpr std::size_t kAnyTime = static_cast<std::size_t>(-1);
 // index, or, for a pass that reads only the nodes near three-terminal parts
 // and arm records, when it found nothing and no step has changed a node
 // near them since (`quiet_slot`: its own place among such passes).
-template <ListPass pass, Idle may_act = nullptr, std::size_t quiet_slot = kAnyTime>
+template <ListPass pass, Idle may_act = any_time, std::size_t quiet_slot = kAnyTime>
 int on_list(KeptNets& nets, PseudoRegistry& registry, int& counter) {
   const auto idle_test = [&](IdleTests& idle) {
     if constexpr (quiet_slot != kAnyTime)
       if (idle.quiet(quiet_slot, registry)) return false;
-    if constexpr (may_act == nullptr)
-      return true;
-    else
-      return (idle.*may_act)(registry);
+    return may_act(idle, registry);
   };
   const auto found_nothing = [&](IdleTests& idle) {
     if constexpr (quiet_slot != kAnyTime) idle.found_nothing(quiet_slot, registry);
@@ -151,13 +154,13 @@ int bridge_pass(NetList& nets, PseudoRegistry& registry, int& counter) {
 constexpr std::array<Pass, 9> kEveryCycle{
     series_pass,
     parallel_pass,
-    on_list<reduce_three_terminal_group, &IdleTests::may_hold_three_terminal_parts, 0>,
-    on_list<reduce_three_terminal_part, &IdleTests::may_hold_three_terminal_parts, 1>,
-    on_list<reduce_three_terminal_pairs, &IdleTests::may_hold_three_terminal_parts, 2>,
-    on_list<reduce_self_looped_part, &IdleTests::may_hold_self_loop>,
-    on_list<reduce_dangling_parts, &IdleTests::may_hold_dangling_parts>,
-    on_list<reduce_dangling_arms, &IdleTests::may_hold_three_terminal_parts, 3>,
-    on_list<extend_dangling_arm_records, &IdleTests::may_extend_arm_records, 4>,
+    on_list<reduce_three_terminal_group, ask<&IdleTests::may_hold_three_terminal_parts>, 0>,
+    on_list<reduce_three_terminal_part, ask<&IdleTests::may_hold_three_terminal_parts>, 1>,
+    on_list<reduce_three_terminal_pairs, ask<&IdleTests::may_hold_three_terminal_parts>, 2>,
+    on_list<reduce_self_looped_part, ask<&IdleTests::may_hold_self_loop>>,
+    on_list<reduce_dangling_parts, ask<&IdleTests::may_hold_dangling_parts>>,
+    on_list<reduce_dangling_arms, ask<&IdleTests::may_hold_three_terminal_parts>, 3>,
+    on_list<extend_dangling_arm_records, ask<&IdleTests::may_extend_arm_records>, 4>,
 };
 
 }  // namespace
@@ -167,7 +170,7 @@ int reduce_diagram_nets(NetList& nets, PseudoRegistry& registry, int& counter,
   // Free circuits, arm absorption and bridges only when everything before
   // them in the cycle found nothing, each in turn.
   const std::array<Pass, 2> last_resorts{
-      on_list<absorb_arm_into_three_terminal_part, &IdleTests::may_hold_three_terminal_parts>,
+      on_list<absorb_arm_into_three_terminal_part, ask<&IdleTests::may_hold_three_terminal_parts>>,
       on_list<bridge_pass>};
   const auto prune = [&](IndexedNets& indexed) { return prune_dead_ends(indexed, registry, &free_circuits); };
   ReductionBound bound(nets, registry);
