@@ -5,7 +5,8 @@
 // as after a wire, a switch, a placement or a file opened) and the recompute
 // after a slider (values changed, wiring kept). ngspice is timed on `op` with
 // the circuit loaded once. After the runs a table gives each time and the
-// ratio of ngspice's time to ours (above 1: we are faster).
+// ratio of ngspice's time to ours (above 1: we are faster), and a second
+// the growth of each time with the number of elements.
 
 #include <benchmark/benchmark.h>
 #include <ngspice/sharedspice.h>
@@ -109,6 +110,32 @@ void print_table(const RatioReporter& reporter) {
     }
 }
 
+// The growth of each series: the slope of log(time) against log(elements),
+// fitted by least squares over the sizes run (1: linear, 2: quadratic).
+void print_growth(const RatioReporter& reporter) {
+  std::printf("\n| circuit | ngspice op | after rewiring | slider |\n|---|---:|---:|---:|\n");
+  for (const Shape& shape : kShapes) {
+    const auto slope = [&](const char* what) {
+      double n = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
+      for (const int size : kSizes) {
+        const auto found = reporter.microseconds.find(name(what, shape, size));
+        if (found == reporter.microseconds.end() || found->second <= 0.0) continue;
+        const double x = std::log(size), y = std::log(found->second);
+        n += 1;
+        sx += x;
+        sy += y;
+        sxx += x * x;
+        sxy += x * y;
+      }
+      char text[32] = "-";
+      if (n >= 2) std::snprintf(text, sizeof text, "%.2f", (n * sxy - sx * sy) / (n * sxx - sx * sx));
+      return std::string(text);
+    };
+    std::printf("| %s | %s | %s | %s |\n", shape.name, slope("ngspice_op").c_str(), slope("rewired").c_str(),
+                slope("slider").c_str());
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -131,6 +158,7 @@ int main(int argc, char** argv) {
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   print_table(reporter);
+  print_growth(reporter);
   benchmark::Shutdown();
   return 0;
 }
