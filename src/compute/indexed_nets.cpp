@@ -74,6 +74,8 @@ IndexedNets::IndexedNets(const NetList& nets, ReductionMode mode, int multimeter
   for (const amp::Net& net : nets) texts += net.size();
   terminal_ids_ = TextIndex(2 * texts);
   element_ids_ = TextIndex(texts);
+  terminals_.reserve(2 * texts);
+  elements_.reserve(texts);
   for (std::size_t i = 0; i < nets.size(); ++i) {
     Net& net = nets_[i];
     net.slots.reserve(nets.at(i + 1).size());
@@ -118,7 +120,7 @@ NetList IndexedNets::net_list() const {
     if (!nets_[n].alive) continue;
     amp::Net net;
     for (TerminalId t : nets_[n].slots)
-      if (t != kNone) net.push_back(terminals_[t].text);
+      if (t != kNone) net.push_back(text(t));
     list.push_back(std::move(net));
   }
   return list;
@@ -178,8 +180,7 @@ TerminalId IndexedNets::add_terminal(std::string_view text, std::uint64_t hash, 
                                      std::string_view mark, Traits traits) {
   const auto t = static_cast<TerminalId>(terminals_.size());
   Terminal& terminal = terminals_.emplace_back();
-  terminal.text = std::string(text);
-  terminal_ids_.insert(terminal.text, hash, static_cast<std::size_t>(t));
+  terminal_ids_.insert(texts_.emplace_back(text), hash, static_cast<std::size_t>(t));
   terminal.empty = text.empty();
   terminal.junction = traits.junction;
   terminal.may_merge = traits.may_merge;
@@ -200,9 +201,8 @@ int IndexedNets::element_id(std::string_view name) {
   if (const std::size_t found = element_ids_.find(name, hash); found != TextIndex::kAbsent)
     return static_cast<int>(found);
   const auto e = static_cast<int>(elements_.size());
-  Element& element = elements_.emplace_back();
-  element.name = std::string(name);
-  element_ids_.insert(element.name, hash, static_cast<std::size_t>(e));
+  elements_.emplace_back();
+  element_ids_.insert(names_.emplace_back(name), hash, static_cast<std::size_t>(e));
   return e;
 }
 

@@ -92,13 +92,13 @@ class IndexedNets {
   std::pair<TerminalId, TerminalId> add_element(std::string_view name);
   // The id of `text`, kNone when no terminal has that text.
   TerminalId find(std::string_view text) const;
-  const std::string& text(TerminalId t) const { return terminals_[t].text; }
+  const std::string& text(TerminalId t) const { return texts_[static_cast<std::size_t>(t)]; }
   // other_terminal of the text.
   TerminalId other(TerminalId t) const { return terminals_[t].other; }
   // Elements (component_of_terminal of the text) are numbered too: two
   // terminals have one element exactly when their element names are equal.
   int element(TerminalId t) const { return terminals_[t].element; }
-  const std::string& element_name(int element) const { return elements_[element].name; }
+  const std::string& element_name(int element) const { return names_[static_cast<std::size_t>(element)]; }
   // The element's "∧" and "∨" terminals, kNone when the text was never seen.
   TerminalId element_up(int element) const { return elements_[element].up; }
   TerminalId element_down(int element) const { return elements_[element].down; }
@@ -170,7 +170,6 @@ class IndexedNets {
 
  private:
   struct Terminal {
-    std::string text;
     int element = kNone;
     TerminalId other = kNone;
     bool junction = false;
@@ -180,7 +179,6 @@ class IndexedNets {
     PlaceList places;
   };
   struct Element {
-    std::string name;
     TerminalId up = kNone;
     TerminalId down = kNone;
     std::vector<TerminalId> unmarked;            // texts of this element without an end mark
@@ -251,9 +249,11 @@ class IndexedNets {
 
   ReductionMode mode_;
   int multimeter_flag_;
-  std::deque<Terminal> terminals_;  // stable addresses: the map below views their texts
+  std::vector<Terminal> terminals_;
+  std::deque<std::string> texts_;  // by terminal; stable addresses: the map below views them
   TextIndex terminal_ids_;
-  std::deque<Element> elements_;
+  std::vector<Element> elements_;
+  std::deque<std::string> names_;  // by element, viewed as the texts are
   TextIndex element_ids_;
   std::vector<Net> nets_;
   bool seeds_ready_ = false;
