@@ -267,12 +267,11 @@ class IndexedNets {
   // its links change, which lists it anew).
   std::vector<std::pair<NetId, NetId>> parallel_pairs_;
   NetSet maybe_shorted_;
-  std::vector<NetId> sparse_;
+  std::vector<NetId> sparse_;         // nets with many erased slots, compacted before the next search
   std::vector<int> stale_links_;      // elements whose links changed since the last search
   TerminalId no_terminal_ = kNone;    // the text every unmarked text's other end is
   std::vector<TerminalId> unmarked_;  // the texts without an end mark, that one included
-  std::vector<std::pair<NetId, NetId>>
-      scratch_links_;  // nets with many erased slots, compacted before the next search
+  std::vector<std::pair<NetId, NetId>> scratch_links_;  // an element's links as they are refreshed
   // Room for one change at a time, kept from change to change.
   std::vector<std::pair<Place, TerminalId>> scratch_renames_;
   std::vector<TerminalId> scratch_seen_;
