@@ -39,7 +39,7 @@ ElementRef member_element(const ComponentTable& components, const PseudoRegistry
 
 DistributionPlan::DistributionPlan(const ComponentTable& components, const PseudoRegistry& registry,
                                    std::string_view element_name)
-    : element_name_(element_name), catalog_(components.catalog().serial()) {
+    : element_name_(element_name) {
   add(components, registry, resolve_element(components, registry, element_name), Listed::ByUp, element_name_);
 }
 
@@ -50,8 +50,13 @@ void DistributionPlan::add(const ComponentTable& components, const PseudoRegistr
   nodes_.push_back({element.record == 0 ? Group::Real : Group::None, listed, 0});
   if (element.record == 0) {
     // A whole component's element is the first component so named.
-    if (listed != Listed::Unlisted)
-      real_results_.push_back({at, std::move(result_name), element.half.empty() ? element.component : 0});
+    if (listed != Listed::Unlisted) {
+      real_results_.push_back({at, std::move(result_name)});
+      if (element.half.empty())
+        found_.push_back({element.component, components.catalog().serial()});
+      else
+        found_.emplace_back();
+    }
   } else if (listed != Listed::Unlisted) {
     const std::size_t k = element.record;
     const PseudoComponentRecord& record = registry.at(k);
@@ -136,12 +141,12 @@ void DistributionPlan::distribute(const ComponentTable& components, const Pseudo
     }
   }
   results.reserve(real_results_.size());
-  const std::uint64_t catalog = components.catalog().serial() == catalog_ ? catalog_ : 0;
+  results.found_next(found_);
   for (const RealResult& real : real_results_) {
     const auto [u, d] = ends[real.node];
     const double current =
         real.node == 0 && through ? *through : divide_or_infinite(u - d, resistance[real.node]);
-    results.put(real.name, u, d, current, ohmmeter_flag, {real.component, catalog});
+    results.put(real.name, u, d, current, ohmmeter_flag);
   }
 }
 

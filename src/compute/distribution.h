@@ -53,12 +53,10 @@ class DistributionPlan {
     Listed listed = Listed::ByUp;
     std::size_t end = 0;  // one past the last node under it
   };
-  // A listed real element's result: its node, its name and, for a whole
-  // component, the first component so named (else 0).
+  // A listed real element's result: its node and its name.
   struct RealResult {
     std::size_t node;
     std::string name;
-    std::size_t component = 0;
   };
 
   void add(const ComponentTable& components, const PseudoRegistry& registry, const ElementRef& element,
@@ -71,11 +69,13 @@ class DistributionPlan {
   };
 
   std::string element_name_;
-  std::uint64_t catalog_ = 0;             // the serial of the catalog the nodes' components were found in
   std::vector<Node> nodes_;               // depth first, in member order; the plan's element first
   std::vector<std::size_t> groups_;       // the listed nodes whose members share their ends, in node order
   std::vector<RealResult> real_results_;  // of the listed real nodes, in node order
-  ResistanceReads reads_;                 // each node's resistance, into the node's slot
+  // Beside real_results_: for a whole component, the first so named, as the
+  // catalog the plan was made with found it.
+  FoundComponents found_;
+  ResistanceReads reads_;  // each node's resistance, into the node's slot
   // Room for one walk, kept for the next: each node's resistance and ends.
   std::vector<double> resistance_;
   std::vector<Ends> ends_;

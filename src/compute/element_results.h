@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -49,14 +50,15 @@ void for_each_found(const Results& results, const FoundComponents& found, Visit 
 // entry, and cuts what is left of that list when it goes: the list ends as
 // if it had been emptied and the results appended, but an entry that
 // already holds its name keeps its text, so that a recompute of the same
-// circuit copies no names. Given a list of found components, it writes
-// each result's entry there too, and that list ends as long as the results.
+// circuit copies no names. Given a list of found components, it keeps that
+// list beside the results: the entries found_next() gives, the others not
+// known; it ends as long as the results.
 class ResultWriter {
  public:
   explicit ResultWriter(ElementResults& results) : results_(results), earlier_(results.size()) {}
   ResultWriter(ElementResults& results, FoundComponents& found) : ResultWriter(results) {
     found_ = &found;
-    found.resize(earlier_);
+    found.clear();
   }
   ResultWriter(const ResultWriter&) = delete;
   ResultWriter& operator=(const ResultWriter&) = delete;
@@ -66,19 +68,16 @@ class ResultWriter {
   }
 
   // Room for `count` more results.
-  void reserve(std::size_t count) {
-    results_.reserve(written_ + count);
-    if (found_ != nullptr) found_->reserve(written_ + count);
+  void reserve(std::size_t count) { results_.reserve(written_ + count); }
+  // Where the components of the results put next were found, in order: a
+  // writer of many results keeps these and hands them over at once.
+  void found_next(std::span<const FoundComponent> found) {
+    if (found_ == nullptr) return;
+    found_->resize(written_);
+    found_->insert(found_->end(), found.begin(), found.end());
   }
-  // The next result, and where its element's component was found.
-  void put(std::string_view name, double up, double down, double amperes, int ohmmeter_flag = 0,
-           FoundComponent found = {}) {
-    if (found_ != nullptr) {
-      if (written_ >= earlier_)
-        found_->push_back(found);
-      else
-        (*found_)[written_] = found;
-    }
+  // The next result.
+  void put(std::string_view name, double up, double down, double amperes, int ohmmeter_flag = 0) {
     if (written_ >= earlier_) {
       results_.emplace_back(name, up, down, amperes, ohmmeter_flag);
     } else {

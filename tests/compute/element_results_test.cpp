@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -11,10 +12,12 @@ namespace amp::test {
 namespace {
 
 // Whatever the earlier lists held, they end as the results written, in
-// order, with each one's found component beside it.
+// order, with each one's found component beside it: none known for the
+// first, put alone, and those handed over for the two after it.
 TEST(ResultWriter, ListsEndAsTheResultsWritten) {
-  const ElementResults written{{"电阻1", 3.0, 1.0, 0.5, 0}, {"电阻2左", 1.0, 0.0, 0.25, 1}};
-  const FoundComponents written_found{{2, 7}, {0, 7}};
+  const ElementResults written{
+      {"电源1", 5.0, 0.0, -0.5, 0}, {"电阻1", 3.0, 1.0, 0.5, 0}, {"电阻2左", 1.0, 0.0, 0.25, 1}};
+  const FoundComponents written_found{{0, 0}, {2, 7}, {0, 7}};
   struct Earlier {
     ElementResults results;
     FoundComponents found;
@@ -23,6 +26,11 @@ TEST(ResultWriter, ListsEndAsTheResultsWritten) {
       {{}, {}},
       {{{"电阻1", 9.0, 9.0, 9.0, 1}}, {{5, 3}}},
       {{{"电灯1", 9.0, 9.0, 9.0, 0}, {"电阻2左", 0.0, 0.0, 0.0, 0}, {"电源1", 6.0, 0.0, -1.0, 0}}, {{1, 3}}},
+      {{{"电源1", 1.0, 0.0, 0.0, 0},
+        {"电阻1", 0.0, 0.0, 0.0, 0},
+        {"电阻2左", 0.0, 0.0, 0.0, 0},
+        {"电阻3", 0.0, 0.0, 0.0, 0}},
+       {{4, 4}, {4, 4}, {4, 4}, {4, 4}}},
   };
   for (const Earlier& before : earlier) {
     ElementResults results = before.results;
@@ -31,8 +39,9 @@ TEST(ResultWriter, ListsEndAsTheResultsWritten) {
       ResultWriter writer(results, found);
       writer.reserve(written.size());
       for (std::size_t i = 0; i < written.size(); ++i) {
+        if (i == 1) writer.found_next(std::span(written_found).subspan(1));
         const ElementResult& r = written.at(i + 1);
-        writer.put(r.name, r.potential_up, r.potential_down, r.current, r.ohmmeter, written_found[i]);
+        writer.put(r.name, r.potential_up, r.potential_down, r.current, r.ohmmeter);
       }
     }
     EXPECT_EQ(results, written) << before.results.size() << " earlier";
