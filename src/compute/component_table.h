@@ -5,6 +5,7 @@
 // unless one is given, and assumes that names and type keys do not change
 // while the table is in use (a run changes words only).
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <string_view>
@@ -16,6 +17,9 @@
 #include "model/type_keys.h"
 
 namespace amp {
+
+// Every kind as a set of kinds (kind_bit).
+inline constexpr std::uint32_t kAnyKind = ~std::uint32_t{0};
 
 class ComponentTable {
  public:
@@ -42,22 +46,31 @@ class ComponentTable {
     const ComponentCatalog& c = catalog();
     for (std::size_t i = c.first_named(name); i != 0; i = c.next_same_name(i)) f(i);
   }
-  // The same from `found`, the first component so named, when this table's
-  // catalog found it; else by the name.
-  template <typename F>
-  void for_each_named(std::string_view name, FoundComponent found, F f) const {
+  // Calls f(result, position) for every result in order and, for each, the
+  // 1-based position of every component named as its element, in list
+  // order. `found` lies beside `results` (entry for entry, or shorter: the
+  // rest not known); a result whose first component this table's catalog
+  // found is walked from there, and skipped when no component so named is
+  // of one of `kinds` (kind_bit, kAnyKind for all); any other is looked up by its name.
+  template <std::uint32_t kinds, typename Results, typename F>
+  void for_each_result_component(const Results& results, const FoundComponents& found, F f) const {
     const ComponentCatalog& c = catalog();
-    const std::size_t first = first_found(c, found);
-    if (first == 0) return for_each_named(name, f);
-    for (std::size_t i = first; i != 0; i = c.next_same_name(i)) f(i);
-  }
-
-  // False when this table's catalog found `found` and no component so
-  // named is of one of `kinds` (kind_bit).
-  bool may_name_kinds(FoundComponent found, std::uint32_t kinds) const {
-    const ComponentCatalog& c = catalog();
-    const std::size_t first = first_found(c, found);
-    return first == 0 || (c.kinds_named(first) & kinds) != 0;
+    // Held locally: f writes to components, which the compiler cannot tell
+    // apart from the catalog's lists.
+    const std::uint64_t serial = c.serial();
+    const std::size_t size = c.size();
+    const std::size_t known = std::min(found.size(), results.size());
+    auto result = results.begin();
+    for (std::size_t k = 0; k < known; ++k, ++result) {
+      const FoundComponent first = found[k];
+      if (first.catalog != serial || first.component - 1 >= size) {
+        for_each_named(result->name, [&](std::size_t i) { f(*result, i); });
+      } else if (kinds == kAnyKind || (c.kinds_named(first.component) & kinds) != 0) {
+        for (std::size_t i = first.component; i != 0; i = c.next_same_name(i)) f(*result, i);
+      }
+    }
+    for (; result != results.end(); ++result)
+      for_each_named(result->name, [&](std::size_t i) { f(*result, i); });
   }
 
   // The first component named `name`; 0 when none is.
@@ -73,11 +86,6 @@ class ComponentTable {
   ElementMatch component_of_element(std::string_view element_name) const;
 
  private:
-  // The found component when `c` (this table's catalog) found it, else 0.
-  static std::size_t first_found(const ComponentCatalog& c, FoundComponent found) {
-    return found.catalog == c.serial() && found.component - 1 < c.size() ? found.component : 0;
-  }
-
   const OneBased<ComponentRecord>& components_;
   std::shared_ptr<const ComponentCatalog> catalog_;  // never null
 };

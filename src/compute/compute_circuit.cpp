@@ -233,18 +233,16 @@ class Solver {
     constexpr std::uint32_t kLamps = kind_bit(Kind::Lamp) | kind_bit(Kind::TemperatureLamp);
     bool burnt = false;
     OneBased<ComponentRecord>& components = state_.experiment_components;
-    for_each_found(results_, found_, [&](const ElementResult& r, FoundComponent found) {
-      if (!components_.may_name_kinds(found, kLamps)) return;
-      components_.for_each_named(r.name, found, [&](std::size_t i) {
-        ComponentRecord& c = components.at(i);
-        const Kind kind = components_.kind(i);
-        if ((kind != Kind::Lamp && kind != Kind::TemperatureLamp) || c.word4 == kLampBurnt) return;
-        if (std::fabs(r.potential_up - r.potential_down) - kBurnOutRatio * c.word14 > kTolerance) {
-          c.word4 = kLampBurnt;
-          burnt = true;
-        }
-      });
-    });
+    components_.for_each_result_component<kLamps>(
+        results_, found_, [&](const ElementResult& r, std::size_t i) {
+          ComponentRecord& c = components.at(i);
+          const Kind kind = components_.kind(i);
+          if ((kind != Kind::Lamp && kind != Kind::TemperatureLamp) || c.word4 == kLampBurnt) return;
+          if (std::fabs(r.potential_up - r.potential_down) - kBurnOutRatio * c.word14 > kTolerance) {
+            c.word4 = kLampBurnt;
+            burnt = true;
+          }
+        });
     return burnt;
   }
 

@@ -36,16 +36,6 @@ struct FoundComponent {
 };
 using FoundComponents = std::vector<FoundComponent>;
 
-// Calls visit(result, found) for every result in order, with its entry of
-// `found`, none known past the end of that list.
-template <typename Results, typename Visit>
-void for_each_found(const Results& results, const FoundComponents& found, Visit visit) {
-  auto result = results.begin();
-  const std::size_t known = std::min(found.size(), results.size());
-  for (std::size_t i = 0; i < known; ++i, ++result) visit(*result, found[i]);
-  for (; result != results.end(); ++result) visit(*result, FoundComponent{});
-}
-
 // Writes a solve's results over the list an earlier solve left, entry by
 // entry, and cuts what is left of that list when it goes: the list ends as
 // if it had been emptied and the results appended, but an entry that

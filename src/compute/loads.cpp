@@ -162,13 +162,10 @@ void update_loads(const ElementResults& results, const FoundComponents& found,
                   OneBased<ComponentRecord>& components, const ComponentTable& table) {
   if (results.empty()) return;
   const ComponentCatalog& catalog = table.catalog();
-  for_each_found(results, found, [&](const ElementResult& r, FoundComponent first) {
-    table.for_each_named(r.name, first, [&](std::size_t i) {
-      components.at(i).in_circuit = 1;
-      if (has_load(catalog.kind(i)))
-        apply_load(components, catalog, static_cast<int>(i), r.potential_up, r.potential_down, r.current,
-                   true);
-    });
+  table.for_each_result_component<kAnyKind>(results, found, [&](const ElementResult& r, std::size_t i) {
+    components.at(i).in_circuit = 1;
+    if (has_load(catalog.kind(i)))
+      apply_load(components, catalog, static_cast<int>(i), r.potential_up, r.potential_down, r.current, true);
   });
   // The loads outside the solved circuit, kind by kind: each load's words
   // follow from its own component only.
