@@ -95,9 +95,7 @@ void DistributionPlan::distribute(const ComponentTable& components, const Pseudo
   reads_.read(resistance_.data(), components, registry);
   // An unlisted node's ends are set too, and never read.
   const auto take = [&](std::size_t i, double near, double far) {
-    const std::array<double, 2> ends_by_up{near, far};
-    const std::size_t flip = nodes[i].listed == Listed::ByDown ? 1 : 0;
-    ends[i] = {ends_by_up[flip], ends_by_up[1 - flip]};
+    ends[i] = nodes[i].listed == Listed::ByDown ? Ends{far, near} : Ends{near, far};
   };
   ends[0] = {up, down};
   // Depth first is list order: every group's own ends are set by the group
