@@ -50,6 +50,12 @@ class ComponentCatalog {
   // The number of components catalogued.
   std::size_t size() const { return kinds_.size(); }
 
+  // Every component's kind and NameFact bits, by 0-based position: for
+  // loops that write bytes, which the compiler must take to alias the
+  // catalog's own lists.
+  std::span<const Kind> kinds() const { return kinds_; }
+  std::span<const std::uint8_t> facts() const { return facts_; }
+
   // The kind of the component at 1-based `position`.
   Kind kind(std::size_t position) const { return kinds_[position - 1]; }
   // True when the name of the component at `position` says any of `facts`

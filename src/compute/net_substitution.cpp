@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_set>
 #include <utility>
@@ -104,10 +105,8 @@ constexpr std::array<OpenState, kKindCount + 1> kOpenStateByKind = [] {
   return by_kind;
 }();
 
-bool two_terminal_open(const ComponentRecord& component, const ComponentCatalog& catalog,
-                       std::size_t position, ReductionMode mode) {
-  if (catalog.named(position, kIdealVoltmeterNamed)) return true;
-  const Kind kind = catalog.kind(position);
+bool two_terminal_open(const ComponentRecord& component, Kind kind, std::uint8_t facts, ReductionMode mode) {
+  if ((facts & kIdealVoltmeterNamed) != 0) return true;
   if (kind == Kind::Multimeter) return multimeter_dropped(component.word4, mode);
   const OpenState& open = kOpenStateByKind[kind_index(kind)];
   return open.exists && component.word4 == open.state;
@@ -129,17 +128,21 @@ void open_parts(ReductionMode mode, const ComponentTable& table, std::vector<std
   const OneBased<ComponentRecord>& components = table.components();
   const ComponentCatalog& catalog = table.catalog();
   open.assign(components.size(), 0);
-  std::size_t i = 0;  // 1-based position of `component`
+  // Held locally: the parts are bytes, which could be anything the loop reads.
+  const std::span<const Kind> kinds = catalog.kinds();
+  const std::span<const std::uint8_t> facts = catalog.facts();
+  std::uint8_t* const parts = open.data();
+  std::size_t i = 0;  // 0-based position of `component`
   for (const ComponentRecord& component : components) {
-    std::uint8_t& parts = open[i];
-    ++i;
-    if (two_terminal_open(component, catalog, i, mode)) parts = kOpenWhole;
-    if (catalog.kind(i) == Kind::DoubleThrowSwitch)
+    const Kind kind = kinds[i];
+    std::uint8_t open_parts = two_terminal_open(component, kind, facts[i], mode) ? kOpenWhole : 0;
+    if (kind == Kind::DoubleThrowSwitch)
       for (const DoubleThrowRow& row : kDoubleThrowOpenHalves) {
         if (row.state != component.word4) continue;
-        if (row.left_open) parts |= kOpenLeftHalf;
-        if (row.right_open) parts |= kOpenRightHalf;
+        if (row.left_open) open_parts |= kOpenLeftHalf;
+        if (row.right_open) open_parts |= kOpenRightHalf;
       }
+    parts[i++] = open_parts;
   }
 }
 
