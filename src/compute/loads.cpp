@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <span>
 
 #include "compute/component_table.h"
 #include "compute/meter_names.h"
@@ -162,9 +163,15 @@ void update_loads(const ElementResults& results, const FoundComponents& found,
                   OneBased<ComponentRecord>& components, const ComponentTable& table) {
   if (results.empty()) return;
   const ComponentCatalog& catalog = table.catalog();
+  // The catalog describes `components`, so its positions index them;
+  // held locally, as the load calls could otherwise change what the
+  // compiler sees of the lists.
+  const std::span<const Kind> kinds = catalog.kinds();
+  if (kinds.size() != components.size()) index_out_of_range(kinds.size(), components.size());
+  ComponentRecord* const records = components.empty() ? nullptr : &components.at(1);
   table.for_each_result_component<kAnyKind>(results, found, [&](const ElementResult& r, std::size_t i) {
-    components.at(i).in_circuit = 1;
-    if (has_load(catalog.kind(i)))
+    records[i - 1].in_circuit = 1;
+    if (has_load(kinds[i - 1]))
       apply_load(components, catalog, static_cast<int>(i), r.potential_up, r.potential_down, r.current, true);
   });
   // The loads outside the solved circuit, kind by kind: each load's words
