@@ -111,17 +111,26 @@ inline char operator_char(std::string_view operator_code) {
 // first five members; any other code gives -1.0.
 template <typename MemberResistance>
 double combined_resistance(char op, std::size_t count, MemberResistance member) {
-  if (op != '-' && op != '|' && op != '#') return -1.0;
-  if (op == '#') {
-    double ua, ub, uc, ud, ue;
-    return bridge_resistance(member(0), member(1), member(2), member(3), member(4), 0.0, ua, ub, uc, ud, ue);
-  }
-  // Members of 1e-7 Ω or less are left out of series sums and parallel groups.
+  // Members of 1e-7 Ω or less are left out of series sums and parallel
+  // groups. Each code has its own loop, so that no member asks for it.
   double sum = 0.0;
-  for (std::size_t i = 0; i < count; ++i)
-    if (const double value = member(i); approx_gt(value, 0.0)) sum += op == '-' ? value : 1.0 / value;
-  if (op == '-') return sum;
-  return sum > 0.0 ? 1.0 / sum : 0.0;  // no member left: a group of shorts, 0 Ω
+  switch (op) {
+    case '-':
+      for (std::size_t i = 0; i < count; ++i)
+        if (const double value = member(i); approx_gt(value, 0.0)) sum += value;
+      return sum;
+    case '|':
+      for (std::size_t i = 0; i < count; ++i)
+        if (const double value = member(i); approx_gt(value, 0.0)) sum += 1.0 / value;
+      return sum > 0.0 ? 1.0 / sum : 0.0;  // no member left: a group of shorts, 0 Ω
+    case '#': {
+      double ua, ub, uc, ud, ue;
+      return bridge_resistance(member(0), member(1), member(2), member(3), member(4), 0.0, ua, ub, uc, ud,
+                               ue);
+    }
+    default:
+      return -1.0;
+  }
 }
 
 // The same for a group whose members denote `members`.
