@@ -68,20 +68,30 @@ class ResultWriter {
   }
   // The next result.
   void put(std::string_view name, double up, double down, double amperes, int ohmmeter_flag = 0) {
-    if (written_ >= earlier_) {
-      results_.emplace_back(name, up, down, amperes, ohmmeter_flag);
-    } else {
+    if (written_ < earlier_) [[likely]] {
       ElementResult& result = results_.begin()[static_cast<std::ptrdiff_t>(written_)];
-      if (!same_text(result.name, name)) result.name.assign(name);
+      if (!same_text(result.name, name)) [[unlikely]]
+        rename(result, name);
       result.potential_up = up;
       result.potential_down = down;
       result.current = amperes;
       result.ohmmeter = ohmmeter_flag;
+    } else {
+      append(name, up, down, amperes, ohmmeter_flag);
     }
     ++written_;
   }
 
  private:
+  // Out of the loop that puts a recompute's results, which rarely takes them.
+  [[gnu::noinline]] static void rename(ElementResult& result, std::string_view name) {
+    result.name.assign(name);
+  }
+  [[gnu::noinline]] void append(std::string_view name, double up, double down, double amperes,
+                                int ohmmeter_flag) {
+    results_.emplace_back(name, up, down, amperes, ohmmeter_flag);
+  }
+
   ElementResults& results_;
   FoundComponents* found_ = nullptr;  // kept beside the results when given
   const std::size_t earlier_;         // entries the earlier solve left
