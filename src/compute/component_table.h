@@ -64,13 +64,12 @@ class ComponentTable {
     for (std::size_t k = 0; k < known; ++k, ++result) {
       const FoundComponent first = found[k];
       if (first.catalog != serial || first.component - 1 >= size) {
-        for_each_named(result->name, [&](std::size_t i) { f(*result, i); });
+        walk_by_name(*result, f);
       } else if (kinds == kAnyKind || (c.kinds_named(first.component) & kinds) != 0) {
         for (std::size_t i = first.component; i != 0; i = c.next_same_name(i)) f(*result, i);
       }
     }
-    for (; result != results.end(); ++result)
-      for_each_named(result->name, [&](std::size_t i) { f(*result, i); });
+    for (; result != results.end(); ++result) walk_by_name(*result, f);
   }
 
   // The first component named `name`; 0 when none is.
@@ -86,6 +85,13 @@ class ComponentTable {
   ElementMatch component_of_element(std::string_view element_name) const;
 
  private:
+  // f(result, position) for every component named as the result's element;
+  // out of the loop over results, which takes it for few of them.
+  template <typename Result, typename F>
+  [[gnu::noinline]] void walk_by_name(const Result& result, F& f) const {
+    for_each_named(result.name, [&](std::size_t i) { f(result, i); });
+  }
+
   const OneBased<ComponentRecord>& components_;
   std::shared_ptr<const ComponentCatalog> catalog_;  // never null
 };
