@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 
+#include "compute/compute_circuit.h"
 #include "drawboard/drawboard_window.h"
 #include "model/board_edits.h"
 #include "model/circuit_file.h"
@@ -210,9 +211,12 @@ TEST_F(FileFixture, NewExperimentEmptiesTheExperimentButKeepsTheSettings) {
   state.wire_width = 6;
   state.current_tool = "电灯";
   state.drag_snapshots.components = state.experiment_components;  // left by the last press
+  solve_experiment(state, state.recompute_memo);
+  ASSERT_TRUE(state.recompute_memo.catalog);
   new_experiment(context);
   EXPECT_TRUE(state.experiment_components.empty());
   EXPECT_TRUE(state.drag_snapshots.components.empty()) << "no copy of the old board is kept";
+  EXPECT_FALSE(state.recompute_memo.catalog || state.recompute_memo.wiring) << "nor of its computation";
   EXPECT_EQ(state.multimeter_index, 0);
   EXPECT_EQ(state.selected_component, 0);
   EXPECT_FALSE(windows.is_open(Instrument::Meter1));
