@@ -18,6 +18,7 @@
 #include "editing/settings_panel.h"
 #include "model/board_edits.h"
 #include "model/circuit_file.h"
+#include "platform/experiment_surface.h"
 #include "view/experiment_renderer.h"
 #include "view/instrument_windows.h"
 
@@ -108,6 +109,7 @@ void new_experiment(AppContext& context) {
   clear_component_panel(context);
   refresh_palette_buttons(context);
   forget_painted_pictures(state);
+  if (ExperimentSurface* surface = context.widgets.experiment_surface) surface->forget_kept_drawing();
   render_experiment(context, RenderMode::Picture);
   clear_edit_history(state, Board::Experiment);
   mark_saved(state, Board::Experiment);

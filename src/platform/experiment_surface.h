@@ -20,6 +20,10 @@ class ExperimentSurface : public AnnotationBoxControls {
   // Copies the whole off-screen canvas "后台画板" onto the visible canvas
   // "显示画板" at (0, 0).
   virtual void show_back_canvas() = 0;
+  // Lets the off-screen canvas forget what it keeps to redraw faster (the
+  // pictures, wires and texts of the board as last drawn): the board was
+  // emptied, so none of it is drawn again.
+  virtual void forget_kept_drawing() = 0;
 
   // The hint box "实物提示超级编辑框".
   virtual void set_hint_box_text(const std::string& text) = 0;

@@ -64,6 +64,13 @@ void ImageCanvas::clear(int colour) {
   texts_.next_frame();
 }
 
+void ImageCanvas::forget_kept() {
+  mask_ = QImage();
+  chains_.clear();
+  pictures_.clear();
+  texts_.clear();
+}
+
 void ImageCanvas::point(int x, int y, int colour) {
   if (image_.rect().contains(x, y)) image_.setPixel(x, y, qt_colour(colour).rgb());
 }

@@ -26,6 +26,9 @@ class ImageCanvas final : public CanvasState {
   // Clearing starts a redraw: the chains, pictures and text lines that the
   // previous redraw did not draw are forgotten.
   void clear(int colour) override;
+  // Forgets every chain, picture and text line kept for the next redraw (and
+  // the chains' mask), for when what they showed is gone for good.
+  void forget_kept();
   void point(int x, int y, int colour) override;
   void line(int x1, int y1, int x2, int y2) override;
   // The pixels a chain covers are kept by its points and pen, so that a chain

@@ -25,6 +25,7 @@ class QtExperimentSurface final : public QObject, public ExperimentSurface {
 
   Canvas& back_canvas() override;
   void show_back_canvas() override;
+  void forget_kept_drawing() override { back_.forget_kept(); }
   void set_hint_box_text(const std::string& text) override;
   std::string hint_box_font_face() override;
   void set_contact_field_text(const std::string& text) override;

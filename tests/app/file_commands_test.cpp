@@ -16,6 +16,7 @@
 #include "support/fake_instrument_windows.h"
 #include "support/fake_services.h"
 #include "support/fixture_files.h"
+#include "view/view_fixture.h"
 
 namespace amp {
 namespace {
@@ -213,10 +214,13 @@ TEST_F(FileFixture, NewExperimentEmptiesTheExperimentButKeepsTheSettings) {
   state.drag_snapshots.components = state.experiment_components;  // left by the last press
   solve_experiment(state, state.recompute_memo);
   ASSERT_TRUE(state.recompute_memo.catalog);
+  FakeSurface surface;
+  context.widgets.experiment_surface = &surface;
   new_experiment(context);
   EXPECT_TRUE(state.experiment_components.empty());
   EXPECT_TRUE(state.drag_snapshots.components.empty()) << "no copy of the old board is kept";
   EXPECT_FALSE(state.recompute_memo.catalog || state.recompute_memo.wiring) << "nor of its computation";
+  EXPECT_EQ(surface.kept_drawing_forgotten, 1) << "nor of its drawing";
   EXPECT_EQ(state.multimeter_index, 0);
   EXPECT_EQ(state.selected_component, 0);
   EXPECT_FALSE(windows.is_open(Instrument::Meter1));

@@ -261,6 +261,27 @@ TEST(KeptDrawingTest, ClearingLeavesAShownCopyAlone) {
   EXPECT_EQ(canvas.pixel(3, 3), kBlue);
 }
 
+TEST(KeptDrawingTest, ForgettingWhatIsKeptChangesNoPixel) {
+  const std::vector<int> xy = sampled_bend();
+  Picture picture(10, 10, QImage::Format_RGB32);
+  picture.fill(qt_colour(kBlue));
+  ImageCanvas canvas(kSide, kSide);
+  const auto redraw = [&] {
+    draw_background(canvas);
+    set_pen(canvas, Pen{3, kPenSolid, kRed});
+    canvas.polyline(xy.data(), static_cast<int>(xy.size() / 2));
+    canvas.picture(60, 60, picture, 20, 20);
+    canvas.set_text_colour(kBlue);
+    canvas.text(5, 90, "电灯 R1");
+    return canvas.image().copy();
+  };
+  redraw();
+  const QImage kept = redraw();  // everything kept now
+  canvas.forget_kept();
+  EXPECT_EQ(differing_pixels(redraw(), kept), 0);  // painted afresh
+  EXPECT_EQ(differing_pixels(redraw(), kept), 0);  // and kept again
+}
+
 TEST(FrameCacheTest, KeepsWhatIsDrawnAgainForAsLongAsItIsDrawn) {
   FrameCache<int, int, std::hash<int>> cache;
   int made = 0;

@@ -31,6 +31,7 @@ class FakeSurface final : public ExperimentSurface {
  public:
   RecordingCanvas canvas{1200, 900};
   int shows = 0;
+  int kept_drawing_forgotten = 0;
   std::vector<std::string> hint_writes;
   std::string contact_field = "untouched";
   bool box_visible = false;
@@ -48,6 +49,7 @@ class FakeSurface final : public ExperimentSurface {
 
   Canvas& back_canvas() override { return canvas; }
   void show_back_canvas() override { ++shows; }
+  void forget_kept_drawing() override { ++kept_drawing_forgotten; }
   void set_hint_box_text(const std::string& text) override { hint_writes.push_back(text); }
   std::string hint_box_font_face() override { return hint_face; }
   void set_contact_field_text(const std::string& text) override { contact_field = text; }
