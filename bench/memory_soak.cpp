@@ -52,7 +52,11 @@ double status_mb(std::string_view field) {
 void report(const char* when, const amp::AppState& state) {
   const double held = status_mb("VmRSS");
   malloc_trim(0);  // what the allocator keeps for reuse is not a leak
-  const double heap_in_use = static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0);
+  // Live allocations, the large ones that the allocator maps on their own
+  // (a canvas, the window's backing store) included: otherwise a canvas seems
+  // to grow the heap when it is merely allocated inside it.
+  const struct mallinfo2 heap = mallinfo2();
+  const double heap_in_use = static_cast<double>(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0);
   std::printf(
       "%-34s components %4zu wires %4zu  RSS %6.1f MB (%6.1f MB after malloc_trim: anonymous %6.1f, files "
       "%6.1f; heap in use %6.1f)\n",
@@ -127,11 +131,12 @@ int main(int argc, char** argv) {
   amp::new_experiment(context);
   application.processEvents();
   report("after new experiment", state);
-  // The canvas keeps the pictures of the redraw before the last one; the
-  // next redraw of the empty board lets them go.
+  // The empty board drawn once more, as the next input would.
   amp::render_experiment(context, amp::RenderMode::Picture);
   application.processEvents();
   report("after one more redraw", state);
+  std::printf("peak RSS %.1f MB\n", status_mb("VmHWM"));
+  std::fflush(stdout);  // _Exit flushes nothing
   // Ends without tearing anything down, so that a heap profiler's "leaked"
   // view (heaptrack) lists what the emptied board still holds.
   std::_Exit(0);
