@@ -53,7 +53,9 @@ void ImageCanvas::resize(int width, int height, int background) {
 
 void ImageCanvas::clear(int colour) {
   // The window may still show the last picture through a shared copy of the
-  // image; a new image spares copying pixels that are about to be filled.
+  // image: it lets go of it when it can, else a new image spares copying
+  // pixels that are about to be filled.
+  if (!image_.isDetached() && release_shown_) release_shown_();
   if (!image_.isDetached()) image_ = QImage(image_.size(), image_.format());
   image_.fill(qt_colour(colour));
   // A redraw without new wires (an empty board) lets the mask go.

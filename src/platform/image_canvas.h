@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,12 @@ class ImageCanvas final : public CanvasState {
   // Clearing starts a redraw: the chains, pictures and text lines that the
   // previous redraw did not draw are forgotten.
   void clear(int colour) override;
+  // How a window that shows the image through a shared copy lets go of it.
+  // A redraw asks for it before it paints, so that it paints over the same
+  // pixels instead of a new image as large as the canvas each time (which
+  // costs the time to allocate it and leaves the heap full of holes of its
+  // size); the window shows nothing new until the redraw ends anyway.
+  void set_release_shown(std::function<void()> release) { release_shown_ = std::move(release); }
   // Forgets every chain, picture and text line kept for the next redraw (and
   // the chains' mask), for when what they showed is gone for good.
   void forget_kept();
@@ -107,6 +114,7 @@ class ImageCanvas final : public CanvasState {
   void fill_spans(const std::vector<Span>& spans, long long dx, long long dy, QRgb colour);
 
   QImage image_;
+  std::function<void()> release_shown_;
   QImage mask_;                  // as large as the canvas, white except while a chain is painted on it
   bool chains_painted_ = false;  // a chain was painted on the mask since the last clear
   FrameCache<ChainKey, std::vector<Span>, ChainKeyHash> chains_;

@@ -15,6 +15,11 @@ namespace amp {
 QtExperimentSurface::QtExperimentSurface(QWidget* window, AppContext& context)
     : QObject(window), window_(window), context_(context), back_(1, 1) {
   context_.widgets.experiment_surface = this;
+  // A redraw always ends by showing the new picture, and the label paints
+  // only from the event loop, after that.
+  back_.set_release_shown([this] {
+    if (auto* shown = control<QLabel>("显示画板")) shown->setPixmap(QPixmap());
+  });
 }
 
 QtExperimentSurface::~QtExperimentSurface() {

@@ -81,5 +81,31 @@ TEST(QtExperimentSurface, MirrorsTheViewIntoTheNamedWidgets) {
   EXPECT_EQ(context.widgets.experiment_surface, nullptr);
 }
 
+TEST(QtExperimentSurface, RedrawsOverTheSamePixelsThatTheCanvasShows) {
+  QWidget window;
+  auto* shown = named<QLabel>(&window, "显示画板");
+  shown->resize(320, 200);
+  AppState state;
+  test_support::FakeServices services;
+  test_support::NullWindowControls controls;
+  AppContext context{state, services, controls};
+  QtExperimentSurface surface(&window, context);
+  const auto& canvas = dynamic_cast<const ImageCanvas&>(surface.back_canvas());
+  WireRecord wire;
+  wire.points = OneBased<Point>{{0, 0}, {100, 100}};
+  state.experiment_wires.push_back(wire);
+  render_experiment(context, RenderMode::Picture);
+  const uchar* pixels = canvas.image().constBits();
+  EXPECT_EQ(shown->pixmap().toImage().constBits(), pixels) << "shown without a copy";
+
+  state.experiment_wires[1].points[2] = {200, 50};
+  render_experiment(context, RenderMode::Picture);
+  EXPECT_EQ(canvas.image().constBits(), pixels) << "no new image for a redraw";
+  EXPECT_EQ(shown->pixmap().toImage().constBits(), pixels);
+  const int background = canvas.pixel(250, 150);
+  EXPECT_NE(canvas.pixel(100, 25), background) << "the wire as it is now";
+  EXPECT_EQ(canvas.pixel(50, 50), background) << "and not as it was";
+}
+
 }  // namespace
 }  // namespace amp
