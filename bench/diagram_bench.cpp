@@ -4,12 +4,14 @@
 // drawing on a picture. Then the
 // build's growth with the size of the circuit: a source and a chain of lamps,
 // a ladder of lamps, that ladder fed from a rheostat's slider, a chain of
-// lamps with a lamp hanging from each node, and a chain of bridges.
+// lamps with a lamp hanging from each node, a chain of bridges, and a
+// ladder with a double-throw switch on every third rung.
 
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <string>
+#include <utility>
 
 #include "diagram/diagram_builder.h"
 #include "diagram/render/diagram_symbols.h"
@@ -136,18 +138,21 @@ GlobalState lamp_chain(int lamps) {
   return e.state;
 }
 
-// A ladder of lamps: each rung joins the two rails, and each rail has a lamp
-// between rungs; the reduction folds it one rung per cycle from the far end.
-GlobalState lamp_ladder(int lamps) {
+// A ladder of `rungs` rungs: each rung joins the two rails, and each rail
+// has a lamp between rungs; the reduction folds it one rung per cycle from
+// the far end. `rung(r, e)` adds rung r (from 1) and returns its ends on the
+// top and bottom rails.
+template <typename Rung>
+GlobalState ladder(int rungs, Rung rung) {
   Experiment e;
   e.add("电源1", "电源");
   std::string top = "电源1∧", bottom = "电源1∨";
-  for (int lamp = 1; lamp + 2 <= lamps; lamp += 3) {
-    const std::string rung = "电灯" + std::to_string(lamp), up = "电灯" + std::to_string(lamp + 1),
-                      down = "电灯" + std::to_string(lamp + 2);
-    for (const std::string& name : {rung, up, down}) e.add(name, "电灯");
-    e.wire(top, rung + "∧");
-    e.wire(bottom, rung + "∨");
+  for (int r = 1; r <= rungs; ++r) {
+    const auto [on_top, on_bottom] = rung(r, e);
+    const std::string up = "电灯" + std::to_string(3 * r - 1), down = "电灯" + std::to_string(3 * r);
+    for (const std::string& name : {up, down}) e.add(name, "电灯");
+    e.wire(top, on_top);
+    e.wire(bottom, on_bottom);
     e.wire(top, up + "∧");
     e.wire(bottom, down + "∨");
     top = up + "∨";
@@ -155,6 +160,30 @@ GlobalState lamp_ladder(int lamps) {
   }
   e.wire(top, bottom);
   return e.state;
+}
+
+// Every rung a lamp, three lamps a rung.
+GlobalState lamp_ladder(int lamps) {
+  return ladder(lamps / 3, [](int r, Experiment& e) {
+    const std::string name = "电灯" + std::to_string(3 * r - 2);
+    e.add(name, "电灯");
+    return std::pair{name + "∧", name + "∨"};
+  });
+}
+
+// Every third rung a double-throw switch, its common pole on the top rail and
+// one throw on the bottom one; the other rungs resistors.
+GlobalState switch_ladder(int rungs) {
+  return ladder(rungs, [](int r, Experiment& e) {
+    if (r % 3 == 0) {
+      const std::string name = "双掷开关" + std::to_string(r / 3);
+      e.add(name, "双掷");
+      return std::pair{name + "左∨", name + "左∧"};
+    }
+    const std::string name = "电阻" + std::to_string(r);
+    e.add(name, "电阻");
+    return std::pair{name + "∧", name + "∨"};
+  });
 }
 
 // The lamp ladder fed from the slider of a rheostat across the source.
@@ -201,39 +230,18 @@ void BM_BuildSizedDiagram(benchmark::State& bench) {
   }
   bench.SetComplexityN(bench.range(0));
 }
-BENCHMARK(BM_BuildSizedDiagram<lamp_chain>)
-    ->Arg(100)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity();
-BENCHMARK(BM_BuildSizedDiagram<lamp_ladder>)
-    ->Arg(33)
-    ->Arg(99)
-    ->Arg(333)
-    ->Arg(999)
-    ->Arg(2997)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity();
-BENCHMARK(BM_BuildSizedDiagram<ladder_on_rheostat>)
-    ->Arg(33)
-    ->Arg(99)
-    ->Arg(333)
-    ->Arg(999)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity();
-BENCHMARK(BM_BuildSizedDiagram<lamp_comb>)
-    ->Arg(100)
-    ->Arg(1000)
-    ->Arg(3000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity();
-BENCHMARK(BM_BuildSizedDiagram<resistor_bridges>)
-    ->Arg(30)
-    ->Arg(300)
-    ->Arg(3000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity();
+// The sizes of one circuit, and its growth fitted over them.
+template <int... sizes>
+void sized(benchmark::internal::Benchmark* bench) {
+  (bench->Arg(sizes), ...);
+  bench->Unit(benchmark::kMillisecond)->Complexity();
+}
+BENCHMARK(BM_BuildSizedDiagram<lamp_chain>)->Apply(sized<100, 1000, 10000>);
+BENCHMARK(BM_BuildSizedDiagram<lamp_ladder>)->Apply(sized<33, 99, 333, 999, 2997>);
+BENCHMARK(BM_BuildSizedDiagram<ladder_on_rheostat>)->Apply(sized<33, 99, 333, 999>);
+BENCHMARK(BM_BuildSizedDiagram<lamp_comb>)->Apply(sized<100, 1000, 3000>);
+BENCHMARK(BM_BuildSizedDiagram<switch_ladder>)->Apply(sized<33, 99, 333, 999>);
+BENCHMARK(BM_BuildSizedDiagram<resistor_bridges>)->Apply(sized<30, 300, 3000>);
 
 }  // namespace
 }  // namespace amp
