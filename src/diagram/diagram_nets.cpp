@@ -100,11 +100,12 @@ void keep_source_connected_nodes(NetList& nets) {
 }
 
 void collect_three_terminal_parts(const NetList& nets, TextList& names) {
+  std::unordered_set<std::string> listed(names.begin(), names.end());
   for (const Net& net : nets)
     for (const std::string& text : net) {
       if (!is_junction_terminal(text)) continue;
       std::string name = component_of_terminal(text);
-      if (!list_contains_text(names, name)) names.push_back(std::move(name));
+      if (listed.insert(name).second) names.push_back(std::move(name));
     }
 }
 

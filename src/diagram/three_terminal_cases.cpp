@@ -1,8 +1,10 @@
 #include "diagram/three_terminal_cases.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "compute/net_substitution.h"
 #include "diagram/diagram_nets.h"
@@ -46,42 +48,58 @@ constexpr std::array<CaseRow, 11> kCaseRows{{
 
 }  // namespace
 
+int classify_three_terminal_part(NetList& nets, const std::string& part,
+                                 const std::vector<std::size_t>& nodes, OneBased<ThreeTerminalCase>& cases) {
+  std::array<std::string, 3> texts;
+  for (std::size_t m = 0; m < 3; ++m) texts[m] = part + std::string(kMarks[m]);
+  int found = 0;
+  int first_pair = 0;
+  for (std::size_t node : nodes) {
+    const Net& net = nets.at(node);
+    int fresh = 0;
+    for (std::size_t m = 0; m < 3; ++m)
+      if (!(found & (1 << m)) && list_contains_text(net, texts[m])) fresh |= 1 << m;
+    found |= fresh;
+    if (first_pair == 0 && fresh != kOpen && fresh != kMiddle && fresh != kClosed) first_pair = fresh;
+    if (found == (kOpen | kMiddle | kClosed)) break;
+  }
+  const CaseRow* row = nullptr;
+  for (const CaseRow& candidate : kCaseRows)
+    if (candidate.first_pair == first_pair && (candidate.found == kAnyMarks || candidate.found == found)) {
+      row = &candidate;
+      break;
+    }
+  if (!row) return 0;  // the name came from a text whose mark is not at its end
+  cases.push_back({part, row->case_number, row->variant, row->free_end});
+  if (row->case_number == 0) return 1;
+  std::array<std::string, 3> renamed;
+  for (std::size_t m = 0; m < 3; ++m)
+    renamed[m] = row->rewrite[m] == kKeep  ? texts[m]
+                 : row->rewrite[m].empty() ? ""
+                                           : part + std::string(row->rewrite[m]);
+  for (std::size_t node : nodes)
+    substitute_in_nets(nets.at(node), texts[0], renamed[0], texts[1], renamed[1], texts[2], renamed[2]);
+  return 0;
+}
+
+// Each part is read and rewritten only in the nodes that hold one of its
+// marks: a rewrite turns a part's marks into its own ends or drops them, so
+// the nodes holding another part's marks stay as they were found.
 int classify_three_terminal_parts(NetList& nets, OneBased<ThreeTerminalCase>& cases) {
   TextList parts;
   collect_three_terminal_parts(nets, parts);
+  const NodesOfText index(nets);
   int count = 0;
+  std::vector<std::size_t> nodes;
   for (const std::string& part : parts) {
-    std::array<std::string, 3> texts;
-    for (std::size_t m = 0; m < 3; ++m) texts[m] = part + std::string(kMarks[m]);
-    int found = 0;
-    int first_pair = 0;
-    for (const Net& net : nets) {
-      int fresh = 0;
-      for (std::size_t m = 0; m < 3; ++m)
-        if (!(found & (1 << m)) && list_contains_text(net, texts[m])) fresh |= 1 << m;
-      found |= fresh;
-      if (first_pair == 0 && fresh != kOpen && fresh != kMiddle && fresh != kClosed) first_pair = fresh;
-      if (found == (kOpen | kMiddle | kClosed)) break;
+    nodes.clear();
+    for (std::string_view mark : kMarks) {
+      const std::vector<std::size_t>& holding = index.nodes(part + std::string(mark));
+      nodes.insert(nodes.end(), holding.begin(), holding.end());
     }
-    const CaseRow* row = nullptr;
-    for (const CaseRow& candidate : kCaseRows)
-      if (candidate.first_pair == first_pair && (candidate.found == kAnyMarks || candidate.found == found)) {
-        row = &candidate;
-        break;
-      }
-    if (!row) continue;  // the name came from a text whose mark is not at its end
-    cases.push_back({part, row->case_number, row->variant, row->free_end});
-    if (row->case_number == 0) {
-      ++count;
-      continue;
-    }
-    std::array<std::string, 3> renamed;
-    for (std::size_t m = 0; m < 3; ++m)
-      renamed[m] = row->rewrite[m] == kKeep  ? texts[m]
-                   : row->rewrite[m].empty() ? ""
-                                             : part + std::string(row->rewrite[m]);
-    for (Net& net : nets)
-      substitute_in_nets(net, texts[0], renamed[0], texts[1], renamed[1], texts[2], renamed[2]);
+    std::sort(nodes.begin(), nodes.end());
+    nodes.erase(std::unique(nodes.begin(), nodes.end()), nodes.end());
+    count += classify_three_terminal_part(nets, part, nodes, cases);
   }
   return count;
 }

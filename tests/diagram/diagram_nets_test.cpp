@@ -160,6 +160,39 @@ TEST(ThreeTerminalCases, EveryWiringGetsItsCaseAndRewrite) {
   EXPECT_TRUE(none.empty());
 }
 
+// Up to eight nodes holding the marks of up to four parts, their ends and
+// other texts, a mark now and then twice in one node or not at a text's end:
+// reading each part only in the nodes that hold its marks gives the cases and
+// rewrites that reading every node gives.
+TEST(ThreeTerminalCases, ReadingTheHoldingNodesMatchesReadingEveryNode) {
+  std::mt19937 random(3107);
+  static const char* const kTexts[] = {"○", "◎", "●", "∧", "∨", "○x"};
+  for (int round = 0; round < 3000; ++round) {
+    NetList nets;
+    const int parts = 1 + static_cast<int>(random() % 4);
+    for (int n = 1 + static_cast<int>(random() % 8); n > 0; --n) {
+      Net net;
+      for (int t = static_cast<int>(random() % 5); t > 0; --t)
+        net.push_back(random() % 5 ? "变阻器" + std::to_string(random() % parts) + kTexts[random() % 6]
+                                   : "电灯" + std::to_string(random() % 3) + "∧");
+      nets.push_back(std::move(net));
+    }
+    NetList plain = nets;
+    OneBased<ThreeTerminalCase> cases, plain_cases;
+    const int kept = classify_three_terminal_parts(nets, cases);
+    TextList names;
+    collect_three_terminal_parts(plain, names);
+    std::vector<std::size_t> every_node(plain.size());
+    for (std::size_t i = 0; i < every_node.size(); ++i) every_node[i] = i + 1;
+    int plain_kept = 0;
+    for (const std::string& name : names)
+      plain_kept += classify_three_terminal_part(plain, name, every_node, plain_cases);
+    ASSERT_EQ(nets, plain) << "round " << round;
+    ASSERT_EQ(kept, plain_kept) << "round " << round;
+    ASSERT_EQ(cases, plain_cases) << "round " << round;
+  }
+}
+
 TEST(PseudoSource, TakesInTheSwitchAloneAtEitherSourceTerminal) {
   NetList nets{{"电源1∧", "开关1∨"}, {"开关1∧", "电灯1∧"}, {"电灯1∨", "开关2∧"}, {"开关2∨", "电源1∨"}};
   PseudoRegistry registry;
