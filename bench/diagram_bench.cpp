@@ -5,7 +5,8 @@
 // build's growth with the size of the circuit: a source and a chain of lamps,
 // a ladder of lamps, that ladder fed from a rheostat's slider, a chain of
 // lamps with a lamp hanging from each node, a chain of bridges, and a
-// ladder with a double-throw switch on every third rung.
+// ladder with a double-throw switch on every third rung, wired at two nodes
+// or at three.
 
 #include <benchmark/benchmark.h>
 
@@ -172,12 +173,16 @@ GlobalState lamp_ladder(int lamps) {
 }
 
 // Every third rung a double-throw switch, its common pole on the top rail and
-// one throw on the bottom one; the other rungs resistors.
+// one throw on the bottom one; with `third_throw` its other throw on the top
+// rail past the rail's lamp, so that it stays a three-terminal part for the
+// passes near such parts. The other rungs resistors.
+template <bool third_throw>
 GlobalState switch_ladder(int rungs) {
   return ladder(rungs, [](int r, Experiment& e) {
     if (r % 3 == 0) {
       const std::string name = "双掷开关" + std::to_string(r / 3);
       e.add(name, "双掷");
+      if (third_throw) e.wire(name + "右∨", "电灯" + std::to_string(3 * r - 1) + "∨");
       return std::pair{name + "左∨", name + "左∧"};
     }
     const std::string name = "电阻" + std::to_string(r);
@@ -240,7 +245,8 @@ BENCHMARK(BM_BuildSizedDiagram<lamp_chain>)->Apply(sized<100, 1000, 10000>);
 BENCHMARK(BM_BuildSizedDiagram<lamp_ladder>)->Apply(sized<33, 99, 333, 999, 2997>);
 BENCHMARK(BM_BuildSizedDiagram<ladder_on_rheostat>)->Apply(sized<33, 99, 333, 999>);
 BENCHMARK(BM_BuildSizedDiagram<lamp_comb>)->Apply(sized<100, 1000, 3000>);
-BENCHMARK(BM_BuildSizedDiagram<switch_ladder>)->Apply(sized<33, 99, 333, 999>);
+BENCHMARK(BM_BuildSizedDiagram<switch_ladder<false>>)->Apply(sized<33, 99, 333, 999>);
+BENCHMARK(BM_BuildSizedDiagram<switch_ladder<true>>)->Apply(sized<11, 33, 99>);
 BENCHMARK(BM_BuildSizedDiagram<resistor_bridges>)->Apply(sized<30, 300, 3000>);
 
 }  // namespace
