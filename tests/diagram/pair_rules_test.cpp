@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "diagram/pairs/pair_features.h"
@@ -23,6 +24,43 @@ int first_rule(const NetList& nets, std::string_view a, std::string_view b) {
   for (const PairRule& rule : pair_rules())
     if (pair_rule_matches(rule, f)) return rule.number;
   return 0;
+}
+
+// Random nodes of two to four texts: the marks of three parts, the ends of
+// a few lamps that hang as arms or meet in three-text nodes, now and then
+// the pseudo source. Reading only the nodes that hold the texts each test
+// needs gives the features that reading every node gives.
+TEST(PairFeatures, ReadingTheHoldingNodesMatchesReadingEveryNode) {
+  std::mt19937 random(3131);
+  static const char* const kParts[] = {"变阻器1", "变阻器2", "双掷开关3"};
+  static const char* const kMarks[] = {"○", "◎", "●"};
+  const auto text = [&]() -> std::string {
+    switch (random() % 6) {
+      case 0:
+      case 1:
+      case 2:
+        return std::string(kParts[random() % 3]) + kMarks[random() % 3];
+      case 3:
+        return "拟电源1" + std::string(random() % 2 ? "∧" : "∨");
+      default:
+        return "电灯" + std::to_string(random() % 4) + (random() % 2 ? "∧" : "∨");
+    }
+  };
+  for (int round = 0; round < 3000; ++round) {
+    NetList nets;
+    for (int n = 2 + static_cast<int>(random() % 9); n > 0; --n) {
+      Net net;
+      for (int t = 2 + static_cast<int>(random() % 3); t > 0; --t) net.push_back(text());
+      nets.push_back(std::move(net));
+    }
+    const NodesOfText index(nets);
+    for (const char* a : kParts)
+      for (const char* b : kParts) {
+        if (a == b) continue;
+        ASSERT_TRUE(compute_pair_features(nets, index, a, b) == compute_pair_features(nets, a, b))
+            << "round " << round << ": " << a << ", " << b;
+      }
+  }
 }
 
 struct WorkedCase {

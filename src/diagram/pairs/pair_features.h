@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "compute/netlist.h"
+#include "diagram/diagram_nets.h"
 
 namespace amp {
 
@@ -26,10 +27,15 @@ struct PairFeatures {
   // T: [A side][B side], a side being the mark (0..2) for the part's
   // terminal or the mark + 3 for its arm's far end.
   std::array<std::array<std::string, 6>, 6> third;
+  bool operator==(const PairFeatures&) const = default;
 };
 
 // The features of (a, b) from the current nets. When several nodes qualify
 // for one arm or third terminal, the last in net order gives it.
 PairFeatures compute_pair_features(const NetList& nets, std::string_view a, std::string_view b);
+// The same, reading only the nodes that `index` (of `nets` as they stand)
+// names for the texts each test needs.
+PairFeatures compute_pair_features(const NetList& nets, const NodesOfText& index, std::string_view a,
+                                   std::string_view b);
 
 }  // namespace amp

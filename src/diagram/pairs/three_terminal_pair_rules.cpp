@@ -12,10 +12,11 @@ namespace {
 bool fire_first_pair(NetList& nets, PseudoRegistry& registry, int& counter) {
   TextList parts;
   collect_three_terminal_parts(nets, parts);
+  const NodesOfText index(nets);
   for (std::size_t i = 1; i <= parts.size(); ++i)
     for (std::size_t j = 1; j <= parts.size(); ++j) {
       if (i == j) continue;
-      const PairFeatures features = compute_pair_features(nets, parts.at(i), parts.at(j));
+      const PairFeatures features = compute_pair_features(nets, index, parts.at(i), parts.at(j));
       for (const PairRule& rule : pair_rules())
         if (pair_rule_matches(rule, features)) {
           fire_pair_rule(rule, features, nets, registry, counter);
