@@ -2,10 +2,52 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 namespace amp {
 namespace {
+
+// Random nodes of two or three texts: the marks of two parts, the ends of a
+// few lamps that hang as arms or branch off a part's node, now and then the
+// pseudo source. Trying each pattern only at the nodes that hold the text it
+// starts from fires what trying every node fires, record for record.
+TEST(ThreeTerminalPartRules, TryingTheHoldingNodesMatchesTryingEveryNode) {
+  std::mt19937 random(3171);
+  static const char* const kParts[] = {"变阻器1", "双掷开关2"};
+  static const char* const kMarks[] = {"○", "◎", "●"};
+  const auto text = [&]() -> std::string {
+    switch (random() % 5) {
+      case 0:
+      case 1:
+        return std::string(kParts[random() % 2]) + kMarks[random() % 3];
+      case 2:
+        if (random() % 3 == 0) return "拟电源1" + std::string(random() % 2 ? "∧" : "∨");
+        [[fallthrough]];
+      default:
+        return "电灯" + std::to_string(random() % 5) + (random() % 2 ? "∧" : "∨");
+    }
+  };
+  int fired = 0;
+  for (int round = 0; round < 4000; ++round) {
+    NetList nets;
+    for (int n = 2 + static_cast<int>(random() % 8); n > 0; --n) {
+      Net net;
+      for (int t = 2 + static_cast<int>(random() % 2); t > 0; --t) net.push_back(text());
+      nets.push_back(std::move(net));
+    }
+    NetList every = nets;
+    PseudoRegistry registry{{"拟电源1", "*", {}, {}, 0.0, 1.0, 1.0}}, every_registry = registry;
+    int counter = 1, every_counter = 1;
+    const int result = reduce_three_terminal_part(nets, registry, counter);
+    ASSERT_EQ(result, reduce_three_terminal_part_reading_every_node(every, every_registry, every_counter))
+        << "round " << round;
+    ASSERT_EQ(nets, every) << "round " << round;
+    ASSERT_EQ(registry, every_registry) << "round " << round;
+    fired += result;
+  }
+  EXPECT_GT(fired, 400);
+}
 
 // The pseudo source and three pseudo-components of distinct units, so that
 // every operand of a unit formula shows in its result. The next record is

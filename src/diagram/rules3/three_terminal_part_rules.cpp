@@ -1,6 +1,8 @@
 #include "diagram/rules3/three_terminal_part_rules.h"
 
+#include <algorithm>
 #include <array>
+#include <numeric>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -19,6 +21,7 @@ namespace {
 // and the branches of the net being scanned.
 struct PartNeighbourhood {
   const NetList& nets;
+  const NodesOfText* index;  // of nets as they stand; nullptr: every node is read
   const PseudoRegistry& registry;
   std::string part;
   std::array<std::string, 3> ends;  // N◎, N○, N●
@@ -69,6 +72,24 @@ struct PartNeighbourhood {
     return term ? text(*term) : std::nullopt;
   }
 
+  // The numbers of the nodes holding one of `texts`, ascending, each once;
+  // every node without an index.
+  std::vector<std::size_t> nodes_holding(const std::vector<std::string>& texts) const {
+    std::vector<std::size_t> nodes;
+    if (!index) {
+      nodes.resize(nets.size());
+      std::iota(nodes.begin(), nodes.end(), std::size_t{1});
+      return nodes;
+    }
+    for (const std::string& text : texts) {
+      const std::vector<std::size_t>& holding = index->nodes(text);
+      nodes.insert(nodes.end(), holding.begin(), holding.end());
+    }
+    std::sort(nodes.begin(), nodes.end());
+    nodes.erase(std::unique(nodes.begin(), nodes.end()), nodes.end());
+    return nodes;
+  }
+
   double units(char kind, PatternTerm term) const {
     const std::string element =
         term == PatternTerm::Part ? part : component_of_terminal(text(term).value_or(""));
@@ -87,7 +108,8 @@ struct PartNeighbourhood {
 // replaces an earlier one.
 void find_arms(PartNeighbourhood& at) {
   at.arms = {};
-  for (const Net& net : at.nets) {
+  for (std::size_t n : at.nodes_holding({at.ends.begin(), at.ends.end()})) {
+    const Net& net = at.nets.at(n);
     if (net.size() != 2) continue;
     for (std::size_t i = 0; i < 3; ++i) {
       if (!list_contains_text(net, at.ends[i])) continue;
@@ -132,7 +154,7 @@ bool pattern_holds(PartNeighbourhood& at, const PartPattern& row, const Net& net
     const std::size_t tilde = flag.find('~');
     const std::optional<std::string> x = at.text(flag.substr(0, tilde));
     const std::optional<std::string> y = at.text(flag.substr(tilde + 1));
-    holds = holds && x && y && nodes_join(at.nets, *x, *y);
+    holds = holds && x && y && (at.index ? nodes_join(*at.index, *x, *y) : nodes_join(at.nets, *x, *y));
   });
   return holds;
 }
@@ -162,17 +184,58 @@ void fire(PartNeighbourhood& at, const PartPattern& row, NetList& nets, PseudoRe
   rewrite_all_nets(nets, rewrite);
 }
 
+// The nodes some pattern may hold at: a direct pattern only at a node that
+// holds its first tested text, a scan pattern only at one that holds its
+// split text. A pattern that starts from a branch (set by the node scanned
+// before) or from the part's name is tried at every node.
+std::vector<std::size_t> nodes_to_try(const PartNeighbourhood& at) {
+  std::vector<std::string> texts;
+  for (const PartPattern& row : part_patterns()) {
+    std::string_view first = row.split;
+    if (first.empty())
+      for_each_symbol(row.test, [&](std::string_view symbol) {
+        if (first.empty()) first = symbol;
+      });
+    const std::optional<PatternTerm> term = pattern_term(first);
+    if (!term || *term >= PatternTerm::Branch1) {
+      std::vector<std::size_t> every(at.nets.size());
+      std::iota(every.begin(), every.end(), std::size_t{1});
+      return every;
+    }
+    if (std::optional<std::string> text = at.text(*term)) texts.push_back(std::move(*text));
+  }
+  return at.nodes_holding(texts);
+}
+
 // Fires the first pattern that holds for `part` at any net; false when none.
-bool reduce_part(const std::string& part, NetList& nets, PseudoRegistry& registry, int& counter) {
-  PartNeighbourhood at{nets, registry, part, {part + "◎", part + "○", part + "●"}, {}, {}, {}};
+bool reduce_part(const std::string& part, NetList& nets, const NodesOfText* index, PseudoRegistry& registry,
+                 int& counter) {
+  PartNeighbourhood at{nets, index, registry, part, {part + "◎", part + "○", part + "●"}, {}, {}, {}};
   find_arms(at);
-  for (const Net& net : nets)
+  for (std::size_t n : nodes_to_try(at))
     for (const PartPattern& row : part_patterns())
-      if (pattern_holds(at, row, net)) {
+      if (pattern_holds(at, row, nets.at(n))) {
         fire(at, row, nets, registry, counter);
         return true;
       }
   return false;
+}
+
+// The pass, with the nodes indexed afresh after every firing, or reading
+// every node.
+int reduce_parts(NetList& nets, PseudoRegistry& registry, int& counter, bool indexed) {
+  int result = 0;
+  for (;;) {
+    TextList parts;
+    collect_three_terminal_parts(nets, parts);
+    std::optional<NodesOfText> index;
+    if (indexed) index.emplace(nets);
+    bool fired = false;
+    for (const std::string& part : parts)
+      if ((fired = reduce_part(part, nets, index ? &*index : nullptr, registry, counter))) break;
+    if (!fired) return result;
+    result = 1;
+  }
 }
 
 }  // namespace
@@ -193,16 +256,11 @@ std::string other_member_of_pair(std::string_view text, const TextList& pair) {
 }
 
 int reduce_three_terminal_part(NetList& nets, PseudoRegistry& registry, int& counter) {
-  int result = 0;
-  for (;;) {
-    TextList parts;
-    collect_three_terminal_parts(nets, parts);
-    bool fired = false;
-    for (const std::string& part : parts)
-      if ((fired = reduce_part(part, nets, registry, counter))) break;
-    if (!fired) return result;
-    result = 1;
-  }
+  return reduce_parts(nets, registry, counter, true);
+}
+
+int reduce_three_terminal_part_reading_every_node(NetList& nets, PseudoRegistry& registry, int& counter) {
+  return reduce_parts(nets, registry, counter, false);
 }
 
 }  // namespace amp
