@@ -146,12 +146,6 @@ void open_parts(ReductionMode mode, const ComponentTable& table, std::vector<std
   }
 }
 
-void remove_open_elements(ReductionMode mode, const ComponentTable& table, NetList& nets) {
-  std::vector<std::uint8_t> parts;
-  open_parts(mode, table, parts);
-  remove_open_parts(parts, table.components(), nets);
-}
-
 std::vector<std::string> open_texts(const std::vector<std::uint8_t>& parts,
                                     const OneBased<ComponentRecord>& components) {
   std::vector<std::string> texts;
@@ -168,10 +162,11 @@ std::vector<std::string> open_texts(const std::vector<std::uint8_t>& parts,
   return texts;
 }
 
-void remove_open_parts(const std::vector<std::uint8_t>& parts, const OneBased<ComponentRecord>& components,
-                       NetList& nets) {
+void remove_open_elements(ReductionMode mode, const ComponentTable& table, NetList& nets) {
+  std::vector<std::uint8_t> parts;
+  open_parts(mode, table, parts);
   // Every text dropped goes whatever the others, so all go in one pass.
-  const std::vector<std::string> texts = open_texts(parts, components);
+  const std::vector<std::string> texts = open_texts(parts, table.components());
   if (texts.empty()) return;
   const std::unordered_set<std::string> open(texts.begin(), texts.end());
   for (Net& net : nets) {

@@ -42,10 +42,8 @@ void open_parts(ReductionMode mode, const ComponentTable& components, std::vecto
 // diode, the open halves of a double-throw switch, the multimeter on a range
 // that does not take part in `mode`: the main solve, the resistance or the ammeters).
 void remove_open_elements(ReductionMode mode, const ComponentTable& components, NetList& nets);
-// The same with the open parts already worked out (open_parts).
-void remove_open_parts(const std::vector<std::uint8_t>& parts, const OneBased<ComponentRecord>& components,
-                       NetList& nets);
-// The terminal texts of those open parts, each once or more.
+// The terminal texts of the open parts worked out by open_parts, each once
+// or more.
 std::vector<std::string> open_texts(const std::vector<std::uint8_t>& parts,
                                     const OneBased<ComponentRecord>& components);
 
