@@ -19,56 +19,88 @@ void group_wire_nets(const OneBased<WireRecord>& wires, NetList& nets) {
     if (!wire.end_a.empty() && !wire.end_b.empty()) nets.push_back(Net{wire.end_a, wire.end_b});
 }
 
+namespace {
+
+// Nets of texts numbered as they are added: equal texts, equal numbers. The
+// texts are viewed, so they must stay in place while the nets are used.
+class NumberedNets {
+ public:
+  explicit NumberedNets(std::size_t expected_texts) : numbers_(expected_texts) {
+    texts_.reserve(expected_texts);
+    numbered_.reserve(expected_texts);
+  }
+
+  void add(std::string_view text) {
+    numbered_.push_back(numbers_.try_emplace(text, count_).first);
+    if (numbered_.back() == count_) ++count_;
+    texts_.push_back(text);
+  }
+  // Ends the net the texts since the last end belong to.
+  void end_net() { start_.push_back(numbered_.size()); }
+
+  std::size_t nets() const { return start_.size() - 1; }
+  std::size_t numbers() const { return count_; }
+  std::size_t places() const { return numbered_.size(); }
+  // Net i's (0-based) texts are at places begin(i) .. end(i).
+  std::size_t begin(std::size_t i) const { return start_[i]; }
+  std::size_t end(std::size_t i) const { return start_[i + 1]; }
+  std::size_t number(std::size_t place) const { return numbered_[place]; }
+  std::string_view text(std::size_t place) const { return texts_[place]; }
+
+ private:
+  TextIndex numbers_;
+  std::size_t count_ = 0;
+  std::vector<std::string_view> texts_;  // by place
+  std::vector<std::size_t> numbered_;    // by place
+  std::vector<std::size_t> start_{0};
+};
+
+// The merged nets as places of `nets`: merged net m holds
+// places[bounds[m] .. bounds[m + 1]), in order.
+struct MergedPlaces {
+  std::vector<std::size_t> places;
+  std::vector<std::size_t> bounds{0};
+};
+
 // The result is that of the plain rule "merge the first pair of nets i < j
 // that share a text, then start again from i = 1": the first net of each
 // group of connected nets (in list order) takes in, one at a time, the
 // earliest later net that shares a text with what it holds so far. A queue
 // of candidate nets ordered by position finds that net without rescanning.
-void merge_nets(NetList& nets) {
-  const std::size_t count = nets.size();
+MergedPlaces merge_numbered(const NumberedNets& nets) {
+  const std::size_t count = nets.nets();
   constexpr std::size_t kEnd = static_cast<std::size_t>(-1);
-  // Every distinct text gets a number; the nets holding it (one entry per
-  // occurrence, in net order) are linked through `next_place`.
-  std::vector<std::size_t> start(count + 2, 0);  // net i's texts are numbered[start[i] .. start[i + 1])
-  std::vector<std::size_t> numbered;
-  std::vector<std::size_t> first_place, last_place;  // by text number
-  std::vector<std::size_t> place_net, next_place;    // by place
-  {
-    TextIndex numbers(nets.size() * 2);  // views of the texts, used before any moves
-    for (std::size_t i = 1; i <= count; ++i) {
-      start[i] = numbered.size();
-      for (const std::string& text : nets.at(i)) {
-        const auto [number, fresh] = numbers.try_emplace(text, first_place.size());
-        if (fresh) {
-          first_place.push_back(kEnd);
-          last_place.push_back(kEnd);
-        }
-        const std::size_t place = place_net.size();
-        place_net.push_back(i);
-        next_place.push_back(kEnd);
-        (last_place[number] == kEnd ? first_place[number] : next_place[last_place[number]]) = place;
-        last_place[number] = place;
-        numbered.push_back(number);
-      }
+  // The nets holding each text (one entry per occurrence, in net order) are
+  // linked through `next_place`.
+  std::vector<std::size_t> first_place(nets.numbers(), kEnd), last_place(nets.numbers(), kEnd);
+  std::vector<std::size_t> place_net(nets.places(), 0);
+  std::vector<std::size_t> next_place(place_net.size(), kEnd);
+  for (std::size_t i = 0; i < count; ++i)
+    for (std::size_t place = nets.begin(i); place < nets.end(i); ++place) {
+      const std::size_t number = nets.number(place);
+      place_net[place] = i;
+      (last_place[number] == kEnd ? first_place[number] : next_place[last_place[number]]) = place;
+      last_place[number] = place;
     }
-    start[count + 1] = numbered.size();
-  }
 
-  std::vector<std::size_t> held_by(first_place.size(), 0);  // the group (its first net) holding the text
-  std::vector<bool> absorbed(count + 1, false);
+  MergedPlaces merged;
+  merged.places.reserve(place_net.size());
+  std::vector<std::size_t> held_by(nets.numbers(), kEnd);  // the group (its first net) holding the text
+  std::vector<bool> absorbed(count, false);
   std::priority_queue<std::size_t, std::vector<std::size_t>, std::greater<>> candidates;
   std::vector<std::size_t> added;
-  NetList merged;
-  for (std::size_t first = 1; first <= count; ++first) {
+  for (std::size_t first = 0; first < count; ++first) {
     if (absorbed[first]) continue;
     absorbed[first] = true;
     const auto add_candidates = [&](std::size_t number) {
       for (std::size_t place = first_place[number]; place != kEnd; place = next_place[place])
         if (!absorbed[place_net[place]]) candidates.push(place_net[place]);
     };
-    for (std::size_t k = start[first]; k < start[first + 1]; ++k) held_by[numbered[k]] = first;
-    for (std::size_t k = start[first]; k < start[first + 1]; ++k) add_candidates(numbered[k]);
-    Net net = std::move(nets.at(first));
+    for (std::size_t k = nets.begin(first); k < nets.end(first); ++k) held_by[nets.number(k)] = first;
+    for (std::size_t k = nets.begin(first); k < nets.end(first); ++k) {
+      add_candidates(nets.number(k));
+      merged.places.push_back(k);
+    }
     while (!candidates.empty()) {
       const std::size_t j = candidates.top();
       candidates.pop();
@@ -77,19 +109,54 @@ void merge_nets(NetList& nets) {
       // Texts of net j that the merged net lacks are appended in net j's
       // order (a text twice in net j comes twice).
       added.clear();
-      for (std::size_t k = start[j]; k < start[j + 1]; ++k)
-        if (held_by[numbered[k]] != first) added.push_back(k);
+      for (std::size_t k = nets.begin(j); k < nets.end(j); ++k)
+        if (held_by[nets.number(k)] != first) added.push_back(k);
       for (std::size_t k : added) {
-        net.push_back(std::move(nets.at(j).at(k - start[j] + 1)));
-        if (held_by[numbered[k]] != first) {
-          held_by[numbered[k]] = first;
-          add_candidates(numbered[k]);
+        merged.places.push_back(k);
+        if (held_by[nets.number(k)] != first) {
+          held_by[nets.number(k)] = first;
+          add_candidates(nets.number(k));
         }
       }
     }
-    merged.push_back(std::move(net));
+    merged.bounds.push_back(merged.places.size());
   }
-  nets = std::move(merged);
+  return merged;
+}
+
+// The merged nets as a net list, each text made from its place.
+template <typename MakeText>
+NetList net_list(const MergedPlaces& merged, MakeText make_text) {
+  NetList list;
+  list.reserve(merged.bounds.size() - 1);
+  for (std::size_t m = 0; m + 1 < merged.bounds.size(); ++m) {
+    Net& net = list.emplace_back();
+    net.reserve(merged.bounds[m + 1] - merged.bounds[m]);
+    for (std::size_t k = merged.bounds[m]; k < merged.bounds[m + 1]; ++k)
+      net.push_back(make_text(merged.places[k]));
+  }
+  return list;
+}
+
+}  // namespace
+
+void merge_nets(NetList& nets) {
+  std::size_t texts = 0;
+  for (const Net& net : nets) texts += net.size();
+  NumberedNets numbered(texts);
+  std::vector<std::pair<std::size_t, std::size_t>> origin;  // by place: net and slot, 1-based
+  origin.reserve(texts);
+  for (std::size_t i = 1; i <= nets.size(); ++i) {
+    for (std::size_t slot = 1; slot <= nets.at(i).size(); ++slot) {
+      numbered.add(nets.at(i).at(slot));
+      origin.emplace_back(i, slot);
+    }
+    numbered.end_net();
+  }
+  const MergedPlaces merged = merge_numbered(numbered);
+  nets = net_list(merged, [&](std::size_t place) {
+    return std::move(nets.at(origin[place].first).at(origin[place].second));
+  });
 }
 
 namespace {
@@ -186,26 +253,70 @@ void component_links(const ComponentTable& table, std::vector<int>& links) {
   }
 }
 
+// The texts of every link, name and mark, one after the other in `texts`;
+// link i's texts are views into it, from views[starts[i]] to views[starts[i + 1]].
+struct LinkTexts {
+  std::string texts;
+  std::vector<std::string_view> views;
+  std::vector<std::size_t> starts{0};
+};
+LinkTexts link_texts(const OneBased<ComponentRecord>& components, const std::vector<int>& links) {
+  LinkTexts made;
+  std::size_t size = 0;
+  for (std::size_t i = 0; i < links.size(); ++i)
+    if (links[i] != kNoLink)
+      for (std::string_view mark : kLinks[links[i]].marks)
+        if (!mark.empty()) size += components.at(i + 1).name.size() + mark.size();
+  made.texts.reserve(size);  // the views below rely on it staying in place
+  std::vector<std::size_t> ends;
+  for (std::size_t i = 0; i < links.size(); ++i) {
+    if (links[i] == kNoLink) continue;
+    for (std::string_view mark : kLinks[links[i]].marks) {
+      if (mark.empty()) continue;
+      made.texts.append(components.at(i + 1).name).append(mark);
+      ends.push_back(made.texts.size());
+    }
+    made.starts.push_back(ends.size());
+  }
+  std::size_t from = 0;
+  for (std::size_t end : ends) {
+    made.views.emplace_back(made.texts.data() + from, end - from);
+    from = end;
+  }
+  return made;
+}
+
+// The nets of the wires and of the links that `take` accepts, merged.
+template <typename Take>
+NetList merged_nets(const OneBased<WireRecord>& wires, const std::vector<int>& links, const LinkTexts& texts,
+                    Take take) {
+  NumberedNets nets(2 * wires.size() + texts.views.size());
+  for (const WireRecord& wire : wires)
+    if (!wire.end_a.empty() && !wire.end_b.empty()) {
+      nets.add(wire.end_a);
+      nets.add(wire.end_b);
+      nets.end_net();
+    }
+  std::size_t link = 0;
+  for (int row : links) {
+    if (row == kNoLink) continue;
+    if (take(kLinks[row])) {
+      for (std::size_t k = texts.starts[link]; k < texts.starts[link + 1]; ++k) nets.add(texts.views[k]);
+      nets.end_net();
+    }
+    ++link;
+  }
+  return net_list(merge_numbered(nets), [&](std::size_t place) { return std::string(nets.text(place)); });
+}
+
 void build_nets(const OneBased<WireRecord>& wires, const OneBased<ComponentRecord>& components,
                 const std::vector<int>& links, int ideal_ammeter_flag, NetList& ammeter_nets,
                 NetList& main_nets) {
+  const LinkTexts texts = link_texts(components, links);
+  main_nets = merged_nets(wires, links, texts, [](const LinkRow&) { return true; });
   ammeter_nets.clear();
-  main_nets.clear();
-  group_wire_nets(wires, main_nets);
-  const bool with_ammeters = ideal_ammeter_flag == 1;
-  if (with_ammeters) ammeter_nets = main_nets;
-  for (std::size_t i = 0; i < links.size(); ++i) {
-    if (links[i] == kNoLink) continue;
-    const LinkRow& row = kLinks[links[i]];
-    const std::string& name = components.at(i + 1).name;
-    Net link;
-    for (std::string_view mark : row.marks)
-      if (!mark.empty()) link.push_back(name + std::string(mark));
-    if (with_ammeters && row.in_ammeter_list) ammeter_nets.push_back(link);
-    main_nets.push_back(std::move(link));
-  }
-  merge_nets(main_nets);
-  if (with_ammeters) merge_nets(ammeter_nets);
+  if (ideal_ammeter_flag == 1)
+    ammeter_nets = merged_nets(wires, links, texts, [](const LinkRow& row) { return row.in_ammeter_list; });
 }
 
 }  // namespace
