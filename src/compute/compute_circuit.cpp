@@ -152,7 +152,7 @@ class Solver {
       update_ammeters(nets_->ammeter, components, results_, multimeter_current_flag(state_, components_));
     if (facts_.voltmeter_flag) {
       NetList potential_nets;
-      collect_terminal_potentials(results_, components, nets_->main, potential_nets);
+      collect_terminal_potentials(results_, components, nets_->main(), potential_nets);
       update_voltmeters(potential_nets, components, results_, VoltmeterPass::MeterReadings);
     }
   }
@@ -202,7 +202,7 @@ class Solver {
     // Lifted probes end this attempt: the run is computed again without them.
     if (probes_lifted_ || facts_.diode == 0) return;
     NetList potential_nets;
-    collect_terminal_potentials(results_, state_.experiment_components, nets_->main, potential_nets);
+    collect_terminal_potentials(results_, state_.experiment_components, nets_->main(), potential_nets);
     if (update_voltmeters(potential_nets, state_.experiment_components, results_, VoltmeterPass::DiodeTest) ==
         1) {
       rebuild_nets();

@@ -64,29 +64,50 @@ void PlaceList::erase(NetPlace place) {
   }
 }
 
-IndexedNets::IndexedNets(const NetList& nets, ReductionMode mode, int multimeter_flag)
+IndexedNets::IndexedNets(std::size_t nets, std::size_t texts, ReductionMode mode, int multimeter_flag)
     : mode_(mode),
       multimeter_flag_(multimeter_flag),
-      nets_(nets.size()),
-      seeds_(nets.size()),
-      maybe_shorted_(nets.size()) {
-  std::size_t texts = 0;
-  for (const amp::Net& net : nets) texts += net.size();
-  terminal_ids_ = TextIndex(2 * texts);
-  element_ids_ = TextIndex(texts);
+      terminal_ids_(2 * texts),
+      element_ids_(texts),
+      nets_(nets),
+      seeds_(nets),
+      maybe_shorted_(nets) {
   terminals_.reserve(2 * texts);
   elements_.reserve(texts);
+}
+
+IndexedNets::IndexedNets(const NetList& nets, ReductionMode mode, int multimeter_flag)
+    : IndexedNets(nets.size(),
+                  std::accumulate(nets.begin(), nets.end(), std::size_t{0},
+                                  [](std::size_t sum, const amp::Net& net) { return sum + net.size(); }),
+                  mode, multimeter_flag) {
   for (std::size_t i = 0; i < nets.size(); ++i) {
-    Net& net = nets_[i];
-    net.slots.reserve(nets.at(i + 1).size());
-    for (const std::string& text : nets.at(i + 1)) {
-      const TerminalId t = intern(text);
-      terminals_[t].places.push_back({static_cast<NetId>(i), static_cast<int>(net.slots.size())});
-      net.slots.push_back(t);
-      if (terminals_[t].junction) ++net.junctions;
-    }
-    net.live = net.slots.size();
+    nets_[i].slots.reserve(nets.at(i + 1).size());
+    for (const std::string& text : nets.at(i + 1)) place_at_end(static_cast<NetId>(i), intern(text));
   }
+}
+
+// Texts are interned in the order they first stand in the list, as from
+// the plain list, so that terminals and elements get the same ids.
+IndexedNets::IndexedNets(const NumberedNetList& nets, ReductionMode mode, int multimeter_flag)
+    : IndexedNets(nets.size(), nets.occurrences(), mode, multimeter_flag) {
+  std::vector<TerminalId> id_of(nets.text_count(), kNone);
+  for (std::size_t i = 0; i < nets.size(); ++i) {
+    nets_[i].slots.reserve(nets.net(i).size());
+    for (const std::size_t number : nets.net(i)) {
+      TerminalId& t = id_of[number];
+      if (t == kNone) t = intern(nets.text(number), nets.hash(number));
+      place_at_end(static_cast<NetId>(i), t);
+    }
+  }
+}
+
+void IndexedNets::place_at_end(NetId n, TerminalId t) {
+  Net& net = nets_[static_cast<std::size_t>(n)];
+  terminals_[t].places.push_back({n, static_cast<int>(net.slots.size())});
+  net.slots.push_back(t);
+  ++net.live;
+  if (terminals_[t].junction) ++net.junctions;
 }
 
 // Each index is built when a step first asks for it (a single step run on
@@ -133,8 +154,9 @@ TerminalId IndexedNets::find(std::string_view text) const {
   return found == TextIndex::kAbsent ? kNone : static_cast<TerminalId>(found);
 }
 
-TerminalId IndexedNets::intern(std::string_view text) {
-  const std::uint64_t hash = TextIndex::hash_of(text);
+TerminalId IndexedNets::intern(std::string_view text) { return intern(text, TextIndex::hash_of(text)); }
+
+TerminalId IndexedNets::intern(std::string_view text, std::uint64_t hash) {
   if (const std::size_t known = terminal_ids_.find(text, hash); known != TextIndex::kAbsent)
     return static_cast<TerminalId>(known);
   const std::size_t split = last_char_start(text);

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "compute/netlist.h"
+#include "compute/numbered_net_list.h"
 #include "compute/reduction_mode.h"
 #include "compute/text_index.h"
 
@@ -79,6 +80,8 @@ class IndexedNets {
 
   // `multimeter_flag` matters in the ammeter pass only (which elements may merge).
   IndexedNets(const NetList& nets, ReductionMode mode, int multimeter_flag = 0);
+  // The same from a numbered list, each text's hash taken from it.
+  IndexedNets(const NumberedNetList& nets, ReductionMode mode, int multimeter_flag = 0);
 
   // The nets as a net list, in order, empty nets included.
   NetList net_list() const;
@@ -217,6 +220,10 @@ class IndexedNets {
     bool junction;
     bool may_merge;
   };
+  IndexedNets(std::size_t nets, std::size_t texts, ReductionMode mode, int multimeter_flag);
+  // Places terminal t at the end of net n, as the list built from had it.
+  void place_at_end(NetId n, TerminalId t);
+  TerminalId intern(std::string_view text, std::uint64_t hash);
   TerminalId add_terminal(std::string_view text, std::uint64_t hash, int element, std::string_view mark,
                           Traits traits);
   int element_id(std::string_view name);

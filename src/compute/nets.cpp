@@ -31,25 +31,32 @@ class NumberedNets {
   }
 
   void add(std::string_view text) {
-    numbered_.push_back(numbers_.try_emplace(text, count_).first);
-    if (numbered_.back() == count_) ++count_;
+    const std::uint64_t hash = TextIndex::hash_of(text);
+    std::size_t number = numbers_.find(text, hash);
+    if (number == TextIndex::kAbsent) {
+      number = hashes_.size();
+      numbers_.insert(text, hash, number);
+      hashes_.push_back(hash);
+    }
+    numbered_.push_back(number);
     texts_.push_back(text);
   }
   // Ends the net the texts since the last end belong to.
   void end_net() { start_.push_back(numbered_.size()); }
 
   std::size_t nets() const { return start_.size() - 1; }
-  std::size_t numbers() const { return count_; }
+  std::size_t numbers() const { return hashes_.size(); }
   std::size_t places() const { return numbered_.size(); }
   // Net i's (0-based) texts are at places begin(i) .. end(i).
   std::size_t begin(std::size_t i) const { return start_[i]; }
   std::size_t end(std::size_t i) const { return start_[i + 1]; }
   std::size_t number(std::size_t place) const { return numbered_[place]; }
   std::string_view text(std::size_t place) const { return texts_[place]; }
+  std::uint64_t hash(std::size_t number) const { return hashes_[number]; }
 
  private:
   TextIndex numbers_;
-  std::size_t count_ = 0;
+  std::vector<std::uint64_t> hashes_;    // by number
   std::vector<std::string_view> texts_;  // by place
   std::vector<std::size_t> numbered_;    // by place
   std::vector<std::size_t> start_{0};
@@ -139,6 +146,36 @@ NetList net_list(const MergedPlaces& merged, MakeText make_text) {
 }
 
 }  // namespace
+
+// The merged nets as a numbered list, renumbered in the order the texts
+// first stand in it.
+class NumberedNetsBuilder {
+ public:
+  static NumberedNetList make(const NumberedNets& nets, const MergedPlaces& merged) {
+    constexpr std::size_t kUnseen = static_cast<std::size_t>(-1);
+    NumberedNetList list;
+    std::vector<std::size_t> renumbered(nets.numbers(), kUnseen);
+    list.numbers_.reserve(merged.places.size());
+    list.bounds_.reserve(merged.bounds.size());
+    list.hashes_.reserve(nets.numbers());
+    list.text_starts_.reserve(nets.numbers() + 1);
+    for (std::size_t m = 0; m + 1 < merged.bounds.size(); ++m) {
+      for (std::size_t k = merged.bounds[m]; k < merged.bounds[m + 1]; ++k) {
+        const std::size_t place = merged.places[k];
+        std::size_t& number = renumbered[nets.number(place)];
+        if (number == kUnseen) {
+          number = list.hashes_.size();
+          list.hashes_.push_back(nets.hash(nets.number(place)));
+          list.texts_.append(nets.text(place));
+          list.text_starts_.push_back(list.texts_.size());
+        }
+        list.numbers_.push_back(number);
+      }
+      list.bounds_.push_back(list.numbers_.size());
+    }
+    return list;
+  }
+};
 
 void merge_nets(NetList& nets) {
   std::size_t texts = 0;
@@ -288,8 +325,8 @@ LinkTexts link_texts(const OneBased<ComponentRecord>& components, const std::vec
 
 // The nets of the wires and of the links that `take` accepts, merged.
 template <typename Take>
-NetList merged_nets(const OneBased<WireRecord>& wires, const std::vector<int>& links, const LinkTexts& texts,
-                    Take take) {
+NumberedNetList merged_nets(const OneBased<WireRecord>& wires, const std::vector<int>& links,
+                            const LinkTexts& texts, Take take) {
   NumberedNets nets(2 * wires.size() + texts.views.size());
   for (const WireRecord& wire : wires)
     if (!wire.end_a.empty() && !wire.end_b.empty()) {
@@ -306,17 +343,17 @@ NetList merged_nets(const OneBased<WireRecord>& wires, const std::vector<int>& l
     }
     ++link;
   }
-  return net_list(merge_numbered(nets), [&](std::size_t place) { return std::string(nets.text(place)); });
+  return NumberedNetsBuilder::make(nets, merge_numbered(nets));
 }
 
 void build_nets(const OneBased<WireRecord>& wires, const OneBased<ComponentRecord>& components,
-                const std::vector<int>& links, int ideal_ammeter_flag, NetList& ammeter_nets,
-                NetList& main_nets) {
+                const std::vector<int>& links, int ideal_ammeter_flag, BuiltNets& nets) {
   const LinkTexts texts = link_texts(components, links);
-  main_nets = merged_nets(wires, links, texts, [](const LinkRow&) { return true; });
-  ammeter_nets.clear();
+  nets.numbered_main = merged_nets(wires, links, texts, [](const LinkRow&) { return true; });
+  nets.ammeter.clear();
   if (ideal_ammeter_flag == 1)
-    ammeter_nets = merged_nets(wires, links, texts, [](const LinkRow& row) { return row.in_ammeter_list; });
+    nets.ammeter =
+        merged_nets(wires, links, texts, [](const LinkRow& row) { return row.in_ammeter_list; }).net_list();
 }
 
 }  // namespace
@@ -325,7 +362,10 @@ void build_nets(const OneBased<WireRecord>& wires, const OneBased<ComponentRecor
                 int ideal_ammeter_flag, NetList& ammeter_nets, NetList& main_nets) {
   std::vector<int> links;
   component_links(ComponentTable(components), links);
-  build_nets(wires, components, links, ideal_ammeter_flag, ammeter_nets, main_nets);
+  BuiltNets built;
+  build_nets(wires, components, links, ideal_ammeter_flag, built);
+  ammeter_nets = std::move(built.ammeter);
+  main_nets = built.main();
 }
 
 std::shared_ptr<const BuiltNets> NetsMemo::build(const OneBased<WireRecord>& wires,
@@ -339,7 +379,7 @@ std::shared_ptr<const BuiltNets> NetsMemo::build(const OneBased<WireRecord>& wir
   };
   if (const Kept* found = kept_.find(same_input)) return found->nets;
   auto nets = std::make_shared<BuiltNets>();
-  build_nets(wires, table.components(), links_, ideal_ammeter_flag, nets->ammeter, nets->main);
+  build_nets(wires, table.components(), links_, ideal_ammeter_flag, *nets);
   return kept_.add(Kept{ideal_ammeter_flag, wiring, catalog, links_, nets}).nets;
 }
 

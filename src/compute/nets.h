@@ -2,12 +2,14 @@
 // Nets from wires and from the zero-resistance links of components.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "compute/component_table.h"
 #include "compute/memo_list.h"
 #include "compute/netlist.h"
+#include "compute/numbered_net_list.h"
 #include "compute/wiring.h"
 #include "model/records.h"
 
@@ -29,10 +31,19 @@ void merge_nets(NetList& nets);
 void build_nets(const OneBased<WireRecord>& wires, const OneBased<ComponentRecord>& components,
                 int ideal_ammeter_flag, NetList& ammeter_nets, NetList& main_nets);
 
-// Both lists of one build.
-struct BuiltNets {
+// Both lists of one build. The main list is kept numbered, as the
+// reduction reads it; its texts are made when first asked for.
+class BuiltNets {
+ public:
   NetList ammeter;
-  NetList main;
+  NumberedNetList numbered_main;
+  const NetList& main() const {
+    if (!main_) main_ = numbered_main.net_list();
+    return *main_;
+  }
+
+ private:
+  mutable std::optional<NetList> main_;
 };
 
 // The last few builds with what they were built from: the wiring, the

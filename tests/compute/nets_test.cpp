@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
 
+#include "compute/indexed_nets.h"
 #include "compute/reduction_fixture.h"
 
 namespace amp {
@@ -122,6 +124,36 @@ TEST(BuildNets, IdealAmmetersJoinTheMainNetsButNotTheAmmeterNets) {
   EXPECT_EQ(ammeter, net_list({{"电阻1∨", "理想电流表1∧"}, {"理想电流表1∨", "电阻2∧"}}));
   build_nets(wires, parts, 0, ammeter, nets);
   EXPECT_TRUE(ammeter.empty());
+}
+
+// The reduction indexes the numbered list: every terminal and element must
+// get the id it gets from the plain list, or the steps would meet them in
+// another order.
+TEST(BuiltNets, NumberedListIndexesAsThePlainList) {
+  std::mt19937 random(11);
+  const std::vector<std::string> texts = {"",       "电阻1∧", "电阻1∨", "电阻2∧", "电阻2∨", "开关1∧",
+                                          "开关1∨", "电源1∧", "电源1∨", "电阻1",  "■电阻2∧"};
+  std::uniform_int_distribution<std::size_t> text_of(0, texts.size() - 1);
+  const OneBased<ComponentRecord> parts{part("电阻1", "电阻"), part("开关1", "开关", 1),
+                                        part("电源1", "电源"), part("电阻2", "电阻")};
+  for (int round = 0; round < 300; ++round) {
+    OneBased<WireRecord> wires;
+    for (int w = round % 9; w > 0; --w) wires.push_back(wire(texts[text_of(random)], texts[text_of(random)]));
+    NetsMemo memo;
+    const auto built = memo.build(wires, std::make_shared<Wiring>(wires), ComponentTable(parts), 0);
+    const IndexedNets numbered(built->numbered_main, ReductionMode::MainSolve);
+    const IndexedNets plain(built->main(), ReductionMode::MainSolve);
+    ASSERT_EQ(numbered.net_list(), built->main()) << "round " << round;
+    ASSERT_EQ(numbered.element_count(), plain.element_count()) << "round " << round;
+    for (int e = 0; e < plain.element_count(); ++e)
+      ASSERT_EQ(numbered.element_name(e), plain.element_name(e)) << "round " << round;
+    for (const Net& net : built->main())
+      for (const std::string& text : net) {
+        const TerminalId t = plain.find(text);
+        ASSERT_EQ(numbered.find(text), t) << text << " round " << round;
+        ASSERT_EQ(numbered.other(t), plain.other(t)) << text << " round " << round;
+      }
+  }
 }
 
 }  // namespace
