@@ -41,29 +41,6 @@ NetId NetSet::first_from(NetId n) const {
   return kNone;
 }
 
-void PlaceList::push_back(NetPlace place) {
-  if (count_ == 0) {
-    first_ = place;
-  } else {
-    if (more_.empty()) more_.push_back(first_);
-    more_.push_back(place);
-  }
-  ++count_;
-}
-
-void PlaceList::erase(NetPlace place) {
-  if (more_.empty()) {
-    count_ = 0;
-    return;
-  }
-  more_.erase(std::find(more_.begin(), more_.end(), place));
-  --count_;
-  if (count_ == 1) {
-    first_ = more_.front();
-    more_.clear();
-  }
-}
-
 IndexedNets::IndexedNets(std::size_t nets, std::size_t texts, ReductionMode mode, int multimeter_flag)
     : mode_(mode),
       multimeter_flag_(multimeter_flag),
@@ -444,11 +421,12 @@ void IndexedNets::refresh_links(int e) {
       }
   });
   Element& element = elements_[static_cast<std::size_t>(e)];
-  if (links == element.links) return;
-  element.links.swap(links);
-  for (const auto& [i, j] : links) {  // the old ones
-    std::vector<int>& joining = links_.of(i, j);
-    joining.erase(std::find(joining.begin(), joining.end(), e));
+  if (std::equal(links.begin(), links.end(), element.links.begin(), element.links.end())) return;
+  std::vector<std::pair<NetId, NetId>>& old_links = scratch_old_links_;
+  old_links.assign(element.links.begin(), element.links.end());
+  element.links.assign(links);
+  for (const auto& [i, j] : old_links) {
+    links_.of(i, j).erase(e);
     recount_pair(i, j);
   }
   for (const auto& [i, j] : element.links) {
@@ -458,7 +436,7 @@ void IndexedNets::refresh_links(int e) {
 }
 
 bool IndexedNets::parallel_pair(NetId i, NetId j) const {
-  const std::vector<int>* joining = links_.find(i, j);
+  const PairLinks::List* joining = links_.find(i, j);
   return joining != nullptr && joining->size() >= 2 && nets_[i].alive && nets_[j].alive &&
          nets_[i].live > 2 && nets_[j].live > 2;
 }
@@ -483,7 +461,7 @@ std::size_t IndexedNets::PairLinks::slot_of(std::uint64_t key) const {
   return at;
 }
 
-std::vector<int>& IndexedNets::PairLinks::of(NetId i, NetId j) {
+IndexedNets::PairLinks::List& IndexedNets::PairLinks::of(NetId i, NetId j) {
   const std::uint64_t key = pair_key(i, j);
   std::size_t at = slot_of(key);
   if (slots_[at].key == key) return lists_[slots_[at].list];
@@ -498,7 +476,7 @@ std::vector<int>& IndexedNets::PairLinks::of(NetId i, NetId j) {
   return lists_.emplace_back();
 }
 
-const std::vector<int>* IndexedNets::PairLinks::find(NetId i, NetId j) const {
+const IndexedNets::PairLinks::List* IndexedNets::PairLinks::find(NetId i, NetId j) const {
   const std::uint64_t key = pair_key(i, j);
   const Slot& slot = slots_[slot_of(key)];
   return slot.key == key ? &lists_[slot.list] : nullptr;
@@ -558,7 +536,7 @@ std::pair<NetId, NetId> IndexedNets::first_parallel_pair() {
 void IndexedNets::joining_elements(NetId i, NetId j, std::vector<int>& elements) {
   refresh_stale_links();
   elements.clear();
-  if (const std::vector<int>* joining = links_.find(i, j)) elements = *joining;
+  if (const PairLinks::List* joining = links_.find(i, j)) elements.assign(joining->begin(), joining->end());
   std::sort(elements.begin(), elements.end());
 }
 

@@ -24,6 +24,7 @@
 #include "compute/netlist.h"
 #include "compute/numbered_net_list.h"
 #include "compute/reduction_mode.h"
+#include "compute/small_list.h"
 #include "compute/text_index.h"
 
 namespace amp {
@@ -39,24 +40,8 @@ struct NetPlace {
   bool operator==(const NetPlace&) const = default;
 };
 
-// The places of one terminal: nearly always one, so one is kept inline.
-class PlaceList {
- public:
-  const NetPlace* begin() const { return more_.empty() ? &first_ : more_.data(); }
-  const NetPlace* end() const { return begin() + count_; }
-  NetPlace* begin() { return more_.empty() ? &first_ : more_.data(); }
-  NetPlace* end() { return begin() + count_; }
-  bool empty() const { return count_ == 0; }
-  std::size_t size() const { return count_; }
-  const NetPlace& back() const { return *(end() - 1); }
-  void push_back(NetPlace place);
-  void erase(NetPlace place);  // one occurrence equal to `place`, which is there
-
- private:
-  NetPlace first_{kNone, kNone};
-  std::vector<NetPlace> more_;  // all places once there are two or more
-  std::size_t count_ = 0;
-};
+// The places of one terminal: nearly always one.
+using PlaceList = SmallList<NetPlace, 1>;
 
 // A set of net positions in which the first member at or after a position
 // is found without a search tree: one bit per net, and one bit per word of
@@ -184,9 +169,9 @@ class IndexedNets {
   struct Element {
     TerminalId up = kNone;
     TerminalId down = kNone;
-    std::vector<TerminalId> unmarked;            // texts of this element without an end mark
-    std::vector<std::pair<NetId, NetId>> links;  // the net pairs this element joins, as last refreshed
-    bool stale = false;                          // listed in stale_links_
+    std::vector<TerminalId> unmarked;             // texts of this element without an end mark
+    SmallList<std::pair<NetId, NetId>, 1> links;  // the net pairs this element joins, as last refreshed
+    bool stale = false;                           // listed in stale_links_
   };
   struct Net {
     std::vector<TerminalId> slots;  // kNone where a text was erased
@@ -200,10 +185,11 @@ class IndexedNets {
   // open-addressing table of the pairs ever joined, each with its list.
   class PairLinks {
    public:
+    using List = SmallList<int, 2>;
     // The list of the pair, made empty when the pair is new.
-    std::vector<int>& of(NetId i, NetId j);
+    List& of(NetId i, NetId j);
     // The list of the pair, nullptr when the pair was never joined.
-    const std::vector<int>* find(NetId i, NetId j) const;
+    const List* find(NetId i, NetId j) const;
 
    private:
     struct Slot {
@@ -212,7 +198,7 @@ class IndexedNets {
     };
     std::size_t slot_of(std::uint64_t key) const;
     std::vector<Slot> slots_ = std::vector<Slot>(64);
-    std::vector<std::vector<int>> lists_;
+    std::vector<List> lists_;
   };
 
   // What both ends of an element share.
@@ -278,7 +264,8 @@ class IndexedNets {
   std::vector<int> stale_links_;      // elements whose links changed since the last search
   TerminalId no_terminal_ = kNone;    // the text every unmarked text's other end is
   std::vector<TerminalId> unmarked_;  // the texts without an end mark, that one included
-  std::vector<std::pair<NetId, NetId>> scratch_links_;  // an element's links as they are refreshed
+  std::vector<std::pair<NetId, NetId>> scratch_links_;      // an element's links as they are refreshed
+  std::vector<std::pair<NetId, NetId>> scratch_old_links_;  // and as they were
   // Room for one change at a time, kept from change to change.
   std::vector<std::pair<Place, TerminalId>> scratch_renames_;
   std::vector<TerminalId> scratch_seen_;

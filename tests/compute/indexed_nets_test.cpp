@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <set>
 #include <string>
@@ -47,6 +48,38 @@ TEST(TextIndex, KeepsEveryNumberAsItGrowsAndFindsEqualTextsWhereverTheyAre) {
   }
   EXPECT_EQ(index.find("电阻3000∧"), TextIndex::kAbsent);
   EXPECT_EQ(index.find(""), TextIndex::kAbsent);
+}
+
+// Random pushes and erases across the size where the items move to the heap
+// and back, against a plain vector.
+template <std::size_t N>
+void small_list_against_vector(unsigned seed) {
+  std::mt19937 random(seed);
+  std::uniform_int_distribution<int> value_of(0, 4);
+  SmallList<int, N> list;
+  std::vector<int> expected;
+  for (int step = 0; step < 4000; ++step) {
+    const int value = value_of(random);
+    const auto found = std::find(expected.begin(), expected.end(), value);
+    if (step % 97 == 0) {
+      std::vector<int> values(static_cast<std::size_t>(value), value);
+      list.assign(values);
+      expected = values;
+    } else if (found != expected.end() && random() % 2 == 0) {
+      list.erase(value);
+      expected.erase(found);
+    } else if (expected.size() < 6) {
+      list.push_back(value);
+      expected.push_back(value);
+    }
+    ASSERT_EQ(std::vector<int>(list.begin(), list.end()), expected) << "step " << step;
+    ASSERT_EQ(list.size(), expected.size());
+  }
+}
+
+TEST(SmallList, KeepsOrderAsItMovesToTheHeapAndBack) {
+  small_list_against_vector<1>(3);
+  small_list_against_vector<2>(5);
 }
 
 NetList list_of(std::initializer_list<Net> nets) { return NetList(nets); }

@@ -1,0 +1,63 @@
+#pragma once
+// A list that keeps its first few items in place and moves to the heap only
+// when it outgrows them: the indexes keep one such list per terminal, per
+// element and per pair of nets, nearly all of them short.
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <vector>
+
+namespace amp {
+
+template <typename T, std::size_t N>
+class SmallList {
+ public:
+  const T* begin() const { return more_.empty() ? in_place_.data() : more_.data(); }
+  const T* end() const { return begin() + count_; }
+  T* begin() { return more_.empty() ? in_place_.data() : more_.data(); }
+  T* end() { return begin() + count_; }
+  bool empty() const { return count_ == 0; }
+  std::size_t size() const { return count_; }
+  const T& back() const { return *(end() - 1); }
+
+  void push_back(const T& value) {
+    if (more_.empty()) {
+      if (count_ < N) {
+        in_place_[count_++] = value;
+        return;
+      }
+      more_.assign(in_place_.begin(), in_place_.end());
+    }
+    more_.push_back(value);
+    ++count_;
+  }
+  // Removes one occurrence of `value`, which is there; the others keep their order.
+  void erase(const T& value) {
+    T* at = std::find(begin(), end(), value);
+    std::copy(at + 1, end(), at);
+    --count_;
+    if (more_.empty()) return;
+    more_.pop_back();
+    if (count_ <= N) {
+      std::copy(more_.begin(), more_.end(), in_place_.begin());
+      more_.clear();
+    }
+  }
+  void clear() {
+    count_ = 0;
+    more_.clear();
+  }
+  template <typename Range>
+  void assign(const Range& values) {
+    clear();
+    for (const T& value : values) push_back(value);
+  }
+
+ private:
+  std::array<T, N> in_place_{};
+  std::vector<T> more_;  // all items once there are more than N
+  std::size_t count_ = 0;
+};
+
+}  // namespace amp
