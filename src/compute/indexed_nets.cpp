@@ -51,6 +51,7 @@ IndexedNets::IndexedNets(std::size_t nets, std::size_t texts, ReductionMode mode
       maybe_shorted_(nets) {
   terminals_.reserve(2 * texts);
   elements_.reserve(texts);
+  slots_.reserve(texts);
 }
 
 IndexedNets::IndexedNets(const NetList& nets, ReductionMode mode, int multimeter_flag)
@@ -59,18 +60,17 @@ IndexedNets::IndexedNets(const NetList& nets, ReductionMode mode, int multimeter
                                   [](std::size_t sum, const amp::Net& net) { return sum + net.size(); }),
                   mode, multimeter_flag) {
   for (std::size_t i = 0; i < nets.size(); ++i) {
-    nets_[i].slots.reserve(nets.at(i + 1).size());
     for (const std::string& text : nets.at(i + 1)) place_at_end(static_cast<NetId>(i), intern(text));
   }
 }
 
 // Texts are interned in the order they first stand in the list, as from
-// the plain list, so that terminals and elements get the same ids.
+// the plain list, so that terminals and elements get the same ids. Both
+// fill the nets in order, each at the end of slots_.
 IndexedNets::IndexedNets(const NumberedNetList& nets, ReductionMode mode, int multimeter_flag)
     : IndexedNets(nets.size(), nets.occurrences(), mode, multimeter_flag) {
   std::vector<TerminalId> id_of(nets.text_count(), kNone);
   for (std::size_t i = 0; i < nets.size(); ++i) {
-    nets_[i].slots.reserve(nets.net(i).size());
     for (const std::size_t number : nets.net(i)) {
       TerminalId& t = id_of[number];
       if (t == kNone) t = intern(nets.text(number), nets.hash(number));
@@ -81,8 +81,10 @@ IndexedNets::IndexedNets(const NumberedNetList& nets, ReductionMode mode, int mu
 
 void IndexedNets::place_at_end(NetId n, TerminalId t) {
   Net& net = nets_[static_cast<std::size_t>(n)];
-  terminals_[t].places.push_back({n, static_cast<int>(net.slots.size())});
-  net.slots.push_back(t);
+  if (net.size == 0) net.first = slots_.size();
+  terminals_[t].places.push_back({n, static_cast<int>(net.size)});
+  slots_.push_back(t);
+  ++net.size;
   ++net.live;
   if (terminals_[t].junction) ++net.junctions;
 }
@@ -104,7 +106,7 @@ void IndexedNets::build_shorts() {
   shorts_ready_ = true;
   for (NetId n = 0; n < net_slots(); ++n) {
     if (!nets_[n].alive) continue;
-    for (TerminalId t : nets_[n].slots)
+    for (TerminalId t : slots(n))
       if (t != kNone && holds(n, other(t))) {
         maybe_shorted_.insert(n);
         break;
@@ -117,7 +119,7 @@ NetList IndexedNets::net_list() const {
   for (NetId n = 0; n < net_slots(); ++n) {
     if (!nets_[n].alive) continue;
     amp::Net net;
-    for (TerminalId t : nets_[n].slots)
+    for (TerminalId t : slots(n))
       if (t != kNone) net.push_back(text(t));
     list.push_back(std::move(net));
   }
@@ -217,14 +219,14 @@ bool IndexedNets::joins(TerminalId g) const {
 std::vector<TerminalId> IndexedNets::terminals(NetId n) const {
   std::vector<TerminalId> list;
   list.reserve(nets_[n].live);
-  for (TerminalId t : nets_[n].slots)
+  for (TerminalId t : slots(n))
     if (t != kNone) list.push_back(t);
   return list;
 }
 
 std::pair<TerminalId, TerminalId> IndexedNets::first_two(NetId n) const {
   std::pair<TerminalId, TerminalId> two{kNone, kNone};
-  for (TerminalId t : nets_[n].slots) {
+  for (TerminalId t : slots(n)) {
     if (t == kNone) continue;
     if (two.first == kNone) {
       two.first = t;
@@ -246,8 +248,9 @@ bool IndexedNets::holds(NetId n, TerminalId t) const {
 
 void IndexedNets::erase(Place place) {
   Net& net = nets_[place.net];
-  const TerminalId t = net.slots[static_cast<std::size_t>(place.slot)];
-  net.slots[static_cast<std::size_t>(place.slot)] = kNone;
+  TerminalId& slot = slots(place.net)[static_cast<std::size_t>(place.slot)];
+  const TerminalId t = slot;
+  slot = kNone;
   terminals_[t].places.erase(place);
   --net.live;
   ++net.dead;
@@ -259,10 +262,10 @@ void IndexedNets::erase(Place place) {
 }
 
 void IndexedNets::rename(Place place, TerminalId to) {
-  Net& net = nets_[place.net];
-  const TerminalId from = net.slots[static_cast<std::size_t>(place.slot)];
+  TerminalId& slot = slots(place.net)[static_cast<std::size_t>(place.slot)];
+  const TerminalId from = slot;
   if (from == to) return;
-  net.slots[static_cast<std::size_t>(place.slot)] = to;
+  slot = to;
   terminals_[from].places.erase(place);
   terminals_[to].places.push_back(place);
   displaced(from, place.net);
@@ -296,8 +299,8 @@ void IndexedNets::rename_everywhere(std::initializer_list<std::pair<TerminalId, 
 
 void IndexedNets::remove_net(NetId n) {
   Net& net = nets_[n];
-  for (std::size_t s = 0; s < net.slots.size(); ++s)
-    if (net.slots[s] != kNone) erase({n, static_cast<int>(s)});
+  for (std::size_t s = 0; s < net.size; ++s)
+    if (slots(n)[s] != kNone) erase({n, static_cast<int>(s)});
   net.alive = false;
   seeds_.erase(n);
   maybe_shorted_.erase(n);
@@ -494,21 +497,21 @@ void IndexedNets::compact_sparse_nets() {
 
 void IndexedNets::compact(NetId n) {
   Net& net = nets_[n];
-  std::vector<TerminalId> kept;
-  kept.reserve(net.live);
-  for (std::size_t s = 0; s < net.slots.size(); ++s) {
-    const TerminalId t = net.slots[s];
+  const std::span<TerminalId> at = slots(n);
+  std::size_t kept = 0;
+  for (std::size_t s = 0; s < at.size(); ++s) {
+    const TerminalId t = at[s];
     if (t == kNone) continue;
-    const auto moved = static_cast<int>(kept.size());
-    kept.push_back(t);
-    if (static_cast<std::size_t>(moved) == s) continue;
+    const std::size_t moved = kept++;
+    at[moved] = t;
+    if (moved == s) continue;
     for (Place& place : terminals_[t].places)
       if (place.net == n && place.slot == static_cast<int>(s)) {
-        place.slot = moved;
+        place.slot = static_cast<int>(moved);
         break;
       }
   }
-  net.slots = std::move(kept);
+  net.size = kept;
   net.dead = 0;
 }
 

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <deque>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -173,8 +174,11 @@ class IndexedNets {
     SmallList<std::pair<NetId, NetId>, 1> links;  // the net pairs this element joins, as last refreshed
     bool stale = false;                           // listed in stale_links_
   };
+  // Nets only shrink, so each keeps its slots where the list built from put
+  // them: a run of `slots_`.
   struct Net {
-    std::vector<TerminalId> slots;  // kNone where a text was erased
+    std::size_t first = 0;  // the first slot in slots_
+    std::size_t size = 0;   // slots, erased ones included
     std::size_t live = 0;
     std::size_t dead = 0;
     int junctions = 0;
@@ -249,6 +253,9 @@ class IndexedNets {
   std::deque<std::string> names_;  // by element, viewed as the texts are
   TextIndex element_ids_;
   std::vector<Net> nets_;
+  std::vector<TerminalId> slots_;  // every net's slots, net after net; kNone where a text was erased
+  std::span<TerminalId> slots(NetId n) { return {slots_.data() + nets_[n].first, nets_[n].size}; }
+  std::span<const TerminalId> slots(NetId n) const { return {slots_.data() + nets_[n].first, nets_[n].size}; }
   bool seeds_ready_ = false;
   bool links_ready_ = false;
   bool shorts_ready_ = false;
