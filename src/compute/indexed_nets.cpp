@@ -429,23 +429,24 @@ void IndexedNets::refresh_links(int e) {
   old_links.assign(element.links.begin(), element.links.end());
   element.links.assign(links);
   for (const auto& [i, j] : old_links) {
-    links_.of(i, j).erase(e);
-    recount_pair(i, j);
+    PairLinks::List& joining = links_.of(i, j);
+    joining.erase(e);
+    recount_pair(i, j, joining);
   }
   for (const auto& [i, j] : element.links) {
-    links_.of(i, j).push_back(e);
-    recount_pair(i, j);
+    PairLinks::List& joining = links_.of(i, j);
+    joining.push_back(e);
+    recount_pair(i, j, joining);
   }
 }
 
-bool IndexedNets::parallel_pair(NetId i, NetId j) const {
-  const PairLinks::List* joining = links_.find(i, j);
+bool IndexedNets::parallel_pair(NetId i, NetId j, const PairLinks::List* joining) const {
   return joining != nullptr && joining->size() >= 2 && nets_[i].alive && nets_[j].alive &&
          nets_[i].live > 2 && nets_[j].live > 2;
 }
 
-void IndexedNets::recount_pair(NetId i, NetId j) {
-  if (!parallel_pair(i, j)) return;
+void IndexedNets::recount_pair(NetId i, NetId j, const PairLinks::List& joining) {
+  if (!parallel_pair(i, j, &joining)) return;
   parallel_pairs_.emplace_back(i, j);
   std::push_heap(parallel_pairs_.begin(), parallel_pairs_.end(), std::greater<>());
 }
@@ -529,7 +530,7 @@ std::pair<NetId, NetId> IndexedNets::first_parallel_pair() {
   // qualifies again.
   while (!parallel_pairs_.empty()) {
     const auto [i, j] = parallel_pairs_.front();
-    if (parallel_pair(i, j)) return {i, j};
+    if (parallel_pair(i, j, links_.find(i, j))) return {i, j};
     std::pop_heap(parallel_pairs_.begin(), parallel_pairs_.end(), std::greater<>());
     parallel_pairs_.pop_back();
   }

@@ -238,8 +238,9 @@ class IndexedNets {
       for (TerminalId g : unmarked_) f(g);
     }
   }
-  void recount_pair(NetId i, NetId j);
-  bool parallel_pair(NetId i, NetId j) const;
+  // Lists the pair when its joining elements make it qualify.
+  void recount_pair(NetId i, NetId j, const PairLinks::List& joining);
+  bool parallel_pair(NetId i, NetId j, const PairLinks::List* joining) const;
   void refresh_seed(NetId n);
   void compact_sparse_nets();
   void compact(NetId n);
