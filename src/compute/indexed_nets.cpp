@@ -144,7 +144,8 @@ TerminalId IndexedNets::intern(std::string_view text, std::uint64_t hash) {
   const int element = element_id(element_name);
   // A junction mark is a character of its own, so both ends of an element
   // have one or neither; whether an element may merge follows from its name.
-  const Traits traits{is_junction_terminal(text) == 1, element_may_merge(text, mode_, multimeter_flag_) == 1};
+  const Traits traits{is_junction_terminal(text) == 1,
+                      element_may_merge(text, element_name, mode_, multimeter_flag_) == 1};
   const TerminalId t = add_terminal(text, hash, element, mark, traits);
   // A text's other end is made with it (other_terminal); the no-terminal
   // text is its own. The element knows its ends, so the other end's text is

@@ -49,12 +49,17 @@ bool mode_computes_resistance(ReductionMode mode) { return mode_rules(mode).comp
 bool mode_computes_units(ReductionMode mode) { return mode_rules(mode).computes_units; }
 
 int element_may_merge(std::string_view terminal, ReductionMode mode, int multimeter_flag) {
+  return element_may_merge(terminal, terminal.substr(0, last_char_start(terminal)), mode, multimeter_flag);
+}
+
+int element_may_merge(std::string_view terminal, std::string_view element, ReductionMode mode,
+                      int multimeter_flag) {
   if (mode == ReductionMode::Ammeters) {
     for (std::string_view prefix : kAmmeterPassPrefixes)
       if (terminal.starts_with(prefix)) return 1;
     return multimeter_flag == 1 && terminal.starts_with(kMultimeterPrefix) ? 1 : 0;
   }
-  return terminal.substr(0, last_char_start(terminal)) != mode_rules(mode).own_element ? 1 : 0;
+  return element != mode_rules(mode).own_element ? 1 : 0;
 }
 
 int is_junction_terminal(std::string_view text) {

@@ -36,6 +36,10 @@ bool mode_computes_units(ReductionMode mode);
 // 1 when the mode lets the element of `terminal` merge, else 0. The
 // multimeter flag is read in the ammeter pass only.
 int element_may_merge(std::string_view terminal, ReductionMode mode, int multimeter_flag = 0);
+// The same for a terminal whose element name (the text without its last
+// character) is known.
+int element_may_merge(std::string_view terminal, std::string_view element, ReductionMode mode,
+                      int multimeter_flag);
 
 // 1 when the text holds a junction mark "○", "●" or "◎" anywhere, else 0.
 int is_junction_terminal(std::string_view text);
