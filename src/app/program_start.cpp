@@ -1,15 +1,13 @@
 #include "app/program_start.h"
 
 #include <QApplication>
-#include <QIcon>
-#include <QPixmap>
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "app/command_line_export.h"
 #include "app/main_window.h"
-#include "assets/desktop_icons.h"
+#include "app/program_icon.h"
 #include "platform/app_state.h"
 #include "platform/qt_services.h"
 #include "platform/qt_translations.h"
@@ -24,14 +22,6 @@ struct GlobalsLifetime {
   GlobalsLifetime(const GlobalsLifetime&) = delete;
   GlobalsLifetime& operator=(const GlobalsLifetime&) = delete;
 };
-
-// The icon the desktop shows for every window of the program, at its theme's sizes.
-QIcon program_icon() {
-  QIcon icon;
-  for (const int size : {16, 32, 48, 64, 128, 256})
-    icon.addPixmap(QPixmap::fromImage(paint_desktop_icon(DesktopIcon::Program, size)));
-  return icon;
-}
 
 // An export from the command line shows no window: the offscreen platform
 // needs no display.
