@@ -30,6 +30,7 @@
 #include "app/main_window_controls.h"
 #include "app/main_window_startup.h"
 #include "app/settings_menus.h"
+#include "app/tool_bar_icons.h"
 #include "drawboard/board_tools.h"
 #include "drawboard/drawboard_window.h"
 #include "editing/annotation_commit.h"
@@ -189,7 +190,8 @@ void MainWindow::build_tool_bars() {
       continue;
     }
     const StripPicture& picture = kToolbarStrip[item.image];
-    const QIcon standard = style()->standardIcon(picture.standard);
+    const QIcon standard =
+        at_tool_bar_sizes(style()->standardIcon(picture.standard), main_toolbar->iconSize());
     QAction* action = main_toolbar->addAction(
         picture.theme_icon ? QIcon::fromTheme(QString::fromLatin1(picture.theme_icon), standard) : standard,
         qstr(item.text));

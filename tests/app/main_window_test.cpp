@@ -164,6 +164,15 @@ TEST_F(WindowFixture, ClickedPaletteButtonIsTheOneSelected) {
   for (std::size_t k = 0; k < buttons.size(); ++k) EXPECT_EQ(buttons[k]->isChecked(), k == 3) << k;
 }
 
+// The tool bar keeps its icons at the sizes it shows them.
+TEST_F(WindowFixture, ToolBarKeepsNoIconLargerThanItShows) {
+  const QList<QAction*> actions = find<QToolBar>("实物工具条")->actions();
+  ASSERT_FALSE(actions.empty());
+  for (const QAction* action : actions)
+    for (const QSize size : action->icon().availableSizes())
+      EXPECT_LE(size.width(), 32) << action->text().toStdString();
+}
+
 TEST_F(WindowFixture, ExperimentPictureIsRedrawnAtTheNewCanvasSize) {
   for (const QSize size : {QSize(850, 655), QSize(1100, 820), QSize(900, 700)}) {
     window.resize(size);
