@@ -45,25 +45,56 @@ std::size_t ImageCanvas::PictureKeyHash::operator()(const PictureKey& key) const
 ImageCanvas::ImageCanvas(int width, int height, int background) { resize(width, height, background); }
 
 void ImageCanvas::resize(int width, int height, int background) {
-  image_ = QImage(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
+  size_ = QSize(std::max(width, 1), std::max(height, 1));
+  probe_ = QImage(1, 1, QImage::Format_RGB32);
+  image_ = QImage();
   mask_ = QImage();
   chains_.clear();
   clear(background);
 }
 
 void ImageCanvas::clear(int colour) {
-  // The window may still show the last picture through a shared copy of the
-  // image: it lets go of it when it can, else a new image spares copying
-  // pixels that are about to be filled.
-  if (!image_.isDetached() && release_shown_) release_shown_();
-  if (!image_.isDetached()) image_ = QImage(image_.size(), image_.format());
-  image_.fill(qt_colour(colour));
+  background_ = colour;
+  blank_ = true;
+  filled_ = false;
   // A redraw without new wires (an empty board) lets the mask go.
   if (!chains_painted_) mask_ = QImage();
   chains_painted_ = false;
   chains_.next_frame();
   pictures_.next_frame();
   texts_.next_frame();
+}
+
+void ImageCanvas::let_go_of_pixels() {
+  if (!blank_) return;
+  image_ = QImage();
+  filled_ = false;
+}
+
+void ImageCanvas::fill_blank() const {
+  if (!blank_ || filled_) return;
+  if (!image_.isDetached()) {
+    image_ = QImage(size_, QImage::Format_RGB32);
+    image_.setDotsPerMeterX(probe_.dotsPerMeterX());
+    image_.setDotsPerMeterY(probe_.dotsPerMeterY());
+  }
+  image_.fill(qt_colour(background_));
+  filled_ = true;
+}
+
+QImage& ImageCanvas::pixels() {
+  // The window may still show the last picture through a shared copy of the
+  // image: it lets go of it when it can, else a new image spares copying
+  // pixels that are about to be filled.
+  if (blank_ && !filled_ && !image_.isNull() && !image_.isDetached() && release_shown_) release_shown_();
+  fill_blank();
+  blank_ = false;
+  return image_;
+}
+
+const QImage& ImageCanvas::image() const {
+  fill_blank();
+  return image_;
 }
 
 void ImageCanvas::forget_kept() {
@@ -74,15 +105,16 @@ void ImageCanvas::forget_kept() {
 }
 
 void ImageCanvas::point(int x, int y, int colour) {
-  if (image_.rect().contains(x, y)) image_.setPixel(x, y, qt_colour(colour).rgb());
+  if (QRect(QPoint(), size_).contains(x, y)) pixels().setPixel(x, y, qt_colour(colour).rgb());
 }
 
 int ImageCanvas::pixel(int x, int y) const {
-  return image_.rect().contains(x, y) ? colour_of(image_.pixel(x, y)) : -1;
+  if (!QRect(QPoint(), size_).contains(x, y)) return -1;
+  return blank_ ? colour_of(qt_colour(background_).rgb()) : colour_of(image_.pixel(x, y));
 }
 
 void ImageCanvas::line(int x1, int y1, int x2, int y2) {
-  QPainter painter(&image_);
+  QPainter painter(&pixels());
   paint_line(painter, *this, qt_colour(pen_colour()), x1, y1, x2, y2);
 }
 
@@ -98,8 +130,8 @@ void ImageCanvas::polyline(const int* xy, int point_count) {
 // paints within its width of the points, so only that box is read.
 std::vector<ImageCanvas::Span> ImageCanvas::chain_spans(const int* xy, int point_count) {
   chains_painted_ = true;
-  if (mask_.size() != image_.size()) {
-    mask_ = QImage(image_.size(), QImage::Format_Grayscale8);
+  if (mask_.size() != size_) {
+    mask_ = QImage(size_, QImage::Format_Grayscale8);
     mask_.fill(kMaskClear);
   }
   long long left = xy[0], right = xy[0], top = xy[1], bottom = xy[1];
@@ -137,22 +169,22 @@ std::vector<ImageCanvas::Span> ImageCanvas::chain_spans(const int* xy, int point
 }
 
 void ImageCanvas::ellipse(int x1, int y1, int x2, int y2) {
-  QPainter painter(&image_);
+  QPainter painter(&pixels());
   paint_ellipse(painter, *this, x1, y1, x2, y2);
 }
 
 void ImageCanvas::arc(int x1, int y1, int x2, int y2, int start_x, int start_y, int end_x, int end_y) {
-  QPainter painter(&image_);
+  QPainter painter(&pixels());
   paint_arc(painter, *this, x1, y1, x2, y2, start_x, start_y, end_x, end_y);
 }
 
 void ImageCanvas::round_rectangle(int x1, int y1, int x2, int y2, int corner_width, int corner_height) {
-  QPainter painter(&image_);
+  QPainter painter(&pixels());
   paint_round_rectangle(painter, *this, x1, y1, x2, y2, corner_width, corner_height);
 }
 
 void ImageCanvas::polygon(const int* xy, int point_count) {
-  QPainter painter(&image_);
+  QPainter painter(&pixels());
   paint_polygon(painter, *this, xy, point_count);
 }
 
@@ -165,10 +197,10 @@ void ImageCanvas::picture(int x, int y, const Picture& picture, int width, int h
       pictures_.get(PictureKey{picture.cacheKey(), size->width(), size->height(), transparent_colour, copied},
                     [&] { return prepared_picture(picture, *size, transparent_colour, copied); });
   if (copied) {
-    QPainter painter(&image_);
+    QPainter painter(&pixels());
     painter.drawImage(x, y, source);
   } else {
-    combine_picture(image_, x, y, source, raster_op);
+    combine_picture(pixels(), x, y, source, raster_op);
   }
 }
 
@@ -185,7 +217,7 @@ void ImageCanvas::text(int x, int y, const std::string& text) {
     if (kept.whole_pixels) {
       fill_spans(kept.spans, x, line_y, qt_colour(text_colour()).rgb());
     } else {
-      QPainter painter(&image_);
+      QPainter painter(&pixels());
       paint_text_line(painter, font(), qt_colour(text_colour()),
                       QRect(x, static_cast<int>(line_y), kept.width, kept.height), line);
     }
@@ -199,7 +231,7 @@ void ImageCanvas::text(int x, int y, const std::string& text) {
 // start on whole pixels, so a glyph's pixels fall the same wherever the box
 // lies.
 ImageCanvas::KeptText ImageCanvas::kept_text(const std::string& line) const {
-  const QSize box = text_line_size(font(), image_, line);
+  const QSize box = text_line_size(font(), probe_, line);
   KeptText kept{box.width(), box.height(), true, {}};
   const int margin = std::max(kept.height, 8);
   if (kept.width > kMaxPictureSide || kept.height > kMaxPictureSide) {
@@ -207,8 +239,8 @@ ImageCanvas::KeptText ImageCanvas::kept_text(const std::string& line) const {
     return kept;
   }
   QImage mask(kept.width + 2 * margin, kept.height + 2 * margin, QImage::Format_Grayscale8);
-  mask.setDotsPerMeterX(image_.dotsPerMeterX());
-  mask.setDotsPerMeterY(image_.dotsPerMeterY());
+  mask.setDotsPerMeterX(probe_.dotsPerMeterX());
+  mask.setDotsPerMeterY(probe_.dotsPerMeterY());
   mask.fill(kMaskClear);
   {
     QPainter painter(&mask);
@@ -233,26 +265,27 @@ ImageCanvas::KeptText ImageCanvas::kept_text(const std::string& line) const {
 }
 
 void ImageCanvas::fill_spans(const std::vector<Span>& spans, long long dx, long long dy, QRgb colour) {
+  QImage& target = pixels();
   for (const Span& span : spans) {
     const long long y = span.y + dy;
-    if (y < 0 || y >= image_.height()) continue;
+    if (y < 0 || y >= target.height()) continue;
     const long long left = std::max<long long>(span.left + dx, 0);
-    const long long right = std::min<long long>(span.right + dx, image_.width());
+    const long long right = std::min<long long>(span.right + dx, target.width());
     if (left >= right) continue;
-    auto* row = reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(y)));
+    auto* row = reinterpret_cast<QRgb*>(target.scanLine(static_cast<int>(y)));
     std::fill(row + left, row + right, colour);
   }
 }
 
-int ImageCanvas::text_width(const std::string& text) { return text_width_on(font(), image_, text); }
+int ImageCanvas::text_width(const std::string& text) { return text_width_on(font(), probe_, text); }
 
-int ImageCanvas::text_height(const std::string& text) { return text_height_on(font(), image_, text); }
+int ImageCanvas::text_height(const std::string& text) { return text_height_on(font(), probe_, text); }
 
 std::string ImageCanvas::bmp_bytes() const {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  image_.save(&buffer, "BMP");
+  image().save(&buffer, "BMP");
   return bytes.toStdString();
 }
 

@@ -2,6 +2,9 @@
 // The canvas the program draws on: a QImage painted with aliased QPainter
 // calls, so every pixel is exact and the same on every machine. It paints by
 // the rules of painter_rules.h and keeps what it painted between redraws.
+// Until something is drawn after a clear the canvas is blank, all its
+// background colour, and needs no pixels: they are filled in when the first
+// thing is drawn (or the image is read), so an empty board costs no image.
 
 #include <QImage>
 #include <QPainter>
@@ -19,14 +22,20 @@ class ImageCanvas final : public CanvasState {
  public:
   ImageCanvas(int width, int height, int background = 0xFFFFFF);
 
-  int width() const override { return image_.width(); }
-  int height() const override { return image_.height(); }
+  int width() const override { return size_.width(); }
+  int height() const override { return size_.height(); }
   // Changes the size; the new canvas is cleared to the background colour.
   void resize(int width, int height, int background = 0xFFFFFF);
 
   // Clearing starts a redraw: the chains, pictures and text lines that the
   // previous redraw did not draw are forgotten.
   void clear(int colour) override;
+  // Nothing was drawn since the last clear: the canvas is all background().
+  bool blank() const { return blank_; }
+  int background() const { return background_; }
+  // Lets a blank canvas's pixels go (nothing otherwise), for a window that
+  // shows the background without them; drawing makes them again.
+  void let_go_of_pixels();
   // How a window that shows the image through a shared copy lets go of it.
   // A redraw asks for it before it paints, so that it paints over the same
   // pixels instead of a new image as large as the canvas each time (which
@@ -54,7 +63,8 @@ class ImageCanvas final : public CanvasState {
 
   // The colour of the pixel (blue*65536 + green*256 + red); -1 outside the canvas.
   int pixel(int x, int y) const;
-  const QImage& image() const { return image_; }
+  // The canvas as an image (a blank one's pixels are filled in for it).
+  const QImage& image() const;
   // The canvas as the bytes of a BMP file.
   std::string bmp_bytes() const;
 
@@ -112,8 +122,19 @@ class ImageCanvas final : public CanvasState {
   KeptText kept_text(const std::string& line) const;
   // Fills the spans moved by (dx, dy), where they lie on the canvas.
   void fill_spans(const std::vector<Span>& spans, long long dx, long long dy, QRgb colour);
+  // The image to draw on, no longer blank: a blank canvas's pixels are
+  // filled with its background first.
+  QImage& pixels();
+  // Fills a blank canvas's pixels with its background, in an image of its own.
+  void fill_blank() const;
 
-  QImage image_;
+  QSize size_;
+  // Fonts are measured on it: an image made with the canvas, so with its resolution.
+  QImage probe_;
+  mutable QImage image_;  // the pixels; stale or none while the canvas is blank
+  int background_ = 0xFFFFFF;
+  mutable bool blank_ = true;    // nothing drawn since the last clear
+  mutable bool filled_ = false;  // the blank canvas's pixels hold its background
   std::function<void()> release_shown_;
   QImage mask_;                  // as large as the canvas, white except while a chain is painted on it
   bool chains_painted_ = false;  // a chain was painted on the mask since the last clear

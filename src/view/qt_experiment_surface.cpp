@@ -10,6 +10,7 @@
 
 #include "platform/app_context.h"
 #include "platform/qt_text.h"
+#include "view/experiment_renderer.h"
 
 namespace amp {
 QtExperimentSurface::QtExperimentSurface(QWidget* window, AppContext& context)
@@ -42,7 +43,16 @@ Canvas& QtExperimentSurface::back_canvas() {
 }
 
 void QtExperimentSurface::show_back_canvas() {
-  if (auto* shown = control<QLabel>("显示画板")) shown->setPixmap(QPixmap::fromImage(back_.image()));
+  auto* shown = control<QLabel>("显示画板");
+  if (shown == nullptr) return;
+  // A blank board (the experiment's white background and nothing on it) is
+  // what the canvas shows by itself: no picture, and no pixels kept for it.
+  if (back_.blank() && back_.background() == kExperimentBackground) {
+    shown->setPixmap(QPixmap());
+    back_.let_go_of_pixels();
+    return;
+  }
+  shown->setPixmap(QPixmap::fromImage(back_.image()));
 }
 
 void QtExperimentSurface::set_hint_box_text(const std::string& text) {

@@ -174,11 +174,42 @@ TEST_F(WindowFixture, ToolBarKeepsNoIconLargerThanItShows) {
 }
 
 TEST_F(WindowFixture, ExperimentPictureIsRedrawnAtTheNewCanvasSize) {
+  WireRecord wire;
+  wire.points = OneBased<Point>{{10, 10}, {200, 150}};
+  state.experiment_wires.push_back(wire);
   for (const QSize size : {QSize(850, 655), QSize(1100, 820), QSize(900, 700)}) {
     window.resize(size);
     const auto* canvas = find<QLabel>("显示画板");
     EXPECT_EQ(canvas->pixmap().size(), canvas->size()) << size.width() << "x" << size.height();
   }
+}
+
+// An empty board is shown by the canvas's own white background, without a
+// picture; the first thing placed brings the picture, and emptying the board
+// lets it go again. What the pupil sees is the same throughout.
+TEST_F(WindowFixture, EmptyBoardShowsWhiteWithoutAPicture) {
+  auto* canvas = find<QLabel>("显示画板");
+  const auto shows_white = [&] {
+    QImage white(canvas->size(), QImage::Format_RGB32);
+    white.fill(Qt::white);
+    return canvas->grab().toImage().convertToFormat(QImage::Format_RGB32) == white;
+  };
+  EXPECT_TRUE(canvas->pixmap().isNull());
+  EXPECT_TRUE(shows_white());
+
+  WireRecord wire;
+  wire.points = OneBased<Point>{{10, 10}, {200, 150}};
+  state.experiment_wires.push_back(wire);
+  window.relayout();
+  ASSERT_FALSE(canvas->pixmap().isNull());
+  EXPECT_EQ(canvas->grab().toImage().convertToFormat(QImage::Format_RGB32),
+            canvas->pixmap().toImage().convertToFormat(QImage::Format_RGB32));
+  EXPECT_FALSE(shows_white());
+
+  state.experiment_wires = {};
+  window.relayout();
+  EXPECT_TRUE(canvas->pixmap().isNull());
+  EXPECT_TRUE(shows_white());
 }
 
 TEST_F(WindowFixture, LayoutFollowsTheWindowAtTwoSizes) {

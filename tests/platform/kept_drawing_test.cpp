@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -280,6 +281,80 @@ TEST(KeptDrawingTest, ForgettingWhatIsKeptChangesNoPixel) {
   canvas.forget_kept();
   EXPECT_EQ(differing_pixels(redraw(), kept), 0);  // painted afresh
   EXPECT_EQ(differing_pixels(redraw(), kept), 0);  // and kept again
+}
+
+// A cleared canvas holds no pixels until something is drawn: whatever is
+// drawn first lands on its background, just as on a canvas whose pixels were
+// already there (read right after the clear) or held the previous redraw.
+TEST(BlankCanvasTest, FirstDrawingLandsOnTheBackground) {
+  Picture picture(10, 10, QImage::Format_RGB32);
+  picture.fill(qt_colour(kBlue));
+  const std::vector<int> xy = sampled_bend();
+  struct Case {
+    const char* what;
+    std::function<void(Canvas&)> draw;
+  };
+  const Case cases[] = {
+      {"a point", [](Canvas& c) { c.point(5, 6, kBlue); }},
+      {"a line", [](Canvas& c) { c.line(3, 4, 100, 90); }},
+      {"a chain", [&](Canvas& c) { c.polyline(xy.data(), static_cast<int>(xy.size() / 2)); }},
+      {"an ellipse", [](Canvas& c) { c.ellipse(10, 10, 80, 60); }},
+      {"a copied picture", [&](Canvas& c) { c.picture(20, 30, picture, 20, 20); }},
+      {"a combined picture",
+       [&](Canvas& c) { c.picture(20, 30, picture, 10, 10, kNoTransparentColour, kRasterXor); }},
+      {"a text", [](Canvas& c) { c.text(5, 90, "电灯 R1"); }},
+      {"a text on its background",
+       [](Canvas& c) {
+         c.set_text_background(kBlue);
+         c.text(5, 90, "R1");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto drawn = [&](const std::function<void(ImageCanvas&)>& before) {
+      ImageCanvas canvas(kSide, kSide);
+      before(canvas);
+      canvas.clear(kRed);
+      set_pen(canvas, Pen{1, kPenSolid, 0});
+      EXPECT_TRUE(canvas.blank());
+      c.draw(canvas);
+      EXPECT_FALSE(canvas.blank());
+      return canvas.image().copy();
+    };
+    const QImage fresh = drawn([](ImageCanvas&) {});
+    const QImage read_first = drawn([](ImageCanvas& canvas) {
+      canvas.clear(kRed);
+      canvas.image();
+    });
+    const QImage over_a_redraw = drawn([](ImageCanvas& canvas) { draw_background(canvas); });
+    EXPECT_EQ(differing_pixels(fresh, read_first), 0);
+    EXPECT_EQ(differing_pixels(over_a_redraw, read_first), 0);
+    QImage red(kSide, kSide, QImage::Format_RGB32);
+    red.fill(qt_colour(kRed));
+    EXPECT_GT(differing_pixels(fresh, red), 0) << "something was drawn";
+    EXPECT_EQ(fresh.pixel(kSide - 1, 0), red.pixel(0, 0)) << "on red";
+  }
+}
+
+// Read without drawing, a blank canvas is its background through and through,
+// and it still is after its pixels are let go.
+TEST(BlankCanvasTest, ReadsAsItsBackground) {
+  ImageCanvas canvas(30, 20);
+  canvas.line(0, 0, 29, 19);
+  canvas.clear(kBlue);
+  QImage blue(30, 20, QImage::Format_RGB32);
+  blue.fill(qt_colour(kBlue));
+  EXPECT_EQ(canvas.pixel(0, 0), kBlue);
+  EXPECT_EQ(canvas.pixel(30, 0), -1);
+  EXPECT_EQ(canvas.image(), blue);
+  canvas.let_go_of_pixels();
+  EXPECT_EQ(canvas.pixel(29, 19), kBlue);
+  EXPECT_EQ(canvas.image(), blue);
+  EXPECT_EQ(canvas.width(), 30);
+  EXPECT_EQ(canvas.height(), 20);
+  canvas.line(0, 0, 29, 0);
+  canvas.let_go_of_pixels();  // not blank: keeps the line
+  EXPECT_EQ(canvas.pixel(10, 0), 0);
 }
 
 TEST(FrameCacheTest, KeepsWhatIsDrawnAgainForAsLongAsItIsDrawn) {
