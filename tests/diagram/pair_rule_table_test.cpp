@@ -17,6 +17,20 @@
 namespace amp {
 namespace {
 
+// The pass tries only pairs whose surroundings meet, so a condition that
+// could hold for two parts far apart must not compile: one alternative
+// without a joining atom fails the whole rule.
+constexpr PairFamily with_condition(std::string_view condition, std::string_view copies = "x=○ y=● 左,右") {
+  return {1, "η", condition, "A◎, B◎", "w(A)", "h(A)", "A◎→K∧; B◎→K∨", copies};
+}
+static_assert(pair_language::family_compiles(with_condition("E(x,y)")));
+static_assert(pair_language::family_compiles(with_condition("T(Ax,b'(y)) ≠ ∅")));
+static_assert(pair_language::family_compiles(with_condition("a(x) = b'(y)")));
+static_assert(!pair_language::family_compiles(with_condition("a(x) ≠ ∅ & b(y) ≠ ∅ & E(x,y)=0")));
+static_assert(!pair_language::family_compiles(with_condition("a(x) = a'(y)")));
+static_assert(pair_language::family_compiles(with_condition("E(x,y) | F(x,y)", "x=○ y=● 左,右/左,左")));
+static_assert(!pair_language::family_compiles(with_condition("E(x,y) | a(x) ≠ ∅", "x=○ y=● 左,右/左,左")));
+
 TEST(PairRuleTable, HoldsRules1To561InOrder) {
   const auto rules = pair_rules();
   ASSERT_EQ(rules.size(), 561u);

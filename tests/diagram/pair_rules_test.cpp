@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <span>
 #include <string>
 
+#include "diagram/canonical_pair_nets.h"
+#include "diagram/diagram_nets.h"
 #include "diagram/pairs/pair_features.h"
 #include "diagram/pairs/three_terminal_pair_rules.h"
 
@@ -26,33 +30,39 @@ int first_rule(const NetList& nets, std::string_view a, std::string_view b) {
   return 0;
 }
 
-// Random nodes of two to four texts: the marks of three parts, the ends of
-// a few lamps that hang as arms or meet in three-text nodes, now and then
-// the pseudo source. Reading only the nodes that hold the texts each test
-// needs gives the features that reading every node gives.
-TEST(PairFeatures, ReadingTheHoldingNodesMatchesReadingEveryNode) {
-  std::mt19937 random(3131);
-  static const char* const kParts[] = {"变阻器1", "变阻器2", "双掷开关3"};
+// Random nodes of two to four texts: the marks of some parts, the ends of a
+// few lamps that hang as arms or meet in three-text nodes, now and then the
+// pseudo source.
+NetList random_pair_nets(std::mt19937& random, std::span<const char* const> parts) {
   static const char* const kMarks[] = {"○", "◎", "●"};
   const auto text = [&]() -> std::string {
     switch (random() % 6) {
       case 0:
       case 1:
       case 2:
-        return std::string(kParts[random() % 3]) + kMarks[random() % 3];
+        return std::string(parts[random() % parts.size()]) + kMarks[random() % 3];
       case 3:
         return "拟电源1" + std::string(random() % 2 ? "∧" : "∨");
       default:
         return "电灯" + std::to_string(random() % 4) + (random() % 2 ? "∧" : "∨");
     }
   };
+  NetList nets;
+  for (int n = 2 + static_cast<int>(random() % 9); n > 0; --n) {
+    Net net;
+    for (int t = 2 + static_cast<int>(random() % 3); t > 0; --t) net.push_back(text());
+    nets.push_back(std::move(net));
+  }
+  return nets;
+}
+
+// Reading only the nodes that hold the texts each test needs gives the
+// features that reading every node gives.
+TEST(PairFeatures, ReadingTheHoldingNodesMatchesReadingEveryNode) {
+  std::mt19937 random(3131);
+  static const char* const kParts[] = {"变阻器1", "变阻器2", "双掷开关3"};
   for (int round = 0; round < 3000; ++round) {
-    NetList nets;
-    for (int n = 2 + static_cast<int>(random() % 9); n > 0; --n) {
-      Net net;
-      for (int t = 2 + static_cast<int>(random() % 3); t > 0; --t) net.push_back(text());
-      nets.push_back(std::move(net));
-    }
+    const NetList nets = random_pair_nets(random, kParts);
     const NodesOfText index(nets);
     for (const char* a : kParts)
       for (const char* b : kParts) {
@@ -61,6 +71,51 @@ TEST(PairFeatures, ReadingTheHoldingNodesMatchesReadingEveryNode) {
             << "round " << round << ": " << a << ", " << b;
       }
   }
+}
+
+// The nodes of a random rule's own condition for 变阻器1 and 变阻器2, those
+// of another for 双掷开关3 and 双掷开关4, now and then random nodes of those
+// parts, and a few texts moved to other nodes; in random order.
+NetList random_rule_nets(std::mt19937& random) {
+  static const char* const kParts[] = {"变阻器1", "变阻器2", "双掷开关3", "双掷开关4"};
+  const std::span<const PairRule> rules = pair_rules();
+  NetList nets = CanonicalNets(rules[random() % rules.size()]).nets();
+  for (Net net : CanonicalNets(rules[random() % rules.size()]).nets()) {
+    for (std::string& t : net)
+      t = replace_all(replace_all(replace_all(t, kA, kParts[2]), kB, kParts[3]), "电阻", "电灯");
+    nets.push_back(std::move(net));
+  }
+  if (random() % 3 == 0)
+    for (Net& net : random_pair_nets(random, kParts)) nets.push_back(std::move(net));
+  for (int moves = static_cast<int>(random() % 3); moves > 0; --moves) {
+    Net& from = nets.at(1 + random() % nets.size());
+    const std::size_t at = 1 + random() % from.size();
+    const std::string text = from.at(at);
+    if (from.size() > 1) from.erase(at);
+    nets.at(1 + random() % nets.size()).push_back(text);
+  }
+  std::shuffle(nets.begin(), nets.end(), random);
+  return nets;
+}
+
+// Trying only the pairs whose surroundings meet fires what trying every
+// ordered pair fires.
+TEST(PairPass, TryingRelatedPairsMatchesTryingEveryPair) {
+  std::mt19937 random(3535);
+  int fired = 0;
+  for (int round = 0; round < 3000; ++round) {
+    NetList related = random_rule_nets(random), every = related;
+    PairFixture r, e;
+    const int acted = reduce_three_terminal_pairs(related, r.registry, r.counter);
+    ASSERT_EQ(acted, reduce_three_terminal_pairs_trying_every_pair(every, e.registry, e.counter))
+        << "round " << round;
+    ASSERT_EQ(related, every) << "round " << round;
+    ASSERT_EQ(static_cast<const OneBased<PseudoComponentRecord>&>(r.registry),
+              static_cast<const OneBased<PseudoComponentRecord>&>(e.registry))
+        << "round " << round;
+    fired += acted;
+  }
+  EXPECT_GT(fired, 1500);
 }
 
 struct WorkedCase {

@@ -26,6 +26,11 @@
 // more than 1e-7); X is A, B, P, Q or a text term, whose element counts.
 // Rewrites: "old→new" pairs joined by "; ", new one of K∧ ... K● or nothing
 // (the text is dropped).
+// Every alternative joins the two parts: it holds a flag of M ... H, a third
+// terminal, or an equality of a text of A with a text of B. Each needs a node
+// holding texts near both parts, or a text near both, so the pass tries only
+// pairs whose surroundings meet; a condition without such an atom fails to
+// compile.
 // Copies: entries joined by "; ", each "[number:] bindings sides" where
 // bindings are "x=○" or "P=B" separated by spaces and sides are "左,右", or
 // "左,右/右,右" for a rule of two alternatives.
@@ -485,6 +490,37 @@ constexpr void for_each_item(std::string_view list, std::string_view separator, 
   }
 }
 
+constexpr bool is_third(const PairTerm& t) {
+  return t.kind == TermKind::Third || t.kind == TermKind::ThirdFar;
+}
+constexpr bool is_own_text(const PairTerm& t) {
+  return t.kind == TermKind::Terminal || t.kind == TermKind::Arm || t.kind == TermKind::Far;
+}
+
+// The atom holds only when some node holds a text near A and one near B, or
+// one text is near both: a flag (some node holds the two texts it names), a
+// third terminal (a node of three holds a side of each), or two equal texts
+// of different parts.
+constexpr bool joins_parts(const PairAtom& a) {
+  switch (a.kind) {
+    case AtomKind::Flag:
+      return true;
+    case AtomKind::FlagZero:
+      return false;
+    case AtomKind::NotEmpty:
+      return is_third(a.s);
+    case AtomKind::Equal:
+      return is_third(a.s) || is_third(a.t) || (is_own_text(a.s) && is_own_text(a.t) && a.s.part != a.t.part);
+  }
+  return false;
+}
+
+constexpr bool joins_parts(const PairConjunction& c) {
+  for (std::size_t i = 0; i < c.count; ++i)
+    if (joins_parts(c.atoms[i])) return true;
+  return false;
+}
+
 // Compiles one copy of a family; `ok` false on any fault.
 constexpr PairRule compile_copy(const PairFamily& family, std::string_view entry, int number, bool& ok) {
   PairRule rule;
@@ -499,8 +535,9 @@ constexpr PairRule compile_copy(const PairFamily& family, std::string_view entry
       return;
     }
     Reader r(text, b);
-    rule.alternatives[alternatives++] = r.conjunction();
-    ok = ok && r.ok() && r.done();
+    rule.alternatives[alternatives] = r.conjunction();
+    ok = ok && r.ok() && r.done() && joins_parts(rule.alternatives[alternatives]);
+    ++alternatives;
   });
   if (alternatives != rule.alternative_count) ok = false;
   for_each_item(family.members, ", ", [&](std::string_view text) {

@@ -12,6 +12,10 @@ namespace amp {
 // first that holds appends its record "拟组件" + counter and rewrites the
 // nets, and the pass starts again on the rewritten nets. 1 when at least one
 // rule fired, else 0.
+// Only pairs whose surroundings share a text are tried: no rule holds for
+// any other.
 int reduce_three_terminal_pairs(NetList& nets, PseudoRegistry& registry, int& counter);
+// The same pass trying every ordered pair, which it must match.
+int reduce_three_terminal_pairs_trying_every_pair(NetList& nets, PseudoRegistry& registry, int& counter);
 
 }  // namespace amp
