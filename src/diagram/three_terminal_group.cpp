@@ -1,7 +1,11 @@
 #include "diagram/three_terminal_group.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "compute/net_substitution.h"
 #include "compute/reduction.h"
@@ -16,9 +20,11 @@ struct Pairing {
   bool crossed = false;
 };
 
-Pairing pair_up(const NetList& nets, const std::string& p, const std::string& r) {
+// `index` is of `nets` as they stand; without one, every node is read.
+Pairing pair_up(const NetList& nets, const NodesOfText* index, const std::string& p, const std::string& r) {
   const auto join = [&](std::string_view mp, std::string_view mr) {
-    return nodes_join(nets, p + std::string(mp), r + std::string(mr)) == 1;
+    const std::string a = p + std::string(mp), b = r + std::string(mr);
+    return (index ? nodes_join(*index, a, b) : nodes_join(nets, a, b)) == 1;
   };
   const bool straight = join(kMarkOpen, kMarkOpen);
   const bool parallel =
@@ -131,26 +137,68 @@ void settle_lone_ends(NetList& nets, PseudoRegistry& registry, const std::string
   }
 }
 
-}  // namespace
+// For each part (by its place in `parts`, from 0), the places after it of
+// the parts whose slider shares a node with its slider, ascending: no other
+// part is in parallel with it.
+std::vector<std::vector<std::size_t>> sliders_joined(const NetList& nets, const NodesOfText& index,
+                                                     const TextList& parts) {
+  std::unordered_map<std::string, std::size_t> place;
+  for (std::size_t i = 0; i < parts.size(); ++i) place.emplace(parts.at(i + 1) + std::string(kMarkMiddle), i);
+  std::vector<std::vector<std::size_t>> joined(parts.size());
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    for (std::size_t n : index.nodes(parts.at(i + 1) + std::string(kMarkMiddle)))
+      for (const std::string& t : nets.at(n))
+        if (const auto found = place.find(t); found != place.end() && found->second > i)
+          joined[i].push_back(found->second);
+    std::sort(joined[i].begin(), joined[i].end());
+    joined[i].erase(std::unique(joined[i].begin(), joined[i].end()), joined[i].end());
+  }
+  return joined;
+}
 
-int reduce_three_terminal_group(NetList& nets, PseudoRegistry& registry, int& counter) {
+// Groups the first pair of parts, in order, that is in parallel; false when
+// none is. Reads only pairs whose sliders share a node through an index of
+// the nodes, or every pair over every node.
+bool group_first_pair(NetList& nets, PseudoRegistry& registry, int& counter, bool indexed, TextList& groups) {
+  TextList parts;
+  collect_three_terminal_parts(nets, parts);
+  std::optional<NodesOfText> index;
+  std::vector<std::vector<std::size_t>> partners(parts.size());
+  if (indexed) {
+    index.emplace(nets);
+    partners = sliders_joined(nets, *index, parts);
+  } else {
+    for (std::size_t i = 0; i < parts.size(); ++i)
+      for (std::size_t j = i + 1; j < parts.size(); ++j) partners[i].push_back(j);
+  }
+  for (std::size_t i = 0; i < parts.size(); ++i)
+    for (std::size_t j : partners[i]) {
+      const std::string &p = parts.at(i + 1), &r = parts.at(j + 1);
+      if (!groupable(registry, p) || !groupable(registry, r)) continue;
+      const Pairing pairing = pair_up(nets, index ? &*index : nullptr, p, r);
+      if (!pairing.parallel) continue;
+      build_group(nets, registry, counter, p, r, pairing.crossed, groups);
+      return true;
+    }
+  return false;
+}
+
+int reduce_groups(NetList& nets, PseudoRegistry& registry, int& counter, bool indexed) {
   TextList groups;
-  bool built = true;
-  while (built) {
-    built = false;
-    TextList parts;
-    collect_three_terminal_parts(nets, parts);
-    for (std::size_t i = 1; i <= parts.size() && !built; ++i)
-      for (std::size_t j = i + 1; j <= parts.size() && !built; ++j) {
-        if (!groupable(registry, parts.at(i)) || !groupable(registry, parts.at(j))) continue;
-        const Pairing pairing = pair_up(nets, parts.at(i), parts.at(j));
-        if (!pairing.parallel) continue;
-        build_group(nets, registry, counter, parts.at(i), parts.at(j), pairing.crossed, groups);
-        built = true;
-      }
+  while (group_first_pair(nets, registry, counter, indexed, groups)) {
   }
   for (const std::string& k : groups) settle_lone_ends(nets, registry, k);
   return groups.empty() ? 0 : 1;
+}
+
+}  // namespace
+
+int reduce_three_terminal_group(NetList& nets, PseudoRegistry& registry, int& counter) {
+  return reduce_groups(nets, registry, counter, true);
+}
+
+int reduce_three_terminal_group_reading_every_pair(NetList& nets, PseudoRegistry& registry, int& counter) {
+  return reduce_groups(nets, registry, counter, false);
 }
 
 }  // namespace amp

@@ -8,7 +8,10 @@
 
 namespace amp {
 
-// 1 when it built at least one group.
+// 1 when it built at least one group. Only parts whose sliders share a
+// node are paired, through an index of the nodes.
 int reduce_three_terminal_group(NetList& nets, PseudoRegistry& registry, int& counter);
+// The same pass pairing every two parts over every node, which it must match.
+int reduce_three_terminal_group_reading_every_pair(NetList& nets, PseudoRegistry& registry, int& counter);
 
 }  // namespace amp

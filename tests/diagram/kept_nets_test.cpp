@@ -42,13 +42,14 @@ int bridge(NetList& nets, PseudoRegistry& registry, int& counter) {
 }
 
 // The builder's cycle with every pass on the plain list, indexed afresh by
-// each step that searches an index: what the kept index must match.
+// each step that searches an index, and the passes near three-terminal parts
+// reading every part and node: what the kept index must match.
 int plain_cycle(NetList& nets, PseudoRegistry& registry, int& counter, OneBased<FreeCircuit>& free_circuits) {
   const ListPass every_cycle[] = {series,
                                   parallel,
-                                  reduce_three_terminal_group,
-                                  reduce_three_terminal_part,
-                                  reduce_three_terminal_pairs,
+                                  reduce_three_terminal_group_reading_every_pair,
+                                  reduce_three_terminal_part_reading_every_node,
+                                  reduce_three_terminal_pairs_trying_every_pair,
                                   reduce_self_looped_part,
                                   reduce_dangling_parts,
                                   reduce_dangling_arms,

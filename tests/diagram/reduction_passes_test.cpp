@@ -132,6 +132,35 @@ TEST(ThreeTerminalGroup, ParallelRheostatsGroupAndGroupsMerge) {
   EXPECT_EQ(h.registry.size(), 2u);
 }
 
+// Pairing only parts whose sliders share a node, through an index, builds
+// the groups that pairing every two parts over every node builds: on random
+// nodes of four rheostats' terminals and a few lamp ends, in random order.
+TEST(ThreeTerminalGroup, PairingJoinedSlidersMatchesPairingEveryPart) {
+  std::mt19937 random(107);
+  int built = 0;
+  for (int round = 0; round < 3000; ++round) {
+    NetList nets(3 + random() % 4);
+    for (int part = 1; part <= 4; ++part)
+      for (const char* mark : {"○", "◎", "●"})
+        if (random() % 8 != 0)
+          nets.at(1 + random() % nets.size()).push_back("变阻器" + std::to_string(part) + mark);
+    for (int lamp = static_cast<int>(random() % 4); lamp > 0; --lamp)
+      nets.at(1 + random() % nets.size())
+          .push_back("电灯" + std::to_string(lamp) + (random() % 2 ? "∧" : "∨"));
+    NetList every = nets;
+    PassFixture indexed, plain;
+    const int acted = reduce_three_terminal_group(nets, indexed.registry, indexed.counter);
+    ASSERT_EQ(acted, reduce_three_terminal_group_reading_every_pair(every, plain.registry, plain.counter))
+        << "round " << round;
+    ASSERT_EQ(nets, every) << "round " << round;
+    ASSERT_EQ(static_cast<const OneBased<PseudoComponentRecord>&>(indexed.registry),
+              static_cast<const OneBased<PseudoComponentRecord>&>(plain.registry))
+        << "round " << round;
+    built += acted;
+  }
+  EXPECT_GT(built, 150);
+}
+
 TEST(ArmAbsorption, ElementsAcrossTerminalPairsFoldIntoThePart) {
   PassFixture f;
   NetList nets{{"拟电源1∧", "变阻器1○", "电阻1∧", "电阻2∧"},
