@@ -138,6 +138,25 @@ int on_list(KeptNets& nets, PseudoRegistry& registry, int& counter) {
       idle_test, [&](NetList& list) { return pass(list, registry, counter); }, found_nothing);
 }
 
+using PartsPass = int (*)(NetList&, PseudoRegistry&, int&, const PartsToTry&);
+
+// A pass that acts on three-terminal parts one by one or two by two, reading
+// only the nodes near each: after it found nothing it runs only for the
+// parts near the steps' changes since (its own place `slot` among the passes
+// near such parts), and not at all when no change came near one.
+template <PartsPass pass, std::size_t slot>
+int on_parts(KeptNets& nets, PseudoRegistry& registry, int& counter) {
+  PartsToTry parts;
+  return nets.on_list(
+      [&](IdleTests& idle) {
+        if (!idle.may_hold_three_terminal_parts(registry)) return false;
+        parts = idle.parts_to_try(slot, registry);
+        return !parts || !parts->empty();
+      },
+      [&](NetList& list) { return pass(list, registry, counter, parts); },
+      [&](IdleTests& idle) { idle.found_nothing(slot, registry); });
+}
+
 int series_pass(KeptNets& nets, PseudoRegistry& registry, int& counter) {
   return nets.on_index([&](IndexedNets& indexed) { return merge_series(indexed, {}, registry, counter); },
                        IndexChanges::InRecords);
@@ -154,9 +173,9 @@ int bridge_pass(NetList& nets, PseudoRegistry& registry, int& counter) {
 constexpr std::array<Pass, 9> kEveryCycle{
     series_pass,
     parallel_pass,
-    on_list<reduce_three_terminal_group, ask<&IdleTests::may_hold_three_terminal_parts>, 0>,
-    on_list<reduce_three_terminal_part, ask<&IdleTests::may_hold_three_terminal_parts>, 1>,
-    on_list<reduce_three_terminal_pairs, ask<&IdleTests::may_hold_three_terminal_parts>, 2>,
+    on_parts<reduce_three_terminal_group, 0>,
+    on_parts<reduce_three_terminal_part, 1>,
+    on_parts<reduce_three_terminal_pairs, 2>,
     on_list<reduce_self_looped_part, ask<&IdleTests::may_hold_self_loop>>,
     on_list<reduce_dangling_parts, ask<&IdleTests::may_hold_dangling_parts>>,
     on_list<reduce_dangling_arms, ask<&IdleTests::may_hold_three_terminal_parts>, 3>,

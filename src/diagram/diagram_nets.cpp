@@ -120,6 +120,10 @@ void swap_end_marks_in_list(TextList& texts) {
   for (std::string& text : texts) text = swap_end_mark(text);
 }
 
+bool may_try(const PartsToTry& parts, const std::string& part) {
+  return !parts || std::binary_search(parts->begin(), parts->end(), part);
+}
+
 int node_has_three_terminal_mark(const Net& net, std::string_view name) {
   for (const std::string& text : net)
     for (std::string_view mark : {kMarkMiddle, kMarkOpen, kMarkClosed})

@@ -7,6 +7,7 @@
 // standing for one) has the terminals name + "○", name + "◎" (slider or
 // common pole) and name + "●".
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -52,6 +53,13 @@ void collect_three_terminal_parts(const NetList& nets, TextList& names);
 // A final "○" becomes "●" and a final "●" becomes "○"; other texts stay.
 std::string swap_end_mark(std::string_view text);
 void swap_end_marks_in_list(TextList& texts);
+
+// The three-terminal parts a pass near such parts may act on at its first
+// search: every part (nullopt), or only those named (sorted, each once)
+// when the others found nothing at its last run and nothing near them has
+// changed since.
+using PartsToTry = std::optional<std::vector<std::string>>;
+bool may_try(const PartsToTry& parts, const std::string& part);
 
 // 1 when the node holds name + "◎", "○" or "●", else 0.
 int node_has_three_terminal_mark(const Net& net, std::string_view name);

@@ -1,9 +1,11 @@
 #include "diagram/idle_passes.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "compute/reduction.h"
 #include "diagram/diagram_nets.h"
+#include "model/terminals.h"
 
 namespace amp {
 namespace {
@@ -150,28 +152,48 @@ bool IdleTests::may_extend_arm_records(const PseudoRegistry& registry) {
 
 bool IdleTests::quiet(std::size_t slot, const PseudoRegistry& registry) {
   check_quiet(registry);
-  return slot < quiet_.size() && quiet_[slot];
+  if (slot >= since_.size()) return false;
+  const Since& since = since_[slot];
+  return since.found_nothing && !since.anything && since.parts.empty() && !since.arm_record;
+}
+
+PartsToTry IdleTests::parts_to_try(std::size_t slot, const PseudoRegistry& registry) {
+  check_quiet(registry);
+  if (slot >= since_.size() || !since_[slot].found_nothing || since_[slot].anything) return std::nullopt;
+  return since_[slot].parts;
 }
 
 void IdleTests::found_nothing(std::size_t slot, const PseudoRegistry& registry) {
   check_quiet(registry);
-  if (quiet_.size() <= slot) quiet_.resize(slot + 1, false);
-  quiet_[slot] = true;
+  if (since_.size() <= slot) since_.resize(slot + 1);
+  since_[slot] = Since{};
+  since_[slot].found_nothing = true;
 }
 
-// The quiet passes stay quiet while the steps since they were last checked
-// changed no node within kNearHops of a three-terminal part or an arm
-// record. A step that shortens a path to such a node changes a node on it,
-// so the nodes the passes read never come nearer unseen.
+// The passes that found nothing stay so while the steps since changed no
+// node within kNearHops of a three-terminal part or an arm record, and
+// otherwise act at most on the parts near the changes. A step that shortens
+// a path to such a node changes a node on it, so the nodes the passes read
+// never come nearer unseen.
 void IdleTests::check_quiet(const PseudoRegistry& registry) {
-  if (quiet_.empty()) quiet_checked_ = registry.size();
+  if (since_.empty()) quiet_checked_ = registry.size();
   if (quiet_checked_ == registry.size()) return;
   std::vector<TerminalId> touched;
-  if (!touched_since(quiet_checked_, registry, touched) || near_parts(touched, registry)) quiet_.clear();
+  const bool told = touched_since(quiet_checked_, registry, touched);
+  const Nearby near = told ? nearby(touched, registry) : Nearby{};
+  for (Since& since : since_) {
+    if (!since.found_nothing) continue;
+    since.anything = since.anything || !told;
+    since.arm_record = since.arm_record || near.arm_record;
+    std::vector<std::string> parts;
+    std::set_union(since.parts.begin(), since.parts.end(), near.parts.begin(), near.parts.end(),
+                   std::back_inserter(parts));
+    since.parts = std::move(parts);
+  }
   quiet_checked_ = registry.size();
 }
 
-bool IdleTests::near_parts(const std::vector<TerminalId>& touched, const PseudoRegistry& registry) {
+IdleTests::Nearby IdleTests::nearby(const std::vector<TerminalId>& touched, const PseudoRegistry& registry) {
   // Arm records are made only by list passes, after which these tests are
   // made afresh: read once.
   if (arm_terminals_.empty()) {
@@ -181,11 +203,13 @@ bool IdleTests::near_parts(const std::vector<TerminalId>& touched, const PseudoR
         for (const char* mark : {"∧", "∨"}) arm_terminals_.push_back(nets_.find(record.name + mark));
     std::sort(arm_terminals_.begin(), arm_terminals_.end());
   }
-  const auto near = [&](NetId n) {
-    if (nets_.has_junction(n)) return true;
-    for (TerminalId t : nets_.terminals(n))
-      if (std::binary_search(arm_terminals_.begin(), arm_terminals_.end(), t)) return true;
-    return false;
+  Nearby near;
+  const auto look = [&](NetId n) {
+    for (TerminalId t : nets_.terminals(n)) {
+      if (std::binary_search(arm_terminals_.begin(), arm_terminals_.end(), t)) near.arm_record = true;
+      if (nets_.has_junction(n) && is_junction_terminal(nets_.text(t)))
+        near.parts.push_back(component_of_terminal(nets_.text(t)));
+    }
   };
   std::vector<NetId> reached, frontier;
   const auto reach = [&](TerminalId t) {
@@ -199,8 +223,7 @@ bool IdleTests::near_parts(const std::vector<TerminalId>& touched, const PseudoR
   for (int hop = 0; !frontier.empty(); ++hop) {
     std::vector<NetId> ring;
     ring.swap(frontier);
-    for (NetId n : ring)
-      if (near(n)) return true;
+    for (NetId n : ring) look(n);
     if (hop == kNearHops) break;
     for (NetId n : ring)
       for (TerminalId t : nets_.terminals(n)) {
@@ -212,7 +235,9 @@ bool IdleTests::near_parts(const std::vector<TerminalId>& touched, const PseudoR
           nets_.for_each_terminal_of(nets_.element(t), reach);
       }
   }
-  return false;
+  std::sort(near.parts.begin(), near.parts.end());
+  near.parts.erase(std::unique(near.parts.begin(), near.parts.end()), near.parts.end());
+  return near;
 }
 
 }  // namespace amp

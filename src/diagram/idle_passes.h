@@ -14,13 +14,16 @@
 //   names every element such a step touched);
 // - arm records: the registry read only as far as it has grown;
 // - passes that read only the nodes near three-terminal parts: quiet after
-//   they found nothing, until a step changes a node near such a part.
+//   they found nothing, until a step changes a node near such a part, and
+//   then told which parts are near the changes.
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "compute/indexed_nets.h"
 #include "compute/netlist.h"
+#include "diagram/diagram_nets.h"
 
 namespace amp {
 
@@ -35,7 +38,7 @@ class IdleTests {
   // no pass is quiet.
   void forget() {
     recount_ = true;
-    quiet_.clear();
+    since_.clear();
   }
 
   // The list passes that read only the nodes within kNearHops of a
@@ -45,6 +48,11 @@ class IdleTests {
   static constexpr int kNearHops = 4;
   void found_nothing(std::size_t slot, const PseudoRegistry& registry);
   bool quiet(std::size_t slot, const PseudoRegistry& registry);
+  // For a pass that acts on three-terminal parts one by one or two by two
+  // (group, part and pair passes), reading only the nodes within kNearHops
+  // of each: after it found nothing, the parts near a node a step has
+  // changed since (none: the pass is quiet); every part (nullopt) before.
+  PartsToTry parts_to_try(std::size_t slot, const PseudoRegistry& registry);
 
   // Some node holds a text of a three-terminal part (a "○", "◎" or "●" mark):
   // the three-terminal group, part and pair rules, the arms and arm absorption.
@@ -68,8 +76,13 @@ class IdleTests {
   // first `seen` touched; false when they touched what no record tells.
   bool touched_since(std::size_t seen, const PseudoRegistry& registry,
                      std::vector<TerminalId>& touched) const;
+  // What the nodes within kNearHops of some changed terminals hold.
+  struct Nearby {
+    std::vector<std::string> parts;  // three-terminal parts, sorted, each once
+    bool arm_record = false;         // an end of a "!" or "$" record
+  };
   void check_quiet(const PseudoRegistry& registry);
-  bool near_parts(const std::vector<TerminalId>& touched, const PseudoRegistry& registry);
+  Nearby nearby(const std::vector<TerminalId>& touched, const PseudoRegistry& registry);
 
   IndexedNets& nets_;
   std::vector<NetId> marked_nets_;  // nodes that held a three-terminal mark, some no longer
@@ -83,7 +96,15 @@ class IdleTests {
   std::size_t arm_records_read_ = 0;
   bool arm_record_found_ = false;
 
-  std::vector<bool> quiet_;                // by slot: the pass found nothing since
+  // By slot: what changed near the parts and arm records since the pass
+  // found nothing.
+  struct Since {
+    bool found_nothing = false;
+    bool anything = false;           // a change no record tells
+    std::vector<std::string> parts;  // the parts near the changes, sorted, each once
+    bool arm_record = false;         // a change near an arm record
+  };
+  std::vector<Since> since_;
   std::size_t quiet_checked_ = 0;          // registry records the quiet passes were checked against
   std::vector<TerminalId> arm_terminals_;  // kNone first, then the ends of "!" and "$" records
 };

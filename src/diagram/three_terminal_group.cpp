@@ -156,10 +156,11 @@ std::vector<std::vector<std::size_t>> sliders_joined(const NetList& nets, const 
   return joined;
 }
 
-// Groups the first pair of parts, in order, that is in parallel; false when
-// none is. Reads only pairs whose sliders share a node through an index of
-// the nodes, or every pair over every node.
-bool group_first_pair(NetList& nets, PseudoRegistry& registry, int& counter, bool indexed, TextList& groups) {
+// Groups the first pair of parts, in order, that is in parallel and holds
+// one of `parts`; false when none is. Reads only pairs whose sliders share a
+// node through an index of the nodes, or every pair over every node.
+bool group_first_pair(NetList& nets, PseudoRegistry& registry, int& counter, bool indexed,
+                      const PartsToTry& parts_to_try, TextList& groups) {
   TextList parts;
   collect_three_terminal_parts(nets, parts);
   std::optional<NodesOfText> index;
@@ -174,6 +175,7 @@ bool group_first_pair(NetList& nets, PseudoRegistry& registry, int& counter, boo
   for (std::size_t i = 0; i < parts.size(); ++i)
     for (std::size_t j : partners[i]) {
       const std::string &p = parts.at(i + 1), &r = parts.at(j + 1);
+      if (!may_try(parts_to_try, p) && !may_try(parts_to_try, r)) continue;
       if (!groupable(registry, p) || !groupable(registry, r)) continue;
       const Pairing pairing = pair_up(nets, index ? &*index : nullptr, p, r);
       if (!pairing.parallel) continue;
@@ -183,10 +185,13 @@ bool group_first_pair(NetList& nets, PseudoRegistry& registry, int& counter, boo
   return false;
 }
 
-int reduce_groups(NetList& nets, PseudoRegistry& registry, int& counter, bool indexed) {
+int reduce_groups(NetList& nets, PseudoRegistry& registry, int& counter, bool indexed,
+                  const PartsToTry& parts) {
   TextList groups;
-  while (group_first_pair(nets, registry, counter, indexed, groups)) {
-  }
+  // After a group is built every pair may be in parallel.
+  if (group_first_pair(nets, registry, counter, indexed, parts, groups))
+    while (group_first_pair(nets, registry, counter, indexed, std::nullopt, groups)) {
+    }
   for (const std::string& k : groups) settle_lone_ends(nets, registry, k);
   return groups.empty() ? 0 : 1;
 }
@@ -194,11 +199,16 @@ int reduce_groups(NetList& nets, PseudoRegistry& registry, int& counter, bool in
 }  // namespace
 
 int reduce_three_terminal_group(NetList& nets, PseudoRegistry& registry, int& counter) {
-  return reduce_groups(nets, registry, counter, true);
+  return reduce_groups(nets, registry, counter, true, std::nullopt);
+}
+
+int reduce_three_terminal_group(NetList& nets, PseudoRegistry& registry, int& counter,
+                                const PartsToTry& parts) {
+  return reduce_groups(nets, registry, counter, true, parts);
 }
 
 int reduce_three_terminal_group_reading_every_pair(NetList& nets, PseudoRegistry& registry, int& counter) {
-  return reduce_groups(nets, registry, counter, false);
+  return reduce_groups(nets, registry, counter, false, std::nullopt);
 }
 
 }  // namespace amp

@@ -5,12 +5,16 @@
 // with ends that lead nowhere then becomes "\", "/", "∴" or "∵".
 
 #include "compute/netlist.h"
+#include "diagram/diagram_nets.h"
 
 namespace amp {
 
 // 1 when it built at least one group. Only parts whose sliders share a
 // node are paired, through an index of the nodes.
 int reduce_three_terminal_group(NetList& nets, PseudoRegistry& registry, int& counter);
+// The same, pairing at its first search only pairs that hold one of `parts`.
+int reduce_three_terminal_group(NetList& nets, PseudoRegistry& registry, int& counter,
+                                const PartsToTry& parts);
 // The same pass pairing every two parts over every node, which it must match.
 int reduce_three_terminal_group_reading_every_pair(NetList& nets, PseudoRegistry& registry, int& counter);
 

@@ -173,6 +173,48 @@ GlobalState random_ladder(std::mt19937& random) {
   return state;
 }
 
+// A ladder of up to fifteen rungs from the source, as the reduction folds
+// it a rung per cycle from the far end: rails of lamps, rungs of lamps and
+// resistors, and now and then a double-throw switch or a rheostat wired at
+// three nodes, across a rung with its third terminal past the next lamp of
+// either rail, so that each stays a three-terminal part near the folding.
+GlobalState random_switch_ladder(std::mt19937& random) {
+  GlobalState state;
+  state.experiment_components.push_back(test_support::part("电源1", "电源"));
+  int serial = 0, number = 0;
+  const auto add = [&](const char* kind) {
+    const std::string name = kind + std::to_string(++serial);
+    state.experiment_components.push_back(test_support::part(name, kind));
+    return name;
+  };
+  const auto wire = [&](const std::string& a, const std::string& b) {
+    state.experiment_wires.push_back(test_support::wire(a, b, ++number));
+  };
+  std::string top = "电源1∧", bottom = "电源1∨";
+  for (int rung = 2 + static_cast<int>(random() % 14); rung > 0; --rung) {
+    const std::string up = add("电灯"), down = add("电灯");
+    if (random() % 3 == 0) {
+      const std::string part = add(random() % 4 ? "双掷开关" : "变阻器");
+      static const char* const kEnds[] = {"左∧", "左∨", "右∧", "右∨"};
+      std::vector<std::string> ends(std::begin(kEnds), std::end(kEnds));
+      std::shuffle(ends.begin(), ends.end(), random);
+      wire(top, part + ends[0]);
+      wire(bottom, part + ends[1]);
+      wire(random() % 2 ? up + "∨" : down + "∧", part + ends[2]);
+    } else {
+      const std::string across = add(random() % 2 ? "电灯" : "电阻");
+      wire(top, across + "∧");
+      wire(bottom, across + "∨");
+    }
+    wire(top, up + "∧");
+    wire(bottom, down + "∨");
+    top = up + "∨";
+    bottom = down + "∧";
+  }
+  wire(top, bottom);
+  return state;
+}
+
 // Random experiments reduce to the same nodes, records, free circuits and
 // outcome with the index kept across passes as with the plain cycle.
 TEST(KeptNets, ReductionMatchesThePlainCycle) {
@@ -184,9 +226,10 @@ TEST(KeptNets, ReductionMatchesThePlainCycle) {
   };
   // Small circuits wired anyhow, and ladders folded a rung per cycle, in
   // which the passes near a three-terminal part stay quiet while steps far
-  // from it act.
+  // from it act, or act only for the parts near the steps.
   const Shape shapes[] = {{"small", 1500, [](std::mt19937& r) { return random_experiment(r); }, 500},
-                          {"ladders", 1500, random_ladder, 500}};
+                          {"ladders", 1500, random_ladder, 500},
+                          {"switch ladders", 1000, random_switch_ladder, 500}};
   for (const Shape& shape : shapes) {
     std::mt19937 random(2107);
     test_support::FakeServices services;

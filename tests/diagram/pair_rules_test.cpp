@@ -99,20 +99,35 @@ NetList random_rule_nets(std::mt19937& random) {
 }
 
 // Trying only the pairs whose surroundings meet fires what trying every
-// ordered pair fires.
+// ordered pair fires; and told at its first search only the parts whose
+// pairs fire when each is told alone, the pass fires the same.
 TEST(PairPass, TryingRelatedPairsMatchesTryingEveryPair) {
   std::mt19937 random(3535);
   int fired = 0;
   for (int round = 0; round < 3000; ++round) {
-    NetList related = random_rule_nets(random), every = related;
-    PairFixture r, e;
+    const NetList nets = random_rule_nets(random);
+    TextList parts;
+    collect_three_terminal_parts(nets, parts);
+    std::vector<std::string> acting;
+    for (const std::string& part : parts) {
+      NetList alone = nets;
+      PairFixture a;
+      if (reduce_three_terminal_pairs(alone, a.registry, a.counter, std::vector<std::string>{part}))
+        acting.push_back(part);
+    }
+    std::sort(acting.begin(), acting.end());
+    NetList related = nets, told = nets, every = nets;
+    PairFixture r, t, e;
     const int acted = reduce_three_terminal_pairs(related, r.registry, r.counter);
     ASSERT_EQ(acted, reduce_three_terminal_pairs_trying_every_pair(every, e.registry, e.counter))
         << "round " << round;
+    ASSERT_EQ(acted, reduce_three_terminal_pairs(told, t.registry, t.counter, acting)) << "round " << round;
     ASSERT_EQ(related, every) << "round " << round;
-    ASSERT_EQ(static_cast<const OneBased<PseudoComponentRecord>&>(r.registry),
-              static_cast<const OneBased<PseudoComponentRecord>&>(e.registry))
-        << "round " << round;
+    ASSERT_EQ(told, every) << "round " << round;
+    for (const PseudoRegistry* registry : {&r.registry, &t.registry})
+      ASSERT_EQ(static_cast<const OneBased<PseudoComponentRecord>&>(*registry),
+                static_cast<const OneBased<PseudoComponentRecord>&>(e.registry))
+          << "round " << round;
     fired += acted;
   }
   EXPECT_GT(fired, 1500);

@@ -2,18 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
+#include <vector>
+
+#include "diagram/diagram_nets.h"
 
 namespace amp {
 namespace {
 
 // Random nodes of two or three texts: the marks of two parts, the ends of a
 // few lamps that hang as arms or branch off a part's node, now and then the
-// pseudo source. Trying each pattern only at the nodes that hold the text it
-// starts from fires what trying every node fires, record for record.
-TEST(ThreeTerminalPartRules, TryingTheHoldingNodesMatchesTryingEveryNode) {
-  std::mt19937 random(3171);
+// pseudo source.
+NetList random_part_nets(std::mt19937& random) {
   static const char* const kParts[] = {"变阻器1", "双掷开关2"};
   static const char* const kMarks[] = {"○", "◎", "●"};
   const auto text = [&]() -> std::string {
@@ -28,14 +30,22 @@ TEST(ThreeTerminalPartRules, TryingTheHoldingNodesMatchesTryingEveryNode) {
         return "电灯" + std::to_string(random() % 5) + (random() % 2 ? "∧" : "∨");
     }
   };
+  NetList nets;
+  for (int n = 2 + static_cast<int>(random() % 8); n > 0; --n) {
+    Net net;
+    for (int t = 2 + static_cast<int>(random() % 2); t > 0; --t) net.push_back(text());
+    nets.push_back(std::move(net));
+  }
+  return nets;
+}
+
+// Trying each pattern only at the nodes that hold the text it starts from
+// fires what trying every node fires, record for record.
+TEST(ThreeTerminalPartRules, TryingTheHoldingNodesMatchesTryingEveryNode) {
+  std::mt19937 random(3171);
   int fired = 0;
   for (int round = 0; round < 4000; ++round) {
-    NetList nets;
-    for (int n = 2 + static_cast<int>(random() % 8); n > 0; --n) {
-      Net net;
-      for (int t = 2 + static_cast<int>(random() % 2); t > 0; --t) net.push_back(text());
-      nets.push_back(std::move(net));
-    }
+    NetList nets = random_part_nets(random);
     NetList every = nets;
     PseudoRegistry registry{{"拟电源1", "*", {}, {}, 0.0, 1.0, 1.0}}, every_registry = registry;
     int counter = 1, every_counter = 1;
@@ -47,6 +57,38 @@ TEST(ThreeTerminalPartRules, TryingTheHoldingNodesMatchesTryingEveryNode) {
     fired += result;
   }
   EXPECT_GT(fired, 400);
+}
+
+// Told which parts may act at its first search, the pass acts as on every
+// part when the others would find nothing there: the parts that fire when
+// tried alone are told, and after the first firing every part is tried again.
+TEST(ThreeTerminalPartRules, TryingTheToldPartsFirstMatchesTryingEveryPart) {
+  std::mt19937 random(3172);
+  int fired = 0;
+  for (int round = 0; round < 4000; ++round) {
+    const NetList nets = random_part_nets(random);
+    const PseudoRegistry registry{{"拟电源1", "*", {}, {}, 0.0, 1.0, 1.0}};
+    TextList parts;
+    collect_three_terminal_parts(nets, parts);
+    std::vector<std::string> acting;
+    for (const std::string& part : parts) {
+      NetList alone = nets;
+      PseudoRegistry scratch = registry;
+      int counter = 1;
+      if (reduce_three_terminal_part(alone, scratch, counter, std::vector<std::string>{part}))
+        acting.push_back(part);
+    }
+    std::sort(acting.begin(), acting.end());
+    NetList told = nets, every = nets;
+    PseudoRegistry told_registry = registry, every_registry = registry;
+    int told_counter = 1, every_counter = 1;
+    const int result = reduce_three_terminal_part(told, told_registry, told_counter, acting);
+    ASSERT_EQ(result, reduce_three_terminal_part(every, every_registry, every_counter)) << "round " << round;
+    ASSERT_EQ(told, every) << "round " << round;
+    ASSERT_EQ(told_registry, every_registry) << "round " << round;
+    fired += every_counter - 1 > 1 ? 1 : 0;
+  }
+  EXPECT_GT(fired, 50);
 }
 
 // The pseudo source and three pseudo-components of distinct units, so that

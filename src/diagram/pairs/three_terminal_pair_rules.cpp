@@ -78,8 +78,10 @@ bool fire_first_rule(NetList& nets, const NodesOfText& index, const std::string&
 }
 
 // Fires the first rule that holds for the first ordered pair that any rule
-// holds for, trying only related pairs or every pair; false when none does.
-bool fire_first_pair(NetList& nets, PseudoRegistry& registry, int& counter, bool every_pair) {
+// holds for, among the pairs holding one of `parts_to_try`, trying only
+// related pairs or every pair; false when none does.
+bool fire_first_pair(NetList& nets, PseudoRegistry& registry, int& counter, bool every_pair,
+                     const PartsToTry& parts_to_try) {
   TextList parts;
   collect_three_terminal_parts(nets, parts);
   const NodesOfText index(nets);
@@ -93,26 +95,35 @@ bool fire_first_pair(NetList& nets, PseudoRegistry& registry, int& counter, bool
   }
   for (std::size_t i = 0; i < parts.size(); ++i)
     for (std::size_t j : partners[i])
-      if (fire_first_rule(nets, index, parts.at(i + 1), parts.at(j + 1), registry, counter)) return true;
+      if ((may_try(parts_to_try, parts.at(i + 1)) || may_try(parts_to_try, parts.at(j + 1))) &&
+          fire_first_rule(nets, index, parts.at(i + 1), parts.at(j + 1), registry, counter))
+        return true;
   return false;
 }
 
-int reduce_pairs(NetList& nets, PseudoRegistry& registry, int& counter, bool every_pair) {
+int reduce_pairs(NetList& nets, PseudoRegistry& registry, int& counter, bool every_pair,
+                 const PartsToTry& parts) {
   // Every firing takes at least one three-terminal part out of the nets, so
-  // the loop ends.
-  int result = 0;
-  while (fire_first_pair(nets, registry, counter, every_pair)) result = 1;
-  return result;
+  // the loop ends; after one, every pair may match.
+  if (!fire_first_pair(nets, registry, counter, every_pair, parts)) return 0;
+  while (fire_first_pair(nets, registry, counter, every_pair, std::nullopt)) {
+  }
+  return 1;
 }
 
 }  // namespace
 
 int reduce_three_terminal_pairs(NetList& nets, PseudoRegistry& registry, int& counter) {
-  return reduce_pairs(nets, registry, counter, false);
+  return reduce_pairs(nets, registry, counter, false, std::nullopt);
+}
+
+int reduce_three_terminal_pairs(NetList& nets, PseudoRegistry& registry, int& counter,
+                                const PartsToTry& parts) {
+  return reduce_pairs(nets, registry, counter, false, parts);
 }
 
 int reduce_three_terminal_pairs_trying_every_pair(NetList& nets, PseudoRegistry& registry, int& counter) {
-  return reduce_pairs(nets, registry, counter, true);
+  return reduce_pairs(nets, registry, counter, true, std::nullopt);
 }
 
 }  // namespace amp

@@ -4,6 +4,7 @@
 // elements that join them by one pseudo-component, by the pair rules.
 
 #include "compute/netlist.h"
+#include "diagram/diagram_nets.h"
 
 namespace amp {
 
@@ -15,6 +16,9 @@ namespace amp {
 // Only pairs whose surroundings share a text are tried: no rule holds for
 // any other.
 int reduce_three_terminal_pairs(NetList& nets, PseudoRegistry& registry, int& counter);
+// The same, trying at its first search only pairs that hold one of `parts`.
+int reduce_three_terminal_pairs(NetList& nets, PseudoRegistry& registry, int& counter,
+                                const PartsToTry& parts);
 // The same pass trying every ordered pair, which it must match.
 int reduce_three_terminal_pairs_trying_every_pair(NetList& nets, PseudoRegistry& registry, int& counter);
 

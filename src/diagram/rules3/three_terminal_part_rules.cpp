@@ -222,8 +222,9 @@ bool reduce_part(const std::string& part, NetList& nets, const NodesOfText* inde
 }
 
 // The pass, with the nodes indexed afresh after every firing, or reading
-// every node.
-int reduce_parts(NetList& nets, PseudoRegistry& registry, int& counter, bool indexed) {
+// every node; its first search tries only `parts_to_try`.
+int reduce_parts(NetList& nets, PseudoRegistry& registry, int& counter, bool indexed,
+                 const PartsToTry& parts_to_try) {
   int result = 0;
   for (;;) {
     TextList parts;
@@ -232,7 +233,9 @@ int reduce_parts(NetList& nets, PseudoRegistry& registry, int& counter, bool ind
     if (indexed) index.emplace(nets);
     bool fired = false;
     for (const std::string& part : parts)
-      if ((fired = reduce_part(part, nets, index ? &*index : nullptr, registry, counter))) break;
+      if ((result != 0 || may_try(parts_to_try, part)) &&
+          (fired = reduce_part(part, nets, index ? &*index : nullptr, registry, counter)))
+        break;
     if (!fired) return result;
     result = 1;
   }
@@ -256,11 +259,16 @@ std::string other_member_of_pair(std::string_view text, const TextList& pair) {
 }
 
 int reduce_three_terminal_part(NetList& nets, PseudoRegistry& registry, int& counter) {
-  return reduce_parts(nets, registry, counter, true);
+  return reduce_parts(nets, registry, counter, true, std::nullopt);
+}
+
+int reduce_three_terminal_part(NetList& nets, PseudoRegistry& registry, int& counter,
+                               const PartsToTry& parts) {
+  return reduce_parts(nets, registry, counter, true, parts);
 }
 
 int reduce_three_terminal_part_reading_every_node(NetList& nets, PseudoRegistry& registry, int& counter) {
-  return reduce_parts(nets, registry, counter, false);
+  return reduce_parts(nets, registry, counter, false, std::nullopt);
 }
 
 }  // namespace amp

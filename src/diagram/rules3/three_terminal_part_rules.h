@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "compute/netlist.h"
+#include "diagram/diagram_nets.h"
 
 namespace amp {
 
@@ -27,6 +28,9 @@ std::string other_member_of_pair(std::string_view text, const TextList& pair);
 // 1 when at least one pattern fired, else 0.
 // A pattern is tried only at the nodes that hold the text it starts from.
 int reduce_three_terminal_part(NetList& nets, PseudoRegistry& registry, int& counter);
+// The same, trying at its first search only `parts`.
+int reduce_three_terminal_part(NetList& nets, PseudoRegistry& registry, int& counter,
+                               const PartsToTry& parts);
 // The same pass trying every pattern at every node, which it must match.
 int reduce_three_terminal_part_reading_every_node(NetList& nets, PseudoRegistry& registry, int& counter);
 
