@@ -144,7 +144,10 @@ using PartsPass = int (*)(NetList&, PseudoRegistry&, int&, const PartsToTry&);
 // only the nodes near each: after it found nothing it runs only for the
 // parts near the steps' changes since (its own place `slot` among the passes
 // near such parts), and not at all when no change came near one.
-template <PartsPass pass, std::size_t slot>
+// A pass that reads nothing but the nodes (`nodes_only`: no record) and
+// ends with a search of every part that found nothing keeps what it found
+// across other list passes' changes.
+template <PartsPass pass, std::size_t slot, bool nodes_only>
 int on_parts(KeptNets& nets, PseudoRegistry& registry, int& counter) {
   PartsToTry parts;
   return nets.on_list(
@@ -154,7 +157,7 @@ int on_parts(KeptNets& nets, PseudoRegistry& registry, int& counter) {
         return !parts || !parts->empty();
       },
       [&](NetList& list) { return pass(list, registry, counter, parts); },
-      [&](IdleTests& idle) { idle.found_nothing(slot, registry); });
+      [&](IdleTests& idle) { idle.found_nothing(slot, registry, nodes_only); }, nodes_only);
 }
 
 int series_pass(KeptNets& nets, PseudoRegistry& registry, int& counter) {
@@ -173,9 +176,11 @@ int bridge_pass(NetList& nets, PseudoRegistry& registry, int& counter) {
 constexpr std::array<Pass, 9> kEveryCycle{
     series_pass,
     parallel_pass,
-    on_parts<reduce_three_terminal_group, 0>,
-    on_parts<reduce_three_terminal_part, 1>,
-    on_parts<reduce_three_terminal_pairs, 2>,
+    // The group pass reads the parts' records and settles its groups' lone
+    // ends after its last search.
+    on_parts<reduce_three_terminal_group, 0, false>,
+    on_parts<reduce_three_terminal_part, 1, true>,
+    on_parts<reduce_three_terminal_pairs, 2, true>,
     on_list<reduce_self_looped_part, ask<&IdleTests::may_hold_self_loop>>,
     on_list<reduce_dangling_parts, ask<&IdleTests::may_hold_dangling_parts>>,
     on_list<reduce_dangling_arms, ask<&IdleTests::may_hold_three_terminal_parts>, 3>,
@@ -193,7 +198,7 @@ int reduce_diagram_nets(NetList& nets, PseudoRegistry& registry, int& counter,
       on_list<bridge_pass>};
   const auto prune = [&](IndexedNets& indexed) { return prune_dead_ends(indexed, registry, &free_circuits); };
   ReductionBound bound(nets, registry);
-  KeptNets kept(std::move(nets));
+  KeptNets kept(std::move(nets), &registry);
   const int gave_up = [&] {
     try {
       int changed = 1;

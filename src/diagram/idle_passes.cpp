@@ -32,28 +32,28 @@ bool dangles(const IndexedNets& nets, TerminalId t) {
 
 }  // namespace
 
-IdleTests::IdleTests(IndexedNets& nets) : nets_(nets) {
+IdleTests::IdleTests(IndexedNets& nets) : nets_(&nets) {
   for (NetId n = nets.net_slots() - 1; n >= 0; --n)
     if (nets.alive(n) && nets.has_junction(n)) marked_nets_.push_back(n);
 }
 
 bool IdleTests::may_hold_three_terminal_parts(const PseudoRegistry&) {
   while (!marked_nets_.empty() &&
-         !(nets_.alive(marked_nets_.back()) && nets_.has_junction(marked_nets_.back())))
+         !(nets_->alive(marked_nets_.back()) && nets_->has_junction(marked_nets_.back())))
     marked_nets_.pop_back();
   return !marked_nets_.empty();
 }
 
 bool IdleTests::may_hold_self_loop(const PseudoRegistry&) {
-  for (NetId n = nets_.next_maybe_shorted(kNone); n != kNone; n = nets_.next_maybe_shorted(n)) {
-    for (TerminalId t : nets_.terminals(n)) {
-      const int element = nets_.element(t);
-      if (t == nets_.element_up(element) && !nets_.element_name(element).empty() &&
-          !is_pseudo_source(nets_, t) && nets_.holds(n, nets_.element_down(element)))
+  for (NetId n = nets_->next_maybe_shorted(kNone); n != kNone; n = nets_->next_maybe_shorted(n)) {
+    for (TerminalId t : nets_->terminals(n)) {
+      const int element = nets_->element(t);
+      if (t == nets_->element_up(element) && !nets_->element_name(element).empty() &&
+          !is_pseudo_source(*nets_, t) && nets_->holds(n, nets_->element_down(element)))
         return true;
     }
     // Nothing here for this pass; the node is looked at again when it changes.
-    nets_.mark_clean(n);
+    nets_->mark_clean(n);
   }
   return false;
 }
@@ -68,7 +68,7 @@ bool IdleTests::may_hold_dangling_parts(const PseudoRegistry& registry) {
   // again when it rises.
   while (!crowded_.empty()) {
     const NetId n = crowded_.back();
-    if (nets_.alive(n) && nets_.size(n) > 2 && dangling_[static_cast<std::size_t>(n)] >= 2) return true;
+    if (nets_->alive(n) && nets_->size(n) > 2 && dangling_[static_cast<std::size_t>(n)] >= 2) return true;
     crowded_.pop_back();
   }
   return false;
@@ -77,13 +77,13 @@ bool IdleTests::may_hold_dangling_parts(const PseudoRegistry& registry) {
 void IdleTests::recount_dangling(const PseudoRegistry& registry) {
   recount_ = false;
   records_seen_ = registry.size();
-  dangling_.assign(static_cast<std::size_t>(nets_.net_slots()), 0);
+  dangling_.assign(static_cast<std::size_t>(nets_->net_slots()), 0);
   counted_in_.clear();
   crowded_.clear();
-  for (NetId n = 0; n < nets_.net_slots(); ++n) {
-    if (!nets_.alive(n)) continue;
-    for (TerminalId t : nets_.terminals(n))
-      if (dangles(nets_, t)) {
+  for (NetId n = 0; n < nets_->net_slots(); ++n) {
+    if (!nets_->alive(n)) continue;
+    for (TerminalId t : nets_->terminals(n))
+      if (dangles(*nets_, t)) {
         if (counted_in_.size() <= static_cast<std::size_t>(t))
           counted_in_.resize(static_cast<std::size_t>(t) + 1);
         counted_in_[static_cast<std::size_t>(t)].push_back(n);
@@ -112,13 +112,13 @@ bool IdleTests::touched_since(std::size_t seen, const PseudoRegistry& registry,
   if (registry.size() < seen) return false;
   for (std::size_t i = seen + 1; i <= registry.size(); ++i) {
     const PseudoComponentRecord& record = registry.at(i);
-    std::vector<TerminalId> named{nets_.find(record.name + "∧")};
-    for (const std::string& member : record.members) named.push_back(nets_.find(member));
+    std::vector<TerminalId> named{nets_->find(record.name + "∧")};
+    for (const std::string& member : record.members) named.push_back(nets_->find(member));
     for (TerminalId t : named) {
       if (t == kNone) continue;
-      const TerminalId other = nets_.other(t);
-      if (other == t || nets_.element(other) != nets_.element(t)) return false;
-      nets_.for_each_terminal_of(nets_.element(t), [&](TerminalId g) { touched.push_back(g); });
+      const TerminalId other = nets_->other(t);
+      if (other == t || nets_->element(other) != nets_->element(t)) return false;
+      nets_->for_each_terminal_of(nets_->element(t), [&](TerminalId g) { touched.push_back(g); });
     }
   }
   return true;
@@ -129,8 +129,8 @@ void IdleTests::recount_terminal(TerminalId t) {
   if (counted_in_.size() <= slot) counted_in_.resize(slot + 1);
   for (NetId n : counted_in_[slot]) --dangling_[static_cast<std::size_t>(n)];
   counted_in_[slot].clear();
-  if (!nets_.present(t) || !dangles(nets_, t)) return;
-  for (const NetPlace& place : nets_.places(t)) {
+  if (!nets_->present(t) || !dangles(*nets_, t)) return;
+  for (const NetPlace& place : nets_->places(t)) {
     counted_in_[slot].push_back(place.net);
     if (++dangling_[static_cast<std::size_t>(place.net)] == 2) crowded_.push_back(place.net);
   }
@@ -163,11 +163,44 @@ PartsToTry IdleTests::parts_to_try(std::size_t slot, const PseudoRegistry& regis
   return since_[slot].parts;
 }
 
-void IdleTests::found_nothing(std::size_t slot, const PseudoRegistry& registry) {
+void IdleTests::found_nothing(std::size_t slot, const PseudoRegistry& registry, bool across_list_changes) {
   check_quiet(registry);
   if (since_.size() <= slot) since_.resize(slot + 1);
   since_[slot] = Since{};
   since_[slot].found_nothing = true;
+  since_[slot].across_list_changes = across_list_changes;
+}
+
+void IdleTests::rebase(IndexedNets& nets, const std::vector<std::string>& changed,
+                       const PseudoRegistry& registry) {
+  std::vector<Since> since = std::move(since_);
+  *this = IdleTests(nets);
+  quiet_checked_ = registry.size();
+  for (Since& s : since)
+    if (!s.across_list_changes) s = Since{};
+  since_ = std::move(since);
+  // Every end of the changed texts' elements that is still there, as a step
+  // on the index names every end of the elements it touched.
+  std::vector<TerminalId> touched;
+  for (const std::string& text : changed) {
+    const std::string name = component_of_terminal(text);
+    for (const char* mark : {"∧", "∨", "○", "◎", "●"})
+      if (const TerminalId t = nets.find(name + mark); t != kNone) touched.push_back(t);
+  }
+  std::sort(touched.begin(), touched.end());
+  touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
+  add_near(nearby(touched, registry));
+}
+
+void IdleTests::add_near(const Nearby& near) {
+  for (Since& since : since_) {
+    if (!since.found_nothing) continue;
+    since.arm_record = since.arm_record || near.arm_record;
+    std::vector<std::string> parts;
+    std::set_union(since.parts.begin(), since.parts.end(), near.parts.begin(), near.parts.end(),
+                   std::back_inserter(parts));
+    since.parts = std::move(parts);
+  }
 }
 
 // The passes that found nothing stay so while the steps since changed no
@@ -179,17 +212,10 @@ void IdleTests::check_quiet(const PseudoRegistry& registry) {
   if (since_.empty()) quiet_checked_ = registry.size();
   if (quiet_checked_ == registry.size()) return;
   std::vector<TerminalId> touched;
-  const bool told = touched_since(quiet_checked_, registry, touched);
-  const Nearby near = told ? nearby(touched, registry) : Nearby{};
-  for (Since& since : since_) {
-    if (!since.found_nothing) continue;
-    since.anything = since.anything || !told;
-    since.arm_record = since.arm_record || near.arm_record;
-    std::vector<std::string> parts;
-    std::set_union(since.parts.begin(), since.parts.end(), near.parts.begin(), near.parts.end(),
-                   std::back_inserter(parts));
-    since.parts = std::move(parts);
-  }
+  if (touched_since(quiet_checked_, registry, touched))
+    add_near(nearby(touched, registry));
+  else
+    for (Since& since : since_) since.anything = true;
   quiet_checked_ = registry.size();
 }
 
@@ -200,20 +226,20 @@ IdleTests::Nearby IdleTests::nearby(const std::vector<TerminalId>& touched, cons
     arm_terminals_.assign(1, kNone);
     for (const PseudoComponentRecord& record : registry)
       if (record.operator_code == "!" || record.operator_code == "$")
-        for (const char* mark : {"∧", "∨"}) arm_terminals_.push_back(nets_.find(record.name + mark));
+        for (const char* mark : {"∧", "∨"}) arm_terminals_.push_back(nets_->find(record.name + mark));
     std::sort(arm_terminals_.begin(), arm_terminals_.end());
   }
   Nearby near;
   const auto look = [&](NetId n) {
-    for (TerminalId t : nets_.terminals(n)) {
+    for (TerminalId t : nets_->terminals(n)) {
       if (std::binary_search(arm_terminals_.begin(), arm_terminals_.end(), t)) near.arm_record = true;
-      if (nets_.has_junction(n) && is_junction_terminal(nets_.text(t)))
-        near.parts.push_back(component_of_terminal(nets_.text(t)));
+      if (nets_->has_junction(n) && is_junction_terminal(nets_->text(t)))
+        near.parts.push_back(component_of_terminal(nets_->text(t)));
     }
   };
   std::vector<NetId> reached, frontier;
   const auto reach = [&](TerminalId t) {
-    for (const NetPlace& place : nets_.places(t))
+    for (const NetPlace& place : nets_->places(t))
       if (std::find(reached.begin(), reached.end(), place.net) == reached.end()) {
         reached.push_back(place.net);
         frontier.push_back(place.net);
@@ -226,13 +252,13 @@ IdleTests::Nearby IdleTests::nearby(const std::vector<TerminalId>& touched, cons
     for (NetId n : ring) look(n);
     if (hop == kNearHops) break;
     for (NetId n : ring)
-      for (TerminalId t : nets_.terminals(n)) {
-        if (nets_.text(t).empty()) continue;
-        const TerminalId other = nets_.other(t);
-        if (other != t && nets_.element(other) == nets_.element(t))
+      for (TerminalId t : nets_->terminals(n)) {
+        if (nets_->text(t).empty()) continue;
+        const TerminalId other = nets_->other(t);
+        if (other != t && nets_->element(other) == nets_->element(t))
           reach(other);
         else
-          nets_.for_each_terminal_of(nets_.element(t), reach);
+          nets_->for_each_terminal_of(nets_->element(t), reach);
       }
   }
   std::sort(near.parts.begin(), near.parts.end());

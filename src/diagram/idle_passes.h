@@ -46,13 +46,22 @@ class IdleTests {
   // part, pair and arm passes) are told by their place in the cycle when
   // they found nothing, and are quiet until a step changes a node near one.
   static constexpr int kNearHops = 4;
-  void found_nothing(std::size_t slot, const PseudoRegistry& registry);
+  // A pass told with `across_list_changes` reads nothing but the nodes near
+  // the parts (no record), so what it found stays across a list pass's
+  // change, and is kept by `rebase`.
+  void found_nothing(std::size_t slot, const PseudoRegistry& registry, bool across_list_changes = false);
   bool quiet(std::size_t slot, const PseudoRegistry& registry);
   // For a pass that acts on three-terminal parts one by one or two by two
   // (group, part and pair passes), reading only the nodes within kNearHops
   // of each: after it found nothing, the parts near a node a step has
   // changed since (none: the pass is quiet); every part (nullopt) before.
   PartsToTry parts_to_try(std::size_t slot, const PseudoRegistry& registry);
+
+  // A list pass changed the nodes of the texts `changed` (as they were and
+  // as they are) and the index was made afresh as `nets`: the tests start
+  // over on it, but the passes that found nothing across list changes keep
+  // it, with the parts near those texts to try.
+  void rebase(IndexedNets& nets, const std::vector<std::string>& changed, const PseudoRegistry& registry);
 
   // Some node holds a text of a three-terminal part (a "○", "◎" or "●" mark):
   // the three-terminal group, part and pair rules, the arms and arm absorption.
@@ -83,8 +92,9 @@ class IdleTests {
   };
   void check_quiet(const PseudoRegistry& registry);
   Nearby nearby(const std::vector<TerminalId>& touched, const PseudoRegistry& registry);
+  void add_near(const Nearby& near);
 
-  IndexedNets& nets_;
+  IndexedNets* nets_;
   std::vector<NetId> marked_nets_;  // nodes that held a three-terminal mark, some no longer
 
   bool recount_ = true;
@@ -103,6 +113,7 @@ class IdleTests {
     bool anything = false;           // a change no record tells
     std::vector<std::string> parts;  // the parts near the changes, sorted, each once
     bool arm_record = false;         // a change near an arm record
+    bool across_list_changes = false;
   };
   std::vector<Since> since_;
   std::size_t quiet_checked_ = 0;          // registry records the quiet passes were checked against

@@ -24,21 +24,31 @@ enum class IndexChanges {
 
 class KeptNets {
  public:
-  explicit KeptNets(NetList nets) : list_(std::move(nets)) {}
+  // With `registry`, a list pass's change carries what the quick tests
+  // found over to an index made afresh (`IdleTests::rebase`); without, they
+  // start over when the index is next needed.
+  explicit KeptNets(NetList nets, const PseudoRegistry* registry = nullptr)
+      : list_(std::move(nets)), registry_(registry) {}
 
   // Runs `step` (returning 1 when it changed anything) on the plain list,
   // unless the index is current and `may_act` tells from its quick tests
   // that the step would find nothing. When the step finds nothing with the
-  // index current, `found_nothing` tells the quick tests.
+  // index current, `found_nothing` tells the quick tests; and after a change
+  // when `searched_to_the_end` (the step ends with a search of the whole
+  // list that found nothing) and the tests were carried over.
   template <typename MayAct, typename Step, typename FoundNothing>
-  int on_list(MayAct may_act, Step step, FoundNothing found_nothing) {
+  int on_list(MayAct may_act, Step step, FoundNothing found_nothing, bool searched_to_the_end = false) {
     if (indexed_ && !may_act(*idle_)) return 0;
+    std::optional<NetList> before;
+    if (idle_ && registry_) before = list();
     const int result = step(list());
-    if (result != 0) {
+    if (result == 0) {
+      if (idle_) found_nothing(*idle_);
+    } else if (before && carry_over(*before)) {
+      if (searched_to_the_end) found_nothing(*idle_);
+    } else {
       idle_.reset();
       indexed_.reset();
-    } else if (idle_) {
-      found_nothing(*idle_);
     }
     return result;
   }
@@ -62,7 +72,12 @@ class KeptNets {
   NetList& list();
 
  private:
+  // Makes the index afresh from the changed list and carries the quick
+  // tests over to it; false when the list's nodes moved.
+  bool carry_over(const NetList& before);
+
   NetList list_;
+  const PseudoRegistry* registry_;
   std::optional<IndexedNets> indexed_;
   std::optional<IdleTests> idle_;  // on *indexed_
   bool list_current_ = true;
