@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "compute/reduction.h"
 #include "diagram/diagram_nets.h"
 #include "diagram/pairs/pair_features.h"
 #include "diagram/pairs/pair_rules.h"
@@ -42,27 +44,62 @@ std::vector<std::string> surroundings(const NetList& nets, const NodesOfText& in
   return near;
 }
 
-// For each part (by its place in `parts`, from 0), the places of the parts
-// whose surroundings share a text with its own, ascending. Every rule needs
-// a node holding texts near both parts or a text near both (the rule
+// The parts whose surroundings may hold `text`: those with a terminal that
+// is the text, or stands in a node holding it or its far end, or in a node
+// holding the far end of a text beside it.
+void parts_around(const NetList& nets, const NodesOfText& index, const std::string& text,
+                  std::vector<std::string>& into) {
+  const auto parts_in_nodes_of = [&](const std::string& t) {
+    for (std::size_t n : index.nodes(t))
+      for (const std::string& u : nets.at(n))
+        if (is_junction_terminal(u)) into.push_back(component_of_terminal(u));
+  };
+  if (is_junction_terminal(text)) into.push_back(component_of_terminal(text));
+  parts_in_nodes_of(text);
+  parts_in_nodes_of(other_terminal(text));
+  for (std::size_t n : index.nodes(text))
+    for (const std::string& beside : nets.at(n)) parts_in_nodes_of(other_terminal(beside));
+}
+
+// Two sorted lists hold a text in common.
+bool share_a_text(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+  for (auto i = a.begin(), j = b.begin(); i != a.end() && j != b.end();) {
+    if (*i == *j) return true;
+    *i < *j ? ++i : ++j;
+  }
+  return false;
+}
+
+// The ordered pairs of parts (by their places in `parts`, from 0) that hold
+// one of `seeds` and whose surroundings share a text, in order. Every rule
+// needs a node holding texts near both parts or a text near both (the rule
 // language refuses any other condition), so no other pair can match.
-std::vector<std::vector<std::size_t>> related_parts(const NetList& nets, const NodesOfText& index,
-                                                    const TextList& parts) {
-  std::vector<std::vector<std::string>> near(parts.size());
-  std::unordered_map<std::string, std::vector<std::size_t>> parts_near;
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    near[i] = surroundings(nets, index, parts.at(i + 1));
-    for (const std::string& t : near[i]) parts_near[t].push_back(i);
+std::vector<std::pair<std::size_t, std::size_t>> related_pairs(const NetList& nets, const NodesOfText& index,
+                                                               const TextList& parts,
+                                                               const std::vector<std::size_t>& seeds) {
+  std::unordered_map<std::string, std::size_t> place;
+  for (std::size_t i = 0; i < parts.size(); ++i) place.emplace(parts.at(i + 1), i);
+  std::unordered_map<std::size_t, std::vector<std::string>> near;
+  const auto near_of = [&](std::size_t i) -> const std::vector<std::string>& {
+    auto [it, fresh] = near.try_emplace(i);
+    if (fresh) it->second = surroundings(nets, index, parts.at(i + 1));
+    return it->second;
+  };
+  std::vector<std::pair<std::size_t, std::size_t>> pairs;
+  for (std::size_t s : seeds) {
+    std::vector<std::string> around;
+    for (const std::string& t : near_of(s)) parts_around(nets, index, t, around);
+    for (const std::string& name : around) {
+      const auto found = place.find(name);
+      if (found == place.end() || found->second == s) continue;
+      if (!share_a_text(near_of(s), near_of(found->second))) continue;
+      pairs.emplace_back(s, found->second);
+      pairs.emplace_back(found->second, s);
+    }
   }
-  std::vector<std::vector<std::size_t>> related(parts.size());
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    for (const std::string& t : near[i])
-      for (std::size_t j : parts_near[t])
-        if (j != i) related[i].push_back(j);
-    std::sort(related[i].begin(), related[i].end());
-    related[i].erase(std::unique(related[i].begin(), related[i].end()), related[i].end());
-  }
-  return related;
+  std::sort(pairs.begin(), pairs.end());
+  pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
+  return pairs;
 }
 
 // Fires the first rule that holds for (a, b); false when none.
@@ -85,19 +122,20 @@ bool fire_first_pair(NetList& nets, PseudoRegistry& registry, int& counter, bool
   TextList parts;
   collect_three_terminal_parts(nets, parts);
   const NodesOfText index(nets);
-  std::vector<std::vector<std::size_t>> partners(parts.size());
+  std::vector<std::size_t> seeds;
+  for (std::size_t i = 0; i < parts.size(); ++i)
+    if (may_try(parts_to_try, parts.at(i + 1))) seeds.push_back(i);
+  std::vector<std::pair<std::size_t, std::size_t>> pairs;
   if (every_pair) {
     for (std::size_t i = 0; i < parts.size(); ++i)
       for (std::size_t j = 0; j < parts.size(); ++j)
-        if (j != i) partners[i].push_back(j);
+        if (j != i && (may_try(parts_to_try, parts.at(i + 1)) || may_try(parts_to_try, parts.at(j + 1))))
+          pairs.emplace_back(i, j);
   } else {
-    partners = related_parts(nets, index, parts);
+    pairs = related_pairs(nets, index, parts, seeds);
   }
-  for (std::size_t i = 0; i < parts.size(); ++i)
-    for (std::size_t j : partners[i])
-      if ((may_try(parts_to_try, parts.at(i + 1)) || may_try(parts_to_try, parts.at(j + 1))) &&
-          fire_first_rule(nets, index, parts.at(i + 1), parts.at(j + 1), registry, counter))
-        return true;
+  for (const auto& [i, j] : pairs)
+    if (fire_first_rule(nets, index, parts.at(i + 1), parts.at(j + 1), registry, counter)) return true;
   return false;
 }
 
