@@ -163,6 +163,7 @@ bool group_first_pair(NetList& nets, PseudoRegistry& registry, int& counter, boo
                       const PartsToTry& parts_to_try, TextList& groups) {
   TextList parts;
   collect_three_terminal_parts(nets, parts);
+  if (parts.size() < 2) return false;
   std::optional<NodesOfText> index;
   std::vector<std::vector<std::size_t>> partners(parts.size());
   if (indexed) {

@@ -121,6 +121,7 @@ bool fire_first_pair(NetList& nets, PseudoRegistry& registry, int& counter, bool
                      const PartsToTry& parts_to_try) {
   TextList parts;
   collect_three_terminal_parts(nets, parts);
+  if (parts.size() < 2) return false;
   const NodesOfText index(nets);
   std::vector<std::size_t> seeds;
   for (std::size_t i = 0; i < parts.size(); ++i)
