@@ -5,7 +5,8 @@
 // Then the first recompute after rewiring a chain of bridges, and the
 // voltmeters reading nodes outside the circuit, up to 3000 elements.
 // The ladder: the power source feeding a chain of resistor pairs in
-// parallel, with a lamp closing the loop. The chain: the source and
+// parallel, with a lamp closing the loop. The resistor ladder: rungs of a
+// series and a shunt resistor, whose reduction nests one group per rung. The chain: the source and
 // resistors in series. The series-parallel tree: a balanced tree, series of
 // parallels of series, of resistors across the source.
 
@@ -85,6 +86,9 @@ void BM_RecomputeChain(benchmark::State& bench) {
 void BM_RecomputeSeriesParallel(benchmark::State& bench) {
   amp::bench::recompute(bench, amp::bench::tree_experiment);
 }
+void BM_RecomputeResistorLadder(benchmark::State& bench) {
+  amp::bench::recompute(bench, amp::bench::ladder_experiment);
+}
 void BM_RewiredLadder(benchmark::State& bench) { amp::bench::recompute(bench, ladder, false); }
 void BM_RewiredChain(benchmark::State& bench) {
   amp::bench::recompute(bench, amp::bench::chain_experiment, false);
@@ -105,6 +109,7 @@ void BM_RecomputeVoltmetersOutside(benchmark::State& bench) {
 BENCHMARK(BM_ComputeCircuit) RECOMPUTE_SIZES;
 BENCHMARK(BM_RecomputeChain) RECOMPUTE_SIZES;
 BENCHMARK(BM_RecomputeSeriesParallel) RECOMPUTE_SIZES;
+BENCHMARK(BM_RecomputeResistorLadder) RECOMPUTE_SIZES;
 BENCHMARK(BM_RewiredLadder) RECOMPUTE_SIZES;
 BENCHMARK(BM_RewiredChain) RECOMPUTE_SIZES;
 BENCHMARK(BM_RewiredSeriesParallel) RECOMPUTE_SIZES;
