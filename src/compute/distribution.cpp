@@ -1,7 +1,6 @@
 #include "compute/distribution.h"
 
 #include <array>
-#include <span>
 #include <utility>
 
 #include "compute/bridge_formula.h"
@@ -39,113 +38,133 @@ ElementRef member_element(const ComponentTable& components, const PseudoRegistry
 
 DistributionPlan::DistributionPlan(const ComponentTable& components, const PseudoRegistry& registry,
                                    std::string_view element_name)
-    : element_name_(element_name) {
-  add(components, registry, resolve_element(components, registry, element_name), Listed::ByUp, element_name_);
+    : element_name_(element_name), potential_(2) {
+  const ElementRef element = resolve_element(components, registry, element_name);
+  element_is_real_ = element.record == 0;
+  add(components, registry, element, Listed::ByUp, element_name_, 0, 1, false);
 }
 
-void DistributionPlan::add(const ComponentTable& components, const PseudoRegistry& registry,
-                           const ElementRef& element, Listed listed, std::string result_name) {
-  const std::size_t at = nodes_.size();
-  reads_.add(at, resistance_source(element));
-  nodes_.push_back({element.record == 0 ? Group::Real : Group::None, listed, 0});
+std::size_t DistributionPlan::slot(ResistanceSource source) {
+  const std::size_t at = resistance_.size();
+  resistance_.push_back(0.0);
+  reads_.add(at, source);
+  return at;
+}
+
+std::size_t DistributionPlan::add(const ComponentTable& components, const PseudoRegistry& registry,
+                                  const ElementRef& element, Listed listed, std::string result_name,
+                                  std::size_t near, std::size_t far, bool read) {
+  const std::size_t up = listed == Listed::ByDown ? far : near;
+  const std::size_t down = listed == Listed::ByDown ? near : far;
+  const auto own_slot = [&] { return read ? slot(resistance_source(element)) : kNoSlot; };
   if (element.record == 0) {
+    if (listed == Listed::Unlisted) return own_slot();
+    const std::size_t at = slot(resistance_source(element));
+    real_results_.push_back({up, down, at, std::move(result_name)});
     // A whole component's element is the first component so named.
-    if (listed != Listed::Unlisted) {
-      real_results_.push_back({at, std::move(result_name)});
-      if (element.half.empty())
-        found_.push_back({element.component, components.catalog().serial()});
-      else
-        found_.emplace_back();
-    }
-  } else if (listed != Listed::Unlisted) {
-    const std::size_t k = element.record;
-    const PseudoComponentRecord& record = registry.at(k);
-    const std::size_t count = record.members.size();
-    Group group = Group::None;
-    if (record.operator_code == "-") group = Group::Series;
-    if (record.operator_code == "|") group = Group::Parallel;
-    if (record.operator_code == "#" && count == kBridgeMembers) group = Group::Bridge;
-    nodes_[at].group = group;  // before the members: adding them moves the nodes
-    if (group != Group::None) {
-      groups_.push_back(at);
-      for (std::size_t j = 1; j <= count; ++j) {
-        const std::string& terminal = record.members.at(j);
-        const Listed member_listed = terminal.ends_with("∧")   ? Listed::ByUp
-                                     : terminal.ends_with("∨") ? Listed::ByDown
-                                                               : Listed::Unlisted;
-        add(components, registry, member_element(components, registry, k, j), member_listed,
-            member_listed == Listed::Unlisted ? std::string()
-                                              : terminal.substr(0, last_char_start(terminal)));
-      }
-    }
+    if (element.half.empty())
+      found_.push_back({element.component, components.catalog().serial()});
+    else
+      found_.emplace_back();
+    return at;
   }
-  nodes_[at].end = nodes_.size();
+  if (listed == Listed::Unlisted) return own_slot();
+  const std::size_t k = element.record;
+  const PseudoComponentRecord& record = registry.at(k);
+  const std::size_t count = record.members.size();
+  const bool series = record.operator_code == "-";
+  const bool bridge = record.operator_code == "#" && count == kBridgeMembers;
+  if (!series && !bridge && record.operator_code != "|") return own_slot();  // its members get nothing
+  // A series group reads its own resistance for its current.
+  const std::size_t at = series ? slot(resistance_source(element)) : own_slot();
+  // Each member's near and far ends: a parallel group's own ends, the
+  // potentials a series group makes one after another, or two of the
+  // bridge's four nodes.
+  std::size_t out = 0;
+  std::size_t first_member = 0;
+  if (series || bridge) {
+    out = potential_.size();
+    potential_.resize(out + (series ? count + 1 : 2));
+    first_member = member_slots_.size();
+    member_slots_.resize(first_member + count);
+    steps_.push_back({series ? StepKind::Series : StepKind::Bridge, up, down, at, first_member, count, out,
+                      real_results_.size()});
+  }
+  const std::array<std::size_t, 4> bridge_nodes{up, out, down, out + 1};
+  for (std::size_t j = 1; j <= count; ++j) {
+    const std::string& terminal = record.members.at(j);
+    const Listed member_listed = terminal.ends_with("∧")   ? Listed::ByUp
+                                 : terminal.ends_with("∨") ? Listed::ByDown
+                                                           : Listed::Unlisted;
+    std::size_t member_near = up;
+    std::size_t member_far = down;
+    if (series) {
+      member_near = out + j - 1;
+      member_far = out + j;
+    } else if (bridge) {
+      member_near = bridge_nodes[static_cast<std::size_t>(kBridgeMemberNodes[j - 1].from)];
+      member_far = bridge_nodes[static_cast<std::size_t>(kBridgeMemberNodes[j - 1].to)];
+    }
+    const std::size_t member_slot =
+        add(components, registry, member_element(components, registry, k, j), member_listed,
+            member_listed == Listed::Unlisted ? std::string() : terminal.substr(0, last_char_start(terminal)),
+            member_near, member_far, series || bridge);
+    if (series || bridge) member_slots_[first_member + j - 1] = member_slot;
+  }
+  return at;
 }
 
 void DistributionPlan::distribute(const ComponentTable& components, const PseudoRegistry& registry, double up,
                                   double down, int ohmmeter_flag, ResultWriter& results,
                                   std::optional<double> through) {
-  const std::size_t count = nodes_.size();
-  resistance_.resize(count);
-  ends_.resize(count);
-  // Views held locally: the results written below cannot move them.
-  const std::span<const Node> nodes(nodes_);
-  const std::span<const double> resistance(resistance_);
-  const std::span<Ends> ends(ends_);
-  reads_.read(resistance_.data(), components, registry);
-  // An unlisted node's ends are set too, and never read.
-  const auto take = [&](std::size_t i, double near, double far) {
-    ends[i] = nodes[i].listed == Listed::ByDown ? Ends{far, near} : Ends{near, far};
-  };
-  ends[0] = {up, down};
-  // Depth first is list order: every group's own ends are set by the group
-  // above it before it passes them on to its members.
-  for (const std::size_t i : groups_) {
-    const Node& node = nodes[i];
-    const auto [u, d] = ends[i];
-    switch (node.group) {
-      case Group::Parallel:
-        for (std::size_t j = i + 1; j < node.end; j = nodes[j].end) take(j, u, d);
-        break;
-      case Group::Series: {
-        // Potentials fall from `u` by the current times each member's resistance.
-        const double current = divide_or_infinite(u - d, resistance[i]);
-        double walked = 0.0;
-        for (std::size_t j = i + 1; j < node.end; j = nodes[j].end) {
-          const double rm = resistance[j];
-          take(j, u - current * walked, u - current * (walked + rm));
-          walked += rm;
-        }
-        break;
-      }
-      case Group::Bridge: {
-        std::array<std::size_t, kBridgeMembers> at{};
-        std::array<double, kBridgeMembers> r{};
-        for (std::size_t m = 0, j = i + 1; m < kBridgeMembers; ++m, j = nodes[j].end) {
-          at[m] = j;
-          r[m] = resistance[j];
-        }
-        std::array<double, kBridgeMembers> drop{};
-        bridge_resistance(r[0], r[1], r[2], r[3], r[4], u - d, drop[0], drop[1], drop[2], drop[3], drop[4]);
-        const std::array<double, 4> potential{u, u - drop[0], d, u - drop[3]};
-        for (std::size_t m = 0; m < kBridgeMembers; ++m)
-          take(at[m], potential[static_cast<std::size_t>(kBridgeMemberNodes[m].from)],
-               potential[static_cast<std::size_t>(kBridgeMemberNodes[m].to)]);
-        break;
-      }
-      case Group::Real:
-      case Group::None:
-        break;
-    }
-  }
+  // Held locally: the results written below cannot move them.
+  double* const resistance = resistance_.data();
+  double* const potential = potential_.data();
+  const std::size_t* const member_slots = member_slots_.data();
+  reads_.read(resistance, components, registry);
+  potential[0] = up;
+  potential[1] = down;
   results.reserve(real_results_.size());
   results.found_next(found_);
-  for (const RealResult& real : real_results_) {
-    const auto [u, d] = ends[real.node];
-    const double current =
-        real.node == 0 && through ? *through : divide_or_infinite(u - d, resistance[real.node]);
-    results.put(real.name, u, d, current, ohmmeter_flag);
+  std::size_t written = 0;
+  if (element_is_real_ && through) {
+    const RealResult& real = real_results_.front();
+    results.put(real.name, potential[real.up], potential[real.down], *through, ohmmeter_flag);
+    written = 1;
   }
+  const auto write_until = [&](std::size_t end) {
+    for (; written < end; ++written) {
+      const RealResult& real = real_results_[written];
+      const double u = potential[real.up];
+      const double d = potential[real.down];
+      results.put(real.name, u, d, divide_or_infinite(u - d, resistance[real.resistance]), ohmmeter_flag);
+    }
+  };
+  for (const Step& step : steps_) {
+    write_until(step.results_before);
+    const double u = potential[step.up];
+    const double d = potential[step.down];
+    const std::size_t* const members = member_slots + step.members;
+    double* const out = potential + step.out;
+    if (step.kind == StepKind::Series) {
+      // Potentials fall from `u` by the current times each member's resistance.
+      const double current = divide_or_infinite(u - d, resistance[step.resistance]);
+      double walked = 0.0;
+      out[0] = u - current * walked;
+      for (std::size_t m = 0; m < step.count; ++m) {
+        walked += resistance[members[m]];
+        out[m + 1] = u - current * walked;
+      }
+    } else {
+      std::array<double, kBridgeMembers> drop{};
+      bridge_resistance(resistance[members[0]], resistance[members[1]], resistance[members[2]],
+                        resistance[members[3]], resistance[members[4]], u - d, drop[0], drop[1], drop[2],
+                        drop[3], drop[4]);
+      out[0] = u - drop[0];
+      out[1] = u - drop[3];
+    }
+  }
+  write_until(real_results_.size());
 }
 
 }  // namespace amp

@@ -41,44 +41,60 @@ class DistributionPlan {
                   int ohmmeter_flag, ResultWriter& results, std::optional<double> through = std::nullopt);
 
  private:
-  // How a record's members share its potentials; None: a record whose
-  // members get none (an unknown code, a bridge without five members).
-  enum class Group : std::uint8_t { Real, Series, Parallel, Bridge, None };
   // A member listed by its "∧" end takes (near, far) as (∧, ∨), one listed
   // by its "∨" end the other way round; one listed by neither takes nothing,
   // though its resistance still counts in its group.
   enum class Listed : std::uint8_t { ByUp, ByDown, Unlisted };
-  struct Node {
-    Group group = Group::None;
-    Listed listed = Listed::ByUp;
-    std::size_t end = 0;  // one past the last node under it
+  // What a group does with its members' potentials. A parallel group only
+  // hands its own ends on, which the plan settles once: it has no step.
+  enum class StepKind : std::uint8_t { Series, Bridge };
+  // One group that makes potentials: a series group the potential after
+  // each member, falling from its "∧" end by its current times the members'
+  // resistances walked so far (count + 1 of them, the first at the "∧" end
+  // itself); a bridge of five members its two middle nodes. Steps run in
+  // the order of the walk, so a group's ends are made before it reads them.
+  struct Step {
+    StepKind kind;
+    std::size_t up;          // potential of the group's "∧" end
+    std::size_t down;        // and of its "∨" end
+    std::size_t resistance;  // slot of the series group's own resistance
+    std::size_t members;     // its members' slots start at member_slots_[members]
+    std::size_t count;
+    std::size_t out;  // the first potential it makes
+    // The real results before the group in the walk: their potentials are
+    // made by earlier steps, so they are written before this step runs,
+    // while its arithmetic waits for the steps before it.
+    std::size_t results_before;
   };
-  // A listed real element's result: its node and its name.
+  // A listed real element's result: its ends' potentials, its slot and its name.
   struct RealResult {
-    std::size_t node;
+    std::size_t up;
+    std::size_t down;
+    std::size_t resistance;
     std::string name;
   };
+  // An element reached, listed so, with the potentials of its near and far
+  // ends; `read`: its group needs its resistance. Gives its slot when it has one.
+  std::size_t add(const ComponentTable& components, const PseudoRegistry& registry, const ElementRef& element,
+                  Listed listed, std::string result_name, std::size_t near, std::size_t far, bool read);
+  std::size_t slot(ResistanceSource source);
 
-  void add(const ComponentTable& components, const PseudoRegistry& registry, const ElementRef& element,
-           Listed listed, std::string result_name);
-
-  // The potentials of a node's "∧" and "∨" ends.
-  struct Ends {
-    double up;
-    double down;
-  };
+  static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
 
   std::string element_name_;
-  std::vector<Node> nodes_;               // depth first, in member order; the plan's element first
-  std::vector<std::size_t> groups_;       // the listed nodes whose members share their ends, in node order
-  std::vector<RealResult> real_results_;  // of the listed real nodes, in node order
+  std::vector<Step> steps_;
+  std::vector<std::size_t> member_slots_;  // of the series and bridge members, step after step
+  std::vector<RealResult> real_results_;   // in the order of the walk
   // Beside real_results_: for a whole component, the first so named, as the
   // catalog the plan was made with found it.
   FoundComponents found_;
-  ResistanceReads reads_;  // each node's resistance, into the node's slot
-  // Room for one walk, kept for the next: each node's resistance and ends.
-  std::vector<double> resistance_;
-  std::vector<Ends> ends_;
+  ResistanceReads reads_;  // the resistances the steps and results read, into their slots
+  // The plan's element's own result, when it is a real one: the current
+  // through it may be given.
+  bool element_is_real_ = false;
+  // Room for one walk, kept for the next.
+  std::vector<double> resistance_;  // by slot
+  std::vector<double> potential_;   // 0 and 1: the plan's element's ends; then what the steps make
 };
 
 }  // namespace amp
