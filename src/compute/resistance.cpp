@@ -91,15 +91,25 @@ void ResistanceReplay::replay(PseudoRegistry& registry, const ComponentTable& co
   std::size_t k = 0;  // 0-based record
   if (reads_later_records_)
     for (const PseudoComponentRecord& record : registry) record_values[k++] = record.resistance;
+  // The record just computed, kept at hand: in a deep tree the next record
+  // takes it as a member at once, and reading it back from where it was
+  // stored would lengthen the chain of divisions by a store and a load.
+  std::size_t last_slot = values_.size();
+  double last = 0.0;
+  const std::size_t* const value_of = value_of_.data();
+  const double* const values = values_.data();
   k = 0;
   for (PseudoComponentRecord& record : registry) {
     const std::size_t first = first_[k];
     const std::size_t count = first_[k + 1] - first;
-    record.resistance = combined_resistance(operators_[k], count, [&](std::size_t i) {
+    last = combined_resistance(operators_[k], count, [&](std::size_t i) {
       if (i >= count) throw std::out_of_range("member of a record");
-      return values_[value_of_[first + i]];
+      const std::size_t slot = value_of[first + i];
+      return slot == last_slot ? last : values[slot];
     });
-    record_values[k] = record.resistance;
+    record.resistance = last;
+    record_values[k] = last;
+    last_slot = value_of_.size() + k;
     ++k;
   }
 }

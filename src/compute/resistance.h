@@ -112,15 +112,28 @@ inline char operator_char(std::string_view operator_code) {
 template <typename MemberResistance>
 double combined_resistance(char op, std::size_t count, MemberResistance member) {
   // Members of 1e-7 Ω or less are left out of series sums and parallel
-  // groups. Each code has its own loop, so that no member asks for it.
+  // groups. Each code has its own loop, so that no member asks for it. The
+  // first term taken starts the sum: 0 + x is x for every x taken (all
+  // positive), and a deep tree's chain of sums is one addition shorter.
+  std::size_t i = 0;
   double sum = 0.0;
   switch (op) {
     case '-':
-      for (std::size_t i = 0; i < count; ++i)
+      for (; i < count; ++i)
+        if (const double value = member(i); approx_gt(value, 0.0)) {
+          sum = value;
+          break;
+        }
+      for (++i; i < count; ++i)
         if (const double value = member(i); approx_gt(value, 0.0)) sum += value;
       return sum;
     case '|':
-      for (std::size_t i = 0; i < count; ++i)
+      for (; i < count; ++i)
+        if (const double value = member(i); approx_gt(value, 0.0)) {
+          sum = 1.0 / value;
+          break;
+        }
+      for (++i; i < count; ++i)
         if (const double value = member(i); approx_gt(value, 0.0)) sum += 1.0 / value;
       return sum > 0.0 ? 1.0 / sum : 0.0;  // no member left: a group of shorts, 0 Ω
     case '#': {
