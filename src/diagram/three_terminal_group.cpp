@@ -199,10 +199,6 @@ int reduce_groups(NetList& nets, PseudoRegistry& registry, int& counter, bool in
 
 }  // namespace
 
-int reduce_three_terminal_group(NetList& nets, PseudoRegistry& registry, int& counter) {
-  return reduce_groups(nets, registry, counter, true, std::nullopt);
-}
-
 int reduce_three_terminal_group(NetList& nets, PseudoRegistry& registry, int& counter,
                                 const PartsToTry& parts) {
   return reduce_groups(nets, registry, counter, true, parts);

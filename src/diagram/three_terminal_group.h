@@ -10,11 +10,10 @@
 namespace amp {
 
 // 1 when it built at least one group. Only parts whose sliders share a
-// node are paired, through an index of the nodes.
-int reduce_three_terminal_group(NetList& nets, PseudoRegistry& registry, int& counter);
-// The same, pairing at its first search only pairs that hold one of `parts`.
+// node are paired, through an index of the nodes; given `parts`, its first
+// search pairs only pairs that hold one of them.
 int reduce_three_terminal_group(NetList& nets, PseudoRegistry& registry, int& counter,
-                                const PartsToTry& parts);
+                                const PartsToTry& parts = std::nullopt);
 // The same pass pairing every two parts over every node, which it must match.
 int reduce_three_terminal_group_reading_every_pair(NetList& nets, PseudoRegistry& registry, int& counter);
 

@@ -152,10 +152,6 @@ int reduce_pairs(NetList& nets, PseudoRegistry& registry, int& counter, bool eve
 
 }  // namespace
 
-int reduce_three_terminal_pairs(NetList& nets, PseudoRegistry& registry, int& counter) {
-  return reduce_pairs(nets, registry, counter, false, std::nullopt);
-}
-
 int reduce_three_terminal_pairs(NetList& nets, PseudoRegistry& registry, int& counter,
                                 const PartsToTry& parts) {
   return reduce_pairs(nets, registry, counter, false, parts);

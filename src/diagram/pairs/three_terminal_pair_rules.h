@@ -14,11 +14,10 @@ namespace amp {
 // nets, and the pass starts again on the rewritten nets. 1 when at least one
 // rule fired, else 0.
 // Only pairs whose surroundings share a text are tried: no rule holds for
-// any other.
-int reduce_three_terminal_pairs(NetList& nets, PseudoRegistry& registry, int& counter);
-// The same, trying at its first search only pairs that hold one of `parts`.
+// any other. Given `parts`, the first search tries only pairs that hold one
+// of them.
 int reduce_three_terminal_pairs(NetList& nets, PseudoRegistry& registry, int& counter,
-                                const PartsToTry& parts);
+                                const PartsToTry& parts = std::nullopt);
 // The same pass trying every ordered pair, which it must match.
 int reduce_three_terminal_pairs_trying_every_pair(NetList& nets, PseudoRegistry& registry, int& counter);
 

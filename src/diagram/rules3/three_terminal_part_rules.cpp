@@ -258,10 +258,6 @@ std::string other_member_of_pair(std::string_view text, const TextList& pair) {
   return pair.at(1) != text ? pair.at(1) : pair.at(2);
 }
 
-int reduce_three_terminal_part(NetList& nets, PseudoRegistry& registry, int& counter) {
-  return reduce_parts(nets, registry, counter, true, std::nullopt);
-}
-
 int reduce_three_terminal_part(NetList& nets, PseudoRegistry& registry, int& counter,
                                const PartsToTry& parts) {
   return reduce_parts(nets, registry, counter, true, parts);

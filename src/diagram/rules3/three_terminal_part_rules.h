@@ -26,11 +26,10 @@ std::string other_member_of_pair(std::string_view text, const TextList& pair);
 // first pattern that holds fires: one record "拟组件" + counter is appended
 // and every net rewritten; the pass then starts again on the rewritten nets.
 // 1 when at least one pattern fired, else 0.
-// A pattern is tried only at the nodes that hold the text it starts from.
-int reduce_three_terminal_part(NetList& nets, PseudoRegistry& registry, int& counter);
-// The same, trying at its first search only `parts`.
+// A pattern is tried only at the nodes that hold the text it starts from;
+// given `parts`, the first search tries only those parts.
 int reduce_three_terminal_part(NetList& nets, PseudoRegistry& registry, int& counter,
-                               const PartsToTry& parts);
+                               const PartsToTry& parts = std::nullopt);
 // The same pass trying every pattern at every node, which it must match.
 int reduce_three_terminal_part_reading_every_node(NetList& nets, PseudoRegistry& registry, int& counter);
 
