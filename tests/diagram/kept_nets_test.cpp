@@ -20,6 +20,7 @@
 #include "diagram/free_circuits.h"
 #include "diagram/idle_passes.h"
 #include "diagram/pairs/three_terminal_pair_rules.h"
+#include "diagram/random_net_list.h"
 #include "diagram/rules3/three_terminal_part_rules.h"
 #include "diagram/three_terminal_group.h"
 #include "support/board_records.h"
@@ -113,13 +114,7 @@ NetList random_nets(std::mt19937& random) {
         return "电阻" + std::to_string(random() % 6) + (random() % 2 ? "∧" : "∨");
     }
   };
-  NetList nets;
-  for (int n = 1 + static_cast<int>(random() % 6); n > 0; --n) {
-    Net net;
-    for (int t = 1 + static_cast<int>(random() % 4); t > 0; --t) net.push_back(text());
-    nets.push_back(std::move(net));
-  }
-  return nets;
+  return testing::random_net_list(random, 1, 6, 1, 4, text);
 }
 
 // A ladder of up to twelve rungs from the source, each rail segment and rung

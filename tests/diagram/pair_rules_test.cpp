@@ -11,6 +11,7 @@
 #include "diagram/diagram_nets.h"
 #include "diagram/pairs/pair_features.h"
 #include "diagram/pairs/three_terminal_pair_rules.h"
+#include "diagram/random_net_list.h"
 
 namespace amp {
 namespace {
@@ -47,13 +48,7 @@ NetList random_pair_nets(std::mt19937& random, std::span<const char* const> part
         return "电灯" + std::to_string(random() % 4) + (random() % 2 ? "∧" : "∨");
     }
   };
-  NetList nets;
-  for (int n = 2 + static_cast<int>(random() % 9); n > 0; --n) {
-    Net net;
-    for (int t = 2 + static_cast<int>(random() % 3); t > 0; --t) net.push_back(text());
-    nets.push_back(std::move(net));
-  }
-  return nets;
+  return testing::random_net_list(random, 2, 9, 2, 3, text);
 }
 
 // Reading only the nodes that hold the texts each test needs gives the

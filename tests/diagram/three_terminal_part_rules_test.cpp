@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "diagram/diagram_nets.h"
+#include "diagram/random_net_list.h"
 
 namespace amp {
 namespace {
@@ -30,13 +31,7 @@ NetList random_part_nets(std::mt19937& random) {
         return "电灯" + std::to_string(random() % 5) + (random() % 2 ? "∧" : "∨");
     }
   };
-  NetList nets;
-  for (int n = 2 + static_cast<int>(random() % 8); n > 0; --n) {
-    Net net;
-    for (int t = 2 + static_cast<int>(random() % 2); t > 0; --t) net.push_back(text());
-    nets.push_back(std::move(net));
-  }
-  return nets;
+  return testing::random_net_list(random, 2, 8, 2, 2, text);
 }
 
 // Trying each pattern only at the nodes that hold the text it starts from
