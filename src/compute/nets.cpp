@@ -14,9 +14,16 @@
 
 namespace amp {
 
+namespace {
+
+// A wire makes a net when both its ends lie on terminals.
+bool joins_two_ends(const WireRecord& wire) { return !wire.end_a.empty() && !wire.end_b.empty(); }
+
+}  // namespace
+
 void group_wire_nets(const OneBased<WireRecord>& wires, NetList& nets) {
   for (const WireRecord& wire : wires)
-    if (!wire.end_a.empty() && !wire.end_b.empty()) nets.push_back(Net{wire.end_a, wire.end_b});
+    if (joins_two_ends(wire)) nets.push_back(Net{wire.end_a, wire.end_b});
 }
 
 namespace {
@@ -131,20 +138,6 @@ MergedPlaces merge_numbered(const NumberedNets& nets) {
   return merged;
 }
 
-// The merged nets as a net list, each text made from its place.
-template <typename MakeText>
-NetList net_list(const MergedPlaces& merged, MakeText make_text) {
-  NetList list;
-  list.reserve(merged.bounds.size() - 1);
-  for (std::size_t m = 0; m + 1 < merged.bounds.size(); ++m) {
-    Net& net = list.emplace_back();
-    net.reserve(merged.bounds[m + 1] - merged.bounds[m]);
-    for (std::size_t k = merged.bounds[m]; k < merged.bounds[m + 1]; ++k)
-      net.push_back(make_text(merged.places[k]));
-  }
-  return list;
-}
-
 }  // namespace
 
 // The merged nets as a numbered list, renumbered in the order the texts
@@ -191,9 +184,17 @@ void merge_nets(NetList& nets) {
     numbered.end_net();
   }
   const MergedPlaces merged = merge_numbered(numbered);
-  nets = net_list(merged, [&](std::size_t place) {
-    return std::move(nets.at(origin[place].first).at(origin[place].second));
-  });
+  NetList list;
+  list.reserve(merged.bounds.size() - 1);
+  for (std::size_t m = 0; m + 1 < merged.bounds.size(); ++m) {
+    Net& net = list.emplace_back();
+    net.reserve(merged.bounds[m + 1] - merged.bounds[m]);
+    for (std::size_t k = merged.bounds[m]; k < merged.bounds[m + 1]; ++k) {
+      const auto [i, slot] = origin[merged.places[k]];
+      net.push_back(std::move(nets.at(i).at(slot)));
+    }
+  }
+  nets = std::move(list);
 }
 
 namespace {
@@ -329,7 +330,7 @@ NumberedNetList merged_nets(const OneBased<WireRecord>& wires, const std::vector
                             const LinkTexts& texts, Take take) {
   NumberedNets nets(2 * wires.size() + texts.views.size());
   for (const WireRecord& wire : wires)
-    if (!wire.end_a.empty() && !wire.end_b.empty()) {
+    if (joins_two_ends(wire)) {
       nets.add(wire.end_a);
       nets.add(wire.end_b);
       nets.end_net();
