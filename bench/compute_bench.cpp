@@ -1,7 +1,9 @@
 // The whole recompute of an experiment, as after a pupil drags a slider:
 // compute_circuit with a view that does nothing and the memo the window
 // keeps between recomputes, on experiments built of
-// components and wires in three shapes at about 10, 100 and 1000 elements.
+// components and wires in three shapes at about 10, 100 and 1000 elements;
+// then the same experiments computed afresh (Rewired) and after one wire is
+// laid again (WireChanged).
 // Then the first recompute after rewiring a chain of bridges, and the
 // voltmeters reading nodes outside the circuit, up to 3000 elements.
 // The ladder: the power source feeding a chain of resistor pairs in
@@ -89,16 +91,28 @@ void BM_RecomputeSeriesParallel(benchmark::State& bench) {
 void BM_RecomputeResistorLadder(benchmark::State& bench) {
   amp::bench::recompute(bench, amp::bench::ladder_experiment);
 }
-void BM_RewiredLadder(benchmark::State& bench) { amp::bench::recompute(bench, ladder, false); }
+void BM_RewiredLadder(benchmark::State& bench) {
+  amp::bench::recompute(bench, ladder, amp::bench::Change::Everything);
+}
 void BM_RewiredChain(benchmark::State& bench) {
-  amp::bench::recompute(bench, amp::bench::chain_experiment, false);
+  amp::bench::recompute(bench, amp::bench::chain_experiment, amp::bench::Change::Everything);
 }
 void BM_RewiredSeriesParallel(benchmark::State& bench) {
-  amp::bench::recompute(bench, amp::bench::tree_experiment, false);
+  amp::bench::recompute(bench, amp::bench::tree_experiment, amp::bench::Change::Everything);
+}
+
+void BM_WireChangedLadder(benchmark::State& bench) {
+  amp::bench::recompute(bench, ladder, amp::bench::Change::Wire);
+}
+void BM_WireChangedChain(benchmark::State& bench) {
+  amp::bench::recompute(bench, amp::bench::chain_experiment, amp::bench::Change::Wire);
+}
+void BM_WireChangedSeriesParallel(benchmark::State& bench) {
+  amp::bench::recompute(bench, amp::bench::tree_experiment, amp::bench::Change::Wire);
 }
 
 void BM_RewiredBridgeChain(benchmark::State& bench) {
-  amp::bench::recompute(bench, amp::bench::bridge_chain_experiment, false);
+  amp::bench::recompute(bench, amp::bench::bridge_chain_experiment, amp::bench::Change::Everything);
 }
 
 void BM_RecomputeVoltmetersOutside(benchmark::State& bench) {
@@ -113,6 +127,9 @@ BENCHMARK(BM_RecomputeResistorLadder) RECOMPUTE_SIZES;
 BENCHMARK(BM_RewiredLadder) RECOMPUTE_SIZES;
 BENCHMARK(BM_RewiredChain) RECOMPUTE_SIZES;
 BENCHMARK(BM_RewiredSeriesParallel) RECOMPUTE_SIZES;
+BENCHMARK(BM_WireChangedLadder) RECOMPUTE_SIZES;
+BENCHMARK(BM_WireChangedChain) RECOMPUTE_SIZES;
+BENCHMARK(BM_WireChangedSeriesParallel) RECOMPUTE_SIZES;
 BENCHMARK(BM_RewiredBridgeChain) RECOMPUTE_SIZES->Arg(3000)->Arg(10000);
 BENCHMARK(BM_RecomputeVoltmetersOutside) RECOMPUTE_SIZES->Arg(3000);
 

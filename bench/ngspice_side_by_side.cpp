@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "generated_experiments.h"
@@ -88,32 +89,39 @@ std::string name(const char* what, const Shape& shape, int size) {
 }
 
 void print_table(const RatioReporter& reporter) {
-  std::printf("\n| circuit | elements | ngspice op µs | after rewiring µs | ratio | slider µs | ratio |\n");
-  std::printf("|---|---:|---:|---:|---:|---:|---:|\n");
+  std::printf(
+      "\n| circuit | elements | ngspice op µs | nothing kept µs | ratio | after a wire µs | ratio | slider "
+      "µs | "
+      "ratio |\n");
+  std::printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|\n");
   for (const Shape& shape : kShapes)
     for (const int size : kSizes) {
       const auto time = [&](const char* what) {
         const auto found = reporter.microseconds.find(name(what, shape, size));
         return found == reporter.microseconds.end() ? 0.0 : found->second;
       };
-      const double spice = time("ngspice_op"), rewired = time("rewired"), slider = time("slider");
-      if (spice <= 0.0 && rewired <= 0.0 && slider <= 0.0) continue;
+      const double spice = time("ngspice_op"), rewired = time("rewired"), wire = time("wire"),
+                   slider = time("slider");
+      if (spice <= 0.0 && rewired <= 0.0 && wire <= 0.0 && slider <= 0.0) continue;
       // A time or ratio whose run was filtered out shows as "-".
       const auto cell = [](double value, const char* format) {
         char text[32] = "-";
         if (value > 0.0 && std::isfinite(value)) std::snprintf(text, sizeof text, format, value);
         return std::string(text);
       };
-      std::printf("| %s | %d | %s | %s | %s | %s | %s |\n", shape.name, size, cell(spice, "%.2f").c_str(),
-                  cell(rewired, "%.2f").c_str(), cell(spice / rewired, "%.2f").c_str(),
-                  cell(slider, "%.2f").c_str(), cell(spice / slider, "%.1f").c_str());
+      std::printf("| %s | %d | %s | %s | %s | %s | %s | %s | %s |\n", shape.name, size,
+                  cell(spice, "%.2f").c_str(), cell(rewired, "%.2f").c_str(),
+                  cell(spice / rewired, "%.2f").c_str(), cell(wire, "%.2f").c_str(),
+                  cell(spice / wire, "%.2f").c_str(), cell(slider, "%.2f").c_str(),
+                  cell(spice / slider, "%.1f").c_str());
     }
 }
 
 // The growth of each series: the slope of log(time) against log(elements),
 // fitted by least squares over the sizes run (1: linear, 2: quadratic).
 void print_growth(const RatioReporter& reporter) {
-  std::printf("\n| circuit | ngspice op | after rewiring | slider |\n|---|---:|---:|---:|\n");
+  std::printf(
+      "\n| circuit | ngspice op | nothing kept | after a wire | slider |\n|---|---:|---:|---:|---:|\n");
   for (const Shape& shape : kShapes) {
     const auto slope = [&](const char* what) {
       double n = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
@@ -131,8 +139,8 @@ void print_growth(const RatioReporter& reporter) {
       if (n >= 2) std::snprintf(text, sizeof text, "%.2f", (n * sxy - sx * sy) / (n * sxx - sx * sx));
       return std::string(text);
     };
-    std::printf("| %s | %s | %s | %s |\n", shape.name, slope("ngspice_op").c_str(), slope("rewired").c_str(),
-                slope("slider").c_str());
+    std::printf("| %s | %s | %s | %s | %s |\n", shape.name, slope("ngspice_op").c_str(),
+                slope("rewired").c_str(), slope("wire").c_str(), slope("slider").c_str());
   }
 }
 
@@ -145,12 +153,13 @@ int main(int argc, char** argv) {
       for (const int size : kSizes) b->Arg(size);
       b->Unit(benchmark::kMicrosecond);
     };
-    sizes(benchmark::RegisterBenchmark(
-        (std::string("rewired/") + shape.name).c_str(),
-        [&shape](benchmark::State& bench) { amp::bench::recompute(bench, shape.experiment, false); }));
-    sizes(benchmark::RegisterBenchmark(
-        (std::string("slider/") + shape.name).c_str(),
-        [&shape](benchmark::State& bench) { amp::bench::recompute(bench, shape.experiment, true); }));
+    using amp::bench::Change;
+    for (const auto& [what, change] : {std::pair{"rewired/", Change::Everything},
+                                       std::pair{"wire/", Change::Wire}, std::pair{"slider/", Change::Value}})
+      sizes(benchmark::RegisterBenchmark((what + std::string(shape.name)).c_str(),
+                                         [&shape, change = change](benchmark::State& bench) {
+                                           amp::bench::recompute(bench, shape.experiment, change);
+                                         }));
     sizes(benchmark::RegisterBenchmark((std::string("ngspice_op/") + shape.name).c_str(),
                                        [&shape](benchmark::State& bench) { ngspice_op(bench, shape); }));
   }

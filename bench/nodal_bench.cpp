@@ -77,8 +77,10 @@ void BM_NodalLadder(benchmark::State& bench) {
   bench.SetComplexityN(bench.range(0));
 }
 
-void BM_RecomputeNodalLadder(benchmark::State& bench) { amp::bench::recompute(bench, ladder, true); }
-void BM_RewiredNodalLadder(benchmark::State& bench) { amp::bench::recompute(bench, ladder, false); }
+void BM_RecomputeNodalLadder(benchmark::State& bench) { amp::bench::recompute(bench, ladder); }
+void BM_RewiredNodalLadder(benchmark::State& bench) {
+  amp::bench::recompute(bench, ladder, amp::bench::Change::Everything);
+}
 
 // The ladder's conductance matrix of `unknowns` nodes (two chains and their
 // rungs, one chain end grounded), with one ampere into the first node.

@@ -4,6 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
+#include <utility>
+
 #include "compute/compute_circuit.h"
 #include "compute/main_solve.h"
 #include "model/global_state.h"
@@ -16,24 +19,43 @@ class NoView final : public ComputeObserver {
   void render_experiment(RenderMode) override {}
 };
 
+// What changes before each recompute, and so what the memo the window
+// keeps can still serve.
+enum class Change {
+  Value,       // the last component's resistance, as a dragged slider gives: the wiring is kept
+  Wire,        // one wire's ends swapped, as when a pupil lays a wire again: the components are kept
+  Everything,  // nothing kept, as after a file is opened
+};
+
 // The experiment `shape` makes of bench.range(0) elements, recomputed after
-// its last component's resistance changes. With `keep` the memo carries
-// over from one recompute to the next, as after a slider is dragged;
-// without it every recompute starts afresh, as after a wire is laid or a
-// switch turned.
-inline void recompute(benchmark::State& bench, GlobalState (*shape)(int), bool keep = true) {
+// each `change`.
+inline void recompute(benchmark::State& bench, GlobalState (*shape)(int), Change change = Change::Value) {
   GlobalState state = shape(static_cast<int>(bench.range(0)));
   NoView view;
   RecomputeMemo memo;
   compute_circuit(state, view, memo);
   if (state.circuit_message != kMessageClosed) bench.SkipWithError("the circuit is not closed");
-  // Every recompute follows a new value, as a dragged slider gives one.
   ComponentRecord& dragged = state.experiment_components.at(state.experiment_components.size());
   const double resistance = dragged.resistance;
-  int step = 0;
+  // Each wire swapped in turn gives a wiring not seen before: more than the
+  // memo keeps come between a wiring and its return.
+  OneBased<WireRecord>& wires = state.experiment_wires;
+  std::size_t step = 0;
   for (auto _ : bench) {
-    if (!keep) memo = RecomputeMemo{};
-    dragged.resistance = resistance + (++step % 2);
+    ++step;
+    switch (change) {
+      case Change::Value:
+        dragged.resistance = resistance + static_cast<double>(step % 2);
+        break;
+      case Change::Wire: {
+        WireRecord& wire = wires.at(1 + step % wires.size());
+        std::swap(wire.end_a, wire.end_b);
+        break;
+      }
+      case Change::Everything:
+        memo = RecomputeMemo{};
+        break;
+    }
     compute_circuit(state, view, memo);
     benchmark::DoNotOptimize(state.circuit_message);
   }
