@@ -41,24 +41,44 @@ NetId NetSet::first_from(NetId n) const {
   return kNone;
 }
 
-IndexedNets::IndexedNets(std::size_t nets, std::size_t texts, ReductionMode mode, int multimeter_flag)
-    : mode_(mode),
-      multimeter_flag_(multimeter_flag),
-      terminal_ids_(2 * texts),
-      element_ids_(texts),
-      nets_(nets),
-      seeds_(nets),
-      maybe_shorted_(nets) {
+IndexedNets::IndexedNets(std::size_t nets, std::size_t texts, ReductionMode mode, int multimeter_flag,
+                         Room* room)
+    : mode_(mode), multimeter_flag_(multimeter_flag), room_(room), seeds_(nets), maybe_shorted_(nets) {
+  if (room != nullptr) {
+    terminals_.swap(room->terminals);
+    elements_.swap(room->elements);
+    nets_.swap(room->nets);
+    slots_.swap(room->every_slot);
+    terminal_ids_ = std::move(room->terminal_ids);
+    element_ids_ = std::move(room->element_ids);
+  }
+  terminal_ids_.reset(2 * texts);
+  element_ids_.reset(texts);
+  nets_.resize(nets);
   terminals_.reserve(2 * texts);
   elements_.reserve(texts);
   slots_.reserve(texts);
+}
+
+IndexedNets::~IndexedNets() {
+  if (room_ == nullptr) return;
+  terminals_.clear();
+  elements_.clear();
+  nets_.clear();
+  slots_.clear();
+  room_->terminals.swap(terminals_);
+  room_->elements.swap(elements_);
+  room_->nets.swap(nets_);
+  room_->every_slot.swap(slots_);
+  room_->terminal_ids = std::move(terminal_ids_);
+  room_->element_ids = std::move(element_ids_);
 }
 
 IndexedNets::IndexedNets(const NetList& nets, ReductionMode mode, int multimeter_flag)
     : IndexedNets(nets.size(),
                   std::accumulate(nets.begin(), nets.end(), std::size_t{0},
                                   [](std::size_t sum, const amp::Net& net) { return sum + net.size(); }),
-                  mode, multimeter_flag) {
+                  mode, multimeter_flag, nullptr) {
   for (std::size_t i = 0; i < nets.size(); ++i) {
     for (const std::string& text : nets.at(i + 1)) place_at_end(static_cast<NetId>(i), intern(text));
   }
@@ -67,8 +87,8 @@ IndexedNets::IndexedNets(const NetList& nets, ReductionMode mode, int multimeter
 // Texts are interned in the order they first stand in the list, as from
 // the plain list, so that terminals and elements get the same ids. Both
 // fill the nets in order, each at the end of slots_.
-IndexedNets::IndexedNets(const NumberedNetList& nets, ReductionMode mode, int multimeter_flag)
-    : IndexedNets(nets.size(), nets.occurrences(), mode, multimeter_flag) {
+IndexedNets::IndexedNets(const NumberedNetList& nets, ReductionMode mode, int multimeter_flag, Room* room)
+    : IndexedNets(nets.size(), nets.occurrences(), mode, multimeter_flag, room) {
   std::vector<TerminalId> id_of(nets.text_count(), kNone);
   for (std::size_t i = 0; i < nets.size(); ++i) {
     for (const std::size_t number : nets.net(i)) {
@@ -106,7 +126,7 @@ void IndexedNets::build_shorts() {
   shorts_ready_ = true;
   for (NetId n = 0; n < net_slots(); ++n) {
     if (!nets_[n].alive) continue;
-    for (TerminalId t : slots(n))
+    for (TerminalId t : net_run(n))
       if (t != kNone && holds(n, other(t))) {
         maybe_shorted_.insert(n);
         break;
@@ -119,7 +139,7 @@ NetList IndexedNets::net_list() const {
   for (NetId n = 0; n < net_slots(); ++n) {
     if (!nets_[n].alive) continue;
     amp::Net net;
-    for (TerminalId t : slots(n))
+    for (TerminalId t : net_run(n))
       if (t != kNone) net.push_back(text(t));
     list.push_back(std::move(net));
   }
@@ -220,14 +240,14 @@ bool IndexedNets::joins(TerminalId g) const {
 std::vector<TerminalId> IndexedNets::terminals(NetId n) const {
   std::vector<TerminalId> list;
   list.reserve(nets_[n].live);
-  for (TerminalId t : slots(n))
+  for (TerminalId t : net_run(n))
     if (t != kNone) list.push_back(t);
   return list;
 }
 
 std::pair<TerminalId, TerminalId> IndexedNets::first_two(NetId n) const {
   std::pair<TerminalId, TerminalId> two{kNone, kNone};
-  for (TerminalId t : slots(n)) {
+  for (TerminalId t : net_run(n)) {
     if (t == kNone) continue;
     if (two.first == kNone) {
       two.first = t;
@@ -249,7 +269,7 @@ bool IndexedNets::holds(NetId n, TerminalId t) const {
 
 void IndexedNets::erase(Place place) {
   Net& net = nets_[place.net];
-  TerminalId& slot = slots(place.net)[static_cast<std::size_t>(place.slot)];
+  TerminalId& slot = net_run(place.net)[static_cast<std::size_t>(place.slot)];
   const TerminalId t = slot;
   slot = kNone;
   terminals_[t].places.erase(place);
@@ -263,7 +283,7 @@ void IndexedNets::erase(Place place) {
 }
 
 void IndexedNets::rename(Place place, TerminalId to) {
-  TerminalId& slot = slots(place.net)[static_cast<std::size_t>(place.slot)];
+  TerminalId& slot = net_run(place.net)[static_cast<std::size_t>(place.slot)];
   const TerminalId from = slot;
   if (from == to) return;
   slot = to;
@@ -301,7 +321,7 @@ void IndexedNets::rename_everywhere(std::initializer_list<std::pair<TerminalId, 
 void IndexedNets::remove_net(NetId n) {
   Net& net = nets_[n];
   for (std::size_t s = 0; s < net.size; ++s)
-    if (slots(n)[s] != kNone) erase({n, static_cast<int>(s)});
+    if (net_run(n)[s] != kNone) erase({n, static_cast<int>(s)});
   net.alive = false;
   seeds_.erase(n);
   maybe_shorted_.erase(n);
@@ -499,7 +519,7 @@ void IndexedNets::compact_sparse_nets() {
 
 void IndexedNets::compact(NetId n) {
   Net& net = nets_[n];
-  const std::span<TerminalId> at = slots(n);
+  const std::span<TerminalId> at = net_run(n);
   std::size_t kept = 0;
   for (std::size_t s = 0; s < at.size(); ++s) {
     const TerminalId t = at[s];

@@ -63,11 +63,17 @@ class NetSet {
 class IndexedNets {
  public:
   using Place = NetPlace;
+  class Room;
 
   // `multimeter_flag` matters in the ammeter pass only (which elements may merge).
   IndexedNets(const NetList& nets, ReductionMode mode, int multimeter_flag = 0);
-  // The same from a numbered list, each text's hash taken from it.
-  IndexedNets(const NumberedNetList& nets, ReductionMode mode, int multimeter_flag = 0);
+  // The same from a numbered list, each text's hash taken from it; the
+  // largest tables are taken from `room` when one is given, and handed back
+  // to it when the index goes (an index moved over takes the other's room).
+  IndexedNets(const NumberedNetList& nets, ReductionMode mode, int multimeter_flag = 0, Room* room = nullptr);
+  ~IndexedNets();
+  IndexedNets(IndexedNets&&) = default;
+  IndexedNets& operator=(IndexedNets&&) = default;
 
   // The nets as a net list, in order, empty nets included.
   NetList net_list() const;
@@ -210,7 +216,7 @@ class IndexedNets {
     bool junction;
     bool may_merge;
   };
-  IndexedNets(std::size_t nets, std::size_t texts, ReductionMode mode, int multimeter_flag);
+  IndexedNets(std::size_t nets, std::size_t texts, ReductionMode mode, int multimeter_flag, Room* room);
   // Places terminal t at the end of net n, as the list built from had it.
   void place_at_end(NetId n, TerminalId t);
   TerminalId intern(std::string_view text, std::uint64_t hash);
@@ -247,6 +253,7 @@ class IndexedNets {
 
   ReductionMode mode_;
   int multimeter_flag_;
+  Room* room_;
   std::vector<Terminal> terminals_;
   std::deque<std::string> texts_;  // by terminal; stable addresses: the map below views them
   TextIndex terminal_ids_;
@@ -255,8 +262,10 @@ class IndexedNets {
   TextIndex element_ids_;
   std::vector<Net> nets_;
   std::vector<TerminalId> slots_;  // every net's slots, net after net; kNone where a text was erased
-  std::span<TerminalId> slots(NetId n) { return {slots_.data() + nets_[n].first, nets_[n].size}; }
-  std::span<const TerminalId> slots(NetId n) const { return {slots_.data() + nets_[n].first, nets_[n].size}; }
+  std::span<TerminalId> net_run(NetId n) { return {slots_.data() + nets_[n].first, nets_[n].size}; }
+  std::span<const TerminalId> net_run(NetId n) const {
+    return {slots_.data() + nets_[n].first, nets_[n].size};
+  }
   bool seeds_ready_ = false;
   bool links_ready_ = false;
   bool shorts_ready_ = false;
@@ -278,6 +287,20 @@ class IndexedNets {
   std::vector<std::pair<Place, TerminalId>> scratch_renames_;
   std::vector<TerminalId> scratch_seen_;
   std::string scratch_text_;
+};
+
+// The largest tables of an index, kept from one index to the next: a large
+// circuit computed again after every wire laid would otherwise have their
+// pages handed back to the system and faulted in again each time.
+class IndexedNets::Room {
+ private:
+  friend class IndexedNets;
+  std::vector<Terminal> terminals;
+  std::vector<Element> elements;
+  std::vector<Net> nets;
+  std::vector<TerminalId> every_slot;
+  TextIndex terminal_ids;
+  TextIndex element_ids;
 };
 
 // Runs `step` (returning 1 when it changed anything) on `nets` indexed, and

@@ -21,6 +21,7 @@
 
 #include "compute/component_table.h"
 #include "compute/distribution.h"
+#include "compute/indexed_nets.h"
 #include "compute/memo_list.h"
 #include "compute/netlist.h"
 #include "compute/nets.h"
@@ -74,6 +75,7 @@ class ReductionMemo {
   // diode or burnt lamps, a few variants of them.
   MemoList<Kept, 6> kept_;
   std::vector<std::uint8_t> open_;  // room for a solve's open parts, kept for the next
+  IndexedNets::Room room_;          // and for the index a reduction works on
 };
 
 }  // namespace amp

@@ -28,10 +28,13 @@ std::uint64_t TextIndex::hash_of(std::string_view text) {
   return hash ^ (hash >> 33);
 }
 
-TextIndex::TextIndex(std::size_t expected) {
+TextIndex::TextIndex(std::size_t expected) { reset(expected); }
+
+void TextIndex::reset(std::size_t expected) {
   std::size_t capacity = 16;
   while (capacity < 2 * expected) capacity *= 2;
-  slots_.resize(capacity);
+  slots_.assign(capacity, Slot{});
+  size_ = 0;
 }
 
 std::size_t TextIndex::slot_of(std::string_view text, std::uint64_t hash) const {

@@ -17,6 +17,8 @@ class TextIndex {
 
   // Room for `expected` texts before the table grows.
   explicit TextIndex(std::size_t expected = 0);
+  // Empty, with room for `expected` texts, keeping the table's memory.
+  void reset(std::size_t expected);
 
   // The number stored for `text`, kAbsent when none is.
   std::size_t find(std::string_view text) const;
