@@ -1,9 +1,9 @@
 #include "compute/nets.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <queue>
 #include <string_view>
 #include <vector>
 
@@ -32,7 +32,13 @@ namespace {
 // texts are viewed, so they must stay in place while the nets are used.
 class NumberedNets {
  public:
-  explicit NumberedNets(std::size_t expected_texts) : numbers_(expected_texts) {
+  // Empty, with room for `expected_texts`; the lists keep their memory.
+  void reset(std::size_t expected_texts) {
+    numbers_.reset(expected_texts);
+    hashes_.clear();
+    texts_.clear();
+    numbered_.clear();
+    start_.assign(1, 0);
     texts_.reserve(expected_texts);
     numbered_.reserve(expected_texts);
   }
@@ -76,19 +82,30 @@ struct MergedPlaces {
   std::vector<std::size_t> bounds{0};
 };
 
+// The lists a merge works with.
+struct MergeLists {
+  std::vector<std::size_t> first_place, last_place, place_net, next_place;
+  std::vector<std::size_t> held_by;     // the group (its first net) holding the text
+  std::vector<std::size_t> candidates;  // a heap, smallest on top
+  std::vector<std::size_t> added;
+  std::vector<bool> absorbed;
+};
+
 // The result is that of the plain rule "merge the first pair of nets i < j
 // that share a text, then start again from i = 1": the first net of each
 // group of connected nets (in list order) takes in, one at a time, the
 // earliest later net that shares a text with what it holds so far. A queue
 // of candidate nets ordered by position finds that net without rescanning.
-MergedPlaces merge_numbered(const NumberedNets& nets) {
+void merge_numbered(const NumberedNets& nets, MergeLists& lists, MergedPlaces& merged) {
   const std::size_t count = nets.nets();
   constexpr std::size_t kEnd = static_cast<std::size_t>(-1);
   // The nets holding each text (one entry per occurrence, in net order) are
   // linked through `next_place`.
-  std::vector<std::size_t> first_place(nets.numbers(), kEnd), last_place(nets.numbers(), kEnd);
-  std::vector<std::size_t> place_net(nets.places(), 0);
-  std::vector<std::size_t> next_place(place_net.size(), kEnd);
+  auto& [first_place, last_place, place_net, next_place, held_by, candidates, added, absorbed] = lists;
+  first_place.assign(nets.numbers(), kEnd);
+  last_place.assign(nets.numbers(), kEnd);
+  place_net.assign(nets.places(), 0);
+  next_place.assign(nets.places(), kEnd);
   for (std::size_t i = 0; i < count; ++i)
     for (std::size_t place = nets.begin(i); place < nets.end(i); ++place) {
       const std::size_t number = nets.number(place);
@@ -97,18 +114,21 @@ MergedPlaces merge_numbered(const NumberedNets& nets) {
       last_place[number] = place;
     }
 
-  MergedPlaces merged;
+  merged.places.clear();
+  merged.bounds.assign(1, 0);
   merged.places.reserve(place_net.size());
-  std::vector<std::size_t> held_by(nets.numbers(), kEnd);  // the group (its first net) holding the text
-  std::vector<bool> absorbed(count, false);
-  std::priority_queue<std::size_t, std::vector<std::size_t>, std::greater<>> candidates;
-  std::vector<std::size_t> added;
+  held_by.assign(nets.numbers(), kEnd);
+  absorbed.assign(count, false);
+  candidates.clear();
   for (std::size_t first = 0; first < count; ++first) {
     if (absorbed[first]) continue;
     absorbed[first] = true;
     const auto add_candidates = [&](std::size_t number) {
       for (std::size_t place = first_place[number]; place != kEnd; place = next_place[place])
-        if (!absorbed[place_net[place]]) candidates.push(place_net[place]);
+        if (!absorbed[place_net[place]]) {
+          candidates.push_back(place_net[place]);
+          std::push_heap(candidates.begin(), candidates.end(), std::greater<>());
+        }
     };
     for (std::size_t k = nets.begin(first); k < nets.end(first); ++k) held_by[nets.number(k)] = first;
     for (std::size_t k = nets.begin(first); k < nets.end(first); ++k) {
@@ -116,8 +136,9 @@ MergedPlaces merge_numbered(const NumberedNets& nets) {
       merged.places.push_back(k);
     }
     while (!candidates.empty()) {
-      const std::size_t j = candidates.top();
-      candidates.pop();
+      std::pop_heap(candidates.begin(), candidates.end(), std::greater<>());
+      const std::size_t j = candidates.back();
+      candidates.pop_back();
       if (absorbed[j]) continue;
       absorbed[j] = true;
       // Texts of net j that the merged net lacks are appended in net j's
@@ -135,7 +156,6 @@ MergedPlaces merge_numbered(const NumberedNets& nets) {
     }
     merged.bounds.push_back(merged.places.size());
   }
-  return merged;
 }
 
 }  // namespace
@@ -144,10 +164,11 @@ MergedPlaces merge_numbered(const NumberedNets& nets) {
 // first stand in it.
 class NumberedNetsBuilder {
  public:
-  static NumberedNetList make(const NumberedNets& nets, const MergedPlaces& merged) {
+  static NumberedNetList make(const NumberedNets& nets, const MergedPlaces& merged,
+                              std::vector<std::size_t>& renumbered) {
     constexpr std::size_t kUnseen = static_cast<std::size_t>(-1);
     NumberedNetList list;
-    std::vector<std::size_t> renumbered(nets.numbers(), kUnseen);
+    renumbered.assign(nets.numbers(), kUnseen);
     list.numbers_.reserve(merged.places.size());
     list.bounds_.reserve(merged.bounds.size());
     list.hashes_.reserve(nets.numbers());
@@ -173,7 +194,8 @@ class NumberedNetsBuilder {
 void merge_nets(NetList& nets) {
   std::size_t texts = 0;
   for (const Net& net : nets) texts += net.size();
-  NumberedNets numbered(texts);
+  NumberedNets numbered;
+  numbered.reset(texts);
   std::vector<std::pair<std::size_t, std::size_t>> origin;  // by place: net and slot, 1-based
   origin.reserve(texts);
   for (std::size_t i = 1; i <= nets.size(); ++i) {
@@ -183,7 +205,9 @@ void merge_nets(NetList& nets) {
     }
     numbered.end_net();
   }
-  const MergedPlaces merged = merge_numbered(numbered);
+  MergeLists lists;
+  MergedPlaces merged;
+  merge_numbered(numbered, lists, merged);
   NetList list;
   list.reserve(merged.bounds.size() - 1);
   for (std::size_t m = 0; m + 1 < merged.bounds.size(); ++m) {
@@ -298,15 +322,18 @@ struct LinkTexts {
   std::vector<std::string_view> views;
   std::vector<std::size_t> starts{0};
 };
-LinkTexts link_texts(const OneBased<ComponentRecord>& components, const std::vector<int>& links) {
-  LinkTexts made;
+void link_texts(const OneBased<ComponentRecord>& components, const std::vector<int>& links, LinkTexts& made,
+                std::vector<std::size_t>& ends) {
   std::size_t size = 0;
   for (std::size_t i = 0; i < links.size(); ++i)
     if (links[i] != kNoLink)
       for (std::string_view mark : kLinks[links[i]].marks)
         if (!mark.empty()) size += components.at(i + 1).name.size() + mark.size();
+  made.texts.clear();
+  made.views.clear();
+  made.starts.assign(1, 0);
   made.texts.reserve(size);  // the views below rely on it staying in place
-  std::vector<std::size_t> ends;
+  ends.clear();
   for (std::size_t i = 0; i < links.size(); ++i) {
     if (links[i] == kNoLink) continue;
     for (std::string_view mark : kLinks[links[i]].marks) {
@@ -321,14 +348,29 @@ LinkTexts link_texts(const OneBased<ComponentRecord>& components, const std::vec
     made.views.emplace_back(made.texts.data() + from, end - from);
     from = end;
   }
-  return made;
 }
+
+}  // namespace
+
+// What a build works with, kept by the memo from build to build.
+struct NetsBuildRoom {
+  LinkTexts links;
+  std::vector<std::size_t> link_ends;
+  NumberedNets numbered;
+  MergeLists merge;
+  MergedPlaces merged;
+  std::vector<std::size_t> renumbered;
+};
+
+namespace {
 
 // The nets of the wires and of the links that `take` accepts, merged.
 template <typename Take>
 NumberedNetList merged_nets(const OneBased<WireRecord>& wires, const std::vector<int>& links,
-                            const LinkTexts& texts, Take take) {
-  NumberedNets nets(2 * wires.size() + texts.views.size());
+                            NetsBuildRoom& room, Take take) {
+  const LinkTexts& texts = room.links;
+  NumberedNets& nets = room.numbered;
+  nets.reset(2 * wires.size() + texts.views.size());
   for (const WireRecord& wire : wires)
     if (joins_two_ends(wire)) {
       nets.add(wire.end_a);
@@ -344,17 +386,18 @@ NumberedNetList merged_nets(const OneBased<WireRecord>& wires, const std::vector
     }
     ++link;
   }
-  return NumberedNetsBuilder::make(nets, merge_numbered(nets));
+  merge_numbered(nets, room.merge, room.merged);
+  return NumberedNetsBuilder::make(nets, room.merged, room.renumbered);
 }
 
 void build_nets(const OneBased<WireRecord>& wires, const OneBased<ComponentRecord>& components,
-                const std::vector<int>& links, int ideal_ammeter_flag, BuiltNets& nets) {
-  const LinkTexts texts = link_texts(components, links);
-  nets.numbered_main = merged_nets(wires, links, texts, [](const LinkRow&) { return true; });
+                const std::vector<int>& links, int ideal_ammeter_flag, BuiltNets& nets, NetsBuildRoom& room) {
+  link_texts(components, links, room.links, room.link_ends);
+  nets.numbered_main = merged_nets(wires, links, room, [](const LinkRow&) { return true; });
   nets.ammeter.clear();
   if (ideal_ammeter_flag == 1)
     nets.ammeter =
-        merged_nets(wires, links, texts, [](const LinkRow& row) { return row.in_ammeter_list; }).net_list();
+        merged_nets(wires, links, room, [](const LinkRow& row) { return row.in_ammeter_list; }).net_list();
 }
 
 }  // namespace
@@ -364,10 +407,16 @@ void build_nets(const OneBased<WireRecord>& wires, const OneBased<ComponentRecor
   std::vector<int> links;
   component_links(ComponentTable(components), links);
   BuiltNets built;
-  build_nets(wires, components, links, ideal_ammeter_flag, built);
+  NetsBuildRoom room;
+  build_nets(wires, components, links, ideal_ammeter_flag, built, room);
   ammeter_nets = std::move(built.ammeter);
   main_nets = built.main();
 }
+
+NetsMemo::NetsMemo() = default;
+NetsMemo::~NetsMemo() = default;
+NetsMemo::NetsMemo(NetsMemo&&) noexcept = default;
+NetsMemo& NetsMemo::operator=(NetsMemo&&) noexcept = default;
 
 std::shared_ptr<const BuiltNets> NetsMemo::build(const OneBased<WireRecord>& wires,
                                                  const std::shared_ptr<const Wiring>& wiring,
@@ -380,7 +429,8 @@ std::shared_ptr<const BuiltNets> NetsMemo::build(const OneBased<WireRecord>& wir
   };
   if (const Kept* found = kept_.find(same_input)) return found->nets;
   auto nets = std::make_shared<BuiltNets>();
-  build_nets(wires, table.components(), links_, ideal_ammeter_flag, *nets);
+  if (!room_) room_ = std::make_unique<NetsBuildRoom>();
+  build_nets(wires, table.components(), links_, ideal_ammeter_flag, *nets, *room_);
   return kept_.add(Kept{ideal_ammeter_flag, wiring, catalog, links_, nets}).nets;
 }
 

@@ -49,8 +49,15 @@ class BuiltNets {
 // The last few builds with what they were built from: the wiring, the
 // components' catalog (their names) and which link each had, and the flag. A recompute after
 // a change that leaves all of these as they were takes the lists built then.
+struct NetsBuildRoom;
+
 class NetsMemo {
  public:
+  NetsMemo();
+  ~NetsMemo();
+  NetsMemo(NetsMemo&&) noexcept;
+  NetsMemo& operator=(NetsMemo&&) noexcept;
+
   // The lists build_nets gives for these wires, components and flag.
   // `wiring` describes `wires`.
   std::shared_ptr<const BuiltNets> build(const OneBased<WireRecord>& wires,
@@ -67,7 +74,8 @@ class NetsMemo {
   };
   // A diode's run builds with and without its link.
   MemoList<Kept, 3> kept_;
-  std::vector<int> links_;  // room for a build's link rows, kept for the next
+  std::vector<int> links_;               // room for a build's link rows, kept for the next
+  std::unique_ptr<NetsBuildRoom> room_;  // and for what a build works with
 };
 
 }  // namespace amp

@@ -128,7 +128,8 @@ TEST(BuildNets, IdealAmmetersJoinTheMainNetsButNotTheAmmeterNets) {
 
 // The reduction indexes the numbered list: every terminal and element must
 // get the id it gets from the plain list, or the steps would meet them in
-// another order; so too in tables kept from the last round's index.
+// another order; so too in tables kept from the last round's build and
+// index.
 TEST(BuiltNets, NumberedListIndexesAsThePlainList) {
   std::mt19937 random(11);
   const std::vector<std::string> texts = {"",       "电阻1∧", "电阻1∨", "电阻2∧", "电阻2∨", "开关1∧",
@@ -136,12 +137,15 @@ TEST(BuiltNets, NumberedListIndexesAsThePlainList) {
   std::uniform_int_distribution<std::size_t> text_of(0, texts.size() - 1);
   const OneBased<ComponentRecord> parts{part("电阻1", "电阻"), part("开关1", "开关", 1),
                                         part("电源1", "电源"), part("电阻2", "电阻")};
+  NetsMemo memo;
   IndexedNets::Room room;
   for (int round = 0; round < 300; ++round) {
     OneBased<WireRecord> wires;
     for (int w = round % 9; w > 0; --w) wires.push_back(wire(texts[text_of(random)], texts[text_of(random)]));
-    NetsMemo memo;
     const auto built = memo.build(wires, std::make_shared<Wiring>(wires), ComponentTable(parts), 0);
+    NetList ammeter, afresh;
+    build_nets(wires, parts, 0, ammeter, afresh);
+    ASSERT_EQ(built->main(), afresh) << "round " << round;
     const IndexedNets numbered(built->numbered_main, ReductionMode::MainSolve, 0, &room);
     const IndexedNets plain(built->main(), ReductionMode::MainSolve);
     ASSERT_EQ(numbered.net_list(), built->main()) << "round " << round;
