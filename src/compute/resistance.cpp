@@ -3,15 +3,39 @@
 #include <stdexcept>
 
 #include "model/terminals.h"
+#include "model/text.h"
 
 namespace amp {
 
+namespace {
+
+// The position of the record named `name` when it stands where the plain
+// digits after the steps' prefix put it, as the records the steps make do;
+// 0 otherwise, and registry_position decides.
+std::size_t position_by_own_number(const PseudoRegistry& registry, std::string_view name) {
+  if (!name.starts_with(kPseudoComponentPrefix)) return 0;
+  const std::string_view digits = name.substr(kPseudoComponentPrefix.size());
+  if (digits.empty() || digits.size() > 9) return 0;
+  std::size_t number = 0;
+  for (const char c : digits) {
+    if (c < '0' || c > '9') return 0;
+    number = number * 10 + static_cast<std::size_t>(c - '0');
+  }
+  return number >= 1 && number <= registry.size() && registry.at(number).name == name ? number : 0;
+}
+
+}  // namespace
+
 ElementRef resolve_element(const ComponentTable& components, const PseudoRegistry& registry,
                            std::string_view element_name) {
-  if (const std::size_t position = registry_position(registry, element_name); position > 0)
-    return {position, 0, {}, false};
+  const bool pseudo_named = has_pseudo_prefix(element_name);
+  if (pseudo_named) {
+    std::size_t position = position_by_own_number(registry, element_name);
+    if (position == 0) position = registry_position(registry, element_name);
+    if (position > 0) return {position, 0, {}, false};
+  }
   const ComponentTable::ElementMatch match = components.component_of_element(element_name);
-  return {0, match.position, match.half, has_pseudo_prefix(element_name)};
+  return {0, match.position, match.half, pseudo_named};
 }
 
 ElementResistance element_resistance(const ComponentTable& components, const PseudoRegistry& registry,
@@ -24,8 +48,8 @@ std::vector<ElementRef> member_elements(const ComponentTable& components, const 
                                         const TextList& members) {
   std::vector<ElementRef> elements;
   elements.reserve(members.size());
-  for (const std::string& member : members)
-    elements.push_back(resolve_element(components, registry, component_of_terminal(member)));
+  for (const std::string_view member : members)
+    elements.push_back(resolve_element(components, registry, member.substr(0, last_char_start(member))));
   return elements;
 }
 

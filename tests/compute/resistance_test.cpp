@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,6 +35,39 @@ TEST(ElementResistance, RheostatHalvesComponentsAndRegistry) {
     const ElementResistance got = element_resistance(table, registry, c.name);
     EXPECT_EQ(got.element, c.found) << c.name;
     EXPECT_DOUBLE_EQ(got.resistance, c.ohms) << c.name;
+  }
+}
+
+// Names of records found by the number in them agree with the plain search
+// of the registry, whatever the records are called: numbers in and out of
+// range, leading zeros, full-width digits, records renamed or named twice,
+// the pseudo source's prefix.
+TEST(ResolveElement, RecordsAsThePlainSearchFindsThem) {
+  OneBased<ComponentRecord> parts{part("电阻1", "电阻", 0, 1), part("变阻器1", "变阻器", 30, 9)};
+  const ComponentTable table(parts);
+  const std::vector<std::string> prefixes{"拟组件", "拟电源", "电阻"};
+  const std::vector<std::string> numbers{"1", "2", "3", "7", "01", "０２", "", "x", "2x", "99999999999"};
+  std::mt19937 rng(35);
+  const auto random_name = [&] {
+    const std::string& prefix = prefixes[rng() % prefixes.size()];
+    return rng() % 9 == 0 ? std::string("变阻器1左") : prefix + numbers[rng() % numbers.size()];
+  };
+  const auto plain = [&](const PseudoRegistry& registry, const std::string& name) -> ElementRef {
+    if (const std::size_t position = registry_position(registry, name); position > 0)
+      return {position, 0, {}};
+    const ComponentTable::ElementMatch match = table.component_of_element(name);
+    return {0, match.position, match.half, has_pseudo_prefix(name)};
+  };
+  for (int round = 0; round < 300; ++round) {
+    PseudoRegistry registry;
+    const std::size_t records = rng() % 5;
+    for (std::size_t k = 1; k <= records; ++k)
+      registry.push_back(
+          {rng() % 3 == 0 ? random_name() : "拟组件" + std::to_string(k), "-", {}, {}, 0, 0, 0});
+    for (int probe = 0; probe < 10; ++probe) {
+      const std::string name = random_name();
+      EXPECT_EQ(resolve_element(table, registry, name), plain(registry, name)) << name;
+    }
   }
 }
 
