@@ -36,11 +36,40 @@ ElementRef member_element(const ComponentTable& components, const PseudoRegistry
 
 }  // namespace
 
+DistributionPlan::Listed DistributionPlan::listed_by(std::string_view terminal) {
+  if (terminal.ends_with(kMarkUp)) return Listed::ByUp;
+  if (terminal.ends_with(kMarkDown)) return Listed::ByDown;
+  return Listed::Unlisted;
+}
+
+DistributionPlan::Group DistributionPlan::group_of(const PseudoComponentRecord& record) {
+  if (record.operator_code == "-") return Group::Series;
+  if (record.operator_code == "|") return Group::Parallel;
+  if (record.operator_code == "#" && record.members.size() == kBridgeMembers) return Group::Bridge;
+  return Group::None;  // its members get nothing
+}
+
 DistributionPlan::DistributionPlan(const ComponentTable& components, const PseudoRegistry& registry,
                                    std::string_view element_name)
     : element_name_(element_name), potential_(2) {
   const ElementRef element = resolve_element(components, registry, element_name);
   element_is_real_ = element.record == 0;
+  // The walk from the last record (a whole reduction's) reaches nearly
+  // every record: its lists are made at once at the registry's size, as a
+  // member makes at most one result, one slot and one potential, a group a
+  // slot and two potentials.
+  if (element.record != 0 && element.record == registry.size()) {
+    std::size_t members = 0;
+    for (const PseudoComponentRecord& record : registry) members += record.members.size();
+    const std::size_t groups = registry.size();
+    real_results_.reserve(members + 1);
+    found_.reserve(members + 1);
+    resistance_.reserve(members + groups + 1);
+    reads_.reserve(members + groups + 1);
+    member_slots_.reserve(members);
+    steps_.reserve(groups);
+    potential_.reserve(potential_.size() + members + 2 * groups);
+  }
   add(components, registry, element, Listed::ByUp, element_name_, 0, 1, false);
 }
 
@@ -52,7 +81,7 @@ std::size_t DistributionPlan::slot(ResistanceSource source) {
 }
 
 std::size_t DistributionPlan::add(const ComponentTable& components, const PseudoRegistry& registry,
-                                  const ElementRef& element, Listed listed, std::string result_name,
+                                  const ElementRef& element, Listed listed, std::string_view result_name,
                                   std::size_t near, std::size_t far, bool read) {
   const std::size_t up = listed == Listed::ByDown ? far : near;
   const std::size_t down = listed == Listed::ByDown ? near : far;
@@ -60,7 +89,7 @@ std::size_t DistributionPlan::add(const ComponentTable& components, const Pseudo
   if (element.record == 0) {
     if (listed == Listed::Unlisted) return own_slot();
     const std::size_t at = slot(resistance_source(element));
-    real_results_.push_back({up, down, at, std::move(result_name)});
+    real_results_.push_back({up, down, at, std::string(result_name)});
     // A whole component's element is the first component so named.
     if (element.half.empty())
       found_.push_back({element.component, components.catalog().serial()});
@@ -72,9 +101,10 @@ std::size_t DistributionPlan::add(const ComponentTable& components, const Pseudo
   const std::size_t k = element.record;
   const PseudoComponentRecord& record = registry.at(k);
   const std::size_t count = record.members.size();
-  const bool series = record.operator_code == "-";
-  const bool bridge = record.operator_code == "#" && count == kBridgeMembers;
-  if (!series && !bridge && record.operator_code != "|") return own_slot();  // its members get nothing
+  const Group group = group_of(record);
+  if (group == Group::None) return own_slot();
+  const bool series = group == Group::Series;
+  const bool bridge = group == Group::Bridge;
   // A series group reads its own resistance for its current.
   const std::size_t at = series ? slot(resistance_source(element)) : own_slot();
   // Each member's near and far ends: a parallel group's own ends, the
@@ -92,10 +122,8 @@ std::size_t DistributionPlan::add(const ComponentTable& components, const Pseudo
   }
   const std::array<std::size_t, 4> bridge_nodes{up, out, down, out + 1};
   for (std::size_t j = 1; j <= count; ++j) {
-    const std::string& terminal = record.members.at(j);
-    const Listed member_listed = terminal.ends_with("∧")   ? Listed::ByUp
-                                 : terminal.ends_with("∨") ? Listed::ByDown
-                                                           : Listed::Unlisted;
+    const std::string_view terminal = record.members.at(j);
+    const Listed member_listed = listed_by(terminal);
     std::size_t member_near = up;
     std::size_t member_far = down;
     if (series) {
@@ -107,7 +135,8 @@ std::size_t DistributionPlan::add(const ComponentTable& components, const Pseudo
     }
     const std::size_t member_slot =
         add(components, registry, member_element(components, registry, k, j), member_listed,
-            member_listed == Listed::Unlisted ? std::string() : terminal.substr(0, last_char_start(terminal)),
+            member_listed == Listed::Unlisted ? std::string_view()
+                                              : terminal.substr(0, last_char_start(terminal)),
             member_near, member_far, series || bridge);
     if (series || bridge) member_slots_[first_member + j - 1] = member_slot;
   }

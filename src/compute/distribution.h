@@ -45,6 +45,11 @@ class DistributionPlan {
   // by its "∨" end the other way round; one listed by neither takes nothing,
   // though its resistance still counts in its group.
   enum class Listed : std::uint8_t { ByUp, ByDown, Unlisted };
+  static Listed listed_by(std::string_view terminal);
+  // What a record's members get: the potentials of a series group or a
+  // bridge of five, the ends of a parallel group, or nothing.
+  enum class Group : std::uint8_t { Series, Parallel, Bridge, None };
+  static Group group_of(const PseudoComponentRecord& record);
   // What a group does with its members' potentials. A parallel group only
   // hands its own ends on, which the plan settles once: it has no step.
   enum class StepKind : std::uint8_t { Series, Bridge };
@@ -76,7 +81,7 @@ class DistributionPlan {
   // An element reached, listed so, with the potentials of its near and far
   // ends; `read`: its group needs its resistance. Gives its slot when it has one.
   std::size_t add(const ComponentTable& components, const PseudoRegistry& registry, const ElementRef& element,
-                  Listed listed, std::string result_name, std::size_t near, std::size_t far, bool read);
+                  Listed listed, std::string_view result_name, std::size_t near, std::size_t far, bool read);
   std::size_t slot(ResistanceSource source);
 
   static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);

@@ -156,6 +156,11 @@ double group_resistance(const std::vector<ElementRef>& members, std::string_view
 // lists, and only the rest (halves, nothing) go through read_resistance.
 class ResistanceReads {
  public:
+  // Room for `count` sources.
+  void reserve(std::size_t count) {
+    records_.reserve(count);
+    components_.reserve(count);
+  }
   // `source`'s resistance goes to slot `slot`.
   void add(std::size_t slot, ResistanceSource source);
   // Writes every source's resistance to its slot of `values`; stops the
