@@ -339,7 +339,12 @@ int merge_bridge(NetList& nets, ReductionMode mode, const ComponentTable& compon
     double width = 0.0;
     double height = 0.0;
     if (mode_computes_units(mode)) bridge_units(members, registry, width, height);
-    append_pseudo_record(registry, name, "#", std::move(members), mode, components, width, height);
+    std::array<std::string_view, 5> names;
+    for (std::size_t k = 0; k < names.size(); ++k) {
+      const std::string_view member = members.at(k + 1);
+      names[k] = member.substr(0, last_char_start(member));
+    }
+    append_pseudo_record(registry, name, "#", std::move(members), names, mode, components, width, height);
     // a's outer end becomes the record's "∧" and b's its "∨"; the rest goes.
     bridges.rewrite({{{a_out, name + "∧"}, {b_out, name + "∨"}}}, {match->a_in_m1, match->b_in_m1, c_up},
                     {match->d_in_m2, match->e_in_m2, d_out, e_out, c_down});

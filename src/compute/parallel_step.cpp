@@ -1,6 +1,7 @@
 #include "compute/parallel_step.h"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -27,6 +28,7 @@ struct Scratch {
   std::vector<TerminalId> other_ends;
   std::vector<std::pair<IndexedNets::Place, bool>> changes;  // place, renamed (else erased)
   std::vector<TerminalId> seen;
+  std::vector<std::string_view> names;  // the members' element names
 };
 
 // Every joining pair of the group, as g in net i order, each g as many times
@@ -91,7 +93,11 @@ int merge_parallel(IndexedNets& nets, const ComponentTable& components, PseudoRe
     // wide as its widest member plus a margin and as high as all together.
     TextList members;
     members.reserve(joining.size());
-    for (auto g = joining.rbegin(); g != joining.rend(); ++g) members.push_back(nets.text(*g));
+    scratch.names.clear();
+    for (auto g = joining.rbegin(); g != joining.rend(); ++g) {
+      members.push_back(nets.text(*g));
+      scratch.names.push_back(nets.element_name(nets.element(*g)));
+    }
     double width = 0.0;
     double height = 0.0;
     if (units) {
@@ -109,7 +115,8 @@ int merge_parallel(IndexedNets& nets, const ComponentTable& components, PseudoRe
     const auto [up, down] = nets.add_element(name);
     rewrite_net(nets, first_net, first_g, up, joining, scratch);
     rewrite_net(nets, second_net, nets.other(first_g), down, scratch.other_ends, scratch);
-    append_pseudo_record(registry, std::move(name), "|", std::move(members), mode, components, width, height);
+    append_pseudo_record(registry, std::move(name), "|", std::move(members), scratch.names, mode, components,
+                         width, height);
     result = 1;
   }
 }

@@ -113,14 +113,15 @@ std::string next_pseudo_name(int& counter) {
 }
 
 void append_pseudo_record(PseudoRegistry& registry, std::string name, std::string_view operator_code,
-                          TextList members, ReductionMode mode, const ComponentTable& components,
-                          double width_units, double height_units) {
+                          TextList members, std::span<const std::string_view> element_names,
+                          ReductionMode mode, const ComponentTable& components, double width_units,
+                          double height_units) {
   ensure_record_room(registry);
   PseudoComponentRecord record;
   record.name = std::move(name);
   record.operator_code = std::string(operator_code);
   if (mode_computes_resistance(mode)) {
-    record.member_elements = member_elements(components, registry, members);
+    record.member_elements = member_elements(components, registry, element_names);
     record.resistance = group_resistance(record.member_elements, operator_code, components, registry);
   }
   if (mode_computes_units(mode)) {

@@ -3,6 +3,7 @@
 // each lets merge, junction marks, the width and height units of the
 // diagram, and the bookkeeping of a new pseudo-component.
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -89,9 +90,12 @@ std::string next_pseudo_name(int& counter);
 // Appends the record of a pseudo-component a step has just found: in the
 // main solve and the resistance measurement, what its members denote and
 // its resistance from them (group_resistance); the given width and height
-// units in the diagram; zeros otherwise.
+// units in the diagram; zeros otherwise. `element_names` are the members'
+// element names (each member text without its last character), in member
+// order, as the step knows them.
 void append_pseudo_record(PseudoRegistry& registry, std::string name, std::string_view operator_code,
-                          TextList members, ReductionMode mode, const ComponentTable& components,
-                          double width_units, double height_units);
+                          TextList members, std::span<const std::string_view> element_names,
+                          ReductionMode mode, const ComponentTable& components, double width_units,
+                          double height_units);
 
 }  // namespace amp

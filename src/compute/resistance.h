@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -95,7 +96,10 @@ struct ElementResistance {
 ElementResistance element_resistance(const ComponentTable& components, const PseudoRegistry& registry,
                                      std::string_view element_name);
 
-// What the element of each member terminal denotes, in member order.
+// What each element name denotes, in order.
+std::vector<ElementRef> member_elements(const ComponentTable& components, const PseudoRegistry& registry,
+                                        std::span<const std::string_view> element_names);
+// The same for the elements of member terminal texts.
 std::vector<ElementRef> member_elements(const ComponentTable& components, const PseudoRegistry& registry,
                                         const TextList& members);
 

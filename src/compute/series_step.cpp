@@ -1,6 +1,8 @@
 #include "compute/series_step.h"
 
 #include <deque>
+#include <string_view>
+#include <vector>
 
 #include "compute/reduction.h"
 
@@ -18,6 +20,7 @@ int merge_series(IndexedNets& nets, const ComponentTable& components, PseudoRegi
   // Members from the chain's "∧" end to its "∨" end, each by the terminal
   // through which the walk enters its element; kept from chain to chain.
   std::deque<TerminalId> chain;
+  std::vector<std::string_view> names;  // the members' element names
   for (;;) {
     const NetId seed = nets.first_series_seed();
     if (seed == kNone) return result;
@@ -78,10 +81,15 @@ int merge_series(IndexedNets& nets, const ComponentTable& components, PseudoRegi
     const TerminalId back = nets.other(chain.back());
     TextList members;
     members.reserve(chain.size());
-    for (TerminalId member : chain) members.push_back(nets.text(member));
+    names.clear();
+    for (TerminalId member : chain) {
+      members.push_back(nets.text(member));
+      names.push_back(nets.element_name(nets.element(member)));
+    }
     std::string name = next_pseudo_name(counter);
     const auto [up, down] = nets.add_element(name);
-    append_pseudo_record(registry, std::move(name), "-", std::move(members), mode, components, width, height);
+    append_pseudo_record(registry, std::move(name), "-", std::move(members), names, mode, components, width,
+                         height);
     nets.rename_everywhere({{front, up}, {back, down}});
     result = 1;
   }
