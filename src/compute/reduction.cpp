@@ -1,6 +1,7 @@
 #include "compute/reduction.h"
 
 #include <array>
+#include <charconv>
 
 #include "compute/resistance.h"
 #include "model/numbers.h"
@@ -109,7 +110,13 @@ ReductionBound::ReductionBound(std::size_t terminals, PseudoRegistry& registry) 
 
 std::string next_pseudo_name(int& counter) {
   ++counter;
-  return std::string(kPseudoComponentPrefix) + format_int(counter);
+  std::array<char, 16> digits{};
+  const std::size_t length =
+      static_cast<std::size_t>(std::to_chars(digits.begin(), digits.end(), counter).ptr - digits.begin());
+  std::string name;
+  name.reserve(kPseudoComponentPrefix.size() + length);
+  name.append(kPseudoComponentPrefix).append(digits.data(), length);
+  return name;
 }
 
 void append_pseudo_record(PseudoRegistry& registry, std::string name, std::string_view operator_code,

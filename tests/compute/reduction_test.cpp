@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "compute/reduction_fixture.h"
 
 namespace amp {
@@ -81,6 +83,10 @@ TEST(DiagramUnits, PseudoComponentsByNumberRealElementsOne) {
   int counter = 2;
   EXPECT_EQ(next_pseudo_name(counter), "拟组件3");
   EXPECT_EQ(counter, 3);
+  for (const int before : {9, 99, 2147483646}) {
+    counter = before;
+    EXPECT_EQ(next_pseudo_name(counter), "拟组件" + std::to_string(before + 1));
+  }
 }
 
 }  // namespace
