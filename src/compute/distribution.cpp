@@ -24,14 +24,14 @@ constexpr std::size_t kBridgeMembers = kBridgeMemberNodes.size();
 // is what it denotes now unless it has a pseudo-component's name and
 // denoted no record then (a record made later may carry that name); else
 // looked up by its element's name.
-ElementRef member_element(const ComponentTable& components, const PseudoRegistry& registry, std::size_t k,
-                          std::size_t j) {
-  const PseudoComponentRecord& record = registry.at(k);
+const ElementRef& member_element(const ComponentTable& components, const PseudoRegistry& registry,
+                                 const PseudoComponentRecord& record, std::size_t j, ElementRef& looked_up) {
   if (j <= record.member_elements.size()) {
     const ElementRef& made = record.member_elements[j - 1];
     if (!made.pseudo_named) return made;
   }
-  return resolve_element(components, registry, component_of_terminal(record.members.at(j)));
+  looked_up = resolve_element(components, registry, component_of_terminal(record.members.at(j)));
+  return looked_up;
 }
 
 }  // namespace
@@ -89,7 +89,7 @@ std::size_t DistributionPlan::add(const ComponentTable& components, const Pseudo
   if (element.record == 0) {
     if (listed == Listed::Unlisted) return own_slot();
     const std::size_t at = slot(resistance_source(element));
-    real_results_.push_back({up, down, at, std::string(result_name)});
+    real_results_.emplace_back(up, down, at, std::string(result_name));
     // A whole component's element is the first component so named.
     if (element.half.empty())
       found_.push_back({element.component, components.catalog().serial()});
@@ -98,8 +98,7 @@ std::size_t DistributionPlan::add(const ComponentTable& components, const Pseudo
     return at;
   }
   if (listed == Listed::Unlisted) return own_slot();
-  const std::size_t k = element.record;
-  const PseudoComponentRecord& record = registry.at(k);
+  const PseudoComponentRecord& record = registry.at(element.record);
   const std::size_t count = record.members.size();
   const Group group = group_of(record);
   if (group == Group::None) return own_slot();
@@ -121,6 +120,7 @@ std::size_t DistributionPlan::add(const ComponentTable& components, const Pseudo
                       real_results_.size()});
   }
   const std::array<std::size_t, 4> bridge_nodes{up, out, down, out + 1};
+  ElementRef looked_up;
   for (std::size_t j = 1; j <= count; ++j) {
     const std::string_view terminal = record.members.at(j);
     const Listed member_listed = listed_by(terminal);
@@ -134,7 +134,7 @@ std::size_t DistributionPlan::add(const ComponentTable& components, const Pseudo
       member_far = bridge_nodes[static_cast<std::size_t>(kBridgeMemberNodes[j - 1].to)];
     }
     const std::size_t member_slot =
-        add(components, registry, member_element(components, registry, k, j), member_listed,
+        add(components, registry, member_element(components, registry, record, j, looked_up), member_listed,
             member_listed == Listed::Unlisted ? std::string_view()
                                               : terminal.substr(0, last_char_start(terminal)),
             member_near, member_far, series || bridge);

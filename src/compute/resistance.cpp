@@ -68,16 +68,6 @@ double group_resistance(const std::vector<ElementRef>& members, std::string_view
   });
 }
 
-void ResistanceReads::add(std::size_t slot, ResistanceSource source) {
-  reach_.take(source);
-  if (source.from == ResistanceFrom::Record)
-    records_.push_back({slot, source.position - 1});
-  else if (source.from == ResistanceFrom::Component)
-    components_.push_back({slot, source.position - 1});
-  else
-    others_.emplace_back(slot, source);
-}
-
 void ResistanceReads::read(double* values, const ComponentTable& components,
                            const PseudoRegistry& registry) const {
   reach_.check(components, registry);

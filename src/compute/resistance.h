@@ -166,7 +166,15 @@ class ResistanceReads {
     components_.reserve(count);
   }
   // `source`'s resistance goes to slot `slot`.
-  void add(std::size_t slot, ResistanceSource source);
+  void add(std::size_t slot, ResistanceSource source) {
+    reach_.take(source);
+    if (source.from == ResistanceFrom::Record)
+      records_.push_back({slot, source.position - 1});
+    else if (source.from == ResistanceFrom::Component)
+      components_.push_back({slot, source.position - 1});
+    else
+      others_.emplace_back(slot, source);
+  }
   // Writes every source's resistance to its slot of `values`; stops the
   // program, as OneBased does, when a source lies outside the lists.
   void read(double* values, const ComponentTable& components, const PseudoRegistry& registry) const;
