@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <vector>
 
 #include "compute/resistance.h"
 #include "model/numbers.h"
@@ -124,19 +125,24 @@ void append_pseudo_record(PseudoRegistry& registry, std::string name, std::strin
                           ReductionMode mode, const ComponentTable& components, double width_units,
                           double height_units) {
   ensure_record_room(registry);
-  PseudoComponentRecord record;
-  record.name = std::move(name);
-  record.operator_code = std::string(operator_code);
+  // What the members denote is settled before the record joins the
+  // registry, which then makes it in place.
+  std::vector<ElementRef> elements;
+  double resistance = 0.0;
   if (mode_computes_resistance(mode)) {
-    record.member_elements = member_elements(components, registry, element_names);
-    record.resistance = group_resistance(record.member_elements, operator_code, components, registry);
+    elements = member_elements(components, registry, element_names);
+    resistance = group_resistance(elements, operator_code, components, registry);
   }
+  PseudoComponentRecord& record = registry.emplace_back();
+  record.name = std::move(name);
+  record.operator_code = operator_code;
+  record.members = std::move(members);
+  record.resistance = resistance;
+  record.member_elements = std::move(elements);
   if (mode_computes_units(mode)) {
     record.width_units = width_units;
     record.height_units = height_units;
   }
-  record.members = std::move(members);
-  registry.push_back(std::move(record));
 }
 
 }  // namespace amp
