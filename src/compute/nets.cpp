@@ -315,6 +315,21 @@ void component_links(const ComponentTable& table, std::vector<int>& links) {
   }
 }
 
+}  // namespace
+
+void take_link_words(const ComponentTable& table, std::vector<int>& words) {
+  const OneBased<ComponentRecord>& components = table.components();
+  words.resize(components.size());
+  int* word = words.data();
+  for (const ComponentRecord& component : components) *word++ = component.word4;
+  for (const LinkRow& row : kLinks)
+    if (row.test == LinkTest::ZeroResistance)
+      for (const std::size_t i : table.catalog().positions(row.kind))
+        words.push_back(approx_zero(components.at(i).resistance) ? 1 : 0);
+}
+
+namespace {
+
 // The texts of every link, name and mark, one after the other in `texts`;
 // link i's texts are views into it, from views[starts[i]] to views[starts[i + 1]].
 struct LinkTexts {
@@ -422,16 +437,23 @@ std::shared_ptr<const BuiltNets> NetsMemo::build(const OneBased<WireRecord>& wir
                                                  const std::shared_ptr<const Wiring>& wiring,
                                                  const ComponentTable& table, int ideal_ammeter_flag) {
   const std::shared_ptr<const ComponentCatalog>& catalog = table.shared_catalog();
-  component_links(table, links_);
-  const auto same_input = [&](const Kept& k) {
-    return k.ideal_ammeter_flag == ideal_ammeter_flag && k.wiring == wiring && k.catalog == catalog &&
-           k.links == links_;
+  const auto same_wiring = [&](const Kept& k) {
+    return k.ideal_ammeter_flag == ideal_ammeter_flag && k.wiring == wiring && k.catalog == catalog;
   };
-  if (const Kept* found = kept_.find(same_input)) return found->nets;
+  // The same words give the same links, and a build is taken without
+  // working them out; other words may still give them (a slider moved).
+  take_link_words(table, words_);
+  if (const Kept* found = kept_.find([&](const Kept& k) { return same_wiring(k) && k.words == words_; }))
+    return found->nets;
+  component_links(table, links_);
+  if (Kept* found = kept_.find([&](const Kept& k) { return same_wiring(k) && k.links == links_; })) {
+    found->words = words_;
+    return found->nets;
+  }
   auto nets = std::make_shared<BuiltNets>();
   if (!room_) room_ = std::make_unique<NetsBuildRoom>();
   build_nets(wires, table.components(), links_, ideal_ammeter_flag, *nets, *room_);
-  return kept_.add(Kept{ideal_ammeter_flag, wiring, catalog, links_, nets}).nets;
+  return kept_.add(Kept{ideal_ammeter_flag, wiring, catalog, links_, words_, nets}).nets;
 }
 
 }  // namespace amp

@@ -31,6 +31,13 @@ void merge_nets(NetList& nets);
 void build_nets(const OneBased<WireRecord>& wires, const OneBased<ComponentRecord>& components,
                 int ideal_ammeter_flag, NetList& ammeter_nets, NetList& main_nets);
 
+// What of the components' words their links, and which of their parts
+// conduct nothing, follow from beside their catalog: each one's state
+// (word 4), then whether each component linked at no resistance has none.
+// Equal words give equal links and open parts; unequal ones may still give
+// equal ones (a slider moved along its bar).
+void take_link_words(const ComponentTable& table, std::vector<int>& words);
+
 // Both lists of one build. The main list is kept numbered, as the
 // reduction reads it; its texts are made when first asked for.
 class BuiltNets {
@@ -70,11 +77,13 @@ class NetsMemo {
     std::shared_ptr<const Wiring> wiring;             // held: the wires built with
     std::shared_ptr<const ComponentCatalog> catalog;  // held: the names and type keys built with
     std::vector<int> links;
+    std::vector<int> words;  // take_link_words of the last build that took it
     std::shared_ptr<const BuiltNets> nets;
   };
   // A diode's run builds with and without its link.
   MemoList<Kept, 3> kept_;
   std::vector<int> links_;               // room for a build's link rows, kept for the next
+  std::vector<int> words_;               // and for its link words
   std::unique_ptr<NetsBuildRoom> room_;  // and for what a build works with
 };
 

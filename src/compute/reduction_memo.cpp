@@ -27,13 +27,26 @@ NodalNetwork& SolveReduction::nodal_network(const ComponentTable& components, st
 SolveReduction& ReductionMemo::reduce(const std::shared_ptr<const BuiltNets>& built, ReductionMode mode,
                                       const ComponentTable& components,
                                       std::initializer_list<std::string_view> seeds) {
-  std::vector<std::uint8_t>& open = open_;
-  open_parts(mode, components, open);
-  const auto same_input = [&](const Kept& k) {
-    return k.built == built && k.mode == mode && k.open == open &&
+  const auto same_nets = [&](const Kept& k) {
+    return k.built == built && k.mode == mode &&
            std::equal(k.seeds.begin(), k.seeds.end(), seeds.begin(), seeds.end());
   };
-  if (Kept* found = kept_.find(same_input)) {
+  // The same link words of the same catalog give the same open parts,
+  // which are then not worked out; other words may still give them.
+  const std::uint64_t catalog = components.catalog().serial();
+  take_link_words(components, words_);
+  Kept* found = kept_.find(
+      [&](const Kept& k) { return same_nets(k) && k.words_catalog == catalog && k.words == words_; });
+  std::vector<std::uint8_t>& open = open_;
+  if (found == nullptr) {
+    open_parts(mode, components, open);
+    found = kept_.find([&](const Kept& k) { return same_nets(k) && k.open == open; });
+    if (found != nullptr) {
+      found->words = words_;
+      found->words_catalog = catalog;
+    }
+  }
+  if (found != nullptr) {
     // Record k's members are real elements or records before it, whose
     // resistances are already new.
     if (mode_computes_resistance(mode)) found->replay.replay(found->reduction.registry, components);
@@ -49,8 +62,8 @@ SolveReduction& ReductionMemo::reduce(const std::shared_ptr<const BuiltNets>& bu
   reduction.nets = nets.net_list();
   ResistanceReplay replay(reduction.registry);
   return kept_
-      .add(Kept{built, mode, std::vector<std::string>(seeds.begin(), seeds.end()), open, std::move(reduction),
-                std::move(replay)})
+      .add(Kept{built, mode, std::vector<std::string>(seeds.begin(), seeds.end()), open, words_, catalog,
+                std::move(reduction), std::move(replay)})
       .reduction;
 }
 

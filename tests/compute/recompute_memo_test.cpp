@@ -99,6 +99,82 @@ TEST(RecomputeMemo, RecomputesAsAFreshComputationAfterEveryKindOfChange) {
   }
 }
 
+// One change of what the kept catalog, wiring, links and open parts were
+// made from, applied to a random component or wire: each row is one kind
+// of change that the memo must see.
+using Change = void (*)(GlobalState&, std::mt19937&);
+struct ChangeRow {
+  const char* what;
+  Change change;
+};
+
+ComponentRecord& any_component(GlobalState& state, std::mt19937& rng) {
+  return state.experiment_components.at(1 + rng() % state.experiment_components.size());
+}
+WireRecord& any_wire(GlobalState& state, std::mt19937& rng) {
+  return state.experiment_wires.at(1 + rng() % state.experiment_wires.size());
+}
+std::string& any_end(GlobalState& state, std::mt19937& rng) {
+  WireRecord& wire = any_wire(state, rng);
+  return rng() % 2 == 0 ? wire.end_a : wire.end_b;
+}
+
+const ChangeRow kChanges[] = {
+    // Every state that opens, shorts or links some kind: switches, lamps,
+    // resistors, double-throw switches, rheostat ends, diode, multimeter ranges.
+    {"state",
+     [](GlobalState& state, std::mt19937& rng) {
+       constexpr int kStates[] = {-1, 0, 1, 2, 3, 5, 4, 12, 17, 50, 99, 100};
+       any_component(state, rng).word4 = kStates[rng() % std::size(kStates)];
+     }},
+    // A resistance box or test bench turned to no resistance links its ends.
+    {"no resistance",
+     [](GlobalState& state, std::mt19937& rng) {
+       ComponentRecord& c = any_component(state, rng);
+       c.resistance = c.resistance == 0.0 ? 10.0 : 0.0;
+     }},
+    {"name", [](GlobalState& state, std::mt19937& rng) { any_component(state, rng).name += "1"; }},
+    {"type", [](GlobalState& state, std::mt19937& rng) { any_component(state, rng).type_key = "电阻箱"; }},
+    {"wire end",
+     [](GlobalState& state, std::mt19937& rng) {
+       if (state.experiment_wires.empty()) return;
+       const std::string other = rng() % 3 == 0 ? std::string() : any_end(state, rng);
+       any_end(state, rng) = other;
+     }},
+    {"wire gone",
+     [](GlobalState& state, std::mt19937& rng) {
+       if (!state.experiment_wires.empty()) any_wire(state, rng) = WireRecord{};
+     }},
+};
+
+// Each change alone, after a recompute that kept everything and with new
+// values beside it: the memo gives what computing afresh gives, whichever
+// of its checks the change has to fail.
+TEST(RecomputeMemo, SeesEveryKindOfChangeAlone) {
+  std::mt19937 rng(1213);
+  const RandomPick pick = [&](int lo, int hi) { return lo + static_cast<int>(rng() % (hi - lo + 1)); };
+  const RandomShape shape{.min_parts = 2,
+                          .max_parts = 12,
+                          .min_wires = 0,
+                          .max_wires = 4,
+                          .wiring = RandomWiring::Nodes,
+                          .any_slider = true};
+  for (const ChangeRow& row : kChanges)
+    for (int circuit = 0; circuit < 100; ++circuit) {
+      Experiment kept = random_experiment(pick, shape);
+      RecomputeMemo memo;
+      solve_experiment(kept.state, memo);
+      for (int change = 0; change < 3; ++change) {
+        row.change(kept.state, rng);
+        change_values(kept.state, rng);
+        GlobalState fresh = kept.state;
+        const std::string expected = computed(fresh, solve_experiment(fresh));
+        ASSERT_EQ(computed(kept.state, solve_experiment(kept.state, memo)), expected)
+            << row.what << ", circuit " << circuit << ", change " << change;
+      }
+    }
+}
+
 // Components that share a name (a file can hold them) all take the result
 // of that name, with the memo as without it.
 TEST(RecomputeMemo, ComponentsSharingANameAllTakeItsResult) {
