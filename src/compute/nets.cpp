@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -317,15 +318,53 @@ void component_links(const ComponentTable& table, std::vector<int>& links) {
 
 }  // namespace
 
-void take_link_words(const ComponentTable& table, std::vector<int>& words) {
-  const OneBased<ComponentRecord>& components = table.components();
-  words.resize(components.size());
-  int* word = words.data();
-  for (const ComponentRecord& component : components) *word++ = component.word4;
+namespace {
+
+// The kinds linked at no resistance, whose words include whether they have none.
+constexpr std::size_t kNoResistanceLinkCount =
+    std::count_if(std::begin(kLinks), std::end(kLinks),
+                  [](const LinkRow& row) { return row.test == LinkTest::ZeroResistance; });
+constexpr std::array<Kind, kNoResistanceLinkCount> kNoResistanceLinkKinds = [] {
+  std::array<Kind, kNoResistanceLinkCount> kinds{};
+  std::size_t k = 0;
   for (const LinkRow& row : kLinks)
-    if (row.test == LinkTest::ZeroResistance)
-      for (const std::size_t i : table.catalog().positions(row.kind))
-        words.push_back(approx_zero(components.at(i).resistance) ? 1 : 0);
+    if (row.test == LinkTest::ZeroResistance) kinds[k++] = row.kind;
+  return kinds;
+}();
+
+// Calls f with every link word of `table`'s components in order, until f
+// returns false; false then.
+template <typename F>
+bool each_link_word(const ComponentTable& table, F f) {
+  const OneBased<ComponentRecord>& components = table.components();
+  for (const ComponentRecord& component : components)
+    if (!f(component.word4)) return false;
+  for (const Kind kind : kNoResistanceLinkKinds)
+    for (const std::size_t i : table.catalog().positions(kind))
+      if (!f(approx_zero(components.at(i).resistance) ? 1 : 0)) return false;
+  return true;
+}
+
+}  // namespace
+
+void LinkWords::take(const ComponentTable& table) {
+  catalog_ = table.catalog().serial();
+  words_.clear();
+  each_link_word(table, [&](int word) {
+    words_.push_back(word);
+    return true;
+  });
+}
+
+// Compared in place, word by word: gathering the words first costs more
+// than the compare (loads a record apart each).
+bool LinkWords::taken_from(const ComponentTable& table) const {
+  if (table.catalog().serial() != catalog_) return false;
+  const int* const words = words_.data();
+  const std::size_t size = words_.size();
+  std::size_t next = 0;
+  return each_link_word(table, [&](int word) { return next < size && words[next++] == word; }) &&
+         next == size;
 }
 
 namespace {
@@ -442,18 +481,20 @@ std::shared_ptr<const BuiltNets> NetsMemo::build(const OneBased<WireRecord>& wir
   };
   // The same words give the same links, and a build is taken without
   // working them out; other words may still give them (a slider moved).
-  take_link_words(table, words_);
-  if (const Kept* found = kept_.find([&](const Kept& k) { return same_wiring(k) && k.words == words_; }))
+  if (const Kept* found =
+          kept_.find([&](const Kept& k) { return same_wiring(k) && k.words.taken_from(table); }))
     return found->nets;
   component_links(table, links_);
   if (Kept* found = kept_.find([&](const Kept& k) { return same_wiring(k) && k.links == links_; })) {
-    found->words = words_;
+    found->words.take(table);
     return found->nets;
   }
   auto nets = std::make_shared<BuiltNets>();
   if (!room_) room_ = std::make_unique<NetsBuildRoom>();
   build_nets(wires, table.components(), links_, ideal_ammeter_flag, *nets, *room_);
-  return kept_.add(Kept{ideal_ammeter_flag, wiring, catalog, links_, words_, nets}).nets;
+  Kept& kept = kept_.add(Kept{ideal_ammeter_flag, wiring, catalog, links_, {}, nets});
+  kept.words.take(table);
+  return kept.nets;
 }
 
 }  // namespace amp

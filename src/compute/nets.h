@@ -1,6 +1,7 @@
 #pragma once
 // Nets from wires and from the zero-resistance links of components.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,9 +35,19 @@ void build_nets(const OneBased<WireRecord>& wires, const OneBased<ComponentRecor
 // What of the components' words their links, and which of their parts
 // conduct nothing, follow from beside their catalog: each one's state
 // (word 4), then whether each component linked at no resistance has none.
-// Equal words give equal links and open parts; unequal ones may still give
-// equal ones (a slider moved along its bar).
-void take_link_words(const ComponentTable& table, std::vector<int>& words);
+// The same words of the same catalog give the same links and open parts;
+// other words may still give the same (a slider moved along its bar).
+class LinkWords {
+ public:
+  // Takes the words of `table`'s components.
+  void take(const ComponentTable& table);
+  // True when `table`'s components, with the same catalog, have the words taken.
+  bool taken_from(const ComponentTable& table) const;
+
+ private:
+  std::uint64_t catalog_ = 0;  // the catalog's serial; 0 before any take
+  std::vector<int> words_;
+};
 
 // Both lists of one build. The main list is kept numbered, as the
 // reduction reads it; its texts are made when first asked for.
@@ -77,13 +88,12 @@ class NetsMemo {
     std::shared_ptr<const Wiring> wiring;             // held: the wires built with
     std::shared_ptr<const ComponentCatalog> catalog;  // held: the names and type keys built with
     std::vector<int> links;
-    std::vector<int> words;  // take_link_words of the last build that took it
+    LinkWords words;  // of the last build that took it
     std::shared_ptr<const BuiltNets> nets;
   };
   // A diode's run builds with and without its link.
   MemoList<Kept, 3> kept_;
   std::vector<int> links_;               // room for a build's link rows, kept for the next
-  std::vector<int> words_;               // and for its link words
   std::unique_ptr<NetsBuildRoom> room_;  // and for what a build works with
 };
 

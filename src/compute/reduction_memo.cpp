@@ -31,20 +31,14 @@ SolveReduction& ReductionMemo::reduce(const std::shared_ptr<const BuiltNets>& bu
     return k.built == built && k.mode == mode &&
            std::equal(k.seeds.begin(), k.seeds.end(), seeds.begin(), seeds.end());
   };
-  // The same link words of the same catalog give the same open parts,
-  // which are then not worked out; other words may still give them.
-  const std::uint64_t catalog = components.catalog().serial();
-  take_link_words(components, words_);
-  Kept* found = kept_.find(
-      [&](const Kept& k) { return same_nets(k) && k.words_catalog == catalog && k.words == words_; });
+  // The same link words give the same open parts, which are then not
+  // worked out; other words may still give them.
+  Kept* found = kept_.find([&](const Kept& k) { return same_nets(k) && k.words.taken_from(components); });
   std::vector<std::uint8_t>& open = open_;
   if (found == nullptr) {
     open_parts(mode, components, open);
     found = kept_.find([&](const Kept& k) { return same_nets(k) && k.open == open; });
-    if (found != nullptr) {
-      found->words = words_;
-      found->words_catalog = catalog;
-    }
+    if (found != nullptr) found->words.take(components);
   }
   if (found != nullptr) {
     // Record k's members are real elements or records before it, whose
@@ -61,10 +55,15 @@ SolveReduction& ReductionMemo::reduce(const std::shared_ptr<const BuiltNets>& bu
   reduction.outcome = reduce_network(nets, components, reduction.registry, counter);
   reduction.nets = nets.net_list();
   ResistanceReplay replay(reduction.registry);
-  return kept_
-      .add(Kept{built, mode, std::vector<std::string>(seeds.begin(), seeds.end()), open, words_, catalog,
-                std::move(reduction), std::move(replay)})
-      .reduction;
+  Kept& kept = kept_.add(Kept{built,
+                              mode,
+                              std::vector<std::string>(seeds.begin(), seeds.end()),
+                              open,
+                              {},
+                              std::move(reduction),
+                              std::move(replay)});
+  kept.words.take(components);
+  return kept.reduction;
 }
 
 }  // namespace amp

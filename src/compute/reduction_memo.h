@@ -68,8 +68,7 @@ class ReductionMemo {
     ReductionMode mode;
     std::vector<std::string> seeds;
     std::vector<std::uint8_t> open;  // open_parts
-    std::vector<int> words;          // take_link_words of the last solve that took it,
-    std::uint64_t words_catalog;     // with the catalog of this serial
+    LinkWords words;                 // of the last solve that took it
     SolveReduction reduction;        // resistances of the last solve that took it
     ResistanceReplay replay;         // of reduction.registry
   };
@@ -77,7 +76,6 @@ class ReductionMemo {
   // diode or burnt lamps, a few variants of them.
   MemoList<Kept, 6> kept_;
   std::vector<std::uint8_t> open_;  // room for a solve's open parts, kept for the next
-  std::vector<int> words_;          // and for its link words
   IndexedNets::Room room_;          // and for the index a reduction works on
 };
 
