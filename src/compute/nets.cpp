@@ -316,10 +316,6 @@ void component_links(const ComponentTable& table, std::vector<int>& links) {
   }
 }
 
-}  // namespace
-
-namespace {
-
 // The kinds linked at no resistance, whose words include whether they have none.
 constexpr std::size_t kNoResistanceLinkCount =
     std::count_if(std::begin(kLinks), std::end(kLinks),
@@ -345,6 +341,13 @@ bool each_link_word(const ComponentTable& table, F f) {
   return true;
 }
 
+// How many words each_link_word gives.
+std::size_t link_word_count(const ComponentTable& table) {
+  std::size_t count = table.components().size();
+  for (const Kind kind : kNoResistanceLinkKinds) count += table.catalog().positions(kind).size();
+  return count;
+}
+
 }  // namespace
 
 void LinkWords::take(const ComponentTable& table) {
@@ -359,12 +362,9 @@ void LinkWords::take(const ComponentTable& table) {
 // Compared in place, word by word: gathering the words first costs more
 // than the compare (loads a record apart each).
 bool LinkWords::taken_from(const ComponentTable& table) const {
-  if (table.catalog().serial() != catalog_) return false;
-  const int* const words = words_.data();
-  const std::size_t size = words_.size();
-  std::size_t next = 0;
-  return each_link_word(table, [&](int word) { return next < size && words[next++] == word; }) &&
-         next == size;
+  if (table.catalog().serial() != catalog_ || words_.size() != link_word_count(table)) return false;
+  const int* word = words_.data();
+  return each_link_word(table, [&](int now) { return *word++ == now; });
 }
 
 namespace {
