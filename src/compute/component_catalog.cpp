@@ -4,7 +4,6 @@
 
 #include "compute/meter_names.h"
 #include "model/terminals.h"
-#include "model/text.h"
 
 namespace amp {
 
@@ -33,12 +32,13 @@ ComponentCatalog::ComponentCatalog(const OneBased<ComponentRecord>& components)
       kinds_named_(components.size() + 1, 0) {
   const std::size_t count = components.size();
   names_.reserve(count);
-  type_keys_.reserve(count);
+  described_.reserve(2 * count);
   kinds_.reserve(count);
   facts_.reserve(count);
   for (const ComponentRecord& component : components) {
     names_.push_back(component.name);
-    type_keys_.push_back(component.type_key);
+    described_.add(component.name);
+    described_.add(component.type_key);
     kinds_.push_back(kind_of(component.type_key));
     facts_.push_back(name_facts(component.name));
   }
@@ -59,11 +59,12 @@ ComponentCatalog::ComponentCatalog(const OneBased<ComponentRecord>& components)
 }
 
 bool ComponentCatalog::describes(const OneBased<ComponentRecord>& components) const {
-  if (components.size() != names_.size()) return false;
-  std::size_t i = 0;
+  if (described_.size() != 2 * components.size()) return false;
+  std::size_t text = 0;
   for (const ComponentRecord& component : components) {
-    if (!same_text(component.name, names_[i]) || !same_text(component.type_key, type_keys_[i])) return false;
-    ++i;
+    if (!described_.same(text, component.name) || !described_.same(text + 1, component.type_key))
+      return false;
+    text += 2;
   }
   return true;
 }

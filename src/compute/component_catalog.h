@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "compute/kept_texts.h"
 #include "compute/text_index.h"
 #include "model/one_based.h"
 #include "model/records.h"
@@ -79,8 +80,8 @@ class ComponentCatalog {
 
  private:
   std::uint64_t serial_;
-  std::vector<std::string> names_;
-  std::vector<std::string> type_keys_;
+  std::vector<std::string> names_;    // viewed by first_
+  KeptTexts described_;               // the name and type key of each component
   std::vector<Kind> kinds_;           // by 0-based position
   std::vector<std::uint8_t> facts_;   // NameFact bits, by 0-based position
   std::vector<std::size_t> by_kind_;  // positions grouped by kind, each group in list order

@@ -3,15 +3,14 @@
 #include <string_view>
 
 #include "model/terminals.h"
-#include "model/text.h"
 
 namespace amp {
 
 Wiring::Wiring(const OneBased<WireRecord>& wires) {
   ends_.reserve(2 * wires.size());
   for (const WireRecord& wire : wires) {
-    ends_.push_back(wire.end_a);
-    ends_.push_back(wire.end_b);
+    ends_.add(wire.end_a);
+    ends_.add(wire.end_b);
     const auto wired = [&](std::string_view terminal) {
       return (wire.end_a == terminal && !wire.end_b.empty()) ||
              (wire.end_b == terminal && !wire.end_a.empty());
@@ -28,9 +27,9 @@ Wiring::Wiring(const OneBased<WireRecord>& wires) {
 
 bool Wiring::describes(const OneBased<WireRecord>& wires) const {
   if (ends_.size() != 2 * wires.size()) return false;
-  auto end = ends_.begin();
+  std::size_t end = 0;
   for (const WireRecord& wire : wires) {
-    if (!same_text(end[0], wire.end_a) || !same_text(end[1], wire.end_b)) return false;
+    if (!ends_.same(end, wire.end_a) || !ends_.same(end + 1, wire.end_b)) return false;
     end += 2;
   }
   return true;

@@ -5,9 +5,7 @@
 // recompute can take the wiring of the last one (describes()) instead of
 // reading the wires again, and memos key on its identity.
 
-#include <string>
-#include <vector>
-
+#include "compute/kept_texts.h"
 #include "model/one_based.h"
 #include "model/records.h"
 
@@ -28,7 +26,7 @@ class Wiring {
   bool probe_down_placed() const { return probe_down_placed_; }
 
  private:
-  std::vector<std::string> ends_;  // end A and end B of each wire
+  KeptTexts ends_;  // end A and end B of each wire
   bool source_up_wired_ = false;
   bool source_down_wired_ = false;
   bool probe_up_placed_ = false;

@@ -1,0 +1,74 @@
+#pragma once
+// Texts kept to tell whether a list still holds them, asked one by one by
+// their place. A text of 4 to 16 bytes (names, type keys and terminal
+// texts mostly are) is kept as its size and its first and last word, so
+// that comparing reads only the text asked about and no copy of it; any
+// other is kept whole.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace amp {
+
+class KeptTexts {
+ public:
+  void reserve(std::size_t count) { entries_.reserve(count); }
+
+  // Keeps `text` at the next place.
+  void add(std::string_view text) {
+    Entry entry{0, 0, text.size()};
+    const std::size_t n = text.size();
+    if (n >= 8 && n <= 16) {
+      std::memcpy(&entry.head, text.data(), 8);
+      std::memcpy(&entry.tail, text.data() + n - 8, 8);
+    } else if (n >= 4 && n < 8) {
+      std::uint32_t head, tail;
+      std::memcpy(&head, text.data(), 4);
+      std::memcpy(&tail, text.data() + n - 4, 4);
+      entry.head = head;
+      entry.tail = tail;
+    } else {
+      entry.head = whole_.size();  // where it starts in whole_
+      whole_.append(text);
+    }
+    entries_.push_back(entry);
+  }
+
+  // The number of texts kept.
+  std::size_t size() const { return entries_.size(); }
+
+  // True when `text` is the one kept at 0-based `place` (< size()).
+  bool same(std::size_t place, std::string_view text) const {
+    const Entry& entry = entries_[place];
+    const std::size_t n = text.size();
+    if (n != entry.size) return false;
+    if (n - 8 <= 8) {
+      std::uint64_t head, tail;
+      std::memcpy(&head, text.data(), 8);
+      std::memcpy(&tail, text.data() + n - 8, 8);
+      return ((head ^ entry.head) | (tail ^ entry.tail)) == 0;
+    }
+    if (n - 4 <= 3) {
+      std::uint32_t head, tail;
+      std::memcpy(&head, text.data(), 4);
+      std::memcpy(&tail, text.data() + n - 4, 4);
+      return ((head ^ entry.head) | (tail ^ entry.tail)) == 0;
+    }
+    return text == std::string_view(whole_).substr(entry.head, n);
+  }
+
+ private:
+  struct Entry {
+    std::uint64_t head;  // the first word; for a text kept whole, where it starts in whole_
+    std::uint64_t tail;  // the last word
+    std::size_t size;
+  };
+  std::vector<Entry> entries_;
+  std::string whole_;  // the texts kept whole, one after another
+};
+
+}  // namespace amp

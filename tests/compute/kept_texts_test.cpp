@@ -1,0 +1,41 @@
+// Kept texts tell every change of a text, whatever its length: a byte
+// changed anywhere, a byte more or less.
+
+#include "compute/kept_texts.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace amp::test {
+namespace {
+
+TEST(KeptTexts, SeeEveryByteOfEveryLength) {
+  KeptTexts kept;
+  std::vector<std::string> texts;
+  for (std::size_t n = 0; n <= 24; ++n) {
+    std::string text;
+    for (std::size_t i = 0; i < n; ++i) text += static_cast<char>('a' + i);
+    texts.push_back(text);
+    kept.add(text);
+  }
+  ASSERT_EQ(kept.size(), texts.size());
+  for (std::size_t place = 0; place < texts.size(); ++place) {
+    const std::string& text = texts[place];
+    EXPECT_TRUE(kept.same(place, text)) << text;
+    EXPECT_TRUE(kept.same(place, std::string(text))) << "a copy of " << text;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      std::string changed = text;
+      changed[i] = 'Z';
+      EXPECT_FALSE(kept.same(place, changed)) << changed;
+    }
+    EXPECT_FALSE(kept.same(place, text + "a")) << text;
+    if (!text.empty()) {
+      EXPECT_FALSE(kept.same(place, text.substr(1))) << text;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace amp::test
