@@ -139,25 +139,70 @@ int on_list(KeptNets& nets, PseudoRegistry& registry, int& counter) {
 }
 
 using PartsPass = int (*)(NetList&, PseudoRegistry&, int&, const PartsToTry&);
+using PartsSearch = bool (*)(const NetList&, PseudoRegistry&, const PartsToTry&);
 
 // A pass that acts on three-terminal parts one by one or two by two, reading
 // only the nodes near each: after it found nothing it runs only for the
 // parts near the steps' changes since (its own place `slot` among the passes
-// near such parts), and not at all when no change came near one.
+// near such parts), and not at all when no change came near one. For those
+// parts `search` first looks at the nodes around them alone, so that the
+// plain list is brought up to date only when the pass will act.
 // A pass that reads nothing but the nodes (`nodes_only`: no record) and
 // ends with a search of every part that found nothing keeps what it found
 // across other list passes' changes.
-template <PartsPass pass, std::size_t slot, bool nodes_only>
+template <PartsPass pass, PartsSearch search, std::size_t slot, bool nodes_only>
 int on_parts(KeptNets& nets, PseudoRegistry& registry, int& counter) {
   PartsToTry parts;
+  const auto found_nothing = [&](IdleTests& idle) { idle.found_nothing(slot, registry, nodes_only); };
   return nets.on_list(
       [&](IdleTests& idle) {
         if (!idle.may_hold_three_terminal_parts(registry)) return false;
         parts = idle.parts_to_try(slot, registry);
-        return !parts || !parts->empty();
+        if (!parts) return true;
+        if (parts->empty()) return false;
+        if (search(idle.nodes_near(*parts), registry, parts)) return true;
+        found_nothing(idle);
+        return false;
       },
-      [&](NetList& list) { return pass(list, registry, counter, parts); },
-      [&](IdleTests& idle) { idle.found_nothing(slot, registry, nodes_only); }, nodes_only);
+      [&](NetList& list) { return pass(list, registry, counter, parts); }, found_nothing, nodes_only);
+}
+
+using PartsFiring = std::optional<TextRewrite> (*)(NetList&, PseudoRegistry&, int&, const PartsToTry&);
+
+// A pass near three-terminal parts that changes the nodes by a rewrite of
+// texts, kept in the index while the passes are told the parts near the
+// changes: for those parts `fire_first` searches the nodes around them
+// alone, fires there, and its rewrite is written into the index; the pass
+// goes on with those parts and the ones near its firing, as the pass on the
+// whole list goes on with every part, of which no other would fire. When
+// the parts are not told, `pass` runs on the plain list.
+template <PartsPass pass, PartsFiring fire_first, std::size_t slot>
+int in_index(KeptNets& nets, PseudoRegistry& registry, int& counter) {
+  const auto on_whole_list = [&] {
+    return nets.on_list([](IdleTests&) { return true; },
+                        [&](NetList& list) { return pass(list, registry, counter, std::nullopt); },
+                        [&](IdleTests& idle) { idle.found_nothing(slot, registry, true); }, true);
+  };
+  IdleTests* idle = nets.idle();
+  if (!idle) return on_whole_list();
+  if (!idle->may_hold_three_terminal_parts(registry)) return 0;
+  int result = 0;
+  for (PartsToTry parts = idle->parts_to_try(slot, registry); parts;
+       parts = idle->parts_to_try(slot, registry)) {
+    const std::size_t records = registry.size();
+    std::optional<TextRewrite> rewrite;
+    if (!parts->empty()) {
+      NetList near = idle->nodes_near(*parts);
+      rewrite = fire_first(near, registry, counter, parts);
+    }
+    if (!rewrite) {
+      idle->found_nothing(slot, registry, true);
+      return result;
+    }
+    nets.rewrite(*rewrite, registry, records);
+    result = 1;
+  }
+  return on_whole_list() | result;
 }
 
 int series_pass(KeptNets& nets, PseudoRegistry& registry, int& counter) {
@@ -178,9 +223,9 @@ constexpr std::array<Pass, 9> kEveryCycle{
     parallel_pass,
     // The group pass reads the parts' records and settles its groups' lone
     // ends after its last search.
-    on_parts<reduce_three_terminal_group, 0, false>,
-    on_parts<reduce_three_terminal_part, 1, true>,
-    on_parts<reduce_three_terminal_pairs, 2, true>,
+    on_parts<reduce_three_terminal_group, finds_three_terminal_group, 0, false>,
+    in_index<reduce_three_terminal_part, fire_first_part_rule, 1>,
+    in_index<reduce_three_terminal_pairs, fire_first_pair_rule, 2>,
     on_list<reduce_self_looped_part, ask<&IdleTests::may_hold_self_loop>>,
     on_list<reduce_dangling_parts, ask<&IdleTests::may_hold_dangling_parts>>,
     on_list<reduce_dangling_arms, ask<&IdleTests::may_hold_three_terminal_parts>, 3>,

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "compute/netlist.h"
@@ -60,6 +61,10 @@ void swap_end_marks_in_list(TextList& texts);
 // changed since.
 using PartsToTry = std::optional<std::vector<std::string>>;
 bool may_try(const PartsToTry& parts, const std::string& part);
+
+// A pass's change to every node: each text equal to the first of a pair
+// becomes the second, or goes when that is "".
+using TextRewrite = std::vector<std::pair<std::string, std::string>>;
 
 // 1 when the node holds name + "◎", "○" or "●", else 0.
 int node_has_three_terminal_mark(const Net& net, std::string_view name);

@@ -107,10 +107,10 @@ void IdleTests::catch_up(const PseudoRegistry& registry) {
   records_seen_ = registry.size();
 }
 
-bool IdleTests::touched_since(std::size_t seen, const PseudoRegistry& registry,
-                              std::vector<TerminalId>& touched) const {
-  if (registry.size() < seen) return false;
-  for (std::size_t i = seen + 1; i <= registry.size(); ++i) {
+bool IdleTests::touched_between(std::size_t seen, std::size_t end, const PseudoRegistry& registry,
+                                std::vector<TerminalId>& touched) const {
+  if (end < seen) return false;
+  for (std::size_t i = seen + 1; i <= end; ++i) {
     const PseudoComponentRecord& record = registry.at(i);
     std::vector<TerminalId> named{nets_->find(record.name + "∧")};
     for (const std::string& member : record.members) named.push_back(nets_->find(member));
@@ -181,15 +181,55 @@ void IdleTests::rebase(IndexedNets& nets, const std::vector<std::string>& change
   since_ = std::move(since);
   // Every end of the changed texts' elements that is still there, as a step
   // on the index names every end of the elements it touched.
-  std::vector<TerminalId> touched;
-  for (const std::string& text : changed) {
+  add_near(nearby(ends_of(changed), registry));
+}
+
+std::vector<TerminalId> IdleTests::ends_of(const std::vector<std::string>& texts) const {
+  std::vector<TerminalId> ends;
+  for (const std::string& text : texts) {
     const std::string name = component_of_terminal(text);
     for (const char* mark : {"∧", "∨", "○", "◎", "●"})
-      if (const TerminalId t = nets.find(name + mark); t != kNone) touched.push_back(t);
+      if (const TerminalId t = nets_->find(name + mark); t != kNone) ends.push_back(t);
   }
-  std::sort(touched.begin(), touched.end());
-  touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
-  add_near(nearby(touched, registry));
+  std::sort(ends.begin(), ends.end());
+  ends.erase(std::unique(ends.begin(), ends.end()), ends.end());
+  return ends;
+}
+
+void IdleTests::rewritten(const std::vector<std::string>& changed, const PseudoRegistry& registry,
+                          std::size_t records_before) {
+  const std::vector<TerminalId> ends = ends_of(changed);
+  // The quiet passes: brought up to the firing, then told the parts near it.
+  if (!since_.empty()) {
+    std::vector<TerminalId> touched;
+    if (quiet_checked_ > records_before ||
+        !touched_between(quiet_checked_, records_before, registry, touched))
+      for (Since& since : since_) since.anything = true;
+    else
+      add_near(nearby(touched, registry));
+    add_near(nearby(ends, registry));
+  }
+  quiet_checked_ = registry.size();
+  // Dangling ends: what the records before the firing touched, and every
+  // end of the elements in the changed nodes (a text whose far end stands
+  // first in a node that lost a text is among them). A change to the
+  // no-terminal text, which every unmarked text points at, counts all again.
+  if (!recount_) {
+    std::vector<TerminalId> touched;
+    const bool no_terminal = std::find(changed.begin(), changed.end(), kNoTerminal) != changed.end();
+    if (no_terminal || records_seen_ > records_before ||
+        !touched_between(records_seen_, records_before, registry, touched)) {
+      recount_ = true;
+    } else {
+      for (TerminalId t : touched) recount_terminal(t);
+      for (TerminalId t : ends) recount_terminal(t);
+      records_seen_ = registry.size();
+    }
+  }
+  // A renamed text may bring a three-terminal mark to a node.
+  for (TerminalId t : ends)
+    for (const NetPlace& place : nets_->places(t))
+      if (nets_->has_junction(place.net)) marked_nets_.push_back(place.net);
 }
 
 void IdleTests::add_near(const Nearby& near) {
@@ -230,13 +270,20 @@ IdleTests::Nearby IdleTests::nearby(const std::vector<TerminalId>& touched, cons
     std::sort(arm_terminals_.begin(), arm_terminals_.end());
   }
   Nearby near;
-  const auto look = [&](NetId n) {
+  for (NetId n : within(touched, kNearHops))
     for (TerminalId t : nets_->terminals(n)) {
       if (std::binary_search(arm_terminals_.begin(), arm_terminals_.end(), t)) near.arm_record = true;
       if (nets_->has_junction(n) && is_junction_terminal(nets_->text(t)))
         near.parts.push_back(component_of_terminal(nets_->text(t)));
     }
-  };
+  std::sort(near.parts.begin(), near.parts.end());
+  near.parts.erase(std::unique(near.parts.begin(), near.parts.end()), near.parts.end());
+  return near;
+}
+
+// Rings of nodes outward from the nodes holding `from`: each next ring the
+// nodes holding a terminal of an element with a text in the ring before.
+std::vector<NetId> IdleTests::within(const std::vector<TerminalId>& from, int hops) const {
   std::vector<NetId> reached, frontier;
   const auto reach = [&](TerminalId t) {
     for (const NetPlace& place : nets_->places(t))
@@ -245,12 +292,10 @@ IdleTests::Nearby IdleTests::nearby(const std::vector<TerminalId>& touched, cons
         frontier.push_back(place.net);
       }
   };
-  for (TerminalId t : touched) reach(t);
-  for (int hop = 0; !frontier.empty(); ++hop) {
+  for (TerminalId t : from) reach(t);
+  for (int hop = 0; hop < hops && !frontier.empty(); ++hop) {
     std::vector<NetId> ring;
     ring.swap(frontier);
-    for (NetId n : ring) look(n);
-    if (hop == kNearHops) break;
     for (NetId n : ring)
       for (TerminalId t : nets_->terminals(n)) {
         if (nets_->text(t).empty()) continue;
@@ -261,9 +306,23 @@ IdleTests::Nearby IdleTests::nearby(const std::vector<TerminalId>& touched, cons
           nets_->for_each_terminal_of(nets_->element(t), reach);
       }
   }
-  std::sort(near.parts.begin(), near.parts.end());
-  near.parts.erase(std::unique(near.parts.begin(), near.parts.end()), near.parts.end());
-  return near;
+  return reached;
+}
+
+NetList IdleTests::nodes_near(const std::vector<std::string>& parts) const {
+  std::vector<TerminalId> ends;
+  for (const std::string& part : parts)
+    for (std::string_view mark : {kMarkOpen, kMarkMiddle, kMarkClosed})
+      if (const TerminalId t = nets_->find(part + std::string(mark)); t != kNone) ends.push_back(t);
+  std::vector<NetId> nodes = within(ends, kSearchHops);
+  std::sort(nodes.begin(), nodes.end());
+  NetList list;
+  for (NetId n : nodes) {
+    Net net;
+    for (TerminalId t : nets_->terminals(n)) net.push_back(nets_->text(t));
+    list.push_back(std::move(net));
+  }
+  return list;
 }
 
 }  // namespace amp

@@ -57,11 +57,28 @@ class IdleTests {
   // changed since (none: the pass is quiet); every part (nullopt) before.
   PartsToTry parts_to_try(std::size_t slot, const PseudoRegistry& registry);
 
+  // The group, part and pair passes, searching from a part, read no node
+  // more than kSearchHops out (the pair pass the farthest: a partner stands
+  // in a node three rings out, and the far ends of the texts beside its
+  // terminals two rings further).
+  static constexpr int kSearchHops = 5;
+  // The nodes within kSearchHops of the parts' terminals, in order: on them
+  // a search from those parts finds what it finds on the whole list.
+  NetList nodes_near(const std::vector<std::string>& parts) const;
+
   // A list pass changed the nodes of the texts `changed` (as they were and
   // as they are) and the index was made afresh as `nets`: the tests start
   // over on it, but the passes that found nothing across list changes keep
   // it, with the parts near those texts to try.
   void rebase(IndexedNets& nets, const std::vector<std::string>& changed, const PseudoRegistry& registry);
+
+  // A group, part or pair firing was written into the index: the nodes of
+  // the texts `changed` (as they were and as they are) changed, and the
+  // registry gained the records from `records_before` on, which touch
+  // nothing else. Every test follows, and every pass that found nothing
+  // stays so but for the parts near those texts.
+  void rewritten(const std::vector<std::string>& changed, const PseudoRegistry& registry,
+                 std::size_t records_before);
 
   // Some node holds a text of a three-terminal part (a "○", "◎" or "●" mark):
   // the three-terminal group, part and pair rules, the arms and arm absorption.
@@ -84,13 +101,22 @@ class IdleTests {
   // Appends every terminal of the elements that the records after the
   // first `seen` touched; false when they touched what no record tells.
   bool touched_since(std::size_t seen, const PseudoRegistry& registry,
-                     std::vector<TerminalId>& touched) const;
+                     std::vector<TerminalId>& touched) const {
+    return touched_between(seen, registry.size(), registry, touched);
+  }
+  // The same for the records after the first `seen` up to the first `end`.
+  bool touched_between(std::size_t seen, std::size_t end, const PseudoRegistry& registry,
+                       std::vector<TerminalId>& touched) const;
+  // Every end, still known to the index, of the elements of `texts`, sorted, each once.
+  std::vector<TerminalId> ends_of(const std::vector<std::string>& texts) const;
   // What the nodes within kNearHops of some changed terminals hold.
   struct Nearby {
     std::vector<std::string> parts;  // three-terminal parts, sorted, each once
     bool arm_record = false;         // an end of a "!" or "$" record
   };
   void check_quiet(const PseudoRegistry& registry);
+  // The nodes within `hops` rings of the nodes holding `from`, in the order reached.
+  std::vector<NetId> within(const std::vector<TerminalId>& from, int hops) const;
   Nearby nearby(const std::vector<TerminalId>& touched, const PseudoRegistry& registry);
   void add_near(const Nearby& near);
 

@@ -68,6 +68,15 @@ class KeptNets {
     return result;
   }
 
+  // The quick tests on the index, when it is current; nullptr when it is to
+  // be made afresh.
+  IdleTests* idle() { return indexed_ ? &*idle_ : nullptr; }
+
+  // Writes into the current index, instead of the plain list, a pass's
+  // rewrite of every node (no new text an old one), made with the records
+  // it appended from `records_before` on.
+  void rewrite(const TextRewrite& rewrite, const PseudoRegistry& registry, std::size_t records_before);
+
   // The plain list as the last pass left it.
   NetList& list();
 

@@ -156,14 +156,20 @@ std::vector<std::vector<std::size_t>> sliders_joined(const NetList& nets, const 
   return joined;
 }
 
-// Groups the first pair of parts, in order, that is in parallel and holds
-// one of `parts`; false when none is. Reads only pairs whose sliders share a
-// node through an index of the nodes, or every pair over every node.
-bool group_first_pair(NetList& nets, PseudoRegistry& registry, int& counter, bool indexed,
-                      const PartsToTry& parts_to_try, TextList& groups) {
+// Two parts in parallel, in order, and whether they are crossed.
+struct ParallelPair {
+  std::string p, r;
+  bool crossed = false;
+};
+
+// The first pair of parts, in order, that is in parallel and holds one of
+// `parts`; nullopt when none is. Reads only pairs whose sliders share a node
+// through an index of the nodes, or every pair over every node.
+std::optional<ParallelPair> first_parallel_pair(const NetList& nets, PseudoRegistry& registry, bool indexed,
+                                                const PartsToTry& parts_to_try) {
   TextList parts;
   collect_three_terminal_parts(nets, parts);
-  if (parts.size() < 2) return false;
+  if (parts.size() < 2) return std::nullopt;
   std::optional<NodesOfText> index;
   std::vector<std::vector<std::size_t>> partners(parts.size());
   if (indexed) {
@@ -179,11 +185,17 @@ bool group_first_pair(NetList& nets, PseudoRegistry& registry, int& counter, boo
       if (!may_try(parts_to_try, p) && !may_try(parts_to_try, r)) continue;
       if (!groupable(registry, p) || !groupable(registry, r)) continue;
       const Pairing pairing = pair_up(nets, index ? &*index : nullptr, p, r);
-      if (!pairing.parallel) continue;
-      build_group(nets, registry, counter, p, r, pairing.crossed, groups);
-      return true;
+      if (pairing.parallel) return ParallelPair{p, r, pairing.crossed};
     }
-  return false;
+  return std::nullopt;
+}
+
+// Groups the pair first_parallel_pair finds; false when none.
+bool group_first_pair(NetList& nets, PseudoRegistry& registry, int& counter, bool indexed,
+                      const PartsToTry& parts_to_try, TextList& groups) {
+  const std::optional<ParallelPair> pair = first_parallel_pair(nets, registry, indexed, parts_to_try);
+  if (pair) build_group(nets, registry, counter, pair->p, pair->r, pair->crossed, groups);
+  return pair.has_value();
 }
 
 int reduce_groups(NetList& nets, PseudoRegistry& registry, int& counter, bool indexed,
@@ -202,6 +214,10 @@ int reduce_groups(NetList& nets, PseudoRegistry& registry, int& counter, bool in
 int reduce_three_terminal_group(NetList& nets, PseudoRegistry& registry, int& counter,
                                 const PartsToTry& parts) {
   return reduce_groups(nets, registry, counter, true, parts);
+}
+
+bool finds_three_terminal_group(const NetList& nets, PseudoRegistry& registry, const PartsToTry& parts) {
+  return first_parallel_pair(nets, registry, true, parts).has_value();
 }
 
 int reduce_three_terminal_group_reading_every_pair(NetList& nets, PseudoRegistry& registry, int& counter) {

@@ -14,6 +14,9 @@ namespace amp {
 // search pairs only pairs that hold one of them.
 int reduce_three_terminal_group(NetList& nets, PseudoRegistry& registry, int& counter,
                                 const PartsToTry& parts = std::nullopt);
+// Whether the pass would build a group at its first search, given the same
+// `parts`; changes nothing.
+bool finds_three_terminal_group(const NetList& nets, PseudoRegistry& registry, const PartsToTry& parts);
 // The same pass pairing every two parts over every node, which it must match.
 int reduce_three_terminal_group_reading_every_pair(NetList& nets, PseudoRegistry& registry, int& counter);
 

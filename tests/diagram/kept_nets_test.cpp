@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -13,12 +14,14 @@
 #include "compute/reduction.h"
 #include "compute/series_step.h"
 #include "diagram/arm_absorption.h"
+#include "diagram/canonical_pair_nets.h"
 #include "diagram/dangling_arms.h"
 #include "diagram/dangling_parts.h"
 #include "diagram/diagram_builder.h"
 #include "diagram/diagram_registry.h"
 #include "diagram/free_circuits.h"
 #include "diagram/idle_passes.h"
+#include "diagram/pairs/pair_rules.h"
 #include "diagram/pairs/three_terminal_pair_rules.h"
 #include "diagram/random_net_list.h"
 #include "diagram/rules3/three_terminal_part_rules.h"
@@ -44,8 +47,10 @@ int bridge(NetList& nets, PseudoRegistry& registry, int& counter) {
 
 // The builder's cycle with every pass on the plain list, indexed afresh by
 // each step that searches an index, and the passes near three-terminal parts
-// reading every part and node: what the kept index must match.
-int plain_cycle(NetList& nets, PseudoRegistry& registry, int& counter, OneBased<FreeCircuit>& free_circuits) {
+// reading every part and node: what the kept index must match. Stops after
+// `cycles` cycles when that is not negative.
+int plain_cycle(NetList& nets, PseudoRegistry& registry, int& counter, OneBased<FreeCircuit>& free_circuits,
+                int cycles = -1) {
   const ListPass every_cycle[] = {series,
                                   parallel,
                                   reduce_three_terminal_group_reading_every_pair,
@@ -59,7 +64,7 @@ int plain_cycle(NetList& nets, PseudoRegistry& registry, int& counter, OneBased<
   ReductionBound bound(nets, registry);
   try {
     int changed = 1;
-    while (changed) {
+    while (changed && cycles-- != 0) {
       if (!bound.next_pass()) return 1;
       changed = 0;
       for (ListPass pass : every_cycle)
@@ -172,7 +177,8 @@ GlobalState random_ladder(std::mt19937& random) {
 // it a rung per cycle from the far end: rails of lamps, rungs of lamps and
 // resistors, and now and then a double-throw switch or a rheostat wired at
 // three nodes, across a rung with its third terminal past the next lamp of
-// either rail, so that each stays a three-terminal part near the folding.
+// either rail, so that each stays a three-terminal part near the folding,
+// sometimes with a second part on those nodes.
 GlobalState random_switch_ladder(std::mt19937& random) {
   GlobalState state;
   state.experiment_components.push_back(test_support::part("电源1", "电源"));
@@ -193,9 +199,23 @@ GlobalState random_switch_ladder(std::mt19937& random) {
       static const char* const kEnds[] = {"左∧", "左∨", "右∧", "右∨"};
       std::vector<std::string> ends(std::begin(kEnds), std::end(kEnds));
       std::shuffle(ends.begin(), ends.end(), random);
+      const std::string third = random() % 2 ? up + "∨" : down + "∧";
       wire(top, part + ends[0]);
       wire(bottom, part + ends[1]);
-      wire(random() % 2 ? up + "∨" : down + "∧", part + ends[2]);
+      wire(third, part + ends[2]);
+      // Now and then a second part on the same nodes, at random: in
+      // parallel with the first, or joined to it at one or two of them.
+      if (random() % 3 == 0) {
+        const std::string twin = add(random() % 4 ? "双掷开关" : "变阻器");
+        const bool parallel = random() % 2;
+        if (!parallel) std::shuffle(ends.begin(), ends.end(), random);
+        const std::string nodes[] = {top, bottom, third};
+        for (std::size_t e = 0; e < 3; ++e)
+          if (parallel)
+            wire(nodes[e], twin + ends[e]);
+          else if (random() % 5 != 0)
+            wire(nodes[random() % 3], twin + ends[e]);
+      }
     } else {
       const std::string across = add(random() % 2 ? "电灯" : "电阻");
       wire(top, across + "∧");
@@ -253,6 +273,164 @@ TEST(KeptNets, ReductionMatchesThePlainCycle) {
     }
     EXPECT_GT(reduced, shape.least_reduced) << shape.name;
   }
+}
+
+// The first firing of the part or pair pass from some parts, made on the
+// nodes near them alone, is the one made on the whole list (the same
+// rewrite and record), and the group pass's search from them finds a group
+// there exactly when the pass acts on the whole list; on switch ladders and
+// small experiments taken part of the way through the plain cycle, to where
+// those passes run, and on the nodes of the pair rules' conditions.
+TEST(KeptNets, PassesFromSomePartsActAlikeOnTheNodesNearThem) {
+  using First = std::optional<TextRewrite> (*)(NetList&, PseudoRegistry&, int&, const PartsToTry&);
+  // The group pass, which is only searched near the parts: its rewrite is
+  // not compared.
+  const auto group_near = [](NetList& nets, PseudoRegistry& registry, int&, const PartsToTry& parts) {
+    return finds_three_terminal_group(nets, registry, parts) ? std::optional(TextRewrite{}) : std::nullopt;
+  };
+  const auto group_whole = [](NetList& nets, PseudoRegistry& registry, int& counter,
+                              const PartsToTry& parts) {
+    return reduce_three_terminal_group(nets, registry, counter, parts) ? std::optional(TextRewrite{})
+                                                                       : std::nullopt;
+  };
+  struct Row {
+    const char* name;
+    First near, whole;
+  };
+  const Row rows[] = {
+      {"group", group_near, group_whole},
+      {"part", fire_first_part_rule, fire_first_part_rule},
+      {"pairs", fire_first_pair_rule, fire_first_pair_rule},
+  };
+  std::mt19937 random(511);
+  test_support::FakeServices services;
+  std::vector<int> fired(std::size(rows)), missed(std::size(rows));
+  const std::span<const PairRule> rules = pair_rules();
+  for (int round = 0; round < 2000; ++round) {
+    NetList nets;
+    PseudoRegistry registry;
+    int counter = 0;
+    if (round % 4 == 3) {
+      // The nodes of a pair rule's own condition.
+      nets = CanonicalNets(rules[random() % rules.size()]).nets();
+    } else {
+      GlobalState state = round % 4 ? random_switch_ladder(random) : random_experiment(random);
+      DiagramBuild build;
+      build_diagram_tree(state, services, Board::Experiment, build);
+      nets = build.prepared;
+      make_pseudo_source(nets, registry, counter);
+      OneBased<FreeCircuit> free_circuits;
+      const int cycles = random() % 2 ? 0 : static_cast<int>(random() % 12);
+      if (plain_cycle(nets, registry, counter, free_circuits, cycles) != 0) continue;
+      // The next cycle's first steps, after which the passes near the parts run.
+      series(nets, registry, counter);
+      parallel(nets, registry, counter);
+    }
+    TextList parts;
+    collect_three_terminal_parts(nets, parts);
+    std::vector<std::string> told;
+    for (const std::string& part : parts)
+      if (random() % 3 == 0) told.push_back(part);
+    if (told.empty()) continue;
+    std::sort(told.begin(), told.end());
+    IndexedNets indexed(nets, ReductionMode::Diagram);
+    const NetList near = IdleTests(indexed).nodes_near(told);
+    for (std::size_t r = 0; r < std::size(rows); ++r) {
+      NetList near_nets = near, whole_nets = nets;
+      PseudoRegistry near_registry = registry, whole_registry = registry;
+      int near_counter = counter, whole_counter = counter;
+      const std::optional<TextRewrite> on_near = rows[r].near(near_nets, near_registry, near_counter, told);
+      const std::optional<TextRewrite> on_whole =
+          rows[r].whole(whole_nets, whole_registry, whole_counter, told);
+      ASSERT_EQ(on_near, on_whole) << rows[r].name << ", round " << round;
+      ++(on_whole ? fired : missed)[r];
+      if (!on_whole || r == 0) continue;
+      ASSERT_EQ(near_counter, whole_counter) << rows[r].name << ", round " << round;
+      ASSERT_EQ(static_cast<const OneBased<PseudoComponentRecord>&>(near_registry),
+                static_cast<const OneBased<PseudoComponentRecord>&>(whole_registry))
+          << rows[r].name << ", round " << round;
+    }
+  }
+  for (std::size_t r = 0; r < std::size(rows); ++r) {
+    EXPECT_GT(fired[r], 20) << rows[r].name << ": " << fired[r];
+    EXPECT_GT(missed[r], 100) << rows[r].name;
+  }
+}
+
+// Part and pair firings written into the kept index leave it as the
+// pass's rewrite of the plain list leaves that, its quick tests answer as
+// tests made afresh, and after the part pass found nothing the parts it is
+// told to try hold every part it would fire for; across series and
+// parallel steps and such firings on random switch ladders.
+TEST(KeptNets, FiringsWrittenIntoTheIndexKeepItsTestsTrue) {
+  constexpr std::size_t kSlot = 1;  // the part pass's place among the passes near parts
+  using First = std::optional<TextRewrite> (*)(NetList&, PseudoRegistry&, int&, const PartsToTry&);
+  const First firings[] = {fire_first_part_rule, fire_first_pair_rule};
+  const Idle fresh_tests[] = {&IdleTests::may_hold_three_terminal_parts, &IdleTests::may_hold_dangling_parts};
+  std::mt19937 random(4242);
+  test_support::FakeServices services;
+  int told = 0, rewritten = 0;
+  for (int round = 0; round < 1000; ++round) {
+    GlobalState state = random_switch_ladder(random);
+    DiagramBuild build;
+    build_diagram_tree(state, services, Board::Experiment, build);
+    NetList nets = build.prepared;
+    PseudoRegistry registry;
+    int counter = 0;
+    make_pseudo_source(nets, registry, counter);
+    ReductionBound bound(nets, registry);
+    KeptNets kept(std::move(nets), &registry);
+    const auto on_index = [&](auto step) { return kept.on_index(step, IndexChanges::InRecords); };
+    on_index([](IndexedNets&) { return 0; });
+    try {
+      for (int step = 0; step < 16; ++step) {
+        IdleTests& idle = *kept.idle();
+        for (Idle test : fresh_tests) {
+          bool fresh = false;
+          on_index([&](IndexedNets& indexed) {
+            fresh = (IdleTests(indexed).*test)(registry);
+            return 0;
+          });
+          ASSERT_EQ((idle.*test)(registry), fresh) << "round " << round << ", step " << step;
+        }
+        if (const PartsToTry parts = idle.parts_to_try(kSlot, registry)) {
+          TextList all;
+          collect_three_terminal_parts(kept.list(), all);
+          std::vector<std::string> untold;
+          for (const std::string& part : all)
+            if (!may_try(parts, part)) untold.push_back(part);
+          std::sort(untold.begin(), untold.end());
+          NetList scratch = kept.list();
+          PseudoRegistry scratch_registry = registry;
+          int scratch_counter = counter;
+          ASSERT_EQ(reduce_three_terminal_part(scratch, scratch_registry, scratch_counter, untold), 0)
+              << "round " << round << ", step " << step;
+          ++told;
+        }
+        const unsigned pick = random() % 4;
+        if (pick < 2) {
+          on_index([&](IndexedNets& indexed) {
+            return pick == 0 ? merge_series(indexed, {}, registry, counter)
+                             : merge_parallel(indexed, {}, registry, counter);
+          });
+          continue;
+        }
+        NetList plain = kept.list();
+        const std::size_t records = registry.size();
+        const std::optional<TextRewrite> rewrite = firings[pick - 2](plain, registry, counter, std::nullopt);
+        if (!rewrite) {
+          if (pick == 2) idle.found_nothing(kSlot, registry, true);
+          continue;
+        }
+        kept.rewrite(*rewrite, registry, records);
+        ASSERT_EQ(kept.list(), plain) << "round " << round << ", step " << step;
+        ++rewritten;
+      }
+    } catch (const ReductionBoundReached&) {
+    }
+  }
+  EXPECT_GT(told, 1000);
+  EXPECT_GT(rewritten, 150);
 }
 
 // The markers of free circuits, found through an index of the prepared
@@ -335,7 +513,8 @@ TEST(KeptNets, IdleTestsNeverSkipAPassThatWouldAct) {
 }
 
 // The quick tests kept with the index across series, parallel and dead-end
-// steps (and records appended by list passes) answer as tests made afresh
+// steps, part and pair firings written into it (and records appended by
+// list passes) answer as tests made afresh
 // on the index as it then stands; on node lists of random experiments and
 // on random lists whose texts repeat across nodes.
 TEST(KeptNets, IdleTestsFollowTheIndexAsIfMadeAfresh) {
@@ -387,11 +566,19 @@ TEST(KeptNets, IdleTestsFollowTheIndexAsIfMadeAfresh) {
       for (int step = 0; step < 6; ++step) {
         compare(step);
         if (HasFatalFailure()) return;
-        switch (random() % 4) {
+        switch (random() % 5) {
           case 0:
             kept.on_index([&](IndexedNets& indexed) { return merge_series(indexed, {}, registry, counter); },
                           IndexChanges::InRecords);
             break;
+          case 3: {
+            NetList plain = kept.list();
+            const std::size_t records = registry.size();
+            const auto fire = random() % 2 ? fire_first_part_rule : fire_first_pair_rule;
+            if (const std::optional<TextRewrite> rewrite = fire(plain, registry, counter, std::nullopt))
+              kept.rewrite(*rewrite, registry, records);
+            break;
+          }
           case 1:
             kept.on_index(
                 [&](IndexedNets& indexed) { return merge_parallel(indexed, {}, registry, counter); },

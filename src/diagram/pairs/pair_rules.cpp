@@ -153,8 +153,8 @@ bool pair_rule_matches(const PairRule& rule, const PairFeatures& features) {
   return false;
 }
 
-void fire_pair_rule(const PairRule& rule, const PairFeatures& f, NetList& nets, PseudoRegistry& registry,
-                    int& counter) {
+TextRewrite fire_pair_rule(const PairRule& rule, const PairFeatures& f, NetList& nets,
+                           PseudoRegistry& registry, int& counter) {
   const double width = evaluate_size(rule.width, 'w', f, registry);
   const double height = evaluate_size(rule.height, 'h', f, registry);
   // The member list ends before the first empty member.
@@ -175,12 +175,13 @@ void fire_pair_rule(const PairRule& rule, const PairFeatures& f, NetList& nets, 
                             TextList{std::string(sides[0]), std::string(sides[1])}, width, height);
   // An empty old text (a missing arm) never applies. No new text is an old
   // one, so the pairs make one mapping.
-  std::vector<std::pair<std::string, std::string>> rewrite;
+  TextRewrite rewrite;
   for (std::size_t i = 0; i < rule.rewrite_count; ++i) {
     std::string from = pair_term_text(rule.rewrite_old[i], f);
     if (!from.empty()) rewrite.emplace_back(std::move(from), pair_term_text(rule.rewrite_new[i], f, k));
   }
   rewrite_all_nets(nets, rewrite);
+  return rewrite;
 }
 
 }  // namespace amp

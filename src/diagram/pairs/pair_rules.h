@@ -5,6 +5,7 @@
 #include <span>
 
 #include "compute/netlist.h"
+#include "diagram/diagram_nets.h"
 #include "diagram/pairs/pair_features.h"
 #include "diagram/pairs/pair_rule_language.h"
 
@@ -34,8 +35,8 @@ std::string pair_term_text(const PairTerm& term, const PairFeatures& features, s
 bool pair_rule_matches(const PairRule& rule, const PairFeatures& features);
 
 // Appends the rule's record ("拟组件" + the incremented counter) and rewrites
-// every net: the rule must hold for the pair.
-void fire_pair_rule(const PairRule& rule, const PairFeatures& features, NetList& nets,
-                    PseudoRegistry& registry, int& counter);
+// every net: the rule must hold for the pair. Returns the rewrite.
+TextRewrite fire_pair_rule(const PairRule& rule, const PairFeatures& features, NetList& nets,
+                           PseudoRegistry& registry, int& counter);
 
 }  // namespace amp

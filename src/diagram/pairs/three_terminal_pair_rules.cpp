@@ -102,26 +102,24 @@ std::vector<std::pair<std::size_t, std::size_t>> related_pairs(const NetList& ne
   return pairs;
 }
 
-// Fires the first rule that holds for (a, b); false when none.
-bool fire_first_rule(NetList& nets, const NodesOfText& index, const std::string& a, const std::string& b,
-                     PseudoRegistry& registry, int& counter) {
-  const PairFeatures features = compute_pair_features(nets, index, a, b);
+// The first rule that holds for (a, b), with the pair's features; nullptr
+// when none.
+const PairRule* first_rule(const NetList& nets, const NodesOfText& index, const std::string& a,
+                           const std::string& b, PairFeatures& features) {
+  features = compute_pair_features(nets, index, a, b);
   for (const PairRule& rule : pair_rules())
-    if (pair_rule_matches(rule, features)) {
-      fire_pair_rule(rule, features, nets, registry, counter);
-      return true;
-    }
-  return false;
+    if (pair_rule_matches(rule, features)) return &rule;
+  return nullptr;
 }
 
-// Fires the first rule that holds for the first ordered pair that any rule
-// holds for, among the pairs holding one of `parts_to_try`, trying only
-// related pairs or every pair; false when none does.
-bool fire_first_pair(NetList& nets, PseudoRegistry& registry, int& counter, bool every_pair,
-                     const PartsToTry& parts_to_try) {
+// The first rule that holds for the first ordered pair that any rule holds
+// for, among the pairs holding one of `parts_to_try`, trying only related
+// pairs or every pair, with that pair's features; nullptr when none does.
+const PairRule* first_pair_rule(const NetList& nets, bool every_pair, const PartsToTry& parts_to_try,
+                                PairFeatures& features) {
   TextList parts;
   collect_three_terminal_parts(nets, parts);
-  if (parts.size() < 2) return false;
+  if (parts.size() < 2) return nullptr;
   const NodesOfText index(nets);
   std::vector<std::size_t> seeds;
   for (std::size_t i = 0; i < parts.size(); ++i)
@@ -136,8 +134,19 @@ bool fire_first_pair(NetList& nets, PseudoRegistry& registry, int& counter, bool
     pairs = related_pairs(nets, index, parts, seeds);
   }
   for (const auto& [i, j] : pairs)
-    if (fire_first_rule(nets, index, parts.at(i + 1), parts.at(j + 1), registry, counter)) return true;
-  return false;
+    if (const PairRule* rule = first_rule(nets, index, parts.at(i + 1), parts.at(j + 1), features))
+      return rule;
+  return nullptr;
+}
+
+// Fires the first rule that first_pair_rule finds: the rewrite it made,
+// nullopt when none.
+std::optional<TextRewrite> fire_first_pair(NetList& nets, PseudoRegistry& registry, int& counter,
+                                           bool every_pair, const PartsToTry& parts_to_try) {
+  PairFeatures features;
+  const PairRule* rule = first_pair_rule(nets, every_pair, parts_to_try, features);
+  if (!rule) return std::nullopt;
+  return fire_pair_rule(*rule, features, nets, registry, counter);
 }
 
 int reduce_pairs(NetList& nets, PseudoRegistry& registry, int& counter, bool every_pair,
@@ -155,6 +164,11 @@ int reduce_pairs(NetList& nets, PseudoRegistry& registry, int& counter, bool eve
 int reduce_three_terminal_pairs(NetList& nets, PseudoRegistry& registry, int& counter,
                                 const PartsToTry& parts) {
   return reduce_pairs(nets, registry, counter, false, parts);
+}
+
+std::optional<TextRewrite> fire_first_pair_rule(NetList& nets, PseudoRegistry& registry, int& counter,
+                                                const PartsToTry& parts) {
+  return fire_first_pair(nets, registry, counter, false, parts);
 }
 
 int reduce_three_terminal_pairs_trying_every_pair(NetList& nets, PseudoRegistry& registry, int& counter) {

@@ -18,6 +18,10 @@ namespace amp {
 // of them.
 int reduce_three_terminal_pairs(NetList& nets, PseudoRegistry& registry, int& counter,
                                 const PartsToTry& parts = std::nullopt);
+// The pass's first firing alone: the rewrite it made of every net, nullopt
+// when it found nothing.
+std::optional<TextRewrite> fire_first_pair_rule(NetList& nets, PseudoRegistry& registry, int& counter,
+                                                const PartsToTry& parts);
 // The same pass trying every ordered pair, which it must match.
 int reduce_three_terminal_pairs_trying_every_pair(NetList& nets, PseudoRegistry& registry, int& counter);
 

@@ -160,15 +160,15 @@ bool pattern_holds(PartNeighbourhood& at, const PartPattern& row, const Net& net
 }
 
 // Appends the record of the pattern and rewrites every net: its up and down
-// texts become K∧ and K∨, its deleted texts go.
-void fire(PartNeighbourhood& at, const PartPattern& row, NetList& nets, PseudoRegistry& registry,
-          int& counter) {
+// texts become K∧ and K∨, its deleted texts go. Returns the rewrite.
+TextRewrite fire(PartNeighbourhood& at, const PartPattern& row, NetList& nets, PseudoRegistry& registry,
+                 int& counter) {
   const double width = at.formula(row.width, 'w');
   const double height = at.formula(row.height, 'h');
   TextList members;
   for_each_symbol(row.members,
                   [&](std::string_view symbol) { members.push_back(at.text(symbol).value_or("")); });
-  std::vector<std::pair<std::string, std::string>> rewrite;
+  TextRewrite rewrite;
   const auto renamed = [&](std::string_view symbol, std::string to) {
     if (std::optional<std::string> from = at.text(symbol))
       rewrite.emplace_back(std::move(*from), std::move(to));
@@ -182,6 +182,7 @@ void fire(PartNeighbourhood& at, const PartPattern& row, NetList& nets, PseudoRe
   for_each_symbol(row.deleted, deleted);
   // No text is both renamed and deleted and no new text is an old one.
   rewrite_all_nets(nets, rewrite);
+  return rewrite;
 }
 
 // The nodes some pattern may hold at: a direct pattern only at a node that
@@ -207,18 +208,49 @@ std::vector<std::size_t> nodes_to_try(const PartNeighbourhood& at) {
   return at.nodes_holding(texts);
 }
 
-// Fires the first pattern that holds for `part` at any net; false when none.
-bool reduce_part(const std::string& part, NetList& nets, const NodesOfText* index, PseudoRegistry& registry,
-                 int& counter) {
-  PartNeighbourhood at{nets, index, registry, part, {part + "◎", part + "○", part + "●"}, {}, {}, {}};
+PartNeighbourhood neighbourhood(const std::string& part, const NetList& nets, const NodesOfText* index,
+                                const PseudoRegistry& registry) {
+  return {nets, index, registry, part, {part + "◎", part + "○", part + "●"}, {}, {}, {}};
+}
+
+// The first pattern that holds for the part at any net, with the branches
+// of the net it holds at; nullptr when none.
+const PartPattern* first_holding(PartNeighbourhood& at) {
   find_arms(at);
   for (std::size_t n : nodes_to_try(at))
     for (const PartPattern& row : part_patterns())
-      if (pattern_holds(at, row, nets.at(n))) {
-        fire(at, row, nets, registry, counter);
-        return true;
-      }
+      if (pattern_holds(at, row, at.nets.at(n))) return &row;
+  return nullptr;
+}
+
+// Calls `found` with the first part among `parts_to_try` (parts in order of
+// first appearance) that a pattern holds for and the first such pattern;
+// false when there is none. With the nodes indexed, or reading every node.
+template <typename Found>
+bool first_part_holding(const NetList& nets, const PseudoRegistry& registry, bool indexed,
+                        const PartsToTry& parts_to_try, Found found) {
+  TextList parts;
+  collect_three_terminal_parts(nets, parts);
+  std::optional<NodesOfText> index;
+  if (indexed) index.emplace(nets);
+  for (const std::string& part : parts) {
+    if (!may_try(parts_to_try, part)) continue;
+    PartNeighbourhood at = neighbourhood(part, nets, index ? &*index : nullptr, registry);
+    if (const PartPattern* row = first_holding(at)) {
+      found(at, *row);
+      return true;
+    }
+  }
   return false;
+}
+
+std::optional<TextRewrite> fire_first(NetList& nets, PseudoRegistry& registry, int& counter, bool indexed,
+                                      const PartsToTry& parts) {
+  std::optional<TextRewrite> rewrite;
+  first_part_holding(nets, registry, indexed, parts, [&](PartNeighbourhood& at, const PartPattern& row) {
+    rewrite = fire(at, row, nets, registry, counter);
+  });
+  return rewrite;
 }
 
 // The pass, with the nodes indexed afresh after every firing, or reading
@@ -226,24 +258,13 @@ bool reduce_part(const std::string& part, NetList& nets, const NodesOfText* inde
 int reduce_parts(NetList& nets, PseudoRegistry& registry, int& counter, bool indexed,
                  const PartsToTry& parts_to_try) {
   int result = 0;
-  for (;;) {
-    TextList parts;
-    collect_three_terminal_parts(nets, parts);
-    std::optional<NodesOfText> index;
-    if (indexed) index.emplace(nets);
-    bool fired = false;
-    for (const std::string& part : parts)
-      if ((result != 0 || may_try(parts_to_try, part)) &&
-          (fired = reduce_part(part, nets, index ? &*index : nullptr, registry, counter)))
-        break;
-    if (!fired) return result;
-    result = 1;
-  }
+  while (fire_first(nets, registry, counter, indexed, result != 0 ? std::nullopt : parts_to_try)) result = 1;
+  return result;
 }
 
 }  // namespace
 
-void rewrite_all_nets(NetList& nets, const std::vector<std::pair<std::string, std::string>>& pairs) {
+void rewrite_all_nets(NetList& nets, const TextRewrite& pairs) {
   static const std::pair<std::string, std::string> kNoPair;
   const auto pair = [&](std::size_t i) -> const std::pair<std::string, std::string>& {
     return i < pairs.size() ? pairs[i] : kNoPair;
@@ -261,6 +282,11 @@ std::string other_member_of_pair(std::string_view text, const TextList& pair) {
 int reduce_three_terminal_part(NetList& nets, PseudoRegistry& registry, int& counter,
                                const PartsToTry& parts) {
   return reduce_parts(nets, registry, counter, true, parts);
+}
+
+std::optional<TextRewrite> fire_first_part_rule(NetList& nets, PseudoRegistry& registry, int& counter,
+                                                const PartsToTry& parts) {
+  return fire_first(nets, registry, counter, true, parts);
 }
 
 int reduce_three_terminal_part_reading_every_node(NetList& nets, PseudoRegistry& registry, int& counter) {
