@@ -246,7 +246,7 @@ BENCHMARK(BM_BuildSizedDiagram<lamp_ladder>)->Apply(sized<33, 99, 333, 999, 2997
 BENCHMARK(BM_BuildSizedDiagram<ladder_on_rheostat>)->Apply(sized<33, 99, 333, 999>);
 BENCHMARK(BM_BuildSizedDiagram<lamp_comb>)->Apply(sized<100, 1000, 3000>);
 BENCHMARK(BM_BuildSizedDiagram<switch_ladder<false>>)->Apply(sized<33, 99, 333, 999>);
-BENCHMARK(BM_BuildSizedDiagram<switch_ladder<true>>)->Apply(sized<11, 33, 99>);
+BENCHMARK(BM_BuildSizedDiagram<switch_ladder<true>>)->Apply(sized<11, 33, 99, 333, 999>);
 BENCHMARK(BM_BuildSizedDiagram<resistor_bridges>)->Apply(sized<30, 300, 3000>);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "diagram/dangling_arms.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "compute/net_substitution.h"
@@ -8,6 +9,7 @@
 #include "diagram/dangling_parts.h"
 #include "diagram/diagram_nets.h"
 #include "diagram/diagram_registry.h"
+#include "diagram/rules3/three_terminal_part_rules.h"
 #include "model/terminals.h"
 
 namespace amp {
@@ -43,13 +45,10 @@ double h(const PseudoRegistry& registry, const std::string& terminal_or_name, bo
                                  registry);
 }
 
-// Deletes an arm and its far end from every node.
-void delete_arm(NetList& nets, const std::string& arm) {
-  substitute_in_all_nets(nets, arm, "", other_terminal(arm), "");
-}
-
-// One part with its arms; 1 when a rule fired.
-int reduce_part(NetList& nets, PseudoRegistry& registry, int& counter, const std::string& p) {
+// One part with its arms: the rewrite of every node that a rule made, which
+// `nets` has taken; nullopt when none fired.
+std::optional<TextRewrite> reduce_part(NetList& nets, PseudoRegistry& registry, int& counter,
+                                       const std::string& p) {
   const std::string middle = p + "◎", open = p + "○", closed = p + "●";
   const std::string a_middle = arm_at(nets, middle);
   const std::string a_open = arm_at(nets, open);
@@ -57,35 +56,41 @@ int reduce_part(NetList& nets, PseudoRegistry& registry, int& counter, const std
   const int arms = (a_middle.empty() ? 0 : 1) | (a_open.empty() ? 0 : 2) | (a_closed.empty() ? 0 : 4);
   const double wp = w(registry, p, true), hp = h(registry, p, true);
   std::string k;
+  TextRewrite rewrite;
+  // An arm and its far end go from every node.
+  const auto arm_goes = [&](const std::string& arm) {
+    rewrite.emplace_back(arm, "");
+    rewrite.emplace_back(other_terminal(arm), "");
+  };
   switch (arms) {
     case 2:  // an arm on ○
       k = append_diagram_record(registry, counter, "!", {middle, a_open}, {"左"},
                                 max_with_tolerance(wp, w(registry, a_open)) + 1.0,
                                 hp + h(registry, a_open) + 0.25);
-      substitute_in_all_nets(nets, middle, k + "∧", closed, k + "∨", open, "", a_open, "",
-                             other_terminal(a_open), "");
-      return 1;
+      rewrite = {{middle, k + "∧"}, {closed, k + "∨"}, {open, ""}};
+      arm_goes(a_open);
+      break;
     case 4:  // an arm on ●
       k = append_diagram_record(registry, counter, "!", {middle, a_closed}, {"右"},
                                 max_with_tolerance(wp, w(registry, a_closed)) + 1.0,
                                 hp + h(registry, a_closed) + 0.25);
-      substitute_in_all_nets(nets, middle, k + "∧", open, k + "∨", closed, "", a_closed, "",
-                             other_terminal(a_closed), "");
-      return 1;
+      rewrite = {{middle, k + "∧"}, {open, k + "∨"}, {closed, ""}};
+      arm_goes(a_closed);
+      break;
     case 1:  // an arm on ◎
       k = append_diagram_record(registry, counter, "$", {open, a_middle}, {"左"},
                                 wp + w(registry, a_middle) + 0.75, hp + h(registry, a_middle));
-      substitute_in_all_nets(nets, open, k + "∧", closed, k + "∨", middle, "", a_middle, "",
-                             other_terminal(a_middle), "");
-      return 1;
+      rewrite = {{open, k + "∧"}, {closed, k + "∨"}, {middle, ""}};
+      arm_goes(a_middle);
+      break;
     case 6:  // arms on ○ and ●
       k = append_diagram_record(registry, counter, "^", {middle, a_open, a_closed}, {"左"},
                                 max_with_tolerance(w(registry, a_open), wp + w(registry, a_closed)) + 0.5,
                                 h(registry, a_open) + max_with_tolerance(h(registry, a_closed), hp) + 0.125);
-      substitute_in_all_nets(nets, middle, k + "∧", open, "", closed, "", a_open, "", other_terminal(a_open),
-                             "");
-      delete_arm(nets, a_closed);
-      return 1;
+      rewrite = {{middle, k + "∧"}, {open, ""}, {closed, ""}};
+      arm_goes(a_open);
+      arm_goes(a_closed);
+      break;
     case 5:  // arms on ◎ and ●
     case 3:  // arms on ◎ and ○
     {
@@ -97,14 +102,17 @@ int reduce_part(NetList& nets, PseudoRegistry& registry, int& counter, const std
           registry, counter, "~", {kept, a_middle, end_arm}, {left ? "左" : "右"},
           max_with_tolerance(w(registry, a_middle), w(registry, end_arm)) + wp + kTildeMargin,
           h(registry, a_middle) + max_with_tolerance(h(registry, end_arm), hp));
-      substitute_in_all_nets(nets, kept, k + "∧", middle, "", dropped, "", a_middle, "",
-                             other_terminal(a_middle), "");
-      delete_arm(nets, end_arm);
-      return 1;
+      rewrite = {{kept, k + "∧"}, {middle, ""}, {dropped, ""}};
+      arm_goes(a_middle);
+      arm_goes(end_arm);
+      break;
     }
     default:
-      return 0;
+      return std::nullopt;
   }
+  // Five pairs at a time, as one substitution and then the other arm's.
+  rewrite_all_nets(nets, rewrite);
+  return rewrite;
 }
 
 // The record's name-end arms; 1 when the record was changed.
@@ -175,21 +183,24 @@ int extend_record(NetList& nets, PseudoRegistry& registry, PseudoComponentRecord
 
 }  // namespace
 
-int reduce_dangling_arms(NetList& nets, PseudoRegistry& registry, int& counter) {
+std::optional<TextRewrite> fire_first_dangling_arms(NetList& nets, PseudoRegistry& registry, int& counter,
+                                                    const PartsToTry& parts) {
+  TextList all;
+  collect_three_terminal_parts(nets, all);
+  for (const std::string& part : all)
+    if (may_try(parts, part))
+      if (std::optional<TextRewrite> rewrite = reduce_part(nets, registry, counter, part)) return rewrite;
+  return std::nullopt;
+}
+
+int reduce_dangling_arms(NetList& nets, PseudoRegistry& registry, int& counter, const PartsToTry& parts) {
   int result = 0;
-  bool fired = true;
-  while (fired) {
-    fired = false;
-    TextList parts;
-    collect_three_terminal_parts(nets, parts);
-    for (const std::string& part : parts)
-      if (reduce_part(nets, registry, counter, part)) {
-        fired = true;
-        result = 1;
-        break;
-      }
-  }
+  while (fire_first_dangling_arms(nets, registry, counter, result != 0 ? std::nullopt : parts)) result = 1;
   return result;
+}
+
+int reduce_dangling_arms(NetList& nets, PseudoRegistry& registry, int& counter) {
+  return reduce_dangling_arms(nets, registry, counter, std::nullopt);
 }
 
 int extend_dangling_arm_records(NetList& nets, PseudoRegistry& registry, int&) {

@@ -4,12 +4,23 @@
 // "!" an arm on one end, "^" arms on both ends, "~" arms on the slider and
 // one end. A later arm turns a "!" or "$" into a "^" or "~" in place.
 
+#include <optional>
+
 #include "compute/netlist.h"
+#include "diagram/diagram_nets.h"
 
 namespace amp {
 
-// 1 when it appended at least one record.
+// For each part in order of first appearance the first rule that holds
+// fires, and the pass starts again. 1 when it appended at least one record.
 int reduce_dangling_arms(NetList& nets, PseudoRegistry& registry, int& counter);
+// The same, its first search trying only `parts`.
+int reduce_dangling_arms(NetList& nets, PseudoRegistry& registry, int& counter, const PartsToTry& parts);
+// The pass's first firing alone: the rewrite it made of every net, nullopt
+// when it found nothing. It reads only the nodes holding the part's
+// terminals and the far ends of their arms.
+std::optional<TextRewrite> fire_first_dangling_arms(NetList& nets, PseudoRegistry& registry, int& counter,
+                                                    const PartsToTry& parts);
 
 // 1 when it changed at least one "!" or "$" record; appends nothing.
 int extend_dangling_arm_records(NetList& nets, PseudoRegistry& registry, int& counter);

@@ -228,7 +228,7 @@ constexpr std::array<Pass, 9> kEveryCycle{
     in_index<reduce_three_terminal_pairs, fire_first_pair_rule, 2>,
     on_list<reduce_self_looped_part, ask<&IdleTests::may_hold_self_loop>>,
     on_list<reduce_dangling_parts, ask<&IdleTests::may_hold_dangling_parts>>,
-    on_list<reduce_dangling_arms, ask<&IdleTests::may_hold_three_terminal_parts>, 3>,
+    in_index<reduce_dangling_arms, fire_first_dangling_arms, 3>,
     on_list<extend_dangling_arm_records, ask<&IdleTests::may_extend_arm_records>, 4>,
 };
 

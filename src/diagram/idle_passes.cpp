@@ -30,6 +30,11 @@ bool dangles(const IndexedNets& nets, TerminalId t) {
          far_end_dangles(nets, t);
 }
 
+// A "!" or "$" record, whose arms may extend.
+bool is_arm_record(const PseudoComponentRecord& record) {
+  return record.operator_code == "!" || record.operator_code == "$";
+}
+
 }  // namespace
 
 IdleTests::IdleTests(IndexedNets& nets) : nets_(&nets) {
@@ -143,10 +148,8 @@ bool IdleTests::may_extend_arm_records(const PseudoRegistry& registry) {
     arm_records_read_ = 0;
     arm_record_found_ = false;
   }
-  for (; !arm_record_found_ && arm_records_read_ < registry.size(); ++arm_records_read_) {
-    const std::string& code = registry.at(arm_records_read_ + 1).operator_code;
-    arm_record_found_ = code == "!" || code == "$";
-  }
+  for (; !arm_record_found_ && arm_records_read_ < registry.size(); ++arm_records_read_)
+    arm_record_found_ = is_arm_record(registry.at(arm_records_read_ + 1));
   return arm_record_found_;
 }
 
@@ -199,6 +202,13 @@ std::vector<TerminalId> IdleTests::ends_of(const std::vector<std::string>& texts
 void IdleTests::rewritten(const std::vector<std::string>& changed, const PseudoRegistry& registry,
                           std::size_t records_before) {
   const std::vector<TerminalId> ends = ends_of(changed);
+  // An arm record the firing made, once the arm records are read.
+  if (!arm_terminals_.empty()) {
+    for (std::size_t i = records_before + 1; i <= registry.size(); ++i)
+      if (is_arm_record(registry.at(i)))
+        for (const char* mark : {"∧", "∨"}) arm_terminals_.push_back(nets_->find(registry.at(i).name + mark));
+    std::sort(arm_terminals_.begin(), arm_terminals_.end());
+  }
   // The quiet passes: brought up to the firing, then told the parts near it.
   if (!since_.empty()) {
     std::vector<TerminalId> touched;
@@ -260,12 +270,12 @@ void IdleTests::check_quiet(const PseudoRegistry& registry) {
 }
 
 IdleTests::Nearby IdleTests::nearby(const std::vector<TerminalId>& touched, const PseudoRegistry& registry) {
-  // Arm records are made only by list passes, after which these tests are
-  // made afresh: read once.
+  // Read once: a list pass that makes an arm record has these tests made
+  // afresh, and a firing written into the index tells its records.
   if (arm_terminals_.empty()) {
     arm_terminals_.assign(1, kNone);
     for (const PseudoComponentRecord& record : registry)
-      if (record.operator_code == "!" || record.operator_code == "$")
+      if (is_arm_record(record))
         for (const char* mark : {"∧", "∨"}) arm_terminals_.push_back(nets_->find(record.name + mark));
     std::sort(arm_terminals_.begin(), arm_terminals_.end());
   }

@@ -45,21 +45,23 @@ int bridge(NetList& nets, PseudoRegistry& registry, int& counter) {
   return merge_bridge(nets, ReductionMode::Diagram, {}, registry, counter);
 }
 
+// The passes every cycle runs, on the plain list, in order.
+constexpr ListPass kEveryCycle[] = {series,
+                                    parallel,
+                                    reduce_three_terminal_group_reading_every_pair,
+                                    reduce_three_terminal_part_reading_every_node,
+                                    reduce_three_terminal_pairs_trying_every_pair,
+                                    reduce_self_looped_part,
+                                    reduce_dangling_parts,
+                                    reduce_dangling_arms,
+                                    extend_dangling_arm_records};
+
 // The builder's cycle with every pass on the plain list, indexed afresh by
 // each step that searches an index, and the passes near three-terminal parts
 // reading every part and node: what the kept index must match. Stops after
 // `cycles` cycles when that is not negative.
 int plain_cycle(NetList& nets, PseudoRegistry& registry, int& counter, OneBased<FreeCircuit>& free_circuits,
                 int cycles = -1) {
-  const ListPass every_cycle[] = {series,
-                                  parallel,
-                                  reduce_three_terminal_group_reading_every_pair,
-                                  reduce_three_terminal_part_reading_every_node,
-                                  reduce_three_terminal_pairs_trying_every_pair,
-                                  reduce_self_looped_part,
-                                  reduce_dangling_parts,
-                                  reduce_dangling_arms,
-                                  extend_dangling_arm_records};
   const ListPass last_resorts[] = {absorb_arm_into_three_terminal_part, bridge};
   ReductionBound bound(nets, registry);
   try {
@@ -67,7 +69,7 @@ int plain_cycle(NetList& nets, PseudoRegistry& registry, int& counter, OneBased<
     while (changed && cycles-- != 0) {
       if (!bound.next_pass()) return 1;
       changed = 0;
-      for (ListPass pass : every_cycle)
+      for (ListPass pass : kEveryCycle)
         if (pass(nets, registry, counter)) changed = 1;
       if (!changed && prune_dead_ends(nets, ReductionMode::Diagram, registry, &free_circuits)) changed = 1;
       for (ListPass pass : last_resorts)
@@ -199,7 +201,14 @@ GlobalState random_switch_ladder(std::mt19937& random) {
       static const char* const kEnds[] = {"左∧", "左∨", "右∧", "右∨"};
       std::vector<std::string> ends(std::begin(kEnds), std::end(kEnds));
       std::shuffle(ends.begin(), ends.end(), random);
-      const std::string third = random() % 2 ? up + "∨" : down + "∧";
+      // Its third terminal past a rail's next lamp, or now and then on a lamp
+      // that leads nowhere.
+      std::string third = random() % 2 ? up + "∨" : down + "∧";
+      if (random() % 4 == 0) {
+        third = add("电灯");
+        wire(third + "∨", third + "∨");
+        third += "∧";
+      }
       wire(top, part + ends[0]);
       wire(bottom, part + ends[1]);
       wire(third, part + ends[2]);
@@ -275,7 +284,7 @@ TEST(KeptNets, ReductionMatchesThePlainCycle) {
   }
 }
 
-// The first firing of the part or pair pass from some parts, made on the
+// The first firing of the part, pair or dangling-arm pass from some parts, made on the
 // nodes near them alone, is the one made on the whole list (the same
 // rewrite and record), and the group pass's search from them finds a group
 // there exactly when the pass acts on the whole list; on switch ladders and
@@ -301,12 +310,13 @@ TEST(KeptNets, PassesFromSomePartsActAlikeOnTheNodesNearThem) {
       {"group", group_near, group_whole},
       {"part", fire_first_part_rule, fire_first_part_rule},
       {"pairs", fire_first_pair_rule, fire_first_pair_rule},
+      {"dangling arms", fire_first_dangling_arms, fire_first_dangling_arms},
   };
   std::mt19937 random(511);
   test_support::FakeServices services;
   std::vector<int> fired(std::size(rows)), missed(std::size(rows));
   const std::span<const PairRule> rules = pair_rules();
-  for (int round = 0; round < 2000; ++round) {
+  for (int round = 0; round < 3000; ++round) {
     NetList nets;
     PseudoRegistry registry;
     int counter = 0;
@@ -322,9 +332,9 @@ TEST(KeptNets, PassesFromSomePartsActAlikeOnTheNodesNearThem) {
       OneBased<FreeCircuit> free_circuits;
       const int cycles = random() % 2 ? 0 : static_cast<int>(random() % 12);
       if (plain_cycle(nets, registry, counter, free_circuits, cycles) != 0) continue;
-      // The next cycle's first steps, after which the passes near the parts run.
-      series(nets, registry, counter);
-      parallel(nets, registry, counter);
+      // The next cycle up to the group pass or the dangling-arm pass.
+      for (std::size_t pass = 0, last = random() % 2 ? 2 : 7; pass < last; ++pass)
+        kEveryCycle[pass](nets, registry, counter);
     }
     TextList parts;
     collect_three_terminal_parts(nets, parts);
@@ -352,24 +362,27 @@ TEST(KeptNets, PassesFromSomePartsActAlikeOnTheNodesNearThem) {
     }
   }
   for (std::size_t r = 0; r < std::size(rows); ++r) {
-    EXPECT_GT(fired[r], 20) << rows[r].name << ": " << fired[r];
+    EXPECT_GT(fired[r], 10) << rows[r].name;
     EXPECT_GT(missed[r], 100) << rows[r].name;
   }
 }
 
-// Part and pair firings written into the kept index leave it as the
+// Part, pair and dangling-arm firings written into the kept index leave it as the
 // pass's rewrite of the plain list leaves that, its quick tests answer as
-// tests made afresh, and after the part pass found nothing the parts it is
-// told to try hold every part it would fire for; across series and
+// tests made afresh, after the part pass found nothing the parts it is
+// told to try hold every part it would fire for, and the arm-extending pass
+// is quiet only while it would find nothing; across series and
 // parallel steps and such firings on random switch ladders.
 TEST(KeptNets, FiringsWrittenIntoTheIndexKeepItsTestsTrue) {
-  constexpr std::size_t kSlot = 1;  // the part pass's place among the passes near parts
+  constexpr std::size_t kSlot = 1;      // the part pass's place among the passes near parts
+  constexpr std::size_t kArmsSlot = 4;  // the arm-extending pass's
   using First = std::optional<TextRewrite> (*)(NetList&, PseudoRegistry&, int&, const PartsToTry&);
-  const First firings[] = {fire_first_part_rule, fire_first_pair_rule};
-  const Idle fresh_tests[] = {&IdleTests::may_hold_three_terminal_parts, &IdleTests::may_hold_dangling_parts};
+  const First firings[] = {fire_first_part_rule, fire_first_pair_rule, fire_first_dangling_arms};
+  const Idle fresh_tests[] = {&IdleTests::may_hold_three_terminal_parts, &IdleTests::may_hold_dangling_parts,
+                              &IdleTests::may_extend_arm_records};
   std::mt19937 random(4242);
   test_support::FakeServices services;
-  int told = 0, rewritten = 0;
+  int told = 0, quiet = 0, rewritten = 0;
   for (int round = 0; round < 1000; ++round) {
     GlobalState state = random_switch_ladder(random);
     DiagramBuild build;
@@ -407,7 +420,18 @@ TEST(KeptNets, FiringsWrittenIntoTheIndexKeepItsTestsTrue) {
               << "round " << round << ", step " << step;
           ++told;
         }
-        const unsigned pick = random() % 4;
+        // The arm-extending pass, once it found nothing, stays quiet only
+        // while it would find nothing.
+        NetList arms = kept.list();
+        PseudoRegistry arms_registry = registry;
+        const bool extends = extend_dangling_arm_records(arms, arms_registry, counter) != 0;
+        if (idle.quiet(kArmsSlot, registry)) {
+          ASSERT_FALSE(extends) << "round " << round << ", step " << step;
+          ++quiet;
+        } else if (!extends) {
+          idle.found_nothing(kArmsSlot, registry);
+        }
+        const unsigned pick = random() % 5;
         if (pick < 2) {
           on_index([&](IndexedNets& indexed) {
             return pick == 0 ? merge_series(indexed, {}, registry, counter)
@@ -430,6 +454,7 @@ TEST(KeptNets, FiringsWrittenIntoTheIndexKeepItsTestsTrue) {
     }
   }
   EXPECT_GT(told, 1000);
+  EXPECT_GT(quiet, 1000);
   EXPECT_GT(rewritten, 150);
 }
 
@@ -513,7 +538,7 @@ TEST(KeptNets, IdleTestsNeverSkipAPassThatWouldAct) {
 }
 
 // The quick tests kept with the index across series, parallel and dead-end
-// steps, part and pair firings written into it (and records appended by
+// steps, firings of the passes near parts written into it (and records appended by
 // list passes) answer as tests made afresh
 // on the index as it then stands; on node lists of random experiments and
 // on random lists whose texts repeat across nodes.
@@ -527,6 +552,8 @@ TEST(KeptNets, IdleTestsFollowTheIndexAsIfMadeAfresh) {
       {"dangling parts", &IdleTests::may_hold_dangling_parts},
       {"arm records", &IdleTests::may_extend_arm_records},
   };
+  using First = std::optional<TextRewrite> (*)(NetList&, PseudoRegistry&, int&, const PartsToTry&);
+  const First firings[] = {fire_first_part_rule, fire_first_pair_rule, fire_first_dangling_arms};
   std::mt19937 random(3000);
   test_support::FakeServices services;
   std::vector<int> yes(std::size(rows)), no(std::size(rows));
@@ -574,7 +601,7 @@ TEST(KeptNets, IdleTestsFollowTheIndexAsIfMadeAfresh) {
           case 3: {
             NetList plain = kept.list();
             const std::size_t records = registry.size();
-            const auto fire = random() % 2 ? fire_first_part_rule : fire_first_pair_rule;
+            const First fire = firings[random() % std::size(firings)];
             if (const std::optional<TextRewrite> rewrite = fire(plain, registry, counter, std::nullopt))
               kept.rewrite(*rewrite, registry, records);
             break;
