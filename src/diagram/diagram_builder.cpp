@@ -141,19 +141,18 @@ int on_list(KeptNets& nets, PseudoRegistry& registry, int& counter) {
 using PartsPass = int (*)(NetList&, PseudoRegistry&, int&, const PartsToTry&);
 using PartsSearch = bool (*)(const NetList&, PseudoRegistry&, const PartsToTry&);
 
-// A pass that acts on three-terminal parts one by one or two by two, reading
-// only the nodes near each: after it found nothing it runs only for the
-// parts near the steps' changes since (its own place `slot` among the passes
-// near such parts), and not at all when no change came near one. For those
-// parts `search` first looks at the nodes around them alone, so that the
-// plain list is brought up to date only when the pass will act.
-// A pass that reads nothing but the nodes (`nodes_only`: no record) and
-// ends with a search of every part that found nothing keeps what it found
-// across other list passes' changes.
-template <PartsPass pass, PartsSearch search, std::size_t slot, bool nodes_only>
+// A pass that acts on three-terminal parts two by two, reading only the
+// nodes near each and the parts' records: after it found nothing it runs
+// only for the parts near the steps' changes since (its own place `slot`
+// among the passes near such parts), and not at all when no change came
+// near one. For those parts `search` first looks at the nodes around them
+// alone, so that the plain list is brought up to date only when the pass
+// will act. As it reads records, what it found does not last across other
+// list passes' changes.
+template <PartsPass pass, PartsSearch search, std::size_t slot>
 int on_parts(KeptNets& nets, PseudoRegistry& registry, int& counter) {
   PartsToTry parts;
-  const auto found_nothing = [&](IdleTests& idle) { idle.found_nothing(slot, registry, nodes_only); };
+  const auto found_nothing = [&](IdleTests& idle) { idle.found_nothing(slot, registry); };
   return nets.on_list(
       [&](IdleTests& idle) {
         if (!idle.may_hold_three_terminal_parts(registry)) return false;
@@ -164,18 +163,20 @@ int on_parts(KeptNets& nets, PseudoRegistry& registry, int& counter) {
         found_nothing(idle);
         return false;
       },
-      [&](NetList& list) { return pass(list, registry, counter, parts); }, found_nothing, nodes_only);
+      [&](NetList& list) { return pass(list, registry, counter, parts); }, found_nothing);
 }
 
 using PartsFiring = std::optional<TextRewrite> (*)(NetList&, PseudoRegistry&, int&, const PartsToTry&);
 
-// A pass near three-terminal parts that changes the nodes by a rewrite of
-// texts, kept in the index while the passes are told the parts near the
-// changes: for those parts `fire_first` searches the nodes around them
-// alone, fires there, and its rewrite is written into the index; the pass
-// goes on with those parts and the ones near its firing, as the pass on the
-// whole list goes on with every part, of which no other would fire. When
-// the parts are not told, `pass` runs on the plain list.
+// A pass that acts on three-terminal parts one by one or two by two,
+// reading nothing but the nodes near each, and changes them by a rewrite of
+// texts. After it found nothing it is told the parts near the steps'
+// changes since (its own place `slot` among the passes near such parts):
+// for those `fire_first` searches the nodes around them alone, fires there,
+// and its rewrite is written into the index; the pass goes on with those
+// parts and the ones near its firing, as the pass on the whole list goes on
+// with every part, of which no other would fire. Untold, `pass` runs on the
+// plain list. What it found lasts across other list passes' changes.
 template <PartsPass pass, PartsFiring fire_first, std::size_t slot>
 int in_index(KeptNets& nets, PseudoRegistry& registry, int& counter) {
   const auto on_whole_list = [&] {
@@ -223,7 +224,7 @@ constexpr std::array<Pass, 9> kEveryCycle{
     parallel_pass,
     // The group pass reads the parts' records and settles its groups' lone
     // ends after its last search.
-    on_parts<reduce_three_terminal_group, finds_three_terminal_group, 0, false>,
+    on_parts<reduce_three_terminal_group, finds_three_terminal_group, 0>,
     in_index<reduce_three_terminal_part, fire_first_part_rule, 1>,
     in_index<reduce_three_terminal_pairs, fire_first_pair_rule, 2>,
     on_list<reduce_self_looped_part, ask<&IdleTests::may_hold_self_loop>>,
