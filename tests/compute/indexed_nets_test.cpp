@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "compute/reduction.h"
 #include "compute/text_index.h"
+#include "model/terminals.h"
 
 namespace amp {
 namespace {
@@ -154,6 +156,113 @@ TEST(IndexedNets, ParallelPairsAgreeWithAPlainSearchAfterRandomChanges) {
         }
       }
       ASSERT_EQ(nets.first_parallel_pair(), searched_parallel_pair(nets)) << "round " << round;
+    }
+  }
+}
+
+// Terminals as the plain rules number them: a text new to the index takes
+// the next id, its other end (other_terminal) the one after when that is new
+// too; elements are numbered as their names (component_of_terminal) are
+// first seen.
+struct PlainTerminals {
+  std::vector<std::string> texts;
+  std::vector<int> element_of;
+  std::vector<TerminalId> other_of;
+  std::vector<std::string> elements;
+
+  TerminalId find(const std::string& text) const {
+    const auto at = std::find(texts.begin(), texts.end(), text);
+    return at == texts.end() ? kNone : static_cast<TerminalId>(at - texts.begin());
+  }
+  int element(const std::string& name) {
+    const auto at = std::find(elements.begin(), elements.end(), name);
+    if (at != elements.end()) return static_cast<int>(at - elements.begin());
+    elements.push_back(name);
+    return static_cast<int>(elements.size()) - 1;
+  }
+  TerminalId add(const std::string& text, int element) {
+    texts.push_back(text);
+    element_of.push_back(element);
+    other_of.push_back(kNone);
+    return static_cast<TerminalId>(texts.size()) - 1;
+  }
+  TerminalId intern(const std::string& text) {
+    if (const TerminalId known = find(text); known != kNone) return known;
+    const int e = element(component_of_terminal(text));
+    const TerminalId t = add(text, e);
+    const std::string other = other_terminal(text);
+    TerminalId o = t;
+    if (other != kNoTerminal) {
+      o = find(other);
+      if (o == kNone) o = add(other, e);
+      other_of[static_cast<std::size_t>(o)] = t;
+    } else if (text != kNoTerminal) {
+      o = intern(std::string(kNoTerminal));
+    }
+    other_of[static_cast<std::size_t>(t)] = o;
+    return t;
+  }
+};
+
+bool plainly_junction(const std::string& text) {
+  for (const char* mark : {"○", "●", "◎"})
+    if (text.find(mark) != std::string::npos) return true;
+  return false;
+}
+
+// Texts made of pieces that share names between marked and unmarked texts,
+// junction marks and their lead bytes, and stray or cut UTF-8 bytes.
+TEST(IndexedNets, NumbersTerminalsAndElementsAsThePlainRules) {
+  const std::vector<std::string> pieces = {
+      "R1", "电源1", "拟组件2", "多用表1",  "左",       "∧",        "∨",    "○",    "●", "◎",
+      "※§", "※",     "\xE2",    "\xE2\x97", "\xE2\x88", "\x97\x8B", "\xF0", "\x80", "a"};
+  std::mt19937 rng(5);
+  const auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+  const auto random_text = [&] {
+    std::string text;
+    for (int k = pick(4); k > 0; --k)
+      text += pieces[static_cast<std::size_t>(pick(static_cast<int>(pieces.size())))];
+    if (pick(3) != 0) text += pick(2) ? "∧" : "∨";
+    return text;
+  };
+  for (int round = 0; round < 400; ++round) {
+    const ReductionMode mode = round % 2 ? ReductionMode::Ammeters : ReductionMode::MainSolve;
+    const int multimeter_flag = pick(2);
+    NetList list(static_cast<std::size_t>(1 + pick(6)));
+    for (int k = pick(14); k > 0; --k)
+      list.at(static_cast<std::size_t>(1 + pick(static_cast<int>(list.size())))).push_back(random_text());
+    IndexedNets nets(list, mode, multimeter_flag);
+    PlainTerminals plain;
+    for (const Net& net : list)
+      for (const std::string& text : net) plain.intern(text);
+    // Texts and elements added afterwards, as the steps add them.
+    for (int k = pick(4); k > 0; --k) {
+      const std::string text = random_text();
+      if (pick(2)) {
+        ASSERT_EQ(nets.intern(text), plain.intern(text)) << text << " round " << round;
+      } else {
+        const std::string name = text.substr(0, pick(static_cast<int>(text.size()) + 1));
+        const TerminalId up = plain.intern(name + "∧");
+        ASSERT_EQ(nets.add_element(name), std::make_pair(up, plain.other_of[static_cast<std::size_t>(up)]))
+            << name << " round " << round;
+      }
+    }
+    ASSERT_EQ(nets.element_count(), static_cast<int>(plain.elements.size())) << "round " << round;
+    for (int e = 0; e < nets.element_count(); ++e)
+      ASSERT_EQ(nets.element_name(e), plain.elements[static_cast<std::size_t>(e)]) << "round " << round;
+    for (std::size_t t = 0; t < plain.texts.size(); ++t) {
+      const auto id = static_cast<TerminalId>(t);
+      const std::string& text = plain.texts[t];
+      ASSERT_EQ(nets.text(id), text) << "round " << round;
+      ASSERT_EQ(nets.find(text), id) << text << " round " << round;
+      ASSERT_EQ(nets.element(id), plain.element_of[t]) << text << " round " << round;
+      ASSERT_EQ(nets.other(id), plain.other_of[t]) << text << " round " << round;
+      ASSERT_EQ(nets.may_merge(id), element_may_merge(text, mode, multimeter_flag) == 1) << text;
+    }
+    for (NetId n = 0; n < nets.net_slots(); ++n) {
+      const Net& net = list.at(static_cast<std::size_t>(n) + 1);
+      ASSERT_EQ(nets.has_junction(n), std::any_of(net.begin(), net.end(), plainly_junction))
+          << "round " << round;
     }
   }
 }
