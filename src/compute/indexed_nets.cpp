@@ -161,7 +161,10 @@ TerminalId IndexedNets::intern(std::string_view text, std::uint64_t hash) {
   const std::size_t split = last_char_start(text);
   const std::string_view element_name = text.substr(0, split);
   const std::string_view mark = text.substr(split);
-  const int element = element_id(element_name);
+  // A marked text is new only while its element has no ends: its element
+  // is new too unless an unmarked text named it first.
+  const bool marked = mark == kMarkUp || mark == kMarkDown;
+  const int element = marked && !element_ids_ready_ ? new_element(element_name) : element_id(element_name);
   // A junction mark is a character of its own, so both ends of an element
   // have one or neither; whether an element may merge follows from its name.
   const Traits traits{is_junction_terminal(text) == 1,
@@ -219,12 +222,23 @@ TerminalId IndexedNets::add_terminal(std::string_view text, std::uint64_t hash, 
 }
 
 int IndexedNets::element_id(std::string_view name) {
+  if (!element_ids_ready_) {
+    element_ids_ready_ = true;
+    for (std::size_t e = 0; e < names_.size(); ++e)
+      element_ids_.insert(names_[e], TextIndex::hash_of(names_[e]), e);
+  }
   const std::uint64_t hash = TextIndex::hash_of(name);
   if (const std::size_t found = element_ids_.find(name, hash); found != TextIndex::kAbsent)
     return static_cast<int>(found);
+  const int e = new_element(name);
+  element_ids_.insert(names_.back(), hash, static_cast<std::size_t>(e));
+  return e;
+}
+
+int IndexedNets::new_element(std::string_view name) {
   const auto e = static_cast<int>(elements_.size());
   elements_.emplace_back();
-  element_ids_.insert(names_.emplace_back(name), hash, static_cast<std::size_t>(e));
+  names_.emplace_back(name);
   return e;
 }
 

@@ -222,7 +222,10 @@ class IndexedNets {
   TerminalId intern(std::string_view text, std::uint64_t hash);
   TerminalId add_terminal(std::string_view text, std::uint64_t hash, int element, std::string_view mark,
                           Traits traits);
+  // The element of this name, made when new.
   int element_id(std::string_view name);
+  // A new element of this name, not yet in the element index.
+  int new_element(std::string_view name);
   void placed(TerminalId t, NetId n);     // t gained an occurrence in n
   void displaced(TerminalId t, NetId n);  // t lost an occurrence in n
   void build_seeds();
@@ -259,7 +262,10 @@ class IndexedNets {
   TextIndex terminal_ids_;
   std::vector<Element> elements_;
   std::deque<std::string> names_;  // by element, viewed as the texts are
+  // Filled only from the first element asked for by name (an unmarked text's):
+  // until then every element is new when met, so none is looked up.
   TextIndex element_ids_;
+  bool element_ids_ready_ = false;
   std::vector<Net> nets_;
   std::vector<TerminalId> slots_;  // every net's slots, net after net; kNone where a text was erased
   std::span<TerminalId> net_run(NetId n) { return {slots_.data() + nets_[n].first, nets_[n].size}; }
