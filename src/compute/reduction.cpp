@@ -31,7 +31,14 @@ constexpr std::array<std::string_view, 3> kAmmeterPassPrefixes = {"理想电流�
 constexpr std::string_view kMultimeterPrefix = "多用表";
 
 constexpr std::array<std::string_view, 3> kJunctionMarks = {"○", "●", "◎"};
-static_assert(kJunctionMarks[1][0] == kJunctionMarks[0][0] && kJunctionMarks[2][0] == kJunctionMarks[0][0]);
+// The marks are three bytes that differ only in the last: a text holds one
+// where their two first bytes are followed by one of the last bytes.
+constexpr bool junction_marks_share_two_bytes() {
+  for (std::string_view mark : kJunctionMarks)
+    if (mark.size() != 3 || mark.substr(0, 2) != kJunctionMarks[0].substr(0, 2)) return false;
+  return true;
+}
+static_assert(junction_marks_share_two_bytes());
 
 // The registry record a pseudo-component name ("拟组件N", "拟电源N", a
 // trailing mark ignored) stands for; nullptr for a real element's name. A
@@ -65,11 +72,13 @@ int element_may_merge(std::string_view terminal, std::string_view element, Reduc
 }
 
 int is_junction_terminal(std::string_view text) {
-  // The marks share their first byte: only where it stands can one begin.
-  const char lead = kJunctionMarks[0][0];
-  for (std::size_t at = text.find(lead); at != std::string_view::npos; at = text.find(lead, at + 1))
+  const char first = kJunctionMarks[0][0];
+  const char second = kJunctionMarks[0][1];
+  for (std::size_t at = 0; at + 2 < text.size(); ++at) {
+    if (text[at] != first || text[at + 1] != second) continue;
     for (std::string_view mark : kJunctionMarks)
-      if (text.substr(at).starts_with(mark)) return 1;
+      if (text[at + 2] == mark[2]) return 1;
+  }
   return 0;
 }
 

@@ -214,8 +214,8 @@ bool plainly_junction(const std::string& text) {
 // junction marks and their lead bytes, and stray or cut UTF-8 bytes.
 TEST(IndexedNets, NumbersTerminalsAndElementsAsThePlainRules) {
   const std::vector<std::string> pieces = {
-      "R1", "电源1", "拟组件2", "多用表1",  "左",       "∧",        "∨",    "○",    "●", "◎",
-      "※§", "※",     "\xE2",    "\xE2\x97", "\xE2\x88", "\x97\x8B", "\xF0", "\x80", "a"};
+      "R1", "电源1", "拟组件2",  "多用表1",  "左",           "∧",        "∨",    "○",    "●", "◎", "※§",
+      "※",  "\xE2",  "\xE2\x97", "\xE2\x88", "\xE2\x97\x88", "\x97\x8B", "\xF0", "\x80", "a"};
   std::mt19937 rng(5);
   const auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
   const auto random_text = [&] {
