@@ -58,9 +58,16 @@ std::pair<std::size_t, bool> TextIndex::try_emplace(std::string_view text, std::
   return {number, true};
 }
 
+std::size_t TextIndex::free_slot_of(std::uint64_t hash) const {
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t at = static_cast<std::size_t>(hash) & mask;
+  while (slots_[at].number != kAbsent) at = (at + 1) & mask;
+  return at;
+}
+
 void TextIndex::insert(std::string_view text, std::uint64_t hash, std::size_t number) {
   if (2 * (size_ + 1) > slots_.size()) grow();
-  slots_[slot_of(text, hash)] = {text, hash, number};
+  slots_[free_slot_of(hash)] = {text, hash, number};
   ++size_;
 }
 
@@ -68,7 +75,7 @@ void TextIndex::grow() {
   std::vector<Slot> old(slots_.size() * 2);
   old.swap(slots_);
   for (const Slot& slot : old)
-    if (slot.number != kAbsent) slots_[slot_of(slot.text, slot.hash)] = slot;
+    if (slot.number != kAbsent) slots_[free_slot_of(slot.hash)] = slot;
 }
 
 }  // namespace amp

@@ -41,6 +41,9 @@ class TextIndex {
   };
   // The slot of the text with this hash, or the free one where it would go.
   std::size_t slot_of(std::string_view text, std::uint64_t hash) const;
+  // The free slot a text not in the table goes to: the same as slot_of's
+  // for it, found without comparing texts.
+  std::size_t free_slot_of(std::uint64_t hash) const;
   void grow();
 
   std::vector<Slot> slots_;  // a power of two, at most half full
