@@ -169,7 +169,8 @@ TerminalId IndexedNets::intern(std::string_view text, std::uint64_t hash) {
   // have one or neither; whether an element may merge follows from its name.
   const Traits traits{is_junction_terminal(text) == 1,
                       element_may_merge(text, element_name, mode_, multimeter_flag_) == 1};
-  const TerminalId t = add_terminal(text, hash, element, mark, traits);
+  texts_.emplace_back(text);
+  const TerminalId t = add_terminal(hash, element, mark, traits);
   // A text's other end is made with it (other_terminal); the no-terminal
   // text is its own. The element knows its ends, so the other end's text is
   // made only when it is new.
@@ -180,10 +181,10 @@ TerminalId IndexedNets::intern(std::string_view text, std::uint64_t hash) {
     o = up ? record.down : record.up;
     if (o == kNone) {
       const std::string_view other_mark = up ? kMarkDown : kMarkUp;
-      std::string other_text;
+      std::string& other_text = texts_.emplace_back();
       other_text.reserve(text.size());
       other_text.append(element_name).append(other_mark);
-      o = add_terminal(other_text, TextIndex::hash_of(other_text), element, other_mark, traits);
+      o = add_terminal(TextIndex::hash_of(other_text), element, other_mark, traits);
       terminals_[o].other = t;
     }
   } else if (text != kNoTerminal) {
@@ -201,11 +202,11 @@ std::pair<TerminalId, TerminalId> IndexedNets::add_element(std::string_view name
   return {up, other(up)};
 }
 
-TerminalId IndexedNets::add_terminal(std::string_view text, std::uint64_t hash, int element,
-                                     std::string_view mark, Traits traits) {
+TerminalId IndexedNets::add_terminal(std::uint64_t hash, int element, std::string_view mark, Traits traits) {
   const auto t = static_cast<TerminalId>(terminals_.size());
   Terminal& terminal = terminals_.emplace_back();
-  terminal_ids_.insert(texts_.emplace_back(text), hash, static_cast<std::size_t>(t));
+  const std::string& text = texts_.back();
+  terminal_ids_.insert(text, hash, static_cast<std::size_t>(t));
   terminal.empty = text.empty();
   terminal.junction = traits.junction;
   terminal.may_merge = traits.may_merge;

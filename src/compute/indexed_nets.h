@@ -220,8 +220,8 @@ class IndexedNets {
   // Places terminal t at the end of net n, as the list built from had it.
   void place_at_end(NetId n, TerminalId t);
   TerminalId intern(std::string_view text, std::uint64_t hash);
-  TerminalId add_terminal(std::string_view text, std::uint64_t hash, int element, std::string_view mark,
-                          Traits traits);
+  // Numbers the text last put in texts_ (its hash given).
+  TerminalId add_terminal(std::uint64_t hash, int element, std::string_view mark, Traits traits);
   // The element of this name, made when new.
   int element_id(std::string_view name);
   // A new element of this name, not yet in the element index.
