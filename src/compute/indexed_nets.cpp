@@ -53,7 +53,6 @@ IndexedNets::IndexedNets(std::size_t nets, std::size_t texts, ReductionMode mode
     element_ids_ = std::move(room->element_ids);
   }
   terminal_ids_.reset(2 * texts);
-  element_ids_.reset(texts);
   nets_.resize(nets);
   terminals_.reserve(2 * texts);
   elements_.reserve(texts);
@@ -225,6 +224,7 @@ TerminalId IndexedNets::add_terminal(std::uint64_t hash, int element, std::strin
 int IndexedNets::element_id(std::string_view name) {
   if (!element_ids_ready_) {
     element_ids_ready_ = true;
+    element_ids_.reset(names_.size());
     for (std::size_t e = 0; e < names_.size(); ++e)
       element_ids_.insert(names_[e], TextIndex::hash_of(names_[e]), e);
   }
