@@ -3,13 +3,14 @@
 #include <iconv.h>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace amp {
 namespace {
 
 // Length of the UTF-8 sequence that starts with byte `b` (1 for a stray byte).
-std::size_t sequence_length(unsigned char b) {
+constexpr std::size_t sequence_length(unsigned char b) {
   if (b < 0x80) return 1;
   if ((b & 0xE0) == 0xC0) return 2;
   if ((b & 0xF0) == 0xE0) return 3;
@@ -165,9 +166,17 @@ long find_text(std::string_view haystack, std::string_view needle, std::size_t s
   return static_cast<long>(char_count(haystack.substr(0, at)) + 1);
 }
 
+// Every terminal text is split here: the lengths are looked up rather than
+// worked out byte by byte.
 std::size_t last_char_start(std::string_view utf8) {
+  static constexpr auto kLengths = [] {
+    std::array<unsigned char, 256> lengths{};
+    for (std::size_t b = 0; b < lengths.size(); ++b)
+      lengths[b] = static_cast<unsigned char>(sequence_length(static_cast<unsigned char>(b)));
+    return lengths;
+  }();
   std::size_t start = 0;
-  for (std::size_t pos = 0; pos < utf8.size(); pos += sequence_length(static_cast<unsigned char>(utf8[pos])))
+  for (std::size_t pos = 0; pos < utf8.size(); pos += kLengths[static_cast<unsigned char>(utf8[pos])])
     start = pos;
   return start;
 }

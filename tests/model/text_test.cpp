@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace amp {
 namespace {
 
@@ -52,6 +54,26 @@ TEST(CharacterText, LeftRightMiddle) {
   EXPECT_EQ(drop_last_char("∧"), "");
   EXPECT_EQ(drop_last_char(""), "");
   EXPECT_EQ(last_char(s), "∧");
+}
+
+// Random bytes, malformed UTF-8 mostly: every kind of lead byte, stray and
+// cut sequences, against the walk from the start.
+TEST(CharacterText, LastCharStartsWhereTheWalkFromTheStartLastStops) {
+  const auto walked = [](std::string_view text) {
+    std::size_t start = 0;
+    for (std::size_t pos = 0; pos < text.size();) {
+      start = pos;
+      const auto b = static_cast<unsigned char>(text[pos]);
+      pos += b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 1;
+    }
+    return start;
+  };
+  std::mt19937 random(3);
+  for (int round = 0; round < 100000; ++round) {
+    std::string text(random() % 13, '\0');
+    for (char& c : text) c = static_cast<char>(random());
+    ASSERT_EQ(last_char_start(text), walked(text)) << testing::PrintToString(text);
+  }
 }
 
 TEST(CharacterText, FindIsOneBasedAndCharacterAligned) {
