@@ -89,7 +89,7 @@ std::size_t DistributionPlan::add(const ComponentTable& components, const Pseudo
   if (element.record == 0) {
     if (listed == Listed::Unlisted) return own_slot();
     const std::size_t at = slot(resistance_source(element));
-    real_results_.emplace_back(up, down, at, std::string(result_name));
+    real_results_.push_back({up, down, at, std::string(result_name)});
     // A whole component's element is the first component so named.
     if (element.half.empty())
       found_.push_back({element.component, components.catalog().serial()});

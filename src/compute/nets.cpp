@@ -102,7 +102,14 @@ void merge_numbered(const NumberedNets& nets, MergeLists& lists, MergedPlaces& m
   constexpr std::size_t kEnd = static_cast<std::size_t>(-1);
   // The nets holding each text (one entry per occurrence, in net order) are
   // linked through `next_place`.
-  auto& [first_place, last_place, place_net, next_place, held_by, candidates, added, absorbed] = lists;
+  std::vector<std::size_t>& first_place = lists.first_place;
+  std::vector<std::size_t>& last_place = lists.last_place;
+  std::vector<std::size_t>& place_net = lists.place_net;
+  std::vector<std::size_t>& next_place = lists.next_place;
+  std::vector<std::size_t>& held_by = lists.held_by;
+  std::vector<std::size_t>& candidates = lists.candidates;
+  std::vector<std::size_t>& added = lists.added;
+  std::vector<bool>& absorbed = lists.absorbed;
   first_place.assign(nets.numbers(), kEnd);
   last_place.assign(nets.numbers(), kEnd);
   place_net.assign(nets.places(), 0);
