@@ -44,14 +44,7 @@ NetId NetSet::first_from(NetId n) const {
 IndexedNets::IndexedNets(std::size_t nets, std::size_t texts, ReductionMode mode, int multimeter_flag,
                          Room* room)
     : mode_(mode), multimeter_flag_(multimeter_flag), room_(room), seeds_(nets), maybe_shorted_(nets) {
-  if (room != nullptr) {
-    terminals_.swap(room->terminals);
-    elements_.swap(room->elements);
-    nets_.swap(room->nets);
-    slots_.swap(room->every_slot);
-    terminal_ids_ = std::move(room->terminal_ids);
-    element_ids_ = std::move(room->element_ids);
-  }
+  if (room != nullptr) swap_tables(*room);  // handed back emptied
   terminal_ids_.reset(2 * texts);
   nets_.resize(nets);
   terminals_.reserve(2 * texts);
@@ -65,12 +58,16 @@ IndexedNets::~IndexedNets() {
   elements_.clear();
   nets_.clear();
   slots_.clear();
-  room_->terminals.swap(terminals_);
-  room_->elements.swap(elements_);
-  room_->nets.swap(nets_);
-  room_->every_slot.swap(slots_);
-  room_->terminal_ids = std::move(terminal_ids_);
-  room_->element_ids = std::move(element_ids_);
+  swap_tables(*room_);
+}
+
+void IndexedNets::swap_tables(Room& room) {
+  terminals_.swap(room.terminals);
+  elements_.swap(room.elements);
+  nets_.swap(room.nets);
+  slots_.swap(room.every_slot);
+  std::swap(terminal_ids_, room.terminal_ids);
+  std::swap(element_ids_, room.element_ids);
 }
 
 IndexedNets::IndexedNets(const NetList& nets, ReductionMode mode, int multimeter_flag)

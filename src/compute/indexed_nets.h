@@ -217,6 +217,8 @@ class IndexedNets {
     bool may_merge;
   };
   IndexedNets(std::size_t nets, std::size_t texts, ReductionMode mode, int multimeter_flag, Room* room);
+  // Trades the largest tables with the room's.
+  void swap_tables(Room& room);
   // Places terminal t at the end of net n, as the list built from had it.
   void place_at_end(NetId n, TerminalId t);
   TerminalId intern(std::string_view text, std::uint64_t hash);

@@ -488,14 +488,10 @@ std::shared_ptr<const BuiltNets> NetsMemo::build(const OneBased<WireRecord>& wir
   };
   // The same words give the same links, and a build is taken without
   // working them out; other words may still give them (a slider moved).
-  if (const Kept* found =
-          kept_.find([&](const Kept& k) { return same_wiring(k) && k.words.taken_from(table); }))
+  if (const Kept* found = find_by_link_words(
+          kept_, table, same_wiring, [&] { component_links(table, links_); },
+          [&](const Kept& k) { return k.links == links_; }))
     return found->nets;
-  component_links(table, links_);
-  if (Kept* found = kept_.find([&](const Kept& k) { return same_wiring(k) && k.links == links_; })) {
-    found->words.take(table);
-    return found->nets;
-  }
   auto nets = std::make_shared<BuiltNets>();
   if (!room_) room_ = std::make_unique<NetsBuildRoom>();
   build_nets(wires, table.components(), links_, ideal_ammeter_flag, *nets, *room_);

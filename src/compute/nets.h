@@ -67,6 +67,21 @@ class BuiltNets {
 // The last few builds with what they were built from: the wiring, the
 // components' catalog (their names) and which link each had, and the flag. A recompute after
 // a change that leaves all of these as they were takes the lists built then.
+// The entry of `kept` that `same` accepts whose link words are `table`'s;
+// failing that, once `work_out()` has worked out what the words give, the
+// entry that `same` and `same_worked` accept, which then takes the words.
+// nullptr when none does.
+template <typename Memo, typename Same, typename WorkOut, typename SameWorked>
+auto* find_by_link_words(Memo& kept, const ComponentTable& table, Same same, WorkOut work_out,
+                         SameWorked same_worked) {
+  auto* found = kept.find([&](const auto& k) { return same(k) && k.words.taken_from(table); });
+  if (found != nullptr) return found;
+  work_out();
+  found = kept.find([&](const auto& k) { return same(k) && same_worked(k); });
+  if (found != nullptr) found->words.take(table);
+  return found;
+}
+
 struct NetsBuildRoom;
 
 class NetsMemo {

@@ -33,14 +33,10 @@ SolveReduction& ReductionMemo::reduce(const std::shared_ptr<const BuiltNets>& bu
   };
   // The same link words give the same open parts, which are then not
   // worked out; other words may still give them.
-  Kept* found = kept_.find([&](const Kept& k) { return same_nets(k) && k.words.taken_from(components); });
   std::vector<std::uint8_t>& open = open_;
-  if (found == nullptr) {
-    open_parts(mode, components, open);
-    found = kept_.find([&](const Kept& k) { return same_nets(k) && k.open == open; });
-    if (found != nullptr) found->words.take(components);
-  }
-  if (found != nullptr) {
+  if (Kept* found = find_by_link_words(
+          kept_, components, same_nets, [&] { open_parts(mode, components, open); },
+          [&](const Kept& k) { return k.open == open; })) {
     // Record k's members are real elements or records before it, whose
     // resistances are already new.
     if (mode_computes_resistance(mode)) found->replay.replay(found->reduction.registry, components);
