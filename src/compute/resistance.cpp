@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "model/terminals.h"
-#include "model/text.h"
 
 namespace amp {
 
@@ -51,14 +50,6 @@ std::vector<ElementRef> member_elements(const ComponentTable& components, const 
   for (const std::string_view name : element_names)
     elements.push_back(resolve_element(components, registry, name));
   return elements;
-}
-
-std::vector<ElementRef> member_elements(const ComponentTable& components, const PseudoRegistry& registry,
-                                        const TextList& members) {
-  std::vector<std::string_view> names;
-  names.reserve(members.size());
-  for (const std::string_view member : members) names.push_back(member.substr(0, last_char_start(member)));
-  return member_elements(components, registry, names);
 }
 
 double group_resistance(const std::vector<ElementRef>& members, std::string_view operator_code,

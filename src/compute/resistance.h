@@ -99,9 +99,6 @@ ElementResistance element_resistance(const ComponentTable& components, const Pse
 // What each element name denotes, in order.
 std::vector<ElementRef> member_elements(const ComponentTable& components, const PseudoRegistry& registry,
                                         std::span<const std::string_view> element_names);
-// The same for the elements of member terminal texts.
-std::vector<ElementRef> member_elements(const ComponentTable& components, const PseudoRegistry& registry,
-                                        const TextList& members);
 
 // The character of a one-character operator code, else '\0'.
 inline char operator_char(std::string_view operator_code) {

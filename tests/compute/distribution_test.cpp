@@ -109,7 +109,7 @@ PseudoRegistry random_registry(std::mt19937& rng, const ComponentTable& componen
       members.push_back(pool[at] + mark);
       pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(at));
     }
-    const std::vector<ElementRef> elements = member_elements(components, registry, members);
+    const std::vector<ElementRef> elements = testing::member_elements_of_texts(components, registry, members);
     const std::string name = "拟组件" + std::to_string(registry.size() + 1);
     registry.push_back(
         {name, op, members, {}, group_resistance(elements, op, components, registry), 0, 0, elements});

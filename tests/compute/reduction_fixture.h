@@ -5,11 +5,14 @@
 #include <initializer_list>
 #include <random>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "compute/netlist.h"
+#include "compute/resistance.h"
 #include "model/records.h"
+#include "model/text.h"
 
 namespace amp::testing {
 
@@ -58,6 +61,16 @@ inline NetList random_circuit(std::mt19937& random, int nodes, int per_node, int
     list.push_back(std::move(net));
   }
   return list;
+}
+
+// What the element of each member terminal text denotes, in order.
+inline std::vector<ElementRef> member_elements_of_texts(const ComponentTable& components,
+                                                        const PseudoRegistry& registry,
+                                                        const TextList& members) {
+  std::vector<std::string_view> names;
+  names.reserve(members.size());
+  for (const std::string_view member : members) names.push_back(member.substr(0, last_char_start(member)));
+  return member_elements(components, registry, names);
 }
 
 }  // namespace amp::testing

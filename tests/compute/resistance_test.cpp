@@ -87,7 +87,8 @@ TEST(GroupResistance, SeriesParallelAndSkippedShorts) {
   const ComponentTable table(parts);
   const PseudoRegistry registry;
   const auto group = [&](std::initializer_list<std::string> members, std::string_view operator_code) {
-    return group_resistance(member_elements(table, registry, texts(members)), operator_code, table, registry);
+    return group_resistance(testing::member_elements_of_texts(table, registry, texts(members)), operator_code,
+                            table, registry);
   };
   EXPECT_DOUBLE_EQ(group({"A∧", "B∨"}, "|"), 8.0);
   EXPECT_DOUBLE_EQ(group({"A∧", "Z∧"}, "-"), 10.0);
@@ -117,7 +118,7 @@ TEST(ResistanceReplay, RecordsInOrderFromTheirMembers) {
                         std::move(elements)});
   };
   const auto elements = [&](std::initializer_list<std::string> members) {
-    return member_elements(table, registry, texts(members));
+    return testing::member_elements_of_texts(table, registry, texts(members));
   };
   record("|", {"A∧", "R左∧"}, elements({"A∧", "R左∧"}));
   record("-", {"拟组件1∧", "R右∨", "拟组件3∧"}, {});
