@@ -39,7 +39,10 @@ SolveReduction& ReductionMemo::reduce(const std::shared_ptr<const BuiltNets>& bu
           [&](const Kept& k) { return k.open == open; })) {
     // Record k's members are real elements or records before it, whose
     // resistances are already new.
-    if (mode_computes_resistance(mode)) found->replay.replay(found->reduction.registry, components);
+    if (mode_computes_resistance(mode)) {
+      if (!found->replay) found->replay.emplace(found->reduction.registry);
+      found->replay->replay(found->reduction.registry, components);
+    }
     return found->reduction;
   }
   SolveReduction reduction;
@@ -50,14 +53,13 @@ SolveReduction& ReductionMemo::reduce(const std::shared_ptr<const BuiltNets>& bu
   int counter = 0;
   reduction.outcome = reduce_network(nets, components, reduction.registry, counter);
   reduction.nets = nets.net_list();
-  ResistanceReplay replay(reduction.registry);
   Kept& kept = kept_.add(Kept{built,
                               mode,
                               std::vector<std::string>(seeds.begin(), seeds.end()),
                               open,
                               {},
                               std::move(reduction),
-                              std::move(replay)});
+                              std::nullopt});
   kept.words.take(components);
   return kept.reduction;
 }

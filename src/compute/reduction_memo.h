@@ -70,7 +70,10 @@ class ReductionMemo {
     std::vector<std::uint8_t> open;  // open_parts
     LinkWords words;                 // of the last solve that took it
     SolveReduction reduction;        // resistances of the last solve that took it
-    ResistanceReplay replay;         // of reduction.registry
+    // Of reduction.registry, made when a solve first takes the reduction
+    // again: a change of wiring that is never followed by a change of
+    // values does not pay for it.
+    std::optional<ResistanceReplay> replay;
   };
   // A run reduces the main circuit, the ohmmeter's network and, with a
   // diode or burnt lamps, a few variants of them.
