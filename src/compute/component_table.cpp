@@ -20,13 +20,20 @@ ComponentTable::ComponentTable(const OneBased<ComponentRecord>& components,
     : components_(components), catalog_(std::move(catalog)) {}
 
 ComponentTable::ElementMatch ComponentTable::component_of_element(std::string_view element_name) const {
-  ElementMatch match{first_named(element_name), {}};
-  for (std::string_view half : {kHalfRight, kHalfLeft}) {
-    if (!element_name.ends_with(half)) continue;
-    const std::size_t position = first_named(element_name.substr(0, element_name.size() - half.size()));
-    if (position != 0 && (match.position == 0 || position < match.position)) match = {position, half};
-  }
-  return match;
+  const ComponentCatalog& c = catalog();
+  const std::size_t whole = c.first_named(element_name);
+  // Both halves' marks are one three-byte character: only a name ending in
+  // one of them is looked up a second time, without it.
+  static_assert(kHalfRight.size() == 3 && kHalfLeft.size() == 3);
+  if (element_name.size() < 3) return {whole, {}};
+  const std::string_view tail = element_name.substr(element_name.size() - 3);
+  const std::string_view half = tail == kHalfRight  ? kHalfRight
+                                : tail == kHalfLeft ? kHalfLeft
+                                                    : std::string_view();
+  if (half.empty()) return {whole, {}};
+  const std::size_t position = c.first_named(element_name.substr(0, element_name.size() - 3));
+  if (position != 0 && (whole == 0 || position < whole)) return {position, half};
+  return {whole, {}};
 }
 
 }  // namespace amp
