@@ -6,7 +6,6 @@
 #include "compute/bridge_formula.h"
 #include "compute/resistance.h"
 #include "model/terminals.h"
-#include "model/text.h"
 
 namespace amp {
 namespace {
@@ -37,16 +36,29 @@ const ElementRef& member_element(const ComponentTable& components, const PseudoR
 }  // namespace
 
 DistributionPlan::Listed DistributionPlan::listed_by(std::string_view terminal) {
-  if (terminal.ends_with(kMarkUp)) return Listed::ByUp;
-  if (terminal.ends_with(kMarkDown)) return Listed::ByDown;
+  // The two marks are three bytes that differ in the last only.
+  static_assert(kMarkUp.size() == 3 && kMarkDown.size() == 3 &&
+                kMarkUp.substr(0, 2) == kMarkDown.substr(0, 2));
+  const std::size_t size = terminal.size();
+  if (size < 3 || terminal[size - 3] != kMarkUp[0] || terminal[size - 2] != kMarkUp[1])
+    return Listed::Unlisted;
+  if (terminal[size - 1] == kMarkUp[2]) return Listed::ByUp;
+  if (terminal[size - 1] == kMarkDown[2]) return Listed::ByDown;
   return Listed::Unlisted;
 }
 
 DistributionPlan::Group DistributionPlan::group_of(const PseudoComponentRecord& record) {
-  if (record.operator_code == "-") return Group::Series;
-  if (record.operator_code == "|") return Group::Parallel;
-  if (record.operator_code == "#" && record.members.size() == kBridgeMembers) return Group::Bridge;
-  return Group::None;  // its members get nothing
+  switch (operator_char(record.operator_code)) {
+    case '-':
+      return Group::Series;
+    case '|':
+      return Group::Parallel;
+    case '#':
+      if (record.members.size() == kBridgeMembers) return Group::Bridge;
+      return Group::None;
+    default:
+      return Group::None;  // its members get nothing
+  }
 }
 
 DistributionPlan::DistributionPlan(const ComponentTable& components, const PseudoRegistry& registry,
@@ -60,48 +72,58 @@ DistributionPlan::DistributionPlan(const ComponentTable& components, const Pseud
   // slot and two potentials.
   if (element.record != 0 && element.record == registry.size()) {
     std::size_t members = 0;
-    for (const PseudoComponentRecord& record : registry) members += record.members.size();
+    std::size_t text = element_name_.size();  // the names are the members' texts, shorter
+    for (const PseudoComponentRecord& record : registry) {
+      members += record.members.size();
+      for (const std::string& member : record.members) text += member.size();
+    }
     const std::size_t groups = registry.size();
+    names_.reserve(text);
     real_results_.reserve(members + 1);
     found_.reserve(members + 1);
-    resistance_.reserve(members + groups + 1);
     reads_.reserve(members + groups + 1);
     member_slots_.reserve(members);
     steps_.reserve(groups);
     potential_.reserve(potential_.size() + members + 2 * groups);
   }
   add(components, registry, element, Listed::ByUp, element_name_, 0, 1, false);
+  resistance_.resize(slots_);
 }
 
 std::size_t DistributionPlan::slot(ResistanceSource source) {
-  const std::size_t at = resistance_.size();
-  resistance_.push_back(0.0);
-  reads_.add(at, source);
+  reads_.add(slots_, source);
+  return slots_++;
+}
+
+std::size_t DistributionPlan::add_real(const ElementRef& element, Listed listed, std::string_view result_name,
+                                       std::size_t near, std::size_t far, bool read, std::uint64_t catalog) {
+  if (listed == Listed::Unlisted) return read ? slot(resistance_source(element)) : kNoSlot;
+  const std::size_t at = slot(resistance_source(element));
+  const bool by_down = listed == Listed::ByDown;
+  real_results_.push_back(
+      {by_down ? far : near, by_down ? near : far, at, names_.size(), result_name.size()});
+  names_.append(result_name);
+  // A whole component's element is the first component so named.
+  if (element.half.empty())
+    found_.push_back({element.component, catalog});
+  else
+    found_.emplace_back();
   return at;
 }
 
 std::size_t DistributionPlan::add(const ComponentTable& components, const PseudoRegistry& registry,
                                   const ElementRef& element, Listed listed, std::string_view result_name,
                                   std::size_t near, std::size_t far, bool read) {
-  const std::size_t up = listed == Listed::ByDown ? far : near;
-  const std::size_t down = listed == Listed::ByDown ? near : far;
+  if (element.record == 0)
+    return add_real(element, listed, result_name, near, far, read, components.catalog().serial());
   const auto own_slot = [&] { return read ? slot(resistance_source(element)) : kNoSlot; };
-  if (element.record == 0) {
-    if (listed == Listed::Unlisted) return own_slot();
-    const std::size_t at = slot(resistance_source(element));
-    real_results_.push_back({up, down, at, std::string(result_name)});
-    // A whole component's element is the first component so named.
-    if (element.half.empty())
-      found_.push_back({element.component, components.catalog().serial()});
-    else
-      found_.emplace_back();
-    return at;
-  }
   if (listed == Listed::Unlisted) return own_slot();
   const PseudoComponentRecord& record = registry.at(element.record);
   const std::size_t count = record.members.size();
   const Group group = group_of(record);
   if (group == Group::None) return own_slot();
+  const std::size_t up = listed == Listed::ByDown ? far : near;
+  const std::size_t down = listed == Listed::ByDown ? near : far;
   const bool series = group == Group::Series;
   const bool bridge = group == Group::Bridge;
   // A series group reads its own resistance for its current.
@@ -120,9 +142,13 @@ std::size_t DistributionPlan::add(const ComponentTable& components, const Pseudo
                       real_results_.size()});
   }
   const std::array<std::size_t, 4> bridge_nodes{up, out, down, out + 1};
+  const std::uint64_t catalog = components.catalog().serial();
   ElementRef looked_up;
+  // Both end marks are one character of the same size: a listed member's
+  // result takes its text without it.
+  static_assert(kMarkUp.size() == kMarkDown.size());
   for (std::size_t j = 1; j <= count; ++j) {
-    const std::string_view terminal = record.members.at(j);
+    const std::string_view terminal = record.members.vector()[j - 1];
     const Listed member_listed = listed_by(terminal);
     std::size_t member_near = up;
     std::size_t member_far = down;
@@ -133,11 +159,15 @@ std::size_t DistributionPlan::add(const ComponentTable& components, const Pseudo
       member_near = bridge_nodes[static_cast<std::size_t>(kBridgeMemberNodes[j - 1].from)];
       member_far = bridge_nodes[static_cast<std::size_t>(kBridgeMemberNodes[j - 1].to)];
     }
+    const std::string_view member_name = member_listed == Listed::Unlisted
+                                             ? std::string_view()
+                                             : terminal.substr(0, terminal.size() - kMarkUp.size());
+    const ElementRef& member = member_element(components, registry, record, j, looked_up);
     const std::size_t member_slot =
-        add(components, registry, member_element(components, registry, record, j, looked_up), member_listed,
-            member_listed == Listed::Unlisted ? std::string_view()
-                                              : terminal.substr(0, last_char_start(terminal)),
-            member_near, member_far, series || bridge);
+        member.record == 0
+            ? add_real(member, member_listed, member_name, member_near, member_far, series || bridge, catalog)
+            : add(components, registry, member, member_listed, member_name, member_near, member_far,
+                  series || bridge);
     if (series || bridge) member_slots_[first_member + j - 1] = member_slot;
   }
   return at;
@@ -158,7 +188,7 @@ void DistributionPlan::distribute(const ComponentTable& components, const Pseudo
   std::size_t written = 0;
   if (element_is_real_ && through) {
     const RealResult& real = real_results_.front();
-    results.put(real.name, potential[real.up], potential[real.down], *through, ohmmeter_flag);
+    results.put(name_of(real), potential[real.up], potential[real.down], *through, ohmmeter_flag);
     written = 1;
   }
   const auto write_until = [&](std::size_t end) {
@@ -166,7 +196,7 @@ void DistributionPlan::distribute(const ComponentTable& components, const Pseudo
       const RealResult& real = real_results_[written];
       const double u = potential[real.up];
       const double d = potential[real.down];
-      results.put(real.name, u, d, divide_or_infinite(u - d, resistance[real.resistance]), ohmmeter_flag);
+      results.put(name_of(real), u, d, divide_or_infinite(u - d, resistance[real.resistance]), ohmmeter_flag);
     }
   };
   for (const Step& step : steps_) {

@@ -71,17 +71,26 @@ class DistributionPlan {
     // while its arithmetic waits for the steps before it.
     std::size_t results_before;
   };
-  // A listed real element's result: its ends' potentials, its slot and its name.
+  // A listed real element's result: its ends' potentials, its slot and
+  // where its name stands in names_.
   struct RealResult {
     std::size_t up;
     std::size_t down;
     std::size_t resistance;
-    std::string name;
+    std::size_t name_start;
+    std::size_t name_size;
   };
+  std::string_view name_of(const RealResult& real) const {
+    return std::string_view(names_).substr(real.name_start, real.name_size);
+  }
   // An element reached, listed so, with the potentials of its near and far
   // ends; `read`: its group needs its resistance. Gives its slot when it has one.
   std::size_t add(const ComponentTable& components, const PseudoRegistry& registry, const ElementRef& element,
                   Listed listed, std::string_view result_name, std::size_t near, std::size_t far, bool read);
+  // The same for a real element (no record), of a component found in the
+  // catalog numbered `catalog`.
+  std::size_t add_real(const ElementRef& element, Listed listed, std::string_view result_name,
+                       std::size_t near, std::size_t far, bool read, std::uint64_t catalog);
   std::size_t slot(ResistanceSource source);
 
   static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
@@ -90,6 +99,7 @@ class DistributionPlan {
   std::vector<Step> steps_;
   std::vector<std::size_t> member_slots_;  // of the series and bridge members, step after step
   std::vector<RealResult> real_results_;   // in the order of the walk
+  std::string names_;                      // the real results' names one after the other
   // Beside real_results_: for a whole component, the first so named, as the
   // catalog the plan was made with found it.
   FoundComponents found_;
@@ -97,6 +107,7 @@ class DistributionPlan {
   // The plan's element's own result, when it is a real one: the current
   // through it may be given.
   bool element_is_real_ = false;
+  std::size_t slots_ = 0;  // slots handed out
   // Room for one walk, kept for the next.
   std::vector<double> resistance_;  // by slot
   std::vector<double> potential_;   // 0 and 1: the plan's element's ends; then what the steps make
