@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "compute/small_list.h"
 #include "model/one_based.h"
 
 namespace amp {
@@ -41,6 +42,10 @@ struct ElementRef {
   bool operator==(const ElementRef&) const = default;
 };
 
+// What a record's members denote: most groups have two members, which
+// the record then holds without a list of its own on the heap.
+using MemberElements = SmallList<ElementRef, 2>;
+
 // One pseudo-component made by a reduction step (or the diagram's pseudo
 // source "拟电源1"). The record at registry position n is named with n.
 struct PseudoComponentRecord {
@@ -53,7 +58,7 @@ struct PseudoComponentRecord {
   double height_units = 0.0;  // diagram
   // What the members denoted when the record was made, in member order
   // (main solve and resistance measurement; empty otherwise).
-  std::vector<ElementRef> member_elements = {};
+  MemberElements member_elements = {};
   bool operator==(const PseudoComponentRecord&) const = default;
 };
 

@@ -136,11 +136,11 @@ void append_pseudo_record(PseudoRegistry& registry, std::string name, std::strin
   ensure_record_room(registry);
   // What the members denote is settled before the record joins the
   // registry, which then makes it in place.
-  std::vector<ElementRef> elements;
+  MemberElements elements;
   double resistance = 0.0;
   if (mode_computes_resistance(mode)) {
-    elements = member_elements(components, registry, element_names);
-    resistance = group_resistance(elements, operator_code, components, registry);
+    resolve_members(components, registry, element_names, elements);
+    resistance = group_resistance({elements.begin(), elements.size()}, operator_code, components, registry);
   }
   PseudoComponentRecord& record = registry.emplace_back();
   record.name = std::move(name);

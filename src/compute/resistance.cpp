@@ -45,17 +45,24 @@ ElementResistance element_resistance(const ComponentTable& components, const Pse
 
 std::vector<ElementRef> member_elements(const ComponentTable& components, const PseudoRegistry& registry,
                                         std::span<const std::string_view> element_names) {
-  std::vector<ElementRef> elements;
+  MemberElements elements;
+  resolve_members(components, registry, element_names, elements);
+  return {elements.begin(), elements.end()};
+}
+
+void resolve_members(const ComponentTable& components, const PseudoRegistry& registry,
+                     std::span<const std::string_view> element_names, MemberElements& elements) {
+  elements.clear();
   elements.reserve(element_names.size());
   for (const std::string_view name : element_names)
     elements.push_back(resolve_element(components, registry, name));
-  return elements;
 }
 
-double group_resistance(const std::vector<ElementRef>& members, std::string_view operator_code,
+double group_resistance(std::span<const ElementRef> members, std::string_view operator_code,
                         const ComponentTable& components, const PseudoRegistry& registry) {
   return combined_resistance(operator_char(operator_code), members.size(), [&](std::size_t i) {
-    return resistance_of(members.at(i), components, registry);
+    if (i >= members.size()) throw std::out_of_range("member of a group");
+    return resistance_of(members[i], components, registry);
   });
 }
 

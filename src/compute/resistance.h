@@ -99,6 +99,9 @@ ElementResistance element_resistance(const ComponentTable& components, const Pse
 // What each element name denotes, in order.
 std::vector<ElementRef> member_elements(const ComponentTable& components, const PseudoRegistry& registry,
                                         std::span<const std::string_view> element_names);
+// The same into `elements`, in place of what it held.
+void resolve_members(const ComponentTable& components, const PseudoRegistry& registry,
+                     std::span<const std::string_view> element_names, MemberElements& elements);
 
 // The character of a one-character operator code, else '\0'.
 inline char operator_char(std::string_view operator_code) {
@@ -148,7 +151,7 @@ double combined_resistance(char op, std::size_t count, MemberResistance member) 
 }
 
 // The same for a group whose members denote `members`.
-double group_resistance(const std::vector<ElementRef>& members, std::string_view operator_code,
+double group_resistance(std::span<const ElementRef> members, std::string_view operator_code,
                         const ComponentTable& components, const PseudoRegistry& registry);
 
 // Many sources to be read into slots of one array, kept sorted by what they

@@ -13,6 +13,10 @@ namespace amp {
 template <typename T, std::size_t N>
 class SmallList {
  public:
+  SmallList() = default;
+  // The items of a vector, in order.
+  SmallList(const std::vector<T>& values) { assign(values); }  // NOLINT: converts as a vector would
+
   const T* begin() const { return more_.empty() ? in_place_.data() : more_.data(); }
   const T* end() const { return begin() + count_; }
   T* begin() { return more_.empty() ? in_place_.data() : more_.data(); }
@@ -20,6 +24,14 @@ class SmallList {
   bool empty() const { return count_ == 0; }
   std::size_t size() const { return count_; }
   const T& back() const { return *(end() - 1); }
+  // Item i, from 0.
+  const T& operator[](std::size_t i) const { return begin()[i]; }
+  void reserve(std::size_t count) {
+    if (count > N) more_.reserve(count);
+  }
+  friend bool operator==(const SmallList& a, const SmallList& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end());
+  }
 
   void push_back(const T& value) {
     if (more_.empty()) {

@@ -52,8 +52,9 @@ TEST(TextIndex, KeepsEveryNumberAsItGrowsAndFindsEqualTextsWhereverTheyAre) {
   EXPECT_EQ(index.find(""), TextIndex::kAbsent);
 }
 
-// Random pushes and erases across the size where the items move to the heap
-// and back, against a plain vector.
+// Random pushes, erases and reserves across the size where the items move
+// to the heap and back, against a plain vector: its items by iteration and
+// by index, and equal to a list made from it.
 template <std::size_t N>
 void small_list_against_vector(unsigned seed) {
   std::mt19937 random(seed);
@@ -71,11 +72,19 @@ void small_list_against_vector(unsigned seed) {
       list.erase(value);
       expected.erase(found);
     } else if (expected.size() < 6) {
+      if (step % 5 == 0) list.reserve(static_cast<std::size_t>(value) + expected.size());
       list.push_back(value);
       expected.push_back(value);
     }
     ASSERT_EQ(std::vector<int>(list.begin(), list.end()), expected) << "step " << step;
     ASSERT_EQ(list.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) ASSERT_EQ(list[i], expected[i]) << "step " << step;
+    ASSERT_TRUE((list == SmallList<int, N>(expected))) << "step " << step;
+    if (!expected.empty()) {
+      std::vector<int> other = expected;
+      other.back() += 1;
+      ASSERT_FALSE((list == SmallList<int, N>(other))) << "step " << step;
+    }
   }
 }
 
