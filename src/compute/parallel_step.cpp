@@ -95,7 +95,7 @@ int merge_parallel(IndexedNets& nets, const ComponentTable& components, PseudoRe
     members.reserve(joining.size());
     scratch.names.clear();
     for (auto g = joining.rbegin(); g != joining.rend(); ++g) {
-      members.push_back(nets.text(*g));
+      members.emplace_back(nets.text(*g));
       scratch.names.push_back(nets.element_name(nets.element(*g)));
     }
     double width = 0.0;

@@ -1,5 +1,6 @@
 #include "compute/reduction.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <vector>
@@ -120,12 +121,14 @@ ReductionBound::ReductionBound(std::size_t terminals, PseudoRegistry& registry) 
 
 std::string next_pseudo_name(int& counter) {
   ++counter;
+  // Made at its full size and written in place: short enough to be held
+  // in the text itself, it allocates nothing.
   std::array<char, 16> digits{};
   const std::size_t length =
       static_cast<std::size_t>(std::to_chars(digits.begin(), digits.end(), counter).ptr - digits.begin());
-  std::string name;
-  name.reserve(kPseudoComponentPrefix.size() + length);
-  name.append(kPseudoComponentPrefix).append(digits.data(), length);
+  std::string name(kPseudoComponentPrefix.size() + length, '\0');
+  kPseudoComponentPrefix.copy(name.data(), kPseudoComponentPrefix.size());
+  std::copy_n(digits.data(), length, name.data() + kPseudoComponentPrefix.size());
   return name;
 }
 

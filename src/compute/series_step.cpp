@@ -83,7 +83,7 @@ int merge_series(IndexedNets& nets, const ComponentTable& components, PseudoRegi
     members.reserve(chain.size());
     names.clear();
     for (TerminalId member : chain) {
-      members.push_back(nets.text(member));
+      members.emplace_back(nets.text(member));
       names.push_back(nets.element_name(nets.element(member)));
     }
     std::string name = next_pseudo_name(counter);
