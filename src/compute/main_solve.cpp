@@ -117,11 +117,10 @@ void solve_main_circuit(GlobalState& state, const ComponentTable& components,
   const double resistance = element_resistance(components, registry, element).resistance;
   const std::optional<Drive> driven = drive(state, writer, resistance);
   if (!driven) return;
-  DistributionPlan& plan = reduction.distribution_from(components, element);
   if (at_up->ends_with("∧"))
-    plan.distribute(components, registry, driven->terminal_voltage, 0.0, 0, writer);
+    reduction.distribute_from(components, element, driven->terminal_voltage, 0.0, 0, writer);
   else
-    plan.distribute(components, registry, 0.0, driven->terminal_voltage, 0, writer);
+    reduction.distribute_from(components, element, 0.0, driven->terminal_voltage, 0, writer);
 }
 
 }  // namespace amp

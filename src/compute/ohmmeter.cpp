@@ -137,11 +137,10 @@ OhmmeterOutcome solve_ohmmeter(GlobalState& state, const ComponentTable& compone
   if (network_contains_source(measured, components, registry)) return lift_probes();
   const double resistance = element_resistance(components, registry, measured).resistance;
   const double voltage = measure(resistance).second;
-  DistributionPlan& plan = reduction.distribution_from(components, measured);
   if (at_down->ends_with("∧"))
-    plan.distribute(components, registry, voltage, 0.0, 1, writer);
+    reduction.distribute_from(components, measured, voltage, 0.0, 1, writer);
   else
-    plan.distribute(components, registry, 0.0, voltage, 1, writer);
+    reduction.distribute_from(components, measured, 0.0, voltage, 1, writer);
   return OhmmeterOutcome::Measured;
 }
 

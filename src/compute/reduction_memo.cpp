@@ -11,11 +11,17 @@
 
 namespace amp {
 
-DistributionPlan& SolveReduction::distribution_from(const ComponentTable& components,
-                                                    std::string_view element) {
-  if (!distribution_ || distribution_->element_name() != element)
+void SolveReduction::distribute_from(const ComponentTable& components, std::string_view element, double up,
+                                     double down, int ohmmeter_flag, ResultWriter& results) {
+  if (!distribution_ || distribution_->element_name() != element) {
+    if (walked_once_ != element) {
+      walked_once_ = element;
+      DistributionPlan::distribute_once(components, registry, element, up, down, ohmmeter_flag, results);
+      return;
+    }
     distribution_.emplace(components, registry, element);
-  return *distribution_;
+  }
+  distribution_->distribute(components, registry, up, down, ohmmeter_flag, results);
 }
 
 NodalNetwork& SolveReduction::nodal_network(const ComponentTable& components, std::string_view high,

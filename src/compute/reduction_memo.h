@@ -39,9 +39,13 @@ struct SolveReduction {
   NetList nets;  // what the reduction left
   PseudoRegistry registry;
 
-  // The walk from `element` down the registry, kept with the reduction for
-  // the solves that take it again.
-  DistributionPlan& distribution_from(const ComponentTable& components, std::string_view element);
+  // Appends the results of the walk from `element` down the registry, its
+  // ends at potentials `up` and `down` (DistributionPlan::distribute). A
+  // reduction taken once walks once, straight down the registry; when a
+  // solve walks from the same element again, the walk's plan is made and
+  // kept with the reduction for the solves that take it after.
+  void distribute_from(const ComponentTable& components, std::string_view element, double up, double down,
+                       int ohmmeter_flag, ResultWriter& results);
 
   // The nodal analysis of what the reduction left between the driver's
   // terminals `high` and `low`, kept with the reduction as well: a solve of
@@ -50,6 +54,7 @@ struct SolveReduction {
 
  private:
   std::optional<DistributionPlan> distribution_;
+  std::optional<std::string> walked_once_;  // the element of a walk made without a plan
   std::optional<NodalNetwork> nodal_;
 };
 

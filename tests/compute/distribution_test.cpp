@@ -1,6 +1,7 @@
-// The kept walk of a distribution gives, bit for bit, what walking the
-// registry down by its members' names gives, on random trees of series,
-// parallel and bridge groups, again after the values change.
+// The kept walk of a distribution, and the walk made once without keeping
+// it, give, bit for bit, what walking the registry down by its members'
+// names gives, on random trees of series, parallel and bridge groups, again
+// after the values change.
 
 #include "compute/distribution.h"
 
@@ -147,11 +148,26 @@ TEST(DistributionPlan, WalksAsTheRegistryReadsByName) {
       ElementResults expected;
       walk(table, registry, element, up, down, through, expected);
       ElementResults got;
+      FoundComponents found;
       {
-        ResultWriter writer(got);
+        ResultWriter writer(got, found);
         plan.distribute(table, registry, up, down, 0, writer, through);
       }
       ASSERT_EQ(bits(got), bits(expected)) << "tree " << tree << ", values " << values;
+      // The walk made once without a plan gives the same results, and finds
+      // their components where the plan does.
+      ElementResults once;
+      FoundComponents found_once;
+      {
+        ResultWriter writer(once, found_once);
+        DistributionPlan::distribute_once(table, registry, element, up, down, 0, writer, through);
+      }
+      ASSERT_EQ(bits(once), bits(expected)) << "tree " << tree << ", values " << values;
+      ASSERT_EQ(found_once.size(), found.size());
+      for (std::size_t k = 0; k < found.size(); ++k) {
+        ASSERT_EQ(found_once[k].component, found[k].component) << "tree " << tree << ", result " << k;
+        ASSERT_EQ(found_once[k].catalog, found[k].catalog) << "tree " << tree << ", result " << k;
+      }
     }
   }
 }
