@@ -72,13 +72,8 @@ DistributionPlan::DistributionPlan(const ComponentTable& components, const Pseud
   // slot and two potentials.
   if (element.record != 0 && element.record == registry.size()) {
     std::size_t members = 0;
-    std::size_t text = element_name_.size();  // the names are the members' texts, shorter
-    for (const PseudoComponentRecord& record : registry) {
-      members += record.members.size();
-      for (const std::string& member : record.members) text += member.size();
-    }
+    for (const PseudoComponentRecord& record : registry) members += record.members.size();
     const std::size_t groups = registry.size();
-    names_.reserve(text);
     real_results_.reserve(members + 1);
     found_.reserve(members + 1);
     reads_.reserve(members + groups + 1);
@@ -100,9 +95,7 @@ std::size_t DistributionPlan::add_real(const ElementRef& element, Listed listed,
   if (listed == Listed::Unlisted) return read ? slot(resistance_source(element)) : kNoSlot;
   const std::size_t at = slot(resistance_source(element));
   const bool by_down = listed == Listed::ByDown;
-  real_results_.push_back(
-      {by_down ? far : near, by_down ? near : far, at, names_.size(), result_name.size()});
-  names_.append(result_name);
+  real_results_.push_back({by_down ? far : near, by_down ? near : far, at, std::string(result_name)});
   // A whole component's element is the first component so named.
   if (element.half.empty())
     found_.push_back({element.component, catalog});
@@ -188,7 +181,7 @@ void DistributionPlan::distribute(const ComponentTable& components, const Pseudo
   std::size_t written = 0;
   if (element_is_real_ && through) {
     const RealResult& real = real_results_.front();
-    results.put(name_of(real), potential[real.up], potential[real.down], *through, ohmmeter_flag);
+    results.put(real.name, potential[real.up], potential[real.down], *through, ohmmeter_flag);
     written = 1;
   }
   const auto write_until = [&](std::size_t end) {
@@ -196,7 +189,7 @@ void DistributionPlan::distribute(const ComponentTable& components, const Pseudo
       const RealResult& real = real_results_[written];
       const double u = potential[real.up];
       const double d = potential[real.down];
-      results.put(name_of(real), u, d, divide_or_infinite(u - d, resistance[real.resistance]), ohmmeter_flag);
+      results.put(real.name, u, d, divide_or_infinite(u - d, resistance[real.resistance]), ohmmeter_flag);
     }
   };
   for (const Step& step : steps_) {

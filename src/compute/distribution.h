@@ -79,18 +79,13 @@ class DistributionPlan {
     // while its arithmetic waits for the steps before it.
     std::size_t results_before;
   };
-  // A listed real element's result: its ends' potentials, its slot and
-  // where its name stands in names_.
+  // A listed real element's result: its ends' potentials, its slot and its name.
   struct RealResult {
     std::size_t up;
     std::size_t down;
     std::size_t resistance;
-    std::size_t name_start;
-    std::size_t name_size;
+    std::string name;
   };
-  std::string_view name_of(const RealResult& real) const {
-    return std::string_view(names_).substr(real.name_start, real.name_size);
-  }
   // An element reached, listed so, with the potentials of its near and far
   // ends; `read`: its group needs its resistance. Gives its slot when it has one.
   std::size_t add(const ComponentTable& components, const PseudoRegistry& registry, const ElementRef& element,
@@ -107,7 +102,6 @@ class DistributionPlan {
   std::vector<Step> steps_;
   std::vector<std::size_t> member_slots_;  // of the series and bridge members, step after step
   std::vector<RealResult> real_results_;   // in the order of the walk
-  std::string names_;                      // the real results' names one after the other
   // Beside real_results_: for a whole component, the first so named, as the
   // catalog the plan was made with found it.
   FoundComponents found_;
