@@ -58,6 +58,8 @@ IndexedNets::~IndexedNets() {
   elements_.clear();
   nets_.clear();
   slots_.clear();
+  table_terminals_.clear();
+  table_elements_.clear();
   swap_tables(*room_);
 }
 
@@ -66,6 +68,8 @@ void IndexedNets::swap_tables(Room& room) {
   elements_.swap(room.elements);
   nets_.swap(room.nets);
   slots_.swap(room.every_slot);
+  table_terminals_.swap(room.table_terminals);
+  table_elements_.swap(room.table_elements);
   std::swap(terminal_ids_, room.terminal_ids);
   std::swap(element_ids_, room.element_ids);
 }
@@ -85,11 +89,19 @@ IndexedNets::IndexedNets(const NetList& nets, ReductionMode mode, int multimeter
 // fill the nets in order, each at the end of slots_.
 IndexedNets::IndexedNets(const NumberedNetList& nets, ReductionMode mode, int multimeter_flag, Room* room)
     : IndexedNets(nets.size(), nets.occurrences(), mode, multimeter_flag, room) {
+  table_ = nets.terminal_table();
+  if (table_ != nullptr) {
+    table_terminals_.assign(table_->size(), kNone);
+    table_elements_.assign(table_->size() / 2, kNone);
+  }
   std::vector<TerminalId> id_of(nets.text_count(), kNone);
   for (std::size_t i = 0; i < nets.size(); ++i) {
     for (const std::size_t number : nets.net(i)) {
       TerminalId& t = id_of[number];
-      if (t == kNone) t = intern(nets.text(number), nets.hash(number));
+      if (t == kNone) {
+        const std::size_t c = nets.table_terminal(number);
+        t = c != TerminalTable::kAbsent ? table_terminal(c) : intern(nets.text(number), nets.hash(number));
+      }
       place_at_end(static_cast<NetId>(i), t);
     }
   }
@@ -145,13 +157,19 @@ NetList IndexedNets::net_list() const {
 // ---- Terminals ----
 
 TerminalId IndexedNets::find(std::string_view text) const {
-  const std::size_t found = terminal_ids_.find(text);
+  const std::uint64_t hash = TextIndex::hash_of(text);
+  if (table_ != nullptr)
+    if (const std::size_t c = table_->find(text, hash); c != TerminalTable::kAbsent)
+      return table_terminals_[c];
+  const std::size_t found = terminal_ids_.find(text, hash);
   return found == TextIndex::kAbsent ? kNone : static_cast<TerminalId>(found);
 }
 
 TerminalId IndexedNets::intern(std::string_view text) { return intern(text, TextIndex::hash_of(text)); }
 
 TerminalId IndexedNets::intern(std::string_view text, std::uint64_t hash) {
+  if (table_ != nullptr)
+    if (const std::size_t c = table_->find(text, hash); c != TerminalTable::kAbsent) return table_terminal(c);
   if (const std::size_t known = terminal_ids_.find(text, hash); known != TextIndex::kAbsent)
     return static_cast<TerminalId>(known);
   const std::size_t split = last_char_start(text);
@@ -166,7 +184,8 @@ TerminalId IndexedNets::intern(std::string_view text, std::uint64_t hash) {
   const Traits traits{is_junction_terminal(text) == 1,
                       element_may_merge(text, element_name, mode_, multimeter_flag_) == 1};
   texts_.emplace_back(text);
-  const TerminalId t = add_terminal(hash, element, mark, traits);
+  const TerminalId t = add_terminal(element, mark, traits);
+  terminal_ids_.insert(texts_.back(), hash, static_cast<std::size_t>(t));
   // A text's other end is made with it (other_terminal); the no-terminal
   // text is its own. The element knows its ends, so the other end's text is
   // made only when it is new.
@@ -180,7 +199,8 @@ TerminalId IndexedNets::intern(std::string_view text, std::uint64_t hash) {
       std::string& other_text = texts_.emplace_back();
       other_text.reserve(text.size());
       other_text.append(element_name).append(other_mark);
-      o = add_terminal(TextIndex::hash_of(other_text), element, other_mark, traits);
+      o = add_terminal(element, other_mark, traits);
+      terminal_ids_.insert(other_text, TextIndex::hash_of(other_text), static_cast<std::size_t>(o));
       terminals_[o].other = t;
     }
   } else if (text != kNoTerminal) {
@@ -198,11 +218,36 @@ std::pair<TerminalId, TerminalId> IndexedNets::add_element(std::string_view name
   return {up, other(up)};
 }
 
-TerminalId IndexedNets::add_terminal(std::uint64_t hash, int element, std::string_view mark, Traits traits) {
+// The same facts as intern takes from the texts: the table split them once.
+TerminalId IndexedNets::table_terminal(std::size_t c) {
+  if (table_terminals_[c] != kNone) return table_terminals_[c];
+  const TerminalTable& table = *table_;
+  const std::string_view element_name = table.element_name(c);
+  int& element = table_elements_[TerminalTable::element(c)];
+  // Until an unmarked text names elements, none is looked up by name.
+  if (element == kNone) element = element_ids_ready_ ? element_id(element_name) : new_element(element_name);
+  const Traits traits{table.junction(c),
+                      element_may_merge(table.text(c), element_name, mode_, multimeter_flag_) == 1};
+  texts_.emplace_back(table.text(c));
+  const TerminalId t = add_terminal(element, table.mark(c), traits);
+  table_terminals_[c] = t;
+  const Element& record = elements_[static_cast<std::size_t>(element)];
+  TerminalId o = TerminalTable::up(c) ? record.down : record.up;
+  if (o == kNone) {
+    const std::size_t other = TerminalTable::other(c);
+    texts_.emplace_back(table.text(other));
+    o = add_terminal(element, table.mark(other), traits);
+    terminals_[o].other = t;
+    table_terminals_[other] = o;
+  }
+  terminals_[t].other = o;
+  return t;
+}
+
+TerminalId IndexedNets::add_terminal(int element, std::string_view mark, Traits traits) {
   const auto t = static_cast<TerminalId>(terminals_.size());
   Terminal& terminal = terminals_.emplace_back();
   const std::string& text = texts_.back();
-  terminal_ids_.insert(text, hash, static_cast<std::size_t>(t));
   terminal.empty = text.empty();
   terminal.junction = traits.junction;
   terminal.may_merge = traits.may_merge;

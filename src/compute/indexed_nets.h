@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <deque>
 #include <initializer_list>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -26,6 +27,7 @@
 #include "compute/numbered_net_list.h"
 #include "compute/reduction_mode.h"
 #include "compute/small_list.h"
+#include "compute/terminal_table.h"
 #include "compute/text_index.h"
 
 namespace amp {
@@ -67,9 +69,10 @@ class IndexedNets {
 
   // `multimeter_flag` matters in the ammeter pass only (which elements may merge).
   IndexedNets(const NetList& nets, ReductionMode mode, int multimeter_flag = 0);
-  // The same from a numbered list, each text's hash taken from it; the
-  // largest tables are taken from `room` when one is given, and handed back
-  // to it when the index goes (an index moved over takes the other's room).
+  // The same from a numbered list, each text's hash taken from it and the
+  // facts of a text of its terminal table copied from there; the largest
+  // tables are taken from `room` when one is given, and handed back to it
+  // when the index goes (an index moved over takes the other's room).
   IndexedNets(const NumberedNetList& nets, ReductionMode mode, int multimeter_flag = 0, Room* room = nullptr);
   ~IndexedNets();
   IndexedNets(IndexedNets&&) = default;
@@ -222,8 +225,12 @@ class IndexedNets {
   // Places terminal t at the end of net n, as the list built from had it.
   void place_at_end(NetId n, TerminalId t);
   TerminalId intern(std::string_view text, std::uint64_t hash);
-  // Numbers the text last put in texts_ (its hash given).
-  TerminalId add_terminal(std::uint64_t hash, int element, std::string_view mark, Traits traits);
+  // The id of terminal c of the terminal table, made when new (its other
+  // end with it) from the table's facts.
+  TerminalId table_terminal(std::size_t c);
+  // Numbers the text last put in texts_; the caller indexes it by text
+  // unless the terminal table holds it.
+  TerminalId add_terminal(int element, std::string_view mark, Traits traits);
   // The element of this name, made when new.
   int element_id(std::string_view name);
   // A new element of this name, not yet in the element index.
@@ -261,7 +268,12 @@ class IndexedNets {
   Room* room_;
   std::vector<Terminal> terminals_;
   std::deque<std::string> texts_;  // by terminal; stable addresses: the map below views them
+  // The ids of texts the terminal table lacks; those it holds are found
+  // through it, by their number there.
   TextIndex terminal_ids_;
+  std::shared_ptr<const TerminalTable> table_;  // nullptr: every text is indexed in terminal_ids_
+  std::vector<TerminalId> table_terminals_;     // by the table's terminal, kNone until met
+  std::vector<int> table_elements_;             // by the table's element, kNone until met
   std::vector<Element> elements_;
   std::deque<std::string> names_;  // by element, viewed as the texts are
   // Filled only from the first element asked for by name (an unmarked text's):
@@ -307,6 +319,8 @@ class IndexedNets::Room {
   std::vector<Element> elements;
   std::vector<Net> nets;
   std::vector<TerminalId> every_slot;
+  std::vector<TerminalId> table_terminals;
+  std::vector<int> table_elements;
   TextIndex terminal_ids;
   TextIndex element_ids;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <iterator>
 #include <string_view>
@@ -10,6 +11,7 @@
 
 #include "compute/text_index.h"
 #include "model/numbers.h"
+#include "model/terminals.h"
 #include "model/text.h"
 #include "model/type_keys.h"
 
@@ -29,50 +31,70 @@ void group_wire_nets(const OneBased<WireRecord>& wires, NetList& nets) {
 
 namespace {
 
-// Nets of texts numbered as they are added: equal texts, equal numbers. The
-// texts are viewed, so they must stay in place while the nets are used.
+// Nets of texts numbered as they are added: equal texts, equal numbers. A
+// text of the components' terminal table is known by its number there (the
+// links are added so, without a text); any other is looked up by its text,
+// which is viewed, so it must stay in place while the nets are used.
 class NumberedNets {
  public:
+  struct Numbered {
+    std::size_t terminal;  // in the table, TerminalTable::kAbsent for another text
+    std::string_view text;
+    std::uint64_t hash;
+  };
+
   // Empty, with room for `expected_texts`; the lists keep their memory.
-  void reset(std::size_t expected_texts) {
-    numbers_.reset(expected_texts);
-    hashes_.clear();
-    texts_.clear();
+  void reset(const TerminalTable* table, std::size_t expected_texts) {
+    table_ = table;
+    number_of_.assign(table == nullptr ? 0 : table->size(), kNew);
+    others_.reset(table == nullptr ? expected_texts : 0);
     numbered_.clear();
+    places_.clear();
     start_.assign(1, 0);
-    texts_.reserve(expected_texts);
     numbered_.reserve(expected_texts);
+    places_.reserve(expected_texts);
   }
 
   void add(std::string_view text) {
     const std::uint64_t hash = TextIndex::hash_of(text);
-    std::size_t number = numbers_.find(text, hash);
+    if (table_ != nullptr)
+      if (const std::size_t t = table_->find(text, hash); t != TerminalTable::kAbsent) return add_terminal(t);
+    std::size_t number = others_.find(text, hash);
     if (number == TextIndex::kAbsent) {
-      number = hashes_.size();
-      numbers_.insert(text, hash, number);
-      hashes_.push_back(hash);
+      number = numbered_.size();
+      others_.insert(text, hash, number);
+      numbered_.push_back({TerminalTable::kAbsent, text, hash});
     }
-    numbered_.push_back(number);
-    texts_.push_back(text);
+    places_.push_back(number);
+  }
+  // Terminal t of the table.
+  void add_terminal(std::size_t t) {
+    std::size_t& number = number_of_[t];
+    if (number == kNew) {
+      number = numbered_.size();
+      numbered_.push_back({t, table_->text(t), table_->hash(t)});
+    }
+    places_.push_back(number);
   }
   // Ends the net the texts since the last end belong to.
-  void end_net() { start_.push_back(numbered_.size()); }
+  void end_net() { start_.push_back(places_.size()); }
 
   std::size_t nets() const { return start_.size() - 1; }
-  std::size_t numbers() const { return hashes_.size(); }
-  std::size_t places() const { return numbered_.size(); }
+  std::size_t numbers() const { return numbered_.size(); }
+  std::size_t places() const { return places_.size(); }
   // Net i's (0-based) texts are at places begin(i) .. end(i).
   std::size_t begin(std::size_t i) const { return start_[i]; }
   std::size_t end(std::size_t i) const { return start_[i + 1]; }
-  std::size_t number(std::size_t place) const { return numbered_[place]; }
-  std::string_view text(std::size_t place) const { return texts_[place]; }
-  std::uint64_t hash(std::size_t number) const { return hashes_[number]; }
+  std::size_t number(std::size_t place) const { return places_[place]; }
+  const Numbered& numbered(std::size_t number) const { return numbered_[number]; }
 
  private:
-  TextIndex numbers_;
-  std::vector<std::uint64_t> hashes_;    // by number
-  std::vector<std::string_view> texts_;  // by place
-  std::vector<std::size_t> numbered_;    // by place
+  static constexpr std::size_t kNew = static_cast<std::size_t>(-1);
+  const TerminalTable* table_ = nullptr;
+  std::vector<std::size_t> number_of_;  // by table terminal
+  TextIndex others_;                    // the other texts' numbers
+  std::vector<Numbered> numbered_;      // by number
+  std::vector<std::size_t> places_;     // the number at each place
   std::vector<std::size_t> start_{0};
 };
 
@@ -173,23 +195,22 @@ void merge_numbered(const NumberedNets& nets, MergeLists& lists, MergedPlaces& m
 class NumberedNetsBuilder {
  public:
   static NumberedNetList make(const NumberedNets& nets, const MergedPlaces& merged,
+                              std::shared_ptr<const TerminalTable> table,
                               std::vector<std::size_t>& renumbered) {
     constexpr std::size_t kUnseen = static_cast<std::size_t>(-1);
     NumberedNetList list;
+    list.table_ = std::move(table);
     renumbered.assign(nets.numbers(), kUnseen);
     list.numbers_.reserve(merged.places.size());
     list.bounds_.reserve(merged.bounds.size());
-    list.hashes_.reserve(nets.numbers());
-    list.text_starts_.reserve(nets.numbers() + 1);
+    list.texts_.reserve(nets.numbers());
     for (std::size_t m = 0; m + 1 < merged.bounds.size(); ++m) {
       for (std::size_t k = merged.bounds[m]; k < merged.bounds[m + 1]; ++k) {
         const std::size_t place = merged.places[k];
         std::size_t& number = renumbered[nets.number(place)];
         if (number == kUnseen) {
-          number = list.hashes_.size();
-          list.hashes_.push_back(nets.hash(nets.number(place)));
-          list.texts_.append(nets.text(place));
-          list.text_starts_.push_back(list.texts_.size());
+          number = list.texts_.size();
+          list.texts_.push_back(text_of(nets.numbered(nets.number(place)), list));
         }
         list.numbers_.push_back(number);
       }
@@ -197,13 +218,26 @@ class NumberedNetsBuilder {
     }
     return list;
   }
+
+ private:
+  static NumberedNetList::Text text_of(const NumberedNets::Numbered& numbered, NumberedNetList& list) {
+    if (numbered.terminal != TerminalTable::kAbsent) {
+      const std::size_t start = static_cast<std::size_t>(numbered.text.data() - list.table_->texts().data());
+      return {numbered.hash, numbered.terminal, static_cast<std::uint32_t>(start),
+              static_cast<std::uint32_t>(numbered.text.size())};
+    }
+    const std::size_t start = list.others_.size();
+    list.others_.append(numbered.text);
+    return {numbered.hash, TerminalTable::kAbsent, static_cast<std::uint32_t>(start),
+            static_cast<std::uint32_t>(numbered.text.size())};
+  }
 };
 
 void merge_nets(NetList& nets) {
   std::size_t texts = 0;
   for (const Net& net : nets) texts += net.size();
   NumberedNets numbered;
-  numbered.reset(texts);
+  numbered.reset(nullptr, texts);
   std::vector<std::pair<std::size_t, std::size_t>> origin;  // by place: net and slot, 1-based
   origin.reserve(texts);
   for (std::size_t i = 1; i <= nets.size(); ++i) {
@@ -376,100 +410,101 @@ bool LinkWords::taken_from(const ComponentTable& table) const {
 
 namespace {
 
-// The texts of every link, name and mark, one after the other in `texts`;
-// link i's texts are views into it, from views[starts[i]] to views[starts[i + 1]].
-struct LinkTexts {
-  std::string texts;
-  std::vector<std::string_view> views;
-  std::vector<std::size_t> starts{0};
+// A link's mark as a terminal of the table: the half and the end.
+struct LinkEnd {
+  TerminalTable::Half half;
+  bool up;
 };
-void link_texts(const OneBased<ComponentRecord>& components, const std::vector<int>& links, LinkTexts& made,
-                std::vector<std::size_t>& ends) {
-  std::size_t size = 0;
-  for (std::size_t i = 0; i < links.size(); ++i)
-    if (links[i] != kNoLink)
-      for (std::string_view mark : kLinks[links[i]].marks)
-        if (!mark.empty()) size += components.at(i + 1).name.size() + mark.size();
-  made.texts.clear();
-  made.views.clear();
-  made.starts.assign(1, 0);
-  made.texts.reserve(size);  // the views below rely on it staying in place
-  ends.clear();
-  for (std::size_t i = 0; i < links.size(); ++i) {
-    if (links[i] == kNoLink) continue;
-    for (std::string_view mark : kLinks[links[i]].marks) {
-      if (mark.empty()) continue;
-      made.texts.append(components.at(i + 1).name).append(mark);
-      ends.push_back(made.texts.size());
-    }
-    made.starts.push_back(ends.size());
-  }
-  std::size_t from = 0;
-  for (std::size_t end : ends) {
-    made.views.emplace_back(made.texts.data() + from, end - from);
-    from = end;
-  }
+constexpr std::string_view half_text(TerminalTable::Half half) {
+  return half == TerminalTable::kLeft ? kHalfLeft : half == TerminalTable::kRight ? kHalfRight : "";
 }
+constexpr LinkEnd link_end(std::string_view mark) {
+  return {mark.starts_with(kHalfLeft)    ? TerminalTable::kLeft
+          : mark.starts_with(kHalfRight) ? TerminalTable::kRight
+                                         : TerminalTable::kWhole,
+          mark.ends_with(kMarkUp)};
+}
+// Every mark is a half (or none) and an end, as the table makes them.
+constexpr bool marks_are_table_ends() {
+  for (const LinkRow& row : kLinks)
+    for (const std::string_view& mark : row.marks) {
+      if (mark.empty()) continue;
+      const LinkEnd end = link_end(mark);
+      const std::string_view half = half_text(end.half);
+      if (mark.size() != half.size() + kMarkUp.size() || !mark.starts_with(half) ||
+          !mark.ends_with(end.up ? kMarkUp : kMarkDown))
+        return false;
+    }
+  return true;
+}
+static_assert(marks_are_table_ends());
 
 }  // namespace
 
 // What a build works with, kept by the memo from build to build.
 struct NetsBuildRoom {
-  LinkTexts links;
-  std::vector<std::size_t> link_ends;
   NumberedNets numbered;
   MergeLists merge;
   MergedPlaces merged;
   std::vector<std::size_t> renumbered;
+  std::deque<std::string> link_texts;  // of links whose terminals the table lacks
 };
 
 namespace {
 
 // The nets of the wires and of the links that `take` accepts, merged.
 template <typename Take>
-NumberedNetList merged_nets(const OneBased<WireRecord>& wires, const std::vector<int>& links,
+NumberedNetList merged_nets(const OneBased<WireRecord>& wires, const OneBased<ComponentRecord>& components,
+                            const std::vector<int>& links, const std::shared_ptr<const TerminalTable>& table,
                             NetsBuildRoom& room, Take take) {
-  const LinkTexts& texts = room.links;
   NumberedNets& nets = room.numbered;
-  nets.reset(2 * wires.size() + texts.views.size());
+  nets.reset(table.get(), 2 * wires.size() + 3 * links.size());
   for (const WireRecord& wire : wires)
     if (joins_two_ends(wire)) {
       nets.add(wire.end_a);
       nets.add(wire.end_b);
       nets.end_net();
     }
-  std::size_t link = 0;
-  for (int row : links) {
-    if (row == kNoLink) continue;
-    if (take(kLinks[row])) {
-      for (std::size_t k = texts.starts[link]; k < texts.starts[link + 1]; ++k) nets.add(texts.views[k]);
-      nets.end_net();
+  room.link_texts.clear();
+  for (std::size_t i = 0; i < links.size(); ++i) {
+    if (links[i] == kNoLink || !take(kLinks[links[i]])) continue;
+    for (std::string_view mark : kLinks[links[i]].marks) {
+      if (mark.empty()) continue;
+      const LinkEnd end = link_end(mark);
+      if (const std::size_t t = table->terminal_of(i, end.half, end.up); t != TerminalTable::kAbsent)
+        nets.add_terminal(t);
+      else
+        nets.add(room.link_texts.emplace_back(components.at(i + 1).name + std::string(mark)));
     }
-    ++link;
+    nets.end_net();
   }
   merge_numbered(nets, room.merge, room.merged);
-  return NumberedNetsBuilder::make(nets, room.merged, room.renumbered);
+  return NumberedNetsBuilder::make(nets, room.merged, table, room.renumbered);
 }
 
 void build_nets(const OneBased<WireRecord>& wires, const OneBased<ComponentRecord>& components,
-                const std::vector<int>& links, int ideal_ammeter_flag, BuiltNets& nets, NetsBuildRoom& room) {
-  link_texts(components, links, room.links, room.link_ends);
-  nets.numbered_main = merged_nets(wires, links, room, [](const LinkRow&) { return true; });
+                const std::vector<int>& links, const std::shared_ptr<const TerminalTable>& table,
+                int ideal_ammeter_flag, BuiltNets& nets, NetsBuildRoom& room) {
+  nets.numbered_main =
+      merged_nets(wires, components, links, table, room, [](const LinkRow&) { return true; });
   nets.ammeter.clear();
   if (ideal_ammeter_flag == 1)
-    nets.ammeter =
-        merged_nets(wires, links, room, [](const LinkRow& row) { return row.in_ammeter_list; }).net_list();
+    nets.ammeter = merged_nets(wires, components, links, table, room, [](const LinkRow& row) {
+                     return row.in_ammeter_list;
+                   }).net_list();
 }
 
 }  // namespace
 
 void build_nets(const OneBased<WireRecord>& wires, const OneBased<ComponentRecord>& components,
                 int ideal_ammeter_flag, NetList& ammeter_nets, NetList& main_nets) {
+  const ComponentTable table(components);
   std::vector<int> links;
-  component_links(ComponentTable(components), links);
+  component_links(table, links);
   BuiltNets built;
   NetsBuildRoom room;
-  build_nets(wires, components, links, ideal_ammeter_flag, built, room);
+  build_nets(wires, components, links, std::make_shared<const TerminalTable>(components, table.catalog()),
+             ideal_ammeter_flag, built, room);
   ammeter_nets = std::move(built.ammeter);
   main_nets = built.main();
 }
@@ -494,7 +529,9 @@ std::shared_ptr<const BuiltNets> NetsMemo::build(const OneBased<WireRecord>& wir
     return found->nets;
   auto nets = std::make_shared<BuiltNets>();
   if (!room_) room_ = std::make_unique<NetsBuildRoom>();
-  build_nets(wires, table.components(), links_, ideal_ammeter_flag, *nets, *room_);
+  if (!terminals_ || terminals_->catalog_serial() != catalog->serial())
+    terminals_ = std::make_shared<const TerminalTable>(table.components(), *catalog);
+  build_nets(wires, table.components(), links_, terminals_, ideal_ammeter_flag, *nets, *room_);
   Kept& kept = kept_.add(Kept{ideal_ammeter_flag, wiring, catalog, links_, {}, nets});
   kept.words.take(table);
   return kept.nets;

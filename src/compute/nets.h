@@ -110,6 +110,8 @@ class NetsMemo {
   MemoList<Kept, 3> kept_;
   std::vector<int> links_;               // room for a build's link rows, kept for the next
   std::unique_ptr<NetsBuildRoom> room_;  // and for what a build works with
+  // The terminals of the last catalog built with: its names' texts numbered.
+  std::shared_ptr<const TerminalTable> terminals_;
 };
 
 }  // namespace amp

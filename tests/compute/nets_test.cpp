@@ -127,37 +127,79 @@ TEST(BuildNets, IdealAmmetersJoinTheMainNetsButNotTheAmmeterNets) {
 }
 
 // The reduction indexes the numbered list: every terminal and element must
-// get the id it gets from the plain list, or the steps would meet them in
-// another order; so too in tables kept from the last round's build and
-// index.
+// get the id and the facts it gets from the plain list, or the steps would
+// meet them in another order; so too in tables kept from the last round's
+// build and index. The components' texts are numbered through a table made
+// per catalog: names that share texts (a part named as another's half),
+// names like a pseudo-component's, junction marks and cut UTF-8 bytes, and
+// wire ends the table lacks check that it gives what the texts do.
 TEST(BuiltNets, NumberedListIndexesAsThePlainList) {
   std::mt19937 random(11);
-  const std::vector<std::string> texts = {"",       "电阻1∧", "电阻1∨", "电阻2∧", "电阻2∨", "开关1∧",
-                                          "开关1∨", "电源1∧", "电源1∨", "电阻1",  "■电阻2∧"};
-  std::uniform_int_distribution<std::size_t> text_of(0, texts.size() - 1);
-  const OneBased<ComponentRecord> parts{part("电阻1", "电阻"), part("开关1", "开关", 1),
-                                        part("电源1", "电源"), part("电阻2", "电阻")};
+  const auto pick = [&](std::size_t n) { return static_cast<std::size_t>(random() % n); };
+  const std::vector<ComponentRecord> pool = {
+      part("电阻1", "电阻"),         part("开关1", "开关", 1),      part("电源1", "电源"),
+      part("变阻器1", "变阻器", 40), part("变阻器1左", "电阻"),     part("双掷1", "双掷", 2),
+      part("拟组件2", "电阻"),       part("多用表1", "多用表", 18), part("●3", "电灯", -1),
+      part("电阻\xE2", "电阻", -1),      part("电阻1", "开关", 1),      part("", "电阻")};
+  const std::vector<std::string> marks = {"∧", "∨", "左∧", "左∨", "右∧", "右∨", "", "左"};
+  const std::vector<std::string> others = {"", "电阻9∧", "电阻1", "■电阻2∧", "拟组件1∨", "\x88∧"};
+  const std::vector<std::pair<ReductionMode, int>> modes = {
+      {ReductionMode::MainSolve, 0}, {ReductionMode::Ammeters, 1}, {ReductionMode::Ammeters, 0}};
   NetsMemo memo;
   IndexedNets::Room room;
-  for (int round = 0; round < 300; ++round) {
+  OneBased<ComponentRecord> parts;
+  std::shared_ptr<const ComponentCatalog> catalog;
+  for (int round = 0; round < 600; ++round) {
+    if (round % 4 == 0) {  // a new catalog now and then, kept in between
+      parts.clear();
+      for (std::size_t c = 1 + pick(6); c > 0; --c) parts.push_back(pool[pick(pool.size())]);
+      catalog = std::make_shared<const ComponentCatalog>(parts);
+    }
+    const auto end = [&] {
+      return pick(4) == 0 ? others[pick(others.size())]
+                          : parts.at(1 + pick(parts.size())).name + marks[pick(marks.size())];
+    };
     OneBased<WireRecord> wires;
-    for (int w = round % 9; w > 0; --w) wires.push_back(wire(texts[text_of(random)], texts[text_of(random)]));
-    const auto built = memo.build(wires, std::make_shared<Wiring>(wires), ComponentTable(parts), 0);
+    for (int w = round % 9; w > 0; --w) wires.push_back(wire(end(), end()));
+    const int ammeter_flag = static_cast<int>(pick(2));
+    const auto built =
+        memo.build(wires, std::make_shared<Wiring>(wires), ComponentTable(parts, catalog), ammeter_flag);
     NetList ammeter, afresh;
-    build_nets(wires, parts, 0, ammeter, afresh);
+    build_nets(wires, parts, ammeter_flag, ammeter, afresh);
     ASSERT_EQ(built->main(), afresh) << "round " << round;
-    const IndexedNets numbered(built->numbered_main, ReductionMode::MainSolve, 0, &room);
-    const IndexedNets plain(built->main(), ReductionMode::MainSolve);
-    ASSERT_EQ(numbered.net_list(), built->main()) << "round " << round;
+    ASSERT_EQ(built->ammeter, ammeter) << "round " << round;
+    const auto [mode, multimeter_flag] = modes[pick(modes.size())];
+    IndexedNets numbered(built->numbered_main, mode, multimeter_flag, &room);
+    IndexedNets plain(built->main(), mode, multimeter_flag);
+    // Texts and elements added afterwards, as the steps add them.
+    for (int k = static_cast<int>(pick(3)); k > 0; --k) {
+      const std::string text = end();
+      ASSERT_EQ(numbered.intern(text), plain.intern(text)) << text << " round " << round;
+      const std::string name = parts.at(1 + pick(parts.size())).name;
+      ASSERT_EQ(numbered.add_element(name), plain.add_element(name)) << name << " round " << round;
+    }
+    ASSERT_EQ(numbered.net_list(), plain.net_list()) << "round " << round;
     ASSERT_EQ(numbered.element_count(), plain.element_count()) << "round " << round;
-    for (int e = 0; e < plain.element_count(); ++e)
+    for (NetId n = 0; n < plain.net_slots(); ++n)
+      ASSERT_EQ(numbered.has_junction(n), plain.has_junction(n)) << "round " << round;
+    // Every terminal is one of an element's.
+    for (int e = 0; e < plain.element_count(); ++e) {
       ASSERT_EQ(numbered.element_name(e), plain.element_name(e)) << "round " << round;
-    for (const Net& net : built->main())
-      for (const std::string& text : net) {
-        const TerminalId t = plain.find(text);
+      std::vector<TerminalId> ends, plain_ends;
+      numbered.for_each_terminal_of(e, [&](TerminalId t) { ends.push_back(t); });
+      plain.for_each_terminal_of(e, [&](TerminalId t) { plain_ends.push_back(t); });
+      ASSERT_EQ(ends, plain_ends) << plain.element_name(e) << " round " << round;
+      for (const TerminalId t : plain_ends) {
+        const std::string& text = plain.text(t);
+        ASSERT_EQ(numbered.text(t), text) << "round " << round;
         ASSERT_EQ(numbered.find(text), t) << text << " round " << round;
+        ASSERT_EQ(numbered.element(t), plain.element(t)) << text << " round " << round;
         ASSERT_EQ(numbered.other(t), plain.other(t)) << text << " round " << round;
+        ASSERT_EQ(numbered.may_merge(t), plain.may_merge(t)) << text << " round " << round;
+        ASSERT_EQ(numbered.joins(t), plain.joins(t)) << text << " round " << round;
       }
+    }
+    for (const std::string& text : others) ASSERT_EQ(numbered.find(text), plain.find(text)) << text;
   }
 }
 

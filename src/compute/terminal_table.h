@@ -1,0 +1,90 @@
+#pragma once
+// The terminal texts a component list can have, numbered once per list of
+// names and type keys: every element's "∧" and "∨" ends (a rheostat's and a
+// double-throw switch's halves too), with what the nets and the reduction
+// read of each (its element, its end, whether it is a junction). Wires and
+// links are numbered through it, so a build looks up each wire end once and
+// the links and the index copy the facts instead of taking texts apart.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "compute/component_catalog.h"
+#include "compute/text_index.h"
+#include "model/one_based.h"
+#include "model/records.h"
+
+namespace amp {
+
+class TerminalTable {
+ public:
+  static constexpr std::size_t kAbsent = TextIndex::kAbsent;
+  // The parts of a component a terminal belongs to: the whole, or a half.
+  enum Half : std::uint8_t { kWhole, kLeft, kRight };
+
+  TerminalTable(const OneBased<ComponentRecord>& components, const ComponentCatalog& catalog);
+
+  std::uint64_t catalog_serial() const { return catalog_serial_; }
+  std::size_t size() const { return terminals_.size(); }
+
+  // The number of `text`, kAbsent when no element of the list has it.
+  std::size_t find(std::string_view text, std::uint64_t hash) const { return numbers_.find(text, hash); }
+  // The terminal of the component at 0-based `position` (its half, its
+  // up end or not); kAbsent when none was made (a half of a whole part, a
+  // name whose texts do not split at their mark).
+  std::size_t terminal_of(std::size_t position, Half half, bool up) const {
+    const std::size_t pair = pairs_[position][half];
+    return pair == kAbsent ? kAbsent : 2 * pair + (up ? 0 : 1);
+  }
+
+  // Terminals come in pairs: the element's "∧" end, then its "∨" end.
+  static std::size_t other(std::size_t terminal) { return terminal ^ 1; }
+  static bool up(std::size_t terminal) { return terminal % 2 == 0; }
+  // Elements are numbered by their pair: equal numbers, equal names.
+  static std::size_t element(std::size_t terminal) { return terminal / 2; }
+
+  std::string_view text(std::size_t terminal) const {
+    const Terminal& t = terminals_[terminal];
+    return std::string_view(texts_).substr(t.start, t.size);
+  }
+  // The text without its mark.
+  std::string_view element_name(std::size_t terminal) const {
+    const Terminal& t = terminals_[terminal];
+    return std::string_view(texts_).substr(t.start, t.split);
+  }
+  std::string_view mark(std::size_t terminal) const {
+    return text(terminal).substr(terminals_[terminal].split);
+  }
+  std::uint64_t hash(std::size_t terminal) const { return terminals_[terminal].hash; }
+  // is_junction_terminal of the text.
+  bool junction(std::size_t terminal) const { return terminals_[terminal].junction; }
+  // The texts one after the other: text(t) views them.
+  const std::string& texts() const { return texts_; }
+
+ private:
+  struct Terminal {
+    std::uint64_t hash;
+    std::uint32_t start;
+    std::uint32_t size;
+    std::uint32_t split;  // where the mark starts
+    bool junction;
+  };
+  // The pair of the element `name` + `half`, made when new; kAbsent when
+  // its texts would not split at their marks.
+  std::size_t pair_of(std::string_view name, std::string_view half);
+  // Appends `name` + `half` + `mark` as a new terminal; false when the
+  // text does not split at its mark.
+  bool add_terminal(std::string_view name, std::string_view half, std::string_view mark);
+
+  std::uint64_t catalog_serial_;
+  std::string texts_;
+  std::vector<Terminal> terminals_;
+  std::vector<std::array<std::size_t, 3>> pairs_;  // by 0-based position, by Half
+  TextIndex numbers_;                              // views texts_, which never moves once reserved
+};
+
+}  // namespace amp
