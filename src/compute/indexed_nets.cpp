@@ -156,7 +156,41 @@ NetList IndexedNets::net_list() const {
 
 // ---- Terminals ----
 
+namespace {
+
+// The number n of the name "拟组件n" as the steps make it (plain digits, no
+// leading zero), 0 for any other name.
+std::size_t pseudo_number(std::string_view name) {
+  if (!name.starts_with(kPseudoComponentPrefix)) return 0;
+  const std::string_view digits = name.substr(kPseudoComponentPrefix.size());
+  if (digits.empty() || digits.size() > 9 || digits.front() == '0') return 0;
+  std::size_t number = 0;
+  for (const char c : digits) {
+    if (c < '0' || c > '9') return 0;
+    number = number * 10 + static_cast<std::size_t>(c - '0');
+  }
+  return number;
+}
+
+}  // namespace
+
+int IndexedNets::pseudo_element(std::size_t number) const {
+  return number < pseudo_elements_.size() ? pseudo_elements_[number] : kNone;
+}
+
+// A pseudo-component's ends are found by its number: those add_element
+// made without a text index are in none.
+TerminalId IndexedNets::find_pseudo_end(std::string_view text) const {
+  if (!text.starts_with(kPseudoComponentPrefix)) return kNone;
+  const bool up = text.ends_with(kMarkUp);
+  if (!up && !text.ends_with(kMarkDown)) return kNone;
+  const int e = pseudo_element(pseudo_number(text.substr(0, text.size() - kMarkUp.size())));
+  if (e == kNone) return kNone;
+  return up ? elements_[static_cast<std::size_t>(e)].up : elements_[static_cast<std::size_t>(e)].down;
+}
+
 TerminalId IndexedNets::find(std::string_view text) const {
+  if (const TerminalId pseudo = find_pseudo_end(text); pseudo != kNone) return pseudo;
   const std::uint64_t hash = TextIndex::hash_of(text);
   if (table_ != nullptr)
     if (const std::size_t c = table_->find(text, hash); c != TerminalTable::kAbsent)
@@ -168,6 +202,7 @@ TerminalId IndexedNets::find(std::string_view text) const {
 TerminalId IndexedNets::intern(std::string_view text) { return intern(text, TextIndex::hash_of(text)); }
 
 TerminalId IndexedNets::intern(std::string_view text, std::uint64_t hash) {
+  if (const TerminalId pseudo = find_pseudo_end(text); pseudo != kNone) return pseudo;
   if (table_ != nullptr)
     if (const std::size_t c = table_->find(text, hash); c != TerminalTable::kAbsent) return table_terminal(c);
   if (const std::size_t known = terminal_ids_.find(text, hash); known != TextIndex::kAbsent)
@@ -212,7 +247,26 @@ TerminalId IndexedNets::intern(std::string_view text, std::uint64_t hash) {
   return t;
 }
 
+// A step's new element has a name no element has yet, nearly always: its
+// ends are then made without looking their texts up or indexing them.
 std::pair<TerminalId, TerminalId> IndexedNets::add_element(std::string_view name) {
+  if (const std::size_t number = pseudo_number(name);
+      number != 0 && pseudo_element(number) == kNone && !element_ids_ready_) {
+    const int element = new_element(name);
+    std::string& up_text = texts_.emplace_back();
+    up_text.reserve(name.size() + kMarkUp.size());
+    up_text.append(name).append(kMarkUp);
+    const Traits traits{is_junction_terminal(up_text) == 1,
+                        element_may_merge(up_text, name, mode_, multimeter_flag_) == 1};
+    const TerminalId up = add_terminal(element, kMarkUp, traits);
+    std::string& down_text = texts_.emplace_back();
+    down_text.reserve(name.size() + kMarkDown.size());
+    down_text.append(name).append(kMarkDown);
+    const TerminalId down = add_terminal(element, kMarkDown, traits);
+    terminals_[up].other = down;
+    terminals_[down].other = up;
+    return {up, down};
+  }
   scratch_text_.assign(name).append(kMarkUp);
   const TerminalId up = intern(scratch_text_);
   return {up, other(up)};
@@ -280,6 +334,10 @@ int IndexedNets::element_id(std::string_view name) {
 
 int IndexedNets::new_element(std::string_view name) {
   const auto e = static_cast<int>(elements_.size());
+  if (const std::size_t number = pseudo_number(name); number != 0) {
+    if (number >= pseudo_elements_.size()) pseudo_elements_.resize(number + 1, kNone);
+    pseudo_elements_[number] = e;
+  }
   elements_.emplace_back();
   names_.emplace_back(name);
   return e;

@@ -235,6 +235,11 @@ class IndexedNets {
   int element_id(std::string_view name);
   // A new element of this name, not yet in the element index.
   int new_element(std::string_view name);
+  // The element named as the steps name their n-th pseudo-component, kNone
+  // when none is.
+  int pseudo_element(std::size_t n) const;
+  // The end of such an element that `text` is, kNone when it is none.
+  TerminalId find_pseudo_end(std::string_view text) const;
   void placed(TerminalId t, NetId n);     // t gained an occurrence in n
   void displaced(TerminalId t, NetId n);  // t lost an occurrence in n
   void build_seeds();
@@ -280,6 +285,7 @@ class IndexedNets {
   // until then every element is new when met, so none is looked up.
   TextIndex element_ids_;
   bool element_ids_ready_ = false;
+  std::vector<int> pseudo_elements_;  // by n: the element named as the n-th pseudo-component
   std::vector<Net> nets_;
   std::vector<TerminalId> slots_;  // every net's slots, net after net; kNone where a text was erased
   std::span<TerminalId> net_run(NetId n) { return {slots_.data() + nets_[n].first, nets_[n].size}; }

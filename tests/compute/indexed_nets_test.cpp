@@ -276,6 +276,48 @@ TEST(IndexedNets, NumbersTerminalsAndElementsAsThePlainRules) {
   }
 }
 
+// A step names its new element as the next pseudo-component, which nearly
+// always is new; names the nets already hold (an end, an unmarked text of
+// the element, which makes elements looked up by name), names with a
+// leading zero or none after the prefix, and names asked for twice must
+// still come out as the plain rules number them.
+TEST(IndexedNets, MakesAStepsNewElementsAsThePlainRules) {
+  const std::vector<std::string> names = {"拟组件1", "拟组件2", "拟组件12", "拟组件012",
+                                          "拟组件",  "拟组件0", "R1"};
+  const std::vector<std::string> marks = {"∧", "∨", "X", ""};
+  std::mt19937 rng(3);
+  const auto pick = [&](std::size_t n) { return static_cast<std::size_t>(rng() % n); };
+  const auto random_text = [&] { return names[pick(names.size())] + marks[pick(marks.size())]; };
+  for (int round = 0; round < 400; ++round) {
+    NetList list(1 + pick(3));
+    for (std::size_t k = pick(4); k > 0; --k) list.at(1 + pick(list.size())).push_back(random_text());
+    IndexedNets nets(list, ReductionMode::MainSolve);
+    PlainTerminals plain;
+    for (const Net& net : list)
+      for (const std::string& text : net) plain.intern(text);
+    for (std::size_t k = 1 + pick(6); k > 0; --k) {
+      const std::string text = random_text();
+      ASSERT_EQ(nets.find(text), plain.find(text)) << text << " round " << round;
+      if (pick(3) == 0) {
+        ASSERT_EQ(nets.intern(text), plain.intern(text)) << text << " round " << round;
+      } else {
+        const std::string& name = names[pick(names.size())];
+        const TerminalId up = plain.intern(name + "∧");
+        ASSERT_EQ(nets.add_element(name), std::make_pair(up, plain.other_of[static_cast<std::size_t>(up)]))
+            << name << " round " << round;
+      }
+    }
+    ASSERT_EQ(nets.element_count(), static_cast<int>(plain.elements.size())) << "round " << round;
+    for (std::size_t t = 0; t < plain.texts.size(); ++t) {
+      const auto id = static_cast<TerminalId>(t);
+      ASSERT_EQ(nets.text(id), plain.texts[t]) << "round " << round;
+      ASSERT_EQ(nets.find(plain.texts[t]), id) << plain.texts[t] << " round " << round;
+      ASSERT_EQ(nets.element(id), plain.element_of[t]) << plain.texts[t] << " round " << round;
+      ASSERT_EQ(nets.other(id), plain.other_of[t]) << plain.texts[t] << " round " << round;
+    }
+  }
+}
+
 // Which nets the plain rule keeps: a net is kept when it is joined to the
 // first net holding a seed, one element's "∧" and "∨" ends joining the
 // nets that hold them.
