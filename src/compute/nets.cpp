@@ -452,19 +452,59 @@ struct NetsBuildRoom {
 
 namespace {
 
-// The nets of the wires and of the links that `take` accepts, merged.
+// Sets `ends` to the table's terminal of every wire end (kAbsent for a
+// text it lacks), end A before end B. An end that `before` (the wiring
+// numbered last, with `before_ends`, through the same table) had at its
+// place, or one wire earlier or later (a wire laid or taken away), takes its
+// number from there: it is the same text.
+void number_wire_ends(const OneBased<WireRecord>& wires, const TerminalTable& table, const Wiring* before,
+                      const std::vector<std::size_t>& before_ends, std::vector<std::size_t>& ends) {
+  ends.clear();
+  ends.reserve(2 * wires.size());
+  const std::size_t known = before == nullptr ? 0 : before->end_count();
+  std::ptrdiff_t shift = 0;  // from a place here to the same text's place before
+  const auto number = [&](const std::string& text) {
+    const std::ptrdiff_t place = static_cast<std::ptrdiff_t>(ends.size());
+    for (const std::ptrdiff_t s : {shift, shift + 2, shift - 2}) {
+      const std::ptrdiff_t at = place + s;
+      if (at >= 0 && static_cast<std::size_t>(at) < known &&
+          before->same_end(static_cast<std::size_t>(at), text)) {
+        shift = s;
+        return before_ends[static_cast<std::size_t>(at)];
+      }
+    }
+    return table.find(text, TextIndex::hash_of(text));
+  };
+  for (const WireRecord& wire : wires) {
+    ends.push_back(number(wire.end_a));
+    ends.push_back(number(wire.end_b));
+  }
+}
+
+// The nets of the wires (their ends numbered by number_wire_ends) and of
+// the links that `take` accepts, merged.
 template <typename Take>
-NumberedNetList merged_nets(const OneBased<WireRecord>& wires, const OneBased<ComponentRecord>& components,
-                            const std::vector<int>& links, const std::shared_ptr<const TerminalTable>& table,
-                            NetsBuildRoom& room, Take take) {
+NumberedNetList merged_nets(const OneBased<WireRecord>& wires, const std::vector<std::size_t>& ends,
+                            const OneBased<ComponentRecord>& components, const std::vector<int>& links,
+                            const std::shared_ptr<const TerminalTable>& table, NetsBuildRoom& room,
+                            Take take) {
   NumberedNets& nets = room.numbered;
   nets.reset(table.get(), 2 * wires.size() + 3 * links.size());
-  for (const WireRecord& wire : wires)
+  const auto add_end = [&](const std::string& text, std::size_t t) {
+    if (t != TerminalTable::kAbsent)
+      nets.add_terminal(t);
+    else
+      nets.add(text);
+  };
+  std::size_t place = 0;
+  for (const WireRecord& wire : wires) {
     if (joins_two_ends(wire)) {
-      nets.add(wire.end_a);
-      nets.add(wire.end_b);
+      add_end(wire.end_a, ends[place]);
+      add_end(wire.end_b, ends[place + 1]);
       nets.end_net();
     }
+    place += 2;
+  }
   room.link_texts.clear();
   for (std::size_t i = 0; i < links.size(); ++i) {
     if (links[i] == kNoLink || !take(kLinks[links[i]])) continue;
@@ -482,14 +522,15 @@ NumberedNetList merged_nets(const OneBased<WireRecord>& wires, const OneBased<Co
   return NumberedNetsBuilder::make(nets, room.merged, table, room.renumbered);
 }
 
-void build_nets(const OneBased<WireRecord>& wires, const OneBased<ComponentRecord>& components,
-                const std::vector<int>& links, const std::shared_ptr<const TerminalTable>& table,
-                int ideal_ammeter_flag, BuiltNets& nets, NetsBuildRoom& room) {
+void build_nets(const OneBased<WireRecord>& wires, const std::vector<std::size_t>& ends,
+                const OneBased<ComponentRecord>& components, const std::vector<int>& links,
+                const std::shared_ptr<const TerminalTable>& table, int ideal_ammeter_flag, BuiltNets& nets,
+                NetsBuildRoom& room) {
   nets.numbered_main =
-      merged_nets(wires, components, links, table, room, [](const LinkRow&) { return true; });
+      merged_nets(wires, ends, components, links, table, room, [](const LinkRow&) { return true; });
   nets.ammeter.clear();
   if (ideal_ammeter_flag == 1)
-    nets.ammeter = merged_nets(wires, components, links, table, room, [](const LinkRow& row) {
+    nets.ammeter = merged_nets(wires, ends, components, links, table, room, [](const LinkRow& row) {
                      return row.in_ammeter_list;
                    }).net_list();
 }
@@ -503,8 +544,10 @@ void build_nets(const OneBased<WireRecord>& wires, const OneBased<ComponentRecor
   component_links(table, links);
   BuiltNets built;
   NetsBuildRoom room;
-  build_nets(wires, components, links, std::make_shared<const TerminalTable>(components, table.catalog()),
-             ideal_ammeter_flag, built, room);
+  const auto terminals = std::make_shared<const TerminalTable>(components, table.catalog());
+  std::vector<std::size_t> ends;
+  number_wire_ends(wires, *terminals, nullptr, {}, ends);
+  build_nets(wires, ends, components, links, terminals, ideal_ammeter_flag, built, room);
   ammeter_nets = std::move(built.ammeter);
   main_nets = built.main();
 }
@@ -529,9 +572,17 @@ std::shared_ptr<const BuiltNets> NetsMemo::build(const OneBased<WireRecord>& wir
     return found->nets;
   auto nets = std::make_shared<BuiltNets>();
   if (!room_) room_ = std::make_unique<NetsBuildRoom>();
-  if (!terminals_ || terminals_->catalog_serial() != catalog->serial())
+  if (!terminals_ || terminals_->catalog_serial() != catalog->serial()) {
     terminals_ = std::make_shared<const TerminalTable>(table.components(), *catalog);
-  build_nets(wires, table.components(), links_, terminals_, ideal_ammeter_flag, *nets, *room_);
+    ends_wiring_.reset();
+  }
+  if (ends_wiring_ != wiring) {
+    std::vector<std::size_t> ends;
+    number_wire_ends(wires, *terminals_, ends_wiring_.get(), ends_, ends);
+    ends_.swap(ends);
+    ends_wiring_ = wiring;
+  }
+  build_nets(wires, ends_, table.components(), links_, terminals_, ideal_ammeter_flag, *nets, *room_);
   Kept& kept = kept_.add(Kept{ideal_ammeter_flag, wiring, catalog, links_, {}, nets});
   kept.words.take(table);
   return kept.nets;

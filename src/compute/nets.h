@@ -112,6 +112,9 @@ class NetsMemo {
   std::unique_ptr<NetsBuildRoom> room_;  // and for what a build works with
   // The terminals of the last catalog built with: its names' texts numbered.
   std::shared_ptr<const TerminalTable> terminals_;
+  // The last wiring built with (held) and its ends numbered through them.
+  std::shared_ptr<const Wiring> ends_wiring_;
+  std::vector<std::size_t> ends_;
 };
 
 }  // namespace amp

@@ -5,6 +5,9 @@
 // recompute can take the wiring of the last one (describes()) instead of
 // reading the wires again, and memos key on its identity.
 
+#include <cstddef>
+#include <string_view>
+
 #include "compute/kept_texts.h"
 #include "model/one_based.h"
 #include "model/records.h"
@@ -17,6 +20,11 @@ class Wiring {
 
   // True when `wires` have, in order, the ends this wiring was made from.
   bool describes(const OneBased<WireRecord>& wires) const;
+
+  // The number of ends kept: two per wire, end A before end B.
+  std::size_t end_count() const { return ends_.size(); }
+  // True when `text` is the end kept at 0-based `place` (< end_count()).
+  bool same_end(std::size_t place, std::string_view text) const { return ends_.same(place, text); }
 
   // A wire joins the terminal to another (non-empty) end.
   bool source_up_wired() const { return source_up_wired_; }
