@@ -48,7 +48,9 @@ IndexedNets::IndexedNets(std::size_t nets, std::size_t texts, ReductionMode mode
   terminal_ids_.reset(2 * texts);
   nets_.resize(nets);
   terminals_.reserve(2 * texts);
+  texts_.reserve(2 * texts);
   elements_.reserve(texts);
+  names_.reserve(texts);
   slots_.reserve(texts);
 }
 
@@ -60,6 +62,8 @@ IndexedNets::~IndexedNets() {
   slots_.clear();
   table_terminals_.clear();
   table_elements_.clear();
+  texts_.clear();
+  names_.clear();
   swap_tables(*room_);
 }
 
@@ -69,6 +73,8 @@ void IndexedNets::swap_tables(Room& room) {
   nets_.swap(room.nets);
   slots_.swap(room.every_slot);
   table_terminals_.swap(room.table_terminals);
+  texts_.swap(room.texts);
+  names_.swap(room.names);
   table_elements_.swap(room.table_elements);
   std::swap(terminal_ids_, room.terminal_ids);
   std::swap(element_ids_, room.element_ids);
@@ -218,9 +224,9 @@ TerminalId IndexedNets::intern(std::string_view text, std::uint64_t hash) {
   // have one or neither; whether an element may merge follows from its name.
   const Traits traits{is_junction_terminal(text) == 1,
                       element_may_merge(text, element_name, mode_, multimeter_flag_) == 1};
-  texts_.emplace_back(text);
+  make_text() = text;
   const TerminalId t = add_terminal(element, mark, traits);
-  terminal_ids_.insert(texts_.back(), hash, static_cast<std::size_t>(t));
+  terminal_ids_.insert(this->text(t), hash, static_cast<std::size_t>(t));
   // A text's other end is made with it (other_terminal); the no-terminal
   // text is its own. The element knows its ends, so the other end's text is
   // made only when it is new.
@@ -231,7 +237,7 @@ TerminalId IndexedNets::intern(std::string_view text, std::uint64_t hash) {
     o = up ? record.down : record.up;
     if (o == kNone) {
       const std::string_view other_mark = up ? kMarkDown : kMarkUp;
-      std::string& other_text = texts_.emplace_back();
+      std::string& other_text = make_text();
       other_text.reserve(text.size());
       other_text.append(element_name).append(other_mark);
       o = add_terminal(element, other_mark, traits);
@@ -253,13 +259,13 @@ std::pair<TerminalId, TerminalId> IndexedNets::add_element(std::string_view name
   if (const std::size_t number = pseudo_number(name);
       number != 0 && pseudo_element(number) == kNone && !element_ids_ready_) {
     const int element = new_element(name);
-    std::string& up_text = texts_.emplace_back();
+    std::string& up_text = make_text();
     up_text.reserve(name.size() + kMarkUp.size());
     up_text.append(name).append(kMarkUp);
     const Traits traits{is_junction_terminal(up_text) == 1,
                         element_may_merge(up_text, name, mode_, multimeter_flag_) == 1};
     const TerminalId up = add_terminal(element, kMarkUp, traits);
-    std::string& down_text = texts_.emplace_back();
+    std::string& down_text = make_text();
     down_text.reserve(name.size() + kMarkDown.size());
     down_text.append(name).append(kMarkDown);
     const TerminalId down = add_terminal(element, kMarkDown, traits);
@@ -276,20 +282,21 @@ std::pair<TerminalId, TerminalId> IndexedNets::add_element(std::string_view name
 TerminalId IndexedNets::table_terminal(std::size_t c) {
   if (table_terminals_[c] != kNone) return table_terminals_[c];
   const TerminalTable& table = *table_;
-  const std::string_view element_name = table.element_name(c);
+  const std::string& element_name = table.element_name(c);
   int& element = table_elements_[TerminalTable::element(c)];
   // Until an unmarked text names elements, none is looked up by name.
-  if (element == kNone) element = element_ids_ready_ ? element_id(element_name) : new_element(element_name);
+  if (element == kNone)
+    element = element_ids_ready_ ? element_id(element_name) : new_element_named(element_name);
   const Traits traits{table.junction(c),
                       element_may_merge(table.text(c), element_name, mode_, multimeter_flag_) == 1};
-  texts_.emplace_back(table.text(c));
+  texts_.push_back(&table.text(c));
   const TerminalId t = add_terminal(element, table.mark(c), traits);
   table_terminals_[c] = t;
   const Element& record = elements_[static_cast<std::size_t>(element)];
   TerminalId o = TerminalTable::up(c) ? record.down : record.up;
   if (o == kNone) {
     const std::size_t other = TerminalTable::other(c);
-    texts_.emplace_back(table.text(other));
+    texts_.push_back(&table.text(other));
     o = add_terminal(element, table.mark(other), traits);
     terminals_[o].other = t;
     table_terminals_[other] = o;
@@ -301,7 +308,7 @@ TerminalId IndexedNets::table_terminal(std::size_t c) {
 TerminalId IndexedNets::add_terminal(int element, std::string_view mark, Traits traits) {
   const auto t = static_cast<TerminalId>(terminals_.size());
   Terminal& terminal = terminals_.emplace_back();
-  const std::string& text = texts_.back();
+  const std::string& text = *texts_.back();
   terminal.empty = text.empty();
   terminal.junction = traits.junction;
   terminal.may_merge = traits.may_merge;
@@ -322,24 +329,34 @@ int IndexedNets::element_id(std::string_view name) {
     element_ids_ready_ = true;
     element_ids_.reset(names_.size());
     for (std::size_t e = 0; e < names_.size(); ++e)
-      element_ids_.insert(names_[e], TextIndex::hash_of(names_[e]), e);
+      element_ids_.insert(*names_[e], TextIndex::hash_of(*names_[e]), e);
   }
   const std::uint64_t hash = TextIndex::hash_of(name);
   if (const std::size_t found = element_ids_.find(name, hash); found != TextIndex::kAbsent)
     return static_cast<int>(found);
   const int e = new_element(name);
-  element_ids_.insert(names_.back(), hash, static_cast<std::size_t>(e));
+  element_ids_.insert(*names_.back(), hash, static_cast<std::size_t>(e));
   return e;
 }
 
+std::string& IndexedNets::make_text() {
+  std::string& text = made_texts_.emplace_back();
+  texts_.push_back(&text);
+  return text;
+}
+
 int IndexedNets::new_element(std::string_view name) {
+  return new_element_named(made_names_.emplace_back(name));
+}
+
+int IndexedNets::new_element_named(const std::string& name) {
   const auto e = static_cast<int>(elements_.size());
   if (const std::size_t number = pseudo_number(name); number != 0) {
     if (number >= pseudo_elements_.size()) pseudo_elements_.resize(number + 1, kNone);
     pseudo_elements_[number] = e;
   }
   elements_.emplace_back();
-  names_.emplace_back(name);
+  names_.push_back(&name);
   return e;
 }
 

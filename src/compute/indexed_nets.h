@@ -90,13 +90,13 @@ class IndexedNets {
   std::pair<TerminalId, TerminalId> add_element(std::string_view name);
   // The id of `text`, kNone when no terminal has that text.
   TerminalId find(std::string_view text) const;
-  const std::string& text(TerminalId t) const { return texts_[static_cast<std::size_t>(t)]; }
+  const std::string& text(TerminalId t) const { return *texts_[static_cast<std::size_t>(t)]; }
   // other_terminal of the text.
   TerminalId other(TerminalId t) const { return terminals_[t].other; }
   // Elements (component_of_terminal of the text) are numbered too: two
   // terminals have one element exactly when their element names are equal.
   int element(TerminalId t) const { return terminals_[t].element; }
-  const std::string& element_name(int element) const { return names_[static_cast<std::size_t>(element)]; }
+  const std::string& element_name(int element) const { return *names_[static_cast<std::size_t>(element)]; }
   // The element's "∧" and "∨" terminals, kNone when the text was never seen.
   TerminalId element_up(int element) const { return elements_[element].up; }
   TerminalId element_down(int element) const { return elements_[element].down; }
@@ -235,6 +235,10 @@ class IndexedNets {
   int element_id(std::string_view name);
   // A new element of this name, not yet in the element index.
   int new_element(std::string_view name);
+  // The same with a name kept in place while the index lives.
+  int new_element_named(const std::string& name);
+  // A text of the index's own for the next terminal.
+  std::string& make_text();
   // The element named as the steps name their n-th pseudo-component, kNone
   // when none is.
   int pseudo_element(std::size_t n) const;
@@ -272,7 +276,10 @@ class IndexedNets {
   int multimeter_flag_;
   Room* room_;
   std::vector<Terminal> terminals_;
-  std::deque<std::string> texts_;  // by terminal; stable addresses: the map below views them
+  // By terminal: the terminal table's text, or one of made_texts_, whose
+  // addresses are stable (the map below views them).
+  std::vector<const std::string*> texts_;
+  std::deque<std::string> made_texts_;
   // The ids of texts the terminal table lacks; those it holds are found
   // through it, by their number there.
   TextIndex terminal_ids_;
@@ -280,7 +287,8 @@ class IndexedNets {
   std::vector<TerminalId> table_terminals_;     // by the table's terminal, kNone until met
   std::vector<int> table_elements_;             // by the table's element, kNone until met
   std::vector<Element> elements_;
-  std::deque<std::string> names_;  // by element, viewed as the texts are
+  std::vector<const std::string*> names_;  // by element, kept as the texts are
+  std::deque<std::string> made_names_;
   // Filled only from the first element asked for by name (an unmarked text's):
   // until then every element is new when met, so none is looked up.
   TextIndex element_ids_;
@@ -327,6 +335,8 @@ class IndexedNets::Room {
   std::vector<TerminalId> every_slot;
   std::vector<TerminalId> table_terminals;
   std::vector<int> table_elements;
+  std::vector<const std::string*> texts;
+  std::vector<const std::string*> names;
   TextIndex terminal_ids;
   TextIndex element_ids;
 };

@@ -221,11 +221,7 @@ class NumberedNetsBuilder {
 
  private:
   static NumberedNetList::Text text_of(const NumberedNets::Numbered& numbered, NumberedNetList& list) {
-    if (numbered.terminal != TerminalTable::kAbsent) {
-      const std::size_t start = static_cast<std::size_t>(numbered.text.data() - list.table_->texts().data());
-      return {numbered.hash, numbered.terminal, static_cast<std::uint32_t>(start),
-              static_cast<std::uint32_t>(numbered.text.size())};
-    }
+    if (numbered.terminal != TerminalTable::kAbsent) return {numbered.hash, numbered.terminal, 0, 0};
     const std::size_t start = list.others_.size();
     list.others_.append(numbered.text);
     return {numbered.hash, TerminalTable::kAbsent, static_cast<std::uint32_t>(start),

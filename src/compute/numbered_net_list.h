@@ -29,8 +29,8 @@ class NumberedNetList {
   std::size_t text_count() const { return texts_.size(); }
   std::string_view text(std::size_t number) const {
     const Text& t = texts_[number];
-    return std::string_view(t.terminal == TerminalTable::kAbsent ? others_ : table_->texts())
-        .substr(t.start, t.size);
+    if (t.terminal != TerminalTable::kAbsent) return table_->text(t.terminal);
+    return std::string_view(others_).substr(t.start, t.size);
   }
   std::uint64_t hash(std::size_t number) const { return texts_[number].hash; }
   // The table the texts were numbered through (nullptr when none was).
@@ -45,7 +45,7 @@ class NumberedNetList {
   struct Text {
     std::uint64_t hash;
     std::size_t terminal;  // in table_, or kAbsent: then viewed in others_
-    std::uint32_t start;
+    std::uint32_t start;   // in others_
     std::uint32_t size;
   };
   std::shared_ptr<const TerminalTable> table_;

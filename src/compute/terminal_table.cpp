@@ -15,19 +15,11 @@ bool halved(Kind kind) { return kind == Kind::Rheostat || kind == Kind::DoubleTh
 
 TerminalTable::TerminalTable(const OneBased<ComponentRecord>& components, const ComponentCatalog& catalog)
     : catalog_serial_(catalog.serial()), pairs_(components.size()) {
-  // Room for every text at once: the index views them in place.
-  std::size_t size = 0;
   std::size_t count = 0;
-  for (std::size_t i = 1; i <= components.size(); ++i) {
-    const std::size_t name = components.at(i).name.size();
-    size += 2 * (name + kMarkUp.size());
-    count += 2;
-    if (halved(catalog.kind(i))) {
-      size += 4 * (name + kHalfLeft.size() + kMarkUp.size());
-      count += 4;
-    }
-  }
-  texts_.reserve(size);
+  for (std::size_t i = 1; i <= components.size(); ++i) count += halved(catalog.kind(i)) ? 6 : 2;
+  // Room for every text at once: the index views them in place.
+  texts_.reserve(count);
+  names_.reserve(count / 2);
   terminals_.reserve(count);
   numbers_.reset(count);
   for (std::size_t i = 1; i <= components.size(); ++i) {
@@ -42,34 +34,25 @@ TerminalTable::TerminalTable(const OneBased<ComponentRecord>& components, const 
 }
 
 std::size_t TerminalTable::pair_of(std::string_view name, std::string_view half) {
-  const std::size_t start = texts_.size();
-  texts_.append(name).append(half).append(kMarkUp);
-  const std::string_view up(texts_.data() + start, texts_.size() - start);
-  if (const std::size_t known = numbers_.find(up, TextIndex::hash_of(up)); known != kAbsent) {
-    texts_.resize(start);
-    return element(known);
-  }
-  texts_.resize(start);
-  const std::size_t terminals = terminals_.size();
-  if (!add_terminal(name, half, kMarkUp) || !add_terminal(name, half, kMarkDown)) {
-    terminals_.resize(terminals);
-    texts_.resize(start);
-    return kAbsent;
-  }
-  for (std::size_t t = terminals; t < terminals_.size(); ++t) numbers_.insert(text(t), terminals_[t].hash, t);
-  return element(terminals);
-}
-
-bool TerminalTable::add_terminal(std::string_view name, std::string_view half, std::string_view mark) {
-  const std::size_t start = texts_.size();
-  texts_.append(name).append(half).append(mark);
-  const std::string_view text(texts_.data() + start, texts_.size() - start);
-  const std::size_t split = last_char_start(text);
-  if (text.substr(split) != mark) return false;
-  terminals_.push_back(Terminal{TextIndex::hash_of(text), static_cast<std::uint32_t>(start),
-                                static_cast<std::uint32_t>(text.size()), static_cast<std::uint32_t>(split),
-                                is_junction_terminal(text) == 1});
-  return true;
+  std::string element;
+  element.reserve(name.size() + half.size());
+  element.append(name).append(half);
+  std::string up = element + std::string(kMarkUp);
+  const std::uint64_t up_hash = TextIndex::hash_of(up);
+  if (const std::size_t known = numbers_.find(up, up_hash); known != kAbsent)
+    return TerminalTable::element(known);
+  std::string down = element + std::string(kMarkDown);
+  // Only texts that split into the element and its mark are kept.
+  if (last_char_start(up) != element.size() || last_char_start(down) != element.size()) return kAbsent;
+  const std::size_t t = texts_.size();
+  terminals_.push_back({up_hash, is_junction_terminal(up) == 1});
+  terminals_.push_back({TextIndex::hash_of(down), is_junction_terminal(down) == 1});
+  texts_.push_back(std::move(up));
+  texts_.push_back(std::move(down));
+  names_.push_back(std::move(element));
+  numbers_.insert(texts_[t], terminals_[t].hash, t);
+  numbers_.insert(texts_[t + 1], terminals_[t + 1].hash, t + 1);
+  return TerminalTable::element(t);
 }
 
 }  // namespace amp

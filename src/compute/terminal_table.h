@@ -17,6 +17,7 @@
 #include "compute/text_index.h"
 #include "model/one_based.h"
 #include "model/records.h"
+#include "model/terminals.h"
 
 namespace amp {
 
@@ -47,41 +48,27 @@ class TerminalTable {
   // Elements are numbered by their pair: equal numbers, equal names.
   static std::size_t element(std::size_t terminal) { return terminal / 2; }
 
-  std::string_view text(std::size_t terminal) const {
-    const Terminal& t = terminals_[terminal];
-    return std::string_view(texts_).substr(t.start, t.size);
-  }
+  // Kept in place while the table lives: an index may point at them.
+  const std::string& text(std::size_t terminal) const { return texts_[terminal]; }
   // The text without its mark.
-  std::string_view element_name(std::size_t terminal) const {
-    const Terminal& t = terminals_[terminal];
-    return std::string_view(texts_).substr(t.start, t.split);
-  }
-  std::string_view mark(std::size_t terminal) const {
-    return text(terminal).substr(terminals_[terminal].split);
-  }
+  const std::string& element_name(std::size_t terminal) const { return names_[element(terminal)]; }
+  static std::string_view mark(std::size_t terminal) { return up(terminal) ? kMarkUp : kMarkDown; }
   std::uint64_t hash(std::size_t terminal) const { return terminals_[terminal].hash; }
   // is_junction_terminal of the text.
   bool junction(std::size_t terminal) const { return terminals_[terminal].junction; }
-  // The texts one after the other: text(t) views them.
-  const std::string& texts() const { return texts_; }
 
  private:
   struct Terminal {
     std::uint64_t hash;
-    std::uint32_t start;
-    std::uint32_t size;
-    std::uint32_t split;  // where the mark starts
     bool junction;
   };
   // The pair of the element `name` + `half`, made when new; kAbsent when
   // its texts would not split at their marks.
   std::size_t pair_of(std::string_view name, std::string_view half);
-  // Appends `name` + `half` + `mark` as a new terminal; false when the
-  // text does not split at its mark.
-  bool add_terminal(std::string_view name, std::string_view half, std::string_view mark);
 
   std::uint64_t catalog_serial_;
-  std::string texts_;
+  std::vector<std::string> texts_;  // by terminal; reserved at once, so they never move
+  std::vector<std::string> names_;  // by element
   std::vector<Terminal> terminals_;
   std::vector<std::array<std::size_t, 3>> pairs_;  // by 0-based position, by Half
   TextIndex numbers_;                              // views texts_, which never moves once reserved
