@@ -218,21 +218,22 @@ TerminalId IndexedNets::intern(std::string_view text, std::uint64_t hash) {
   const std::string_view mark = text.substr(split);
   // A marked text is new only while its element has no ends: its element
   // is new too unless an unmarked text named it first.
-  const bool marked = mark == kMarkUp || mark == kMarkDown;
+  const End end = mark == kMarkUp ? End::Up : mark == kMarkDown ? End::Down : End::None;
+  const bool marked = end != End::None;
   const int element = marked && !element_ids_ready_ ? new_element(element_name) : element_id(element_name);
   // A junction mark is a character of its own, so both ends of an element
   // have one or neither; whether an element may merge follows from its name.
   const Traits traits{is_junction_terminal(text) == 1,
                       element_may_merge(text, element_name, mode_, multimeter_flag_) == 1};
   make_text() = text;
-  const TerminalId t = add_terminal(element, mark, traits);
+  const TerminalId t = add_terminal(element, end, traits);
   terminal_ids_.insert(this->text(t), hash, static_cast<std::size_t>(t));
   // A text's other end is made with it (other_terminal); the no-terminal
   // text is its own. The element knows its ends, so the other end's text is
   // made only when it is new.
   TerminalId o = t;
-  if (terminals_[t].marked) {
-    const bool up = mark == kMarkUp;
+  if (marked) {
+    const bool up = end == End::Up;
     const Element& record = elements_[static_cast<std::size_t>(element)];
     o = up ? record.down : record.up;
     if (o == kNone) {
@@ -240,7 +241,7 @@ TerminalId IndexedNets::intern(std::string_view text, std::uint64_t hash) {
       std::string& other_text = make_text();
       other_text.reserve(text.size());
       other_text.append(element_name).append(other_mark);
-      o = add_terminal(element, other_mark, traits);
+      o = add_terminal(element, up ? End::Down : End::Up, traits);
       terminal_ids_.insert(other_text, TextIndex::hash_of(other_text), static_cast<std::size_t>(o));
       terminals_[o].other = t;
     }
@@ -248,7 +249,7 @@ TerminalId IndexedNets::intern(std::string_view text, std::uint64_t hash) {
     o = intern(kNoTerminal);
   }
   terminals_[t].other = o;
-  if (!terminals_[t].marked) unmarked_.push_back(t);
+  if (!marked) unmarked_.push_back(t);
   if (text == kNoTerminal) no_terminal_ = t;
   return t;
 }
@@ -258,17 +259,15 @@ TerminalId IndexedNets::intern(std::string_view text, std::uint64_t hash) {
 std::pair<TerminalId, TerminalId> IndexedNets::add_element(std::string_view name) {
   if (const std::size_t number = pseudo_number(name);
       number != 0 && pseudo_element(number) == kNone && !element_ids_ready_) {
-    const int element = new_element(name);
-    std::string& up_text = make_text();
-    up_text.reserve(name.size() + kMarkUp.size());
-    up_text.append(name).append(kMarkUp);
-    const Traits traits{is_junction_terminal(up_text) == 1,
-                        element_may_merge(up_text, name, mode_, multimeter_flag_) == 1};
-    const TerminalId up = add_terminal(element, kMarkUp, traits);
-    std::string& down_text = make_text();
-    down_text.reserve(name.size() + kMarkDown.size());
-    down_text.append(name).append(kMarkDown);
-    const TerminalId down = add_terminal(element, kMarkDown, traits);
+    // Neither the digits nor the end mark hold a junction mark's bytes, and
+    // none can start in the prefix and end in them.
+    static const bool kPseudoJunction = is_junction_terminal(kPseudoComponentPrefix) == 1;
+    const int element = push_element(made_names_.emplace_back(name), number);
+    const std::string& up_text = make_text().append(name).append(kMarkUp);
+    const Traits traits{kPseudoJunction, element_may_merge(up_text, name, mode_, multimeter_flag_) == 1};
+    const TerminalId up = add_terminal(element, End::Up, traits);
+    make_text().append(name).append(kMarkDown);
+    const TerminalId down = add_terminal(element, End::Down, traits);
     terminals_[up].other = down;
     terminals_[down].other = up;
     return {up, down};
@@ -290,14 +289,14 @@ TerminalId IndexedNets::table_terminal(std::size_t c) {
   const Traits traits{table.junction(c),
                       element_may_merge(table.text(c), element_name, mode_, multimeter_flag_) == 1};
   texts_.push_back(&table.text(c));
-  const TerminalId t = add_terminal(element, table.mark(c), traits);
+  const TerminalId t = add_terminal(element, TerminalTable::up(c) ? End::Up : End::Down, traits);
   table_terminals_[c] = t;
   const Element& record = elements_[static_cast<std::size_t>(element)];
   TerminalId o = TerminalTable::up(c) ? record.down : record.up;
   if (o == kNone) {
     const std::size_t other = TerminalTable::other(c);
     texts_.push_back(&table.text(other));
-    o = add_terminal(element, table.mark(other), traits);
+    o = add_terminal(element, TerminalTable::up(other) ? End::Up : End::Down, traits);
     terminals_[o].other = t;
     table_terminals_[other] = o;
   }
@@ -305,7 +304,7 @@ TerminalId IndexedNets::table_terminal(std::size_t c) {
   return t;
 }
 
-TerminalId IndexedNets::add_terminal(int element, std::string_view mark, Traits traits) {
+TerminalId IndexedNets::add_terminal(int element, End end, Traits traits) {
   const auto t = static_cast<TerminalId>(terminals_.size());
   Terminal& terminal = terminals_.emplace_back();
   const std::string& text = *texts_.back();
@@ -313,11 +312,11 @@ TerminalId IndexedNets::add_terminal(int element, std::string_view mark, Traits 
   terminal.junction = traits.junction;
   terminal.may_merge = traits.may_merge;
   terminal.element = element;
-  terminal.marked = mark == kMarkUp || mark == kMarkDown;
+  terminal.marked = end != End::None;
   Element& record = elements_[static_cast<std::size_t>(element)];
-  if (mark == kMarkUp)
+  if (end == End::Up)
     record.up = t;
-  else if (mark == kMarkDown)
+  else if (end == End::Down)
     record.down = t;
   else
     record.unmarked.push_back(t);
@@ -350,8 +349,12 @@ int IndexedNets::new_element(std::string_view name) {
 }
 
 int IndexedNets::new_element_named(const std::string& name) {
+  return push_element(name, pseudo_number(name));
+}
+
+int IndexedNets::push_element(const std::string& name, std::size_t number) {
   const auto e = static_cast<int>(elements_.size());
-  if (const std::size_t number = pseudo_number(name); number != 0) {
+  if (number != 0) {
     if (number >= pseudo_elements_.size()) pseudo_elements_.resize(number + 1, kNone);
     pseudo_elements_[number] = e;
   }

@@ -228,15 +228,19 @@ class IndexedNets {
   // The id of terminal c of the terminal table, made when new (its other
   // end with it) from the table's facts.
   TerminalId table_terminal(std::size_t c);
+  // Which end of its element a terminal is, by its mark.
+  enum class End : std::uint8_t { Up, Down, None };
   // Numbers the text last put in texts_; the caller indexes it by text
   // unless the terminal table holds it.
-  TerminalId add_terminal(int element, std::string_view mark, Traits traits);
+  TerminalId add_terminal(int element, End end, Traits traits);
   // The element of this name, made when new.
   int element_id(std::string_view name);
   // A new element of this name, not yet in the element index.
   int new_element(std::string_view name);
   // The same with a name kept in place while the index lives.
   int new_element_named(const std::string& name);
+  // The same, `number` being pseudo_number of the name.
+  int push_element(const std::string& name, std::size_t number);
   // A text of the index's own for the next terminal.
   std::string& make_text();
   // The element named as the steps name their n-th pseudo-component, kNone

@@ -17,7 +17,6 @@
 #include "compute/text_index.h"
 #include "model/one_based.h"
 #include "model/records.h"
-#include "model/terminals.h"
 
 namespace amp {
 
@@ -52,7 +51,6 @@ class TerminalTable {
   const std::string& text(std::size_t terminal) const { return texts_[terminal]; }
   // The text without its mark.
   const std::string& element_name(std::size_t terminal) const { return names_[element(terminal)]; }
-  static std::string_view mark(std::size_t terminal) { return up(terminal) ? kMarkUp : kMarkDown; }
   std::uint64_t hash(std::size_t terminal) const { return terminals_[terminal].hash; }
   // is_junction_terminal of the text.
   bool junction(std::size_t terminal) const { return terminals_[terminal].junction; }
