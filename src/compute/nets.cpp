@@ -111,7 +111,7 @@ struct MergeLists {
   std::vector<std::size_t> held_by;     // the group (its first net) holding the text
   std::vector<std::size_t> candidates;  // a heap, smallest on top
   std::vector<std::size_t> added;
-  std::vector<bool> absorbed;
+  std::vector<std::uint8_t> absorbed;  // bytes: read and written far more often than sized
 };
 
 // The result is that of the plain rule "merge the first pair of nets i < j
@@ -131,7 +131,7 @@ void merge_numbered(const NumberedNets& nets, MergeLists& lists, MergedPlaces& m
   std::vector<std::size_t>& held_by = lists.held_by;
   std::vector<std::size_t>& candidates = lists.candidates;
   std::vector<std::size_t>& added = lists.added;
-  std::vector<bool>& absorbed = lists.absorbed;
+  std::vector<std::uint8_t>& absorbed = lists.absorbed;
   first_place.assign(nets.numbers(), kEnd);
   last_place.assign(nets.numbers(), kEnd);
   place_net.assign(nets.places(), 0);
@@ -148,11 +148,11 @@ void merge_numbered(const NumberedNets& nets, MergeLists& lists, MergedPlaces& m
   merged.bounds.assign(1, 0);
   merged.places.reserve(place_net.size());
   held_by.assign(nets.numbers(), kEnd);
-  absorbed.assign(count, false);
+  absorbed.assign(count, 0);
   candidates.clear();
   for (std::size_t first = 0; first < count; ++first) {
     if (absorbed[first]) continue;
-    absorbed[first] = true;
+    absorbed[first] = 1;
     const auto add_candidates = [&](std::size_t number) {
       for (std::size_t place = first_place[number]; place != kEnd; place = next_place[place])
         if (!absorbed[place_net[place]]) {
@@ -170,7 +170,7 @@ void merge_numbered(const NumberedNets& nets, MergeLists& lists, MergedPlaces& m
       const std::size_t j = candidates.back();
       candidates.pop_back();
       if (absorbed[j]) continue;
-      absorbed[j] = true;
+      absorbed[j] = 1;
       // Texts of net j that the merged net lacks are appended in net j's
       // order (a text twice in net j comes twice).
       added.clear();
