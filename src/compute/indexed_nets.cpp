@@ -45,7 +45,6 @@ IndexedNets::IndexedNets(std::size_t nets, std::size_t texts, ReductionMode mode
                          Room* room)
     : mode_(mode), multimeter_flag_(multimeter_flag), room_(room), seeds_(nets), maybe_shorted_(nets) {
   if (room != nullptr) swap_tables(*room);  // handed back emptied
-  terminal_ids_.reset(2 * texts);
   nets_.resize(nets);
   terminals_.reserve(2 * texts);
   texts_.reserve(2 * texts);
@@ -85,6 +84,7 @@ IndexedNets::IndexedNets(const NetList& nets, ReductionMode mode, int multimeter
                   std::accumulate(nets.begin(), nets.end(), std::size_t{0},
                                   [](std::size_t sum, const amp::Net& net) { return sum + net.size(); }),
                   mode, multimeter_flag, nullptr) {
+  terminal_ids_.reset(terminals_.capacity());  // every text and its other end, as reserved
   for (std::size_t i = 0; i < nets.size(); ++i) {
     for (const std::string& text : nets.at(i + 1)) place_at_end(static_cast<NetId>(i), intern(text));
   }
@@ -96,6 +96,8 @@ IndexedNets::IndexedNets(const NetList& nets, ReductionMode mode, int multimeter
 IndexedNets::IndexedNets(const NumberedNetList& nets, ReductionMode mode, int multimeter_flag, Room* room)
     : IndexedNets(nets.size(), nets.occurrences(), mode, multimeter_flag, room) {
   table_ = nets.terminal_table();
+  // Only texts the table lacks are indexed by text.
+  terminal_ids_.reset(table_ == nullptr ? 2 * nets.occurrences() : 0);
   if (table_ != nullptr) {
     table_terminals_.assign(table_->size(), kNone);
     table_elements_.assign(table_->size() / 2, kNone);
