@@ -43,7 +43,12 @@ NetId NetSet::first_from(NetId n) const {
 
 IndexedNets::IndexedNets(std::size_t nets, std::size_t texts, ReductionMode mode, int multimeter_flag,
                          Room* room)
-    : mode_(mode), multimeter_flag_(multimeter_flag), room_(room), seeds_(nets), maybe_shorted_(nets) {
+    : mode_(mode),
+      multimeter_flag_(multimeter_flag),
+      room_(room),
+      pseudo_limit_(2 * texts + 64),
+      seeds_(nets),
+      maybe_shorted_(nets) {
   if (room != nullptr) swap_tables(*room);  // handed back emptied
   nets_.resize(nets);
   terminals_.reserve(2 * texts);
@@ -260,7 +265,7 @@ TerminalId IndexedNets::intern(std::string_view text, std::uint64_t hash) {
 // ends are then made without looking their texts up or indexing them.
 std::pair<TerminalId, TerminalId> IndexedNets::add_element(std::string_view name) {
   if (const std::size_t number = pseudo_number(name);
-      number != 0 && pseudo_element(number) == kNone && !element_ids_ready_) {
+      number != 0 && number < pseudo_limit_ && pseudo_element(number) == kNone && !element_ids_ready_) {
     // Neither the digits nor the end mark hold a junction mark's bytes, and
     // none can start in the prefix and end in them.
     static const bool kPseudoJunction = is_junction_terminal(kPseudoComponentPrefix) == 1;
@@ -356,7 +361,7 @@ int IndexedNets::new_element_named(const std::string& name) {
 
 int IndexedNets::push_element(const std::string& name, std::size_t number) {
   const auto e = static_cast<int>(elements_.size());
-  if (number != 0) {
+  if (number != 0 && number < pseudo_limit_) {
     if (number >= pseudo_elements_.size()) pseudo_elements_.resize(number + 1, kNone);
     pseudo_elements_[number] = e;
   }

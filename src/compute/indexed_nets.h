@@ -297,7 +297,11 @@ class IndexedNets {
   // until then every element is new when met, so none is looked up.
   TextIndex element_ids_;
   bool element_ids_ready_ = false;
-  std::vector<int> pseudo_elements_;  // by n: the element named as the n-th pseudo-component
+  // By n: the element named as the n-th pseudo-component, for n below the
+  // limit (a reduction's records stay below it; a name with a larger number
+  // is looked up by its text, so that no name sizes the list).
+  std::vector<int> pseudo_elements_;
+  std::size_t pseudo_limit_;
   std::vector<Net> nets_;
   std::vector<TerminalId> slots_;  // every net's slots, net after net; kNone where a text was erased
   std::span<TerminalId> net_run(NetId n) { return {slots_.data() + nets_[n].first, nets_[n].size}; }

@@ -279,11 +279,11 @@ TEST(IndexedNets, NumbersTerminalsAndElementsAsThePlainRules) {
 // A step names its new element as the next pseudo-component, which nearly
 // always is new; names the nets already hold (an end, an unmarked text of
 // the element, which makes elements looked up by name), names with a
-// leading zero or none after the prefix, and names asked for twice must
-// still come out as the plain rules number them.
+// leading zero, none or a large number after the prefix, and names asked
+// for twice must still come out as the plain rules number them.
 TEST(IndexedNets, MakesAStepsNewElementsAsThePlainRules) {
-  const std::vector<std::string> names = {"拟组件1", "拟组件2", "拟组件12", "拟组件012",
-                                          "拟组件",  "拟组件0", "R1"};
+  const std::vector<std::string> names = {"拟组件1", "拟组件2", "拟组件12",        "拟组件012",
+                                          "拟组件",  "拟组件0", "拟组件999999999", "R1"};
   const std::vector<std::string> marks = {"∧", "∨", "X", ""};
   std::mt19937 rng(3);
   const auto pick = [&](std::size_t n) { return static_cast<std::size_t>(rng() % n); };
