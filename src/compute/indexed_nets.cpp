@@ -422,6 +422,7 @@ void IndexedNets::erase(Place place) {
     sparse_.push_back(place.net);
   }
   displaced(t, place.net);
+  if (seeds_ready_) refresh_seed(place.net);
 }
 
 void IndexedNets::rename(Place place, TerminalId to) {
@@ -460,10 +461,21 @@ void IndexedNets::rename_everywhere(std::initializer_list<std::pair<TerminalId, 
   for (const auto& [place, to] : changes) rename(place, to);
 }
 
+// The net goes at once: its terminals lose their places there and their
+// links are refreshed, but nothing is counted or listed for the net itself.
 void IndexedNets::remove_net(NetId n) {
   Net& net = nets_[n];
-  for (std::size_t s = 0; s < net.size; ++s)
-    if (net_run(n)[s] != kNone) erase({n, static_cast<int>(s)});
+  const std::span<TerminalId> run = net_run(n);
+  for (std::size_t s = 0; s < run.size(); ++s) {
+    const TerminalId t = run[s];
+    if (t == kNone) continue;
+    run[s] = kNone;
+    terminals_[t].places.erase({n, static_cast<int>(s)});
+    displaced(t, n);
+  }
+  net.dead += net.live;
+  net.live = 0;
+  net.junctions = 0;
   net.alive = false;
   seeds_.erase(n);
   maybe_shorted_.erase(n);
@@ -555,7 +567,6 @@ void IndexedNets::refresh_stale_links() {
 
 void IndexedNets::displaced(TerminalId t, NetId n) {
   if (terminals_[t].junction) --nets_[n].junctions;
-  if (seeds_ready_) refresh_seed(n);
   if (links_ready_) refresh_links_around(t);
 }
 

@@ -248,8 +248,11 @@ class IndexedNets {
   int pseudo_element(std::size_t n) const;
   // The end of such an element that `text` is, kNone when it is none.
   TerminalId find_pseudo_end(std::string_view text) const;
-  void placed(TerminalId t, NetId n);     // t gained an occurrence in n
-  void displaced(TerminalId t, NetId n);  // t lost an occurrence in n
+  // t gained an occurrence in n; the net's seed is looked at again.
+  void placed(TerminalId t, NetId n);
+  // t lost an occurrence in n; the caller looks at the net's seed again
+  // (once for a renamed slot, never for a net that goes).
+  void displaced(TerminalId t, NetId n);
   void build_seeds();
   void build_links();
   void build_shorts();
