@@ -140,6 +140,9 @@ void IndexedNets::build_seeds() {
 
 void IndexedNets::build_links() {
   links_ready_ = true;
+  // An element joins one pair of nets nearly always, and a merge joins one
+  // more: about one pair for each two terminals still in the nets.
+  links_.reserve(terminal_count() / 2);
   for (int e = 0; e < element_count(); ++e) refresh_links(e);
 }
 
@@ -588,29 +591,52 @@ void IndexedNets::refresh_seed(NetId n) {
 void IndexedNets::refresh_links(int e) {
   std::vector<std::pair<NetId, NetId>>& links = scratch_links_;
   links.clear();
-  for_each_terminal_of(e, [&](TerminalId g) {
-    if (terminals_[g].places.empty() || !joins(g)) return;
-    for (const Place& at_g : terminals_[g].places)
-      for (const Place& at_end : terminals_[terminals_[g].other].places) {
-        const std::pair<NetId, NetId> pair{at_g.net, at_end.net};
-        if (pair.first < pair.second && std::find(links.begin(), links.end(), pair) == links.end())
-          links.push_back(pair);
-      }
-  });
-  Element& element = elements_[static_cast<std::size_t>(e)];
-  if (std::equal(links.begin(), links.end(), element.links.begin(), element.links.end())) return;
-  std::vector<std::pair<NetId, NetId>>& old_links = scratch_old_links_;
-  old_links.assign(element.links.begin(), element.links.end());
-  element.links.assign(links);
-  for (const auto& [i, j] : old_links) {
-    PairLinks::List& joining = links_.of(i, j);
-    joining.erase(e);
-    recount_pair(i, j, joining);
+  const Element& element = elements_[static_cast<std::size_t>(e)];
+  const PlaceList* up = element.up == kNone ? nullptr : &terminals_[element.up].places;
+  const PlaceList* down = element.down == kNone ? nullptr : &terminals_[element.down].places;
+  if (element.unmarked.empty() && up != nullptr && down != nullptr && up->size() <= 1 && down->size() <= 1) {
+    // Nearly every element: each end in one net at most, so one pair at most.
+    if (!up->empty() && !down->empty()) {
+      const NetId at_up = up->begin()->net;
+      const NetId at_down = down->begin()->net;
+      if (at_up < at_down ? joins(element.up) : at_down < at_up && joins(element.down))
+        links.push_back(std::minmax(at_up, at_down));
+    }
+  } else {
+    for_each_terminal_of(e, [&](TerminalId g) {
+      const Terminal& terminal = terminals_[g];
+      if (terminal.places.empty() || !joins(g)) return;
+      for (const Place& at_g : terminal.places)
+        for (const Place& at_end : terminals_[terminal.other].places) {
+          const std::pair<NetId, NetId> pair{at_g.net, at_end.net};
+          if (pair.first < pair.second && std::find(links.begin(), links.end(), pair) == links.end())
+            links.push_back(pair);
+        }
+    });
   }
-  for (const auto& [i, j] : element.links) {
-    PairLinks::List& joining = links_.of(i, j);
+  if (!std::equal(links.begin(), links.end(), element.links.begin(), element.links.end(),
+                  [](const std::pair<NetId, NetId>& pair, const Link& link) {
+                    return pair.first == link.i && pair.second == link.j;
+                  }))
+    relink(e, links);
+}
+
+// The element's links become `links`, each pair's list of joining elements
+// with them.
+void IndexedNets::relink(int e, const std::vector<std::pair<NetId, NetId>>& links) {
+  Element& element = elements_[static_cast<std::size_t>(e)];
+  for (const Link& link : element.links) {
+    PairLinks::List& joining = links_.list(link.list);
+    joining.erase(e);
+    recount_pair(link.i, link.j, joining);
+  }
+  element.links.clear();
+  for (const auto& [i, j] : links) {
+    const std::size_t list = links_.of(i, j);
+    PairLinks::List& joining = links_.list(list);
     joining.push_back(e);
     recount_pair(i, j, joining);
+    element.links.push_back({i, j, list});
   }
 }
 
@@ -639,19 +665,29 @@ std::size_t IndexedNets::PairLinks::slot_of(std::uint64_t key) const {
   return at;
 }
 
-IndexedNets::PairLinks::List& IndexedNets::PairLinks::of(NetId i, NetId j) {
+std::size_t IndexedNets::PairLinks::of(NetId i, NetId j) {
   const std::uint64_t key = pair_key(i, j);
   std::size_t at = slot_of(key);
-  if (slots_[at].key == key) return lists_[slots_[at].list];
+  if (slots_[at].key == key) return slots_[at].list;
   if (2 * (lists_.size() + 1) > slots_.size()) {
-    std::vector<Slot> old(slots_.size() * 2);
-    old.swap(slots_);
-    for (const Slot& slot : old)
-      if (slot.key != 0) slots_[slot_of(slot.key)] = slot;
+    grow(slots_.size() * 2);
     at = slot_of(key);
   }
   slots_[at] = {key, lists_.size()};
-  return lists_.emplace_back();
+  lists_.emplace_back();
+  return lists_.size() - 1;
+}
+
+void IndexedNets::PairLinks::grow(std::size_t slots) {
+  std::vector<Slot> old(slots);
+  old.swap(slots_);
+  for (const Slot& slot : old)
+    if (slot.key != 0) slots_[slot_of(slot.key)] = slot;
+}
+
+void IndexedNets::PairLinks::reserve(std::size_t pairs) {
+  lists_.reserve(pairs);
+  if (2 * pairs > slots_.size()) grow(std::bit_ceil(2 * pairs));
 }
 
 const IndexedNets::PairLinks::List* IndexedNets::PairLinks::find(NetId i, NetId j) const {

@@ -176,12 +176,19 @@ class IndexedNets {
     bool marked = false;  // ends with "∧" or "∨"
     PlaceList places;
   };
+  // A pair of nets i < j an element joins, with the number of the pair's
+  // list of joining elements.
+  struct Link {
+    NetId i = kNone;
+    NetId j = kNone;
+    std::size_t list = 0;
+  };
   struct Element {
     TerminalId up = kNone;
     TerminalId down = kNone;
-    std::vector<TerminalId> unmarked;             // texts of this element without an end mark
-    SmallList<std::pair<NetId, NetId>, 1> links;  // the net pairs this element joins, as last refreshed
-    bool stale = false;                           // listed in stale_links_
+    std::vector<TerminalId> unmarked;  // texts of this element without an end mark
+    SmallList<Link, 1> links;          // the net pairs this element joins, as last refreshed
+    bool stale = false;                // listed in stale_links_
   };
   // Nets only shrink, so each keeps its slots where the list built from put
   // them: a run of `slots_`.
@@ -199,10 +206,13 @@ class IndexedNets {
   class PairLinks {
    public:
     using List = SmallList<int, 2>;
-    // The list of the pair, made empty when the pair is new.
-    List& of(NetId i, NetId j);
+    // The number of the pair's list, made empty when the pair is new.
+    std::size_t of(NetId i, NetId j);
+    List& list(std::size_t number) { return lists_[number]; }
     // The list of the pair, nullptr when the pair was never joined.
     const List* find(NetId i, NetId j) const;
+    // Room for this many pairs without growing.
+    void reserve(std::size_t pairs);
 
    private:
     struct Slot {
@@ -210,6 +220,7 @@ class IndexedNets {
       std::size_t list = 0;
     };
     std::size_t slot_of(std::uint64_t key) const;
+    void grow(std::size_t slots);
     std::vector<Slot> slots_ = std::vector<Slot>(64);
     std::vector<List> lists_;
   };
@@ -257,6 +268,7 @@ class IndexedNets {
   void build_links();
   void build_shorts();
   void refresh_links(int element);
+  void relink(int element, const std::vector<std::pair<NetId, NetId>>& links);
   // The links of t's element and of the elements whose other end t is are
   // stale: they are refreshed once before the next search, however many
   // changes touch them in between.
@@ -326,8 +338,7 @@ class IndexedNets {
   std::vector<int> stale_links_;      // elements whose links changed since the last search
   TerminalId no_terminal_ = kNone;    // the text every unmarked text's other end is
   std::vector<TerminalId> unmarked_;  // the texts without an end mark, that one included
-  std::vector<std::pair<NetId, NetId>> scratch_links_;      // an element's links as they are refreshed
-  std::vector<std::pair<NetId, NetId>> scratch_old_links_;  // and as they were
+  std::vector<std::pair<NetId, NetId>> scratch_links_;  // an element's links as they are refreshed
   // Room for one change at a time, kept from change to change.
   std::vector<std::pair<Place, TerminalId>> scratch_renames_;
   std::vector<TerminalId> scratch_seen_;

@@ -1,7 +1,7 @@
 // The indexed net list: its net sets across word boundaries, renames that
 // happen at once, nets that keep their order when erased slots are
-// compacted away, and the parallel pairs and connected nets it keeps against
-// plain searches.
+// compacted away, and the series seeds, parallel pairs and connected nets it
+// keeps against plain searches.
 #include "compute/indexed_nets.h"
 
 #include <gtest/gtest.h>
@@ -129,20 +129,51 @@ std::pair<NetId, NetId> searched_parallel_pair(const IndexedNets& nets) {
   return {kNone, kNone};
 }
 
-TEST(IndexedNets, ParallelPairsAgreeWithAPlainSearchAfterRandomChanges) {
+// The first net that can start a series chain, by a plain search.
+NetId searched_series_seed(const IndexedNets& nets) {
+  for (NetId n = 0; n < nets.net_slots(); ++n) {
+    if (!nets.alive(n) || nets.size(n) != 2) continue;
+    const std::vector<TerminalId> two = nets.terminals(n);
+    if (nets.element(two[0]) != nets.element(two[1]) && nets.may_merge(two[0]) && nets.may_merge(two[1]))
+      return n;
+  }
+  return kNone;
+}
+
+// The searches of the index against the plain ones, and the elements it
+// lists as joining the pair it found.
+void expect_plain_searches(IndexedNets& nets, int round) {
+  const std::pair<NetId, NetId> pair = nets.first_parallel_pair();
+  ASSERT_EQ(pair, searched_parallel_pair(nets)) << "round " << round;
+  ASSERT_EQ(nets.first_series_seed(), searched_series_seed(nets)) << "round " << round;
+  if (pair.first == kNone) return;
+  std::set<int> joining;
+  for (const TerminalId t : nets.terminals(pair.first))
+    if (nets.joins(t) && nets.holds(pair.second, nets.other(t))) joining.insert(nets.element(t));
+  std::vector<int> listed;
+  nets.joining_elements(pair.first, pair.second, listed);
+  ASSERT_EQ(listed, std::vector<int>(joining.begin(), joining.end())) << "round " << round;
+}
+
+TEST(IndexedNets, SearchesAgreeWithPlainSearchesAfterRandomChanges) {
   std::mt19937 rng(7);
   const auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
-  for (int round = 0; round < 200; ++round) {
+  // The source never merges, a junction's ends never join, and a few texts
+  // carry no end mark.
+  const auto name = [](int e) {
+    return e == 0 ? std::string("电源1") : "R" + std::to_string(e) + (e == 1 ? "○" : "");
+  };
+  for (int round = 0; round < 300; ++round) {
     // Terminals of a few elements spread over a few nets, often twice.
     NetList list(static_cast<std::size_t>(3 + pick(5)));
     const int elements = 3 + pick(6);
     for (int e = 0; e < elements; ++e)
-      for (const char* mark : {"∧", "∨"})
-        for (int copies = 1 + pick(2); copies > 0; --copies)
+      for (const char* mark : {"∧", "∨", ""})
+        for (int copies = *mark != 0 ? 1 + pick(2) : pick(5) / 4; copies > 0; --copies)
           list.at(static_cast<std::size_t>(1 + pick(static_cast<int>(list.size()))))
-              .push_back("R" + std::to_string(e) + mark);
+              .push_back(name(e) + mark);
     IndexedNets nets(list, ReductionMode::MainSolve);
-    ASSERT_EQ(nets.first_parallel_pair(), searched_parallel_pair(nets)) << "round " << round;
+    ASSERT_NO_FATAL_FAILURE(expect_plain_searches(nets, round));
     // A few changes between two searches, as a step makes them.
     for (int batch = 0; batch < 6; ++batch) {
       for (int change = 1 + pick(4); change > 0; --change) {
@@ -164,7 +195,7 @@ TEST(IndexedNets, ParallelPairsAgreeWithAPlainSearchAfterRandomChanges) {
             if (pick(3) == 0) nets.remove_net(n);
         }
       }
-      ASSERT_EQ(nets.first_parallel_pair(), searched_parallel_pair(nets)) << "round " << round;
+      ASSERT_NO_FATAL_FAILURE(expect_plain_searches(nets, round));
     }
   }
 }
