@@ -547,7 +547,10 @@ void IndexedNets::placed(TerminalId t, NetId n) {
 
 void IndexedNets::refresh_links_around(TerminalId t) {
   mark_links_stale(terminals_[t].element);
-  for_each_pointing_at(t, [&](TerminalId g) { mark_links_stale(terminals_[g].element); });
+  // A marked text's other end is of its own element: only the text that
+  // every unmarked text points at touches other elements.
+  if (t == no_terminal_)
+    for (TerminalId g : unmarked_) mark_links_stale(terminals_[g].element);
 }
 
 void IndexedNets::mark_links_stale(int e) {
@@ -589,31 +592,36 @@ void IndexedNets::refresh_seed(NetId n) {
 // The pairs of nets an element joins: a terminal g of it that joins in net
 // i, its other end in a later net j.
 void IndexedNets::refresh_links(int e) {
-  std::vector<std::pair<NetId, NetId>>& links = scratch_links_;
-  links.clear();
   const Element& element = elements_[static_cast<std::size_t>(e)];
   const PlaceList* up = element.up == kNone ? nullptr : &terminals_[element.up].places;
   const PlaceList* down = element.down == kNone ? nullptr : &terminals_[element.down].places;
   if (element.unmarked.empty() && up != nullptr && down != nullptr && up->size() <= 1 && down->size() <= 1) {
     // Nearly every element: each end in one net at most, so one pair at most.
+    std::pair<NetId, NetId> pair{kNone, kNone};
     if (!up->empty() && !down->empty()) {
       const NetId at_up = up->begin()->net;
       const NetId at_down = down->begin()->net;
       if (at_up < at_down ? joins(element.up) : at_down < at_up && joins(element.down))
-        links.push_back(std::minmax(at_up, at_down));
+        pair = std::minmax(at_up, at_down);
     }
-  } else {
-    for_each_terminal_of(e, [&](TerminalId g) {
-      const Terminal& terminal = terminals_[g];
-      if (terminal.places.empty() || !joins(g)) return;
-      for (const Place& at_g : terminal.places)
-        for (const Place& at_end : terminals_[terminal.other].places) {
-          const std::pair<NetId, NetId> pair{at_g.net, at_end.net};
-          if (pair.first < pair.second && std::find(links.begin(), links.end(), pair) == links.end())
-            links.push_back(pair);
-        }
-    });
+    const std::size_t count = pair.first == kNone ? 0 : 1;
+    if (count != element.links.size() ||
+        (count == 1 && (element.links.begin()->i != pair.first || element.links.begin()->j != pair.second)))
+      relink(e, {&pair, count});
+    return;
   }
+  std::vector<std::pair<NetId, NetId>>& links = scratch_links_;
+  links.clear();
+  for_each_terminal_of(e, [&](TerminalId g) {
+    const Terminal& terminal = terminals_[g];
+    if (terminal.places.empty() || !joins(g)) return;
+    for (const Place& at_g : terminal.places)
+      for (const Place& at_end : terminals_[terminal.other].places) {
+        const std::pair<NetId, NetId> pair{at_g.net, at_end.net};
+        if (pair.first < pair.second && std::find(links.begin(), links.end(), pair) == links.end())
+          links.push_back(pair);
+      }
+  });
   if (!std::equal(links.begin(), links.end(), element.links.begin(), element.links.end(),
                   [](const std::pair<NetId, NetId>& pair, const Link& link) {
                     return pair.first == link.i && pair.second == link.j;
@@ -623,19 +631,19 @@ void IndexedNets::refresh_links(int e) {
 
 // The element's links become `links`, each pair's list of joining elements
 // with them.
-void IndexedNets::relink(int e, const std::vector<std::pair<NetId, NetId>>& links) {
+void IndexedNets::relink(int e, std::span<const std::pair<NetId, NetId>> links) {
   Element& element = elements_[static_cast<std::size_t>(e)];
   for (const Link& link : element.links) {
     PairLinks::List& joining = links_.list(link.list);
     joining.erase(e);
-    recount_pair(link.i, link.j, joining);
+    if (joining.size() >= 2) recount_pair(link.i, link.j, joining);
   }
   element.links.clear();
   for (const auto& [i, j] : links) {
     const std::size_t list = links_.of(i, j);
     PairLinks::List& joining = links_.list(list);
     joining.push_back(e);
-    recount_pair(i, j, joining);
+    if (joining.size() >= 2) recount_pair(i, j, joining);
     element.links.push_back({i, j, list});
   }
 }

@@ -268,7 +268,7 @@ class IndexedNets {
   void build_links();
   void build_shorts();
   void refresh_links(int element);
-  void relink(int element, const std::vector<std::pair<NetId, NetId>>& links);
+  void relink(int element, std::span<const std::pair<NetId, NetId>> links);
   // The links of t's element and of the elements whose other end t is are
   // stale: they are refreshed once before the next search, however many
   // changes touch them in between.
