@@ -464,8 +464,12 @@ void IndexedNets::rename_everywhere(std::initializer_list<std::pair<TerminalId, 
   for (const auto& [place, to] : changes) rename(place, to);
 }
 
-// The net goes at once: its terminals lose their places there and their
-// links are refreshed, but nothing is counted or listed for the net itself.
+// The net goes at once: its terminals lose their places there, and nothing
+// is counted or listed for the net itself. Their elements' links are left
+// as they are: the only pairs the net's places made are pairs with this
+// net, which never qualify again nor are asked for their joining elements,
+// so they may stay listed until the element is refreshed for another
+// change.
 void IndexedNets::remove_net(NetId n) {
   Net& net = nets_[n];
   const std::span<TerminalId> run = net_run(n);
@@ -474,7 +478,6 @@ void IndexedNets::remove_net(NetId n) {
     if (t == kNone) continue;
     run[s] = kNone;
     terminals_[t].places.erase({n, static_cast<int>(s)});
-    displaced(t, n);
   }
   net.dead += net.live;
   net.live = 0;

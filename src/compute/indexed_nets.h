@@ -262,7 +262,7 @@ class IndexedNets {
   // t gained an occurrence in n; the net's seed is looked at again.
   void placed(TerminalId t, NetId n);
   // t lost an occurrence in n; the caller looks at the net's seed again
-  // (once for a renamed slot, never for a net that goes).
+  // (once for a renamed slot).
   void displaced(TerminalId t, NetId n);
   void build_seeds();
   void build_links();
