@@ -541,8 +541,11 @@ void IndexedNets::placed(TerminalId t, NetId n) {
   if (terminals_[t].junction) ++nets_[n].junctions;
   if (seeds_ready_) refresh_seed(n);
   if (shorts_ready_) {
+    // t's other end, or a text whose other end t is: for a marked text that
+    // is its other end again, for the no-terminal text every unmarked one.
     bool shorted = holds(n, terminals_[t].other);
-    for_each_pointing_at(t, [&](TerminalId g) { shorted = shorted || holds(n, g); });
+    if (t == no_terminal_)
+      for (TerminalId g : unmarked_) shorted = shorted || holds(n, g);
     if (shorted) maybe_shorted_.insert(n);
   }
   if (links_ready_) refresh_links_around(t);
@@ -550,8 +553,8 @@ void IndexedNets::placed(TerminalId t, NetId n) {
 
 void IndexedNets::refresh_links_around(TerminalId t) {
   mark_links_stale(terminals_[t].element);
-  // A marked text's other end is of its own element: only the text that
-  // every unmarked text points at touches other elements.
+  // A marked text's other end is of its own element: only the no-terminal
+  // text is the other end of texts of other elements.
   if (t == no_terminal_)
     for (TerminalId g : unmarked_) mark_links_stale(terminals_[g].element);
 }

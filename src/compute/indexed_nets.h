@@ -275,15 +275,6 @@ class IndexedNets {
   void refresh_links_around(TerminalId t);
   void mark_links_stale(int element);
   void refresh_stale_links();
-  // Calls f on every terminal whose other end is t.
-  template <typename F>
-  void for_each_pointing_at(TerminalId t, F f) const {
-    if (terminals_[t].marked) {
-      f(terminals_[t].other);
-    } else if (t == no_terminal_) {
-      for (TerminalId g : unmarked_) f(g);
-    }
-  }
   // Lists the pair when its joining elements make it qualify.
   void recount_pair(NetId i, NetId j, const PairLinks::List& joining);
   bool parallel_pair(NetId i, NetId j, const PairLinks::List* joining) const;
