@@ -426,17 +426,73 @@ void IndexedNets::erase(Place place) {
   }
   displaced(t, place.net);
   if (seeds_ready_) refresh_seed(place.net);
+  if (links_ready_) refresh_links_around(t);
 }
 
 void IndexedNets::rename(Place place, TerminalId to) {
+  const TerminalId from = net_run(place.net)[static_cast<std::size_t>(place.slot)];
+  if (from == to) return;
+  move_slot(place, to);
+  if (links_ready_) {
+    refresh_links_around(from);
+    refresh_links_around(to);
+  }
+}
+
+void IndexedNets::move_slot(Place place, TerminalId to) {
   TerminalId& slot = net_run(place.net)[static_cast<std::size_t>(place.slot)];
   const TerminalId from = slot;
-  if (from == to) return;
   slot = to;
   terminals_[from].places.erase(place);
   terminals_[to].places.push_back(place);
   displaced(from, place.net);
   placed(to, place.net);
+}
+
+void IndexedNets::rename_in_net(NetId n, TerminalId from, TerminalId to) {
+  std::vector<std::pair<Place, TerminalId>>& changes = scratch_renames_;
+  changes.clear();
+  for (const Place& place : terminals_[from].places)
+    if (place.net == n) changes.push_back({place, to});
+  for (const auto& [place, renamed] : changes) rename(place, renamed);
+}
+
+void IndexedNets::rename_ends(TerminalId from, NetId i, TerminalId to, NetId j) {
+  const TerminalId from_end = other(from);
+  const TerminalId to_end = other(to);
+  if (!may_hand_over(from, i, to, j)) {
+    rename_in_net(i, from, to);
+    rename_in_net(j, from_end, to_end);
+    return;
+  }
+  move_slot(*terminals_[from].places.begin(), to);
+  move_slot(*terminals_[from_end].places.begin(), to_end);
+  // The pairs the old element joined are the pairs the new one joins now.
+  const int old_element = element(from);
+  const int new_element = element(to);
+  Element& old_record = elements_[static_cast<std::size_t>(old_element)];
+  Element& new_record = elements_[static_cast<std::size_t>(new_element)];
+  for (const Link& link : old_record.links)
+    *std::find(links_.list(link.list).begin(), links_.list(link.list).end(), old_element) = new_element;
+  std::swap(old_record.links, new_record.links);
+}
+
+// The links can pass over as they stand when the old element's links are
+// up to date (it is not stale), its only places are the two renamed, the
+// new element stands nowhere and joins just as the old one did.
+bool IndexedNets::may_hand_over(TerminalId from, NetId i, TerminalId to, NetId j) const {
+  if (!links_ready_ || !terminals_[from].marked || !terminals_[to].marked) return false;
+  const TerminalId from_end = other(from);
+  const TerminalId to_end = other(to);
+  const Element& old_record = elements_[static_cast<std::size_t>(element(from))];
+  const Element& new_record = elements_[static_cast<std::size_t>(element(to))];
+  const PlaceList& at = terminals_[from].places;
+  const PlaceList& end_at = terminals_[from_end].places;
+  return element(from) != element(to) && !old_record.stale && !new_record.stale &&
+         old_record.unmarked.empty() && new_record.unmarked.empty() && new_record.links.empty() &&
+         at.size() == 1 && at.begin()->net == i && end_at.size() == 1 && end_at.begin()->net == j &&
+         terminals_[to].places.empty() && terminals_[to_end].places.empty() && joins(to) == joins(from) &&
+         joins(to_end) == joins(from_end);
 }
 
 void IndexedNets::erase_in_net(NetId n, TerminalId t) {
@@ -548,7 +604,6 @@ void IndexedNets::placed(TerminalId t, NetId n) {
       for (TerminalId g : unmarked_) shorted = shorted || holds(n, g);
     if (shorted) maybe_shorted_.insert(n);
   }
-  if (links_ready_) refresh_links_around(t);
 }
 
 void IndexedNets::refresh_links_around(TerminalId t) {
@@ -579,7 +634,6 @@ void IndexedNets::refresh_stale_links() {
 
 void IndexedNets::displaced(TerminalId t, NetId n) {
   if (terminals_[t].junction) --nets_[n].junctions;
-  if (links_ready_) refresh_links_around(t);
 }
 
 void IndexedNets::refresh_seed(NetId n) {

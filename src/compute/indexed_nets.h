@@ -129,6 +129,11 @@ class IndexedNets {
   // --- Changes; each keeps every index up to date ---
   void rename(Place place, TerminalId to);
   void erase(Place place);
+  // Every occurrence of `from` in net i becomes `to`, and every occurrence
+  // of from's other end in net j (i != j) becomes to's other end. When those
+  // are all the places of from's element and to's element stands nowhere
+  // yet, to's element takes over the pairs from's joined, without a refresh.
+  void rename_ends(TerminalId from, NetId i, TerminalId to, NetId j);
   // Every occurrence of t in net n erased.
   void erase_in_net(NetId n, TerminalId t);
   // Every occurrence of t erased from every net.
@@ -264,6 +269,10 @@ class IndexedNets {
   // t lost an occurrence in n; the caller looks at the net's seed again
   // (once for a renamed slot).
   void displaced(TerminalId t, NetId n);
+  // A rename that leaves the links to the caller.
+  void move_slot(Place place, TerminalId to);
+  void rename_in_net(NetId n, TerminalId from, TerminalId to);
+  bool may_hand_over(TerminalId from, NetId i, TerminalId to, NetId j) const;
   void build_seeds();
   void build_links();
   void build_shorts();

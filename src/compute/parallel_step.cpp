@@ -26,7 +26,7 @@ struct Scratch {
   std::vector<Joining> found;
   std::vector<TerminalId> joining;
   std::vector<TerminalId> other_ends;
-  std::vector<std::pair<IndexedNets::Place, bool>> changes;  // place, renamed (else erased)
+  std::vector<IndexedNets::Place> changes;
   std::vector<TerminalId> seen;
   std::vector<std::string_view> names;  // the members' element names
 };
@@ -53,10 +53,8 @@ void find_joining_terminals(IndexedNets& nets, NetId i, NetId j, Scratch& scratc
   for (const Joining& pair : found) scratch.joining.insert(scratch.joining.end(), pair.times, pair.g);
 }
 
-// Net n rewritten at once: every occurrence of `renamed` becomes `new_end`,
-// the other texts of `dropped` go.
-void rewrite_net(IndexedNets& nets, NetId n, TerminalId renamed, TerminalId new_end,
-                 const std::vector<TerminalId>& dropped, Scratch& scratch) {
+// The texts of `dropped` go from net n.
+void drop_from_net(IndexedNets& nets, NetId n, const std::vector<TerminalId>& dropped, Scratch& scratch) {
   auto& changes = scratch.changes;
   auto& seen = scratch.seen;
   changes.clear();
@@ -65,14 +63,9 @@ void rewrite_net(IndexedNets& nets, NetId n, TerminalId renamed, TerminalId new_
     if (std::find(seen.begin(), seen.end(), t) != seen.end()) continue;
     seen.push_back(t);
     for (const IndexedNets::Place& place : nets.places(t))
-      if (place.net == n) changes.push_back({place, t == renamed});
+      if (place.net == n) changes.push_back(place);
   }
-  for (const auto& [place, rename] : changes) {
-    if (rename)
-      nets.rename(place, new_end);
-    else
-      nets.erase(place);
-  }
+  for (const IndexedNets::Place& place : changes) nets.erase(place);
 }
 
 }  // namespace
@@ -108,13 +101,15 @@ int merge_parallel(IndexedNets& nets, const ComponentTable& components, PseudoRe
       }
       width += 0.5;
     }
-    // The first pair's terminals become the new ends; the others go.
+    // The first pair's terminals become the new ends (in the first net and
+    // the second only); the others go.
     scratch.other_ends.clear();
     for (TerminalId g : joining) scratch.other_ends.push_back(nets.other(g));
     const TerminalId first_g = joining.front();
     const auto [up, down] = nets.add_element(name);
-    rewrite_net(nets, first_net, first_g, up, joining, scratch);
-    rewrite_net(nets, second_net, nets.other(first_g), down, scratch.other_ends, scratch);
+    nets.rename_ends(first_g, first_net, up, second_net);
+    drop_from_net(nets, first_net, joining, scratch);
+    drop_from_net(nets, second_net, scratch.other_ends, scratch);
     append_pseudo_record(registry, std::move(name), "|", std::move(members), scratch.names, mode, components,
                          width, height);
     result = 1;

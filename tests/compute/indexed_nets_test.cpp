@@ -141,18 +141,20 @@ NetId searched_series_seed(const IndexedNets& nets) {
 }
 
 // The searches of the index against the plain ones, and the elements it
-// lists as joining the pair it found.
+// lists as joining each pair of nets against those that do.
 void expect_plain_searches(IndexedNets& nets, int round) {
-  const std::pair<NetId, NetId> pair = nets.first_parallel_pair();
-  ASSERT_EQ(pair, searched_parallel_pair(nets)) << "round " << round;
+  ASSERT_EQ(nets.first_parallel_pair(), searched_parallel_pair(nets)) << "round " << round;
   ASSERT_EQ(nets.first_series_seed(), searched_series_seed(nets)) << "round " << round;
-  if (pair.first == kNone) return;
-  std::set<int> joining;
-  for (const TerminalId t : nets.terminals(pair.first))
-    if (nets.joins(t) && nets.holds(pair.second, nets.other(t))) joining.insert(nets.element(t));
-  std::vector<int> listed;
-  nets.joining_elements(pair.first, pair.second, listed);
-  ASSERT_EQ(listed, std::vector<int>(joining.begin(), joining.end())) << "round " << round;
+  for (NetId i = 0; i < nets.net_slots(); ++i)
+    for (NetId j = i + 1; nets.alive(i) && j < nets.net_slots(); ++j) {
+      if (!nets.alive(j)) continue;
+      std::set<int> joining;
+      for (const TerminalId t : nets.terminals(i))
+        if (nets.joins(t) && nets.holds(j, nets.other(t))) joining.insert(nets.element(t));
+      std::vector<int> listed;
+      nets.joining_elements(i, j, listed);
+      ASSERT_EQ(listed, std::vector<int>(joining.begin(), joining.end())) << "round " << round;
+    }
 }
 
 TEST(IndexedNets, SearchesAgreeWithPlainSearchesAfterRandomChanges) {
@@ -174,6 +176,7 @@ TEST(IndexedNets, SearchesAgreeWithPlainSearchesAfterRandomChanges) {
               .push_back(name(e) + mark);
     IndexedNets nets(list, ReductionMode::MainSolve);
     ASSERT_NO_FATAL_FAILURE(expect_plain_searches(nets, round));
+    int fresh = 0;
     // A few changes between two searches, as a step makes them.
     for (int batch = 0; batch < 6; ++batch) {
       for (int change = 1 + pick(4); change > 0; --change) {
@@ -181,10 +184,19 @@ TEST(IndexedNets, SearchesAgreeWithPlainSearchesAfterRandomChanges) {
         if (!nets.alive(n) || nets.size(n) == 0) continue;
         const std::vector<TerminalId> held = nets.terminals(n);
         const TerminalId t = held[static_cast<std::size_t>(pick(static_cast<int>(held.size())))];
-        switch (pick(4)) {
+        switch (pick(5)) {
           case 0:
             nets.erase_in_net(n, t);
             break;
+          case 3: {
+            // Both ends to a new element, as a parallel group takes them, or
+            // to one that may already stand somewhere.
+            const PlaceList& ends = nets.places(nets.other(t));
+            if (ends.empty() || ends.begin()->net == n) break;
+            const std::string name = (pick(3) == 0 ? "P" : "Q") + std::to_string(fresh++);
+            nets.rename_ends(t, n, nets.add_element(pick(4) == 0 ? "P1" : name).first, ends.begin()->net);
+            break;
+          }
           case 1:
             nets.rename_everywhere({{t, nets.intern("P" + std::to_string(pick(4)) + (pick(2) ? "∧" : "∨"))}});
             break;
