@@ -434,9 +434,23 @@ void IndexedNets::rename(Place place, TerminalId to) {
   if (from == to) return;
   move_slot(place, to);
   if (links_ready_) {
-    refresh_links_around(from);
+    if (!stands_nowhere(from)) refresh_links_around(from);
     refresh_links_around(to);
   }
+}
+
+// Whether t's element stands in no net any more, as the ends of a series
+// chain do once the chain's new element takes their places. Such an element
+// needs no refresh: unless a change marked it already, its links were last
+// refreshed while it stood where it stood then, and the places it lost since
+// without being marked stood in removed nets; so every pair it is listed in
+// holds a removed net and is never read again (as a removed net leaves them).
+bool IndexedNets::stands_nowhere(TerminalId t) const {
+  if (t == no_terminal_) return false;
+  bool placed = false;
+  for_each_terminal_of(terminals_[t].element,
+                       [&](TerminalId g) { placed = placed || !terminals_[g].places.empty(); });
+  return !placed;
 }
 
 void IndexedNets::move_slot(Place place, TerminalId to) {

@@ -272,6 +272,7 @@ class IndexedNets {
   // A rename that leaves the links to the caller.
   void move_slot(Place place, TerminalId to);
   void rename_in_net(NetId n, TerminalId from, TerminalId to);
+  bool stands_nowhere(TerminalId t) const;
   bool may_hand_over(TerminalId from, NetId i, TerminalId to, NetId j) const;
   void build_seeds();
   void build_links();
