@@ -547,7 +547,11 @@ void IndexedNets::remove_net(NetId n) {
     const TerminalId t = run[s];
     if (t == kNone) continue;
     run[s] = kNone;
-    terminals_[t].places.erase({n, static_cast<int>(s)});
+    PlaceList& places = terminals_[t].places;
+    if (places.size() == 1)
+      places.clear();  // nearly always: this very place
+    else
+      places.erase({n, static_cast<int>(s)});
   }
   net.dead += net.live;
   net.live = 0;
