@@ -486,27 +486,33 @@ void IndexedNets::rename_ends(TerminalId from, NetId i, TerminalId to, NetId j) 
   const int new_element = element(to);
   Element& old_record = elements_[static_cast<std::size_t>(old_element)];
   Element& new_record = elements_[static_cast<std::size_t>(new_element)];
-  for (const Link& link : old_record.links)
+  for (const Link& link : old_record.links) {
     *std::find(links_.list(link.list).begin(), links_.list(link.list).end(), old_element) = new_element;
-  std::swap(old_record.links, new_record.links);
+    new_record.links.push_back(link);
+  }
+  old_record.links.clear();
 }
 
 // The links can pass over as they stand when the old element's links are
 // up to date (it is not stale), its only places are the two renamed, the
-// new element stands nowhere and joins just as the old one did.
+// new element stands nowhere and joins just as the old one did (marked
+// texts are never empty, so the junction and merge marks of both ends
+// decide that).
 bool IndexedNets::may_hand_over(TerminalId from, NetId i, TerminalId to, NetId j) const {
-  if (!links_ready_ || !terminals_[from].marked || !terminals_[to].marked) return false;
-  const TerminalId from_end = other(from);
-  const TerminalId to_end = other(to);
-  const Element& old_record = elements_[static_cast<std::size_t>(element(from))];
-  const Element& new_record = elements_[static_cast<std::size_t>(element(to))];
-  const PlaceList& at = terminals_[from].places;
-  const PlaceList& end_at = terminals_[from_end].places;
-  return element(from) != element(to) && !old_record.stale && !new_record.stale &&
-         old_record.unmarked.empty() && new_record.unmarked.empty() && new_record.links.empty() &&
-         at.size() == 1 && at.begin()->net == i && end_at.size() == 1 && end_at.begin()->net == j &&
-         terminals_[to].places.empty() && terminals_[to_end].places.empty() && joins(to) == joins(from) &&
-         joins(to_end) == joins(from_end);
+  const Terminal& old_up = terminals_[from];
+  const Terminal& new_up = terminals_[to];
+  if (!links_ready_ || !old_up.marked || !new_up.marked || old_up.element == new_up.element) return false;
+  const Terminal& old_down = terminals_[old_up.other];
+  const Terminal& new_down = terminals_[new_up.other];
+  if (old_up.places.size() != 1 || old_up.places.begin()->net != i || old_down.places.size() != 1 ||
+      old_down.places.begin()->net != j || !new_up.places.empty() || !new_down.places.empty())
+    return false;
+  const Element& old_record = elements_[static_cast<std::size_t>(old_up.element)];
+  const Element& new_record = elements_[static_cast<std::size_t>(new_up.element)];
+  return !old_record.stale && !new_record.stale && old_record.unmarked.empty() &&
+         new_record.unmarked.empty() && new_record.links.empty() && old_up.junction == new_up.junction &&
+         old_up.may_merge == new_up.may_merge && old_down.junction == new_down.junction &&
+         old_down.may_merge == new_down.may_merge;
 }
 
 void IndexedNets::erase_in_net(NetId n, TerminalId t) {
