@@ -529,13 +529,12 @@ void IndexedNets::erase_everywhere(TerminalId t) {
 
 void IndexedNets::rename_everywhere(std::initializer_list<std::pair<TerminalId, TerminalId>> renames) {
   std::vector<std::pair<Place, TerminalId>>& changes = scratch_renames_;
-  std::vector<TerminalId>& seen = scratch_seen_;
   changes.clear();
-  seen.clear();
-  for (const auto& [from, to] : renames) {
-    if (std::find(seen.begin(), seen.end(), from) != seen.end()) continue;
-    seen.push_back(from);
-    for (const Place& place : terminals_[from].places) changes.push_back({place, to});
+  for (auto pair = renames.begin(); pair != renames.end(); ++pair) {
+    const TerminalId from = pair->first;
+    if (std::any_of(renames.begin(), pair, [&](const auto& earlier) { return earlier.first == from; }))
+      continue;
+    for (const Place& place : terminals_[from].places) changes.push_back({place, pair->second});
   }
   for (const auto& [place, to] : changes) rename(place, to);
 }

@@ -342,7 +342,6 @@ class IndexedNets {
   std::vector<std::pair<NetId, NetId>> scratch_links_;  // an element's links as they are refreshed
   // Room for one change at a time, kept from change to change.
   std::vector<std::pair<Place, TerminalId>> scratch_renames_;
-  std::vector<TerminalId> scratch_seen_;
   std::string scratch_text_;
 };
 

@@ -26,8 +26,6 @@ struct Scratch {
   std::vector<Joining> found;
   std::vector<TerminalId> joining;
   std::vector<TerminalId> other_ends;
-  std::vector<IndexedNets::Place> changes;
-  std::vector<TerminalId> seen;
   std::vector<std::string_view> names;  // the members' element names
 };
 
@@ -53,19 +51,16 @@ void find_joining_terminals(IndexedNets& nets, NetId i, NetId j, Scratch& scratc
   for (const Joining& pair : found) scratch.joining.insert(scratch.joining.end(), pair.times, pair.g);
 }
 
-// The texts of `dropped` go from net n.
-void drop_from_net(IndexedNets& nets, NetId n, const std::vector<TerminalId>& dropped, Scratch& scratch) {
-  auto& changes = scratch.changes;
-  auto& seen = scratch.seen;
-  changes.clear();
-  seen.clear();
-  for (TerminalId t : dropped) {
-    if (std::find(seen.begin(), seen.end(), t) != seen.end()) continue;
-    seen.push_back(t);
-    for (const IndexedNets::Place& place : nets.places(t))
-      if (place.net == n) changes.push_back(place);
+// The texts of `dropped` go from net n (each place once, however many
+// times the text is listed).
+void drop_from_net(IndexedNets& nets, NetId n, const std::vector<TerminalId>& dropped) {
+  for (auto t = dropped.begin(); t != dropped.end(); ++t) {
+    if (std::find(dropped.begin(), t, *t) != t) continue;
+    // From the last place back: an erased place shifts only those after it.
+    const PlaceList& places = nets.places(*t);
+    for (std::size_t k = places.size(); k-- > 0;)
+      if (const IndexedNets::Place place = places.begin()[k]; place.net == n) nets.erase(place);
   }
-  for (const IndexedNets::Place& place : changes) nets.erase(place);
 }
 
 }  // namespace
@@ -108,8 +103,8 @@ int merge_parallel(IndexedNets& nets, const ComponentTable& components, PseudoRe
     const TerminalId first_g = joining.front();
     const auto [up, down] = nets.add_element(name);
     nets.rename_ends(first_g, first_net, up, second_net);
-    drop_from_net(nets, first_net, joining, scratch);
-    drop_from_net(nets, second_net, scratch.other_ends, scratch);
+    drop_from_net(nets, first_net, joining);
+    drop_from_net(nets, second_net, scratch.other_ends);
     append_pseudo_record(registry, std::move(name), "|", std::move(members), scratch.names, mode, components,
                          width, height);
     result = 1;
