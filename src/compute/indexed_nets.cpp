@@ -417,7 +417,7 @@ void IndexedNets::erase(Place place) {
   TerminalId& slot = net_run(place.net)[static_cast<std::size_t>(place.slot)];
   const TerminalId t = slot;
   slot = kNone;
-  terminals_[t].places.erase(place);
+  unplace(t, place);
   --net.live;
   ++net.dead;
   if (net.dead > 4 && net.dead > net.live && !net.sparse) {
@@ -453,11 +453,19 @@ bool IndexedNets::stands_nowhere(TerminalId t) const {
   return !placed;
 }
 
+void IndexedNets::unplace(TerminalId t, Place place) {
+  PlaceList& places = terminals_[t].places;
+  if (places.size() == 1)
+    places.clear();  // nearly always: this very place
+  else
+    places.erase(place);
+}
+
 void IndexedNets::move_slot(Place place, TerminalId to) {
   TerminalId& slot = net_run(place.net)[static_cast<std::size_t>(place.slot)];
   const TerminalId from = slot;
   slot = to;
-  terminals_[from].places.erase(place);
+  unplace(from, place);
   terminals_[to].places.push_back(place);
   displaced(from, place.net);
   placed(to, place.net);
@@ -552,11 +560,7 @@ void IndexedNets::remove_net(NetId n) {
     const TerminalId t = run[s];
     if (t == kNone) continue;
     run[s] = kNone;
-    PlaceList& places = terminals_[t].places;
-    if (places.size() == 1)
-      places.clear();  // nearly always: this very place
-    else
-      places.erase({n, static_cast<int>(s)});
+    unplace(t, {n, static_cast<int>(s)});
   }
   net.dead += net.live;
   net.live = 0;

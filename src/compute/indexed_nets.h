@@ -269,6 +269,8 @@ class IndexedNets {
   // t lost an occurrence in n; the caller looks at the net's seed again
   // (once for a renamed slot).
   void displaced(TerminalId t, NetId n);
+  // t no longer stands at `place`.
+  void unplace(TerminalId t, Place place);
   // A rename that leaves the links to the caller.
   void move_slot(Place place, TerminalId to);
   void rename_in_net(NetId n, TerminalId from, TerminalId to);
