@@ -160,14 +160,22 @@ void IndexedNets::build_shorts() {
 
 NetList IndexedNets::net_list() const {
   NetList list;
+  net_list(list);
+  return list;
+}
+
+void IndexedNets::net_list(NetList& into) const {
+  std::size_t count = 0;
   for (NetId n = 0; n < net_slots(); ++n) {
     if (!nets_[n].alive) continue;
-    amp::Net net;
+    if (count == into.size()) into.emplace_back();
+    amp::Net& net = into.at(++count);
+    net.clear();
+    net.reserve(nets_[n].live);
     for (TerminalId t : net_run(n))
-      if (t != kNone) net.push_back(text(t));
-    list.push_back(std::move(net));
+      if (t != kNone) net.emplace_back(text(t));
   }
-  return list;
+  into.resize(count);
 }
 
 // ---- Terminals ----

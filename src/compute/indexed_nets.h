@@ -80,6 +80,8 @@ class IndexedNets {
 
   // The nets as a net list, in order, empty nets included.
   NetList net_list() const;
+  // The same written over `into`, whose lists keep their room.
+  void net_list(NetList& into) const;
 
   ReductionMode mode() const { return mode_; }
 

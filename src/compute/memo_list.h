@@ -16,21 +16,33 @@ class MemoList {
   // The first value `matches` accepts, moved to the front; nullptr when none is.
   template <typename Match>
   T* find(Match matches) {
-    const auto found = std::find_if(items_.begin(), items_.end(), matches);
+    const auto found = std::find_if(items_.begin(), items_.end(),
+                                    [&](const std::unique_ptr<T>& item) { return matches(*item); });
     if (found == items_.end()) return nullptr;
     std::rotate(items_.begin(), found, found + 1);
-    return &items_.front();
+    return items_.front().get();
   }
 
   // Keeps `item` in front.
   T& add(T item) {
-    if (items_.size() == Capacity) items_.pop_back();
-    items_.insert(items_.begin(), std::move(item));
-    return items_.front();
+    T& slot = front_slot();
+    slot = std::move(item);
+    return slot;
+  }
+
+  // The place in front for a new value: a default-made one while there is
+  // room, else the oldest value as it stands, whose lists keep their room
+  // for the new one. The caller writes all of it.
+  T& front_slot() {
+    if (items_.size() < Capacity)
+      items_.insert(items_.begin(), std::make_unique<T>());
+    else
+      std::rotate(items_.begin(), items_.end() - 1, items_.end());
+    return *items_.front();
   }
 
  private:
-  std::vector<T> items_;
+  std::vector<std::unique_ptr<T>> items_;  // each value in a place of its own, so that reordering moves none
 };
 
 // What a recompute keeps of its input (the components' catalog, the

@@ -1,6 +1,7 @@
 #include "compute/reduction_memo.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "compute/indexed_nets.h"
@@ -22,6 +23,16 @@ void SolveReduction::distribute_from(const ComponentTable& components, std::stri
     distribution_.emplace(components, registry, element);
   }
   distribution_->distribute(components, registry, up, down, ohmmeter_flag, results);
+}
+
+void SolveReduction::begin_anew() {
+  seeds_held = false;
+  outcome = ReductionOutcome::Reduced;
+  registry.clear();
+  registry.record_limit = std::numeric_limits<std::size_t>::max();
+  distribution_.reset();
+  walked_once_.reset();
+  nodal_.reset();
 }
 
 NodalNetwork& SolveReduction::nodal_network(const ComponentTable& components, std::string_view high,
@@ -51,22 +62,25 @@ SolveReduction& ReductionMemo::reduce(const std::shared_ptr<const BuiltNets>& bu
     }
     return found->reduction;
   }
-  SolveReduction reduction;
+  // The new reduction takes the place of the oldest, whose lists keep their
+  // room. It matches no build until it is whole.
+  Kept& kept = kept_.front_slot();
+  kept.built.reset();
+  kept.mode = mode;
+  kept.seeds.assign(seeds.begin(), seeds.end());
+  kept.open = open;
+  kept.replay.reset();
+  SolveReduction& reduction = kept.reduction;
+  reduction.begin_anew();
   IndexedNets nets(built->numbered_main, mode, 0, &room_);
   prepare_nets(nets, open, components.components(), seeds);
   reduction.seeds_held = std::all_of(seeds.begin(), seeds.end(),
                                      [&](std::string_view seed) { return nets.present(nets.find(seed)); });
   int counter = 0;
   reduction.outcome = reduce_network(nets, components, reduction.registry, counter);
-  reduction.nets = nets.net_list();
-  Kept& kept = kept_.add(Kept{built,
-                              mode,
-                              std::vector<std::string>(seeds.begin(), seeds.end()),
-                              open,
-                              {},
-                              std::move(reduction),
-                              std::nullopt});
+  nets.net_list(reduction.nets);
   kept.words.take(components);
+  kept.built = built;
   return kept.reduction;
 }
 

@@ -52,6 +52,10 @@ struct SolveReduction {
   // a mode always names the same two.
   NodalNetwork& nodal_network(const ComponentTable& components, std::string_view high, std::string_view low);
 
+  // Ready for a new reduction, keeping the room of its lists: the registry
+  // empty, the nets left for the new ones to be written over.
+  void begin_anew();
+
  private:
   std::optional<DistributionPlan> distribution_;
   std::optional<std::string> walked_once_;  // the element of a walk made without a plan
@@ -70,7 +74,7 @@ class ReductionMemo {
  private:
   struct Kept {
     std::shared_ptr<const BuiltNets> built;  // held, so that no other build takes its address
-    ReductionMode mode;
+    ReductionMode mode = ReductionMode::MainSolve;
     std::vector<std::string> seeds;
     std::vector<std::uint8_t> open;  // open_parts
     LinkWords words;                 // of the last solve that took it
