@@ -390,6 +390,7 @@ std::size_t link_word_count(const ComponentTable& table) {
 void LinkWords::take(const ComponentTable& table) {
   catalog_ = table.catalog().serial();
   words_.clear();
+  words_.reserve(link_word_count(table));
   each_link_word(table, [&](int word) {
     words_.push_back(word);
     return true;
