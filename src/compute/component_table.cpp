@@ -19,8 +19,8 @@ ComponentTable::ComponentTable(const OneBased<ComponentRecord>& components,
                                std::shared_ptr<const ComponentCatalog> catalog)
     : components_(components), catalog_(std::move(catalog)) {}
 
-ComponentTable::ElementMatch ComponentTable::component_of_element(std::string_view element_name) const {
-  const ComponentCatalog& c = catalog();
+ComponentTable::ElementMatch ComponentTable::component_of_element(const ComponentCatalog& c,
+                                                                  std::string_view element_name) {
   const std::size_t whole = c.first_named(element_name);
   // Both halves' marks are one three-byte character: only a name ending in
   // one of them is looked up a second time, without it.

@@ -82,7 +82,11 @@ class ComponentTable {
     std::size_t position = 0;  // 0 when none
     std::string_view half;     // "" for the whole component
   };
-  ElementMatch component_of_element(std::string_view element_name) const;
+  ElementMatch component_of_element(std::string_view element_name) const {
+    return component_of_element(catalog(), element_name);
+  }
+  // The same among the components `catalog` lists.
+  static ElementMatch component_of_element(const ComponentCatalog& catalog, std::string_view element_name);
 
  private:
   // f(result, position) for every component named as the result's element;

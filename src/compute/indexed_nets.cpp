@@ -304,6 +304,7 @@ TerminalId IndexedNets::table_terminal(std::size_t c) {
   // Until an unmarked text names elements, none is looked up by name.
   if (element == kNone)
     element = element_ids_ready_ ? element_id(element_name) : new_element_named(element_name);
+  elements_[static_cast<std::size_t>(element)].table_terminal = c;
   const Traits traits{table.junction(c),
                       element_may_merge(table.text(c), element_name, mode_, multimeter_flag_) == 1};
   texts_.push_back(&table.text(c));

@@ -112,6 +112,15 @@ class IndexedNets {
     for (TerminalId t : e.unmarked) f(t);
   }
   int element_count() const { return static_cast<int>(elements_.size()); }
+  // What the element denotes among the components, as the terminal table
+  // settled it once (TerminalTable::element_ref) when that table was made
+  // from the catalog numbered `catalog_serial`; otherwise component 0, and
+  // the caller looks the element up by its name.
+  ElementRef component_ref(int element, std::uint64_t catalog_serial) const {
+    const std::size_t c = elements_[static_cast<std::size_t>(element)].table_terminal;
+    if (c == TerminalTable::kAbsent || table_->catalog_serial() != catalog_serial) return {};
+    return table_->element_ref(c);
+  }
   bool may_merge(TerminalId t) const { return terminals_[t].may_merge; }
   const PlaceList& places(TerminalId t) const { return terminals_[t].places; }
   bool present(TerminalId t) const { return t != kNone && !terminals_[t].places.empty(); }
@@ -196,6 +205,7 @@ class IndexedNets {
     std::vector<TerminalId> unmarked;  // texts of this element without an end mark
     SmallList<Link, 1> links;          // the net pairs this element joins, as last refreshed
     bool stale = false;                // listed in stale_links_
+    std::size_t table_terminal = TerminalTable::kAbsent;  // a terminal of it in table_, if any
   };
   // Nets only shrink, so each keeps its slots where the list built from put
   // them: a run of `slots_`.

@@ -27,6 +27,7 @@ struct Scratch {
   std::vector<TerminalId> joining;
   std::vector<TerminalId> other_ends;
   std::vector<std::string_view> names;  // the members' element names
+  std::vector<ElementRef> known;        // what the index knows they denote
 };
 
 // Every joining pair of the group, as g in net i order, each g as many times
@@ -69,6 +70,8 @@ int merge_parallel(IndexedNets& nets, const ComponentTable& components, PseudoRe
                    int& counter) {
   const ReductionMode mode = nets.mode();
   const bool units = mode_computes_units(mode);
+  const bool resolves = mode_computes_resistance(mode);
+  const std::uint64_t serial = components.catalog().serial();
   int result = 0;
   Scratch scratch;
   for (;;) {
@@ -82,9 +85,11 @@ int merge_parallel(IndexedNets& nets, const ComponentTable& components, PseudoRe
     TextList members;
     members.reserve(joining.size());
     scratch.names.clear();
+    scratch.known.clear();
     for (auto g = joining.rbegin(); g != joining.rend(); ++g) {
       members.emplace_back(nets.text(*g));
       scratch.names.push_back(nets.element_name(nets.element(*g)));
+      if (resolves) scratch.known.push_back(nets.component_ref(nets.element(*g), serial));
     }
     double width = 0.0;
     double height = 0.0;
@@ -105,8 +110,8 @@ int merge_parallel(IndexedNets& nets, const ComponentTable& components, PseudoRe
     nets.rename_ends(first_g, first_net, up, second_net);
     drop_from_net(nets, first_net, joining);
     drop_from_net(nets, second_net, scratch.other_ends);
-    append_pseudo_record(registry, std::move(name), "|", std::move(members), scratch.names, mode, components,
-                         width, height);
+    append_pseudo_record(registry, std::move(name), "|", std::move(members), scratch.names, scratch.known,
+                         mode, components, width, height);
     result = 1;
   }
 }

@@ -134,15 +134,15 @@ std::string next_pseudo_name(int& counter) {
 
 void append_pseudo_record(PseudoRegistry& registry, std::string name, std::string_view operator_code,
                           TextList members, std::span<const std::string_view> element_names,
-                          ReductionMode mode, const ComponentTable& components, double width_units,
-                          double height_units) {
+                          std::span<const ElementRef> known, ReductionMode mode,
+                          const ComponentTable& components, double width_units, double height_units) {
   ensure_record_room(registry);
   // What the members denote is settled before the record joins the
   // registry, which then makes it in place.
   MemberElements elements;
   double resistance = 0.0;
   if (mode_computes_resistance(mode)) {
-    resolve_members(components, registry, element_names, elements);
+    resolve_members(components, registry, element_names, known, elements);
     resistance = group_resistance({elements.begin(), elements.size()}, operator_code, components, registry);
   }
   PseudoComponentRecord& record = registry.emplace_back();

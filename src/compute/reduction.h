@@ -92,10 +92,11 @@ std::string next_pseudo_name(int& counter);
 // its resistance from them (group_resistance); the given width and height
 // units in the diagram; zeros otherwise. `element_names` are the members'
 // element names (each member text without its last character), in member
-// order, as the step knows them.
+// order, as the step knows them; `known`, empty or beside them, what the
+// step already knows some to denote (resolve_members).
 void append_pseudo_record(PseudoRegistry& registry, std::string name, std::string_view operator_code,
                           TextList members, std::span<const std::string_view> element_names,
-                          ReductionMode mode, const ComponentTable& components, double width_units,
-                          double height_units);
+                          std::span<const ElementRef> known, ReductionMode mode,
+                          const ComponentTable& components, double width_units, double height_units);
 
 }  // namespace amp

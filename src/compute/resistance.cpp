@@ -46,16 +46,21 @@ ElementResistance element_resistance(const ComponentTable& components, const Pse
 std::vector<ElementRef> member_elements(const ComponentTable& components, const PseudoRegistry& registry,
                                         std::span<const std::string_view> element_names) {
   MemberElements elements;
-  resolve_members(components, registry, element_names, elements);
+  resolve_members(components, registry, element_names, {}, elements);
   return {elements.begin(), elements.end()};
 }
 
 void resolve_members(const ComponentTable& components, const PseudoRegistry& registry,
-                     std::span<const std::string_view> element_names, MemberElements& elements) {
+                     std::span<const std::string_view> element_names, std::span<const ElementRef> known,
+                     MemberElements& elements) {
   elements.clear();
   elements.reserve(element_names.size());
-  for (const std::string_view name : element_names)
-    elements.push_back(resolve_element(components, registry, name));
+  for (std::size_t i = 0; i < element_names.size(); ++i) {
+    if (i < known.size() && known[i].component != 0)
+      elements.push_back(known[i]);
+    else
+      elements.push_back(resolve_element(components, registry, element_names[i]));
+  }
 }
 
 double group_resistance(std::span<const ElementRef> members, std::string_view operator_code,

@@ -99,9 +99,12 @@ ElementResistance element_resistance(const ComponentTable& components, const Pse
 // What each element name denotes, in order.
 std::vector<ElementRef> member_elements(const ComponentTable& components, const PseudoRegistry& registry,
                                         std::span<const std::string_view> element_names);
-// The same into `elements`, in place of what it held.
+// The same into `elements`, in place of what it held. `known` (empty, or
+// beside `element_names`) holds what a name is already known to denote;
+// its entries of component 0 are looked up by name.
 void resolve_members(const ComponentTable& components, const PseudoRegistry& registry,
-                     std::span<const std::string_view> element_names, MemberElements& elements);
+                     std::span<const std::string_view> element_names, std::span<const ElementRef> known,
+                     MemberElements& elements);
 
 // The character of a one-character operator code, else '\0'.
 inline char operator_char(std::string_view operator_code) {

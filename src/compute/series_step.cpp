@@ -21,6 +21,9 @@ int merge_series(IndexedNets& nets, const ComponentTable& components, PseudoRegi
   // through which the walk enters its element; kept from chain to chain.
   std::deque<TerminalId> chain;
   std::vector<std::string_view> names;  // the members' element names
+  std::vector<ElementRef> known;        // what the index knows they denote
+  const bool resolves = mode_computes_resistance(mode);
+  const std::uint64_t serial = components.catalog().serial();
   for (;;) {
     const NetId seed = nets.first_series_seed();
     if (seed == kNone) return result;
@@ -82,14 +85,16 @@ int merge_series(IndexedNets& nets, const ComponentTable& components, PseudoRegi
     TextList members;
     members.reserve(chain.size());
     names.clear();
+    known.clear();
     for (TerminalId member : chain) {
       members.emplace_back(nets.text(member));
       names.push_back(nets.element_name(nets.element(member)));
+      if (resolves) known.push_back(nets.component_ref(nets.element(member), serial));
     }
     std::string name = next_pseudo_name(counter);
     const auto [up, down] = nets.add_element(name);
-    append_pseudo_record(registry, std::move(name), "-", std::move(members), names, mode, components, width,
-                         height);
+    append_pseudo_record(registry, std::move(name), "-", std::move(members), names, known, mode, components,
+                         width, height);
     nets.rename_everywhere({{front, up}, {back, down}});
     result = 1;
   }

@@ -20,20 +20,22 @@ TerminalTable::TerminalTable(const OneBased<ComponentRecord>& components, const 
   // Room for every text at once: the index views them in place.
   texts_.reserve(count);
   names_.reserve(count / 2);
+  refs_.reserve(count / 2);
   terminals_.reserve(count);
   numbers_.reset(count);
   for (std::size_t i = 1; i <= components.size(); ++i) {
     const std::string& name = components.at(i).name;
     std::array<std::size_t, 3>& pairs = pairs_[i - 1];
-    pairs = {pair_of(name, ""), kAbsent, kAbsent};
+    pairs = {pair_of(name, "", catalog), kAbsent, kAbsent};
     if (halved(catalog.kind(i))) {
-      pairs[kLeft] = pair_of(name, kHalfLeft);
-      pairs[kRight] = pair_of(name, kHalfRight);
+      pairs[kLeft] = pair_of(name, kHalfLeft, catalog);
+      pairs[kRight] = pair_of(name, kHalfRight, catalog);
     }
   }
 }
 
-std::size_t TerminalTable::pair_of(std::string_view name, std::string_view half) {
+std::size_t TerminalTable::pair_of(std::string_view name, std::string_view half,
+                                   const ComponentCatalog& catalog) {
   std::string element;
   element.reserve(name.size() + half.size());
   element.append(name).append(half);
@@ -49,6 +51,12 @@ std::size_t TerminalTable::pair_of(std::string_view name, std::string_view half)
   terminals_.push_back({TextIndex::hash_of(down), is_junction_terminal(down) == 1});
   texts_.push_back(std::move(up));
   texts_.push_back(std::move(down));
+  if (has_pseudo_prefix(element)) {
+    refs_.emplace_back();
+  } else {
+    const ComponentTable::ElementMatch match = ComponentTable::component_of_element(catalog, element);
+    refs_.push_back({0, match.position, match.half, false});
+  }
   names_.push_back(std::move(element));
   numbers_.insert(texts_[t], terminals_[t].hash, t);
   numbers_.insert(texts_[t + 1], terminals_[t + 1].hash, t + 1);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "compute/component_catalog.h"
+#include "compute/netlist.h"
 #include "compute/text_index.h"
 #include "model/one_based.h"
 #include "model/records.h"
@@ -52,6 +53,10 @@ class TerminalTable {
   // The text without its mark.
   const std::string& element_name(std::size_t terminal) const { return names_[element(terminal)]; }
   std::uint64_t hash(std::size_t terminal) const { return terminals_[terminal].hash; }
+  // What the element of `terminal` denotes among the components the table
+  // was made from, as resolve_element finds it by name; component 0 for a
+  // name a pseudo-component may carry, which only the registry settles.
+  const ElementRef& element_ref(std::size_t terminal) const { return refs_[element(terminal)]; }
   // is_junction_terminal of the text.
   bool junction(std::size_t terminal) const { return terminals_[terminal].junction; }
 
@@ -62,11 +67,12 @@ class TerminalTable {
   };
   // The pair of the element `name` + `half`, made when new; kAbsent when
   // its texts would not split at their marks.
-  std::size_t pair_of(std::string_view name, std::string_view half);
+  std::size_t pair_of(std::string_view name, std::string_view half, const ComponentCatalog& catalog);
 
   std::uint64_t catalog_serial_;
   std::vector<std::string> texts_;  // by terminal; reserved at once, so they never move
   std::vector<std::string> names_;  // by element
+  std::vector<ElementRef> refs_;    // by element
   std::vector<Terminal> terminals_;
   std::vector<std::array<std::size_t, 3>> pairs_;  // by 0-based position, by Half
   TextIndex numbers_;                              // views texts_, which never moves once reserved
