@@ -107,85 +107,83 @@ struct MergedPlaces {
 
 // The lists a merge works with.
 struct MergeLists {
-  std::vector<std::size_t> first_place, last_place, place_net, next_place;
+  std::vector<std::size_t> first_place, place_net, next_place;
   std::vector<std::size_t> held_by;     // the group (its first net) holding the text
   std::vector<std::size_t> candidates;  // a heap, smallest on top
-  std::vector<std::size_t> added;
-  std::vector<std::uint8_t> absorbed;  // bytes: read and written far more often than sized
+  std::vector<std::uint8_t> state;      // of each net; bytes: read and written far more often than sized
 };
 
 // The result is that of the plain rule "merge the first pair of nets i < j
 // that share a text, then start again from i = 1": the first net of each
 // group of connected nets (in list order) takes in, one at a time, the
 // earliest later net that shares a text with what it holds so far. A queue
-// of candidate nets ordered by position finds that net without rescanning.
+// of candidate nets ordered by position finds that net without rescanning;
+// a net enters it once.
 void merge_numbered(const NumberedNets& nets, MergeLists& lists, MergedPlaces& merged) {
   const std::size_t count = nets.nets();
   constexpr std::size_t kEnd = static_cast<std::size_t>(-1);
+  enum : std::uint8_t { kFree, kQueued, kTaken };
   // The nets holding each text (one entry per occurrence, in net order) are
-  // linked through `next_place`.
+  // linked through `next_place`; linked from the last place back, each
+  // text's first place ends up first.
   std::vector<std::size_t>& first_place = lists.first_place;
-  std::vector<std::size_t>& last_place = lists.last_place;
   std::vector<std::size_t>& place_net = lists.place_net;
   std::vector<std::size_t>& next_place = lists.next_place;
   std::vector<std::size_t>& held_by = lists.held_by;
   std::vector<std::size_t>& candidates = lists.candidates;
-  std::vector<std::size_t>& added = lists.added;
-  std::vector<std::uint8_t>& absorbed = lists.absorbed;
+  std::vector<std::uint8_t>& state = lists.state;
   first_place.assign(nets.numbers(), kEnd);
-  last_place.assign(nets.numbers(), kEnd);
-  place_net.assign(nets.places(), 0);
-  next_place.assign(nets.places(), kEnd);
-  for (std::size_t i = 0; i < count; ++i)
-    for (std::size_t place = nets.begin(i); place < nets.end(i); ++place) {
+  place_net.resize(nets.places());
+  next_place.resize(nets.places());
+  for (std::size_t i = count; i-- > 0;)
+    for (std::size_t place = nets.end(i); place-- > nets.begin(i);) {
       const std::size_t number = nets.number(place);
       place_net[place] = i;
-      (last_place[number] == kEnd ? first_place[number] : next_place[last_place[number]]) = place;
-      last_place[number] = place;
+      next_place[place] = first_place[number];
+      first_place[number] = place;
     }
 
-  merged.places.clear();
+  // Every place is written at most once: the list is sized for all and cut
+  // to what was written at the end.
+  merged.places.resize(nets.places());
+  std::size_t* const out = merged.places.data();
+  std::size_t written = 0;
   merged.bounds.assign(1, 0);
-  merged.places.reserve(place_net.size());
   held_by.assign(nets.numbers(), kEnd);
-  absorbed.assign(count, 0);
+  state.assign(count, kFree);
   candidates.clear();
   for (std::size_t first = 0; first < count; ++first) {
-    if (absorbed[first]) continue;
-    absorbed[first] = 1;
-    const auto add_candidates = [&](std::size_t number) {
+    if (state[first] != kFree) continue;
+    state[first] = kTaken;
+    // Each text enters the group once; the nets holding it queue.
+    const auto take_text = [&](std::size_t number) {
+      held_by[number] = first;
       for (std::size_t place = first_place[number]; place != kEnd; place = next_place[place])
-        if (!absorbed[place_net[place]]) {
-          candidates.push_back(place_net[place]);
+        if (const std::size_t n = place_net[place]; state[n] == kFree) {
+          state[n] = kQueued;
+          candidates.push_back(n);
           std::push_heap(candidates.begin(), candidates.end(), std::greater<>());
         }
     };
-    for (std::size_t k = nets.begin(first); k < nets.end(first); ++k) held_by[nets.number(k)] = first;
-    for (std::size_t k = nets.begin(first); k < nets.end(first); ++k) {
-      add_candidates(nets.number(k));
-      merged.places.push_back(k);
-    }
-    while (!candidates.empty()) {
+    std::size_t from = written;
+    for (std::size_t k = nets.begin(first); k < nets.end(first); ++k) out[written++] = k;
+    for (;;) {
+      // The places appended since `from` bring their texts in.
+      for (; from < written; ++from)
+        if (const std::size_t number = nets.number(out[from]); held_by[number] != first) take_text(number);
+      if (candidates.empty()) break;
       std::pop_heap(candidates.begin(), candidates.end(), std::greater<>());
       const std::size_t j = candidates.back();
       candidates.pop_back();
-      if (absorbed[j]) continue;
-      absorbed[j] = 1;
+      state[j] = kTaken;
       // Texts of net j that the merged net lacks are appended in net j's
       // order (a text twice in net j comes twice).
-      added.clear();
       for (std::size_t k = nets.begin(j); k < nets.end(j); ++k)
-        if (held_by[nets.number(k)] != first) added.push_back(k);
-      for (std::size_t k : added) {
-        merged.places.push_back(k);
-        if (held_by[nets.number(k)] != first) {
-          held_by[nets.number(k)] = first;
-          add_candidates(nets.number(k));
-        }
-      }
+        if (held_by[nets.number(k)] != first) out[written++] = k;
     }
-    merged.bounds.push_back(merged.places.size());
+    merged.bounds.push_back(written);
   }
+  merged.places.resize(written);
 }
 
 }  // namespace
