@@ -62,6 +62,29 @@ class NetSet {
   std::vector<std::uint64_t> words_;
 };
 
+// The lists the series and parallel steps work with, kept with the index
+// from merge to merge so that a reduction's merges allocate once. Their
+// contents mean nothing between two calls of a step.
+struct StepLists {
+  // One joining terminal g in the first net of a parallel group, with its
+  // slot there and how many times its other end stands in the second net.
+  struct Joining {
+    int slot;
+    TerminalId g;
+    std::size_t times;
+  };
+  std::vector<int> elements;
+  std::vector<Joining> found;
+  std::vector<TerminalId> joining;
+  std::vector<TerminalId> other_ends;
+  std::vector<std::string_view> names;  // the members' element names
+  std::vector<ElementRef> known;        // what the index knows they denote
+  // A series chain's members: those that joined at its "∧" end, the latest
+  // last, then the seed's two and those that joined at its "∨" end.
+  std::vector<TerminalId> chain_front;
+  std::vector<TerminalId> chain_back;
+};
+
 class IndexedNets {
  public:
   using Place = NetPlace;
@@ -84,6 +107,7 @@ class IndexedNets {
   void net_list(NetList& into) const;
 
   ReductionMode mode() const { return mode_; }
+  StepLists& step_lists() { return step_lists_; }
 
   // --- Terminals ---
   // The id of `text`, made when the text is new (its other end with it).
@@ -357,6 +381,7 @@ class IndexedNets {
   // Room for one change at a time, kept from change to change.
   std::vector<std::pair<Place, TerminalId>> scratch_renames_;
   std::string scratch_text_;
+  StepLists step_lists_;
 };
 
 // The largest tables of an index, kept from one index to the next: a large

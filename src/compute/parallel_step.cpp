@@ -11,34 +11,15 @@ namespace amp {
 
 namespace {
 
-// One joining terminal g in the first net, with its slot there and how many
-// times its other end stands in the second net.
-struct Joining {
-  int slot;
-  TerminalId g;
-  std::size_t times;
-};
-
-// The lists one merge works with, kept from merge to merge so that a run of
-// merges allocates once.
-struct Scratch {
-  std::vector<int> elements;
-  std::vector<Joining> found;
-  std::vector<TerminalId> joining;
-  std::vector<TerminalId> other_ends;
-  std::vector<std::string_view> names;  // the members' element names
-  std::vector<ElementRef> known;        // what the index knows they denote
-};
-
 // Every joining pair of the group, as g in net i order, each g as many times
-// as its other end stands in net j, into scratch.joining. A terminal text
+// as its other end stands in net j, into lists.joining. A terminal text
 // that a net holds twice (a wire from a terminal to itself) pairs twice but
 // is still one element.
-void find_joining_terminals(IndexedNets& nets, NetId i, NetId j, Scratch& scratch) {
-  std::vector<Joining>& found = scratch.found;
+void find_joining_terminals(IndexedNets& nets, NetId i, NetId j, StepLists& lists) {
+  std::vector<StepLists::Joining>& found = lists.found;
   found.clear();
-  nets.joining_elements(i, j, scratch.elements);
-  for (int element : scratch.elements)
+  nets.joining_elements(i, j, lists.elements);
+  for (int element : lists.elements)
     nets.for_each_terminal_of(element, [&](TerminalId g) {
       if (!nets.joins(g)) return;
       std::size_t times = 0;
@@ -47,9 +28,10 @@ void find_joining_terminals(IndexedNets& nets, NetId i, NetId j, Scratch& scratc
       for (const IndexedNets::Place& place : nets.places(g))
         if (place.net == i) found.push_back({place.slot, g, times});
     });
-  std::sort(found.begin(), found.end(), [](const Joining& x, const Joining& y) { return x.slot < y.slot; });
-  scratch.joining.clear();
-  for (const Joining& pair : found) scratch.joining.insert(scratch.joining.end(), pair.times, pair.g);
+  std::sort(found.begin(), found.end(),
+            [](const StepLists::Joining& x, const StepLists::Joining& y) { return x.slot < y.slot; });
+  lists.joining.clear();
+  for (const StepLists::Joining& pair : found) lists.joining.insert(lists.joining.end(), pair.times, pair.g);
 }
 
 // The texts of `dropped` go from net n (each place once, however many
@@ -73,23 +55,23 @@ int merge_parallel(IndexedNets& nets, const ComponentTable& components, PseudoRe
   const bool resolves = mode_computes_resistance(mode);
   const std::uint64_t serial = components.catalog().serial();
   int result = 0;
-  Scratch scratch;
+  StepLists& lists = nets.step_lists();
   for (;;) {
     const auto [first_net, second_net] = nets.first_parallel_pair();
     if (first_net == kNone) return result;
-    find_joining_terminals(nets, first_net, second_net, scratch);
-    const std::vector<TerminalId>& joining = scratch.joining;
+    find_joining_terminals(nets, first_net, second_net, lists);
+    const std::vector<TerminalId>& joining = lists.joining;
     std::string name = next_pseudo_name(counter);
     // Members stand in the reverse order of discovery; a parallel group is as
     // wide as its widest member plus a margin and as high as all together.
     TextList members;
     members.reserve(joining.size());
-    scratch.names.clear();
-    scratch.known.clear();
+    lists.names.clear();
+    lists.known.clear();
     for (auto g = joining.rbegin(); g != joining.rend(); ++g) {
       members.emplace_back(nets.text(*g));
-      scratch.names.push_back(nets.element_name(nets.element(*g)));
-      if (resolves) scratch.known.push_back(nets.component_ref(nets.element(*g), serial));
+      lists.names.push_back(nets.element_name(nets.element(*g)));
+      if (resolves) lists.known.push_back(nets.component_ref(nets.element(*g), serial));
     }
     double width = 0.0;
     double height = 0.0;
@@ -103,15 +85,15 @@ int merge_parallel(IndexedNets& nets, const ComponentTable& components, PseudoRe
     }
     // The first pair's terminals become the new ends (in the first net and
     // the second only); the others go.
-    scratch.other_ends.clear();
-    for (TerminalId g : joining) scratch.other_ends.push_back(nets.other(g));
+    lists.other_ends.clear();
+    for (TerminalId g : joining) lists.other_ends.push_back(nets.other(g));
     const TerminalId first_g = joining.front();
     const auto [up, down] = nets.add_element(name);
     nets.rename_ends(first_g, first_net, up, second_net);
     drop_from_net(nets, first_net, joining);
-    drop_from_net(nets, second_net, scratch.other_ends);
-    append_pseudo_record(registry, std::move(name), "|", std::move(members), scratch.names, scratch.known,
-                         mode, components, width, height);
+    drop_from_net(nets, second_net, lists.other_ends);
+    append_pseudo_record(registry, std::move(name), "|", std::move(members), lists.names, lists.known, mode,
+                         components, width, height);
     result = 1;
   }
 }

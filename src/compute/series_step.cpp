@@ -1,6 +1,6 @@
 #include "compute/series_step.h"
 
-#include <deque>
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -18,17 +18,21 @@ int merge_series(IndexedNets& nets, const ComponentTable& components, PseudoRegi
   };
   int result = 0;
   // Members from the chain's "∧" end to its "∨" end, each by the terminal
-  // through which the walk enters its element; kept from chain to chain.
-  std::deque<TerminalId> chain;
-  std::vector<std::string_view> names;  // the members' element names
-  std::vector<ElementRef> known;        // what the index knows they denote
+  // through which the walk enters its element: `front` backwards, then `back`.
+  StepLists& lists = nets.step_lists();
+  std::vector<TerminalId>& front = lists.chain_front;
+  std::vector<TerminalId>& back = lists.chain_back;
+  std::vector<std::string_view>& names = lists.names;
+  std::vector<ElementRef>& known = lists.known;
   const bool resolves = mode_computes_resistance(mode);
   const std::uint64_t serial = components.catalog().serial();
+  const auto chain_first = [&] { return front.empty() ? back.front() : front.back(); };
   for (;;) {
     const NetId seed = nets.first_series_seed();
     if (seed == kNone) return result;
     const auto [seed_first, seed_second] = nets.first_two(seed);
-    chain.assign({nets.other(seed_first), seed_second});
+    front.clear();
+    back.assign({nets.other(seed_first), seed_second});
     // Diagram units: widths add up, the chain is as high as its highest member.
     double width = 0.0;
     double height = 0.0;
@@ -50,8 +54,8 @@ int merge_series(IndexedNets& nets, const ComponentTable& components, PseudoRegi
     // ends can continue it, so the pass visits just those.
     NetId passed = kNone;
     for (;;) {
-      const TerminalId first = chain.front();
-      const TerminalId last_out = nets.other(chain.back());
+      const TerminalId first = chain_first();
+      const TerminalId last_out = nets.other(back.back());
       NetId next = kNone;
       for (TerminalId end : {first, last_out})
         for (const IndexedNets::Place& place : nets.places(end))
@@ -63,16 +67,16 @@ int merge_series(IndexedNets& nets, const ComponentTable& components, PseudoRegi
       TerminalId added = kNone;  // the terminal of the new element that joins the chain
       if (first == a && nets.may_merge(b)) {
         added = b;
-        chain.push_front(nets.other(b));
+        front.push_back(nets.other(b));
       } else if (first == b && nets.may_merge(a)) {
         added = a;
-        chain.push_front(nets.other(a));
+        front.push_back(nets.other(a));
       } else if (last_out == a && nets.may_merge(b)) {
         added = b;
-        chain.push_back(b);
+        back.push_back(b);
       } else if (last_out == b && nets.may_merge(a)) {
         added = a;
-        chain.push_back(a);
+        back.push_back(a);
       } else {
         continue;
       }
@@ -80,22 +84,24 @@ int merge_series(IndexedNets& nets, const ComponentTable& components, PseudoRegi
       nets.remove_net(next);
     }
 
-    const TerminalId front = chain.front();
-    const TerminalId back = nets.other(chain.back());
+    const TerminalId up_end = chain_first();
+    const TerminalId down_end = nets.other(back.back());
     TextList members;
-    members.reserve(chain.size());
+    members.reserve(front.size() + back.size());
     names.clear();
     known.clear();
-    for (TerminalId member : chain) {
+    const auto add_member = [&](TerminalId member) {
       members.emplace_back(nets.text(member));
       names.push_back(nets.element_name(nets.element(member)));
       if (resolves) known.push_back(nets.component_ref(nets.element(member), serial));
-    }
+    };
+    std::for_each(front.rbegin(), front.rend(), add_member);
+    std::for_each(back.begin(), back.end(), add_member);
     std::string name = next_pseudo_name(counter);
     const auto [up, down] = nets.add_element(name);
     append_pseudo_record(registry, std::move(name), "-", std::move(members), names, known, mode, components,
                          width, height);
-    nets.rename_everywhere({{front, up}, {back, down}});
+    nets.rename_everywhere({{up_end, up}, {down_end, down}});
     result = 1;
   }
 }
