@@ -402,6 +402,17 @@ class IndexedNets::Room {
   TextIndex element_ids;
 };
 
+// A member of a group a step merges, by the terminal through which it
+// joins: its text into `members`, its element's name and what the index
+// knows it denotes (from the catalog numbered `catalog_serial`) into `lists`.
+inline void add_group_member(const IndexedNets& nets, TerminalId g, std::uint64_t catalog_serial,
+                             TextList& members, StepLists& lists) {
+  const int element = nets.element(g);
+  members.emplace_back(nets.text(g));
+  lists.names.push_back(nets.element_name(element));
+  lists.known.push_back(nets.component_ref(element, catalog_serial));
+}
+
 // Runs `step` (returning 1 when it changed anything) on `nets` indexed, and
 // writes the changes back: the steps' form on plain net lists.
 template <typename Step>

@@ -52,7 +52,6 @@ int merge_parallel(IndexedNets& nets, const ComponentTable& components, PseudoRe
                    int& counter) {
   const ReductionMode mode = nets.mode();
   const bool units = mode_computes_units(mode);
-  const bool resolves = mode_computes_resistance(mode);
   const std::uint64_t serial = components.catalog().serial();
   int result = 0;
   StepLists& lists = nets.step_lists();
@@ -68,11 +67,8 @@ int merge_parallel(IndexedNets& nets, const ComponentTable& components, PseudoRe
     members.reserve(joining.size());
     lists.names.clear();
     lists.known.clear();
-    for (auto g = joining.rbegin(); g != joining.rend(); ++g) {
-      members.emplace_back(nets.text(*g));
-      lists.names.push_back(nets.element_name(nets.element(*g)));
-      if (resolves) lists.known.push_back(nets.component_ref(nets.element(*g), serial));
-    }
+    for (auto g = joining.rbegin(); g != joining.rend(); ++g)
+      add_group_member(nets, *g, serial, members, lists);
     double width = 0.0;
     double height = 0.0;
     if (units) {

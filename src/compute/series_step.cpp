@@ -24,7 +24,6 @@ int merge_series(IndexedNets& nets, const ComponentTable& components, PseudoRegi
   std::vector<TerminalId>& back = lists.chain_back;
   std::vector<std::string_view>& names = lists.names;
   std::vector<ElementRef>& known = lists.known;
-  const bool resolves = mode_computes_resistance(mode);
   const std::uint64_t serial = components.catalog().serial();
   const auto chain_first = [&] { return front.empty() ? back.front() : front.back(); };
   for (;;) {
@@ -91,9 +90,7 @@ int merge_series(IndexedNets& nets, const ComponentTable& components, PseudoRegi
     names.clear();
     known.clear();
     const auto add_member = [&](TerminalId member) {
-      members.emplace_back(nets.text(member));
-      names.push_back(nets.element_name(nets.element(member)));
-      if (resolves) known.push_back(nets.component_ref(nets.element(member), serial));
+      add_group_member(nets, member, serial, members, lists);
     };
     std::for_each(front.rbegin(), front.rend(), add_member);
     std::for_each(back.begin(), back.end(), add_member);
