@@ -243,7 +243,7 @@ TerminalId IndexedNets::intern(std::string_view text, std::uint64_t hash) {
   // have one or neither; whether an element may merge follows from its name.
   const Traits traits{is_junction_terminal(text) == 1,
                       element_may_merge(text, element_name, mode_, multimeter_flag_) == 1};
-  make_text() = text;
+  make_text(text);
   const TerminalId t = add_terminal(element, end, traits);
   terminal_ids_.insert(this->text(t), hash, static_cast<std::size_t>(t));
   // A text's other end is made with it (other_terminal); the no-terminal
@@ -256,9 +256,7 @@ TerminalId IndexedNets::intern(std::string_view text, std::uint64_t hash) {
     o = up ? record.down : record.up;
     if (o == kNone) {
       const std::string_view other_mark = up ? kMarkDown : kMarkUp;
-      std::string& other_text = make_text();
-      other_text.reserve(text.size());
-      other_text.append(element_name).append(other_mark);
+      const std::string& other_text = make_text(element_name, other_mark);
       o = add_terminal(element, up ? End::Down : End::Up, traits);
       terminal_ids_.insert(other_text, TextIndex::hash_of(other_text), static_cast<std::size_t>(o));
       terminals_[o].other = t;
@@ -281,10 +279,10 @@ std::pair<TerminalId, TerminalId> IndexedNets::add_element(std::string_view name
     // none can start in the prefix and end in them.
     static const bool kPseudoJunction = is_junction_terminal(kPseudoComponentPrefix) == 1;
     const int element = push_element(made_names_.emplace_back(name), number);
-    const std::string& up_text = make_text().append(name).append(kMarkUp);
+    const std::string& up_text = make_text(name, kMarkUp);
     const Traits traits{kPseudoJunction, element_may_merge(up_text, name, mode_, multimeter_flag_) == 1};
     const TerminalId up = add_terminal(element, End::Up, traits);
-    make_text().append(name).append(kMarkDown);
+    make_text(name, kMarkDown);
     const TerminalId down = add_terminal(element, End::Down, traits);
     terminals_[up].other = down;
     terminals_[down].other = up;
@@ -357,10 +355,14 @@ int IndexedNets::element_id(std::string_view name) {
   return e;
 }
 
-std::string& IndexedNets::make_text() {
-  std::string& text = made_texts_.emplace_back();
-  texts_.push_back(&text);
-  return text;
+const std::string& IndexedNets::make_text(std::string_view text, std::string_view mark) {
+  // Written at its size at once: the texts the steps make are short enough
+  // to be held in place.
+  std::string& made = made_texts_.emplace_back(text.size() + mark.size(), '\0');
+  std::copy(text.begin(), text.end(), made.begin());
+  std::copy(mark.begin(), mark.end(), made.begin() + static_cast<std::ptrdiff_t>(text.size()));
+  texts_.push_back(&made);
+  return made;
 }
 
 int IndexedNets::new_element(std::string_view name) {

@@ -293,8 +293,8 @@ class IndexedNets {
   int new_element_named(const std::string& name);
   // The same, `number` being pseudo_number of the name.
   int push_element(const std::string& name, std::size_t number);
-  // A text of the index's own for the next terminal.
-  std::string& make_text();
+  // A text of the index's own for the next terminal: `text` and `mark` joined.
+  const std::string& make_text(std::string_view text, std::string_view mark = {});
   // The element named as the steps name their n-th pseudo-component, kNone
   // when none is.
   int pseudo_element(std::size_t n) const;
