@@ -424,6 +424,13 @@ bool IndexedNets::holds(NetId n, TerminalId t) const {
 // ---- Changes ----
 
 void IndexedNets::erase(Place place) {
+  const TerminalId t = net_run(place.net)[static_cast<std::size_t>(place.slot)];
+  erase_slot(place);
+  if (seeds_ready_) refresh_seed(place.net);
+  if (links_ready_) refresh_links_around(t);
+}
+
+void IndexedNets::erase_slot(Place place) {
   Net& net = nets_[place.net];
   TerminalId& slot = net_run(place.net)[static_cast<std::size_t>(place.slot)];
   const TerminalId t = slot;
@@ -436,8 +443,49 @@ void IndexedNets::erase(Place place) {
     sparse_.push_back(place.net);
   }
   displaced(t, place.net);
-  if (seeds_ready_) refresh_seed(place.net);
-  if (links_ready_) refresh_links_around(t);
+}
+
+bool IndexedNets::erase_slots_in_net(NetId n, TerminalId t) {
+  bool erased = false;
+  // From the last place back: an erased place shifts only those after it.
+  const PlaceList& places = terminals_[t].places;
+  for (std::size_t k = places.size(); k-- > 0;)
+    if (const Place place = places.begin()[k]; place.net == n) {
+      erase_slot(place);
+      erased = true;
+    }
+  return erased;
+}
+
+void IndexedNets::drop_group(NetId i, NetId j, std::span<const TerminalId> joining) {
+  std::vector<TerminalId>& erased = scratch_erased_;
+  erased.clear();
+  // A text listed twice has no place left in the net the second time.
+  for (const TerminalId g : joining)
+    if (erase_slots_in_net(i, g)) erased.push_back(g);
+  for (const TerminalId g : joining)
+    if (erase_slots_in_net(j, other(g))) erased.push_back(other(g));
+  if (seeds_ready_) {
+    refresh_seed(i);
+    refresh_seed(j);
+  }
+  if (links_ready_)
+    for (const TerminalId t : erased) unlink_or_mark(t);
+}
+
+// An element that is not stale has its links as they were last taken, all
+// listed; one that stands nowhere joins no pair, so a refresh would only
+// take it out of those lists. Taking it out leaves no pair to list anew:
+// one that still qualifies did so before, and is listed.
+void IndexedNets::unlink_or_mark(TerminalId t) {
+  const int e = terminals_[t].element;
+  Element& element = elements_[static_cast<std::size_t>(e)];
+  if (element.stale || !stands_nowhere(t)) {
+    refresh_links_around(t);
+    return;
+  }
+  for (const Link& link : element.links) links_.list(link.list).erase(e);
+  element.links.clear();
 }
 
 void IndexedNets::rename(Place place, TerminalId to) {

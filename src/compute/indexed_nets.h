@@ -76,7 +76,6 @@ struct StepLists {
   std::vector<int> elements;
   std::vector<Joining> found;
   std::vector<TerminalId> joining;
-  std::vector<TerminalId> other_ends;
   std::vector<std::string_view> names;  // the members' element names
   std::vector<ElementRef> known;        // what the index knows they denote
   // A series chain's members: those that joined at its "∧" end, the latest
@@ -171,6 +170,12 @@ class IndexedNets {
   void rename_ends(TerminalId from, NetId i, TerminalId to, NetId j);
   // Every occurrence of t in net n erased.
   void erase_in_net(NetId n, TerminalId t);
+  // What a parallel group's merge takes out once its first member is
+  // renamed: every occurrence in net i of each of `joining` and every
+  // occurrence in net j of each one's other end. An element left standing
+  // nowhere leaves the pairs it joined at once, and each net's seed is
+  // looked at once.
+  void drop_group(NetId i, NetId j, std::span<const TerminalId> joining);
   // Every occurrence of t erased from every net.
   void erase_everywhere(TerminalId t);
   // Renames all occurrences of each `from` at once (a text renamed to a
@@ -307,6 +312,14 @@ class IndexedNets {
   void displaced(TerminalId t, NetId n);
   // t no longer stands at `place`.
   void unplace(TerminalId t, Place place);
+  // An erase that leaves the seeds and the links to the caller.
+  void erase_slot(Place place);
+  // erase_slot of every occurrence of t in net n, from the last back; true
+  // when there was any.
+  bool erase_slots_in_net(NetId n, TerminalId t);
+  // The element stands in no pair any more: its links go now when they
+  // are up to date, else at the next refresh.
+  void unlink_or_mark(TerminalId t);
   // A rename that leaves the links to the caller.
   void move_slot(Place place, TerminalId to);
   void rename_in_net(NetId n, TerminalId from, TerminalId to);
@@ -380,6 +393,7 @@ class IndexedNets {
   std::vector<std::pair<NetId, NetId>> scratch_links_;  // an element's links as they are refreshed
   // Room for one change at a time, kept from change to change.
   std::vector<std::pair<Place, TerminalId>> scratch_renames_;
+  std::vector<TerminalId> scratch_erased_;
   std::string scratch_text_;
   StepLists step_lists_;
 };

@@ -34,18 +34,6 @@ void find_joining_terminals(IndexedNets& nets, NetId i, NetId j, StepLists& list
   for (const StepLists::Joining& pair : found) lists.joining.insert(lists.joining.end(), pair.times, pair.g);
 }
 
-// The texts of `dropped` go from net n (each place once, however many
-// times the text is listed).
-void drop_from_net(IndexedNets& nets, NetId n, const std::vector<TerminalId>& dropped) {
-  for (auto t = dropped.begin(); t != dropped.end(); ++t) {
-    if (std::find(dropped.begin(), t, *t) != t) continue;
-    // From the last place back: an erased place shifts only those after it.
-    const PlaceList& places = nets.places(*t);
-    for (std::size_t k = places.size(); k-- > 0;)
-      if (const IndexedNets::Place place = places.begin()[k]; place.net == n) nets.erase(place);
-  }
-}
-
 }  // namespace
 
 int merge_parallel(IndexedNets& nets, const ComponentTable& components, PseudoRegistry& registry,
@@ -81,13 +69,9 @@ int merge_parallel(IndexedNets& nets, const ComponentTable& components, PseudoRe
     }
     // The first pair's terminals become the new ends (in the first net and
     // the second only); the others go.
-    lists.other_ends.clear();
-    for (TerminalId g : joining) lists.other_ends.push_back(nets.other(g));
-    const TerminalId first_g = joining.front();
     const auto [up, down] = nets.add_element(name);
-    nets.rename_ends(first_g, first_net, up, second_net);
-    drop_from_net(nets, first_net, joining);
-    drop_from_net(nets, second_net, lists.other_ends);
+    nets.rename_ends(joining.front(), first_net, up, second_net);
+    nets.drop_group(first_net, second_net, joining);
     append_pseudo_record(registry, std::move(name), "|", std::move(members), lists.names, lists.known, mode,
                          components, width, height);
     result = 1;
