@@ -68,6 +68,8 @@ IndexedNets::~IndexedNets() {
   table_elements_.clear();
   texts_.clear();
   names_.clear();
+  links_.clear();
+  parallel_pairs_.clear();
   swap_tables(*room_);
 }
 
@@ -82,6 +84,8 @@ void IndexedNets::swap_tables(Room& room) {
   table_elements_.swap(room.table_elements);
   std::swap(terminal_ids_, room.terminal_ids);
   std::swap(element_ids_, room.element_ids);
+  std::swap(links_, room.links);
+  parallel_pairs_.swap(room.parallel_pairs);
 }
 
 IndexedNets::IndexedNets(const NetList& nets, ReductionMode mode, int multimeter_flag)
@@ -820,6 +824,7 @@ std::size_t IndexedNets::PairLinks::slot_of(std::uint64_t key) const {
 }
 
 std::size_t IndexedNets::PairLinks::of(NetId i, NetId j) {
+  if (slots_.empty()) grow(64);
   const std::uint64_t key = pair_key(i, j);
   std::size_t at = slot_of(key);
   if (slots_[at].key == key) return slots_[at].list;
@@ -844,7 +849,13 @@ void IndexedNets::PairLinks::reserve(std::size_t pairs) {
   if (2 * pairs > slots_.size()) grow(std::bit_ceil(2 * pairs));
 }
 
+void IndexedNets::PairLinks::clear() {
+  std::fill(slots_.begin(), slots_.end(), Slot{});
+  lists_.clear();
+}
+
 const IndexedNets::PairLinks::List* IndexedNets::PairLinks::find(NetId i, NetId j) const {
+  if (slots_.empty()) return nullptr;
   const std::uint64_t key = pair_key(i, j);
   const Slot& slot = slots_[slot_of(key)];
   return slot.key == key ? &lists_[slot.list] : nullptr;

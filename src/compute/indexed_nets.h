@@ -259,6 +259,8 @@ class IndexedNets {
     const List* find(NetId i, NetId j) const;
     // Room for this many pairs without growing.
     void reserve(std::size_t pairs);
+    // No pair listed; the room stays.
+    void clear();
 
    private:
     struct Slot {
@@ -267,7 +269,7 @@ class IndexedNets {
     };
     std::size_t slot_of(std::uint64_t key) const;
     void grow(std::size_t slots);
-    std::vector<Slot> slots_ = std::vector<Slot>(64);
+    std::vector<Slot> slots_;  // none until the first pair
     std::vector<List> lists_;
   };
 
@@ -414,6 +416,8 @@ class IndexedNets::Room {
   std::vector<const std::string*> names;
   TextIndex terminal_ids;
   TextIndex element_ids;
+  PairLinks links;
+  std::vector<std::pair<NetId, NetId>> parallel_pairs;
 };
 
 // A member of a group a step merges, by the terminal through which it

@@ -140,7 +140,7 @@ TEST(BuiltNets, NumberedListIndexesAsThePlainList) {
       part("电阻1", "电阻"),         part("开关1", "开关", 1),      part("电源1", "电源"),
       part("变阻器1", "变阻器", 40), part("变阻器1左", "电阻"),     part("双掷1", "双掷", 2),
       part("拟组件2", "电阻"),       part("多用表1", "多用表", 18), part("●3", "电灯", -1),
-      part("电阻\xE2", "电阻", -1),      part("电阻1", "开关", 1),      part("", "电阻")};
+      part("电阻\xE2", "电阻", -1),  part("电阻1", "开关", 1),      part("", "电阻")};
   const std::vector<std::string> marks = {"∧", "∨", "左∧", "左∨", "右∧", "右∨", "", "左"};
   const std::vector<std::string> others = {"", "电阻9∧", "电阻1", "■电阻2∧", "拟组件1∨", "\x88∧"};
   const std::vector<std::pair<ReductionMode, int>> modes = {
@@ -200,6 +200,16 @@ TEST(BuiltNets, NumberedListIndexesAsThePlainList) {
       }
     }
     for (const std::string& text : others) ASSERT_EQ(numbered.find(text), plain.find(text)) << text;
+    // The pairs of nets joined, listed in tables the room kept from the
+    // last round.
+    ASSERT_EQ(numbered.first_parallel_pair(), plain.first_parallel_pair()) << "round " << round;
+    std::vector<int> listed, plainly_listed;
+    for (NetId i = 0; i < plain.net_slots(); ++i)
+      for (NetId j = i + 1; j < plain.net_slots(); ++j) {
+        numbered.joining_elements(i, j, listed);
+        plain.joining_elements(i, j, plainly_listed);
+        ASSERT_EQ(listed, plainly_listed) << "round " << round;
+      }
   }
 }
 
