@@ -86,6 +86,7 @@ void IndexedNets::swap_tables(Room& room) {
   std::swap(element_ids_, room.element_ids);
   std::swap(links_, room.links);
   parallel_pairs_.swap(room.parallel_pairs);
+  std::swap(step_lists_, room.step_lists);
 }
 
 IndexedNets::IndexedNets(const NetList& nets, ReductionMode mode, int multimeter_flag)

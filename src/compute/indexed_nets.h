@@ -63,8 +63,9 @@ class NetSet {
 };
 
 // The lists the series and parallel steps work with, kept with the index
-// from merge to merge so that a reduction's merges allocate once. Their
-// contents mean nothing between two calls of a step.
+// from merge to merge (and in its room from one index to the next) so that
+// the merges allocate once. Their contents mean nothing between two calls
+// of a step.
 struct StepLists {
   // One joining terminal g in the first net of a parallel group, with its
   // slot there and how many times its other end stands in the second net.
@@ -418,6 +419,7 @@ class IndexedNets::Room {
   TextIndex element_ids;
   PairLinks links;
   std::vector<std::pair<NetId, NetId>> parallel_pairs;
+  StepLists step_lists;
 };
 
 // A member of a group a step merges, by the terminal through which it
