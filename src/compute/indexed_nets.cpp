@@ -478,14 +478,18 @@ void IndexedNets::drop_group(NetId i, NetId j, std::span<const TerminalId> joini
     for (const TerminalId t : erased) unlink_or_mark(t);
 }
 
-// An element that is not stale has its links as they were last taken, all
-// listed; one that stands nowhere joins no pair, so a refresh would only
+// An erase only takes pairs away (from t's element, and for the
+// no-terminal text from the elements whose other end it is): an element
+// listed in no pair has none to lose, and a stale one is marked already.
+// One that is not stale has its links as they were last taken, all
+// listed; if it stands nowhere it joins no pair, so a refresh would only
 // take it out of those lists. Taking it out leaves no pair to list anew:
 // one that still qualifies did so before, and is listed.
 void IndexedNets::unlink_or_mark(TerminalId t) {
   const int e = terminals_[t].element;
   Element& element = elements_[static_cast<std::size_t>(e)];
-  if (element.stale || !stands_nowhere(t)) {
+  if (t != no_terminal_ && (element.stale || element.links.empty())) return;
+  if (!stands_nowhere(t)) {
     refresh_links_around(t);
     return;
   }
