@@ -389,13 +389,6 @@ int IndexedNets::push_element(const std::string& name, std::size_t number) {
   return e;
 }
 
-bool IndexedNets::joins(TerminalId g) const {
-  const Terminal& terminal = terminals_[g];
-  if (terminal.empty || terminal.junction || !terminal.may_merge) return false;
-  const Terminal& end = terminals_[terminal.other];
-  return !end.empty && !end.junction;
-}
-
 // ---- Nets ----
 
 std::vector<TerminalId> IndexedNets::terminals(NetId n) const {

@@ -205,7 +205,12 @@ class IndexedNets {
   void joining_elements(NetId i, NetId j, std::vector<int>& elements);
   // Whether terminal g joins: non-empty, no junction, mergeable, with an
   // other end that is non-empty and without a junction.
-  bool joins(TerminalId g) const;
+  bool joins(TerminalId g) const {
+    const Terminal& terminal = terminals_[static_cast<std::size_t>(g)];
+    if (terminal.empty || terminal.junction || !terminal.may_merge) return false;
+    const Terminal& end = terminals_[static_cast<std::size_t>(terminal.other)];
+    return !end.empty && !end.junction;
+  }
   // The first net after `after` (kNone: from the start) that may hold both
   // ends of an element; kNone when none. A net reported may turn out clean.
   NetId next_maybe_shorted(NetId after);
