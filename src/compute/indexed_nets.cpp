@@ -70,6 +70,9 @@ IndexedNets::~IndexedNets() {
   names_.clear();
   links_.clear();
   parallel_pairs_.clear();
+  pseudo_elements_.clear();
+  sparse_.clear();
+  stale_links_.clear();
   swap_tables(*room_);
 }
 
@@ -87,6 +90,12 @@ void IndexedNets::swap_tables(Room& room) {
   std::swap(links_, room.links);
   parallel_pairs_.swap(room.parallel_pairs);
   std::swap(step_lists_, room.step_lists);
+  pseudo_elements_.swap(room.pseudo_elements);
+  sparse_.swap(room.sparse);
+  stale_links_.swap(room.stale_links);
+  scratch_links_.swap(room.scratch_links);
+  scratch_renames_.swap(room.scratch_renames);
+  scratch_erased_.swap(room.scratch_erased);
 }
 
 IndexedNets::IndexedNets(const NetList& nets, ReductionMode mode, int multimeter_flag)

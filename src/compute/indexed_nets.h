@@ -425,6 +425,12 @@ class IndexedNets::Room {
   PairLinks links;
   std::vector<std::pair<NetId, NetId>> parallel_pairs;
   StepLists step_lists;
+  std::vector<int> pseudo_elements;
+  std::vector<NetId> sparse;
+  std::vector<int> stale_links;
+  std::vector<std::pair<NetId, NetId>> scratch_links;
+  std::vector<std::pair<Place, TerminalId>> scratch_renames;
+  std::vector<TerminalId> scratch_erased;
 };
 
 // A member of a group a step merges, by the terminal through which it
