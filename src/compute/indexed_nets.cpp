@@ -4,6 +4,7 @@
 #include <bit>
 #include <functional>
 #include <numeric>
+#include <tuple>
 
 #include "compute/reduction.h"
 #include "model/terminals.h"
@@ -77,25 +78,16 @@ IndexedNets::~IndexedNets() {
 }
 
 void IndexedNets::swap_tables(Room& room) {
-  terminals_.swap(room.terminals);
-  elements_.swap(room.elements);
-  nets_.swap(room.nets);
-  slots_.swap(room.every_slot);
-  table_terminals_.swap(room.table_terminals);
-  texts_.swap(room.texts);
-  names_.swap(room.names);
-  table_elements_.swap(room.table_elements);
-  std::swap(terminal_ids_, room.terminal_ids);
-  std::swap(element_ids_, room.element_ids);
-  std::swap(links_, room.links);
-  parallel_pairs_.swap(room.parallel_pairs);
-  std::swap(step_lists_, room.step_lists);
-  pseudo_elements_.swap(room.pseudo_elements);
-  sparse_.swap(room.sparse);
-  stale_links_.swap(room.stale_links);
-  scratch_links_.swap(room.scratch_links);
-  scratch_renames_.swap(room.scratch_renames);
-  scratch_erased_.swap(room.scratch_erased);
+  // Each table with the room's of its kind, pairwise.
+  auto tables =
+      std::tie(terminals_, elements_, nets_, slots_, table_terminals_, table_elements_, texts_, names_,
+               terminal_ids_, element_ids_, links_, parallel_pairs_, step_lists_, pseudo_elements_, sparse_,
+               stale_links_, scratch_links_, scratch_renames_, scratch_erased_);
+  auto kept = std::tie(room.terminals, room.elements, room.nets, room.every_slot, room.table_terminals,
+                       room.table_elements, room.texts, room.names, room.terminal_ids, room.element_ids,
+                       room.links, room.parallel_pairs, room.step_lists, room.pseudo_elements, room.sparse,
+                       room.stale_links, room.scratch_links, room.scratch_renames, room.scratch_erased);
+  tables.swap(kept);
 }
 
 IndexedNets::IndexedNets(const NetList& nets, ReductionMode mode, int multimeter_flag)
