@@ -377,7 +377,7 @@ int IndexedNets::push_element(const std::string& name, std::size_t number) {
     if (number >= pseudo_elements_.size()) pseudo_elements_.resize(number + 1, kNone);
     pseudo_elements_[number] = e;
   }
-  elements_.emplace_back();
+  elements_.emplace_back().pseudo = number;
   names_.push_back(&name);
   return e;
 }

@@ -145,6 +145,11 @@ class IndexedNets {
     if (c == TerminalTable::kAbsent || table_->catalog_serial() != catalog_serial) return {};
     return table_->element_ref(c);
   }
+  // The n of an element named as the steps name their n-th pseudo-component
+  // ("拟组件n", plain digits), else 0.
+  std::size_t element_pseudo_number(int element) const {
+    return elements_[static_cast<std::size_t>(element)].pseudo;
+  }
   bool may_merge(TerminalId t) const { return terminals_[t].may_merge; }
   const PlaceList& places(TerminalId t) const { return terminals_[t].places; }
   bool present(TerminalId t) const { return t != kNone && !terminals_[t].places.empty(); }
@@ -230,6 +235,7 @@ class IndexedNets {
     SmallList<Link, 1> links;          // the net pairs this element joins, as last refreshed
     bool stale = false;                // listed in stale_links_
     std::size_t table_terminal = TerminalTable::kAbsent;  // a terminal of it in table_, if any
+    std::size_t pseudo = 0;                               // pseudo_number of its name
   };
   // Nets only shrink, so each keeps its slots where the list built from put
   // them: a run of `slots_`.
@@ -404,13 +410,15 @@ class IndexedNets::Room {
 
 // A member of a group a step merges, by the terminal through which it
 // joins: its text into `members`, its element's name and what the index
-// knows it denotes (from the catalog numbered `catalog_serial`) into `lists`.
+// knows it denotes (from the catalog numbered `catalog_serial`; for a
+// pseudo-component's name, the record its number names) into `lists`.
 inline void add_group_member(const IndexedNets& nets, TerminalId g, std::uint64_t catalog_serial,
                              TextList& members, StepLists& lists) {
   const int element = nets.element(g);
   members.emplace_back(nets.text(g));
   lists.names.push_back(nets.element_name(element));
-  lists.known.push_back(nets.component_ref(element, catalog_serial));
+  ElementRef& known = lists.known.emplace_back(nets.component_ref(element, catalog_serial));
+  if (known.component == 0) known.record = nets.element_pseudo_number(element);
 }
 
 // Runs `step` (returning 1 when it changed anything) on `nets` indexed, and
