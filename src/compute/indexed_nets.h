@@ -83,6 +83,9 @@ struct StepLists {
   // last, then the seed's two and those that joined at its "∨" end.
   std::vector<TerminalId> chain_front;
   std::vector<TerminalId> chain_back;
+  // Empty member lists with room, let go by the records of an earlier
+  // reduction, for the records the steps make (new_member_list).
+  std::vector<TextList> spare_members;
 };
 
 class IndexedNets {
@@ -419,6 +422,14 @@ inline void add_group_member(const IndexedNets& nets, TerminalId g, std::uint64_
   lists.names.push_back(nets.element_name(element));
   ElementRef& known = lists.known.emplace_back(nets.component_ref(element, catalog_serial));
   if (known.component == 0) known.record = nets.element_pseudo_number(element);
+}
+
+// An empty list for a new record's members: a spare one when there is one.
+inline TextList new_member_list(StepLists& lists) {
+  if (lists.spare_members.empty()) return {};
+  TextList members = std::move(lists.spare_members.back());
+  lists.spare_members.pop_back();
+  return members;
 }
 
 // Runs `step` (returning 1 when it changed anything) on `nets` indexed, and

@@ -28,6 +28,12 @@ void SolveReduction::distribute_from(const ComponentTable& components, std::stri
 void SolveReduction::begin_anew() {
   seeds_held = false;
   outcome = ReductionOutcome::Reduced;
+  // At most twice as many lists are kept as the last reduction made records.
+  if (spare_members.size() > registry.size()) spare_members.resize(registry.size());
+  for (PseudoComponentRecord& record : registry) {
+    record.members.clear();
+    spare_members.push_back(std::move(record.members));
+  }
   registry.clear();
   registry.record_limit = std::numeric_limits<std::size_t>::max();
   distribution_.reset();
@@ -77,7 +83,9 @@ SolveReduction& ReductionMemo::reduce(const std::shared_ptr<const BuiltNets>& bu
   reduction.seeds_held = std::all_of(seeds.begin(), seeds.end(),
                                      [&](std::string_view seed) { return nets.present(nets.find(seed)); });
   int counter = 0;
+  std::swap(nets.step_lists().spare_members, reduction.spare_members);
   reduction.outcome = reduce_network(nets, components, reduction.registry, counter);
+  std::swap(nets.step_lists().spare_members, reduction.spare_members);
   nets.net_list(reduction.nets);
   kept.words.take(components);
   kept.built = built;

@@ -38,6 +38,9 @@ struct SolveReduction {
   ReductionOutcome outcome = ReductionOutcome::Reduced;
   NetList nets;  // what the reduction left
   PseudoRegistry registry;
+  // The member lists of the records begin_anew let go, emptied, for the
+  // steps of the new reduction (StepLists::spare_members).
+  std::vector<TextList> spare_members;
 
   // Appends the results of the walk from `element` down the registry, its
   // ends at potentials `up` and `down` (DistributionPlan::distribute). A
@@ -53,7 +56,8 @@ struct SolveReduction {
   NodalNetwork& nodal_network(const ComponentTable& components, std::string_view high, std::string_view low);
 
   // Ready for a new reduction, keeping the room of its lists: the registry
-  // empty, the nets left for the new ones to be written over.
+  // empty (its records' member lists spare), the nets left for the new ones
+  // to be written over.
   void begin_anew();
 
  private:

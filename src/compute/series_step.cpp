@@ -85,7 +85,7 @@ int merge_series(IndexedNets& nets, const ComponentTable& components, PseudoRegi
 
     const TerminalId up_end = chain_first();
     const TerminalId down_end = nets.other(back.back());
-    TextList members;
+    TextList members = new_member_list(lists);
     members.reserve(front.size() + back.size());
     names.clear();
     known.clear();
