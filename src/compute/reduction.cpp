@@ -121,15 +121,13 @@ ReductionBound::ReductionBound(std::size_t terminals, PseudoRegistry& registry) 
 
 std::string next_pseudo_name(int& counter) {
   ++counter;
-  // Made at its full size and written in place: short enough to be held
-  // in the text itself, it allocates nothing.
-  std::array<char, 16> digits{};
-  const std::size_t length =
-      static_cast<std::size_t>(std::to_chars(digits.begin(), digits.end(), counter).ptr - digits.begin());
-  std::string name(kPseudoComponentPrefix.size() + length, '\0');
-  kPseudoComponentPrefix.copy(name.data(), kPseudoComponentPrefix.size());
-  std::copy_n(digits.data(), length, name.data() + kPseudoComponentPrefix.size());
-  return name;
+  // Written whole on the stack and made in one copy: short enough to be
+  // held in the text itself, it allocates nothing.
+  constexpr std::size_t kPrefix = kPseudoComponentPrefix.size();
+  std::array<char, kPrefix + 16> text;
+  std::copy_n(kPseudoComponentPrefix.data(), kPrefix, text.data());
+  const char* const end = std::to_chars(text.data() + kPrefix, text.data() + text.size(), counter).ptr;
+  return std::string(text.data(), static_cast<std::size_t>(end - text.data()));
 }
 
 void append_pseudo_record(PseudoRegistry& registry, std::string name, std::string_view operator_code,
