@@ -23,14 +23,22 @@ constexpr std::size_t kBridgeMembers = kBridgeMemberNodes.size();
 // is what it denotes now unless it has a pseudo-component's name and
 // denoted no record then (a record made later may carry that name); else
 // looked up by its element's name.
-const ElementRef& member_element(const ComponentTable& components, const PseudoRegistry& registry,
-                                 const PseudoComponentRecord& record, std::size_t j, ElementRef& looked_up) {
+// The look-up, which few members need, stays out of the walks' loops.
+[[gnu::noinline]] const ElementRef& look_member_up(const ComponentTable& components,
+                                                   const PseudoRegistry& registry,
+                                                   const PseudoComponentRecord& record, std::size_t j,
+                                                   ElementRef& looked_up) {
+  looked_up = resolve_element(components, registry, component_of_terminal(record.members.at(j)));
+  return looked_up;
+}
+inline const ElementRef& member_element(const ComponentTable& components, const PseudoRegistry& registry,
+                                        const PseudoComponentRecord& record, std::size_t j,
+                                        ElementRef& looked_up) {
   if (j <= record.member_elements.size()) {
     const ElementRef& made = record.member_elements[j - 1];
     if (!made.pseudo_named) return made;
   }
-  looked_up = resolve_element(components, registry, component_of_terminal(record.members.at(j)));
-  return looked_up;
+  return look_member_up(components, registry, record, j, looked_up);
 }
 
 }  // namespace
