@@ -135,24 +135,22 @@ void append_pseudo_record(PseudoRegistry& registry, std::string name, std::strin
                           std::span<const ElementRef> known, ReductionMode mode,
                           const ComponentTable& components, double width_units, double height_units) {
   ensure_record_room(registry);
-  // What the members denote is settled before the record joins the
-  // registry, which then makes it in place.
-  MemberElements elements;
-  double resistance = 0.0;
-  if (mode_computes_resistance(mode)) {
-    resolve_members(components, registry, element_names, known, elements);
-    resistance = group_resistance({elements.begin(), elements.size()}, operator_code, components, registry);
-  }
+  // Made in place, and named last: what its members denote is settled
+  // while the registry holds it without a name, which no look-up finds.
   PseudoComponentRecord& record = registry.emplace_back();
-  record.name = std::move(name);
   record.operator_code = operator_code;
   record.members = std::move(members);
-  record.resistance = resistance;
-  record.member_elements = std::move(elements);
+  if (mode_computes_resistance(mode)) {
+    MemberElements& elements = record.member_elements;
+    resolve_members(components, registry, element_names, known, elements);
+    record.resistance =
+        group_resistance({elements.begin(), elements.size()}, operator_code, components, registry);
+  }
   if (mode_computes_units(mode)) {
     record.width_units = width_units;
     record.height_units = height_units;
   }
+  record.name = std::move(name);
 }
 
 }  // namespace amp
