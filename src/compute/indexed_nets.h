@@ -63,8 +63,9 @@ class NetSet {
 };
 
 // The lists the series and parallel steps work with, kept with the index
-// from merge to merge so that a reduction's merges allocate once. Their
-// contents mean nothing between two calls of a step.
+// from merge to merge so that a reduction's merges allocate once (the
+// reduction memo swaps in its own, kept from one reduction to the next).
+// Their contents mean nothing between two calls of a step.
 struct StepLists {
   // One joining terminal g in the first net of a parallel group, with its
   // slot there and how many times its other end stands in the second net.

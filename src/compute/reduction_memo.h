@@ -38,9 +38,6 @@ struct SolveReduction {
   ReductionOutcome outcome = ReductionOutcome::Reduced;
   NetList nets;  // what the reduction left
   PseudoRegistry registry;
-  // The member lists of the records begin_anew let go, emptied, for the
-  // steps of the new reduction (StepLists::spare_members).
-  std::vector<TextList> spare_members;
 
   // Appends the results of the walk from `element` down the registry, its
   // ends at potentials `up` and `down` (DistributionPlan::distribute). A
@@ -56,9 +53,9 @@ struct SolveReduction {
   NodalNetwork& nodal_network(const ComponentTable& components, std::string_view high, std::string_view low);
 
   // Ready for a new reduction, keeping the room of its lists: the registry
-  // empty (its records' member lists spare), the nets left for the new ones
-  // to be written over.
-  void begin_anew();
+  // empty, its records' member lists emptied into the spare ones of
+  // `lists`, the nets left for the new ones to be written over.
+  void begin_anew(StepLists& lists);
 
  private:
   std::optional<DistributionPlan> distribution_;
@@ -93,6 +90,7 @@ class ReductionMemo {
   MemoList<Kept, 6> kept_;
   std::vector<std::uint8_t> open_;  // room for a solve's open parts, kept for the next
   IndexedNets::Room room_;          // and for the index a reduction works on
+  StepLists step_lists_;            // and for its steps' lists
 };
 
 }  // namespace amp
