@@ -96,8 +96,9 @@ IndexedNets::IndexedNets(const NetList& nets, ReductionMode mode, int multimeter
 }
 
 // Texts are interned in the order they first stand in the list, as from
-// the plain list, so that terminals and elements get the same ids. Both
-// fill the nets in order, each at the end of slots_.
+// the plain list, so that terminals and elements get the same ids: the
+// numbered list numbers its texts in that order, so they are taken by
+// number, and then the nets are filled from the list's numbers at once.
 IndexedNets::IndexedNets(const NumberedNetList& nets, ReductionMode mode, int multimeter_flag, Room* room)
     : IndexedNets(nets.size(), nets.occurrences(), mode, multimeter_flag, room) {
   table_ = nets.terminal_table();
@@ -107,15 +108,24 @@ IndexedNets::IndexedNets(const NumberedNetList& nets, ReductionMode mode, int mu
     table_terminals_.assign(table_->size(), kNone);
     table_elements_.assign(table_->size() / 2, kNone);
   }
-  std::vector<TerminalId> id_of(nets.text_count(), kNone);
+  std::vector<TerminalId> id_of(nets.text_count());
+  for (std::size_t number = 0; number < id_of.size(); ++number) {
+    const std::size_t c = nets.table_terminal(number);
+    id_of[number] =
+        c != TerminalTable::kAbsent ? table_terminal(c) : intern(nets.text(number), nets.hash(number));
+  }
+  const std::span<const std::size_t> numbers = nets.numbers();
+  slots_.resize(numbers.size());
+  for (std::size_t k = 0; k < numbers.size(); ++k) slots_[k] = id_of[numbers[k]];
   for (std::size_t i = 0; i < nets.size(); ++i) {
-    for (const std::size_t number : nets.net(i)) {
-      TerminalId& t = id_of[number];
-      if (t == kNone) {
-        const std::size_t c = nets.table_terminal(number);
-        t = c != TerminalTable::kAbsent ? table_terminal(c) : intern(nets.text(number), nets.hash(number));
-      }
-      place_at_end(static_cast<NetId>(i), t);
+    Net& net = nets_[i];
+    net.first = nets.start(i);
+    net.size = nets.start(i + 1) - net.first;
+    net.live = net.size;
+    for (std::size_t s = 0; s < net.size; ++s) {
+      Terminal& terminal = terminals_[slots_[net.first + s]];
+      terminal.places.push_back({static_cast<NetId>(i), static_cast<int>(s)});
+      if (terminal.junction) ++net.junctions;
     }
   }
 }
@@ -301,7 +311,8 @@ TerminalId IndexedNets::table_terminal(std::size_t c) {
   const TerminalTable& table = *table_;
   const std::string& element_name = table.element_name(c);
   int& element = table_elements_[TerminalTable::element(c)];
-  // Until an unmarked text names elements, none is looked up by name.
+  if (element == kNone && !element_ids_ready_) return new_table_element(c, element);
+  // Once an unmarked text names elements, they are looked up by name.
   if (element == kNone)
     element = element_ids_ready_ ? element_id(element_name) : new_element_named(element_name);
   elements_[static_cast<std::size_t>(element)].table_terminal = c;
@@ -320,6 +331,38 @@ TerminalId IndexedNets::table_terminal(std::size_t c) {
     table_terminals_[other] = o;
   }
   terminals_[t].other = o;
+  return t;
+}
+
+// Nearly every terminal of the table is met first so: until an unmarked
+// text names elements, none is looked up by name and each element the
+// table holds is new when one of its ends is met. Its two ends are made
+// at once, terminal c first, with the facts add_terminal gives them.
+TerminalId IndexedNets::new_table_element(std::size_t c, int& element) {
+  const TerminalTable& table = *table_;
+  const std::string& name = table.element_name(c);
+  element = new_element_named(name);
+  const std::size_t other = TerminalTable::other(c);
+  const auto t = static_cast<TerminalId>(terminals_.size());
+  terminals_.resize(terminals_.size() + 2);
+  texts_.push_back(&table.text(c));
+  texts_.push_back(&table.text(other));
+  const bool junction = table.junction(c);
+  const bool may_merge = element_may_merge(table.text(c), name, mode_, multimeter_flag_) == 1;
+  for (const TerminalId end : {t, t + 1}) {
+    Terminal& terminal = terminals_[static_cast<std::size_t>(end)];
+    terminal.element = element;
+    terminal.other = end == t ? t + 1 : t;
+    terminal.junction = junction;
+    terminal.may_merge = may_merge;
+    terminal.marked = true;
+  }
+  Element& record = elements_[static_cast<std::size_t>(element)];
+  record.table_terminal = c;
+  (TerminalTable::up(c) ? record.up : record.down) = t;
+  (TerminalTable::up(c) ? record.down : record.up) = t + 1;
+  table_terminals_[c] = t;
+  table_terminals_[other] = t + 1;
   return t;
 }
 

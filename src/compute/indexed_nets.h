@@ -290,6 +290,9 @@ class IndexedNets {
   // The id of terminal c of the terminal table, made when new (its other
   // end with it) from the table's facts.
   TerminalId table_terminal(std::size_t c);
+  // The same for a c whose element is new and need not be looked up by
+  // name; `element` is set to it.
+  TerminalId new_table_element(std::size_t c, int& element);
   // Which end of its element a terminal is, by its mark.
   enum class End : std::uint8_t { Up, Down, None };
   // Numbers the text last put in texts_; the caller indexes it by text
