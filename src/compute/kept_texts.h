@@ -61,6 +61,17 @@ class KeptTexts {
     return text == std::string_view(whole_).substr(entry.head, n);
   }
 
+  // True when the text kept at `place` is the one `other` keeps at
+  // `other_place`: the same as same(place, that text), without reading it.
+  bool same_as(std::size_t place, const KeptTexts& other, std::size_t other_place) const {
+    const Entry& entry = entries_[place];
+    const Entry& that = other.entries_[other_place];
+    if (entry.size != that.size) return false;
+    if (entry.size - 4 <= 12) return ((entry.head ^ that.head) | (entry.tail ^ that.tail)) == 0;
+    return std::string_view(whole_).substr(entry.head, entry.size) ==
+           std::string_view(other.whole_).substr(that.head, that.size);
+  }
+
  private:
   struct Entry {
     std::uint64_t head;  // the first word; for a text kept whole, where it starts in whole_

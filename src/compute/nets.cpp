@@ -443,36 +443,42 @@ struct NetsBuildRoom {
   MergedPlaces merged;
   std::vector<std::size_t> renumbered;
   std::deque<std::string> link_texts;  // of links whose terminals the table lacks
+  std::vector<std::size_t> ends;       // the wire ends' numbers being made
 };
 
 namespace {
 
-// Sets `ends` to the table's terminal of every wire end (kAbsent for a
-// text it lacks), end A before end B. An end that `before` (the wiring
-// numbered last, with `before_ends`, through the same table) had at its
-// place, or one wire earlier or later (a wire laid or taken away), takes its
-// number from there: it is the same text.
-void number_wire_ends(const OneBased<WireRecord>& wires, const TerminalTable& table, const Wiring* before,
-                      const std::vector<std::size_t>& before_ends, std::vector<std::size_t>& ends) {
-  ends.clear();
-  ends.reserve(2 * wires.size());
-  const std::size_t known = before == nullptr ? 0 : before->end_count();
+// Sets `ends` to the table's terminal of every wire end of `wiring` (made
+// from `wires`; kAbsent for a text the table lacks), end A before end B. An
+// end that `before` (the wiring numbered last, with `before_ends`, through
+// the same table) had at its place, or one or two places off (a wire laid,
+// taken away or turned round), takes its number from there: it is the same
+// text. The wirings' kept ends are compared, not the wires' texts.
+void number_wire_ends(const OneBased<WireRecord>& wires, const Wiring& wiring, const TerminalTable& table,
+                      const Wiring* before, const std::vector<std::size_t>& before_ends,
+                      std::vector<std::size_t>& ends) {
+  const std::size_t count = wiring.end_count();
+  ends.resize(count);
+  const auto known = static_cast<std::ptrdiff_t>(before == nullptr ? 0 : before->end_count());
   std::ptrdiff_t shift = 0;  // from a place here to the same text's place before
-  const auto number = [&](const std::string& text) {
-    const std::ptrdiff_t place = static_cast<std::ptrdiff_t>(ends.size());
-    for (const std::ptrdiff_t s : {shift, shift + 2, shift - 2}) {
-      const std::ptrdiff_t at = place + s;
-      if (at >= 0 && static_cast<std::size_t>(at) < known &&
-          before->same_end(static_cast<std::size_t>(at), text)) {
-        shift = s;
-        return before_ends[static_cast<std::size_t>(at)];
-      }
-    }
-    return table.find(text, TextIndex::hash_of(text));
+  // Whether the end at `place` stood `s` places off before; the shift then
+  // holds for the ends that follow.
+  const auto stood = [&](std::size_t place, std::ptrdiff_t s) {
+    const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(place) + s;
+    if (at < 0 || at >= known || !wiring.same_end_as(place, *before, static_cast<std::size_t>(at)))
+      return false;
+    shift = s;
+    return true;
   };
-  for (const WireRecord& wire : wires) {
-    ends.push_back(number(wire.end_a));
-    ends.push_back(number(wire.end_b));
+  for (std::size_t place = 0; place < count; ++place) {
+    if (stood(place, shift) || stood(place, shift + 2) || stood(place, shift - 2) ||
+        stood(place, shift + 1) || stood(place, shift - 1)) {
+      ends[place] = before_ends[static_cast<std::size_t>(static_cast<std::ptrdiff_t>(place) + shift)];
+    } else {
+      const WireRecord& wire = wires.at(place / 2 + 1);
+      const std::string& text = place % 2 == 0 ? wire.end_a : wire.end_b;
+      ends[place] = table.find(text, TextIndex::hash_of(text));
+    }
   }
 }
 
@@ -541,7 +547,7 @@ void build_nets(const OneBased<WireRecord>& wires, const OneBased<ComponentRecor
   NetsBuildRoom room;
   const auto terminals = std::make_shared<const TerminalTable>(components, table.catalog());
   std::vector<std::size_t> ends;
-  number_wire_ends(wires, *terminals, nullptr, {}, ends);
+  number_wire_ends(wires, Wiring(wires), *terminals, nullptr, {}, ends);
   build_nets(wires, ends, components, links, terminals, ideal_ammeter_flag, built, room);
   ammeter_nets = std::move(built.ammeter);
   main_nets = built.main();
@@ -572,9 +578,8 @@ std::shared_ptr<const BuiltNets> NetsMemo::build(const OneBased<WireRecord>& wir
     ends_wiring_.reset();
   }
   if (ends_wiring_ != wiring) {
-    std::vector<std::size_t> ends;
-    number_wire_ends(wires, *terminals_, ends_wiring_.get(), ends_, ends);
-    ends_.swap(ends);
+    number_wire_ends(wires, *wiring, *terminals_, ends_wiring_.get(), ends_, room_->ends);
+    ends_.swap(room_->ends);
     ends_wiring_ = wiring;
   }
   build_nets(wires, ends_, table.components(), links_, terminals_, ideal_ammeter_flag, *nets, *room_);

@@ -37,5 +37,26 @@ TEST(KeptTexts, SeeEveryByteOfEveryLength) {
   }
 }
 
+// Two lists compared place by place tell the same as comparing the texts:
+// equal texts of every length at other places, and texts that differ in
+// one byte or in length.
+TEST(KeptTexts, CompareWithAnotherListAsTheirTexts) {
+  std::vector<std::string> texts;
+  for (std::size_t n = 0; n <= 24; ++n) {
+    std::string text;
+    for (std::size_t i = 0; i < n; ++i) text += static_cast<char>('a' + i);
+    texts.push_back(text);
+    if (n > 0) texts.push_back(text.substr(0, n - 1) + "Z");
+    if (n > 1) texts.push_back("Z" + text.substr(1));
+  }
+  KeptTexts kept, other;
+  for (const std::string& text : texts) kept.add(text);
+  for (std::size_t k = texts.size(); k-- > 0;) other.add(texts[k]);
+  for (std::size_t a = 0; a < texts.size(); ++a)
+    for (std::size_t b = 0; b < texts.size(); ++b)
+      ASSERT_EQ(kept.same_as(a, other, b), texts[a] == texts[texts.size() - 1 - b])
+          << texts[a] << " / " << texts[texts.size() - 1 - b];
+}
+
 }  // namespace
 }  // namespace amp::test
