@@ -189,7 +189,8 @@ void merge_numbered(const NumberedNets& nets, MergeLists& lists, MergedPlaces& m
 }  // namespace
 
 // The merged nets as a numbered list, renumbered in the order the texts
-// first stand in it.
+// first stand in it. Every text stands in it, and each merged place is one
+// of its places: its lists are sized at once and written in place.
 class NumberedNetsBuilder {
  public:
   static NumberedNetList make(const NumberedNets& nets, const MergedPlaces& merged,
@@ -199,20 +200,18 @@ class NumberedNetsBuilder {
     NumberedNetList list;
     list.table_ = std::move(table);
     renumbered.assign(nets.numbers(), kUnseen);
-    list.numbers_.reserve(merged.places.size());
-    list.bounds_.reserve(merged.bounds.size());
-    list.texts_.reserve(nets.numbers());
-    for (std::size_t m = 0; m + 1 < merged.bounds.size(); ++m) {
-      for (std::size_t k = merged.bounds[m]; k < merged.bounds[m + 1]; ++k) {
-        const std::size_t place = merged.places[k];
-        std::size_t& number = renumbered[nets.number(place)];
-        if (number == kUnseen) {
-          number = list.texts_.size();
-          list.texts_.push_back(text_of(nets.numbered(nets.number(place)), list));
-        }
-        list.numbers_.push_back(number);
+    list.bounds_ = merged.bounds;
+    list.numbers_.resize(merged.places.size());
+    list.texts_.resize(nets.numbers());
+    std::size_t next = 0;
+    for (std::size_t k = 0; k < merged.places.size(); ++k) {
+      const std::size_t old = nets.number(merged.places[k]);
+      std::size_t& number = renumbered[old];
+      if (number == kUnseen) {
+        number = next++;
+        list.texts_[number] = text_of(nets.numbered(old), list);
       }
-      list.bounds_.push_back(list.numbers_.size());
+      list.numbers_[k] = number;
     }
     return list;
   }
