@@ -344,7 +344,8 @@ TerminalId IndexedNets::new_table_element(std::size_t c, int& element) {
   element = new_element_named(name);
   const std::size_t other = TerminalTable::other(c);
   const auto t = static_cast<TerminalId>(terminals_.size());
-  terminals_.resize(terminals_.size() + 2);
+  terminals_.emplace_back();
+  terminals_.emplace_back();
   texts_.push_back(&table.text(c));
   texts_.push_back(&table.text(other));
   const bool junction = table.junction(c);
