@@ -68,6 +68,8 @@ IndexedNets::~IndexedNets() {
   table_elements_.clear();
   texts_.clear();
   names_.clear();
+  made_texts_.reset();
+  made_names_.reset();
   swap_tables(*room_);
 }
 
@@ -82,6 +84,8 @@ void IndexedNets::swap_tables(Room& room) {
   table_elements_.swap(room.table_elements);
   std::swap(terminal_ids_, room.terminal_ids);
   std::swap(element_ids_, room.element_ids);
+  made_texts_.swap(room.made_texts);
+  made_names_.swap(room.made_names);
 }
 
 IndexedNets::IndexedNets(const NetList& nets, ReductionMode mode, int multimeter_flag)
@@ -290,7 +294,7 @@ std::pair<TerminalId, TerminalId> IndexedNets::add_element(std::string_view name
     // Neither the digits nor the end mark hold a junction mark's bytes, and
     // none can start in the prefix and end in them.
     static const bool kPseudoJunction = is_junction_terminal(kPseudoComponentPrefix) == 1;
-    const int element = push_element(made_names_.emplace_back(name), number);
+    const int element = push_element(made_names_.next(name), number);
     const std::string& up_text = make_text().append(name).append(kMarkUp);
     const Traits traits{kPseudoJunction, element_may_merge(up_text, name, mode_, multimeter_flag_) == 1};
     const TerminalId up = add_terminal(element, End::Up, traits);
@@ -402,14 +406,12 @@ int IndexedNets::element_id(std::string_view name) {
 }
 
 std::string& IndexedNets::make_text() {
-  std::string& text = made_texts_.emplace_back();
+  std::string& text = made_texts_.next();
   texts_.push_back(&text);
   return text;
 }
 
-int IndexedNets::new_element(std::string_view name) {
-  return new_element_named(made_names_.emplace_back(name));
-}
+int IndexedNets::new_element(std::string_view name) { return new_element_named(made_names_.next(name)); }
 
 int IndexedNets::new_element_named(const std::string& name) {
   return push_element(name, pseudo_number(name));

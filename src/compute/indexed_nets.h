@@ -14,7 +14,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <initializer_list>
 #include <memory>
 #include <span>
@@ -29,6 +28,7 @@
 #include "compute/small_list.h"
 #include "compute/terminal_table.h"
 #include "compute/text_index.h"
+#include "compute/text_pool.h"
 
 namespace amp {
 
@@ -350,7 +350,7 @@ class IndexedNets {
   // By terminal: the terminal table's text, or one of made_texts_, whose
   // addresses are stable (the map below views them).
   std::vector<const std::string*> texts_;
-  std::deque<std::string> made_texts_;
+  TextPool made_texts_;
   // The ids of texts the terminal table lacks; those it holds are found
   // through it, by their number there.
   TextIndex terminal_ids_;
@@ -359,7 +359,7 @@ class IndexedNets {
   std::vector<int> table_elements_;             // by the table's element, kNone until met
   std::vector<Element> elements_;
   std::vector<const std::string*> names_;  // by element, kept as the texts are
-  std::deque<std::string> made_names_;
+  TextPool made_names_;
   // Filled only from the first element asked for by name (an unmarked text's):
   // until then every element is new when met, so none is looked up.
   TextIndex element_ids_;
@@ -413,6 +413,8 @@ class IndexedNets::Room {
   std::vector<const std::string*> names;
   TextIndex terminal_ids;
   TextIndex element_ids;
+  TextPool made_texts;
+  TextPool made_names;
 };
 
 // A member of a group a step merges, by the terminal through which it
