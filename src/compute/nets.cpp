@@ -566,10 +566,22 @@ std::shared_ptr<const BuiltNets> NetsMemo::build(const OneBased<WireRecord>& wir
   };
   // The same words give the same links, and a build is taken without
   // working them out; other words may still give them (a slider moved).
-  if (const Kept* found = find_by_link_words(
-          kept_, table, same_wiring, [&] { component_links(table, links_); },
-          [&](const Kept& k) { return k.links == links_; }))
+  // A build of another wiring with these words (a wire laid) had them too.
+  LinkWords words;
+  bool words_taken = false;
+  const auto work_out = [&] {
+    if (const Kept* same_words = kept_.find([&](const Kept& k) { return k.words.taken_from(table); })) {
+      links_ = same_words->links;
+      words = same_words->words;
+      words_taken = true;
+    } else {
+      component_links(table, links_);
+    }
+  };
+  if (const Kept* found = find_by_link_words(kept_, table, same_wiring, work_out,
+                                             [&](const Kept& k) { return k.links == links_; }))
     return found->nets;
+  if (!words_taken) words.take(table);
   auto nets = std::make_shared<BuiltNets>();
   if (!room_) room_ = std::make_unique<NetsBuildRoom>();
   if (!terminals_ || terminals_->catalog_serial() != catalog->serial()) {
@@ -582,9 +594,7 @@ std::shared_ptr<const BuiltNets> NetsMemo::build(const OneBased<WireRecord>& wir
     ends_wiring_ = wiring;
   }
   build_nets(wires, ends_, table.components(), links_, terminals_, ideal_ammeter_flag, *nets, *room_);
-  Kept& kept = kept_.add(Kept{ideal_ammeter_flag, wiring, catalog, links_, {}, nets});
-  kept.words.take(table);
-  return kept.nets;
+  return kept_.add(Kept{ideal_ammeter_flag, wiring, catalog, links_, std::move(words), nets}).nets;
 }
 
 }  // namespace amp
