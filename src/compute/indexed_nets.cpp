@@ -160,12 +160,18 @@ void IndexedNets::build_links() {
   for (int e = 0; e < element_count(); ++e) refresh_links(e);
 }
 
+// A net holds a terminal's other end when that end was stamped with the
+// net's number while the net's terminals were.
 void IndexedNets::build_shorts() {
   shorts_ready_ = true;
+  std::vector<NetId> stamp(terminals_.size(), kNone);
   for (NetId n = 0; n < net_slots(); ++n) {
     if (!nets_[n].alive) continue;
-    for (TerminalId t : net_run(n))
-      if (t != kNone && holds(n, other(t))) {
+    const std::span<const TerminalId> run = net_run(n);
+    for (const TerminalId t : run)
+      if (t != kNone) stamp[static_cast<std::size_t>(t)] = n;
+    for (const TerminalId t : run)
+      if (t != kNone && stamp[static_cast<std::size_t>(other(t))] == n) {
         maybe_shorted_.insert(n);
         break;
       }
