@@ -115,8 +115,10 @@ IndexedNets::IndexedNets(const NumberedNetList& nets, ReductionMode mode, int mu
   std::vector<TerminalId> id_of(nets.text_count());
   for (std::size_t number = 0; number < id_of.size(); ++number) {
     const std::size_t c = nets.table_terminal(number);
-    id_of[number] =
-        c != TerminalTable::kAbsent ? table_terminal(c) : intern(nets.text(number), nets.hash(number));
+    if (c == TerminalTable::kAbsent)
+      id_of[number] = intern(nets.text(number), nets.hash(number));
+    else  // made already when its other end was (about half of them)
+      id_of[number] = table_terminals_[c] != kNone ? table_terminals_[c] : table_terminal(c);
   }
   const std::span<const std::size_t> numbers = nets.numbers();
   slots_.resize(numbers.size());
