@@ -650,28 +650,33 @@ void IndexedNets::keep_connected(std::initializer_list<std::string_view> seeds) 
     while (parent[n] != n) n = parent[n] = parent[parent[n]];
     return n;
   };
+  // An element's ends join every net they stand in: each such net's group
+  // goes under the group of the first (whose root stays a root).
   for (const Element& element : elements_) {
-    NetId first = kNone;
-    for (const TerminalId end : {element.up, element.down}) {
-      if (end == kNone) continue;
+    NetId joined = kNone;
+    const auto join = [&](TerminalId end) {
+      if (end == kNone) return;
       for (const Place& place : terminals_[end].places) {
-        if (first == kNone)
-          first = place.net;
+        const NetId r = root(place.net);
+        if (joined == kNone)
+          joined = r;
         else
-          parent[root(place.net)] = root(first);
+          parent[r] = joined;
       }
-    }
+    };
+    join(element.up);
+    join(element.down);
   }
-  std::vector<bool> reached(nets_.size(), false);
+  std::vector<std::uint8_t> reached(nets_.size(), 0);
   for (const std::string_view seed : seeds) {
     const TerminalId t = find(seed);
     if (!present(t)) continue;
     NetId first = places(t).begin()->net;
     for (const Place& place : places(t)) first = std::min(first, place.net);
-    reached[root(first)] = true;
+    reached[root(first)] = 1;
   }
   for (NetId n = 0; n < net_slots(); ++n)
-    if (nets_[n].alive && !reached[root(n)]) remove_net(n);
+    if (nets_[n].alive && reached[root(n)] == 0) remove_net(n);
 }
 
 std::size_t IndexedNets::terminal_count() const {
