@@ -5,6 +5,7 @@
 // that comparing reads only the text asked about and no copy of it; any
 // other is kept whole.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -70,6 +71,14 @@ class KeptTexts {
     if (entry.size - 4 <= 12) return ((entry.head ^ that.head) | (entry.tail ^ that.tail)) == 0;
     return std::string_view(whole_).substr(entry.head, entry.size) ==
            std::string_view(other.whole_).substr(that.head, that.size);
+  }
+  // How many texts from `place` on are, one by one, those `other` keeps
+  // from `other_place` on.
+  std::size_t same_run(std::size_t place, const KeptTexts& other, std::size_t other_place) const {
+    const std::size_t most = std::min(size() - place, other.size() - other_place);
+    std::size_t k = 0;
+    while (k < most && same_as(place + k, other, other_place + k)) ++k;
+    return k;
   }
 
  private:

@@ -469,15 +469,23 @@ void number_wire_ends(const OneBased<WireRecord>& wires, const Wiring& wiring, c
     shift = s;
     return true;
   };
-  for (std::size_t place = 0; place < count; ++place) {
-    if (stood(place, shift) || stood(place, shift + 2) || stood(place, shift - 2) ||
-        stood(place, shift + 1) || stood(place, shift - 1)) {
-      ends[place] = before_ends[static_cast<std::size_t>(static_cast<std::ptrdiff_t>(place) + shift)];
-    } else {
-      const WireRecord& wire = wires.at(place / 2 + 1);
-      const std::string& text = place % 2 == 0 ? wire.end_a : wire.end_b;
-      ends[place] = table.find(text, TextIndex::hash_of(text));
-    }
+  for (std::size_t place = 0; place < count;) {
+    // Nearly every end stands where the last one's shift puts it: the run
+    // of ends that do is taken at once.
+    if (const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(place) + shift; at >= 0 && at < known)
+      if (const std::size_t run = wiring.same_ends(place, *before, static_cast<std::size_t>(at)); run > 0) {
+        std::copy_n(before_ends.begin() + at, run, ends.begin() + static_cast<std::ptrdiff_t>(place));
+        place += run;
+        continue;
+      }
+    // A shift that finds this end holds from here on.
+    if (stood(place, shift + 2) || stood(place, shift - 2) || stood(place, shift + 1) ||
+        stood(place, shift - 1))
+      continue;
+    const WireRecord& wire = wires.at(place / 2 + 1);
+    const std::string& text = place % 2 == 0 ? wire.end_a : wire.end_b;
+    ends[place] = table.find(text, TextIndex::hash_of(text));
+    ++place;
   }
 }
 

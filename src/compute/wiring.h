@@ -26,6 +26,11 @@ class Wiring {
   bool same_end_as(std::size_t place, const Wiring& other, std::size_t other_place) const {
     return ends_.same_as(place, other.ends_, other_place);
   }
+  // How many ends from `place` on are, one by one, those `other` keeps from
+  // `other_place` on.
+  std::size_t same_ends(std::size_t place, const Wiring& other, std::size_t other_place) const {
+    return ends_.same_run(place, other.ends_, other_place);
+  }
 
   // A wire joins the terminal to another (non-empty) end.
   bool source_up_wired() const { return source_up_wired_; }

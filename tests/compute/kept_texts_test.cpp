@@ -56,6 +56,19 @@ TEST(KeptTexts, CompareWithAnotherListAsTheirTexts) {
     for (std::size_t b = 0; b < texts.size(); ++b)
       ASSERT_EQ(kept.same_as(a, other, b), texts[a] == texts[texts.size() - 1 - b])
           << texts[a] << " / " << texts[texts.size() - 1 - b];
+  // Runs of equal texts, up to either list's end, against a list that
+  // holds the same texts with one changed in the middle.
+  KeptTexts changed;
+  std::vector<std::string> changed_texts = texts;
+  changed_texts[texts.size() / 2] += "Z";
+  for (const std::string& text : changed_texts) changed.add(text);
+  for (std::size_t a = 0; a < texts.size(); ++a)
+    for (std::size_t b = 0; b < texts.size(); ++b) {
+      std::size_t run = 0;
+      while (a + run < texts.size() && b + run < texts.size() && texts[a + run] == changed_texts[b + run])
+        ++run;
+      ASSERT_EQ(kept.same_run(a, changed, b), run) << a << " / " << b;
+    }
 }
 
 }  // namespace
