@@ -163,8 +163,9 @@ void expect_plain_searches(IndexedNets& nets, int round) {
   for (NetId n = 0; n < nets.net_slots(); ++n) {
     if (!nets.alive(n)) continue;
     const std::vector<TerminalId> held = nets.terminals(n);
-    if (std::any_of(held.begin(), held.end(), [&](TerminalId t) { return nets.holds(n, nets.other(t)); }))
+    if (std::any_of(held.begin(), held.end(), [&](TerminalId t) { return nets.holds(n, nets.other(t)); })) {
       ASSERT_TRUE(reported.contains(n)) << "net " << n << " round " << round;
+    }
   }
 }
 
