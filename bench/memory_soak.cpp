@@ -1,12 +1,25 @@
 // Memory soak of the experiment area, run by hand in a release build:
-//   QT_QPA_PLATFORM=offscreen build-release/bench/memory_soak [seconds]
+//   QT_QPA_PLATFORM=offscreen build-release/bench/memory_soak [seconds | start]
 // Prints the resident set size (in all, and split into private memory and
 // the pages of files) at start, after placing 500 components, after
 // emptying the board with the new-experiment command, after random mouse
 // input to the editing handlers for the given time (600 s by default), and
 // after emptying the board again and after one more redraw, with the bytes
-// the heap holds in live allocations (what is not a leak is fragmentation). Memory should come back to near
-// its start whenever the board is empty.
+// the heap holds in live allocations (what is not a leak is fragmentation)
+// and the threads alive. Memory should come back to near its start whenever
+// the board is empty.
+//
+// "start" ends right after the first figures, so that what an emptied board
+// holds beyond the start shows as the difference of two heap profiles:
+//   heaptrack -o start build-release/bench/memory_soak start
+//   heaptrack -o soak build-release/bench/memory_soak 120
+//   heaptrack_print -d start.zst -f soak.zst --print-leaks 1
+// What that lists after emptying is Qt's own and stays bounded: the glyphs
+// and font engines of the first texts drawn in each font and size (labels,
+// dials, the hint box), the raster engine's table of gradient colours (at
+// most 60 entries of 12 KB), the palette icons scaled for their buttons, and
+// outside the heap the stacks of the raster engine's worker threads, which
+// the C library keeps for the next thread, and the code pages run so far.
 
 #include <malloc.h>
 
@@ -40,14 +53,16 @@ constexpr std::array<std::string_view, 16> kPlaceable = {
 // The resident set from /proc/self/status, in MB: "VmRSS" in all, "RssAnon"
 // the heap and other private memory, "RssFile" the pages of the program and
 // its libraries touched so far, which a leak never explains.
-double status_mb(std::string_view field) {
+double status_value(std::string_view field) {
   std::ifstream status("/proc/self/status");
   std::string line;
   while (std::getline(status, line))
     if (line.starts_with(field) && line.size() > field.size() && line[field.size()] == ':')
-      return std::atof(line.c_str() + field.size() + 1) / 1024.0;
+      return std::atof(line.c_str() + field.size() + 1);
   return 0.0;
 }
+
+double status_mb(std::string_view field) { return status_value(field) / 1024.0; }
 
 void report(const char* when, const amp::AppState& state) {
   const double held = status_mb("VmRSS");
@@ -59,9 +74,9 @@ void report(const char* when, const amp::AppState& state) {
   const double heap_in_use = static_cast<double>(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0);
   std::printf(
       "%-34s components %4zu wires %4zu  RSS %6.1f MB (%6.1f MB after malloc_trim: anonymous %6.1f, files "
-      "%6.1f; heap in use %6.1f)\n",
+      "%6.1f; heap in use %6.1f; threads %d)\n",
       when, state.experiment_components.size(), state.experiment_wires.size(), held, status_mb("VmRSS"),
-      status_mb("RssAnon"), status_mb("RssFile"), heap_in_use);
+      status_mb("RssAnon"), status_mb("RssFile"), heap_in_use, static_cast<int>(status_value("Threads")));
   std::fflush(stdout);
 }
 
@@ -69,6 +84,7 @@ void report(const char* when, const amp::AppState& state) {
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  const bool start_only = argc > 1 && std::string_view(argv[1]) == "start";
   const int seconds = argc > 1 ? std::atoi(argv[1]) : 600;
   QApplication application(argc, argv);
   amp::AppState state;
@@ -83,6 +99,7 @@ int main(int argc, char** argv) {
   // The window as the user first sees it: painted once, with its backing store.
   application.processEvents();
   report("start", state);
+  if (start_only) std::_Exit(0);  // unwound as at the end, for the same profile
 
   // A press on a part already there selects it instead: press until 500 stand.
   while (state.experiment_components.size() < 500) {

@@ -292,6 +292,19 @@ void MainWindow::show_settings() {
       ->setText(QString::number(context_.state.experiment_sheet.arrow_style.shaft_width));
 }
 
+const QIcon& MainWindow::palette_icon(int entry) {
+  static const QIcon none;
+  if (entry == 0) return none;
+  const std::string& bytes = context_.state.catalogue_icons.at(static_cast<std::size_t>(entry));
+  palette_icons_.resize(context_.state.catalogue_icons.size());
+  QIcon& icon = palette_icons_[static_cast<std::size_t>(entry) - 1];
+  if (icon.isNull()) {
+    QPixmap picture;
+    if (picture.loadFromData(QByteArray::fromStdString(bytes))) icon = QIcon(picture);
+  }
+  return icon;
+}
+
 void MainWindow::show_palette() {
   const AppState& state = context_.state;
   const std::size_t wanted = std::max<std::size_t>(1, state.catalogue_buttons.size());
@@ -303,9 +316,7 @@ void MainWindow::show_palette() {
   for (std::size_t k = 1; k <= state.catalogue_buttons.size(); ++k) {
     QToolButton* button = palette_buttons_[k - 1];
     const int entry = palette_entry(state, static_cast<int>(k));
-    QPixmap icon;
-    if (entry != 0)
-      icon.loadFromData(QByteArray::fromStdString(state.catalogue_icons.at(std::size_t(entry))));
+    const QIcon& icon = palette_icon(entry);
     button->setIcon(icon);
     const QString tool = entry != 0 ? qstr(state.catalogue_names.at(std::size_t(entry))) : QString();
     button->setText(icon.isNull() ? tool : QString());

@@ -3,6 +3,7 @@
 // component palette, side panels and hint box. The widgets only pass events
 // to the handlers and show what the state holds.
 
+#include <QIcon>
 #include <QMainWindow>
 #include <QPointer>
 #include <map>
@@ -67,6 +68,8 @@ class MainWindow final : public QMainWindow, public MainWindowControls {
   void build_controls();
   QWidget* control(const char* name) const;
   QToolButton* make_palette_button(int tag);
+  // Catalogue entry `entry`'s palette icon (a null icon for no entry).
+  const QIcon& palette_icon(int entry);
 
   AppContext context_;
   QWidget* client_ = nullptr;
@@ -79,6 +82,11 @@ class MainWindow final : public QMainWindow, public MainWindowControls {
   QLabel* palette_background_ = nullptr;
   std::map<std::string, QAction*> setting_actions_;
   std::vector<QPointer<QToolButton>> palette_buttons_;
+  // The palette's icons by catalogue entry, decoded once: a button that shows
+  // an entry again shows the same icon, so the copy Qt scales to the button
+  // and keeps in its pixmap cache is reused instead of one more piling up at
+  // each refresh of the palette.
+  std::vector<QIcon> palette_icons_;
   SidePanelsHook* side_panels_ = nullptr;
   std::unique_ptr<InstrumentWindowOwner> instruments_;
 };

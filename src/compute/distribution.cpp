@@ -23,14 +23,22 @@ constexpr std::size_t kBridgeMembers = kBridgeMemberNodes.size();
 // is what it denotes now unless it has a pseudo-component's name and
 // denoted no record then (a record made later may carry that name); else
 // looked up by its element's name.
-const ElementRef& member_element(const ComponentTable& components, const PseudoRegistry& registry,
-                                 const PseudoComponentRecord& record, std::size_t j, ElementRef& looked_up) {
+// The look-up, which few members need, stays out of the walks' loops.
+[[gnu::noinline]] const ElementRef& look_member_up(const ComponentTable& components,
+                                                   const PseudoRegistry& registry,
+                                                   const PseudoComponentRecord& record, std::size_t j,
+                                                   ElementRef& looked_up) {
+  looked_up = resolve_element(components, registry, component_of_terminal(record.members.at(j)));
+  return looked_up;
+}
+inline const ElementRef& member_element(const ComponentTable& components, const PseudoRegistry& registry,
+                                        const PseudoComponentRecord& record, std::size_t j,
+                                        ElementRef& looked_up) {
   if (j <= record.member_elements.size()) {
     const ElementRef& made = record.member_elements[j - 1];
     if (!made.pseudo_named) return made;
   }
-  looked_up = resolve_element(components, registry, component_of_terminal(record.members.at(j)));
-  return looked_up;
+  return look_member_up(components, registry, record, j, looked_up);
 }
 
 }  // namespace
@@ -221,54 +229,56 @@ void DistributionPlan::distribute(const ComponentTable& components, const Pseudo
 
 // The walk of distribute_once: each element reached gets the potentials of
 // its ends from its group as it is reached, and a real one its result,
-// kept until the walk ends so that where its component was found goes to
-// the writer first.
+// written at once with where its component was found.
 class DistributionPlan::Walk {
  public:
-  Walk(const ComponentTable& components, const PseudoRegistry& registry)
-      : components_(components), registry_(registry), catalog_(components.catalog().serial()) {}
+  Walk(const ComponentTable& components, const PseudoRegistry& registry, int ohmmeter_flag,
+       ResultWriter& results)
+      : components_(components),
+        registry_(registry),
+        catalog_(components.catalog().serial()),
+        ohmmeter_flag_(ohmmeter_flag),
+        results_(results) {}
 
-  // An element reached, listed so, with the potentials of its near and far
-  // ends; `through`: the current through it, when it is a real one.
-  void add(const ElementRef& element, Listed listed, std::string_view result_name, double near, double far,
-           std::optional<double> through = std::nullopt) {
-    if (listed == Listed::Unlisted) return;
-    const double up = listed == Listed::ByDown ? far : near;
-    const double down = listed == Listed::ByDown ? near : far;
-    if (element.record == 0) {
-      results_.push_back(
-          {result_name, up, down, through ? *through : divide_or_infinite(up - down, resistance(element))});
-      found_.push_back(element.half.empty() ? FoundComponent{element.component, catalog_} : FoundComponent{});
-      return;
-    }
-    const PseudoComponentRecord& record = registry_.at(element.record);
+  // The walk's element, by its "∧" end; `through`: the current through it,
+  // when it is a real one.
+  void start(const ElementRef& element, std::string_view name, double up, double down,
+             std::optional<double> through) {
+    if (element.record == 0)
+      put(element, name, up, down, through ? *through : divide_or_infinite(up - down, resistance(element)));
+    else
+      walk(registry_.at(element.record), up, down);
+  }
+
+ private:
+  // The members of `record`, its ends at `up` and `down`.
+  void walk(const PseudoComponentRecord& record, double up, double down) {
     const Group group = group_of(record);
     if (group == Group::None) return;
     const std::size_t count = record.members.size();
+    const std::string* const terminals = record.members.vector().data();
     ElementRef looked_up;
     const auto member = [&](std::size_t j) -> const ElementRef& {
       return member_element(components_, registry_, record, j, looked_up);
     };
-    const auto walk_member = [&](const ElementRef& element_j, std::size_t j, double near_j, double far_j) {
-      const std::string_view terminal = record.members.vector()[j - 1];
-      const Listed listed_j = listed_by(terminal);
-      if (listed_j == Listed::Unlisted) return;
-      add(element_j, listed_j, terminal.substr(0, terminal.size() - kMarkUp.size()), near_j, far_j);
-    };
     if (group == Group::Parallel) {
-      for (std::size_t j = 1; j <= count; ++j) walk_member(member(j), j, up, down);
+      for (std::size_t j = 1; j <= count; ++j) {
+        const ElementRef& element = member(j);
+        reach(terminals[j - 1], element, up, down, [&] { return resistance(element); });
+      }
     } else if (group == Group::Series) {
       // Potentials fall from `up` by the current times the members'
       // resistances walked so far, as the plan's series step makes them.
-      const double current = divide_or_infinite(up - down, resistance(element));
+      const double current = divide_or_infinite(up - down, record.resistance);
       double walked = 0.0;
-      double near_j = up - current * walked;
+      double near = up - current * walked;
       for (std::size_t j = 1; j <= count; ++j) {
-        const ElementRef element_j = member(j);
-        walked += resistance(element_j);
-        const double far_j = up - current * walked;
-        walk_member(element_j, j, near_j, far_j);
-        near_j = far_j;
+        const ElementRef& element = member(j);
+        const double ohms = resistance(element);
+        walked += ohms;
+        const double far = up - current * walked;
+        reach(terminals[j - 1], element, near, far, [ohms] { return ohms; });
+        near = far;
       }
     } else {
       std::array<ElementRef, kBridgeMembers> members;
@@ -280,31 +290,32 @@ class DistributionPlan::Walk {
       std::array<double, kBridgeMembers> drop{};
       bridge_resistance(r[0], r[1], r[2], r[3], r[4], up - down, drop[0], drop[1], drop[2], drop[3], drop[4]);
       const std::array<double, 4> nodes{up, up - drop[0], down, up - drop[3]};
-      for (std::size_t j = 1; j <= kBridgeMembers; ++j)
-        walk_member(members[j - 1], j, nodes[static_cast<std::size_t>(kBridgeMemberNodes[j - 1].from)],
-                    nodes[static_cast<std::size_t>(kBridgeMemberNodes[j - 1].to)]);
+      for (std::size_t j = 0; j < kBridgeMembers; ++j)
+        reach(terminals[j], members[j], nodes[static_cast<std::size_t>(kBridgeMemberNodes[j].from)],
+              nodes[static_cast<std::size_t>(kBridgeMemberNodes[j].to)], [&] { return r[j]; });
     }
   }
 
-  void reserve(std::size_t results) {
-    results_.reserve(results);
-    found_.reserve(results);
+  // A member listed by `terminal`, denoting `element`, with the potentials
+  // of its near and far ends; `ohms()` gives its resistance.
+  template <typename Ohms>
+  void reach(std::string_view terminal, const ElementRef& element, double near, double far, Ohms ohms) {
+    const Listed listed = listed_by(terminal);
+    if (listed == Listed::Unlisted) return;
+    const double up = listed == Listed::ByDown ? far : near;
+    const double down = listed == Listed::ByDown ? near : far;
+    if (element.record == 0)
+      put(element, terminal.substr(0, terminal.size() - kMarkUp.size()), up, down,
+          divide_or_infinite(up - down, ohms()));
+    else
+      walk(registry_.at(element.record), up, down);
   }
 
-  void write(int ohmmeter_flag, ResultWriter& results) const {
-    results.reserve(results_.size());
-    results.found_next(found_);
-    for (const Result& result : results_)
-      results.put(result.name, result.up, result.down, result.current, ohmmeter_flag);
+  void put(const ElementRef& element, std::string_view name, double up, double down, double current) {
+    results_.put(element.half.empty() ? FoundComponent{element.component, catalog_} : FoundComponent{}, name,
+                 up, down, current, ohmmeter_flag_);
   }
 
- private:
-  struct Result {
-    std::string_view name;
-    double up;
-    double down;
-    double current;
-  };
   double resistance(const ElementRef& element) const {
     return resistance_of(element, components_, registry_);
   }
@@ -312,25 +323,23 @@ class DistributionPlan::Walk {
   const ComponentTable& components_;
   const PseudoRegistry& registry_;
   std::uint64_t catalog_;
-  std::vector<Result> results_;
-  FoundComponents found_;
+  int ohmmeter_flag_;
+  ResultWriter& results_;
 };
 
 void DistributionPlan::distribute_once(const ComponentTable& components, const PseudoRegistry& registry,
                                        std::string_view element_name, double up, double down,
                                        int ohmmeter_flag, ResultWriter& results,
                                        std::optional<double> through) {
-  Walk walk(components, registry);
   const ElementRef element = resolve_element(components, registry, element_name);
   // The walk from the last record (a whole reduction's) reaches nearly
   // every record, and each member makes at most one result.
   if (element.record != 0 && element.record == registry.size()) {
     std::size_t members = 0;
     for (const PseudoComponentRecord& record : registry) members += record.members.size();
-    walk.reserve(members);
+    results.reserve(members);
   }
-  walk.add(element, Listed::ByUp, element_name, up, down, through);
-  walk.write(ohmmeter_flag, results);
+  Walk(components, registry, ohmmeter_flag, results).start(element, element_name, up, down, through);
 }
 
 }  // namespace amp

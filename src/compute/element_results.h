@@ -66,6 +66,15 @@ class ResultWriter {
     found_->resize(written_);
     found_->insert(found_->end(), found.begin(), found.end());
   }
+  // The next result, its component found at `found`.
+  void put(FoundComponent found, std::string_view name, double up, double down, double amperes,
+           int ohmmeter_flag = 0) {
+    if (found_ != nullptr) {
+      found_->resize(written_);
+      found_->push_back(found);
+    }
+    put(name, up, down, amperes, ohmmeter_flag);
+  }
   // The next result.
   void put(std::string_view name, double up, double down, double amperes, int ohmmeter_flag = 0) {
     if (written_ < earlier_) [[likely]] {

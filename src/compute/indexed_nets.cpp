@@ -74,6 +74,8 @@ IndexedNets::~IndexedNets() {
   pseudo_elements_.clear();
   sparse_.clear();
   stale_links_.clear();
+  made_texts_.reset();
+  made_names_.reset();
   swap_tables(*room_);
 }
 
@@ -81,12 +83,13 @@ void IndexedNets::swap_tables(Room& room) {
   // Each table with the room's of its kind, pairwise.
   auto tables =
       std::tie(terminals_, elements_, nets_, slots_, table_terminals_, table_elements_, texts_, names_,
-               terminal_ids_, element_ids_, links_, parallel_pairs_, step_lists_, pseudo_elements_, sparse_,
-               stale_links_, scratch_links_, scratch_renames_, scratch_erased_);
-  auto kept = std::tie(room.terminals, room.elements, room.nets, room.every_slot, room.table_terminals,
-                       room.table_elements, room.texts, room.names, room.terminal_ids, room.element_ids,
-                       room.links, room.parallel_pairs, room.step_lists, room.pseudo_elements, room.sparse,
-                       room.stale_links, room.scratch_links, room.scratch_renames, room.scratch_erased);
+               terminal_ids_, element_ids_, links_, parallel_pairs_, pseudo_elements_, sparse_, stale_links_,
+               scratch_links_, scratch_renames_, scratch_erased_, made_texts_, made_names_);
+  auto kept =
+      std::tie(room.terminals, room.elements, room.nets, room.every_slot, room.table_terminals,
+               room.table_elements, room.texts, room.names, room.terminal_ids, room.element_ids, room.links,
+               room.parallel_pairs, room.pseudo_elements, room.sparse, room.stale_links, room.scratch_links,
+               room.scratch_renames, room.scratch_erased, room.made_texts, room.made_names);
   tables.swap(kept);
 }
 
@@ -102,8 +105,9 @@ IndexedNets::IndexedNets(const NetList& nets, ReductionMode mode, int multimeter
 }
 
 // Texts are interned in the order they first stand in the list, as from
-// the plain list, so that terminals and elements get the same ids. Both
-// fill the nets in order, each at the end of slots_.
+// the plain list, so that terminals and elements get the same ids: the
+// numbered list numbers its texts in that order, so they are taken by
+// number, and then the nets are filled from the list's numbers at once.
 IndexedNets::IndexedNets(const NumberedNetList& nets, ReductionMode mode, int multimeter_flag, Room* room)
     : IndexedNets(nets.size(), nets.occurrences(), mode, multimeter_flag, room) {
   table_ = nets.terminal_table();
@@ -113,15 +117,26 @@ IndexedNets::IndexedNets(const NumberedNetList& nets, ReductionMode mode, int mu
     table_terminals_.assign(table_->size(), kNone);
     table_elements_.assign(table_->size() / 2, kNone);
   }
-  std::vector<TerminalId> id_of(nets.text_count(), kNone);
+  std::vector<TerminalId> id_of(nets.text_count());
+  for (std::size_t number = 0; number < id_of.size(); ++number) {
+    const std::size_t c = nets.table_terminal(number);
+    if (c == TerminalTable::kAbsent)
+      id_of[number] = intern(nets.text(number), nets.hash(number));
+    else  // made already when its other end was (about half of them)
+      id_of[number] = table_terminals_[c] != kNone ? table_terminals_[c] : table_terminal(c);
+  }
+  const std::span<const std::size_t> numbers = nets.numbers();
+  slots_.resize(numbers.size());
+  for (std::size_t k = 0; k < numbers.size(); ++k) slots_[k] = id_of[numbers[k]];
   for (std::size_t i = 0; i < nets.size(); ++i) {
-    for (const std::size_t number : nets.net(i)) {
-      TerminalId& t = id_of[number];
-      if (t == kNone) {
-        const std::size_t c = nets.table_terminal(number);
-        t = c != TerminalTable::kAbsent ? table_terminal(c) : intern(nets.text(number), nets.hash(number));
-      }
-      place_at_end(static_cast<NetId>(i), t);
+    Net& net = nets_[i];
+    net.first = nets.start(i);
+    net.size = nets.start(i + 1) - net.first;
+    net.live = net.size;
+    for (std::size_t s = 0; s < net.size; ++s) {
+      Terminal& terminal = terminals_[slots_[net.first + s]];
+      terminal.places.push_back({static_cast<NetId>(i), static_cast<int>(s)});
+      if (terminal.junction) ++net.junctions;
     }
   }
 }
@@ -152,12 +167,18 @@ void IndexedNets::build_links() {
   for (int e = 0; e < element_count(); ++e) refresh_links(e);
 }
 
+// A net holds a terminal's other end when that end was stamped with the
+// net's number while the net's terminals were.
 void IndexedNets::build_shorts() {
   shorts_ready_ = true;
+  std::vector<NetId> stamp(terminals_.size(), kNone);
   for (NetId n = 0; n < net_slots(); ++n) {
     if (!nets_[n].alive) continue;
-    for (TerminalId t : net_run(n))
-      if (t != kNone && holds(n, other(t))) {
+    const std::span<const TerminalId> run = net_run(n);
+    for (const TerminalId t : run)
+      if (t != kNone) stamp[static_cast<std::size_t>(t)] = n;
+    for (const TerminalId t : run)
+      if (t != kNone && stamp[static_cast<std::size_t>(other(t))] == n) {
         maybe_shorted_.insert(n);
         break;
       }
@@ -284,7 +305,7 @@ std::pair<TerminalId, TerminalId> IndexedNets::add_element(std::string_view name
     // Neither the digits nor the end mark hold a junction mark's bytes, and
     // none can start in the prefix and end in them.
     static const bool kPseudoJunction = is_junction_terminal(kPseudoComponentPrefix) == 1;
-    const int element = push_element(made_names_.emplace_back(name), number);
+    const int element = push_element(made_names_.next(name), number);
     const std::string& up_text = make_text(name, kMarkUp);
     const Traits traits{kPseudoJunction, element_may_merge(up_text, name, mode_, multimeter_flag_) == 1};
     const TerminalId up = add_terminal(element, End::Up, traits);
@@ -305,7 +326,8 @@ TerminalId IndexedNets::table_terminal(std::size_t c) {
   const TerminalTable& table = *table_;
   const std::string& element_name = table.element_name(c);
   int& element = table_elements_[TerminalTable::element(c)];
-  // Until an unmarked text names elements, none is looked up by name.
+  if (element == kNone && !element_ids_ready_) return new_table_element(c, element);
+  // Once an unmarked text names elements, they are looked up by name.
   if (element == kNone)
     element = element_ids_ready_ ? element_id(element_name) : new_element_named(element_name);
   elements_[static_cast<std::size_t>(element)].table_terminal = c;
@@ -324,6 +346,39 @@ TerminalId IndexedNets::table_terminal(std::size_t c) {
     table_terminals_[other] = o;
   }
   terminals_[t].other = o;
+  return t;
+}
+
+// Nearly every terminal of the table is met first so: until an unmarked
+// text names elements, none is looked up by name and each element the
+// table holds is new when one of its ends is met. Its two ends are made
+// at once, terminal c first, with the facts add_terminal gives them.
+TerminalId IndexedNets::new_table_element(std::size_t c, int& element) {
+  const TerminalTable& table = *table_;
+  const std::string& name = table.element_name(c);
+  element = new_element_named(name);
+  const std::size_t other = TerminalTable::other(c);
+  const auto t = static_cast<TerminalId>(terminals_.size());
+  terminals_.emplace_back();
+  terminals_.emplace_back();
+  texts_.push_back(&table.text(c));
+  texts_.push_back(&table.text(other));
+  const bool junction = table.junction(c);
+  const bool may_merge = element_may_merge(table.text(c), name, mode_, multimeter_flag_) == 1;
+  for (const TerminalId end : {t, t + 1}) {
+    Terminal& terminal = terminals_[static_cast<std::size_t>(end)];
+    terminal.element = element;
+    terminal.other = end == t ? t + 1 : t;
+    terminal.junction = junction;
+    terminal.may_merge = may_merge;
+    terminal.marked = true;
+  }
+  Element& record = elements_[static_cast<std::size_t>(element)];
+  record.table_terminal = c;
+  (TerminalTable::up(c) ? record.up : record.down) = t;
+  (TerminalTable::up(c) ? record.down : record.up) = t + 1;
+  table_terminals_[c] = t;
+  table_terminals_[other] = t + 1;
   return t;
 }
 
@@ -362,18 +417,15 @@ int IndexedNets::element_id(std::string_view name) {
 }
 
 const std::string& IndexedNets::make_text(std::string_view text, std::string_view mark) {
-  // Written at its size at once: the texts the steps make are short enough
-  // to be held in place.
-  std::string& made = made_texts_.emplace_back(text.size() + mark.size(), '\0');
-  std::copy(text.begin(), text.end(), made.begin());
-  std::copy(mark.begin(), mark.end(), made.begin() + static_cast<std::ptrdiff_t>(text.size()));
+  // Written at its size at once into a text whose room the pool kept.
+  std::string& made = made_texts_.next();
+  made.reserve(text.size() + mark.size());
+  made.append(text).append(mark);
   texts_.push_back(&made);
   return made;
 }
 
-int IndexedNets::new_element(std::string_view name) {
-  return new_element_named(made_names_.emplace_back(name));
-}
+int IndexedNets::new_element(std::string_view name) { return new_element_named(made_names_.next(name)); }
 
 int IndexedNets::new_element_named(const std::string& name) {
   return push_element(name, pseudo_number(name));
@@ -385,7 +437,7 @@ int IndexedNets::push_element(const std::string& name, std::size_t number) {
     if (number >= pseudo_elements_.size()) pseudo_elements_.resize(number + 1, kNone);
     pseudo_elements_[number] = e;
   }
-  elements_.emplace_back();
+  elements_.emplace_back().pseudo = number;
   names_.push_back(&name);
   return e;
 }
@@ -649,28 +701,33 @@ void IndexedNets::keep_connected(std::initializer_list<std::string_view> seeds) 
     while (parent[n] != n) n = parent[n] = parent[parent[n]];
     return n;
   };
+  // An element's ends join every net they stand in: each such net's group
+  // goes under the group of the first (whose root stays a root).
   for (const Element& element : elements_) {
-    NetId first = kNone;
-    for (const TerminalId end : {element.up, element.down}) {
-      if (end == kNone) continue;
+    NetId joined = kNone;
+    const auto join = [&](TerminalId end) {
+      if (end == kNone) return;
       for (const Place& place : terminals_[end].places) {
-        if (first == kNone)
-          first = place.net;
+        const NetId r = root(place.net);
+        if (joined == kNone)
+          joined = r;
         else
-          parent[root(place.net)] = root(first);
+          parent[r] = joined;
       }
-    }
+    };
+    join(element.up);
+    join(element.down);
   }
-  std::vector<bool> reached(nets_.size(), false);
+  std::vector<std::uint8_t> reached(nets_.size(), 0);
   for (const std::string_view seed : seeds) {
     const TerminalId t = find(seed);
     if (!present(t)) continue;
     NetId first = places(t).begin()->net;
     for (const Place& place : places(t)) first = std::min(first, place.net);
-    reached[root(first)] = true;
+    reached[root(first)] = 1;
   }
   for (NetId n = 0; n < net_slots(); ++n)
-    if (nets_[n].alive && !reached[root(n)]) remove_net(n);
+    if (nets_[n].alive && reached[root(n)] == 0) remove_net(n);
 }
 
 std::size_t IndexedNets::terminal_count() const {

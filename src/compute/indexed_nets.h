@@ -14,7 +14,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <initializer_list>
 #include <memory>
 #include <span>
@@ -29,6 +28,7 @@
 #include "compute/small_list.h"
 #include "compute/terminal_table.h"
 #include "compute/text_index.h"
+#include "compute/text_pool.h"
 
 namespace amp {
 
@@ -63,9 +63,9 @@ class NetSet {
 };
 
 // The lists the series and parallel steps work with, kept with the index
-// from merge to merge (and in its room from one index to the next) so that
-// the merges allocate once. Their contents mean nothing between two calls
-// of a step.
+// from merge to merge so that a reduction's merges allocate once (the
+// reduction memo swaps in its own, kept from one reduction to the next).
+// Their contents mean nothing between two calls of a step.
 struct StepLists {
   // One joining terminal g in the first net of a parallel group, with its
   // slot there and how many times its other end stands in the second net.
@@ -83,6 +83,9 @@ struct StepLists {
   // last, then the seed's two and those that joined at its "∨" end.
   std::vector<TerminalId> chain_front;
   std::vector<TerminalId> chain_back;
+  // Empty member lists with room, let go by the records of an earlier
+  // reduction, for the records the steps make (new_member_list).
+  std::vector<TextList> spare_members;
 };
 
 class IndexedNets {
@@ -144,6 +147,11 @@ class IndexedNets {
     const std::size_t c = elements_[static_cast<std::size_t>(element)].table_terminal;
     if (c == TerminalTable::kAbsent || table_->catalog_serial() != catalog_serial) return {};
     return table_->element_ref(c);
+  }
+  // The n of an element named as the steps name their n-th pseudo-component
+  // ("拟组件n", plain digits), else 0.
+  std::size_t element_pseudo_number(int element) const {
+    return elements_[static_cast<std::size_t>(element)].pseudo;
   }
   bool may_merge(TerminalId t) const { return terminals_[t].may_merge; }
   const PlaceList& places(TerminalId t) const { return terminals_[t].places; }
@@ -241,6 +249,7 @@ class IndexedNets {
     SmallList<Link, 1> links;          // the net pairs this element joins, as last refreshed
     bool stale = false;                // listed in stale_links_
     std::size_t table_terminal = TerminalTable::kAbsent;  // a terminal of it in table_, if any
+    std::size_t pseudo = 0;                               // pseudo_number of its name
   };
   // Nets only shrink, so each keeps its slots where the list built from put
   // them: a run of `slots_`.
@@ -293,6 +302,9 @@ class IndexedNets {
   // The id of terminal c of the terminal table, made when new (its other
   // end with it) from the table's facts.
   TerminalId table_terminal(std::size_t c);
+  // The same for a c whose element is new and need not be looked up by
+  // name; `element` is set to it.
+  TerminalId new_table_element(std::size_t c, int& element);
   // Which end of its element a terminal is, by its mark.
   enum class End : std::uint8_t { Up, Down, None };
   // Numbers the text last put in texts_; the caller indexes it by text
@@ -358,7 +370,7 @@ class IndexedNets {
   // By terminal: the terminal table's text, or one of made_texts_, whose
   // addresses are stable (the map below views them).
   std::vector<const std::string*> texts_;
-  std::deque<std::string> made_texts_;
+  TextPool made_texts_;
   // The ids of texts the terminal table lacks; those it holds are found
   // through it, by their number there.
   TextIndex terminal_ids_;
@@ -367,7 +379,7 @@ class IndexedNets {
   std::vector<int> table_elements_;             // by the table's element, kNone until met
   std::vector<Element> elements_;
   std::vector<const std::string*> names_;  // by element, kept as the texts are
-  std::deque<std::string> made_names_;
+  TextPool made_names_;
   // Filled only from the first element asked for by name (an unmarked text's):
   // until then every element is new when met, so none is looked up.
   TextIndex element_ids_;
@@ -424,24 +436,35 @@ class IndexedNets::Room {
   TextIndex element_ids;
   PairLinks links;
   std::vector<std::pair<NetId, NetId>> parallel_pairs;
-  StepLists step_lists;
   std::vector<int> pseudo_elements;
   std::vector<NetId> sparse;
   std::vector<int> stale_links;
   std::vector<std::pair<NetId, NetId>> scratch_links;
   std::vector<std::pair<Place, TerminalId>> scratch_renames;
   std::vector<TerminalId> scratch_erased;
+  TextPool made_texts;
+  TextPool made_names;
 };
 
 // A member of a group a step merges, by the terminal through which it
 // joins: its text into `members`, its element's name and what the index
-// knows it denotes (from the catalog numbered `catalog_serial`) into `lists`.
+// knows it denotes (from the catalog numbered `catalog_serial`; for a
+// pseudo-component's name, the record its number names) into `lists`.
 inline void add_group_member(const IndexedNets& nets, TerminalId g, std::uint64_t catalog_serial,
                              TextList& members, StepLists& lists) {
   const int element = nets.element(g);
   members.emplace_back(nets.text(g));
   lists.names.push_back(nets.element_name(element));
-  lists.known.push_back(nets.component_ref(element, catalog_serial));
+  ElementRef& known = lists.known.emplace_back(nets.component_ref(element, catalog_serial));
+  if (known.component == 0) known.record = nets.element_pseudo_number(element);
+}
+
+// An empty list for a new record's members: a spare one when there is one.
+inline TextList new_member_list(StepLists& lists) {
+  if (lists.spare_members.empty()) return {};
+  TextList members = std::move(lists.spare_members.back());
+  lists.spare_members.pop_back();
+  return members;
 }
 
 // Runs `step` (returning 1 when it changed anything) on `nets` indexed, and

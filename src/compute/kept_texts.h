@@ -5,6 +5,7 @@
 // that comparing reads only the text asked about and no copy of it; any
 // other is kept whole.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -59,6 +60,25 @@ class KeptTexts {
       return ((head ^ entry.head) | (tail ^ entry.tail)) == 0;
     }
     return text == std::string_view(whole_).substr(entry.head, n);
+  }
+
+  // True when the text kept at `place` is the one `other` keeps at
+  // `other_place`: the same as same(place, that text), without reading it.
+  bool same_as(std::size_t place, const KeptTexts& other, std::size_t other_place) const {
+    const Entry& entry = entries_[place];
+    const Entry& that = other.entries_[other_place];
+    if (entry.size != that.size) return false;
+    if (entry.size - 4 <= 12) return ((entry.head ^ that.head) | (entry.tail ^ that.tail)) == 0;
+    return std::string_view(whole_).substr(entry.head, entry.size) ==
+           std::string_view(other.whole_).substr(that.head, that.size);
+  }
+  // How many texts from `place` on are, one by one, those `other` keeps
+  // from `other_place` on.
+  std::size_t same_run(std::size_t place, const KeptTexts& other, std::size_t other_place) const {
+    const std::size_t most = std::min(size() - place, other.size() - other_place);
+    std::size_t k = 0;
+    while (k < most && same_as(place + k, other, other_place + k)) ++k;
+    return k;
   }
 
  private:

@@ -189,7 +189,8 @@ void merge_numbered(const NumberedNets& nets, MergeLists& lists, MergedPlaces& m
 }  // namespace
 
 // The merged nets as a numbered list, renumbered in the order the texts
-// first stand in it.
+// first stand in it. Every text stands in it, and each merged place is one
+// of its places: its lists are sized at once and written in place.
 class NumberedNetsBuilder {
  public:
   static NumberedNetList make(const NumberedNets& nets, const MergedPlaces& merged,
@@ -199,20 +200,18 @@ class NumberedNetsBuilder {
     NumberedNetList list;
     list.table_ = std::move(table);
     renumbered.assign(nets.numbers(), kUnseen);
-    list.numbers_.reserve(merged.places.size());
-    list.bounds_.reserve(merged.bounds.size());
-    list.texts_.reserve(nets.numbers());
-    for (std::size_t m = 0; m + 1 < merged.bounds.size(); ++m) {
-      for (std::size_t k = merged.bounds[m]; k < merged.bounds[m + 1]; ++k) {
-        const std::size_t place = merged.places[k];
-        std::size_t& number = renumbered[nets.number(place)];
-        if (number == kUnseen) {
-          number = list.texts_.size();
-          list.texts_.push_back(text_of(nets.numbered(nets.number(place)), list));
-        }
-        list.numbers_.push_back(number);
+    list.bounds_ = merged.bounds;
+    list.numbers_.resize(merged.places.size());
+    list.texts_.resize(nets.numbers());
+    std::size_t next = 0;
+    for (std::size_t k = 0; k < merged.places.size(); ++k) {
+      const std::size_t old = nets.number(merged.places[k]);
+      std::size_t& number = renumbered[old];
+      if (number == kUnseen) {
+        number = next++;
+        list.texts_[number] = text_of(nets.numbered(old), list);
       }
-      list.bounds_.push_back(list.numbers_.size());
+      list.numbers_[k] = number;
     }
     return list;
   }
@@ -443,36 +442,50 @@ struct NetsBuildRoom {
   MergedPlaces merged;
   std::vector<std::size_t> renumbered;
   std::deque<std::string> link_texts;  // of links whose terminals the table lacks
+  std::vector<std::size_t> ends;       // the wire ends' numbers being made
 };
 
 namespace {
 
-// Sets `ends` to the table's terminal of every wire end (kAbsent for a
-// text it lacks), end A before end B. An end that `before` (the wiring
-// numbered last, with `before_ends`, through the same table) had at its
-// place, or one wire earlier or later (a wire laid or taken away), takes its
-// number from there: it is the same text.
-void number_wire_ends(const OneBased<WireRecord>& wires, const TerminalTable& table, const Wiring* before,
-                      const std::vector<std::size_t>& before_ends, std::vector<std::size_t>& ends) {
-  ends.clear();
-  ends.reserve(2 * wires.size());
-  const std::size_t known = before == nullptr ? 0 : before->end_count();
+// Sets `ends` to the table's terminal of every wire end of `wiring` (made
+// from `wires`; kAbsent for a text the table lacks), end A before end B. An
+// end that `before` (the wiring numbered last, with `before_ends`, through
+// the same table) had at its place, or one or two places off (a wire laid,
+// taken away or turned round), takes its number from there: it is the same
+// text. The wirings' kept ends are compared, not the wires' texts.
+void number_wire_ends(const OneBased<WireRecord>& wires, const Wiring& wiring, const TerminalTable& table,
+                      const Wiring* before, const std::vector<std::size_t>& before_ends,
+                      std::vector<std::size_t>& ends) {
+  const std::size_t count = wiring.end_count();
+  ends.resize(count);
+  const auto known = static_cast<std::ptrdiff_t>(before == nullptr ? 0 : before->end_count());
   std::ptrdiff_t shift = 0;  // from a place here to the same text's place before
-  const auto number = [&](const std::string& text) {
-    const std::ptrdiff_t place = static_cast<std::ptrdiff_t>(ends.size());
-    for (const std::ptrdiff_t s : {shift, shift + 2, shift - 2}) {
-      const std::ptrdiff_t at = place + s;
-      if (at >= 0 && static_cast<std::size_t>(at) < known &&
-          before->same_end(static_cast<std::size_t>(at), text)) {
-        shift = s;
-        return before_ends[static_cast<std::size_t>(at)];
-      }
-    }
-    return table.find(text, TextIndex::hash_of(text));
+  // Whether the end at `place` stood `s` places off before; the shift then
+  // holds for the ends that follow.
+  const auto stood = [&](std::size_t place, std::ptrdiff_t s) {
+    const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(place) + s;
+    if (at < 0 || at >= known || !wiring.same_end_as(place, *before, static_cast<std::size_t>(at)))
+      return false;
+    shift = s;
+    return true;
   };
-  for (const WireRecord& wire : wires) {
-    ends.push_back(number(wire.end_a));
-    ends.push_back(number(wire.end_b));
+  for (std::size_t place = 0; place < count;) {
+    // Nearly every end stands where the last one's shift puts it: the run
+    // of ends that do is taken at once.
+    if (const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(place) + shift; at >= 0 && at < known)
+      if (const std::size_t run = wiring.same_ends(place, *before, static_cast<std::size_t>(at)); run > 0) {
+        std::copy_n(before_ends.begin() + at, run, ends.begin() + static_cast<std::ptrdiff_t>(place));
+        place += run;
+        continue;
+      }
+    // A shift that finds this end holds from here on.
+    if (stood(place, shift + 2) || stood(place, shift - 2) || stood(place, shift + 1) ||
+        stood(place, shift - 1))
+      continue;
+    const WireRecord& wire = wires.at(place / 2 + 1);
+    const std::string& text = place % 2 == 0 ? wire.end_a : wire.end_b;
+    ends[place] = table.find(text, TextIndex::hash_of(text));
+    ++place;
   }
 }
 
@@ -541,7 +554,7 @@ void build_nets(const OneBased<WireRecord>& wires, const OneBased<ComponentRecor
   NetsBuildRoom room;
   const auto terminals = std::make_shared<const TerminalTable>(components, table.catalog());
   std::vector<std::size_t> ends;
-  number_wire_ends(wires, *terminals, nullptr, {}, ends);
+  number_wire_ends(wires, Wiring(wires), *terminals, nullptr, {}, ends);
   build_nets(wires, ends, components, links, terminals, ideal_ammeter_flag, built, room);
   ammeter_nets = std::move(built.ammeter);
   main_nets = built.main();
@@ -561,10 +574,22 @@ std::shared_ptr<const BuiltNets> NetsMemo::build(const OneBased<WireRecord>& wir
   };
   // The same words give the same links, and a build is taken without
   // working them out; other words may still give them (a slider moved).
-  if (const Kept* found = find_by_link_words(
-          kept_, table, same_wiring, [&] { component_links(table, links_); },
-          [&](const Kept& k) { return k.links == links_; }))
+  // A build of another wiring with these words (a wire laid) had them too.
+  LinkWords words;
+  bool words_taken = false;
+  const auto work_out = [&] {
+    if (const Kept* same_words = kept_.find([&](const Kept& k) { return k.words.taken_from(table); })) {
+      links_ = same_words->links;
+      words = same_words->words;
+      words_taken = true;
+    } else {
+      component_links(table, links_);
+    }
+  };
+  if (const Kept* found = find_by_link_words(kept_, table, same_wiring, work_out,
+                                             [&](const Kept& k) { return k.links == links_; }))
     return found->nets;
+  if (!words_taken) words.take(table);
   auto nets = std::make_shared<BuiltNets>();
   if (!room_) room_ = std::make_unique<NetsBuildRoom>();
   if (!terminals_ || terminals_->catalog_serial() != catalog->serial()) {
@@ -572,15 +597,12 @@ std::shared_ptr<const BuiltNets> NetsMemo::build(const OneBased<WireRecord>& wir
     ends_wiring_.reset();
   }
   if (ends_wiring_ != wiring) {
-    std::vector<std::size_t> ends;
-    number_wire_ends(wires, *terminals_, ends_wiring_.get(), ends_, ends);
-    ends_.swap(ends);
+    number_wire_ends(wires, *wiring, *terminals_, ends_wiring_.get(), ends_, room_->ends);
+    ends_.swap(room_->ends);
     ends_wiring_ = wiring;
   }
   build_nets(wires, ends_, table.components(), links_, terminals_, ideal_ammeter_flag, *nets, *room_);
-  Kept& kept = kept_.add(Kept{ideal_ammeter_flag, wiring, catalog, links_, {}, nets});
-  kept.words.take(table);
-  return kept.nets;
+  return kept_.add(Kept{ideal_ammeter_flag, wiring, catalog, links_, std::move(words), nets}).nets;
 }
 
 }  // namespace amp

@@ -26,6 +26,9 @@ class NumberedNetList {
     return std::span<const std::size_t>(numbers_).subspan(bounds_[i], bounds_[i + 1] - bounds_[i]);
   }
   std::size_t occurrences() const { return numbers_.size(); }
+  // Every net's numbers, net after net: net i's are numbers()[start(i) .. start(i + 1)).
+  std::span<const std::size_t> numbers() const { return numbers_; }
+  std::size_t start(std::size_t i) const { return bounds_[i]; }
   std::size_t text_count() const { return texts_.size(); }
   std::string_view text(std::size_t number) const {
     const Text& t = texts_[number];

@@ -51,7 +51,7 @@ int merge_parallel(IndexedNets& nets, const ComponentTable& components, PseudoRe
     std::string name = next_pseudo_name(counter);
     // Members stand in the reverse order of discovery; a parallel group is as
     // wide as its widest member plus a margin and as high as all together.
-    TextList members;
+    TextList members = new_member_list(lists);
     members.reserve(joining.size());
     lists.names.clear();
     lists.known.clear();

@@ -121,15 +121,13 @@ ReductionBound::ReductionBound(std::size_t terminals, PseudoRegistry& registry) 
 
 std::string next_pseudo_name(int& counter) {
   ++counter;
-  // Made at its full size and written in place: short enough to be held
-  // in the text itself, it allocates nothing.
-  std::array<char, 16> digits{};
-  const std::size_t length =
-      static_cast<std::size_t>(std::to_chars(digits.begin(), digits.end(), counter).ptr - digits.begin());
-  std::string name(kPseudoComponentPrefix.size() + length, '\0');
-  kPseudoComponentPrefix.copy(name.data(), kPseudoComponentPrefix.size());
-  std::copy_n(digits.data(), length, name.data() + kPseudoComponentPrefix.size());
-  return name;
+  // Written whole on the stack and made in one copy: short enough to be
+  // held in the text itself, it allocates nothing.
+  constexpr std::size_t kPrefix = kPseudoComponentPrefix.size();
+  std::array<char, kPrefix + 16> text;
+  std::copy_n(kPseudoComponentPrefix.data(), kPrefix, text.data());
+  const char* const end = std::to_chars(text.data() + kPrefix, text.data() + text.size(), counter).ptr;
+  return std::string(text.data(), static_cast<std::size_t>(end - text.data()));
 }
 
 void append_pseudo_record(PseudoRegistry& registry, std::string name, std::string_view operator_code,
@@ -137,24 +135,22 @@ void append_pseudo_record(PseudoRegistry& registry, std::string name, std::strin
                           std::span<const ElementRef> known, ReductionMode mode,
                           const ComponentTable& components, double width_units, double height_units) {
   ensure_record_room(registry);
-  // What the members denote is settled before the record joins the
-  // registry, which then makes it in place.
-  MemberElements elements;
-  double resistance = 0.0;
-  if (mode_computes_resistance(mode)) {
-    resolve_members(components, registry, element_names, known, elements);
-    resistance = group_resistance({elements.begin(), elements.size()}, operator_code, components, registry);
-  }
+  // Made in place, and named last: what its members denote is settled
+  // while the registry holds it without a name, which no look-up finds.
   PseudoComponentRecord& record = registry.emplace_back();
-  record.name = std::move(name);
   record.operator_code = operator_code;
   record.members = std::move(members);
-  record.resistance = resistance;
-  record.member_elements = std::move(elements);
+  if (mode_computes_resistance(mode)) {
+    MemberElements& elements = record.member_elements;
+    resolve_members(components, registry, element_names, known, elements);
+    record.resistance =
+        group_resistance({elements.begin(), elements.size()}, operator_code, components, registry);
+  }
   if (mode_computes_units(mode)) {
     record.width_units = width_units;
     record.height_units = height_units;
   }
+  record.name = std::move(name);
 }
 
 }  // namespace amp

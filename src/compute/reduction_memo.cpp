@@ -25,9 +25,16 @@ void SolveReduction::distribute_from(const ComponentTable& components, std::stri
   distribution_->distribute(components, registry, up, down, ohmmeter_flag, results);
 }
 
-void SolveReduction::begin_anew() {
+void SolveReduction::begin_anew(StepLists& lists) {
   seeds_held = false;
   outcome = ReductionOutcome::Reduced;
+  // At most twice as many lists are kept as the registry let go has records.
+  std::vector<TextList>& spare = lists.spare_members;
+  if (spare.size() > registry.size()) spare.resize(registry.size());
+  for (PseudoComponentRecord& record : registry) {
+    record.members.clear();
+    spare.push_back(std::move(record.members));
+  }
   registry.clear();
   registry.record_limit = std::numeric_limits<std::size_t>::max();
   distribution_.reset();
@@ -71,13 +78,15 @@ SolveReduction& ReductionMemo::reduce(const std::shared_ptr<const BuiltNets>& bu
   kept.open = open;
   kept.replay.reset();
   SolveReduction& reduction = kept.reduction;
-  reduction.begin_anew();
+  reduction.begin_anew(step_lists_);
   IndexedNets nets(built->numbered_main, mode, 0, &room_);
   prepare_nets(nets, open, components.components(), seeds);
   reduction.seeds_held = std::all_of(seeds.begin(), seeds.end(),
                                      [&](std::string_view seed) { return nets.present(nets.find(seed)); });
   int counter = 0;
+  std::swap(nets.step_lists(), step_lists_);
   reduction.outcome = reduce_network(nets, components, reduction.registry, counter);
+  std::swap(nets.step_lists(), step_lists_);
   nets.net_list(reduction.nets);
   kept.words.take(components);
   kept.built = built;

@@ -53,8 +53,9 @@ struct SolveReduction {
   NodalNetwork& nodal_network(const ComponentTable& components, std::string_view high, std::string_view low);
 
   // Ready for a new reduction, keeping the room of its lists: the registry
-  // empty, the nets left for the new ones to be written over.
-  void begin_anew();
+  // empty, its records' member lists emptied into the spare ones of
+  // `lists`, the nets left for the new ones to be written over.
+  void begin_anew(StepLists& lists);
 
  private:
   std::optional<DistributionPlan> distribution_;
@@ -89,6 +90,7 @@ class ReductionMemo {
   MemoList<Kept, 6> kept_;
   std::vector<std::uint8_t> open_;  // room for a solve's open parts, kept for the next
   IndexedNets::Room room_;          // and for the index a reduction works on
+  StepLists step_lists_;            // and for its steps' lists
 };
 
 }  // namespace amp

@@ -56,10 +56,20 @@ void resolve_members(const ComponentTable& components, const PseudoRegistry& reg
   elements.clear();
   elements.reserve(element_names.size());
   for (std::size_t i = 0; i < element_names.size(); ++i) {
-    if (i < known.size() && known[i].component != 0)
-      elements.push_back(known[i]);
-    else
-      elements.push_back(resolve_element(components, registry, element_names[i]));
+    if (i < known.size()) {
+      const ElementRef& k = known[i];
+      if (k.component != 0) {
+        elements.push_back(k);
+        continue;
+      }
+      // The name's own number, found once by the index: the record there
+      // is what a look-up by the name finds first, when it carries the name.
+      if (k.record != 0 && k.record <= registry.size() && registry.at(k.record).name == element_names[i]) {
+        elements.push_back({k.record, 0, {}, false});
+        continue;
+      }
+    }
+    elements.push_back(resolve_element(components, registry, element_names[i]));
   }
 }
 

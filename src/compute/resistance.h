@@ -101,7 +101,8 @@ std::vector<ElementRef> member_elements(const ComponentTable& components, const 
                                         std::span<const std::string_view> element_names);
 // The same into `elements`, in place of what it held. `known` (empty, or
 // beside `element_names`) holds what a name is already known to denote;
-// its entries of component 0 are looked up by name.
+// its entries of component 0 are looked up by name, unless their record n
+// says the name is "拟组件n" and record n carries it.
 void resolve_members(const ComponentTable& components, const PseudoRegistry& registry,
                      std::span<const std::string_view> element_names, std::span<const ElementRef> known,
                      MemberElements& elements);

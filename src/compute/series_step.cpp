@@ -85,10 +85,13 @@ int merge_series(IndexedNets& nets, const ComponentTable& components, PseudoRegi
 
     const TerminalId up_end = chain_first();
     const TerminalId down_end = nets.other(back.back());
-    TextList members;
-    members.reserve(front.size() + back.size());
+    TextList members = new_member_list(lists);
+    const std::size_t count = front.size() + back.size();
+    members.reserve(count);
     names.clear();
     known.clear();
+    names.reserve(count);
+    known.reserve(count);
     const auto add_member = [&](TerminalId member) {
       add_group_member(nets, member, serial, members, lists);
     };

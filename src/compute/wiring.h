@@ -6,7 +6,6 @@
 // reading the wires again, and memos key on its identity.
 
 #include <cstddef>
-#include <string_view>
 
 #include "compute/kept_texts.h"
 #include "model/one_based.h"
@@ -23,8 +22,15 @@ class Wiring {
 
   // The number of ends kept: two per wire, end A before end B.
   std::size_t end_count() const { return ends_.size(); }
-  // True when `text` is the end kept at 0-based `place` (< end_count()).
-  bool same_end(std::size_t place, std::string_view text) const { return ends_.same(place, text); }
+  // True when the end kept at `place` is the one `other` keeps at `other_place`.
+  bool same_end_as(std::size_t place, const Wiring& other, std::size_t other_place) const {
+    return ends_.same_as(place, other.ends_, other_place);
+  }
+  // How many ends from `place` on are, one by one, those `other` keeps from
+  // `other_place` on.
+  std::size_t same_ends(std::size_t place, const Wiring& other, std::size_t other_place) const {
+    return ends_.same_run(place, other.ends_, other_place);
+  }
 
   // A wire joins the terminal to another (non-empty) end.
   bool source_up_wired() const { return source_up_wired_; }

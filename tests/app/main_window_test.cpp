@@ -164,6 +164,20 @@ TEST_F(WindowFixture, ClickedPaletteButtonIsTheOneSelected) {
   for (std::size_t k = 0; k < buttons.size(); ++k) EXPECT_EQ(buttons[k]->isChecked(), k == 3) << k;
 }
 
+// A refreshed palette shows the icons it already had, not fresh copies (each
+// fresh copy would leave one more scaled picture in Qt's pixmap cache).
+TEST_F(WindowFixture, RefreshedPaletteKeepsItsIcons) {
+  const auto cache_keys = [&] {
+    std::vector<qint64> keys;
+    for (const QToolButton* button : palette_buttons()) keys.push_back(button->icon().cacheKey());
+    return keys;
+  };
+  const std::vector<qint64> before = cache_keys();
+  ASSERT_GE(before.size(), 4u);
+  refresh_palette_buttons(window.context());
+  EXPECT_EQ(cache_keys(), before);
+}
+
 // The tool bar keeps its icons at the sizes it shows them.
 TEST_F(WindowFixture, ToolBarKeepsNoIconLargerThanItShows) {
   const QList<QAction*> actions = find<QToolBar>("实物工具条")->actions();

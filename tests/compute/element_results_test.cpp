@@ -13,7 +13,8 @@ namespace {
 
 // Whatever the earlier lists held, they end as the results written, in
 // order, with each one's found component beside it: none known for the
-// first, put alone, and those handed over for the two after it.
+// first, put alone, the one handed over for the second, and the third's
+// put with it.
 TEST(ResultWriter, ListsEndAsTheResultsWritten) {
   const ElementResults written{
       {"电源1", 5.0, 0.0, -0.5, 0}, {"电阻1", 3.0, 1.0, 0.5, 0}, {"电阻2左", 1.0, 0.0, 0.25, 1}};
@@ -39,9 +40,12 @@ TEST(ResultWriter, ListsEndAsTheResultsWritten) {
       ResultWriter writer(results, found);
       writer.reserve(written.size());
       for (std::size_t i = 0; i < written.size(); ++i) {
-        if (i == 1) writer.found_next(std::span(written_found).subspan(1));
+        if (i == 1) writer.found_next(std::span(written_found).subspan(1, 1));
         const ElementResult& r = written.at(i + 1);
-        writer.put(r.name, r.potential_up, r.potential_down, r.current, r.ohmmeter);
+        if (i == 2)
+          writer.put(written_found[2], r.name, r.potential_up, r.potential_down, r.current, r.ohmmeter);
+        else
+          writer.put(r.name, r.potential_up, r.potential_down, r.current, r.ohmmeter);
       }
     }
     EXPECT_EQ(results, written) << before.results.size() << " earlier";

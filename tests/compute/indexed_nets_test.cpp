@@ -155,6 +155,18 @@ void expect_plain_searches(IndexedNets& nets, int round) {
       nets.joining_elements(i, j, listed);
       ASSERT_EQ(listed, std::vector<int>(joining.begin(), joining.end())) << "round " << round;
     }
+  // Every net holding both a text and its other end is reported as one
+  // that may hold a shorted element.
+  std::set<NetId> reported;
+  for (NetId n = nets.next_maybe_shorted(kNone); n != kNone; n = nets.next_maybe_shorted(n))
+    reported.insert(n);
+  for (NetId n = 0; n < nets.net_slots(); ++n) {
+    if (!nets.alive(n)) continue;
+    const std::vector<TerminalId> held = nets.terminals(n);
+    if (std::any_of(held.begin(), held.end(), [&](TerminalId t) { return nets.holds(n, nets.other(t)); })) {
+      ASSERT_TRUE(reported.contains(n)) << "net " << n << " round " << round;
+    }
+  }
 }
 
 TEST(IndexedNets, SearchesAgreeWithPlainSearchesAfterRandomChanges) {

@@ -197,6 +197,7 @@ TEST(BuiltNets, NumberedListIndexesAsThePlainList) {
         ASSERT_EQ(numbered.other(t), plain.other(t)) << text << " round " << round;
         ASSERT_EQ(numbered.may_merge(t), plain.may_merge(t)) << text << " round " << round;
         ASSERT_EQ(numbered.joins(t), plain.joins(t)) << text << " round " << round;
+        ASSERT_EQ(numbered.places(t), plain.places(t)) << text << " round " << round;
       }
     }
     for (const std::string& text : others) ASSERT_EQ(numbered.find(text), plain.find(text)) << text;

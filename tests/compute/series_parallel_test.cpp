@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+#include <vector>
+
+#include "compute/network_reduction.h"
 #include "compute/parallel_step.h"
 #include "compute/reduction_fixture.h"
 #include "compute/series_step.h"
@@ -138,6 +143,44 @@ TEST(MergeParallel, GroupOfShortsIsZeroOhmsNeverNaN) {
   NetList nets = net_list({{"电源1∧", "A∧", "B∧"}, {"A∨", "B∨", "电源1∨"}});
   EXPECT_EQ(r.parallel(nets, ReductionMode::MainSolve), 1);
   EXPECT_EQ(r.registry.at(1).resistance, 0.0);
+}
+
+// Every record a reduction makes holds what its members' names denoted
+// as the registry then stood, whatever the index already knew of them:
+// records named out of their place (a counter that does not start at the
+// registry's size, records made before), elements named like
+// pseudo-components with or without a component of that name.
+TEST(Reduction, RecordsHoldWhatTheirMembersNamesDenoted) {
+  std::mt19937 random(20261214);
+  const auto below = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+  int pseudo_members = 0;
+  for (int round = 0; round < 300; ++round) {
+    const bool pseudo_names = round % 2 == 0;
+    NetList nets =
+        testing::random_circuit(random, 3 + below(4), 2 + below(2), below(3), pseudo_names ? "拟组件" : "R");
+    OneBased<ComponentRecord> parts;
+    for (int k = 1; k <= 12; ++k)
+      if (below(3) != 0)
+        parts.push_back(
+            part((pseudo_names ? "拟组件" : "R") + std::to_string(k), "电阻", 0, 1.0 + below(50)));
+    PseudoRegistry registry;
+    for (int k = 0, made = below(3); k < made; ++k)
+      registry.push_back({"拟组件" + std::to_string(1 + below(4)), "-", {}, {}, 1.0 + below(9)});
+    int counter = below(4);
+    const std::size_t first_new = registry.size() + 1;
+    const ComponentTable table(parts);
+    reduce_network(nets, ReductionMode::MainSolve, table, registry, counter);
+    for (std::size_t k = first_new; k <= registry.size(); ++k) {
+      PseudoRegistry before;
+      for (std::size_t j = 1; j < k; ++j) before.push_back(registry.at(j));
+      const PseudoComponentRecord& record = registry.at(k);
+      const std::vector<ElementRef> made(record.member_elements.begin(), record.member_elements.end());
+      ASSERT_EQ(made, testing::member_elements_of_texts(table, before, record.members))
+          << "round " << round << ", record " << k;
+      for (const ElementRef& member : made) pseudo_members += member.record != 0;
+    }
+  }
+  EXPECT_GT(pseudo_members, 300);  // the rounds reach members that are records
 }
 
 }  // namespace
