@@ -21,22 +21,12 @@ class KeptTexts {
 
   // Keeps `text` at the next place.
   void add(std::string_view text) {
-    Entry entry{0, 0, text.size()};
-    const std::size_t n = text.size();
-    if (n >= 8 && n <= 16) {
-      std::memcpy(&entry.head, text.data(), 8);
-      std::memcpy(&entry.tail, text.data() + n - 8, 8);
-    } else if (n >= 4 && n < 8) {
-      std::uint32_t head, tail;
-      std::memcpy(&head, text.data(), 4);
-      std::memcpy(&tail, text.data() + n - 4, 4);
-      entry.head = head;
-      entry.tail = tail;
-    } else {
-      entry.head = whole_.size();  // where it starts in whole_
-      whole_.append(text);
+    if (packed(text.size())) {
+      entries_.push_back(words_of(text));
+      return;
     }
-    entries_.push_back(entry);
+    entries_.push_back({whole_.size(), 0, text.size()});  // head: where it starts in whole_
+    whole_.append(text);
   }
 
   // The number of texts kept.
@@ -47,19 +37,9 @@ class KeptTexts {
     const Entry& entry = entries_[place];
     const std::size_t n = text.size();
     if (n != entry.size) return false;
-    if (n - 8 <= 8) {
-      std::uint64_t head, tail;
-      std::memcpy(&head, text.data(), 8);
-      std::memcpy(&tail, text.data() + n - 8, 8);
-      return ((head ^ entry.head) | (tail ^ entry.tail)) == 0;
-    }
-    if (n - 4 <= 3) {
-      std::uint32_t head, tail;
-      std::memcpy(&head, text.data(), 4);
-      std::memcpy(&tail, text.data() + n - 4, 4);
-      return ((head ^ entry.head) | (tail ^ entry.tail)) == 0;
-    }
-    return text == std::string_view(whole_).substr(entry.head, n);
+    if (!packed(n)) return text == std::string_view(whole_).substr(entry.head, n);
+    const Entry words = words_of(text);
+    return ((words.head ^ entry.head) | (words.tail ^ entry.tail)) == 0;
   }
 
   // True when the text kept at `place` is the one `other` keeps at
@@ -68,7 +48,7 @@ class KeptTexts {
     const Entry& entry = entries_[place];
     const Entry& that = other.entries_[other_place];
     if (entry.size != that.size) return false;
-    if (entry.size - 4 <= 12) return ((entry.head ^ that.head) | (entry.tail ^ that.tail)) == 0;
+    if (packed(entry.size)) return ((entry.head ^ that.head) | (entry.tail ^ that.tail)) == 0;
     return std::string_view(whole_).substr(entry.head, entry.size) ==
            std::string_view(other.whole_).substr(that.head, that.size);
   }
@@ -82,11 +62,30 @@ class KeptTexts {
   }
 
  private:
+  // Whether a text of n bytes is held in its entry's two words (its first
+  // and last 8 bytes, or 4 for a shorter one) rather than kept whole.
+  static bool packed(std::size_t n) { return n >= 4 && n <= 16; }
   struct Entry {
     std::uint64_t head;  // the first word; for a text kept whole, where it starts in whole_
     std::uint64_t tail;  // the last word
     std::size_t size;
   };
+  // The entry of a packed text.
+  static Entry words_of(std::string_view text) {
+    const std::size_t n = text.size();
+    Entry entry{0, 0, n};
+    if (n >= 8) {
+      std::memcpy(&entry.head, text.data(), 8);
+      std::memcpy(&entry.tail, text.data() + n - 8, 8);
+    } else {
+      std::uint32_t head, tail;
+      std::memcpy(&head, text.data(), 4);
+      std::memcpy(&tail, text.data() + n - 4, 4);
+      entry.head = head;
+      entry.tail = tail;
+    }
+    return entry;
+  }
   std::vector<Entry> entries_;
   std::string whole_;  // the texts kept whole, one after another
 };
