@@ -447,16 +447,17 @@ struct NetsBuildRoom {
 
 namespace {
 
-// Sets `ends` to the table's terminal of every wire end of `wiring` (made
-// from `wires`; kAbsent for a text the table lacks), end A before end B. An
-// end that `before` (the wiring numbered last, with `before_ends`, through
-// the same table) had at its place, or one or two places off (a wire laid,
-// taken away or turned round), takes its number from there: it is the same
-// text. The wirings' kept ends are compared, not the wires' texts.
-void number_wire_ends(const OneBased<WireRecord>& wires, const Wiring& wiring, const TerminalTable& table,
+// Sets `ends` to the table's terminal of every wire end (kAbsent for a text
+// the table lacks), end A before end B. An end that `before` (the wiring
+// numbered last, with `before_ends`, through the same table) had at its
+// place, or one or two places off (a wire laid, taken away or turned
+// round), takes its number from there: it is the same text. The kept ends
+// of `wiring` (made from `wires`) and `before` are compared, not the wires'
+// texts; with no `before`, `wiring` is not read and may be nullptr.
+void number_wire_ends(const OneBased<WireRecord>& wires, const Wiring* wiring, const TerminalTable& table,
                       const Wiring* before, const std::vector<std::size_t>& before_ends,
                       std::vector<std::size_t>& ends) {
-  const std::size_t count = wiring.end_count();
+  const std::size_t count = 2 * wires.size();
   ends.resize(count);
   const auto known = static_cast<std::ptrdiff_t>(before == nullptr ? 0 : before->end_count());
   std::ptrdiff_t shift = 0;  // from a place here to the same text's place before
@@ -464,7 +465,7 @@ void number_wire_ends(const OneBased<WireRecord>& wires, const Wiring& wiring, c
   // holds for the ends that follow.
   const auto stood = [&](std::size_t place, std::ptrdiff_t s) {
     const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(place) + s;
-    if (at < 0 || at >= known || !wiring.same_end_as(place, *before, static_cast<std::size_t>(at)))
+    if (at < 0 || at >= known || !wiring->same_end_as(place, *before, static_cast<std::size_t>(at)))
       return false;
     shift = s;
     return true;
@@ -473,7 +474,7 @@ void number_wire_ends(const OneBased<WireRecord>& wires, const Wiring& wiring, c
     // Nearly every end stands where the last one's shift puts it: the run
     // of ends that do is taken at once.
     if (const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(place) + shift; at >= 0 && at < known)
-      if (const std::size_t run = wiring.same_ends(place, *before, static_cast<std::size_t>(at)); run > 0) {
+      if (const std::size_t run = wiring->same_ends(place, *before, static_cast<std::size_t>(at)); run > 0) {
         std::copy_n(before_ends.begin() + at, run, ends.begin() + static_cast<std::ptrdiff_t>(place));
         place += run;
         continue;
@@ -554,7 +555,7 @@ void build_nets(const OneBased<WireRecord>& wires, const OneBased<ComponentRecor
   NetsBuildRoom room;
   const auto terminals = std::make_shared<const TerminalTable>(components, table.catalog());
   std::vector<std::size_t> ends;
-  number_wire_ends(wires, Wiring(wires), *terminals, nullptr, {}, ends);
+  number_wire_ends(wires, nullptr, *terminals, nullptr, {}, ends);
   build_nets(wires, ends, components, links, terminals, ideal_ammeter_flag, built, room);
   ammeter_nets = std::move(built.ammeter);
   main_nets = built.main();
@@ -597,7 +598,7 @@ std::shared_ptr<const BuiltNets> NetsMemo::build(const OneBased<WireRecord>& wir
     ends_wiring_.reset();
   }
   if (ends_wiring_ != wiring) {
-    number_wire_ends(wires, *wiring, *terminals_, ends_wiring_.get(), ends_, room_->ends);
+    number_wire_ends(wires, wiring.get(), *terminals_, ends_wiring_.get(), ends_, room_->ends);
     ends_.swap(room_->ends);
     ends_wiring_ = wiring;
   }
