@@ -84,12 +84,12 @@ void IndexedNets::swap_tables(Room& room) {
   auto tables =
       std::tie(terminals_, elements_, nets_, slots_, table_terminals_, table_elements_, texts_, names_,
                terminal_ids_, element_ids_, links_, parallel_pairs_, pseudo_elements_, sparse_, stale_links_,
-               scratch_links_, scratch_renames_, scratch_erased_, made_texts_, made_names_);
+               scratch_links_, scratch_renames_, scratch_erased_, made_texts_, made_names_, pseudo_texts_);
   auto kept =
       std::tie(room.terminals, room.elements, room.nets, room.every_slot, room.table_terminals,
                room.table_elements, room.texts, room.names, room.terminal_ids, room.element_ids, room.links,
                room.parallel_pairs, room.pseudo_elements, room.sparse, room.stale_links, room.scratch_links,
-               room.scratch_renames, room.scratch_erased, room.made_texts, room.made_names);
+               room.scratch_renames, room.scratch_erased, room.made_texts, room.made_names, room.pseudo_texts);
   tables.swap(kept);
 }
 
@@ -305,11 +305,12 @@ std::pair<TerminalId, TerminalId> IndexedNets::add_element(std::string_view name
     // Neither the digits nor the end mark hold a junction mark's bytes, and
     // none can start in the prefix and end in them.
     static const bool kPseudoJunction = is_junction_terminal(kPseudoComponentPrefix) == 1;
-    const int element = push_element(made_names_.next(name), number);
-    const std::string& up_text = make_text(name, kMarkUp);
-    const Traits traits{kPseudoJunction, element_may_merge(up_text, name, mode_, multimeter_flag_) == 1};
+    const PseudoTexts::Texts& texts = pseudo_texts_.of(number, name);
+    const int element = push_element(texts.name, number);
+    const Traits traits{kPseudoJunction, element_may_merge(texts.up, name, mode_, multimeter_flag_) == 1};
+    texts_.push_back(&texts.up);
     const TerminalId up = add_terminal(element, End::Up, traits);
-    make_text(name, kMarkDown);
+    texts_.push_back(&texts.down);
     const TerminalId down = add_terminal(element, End::Down, traits);
     terminals_[up].other = down;
     terminals_[down].other = up;

@@ -380,6 +380,7 @@ class IndexedNets {
   std::vector<Element> elements_;
   std::vector<const std::string*> names_;  // by element, kept as the texts are
   TextPool made_names_;
+  PseudoTexts pseudo_texts_;  // the steps' new elements' names and ends
   // Filled only from the first element asked for by name (an unmarked text's):
   // until then every element is new when met, so none is looked up.
   TextIndex element_ids_;
@@ -444,6 +445,7 @@ class IndexedNets::Room {
   std::vector<TerminalId> scratch_erased;
   TextPool made_texts;
   TextPool made_names;
+  PseudoTexts pseudo_texts;
 };
 
 // A member of a group a step merges, by the terminal through which it

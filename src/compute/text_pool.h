@@ -2,13 +2,16 @@
 // Texts that stay in place while they are used, kept from one user to the
 // next: a text handed out again is one a former user had, emptied, so its
 // room is taken again instead of made and freed each time. The pool holds
-// as many texts as its busiest user took.
+// as many texts as its busiest user took. The steps' pseudo-components'
+// texts are kept by their number instead, made once for every index.
 
 #include <cstddef>
 #include <deque>
 #include <string>
 #include <string_view>
 #include <utility>
+
+#include "model/terminals.h"
 
 namespace amp {
 
@@ -36,6 +39,36 @@ class TextPool {
  private:
   std::deque<std::string> texts_;
   std::size_t used_ = 0;
+};
+
+// The name and the two ends of the steps' n-th pseudo-component, by n:
+// every reduction numbers its new elements from 1 again, so an index kept
+// room for takes them as the last one left them, without writing a text.
+// They stay in place as long as the list is kept.
+class PseudoTexts {
+ public:
+  struct Texts {
+    std::string name;
+    std::string up;    // the name and "∧"
+    std::string down;  // the name and "∨"
+  };
+  // The texts of number n, whose name is `name`: each n names one text.
+  const Texts& of(std::size_t number, std::string_view name) {
+    if (number >= texts_.size()) texts_.resize(number + 1);
+    Texts& texts = texts_[number];
+    if (texts.name.empty()) {
+      texts.name.assign(name);
+      texts.up.reserve(name.size() + kMarkUp.size());
+      texts.up.append(name).append(kMarkUp);
+      texts.down.reserve(name.size() + kMarkDown.size());
+      texts.down.append(name).append(kMarkDown);
+    }
+    return texts;
+  }
+  void swap(PseudoTexts& other) noexcept { texts_.swap(other.texts_); }
+
+ private:
+  std::deque<Texts> texts_;  // an empty name: not asked for yet
 };
 
 }  // namespace amp
