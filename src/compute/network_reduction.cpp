@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "compute/bridge_step.h"
@@ -16,10 +17,17 @@
 namespace amp {
 namespace {
 
+// The own element's two ends in the index. The steps add only their own
+// elements' ends, so these stay what they are until the index is built
+// again.
+std::pair<TerminalId, TerminalId> own_ends(const IndexedNets& nets) {
+  const std::string own(mode_own_element(nets.mode()));
+  return {nets.find(own + "∧"), nets.find(own + "∨")};
+}
+
 // A terminal of the own element alone in its net.
-bool own_terminal_alone(const IndexedNets& nets, const std::string& up, const std::string& down) {
-  for (const std::string* text : {&up, &down}) {
-    const TerminalId t = nets.find(*text);
+bool own_terminal_alone(const IndexedNets& nets, std::pair<TerminalId, TerminalId> ends) {
+  for (const TerminalId t : {ends.first, ends.second}) {
     if (t == kNone) continue;
     for (const IndexedNets::Place& place : nets.places(t))
       if (nets.size(place.net) == 1) return true;
@@ -41,9 +49,7 @@ int merge_bridge(IndexedNets& nets, const ComponentTable& components, PseudoRegi
 
 ReductionOutcome reduce_network(IndexedNets& nets, const ComponentTable& components, PseudoRegistry& registry,
                                 int& counter) {
-  const std::string own(mode_own_element(nets.mode()));
-  const std::string own_up = own + "∧";
-  const std::string own_down = own + "∨";
+  std::pair<TerminalId, TerminalId> own = own_ends(nets);
   const std::size_t terminals = nets.terminal_count();
   ReductionBound bound(terminals, registry);
   // Every merge takes a terminal out of the nets: about one record for each
@@ -57,9 +63,12 @@ ReductionOutcome reduce_network(IndexedNets& nets, const ComponentTable& compone
       if (remove_shorted_elements(nets, changed) == 1) return ReductionOutcome::Shorted;
       if (merge_series(nets, components, registry, counter) == 1) changed = 1;
       if (merge_parallel(nets, components, registry, counter) == 1) changed = 1;
-      if (changed == 0 && merge_bridge(nets, components, registry, counter) == 1) changed = 1;
+      if (changed == 0 && merge_bridge(nets, components, registry, counter) == 1) {
+        changed = 1;
+        own = own_ends(nets);  // the index was built again
+      }
       if (changed == 0 && prune_dead_ends(nets, registry) == 1) changed = 1;
-      if (own_terminal_alone(nets, own_up, own_down)) return ReductionOutcome::Open;
+      if (own_terminal_alone(nets, own)) return ReductionOutcome::Open;
     }
   } catch (const ReductionBoundReached&) {
     return ReductionOutcome::GaveUp;
