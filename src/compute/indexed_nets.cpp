@@ -435,7 +435,10 @@ int IndexedNets::new_element_named(const std::string& name) {
 int IndexedNets::push_element(const std::string& name, std::size_t number) {
   const auto e = static_cast<int>(elements_.size());
   if (number != 0 && number < pseudo_limit_) {
-    if (number >= pseudo_elements_.size()) pseudo_elements_.resize(number + 1, kNone);
+    // Grown by half again at least: the steps number their elements one by one.
+    if (number >= pseudo_elements_.size())
+      pseudo_elements_.resize(std::min(pseudo_limit_, std::max(number + 1, pseudo_elements_.size() * 3 / 2 + 16)),
+                              kNone);
     pseudo_elements_[number] = e;
   }
   elements_.emplace_back().pseudo = number;
