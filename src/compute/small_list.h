@@ -17,9 +17,10 @@ class SmallList {
   // The items of a vector, in order.
   SmallList(const std::vector<T>& values) { assign(values); }  // NOLINT: converts as a vector would
 
-  const T* begin() const { return more_.empty() ? in_place_.data() : more_.data(); }
+  // The items are in place while there are at most N, all in more_ after.
+  const T* begin() const { return count_ <= N ? in_place_.data() : more_.data(); }
   const T* end() const { return begin() + count_; }
-  T* begin() { return more_.empty() ? in_place_.data() : more_.data(); }
+  T* begin() { return count_ <= N ? in_place_.data() : more_.data(); }
   T* end() { return begin() + count_; }
   bool empty() const { return count_ == 0; }
   std::size_t size() const { return count_; }
@@ -34,7 +35,7 @@ class SmallList {
   }
 
   void push_back(const T& value) {
-    if (more_.empty()) {
+    if (count_ <= N) {
       if (count_ < N) {
         in_place_[count_++] = value;
         return;
@@ -48,8 +49,7 @@ class SmallList {
   void erase(const T& value) {
     T* at = std::find(begin(), end(), value);
     std::copy(at + 1, end(), at);
-    --count_;
-    if (more_.empty()) return;
+    if (count_-- <= N) return;
     more_.pop_back();
     if (count_ <= N) {
       std::copy(more_.begin(), more_.end(), in_place_.begin());
