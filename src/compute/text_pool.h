@@ -3,13 +3,15 @@
 // next: a text handed out again is one a former user had, emptied, so its
 // room is taken again instead of made and freed each time. The pool holds
 // as many texts as its busiest user took. The steps' pseudo-components'
-// texts are kept by their number instead, made once for every index.
+// texts are kept by their number instead, made once for every later index.
 
 #include <cstddef>
 #include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "model/terminals.h"
 
@@ -55,20 +57,21 @@ class PseudoTexts {
   // The texts of number n, whose name is `name`: each n names one text.
   const Texts& of(std::size_t number, std::string_view name) {
     if (number >= texts_.size()) texts_.resize(number + 1);
-    Texts& texts = texts_[number];
-    if (texts.name.empty()) {
-      texts.name.assign(name);
-      texts.up.reserve(name.size() + kMarkUp.size());
-      texts.up.append(name).append(kMarkUp);
-      texts.down.reserve(name.size() + kMarkDown.size());
-      texts.down.append(name).append(kMarkDown);
+    std::unique_ptr<Texts>& texts = texts_[number];
+    if (texts == nullptr) {
+      texts = std::make_unique<Texts>();
+      texts->name.assign(name);
+      texts->up.reserve(name.size() + kMarkUp.size());
+      texts->up.append(name).append(kMarkUp);
+      texts->down.reserve(name.size() + kMarkDown.size());
+      texts->down.append(name).append(kMarkDown);
     }
-    return texts;
+    return *texts;
   }
   void swap(PseudoTexts& other) noexcept { texts_.swap(other.texts_); }
 
  private:
-  std::deque<Texts> texts_;  // an empty name: not asked for yet
+  std::vector<std::unique_ptr<Texts>> texts_;  // nullptr: not asked for yet
 };
 
 }  // namespace amp
