@@ -307,14 +307,10 @@ std::pair<TerminalId, TerminalId> IndexedNets::add_element(std::string_view name
     static const bool kPseudoJunction = is_junction_terminal(kPseudoComponentPrefix) == 1;
     const PseudoTexts::Texts& texts = pseudo_texts_.of(number, name);
     const int element = push_element(texts.name, number);
-    const Traits traits{kPseudoJunction, element_may_merge(texts.up, name, mode_, multimeter_flag_) == 1};
-    texts_.push_back(&texts.up);
-    const TerminalId up = add_terminal(element, End::Up, traits);
-    texts_.push_back(&texts.down);
-    const TerminalId down = add_terminal(element, End::Down, traits);
-    terminals_[up].other = down;
-    terminals_[down].other = up;
-    return {up, down};
+    const TerminalId up =
+        add_ends(element, texts.up, texts.down, true,
+                 {kPseudoJunction, element_may_merge(texts.up, name, mode_, multimeter_flag_) == 1});
+    return {up, up + 1};
   }
   scratch_text_.assign(name).append(kMarkUp);
   const TerminalId up = intern(scratch_text_);
@@ -358,28 +354,32 @@ TerminalId IndexedNets::new_table_element(std::size_t c, int& element) {
   const TerminalTable& table = *table_;
   const std::string& name = table.element_name(c);
   element = new_element_named(name);
+  elements_[static_cast<std::size_t>(element)].table_terminal = c;
   const std::size_t other = TerminalTable::other(c);
-  const auto t = static_cast<TerminalId>(terminals_.size());
-  terminals_.emplace_back();
-  terminals_.emplace_back();
-  texts_.push_back(&table.text(c));
-  texts_.push_back(&table.text(other));
-  const bool junction = table.junction(c);
-  const bool may_merge = element_may_merge(table.text(c), name, mode_, multimeter_flag_) == 1;
-  for (const TerminalId end : {t, t + 1}) {
-    Terminal& terminal = terminals_[static_cast<std::size_t>(end)];
-    terminal.element = element;
-    terminal.other = end == t ? t + 1 : t;
-    terminal.junction = junction;
-    terminal.may_merge = may_merge;
-    terminal.marked = true;
-  }
-  Element& record = elements_[static_cast<std::size_t>(element)];
-  record.table_terminal = c;
-  (TerminalTable::up(c) ? record.up : record.down) = t;
-  (TerminalTable::up(c) ? record.down : record.up) = t + 1;
+  const TerminalId t =
+      add_ends(element, table.text(c), table.text(other), TerminalTable::up(c),
+               {table.junction(c), element_may_merge(table.text(c), name, mode_, multimeter_flag_) == 1});
   table_terminals_[c] = t;
   table_terminals_[other] = t + 1;
+  return t;
+}
+
+TerminalId IndexedNets::add_ends(int element, const std::string& first, const std::string& second,
+                                 bool first_up, Traits traits) {
+  const auto t = static_cast<TerminalId>(terminals_.size());
+  for (const TerminalId end : {t, t + 1}) {
+    Terminal& terminal = terminals_.emplace_back();
+    terminal.element = element;
+    terminal.other = end == t ? t + 1 : t;
+    terminal.junction = traits.junction;
+    terminal.may_merge = traits.may_merge;
+    terminal.marked = true;
+  }
+  texts_.push_back(&first);
+  texts_.push_back(&second);
+  Element& record = elements_[static_cast<std::size_t>(element)];
+  (first_up ? record.up : record.down) = t;
+  (first_up ? record.down : record.up) = t + 1;
   return t;
 }
 

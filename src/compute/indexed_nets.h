@@ -307,6 +307,10 @@ class IndexedNets {
   TerminalId new_table_element(std::size_t c, int& element);
   // Which end of its element a terminal is, by its mark.
   enum class End : std::uint8_t { Up, Down, None };
+  // The two marked ends of a new element at once, `first` numbered first
+  // (the "∧" end when `first_up`); both texts stay in place.
+  TerminalId add_ends(int element, const std::string& first, const std::string& second, bool first_up,
+                      Traits traits);
   // Numbers the text last put in texts_; the caller indexes it by text
   // unless the terminal table holds it.
   TerminalId add_terminal(int element, End end, Traits traits);
