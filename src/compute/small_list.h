@@ -34,16 +34,13 @@ class SmallList {
     return std::equal(a.begin(), a.end(), b.begin(), b.end());
   }
 
+  // Kept small so that it is inlined; the heap's part is out of line.
   void push_back(const T& value) {
-    if (count_ <= N) {
-      if (count_ < N) {
-        in_place_[count_++] = value;
-        return;
-      }
-      more_.assign(in_place_.begin(), in_place_.end());
+    if (count_ < N) {
+      in_place_[count_++] = value;
+      return;
     }
-    more_.push_back(value);
-    ++count_;
+    push_back_more(value);
   }
   // Removes one occurrence of `value`, which is there; the others keep their order.
   void erase(const T& value) {
@@ -67,6 +64,12 @@ class SmallList {
   }
 
  private:
+  void push_back_more(const T& value) {
+    if (count_ == N) more_.assign(in_place_.begin(), in_place_.end());
+    more_.push_back(value);
+    ++count_;
+  }
+
   std::array<T, N> in_place_{};
   std::vector<T> more_;  // all items once there are more than N
   std::size_t count_ = 0;
