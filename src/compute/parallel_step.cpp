@@ -31,7 +31,9 @@ void find_joining_terminals(IndexedNets& nets, NetId i, NetId j, StepLists& list
   std::sort(found.begin(), found.end(),
             [](const StepLists::Joining& x, const StepLists::Joining& y) { return x.slot < y.slot; });
   lists.joining.clear();
-  for (const StepLists::Joining& pair : found) lists.joining.insert(lists.joining.end(), pair.times, pair.g);
+  // Nearly always once each: pushed one by one rather than filled.
+  for (const StepLists::Joining& pair : found)
+    for (std::size_t k = 0; k < pair.times; ++k) lists.joining.push_back(pair.g);
 }
 
 }  // namespace
