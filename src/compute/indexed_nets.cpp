@@ -923,7 +923,7 @@ const IndexedNets::PairLinks::List* IndexedNets::PairLinks::find(NetId i, NetId 
 
 // ---- Searches ----
 
-void IndexedNets::compact_sparse_nets() {
+void IndexedNets::compact_listed_nets() {
   for (NetId n : sparse_) {
     nets_[n].sparse = false;
     if (nets_[n].alive) compact(n);

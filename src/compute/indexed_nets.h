@@ -364,7 +364,11 @@ class IndexedNets {
   void recount_pair(NetId i, NetId j, const PairLinks::List& joining);
   bool parallel_pair(NetId i, NetId j, const PairLinks::List* joining) const;
   void refresh_seed(NetId n);
-  void compact_sparse_nets();
+  // Before a search: nearly always none is listed.
+  void compact_sparse_nets() {
+    if (!sparse_.empty()) compact_listed_nets();
+  }
+  void compact_listed_nets();
   void compact(NetId n);
 
   ReductionMode mode_;
