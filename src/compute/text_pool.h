@@ -33,9 +33,10 @@ class TextPool {
   std::string& next(std::string_view value) { return next().assign(value); }
   // Every text handed out is free again; their room is kept.
   void reset() { used_ = 0; }
-  void swap(TextPool& other) noexcept {
-    texts_.swap(other.texts_);
-    std::swap(used_, other.used_);
+  // Found by the index's swap of its tables: moving a deque would make one.
+  friend void swap(TextPool& a, TextPool& b) noexcept {
+    a.texts_.swap(b.texts_);
+    std::swap(a.used_, b.used_);
   }
 
  private:
@@ -68,7 +69,7 @@ class PseudoTexts {
     }
     return *texts;
   }
-  void swap(PseudoTexts& other) noexcept { texts_.swap(other.texts_); }
+  friend void swap(PseudoTexts& a, PseudoTexts& b) noexcept { a.texts_.swap(b.texts_); }
 
  private:
   std::vector<std::unique_ptr<Texts>> texts_;  // nullptr: not asked for yet
