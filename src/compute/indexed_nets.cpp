@@ -85,11 +85,11 @@ void IndexedNets::swap_tables(Room& room) {
       std::tie(terminals_, elements_, nets_, slots_, table_terminals_, table_elements_, texts_, names_,
                terminal_ids_, element_ids_, links_, parallel_pairs_, pseudo_elements_, sparse_, stale_links_,
                scratch_links_, scratch_renames_, scratch_erased_, made_texts_, made_names_, pseudo_texts_);
-  auto kept =
-      std::tie(room.terminals, room.elements, room.nets, room.every_slot, room.table_terminals,
-               room.table_elements, room.texts, room.names, room.terminal_ids, room.element_ids, room.links,
-               room.parallel_pairs, room.pseudo_elements, room.sparse, room.stale_links, room.scratch_links,
-               room.scratch_renames, room.scratch_erased, room.made_texts, room.made_names, room.pseudo_texts);
+  auto kept = std::tie(room.terminals, room.elements, room.nets, room.every_slot, room.table_terminals,
+                       room.table_elements, room.texts, room.names, room.terminal_ids, room.element_ids,
+                       room.links, room.parallel_pairs, room.pseudo_elements, room.sparse, room.stale_links,
+                       room.scratch_links, room.scratch_renames, room.scratch_erased, room.made_texts,
+                       room.made_names, room.pseudo_texts);
   tables.swap(kept);
 }
 
@@ -437,8 +437,8 @@ int IndexedNets::push_element(const std::string& name, std::size_t number) {
   if (number != 0 && number < pseudo_limit_) {
     // Grown by half again at least: the steps number their elements one by one.
     if (number >= pseudo_elements_.size())
-      pseudo_elements_.resize(std::min(pseudo_limit_, std::max(number + 1, pseudo_elements_.size() * 3 / 2 + 16)),
-                              kNone);
+      pseudo_elements_.resize(
+          std::min(pseudo_limit_, std::max(number + 1, pseudo_elements_.size() * 3 / 2 + 16)), kNone);
     pseudo_elements_[number] = e;
   }
   elements_.emplace_back().pseudo = number;

@@ -176,8 +176,8 @@ TEST(BuiltNets, NumberedListIndexesAsThePlainList) {
       const std::string text = end();
       ASSERT_EQ(numbered.intern(text), plain.intern(text)) << text << " round " << round;
       // A step's names, whose texts the room keeps from round to round.
-      const std::string name = pick(3) == 0 ? "拟组件" + std::to_string(1 + pick(3))
-                                            : parts.at(1 + pick(parts.size())).name;
+      const std::string name =
+          pick(3) == 0 ? "拟组件" + std::to_string(1 + pick(3)) : parts.at(1 + pick(parts.size())).name;
       ASSERT_EQ(numbered.add_element(name), plain.add_element(name)) << name << " round " << round;
     }
     ASSERT_EQ(numbered.net_list(), plain.net_list()) << "round " << round;
