@@ -56,22 +56,26 @@ class PseudoTexts {
     std::string down;  // the name and "∨"
   };
   // The texts of number n, whose name is `name`: each n names one text.
+  // Kept small so that it is inlined: nearly always the texts are there.
   const Texts& of(std::size_t number, std::string_view name) {
-    if (number >= texts_.size()) texts_.resize(number + 1);
-    std::unique_ptr<Texts>& texts = texts_[number];
-    if (texts == nullptr) {
-      texts = std::make_unique<Texts>();
-      texts->name.assign(name);
-      texts->up.reserve(name.size() + kMarkUp.size());
-      texts->up.append(name).append(kMarkUp);
-      texts->down.reserve(name.size() + kMarkDown.size());
-      texts->down.append(name).append(kMarkDown);
-    }
-    return *texts;
+    if (number < texts_.size() && texts_[number] != nullptr) return *texts_[number];
+    return make(number, name);
   }
   friend void swap(PseudoTexts& a, PseudoTexts& b) noexcept { a.texts_.swap(b.texts_); }
 
  private:
+  const Texts& make(std::size_t number, std::string_view name) {
+    if (number >= texts_.size()) texts_.resize(number + 1);
+    std::unique_ptr<Texts>& texts = texts_[number];
+    texts = std::make_unique<Texts>();
+    texts->name.assign(name);
+    texts->up.reserve(name.size() + kMarkUp.size());
+    texts->up.append(name).append(kMarkUp);
+    texts->down.reserve(name.size() + kMarkDown.size());
+    texts->down.append(name).append(kMarkDown);
+    return *texts;
+  }
+
   std::vector<std::unique_ptr<Texts>> texts_;  // nullptr: not asked for yet
 };
 
