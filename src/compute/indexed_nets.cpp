@@ -976,7 +976,8 @@ void IndexedNets::joining_elements(NetId i, NetId j, std::vector<int>& elements)
   refresh_stale_links();
   elements.clear();
   if (const PairLinks::List* joining = links_.find(i, j)) elements.assign(joining->begin(), joining->end());
-  std::sort(elements.begin(), elements.end());
+  // Nearly always listed in order already: the later element joined later.
+  if (!std::is_sorted(elements.begin(), elements.end())) std::sort(elements.begin(), elements.end());
 }
 
 NetId IndexedNets::next_maybe_shorted(NetId after) {
