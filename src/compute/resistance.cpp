@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "model/terminals.h"
+#include "model/text.h"
 
 namespace amp {
 
@@ -53,23 +54,25 @@ std::vector<ElementRef> member_elements(const ComponentTable& components, const 
 void resolve_members(const ComponentTable& components, const PseudoRegistry& registry,
                      std::span<const std::string_view> element_names, std::span<const ElementRef> known,
                      MemberElements& elements) {
-  elements.clear();
-  elements.reserve(element_names.size());
+  // Written in place, member after member.
+  elements.resize_for_overwrite(element_names.size());
+  ElementRef* const out = elements.begin();
   for (std::size_t i = 0; i < element_names.size(); ++i) {
     if (i < known.size()) {
       const ElementRef& k = known[i];
       if (k.component != 0) {
-        elements.push_back(k);
+        out[i] = k;
         continue;
       }
       // The name's own number, found once by the index: the record there
       // is what a look-up by the name finds first, when it carries the name.
-      if (k.record != 0 && k.record <= registry.size() && registry.at(k.record).name == element_names[i]) {
-        elements.push_back({k.record, 0, {}, false});
+      if (k.record != 0 && k.record <= registry.size() &&
+          same_text(registry.vector()[k.record - 1].name, element_names[i])) {
+        out[i] = {k.record, 0, {}, false};
         continue;
       }
     }
-    elements.push_back(resolve_element(components, registry, element_names[i]));
+    out[i] = resolve_element(components, registry, element_names[i]);
   }
 }
 
