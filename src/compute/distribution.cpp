@@ -236,6 +236,7 @@ class DistributionPlan::Walk {
        ResultWriter& results)
       : components_(components),
         registry_(registry),
+        resistances_(components, registry),
         catalog_(components.catalog().serial()),
         ohmmeter_flag_(ohmmeter_flag),
         results_(results) {}
@@ -316,12 +317,11 @@ class DistributionPlan::Walk {
                  up, down, current, ohmmeter_flag_);
   }
 
-  double resistance(const ElementRef& element) const {
-    return resistance_of(element, components_, registry_);
-  }
+  double resistance(const ElementRef& element) const { return resistances_.of(element); }
 
   const ComponentTable& components_;
   const PseudoRegistry& registry_;
+  ResistanceLists resistances_;
   std::uint64_t catalog_;
   int ohmmeter_flag_;
   ResultWriter& results_;

@@ -1,5 +1,6 @@
 #include "compute/resistance.h"
 
+#include <array>
 #include <stdexcept>
 
 #include "model/terminals.h"
@@ -78,9 +79,22 @@ void resolve_members(const ComponentTable& components, const PseudoRegistry& reg
 
 double group_resistance(std::span<const ElementRef> members, std::string_view operator_code,
                         const ComponentTable& components, const PseudoRegistry& registry) {
-  return combined_resistance(operator_char(operator_code), members.size(), [&](std::size_t i) {
-    if (i >= members.size()) throw std::out_of_range("member of a group");
-    return resistance_of(members[i], components, registry);
+  const ResistanceLists lists(components, registry);
+  const char op = operator_char(operator_code);
+  const std::size_t count = members.size();
+  // A group of a few members has their resistances read first, in member
+  // order, into a list that the sums then read without a call.
+  constexpr std::size_t kRead = 8;
+  if (count > kRead)
+    return combined_resistance(op, count, [&](std::size_t i) {
+      if (i >= count) throw std::out_of_range("member of a group");
+      return lists.of(members[i]);
+    });
+  std::array<double, kRead> values;
+  for (std::size_t i = 0; i < count; ++i) values[i] = lists.of(members[i]);
+  return combined_resistance(op, count, [&](std::size_t i) {
+    if (i >= count) throw std::out_of_range("member of a group");
+    return values[i];
   });
 }
 

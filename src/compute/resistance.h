@@ -54,6 +54,35 @@ inline double read_resistance(ResistanceSource source, const ComponentRecord* co
   return component.resistance * component.word4 / 100.0;
 }
 
+// The components and records as arrays (position 1 first) with their
+// sizes, to read many elements' resistances from.
+class ResistanceLists {
+ public:
+  ResistanceLists(const ComponentTable& components, const PseudoRegistry& registry)
+      : components_(components.components().vector().data()),
+        records_(registry.vector().data()),
+        component_count_(components.components().size()),
+        record_count_(registry.size()) {}
+
+  // The resistance (ohms) of what `element` denotes. A position outside the
+  // list it names stops the program, as OneBased does.
+  double of(const ElementRef& element) const {
+    if (element.record > 0) {
+      if (element.record > record_count_) index_out_of_range(element.record, record_count_);
+      return records_[element.record - 1].resistance;
+    }
+    if (element.component == 0) return 0.0;
+    if (element.component > component_count_) index_out_of_range(element.component, component_count_);
+    return read_resistance(resistance_source(element), components_, records_);
+  }
+
+ private:
+  const ComponentRecord* components_;
+  const PseudoComponentRecord* records_;
+  std::size_t component_count_;
+  std::size_t record_count_;
+};
+
 // The highest record and component positions a set of sources reads:
 // checked once against the lists, the sources are then read without checks.
 struct ResistanceReach {
@@ -72,20 +101,10 @@ struct ResistanceReach {
   }
 };
 
-// The resistance (ohms) read from `source`. A position outside the list it
-// names stops the program, as OneBased does.
-inline double resistance_at(ResistanceSource source, const ComponentTable& components,
-                            const PseudoRegistry& registry) {
-  ResistanceReach reach;
-  reach.take(source);
-  reach.check(components, registry);
-  return read_resistance(source, components.components().vector().data(), registry.vector().data());
-}
-
 // The resistance (ohms) of what `element` denotes.
 inline double resistance_of(const ElementRef& element, const ComponentTable& components,
                             const PseudoRegistry& registry) {
-  return resistance_at(resistance_source(element), components, registry);
+  return ResistanceLists(components, registry).of(element);
 }
 
 // What an element name denotes, with its resistance.
