@@ -70,7 +70,8 @@ class ResultWriter {
   void put(FoundComponent found, std::string_view name, double up, double down, double amperes,
            int ohmmeter_flag = 0) {
     if (found_ != nullptr) {
-      found_->resize(written_);
+      if (found_->size() != written_) [[unlikely]]
+        found_->resize(written_);
       found_->push_back(found);
     }
     put(name, up, down, amperes, ohmmeter_flag);
