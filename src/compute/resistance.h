@@ -73,6 +73,7 @@ class ResistanceLists {
     }
     if (element.component == 0) return 0.0;
     if (element.component > component_count_) index_out_of_range(element.component, component_count_);
+    if (element.half.empty()) return components_[element.component - 1].resistance;
     return read_resistance(resistance_source(element), components_, records_);
   }
 
