@@ -43,7 +43,7 @@ inline const ElementRef& member_element(const ComponentTable& components, const 
 
 }  // namespace
 
-DistributionPlan::Listed DistributionPlan::listed_by(std::string_view terminal) {
+inline DistributionPlan::Listed DistributionPlan::listed_by(std::string_view terminal) {
   // The two marks are three bytes that differ in the last only.
   static_assert(kMarkUp.size() == 3 && kMarkDown.size() == 3 &&
                 kMarkUp.substr(0, 2) == kMarkDown.substr(0, 2));
@@ -312,7 +312,8 @@ class DistributionPlan::Walk {
       walk(registry_.at(element.record), up, down);
   }
 
-  void put(const ElementRef& element, std::string_view name, double up, double down, double current) {
+  [[gnu::always_inline]] void put(const ElementRef& element, std::string_view name, double up, double down,
+                                  double current) {
     results_.put(element.half.empty() ? FoundComponent{element.component, catalog_} : FoundComponent{}, name,
                  up, down, current, ohmmeter_flag_);
   }

@@ -53,7 +53,8 @@ class DistributionPlan {
   // by its "∨" end the other way round; one listed by neither takes nothing,
   // though its resistance still counts in its group.
   enum class Listed : std::uint8_t { ByUp, ByDown, Unlisted };
-  static Listed listed_by(std::string_view terminal);
+  // Inlined in the walks, which ask it of every member.
+  [[gnu::always_inline]] static Listed listed_by(std::string_view terminal);
   // What a record's members get: the potentials of a series group or a
   // bridge of five, the ends of a parallel group, or nothing.
   enum class Group : std::uint8_t { Series, Parallel, Bridge, None };

@@ -67,7 +67,7 @@ class ResultWriter {
     found_->insert(found_->end(), found.begin(), found.end());
   }
   // The next result, its component found at `found`.
-  void put(FoundComponent found, std::string_view name, double up, double down, double amperes,
+  [[gnu::always_inline]] void put(FoundComponent found, std::string_view name, double up, double down, double amperes,
            int ohmmeter_flag = 0) {
     if (found_ != nullptr) {
       if (found_->size() != written_) [[unlikely]]
@@ -76,8 +76,10 @@ class ResultWriter {
     }
     put(name, up, down, amperes, ohmmeter_flag);
   }
-  // The next result.
-  void put(std::string_view name, double up, double down, double amperes, int ohmmeter_flag = 0) {
+  // The next result. Inlined where it is called: the walks put one result
+  // per real element, and the call would cost as much as the writing.
+  [[gnu::always_inline]] void put(std::string_view name, double up, double down, double amperes,
+                                  int ohmmeter_flag = 0) {
     if (written_ < earlier_) [[likely]] {
       ElementResult& result = results_.begin()[static_cast<std::ptrdiff_t>(written_)];
       if (!same_text(result.name, name)) [[unlikely]]
