@@ -300,7 +300,8 @@ class DistributionPlan::Walk {
   // A member listed by `terminal`, denoting `element`, with the potentials
   // of its near and far ends; `ohms()` gives its resistance.
   template <typename Ohms>
-  void reach(std::string_view terminal, const ElementRef& element, double near, double far, Ohms ohms) {
+  [[gnu::always_inline]] void reach(std::string_view terminal, const ElementRef& element, double near,
+                                    double far, Ohms ohms) {
     const Listed listed = listed_by(terminal);
     if (listed == Listed::Unlisted) return;
     const double up = listed == Listed::ByDown ? far : near;
