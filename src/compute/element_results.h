@@ -67,8 +67,8 @@ class ResultWriter {
     found_->insert(found_->end(), found.begin(), found.end());
   }
   // The next result, its component found at `found`.
-  [[gnu::always_inline]] void put(FoundComponent found, std::string_view name, double up, double down, double amperes,
-           int ohmmeter_flag = 0) {
+  [[gnu::always_inline]] void put(FoundComponent found, std::string_view name, double up, double down,
+                                  double amperes, int ohmmeter_flag = 0) {
     if (found_ != nullptr) {
       if (found_->size() != written_) [[unlikely]]
         found_->resize(written_);
