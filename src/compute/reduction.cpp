@@ -50,6 +50,14 @@ const PseudoComponentRecord* pseudo_record_of(std::string_view element_name, con
   return position != 0 ? &registry.at(position) : nullptr;
 }
 
+// element_may_merge in the ammeter pass. Kept out of the other modes'
+// test, which the index asks of every element it makes.
+[[gnu::noinline]] int ammeter_pass_may_merge(std::string_view terminal, int multimeter_flag) {
+  for (std::string_view prefix : kAmmeterPassPrefixes)
+    if (terminal.starts_with(prefix)) return 1;
+  return multimeter_flag == 1 && terminal.starts_with(kMultimeterPrefix) ? 1 : 0;
+}
+
 }  // namespace
 
 const ModeRules& mode_rules(ReductionMode mode) { return kModes[static_cast<std::size_t>(mode) - 1]; }
@@ -64,11 +72,7 @@ int element_may_merge(std::string_view terminal, ReductionMode mode, int multime
 
 int element_may_merge(std::string_view terminal, std::string_view element, ReductionMode mode,
                       int multimeter_flag) {
-  if (mode == ReductionMode::Ammeters) {
-    for (std::string_view prefix : kAmmeterPassPrefixes)
-      if (terminal.starts_with(prefix)) return 1;
-    return multimeter_flag == 1 && terminal.starts_with(kMultimeterPrefix) ? 1 : 0;
-  }
+  if (mode == ReductionMode::Ammeters) return ammeter_pass_may_merge(terminal, multimeter_flag);
   return element != mode_rules(mode).own_element ? 1 : 0;
 }
 
