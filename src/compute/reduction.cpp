@@ -73,7 +73,7 @@ int element_may_merge(std::string_view terminal, ReductionMode mode, int multime
 int element_may_merge(std::string_view terminal, std::string_view element, ReductionMode mode,
                       int multimeter_flag) {
   if (mode == ReductionMode::Ammeters) return ammeter_pass_may_merge(terminal, multimeter_flag);
-  return element != mode_rules(mode).own_element ? 1 : 0;
+  return same_text(element, mode_rules(mode).own_element) ? 0 : 1;
 }
 
 int is_junction_terminal(std::string_view text) {
