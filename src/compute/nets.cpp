@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -32,197 +33,210 @@ void group_wire_nets(const OneBased<WireRecord>& wires, NetList& nets) {
 namespace {
 
 // Nets of texts numbered as they are added: equal texts, equal numbers. A
-// text of the components' terminal table is known by its number there (the
-// links are added so, without a text); any other is looked up by its text,
-// which is viewed, so it must stay in place while the nets are used.
+// text of the components' terminal table keeps its number there (the links
+// are added so, without a text); any other takes the next number past the
+// table's, found by its text, which is viewed, so it must stay in place
+// while the nets are used. Each text's places are linked as they are added,
+// so that a merge finds the nets holding it without another pass.
 class NumberedNets {
  public:
-  struct Numbered {
-    std::size_t terminal;  // in the table, TerminalTable::kAbsent for another text
+  static constexpr std::size_t kEnd = static_cast<std::size_t>(-1);
+  struct Other {
     std::string_view text;
     std::uint64_t hash;
   };
 
-  // Empty, with room for `expected_texts`; the lists keep their memory.
-  void reset(const TerminalTable* table, std::size_t expected_texts) {
+  // Empty, with room for `most_places` texts in `most_nets` nets; the lists
+  // keep their memory.
+  void reset(const TerminalTable* table, std::size_t most_places, std::size_t most_nets) {
     table_ = table;
-    number_of_.assign(table == nullptr ? 0 : table->size(), kNew);
-    others_.reset(table == nullptr ? expected_texts : 0);
-    numbered_.clear();
-    places_.clear();
-    start_.assign(1, 0);
-    numbered_.reserve(expected_texts);
-    places_.reserve(expected_texts);
+    table_size_ = table == nullptr ? 0 : table->size();
+    first_place_.assign(table_size_, kEnd);
+    others_.clear();
+    other_numbers_.reset(table == nullptr ? most_places : 0);
+    if (places_.size() < most_places) places_.resize(most_places);
+    if (start_.size() < most_nets + 1) start_.resize(most_nets + 1);
+    place_count_ = 0;
+    net_count_ = 0;
   }
 
   void add(std::string_view text) {
     const std::uint64_t hash = TextIndex::hash_of(text);
     if (table_ != nullptr)
       if (const std::size_t t = table_->find(text, hash); t != TerminalTable::kAbsent) return add_terminal(t);
-    std::size_t number = others_.find(text, hash);
+    std::size_t number = other_numbers_.find(text, hash);
     if (number == TextIndex::kAbsent) {
-      number = numbered_.size();
-      others_.insert(text, hash, number);
-      numbered_.push_back({TerminalTable::kAbsent, text, hash});
+      number = table_size_ + others_.size();
+      other_numbers_.insert(text, hash, number);
+      others_.push_back({text, hash});
+      first_place_.push_back(kEnd);
     }
-    places_.push_back(number);
+    add_terminal(number);
   }
   // Terminal t of the table.
   void add_terminal(std::size_t t) {
-    std::size_t& number = number_of_[t];
-    if (number == kNew) {
-      number = numbered_.size();
-      numbered_.push_back({t, table_->text(t), table_->hash(t)});
-    }
-    places_.push_back(number);
+    std::size_t& first = first_place_[t];
+    places_[place_count_] = {t, net_count_, first};
+    first = place_count_++;
   }
   // Ends the net the texts since the last end belong to.
-  void end_net() { start_.push_back(places_.size()); }
+  void end_net() { start_[++net_count_] = place_count_; }
 
-  std::size_t nets() const { return start_.size() - 1; }
-  std::size_t numbers() const { return numbered_.size(); }
-  std::size_t places() const { return places_.size(); }
+  std::size_t nets() const { return net_count_; }
+  std::size_t numbers() const { return first_place_.size(); }
+  std::size_t places() const { return place_count_; }
   // Net i's (0-based) texts are at places begin(i) .. end(i).
   std::size_t begin(std::size_t i) const { return start_[i]; }
   std::size_t end(std::size_t i) const { return start_[i + 1]; }
-  std::size_t number(std::size_t place) const { return places_[place]; }
-  const Numbered& numbered(std::size_t number) const { return numbered_[number]; }
+  std::size_t number(std::size_t place) const { return places_[place].number; }
+  std::size_t net_of(std::size_t place) const { return places_[place].net; }
+  // The places holding text `number`, latest first: from first_place, each
+  // next_place on until kEnd.
+  std::size_t first_place(std::size_t number) const { return first_place_[number]; }
+  std::size_t next_place(std::size_t place) const { return places_[place].next; }
+
+  // Numbers below the table's size are its terminals.
+  const TerminalTable* table() const { return table_; }
+  std::size_t table_size() const { return table_size_; }
+  const Other& other(std::size_t number) const { return others_[number - table_size_]; }
 
  private:
-  static constexpr std::size_t kNew = static_cast<std::size_t>(-1);
+  struct Place {
+    std::size_t number;
+    std::size_t net;
+    std::size_t next;  // the next place holding the same text, kEnd for none
+  };
   const TerminalTable* table_ = nullptr;
-  std::vector<std::size_t> number_of_;  // by table terminal
-  TextIndex others_;                    // the other texts' numbers
-  std::vector<Numbered> numbered_;      // by number
-  std::vector<std::size_t> places_;     // the number at each place
+  std::size_t table_size_ = 0;
+  std::vector<std::size_t> first_place_;  // by number
+  std::vector<Other> others_;             // by number past the table's
+  TextIndex other_numbers_;
+  // Sized for the most places and nets at reset and only grown, so that
+  // adding writes in place; the counts say how many are used.
+  std::vector<Place> places_;
   std::vector<std::size_t> start_{0};
+  std::size_t place_count_ = 0;
+  std::size_t net_count_ = 0;
 };
 
-// The merged nets as places of `nets`: merged net m holds
-// places[bounds[m] .. bounds[m + 1]), in order.
-struct MergedPlaces {
-  std::vector<std::size_t> places;
-  std::vector<std::size_t> bounds{0};
-};
-
-// The lists a merge works with.
+// The lists a merge works with, kept from merge to merge.
 struct MergeLists {
-  std::vector<std::size_t> first_place, place_net, next_place;
-  std::vector<std::size_t> held_by;     // the group (its first net) holding the text
-  std::vector<std::size_t> candidates;  // a heap, smallest on top
+  std::vector<std::size_t> renumbered;  // by text: its number in the merged nets
   std::vector<std::uint8_t> state;      // of each net; bytes: read and written far more often than sized
+  std::vector<std::uint64_t> queued;    // a bit per net waiting to join the group; all clear between merges
+  // The merged nets: their places of `nets` and, place by place, the
+  // texts' new numbers; merged net m holds [bounds[m], bounds[m + 1]).
+  // Sized for the most a merge can write and only grown: `merged` nets are
+  // written, and bounds[merged] places.
+  std::vector<std::size_t> places, numbers, bounds;
+  std::size_t merged = 0;
 };
 
+// Merges `nets` into `lists`' places, numbers and bounds, each text
+// renumbered in the order it first stands in the merged nets; `new_text`
+// is told each text's old number when it gets its new one, in that order.
+//
 // The result is that of the plain rule "merge the first pair of nets i < j
 // that share a text, then start again from i = 1": the first net of each
 // group of connected nets (in list order) takes in, one at a time, the
-// earliest later net that shares a text with what it holds so far. A queue
-// of candidate nets ordered by position finds that net without rescanning;
-// a net enters it once.
-void merge_numbered(const NumberedNets& nets, MergeLists& lists, MergedPlaces& merged) {
-  const std::size_t count = nets.nets();
-  constexpr std::size_t kEnd = static_cast<std::size_t>(-1);
+// earliest later net that shares a text with what it holds so far. The nets
+// waiting are marked in a bit per net, and the earliest is the first bit
+// set from the lowest one marked since the last was taken; a net waits once.
+template <typename NewText>
+void merge_numbered(const NumberedNets& nets, MergeLists& lists, NewText new_text) {
+  constexpr std::size_t kUnseen = static_cast<std::size_t>(-1);
+  constexpr std::size_t kEnd = NumberedNets::kEnd;
   enum : std::uint8_t { kFree, kQueued, kTaken };
-  // The nets holding each text (one entry per occurrence, in net order) are
-  // linked through `next_place`; linked from the last place back, each
-  // text's first place ends up first.
-  std::vector<std::size_t>& first_place = lists.first_place;
-  std::vector<std::size_t>& place_net = lists.place_net;
-  std::vector<std::size_t>& next_place = lists.next_place;
-  std::vector<std::size_t>& held_by = lists.held_by;
-  std::vector<std::size_t>& candidates = lists.candidates;
+  const std::size_t count = nets.nets();
+  std::vector<std::size_t>& renumbered = lists.renumbered;
   std::vector<std::uint8_t>& state = lists.state;
-  first_place.assign(nets.numbers(), kEnd);
-  place_net.resize(nets.places());
-  next_place.resize(nets.places());
-  for (std::size_t i = count; i-- > 0;)
-    for (std::size_t place = nets.end(i); place-- > nets.begin(i);) {
-      const std::size_t number = nets.number(place);
-      place_net[place] = i;
-      next_place[place] = first_place[number];
-      first_place[number] = place;
-    }
-
-  // Every place is written at most once: the list is sized for all and cut
-  // to what was written at the end.
-  merged.places.resize(nets.places());
-  std::size_t* const out = merged.places.data();
-  std::size_t written = 0;
-  merged.bounds.assign(1, 0);
-  held_by.assign(nets.numbers(), kEnd);
+  std::vector<std::uint64_t>& queued = lists.queued;
+  renumbered.assign(nets.numbers(), kUnseen);
   state.assign(count, kFree);
-  candidates.clear();
+  if (queued.size() < count / 64 + 1) queued.resize(count / 64 + 1);
+  // Every place is written at most once.
+  if (lists.places.size() < nets.places()) {
+    lists.places.resize(nets.places());
+    lists.numbers.resize(nets.places());
+  }
+  if (lists.bounds.size() < count + 1) lists.bounds.resize(count + 1);
+  std::size_t* const out = lists.places.data();
+  std::size_t* const out_numbers = lists.numbers.data();
+  std::size_t written = 0;
+  std::size_t next_number = 0;
+  std::size_t merged = 0;
+  lists.bounds[0] = 0;
   for (std::size_t first = 0; first < count; ++first) {
     if (state[first] != kFree) continue;
     state[first] = kTaken;
-    // Each text enters the group once; the nets holding it queue.
-    const auto take_text = [&](std::size_t number) {
-      held_by[number] = first;
-      for (std::size_t place = first_place[number]; place != kEnd; place = next_place[place])
-        if (const std::size_t n = place_net[place]; state[n] == kFree) {
-          state[n] = kQueued;
-          candidates.push_back(n);
-          std::push_heap(candidates.begin(), candidates.end(), std::greater<>());
+    std::size_t waiting = 0;
+    std::size_t lowest = count;  // no net waits before it
+    // Net n brings in its places whose texts were not in the group before
+    // it (a text twice in net n comes twice): those numbered from `since`
+    // on. Each text enters the group once; the nets holding it wait.
+    for (std::size_t n = first, since = 0;;) {
+      for (std::size_t k = nets.begin(n); k < nets.end(n); ++k) {
+        const std::size_t number = nets.number(k);
+        std::size_t renumber = renumbered[number];
+        if (renumber < since) continue;
+        if (renumber == kUnseen) {
+          renumber = next_number++;
+          renumbered[number] = renumber;
+          new_text(number);
+          for (std::size_t place = nets.first_place(number); place != kEnd; place = nets.next_place(place))
+            if (const std::size_t m = nets.net_of(place); state[m] == kFree) {
+              state[m] = kQueued;
+              queued[m / 64] |= std::uint64_t{1} << (m % 64);
+              ++waiting;
+              lowest = std::min(lowest, m);
+            }
         }
-    };
-    std::size_t from = written;
-    for (std::size_t k = nets.begin(first); k < nets.end(first); ++k) out[written++] = k;
-    for (;;) {
-      // The places appended since `from` bring their texts in.
-      for (; from < written; ++from)
-        if (const std::size_t number = nets.number(out[from]); held_by[number] != first) take_text(number);
-      if (candidates.empty()) break;
-      std::pop_heap(candidates.begin(), candidates.end(), std::greater<>());
-      const std::size_t j = candidates.back();
-      candidates.pop_back();
-      state[j] = kTaken;
-      // Texts of net j that the merged net lacks are appended in net j's
-      // order (a text twice in net j comes twice).
-      for (std::size_t k = nets.begin(j); k < nets.end(j); ++k)
-        if (held_by[nets.number(k)] != first) out[written++] = k;
+        out[written] = k;
+        out_numbers[written++] = renumber;
+      }
+      if (waiting == 0) break;
+      std::size_t word = lowest / 64;
+      while (queued[word] == 0) ++word;
+      n = word * 64 + static_cast<std::size_t>(std::countr_zero(queued[word]));
+      queued[word] &= queued[word] - 1;
+      --waiting;
+      lowest = n + 1;
+      state[n] = kTaken;
+      since = next_number;
     }
-    merged.bounds.push_back(written);
+    lists.bounds[++merged] = written;
   }
-  merged.places.resize(written);
+  lists.merged = merged;
 }
 
 }  // namespace
 
-// The merged nets as a numbered list, renumbered in the order the texts
-// first stand in it. Every text stands in it, and each merged place is one
-// of its places: its lists are sized at once and written in place.
+// The merged nets as a numbered list: its texts are written as the merge
+// meets them, its numbers and bounds taken from the merge's lists at once.
 class NumberedNetsBuilder {
  public:
-  static NumberedNetList make(const NumberedNets& nets, const MergedPlaces& merged,
-                              std::shared_ptr<const TerminalTable> table,
-                              std::vector<std::size_t>& renumbered) {
-    constexpr std::size_t kUnseen = static_cast<std::size_t>(-1);
+  static NumberedNetList make(const NumberedNets& nets, MergeLists& lists,
+                              std::shared_ptr<const TerminalTable> table) {
     NumberedNetList list;
     list.table_ = std::move(table);
-    renumbered.assign(nets.numbers(), kUnseen);
-    list.bounds_ = merged.bounds;
-    list.numbers_.resize(merged.places.size());
-    list.texts_.resize(nets.numbers());
-    std::size_t next = 0;
-    for (std::size_t k = 0; k < merged.places.size(); ++k) {
-      const std::size_t old = nets.number(merged.places[k]);
-      std::size_t& number = renumbered[old];
-      if (number == kUnseen) {
-        number = next++;
-        list.texts_[number] = text_of(nets.numbered(old), list);
-      }
-      list.numbers_[k] = number;
-    }
+    list.texts_.reserve(std::min(nets.numbers(), nets.places()));
+    merge_numbered(nets, lists,
+                   [&](std::size_t number) { list.texts_.push_back(text_of(nets, number, list)); });
+    const auto bounds = lists.bounds.begin();
+    list.bounds_.assign(bounds, bounds + static_cast<std::ptrdiff_t>(lists.merged + 1));
+    list.numbers_.assign(lists.numbers.begin(),
+                         lists.numbers.begin() + static_cast<std::ptrdiff_t>(bounds[lists.merged]));
     return list;
   }
 
  private:
-  static NumberedNetList::Text text_of(const NumberedNets::Numbered& numbered, NumberedNetList& list) {
-    if (numbered.terminal != TerminalTable::kAbsent) return {numbered.hash, numbered.terminal, 0, 0};
+  static NumberedNetList::Text text_of(const NumberedNets& nets, std::size_t number, NumberedNetList& list) {
+    if (number < nets.table_size()) return {nets.table()->hash(number), number, 0, 0};
+    const NumberedNets::Other& other = nets.other(number);
     const std::size_t start = list.others_.size();
-    list.others_.append(numbered.text);
-    return {numbered.hash, TerminalTable::kAbsent, static_cast<std::uint32_t>(start),
-            static_cast<std::uint32_t>(numbered.text.size())};
+    list.others_.append(other.text);
+    return {other.hash, TerminalTable::kAbsent, static_cast<std::uint32_t>(start),
+            static_cast<std::uint32_t>(other.text.size())};
   }
 };
 
@@ -230,27 +244,23 @@ void merge_nets(NetList& nets) {
   std::size_t texts = 0;
   for (const Net& net : nets) texts += net.size();
   NumberedNets numbered;
-  numbered.reset(nullptr, texts);
-  std::vector<std::pair<std::size_t, std::size_t>> origin;  // by place: net and slot, 1-based
-  origin.reserve(texts);
-  for (std::size_t i = 1; i <= nets.size(); ++i) {
-    for (std::size_t slot = 1; slot <= nets.at(i).size(); ++slot) {
-      numbered.add(nets.at(i).at(slot));
-      origin.emplace_back(i, slot);
-    }
+  numbered.reset(nullptr, texts, nets.size());
+  for (const Net& net : nets) {
+    for (const std::string& text : net) numbered.add(text);
     numbered.end_net();
   }
   MergeLists lists;
-  MergedPlaces merged;
-  merge_numbered(numbered, lists, merged);
+  merge_numbered(numbered, lists, [](std::size_t) {});
+  const std::vector<std::size_t>& bounds = lists.bounds;
   NetList list;
-  list.reserve(merged.bounds.size() - 1);
-  for (std::size_t m = 0; m + 1 < merged.bounds.size(); ++m) {
+  list.reserve(lists.merged);
+  for (std::size_t m = 0; m < lists.merged; ++m) {
     Net& net = list.emplace_back();
-    net.reserve(merged.bounds[m + 1] - merged.bounds[m]);
-    for (std::size_t k = merged.bounds[m]; k < merged.bounds[m + 1]; ++k) {
-      const auto [i, slot] = origin[merged.places[k]];
-      net.push_back(std::move(nets.at(i).at(slot)));
+    net.reserve(bounds[m + 1] - bounds[m]);
+    for (std::size_t k = bounds[m]; k < bounds[m + 1]; ++k) {
+      const std::size_t place = lists.places[k];
+      const std::size_t i = numbered.net_of(place);
+      net.push_back(std::move(nets.at(i + 1).at(place - numbered.begin(i) + 1)));
     }
   }
   nets = std::move(list);
@@ -439,8 +449,6 @@ static_assert(marks_are_table_ends());
 struct NetsBuildRoom {
   NumberedNets numbered;
   MergeLists merge;
-  MergedPlaces merged;
-  std::vector<std::size_t> renumbered;
   std::deque<std::string> link_texts;  // of links whose terminals the table lacks
   std::vector<std::size_t> ends;       // the wire ends' numbers being made
 };
@@ -498,7 +506,7 @@ NumberedNetList merged_nets(const OneBased<WireRecord>& wires, const std::vector
                             const std::shared_ptr<const TerminalTable>& table, NetsBuildRoom& room,
                             Take take) {
   NumberedNets& nets = room.numbered;
-  nets.reset(table.get(), 2 * wires.size() + 3 * links.size());
+  nets.reset(table.get(), 2 * wires.size() + 3 * links.size(), wires.size() + links.size());
   const auto add_end = [&](const std::string& text, std::size_t t) {
     if (t != TerminalTable::kAbsent)
       nets.add_terminal(t);
@@ -527,8 +535,7 @@ NumberedNetList merged_nets(const OneBased<WireRecord>& wires, const std::vector
     }
     nets.end_net();
   }
-  merge_numbered(nets, room.merge, room.merged);
-  return NumberedNetsBuilder::make(nets, room.merged, table, room.renumbered);
+  return NumberedNetsBuilder::make(nets, room.merge, table);
 }
 
 void build_nets(const OneBased<WireRecord>& wires, const std::vector<std::size_t>& ends,

@@ -80,6 +80,23 @@ TEST(MergeNets, SameResultAsRestartingAfterEveryMerge) {
   }
 }
 
+// Over a hundred nets, in long chains that join nets far apart: the nets
+// waiting to be merged lie in different words of the merge's bit marks.
+TEST(MergeNets, SameResultAsRestartingAcrossManyNets) {
+  std::mt19937 random(3);
+  for (int round = 0; round < 6; ++round) {
+    const int count = 130 + 20 * round;
+    std::uniform_int_distribution<int> text_of(1, count);
+    NetList nets;
+    for (int n = 0; n < count; ++n)
+      nets.push_back(Net{std::to_string(text_of(random)) + "∧", std::to_string(text_of(random)) + "∧"});
+    NetList expected = nets;
+    merge_nets_by_restart(expected);
+    merge_nets(nets);
+    ASSERT_EQ(nets, expected) << "round " << round;
+  }
+}
+
 TEST(BuildNets, LinksOfComponentsInTheirState) {
   struct Case {
     ComponentRecord component;
