@@ -32,13 +32,14 @@ ComponentCatalog::ComponentCatalog(const OneBased<ComponentRecord>& components)
       kinds_named_(components.size() + 1, 0) {
   const std::size_t count = components.size();
   names_.reserve(count);
-  described_.reserve(2 * count);
+  described_.resize(2 * count);
   kinds_.reserve(count);
   facts_.reserve(count);
+  std::size_t described = 0;
   for (const ComponentRecord& component : components) {
     names_.push_back(component.name);
-    described_.add(component.name);
-    described_.add(component.type_key);
+    described_.set(described++, component.name);
+    described_.set(described++, component.type_key);
     kinds_.push_back(kind_of(component.type_key));
     facts_.push_back(name_facts(component.name));
   }

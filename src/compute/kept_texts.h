@@ -1,9 +1,9 @@
 #pragma once
 // Texts kept to tell whether a list still holds them, asked one by one by
-// their place. A text of 4 to 16 bytes (names, type keys and terminal
+// their place. A text of up to 16 bytes (names, type keys and terminal
 // texts mostly are) is kept as its size and its first and last word, so
-// that comparing reads only the text asked about and no copy of it; any
-// other is kept whole.
+// that comparing reads only the text asked about and no copy of it; a
+// longer one is kept whole.
 
 #include <algorithm>
 #include <cstddef>
@@ -11,22 +11,18 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace amp {
 
 class KeptTexts {
  public:
-  void reserve(std::size_t count) { entries_.reserve(count); }
-
-  // Keeps `text` at the next place.
-  void add(std::string_view text) {
-    if (packed(text.size())) {
-      entries_.push_back(words_of(text));
-      return;
-    }
-    entries_.push_back({whole_.size(), 0, text.size()});  // head: where it starts in whole_
-    whole_.append(text);
+  // Room for `count` texts, each kept by set() before it is asked about.
+  void resize(std::size_t count) { entries_.resize(count); }
+  // Keeps `text` at 0-based `place` (< size()), once.
+  void set(std::size_t place, std::string_view text) {
+    entries_[place] = packed(text.size()) ? words_of(text) : kept_whole(text);
   }
 
   // The number of texts kept.
@@ -57,37 +53,56 @@ class KeptTexts {
   std::size_t same_run(std::size_t place, const KeptTexts& other, std::size_t other_place) const {
     const std::size_t most = std::min(size() - place, other.size() - other_place);
     std::size_t k = 0;
+    // With every text of both lists in its words, equal entries are equal
+    // texts: a block of them is compared at once.
+    if (whole_.empty() && other.whole_.empty()) {
+      constexpr std::size_t kBlock = 16;
+      while (k + kBlock <= most &&
+             std::memcmp(&entries_[place + k], &other.entries_[other_place + k], kBlock * sizeof(Entry)) == 0)
+        k += kBlock;
+    }
     while (k < most && same_as(place + k, other, other_place + k)) ++k;
     return k;
   }
 
  private:
   // Whether a text of n bytes is held in its entry's two words (its first
-  // and last 8 bytes, or 4 for a shorter one) rather than kept whole.
-  static bool packed(std::size_t n) { return n >= 4 && n <= 16; }
+  // and last 8 bytes, or 4 for a shorter one, or all of a text of less
+  // than 4 in the first) rather than kept whole.
+  static bool packed(std::size_t n) { return n <= 16; }
   struct Entry {
     std::uint64_t head;  // the first word; for a text kept whole, where it starts in whole_
     std::uint64_t tail;  // the last word
     std::size_t size;
   };
-  // The entry of a packed text.
+  static_assert(std::has_unique_object_representations_v<Entry>, "entries are compared as bytes");
+  // The entry of a packed text. Every byte of an entry follows from the
+  // text, so that equal texts have equal entries.
   static Entry words_of(std::string_view text) {
     const std::size_t n = text.size();
     Entry entry{0, 0, n};
     if (n >= 8) {
       std::memcpy(&entry.head, text.data(), 8);
       std::memcpy(&entry.tail, text.data() + n - 8, 8);
-    } else {
+    } else if (n >= 4) {
       std::uint32_t head, tail;
       std::memcpy(&head, text.data(), 4);
       std::memcpy(&tail, text.data() + n - 4, 4);
       entry.head = head;
       entry.tail = tail;
+    } else if (n > 0) {
+      std::memcpy(&entry.head, text.data(), n);
     }
     return entry;
   }
+  // The entry of a text kept whole, which is appended to whole_.
+  Entry kept_whole(std::string_view text) {
+    const Entry entry{whole_.size(), 0, text.size()};  // head: where it starts in whole_
+    whole_.append(text);
+    return entry;
+  }
   std::vector<Entry> entries_;
-  std::string whole_;  // the texts kept whole, one after another
+  std::string whole_;  // the texts kept whole (never empty), one after another
 };
 
 }  // namespace amp

@@ -7,10 +7,11 @@
 namespace amp {
 
 Wiring::Wiring(const OneBased<WireRecord>& wires) {
-  ends_.reserve(2 * wires.size());
+  ends_.resize(2 * wires.size());
+  std::size_t end = 0;
   for (const WireRecord& wire : wires) {
-    ends_.add(wire.end_a);
-    ends_.add(wire.end_b);
+    ends_.set(end++, wire.end_a);
+    ends_.set(end++, wire.end_b);
     const auto wired = [&](std::string_view terminal) {
       return (wire.end_a == terminal && !wire.end_b.empty()) ||
              (wire.end_b == terminal && !wire.end_a.empty());

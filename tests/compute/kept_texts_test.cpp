@@ -11,15 +11,21 @@
 namespace amp::test {
 namespace {
 
-TEST(KeptTexts, SeeEveryByteOfEveryLength) {
+KeptTexts kept_of(const std::vector<std::string>& texts) {
   KeptTexts kept;
+  kept.resize(texts.size());
+  for (std::size_t place = 0; place < texts.size(); ++place) kept.set(place, texts[place]);
+  return kept;
+}
+
+TEST(KeptTexts, SeeEveryByteOfEveryLength) {
   std::vector<std::string> texts;
   for (std::size_t n = 0; n <= 24; ++n) {
     std::string text;
     for (std::size_t i = 0; i < n; ++i) text += static_cast<char>('a' + i);
     texts.push_back(text);
-    kept.add(text);
   }
+  const KeptTexts kept = kept_of(texts);
   ASSERT_EQ(kept.size(), texts.size());
   for (std::size_t place = 0; place < texts.size(); ++place) {
     const std::string& text = texts[place];
@@ -49,19 +55,17 @@ TEST(KeptTexts, CompareWithAnotherListAsTheirTexts) {
     if (n > 0) texts.push_back(text.substr(0, n - 1) + "Z");
     if (n > 1) texts.push_back("Z" + text.substr(1));
   }
-  KeptTexts kept, other;
-  for (const std::string& text : texts) kept.add(text);
-  for (std::size_t k = texts.size(); k-- > 0;) other.add(texts[k]);
+  const KeptTexts kept = kept_of(texts);
+  const KeptTexts other = kept_of(std::vector<std::string>(texts.rbegin(), texts.rend()));
   for (std::size_t a = 0; a < texts.size(); ++a)
     for (std::size_t b = 0; b < texts.size(); ++b)
       ASSERT_EQ(kept.same_as(a, other, b), texts[a] == texts[texts.size() - 1 - b])
           << texts[a] << " / " << texts[texts.size() - 1 - b];
   // Runs of equal texts, up to either list's end, against a list that
   // holds the same texts with one changed in the middle.
-  KeptTexts changed;
   std::vector<std::string> changed_texts = texts;
   changed_texts[texts.size() / 2] += "Z";
-  for (const std::string& text : changed_texts) changed.add(text);
+  const KeptTexts changed = kept_of(changed_texts);
   for (std::size_t a = 0; a < texts.size(); ++a)
     for (std::size_t b = 0; b < texts.size(); ++b) {
       std::size_t run = 0;
@@ -69,6 +73,24 @@ TEST(KeptTexts, CompareWithAnotherListAsTheirTexts) {
         ++run;
       ASSERT_EQ(kept.same_run(a, changed, b), run) << a << " / " << b;
     }
+}
+
+// Long lists of short texts (every one held in its words), as a wiring's
+// ends are: a run ends at the one text changed, wherever it lies, and
+// only there; an empty text and texts of 1 to 3 bytes count too.
+TEST(KeptTexts, RunsOfShortTextsEndAtTheChange) {
+  std::vector<std::string> texts;
+  for (std::size_t k = 0; k < 70; ++k) texts.push_back(std::string(k % 17, static_cast<char>('a' + k % 26)));
+  const KeptTexts kept = kept_of(texts);
+  for (std::size_t at = 0; at < texts.size(); ++at) {
+    std::vector<std::string> changed_texts = texts;
+    std::string& text = changed_texts[at];
+    text = text.empty() ? "Z" : text.substr(0, text.size() - 1) + "Z";
+    const KeptTexts changed = kept_of(changed_texts);
+    for (const std::size_t from : {std::size_t{0}, at / 2, at})
+      ASSERT_EQ(kept.same_run(from, changed, from), at - from) << at << " from " << from;
+    ASSERT_EQ(kept.same_run(at + 1, changed, at + 1), texts.size() - at - 1) << at;
+  }
 }
 
 }  // namespace
