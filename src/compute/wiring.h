@@ -40,6 +40,9 @@ class Wiring {
   bool probe_down_placed() const { return probe_down_placed_; }
 
  private:
+  // Notes what `wire` tells of the source's and the probes' terminals.
+  void note(const WireRecord& wire);
+
   KeptTexts ends_;  // end A and end B of each wire
   bool source_up_wired_ = false;
   bool source_down_wired_ = false;
