@@ -124,15 +124,15 @@ struct MergeLists {
   std::vector<std::size_t> renumbered;  // by text: its number in the merged nets
   std::vector<std::uint8_t> state;      // of each net; bytes: read and written far more often than sized
   std::vector<std::uint64_t> queued;    // a bit per net waiting to join the group; all clear between merges
-  // The merged nets: their places of `nets` and, place by place, the
-  // texts' new numbers; merged net m holds [bounds[m], bounds[m + 1]).
-  // Sized for the most a merge can write and only grown: `merged` nets are
-  // written, and bounds[merged] places.
-  std::vector<std::size_t> places, numbers, bounds;
+  // The merged nets, place by place the texts' new numbers: merged net m
+  // holds numbers[bounds[m] .. bounds[m + 1]). Sized for the most a merge
+  // can write and only grown: `merged` nets are written, and
+  // bounds[merged] numbers.
+  std::vector<std::size_t> numbers, bounds;
   std::size_t merged = 0;
 };
 
-// Merges `nets` into `lists`' places, numbers and bounds, each text
+// Merges `nets` into `lists`' numbers and bounds, each text
 // renumbered in the order it first stands in the merged nets; `new_text`
 // is told each text's old number when it gets its new one, in that order.
 //
@@ -155,12 +155,8 @@ void merge_numbered(const NumberedNets& nets, MergeLists& lists, NewText new_tex
   state.assign(count, kFree);
   if (queued.size() < count / 64 + 1) queued.resize(count / 64 + 1);
   // Every place is written at most once.
-  if (lists.places.size() < nets.places()) {
-    lists.places.resize(nets.places());
-    lists.numbers.resize(nets.places());
-  }
+  if (lists.numbers.size() < nets.places()) lists.numbers.resize(nets.places());
   if (lists.bounds.size() < count + 1) lists.bounds.resize(count + 1);
-  std::size_t* const out = lists.places.data();
   std::size_t* const out_numbers = lists.numbers.data();
   std::size_t written = 0;
   std::size_t next_number = 0;
@@ -191,7 +187,6 @@ void merge_numbered(const NumberedNets& nets, MergeLists& lists, NewText new_tex
               lowest = std::min(lowest, m);
             }
         }
-        out[written] = k;
         out_numbers[written++] = renumber;
       }
       if (waiting == 0) break;
@@ -241,27 +236,24 @@ class NumberedNetsBuilder {
 };
 
 void merge_nets(NetList& nets) {
-  std::size_t texts = 0;
-  for (const Net& net : nets) texts += net.size();
+  std::size_t places = 0;
+  for (const Net& net : nets) places += net.size();
   NumberedNets numbered;
-  numbered.reset(nullptr, texts, nets.size());
+  numbered.reset(nullptr, places, nets.size());
   for (const Net& net : nets) {
     for (const std::string& text : net) numbered.add(text);
     numbered.end_net();
   }
   MergeLists lists;
-  merge_numbered(numbered, lists, [](std::size_t) {});
+  std::vector<std::string_view> texts;  // by new number, viewed in `nets`
+  merge_numbered(numbered, lists, [&](std::size_t number) { texts.push_back(numbered.other(number).text); });
   const std::vector<std::size_t>& bounds = lists.bounds;
   NetList list;
   list.reserve(lists.merged);
   for (std::size_t m = 0; m < lists.merged; ++m) {
     Net& net = list.emplace_back();
     net.reserve(bounds[m + 1] - bounds[m]);
-    for (std::size_t k = bounds[m]; k < bounds[m + 1]; ++k) {
-      const std::size_t place = lists.places[k];
-      const std::size_t i = numbered.net_of(place);
-      net.push_back(std::move(nets.at(i + 1).at(place - numbered.begin(i) + 1)));
-    }
+    for (std::size_t k = bounds[m]; k < bounds[m + 1]; ++k) net.emplace_back(texts[lists.numbers[k]]);
   }
   nets = std::move(list);
 }
@@ -455,8 +447,11 @@ struct NetsBuildRoom {
 
 namespace {
 
+// A wire end on no terminal: its wire makes no net.
+constexpr std::size_t kNoEnd = TerminalTable::kAbsent - 1;
+
 // Sets `ends` to the table's terminal of every wire end (kAbsent for a text
-// the table lacks), end A before end B. An end that `before` (the wiring
+// the table lacks, kNoEnd for an empty one), end A before end B. An end that `before` (the wiring
 // numbered last, with `before_ends`, through the same table) had at its
 // place, or one or two places off (a wire laid, taken away or turned
 // round), takes its number from there: it is the same text. The kept ends
@@ -493,7 +488,7 @@ void number_wire_ends(const OneBased<WireRecord>& wires, const Wiring* wiring, c
       continue;
     const WireRecord& wire = wires.at(place / 2 + 1);
     const std::string& text = place % 2 == 0 ? wire.end_a : wire.end_b;
-    ends[place] = table.find(text, TextIndex::hash_of(text));
+    ends[place] = text.empty() ? kNoEnd : table.find(text, TextIndex::hash_of(text));
     ++place;
   }
 }
@@ -513,14 +508,20 @@ NumberedNetList merged_nets(const OneBased<WireRecord>& wires, const std::vector
     else
       nets.add(text);
   };
-  std::size_t place = 0;
-  for (const WireRecord& wire : wires) {
-    if (joins_two_ends(wire)) {
-      add_end(wire.end_a, ends[place]);
-      add_end(wire.end_b, ends[place + 1]);
+  // The wires are read only for ends the table lacks.
+  const std::size_t terminals = table->size();
+  for (std::size_t place = 0; place < ends.size(); place += 2) {
+    const std::size_t a = ends[place], b = ends[place + 1];
+    if (a < terminals && b < terminals) {
+      nets.add_terminal(a);
+      nets.add_terminal(b);
+      nets.end_net();
+    } else if (a != kNoEnd && b != kNoEnd) {
+      const WireRecord& wire = wires.at(place / 2 + 1);
+      add_end(wire.end_a, a);
+      add_end(wire.end_b, b);
       nets.end_net();
     }
-    place += 2;
   }
   room.link_texts.clear();
   for (std::size_t i = 0; i < links.size(); ++i) {
