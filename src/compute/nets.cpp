@@ -41,6 +41,11 @@ namespace {
 class NumberedNets {
  public:
   static constexpr std::size_t kEnd = static_cast<std::size_t>(-1);
+  struct Place {
+    std::size_t number;
+    std::size_t net;
+    std::size_t next;  // the next place holding the same text, latest first; kEnd for none
+  };
   struct Other {
     std::string_view text;
     std::uint64_t hash;
@@ -85,15 +90,15 @@ class NumberedNets {
   std::size_t nets() const { return net_count_; }
   std::size_t numbers() const { return first_place_.size(); }
   std::size_t places() const { return place_count_; }
-  // Net i's (0-based) texts are at places begin(i) .. end(i).
-  std::size_t begin(std::size_t i) const { return start_[i]; }
-  std::size_t end(std::size_t i) const { return start_[i + 1]; }
-  std::size_t number(std::size_t place) const { return places_[place].number; }
-  std::size_t net_of(std::size_t place) const { return places_[place].net; }
-  // The places holding text `number`, latest first: from first_place, each
-  // next_place on until kEnd.
-  std::size_t first_place(std::size_t number) const { return first_place_[number]; }
-  std::size_t next_place(std::size_t place) const { return places_[place].next; }
+  // The lists as arrays, for a merge's loops to hold in registers: net i
+  // (0-based) is places[start[i] .. start[i + 1]); the places holding text
+  // `number` are linked from first_place[number].
+  struct Arrays {
+    const Place* places;
+    const std::size_t* start;
+    const std::size_t* first_place;
+  };
+  Arrays arrays() const { return {places_.data(), start_.data(), first_place_.data()}; }
 
   // Numbers below the table's size are its terminals.
   const TerminalTable* table() const { return table_; }
@@ -101,11 +106,6 @@ class NumberedNets {
   const Other& other(std::size_t number) const { return others_[number - table_size_]; }
 
  private:
-  struct Place {
-    std::size_t number;
-    std::size_t net;
-    std::size_t next;  // the next place holding the same text, kEnd for none
-  };
   const TerminalTable* table_ = nullptr;
   std::size_t table_size_ = 0;
   std::vector<std::size_t> first_place_;  // by number
@@ -122,6 +122,7 @@ class NumberedNets {
 // The lists a merge works with, kept from merge to merge.
 struct MergeLists {
   std::vector<std::size_t> renumbered;  // by text: its number in the merged nets
+  std::vector<std::size_t> order;       // by new number: the text's old one
   std::vector<std::uint8_t> state;      // of each net; bytes: read and written far more often than sized
   std::vector<std::uint64_t> queued;    // a bit per net waiting to join the group; all clear between merges
   // The merged nets, place by place the texts' new numbers: merged net m
@@ -132,9 +133,8 @@ struct MergeLists {
   std::size_t merged = 0;
 };
 
-// Merges `nets` into `lists`' numbers and bounds, each text
-// renumbered in the order it first stands in the merged nets; `new_text`
-// is told each text's old number when it gets its new one, in that order.
+// Merges `nets` into `lists`' numbers and bounds, each text renumbered in
+// the order it first stands in the merged nets (`order`).
 //
 // The result is that of the plain rule "merge the first pair of nets i < j
 // that share a text, then start again from i = 1": the first net of each
@@ -142,26 +142,29 @@ struct MergeLists {
 // earliest later net that shares a text with what it holds so far. The nets
 // waiting are marked in a bit per net, and the earliest is the first bit
 // set from the lowest one marked since the last was taken; a net waits once.
-template <typename NewText>
-void merge_numbered(const NumberedNets& nets, MergeLists& lists, NewText new_text) {
+void merge_numbered(const NumberedNets& nets, MergeLists& lists) {
   constexpr std::size_t kUnseen = static_cast<std::size_t>(-1);
   constexpr std::size_t kEnd = NumberedNets::kEnd;
   enum : std::uint8_t { kFree, kQueued, kTaken };
   const std::size_t count = nets.nets();
-  std::vector<std::size_t>& renumbered = lists.renumbered;
-  std::vector<std::uint8_t>& state = lists.state;
-  std::vector<std::uint64_t>& queued = lists.queued;
-  renumbered.assign(nets.numbers(), kUnseen);
-  state.assign(count, kFree);
-  if (queued.size() < count / 64 + 1) queued.resize(count / 64 + 1);
+  lists.renumbered.assign(nets.numbers(), kUnseen);
+  lists.order.resize(nets.numbers());
+  lists.state.assign(count, kFree);
+  if (lists.queued.size() < count / 64 + 1) lists.queued.resize(count / 64 + 1);
   // Every place is written at most once.
   if (lists.numbers.size() < nets.places()) lists.numbers.resize(nets.places());
   if (lists.bounds.size() < count + 1) lists.bounds.resize(count + 1);
+  const auto [places, start, first_place] = nets.arrays();
+  std::size_t* const renumbered = lists.renumbered.data();
+  std::size_t* const order = lists.order.data();
+  std::uint8_t* const state = lists.state.data();
+  std::uint64_t* const queued = lists.queued.data();
   std::size_t* const out_numbers = lists.numbers.data();
+  std::size_t* const bounds = lists.bounds.data();
   std::size_t written = 0;
   std::size_t next_number = 0;
   std::size_t merged = 0;
-  lists.bounds[0] = 0;
+  bounds[0] = 0;
   for (std::size_t first = 0; first < count; ++first) {
     if (state[first] != kFree) continue;
     state[first] = kTaken;
@@ -171,16 +174,16 @@ void merge_numbered(const NumberedNets& nets, MergeLists& lists, NewText new_tex
     // it (a text twice in net n comes twice): those numbered from `since`
     // on. Each text enters the group once; the nets holding it wait.
     for (std::size_t n = first, since = 0;;) {
-      for (std::size_t k = nets.begin(n); k < nets.end(n); ++k) {
-        const std::size_t number = nets.number(k);
+      for (std::size_t k = start[n], end = start[n + 1]; k < end; ++k) {
+        const std::size_t number = places[k].number;
         std::size_t renumber = renumbered[number];
         if (renumber < since) continue;
         if (renumber == kUnseen) {
           renumber = next_number++;
           renumbered[number] = renumber;
-          new_text(number);
-          for (std::size_t place = nets.first_place(number); place != kEnd; place = nets.next_place(place))
-            if (const std::size_t m = nets.net_of(place); state[m] == kFree) {
+          order[renumber] = number;
+          for (std::size_t place = first_place[number]; place != kEnd; place = places[place].next)
+            if (const std::size_t m = places[place].net; state[m] == kFree) {
               state[m] = kQueued;
               queued[m / 64] |= std::uint64_t{1} << (m % 64);
               ++waiting;
@@ -199,24 +202,24 @@ void merge_numbered(const NumberedNets& nets, MergeLists& lists, NewText new_tex
       state[n] = kTaken;
       since = next_number;
     }
-    lists.bounds[++merged] = written;
+    bounds[++merged] = written;
   }
   lists.merged = merged;
+  lists.order.resize(next_number);
 }
 
 }  // namespace
 
-// The merged nets as a numbered list: its texts are written as the merge
-// meets them, its numbers and bounds taken from the merge's lists at once.
+// The merged nets as a numbered list, taken from the merge's lists.
 class NumberedNetsBuilder {
  public:
   static NumberedNetList make(const NumberedNets& nets, MergeLists& lists,
                               std::shared_ptr<const TerminalTable> table) {
     NumberedNetList list;
     list.table_ = std::move(table);
-    list.texts_.reserve(std::min(nets.numbers(), nets.places()));
-    merge_numbered(nets, lists,
-                   [&](std::size_t number) { list.texts_.push_back(text_of(nets, number, list)); });
+    merge_numbered(nets, lists);
+    list.texts_.reserve(lists.order.size());
+    for (const std::size_t number : lists.order) list.texts_.push_back(text_of(nets, number, list));
     const auto bounds = lists.bounds.begin();
     list.bounds_.assign(bounds, bounds + static_cast<std::ptrdiff_t>(lists.merged + 1));
     list.numbers_.assign(lists.numbers.begin(),
@@ -245,15 +248,15 @@ void merge_nets(NetList& nets) {
     numbered.end_net();
   }
   MergeLists lists;
-  std::vector<std::string_view> texts;  // by new number, viewed in `nets`
-  merge_numbered(numbered, lists, [&](std::size_t number) { texts.push_back(numbered.other(number).text); });
+  merge_numbered(numbered, lists);
   const std::vector<std::size_t>& bounds = lists.bounds;
   NetList list;
   list.reserve(lists.merged);
   for (std::size_t m = 0; m < lists.merged; ++m) {
     Net& net = list.emplace_back();
     net.reserve(bounds[m + 1] - bounds[m]);
-    for (std::size_t k = bounds[m]; k < bounds[m + 1]; ++k) net.emplace_back(texts[lists.numbers[k]]);
+    for (std::size_t k = bounds[m]; k < bounds[m + 1]; ++k)
+      net.emplace_back(numbered.other(lists.order[lists.numbers[k]]).text);
   }
   nets = std::move(list);
 }
