@@ -86,6 +86,37 @@ class NumberedNets {
   }
   // Ends the net the texts since the last end belong to.
   void end_net() { start_[++net_count_] = place_count_; }
+  // Adds a net of the two ends numbered at ends[e] and ends[e + 1], for
+  // every even e, when both are terminals of the table; for any other pair,
+  // other(e) adds what it makes. The loop holds the counts and the lists
+  // in registers: most nets are wires between two terminals.
+  template <typename Other>
+  void add_pairs(const std::vector<std::size_t>& ends, Other other) {
+    Place* const places = places_.data();
+    std::size_t* const start = start_.data();
+    std::size_t* first = first_place_.data();
+    std::size_t place = place_count_;
+    std::size_t net = net_count_;
+    for (std::size_t e = 0; e + 1 < ends.size(); e += 2) {
+      const std::size_t a = ends[e], b = ends[e + 1];
+      if (a < table_size_ && b < table_size_) {
+        places[place] = {a, net, first[a]};
+        first[a] = place++;
+        places[place] = {b, net, first[b]};
+        first[b] = place++;
+        start[++net] = place;
+        continue;
+      }
+      place_count_ = place;
+      net_count_ = net;
+      other(e);
+      place = place_count_;
+      net = net_count_;
+      first = first_place_.data();  // add() may have moved it
+    }
+    place_count_ = place;
+    net_count_ = net;
+  }
 
   std::size_t nets() const { return net_count_; }
   std::size_t numbers() const { return first_place_.size(); }
@@ -512,20 +543,13 @@ NumberedNetList merged_nets(const OneBased<WireRecord>& wires, const std::vector
       nets.add(text);
   };
   // The wires are read only for ends the table lacks.
-  const std::size_t terminals = table->size();
-  for (std::size_t place = 0; place < ends.size(); place += 2) {
-    const std::size_t a = ends[place], b = ends[place + 1];
-    if (a < terminals && b < terminals) {
-      nets.add_terminal(a);
-      nets.add_terminal(b);
-      nets.end_net();
-    } else if (a != kNoEnd && b != kNoEnd) {
-      const WireRecord& wire = wires.at(place / 2 + 1);
-      add_end(wire.end_a, a);
-      add_end(wire.end_b, b);
-      nets.end_net();
-    }
-  }
+  nets.add_pairs(ends, [&](std::size_t place) {
+    if (ends[place] == kNoEnd || ends[place + 1] == kNoEnd) return;
+    const WireRecord& wire = wires.at(place / 2 + 1);
+    add_end(wire.end_a, ends[place]);
+    add_end(wire.end_b, ends[place + 1]);
+    nets.end_net();
+  });
   room.link_texts.clear();
   for (std::size_t i = 0; i < links.size(); ++i) {
     if (links[i] == kNoLink || !take(kLinks[links[i]])) continue;
