@@ -71,6 +71,11 @@ class KeptTexts {
   // than 4 in the first) rather than kept whole.
   static bool packed(std::size_t n) { return n <= 16; }
   struct Entry {
+    // Made unset by resize(), so that sizing the list writes nothing: set()
+    // writes every entry before it is read.
+    Entry() {}  // NOLINT(modernize-use-equals-default): `= default` would zero it
+    Entry(std::uint64_t head_word, std::uint64_t tail_word, std::size_t bytes)
+        : head(head_word), tail(tail_word), size(bytes) {}
     std::uint64_t head;  // the first word; for a text kept whole, where it starts in whole_
     std::uint64_t tail;  // the last word
     std::size_t size;
