@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <iterator>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -153,7 +154,7 @@ class NumberedNets {
 // The lists a merge works with, kept from merge to merge.
 struct MergeLists {
   std::vector<std::size_t> renumbered;  // by text: its number in the merged nets
-  std::vector<std::size_t> order;       // by new number: the text's old one
+  std::vector<std::size_t> order;       // by new number: the text's old one; `texts` of them
   std::vector<std::uint8_t> state;      // of each net; bytes: read and written far more often than sized
   std::vector<std::uint64_t> queued;    // a bit per net waiting to join the group; all clear between merges
   // The merged nets, place by place the texts' new numbers: merged net m
@@ -162,6 +163,7 @@ struct MergeLists {
   // bounds[merged] numbers.
   std::vector<std::size_t> numbers, bounds;
   std::size_t merged = 0;
+  std::size_t texts = 0;
 };
 
 // Merges `nets` into `lists`' numbers and bounds, each text renumbered in
@@ -179,7 +181,7 @@ void merge_numbered(const NumberedNets& nets, MergeLists& lists) {
   enum : std::uint8_t { kFree, kQueued, kTaken };
   const std::size_t count = nets.nets();
   lists.renumbered.assign(nets.numbers(), kUnseen);
-  lists.order.resize(nets.numbers());
+  if (lists.order.size() < nets.numbers()) lists.order.resize(nets.numbers());
   lists.state.assign(count, kFree);
   if (lists.queued.size() < count / 64 + 1) lists.queued.resize(count / 64 + 1);
   // Every place is written at most once.
@@ -236,7 +238,7 @@ void merge_numbered(const NumberedNets& nets, MergeLists& lists) {
     bounds[++merged] = written;
   }
   lists.merged = merged;
-  lists.order.resize(next_number);
+  lists.texts = next_number;
 }
 
 }  // namespace
@@ -249,8 +251,9 @@ class NumberedNetsBuilder {
     NumberedNetList list;
     list.table_ = std::move(table);
     merge_numbered(nets, lists);
-    list.texts_.reserve(lists.order.size());
-    for (const std::size_t number : lists.order) list.texts_.push_back(text_of(nets, number, list));
+    list.texts_.reserve(lists.texts);
+    for (const std::size_t number : std::span(lists.order).first(lists.texts))
+      list.texts_.push_back(text_of(nets, number, list));
     const auto bounds = lists.bounds.begin();
     list.bounds_.assign(bounds, bounds + static_cast<std::ptrdiff_t>(lists.merged + 1));
     list.numbers_.assign(lists.numbers.begin(),
