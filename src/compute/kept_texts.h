@@ -33,8 +33,8 @@ class KeptTexts {
     const Entry& entry = entries_[place];
     const std::size_t n = text.size();
     if (n != entry.size) return false;
-    if (!packed(n)) return text == std::string_view(whole_).substr(entry.head, n);
-    const Entry words = words_of(text);
+    if (n < 4 || n > 16) return same_other(entry, text);
+    const Entry words = words_of_most(text);
     return ((words.head ^ entry.head) | (words.tail ^ entry.tail)) == 0;
   }
 
@@ -81,24 +81,36 @@ class KeptTexts {
     std::size_t size;
   };
   static_assert(std::has_unique_object_representations_v<Entry>, "entries are compared as bytes");
+  // The entry of a text of 4 to 16 bytes (most texts): its first and last
+  // 8 bytes, or 4 for a text of less than 8.
+  static Entry words_of_most(std::string_view text) {
+    const std::size_t n = text.size();
+    if (n >= 8) {
+      std::uint64_t head, tail;
+      std::memcpy(&head, text.data(), 8);
+      std::memcpy(&tail, text.data() + n - 8, 8);
+      return {head, tail, n};
+    }
+    std::uint32_t head, tail;
+    std::memcpy(&head, text.data(), 4);
+    std::memcpy(&tail, text.data() + n - 4, 4);
+    return {head, tail, n};
+  }
   // The entry of a packed text. Every byte of an entry follows from the
-  // text, so that equal texts have equal entries.
+  // text, so that equal texts have equal entries: a text of less than 4
+  // bytes is held in the first word.
   static Entry words_of(std::string_view text) {
     const std::size_t n = text.size();
+    if (n >= 4) return words_of_most(text);
     Entry entry{0, 0, n};
-    if (n >= 8) {
-      std::memcpy(&entry.head, text.data(), 8);
-      std::memcpy(&entry.tail, text.data() + n - 8, 8);
-    } else if (n >= 4) {
-      std::uint32_t head, tail;
-      std::memcpy(&head, text.data(), 4);
-      std::memcpy(&tail, text.data() + n - 4, 4);
-      entry.head = head;
-      entry.tail = tail;
-    } else if (n > 0) {
-      std::memcpy(&entry.head, text.data(), n);
-    }
+    if (n > 0) std::memcpy(&entry.head, text.data(), n);
     return entry;
+  }
+  // same() for a text of less than 4 or more than 16 bytes, of the entry's size.
+  [[gnu::noinline]] bool same_other(const Entry& entry, std::string_view text) const {
+    if (!packed(text.size())) return text == std::string_view(whole_).substr(entry.head, text.size());
+    const Entry words = words_of(text);
+    return ((words.head ^ entry.head) | (words.tail ^ entry.tail)) == 0;
   }
   // The entry of a text kept whole, which is appended to whole_.
   Entry kept_whole(std::string_view text) {
