@@ -58,8 +58,12 @@ class NumberedNets {
     table_ = table;
     table_size_ = table == nullptr ? 0 : table->size();
     first_place_.assign(table_size_, kEnd);
+    // Through a table, other texts are few, and mostly none.
+    if (table == nullptr)
+      other_numbers_.reset(most_places);
+    else if (!others_.empty())
+      other_numbers_.reset(0);
     others_.clear();
-    other_numbers_.reset(table == nullptr ? most_places : 0);
     if (places_.size() < most_places) places_.resize(most_places);
     if (start_.size() < most_nets + 1) start_.resize(most_nets + 1);
     place_count_ = 0;
