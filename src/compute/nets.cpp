@@ -645,7 +645,15 @@ std::shared_ptr<const BuiltNets> NetsMemo::build(const OneBased<WireRecord>& wir
     ends_wiring_ = wiring;
   }
   build_nets(wires, ends_, table.components(), links_, terminals_, ideal_ammeter_flag, *nets, *room_);
-  return kept_.add(Kept{ideal_ammeter_flag, wiring, catalog, links_, std::move(words), nets}).nets;
+  // The oldest entry's lists take the new one's.
+  Kept& kept = kept_.front_slot();
+  kept.ideal_ammeter_flag = ideal_ammeter_flag;
+  kept.wiring = wiring;
+  kept.catalog = catalog;
+  kept.links = links_;
+  kept.words = std::move(words);
+  kept.nets = std::move(nets);
+  return kept.nets;
 }
 
 }  // namespace amp
