@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <memory>
-#include <utility>
 #include <vector>
 
 namespace amp {
@@ -21,13 +20,6 @@ class MemoList {
     if (found == items_.end()) return nullptr;
     std::rotate(items_.begin(), found, found + 1);
     return items_.front().get();
-  }
-
-  // Keeps `item` in front.
-  T& add(T item) {
-    T& slot = front_slot();
-    slot = std::move(item);
-    return slot;
   }
 
   // The place in front for a new value: a default-made one while there is
