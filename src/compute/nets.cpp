@@ -5,7 +5,6 @@
 #include <bit>
 #include <cstdint>
 #include <deque>
-#include <functional>
 #include <iterator>
 #include <span>
 #include <string_view>
@@ -83,7 +82,8 @@ class NumberedNets {
     }
     add_terminal(number);
   }
-  // Terminal t of the table.
+  // The text numbered t: a terminal of the table, or another text as add()
+  // numbered it.
   void add_terminal(std::size_t t) {
     std::size_t& first = first_place_[t];
     places_[place_count_] = {t, net_count_, first};
