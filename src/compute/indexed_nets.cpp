@@ -605,8 +605,18 @@ void IndexedNets::rename_ends(TerminalId from, NetId i, TerminalId to, NetId j) 
     rename_in_net(j, from_end, to_end);
     return;
   }
-  move_slot(*terminals_[from].places.begin(), to);
-  move_slot(*terminals_[from_end].places.begin(), to_end);
+  // Each end takes the other's only place. The junction and merge marks
+  // are the same on both sides, and neither element stands anywhere else,
+  // so the nets' junction counts, seeds and shorted marks stay as they are.
+  const auto take_place = [&](TerminalId old_end, TerminalId new_end) {
+    PlaceList& old_places = terminals_[old_end].places;
+    const Place place = *old_places.begin();
+    net_run(place.net)[static_cast<std::size_t>(place.slot)] = new_end;
+    old_places.clear();
+    terminals_[new_end].places.push_back(place);
+  };
+  take_place(from, to);
+  take_place(from_end, to_end);
   // The pairs the old element joined are the pairs the new one joins now.
   const int old_element = element(from);
   const int new_element = element(to);
