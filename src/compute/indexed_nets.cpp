@@ -571,13 +571,7 @@ bool IndexedNets::stands_nowhere(TerminalId t) const {
   return !placed;
 }
 
-void IndexedNets::unplace(TerminalId t, Place place) {
-  PlaceList& places = terminals_[t].places;
-  if (places.size() == 1)
-    places.clear();  // nearly always: this very place
-  else
-    places.erase(place);
-}
+void IndexedNets::unplace_among(PlaceList& places, Place place) { places.erase(place); }
 
 void IndexedNets::move_slot(Place place, TerminalId to) {
   TerminalId& slot = net_run(place.net)[static_cast<std::size_t>(place.slot)];

@@ -334,8 +334,16 @@ class IndexedNets {
   // t lost an occurrence in n; the caller looks at the net's seed again
   // (once for a renamed slot).
   void displaced(TerminalId t, NetId n);
-  // t no longer stands at `place`.
-  void unplace(TerminalId t, Place place);
+  // t no longer stands at `place`: nearly always its only place, which goes
+  // in line.
+  void unplace(TerminalId t, Place place) {
+    PlaceList& places = terminals_[static_cast<std::size_t>(t)].places;
+    if (places.size() == 1)
+      places.clear();
+    else
+      unplace_among(places, place);
+  }
+  static void unplace_among(PlaceList& places, Place place);
   // An erase that leaves the seeds and the links to the caller.
   void erase_slot(Place place);
   // erase_slot of every occurrence of t in net n, from the last back; true
