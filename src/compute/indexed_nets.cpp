@@ -752,7 +752,9 @@ std::size_t IndexedNets::terminal_count() const {
 
 void IndexedNets::placed(TerminalId t, NetId n) {
   if (terminals_[t].junction) ++nets_[n].junctions;
-  if (seeds_ready_) refresh_seed(n);
+  // A rename keeps the net's size, and a net of any size but two is no seed
+  // before it nor after.
+  if (seeds_ready_ && nets_[n].live == 2) refresh_seed(n);
   if (shorts_ready_) {
     // t's other end, or a text whose other end t is: for a marked text that
     // is its other end again, for the no-terminal text every unmarked one.
