@@ -488,7 +488,7 @@ void IndexedNets::erase(Place place) {
   if (links_ready_) refresh_links_around(t);
 }
 
-void IndexedNets::erase_slot(Place place) {
+inline void IndexedNets::erase_slot(Place place) {
   Net& net = nets_[place.net];
   TerminalId& slot = net_run(place.net)[static_cast<std::size_t>(place.slot)];
   const TerminalId t = slot;
@@ -503,7 +503,7 @@ void IndexedNets::erase_slot(Place place) {
   displaced(t, place.net);
 }
 
-bool IndexedNets::erase_slots_in_net(NetId n, TerminalId t) {
+inline bool IndexedNets::erase_slots_in_net(NetId n, TerminalId t) {
   bool erased = false;
   // From the last place back: an erased place shifts only those after it.
   const PlaceList& places = terminals_[t].places;
@@ -566,7 +566,7 @@ void IndexedNets::rename(Place place, TerminalId to) {
 // refreshed while it stood where it stood then, and the places it lost since
 // without being marked stood in removed nets; so every pair it is listed in
 // holds a removed net and is never read again (as a removed net leaves them).
-bool IndexedNets::stands_nowhere(TerminalId t) const {
+inline bool IndexedNets::stands_nowhere(TerminalId t) const {
   if (t == no_terminal_) return false;
   bool placed = false;
   for_each_terminal_of(terminals_[t].element,
@@ -576,7 +576,7 @@ bool IndexedNets::stands_nowhere(TerminalId t) const {
 
 void IndexedNets::unplace_among(PlaceList& places, Place place) { places.erase(place); }
 
-void IndexedNets::move_slot(Place place, TerminalId to) {
+inline void IndexedNets::move_slot(Place place, TerminalId to) {
   TerminalId& slot = net_run(place.net)[static_cast<std::size_t>(place.slot)];
   const TerminalId from = slot;
   slot = to;
@@ -750,7 +750,7 @@ std::size_t IndexedNets::terminal_count() const {
 
 // ---- Indexes ----
 
-void IndexedNets::placed(TerminalId t, NetId n) {
+inline void IndexedNets::placed(TerminalId t, NetId n) {
   if (terminals_[t].junction) ++nets_[n].junctions;
   // A rename keeps the net's size, and a net of any size but two is no seed
   // before it nor after.
@@ -795,7 +795,7 @@ void IndexedNets::displaced(TerminalId t, NetId n) {
   if (terminals_[t].junction) --nets_[n].junctions;
 }
 
-void IndexedNets::refresh_seed(NetId n) {
+inline void IndexedNets::refresh_seed(NetId n) {
   const Net& net = nets_[n];
   bool seed = net.alive && net.live == 2 && !(mode_ == ReductionMode::Diagram && net.junctions > 0);
   if (seed) {
@@ -867,12 +867,12 @@ void IndexedNets::relink(int e, std::span<const std::pair<NetId, NetId>> links) 
   }
 }
 
-bool IndexedNets::parallel_pair(NetId i, NetId j, const PairLinks::List* joining) const {
+inline bool IndexedNets::parallel_pair(NetId i, NetId j, const PairLinks::List* joining) const {
   return joining != nullptr && joining->size() >= 2 && nets_[i].alive && nets_[j].alive &&
          nets_[i].live > 2 && nets_[j].live > 2;
 }
 
-void IndexedNets::recount_pair(NetId i, NetId j, const PairLinks::List& joining) {
+inline void IndexedNets::recount_pair(NetId i, NetId j, const PairLinks::List& joining) {
   if (!parallel_pair(i, j, &joining)) return;
   parallel_pairs_.emplace_back(i, j);
   std::push_heap(parallel_pairs_.begin(), parallel_pairs_.end(), std::greater<>());
