@@ -538,7 +538,7 @@ void IndexedNets::drop_group(NetId i, NetId j, std::span<const TerminalId> joini
 // listed; if it stands nowhere it joins no pair, so a refresh would only
 // take it out of those lists. Taking it out leaves no pair to list anew:
 // one that still qualifies did so before, and is listed.
-void IndexedNets::unlink_or_mark(TerminalId t) {
+inline void IndexedNets::unlink_or_mark(TerminalId t) {
   const int e = terminals_[t].element;
   Element& element = elements_[static_cast<std::size_t>(e)];
   if (t != no_terminal_ && (element.stale || element.links.empty())) return;
@@ -605,15 +605,13 @@ void IndexedNets::rename_ends(TerminalId from, NetId i, TerminalId to, NetId j) 
   // Each end takes the other's only place. The junction and merge marks
   // are the same on both sides, and neither element stands anywhere else,
   // so the nets' junction counts, seeds and shorted marks stay as they are.
-  const auto take_place = [&](TerminalId old_end, TerminalId new_end) {
+  for (const auto& [old_end, new_end] : {std::pair{from, to}, std::pair{from_end, to_end}}) {
     PlaceList& old_places = terminals_[old_end].places;
     const Place place = *old_places.begin();
     net_run(place.net)[static_cast<std::size_t>(place.slot)] = new_end;
     old_places.clear();
     terminals_[new_end].places.push_back(place);
-  };
-  take_place(from, to);
-  take_place(from_end, to_end);
+  }
   // The pairs the old element joined are the pairs the new one joins now.
   const int old_element = element(from);
   const int new_element = element(to);
