@@ -12,18 +12,6 @@
 
 namespace amp {
 
-void NetSet::insert(NetId n) {
-  const auto at = static_cast<std::size_t>(n);
-  bits_[at / 64] |= std::uint64_t{1} << (at % 64);
-  words_[at / 4096] |= std::uint64_t{1} << (at / 64 % 64);
-}
-
-void NetSet::erase(NetId n) {
-  const auto at = static_cast<std::size_t>(n);
-  bits_[at / 64] &= ~(std::uint64_t{1} << (at % 64));
-  if (bits_[at / 64] == 0) words_[at / 4096] &= ~(std::uint64_t{1} << (at / 64 % 64));
-}
-
 NetId NetSet::first_from(NetId n) const {
   const auto at = static_cast<std::size_t>(n);
   std::size_t word = at / 64;

@@ -52,8 +52,17 @@ using PlaceList = SmallList<NetPlace, 1>;
 class NetSet {
  public:
   explicit NetSet(std::size_t size) : bits_((size + 63) / 64, 0), words_((bits_.size() + 63) / 64, 0) {}
-  void insert(NetId n);
-  void erase(NetId n);
+  // In line: every change to a net looks at its seed.
+  void insert(NetId n) {
+    const auto at = static_cast<std::size_t>(n);
+    bits_[at / 64] |= std::uint64_t{1} << (at % 64);
+    words_[at / 4096] |= std::uint64_t{1} << (at / 64 % 64);
+  }
+  void erase(NetId n) {
+    const auto at = static_cast<std::size_t>(n);
+    bits_[at / 64] &= ~(std::uint64_t{1} << (at % 64));
+    if (bits_[at / 64] == 0) words_[at / 4096] &= ~(std::uint64_t{1} << (at / 64 % 64));
+  }
   // The first member at or after n, kNone when none.
   NetId first_from(NetId n) const;
 
