@@ -751,7 +751,7 @@ inline void IndexedNets::placed(TerminalId t, NetId n) {
   }
 }
 
-void IndexedNets::refresh_links_around(TerminalId t) {
+inline void IndexedNets::refresh_links_around(TerminalId t) {
   mark_links_stale(terminals_[t].element);
   // A marked text's other end is of its own element: only the no-terminal
   // text is the other end of texts of other elements.
@@ -759,7 +759,7 @@ void IndexedNets::refresh_links_around(TerminalId t) {
     for (TerminalId g : unmarked_) mark_links_stale(terminals_[g].element);
 }
 
-void IndexedNets::mark_links_stale(int e) {
+inline void IndexedNets::mark_links_stale(int e) {
   Element& element = elements_[static_cast<std::size_t>(e)];
   if (element.stale) return;
   element.stale = true;
