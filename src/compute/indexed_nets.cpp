@@ -35,10 +35,10 @@ IndexedNets::IndexedNets(std::size_t nets, std::size_t texts, ReductionMode mode
     : mode_(mode),
       multimeter_flag_(multimeter_flag),
       room_(room),
-      pseudo_limit_(2 * texts + 64),
-      seeds_(nets),
-      maybe_shorted_(nets) {
+      pseudo_limit_(2 * texts + 64) {
   if (room != nullptr) swap_tables(*room);  // handed back emptied
+  seeds_.reset(nets);
+  maybe_shorted_.reset(nets);
   nets_.resize(nets);
   terminals_.reserve(2 * texts);
   texts_.reserve(2 * texts);
@@ -72,11 +72,13 @@ void IndexedNets::swap_tables(Room& room) {
   auto tables =
       std::tie(terminals_, elements_, nets_, slots_, table_terminals_, table_elements_, texts_, names_,
                terminal_ids_, element_ids_, links_, parallel_pairs_, pseudo_elements_, sparse_, stale_links_,
-               scratch_links_, scratch_renames_, scratch_erased_, made_texts_, made_names_, pseudo_texts_);
+               scratch_links_, scratch_numbers_, scratch_flags_, seeds_, maybe_shorted_, scratch_renames_,
+               scratch_erased_, made_texts_, made_names_, pseudo_texts_);
   auto kept = std::tie(room.terminals, room.elements, room.nets, room.every_slot, room.table_terminals,
                        room.table_elements, room.texts, room.names, room.terminal_ids, room.element_ids,
                        room.links, room.parallel_pairs, room.pseudo_elements, room.sparse, room.stale_links,
-                       room.scratch_links, room.scratch_renames, room.scratch_erased, room.made_texts,
+                       room.scratch_links, room.scratch_numbers, room.scratch_flags, room.seeds,
+                       room.maybe_shorted, room.scratch_renames, room.scratch_erased, room.made_texts,
                        room.made_names, room.pseudo_texts);
   tables.swap(kept);
 }
@@ -105,7 +107,8 @@ IndexedNets::IndexedNets(const NumberedNetList& nets, ReductionMode mode, int mu
     table_terminals_.assign(table_->size(), kNone);
     table_elements_.assign(table_->size() / 2, kNone);
   }
-  std::vector<TerminalId> id_of(nets.text_count());
+  std::vector<TerminalId>& id_of = scratch_numbers_;
+  id_of.resize(nets.text_count());
   for (std::size_t number = 0; number < id_of.size(); ++number) {
     const std::size_t c = nets.table_terminal(number);
     if (c == TerminalTable::kAbsent)
@@ -113,16 +116,18 @@ IndexedNets::IndexedNets(const NumberedNetList& nets, ReductionMode mode, int mu
     else  // made already when its other end was (about half of them)
       id_of[number] = table_terminals_[c] != kNone ? table_terminals_[c] : table_terminal(c);
   }
+  // Each net's slots are written and their terminals placed in one pass.
   const std::span<const std::size_t> numbers = nets.numbers();
   slots_.resize(numbers.size());
-  for (std::size_t k = 0; k < numbers.size(); ++k) slots_[k] = id_of[numbers[k]];
   for (std::size_t i = 0; i < nets.size(); ++i) {
     Net& net = nets_[i];
     net.first = nets.start(i);
     net.size = nets.start(i + 1) - net.first;
     net.live = net.size;
     for (std::size_t s = 0; s < net.size; ++s) {
-      Terminal& terminal = terminals_[slots_[net.first + s]];
+      const TerminalId t = id_of[numbers[net.first + s]];
+      slots_[net.first + s] = t;
+      Terminal& terminal = terminals_[t];
       terminal.places.push_back({static_cast<NetId>(i), static_cast<int>(s)});
       if (terminal.junction) ++net.junctions;
     }
@@ -159,7 +164,8 @@ void IndexedNets::build_links() {
 // net's number while the net's terminals were.
 void IndexedNets::build_shorts() {
   shorts_ready_ = true;
-  std::vector<NetId> stamp(terminals_.size(), kNone);
+  std::vector<NetId>& stamp = scratch_numbers_;
+  stamp.assign(terminals_.size(), kNone);
   for (NetId n = 0; n < net_slots(); ++n) {
     if (!nets_[n].alive) continue;
     const std::span<const TerminalId> run = net_run(n);
@@ -692,7 +698,8 @@ bool IndexedNets::drop_empty_nets() {
 }
 
 void IndexedNets::keep_connected(std::initializer_list<std::string_view> seeds) {
-  std::vector<NetId> parent(nets_.size());
+  std::vector<NetId>& parent = scratch_numbers_;
+  parent.resize(nets_.size());
   std::iota(parent.begin(), parent.end(), 0);
   const auto root = [&](NetId n) {
     while (parent[n] != n) n = parent[n] = parent[parent[n]];
@@ -715,7 +722,8 @@ void IndexedNets::keep_connected(std::initializer_list<std::string_view> seeds) 
     join(element.up);
     join(element.down);
   }
-  std::vector<std::uint8_t> reached(nets_.size(), 0);
+  std::vector<std::uint8_t>& reached = scratch_flags_;
+  reached.assign(nets_.size(), 0);
   for (const std::string_view seed : seeds) {
     const TerminalId t = find(seed);
     if (!present(t)) continue;

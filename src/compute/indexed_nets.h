@@ -51,7 +51,13 @@ using PlaceList = SmallList<NetPlace, 1>;
 // those telling which words hold any.
 class NetSet {
  public:
-  explicit NetSet(std::size_t size) : bits_((size + 63) / 64, 0), words_((bits_.size() + 63) / 64, 0) {}
+  NetSet() = default;
+  explicit NetSet(std::size_t size) { reset(size); }
+  // Empty, for positions below `size`; the room stays.
+  void reset(std::size_t size) {
+    bits_.assign((size + 63) / 64, 0);
+    words_.assign((bits_.size() + 63) / 64, 0);
+  }
   // In line: every change to a net looks at its seed.
   void insert(NetId n) {
     const auto at = static_cast<std::size_t>(n);
@@ -437,6 +443,10 @@ class IndexedNets {
   TerminalId no_terminal_ = kNone;    // the text every unmarked text's other end is
   std::vector<TerminalId> unmarked_;  // the texts without an end mark, that one included
   std::vector<std::pair<NetId, NetId>> scratch_links_;  // an element's links as they are refreshed
+  // Room for one pass at a time over texts, terminals or nets (a number
+  // for each, a flag for each), kept from pass to pass.
+  std::vector<int> scratch_numbers_;
+  std::vector<std::uint8_t> scratch_flags_;
   // Room for one change at a time, kept from change to change.
   std::vector<std::pair<Place, TerminalId>> scratch_renames_;
   std::vector<TerminalId> scratch_erased_;
@@ -466,6 +476,10 @@ class IndexedNets::Room {
   std::vector<NetId> sparse;
   std::vector<int> stale_links;
   std::vector<std::pair<NetId, NetId>> scratch_links;
+  std::vector<int> scratch_numbers;
+  std::vector<std::uint8_t> scratch_flags;
+  NetSet seeds;
+  NetSet maybe_shorted;
   std::vector<std::pair<Place, TerminalId>> scratch_renames;
   std::vector<TerminalId> scratch_erased;
   TextPool made_texts;
