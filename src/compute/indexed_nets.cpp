@@ -32,10 +32,7 @@ NetId NetSet::first_from(NetId n) const {
 
 IndexedNets::IndexedNets(std::size_t nets, std::size_t texts, ReductionMode mode, int multimeter_flag,
                          Room* room)
-    : mode_(mode),
-      multimeter_flag_(multimeter_flag),
-      room_(room),
-      pseudo_limit_(2 * texts + 64) {
+    : mode_(mode), multimeter_flag_(multimeter_flag), room_(room), pseudo_limit_(2 * texts + 64) {
   if (room != nullptr) swap_tables(*room);  // handed back emptied
   seeds_.reset(nets);
   maybe_shorted_.reset(nets);
@@ -74,12 +71,12 @@ void IndexedNets::swap_tables(Room& room) {
                terminal_ids_, element_ids_, links_, parallel_pairs_, pseudo_elements_, sparse_, stale_links_,
                scratch_links_, scratch_numbers_, scratch_flags_, seeds_, maybe_shorted_, scratch_renames_,
                scratch_erased_, made_texts_, made_names_, pseudo_texts_);
-  auto kept = std::tie(room.terminals, room.elements, room.nets, room.every_slot, room.table_terminals,
-                       room.table_elements, room.texts, room.names, room.terminal_ids, room.element_ids,
-                       room.links, room.parallel_pairs, room.pseudo_elements, room.sparse, room.stale_links,
-                       room.scratch_links, room.scratch_numbers, room.scratch_flags, room.seeds,
-                       room.maybe_shorted, room.scratch_renames, room.scratch_erased, room.made_texts,
-                       room.made_names, room.pseudo_texts);
+  auto kept =
+      std::tie(room.terminals, room.elements, room.nets, room.every_slot, room.table_terminals,
+               room.table_elements, room.texts, room.names, room.terminal_ids, room.element_ids, room.links,
+               room.parallel_pairs, room.pseudo_elements, room.sparse, room.stale_links, room.scratch_links,
+               room.scratch_numbers, room.scratch_flags, room.seeds, room.maybe_shorted, room.scratch_renames,
+               room.scratch_erased, room.made_texts, room.made_names, room.pseudo_texts);
   tables.swap(kept);
 }
 
