@@ -154,7 +154,15 @@ void IndexedNets::build_links() {
   // An element joins one pair of nets nearly always, and a merge joins one
   // more: about one pair for each two terminals still in the nets.
   links_.reserve(terminal_count() / 2);
-  for (int e = 0; e < element_count(); ++e) refresh_links(e);
+  // No element has links yet: one that joins one pair at most is listed
+  // at once.
+  for (int e = 0; e < element_count(); ++e) {
+    std::pair<NetId, NetId> pair;
+    if (!single_link(elements_[static_cast<std::size_t>(e)], pair))
+      refresh_links(e);
+    else if (pair.first != kNone)
+      relink(e, {&pair, 1});
+  }
 }
 
 // A net holds a terminal's other end when that end was stamped with the

@@ -12,6 +12,7 @@
 // within a net every text keeps its slot, a renamed text included. Texts
 // are never added to a net, so nets only shrink.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -376,6 +377,22 @@ class IndexedNets {
   void build_links();
   void build_shorts();
   void refresh_links(int element);
+  // The pair of nets i < j the element joins, {kNone, kNone} for none, when
+  // it has no unmarked texts and each of its ends stands in one net at
+  // most (as nearly every element); false for any other element.
+  [[gnu::always_inline]] bool single_link(const Element& element, std::pair<NetId, NetId>& pair) const {
+    if (!element.unmarked.empty() || element.up == kNone || element.down == kNone) return false;
+    const PlaceList& up = terminals_[static_cast<std::size_t>(element.up)].places;
+    const PlaceList& down = terminals_[static_cast<std::size_t>(element.down)].places;
+    if (up.size() > 1 || down.size() > 1) return false;
+    pair = {kNone, kNone};
+    if (up.empty() || down.empty()) return true;
+    const NetId at_up = up.begin()->net;
+    const NetId at_down = down.begin()->net;
+    if (at_up < at_down ? joins(element.up) : at_down < at_up && joins(element.down))
+      pair = std::minmax(at_up, at_down);
+    return true;
+  }
   void relink(int element, std::span<const std::pair<NetId, NetId>> links);
   // The links of t's element and of the elements whose other end t is are
   // stale: they are refreshed once before the next search, however many
