@@ -95,7 +95,10 @@ IndexedNets::IndexedNets(const NetList& nets, ReductionMode mode, int multimeter
 // the plain list, so that terminals and elements get the same ids: the
 // numbered list numbers its texts in that order, so they are taken by
 // number, and then the nets are filled from the list's numbers at once.
-IndexedNets::IndexedNets(const NumberedNetList& nets, ReductionMode mode, int multimeter_flag, Room* room)
+// Built once for every reduction of a changed circuit, with a few calls
+// for each element: those calls are inlined into it (flatten).
+[[gnu::flatten]] IndexedNets::IndexedNets(const NumberedNetList& nets, ReductionMode mode,
+                                          int multimeter_flag, Room* room)
     : IndexedNets(nets.size(), nets.occurrences(), mode, multimeter_flag, room) {
   table_ = nets.terminal_table();
   // Only texts the table lacks are indexed by text.
