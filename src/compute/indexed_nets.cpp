@@ -152,7 +152,9 @@ void IndexedNets::build_seeds() {
   for (NetId n = 0; n < net_slots(); ++n) refresh_seed(n);
 }
 
-void IndexedNets::build_links() {
+// The pairs of every element are listed here at once: the calls listing
+// one element's are inlined into it (flatten).
+[[gnu::flatten]] void IndexedNets::build_links() {
   links_ready_ = true;
   // An element joins one pair of nets nearly always, and a merge joins one
   // more: about one pair for each two terminals still in the nets.
