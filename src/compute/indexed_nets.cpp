@@ -147,7 +147,8 @@ void IndexedNets::place_at_end(NetId n, TerminalId t) {
 // Each index is built when a step first asks for it (a single step run on
 // a plain net list needs only its own) and kept up to date from then on.
 
-void IndexedNets::build_seeds() {
+// Looks at every net's seed in one loop, the look inlined (flatten).
+[[gnu::flatten]] void IndexedNets::build_seeds() {
   seeds_ready_ = true;
   for (NetId n = 0; n < net_slots(); ++n) refresh_seed(n);
 }
