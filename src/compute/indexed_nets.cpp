@@ -304,7 +304,9 @@ TerminalId IndexedNets::intern(std::string_view text, std::uint64_t hash) {
 
 // A step's new element has a name no element has yet, nearly always: its
 // ends are then made without looking their texts up or indexing them.
-std::pair<TerminalId, TerminalId> IndexedNets::add_element(std::string_view name) {
+// Called for every merge: the calls making the element and its ends are
+// inlined into it (flatten).
+[[gnu::flatten]] std::pair<TerminalId, TerminalId> IndexedNets::add_element(std::string_view name) {
   if (const std::size_t number = pseudo_number(name);
       number != 0 && number < pseudo_limit_ && pseudo_element(number) == kNone && !element_ids_ready_) {
     // Neither the digits nor the end mark hold a junction mark's bytes, and
