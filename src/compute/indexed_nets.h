@@ -421,17 +421,17 @@ class IndexedNets {
   TextPool made_texts_;
   // The ids of texts the terminal table lacks; those it holds are found
   // through it, by their number there.
-  TextIndex terminal_ids_;
-  std::shared_ptr<const TerminalTable> table_;  // nullptr: every text is indexed in terminal_ids_
-  std::vector<TerminalId> table_terminals_;     // by the table's terminal, kNone until met
-  std::vector<int> table_elements_;             // by the table's element, kNone until met
+  TextIndex terminal_ids_{TextIndex::Unsized{}};  // reset by each constructor
+  std::shared_ptr<const TerminalTable> table_;    // nullptr: every text is indexed in terminal_ids_
+  std::vector<TerminalId> table_terminals_;       // by the table's terminal, kNone until met
+  std::vector<int> table_elements_;               // by the table's element, kNone until met
   std::vector<Element> elements_;
   std::vector<const std::string*> names_;  // by element, kept as the texts are
   TextPool made_names_;
   PseudoTexts pseudo_texts_;  // the steps' new elements' names and ends
   // Filled only from the first element asked for by name (an unmarked text's):
   // until then every element is new when met, so none is looked up.
-  TextIndex element_ids_;
+  TextIndex element_ids_{TextIndex::Unsized{}};  // reset when first filled
   bool element_ids_ready_ = false;
   // By n: the element named as the n-th pseudo-component, for n below the
   // limit (a reduction's records stay below it; a name with a larger number

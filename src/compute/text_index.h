@@ -17,6 +17,10 @@ class TextIndex {
 
   // Room for `expected` texts before the table grows.
   explicit TextIndex(std::size_t expected = 0);
+  // No table at all, for an owner that resets the index before its first
+  // use (one that takes a kept table instead allocates none of its own).
+  struct Unsized {};
+  explicit TextIndex(Unsized) {}
   // Empty, with room for `expected` texts, keeping the table's memory.
   void reset(std::size_t expected);
 

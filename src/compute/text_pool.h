@@ -21,11 +21,12 @@ class TextPool {
  public:
   // An empty text, in place until the pool is reset.
   std::string& next() {
-    if (used_ == texts_.size()) {
+    if (texts_ == nullptr) texts_ = std::make_unique<std::deque<std::string>>();
+    if (used_ == texts_->size()) {
       ++used_;
-      return texts_.emplace_back();
+      return texts_->emplace_back();
     }
-    std::string& text = texts_[used_++];
+    std::string& text = (*texts_)[used_++];
     text.clear();
     return text;
   }
@@ -33,14 +34,15 @@ class TextPool {
   std::string& next(std::string_view value) { return next().assign(value); }
   // Every text handed out is free again; their room is kept.
   void reset() { used_ = 0; }
-  // Found by the index's swap of its tables: moving a deque would make one.
   friend void swap(TextPool& a, TextPool& b) noexcept {
     a.texts_.swap(b.texts_);
     std::swap(a.used_, b.used_);
   }
 
  private:
-  std::deque<std::string> texts_;
+  // Made when the first text is asked for: a pool that only ever takes
+  // another's room (the index's, from its room) allocates nothing itself.
+  std::unique_ptr<std::deque<std::string>> texts_;
   std::size_t used_ = 0;
 };
 
