@@ -819,21 +819,12 @@ inline void IndexedNets::refresh_seed(NetId n) {
 // i, its other end in a later net j.
 void IndexedNets::refresh_links(int e) {
   const Element& element = elements_[static_cast<std::size_t>(e)];
-  const PlaceList* up = element.up == kNone ? nullptr : &terminals_[element.up].places;
-  const PlaceList* down = element.down == kNone ? nullptr : &terminals_[element.down].places;
-  if (element.unmarked.empty() && up != nullptr && down != nullptr && up->size() <= 1 && down->size() <= 1) {
-    // Nearly every element: each end in one net at most, so one pair at most.
-    std::pair<NetId, NetId> pair{kNone, kNone};
-    if (!up->empty() && !down->empty()) {
-      const NetId at_up = up->begin()->net;
-      const NetId at_down = down->begin()->net;
-      if (at_up < at_down ? joins(element.up) : at_down < at_up && joins(element.down))
-        pair = std::minmax(at_up, at_down);
-    }
-    const std::size_t count = pair.first == kNone ? 0 : 1;
-    if (count != element.links.size() ||
-        (count == 1 && (element.links.begin()->i != pair.first || element.links.begin()->j != pair.second)))
-      relink(e, {&pair, count});
+  std::pair<NetId, NetId> single;
+  if (single_link(element, single)) {
+    const std::size_t count = single.first == kNone ? 0 : 1;
+    if (count != element.links.size() || (count == 1 && (element.links.begin()->i != single.first ||
+                                                         element.links.begin()->j != single.second)))
+      relink(e, {&single, count});
     return;
   }
   std::vector<std::pair<NetId, NetId>>& links = scratch_links_;
