@@ -107,7 +107,7 @@ class KeptTexts {
     return entry;
   }
   // same() for a text of less than 4 or more than 16 bytes, of the entry's size.
-  [[gnu::noinline]] bool same_other(const Entry& entry, std::string_view text) const {
+  [[gnu::noinline, gnu::pure]] bool same_other(const Entry& entry, std::string_view text) const {
     if (!packed(text.size())) return text == std::string_view(whole_).substr(entry.head, text.size());
     const Entry words = words_of(text);
     return ((words.head ^ entry.head) | (words.tail ^ entry.tail)) == 0;
