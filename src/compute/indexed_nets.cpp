@@ -332,8 +332,7 @@ TerminalId IndexedNets::table_terminal(std::size_t c) {
   int& element = table_elements_[TerminalTable::element(c)];
   if (element == kNone && !element_ids_ready_) return new_table_element(c, element);
   // Once an unmarked text names elements, they are looked up by name.
-  if (element == kNone)
-    element = element_ids_ready_ ? element_id(element_name) : new_element_named(element_name);
+  if (element == kNone) element = element_id(element_name);
   elements_[static_cast<std::size_t>(element)].table_terminal = c;
   const Traits traits{table.junction(c),
                       element_may_merge(table.text(c), element_name, mode_, multimeter_flag_) == 1};

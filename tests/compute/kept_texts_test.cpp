@@ -18,13 +18,16 @@ KeptTexts kept_of(const std::vector<std::string>& texts) {
   return kept;
 }
 
+// "abc…" of n letters.
+std::string letters(std::size_t n) {
+  std::string text;
+  for (std::size_t i = 0; i < n; ++i) text += static_cast<char>('a' + i);
+  return text;
+}
+
 TEST(KeptTexts, SeeEveryByteOfEveryLength) {
   std::vector<std::string> texts;
-  for (std::size_t n = 0; n <= 24; ++n) {
-    std::string text;
-    for (std::size_t i = 0; i < n; ++i) text += static_cast<char>('a' + i);
-    texts.push_back(text);
-  }
+  for (std::size_t n = 0; n <= 24; ++n) texts.push_back(letters(n));
   const KeptTexts kept = kept_of(texts);
   ASSERT_EQ(kept.size(), texts.size());
   for (std::size_t place = 0; place < texts.size(); ++place) {
@@ -49,8 +52,7 @@ TEST(KeptTexts, SeeEveryByteOfEveryLength) {
 TEST(KeptTexts, CompareWithAnotherListAsTheirTexts) {
   std::vector<std::string> texts;
   for (std::size_t n = 0; n <= 24; ++n) {
-    std::string text;
-    for (std::size_t i = 0; i < n; ++i) text += static_cast<char>('a' + i);
+    const std::string text = letters(n);
     texts.push_back(text);
     if (n > 0) texts.push_back(text.substr(0, n - 1) + "Z");
     if (n > 1) texts.push_back("Z" + text.substr(1));
