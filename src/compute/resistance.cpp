@@ -110,14 +110,19 @@ void ResistanceReads::read(double* values, const ComponentTable& components,
 }
 
 ResistanceReplay::ResistanceReplay(const PseudoRegistry& registry) {
-  operators_.reserve(registry.size());
-  first_.reserve(registry.size() + 1);
+  steps_.reserve(registry.size());
   std::size_t members = 0;
   for (const PseudoComponentRecord& record : registry) members += record.member_elements.size();
+  value_of_.reserve(members);
   for (const PseudoComponentRecord& record : registry) {
-    operators_.push_back(operator_char(record.operator_code));
-    const std::size_t own = first_.size() + 1;  // this record's position
-    first_.push_back(value_of_.size());
+    const std::size_t own = steps_.size() + 1;  // this record's position
+    const char op = operator_char(record.operator_code);
+    const std::size_t count = record.member_elements.size();
+    const Combine combine = count != 2  ? Combine::Group
+                            : op == '-' ? Combine::SeriesPair
+                            : op == '|' ? Combine::ParallelPair
+                                        : Combine::Group;
+    steps_.push_back({value_of_.size(), count, op, combine});
     for (const ElementRef& member : record.member_elements) {
       const ResistanceSource source = resistance_source(member);
       const std::size_t slot = value_of_.size();
@@ -132,37 +137,49 @@ ResistanceReplay::ResistanceReplay(const PseudoRegistry& registry) {
       }
     }
   }
-  first_.push_back(value_of_.size());
   values_.resize(members + registry.size());
 }
 
 void ResistanceReplay::replay(PseudoRegistry& registry, const ComponentTable& components) {
-  if (registry.size() != operators_.size()) index_out_of_range(operators_.size(), registry.size());
+  if (registry.size() != steps_.size()) index_out_of_range(steps_.size(), registry.size());
   reads_.read(values_.data(), components, registry);
-  double* const record_values = values_.data() + value_of_.size();
-  std::size_t k = 0;  // 0-based record
-  if (reads_later_records_)
-    for (const PseudoComponentRecord& record : registry) record_values[k++] = record.resistance;
+  const std::size_t records_from = value_of_.size();  // the first record's slot
+  double* const values = values_.data();
+  if (reads_later_records_) {
+    std::size_t slot = records_from;
+    for (const PseudoComponentRecord& record : registry) values[slot++] = record.resistance;
+  }
   // The record just computed, kept at hand: in a deep tree the next record
   // takes it as a member at once, and reading it back from where it was
   // stored would lengthen the chain of divisions by a store and a load.
   std::size_t last_slot = values_.size();
   double last = 0.0;
   const std::size_t* const value_of = value_of_.data();
-  const double* const values = values_.data();
-  k = 0;
+  const Step* step = steps_.data();
+  std::size_t slot = records_from;
   for (PseudoComponentRecord& record : registry) {
-    const std::size_t first = first_[k];
-    const std::size_t count = first_[k + 1] - first;
-    last = combined_resistance(operators_[k], count, [&](std::size_t i) {
-      if (i >= count) throw std::out_of_range("member of a record");
-      const std::size_t slot = value_of[first + i];
-      return slot == last_slot ? last : values[slot];
-    });
+    const std::size_t* const members = value_of + step->first;
+    const auto member = [&](std::size_t i) { return members[i] == last_slot ? last : values[members[i]]; };
+    switch (step->combine) {
+      case Combine::SeriesPair:
+        last = series_pair(member(0), member(1));
+        break;
+      case Combine::ParallelPair:
+        last = parallel_pair(member(0), member(1));
+        break;
+      case Combine::Group: {
+        const std::size_t count = step->count;
+        last = combined_resistance(step->op, count, [&](std::size_t i) {
+          if (i >= count) throw std::out_of_range("member of a record");
+          return member(i);
+        });
+        break;
+      }
+    }
     record.resistance = last;
-    record_values[k] = last;
-    last_slot = value_of_.size() + k;
-    ++k;
+    values[slot] = last;
+    last_slot = slot++;
+    ++step;
   }
 }
 

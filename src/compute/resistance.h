@@ -174,6 +174,23 @@ double combined_resistance(char op, std::size_t count, MemberResistance member) 
   }
 }
 
+// combined_resistance of a series ("-") or parallel ("|") group of the two
+// members a and b, with the same operations in the same order.
+inline double series_pair(double a, double b) {
+  const bool take_a = approx_gt(a, 0.0);
+  const bool take_b = approx_gt(b, 0.0);
+  if (take_a) return take_b ? a + b : a;
+  return take_b ? b : 0.0;
+}
+inline double parallel_pair(double a, double b) {
+  const bool take_a = approx_gt(a, 0.0);
+  const bool take_b = approx_gt(b, 0.0);
+  double sum = 0.0;
+  if (take_a) sum = 1.0 / a;
+  if (take_b) sum = take_a ? sum + 1.0 / b : 1.0 / b;
+  return sum > 0.0 ? 1.0 / sum : 0.0;
+}
+
 // The same for a group whose members denote `members`.
 double group_resistance(std::span<const ElementRef> members, std::string_view operator_code,
                         const ComponentTable& components, const PseudoRegistry& registry);
@@ -223,8 +240,17 @@ class ResistanceReplay {
   void replay(PseudoRegistry& registry, const ComponentTable& components);
 
  private:
-  std::vector<char> operators_;     // operator_char of each record's code, in record order
-  std::vector<std::size_t> first_;  // record k's members start at first_[k - 1]; one more entry ends the last
+  // How a record's resistance is combined: nearly every group the steps
+  // make is a series or parallel pair (series_pair, parallel_pair); any
+  // other goes through combined_resistance's loops.
+  enum class Combine : std::uint8_t { SeriesPair, ParallelPair, Group };
+  struct Step {
+    std::size_t first;  // the record's members start at value_of_[first]
+    std::size_t count;  // members
+    char op;            // operator_char of the record's code
+    Combine combine;
+  };
+  std::vector<Step> steps_;  // one per record, in record order
   // Member j's resistance is values_[value_of_[j]]: its own slot j, read
   // before the records are computed, or for a member that is a record the
   // slot of that record's resistance (after the members' slots), written as

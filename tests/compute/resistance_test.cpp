@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <random>
 #include <string>
 #include <utility>
@@ -96,6 +100,31 @@ TEST(GroupResistance, SeriesParallelAndSkippedShorts) {
   EXPECT_EQ(group({"Z∧", "Q∨"}, "|"), 0.0);
   EXPECT_EQ(group({"A∧"}, "*"), -1.0);
   EXPECT_NEAR(group({"A∧", "A∧", "A∧", "A∧", "A∧"}, "#"), 10.0, 1e-12);
+}
+
+// The pairs give what combined_resistance gives two members, bit for bit:
+// members at and around the 1e-7 Ω cut, negative, zero, infinite, NaN.
+TEST(GroupResistance, PairsAsTheGroupsLoops) {
+  const double values[] = {0.0,
+                           -0.0,
+                           1e-7,
+                           std::nextafter(1e-7, 1.0),
+                           2e-7,
+                           0.1,
+                           3.0,
+                           7.0,
+                           1e300,
+                           -5.0,
+                           std::numeric_limits<double>::infinity(),
+                           std::numeric_limits<double>::quiet_NaN()};
+  const auto bits = [](double x) { return std::bit_cast<std::uint64_t>(x); };
+  for (const double a : values)
+    for (const double b : values) {
+      const double pair[] = {a, b};
+      const auto member = [&](std::size_t i) { return pair[i]; };
+      EXPECT_EQ(bits(series_pair(a, b)), bits(combined_resistance('-', 2, member))) << a << " " << b;
+      EXPECT_EQ(bits(parallel_pair(a, b)), bits(combined_resistance('|', 2, member))) << a << " " << b;
+    }
 }
 
 // The replay gives each record what a group of its members gives, in record
