@@ -144,12 +144,9 @@ void append_pseudo_record(PseudoRegistry& registry, std::string name, std::strin
   PseudoComponentRecord& record = registry.emplace_back();
   record.operator_code = operator_code;
   record.members = std::move(members);
-  if (mode_computes_resistance(mode)) {
-    MemberElements& elements = record.member_elements;
-    resolve_members(components, registry, element_names, known, elements);
+  if (mode_computes_resistance(mode))
     record.resistance =
-        group_resistance({elements.begin(), elements.size()}, operator_code, components, registry);
-  }
+        resolve_group(components, registry, element_names, known, operator_code, record.member_elements);
   if (mode_computes_units(mode)) {
     record.width_units = width_units;
     record.height_units = height_units;

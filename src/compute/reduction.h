@@ -89,11 +89,11 @@ std::string next_pseudo_name(int& counter);
 
 // Appends the record of a pseudo-component a step has just found: in the
 // main solve and the resistance measurement, what its members denote and
-// its resistance from them (group_resistance); the given width and height
+// its resistance from them (resolve_group); the given width and height
 // units in the diagram; zeros otherwise. `element_names` are the members'
 // element names (each member text without its last character), in member
 // order, as the step knows them; `known`, empty or beside them, what the
-// step already knows some to denote (resolve_members).
+// step already knows some to denote.
 void append_pseudo_record(PseudoRegistry& registry, std::string name, std::string_view operator_code,
                           TextList members, std::span<const std::string_view> element_names,
                           std::span<const ElementRef> known, ReductionMode mode,

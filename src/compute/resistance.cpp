@@ -39,6 +39,10 @@ ElementRef resolve_element(const ComponentTable& components, const PseudoRegistr
   return {0, match.position, match.half, pseudo_named};
 }
 
+double ResistanceLists::of_half(const ElementRef& element) const {
+  return read_resistance(resistance_source(element), components_, records_);
+}
+
 ElementResistance element_resistance(const ComponentTable& components, const PseudoRegistry& registry,
                                      std::string_view element_name) {
   const ElementRef element = resolve_element(components, registry, element_name);
@@ -48,33 +52,8 @@ ElementResistance element_resistance(const ComponentTable& components, const Pse
 std::vector<ElementRef> member_elements(const ComponentTable& components, const PseudoRegistry& registry,
                                         std::span<const std::string_view> element_names) {
   MemberElements elements;
-  resolve_members(components, registry, element_names, {}, elements);
+  resolve_group(components, registry, element_names, {}, {}, elements);
   return {elements.begin(), elements.end()};
-}
-
-void resolve_members(const ComponentTable& components, const PseudoRegistry& registry,
-                     std::span<const std::string_view> element_names, std::span<const ElementRef> known,
-                     MemberElements& elements) {
-  // Written in place, member after member.
-  elements.resize_for_overwrite(element_names.size());
-  ElementRef* const out = elements.begin();
-  for (std::size_t i = 0; i < element_names.size(); ++i) {
-    if (i < known.size()) {
-      const ElementRef& k = known[i];
-      if (k.component != 0) {
-        out[i] = k;
-        continue;
-      }
-      // The name's own number, found once by the index: the record there
-      // is what a look-up by the name finds first, when it carries the name.
-      if (k.record != 0 && k.record <= registry.size() &&
-          same_text(registry.vector()[k.record - 1].name, element_names[i])) {
-        out[i] = {k.record, 0, {}, false};
-        continue;
-      }
-    }
-    out[i] = resolve_element(components, registry, element_names[i]);
-  }
 }
 
 double group_resistance(std::span<const ElementRef> members, std::string_view operator_code,
@@ -92,6 +71,50 @@ double group_resistance(std::span<const ElementRef> members, std::string_view op
     });
   std::array<double, kRead> values;
   for (std::size_t i = 0; i < count; ++i) values[i] = lists.of(members[i]);
+  return combined_resistance(op, count, [&](std::size_t i) {
+    if (i >= count) throw std::out_of_range("member of a group");
+    return values[i];
+  });
+}
+
+double resolve_group(const ComponentTable& components, const PseudoRegistry& registry,
+                     std::span<const std::string_view> element_names, std::span<const ElementRef> known,
+                     std::string_view operator_code, MemberElements& elements) {
+  const std::size_t count = element_names.size();
+  elements.resize_for_overwrite(count);
+  ElementRef* const out = elements.begin();
+  const ResistanceLists lists(components, registry);
+  // Member i resolved into its place, its resistance read on the way.
+  const auto resolve = [&](std::size_t i) {
+    if (i < known.size()) {
+      const ElementRef& k = known[i];
+      if (k.component != 0) {
+        out[i] = k;
+        return lists.of_component(k);
+      }
+      // The name's own number, found once by the index: the record there
+      // is what a look-up by the name finds first, when it carries the name.
+      if (k.record != 0 && k.record <= registry.size() &&
+          same_text(registry.vector()[k.record - 1].name, element_names[i])) {
+        out[i] = {k.record, 0, {}, false};
+        return lists.of_record(k.record);
+      }
+    }
+    out[i] = resolve_element(components, registry, element_names[i]);
+    return lists.of(out[i]);
+  };
+  // A group of a few members keeps their resistances as they are read;
+  // a larger one reads them again as group_resistance does.
+  constexpr std::size_t kRead = 8;
+  std::array<double, kRead> values;
+  for (std::size_t i = 0; i < count; ++i) {
+    const double value = resolve(i);
+    if (i < kRead) values[i] = value;
+  }
+  if (count > kRead) return group_resistance({out, count}, operator_code, components, registry);
+  const char op = operator_char(operator_code);
+  if (count == 2 && op == '-') return series_pair(values[0], values[1]);
+  if (count == 2 && op == '|') return parallel_pair(values[0], values[1]);
   return combined_resistance(op, count, [&](std::size_t i) {
     if (i >= count) throw std::out_of_range("member of a group");
     return values[i];

@@ -67,17 +67,27 @@ class ResistanceLists {
   // The resistance (ohms) of what `element` denotes. A position outside the
   // list it names stops the program, as OneBased does.
   double of(const ElementRef& element) const {
-    if (element.record > 0) {
-      if (element.record > record_count_) index_out_of_range(element.record, record_count_);
-      return records_[element.record - 1].resistance;
-    }
+    if (element.record > 0) return of_record(element.record);
     if (element.component == 0) return 0.0;
+    return of_component(element);
+  }
+  // The same for the record at `position`.
+  double of_record(std::size_t position) const {
+    if (position > record_count_) index_out_of_range(position, record_count_);
+    return records_[position - 1].resistance;
+  }
+  // The same for an element that is no record but a component or a half
+  // of one (component > 0).
+  double of_component(const ElementRef& element) const {
     if (element.component > component_count_) index_out_of_range(element.component, component_count_);
     if (element.half.empty()) return components_[element.component - 1].resistance;
-    return read_resistance(resistance_source(element), components_, records_);
+    return of_half(element);
   }
 
  private:
+  // Out of line: nearly every element is a whole component or a record.
+  double of_half(const ElementRef& element) const;
+
   const ComponentRecord* components_;
   const PseudoComponentRecord* records_;
   std::size_t component_count_;
@@ -119,13 +129,6 @@ ElementResistance element_resistance(const ComponentTable& components, const Pse
 // What each element name denotes, in order.
 std::vector<ElementRef> member_elements(const ComponentTable& components, const PseudoRegistry& registry,
                                         std::span<const std::string_view> element_names);
-// The same into `elements`, in place of what it held. `known` (empty, or
-// beside `element_names`) holds what a name is already known to denote;
-// its entries of component 0 are looked up by name, unless their record n
-// says the name is "拟组件n" and record n carries it.
-void resolve_members(const ComponentTable& components, const PseudoRegistry& registry,
-                     std::span<const std::string_view> element_names, std::span<const ElementRef> known,
-                     MemberElements& elements);
 
 // The character of a one-character operator code, else '\0'.
 inline char operator_char(std::string_view operator_code) {
@@ -194,6 +197,16 @@ inline double parallel_pair(double a, double b) {
 // The same for a group whose members denote `members`.
 double group_resistance(std::span<const ElementRef> members, std::string_view operator_code,
                         const ComponentTable& components, const PseudoRegistry& registry);
+
+// What each element name denotes, in order, into `elements` in place of
+// what it held, and the resistance of the group they make with operator
+// `operator_code` (group_resistance). `known` (empty, or beside
+// `element_names`) holds what a name is already known to denote; its
+// entries of component 0 are looked up by name, unless their record n says
+// the name is "拟组件n" and record n carries it.
+double resolve_group(const ComponentTable& components, const PseudoRegistry& registry,
+                     std::span<const std::string_view> element_names, std::span<const ElementRef> known,
+                     std::string_view operator_code, MemberElements& elements);
 
 // Many sources to be read into slots of one array, kept sorted by what they
 // read, so that reading them all decides nothing per source: the records'

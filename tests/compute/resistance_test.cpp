@@ -102,6 +102,49 @@ TEST(GroupResistance, SeriesParallelAndSkippedShorts) {
   EXPECT_NEAR(group({"A∧", "A∧", "A∧", "A∧", "A∧"}, "#"), 10.0, 1e-12);
 }
 
+// A group resolved with what the steps know of its members (components,
+// the records their names number, right or wrong) denotes what looking
+// every name up denotes, and has the resistance group_resistance gives
+// that, bit for bit: pairs, bridges, groups of one and of more than eight.
+TEST(ResolveGroup, KnownMembersAsThePlainLookUp) {
+  OneBased<ComponentRecord> parts{part("电阻1", "电阻", 0, 12), part("变阻器1", "变阻器", 30, 9),
+                                  part("电阻2", "电阻", 0, 1e-8), part("电阻3", "电阻", 0, 0.7)};
+  const ComponentTable table(parts);
+  PseudoRegistry registry;
+  for (const char* name : {"拟组件1", "拟组件2", "拟组件7", "拟组件4"})
+    registry.push_back({name, "-", {}, {}, 3.0 + static_cast<double>(registry.size()), 0, 0});
+  const std::vector<std::string> names{"电阻1",   "变阻器1左", "变阻器1右", "电阻2",   "电阻3",  "电阻9",
+                                       "拟组件1", "拟组件2",   "拟组件3",   "拟组件4", "拟组件7"};
+  std::mt19937 rng(8);
+  for (int round = 0; round < 400; ++round) {
+    const std::size_t count = 1 + rng() % 10;
+    std::vector<std::string_view> members;
+    std::vector<ElementRef> known;
+    for (std::size_t i = 0; i < count; ++i) {
+      const std::string& name = names[rng() % names.size()];
+      members.push_back(name);
+      ElementRef hint;
+      if (!name.starts_with(kPseudoComponentPrefix)) {
+        const ComponentTable::ElementMatch match = table.component_of_element(name);
+        hint = {0, match.position, match.half, false};
+      } else if (rng() % 4 != 0) {
+        hint.record = std::stoul(name.substr(kPseudoComponentPrefix.size()));
+      } else {
+        hint.record = 1 + rng() % 4;  // a number the name does not hold
+      }
+      known.push_back(hint);
+    }
+    const std::string_view op = count == 5 && rng() % 2 == 0 ? "#" : rng() % 2 == 0 ? "-" : "|";
+    const std::vector<ElementRef> plain = member_elements(table, registry, members);
+    MemberElements elements;
+    const double ohms = resolve_group(table, registry, members,
+                                      rng() % 5 == 0 ? std::span<const ElementRef>{} : known, op, elements);
+    EXPECT_EQ(std::vector<ElementRef>(elements.begin(), elements.end()), plain);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(ohms),
+              std::bit_cast<std::uint64_t>(group_resistance(plain, op, table, registry)));
+  }
+}
+
 // The pairs give what combined_resistance gives two members, bit for bit:
 // members at and around the 1e-7 Ω cut, negative, zero, infinite, NaN.
 TEST(GroupResistance, PairsAsTheGroupsLoops) {
