@@ -135,19 +135,24 @@ std::string next_pseudo_name(int& counter) {
 }
 
 void append_pseudo_record(PseudoRegistry& registry, std::string name, std::string_view operator_code,
-                          TextList members, std::span<const std::string_view> element_names,
+                          TextList&& members, std::span<const std::string_view> element_names,
                           std::span<const ElementRef> known, ReductionMode mode,
                           const ComponentTable& components, double width_units, double height_units) {
   ensure_record_room(registry);
   // Made in place, and named last: what its members denote is settled
   // while the registry holds it without a name, which no look-up finds.
   PseudoComponentRecord& record = registry.emplace_back();
-  record.operator_code = operator_code;
+  // The steps' codes are one character, written without a call.
+  if (operator_code.size() == 1)
+    record.operator_code.push_back(operator_code.front());
+  else
+    record.operator_code = operator_code;
   record.members = std::move(members);
-  if (mode_computes_resistance(mode))
+  const ModeRules& rules = mode_rules(mode);
+  if (rules.computes_resistance)
     record.resistance =
         resolve_group(components, registry, element_names, known, operator_code, record.member_elements);
-  if (mode_computes_units(mode)) {
+  if (rules.computes_units) {
     record.width_units = width_units;
     record.height_units = height_units;
   }
