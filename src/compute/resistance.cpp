@@ -2,6 +2,7 @@
 
 #include <array>
 #include <stdexcept>
+#include <vector>
 
 #include "model/terminals.h"
 #include "model/text.h"
@@ -56,6 +57,26 @@ std::vector<ElementRef> member_elements(const ComponentTable& components, const 
   return {elements.begin(), elements.end()};
 }
 
+namespace {
+
+// combined_resistance of `count` members whose resistances are read into
+// `values`.
+[[gnu::noinline]] double combine_group(char op, std::size_t count, const double* values) {
+  return combined_resistance(op, count, [&](std::size_t i) {
+    if (i >= count) throw std::out_of_range("member of a group");
+    return values[i];
+  });
+}
+
+// The same, a series or parallel pair (nearly every group) without a call.
+inline double combine_values(char op, std::size_t count, const double* values) {
+  if (count == 2 && op == '-') return series_pair(values[0], values[1]);
+  if (count == 2 && op == '|') return parallel_pair(values[0], values[1]);
+  return combine_group(op, count, values);
+}
+
+}  // namespace
+
 double group_resistance(std::span<const ElementRef> members, std::string_view operator_code,
                         const ComponentTable& components, const PseudoRegistry& registry) {
   const ResistanceLists lists(components, registry);
@@ -71,10 +92,7 @@ double group_resistance(std::span<const ElementRef> members, std::string_view op
     });
   std::array<double, kRead> values;
   for (std::size_t i = 0; i < count; ++i) values[i] = lists.of(members[i]);
-  return combined_resistance(op, count, [&](std::size_t i) {
-    if (i >= count) throw std::out_of_range("member of a group");
-    return values[i];
-  });
+  return combine_values(op, count, values.data());
 }
 
 double resolve_group(const ComponentTable& components, const PseudoRegistry& registry,
@@ -103,22 +121,18 @@ double resolve_group(const ComponentTable& components, const PseudoRegistry& reg
     out[i] = resolve_element(components, registry, element_names[i]);
     return lists.of(out[i]);
   };
-  // A group of a few members keeps their resistances as they are read;
-  // a larger one reads them again as group_resistance does.
-  constexpr std::size_t kRead = 8;
-  std::array<double, kRead> values;
-  for (std::size_t i = 0; i < count; ++i) {
-    const double value = resolve(i);
-    if (i < kRead) values[i] = value;
+  // The resistances as they are read: a few members' on the stack, a long
+  // chain's (seldom more than one a reduction) on the heap.
+  constexpr std::size_t kInPlace = 8;
+  std::array<double, kInPlace> in_place;
+  std::vector<double> more;
+  double* values = in_place.data();
+  if (count > kInPlace) {
+    more.resize(count);
+    values = more.data();
   }
-  if (count > kRead) return group_resistance({out, count}, operator_code, components, registry);
-  const char op = operator_char(operator_code);
-  if (count == 2 && op == '-') return series_pair(values[0], values[1]);
-  if (count == 2 && op == '|') return parallel_pair(values[0], values[1]);
-  return combined_resistance(op, count, [&](std::size_t i) {
-    if (i >= count) throw std::out_of_range("member of a group");
-    return values[i];
-  });
+  for (std::size_t i = 0; i < count; ++i) values[i] = resolve(i);
+  return combine_values(operator_char(operator_code), count, values);
 }
 
 void ResistanceReads::read(double* values, const ComponentTable& components,
