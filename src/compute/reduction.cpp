@@ -134,7 +134,7 @@ std::string next_pseudo_name(int& counter) {
   return std::string(text.data(), static_cast<std::size_t>(end - text.data()));
 }
 
-void append_pseudo_record(PseudoRegistry& registry, std::string name, std::string_view operator_code,
+void append_pseudo_record(PseudoRegistry& registry, std::string&& name, std::string_view operator_code,
                           TextList&& members, std::span<const std::string_view> element_names,
                           std::span<const ElementRef> known, ReductionMode mode,
                           const ComponentTable& components, double width_units, double height_units) {

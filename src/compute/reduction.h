@@ -94,7 +94,7 @@ std::string next_pseudo_name(int& counter);
 // element names (each member text without its last character), in member
 // order, as the step knows them; `known`, empty or beside them, what the
 // step already knows some to denote.
-void append_pseudo_record(PseudoRegistry& registry, std::string name, std::string_view operator_code,
+void append_pseudo_record(PseudoRegistry& registry, std::string&& name, std::string_view operator_code,
                           TextList&& members, std::span<const std::string_view> element_names,
                           std::span<const ElementRef> known, ReductionMode mode,
                           const ComponentTable& components, double width_units, double height_units);
