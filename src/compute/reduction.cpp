@@ -131,7 +131,19 @@ std::string next_pseudo_name(int& counter) {
   std::array<char, kPrefix + 16> text;
   std::copy_n(kPseudoComponentPrefix.data(), kPrefix, text.data());
   const char* const end = std::to_chars(text.data() + kPrefix, text.data() + text.size(), counter).ptr;
-  return std::string(text.data(), static_cast<std::size_t>(end - text.data()));
+  const auto size = static_cast<std::size_t>(end - text.data());
+  // A size the compiler knows copies in a few moves, without a call: the
+  // names of the first 999 records.
+  switch (size) {
+    case kPrefix + 1:
+      return std::string(text.data(), kPrefix + 1);
+    case kPrefix + 2:
+      return std::string(text.data(), kPrefix + 2);
+    case kPrefix + 3:
+      return std::string(text.data(), kPrefix + 3);
+    default:
+      return std::string(text.data(), size);
+  }
 }
 
 void append_pseudo_record(PseudoRegistry& registry, std::string&& name, std::string_view operator_code,
