@@ -168,6 +168,9 @@ ResistanceReplay::ResistanceReplay(const PseudoRegistry& registry) {
           index_out_of_range(source.position, registry.size());
         value_of_.push_back(members + source.position - 1);
         if (source.position >= own) reads_later_records_ = true;
+      } else if (source.from == ResistanceFrom::Component) {
+        value_of_.push_back(kComponent | (source.position - 1));
+        last_component_ = std::max(last_component_, source.position);
       } else {
         value_of_.push_back(slot);
         reads_.add(slot, source);
@@ -179,6 +182,9 @@ ResistanceReplay::ResistanceReplay(const PseudoRegistry& registry) {
 
 void ResistanceReplay::replay(PseudoRegistry& registry, const ComponentTable& components) {
   if (registry.size() != steps_.size()) index_out_of_range(steps_.size(), registry.size());
+  const std::size_t component_count = components.components().size();
+  if (last_component_ > component_count) index_out_of_range(last_component_, component_count);
+  const ComponentRecord* const component_array = components.components().vector().data();
   reads_.read(values_.data(), components, registry);
   const std::size_t records_from = value_of_.size();  // the first record's slot
   double* const values = values_.data();
@@ -196,7 +202,11 @@ void ResistanceReplay::replay(PseudoRegistry& registry, const ComponentTable& co
   std::size_t slot = records_from;
   for (PseudoComponentRecord& record : registry) {
     const std::size_t* const members = value_of + step->first;
-    const auto member = [&](std::size_t i) { return members[i] == last_slot ? last : values[members[i]]; };
+    const auto member = [&](std::size_t i) {
+      const std::size_t from = members[i];
+      if ((from & kComponent) != 0) return component_array[from & ~kComponent].resistance;
+      return from == last_slot ? last : values[from];
+    };
     switch (step->combine) {
       case Combine::SeriesPair:
         last = series_pair(member(0), member(1));

@@ -264,12 +264,16 @@ class ResistanceReplay {
     Combine combine;
   };
   std::vector<Step> steps_;  // one per record, in record order
-  // Member j's resistance is values_[value_of_[j]]: its own slot j, read
-  // before the records are computed, or for a member that is a record the
-  // slot of that record's resistance (after the members' slots), written as
-  // the record is computed.
+  // Where member j's resistance is read. A whole component's is read
+  // straight from the components: value_of_[j] is kComponent with its
+  // position from 0. Any other member's is values_[value_of_[j]]: its own
+  // slot j, read before the records are computed (a half, nothing), or for
+  // a member that is a record the slot of that record's resistance (after
+  // the members' slots), written as the record is computed.
+  static constexpr std::size_t kComponent = ~(~std::size_t{0} >> 1);
   std::vector<std::size_t> value_of_;
-  ResistanceReads reads_;  // the members that are no record, into their own slots
+  std::size_t last_component_ = 0;  // the highest position of a component read straight
+  ResistanceReads reads_;           // the halves and nothings, into their own slots
   std::vector<double> values_;
   // Some member is its own record or one made after it (records are not
   // made so): it reads that record's resistance as it stands.
