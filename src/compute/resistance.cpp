@@ -102,6 +102,8 @@ double resolve_group(const ComponentTable& components, const PseudoRegistry& reg
   elements.resize_for_overwrite(count);
   ElementRef* const out = elements.begin();
   const ResistanceLists lists(components, registry);
+  const PseudoComponentRecord* const records = registry.vector().data();
+  const std::size_t record_count = registry.size();
   // Member i resolved into its place, its resistance read on the way.
   const auto resolve = [&](std::size_t i) {
     if (i < known.size()) {
@@ -112,10 +114,10 @@ double resolve_group(const ComponentTable& components, const PseudoRegistry& reg
       }
       // The name's own number, found once by the index: the record there
       // is what a look-up by the name finds first, when it carries the name.
-      if (k.record != 0 && k.record <= registry.size() &&
-          same_text(registry.vector()[k.record - 1].name, element_names[i])) {
+      if (k.record != 0 && k.record <= record_count &&
+          same_text(records[k.record - 1].name, element_names[i])) {
         out[i] = {k.record, 0, {}, false};
-        return lists.of_record(k.record);
+        return records[k.record - 1].resistance;
       }
     }
     out[i] = resolve_element(components, registry, element_names[i]);
