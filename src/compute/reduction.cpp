@@ -13,20 +13,6 @@ namespace amp {
 
 namespace {
 
-// One row per mode, in its order.
-constexpr std::array<ModeRules, 4> kModes{{
-    {ReductionMode::MainSolve, "电源1", "电源1", true, true, true, true, false},
-    {ReductionMode::Resistance, "多用表1", "多用表", true, true, true, true, false},
-    {ReductionMode::Ammeters, "", "", true, true, false, false, false},
-    {ReductionMode::Diagram, "拟电源1", "", false, false, false, false, true},
-}};
-constexpr bool modes_in_order() {
-  for (std::size_t i = 0; i < kModes.size(); ++i)
-    if (static_cast<std::size_t>(kModes[i].mode) != i + 1) return false;
-  return true;
-}
-static_assert(modes_in_order());
-
 // The ammeter pass merges only these, tested on the start of the terminal text.
 constexpr std::array<std::string_view, 3> kAmmeterPassPrefixes = {"理想电流计", "理想电流表", "拟组件"};
 constexpr std::string_view kMultimeterPrefix = "多用表";
@@ -50,30 +36,16 @@ const PseudoComponentRecord* pseudo_record_of(std::string_view element_name, con
   return position != 0 ? &registry.at(position) : nullptr;
 }
 
-// element_may_merge in the ammeter pass. Kept out of the other modes'
-// test, which the index asks of every element it makes.
-[[gnu::noinline]] int ammeter_pass_may_merge(std::string_view terminal, int multimeter_flag) {
+}  // namespace
+
+int ammeter_pass_may_merge(std::string_view terminal, int multimeter_flag) {
   for (std::string_view prefix : kAmmeterPassPrefixes)
     if (terminal.starts_with(prefix)) return 1;
   return multimeter_flag == 1 && terminal.starts_with(kMultimeterPrefix) ? 1 : 0;
 }
 
-}  // namespace
-
-const ModeRules& mode_rules(ReductionMode mode) { return kModes[static_cast<std::size_t>(mode) - 1]; }
-
-std::string_view mode_own_element(ReductionMode mode) { return mode_rules(mode).own_element; }
-bool mode_computes_resistance(ReductionMode mode) { return mode_rules(mode).computes_resistance; }
-bool mode_computes_units(ReductionMode mode) { return mode_rules(mode).computes_units; }
-
 int element_may_merge(std::string_view terminal, ReductionMode mode, int multimeter_flag) {
   return element_may_merge(terminal, terminal.substr(0, last_char_start(terminal)), mode, multimeter_flag);
-}
-
-int element_may_merge(std::string_view terminal, std::string_view element, ReductionMode mode,
-                      int multimeter_flag) {
-  if (mode == ReductionMode::Ammeters) return ammeter_pass_may_merge(terminal, multimeter_flag);
-  return same_text(element, mode_rules(mode).own_element) ? 0 : 1;
 }
 
 int is_junction_terminal(std::string_view text) {

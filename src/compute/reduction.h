@@ -3,6 +3,8 @@
 // each lets merge, junction marks, the width and height units of the
 // diagram, and the bookkeeping of a new pseudo-component.
 
+#include <array>
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,6 +14,7 @@
 #include "compute/reduction_mode.h"
 #include "model/records.h"
 #include "model/terminals.h"  // other_terminal, component_of_terminal
+#include "model/text.h"       // same_text
 
 namespace amp {
 
@@ -26,21 +29,46 @@ struct ModeRules {
   bool computes_resistance;             // records get resistances (main solve, resistance)
   bool computes_units;                  // records get diagram units (diagram)
 };
+// One row per mode, in its order. Kept here, with the shorthands below
+// inline, because the steps and the index read it at every step and
+// element they make.
+inline constexpr std::array<ModeRules, 4> kModeRules{{
+    {ReductionMode::MainSolve, "电源1", "电源1", true, true, true, true, false},
+    {ReductionMode::Resistance, "多用表1", "多用表", true, true, true, true, false},
+    {ReductionMode::Ammeters, "", "", true, true, false, false, false},
+    {ReductionMode::Diagram, "拟电源1", "", false, false, false, false, true},
+}};
+
+static_assert([] {
+  for (std::size_t i = 0; i < kModeRules.size(); ++i)
+    if (static_cast<std::size_t>(kModeRules[i].mode) != i + 1) return false;
+  return true;
+}());
+
 // The rules of `mode`.
-const ModeRules& mode_rules(ReductionMode mode);
+inline const ModeRules& mode_rules(ReductionMode mode) {
+  return kModeRules[static_cast<std::size_t>(mode) - 1];
+}
 
 // Shorthands for the rules of `mode`.
-std::string_view mode_own_element(ReductionMode mode);
-bool mode_computes_resistance(ReductionMode mode);
-bool mode_computes_units(ReductionMode mode);
+inline std::string_view mode_own_element(ReductionMode mode) { return mode_rules(mode).own_element; }
+inline bool mode_computes_resistance(ReductionMode mode) { return mode_rules(mode).computes_resistance; }
+inline bool mode_computes_units(ReductionMode mode) { return mode_rules(mode).computes_units; }
+
+// element_may_merge in the ammeter pass. Kept out of the other modes'
+// test, which the index asks of every element it makes.
+int ammeter_pass_may_merge(std::string_view terminal, int multimeter_flag);
 
 // 1 when the mode lets the element of `terminal` merge, else 0. The
 // multimeter flag is read in the ammeter pass only.
 int element_may_merge(std::string_view terminal, ReductionMode mode, int multimeter_flag = 0);
 // The same for a terminal whose element name (the text without its last
 // character) is known.
-int element_may_merge(std::string_view terminal, std::string_view element, ReductionMode mode,
-                      int multimeter_flag);
+inline int element_may_merge(std::string_view terminal, std::string_view element, ReductionMode mode,
+                             int multimeter_flag) {
+  if (mode == ReductionMode::Ammeters) return ammeter_pass_may_merge(terminal, multimeter_flag);
+  return same_text(element, mode_rules(mode).own_element) ? 0 : 1;
+}
 
 // 1 when the text holds a junction mark "○", "●" or "◎" anywhere, else 0.
 int is_junction_terminal(std::string_view text);
