@@ -67,14 +67,12 @@ class ResistanceLists {
   // The resistance (ohms) of what `element` denotes. A position outside the
   // list it names stops the program, as OneBased does.
   double of(const ElementRef& element) const {
-    if (element.record > 0) return of_record(element.record);
+    if (element.record > 0) {
+      if (element.record > record_count_) index_out_of_range(element.record, record_count_);
+      return records_[element.record - 1].resistance;
+    }
     if (element.component == 0) return 0.0;
     return of_component(element);
-  }
-  // The same for the record at `position`.
-  double of_record(std::size_t position) const {
-    if (position > record_count_) index_out_of_range(position, record_count_);
-    return records_[position - 1].resistance;
   }
   // The same for an element that is no record but a component or a half
   // of one (component > 0).
