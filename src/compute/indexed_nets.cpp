@@ -852,14 +852,14 @@ void IndexedNets::relink(int e, std::span<const std::pair<NetId, NetId>> links) 
   for (const Link& link : element.links) {
     PairLinks::List& joining = links_.list(link.list);
     joining.erase(e);
-    if (joining.size() >= 2) recount_pair(link.i, link.j, joining);
+    if (joining.size() >= 2) recount_pair(link.i, link.j, link.list);
   }
   element.links.clear();
   for (const auto& [i, j] : links) {
     const std::size_t list = links_.of(i, j);
     PairLinks::List& joining = links_.list(list);
     joining.push_back(e);
-    if (joining.size() >= 2) recount_pair(i, j, joining);
+    if (joining.size() >= 2) recount_pair(i, j, list);
     element.links.push_back({i, j, list});
   }
 }
@@ -869,9 +869,9 @@ inline bool IndexedNets::parallel_pair(NetId i, NetId j, const PairLinks::List* 
          nets_[i].live > 2 && nets_[j].live > 2;
 }
 
-inline void IndexedNets::recount_pair(NetId i, NetId j, const PairLinks::List& joining) {
-  if (!parallel_pair(i, j, &joining)) return;
-  parallel_pairs_.emplace_back(i, j);
+inline void IndexedNets::recount_pair(NetId i, NetId j, std::size_t list) {
+  if (!parallel_pair(i, j, &links_.list(list))) return;
+  parallel_pairs_.push_back({i, j, list});
   std::push_heap(parallel_pairs_.begin(), parallel_pairs_.end(), std::greater<>());
 }
 
@@ -970,8 +970,8 @@ std::pair<NetId, NetId> IndexedNets::first_parallel_pair() {
   // Nets only shrink, so a pair with a net of two terminals or fewer never
   // qualifies again.
   while (!parallel_pairs_.empty()) {
-    const auto [i, j] = parallel_pairs_.front();
-    if (parallel_pair(i, j, links_.find(i, j))) return {i, j};
+    const ListedPair& top = parallel_pairs_.front();
+    if (parallel_pair(top.i, top.j, &links_.list(top.list))) return {top.i, top.j};
     std::pop_heap(parallel_pairs_.begin(), parallel_pairs_.end(), std::greater<>());
     parallel_pairs_.pop_back();
   }
@@ -981,7 +981,12 @@ std::pair<NetId, NetId> IndexedNets::first_parallel_pair() {
 void IndexedNets::joining_elements(NetId i, NetId j, std::vector<int>& elements) {
   refresh_stale_links();
   elements.clear();
-  if (const PairLinks::List* joining = links_.find(i, j)) elements.assign(joining->begin(), joining->end());
+  // Nearly always the pair just found, on top of the pairs listed.
+  const bool on_top =
+      !parallel_pairs_.empty() && parallel_pairs_.front().i == i && parallel_pairs_.front().j == j;
+  if (const PairLinks::List* joining =
+          on_top ? &links_.list(parallel_pairs_.front().list) : links_.find(i, j))
+    elements.assign(joining->begin(), joining->end());
   // Nearly always listed in order already: the later element joined later.
   if (!std::is_sorted(elements.begin(), elements.end())) std::sort(elements.begin(), elements.end());
 }

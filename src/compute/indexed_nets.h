@@ -286,6 +286,7 @@ class IndexedNets {
     // The number of the pair's list, made empty when the pair is new.
     std::size_t of(NetId i, NetId j);
     List& list(std::size_t number) { return lists_[number]; }
+    const List& list(std::size_t number) const { return lists_[number]; }
     // The list of the pair, nullptr when the pair was never joined.
     const List* find(NetId i, NetId j) const;
     // Room for this many pairs without growing.
@@ -400,8 +401,8 @@ class IndexedNets {
   void refresh_links_around(TerminalId t);
   void mark_links_stale(int element);
   void refresh_stale_links();
-  // Lists the pair when its joining elements make it qualify.
-  void recount_pair(NetId i, NetId j, const PairLinks::List& joining);
+  // Lists the pair when its joining elements (list number `list`) make it qualify.
+  void recount_pair(NetId i, NetId j, std::size_t list);
   bool parallel_pair(NetId i, NetId j, const PairLinks::List* joining) const;
   void refresh_seed(NetId n);
   // Before a search: nearly always none is listed.
@@ -449,11 +450,21 @@ class IndexedNets {
   bool shorts_ready_ = false;
   NetSet seeds_;
   PairLinks links_;
+  // A pair of nets i < j with the number of its list of joining elements,
+  // ordered as the pairs are (i first, then j).
+  struct ListedPair {
+    NetId i;
+    NetId j;
+    std::size_t list;
+    friend bool operator>(const ListedPair& x, const ListedPair& y) {
+      return x.i != y.i ? x.i > y.i : x.j > y.j;
+    }
+  };
   // The pairs that qualified for a parallel group when their links last
   // changed, smallest on top; a pair that no longer does is dropped when it
   // comes to the top (nets only shrink, so it never qualifies again unless
   // its links change, which lists it anew).
-  std::vector<std::pair<NetId, NetId>> parallel_pairs_;
+  std::vector<ListedPair> parallel_pairs_;
   NetSet maybe_shorted_;
   std::vector<NetId> sparse_;         // nets with many erased slots, compacted before the next search
   std::vector<int> stale_links_;      // elements whose links changed since the last search
@@ -488,7 +499,7 @@ class IndexedNets::Room {
   TextIndex terminal_ids;
   TextIndex element_ids;
   PairLinks links;
-  std::vector<std::pair<NetId, NetId>> parallel_pairs;
+  std::vector<ListedPair> parallel_pairs;
   std::vector<int> pseudo_elements;
   std::vector<NetId> sparse;
   std::vector<int> stale_links;
