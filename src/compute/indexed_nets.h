@@ -235,6 +235,19 @@ class IndexedNets {
     const Terminal& end = terminals_[static_cast<std::size_t>(terminal.other)];
     return !end.empty && !end.junction;
   }
+  // For an element with no texts but its two ends, each standing in one net
+  // at most (as nearly every element): its terminal that joins nets i < j,
+  // kNone when it does not join them. False for any other element.
+  bool single_joining_end(int element, NetId i, NetId j, TerminalId& end) const {
+    const Element& record = elements_[static_cast<std::size_t>(element)];
+    std::pair<NetId, NetId> pair;
+    if (!single_link(record, pair)) return false;
+    end = kNone;
+    if (pair == std::pair{i, j})
+      end =
+          terminals_[static_cast<std::size_t>(record.up)].places.begin()->net == i ? record.up : record.down;
+    return true;
+  }
   // The first net after `after` (kNone: from the start) that may hold both
   // ends of an element; kNone when none. A net reported may turn out clean.
   NetId next_maybe_shorted(NetId after);

@@ -19,7 +19,13 @@ void find_joining_terminals(IndexedNets& nets, NetId i, NetId j, StepLists& list
   std::vector<StepLists::Joining>& found = lists.found;
   found.clear();
   nets.joining_elements(i, j, lists.elements);
-  for (int element : lists.elements)
+  for (int element : lists.elements) {
+    // Nearly every element joins by its one end in net i, its other end in net j.
+    TerminalId end = kNone;
+    if (nets.single_joining_end(element, i, j, end)) {
+      if (end != kNone) found.push_back({nets.places(end).begin()->slot, end, 1});
+      continue;
+    }
     nets.for_each_terminal_of(element, [&](TerminalId g) {
       if (!nets.joins(g)) return;
       std::size_t times = 0;
@@ -28,8 +34,17 @@ void find_joining_terminals(IndexedNets& nets, NetId i, NetId j, StepLists& list
       for (const IndexedNets::Place& place : nets.places(g))
         if (place.net == i) found.push_back({place.slot, g, times});
     });
-  std::sort(found.begin(), found.end(),
-            [](const StepLists::Joining& x, const StepLists::Joining& y) { return x.slot < y.slot; });
+  }
+  // By slot (each slot found once): nearly always a few, put in order one
+  // by one in line.
+  if (found.size() > 8) {
+    std::sort(found.begin(), found.end(),
+              [](const StepLists::Joining& x, const StepLists::Joining& y) { return x.slot < y.slot; });
+  } else {
+    for (std::size_t k = 1; k < found.size(); ++k)
+      for (std::size_t at = k; at > 0 && found[at].slot < found[at - 1].slot; --at)
+        std::swap(found[at], found[at - 1]);
+  }
   lists.joining.clear();
   // Nearly always once each: pushed one by one rather than filled.
   for (const StepLists::Joining& pair : found)

@@ -110,6 +110,16 @@ TEST(MergeParallel, MembersInReverseOrderOfDiscovery) {
   EXPECT_EQ(nets, net_list({{"电源1∧", "拟组件1∧"}, {"拟组件1∨", "电源1∨"}}));
 }
 
+TEST(MergeParallel, MembersInSlotOrderWhenAnEndStandsTwice) {
+  // A∧ twice in the first net (a wire from the terminal to itself) joins
+  // twice, between the elements that join once, in the order of the slots.
+  Reduction r;
+  NetList nets = net_list({{"P∧", "C∨", "A∧", "B∧", "A∧"}, {"B∨", "A∨", "C∧", "Q∧"}});
+  EXPECT_EQ(r.parallel(nets, ReductionMode::MainSolve), 1);
+  EXPECT_EQ(r.registry.at(1).members, texts({"A∧", "B∧", "A∧", "C∨"}));
+  EXPECT_EQ(nets, net_list({{"P∧", "拟组件1∧"}, {"拟组件1∨", "Q∧"}}));
+}
+
 TEST(MergeParallel, EarliestNetPairFirstAndWhatIsNoMatch) {
   Reduction r;
   NetList nets = net_list({{"P∧", "A∧", "B∧"}, {"Q∧", "C∧", "D∧"}, {"A∨", "B∨", "X∧"}, {"C∨", "D∨", "Y∧"}});
