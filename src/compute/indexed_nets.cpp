@@ -920,7 +920,7 @@ void IndexedNets::PairLinks::clear() {
   lists_.clear();
 }
 
-const IndexedNets::PairLinks::List* IndexedNets::PairLinks::find(NetId i, NetId j) const {
+IndexedNets::PairLinks::List* IndexedNets::PairLinks::find(NetId i, NetId j) {
   if (slots_.empty()) return nullptr;
   const std::uint64_t key = pair_key(i, j);
   const Slot& slot = slots_[slot_of(key)];
@@ -978,17 +978,17 @@ std::pair<NetId, NetId> IndexedNets::first_parallel_pair() {
   return {kNone, kNone};
 }
 
-void IndexedNets::joining_elements(NetId i, NetId j, std::vector<int>& elements) {
+std::span<const int> IndexedNets::joining_elements(NetId i, NetId j) {
   refresh_stale_links();
-  elements.clear();
   // Nearly always the pair just found, on top of the pairs listed.
   const bool on_top =
       !parallel_pairs_.empty() && parallel_pairs_.front().i == i && parallel_pairs_.front().j == j;
-  if (const PairLinks::List* joining =
-          on_top ? &links_.list(parallel_pairs_.front().list) : links_.find(i, j))
-    elements.assign(joining->begin(), joining->end());
-  // Nearly always listed in order already: the later element joined later.
-  if (!std::is_sorted(elements.begin(), elements.end())) std::sort(elements.begin(), elements.end());
+  PairLinks::List* joining = on_top ? &links_.list(parallel_pairs_.front().list) : links_.find(i, j);
+  if (joining == nullptr) return {};
+  // Sorted where they are listed (nothing else reads their order), nearly
+  // always in order already: the later element joined later.
+  if (!std::is_sorted(joining->begin(), joining->end())) std::sort(joining->begin(), joining->end());
+  return {joining->begin(), joining->size()};
 }
 
 NetId IndexedNets::next_maybe_shorted(NetId after) {

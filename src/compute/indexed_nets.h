@@ -90,7 +90,6 @@ struct StepLists {
     TerminalId g;
     std::size_t times;
   };
-  std::vector<int> elements;
   std::vector<Joining> found;
   std::vector<TerminalId> joining;
   std::vector<std::string_view> names;  // the members' element names
@@ -225,8 +224,8 @@ class IndexedNets {
   // two or more distinct mergeable elements; {kNone, kNone} when none.
   std::pair<NetId, NetId> first_parallel_pair();
   // The distinct elements joining nets i < j (terminal in i, other end in
-  // j), in place of the contents of `elements`.
-  void joining_elements(NetId i, NetId j, std::vector<int>& elements);
+  // j), in order, as the index lists them until its next change.
+  std::span<const int> joining_elements(NetId i, NetId j);
   // Whether terminal g joins: non-empty, no junction, mergeable, with an
   // other end that is non-empty and without a junction.
   bool joins(TerminalId g) const {
@@ -301,7 +300,7 @@ class IndexedNets {
     List& list(std::size_t number) { return lists_[number]; }
     const List& list(std::size_t number) const { return lists_[number]; }
     // The list of the pair, nullptr when the pair was never joined.
-    const List* find(NetId i, NetId j) const;
+    List* find(NetId i, NetId j);
     // Room for this many pairs without growing.
     void reserve(std::size_t pairs);
     // No pair listed; the room stays.

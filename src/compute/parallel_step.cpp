@@ -18,8 +18,7 @@ namespace {
 void find_joining_terminals(IndexedNets& nets, NetId i, NetId j, StepLists& lists) {
   std::vector<StepLists::Joining>& found = lists.found;
   found.clear();
-  nets.joining_elements(i, j, lists.elements);
-  for (int element : lists.elements) {
+  for (const int element : nets.joining_elements(i, j)) {
     // Nearly every element joins by its one end in net i, its other end in net j.
     TerminalId end = kNone;
     if (nets.single_joining_end(element, i, j, end)) {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <random>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -160,9 +161,10 @@ void expect_plain_searches(IndexedNets& nets, int round) {
       std::set<int> joining;
       for (const TerminalId t : nets.terminals(i))
         if (nets.joins(t) && nets.holds(j, nets.other(t))) joining.insert(nets.element(t));
-      std::vector<int> listed;
-      nets.joining_elements(i, j, listed);
-      ASSERT_EQ(listed, std::vector<int>(joining.begin(), joining.end())) << "round " << round;
+      const std::span<const int> listed = nets.joining_elements(i, j);
+      ASSERT_EQ(std::vector<int>(listed.begin(), listed.end()),
+                std::vector<int>(joining.begin(), joining.end()))
+          << "round " << round;
     }
   // Every net holding both a text and its other end is reported as one
   // that may hold a shorted element.

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <random>
+#include <span>
 
 #include "compute/indexed_nets.h"
 #include "compute/reduction_fixture.h"
@@ -223,12 +224,13 @@ TEST(BuiltNets, NumberedListIndexesAsThePlainList) {
     // The pairs of nets joined, listed in tables the room kept from the
     // last round.
     ASSERT_EQ(numbered.first_parallel_pair(), plain.first_parallel_pair()) << "round " << round;
-    std::vector<int> listed, plainly_listed;
     for (NetId i = 0; i < plain.net_slots(); ++i)
       for (NetId j = i + 1; j < plain.net_slots(); ++j) {
-        numbered.joining_elements(i, j, listed);
-        plain.joining_elements(i, j, plainly_listed);
-        ASSERT_EQ(listed, plainly_listed) << "round " << round;
+        const std::span<const int> listed = numbered.joining_elements(i, j);
+        const std::span<const int> plainly_listed = plain.joining_elements(i, j);
+        ASSERT_EQ(std::vector<int>(listed.begin(), listed.end()),
+                  std::vector<int>(plainly_listed.begin(), plainly_listed.end()))
+            << "round " << round;
       }
   }
 }
