@@ -789,7 +789,9 @@ inline void IndexedNets::mark_links_stale(int e) {
 // Each pair's count is taken again after the last change of its links, so
 // the pairs come out as if every change had refreshed them at once: nets
 // only shrink, so a pair that no longer qualified then does not now.
-void IndexedNets::refresh_stale_links() {
+// Nearly every merge leaves an element or two to refresh: the calls that
+// refresh one are inlined into it (flatten).
+[[gnu::flatten]] void IndexedNets::refresh_stale_links() {
   for (const int e : stale_links_) {
     elements_[static_cast<std::size_t>(e)].stale = false;
     refresh_links(e);
