@@ -521,7 +521,9 @@ inline bool IndexedNets::erase_slots_in_net(NetId n, TerminalId t) {
   return erased;
 }
 
-void IndexedNets::drop_group(NetId i, NetId j, std::span<const TerminalId> joining) {
+// Called for every parallel merge: the erases and the looks at the seeds
+// are inlined into it (flatten).
+[[gnu::flatten]] void IndexedNets::drop_group(NetId i, NetId j, std::span<const TerminalId> joining) {
   std::vector<TerminalId>& erased = scratch_erased_;
   erased.clear();
   // A text listed twice has no place left in the net the second time.
