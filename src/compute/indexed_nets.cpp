@@ -528,7 +528,7 @@ inline bool IndexedNets::erase_slots_in_net(NetId n, TerminalId t) {
   erased.clear();
   // A text listed twice has no place left in the net the second time.
   for (const TerminalId g : joining)
-    if (erase_slots_in_net(i, g)) erased.push_back(g);
+    if (!drop_single_member(i, j, g) && erase_slots_in_net(i, g)) erased.push_back(g);
   for (const TerminalId g : joining)
     if (erase_slots_in_net(j, other(g))) erased.push_back(other(g));
   if (seeds_ready_) {
@@ -537,6 +537,27 @@ inline bool IndexedNets::erase_slots_in_net(NetId n, TerminalId t) {
   }
   if (links_ready_)
     for (const TerminalId t : erased) unlink_or_mark(t);
+}
+
+// Such a member's element stands nowhere once its two places go, so it
+// leaves its pairs now unless it is stale (as unlink_or_mark would have
+// it); what it leaves depends on nothing the group's other members change.
+inline bool IndexedNets::drop_single_member(NetId i, NetId j, TerminalId g) {
+  const Terminal& terminal = terminals_[static_cast<std::size_t>(g)];
+  const Terminal& end = terminals_[static_cast<std::size_t>(terminal.other)];
+  if (!terminal.marked || terminal.places.size() != 1 || end.places.size() != 1) return false;
+  const Place at_i = *terminal.places.begin();
+  const Place at_j = *end.places.begin();
+  const int e = terminal.element;
+  Element& element = elements_[static_cast<std::size_t>(e)];
+  if (at_i.net != i || at_j.net != j || !element.unmarked.empty()) return false;
+  erase_slot(at_i);
+  erase_slot(at_j);
+  if (links_ready_ && !element.stale) {
+    for (const Link& link : element.links) links_.list(link.list).erase(e);
+    element.links.clear();
+  }
+  return true;
 }
 
 // An erase only takes pairs away (from t's element, and for the

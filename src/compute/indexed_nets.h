@@ -381,6 +381,10 @@ class IndexedNets {
   // The element stands in no pair any more: its links go now when they
   // are up to date, else at the next refresh.
   void unlink_or_mark(TerminalId t);
+  // drop_group's work for g, all of it at once, when g's element has only
+  // its two ends, g alone in net i and its other end alone in net j (as
+  // nearly every member); false, with nothing done, for any other g.
+  bool drop_single_member(NetId i, NetId j, TerminalId g);
   // A rename that leaves the links to the caller.
   void move_slot(Place place, TerminalId to);
   void rename_in_net(NetId n, TerminalId from, TerminalId to);
