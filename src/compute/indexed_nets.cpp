@@ -814,7 +814,7 @@ inline void IndexedNets::mark_links_stale(int e) {
 // only shrink, so a pair that no longer qualified then does not now.
 // Nearly every merge leaves an element or two to refresh: the calls that
 // refresh one are inlined into it (flatten).
-[[gnu::flatten]] void IndexedNets::refresh_stale_links() {
+[[gnu::flatten]] void IndexedNets::refresh_listed_links() {
   for (const int e : stale_links_) {
     elements_[static_cast<std::size_t>(e)].stale = false;
     refresh_links(e);

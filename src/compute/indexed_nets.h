@@ -416,7 +416,11 @@ class IndexedNets {
   // changes touch them in between.
   void refresh_links_around(TerminalId t);
   void mark_links_stale(int element);
-  void refresh_stale_links();
+  // Before a search: after a merge, one element or none.
+  void refresh_stale_links() {
+    if (!stale_links_.empty()) refresh_listed_links();
+  }
+  void refresh_listed_links();
   // Lists the pair when its joining elements (list number `list`) make it qualify.
   void recount_pair(NetId i, NetId j, std::size_t list);
   bool parallel_pair(NetId i, NetId j, const PairLinks::List* joining) const;
