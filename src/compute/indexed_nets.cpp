@@ -116,21 +116,29 @@ IndexedNets::IndexedNets(const NetList& nets, ReductionMode mode, int multimeter
     else  // made already when its other end was (about half of them)
       id_of[number] = table_terminals_[c] != kNone ? table_terminals_[c] : table_terminal(c);
   }
-  // Each net's slots are written and their terminals placed in one pass.
+  // Each net's slots are written and their terminals placed in one pass,
+  // which also finds the nets that may hold a shorted element: a net holds
+  // a terminal's other end when that end's last place is in it (the nets
+  // are filled in order), whichever of the two is placed second.
   const std::span<const std::size_t> numbers = nets.numbers();
   slots_.resize(numbers.size());
+  shorts_ready_ = true;
   for (std::size_t i = 0; i < nets.size(); ++i) {
     Net& net = nets_[i];
     net.first = nets.start(i);
     net.size = nets.start(i + 1) - net.first;
     net.live = net.size;
+    bool shorted = false;
     for (std::size_t s = 0; s < net.size; ++s) {
       const TerminalId t = id_of[numbers[net.first + s]];
       slots_[net.first + s] = t;
       Terminal& terminal = terminals_[t];
       terminal.places.push_back({static_cast<NetId>(i), static_cast<int>(s)});
       if (terminal.junction) ++net.junctions;
+      const PlaceList& at_other = terminals_[terminal.other].places;
+      shorted = shorted || (!at_other.empty() && at_other.back().net == static_cast<NetId>(i));
     }
+    if (shorted) maybe_shorted_.insert(static_cast<NetId>(i));
   }
 }
 

@@ -221,6 +221,14 @@ TEST(BuiltNets, NumberedListIndexesAsThePlainList) {
       }
     }
     for (const std::string& text : others) ASSERT_EQ(numbered.find(text), plain.find(text)) << text;
+    // The nets that may hold a shorted element, found as the nets were
+    // filled, against those found when first asked for.
+    for (NetId n = kNone, m = kNone;;) {
+      n = numbered.next_maybe_shorted(n);
+      m = plain.next_maybe_shorted(m);
+      ASSERT_EQ(n, m) << "round " << round;
+      if (n == kNone) break;
+    }
     // The pairs of nets joined, listed in tables the room kept from the
     // last round.
     ASSERT_EQ(numbered.first_parallel_pair(), plain.first_parallel_pair()) << "round " << round;
@@ -232,6 +240,44 @@ TEST(BuiltNets, NumberedListIndexesAsThePlainList) {
                   std::vector<int>(plainly_listed.begin(), plainly_listed.end()))
             << "round " << round;
       }
+  }
+}
+
+// The numbered list's index finds the nets that may hold a shorted element
+// as it fills them: a text and its other end, or the no-terminal text,
+// which is its own other end and every unmarked text's, in either order.
+TEST(BuiltNets, NumberedListFindsTheNetsThatMayHoldAShort) {
+  OneBased<ComponentRecord> parts;
+  parts.push_back(part("电阻1", "电阻"));
+  parts.push_back(part("电阻2", "电阻"));
+  const std::string none(kNoTerminal);
+  struct Case {
+    std::vector<std::pair<std::string, std::string>> wires;
+    bool shorted;
+  };
+  const std::vector<Case> cases = {
+      {{{"电阻1∧", "电阻2∧"}, {"电阻2∨", "电阻1∨"}}, false},
+      {{{"电阻1∧", "电阻2∧"}, {"电阻2∧", "电阻1∨"}}, true},
+      {{{"电阻2∨", "电阻1∧"}, {"电阻1∨", "电阻2∨"}}, true},
+      {{{"电阻1∧", "电阻2∧"}, {"电阻1", none}}, true},
+      {{{none, "电阻1"}, {"电阻2∧", "电阻1∨"}}, true},
+      {{{none, "电阻2∧"}}, true},
+      {{{"电阻1", "电阻2"}}, false},
+  };
+  NetsMemo memo;
+  for (std::size_t c = 0; c < cases.size(); ++c) {
+    OneBased<WireRecord> wires;
+    for (const auto& [a, b] : cases[c].wires) wires.push_back(wire(a, b));
+    const auto built = memo.build(wires, std::make_shared<Wiring>(wires), ComponentTable(parts), 0);
+    IndexedNets numbered(built->numbered_main, ReductionMode::MainSolve);
+    IndexedNets plain(built->main(), ReductionMode::MainSolve);
+    EXPECT_EQ(numbered.next_maybe_shorted(kNone) != kNone, cases[c].shorted) << "case " << c;
+    for (NetId n = kNone, m = kNone;;) {
+      n = numbered.next_maybe_shorted(n);
+      m = plain.next_maybe_shorted(m);
+      ASSERT_EQ(n, m) << "case " << c;
+      if (n == kNone) break;
+    }
   }
 }
 
