@@ -749,8 +749,18 @@ void IndexedNets::keep_connected(std::initializer_list<std::string_view> seeds) 
     return n;
   };
   // An element's ends join every net they stand in: each such net's group
-  // goes under the group of the first (whose root stays a root).
+  // goes under the group of the first (whose root stays a root). Nearly
+  // every element has both ends, each in one net: those are joined at once.
   for (const Element& element : elements_) {
+    if (element.up != kNone && element.down != kNone) {
+      const PlaceList& up = terminals_[element.up].places;
+      const PlaceList& down = terminals_[element.down].places;
+      if (up.size() == 1 && down.size() == 1) {
+        const NetId joined = root(up.begin()->net);
+        parent[root(down.begin()->net)] = joined;
+        continue;
+      }
+    }
     NetId joined = kNone;
     const auto join = [&](TerminalId end) {
       if (end == kNone) return;
