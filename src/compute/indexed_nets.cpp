@@ -750,14 +750,17 @@ void IndexedNets::keep_connected(std::initializer_list<std::string_view> seeds) 
   };
   // An element's ends join every net they stand in: each such net's group
   // goes under the group of the first (whose root stays a root). Nearly
-  // every element has both ends, each in one net: those are joined at once.
+  // every element has both ends, each in one net: those two groups are
+  // joined at once, under the earlier root, which keeps the paths short
+  // where many elements end on one net.
   for (const Element& element : elements_) {
     if (element.up != kNone && element.down != kNone) {
       const PlaceList& up = terminals_[element.up].places;
       const PlaceList& down = terminals_[element.down].places;
       if (up.size() == 1 && down.size() == 1) {
-        const NetId joined = root(up.begin()->net);
-        parent[root(down.begin()->net)] = joined;
+        const NetId a = root(up.begin()->net);
+        const NetId b = root(down.begin()->net);
+        parent[std::max(a, b)] = std::min(a, b);
         continue;
       }
     }
