@@ -343,7 +343,7 @@ TerminalId IndexedNets::table_terminal(std::size_t c) {
   if (element == kNone) element = element_id(element_name);
   elements_[static_cast<std::size_t>(element)].table_terminal = c;
   const Traits traits{table.junction(c),
-                      element_may_merge(table.text(c), element_name, mode_, multimeter_flag_) == 1};
+                      table.may_merge(c, TerminalTable::merge_bit(mode_, multimeter_flag_))};
   texts_.push_back(&table.text(c));
   const TerminalId t = add_terminal(element, TerminalTable::up(c) ? End::Up : End::Down, traits);
   table_terminals_[c] = t;
@@ -372,7 +372,7 @@ TerminalId IndexedNets::new_table_element(std::size_t c, int& element) {
   const std::size_t other = TerminalTable::other(c);
   const TerminalId t =
       add_ends(element, table.text(c), table.text(other), TerminalTable::up(c),
-               {table.junction(c), element_may_merge(table.text(c), name, mode_, multimeter_flag_) == 1});
+               {table.junction(c), table.may_merge(c, TerminalTable::merge_bit(mode_, multimeter_flag_))});
   table_terminals_[c] = t;
   table_terminals_[other] = t + 1;
   return t;

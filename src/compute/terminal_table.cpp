@@ -1,5 +1,7 @@
 #include "compute/terminal_table.h"
 
+#include <utility>
+
 #include "compute/reduction.h"
 #include "model/terminals.h"
 #include "model/text.h"
@@ -34,6 +36,20 @@ TerminalTable::TerminalTable(const OneBased<ComponentRecord>& components, const 
   }
 }
 
+std::uint8_t TerminalTable::merges_of(std::string_view text, std::string_view element) {
+  // Each mode with each multimeter's flag that has a bit of its own.
+  constexpr std::pair<ReductionMode, int> kAsked[] = {{ReductionMode::MainSolve, 0},
+                                                      {ReductionMode::Resistance, 0},
+                                                      {ReductionMode::Ammeters, 0},
+                                                      {ReductionMode::Ammeters, 1},
+                                                      {ReductionMode::Diagram, 0}};
+  std::uint8_t merges = 0;
+  for (const auto& [mode, flag] : kAsked)
+    if (element_may_merge(text, element, mode, flag) == 1)
+      merges |= static_cast<std::uint8_t>(1U << merge_bit(mode, flag));
+  return merges;
+}
+
 std::size_t TerminalTable::pair_of(std::string_view name, std::string_view half,
                                    const ComponentCatalog& catalog) {
   std::string element;
@@ -47,8 +63,8 @@ std::size_t TerminalTable::pair_of(std::string_view name, std::string_view half,
   // Only texts that split into the element and its mark are kept.
   if (last_char_start(up) != element.size() || last_char_start(down) != element.size()) return kAbsent;
   const std::size_t t = texts_.size();
-  terminals_.push_back({up_hash, is_junction_terminal(up) == 1});
-  terminals_.push_back({TextIndex::hash_of(down), is_junction_terminal(down) == 1});
+  terminals_.push_back({up_hash, is_junction_terminal(up) == 1, merges_of(up, element)});
+  terminals_.push_back({TextIndex::hash_of(down), is_junction_terminal(down) == 1, merges_of(down, element)});
   texts_.push_back(std::move(up));
   texts_.push_back(std::move(down));
   if (has_pseudo_prefix(element)) {

@@ -2,9 +2,10 @@
 // The terminal texts a component list can have, numbered once per list of
 // names and type keys: every element's "∧" and "∨" ends (a rheostat's and a
 // double-throw switch's halves too), with what the nets and the reduction
-// read of each (its element, its end, whether it is a junction). Wires and
-// links are numbered through it, so a build looks up each wire end once and
-// the links and the index copy the facts instead of taking texts apart.
+// read of each (its element, its end, whether it is a junction, whether it
+// may merge in each reduction mode). Wires and links are numbered through
+// it, so a build looks up each wire end once and the links and the index
+// copy the facts instead of taking texts apart.
 
 #include <array>
 #include <cstddef>
@@ -15,6 +16,7 @@
 
 #include "compute/component_catalog.h"
 #include "compute/netlist.h"
+#include "compute/reduction_mode.h"
 #include "compute/text_index.h"
 #include "model/one_based.h"
 #include "model/records.h"
@@ -59,12 +61,23 @@ class TerminalTable {
   const ElementRef& element_ref(std::size_t terminal) const { return refs_[element(terminal)]; }
   // is_junction_terminal of the text.
   bool junction(std::size_t terminal) const { return terminals_[terminal].junction; }
+  // element_may_merge of the text and its element, worked out once for
+  // every mode: the bit of a mode's answer (the multimeter's flag matters
+  // in the ammeter pass only, where 1 has a bit of its own).
+  static constexpr unsigned merge_bit(ReductionMode mode, int multimeter_flag) {
+    return mode == ReductionMode::Ammeters && multimeter_flag == 1 ? 4 : static_cast<unsigned>(mode) - 1;
+  }
+  bool may_merge(std::size_t terminal, unsigned merge_bit) const {
+    return (terminals_[terminal].merges >> merge_bit & 1U) != 0;
+  }
 
  private:
   struct Terminal {
     std::uint64_t hash;
     bool junction;
+    std::uint8_t merges;  // by merge_bit
   };
+  static std::uint8_t merges_of(std::string_view text, std::string_view element);
   // The pair of the element `name` + `half`, made when new; kAbsent when
   // its texts would not split at their marks.
   std::size_t pair_of(std::string_view name, std::string_view half, const ComponentCatalog& catalog);

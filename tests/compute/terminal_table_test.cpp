@@ -11,6 +11,7 @@
 #include <string>
 
 #include "compute/component_table.h"
+#include "compute/reduction.h"
 #include "compute/resistance.h"
 #include "model/type_keys.h"
 
@@ -56,6 +57,30 @@ TEST(TerminalTable, ElementRefsMatchLookUpByName) {
     }
   }
   EXPECT_GT(halves_checked, 100u);  // the rounds reach the halves
+}
+
+// Whether each terminal may merge, worked out once for every mode, is what
+// element_may_merge says of its text in each mode and multimeter's flag:
+// the own elements of the modes, the ammeter pass's prefixes and the
+// multimeter, whose answer there turns on the flag.
+TEST(TerminalTable, MayMergeAsTheTextSaysInEveryMode) {
+  OneBased<ComponentRecord> components;
+  for (const char* name : {"电源1", "多用表1", "拟电源1", "理想电流表1", "理想电流计1", "拟组件3", "电阻1"}) {
+    ComponentRecord c;
+    c.type_key = type_key_of(Kind::Resistor);
+    c.name = name;
+    components.push_back(c);
+  }
+  const auto catalog = std::make_shared<const ComponentCatalog>(components);
+  const TerminalTable terminals(components, *catalog);
+  ASSERT_EQ(terminals.size(), 2 * components.size());
+  for (const ReductionMode mode :
+       {ReductionMode::MainSolve, ReductionMode::Resistance, ReductionMode::Ammeters, ReductionMode::Diagram})
+    for (const int flag : {0, 1})
+      for (std::size_t t = 0; t < terminals.size(); ++t)
+        EXPECT_EQ(terminals.may_merge(t, TerminalTable::merge_bit(mode, flag)),
+                  element_may_merge(terminals.text(t), terminals.element_name(t), mode, flag) == 1)
+            << terminals.text(t) << " mode " << static_cast<int>(mode) << " flag " << flag;
 }
 
 }  // namespace
