@@ -381,14 +381,16 @@ TerminalId IndexedNets::new_table_element(std::size_t c, int& element) {
 TerminalId IndexedNets::add_ends(int element, const std::string& first, const std::string& second,
                                  bool first_up, Traits traits) {
   const auto t = static_cast<TerminalId>(terminals_.size());
-  for (const TerminalId end : {t, t + 1}) {
+  const auto add_end = [&](TerminalId other) {
     Terminal& terminal = terminals_.emplace_back();
     terminal.element = element;
-    terminal.other = end == t ? t + 1 : t;
+    terminal.other = other;
     terminal.junction = traits.junction;
     terminal.may_merge = traits.may_merge;
     terminal.marked = true;
-  }
+  };
+  add_end(t + 1);
+  add_end(t);
   texts_.push_back(&first);
   texts_.push_back(&second);
   Element& record = elements_[static_cast<std::size_t>(element)];
