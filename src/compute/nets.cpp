@@ -254,25 +254,24 @@ class NumberedNetsBuilder {
                               std::shared_ptr<const TerminalTable> table) {
     NumberedNetList list;
     list.table_ = std::move(table);
+    list.table_size_ = nets.table_size();
     merge_numbered(nets, lists);
-    list.texts_.reserve(lists.texts);
-    for (const std::size_t number : std::span(lists.order).first(lists.texts))
-      list.texts_.push_back(text_of(nets, number, list));
+    // The merge's order holds the numbers of the texts as they were added,
+    // which are the table's or, past them, the other texts'.
+    const auto order = lists.order.begin();
+    list.order_.assign(order, order + static_cast<std::ptrdiff_t>(lists.texts));
+    list.others_.reserve(nets.numbers() - nets.table_size());
+    for (std::size_t number = nets.table_size(); number < nets.numbers(); ++number) {
+      const NumberedNets::Other& other = nets.other(number);
+      list.others_.push_back({other.hash, static_cast<std::uint32_t>(list.other_texts_.size()),
+                              static_cast<std::uint32_t>(other.text.size())});
+      list.other_texts_.append(other.text);
+    }
     const auto bounds = lists.bounds.begin();
     list.bounds_.assign(bounds, bounds + static_cast<std::ptrdiff_t>(lists.merged + 1));
     list.numbers_.assign(lists.numbers.begin(),
                          lists.numbers.begin() + static_cast<std::ptrdiff_t>(bounds[lists.merged]));
     return list;
-  }
-
- private:
-  static NumberedNetList::Text text_of(const NumberedNets& nets, std::size_t number, NumberedNetList& list) {
-    if (number < nets.table_size()) return {nets.table()->hash(number), number, 0, 0};
-    const NumberedNets::Other& other = nets.other(number);
-    const std::size_t start = list.others_.size();
-    list.others_.append(other.text);
-    return {other.hash, TerminalTable::kAbsent, static_cast<std::uint32_t>(start),
-            static_cast<std::uint32_t>(other.text.size())};
   }
 };
 

@@ -15,9 +15,9 @@
 namespace amp {
 
 // A merged net list with its texts numbered: every distinct text is kept
-// once, numbered in the order it first stands in the list, with its hash
-// (TextIndex::hash_of) and, for a text of the components' terminal table,
-// its number there; the nets hold the numbers.
+// once, numbered in the order it first stands in the list, as its number
+// in the components' terminal table or, for a text the table lacks, with
+// its hash (TextIndex::hash_of) past the table's; the nets hold the numbers.
 class NumberedNetList {
  public:
   std::size_t size() const { return bounds_.size() - 1; }
@@ -29,31 +29,39 @@ class NumberedNetList {
   // Every net's numbers, net after net: net i's are numbers()[start(i) .. start(i + 1)).
   std::span<const std::size_t> numbers() const { return numbers_; }
   std::size_t start(std::size_t i) const { return bounds_[i]; }
-  std::size_t text_count() const { return texts_.size(); }
+  std::size_t text_count() const { return order_.size(); }
   std::string_view text(std::size_t number) const {
-    const Text& t = texts_[number];
-    if (t.terminal != TerminalTable::kAbsent) return table_->text(t.terminal);
-    return std::string_view(others_).substr(t.start, t.size);
+    const std::size_t t = order_[number];
+    if (t < table_size_) return table_->text(t);
+    const Other& other = others_[t - table_size_];
+    return std::string_view(other_texts_).substr(other.start, other.size);
   }
-  std::uint64_t hash(std::size_t number) const { return texts_[number].hash; }
+  std::uint64_t hash(std::size_t number) const {
+    const std::size_t t = order_[number];
+    return t < table_size_ ? table_->hash(t) : others_[t - table_size_].hash;
+  }
   // The table the texts were numbered through (nullptr when none was).
   const std::shared_ptr<const TerminalTable>& terminal_table() const { return table_; }
   // The text's number in terminal_table(); TerminalTable::kAbsent for a
   // text it does not hold.
-  std::size_t table_terminal(std::size_t number) const { return texts_[number].terminal; }
+  std::size_t table_terminal(std::size_t number) const {
+    const std::size_t t = order_[number];
+    return t < table_size_ ? t : TerminalTable::kAbsent;
+  }
   NetList net_list() const;
 
  private:
   friend class NumberedNetsBuilder;
-  struct Text {
+  struct Other {
     std::uint64_t hash;
-    std::size_t terminal;  // in table_, or kAbsent: then viewed in others_
-    std::uint32_t start;   // in others_
+    std::uint32_t start;  // in other_texts_
     std::uint32_t size;
   };
   std::shared_ptr<const TerminalTable> table_;
-  std::string others_;                  // the texts the table lacks, one after the other
-  std::vector<Text> texts_;             // by number
+  std::size_t table_size_ = 0;          // of table_
+  std::string other_texts_;             // the texts the table lacks, one after the other
+  std::vector<Other> others_;           // by their number past the table's
+  std::vector<std::size_t> order_;      // by number: the table's terminal, or table_size_ + an other's
   std::vector<std::size_t> numbers_;    // every net's numbers, net after net
   std::vector<std::size_t> bounds_{0};  // net i is numbers_[bounds_[i] .. bounds_[i + 1])
 };
