@@ -25,14 +25,16 @@ std::pair<TerminalId, TerminalId> own_ends(const IndexedNets& nets) {
   return {nets.find(own + "∧"), nets.find(own + "∨")};
 }
 
-// A terminal of the own element alone in its net.
+// A terminal of the own element alone in its net. Asked after every pass:
+// each end is looked at in line.
 bool own_terminal_alone(const IndexedNets& nets, std::pair<TerminalId, TerminalId> ends) {
-  for (const TerminalId t : {ends.first, ends.second}) {
-    if (t == kNone) continue;
+  const auto alone = [&](TerminalId t) {
+    if (t == kNone) return false;
     for (const IndexedNets::Place& place : nets.places(t))
       if (nets.size(place.net) == 1) return true;
-  }
-  return false;
+    return false;
+  };
+  return alone(ends.first) || alone(ends.second);
 }
 
 // The bridge step, which runs only when nothing else changes, works on a
