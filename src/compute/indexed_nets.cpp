@@ -755,6 +755,7 @@ void IndexedNets::keep_connected(std::initializer_list<std::string_view> seeds) 
   // every element has both ends, each in one net: those two groups are
   // joined at once, under the earlier root, which keeps the paths short
   // where many elements end on one net.
+  std::size_t joins = 0;  // of two groups into one
   for (const Element& element : elements_) {
     if (element.up != kNone && element.down != kNone) {
       const PlaceList& up = terminals_[element.up].places;
@@ -763,6 +764,7 @@ void IndexedNets::keep_connected(std::initializer_list<std::string_view> seeds) 
         const NetId a = root(up.begin()->net);
         const NetId b = root(down.begin()->net);
         parent[std::max(a, b)] = std::min(a, b);
+        joins += a != b ? 1 : 0;
         continue;
       }
     }
@@ -771,15 +773,22 @@ void IndexedNets::keep_connected(std::initializer_list<std::string_view> seeds) 
       if (end == kNone) return;
       for (const Place& place : terminals_[end].places) {
         const NetId r = root(place.net);
-        if (joined == kNone)
+        if (joined == kNone) {
           joined = r;
-        else
+        } else if (r != joined) {
           parent[r] = joined;
+          ++joins;
+        }
       }
     };
     join(element.up);
     join(element.down);
   }
+  // Nearly always every net is joined into one group: then a seed that
+  // stands anywhere keeps them all.
+  if (joins + 1 == nets_.size() &&
+      std::any_of(seeds.begin(), seeds.end(), [&](std::string_view seed) { return present(find(seed)); }))
+    return;
   std::vector<std::uint8_t>& reached = scratch_flags_;
   reached.assign(nets_.size(), 0);
   for (const std::string_view seed : seeds) {
