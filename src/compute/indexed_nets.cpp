@@ -709,6 +709,33 @@ void IndexedNets::rename_everywhere(std::initializer_list<std::pair<TerminalId, 
   for (const auto& [place, to] : changes) rename(place, to);
 }
 
+// Renaming one place of `from` leaves the others where they were, so the
+// places are taken from the front, in the order rename_everywhere lists
+// them. With `to` and `to_end` standing nowhere, the first pair's renames
+// add no place to `from_end` (unless it is `to`, which then had none to
+// list), so the second pair finds the places it would have listed.
+// Called for every series merge: the renames are inlined into it (flatten).
+[[gnu::flatten]] void IndexedNets::rename_to_new_ends(TerminalId from, TerminalId to, TerminalId from_end,
+                                                      TerminalId to_end) {
+  if (!terminals_[to].places.empty() || !terminals_[to_end].places.empty()) {
+    rename_everywhere({{from, to}, {from_end, to_end}});
+    return;
+  }
+  move_places(from, to);
+  if (from_end != from && from_end != to) move_places(from_end, to_end);
+}
+
+inline void IndexedNets::move_places(TerminalId from, TerminalId to) {
+  const PlaceList& places = terminals_[from].places;
+  while (!places.empty()) {
+    move_slot(*places.begin(), to);
+    if (links_ready_) {
+      if (!stands_nowhere(from)) refresh_links_around(from);
+      refresh_links_around(to);
+    }
+  }
+}
+
 // The net goes at once: its terminals lose their places there, and nothing
 // is counted or listed for the net itself. Their elements' links are left
 // as they are: the only pairs the net's places made are pairs with this

@@ -207,6 +207,10 @@ class IndexedNets {
   // later pair's `from` is not renamed again); a terminal that is the
   // `from` of two pairs takes the first.
   void rename_everywhere(std::initializer_list<std::pair<TerminalId, TerminalId>> renames);
+  // rename_everywhere({{from, to}, {from_end, to_end}}) for the two ends of
+  // an element just made: when neither stands anywhere yet, as nearly
+  // always, the places pass over one by one without being listed first.
+  void rename_to_new_ends(TerminalId from, TerminalId to, TerminalId from_end, TerminalId to_end);
   // Takes net n out of the list with all its terminals.
   void remove_net(NetId n);
   // Removes the empty nets; true when any went.
@@ -388,6 +392,8 @@ class IndexedNets {
   bool drop_single_member(NetId i, NetId j, TerminalId g);
   // A rename that leaves the links to the caller.
   void move_slot(Place place, TerminalId to);
+  // rename_everywhere({{from, to}}) for a `to` that stands nowhere.
+  void move_places(TerminalId from, TerminalId to);
   void rename_in_net(NetId n, TerminalId from, TerminalId to);
   bool stands_nowhere(TerminalId t) const;
   bool may_hand_over(TerminalId from, NetId i, TerminalId to, NetId j) const;

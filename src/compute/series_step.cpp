@@ -101,7 +101,7 @@ int merge_series(IndexedNets& nets, const ComponentTable& components, PseudoRegi
     const auto [up, down] = nets.add_element(name);
     append_pseudo_record(registry, std::move(name), "-", std::move(members), names, known, mode, components,
                          width, height);
-    nets.rename_everywhere({{up_end, up}, {down_end, down}});
+    nets.rename_to_new_ends(up_end, up, down_end, down);
     result = 1;
   }
 }

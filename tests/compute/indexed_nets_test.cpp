@@ -11,6 +11,8 @@
 #include <set>
 #include <span>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "compute/reduction.h"
@@ -345,6 +347,54 @@ TEST(IndexedNets, NumbersTerminalsAndElementsAsThePlainRules) {
       const Net& net = list.at(static_cast<std::size_t>(n) + 1);
       ASSERT_EQ(nets.has_junction(n), std::any_of(net.begin(), net.end(), plainly_junction))
           << "round " << round;
+    }
+  }
+}
+
+// The nets that may hold a shorted element, as the index reports them.
+std::vector<NetId> reported_shorted(IndexedNets& nets) {
+  std::vector<NetId> reported;
+  for (NetId n = nets.next_maybe_shorted(kNone); n != kNone; n = nets.next_maybe_shorted(n))
+    reported.push_back(n);
+  return reported;
+}
+
+// A series chain's ends pass to its new element's in one go: against the
+// same renames made everywhere at once on a twin index, with ends that
+// stand in several nets or nowhere, an end renamed twice, and new elements
+// whose ends stand somewhere already.
+TEST(IndexedNets, RenamesANewElementsEndsAsRenamingEverywhereDoes) {
+  std::mt19937 rng(11);
+  const auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+  for (int round = 0; round < 300; ++round) {
+    NetList list(static_cast<std::size_t>(2 + pick(5)));
+    const int elements = 2 + pick(6);
+    for (int e = 0; e < elements; ++e)
+      for (const char* mark : {"∧", "∨", ""})
+        for (int copies = *mark != 0 ? 1 + pick(3) / 2 : pick(5) / 4; copies > 0; --copies)
+          list.at(static_cast<std::size_t>(1 + pick(static_cast<int>(list.size()))))
+              .push_back("R" + std::to_string(e) + (e == 1 ? "○" : "") + mark);
+    IndexedNets fast(list, ReductionMode::MainSolve);
+    IndexedNets plain(list, ReductionMode::MainSolve);
+    ASSERT_NO_FATAL_FAILURE(expect_plain_searches(fast, round));
+    ASSERT_NO_FATAL_FAILURE(expect_plain_searches(plain, round));
+    for (int change = 0; change < 4; ++change) {
+      const auto any_terminal = [&] {
+        const std::string text = "R" + std::to_string(pick(elements)) + (pick(2) ? "∧" : "∨");
+        return std::make_pair(fast.intern(text), plain.intern(text));
+      };
+      const auto [from, plain_from] = any_terminal();
+      auto [from_end, plain_from_end] = any_terminal();
+      if (pick(3) == 0) std::tie(from_end, plain_from_end) = std::make_pair(from, plain_from);
+      const std::string name =
+          pick(4) == 0 ? "R" + std::to_string(pick(elements)) : "拟组件" + std::to_string(1 + change);
+      const auto [up, down] = fast.add_element(name);
+      const auto [plain_up, plain_down] = plain.add_element(name);
+      fast.rename_to_new_ends(from, up, from_end, down);
+      plain.rename_everywhere({{plain_from, plain_up}, {plain_from_end, plain_down}});
+      ASSERT_EQ(fast.net_list(), plain.net_list()) << "round " << round;
+      ASSERT_NO_FATAL_FAILURE(expect_plain_searches(fast, round));
+      ASSERT_EQ(reported_shorted(fast), reported_shorted(plain)) << "round " << round;
     }
   }
 }
