@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <functional>
 #include <numeric>
 #include <tuple>
@@ -314,9 +315,9 @@ TerminalId IndexedNets::intern(std::string_view text, std::uint64_t hash) {
 // ends are then made without looking their texts up or indexing them.
 // Called for every merge: the calls making the element and its ends are
 // inlined into it (flatten).
-[[gnu::flatten]] std::pair<TerminalId, TerminalId> IndexedNets::add_element(std::string_view name) {
-  if (const std::size_t number = pseudo_number(name);
-      number != 0 && number < pseudo_limit_ && pseudo_element(number) == kNone && !element_ids_ready_) {
+[[gnu::flatten]] std::pair<TerminalId, TerminalId> IndexedNets::add_numbered_element(std::string_view name,
+                                                                                     std::size_t number) {
+  if (number != 0 && number < pseudo_limit_ && pseudo_element(number) == kNone && !element_ids_ready_) {
     // Neither the digits nor the end mark hold a junction mark's bytes, and
     // none can start in the prefix and end in them.
     static const bool kPseudoJunction = is_junction_terminal(kPseudoComponentPrefix) == 1;
@@ -330,6 +331,17 @@ TerminalId IndexedNets::intern(std::string_view text, std::uint64_t hash) {
   scratch_text_.assign(name).append(kMarkUp);
   const TerminalId up = intern(scratch_text_);
   return {up, other(up)};
+}
+
+std::pair<TerminalId, TerminalId> IndexedNets::add_element(std::string_view name) {
+  return add_numbered_element(name, pseudo_number(name));
+}
+
+std::pair<TerminalId, TerminalId> IndexedNets::add_pseudo_element(std::string_view name, int counter) {
+  // The counter's digits as pseudo_number reads them: from one to nine.
+  const std::size_t number = counter > 0 && counter < 1'000'000'000 ? static_cast<std::size_t>(counter) : 0;
+  assert(number == pseudo_number(name));
+  return add_numbered_element(name, number);
 }
 
 // The same facts as intern takes from the texts: the table split them once.

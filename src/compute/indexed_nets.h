@@ -133,6 +133,9 @@ class IndexedNets {
   TerminalId intern(std::string_view text);
   // The ids of the "∧" and "∨" ends of the element `name` (intern).
   std::pair<TerminalId, TerminalId> add_element(std::string_view name);
+  // The same for the name next_pseudo_name made as it set `counter`: the
+  // name's number is taken from the counter instead of its digits.
+  std::pair<TerminalId, TerminalId> add_pseudo_element(std::string_view name, int counter);
   // The id of `text`, kNone when no terminal has that text.
   TerminalId find(std::string_view text) const;
   const std::string& text(TerminalId t) const { return *texts_[static_cast<std::size_t>(t)]; }
@@ -333,6 +336,8 @@ class IndexedNets {
   // Places terminal t at the end of net n, as the list built from had it.
   void place_at_end(NetId n, TerminalId t);
   TerminalId intern(std::string_view text, std::uint64_t hash);
+  // add_element, `number` being pseudo_number of the name.
+  std::pair<TerminalId, TerminalId> add_numbered_element(std::string_view name, std::size_t number);
   // The id of terminal c of the terminal table, made when new (its other
   // end with it) from the table's facts.
   TerminalId table_terminal(std::size_t c);

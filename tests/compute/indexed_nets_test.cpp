@@ -441,6 +441,22 @@ TEST(IndexedNets, MakesAStepsNewElementsAsThePlainRules) {
   }
 }
 
+// A step's new element numbered by the counter that named it, beside the
+// same element numbered by its name: counters whose names carry no number
+// the index reads (none, a sign, ten digits) and numbers past those it
+// keeps by number.
+TEST(IndexedNets, NumbersAStepsNewElementByItsCounterAsByItsName) {
+  for (const int start : {-3, 0, 5, 99'999, 999'999'997, 2'147'483'640}) {
+    IndexedNets by_counter(list_of({{"拟组件7∧", "R1∨"}}), ReductionMode::MainSolve);
+    IndexedNets by_name(list_of({{"拟组件7∧", "R1∨"}}), ReductionMode::MainSolve);
+    for (int counter = start, k = 0; k < 6; ++k) {
+      const std::string name = next_pseudo_name(counter);
+      ASSERT_EQ(by_counter.add_pseudo_element(name, counter), by_name.add_element(name)) << name;
+      ASSERT_EQ(by_counter.find(name + "∨"), by_name.find(name + "∨")) << name;
+    }
+  }
+}
+
 // Which nets the plain rule keeps: a net is kept when it is joined to the
 // first net holding a seed, one element's "∧" and "∨" ends joining the
 // nets that hold them.
