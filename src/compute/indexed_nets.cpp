@@ -484,23 +484,6 @@ std::vector<TerminalId> IndexedNets::terminals(NetId n) const {
   return list;
 }
 
-std::pair<TerminalId, TerminalId> IndexedNets::first_two(NetId n) const {
-  const std::span<const TerminalId> run = net_run(n);
-  // Nearly always no slot of the net was erased: its first two slots hold them.
-  if (nets_[n].dead == 0 && run.size() >= 2) return {run[0], run[1]};
-  std::pair<TerminalId, TerminalId> two{kNone, kNone};
-  for (TerminalId t : run) {
-    if (t == kNone) continue;
-    if (two.first == kNone) {
-      two.first = t;
-    } else {
-      two.second = t;
-      break;
-    }
-  }
-  return two;
-}
-
 bool IndexedNets::holds(NetId n, TerminalId t) const {
   for (const Place& place : terminals_[t].places)
     if (place.net == n) return true;

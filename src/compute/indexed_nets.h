@@ -182,8 +182,25 @@ class IndexedNets {
   std::size_t size(NetId n) const { return nets_[n].live; }
   // The terminals of a net in order.
   std::vector<TerminalId> terminals(NetId n) const;
-  // The first two terminals of a net of at least two.
-  std::pair<TerminalId, TerminalId> first_two(NetId n) const;
+  // The first two terminals of a net, kNone for those it lacks; read in
+  // line, as the steps and the seeds ask for them at every change of a
+  // small net.
+  std::pair<TerminalId, TerminalId> first_two(NetId n) const {
+    const Net& net = nets_[static_cast<std::size_t>(n)];
+    const TerminalId* slot = slots_.data() + net.first;
+    // Nearly always no slot of the net was erased: its first two slots hold them.
+    if (net.dead == 0 && net.size >= 2) return {slot[0], slot[1]};
+    std::pair<TerminalId, TerminalId> two{kNone, kNone};
+    for (const TerminalId* const end = slot + net.size; slot != end; ++slot) {
+      if (*slot == kNone) continue;
+      if (two.first != kNone) {
+        two.second = *slot;
+        break;
+      }
+      two.first = *slot;
+    }
+    return two;
+  }
   bool has_junction(NetId n) const { return nets_[n].junctions > 0; }
   // Whether net n holds terminal t.
   bool holds(NetId n, TerminalId t) const;
