@@ -736,22 +736,36 @@ inline void IndexedNets::move_places(TerminalId from, TerminalId to) {
 // as they are: the only pairs the net's places made are pairs with this
 // net, which never qualify again nor are asked for their joining elements,
 // so they may stay listed until the element is refreshed for another
-// change.
+// change. The net's own counts go first, so that the loop over its slots,
+// which nearly always meets terminals of one place only, ends the call and
+// needs nothing kept across one.
 void IndexedNets::remove_net(NetId n) {
   Net& net = nets_[n];
-  const std::span<TerminalId> run = net_run(n);
-  for (std::size_t s = 0; s < run.size(); ++s) {
-    const TerminalId t = run[s];
-    if (t == kNone) continue;
-    run[s] = kNone;
-    unplace(t, {n, static_cast<int>(s)});
-  }
   net.dead += net.live;
   net.live = 0;
   net.junctions = 0;
   net.alive = false;
   seeds_.erase(n);
   maybe_shorted_.erase(n);
+  TerminalId* const run = slots_.data() + net.first;
+  for (std::size_t s = 0; s < net.size; ++s) {
+    const TerminalId t = run[s];
+    if (t == kNone) continue;
+    PlaceList& places = terminals_[static_cast<std::size_t>(t)].places;
+    if (places.size() != 1) return remove_slots_from(n, s);
+    run[s] = kNone;
+    places.clear();
+  }
+}
+
+void IndexedNets::remove_slots_from(NetId n, std::size_t first) {
+  const std::span<TerminalId> run = net_run(n);
+  for (std::size_t s = first; s < run.size(); ++s) {
+    const TerminalId t = run[s];
+    if (t == kNone) continue;
+    run[s] = kNone;
+    unplace(t, {n, static_cast<int>(s)});
+  }
 }
 
 bool IndexedNets::drop_empty_nets() {

@@ -400,6 +400,8 @@ class IndexedNets {
       unplace_among(places, place);
   }
   static void unplace_among(PlaceList& places, Place place);
+  // remove_net's slots from `first` on, of any terminals.
+  void remove_slots_from(NetId n, std::size_t first);
   // An erase that leaves the seeds and the links to the caller.
   void erase_slot(Place place);
   // erase_slot of every occurrence of t in net n, from the last back; true
