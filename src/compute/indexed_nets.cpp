@@ -1084,11 +1084,4 @@ std::span<const int> IndexedNets::joining_elements(NetId i, NetId j) {
   return {joining->begin(), joining->size()};
 }
 
-NetId IndexedNets::next_maybe_shorted(NetId after) {
-  compact_sparse_nets();
-  if (!shorts_ready_) build_shorts();
-  // Removed nets leave the set when they go.
-  return maybe_shorted_.first_from(after + 1);
-}
-
 }  // namespace amp

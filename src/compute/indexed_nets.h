@@ -274,7 +274,14 @@ class IndexedNets {
   }
   // The first net after `after` (kNone: from the start) that may hold both
   // ends of an element; kNone when none. A net reported may turn out clean.
-  NetId next_maybe_shorted(NetId after);
+  // In line: asked before every pass of the reduction, and nearly always
+  // none is listed.
+  NetId next_maybe_shorted(NetId after) {
+    compact_sparse_nets();
+    if (!shorts_ready_) build_shorts();
+    // Removed nets leave the set when they go.
+    return maybe_shorted_.first_from(after + 1);
+  }
   // Net n holds no shorted element any more.
   void mark_clean(NetId n) { maybe_shorted_.erase(n); }
 
