@@ -1050,12 +1050,6 @@ void IndexedNets::compact(NetId n) {
   net.dead = 0;
 }
 
-NetId IndexedNets::first_series_seed() {
-  compact_sparse_nets();
-  if (!seeds_ready_) build_seeds();
-  return seeds_.first_from(0);
-}
-
 std::pair<NetId, NetId> IndexedNets::first_parallel_pair() {
   compact_sparse_nets();
   if (!links_ready_) build_links();

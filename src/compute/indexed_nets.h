@@ -243,8 +243,13 @@ class IndexedNets {
 
   // --- Candidates, each the first in list order ---
   // The first net that can start a series chain: exactly two terminals of
-  // two different mergeable elements (in the diagram, no junction). kNone when none.
-  NetId first_series_seed();
+  // two different mergeable elements (in the diagram, no junction). kNone
+  // when none. In line: the series step asks before every chain it makes.
+  NetId first_series_seed() {
+    compact_sparse_nets();
+    if (!seeds_ready_) build_seeds();
+    return seeds_.first_from(0);
+  }
   // The first pair i < j of nets of more than two terminals each, joined by
   // two or more distinct mergeable elements; {kNone, kNone} when none.
   std::pair<NetId, NetId> first_parallel_pair();
