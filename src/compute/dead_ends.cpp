@@ -62,9 +62,11 @@ int prune_dead_ends(IndexedNets& nets, const PseudoRegistry& registry, OneBased<
   const ModeRules& rules = mode_rules(nets.mode());
   int result = 0;
 
+  // Nets are only ever removed: their slots stay as many.
+  const NetId slots = nets.net_slots();
   // Elements hanging by a lone terminal (later nets see earlier removals).
   if (rules.prunes_lone_terminals) {
-    for (NetId n = 0; n < nets.net_slots(); ++n) {
+    for (NetId n = 0; n < slots; ++n) {
       if (!nets.alive(n) || nets.size(n) != 1) continue;
       const TerminalId terminal = nets.first_two(n).first;
       if (!rules.lone_terminal_kept.empty() && nets.text(terminal).starts_with(rules.lone_terminal_kept))
@@ -80,14 +82,14 @@ int prune_dead_ends(IndexedNets& nets, const PseudoRegistry& registry, OneBased<
   // their names first appear.
   std::vector<int> elements;
   std::vector<bool> listed(static_cast<std::size_t>(nets.element_count()), false);
-  for (NetId n = 0; n < nets.net_slots(); ++n) {
+  for (NetId n = 0; n < slots; ++n) {
     if (!nets.alive(n)) continue;
-    for (TerminalId t : nets.terminals(n)) {
+    nets.for_each_terminal_in(n, [&](TerminalId t) {
       const int element = nets.element(t);
-      if (listed[static_cast<std::size_t>(element)] || nets.element_name(element).empty()) continue;
+      if (listed[static_cast<std::size_t>(element)] || nets.element_name(element).empty()) return;
       listed[static_cast<std::size_t>(element)] = true;
       elements.push_back(element);
-    }
+    });
   }
   for (int element : elements) {
     if (nets.element_name(element) == rules.own_element) continue;

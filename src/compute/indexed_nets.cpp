@@ -207,7 +207,8 @@ NetList IndexedNets::net_list() const {
 
 void IndexedNets::net_list(NetList& into) const {
   std::size_t count = 0;
-  for (NetId n = 0; n < net_slots(); ++n) {
+  const NetId slots = net_slots();
+  for (NetId n = 0; n < slots; ++n) {
     if (!nets_[n].alive) continue;
     if (count == into.size()) into.emplace_back();
     amp::Net& net = into.at(++count);
@@ -770,7 +771,8 @@ void IndexedNets::remove_slots_from(NetId n, std::size_t first) {
 
 bool IndexedNets::drop_empty_nets() {
   bool dropped = false;
-  for (NetId n = 0; n < net_slots(); ++n)
+  const NetId slots = net_slots();
+  for (NetId n = 0; n < slots; ++n)
     if (nets_[n].alive && nets_[n].live == 0) {
       remove_net(n);
       dropped = true;

@@ -182,6 +182,12 @@ class IndexedNets {
   std::size_t size(NetId n) const { return nets_[n].live; }
   // The terminals of a net in order.
   std::vector<TerminalId> terminals(NetId n) const;
+  // The same, each handed to f without making a list.
+  template <typename F>
+  void for_each_terminal_in(NetId n, F f) const {
+    for (const TerminalId t : net_run(n))
+      if (t != kNone) f(t);
+  }
   // The first two terminals of a net, kNone for those it lacks; read in
   // line, as the steps and the seeds ask for them at every change of a
   // small net.
