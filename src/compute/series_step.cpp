@@ -90,8 +90,6 @@ int merge_series(IndexedNets& nets, const ComponentTable& components, PseudoRegi
     members.reserve(count);
     names.clear();
     known.clear();
-    names.reserve(count);
-    known.reserve(count);
     const auto add_member = [&](TerminalId member) {
       add_group_member(nets, member, serial, members, lists);
     };
