@@ -65,10 +65,15 @@ class NetSet {
     bits_[at / 64] |= std::uint64_t{1} << (at % 64);
     words_[at / 4096] |= std::uint64_t{1} << (at / 64 % 64);
   }
+  // Often asked of a net that is no member (a net removed, a seed looked
+  // at again): that leaves at once, writing nothing.
   void erase(NetId n) {
     const auto at = static_cast<std::size_t>(n);
-    bits_[at / 64] &= ~(std::uint64_t{1} << (at % 64));
-    if (bits_[at / 64] == 0) words_[at / 4096] &= ~(std::uint64_t{1} << (at / 64 % 64));
+    std::uint64_t& word = bits_[at / 64];
+    const std::uint64_t bit = std::uint64_t{1} << (at % 64);
+    if ((word & bit) == 0) return;
+    word &= ~bit;
+    if (word == 0) words_[at / 4096] &= ~(std::uint64_t{1} << (at / 64 % 64));
   }
   // The first member at or after n, kNone when none.
   NetId first_from(NetId n) const;
