@@ -238,6 +238,11 @@ std::size_t pseudo_number(std::string_view name) {
   return number;
 }
 
+// Whether a step's new element's ends are junctions: neither the digits
+// nor the end mark hold a junction mark's bytes, and none can start in the
+// prefix and end in them. Taken once, as the program starts.
+const bool kPseudoJunction = is_junction_terminal(kPseudoComponentPrefix) == 1;
+
 }  // namespace
 
 int IndexedNets::pseudo_element(std::size_t number) const {
@@ -319,9 +324,6 @@ TerminalId IndexedNets::intern(std::string_view text, std::uint64_t hash) {
 [[gnu::flatten]] std::pair<TerminalId, TerminalId> IndexedNets::add_numbered_element(std::string_view name,
                                                                                      std::size_t number) {
   if (number != 0 && number < pseudo_limit_ && pseudo_element(number) == kNone && !element_ids_ready_) {
-    // Neither the digits nor the end mark hold a junction mark's bytes, and
-    // none can start in the prefix and end in them.
-    static const bool kPseudoJunction = is_junction_terminal(kPseudoComponentPrefix) == 1;
     const PseudoTexts::Texts& texts = pseudo_texts_.of(number, name);
     const int element = push_element(texts.name, number);
     const TerminalId up =
