@@ -60,14 +60,8 @@ ComponentCatalog::ComponentCatalog(const OneBased<ComponentRecord>& components)
 }
 
 bool ComponentCatalog::describes(const OneBased<ComponentRecord>& components) const {
-  if (described_.size() != 2 * components.size()) return false;
-  std::size_t text = 0;
-  for (const ComponentRecord& component : components) {
-    if (!described_.same(text, component.name) || !described_.same(text + 1, component.type_key))
-      return false;
-    text += 2;
-  }
-  return true;
+  return described_.same_pairs(std::span<const ComponentRecord>(components.vector()), &ComponentRecord::name,
+                               &ComponentRecord::type_key);
 }
 
 std::size_t ComponentCatalog::first_named(std::string_view name) const {

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -22,7 +23,9 @@ class KeptTexts {
   void resize(std::size_t count) { entries_.resize(count); }
   // Keeps `text` at 0-based `place` (< size()), once.
   void set(std::size_t place, std::string_view text) {
-    entries_[place] = packed(text.size()) ? words_of(text) : kept_whole(text);
+    const std::size_t n = text.size();
+    entries_[place] = packed(n) ? words_of(text) : kept_whole(text);
+    if (n < 4 || n > 16) most_in_words_ = false;
   }
 
   // The number of texts kept.
@@ -36,6 +39,28 @@ class KeptTexts {
     if (n < 4 || n > 16) return same_other(entry, text);
     const Entry words = words_of_most(text);
     return ((words.head ^ entry.head) | (words.tail ^ entry.tail)) == 0;
+  }
+
+  // True when the texts kept are, in order, the two texts `first` and
+  // `second` of each of `items`: what a list was kept as, asked of the list
+  // as it now stands in one loop.
+  template <typename Item>
+  bool same_pairs(std::span<const Item> items, std::string Item::*first, std::string Item::*second) const {
+    if (entries_.size() != 2 * items.size()) return false;
+    const Entry* entry = entries_.data();
+    if (most_in_words_) {
+      for (const Item& item : items) {
+        if (!same_words(entry[0], item.*first) || !same_words(entry[1], item.*second)) return false;
+        entry += 2;
+      }
+      return true;
+    }
+    std::size_t place = 0;
+    for (const Item& item : items) {
+      if (!same(place, item.*first) || !same(place + 1, item.*second)) return false;
+      place += 2;
+    }
+    return true;
   }
 
   // True when the text kept at `place` is the one `other` keeps at
@@ -106,6 +131,12 @@ class KeptTexts {
     if (n > 0) std::memcpy(&entry.head, text.data(), n);
     return entry;
   }
+  // same() for an entry of a text of 4 to 16 bytes.
+  [[gnu::always_inline]] static bool same_words(const Entry& entry, std::string_view text) {
+    if (text.size() != entry.size) return false;
+    const Entry words = words_of_most(text);
+    return ((words.head ^ entry.head) | (words.tail ^ entry.tail)) == 0;
+  }
   // same() for a text of less than 4 or more than 16 bytes, of the entry's size.
   [[gnu::noinline, gnu::pure]] bool same_other(const Entry& entry, std::string_view text) const {
     if (!packed(text.size())) return text == std::string_view(whole_).substr(entry.head, text.size());
@@ -119,7 +150,8 @@ class KeptTexts {
     return entry;
   }
   std::vector<Entry> entries_;
-  std::string whole_;  // the texts kept whole (never empty), one after another
+  std::string whole_;          // the texts kept whole (never empty), one after another
+  bool most_in_words_ = true;  // every text kept has 4 to 16 bytes
 };
 
 }  // namespace amp

@@ -1,5 +1,6 @@
 #include "compute/wiring.h"
 
+#include <span>
 #include <string_view>
 
 #include "model/terminals.h"
@@ -42,13 +43,8 @@ void Wiring::note(const WireRecord& wire) {
 }
 
 bool Wiring::describes(const OneBased<WireRecord>& wires) const {
-  if (ends_.size() != 2 * wires.size()) return false;
-  std::size_t end = 0;
-  for (const WireRecord& wire : wires) {
-    if (!ends_.same(end, wire.end_a) || !ends_.same(end + 1, wire.end_b)) return false;
-    end += 2;
-  }
-  return true;
+  return ends_.same_pairs(std::span<const WireRecord>(wires.vector()), &WireRecord::end_a,
+                          &WireRecord::end_b);
 }
 
 }  // namespace amp

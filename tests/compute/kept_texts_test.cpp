@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,50 @@ TEST(KeptTexts, RunsOfShortTextsEndAtTheChange) {
     for (const std::size_t from : {std::size_t{0}, at / 2, at})
       ASSERT_EQ(kept.same_run(from, changed, from), at - from) << at << " from " << from;
     ASSERT_EQ(kept.same_run(at + 1, changed, at + 1), texts.size() - at - 1) << at;
+  }
+}
+
+// A list kept as pairs of texts, asked of as it now stands: the same
+// pairs, and any one text changed or a pair more or less. Texts of 4 to 16
+// bytes alone take the words' own loop; one text of another size (empty,
+// short, long) takes the general one.
+TEST(KeptTexts, PairsTellEveryChangeOfTheirList) {
+  struct Pair {
+    std::string first;
+    std::string second;
+  };
+  std::vector<Pair> in_words;
+  for (std::size_t k = 0; k < 26; ++k) in_words.push_back({letters(4 + k % 13), letters(16 - k % 13)});
+  std::vector<Pair> mixed = in_words;
+  mixed[3].second = "";
+  mixed[9].first = letters(2);
+  mixed[20].second = letters(23);
+  for (const std::vector<Pair>& pairs : {in_words, mixed}) {
+    KeptTexts kept;
+    kept.resize(2 * pairs.size());
+    for (std::size_t k = 0; k < pairs.size(); ++k) {
+      kept.set(2 * k, pairs[k].first);
+      kept.set(2 * k + 1, pairs[k].second);
+    }
+    const auto same = [&](const std::vector<Pair>& now) {
+      return kept.same_pairs(std::span<const Pair>(now), &Pair::first, &Pair::second);
+    };
+    EXPECT_TRUE(same(pairs));
+    for (std::size_t k = 0; k < pairs.size(); ++k)
+      for (const bool second : {false, true}) {
+        std::vector<Pair> changed = pairs;
+        std::string& text = second ? changed[k].second : changed[k].first;
+        const std::string was = text;
+        text = was.empty() ? "Z" : was.substr(0, was.size() - 1) + "Z";
+        EXPECT_FALSE(same(changed)) << k << (second ? " second" : " first");
+        if (was.empty()) continue;
+        text = was.substr(1);
+        EXPECT_FALSE(same(changed)) << k << (second ? " second" : " first") << " shorter";
+      }
+    EXPECT_FALSE(same(std::vector<Pair>(pairs.begin(), pairs.end() - 1)));
+    std::vector<Pair> longer = pairs;
+    longer.push_back(pairs.back());
+    EXPECT_FALSE(same(longer));
   }
 }
 
