@@ -174,6 +174,31 @@ std::size_t DistributionPlan::add(const ComponentTable& components, const Pseudo
   return at;
 }
 
+inline void DistributionPlan::run(const Step& step, const double* resistance, double* potential,
+                                  const std::size_t* member_slots) {
+  const double u = potential[step.up];
+  const double d = potential[step.down];
+  const std::size_t* const members = member_slots + step.members;
+  double* const out = potential + step.out;
+  if (step.kind == StepKind::Series) {
+    // Potentials fall from `u` by the current times each member's resistance.
+    const double current = divide_or_infinite(u - d, resistance[step.resistance]);
+    double walked = 0.0;
+    out[0] = u - current * walked;
+    for (std::size_t m = 0; m < step.count; ++m) {
+      walked += resistance[members[m]];
+      out[m + 1] = u - current * walked;
+    }
+  } else {
+    std::array<double, kBridgeMembers> drop{};
+    bridge_resistance(resistance[members[0]], resistance[members[1]], resistance[members[2]],
+                      resistance[members[3]], resistance[members[4]], u - d, drop[0], drop[1], drop[2],
+                      drop[3], drop[4]);
+    out[0] = u - drop[0];
+    out[1] = u - drop[3];
+  }
+}
+
 void DistributionPlan::distribute(const ComponentTable& components, const PseudoRegistry& registry, double up,
                                   double down, int ohmmeter_flag, ResultWriter& results,
                                   std::optional<double> through) {
@@ -181,50 +206,38 @@ void DistributionPlan::distribute(const ComponentTable& components, const Pseudo
   double* const resistance = resistance_.data();
   double* const potential = potential_.data();
   const std::size_t* const member_slots = member_slots_.data();
+  const Step* const steps = steps_.data();
+  const RealResult* const reals = real_results_.data();
+  const std::size_t real_count = real_results_.size();
   reads_.read(resistance, components, registry);
   potential[0] = up;
   potential[1] = down;
-  results.reserve(real_results_.size());
   results.found_next(found_);
+  ElementResult* const places = results.next_places(real_count);
   std::size_t written = 0;
   if (element_is_real_ && through) {
-    const RealResult& real = real_results_.front();
-    results.put(real.name, potential[real.up], potential[real.down], *through, ohmmeter_flag);
+    const RealResult& real = reals[0];
+    ResultWriter::write(places[0], real.name, potential[real.up], potential[real.down], *through,
+                        ohmmeter_flag);
     written = 1;
   }
-  const auto write_until = [&](std::size_t end) {
-    for (; written < end; ++written) {
-      const RealResult& real = real_results_[written];
-      const double u = potential[real.up];
-      const double d = potential[real.down];
-      results.put(real.name, u, d, divide_or_infinite(u - d, resistance[real.resistance]), ohmmeter_flag);
+  // A step runs once the results before it in the walk are written, as
+  // the results after it may read what it makes.
+  const Step* step = steps;
+  const Step* const steps_end = steps + steps_.size();
+  std::size_t step_at = step != steps_end ? step->results_before : real_count;
+  for (;; ++written) {
+    for (; written == step_at && step != steps_end; ++step) {
+      run(*step, resistance, potential, member_slots);
+      step_at = step + 1 != steps_end ? step[1].results_before : real_count;
     }
-  };
-  for (const Step& step : steps_) {
-    write_until(step.results_before);
-    const double u = potential[step.up];
-    const double d = potential[step.down];
-    const std::size_t* const members = member_slots + step.members;
-    double* const out = potential + step.out;
-    if (step.kind == StepKind::Series) {
-      // Potentials fall from `u` by the current times each member's resistance.
-      const double current = divide_or_infinite(u - d, resistance[step.resistance]);
-      double walked = 0.0;
-      out[0] = u - current * walked;
-      for (std::size_t m = 0; m < step.count; ++m) {
-        walked += resistance[members[m]];
-        out[m + 1] = u - current * walked;
-      }
-    } else {
-      std::array<double, kBridgeMembers> drop{};
-      bridge_resistance(resistance[members[0]], resistance[members[1]], resistance[members[2]],
-                        resistance[members[3]], resistance[members[4]], u - d, drop[0], drop[1], drop[2],
-                        drop[3], drop[4]);
-      out[0] = u - drop[0];
-      out[1] = u - drop[3];
-    }
+    if (written == real_count) break;
+    const RealResult& real = reals[written];
+    const double u = potential[real.up];
+    const double d = potential[real.down];
+    ResultWriter::write(places[written], real.name, u, d,
+                        divide_or_infinite(u - d, resistance[real.resistance]), ohmmeter_flag);
   }
-  write_until(real_results_.size());
 }
 
 // The walk of distribute_once: each element reached gets the potentials of

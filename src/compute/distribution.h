@@ -80,6 +80,10 @@ class DistributionPlan {
     // while its arithmetic waits for the steps before it.
     std::size_t results_before;
   };
+  // Makes the potentials of `step` from the resistances by slot and the
+  // potentials made before it.
+  [[gnu::always_inline]] static void run(const Step& step, const double* resistance, double* potential,
+                                         const std::size_t* member_slots);
   // A listed real element's result: its ends' potentials, its slot and its name.
   struct RealResult {
     std::size_t up;

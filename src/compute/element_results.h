@@ -80,18 +80,32 @@ class ResultWriter {
   // per real element, and the call would cost as much as the writing.
   [[gnu::always_inline]] void put(std::string_view name, double up, double down, double amperes,
                                   int ohmmeter_flag = 0) {
-    if (written_ < earlier_) [[likely]] {
-      ElementResult& result = results_.begin()[static_cast<std::ptrdiff_t>(written_)];
-      if (!same_text(result.name, name)) [[unlikely]]
-        rename(result, name);
-      result.potential_up = up;
-      result.potential_down = down;
-      result.current = amperes;
-      result.ohmmeter = ohmmeter_flag;
-    } else {
+    if (written_ < earlier_) [[likely]]
+      write(results_.begin()[static_cast<std::ptrdiff_t>(written_)], name, up, down, amperes, ohmmeter_flag);
+    else
       append(name, up, down, amperes, ohmmeter_flag);
-    }
     ++written_;
+  }
+
+  // The places of the next `count` results, to be written with write() in
+  // order: a writer of many results fills them in a loop of its own. The
+  // places past the earlier list's end are made empty.
+  ElementResult* next_places(std::size_t count) {
+    if (results_.size() < written_ + count) results_.resize(written_ + count);
+    ElementResult* const places = &*(results_.begin() + static_cast<std::ptrdiff_t>(written_));
+    written_ += count;
+    return places;
+  }
+  // Writes a result at its place, copying its name only when the place
+  // holds another.
+  [[gnu::always_inline]] static void write(ElementResult& result, std::string_view name, double up,
+                                           double down, double amperes, int ohmmeter_flag) {
+    if (!same_text(result.name, name)) [[unlikely]]
+      rename(result, name);
+    result.potential_up = up;
+    result.potential_down = down;
+    result.current = amperes;
+    result.ohmmeter = ohmmeter_flag;
   }
 
  private:
@@ -112,10 +126,16 @@ class ResultWriter {
 
 // a / b when |b| > 1e-7. Otherwise 0 when |a| ≤ 1e-7, else the infinite
 // value with the sign of a: what a current through no resistance becomes.
-inline double divide_or_infinite(double a, double b) {
-  if (std::fabs(b) > kTolerance) return a / b;
+// What a / b gives over no resistance: out of the loops that divide, which
+// rarely take it.
+[[gnu::noinline]] inline double zero_or_infinite(double a) {
   if (approx_zero(a)) return 0.0;
   return a > 0 ? kInfiniteValue : -kInfiniteValue;
+}
+inline double divide_or_infinite(double a, double b) {
+  if (std::fabs(b) > kTolerance) [[likely]]
+    return a / b;
+  return zero_or_infinite(a);
 }
 
 }  // namespace amp

@@ -57,5 +57,34 @@ TEST(ResultWriter, ListsEndAsTheResultsWritten) {
   }
 }
 
+// Places taken in a block, whether the earlier list holds them, some of
+// them or none, end as the results written there, around results put one
+// by one.
+TEST(ResultWriter, PlacesTakenInABlockEndAsWritten) {
+  const ElementResults written{{"电源1", 5.0, 0.0, -0.5, 0},
+                               {"电阻1", 3.0, 1.0, 0.5, 0},
+                               {"电阻2左", 1.0, 0.0, 0.25, 1},
+                               {"电阻3", 1.0, 0.5, 0.5, 0}};
+  for (std::size_t earlier = 0; earlier <= 5; ++earlier) {
+    ElementResults results(earlier, ElementResult("电灯1", 9.0, 9.0, 9.0, 1));
+    if (earlier > 2) results.at(3) = written.at(3);
+    {
+      ResultWriter writer(results);
+      const auto put = [&](std::size_t i) {
+        const ElementResult& r = written.at(i);
+        writer.put(r.name, r.potential_up, r.potential_down, r.current, r.ohmmeter);
+      };
+      put(1);
+      ElementResult* const places = writer.next_places(2);
+      for (std::size_t k = 0; k < 2; ++k) {
+        const ElementResult& r = written.at(2 + k);
+        ResultWriter::write(places[k], r.name, r.potential_up, r.potential_down, r.current, r.ohmmeter);
+      }
+      put(4);
+    }
+    EXPECT_EQ(results, written) << earlier << " earlier";
+  }
+}
+
 }  // namespace
 }  // namespace amp::test
