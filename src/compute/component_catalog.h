@@ -74,9 +74,14 @@ class ComponentCatalog {
   std::size_t first_named(std::string_view name) const;
   // The next component after `position` with its name; 0 when none is.
   std::size_t next_same_name(std::size_t position) const { return next_same_name_[position]; }
+  // The same for every 1-based position (and 0 at 0): for loops that
+  // write components, which the compiler must take to alias the catalog.
+  std::span<const std::size_t> next_same_names() const { return next_same_name_; }
   // The kinds (kind_bit) among the components named as the first one at
   // `first`, which is the first so named.
   std::uint32_t kinds_named(std::size_t first) const { return kinds_named_[first]; }
+  // The same by every 1-based position (0 at a position not the first so named).
+  std::span<const std::uint32_t> kinds_named() const { return kinds_named_; }
 
  private:
   std::uint64_t serial_;

@@ -59,15 +59,23 @@ class ComponentTable {
     // apart from the catalog's lists.
     const std::uint64_t serial = c.serial();
     const std::size_t size = c.size();
+    const std::size_t* const next = c.next_same_names().data();
+    const std::uint32_t* const kinds_named = c.kinds_named().data();
+    const FoundComponent* const first_found = found.data();
     const std::size_t known = std::min(found.size(), results.size());
     auto result = results.begin();
     for (std::size_t k = 0; k < known; ++k, ++result) {
-      const FoundComponent first = found[k];
-      if (first.catalog != serial || first.component - 1 >= size) {
+      const FoundComponent first = first_found[k];
+      if (first.catalog != serial || first.component - 1 >= size) [[unlikely]] {
         walk_by_name(*result, f);
-      } else if (kinds == kAnyKind || (c.kinds_named(first.component) & kinds) != 0) {
-        for (std::size_t i = first.component; i != 0; i = c.next_same_name(i)) f(*result, i);
+        continue;
       }
+      if (kinds != kAnyKind && (kinds_named[first.component] & kinds) == 0) continue;
+      std::size_t i = first.component;
+      do {
+        f(*result, i);
+        i = next[i];
+      } while (i != 0);
     }
     for (; result != results.end(); ++result) walk_by_name(*result, f);
   }
