@@ -72,6 +72,8 @@ class ComponentCatalog {
 
   // The first component named `name`; 0 when none is.
   std::size_t first_named(std::string_view name) const;
+  // The first component named as the power source; 0 when none is.
+  std::size_t first_source() const { return first_source_; }
   // The next component after `position` with its name; 0 when none is.
   std::size_t next_same_name(std::size_t position) const { return next_same_name_[position]; }
   // The same for every 1-based position (and 0 at 0): for loops that
@@ -94,6 +96,7 @@ class ComponentCatalog {
   TextIndex first_;                                       // name -> first position
   std::vector<std::size_t> next_same_name_;               // by 1-based position, 0 at the end
   std::vector<std::uint32_t> kinds_named_;                // by the 1-based position of the first so named
+  std::size_t first_source_ = 0;
 };
 
 }  // namespace amp

@@ -18,17 +18,24 @@ bool is_source_terminal(const std::string& text) {
   return text == kSourceUpTerminal || text == kSourceDownTerminal;
 }
 
-void report_short(GlobalState& state, ResultWriter& results) {
+// The source's result is found at the first component so named.
+FoundComponent source_found(const ComponentTable& components) {
+  const ComponentCatalog& catalog = components.catalog();
+  return catalog.first_source() != 0 ? FoundComponent{catalog.first_source(), catalog.serial()}
+                                     : FoundComponent{};
+}
+
+void report_short(GlobalState& state, const ComponentTable& components, ResultWriter& results) {
   state.short_circuit = true;
   state.circuit_message = kMessageShorted;
   const double r = state.source_internal_resistance;
   const double current = std::fabs(r) > kTolerance ? -(state.source_emf / r) : -kInfiniteValue;
-  results.put(kSourceName, 0.0, 0.0, current);
+  results.put(source_found(components), kSourceName, 0.0, 0.0, current);
 }
 
-void report_open(GlobalState& state, ResultWriter& results) {
+void report_open(GlobalState& state, const ComponentTable& components, ResultWriter& results) {
   state.circuit_message = kMessageOpenSource;
-  results.put(kSourceName, state.source_emf, 0.0, 0.0);
+  results.put(source_found(components), kSourceName, state.source_emf, 0.0, 0.0);
 }
 
 // The terminal of the remaining element that shares a net with `source_terminal`.
@@ -46,17 +53,18 @@ struct Drive {
   double current;
   double terminal_voltage;
 };
-std::optional<Drive> drive(GlobalState& state, ResultWriter& writer, double resistance) {
+std::optional<Drive> drive(GlobalState& state, const ComponentTable& components, ResultWriter& writer,
+                           double resistance) {
   state.circuit_message = kMessageClosed;
   const double emf = state.source_emf;
   const double r = state.source_internal_resistance;
   if (std::fabs(r + resistance) <= kTolerance) {
-    report_short(state, writer);
+    report_short(state, components, writer);
     return std::nullopt;
   }
   const double current = emf / (r + resistance);
   const double terminal_voltage = emf - current * r;
-  writer.put(kSourceName, terminal_voltage, 0.0, -current);
+  writer.put(source_found(components), kSourceName, terminal_voltage, 0.0, -current);
   return Drive{current, terminal_voltage};
 }
 
@@ -66,7 +74,7 @@ void solve_by_nodal_analysis(GlobalState& state, const ComponentTable& component
   NodalNetwork& network = reduction.nodal_network(components, kSourceUpTerminal, kSourceDownTerminal);
   switch (network.solve(components, reduction.registry)) {
     case NodalNetwork::Outcome::Open:
-      report_open(state, writer);
+      report_open(state, components, writer);
       return;
     case NodalNetwork::Outcome::Singular:
       state.circuit_message = kMessageTooComplex;
@@ -74,7 +82,7 @@ void solve_by_nodal_analysis(GlobalState& state, const ComponentTable& component
     case NodalNetwork::Outcome::Solved:
       break;
   }
-  const std::optional<Drive> driven = drive(state, writer, network.resistance());
+  const std::optional<Drive> driven = drive(state, components, writer, network.resistance());
   if (!driven) return;
   state.nodal_analysis_used = 1;
   network.distribute(components, reduction.registry, driven->current, 0, writer);
@@ -92,10 +100,10 @@ void solve_main_circuit(GlobalState& state, const ComponentTable& components,
   const PseudoRegistry& registry = reduction.registry;
   switch (reduction.outcome) {
     case ReductionOutcome::Shorted:
-      report_short(state, writer);
+      report_short(state, components, writer);
       return;
     case ReductionOutcome::Open:
-      report_open(state, writer);
+      report_open(state, components, writer);
       return;
     case ReductionOutcome::GaveUp:
       state.circuit_message = kMessageTooComplex;
@@ -115,7 +123,7 @@ void solve_main_circuit(GlobalState& state, const ComponentTable& components,
   }
   const std::string element = component_of_terminal(*at_up);
   const double resistance = element_resistance(components, registry, element).resistance;
-  const std::optional<Drive> driven = drive(state, writer, resistance);
+  const std::optional<Drive> driven = drive(state, components, writer, resistance);
   if (!driven) return;
   if (at_up->ends_with("∧"))
     reduction.distribute_from(components, element, driven->terminal_voltage, 0.0, 0, writer);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "experiment_fixture.h"
+#include "model/terminals.h"
 
 namespace amp::test {
 namespace {
@@ -43,6 +44,20 @@ TEST(ComponentCatalog, KindsNamedGatherEveryComponentSoNamed) {
   const ComponentCatalog catalog(e.state.experiment_components);
   EXPECT_EQ(catalog.kinds_named(resistor), kind_bit(Kind::Resistor) | kind_bit(Kind::Lamp));
   EXPECT_EQ(catalog.kinds_named(lamp), kind_bit(Kind::Lamp));
+}
+
+// The first component named as the source, wherever it stands; none in a
+// list without one.
+TEST(ComponentCatalog, FirstSourceIsTheFirstSoNamed) {
+  Experiment e;
+  e.add("电阻");
+  EXPECT_EQ(ComponentCatalog(e.state.experiment_components).first_source(), 0u);
+  const std::size_t source = e.add("电源");
+  const std::size_t twin = e.add("电阻");
+  e.at(twin).name = e.at(source).name;
+  const ComponentCatalog catalog(e.state.experiment_components);
+  ASSERT_EQ(e.at(source).name, kSourceName);
+  EXPECT_EQ(catalog.first_source(), source);
 }
 
 }  // namespace
