@@ -207,6 +207,7 @@ void DistributionPlan::distribute(const ComponentTable& components, const Pseudo
   double* const potential = potential_.data();
   const std::size_t* const member_slots = member_slots_.data();
   const Step* const steps = steps_.data();
+  const Step* const steps_end = steps + steps_.size();
   const RealResult* const reals = real_results_.data();
   const std::size_t real_count = real_results_.size();
   reads_.read(resistance, components, registry);
@@ -222,21 +223,19 @@ void DistributionPlan::distribute(const ComponentTable& components, const Pseudo
     written = 1;
   }
   // A step runs once the results before it in the walk are written, as
-  // the results after it may read what it makes.
-  const Step* step = steps;
-  const Step* const steps_end = steps + steps_.size();
-  std::size_t step_at = step != steps_end ? step->results_before : real_count;
-  for (;; ++written) {
-    for (; written == step_at && step != steps_end; ++step) {
-      run(*step, resistance, potential, member_slots);
-      step_at = step + 1 != steps_end ? step[1].results_before : real_count;
+  // the results after it may read what it makes; the last turn writes the
+  // rest.
+  for (const Step* step = steps;; ++step) {
+    const std::size_t until = step != steps_end ? step->results_before : real_count;
+    for (; written < until; ++written) {
+      const RealResult& real = reals[written];
+      const double u = potential[real.up];
+      const double d = potential[real.down];
+      ResultWriter::write(places[written], real.name, u, d,
+                          divide_or_infinite(u - d, resistance[real.resistance]), ohmmeter_flag);
     }
-    if (written == real_count) break;
-    const RealResult& real = reals[written];
-    const double u = potential[real.up];
-    const double d = potential[real.down];
-    ResultWriter::write(places[written], real.name, u, d,
-                        divide_or_infinite(u - d, resistance[real.resistance]), ohmmeter_flag);
+    if (step == steps_end) break;
+    run(*step, resistance, potential, member_slots);
   }
 }
 
