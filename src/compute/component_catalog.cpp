@@ -43,6 +43,7 @@ ComponentCatalog::ComponentCatalog(const OneBased<ComponentRecord>& components)
     kinds_.push_back(kind_of(component.type_key));
     facts_.push_back(name_facts(component.name));
     if (first_source_ == 0 && (facts_.back() & kSourceNamed) != 0) first_source_ = facts_.size();
+    facts_named_ |= facts_.back();
   }
   // Positions by kind (Kind::None last), by counting.
   for (const Kind kind : kinds_) ++kind_start_[kind_index(kind) + 1];

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -42,46 +43,37 @@ RunFacts reset_components(GlobalState& state, const ComponentTable& table) {
   RunFacts facts;
   OneBased<ComponentRecord>& components = state.experiment_components;
   const ComponentCatalog& catalog = table.catalog();
-  std::size_t i = 0;  // 1-based position of the component
   for (ComponentRecord& c : components) {
-    ++i;
     c.in_circuit = 0;
     c.current = 0.0;
     c.voltage = 0.0;
     c.multimeter_reading = kInfiniteValue;
-    switch (catalog.kind(i)) {
-      case Kind::Bell:
-      case Kind::Motor:
-        c.word4 = 0;
-        break;
-      case Kind::TemperatureLamp:
-        facts.temperature_lamp = i;
-        facts.heating_factor = kHeatingPerAmpere * c.word16;
-        break;
-      case Kind::Diode:
-        facts.diode = i;
-        c.word4 = 0;
-        break;
-      case Kind::Flask:
-        facts.flask_present = true;
-        break;
-      case Kind::Multimeter:
-        if (in_range(c.word4, 17, 20)) facts.ideal_ammeter_flag = 1;
-        if (in_range(c.word4, 12, 16)) facts.voltmeter_flag = true;
-        if (in_range(c.word4, 2, 6)) facts.resistance_mode = true;
-        break;
-      default:
-        break;
-    }
-    if (!catalog.named(i, kSourceNamed | kIdealAmmeterNamed | kIdealVoltmeterNamed)) continue;
-    if (catalog.named(i, kSourceNamed)) {
-      facts.source_present = true;
-      state.source_emf = c.word8;
-      state.source_internal_resistance = c.resistance;
-    }
-    if (catalog.named(i, kIdealAmmeterNamed)) facts.ideal_ammeter_flag = 1;
-    if (catalog.named(i, kIdealVoltmeterNamed)) facts.voltmeter_flag = true;
   }
+  // What the kinds and names tell, from the catalog's lists of the few
+  // components concerned; where several are, the last in the list counts.
+  for (const Kind kind : {Kind::Bell, Kind::Motor, Kind::Diode})
+    for (const std::size_t i : catalog.positions(kind)) components.at(i).word4 = 0;
+  if (const std::span<const std::size_t> lamps = catalog.positions(Kind::TemperatureLamp); !lamps.empty()) {
+    facts.temperature_lamp = lamps.back();
+    facts.heating_factor = kHeatingPerAmpere * components.at(lamps.back()).word16;
+  }
+  if (const std::span<const std::size_t> diodes = catalog.positions(Kind::Diode); !diodes.empty())
+    facts.diode = diodes.back();
+  facts.flask_present = !catalog.positions(Kind::Flask).empty();
+  for (const std::size_t i : catalog.positions(Kind::Multimeter)) {
+    const int range = components.at(i).word4;
+    if (in_range(range, 17, 20)) facts.ideal_ammeter_flag = 1;
+    if (in_range(range, 12, 16)) facts.voltmeter_flag = true;
+    if (in_range(range, 2, 6)) facts.resistance_mode = true;
+  }
+  for (std::size_t i = catalog.first_source(); i != 0; i = catalog.next_same_name(i)) {
+    const ComponentRecord& source = components.at(i);
+    facts.source_present = true;
+    state.source_emf = source.word8;
+    state.source_internal_resistance = source.resistance;
+  }
+  if (catalog.any_named(kIdealAmmeterNamed)) facts.ideal_ammeter_flag = 1;
+  if (catalog.any_named(kIdealVoltmeterNamed)) facts.voltmeter_flag = true;
   return facts;
 }
 

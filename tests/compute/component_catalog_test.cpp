@@ -47,17 +47,20 @@ TEST(ComponentCatalog, KindsNamedGatherEveryComponentSoNamed) {
 }
 
 // The first component named as the source, wherever it stands; none in a
-// list without one.
+// list without one. What any name says is told of the list as a whole.
 TEST(ComponentCatalog, FirstSourceIsTheFirstSoNamed) {
   Experiment e;
   e.add("电阻");
   EXPECT_EQ(ComponentCatalog(e.state.experiment_components).first_source(), 0u);
+  EXPECT_FALSE(ComponentCatalog(e.state.experiment_components).any_named(kSourceNamed));
   const std::size_t source = e.add("电源");
   const std::size_t twin = e.add("电阻");
   e.at(twin).name = e.at(source).name;
   const ComponentCatalog catalog(e.state.experiment_components);
   ASSERT_EQ(e.at(source).name, kSourceName);
   EXPECT_EQ(catalog.first_source(), source);
+  EXPECT_TRUE(catalog.any_named(kSourceNamed | kIdealVoltmeterNamed));
+  EXPECT_FALSE(catalog.any_named(kIdealVoltmeterNamed | kIdealAmmeterNamed));
 }
 
 }  // namespace
