@@ -25,42 +25,40 @@ class KeptTexts {
   void set(std::size_t place, std::string_view text) {
     const std::size_t n = text.size();
     entries_[place] = packed(n) ? words_of(text) : kept_whole(text);
-    if (n < 4 || n > 16) most_in_words_ = false;
+    sizes_ |= n >= 8 && n <= 16 ? kLong : n >= 4 && n < 8 ? kShort : kOther;
   }
 
   // The number of texts kept.
   std::size_t size() const { return entries_.size(); }
 
   // True when `text` is the one kept at 0-based `place` (< size()).
-  bool same(std::size_t place, std::string_view text) const {
-    const Entry& entry = entries_[place];
-    const std::size_t n = text.size();
-    if (n != entry.size) return false;
-    if (n < 4 || n > 16) return same_other(entry, text);
-    const Entry words = words_of_most(text);
-    return ((words.head ^ entry.head) | (words.tail ^ entry.tail)) == 0;
-  }
+  bool same(std::size_t place, std::string_view text) const { return same_entry(entries_[place], text); }
 
   // True when the texts kept are, in order, the two texts `first` and
   // `second` of each of `items`: what a list was kept as, asked of the list
-  // as it now stands in one loop.
+  // as it now stands in one loop. The loop is the tighter the fewer the
+  // sizes of the texts kept: all of 8 to 16 bytes (terminal texts mostly
+  // are), all of 4 to 16, or any.
   template <typename Item>
   bool same_pairs(std::span<const Item> items, std::string Item::*first, std::string Item::*second) const {
     if (entries_.size() != 2 * items.size()) return false;
-    const Entry* entry = entries_.data();
-    if (most_in_words_) {
+    const auto each = [&](auto same_text) {
+      const Entry* entry = entries_.data();
       for (const Item& item : items) {
-        if (!same_words(entry[0], item.*first) || !same_words(entry[1], item.*second)) return false;
+        if (!same_text(entry[0], item.*first) || !same_text(entry[1], item.*second)) return false;
         entry += 2;
       }
       return true;
-    }
-    std::size_t place = 0;
-    for (const Item& item : items) {
-      if (!same(place, item.*first) || !same(place + 1, item.*second)) return false;
-      place += 2;
-    }
-    return true;
+    };
+    if (sizes_ == kLong)
+      return each([](const Entry& entry, std::string_view text) {
+        return text.size() == entry.size && same_words(entry, words_of_long(text));
+      });
+    if ((sizes_ & kOther) == 0)
+      return each([](const Entry& entry, std::string_view text) {
+        return text.size() == entry.size && same_words(entry, words_of_most(text));
+      });
+    return each([this](const Entry& entry, std::string_view text) { return same_entry(entry, text); });
   }
 
   // True when the text kept at `place` is the one `other` keeps at
@@ -110,15 +108,18 @@ class KeptTexts {
   // 8 bytes, or 4 for a text of less than 8.
   static Entry words_of_most(std::string_view text) {
     const std::size_t n = text.size();
-    if (n >= 8) {
-      std::uint64_t head, tail;
-      std::memcpy(&head, text.data(), 8);
-      std::memcpy(&tail, text.data() + n - 8, 8);
-      return {head, tail, n};
-    }
+    if (n >= 8) return words_of_long(text);
     std::uint32_t head, tail;
     std::memcpy(&head, text.data(), 4);
     std::memcpy(&tail, text.data() + n - 4, 4);
+    return {head, tail, n};
+  }
+  // The entry of a text of 8 to 16 bytes: its first and last 8 bytes.
+  static Entry words_of_long(std::string_view text) {
+    const std::size_t n = text.size();
+    std::uint64_t head, tail;
+    std::memcpy(&head, text.data(), 8);
+    std::memcpy(&tail, text.data() + n - 8, 8);
     return {head, tail, n};
   }
   // The entry of a packed text. Every byte of an entry follows from the
@@ -131,11 +132,16 @@ class KeptTexts {
     if (n > 0) std::memcpy(&entry.head, text.data(), n);
     return entry;
   }
-  // same() for an entry of a text of 4 to 16 bytes.
-  [[gnu::always_inline]] static bool same_words(const Entry& entry, std::string_view text) {
-    if (text.size() != entry.size) return false;
-    const Entry words = words_of_most(text);
+  // Whether two entries of packed texts of the same size hold the same words.
+  [[gnu::always_inline]] static bool same_words(const Entry& entry, const Entry& words) {
     return ((words.head ^ entry.head) | (words.tail ^ entry.tail)) == 0;
+  }
+  // same() for the entry at a place.
+  [[gnu::always_inline]] bool same_entry(const Entry& entry, std::string_view text) const {
+    const std::size_t n = text.size();
+    if (n != entry.size) return false;
+    if (n < 4 || n > 16) return same_other(entry, text);
+    return same_words(entry, words_of_most(text));
   }
   // same() for a text of less than 4 or more than 16 bytes, of the entry's size.
   [[gnu::noinline, gnu::pure]] bool same_other(const Entry& entry, std::string_view text) const {
@@ -150,8 +156,10 @@ class KeptTexts {
     return entry;
   }
   std::vector<Entry> entries_;
-  std::string whole_;          // the texts kept whole (never empty), one after another
-  bool most_in_words_ = true;  // every text kept has 4 to 16 bytes
+  std::string whole_;  // the texts kept whole (never empty), one after another
+  // The sizes of the texts kept, as bits: 8 to 16 bytes, 4 to 7, any other.
+  static constexpr std::uint8_t kLong = 1, kShort = 2, kOther = 4;
+  std::uint8_t sizes_ = 0;
 };
 
 }  // namespace amp

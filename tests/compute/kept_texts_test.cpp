@@ -97,21 +97,23 @@ TEST(KeptTexts, RunsOfShortTextsEndAtTheChange) {
 }
 
 // A list kept as pairs of texts, asked of as it now stands: the same
-// pairs, and any one text changed or a pair more or less. Texts of 4 to 16
-// bytes alone take the words' own loop; one text of another size (empty,
-// short, long) takes the general one.
+// pairs, and any one text changed or a pair more or less. Texts of 8 to 16
+// bytes alone, of 4 to 16 bytes alone, and with one text of another size
+// (empty, short, long) each take a loop of their own.
 TEST(KeptTexts, PairsTellEveryChangeOfTheirList) {
   struct Pair {
     std::string first;
     std::string second;
   };
+  std::vector<Pair> long_only;
+  for (std::size_t k = 0; k < 26; ++k) long_only.push_back({letters(8 + k % 9), letters(16 - k % 9)});
   std::vector<Pair> in_words;
   for (std::size_t k = 0; k < 26; ++k) in_words.push_back({letters(4 + k % 13), letters(16 - k % 13)});
   std::vector<Pair> mixed = in_words;
   mixed[3].second = "";
   mixed[9].first = letters(2);
   mixed[20].second = letters(23);
-  for (const std::vector<Pair>& pairs : {in_words, mixed}) {
+  for (const std::vector<Pair>& pairs : {long_only, in_words, mixed}) {
     KeptTexts kept;
     kept.resize(2 * pairs.size());
     for (std::size_t k = 0; k < pairs.size(); ++k) {
