@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "compute/netlist.h"
@@ -30,10 +31,13 @@ void append_results(ElementResults& results, const ElementResults& more);
 // beside its results, entry for entry, so that the loads and the burnt-lamp
 // check reach a result's components without looking its name up; the
 // results themselves stay what was computed.
+// Trivial, so that lists of them are copied as blocks: FoundComponent{}
+// is the one not known.
 struct FoundComponent {
-  std::size_t component = 0;
-  std::uint64_t catalog = 0;
+  std::size_t component;
+  std::uint64_t catalog;
 };
+static_assert(std::is_trivial_v<FoundComponent>);
 using FoundComponents = std::vector<FoundComponent>;
 
 // Writes a solve's results over the list an earlier solve left, entry by
