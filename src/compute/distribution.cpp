@@ -214,25 +214,25 @@ void DistributionPlan::distribute(const ComponentTable& components, const Pseudo
   potential[0] = up;
   potential[1] = down;
   results.found_next(found_);
-  ElementResult* const places = results.next_places(real_count);
-  std::size_t written = 0;
+  // The next result to write and its place.
+  const RealResult* real = reals;
+  ElementResult* place = results.next_places(real_count);
   if (element_is_real_ && through) {
-    const RealResult& real = reals[0];
-    ResultWriter::write(places[0], real.name, potential[real.up], potential[real.down], *through,
+    ResultWriter::write(*place, real->name, potential[real->up], potential[real->down], *through,
                         ohmmeter_flag);
-    written = 1;
+    ++real;
+    ++place;
   }
   // A step runs once the results before it in the walk are written, as
   // the results after it may read what it makes; the last turn writes the
   // rest.
   for (const Step* step = steps;; ++step) {
-    const std::size_t until = step != steps_end ? step->results_before : real_count;
-    for (; written < until; ++written) {
-      const RealResult& real = reals[written];
-      const double u = potential[real.up];
-      const double d = potential[real.down];
-      ResultWriter::write(places[written], real.name, u, d,
-                          divide_or_infinite(u - d, resistance[real.resistance]), ohmmeter_flag);
+    const RealResult* const until = reals + (step != steps_end ? step->results_before : real_count);
+    for (; real < until; ++real, ++place) {
+      const double u = potential[real->up];
+      const double d = potential[real->down];
+      ResultWriter::write(*place, real->name, u, d, divide_or_infinite(u - d, resistance[real->resistance]),
+                          ohmmeter_flag);
     }
     if (step == steps_end) break;
     run(*step, resistance, potential, member_slots);
