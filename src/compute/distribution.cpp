@@ -248,6 +248,8 @@ class DistributionPlan::Walk {
        ResultWriter& results)
       : components_(components),
         registry_(registry),
+        records_(registry.vector().data()),
+        record_count_(registry.size()),
         resistances_(components, registry),
         catalog_(components.catalog().serial()),
         ohmmeter_flag_(ohmmeter_flag),
@@ -260,7 +262,7 @@ class DistributionPlan::Walk {
     if (element.record == 0)
       put(element, name, up, down, through ? *through : divide_or_infinite(up - down, resistance(element)));
     else
-      walk(registry_.at(element.record), up, down);
+      walk(record(element.record), up, down);
   }
 
  private:
@@ -322,7 +324,14 @@ class DistributionPlan::Walk {
       put(element, terminal.substr(0, terminal.size() - kMarkUp.size()), up, down,
           divide_or_infinite(up - down, ohms()));
     else
-      walk(registry_.at(element.record), up, down);
+      walk(record(element.record), up, down);
+  }
+
+  // The record at 1-based `position`, checked against the registry's size
+  // as it was when the walk began (the walk changes no record).
+  const PseudoComponentRecord& record(std::size_t position) const {
+    if (position - 1 >= record_count_) index_out_of_range(position, record_count_);
+    return records_[position - 1];
   }
 
   [[gnu::always_inline]] void put(const ElementRef& element, std::string_view name, double up, double down,
@@ -335,6 +344,8 @@ class DistributionPlan::Walk {
 
   const ComponentTable& components_;
   const PseudoRegistry& registry_;
+  const PseudoComponentRecord* records_;
+  std::size_t record_count_;
   ResistanceLists resistances_;
   std::uint64_t catalog_;
   int ohmmeter_flag_;
