@@ -61,23 +61,21 @@ class ComponentTable {
     const std::size_t size = c.size();
     const std::size_t* const next = c.next_same_names().data();
     const std::uint32_t* const kinds_named = c.kinds_named().data();
-    const FoundComponent* const first_found = found.data();
-    const std::size_t known = std::min(found.size(), results.size());
+    const FoundComponent* first = found.data();
+    const FoundComponent* const known_end = first + std::min(found.size(), results.size());
     auto result = results.begin();
-    for (std::size_t k = 0; k < known; ++k, ++result) {
-      const FoundComponent first = first_found[k];
-      if (first.catalog != serial || first.component - 1 >= size) [[unlikely]] {
-        walk_by_name(*result, f);
+    // Where a result's components start: found, or looked up by name (a
+    // call that f's state never goes into, so that it stays at hand).
+    for (; first != known_end; ++first, ++result) {
+      std::size_t i = first->component;
+      if (first->catalog != serial || i - 1 >= size) [[unlikely]]
+        i = c.first_named(result->name);
+      else if (kinds != kAnyKind && (kinds_named[i] & kinds) == 0)
         continue;
-      }
-      if (kinds != kAnyKind && (kinds_named[first.component] & kinds) == 0) continue;
-      std::size_t i = first.component;
-      do {
-        f(*result, i);
-        i = next[i];
-      } while (i != 0);
+      for (; i != 0; i = next[i]) f(*result, i);
     }
-    for (; result != results.end(); ++result) walk_by_name(*result, f);
+    for (; result != results.end(); ++result)
+      for (std::size_t i = c.first_named(result->name); i != 0; i = next[i]) f(*result, i);
   }
 
   // The first component named `name`; 0 when none is.
@@ -97,13 +95,6 @@ class ComponentTable {
   static ElementMatch component_of_element(const ComponentCatalog& catalog, std::string_view element_name);
 
  private:
-  // f(result, position) for every component named as the result's element;
-  // out of the loop over results, which takes it for few of them.
-  template <typename Result, typename F>
-  [[gnu::noinline]] void walk_by_name(const Result& result, F& f) const {
-    for_each_named(result.name, [&](std::size_t i) { f(result, i); });
-  }
-
   const OneBased<ComponentRecord>& components_;
   std::shared_ptr<const ComponentCatalog> catalog_;  // never null
 };
