@@ -258,11 +258,10 @@ const ElementResults& solve_experiment(GlobalState& state, RecomputeMemo& memo) 
   state.circuit_message.clear();
   const bool empty = state.experiment_components.empty() || state.experiment_wires.empty();
   // A run changes words only: names and type keys stay as catalogued.
-  memo.catalog = kept_or_made(memo.catalog, state.experiment_components);
+  keep_or_make(memo.catalog, state.experiment_components);
   const ComponentTable components(state.experiment_components, memo.catalog);
   RunFacts facts = reset_components(state, components);
-  memo.wiring = kept_or_made(memo.wiring, state.experiment_wires);
-  const Wiring& wiring = *memo.wiring;
+  const Wiring& wiring = keep_or_make(memo.wiring, state.experiment_wires);
 
   ComponentRecord* multimeter = measuring_multimeter(state, components);
   if (facts.resistance_mode && wiring.probe_up_placed() && wiring.probe_down_placed() &&

@@ -38,11 +38,12 @@ class MemoList {
 };
 
 // What a recompute keeps of its input (the components' catalog, the
-// wiring): `kept` when it still describes `input`, else one made from it.
+// wiring): `kept` stays when it still describes `input`, else it becomes
+// one made from it.
 template <typename Kept, typename Input>
-std::shared_ptr<const Kept> kept_or_made(const std::shared_ptr<const Kept>& kept, const Input& input) {
-  if (kept && kept->describes(input)) return kept;
-  return std::make_shared<const Kept>(input);
+const Kept& keep_or_make(std::shared_ptr<const Kept>& kept, const Input& input) {
+  if (!kept || !kept->describes(input)) kept = std::make_shared<const Kept>(input);
+  return *kept;
 }
 
 }  // namespace amp
