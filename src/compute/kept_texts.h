@@ -22,10 +22,21 @@ class KeptTexts {
   // Room for `count` texts, each kept by set() before it is asked about.
   void resize(std::size_t count) { entries_.resize(count); }
   // Keeps `text` at 0-based `place` (< size()), once.
-  void set(std::size_t place, std::string_view text) {
-    const std::size_t n = text.size();
-    entries_[place] = packed(n) ? words_of(text) : kept_whole(text);
-    sizes_ |= n >= 8 && n <= 16 ? kLong : n >= 4 && n < 8 ? kShort : kOther;
+  void set(std::size_t place, std::string_view text) { sizes_ |= keep(entries_[place], text); }
+  // Keeps the two texts `first` and `second` of each of `items`, in order,
+  // as the only texts kept: the list same_pairs() asks about.
+  template <typename Item>
+  void set_pairs(std::span<const Item> items, std::string Item::*first, std::string Item::*second) {
+    entries_.resize(2 * items.size());
+    // Held locally: the entries written cannot change them.
+    Entry* entry = entries_.data();
+    std::uint8_t sizes = sizes_;
+    for (const Item& item : items) {
+      sizes |= keep(entry[0], item.*first);
+      sizes |= keep(entry[1], item.*second);
+      entry += 2;
+    }
+    sizes_ = sizes;
   }
 
   // The number of texts kept.
@@ -148,6 +159,12 @@ class KeptTexts {
     if (!packed(text.size())) return text == std::string_view(whole_).substr(entry.head, text.size());
     const Entry words = words_of(text);
     return ((words.head ^ entry.head) | (words.tail ^ entry.tail)) == 0;
+  }
+  // Writes the entry of `text` and tells its size as a bit of sizes_.
+  [[gnu::always_inline]] std::uint8_t keep(Entry& entry, std::string_view text) {
+    const std::size_t n = text.size();
+    entry = packed(n) ? words_of(text) : kept_whole(text);
+    return n >= 8 && n <= 16 ? kLong : n >= 4 && n < 8 ? kShort : kOther;
   }
   // The entry of a text kept whole, which is appended to whole_.
   Entry kept_whole(std::string_view text) {

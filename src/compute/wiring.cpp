@@ -20,13 +20,9 @@ bool may_be_noted(std::string_view end) {
 }  // namespace
 
 Wiring::Wiring(const OneBased<WireRecord>& wires) {
-  ends_.resize(2 * wires.size());
-  std::size_t end = 0;
-  for (const WireRecord& wire : wires) {
-    ends_.set(end++, wire.end_a);
-    ends_.set(end++, wire.end_b);
+  ends_.set_pairs(std::span<const WireRecord>(wires.vector()), &WireRecord::end_a, &WireRecord::end_b);
+  for (const WireRecord& wire : wires)
     if (may_be_noted(wire.end_a) || may_be_noted(wire.end_b)) note(wire);
-  }
 }
 
 void Wiring::note(const WireRecord& wire) {

@@ -115,11 +115,7 @@ TEST(KeptTexts, PairsTellEveryChangeOfTheirList) {
   mixed[20].second = letters(23);
   for (const std::vector<Pair>& pairs : {long_only, in_words, mixed}) {
     KeptTexts kept;
-    kept.resize(2 * pairs.size());
-    for (std::size_t k = 0; k < pairs.size(); ++k) {
-      kept.set(2 * k, pairs[k].first);
-      kept.set(2 * k + 1, pairs[k].second);
-    }
+    kept.set_pairs(std::span<const Pair>(pairs), &Pair::first, &Pair::second);
     const auto same = [&](const std::vector<Pair>& now) {
       return kept.same_pairs(std::span<const Pair>(now), &Pair::first, &Pair::second);
     };
