@@ -94,9 +94,11 @@ class ResultWriter {
   // The places of the next `count` results, to be written with write() in
   // order: a writer of many results fills them in a loop of its own. The
   // places past the earlier list's end are made empty.
+  // None (nullptr) for no result.
   ElementResult* next_places(std::size_t count) {
+    if (count == 0) return nullptr;
     if (results_.size() < written_ + count) results_.resize(written_ + count);
-    ElementResult* const places = &*(results_.begin() + static_cast<std::ptrdiff_t>(written_));
+    ElementResult* const places = &results_.at(written_ + 1);
     written_ += count;
     return places;
   }
