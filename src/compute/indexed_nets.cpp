@@ -331,6 +331,12 @@ TerminalId IndexedNets::intern(std::string_view text, std::uint64_t hash) {
                  {kPseudoJunction, element_may_merge(texts.up, name, mode_, multimeter_flag_) == 1});
     return {up, up + 1};
   }
+  return add_named_element(name);
+}
+
+// Any other new element is found or made by the text of its "∧" end. Kept
+// out of line, so that the common case above saves few registers.
+[[gnu::noinline]] std::pair<TerminalId, TerminalId> IndexedNets::add_named_element(std::string_view name) {
   scratch_text_.assign(name).append(kMarkUp);
   const TerminalId up = intern(scratch_text_);
   return {up, other(up)};
@@ -695,7 +701,9 @@ void IndexedNets::erase_everywhere(TerminalId t) {
   while (!terminals_[t].places.empty()) erase(terminals_[t].places.back());
 }
 
-void IndexedNets::rename_everywhere(std::initializer_list<std::pair<TerminalId, TerminalId>> renames) {
+// Out of line: rename_to_new_ends falls back on it only rarely.
+[[gnu::noinline]] void IndexedNets::rename_everywhere(
+    std::initializer_list<std::pair<TerminalId, TerminalId>> renames) {
   std::vector<std::pair<Place, TerminalId>>& changes = scratch_renames_;
   changes.clear();
   for (auto pair = renames.begin(); pair != renames.end(); ++pair) {

@@ -441,6 +441,8 @@ class IndexedNets {
   void move_slot(Place place, TerminalId to);
   // rename_everywhere({{from, to}}) for a `to` that stands nowhere.
   void move_places(TerminalId from, TerminalId to);
+  // add_numbered_element for a name that has no fresh pseudo-component number.
+  std::pair<TerminalId, TerminalId> add_named_element(std::string_view name);
   void rename_in_net(NetId n, TerminalId from, TerminalId to);
   bool stands_nowhere(TerminalId t) const;
   bool may_hand_over(TerminalId from, NetId i, TerminalId to, NetId j) const;
