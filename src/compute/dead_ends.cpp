@@ -64,32 +64,48 @@ int prune_dead_ends(IndexedNets& nets, const PseudoRegistry& registry, OneBased<
 
   // Nets are only ever removed: their slots stay as many.
   const NetId slots = nets.net_slots();
-  // Elements hanging by a lone terminal (later nets see earlier removals).
-  if (rules.prunes_lone_terminals) {
-    for (NetId n = 0; n < slots; ++n) {
-      if (!nets.alive(n) || nets.size(n) != 1) continue;
-      const TerminalId terminal = nets.first_two(n).first;
-      if (!rules.lone_terminal_kept.empty() && nets.text(terminal).starts_with(rules.lone_terminal_kept))
-        continue;
-      const TerminalId end = nets.other(terminal);
-      nets.erase_everywhere(terminal);
-      nets.erase_everywhere(end);
-      result = 1;
-    }
-  }
 
   // Elements of which only one terminal is left in the nets, in the order
   // their names first appear.
   std::vector<int> elements;
   std::vector<bool> listed(static_cast<std::size_t>(nets.element_count()), false);
-  for (NetId n = 0; n < slots; ++n) {
-    if (!nets.alive(n)) continue;
+  // Whether a net is left empty already; with no erasure after the listing,
+  // only such a net could go with the empty ones.
+  bool empty_net = false;
+  const auto list_elements_in = [&](NetId n) {
+    empty_net = empty_net || nets.size(n) == 0;
     nets.for_each_terminal_in(n, [&](TerminalId t) {
       const int element = nets.element(t);
       if (listed[static_cast<std::size_t>(element)] || nets.element_name(element).empty()) return;
       listed[static_cast<std::size_t>(element)] = true;
       elements.push_back(element);
     });
+  };
+
+  // Elements hanging by a lone terminal go first (later nets see earlier
+  // removals). The same walk lists the elements as long as none went:
+  // nearly always none does, and the nets are walked once.
+  for (NetId n = 0; n < slots; ++n) {
+    if (!nets.alive(n)) continue;
+    if (rules.prunes_lone_terminals && nets.size(n) == 1) {
+      const TerminalId terminal = nets.first_two(n).first;
+      if (rules.lone_terminal_kept.empty() || !nets.text(terminal).starts_with(rules.lone_terminal_kept)) {
+        const TerminalId end = nets.other(terminal);
+        nets.erase_everywhere(terminal);
+        nets.erase_everywhere(end);
+        result = 1;
+      }
+    }
+    if (result == 0) list_elements_in(n);
+  }
+  // A removal may have taken terminals from nets listed already: the
+  // elements are listed again from the nets as the removals left them.
+  if (result == 1) {
+    elements.clear();
+    listed.assign(listed.size(), false);
+    empty_net = false;
+    for (NetId n = 0; n < slots; ++n)
+      if (nets.alive(n)) list_elements_in(n);
   }
   for (int element : elements) {
     if (nets.element_name(element) == rules.own_element) continue;
@@ -108,7 +124,7 @@ int prune_dead_ends(IndexedNets& nets, const PseudoRegistry& registry, OneBased<
     result = 1;
   }
 
-  if (nets.drop_empty_nets()) result = 1;
+  if ((result == 1 || empty_net) && nets.drop_empty_nets()) result = 1;
   return result;
 }
 

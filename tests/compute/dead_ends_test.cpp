@@ -47,6 +47,14 @@ TEST(PruneDeadEnds, LoneTerminalsSpareTheSolvedElement) {
   EXPECT_EQ(probes, net_list({{"多用表1∧"}, {"多用表1∨"}}));
 }
 
+TEST(PruneDeadEnds, HalfConnectedElementsAfterALoneTerminalGoes) {
+  // L1 goes for its lone terminal; D, half-connected in a later net, goes too.
+  PseudoRegistry registry;
+  NetList nets = net_list({{"电源1∧"}, {"L1∨"}, {"L1∧", "R1∧", "R2∧"}, {"R1∨", "R2∨", "电源1∨", "D∧"}});
+  EXPECT_EQ(prune_dead_ends(nets, ReductionMode::MainSolve, registry), 1);
+  EXPECT_EQ(nets, net_list({{"电源1∧"}, {"R1∧", "R2∧"}, {"R1∨", "R2∨", "电源1∨"}}));
+}
+
 TEST(PruneDeadEnds, DiagramRecordsFreeCircuitsOnlyForHalfConnectedElements) {
   PseudoRegistry registry;
   registry.push_back({"拟电源1", "*", {}, {}, 0.0, 2.0, 1.0});
