@@ -13,24 +13,6 @@
 
 namespace amp {
 
-NetId NetSet::first_from(NetId n) const {
-  const auto at = static_cast<std::size_t>(n);
-  std::size_t word = at / 64;
-  if (word >= bits_.size()) return kNone;
-  if (const std::uint64_t here = bits_[word] & (~std::uint64_t{0} << (at % 64)); here != 0)
-    return static_cast<NetId>(word * 64 + static_cast<std::size_t>(std::countr_zero(here)));
-  // The next word that holds any, through the summary.
-  ++word;
-  for (std::size_t group = word / 64; group < words_.size(); ++group) {
-    std::uint64_t any = words_[group];
-    if (group == word / 64) any &= word % 64 == 0 ? ~std::uint64_t{0} : ~std::uint64_t{0} << (word % 64);
-    if (any == 0) continue;
-    const std::size_t found = group * 64 + static_cast<std::size_t>(std::countr_zero(any));
-    return static_cast<NetId>(found * 64 + static_cast<std::size_t>(std::countr_zero(bits_[found])));
-  }
-  return kNone;
-}
-
 IndexedNets::IndexedNets(std::size_t nets, std::size_t texts, ReductionMode mode, int multimeter_flag,
                          Room* room)
     : mode_(mode), multimeter_flag_(multimeter_flag), room_(room), pseudo_limit_(2 * texts + 64) {

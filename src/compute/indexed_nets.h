@@ -13,6 +13,7 @@
 // are never added to a net, so nets only shrink.
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -75,13 +76,32 @@ class NetSet {
     word &= ~bit;
     if (word == 0) words_[at / 4096] &= ~(std::uint64_t{1} << (at / 64 % 64));
   }
-  // The first member at or after n, kNone when none.
+  // The first member at or after n, kNone when none. In line: asked before
+  // every pass, of sets that are nearly always empty.
   NetId first_from(NetId n) const;
 
  private:
   std::vector<std::uint64_t> bits_;
   std::vector<std::uint64_t> words_;
 };
+
+inline NetId NetSet::first_from(NetId n) const {
+  const auto at = static_cast<std::size_t>(n);
+  std::size_t word = at / 64;
+  if (word >= bits_.size()) return kNone;
+  if (const std::uint64_t here = bits_[word] & (~std::uint64_t{0} << (at % 64)); here != 0)
+    return static_cast<NetId>(word * 64 + static_cast<std::size_t>(std::countr_zero(here)));
+  // The next word that holds any, through the summary.
+  ++word;
+  for (std::size_t group = word / 64; group < words_.size(); ++group) {
+    std::uint64_t any = words_[group];
+    if (group == word / 64) any &= word % 64 == 0 ? ~std::uint64_t{0} : ~std::uint64_t{0} << (word % 64);
+    if (any == 0) continue;
+    const std::size_t found = group * 64 + static_cast<std::size_t>(std::countr_zero(any));
+    return static_cast<NetId>(found * 64 + static_cast<std::size_t>(std::countr_zero(bits_[found])));
+  }
+  return kNone;
+}
 
 // The lists the series and parallel steps work with, kept with the index
 // from merge to merge so that a reduction's merges allocate once (the
