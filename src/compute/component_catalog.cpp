@@ -1,6 +1,7 @@
 #include "compute/component_catalog.h"
 
 #include <atomic>
+#include <span>
 
 #include "compute/meter_names.h"
 #include "model/terminals.h"
@@ -32,14 +33,12 @@ ComponentCatalog::ComponentCatalog(const OneBased<ComponentRecord>& components)
       kinds_named_(components.size() + 1, 0) {
   const std::size_t count = components.size();
   names_.reserve(count);
-  described_.resize(2 * count);
+  described_.set_pairs(std::span<const ComponentRecord>(components.vector()), &ComponentRecord::name,
+                       &ComponentRecord::type_key);
   kinds_.reserve(count);
   facts_.reserve(count);
-  std::size_t described = 0;
   for (const ComponentRecord& component : components) {
     names_.push_back(component.name);
-    described_.set(described++, component.name);
-    described_.set(described++, component.type_key);
     kinds_.push_back(kind_of(component.type_key));
     facts_.push_back(name_facts(component.name));
     if (first_source_ == 0 && (facts_.back() & kSourceNamed) != 0) first_source_ = facts_.size();

@@ -130,14 +130,15 @@ class ResultWriter {
   std::size_t written_ = 0;
 };
 
-// a / b when |b| > 1e-7. Otherwise 0 when |a| ≤ 1e-7, else the infinite
-// value with the sign of a: what a current through no resistance becomes.
-// What a / b gives over no resistance: out of the loops that divide, which
+// What a / b gives over no resistance: 0 when |a| ≤ 1e-7, else the
+// infinite value with the sign of a. Out of the loops that divide, which
 // rarely take it.
 [[gnu::noinline]] inline double zero_or_infinite(double a) {
   if (approx_zero(a)) return 0.0;
   return a > 0 ? kInfiniteValue : -kInfiniteValue;
 }
+// a / b when |b| > 1e-7, else zero_or_infinite(a): what a current through
+// no resistance becomes.
 inline double divide_or_infinite(double a, double b) {
   if (std::fabs(b) > kTolerance) [[likely]]
     return a / b;

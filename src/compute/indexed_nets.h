@@ -95,7 +95,7 @@ inline NetId NetSet::first_from(NetId n) const {
   ++word;
   for (std::size_t group = word / 64; group < words_.size(); ++group) {
     std::uint64_t any = words_[group];
-    if (group == word / 64) any &= word % 64 == 0 ? ~std::uint64_t{0} : ~std::uint64_t{0} << (word % 64);
+    if (group == word / 64) any &= ~std::uint64_t{0} << (word % 64);
     if (any == 0) continue;
     const std::size_t found = group * 64 + static_cast<std::size_t>(std::countr_zero(any));
     return static_cast<NetId>(found * 64 + static_cast<std::size_t>(std::countr_zero(bits_[found])));

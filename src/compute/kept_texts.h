@@ -118,19 +118,17 @@ class KeptTexts {
   // The entry of a text of 4 to 16 bytes (most texts): its first and last
   // 8 bytes, or 4 for a text of less than 8.
   static Entry words_of_most(std::string_view text) {
-    const std::size_t n = text.size();
-    if (n >= 8) return words_of_long(text);
-    std::uint32_t head, tail;
-    std::memcpy(&head, text.data(), 4);
-    std::memcpy(&tail, text.data() + n - 4, 4);
-    return {head, tail, n};
+    return text.size() >= 8 ? words_of_long(text) : end_words<std::uint32_t>(text);
   }
   // The entry of a text of 8 to 16 bytes: its first and last 8 bytes.
-  static Entry words_of_long(std::string_view text) {
+  static Entry words_of_long(std::string_view text) { return end_words<std::uint64_t>(text); }
+  // The entry of a text of at least sizeof(Word) bytes: its first and last Word.
+  template <typename Word>
+  static Entry end_words(std::string_view text) {
     const std::size_t n = text.size();
-    std::uint64_t head, tail;
-    std::memcpy(&head, text.data(), 8);
-    std::memcpy(&tail, text.data() + n - 8, 8);
+    Word head, tail;
+    std::memcpy(&head, text.data(), sizeof(Word));
+    std::memcpy(&tail, text.data() + n - sizeof(Word), sizeof(Word));
     return {head, tail, n};
   }
   // The entry of a packed text. Every byte of an entry follows from the
@@ -157,8 +155,7 @@ class KeptTexts {
   // same() for a text of less than 4 or more than 16 bytes, of the entry's size.
   [[gnu::noinline, gnu::pure]] bool same_other(const Entry& entry, std::string_view text) const {
     if (!packed(text.size())) return text == std::string_view(whole_).substr(entry.head, text.size());
-    const Entry words = words_of(text);
-    return ((words.head ^ entry.head) | (words.tail ^ entry.tail)) == 0;
+    return same_words(entry, words_of(text));
   }
   // Writes the entry of `text` and tells its size as a bit of sizes_.
   [[gnu::always_inline]] std::uint8_t keep(Entry& entry, std::string_view text) {
