@@ -522,11 +522,18 @@ inline bool IndexedNets::erase_slots_in_net(NetId n, TerminalId t) {
 [[gnu::flatten]] void IndexedNets::drop_group(NetId i, NetId j, std::span<const TerminalId> joining) {
   std::vector<TerminalId>& erased = scratch_erased_;
   erased.clear();
-  // A text listed twice has no place left in the net the second time.
-  for (const TerminalId g : joining)
-    if (!drop_single_member(i, j, g) && erase_slots_in_net(i, g)) erased.push_back(g);
-  for (const TerminalId g : joining)
-    if (erase_slots_in_net(j, other(g))) erased.push_back(other(g));
+  // A text listed twice has no place left in the net the second time. A
+  // single member leaves no other end in net j: when all are, as nearly
+  // always, no other end is looked for there.
+  bool all_single = true;
+  for (const TerminalId g : joining) {
+    if (drop_single_member(i, j, g)) continue;
+    all_single = false;
+    if (erase_slots_in_net(i, g)) erased.push_back(g);
+  }
+  if (!all_single)
+    for (const TerminalId g : joining)
+      if (erase_slots_in_net(j, other(g))) erased.push_back(other(g));
   if (seeds_ready_) {
     refresh_seed(i);
     refresh_seed(j);
@@ -620,17 +627,36 @@ void IndexedNets::rename_in_net(NetId n, TerminalId from, TerminalId to) {
 }
 
 void IndexedNets::rename_ends(TerminalId from, NetId i, TerminalId to, NetId j) {
-  const TerminalId from_end = other(from);
-  const TerminalId to_end = other(to);
   if (!may_hand_over(from, i, to, j)) {
     rename_in_net(i, from, to);
-    rename_in_net(j, from_end, to_end);
+    rename_in_net(j, other(from), other(to));
     return;
   }
-  // Each end takes the other's only place. The junction and merge marks
-  // are the same on both sides, and neither element stands anywhere else,
-  // so the nets' junction counts, seeds and shorted marks stay as they are.
-  for (const auto& [old_end, new_end] : {std::pair{from, to}, std::pair{from_end, to_end}}) {
+  hand_over(from, to);
+}
+
+// Nearly every group's first member may hand its places over: once it has,
+// it stands nowhere, so dropping the group leaves it as it is and takes the
+// others only. Called for every parallel merge: the hand-over and the
+// drop are inlined into it (flatten).
+[[gnu::flatten]] void IndexedNets::replace_group(NetId i, NetId j, std::span<const TerminalId> joining,
+                                                 TerminalId to) {
+  const TerminalId first = joining.front();
+  if (!may_hand_over(first, i, to, j)) {
+    rename_in_net(i, first, to);
+    rename_in_net(j, other(first), other(to));
+    drop_group(i, j, joining);
+    return;
+  }
+  hand_over(first, to);
+  drop_group(i, j, joining.subspan(1));
+}
+
+// Each end takes the other's only place. The junction and merge marks are
+// the same on both sides, and neither element stands anywhere else, so the
+// nets' junction counts, seeds and shorted marks stay as they are.
+inline void IndexedNets::hand_over(TerminalId from, TerminalId to) {
+  for (const auto& [old_end, new_end] : {std::pair{from, to}, std::pair{other(from), other(to)}}) {
     PlaceList& old_places = terminals_[old_end].places;
     const Place place = *old_places.begin();
     net_run(place.net)[static_cast<std::size_t>(place.slot)] = new_end;
@@ -654,7 +680,7 @@ void IndexedNets::rename_ends(TerminalId from, NetId i, TerminalId to, NetId j) 
 // new element stands nowhere and joins just as the old one did (marked
 // texts are never empty, so the junction and merge marks of both ends
 // decide that).
-bool IndexedNets::may_hand_over(TerminalId from, NetId i, TerminalId to, NetId j) const {
+inline bool IndexedNets::may_hand_over(TerminalId from, NetId i, TerminalId to, NetId j) const {
   const Terminal& old_up = terminals_[from];
   const Terminal& new_up = terminals_[to];
   if (!links_ready_ || !old_up.marked || !new_up.marked || old_up.element == new_up.element) return false;

@@ -252,6 +252,9 @@ class IndexedNets {
   // nowhere leaves the pairs it joined at once, and each net's seed is
   // looked at once.
   void drop_group(NetId i, NetId j, std::span<const TerminalId> joining);
+  // A parallel group's merge: rename_ends(joining.front(), i, to, j), then
+  // drop_group(i, j, joining).
+  void replace_group(NetId i, NetId j, std::span<const TerminalId> joining, TerminalId to);
   // Every occurrence of t erased from every net.
   void erase_everywhere(TerminalId t);
   // Renames all occurrences of each `from` at once (a text renamed to a
@@ -466,6 +469,8 @@ class IndexedNets {
   void rename_in_net(NetId n, TerminalId from, TerminalId to);
   bool stands_nowhere(TerminalId t) const;
   bool may_hand_over(TerminalId from, NetId i, TerminalId to, NetId j) const;
+  // rename_ends when may_hand_over: to's element takes from's places and pairs.
+  void hand_over(TerminalId from, TerminalId to);
   void build_seeds();
   void build_links();
   void build_shorts();

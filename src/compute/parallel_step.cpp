@@ -86,8 +86,7 @@ int merge_parallel(IndexedNets& nets, const ComponentTable& components, PseudoRe
     // The first pair's terminals become the new ends (in the first net and
     // the second only); the others go.
     const auto [up, down] = nets.add_pseudo_element(name, counter);
-    nets.rename_ends(joining.front(), first_net, up, second_net);
-    nets.drop_group(first_net, second_net, joining);
+    nets.replace_group(first_net, second_net, joining, up);
     append_pseudo_record(registry, std::move(name), "|", std::move(members), lists.names, lists.known, mode,
                          components, width, height);
     result = 1;

@@ -217,7 +217,7 @@ TEST(IndexedNets, SearchesAgreeWithPlainSearchesAfterRandomChanges) {
             // Both ends to a new element, as a parallel group takes them, or
             // to one that may already stand somewhere; then, as the group
             // does, the other texts of n whose other ends stand in that net
-            // go (t listed first, some listed twice).
+            // go (t listed first, some listed twice), in two calls or one.
             const PlaceList& ends = nets.places(nets.other(t));
             if (ends.empty() || ends.begin()->net == n) break;
             const NetId m = ends.begin()->net;
@@ -225,7 +225,12 @@ TEST(IndexedNets, SearchesAgreeWithPlainSearchesAfterRandomChanges) {
             for (const TerminalId g : held)
               if (nets.holds(m, nets.other(g))) group.insert(group.end(), 1 + pick(4) / 3, g);
             const std::string name = (pick(3) == 0 ? "P" : "Q") + std::to_string(fresh++);
-            nets.rename_ends(t, n, nets.add_element(pick(4) == 0 ? "P1" : name).first, m);
+            const TerminalId to = nets.add_element(pick(4) == 0 ? "P1" : name).first;
+            if (pick(2) == 0) {
+              nets.replace_group(n, m, group, to);
+              break;
+            }
+            nets.rename_ends(t, n, to, m);
             if (pick(2) == 0) nets.drop_group(n, m, group);
             break;
           }
