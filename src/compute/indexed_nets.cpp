@@ -977,11 +977,6 @@ void IndexedNets::relink(int e, std::span<const std::pair<NetId, NetId>> links) 
   }
 }
 
-inline bool IndexedNets::parallel_pair(NetId i, NetId j, const PairLinks::List* joining) const {
-  return joining != nullptr && joining->size() >= 2 && nets_[i].alive && nets_[j].alive &&
-         nets_[i].live > 2 && nets_[j].live > 2;
-}
-
 inline void IndexedNets::recount_pair(NetId i, NetId j, std::size_t list) {
   if (!parallel_pair(i, j, &links_.list(list))) return;
   parallel_pairs_.push_back({i, j, list});
@@ -1070,12 +1065,9 @@ void IndexedNets::compact(NetId n) {
   net.dead = 0;
 }
 
-std::pair<NetId, NetId> IndexedNets::first_parallel_pair() {
-  compact_sparse_nets();
-  if (!links_ready_) build_links();
-  refresh_stale_links();
-  // Nets only shrink, so a pair with a net of two terminals or fewer never
-  // qualifies again.
+// Nets only shrink, so a pair with a net of two terminals or fewer never
+// qualifies again.
+std::pair<NetId, NetId> IndexedNets::next_listed_pair() {
   while (!parallel_pairs_.empty()) {
     const ListedPair& top = parallel_pairs_.front();
     if (parallel_pair(top.i, top.j, &links_.list(top.list))) return {top.i, top.j};
@@ -1085,17 +1077,6 @@ std::pair<NetId, NetId> IndexedNets::first_parallel_pair() {
   return {kNone, kNone};
 }
 
-std::span<const int> IndexedNets::joining_elements(NetId i, NetId j) {
-  refresh_stale_links();
-  // Nearly always the pair just found, on top of the pairs listed.
-  const bool on_top =
-      !parallel_pairs_.empty() && parallel_pairs_.front().i == i && parallel_pairs_.front().j == j;
-  PairLinks::List* joining = on_top ? &links_.list(parallel_pairs_.front().list) : links_.find(i, j);
-  if (joining == nullptr) return {};
-  // Sorted where they are listed (nothing else reads their order), nearly
-  // always in order already: the later element joined later.
-  if (!std::is_sorted(joining->begin(), joining->end())) std::sort(joining->begin(), joining->end());
-  return {joining->begin(), joining->size()};
-}
+void IndexedNets::sort_list(PairLinks::List& joining) { std::sort(joining.begin(), joining.end()); }
 
 }  // namespace amp

@@ -286,10 +286,33 @@ class IndexedNets {
   }
   // The first pair i < j of nets of more than two terminals each, joined by
   // two or more distinct mergeable elements; {kNone, kNone} when none.
-  std::pair<NetId, NetId> first_parallel_pair();
+  // In line: asked before every parallel merge and once more after the
+  // last; the pairs that no longer qualify are dropped out of line.
+  std::pair<NetId, NetId> first_parallel_pair() {
+    compact_sparse_nets();
+    if (!links_ready_) build_links();
+    refresh_stale_links();
+    if (!parallel_pairs_.empty()) {
+      const ListedPair& top = parallel_pairs_.front();
+      if (parallel_pair(top.i, top.j, &links_.list(top.list))) return {top.i, top.j};
+    }
+    return next_listed_pair();
+  }
   // The distinct elements joining nets i < j (terminal in i, other end in
   // j), in order, as the index lists them until its next change.
-  std::span<const int> joining_elements(NetId i, NetId j);
+  // In line: asked once for every parallel merge, nearly always of the pair
+  // just found, on top of the pairs listed.
+  std::span<const int> joining_elements(NetId i, NetId j) {
+    refresh_stale_links();
+    const bool on_top =
+        !parallel_pairs_.empty() && parallel_pairs_.front().i == i && parallel_pairs_.front().j == j;
+    PairLinks::List* joining = on_top ? &links_.list(parallel_pairs_.front().list) : links_.find(i, j);
+    if (joining == nullptr) return {};
+    // Sorted where they are listed (nothing else reads their order), nearly
+    // always in order already: the later element joined later.
+    if (!std::is_sorted(joining->begin(), joining->end())) sort_list(*joining);
+    return {joining->begin(), joining->size()};
+  }
   // Whether terminal g joins: non-empty, no junction, mergeable, with an
   // other end that is non-empty and without a junction.
   bool joins(TerminalId g) const {
@@ -504,7 +527,13 @@ class IndexedNets {
   void refresh_listed_links();
   // Lists the pair when its joining elements (list number `list`) make it qualify.
   void recount_pair(NetId i, NetId j, std::size_t list);
-  bool parallel_pair(NetId i, NetId j, const PairLinks::List* joining) const;
+  bool parallel_pair(NetId i, NetId j, const PairLinks::List* joining) const {
+    return joining != nullptr && joining->size() >= 2 && nets_[i].alive && nets_[j].alive &&
+           nets_[i].live > 2 && nets_[j].live > 2;
+  }
+  static void sort_list(PairLinks::List& joining);
+  // first_parallel_pair once the top pair, if any, no longer qualifies.
+  std::pair<NetId, NetId> next_listed_pair();
   void refresh_seed(NetId n);
   // Before a search: nearly always none is listed.
   void compact_sparse_nets() {
