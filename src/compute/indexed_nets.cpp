@@ -652,6 +652,32 @@ void IndexedNets::rename_ends(TerminalId from, NetId i, TerminalId to, NetId j) 
   drop_group(i, j, joining.subspan(1));
 }
 
+// Each member but the first leaves its two places and its pairs (as
+// drop_single_member would have it), with nothing of it to look at first.
+[[gnu::flatten]] void IndexedNets::replace_single_group(NetId i, NetId j, std::span<const TerminalId> joining,
+                                                        TerminalId to) {
+  const TerminalId first = joining.front();
+  if (!may_hand_over(first, i, to, j)) {
+    replace_group(i, j, joining, to);
+    return;
+  }
+  hand_over(first, to);
+  for (const TerminalId g : joining.subspan(1)) {
+    const Terminal& terminal = terminals_[static_cast<std::size_t>(g)];
+    erase_slot(*terminal.places.begin());
+    erase_slot(*terminals_[static_cast<std::size_t>(terminal.other)].places.begin());
+    const int e = terminal.element;
+    Element& element = elements_[static_cast<std::size_t>(e)];
+    if (element.stale) continue;
+    for (const Link& link : element.links) links_.list(link.list).erase(e);
+    element.links.clear();
+  }
+  if (seeds_ready_) {
+    refresh_seed(i);
+    refresh_seed(j);
+  }
+}
+
 // Each end takes the other's only place. The junction and merge marks are
 // the same on both sides, and neither element stands anywhere else, so the
 // nets' junction counts, seeds and shorted marks stay as they are.

@@ -255,6 +255,10 @@ class IndexedNets {
   // A parallel group's merge: rename_ends(joining.front(), i, to, j), then
   // drop_group(i, j, joining).
   void replace_group(NetId i, NetId j, std::span<const TerminalId> joining, TerminalId to);
+  // The same for a group whose every member single_end_in found, in net i's
+  // order, with nothing changed since joining_elements(i, j) listed them but
+  // to's element made: each member is known to stand just there, once.
+  void replace_single_group(NetId i, NetId j, std::span<const TerminalId> joining, TerminalId to);
   // Every occurrence of t erased from every net.
   void erase_everywhere(TerminalId t);
   // Renames all occurrences of each `from` at once (a text renamed to a
@@ -321,18 +325,20 @@ class IndexedNets {
     const Terminal& end = terminals_[static_cast<std::size_t>(terminal.other)];
     return !end.empty && !end.junction;
   }
-  // For an element with no texts but its two ends, each standing in one net
-  // at most (as nearly every element): its terminal that joins nets i < j,
-  // kNone when it does not join them. False for any other element.
-  bool single_joining_end(int element, NetId i, NetId j, TerminalId& end) const {
+  // For an element joining_elements(i, j) listed, with no texts but its two
+  // ends, one standing once in net i and the other once in net j (as nearly
+  // every member of a parallel group): its end in net i, which joins them.
+  // kNone for any other element.
+  TerminalId single_end_in(int element, NetId i, NetId j) const {
     const Element& record = elements_[static_cast<std::size_t>(element)];
-    std::pair<NetId, NetId> pair;
-    if (!single_link(record, pair)) return false;
-    end = kNone;
-    if (pair == std::pair{i, j})
-      end =
-          terminals_[static_cast<std::size_t>(record.up)].places.begin()->net == i ? record.up : record.down;
-    return true;
+    if (!record.unmarked.empty() || record.up == kNone || record.down == kNone) return kNone;
+    const PlaceList& up = terminals_[static_cast<std::size_t>(record.up)].places;
+    const PlaceList& down = terminals_[static_cast<std::size_t>(record.down)].places;
+    if (up.size() != 1 || down.size() != 1) return kNone;
+    const NetId at_up = up.begin()->net;
+    const NetId at_down = down.begin()->net;
+    if (at_up == i && at_down == j) return record.up;
+    return at_down == i && at_up == j ? record.down : kNone;
   }
   // The first net after `after` (kNone: from the start) that may hold both
   // ends of an element; kNone when none. A net reported may turn out clean.

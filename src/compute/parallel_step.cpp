@@ -14,17 +14,19 @@ namespace {
 // Every joining pair of the group, as g in net i order, each g as many times
 // as its other end stands in net j, into lists.joining. A terminal text
 // that a net holds twice (a wire from a terminal to itself) pairs twice but
-// is still one element.
-void find_joining_terminals(IndexedNets& nets, NetId i, NetId j, StepLists& lists) {
+// is still one element. True when every element joins by its one end in net
+// i, its other end in net j, and stands nowhere else.
+bool find_joining_terminals(IndexedNets& nets, NetId i, NetId j, StepLists& lists) {
   std::vector<StepLists::Joining>& found = lists.found;
   found.clear();
+  bool single = true;
   for (const int element : nets.joining_elements(i, j)) {
-    // Nearly every element joins by its one end in net i, its other end in net j.
-    TerminalId end = kNone;
-    if (nets.single_joining_end(element, i, j, end)) {
-      if (end != kNone) found.push_back({nets.places(end).begin()->slot, end, 1});
+    // Nearly every element is so.
+    if (const TerminalId end = nets.single_end_in(element, i, j); end != kNone) {
+      found.push_back({nets.places(end).begin()->slot, end, 1});
       continue;
     }
+    single = false;
     nets.for_each_terminal_of(element, [&](TerminalId g) {
       if (!nets.joins(g)) return;
       std::size_t times = 0;
@@ -48,6 +50,7 @@ void find_joining_terminals(IndexedNets& nets, NetId i, NetId j, StepLists& list
   // Nearly always once each: pushed one by one rather than filled.
   for (const StepLists::Joining& pair : found)
     for (std::size_t k = 0; k < pair.times; ++k) lists.joining.push_back(pair.g);
+  return single;
 }
 
 }  // namespace
@@ -62,7 +65,7 @@ int merge_parallel(IndexedNets& nets, const ComponentTable& components, PseudoRe
   for (;;) {
     const auto [first_net, second_net] = nets.first_parallel_pair();
     if (first_net == kNone) return result;
-    find_joining_terminals(nets, first_net, second_net, lists);
+    const bool single = find_joining_terminals(nets, first_net, second_net, lists);
     const std::vector<TerminalId>& joining = lists.joining;
     std::string name = next_pseudo_name(counter);
     // Members stand in the reverse order of discovery; a parallel group is as
@@ -86,7 +89,10 @@ int merge_parallel(IndexedNets& nets, const ComponentTable& components, PseudoRe
     // The first pair's terminals become the new ends (in the first net and
     // the second only); the others go.
     const auto [up, down] = nets.add_pseudo_element(name, counter);
-    nets.replace_group(first_net, second_net, joining, up);
+    if (single)
+      nets.replace_single_group(first_net, second_net, joining, up);
+    else
+      nets.replace_group(first_net, second_net, joining, up);
     append_pseudo_record(registry, std::move(name), "|", std::move(members), lists.names, lists.known, mode,
                          components, width, height);
     result = 1;

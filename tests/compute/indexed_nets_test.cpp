@@ -249,6 +249,52 @@ TEST(IndexedNets, SearchesAgreeWithPlainSearchesAfterRandomChanges) {
   }
 }
 
+// A parallel group whose members each stand once in its two nets, merged
+// as the step merges it, leaves the nets and every search as the general
+// merge does; the members come from net lists where most elements are so,
+// and the new element's name is at times one the nets hold already.
+TEST(IndexedNets, MergesAGroupOfSingleMembersAsTheGeneralMergeDoes) {
+  std::mt19937 rng(11);
+  const auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+  int merged = 0;
+  for (int round = 0; round < 300; ++round) {
+    NetList list(static_cast<std::size_t>(3 + pick(4)));
+    const auto place = [&](const std::string& text) {
+      list.at(static_cast<std::size_t>(1 + pick(static_cast<int>(list.size())))).push_back(text);
+    };
+    for (int e = 0, elements = 4 + pick(8); e < elements; ++e) {
+      const std::string name = "R" + std::to_string(e);
+      place(name + "∧");
+      place(name + "∨");
+      if (pick(8) == 0) place(name + (pick(2) == 0 ? "∨" : ""));
+    }
+    IndexedNets single(list, ReductionMode::MainSolve);
+    IndexedNets general(list, ReductionMode::MainSolve);
+    for (int merge = 0; merge < 6; ++merge) {
+      const auto [i, j] = single.first_parallel_pair();
+      ASSERT_EQ(std::pair(i, j), general.first_parallel_pair()) << "round " << round;
+      if (i == kNone) break;
+      std::vector<TerminalId> group;
+      for (const int e : single.joining_elements(i, j)) group.push_back(single.single_end_in(e, i, j));
+      if (std::count(group.begin(), group.end(), kNone) > 0) {
+        single.remove_net(i);
+        general.remove_net(i);
+        continue;
+      }
+      std::sort(group.begin(), group.end(), [&single](TerminalId a, TerminalId b) {
+        return single.places(a).begin()->slot < single.places(b).begin()->slot;
+      });
+      const std::string name = pick(4) == 0 ? "R0" : "P" + std::to_string(merge);
+      single.replace_single_group(i, j, group, single.add_element(name).first);
+      general.replace_group(i, j, group, general.add_element(name).first);
+      ASSERT_EQ(single.net_list(), general.net_list()) << "round " << round;
+      ASSERT_NO_FATAL_FAILURE(expect_plain_searches(single, round));
+      ++merged;
+    }
+  }
+  EXPECT_GT(merged, 200);
+}
+
 // Terminals as the plain rules number them: a text new to the index takes
 // the next id, its other end (other_terminal) the one after when that is new
 // too; elements are numbered as their names (component_of_terminal) are
