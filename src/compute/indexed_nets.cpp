@@ -985,14 +985,12 @@ void IndexedNets::refresh_links(int e) {
 }
 
 // The element's links become `links`, each pair's list of joining elements
-// with them.
+// with them. A pair qualifies only once a list grows (nets only shrink), and
+// is listed then: a pair that still qualifies once the element leaves it
+// did so before, and is listed already.
 void IndexedNets::relink(int e, std::span<const std::pair<NetId, NetId>> links) {
   Element& element = elements_[static_cast<std::size_t>(e)];
-  for (const Link& link : element.links) {
-    PairLinks::List& joining = links_.list(link.list);
-    joining.erase(e);
-    if (joining.size() >= 2) recount_pair(link.i, link.j, link.list);
-  }
+  for (const Link& link : element.links) links_.list(link.list).erase(e);
   element.links.clear();
   for (const auto& [i, j] : links) {
     const std::size_t list = links_.of(i, j);
