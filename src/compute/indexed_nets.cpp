@@ -985,9 +985,10 @@ void IndexedNets::refresh_links(int e) {
 }
 
 // The element's links become `links`, each pair's list of joining elements
-// with them. A pair qualifies only once a list grows (nets only shrink), and
-// is listed then: a pair that still qualifies once the element leaves it
-// did so before, and is listed already.
+// with them. A pair qualifies only once its list grows to two elements
+// (nets only shrink), and is listed then: one that qualifies with more did
+// so when its list last reached two, and has stayed listed since, as has
+// one that still qualifies once the element leaves it.
 void IndexedNets::relink(int e, std::span<const std::pair<NetId, NetId>> links) {
   Element& element = elements_[static_cast<std::size_t>(e)];
   for (const Link& link : element.links) links_.list(link.list).erase(e);
@@ -996,7 +997,7 @@ void IndexedNets::relink(int e, std::span<const std::pair<NetId, NetId>> links) 
     const std::size_t list = links_.of(i, j);
     PairLinks::List& joining = links_.list(list);
     joining.push_back(e);
-    if (joining.size() >= 2) recount_pair(i, j, list);
+    if (joining.size() == 2) recount_pair(i, j, list);
     element.links.push_back({i, j, list});
   }
 }
