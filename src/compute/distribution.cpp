@@ -1,6 +1,7 @@
 #include "compute/distribution.h"
 
 #include <array>
+#include <cstring>
 #include <utility>
 
 #include "compute/bridge_formula.h"
@@ -12,6 +13,20 @@ namespace {
 
 // The nodes joined by the five bridge members, in member order: 0 is the
 // "∧" end, 1 the first middle node, 2 the "∨" end, 3 the second middle node.
+// Where the resistance of the entry at `index` (from 0) of a list of
+// records or components lies, in bytes from the list's start: the
+// distribution reads many at each walk, and the place worked out once
+// makes each read a load.
+template <typename Record>
+std::size_t resistance_offset(const Record* list, std::size_t index) {
+  const Record& first = list[0];
+  return index * sizeof(Record) + static_cast<std::size_t>(reinterpret_cast<const char*>(&first.resistance) -
+                                                           reinterpret_cast<const char*>(&first));
+}
+
+// A slot or potential's number as a plan keeps it.
+std::uint32_t narrow(std::size_t number) { return static_cast<std::uint32_t>(number); }
+
 struct BridgeMemberNodes {
   int from;
   int to;
@@ -83,19 +98,71 @@ DistributionPlan::DistributionPlan(const ComponentTable& components, const Pseud
     for (const PseudoComponentRecord& record : registry) members += record.members.size();
     const std::size_t groups = registry.size();
     real_results_.reserve(members + 1);
+    names_.reserve(members + 1);
     found_.reserve(members + 1);
-    reads_.reserve(members + groups + 1);
+    sources_.reserve(members + groups + 1);
     member_slots_.reserve(members);
     steps_.reserve(groups);
     potential_.reserve(potential_.size() + members + 2 * groups);
   }
   add(components, registry, element, Listed::ByUp, element_name_, 0, 1, false);
-  resistance_.resize(slots_);
+  settle_slots(components, registry);
 }
 
 std::size_t DistributionPlan::slot(ResistanceSource source) {
-  reads_.add(slots_, source);
-  return slots_++;
+  sources_.push_back(source);
+  return sources_.size() - 1;
+}
+
+void DistributionPlan::settle_slots(const ComponentTable& components, const PseudoRegistry& registry) {
+  const std::size_t count = sources_.size();
+  std::size_t record_count = 0;
+  std::size_t component_count = 0;
+  for (const ResistanceSource& source : sources_) {
+    reach_.take(source);
+    record_count += source.from == ResistanceFrom::Record ? 1 : 0;
+    component_count += source.from == ResistanceFrom::Component ? 1 : 0;
+  }
+  records_.reserve(record_count);
+  components_.reserve(component_count);
+  others_.reserve(count - record_count - component_count);
+  std::vector<std::size_t> settled(count);
+  for (std::size_t k = 0; k < count; ++k) {
+    const ResistanceSource source = sources_[k];
+    if (source.from == ResistanceFrom::Record) {
+      settled[k] = records_.size();
+      records_.push_back(resistance_offset(registry.vector().data(), source.position - 1));
+    } else if (source.from == ResistanceFrom::Component) {
+      settled[k] = record_count + components_.size();
+      components_.push_back(resistance_offset(components.components().vector().data(), source.position - 1));
+    } else {
+      settled[k] = record_count + component_count + others_.size();
+      others_.push_back(source);
+    }
+  }
+  for (Step& step : steps_)
+    if (step.resistance != kNoSlot) step.resistance = settled[step.resistance];
+  for (std::size_t& member : member_slots_) member = settled[member];
+  for (RealResult& real : real_results_) real.resistance = narrow(settled[real.resistance]);
+  sources_ = {};
+  resistance_.resize(count);
+}
+
+void DistributionPlan::read_resistances(const ComponentTable& components, const PseudoRegistry& registry) {
+  reach_.check(components, registry);
+  const ComponentRecord* const component_array = components.components().vector().data();
+  const PseudoComponentRecord* const record_array = registry.vector().data();
+  double* value = resistance_.data();
+  // Unrolled: a read is a load and a store, and the loop's own steps would
+  // be half of them.
+  const auto* const record_bytes = reinterpret_cast<const char*>(record_array);
+#pragma GCC unroll 4
+  for (const std::size_t offset : records_) std::memcpy(value++, record_bytes + offset, sizeof(double));
+  const auto* const component_bytes = reinterpret_cast<const char*>(component_array);
+#pragma GCC unroll 4
+  for (const std::size_t offset : components_) std::memcpy(value++, component_bytes + offset, sizeof(double));
+  for (const ResistanceSource& source : others_)
+    *value++ = read_resistance(source, component_array, record_array);
 }
 
 std::size_t DistributionPlan::add_real(const ElementRef& element, Listed listed, std::string_view result_name,
@@ -103,7 +170,18 @@ std::size_t DistributionPlan::add_real(const ElementRef& element, Listed listed,
   if (listed == Listed::Unlisted) return read ? slot(resistance_source(element)) : kNoSlot;
   const std::size_t at = slot(resistance_source(element));
   const bool by_down = listed == Listed::ByDown;
-  real_results_.push_back({by_down ? far : near, by_down ? near : far, at, std::string(result_name)});
+  RealResult& real = real_results_.emplace_back();
+  real.up = narrow(by_down ? far : near);
+  real.down = narrow(by_down ? near : far);
+  real.resistance = narrow(at);
+  names_.emplace_back(result_name);
+  const std::size_t size = result_name.size();
+  real.words_size = kNotInWords;
+  if (size >= 8 && size <= 16) {
+    real.words_size = narrow(size);
+    std::memcpy(&real.head, result_name.data(), sizeof real.head);
+    std::memcpy(&real.tail, result_name.data() + size - sizeof real.tail, sizeof real.tail);
+  }
   // A whole component's element is the first component so named.
   if (element.half.empty())
     found_.push_back({element.component, catalog});
@@ -199,6 +277,25 @@ inline void DistributionPlan::run(const Step& step, const double* resistance, do
   }
 }
 
+inline void DistributionPlan::write(ElementResult& place, const RealResult& real, const RealResult* reals,
+                                    const std::string* names, const double* potential,
+                                    const double* resistance, int ohmmeter_flag) {
+  const double u = potential[real.up];
+  const double d = potential[real.down];
+  const std::string& held = place.name;
+  if (held.size() == real.words_size) [[likely]] {
+    std::uint64_t head, tail;
+    std::memcpy(&head, held.data(), sizeof head);
+    std::memcpy(&tail, held.data() + held.size() - sizeof tail, sizeof tail);
+    if (((head ^ real.head) | (tail ^ real.tail)) != 0) [[unlikely]]
+      ResultWriter::rename(place, names[&real - reals]);
+  } else if (real.words_size != kNotInWords || held != names[&real - reals]) [[unlikely]] {
+    ResultWriter::rename(place, names[&real - reals]);
+  }
+  ResultWriter::write_values(place, u, d, divide_or_infinite(u - d, resistance[real.resistance]),
+                             ohmmeter_flag);
+}
+
 void DistributionPlan::distribute(const ComponentTable& components, const PseudoRegistry& registry, double up,
                                   double down, int ohmmeter_flag, ResultWriter& results,
                                   std::optional<double> through) {
@@ -209,8 +306,9 @@ void DistributionPlan::distribute(const ComponentTable& components, const Pseudo
   const Step* const steps = steps_.data();
   const Step* const steps_end = steps + steps_.size();
   const RealResult* const reals = real_results_.data();
+  const std::string* const names = names_.data();
   const std::size_t real_count = real_results_.size();
-  reads_.read(resistance, components, registry);
+  read_resistances(components, registry);
   potential[0] = up;
   potential[1] = down;
   results.found_next(found_);
@@ -218,25 +316,22 @@ void DistributionPlan::distribute(const ComponentTable& components, const Pseudo
   const RealResult* real = reals;
   ElementResult* place = results.next_places(real_count);
   if (element_is_real_ && through) {
-    ResultWriter::write(*place, real->name, potential[real->up], potential[real->down], *through,
+    ResultWriter::write(*place, names[0], potential[real->up], potential[real->down], *through,
                         ohmmeter_flag);
     ++real;
     ++place;
   }
   // A step runs once the results before it in the walk are written, as
-  // the results after it may read what it makes; the last turn writes the
-  // rest.
-  for (const Step* step = steps;; ++step) {
-    const RealResult* const until = reals + (step != steps_end ? step->results_before : real_count);
-    for (; real < until; ++real, ++place) {
-      const double u = potential[real->up];
-      const double d = potential[real->down];
-      ResultWriter::write(*place, real->name, u, d, divide_or_infinite(u - d, resistance[real->resistance]),
-                          ohmmeter_flag);
-    }
-    if (step == steps_end) break;
-    run(*step, resistance, potential, member_slots);
+  // the results after it may read what it makes: one loop over the
+  // results runs each step as its turn comes.
+  const RealResult* const reals_end = reals + real_count;
+  const Step* step = steps;
+  const auto turn_of = [&](const Step* s) { return s != steps_end ? reals + s->results_before : reals_end; };
+  for (const RealResult* turn = turn_of(step); real != reals_end; ++real, ++place) {
+    for (; real >= turn; turn = turn_of(++step)) run(*step, resistance, potential, member_slots);
+    write(*place, *real, reals, names, potential, resistance, ohmmeter_flag);
   }
+  for (; step != steps_end; ++step) run(*step, resistance, potential, member_slots);
 }
 
 // The walk of distribute_once: each element reached gets the potentials of

@@ -84,13 +84,27 @@ class DistributionPlan {
   // potentials made before it.
   [[gnu::always_inline]] static void run(const Step& step, const double* resistance, double* potential,
                                          const std::size_t* member_slots);
-  // A listed real element's result: its ends' potentials, its slot and its name.
+  // A listed real element's result: its ends' potentials and its slot,
+  // with its name's size and first and last 8 bytes when it has 8 to 16
+  // (most names do), so that a recompute tells the name in place from
+  // these alone. Its name itself is kept beside it (names_). Small, so
+  // that the loop over them reads little.
   struct RealResult {
-    std::size_t up;
-    std::size_t down;
-    std::size_t resistance;
-    std::string name;
+    std::uint32_t up;
+    std::uint32_t down;
+    std::uint32_t resistance;
+    std::uint32_t words_size;  // the name's size, or kNotInWords
+    std::uint64_t head;
+    std::uint64_t tail;
   };
+  static constexpr std::uint32_t kNotInWords = static_cast<std::uint32_t>(-1);
+  // Writes the result `real` at `place` from the potentials and
+  // resistances by slot; its name, when the place holds another, is the
+  // one beside it in `names` as `real` stands in `reals`.
+  [[gnu::always_inline]] static void write(ElementResult& place, const RealResult& real,
+                                           const RealResult* reals, const std::string* names,
+                                           const double* potential, const double* resistance,
+                                           int ohmmeter_flag);
   // An element reached, listed so, with the potentials of its near and far
   // ends; `read`: its group needs its resistance. Gives its slot when it has one.
   std::size_t add(const ComponentTable& components, const PseudoRegistry& registry, const ElementRef& element,
@@ -99,7 +113,14 @@ class DistributionPlan {
   // catalog numbered `catalog`.
   std::size_t add_real(const ElementRef& element, Listed listed, std::string_view result_name,
                        std::size_t near, std::size_t far, bool read, std::uint64_t catalog);
+  // A slot for `source`'s resistance, numbered in the order asked for.
   std::size_t slot(ResistanceSource source);
+  // Renumbers the slots so that the records' come first, then the whole
+  // components', then the rest, each group in the order asked for, and
+  // keeps where each is read.
+  void settle_slots(const ComponentTable& components, const PseudoRegistry& registry);
+  // Writes every slot's resistance from the lists.
+  void read_resistances(const ComponentTable& components, const PseudoRegistry& registry);
 
   static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
 
@@ -107,14 +128,23 @@ class DistributionPlan {
   std::vector<Step> steps_;
   std::vector<std::size_t> member_slots_;  // of the series and bridge members, step after step
   std::vector<RealResult> real_results_;   // in the order of the walk
+  std::vector<std::string> names_;         // beside real_results_
   // Beside real_results_: for a whole component, the first so named, as the
   // catalog the plan was made with found it.
   FoundComponents found_;
-  ResistanceReads reads_;  // the resistances the steps and results read, into their slots
+  // Where the slots' resistances are read, once settle_slots() has
+  // numbered them: slot k < records_.size() from the record whose
+  // resistance lies records_[k] bytes into the registry's list, the next
+  // components_.size() from the whole components so placed, the rest from
+  // others_ in order.
+  std::vector<ResistanceSource> sources_;  // by slot as asked for, until settled
+  std::vector<std::size_t> records_;
+  std::vector<std::size_t> components_;
+  std::vector<ResistanceSource> others_;
+  ResistanceReach reach_;
   // The plan's element's own result, when it is a real one: the current
   // through it may be given.
   bool element_is_real_ = false;
-  std::size_t slots_ = 0;  // slots handed out
   // Room for one walk, kept for the next.
   std::vector<double> resistance_;  // by slot
   std::vector<double> potential_;   // 0 and 1: the plan's element's ends; then what the steps make

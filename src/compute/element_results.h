@@ -108,17 +108,23 @@ class ResultWriter {
                                            double down, double amperes, int ohmmeter_flag) {
     if (!same_text(result.name, name)) [[unlikely]]
       rename(result, name);
+    write_values(result, up, down, amperes, ohmmeter_flag);
+  }
+  // The same for a writer that tells whether the place holds its name its
+  // own way, and renames it when not.
+  [[gnu::always_inline]] static void write_values(ElementResult& result, double up, double down,
+                                                  double amperes, int ohmmeter_flag) {
     result.potential_up = up;
     result.potential_down = down;
     result.current = amperes;
     result.ohmmeter = ohmmeter_flag;
   }
-
- private:
-  // Out of the loop that puts a recompute's results, which rarely takes them.
+  // Out of the loops that put a recompute's results, which rarely take them.
   [[gnu::noinline]] static void rename(ElementResult& result, std::string_view name) {
     result.name.assign(name);
   }
+
+ private:
   [[gnu::noinline]] void append(std::string_view name, double up, double down, double amperes,
                                 int ohmmeter_flag) {
     results_.emplace_back(name, up, down, amperes, ohmmeter_flag);
