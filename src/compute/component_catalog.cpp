@@ -45,7 +45,10 @@ ComponentCatalog::ComponentCatalog(const OneBased<ComponentRecord>& components)
     facts_named_ |= facts_.back();
   }
   // Positions by kind (Kind::None last), by counting.
-  for (const Kind kind : kinds_) ++kind_start_[kind_index(kind) + 1];
+  for (const Kind kind : kinds_) {
+    ++kind_start_[kind_index(kind) + 1];
+    kinds_present_ |= kind_bit(kind);
+  }
   for (std::size_t k = 1; k < kind_start_.size(); ++k) kind_start_[k] += kind_start_[k - 1];
   by_kind_.resize(count);
   std::array<std::size_t, kKindCount + 2> next = kind_start_;  // where each group's next position goes

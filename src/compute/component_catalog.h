@@ -74,6 +74,8 @@ class ComponentCatalog {
   std::size_t first_named(std::string_view name) const;
   // The first component named as the power source; 0 when none is.
   std::size_t first_source() const { return first_source_; }
+  // The kinds of all components together (kind_bit).
+  std::uint32_t kinds_present() const { return kinds_present_; }
   // True when some component's name says any of `facts` (NameFact bits).
   bool any_named(unsigned facts) const { return (facts_named_ & facts) != 0; }
   // The next component after `position` with its name; 0 when none is.
@@ -99,7 +101,8 @@ class ComponentCatalog {
   std::vector<std::size_t> next_same_name_;               // by 1-based position, 0 at the end
   std::vector<std::uint32_t> kinds_named_;                // by the 1-based position of the first so named
   std::size_t first_source_ = 0;
-  std::uint8_t facts_named_ = 0;  // the NameFact bits of every name together
+  std::uint8_t facts_named_ = 0;     // the NameFact bits of every name together
+  std::uint32_t kinds_present_ = 0;  // kind_bit of every kind listed
 };
 
 }  // namespace amp

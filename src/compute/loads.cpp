@@ -76,6 +76,14 @@ constexpr std::array<bool, kKindCount + 1> kHasLoad = [] {
 
 bool has_load(Kind kind) { return kHasLoad[kind_index(kind)]; }
 
+// The kinds the load update does anything with, as a set (kind_bit).
+constexpr std::uint32_t kLoadKinds = [] {
+  std::uint32_t kinds = 0;
+  for (const LoadRow& row : kLoads)
+    if (row.load != Load::None) kinds |= kind_bit(row.kind);
+  return kinds;
+}();
+
 // Sets the words of one load from the potentials and current it was given
 // (all 0 for a component outside the solved circuit). `catalog` is the
 // catalog of `components`.
@@ -169,8 +177,14 @@ void update_loads(const ElementResults& results, const FoundComponents& found,
   const std::span<const Kind> kinds = catalog.kinds();
   if (kinds.size() != components.size()) index_out_of_range(kinds.size(), components.size());
   ComponentRecord* const records = components.empty() ? nullptr : &components.at(1);
-  table.for_each_result_component<kAnyKind>(results, found, [&](const ElementResult& r, std::size_t i) {
-    records[i - 1].in_circuit = 1;
+  // Every component of a result is in the circuit. The loads among them
+  // then take their words from their results in the same order, which
+  // reads no mark: a loop of its own, which most circuits, having no load,
+  // skip, leaves the marking a loop without calls.
+  table.for_each_result_component<kAnyKind>(
+      results, found, [&](const ElementResult&, std::size_t i) { records[i - 1].in_circuit = 1; });
+  if ((catalog.kinds_present() & kLoadKinds) == 0) return;
+  table.for_each_result_component<kLoadKinds>(results, found, [&](const ElementResult& r, std::size_t i) {
     if (has_load(kinds[i - 1]))
       apply_load(components, catalog, static_cast<int>(i), r.potential_up, r.potential_down, r.current, true);
   });
