@@ -24,6 +24,26 @@ std::size_t resistance_offset(const Record* list, std::size_t index) {
                                                            reinterpret_cast<const char*>(&first));
 }
 
+// The first and last 8 bytes of a name of 8 to 16 bytes, or 4 of one of 4
+// to 7: with its size, what tells it from another.
+struct NameWords {
+  std::uint64_t head;
+  std::uint64_t tail;
+};
+inline NameWords name_words(std::string_view name) {
+  const std::size_t size = name.size();
+  if (size >= 8) {
+    NameWords words{};
+    std::memcpy(&words.head, name.data(), sizeof words.head);
+    std::memcpy(&words.tail, name.data() + size - sizeof words.tail, sizeof words.tail);
+    return words;
+  }
+  std::uint32_t head, tail;
+  std::memcpy(&head, name.data(), sizeof head);
+  std::memcpy(&tail, name.data() + size - sizeof tail, sizeof tail);
+  return {head, tail};
+}
+
 // A slot or potential's number as a plan keeps it.
 std::uint32_t narrow(std::size_t number) { return static_cast<std::uint32_t>(number); }
 
@@ -177,10 +197,11 @@ std::size_t DistributionPlan::add_real(const ElementRef& element, Listed listed,
   names_.emplace_back(result_name);
   const std::size_t size = result_name.size();
   real.words_size = kNotInWords;
-  if (size >= 8 && size <= 16) {
+  if (size >= 4 && size <= 16) {
     real.words_size = narrow(size);
-    std::memcpy(&real.head, result_name.data(), sizeof real.head);
-    std::memcpy(&real.tail, result_name.data() + size - sizeof real.tail, sizeof real.tail);
+    const NameWords words = name_words(result_name);
+    real.head = words.head;
+    real.tail = words.tail;
   }
   // A whole component's element is the first component so named.
   if (element.half.empty())
@@ -284,10 +305,8 @@ inline void DistributionPlan::write(ElementResult& place, const RealResult& real
   const double d = potential[real.down];
   const std::string& held = place.name;
   if (held.size() == real.words_size) [[likely]] {
-    std::uint64_t head, tail;
-    std::memcpy(&head, held.data(), sizeof head);
-    std::memcpy(&tail, held.data() + held.size() - sizeof tail, sizeof tail);
-    if (((head ^ real.head) | (tail ^ real.tail)) != 0) [[unlikely]]
+    const NameWords words = name_words(held);
+    if (((words.head ^ real.head) | (words.tail ^ real.tail)) != 0) [[unlikely]]
       ResultWriter::rename(place, names[&real - reals]);
   } else if (real.words_size != kNotInWords || held != names[&real - reals]) [[unlikely]] {
     ResultWriter::rename(place, names[&real - reals]);

@@ -85,8 +85,8 @@ class DistributionPlan {
   [[gnu::always_inline]] static void run(const Step& step, const double* resistance, double* potential,
                                          const std::size_t* member_slots);
   // A listed real element's result: its ends' potentials and its slot,
-  // with its name's size and first and last 8 bytes when it has 8 to 16
-  // (most names do), so that a recompute tells the name in place from
+  // with its name's size and first and last 8 bytes when it has 8 to 16,
+  // 4 when it has 4 to 7 (most names do), so that a recompute tells the name in place from
   // these alone. Its name itself is kept beside it (names_). Small, so
   // that the loop over them reads little.
   struct RealResult {
