@@ -121,6 +121,7 @@ PseudoRegistry random_registry(std::mt19937& rng, const ComponentTable& componen
 
 TEST(DistributionPlan, WalksAsTheRegistryReadsByName) {
   std::mt19937 rng(1213);
+  ElementResults reused;  // written over by every plan, its names those of the last
   for (int tree = 0; tree < 400; ++tree) {
     OneBased<ComponentRecord> parts{part("变阻器1", "变阻器", static_cast<int>(rng() % 101), 40)};
     std::vector<std::string> pool{"变阻器1左", "变阻器1右"};
@@ -154,6 +155,11 @@ TEST(DistributionPlan, WalksAsTheRegistryReadsByName) {
         plan.distribute(table, registry, up, down, 0, writer, through);
       }
       ASSERT_EQ(bits(got), bits(expected)) << "tree " << tree << ", values " << values;
+      {
+        ResultWriter writer(reused);
+        plan.distribute(table, registry, up, down, 0, writer, through);
+      }
+      ASSERT_EQ(bits(reused), bits(expected)) << "tree " << tree << ", values " << values;
       // The walk made once without a plan gives the same results, and finds
       // their components where the plan does.
       ElementResults once;
