@@ -5,6 +5,7 @@
 #include <memory>
 #include <random>
 #include <span>
+#include <string>
 
 #include "compute/indexed_nets.h"
 #include "compute/reduction_fixture.h"
@@ -95,6 +96,31 @@ TEST(MergeNets, SameResultAsRestartingAcrossManyNets) {
     merge_nets_by_restart(expected);
     merge_nets(nets);
     ASSERT_EQ(nets, expected) << "round " << round;
+  }
+}
+
+// Every word a build's links follow from is compared, whatever its place
+// among lists of several lengths: each component's state word and a
+// resistance box's having no resistance.
+TEST(LinkWords, TellEveryChangedWord) {
+  for (std::size_t count = 1; count <= 9; ++count) {
+    OneBased<ComponentRecord> parts;
+    for (std::size_t k = 1; k < count; ++k)
+      parts.push_back(part("电阻" + std::to_string(k), "电阻", 0, 10.0));
+    parts.push_back(part("电阻箱1", "电阻箱", 0, 5.0));
+    const ComponentTable table(parts);
+    LinkWords words;
+    words.take(table);
+    EXPECT_TRUE(words.taken_from(table)) << count;
+    for (std::size_t k = 1; k <= count; ++k) {
+      parts.at(k).word4 = 1;
+      EXPECT_FALSE(words.taken_from(table)) << count << " components, word of " << k;
+      parts.at(k).word4 = 0;
+    }
+    parts.at(count).resistance = 0.0;
+    EXPECT_FALSE(words.taken_from(table)) << count << " components, no resistance";
+    parts.at(count).resistance = 7.0;
+    EXPECT_TRUE(words.taken_from(table)) << count << " components, another resistance";
   }
 }
 
