@@ -284,6 +284,15 @@ inline void DistributionPlan::run(const Step& step, const double* resistance, do
     const double current = divide_or_infinite(u - d, resistance[step.resistance]);
     double walked = 0.0;
     out[0] = u - current * walked;
+    if (step.count == 2) {
+      // Nearly every series group the steps make is a pair: its two
+      // potentials, in the same operations, without the loop's own.
+      walked += resistance[members[0]];
+      out[1] = u - current * walked;
+      walked += resistance[members[1]];
+      out[2] = u - current * walked;
+      return;
+    }
     for (std::size_t m = 0; m < step.count; ++m) {
       walked += resistance[members[m]];
       out[m + 1] = u - current * walked;
