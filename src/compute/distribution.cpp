@@ -106,8 +106,10 @@ DistributionPlan::Group DistributionPlan::group_of(const PseudoComponentRecord& 
 
 DistributionPlan::DistributionPlan(const ComponentTable& components, const PseudoRegistry& registry,
                                    std::string_view element_name)
-    : element_name_(element_name), potential_(2) {
-  const ElementRef element = resolve_element(components, registry, element_name);
+    : element_name_(element_name),
+      element_(resolve_element(components, registry, element_name)),
+      potential_(2) {
+  const ElementRef& element = element_;
   element_is_real_ = element.record == 0;
   // The walk from the last record (a whole reduction's) reaches nearly
   // every record: its lists are made at once at the registry's size, as a

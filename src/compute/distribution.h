@@ -29,6 +29,8 @@ class DistributionPlan {
                    std::string_view element_name);
 
   const std::string& element_name() const { return element_name_; }
+  // What the plan's element denotes.
+  const ElementRef& element() const { return element_; }
 
   // Appends one result per real element under the plan's element, given the
   // potentials of its "∧" end (`up`) and "∨" end (`down`). Depth first, in
@@ -125,6 +127,7 @@ class DistributionPlan {
   static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
 
   std::string element_name_;
+  ElementRef element_;
   std::vector<Step> steps_;
   std::vector<std::size_t> member_slots_;  // of the series and bridge members, step after step
   std::vector<RealResult> real_results_;   // in the order of the walk

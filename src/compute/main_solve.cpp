@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "compute/meter_names.h"
 #include "compute/reduction.h"
@@ -97,7 +98,6 @@ void solve_main_circuit(GlobalState& state, const ComponentTable& components,
   SolveReduction& reduction =
       memo.reduce(built, ReductionMode::MainSolve, components, {kSourceUpTerminal, kSourceDownTerminal});
   const NetList& nets = reduction.nets;
-  const PseudoRegistry& registry = reduction.registry;
   switch (reduction.outcome) {
     case ReductionOutcome::Shorted:
       report_short(state, components, writer);
@@ -121,11 +121,17 @@ void solve_main_circuit(GlobalState& state, const ComponentTable& components,
       state.circuit_message = kMessageTooComplex;
     return;
   }
-  const std::string element = component_of_terminal(*at_up);
-  const double resistance = element_resistance(components, registry, element).resistance;
-  const std::optional<Drive> driven = drive(state, components, writer, resistance);
+  // The element's name: the text without its end mark.
+  const std::string_view text = *at_up;
+  const bool by_up = text.ends_with(kMarkUp);
+  std::string other;
+  const std::string_view element = by_up || text.ends_with(kMarkDown)
+                                       ? text.substr(0, text.size() - kMarkUp.size())
+                                       : std::string_view(other = component_of_terminal(text));
+  const std::optional<Drive> driven =
+      drive(state, components, writer, reduction.resistance_of(components, element));
   if (!driven) return;
-  if (at_up->ends_with("∧"))
+  if (by_up)
     reduction.distribute_from(components, element, driven->terminal_voltage, 0.0, 0, writer);
   else
     reduction.distribute_from(components, element, 0.0, driven->terminal_voltage, 0, writer);

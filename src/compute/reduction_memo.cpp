@@ -25,6 +25,12 @@ void SolveReduction::distribute_from(const ComponentTable& components, std::stri
   distribution_->distribute(components, registry, up, down, ohmmeter_flag, results);
 }
 
+double SolveReduction::resistance_of(const ComponentTable& components, std::string_view element) const {
+  if (distribution_ && distribution_->element_name() == element)
+    return amp::resistance_of(distribution_->element(), components, registry);
+  return element_resistance(components, registry, element).resistance;
+}
+
 void SolveReduction::begin_anew(StepLists& lists) {
   seeds_held = false;
   outcome = ReductionOutcome::Reduced;

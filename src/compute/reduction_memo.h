@@ -46,6 +46,10 @@ struct SolveReduction {
   // kept with the reduction for the solves that take it after.
   void distribute_from(const ComponentTable& components, std::string_view element, double up, double down,
                        int ohmmeter_flag, ResultWriter& results);
+  // The resistance of what `element` denotes in the registry and
+  // `components`: the walk's plan, when it is from that element, knows
+  // what that is without looking the name up again.
+  double resistance_of(const ComponentTable& components, std::string_view element) const;
 
   // The nodal analysis of what the reduction left between the driver's
   // terminals `high` and `low`, kept with the reduction as well: a solve of
