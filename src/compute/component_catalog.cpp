@@ -57,7 +57,10 @@ ComponentCatalog::ComponentCatalog(const OneBased<ComponentRecord>& components)
   std::vector<std::size_t> last(count + 1, 0);  // by the first position: the latest so named
   for (std::size_t i = 1; i <= count; ++i) {
     const auto [first, fresh] = first_.try_emplace(names_[i - 1], i);
-    if (!fresh) next_same_name_[last[first]] = i;
+    if (!fresh) {
+      next_same_name_[last[first]] = i;
+      names_unique_ = false;
+    }
     last[first] = i;
     kinds_named_[first] |= kind_bit(kinds_[i - 1]);
   }

@@ -74,6 +74,8 @@ class ComponentCatalog {
   std::size_t first_named(std::string_view name) const;
   // The first component named as the power source; 0 when none is.
   std::size_t first_source() const { return first_source_; }
+  // True when no two components have the same name.
+  bool names_unique() const { return names_unique_; }
   // The kinds of all components together (kind_bit).
   std::uint32_t kinds_present() const { return kinds_present_; }
   // True when some component's name says any of `facts` (NameFact bits).
@@ -103,6 +105,7 @@ class ComponentCatalog {
   std::size_t first_source_ = 0;
   std::uint8_t facts_named_ = 0;     // the NameFact bits of every name together
   std::uint32_t kinds_present_ = 0;  // kind_bit of every kind listed
+  bool names_unique_ = true;
 };
 
 }  // namespace amp

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <memory>
 #include <string_view>
+#include <type_traits>
 
 #include "compute/component_catalog.h"
 #include "compute/element_results.h"
@@ -65,15 +66,27 @@ class ComponentTable {
     const FoundComponent* const known_end = first + std::min(found.size(), results.size());
     auto result = results.begin();
     // Where a result's components start: found, or looked up by name (a
-    // call that f's state never goes into, so that it stays at hand).
-    for (; first != known_end; ++first, ++result) {
-      std::size_t i = first->component;
-      if (first->catalog != serial || i - 1 >= size) [[unlikely]]
-        i = c.first_named(result->name);
-      else if (kinds != kAnyKind && (kinds_named[i] & kinds) == 0)
-        continue;
-      for (; i != 0; i = next[i]) f(*result, i);
-    }
+    // call that f's state never goes into, so that it stays at hand). With
+    // every name the only one so named (most lists), a found component is
+    // the only one.
+    const auto each_found = [&](auto names_unique) {
+      for (; first != known_end; ++first, ++result) {
+        std::size_t i = first->component;
+        if (first->catalog != serial || i - 1 >= size) [[unlikely]]
+          i = c.first_named(result->name);
+        else if (kinds != kAnyKind && (kinds_named[i] & kinds) == 0)
+          continue;
+        else if constexpr (decltype(names_unique)::value) {
+          f(*result, i);
+          continue;
+        }
+        for (; i != 0; i = next[i]) f(*result, i);
+      }
+    };
+    if (c.names_unique())
+      each_found(std::true_type{});
+    else
+      each_found(std::false_type{});
     for (; result != results.end(); ++result)
       for (std::size_t i = c.first_named(result->name); i != 0; i = next[i]) f(*result, i);
   }
