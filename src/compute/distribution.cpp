@@ -162,8 +162,6 @@ void DistributionPlan::settle_slots(const ComponentTable& components, const Pseu
       others_.push_back(source);
     }
   }
-  for (Step& step : steps_)
-    if (step.resistance != kNoSlot) step.resistance = settled[step.resistance];
   for (std::size_t& member : member_slots_) member = settled[member];
   for (RealResult& real : real_results_) real.resistance = narrow(settled[real.resistance]);
   sources_ = {};
@@ -228,8 +226,14 @@ std::size_t DistributionPlan::add(const ComponentTable& components, const Pseudo
   const std::size_t down = listed == Listed::ByDown ? near : far;
   const bool series = group == Group::Series;
   const bool bridge = group == Group::Bridge;
-  // A series group reads its own resistance for its current.
-  const std::size_t at = series ? slot(resistance_source(element)) : own_slot();
+  // A series group reads its own resistance for its current, where the
+  // record holds it; the slot is for its group.
+  const std::size_t at = own_slot();
+  std::size_t own_resistance = 0;
+  if (series) {
+    reach_.take(resistance_source(element));
+    own_resistance = resistance_offset(registry.vector().data(), element.record - 1);
+  }
   // Each member's near and far ends: a parallel group's own ends, the
   // potentials a series group makes one after another, or two of the
   // bridge's four nodes.
@@ -240,8 +244,8 @@ std::size_t DistributionPlan::add(const ComponentTable& components, const Pseudo
     potential_.resize(out + (series ? count + 1 : 2));
     first_member = member_slots_.size();
     member_slots_.resize(first_member + count);
-    steps_.push_back({series ? StepKind::Series : StepKind::Bridge, up, down, at, first_member, count, out,
-                      real_results_.size()});
+    steps_.push_back({series ? StepKind::Series : StepKind::Bridge, up, down, own_resistance, first_member,
+                      count, out, real_results_.size()});
   }
   const std::array<std::size_t, 4> bridge_nodes{up, out, down, out + 1};
   const std::uint64_t catalog = components.catalog().serial();
@@ -276,14 +280,16 @@ std::size_t DistributionPlan::add(const ComponentTable& components, const Pseudo
 }
 
 inline void DistributionPlan::run(const Step& step, const double* resistance, double* potential,
-                                  const std::size_t* member_slots) {
+                                  const std::size_t* member_slots, const char* record_bytes) {
   const double u = potential[step.up];
   const double d = potential[step.down];
   const std::size_t* const members = member_slots + step.members;
   double* const out = potential + step.out;
   if (step.kind == StepKind::Series) {
     // Potentials fall from `u` by the current times each member's resistance.
-    const double current = divide_or_infinite(u - d, resistance[step.resistance]);
+    double own;
+    std::memcpy(&own, record_bytes + step.own_resistance, sizeof own);
+    const double current = divide_or_infinite(u - d, own);
     double walked = 0.0;
     out[0] = u - current * walked;
     if (step.count == 2) {
@@ -339,6 +345,7 @@ void DistributionPlan::distribute(const ComponentTable& components, const Pseudo
   const std::string* const names = names_.data();
   const std::size_t real_count = real_results_.size();
   read_resistances(components, registry);
+  const auto* const record_bytes = reinterpret_cast<const char*>(registry.vector().data());
   potential[0] = up;
   potential[1] = down;
   results.found_next(found_);
@@ -358,10 +365,11 @@ void DistributionPlan::distribute(const ComponentTable& components, const Pseudo
   const Step* step = steps;
   const auto turn_of = [&](const Step* s) { return s != steps_end ? reals + s->results_before : reals_end; };
   for (const RealResult* turn = turn_of(step); real != reals_end; ++real, ++place) {
-    for (; real >= turn; turn = turn_of(++step)) run(*step, resistance, potential, member_slots);
+    for (; real >= turn; turn = turn_of(++step))
+      run(*step, resistance, potential, member_slots, record_bytes);
     write(*place, *real, reals, names, potential, resistance, ohmmeter_flag);
   }
-  for (; step != steps_end; ++step) run(*step, resistance, potential, member_slots);
+  for (; step != steps_end; ++step) run(*step, resistance, potential, member_slots, record_bytes);
 }
 
 // The walk of distribute_once: each element reached gets the potentials of

@@ -71,10 +71,12 @@ class DistributionPlan {
   // the order of the walk, so a group's ends are made before it reads them.
   struct Step {
     StepKind kind;
-    std::size_t up;          // potential of the group's "∧" end
-    std::size_t down;        // and of its "∨" end
-    std::size_t resistance;  // slot of the series group's own resistance
-    std::size_t members;     // its members' slots start at member_slots_[members]
+    std::size_t up;    // potential of the group's "∧" end
+    std::size_t down;  // and of its "∨" end
+    // Where the series group's own resistance lies, in bytes into the
+    // registry's list: read there, as its group reads no copy of it.
+    std::size_t own_resistance;
+    std::size_t members;  // its members' slots start at member_slots_[members]
     std::size_t count;
     std::size_t out;  // the first potential it makes
     // The real results before the group in the walk: their potentials are
@@ -85,7 +87,7 @@ class DistributionPlan {
   // Makes the potentials of `step` from the resistances by slot and the
   // potentials made before it.
   [[gnu::always_inline]] static void run(const Step& step, const double* resistance, double* potential,
-                                         const std::size_t* member_slots);
+                                         const std::size_t* member_slots, const char* record_bytes);
   // A listed real element's result: its ends' potentials and its slot,
   // with its name's size and first and last 8 bytes when it has 8 to 16,
   // 4 when it has 4 to 7 (most names do), so that a recompute tells the name in place from
