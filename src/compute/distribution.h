@@ -74,7 +74,7 @@ class DistributionPlan {
     std::size_t up;    // potential of the group's "∧" end
     std::size_t down;  // and of its "∨" end
     // Where the series group's own resistance lies, in bytes into the
-    // registry's list: read there, as its group reads no copy of it.
+    // registry's list: read there rather than copied to a slot first.
     std::size_t own_resistance;
     std::size_t members;  // its members' slots start at member_slots_[members]
     std::size_t count;
@@ -90,9 +90,9 @@ class DistributionPlan {
                                          const std::size_t* member_slots, const char* record_bytes);
   // A listed real element's result: its ends' potentials and its slot,
   // with its name's size and first and last 8 bytes when it has 8 to 16,
-  // 4 when it has 4 to 7 (most names do), so that a recompute tells the name in place from
-  // these alone. Its name itself is kept beside it (names_). Small, so
-  // that the loop over them reads little.
+  // or 4 when it has 4 to 7 (most names do), so that a recompute tells
+  // the name in place from these alone. Its name itself is kept beside it
+  // (names_). Small, so that the loop over them reads little.
   struct RealResult {
     std::uint32_t up;
     std::uint32_t down;
@@ -146,7 +146,7 @@ class DistributionPlan {
   std::vector<std::size_t> records_;
   std::vector<std::size_t> components_;
   std::vector<ResistanceSource> others_;
-  ResistanceReach reach_;
+  ResistanceReach reach_;  // of the slots and the series steps' own records
   // The plan's element's own result, when it is a real one: the current
   // through it may be given.
   bool element_is_real_ = false;
