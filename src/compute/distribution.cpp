@@ -315,18 +315,22 @@ inline void DistributionPlan::run(const Step& step, const double* resistance, do
   }
 }
 
-inline void DistributionPlan::write(ElementResult& place, const RealResult& real, const RealResult* reals,
-                                    const std::string* names, const double* potential,
-                                    const double* resistance, int ohmmeter_flag) {
+void DistributionPlan::rename(ElementResult& place, const RealResult& real) const {
+  ResultWriter::rename(place, names_[static_cast<std::size_t>(&real - real_results_.data())]);
+}
+
+inline void DistributionPlan::write(ElementResult& place, const RealResult& real, const double* potential,
+                                    const double* resistance, int ohmmeter_flag) const {
   const double u = potential[real.up];
   const double d = potential[real.down];
   const std::string& held = place.name;
   if (held.size() == real.words_size) [[likely]] {
     const NameWords words = name_words(held);
     if (((words.head ^ real.head) | (words.tail ^ real.tail)) != 0) [[unlikely]]
-      ResultWriter::rename(place, names[&real - reals]);
-  } else if (real.words_size != kNotInWords || held != names[&real - reals]) [[unlikely]] {
-    ResultWriter::rename(place, names[&real - reals]);
+      rename(place, real);
+  } else if (real.words_size != kNotInWords ||
+             held != names_[static_cast<std::size_t>(&real - real_results_.data())]) [[unlikely]] {
+    rename(place, real);
   }
   ResultWriter::write_values(place, u, d, divide_or_infinite(u - d, resistance[real.resistance]),
                              ohmmeter_flag);
@@ -342,7 +346,6 @@ void DistributionPlan::distribute(const ComponentTable& components, const Pseudo
   const Step* const steps = steps_.data();
   const Step* const steps_end = steps + steps_.size();
   const RealResult* const reals = real_results_.data();
-  const std::string* const names = names_.data();
   const std::size_t real_count = real_results_.size();
   read_resistances(components, registry);
   const auto* const record_bytes = reinterpret_cast<const char*>(registry.vector().data());
@@ -353,7 +356,7 @@ void DistributionPlan::distribute(const ComponentTable& components, const Pseudo
   const RealResult* real = reals;
   ElementResult* place = results.next_places(real_count);
   if (element_is_real_ && through) {
-    ResultWriter::write(*place, names[0], potential[real->up], potential[real->down], *through,
+    ResultWriter::write(*place, names_[0], potential[real->up], potential[real->down], *through,
                         ohmmeter_flag);
     ++real;
     ++place;
@@ -367,7 +370,7 @@ void DistributionPlan::distribute(const ComponentTable& components, const Pseudo
   for (const RealResult* turn = turn_of(step); real != reals_end; ++real, ++place) {
     for (; real >= turn; turn = turn_of(++step))
       run(*step, resistance, potential, member_slots, record_bytes);
-    write(*place, *real, reals, names, potential, resistance, ohmmeter_flag);
+    write(*place, *real, potential, resistance, ohmmeter_flag);
   }
   for (; step != steps_end; ++step) run(*step, resistance, potential, member_slots, record_bytes);
 }

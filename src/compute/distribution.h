@@ -103,12 +103,11 @@ class DistributionPlan {
   };
   static constexpr std::uint32_t kNotInWords = static_cast<std::uint32_t>(-1);
   // Writes the result `real` at `place` from the potentials and
-  // resistances by slot; its name, when the place holds another, is the
-  // one beside it in `names` as `real` stands in `reals`.
-  [[gnu::always_inline]] static void write(ElementResult& place, const RealResult& real,
-                                           const RealResult* reals, const std::string* names,
-                                           const double* potential, const double* resistance,
-                                           int ohmmeter_flag);
+  // resistances by slot, renaming the place when it holds another name.
+  [[gnu::always_inline]] void write(ElementResult& place, const RealResult& real, const double* potential,
+                                    const double* resistance, int ohmmeter_flag) const;
+  // Gives `place` the name of `real`. Out of the loop, which rarely takes it.
+  [[gnu::noinline]] void rename(ElementResult& place, const RealResult& real) const;
   // An element reached, listed so, with the potentials of its near and far
   // ends; `read`: its group needs its resistance. Gives its slot when it has one.
   std::size_t add(const ComponentTable& components, const PseudoRegistry& registry, const ElementRef& element,
