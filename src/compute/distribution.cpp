@@ -11,8 +11,6 @@
 namespace amp {
 namespace {
 
-// The nodes joined by the five bridge members, in member order: 0 is the
-// "∧" end, 1 the first middle node, 2 the "∨" end, 3 the second middle node.
 // Where the resistance of the entry at `index` (from 0) of a list of
 // records or components lies, in bytes from the list's start: the
 // distribution reads many at each walk, and the place worked out once
@@ -47,6 +45,8 @@ inline NameWords name_words(std::string_view name) {
 // A slot or potential's number as a plan keeps it.
 std::uint32_t narrow(std::size_t number) { return static_cast<std::uint32_t>(number); }
 
+// The nodes joined by the five bridge members, in member order: 0 is the
+// "∧" end, 1 the first middle node, 2 the "∨" end, 3 the second middle node.
 struct BridgeMemberNodes {
   int from;
   int to;
