@@ -8,8 +8,10 @@
 #include <iterator>
 #include <span>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
+#include "compute/net_groups.h"
 #include "compute/text_index.h"
 #include "model/numbers.h"
 #include "model/terminals.h"
@@ -496,6 +498,7 @@ static_assert(marks_are_table_ends());
 
 // What a build works with, kept by the memo from build to build.
 struct NetsBuildRoom {
+  NetGroups groups;
   NumberedNets numbered;
   MergeLists merge;
   std::deque<std::string> link_texts;  // of links whose terminals the table lacks
@@ -550,6 +553,46 @@ void number_wire_ends(const OneBased<WireRecord>& wires, const Wiring* wiring, c
   }
 }
 
+// The table's terminal for a link's `mark` on the component at 0-based
+// `position`; kAbsent when the table lacks it.
+std::size_t link_terminal(const TerminalTable& table, std::size_t position, std::string_view mark) {
+  const LinkEnd end = link_end(mark);
+  return table.terminal_of(position, end.half, end.up);
+}
+
+// Calls f with the 0-based position and row of every component whose
+// link `take` accepts, in order, until f returns false; false then.
+template <typename Take, typename F>
+bool each_link(const std::vector<int>& links, Take take, F f) {
+  for (std::size_t i = 0; i < links.size(); ++i)
+    if (links[i] != kNoLink && take(kLinks[links[i]]) && !f(i, kLinks[links[i]])) return false;
+  return true;
+}
+
+// The nets of the wires (their ends numbered by number_wire_ends) and of
+// the links that `take` accepts, merged in one pass by `groups` into
+// `list`; false, with `list` untouched, when a text is not the table's or
+// a net joins two groups.
+template <typename Take>
+bool grouped_nets(const std::vector<std::size_t>& ends, const std::vector<int>& links,
+                  const std::shared_ptr<const TerminalTable>& table, NetGroups& groups, Take take,
+                  NumberedNetList& list) {
+  groups.reset(table->size(), ends.size() + 3 * links.size(), ends.size() / 2 + links.size());
+  if (!groups.add_pairs(ends, kNoEnd)) return false;
+  const bool all = each_link(links, take, [&](std::size_t i, const LinkRow& row) {
+    std::array<std::size_t, std::tuple_size_v<decltype(row.marks)>> terminals{};
+    std::size_t count = 0;
+    for (const std::string_view mark : row.marks) {
+      if (mark.empty()) continue;
+      terminals[count] = link_terminal(*table, i, mark);
+      if (terminals[count++] == TerminalTable::kAbsent) return false;
+    }
+    return groups.add(std::span<const std::size_t>(terminals.data(), count));
+  });
+  if (all) list = groups.merged(table);
+  return all;
+}
+
 // The nets of the wires (their ends numbered by number_wire_ends) and of
 // the links that `take` accepts, merged.
 template <typename Take>
@@ -557,6 +600,7 @@ NumberedNetList merged_nets(const OneBased<WireRecord>& wires, const std::vector
                             const OneBased<ComponentRecord>& components, const std::vector<int>& links,
                             const std::shared_ptr<const TerminalTable>& table, NetsBuildRoom& room,
                             Take take) {
+  if (NumberedNetList list; grouped_nets(ends, links, table, room.groups, take, list)) return list;
   NumberedNets& nets = room.numbered;
   nets.reset(table.get(), 2 * wires.size() + 3 * links.size(), wires.size() + links.size());
   const auto add_end = [&](const std::string& text, std::size_t t) {
@@ -574,18 +618,17 @@ NumberedNetList merged_nets(const OneBased<WireRecord>& wires, const std::vector
     nets.end_net();
   });
   room.link_texts.clear();
-  for (std::size_t i = 0; i < links.size(); ++i) {
-    if (links[i] == kNoLink || !take(kLinks[links[i]])) continue;
-    for (std::string_view mark : kLinks[links[i]].marks) {
+  each_link(links, take, [&](std::size_t i, const LinkRow& row) {
+    for (const std::string_view mark : row.marks) {
       if (mark.empty()) continue;
-      const LinkEnd end = link_end(mark);
-      if (const std::size_t t = table->terminal_of(i, end.half, end.up); t != TerminalTable::kAbsent)
+      if (const std::size_t t = link_terminal(*table, i, mark); t != TerminalTable::kAbsent)
         nets.add_terminal(t);
       else
         nets.add(room.link_texts.emplace_back(components.at(i + 1).name + std::string(mark)));
     }
     nets.end_net();
-  }
+    return true;
+  });
   return NumberedNetsBuilder::make(nets, room.merge, table);
 }
 

@@ -52,6 +52,7 @@ class NumberedNetList {
 
  private:
   friend class NumberedNetsBuilder;
+  friend class NetGroups;
   struct Other {
     std::uint64_t hash;
     std::uint32_t start;  // in other_texts_

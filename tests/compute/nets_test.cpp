@@ -170,6 +170,32 @@ TEST(BuildNets, IdealAmmetersJoinTheMainNetsButNotTheAmmeterNets) {
   EXPECT_TRUE(ammeter.empty());
 }
 
+// Wires between the components' terminals, laid in any order (a wire may
+// join two groups of wires laid apart, or a terminal to itself), and the
+// closed switches' links after them: built as the plain rule merges them.
+TEST(BuildNets, SameResultAsRestartingForAnyOrderOfWires) {
+  std::mt19937 random(5);
+  const auto pick = [&](std::size_t n) { return static_cast<std::size_t>(random() % n); };
+  OneBased<ComponentRecord> parts;
+  for (int c = 1; c <= 6; ++c) parts.push_back(part("开关" + std::to_string(c), "开关", c % 2));
+  const auto end = [&] { return parts.at(1 + pick(parts.size())).name + (pick(2) == 0 ? "∧" : "∨"); };
+  NetsMemo memo;
+  for (int round = 0; round < 300; ++round) {
+    OneBased<WireRecord> wires;
+    for (std::size_t w = 1 + pick(12); w > 0; --w) wires.push_back(wire(end(), end()));
+    NetList expected;
+    group_wire_nets(wires, expected);
+    for (const ComponentRecord& c : parts)
+      if (c.word4 == 1) expected.push_back(Net{c.name + "∨", c.name + "∧"});
+    merge_nets_by_restart(expected);
+    NetList ammeter, nets;
+    build_nets(wires, parts, 0, ammeter, nets);
+    ASSERT_EQ(nets, expected) << "round " << round;
+    ASSERT_EQ(memo.build(wires, std::make_shared<Wiring>(wires), ComponentTable(parts), 0)->main(), expected)
+        << "round " << round;
+  }
+}
+
 // The reduction indexes the numbered list: every terminal and element must
 // get the id and the facts it gets from the plain list, or the steps would
 // meet them in another order; so too in tables kept from the last round's

@@ -1,0 +1,94 @@
+#pragma once
+// Nets of the terminal table's numbers merged in one pass as they are
+// added, for the usual list: one in which no net joins two groups begun
+// apart. Each net then either shares no text with the nets before it, and
+// begins a group, or shares texts with one group only, and joins it.
+// Merging such a list by the plain rule ("merge the first pair of nets
+// that share a text, then start again") takes each group's nets in list
+// order, each bringing the texts it holds first (a text twice in it comes
+// twice), the groups in the order they began: so each place of the merged
+// list follows from its text's group and rank there alone, with no queue
+// of nets and no list of the places holding each text. A list with a net
+// that joins two groups is left to the general merge.
+
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "compute/numbered_net_list.h"
+#include "compute/terminal_table.h"
+
+namespace amp {
+
+class NetGroups {
+ public:
+  // Empty, for the numbers of a table of `table_size` terminals, with room
+  // for `most_places` places in `most_nets` nets; the lists keep their memory.
+  void reset(std::size_t table_size, std::size_t most_places, std::size_t most_nets);
+
+  // Adds, in list order, the net of the two terminals ends[e] and
+  // ends[e + 1] for every even e when both are below the table's size; a
+  // pair with an end `none` makes no net. False when a pair has another
+  // end (a text the table lacks) or a net joins two groups: the groups are
+  // then of no use.
+  bool add_pairs(std::span<const std::size_t> ends, std::size_t none);
+  // Adds the net of `terminals` (each below the table's size); false when
+  // it joins two groups.
+  bool add(std::span<const std::size_t> terminals);
+
+  // The merged nets, numbered through `table`, whose terminals the nets
+  // added hold. Once after the last add.
+  NumberedNetList merged(std::shared_ptr<const TerminalTable> table);
+
+ private:
+  static constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
+  // A terminal's group (kNone before a net holds it), the net that first
+  // held it and its rank among its group's texts.
+  struct Text {
+    std::uint32_t group;
+    std::uint32_t net;
+    std::uint32_t rank;
+  };
+  // How many texts and places a group has; merged() turns them into where
+  // its numbers and places begin.
+  struct Group {
+    std::uint32_t texts;
+    std::uint32_t places;
+  };
+  // A place of the merged list, in the order of the nets added.
+  struct Written {
+    std::uint32_t terminal;
+    std::uint32_t group;
+    std::uint32_t rank;
+  };
+  // The lists and counts as the adding loops hold them, in registers.
+  struct Adding {
+    Text* texts;
+    Group* groups;
+    Written* written;
+    std::uint32_t group_count;
+    std::uint32_t places;
+    std::uint32_t nets;
+  };
+  Adding adding() { return {texts_.data(), groups_.data(), written_.data(), group_count_, places_, nets_}; }
+  void added(const Adding& a) {
+    group_count_ = a.group_count;
+    places_ = a.places;
+    nets_ = a.nets;
+  }
+  template <std::size_t Extent>
+  static bool add_net(Adding& a, std::span<const std::size_t, Extent> terminals);
+
+  std::vector<Text> texts_;  // by terminal; every group kNone between builds
+  // Sized at reset and only grown: the counts say how many are used.
+  std::vector<Group> groups_;     // in the order they began
+  std::vector<Written> written_;  // in the order of the nets added
+  std::uint32_t group_count_ = 0;
+  std::uint32_t places_ = 0;
+  std::uint32_t nets_ = 0;
+};
+
+}  // namespace amp
