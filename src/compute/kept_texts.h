@@ -28,15 +28,20 @@ class KeptTexts {
   template <typename Item>
   void set_pairs(std::span<const Item> items, std::string Item::*first, std::string Item::*second) {
     entries_.resize(2 * items.size());
-    // Held locally: the entries written cannot change them.
-    Entry* entry = entries_.data();
-    std::uint8_t sizes = sizes_;
-    for (const Item& item : items) {
-      sizes |= keep(entry[0], item.*first);
-      sizes |= keep(entry[1], item.*second);
-      entry += 2;
-    }
-    sizes_ = sizes;
+    keep_pairs(items, first, second, 0);
+  }
+  // The same, when the first `count` of `items` have, one by one, the texts
+  // `before` keeps for its first pairs (as same_pair_count() tells): their
+  // entries are taken from there rather than from the texts again.
+  template <typename Item>
+  void set_pairs(std::span<const Item> items, std::string Item::*first, std::string Item::*second,
+                 const KeptTexts& before, std::size_t count) {
+    entries_.resize(2 * items.size());
+    std::memcpy(entries_.data(), before.entries_.data(), 2 * count * sizeof(Entry));
+    // The texts kept whole stay where the entries taken point.
+    whole_ = before.whole_;
+    sizes_ = before.sizes_;  // the fewer sizes, the tighter the compare; more are still right
+    keep_pairs(items, first, second, count);
   }
 
   // The number of texts kept.
@@ -47,29 +52,18 @@ class KeptTexts {
 
   // True when the texts kept are, in order, the two texts `first` and
   // `second` of each of `items`: what a list was kept as, asked of the list
-  // as it now stands in one loop. The loop is the tighter the fewer the
-  // sizes of the texts kept: all of 8 to 16 bytes (terminal texts mostly
-  // are), all of 4 to 16, or any.
+  // as it now stands.
   template <typename Item>
   bool same_pairs(std::span<const Item> items, std::string Item::*first, std::string Item::*second) const {
-    if (entries_.size() != 2 * items.size()) return false;
-    const auto each = [&](auto same_text) {
-      const Entry* entry = entries_.data();
-      for (const Item& item : items) {
-        if (!same_text(entry[0], item.*first) || !same_text(entry[1], item.*second)) return false;
-        entry += 2;
-      }
-      return true;
-    };
-    if (sizes_ == kLong)
-      return each([](const Entry& entry, std::string_view text) {
-        return text.size() == entry.size && same_words(entry, words_of_long(text));
-      });
-    if ((sizes_ & kOther) == 0)
-      return each([](const Entry& entry, std::string_view text) {
-        return text.size() == entry.size && same_words(entry, words_of_most(text));
-      });
-    return each([this](const Entry& entry, std::string_view text) { return same_entry(entry, text); });
+    return entries_.size() == 2 * items.size() &&
+           first_other_pair(items, first, second) == items.data() + items.size();
+  }
+  // How many of `items` from the first have, one by one, the two texts
+  // `first` and `second` kept for the pair at their place.
+  template <typename Item>
+  std::size_t same_pair_count(std::span<const Item> items, std::string Item::*first,
+                              std::string Item::*second) const {
+    return static_cast<std::size_t>(first_other_pair(items, first, second) - items.data());
   }
 
   // True when the text kept at `place` is the one `other` keeps at
@@ -100,6 +94,46 @@ class KeptTexts {
   }
 
  private:
+  // The first of `items` whose two texts `first` and `second` are not
+  // those kept for the pair at its place (the end of the shorter list when
+  // there is none), asked in one loop. The loop is the tighter the fewer
+  // the sizes of the texts kept: all of 8 to 16 bytes (terminal texts
+  // mostly are), all of 4 to 16, or any.
+  template <typename Item>
+  [[gnu::always_inline]] const Item* first_other_pair(std::span<const Item> items, std::string Item::*first,
+                                                      std::string Item::*second) const {
+    const auto each = [&](auto same_text) {
+      const Entry* entry = entries_.data();
+      const Item* item = items.data();
+      const Item* const end = item + std::min(items.size(), entries_.size() / 2);
+      for (; item != end; ++item, entry += 2)
+        if (!same_text(entry[0], item->*first) || !same_text(entry[1], item->*second)) break;
+      return item;
+    };
+    if (sizes_ == kLong)
+      return each([](const Entry& entry, std::string_view text) {
+        return text.size() == entry.size && same_words(entry, words_of_long(text));
+      });
+    if ((sizes_ & kOther) == 0)
+      return each([](const Entry& entry, std::string_view text) {
+        return text.size() == entry.size && same_words(entry, words_of_most(text));
+      });
+    return each([this](const Entry& entry, std::string_view text) { return same_entry(entry, text); });
+  }
+  // Keeps the texts of `items` from the `from`th on, in the entries sized for them all.
+  template <typename Item>
+  void keep_pairs(std::span<const Item> items, std::string Item::*first, std::string Item::*second,
+                  std::size_t from) {
+    // Held locally: the entries written cannot change them.
+    Entry* entry = entries_.data() + 2 * from;
+    std::uint8_t sizes = sizes_;
+    for (const Item& item : items.subspan(from)) {
+      sizes |= keep(entry[0], item.*first);
+      sizes |= keep(entry[1], item.*second);
+      entry += 2;
+    }
+    sizes_ = sizes;
+  }
   // Whether a text of n bytes is held in its entry's two words (its first
   // and last 8 bytes, or 4 for a shorter one, or all of a text of less
   // than 4 in the first) rather than kept whole.

@@ -17,30 +17,60 @@ bool may_be_noted(std::string_view end) {
   return end.size() == kSourceUpTerminal.size() || end.size() == kProbe1Terminal.size();
 }
 
+std::span<const WireRecord> as_span(const OneBased<WireRecord>& wires) {
+  return std::span<const WireRecord>(wires.vector());
+}
+
 }  // namespace
 
 Wiring::Wiring(const OneBased<WireRecord>& wires) {
-  ends_.set_pairs(std::span<const WireRecord>(wires.vector()), &WireRecord::end_a, &WireRecord::end_b);
-  for (const WireRecord& wire : wires)
-    if (may_be_noted(wire.end_a) || may_be_noted(wire.end_b)) note(wire);
+  ends_.set_pairs(as_span(wires), &WireRecord::end_a, &WireRecord::end_b);
+  note_from(wires, 0);
 }
 
-void Wiring::note(const WireRecord& wire) {
+Wiring::Wiring(const OneBased<WireRecord>& wires, const Wiring& before, std::size_t same) {
+  ends_.set_pairs(as_span(wires), &WireRecord::end_a, &WireRecord::end_b, before.ends_, same);
+  // What the wires taken told holds; the first wire after them to tell
+  // the rest is looked for.
+  for (std::size_t n = 0; n < kNoteCount; ++n)
+    if (before.first_[n] < same) first_[n] = before.first_[n];
+  note_from(wires, same);
+}
+
+void Wiring::note_from(const OneBased<WireRecord>& wires, std::size_t from) {
+  const std::span<const WireRecord> all = as_span(wires);
+  for (std::size_t w = from; w < all.size(); ++w)
+    if (may_be_noted(all[w].end_a) || may_be_noted(all[w].end_b)) note(all[w], w);
+}
+
+void Wiring::note(const WireRecord& wire, std::size_t w) {
   const auto wired = [&](std::string_view terminal) {
     return (wire.end_a == terminal && !wire.end_b.empty()) || (wire.end_b == terminal && !wire.end_a.empty());
   };
   const auto touches = [&](std::string_view terminal) {
     return wire.end_a == terminal || wire.end_b == terminal;
   };
-  source_up_wired_ = source_up_wired_ || wired(kSourceUpTerminal);
-  source_down_wired_ = source_down_wired_ || wired(kSourceDownTerminal);
-  probe_up_placed_ = probe_up_placed_ || touches(kProbe1Terminal);
-  probe_down_placed_ = probe_down_placed_ || touches(kProbe2Terminal);
+  const auto first = [&](Note n, bool told) {
+    if (told && first_[n] == kNoWire) first_[n] = w;
+  };
+  first(kSourceUp, wired(kSourceUpTerminal));
+  first(kSourceDown, wired(kSourceDownTerminal));
+  first(kProbeUp, touches(kProbe1Terminal));
+  first(kProbeDown, touches(kProbe2Terminal));
 }
 
-bool Wiring::describes(const OneBased<WireRecord>& wires) const {
-  return ends_.same_pairs(std::span<const WireRecord>(wires.vector()), &WireRecord::end_a,
-                          &WireRecord::end_b);
+std::size_t Wiring::same_wires(const OneBased<WireRecord>& wires) const {
+  return ends_.same_pair_count(as_span(wires), &WireRecord::end_a, &WireRecord::end_b);
+}
+
+const Wiring& keep_or_make(std::shared_ptr<const Wiring>& kept, const OneBased<WireRecord>& wires) {
+  if (!kept) {
+    kept = std::make_shared<const Wiring>(wires);
+  } else if (const std::size_t same = kept->same_wires(wires);
+             same != wires.size() || kept->end_count() != 2 * wires.size()) {
+    kept = std::make_shared<const Wiring>(wires, *kept, same);
+  }
+  return *kept;
 }
 
 }  // namespace amp

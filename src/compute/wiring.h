@@ -2,10 +2,12 @@
 // The wires of an experiment as a computation saw them: every wire's two
 // ends, and which of the power source's and the multimeter probes' terminals
 // the wires reach. A change of values leaves the wires as they were, so a
-// recompute can take the wiring of the last one (describes()) instead of
-// reading the wires again, and memos key on its identity.
+// recompute can take the wiring of the last one (keep_or_make()) instead
+// of reading the wires again, and memos key on its identity.
 
+#include <array>
 #include <cstddef>
+#include <memory>
 
 #include "compute/kept_texts.h"
 #include "model/one_based.h"
@@ -16,9 +18,13 @@ namespace amp {
 class Wiring {
  public:
   explicit Wiring(const OneBased<WireRecord>& wires);
+  // The same, when the first `same` of `wires` have the ends `before` keeps
+  // for its first wires (same_wires() tells): those are taken from there.
+  Wiring(const OneBased<WireRecord>& wires, const Wiring& before, std::size_t same);
 
-  // True when `wires` have, in order, the ends this wiring was made from.
-  bool describes(const OneBased<WireRecord>& wires) const;
+  // How many of `wires` from the first have, one by one, the ends kept for
+  // the wire at their place.
+  std::size_t same_wires(const OneBased<WireRecord>& wires) const;
 
   // The number of ends kept: two per wire, end A before end B.
   std::size_t end_count() const { return ends_.size(); }
@@ -33,21 +39,30 @@ class Wiring {
   }
 
   // A wire joins the terminal to another (non-empty) end.
-  bool source_up_wired() const { return source_up_wired_; }
-  bool source_down_wired() const { return source_down_wired_; }
+  bool source_up_wired() const { return first_[kSourceUp] != kNoWire; }
+  bool source_down_wired() const { return first_[kSourceDown] != kNoWire; }
   // A wire end lies on the probe, whatever the other end.
-  bool probe_up_placed() const { return probe_up_placed_; }
-  bool probe_down_placed() const { return probe_down_placed_; }
+  bool probe_up_placed() const { return first_[kProbeUp] != kNoWire; }
+  bool probe_down_placed() const { return first_[kProbeDown] != kNoWire; }
 
  private:
-  // Notes what `wire` tells of the source's and the probes' terminals.
-  void note(const WireRecord& wire);
+  static constexpr std::size_t kNoWire = static_cast<std::size_t>(-1);
+  enum Note : std::size_t { kSourceUp, kSourceDown, kProbeUp, kProbeDown, kNoteCount };
+  // Notes what the wires from the `from`th on tell of the source's and the
+  // probes' terminals.
+  void note_from(const OneBased<WireRecord>& wires, std::size_t from);
+  // Notes what `wire`, the `w`th (0-based), tells of them.
+  void note(const WireRecord& wire, std::size_t w);
 
   KeptTexts ends_;  // end A and end B of each wire
-  bool source_up_wired_ = false;
-  bool source_down_wired_ = false;
-  bool probe_up_placed_ = false;
-  bool probe_down_placed_ = false;
+  // By Note: the first wire (0-based) that tells it; kNoWire for none.
+  std::array<std::size_t, kNoteCount> first_{kNoWire, kNoWire, kNoWire, kNoWire};
 };
+
+// keep_or_make (memo_list.h) for the wiring: `kept` stays when it still
+// describes `wires`; else the new wiring takes the kept one's ends for the
+// wires before the first that changed, which were compared whole on the
+// way, and reads only the wires from there on.
+const Wiring& keep_or_make(std::shared_ptr<const Wiring>& kept, const OneBased<WireRecord>& wires);
 
 }  // namespace amp
