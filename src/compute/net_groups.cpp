@@ -9,7 +9,8 @@ void NetGroups::reset(std::size_t table_size, std::size_t most_places, std::size
   if (texts_.size() != table_size) {
     texts_.assign(table_size, {kNone, kNone, kNone});
   } else {
-    // Only the texts the last nets held have a group: each was written.
+    // Only the texts the last nets held have a group, each written; the
+    // merge let them go, and so only nets given up on leave them here.
     for (std::uint32_t w = 0; w < places_; ++w) texts_[written_[w].terminal].group = kNone;
   }
   if (groups_.size() < most_nets) groups_.resize(most_nets);
@@ -118,13 +119,16 @@ NumberedNetList NetGroups::merged(std::shared_ptr<const TerminalTable> table) {
   list.numbers_.resize(places);
   std::size_t* const order = list.order_.data();
   std::size_t* const numbers = list.numbers_.data();
+  Text* const all = texts_.data();
   for (std::uint32_t w = 0; w < places_; ++w) {
     const Written& place = written_[w];
     Group& group = groups[place.group];
     const std::uint32_t number = group.texts + place.rank;
     numbers[group.places++] = number;
     order[number] = place.terminal;
+    all[place.terminal].group = kNone;  // for the next nets
   }
+  places_ = 0;
   return list;
 }
 

@@ -40,7 +40,7 @@ class NetGroups {
   bool add(std::span<const std::size_t> terminals);
 
   // The merged nets, numbered through `table`, whose terminals the nets
-  // added hold. Once after the last add.
+  // added hold. Once after the last add: it lets the texts go.
   NumberedNetList merged(std::shared_ptr<const TerminalTable> table);
 
  private:
