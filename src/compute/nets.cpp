@@ -516,12 +516,14 @@ constexpr std::size_t kNoEnd = TerminalTable::kAbsent - 1;
 // place, or one or two places off (a wire laid, taken away or turned
 // round), takes its number from there: it is the same text. The kept ends
 // of `wiring` (made from `wires`) and `before` are compared, not the wires'
-// texts; with no `before`, `wiring` is not read and may be nullptr.
+// texts, but for the first `taken`, which `wiring` took from `before`;
+// with no `before`, `wiring` is not read and may be nullptr.
 void number_wire_ends(const OneBased<WireRecord>& wires, const Wiring* wiring, const TerminalTable& table,
-                      const Wiring* before, const std::vector<std::size_t>& before_ends,
+                      const Wiring* before, const std::vector<std::size_t>& before_ends, std::size_t taken,
                       std::vector<std::size_t>& ends) {
   const std::size_t count = 2 * wires.size();
   ends.resize(count);
+  std::copy_n(before_ends.begin(), taken, ends.begin());
   const auto known = static_cast<std::ptrdiff_t>(before == nullptr ? 0 : before->end_count());
   std::ptrdiff_t shift = 0;  // from a place here to the same text's place before
   // Whether the end at `place` stood `s` places off before; the shift then
@@ -533,7 +535,7 @@ void number_wire_ends(const OneBased<WireRecord>& wires, const Wiring* wiring, c
     shift = s;
     return true;
   };
-  for (std::size_t place = 0; place < count;) {
+  for (std::size_t place = taken; place < count;) {
     // Nearly every end stands where the last one's shift puts it: the run
     // of ends that do is taken at once.
     if (const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(place) + shift; at >= 0 && at < known)
@@ -656,7 +658,7 @@ void build_nets(const OneBased<WireRecord>& wires, const OneBased<ComponentRecor
   NetsBuildRoom room;
   const auto terminals = std::make_shared<const TerminalTable>(components, table.catalog());
   std::vector<std::size_t> ends;
-  number_wire_ends(wires, nullptr, *terminals, nullptr, {}, ends);
+  number_wire_ends(wires, nullptr, *terminals, nullptr, {}, 0, ends);
   build_nets(wires, ends, components, links, terminals, ideal_ammeter_flag, built, room);
   ammeter_nets = std::move(built.ammeter);
   main_nets = built.main();
@@ -699,7 +701,8 @@ std::shared_ptr<const BuiltNets> NetsMemo::build(const OneBased<WireRecord>& wir
     ends_wiring_.reset();
   }
   if (ends_wiring_ != wiring) {
-    number_wire_ends(wires, wiring.get(), *terminals_, ends_wiring_.get(), ends_, room_->ends);
+    number_wire_ends(wires, wiring.get(), *terminals_, ends_wiring_.get(), ends_,
+                     ends_wiring_ ? wiring->ends_taken_from(ends_wiring_) : 0, room_->ends);
     ends_.swap(room_->ends);
     ends_wiring_ = wiring;
   }

@@ -28,7 +28,9 @@ Wiring::Wiring(const OneBased<WireRecord>& wires) {
   note_from(wires, 0);
 }
 
-Wiring::Wiring(const OneBased<WireRecord>& wires, const Wiring& before, std::size_t same) {
+Wiring::Wiring(const OneBased<WireRecord>& wires, const std::shared_ptr<const Wiring>& from, std::size_t same)
+    : taken_from_(from), taken_ends_(2 * same) {
+  const Wiring& before = *from;
   ends_.set_pairs(as_span(wires), &WireRecord::end_a, &WireRecord::end_b, before.ends_, same);
   // What the wires taken told holds; the first wire after them to tell
   // the rest is looked for.
@@ -68,7 +70,7 @@ const Wiring& keep_or_make(std::shared_ptr<const Wiring>& kept, const OneBased<W
     kept = std::make_shared<const Wiring>(wires);
   } else if (const std::size_t same = kept->same_wires(wires);
              same != wires.size() || kept->end_count() != 2 * wires.size()) {
-    kept = std::make_shared<const Wiring>(wires, *kept, same);
+    kept = std::make_shared<const Wiring>(wires, kept, same);
   }
   return *kept;
 }

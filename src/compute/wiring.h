@@ -20,7 +20,7 @@ class Wiring {
   explicit Wiring(const OneBased<WireRecord>& wires);
   // The same, when the first `same` of `wires` have the ends `before` keeps
   // for its first wires (same_wires() tells): those are taken from there.
-  Wiring(const OneBased<WireRecord>& wires, const Wiring& before, std::size_t same);
+  Wiring(const OneBased<WireRecord>& wires, const std::shared_ptr<const Wiring>& before, std::size_t same);
 
   // How many of `wires` from the first have, one by one, the ends kept for
   // the wire at their place.
@@ -36,6 +36,12 @@ class Wiring {
   // `other_place` on.
   std::size_t same_ends(std::size_t place, const Wiring& other, std::size_t other_place) const {
     return ends_.same_run(place, other.ends_, other_place);
+  }
+  // How many ends from the first this wiring took from `other`, when it
+  // was made from it: they are those `other` keeps at the same places.
+  std::size_t ends_taken_from(const std::shared_ptr<const Wiring>& other) const {
+    const bool from_other = !taken_from_.owner_before(other) && !other.owner_before(taken_from_);
+    return from_other ? taken_ends_ : 0;
   }
 
   // A wire joins the terminal to another (non-empty) end.
@@ -57,6 +63,9 @@ class Wiring {
   KeptTexts ends_;  // end A and end B of each wire
   // By Note: the first wire (0-based) that tells it; kNoWire for none.
   std::array<std::size_t, kNoteCount> first_{kNoWire, kNoWire, kNoWire, kNoWire};
+  // The wiring this one took its first ends from, and how many.
+  std::weak_ptr<const Wiring> taken_from_;
+  std::size_t taken_ends_ = 0;
 };
 
 // keep_or_make (memo_list.h) for the wiring: `kept` stays when it still
