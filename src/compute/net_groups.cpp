@@ -7,7 +7,7 @@ namespace amp {
 
 void NetGroups::reset(std::size_t table_size, std::size_t most_places, std::size_t most_nets) {
   if (texts_.size() != table_size) {
-    texts_.assign(table_size, {kNone, kNone, kNone});
+    texts_.assign(table_size, {kNone, kNone});
   } else {
     // Only the texts the last nets held have a group, each written; the
     // merge let them go, and so only nets given up on leave them here.
@@ -17,7 +17,6 @@ void NetGroups::reset(std::size_t table_size, std::size_t most_places, std::size
   if (written_.size() < most_places) written_.resize(most_places);
   group_count_ = 0;
   places_ = 0;
-  nets_ = 0;
 }
 
 template <std::size_t Extent>
@@ -34,16 +33,17 @@ template <std::size_t Extent>
     a.groups[group] = {0, 0};
   }
   Group& into = a.groups[group];
+  // The group's texts before this net are ranked below these.
+  const std::uint32_t held = into.texts;
   for (const std::size_t t : terminals) {
     Text& text = a.texts[t];
     if (text.group == kNone)
-      text = {group, a.nets, into.texts++};
-    else if (text.net != a.nets)
+      text = {group, into.texts++};
+    else if (text.rank < held)
       continue;
     a.written[a.places++] = {static_cast<std::uint32_t>(t), group, text.rank};
     ++into.places;
   }
-  ++a.nets;
   return true;
 }
 
@@ -66,8 +66,8 @@ bool NetGroups::add_pairs(std::span<const std::size_t> ends, std::size_t none) {
       // Both new: a group of their own, or of one text twice.
       const std::uint32_t group = a.group_count++;
       const std::uint32_t rank = t == u ? 0 : 1;
-      first = {group, a.nets, 0};
-      second = {group, a.nets, rank};
+      first = {group, 0};
+      second = {group, rank};
       a.groups[group] = {rank + 1, 2};
       a.written[a.places++] = {static_cast<std::uint32_t>(t), group, 0};
       a.written[a.places++] = {static_cast<std::uint32_t>(u), group, rank};
@@ -78,13 +78,12 @@ bool NetGroups::add_pairs(std::span<const std::size_t> ends, std::size_t none) {
       const std::uint32_t rank = into.texts++;
       ++into.places;
       const std::size_t text = f == kNone ? t : u;
-      a.texts[text] = {group, a.nets, rank};
+      a.texts[text] = {group, rank};
       a.written[a.places++] = {static_cast<std::uint32_t>(text), group, rank};
     } else if (f != s) {
       all = false;
       break;
     }
-    ++a.nets;
   }
   added(a);
   return all;

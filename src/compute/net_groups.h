@@ -45,11 +45,10 @@ class NetGroups {
 
  private:
   static constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
-  // A terminal's group (kNone before a net holds it), the net that first
-  // held it and its rank among its group's texts.
+  // A terminal's group (kNone before a net holds it) and its rank among
+  // its group's texts.
   struct Text {
     std::uint32_t group;
-    std::uint32_t net;
     std::uint32_t rank;
   };
   // How many texts and places a group has; merged() turns them into where
@@ -71,13 +70,11 @@ class NetGroups {
     Written* written;
     std::uint32_t group_count;
     std::uint32_t places;
-    std::uint32_t nets;
   };
-  Adding adding() { return {texts_.data(), groups_.data(), written_.data(), group_count_, places_, nets_}; }
+  Adding adding() { return {texts_.data(), groups_.data(), written_.data(), group_count_, places_}; }
   void added(const Adding& a) {
     group_count_ = a.group_count;
     places_ = a.places;
-    nets_ = a.nets;
   }
   template <std::size_t Extent>
   static bool add_net(Adding& a, std::span<const std::size_t, Extent> terminals);
@@ -88,7 +85,6 @@ class NetGroups {
   std::vector<Written> written_;  // in the order of the nets added
   std::uint32_t group_count_ = 0;
   std::uint32_t places_ = 0;
-  std::uint32_t nets_ = 0;
 };
 
 }  // namespace amp
