@@ -194,8 +194,13 @@ class KeptTexts {
   // Writes the entry of `text` and tells its size as a bit of sizes_.
   [[gnu::always_inline]] std::uint8_t keep(Entry& entry, std::string_view text) {
     const std::size_t n = text.size();
+    // Most texts are of 8 to 16 bytes: told first, by one compare.
+    if (n - 8 <= 8) {
+      entry = words_of_long(text);
+      return kLong;
+    }
     entry = packed(n) ? words_of(text) : kept_whole(text);
-    return n >= 8 && n <= 16 ? kLong : n >= 4 && n < 8 ? kShort : kOther;
+    return n >= 4 && n < 8 ? kShort : kOther;
   }
   // The entry of a text kept whole, which is appended to whole_.
   Entry kept_whole(std::string_view text) {
