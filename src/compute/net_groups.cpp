@@ -1,5 +1,6 @@
 #include "compute/net_groups.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -53,36 +54,37 @@ bool NetGroups::add_pairs(std::span<const std::size_t> ends, std::size_t none) {
   bool all = true;
   for (std::size_t e = 0; e + 1 < ends.size(); e += 2) {
     const std::size_t t = ends[e], u = ends[e + 1];
-    if (t >= size || u >= size) {
+    if (std::max(t, u) >= size) {
       if (t == none || u == none) continue;
       all = false;
       break;
     }
-    Text& first = a.texts[t];
-    Text& second = a.texts[u];
-    const std::uint32_t f = first.group, s = second.group;
-    // Groups are below kNone, all of whose bits are set.
-    if ((f & s) == kNone) {
+    // kNone is above every group: the lower is a group when either is.
+    const std::uint32_t f = a.texts[t].group, s = a.texts[u].group;
+    const std::uint32_t low = std::min(f, s);
+    if (std::max(f, s) != kNone) {
+      // Both held: the net joins nothing new, or two groups.
+      if (f != s) {
+        all = false;
+        break;
+      }
+    } else if (low == kNone) {
       // Both new: a group of their own, or of one text twice.
       const std::uint32_t group = a.group_count++;
       const std::uint32_t rank = t == u ? 0 : 1;
-      first = {group, 0};
-      second = {group, rank};
+      a.texts[t] = {group, 0};
+      a.texts[u] = {group, rank};
       a.groups[group] = {rank + 1, 2};
       a.written[a.places++] = {static_cast<std::uint32_t>(t), group, 0};
       a.written[a.places++] = {static_cast<std::uint32_t>(u), group, rank};
-    } else if (f == kNone || s == kNone) {
+    } else {
       // One new, joining the other's group.
-      const std::uint32_t group = f == kNone ? s : f;
-      Group& into = a.groups[group];
+      Group& into = a.groups[low];
       const std::uint32_t rank = into.texts++;
       ++into.places;
       const std::size_t text = f == kNone ? t : u;
-      a.texts[text] = {group, rank};
-      a.written[a.places++] = {static_cast<std::uint32_t>(text), group, rank};
-    } else if (f != s) {
-      all = false;
-      break;
+      a.texts[text] = {low, rank};
+      a.written[a.places++] = {static_cast<std::uint32_t>(text), low, rank};
     }
   }
   added(a);
