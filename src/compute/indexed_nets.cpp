@@ -21,9 +21,7 @@ IndexedNets::IndexedNets(std::size_t nets, std::size_t texts, ReductionMode mode
   maybe_shorted_.reset(nets);
   nets_.resize(nets);
   terminals_.reserve(2 * texts);
-  texts_.reserve(2 * texts);
   elements_.reserve(texts);
-  names_.reserve(texts);
   slots_.reserve(texts);
 }
 
@@ -35,8 +33,6 @@ IndexedNets::~IndexedNets() {
   slots_.clear();
   table_terminals_.clear();
   table_elements_.clear();
-  texts_.clear();
-  names_.clear();
   links_.clear();
   parallel_pairs_.clear();
   pseudo_elements_.clear();
@@ -50,13 +46,12 @@ IndexedNets::~IndexedNets() {
 void IndexedNets::swap_tables(Room& room) {
   // Each table with the room's of its kind, pairwise.
   auto tables =
-      std::tie(terminals_, elements_, nets_, slots_, table_terminals_, table_elements_, texts_, names_,
-               terminal_ids_, element_ids_, links_, parallel_pairs_, pseudo_elements_, sparse_, stale_links_,
+      std::tie(terminals_, elements_, nets_, slots_, table_terminals_, table_elements_, terminal_ids_, element_ids_, links_, parallel_pairs_, pseudo_elements_, sparse_, stale_links_,
                scratch_links_, scratch_numbers_, scratch_flags_, seeds_, maybe_shorted_, scratch_renames_,
                scratch_erased_, made_texts_, made_names_, pseudo_texts_);
   auto kept =
       std::tie(room.terminals, room.elements, room.nets, room.every_slot, room.table_terminals,
-               room.table_elements, room.texts, room.names, room.terminal_ids, room.element_ids, room.links,
+               room.table_elements, room.terminal_ids, room.element_ids, room.links,
                room.parallel_pairs, room.pseudo_elements, room.sparse, room.stale_links, room.scratch_links,
                room.scratch_numbers, room.scratch_flags, room.seeds, room.maybe_shorted, room.scratch_renames,
                room.scratch_erased, room.made_texts, room.made_names, room.pseudo_texts);
@@ -272,8 +267,7 @@ TerminalId IndexedNets::intern(std::string_view text, std::uint64_t hash) {
   // have one or neither; whether an element may merge follows from its name.
   const Traits traits{is_junction_terminal(text) == 1,
                       element_may_merge(text, element_name, mode_, multimeter_flag_) == 1};
-  make_text(text);
-  const TerminalId t = add_terminal(element, end, traits);
+  const TerminalId t = add_terminal(make_text(text), element, end, traits);
   terminal_ids_.insert(this->text(t), hash, static_cast<std::size_t>(t));
   // A text's other end is made with it (other_terminal); the no-terminal
   // text is its own. The element knows its ends, so the other end's text is
@@ -286,7 +280,7 @@ TerminalId IndexedNets::intern(std::string_view text, std::uint64_t hash) {
     if (o == kNone) {
       const std::string_view other_mark = up ? kMarkDown : kMarkUp;
       const std::string& other_text = make_text(element_name, other_mark);
-      o = add_terminal(element, up ? End::Down : End::Up, traits);
+      o = add_terminal(other_text, element, up ? End::Down : End::Up, traits);
       terminal_ids_.insert(other_text, TextIndex::hash_of(other_text), static_cast<std::size_t>(o));
       terminals_[o].other = t;
     }
@@ -347,15 +341,13 @@ TerminalId IndexedNets::table_terminal(std::size_t c) {
   elements_[static_cast<std::size_t>(element)].table_terminal = c;
   const Traits traits{table.junction(c),
                       table.may_merge(c, TerminalTable::merge_bit(mode_, multimeter_flag_))};
-  texts_.push_back(&table.text(c));
-  const TerminalId t = add_terminal(element, TerminalTable::up(c) ? End::Up : End::Down, traits);
+  const TerminalId t = add_terminal(table.text(c), element, TerminalTable::up(c) ? End::Up : End::Down, traits);
   table_terminals_[c] = t;
   const Element& record = elements_[static_cast<std::size_t>(element)];
   TerminalId o = TerminalTable::up(c) ? record.down : record.up;
   if (o == kNone) {
     const std::size_t other = TerminalTable::other(c);
-    texts_.push_back(&table.text(other));
-    o = add_terminal(element, TerminalTable::up(other) ? End::Up : End::Down, traits);
+    o = add_terminal(table.text(other), element, TerminalTable::up(other) ? End::Up : End::Down, traits);
     terminals_[o].other = t;
     table_terminals_[other] = o;
   }
@@ -384,28 +376,27 @@ TerminalId IndexedNets::new_table_element(std::size_t c, int& element) {
 TerminalId IndexedNets::add_ends(int element, const std::string& first, const std::string& second,
                                  bool first_up, Traits traits) {
   const auto t = static_cast<TerminalId>(terminals_.size());
-  const auto add_end = [&](TerminalId other) {
+  const auto add_end = [&](const std::string& text, TerminalId other) {
     Terminal& terminal = terminals_.emplace_back();
+    terminal.text = &text;
     terminal.element = element;
     terminal.other = other;
     terminal.junction = traits.junction;
     terminal.may_merge = traits.may_merge;
     terminal.marked = true;
   };
-  add_end(t + 1);
-  add_end(t);
-  texts_.push_back(&first);
-  texts_.push_back(&second);
+  add_end(first, t + 1);
+  add_end(second, t);
   Element& record = elements_[static_cast<std::size_t>(element)];
   (first_up ? record.up : record.down) = t;
   (first_up ? record.down : record.up) = t + 1;
   return t;
 }
 
-TerminalId IndexedNets::add_terminal(int element, End end, Traits traits) {
+TerminalId IndexedNets::add_terminal(const std::string& text, int element, End end, Traits traits) {
   const auto t = static_cast<TerminalId>(terminals_.size());
   Terminal& terminal = terminals_.emplace_back();
-  const std::string& text = *texts_.back();
+  terminal.text = &text;
   terminal.empty = text.empty();
   terminal.junction = traits.junction;
   terminal.may_merge = traits.may_merge;
@@ -424,15 +415,15 @@ TerminalId IndexedNets::add_terminal(int element, End end, Traits traits) {
 int IndexedNets::element_id(std::string_view name) {
   if (!element_ids_ready_) {
     element_ids_ready_ = true;
-    element_ids_.reset(names_.size());
-    for (std::size_t e = 0; e < names_.size(); ++e)
-      element_ids_.insert(*names_[e], TextIndex::hash_of(*names_[e]), e);
+    element_ids_.reset(elements_.size());
+    for (std::size_t e = 0; e < elements_.size(); ++e)
+      element_ids_.insert(*elements_[e].name, TextIndex::hash_of(*elements_[e].name), e);
   }
   const std::uint64_t hash = TextIndex::hash_of(name);
   if (const std::size_t found = element_ids_.find(name, hash); found != TextIndex::kAbsent)
     return static_cast<int>(found);
   const int e = new_element(name);
-  element_ids_.insert(*names_.back(), hash, static_cast<std::size_t>(e));
+  element_ids_.insert(element_name(e), hash, static_cast<std::size_t>(e));
   return e;
 }
 
@@ -441,7 +432,6 @@ const std::string& IndexedNets::make_text(std::string_view text, std::string_vie
   std::string& made = made_texts_.next();
   made.reserve(text.size() + mark.size());
   made.append(text).append(mark);
-  texts_.push_back(&made);
   return made;
 }
 
@@ -460,8 +450,9 @@ int IndexedNets::push_element(const std::string& name, std::size_t number) {
           std::min(pseudo_limit_, std::max(number + 1, pseudo_elements_.size() * 3 / 2 + 16)), kNone);
     pseudo_elements_[number] = e;
   }
-  elements_.emplace_back().pseudo = number;
-  names_.push_back(&name);
+  Element& element = elements_.emplace_back();
+  element.name = &name;
+  element.pseudo = number;
   return e;
 }
 

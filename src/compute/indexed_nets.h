@@ -27,6 +27,7 @@
 #include "compute/netlist.h"
 #include "compute/numbered_net_list.h"
 #include "compute/reduction_mode.h"
+#include "compute/reused_list.h"
 #include "compute/small_list.h"
 #include "compute/terminal_table.h"
 #include "compute/text_index.h"
@@ -163,13 +164,15 @@ class IndexedNets {
   std::pair<TerminalId, TerminalId> add_pseudo_element(std::string_view name, int counter);
   // The id of `text`, kNone when no terminal has that text.
   TerminalId find(std::string_view text) const;
-  const std::string& text(TerminalId t) const { return *texts_[static_cast<std::size_t>(t)]; }
+  const std::string& text(TerminalId t) const { return *terminals_[static_cast<std::size_t>(t)].text; }
   // other_terminal of the text.
   TerminalId other(TerminalId t) const { return terminals_[t].other; }
   // Elements (component_of_terminal of the text) are numbered too: two
   // terminals have one element exactly when their element names are equal.
   int element(TerminalId t) const { return terminals_[t].element; }
-  const std::string& element_name(int element) const { return *names_[static_cast<std::size_t>(element)]; }
+  const std::string& element_name(int element) const {
+    return *elements_[static_cast<std::size_t>(element)].name;
+  }
   // The element's "∧" and "∨" terminals, kNone when the text was never seen.
   TerminalId element_up(int element) const { return elements_[element].up; }
   TerminalId element_down(int element) const { return elements_[element].down; }
@@ -355,6 +358,9 @@ class IndexedNets {
 
  private:
   struct Terminal {
+    // The terminal table's text, or one of made_texts_ (whose addresses are
+    // stable: the text index views them).
+    const std::string* text = nullptr;
     int element = kNone;
     TerminalId other = kNone;
     bool junction = false;
@@ -362,6 +368,17 @@ class IndexedNets {
     bool empty = false;
     bool marked = false;  // ends with "∧" or "∨"
     PlaceList places;
+    // As new, the room of its places kept.
+    void reuse() {
+      text = nullptr;
+      element = kNone;
+      other = kNone;
+      junction = false;
+      may_merge = false;
+      empty = false;
+      marked = false;
+      places.clear();
+    }
   };
   // A pair of nets i < j an element joins, with the number of the pair's
   // list of joining elements.
@@ -371,6 +388,7 @@ class IndexedNets {
     std::size_t list = 0;
   };
   struct Element {
+    const std::string* name = nullptr;  // kept as the texts are
     TerminalId up = kNone;
     TerminalId down = kNone;
     std::vector<TerminalId> unmarked;  // texts of this element without an end mark
@@ -378,6 +396,17 @@ class IndexedNets {
     bool stale = false;                // listed in stale_links_
     std::size_t table_terminal = TerminalTable::kAbsent;  // a terminal of it in table_, if any
     std::size_t pseudo = 0;                               // pseudo_number of its name
+    // As new, the room of its lists kept.
+    void reuse() {
+      name = nullptr;
+      up = kNone;
+      down = kNone;
+      unmarked.clear();
+      links.clear();
+      stale = false;
+      table_terminal = TerminalTable::kAbsent;
+      pseudo = 0;
+    }
   };
   // Nets only shrink, so each keeps its slots where the list built from put
   // them: a run of `slots_`.
@@ -442,9 +471,9 @@ class IndexedNets {
   // (the "∧" end when `first_up`); both texts stay in place.
   TerminalId add_ends(int element, const std::string& first, const std::string& second, bool first_up,
                       Traits traits);
-  // Numbers the text last put in texts_; the caller indexes it by text
+  // Numbers `text`, which stays in place; the caller indexes it by text
   // unless the terminal table holds it.
-  TerminalId add_terminal(int element, End end, Traits traits);
+  TerminalId add_terminal(const std::string& text, int element, End end, Traits traits);
   // The element of this name, made when new.
   int element_id(std::string_view name);
   // A new element of this name, not yet in the element index.
@@ -453,7 +482,7 @@ class IndexedNets {
   int new_element_named(const std::string& name);
   // The same, `number` being pseudo_number of the name.
   int push_element(const std::string& name, std::size_t number);
-  // A text of the index's own for the next terminal: `text` and `mark` joined.
+  // A text of the index's own: `text` and `mark` joined.
   const std::string& make_text(std::string_view text, std::string_view mark = {});
   // The element named as the steps name their n-th pseudo-component, kNone
   // when none is.
@@ -551,10 +580,7 @@ class IndexedNets {
   ReductionMode mode_;
   int multimeter_flag_;
   Room* room_;
-  std::vector<Terminal> terminals_;
-  // By terminal: the terminal table's text, or one of made_texts_, whose
-  // addresses are stable (the map below views them).
-  std::vector<const std::string*> texts_;
+  ReusedList<Terminal> terminals_;
   TextPool made_texts_;
   // The ids of texts the terminal table lacks; those it holds are found
   // through it, by their number there.
@@ -562,8 +588,7 @@ class IndexedNets {
   std::shared_ptr<const TerminalTable> table_;    // nullptr: every text is indexed in terminal_ids_
   std::vector<TerminalId> table_terminals_;       // by the table's terminal, kNone until met
   std::vector<int> table_elements_;               // by the table's element, kNone until met
-  std::vector<Element> elements_;
-  std::vector<const std::string*> names_;  // by element, kept as the texts are
+  ReusedList<Element> elements_;
   TextPool made_names_;
   PseudoTexts pseudo_texts_;  // the steps' new elements' names and ends
   // Filled only from the first element asked for by name (an unmarked text's):
@@ -624,14 +649,12 @@ class IndexedNets {
 class IndexedNets::Room {
  private:
   friend class IndexedNets;
-  std::vector<Terminal> terminals;
-  std::vector<Element> elements;
+  ReusedList<Terminal> terminals;
+  ReusedList<Element> elements;
   std::vector<Net> nets;
   std::vector<TerminalId> every_slot;
   std::vector<TerminalId> table_terminals;
   std::vector<int> table_elements;
-  std::vector<const std::string*> texts;
-  std::vector<const std::string*> names;
   TextIndex terminal_ids;
   TextIndex element_ids;
   PairLinks links;
