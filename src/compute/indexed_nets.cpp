@@ -1040,7 +1040,8 @@ void IndexedNets::PairLinks::reserve(std::size_t pairs) {
 }
 
 void IndexedNets::PairLinks::clear() {
-  std::fill(slots_.begin(), slots_.end(), Slot{});
+  // A slot is free by its key alone.
+  for (Slot& slot : slots_) slot.key = 0;
   lists_.clear();
 }
 

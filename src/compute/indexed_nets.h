@@ -443,7 +443,7 @@ class IndexedNets {
     std::size_t slot_of(std::uint64_t key) const;
     void grow(std::size_t slots);
     std::vector<Slot> slots_;  // none until the first pair
-    std::vector<List> lists_;
+    ReusedList<List> lists_;  // kept made when cleared
   };
 
   // What both ends of an element share.

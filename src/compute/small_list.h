@@ -57,6 +57,8 @@ class SmallList {
     count_ = 0;
     more_.clear();
   }
+  // The same, for a list kept made from user to user (ReusedList).
+  void reuse() { clear(); }
   // Holds `count` items, to be written through begin() at once: the first
   // min(count, size()) keep their values, the others hold any value.
   void resize_for_overwrite(std::size_t count) {
