@@ -46,12 +46,12 @@ IndexedNets::~IndexedNets() {
 void IndexedNets::swap_tables(Room& room) {
   // Each table with the room's of its kind, pairwise.
   auto tables =
-      std::tie(terminals_, elements_, nets_, slots_, table_terminals_, table_elements_, terminal_ids_, element_ids_, links_, parallel_pairs_, pseudo_elements_, sparse_, stale_links_,
+      std::tie(terminals_, elements_, nets_, slots_, table_terminals_, table_elements_, built_groups_, terminal_ids_, element_ids_, links_, parallel_pairs_, pseudo_elements_, sparse_, stale_links_,
                scratch_links_, scratch_numbers_, scratch_flags_, seeds_, maybe_shorted_, scratch_renames_,
                scratch_erased_, made_texts_, made_names_, pseudo_texts_);
   auto kept =
       std::tie(room.terminals, room.elements, room.nets, room.every_slot, room.table_terminals,
-               room.table_elements, room.terminal_ids, room.element_ids, room.links,
+               room.table_elements, room.built_groups, room.terminal_ids, room.element_ids, room.links,
                room.parallel_pairs, room.pseudo_elements, room.sparse, room.stale_links, room.scratch_links,
                room.scratch_numbers, room.scratch_flags, room.seeds, room.maybe_shorted, room.scratch_renames,
                room.scratch_erased, room.made_texts, room.made_names, room.pseudo_texts);
@@ -97,26 +97,38 @@ IndexedNets::IndexedNets(const NetList& nets, ReductionMode mode, int multimeter
   // Each net's slots are written and their terminals placed in one pass,
   // which also finds the nets that may hold a shorted element: a net holds
   // a terminal's other end when that end's last place is in it (the nets
-  // are filled in order), whichever of the two is placed second.
+  // are filled in order), whichever of the two is placed second. The same
+  // pass joins the nets an element's ends stand in into groups, as
+  // keep_connected would: each place of an end with the end's last place
+  // before it and with its other end's last place, whose places are joined
+  // already.
   const std::span<const std::size_t> numbers = nets.numbers();
   slots_.resize(numbers.size());
   shorts_ready_ = true;
+  NetForest& groups = built_groups_;
+  groups.reset(nets.size());
   for (std::size_t i = 0; i < nets.size(); ++i) {
     Net& net = nets_[i];
     net.first = nets.start(i);
     net.size = nets.start(i + 1) - net.first;
     net.live = net.size;
+    const auto n = static_cast<NetId>(i);
     bool shorted = false;
     for (std::size_t s = 0; s < net.size; ++s) {
       const TerminalId t = id_of[numbers[net.first + s]];
       slots_[net.first + s] = t;
       Terminal& terminal = terminals_[t];
-      terminal.places.push_back({static_cast<NetId>(i), static_cast<int>(s)});
+      if (terminal.marked && !terminal.places.empty()) groups.join(terminal.places.back().net, n);
+      terminal.places.push_back({n, static_cast<int>(s)});
       if (terminal.junction) ++net.junctions;
       const PlaceList& at_other = terminals_[terminal.other].places;
-      shorted = shorted || (!at_other.empty() && at_other.back().net == static_cast<NetId>(i));
+      if (!at_other.empty()) {
+        const NetId last = at_other.back().net;
+        shorted = shorted || last == n;
+        if (terminal.marked) groups.join(last, n);
+      }
     }
-    if (shorted) maybe_shorted_.insert(static_cast<NetId>(i));
+    if (shorted) maybe_shorted_.insert(n);
   }
 }
 
@@ -816,50 +828,32 @@ bool IndexedNets::drop_empty_nets() {
 }
 
 void IndexedNets::keep_connected(std::initializer_list<std::string_view> seeds) {
-  std::vector<NetId>& parent = scratch_numbers_;
-  parent.resize(nets_.size());
-  std::iota(parent.begin(), parent.end(), 0);
-  const auto root = [&](NetId n) {
-    while (parent[n] != n) n = parent[n] = parent[parent[n]];
-    return n;
-  };
-  // An element's ends join every net they stand in: each such net's group
-  // goes under the group of the first (whose root stays a root). Nearly
-  // every element has both ends, each in one net: those two groups are
-  // joined at once, under the earlier root, which keeps the paths short
-  // where many elements end on one net.
-  std::size_t joins = 0;  // of two groups into one
+  NetForest& groups = built_groups_;
+  groups.reset(nets_.size());
+  // An element's ends join every net they stand in.
   for (const Element& element : elements_) {
-    if (element.up != kNone && element.down != kNone) {
-      const PlaceList& up = terminals_[element.up].places;
-      const PlaceList& down = terminals_[element.down].places;
-      if (up.size() == 1 && down.size() == 1) {
-        const NetId a = root(up.begin()->net);
-        const NetId b = root(down.begin()->net);
-        parent[std::max(a, b)] = std::min(a, b);
-        joins += a != b ? 1 : 0;
-        continue;
-      }
-    }
     NetId joined = kNone;
     const auto join = [&](TerminalId end) {
       if (end == kNone) return;
       for (const Place& place : terminals_[end].places) {
-        const NetId r = root(place.net);
-        if (joined == kNone) {
-          joined = r;
-        } else if (r != joined) {
-          parent[r] = joined;
-          ++joins;
-        }
+        if (joined != kNone) groups.join(joined, place.net);
+        joined = place.net;
       }
     };
     join(element.up);
     join(element.down);
   }
+  keep_groups(groups, seeds);
+}
+
+void IndexedNets::keep_connected_as_built(std::initializer_list<std::string_view> seeds) {
+  keep_groups(built_groups_, seeds);
+}
+
+void IndexedNets::keep_groups(NetForest& groups, std::initializer_list<std::string_view> seeds) {
   // Nearly always every net is joined into one group: then a seed that
   // stands anywhere keeps them all.
-  if (joins + 1 == nets_.size() &&
+  if (groups.joins() + 1 == nets_.size() &&
       std::any_of(seeds.begin(), seeds.end(), [&](std::string_view seed) { return present(find(seed)); }))
     return;
   std::vector<std::uint8_t>& reached = scratch_flags_;
@@ -869,10 +863,10 @@ void IndexedNets::keep_connected(std::initializer_list<std::string_view> seeds) 
     if (!present(t)) continue;
     NetId first = places(t).begin()->net;
     for (const Place& place : places(t)) first = std::min(first, place.net);
-    reached[root(first)] = 1;
+    reached[groups.root(first)] = 1;
   }
   for (NetId n = 0; n < net_slots(); ++n)
-    if (nets_[n].alive && reached[root(n)] == 0) remove_net(n);
+    if (nets_[n].alive && reached[groups.root(n)] == 0) remove_net(n);
 }
 
 std::size_t IndexedNets::terminal_count() const {

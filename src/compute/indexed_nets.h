@@ -24,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "compute/net_forest.h"
 #include "compute/netlist.h"
 #include "compute/numbered_net_list.h"
 #include "compute/reduction_mode.h"
@@ -279,6 +280,9 @@ class IndexedNets {
   // Keeps only the nets joined, through elements (their "∧" and "∨" ends),
   // to the first net holding one of `seeds`.
   void keep_connected(std::initializer_list<std::string_view> seeds);
+  // The same for an index made from a numbered list that nothing has
+  // changed since: the groups of nets were found as its nets were filled.
+  void keep_connected_as_built(std::initializer_list<std::string_view> seeds);
   // The number of terminal occurrences in all nets.
   std::size_t terminal_count() const;
 
@@ -531,6 +535,9 @@ class IndexedNets {
   void hand_over(TerminalId from, TerminalId to);
   void build_seeds();
   void build_links();
+  // keep_connected's last part: the nets of every group that holds no seed
+  // are taken out.
+  void keep_groups(NetForest& groups, std::initializer_list<std::string_view> seeds);
   void build_shorts();
   void refresh_links(int element);
   // The pair of nets i < j the element joins, {kNone, kNone} for none, when
@@ -588,6 +595,9 @@ class IndexedNets {
   std::shared_ptr<const TerminalTable> table_;    // nullptr: every text is indexed in terminal_ids_
   std::vector<TerminalId> table_terminals_;       // by the table's terminal, kNone until met
   std::vector<int> table_elements_;               // by the table's element, kNone until met
+  // The nets joined through elements as the numbered list's nets were
+  // filled, or as keep_connected last found them.
+  NetForest built_groups_;
   ReusedList<Element> elements_;
   TextPool made_names_;
   PseudoTexts pseudo_texts_;  // the steps' new elements' names and ends
@@ -655,6 +665,7 @@ class IndexedNets::Room {
   std::vector<TerminalId> every_slot;
   std::vector<TerminalId> table_terminals;
   std::vector<int> table_elements;
+  NetForest built_groups;
   TextIndex terminal_ids;
   TextIndex element_ids;
   PairLinks links;

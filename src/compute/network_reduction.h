@@ -33,9 +33,10 @@ ReductionOutcome reduce_network(IndexedNets& nets, const ComponentTable& compone
 ReductionOutcome reduce_network(NetList& nets, ReductionMode mode, const ComponentTable& components,
                                 PseudoRegistry& registry, int& counter);
 
-// Makes `nets` the nets a solve reduces: without the terminals of the `open`
-// parts of `components` (open_parts in the solve's mode), and of those only
-// the nets joined to one holding a seed (keep_connected).
+// Makes `nets`, as made from a numbered list and not changed since, the
+// nets a solve reduces: without the terminals of the `open` parts of
+// `components` (open_parts in the solve's mode), and of those only the nets
+// joined to one holding a seed (keep_connected).
 void prepare_nets(IndexedNets& nets, const std::vector<std::uint8_t>& open,
                   const OneBased<ComponentRecord>& components, std::initializer_list<std::string_view> seeds);
 
