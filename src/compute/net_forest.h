@@ -20,8 +20,8 @@ class NetForest {
   }
   // The root of n's group; the path walked is halved on the way.
   int root(int n) {
-    while (parent_[static_cast<std::size_t>(n)] != n)
-      n = parent_[static_cast<std::size_t>(n)] = parent_[static_cast<std::size_t>(parent_[static_cast<std::size_t>(n)])];
+    int* const parent = parent_.data();
+    while (parent[n] != n) n = parent[n] = parent[parent[n]];
     return n;
   }
   // The groups of a and b become one, under the earlier root, which keeps
@@ -30,7 +30,7 @@ class NetForest {
     a = root(a);
     b = root(b);
     if (a == b) return;
-    parent_[static_cast<std::size_t>(std::max(a, b))] = std::min(a, b);
+    parent_.data()[std::max(a, b)] = std::min(a, b);
     ++joins_;
   }
   // How many times two groups became one since the reset.
