@@ -33,6 +33,8 @@ TextIndex::TextIndex(std::size_t expected) { reset(expected); }
 void TextIndex::reset(std::size_t expected) {
   std::size_t capacity = 16;
   while (capacity < 2 * expected) capacity *= 2;
+  // A table of that size that holds nothing is empty already.
+  if (size_ == 0 && slots_.size() == capacity) return;
   slots_.assign(capacity, Slot{});
   size_ = 0;
 }
