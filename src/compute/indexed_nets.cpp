@@ -32,7 +32,6 @@ IndexedNets::~IndexedNets() {
   nets_.clear();
   slots_.clear();
   table_terminals_.clear();
-  table_elements_.clear();
   links_.clear();
   parallel_pairs_.clear();
   pseudo_elements_.clear();
@@ -45,16 +44,16 @@ IndexedNets::~IndexedNets() {
 
 void IndexedNets::swap_tables(Room& room) {
   // Each table with the room's of its kind, pairwise.
-  auto tables =
-      std::tie(terminals_, elements_, nets_, slots_, table_terminals_, table_elements_, built_groups_, terminal_ids_, element_ids_, links_, parallel_pairs_, pseudo_elements_, sparse_, stale_links_,
-               scratch_links_, scratch_numbers_, scratch_flags_, seeds_, maybe_shorted_, scratch_renames_,
-               scratch_erased_, made_texts_, made_names_, pseudo_texts_);
+  auto tables = std::tie(terminals_, elements_, nets_, slots_, table_terminals_, built_groups_, terminal_ids_,
+                         element_ids_, links_, parallel_pairs_, pseudo_elements_, sparse_, stale_links_,
+                         scratch_links_, scratch_numbers_, scratch_flags_, seeds_, maybe_shorted_,
+                         scratch_renames_, scratch_erased_, made_texts_, made_names_, pseudo_texts_);
   auto kept =
       std::tie(room.terminals, room.elements, room.nets, room.every_slot, room.table_terminals,
-               room.table_elements, room.built_groups, room.terminal_ids, room.element_ids, room.links,
-               room.parallel_pairs, room.pseudo_elements, room.sparse, room.stale_links, room.scratch_links,
-               room.scratch_numbers, room.scratch_flags, room.seeds, room.maybe_shorted, room.scratch_renames,
-               room.scratch_erased, room.made_texts, room.made_names, room.pseudo_texts);
+               room.built_groups, room.terminal_ids, room.element_ids, room.links, room.parallel_pairs,
+               room.pseudo_elements, room.sparse, room.stale_links, room.scratch_links, room.scratch_numbers,
+               room.scratch_flags, room.seeds, room.maybe_shorted, room.scratch_renames, room.scratch_erased,
+               room.made_texts, room.made_names, room.pseudo_texts);
   tables.swap(kept);
 }
 
@@ -81,10 +80,7 @@ IndexedNets::IndexedNets(const NetList& nets, ReductionMode mode, int multimeter
   table_ = nets.terminal_table();
   // Only texts the table lacks are indexed by text.
   terminal_ids_.reset(table_ == nullptr ? 2 * nets.occurrences() : 0);
-  if (table_ != nullptr) {
-    table_terminals_.assign(table_->size(), kNone);
-    table_elements_.assign(table_->size() / 2, kNone);
-  }
+  if (table_ != nullptr) table_terminals_.assign(table_->size(), kNone);
   std::vector<TerminalId>& id_of = scratch_numbers_;
   id_of.resize(nets.text_count());
   for (std::size_t number = 0; number < id_of.size(); ++number) {
@@ -344,16 +340,17 @@ std::pair<TerminalId, TerminalId> IndexedNets::add_pseudo_element(std::string_vi
 // The same facts as intern takes from the texts: the table split them once.
 TerminalId IndexedNets::table_terminal(std::size_t c) {
   if (table_terminals_[c] != kNone) return table_terminals_[c];
-  const TerminalTable& table = *table_;
-  const std::string& element_name = table.element_name(c);
-  int& element = table_elements_[TerminalTable::element(c)];
-  if (element == kNone && !element_ids_ready_) return new_table_element(c, element);
+  // Both ends of an element are made at once, so terminal c is of an
+  // element none of whose table terminals was met yet.
+  if (!element_ids_ready_) return new_table_element(c);
   // Once an unmarked text names elements, they are looked up by name.
-  if (element == kNone) element = element_id(element_name);
+  const TerminalTable& table = *table_;
+  const int element = element_id(table.element_name(c));
   elements_[static_cast<std::size_t>(element)].table_terminal = c;
   const Traits traits{table.junction(c),
                       table.may_merge(c, TerminalTable::merge_bit(mode_, multimeter_flag_))};
-  const TerminalId t = add_terminal(table.text(c), element, TerminalTable::up(c) ? End::Up : End::Down, traits);
+  const TerminalId t =
+      add_terminal(table.text(c), element, TerminalTable::up(c) ? End::Up : End::Down, traits);
   table_terminals_[c] = t;
   const Element& record = elements_[static_cast<std::size_t>(element)];
   TerminalId o = TerminalTable::up(c) ? record.down : record.up;
@@ -371,10 +368,10 @@ TerminalId IndexedNets::table_terminal(std::size_t c) {
 // text names elements, none is looked up by name and each element the
 // table holds is new when one of its ends is met. Its two ends are made
 // at once, terminal c first, with the facts add_terminal gives them.
-TerminalId IndexedNets::new_table_element(std::size_t c, int& element) {
+TerminalId IndexedNets::new_table_element(std::size_t c) {
   const TerminalTable& table = *table_;
   const std::string& name = table.element_name(c);
-  element = new_element_named(name);
+  const int element = new_element_named(name);
   elements_[static_cast<std::size_t>(element)].table_terminal = c;
   const std::size_t other = TerminalTable::other(c);
   const TerminalId t =

@@ -447,7 +447,7 @@ class IndexedNets {
     std::size_t slot_of(std::uint64_t key) const;
     void grow(std::size_t slots);
     std::vector<Slot> slots_;  // none until the first pair
-    ReusedList<List> lists_;  // kept made when cleared
+    ReusedList<List> lists_;   // kept made when cleared
   };
 
   // What both ends of an element share.
@@ -467,8 +467,8 @@ class IndexedNets {
   // end with it) from the table's facts.
   TerminalId table_terminal(std::size_t c);
   // The same for a c whose element is new and need not be looked up by
-  // name; `element` is set to it.
-  TerminalId new_table_element(std::size_t c, int& element);
+  // name.
+  TerminalId new_table_element(std::size_t c);
   // Which end of its element a terminal is, by its mark.
   enum class End : std::uint8_t { Up, Down, None };
   // The two marked ends of a new element at once, `first` numbered first
@@ -594,7 +594,6 @@ class IndexedNets {
   TextIndex terminal_ids_{TextIndex::Unsized{}};  // reset by each constructor
   std::shared_ptr<const TerminalTable> table_;    // nullptr: every text is indexed in terminal_ids_
   std::vector<TerminalId> table_terminals_;       // by the table's terminal, kNone until met
-  std::vector<int> table_elements_;               // by the table's element, kNone until met
   // The nets joined through elements as the numbered list's nets were
   // filled, or as keep_connected last found them.
   NetForest built_groups_;
@@ -664,7 +663,6 @@ class IndexedNets::Room {
   std::vector<Net> nets;
   std::vector<TerminalId> every_slot;
   std::vector<TerminalId> table_terminals;
-  std::vector<int> table_elements;
   NetForest built_groups;
   TextIndex terminal_ids;
   TextIndex element_ids;
