@@ -5,6 +5,7 @@
 // and destroys its items once instead of every time.
 
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace amp {
@@ -12,6 +13,19 @@ namespace amp {
 template <typename T>
 class ReusedList {
  public:
+  ReusedList() = default;
+  // A list moved from holds no item, made or not.
+  ReusedList(ReusedList&& other) noexcept
+      : items_(std::move(other.items_)),
+        size_(std::exchange(other.size_, 0)),
+        made_(std::exchange(other.made_, 0)) {}
+  ReusedList& operator=(ReusedList&& other) noexcept {
+    items_ = std::move(other.items_);
+    size_ = std::exchange(other.size_, 0);
+    made_ = std::exchange(other.made_, 0);
+    return *this;
+  }
+
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
   std::size_t capacity() const { return items_.capacity(); }
