@@ -292,6 +292,14 @@ TEST(BuiltNets, NumberedListIndexesAsThePlainList) {
                   std::vector<int>(plainly_listed.begin(), plainly_listed.end()))
             << "round " << round;
       }
+    // The nets kept for two seeds, by the groups found as the nets were
+    // filled and by a walk over the elements.
+    const std::string seed = end(), other_seed = end();
+    IndexedNets as_built(built->numbered_main, mode, multimeter_flag);
+    IndexedNets walked(built->main(), mode, multimeter_flag);
+    as_built.keep_connected_as_built({seed, other_seed});
+    walked.keep_connected({seed, other_seed});
+    ASSERT_EQ(as_built.net_list(), walked.net_list()) << seed << " " << other_seed << " round " << round;
   }
 }
 
