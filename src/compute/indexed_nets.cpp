@@ -109,19 +109,20 @@ IndexedNets::IndexedNets(const NetList& nets, ReductionMode mode, int multimeter
     net.size = nets.start(i + 1) - net.first;
     net.live = net.size;
     const auto n = static_cast<NetId>(i);
+    NetId root = n;  // of n's group: no later net joins any before its turn
     bool shorted = false;
     for (std::size_t s = 0; s < net.size; ++s) {
       const TerminalId t = id_of[numbers[net.first + s]];
       slots_[net.first + s] = t;
       Terminal& terminal = terminals_[t];
-      if (terminal.marked && !terminal.places.empty()) groups.join(terminal.places.back().net, n);
+      if (terminal.marked && !terminal.places.empty()) groups.join_to_root(terminal.places.back().net, root);
       terminal.places.push_back({n, static_cast<int>(s)});
       if (terminal.junction) ++net.junctions;
       const PlaceList& at_other = terminals_[terminal.other].places;
       if (!at_other.empty()) {
         const NetId last = at_other.back().net;
         shorted = shorted || last == n;
-        if (terminal.marked) groups.join(last, n);
+        if (terminal.marked) groups.join_to_root(last, root);
       }
     }
     if (shorted) maybe_shorted_.insert(n);

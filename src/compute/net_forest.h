@@ -27,10 +27,17 @@ class NetForest {
   // The groups of a and b become one, under the earlier root, which keeps
   // the paths short where many elements end on one net.
   void join(int a, int b) {
-    a = root(a);
-    b = root(b);
-    if (a == b) return;
-    parent_.data()[std::max(a, b)] = std::min(a, b);
+    int joined = root(b);
+    join_to_root(a, joined);
+  }
+  // The same for a group whose root the caller holds, `root` set to the
+  // root of the two joined: a loop joining one net to many others finds
+  // its own root once.
+  void join_to_root(int a, int& root) {
+    a = this->root(a);
+    if (a == root) return;
+    parent_.data()[std::max(a, root)] = std::min(a, root);
+    root = std::min(a, root);
     ++joins_;
   }
   // How many times two groups became one since the reset.
