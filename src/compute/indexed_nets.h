@@ -392,7 +392,7 @@ class IndexedNets {
     std::size_t list = 0;
   };
   struct Element {
-    const std::string* name = nullptr;  // kept as the texts are
+    const std::string* name = nullptr;  // kept in place as the texts are
     TerminalId up = kNone;
     TerminalId down = kNone;
     std::vector<TerminalId> unmarked;  // texts of this element without an end mark
