@@ -15,7 +15,11 @@ namespace amp {
 
 IndexedNets::IndexedNets(std::size_t nets, std::size_t texts, ReductionMode mode, int multimeter_flag,
                          Room* room)
-    : mode_(mode), multimeter_flag_(multimeter_flag), room_(room), pseudo_limit_(2 * texts + 64) {
+    : mode_(mode),
+      multimeter_flag_(multimeter_flag),
+      merge_bit_(TerminalTable::merge_bit(mode, multimeter_flag)),
+      room_(room),
+      pseudo_limit_(2 * texts + 64) {
   if (room != nullptr) swap_tables(*room);  // handed back emptied
   seeds_.reset(nets);
   maybe_shorted_.reset(nets);
@@ -348,8 +352,7 @@ TerminalId IndexedNets::table_terminal(std::size_t c) {
   const TerminalTable& table = *table_;
   const int element = element_id(table.element_name(c));
   elements_[static_cast<std::size_t>(element)].table_terminal = c;
-  const Traits traits{table.junction(c),
-                      table.may_merge(c, TerminalTable::merge_bit(mode_, multimeter_flag_))};
+  const Traits traits{table.junction(c), table.may_merge(c, merge_bit_)};
   const TerminalId t =
       add_terminal(table.text(c), element, TerminalTable::up(c) ? End::Up : End::Down, traits);
   table_terminals_[c] = t;
@@ -375,9 +378,8 @@ TerminalId IndexedNets::new_table_element(std::size_t c) {
   const int element = new_element_named(name);
   elements_[static_cast<std::size_t>(element)].table_terminal = c;
   const std::size_t other = TerminalTable::other(c);
-  const TerminalId t =
-      add_ends(element, table.text(c), table.text(other), TerminalTable::up(c),
-               {table.junction(c), table.may_merge(c, TerminalTable::merge_bit(mode_, multimeter_flag_))});
+  const TerminalId t = add_ends(element, table.text(c), table.text(other), TerminalTable::up(c),
+                                {table.junction(c), table.may_merge(c, merge_bit_)});
   table_terminals_[c] = t;
   table_terminals_[other] = t + 1;
   return t;

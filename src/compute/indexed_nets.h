@@ -586,6 +586,8 @@ class IndexedNets {
 
   ReductionMode mode_;
   int multimeter_flag_;
+  // The terminal table's bit of whether a terminal may merge, in this mode.
+  unsigned merge_bit_;
   Room* room_;
   ReusedList<Terminal> terminals_;
   TextPool made_texts_;
