@@ -406,17 +406,25 @@ constexpr std::array<Kind, kNoResistanceLinkCount> kNoResistanceLinkKinds = [] {
   return kinds;
 }();
 
-// Calls f with every link word of `table`'s components in order, until f
-// returns false; false then.
+// Calls f with the word of every component of the kinds linked at no
+// resistance (whether it has none) in order, until f returns false; false then.
 template <typename F>
-bool each_link_word(const ComponentTable& table, F f) {
+bool each_no_resistance_word(const ComponentTable& table, F f) {
   const OneBased<ComponentRecord>& components = table.components();
-  for (const ComponentRecord& component : components)
-    if (!f(component.word4)) return false;
   for (const Kind kind : kNoResistanceLinkKinds)
     for (const std::size_t i : table.catalog().positions(kind))
       if (!f(approx_zero(components.at(i).resistance) ? 1 : 0)) return false;
   return true;
+}
+
+// Calls f with every link word of `table`'s components in order, until f
+// returns false; false then: each component's own word, then the words of
+// the kinds linked at no resistance.
+template <typename F>
+bool each_link_word(const ComponentTable& table, F f) {
+  for (const ComponentRecord& component : table.components())
+    if (!f(component.word4)) return false;
+  return each_no_resistance_word(table, f);
 }
 
 // How many words each_link_word gives.
@@ -441,8 +449,8 @@ void LinkWords::take(const ComponentTable& table) {
 // Compared in place: gathering the words first costs more than the
 // compare (loads a record apart each). The components' own words, nearly
 // all of them, are compared four at a time with one branch; the words of
-// the kinds linked at no resistance follow one by one, in the order
-// each_link_word gives them.
+// the kinds linked at no resistance follow one by one, as
+// each_no_resistance_word gives them.
 bool LinkWords::taken_from(const ComponentTable& table) const {
   if (table.catalog().serial() != catalog_ || words_.size() != link_word_count(table)) return false;
   const OneBased<ComponentRecord>& components = table.components();
@@ -457,10 +465,7 @@ bool LinkWords::taken_from(const ComponentTable& table) const {
   for (; i < count; ++i)
     if (word[i] != c[i].word4) return false;
   const int* rest = word + count;
-  for (const Kind kind : kNoResistanceLinkKinds)
-    for (const std::size_t k : table.catalog().positions(kind))
-      if (*rest++ != (approx_zero(components.at(k).resistance) ? 1 : 0)) return false;
-  return true;
+  return each_no_resistance_word(table, [&](int no_resistance) { return *rest++ == no_resistance; });
 }
 
 namespace {
