@@ -764,8 +764,48 @@ void IndexedNets::erase_everywhere(TerminalId t) {
     rename_everywhere({{from, to}, {from_end, to_end}});
     return;
   }
+  if (move_single_places(from, to, from_end, to_end)) return;
   move_places(from, to);
   if (from_end != from && from_end != to) move_places(from_end, to_end);
+}
+
+// A chain's two ends nearly always stand once each, in the ends of two
+// elements: the two places pass over at once. What move_places looks at
+// after each place is looked at once after both: the nets' seeds and
+// junction counts depend on their own slots alone, the new ends stand
+// shorted exactly when they share a net, and whether the old ends'
+// elements still stand anywhere does not depend on the other's move.
+inline bool IndexedNets::move_single_places(TerminalId from, TerminalId to, TerminalId from_end,
+                                            TerminalId to_end) {
+  Terminal& old_up = terminals_[static_cast<std::size_t>(from)];
+  Terminal& old_down = terminals_[static_cast<std::size_t>(from_end)];
+  Terminal& new_up = terminals_[static_cast<std::size_t>(to)];
+  Terminal& new_down = terminals_[static_cast<std::size_t>(to_end)];
+  if (old_up.places.size() != 1 || old_down.places.size() != 1 || old_up.element == old_down.element ||
+      new_up.element == old_up.element || new_up.element == old_down.element || new_up.other != to_end ||
+      new_down.other != to)
+    return false;
+  const Place up = *old_up.places.begin();
+  const Place down = *old_down.places.begin();
+  old_up.places.clear();
+  old_down.places.clear();
+  new_up.places.push_back(up);
+  new_down.places.push_back(down);
+  slots_[nets_[static_cast<std::size_t>(up.net)].first + static_cast<std::size_t>(up.slot)] = to;
+  slots_[nets_[static_cast<std::size_t>(down.net)].first + static_cast<std::size_t>(down.slot)] = to_end;
+  nets_[static_cast<std::size_t>(up.net)].junctions += int{new_up.junction} - int{old_up.junction};
+  nets_[static_cast<std::size_t>(down.net)].junctions += int{new_down.junction} - int{old_down.junction};
+  if (seeds_ready_) {
+    if (nets_[static_cast<std::size_t>(up.net)].live == 2) refresh_seed(up.net);
+    if (down.net != up.net && nets_[static_cast<std::size_t>(down.net)].live == 2) refresh_seed(down.net);
+  }
+  if (shorts_ready_ && up.net == down.net) maybe_shorted_.insert(up.net);
+  if (links_ready_) {
+    if (!stands_nowhere(from)) refresh_links_around(from);
+    refresh_links_around(to);
+    if (!stands_nowhere(from_end)) refresh_links_around(from_end);
+  }
+  return true;
 }
 
 inline void IndexedNets::move_places(TerminalId from, TerminalId to) {

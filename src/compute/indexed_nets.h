@@ -526,6 +526,10 @@ class IndexedNets {
   void move_slot(Place place, TerminalId to);
   // rename_everywhere({{from, to}}) for a `to` that stands nowhere.
   void move_places(TerminalId from, TerminalId to);
+  // rename_to_new_ends when each old end stands once, the two old ends and
+  // the new element are three different elements; false, with nothing
+  // done, otherwise.
+  bool move_single_places(TerminalId from, TerminalId to, TerminalId from_end, TerminalId to_end);
   // add_numbered_element for a name that has no fresh pseudo-component number.
   std::pair<TerminalId, TerminalId> add_named_element(std::string_view name);
   void rename_in_net(NetId n, TerminalId from, TerminalId to);
