@@ -8,13 +8,10 @@
 
 namespace amp {
 
-int remove_shorted_elements(IndexedNets& nets, int& changed) {
-  // Asked before every pass: nearly always no net is listed, and the rules
-  // are looked up only for one that is.
-  NetId n = nets.next_maybe_shorted(kNone);
-  if (n == kNone) return 0;
+// remove_shorted_elements from `first`, the first net that may hold one.
+int remove_listed_shorts(IndexedNets& nets, NetId first, int& changed) {
   const ModeRules& rules = mode_rules(nets.mode());
-  for (; n != kNone; n = nets.next_maybe_shorted(n)) {
+  for (NetId n = first; n != kNone; n = nets.next_maybe_shorted(n)) {
     // Pairs (j < k) of the net as it is, with copy[k] the other terminal of
     // copy[j]; the texts of every such element are deleted from the net.
     const std::vector<TerminalId> copy = nets.terminals(n);

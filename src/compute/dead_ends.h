@@ -13,7 +13,13 @@ namespace amp {
 // power source in the main solve, the multimeter in the resistance
 // measurement): a short; removals made before stay.
 // Sets `changed` to 1 when it removes anything, never to 0.
-int remove_shorted_elements(IndexedNets& nets, int& changed);
+// In line: asked before every pass, and nearly always no net may hold a
+// shorted element; the rules are looked up only when one may.
+int remove_listed_shorts(IndexedNets& nets, NetId first, int& changed);
+inline int remove_shorted_elements(IndexedNets& nets, int& changed) {
+  const NetId first = nets.next_maybe_shorted(kNone);
+  return first == kNone ? 0 : remove_listed_shorts(nets, first, changed);
+}
 int remove_shorted_elements(NetList& nets, ReductionMode mode, int& changed);
 
 // Removes lone terminals (every mode but the diagram, sparing the power source
