@@ -31,7 +31,9 @@ int merge_series(IndexedNets& nets, const ComponentTable& components, PseudoRegi
     if (seed == kNone) return result;
     const auto [seed_first, seed_second] = nets.first_two(seed);
     front.clear();
-    back.assign({nets.other(seed_first), seed_second});
+    back.clear();
+    back.push_back(nets.other(seed_first));
+    back.push_back(seed_second);
     // Diagram units: widths add up, the chain is as high as its highest member.
     double width = 0.0;
     double height = 0.0;
