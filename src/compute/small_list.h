@@ -53,9 +53,10 @@ class SmallList {
       more_.clear();
     }
   }
+  // The heap's part holds items only past N, so a list in place leaves it be.
   void clear() {
+    if (count_ > N) more_.clear();
     count_ = 0;
-    more_.clear();
   }
   // The same, for a list kept made from user to user (ReusedList).
   void reuse() { clear(); }
