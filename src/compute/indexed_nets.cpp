@@ -602,6 +602,11 @@ void IndexedNets::rename(Place place, TerminalId to) {
 // without being marked stood in removed nets; so every pair it is listed in
 // holds a removed net and is never read again (as a removed net leaves them).
 inline bool IndexedNets::stands_nowhere(TerminalId t) const {
+  // Nearly always a marked end of an element without other texts: its
+  // element's terminals are it and its other end.
+  const Terminal& terminal = terminals_[static_cast<std::size_t>(t)];
+  if (terminal.marked && elements_[static_cast<std::size_t>(terminal.element)].unmarked.empty())
+    return terminal.places.empty() && terminals_[static_cast<std::size_t>(terminal.other)].places.empty();
   if (t == no_terminal_) return false;
   bool placed = false;
   for_each_terminal_of(terminals_[t].element,
