@@ -58,10 +58,13 @@ int merge_series(IndexedNets& nets, const ComponentTable& components, PseudoRegi
       const TerminalId first = chain_first();
       const TerminalId last_out = nets.other(back.back());
       NetId next = kNone;
-      for (TerminalId end : {first, last_out})
+      const auto look_at = [&](TerminalId end) {
         for (const IndexedNets::Place& place : nets.places(end))
           if (place.net > passed && (next == kNone || place.net < next) && may_continue(place.net))
             next = place.net;
+      };
+      look_at(first);
+      look_at(last_out);
       if (next == kNone) break;
       passed = next;
       const auto [a, b] = nets.first_two(next);
