@@ -261,7 +261,7 @@ const ElementResults& solve_experiment(GlobalState& state, RecomputeMemo& memo) 
   keep_or_make(memo.catalog, state.experiment_components);
   const ComponentTable components(state.experiment_components, memo.catalog);
   RunFacts facts = reset_components(state, components);
-  const Wiring& wiring = keep_or_make(memo.wiring, state.experiment_wires);
+  const Wiring& wiring = keep_or_make_wiring(memo.wiring, state.experiment_wires);
 
   ComponentRecord* multimeter = measuring_multimeter(state, components);
   if (facts.resistance_mode && wiring.probe_up_placed() && wiring.probe_down_placed() &&

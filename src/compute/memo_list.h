@@ -37,9 +37,9 @@ class MemoList {
   std::vector<std::unique_ptr<T>> items_;  // each value in a place of its own, so that reordering moves none
 };
 
-// What a recompute keeps of its input (the components' catalog, the
-// wiring): `kept` stays when it still describes `input`, else it becomes
-// one made from it.
+// What a recompute keeps of its input (the components' catalog; the
+// wiring has keep_or_make_wiring()): `kept` stays when it still describes
+// `input`, else it becomes one made from it.
 template <typename Kept, typename Input>
 const Kept& keep_or_make(std::shared_ptr<const Kept>& kept, const Input& input) {
   if (!kept || !kept->describes(input)) kept = std::make_shared<const Kept>(input);

@@ -65,7 +65,7 @@ std::size_t Wiring::same_wires(const OneBased<WireRecord>& wires) const {
   return ends_.same_pair_count(as_span(wires), &WireRecord::end_a, &WireRecord::end_b);
 }
 
-const Wiring& keep_or_make(std::shared_ptr<const Wiring>& kept, const OneBased<WireRecord>& wires) {
+const Wiring& keep_or_make_wiring(std::shared_ptr<const Wiring>& kept, const OneBased<WireRecord>& wires) {
   if (!kept) {
     kept = std::make_shared<const Wiring>(wires);
   } else if (const std::size_t same = kept->same_wires(wires);

@@ -2,8 +2,8 @@
 // The wires of an experiment as a computation saw them: every wire's two
 // ends, and which of the power source's and the multimeter probes' terminals
 // the wires reach. A change of values leaves the wires as they were, so a
-// recompute can take the wiring of the last one (keep_or_make()) instead
-// of reading the wires again, and memos key on its identity.
+// recompute can take the wiring of the last one (keep_or_make_wiring())
+// instead of reading the wires again, and memos key on its identity.
 
 #include <array>
 #include <cstddef>
@@ -68,10 +68,10 @@ class Wiring {
   std::size_t taken_ends_ = 0;
 };
 
-// keep_or_make (memo_list.h) for the wiring: `kept` stays when it still
-// describes `wires`; else the new wiring takes the kept one's ends for the
+// What a recompute keeps of the wires: `kept` stays when it still has
+// the ends of `wires`; else the new wiring takes the kept one's ends for the
 // wires before the first that changed, which were compared whole on the
 // way, and reads only the wires from there on.
-const Wiring& keep_or_make(std::shared_ptr<const Wiring>& kept, const OneBased<WireRecord>& wires);
+const Wiring& keep_or_make_wiring(std::shared_ptr<const Wiring>& kept, const OneBased<WireRecord>& wires);
 
 }  // namespace amp

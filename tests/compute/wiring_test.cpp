@@ -45,7 +45,7 @@ TEST(Wiring, KeptFromChangeToChangeTellsWhatAFreshOneTells) {
       (pick(2) == 0 ? wire.end_a : wire.end_b) = ends[pick(ends.size())];
     }  // else none: the kept wiring stays
     const std::shared_ptr<const Wiring> before = kept;
-    const Wiring& wiring = keep_or_make(kept, wires);
+    const Wiring& wiring = keep_or_make_wiring(kept, wires);
     const Wiring fresh(wires);
     if (change == 3 && before) {
       EXPECT_EQ(kept, before) << "round " << round;
