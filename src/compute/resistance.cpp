@@ -53,29 +53,16 @@ ElementResistance element_resistance(const ComponentTable& components, const Pse
 std::vector<ElementRef> member_elements(const ComponentTable& components, const PseudoRegistry& registry,
                                         std::span<const std::string_view> element_names) {
   MemberElements elements;
-  resolve_group(components, registry, element_names, {}, {}, elements);
+  resolve_any_group(components, registry, element_names, {}, {}, elements);
   return {elements.begin(), elements.end()};
 }
 
-namespace {
-
-// combined_resistance of `count` members whose resistances are read into
-// `values`.
 [[gnu::noinline]] double combine_group(char op, std::size_t count, const double* values) {
   return combined_resistance(op, count, [&](std::size_t i) {
     if (i >= count) throw std::out_of_range("member of a group");
     return values[i];
   });
 }
-
-// The same, a series or parallel pair (nearly every group) without a call.
-inline double combine_values(char op, std::size_t count, const double* values) {
-  if (count == 2 && op == '-') return series_pair(values[0], values[1]);
-  if (count == 2 && op == '|') return parallel_pair(values[0], values[1]);
-  return combine_group(op, count, values);
-}
-
-}  // namespace
 
 double group_resistance(std::span<const ElementRef> members, std::string_view operator_code,
                         const ComponentTable& components, const PseudoRegistry& registry) {
@@ -95,31 +82,17 @@ double group_resistance(std::span<const ElementRef> members, std::string_view op
   return combine_values(op, count, values.data());
 }
 
-double resolve_group(const ComponentTable& components, const PseudoRegistry& registry,
-                     std::span<const std::string_view> element_names, std::span<const ElementRef> known,
-                     std::string_view operator_code, MemberElements& elements) {
+double resolve_any_group(const ComponentTable& components, const PseudoRegistry& registry,
+                         std::span<const std::string_view> element_names, std::span<const ElementRef> known,
+                         std::string_view operator_code, MemberElements& elements) {
   const std::size_t count = element_names.size();
   elements.resize_for_overwrite(count);
   ElementRef* const out = elements.begin();
   const ResistanceLists lists(components, registry);
-  const PseudoComponentRecord* const records = registry.vector().data();
-  const std::size_t record_count = registry.size();
   // Member i resolved into its place, its resistance read on the way.
   const auto resolve = [&](std::size_t i) {
-    if (i < known.size()) {
-      const ElementRef& k = known[i];
-      if (k.component != 0) {
-        out[i] = k;
-        return lists.of_component(k);
-      }
-      // The name's own number, found once by the index: the record there
-      // is what a look-up by the name finds first, when it carries the name.
-      if (k.record != 0 && k.record <= record_count &&
-          same_text(records[k.record - 1].name, element_names[i])) {
-        out[i] = {k.record, 0, {}, false};
-        return records[k.record - 1].resistance;
-      }
-    }
+    double value;
+    if (i < known.size() && lists.of_known(known[i], element_names[i], out[i], value)) return value;
     out[i] = resolve_element(components, registry, element_names[i]);
     return lists.of(out[i]);
   };

@@ -2,6 +2,7 @@
 // Resistance of anything that stands as an element in a net list.
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -15,6 +16,7 @@
 #include "model/numbers.h"
 #include "model/records.h"
 #include "model/terminals.h"
+#include "model/text.h"
 
 namespace amp {
 
@@ -80,6 +82,25 @@ class ResistanceLists {
     if (element.component > component_count_) index_out_of_range(element.component, component_count_);
     if (element.half.empty()) return components_[element.component - 1].resistance;
     return of_half(element);
+  }
+  // What a member named `name` denotes, from what the index knows of it
+  // (`known`), into `element`, its resistance into `value`; false when
+  // that is not enough and the name must be looked up. A known component
+  // is taken as it is; a record known by the name's own number is taken
+  // when it carries the name, since a look-up by the name finds it first.
+  [[gnu::always_inline]] bool of_known(const ElementRef& known, std::string_view name, ElementRef& element,
+                                       double& value) const {
+    if (known.component != 0) {
+      element = known;
+      value = of_component(known);
+      return true;
+    }
+    if (known.record == 0 || known.record > record_count_) return false;
+    const PseudoComponentRecord& record = records_[known.record - 1];
+    if (!same_text(record.name, name)) return false;
+    element = {known.record, 0, {}, false};
+    value = record.resistance;
+    return true;
   }
 
  private:
@@ -192,19 +213,47 @@ inline double parallel_pair(double a, double b) {
   return sum > 0.0 ? 1.0 / sum : 0.0;
 }
 
+// combined_resistance of `count` members whose resistances are read into
+// `values`, out of line.
+double combine_group(char op, std::size_t count, const double* values);
+
+// The same, a series or parallel pair (nearly every group) without a call.
+inline double combine_values(char op, std::size_t count, const double* values) {
+  if (count == 2 && op == '-') return series_pair(values[0], values[1]);
+  if (count == 2 && op == '|') return parallel_pair(values[0], values[1]);
+  return combine_group(op, count, values);
+}
+
 // The same for a group whose members denote `members`.
 double group_resistance(std::span<const ElementRef> members, std::string_view operator_code,
                         const ComponentTable& components, const PseudoRegistry& registry);
+
+// resolve_group for any group, out of line.
+double resolve_any_group(const ComponentTable& components, const PseudoRegistry& registry,
+                         std::span<const std::string_view> element_names, std::span<const ElementRef> known,
+                         std::string_view operator_code, MemberElements& elements);
 
 // What each element name denotes, in order, into `elements` in place of
 // what it held, and the resistance of the group they make with operator
 // `operator_code` (group_resistance). `known` (empty, or beside
 // `element_names`) holds what a name is already known to denote; its
 // entries of component 0 are looked up by name, unless their record n says
-// the name is "拟组件n" and record n carries it.
-double resolve_group(const ComponentTable& components, const PseudoRegistry& registry,
-                     std::span<const std::string_view> element_names, std::span<const ElementRef> known,
-                     std::string_view operator_code, MemberElements& elements);
+// the name is "拟组件n" and record n carries it. Nearly every group is a
+// pair that the index knows: that is resolved in line.
+inline double resolve_group(const ComponentTable& components, const PseudoRegistry& registry,
+                            std::span<const std::string_view> element_names, std::span<const ElementRef> known,
+                            std::string_view operator_code, MemberElements& elements) {
+  if (element_names.size() == 2 && known.size() == 2) {
+    const ResistanceLists lists(components, registry);
+    elements.resize_for_overwrite(2);
+    ElementRef* const out = elements.begin();
+    std::array<double, 2> values;
+    if (lists.of_known(known[0], element_names[0], out[0], values[0]) &&
+        lists.of_known(known[1], element_names[1], out[1], values[1]))
+      return combine_values(operator_char(operator_code), 2, values.data());
+  }
+  return resolve_any_group(components, registry, element_names, known, operator_code, elements);
+}
 
 // Many sources to be read into slots of one array, kept sorted by what they
 // read, so that reading them all decides nothing per source: the records'
