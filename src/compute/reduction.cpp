@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <memory>
 #include <vector>
 
 #include "compute/resistance.h"
@@ -95,27 +96,46 @@ ReductionBound::ReductionBound(std::size_t terminals, PseudoRegistry& registry) 
   max_passes_ = 4 * terminals + 2;
 }
 
+namespace {
+
+// Copies `name` into `to`, an empty text, when it is as long as a record's
+// name of one to three digits: a size the compiler knows copies in a few
+// moves, without a call, and short enough to be held in the text itself it
+// allocates nothing. False, `to` left empty, for any other size.
+[[gnu::always_inline]] inline bool copy_short_name(std::string_view name, std::string& to) {
+  constexpr std::size_t kPrefix = kPseudoComponentPrefix.size();
+  const auto copy = [&](std::size_t size) {
+    std::destroy_at(&to);
+    std::construct_at(&to, name.data(), size);
+  };
+  switch (name.size()) {
+    case kPrefix + 1:
+      copy(kPrefix + 1);
+      return true;
+    case kPrefix + 2:
+      copy(kPrefix + 2);
+      return true;
+    case kPrefix + 3:
+      copy(kPrefix + 3);
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
 std::string next_pseudo_name(int& counter) {
   ++counter;
-  // Written whole on the stack and made in one copy: short enough to be
-  // held in the text itself, it allocates nothing.
+  // Written whole on the stack, then copied once.
   constexpr std::size_t kPrefix = kPseudoComponentPrefix.size();
   std::array<char, kPrefix + 16> text;
   std::copy_n(kPseudoComponentPrefix.data(), kPrefix, text.data());
   const char* const end = std::to_chars(text.data() + kPrefix, text.data() + text.size(), counter).ptr;
-  const auto size = static_cast<std::size_t>(end - text.data());
-  // A size the compiler knows copies in a few moves, without a call: the
-  // names of the first 999 records.
-  switch (size) {
-    case kPrefix + 1:
-      return std::string(text.data(), kPrefix + 1);
-    case kPrefix + 2:
-      return std::string(text.data(), kPrefix + 2);
-    case kPrefix + 3:
-      return std::string(text.data(), kPrefix + 3);
-    default:
-      return std::string(text.data(), size);
-  }
+  const std::string_view written(text.data(), static_cast<std::size_t>(end - text.data()));
+  std::string name;
+  if (!copy_short_name(written, name)) name.assign(written);
+  return name;
 }
 
 void append_pseudo_record(PseudoRegistry& registry, std::string&& name, std::string_view operator_code,
@@ -140,7 +160,7 @@ void append_pseudo_record(PseudoRegistry& registry, std::string&& name, std::str
     record.width_units = width_units;
     record.height_units = height_units;
   }
-  record.name = std::move(name);
+  if (!copy_short_name(name, record.name)) record.name = std::move(name);
 }
 
 }  // namespace amp
