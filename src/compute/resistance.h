@@ -240,9 +240,11 @@ double resolve_any_group(const ComponentTable& components, const PseudoRegistry&
 // entries of component 0 are looked up by name, unless their record n says
 // the name is "拟组件n" and record n carries it. Nearly every group is a
 // pair that the index knows: that is resolved in line.
-inline double resolve_group(const ComponentTable& components, const PseudoRegistry& registry,
-                            std::span<const std::string_view> element_names, std::span<const ElementRef> known,
-                            std::string_view operator_code, MemberElements& elements) {
+[[gnu::always_inline]] inline double resolve_group(const ComponentTable& components,
+                                                   const PseudoRegistry& registry,
+                                                   std::span<const std::string_view> element_names,
+                                                   std::span<const ElementRef> known,
+                                                   std::string_view operator_code, MemberElements& elements) {
   if (element_names.size() == 2 && known.size() == 2) {
     const ResistanceLists lists(components, registry);
     elements.resize_for_overwrite(2);
