@@ -1,6 +1,7 @@
 #include "compute/resistance.h"
 
 #include <array>
+#include <new>
 #include <stdexcept>
 #include <vector>
 
@@ -24,6 +25,12 @@ std::size_t position_by_own_number(const PseudoRegistry& registry, std::string_v
     number = number * 10 + static_cast<std::size_t>(c - '0');
   }
   return number >= 1 && number <= registry.size() && registry.at(number).name == name ? number : 0;
+}
+
+// The item `offset` bytes from the start of the list `items`.
+template <typename T>
+const T& item_at(const T* items, std::size_t offset) {
+  return *std::launder(reinterpret_cast<const T*>(reinterpret_cast<const char*>(items) + offset));
 }
 
 }  // namespace
@@ -118,9 +125,9 @@ void ResistanceReads::read(double* values, const ComponentTable& components,
   // Unrolled: a read is a few moves, and the loop's own steps would be a
   // third of them.
 #pragma GCC unroll 4
-  for (const Read& read : records_) values[read.slot] = record_array[read.index].resistance;
+  for (const Read& read : records_) values[read.slot] = item_at(record_array, read.offset).resistance;
 #pragma GCC unroll 4
-  for (const Read& read : components_) values[read.slot] = component_array[read.index].resistance;
+  for (const Read& read : components_) values[read.slot] = item_at(component_array, read.offset).resistance;
   for (const auto& [slot, source] : others_)
     values[slot] = read_resistance(source, component_array, record_array);
 }

@@ -272,9 +272,9 @@ class ResistanceReads {
   void add(std::size_t slot, ResistanceSource source) {
     reach_.take(source);
     if (source.from == ResistanceFrom::Record)
-      records_.push_back({slot, source.position - 1});
+      records_.push_back({slot, (source.position - 1) * sizeof(PseudoComponentRecord)});
     else if (source.from == ResistanceFrom::Component)
-      components_.push_back({slot, source.position - 1});
+      components_.push_back({slot, (source.position - 1) * sizeof(ComponentRecord)});
     else
       others_.emplace_back(slot, source);
   }
@@ -283,9 +283,12 @@ class ResistanceReads {
   void read(double* values, const ComponentTable& components, const PseudoRegistry& registry) const;
 
  private:
+  // The item is kept by its place in bytes from its list's start, so that
+  // a read is a load and a store, without a multiplication by the item's
+  // size.
   struct Read {
     std::size_t slot;
-    std::size_t index;  // 0-based position in its list
+    std::size_t offset;
   };
   std::vector<Read> records_;
   std::vector<Read> components_;
