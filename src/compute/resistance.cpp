@@ -145,7 +145,7 @@ ResistanceReplay::ResistanceReplay(const PseudoRegistry& registry) {
                             : op == '-' ? Combine::SeriesPair
                             : op == '|' ? Combine::ParallelPair
                                         : Combine::Group;
-    steps_.push_back({value_of_.size(), count, op, combine});
+    const std::size_t first = value_of_.size();
     for (const ElementRef& member : record.member_elements) {
       const ResistanceSource source = resistance_source(member);
       const std::size_t slot = value_of_.size();
@@ -155,13 +155,19 @@ ResistanceReplay::ResistanceReplay(const PseudoRegistry& registry) {
         value_of_.push_back(members + source.position - 1);
         if (source.position >= own) reads_later_records_ = true;
       } else if (source.from == ResistanceFrom::Component) {
-        value_of_.push_back(kComponent | (source.position - 1));
+        value_of_.push_back(kComponent | ((source.position - 1) * sizeof(ComponentRecord)));
         last_component_ = std::max(last_component_, source.position);
       } else {
         value_of_.push_back(slot);
         reads_.add(slot, source);
       }
     }
+    Step& step = steps_.emplace_back();
+    step.first = first;
+    step.count = count;
+    if (combine != Combine::Group) step.pair = {value_of_[first], value_of_[first + 1]};
+    step.op = op;
+    step.combine = combine;
   }
   values_.resize(members + registry.size());
 }
@@ -187,24 +193,23 @@ void ResistanceReplay::replay(PseudoRegistry& registry, const ComponentTable& co
   const Step* step = steps_.data();
   std::size_t slot = records_from;
   for (PseudoComponentRecord& record : registry) {
-    const std::size_t* const members = value_of + step->first;
-    const auto member = [&](std::size_t i) {
-      const std::size_t from = members[i];
-      if ((from & kComponent) != 0) return component_array[from & ~kComponent].resistance;
+    const auto read = [&](std::size_t from) {
+      if ((from & kComponent) != 0) return item_at(component_array, from & ~kComponent).resistance;
       return from == last_slot ? last : values[from];
     };
     switch (step->combine) {
       case Combine::SeriesPair:
-        last = series_pair(member(0), member(1));
+        last = series_pair(read(step->pair[0]), read(step->pair[1]));
         break;
       case Combine::ParallelPair:
-        last = parallel_pair(member(0), member(1));
+        last = parallel_pair(read(step->pair[0]), read(step->pair[1]));
         break;
       case Combine::Group: {
+        const std::size_t* const members = value_of + step->first;
         const std::size_t count = step->count;
         last = combined_resistance(step->op, count, [&](std::size_t i) {
           if (i >= count) throw std::out_of_range("member of a record");
-          return member(i);
+          return read(members[i]);
         });
         break;
       }

@@ -312,13 +312,17 @@ class ResistanceReplay {
   struct Step {
     std::size_t first;  // the record's members start at value_of_[first]
     std::size_t count;  // members
-    char op;            // operator_char of the record's code
+    // A pair's two members, as value_of_ holds them: read from the step
+    // itself, without going through value_of_.
+    std::array<std::size_t, 2> pair;
+    char op;  // operator_char of the record's code
     Combine combine;
   };
   std::vector<Step> steps_;  // one per record, in record order
   // Where member j's resistance is read. A whole component's is read
-  // straight from the components: value_of_[j] is kComponent with its
-  // position from 0. Any other member's is values_[value_of_[j]]: its own
+  // straight from the components: value_of_[j] is kComponent with its place
+  // in bytes from the list's start (no multiplication by the component's
+  // size as it is read). Any other member's is values_[value_of_[j]]: its own
   // slot j, read before the records are computed (a half, nothing), or for
   // a member that is a record the slot of that record's resistance (after
   // the members' slots), written as the record is computed.
