@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "compute/resistance.h"
@@ -98,16 +99,22 @@ ReductionBound::ReductionBound(std::size_t terminals, PseudoRegistry& registry) 
 
 namespace {
 
+// Makes `field`, which holds what its type makes by default, anew from
+// `args`: for a text of a size known in place, a few moves, and for a list
+// taken over, its three words, without the checks of an assignment.
+template <typename T, typename... Args>
+[[gnu::always_inline]] inline void remake(T& field, Args&&... args) {
+  std::destroy_at(&field);
+  std::construct_at(&field, std::forward<Args>(args)...);
+}
+
 // Copies `name` into `to`, an empty text, when it is as long as a record's
 // name of one to three digits: a size the compiler knows copies in a few
 // moves, without a call, and short enough to be held in the text itself it
 // allocates nothing. False, `to` left empty, for any other size.
 [[gnu::always_inline]] inline bool copy_short_name(std::string_view name, std::string& to) {
   constexpr std::size_t kPrefix = kPseudoComponentPrefix.size();
-  const auto copy = [&](std::size_t size) {
-    std::destroy_at(&to);
-    std::construct_at(&to, name.data(), size);
-  };
+  const auto copy = [&](std::size_t size) { remake(to, name.data(), size); };
   switch (name.size()) {
     case kPrefix + 1:
       copy(kPrefix + 1);
@@ -148,10 +155,10 @@ void append_pseudo_record(PseudoRegistry& registry, std::string&& name, std::str
   PseudoComponentRecord& record = registry.emplace_back();
   // The steps' codes are one character, written without a call.
   if (operator_code.size() == 1)
-    record.operator_code.push_back(operator_code.front());
+    remake(record.operator_code, operator_code.data(), std::size_t{1});
   else
     record.operator_code = operator_code;
-  record.members = std::move(members);
+  remake(record.members, std::move(members));
   const ModeRules& rules = mode_rules(mode);
   if (rules.computes_resistance)
     record.resistance =
