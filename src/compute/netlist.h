@@ -8,9 +8,12 @@
 // scan in this order and act on the first match, so the same input always
 // gives the same reduction.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <limits>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -66,10 +69,104 @@ struct PseudoComponentRecord {
 // every step increments just before it appends a record. The owner of a
 // reduction caps its growth (`ReductionBound`): a record beyond `record_limit`
 // is refused, which ends a reduction that has stopped shrinking the network.
-class PseudoRegistry : public OneBased<PseudoComponentRecord> {
+//
+// Indexed from 1, as OneBased is. Emptied, it keeps its records past its
+// size alive, with the room of their texts and lists, for the next records
+// to be written over (`add_over`) instead of made and destroyed again.
+class PseudoRegistry {
  public:
-  using OneBased::OneBased;
+  using value_type = PseudoComponentRecord;
+  using iterator = PseudoComponentRecord*;
+  using const_iterator = const PseudoComponentRecord*;
+
+  PseudoRegistry() = default;
+  PseudoRegistry(std::initializer_list<PseudoComponentRecord> records)
+      : records_(records), size_(records.size()) {}
+  // A copy holds the records only; one moved from is empty.
+  PseudoRegistry(const PseudoRegistry& other)
+      : record_limit(other.record_limit), records_(other.begin(), other.end()), size_(other.size_) {}
+  PseudoRegistry(PseudoRegistry&& other) noexcept
+      : record_limit(other.record_limit),
+        records_(std::move(other.records_)),
+        size_(std::exchange(other.size_, 0)) {}
+  PseudoRegistry& operator=(const PseudoRegistry& other) {
+    if (this != &other) *this = PseudoRegistry(other);
+    return *this;
+  }
+  PseudoRegistry& operator=(PseudoRegistry&& other) noexcept {
+    record_limit = other.record_limit;
+    records_ = std::move(other.records_);
+    other.records_.clear();
+    size_ = std::exchange(other.size_, 0);
+    return *this;
+  }
+  ~PseudoRegistry() = default;
+
+  PseudoComponentRecord& at(std::size_t i) {
+    check(i);
+    return records_[i - 1];
+  }
+  const PseudoComponentRecord& at(std::size_t i) const {
+    check(i);
+    return records_[i - 1];
+  }
+  PseudoComponentRecord& operator[](std::size_t i) { return at(i); }
+  const PseudoComponentRecord& operator[](std::size_t i) const { return at(i); }
+  PseudoComponentRecord& front() { return at(1); }
+  PseudoComponentRecord& back() { return at(size_); }
+  const PseudoComponentRecord& front() const { return at(1); }
+  const PseudoComponentRecord& back() const { return at(size_); }
+
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  // True when i is a valid index.
+  bool contains_index(long long i) const { return static_cast<std::size_t>(i) - 1 < size_; }
+
+  iterator begin() { return records_.data(); }
+  iterator end() { return records_.data() + size_; }
+  const_iterator begin() const { return records_.data(); }
+  const_iterator end() const { return records_.data() + size_; }
+  // The records as one array, position 1 first.
+  std::span<const PseudoComponentRecord> vector() const { return {records_.data(), size_}; }
+
+  void push_back(PseudoComponentRecord record) {
+    if (size_ < records_.size())
+      records_[size_] = std::move(record);
+    else
+      records_.push_back(std::move(record));
+    ++size_;
+  }
+  // A record appended as it was kept, when one is: whatever an earlier
+  // record there held, with its texts' and lists' room. Its maker writes
+  // every field.
+  PseudoComponentRecord& add_over() {
+    if (size_ == records_.size()) records_.emplace_back();
+    return records_[size_++];
+  }
+  // Empty, its records kept for add_over.
+  void clear() { size_ = 0; }
+  void reserve(std::size_t count) { records_.reserve(count); }
+
+  // The same records; the ones kept past the size do not count.
+  friend bool operator==(const PseudoRegistry& a, const PseudoRegistry& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end());
+  }
+  // The records as a plain list.
+  operator OneBased<PseudoComponentRecord>() const {  // NOLINT: compares and prints as a list
+    OneBased<PseudoComponentRecord> list;
+    list.reserve(size_);
+    for (const PseudoComponentRecord& record : *this) list.push_back(record);
+    return list;
+  }
+
   std::size_t record_limit = std::numeric_limits<std::size_t>::max();
+
+ private:
+  void check(std::size_t i) const {
+    if (i - 1 >= size_) index_out_of_range(i, size_);  // i = 0 wraps round
+  }
+  std::vector<PseudoComponentRecord> records_;  // past size_, kept for add_over
+  std::size_t size_ = 0;
 };
 
 // The registry position that the number in a pseudo-component's name

@@ -99,19 +99,19 @@ ReductionBound::ReductionBound(std::size_t terminals, PseudoRegistry& registry) 
 
 namespace {
 
-// Makes `field`, which holds what its type makes by default, anew from
-// `args`: for a text of a size known in place, a few moves, and for a list
-// taken over, its three words, without the checks of an assignment.
+// Makes `field` anew from `args`: for a text of a size known in place, a
+// few moves, and for a list taken over, its three words, without the
+// checks of an assignment.
 template <typename T, typename... Args>
 [[gnu::always_inline]] inline void remake(T& field, Args&&... args) {
   std::destroy_at(&field);
   std::construct_at(&field, std::forward<Args>(args)...);
 }
 
-// Copies `name` into `to`, an empty text, when it is as long as a record's
-// name of one to three digits: a size the compiler knows copies in a few
-// moves, without a call, and short enough to be held in the text itself it
-// allocates nothing. False, `to` left empty, for any other size.
+// Copies `name` over `to` when it is as long as a record's name of one to
+// three digits: a size the compiler knows copies in a few moves, without a
+// call, and short enough to be held in the text itself it allocates
+// nothing. False, `to` left as it was, for any other size.
 [[gnu::always_inline]] inline bool copy_short_name(std::string_view name, std::string& to) {
   constexpr std::size_t kPrefix = kPseudoComponentPrefix.size();
   const auto copy = [&](std::size_t size) { remake(to, name.data(), size); };
@@ -150,23 +150,28 @@ void append_pseudo_record(PseudoRegistry& registry, std::string&& name, std::str
                           std::span<const ElementRef> known, ReductionMode mode,
                           const ComponentTable& components, double width_units, double height_units) {
   ensure_record_room(registry);
-  // Made in place, and named last: what its members denote is settled
-  // while the registry holds it without a name, which no look-up finds.
-  PseudoComponentRecord& record = registry.emplace_back();
+  // Written over a record the registry kept, or a new one, every field of
+  // it; named last: what its members denote is settled while the registry
+  // holds it without a name, which no look-up finds.
+  PseudoComponentRecord& record = registry.add_over();
+  record.name.clear();
   // The steps' codes are one character, written without a call.
   if (operator_code.size() == 1)
     remake(record.operator_code, operator_code.data(), std::size_t{1});
   else
     record.operator_code = operator_code;
   remake(record.members, std::move(members));
+  record.sides.clear();
   const ModeRules& rules = mode_rules(mode);
-  if (rules.computes_resistance)
+  if (rules.computes_resistance) {
     record.resistance =
         resolve_group(components, registry, element_names, known, operator_code, record.member_elements);
-  if (rules.computes_units) {
-    record.width_units = width_units;
-    record.height_units = height_units;
+  } else {
+    record.resistance = 0.0;
+    record.member_elements.clear();
   }
+  record.width_units = rules.computes_units ? width_units : 0.0;
+  record.height_units = rules.computes_units ? height_units : 0.0;
   if (!copy_short_name(name, record.name)) record.name = std::move(name);
 }
 

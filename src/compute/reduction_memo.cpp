@@ -41,6 +41,7 @@ void SolveReduction::begin_anew(StepLists& lists) {
     record.members.clear();
     spare.push_back(std::move(record.members));
   }
+  // Its records are kept, for the new ones to be written over.
   registry.clear();
   registry.record_limit = std::numeric_limits<std::size_t>::max();
   distribution_.reset();

@@ -57,8 +57,9 @@ struct SolveReduction {
   NodalNetwork& nodal_network(const ComponentTable& components, std::string_view high, std::string_view low);
 
   // Ready for a new reduction, keeping the room of its lists: the registry
-  // empty, its records' member lists emptied into the spare ones of
-  // `lists`, the nets left for the new ones to be written over.
+  // empty (its records kept to be written over), their member lists
+  // emptied into the spare ones of `lists`, the nets left for the new ones
+  // to be written over.
   void begin_anew(StepLists& lists);
 
  private:

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "compute/reduction_fixture.h"
 
@@ -87,6 +89,46 @@ TEST(DiagramUnits, PseudoComponentsByNumberRealElementsOne) {
     counter = before;
     EXPECT_EQ(next_pseudo_name(counter), "拟组件" + std::to_string(before + 1));
   }
+}
+
+// An emptied registry keeps its records and writes the next ones over
+// them: each must then read as the record a new registry makes, in every
+// mode, whatever the kept one held (a name a member's look-up could find,
+// a long name, a template's sides and units, three members).
+TEST(PseudoRegistry, RecordsWrittenOverKeptOnesReadAsNew) {
+  const OneBased<ComponentRecord> parts{testing::part("电阻1", "电阻", 0, 12),
+                                        testing::part("电阻2", "电阻", 0, 4)};
+  const ComponentTable table(parts);
+  const std::vector<ElementRef> three{{0, 1, {}}, {0, 2, {}}, {0, 0, {}, true}};
+  const PseudoComponentRecord named_2{"拟组件2", "-", texts({"A∧", "B∨"}), {}, 5.0, 0, 0, three};
+  const PseudoComponentRecord long_named{
+      "拟组件123456789", "≡", texts({"A∧"}), texts({"左"}), 0, 2.0, 3.0, three};
+  const std::string_view first[] = {"电阻1", "拟组件2"};
+  const std::string_view second[] = {"电阻2", "拟组件1"};
+  const ElementRef second_known[] = {{0, 2, {}}, {1, 0, {}}};
+  for (const ReductionMode mode :
+       {ReductionMode::MainSolve, ReductionMode::Ammeters, ReductionMode::Diagram}) {
+    PseudoRegistry kept{named_2, long_named, long_named};
+    kept.clear();
+    PseudoRegistry fresh;
+    for (PseudoRegistry* registry : {&kept, &fresh}) {
+      append_pseudo_record(*registry, "拟组件1", "-", texts({"电阻1∧", "拟组件2∨"}), first, {}, mode, table,
+                           1.5, 2.0);
+      append_pseudo_record(*registry, "拟组件2", "|", texts({"电阻2∧", "拟组件1∨"}), second, second_known,
+                           mode, table, 2.5, 1.0);
+    }
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept, fresh) << static_cast<int>(mode);
+  }
+  // A copy holds the records only, and a registry moved from is empty.
+  PseudoRegistry kept{long_named, long_named};
+  kept.clear();
+  kept.push_back(named_2);
+  PseudoRegistry copy = kept;
+  EXPECT_EQ(copy, PseudoRegistry{named_2});
+  PseudoRegistry moved = std::move(copy);
+  EXPECT_TRUE(copy.empty());  // NOLINT(bugprone-use-after-move): what it holds is the point
+  EXPECT_EQ(moved.size(), 1u);
 }
 
 }  // namespace
