@@ -134,15 +134,30 @@ template <typename T, typename... Args>
 
 std::string next_pseudo_name(int& counter) {
   ++counter;
-  // Written whole on the stack, then copied once.
   constexpr std::size_t kPrefix = kPseudoComponentPrefix.size();
   std::array<char, kPrefix + 16> text;
   std::copy_n(kPseudoComponentPrefix.data(), kPrefix, text.data());
-  const char* const end = std::to_chars(text.data() + kPrefix, text.data() + text.size(), counter).ptr;
-  const std::string_view written(text.data(), static_cast<std::size_t>(end - text.data()));
-  std::string name;
-  if (!copy_short_name(written, name)) name.assign(written);
-  return name;
+  char* const digits = text.data() + kPrefix;
+  // The names of the first 999 records, digit by digit, each made in one
+  // copy of a size the compiler knows: a few moves, without a call.
+  const auto digit = [](int value) { return static_cast<char>('0' + value); };
+  if (counter >= 1 && counter <= 9) {
+    digits[0] = digit(counter);
+    return std::string(text.data(), kPrefix + 1);
+  }
+  if (counter >= 10 && counter <= 99) {
+    digits[0] = digit(counter / 10);
+    digits[1] = digit(counter % 10);
+    return std::string(text.data(), kPrefix + 2);
+  }
+  if (counter >= 100 && counter <= 999) {
+    digits[0] = digit(counter / 100);
+    digits[1] = digit(counter / 10 % 10);
+    digits[2] = digit(counter % 10);
+    return std::string(text.data(), kPrefix + 3);
+  }
+  const char* const end = std::to_chars(digits, text.data() + text.size(), counter).ptr;
+  return std::string(text.data(), static_cast<std::size_t>(end - text.data()));
 }
 
 void append_pseudo_record(PseudoRegistry& registry, std::string&& name, std::string_view operator_code,

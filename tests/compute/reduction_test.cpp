@@ -85,7 +85,7 @@ TEST(DiagramUnits, PseudoComponentsByNumberRealElementsOne) {
   int counter = 2;
   EXPECT_EQ(next_pseudo_name(counter), "拟组件3");
   EXPECT_EQ(counter, 3);
-  for (const int before : {9, 99, 2147483646}) {
+  for (const int before : {9, 99, 998, 999, 2147483646}) {
     counter = before;
     EXPECT_EQ(next_pseudo_name(counter), "拟组件" + std::to_string(before + 1));
   }
