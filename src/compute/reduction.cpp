@@ -3,11 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <memory>
-#include <utility>
-#include <vector>
 
-#include "compute/resistance.h"
 #include "model/numbers.h"
 #include "model/text.h"
 
@@ -79,10 +75,6 @@ double pseudo_component_height(std::string_view element_name, const PseudoRegist
 
 double max_with_tolerance(double a, double b) { return a - b < -kTolerance ? b : a; }
 
-void ensure_record_room(const PseudoRegistry& registry) {
-  if (registry.size() >= registry.record_limit) throw ReductionBoundReached{};
-}
-
 std::size_t terminal_count(const NetList& nets) {
   std::size_t count = 0;
   for (const Net& net : nets) count += net.size();
@@ -96,41 +88,6 @@ ReductionBound::ReductionBound(std::size_t terminals, PseudoRegistry& registry) 
   registry.record_limit = registry.size() + 2 * terminals;
   max_passes_ = 4 * terminals + 2;
 }
-
-namespace {
-
-// Makes `field` anew from `args`: for a text of a size known in place, a
-// few moves, and for a list taken over, its three words, without the
-// checks of an assignment.
-template <typename T, typename... Args>
-[[gnu::always_inline]] inline void remake(T& field, Args&&... args) {
-  std::destroy_at(&field);
-  std::construct_at(&field, std::forward<Args>(args)...);
-}
-
-// Copies `name` over `to` when it is as long as a record's name of one to
-// three digits: a size the compiler knows copies in a few moves, without a
-// call, and short enough to be held in the text itself it allocates
-// nothing. False, `to` left as it was, for any other size.
-[[gnu::always_inline]] inline bool copy_short_name(std::string_view name, std::string& to) {
-  constexpr std::size_t kPrefix = kPseudoComponentPrefix.size();
-  const auto copy = [&](std::size_t size) { remake(to, name.data(), size); };
-  switch (name.size()) {
-    case kPrefix + 1:
-      copy(kPrefix + 1);
-      return true;
-    case kPrefix + 2:
-      copy(kPrefix + 2);
-      return true;
-    case kPrefix + 3:
-      copy(kPrefix + 3);
-      return true;
-    default:
-      return false;
-  }
-}
-
-}  // namespace
 
 std::string next_pseudo_name(int& counter) {
   ++counter;
@@ -158,36 +115,6 @@ std::string next_pseudo_name(int& counter) {
   }
   const char* const end = std::to_chars(digits, text.data() + text.size(), counter).ptr;
   return std::string(text.data(), static_cast<std::size_t>(end - text.data()));
-}
-
-void append_pseudo_record(PseudoRegistry& registry, std::string&& name, std::string_view operator_code,
-                          TextList&& members, std::span<const std::string_view> element_names,
-                          std::span<const ElementRef> known, ReductionMode mode,
-                          const ComponentTable& components, double width_units, double height_units) {
-  ensure_record_room(registry);
-  // Written over a record the registry kept, or a new one, every field of
-  // it; named last: what its members denote is settled while the registry
-  // holds it without a name, which no look-up finds.
-  PseudoComponentRecord& record = registry.add_over();
-  record.name.clear();
-  // The steps' codes are one character, written without a call.
-  if (operator_code.size() == 1)
-    remake(record.operator_code, operator_code.data(), std::size_t{1});
-  else
-    record.operator_code = operator_code;
-  remake(record.members, std::move(members));
-  record.sides.clear();
-  const ModeRules& rules = mode_rules(mode);
-  if (rules.computes_resistance) {
-    record.resistance =
-        resolve_group(components, registry, element_names, known, operator_code, record.member_elements);
-  } else {
-    record.resistance = 0.0;
-    record.member_elements.clear();
-  }
-  record.width_units = rules.computes_units ? width_units : 0.0;
-  record.height_units = rules.computes_units ? height_units : 0.0;
-  if (!copy_short_name(name, record.name)) record.name = std::move(name);
 }
 
 }  // namespace amp

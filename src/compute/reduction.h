@@ -5,13 +5,16 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "compute/component_table.h"
 #include "compute/netlist.h"
 #include "compute/reduction_mode.h"
+#include "compute/resistance.h"
 #include "model/records.h"
 #include "model/terminals.h"  // other_terminal, component_of_terminal
 #include "model/text.h"       // same_text
@@ -88,7 +91,9 @@ double max_with_tolerance(double a, double b);
 struct ReductionBoundReached {};
 
 // Throws ReductionBoundReached when `registry` may take no further record.
-void ensure_record_room(const PseudoRegistry& registry);
+inline void ensure_record_room(const PseudoRegistry& registry) {
+  if (registry.size() >= registry.record_limit) throw ReductionBoundReached{};
+}
 
 // Number of terminal texts in all nets.
 std::size_t terminal_count(const NetList& nets);
@@ -112,6 +117,42 @@ class ReductionBound {
   std::size_t max_passes_;
 };
 
+// What append_pseudo_record writes a record's fields with.
+namespace record_making {
+
+// Makes `field` anew from `args`: for a text of a size known in place, a
+// few moves, and for a list taken over, its three words, without the
+// checks of an assignment.
+template <typename T, typename... Args>
+[[gnu::always_inline]] inline void remake(T& field, Args&&... args) {
+  std::destroy_at(&field);
+  std::construct_at(&field, std::forward<Args>(args)...);
+}
+
+// Copies `name` over `to` when it is as long as a record's name of one to
+// three digits: a size the compiler knows copies in a few moves, without a
+// call, and short enough to be held in the text itself it allocates
+// nothing. False, `to` left as it was, for any other size.
+[[gnu::always_inline]] inline bool copy_short_name(std::string_view name, std::string& to) {
+  constexpr std::size_t kPrefix = kPseudoComponentPrefix.size();
+  const auto copy = [&](std::size_t size) { remake(to, name.data(), size); };
+  switch (name.size()) {
+    case kPrefix + 1:
+      copy(kPrefix + 1);
+      return true;
+    case kPrefix + 2:
+      copy(kPrefix + 2);
+      return true;
+    case kPrefix + 3:
+      copy(kPrefix + 3);
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace record_making
+
 // Increments the serial counter and returns the new record's name, "拟组件" + counter.
 std::string next_pseudo_name(int& counter);
 
@@ -121,10 +162,36 @@ std::string next_pseudo_name(int& counter);
 // units in the diagram; zeros otherwise. `element_names` are the members'
 // element names (each member text without its last character), in member
 // order, as the step knows them; `known`, empty or beside them, what the
-// step already knows some to denote.
-void append_pseudo_record(PseudoRegistry& registry, std::string&& name, std::string_view operator_code,
-                          TextList&& members, std::span<const std::string_view> element_names,
-                          std::span<const ElementRef> known, ReductionMode mode,
-                          const ComponentTable& components, double width_units, double height_units);
+// step already knows some to denote. In line: the steps make a record at
+// every merge, and its ten arguments would be passed and saved for each.
+inline void append_pseudo_record(PseudoRegistry& registry, std::string&& name, std::string_view operator_code,
+                                 TextList&& members, std::span<const std::string_view> element_names,
+                                 std::span<const ElementRef> known, ReductionMode mode,
+                                 const ComponentTable& components, double width_units, double height_units) {
+  ensure_record_room(registry);
+  // Written over a record the registry kept, or a new one, every field of
+  // it; named last: what its members denote is settled while the registry
+  // holds it without a name, which no look-up finds.
+  PseudoComponentRecord& record = registry.add_over();
+  record.name.clear();
+  // The steps' codes are one character, written without a call.
+  if (operator_code.size() == 1)
+    record_making::remake(record.operator_code, operator_code.data(), std::size_t{1});
+  else
+    record.operator_code = operator_code;
+  record_making::remake(record.members, std::move(members));
+  record.sides.clear();
+  const ModeRules& rules = mode_rules(mode);
+  if (rules.computes_resistance) {
+    record.resistance =
+        resolve_group(components, registry, element_names, known, operator_code, record.member_elements);
+  } else {
+    record.resistance = 0.0;
+    record.member_elements.clear();
+  }
+  record.width_units = rules.computes_units ? width_units : 0.0;
+  record.height_units = rules.computes_units ? height_units : 0.0;
+  if (!record_making::copy_short_name(name, record.name)) record.name = std::move(name);
+}
 
 }  // namespace amp
