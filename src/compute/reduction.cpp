@@ -89,31 +89,11 @@ ReductionBound::ReductionBound(std::size_t terminals, PseudoRegistry& registry) 
   max_passes_ = 4 * terminals + 2;
 }
 
-std::string next_pseudo_name(int& counter) {
-  ++counter;
+std::string pseudo_name(int number) {
   constexpr std::size_t kPrefix = kPseudoComponentPrefix.size();
   std::array<char, kPrefix + 16> text;
   std::copy_n(kPseudoComponentPrefix.data(), kPrefix, text.data());
-  char* const digits = text.data() + kPrefix;
-  // The names of the first 999 records, digit by digit, each made in one
-  // copy of a size the compiler knows: a few moves, without a call.
-  const auto digit = [](int value) { return static_cast<char>('0' + value); };
-  if (counter >= 1 && counter <= 9) {
-    digits[0] = digit(counter);
-    return std::string(text.data(), kPrefix + 1);
-  }
-  if (counter >= 10 && counter <= 99) {
-    digits[0] = digit(counter / 10);
-    digits[1] = digit(counter % 10);
-    return std::string(text.data(), kPrefix + 2);
-  }
-  if (counter >= 100 && counter <= 999) {
-    digits[0] = digit(counter / 100);
-    digits[1] = digit(counter / 10 % 10);
-    digits[2] = digit(counter % 10);
-    return std::string(text.data(), kPrefix + 3);
-  }
-  const char* const end = std::to_chars(digits, text.data() + text.size(), counter).ptr;
+  const char* const end = std::to_chars(text.data() + kPrefix, text.data() + text.size(), number).ptr;
   return std::string(text.data(), static_cast<std::size_t>(end - text.data()));
 }
 
