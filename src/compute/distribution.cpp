@@ -6,21 +6,11 @@
 
 #include "compute/bridge_formula.h"
 #include "compute/resistance.h"
+#include "compute/resistance_places.h"
 #include "model/terminals.h"
 
 namespace amp {
 namespace {
-
-// Where the resistance of the entry at `index` (from 0) of a list of
-// records or components lies, in bytes from the list's start: the
-// distribution reads many at each walk, and the place worked out once
-// makes each read a load.
-template <typename Record>
-std::size_t resistance_offset(const Record* list, std::size_t index) {
-  const Record& first = list[0];
-  return index * sizeof(Record) + static_cast<std::size_t>(reinterpret_cast<const char*>(&first.resistance) -
-                                                           reinterpret_cast<const char*>(&first));
-}
 
 // The first and last 8 bytes of a name of 8 to 16 bytes, or 4 of one of 4
 // to 7: with its size, what tells it from another.
@@ -128,7 +118,7 @@ DistributionPlan::DistributionPlan(const ComponentTable& components, const Pseud
     potential_.reserve(potential_.size() + members + 2 * groups);
   }
   add(components, registry, element, Listed::ByUp, element_name_, 0, 1, false);
-  settle_slots(components, registry);
+  settle_slots();
 }
 
 std::size_t DistributionPlan::slot(ResistanceSource source) {
@@ -136,7 +126,7 @@ std::size_t DistributionPlan::slot(ResistanceSource source) {
   return sources_.size() - 1;
 }
 
-void DistributionPlan::settle_slots(const ComponentTable& components, const PseudoRegistry& registry) {
+void DistributionPlan::settle_slots() {
   const std::size_t count = sources_.size();
   std::size_t record_count = 0;
   std::size_t component_count = 0;
@@ -153,10 +143,10 @@ void DistributionPlan::settle_slots(const ComponentTable& components, const Pseu
     const ResistanceSource source = sources_[k];
     if (source.from == ResistanceFrom::Record) {
       settled[k] = records_.size();
-      records_.push_back(resistance_offset(registry.vector().data(), source.position - 1));
+      records_.push_back(resistance_place<PseudoComponentRecord>(source.position - 1));
     } else if (source.from == ResistanceFrom::Component) {
       settled[k] = record_count + components_.size();
-      components_.push_back(resistance_offset(components.components().vector().data(), source.position - 1));
+      components_.push_back(resistance_place<ComponentRecord>(source.position - 1));
     } else {
       settled[k] = record_count + component_count + others_.size();
       others_.push_back(source);
@@ -175,12 +165,10 @@ void DistributionPlan::read_resistances(const ComponentTable& components, const 
   double* value = resistance_.data();
   // Unrolled: a read is a load and a store, and the loop's own steps would
   // be half of them.
-  const auto* const record_bytes = reinterpret_cast<const char*>(record_array);
 #pragma GCC unroll 4
-  for (const std::size_t offset : records_) std::memcpy(value++, record_bytes + offset, sizeof(double));
-  const auto* const component_bytes = reinterpret_cast<const char*>(component_array);
+  for (const std::size_t place : records_) *value++ = resistance_at(record_array, place);
 #pragma GCC unroll 4
-  for (const std::size_t offset : components_) std::memcpy(value++, component_bytes + offset, sizeof(double));
+  for (const std::size_t place : components_) *value++ = resistance_at(component_array, place);
   for (const ResistanceSource& source : others_)
     *value++ = read_resistance(source, component_array, record_array);
 }
@@ -232,7 +220,7 @@ std::size_t DistributionPlan::add(const ComponentTable& components, const Pseudo
   std::size_t own_resistance = 0;
   if (series) {
     reach_.take(resistance_source(element));
-    own_resistance = resistance_offset(registry.vector().data(), element.record - 1);
+    own_resistance = resistance_place<PseudoComponentRecord>(element.record - 1);
   }
   // Each member's near and far ends: a parallel group's own ends, the
   // potentials a series group makes one after another, or two of the
@@ -280,15 +268,14 @@ std::size_t DistributionPlan::add(const ComponentTable& components, const Pseudo
 }
 
 inline void DistributionPlan::run(const Step& step, const double* resistance, double* potential,
-                                  const std::size_t* member_slots, const char* record_bytes) {
+                                  const std::size_t* member_slots, const PseudoComponentRecord* records) {
   const double u = potential[step.up];
   const double d = potential[step.down];
   const std::size_t* const members = member_slots + step.members;
   double* const out = potential + step.out;
   if (step.kind == StepKind::Series) {
     // Potentials fall from `u` by the current times each member's resistance.
-    double own;
-    std::memcpy(&own, record_bytes + step.own_resistance, sizeof own);
+    const double own = resistance_at(records, step.own_resistance);
     const double current = divide_or_infinite(u - d, own);
     double walked = 0.0;
     out[0] = u - current * walked;
@@ -348,7 +335,7 @@ void DistributionPlan::distribute(const ComponentTable& components, const Pseudo
   const RealResult* const reals = real_results_.data();
   const std::size_t real_count = real_results_.size();
   read_resistances(components, registry);
-  const auto* const record_bytes = reinterpret_cast<const char*>(registry.vector().data());
+  const PseudoComponentRecord* const records = registry.vector().data();
   potential[0] = up;
   potential[1] = down;
   results.found_next(found_);
@@ -368,11 +355,10 @@ void DistributionPlan::distribute(const ComponentTable& components, const Pseudo
   const Step* step = steps;
   const auto turn_of = [&](const Step* s) { return s != steps_end ? reals + s->results_before : reals_end; };
   for (const RealResult* turn = turn_of(step); real != reals_end; ++real, ++place) {
-    for (; real >= turn; turn = turn_of(++step))
-      run(*step, resistance, potential, member_slots, record_bytes);
+    for (; real >= turn; turn = turn_of(++step)) run(*step, resistance, potential, member_slots, records);
     write(*place, *real, potential, resistance, ohmmeter_flag);
   }
-  for (; step != steps_end; ++step) run(*step, resistance, potential, member_slots, record_bytes);
+  for (; step != steps_end; ++step) run(*step, resistance, potential, member_slots, records);
 }
 
 // The walk of distribute_once: each element reached gets the potentials of

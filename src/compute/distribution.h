@@ -73,8 +73,8 @@ class DistributionPlan {
     StepKind kind;
     std::size_t up;    // potential of the group's "∧" end
     std::size_t down;  // and of its "∨" end
-    // Where the series group's own resistance lies, in bytes into the
-    // registry's list: read there rather than copied to a slot first.
+    // Where the series group's own resistance lies in the registry's list
+    // (resistance_places.h): read there rather than copied to a slot first.
     std::size_t own_resistance;
     std::size_t members;  // its members' slots start at member_slots_[members]
     std::size_t count;
@@ -87,7 +87,8 @@ class DistributionPlan {
   // Makes the potentials of `step` from the resistances by slot and the
   // potentials made before it.
   [[gnu::always_inline]] static void run(const Step& step, const double* resistance, double* potential,
-                                         const std::size_t* member_slots, const char* record_bytes);
+                                         const std::size_t* member_slots,
+                                         const PseudoComponentRecord* records);
   // A listed real element's result: its ends' potentials and its slot,
   // with its name's size and first and last 8 bytes when it has 8 to 16,
   // or 4 when it has 4 to 7 (most names do), so that a recompute tells
@@ -121,7 +122,7 @@ class DistributionPlan {
   // Renumbers the slots so that the records' come first, then the whole
   // components', then the rest, each group in the order asked for, and
   // keeps where each is read.
-  void settle_slots(const ComponentTable& components, const PseudoRegistry& registry);
+  void settle_slots();
   // Writes every slot's resistance from the lists.
   void read_resistances(const ComponentTable& components, const PseudoRegistry& registry);
 
@@ -138,7 +139,7 @@ class DistributionPlan {
   FoundComponents found_;
   // Where the slots' resistances are read, once settle_slots() has
   // numbered them: slot k < records_.size() from the record whose
-  // resistance lies records_[k] bytes into the registry's list, the next
+  // resistance lies at place records_[k] of the registry's list, the next
   // components_.size() from the whole components so placed, the rest from
   // others_ in order.
   std::vector<ResistanceSource> sources_;  // by slot as asked for, until settled

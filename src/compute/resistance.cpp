@@ -1,7 +1,6 @@
 #include "compute/resistance.h"
 
 #include <array>
-#include <new>
 #include <stdexcept>
 #include <vector>
 
@@ -25,12 +24,6 @@ std::size_t position_by_own_number(const PseudoRegistry& registry, std::string_v
     number = number * 10 + static_cast<std::size_t>(c - '0');
   }
   return number >= 1 && number <= registry.size() && registry.at(number).name == name ? number : 0;
-}
-
-// The item `offset` bytes from the start of the list `items`.
-template <typename T>
-const T& item_at(const T* items, std::size_t offset) {
-  return *std::launder(reinterpret_cast<const T*>(reinterpret_cast<const char*>(items) + offset));
 }
 
 }  // namespace
@@ -125,9 +118,9 @@ void ResistanceReads::read(double* values, const ComponentTable& components,
   // Unrolled: a read is a few moves, and the loop's own steps would be a
   // third of them.
 #pragma GCC unroll 4
-  for (const Read& read : records_) values[read.slot] = item_at(record_array, read.offset).resistance;
+  for (const Read& read : records_) values[read.slot] = resistance_at(record_array, read.place);
 #pragma GCC unroll 4
-  for (const Read& read : components_) values[read.slot] = item_at(component_array, read.offset).resistance;
+  for (const Read& read : components_) values[read.slot] = resistance_at(component_array, read.place);
   for (const auto& [slot, source] : others_)
     values[slot] = read_resistance(source, component_array, record_array);
 }
@@ -155,7 +148,7 @@ ResistanceReplay::ResistanceReplay(const PseudoRegistry& registry) {
         value_of_.push_back(members + source.position - 1);
         if (source.position >= own) reads_later_records_ = true;
       } else if (source.from == ResistanceFrom::Component) {
-        value_of_.push_back(kComponent | ((source.position - 1) * sizeof(ComponentRecord)));
+        value_of_.push_back(kComponent | resistance_place<ComponentRecord>(source.position - 1));
         last_component_ = std::max(last_component_, source.position);
       } else {
         value_of_.push_back(slot);
@@ -194,7 +187,7 @@ void ResistanceReplay::replay(PseudoRegistry& registry, const ComponentTable& co
   std::size_t slot = records_from;
   for (PseudoComponentRecord& record : registry) {
     const auto read = [&](std::size_t from) {
-      if ((from & kComponent) != 0) return item_at(component_array, from & ~kComponent).resistance;
+      if ((from & kComponent) != 0) return resistance_at(component_array, from & ~kComponent);
       return from == last_slot ? last : values[from];
     };
     switch (step->combine) {

@@ -13,6 +13,7 @@
 #include "compute/bridge_formula.h"
 #include "compute/component_table.h"
 #include "compute/netlist.h"
+#include "compute/resistance_places.h"
 #include "model/numbers.h"
 #include "model/records.h"
 #include "model/terminals.h"
@@ -272,9 +273,9 @@ class ResistanceReads {
   void add(std::size_t slot, ResistanceSource source) {
     reach_.take(source);
     if (source.from == ResistanceFrom::Record)
-      records_.push_back({slot, (source.position - 1) * sizeof(PseudoComponentRecord)});
+      records_.push_back({slot, resistance_place<PseudoComponentRecord>(source.position - 1)});
     else if (source.from == ResistanceFrom::Component)
-      components_.push_back({slot, (source.position - 1) * sizeof(ComponentRecord)});
+      components_.push_back({slot, resistance_place<ComponentRecord>(source.position - 1)});
     else
       others_.emplace_back(slot, source);
   }
@@ -283,12 +284,10 @@ class ResistanceReads {
   void read(double* values, const ComponentTable& components, const PseudoRegistry& registry) const;
 
  private:
-  // The item is kept by its place in bytes from its list's start, so that
-  // a read is a load and a store, without a multiplication by the item's
-  // size.
+  // The resistance is kept by its place in its list (resistance_places.h).
   struct Read {
     std::size_t slot;
-    std::size_t offset;
+    std::size_t place;
   };
   std::vector<Read> records_;
   std::vector<Read> components_;
@@ -321,8 +320,7 @@ class ResistanceReplay {
   std::vector<Step> steps_;  // one per record, in record order
   // Where member j's resistance is read. A whole component's is read
   // straight from the components: value_of_[j] is kComponent with its place
-  // in bytes from the list's start (no multiplication by the component's
-  // size as it is read). Any other member's is values_[value_of_[j]]: its own
+  // there (resistance_places.h). Any other member's is values_[value_of_[j]]: its own
   // slot j, read before the records are computed (a half, nothing), or for
   // a member that is a record the slot of that record's resistance (after
   // the members' slots), written as the record is computed.
