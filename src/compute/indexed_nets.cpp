@@ -690,22 +690,29 @@ void IndexedNets::rename_ends(TerminalId from, NetId i, TerminalId to, NetId j) 
 // the same on both sides, and neither element stands anywhere else, so the
 // nets' junction counts, seeds and shorted marks stay as they are.
 inline void IndexedNets::hand_over(TerminalId from, TerminalId to) {
-  for (const auto& [old_end, new_end] : {std::pair{from, to}, std::pair{other(from), other(to)}}) {
-    PlaceList& old_places = terminals_[old_end].places;
+  const auto pass = [&](TerminalId old_end, TerminalId new_end) {
+    PlaceList& old_places = terminals_[static_cast<std::size_t>(old_end)].places;
     const Place place = *old_places.begin();
     net_run(place.net)[static_cast<std::size_t>(place.slot)] = new_end;
     old_places.clear();
-    terminals_[new_end].places.push_back(place);
-  }
-  // The pairs the old element joined are the pairs the new one joins now.
+    terminals_[static_cast<std::size_t>(new_end)].places.push_back(place);
+  };
+  pass(from, to);
+  pass(other(from), other(to));
+  // The pairs the old element joined are the pairs the new one joins now:
+  // nearly always one pair, passed over without a loop.
   const int old_element = element(from);
   const int new_element = element(to);
   Element& old_record = elements_[static_cast<std::size_t>(old_element)];
   Element& new_record = elements_[static_cast<std::size_t>(new_element)];
-  for (const Link& link : old_record.links) {
+  const auto pass_link = [&](const Link& link) {
     *std::find(links_.list(link.list).begin(), links_.list(link.list).end(), old_element) = new_element;
     new_record.links.push_back(link);
-  }
+  };
+  if (old_record.links.size() == 1)
+    pass_link(*old_record.links.begin());
+  else
+    for (const Link& link : old_record.links) pass_link(link);
   old_record.links.clear();
 }
 
