@@ -52,7 +52,9 @@ using PlaceList = SmallList<NetPlace, 1>;
 
 // A set of net positions in which the first member at or after a position
 // is found without a search tree: one bit per net, and one bit per word of
-// those telling which words hold any.
+// those telling which words hold any. It counts its members, so that an
+// empty set, as the sets asked before every pass nearly always are, answers
+// at once.
 class NetSet {
  public:
   NetSet() = default;
@@ -61,11 +63,15 @@ class NetSet {
   void reset(std::size_t size) {
     bits_.assign((size + 63) / 64, 0);
     words_.assign((bits_.size() + 63) / 64, 0);
+    count_ = 0;
   }
   // In line: every change to a net looks at its seed.
   void insert(NetId n) {
     const auto at = static_cast<std::size_t>(n);
-    bits_[at / 64] |= std::uint64_t{1} << (at % 64);
+    std::uint64_t& word = bits_[at / 64];
+    const std::uint64_t before = word;
+    word |= std::uint64_t{1} << (at % 64);
+    count_ += word != before ? 1 : 0;
     words_[at / 4096] |= std::uint64_t{1} << (at / 64 % 64);
   }
   // Often asked of a net that is no member (a net removed, a seed looked
@@ -75,6 +81,7 @@ class NetSet {
     std::uint64_t& word = bits_[at / 64];
     const std::uint64_t bit = std::uint64_t{1} << (at % 64);
     if ((word & bit) == 0) return;
+    --count_;
     word &= ~bit;
     if (word == 0) words_[at / 4096] &= ~(std::uint64_t{1} << (at / 64 % 64));
   }
@@ -85,9 +92,11 @@ class NetSet {
  private:
   std::vector<std::uint64_t> bits_;
   std::vector<std::uint64_t> words_;
+  std::size_t count_ = 0;
 };
 
 inline NetId NetSet::first_from(NetId n) const {
+  if (count_ == 0) return kNone;
   const auto at = static_cast<std::size_t>(n);
   std::size_t word = at / 64;
   if (word >= bits_.size()) return kNone;
