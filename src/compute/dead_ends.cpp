@@ -64,8 +64,11 @@ int prune_dead_ends(IndexedNets& nets, const PseudoRegistry& registry, OneBased<
 
   // Elements of which only one terminal is left in the nets, in the order
   // their names first appear.
-  std::vector<int> elements;
-  std::vector<bool> listed(static_cast<std::size_t>(nets.element_count()), false);
+  StepLists& lists = nets.step_lists();
+  std::vector<int>& elements = lists.listed_elements;
+  std::vector<std::uint8_t>& listed = lists.element_listed;
+  elements.clear();
+  listed.assign(static_cast<std::size_t>(nets.element_count()), 0);
   // Whether a net is left empty already; with no erasure after the listing,
   // only such a net could go with the empty ones.
   bool empty_net = false;
@@ -73,8 +76,8 @@ int prune_dead_ends(IndexedNets& nets, const PseudoRegistry& registry, OneBased<
     empty_net = empty_net || nets.size(n) == 0;
     nets.for_each_terminal_in(n, [&](TerminalId t) {
       const int element = nets.element(t);
-      if (listed[static_cast<std::size_t>(element)] || nets.element_name(element).empty()) return;
-      listed[static_cast<std::size_t>(element)] = true;
+      if (listed[static_cast<std::size_t>(element)] != 0 || nets.element_name(element).empty()) return;
+      listed[static_cast<std::size_t>(element)] = 1;
       elements.push_back(element);
     });
   };
@@ -99,7 +102,7 @@ int prune_dead_ends(IndexedNets& nets, const PseudoRegistry& registry, OneBased<
   // elements are listed again from the nets as the removals left them.
   if (result == 1) {
     elements.clear();
-    listed.assign(listed.size(), false);
+    listed.assign(listed.size(), 0);
     empty_net = false;
     for (NetId n = 0; n < slots; ++n)
       if (nets.alive(n)) list_elements_in(n);

@@ -134,6 +134,9 @@ struct StepLists {
   // last, then the seed's two and those that joined at its "∨" end.
   std::vector<TerminalId> chain_front;
   std::vector<TerminalId> chain_back;
+  // The elements the dead-end step lists, and by element whether listed.
+  std::vector<int> listed_elements;
+  std::vector<std::uint8_t> element_listed;
   // Empty member lists with room, let go by the records of an earlier
   // reduction, for the records the steps make (new_member_list).
   std::vector<TextList> spare_members;
