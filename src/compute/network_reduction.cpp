@@ -38,9 +38,14 @@ bool own_terminal_alone(const IndexedNets& nets, std::pair<TerminalId, TerminalI
 }
 
 // The bridge step, which runs only when nothing else changes, works on a
-// plain net list; the indexes are built again after it merged.
+// plain net list; the indexes are built again after it merged. A bridge's
+// four nodes are four nets of three terminals: without them, as at the end
+// of nearly every reduction, no list is made.
 int merge_bridge(IndexedNets& nets, const ComponentTable& components, PseudoRegistry& registry,
                  int& counter) {
+  int nodes = 0;
+  for (NetId n = 0; n < nets.net_slots() && nodes < 4; ++n) nodes += nets.size(n) == 3 ? 1 : 0;
+  if (nodes < 4) return 0;
   NetList list = nets.net_list();
   if (merge_bridge(list, nets.mode(), components, registry, counter) == 0) return 0;
   nets = IndexedNets(list, nets.mode());
