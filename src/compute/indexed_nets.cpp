@@ -250,9 +250,10 @@ TerminalId IndexedNets::find_pseudo_end(std::string_view text) const {
   return up ? elements_[static_cast<std::size_t>(e)].up : elements_[static_cast<std::size_t>(e)].down;
 }
 
-TerminalId IndexedNets::find(std::string_view text) const {
+TerminalId IndexedNets::find(std::string_view text) const { return find(text, TextIndex::hash_of(text)); }
+
+TerminalId IndexedNets::find(std::string_view text, std::uint64_t hash) const {
   if (const TerminalId pseudo = find_pseudo_end(text); pseudo != kNone) return pseudo;
-  const std::uint64_t hash = TextIndex::hash_of(text);
   if (table_ != nullptr)
     if (const std::size_t c = table_->find(text, hash); c != TerminalTable::kAbsent)
       return table_terminals_[c];

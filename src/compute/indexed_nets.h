@@ -177,6 +177,8 @@ class IndexedNets {
   std::pair<TerminalId, TerminalId> add_pseudo_element(std::string_view name, int counter);
   // The id of `text`, kNone when no terminal has that text.
   TerminalId find(std::string_view text) const;
+  // The same with the text's hash (TextIndex::hash_of) taken by the caller.
+  TerminalId find(std::string_view text, std::uint64_t hash) const;
   const std::string& text(TerminalId t) const { return *terminals_[static_cast<std::size_t>(t)].text; }
   // other_terminal of the text.
   TerminalId other(TerminalId t) const { return terminals_[t].other; }

@@ -1,6 +1,8 @@
 #include "compute/network_reduction.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,12 +19,37 @@
 namespace amp {
 namespace {
 
+// The texts of a mode's own element's two ends, with their hashes.
+struct OwnEndTexts {
+  std::string up;
+  std::string down;
+  std::uint64_t up_hash = 0;
+  std::uint64_t down_hash = 0;
+};
+
+// Made once, as the first reduction asks: every reduction looks its own
+// element's ends up.
+const OwnEndTexts& own_end_texts(ReductionMode mode) {
+  static const std::array<OwnEndTexts, kModeRules.size()> texts = [] {
+    std::array<OwnEndTexts, kModeRules.size()> made;
+    for (std::size_t m = 0; m < made.size(); ++m) {
+      const std::string own(kModeRules[m].own_element);
+      made[m].up = own + "∧";
+      made[m].down = own + "∨";
+      made[m].up_hash = TextIndex::hash_of(made[m].up);
+      made[m].down_hash = TextIndex::hash_of(made[m].down);
+    }
+    return made;
+  }();
+  return texts[static_cast<std::size_t>(mode) - 1];
+}
+
 // The own element's two ends in the index. The steps add only their own
 // elements' ends, so these stay what they are until the index is built
 // again.
 std::pair<TerminalId, TerminalId> own_ends(const IndexedNets& nets) {
-  const std::string own(mode_own_element(nets.mode()));
-  return {nets.find(own + "∧"), nets.find(own + "∨")};
+  const OwnEndTexts& own = own_end_texts(nets.mode());
+  return {nets.find(own.up, own.up_hash), nets.find(own.down, own.down_hash)};
 }
 
 // A terminal of the own element alone in its net. Asked after every pass:
