@@ -1048,15 +1048,14 @@ inline void IndexedNets::recount_pair(NetId i, NetId j, std::size_t list) {
 
 namespace {
 std::uint64_t pair_key(NetId i, NetId j) {
-  return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(i)) << 32 | static_cast<std::uint32_t>(j)) +
-         1;
+  return static_cast<std::uint64_t>(static_cast<std::uint32_t>(i)) << 32 | static_cast<std::uint32_t>(j);
 }
 }  // namespace
 
 std::size_t IndexedNets::PairLinks::slot_of(std::uint64_t key) const {
   const std::size_t mask = slots_.size() - 1;
   std::size_t at = static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & mask;
-  while (slots_[at].key != 0 && slots_[at].key != key) at = (at + 1) & mask;
+  while (slots_[at].round == round_ && slots_[at].key != key) at = (at + 1) & mask;
   return at;
 }
 
@@ -1064,12 +1063,12 @@ std::size_t IndexedNets::PairLinks::of(NetId i, NetId j) {
   if (slots_.empty()) grow(64);
   const std::uint64_t key = pair_key(i, j);
   std::size_t at = slot_of(key);
-  if (slots_[at].key == key) return slots_[at].list;
+  if (slots_[at].round == round_) return slots_[at].list;
   if (2 * (lists_.size() + 1) > slots_.size()) {
     grow(slots_.size() * 2);
     at = slot_of(key);
   }
-  slots_[at] = {key, lists_.size()};
+  slots_[at] = {key, static_cast<std::uint32_t>(lists_.size()), round_};
   lists_.emplace_back();
   return lists_.size() - 1;
 }
@@ -1078,7 +1077,7 @@ void IndexedNets::PairLinks::grow(std::size_t slots) {
   std::vector<Slot> old(slots);
   old.swap(slots_);
   for (const Slot& slot : old)
-    if (slot.key != 0) slots_[slot_of(slot.key)] = slot;
+    if (slot.round == round_) slots_[slot_of(slot.key)] = slot;
 }
 
 void IndexedNets::PairLinks::reserve(std::size_t pairs) {
@@ -1087,16 +1086,19 @@ void IndexedNets::PairLinks::reserve(std::size_t pairs) {
 }
 
 void IndexedNets::PairLinks::clear() {
-  // A slot is free by its key alone.
-  for (Slot& slot : slots_) slot.key = 0;
   lists_.clear();
+  // The slots of earlier rounds are free; only when the rounds' count
+  // wraps round are they marked free one by one.
+  if (++round_ != 0) return;
+  for (Slot& slot : slots_) slot.round = 0;
+  round_ = 1;
 }
 
 IndexedNets::PairLinks::List* IndexedNets::PairLinks::find(NetId i, NetId j) {
   if (slots_.empty()) return nullptr;
   const std::uint64_t key = pair_key(i, j);
   const Slot& slot = slots_[slot_of(key)];
-  return slot.key == key ? &lists_[slot.list] : nullptr;
+  return slot.round == round_ ? &lists_[slot.list] : nullptr;
 }
 
 // ---- Searches ----

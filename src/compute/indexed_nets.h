@@ -454,14 +454,18 @@ class IndexedNets {
     void clear();
 
    private:
+    // A slot holds a pair of this round (since the last clear) or is free.
     struct Slot {
-      std::uint64_t key = 0;  // 0: free
-      std::size_t list = 0;
+      std::uint64_t key = 0;
+      std::uint32_t list = 0;
+      std::uint32_t round = 0;  // never a round in use: free
     };
     std::size_t slot_of(std::uint64_t key) const;
     void grow(std::size_t slots);
     std::vector<Slot> slots_;  // none until the first pair
     ReusedList<List> lists_;   // kept made when cleared
+    // Clearing starts a new round, leaving the slots as they are.
+    std::uint32_t round_ = 1;
   };
 
   // What both ends of an element share.
