@@ -88,6 +88,12 @@ class NetSet {
   // The first member at or after n, kNone when none. In line: asked before
   // every pass, of sets that are nearly always empty.
   NetId first_from(NetId n) const;
+  // Traded with an index's room as each index comes and goes.
+  friend void swap(NetSet& a, NetSet& b) noexcept {
+    a.bits_.swap(b.bits_);
+    a.words_.swap(b.words_);
+    std::swap(a.count_, b.count_);
+  }
 
  private:
   std::vector<std::uint64_t> bits_;
@@ -452,6 +458,12 @@ class IndexedNets {
     void reserve(std::size_t pairs);
     // No pair listed; the room stays.
     void clear();
+    // Traded with an index's room as each index comes and goes.
+    friend void swap(PairLinks& a, PairLinks& b) noexcept {
+      a.slots_.swap(b.slots_);
+      std::swap(a.lists_, b.lists_);
+      std::swap(a.round_, b.round_);
+    }
 
    private:
     // A slot holds a pair of this round (since the last clear) or is free.

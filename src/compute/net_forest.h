@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 namespace amp {
@@ -42,6 +43,11 @@ class NetForest {
   }
   // How many times two groups became one since the reset.
   std::size_t joins() const { return joins_; }
+  // Traded with an index's room as each index comes and goes.
+  friend void swap(NetForest& a, NetForest& b) noexcept {
+    a.parent_.swap(b.parent_);
+    std::swap(a.joins_, b.joins_);
+  }
 
  private:
   std::vector<int> parent_;
