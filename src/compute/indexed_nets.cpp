@@ -160,13 +160,13 @@ void IndexedNets::place_at_end(NetId n, TerminalId t) {
   // more: about one pair for each two terminals still in the nets.
   links_.reserve(terminal_count() / 2);
   // No element has links yet: one that joins one pair at most is listed
-  // at once.
+  // at once, with no links of its own to take out first.
   for (int e = 0; e < element_count(); ++e) {
     std::pair<NetId, NetId> pair;
     if (!single_link(elements_[static_cast<std::size_t>(e)], pair))
       refresh_links(e);
     else if (pair.first != kNone)
-      relink(e, {&pair, 1});
+      add_link(e, pair.first, pair.second);
   }
 }
 
@@ -1031,13 +1031,15 @@ void IndexedNets::relink(int e, std::span<const std::pair<NetId, NetId>> links) 
   Element& element = elements_[static_cast<std::size_t>(e)];
   for (const Link& link : element.links) links_.list(link.list).erase(e);
   element.links.clear();
-  for (const auto& [i, j] : links) {
-    const std::size_t list = links_.of(i, j);
-    PairLinks::List& joining = links_.list(list);
-    joining.push_back(e);
-    if (joining.size() == 2) recount_pair(i, j, list);
-    element.links.push_back({i, j, list});
-  }
+  for (const auto& [i, j] : links) add_link(e, i, j);
+}
+
+inline void IndexedNets::add_link(int e, NetId i, NetId j) {
+  const std::size_t list = links_.of(i, j);
+  PairLinks::List& joining = links_.list(list);
+  joining.push_back(e);
+  if (joining.size() == 2) recount_pair(i, j, list);
+  elements_[static_cast<std::size_t>(e)].links.push_back({i, j, list});
 }
 
 inline void IndexedNets::recount_pair(NetId i, NetId j, std::size_t list) {

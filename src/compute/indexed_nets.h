@@ -591,6 +591,9 @@ class IndexedNets {
     return true;
   }
   void relink(int element, std::span<const std::pair<NetId, NetId>> links);
+  // The element joins the pair i < j too: it goes into the pair's list,
+  // the pair into the element's links.
+  void add_link(int element, NetId i, NetId j);
   // The links of t's element and of the elements whose other end t is are
   // stale: they are refreshed once before the next search, however many
   // changes touch them in between.
