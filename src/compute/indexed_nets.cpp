@@ -666,7 +666,7 @@ void IndexedNets::rename_ends(TerminalId from, NetId i, TerminalId to, NetId j) 
 [[gnu::flatten]] void IndexedNets::replace_single_group(NetId i, NetId j, std::span<const TerminalId> joining,
                                                         TerminalId to) {
   const TerminalId first = joining.front();
-  if (!may_hand_over(first, i, to, j)) {
+  if (!may_take_over(first, to)) {
     replace_group(i, j, joining, to);
     return;
   }
@@ -724,19 +724,24 @@ inline void IndexedNets::hand_over(TerminalId from, TerminalId to) {
 // decide that).
 inline bool IndexedNets::may_hand_over(TerminalId from, NetId i, TerminalId to, NetId j) const {
   const Terminal& old_up = terminals_[from];
+  const Terminal& old_down = terminals_[old_up.other];
+  return old_up.marked && old_up.places.size() == 1 && old_up.places.begin()->net == i &&
+         old_down.places.size() == 1 && old_down.places.begin()->net == j &&
+         elements_[static_cast<std::size_t>(old_up.element)].unmarked.empty() && may_take_over(from, to);
+}
+
+inline bool IndexedNets::may_take_over(TerminalId from, TerminalId to) const {
+  const Terminal& old_up = terminals_[from];
   const Terminal& new_up = terminals_[to];
-  if (!links_ready_ || !old_up.marked || !new_up.marked || old_up.element == new_up.element) return false;
+  if (!links_ready_ || !new_up.marked || old_up.element == new_up.element) return false;
   const Terminal& old_down = terminals_[old_up.other];
   const Terminal& new_down = terminals_[new_up.other];
-  if (old_up.places.size() != 1 || old_up.places.begin()->net != i || old_down.places.size() != 1 ||
-      old_down.places.begin()->net != j || !new_up.places.empty() || !new_down.places.empty())
-    return false;
+  if (!new_up.places.empty() || !new_down.places.empty()) return false;
   const Element& old_record = elements_[static_cast<std::size_t>(old_up.element)];
   const Element& new_record = elements_[static_cast<std::size_t>(new_up.element)];
-  return !old_record.stale && !new_record.stale && old_record.unmarked.empty() &&
-         new_record.unmarked.empty() && new_record.links.empty() && old_up.junction == new_up.junction &&
-         old_up.may_merge == new_up.may_merge && old_down.junction == new_down.junction &&
-         old_down.may_merge == new_down.may_merge;
+  return !old_record.stale && !new_record.stale && new_record.unmarked.empty() && new_record.links.empty() &&
+         old_up.junction == new_up.junction && old_up.may_merge == new_up.may_merge &&
+         old_down.junction == new_down.junction && old_down.may_merge == new_down.may_merge;
 }
 
 void IndexedNets::erase_in_net(NetId n, TerminalId t) {

@@ -565,6 +565,9 @@ class IndexedNets {
   void rename_in_net(NetId n, TerminalId from, TerminalId to);
   bool stands_nowhere(TerminalId t) const;
   bool may_hand_over(TerminalId from, NetId i, TerminalId to, NetId j) const;
+  // The same for a `from` whose element is known to have only its two
+  // ends, `from` standing once in net i and its other end once in net j.
+  bool may_take_over(TerminalId from, TerminalId to) const;
   // rename_ends when may_hand_over: to's element takes from's places and pairs.
   void hand_over(TerminalId from, TerminalId to);
   void build_seeds();
