@@ -1003,8 +1003,11 @@ void IndexedNets::refresh_links(int e) {
   std::pair<NetId, NetId> single;
   if (single_link(element, single)) {
     const std::size_t count = single.first == kNone ? 0 : 1;
-    if (count != element.links.size() || (count == 1 && (element.links.begin()->i != single.first ||
-                                                         element.links.begin()->j != single.second)))
+    // Nearly always a step's new element, joining its first pair.
+    if (count == 1 && element.links.empty())
+      add_link(e, single.first, single.second);
+    else if (count != element.links.size() || (count == 1 && (element.links.begin()->i != single.first ||
+                                                              element.links.begin()->j != single.second)))
       relink(e, {&single, count});
     return;
   }
