@@ -37,7 +37,7 @@ class KeptTexts {
   void set_pairs(std::span<const Item> items, std::string Item::*first, std::string Item::*second,
                  const KeptTexts& before, std::size_t count) {
     entries_.resize(2 * items.size());
-    std::memcpy(entries_.data(), before.entries_.data(), 2 * count * sizeof(Entry));
+    std::copy_n(before.entries_.data(), 2 * count, entries_.data());
     // The texts kept whole stay where the entries taken point.
     whole_ = before.whole_;
     sizes_ = before.sizes_;  // the fewer sizes, the tighter the compare; more are still right
