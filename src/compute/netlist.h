@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "compute/reused_list.h"
 #include "compute/small_list.h"
 #include "model/one_based.h"
 
@@ -63,6 +64,9 @@ struct PseudoComponentRecord {
   // (main solve and resistance measurement; empty otherwise).
   MemberElements member_elements = {};
   bool operator==(const PseudoComponentRecord&) const = default;
+  // Kept for a new record: nameless, so that no look-up finds it before its
+  // maker names it last; every other field is the maker's to write.
+  void reuse() { name.clear(); }
 };
 
 // Registry of pseudo-components; it lives with a serial counter (an int) that
@@ -73,78 +77,35 @@ struct PseudoComponentRecord {
 // Indexed from 1, as OneBased is. Emptied, it keeps its records past its
 // size alive, with the room of their texts and lists, for the next records
 // to be written over (`add_over`) instead of made and destroyed again.
-class PseudoRegistry {
+class PseudoRegistry : public FromOne<PseudoRegistry, PseudoComponentRecord> {
  public:
   using value_type = PseudoComponentRecord;
   using iterator = PseudoComponentRecord*;
   using const_iterator = const PseudoComponentRecord*;
 
   PseudoRegistry() = default;
-  PseudoRegistry(std::initializer_list<PseudoComponentRecord> records)
-      : records_(records), size_(records.size()) {}
-  // A copy holds the records only; one moved from is empty.
-  PseudoRegistry(const PseudoRegistry& other)
-      : record_limit(other.record_limit), records_(other.begin(), other.end()), size_(other.size_) {}
-  PseudoRegistry(PseudoRegistry&& other) noexcept
-      : record_limit(other.record_limit),
-        records_(std::move(other.records_)),
-        size_(std::exchange(other.size_, 0)) {}
-  PseudoRegistry& operator=(const PseudoRegistry& other) {
-    if (this != &other) *this = PseudoRegistry(other);
-    return *this;
+  PseudoRegistry(std::initializer_list<PseudoComponentRecord> records) {
+    for (const PseudoComponentRecord& record : records) push_back(record);
   }
-  PseudoRegistry& operator=(PseudoRegistry&& other) noexcept {
-    record_limit = other.record_limit;
-    records_ = std::move(other.records_);
-    other.records_.clear();
-    size_ = std::exchange(other.size_, 0);
-    return *this;
-  }
-  ~PseudoRegistry() = default;
 
-  PseudoComponentRecord& at(std::size_t i) {
-    check(i);
-    return records_[i - 1];
-  }
-  const PseudoComponentRecord& at(std::size_t i) const {
-    check(i);
-    return records_[i - 1];
-  }
-  PseudoComponentRecord& operator[](std::size_t i) { return at(i); }
-  const PseudoComponentRecord& operator[](std::size_t i) const { return at(i); }
-  PseudoComponentRecord& front() { return at(1); }
-  PseudoComponentRecord& back() { return at(size_); }
-  const PseudoComponentRecord& front() const { return at(1); }
-  const PseudoComponentRecord& back() const { return at(size_); }
+  std::size_t size() const { return records_.size(); }
+  PseudoComponentRecord* data() { return records_.data(); }
+  const PseudoComponentRecord* data() const { return records_.data(); }
 
-  std::size_t size() const { return size_; }
-  bool empty() const { return size_ == 0; }
-  // True when i is a valid index.
-  bool contains_index(long long i) const { return static_cast<std::size_t>(i) - 1 < size_; }
-
-  iterator begin() { return records_.data(); }
-  iterator end() { return records_.data() + size_; }
-  const_iterator begin() const { return records_.data(); }
-  const_iterator end() const { return records_.data() + size_; }
+  iterator begin() { return records_.begin(); }
+  iterator end() { return records_.end(); }
+  const_iterator begin() const { return records_.begin(); }
+  const_iterator end() const { return records_.end(); }
   // The records as one array, position 1 first.
-  std::span<const PseudoComponentRecord> vector() const { return {records_.data(), size_}; }
+  std::span<const PseudoComponentRecord> vector() const { return {records_.data(), records_.size()}; }
 
-  void push_back(PseudoComponentRecord record) {
-    if (size_ < records_.size())
-      records_[size_] = std::move(record);
-    else
-      records_.push_back(std::move(record));
-    ++size_;
-  }
+  void push_back(PseudoComponentRecord record) { add_over() = std::move(record); }
   // A record appended as it was kept, when one is: whatever an earlier
-  // record there held, with its texts' and lists' room. Its maker writes
-  // every field.
-  PseudoComponentRecord& add_over() {
-    if (size_ == records_.size()) records_.emplace_back();
-    return records_[size_++];
-  }
+  // record there held but its name, with its texts' and lists' room. Its
+  // maker writes every other field.
+  PseudoComponentRecord& add_over() { return records_.emplace_back(); }
   // Empty, its records kept for add_over.
-  void clear() { size_ = 0; }
+  void clear() { records_.clear(); }
   void reserve(std::size_t count) { records_.reserve(count); }
 
   // The same records; the ones kept past the size do not count.
@@ -154,7 +115,7 @@ class PseudoRegistry {
   // The records as a plain list.
   operator OneBased<PseudoComponentRecord>() const {  // NOLINT: compares and prints as a list
     OneBased<PseudoComponentRecord> list;
-    list.reserve(size_);
+    list.reserve(size());
     for (const PseudoComponentRecord& record : *this) list.push_back(record);
     return list;
   }
@@ -162,11 +123,7 @@ class PseudoRegistry {
   std::size_t record_limit = std::numeric_limits<std::size_t>::max();
 
  private:
-  void check(std::size_t i) const {
-    if (i - 1 >= size_) index_out_of_range(i, size_);  // i = 0 wraps round
-  }
-  std::vector<PseudoComponentRecord> records_;  // past size_, kept for add_over
-  std::size_t size_ = 0;
+  ReusedList<PseudoComponentRecord> records_;  // past the size, kept for add_over
 };
 
 // The registry position that the number in a pseudo-component's name

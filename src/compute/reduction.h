@@ -201,7 +201,6 @@ inline void append_pseudo_record(PseudoRegistry& registry, std::string&& name, s
   // it; named last: what its members denote is settled while the registry
   // holds it without a name, which no look-up finds.
   PseudoComponentRecord& record = registry.add_over();
-  record.name.clear();
   // The steps' codes are one character, written without a call.
   if (operator_code.size() == 1)
     record_making::remake(record.operator_code, operator_code.data(), std::size_t{1});

@@ -14,6 +14,13 @@ template <typename T>
 class ReusedList {
  public:
   ReusedList() = default;
+  // A copy holds the list's items only.
+  ReusedList(const ReusedList& other)
+      : items_(other.begin(), other.end()), size_(other.size_), made_(other.size_) {}
+  ReusedList& operator=(const ReusedList& other) {
+    if (this != &other) *this = ReusedList(other);
+    return *this;
+  }
   // A list moved from holds no item, made or not.
   ReusedList(ReusedList&& other) noexcept
       : items_(std::move(other.items_)),
@@ -29,6 +36,8 @@ class ReusedList {
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
   std::size_t capacity() const { return items_.capacity(); }
+  T* data() { return items_.data(); }
+  const T* data() const { return items_.data(); }
   T& operator[](std::size_t i) { return items_.data()[i]; }
   const T& operator[](std::size_t i) const { return items_.data()[i]; }
   T* begin() { return items_.data(); }

@@ -18,8 +18,40 @@ namespace amp {
   std::abort();
 }
 
+// Checked access from 1 to a list's items, for any list that gives data()
+// and size(): OneBased's, and that of lists keeping items past their size.
+template <typename List, typename T>
+class FromOne {
+ public:
+  T& at(std::size_t i) { return self().data()[checked(i) - 1]; }
+  const T& at(std::size_t i) const { return self().data()[checked(i) - 1]; }
+  T& operator[](std::size_t i) { return at(i); }
+  const T& operator[](std::size_t i) const { return at(i); }
+  T& front() { return at(1); }
+  T& back() { return at(self().size()); }
+  const T& front() const { return at(1); }
+  const T& back() const { return at(self().size()); }
+
+  bool empty() const { return self().size() == 0; }
+  // True when i is a valid index: lets callers test input before indexing.
+  bool contains_index(long long i) const { return static_cast<std::size_t>(i) - 1 < self().size(); }
+
+  bool operator==(const FromOne&) const = default;
+
+ protected:
+  // i, stopping the program when it is outside 1..size().
+  std::size_t checked(std::size_t i) const {
+    if (i - 1 >= self().size()) index_out_of_range(i, self().size());  // i = 0 wraps round
+    return i;
+  }
+
+ private:
+  List& self() { return static_cast<List&>(*this); }
+  const List& self() const { return static_cast<const List&>(*this); }
+};
+
 template <typename T>
-class OneBased {
+class OneBased : public FromOne<OneBased<T>, T> {
  public:
   using value_type = T;
   using iterator = typename std::vector<T>::iterator;
@@ -29,21 +61,9 @@ class OneBased {
   explicit OneBased(std::size_t count, const T& value = T()) : items_(count, value) {}
   OneBased(std::initializer_list<T> items) : items_(items) {}
 
-  T& at(std::size_t i) {
-    check(i);
-    return items_[i - 1];
-  }
-  const T& at(std::size_t i) const {
-    check(i);
-    return items_[i - 1];
-  }
-  T& operator[](std::size_t i) { return at(i); }
-  const T& operator[](std::size_t i) const { return at(i); }
-
   std::size_t size() const { return items_.size(); }
-  bool empty() const { return items_.empty(); }
-  // True when i is a valid index: lets callers test input before indexing.
-  bool contains_index(long long i) const { return static_cast<std::size_t>(i) - 1 < items_.size(); }
+  T* data() { return items_.data(); }
+  const T* data() const { return items_.data(); }
 
   void push_back(T value) { items_.push_back(std::move(value)); }
   template <typename... Args>
@@ -52,8 +72,7 @@ class OneBased {
   }
   // Removes element i; the later ones move down by one.
   void erase(std::size_t i) {
-    check(i);
-    items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(i - 1));
+    items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(this->checked(i) - 1));
   }
   // Inserts before position i (i = size() + 1 appends).
   void insert(std::size_t i, T value) {
@@ -65,11 +84,6 @@ class OneBased {
   void resize(std::size_t n, const T& value = T()) { items_.resize(n, value); }
   void fill(const T& value) { std::fill(items_.begin(), items_.end(), value); }
 
-  T& front() { return at(1); }
-  T& back() { return at(items_.size()); }
-  const T& front() const { return at(1); }
-  const T& back() const { return at(items_.size()); }
-
   iterator begin() { return items_.begin(); }
   iterator end() { return items_.end(); }
   const_iterator begin() const { return items_.begin(); }
@@ -79,9 +93,6 @@ class OneBased {
   bool operator==(const OneBased&) const = default;
 
  private:
-  void check(std::size_t i) const {
-    if (i - 1 >= items_.size()) index_out_of_range(i, items_.size());  // i = 0 wraps round
-  }
   std::vector<T> items_;
 };
 
