@@ -820,7 +820,7 @@ inline bool IndexedNets::move_single_places(TerminalId from, TerminalId to, Term
   if (shorts_ready_ && up.net == down.net) maybe_shorted_.insert(up.net);
   if (links_ready_) {
     if (!stands_nowhere(from)) refresh_links_around(from);
-    refresh_links_around(to);
+    link_new_element(to);
     if (!stands_nowhere(from_end)) refresh_links_around(from_end);
   }
   return true;
@@ -957,6 +957,18 @@ inline void IndexedNets::refresh_links_around(TerminalId t) {
   // text is the other end of texts of other elements.
   if (t == no_terminal_)
     for (TerminalId g : unmarked_) mark_links_stale(terminals_[g].element);
+}
+
+// What the refresh before the next search would do for it, done now: an
+// element with no links to take out (as a step's new element) that joins
+// one pair at most is added to it at once.
+inline void IndexedNets::link_new_element(TerminalId t) {
+  const int e = terminals_[static_cast<std::size_t>(t)].element;
+  const Element& element = elements_[static_cast<std::size_t>(e)];
+  std::pair<NetId, NetId> pair;
+  if (t == no_terminal_ || element.stale || !element.links.empty() || !single_link(element, pair))
+    return refresh_links_around(t);
+  if (pair.first != kNone) add_link(e, pair.first, pair.second);
 }
 
 inline void IndexedNets::mark_links_stale(int e) {

@@ -601,6 +601,9 @@ class IndexedNets {
   // stale: they are refreshed once before the next search, however many
   // changes touch them in between.
   void refresh_links_around(TerminalId t);
+  // refresh_links_around for t, whose element's links are taken at once
+  // when it has none yet and joins one pair at most.
+  void link_new_element(TerminalId t);
   void mark_links_stale(int element);
   // Before a search: after a merge, one element or none.
   void refresh_stale_links() {
