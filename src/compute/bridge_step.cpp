@@ -344,8 +344,7 @@ int merge_bridge(NetList& nets, ReductionMode mode, const ComponentTable& compon
       const std::string_view member = members.at(k + 1);
       names[k] = member.substr(0, last_char_start(member));
     }
-    append_pseudo_record(registry, std::string(name), "#", std::move(members), names, {}, mode, components,
-                         width, height);
+    append_pseudo_record(registry, name, "#", std::move(members), names, {}, mode, components, width, height);
     // a's outer end becomes the record's "∧" and b's its "∨"; the rest goes.
     bridges.rewrite({{{a_out, name + "∧"}, {b_out, name + "∨"}}}, {match->a_in_m1, match->b_in_m1, c_up},
                     {match->d_in_m2, match->e_in_m2, d_out, e_out, c_down});

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cassert>
 #include <functional>
 #include <numeric>
 #include <tuple>
@@ -308,20 +307,22 @@ TerminalId IndexedNets::intern(std::string_view text, std::uint64_t hash) {
 }
 
 // A step's new element has a name no element has yet, nearly always: its
-// ends are then made without looking their texts up or indexing them.
-// Called for every merge: the calls making the element and its ends are
-// inlined into it (flatten).
-[[gnu::flatten]] std::pair<TerminalId, TerminalId> IndexedNets::add_numbered_element(std::string_view name,
-                                                                                     std::size_t number) {
+// ends are then made without looking their texts up or indexing them, and
+// its name is made only when no earlier index made it. Called for every
+// merge: the calls making the element and its ends are inlined into it
+// (flatten).
+template <typename Name>
+[[gnu::flatten]] std::pair<TerminalId, TerminalId> IndexedNets::add_numbered_element(std::size_t number,
+                                                                                     Name name) {
   if (number != 0 && number < pseudo_limit_ && pseudo_element(number) == kNone && !element_ids_ready_) {
     const PseudoTexts::Texts& texts = pseudo_texts_.of(number, name);
     const int element = push_element(texts.name, number);
     const TerminalId up =
         add_ends(element, texts.up, texts.down, true,
-                 {kPseudoJunction, element_may_merge(texts.up, name, mode_, multimeter_flag_) == 1});
+                 {kPseudoJunction, element_may_merge(texts.up, texts.name, mode_, multimeter_flag_) == 1});
     return {up, up + 1};
   }
-  return add_named_element(name);
+  return add_named_element(name());
 }
 
 // Any other new element is found or made by the text of its "∧" end. Kept
@@ -333,14 +334,13 @@ TerminalId IndexedNets::intern(std::string_view text, std::uint64_t hash) {
 }
 
 std::pair<TerminalId, TerminalId> IndexedNets::add_element(std::string_view name) {
-  return add_numbered_element(name, pseudo_number(name));
+  return add_numbered_element(pseudo_number(name), [name] { return name; });
 }
 
-std::pair<TerminalId, TerminalId> IndexedNets::add_pseudo_element(std::string_view name, int counter) {
+std::pair<TerminalId, TerminalId> IndexedNets::add_pseudo_element(int counter) {
   // The counter's digits as pseudo_number reads them: from one to nine.
   const std::size_t number = counter > 0 && counter < 1'000'000'000 ? static_cast<std::size_t>(counter) : 0;
-  assert(number == pseudo_number(name));
-  return add_numbered_element(name, number);
+  return add_numbered_element(number, [counter] { return pseudo_name(counter); });
 }
 
 // The same facts as intern takes from the texts: the table split them once.

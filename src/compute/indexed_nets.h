@@ -178,9 +178,11 @@ class IndexedNets {
   TerminalId intern(std::string_view text);
   // The ids of the "∧" and "∨" ends of the element `name` (intern).
   std::pair<TerminalId, TerminalId> add_element(std::string_view name);
-  // The same for the name next_pseudo_name made as it set `counter`: the
-  // name's number is taken from the counter instead of its digits.
-  std::pair<TerminalId, TerminalId> add_pseudo_element(std::string_view name, int counter);
+  // The same for the element named as next_pseudo_name names it when it
+  // sets `counter` (pseudo_name(counter)): the name's number is taken from
+  // the counter, and the name is made only when the index lacks it. The
+  // name is element_name of either end's element.
+  std::pair<TerminalId, TerminalId> add_pseudo_element(int counter);
   // The id of `text`, kNone when no terminal has that text.
   TerminalId find(std::string_view text) const;
   // The same with the text's hash (TextIndex::hash_of) taken by the caller.
@@ -491,8 +493,9 @@ class IndexedNets {
   // Places terminal t at the end of net n, as the list built from had it.
   void place_at_end(NetId n, TerminalId t);
   TerminalId intern(std::string_view text, std::uint64_t hash);
-  // add_element, `number` being pseudo_number of the name.
-  std::pair<TerminalId, TerminalId> add_numbered_element(std::string_view name, std::size_t number);
+  // add_element, `number` being pseudo_number of the name that name() gives.
+  template <typename Name>
+  std::pair<TerminalId, TerminalId> add_numbered_element(std::size_t number, Name name);
   // The id of terminal c of the terminal table, made when new (its other
   // end with it) from the table's facts.
   TerminalId table_terminal(std::size_t c);

@@ -67,7 +67,6 @@ int merge_parallel(IndexedNets& nets, const ComponentTable& components, PseudoRe
     if (first_net == kNone) return result;
     const bool single = find_joining_terminals(nets, first_net, second_net, lists);
     const std::vector<TerminalId>& joining = lists.joining;
-    std::string name = next_pseudo_name(counter);
     // Members stand in the reverse order of discovery; a parallel group is as
     // wide as its widest member plus a margin and as high as all together.
     TextList members = new_member_list(lists);
@@ -88,13 +87,13 @@ int merge_parallel(IndexedNets& nets, const ComponentTable& components, PseudoRe
     }
     // The first pair's terminals become the new ends (in the first net and
     // the second only); the others go.
-    const auto [up, down] = nets.add_pseudo_element(name, counter);
+    const auto [up, down] = nets.add_pseudo_element(++counter);
     if (single)
       nets.replace_single_group(first_net, second_net, joining, up);
     else
       nets.replace_group(first_net, second_net, joining, up);
-    append_pseudo_record(registry, std::move(name), "|", std::move(members), lists.names, lists.known, mode,
-                         components, width, height);
+    append_pseudo_record(registry, nets.element_name(nets.element(up)), "|", std::move(members), lists.names,
+                         lists.known, mode, components, width, height);
     result = 1;
   }
 }

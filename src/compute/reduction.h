@@ -192,10 +192,12 @@ inline std::string next_pseudo_name(int& counter) {
 // order, as the step knows them; `known`, empty or beside them, what the
 // step already knows some to denote. In line: the steps make a record at
 // every merge, and its ten arguments would be passed and saved for each.
-inline void append_pseudo_record(PseudoRegistry& registry, std::string&& name, std::string_view operator_code,
-                                 TextList&& members, std::span<const std::string_view> element_names,
-                                 std::span<const ElementRef> known, ReductionMode mode,
-                                 const ComponentTable& components, double width_units, double height_units) {
+[[gnu::always_inline]] inline void append_pseudo_record(PseudoRegistry& registry, std::string_view name,
+                                                        std::string_view operator_code, TextList&& members,
+                                                        std::span<const std::string_view> element_names,
+                                                        std::span<const ElementRef> known, ReductionMode mode,
+                                                        const ComponentTable& components, double width_units,
+                                                        double height_units) {
   ensure_record_room(registry);
   // Written over a record the registry kept, or a new one, every field of
   // it; named last: what its members denote is settled while the registry
@@ -218,7 +220,7 @@ inline void append_pseudo_record(PseudoRegistry& registry, std::string&& name, s
   }
   record.width_units = rules.computes_units ? width_units : 0.0;
   record.height_units = rules.computes_units ? height_units : 0.0;
-  if (!record_making::copy_short_name(name, record.name)) record.name = std::move(name);
+  if (!record_making::copy_short_name(name, record.name)) record.name = name;
 }
 
 }  // namespace amp

@@ -100,10 +100,9 @@ int merge_series(IndexedNets& nets, const ComponentTable& components, PseudoRegi
     };
     std::for_each(front.rbegin(), front.rend(), add_member);
     std::for_each(back.begin(), back.end(), add_member);
-    std::string name = next_pseudo_name(counter);
-    const auto [up, down] = nets.add_pseudo_element(name, counter);
-    append_pseudo_record(registry, std::move(name), "-", std::move(members), names, known, mode, components,
-                         width, height);
+    const auto [up, down] = nets.add_pseudo_element(++counter);
+    append_pseudo_record(registry, nets.element_name(nets.element(up)), "-", std::move(members), names, known,
+                         mode, components, width, height);
     nets.rename_to_new_ends(up_end, up, down_end, down);
     result = 1;
   }

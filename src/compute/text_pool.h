@@ -57,11 +57,13 @@ class PseudoTexts {
     std::string up;    // the name and "∧"
     std::string down;  // the name and "∨"
   };
-  // The texts of number n, whose name is `name`: each n names one text.
-  // Kept small so that it is inlined: nearly always the texts are there.
-  const Texts& of(std::size_t number, std::string_view name) {
+  // The texts of number n, whose name name() gives: each n names one
+  // text. Kept small so that it is inlined: nearly always the texts are
+  // there, and the name is not asked for.
+  template <typename Name>
+  const Texts& of(std::size_t number, Name name) {
     if (number < texts_.size() && texts_[number] != nullptr) return *texts_[number];
-    return make(number, name);
+    return make(number, name());
   }
   friend void swap(PseudoTexts& a, PseudoTexts& b) noexcept { a.texts_.swap(b.texts_); }
 

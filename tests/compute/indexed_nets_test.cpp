@@ -502,7 +502,7 @@ TEST(IndexedNets, NumbersAStepsNewElementByItsCounterAsByItsName) {
     IndexedNets by_name(list_of({{"拟组件7∧", "R1∨"}}), ReductionMode::MainSolve);
     for (int counter = start, k = 0; k < 6; ++k) {
       const std::string name = next_pseudo_name(counter);
-      ASSERT_EQ(by_counter.add_pseudo_element(name, counter), by_name.add_element(name)) << name;
+      ASSERT_EQ(by_counter.add_pseudo_element(counter), by_name.add_element(name)) << name;
       ASSERT_EQ(by_counter.find(name + "∨"), by_name.find(name + "∨")) << name;
     }
   }
