@@ -1,6 +1,7 @@
 #include "compute/parallel_step.h"
 
 #include <algorithm>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -17,10 +18,23 @@ namespace {
 // is still one element. True when every element joins by its one end in net
 // i, its other end in net j, and stands nowhere else.
 bool find_joining_terminals(IndexedNets& nets, NetId i, NetId j, StepLists& lists) {
+  const std::span<const int> elements = nets.joining_elements(i, j);
+  // Nearly every group is two such elements: they are put in order at once.
+  if (elements.size() == 2) {
+    const TerminalId first = nets.single_end_in(elements[0], i, j);
+    const TerminalId second = nets.single_end_in(elements[1], i, j);
+    if (first != kNone && second != kNone) {
+      const bool in_order = nets.places(first).begin()->slot < nets.places(second).begin()->slot;
+      lists.joining.clear();
+      lists.joining.push_back(in_order ? first : second);
+      lists.joining.push_back(in_order ? second : first);
+      return true;
+    }
+  }
   std::vector<StepLists::Joining>& found = lists.found;
   found.clear();
   bool single = true;
-  for (const int element : nets.joining_elements(i, j)) {
+  for (const int element : elements) {
     // Nearly every element is so.
     if (const TerminalId end = nets.single_end_in(element, i, j); end != kNone) {
       found.push_back({nets.places(end).begin()->slot, end, 1});
