@@ -73,10 +73,10 @@ IndexedNets::IndexedNets(const NetList& nets, ReductionMode mode, int multimeter
 
 // Texts are interned in the order they first stand in the list, as from
 // the plain list, so that terminals and elements get the same ids: the
-// numbered list numbers its texts in that order, so they are taken by
-// number, and then the nets are filled from the list's numbers at once.
-// Built once for every reduction of a changed circuit, with a few calls
-// for each element: those calls are inlined into it (flatten).
+// numbered list numbers its texts in that order, so each is taken by
+// number where it first stands as the nets are filled. Built once for
+// every reduction of a changed circuit, with a few calls for each element:
+// those calls are inlined into it (flatten).
 [[gnu::flatten]] IndexedNets::IndexedNets(const NumberedNetList& nets, ReductionMode mode,
                                           int multimeter_flag, Room* room)
     : IndexedNets(nets.size(), nets.occurrences(), mode, multimeter_flag, room) {
@@ -84,15 +84,6 @@ IndexedNets::IndexedNets(const NetList& nets, ReductionMode mode, int multimeter
   // Only texts the table lacks are indexed by text.
   terminal_ids_.reset(table_ == nullptr ? 2 * nets.occurrences() : 0);
   if (table_ != nullptr) table_terminals_.assign(table_->size(), kNone);
-  std::vector<TerminalId>& id_of = scratch_numbers_;
-  id_of.resize(nets.text_count());
-  for (std::size_t number = 0; number < id_of.size(); ++number) {
-    const std::size_t c = nets.table_terminal(number);
-    if (c == TerminalTable::kAbsent)
-      id_of[number] = intern(nets.text(number), nets.hash(number));
-    else  // made already when its other end was (about half of them)
-      id_of[number] = table_terminals_[c] != kNone ? table_terminals_[c] : table_terminal(c);
-  }
   // Each net's slots are written and their terminals placed in one pass,
   // which also finds the nets that may hold a shorted element: a net holds
   // a terminal's other end when that end's last place is in it (the nets
@@ -115,7 +106,16 @@ IndexedNets::IndexedNets(const NetList& nets, ReductionMode mode, int multimeter
     NetId root = n;  // of n's group: no later net joins any before its turn
     bool shorted = false;
     for (std::size_t s = 0; s < net.size; ++s) {
-      const TerminalId t = id_of[numbers[net.first + s]];
+      const std::size_t number = numbers[net.first + s];
+      const std::size_t c = nets.table_terminal(number);
+      TerminalId t;
+      if (c == TerminalTable::kAbsent) {
+        t = intern(nets.text(number), nets.hash(number));
+      } else {
+        // Made already when its other end was (about half of them).
+        t = table_terminals_[c];
+        if (t == kNone) t = table_terminal(c);
+      }
       slots_[net.first + s] = t;
       Terminal& terminal = terminals_[t];
       if (terminal.marked && !terminal.places.empty()) groups.join_to_root(terminal.places.back().net, root);
