@@ -22,6 +22,14 @@ class MemoList {
     return items_.front().get();
   }
 
+  // The first value `matches` accepts, left where it stands; nullptr when none is.
+  template <typename Match>
+  const T* peek(Match matches) const {
+    for (const std::unique_ptr<T>& item : items_)
+      if (matches(*item)) return item.get();
+    return nullptr;
+  }
+
   // The place in front for a new value: a default-made one while there is
   // room, else the oldest value as it stands, whose lists keep their room
   // for the new one. The caller writes all of it.

@@ -63,11 +63,19 @@ SolveReduction& ReductionMemo::reduce(const std::shared_ptr<const BuiltNets>& bu
            std::equal(k.seeds.begin(), k.seeds.end(), seeds.begin(), seeds.end());
   };
   // The same link words give the same open parts, which are then not
-  // worked out; other words may still give them.
+  // worked out; other words may still give them. A reduction of another
+  // build in this mode with these words (after a wire laid) had them too.
   std::vector<std::uint8_t>& open = open_;
-  if (Kept* found = find_by_link_words(
-          kept_, components, same_nets, [&] { open_parts(mode, components, open); },
-          [&](const Kept& k) { return k.open == open; })) {
+  const Kept* same_words = nullptr;
+  const auto work_out = [&] {
+    same_words = kept_.peek([&](const Kept& k) { return k.mode == mode && k.words.taken_from(components); });
+    if (same_words != nullptr)
+      open = same_words->open;
+    else
+      open_parts(mode, components, open);
+  };
+  if (Kept* found = find_by_link_words(kept_, components, same_nets, work_out,
+                                       [&](const Kept& k) { return k.open == open; })) {
     // Record k's members are real elements or records before it, whose
     // resistances are already new.
     if (mode_computes_resistance(mode)) {
@@ -95,7 +103,12 @@ SolveReduction& ReductionMemo::reduce(const std::shared_ptr<const BuiltNets>& bu
   reduction.outcome = reduce_network(nets, components, reduction.registry, counter);
   std::swap(nets.step_lists(), step_lists_);
   nets.net_list(reduction.nets);
-  kept.words.take(components);
+  // Entries stay in place as the list turns, so the one with these words
+  // is still there (and is this one when it was the oldest).
+  if (same_words != nullptr)
+    kept.words = same_words->words;
+  else
+    kept.words.take(components);
   kept.built = built;
   return kept.reduction;
 }
