@@ -97,16 +97,18 @@ IndexedNets::IndexedNets(const NetList& nets, ReductionMode mode, int multimeter
   shorts_ready_ = true;
   NetForest& groups = built_groups_;
   groups.reset(nets.size());
+  // The net's bounds and counts are held apart from the tables the pass
+  // writes, so that they are not read again after every write.
+  TerminalId* const slots = slots_.data();
   for (std::size_t i = 0; i < nets.size(); ++i) {
-    Net& net = nets_[i];
-    net.first = nets.start(i);
-    net.size = nets.start(i + 1) - net.first;
-    net.live = net.size;
+    const std::size_t first = nets.start(i);
+    const std::size_t size = nets.start(i + 1) - first;
     const auto n = static_cast<NetId>(i);
     NetId root = n;  // of n's group: no later net joins any before its turn
     bool shorted = false;
-    for (std::size_t s = 0; s < net.size; ++s) {
-      const std::size_t number = numbers[net.first + s];
+    int junctions = 0;
+    for (std::size_t s = 0; s < size; ++s) {
+      const std::size_t number = numbers[first + s];
       const std::size_t c = nets.table_terminal(number);
       TerminalId t;
       if (c == TerminalTable::kAbsent) {
@@ -116,18 +118,24 @@ IndexedNets::IndexedNets(const NetList& nets, ReductionMode mode, int multimeter
         t = table_terminals_[c];
         if (t == kNone) t = table_terminal(c);
       }
-      slots_[net.first + s] = t;
+      slots[first + s] = t;
       Terminal& terminal = terminals_[t];
-      if (terminal.marked && !terminal.places.empty()) groups.join_to_root(terminal.places.back().net, root);
+      const bool marked = terminal.marked;
+      if (marked && !terminal.places.empty()) groups.join_to_root(terminal.places.back().net, root);
       terminal.places.push_back({n, static_cast<int>(s)});
-      if (terminal.junction) ++net.junctions;
+      junctions += terminal.junction ? 1 : 0;
       const PlaceList& at_other = terminals_[terminal.other].places;
       if (!at_other.empty()) {
         const NetId last = at_other.back().net;
         shorted = shorted || last == n;
-        if (terminal.marked) groups.join_to_root(last, root);
+        if (marked) groups.join_to_root(last, root);
       }
     }
+    Net& net = nets_[i];
+    net.first = first;
+    net.size = size;
+    net.live = size;
+    net.junctions = junctions;
     if (shorted) maybe_shorted_.insert(n);
   }
 }
@@ -396,6 +404,7 @@ TerminalId IndexedNets::add_ends(int element, const std::string& first, const st
     terminal.other = other;
     terminal.junction = traits.junction;
     terminal.may_merge = traits.may_merge;
+    terminal.empty = false;
     terminal.marked = true;
   };
   add_end(first, t + 1);
@@ -410,6 +419,7 @@ TerminalId IndexedNets::add_terminal(const std::string& text, int element, End e
   const auto t = static_cast<TerminalId>(terminals_.size());
   Terminal& terminal = terminals_.emplace_back();
   terminal.text = &text;
+  terminal.other = kNone;
   terminal.empty = text.empty();
   terminal.junction = traits.junction;
   terminal.may_merge = traits.may_merge;

@@ -394,17 +394,9 @@ class IndexedNets {
     bool empty = false;
     bool marked = false;  // ends with "∧" or "∨"
     PlaceList places;
-    // As new, the room of its places kept.
-    void reuse() {
-      text = nullptr;
-      element = kNone;
-      other = kNone;
-      junction = false;
-      may_merge = false;
-      empty = false;
-      marked = false;
-      places.clear();
-    }
+    // Standing nowhere, the room of its places kept; whoever makes a
+    // terminal (add_terminal, add_ends) writes all its facts.
+    void reuse() { places.clear(); }
   };
   // A pair of nets i < j an element joins, with the number of the pair's
   // list of joining elements.
