@@ -164,8 +164,9 @@ void IndexedNets::place_at_end(NetId n, TerminalId t) {
 [[gnu::flatten]] void IndexedNets::build_links() {
   links_ready_ = true;
   // An element joins one pair of nets nearly always, and a merge joins one
-  // more: about one pair for each two terminals still in the nets.
-  links_.reserve(terminal_count() / 2);
+  // more: about one pair for each two terminals in the nets (as they stood
+  // when filled, which counts them without a walk over the nets).
+  links_.reserve(slots_.size() / 2);
   // No element has links yet: one that joins one pair at most is listed
   // at once, with no links of its own to take out first.
   for (int e = 0; e < element_count(); ++e) {
