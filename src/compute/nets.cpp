@@ -684,21 +684,19 @@ std::shared_ptr<const BuiltNets> NetsMemo::build(const OneBased<WireRecord>& wir
   // The same words give the same links, and a build is taken without
   // working them out; other words may still give them (a slider moved).
   // A build of another wiring with these words (a wire laid) had them too.
-  LinkWords words;
-  bool words_taken = false;
+  // Entries stay in place as the list turns, and the one found is put in
+  // front, so that the new entry does not take its place.
+  const Kept* same_words = nullptr;
   const auto work_out = [&] {
-    if (const Kept* same_words = kept_.find([&](const Kept& k) { return k.words.taken_from(table); })) {
+    same_words = kept_.find([&](const Kept& k) { return k.words.taken_from(table); });
+    if (same_words != nullptr)
       links_ = same_words->links;
-      words = same_words->words;
-      words_taken = true;
-    } else {
+    else
       component_links(table, links_);
-    }
   };
   if (const Kept* found = find_by_link_words(kept_, table, same_wiring, work_out,
                                              [&](const Kept& k) { return k.links == links_; }))
     return found->nets;
-  if (!words_taken) words.take(table);
   auto nets = std::make_shared<BuiltNets>();
   if (!room_) room_ = std::make_unique<NetsBuildRoom>();
   if (!terminals_ || terminals_->catalog_serial() != catalog->serial()) {
@@ -718,7 +716,10 @@ std::shared_ptr<const BuiltNets> NetsMemo::build(const OneBased<WireRecord>& wir
   kept.wiring = wiring;
   kept.catalog = catalog;
   kept.links = links_;
-  kept.words = std::move(words);
+  if (same_words != nullptr)
+    kept.words = same_words->words;  // into the room of the words it had
+  else
+    kept.words.take(table);
   kept.nets = std::move(nets);
   return kept.nets;
 }
