@@ -146,7 +146,20 @@ struct StepLists {
   // Empty member lists with room, let go by the records of an earlier
   // reduction, for the records the steps make (new_member_list).
   std::vector<TextList> spare_members;
+  // Traded list by list, as the reduction memo lends its lists to each index.
+  friend void swap(StepLists& a, StepLists& b) noexcept {
+    a.found.swap(b.found);
+    a.joining.swap(b.joining);
+    a.names.swap(b.names);
+    a.known.swap(b.known);
+    a.chain_front.swap(b.chain_front);
+    a.chain_back.swap(b.chain_back);
+    a.listed_elements.swap(b.listed_elements);
+    a.element_listed.swap(b.element_listed);
+    a.spare_members.swap(b.spare_members);
+  }
 };
+static_assert(sizeof(StepLists) == 9 * sizeof(std::vector<int>), "swap trades every list");
 
 class IndexedNets {
  public:

@@ -99,9 +99,9 @@ SolveReduction& ReductionMemo::reduce(const std::shared_ptr<const BuiltNets>& bu
   reduction.seeds_held = std::all_of(seeds.begin(), seeds.end(),
                                      [&](std::string_view seed) { return nets.present(nets.find(seed)); });
   int counter = 0;
-  std::swap(nets.step_lists(), step_lists_);
+  swap(nets.step_lists(), step_lists_);
   reduction.outcome = reduce_network(nets, components, reduction.registry, counter);
-  std::swap(nets.step_lists(), step_lists_);
+  swap(nets.step_lists(), step_lists_);
   nets.net_list(reduction.nets);
   // Entries stay in place as the list turns, so the one with these words
   // is still there (and is this one when it was the oldest).
