@@ -571,8 +571,11 @@ std::size_t link_terminal(const TerminalTable& table, std::size_t position, std:
 // link `take` accepts, in order, until f returns false; false then.
 template <typename Take, typename F>
 bool each_link(const std::vector<int>& links, Take take, F f) {
-  for (std::size_t i = 0; i < links.size(); ++i)
-    if (links[i] != kNoLink && take(kLinks[links[i]]) && !f(i, kLinks[links[i]])) return false;
+  // Held apart from what f writes: most components have no link.
+  const int* const rows = links.data();
+  const std::size_t count = links.size();
+  for (std::size_t i = 0; i < count; ++i)
+    if (rows[i] != kNoLink && take(kLinks[rows[i]]) && !f(i, kLinks[rows[i]])) return false;
   return true;
 }
 
