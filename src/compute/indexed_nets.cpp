@@ -168,11 +168,16 @@ void IndexedNets::place_at_end(NetId n, TerminalId t) {
   // when filled, which counts them without a walk over the nets).
   links_.reserve(slots_.size() / 2);
   // No element has links yet: one that joins one pair at most is listed
-  // at once, with no links of its own to take out first.
-  for (int e = 0; e < element_count(); ++e) {
+  // at once, with no links of its own to take out first; any other is
+  // refreshed before the search that asked (refresh_stale_links), which
+  // keeps this loop small. Listing adds no element, so their count and
+  // place are held apart from what it writes.
+  const int count = element_count();
+  const Element* const elements = elements_.begin();
+  for (int e = 0; e < count; ++e) {
     std::pair<NetId, NetId> pair;
-    if (!single_link(elements_[static_cast<std::size_t>(e)], pair))
-      refresh_links(e);
+    if (!single_link(elements[e], pair))
+      mark_links_stale(e);
     else if (pair.first != kNone)
       add_link(e, pair.first, pair.second);
   }
