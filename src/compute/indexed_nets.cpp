@@ -1039,6 +1039,13 @@ void IndexedNets::refresh_links(int e) {
       relink(e, {&single, count});
     return;
   }
+  refresh_walked_links(e);
+}
+
+// Any other element's pairs are found by a walk over all its places: kept
+// out of line, so that the loops refreshing many elements stay small.
+[[gnu::noinline]] void IndexedNets::refresh_walked_links(int e) {
+  const Element& element = elements_[static_cast<std::size_t>(e)];
   std::vector<std::pair<NetId, NetId>>& links = scratch_links_;
   links.clear();
   for_each_terminal_of(e, [&](TerminalId g) {

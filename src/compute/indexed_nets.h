@@ -585,6 +585,8 @@ class IndexedNets {
   void keep_groups(NetForest& groups, std::initializer_list<std::string_view> seeds);
   void build_shorts();
   void refresh_links(int element);
+  // refresh_links for an element that single_link does not take.
+  void refresh_walked_links(int element);
   // The pair of nets i < j the element joins, {kNone, kNone} for none, when
   // it has no unmarked texts and each of its ends stands in one net at
   // most (as nearly every element); false for any other element.
