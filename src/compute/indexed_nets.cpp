@@ -276,7 +276,9 @@ TerminalId IndexedNets::find(std::string_view text, std::uint64_t hash) const {
 
 TerminalId IndexedNets::intern(std::string_view text) { return intern(text, TextIndex::hash_of(text)); }
 
-TerminalId IndexedNets::intern(std::string_view text, std::uint64_t hash) {
+// Out of line: the index made from a numbered list takes only the texts
+// its terminal table lacks so, nearly none.
+[[gnu::noinline]] TerminalId IndexedNets::intern(std::string_view text, std::uint64_t hash) {
   if (const TerminalId pseudo = find_pseudo_end(text); pseudo != kNone) return pseudo;
   if (table_ != nullptr)
     if (const std::size_t c = table_->find(text, hash); c != TerminalTable::kAbsent) return table_terminal(c);
@@ -363,7 +365,12 @@ TerminalId IndexedNets::table_terminal(std::size_t c) {
   // Both ends of an element are made at once, so terminal c is of an
   // element none of whose table terminals was met yet.
   if (!element_ids_ready_) return new_table_element(c);
-  // Once an unmarked text names elements, they are looked up by name.
+  return named_table_terminal(c);
+}
+
+// Once an unmarked text names elements, they are looked up by name: kept
+// out of line, as nearly no list has such a text.
+[[gnu::noinline]] TerminalId IndexedNets::named_table_terminal(std::size_t c) {
   const TerminalTable& table = *table_;
   const int element = element_id(table.element_name(c));
   elements_[static_cast<std::size_t>(element)].table_terminal = c;

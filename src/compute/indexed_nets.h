@@ -504,6 +504,8 @@ class IndexedNets {
   // The id of terminal c of the terminal table, made when new (its other
   // end with it) from the table's facts.
   TerminalId table_terminal(std::size_t c);
+  // The same for a c met once elements are looked up by name.
+  TerminalId named_table_terminal(std::size_t c);
   // The same for a c whose element is new and need not be looked up by
   // name.
   TerminalId new_table_element(std::size_t c);
