@@ -100,7 +100,8 @@ IndexedNets::IndexedNets(const NetList& nets, ReductionMode mode, int multimeter
   // The net's bounds and counts are held apart from the tables the pass
   // writes, so that they are not read again after every write.
   TerminalId* const slots = slots_.data();
-  for (std::size_t i = 0; i < nets.size(); ++i) {
+  const std::size_t net_count = nets.size();
+  for (std::size_t i = 0; i < net_count; ++i) {
     const std::size_t first = nets.start(i);
     const std::size_t size = nets.start(i + 1) - first;
     const auto n = static_cast<NetId>(i);

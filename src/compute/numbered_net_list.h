@@ -1,6 +1,7 @@
 #pragma once
 // A merged net list as the reduction reads it: the texts numbered once.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -20,7 +21,7 @@ namespace amp {
 // its hash (TextIndex::hash_of) past the table's; the nets hold the numbers.
 class NumberedNetList {
  public:
-  std::size_t size() const { return bounds_.size() - 1; }
+  std::size_t size() const { return std::max<std::size_t>(bounds_.size(), 1) - 1; }
   // Net i's (0-based) numbers in order.
   std::span<const std::size_t> net(std::size_t i) const {
     return std::span<const std::size_t>(numbers_).subspan(bounds_[i], bounds_[i + 1] - bounds_[i]);
@@ -59,12 +60,14 @@ class NumberedNetList {
     std::uint32_t size;
   };
   std::shared_ptr<const TerminalTable> table_;
-  std::size_t table_size_ = 0;          // of table_
-  std::string other_texts_;             // the texts the table lacks, one after the other
-  std::vector<Other> others_;           // by their number past the table's
-  std::vector<std::size_t> order_;      // by number: the table's terminal, or table_size_ + an other's
-  std::vector<std::size_t> numbers_;    // every net's numbers, net after net
-  std::vector<std::size_t> bounds_{0};  // net i is numbers_[bounds_[i] .. bounds_[i + 1])
+  std::size_t table_size_ = 0;        // of table_
+  std::string other_texts_;           // the texts the table lacks, one after the other
+  std::vector<Other> others_;         // by their number past the table's
+  std::vector<std::size_t> order_;    // by number: the table's terminal, or table_size_ + an other's
+  std::vector<std::size_t> numbers_;  // every net's numbers, net after net
+  // Net i is numbers_[bounds_[i] .. bounds_[i + 1]); empty, as made, for no
+  // net, so that a list made to be written over allocates nothing.
+  std::vector<std::size_t> bounds_;
 };
 
 }  // namespace amp
