@@ -65,7 +65,9 @@ IndexedNets::IndexedNets(const NetList& nets, ReductionMode mode, int multimeter
                   std::accumulate(nets.begin(), nets.end(), std::size_t{0},
                                   [](std::size_t sum, const amp::Net& net) { return sum + net.size(); }),
                   mode, multimeter_flag, nullptr) {
-  terminal_ids_.reset(terminals_.capacity());  // every text and its other end, as reserved
+  // Room for every text without growing: an element's other end nearly
+  // always stands in the list too, and the index grows when it does not.
+  terminal_ids_.reset(terminals_.capacity() / 2);
   for (std::size_t i = 0; i < nets.size(); ++i) {
     for (const std::string& text : nets.at(i + 1)) place_at_end(static_cast<NetId>(i), intern(text));
   }
