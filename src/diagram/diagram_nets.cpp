@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <set>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
+#include "compute/indexed_nets.h"
 #include "compute/reduction.h"
+#include "compute/text_index.h"
 #include "model/terminals.h"
 #include "model/text.h"
 
@@ -72,28 +73,50 @@ void drop_repeated_texts(Net& net) {
 // and the next one taken is the first after the last taken, wrapping round to
 // the start of a new sweep.
 void keep_source_connected_nodes(NetList& nets) {
-  std::unordered_map<std::string, std::vector<std::size_t>> nodes_of_element;
-  for (std::size_t i = 1; i <= nets.size(); ++i)
-    for (const std::string& text : nets.at(i)) nodes_of_element[component_of_terminal(text)].push_back(i);
-  std::unordered_set<std::string> reached;
+  // Every text's element by number, the names viewed in the texts, which
+  // stay in place until all are numbered (most elements have two ends);
+  // node i's texts are the places from first_place[i - 1].
+  std::vector<std::size_t> first_place{0};
+  for (const Net& net : nets) first_place.push_back(first_place.back() + net.size());
+  TextIndex numbers(first_place.back() / 2);
+  std::vector<std::size_t> element_at;
+  element_at.reserve(first_place.back());
+  for (const Net& net : nets)
+    for (const std::string& text : net) {
+      const std::string_view name = std::string_view(text).substr(0, last_char_start(text));
+      element_at.push_back(numbers.try_emplace(name, element_at.size()).first);
+    }
+  // The nodes holding each element (numbered by its first place), in order,
+  // as runs of one list.
+  std::vector<std::size_t> first_node(element_at.size() + 1, 0);
+  for (const std::size_t e : element_at) ++first_node[e + 1];
+  for (std::size_t e = 1; e < first_node.size(); ++e) first_node[e] += first_node[e - 1];
+  std::vector<std::size_t> nodes(element_at.size());
+  {
+    std::vector<std::size_t> filled(first_node.begin(), first_node.end() - 1);
+    for (std::size_t i = 1; i <= nets.size(); ++i)
+      for (std::size_t p = first_place[i - 1]; p < first_place[i]; ++p) nodes[filled[element_at[p]]++] = i;
+  }
+  std::vector<bool> reached(element_at.size(), false);
   std::vector<bool> taken(nets.size() + 1, false);
-  std::set<std::size_t> joinable;
-  const auto reach = [&](std::string name) {
-    const auto found = nodes_of_element.find(name);
-    if (!reached.insert(std::move(name)).second || found == nodes_of_element.end()) return;
-    for (std::size_t i : found->second)
-      if (!taken[i]) joinable.insert(i);
+  NetSet joinable(nets.size() + 1);
+  const auto reach = [&](std::size_t e) {
+    if (reached[e]) return;
+    reached[e] = true;
+    for (std::size_t k = first_node[e]; k < first_node[e + 1]; ++k)
+      if (!taken[nodes[k]]) joinable.insert(static_cast<NetId>(nodes[k]));
   };
-  reach("电源1");
+  if (const std::size_t source = numbers.find("电源1"); source != TextIndex::kAbsent) reach(source);
   NetList kept;
   std::size_t last = 0;
-  while (!joinable.empty()) {
-    auto next = joinable.upper_bound(last);
-    if (next == joinable.end()) next = joinable.begin();
-    last = *next;
+  for (;;) {
+    NetId next = joinable.first_from(static_cast<NetId>(last + 1));
+    if (next == kNone) next = joinable.first_from(0);
+    if (next == kNone) break;
+    last = static_cast<std::size_t>(next);
     joinable.erase(next);
     taken[last] = true;
-    for (const std::string& text : nets.at(last)) reach(component_of_terminal(text));
+    for (std::size_t p = first_place[last - 1]; p < first_place[last]; ++p) reach(element_at[p]);
     kept.push_back(std::move(nets.at(last)));
   }
   nets = std::move(kept);
