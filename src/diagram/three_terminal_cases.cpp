@@ -88,6 +88,7 @@ int classify_three_terminal_part(NetList& nets, const std::string& part,
 int classify_three_terminal_parts(NetList& nets, OneBased<ThreeTerminalCase>& cases) {
   TextList parts;
   collect_three_terminal_parts(nets, parts);
+  if (parts.empty()) return 0;  // as in most circuits: no node to look up
   const NodesOfText index(nets);
   int count = 0;
   std::vector<std::size_t> nodes;
