@@ -55,8 +55,11 @@ void build_drawing_node_list(const OneBased<WireRecord>& wires, const OneBased<J
 void rename_four_terminal_marks(Net& net) {
   static constexpr std::array<std::array<std::string_view, 2>, 4> kRenames{
       {{"左∧", kMarkOpen}, {"左∨", kMarkMiddle}, {"右∧", kMarkMiddle}, {"右∨", kMarkClosed}}};
-  for (std::string& text : net)
+  for (std::string& text : net) {
+    // Most texts hold no half mark; no rename makes one.
+    if (text.find("左") == std::string::npos && text.find("右") == std::string::npos) continue;
     for (const auto& [from, to] : kRenames) text = replace_all(text, from, to);
+  }
 }
 
 void drop_repeated_texts(Net& net) {
