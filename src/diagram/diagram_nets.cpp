@@ -63,6 +63,11 @@ void rename_four_terminal_marks(Net& net) {
 }
 
 void drop_repeated_texts(Net& net) {
+  // Nearly every node holds each text once, and is left as it is.
+  const auto repeated = [&](auto at) { return std::find(net.begin(), at, *at) != at; };
+  bool any = false;
+  for (auto at = net.begin(); at != net.end() && !any; ++at) any = repeated(at);
+  if (!any) return;
   Net kept;
   for (std::string& text : net)
     if (!list_contains_text(kept, text)) kept.push_back(std::move(text));
