@@ -74,6 +74,13 @@ void keep_real_names_apart(SourceCopy& copy) {
 }
 
 void drop_binding_posts(NetList& nets) {
+  // Most circuits have none, and then no empty node either: the list stays.
+  const auto leaves_as_is = [](const Net& net) {
+    return !net.empty() && std::none_of(net.begin(), net.end(), [](const std::string& text) {
+      return text.find(kBindingPost) != std::string::npos;
+    });
+  };
+  if (std::all_of(nets.begin(), nets.end(), leaves_as_is)) return;
   NetList kept;
   for (const Net& net : nets) {
     Net rebuilt;
