@@ -1,5 +1,6 @@
 #include "diagram/diagram_registry.h"
 
+#include <algorithm>
 #include <array>
 
 #include "compute/net_substitution.h"
@@ -271,17 +272,29 @@ void make_pseudo_source(NetList& nets, PseudoRegistry& registry, int& counter) {
   registry.push_back({std::string(kPseudoSourceName), "*",
                       TextList{up_far, std::string(kSourceUpTerminal), down_near}, TextList{}, 0.0,
                       1.0 + taken, 1.0});
+  const std::string up_near = up_far.empty() ? std::string() : other_terminal(up_far);
+  const std::string down_far = down_near.empty() ? std::string() : other_terminal(down_near);
+  // Only the nodes holding a text renamed or dropped below change: the
+  // others, nearly all, are left as they are.
+  const std::array<std::string_view, 6> touched{up_far,   up_near,           down_near,
+                                                down_far, kSourceUpTerminal, kSourceDownTerminal};
+  const auto changes = [&](const Net& net) {
+    return std::any_of(net.begin(), net.end(), [&](const std::string& text) {
+      return std::find(touched.begin(), touched.end(), text) != touched.end();
+    });
+  };
   for (Net& net : nets) {
+    if (!changes(net)) continue;
     if (!up_far.empty() && !down_near.empty()) {
-      substitute_in_nets(net, up_far, kPseudoSourceUp, other_terminal(up_far), "", other_terminal(down_near),
-                         kPseudoSourceDown, down_near, "");
+      substitute_in_nets(net, up_far, kPseudoSourceUp, up_near, "", down_far, kPseudoSourceDown, down_near,
+                         "");
       substitute_in_nets(net, kSourceUpTerminal, "", kSourceDownTerminal, "");
     } else if (!up_far.empty()) {
-      substitute_in_nets(net, up_far, kPseudoSourceUp, other_terminal(up_far), "", kSourceDownTerminal,
-                         kPseudoSourceDown, kSourceUpTerminal, "");
+      substitute_in_nets(net, up_far, kPseudoSourceUp, up_near, "", kSourceDownTerminal, kPseudoSourceDown,
+                         kSourceUpTerminal, "");
     } else if (!down_near.empty()) {
-      substitute_in_nets(net, kSourceUpTerminal, kPseudoSourceUp, kSourceDownTerminal, "",
-                         other_terminal(down_near), kPseudoSourceDown, down_near, "");
+      substitute_in_nets(net, kSourceUpTerminal, kPseudoSourceUp, kSourceDownTerminal, "", down_far,
+                         kPseudoSourceDown, down_near, "");
     } else {
       substitute_in_nets(net, kSourceUpTerminal, kPseudoSourceUp, kSourceDownTerminal, kPseudoSourceDown);
     }
