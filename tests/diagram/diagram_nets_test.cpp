@@ -42,6 +42,19 @@ TEST(DiagramNets, FourHalfMarksBecomeThree) {
   EXPECT_EQ(net, (Net{"变阻器1○", "变阻器1◎", "变阻器1◎", "变阻器1●", "○○1○", "电阻1∧"}));
 }
 
+TEST(DiagramNets, RepeatedTextsGoAndTheFirstPlacesStay) {
+  const std::vector<std::pair<Net, Net>> cases{
+      {{"电阻1∧", "电阻2∧"}, {"电阻1∧", "电阻2∧"}},
+      {{"电阻1∧", "电阻2∧", "电阻1∧", "电阻3∨", "电阻2∧"}, {"电阻1∧", "电阻2∧", "电阻3∨"}},
+      {{"电阻1∧", "", ""}, {"电阻1∧", ""}},
+      {{}, {}},
+  };
+  for (auto [net, kept] : cases) {
+    drop_repeated_texts(net);
+    EXPECT_EQ(net, kept);
+  }
+}
+
 TEST(DiagramNets, OnlyTheSourceNetworkIsKept) {
   NetList nets{{"电阻1∧", "电阻2∧"}, {"电灯1∨", "电源1∨"}, {"电灯1∧", "电阻1∨"}, {"电阻3∧", "电阻3∨"}};
   keep_source_connected_nodes(nets);
