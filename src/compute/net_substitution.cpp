@@ -1,5 +1,6 @@
 #include "compute/net_substitution.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <span>
@@ -17,19 +18,22 @@ void substitute_in_nets(Net& net, std::string_view old1, std::string_view new1, 
                         std::string_view new5) {
   const std::array<std::pair<std::string_view, std::string_view>, 5> pairs{
       {{old1, new1}, {old2, new2}, {old3, new3}, {old4, new4}, {old5, new5}}};
+  // The first pair is compared even when its old text is empty; later
+  // empty pairs stand for pairs not given.
+  const auto pair_of = [&](const std::string& text) -> const std::pair<std::string_view, std::string_view>* {
+    for (std::size_t k = 0; k < pairs.size(); ++k)
+      if ((k == 0 || !pairs[k].first.empty()) && text == pairs[k].first) return &pairs[k];
+    return nullptr;
+  };
+  // Most nets hold none of the old texts, and are left as they are.
+  if (std::none_of(net.begin(), net.end(), pair_of)) return;
   Net rebuilt;
   for (std::string& text : net) {
-    bool matched = false;
-    for (std::size_t k = 0; k < pairs.size() && !matched; ++k) {
-      const auto& [old_text, new_text] = pairs[k];
-      // The first pair is compared even when its old text is empty; later
-      // empty pairs stand for pairs not given.
-      if ((k == 0 || !old_text.empty()) && text == old_text) {
-        matched = true;
-        if (!new_text.empty()) rebuilt.push_back(std::string(new_text));
-      }
+    if (const auto* pair = pair_of(text)) {
+      if (!pair->second.empty()) rebuilt.push_back(std::string(pair->second));
+    } else {
+      rebuilt.push_back(std::move(text));
     }
-    if (!matched) rebuilt.push_back(std::move(text));
   }
   net = std::move(rebuilt);
 }

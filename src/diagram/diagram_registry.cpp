@@ -1,6 +1,5 @@
 #include "diagram/diagram_registry.h"
 
-#include <algorithm>
 #include <array>
 
 #include "compute/net_substitution.h"
@@ -274,17 +273,7 @@ void make_pseudo_source(NetList& nets, PseudoRegistry& registry, int& counter) {
                       1.0 + taken, 1.0});
   const std::string up_near = up_far.empty() ? std::string() : other_terminal(up_far);
   const std::string down_far = down_near.empty() ? std::string() : other_terminal(down_near);
-  // Only the nodes holding a text renamed or dropped below change: the
-  // others, nearly all, are left as they are.
-  const std::array<std::string_view, 6> touched{up_far,   up_near,           down_near,
-                                                down_far, kSourceUpTerminal, kSourceDownTerminal};
-  const auto changes = [&](const Net& net) {
-    return std::any_of(net.begin(), net.end(), [&](const std::string& text) {
-      return std::find(touched.begin(), touched.end(), text) != touched.end();
-    });
-  };
   for (Net& net : nets) {
-    if (!changes(net)) continue;
     if (!up_far.empty() && !down_near.empty()) {
       substitute_in_nets(net, up_far, kPseudoSourceUp, up_near, "", down_far, kPseudoSourceDown, down_near,
                          "");
