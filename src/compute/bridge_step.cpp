@@ -342,7 +342,7 @@ int merge_bridge(NetList& nets, ReductionMode mode, const ComponentTable& compon
     std::array<std::string_view, 5> names;
     for (std::size_t k = 0; k < names.size(); ++k) {
       const std::string_view member = members.at(k + 1);
-      names[k] = member.substr(0, last_char_start(member));
+      names[k] = component_view_of_terminal(member);
     }
     append_pseudo_record(registry, name, "#", std::move(members), names, {}, mode, components, width, height);
     // a's outer end becomes the record's "∧" and b's its "∨"; the rest goes.

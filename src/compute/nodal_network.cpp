@@ -8,7 +8,7 @@
 #include "compute/loop_block.h"
 #include "compute/text_index.h"
 #include "model/numbers.h"
-#include "model/text.h"
+#include "model/terminals.h"
 
 namespace amp {
 namespace {
@@ -41,7 +41,7 @@ NodalNetwork::NodalNetwork(const ComponentTable& components, const PseudoRegistr
       if (text == low) low_net = i;
       const bool up = text.ends_with("∧");
       if (text == high || text == low || (!up && !text.ends_with("∨"))) continue;
-      const std::string_view name = std::string_view(text).substr(0, last_char_start(text));
+      const std::string_view name = component_view_of_terminal(text);
       const auto [at, fresh] = element_of.try_emplace(name, elements.size());
       if (fresh) elements.push_back({name});
       std::size_t& end = up ? elements[at].up : elements[at].down;

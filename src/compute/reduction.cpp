@@ -5,7 +5,7 @@
 #include <charconv>
 
 #include "model/numbers.h"
-#include "model/text.h"
+#include "model/terminals.h"
 
 namespace amp {
 
@@ -43,7 +43,7 @@ int ammeter_pass_may_merge(std::string_view terminal, int multimeter_flag) {
 }
 
 int element_may_merge(std::string_view terminal, ReductionMode mode, int multimeter_flag) {
-  return element_may_merge(terminal, terminal.substr(0, last_char_start(terminal)), mode, multimeter_flag);
+  return element_may_merge(terminal, component_view_of_terminal(terminal), mode, multimeter_flag);
 }
 
 int is_junction_terminal(std::string_view text) {

@@ -91,7 +91,7 @@ void keep_source_connected_nodes(NetList& nets) {
   element_at.reserve(first_place.back());
   for (const Net& net : nets)
     for (const std::string& text : net) {
-      const std::string_view name = std::string_view(text).substr(0, last_char_start(text));
+      const std::string_view name = component_view_of_terminal(text);
       element_at.push_back(numbers.try_emplace(name, element_at.size()).first);
     }
   // The nodes holding each element (numbered by its first place), in order,

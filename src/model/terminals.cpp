@@ -6,6 +6,10 @@ namespace amp {
 
 std::string component_of_terminal(std::string_view terminal) { return drop_last_char(terminal); }
 
+std::string_view component_view_of_terminal(std::string_view terminal) {
+  return terminal.substr(0, last_char_start(terminal));
+}
+
 std::string other_terminal(std::string_view terminal) {
   const std::string mark = last_char(terminal);
   if (mark == kMarkUp) return drop_last_char(terminal) + std::string(kMarkDown);

@@ -46,6 +46,8 @@ static_assert(is_terminal_of(kProbe2Terminal, kMultimeterName, kMarkDown));
 // ("电阻2∨" -> "电阻2", "变阻器1左∧" -> "变阻器1左"). A text of one character
 // or none gives "". The dropped character is not checked to be a mark.
 std::string component_of_terminal(std::string_view terminal);
+// The same name as a view into `terminal`, for callers that keep no copy.
+std::string_view component_view_of_terminal(std::string_view terminal);
 
 // The element's other end: a final "∧" becomes "∨" and a final "∨" becomes
 // "∧"; any other text (the empty one included) gives kNoTerminal.
