@@ -11,13 +11,119 @@ void NetGroups::reset(std::size_t table_size, std::size_t most_places, std::size
     texts_.assign(table_size, {kNone, kNone});
   } else {
     // Only the texts the last nets held have a group, each written; the
-    // merge let them go, and so only nets given up on leave them here.
+    // merge let them go, and so only nets given up on (taken apart first)
+    // leave them here.
     for (std::uint32_t w = 0; w < places_; ++w) texts_[written_[w].terminal].group = kNone;
   }
   if (groups_.size() < most_nets) groups_.resize(most_nets);
   if (written_.size() < most_places) written_.resize(most_places);
   group_count_ = 0;
   places_ = 0;
+  in_order_ = true;
+  numbered_ = 0;
+  if (numbers_.size() < most_places) numbers_.resize(most_places);
+  if (order_.size() < most_places) order_.resize(most_places);
+  if (bounds_.size() < most_nets + 1) bounds_.resize(most_nets + 1);
+}
+
+std::size_t NetGroups::add_pairs_in_order(std::span<const std::size_t> ends, std::size_t e,
+                                          std::size_t none) {
+  const std::size_t size = texts_.size();
+  Text* const texts = texts_.data();
+  Group* const groups = groups_.data();
+  std::size_t* const numbers = numbers_.data();
+  std::size_t* const order = order_.data();
+  std::size_t* const bounds = bounds_.data();
+  std::uint32_t group_count = group_count_;
+  std::uint32_t places = places_;
+  std::uint32_t numbered = numbered_;
+  for (; e + 1 < ends.size(); e += 2) {
+    const std::size_t t = ends[e], u = ends[e + 1];
+    // A text the table lacks is left to the adding of any list, which
+    // gives up on it.
+    if (std::max(t, u) >= size) {
+      if (t == none || u == none) continue;
+      break;
+    }
+    const std::uint32_t f = texts[t].group, s = texts[u].group;
+    const std::uint32_t low = std::min(f, s);
+    if (std::max(f, s) != kNone) {
+      // Both held: the net adds nothing, or joins two groups.
+      if (f != s) break;
+    } else if (low == kNone) {
+      // Both new: the next group, its texts numbered from here on (its
+      // first number kept for taking the nets apart).
+      const std::uint32_t group = group_count++;
+      bounds[group] = places;
+      groups[group].texts = numbered;
+      const std::uint32_t first = numbered++;
+      const std::uint32_t second = t == u ? first : numbered++;
+      texts[t] = {group, first};
+      texts[u] = {group, second};
+      order[first] = t;
+      order[second] = u;
+      numbers[places] = first;
+      numbers[places + 1] = second;
+      places += 2;
+    } else {
+      // One new, joining the other's group: in order only when that is the last begun.
+      if (low != group_count - 1) break;
+      const std::size_t text = f == kNone ? t : u;
+      texts[text] = {low, numbered};
+      order[numbered] = text;
+      numbers[places++] = numbered++;
+    }
+  }
+  group_count_ = group_count;
+  places_ = places;
+  numbered_ = numbered;
+  return e;
+}
+
+bool NetGroups::add_in_order(std::span<const std::size_t> terminals) {
+  std::uint32_t group = kNone;
+  for (const std::size_t t : terminals)
+    if (const std::uint32_t g = texts_[t].group; g != kNone) {
+      if (group != kNone && g != group) return false;
+      group = g;
+    }
+  if (group == kNone) {
+    group = group_count_++;
+    bounds_[group] = places_;
+    groups_[group].texts = numbered_;
+  } else if (group != group_count_ - 1) {
+    return false;
+  }
+  // The group's texts before this net are numbered below these.
+  const std::uint32_t held = numbered_;
+  for (const std::size_t t : terminals) {
+    Text& text = texts_[t];
+    if (text.group == kNone) {
+      text = {group, numbered_};
+      order_[numbered_++] = t;
+    } else if (text.rank < held) {
+      continue;
+    }
+    numbers_[places_++] = text.rank;
+  }
+  return true;
+}
+
+void NetGroups::take_apart() {
+  in_order_ = false;
+  const std::size_t* const numbers = numbers_.data();
+  const std::size_t* const order = order_.data();
+  std::size_t* const bounds = bounds_.data();
+  bounds[group_count_] = places_;
+  for (std::uint32_t g = 0; g < group_count_; ++g) {
+    const std::uint32_t first = groups_[g].texts;
+    const std::uint32_t next = g + 1 < group_count_ ? groups_[g + 1].texts : numbered_;
+    for (std::uint32_t k = first; k < next; ++k) texts_[order[k]].rank = k - first;
+    for (std::size_t w = bounds[g]; w < bounds[g + 1]; ++w)
+      written_[w] = {static_cast<std::uint32_t>(order[numbers[w]]), g,
+                     static_cast<std::uint32_t>(numbers[w]) - first};
+    groups_[g] = {next - first, static_cast<std::uint32_t>(bounds[g + 1] - bounds[g])};
+  }
 }
 
 template <std::size_t Extent>
@@ -49,10 +155,16 @@ template <std::size_t Extent>
 }
 
 bool NetGroups::add_pairs(std::span<const std::size_t> ends, std::size_t none) {
+  std::size_t from = 0;
+  if (in_order_) {
+    from = add_pairs_in_order(ends, 0, none);
+    if (from + 1 >= ends.size()) return true;
+    take_apart();
+  }
   const std::size_t size = texts_.size();
   Adding a = adding();
   bool all = true;
-  for (std::size_t e = 0; e + 1 < ends.size(); e += 2) {
+  for (std::size_t e = from; e + 1 < ends.size(); e += 2) {
     const std::size_t t = ends[e], u = ends[e + 1];
     if (std::max(t, u) >= size) {
       if (t == none || u == none) continue;
@@ -92,6 +204,10 @@ bool NetGroups::add_pairs(std::span<const std::size_t> ends, std::size_t none) {
 }
 
 bool NetGroups::add(std::span<const std::size_t> terminals) {
+  if (in_order_) {
+    if (add_in_order(terminals)) return true;
+    take_apart();
+  }
   Adding a = adding();
   const bool joined = add_net(a, terminals);
   added(a);
@@ -102,6 +218,16 @@ NumberedNetList NetGroups::merged(std::shared_ptr<const TerminalTable> table) {
   NumberedNetList list;
   list.table_size_ = table->size();
   list.table_ = std::move(table);
+  if (in_order_) {
+    // Written as merged.
+    bounds_[group_count_] = places_;
+    list.bounds_.assign(bounds_.begin(), bounds_.begin() + group_count_ + 1);
+    list.order_.assign(order_.begin(), order_.begin() + numbered_);
+    list.numbers_.assign(numbers_.begin(), numbers_.begin() + places_);
+    for (const std::size_t t : list.order_) texts_[t].group = kNone;  // for the next nets
+    places_ = 0;
+    return list;
+  }
   // Each group's numbers and places follow those of the groups before it.
   list.bounds_.resize(group_count_ + 1);
   std::size_t* const bounds = list.bounds_.data();

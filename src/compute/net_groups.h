@@ -10,6 +10,13 @@
 // list follows from its text's group and rank there alone, with no queue
 // of nets and no list of the places holding each text. A list with a net
 // that joins two groups is left to the general merge.
+//
+// Wires laid node by node, as most are, add each group's nets one after
+// another, never returning to a group once the next began: the merged list
+// is then the places in the order they are added, each text numbered as
+// it first comes. Such nets are written straight into the merged list;
+// at the first net that returns to an earlier group, what is written is
+// taken apart into groups and ranks, and the adding goes on so.
 
 #include <cstddef>
 #include <cstdint>
@@ -46,7 +53,8 @@ class NetGroups {
  private:
   static constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
   // A terminal's group (kNone before a net holds it) and its rank among
-  // its group's texts.
+  // its group's texts; while the nets are written straight (in_order_),
+  // its number in the merged list in place of the rank.
   struct Text {
     std::uint32_t group;
     std::uint32_t rank;
@@ -78,6 +86,14 @@ class NetGroups {
   }
   template <std::size_t Extent>
   static bool add_net(Adding& a, std::span<const std::size_t, Extent> terminals);
+  // add_pairs() from the pair at ends[e] on, while the nets come in
+  // order; the place of the first pair that does not, or ends.size().
+  std::size_t add_pairs_in_order(std::span<const std::size_t> ends, std::size_t e, std::size_t none);
+  // add() while the nets come in order; false when this one does not.
+  bool add_in_order(std::span<const std::size_t> terminals);
+  // Takes the nets written straight apart into groups and ranks, for the
+  // adding to go on as for any list.
+  void take_apart();
 
   std::vector<Text> texts_;  // by terminal; every group kNone between builds
   // Sized at reset and only grown: the counts say how many are used.
@@ -85,6 +101,13 @@ class NetGroups {
   std::vector<Written> written_;  // in the order of the nets added
   std::uint32_t group_count_ = 0;
   std::uint32_t places_ = 0;
+  // While the nets come in order, they are written straight as the merged
+  // list's: every place's number, every number's terminal and where each
+  // group's places begin, `numbered_` texts so far. Sized at reset for the
+  // most places and nets and only grown, so that a build writes in place.
+  bool in_order_ = true;
+  std::uint32_t numbered_ = 0;
+  std::vector<std::size_t> numbers_, order_, bounds_;
 };
 
 }  // namespace amp

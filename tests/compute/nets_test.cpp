@@ -196,6 +196,30 @@ TEST(BuildNets, SameResultAsRestartingForAnyOrderOfWires) {
   }
 }
 
+// Wires laid node by node are merged as they come; a wire or a closed
+// switch's link that returns to a node laid before the last (or joins two
+// nodes) must still give what the plain rule gives, whichever net it is.
+TEST(BuildNets, NodesLaidInTurnThenJoinedAsThePlainRuleMerges) {
+  OneBased<ComponentRecord> parts;
+  for (int c = 1; c <= 4; ++c) parts.push_back(part("开关" + std::to_string(c), "开关", c == 4 ? 1 : 0));
+  const OneBased<WireRecord> in_turn{wire("开关1∨", "开关2∧"), wire("开关2∧", "开关3∧"),
+                                     wire("开关1∨", "开关1∨"), wire("开关2∨", "开关3∨"),
+                                     wire("开关3∨", "开关4∧")};
+  const WireRecord last[] = {wire("开关4∨", "开关2∧"), wire("开关3∧", "开关1∧"), wire("开关2∨", "开关1∨"),
+                             wire("开关1∧", "开关1∧"), wire("开关3∧", "开关4∧")};
+  for (const WireRecord& added : last) {
+    OneBased<WireRecord> wires = in_turn;
+    wires.push_back(added);
+    NetList expected;
+    group_wire_nets(wires, expected);
+    expected.push_back(Net{"开关4∨", "开关4∧"});
+    merge_nets_by_restart(expected);
+    NetList ammeter, nets;
+    build_nets(wires, parts, 0, ammeter, nets);
+    EXPECT_EQ(nets, expected) << added.end_a << " " << added.end_b;
+  }
+}
+
 // The reduction indexes the numbered list: every terminal and element must
 // get the id and the facts it gets from the plain list, or the steps would
 // meet them in another order; so too in tables kept from the last round's
