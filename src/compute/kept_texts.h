@@ -18,6 +18,9 @@
 namespace amp {
 
 class KeptTexts {
+  // What set_pairs() tells of the sizes when no one asks.
+  static constexpr auto kNothingSized = [](std::size_t, std::size_t, std::size_t) {};
+
  public:
   // Room for `count` texts, each kept by set() before it is asked about.
   void resize(std::size_t count) { entries_.resize(count); }
@@ -25,23 +28,28 @@ class KeptTexts {
   void set(std::size_t place, std::string_view text) { sizes_ |= keep(entries_[place], text); }
   // Keeps the two texts `first` and `second` of each of `items`, in order,
   // as the only texts kept: the list same_pairs() asks about.
-  template <typename Item>
-  void set_pairs(std::span<const Item> items, std::string Item::*first, std::string Item::*second) {
+  // `sized(i, a, b)` is told the sizes a and b of the two texts of each
+  // item i as it is kept, for a reader of the items that tells much from
+  // their sizes to read them once.
+  template <typename Item, typename Sized = decltype(kNothingSized)>
+  void set_pairs(std::span<const Item> items, std::string Item::*first, std::string Item::*second,
+                 Sized sized = kNothingSized) {
     entries_.resize(2 * items.size());
-    keep_pairs(items, first, second, 0);
+    keep_pairs(items, first, second, 0, sized);
   }
   // The same, when the first `count` of `items` have, one by one, the texts
   // `before` keeps for its first pairs (as same_pair_count() tells): their
-  // entries are taken from there rather than from the texts again.
-  template <typename Item>
+  // entries are taken from there rather than from the texts again, and
+  // `sized` is told of the others only.
+  template <typename Item, typename Sized = decltype(kNothingSized)>
   void set_pairs(std::span<const Item> items, std::string Item::*first, std::string Item::*second,
-                 const KeptTexts& before, std::size_t count) {
+                 const KeptTexts& before, std::size_t count, Sized sized = kNothingSized) {
     entries_.resize(2 * items.size());
     std::copy_n(before.entries_.data(), 2 * count, entries_.data());
     // The texts kept whole stay where the entries taken point.
     whole_ = before.whole_;
     sizes_ = before.sizes_;  // the fewer sizes, the tighter the compare; more are still right
-    keep_pairs(items, first, second, count);
+    keep_pairs(items, first, second, count, sized);
   }
 
   // The number of texts kept.
@@ -121,15 +129,17 @@ class KeptTexts {
     return each([this](const Entry& entry, std::string_view text) { return same_entry(entry, text); });
   }
   // Keeps the texts of `items` from the `from`th on, in the entries sized for them all.
-  template <typename Item>
+  template <typename Item, typename Sized>
   void keep_pairs(std::span<const Item> items, std::string Item::*first, std::string Item::*second,
-                  std::size_t from) {
+                  std::size_t from, Sized sized) {
     // Held locally: the entries written cannot change them.
     Entry* entry = entries_.data() + 2 * from;
     std::uint8_t sizes = sizes_;
-    for (const Item& item : items.subspan(from)) {
+    for (std::size_t i = from; i < items.size(); ++i) {
+      const Item& item = items[i];
       sizes |= keep(entry[0], item.*first);
       sizes |= keep(entry[1], item.*second);
+      sized(i, entry[0].size, entry[1].size);
       entry += 2;
     }
     sizes_ = sizes;

@@ -13,8 +13,8 @@ namespace {
 // and most ends from both: the size tells which an end may be.
 static_assert(kSourceUpTerminal.size() == kSourceDownTerminal.size() &&
               kProbe1Terminal.size() == kProbe2Terminal.size());
-bool may_be_noted(std::string_view end) {
-  return end.size() == kSourceUpTerminal.size() || end.size() == kProbe1Terminal.size();
+bool may_be_noted(std::size_t end_size) {
+  return end_size == kSourceUpTerminal.size() || end_size == kProbe1Terminal.size();
 }
 
 std::span<const WireRecord> as_span(const OneBased<WireRecord>& wires) {
@@ -23,26 +23,24 @@ std::span<const WireRecord> as_span(const OneBased<WireRecord>& wires) {
 
 }  // namespace
 
+auto Wiring::noting(const OneBased<WireRecord>& wires) {
+  return [this, all = wires.vector().data()](std::size_t w, std::size_t a, std::size_t b) {
+    if (may_be_noted(a) || may_be_noted(b)) note(all[w], w);
+  };
+}
+
 Wiring::Wiring(const OneBased<WireRecord>& wires) {
-  ends_.set_pairs(as_span(wires), &WireRecord::end_a, &WireRecord::end_b);
-  note_from(wires, 0);
+  ends_.set_pairs(as_span(wires), &WireRecord::end_a, &WireRecord::end_b, noting(wires));
 }
 
 Wiring::Wiring(const OneBased<WireRecord>& wires, const std::shared_ptr<const Wiring>& from, std::size_t same)
     : taken_from_(from), taken_ends_(2 * same) {
   const Wiring& before = *from;
-  ends_.set_pairs(as_span(wires), &WireRecord::end_a, &WireRecord::end_b, before.ends_, same);
   // What the wires taken told holds; the first wire after them to tell
   // the rest is looked for.
   for (std::size_t n = 0; n < kNoteCount; ++n)
     if (before.first_[n] < same) first_[n] = before.first_[n];
-  note_from(wires, same);
-}
-
-void Wiring::note_from(const OneBased<WireRecord>& wires, std::size_t from) {
-  const std::span<const WireRecord> all = as_span(wires);
-  for (std::size_t w = from; w < all.size(); ++w)
-    if (may_be_noted(all[w].end_a) || may_be_noted(all[w].end_b)) note(all[w], w);
+  ends_.set_pairs(as_span(wires), &WireRecord::end_a, &WireRecord::end_b, before.ends_, same, noting(wires));
 }
 
 void Wiring::note(const WireRecord& wire, std::size_t w) {

@@ -54,11 +54,13 @@ class Wiring {
  private:
   static constexpr std::size_t kNoWire = static_cast<std::size_t>(-1);
   enum Note : std::size_t { kSourceUp, kSourceDown, kProbeUp, kProbeDown, kNoteCount };
-  // Notes what the wires from the `from`th on tell of the source's and the
+  // Notes what `wire`, the `w`th (0-based), tells of the source's and the
   // probes' terminals.
-  void note_from(const OneBased<WireRecord>& wires, std::size_t from);
-  // Notes what `wire`, the `w`th (0-based), tells of them.
   void note(const WireRecord& wire, std::size_t w);
+  // What notes the `w`th of `wires` when told the sizes of its two ends
+  // as they are kept, so that the wires are read once: only ends of the
+  // terminals' sizes may tell anything.
+  auto noting(const OneBased<WireRecord>& wires);
 
   KeptTexts ends_;  // end A and end B of each wire
   // By Note: the first wire (0-based) that tells it; kNoWire for none.
