@@ -363,11 +363,12 @@ void DistributionPlan::distribute(const ComponentTable& components, const Pseudo
 
 // The walk of distribute_once: each element reached gets the potentials of
 // its ends from its group as it is reached, and a real one its result,
-// written at once with where its component was found.
+// written at once with where its component was found. Room is made for
+// `most` results at once.
 class DistributionPlan::Walk {
  public:
   Walk(const ComponentTable& components, const PseudoRegistry& registry, int ohmmeter_flag,
-       ResultWriter& results)
+       ResultWriter& results, std::size_t most)
       : components_(components),
         registry_(registry),
         records_(registry.vector().data()),
@@ -375,7 +376,7 @@ class DistributionPlan::Walk {
         resistances_(components, registry),
         catalog_(components.catalog().serial()),
         ohmmeter_flag_(ohmmeter_flag),
-        results_(results) {}
+        run_(results, most) {}
 
   // The walk's element, by its "∧" end; `through`: the current through it,
   // when it is a real one.
@@ -394,14 +395,19 @@ class DistributionPlan::Walk {
     if (group == Group::None) return;
     const std::size_t count = record.members.size();
     const std::string* const terminals = record.members.vector().data();
+    // What the members denoted when the record was made, read in place.
+    const ElementRef* const made = record.member_elements.begin();
+    const std::size_t made_count = record.member_elements.size();
     ElementRef looked_up;
     const auto member = [&](std::size_t j) -> const ElementRef& {
-      return member_element(components_, registry_, record, j, looked_up);
+      if (j < made_count && !made[j].pseudo_named) [[likely]]
+        return made[j];
+      return look_member_up(components_, registry_, record, j + 1, looked_up);
     };
     if (group == Group::Parallel) {
-      for (std::size_t j = 1; j <= count; ++j) {
+      for (std::size_t j = 0; j < count; ++j) {
         const ElementRef& element = member(j);
-        reach(terminals[j - 1], element, up, down, [&] { return resistance(element); });
+        reach(terminals[j], element, up, down, [&] { return resistance(element); });
       }
     } else if (group == Group::Series) {
       // Potentials fall from `up` by the current times the members'
@@ -409,20 +415,20 @@ class DistributionPlan::Walk {
       const double current = divide_or_infinite(up - down, record.resistance);
       double walked = 0.0;
       double near = up - current * walked;
-      for (std::size_t j = 1; j <= count; ++j) {
+      for (std::size_t j = 0; j < count; ++j) {
         const ElementRef& element = member(j);
         const double ohms = resistance(element);
         walked += ohms;
         const double far = up - current * walked;
-        reach(terminals[j - 1], element, near, far, [ohms] { return ohms; });
+        reach(terminals[j], element, near, far, [ohms] { return ohms; });
         near = far;
       }
     } else {
       std::array<ElementRef, kBridgeMembers> members;
       std::array<double, kBridgeMembers> r{};
-      for (std::size_t j = 1; j <= kBridgeMembers; ++j) {
-        members[j - 1] = member(j);
-        r[j - 1] = resistance(members[j - 1]);
+      for (std::size_t j = 0; j < kBridgeMembers; ++j) {
+        members[j] = member(j);
+        r[j] = resistance(members[j]);
       }
       std::array<double, kBridgeMembers> drop{};
       bridge_resistance(r[0], r[1], r[2], r[3], r[4], up - down, drop[0], drop[1], drop[2], drop[3], drop[4]);
@@ -458,8 +464,8 @@ class DistributionPlan::Walk {
 
   [[gnu::always_inline]] void put(const ElementRef& element, std::string_view name, double up, double down,
                                   double current) {
-    results_.put(element.half.empty() ? FoundComponent{element.component, catalog_} : FoundComponent{}, name,
-                 up, down, current, ohmmeter_flag_);
+    run_.put(element.half.empty() ? FoundComponent{element.component, catalog_} : FoundComponent{}, name, up,
+             down, current, ohmmeter_flag_);
   }
 
   double resistance(const ElementRef& element) const { return resistances_.of(element); }
@@ -471,7 +477,7 @@ class DistributionPlan::Walk {
   ResistanceLists resistances_;
   std::uint64_t catalog_;
   int ohmmeter_flag_;
-  ResultWriter& results_;
+  ResultWriter::Run run_;
 };
 
 void DistributionPlan::distribute_once(const ComponentTable& components, const PseudoRegistry& registry,
@@ -479,14 +485,17 @@ void DistributionPlan::distribute_once(const ComponentTable& components, const P
                                        int ohmmeter_flag, ResultWriter& results,
                                        std::optional<double> through) {
   const ElementRef element = resolve_element(components, registry, element_name);
-  // The walk from the last record (a whole reduction's) reaches nearly
-  // every record, and each member makes at most one result.
-  if (element.record != 0 && element.record == registry.size()) {
-    std::size_t members = 0;
-    for (const PseudoComponentRecord& record : registry) members += record.members.size();
-    results.reserve(members);
+  // Each member makes at most one result (a record the steps made is a
+  // member of one record at most), and a real element its own.
+  std::size_t most = 1;
+  if (element.record != 0) {
+    most = 0;
+    for (const PseudoComponentRecord& record : registry) most += record.members.size();
   }
-  Walk(components, registry, ohmmeter_flag, results).start(element, element_name, up, down, through);
+  // The walk from the last record (a whole reduction's) reaches nearly
+  // every member.
+  if (element.record != 0 && element.record == registry.size()) results.reserve(most);
+  Walk(components, registry, ohmmeter_flag, results, most).start(element, element_name, up, down, through);
 }
 
 }  // namespace amp
