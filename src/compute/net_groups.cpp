@@ -9,6 +9,7 @@ namespace amp {
 void NetGroups::reset(std::size_t table_size, std::size_t most_places, std::size_t most_nets) {
   if (texts_.size() != table_size) {
     texts_.assign(table_size, {kNone, kNone});
+    in_order_pairs_ = 0;
   } else {
     // Only the texts the last nets held have a group, each written; the
     // merge let them go, and so only nets given up on (taken apart first)
@@ -24,6 +25,27 @@ void NetGroups::reset(std::size_t table_size, std::size_t most_places, std::size
   if (numbers_.size() < most_places) numbers_.resize(most_places);
   if (order_.size() < most_places) order_.resize(most_places);
   if (bounds_.size() < most_nets + 1) bounds_.resize(most_nets + 1);
+  if (marks_.size() < most_nets + 1) marks_.resize(most_nets + 1);
+}
+
+void NetGroups::take_again(std::size_t pairs) {
+  const Mark mark = marks_[pairs];
+  const std::size_t* const numbers = numbers_.data();
+  const std::size_t* const order = order_.data();
+  // Each group begins with a pair of new texts: its first place holds its
+  // first number. The last place written holds the last number.
+  const std::uint32_t numbered =
+      mark.places == 0 ? 0 : static_cast<std::uint32_t>(numbers[mark.places - 1]) + 1;
+  for (std::uint32_t g = 0; g < mark.groups; ++g) {
+    const auto first = static_cast<std::uint32_t>(numbers[bounds_[g]]);
+    const std::uint32_t next =
+        g + 1 < mark.groups ? static_cast<std::uint32_t>(numbers[bounds_[g + 1]]) : numbered;
+    groups_[g].texts = first;
+    for (std::uint32_t n = first; n < next; ++n) texts_[order[n]] = {g, n};
+  }
+  group_count_ = mark.groups;
+  places_ = mark.places;
+  numbered_ = numbered;
 }
 
 std::size_t NetGroups::add_pairs_in_order(std::span<const std::size_t> ends, std::size_t e,
@@ -37,7 +59,9 @@ std::size_t NetGroups::add_pairs_in_order(std::span<const std::size_t> ends, std
   std::uint32_t group_count = group_count_;
   std::uint32_t places = places_;
   std::uint32_t numbered = numbered_;
+  Mark* const marks = marks_.data();
   for (; e + 1 < ends.size(); e += 2) {
+    marks[e / 2] = {places, group_count};
     const std::size_t t = ends[e], u = ends[e + 1];
     // A text the table lacks is left to the adding of any list, which
     // gives up on it.
@@ -74,9 +98,11 @@ std::size_t NetGroups::add_pairs_in_order(std::span<const std::size_t> ends, std
       numbers[places++] = numbered++;
     }
   }
+  marks[e / 2] = {places, group_count};  // after the last pair written straight
   group_count_ = group_count;
   places_ = places;
   numbered_ = numbered;
+  in_order_pairs_ = e / 2;
   return e;
 }
 
@@ -154,10 +180,15 @@ template <std::size_t Extent>
   return true;
 }
 
-bool NetGroups::add_pairs(std::span<const std::size_t> ends, std::size_t none) {
+bool NetGroups::add_pairs(std::span<const std::size_t> ends, std::size_t none, std::size_t same) {
   std::size_t from = 0;
   if (in_order_) {
-    from = add_pairs_in_order(ends, 0, none);
+    // The pairs the last adding wrote straight are written so again.
+    if (const std::size_t again = std::min(same / 2, in_order_pairs_); again > 0) {
+      take_again(again);
+      from = 2 * again;
+    }
+    from = add_pairs_in_order(ends, from, none);
     if (from + 1 >= ends.size()) return true;
     take_apart();
   }

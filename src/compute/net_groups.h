@@ -40,8 +40,10 @@ class NetGroups {
   // ends[e + 1] for every even e when both are below the table's size; a
   // pair with an end `none` makes no net. False when a pair has another
   // end (a text the table lacks) or a net joins two groups: the groups are
-  // then of no use.
-  bool add_pairs(std::span<const std::size_t> ends, std::size_t none);
+  // then of no use. The first `same` ends are those the last call had,
+  // since a reset for a table of this size: what those gave, while they
+  // came in order, is taken again rather than added.
+  bool add_pairs(std::span<const std::size_t> ends, std::size_t none, std::size_t same = 0);
   // Adds the net of `terminals` (each below the table's size); false when
   // it joins two groups.
   bool add(std::span<const std::size_t> terminals);
@@ -94,6 +96,9 @@ class NetGroups {
   // Takes the nets written straight apart into groups and ranks, for the
   // adding to go on as for any list.
   void take_apart();
+  // Takes again what the last adding of pairs wrote straight for its
+  // first `pairs` pairs (at most in_order_pairs_), after a reset.
+  void take_again(std::size_t pairs);
 
   std::vector<Text> texts_;  // by terminal; every group kNone between builds
   // Sized at reset and only grown: the counts say how many are used.
@@ -108,6 +113,16 @@ class NetGroups {
   bool in_order_ = true;
   std::uint32_t numbered_ = 0;
   std::vector<std::size_t> numbers_, order_, bounds_;
+  // Of the last adding of pairs: how many it wrote straight, and before
+  // each of them the places and groups written, so that a list whose first
+  // pairs are the same takes up from there. The lists above keep what
+  // those wrote until a pair so written is written again.
+  std::size_t in_order_pairs_ = 0;
+  struct Mark {
+    std::uint32_t places;
+    std::uint32_t groups;
+  };
+  std::vector<Mark> marks_;
 };
 
 }  // namespace amp

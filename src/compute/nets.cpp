@@ -508,6 +508,9 @@ struct NetsBuildRoom {
   MergeLists merge;
   std::deque<std::string> link_texts;  // of links whose terminals the table lacks
   std::vector<std::size_t> ends;       // the wire ends' numbers being made
+  // How many of the ends the next build adds are those the groups were
+  // last given (NetGroups::add_pairs).
+  std::size_t ends_as_last = 0;
 };
 
 namespace {
@@ -585,10 +588,13 @@ bool each_link(const std::vector<int>& links, Take take, F f) {
 // a net joins two groups.
 template <typename Take>
 bool grouped_nets(const std::vector<std::size_t>& ends, const std::vector<int>& links,
-                  const std::shared_ptr<const TerminalTable>& table, NetGroups& groups, Take take,
+                  const std::shared_ptr<const TerminalTable>& table, NetsBuildRoom& room, Take take,
                   NumberedNetList& list) {
+  NetGroups& groups = room.groups;
   groups.reset(table->size(), ends.size() + 3 * links.size(), ends.size() / 2 + links.size());
-  if (!groups.add_pairs(ends, kNoEnd)) return false;
+  const bool wired = groups.add_pairs(ends, kNoEnd, room.ends_as_last);
+  room.ends_as_last = ends.size();
+  if (!wired) return false;
   const bool all = each_link(links, take, [&](std::size_t i, const LinkRow& row) {
     std::array<std::size_t, std::tuple_size_v<decltype(row.marks)>> terminals{};
     std::size_t count = 0;
@@ -610,7 +616,7 @@ NumberedNetList merged_nets(const OneBased<WireRecord>& wires, const std::vector
                             const OneBased<ComponentRecord>& components, const std::vector<int>& links,
                             const std::shared_ptr<const TerminalTable>& table, NetsBuildRoom& room,
                             Take take) {
-  if (NumberedNetList list; grouped_nets(ends, links, table, room.groups, take, list)) return list;
+  if (NumberedNetList list; grouped_nets(ends, links, table, room, take, list)) return list;
   NumberedNets& nets = room.numbered;
   nets.reset(table.get(), 2 * wires.size() + 3 * links.size(), wires.size() + links.size());
   const auto add_end = [&](const std::string& text, std::size_t t) {
@@ -707,10 +713,13 @@ std::shared_ptr<const BuiltNets> NetsMemo::build(const OneBased<WireRecord>& wir
     ends_wiring_.reset();
   }
   if (ends_wiring_ != wiring) {
-    number_wire_ends(wires, wiring.get(), *terminals_, ends_wiring_.get(), ends_,
-                     ends_wiring_ ? wiring->ends_taken_from(ends_wiring_) : 0, room_->ends);
+    // The groups were last given the ends of ends_wiring_: the new ends
+    // taken from there are those.
+    const std::size_t taken = ends_wiring_ ? wiring->ends_taken_from(ends_wiring_) : 0;
+    number_wire_ends(wires, wiring.get(), *terminals_, ends_wiring_.get(), ends_, taken, room_->ends);
     ends_.swap(room_->ends);
     ends_wiring_ = wiring;
+    room_->ends_as_last = std::min(room_->ends_as_last, taken);
   }
   build_nets(wires, ends_, table.components(), links_, terminals_, ideal_ammeter_flag, *nets, *room_);
   // The oldest entry's lists take the new one's.

@@ -220,6 +220,58 @@ TEST(BuildNets, NodesLaidInTurnThenJoinedAsThePlainRuleMerges) {
   }
 }
 
+// A memo that builds wiring after wiring, each made from the last as a
+// recompute makes it (one wire turned round, moved, laid or taken away),
+// with and without the ammeter list and with switches flipped between,
+// builds what a build from nothing gives: the nets the first wires gave
+// last time are taken again only as far as they are the same.
+TEST(BuildNets, WiringChangedWireByWireBuildsAsFromNothing) {
+  std::mt19937 random(11);
+  const auto pick = [&](std::size_t n) { return static_cast<std::size_t>(random() % n); };
+  OneBased<ComponentRecord> parts;
+  for (int c = 1; c <= 5; ++c) parts.push_back(part("开关" + std::to_string(c), "开关", c % 2));
+  parts.push_back(part("理想电流表1", "流表双"));
+  const auto end = [&] { return parts.at(1 + pick(parts.size())).name + (pick(2) == 0 ? "∧" : "∨"); };
+  // Laid node by node: a node's ends, one wire to the next.
+  OneBased<WireRecord> wires;
+  for (int node = 0; node < 4; ++node) {
+    const std::string first = end();
+    for (std::size_t k = 1 + pick(3); k > 0; --k) wires.push_back(wire(first, end()));
+  }
+  NetsMemo memo;
+  std::shared_ptr<const Wiring> wiring;
+  // Switches flipped change words only: the catalog stays.
+  const auto catalog = std::make_shared<const ComponentCatalog>(parts);
+  for (int round = 0; round < 400; ++round) {
+    WireRecord& changed = wires.at(1 + pick(wires.size()));
+    switch (pick(5)) {
+      case 0:
+        std::swap(changed.end_a, changed.end_b);
+        break;
+      case 1:
+        changed.end_b = end();
+        break;
+      case 2:
+        wires.push_back(wire(end(), end()));
+        break;
+      case 3:
+        if (wires.size() > 1) wires.erase(1 + pick(wires.size()));
+        break;
+      default:
+        parts.at(1 + pick(5)).word4 ^= 1;
+        break;
+    }
+    const int ammeter_flag = static_cast<int>(pick(2));
+    NetList ammeter, nets;
+    build_nets(wires, parts, ammeter_flag, ammeter, nets);
+    keep_or_make_wiring(wiring, wires);
+    const std::shared_ptr<const BuiltNets> built =
+        memo.build(wires, wiring, ComponentTable(parts, catalog), ammeter_flag);
+    ASSERT_EQ(built->main(), nets) << "round " << round;
+    ASSERT_EQ(built->ammeter, ammeter) << "round " << round;
+  }
+}
+
 // The reduction indexes the numbered list: every terminal and element must
 // get the id and the facts it gets from the plain list, or the steps would
 // meet them in another order; so too in tables kept from the last round's
