@@ -398,11 +398,10 @@ class DistributionPlan::Walk {
     // What the members denoted when the record was made, read in place.
     const ElementRef* const made = record.member_elements.begin();
     const std::size_t made_count = record.member_elements.size();
-    ElementRef looked_up;
     const auto member = [&](std::size_t j) -> const ElementRef& {
       if (j < made_count && !made[j].pseudo_named) [[likely]]
         return made[j];
-      return look_member_up(components_, registry_, record, j + 1, looked_up);
+      return look_member_up(components_, registry_, record, j + 1, looked_up_);
     };
     if (group == Group::Parallel) {
       for (std::size_t j = 0; j < count; ++j) {
@@ -478,6 +477,9 @@ class DistributionPlan::Walk {
   std::uint64_t catalog_;
   int ohmmeter_flag_;
   ResultWriter::Run run_;
+  // A member looked up by name: read before the walk goes down from it,
+  // so that one place serves every depth.
+  ElementRef looked_up_;
 };
 
 void DistributionPlan::distribute_once(const ComponentTable& components, const PseudoRegistry& registry,
