@@ -10,9 +10,11 @@ void NetGroups::reset(std::size_t table_size, std::size_t most_places, std::size
   if (texts_.size() != table_size) {
     texts_.assign(table_size, {kNone, kNone});
     in_order_pairs_ = 0;
+    left_numbered_ = 0;
   } else {
     // Only the texts the last nets held have a group, each written; the
-    // merge let them go, and so only nets given up on (taken apart first)
+    // merge let them go (a straight one leaves them to the next adding,
+    // take_again()), and so only nets given up on (taken apart first)
     // leave them here.
     for (std::uint32_t w = 0; w < places_; ++w) texts_[written_[w].terminal].group = kNone;
   }
@@ -36,11 +38,17 @@ void NetGroups::take_again(std::size_t pairs) {
   // first number. The last place written holds the last number.
   const std::uint32_t numbered =
       mark.places == 0 ? 0 : static_cast<std::uint32_t>(numbers[mark.places - 1]) + 1;
+  // The texts a straight build left numbered are as these pairs numbered
+  // them below `numbered`, and let go from there; any other build let all go.
+  const bool left = left_numbered_ > 0;
+  for (std::uint32_t n = numbered; n < left_numbered_; ++n) texts_[order[n]].group = kNone;
+  left_numbered_ = 0;
   for (std::uint32_t g = 0; g < mark.groups; ++g) {
     const auto first = static_cast<std::uint32_t>(numbers[bounds_[g]]);
+    groups_[g].texts = first;
+    if (left) continue;
     const std::uint32_t next =
         g + 1 < mark.groups ? static_cast<std::uint32_t>(numbers[bounds_[g + 1]]) : numbered;
-    groups_[g].texts = first;
     for (std::uint32_t n = first; n < next; ++n) texts_[order[n]] = {g, n};
   }
   group_count_ = mark.groups;
@@ -184,11 +192,9 @@ bool NetGroups::add_pairs(std::span<const std::size_t> ends, std::size_t none, s
   std::size_t from = 0;
   if (in_order_) {
     // The pairs the last adding wrote straight are written so again.
-    if (const std::size_t again = std::min(same / 2, in_order_pairs_); again > 0) {
-      take_again(again);
-      from = 2 * again;
-    }
-    from = add_pairs_in_order(ends, from, none);
+    const std::size_t again = std::min(same / 2, in_order_pairs_);
+    take_again(again);
+    from = add_pairs_in_order(ends, 2 * again, none);
     if (from + 1 >= ends.size()) return true;
     take_apart();
   }
@@ -235,6 +241,7 @@ bool NetGroups::add_pairs(std::span<const std::size_t> ends, std::size_t none, s
 }
 
 bool NetGroups::add(std::span<const std::size_t> terminals) {
+  if (left_numbered_ > 0) take_again(0);  // no pair added since the reset
   if (in_order_) {
     if (add_in_order(terminals)) return true;
     take_apart();
@@ -255,7 +262,9 @@ NumberedNetList NetGroups::merged(std::shared_ptr<const TerminalTable> table) {
     list.bounds_.assign(bounds_.begin(), bounds_.begin() + group_count_ + 1);
     list.order_.assign(order_.begin(), order_.begin() + numbered_);
     list.numbers_.assign(numbers_.begin(), numbers_.begin() + places_);
-    for (const std::size_t t : list.order_) texts_[t].group = kNone;  // for the next nets
+    // The texts keep their groups and numbers: the next build takes up
+    // those its first pairs number again and lets the others go.
+    left_numbered_ = numbered_;
     places_ = 0;
     return list;
   }

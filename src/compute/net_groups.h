@@ -97,7 +97,8 @@ class NetGroups {
   // adding to go on as for any list.
   void take_apart();
   // Takes again what the last adding of pairs wrote straight for its
-  // first `pairs` pairs (at most in_order_pairs_), after a reset.
+  // first `pairs` pairs (at most in_order_pairs_; none for 0), after a
+  // reset, and lets go of every other text left numbered.
   void take_again(std::size_t pairs);
 
   std::vector<Text> texts_;  // by terminal; every group kNone between builds
@@ -118,6 +119,9 @@ class NetGroups {
   // pairs are the same takes up from there. The lists above keep what
   // those wrote until a pair so written is written again.
   std::size_t in_order_pairs_ = 0;
+  // After a build merged straight, its texts still hold their groups and
+  // numbers: those numbered below this.
+  std::uint32_t left_numbered_ = 0;
   struct Mark {
     std::uint32_t places;
     std::uint32_t groups;
