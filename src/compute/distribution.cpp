@@ -364,11 +364,11 @@ void DistributionPlan::distribute(const ComponentTable& components, const Pseudo
 // The walk of distribute_once: each element reached gets the potentials of
 // its ends from its group as it is reached, and a real one its result,
 // written at once with where its component was found. Room is made for
-// `most` results at once.
+// `room` results at once.
 class DistributionPlan::Walk {
  public:
   Walk(const ComponentTable& components, const PseudoRegistry& registry, int ohmmeter_flag,
-       ResultWriter& results, std::size_t most)
+       ResultWriter& results, std::size_t room)
       : components_(components),
         registry_(registry),
         records_(registry.vector().data()),
@@ -376,7 +376,7 @@ class DistributionPlan::Walk {
         resistances_(components, registry),
         catalog_(components.catalog().serial()),
         ohmmeter_flag_(ohmmeter_flag),
-        run_(results, most) {}
+        run_(results, room) {}
 
   // The walk's element, by its "∧" end; `through`: the current through it,
   // when it is a real one.
@@ -487,17 +487,14 @@ void DistributionPlan::distribute_once(const ComponentTable& components, const P
                                        int ohmmeter_flag, ResultWriter& results,
                                        std::optional<double> through) {
   const ElementRef element = resolve_element(components, registry, element_name);
-  // Each member makes at most one result (a record the steps made is a
-  // member of one record at most), and a real element its own.
-  std::size_t most = 1;
-  if (element.record != 0) {
-    most = 0;
-    for (const PseudoComponentRecord& record : registry) most += record.members.size();
-  }
+  // Each member makes at most one result, and nearly every group the
+  // steps make is a pair: room is made for two a record (a real element
+  // its own), and a walk that puts more makes room as it goes.
+  const std::size_t room = element.record != 0 ? 2 * element.record : 1;
   // The walk from the last record (a whole reduction's) reaches nearly
   // every member.
-  if (element.record != 0 && element.record == registry.size()) results.reserve(most);
-  Walk(components, registry, ohmmeter_flag, results, most).start(element, element_name, up, down, through);
+  if (element.record != 0 && element.record == registry.size()) results.reserve(room);
+  Walk(components, registry, ohmmeter_flag, results, room).start(element, element_name, up, down, through);
 }
 
 }  // namespace amp
