@@ -101,7 +101,9 @@ class NetGroups {
   // reset, and lets go of every other text left numbered.
   void take_again(std::size_t pairs);
 
-  std::vector<Text> texts_;  // by terminal; every group kNone between builds
+  // By terminal; every group kNone between builds but those a build
+  // merged straight leaves (left_numbered_).
+  std::vector<Text> texts_;
   // Sized at reset and only grown: the counts say how many are used.
   std::vector<Group> groups_;     // in the order they began
   std::vector<Written> written_;  // in the order of the nets added
