@@ -134,8 +134,6 @@ struct StepLists {
   };
   std::vector<Joining> found;
   std::vector<TerminalId> joining;
-  std::vector<std::string_view> names;  // the members' element names
-  std::vector<ElementRef> known;        // what the index knows they denote
   // A series chain's members: those that joined at its "∧" end, the latest
   // last, then the seed's two and those that joined at its "∨" end.
   std::vector<TerminalId> chain_front;
@@ -144,14 +142,12 @@ struct StepLists {
   std::vector<int> listed_elements;
   std::vector<std::uint8_t> element_listed;
   // Empty member lists with room, let go by the records of an earlier
-  // reduction, for the records the steps make (new_member_list).
+  // reduction, for the records the steps make (new_member_list, group_record.h).
   std::vector<TextList> spare_members;
   // Traded list by list, as the reduction memo lends its lists to each index.
   friend void swap(StepLists& a, StepLists& b) noexcept {
     a.found.swap(b.found);
     a.joining.swap(b.joining);
-    a.names.swap(b.names);
-    a.known.swap(b.known);
     a.chain_front.swap(b.chain_front);
     a.chain_back.swap(b.chain_back);
     a.listed_elements.swap(b.listed_elements);
@@ -159,7 +155,7 @@ struct StepLists {
     a.spare_members.swap(b.spare_members);
   }
 };
-static_assert(sizeof(StepLists) == 9 * sizeof(std::vector<int>), "swap trades every list");
+static_assert(sizeof(StepLists) == 7 * sizeof(std::vector<int>), "swap trades every list");
 
 class IndexedNets {
  public:
@@ -739,27 +735,6 @@ class IndexedNets::Room {
   TextPool made_names;
   PseudoTexts pseudo_texts;
 };
-
-// A member of a group a step merges, by the terminal through which it
-// joins: its text into `members`, its element's name and what the index
-// knows it denotes (from the catalog numbered `catalog_serial`; for a
-// pseudo-component's name, the record its number names) into `lists`.
-inline void add_group_member(const IndexedNets& nets, TerminalId g, std::uint64_t catalog_serial,
-                             TextList& members, StepLists& lists) {
-  const int element = nets.element(g);
-  members.emplace_back(nets.text(g));
-  lists.names.push_back(nets.element_name(element));
-  ElementRef& known = lists.known.emplace_back(nets.component_ref(element, catalog_serial));
-  if (known.component == 0) known.record = nets.element_pseudo_number(element);
-}
-
-// An empty list for a new record's members: a spare one when there is one.
-inline TextList new_member_list(StepLists& lists) {
-  if (lists.spare_members.empty()) return {};
-  TextList members = std::move(lists.spare_members.back());
-  lists.spare_members.pop_back();
-  return members;
-}
 
 // Runs `step` (returning 1 when it changed anything) on `nets` indexed, and
 // writes the changes back: the steps' form on plain net lists.

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "compute/group_record.h"
 #include "compute/reduction.h"
 
 namespace amp {
@@ -81,14 +82,8 @@ int merge_parallel(IndexedNets& nets, const ComponentTable& components, PseudoRe
     if (first_net == kNone) return result;
     const bool single = find_joining_terminals(nets, first_net, second_net, lists);
     const std::vector<TerminalId>& joining = lists.joining;
-    // Members stand in the reverse order of discovery; a parallel group is as
-    // wide as its widest member plus a margin and as high as all together.
-    TextList members = new_member_list(lists);
-    members.reserve(joining.size());
-    lists.names.clear();
-    lists.known.clear();
-    for (auto g = joining.rbegin(); g != joining.rend(); ++g)
-      add_group_member(nets, *g, serial, members, lists);
+    // A parallel group is as wide as its widest member plus a margin and as
+    // high as all together.
     double width = 0.0;
     double height = 0.0;
     if (units) {
@@ -106,8 +101,10 @@ int merge_parallel(IndexedNets& nets, const ComponentTable& components, PseudoRe
       nets.replace_single_group(first_net, second_net, joining, up);
     else
       nets.replace_group(first_net, second_net, joining, up);
-    append_pseudo_record(registry, nets.element_name(nets.element(up)), "|", std::move(members), lists.names,
-                         lists.known, mode, components, width, height);
+    // Members stand in the reverse order of discovery.
+    NewRecord record(registry, "|", new_member_list(lists), joining.size(), mode, components);
+    for (auto g = joining.rbegin(); g != joining.rend(); ++g) add_group_member(nets, *g, serial, record);
+    record.finish(nets.element_name(nets.element(up)), width, height);
     result = 1;
   }
 }

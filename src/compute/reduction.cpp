@@ -89,6 +89,17 @@ ReductionBound::ReductionBound(std::size_t terminals, PseudoRegistry& registry) 
   max_passes_ = 4 * terminals + 2;
 }
 
+void append_pseudo_record(PseudoRegistry& registry, std::string_view name, std::string_view operator_code,
+                          TextList&& members, std::span<const std::string_view> element_names,
+                          std::span<const ElementRef> known, ReductionMode mode,
+                          const ComponentTable& components, double width_units, double height_units) {
+  NewRecord record(registry, operator_code, std::move(members), element_names.size(), mode, components);
+  if (record.resolves())
+    for (std::size_t i = 0; i < element_names.size(); ++i)
+      record.add_element(element_names[i], i < known.size() ? known[i] : ElementRef{});
+  record.finish(name, width_units, height_units);
+}
+
 std::string pseudo_name(int number) {
   constexpr std::size_t kPrefix = kPseudoComponentPrefix.size();
   std::array<char, kPrefix + 16> text;

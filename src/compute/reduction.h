@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "compute/component_table.h"
 #include "compute/netlist.h"
@@ -152,6 +153,19 @@ template <typename T, typename... Args>
   }
 }
 
+// Appends a copy of `text` to `list`. A text of at most 15 bytes (a
+// terminal text nearly always is) is copied as 15 bytes, a size the
+// compiler knows, and cut to its own: a few moves without a call. The
+// bytes past its end are read from its own room, as long as its capacity.
+[[gnu::always_inline]] inline void append_text(TextList& list, const std::string& text) {
+  constexpr std::size_t kShort = 15;
+  if (text.size() <= kShort && text.capacity() >= kShort) {
+    list.emplace_back(text.data(), kShort).resize(text.size());
+    return;
+  }
+  list.emplace_back(text);
+}
+
 }  // namespace record_making
 
 // "拟组件" + number.
@@ -184,43 +198,90 @@ inline std::string next_pseudo_name(int& counter) {
   return std::string(text.data(), kPrefix + 3);
 }
 
-// Appends the record of a pseudo-component a step has just found: in the
-// main solve and the resistance measurement, what its members denote and
-// its resistance from them (resolve_group); the given width and height
-// units in the diagram; zeros otherwise. `element_names` are the members'
-// element names (each member text without its last character), in member
-// order, as the step knows them; `known`, empty or beside them, what the
-// step already knows some to denote. In line: the steps make a record at
-// every merge, and its ten arguments would be passed and saved for each.
-[[gnu::always_inline]] inline void append_pseudo_record(PseudoRegistry& registry, std::string_view name,
-                                                        std::string_view operator_code, TextList&& members,
-                                                        std::span<const std::string_view> element_names,
-                                                        std::span<const ElementRef> known, ReductionMode mode,
-                                                        const ComponentTable& components, double width_units,
-                                                        double height_units) {
-  ensure_record_room(registry);
-  // Written over a record the registry kept, or a new one, every field of
-  // it; named last: what its members denote is settled while the registry
-  // holds it without a name, which no look-up finds.
-  PseudoComponentRecord& record = registry.add_over();
-  // The steps' codes are one character, written without a call.
-  if (operator_code.size() == 1)
-    record_making::remake(record.operator_code, operator_code.data(), std::size_t{1});
-  else
-    record.operator_code = operator_code;
-  record_making::remake(record.members, std::move(members));
-  record.sides.clear();
-  const ModeRules& rules = mode_rules(mode);
-  if (rules.computes_resistance) {
-    record.resistance =
-        resolve_group(components, registry, element_names, known, operator_code, record.member_elements);
-  } else {
-    record.resistance = 0.0;
-    record.member_elements.clear();
+// The record of a pseudo-component a step has just found, written in
+// place: added to the registry at once, nameless, then each member as the
+// step hands it over (its text, and in the main solve and the resistance
+// measurement what it denotes and its resistance, resolved while the
+// registry holds the record without a name, which no look-up finds), and
+// named last by `finish`, with its resistance from its members', its
+// diagram units in the diagram and zeros otherwise. In line: the steps make
+// one at every merge.
+class NewRecord {
+ public:
+  // A record of `count` members with operator `operator_code`; `members`,
+  // empty (with room) or holding the texts already, takes their texts.
+  // Throws ReductionBoundReached when the registry may take no further
+  // record.
+  [[gnu::always_inline]] NewRecord(PseudoRegistry& registry, std::string_view operator_code,
+                                   TextList&& members, std::size_t count, ReductionMode mode,
+                                   const ComponentTable& components)
+      : registry_((ensure_record_room(registry), registry)),
+        components_(components),
+        record_(registry.add_over()),
+        lists_(components, registry),
+        rules_(mode_rules(mode)),
+        op_(operator_char(operator_code)),
+        count_(count),
+        values_(count) {
+    // The steps' codes are one character, written without a call.
+    if (operator_code.size() == 1)
+      record_making::remake(record_.operator_code, operator_code.data(), std::size_t{1});
+    else
+      record_.operator_code = operator_code;
+    record_making::remake(record_.members, std::move(members));
+    record_.members.reserve(count);
+    record_.sides.clear();
+    if (!rules_.computes_resistance) {
+      record_.member_elements.clear();
+      return;
+    }
+    record_.member_elements.resize_for_overwrite(count);
   }
-  record.width_units = rules.computes_units ? width_units : 0.0;
-  record.height_units = rules.computes_units ? height_units : 0.0;
-  if (!record_making::copy_short_name(name, record.name)) record.name = name;
-}
+  NewRecord(const NewRecord&) = delete;
+  NewRecord& operator=(const NewRecord&) = delete;
+
+  // The next member's text.
+  [[gnu::always_inline]] void add_text(const std::string& text) {
+    record_making::append_text(record_.members, text);
+  }
+  // Whether the members' elements are resolved (add_element).
+  bool resolves() const { return rules_.computes_resistance; }
+  // What the next member, whose element is named `element_name`, denotes,
+  // from what the step knows it to denote (resolve_member); asked only when
+  // the record resolves its members.
+  [[gnu::always_inline]] void add_element(std::string_view element_name, const ElementRef& known) {
+    values_.data()[added_] = resolve_member(lists_, components_, registry_, element_name, known,
+                                            record_.member_elements.begin()[added_]);
+    ++added_;
+  }
+  // Writes the record's resistance, from its `count` members', and its
+  // units, and names it.
+  [[gnu::always_inline]] void finish(std::string_view name, double width_units, double height_units) {
+    record_.resistance = rules_.computes_resistance ? combine_values(op_, count_, values_.data()) : 0.0;
+    record_.width_units = rules_.computes_units ? width_units : 0.0;
+    record_.height_units = rules_.computes_units ? height_units : 0.0;
+    if (!record_making::copy_short_name(name, record_.name)) record_.name = name;
+  }
+
+ private:
+  const PseudoRegistry& registry_;
+  const ComponentTable& components_;
+  PseudoComponentRecord& record_;
+  const ResistanceLists lists_;
+  const ModeRules& rules_;
+  char op_;  // operator_char of the code
+  std::size_t count_;
+  std::size_t added_ = 0;
+  MemberValues values_;  // the members' resistances as they are resolved
+};
+
+// Appends the record of a pseudo-component (NewRecord) whose member texts
+// are `members`: `element_names` are the members' element names (each
+// member text without its last character), in member order; `known`,
+// empty or beside them, what the step already knows some to denote.
+void append_pseudo_record(PseudoRegistry& registry, std::string_view name, std::string_view operator_code,
+                          TextList&& members, std::span<const std::string_view> element_names,
+                          std::span<const ElementRef> known, ReductionMode mode,
+                          const ComponentTable& components, double width_units, double height_units);
 
 }  // namespace amp

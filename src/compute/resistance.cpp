@@ -53,7 +53,7 @@ ElementResistance element_resistance(const ComponentTable& components, const Pse
 std::vector<ElementRef> member_elements(const ComponentTable& components, const PseudoRegistry& registry,
                                         std::span<const std::string_view> element_names) {
   MemberElements elements;
-  resolve_any_group(components, registry, element_names, {}, {}, elements);
+  resolve_group(components, registry, element_names, {}, {}, elements);
   return {elements.begin(), elements.end()};
 }
 
@@ -82,31 +82,18 @@ double group_resistance(std::span<const ElementRef> members, std::string_view op
   return combine_values(op, count, values.data());
 }
 
-double resolve_any_group(const ComponentTable& components, const PseudoRegistry& registry,
-                         std::span<const std::string_view> element_names, std::span<const ElementRef> known,
-                         std::string_view operator_code, MemberElements& elements) {
+double resolve_group(const ComponentTable& components, const PseudoRegistry& registry,
+                     std::span<const std::string_view> element_names, std::span<const ElementRef> known,
+                     std::string_view operator_code, MemberElements& elements) {
   const std::size_t count = element_names.size();
   elements.resize_for_overwrite(count);
   ElementRef* const out = elements.begin();
   const ResistanceLists lists(components, registry);
-  // Member i resolved into its place, its resistance read on the way.
-  const auto resolve = [&](std::size_t i) {
-    double value;
-    if (i < known.size() && lists.of_known(known[i], element_names[i], out[i], value)) return value;
-    out[i] = resolve_element(components, registry, element_names[i]);
-    return lists.of(out[i]);
-  };
-  // The resistances as they are read: a few members' on the stack, a long
-  // chain's (seldom more than one a reduction) on the heap.
-  constexpr std::size_t kInPlace = 8;
-  std::array<double, kInPlace> in_place;
-  std::vector<double> more;
-  double* values = in_place.data();
-  if (count > kInPlace) {
-    more.resize(count);
-    values = more.data();
-  }
-  for (std::size_t i = 0; i < count; ++i) values[i] = resolve(i);
+  MemberValues read(count);
+  double* const values = read.data();
+  for (std::size_t i = 0; i < count; ++i)
+    values[i] = resolve_member(lists, components, registry, element_names[i],
+                               i < known.size() ? known[i] : ElementRef{}, out[i]);
   return combine_values(operator_char(operator_code), count, values);
 }
 

@@ -229,34 +229,51 @@ inline double combine_values(char op, std::size_t count, const double* values) {
 double group_resistance(std::span<const ElementRef> members, std::string_view operator_code,
                         const ComponentTable& components, const PseudoRegistry& registry);
 
-// resolve_group for any group, out of line.
-double resolve_any_group(const ComponentTable& components, const PseudoRegistry& registry,
-                         std::span<const std::string_view> element_names, std::span<const ElementRef> known,
-                         std::string_view operator_code, MemberElements& elements);
+// Room for the resistances of a group's members as they are read: a few
+// members' in place, a long chain's (seldom more than one a reduction) on
+// the heap.
+class MemberValues {
+ public:
+  explicit MemberValues(std::size_t count) {
+    if (count > in_place_.size()) {
+      more_.resize(count);
+      values_ = more_.data();
+    }
+  }
+  MemberValues(const MemberValues&) = delete;
+  MemberValues& operator=(const MemberValues&) = delete;
+  double* data() { return values_; }
+
+ private:
+  std::array<double, 8> in_place_;
+  std::vector<double> more_;
+  double* values_ = in_place_.data();
+};
+
+// What an element named `element_name` denotes, into `element`, and its
+// resistance: from `known`, what the caller knows it to denote, when that
+// is enough (ResistanceLists::of_known), else looked up by the name. In
+// line: the steps resolve every member of a record so.
+[[gnu::always_inline]] inline double resolve_member(const ResistanceLists& lists,
+                                                    const ComponentTable& components,
+                                                    const PseudoRegistry& registry,
+                                                    std::string_view element_name, const ElementRef& known,
+                                                    ElementRef& element) {
+  double value;
+  if (lists.of_known(known, element_name, element, value)) return value;
+  element = resolve_element(components, registry, element_name);
+  return lists.of(element);
+}
 
 // What each element name denotes, in order, into `elements` in place of
 // what it held, and the resistance of the group they make with operator
 // `operator_code` (group_resistance). `known` (empty, or beside
-// `element_names`) holds what a name is already known to denote; its
-// entries of component 0 are looked up by name, unless their record n says
-// the name is "拟组件n" and record n carries it. Nearly every group is a
-// pair that the index knows: that is resolved in line.
-[[gnu::always_inline]] inline double resolve_group(const ComponentTable& components,
-                                                   const PseudoRegistry& registry,
-                                                   std::span<const std::string_view> element_names,
-                                                   std::span<const ElementRef> known,
-                                                   std::string_view operator_code, MemberElements& elements) {
-  if (element_names.size() == 2 && known.size() == 2) {
-    const ResistanceLists lists(components, registry);
-    elements.resize_for_overwrite(2);
-    ElementRef* const out = elements.begin();
-    std::array<double, 2> values;
-    if (lists.of_known(known[0], element_names[0], out[0], values[0]) &&
-        lists.of_known(known[1], element_names[1], out[1], values[1]))
-      return combine_values(operator_char(operator_code), 2, values.data());
-  }
-  return resolve_any_group(components, registry, element_names, known, operator_code, elements);
-}
+// `element_names`) holds what a name is already known to denote
+// (resolve_member); its entries of component 0 are looked up by name,
+// unless their record n says the name is "拟组件n" and record n carries it.
+double resolve_group(const ComponentTable& components, const PseudoRegistry& registry,
+                     std::span<const std::string_view> element_names, std::span<const ElementRef> known,
+                     std::string_view operator_code, MemberElements& elements);
 
 // Many sources to be read into slots of one array, kept sorted by what they
 // read, so that reading them all decides nothing per source: the records'

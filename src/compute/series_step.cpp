@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "compute/group_record.h"
 #include "compute/reduction.h"
 
 namespace amp {
@@ -22,8 +23,6 @@ int merge_series(IndexedNets& nets, const ComponentTable& components, PseudoRegi
   StepLists& lists = nets.step_lists();
   std::vector<TerminalId>& front = lists.chain_front;
   std::vector<TerminalId>& back = lists.chain_back;
-  std::vector<std::string_view>& names = lists.names;
-  std::vector<ElementRef>& known = lists.known;
   const std::uint64_t serial = components.catalog().serial();
   const auto chain_first = [&] { return front.empty() ? back.front() : front.back(); };
   for (;;) {
@@ -90,19 +89,12 @@ int merge_series(IndexedNets& nets, const ComponentTable& components, PseudoRegi
 
     const TerminalId up_end = chain_first();
     const TerminalId down_end = nets.other(back.back());
-    TextList members = new_member_list(lists);
-    const std::size_t count = front.size() + back.size();
-    members.reserve(count);
-    names.clear();
-    known.clear();
-    const auto add_member = [&](TerminalId member) {
-      add_group_member(nets, member, serial, members, lists);
-    };
+    const auto [up, down] = nets.add_pseudo_element(++counter);
+    NewRecord record(registry, "-", new_member_list(lists), front.size() + back.size(), mode, components);
+    const auto add_member = [&](TerminalId member) { add_group_member(nets, member, serial, record); };
     std::for_each(front.rbegin(), front.rend(), add_member);
     std::for_each(back.begin(), back.end(), add_member);
-    const auto [up, down] = nets.add_pseudo_element(++counter);
-    append_pseudo_record(registry, nets.element_name(nets.element(up)), "-", std::move(members), names, known,
-                         mode, components, width, height);
+    record.finish(nets.element_name(nets.element(up)), width, height);
     nets.rename_to_new_ends(up_end, up, down_end, down);
     result = 1;
   }

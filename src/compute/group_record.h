@@ -1,0 +1,37 @@
+#pragma once
+// The record of a group that the series or parallel step merges, written
+// from the index member by member.
+
+#include <cstdint>
+#include <utility>
+
+#include "compute/indexed_nets.h"
+#include "compute/netlist.h"
+#include "compute/reduction.h"
+
+namespace amp {
+
+// A member of a group a step merges, by the terminal through which it
+// joins, into its record: its text and, when the record resolves its
+// members, what the index knows its element to denote (from the catalog
+// numbered `catalog_serial`; for a pseudo-component's name, the record its
+// number names).
+[[gnu::always_inline]] inline void add_group_member(const IndexedNets& nets, TerminalId g,
+                                                    std::uint64_t catalog_serial, NewRecord& record) {
+  const int element = nets.element(g);
+  record.add_text(nets.text(g));
+  if (!record.resolves()) return;
+  ElementRef known = nets.component_ref(element, catalog_serial);
+  if (known.component == 0) known.record = nets.element_pseudo_number(element);
+  record.add_element(nets.element_name(element), known);
+}
+
+// An empty list for a new record's members: a spare one when there is one.
+inline TextList new_member_list(StepLists& lists) {
+  if (lists.spare_members.empty()) return {};
+  TextList members = std::move(lists.spare_members.back());
+  lists.spare_members.pop_back();
+  return members;
+}
+
+}  // namespace amp
