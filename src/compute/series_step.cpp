@@ -1,6 +1,5 @@
 #include "compute/series_step.h"
 
-#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -91,9 +90,9 @@ int merge_series(IndexedNets& nets, const ComponentTable& components, PseudoRegi
     const TerminalId down_end = nets.other(back.back());
     const auto [up, down] = nets.add_pseudo_element(++counter);
     NewRecord record(registry, "-", new_member_list(lists), front.size() + back.size(), mode, components);
-    const auto add_member = [&](TerminalId member) { add_group_member(nets, member, serial, record); };
-    std::for_each(front.rbegin(), front.rend(), add_member);
-    std::for_each(back.begin(), back.end(), add_member);
+    for (auto member = front.rbegin(); member != front.rend(); ++member)
+      add_group_member(nets, *member, serial, record);
+    for (const TerminalId member : back) add_group_member(nets, member, serial, record);
     record.finish(nets.element_name(nets.element(up)), width, height);
     nets.rename_to_new_ends(up_end, up, down_end, down);
     result = 1;
