@@ -21,9 +21,10 @@ namespace amp {
   const int element = nets.element(g);
   record.add_text(nets.text(g));
   if (!record.resolves()) return;
-  ElementRef known = nets.component_ref(element, catalog_serial);
+  ElementRef& known = record.next_element();
+  known = nets.component_ref(element, catalog_serial);
   if (known.component == 0) known.record = nets.element_pseudo_number(element);
-  record.add_element(nets.element_name(element), known);
+  record.resolve_next(nets.element_name(element));
 }
 
 // An empty list for a new record's members: a spare one when there is one.

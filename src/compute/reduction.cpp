@@ -95,8 +95,10 @@ void append_pseudo_record(PseudoRegistry& registry, std::string_view name, std::
                           const ComponentTable& components, double width_units, double height_units) {
   NewRecord record(registry, operator_code, std::move(members), element_names.size(), mode, components);
   if (record.resolves())
-    for (std::size_t i = 0; i < element_names.size(); ++i)
-      record.add_element(element_names[i], i < known.size() ? known[i] : ElementRef{});
+    for (std::size_t i = 0; i < element_names.size(); ++i) {
+      record.next_element() = i < known.size() ? known[i] : ElementRef{};
+      record.resolve_next(element_names[i]);
+    }
   record.finish(name, width_units, height_units);
 }
 

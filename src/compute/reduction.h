@@ -236,6 +236,7 @@ class NewRecord {
       return;
     }
     record_.member_elements.resize_for_overwrite(count);
+    elements_ = record_.member_elements.begin();
   }
   NewRecord(const NewRecord&) = delete;
   NewRecord& operator=(const NewRecord&) = delete;
@@ -244,14 +245,18 @@ class NewRecord {
   [[gnu::always_inline]] void add_text(const std::string& text) {
     record_making::append_text(record_.members, text);
   }
-  // Whether the members' elements are resolved (add_element).
+  // Whether the members' elements are resolved (next_element, resolve_next).
   bool resolves() const { return rules_.computes_resistance; }
-  // What the next member, whose element is named `element_name`, denotes,
-  // from what the step knows it to denote (resolve_member); asked only when
-  // the record resolves its members.
-  [[gnu::always_inline]] void add_element(std::string_view element_name, const ElementRef& known) {
-    values_.data()[added_] = resolve_member(lists_, components_, registry_, element_name, known,
-                                            record_.member_elements.begin()[added_]);
+  // Where the next member's element goes: the caller writes there what it
+  // knows that member to denote (component 0 and record 0 when it knows
+  // nothing), and resolve_next settles it. Asked only when the record
+  // resolves its members.
+  ElementRef& next_element() { return elements_[added_]; }
+  // Settles what the next member, whose element is named `element_name`,
+  // denotes, from what next_element holds (resolve_member).
+  [[gnu::always_inline]] void resolve_next(std::string_view element_name) {
+    ElementRef& element = elements_[added_];
+    values_.data()[added_] = resolve_member(lists_, components_, registry_, element_name, element, element);
     ++added_;
   }
   // Writes the record's resistance, from its `count` members', and its
@@ -272,7 +277,8 @@ class NewRecord {
   char op_;  // operator_char of the code
   std::size_t count_;
   std::size_t added_ = 0;
-  MemberValues values_;  // the members' resistances as they are resolved
+  ElementRef* elements_ = nullptr;  // the members' elements, while they are resolved
+  MemberValues values_;             // the members' resistances as they are resolved
 };
 
 // Appends the record of a pseudo-component (NewRecord) whose member texts
