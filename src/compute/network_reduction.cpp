@@ -53,11 +53,13 @@ std::pair<TerminalId, TerminalId> own_ends(const IndexedNets& nets) {
 }
 
 // A terminal of the own element alone in its net. Asked after every pass:
-// each end is looked at in line.
+// each end is looked at in line, nearly always standing in one net only.
 bool own_terminal_alone(const IndexedNets& nets, std::pair<TerminalId, TerminalId> ends) {
   const auto alone = [&](TerminalId t) {
     if (t == kNone) return false;
-    for (const IndexedNets::Place& place : nets.places(t))
+    const PlaceList& places = nets.places(t);
+    if (places.size() == 1) return nets.size(places[0].net) == 1;
+    for (const IndexedNets::Place& place : places)
       if (nets.size(place.net) == 1) return true;
     return false;
   };
