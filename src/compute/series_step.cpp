@@ -56,10 +56,14 @@ int merge_series(IndexedNets& nets, const ComponentTable& components, PseudoRegi
       const TerminalId first = chain_first();
       const TerminalId last_out = nets.other(back.back());
       NetId next = kNone;
+      const auto look_at_net = [&](NetId n) {
+        if (n > passed && (next == kNone || n < next) && may_continue(n)) next = n;
+      };
+      // An end nearly always stands in one net: its place is read at once.
       const auto look_at = [&](TerminalId end) {
-        for (const IndexedNets::Place& place : nets.places(end))
-          if (place.net > passed && (next == kNone || place.net < next) && may_continue(place.net))
-            next = place.net;
+        const PlaceList& places = nets.places(end);
+        if (places.size() == 1) return look_at_net(places[0].net);
+        for (const IndexedNets::Place& place : places) look_at_net(place.net);
       };
       look_at(first);
       look_at(last_out);
