@@ -155,8 +155,8 @@ template <typename T, typename... Args>
 
 // Appends a copy of `text` to `list`. A text of at most 15 bytes (a
 // terminal text nearly always is) is copied as 15 bytes, a size the
-// compiler knows, and cut to its own: a few moves without a call. The
-// bytes past its end are read from its own room, as long as its capacity.
+// compiler knows, and cut to its own: a few moves without a call. Those 15
+// bytes lie within the text's own room, which holds its capacity.
 [[gnu::always_inline]] inline void append_text(TextList& list, const std::string& text) {
   constexpr std::size_t kShort = 15;
   if (text.size() <= kShort && text.capacity() >= kShort) {

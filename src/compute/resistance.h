@@ -252,8 +252,9 @@ class MemberValues {
 
 // What an element named `element_name` denotes, into `element`, and its
 // resistance: from `known`, what the caller knows it to denote, when that
-// is enough (ResistanceLists::of_known), else looked up by the name. In
-// line: the steps resolve every member of a record so.
+// is enough (ResistanceLists::of_known), else looked up by the name.
+// `known` may be `element` itself. In line: the steps resolve every member
+// of a record so.
 [[gnu::always_inline]] inline double resolve_member(const ResistanceLists& lists,
                                                     const ComponentTable& components,
                                                     const PseudoRegistry& registry,
