@@ -160,7 +160,7 @@ template <typename T, typename... Args>
 [[gnu::always_inline]] inline void append_text(TextList& list, const std::string& text) {
   constexpr std::size_t kShort = 15;
   if (text.size() <= kShort && text.capacity() >= kShort) {
-    list.emplace_back(text.data(), kShort).resize(text.size());
+    list.emplace_back(text.data(), kShort).erase(text.size());
     return;
   }
   list.emplace_back(text);
