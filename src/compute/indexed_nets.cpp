@@ -12,13 +12,28 @@
 
 namespace amp {
 
+namespace {
+
+// Whether a step's new element may merge in `mode`, 1 or 0 for every such
+// element, or -1 when it depends on the name: outside the ammeter pass a
+// mode stops only its own element, which a name with the steps' prefix is
+// not unless the own element's name starts so too.
+int pseudo_merges(ReductionMode mode, int multimeter_flag) {
+  if (mode == ReductionMode::Ammeters || mode_own_element(mode).starts_with(kPseudoComponentPrefix))
+    return -1;
+  return element_may_merge(kPseudoComponentPrefix, kPseudoComponentPrefix, mode, multimeter_flag);
+}
+
+}  // namespace
+
 IndexedNets::IndexedNets(std::size_t nets, std::size_t texts, ReductionMode mode, int multimeter_flag,
                          Room* room)
     : mode_(mode),
       multimeter_flag_(multimeter_flag),
       merge_bit_(TerminalTable::merge_bit(mode, multimeter_flag)),
       room_(room),
-      pseudo_limit_(2 * texts + 64) {
+      pseudo_limit_(2 * texts + 64),
+      pseudo_merges_(pseudo_merges(mode, multimeter_flag)) {
   if (room != nullptr) swap_tables(*room);  // handed back emptied
   seeds_.reset(nets);
   maybe_shorted_.reset(nets);
@@ -336,9 +351,10 @@ template <typename Name>
   if (number != 0 && number < pseudo_limit_ && pseudo_element(number) == kNone && !element_ids_ready_) {
     const PseudoTexts::Texts& texts = pseudo_texts_.of(number, name);
     const int element = push_element(texts.name, number);
-    const TerminalId up =
-        add_ends(element, texts.up, texts.down, true,
-                 {kPseudoJunction, element_may_merge(texts.up, texts.name, mode_, multimeter_flag_) == 1});
+    const bool merges = pseudo_merges_ >= 0
+                            ? pseudo_merges_ == 1
+                            : element_may_merge(texts.up, texts.name, mode_, multimeter_flag_) == 1;
+    const TerminalId up = add_ends(element, texts.up, texts.down, true, {kPseudoJunction, merges});
     return {up, up + 1};
   }
   return add_named_element(name());

@@ -662,6 +662,9 @@ class IndexedNets {
   // is looked up by its text, so that no name sizes the list).
   std::vector<int> pseudo_elements_;
   std::size_t pseudo_limit_;
+  // Whether the steps' new elements may merge: 1, 0, or -1 when it depends
+  // on the name.
+  int pseudo_merges_;
   std::vector<Net> nets_;
   std::vector<TerminalId> slots_;  // every net's slots, net after net; kNone where a text was erased
   std::span<TerminalId> net_run(NetId n) { return {slots_.data() + nets_[n].first, nets_[n].size}; }
