@@ -416,8 +416,7 @@ TerminalId IndexedNets::table_terminal(std::size_t c) {
 TerminalId IndexedNets::new_table_element(std::size_t c) {
   const TerminalTable& table = *table_;
   const std::string& name = table.element_name(c);
-  const int element = new_element_named(name);
-  elements_[static_cast<std::size_t>(element)].table_terminal = c;
+  const int element = push_element(name, pseudo_number(name), c);
   const std::size_t other = TerminalTable::other(c);
   const TerminalId t = add_ends(element, table.text(c), table.text(other), TerminalTable::up(c),
                                 {table.junction(c), table.may_merge(c, merge_bit_)});
@@ -429,18 +428,9 @@ TerminalId IndexedNets::new_table_element(std::size_t c) {
 TerminalId IndexedNets::add_ends(int element, const std::string& first, const std::string& second,
                                  bool first_up, Traits traits) {
   const auto t = static_cast<TerminalId>(terminals_.size());
-  const auto add_end = [&](const std::string& text, TerminalId other) {
-    Terminal& terminal = terminals_.emplace_back();
-    terminal.text = &text;
-    terminal.element = element;
-    terminal.other = other;
-    terminal.junction = traits.junction;
-    terminal.may_merge = traits.may_merge;
-    terminal.empty = false;
-    terminal.marked = true;
-  };
-  add_end(first, t + 1);
-  add_end(second, t);
+  Terminal* const ends = terminals_.append_for_overwrite(2);
+  ends[0].make(first, element, t + 1, traits, true);
+  ends[1].make(second, element, t, traits, true);
   Element& record = elements_[static_cast<std::size_t>(element)];
   (first_up ? record.up : record.down) = t;
   (first_up ? record.down : record.up) = t + 1;
@@ -449,14 +439,7 @@ TerminalId IndexedNets::add_ends(int element, const std::string& first, const st
 
 TerminalId IndexedNets::add_terminal(const std::string& text, int element, End end, Traits traits) {
   const auto t = static_cast<TerminalId>(terminals_.size());
-  Terminal& terminal = terminals_.emplace_back();
-  terminal.text = &text;
-  terminal.other = kNone;
-  terminal.empty = text.empty();
-  terminal.junction = traits.junction;
-  terminal.may_merge = traits.may_merge;
-  terminal.element = element;
-  terminal.marked = end != End::None;
+  terminals_.append_for_overwrite(1)->make(text, element, kNone, traits, end != End::None);
   Element& record = elements_[static_cast<std::size_t>(element)];
   if (end == End::Up)
     record.up = t;
@@ -496,7 +479,7 @@ int IndexedNets::new_element_named(const std::string& name) {
   return push_element(name, pseudo_number(name));
 }
 
-int IndexedNets::push_element(const std::string& name, std::size_t number) {
+int IndexedNets::push_element(const std::string& name, std::size_t number, std::size_t c) {
   const auto e = static_cast<int>(elements_.size());
   if (number != 0 && number < pseudo_limit_) {
     // Grown by half again at least: the steps number their elements one by one.
@@ -505,9 +488,7 @@ int IndexedNets::push_element(const std::string& name, std::size_t number) {
           std::min(pseudo_limit_, std::max(number + 1, pseudo_elements_.size() * 3 / 2 + 16)), kNone);
     pseudo_elements_[number] = e;
   }
-  Element& element = elements_.emplace_back();
-  element.name = &name;
-  element.pseudo = number;
+  elements_.append_for_overwrite(1)->make(name, number, c);
   return e;
 }
 

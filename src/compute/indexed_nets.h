@@ -392,6 +392,11 @@ class IndexedNets {
   void mark_clean(NetId n) { maybe_shorted_.erase(n); }
 
  private:
+  // What both ends of an element share.
+  struct Traits {
+    bool junction;
+    bool may_merge;
+  };
   struct Terminal {
     // The terminal table's text, or one of made_texts_ (whose addresses are
     // stable: the text index views them).
@@ -403,9 +408,19 @@ class IndexedNets {
     bool empty = false;
     bool marked = false;  // ends with "∧" or "∨"
     PlaceList places;
-    // Standing nowhere, the room of its places kept; whoever makes a
-    // terminal (add_terminal, add_ends) writes all its facts.
-    void reuse() { places.clear(); }
+    // Written whole as it is made (add_terminal, add_ends), standing
+    // nowhere, the room of its places kept.
+    void make(const std::string& made_text, int made_element, TerminalId made_other, Traits traits,
+              bool made_marked) {
+      text = &made_text;
+      element = made_element;
+      other = made_other;
+      junction = traits.junction;
+      may_merge = traits.may_merge;
+      empty = !made_marked && made_text.empty();  // a marked text holds its mark
+      marked = made_marked;
+      places.clear();
+    }
   };
   // A pair of nets i < j an element joins, with the number of the pair's
   // list of joining elements.
@@ -423,16 +438,17 @@ class IndexedNets {
     bool stale = false;                // listed in stale_links_
     std::size_t table_terminal = TerminalTable::kAbsent;  // a terminal of it in table_, if any
     std::size_t pseudo = 0;                               // pseudo_number of its name
-    // As new, the room of its lists kept.
-    void reuse() {
-      name = nullptr;
+    // Written whole as it is made (push_element), with no texts and no
+    // links yet, the room of its lists kept.
+    void make(const std::string& made_name, std::size_t pseudo_number, std::size_t made_table_terminal) {
+      name = &made_name;
       up = kNone;
       down = kNone;
       unmarked.clear();
       links.clear();
       stale = false;
-      table_terminal = TerminalTable::kAbsent;
-      pseudo = 0;
+      table_terminal = made_table_terminal;
+      pseudo = pseudo_number;
     }
   };
   // Nets only shrink, so each keeps its slots where the list built from put
@@ -483,11 +499,6 @@ class IndexedNets {
     std::uint32_t round_ = 1;
   };
 
-  // What both ends of an element share.
-  struct Traits {
-    bool junction;
-    bool may_merge;
-  };
   IndexedNets(std::size_t nets, std::size_t texts, ReductionMode mode, int multimeter_flag, Room* room);
   // Trades the largest tables with the room's.
   void swap_tables(Room& room);
@@ -520,8 +531,9 @@ class IndexedNets {
   int new_element(std::string_view name);
   // The same with a name kept in place while the index lives.
   int new_element_named(const std::string& name);
-  // The same, `number` being pseudo_number of the name.
-  int push_element(const std::string& name, std::size_t number);
+  // The same, `number` being pseudo_number of the name, `c` a terminal
+  // of it in the terminal table (TerminalTable::kAbsent for none).
+  int push_element(const std::string& name, std::size_t number, std::size_t c = TerminalTable::kAbsent);
   // A text of the index's own: `text` and `mark` joined.
   const std::string& make_text(std::string_view text, std::string_view mark = {});
   // The element named as the steps name their n-th pseudo-component, kNone
