@@ -102,7 +102,8 @@ IndexedNets::IndexedNets(const NetList& nets, ReductionMode mode, int multimeter
   terminal_ids_.reset(table_ == nullptr ? 2 * nets.occurrences() : 0);
   if (table_ != nullptr) table_terminals_.assign(table_->size(), kNone);
   // Each net's slots are written and their terminals placed in one pass,
-  // which also finds the nets that may hold a shorted element: a net holds
+  // which also finds the nets that can start a series chain and those that
+  // may hold a shorted element: a net holds
   // a terminal's other end when that end's last place is in it (the nets
   // are filled in order), whichever of the two is placed second. The same
   // pass joins the nets an element's ends stand in into groups, as
@@ -112,6 +113,7 @@ IndexedNets::IndexedNets(const NetList& nets, ReductionMode mode, int multimeter
   const std::span<const std::size_t> numbers = nets.numbers();
   slots_.resize(numbers.size());
   shorts_ready_ = true;
+  seeds_ready_ = true;
   NetForest& groups = built_groups_;
   groups.reset(nets.size());
   // The net's bounds and counts are held apart from the tables the pass
@@ -155,6 +157,8 @@ IndexedNets::IndexedNets(const NetList& nets, ReductionMode mode, int multimeter
     net.live = size;
     net.junctions = junctions;
     if (shorted) maybe_shorted_.insert(n);
+    // Only a net of two terminals can start a series chain.
+    if (size == 2) refresh_seed(n);
   }
 }
 

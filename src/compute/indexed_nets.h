@@ -166,7 +166,8 @@ class IndexedNets {
   IndexedNets(const NetList& nets, ReductionMode mode, int multimeter_flag = 0);
   // The same from a numbered list, each text's hash taken from it and the
   // facts of a text of its terminal table copied from there, and the nets
-  // that may hold a shorted element found as the nets are filled; the largest
+  // that can start a series chain or may hold a shorted element found as
+  // the nets are filled; the largest
   // tables are taken from `room` when one is given, and handed back to it
   // when the index goes (an index moved over takes the other's room).
   IndexedNets(const NumberedNetList& nets, ReductionMode mode, int multimeter_flag = 0, Room* room = nullptr);
