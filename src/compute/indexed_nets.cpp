@@ -1098,8 +1098,13 @@ inline void IndexedNets::add_link(int e, NetId i, NetId j) {
 
 inline void IndexedNets::recount_pair(NetId i, NetId j, std::size_t list) {
   if (!parallel_pair(i, j, &links_.list(list))) return;
-  parallel_pairs_.push_back({i, j, list});
-  std::push_heap(parallel_pairs_.begin(), parallel_pairs_.end(), std::greater<>());
+  const ListedPair pair{i, j, list};
+  // Nearly always below every pair listed, or the first.
+  if (parallel_pairs_.empty() || parallel_pairs_.back() > pair)
+    parallel_pairs_.push_back(pair);
+  else
+    parallel_pairs_.insert(
+        std::upper_bound(parallel_pairs_.begin(), parallel_pairs_.end(), pair, std::greater<>()), pair);
 }
 
 namespace {
@@ -1191,9 +1196,8 @@ void IndexedNets::compact(NetId n) {
 // qualifies again.
 std::pair<NetId, NetId> IndexedNets::next_listed_pair() {
   while (!parallel_pairs_.empty()) {
-    const ListedPair& top = parallel_pairs_.front();
+    const ListedPair& top = parallel_pairs_.back();
     if (parallel_pair(top.i, top.j, &links_.list(top.list))) return {top.i, top.j};
-    std::pop_heap(parallel_pairs_.begin(), parallel_pairs_.end(), std::greater<>());
     parallel_pairs_.pop_back();
   }
   return {kNone, kNone};

@@ -336,7 +336,7 @@ class IndexedNets {
     if (!links_ready_) build_links();
     refresh_stale_links();
     if (!parallel_pairs_.empty()) {
-      const ListedPair& top = parallel_pairs_.front();
+      const ListedPair& top = parallel_pairs_.back();
       if (parallel_pair(top.i, top.j, &links_.list(top.list))) return {top.i, top.j};
     }
     return next_listed_pair();
@@ -348,8 +348,8 @@ class IndexedNets {
   std::span<const int> joining_elements(NetId i, NetId j) {
     refresh_stale_links();
     const bool on_top =
-        !parallel_pairs_.empty() && parallel_pairs_.front().i == i && parallel_pairs_.front().j == j;
-    PairLinks::List* joining = on_top ? &links_.list(parallel_pairs_.front().list) : links_.find(i, j);
+        !parallel_pairs_.empty() && parallel_pairs_.back().i == i && parallel_pairs_.back().j == j;
+    PairLinks::List* joining = on_top ? &links_.list(parallel_pairs_.back().list) : links_.find(i, j);
     if (joining == nullptr) return {};
     // Sorted where they are listed (nothing else reads their order), nearly
     // always in order already: the later element joined later.
@@ -700,9 +700,11 @@ class IndexedNets {
     }
   };
   // The pairs that qualified for a parallel group when their links last
-  // changed, smallest on top; a pair that no longer does is dropped when it
-  // comes to the top (nets only shrink, so it never qualifies again unless
-  // its links change, which lists it anew).
+  // changed, largest first, so that the smallest is on top at the back; a
+  // pair that no longer does is dropped when it comes to the top (nets only
+  // shrink, so it never qualifies again unless its links change, which
+  // lists it anew). Kept in order rather than as a heap: nearly every pair
+  // is dropped on top after its merge, which then costs nothing.
   std::vector<ListedPair> parallel_pairs_;
   NetSet maybe_shorted_;
   std::vector<NetId> sparse_;         // nets with many erased slots, compacted before the next search
