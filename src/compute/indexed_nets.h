@@ -430,7 +430,8 @@ class IndexedNets {
     NetId j = kNone;
     std::size_t list = 0;
   };
-  struct Element {
+  // Sized to a power of two, so that an element is found by a shift.
+  struct alignas(128) Element {
     const std::string* name = nullptr;  // kept in place as the texts are
     TerminalId up = kNone;
     TerminalId down = kNone;
@@ -454,7 +455,8 @@ class IndexedNets {
   };
   // Nets only shrink, so each keeps its slots where the list built from put
   // them: a run of `slots_`.
-  struct Net {
+  // Sized to a power of two, as the elements are.
+  struct alignas(64) Net {
     std::size_t first = 0;  // the first slot in slots_
     std::size_t size = 0;   // slots, erased ones included
     std::size_t live = 0;
