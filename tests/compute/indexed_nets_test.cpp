@@ -508,6 +508,23 @@ TEST(IndexedNets, NumbersAStepsNewElementByItsCounterAsByItsName) {
   }
 }
 
+// A step's new element may merge in every mode as the mode's rule says of
+// its ends' texts, whether the index decides that once for all of them or
+// name by name (the ammeter pass, with and without the multimeter).
+TEST(IndexedNets, LetsAStepsNewElementMergeAsItsModeSays) {
+  for (const ReductionMode mode :
+       {ReductionMode::MainSolve, ReductionMode::Resistance, ReductionMode::Ammeters, ReductionMode::Diagram})
+    for (const int flag : {0, 1}) {
+      IndexedNets nets(list_of({{"R1∧", "R2∨"}}), mode, flag);
+      for (const int counter : {1, 2, 40}) {
+        const auto [up, down] = nets.add_pseudo_element(counter);
+        for (const TerminalId end : {up, down})
+          EXPECT_EQ(nets.may_merge(end), element_may_merge(nets.text(end), mode, flag) == 1)
+              << nets.text(end) << " mode " << static_cast<int>(mode) << " flag " << flag;
+      }
+    }
+}
+
 // Which nets the plain rule keeps: a net is kept when it is joined to the
 // first net holding a seed, one element's "∧" and "∨" ends joining the
 // nets that hold them.
