@@ -376,6 +376,15 @@ TEST(BuiltNets, NumberedListIndexesAsThePlainList) {
     as_built.keep_connected_as_built({seed, other_seed});
     walked.keep_connected({seed, other_seed});
     ASSERT_EQ(as_built.net_list(), walked.net_list()) << seed << " " << other_seed << " round " << round;
+    // The nets that can start a series chain, found as the nets were
+    // filled, against those found when first asked for: each net found
+    // is taken out, which leaves the others as they were.
+    for (NetId first = numbered.first_series_seed();; first = numbered.first_series_seed()) {
+      ASSERT_EQ(first, plain.first_series_seed()) << "round " << round;
+      if (first == kNone) break;
+      numbered.remove_net(first);
+      plain.remove_net(first);
+    }
   }
 }
 
