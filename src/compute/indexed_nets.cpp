@@ -352,16 +352,20 @@ TerminalId IndexedNets::intern(std::string_view text) { return intern(text, Text
 template <typename Name>
 [[gnu::flatten]] std::pair<TerminalId, TerminalId> IndexedNets::add_numbered_element(std::size_t number,
                                                                                      Name name) {
-  if (number != 0 && number < pseudo_limit_ && pseudo_element(number) == kNone && !element_ids_ready_) {
-    const PseudoTexts::Texts& texts = pseudo_texts_.of(number, name);
-    const int element = push_element(texts.name, number);
-    const bool merges = pseudo_merges_ >= 0
-                            ? pseudo_merges_ == 1
-                            : element_may_merge(texts.up, texts.name, mode_, multimeter_flag_) == 1;
-    const TerminalId up = add_ends(element, texts.up, texts.down, true, {kPseudoJunction, merges});
-    return {up, up + 1};
-  }
+  if (const TerminalId up = add_fresh_element(number, name); up != kNone) return {up, up + 1};
   return add_named_element(name());
+}
+
+template <typename Name>
+[[gnu::always_inline]] inline TerminalId IndexedNets::add_fresh_element(std::size_t number, Name name) {
+  if (number == 0 || number >= pseudo_limit_ || pseudo_element(number) != kNone || element_ids_ready_)
+    return kNone;
+  const PseudoTexts::Texts& texts = pseudo_texts_.of(number, name);
+  const int element = push_element(texts.name, number);
+  const bool merges = pseudo_merges_ >= 0
+                          ? pseudo_merges_ == 1
+                          : element_may_merge(texts.up, texts.name, mode_, multimeter_flag_) == 1;
+  return add_ends(element, texts.up, texts.down, true, {kPseudoJunction, merges});
 }
 
 // Any other new element is found or made by the text of its "∧" end. Kept
@@ -376,10 +380,47 @@ std::pair<TerminalId, TerminalId> IndexedNets::add_element(std::string_view name
   return add_numbered_element(pseudo_number(name), [name] { return name; });
 }
 
+// The counter's digits as pseudo_number reads them: from one to nine.
+std::size_t IndexedNets::counter_number(int counter) {
+  return counter > 0 && counter < 1'000'000'000 ? static_cast<std::size_t>(counter) : 0;
+}
+
 std::pair<TerminalId, TerminalId> IndexedNets::add_pseudo_element(int counter) {
-  // The counter's digits as pseudo_number reads them: from one to nine.
-  const std::size_t number = counter > 0 && counter < 1'000'000'000 ? static_cast<std::size_t>(counter) : 0;
-  return add_numbered_element(number, [counter] { return pseudo_name(counter); });
+  return add_numbered_element(counter_number(counter), [counter] { return pseudo_name(counter); });
+}
+
+// A fresh element stands nowhere and joins no pair, its "∨" end made right
+// after its "∧" end: its ends take the chain's ends' places with none of
+// that looked at again. Called for every series merge (flatten).
+[[gnu::flatten]] std::pair<TerminalId, TerminalId> IndexedNets::add_chain_element(int counter,
+                                                                                  TerminalId from,
+                                                                                  TerminalId from_end) {
+  const TerminalId fresh =
+      add_fresh_element(counter_number(counter), [counter] { return pseudo_name(counter); });
+  if (fresh != kNone && pass_single_places(from, fresh, from_end, fresh + 1)) return {fresh, fresh + 1};
+  const auto ends = fresh != kNone ? std::pair(fresh, fresh + 1) : add_named_element(pseudo_name(counter));
+  rename_to_new_ends(from, ends.first, from_end, ends.second);
+  return ends;
+}
+
+// The same for a parallel group: a fresh element may take the first
+// member's places and pairs whenever that member's links are up to date and
+// its ends are marked as the new ones are. Called for every parallel merge
+// (flatten).
+[[gnu::flatten]] std::pair<TerminalId, TerminalId> IndexedNets::add_group_element(
+    int counter, NetId i, NetId j, std::span<const TerminalId> joining, bool single) {
+  const TerminalId fresh =
+      add_fresh_element(counter_number(counter), [counter] { return pseudo_name(counter); });
+  if (fresh != kNone && single && may_pass_to(joining.front(), fresh)) {
+    replace_taken_group(i, j, joining, fresh);
+    return {fresh, fresh + 1};
+  }
+  const auto ends = fresh != kNone ? std::pair(fresh, fresh + 1) : add_named_element(pseudo_name(counter));
+  if (single)
+    replace_single_group(i, j, joining, ends.first);
+  else
+    replace_group(i, j, joining, ends.first);
+  return ends;
 }
 
 // The same facts as intern takes from the texts: the table split them once.
@@ -688,16 +729,20 @@ void IndexedNets::rename_ends(TerminalId from, NetId i, TerminalId to, NetId j) 
   drop_group(i, j, joining.subspan(1));
 }
 
-// Each member but the first leaves its two places and its pairs (as
-// drop_single_member would have it), with nothing of it to look at first.
 [[gnu::flatten]] void IndexedNets::replace_single_group(NetId i, NetId j, std::span<const TerminalId> joining,
                                                         TerminalId to) {
-  const TerminalId first = joining.front();
-  if (!may_take_over(first, to)) {
+  if (!may_take_over(joining.front(), to)) {
     replace_group(i, j, joining, to);
     return;
   }
-  hand_over(first, to);
+  replace_taken_group(i, j, joining, to);
+}
+
+// Each member but the first leaves its two places and its pairs (as
+// drop_single_member would have it), with nothing of it to look at first.
+inline void IndexedNets::replace_taken_group(NetId i, NetId j, std::span<const TerminalId> joining,
+                                             TerminalId to) {
+  hand_over(joining.front(), to);
   for (const TerminalId g : joining.subspan(1)) {
     const Terminal& terminal = terminals_[static_cast<std::size_t>(g)];
     erase_slot(*terminal.places.begin());
@@ -760,13 +805,20 @@ inline bool IndexedNets::may_hand_over(TerminalId from, NetId i, TerminalId to, 
 inline bool IndexedNets::may_take_over(TerminalId from, TerminalId to) const {
   const Terminal& old_up = terminals_[from];
   const Terminal& new_up = terminals_[to];
-  if (!links_ready_ || !new_up.marked || old_up.element == new_up.element) return false;
-  const Terminal& old_down = terminals_[old_up.other];
+  if (!new_up.marked || old_up.element == new_up.element) return false;
   const Terminal& new_down = terminals_[new_up.other];
   if (!new_up.places.empty() || !new_down.places.empty()) return false;
-  const Element& old_record = elements_[static_cast<std::size_t>(old_up.element)];
   const Element& new_record = elements_[static_cast<std::size_t>(new_up.element)];
-  return !old_record.stale && !new_record.stale && new_record.unmarked.empty() && new_record.links.empty() &&
+  return !new_record.stale && new_record.unmarked.empty() && new_record.links.empty() &&
+         may_pass_to(from, to);
+}
+
+inline bool IndexedNets::may_pass_to(TerminalId from, TerminalId to) const {
+  const Terminal& old_up = terminals_[from];
+  const Terminal& old_down = terminals_[old_up.other];
+  const Terminal& new_up = terminals_[to];
+  const Terminal& new_down = terminals_[new_up.other];
+  return links_ready_ && !elements_[static_cast<std::size_t>(old_up.element)].stale &&
          old_up.junction == new_up.junction && old_up.may_merge == new_up.may_merge &&
          old_down.junction == new_down.junction && old_down.may_merge == new_down.may_merge;
 }
@@ -822,13 +874,22 @@ void IndexedNets::erase_everywhere(TerminalId t) {
 // elements still stand anywhere does not depend on the other's move.
 inline bool IndexedNets::move_single_places(TerminalId from, TerminalId to, TerminalId from_end,
                                             TerminalId to_end) {
+  const Terminal& new_up = terminals_[static_cast<std::size_t>(to)];
+  const int old_up_element = terminals_[static_cast<std::size_t>(from)].element;
+  const int old_down_element = terminals_[static_cast<std::size_t>(from_end)].element;
+  if (new_up.element == old_up_element || new_up.element == old_down_element || new_up.other != to_end ||
+      terminals_[static_cast<std::size_t>(to_end)].other != to)
+    return false;
+  return pass_single_places(from, to, from_end, to_end);
+}
+
+inline bool IndexedNets::pass_single_places(TerminalId from, TerminalId to, TerminalId from_end,
+                                            TerminalId to_end) {
   Terminal& old_up = terminals_[static_cast<std::size_t>(from)];
   Terminal& old_down = terminals_[static_cast<std::size_t>(from_end)];
   Terminal& new_up = terminals_[static_cast<std::size_t>(to)];
   Terminal& new_down = terminals_[static_cast<std::size_t>(to_end)];
-  if (old_up.places.size() != 1 || old_down.places.size() != 1 || old_up.element == old_down.element ||
-      new_up.element == old_up.element || new_up.element == old_down.element || new_up.other != to_end ||
-      new_down.other != to)
+  if (old_up.places.size() != 1 || old_down.places.size() != 1 || old_up.element == old_down.element)
     return false;
   const Place up = *old_up.places.begin();
   const Place down = *old_down.places.begin();

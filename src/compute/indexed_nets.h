@@ -193,6 +193,14 @@ class IndexedNets {
   // the counter, and the name is made only when the index lacks it. The
   // name is element_name of either end's element.
   std::pair<TerminalId, TerminalId> add_pseudo_element(int counter);
+  // add_pseudo_element(counter), whose ends then take the places of a
+  // series chain's ends: rename_to_new_ends(from, up, from_end, down).
+  std::pair<TerminalId, TerminalId> add_chain_element(int counter, TerminalId from, TerminalId from_end);
+  // add_pseudo_element(counter), whose "∧" end then takes a parallel
+  // group's place: replace_single_group(i, j, joining, up) when `single`,
+  // else replace_group(i, j, joining, up).
+  std::pair<TerminalId, TerminalId> add_group_element(int counter, NetId i, NetId j,
+                                                      std::span<const TerminalId> joining, bool single);
   // The id of `text`, kNone when no terminal has that text.
   TerminalId find(std::string_view text) const;
   // The same with the text's hash (TextIndex::hash_of) taken by the caller.
@@ -511,6 +519,14 @@ class IndexedNets {
   // add_element, `number` being pseudo_number of the name that name() gives.
   template <typename Name>
   std::pair<TerminalId, TerminalId> add_numbered_element(std::size_t number, Name name);
+  // Its fast part: the "∧" end of the new element (the "∨" end is the next
+  // id) when its name has a number below the limit that names no element
+  // yet and no element was looked up by name, as nearly always; else kNone,
+  // with nothing made.
+  template <typename Name>
+  TerminalId add_fresh_element(std::size_t number, Name name);
+  // pseudo_number of pseudo_name(counter).
+  static std::size_t counter_number(int counter);
   // The id of terminal c of the terminal table, made when new (its other
   // end with it) from the table's facts.
   TerminalId table_terminal(std::size_t c);
@@ -581,6 +597,9 @@ class IndexedNets {
   // the new element are three different elements; false, with nothing
   // done, otherwise.
   bool move_single_places(TerminalId from, TerminalId to, TerminalId from_end, TerminalId to_end);
+  // The same for a new element known to be three different elements from
+  // the old ends', its ends `to` and `to_end` standing nowhere.
+  bool pass_single_places(TerminalId from, TerminalId to, TerminalId from_end, TerminalId to_end);
   // add_numbered_element for a name that has no fresh pseudo-component number.
   std::pair<TerminalId, TerminalId> add_named_element(std::string_view name);
   void rename_in_net(NetId n, TerminalId from, TerminalId to);
@@ -589,6 +608,11 @@ class IndexedNets {
   // The same for a `from` whose element is known to have only its two
   // ends, `from` standing once in net i and its other end once in net j.
   bool may_take_over(TerminalId from, TerminalId to) const;
+  // Its part that a fresh element (add_fresh_element) leaves to check: the
+  // old element is not stale and its ends are marked as the new ones.
+  bool may_pass_to(TerminalId from, TerminalId to) const;
+  // replace_single_group once may_take_over holds.
+  void replace_taken_group(NetId i, NetId j, std::span<const TerminalId> joining, TerminalId to);
   // rename_ends when may_hand_over: to's element takes from's places and pairs.
   void hand_over(TerminalId from, TerminalId to);
   void build_seeds();

@@ -96,11 +96,7 @@ int merge_parallel(IndexedNets& nets, const ComponentTable& components, PseudoRe
     }
     // The first pair's terminals become the new ends (in the first net and
     // the second only); the others go.
-    const auto [up, down] = nets.add_pseudo_element(++counter);
-    if (single)
-      nets.replace_single_group(first_net, second_net, joining, up);
-    else
-      nets.replace_group(first_net, second_net, joining, up);
+    const TerminalId up = nets.add_group_element(++counter, first_net, second_net, joining, single).first;
     // Members stand in the reverse order of discovery.
     NewRecord record(registry, "|", new_member_list(lists), joining.size(), mode, components);
     for (auto g = joining.rbegin(); g != joining.rend(); ++g) add_group_member(nets, *g, serial, record);

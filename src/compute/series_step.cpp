@@ -90,15 +90,14 @@ int merge_series(IndexedNets& nets, const ComponentTable& components, PseudoRegi
       nets.remove_net(next);
     }
 
-    const TerminalId up_end = chain_first();
-    const TerminalId down_end = nets.other(back.back());
-    const auto [up, down] = nets.add_pseudo_element(++counter);
+    // The new element takes the chain's ends' places; what the record reads
+    // of the members does not depend on where they stand.
+    const TerminalId up = nets.add_chain_element(++counter, chain_first(), nets.other(back.back())).first;
     NewRecord record(registry, "-", new_member_list(lists), front.size() + back.size(), mode, components);
     for (auto member = front.rbegin(); member != front.rend(); ++member)
       add_group_member(nets, *member, serial, record);
     for (const TerminalId member : back) add_group_member(nets, member, serial, record);
     record.finish(nets.element_name(nets.element(up)), width, height);
-    nets.rename_to_new_ends(up_end, up, down_end, down);
     result = 1;
   }
 }

@@ -284,9 +284,15 @@ TEST(IndexedNets, MergesAGroupOfSingleMembersAsTheGeneralMergeDoes) {
       std::sort(group.begin(), group.end(), [&single](TerminalId a, TerminalId b) {
         return single.places(a).begin()->slot < single.places(b).begin()->slot;
       });
-      const std::string name = pick(4) == 0 ? "R0" : "P" + std::to_string(merge);
-      single.replace_single_group(i, j, group, single.add_element(name).first);
-      general.replace_group(i, j, group, general.add_element(name).first);
+      // At times the element is made and takes the group's place in one call.
+      if (pick(2) == 0) {
+        single.add_group_element(1 + merge, i, j, group, true);
+        general.replace_group(i, j, group, general.add_element(pseudo_name(1 + merge)).first);
+      } else {
+        const std::string name = pick(4) == 0 ? "R0" : "P" + std::to_string(merge);
+        single.replace_single_group(i, j, group, single.add_element(name).first);
+        general.replace_group(i, j, group, general.add_element(name).first);
+      }
       ASSERT_EQ(single.net_list(), general.net_list()) << "round " << round;
       ASSERT_NO_FATAL_FAILURE(expect_plain_searches(single, round));
       ++merged;
@@ -437,11 +443,16 @@ TEST(IndexedNets, RenamesANewElementsEndsAsRenamingEverywhereDoes) {
       const auto [from, plain_from] = any_terminal();
       auto [from_end, plain_from_end] = any_terminal();
       if (pick(3) == 0) std::tie(from_end, plain_from_end) = std::make_pair(from, plain_from);
-      const std::string name =
-          pick(4) == 0 ? "R" + std::to_string(pick(elements)) : "拟组件" + std::to_string(1 + change);
-      const auto [up, down] = fast.add_element(name);
+      const bool named = pick(4) == 0;
+      const std::string name = named ? "R" + std::to_string(pick(elements)) : pseudo_name(1 + change);
+      // A step's new element is at times made and renamed to in one call.
+      if (!named && pick(2) == 0) {
+        fast.add_chain_element(1 + change, from, from_end);
+      } else {
+        const auto [up, down] = fast.add_element(name);
+        fast.rename_to_new_ends(from, up, from_end, down);
+      }
       const auto [plain_up, plain_down] = plain.add_element(name);
-      fast.rename_to_new_ends(from, up, from_end, down);
       plain.rename_everywhere({{plain_from, plain_up}, {plain_from_end, plain_down}});
       ASSERT_EQ(fast.net_list(), plain.net_list()) << "round " << round;
       ASSERT_NO_FATAL_FAILURE(expect_plain_searches(fast, round));
