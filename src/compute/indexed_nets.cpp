@@ -52,7 +52,9 @@ IndexedNets::~IndexedNets() {
   table_terminals_.clear();
   links_.clear();
   parallel_pairs_.clear();
-  pseudo_elements_.clear();
+  // Left as long, naming no element again, so that the next index's steps
+  // seldom grow it (growing fills it item by item).
+  std::fill(pseudo_elements_.begin(), pseudo_elements_.end(), kNone);
   sparse_.clear();
   stale_links_.clear();
   made_texts_.reset();
@@ -100,7 +102,12 @@ IndexedNets::IndexedNets(const NetList& nets, ReductionMode mode, int multimeter
   table_ = nets.terminal_table();
   // Only texts the table lacks are indexed by text.
   terminal_ids_.reset(table_ == nullptr ? 2 * nets.occurrences() : 0);
-  if (table_ != nullptr) table_terminals_.assign(table_->size(), kNone);
+  if (table_ != nullptr) {
+    // Filled at once where the room is as long already, as nearly always
+    // (assign fills item by item).
+    table_terminals_.resize(table_->size());
+    std::fill(table_terminals_.begin(), table_terminals_.end(), kNone);
+  }
   // Each net's slots are written and their terminals placed in one pass,
   // which also finds the nets that can start a series chain and those that
   // may hold a shorted element: a net holds
