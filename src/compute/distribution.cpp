@@ -393,49 +393,55 @@ class DistributionPlan::Walk {
   void walk(const PseudoComponentRecord& record, double up, double down) {
     const Group group = group_of(record);
     if (group == Group::None) return;
+    if (group == Group::Bridge) return walk_bridge(record, up, down);
     const std::size_t count = record.members.size();
     const std::string* const terminals = record.members.vector().data();
-    // What the members denoted when the record was made, read in place.
-    const ElementRef* const made = record.member_elements.begin();
-    const std::size_t made_count = record.member_elements.size();
-    const auto member = [&](std::size_t j) -> const ElementRef& {
-      if (j < made_count && !made[j].pseudo_named) [[likely]]
-        return made[j];
-      return look_member_up(components_, registry_, record, j + 1, looked_up_);
-    };
     if (group == Group::Parallel) {
       for (std::size_t j = 0; j < count; ++j) {
-        const ElementRef& element = member(j);
+        const ElementRef& element = member(record, j);
         reach(terminals[j], element, up, down, [&] { return resistance(element); });
       }
-    } else if (group == Group::Series) {
-      // Potentials fall from `up` by the current times the members'
-      // resistances walked so far, as the plan's series step makes them.
-      const double current = divide_or_infinite(up - down, record.resistance);
-      double walked = 0.0;
-      double near = up - current * walked;
-      for (std::size_t j = 0; j < count; ++j) {
-        const ElementRef& element = member(j);
-        const double ohms = resistance(element);
-        walked += ohms;
-        const double far = up - current * walked;
-        reach(terminals[j], element, near, far, [ohms] { return ohms; });
-        near = far;
-      }
-    } else {
-      std::array<ElementRef, kBridgeMembers> members;
-      std::array<double, kBridgeMembers> r{};
-      for (std::size_t j = 0; j < kBridgeMembers; ++j) {
-        members[j] = member(j);
-        r[j] = resistance(members[j]);
-      }
-      std::array<double, kBridgeMembers> drop{};
-      bridge_resistance(r[0], r[1], r[2], r[3], r[4], up - down, drop[0], drop[1], drop[2], drop[3], drop[4]);
-      const std::array<double, 4> nodes{up, up - drop[0], down, up - drop[3]};
-      for (std::size_t j = 0; j < kBridgeMembers; ++j)
-        reach(terminals[j], members[j], nodes[static_cast<std::size_t>(kBridgeMemberNodes[j].from)],
-              nodes[static_cast<std::size_t>(kBridgeMemberNodes[j].to)], [&] { return r[j]; });
+      return;
     }
+    // Potentials fall from `up` by the current times the members'
+    // resistances walked so far, as the plan's series step makes them.
+    const double current = divide_or_infinite(up - down, record.resistance);
+    double walked = 0.0;
+    double near = up - current * walked;
+    for (std::size_t j = 0; j < count; ++j) {
+      const ElementRef& element = member(record, j);
+      const double ohms = resistance(element);
+      walked += ohms;
+      const double far = up - current * walked;
+      reach(terminals[j], element, near, far, [ohms] { return ohms; });
+      near = far;
+    }
+  }
+
+  // The same for a bridge of five: out of the walk, whose frame stays
+  // small for the series and parallel groups nearly every record is.
+  [[gnu::noinline]] void walk_bridge(const PseudoComponentRecord& record, double up, double down) {
+    const std::string* const terminals = record.members.vector().data();
+    std::array<ElementRef, kBridgeMembers> members;
+    std::array<double, kBridgeMembers> r{};
+    for (std::size_t j = 0; j < kBridgeMembers; ++j) {
+      members[j] = member(record, j);
+      r[j] = resistance(members[j]);
+    }
+    std::array<double, kBridgeMembers> drop{};
+    bridge_resistance(r[0], r[1], r[2], r[3], r[4], up - down, drop[0], drop[1], drop[2], drop[3], drop[4]);
+    const std::array<double, 4> nodes{up, up - drop[0], down, up - drop[3]};
+    for (std::size_t j = 0; j < kBridgeMembers; ++j)
+      reach(terminals[j], members[j], nodes[static_cast<std::size_t>(kBridgeMemberNodes[j].from)],
+            nodes[static_cast<std::size_t>(kBridgeMemberNodes[j].to)], [&] { return r[j]; });
+  }
+
+  // What member j (0-based) of `record` denoted when the record was made,
+  // read in place, unless it must be looked up.
+  [[gnu::always_inline]] const ElementRef& member(const PseudoComponentRecord& record, std::size_t j) {
+    if (j < record.member_elements.size() && !record.member_elements.begin()[j].pseudo_named) [[likely]]
+      return record.member_elements.begin()[j];
+    return look_member_up(components_, registry_, record, j + 1, looked_up_);
   }
 
   // A member listed by `terminal`, denoting `element`, with the potentials
