@@ -72,9 +72,13 @@ inline DistributionPlan::Listed DistributionPlan::listed_by(std::string_view ter
   // The two marks are three bytes that differ in the last only.
   static_assert(kMarkUp.size() == 3 && kMarkDown.size() == 3 &&
                 kMarkUp.substr(0, 2) == kMarkDown.substr(0, 2));
+  // Their first two bytes are compared as one word.
   const std::size_t size = terminal.size();
-  if (size < 3 || terminal[size - 3] != kMarkUp[0] || terminal[size - 2] != kMarkUp[1])
-    return Listed::Unlisted;
+  if (size < 3) return Listed::Unlisted;
+  std::uint16_t lead, mark;
+  std::memcpy(&lead, terminal.data() + size - 3, sizeof lead);
+  std::memcpy(&mark, kMarkUp.data(), sizeof mark);
+  if (lead != mark) return Listed::Unlisted;
   if (terminal[size - 1] == kMarkUp[2]) return Listed::ByUp;
   if (terminal[size - 1] == kMarkDown[2]) return Listed::ByDown;
   return Listed::Unlisted;
