@@ -349,8 +349,6 @@ bool link_matches(const LinkRow& row, const ComponentRecord& component, bool ide
   return false;
 }
 
-constexpr int kNoLink = -1;
-
 // For each kind (Kind::None last) and whether the name says ideal ammeter,
 // the rows of kLinks such a component can match, in table order: those of
 // its kind, and for a named one the name row, which always matches and so
@@ -375,12 +373,12 @@ constexpr std::array<std::array<KindLinks, 2>, kKindCount + 1> kLinksByKind = []
   return by_kind;
 }();
 
-// Sets `links` to the row of kLinks that each component matches first,
-// kNoLink for none.
-void component_links(const ComponentTable& table, std::vector<int>& links) {
+// Sets `links` to the components that match a row of kLinks, each with the
+// first row it matches.
+void component_links(const ComponentTable& table, std::vector<ComponentLink>& links) {
   const OneBased<ComponentRecord>& components = table.components();
   const ComponentCatalog& catalog = table.catalog();
-  links.assign(components.size(), kNoLink);
+  links.clear();
   std::size_t i = 0;  // 1-based position of the component
   for (const ComponentRecord& component : components) {
     ++i;
@@ -388,7 +386,7 @@ void component_links(const ComponentTable& table, std::vector<int>& links) {
     const KindLinks& candidates = kLinksByKind[kind_index(catalog.kind(i))][ideal_ammeter_named ? 1 : 0];
     for (std::size_t c = 0; c < candidates.count; ++c)
       if (link_matches(kLinks[candidates.rows[c]], component, ideal_ammeter_named)) {
-        links[i - 1] = candidates.rows[c];
+        links.push_back({i - 1, candidates.rows[c]});
         break;
       }
   }
@@ -573,12 +571,11 @@ std::size_t link_terminal(const TerminalTable& table, std::size_t position, std:
 // Calls f with the 0-based position and row of every component whose
 // link `take` accepts, in order, until f returns false; false then.
 template <typename Take, typename F>
-bool each_link(const std::vector<int>& links, Take take, F f) {
-  // Held apart from what f writes: most components have no link.
-  const int* const rows = links.data();
-  const std::size_t count = links.size();
-  for (std::size_t i = 0; i < count; ++i)
-    if (rows[i] != kNoLink && take(kLinks[rows[i]]) && !f(i, kLinks[rows[i]])) return false;
+bool each_link(const std::vector<ComponentLink>& links, Take take, F f) {
+  for (const ComponentLink& link : links) {
+    const LinkRow& row = kLinks[static_cast<std::size_t>(link.row)];
+    if (take(row) && !f(link.position, row)) return false;
+  }
   return true;
 }
 
@@ -587,7 +584,7 @@ bool each_link(const std::vector<int>& links, Take take, F f) {
 // `list`; false, with `list` untouched, when a text is not the table's or
 // a net joins two groups.
 template <typename Take>
-bool grouped_nets(const std::vector<std::size_t>& ends, const std::vector<int>& links,
+bool grouped_nets(const std::vector<std::size_t>& ends, const std::vector<ComponentLink>& links,
                   const std::shared_ptr<const TerminalTable>& table, NetsBuildRoom& room, Take take,
                   NumberedNetList& list) {
   NetGroups& groups = room.groups;
@@ -613,7 +610,8 @@ bool grouped_nets(const std::vector<std::size_t>& ends, const std::vector<int>& 
 // the links that `take` accepts, merged.
 template <typename Take>
 NumberedNetList merged_nets(const OneBased<WireRecord>& wires, const std::vector<std::size_t>& ends,
-                            const OneBased<ComponentRecord>& components, const std::vector<int>& links,
+                            const OneBased<ComponentRecord>& components,
+                            const std::vector<ComponentLink>& links,
                             const std::shared_ptr<const TerminalTable>& table, NetsBuildRoom& room,
                             Take take) {
   if (NumberedNetList list; grouped_nets(ends, links, table, room, take, list)) return list;
@@ -649,7 +647,7 @@ NumberedNetList merged_nets(const OneBased<WireRecord>& wires, const std::vector
 }
 
 void build_nets(const OneBased<WireRecord>& wires, const std::vector<std::size_t>& ends,
-                const OneBased<ComponentRecord>& components, const std::vector<int>& links,
+                const OneBased<ComponentRecord>& components, const std::vector<ComponentLink>& links,
                 const std::shared_ptr<const TerminalTable>& table, int ideal_ammeter_flag, BuiltNets& nets,
                 NetsBuildRoom& room) {
   nets.numbered_main =
@@ -666,7 +664,7 @@ void build_nets(const OneBased<WireRecord>& wires, const std::vector<std::size_t
 void build_nets(const OneBased<WireRecord>& wires, const OneBased<ComponentRecord>& components,
                 int ideal_ammeter_flag, NetList& ammeter_nets, NetList& main_nets) {
   const ComponentTable table(components);
-  std::vector<int> links;
+  std::vector<ComponentLink> links;
   component_links(table, links);
   BuiltNets built;
   NetsBuildRoom room;

@@ -1,6 +1,7 @@
 #pragma once
 // Nets from wires and from the zero-resistance links of components.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -47,6 +48,14 @@ class LinkWords {
  private:
   std::uint64_t catalog_ = 0;  // the catalog's serial; 0 before any take
   std::vector<int> words_;
+};
+
+// A component with a link: its 0-based position and the row of the links'
+// table it matches. Listed in the components' order; most have none.
+struct ComponentLink {
+  std::size_t position;
+  int row;
+  bool operator==(const ComponentLink&) const = default;
 };
 
 // Both lists of one build. The main list is kept numbered, as the
@@ -102,13 +111,13 @@ class NetsMemo {
     int ideal_ammeter_flag;
     std::shared_ptr<const Wiring> wiring;             // held: the wires built with
     std::shared_ptr<const ComponentCatalog> catalog;  // held: the names and type keys built with
-    std::vector<int> links;
+    std::vector<ComponentLink> links;
     LinkWords words;  // of the last build that took it
     std::shared_ptr<const BuiltNets> nets;
   };
   // A diode's run builds with and without its link.
   MemoList<Kept, 3> kept_;
-  std::vector<int> links_;               // room for a build's link rows, kept for the next
+  std::vector<ComponentLink> links_;     // room for a build's links, kept for the next
   std::unique_ptr<NetsBuildRoom> room_;  // and for what a build works with
   // The terminals of the last catalog built with: its names' texts numbered.
   std::shared_ptr<const TerminalTable> terminals_;
