@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <random>
 #include <set>
 #include <span>
@@ -21,6 +22,9 @@
 
 namespace amp {
 namespace {
+
+constexpr std::array kModes = {ReductionMode::MainSolve, ReductionMode::Resistance, ReductionMode::Ammeters,
+                               ReductionMode::Diagram};
 
 TEST(NetSet, FindsTheFirstMemberFromAnyPositionAcrossWordsAndSummaryWords) {
   constexpr int kSize = 9000;
@@ -141,10 +145,12 @@ std::pair<NetId, NetId> searched_parallel_pair(const IndexedNets& nets) {
   return {kNone, kNone};
 }
 
-// The first net that can start a series chain, by a plain search.
+// The first net that can start a series chain, by a plain search: in the
+// diagram, a net with a junction starts none.
 NetId searched_series_seed(const IndexedNets& nets) {
   for (NetId n = 0; n < nets.net_slots(); ++n) {
     if (!nets.alive(n) || nets.size(n) != 2) continue;
+    if (nets.mode() == ReductionMode::Diagram && nets.has_junction(n)) continue;
     const std::vector<TerminalId> two = nets.terminals(n);
     if (nets.element(two[0]) != nets.element(two[1]) && nets.may_merge(two[0]) && nets.may_merge(two[1]))
       return n;
@@ -252,24 +258,28 @@ TEST(IndexedNets, SearchesAgreeWithPlainSearchesAfterRandomChanges) {
 // A parallel group whose members each stand once in its two nets, merged
 // as the step merges it, leaves the nets and every search as the general
 // merge does; the members come from net lists where most elements are so,
-// and the new element's name is at times one the nets hold already.
+// and the new element's name is at times one the nets hold already. One
+// element has junction ends, which the diagram merges in no chain.
 TEST(IndexedNets, MergesAGroupOfSingleMembersAsTheGeneralMergeDoes) {
   std::mt19937 rng(11);
   const auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
   int merged = 0;
-  for (int round = 0; round < 300; ++round) {
+  for (int round = 0; round < 600; ++round) {
     NetList list(static_cast<std::size_t>(3 + pick(4)));
     const auto place = [&](const std::string& text) {
       list.at(static_cast<std::size_t>(1 + pick(static_cast<int>(list.size())))).push_back(text);
     };
     for (int e = 0, elements = 4 + pick(8); e < elements; ++e) {
-      const std::string name = "R" + std::to_string(e);
+      const std::string name = "R" + std::to_string(e) + (e == 1 ? "○" : "");
       place(name + "∧");
       place(name + "∨");
       if (pick(8) == 0) place(name + (pick(2) == 0 ? "∨" : ""));
     }
-    IndexedNets single(list, ReductionMode::MainSolve);
-    IndexedNets general(list, ReductionMode::MainSolve);
+    // In every mode, whose rules may keep a new element or a junction end
+    // from merging.
+    const ReductionMode mode = kModes[static_cast<std::size_t>(round) % kModes.size()];
+    IndexedNets single(list, mode);
+    IndexedNets general(list, mode);
     for (int merge = 0; merge < 6; ++merge) {
       const auto [i, j] = single.first_parallel_pair();
       ASSERT_EQ(std::pair(i, j), general.first_parallel_pair()) << "round " << round;
@@ -523,8 +533,7 @@ TEST(IndexedNets, NumbersAStepsNewElementByItsCounterAsByItsName) {
 // its ends' texts, whether the index decides that once for all of them or
 // name by name (the ammeter pass, with and without the multimeter).
 TEST(IndexedNets, LetsAStepsNewElementMergeAsItsModeSays) {
-  for (const ReductionMode mode :
-       {ReductionMode::MainSolve, ReductionMode::Resistance, ReductionMode::Ammeters, ReductionMode::Diagram})
+  for (const ReductionMode mode : kModes)
     for (const int flag : {0, 1}) {
       IndexedNets nets(list_of({{"R1∧", "R2∨"}}), mode, flag);
       for (const int counter : {1, 2, 40}) {
