@@ -354,15 +354,7 @@ TerminalId IndexedNets::intern(std::string_view text) { return intern(text, Text
 // A step's new element has a name no element has yet, nearly always: its
 // ends are then made without looking their texts up or indexing them, and
 // its name is made only when no earlier index made it. Called for every
-// merge: the calls making the element and its ends are inlined into it
-// (flatten).
-template <typename Name>
-[[gnu::flatten]] std::pair<TerminalId, TerminalId> IndexedNets::add_numbered_element(std::size_t number,
-                                                                                     Name name) {
-  if (const TerminalId up = add_fresh_element(number, name); up != kNone) return {up, up + 1};
-  return add_named_element(name());
-}
-
+// merge: in line in the calls making the element.
 template <typename Name>
 [[gnu::always_inline]] inline TerminalId IndexedNets::add_fresh_element(std::size_t number, Name name) {
   if (number == 0 || number >= pseudo_limit_ || pseudo_element(number) != kNone || element_ids_ready_)
@@ -384,16 +376,23 @@ template <typename Name>
 }
 
 std::pair<TerminalId, TerminalId> IndexedNets::add_element(std::string_view name) {
-  return add_numbered_element(pseudo_number(name), [name] { return name; });
+  if (const TerminalId up = add_fresh_element(pseudo_number(name), [name] { return name; }); up != kNone)
+    return {up, up + 1};
+  return add_named_element(name);
 }
 
-// The counter's digits as pseudo_number reads them: from one to nine.
-std::size_t IndexedNets::counter_number(int counter) {
-  return counter > 0 && counter < 1'000'000'000 ? static_cast<std::size_t>(counter) : 0;
+inline TerminalId IndexedNets::add_fresh_pseudo_element(int counter) {
+  // The counter's digits as pseudo_number reads them: from one to nine.
+  const std::size_t number = counter > 0 && counter < 1'000'000'000 ? static_cast<std::size_t>(counter) : 0;
+  return add_fresh_element(number, [counter] { return pseudo_name(counter); });
 }
 
-std::pair<TerminalId, TerminalId> IndexedNets::add_pseudo_element(int counter) {
-  return add_numbered_element(counter_number(counter), [counter] { return pseudo_name(counter); });
+inline std::pair<TerminalId, TerminalId> IndexedNets::pseudo_element_ends(TerminalId fresh, int counter) {
+  return fresh != kNone ? std::pair(fresh, fresh + 1) : add_named_element(pseudo_name(counter));
+}
+
+[[gnu::flatten]] std::pair<TerminalId, TerminalId> IndexedNets::add_pseudo_element(int counter) {
+  return pseudo_element_ends(add_fresh_pseudo_element(counter), counter);
 }
 
 // A fresh element stands nowhere and joins no pair, its "∨" end made right
@@ -402,10 +401,9 @@ std::pair<TerminalId, TerminalId> IndexedNets::add_pseudo_element(int counter) {
 [[gnu::flatten]] std::pair<TerminalId, TerminalId> IndexedNets::add_chain_element(int counter,
                                                                                   TerminalId from,
                                                                                   TerminalId from_end) {
-  const TerminalId fresh =
-      add_fresh_element(counter_number(counter), [counter] { return pseudo_name(counter); });
+  const TerminalId fresh = add_fresh_pseudo_element(counter);
   if (fresh != kNone && pass_single_places(from, fresh, from_end, fresh + 1)) return {fresh, fresh + 1};
-  const auto ends = fresh != kNone ? std::pair(fresh, fresh + 1) : add_named_element(pseudo_name(counter));
+  const auto ends = pseudo_element_ends(fresh, counter);
   rename_to_new_ends(from, ends.first, from_end, ends.second);
   return ends;
 }
@@ -416,13 +414,12 @@ std::pair<TerminalId, TerminalId> IndexedNets::add_pseudo_element(int counter) {
 // (flatten).
 [[gnu::flatten]] std::pair<TerminalId, TerminalId> IndexedNets::add_group_element(
     int counter, NetId i, NetId j, std::span<const TerminalId> joining, bool single) {
-  const TerminalId fresh =
-      add_fresh_element(counter_number(counter), [counter] { return pseudo_name(counter); });
+  const TerminalId fresh = add_fresh_pseudo_element(counter);
   if (fresh != kNone && single && may_pass_to(joining.front(), fresh)) {
     replace_taken_group(i, j, joining, fresh);
     return {fresh, fresh + 1};
   }
-  const auto ends = fresh != kNone ? std::pair(fresh, fresh + 1) : add_named_element(pseudo_name(counter));
+  const auto ends = pseudo_element_ends(fresh, counter);
   if (single)
     replace_single_group(i, j, joining, ends.first);
   else

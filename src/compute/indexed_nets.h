@@ -516,17 +516,18 @@ class IndexedNets {
   // Places terminal t at the end of net n, as the list built from had it.
   void place_at_end(NetId n, TerminalId t);
   TerminalId intern(std::string_view text, std::uint64_t hash);
-  // add_element, `number` being pseudo_number of the name that name() gives.
-  template <typename Name>
-  std::pair<TerminalId, TerminalId> add_numbered_element(std::size_t number, Name name);
-  // Its fast part: the "∧" end of the new element (the "∨" end is the next
+  // The fast part of add_element, `number` being pseudo_number of the name
+  // that name() gives: the "∧" end of the new element (the "∨" end is the next
   // id) when its name has a number below the limit that names no element
   // yet and no element was looked up by name, as nearly always; else kNone,
   // with nothing made.
   template <typename Name>
   TerminalId add_fresh_element(std::size_t number, Name name);
-  // pseudo_number of pseudo_name(counter).
-  static std::size_t counter_number(int counter);
+  // add_fresh_element for the step's element named pseudo_name(counter).
+  TerminalId add_fresh_pseudo_element(int counter);
+  // The ends of that element: `fresh`'s when add_fresh_pseudo_element made
+  // it, else those of the element found or made by its name.
+  std::pair<TerminalId, TerminalId> pseudo_element_ends(TerminalId fresh, int counter);
   // The id of terminal c of the terminal table, made when new (its other
   // end with it) from the table's facts.
   TerminalId table_terminal(std::size_t c);
@@ -600,7 +601,7 @@ class IndexedNets {
   // The same for a new element known to be three different elements from
   // the old ends', its ends `to` and `to_end` standing nowhere.
   bool pass_single_places(TerminalId from, TerminalId to, TerminalId from_end, TerminalId to_end);
-  // add_numbered_element for a name that has no fresh pseudo-component number.
+  // add_element for a name that has no fresh pseudo-component number.
   std::pair<TerminalId, TerminalId> add_named_element(std::string_view name);
   void rename_in_net(NetId n, TerminalId from, TerminalId to);
   bool stands_nowhere(TerminalId t) const;
