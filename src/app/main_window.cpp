@@ -235,14 +235,15 @@ void MainWindow::build_menus() {
       setting_actions_[std::string(item.item)] = action;
     }
   }
-  // Quitting goes through the window's close, and so through whatever it asks first.
   file_menu_->addSeparator();
-  add_item(file_menu_, "退出程序", [this] { close(); });
   QMenu* examples = file_menu_->addMenu(qstr(kExampleMenuTitle));
   examples->setObjectName(qstr(kExampleMenuTitle));
   for (std::size_t i = 0; i < kExampleExperiments.size(); ++i)
     add_item(examples, std::string(kExampleExperiments[i].title).c_str(),
              [this, i] { open_example(context_, i); });
+  // Quitting goes through the window's close, and so through whatever it asks first.
+  file_menu_->addSeparator();
+  add_item(file_menu_, "退出程序", [this] { close(); });
   help_menu_ = new QMenu(qstr("帮助&H"), this);
   help_menu_->setObjectName(QStringLiteral("帮助&H"));
   add_item(help_menu_, "使用帮助", [this] { show_help_from_menu(context_); });

@@ -200,7 +200,7 @@ TEST_F(Examples, OpensUntitledAfterTheUnsavedQuestion) {
   EXPECT_TRUE(services.files.contains("/home/pupil/mine.aie"));
 }
 
-TEST(ExampleMenu, ListsTheTitlesAtTheEndOfTheFileMenuAndOpensTheChosenOne) {
+TEST(ExampleMenu, ListsTheTitlesBeforeQuittingAndOpensTheChosenOne) {
   AppState state;
   FakeServices services;
   install_examples(services);
@@ -208,7 +208,14 @@ TEST(ExampleMenu, ListsTheTitlesAtTheEndOfTheFileMenuAndOpensTheChosenOne) {
   window.initialise();
   auto* file_menu = window.findChild<QMenu*>(QStringLiteral("文件&F"));
   ASSERT_NE(file_menu, nullptr);
-  QMenu* examples = file_menu->actions().back()->menu();
+  // The file menu ends: separator, the examples, separator, "退出程序".
+  const QList<QAction*> items = file_menu->actions();
+  ASSERT_GE(items.size(), 4);
+  const auto from_end = [&](qsizetype k) { return items[items.size() - k]; };
+  EXPECT_TRUE(from_end(4)->isSeparator());
+  EXPECT_TRUE(from_end(2)->isSeparator());
+  EXPECT_EQ(from_end(1)->objectName(), QStringLiteral("退出程序"));
+  QMenu* examples = from_end(3)->menu();
   ASSERT_NE(examples, nullptr);
   EXPECT_EQ(examples->title(), QStringLiteral("示例实验"));
   ASSERT_EQ(examples->actions().size(), static_cast<qsizetype>(kExampleExperiments.size()));
