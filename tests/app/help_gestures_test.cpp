@@ -6,11 +6,18 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QToolButton>
 
 #include "app/board_fixtures.h"
+#include "app/edit_commands.h"
+#include "app/example_menu.h"
+#include "app/export_arguments.h"
+#include "app/main_commands.h"
 #include "app/main_window.h"
+#include "app/picture_export.h"
+#include "app/settings_menus.h"
 #include "assets/help_document.h"
 #include "drawboard/board_controls_double.h"
 #include "drawboard/board_drag.h"
@@ -19,6 +26,10 @@
 #include "drawboard/board_tools.h"
 #include "drawboard/drawboard_window.h"
 #include "editing/experiment_tools.h"
+#include "model/circuit_file.h"
+#include "model/example_experiments.h"
+#include "platform/menu_shortcuts.h"
+#include "support/fixture_files.h"
 
 namespace amp {
 namespace {
@@ -31,6 +42,51 @@ void press_widget(QWidget* widget, QEvent::Type type = QEvent::MouseButtonPress)
   QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(widget, &event);
 }
+
+// The keys the shortcut table binds to the item, as it writes them.
+std::string_view keys_of(std::string_view item) {
+  for (const MenuShortcut& row : menu_shortcuts())
+    if (row.item == item) return row.keys;
+  return {};
+}
+
+// A main window whose experiment holds a lamp that was never saved.
+struct EditedMainWindow {
+  EditedMainWindow() {
+    window.initialise();
+    ComponentRecord lamp;
+    lamp.name = "电灯1";
+    lamp.type_key = "电灯";
+    state.experiment_components.push_back(lamp);
+  }
+  template <typename T>
+  T* find(const char* name) {
+    return window.findChild<T*>(QString::fromUtf8(name));
+  }
+  AppState state;
+  test_support::FakeServices services;
+  MainWindow window{state, services};
+};
+
+// The hand-drawing board's own window, on a fresh board.
+struct BoardWindow {
+  BoardWindow() {
+    b.context.drawboard = nullptr;
+    show_drawboard_window(b.context, std::make_unique<test::BoardCommandsDouble>(b.state));
+    window = drawboard_window(b.context);
+  }
+  ~BoardWindow() {
+    if (drawboard_window(b.context) != nullptr) window->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  // Whether the board's window went once the events it posted are handled.
+  bool closed() {
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return drawboard_window(b.context) == nullptr;
+  }
+  DrawingBoard b;
+  QWidget* window = nullptr;
+};
 
 struct Taught {
   const char* phrase;  // as the help document words it
@@ -234,6 +290,142 @@ const Taught kTaught[] = {
        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
        return hidden;
      }},
+    {"手绘板工具条上的“关闭”或手绘板“文件”菜单的“退出”（Ctrl+Q）关闭手绘板，实验区保持原样",
+     [] {
+       bool closed = keys_of("退出") == "Ctrl+Q";
+       for (const char* item : {"手绘工具条10", "退出"}) {
+         BoardWindow board;
+         board.b.state.experiment_components.push_back(ComponentRecord{});
+         auto* action = board.window->findChild<QAction*>(QString::fromUtf8(item));
+         if (action == nullptr) return false;
+         closed =
+             closed && (item != std::string_view("手绘工具条10") || action->text() == QStringLiteral("关闭"));
+         action->trigger();
+         closed = closed && board.closed() && board.b.state.experiment_components.size() == 1;
+       }
+       return closed;
+     }},
+    {"<td>退出</td><td>关闭电路图手绘板（手绘板未打开时不起作用）；退出程序请用“文件”菜单的“退出程序”",
+     [] {
+       BoardWindow board;
+       handle_main_toolbar(board.b.context, 10);
+       const bool closed = board.closed();
+       handle_main_toolbar(board.b.context, 10);  // with no board: nothing to do
+       EditedMainWindow main;
+       main.services.answers.push_back(MessageAnswer::Cancel);
+       main.window.show();
+       main.find<QAction>("退出程序")->trigger();
+       return closed && main.window.isVisible() && main.services.message_boxes.size() == 1 &&
+              keys_of("退出程序") == "Ctrl+Q";
+     }},
+    {"单击工具条上的“撤销”（Ctrl+Z）可撤销实验区的上一步操作，单击“重做”（Ctrl+Y 或 Ctrl+Shift+Z）"
+     "可重做刚撤销的操作；鼠标停在按钮上时，提示将撤销或重做的是哪一步",
+     [] {
+       Area a;
+       begin_edit(a.state, Board::Experiment);
+       a.place("电阻", 300, 300);
+       end_edit(a.state, Board::Experiment);
+       const bool named = undo_step(a.state, Board::Experiment).tip.find("电阻1") != std::string::npos;
+       handle_main_toolbar(a.context, kUndoItem);
+       const bool undone = a.state.experiment_components.empty();
+       handle_main_toolbar(a.context, kRedoItem);
+       return named && undone && a.state.experiment_components.size() == 1 && keys_of("撤销") == "Ctrl+Z" &&
+              keys_of("重做") == "Ctrl+Y; Ctrl+Shift+Z";
+     }},
+    {"单击工具条上的“打印”（Ctrl+P）打印实物图：先显示打印预览",
+     [] {
+       EditedMainWindow main;
+       main.find<QAction>("打印")->trigger();
+       return main.services.print_previews == 1 && keys_of("打印") == "Ctrl+P";
+     }},
+    {"按文件的扩展名选择格式：.bmp、.jpg、.png 是位图，.svg 是矢量图形，.pdf 是 PDF 文档",
+     [] {
+       const std::pair<const char*, const char*> formats[] = {
+           {"a.bmp", "BMP"}, {"a.jpg", "JPG"}, {"a.png", "PNG"}, {"a.svg", "SVG"}, {"a.pdf", "PDF"}};
+       for (const auto& [name, format] : formats)
+         if (picture_file_for(name).format != format) return false;
+       return true;
+     }},
+    {"选“节点电压法求解”（默认）时照常计算，提示栏注明“已用节点电压法求解”；选“仅用化简求解”时不计算这样的电"
+     "路，"
+     "提示栏说明电路结构超出程序的运算能力",
+     [] {
+       Area a;
+       const bool by_default = a.state.reduction_only == 0;
+       if (!load_circuit_file_bytes(a.state, Board::Experiment,
+                                    test_support::read_fixture("cases/refused-ladder.aie"), kDefaultFileKey))
+         return false;
+       choose_setting_item(a.context, *find_setting_item("仅用化简求解"));
+       const bool refused = a.state.hint_text.find("超出程序目前的运算能力") != std::string::npos;
+       choose_setting_item(a.context, *find_setting_item("节点电压法求解"));
+       return by_default && refused && a.state.hint_text.find("已用节点电压法求解") != std::string::npos;
+     }},
+    {"“文件”菜单的“示例实验”列出随软件提供的实验，单击标题即可打开",
+     [] {
+       EditedMainWindow main;
+       main.state.experiment_components = {};
+       const std::string first =
+           examples_folder(main.services) + "/" + std::string(kExampleExperiments.front().file_name);
+       main.services.files[first] = test_support::read_file_bytes(first);
+       QMenu* examples = main.find<QMenu>("示例实验");
+       if (examples == nullptr || examples->actions().size() != std::ssize(kExampleExperiments)) return false;
+       examples->actions().front()->trigger();
+       return !main.state.experiment_components.empty() && main.state.experiment_file_path.empty();
+     }},
+    {"开始新的实验、打开实验文件、打开示例实验或退出程序时，如果实验修改后还没有保存，会询问是否保存；"
+     "选“取消”则实验保持原样，程序也不退出",
+     [] {
+       EditedMainWindow main;
+       main.window.show();
+       for (const char* item : {"开始新的实验", "打开实验文件", "退出程序"}) {
+         main.services.answers.push_back(MessageAnswer::Cancel);
+         main.find<QAction>(item)->trigger();
+       }
+       main.services.answers.push_back(MessageAnswer::Cancel);
+       main.find<QMenu>("示例实验")->actions().front()->trigger();
+       for (const auto& asked : main.services.message_boxes)
+         if (asked.text != "当前实验已修改，是否保存？") return false;
+       return main.services.message_boxes.size() == 4 && main.services.file_dialogs.empty() &&
+              main.state.experiment_components.size() == 1 && main.window.isVisible();
+     }},
+    {"开始新的手绘、打开手绘文件、关闭手绘板或退出程序时，如果手绘图修改后还没有保存，同样会询问；"
+     "选“取消”则手绘板保持原样",
+     [] {
+       BoardWindow board;
+       board.b.tool(placing(Kind::Lamp));
+       board.b.press(3, 3);
+       for (const char* item : {"开始新的手绘", "打开手绘文件"}) {
+         board.b.services.answers.push_back(MessageAnswer::Cancel);
+         board.window->findChild<QAction*>(QString::fromUtf8(item))->trigger();
+       }
+       board.b.services.answers.push_back(MessageAnswer::Cancel);
+       const bool stayed = !board.window->close();
+       EditedMainWindow main;
+       main.state.experiment_components = {};
+       show_drawboard_window(main.window.context(), std::make_unique<test::BoardCommandsDouble>(main.state));
+       handle_drawboard_press(main.window.context(), DrawingBoard::px(3), DrawingBoard::py(3));  // a source
+       main.services.answers.push_back(MessageAnswer::Cancel);
+       main.window.show();
+       const bool quit_refused = !main.window.close();
+       for (const auto& asked : board.b.services.message_boxes)
+         if (asked.text != "当前手绘图已修改，是否保存？") return false;
+       return stayed && quit_refused && board.b.services.message_boxes.size() == 3 &&
+              board.b.state.drawing_components.size() == 1 && main.state.drawing_components.size() == 1 &&
+              main.services.message_boxes.size() == 1 &&
+              main.services.message_boxes[0].text == "当前手绘图已修改，是否保存？";
+     }},
+    {"<code>ampelune --export-picture 实验.aie 图片.png</code>：保存实验计算后的实物图",
+     [] {
+       const ExportRequest r = parse_export_arguments({"--export-picture", "实验.aie", "图片.png"});
+       return r.kind == ExportKind::Picture && r.error.empty() && r.output == "图片.png";
+     }},
+    {"<code>ampelune --export-diagram 实验.aie 电路图.svg</code>：保存实验或手绘文件（*.aip）的简化电路图；"
+     "末尾加上 <code>--source-right</code> 则电源画在右边",
+     [] {
+       const ExportRequest r =
+           parse_export_arguments({"--export-diagram", "手绘.aip", "电路图.svg", "--source-right"});
+       return r.kind == ExportKind::Diagram && r.error.empty() && r.input == "手绘.aip" && r.source_right;
+     }},
 };
 
 TEST(HelpDocument, EveryGestureItTeachesReachesItsHandler) {
@@ -245,10 +437,14 @@ TEST(HelpDocument, EveryGestureItTeachesReachesItsHandler) {
   }
 }
 
-// The gestures an earlier help taught wrongly are gone from it.
+// What an earlier help said wrongly is gone from it: gestures the program
+// does not have, the board alone asking about unsaved changes, and "退出"
+// described as if it quit.
 TEST(HelpDocument, NamesNoGestureTheProgramDoesNotHave) {
   const std::string_view help = help_document_html();
-  for (const char* wrong : {"逐点单击", "双击电表或多用表打开", "元件箱下方的翻页标签"})
+  for (const char* wrong : {"逐点单击", "双击电表或多用表打开", "元件箱下方的翻页标签",
+                            "关闭手绘板或退出程序时，如果手绘图修改后还没有保存，会询问是否保存",
+                            "<td>退出</td><td>关闭电路图手绘板</td>"})
     EXPECT_EQ(help.find(wrong), std::string_view::npos) << wrong;
 }
 
