@@ -195,7 +195,8 @@ void ohms_law(ExampleBuilder& b) {
   b.wire({rheostat, "左∧"}, {r, "∨"});
   b.wire({r, "∧"}, {ammeter, "∧", kPostLow});
   b.wire({ammeter, "∨"}, {f.source, "∨"}, {{kLeftRail, kRow}, {kLeftRail, kTop}});
-  voltmeter_over(b, 190, {r, "∨"}, {r, "∧"}, kPostLow);
+  // Its lead runs to the right of the resistor's label.
+  voltmeter_over(b, 200, {r, "∨"}, {r, "∧"}, kPostLow);
   b.note(kNoteX, kNoteY,
          "实验：欧姆定律\r\n"
          "\r\n"
@@ -241,15 +242,16 @@ void potentiometer(ExampleBuilder& b) {
   const std::size_t rheostat = in_row(b, "变阻器", 300);
   b.part(rheostat).word4 = 80;  // 40 Ω of its 50 Ω beside the lamp
   const std::size_t lamp = b.place("电灯", 60, 332);
-  const std::size_t v = b.place("压表双", 340, 128);
+  // Left of the switch, so that the switch's label stays its own.
+  const std::size_t v = b.place("压表双", 180, 128);
   // The whole coil across the source.
   b.wire({f.closer, "∨"}, {rheostat, "右∨"}, {{kRightRail, kTop}, {kRightRail, kRow}});
   b.wire({rheostat, "左∧"}, {f.source, "∨"}, {{348, 498}, {kLeftRail, 498}, {kLeftRail, kTop}});
   // The lamp between the coil's left end and the slider, the voltmeter across the lamp.
   b.wire({lamp, "∧"}, {rheostat, "左∧"}, {{45, 428}, {45, 482}, {348, 482}});
   b.wire({lamp, "∨"}, {rheostat, "左∨"}, {{260, 428}, {260, 376}});
-  b.wire({v, "∧", kPostHigh}, {lamp, "∨"}, {{461, 322}, {188, 322}});
-  b.wire({v, "∨"}, {lamp, "∧"}, {{369, 316}, {82, 316}});
+  b.wire({v, "∧", kPostHigh}, {lamp, "∨"}, {{301, 322}, {188, 322}});
+  b.wire({v, "∨"}, {lamp, "∧"}, {{209, 316}, {82, 316}});
   b.note(kNoteX, kNoteY,
          "实验：滑动变阻器作分压器\r\n"
          "\r\n"
@@ -274,9 +276,9 @@ void wire_length(ExampleBuilder& b) {
   wire.resistance = wire_resistance(saturate_to_int(wire.word8), wire.word14, wire.word12);
   const std::size_t r = in_row(b, "电阻", 380);
   b.part(r).resistance = 5;
-  const std::size_t ammeter = in_row(b, "流表双", 180);
+  const std::size_t ammeter = in_row(b, "流表双", 60);  // clear of the bench's label
   const int left_clip = b.part(bench).word4 + 17, right_clip = b.part(bench).word5 + 26;
-  b.wire({f.closer, "∨"}, {bench, "∧"}, {{489, 120}, {left_clip, 120}});
+  b.wire({f.closer, "∨"}, {bench, "∧"}, {{489, 140}, {left_clip, 140}});  // below the switch's label
   b.wire({bench, "∨"}, {r, "∨"}, {{right_clip, 160}, {600, 160}, {600, kRow}});
   b.wire({r, "∧"}, {ammeter, "∧", kPostHigh});
   b.wire({ammeter, "∨"}, {f.source, "∨"}, {{kLeftRail, kRow}, {kLeftRail, kTop}});
@@ -318,7 +320,8 @@ void galvanometer(ExampleBuilder& b) {
 }
 
 void multimeter_ohms(ExampleBuilder& b) {
-  const std::size_t meter = b.place("多用表", 60, 20);
+  // Low enough that its label, 16 px above it, keeps clear of the top edge.
+  const std::size_t meter = b.place("多用表", 60, 40);
   b.part(meter).word4 = 5;  // the resistance range "×10"
   const std::size_t r = b.place("电阻", 300, 360);
   b.part(r).resistance = 150;
@@ -372,12 +375,15 @@ void motor_and_bell(ExampleBuilder& b) {
   const std::size_t bell = in_row(b, "电铃", 170);
   // The motor stands above the bell, in parallel with it.
   const std::size_t motor = b.place("电动机", 165, 140);
+  // Plain labels: a subscript after a bold "M" or "HA" falls inside the letters.
+  b.part(motor).label = "M";
+  b.part(bell).label = "HA";
   close_loop(b, f, {meter_link(ammeter, kPostHigh), two_post_link(bell)});
   parallel_above(b, {{motor, "∧"}, {motor, "∨"}}, two_post_link(bell), 140, 350);
   b.note(kNoteX, kNoteY,
          "实验：电动机和电铃\r\n"
          "\r\n"
-         "电动机M1和电铃HA1并联在\r\n"
+         "电动机M和电铃HA并联在\r\n"
          "6V电源上：电动机转动，\r\n"
          "电铃响（请打开音箱）。\r\n"
          "干路电流约1.5A。\r\n"
@@ -422,7 +428,7 @@ void wheatstone_bridge(ExampleBuilder& b) {
   const std::size_t r2 = b.place("电阻", 60, 338);
   const std::size_t r3 = b.place("电阻箱", 400, 82);
   const std::size_t rx = b.place("电阻", 400, 338);
-  const std::size_t g = b.place("流计单", 230, 150);
+  const std::size_t g = b.place("流计单", 230, 160);  // its label below the wire from R1 to R3
   b.part(r1).resistance = 10;
   b.part(r2).resistance = 20;
   b.part(r3).resistance = 15;
@@ -431,14 +437,15 @@ void wheatstone_bridge(ExampleBuilder& b) {
   b.part(rx).label = "Rx";
   b.wire({r1, "∨"}, {r3, "∧"});
   b.wire({r2, "∨"}, {rx, "∧"});
-  b.wire({g, "∧"}, {r3, "∧"}, {{390, 289}, {390, 145}, {420, 145}});
+  b.wire({g, "∧"}, {r3, "∧"}, {{390, 299}, {390, 145}, {420, 145}});
   b.wire({g, "∨"}, {r2, "∨"}, {{259, 345}, {183, 345}});
   b.wire({r1, "∧"}, {r2, "∧"}, {{kLeftRail + 10, 130}, {kLeftRail + 10, 360}});
   b.wire({r3, "∨"}, {rx, "∨"}, {{580, 130}, {580, 360}});
-  const std::size_t source = b.place("电源", 150, 453);
+  // Low enough that its label is seen as its own, not R2's.
+  const std::size_t source = b.place("电源", 150, 463);
   b.part(source).word5 = 1;
-  b.wire({source, "∧"}, {r3, "∨"}, {{600, 470}, {600, 120}, {554, 120}});
-  b.wire({source, "∨"}, {r2, "∧"}, {{kLeftRail, 470}, {kLeftRail, 370}, {86, 370}});
+  b.wire({source, "∧"}, {r3, "∨"}, {{600, 480}, {600, 120}, {554, 120}});
+  b.wire({source, "∨"}, {r2, "∧"}, {{kLeftRail, 480}, {kLeftRail, 370}, {86, 370}});
   b.note(640, kNoteY,
          "实验：惠斯通电桥\r\n"
          "\r\n"
