@@ -65,13 +65,14 @@ class BoxCanvas final : public CanvasState {
   ImageCanvas probe_{1, 1};
 };
 
-// One thing of the experiment area: a part's pictures and its label (the
-// texts its drawing writes, one box for the head and one for a subscript),
-// or a wire or note, which has no label.
+// One thing of the experiment area: a part's pictures and its label (with
+// any other text its drawing writes), or a wire or note, which has no label.
+// `head_and_tail` is the label written alone, split at its first digit.
 struct Drawn {
   std::string name;
   std::vector<QRect> body;
   std::vector<QRect> label;
+  std::vector<QRect> head_and_tail;
 };
 
 std::vector<Drawn> drawn_things(const AppState& state) {
@@ -88,17 +89,20 @@ std::vector<Drawn> drawn_things(const AppState& state) {
     }
     if (const std::optional<Point> at = label_point(state, c))
       draw_label_with_subscript(canvas, c.label, c.label_ascii, at->x, at->y);
-    things.push_back({c.name, canvas.pictures, canvas.texts});
+    BoxCanvas alone;
+    alone.set_font(canvas_font(state.default_annotation_font));
+    draw_label_with_subscript(alone, c.label, c.label_ascii, 0, 0);
+    things.push_back({c.name, canvas.pictures, canvas.texts, alone.texts});
   }
   for (const WireRecord& wire : state.experiment_wires) {
     BoxCanvas canvas;
     draw_wire_polyline(canvas, wire.points, state.wire_width, wire.colour);
-    things.push_back({"wire " + wire.end_a + "-" + wire.end_b, canvas.lines, {}});
+    things.push_back({"wire " + wire.end_a + "-" + wire.end_b, canvas.lines, {}, {}});
   }
   for (const AnnotationRecord& note : state.experiment_annotations) {
     BoxCanvas canvas;
     draw_annotation_text(canvas, note);
-    things.push_back({"note", canvas.texts, {}});
+    things.push_back({"note", canvas.texts, {}, {}});
   }
   return things;
 }
@@ -137,7 +141,8 @@ std::vector<std::string> label_faults(const std::vector<Drawn>& things) {
     const int own = distance(thing.label, thing.body);
     for (const QRect& text : thing.label)
       if (text.top() < kEdgeRoom || text.left() < kEdgeRoom) faults.push_back(thing.name + ": at the edge");
-    if (thing.label.size() == 2 && thing.label[1].left() < thing.label[0].right() + 1 - kSideBearing)
+    const std::vector<QRect>& split = thing.head_and_tail;
+    if (split.size() == 2 && split[1].left() < split[0].right() + 1 - kSideBearing)
       faults.push_back(thing.name + ": subscript hidden in its head");
     for (const Drawn& other : things) {
       if (&other == &thing) continue;
