@@ -68,7 +68,7 @@ struct EditedMainWindow {
   MainWindow window{state, services};
 };
 
-// The hand-drawing board's own window, on a fresh board.
+// The hand-drawing board's own window on a fresh board, closed at the end.
 struct BoardWindow {
   BoardWindow() {
     b.context.drawboard = nullptr;
@@ -279,27 +279,20 @@ const Taught kTaught[] = {
      }},
     {"双击“√”网格图标可隐藏或显示网格",
      [] {
-       DrawingBoard b;
-       b.context.drawboard = nullptr;  // the real window this time
-       show_drawboard_window(b.context, std::make_unique<test::BoardCommandsDouble>(b.state));
-       QWidget* board = drawboard_window(b.context);
-       if (board == nullptr) return false;
-       press_widget(board->findChild<QWidget*>(QStringLiteral("手绘问对框")), QEvent::MouseButtonDblClick);
-       const bool hidden = b.state.grid_visible == 0;
-       board->close();
-       QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-       return hidden;
+       BoardWindow board;
+       if (board.window == nullptr) return false;
+       press_widget(board.window->findChild<QWidget*>(QStringLiteral("手绘问对框")),
+                    QEvent::MouseButtonDblClick);
+       return board.b.state.grid_visible == 0;
      }},
     {"手绘板工具条上的“关闭”或手绘板“文件”菜单的“退出”（Ctrl+Q）关闭手绘板，实验区保持原样",
      [] {
        bool closed = keys_of("退出") == "Ctrl+Q";
-       for (const char* item : {"手绘工具条10", "退出"}) {
+       for (const auto& [name, caption] : {std::pair{"手绘工具条10", "关闭"}, {"退出", "退出"}}) {
          BoardWindow board;
-         board.b.state.experiment_components.push_back(ComponentRecord{});
-         auto* action = board.window->findChild<QAction*>(QString::fromUtf8(item));
-         if (action == nullptr) return false;
-         closed =
-             closed && (item != std::string_view("手绘工具条10") || action->text() == QStringLiteral("关闭"));
+         board.b.state.experiment_components.push_back(ComponentRecord{});  // an experiment to keep
+         auto* action = board.window->findChild<QAction*>(QString::fromUtf8(name));
+         if (action == nullptr || action->text() != QString::fromUtf8(caption)) return false;
          action->trigger();
          closed = closed && board.closed() && board.b.state.experiment_components.size() == 1;
        }
