@@ -2,28 +2,80 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <string_view>
 
 #include "model/circuit_text.h"
+#include "model/component_words.h"
 #include "model/type_keys.h"
 
 namespace amp {
 namespace {
 
-// A part as an edit sees it: without what the computation writes into it and
-// without a motor's turning (its tick count and its picture).
-ComponentRecord steady(const ComponentRecord& c) {
-  ComponentRecord part = c;
-  part.current = part.voltage = part.multimeter_reading = 0.0;
-  part.in_circuit = 0;
-  if (kind_of(part.type_key) == Kind::Motor) {
-    part.word8 = 0.0;
-    part.word19 = 0;
+// Saved words that the program writes and the user never does: what the
+// computation decides (a lamp's brightness, a bell ringing, a motor's speed
+// and direction, a diode conducting, a warm lamp's resistance), what it
+// settles for the drawing (a needle's angle) and what the animation advances
+// (a motor's tick count and picture). Each follows from the rest of the
+// records and the settings, so records that differ only in them look the
+// same once the circuit is computed again: no edit, and nothing to undo. A
+// word counts as derived while its value lies in [low, high]; a lamp's
+// shorted and burnt states lie outside, as the user sets them.
+struct DerivedWord {
+  Kind kind;
+  Word word;
+  double low = -std::numeric_limits<double>::infinity();
+  double high = std::numeric_limits<double>::infinity();
+};
+constexpr DerivedWord kDerivedWords[] = {
+    {Kind::Galvanometer, Word::w16},
+    {Kind::Ammeter, Word::w16},
+    {Kind::Voltmeter, Word::w16},
+    {Kind::TwoRangeAmmeter, Word::w16},
+    {Kind::TwoRangeVoltmeter, Word::w16},
+    {Kind::Multimeter, Word::w16},
+    {Kind::Lamp, Word::w4, 1, 4},
+    {Kind::TemperatureLamp, Word::w4, 1, 4},
+    {Kind::TemperatureLamp, Word::w10},
+    {Kind::Bell, Word::w4},
+    {Kind::Diode, Word::w4},
+    {Kind::Motor, Word::w4},
+    {Kind::Motor, Word::w5},
+    {Kind::Motor, Word::w8},
+    {Kind::Motor, Word::w19},
+};
+
+// Calls visit(row) for each derived word that part c holds now.
+template <typename Visit>
+void for_each_derived_word(const ComponentRecord& c, Visit visit) {
+  const Kind kind = kind_of(c.type_key);
+  for (const DerivedWord& row : kDerivedWords) {
+    const double value = word_value(c, row.word);
+    if (row.kind == kind && value >= row.low && value <= row.high) visit(row);
   }
+}
+
+bool has_derived_words(const ComponentRecord& c) {
+  bool any = false;
+  for_each_derived_word(c, [&](const DerivedWord& row) { any = any || word_value(c, row.word) != 0.0; });
+  return any;
+}
+
+// The part with its derived words at 0.
+ComponentRecord without_derived_words(const ComponentRecord& c) {
+  ComponentRecord part = c;
+  for_each_derived_word(c, [&](const DerivedWord& row) { set_word(part, row.word, 0.0); });
   return part;
 }
 
-bool turning_motor(const ComponentRecord& c) { return kind_of(c.type_key) == Kind::Motor && c.word4 > 0; }
+// A part as an edit sees it: without what the computation and the
+// animation write into it.
+ComponentRecord steady(const ComponentRecord& c) {
+  ComponentRecord part = without_derived_words(c);
+  part.current = part.voltage = part.multimeter_reading = 0.0;
+  part.in_circuit = 0;
+  return part;
+}
 
 // The records of a board that an action changes, as describe_edit compares them.
 struct RecordLists {
@@ -141,12 +193,12 @@ constexpr UnsavedQuestion kUnsavedQuestions[] = {
 
 std::string edit_text(const GlobalState& state, Board board) {
   if (board == Board::Drawing ||
-      std::none_of(state.experiment_components.begin(), state.experiment_components.end(), turning_motor))
+      std::none_of(state.experiment_components.begin(), state.experiment_components.end(), has_derived_words))
     return build_circuit_text(state, board);
   GlobalState settled;
   settled.experiment_records() = static_cast<const ExperimentRecords&>(state);
   for (std::size_t i = 1; i <= settled.experiment_components.size(); ++i)
-    settled.experiment_components.at(i) = steady(settled.experiment_components.at(i));
+    settled.experiment_components.at(i) = without_derived_words(settled.experiment_components.at(i));
   return build_circuit_text(settled, board);
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // What the edit history and the unsaved-changes question compare: a board's
-// edit text (its circuit text with the motors' turning left out, so that an
-// animation is no edit), the name of the action between two record groups,
-// and the question asked before a board's changes are lost.
+// edit text (its circuit text without the words the program derives, such
+// as a needle's angle, a lamp's brightness or a motor's turning, so that a
+// new computation or an animation is no edit), the name of the action
+// between two record groups, and the question asked before a board's
+// changes are lost.
 
 #include <functional>
 #include <string>

@@ -3,15 +3,24 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "app/board_fixtures.h"
 #include "app/edit_commands.h"
 #include "app/file_commands.h"
 #include "app/main_commands.h"
 #include "app/main_window.h"
+#include "app/settings_menus.h"
 #include "drawboard/board_drag.h"
 #include "editing/deleting.h"
+#include "editing/panel_fill.h"
+#include "editing/parameter_effects.h"
+#include "editing/terminal_hit_test.h"
 #include "model/board_edits.h"
 #include "model/circuit_text.h"
+#include "model/terminals.h"
+#include "platform/recording_canvas.h"
+#include "support/fixture_files.h"
 #include "view/experiment_renderer.h"
 
 namespace amp {
@@ -191,6 +200,130 @@ TEST(EditHistory, ADeletedMeterUndoneReadsAgainAndItsWindowStaysClosed) {
   a.right_click_on(3);
   redo_edit(a.context, Board::Experiment);
   EXPECT_FALSE(a.windows.is_open(Instrument::Meter1));
+}
+
+// What the experiment shows: every call that draws its area, the hint box,
+// and the settings panel of each part as selecting it would show it.
+struct Shown {
+  std::vector<CanvasCall> drawn;
+  std::string hint;
+  std::vector<SettingsPanelView> panels;
+  bool operator==(const Shown&) const = default;
+};
+
+Shown shown(const AppState& state) {
+  RecordingCanvas canvas(1200, 900);
+  draw_experiment_scene(state, canvas);
+  Shown now{canvas.calls(), state.hint_text, {}};
+  for (const ComponentRecord& c : state.experiment_components)
+    now.panels.push_back(fill_settings_panel(c, terminal_has_wire(state.experiment_wires, c.name),
+                                             state.temperature_lamp_present == 1));
+  return now;
+}
+
+// A lesson on a ladder of resistors that only nodal analysis solves: the
+// third resistor of its upper chain gives way to an ammeter and a part of
+// the kind `key`, which the lesson names `part`.
+struct Lesson : Area {
+  explicit Lesson(const char* kind) : key(kind) {}
+  std::size_t named(std::string_view name) const {
+    for (std::size_t i = 1; i <= state.experiment_components.size(); ++i)
+      if (component(i).name == name) return i;
+    ADD_FAILURE() << "no " << name;
+    return 1;
+  }
+  Point inside(std::string_view name) const { return Area::inside(named(name)); }
+  void click_on(std::string_view name) { click(inside(name).x, inside(name).y); }
+  void wire_between(std::string_view from, std::string_view to) {
+    const auto end = [&](std::string_view terminal) {
+      const std::string name = component_of_terminal(terminal);
+      return terminal_with_mark(component(named(name)), terminal.substr(name.size()))->anchor;
+    };
+    wire(end(from), end(to));
+  }
+  void use(std::string_view tool) { state.current_tool = std::string(tool); }
+  void choose(const char* item) { choose_setting_item(context, *find_setting_item(item)); }
+  // The entry's name with "{}" standing for the part.
+  std::string entry(std::string_view text) const {
+    const std::size_t at = text.find("{}");
+    return at == text.npos ? std::string(text)
+                           : std::string(text.substr(0, at)) + part + std::string(text.substr(at + 2));
+  }
+
+  std::string key;
+  std::string part;
+};
+
+// Each gesture of the lesson with the entry it adds ("" none).
+const struct {
+  const char* entry;
+  void (*gesture)(Lesson&);
+} kLessonGestures[] = {
+    {"",
+     [](Lesson& l) {
+       l.services.files["/lab/ladder.aie"] = test_support::read_fixture("cases/refused-ladder.aie");
+       l.services.dialog_answers.push_back("/lab/ladder.aie");
+       open_circuit_file(l.context, Board::Experiment);
+     }},
+    {"修改电阻1",
+     [](Lesson& l) {
+       l.click_on("电阻1");
+       l.state.parameter_dialog_kind = "修改电阻值";
+       DialogInput typed;
+       typed.text = "1";
+       apply_parameter_edit(l.context, typed);
+     }},
+    {"放置理想电流表1", [](Lesson& l) { l.place("流表双", 820, 250); }},
+    {"删除电阻3",
+     [](Lesson& l) {
+       l.use(kDeleteTool);
+       l.click_on("电阻3");
+     }},
+    {"放置{}",
+     [](Lesson& l) {
+       l.place(l.key, 650, 150);
+       l.part = l.state.experiment_components.back().name;
+     }},
+    {"连接导线", [](Lesson& l) { l.wire_between("电阻2∨", l.part + "∧"); }},
+    {"连接导线", [](Lesson& l) { l.wire_between(l.part + "∨", "理想电流表1∧"); }},
+    {"连接导线", [](Lesson& l) { l.wire_between("理想电流表1∨", "电源1∨"); }},
+    {"",
+     [](Lesson& l) {
+       l.use(kSelectTool);
+       l.right_click(l.inside("理想电流表1").x, l.inside("理想电流表1").y);
+     }},
+    {"", [](Lesson& l) { l.choose("仅用化简求解"); }},
+    {"", [](Lesson& l) { l.choose("节点电压法求解"); }},
+    {"", [](Lesson& l) { l.click(950, 30); }},
+};
+
+// Every gesture adds the entry it should and no other, and every entry's
+// undo changes what the experiment shows, down to the ladder as opened.
+TEST(EditHistory, EveryEntryOfALessonUndoesToSomethingShown) {
+  for (const char* kind : {"电阻", "电灯", "温变电灯", "电铃", "电动机"}) {
+    SCOPED_TRACE(kind);
+    Lesson l(kind);
+    std::optional<Shown> opened;
+    for (const auto& [entry, gesture] : kLessonGestures) {
+      SCOPED_TRACE(entry);
+      const std::size_t entries = l.state.experiment_history.undo_count();
+      const std::string tip = undo_step(l.state, Board::Experiment).tip;
+      recorded(l, Board::Experiment, gesture);
+      const bool adds = *entry != '\0';
+      EXPECT_EQ(l.state.experiment_history.undo_count(), entries + (adds ? 1 : 0));
+      EXPECT_EQ(undo_step(l.state, Board::Experiment).tip, adds ? "撤销：" + l.entry(entry) : tip);
+      if (!opened) opened = shown(l.state);
+    }
+    ASSERT_EQ(l.component(l.named("理想电流表1")).in_circuit, 1) << l.state.hint_text;
+    ASSERT_TRUE(l.windows.is_open(Instrument::Meter1));
+    while (undo_step(l.state, Board::Experiment).enabled) {
+      SCOPED_TRACE(undo_step(l.state, Board::Experiment).tip);
+      const Shown before = shown(l.state);
+      undo_edit(l.context, Board::Experiment);
+      EXPECT_NE(shown(l.state), before);
+    }
+    EXPECT_EQ(shown(l.state), opened);
+  }
 }
 
 TEST(EditHistory, UndoKeepsTheSelectedPartWhileItExists) {
