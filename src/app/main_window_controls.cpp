@@ -51,7 +51,7 @@ constexpr ControlRow kRows[] = {
     {"元件设置分组框", "标签3", K::Separator, 4, 172, 124, 4, ""},
     {"元件设置分组框", "标签_说明", K::Label, 4, 176, 124, 24, "当前元件说明"},
     // The layout makes it reach down to just above the colour bar.
-    {"元件设置分组框", "元件说明标签", K::Label, 6, 208, 120, 243, ""},
+    {"元件设置分组框", "元件说明标签", K::ScrollingLabel, 6, 208, 120, 243, ""},
     {"元件设置分组框", "实物元件彩条框", K::ColourBar, 0, 454, 130, 24, ""},
     // Annotation settings.
     {"实物注释分组框", "标签_设置1", K::Label, 4, 8, 124, 24, "注释字体设置"},

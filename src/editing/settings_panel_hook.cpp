@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
+#include <QScrollArea>
 
 #include "editing/parameter_dialog.h"
 #include "platform/qt_text.h"
@@ -27,6 +28,7 @@ QWidget* board_control(const char* name) {
 }
 
 void set_text(QWidget* widget, const std::string& text) {
+  if (auto* area = qobject_cast<QScrollArea*>(widget)) widget = area->widget();  // a scrolling label
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->setText(qstr(text));
   if (auto* label = qobject_cast<QLabel*>(widget)) label->setText(qstr(text));
 }

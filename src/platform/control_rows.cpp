@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -23,6 +24,27 @@ QWidget* make_control(const ControlRow& row, QWidget* parent) {
       label->setWordWrap(row.height > 24);
       label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
       widget = label;
+      break;
+    }
+    case ControlKind::ScrollingLabel: {
+      // The label fills the area and grows to the height its text needs; a
+      // scroll bar comes only when that is more than the area. The area draws
+      // nothing of its own, so a text that fits looks as a plain label's.
+      auto* area = new QScrollArea(parent);
+      area->setFrameShape(QFrame::NoFrame);
+      area->setFocusPolicy(Qt::NoFocus);
+      area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      area->setWidgetResizable(true);
+      area->viewport()->setAutoFillBackground(false);
+      auto* label = new QLabel(text);
+      label->setWordWrap(true);
+      label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      area->setWidget(label);
+      label->setAutoFillBackground(false);  // setWidget turns it on
+      // A move over the text goes on to the area, as it would over a plain label.
+      area->viewport()->setMouseTracking(true);
+      label->setMouseTracking(true);
+      widget = area;
       break;
     }
     case ControlKind::Caption:

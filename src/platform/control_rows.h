@@ -9,8 +9,9 @@ class QWidget;
 namespace amp {
 
 enum class ControlKind {
-  Label,    // left and top aligned; wraps when taller than one line
-  Caption,  // one line, centred vertically
+  Label,           // left and top aligned; wraps when taller than one line
+  ScrollingLabel,  // a wrapping label whose text scrolls when its room is too small for it
+  Caption,         // one line, centred vertically
   Separator,
   Edit,
   ReadOnlyEdit,

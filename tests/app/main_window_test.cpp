@@ -10,6 +10,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QToolBar>
@@ -18,6 +20,7 @@
 #include "app/main_layout.h"
 #include "app/main_window_startup.h"
 #include "app/settings_menus.h"
+#include "editing/settings_panel.h"
 #include "model/circuit_text.h"
 #include "model/component_factory.h"
 #include "platform/image_canvas.h"
@@ -154,6 +157,42 @@ TEST_F(WindowFixture, SidePageControlsLieWhereThePagesPutThem) {
   // The icon is drawn over the name field, not under it.
   const QWidget* icon = find("实物问对框");
   EXPECT_EQ(find("元件设置分组框")->childAt(icon->geometry().center()), icon);
+}
+
+// A selected lamp's description, the longest of them: at the smallest window
+// the whole text can be scrolled to; where it fits, it shows exactly as a
+// plain label in the same place would.
+TEST_F(WindowFixture, TheLampsDescriptionScrollsWhereItDoesNotFit) {
+  state.experiment_components.push_back(
+      create_component_record(state, services.random(), "电灯", Board::Experiment, 1, 100, 100));
+  show_component_panel(window.context(), Board::Experiment, 1);
+  QWidget* description = find("元件说明标签");
+  auto* area = qobject_cast<QScrollArea*>(description);
+  auto* text = area != nullptr ? qobject_cast<QLabel*>(area->widget()) : qobject_cast<QLabel*>(description);
+  ASSERT_NE(text, nullptr);
+  ASSERT_TRUE(text->text().startsWith(QStringLiteral("  软件默认常规电灯")));
+
+  window.resize(kMinimumWindowWidth, kMinimumWindowHeight);
+  QApplication::processEvents();
+  // The height the whole text needs at the width it is shown at, and how far down it can be shown.
+  const int needed = text->heightForWidth(text->width());
+  const int reachable = area != nullptr ? area->viewport()->height() + area->verticalScrollBar()->maximum()
+                                        : description->height();
+  EXPECT_GT(needed, description->height()) << "the text fits: nothing is shown here";
+  EXPECT_GE(reachable, needed);
+
+  window.resize(1100, 1000);
+  QApplication::processEvents();
+  ASSERT_EQ(description->geometry(), QRect(6, 208, 120, 1000 - 378));
+  QWidget* panel = find("元件设置分组框");
+  const QImage shown = panel->grab(description->geometry()).toImage();
+  QLabel plain(text->text(), panel);
+  plain.setWordWrap(true);
+  plain.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  plain.setGeometry(description->geometry());
+  description->hide();
+  plain.show();
+  EXPECT_EQ(panel->grab(description->geometry()).toImage(), shown);
 }
 
 TEST_F(WindowFixture, ClickedPaletteButtonIsTheOneSelected) {
@@ -319,6 +358,7 @@ TEST_F(WindowFixture, MovesAroundTheCanvasCancelAWireButThePagesAndColourBarDoNo
       {"tool bar button", toolbar_button},
       {"palette button", palette_buttons().back()},
       {"hint box", find<QTextEdit>("实物提示超级编辑框")->viewport()},
+      {"description text", find<QScrollArea>("元件说明标签")->widget()},
   };
   for (const char* name :
        {"实物工具条", "工具箱顶标签", "工具箱底标签", "实物_选择", "实物_删除", "实物_导线", "元件箱顶标签",
