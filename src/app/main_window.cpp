@@ -439,9 +439,11 @@ void MainWindow::changeEvent(QEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  // The board asks about an unsaved drawing as when it is closed alone, then
-  // the experiment about its own; a cancelled question keeps the program running.
-  if (!close_drawboard_window(context_) || !settle_unsaved_experiment(context_)) {
+  // The experiment asks about its unsaved changes, then the board about an
+  // unsaved drawing as when it is closed alone. A cancelled question keeps
+  // the program running with both boards: the board is closed only once the
+  // experiment is settled, so no later 取消 comes after its drawing is gone.
+  if (!settle_unsaved_experiment(context_) || !close_drawboard_window(context_)) {
     event->ignore();
     return;
   }

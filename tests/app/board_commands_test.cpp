@@ -1,7 +1,7 @@
 // The board inside the program: selecting a symbol fills the board's own
 // panel through the settings panel, and its name field opens the parameter
 // dialog over the board, which renames the symbol; quitting the program asks
-// about an unsaved drawing.
+// about an unsaved drawing, and a cancelled question keeps both boards.
 
 #include "app/board_commands.h"
 
@@ -16,6 +16,7 @@
 
 #include "app/main_window.h"
 #include "drawboard/drawboard_window.h"
+#include "model/component_factory.h"
 #include "support/fake_services.h"
 
 namespace amp {
@@ -67,22 +68,29 @@ TEST(BoardInTheProgram, TheNameFieldRenamesTheSymbolShownInTheBoardsPanel) {
   EXPECT_EQ(drawboard_window(main_window.context()), nullptr);
 }
 
-// Closing the main window asks the board's question about an unsaved drawing:
-// 取消, or 是 with the save dialog cancelled, keeps the program running with
-// the drawing; 否 closes the board and the program.
-TEST(BoardInTheProgram, QuittingAsksAboutAnUnsavedDrawingAsClosingTheBoardDoes) {
+// The program shown, with a board open whose drawing holds one unsaved source.
+struct ProgramWithDrawing : ::testing::Test {
   AppState state;
   test_support::FakeServices services;
   MainWindow main_window{state, services};
-  main_window.initialise();
-  main_window.show();
-  open_drawboard(main_window.context());
-  QWidget* board = drawboard_window(main_window.context());
-  ASSERT_NE(board, nullptr);
-  press(board->findChild<QWidget*>(QStringLiteral("前绘画板")),
-        QPoint(state.grid_origin_x + 3 * 30, state.grid_origin_y + 3 * 30));
-  ASSERT_EQ(state.drawing_components.size(), 1u);
+  QWidget* board = nullptr;
 
+  void SetUp() override {
+    main_window.initialise();
+    main_window.show();
+    open_drawboard(main_window.context());
+    board = drawboard_window(main_window.context());
+    ASSERT_NE(board, nullptr);
+    press(board->findChild<QWidget*>(QStringLiteral("前绘画板")),
+          QPoint(state.grid_origin_x + 3 * 30, state.grid_origin_y + 3 * 30));
+    ASSERT_EQ(state.drawing_components.size(), 1u);
+  }
+};
+
+// Closing the main window asks the board's question about an unsaved drawing:
+// 取消, or 是 with the save dialog cancelled, keeps the program running with
+// the drawing; 否 closes the board and the program.
+TEST_F(ProgramWithDrawing, QuittingAsksAboutAnUnsavedDrawingAsClosingTheBoardDoes) {
   services.answers = {MessageAnswer::Cancel, MessageAnswer::Yes};
   EXPECT_FALSE(main_window.close());
   EXPECT_FALSE(main_window.close());
@@ -104,6 +112,27 @@ TEST(BoardInTheProgram, QuittingAsksAboutAnUnsavedDrawingAsClosingTheBoardDoes) 
   main_window.show();
   EXPECT_TRUE(main_window.close()) << "without a board nothing is asked";
   EXPECT_EQ(services.message_boxes.size(), 3u);
+}
+
+// Closing the main window with both boards unsaved asks two questions. A
+// 取消 at the second keeps the program running with both boards as they
+// were: the board whose question was answered first is not closed yet.
+TEST_F(ProgramWithDrawing, QuittingCancelledAtTheSecondQuestionKeepsBothBoards) {
+  state.experiment_components.push_back(
+      create_component_record(state, services.random(), "电灯", Board::Experiment, 1, 100, 100));
+
+  services.answers = {MessageAnswer::No, MessageAnswer::Cancel};
+  EXPECT_FALSE(main_window.close());
+  EXPECT_EQ(services.message_boxes.size(), 2u);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_EQ(drawboard_window(main_window.context()), board);
+  EXPECT_TRUE(board->isVisible());
+  EXPECT_EQ(state.drawing_components.size(), 1u);
+  EXPECT_EQ(state.experiment_components.size(), 1u);
+
+  services.answers = {MessageAnswer::No, MessageAnswer::No};
+  EXPECT_TRUE(main_window.close());
+  EXPECT_EQ(services.message_boxes.size(), 4u);
 }
 
 }  // namespace
