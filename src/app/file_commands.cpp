@@ -155,10 +155,11 @@ std::optional<std::string> read_circuit_file(AppContext& context, const std::str
   return text;
 }
 
-bool settle_unsaved_experiment(AppContext& context) {
+bool settle_unsaved_experiment(AppContext& context, Settling settling) {
   commit_annotation_and_redraw(context);
-  return settle_unsaved_changes(context.state, context.services, Board::Experiment,
-                                [&context] { return save_circuit_file(context, Board::Experiment); });
+  return settle_unsaved_changes(
+      context.state, context.services, Board::Experiment,
+      [&context] { return save_circuit_file(context, Board::Experiment); }, settling);
 }
 
 void open_circuit_file(AppContext& context, Board board) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "model/board_edits.h"
 #include "platform/app_context.h"
 
 namespace amp {
@@ -23,7 +24,7 @@ int save_circuit_file(AppContext& context, Board board);
 // note being typed, then with unsaved changes asks "当前实验已修改，是否保存？"
 // (是 saves through the save dialog). False when the user cancelled or the
 // save did not happen.
-bool settle_unsaved_experiment(AppContext& context);
+bool settle_unsaved_experiment(AppContext& context, Settling settling = Settling::Replace);
 
 // Asks about an unsaved experiment first (a hand drawing is asked about by
 // its board). Reads and deciphers the chosen file into a fresh board first; only a file

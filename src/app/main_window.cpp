@@ -443,7 +443,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   // unsaved drawing as when it is closed alone. A cancelled question keeps
   // the program running with both boards: the board is closed only once the
   // experiment is settled, so no later 取消 comes after its drawing is gone.
-  if (!settle_unsaved_experiment(context_) || !close_drawboard_window(context_)) {
+  if (!settle_unsaved_experiment(context_, Settling::Close) || !close_drawboard_window(context_)) {
     event->ignore();
     return;
   }

@@ -3,6 +3,8 @@
 // commands, the picture, the simplified diagram, the main window and help.
 // The application implements it; tests use a double.
 
+#include "model/board_edits.h"
+
 namespace amp {
 
 struct AppContext;
@@ -31,7 +33,8 @@ class DrawboardCommands {
 // whether to save them. True when the caller may go on (nothing to save,
 // saved, or the user chose not to save); false when the user cancelled or
 // the save did not happen.
-bool settle_unsaved_drawing(AppContext& context, DrawboardCommands& commands);
+bool settle_unsaved_drawing(AppContext& context, DrawboardCommands& commands,
+                            Settling settling = Settling::Replace);
 // Notes the drawing as it is now as the saved one.
 void mark_drawing_saved(AppState& state);
 

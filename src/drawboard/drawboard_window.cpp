@@ -101,7 +101,7 @@ bool DrawboardWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void DrawboardWindow::closeEvent(QCloseEvent* event) {
-  if (settle_unsaved_drawing(context_, *commands_)) {
+  if (settle_unsaved_drawing(context_, *commands_, Settling::Close)) {
     event->accept();
   } else {
     event->ignore();

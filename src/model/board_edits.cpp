@@ -217,7 +217,7 @@ bool has_unsaved_changes(const GlobalState& state, Board board) {
 void mark_saved(GlobalState& state, Board board) { state.saved_text(board) = edit_text(state, board); }
 
 bool settle_unsaved_changes(GlobalState& state, Services& services, Board board,
-                            const std::function<int()>& save) {
+                            const std::function<int()>& save, Settling settling) {
   if (!has_unsaved_changes(state, board)) return true;
   const auto* question = std::find_if(std::begin(kUnsavedQuestions), std::end(kUnsavedQuestions),
                                       [board](const UnsavedQuestion& row) { return row.board == board; });
@@ -226,6 +226,8 @@ bool settle_unsaved_changes(GlobalState& state, Services& services, Board board,
       return save() == 1;
     case MessageAnswer::No:
       return true;
+    case MessageAnswer::None:
+      return settling == Settling::Close;
     default:
       return false;
   }

@@ -33,8 +33,11 @@ void mark_saved(GlobalState& state, Board board);
 // whether to save them ("当前实验已修改，是否保存？" or
 // "当前手绘图已修改，是否保存？"). True when the caller may go on (nothing
 // to save, `save` returned 1, or the user chose not to save); false when the
-// user cancelled or the save did not happen.
+// user cancelled or the save did not happen. When the box could not ask
+// (no button pressed), replacing the board stops, while closing goes on: a
+// window that neither asks nor closes could never be closed.
+enum class Settling { Replace, Close };
 bool settle_unsaved_changes(GlobalState& state, Services& services, Board board,
-                            const std::function<int()>& save);
+                            const std::function<int()>& save, Settling settling = Settling::Replace);
 
 }  // namespace amp

@@ -17,7 +17,8 @@ struct PrintJob;
 
 enum class MessageButtons { Ok, YesNo, YesNoDefaultNo, OkCancel, YesNoCancel };
 enum class MessageIcon { None, Information, Question, Warning, Critical };
-enum class MessageAnswer { Ok, Yes, No, Cancel };
+// None: the box went away with no button pressed, so nothing was asked.
+enum class MessageAnswer { Ok, Yes, No, Cancel, None };
 enum class FileDialogType { Open, Save };
 
 struct FileDialogRequest {

@@ -70,8 +70,12 @@ MessageAnswer answer_of(int pressed) {
       return MessageAnswer::No;
     case QMessageBox::Cancel:
       return MessageAnswer::Cancel;
-    default:
+    case QMessageBox::Ok:
       return MessageAnswer::Ok;
+    default:
+      // exec() returns 0 when the box's event loop ended before any button
+      // was pressed (or could not start, as while the program is quitting).
+      return MessageAnswer::None;
   }
 }
 

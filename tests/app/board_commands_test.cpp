@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "app/main_commands.h"
 #include "app/main_window.h"
 #include "drawboard/drawboard_window.h"
 #include "model/component_factory.h"
@@ -133,6 +134,24 @@ TEST_F(ProgramWithDrawing, QuittingCancelledAtTheSecondQuestionKeepsBothBoards) 
   services.answers = {MessageAnswer::No, MessageAnswer::No};
   EXPECT_TRUE(main_window.close());
   EXPECT_EQ(services.message_boxes.size(), 4u);
+}
+
+// A question box that goes away with no button pressed (its event loop could
+// not run) asked nothing: closing then closes, since a window that neither
+// asks nor closes could never be closed, while 新建 keeps the drawing.
+TEST_F(ProgramWithDrawing, AQuestionLeftUnansweredNeverKeepsAWindowOpen) {
+  state.experiment_components.push_back(
+      create_component_record(state, services.random(), "电灯", Board::Experiment, 1, 100, 100));
+  services.answers = {MessageAnswer::None};
+  start_new_experiment(main_window.context());
+  EXPECT_EQ(state.experiment_components.size(), 1u);
+
+  services.answers = {MessageAnswer::None};
+  EXPECT_TRUE(board->close()) << "the board alone";
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  open_drawboard(main_window.context());
+  services.answers = {MessageAnswer::None};
+  EXPECT_TRUE(main_window.close()) << "the program";
 }
 
 }  // namespace
