@@ -5,14 +5,8 @@
 
 namespace amp {
 
-std::string examples_folder(Services& services, const std::string& build_tree_folder) {
-  const std::string installed = services.program_folder() + "/" + std::string(kInstalledExamplesFromProgram);
-  const std::string first = "/" + std::string(kExampleExperiments.front().file_name);
-  return services.file_exists(installed + first) ? installed : build_tree_folder;
-}
-
 std::string examples_folder(Services& services) {
-  return examples_folder(services, AMPELUNE_SOURCE_EXAMPLES);
+  return services.program_folder() + "/" AMPELUNE_EXAMPLES_FROM_PROGRAM;
 }
 
 void open_example(AppContext& context, std::size_t index) {

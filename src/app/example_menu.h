@@ -9,14 +9,10 @@
 namespace amp {
 
 inline constexpr std::string_view kExampleMenuTitle = "示例实验";
-// Where an installed program finds them, relative to its own folder.
-inline constexpr std::string_view kInstalledExamplesFromProgram = "../share/ampelune/examples";
 
-// The examples' folder: the installed one when the program's folder has it
-// beside it, else `build_tree_folder` (the source tree's, for a program run
-// from its build tree).
-std::string examples_folder(Services& services, const std::string& build_tree_folder);
-// The same with the source tree this program was built from.
+// The examples' folder, by the path from the installed program to the
+// installed examples. The build tree has the same path beside the built
+// program, linked to the source tree's folder.
 std::string examples_folder(Services& services);
 
 // Opens example `index` (a row of kExampleExperiments) as an untitled

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <filesystem>
 #include <set>
 
 #include "app/example_menu.h"
@@ -25,7 +26,7 @@ using test_support::FakeServices;
 using test_support::RecordingControls;
 
 constexpr const char* kProgramFolder = "/opt/ampelune/bin";
-const std::string kInstalled = std::string(kProgramFolder) + "/" + std::string(kInstalledExamplesFromProgram);
+const std::string kInstalled = std::string(kProgramFolder) + "/../share/ampelune/examples";
 
 // The committed examples, as an installed program finds them.
 void install_examples(FakeServices& services) {
@@ -59,21 +60,17 @@ struct Examples : ::testing::Test {
   }
 };
 
-TEST(ExamplesFolder, InstalledBesideTheProgramElseTheBuildTreeOne) {
+// The program run from the build tree finds them by the installed program's
+// path, which the build tree has beside it.
+TEST(ExamplesFolder, TheBuiltProgramFindsEveryExample) {
   FakeServices services;
-  services.folder = kProgramFolder;
-  EXPECT_EQ(examples_folder(services, "/src/examples"), "/src/examples");
-  install_examples(services);
-  EXPECT_EQ(examples_folder(services, "/src/examples"), kInstalled);
-}
-
-TEST(ExamplesFolder, TheBuildTreeOneHoldsEveryExample) {
-  FakeServices services;  // nothing installed: the source tree's folder
-  for (const ExampleExperiment& example : kExampleExperiments)
-    EXPECT_FALSE(
-        test_support::read_file_bytes(examples_folder(services) + "/" + std::string(example.file_name))
-            .empty())
-        << example.file_name;
+  services.folder = std::filesystem::path(AMPELUNE_PROGRAM).parent_path().string();
+  for (const ExampleExperiment& example : kExampleExperiments) {
+    const std::string name(example.file_name);
+    const std::string committed = test_support::read_file_bytes(std::string(AMPELUNE_EXAMPLES) + "/" + name);
+    ASSERT_FALSE(committed.empty()) << name;
+    EXPECT_TRUE(test_support::read_file_bytes(examples_folder(services) + "/" + name) == committed) << name;
+  }
 }
 
 // What a meter or part shows once the example is opened and computed.

@@ -1,5 +1,5 @@
-# cmake -D BUILD_DIR=... -D PREFIX=... -D APP_ID=... -D MODULE_DIR=... -D DATA_DIR=... -D BIN_DIR=...
-#       -D EXAMPLES=... -P install_check.cmake
+# cmake -D SOURCE_DIR=... -D BUILD_DIR=... -D PREFIX=... -D APP_ID=... -D MODULE_DIR=... -D DATA_DIR=...
+#       -D BIN_DIR=... -D EXAMPLES=... -P install_check.cmake
 
 function(run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -18,7 +18,8 @@ function(require_tool variable name package)
 endfunction()
 
 file(REMOVE_RECURSE ${PREFIX})
-run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX})
+# Stripped, as the Debian package holds it.
+run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX} --strip)
 
 set(share ${PREFIX}/${DATA_DIR})
 set(desktop_entry ${share}/applications/${APP_ID}.desktop)
@@ -62,6 +63,14 @@ foreach(name ${examples})
     message(FATAL_ERROR "${name} is not installed as the program looks for it")
   endif()
 endforeach()
+
+# Nothing installed names the folders it was built from: on another machine
+# they are not there, and the program finds what it needs from its own folder.
+execute_process(COMMAND grep -rlF -e ${SOURCE_DIR} -e ${BUILD_DIR} ${PREFIX}
+  RESULT_VARIABLE not_found OUTPUT_VARIABLE holders ERROR_VARIABLE grep_error)
+if(NOT not_found EQUAL 1)
+  message(FATAL_ERROR "installed files name the source or build folder (or grep failed):\n${holders}${grep_error}")
+endif()
 
 # The program starts from a read-only install; nothing it needs lies beside it.
 file(GLOB beside_program RELATIVE ${PREFIX}/${BIN_DIR} ${PREFIX}/${BIN_DIR}/*)
