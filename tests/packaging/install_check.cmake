@@ -1,5 +1,5 @@
 # cmake -D SOURCE_DIR=... -D BUILD_DIR=... -D PREFIX=... -D APP_ID=... -D MODULE_DIR=... -D DATA_DIR=...
-#       -D BIN_DIR=... -D EXAMPLES=... -P install_check.cmake
+#       -D BIN_DIR=... -D EXAMPLES=... -D CPACK=... -D PACKAGE_DIR=... -P install_check.cmake
 
 function(run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -26,7 +26,8 @@ set(desktop_entry ${share}/applications/${APP_ID}.desktop)
 set(metainfo ${share}/metainfo/${APP_ID}.metainfo.xml)
 set(mime_package ${share}/mime/packages/${APP_ID}.xml)
 set(expected ${PREFIX}/${BIN_DIR}/ampelune ${PREFIX}/${MODULE_DIR}/ampelune_sound.so
-  ${desktop_entry} ${metainfo} ${mime_package})
+  ${desktop_entry} ${metainfo} ${mime_package} ${share}/doc/ampelune/copyright
+  ${share}/doc/ampelune/changelog.gz)
 foreach(pair apps:${APP_ID} mimetypes:application-x-ampelune-experiment mimetypes:application-x-ampelune-drawing)
   string(REPLACE ":" ";" pair ${pair})
   list(GET pair 0 context)
@@ -107,3 +108,15 @@ foreach(type experiment drawing)
     message(FATAL_ERROR "application/x-ampelune-${type} is not a kind of application/octet-stream")
   endif()
 endforeach()
+
+# The Debian package passes lintian: errors fail, warnings and the rest are shown.
+require_tool(lintian lintian lintian)
+file(REMOVE_RECURSE ${PACKAGE_DIR})
+run(${CPACK} -G DEB --config ${BUILD_DIR}/CPackConfig.cmake -B ${PACKAGE_DIR})
+file(GLOB package ${PACKAGE_DIR}/*.deb)
+execute_process(COMMAND ${lintian} --fail-on error ${package} RESULT_VARIABLE failed
+  OUTPUT_VARIABLE out ERROR_VARIABLE err)
+message(STATUS "lintian ${package}:\n${out}${err}")
+if(failed)
+  message(FATAL_ERROR "lintian found errors in ${package}")
+endif()
