@@ -28,8 +28,7 @@ struct GlobalsLifetime {
 int export_from_command_line(int argc, char** argv, const std::vector<std::string>& arguments) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
-  application.setOrganizationName(QStringLiteral("Brantivo"));
-  application.setApplicationName(QStringLiteral("pomrabent"));
+  name_application();
   GlobalsLifetime globals;
   QtServices services;
   services.set_headless(true);
@@ -38,14 +37,17 @@ int export_from_command_line(int argc, char** argv, const std::vector<std::strin
 
 }  // namespace
 
+void name_application() {
+  QCoreApplication::setOrganizationName(QStringLiteral("Brantivo"));
+  QCoreApplication::setApplicationName(QStringLiteral("pomrabent"));
+  QGuiApplication::setDesktopFileName(QStringLiteral(AMPELUNE_APP_ID));
+}
+
 int program_start(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
   if (is_export_command_line(arguments)) return export_from_command_line(argc, argv, arguments);
   QApplication application(argc, argv);
-  application.setOrganizationName(QStringLiteral("Brantivo"));
-  application.setApplicationName(QStringLiteral("pomrabent"));
-  // Ties the windows to the installed desktop entry (its name and icon in task bars).
-  QGuiApplication::setDesktopFileName(QStringLiteral(AMPELUNE_APP_ID));
+  name_application();
   QApplication::setWindowIcon(program_icon());
   install_qt_translations();
   // Closing the main window ends the program even while other windows are open.

@@ -1,6 +1,12 @@
+#include "app/program_start.h"
+
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+#include <QGuiApplication>
+
 #include "platform/app_state.h"
+#include "support/fixture_files.h"
 
 namespace amp {
 namespace {
@@ -19,6 +25,19 @@ TEST(ProgramStart, StateLivesFromInitToFree) {
   state.experiment_components.push_back(resistor);
   free_globals();
   EXPECT_FALSE(app_state_exists());
+}
+
+// A desktop finds the launcher of a window by the window's class on X11 (the
+// application's name) and by its application id on Wayland (the desktop file's
+// name): the installed desktop entry names both.
+TEST(ProgramStart, WindowsNameTheDesktopEntryThatLaunchesThem) {
+  name_application();
+  const std::string entry = test_support::read_file_bytes(AMPELUNE_DESKTOP_ENTRY);
+  ASSERT_FALSE(entry.empty());
+  EXPECT_NE(entry.find("\nStartupWMClass=" + QCoreApplication::applicationName().toStdString() + "\n"),
+            std::string::npos);
+  EXPECT_EQ(QGuiApplication::desktopFileName() + ".desktop",
+            QFileInfo(QString::fromUtf8(AMPELUNE_DESKTOP_ENTRY)).fileName());
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // One QApplication for every test of a GUI test program, with Qt's test mode
 // for the standard folders so that no test touches the user's own, and the
-// program's organisation and application names as the program sets them.
+// program's names as the program sets them.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QStandardPaths>
+
+#include "app/program_start.h"
 
 // What the libraries under Qt keep until the process ends is theirs, not ours:
 // Qt Multimedia loads a sound's sample on a thread of its own, and a short test
@@ -21,8 +23,7 @@ class QtEnvironment final : public ::testing::Environment {
   void SetUp() override {
     QStandardPaths::setTestModeEnabled(true);
     application_ = new QApplication(argc_, argv_);
-    QApplication::setOrganizationName(QStringLiteral("Brantivo"));
-    QApplication::setApplicationName(QStringLiteral("pomrabent"));
+    amp::name_application();
   }
   void TearDown() override { delete application_; }
 
