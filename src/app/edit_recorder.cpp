@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "app/edit_commands.h"
+#include "app/window_captions.h"
 
 namespace amp {
 namespace {
@@ -71,6 +72,7 @@ void show_step(QAction* action, const EditStep& step) {
 
 EditRecorder::EditRecorder(AppContext& context, QObject* parent) : QObject(parent), context_(context) {
   qApp->installEventFilter(this);
+  post_settle();  // the captions once the file named on the command line is open
 }
 
 EditRecorder::~EditRecorder() { qApp->removeEventFilter(this); }
@@ -105,6 +107,7 @@ void EditRecorder::settle() {
   if (QApplication::activeModalWidget() != nullptr || QApplication::mouseButtons() != Qt::NoButton) return;
   for (Board board : {Board::Experiment, Board::Drawing}) end_edit(context_.state, board);
   for (QWidget* window : QApplication::topLevelWidgets()) {
+    show_board_window_caption(window, context_.state);
     const Board board = board_of(window);
     if (auto* undo = window->findChild<QAction*>(QStringLiteral("撤销")))
       show_step(undo, undo_step(context_.state, board));

@@ -1,0 +1,52 @@
+#include "app/window_captions.h"
+
+#include <QWidget>
+#include <algorithm>
+#include <string_view>
+
+#include "app/main_window_startup.h"
+#include "app/print_commands.h"
+#include "model/board_edits.h"
+#include "platform/qt_text.h"
+
+namespace amp {
+namespace {
+
+struct BoardWindow {
+  std::string_view window;  // the window's object name
+  Board board;
+  std::string_view caption;  // its written caption
+};
+constexpr BoardWindow kBoardWindows[] = {
+    {"窗口", Board::Experiment, kWindowCaption},
+    {"电路图手绘板", Board::Drawing, "电路图手绘板"},
+};
+
+// Qt reads "[*]" in a caption as the place of the mark; a file's name that
+// holds it is shown as written.
+std::string shown_as_written(std::string name) {
+  for (std::size_t at = name.find("[*]"); at != std::string::npos; at = name.find("[*]", at + 6))
+    name.insert(at, "[*]");
+  return name;
+}
+
+}  // namespace
+
+WindowCaption board_window_caption(const AppState& state, Board board) {
+  const auto* row = std::find_if(std::begin(kBoardWindows), std::end(kBoardWindows),
+                                 [board](const BoardWindow& w) { return w.board == board; });
+  std::string title(row->caption);
+  if (!state.file_path(board).empty()) title += " - " + shown_as_written(printed_file_name(state, board));
+  return {title + "[*]", has_unsaved_changes(state, board)};
+}
+
+void show_board_window_caption(QWidget* window, const AppState& state) {
+  for (const BoardWindow& row : kBoardWindows) {
+    if (window->objectName() != qstr(row.window)) continue;
+    const WindowCaption caption = board_window_caption(state, row.board);
+    window->setWindowTitle(qstr(caption.title));
+    window->setWindowModified(caption.modified);
+  }
+}
+
+}  // namespace amp
