@@ -5,6 +5,7 @@
 #include "app/file_commands.h"
 #include "app/main_commands.h"
 #include "app/picture_export.h"
+#include "app/print_commands.h"
 #include "drawboard/drawboard_window.h"
 #include "editing/parameter_dialog.h"
 #include "model/circuit_text.h"
@@ -31,6 +32,7 @@ class AppBoardCommands final : public DrawboardCommands {
   }
   void undo_edit() override { amp::undo_edit(context_, Board::Drawing); }
   void redo_edit() override { amp::redo_edit(context_, Board::Drawing); }
+  void print_drawing() override { print_canvas_picture(context_, PictureSource::HandDrawing); }
 
  private:
   AppContext& context_;

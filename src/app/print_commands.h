@@ -13,8 +13,9 @@ namespace amp {
 // folder, "未命名" for a board that was never opened from or saved to a file.
 std::string printed_file_name(const AppState& state, Board board);
 
-// The tool bar's "打印" and Ctrl+P (the experiment area), the diagram
-// window's "打印" (the diagram, named by the board it was built from).
+// The tool bar's "打印" and Ctrl+P (the experiment area), the board's "打印"
+// and Ctrl+P (the hand drawing), the diagram window's "打印" (the diagram,
+// named by the board it was built from).
 // Nothing happens when the picture's window does not exist.
 void print_canvas_picture(AppContext& context, PictureSource source);
 

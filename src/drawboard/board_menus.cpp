@@ -16,7 +16,7 @@ struct ToolbarRow {
   int button;
   BoardCommand command;
 };
-constexpr std::array<ToolbarRow, 10> kToolbar{{
+constexpr std::array<ToolbarRow, 11> kToolbar{{
     {1, BoardCommand::new_drawing},
     {2, BoardCommand::open_drawing},
     {3, BoardCommand::save_drawing},
@@ -27,6 +27,7 @@ constexpr std::array<ToolbarRow, 10> kToolbar{{
     {10, BoardCommand::close_window},
     {12, BoardCommand::undo},
     {13, BoardCommand::redo},
+    {14, BoardCommand::print},
 }};
 
 // What the symbol panel says under every symbol's own description.
@@ -121,6 +122,9 @@ bool run_board_command(AppContext& context, DrawboardCommands& commands, BoardCo
       break;
     case BoardCommand::redo:
       commands.redo_edit();
+      break;
+    case BoardCommand::print:
+      commands.print_drawing();
       break;
     case BoardCommand::names_in_circle:
     case BoardCommand::names_outside_circle:

@@ -41,6 +41,7 @@ enum class BoardCommand {
   restore_defaults,
   undo,
   redo,
+  print,
 };
 
 // The command of button `button` of "手绘工具条"; none for the others.

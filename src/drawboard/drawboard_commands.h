@@ -27,6 +27,8 @@ class DrawboardCommands {
   // Undo and redo on the drawing.
   virtual void undo_edit() = 0;
   virtual void redo_edit() = 0;
+  // The drawing through the print preview.
+  virtual void print_drawing() = 0;
 };
 
 // Before the drawing is closed or replaced: with unsaved changes, asks

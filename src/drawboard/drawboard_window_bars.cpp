@@ -61,9 +61,10 @@ std::map<std::string, QAction*> build_drawboard_bars(QMainWindow* window,
     if (command == BoardCommand::undo) tools->addSeparator();
     QAction* action = tools->addAction(QString::fromUtf8(b.caption));
     action->setToolTip(QString::fromUtf8(b.tip));
-    // Undo and redo are named as the shortcuts and the edit recorder know them.
-    action->setObjectName(history ? QString::fromUtf8(b.caption)
-                                  : QStringLiteral("手绘工具条%1").arg(b.button));
+    // Undo, redo and print are named as the shortcuts and the edit recorder know them.
+    action->setObjectName(history || command == BoardCommand::print
+                              ? QString::fromUtf8(b.caption)
+                              : QStringLiteral("手绘工具条%1").arg(b.button));
     action->setEnabled(!history);
     QObject::connect(action, &QAction::triggered, window, [run, command] { run(command); });
   }

@@ -93,6 +93,7 @@ constexpr BoardToolbarButton kToolbarButtons[] = {
     {10, "关闭", "关闭手绘板"},
     {12, "撤销", "撤销"},
     {13, "重做", "重做"},
+    {14, "打印", "打印手绘图"},
 };
 
 }  // namespace

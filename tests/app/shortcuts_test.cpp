@@ -22,6 +22,7 @@
 #include "assets/help_document.h"
 #include "drawboard/drawboard_window.h"
 #include "platform/menu_shortcuts.h"
+#include "platform/print_page.h"
 #include "support/fake_services.h"
 
 namespace amp {
@@ -143,14 +144,20 @@ TEST_F(ShortcutFixture, BoardKeysRunTheBoardsCommands) {
       {"Ctrl+S", [](auto& s, auto&) { expect_dialog(s, "保存手绘文件："); }},
       {"Ctrl+Shift+S", [](auto& s, auto&) { expect_dialog(s, "保存手绘文件："); }},
       {"F1", expect_help},
+      {"Ctrl+P", [](auto& s, auto&) { EXPECT_EQ(s.print_previews, 1); }},
   };
+  QSize printed;
+  services.on_print = [&](const PrintJob& job) { printed = QSize(job.drawing.width, job.drawing.height); };
   for (const Press& press : presses) {
     SCOPED_TRACE(press.keys);
     services.file_dialogs.clear();
     services.shell_opened.clear();
+    services.print_previews = 0;
     type_keys(board, "名称编辑框", press.keys);
     press.reached(services, state);
   }
+  // The drawing is what was printed, not the experiment.
+  EXPECT_EQ(printed, board->findChild<QWidget*>(QStringLiteral("前绘画板"))->size());
   // A new drawing replaces a drawn symbol once the user declines to save it.
   QWidget* canvas = board->findChild<QWidget*>(QStringLiteral("前绘画板"));
   const QPoint grid_point(state.grid_origin_x + 3 * 30, state.grid_origin_y + 3 * 30);
@@ -191,7 +198,7 @@ TEST_F(ShortcutFixture, EveryKeyIsShownBesideItsMenuItem) {
   EXPECT_EQ(main_items.join(" "),
             QStringLiteral("撤销 重做 打印 开始新的实验 打开实验文件 保存当前实验 退出程序 使用帮助"));
   EXPECT_EQ(board_items.join(" "),
-            QStringLiteral("开始新的手绘 打开手绘文件 保存手绘文件 退出 使用帮助 撤销 重做"));
+            QStringLiteral("开始新的手绘 打开手绘文件 保存手绘文件 退出 使用帮助 撤销 重做 打印"));
   close_drawboard_window(window.context());
 }
 

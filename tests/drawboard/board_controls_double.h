@@ -113,6 +113,7 @@ class BoardCommandsDouble final : public DrawboardCommands {
   }
   void undo_edit() override { calls.push_back("undo"); }
   void redo_edit() override { calls.push_back("redo"); }
+  void print_drawing() override { calls.push_back("print"); }
 
   std::vector<std::string> calls;
   std::function<void()> answer_dialog;  // what the user does in the parameter dialog
