@@ -1,5 +1,7 @@
 #include "app/export_arguments.h"
 
+#include "app/picture_export.h"
+
 namespace amp {
 namespace {
 
@@ -53,6 +55,7 @@ ExportRequest parse_export_arguments(const std::vector<std::string>& arguments) 
   }
   if (files.size() < 2) return refused(request.kind, "缺少输入文件或输出文件。");
   if (files.size() > 2) return refused(request.kind, "多余的参数：" + files[2]);
+  if (!known_picture_file(files[1])) return refused(request.kind, "不支持的图片格式：" + files[1]);
   request.input = files[0];
   request.output = files[1];
   return request;

@@ -53,10 +53,14 @@ std::string extension_of(const std::string& path) {
 }  // namespace
 
 PictureFile picture_file_for(const std::string& chosen_path) {
-  const std::string extension = extension_of(chosen_path);
+  return known_picture_file(chosen_path).value_or(PictureFile{chosen_path, "BMP"});
+}
+
+std::optional<PictureFile> known_picture_file(const std::string& path) {
+  const std::string extension = extension_of(path);
   for (const WritableFormat& row : kWritableFormats)
-    if (extension == row.extension) return {chosen_path, row.format};
-  return {chosen_path, "BMP"};
+    if (extension == row.extension) return PictureFile{path, row.format};
+  return std::nullopt;
 }
 
 std::optional<std::string> encode_picture(const Picture& picture, const std::string& format) {

@@ -18,6 +18,9 @@ struct PictureFile {
   std::string format;  // Qt's name of a bitmap format ("BMP", "JPG", "PNG"), or "SVG", "PDF"
 };
 PictureFile picture_file_for(const std::string& chosen_path);
+// The picture for a name whose extension is one of those formats; nothing
+// for any other name, which the command line refuses.
+std::optional<PictureFile> known_picture_file(const std::string& path);
 // The encoded bytes; nothing when the picture is null or cannot be encoded.
 std::optional<std::string> encode_picture(const Picture& picture, const std::string& format);
 

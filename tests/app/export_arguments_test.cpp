@@ -31,6 +31,7 @@ TEST_P(ExportArguments, AreReadAsTheTableSays) {
   EXPECT_EQ(request.error.empty(), std::string(c.error).empty()) << request.error;
   if (!request.error.empty()) {
     EXPECT_NE(request.error.find("用法："), std::string::npos) << "the usage follows";
+    EXPECT_NE(request.error.find(".bmp .png .jpg .svg .pdf"), std::string::npos) << "with the formats";
   }
 }
 
@@ -95,6 +96,27 @@ INSTANTIATE_TEST_SUITE_P(
                                    "",
                                    false,
                                    "未知的选项：--source-right"},
+                      ArgumentCase{"an extension in any case",
+                                   {"--export-picture", "a.aie", "A.PNG"},
+                                   ExportKind::Picture,
+                                   "a.aie",
+                                   "A.PNG",
+                                   false,
+                                   ""},
+                      ArgumentCase{"an extension no picture is written as",
+                                   {"--export-picture", "same.aie", "same.aie"},
+                                   ExportKind::Picture,
+                                   "",
+                                   "",
+                                   false,
+                                   "不支持的图片格式：same.aie"},
+                      ArgumentCase{"no extension",
+                                   {"--export-diagram", "a.aie", "out.d/picture"},
+                                   ExportKind::Diagram,
+                                   "",
+                                   "",
+                                   false,
+                                   "不支持的图片格式：out.d/picture"},
                       ArgumentCase{"a third file",
                                    {"--export-picture", "a.aie", "a.png", "b.png"},
                                    ExportKind::Picture,
