@@ -143,12 +143,11 @@ int save_circuit_file(AppContext& context, Board board) {
 }
 
 std::optional<std::string> read_circuit_file(AppContext& context, const std::string& path) {
-  const std::optional<long long> size = context.services.file_size(path);
-  if (size && *size > kMaxCircuitFileSize) {
+  const std::optional<std::string> bytes = context.services.read_file(path, kMaxCircuitFileSize);
+  if (bytes && bytes->size() > kMaxCircuitFileSize) {
     tell(context, "文件太大（超过16MB），无法打开：" + path);
     return std::nullopt;
   }
-  const std::optional<std::string> bytes = context.services.read_file(path);
   std::optional<std::string> text;
   if (bytes) text = circuit_text_of_file(*bytes, file_key_text(context.services));
   if (!text) tell(context, std::string(kCannotOpen) + path);

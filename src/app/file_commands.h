@@ -2,6 +2,7 @@
 // Emptying a board, opening and saving experiment and hand-drawing files, and
 // the file named on the command line.
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,8 +12,8 @@
 
 namespace amp {
 
-// Files above this size are refused before they are read.
-inline constexpr long long kMaxCircuitFileSize = 16LL * 1024 * 1024;
+// A file is read up to this size; one that holds more is refused.
+inline constexpr std::size_t kMaxCircuitFileSize = 16 * 1024 * 1024;
 
 void new_experiment(AppContext& context);
 void new_drawing(AppContext& context);

@@ -88,8 +88,9 @@ void open_help_file(AppContext& context) {
   Services& services = context.services;
   const std::string document(help_document_html());
   const std::string path = services.user_cache_folder() + "/" + std::string(kHelpDocumentName);
+  // A file longer than the document differs from it: one byte more tells.
   const std::optional<std::string> present =
-      services.file_exists(path) ? services.read_file(path) : std::nullopt;
+      services.file_exists(path) ? services.read_file(path, document.size()) : std::nullopt;
   // A failed write leaves whatever is there to be opened, or the user is told where it should be.
   if (!present || services.md5_hex(*present) != services.md5_hex(document))
     services.write_file(path, document);

@@ -3,6 +3,7 @@
 // settings store, files, the shell, sound, digests and randomness. The Qt
 // implementation lives in platform/; tests use a double that records calls.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,11 +48,13 @@ class Services {
   virtual std::string setting(const std::string& name, const std::string& fallback) = 0;
   virtual void set_setting(const std::string& name, const std::string& value) = 0;
 
-  // Files, as raw bytes. Writing is atomic; both report failure.
-  virtual std::optional<std::string> read_file(const std::string& path) = 0;
+  // Files, as raw bytes. Reading takes a file of any kind (a device or a
+  // pipe too) piece by piece and stops after `limit` + 1 bytes: a result
+  // longer than `limit` means that the file holds more. Writing is atomic;
+  // both report failure.
+  virtual std::optional<std::string> read_file(const std::string& path, std::size_t limit) = 0;
   virtual bool write_file(const std::string& path, const std::string& bytes) = 0;
   virtual bool file_exists(const std::string& path) = 0;
-  virtual std::optional<long long> file_size(const std::string& path) = 0;
 
   // Opens a document with its default handler (never through a command line);
   // false when nothing could open it.

@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <QTemporaryFile>
 #include <QUrl>
+#include <algorithm>
 #include <iostream>
 
 #include "platform/atomic_file.h"
@@ -162,12 +163,22 @@ void QtServices::set_setting(const std::string& name, const std::string& value) 
   user_settings().setValue(qstr(name), qstr(value));
 }
 
-std::optional<std::string> QtServices::read_file(const std::string& path) {
+std::optional<std::string> QtServices::read_file(const std::string& path, std::size_t limit) {
+  // A device or a pipe has no size to read up to: it is read in pieces
+  // until it ends or holds more than the limit.
+  constexpr std::size_t kPiece = 64 * 1024;
   QFile file(qstr(path));
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) return std::nullopt;
-  return bytes.toStdString();
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return std::nullopt;
+  std::string bytes;
+  while (bytes.size() <= limit) {
+    const std::size_t held = bytes.size();
+    bytes.resize(held + std::min(kPiece, limit + 1 - held));
+    const qint64 read = file.read(bytes.data() + held, static_cast<qint64>(bytes.size() - held));
+    if (read < 0) return std::nullopt;
+    bytes.resize(held + static_cast<std::size_t>(read));
+    if (read == 0) break;
+  }
+  return bytes;
 }
 
 bool QtServices::write_file(const std::string& path, const std::string& bytes) {
@@ -175,12 +186,6 @@ bool QtServices::write_file(const std::string& path, const std::string& bytes) {
 }
 
 bool QtServices::file_exists(const std::string& path) { return QFileInfo(qstr(path)).isFile(); }
-
-std::optional<long long> QtServices::file_size(const std::string& path) {
-  const QFileInfo info(qstr(path));
-  if (!info.isFile()) return std::nullopt;
-  return info.size();
-}
 
 bool QtServices::open_with_shell(const std::string& path) {
   return QDesktopServices::openUrl(QUrl::fromLocalFile(qstr(path)));

@@ -46,10 +46,9 @@ class QtServices final : public Services {
   std::string setting(const std::string& name, const std::string& fallback) override;
   void set_setting(const std::string& name, const std::string& value) override;
 
-  std::optional<std::string> read_file(const std::string& path) override;
+  std::optional<std::string> read_file(const std::string& path, std::size_t limit) override;
   bool write_file(const std::string& path, const std::string& bytes) override;
   bool file_exists(const std::string& path) override;
-  std::optional<long long> file_size(const std::string& path) override;
 
   bool open_with_shell(const std::string& path) override;
   std::string md5_hex(const std::string& bytes) override;

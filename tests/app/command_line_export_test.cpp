@@ -3,6 +3,8 @@
 // messages. The folders of demo files are listed by the build
 // (AMPELUNE_EXPORT_FOLDERS); every .aie and .aip file in them is exported.
 
+#include "app/command_line_export.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -12,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/qt_services.h"
+#include "support/fake_services.h"
 #include "support/fixture_files.h"
 #include "support/picture_checks.h"
 
@@ -185,6 +189,44 @@ TEST(CommandLineExportFailures, ExitWithOneAndTheProgramsMessage) {
       dir.filePath("config"));
   EXPECT_EQ(refused.exit_code, 1);
   EXPECT_EQ(read_file_bytes(dir.filePath("kept.svg").toStdString()), "old");
+}
+
+// Files on disk, and every message recorded.
+class DiskServices : public test_support::FakeServices {
+ public:
+  std::optional<std::string> read_file(const std::string& path, std::size_t limit) override {
+    return disk_.read_file(path, limit);
+  }
+  bool write_file(const std::string& path, const std::string& bytes) override {
+    return disk_.write_file(path, bytes);
+  }
+  bool file_exists(const std::string& path) override { return disk_.file_exists(path); }
+
+ private:
+  QtServices disk_;
+};
+
+// The export run in this process, each time into a fresh state.
+template <typename ServicesType>
+struct ExportRun : ::testing::Test {
+  ServicesType services;
+  int run(const std::vector<std::string>& arguments) {
+    AppState state;
+    return run_command_line_export(parse_export_arguments(arguments), state, services);
+  }
+  std::string last_message() const {
+    return services.message_boxes.empty() ? "" : services.message_boxes.back().text;
+  }
+};
+
+using DiskExport = ExportRun<DiskServices>;
+
+TEST_F(DiskExport, AnInputWithoutEndIsRefusedPastTheSizeLimit) {
+  QTemporaryDir dir;
+  const QString output = dir.filePath("z.png");
+  EXPECT_EQ(run({"--export-picture", "/dev/zero", output.toStdString()}), 1);
+  EXPECT_EQ(last_message(), "文件太大（超过16MB），无法打开：/dev/zero");
+  EXPECT_FALSE(QFile::exists(output));
 }
 
 }  // namespace

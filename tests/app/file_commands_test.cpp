@@ -258,22 +258,26 @@ TEST_F(FileFixture, CommandLineOpensOnlyLowerCaseEndingsAndReadsNothingElse) {
   }
 }
 
-TEST_F(FileFixture, CommandLineRefusesHugeFilesBeforeReadingThem) {
-  struct HugeFile : FakeServices {
-    std::optional<long long> file_size(const std::string&) override { return kMaxCircuitFileSize + 1; }
-    std::optional<std::string> read_file(const std::string& path) override {
-      reads.push_back(path);
-      return FakeServices::read_file(path);
-    }
-    std::vector<std::string> reads;
-  } start;
-  start.files["/lab/huge.aie"] = "";
-  start.arguments = {"/lab/huge.aie"};
-  AppContext huge_context{state, start, controls};
-  open_command_line_file(huge_context);
-  EXPECT_TRUE(start.reads.empty());
-  ASSERT_EQ(start.message_boxes.size(), 1u);
-  EXPECT_EQ(start.message_boxes[0].title, "提示");
+TEST_F(FileFixture, FilesPastTheSizeLimitAreRefused) {
+  build_experiment();
+  const std::string text = build_circuit_text(state, Board::Experiment);
+  services.files["/lab/limit.aie"] = std::string(kMaxCircuitFileSize, 'x');
+  services.files["/lab/huge.aie"] = std::string(kMaxCircuitFileSize + 1, 'x');
+  struct Case {
+    const char* path;
+    const char* message;
+  };
+  for (const Case& c :
+       {Case{"/lab/limit.aie", "无法打开文件（文件不存在、无法读取或已损坏）：/lab/limit.aie"},
+        Case{"/lab/huge.aie", "文件太大（超过16MB），无法打开：/lab/huge.aie"}}) {
+    services.message_boxes.clear();
+    services.dialog_answers.push_back(c.path);
+    open_circuit_file(context, Board::Experiment);
+    EXPECT_EQ(build_circuit_text(state, Board::Experiment), text) << c.path;
+    ASSERT_EQ(services.message_boxes.size(), 1u) << c.path;
+    EXPECT_EQ(services.message_boxes[0].text, c.message);
+    EXPECT_EQ(services.message_boxes[0].title, "提示");
+  }
 }
 
 TEST_F(FileFixture, CommandLineHandDrawingAsksForTheBoardToComeForward) {

@@ -117,7 +117,7 @@ TEST(WriteAtomically, AFullDiskKeepsTheOldFileByteForByte) {
   filler.close();
 
   EXPECT_FALSE(services.write_file(path, std::string(344, '\x33')));
-  EXPECT_EQ(services.read_file(path), old_bytes);
+  EXPECT_EQ(services.read_file(path, old_bytes.size()), old_bytes);
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 2) << "no temporary file left behind";
 }
 

@@ -41,15 +41,18 @@ TEST_F(QtServicesTest, SettingsKeepTextsAndFallBackToDefaults) {
 TEST_F(QtServicesTest, FilesRoundTripBytesAndReportFailures) {
   const std::string bytes("\0\xff\x80 ab\r\n", 8);
   ASSERT_TRUE(services_.write_file(path("实验.aie"), bytes));
-  EXPECT_EQ(services_.read_file(path("实验.aie")), bytes);
+  EXPECT_EQ(services_.read_file(path("实验.aie"), 8), bytes);
+  EXPECT_EQ(services_.read_file(path("实验.aie"), 3), bytes.substr(0, 4)) << "one byte past the limit";
   EXPECT_TRUE(services_.file_exists(path("实验.aie")));
-  EXPECT_EQ(services_.file_size(path("实验.aie")), 8);
 
   EXPECT_FALSE(services_.write_file(path("missing/folder/x.aie"), bytes));
-  EXPECT_FALSE(services_.read_file(path("none.aie")).has_value());
+  EXPECT_FALSE(services_.read_file(path("none.aie"), 8).has_value());
   EXPECT_FALSE(services_.file_exists(path("none.aie")));
   EXPECT_FALSE(services_.file_exists(folder_.path().toStdString())) << "a folder is not a file";
-  EXPECT_FALSE(services_.file_size(path("none.aie")).has_value());
+}
+
+TEST_F(QtServicesTest, ADeviceWithoutEndIsReadOnlyPastTheLimit) {
+  EXPECT_EQ(services_.read_file("/dev/zero", 200000), std::string(200001, '\0'));
 }
 
 TEST_F(QtServicesTest, Md5IsLowerCaseHex) {

@@ -80,10 +80,10 @@ class FakeServices : public Services {
     setting_writes.push_back({name, value});
   }
 
-  std::optional<std::string> read_file(const std::string& path) override {
+  std::optional<std::string> read_file(const std::string& path, std::size_t limit) override {
     const auto it = files.find(path);
     if (it == files.end()) return std::nullopt;
-    return it->second;
+    return it->second.substr(0, limit + 1);
   }
   bool write_file(const std::string& path, const std::string& bytes) override {
     if (fail_writes) return false;
@@ -91,11 +91,6 @@ class FakeServices : public Services {
     return true;
   }
   bool file_exists(const std::string& path) override { return files.count(path) != 0; }
-  std::optional<long long> file_size(const std::string& path) override {
-    const auto it = files.find(path);
-    if (it == files.end()) return std::nullopt;
-    return static_cast<long long>(it->second.size());
-  }
 
   bool open_with_shell(const std::string& path) override {
     shell_opened.push_back(path);
