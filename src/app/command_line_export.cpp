@@ -1,5 +1,7 @@
 #include "app/command_line_export.h"
 
+#include <filesystem>
+
 #include "app/catalogue_loading.h"
 #include "app/diagram_drawing.h"
 #include "app/file_commands.h"
@@ -31,11 +33,26 @@ void tell(Services& services, const std::string& text) {
   services.message_box(text, "提示", MessageButtons::Ok, MessageIcon::Warning);
 }
 
+std::filesystem::path file_system_path(const std::string& utf8) {
+  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+// True when both paths lead to one file: the same path spelt otherwise, a
+// symbolic or a hard link. An output that does not exist yet is no input.
+bool same_file(const std::string& a, const std::string& b) {
+  std::error_code error;
+  return std::filesystem::equivalent(file_system_path(a), file_system_path(b), error);
+}
+
 }  // namespace
 
 int run_command_line_export(const ExportRequest& request, AppState& state, Services& services) {
   if (!request.error.empty()) {
     tell(services, request.error);
+    return 1;
+  }
+  if (same_file(request.input, request.output)) {
+    tell(services, "输出文件不能与输入文件相同：" + request.output);
     return 1;
   }
   NoWindowControls window;

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -220,6 +221,29 @@ struct ExportRun : ::testing::Test {
 };
 
 using DiskExport = ExportRun<DiskServices>;
+
+TEST_F(DiskExport, NeverWritesOverItsInputWhateverPathLeadsToIt) {
+  QTemporaryDir dir;
+  namespace fs = std::filesystem;
+  const fs::path folder = dir.path().toStdString();
+  const std::string bytes = test_support::read_fixture("experiment_series.aie");
+  // An experiment under a picture's name is still read as an experiment.
+  const fs::path input = folder / "e.png";
+  ASSERT_TRUE(services.write_file(input.string(), bytes));
+  fs::create_hard_link(input, folder / "hard.png");
+  fs::create_symlink(input, folder / "soft.png");
+  struct Case {
+    fs::path input, output;
+  };
+  for (const Case& c :
+       {Case{input, input}, Case{input, folder / "." / "e.png"}, Case{input, folder / "hard.png"},
+        Case{input, folder / "soft.png"}, Case{folder / "soft.png", input}}) {
+    EXPECT_EQ(run({"--export-picture", c.input.string(), c.output.string()}), 1) << c.output;
+    EXPECT_EQ(last_message(), "输出文件不能与输入文件相同：" + c.output.string());
+    EXPECT_EQ(test_support::read_file_bytes(input.string()), bytes) << c.output;
+  }
+  EXPECT_EQ(run({"--export-picture", input.string(), (folder / "other.png").string()}), 0) << last_message();
+}
 
 TEST_F(DiskExport, AnInputWithoutEndIsRefusedPastTheSizeLimit) {
   QTemporaryDir dir;
