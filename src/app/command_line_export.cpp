@@ -61,7 +61,9 @@ int run_command_line_export(const ExportRequest& request, AppState& state, Servi
   load_component_catalogue(state);
   const bool drawing_file = request.kind == ExportKind::Diagram && request.input.ends_with(".aip");
   const Board board = drawing_file ? Board::Drawing : Board::Experiment;
-  const std::unique_ptr<GlobalState> fresh = read_board_file(context, request.input, board);
+  // A file that reads only in part, with a message, is not exported: a
+  // script could not tell its picture from a good one.
+  const std::unique_ptr<GlobalState> fresh = read_whole_board_file(context, request.input, board);
   if (!fresh) return 1;
   load_board_file(context, *fresh, board);
 

@@ -43,13 +43,20 @@ void tell(AppContext& context, const std::string& text) {
   context.services.message_box(text, "提示", MessageButtons::Ok, MessageIcon::Warning);
 }
 
+// A board read from a file into a fresh state: none when the file cannot be
+// opened; not whole when reading stopped at a record of an old version.
+struct FreshBoard {
+  std::unique_ptr<GlobalState> state;
+  bool whole = true;
+};
+
 // The text read into a fresh board, saying when reading stopped at a record
-// of an old version. Nothing when the text is not empty yet not one record
+// of an old version. No board when the text is not empty yet not one record
 // could be read from it: the board shown stays as it was, and the user hears
 // why (the old-version message, or that the file is damaged). An empty text
 // gives an empty board.
-std::unique_ptr<GlobalState> read_fresh_board(AppContext& context, const std::string& text, Board board,
-                                              const std::string& path) {
+FreshBoard read_fresh_board(AppContext& context, const std::string& text, Board board,
+                            const std::string& path) {
   auto fresh = std::make_unique<GlobalState>();
   fresh->manual_zeroing = context.state.manual_zeroing;
   const CircuitTextReport report = parse_circuit_text(*fresh, text, board);
@@ -57,9 +64,15 @@ std::unique_ptr<GlobalState> read_fresh_board(AppContext& context, const std::st
     context.services.message_box(std::string(kOldVersionMessage), "提示", MessageButtons::Ok,
                                  MessageIcon::None);
   }
-  if (text.empty() || !board_is_empty(*fresh, board)) return fresh;
+  if (text.empty() || !board_is_empty(*fresh, board)) return {std::move(fresh), !report.old_version};
   if (!report.old_version) tell(context, std::string(kCannotOpen) + path);
-  return nullptr;
+  return {};
+}
+
+FreshBoard read_board(AppContext& context, const std::string& path, Board board) {
+  const std::optional<std::string> text = read_circuit_file(context, path);
+  if (!text) return {};
+  return read_fresh_board(context, *text, board, path);
 }
 
 // Puts the fresh board in place of the (emptied) board; a loaded experiment
@@ -175,9 +188,13 @@ bool open_circuit_file_at(AppContext& context, Board board, const std::string& p
 }
 
 std::unique_ptr<GlobalState> read_board_file(AppContext& context, const std::string& path, Board board) {
-  const std::optional<std::string> text = read_circuit_file(context, path);
-  if (!text) return nullptr;
-  return read_fresh_board(context, *text, board, path);
+  return read_board(context, path, board).state;
+}
+
+std::unique_ptr<GlobalState> read_whole_board_file(AppContext& context, const std::string& path,
+                                                   Board board) {
+  FreshBoard read = read_board(context, path, board);
+  return read.whole ? std::move(read.state) : nullptr;
 }
 
 void load_board_file(AppContext& context, GlobalState& fresh, Board board) {

@@ -46,6 +46,9 @@ std::optional<std::string> read_circuit_file(AppContext& context, const std::str
 // The board held by the file at path, read into a fresh state; nothing, after
 // a "提示" message, when the file cannot be read or holds no record.
 std::unique_ptr<GlobalState> read_board_file(AppContext& context, const std::string& path, Board board);
+// The same for a file that must be read whole (an export): nothing also when
+// reading stopped, with its message, at a record of an old version.
+std::unique_ptr<GlobalState> read_whole_board_file(AppContext& context, const std::string& path, Board board);
 // Puts a board read from a file in place (into an empty board) with the
 // pictures it is drawn with; an experiment is computed and drawn.
 void load_board_file(AppContext& context, GlobalState& fresh, Board board);

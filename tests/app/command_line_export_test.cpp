@@ -15,6 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "model/circuit_file.h"
+#include "model/file_cipher.h"
+#include "model/text.h"
 #include "platform/qt_services.h"
 #include "support/fake_services.h"
 #include "support/fixture_files.h"
@@ -221,6 +224,24 @@ struct ExportRun : ::testing::Test {
 };
 
 using DiskExport = ExportRun<DiskServices>;
+using MemoryExport = ExportRun<test_support::FakeServices>;
+
+TEST_F(MemoryExport, AFileThatReadsOnlyInPartIsNotExported) {
+  // The first record of an experiment, then a component of an old version:
+  // reading stops there, before the rest and its wires.
+  const std::string text =
+      *circuit_text_of_file(test_support::read_fixture("experiment_series.aie"), kDefaultFileKey);
+  const std::size_t first_end = text.find("‖") + std::string_view("‖").size();
+  const std::string damaged =
+      text.substr(0, first_end) + "电阻9■电阻■0■0■1■1■0■5■0■0■0■假■0■0■0■‖" + text.substr(first_end);
+  services.files["/lab/damaged.aie"] = encrypt_data(utf8_to_gbk_lossy(damaged), kDefaultFileKey);
+  for (const char* mode : {"--export-picture", "--export-diagram"}) {
+    services.message_boxes.clear();
+    EXPECT_EQ(run({mode, "/lab/damaged.aie", "/out/p.png"}), 1) << mode;
+    EXPECT_EQ(last_message(), kOldVersion) << mode;
+    EXPECT_EQ(services.files.count("/out/p.png"), 0u) << mode;
+  }
+}
 
 TEST_F(DiskExport, NeverWritesOverItsInputWhateverPathLeadsToIt) {
   QTemporaryDir dir;
