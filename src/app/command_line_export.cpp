@@ -7,7 +7,10 @@
 #include "app/file_commands.h"
 #include "app/picture_export.h"
 #include "app/settings_menus.h"
+#include "assets/drawboard_symbols.h"
 #include "diagram/render/diagram_symbols.h"
+#include "drawboard/board_menus.h"
+#include "drawboard/drawboard_picture.h"
 #include "platform/drawn_extent.h"
 #include "platform/image_canvas.h"
 #include "platform/no_window_controls.h"
@@ -59,8 +62,7 @@ int run_command_line_export(const ExportRequest& request, AppState& state, Servi
   AppContext context{state, services, window};
   read_experiment_settings(context);
   load_component_catalogue(state);
-  const bool drawing_file = request.kind == ExportKind::Diagram && request.input.ends_with(".aip");
-  const Board board = drawing_file ? Board::Drawing : Board::Experiment;
+  const Board board = request.input.ends_with(".aip") ? Board::Drawing : Board::Experiment;
   // A file that reads only in part, with a message, is not exported: a
   // script could not tell its picture from a good one.
   const std::unique_ptr<GlobalState> fresh = read_whole_board_file(context, request.input, board);
@@ -68,7 +70,12 @@ int run_command_line_export(const ExportRequest& request, AppState& state, Servi
   load_board_file(context, *fresh, board);
 
   CanvasDrawing drawing;
-  if (request.kind == ExportKind::Picture) {
+  if (request.kind == ExportKind::Picture && board == Board::Drawing) {
+    // As the board's window draws it, with the board's display settings.
+    init_drawboard_state(context);
+    state.drawing_symbol_pictures = paint_drawboard_symbols();
+    drawing = drawboard_drawing(state);
+  } else if (request.kind == ExportKind::Picture) {
     drawing = experiment_area_drawing(state);
   } else {
     state.power_direction = request.source_right ? 1 : 0;

@@ -15,7 +15,7 @@ constexpr ExportOption kExportOptions[] = {{"--export-picture", ExportKind::Pict
 constexpr const char* kSourceRight = "--source-right";
 
 constexpr const char* kUsage =
-    "用法：ampelune --export-picture 实验文件.aie 图片文件\n"
+    "用法：ampelune --export-picture 实验文件.aie|手绘文件.aip 图片文件\n"
     "      ampelune --export-diagram 实验文件.aie|手绘文件.aip 图片文件 [--source-right]\n"
     "图片文件的扩展名决定格式：.bmp .png .jpg .svg .pdf";
 

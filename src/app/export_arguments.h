@@ -1,6 +1,6 @@
 #pragma once
 // The command line of an export without a window:
-//   ampelune --export-picture FILE.aie OUT
+//   ampelune --export-picture FILE.aie|FILE.aip OUT
 //   ampelune --export-diagram FILE.aie|FILE.aip OUT [--source-right]
 // OUT's extension picks the format; an OUT without one of the formats'
 // extensions is refused. Any other command line starts the program as usual.

@@ -15,10 +15,16 @@
 #include <string>
 #include <vector>
 
+#include "app/file_commands.h"
+#include "assets/drawboard_symbols.h"
+#include "drawboard/board_menus.h"
+#include "drawboard/drawboard_render.h"
 #include "model/circuit_file.h"
 #include "model/file_cipher.h"
 #include "model/text.h"
+#include "platform/image_canvas.h"
 #include "platform/qt_services.h"
+#include "recording_controls.h"
 #include "support/fake_services.h"
 #include "support/fixture_files.h"
 #include "support/picture_checks.h"
@@ -91,7 +97,7 @@ std::vector<ExportCase> export_cases() {
     for (const QString& name :
          dir.entryList({QStringLiteral("*.aie"), QStringLiteral("*.aip")}, QDir::Files, QDir::Name)) {
       const std::string path = dir.filePath(name).toStdString();
-      if (name.endsWith(QStringLiteral(".aie"))) cases.push_back({path, "--export-picture"});
+      cases.push_back({path, "--export-picture"});
       cases.push_back({path, "--export-diagram"});
     }
   }
@@ -241,6 +247,37 @@ TEST_F(MemoryExport, AFileThatReadsOnlyInPartIsNotExported) {
     EXPECT_EQ(last_message(), kOldVersion) << mode;
     EXPECT_EQ(services.files.count("/out/p.png"), 0u) << mode;
   }
+}
+
+TEST_F(MemoryExport, AHandDrawingIsPicturedAsItsBoardDrawsIt) {
+  const std::string bytes = test_support::read_fixture("drawing_switch.aip");
+  services.files["/lab/d.aip"] = bytes;
+  ASSERT_EQ(run({"--export-picture", "/lab/d.aip", "/out/d.png"}), 0) << last_message();
+  const QImage picture = image_of(services.files.at("/out/d.png"));
+
+  // The board opened as the program opens it, painted at the picture's size.
+  AppState board;
+  test_support::RecordingControls controls;
+  AppContext context{board, services, controls};
+  ASSERT_TRUE(open_circuit_file_at(context, Board::Drawing, "/lab/d.aip"));
+  init_drawboard_state(context);
+  board.drawing_symbol_pictures = paint_drawboard_symbols();
+  ImageCanvas reference(picture.width(), picture.height());
+  paint_drawboard(board, reference);
+  EXPECT_EQ(picture.convertToFormat(reference.image().format()), reference.image());
+
+  // Everything is in the picture: the grid is the board's and nothing is cut off at an edge.
+  EXPECT_EQ(board.grid_origin_x, board.grid_margin);
+  EXPECT_EQ(board.grid_origin_y, board.grid_margin);
+  ImageCanvas larger(picture.width() + 2 * board.grid_cell_width,
+                     picture.height() + 2 * board.grid_cell_height);
+  board.grid_visible = 0;
+  paint_drawboard(board, larger);
+  const QImage outside = larger.image().copy(picture.width(), 0, 2 * board.grid_cell_width, larger.height());
+  const QImage below = larger.image().copy(0, picture.height(), larger.width(), 2 * board.grid_cell_height);
+  for (const QImage& strip : {outside, below})
+    for (int y = 0; y < strip.height(); ++y)
+      for (int x = 0; x < strip.width(); ++x) ASSERT_EQ(strip.pixel(x, y), QColor(Qt::white).rgb());
 }
 
 TEST_F(DiskExport, NeverWritesOverItsInputWhateverPathLeadsToIt) {

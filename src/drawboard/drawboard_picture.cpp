@@ -1,0 +1,43 @@
+#include "drawboard/drawboard_picture.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "drawboard/drawboard_render.h"
+#include "platform/app_state.h"
+#include "platform/drawn_extent.h"
+#include "platform/image_canvas.h"
+
+namespace amp {
+namespace {
+
+// A probe canvas this large holds any drawing made in a board window.
+constexpr int kProbeSide = 2048;
+constexpr int kBoardBackground = 0xFFFFFF;
+
+// The least canvas side of at least `side` pixels whose inside, between the
+// margins, holds a whole number of pairs of cells. The grid then starts right
+// at the margin on every such canvas, so the probe and the picture put each
+// item on the same pixels.
+int grid_side(int side, int margin, int cell) {
+  const int pair = 2 * std::max(cell, 1);
+  const int inside = std::max(side - 2 * margin, 1);
+  return 2 * margin + (inside + pair - 1) / pair * pair;
+}
+
+}  // namespace
+
+CanvasDrawing drawboard_drawing(AppState& state) {
+  ImageCanvas probe(grid_side(kProbeSide, state.grid_margin, state.grid_cell_width),
+                    grid_side(kProbeSide, state.grid_margin, state.grid_cell_height));
+  // What is drawn is measured without the grid, which fills any canvas.
+  const int grid_visible = std::exchange(state.grid_visible, 0);
+  paint_drawboard(state, probe);
+  state.grid_visible = grid_visible;
+  const QSize extent = drawn_extent(probe.image(), kBoardBackground, kDrawnMargin);
+  return {grid_side(extent.width(), state.grid_margin, state.grid_cell_width),
+          grid_side(extent.height(), state.grid_margin, state.grid_cell_height),
+          [&state](Canvas& canvas) { paint_drawboard(state, canvas); }};
+}
+
+}  // namespace amp
