@@ -40,6 +40,24 @@ std::string format_real(double value) {
   return text;
 }
 
+namespace {
+
+double round_significant(double value, int figures) {
+  if (!std::isfinite(value) || value == 0.0) return value;
+  const int decimals = figures - 1 - static_cast<int>(std::floor(std::log10(std::fabs(value))));
+  // 10^decimals overflows past 308: a value that small is rounded 10^100 larger.
+  if (decimals > 300) return round_significant(value * 1e100, figures) / 1e100;
+  return round_rule(value, decimals);
+}
+
+}  // namespace
+
+std::string format_reading(double value, int figures, double largest) {
+  if (figures <= 0) return format_real(value);
+  if (std::fabs(value) < kNegligibleShare * largest) return format_real(0.0);
+  return format_real(round_significant(value, figures));
+}
+
 std::string format_int(long long value) { return std::to_string(value); }
 
 std::string format_bool(bool value) { return value ? "真" : "假"; }

@@ -29,6 +29,45 @@ TEST(Numbers, FormatReal) {
   for (const Case& c : cases) EXPECT_EQ(format_real(c.value), c.text) << c.value;
 }
 
+TEST(Numbers, FormatReadingToSignificantFigures) {
+  struct Case {
+    double value;
+    int figures;
+    double largest;  // the largest magnitude of the same quantity in the circuit
+    const char* text;
+  };
+  const Case cases[] = {
+      // No figures asked: every digit, as format_real writes them.
+      {0.01739130434783, 0, 1.0, "0.01739130434783"},
+      {2.775557561563e-17, 0, 0.3, "2.775557561563e-017"},
+      // Rounded to four figures; halves go away from zero, nothing pads with zeros.
+      {0.01739130434783, 4, 1.0, "0.01739"},
+      {1.2345, 4, 1.0, "1.235"},
+      {-1.2345, 4, 1.0, "-1.235"},
+      {0.0123449, 4, 1.0, "0.01234"},
+      {9.99951, 4, 10.0, "10"},
+      {0.5, 4, 1.0, "0.5"},
+      {6.0, 4, 6.0, "6"},
+      {123456.0, 4, 123456.0, "123500"},
+      {-0.002, 4, 0.003, "-0.002"},
+      {0.0, 4, 0.0, "0"},
+      // Exponents keep their three digits.
+      {1.23456e-5, 4, 1e-5, "1.235e-005"},
+      {3.14159e20, 4, 3.14159e20, "3.142e+020"},
+      {2.5e-300, 4, 2.5e-300, "2.5e-300"},
+      {1.2345678e-310, 4, 0.0, "1.235e-310"},
+      // Below 1e-12 of the largest: nothing flowing, written as a plain 0.
+      {2.775557561563e-17, 4, 0.3, "0"},
+      {-2.775557561563e-17, 4, 0.3, "0"},
+      {2.9e-13, 4, 0.3, "0"},
+      {3.1e-13, 4, 0.3, "3.1e-013"},
+      // Alone in the circuit, a small value is the largest and keeps its digits.
+      {2.775557561563e-17, 4, 2.775557561563e-17, "2.776e-017"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(format_reading(c.value, c.figures, c.largest), c.text) << c.value << " " << c.figures;
+}
+
 TEST(Numbers, FormatIntAndBool) {
   EXPECT_EQ(format_int(-12), "-12");
   EXPECT_EQ(format_int(0), "0");
