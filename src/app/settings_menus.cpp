@@ -45,11 +45,15 @@ constexpr SettingItem kSettingItems[] = {
      ItemEffect::Recompute},
     {"复杂电路求解设置", "仅用化简求解", &GlobalState::reduction_only, 1, "FZDLQJ", "H",
      ItemEffect::Recompute},
+    // Readings with every digit of the computation, or four significant
+    // figures with what the arithmetic leaves of nothing shown as 0.
+    {"读数显示", "按原样显示", &GlobalState::reading_figures, 0, "DSWS", "", ItemEffect::Readings},
+    {"读数显示", "保留四位有效数字", &GlobalState::reading_figures, 4, "DSWS", "4", ItemEffect::Readings},
 };
 
-constexpr std::string_view kSettingGroups[] = {"电灯丝烧断效果",  "导线粗细设置", "元件标签显隐",
-                                               "变阻器标识显隐",  "指针调零与否", "短路提示设置",
-                                               "复杂电路求解设置"};
+constexpr std::string_view kSettingGroups[] = {"电灯丝烧断效果",   "导线粗细设置", "元件标签显隐",
+                                               "变阻器标识显隐",   "指针调零与否", "短路提示设置",
+                                               "复杂电路求解设置", "读数显示"};
 
 // How a stored text becomes its global: a menu text maps through the items
 // that store it (any other text gives `other`, or leaves the global as it is);
@@ -74,6 +78,7 @@ constexpr StoredValue kStoredValues[] = {
     {"XSYJBQ", "Z", &GlobalState::labels_visible, ReadRule::MenuText, 1, 0, 0},
     {"BXSZH", "Z", &GlobalState::short_prompt_text_only, ReadRule::MenuText, 1, 0, 0},
     {"FZDLQJ", "", &GlobalState::reduction_only, ReadRule::MenuText, 0, 0, 0},
+    {"DSWS", "", &GlobalState::reading_figures, ReadRule::MenuText, 0, 0, 0},
     {"BZQBS", "0", &GlobalState::rheostat_marks_mode, ReadRule::Number, 0, 0, 2},
 };
 
@@ -143,6 +148,12 @@ void choose_setting_item(AppContext& context, const SettingItem& item) {
   if (item.effect == ItemEffect::Shrink) zero_needle_meters(state);
   if (item.effect == ItemEffect::Recompute) {
     recompute_experiment(context);
+    return;
+  }
+  // The readings are written anew from the last computation's results; the
+  // redraw refreshes the meter windows with them.
+  if (item.effect == ItemEffect::Readings) {
+    render_experiment(context, RenderMode::WithHints);
     return;
   }
   render_experiment(context, RenderMode::Picture);

@@ -1,5 +1,6 @@
 #include "compute/compute_circuit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <span>
@@ -106,6 +107,22 @@ void cool_temperature_lamp(GlobalState& state, const RunFacts& facts) {
 
 void switch_off_flasks(OneBased<ComponentRecord>& components, const ComponentTable& table) {
   for (const std::size_t i : table.catalog().positions(Kind::Flask)) switch_off_flask(components.at(i));
+}
+
+// The largest |current| through an element and |voltage| across one in the
+// results of a run; the infinite value stands for no measurable value and
+// counts for none.
+void note_largest_readings(GlobalState& state, const ElementResults& results) {
+  const auto magnitude = [](double value) {
+    const double m = std::fabs(value);
+    return std::isfinite(m) && approx_lt(m, kInfiniteValue) ? m : 0.0;
+  };
+  state.largest_current = 0.0;
+  state.largest_voltage = 0.0;
+  for (const ElementResult& r : results) {
+    state.largest_current = std::max(state.largest_current, magnitude(r.current));
+    state.largest_voltage = std::max(state.largest_voltage, magnitude(r.potential_up - r.potential_down));
+  }
 }
 
 // One run's solves with their re-solve loops.
@@ -296,7 +313,7 @@ ElementResults solve_experiment(GlobalState& state) {
 void compute_circuit(GlobalState& state, ComputeObserver& observer, RecomputeMemo& memo) {
   state.compute_busy = true;
   observer.clear_hint_box();
-  solve_experiment(state, memo);
+  note_largest_readings(state, solve_experiment(state, memo));
   observer.render_experiment(RenderMode::WithHints);
   state.compute_busy = false;
 }

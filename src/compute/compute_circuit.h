@@ -32,8 +32,9 @@ struct RecomputeMemo {
 };
 
 // Recomputes the experiment of `state`: resets every component's results,
-// solves, writes the loads' and meters' words, `short_circuit` and
-// `circuit_message`, and ends with observer.render_experiment(RenderMode::WithHints).
+// solves, writes the loads' and meters' words, `short_circuit`,
+// `circuit_message` and the largest current and voltage of the elements, and
+// ends with observer.render_experiment(RenderMode::WithHints).
 // `compute_busy` is set for the whole run, the redraw included.
 void compute_circuit(GlobalState& state, ComputeObserver& observer, RecomputeMemo& memo);
 // The same, keeping nothing for a next recompute.

@@ -91,6 +91,10 @@ struct ExperimentRecords {
   // The last computation.
   bool short_circuit = false;
   int nodal_analysis_used = 0;  // 1 when a solve needed nodal analysis beyond the reduction
+  // The largest |current| through an element of the circuit and |voltage|
+  // across one, against which a reading counts as nothing (format_reading).
+  double largest_current = 0.0;
+  double largest_voltage = 0.0;
   bool compute_busy = false;
   std::string hint_text;
 };
@@ -225,6 +229,8 @@ struct Settings {
   // 1: a circuit beyond the reduction steps is given up, as the program
   // always did; 0: it is solved by nodal analysis.
   int reduction_only = 0;
+  // Significant figures of the readings in the hint box; 0 writes every digit.
+  int reading_figures = 0;
   // Hand-drawing board.
   int drawing_names_in_circle = 0;
   int drawing_poles_visible = 0;

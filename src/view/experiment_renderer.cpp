@@ -48,18 +48,19 @@ void settle_experiment_words(AppContext& context) {
 
 // The meters' reading texts, in the order of the components, and the multimeter's.
 MeterTexts meter_texts(const AppState& state) {
+  const ReadingStyle style{state.reading_figures, state.largest_current, state.largest_voltage};
   MeterTexts texts;
   for (const ComponentRecord& meter : state.experiment_components) {
     const MeterKind* kind = find_meter_kind(meter.type_key);
     if (kind == nullptr) continue;
     const bool wired = meter.in_circuit != 1 && terminal_has_wire(state.experiment_wires, meter.name);
-    add_meter_text(texts, kind->group, hint_entry(meter.label, meter_sentence(meter, *kind, wired)));
+    add_meter_text(texts, kind->group, hint_entry(meter.label, meter_sentence(meter, *kind, wired, style)));
   }
   if (multimeter_present(state)) {
     const ComponentRecord& multimeter = state.experiment_components[state.multimeter_index];
     const bool wired =
         multimeter.in_circuit != 1 && terminal_has_wire(state.experiment_wires, kMultimeterName);
-    texts.multimeter_text = hint_entry(multimeter.label, multimeter_sentence(multimeter, wired));
+    texts.multimeter_text = hint_entry(multimeter.label, multimeter_sentence(multimeter, wired, style));
   }
   return texts;
 }

@@ -77,11 +77,15 @@ constexpr std::array<SentenceRule, 2> kMultimeterResistanceRules{{
     {ReadingTest::Always, "两表笔之间元件的实际电阻为", "欧姆"},
 }};
 
-std::string first_sentence(std::span<const SentenceRule> rules, double value, double range) {
+// The sentence of the first rule that holds; its value is written in `style`'s
+// figures, measured against `largest`, the circuit's largest of its quantity.
+std::string first_sentence(std::span<const SentenceRule> rules, double value, double range,
+                           const ReadingStyle& style, double largest) {
   for (const SentenceRule& rule : rules) {
     if (!holds(rule.test, value, range)) continue;
     std::string sentence(rule.text);
-    if (!rule.unit.empty()) sentence += format_real(value) + std::string(rule.unit);
+    if (!rule.unit.empty())
+      sentence += format_reading(value, style.figures, largest) + std::string(rule.unit);
     return sentence;
   }
   return "";
@@ -103,12 +107,15 @@ bool contains(const std::string& text, std::string_view part) { return text.find
 
 }  // namespace
 
-std::string meter_sentence(const ComponentRecord& meter, const MeterKind& kind, bool wired) {
+std::string meter_sentence(const ComponentRecord& meter, const MeterKind& kind, bool wired,
+                           const ReadingStyle& style) {
   if (meter.in_circuit != 1) return wired ? std::string(kUnwiredMeterSentence) : "";
-  return first_sentence(meter_rules(kind.group), meter_reading(meter, kind), meter_range(meter, kind));
+  const double largest = kind.group == MeterGroup::Voltmeter ? style.largest_voltage : style.largest_current;
+  return first_sentence(meter_rules(kind.group), meter_reading(meter, kind), meter_range(meter, kind), style,
+                        largest);
 }
 
-std::string multimeter_sentence(const ComponentRecord& multimeter, bool wired) {
+std::string multimeter_sentence(const ComponentRecord& multimeter, bool wired, const ReadingStyle& style) {
   const SelectorPosition position = multimeter_selector(multimeter.word4);
   if (position.kind == MultimeterKind::None) return "";
   if (multimeter.in_circuit != 1) {
@@ -117,11 +124,13 @@ std::string multimeter_sentence(const ComponentRecord& multimeter, bool wired) {
   }
   switch (position.kind) {
     case MultimeterKind::Voltage:
-      return first_sentence(kMultimeterVoltageRules, multimeter.voltage, position.value);
+      return first_sentence(kMultimeterVoltageRules, multimeter.voltage, position.value, style,
+                            style.largest_voltage);
     case MultimeterKind::Current:
-      return first_sentence(kMultimeterCurrentRules, multimeter.current, position.value);
-    case MultimeterKind::Resistance:
-      return first_sentence(kMultimeterResistanceRules, multimeter.multimeter_reading, 0.0);
+      return first_sentence(kMultimeterCurrentRules, multimeter.current, position.value, style,
+                            style.largest_current);
+    case MultimeterKind::Resistance:  // a resistance is never negligible: it is rounded only
+      return first_sentence(kMultimeterResistanceRules, multimeter.multimeter_reading, 0.0, style, 0.0);
     case MultimeterKind::None:
       break;
   }

@@ -24,11 +24,22 @@ struct MeterTexts {
   std::string multimeter_text;
 };
 
+// How the sentences write their values (format_reading): the significant
+// figures of the setting, 0 for every digit, and the circuit's largest
+// current and voltage.
+struct ReadingStyle {
+  int figures = 0;
+  double largest_current = 0.0;
+  double largest_voltage = 0.0;
+};
+
 // The sentence of a needle meter ("" when it has nothing to say). `wired`
 // tells whether some wire ends on the meter; it matters only outside the circuit.
-std::string meter_sentence(const ComponentRecord& meter, const MeterKind& kind, bool wired);
+std::string meter_sentence(const ComponentRecord& meter, const MeterKind& kind, bool wired,
+                           const ReadingStyle& style = {});
 // The multimeter's sentence by its selector; `wired` as above.
-std::string multimeter_sentence(const ComponentRecord& multimeter, bool wired);
+std::string multimeter_sentence(const ComponentRecord& multimeter, bool wired,
+                                const ReadingStyle& style = {});
 // "   " + label + sentence, or "" for an empty sentence.
 std::string hint_entry(const std::string& label, const std::string& sentence);
 // Appends the meter's entry to the list of its group.

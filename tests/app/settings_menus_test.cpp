@@ -7,13 +7,17 @@
 
 #include "editing/arrow_panel.h"
 #include "model/circuit_file.h"
+#include "model/circuit_text.h"
 #include "recording_controls.h"
+#include "support/fake_instrument_windows.h"
 #include "support/fake_services.h"
 #include "support/fixture_files.h"
+#include "view/experiment_renderer.h"
 
 namespace amp {
 namespace {
 
+using test_support::FakeInstrumentWindows;
 using test_support::FakeServices;
 using test_support::RecordingControls;
 
@@ -65,6 +69,8 @@ TEST_F(SettingsFixture, StoredTextsMapAndAreKeptWithinTheirControls) {
       {{{"BXSZH", ""}}, &GlobalState::short_prompt_text_only, 0},
       {{{"FZDLQJ", "H"}}, &GlobalState::reduction_only, 1},
       {{{"FZDLQJ", "h"}}, &GlobalState::reduction_only, 0},
+      {{{"DSWS", "4"}}, &GlobalState::reading_figures, 4},
+      {{{"DSWS", "3"}}, &GlobalState::reading_figures, 0},
       {{{"BZQBS", "2.5"}}, &GlobalState::rheostat_marks_mode, 2},
       {{{"BZQBS", "abc"}}, &GlobalState::rheostat_marks_mode, 0},
       {{{"BZQBS", "7"}}, &GlobalState::rheostat_marks_mode, 2},
@@ -92,7 +98,7 @@ TEST_F(SettingsFixture, ArrowStyleIsReadWithinItsSpinnersOnBothBoards) {
       {{}, 0, 15, 3},
       {{{"SWJLX", "5"}}, 1, 15, 3},
       {{{"SWJRC", "50"}}, 0, 30, 3},
-      {{{"SWJRC", "2"}}, 0, 10, 2},  // head 10 allows 10/2 - 3
+      {{{"SWJRC", "2"}}, 0, 10, 2},   // head 10 allows 10/2 - 3
       {{{"SWJBC", "20"}}, 0, 15, 4},  // head 15 allows 15/2 - 3
       {{{"SWJRC", "30"}, {"SWJBC", "20"}}, 0, 30, 12},
       {{{"SWJBC", "0"}}, 0, 15, 1},
@@ -169,6 +175,38 @@ TEST_F(SettingsFixture, ComplexCircuitItemsRecomputeWithOrWithoutNodalAnalysis) 
   EXPECT_EQ(services.settings.at("FZDLQJ"), "");
   EXPECT_EQ(state.hint_text, "提示：电路畅通。\r\n（本电路含复杂结构，已用节点电压法求解。）");
   EXPECT_EQ(state.experiment_components.at(2).in_circuit, 1);
+}
+
+TEST_F(SettingsFixture, ReadingItemsRewriteTheHintAndTheMeterWindowsAtOnce) {
+  // The balanced bridge: its galvanometer reads what the arithmetic leaves of nothing.
+  ASSERT_TRUE(load_circuit_file_bytes(
+      state, Board::Experiment,
+      test_support::read_file_bytes(std::string(AMPELUNE_EXAMPLES) + "/14_wheatstone_bridge.aie"),
+      kDefaultFileKey));
+  FakeInstrumentWindows windows{context};
+  read_experiment_settings(context);
+  EXPECT_EQ(state.reading_figures, 0);
+  recompute_experiment(context);
+  const std::string every_digit = state.hint_text;
+  EXPECT_EQ(every_digit, "提示：电路畅通。   G1实际电流为2.775557561563e-017安培");
+  for (const ComponentRecord& c : state.experiment_components)
+    if (c.type_key == "流计单") state.meter_window1_name = c.name;
+  windows.open(Instrument::Meter1);
+  const int draws = windows.at(Instrument::Meter1).draws;
+  const std::string file_text = build_circuit_text(state, Board::Experiment);
+
+  choose_setting_item(context, *find_setting_item("保留四位有效数字"));
+  EXPECT_EQ(services.settings.at("DSWS"), "4");
+  EXPECT_EQ(state.hint_text, "提示：电路畅通。   G1实际电流为0安培");
+  EXPECT_EQ(state.hint_box_written, state.hint_text);
+  EXPECT_GT(windows.at(Instrument::Meter1).draws, draws);
+  // A program setting: the experiment's file stays as it was.
+  EXPECT_EQ(build_circuit_text(state, Board::Experiment), file_text);
+
+  choose_setting_item(context, *find_setting_item("按原样显示"));
+  EXPECT_EQ(services.settings.at("DSWS"), "");
+  EXPECT_EQ(state.hint_text, every_digit);
+  EXPECT_EQ(state.hint_box_written, every_digit);
 }
 
 }  // namespace
