@@ -58,6 +58,16 @@ bool residual_is_rounding(const std::vector<MatrixEntry>& entries, const Eigen::
 
 }  // namespace
 
+void add_conductance(std::vector<MatrixEntry>& entries, std::size_t a, std::size_t b, double g) {
+  const auto add = [&](std::size_t row, std::size_t column, double value) {
+    if (row != kGroundNode && column != kGroundNode) entries.push_back({row, column, value});
+  };
+  add(a, a, g);
+  add(b, b, g);
+  add(a, b, -g);
+  add(b, a, -g);
+}
+
 bool solve_linear_system(std::size_t size, const std::vector<MatrixEntry>& entries,
                          const std::vector<double>& b, std::vector<double>& x, Factorisation how) {
   x.assign(size, 0.0);

@@ -14,6 +14,14 @@ struct MatrixEntry {
   double value;
 };
 
+// A node at 0 V, with no unknown of its own.
+inline constexpr std::size_t kGroundNode = static_cast<std::size_t>(-1);
+
+// Appends the entries of a conductance `g` between the nodes whose unknown
+// potentials are `a` and `b`, in Kirchhoff's current law at each; an end at
+// kGroundNode has no row and no column.
+void add_conductance(std::vector<MatrixEntry>& entries, std::size_t a, std::size_t b, double g);
+
 // Where the sparse factorisation starts to beat the dense one (unknowns:
 // nodes and branch currents), measured with bench/nodal_bench on ladder
 // systems: dense 13 us against sparse 21 us at 48 unknowns, 26 against 28

@@ -116,11 +116,7 @@ NodalNetwork::Outcome NodalNetwork::solve(const ComponentTable& components, cons
       add(j, b.down, -1.0);
       continue;
     }
-    const double g = 1.0 / r;
-    add(b.up, b.up, g);
-    add(b.down, b.down, g);
-    add(b.up, b.down, -g);
-    add(b.down, b.up, -g);
+    add_conductance(entries, b.up, b.down, 1.0 / r);
   }
   std::vector<double> rhs(size, 0.0), x;
   rhs[high_] = 1.0;  // one ampere driven in

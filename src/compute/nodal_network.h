@@ -20,6 +20,7 @@
 #include "compute/component_table.h"
 #include "compute/distribution.h"
 #include "compute/element_results.h"
+#include "compute/linear_system.h"
 #include "compute/netlist.h"
 #include "compute/resistance.h"
 
@@ -53,7 +54,7 @@ class NodalNetwork {
                   int ohmmeter_flag, ResultWriter& results);
 
  private:
-  static constexpr std::size_t kGround = static_cast<std::size_t>(-1);  // the net of `low`
+  static constexpr std::size_t kGround = kGroundNode;  // the net of `low`
 
   struct Branch {
     std::size_t up;    // unknown of the net of its "∧" end, or kGround
