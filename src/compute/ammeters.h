@@ -16,8 +16,10 @@ using BranchCurrents = OneBased<std::pair<std::string, double>>;
 
 // Reduces the nets in which these meters are still elements (`ammeter_nets`)
 // so that only meters merge, finds each remaining meter or meter group's
-// current by Kirchhoff's current law at one of its end nets from `results`,
-// and splits a group's current among its members. Writes the current (word
+// current by Kirchhoff's current law at one of its end nets from `results`
+// (those that close a loop among themselves share what the loop carries as
+// equal small resistances would), and splits a group's current among its
+// members. Writes the current (word
 // 24) and in-circuit flag of each meter reached. `multimeter_flag` is 1 when
 // the multimeter is on a current range. Does nothing without results.
 void update_ammeters(const NetList& ammeter_nets, OneBased<ComponentRecord>& components,

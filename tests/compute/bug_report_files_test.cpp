@@ -54,11 +54,9 @@ TEST(BugReportFiles, AmmeterReadings) {
            Case{"cases/ammeter-beside-shorting-ammeter.aie", "理想电流表1", "0"},
            Case{"cases/ammeter-beside-shorting-ammeter.aie", "理想电流表2", "91929394959"},
            // Rheostats at 28 % of 100 Ω and at 46 % of 10 Ω: the last digits of
-           // their left halves show in readings that should be zero.
+           // their left halves show in readings that should be zero. (Ammeters
+           // 2 to 4 of the first file close a loop: ammeter_loops_test.)
            Case{"cases/ammeter-sum-order-1.aie", "理想电流表1", "-0.00241508920132"},
-           Case{"cases/ammeter-sum-order-1.aie", "理想电流表2", "1.734723475977e-018"},
-           Case{"cases/ammeter-sum-order-1.aie", "理想电流表3", "1.734723475977e-018"},
-           Case{"cases/ammeter-sum-order-1.aie", "理想电流表4", "1.734723475977e-018"},
            Case{"cases/ammeter-sum-order-2.aie", "理想电流表1", "-4.440892098501e-016"},
            Case{"cases/ammeter-sum-order-2.aie", "理想电流表2", "-4.440892098501e-016"},
            Case{"cases/ammeter-sum-order-2.aie", "理想电流表3", "1.914893617021"},
