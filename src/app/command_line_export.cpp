@@ -12,24 +12,20 @@
 #include "drawboard/board_menus.h"
 #include "drawboard/drawboard_picture.h"
 #include "platform/drawn_extent.h"
-#include "platform/image_canvas.h"
 #include "platform/no_window_controls.h"
 #include "view/experiment_renderer.h"
 
 namespace amp {
 namespace {
 
-// The experiment area has no window to take its size from: the picture
-// reaches as far right and down as anything is drawn, and a margin beyond.
+// The experiment area has no window to take its size from: the picture is
+// what is drawn within this square, with one margin all round.
 constexpr int kProbeSide = 2048;
 
 CanvasDrawing experiment_area_drawing(const AppState& state) {
-  ImageCanvas probe(kProbeSide, kProbeSide);
-  draw_experiment_scene(state, probe);
-  QSize extent = drawn_extent(probe.image(), kExperimentBackground, kDrawnMargin);
-  if (extent.isEmpty()) extent = {kDrawnMargin, kDrawnMargin};
-  return {extent.width(), extent.height(),
-          [&state](Canvas& canvas) { draw_experiment_scene(state, canvas); }};
+  return drawn_part(
+      {kProbeSide, kProbeSide, [&state](Canvas& canvas) { draw_experiment_scene(state, canvas); }},
+      kExperimentBackground, kDrawnMargin);
 }
 
 void tell(Services& services, const std::string& text) {

@@ -1,7 +1,6 @@
 #include "app/print_commands.h"
 
 #include <QDate>
-#include <algorithm>
 
 #include "platform/drawn_extent.h"
 #include "platform/print_page.h"
@@ -36,16 +35,10 @@ void print_canvas_picture(AppContext& context, PictureSource source) {
   // Lines and text as vectors; the component photos stay pictures.
   job.drawing = context.controls.canvas_drawing(source);
   if (job.drawing.empty()) return;
-  // The experiment area prints as far as anything is drawn on it, not the
-  // empty rest of a large window.
-  if (source == PictureSource::ExperimentArea) {
-    const QSize extent =
-        drawn_extent(context.controls.canvas_picture(source), kExperimentBackground, kDrawnMargin);
-    if (!extent.isEmpty()) {
-      job.drawing.width = std::min(job.drawing.width, extent.width());
-      job.drawing.height = std::min(job.drawing.height, extent.height());
-    }
-  }
+  // The experiment area prints what is drawn on it, centred by one margin
+  // all round, not the empty rest of a large window.
+  if (source == PictureSource::ExperimentArea)
+    job.drawing = drawn_part(job.drawing, kExperimentBackground, kDrawnMargin);
   job.file_name = printed_file_name(context.state, board_of(context.state, source));
   job.document_name = job.file_name;
   job.date = QDate::currentDate().toString(Qt::ISODate).toStdString();

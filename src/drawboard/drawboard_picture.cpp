@@ -34,9 +34,13 @@ CanvasDrawing drawboard_drawing(AppState& state) {
   const int grid_visible = std::exchange(state.grid_visible, 0);
   paint_drawboard(state, probe);
   state.grid_visible = grid_visible;
-  const QSize extent = drawn_extent(probe.image(), kBoardBackground, kDrawnMargin);
-  return {grid_side(extent.width(), state.grid_margin, state.grid_cell_width),
-          grid_side(extent.height(), state.grid_margin, state.grid_cell_height),
+  // The board's drawing keeps its place from the canvas origin, where its grid
+  // starts: the picture ends one margin past what is drawn.
+  const QRect drawn = drawn_bounds(probe.image(), kBoardBackground);
+  const int right = drawn.isEmpty() ? 0 : drawn.right() + 1 + kDrawnMargin;
+  const int bottom = drawn.isEmpty() ? 0 : drawn.bottom() + 1 + kDrawnMargin;
+  return {grid_side(right, state.grid_margin, state.grid_cell_width),
+          grid_side(bottom, state.grid_margin, state.grid_cell_height),
           [&state](Canvas& canvas) { paint_drawboard(state, canvas); }};
 }
 

@@ -1,29 +1,71 @@
 #include "platform/drawn_extent.h"
 
-#include <algorithm>
-
+#include "platform/image_canvas.h"
 #include "platform/painter_rules.h"
+#include "platform/shifted_canvas.h"
 
 namespace amp {
 
-QSize drawn_extent(const Picture& picture, int background, int margin) {
+namespace {
+
+// Fills the canvas outside `kept` with the colour: what a drawing draws
+// beyond its own size stays hidden, as it does where it is shown.
+void cover_outside(Canvas& canvas, const QRect& kept, int colour) {
+  const QRect all(0, 0, canvas.width(), canvas.height());
+  const QRect strips[] = {QRect(QPoint(0, 0), QPoint(all.right(), kept.top() - 1)),
+                          QRect(QPoint(0, kept.bottom() + 1), all.bottomRight()),
+                          QRect(QPoint(0, 0), QPoint(kept.left() - 1, all.bottom())),
+                          QRect(QPoint(kept.right() + 1, 0), all.bottomRight())};
+  canvas.set_pen_type(kPenInsideFrame);
+  canvas.set_pen_width(0);
+  canvas.set_brush(colour);
+  for (const QRect& strip : strips) {
+    const QRect part = strip & all;
+    if (part.isEmpty()) continue;
+    const int corners[] = {part.left(),      part.top(),        part.right() + 1, part.top(),
+                           part.right() + 1, part.bottom() + 1, part.left(),      part.bottom() + 1};
+    canvas.polygon(corners, 4);
+  }
+}
+
+}  // namespace
+
+QRect drawn_bounds(const Picture& picture, int background) {
   const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
   const QRgb plain = qt_colour(background).rgb() & 0xFFFFFFu;
-  int right = 0;
-  int bottom = 0;
+  int left = rgb.width(), right = -1, top = -1, bottom = -1;
   for (int y = 0; y < rgb.height(); ++y) {
     const auto* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-    for (int x = rgb.width() - 1; x >= right; --x)
-      if ((row[x] & 0xFFFFFFu) != plain) {
-        right = x + 1;
-        bottom = y + 1;
-        break;
-      }
-    for (int x = 0; x < right && bottom != y + 1; ++x)
-      if ((row[x] & 0xFFFFFFu) != plain) bottom = y + 1;
+    int first = 0;
+    while (first < rgb.width() && (row[first] & 0xFFFFFFu) == plain) ++first;
+    if (first == rgb.width()) continue;
+    int last = rgb.width() - 1;
+    while ((row[last] & 0xFFFFFFu) == plain) --last;
+    left = std::min(left, first);
+    right = std::max(right, last);
+    if (top < 0) top = y;
+    bottom = y;
   }
-  if (right == 0) return {};
-  return {std::min(right + margin, rgb.width()), std::min(bottom + margin, rgb.height())};
+  if (right < 0) return {};
+  return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+CanvasDrawing drawn_part(const CanvasDrawing& drawing, int background, int margin) {
+  if (drawing.empty()) return {};
+  ImageCanvas probe(drawing.width, drawing.height, background);
+  drawing.draw(probe);
+  QRect box = drawn_bounds(probe.image(), background);
+  if (box.isEmpty()) box = QRect(0, 0, 0, 0);
+  const int dx = margin - box.left();
+  const int dy = margin - box.top();
+  const QRect own(dx, dy, drawing.width, drawing.height);
+  return {box.width() + 2 * margin, box.height() + 2 * margin,
+          [whole = drawing.draw, background, dx, dy, own](Canvas& canvas) {
+            canvas.clear(background);
+            ShiftedCanvas shifted(canvas, dx, dy);
+            whole(shifted);
+            cover_outside(canvas, own, background);
+          }};
 }
 
 }  // namespace amp

@@ -1,9 +1,11 @@
 // Picture files written from drawings: every format by its extension, the
-// diagram and the experiment area redrawn as vectors.
+// diagram and the experiment area redrawn as vectors, the experiment area
+// exported from the command line as what is drawn on it.
 
 #include <gtest/gtest.h>
 
 #include "app/catalogue_loading.h"
+#include "app/command_line_export.h"
 #include "app/diagram_drawing.h"
 #include "app/picture_export.h"
 #include "diagram/render/diagram_symbols.h"
@@ -97,6 +99,24 @@ TEST_F(PictureFileFixture, SaveDialogOffersTheVectorFormatsAndWritesThem) {
   for (const char* pattern : {"*.svg", "*.pdf"})
     EXPECT_NE(filter.find(pattern), std::string::npos) << pattern;
   EXPECT_TRUE(read_svg(services.files.at("/p/board.svg")).well_formed);
+}
+
+// Whatever corner of the board the parts stand in, the exported picture
+// keeps one blank margin on all four sides of them.
+TEST(ExportedExperimentPicture, IsCentredInOneMargin) {
+  for (const char* fixture : {"experiment_series.aie", "diode_beside_burnt_lamps.aie"}) {
+    SCOPED_TRACE(fixture);
+    AppState state;
+    test_support::FakeServices services;
+    services.files["/in.aie"] = test_support::read_fixture(fixture);
+    ExportRequest request;
+    request.kind = ExportKind::Picture;
+    request.input = "/in.aie";
+    request.output = "/out.png";
+    ASSERT_EQ(run_command_line_export(request, state, services), 0);
+    EXPECT_EQ(test_support::blank_border(image_of(services.files.at("/out.png")), kExperimentBackground),
+              std::vector<int>(4, kDrawnMargin));
+  }
 }
 
 }  // namespace

@@ -15,9 +15,13 @@
 #include "app/diagram_window.h"
 #include "app/file_commands.h"
 #include "app/main_window.h"
+#include "platform/drawn_extent.h"
+#include "platform/image_canvas.h"
 #include "platform/print_page.h"
 #include "support/fake_services.h"
 #include "support/fixture_files.h"
+#include "support/picture_checks.h"
+#include "view/experiment_renderer.h"
 
 namespace amp {
 namespace {
@@ -25,6 +29,7 @@ namespace {
 struct Printed {
   std::string file_name;
   QSize size;
+  QImage picture;  // the job's drawing on an image
   std::string pdf;
 };
 
@@ -45,7 +50,9 @@ struct PrintFixture : ::testing::Test {
       printer.setOutputFormat(QPrinter::PdfFormat);
       printer.setOutputFileName(path);
       ASSERT_TRUE(print_job(printer, job));
-      printed.push_back({job.file_name, QSize(job.drawing.width, job.drawing.height),
+      ImageCanvas picture(job.drawing.width, job.drawing.height);
+      job.drawing.draw(picture);
+      printed.push_back({job.file_name, QSize(job.drawing.width, job.drawing.height), picture.image(),
                          test_support::read_file_bytes(path.toStdString())});
     };
   }
@@ -112,6 +119,16 @@ TEST_F(PrintFixture, TheFooterNamesTheBoardsFile) {
   services.files["/examples/lamp.aie"] = test_support::read_fixture("experiment_series.aie");
   ASSERT_TRUE(open_circuit_file_at(window.context(), Board::Experiment, "/examples/lamp.aie"));
   EXPECT_EQ(printed_file_name(state, Board::Experiment), "未命名");
+}
+
+// The page shows what is drawn on the experiment area with one blank
+// margin all round, however far from the window's corner it lies.
+TEST_F(PrintFixture, TheExperimentAreaPrintsCentredInOneMargin) {
+  open_fixture("/lesson/experiment_series.aie");
+  print_canvas_picture(window.context(), PictureSource::ExperimentArea);
+  ASSERT_EQ(printed.size(), 1u);
+  EXPECT_EQ(test_support::blank_border(printed[0].picture, kExperimentBackground),
+            std::vector<int>(4, kDrawnMargin));
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #pragma once
 // Reading picture files back: what an SVG file holds, whether bytes load as
-// an image of a size.
+// an image of a size, how wide the blank border around a picture's drawing is.
 
 #include <QByteArray>
 #include <QImage>
 #include <QXmlStreamReader>
 #include <string>
+#include <vector>
+
+#include "platform/drawn_extent.h"
 
 namespace amp::test_support {
 
@@ -37,6 +40,12 @@ inline SvgContent read_svg(const std::string& bytes) {
 // The bytes as an image; a null image when they do not load.
 inline QImage image_of(const std::string& bytes) {
   return QImage::fromData(QByteArray::fromStdString(bytes));
+}
+
+// The blank border around what is drawn: left, top, right, bottom.
+inline std::vector<int> blank_border(const QImage& image, int background) {
+  const QRect box = drawn_bounds(image, background);
+  return {box.left(), box.top(), image.width() - 1 - box.right(), image.height() - 1 - box.bottom()};
 }
 
 }  // namespace amp::test_support
