@@ -8,7 +8,10 @@
 namespace amp {
 
 PainterCanvas::PainterCanvas(QPaintDevice& device, int width, int height)
-    : device_(device), width_(width), height_(height), painter_(&device) {}
+    : device_(device), width_(width), height_(height), painter_(&device) {
+  // A PDF keeps pictures as drawn, not as JPEG.
+  painter_.setRenderHint(QPainter::LosslessImageRendering);
+}
 
 void PainterCanvas::clear(int colour) { painter_.fillRect(QRect(0, 0, width_, height_), qt_colour(colour)); }
 
@@ -40,8 +43,7 @@ void PainterCanvas::picture(int x, int y, const Picture& picture, int width, int
                             int transparent_colour, int raster_op) {
   const std::optional<QSize> size = drawn_picture_size(picture, width, height);
   if (!size) return;
-  const bool on_image = device_.devType() == QInternal::Image;
-  if (!on_image) {
+  if (!on_image()) {
     if (const std::optional<QPicture> form = vector_form(picture)) {
       // Its strokes, scaled to the drawn size; the background stays see-through.
       painter_.save();
@@ -53,10 +55,13 @@ void PainterCanvas::picture(int x, int y, const Picture& picture, int width, int
       return;
     }
   }
-  const bool combined = raster_op != kRasterCopy && on_image;
-  const QImage source = prepared_picture(picture, *size, transparent_colour, !combined);
+  const bool combined = raster_op != kRasterCopy && on_image();
+  // A vector device keeps every pixel of the picture and scales it to the
+  // drawn size itself, so that paper shows it as sharp as it is.
+  const QImage source =
+      prepared_picture(picture, on_image() ? *size : picture.size(), transparent_colour, !combined);
   if (!combined) {
-    painter_.drawImage(x, y, source);
+    painter_.drawImage(QRect(QPoint(x, y), *size), source);
     return;
   }
   // The pixels are combined with the painter stopped, then it paints on.

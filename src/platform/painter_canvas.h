@@ -42,6 +42,9 @@ class PainterCanvas final : public CanvasState {
   int text_height(const std::string& text) override;
 
  private:
+  // Whether the device holds pixels, which then follow the image's rules.
+  bool on_image() const { return device_.devType() == QInternal::Image; }
+
   QPaintDevice& device_;
   int width_;
   int height_;

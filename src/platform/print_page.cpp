@@ -42,6 +42,7 @@ bool print_job(QPrinter& printer, const PrintJob& job) {
   }
   QPainter painter;
   if (!painter.begin(&printer)) return false;
+  painter.setRenderHint(QPainter::LosslessImageRendering);
   QFont font = painter.font();
   font.setPointSizeF(kFooterPointSize);
   painter.setFont(font);

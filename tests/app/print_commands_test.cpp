@@ -10,7 +10,9 @@
 #include <QApplication>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <set>
 
 #include "app/diagram_window.h"
 #include "app/file_commands.h"
@@ -18,6 +20,7 @@
 #include "platform/drawn_extent.h"
 #include "platform/image_canvas.h"
 #include "platform/print_page.h"
+#include "platform/recording_canvas.h"
 #include "support/fake_services.h"
 #include "support/fixture_files.h"
 #include "support/picture_checks.h"
@@ -129,6 +132,42 @@ TEST_F(PrintFixture, TheExperimentAreaPrintsCentredInOneMargin) {
   ASSERT_EQ(printed.size(), 1u);
   EXPECT_EQ(test_support::blank_border(printed[0].picture, kExperimentBackground),
             std::vector<int>(4, kDrawnMargin));
+}
+
+// The size of every picture in a PDF, and whether any is held as JPEG.
+struct PdfImages {
+  std::multiset<std::pair<int, int>> sizes;
+  bool jpeg = false;
+};
+PdfImages images_of(const std::string& pdf) {
+  PdfImages images;
+  const QString text = QString::fromLatin1(pdf.data(), static_cast<qsizetype>(pdf.size()));
+  static const QRegularExpression image(QStringLiteral("<<[^>]*/Subtype /Image[^>]*>>"));
+  static const QRegularExpression width(QStringLiteral("/Width (\\d+)")),
+      height(QStringLiteral("/Height (\\d+)"));
+  for (const QRegularExpressionMatch& match : image.globalMatch(text)) {
+    const QString object = match.captured();
+    // A picture's transparency is a picture of its own, grey or a mask.
+    if (!object.contains(QStringLiteral("/DeviceRGB"))) continue;
+    images.sizes.insert({width.match(object).captured(1).toInt(), height.match(object).captured(1).toInt()});
+    images.jpeg = images.jpeg || object.contains(QStringLiteral("/DCTDecode"));
+  }
+  return images;
+}
+
+// The component photos go on paper as they are: every pixel, nothing lost to JPEG.
+TEST_F(PrintFixture, PhotosPrintLosslessAtTheirOwnSize) {
+  open_fixture("/lesson/experiment_series.aie");
+  print_canvas_picture(window.context(), PictureSource::ExperimentArea);
+  ASSERT_EQ(printed.size(), 1u);
+  RecordingCanvas scene;
+  draw_experiment_scene(state, scene);
+  std::multiset<std::pair<int, int>> photos;
+  for (const CanvasCall& call : scene.calls_of("picture")) photos.insert({call.args[6], call.args[7]});
+  const PdfImages images = images_of(printed[0].pdf);
+  ASSERT_FALSE(photos.empty());
+  EXPECT_EQ(images.sizes, photos);
+  EXPECT_FALSE(images.jpeg);
 }
 
 }  // namespace
