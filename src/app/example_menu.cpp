@@ -11,9 +11,10 @@ std::string examples_folder(Services& services) {
 
 void open_example(AppContext& context, std::size_t index) {
   if (!settle_unsaved_experiment(context)) return;
-  const std::string path =
-      examples_folder(context.services) + "/" + std::string(kExampleExperiments.at(index).file_name);
-  open_circuit_file_at(context, Board::Experiment, path);
+  const ExampleExperiment& example = kExampleExperiments.at(index);
+  const std::string path = examples_folder(context.services) + "/" + std::string(example.file_name);
+  if (open_circuit_file_at(context, Board::Experiment, path))
+    context.state.experiment_example_title = example.title;
 }
 
 }  // namespace amp

@@ -127,6 +127,7 @@ void new_experiment(AppContext& context) {
   clear_edit_history(state, Board::Experiment);
   mark_saved(state, Board::Experiment);
   state.experiment_file_path.clear();
+  state.experiment_example_title.clear();
 }
 
 void new_drawing(AppContext& context) {

@@ -344,6 +344,9 @@ struct GlobalState : ExperimentRecords,
   const std::string& file_path(Board board) const {
     return board == Board::Experiment ? experiment_file_path : drawing_file_path;
   }
+  // The title of the example the experiment was opened from, which names it
+  // until it has a file; empty for any other experiment.
+  std::string experiment_example_title;
   // Each board's undo and redo lists.
   EditHistory<ExperimentRecords> experiment_history;
   EditHistory<DrawingRecords> drawing_history;

@@ -15,8 +15,10 @@
 #include <set>
 
 #include "app/diagram_window.h"
+#include "app/example_menu.h"
 #include "app/file_commands.h"
 #include "app/main_window.h"
+#include "model/example_experiments.h"
 #include "platform/drawn_extent.h"
 #include "platform/image_canvas.h"
 #include "platform/print_page.h"
@@ -31,6 +33,7 @@ namespace {
 
 struct Printed {
   std::string file_name;
+  std::string document_name;
   QSize size;
   QImage picture;  // the job's drawing on an image
   std::string pdf;
@@ -55,8 +58,8 @@ struct PrintFixture : ::testing::Test {
       ASSERT_TRUE(print_job(printer, job));
       ImageCanvas picture(job.drawing.width, job.drawing.height);
       job.drawing.draw(picture);
-      printed.push_back({job.file_name, QSize(job.drawing.width, job.drawing.height), picture.image(),
-                         test_support::read_file_bytes(path.toStdString())});
+      printed.push_back({job.file_name, job.document_name, QSize(job.drawing.width, job.drawing.height),
+                         picture.image(), test_support::read_file_bytes(path.toStdString())});
     };
   }
   void open_fixture(const std::string& path) {
@@ -168,6 +171,32 @@ TEST_F(PrintFixture, PhotosPrintLosslessAtTheirOwnSize) {
   ASSERT_FALSE(photos.empty());
   EXPECT_EQ(images.sizes, photos);
   EXPECT_FALSE(images.jpeg);
+}
+
+// An example opened from the menu is named by its title until it is saved.
+TEST_F(PrintFixture, AnExamplePrintsUnderItsTitle) {
+  const ExampleExperiment& bridge = kExampleExperiments.at(13);
+  const std::string path = examples_folder(services) + "/" + std::string(bridge.file_name);
+  services.files[path] = test_support::read_file_bytes(path);
+  open_example(window.context(), 13);
+  ASSERT_FALSE(state.experiment_components.empty());
+  print_canvas_picture(window.context(), PictureSource::ExperimentArea);
+  show_diagram_window(window.context(), Board::Experiment);
+  QWidget* diagram = diagram_window();
+  ASSERT_NE(diagram, nullptr);
+  print_canvas_picture(window.context(), PictureSource::Diagram);
+  diagram->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_EQ(printed.size(), 2u);
+  for (const Printed& page : printed) {
+    EXPECT_EQ(page.file_name, bridge.title);
+    EXPECT_EQ(page.document_name, bridge.title);
+  }
+  services.dialog_answers.push_back("/home/t/bridge.aie");
+  ASSERT_EQ(save_circuit_file(window.context(), Board::Experiment), 1);
+  EXPECT_EQ(printed_file_name(state, Board::Experiment), "bridge.aie");
+  new_experiment(window.context());
+  EXPECT_EQ(printed_file_name(state, Board::Experiment), "未命名");
 }
 
 }  // namespace
