@@ -357,9 +357,9 @@ const Taught kTaught[] = {
      [] {
        EditedMainWindow main;
        main.state.experiment_components = {};
-       const std::string first =
-           examples_folder(main.services) + "/" + std::string(kExampleExperiments.front().file_name);
-       main.services.files[first] = test_support::read_file_bytes(first);
+       const std::string name(kExampleExperiments.front().file_name);
+       main.services.files[examples_folder(main.services) + "/" + name] =
+           test_support::read_file_bytes(std::string(AMPELUNE_EXAMPLES) + "/" + name);
        QMenu* examples = main.find<QMenu>("示例实验");
        if (examples == nullptr || examples->actions().size() != std::ssize(kExampleExperiments)) return false;
        examples->actions().front()->trigger();

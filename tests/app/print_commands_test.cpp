@@ -176,8 +176,9 @@ TEST_F(PrintFixture, PhotosPrintLosslessAtTheirOwnSize) {
 // An example opened from the menu is named by its title until it is saved.
 TEST_F(PrintFixture, AnExamplePrintsUnderItsTitle) {
   const ExampleExperiment& bridge = kExampleExperiments.at(13);
-  const std::string path = examples_folder(services) + "/" + std::string(bridge.file_name);
-  services.files[path] = test_support::read_file_bytes(path);
+  const std::string name(bridge.file_name);
+  services.files[examples_folder(services) + "/" + name] =
+      test_support::read_file_bytes(std::string(AMPELUNE_EXAMPLES) + "/" + name);
   open_example(window.context(), 13);
   ASSERT_FALSE(state.experiment_components.empty());
   print_canvas_picture(window.context(), PictureSource::ExperimentArea);
