@@ -20,7 +20,8 @@ void PainterCanvas::point(int x, int y, int colour) {
 }
 
 void PainterCanvas::line(int x1, int y1, int x2, int y2) {
-  paint_line(painter_, *this, qt_colour(pen_colour()), x1, y1, x2, y2);
+  paint_line(painter_, *this, qt_colour(pen_colour()), x1, y1, x2, y2,
+             on_image() ? ThinPen::Pixels : ThinPen::PixelStroke);
 }
 
 void PainterCanvas::ellipse(int x1, int y1, int x2, int y2) {

@@ -70,7 +70,7 @@ void prepare_painter(QPainter& painter, const Canvas& settings, const QColor& co
 // as the pen. Lines of width 1 keep both ends, as the pictures painted to
 // match them expect.
 void paint_line(QPainter& painter, const Canvas& settings, const QColor& colour, int x1, int y1, int x2,
-                int y2) {
+                int y2, ThinPen thin) {
   const int width = settings.pen_width();
   if (x1 == x2 && y1 == y2 && width == 0) return;
   if (x1 == x2 && y1 == y2 && width > 1) {
@@ -94,15 +94,26 @@ void paint_line(QPainter& painter, const Canvas& settings, const QColor& colour,
     // the ends, so it fits an int; the differences are taken wider, as the
     // ends may lie anywhere an int reaches.
     const long long dx = static_cast<long long>(x2) - x1, dy = static_cast<long long>(y2) - y1;
+    long long last_x = 0, last_y = 0;
     if (std::llabs(dx) >= std::llabs(dy)) {
-      const long long last_x = x2 - (dx > 0 ? 1 : -1);
-      const long long last_y = y1 + std::llround(static_cast<double>(last_x - x1) * dy / dx);
-      painter.drawLine(x1, y1, static_cast<int>(last_x), static_cast<int>(last_y));
+      last_x = x2 - (dx > 0 ? 1 : -1);
+      last_y = y1 + std::llround(static_cast<double>(last_x - x1) * dy / dx);
     } else {
-      const long long last_y = y2 - (dy > 0 ? 1 : -1);
-      const long long last_x = x1 + std::llround(static_cast<double>(last_y - y1) * dx / dy);
-      painter.drawLine(x1, y1, static_cast<int>(last_x), static_cast<int>(last_y));
+      last_y = y2 - (dy > 0 ? 1 : -1);
+      last_x = x1 + std::llround(static_cast<double>(last_y - y1) * dx / dy);
     }
+    if (thin == ThinPen::Pixels) {
+      painter.drawLine(x1, y1, static_cast<int>(last_x), static_cast<int>(last_y));
+      return;
+    }
+    // Pixel centres joined by a pen a pixel wide whose square caps reach the
+    // outer edges of the first and last pixels.
+    QPen stroke = painter.pen();
+    stroke.setWidth(1);
+    stroke.setCapStyle(Qt::SquareCap);
+    painter.setPen(stroke);
+    painter.drawLine(QPointF(x1 + 0.5, y1 + 0.5),
+                     QPointF(static_cast<double>(last_x) + 0.5, static_cast<double>(last_y) + 0.5));
     return;
   }
   painter.drawLine(x1, y1, x2, y2);

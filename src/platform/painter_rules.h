@@ -27,9 +27,17 @@ QFont qt_font(const CanvasFont& font);
 // The canvas's pen (in `colour`) and brush on the painter, drawing aliased.
 void prepare_painter(QPainter& painter, const Canvas& settings, const QColor& colour);
 
+// How the thin pen (width 0) draws. On an image it paints pixels and leaves
+// out the line's last point, as the pictures and the diagrams expect pixel
+// by pixel. On a vector device (a file, a printer) it draws the same pixels
+// as one stroke a pixel wide, from the outer edge of the first to the outer
+// edge of the last, so that lines whose pixels meet on the screen meet on
+// paper too instead of leaving a gap as wide as a pixel is scaled there.
+enum class ThinPen { Pixels, PixelStroke };
+
 // A line with the canvas's pen, in `colour`.
 void paint_line(QPainter& painter, const Canvas& settings, const QColor& colour, int x1, int y1, int x2,
-                int y2);
+                int y2, ThinPen thin = ThinPen::Pixels);
 // Boxes exclude their right and bottom edges, as the coordinates name pixel corners.
 void paint_ellipse(QPainter& painter, const Canvas& settings, int x1, int y1, int x2, int y2);
 void paint_arc(QPainter& painter, const Canvas& settings, int x1, int y1, int x2, int y2, int start_x,
