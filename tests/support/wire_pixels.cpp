@@ -23,6 +23,33 @@ std::vector<Pixel> thin_line_pixels(const PixelDrawing::Line& l) {
   return out;
 }
 
+namespace {
+
+// Whether two lines along the same axis run on from one another, the
+// second one pixel to the side: an end of each lies at most a pixel from the
+// other's along the axis, the lines leave that place in opposite directions,
+// and one pixel lies between them across the axis.
+bool steps_sideways(const PixelDrawing::Line& a, const std::vector<Pixel>& pa, const PixelDrawing::Line& b,
+                    const std::vector<Pixel>& pb) {
+  const bool a_down = a.x1 == a.x2, b_down = b.x1 == b.x2;
+  const bool a_across = a.y1 == a.y2, b_across = b.y1 == b.y2;
+  if (pa.empty() || pb.empty() || !((a_down && b_down) || (a_across && b_across))) return false;
+  // Along the axis and across it, for the run's direction.
+  const auto along = [&](const Pixel& p) { return a_down ? p.second : p.first; };
+  const auto across = [&](const Pixel& p) { return a_down ? p.first : p.second; };
+  if (std::abs(across(pa.front()) - across(pb.front())) != 1) return false;
+  // Each line's ends, the meeting one first.
+  for (const auto& [ea, fa] : {std::pair(pa.front(), pa.back()), std::pair(pa.back(), pa.front())})
+    for (const auto& [eb, fb] : {std::pair(pb.front(), pb.back()), std::pair(pb.back(), pb.front())}) {
+      if (std::abs(along(ea) - along(eb)) > 1) continue;
+      const int a_way = along(fa) - along(ea), b_way = along(fb) - along(eb);
+      if ((a_way < 0 && b_way > 0) || (a_way > 0 && b_way < 0)) return true;
+    }
+  return false;
+}
+
+}  // namespace
+
 std::vector<std::string> loose_wire_ends(const PixelDrawing& drawing) {
   // Which pieces paint each pixel: lines by their index, dots and joins as -1.
   std::map<Pixel, std::set<long long>> owners;
@@ -47,15 +74,23 @@ std::vector<std::string> loose_wire_ends(const PixelDrawing& drawing) {
     return false;
   };
   std::vector<std::string> loose;
+  const auto line_text = [&](std::size_t i) {
+    const PixelDrawing::Line& l = drawing.lines[i];
+    return "line (" + std::to_string(l.x1) + ", " + std::to_string(l.y1) + ")-(" + std::to_string(l.x2) +
+           ", " + std::to_string(l.y2) + ")";
+  };
   for (std::size_t i = 0; i < painted.size(); ++i) {
     if (painted[i].empty()) continue;
-    const PixelDrawing::Line& l = drawing.lines[i];
     for (const Pixel& end : {painted[i].front(), painted[i].back()})
       if (!met(end, static_cast<long long>(i)))
-        loose.push_back("line (" + std::to_string(l.x1) + ", " + std::to_string(l.y1) + ")-(" +
-                        std::to_string(l.x2) + ", " + std::to_string(l.y2) + ") ends at (" +
-                        std::to_string(end.first) + ", " + std::to_string(end.second) + ") meeting nothing");
+        loose.push_back(line_text(i) + " ends at (" + std::to_string(end.first) + ", " +
+                        std::to_string(end.second) + ") meeting nothing");
   }
+  // A straight run drawn as two lines, the second a pixel to the side of the first.
+  for (std::size_t i = 0; i < painted.size(); ++i)
+    for (std::size_t j = i + 1; j < painted.size(); ++j)
+      if (steps_sideways(drawing.lines[i], painted[i], drawing.lines[j], painted[j]))
+        loose.push_back(line_text(i) + " goes on one pixel to its side as " + line_text(j));
   return loose;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Reads a drawing's wires pixel by pixel, as the thin pen paints them (its
-// last point left out), and finds the wire ends that meet nothing: a hole
-// of one pixel where two wires meet end to end is a loose end on each side.
+// last point left out), and finds the wire ends that meet nothing (a hole
+// of one pixel where two wires meet end to end is a loose end on each side)
+// and the runs that step a pixel sideways.
 
 #include <string>
 #include <utility>
@@ -27,7 +28,9 @@ std::vector<Pixel> thin_line_pixels(const PixelDrawing::Line& line);
 
 // Every end of a line that shares no pixel with another line, a dot or a
 // join, nor touches one, diagonally included (two wires drawn into one
-// corner both leave the corner out, yet they meet); one sentence each.
+// corner both leave the corner out, yet they meet); and every straight run
+// drawn as two lines along one axis where the second goes on a pixel to the
+// side of the first (they touch, yet the wire has a kink); one sentence each.
 std::vector<std::string> loose_wire_ends(const PixelDrawing& drawing);
 
 // The black thin lines and wide dots of a canvas's calls.

@@ -129,7 +129,7 @@ void draw_leaf(DiagramRenderContext& context, const std::string& terminal, int x
   Canvas& canvas = context.canvas;
   Leaf leaf{component_of_terminal(terminal),
             last_char(terminal),
-            floor_px(x + width / 2),
+            member_lead_x(x, width),
             floor_px(y + height / 2),
             width,
             height,

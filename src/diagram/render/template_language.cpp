@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "model/numbers.h"
 #include "model/terminals.h"
 #include "model/text.h"
 
@@ -17,7 +18,7 @@ constexpr double kEps = 1e-7;
 // ---- syntax tree ----
 
 struct Expr {
-  enum class Op { Number, Name, MemberWidth, MemberHeight, Add, Sub, Mul, Div, Neg, Max, Int };
+  enum class Op { Number, Name, MemberWidth, MemberHeight, Add, Sub, Mul, Div, Neg, Max, Int, Lead };
   Op op = Op::Number;
   double number = 0.0;
   std::string name;
@@ -277,13 +278,14 @@ class LineParser {
     }
     if (peek().kind == Token::Kind::Number) return number(tokens_[pos_++].number);
     const std::string word = name();
-    if (word == "max" || word == "int") {
-      Expr e{word == "max" ? Expr::Op::Max : Expr::Op::Int, 0.0, {}, {}};
+    if (word == "max" || word == "int" || word == "lead") {
+      Expr e{word == "max" ? Expr::Op::Max : word == "int" ? Expr::Op::Int : Expr::Op::Lead, 0.0, {}, {}};
       expect("(");
       do e.args.push_back(expr());
       while (error.empty() && accept(","));
       expect(")");
       if (e.op == Expr::Op::Int && e.args.size() != 1) fail("int takes one value");
+      if (e.op == Expr::Op::Lead && e.args.size() != 2) fail("lead takes two values");
       return e;
     }
     if ((word == "w" || word == "h") && accept("[")) {
@@ -519,6 +521,8 @@ class Interpreter {
       }
       case Expr::Op::Int:
         return std::trunc(eval(e.args[0]));
+      case Expr::Op::Lead:
+        return eval(e.args[0]) + eval(e.args[1]) / 2;
     }
     return 0.0;
   }
@@ -530,7 +534,19 @@ class Interpreter {
   // A horizontal position of the "∧" half, mirrored when the "∨" half is its
   // image. The exact position is mirrored and then truncated, so that a
   // mirrored wire meets a mirrored member as it does in the "∧" half.
-  int hx(const Expr& e) { return truncated(mirror_ ? 2.0 * node_.x + node_.width - eval(e) : eval(e)); }
+  // The middle lead of a member is placed from its truncated left edge, so a
+  // wire to it is too.
+  int hx(const Expr& e) {
+    if (e.op == Expr::Op::Lead) {
+      const double width = eval(e.args[1]);
+      return member_lead_x(member_left(eval(e.args[0]), width), width);
+    }
+    return truncated(mirror_ ? 2.0 * node_.x + node_.width - eval(e) : eval(e));
+  }
+  // The left edge of a member drawn from `x`, `width` wide.
+  int member_left(double x, double width) {
+    return truncated(mirror_ ? 2.0 * node_.x + node_.width - x - width : x);
+  }
   // A vertical position, turned over when the drawing is; a tie to the top
   // edge then leaves one pixel below the bottom edge.
   int vy(const Expr& e, bool tie = false) {
@@ -670,14 +686,13 @@ class Interpreter {
     const double height = eval(s.exprs[4]);
     const double x = eval(s.exprs[1]);
     const double y = eval(s.exprs[2]);
-    int left = truncated(x);
+    const int left = member_left(x, width);
     int top = truncated(y);
     const int lead = px(s.exprs[5]);
     std::string side = s.side.empty() ? std::string() : side_of(s.side.front(), *i);
     std::string terminal = node_.members[*i];
     bool other = s.other;
     if (mirror_) {
-      left = truncated(2.0 * node_.x + node_.width - x - width);
       // The node's own side already names the mirrored drawing's side.
       if (side.empty())
         other = !other;
@@ -759,5 +774,7 @@ bool run_template(const TemplateProgram& program, const TemplateNode& node, Temp
   interpreter.flush_members();
   return ok;
 }
+
+int member_lead_x(int left, double width) { return saturate_to_int(floor_rule(left + width / 2)); }
 
 }  // namespace amp

@@ -22,9 +22,11 @@
 // reflected it; a member's width and height are passed as reals.
 // Expressions: numbers, + - * / and parentheses, max(a, b, ...) (a later
 // value wins only when it exceeds the running one by more than 1e-7),
-// int(e) (truncation), and the names x y W H (the cell), wu hu (the
-// entry's units), u = W / wu, v = H / hu, n (members), L (the node's lead
-// direction), dir (power direction), w[K] h[K] or w1 h1 ... (member units).
+// int(e) (truncation), lead(X, A) (as a horizontal position: the middle
+// lead of a member drawn from X, A wide, where its symbol is centred), and
+// the names x y W H (the cell), wu hu (the entry's units), u = W / wu,
+// v = H / hu, n (members), L (the node's lead direction), dir (power
+// direction), w[K] h[K] or w1 h1 ... (member units).
 // Conditions: comparisons > >= < <= == != (tolerant by 1e-7) joined by
 // "and"; "up", "down" and "other" (the node's end mark); present(K) (member
 // K is not empty); SIDE == SIDE and SIDE != SIDE.
@@ -89,5 +91,9 @@ struct TemplateNode {
 // Runs a parsed template; false when it read a member or side the node does
 // not have (it then stops where it was).
 bool run_template(const TemplateProgram& program, const TemplateNode& node, TemplateTarget& target);
+
+// The middle of a member drawn from `left`, `width` wide: where its symbol is
+// centred and its middle lead drawn, and where a wire meets that lead.
+int member_lead_x(int left, double width);
 
 }  // namespace amp
