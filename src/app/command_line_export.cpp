@@ -7,7 +7,6 @@
 #include "app/file_commands.h"
 #include "app/picture_export.h"
 #include "app/settings_menus.h"
-#include "assets/drawboard_symbols.h"
 #include "diagram/render/diagram_symbols.h"
 #include "drawboard/board_menus.h"
 #include "drawboard/drawboard_picture.h"
@@ -69,7 +68,6 @@ int run_command_line_export(const ExportRequest& request, AppState& state, Servi
   if (request.kind == ExportKind::Picture && board == Board::Drawing) {
     // As the board's window draws it, with the board's display settings.
     init_drawboard_state(context);
-    state.drawing_symbol_pictures = paint_drawboard_symbols();
     drawing = drawboard_drawing(state);
   } else if (request.kind == ExportKind::Picture) {
     drawing = experiment_area_drawing(state);

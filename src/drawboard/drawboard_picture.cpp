@@ -28,6 +28,7 @@ int grid_side(int side, int margin, int cell) {
 }  // namespace
 
 CanvasDrawing drawboard_drawing(AppState& state) {
+  ensure_drawboard_symbols(state);
   ImageCanvas probe(grid_side(kProbeSide, state.grid_margin, state.grid_cell_width),
                     grid_side(kProbeSide, state.grid_margin, state.grid_cell_height));
   // What is drawn is measured without the grid, which fills any canvas.

@@ -162,6 +162,10 @@ void compute_drawboard_grid(GlobalState& state, int width, int height) {
   fit_grid_axis(width, state.grid_margin, state.grid_cell_width, state.grid_columns, state.grid_origin_x);
 }
 
+void ensure_drawboard_symbols(AppState& state) {
+  if (state.drawing_symbol_pictures.empty()) state.drawing_symbol_pictures = paint_drawboard_symbols();
+}
+
 void paint_drawboard(AppState& state, Canvas& canvas) {
   canvas.clear(kWhite);
   canvas.set_text_colour(kBlack);

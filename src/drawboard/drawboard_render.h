@@ -18,6 +18,9 @@ struct Point;
 // the grid in a canvas of the given size inside the margin.
 void compute_drawboard_grid(GlobalState& state, int width, int height);
 
+// Paints the symbols' pictures once, before anything draws the board.
+void ensure_drawboard_symbols(AppState& state);
+
 // Paints the whole board on the canvas (the window's off-screen canvas) and
 // leaves the grid geometry of this redraw in the state.
 void paint_drawboard(AppState& state, Canvas& canvas);

@@ -9,11 +9,11 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
-#include "assets/drawboard_symbols.h"
 #include "drawboard/board_annotation_page.h"
 #include "drawboard/board_drag.h"
 #include "drawboard/board_press.h"
 #include "drawboard/board_settings.h"
+#include "drawboard/drawboard_render.h"
 #include "drawboard/drawboard_window_bars.h"
 #include "drawboard/drawboard_window_controls.h"
 #include "drawboard/drawboard_window_widget.h"
@@ -176,7 +176,7 @@ void DrawboardWindow::relayout() {
 void show_drawboard_window(AppContext& context, std::unique_ptr<DrawboardCommands> commands) {
   AppState& state = context.state;
   if (context.drawboard == nullptr) {
-    if (state.drawing_symbol_pictures.empty()) state.drawing_symbol_pictures = paint_drawboard_symbols();
+    ensure_drawboard_symbols(state);
     // The main window deletes the board when it goes, while the state the board empties still exists.
     (new DrawboardWindow(context, std::move(commands)))->show();
     return;
