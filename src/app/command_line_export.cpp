@@ -10,22 +10,11 @@
 #include "diagram/render/diagram_symbols.h"
 #include "drawboard/board_menus.h"
 #include "drawboard/drawboard_picture.h"
-#include "platform/drawn_extent.h"
 #include "platform/no_window_controls.h"
-#include "view/experiment_renderer.h"
+#include "view/experiment_picture.h"
 
 namespace amp {
 namespace {
-
-// The experiment area has no window to take its size from: the picture is
-// what is drawn within this square, with one margin all round.
-constexpr int kProbeSide = 2048;
-
-CanvasDrawing experiment_area_drawing(const AppState& state) {
-  return drawn_part(
-      {kProbeSide, kProbeSide, [&state](Canvas& canvas) { draw_experiment_scene(state, canvas); }},
-      kExperimentBackground, kDrawnMargin);
-}
 
 void tell(Services& services, const std::string& text) {
   services.message_box(text, "提示", MessageButtons::Ok, MessageIcon::Warning);
@@ -70,7 +59,7 @@ int run_command_line_export(const ExportRequest& request, AppState& state, Servi
     init_drawboard_state(context);
     drawing = drawboard_drawing(state);
   } else if (request.kind == ExportKind::Picture) {
-    drawing = experiment_area_drawing(state);
+    drawing = drawn_experiment_area(state);
   } else {
     state.power_direction = request.source_right ? 1 : 0;
     state.diagram_symbol_pictures = paint_diagram_symbols();

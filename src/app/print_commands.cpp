@@ -2,9 +2,8 @@
 
 #include <QDate>
 
-#include "platform/drawn_extent.h"
 #include "platform/print_page.h"
-#include "view/experiment_renderer.h"
+#include "view/experiment_picture.h"
 
 namespace amp {
 namespace {
@@ -34,13 +33,12 @@ std::string printed_file_name(const AppState& state, Board board) {
 
 void print_canvas_picture(AppContext& context, PictureSource source) {
   PrintJob job;
-  // Lines and text as vectors; the component photos stay pictures.
-  job.drawing = context.controls.canvas_drawing(source);
+  // Lines and text as vectors; the component photos stay pictures. The
+  // experiment area prints what is drawn on it, centred by one margin all
+  // round, whatever part of it the window shows.
+  job.drawing = source == PictureSource::ExperimentArea ? drawn_experiment_area(context.state)
+                                                        : context.controls.canvas_drawing(source);
   if (job.drawing.empty()) return;
-  // The experiment area prints what is drawn on it, centred by one margin
-  // all round, not the empty rest of a large window.
-  if (source == PictureSource::ExperimentArea)
-    job.drawing = drawn_part(job.drawing, kExperimentBackground, kDrawnMargin);
   job.file_name = printed_file_name(context.state, board_of(context.state, source));
   job.document_name = job.file_name;
   job.date = QDate::currentDate().toString(Qt::ISODate).toStdString();

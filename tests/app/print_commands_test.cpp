@@ -137,6 +137,22 @@ TEST_F(PrintFixture, TheExperimentAreaPrintsCentredInOneMargin) {
             std::vector<int>(4, kDrawnMargin));
 }
 
+// A part moved beyond the window's right edge is on the page too: the page
+// is what is drawn, not what the window shows of it.
+TEST_F(PrintFixture, PartsOutOfTheWindowsSightArePrinted) {
+  open_fixture("/lesson/experiment_series.aie");
+  auto* canvas = window.findChild<QWidget*>(QStringLiteral("显示画板"));
+  ASSERT_NE(canvas, nullptr);
+  state.experiment_components.at(1).x += canvas->width();
+  print_canvas_picture(window.context(), PictureSource::ExperimentArea);
+  ASSERT_EQ(printed.size(), 1u);
+  ImageCanvas whole(4 * canvas->width(), 4 * canvas->height(), kExperimentBackground);
+  draw_experiment_scene(state, whole);
+  const QRect drawn = drawn_bounds(whole.image(), kExperimentBackground);
+  ASSERT_GT(drawn.right(), canvas->width());
+  EXPECT_EQ(printed[0].size, drawn.size() + QSize(2 * kDrawnMargin, 2 * kDrawnMargin));
+}
+
 // The size of every picture in a PDF, and whether any is held as JPEG.
 struct PdfImages {
   std::multiset<std::pair<int, int>> sizes;
