@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
 
   // A press on a part already there selects it instead: press until 500 stand.
   while (state.experiment_components.size() < 500) {
-    state.current_tool = std::string(kPlaceable[kind_of(random)]);
+    state.current_tool = amp::placing(amp::kind_of(kPlaceable[kind_of(random)]));
     const int x = x_of(random), y = y_of(random);
     amp::handle_experiment_press(context, x, y);
     amp::handle_experiment_release(context, x, y);
@@ -121,13 +121,13 @@ int main(int argc, char** argv) {
   while (std::chrono::steady_clock::now() < end) {
     const int roll = percent(random);
     if (roll < 30)
-      state.current_tool = std::string(kPlaceable[kind_of(random)]);
+      state.current_tool = amp::placing(amp::kind_of(kPlaceable[kind_of(random)]));
     else if (roll < 60)
-      state.current_tool = std::string(amp::kSelectTool);
+      state.current_tool = amp::BoardTool{};
     else if (roll < 90)
-      state.current_tool = std::string(amp::kWireTool);
+      state.current_tool = amp::BoardTool{amp::Tool::Wire};
     else
-      state.current_tool = std::string(amp::kDeleteTool);
+      state.current_tool = amp::BoardTool{amp::Tool::Delete};
     int x = x_of(random), y = y_of(random);
     amp::handle_experiment_press(context, x, y);
     for (int step = percent(random) % 6; step > 0; --step) {

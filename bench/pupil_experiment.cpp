@@ -68,7 +68,7 @@ void click(AppContext& context, Point at) {
 // A hand-drawn wire: the pointer dips `sag` pixels below the straight way
 // between the ends, in steps of about 12 pixels.
 void draw_wire(AppContext& context, Point from, Point to, int sag) {
-  context.state.current_tool = std::string(kWireTool);
+  context.state.current_tool = amp::BoardTool{amp::Tool::Wire};
   click(context, from);
   const int steps = std::max(4, std::max(std::abs(to.x - from.x), std::abs(to.y - from.y)) / 12);
   for (int i = 1; i < steps; ++i) {
@@ -99,12 +99,12 @@ void build_pupil_experiment(AppContext& context) {
       const int column = row % 2 == 0 ? place : 7 - place;
       const std::string_view key = kRows[row][place];
       if (key.empty()) continue;
-      state.current_tool = std::string(key);
+      state.current_tool = amp::placing(amp::kind_of(key));
       click(context, {130 + column * 235, 130 + row * 205});
       loop.push_back(state.experiment_components.size());
     }
   }
-  state.current_tool = "多用表";
+  state.current_tool = amp::placing(amp::Kind::Multimeter);
   click(context, {1775, 950});
 
   std::size_t last = 0;  // the component the loop has reached
@@ -143,7 +143,7 @@ void build_pupil_experiment(AppContext& context) {
   for (ComponentRecord& c : state.experiment_components) {
     if (c.type_key == "开关" || c.type_key == "双掷") c.word4 = 1;
   }
-  state.current_tool = std::string(kSelectTool);
+  state.current_tool = amp::BoardTool{};
   recompute_experiment(context);
 }
 

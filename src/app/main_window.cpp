@@ -319,7 +319,9 @@ void MainWindow::show_palette() {
     const int entry = palette_entry(state, static_cast<int>(k));
     const QIcon& icon = palette_icon(entry);
     button->setIcon(icon);
-    const QString tool = entry != 0 ? qstr(state.catalogue_names.at(std::size_t(entry))) : QString();
+    const QString tool = entry != 0
+                             ? qstr(experiment_tool_row(state.catalogue_names.at(std::size_t(entry))).stored)
+                             : QString();
     button->setText(icon.isNull() ? tool : QString());
     button->setAccessibleName(tool);
     button->setChecked(state.catalogue_buttons.at(k).selected);

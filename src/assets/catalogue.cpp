@@ -105,14 +105,14 @@ void forget_painted_pictures(AppState& state) {
 }
 
 void build_component_catalogue(AppState& state) {
-  state.catalogue_names = OneBased<std::string>(kCatalogue.size());
+  state.catalogue_names = OneBased<BoardTool>(kCatalogue.size());
   state.catalogue_icons = OneBased<std::string>(kCatalogue.size());
   for (std::size_t i = 1; i <= kCatalogue.size(); ++i) {
-    state.catalogue_names.at(i) = kCatalogue[i - 1].name;
+    state.catalogue_names.at(i) = kCatalogue[i - 1].tool;
     state.catalogue_icons.at(i) = png_bytes(paint_catalogue_icon(kCatalogue[i - 1]));
   }
   state.catalogue_count = static_cast<int>(kCatalogue.size());
-  state.current_tool = "电源";
+  state.current_tool = placing(Kind::PowerSource);
   state.palette_offset = 0;
   for (const SinglePictureRow& row : kSinglePictures)
     state.*row.picture = row.paint(row.variant, 0, QSize(row.width, row.height));

@@ -121,7 +121,8 @@ QImage paint_catalogue_icon(const CatalogueEntry& entry) {
   QPainter p(&image);
   art::smooth(p);
   draw_glyph(p, entry);
-  const QString caption = QString::fromUtf8(entry.caption);
+  const std::string_view shown = experiment_tool_row(entry.tool).shown;
+  const QString caption = QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size()));
   art::caption(p, QPointF(24 + (kIconWidth - 24) / 2.0, kIconHeight / 2.0), caption,
                caption.size() > 3 ? 11 : 12);
   return image;

@@ -7,7 +7,7 @@
 #include <array>
 #include <string_view>
 
-#include "model/drawing_tools.h"
+#include "model/board_tool.h"
 
 namespace amp {
 
@@ -17,7 +17,7 @@ class Services;
 
 // The palette's tools in button order, with the caption of each button.
 struct PaletteTool {
-  DrawingTool tool;
+  BoardTool tool;
   std::string_view caption;
 };
 inline constexpr std::array<PaletteTool, 15> kDrawingTools{{

@@ -53,7 +53,7 @@ constexpr auto kToolPanels = std::to_array<ToolPanelRow>({
 });
 
 // The brush has no panel of its own: it is chosen from a colour bar.
-const ToolPanelRow* tool_panel_row(DrawingTool tool) {
+const ToolPanelRow* tool_panel_row(BoardTool tool) {
   for (const ToolPanelRow& row : kToolPanels) {
     if (row.tool == tool.tool) return &row;
   }
@@ -62,7 +62,7 @@ const ToolPanelRow* tool_panel_row(DrawingTool tool) {
 
 }  // namespace
 
-std::string drawboard_tool_hint(DrawingTool tool) {
+std::string drawboard_tool_hint(BoardTool tool) {
   const ToolPanelRow* row = tool_panel_row(tool);
   return row != nullptr ? std::string(row->hint) : std::string();
 }
@@ -84,7 +84,7 @@ void drawboard_select_tool_reset(AppContext& context) {
   if (context.drawboard != nullptr) context.drawboard->show_palette();
 }
 
-void show_drawboard_tool_panel(AppContext& context, DrawingTool tool) {
+void show_drawboard_tool_panel(AppContext& context, BoardTool tool) {
   AppState& state = context.state;
   const ToolPanelRow* row = tool_panel_row(tool);
   if (row == nullptr) return;
@@ -102,7 +102,7 @@ void show_drawboard_tool_panel(AppContext& context, DrawingTool tool) {
   }
 }
 
-void choose_drawboard_tool(AppContext& context, DrawingTool tool) {
+void choose_drawboard_tool(AppContext& context, BoardTool tool) {
   AppState& state = context.state;
   state.drawing_tool = tool;
   if (context.drawboard != nullptr) {

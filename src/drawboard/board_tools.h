@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "model/drawing_tools.h"
+#include "model/board_tool.h"
 #include "platform/app_context.h"
 
 namespace amp {
@@ -20,9 +20,9 @@ void render_drawboard(AppContext& context);
 // annotation being typed is committed first.
 void drawboard_select_tool_reset(AppContext& context);
 // The side page, pointers and hint that belong to a tool.
-void show_drawboard_tool_panel(AppContext& context, DrawingTool tool);
+void show_drawboard_tool_panel(AppContext& context, BoardTool tool);
 // Chooses a tool from a radio button or a palette button.
-void choose_drawboard_tool(AppContext& context, DrawingTool tool);
+void choose_drawboard_tool(AppContext& context, BoardTool tool);
 // Turns an annotation still being typed into a record; the box is emptied.
 void commit_drawboard_annotation(AppContext& context);
 // A press on the panel's name field: with a symbol selected, the parameter
@@ -35,6 +35,6 @@ void reset_drawboard_panels(AppContext& context);
 void cancel_drawboard_gestures(AppState& state);
 
 // The hint texts of the tools (a line break is CR LF).
-std::string drawboard_tool_hint(DrawingTool tool);
+std::string drawboard_tool_hint(BoardTool tool);
 
 }  // namespace amp

@@ -184,7 +184,7 @@ void DrawboardWindow::add_palette_button() {
   palette_.push_back(button);
 }
 
-void DrawboardWindow::choose_from_control(DrawingTool tool) {
+void DrawboardWindow::choose_from_control(BoardTool tool) {
   finish_drawboard_edits(context_);
   choose_drawboard_tool(context_, tool);
 }

@@ -111,7 +111,7 @@ class DrawboardWindow final : public QMainWindow, public DrawboardControls {
   void connect_controls();
   void on_press(const char* name, std::function<void()> action);
   void add_palette_button();
-  void choose_from_control(DrawingTool tool);
+  void choose_from_control(BoardTool tool);
   void toggle_list(const DropDown& drop);
   void init_annotation_font();
   void relayout();

@@ -176,7 +176,7 @@ void clear_wires_and_notes(AppContext& context) {
 
 void handle_experiment_double_click(AppContext& context, int x, int y) {
   AppState& state = context.state;
-  if (state.current_tool == kSelectTool && !state.wire_in_progress &&
+  if (state.current_tool.tool == Tool::Select && !state.wire_in_progress &&
       experiment_area(context).select_radio_checked()) {
     for (std::size_t i = 1; i <= state.experiment_components.size(); ++i) {
       if (!hit_test_component(state, i, x, y)) continue;
@@ -185,7 +185,7 @@ void handle_experiment_double_click(AppContext& context, int x, int y) {
       carry_out(context, i, *row, x);
       return;
     }
-  } else if (state.current_tool == kDeleteTool && !state.delete_press_hit) {
+  } else if (state.current_tool.tool == Tool::Delete && !state.delete_press_hit) {
     clear_wires_and_notes(context);
   }
 }

@@ -36,7 +36,7 @@ void refresh_hint_box(AppContext& context) {
   const AppState& state = context.state;
   if (state.wire_in_progress) {
     show_hint_text(context, std::string(kWireHelpText));
-  } else if (state.current_tool == kDeleteTool) {
+  } else if (state.current_tool.tool == Tool::Delete) {
     show_hint_text(context, std::string(kDeleteHelpText));
   } else if (state.experiment_wires.empty()) {
     show_hint_text(context, state.help_text);
@@ -251,10 +251,10 @@ void handle_experiment_move(AppContext& context, int x, int y) {
     reshape_dragged_wire(
         context, wire,
         bend_points_at(state.dragged_wire_points, static_cast<std::size_t>(state.bend_point_drag), dx, dy));
-  } else if (state.left_button_down && state.current_tool == kArrowTool) {
+  } else if (state.left_button_down && state.current_tool.tool == Tool::Arrow) {
     drag_arrow_out(context, x, y, dx, dy);
-  } else if (state.left_button_down && state.current_tool == kSelectTool && state.dragged_wire_id == 0 &&
-             state.probe_state == 0) {
+  } else if (state.left_button_down && state.current_tool.tool == Tool::Select &&
+             state.dragged_wire_id == 0 && state.probe_state == 0) {
     move_whole_area(context, dx, dy);
   }
 }

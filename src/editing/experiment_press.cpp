@@ -7,16 +7,10 @@
 #include "editing/select_press.h"
 #include "editing/settings_panel.h"
 #include "editing/wire_tool.h"
-#include "model/type_keys.h"
 
 namespace amp {
 
 namespace {
-
-bool is_tool(std::string_view tool) {
-  return tool == kSelectTool || tool == kWireTool || tool == kDeleteTool || tool == kBrushTool ||
-         tool == kAnnotationTool || tool == kArrowTool;
-}
 
 // Every annotation-tool press opens an empty edit box at the point.
 void open_annotation_box(AppContext& context, int x, int y) {
@@ -37,21 +31,29 @@ void handle_experiment_press(AppContext& context, int x, int y) {
   state.press_x = x;
   state.press_y = y;
   state.left_button_down = false;
-  if (!is_tool(state.current_tool)) {
-    place_component(context, x, y);
-  } else if (state.current_tool == kWireTool) {
-    wire_tool_press(context, x, y);
-  } else if (state.current_tool == kAnnotationTool) {
-    open_annotation_box(context, x, y);
-  } else if (state.current_tool == kArrowTool) {
-    context.controls.show_tab_page(2);
-    state.left_button_down = true;
-  } else if (state.current_tool == kSelectTool) {
-    select_tool_press(context, x, y);
-  } else if (state.current_tool == kDeleteTool) {
-    delete_tool_press(context, x, y);
-  } else if (state.current_tool == kBrushTool) {
-    brush_press(context, x, y);
+  switch (state.current_tool.tool) {
+    case Tool::Place:
+      place_component(context, state.current_tool.kind, x, y);
+      break;
+    case Tool::Wire:
+      wire_tool_press(context, x, y);
+      break;
+    case Tool::Annotation:
+      open_annotation_box(context, x, y);
+      break;
+    case Tool::Arrow:
+      context.controls.show_tab_page(2);
+      state.left_button_down = true;
+      break;
+    case Tool::Select:
+      select_tool_press(context, x, y);
+      break;
+    case Tool::Delete:
+      delete_tool_press(context, x, y);
+      break;
+    case Tool::Brush:
+      brush_press(context, x, y);
+      break;
   }
 }
 

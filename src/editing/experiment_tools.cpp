@@ -20,20 +20,21 @@ void show_tool(AppContext& context, PointerShape canvas, std::string_view bar, P
 
 // What choosing one of the radio tools sets.
 struct ToolLook {
-  std::string_view tool;
+  Tool tool;
   PointerShape canvas;
   PointerShape colour_bar;
   std::string_view help;
 };
 
-constexpr ToolLook kSelectLook{kSelectTool, PointerShape::Hand, PointerShape::Brush, kSelectHelpText};
-constexpr ToolLook kDeleteLook{kDeleteTool, PointerShape::Eraser, PointerShape::Brush, kDeleteHelpText};
-constexpr ToolLook kWireLook{kWireTool, PointerShape::Cross, PointerShape::Cross, kWireHelpText};
+constexpr ToolLook kSelectLook{Tool::Select, PointerShape::Hand, PointerShape::Brush, kSelectHelpText};
+constexpr ToolLook kDeleteLook{Tool::Delete, PointerShape::Eraser, PointerShape::Brush, kDeleteHelpText};
+constexpr ToolLook kWireLook{Tool::Wire, PointerShape::Cross, PointerShape::Cross, kWireHelpText};
 
 void choose_tool(AppContext& context, const ToolLook& look) {
-  check_tool_control(context, look.tool == kSelectTool, look.tool == kDeleteTool, look.tool == kWireTool, 0);
+  check_tool_control(context, look.tool == Tool::Select, look.tool == Tool::Delete, look.tool == Tool::Wire,
+                     0);
   commit_annotation_and_redraw(context);
-  context.state.current_tool = look.tool;
+  context.state.current_tool = {look.tool};
   context.controls.show_tab_page(0);
   show_tool(context, look.canvas, kComponentColourBar, look.colour_bar);
   show_hint_text(context, std::string(look.help));
@@ -75,14 +76,14 @@ void choose_tool_group(AppContext& context, int position) {
   if (!state.catalogue_names.contains_index(entry)) return;
   state.current_tool = state.catalogue_names.at(static_cast<std::size_t>(entry));
   check_tool_control(context, false, false, false, position);
-  if (state.current_tool == kAnnotationTool) {
+  if (state.current_tool.tool == Tool::Annotation) {
     // An annotation box still open stays open for the annotation tool.
     context.controls.show_tab_page(1);
     show_tool(context, PointerShape::TextCursor, kAnnotationColourBar, PointerShape::TextCursor);
     return;
   }
   commit_annotation_and_redraw(context);
-  if (state.current_tool == kArrowTool) {
+  if (state.current_tool.tool == Tool::Arrow) {
     context.controls.show_tab_page(2);
     show_tool(context, PointerShape::Cross, kArrowColourBar, PointerShape::Cross);
     experiment_area(context).show_arrow_preview(
@@ -98,7 +99,7 @@ void choose_tool_group(AppContext& context, int position) {
 void select_power_supply_tool(AppContext& context) {
   AppState& state = context.state;
   context.controls.show_tab_page(0);
-  state.current_tool = "电源";
+  state.current_tool = placing(Kind::PowerSource);
   show_tool(context, PointerShape::Cross, kComponentColourBar, PointerShape::Brush);
   check_tool_control(context, false, false, false, 1);
   show_hint_text(context, state.help_text);

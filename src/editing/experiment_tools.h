@@ -11,14 +11,6 @@
 
 namespace amp {
 
-// Values of current_tool besides the type keys, which place a component.
-inline constexpr std::string_view kSelectTool = "";
-inline constexpr std::string_view kWireTool = "导线";
-inline constexpr std::string_view kDeleteTool = "删除元件及导线";
-inline constexpr std::string_view kBrushTool = "染色";
-inline constexpr std::string_view kAnnotationTool = "注释";
-inline constexpr std::string_view kArrowTool = "箭头";
-
 inline constexpr std::string_view kSelectHelpText =
     "选择工具用途：用于选择或操作实验区元件、导线，也用于移动元件、导线、注释文字、箭头、整个实验区等。\r\n"
     "快速切换到选择工具：在实验区空白处右击鼠标可切换到选择工具并同时终止放置元件、连导线、删除等状态。";

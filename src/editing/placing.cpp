@@ -57,18 +57,17 @@ constexpr bool notices_match_one_only_kinds() {
 }
 static_assert(notices_match_one_only_kinds());
 
-const PlacingRow* placing_row(std::string_view type_key) {
-  const Kind kind = kind_of(type_key);
+const PlacingRow* placing_row(Kind kind) {
   if (kind == Kind::None || !kPlacingRows[kind_index(kind)].placeable) return nullptr;
   return &kPlacingRows[kind_index(kind)];
 }
 
 }  // namespace
 
-void place_component(AppContext& context, int x, int y) {
+void place_component(AppContext& context, Kind kind, int x, int y) {
   AppState& state = context.state;
   context.controls.show_tab_page(0);
-  const PlacingRow* row = placing_row(state.current_tool);
+  const PlacingRow* row = placing_row(kind);
   if (row == nullptr) return;
   const TypeKeyRow& type = kTypeKeys[kind_index(row->kind)];
   int& counter = state.experiment_counters.at(static_cast<std::size_t>(type.counter_index));

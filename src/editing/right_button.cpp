@@ -86,10 +86,10 @@ void act_on(AppContext& context, std::size_t i, RightAction action) {
 void handle_experiment_right_press(AppContext& context) {
   AppState& state = context.state;
   state.dragged_wire_id = 0;
-  if (state.wire_in_progress && state.current_tool == kWireTool) {
+  if (state.wire_in_progress && state.current_tool.tool == Tool::Wire) {
     state.right_press_consumed = true;
     cancel_wire_in_progress(context);
-  } else if (state.current_tool != kSelectTool) {
+  } else if (state.current_tool.tool != Tool::Select) {
     state.right_press_consumed = true;
     select_tool_reset(context);
   }
@@ -97,7 +97,7 @@ void handle_experiment_right_press(AppContext& context) {
 
 void handle_experiment_right_release(AppContext& context, int x, int y) {
   AppState& state = context.state;
-  if (!state.right_press_consumed && state.current_tool == kSelectTool && !state.wire_in_progress &&
+  if (!state.right_press_consumed && state.current_tool.tool == Tool::Select && !state.wire_in_progress &&
       experiment_area(context).select_radio_checked()) {
     for (std::size_t i = 1; i <= state.experiment_components.size(); ++i) {
       const RightRow* row = right_row(state.experiment_components.at(i));

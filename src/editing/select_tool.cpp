@@ -13,7 +13,7 @@ void select_tool_reset(AppContext& context) {
   AppState& state = context.state;
   if (context.widgets.experiment_surface != nullptr) context.widgets.experiment_surface->show_tool_page(0);
   commit_annotation_and_redraw(context);
-  state.current_tool = "";
+  state.current_tool = {};
   if (context.widgets.experiment_area != nullptr) {
     context.widgets.experiment_area->set_canvas_pointer(PointerShape::Hand);
     context.widgets.experiment_area->set_colour_bar_pointer(kComponentColourBar, PointerShape::Brush);

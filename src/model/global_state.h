@@ -14,7 +14,7 @@
 #include <string_view>
 #include <tuple>
 
-#include "model/drawing_tools.h"
+#include "model/board_tool.h"
 #include "model/edit_history.h"
 #include "model/one_based.h"
 #include "model/records.h"
@@ -310,12 +310,13 @@ struct GlobalState : ExperimentRecords,
   // The font new notes start from.
   FontRecord default_annotation_font = default_font();
 
-  // Component catalogue (names and icon bytes of the palette's tools).
-  OneBased<std::string> catalogue_names = OneBased<std::string>(kCatalogueCount);
+  // Component catalogue (the palette's tools and the bytes of their icons).
+  OneBased<BoardTool> catalogue_names = OneBased<BoardTool>(kCatalogueCount);
   OneBased<std::string> catalogue_icons = OneBased<std::string>(kCatalogueCount);
   int palette_offset = 0;
-  std::string current_tool;
-  DrawingTool drawing_tool;
+  // The current tool of the experiment area and of the hand-drawing board.
+  BoardTool current_tool;
+  BoardTool drawing_tool;
   // The board's palette: how many buttons fit (at least its template
   // button), tools hidden above the first button on the second page, and the
   // page label (shown when not every tool has a button; its picture tells

@@ -32,18 +32,18 @@ struct Area : EditingTest {
   using EditingTest::windows;
   using EditingTest::wire;
 
-  Area() { state.current_tool = std::string(kSelectTool); }
+  Area() { state.current_tool = BoardTool{Tool::Select}; }
   // A source placed at (200, 100): "∧" at (90, 100); a switch at (200, 300): "∧" at (146, 322).
   static constexpr Point kSourceUp{90, 100}, kSwitchUp{146, 322};
   void source_and_switch() {
     place("电源", 200, 100);
     place("开关", 200, 300);
-    state.current_tool = std::string(kSelectTool);
+    state.current_tool = BoardTool{Tool::Select};
   }
   // With the wire tool: a press on the source's "∧" and a move away.
   void start_wire_at_source() {
     source_and_switch();
-    state.current_tool = std::string(kWireTool);
+    state.current_tool = BoardTool{Tool::Wire};
     click(kSourceUp.x, kSourceUp.y);
     move(400, 450);
   }
@@ -83,7 +83,7 @@ struct DrawingBoard {
   }
   static int px(int column) { return 40 + 30 * column; }
   static int py(int row) { return 41 + 30 * row; }
-  void tool(DrawingTool t) { choose_drawboard_tool(context, t); }
+  void tool(BoardTool t) { choose_drawboard_tool(context, t); }
   void press(int column, int row) { handle_drawboard_press(context, px(column), py(row)); }
   // A source at (2, 2) ("∨" at grid point (4, 3)) and a switch at (6, 2) ("∧" at (6, 3)).
   void source_and_switch() {

@@ -81,10 +81,10 @@ void lamp(Area& a) { a.part("电灯"); }
 void wired_source_and_switch(Area& a) {
   a.source_and_switch();
   a.wire(Area::kSourceUp, Area::kSwitchUp, {{90, 200}});
-  a.state.current_tool = std::string(kArrowTool);
+  a.state.current_tool = BoardTool{Tool::Arrow};
   a.drag({500, 500}, {600, 550});
 }
-void use_delete_tool(Area& a) { a.state.current_tool = std::string(kDeleteTool); }
+void use_delete_tool(Area& a) { a.state.current_tool = BoardTool{Tool::Delete}; }
 
 const Action<Area> kExperimentActions[] = {
     {"放置电灯1", nothing, [](Area& a) { a.place("电灯", 300, 300); }},
@@ -98,7 +98,7 @@ const Action<Area> kExperimentActions[] = {
      }},
     {"移动开关1", wired_source_and_switch,  // its wires follow it
      [](Area& a) {
-       a.state.current_tool = std::string(kSelectTool);
+       a.state.current_tool = BoardTool{Tool::Select};
        a.drag(a.inside(2), {a.inside(2).x + 100, a.inside(2).y});
      }},
     {"修改变阻器1", [](Area& a) { a.part("变阻器"); },
@@ -120,7 +120,7 @@ const Action<Area> kExperimentActions[] = {
     {"修改电灯1", lamp, [](Area& a) { a.right_click_on(1); }},
     {"画箭头", nothing,
      [](Area& a) {
-       a.state.current_tool = std::string(kArrowTool);
+       a.state.current_tool = BoardTool{Tool::Arrow};
        a.drag({300, 300}, {400, 350});
      }},
 };
@@ -241,7 +241,7 @@ struct Lesson : Area {
     };
     wire(end(from), end(to));
   }
-  void use(std::string_view tool) { state.current_tool = std::string(tool); }
+  void use(Tool tool) { state.current_tool = {tool}; }
   void choose(const char* item) { choose_setting_item(context, *find_setting_item(item)); }
   // The entry's name with "{}" standing for the part.
   std::string entry(std::string_view text) const {
@@ -276,7 +276,7 @@ const struct {
     {"放置理想电流表1", [](Lesson& l) { l.place("流表双", 820, 250); }},
     {"删除电阻3",
      [](Lesson& l) {
-       l.use(kDeleteTool);
+       l.use(Tool::Delete);
        l.click_on("电阻3");
      }},
     {"放置{}",
@@ -289,7 +289,7 @@ const struct {
     {"连接导线", [](Lesson& l) { l.wire_between("理想电流表1∨", "电源1∨"); }},
     {"",
      [](Lesson& l) {
-       l.use(kSelectTool);
+       l.use(Tool::Select);
        l.right_click(l.inside("理想电流表1").x, l.inside("理想电流表1").y);
      }},
     {"", [](Lesson& l) { l.choose("仅用化简求解"); }},

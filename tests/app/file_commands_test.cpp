@@ -210,7 +210,7 @@ TEST_F(FileFixture, NewExperimentEmptiesTheExperimentButKeepsTheSettings) {
   state.palette_offset = 6;
   state.palette_page_label_up = true;
   state.wire_width = 6;
-  state.current_tool = "电灯";
+  state.current_tool = placing(Kind::Lamp);
   state.drag_snapshots.components = state.experiment_components;  // left by the last press
   solve_experiment(state, state.recompute_memo);
   ASSERT_TRUE(state.recompute_memo.catalog);
@@ -229,7 +229,7 @@ TEST_F(FileFixture, NewExperimentEmptiesTheExperimentButKeepsTheSettings) {
   EXPECT_EQ(state.palette_offset, 0);
   EXPECT_FALSE(state.palette_page_label_up);
   EXPECT_EQ(state.wire_width, 6);
-  EXPECT_EQ(state.current_tool, "电灯");
+  EXPECT_EQ(state.current_tool, placing(Kind::Lamp));
   EXPECT_EQ(services.sound_stops, 1);
   EXPECT_EQ(controls.panel_resets, 1);
   EXPECT_EQ(controls.palette_shown, 1);

@@ -103,9 +103,9 @@ const Taught kTaught[] = {
     {"右击实验区可停止放置，并切换到选择工具",
      [] {
        Area a;
-       a.state.current_tool = "电阻";
+       a.state.current_tool = placing(Kind::Resistor);
        a.right_click(600, 500);
-       return a.state.current_tool == kSelectTool && a.state.experiment_components.empty();
+       return a.state.current_tool == BoardTool{Tool::Select} && a.state.experiment_components.empty();
      }},
     {"用选择工具将元件直接拖放到目标处",
      [] {
@@ -147,7 +147,7 @@ const Taught kTaught[] = {
      [] {
        Area a;
        const std::size_t lamp = a.part("电灯");
-       a.state.current_tool = std::string(kDeleteTool);
+       a.state.current_tool = BoardTool{Tool::Delete};
        a.click(a.inside(lamp).x, a.inside(lamp).y);
        return a.state.experiment_components.empty();
      }},
@@ -156,7 +156,7 @@ const Taught kTaught[] = {
        Area a;
        a.source_and_switch();
        a.wire(Area::kSourceUp, Area::kSwitchUp, {{90, 200}});
-       a.state.current_tool = std::string(kDeleteTool);
+       a.state.current_tool = BoardTool{Tool::Delete};
        a.double_click(800, 700);
        return a.state.experiment_wires.empty() && a.state.experiment_components.size() == 2;
      }},
@@ -204,7 +204,7 @@ const Taught kTaught[] = {
     {"单击“箭头”按钮，在实验区按下并拖动鼠标，松开即画出箭头",
      [] {
        Area a;
-       a.state.current_tool = std::string(kArrowTool);
+       a.state.current_tool = BoardTool{Tool::Arrow};
        a.drag({300, 300}, {400, 350});
        return a.state.experiment_arrows.size() == 1;
      }},
@@ -235,7 +235,7 @@ const Taught kTaught[] = {
        DrawingBoard b;
        b.tool(placing(Kind::Lamp));
        handle_drawboard_right_press(b.context);
-       return b.state.drawing_tool == DrawingTool{};
+       return b.state.drawing_tool == BoardTool{};
      }},
     {"选择“导线”工具，单击一个符号的接线端或已有的导线，再逐个单击导线拐弯处的网格点，"
      "最后单击另一个接线端或导线结束",

@@ -13,6 +13,9 @@ namespace {
 using test_support::FakeServices;
 using test_support::RecordingControls;
 
+// Twenty tools told apart, for entry i of the catalogue.
+BoardTool tool(int i) { return placing(static_cast<Kind>(i - 1)); }
+
 int property_of(const std::vector<ControlSetting>& settings, std::string_view control,
                 ControlProperty property) {
   for (const ControlSetting& setting : settings)
@@ -29,9 +32,9 @@ struct LayoutFixture : ::testing::Test {
 
   void SetUp() override {
     state.catalogue_count = 20;
-    for (int i = 1; i <= 20; ++i) state.catalogue_names.at(std::size_t(i)) = "tool" + std::to_string(i);
+    for (int i = 1; i <= 20; ++i) state.catalogue_names.at(std::size_t(i)) = tool(i);
     state.catalogue_buttons.push_back({1, true});
-    state.current_tool = "tool1";
+    state.current_tool = tool(1);
     state.window_minimized = false;
   }
 };
@@ -89,7 +92,7 @@ TEST_F(LayoutFixture, GrowingWhilePagedDownKeepsTheLastToolOnTheLastButton) {
   relayout_main_window(context, {850, 655});
   state.palette_page_label_up = true;
   state.palette_offset = 6;
-  state.current_tool = "tool20";
+  state.current_tool = tool(20);
   relayout_main_window(context, {850, 700});  // 16 buttons
   EXPECT_EQ(state.palette_offset, 4);
   EXPECT_TRUE(state.catalogue_buttons.at(16).selected);
@@ -119,7 +122,7 @@ TEST_F(LayoutFixture, PagingReachesEveryToolAtTheMinimumSizeAndALargeOne) {
 
 TEST_F(LayoutFixture, LastPageShowsTheLastEntriesAndTheCheckMarkFollowsTheTool) {
   fit_palette_to_height(context, 460);  // 12 rows
-  state.current_tool = "tool5";
+  state.current_tool = tool(5);
   ASSERT_EQ(state.catalogue_buttons.size(), 12u);
   flip_palette_page(context);
   EXPECT_TRUE(state.palette_page_label_up);
@@ -128,7 +131,7 @@ TEST_F(LayoutFixture, LastPageShowsTheLastEntriesAndTheCheckMarkFollowsTheTool) 
   for (const PaletteButton& button : state.catalogue_buttons) EXPECT_FALSE(button.selected) << button.tag;
   flip_palette_page(context);
   EXPECT_TRUE(state.catalogue_buttons.at(5).selected);
-  EXPECT_EQ(state.current_tool, "tool5");
+  EXPECT_EQ(state.current_tool, tool(5));
 }
 
 TEST_F(LayoutFixture, MinimumSizeRestoresTheHeightFirst) {

@@ -79,7 +79,7 @@ TEST_F(WindowFixture, StartsWithItsNamedControlsCaptionAndHelpText) {
   EXPECT_EQ(find<QLineEdit>("实物箭刃编辑框")->text(), QStringLiteral("15"));
   EXPECT_EQ(find<QLineEdit>("实物箭柄编辑框")->text(), QStringLiteral("3"));
   EXPECT_EQ(find<QTabWidget>("实物选择夹")->currentIndex(), 0);
-  EXPECT_EQ(state.current_tool, "电源");
+  EXPECT_EQ(state.current_tool, placing(Kind::PowerSource));
   EXPECT_TRUE(action("显示元件标签")->isChecked());
   EXPECT_FALSE(action("隐藏元件标签")->isChecked());
   EXPECT_TRUE(action("中")->isChecked());
@@ -199,7 +199,7 @@ TEST_F(WindowFixture, ClickedPaletteButtonIsTheOneSelected) {
   const auto buttons = palette_buttons();
   ASSERT_GE(buttons.size(), 4u);
   buttons[3]->click();
-  EXPECT_EQ(state.current_tool, "电灯");
+  EXPECT_EQ(state.current_tool, placing(Kind::Lamp));
   for (std::size_t k = 0; k < buttons.size(); ++k) EXPECT_EQ(buttons[k]->isChecked(), k == 3) << k;
 }
 
@@ -333,7 +333,7 @@ TEST_F(WindowFixture, SavedExperimentReopensAndADamagedFileKeepsTheBoard) {
 
 // A wire being drawn, as the wire tool leaves it between two presses.
 void start_wire(AppState& state) {
-  state.current_tool = "导线";
+  state.current_tool = BoardTool{Tool::Wire};
   state.wire_in_progress = 1;
   state.wire_start_terminal = "电源1∧";
   state.wire_points_in_progress.push_back(Point{90, 100});
@@ -386,11 +386,11 @@ TEST_F(WindowFixture, PageLabelShowsTheLastToolsAndTheFirstAgain) {
   ASSERT_LT(buttons.size(), 20u);
   send_mouse(find("实物上下标签"), QEvent::MouseButtonPress, Qt::LeftButton);
   buttons.back()->click();
-  EXPECT_EQ(state.current_tool, "箭头");
+  EXPECT_EQ(state.current_tool, BoardTool{Tool::Arrow});
   EXPECT_EQ(find<QTabWidget>("实物选择夹")->currentIndex(), 2);
   send_mouse(find("实物上下标签"), QEvent::MouseButtonPress, Qt::LeftButton);
   buttons.front()->click();
-  EXPECT_EQ(state.current_tool, "电源");
+  EXPECT_EQ(state.current_tool, placing(Kind::PowerSource));
 }
 
 TEST_F(WindowFixture, ArrowSpinnerButtonsStepShowAndStore) {
@@ -402,7 +402,7 @@ TEST_F(WindowFixture, ArrowSpinnerButtonsStepShowAndStore) {
 }
 
 TEST_F(WindowFixture, AnnotationBoxGrowsWithItsTextInTheChosenFont) {
-  state.current_tool = "注释";
+  state.current_tool = BoardTool{Tool::Annotation};
   auto* box = find<QTextEdit>("实物注释编辑框");
   send_mouse(find("显示画板"), QEvent::MouseButtonPress, Qt::LeftButton, QPoint(100, 100));
   ASSERT_TRUE(box->isVisibleTo(&window));

@@ -79,12 +79,12 @@ TEST_F(ShortcutFixture, MainWindowKeysRunTheirCommandsFromATextField) {
       {"Ctrl+S", [](auto& s, auto&) { expect_dialog(s, "保存实验文件："); }},
       {"Ctrl+Shift+S", [](auto& s, auto&) { expect_dialog(s, "保存实验文件："); }},
       {"F1", expect_help},
-      {"Ctrl+N", [](auto&, auto& st) { EXPECT_EQ(st.current_tool, "电源"); }},
+      {"Ctrl+N", [](auto&, auto& st) { EXPECT_EQ(st.current_tool, placing(Kind::PowerSource)); }},
       {"Ctrl+P", [](auto& s, auto&) { EXPECT_EQ(s.print_previews, 1); }},
   };
   for (const Press& press : presses) {
     SCOPED_TRACE(press.keys);
-    state.current_tool = "导线";
+    state.current_tool = BoardTool{Tool::Wire};
     services.file_dialogs.clear();
     services.shell_opened.clear();
     services.print_previews = 0;

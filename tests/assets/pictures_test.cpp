@@ -126,9 +126,11 @@ TEST_F(PicturesTest, CatalogueListsTheTwentyToolsWithIconsAndStartsWithThePowerS
                                        "电阻",     "电阻箱",   "变阻器",   "电动机", "流计单",
                                        "流表双",   "压表双",   "多用表",   "二极管", "接线柱",
                                        "温变电灯", "电阻测试", "电热烧瓶", "注释",   "箭头"};
-  ASSERT_EQ(state_->catalogue_names.vector(), names);
+  std::vector<std::string> stored;
+  for (const BoardTool tool : state_->catalogue_names) stored.emplace_back(experiment_tool_row(tool).stored);
+  ASSERT_EQ(stored, names);
   EXPECT_EQ(state_->catalogue_count, 20);
-  EXPECT_EQ(state_->current_tool, "电源");
+  EXPECT_EQ(state_->current_tool, placing(Kind::PowerSource));
   EXPECT_EQ(state_->palette_offset, 0);
   for (std::size_t i = 1; i <= 20; ++i) {
     const QImage icon = QImage::fromData(QByteArray::fromStdString(state_->catalogue_icons.at(i)));

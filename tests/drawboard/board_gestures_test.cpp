@@ -44,7 +44,7 @@ struct Board : ::testing::Test {
     context.widgets.settings_panel = nullptr;
   }
 
-  void tool(DrawingTool t) { choose_drawboard_tool(context, t); }
+  void tool(BoardTool t) { choose_drawboard_tool(context, t); }
   void press(int column, int row) { handle_drawboard_press(context, px(column), py(row)); }
   void drag(int from_x, int from_y, int to_x, int to_y) {
     handle_drawboard_press(context, from_x, from_y);
@@ -115,7 +115,7 @@ TEST_F(Board, PlacesSymbolsCentredOnThePressRefusesASecondSourceAndWiresALoop) {
   EXPECT_EQ(state.drawing_components.size(), 3u);
   ASSERT_EQ(services.message_boxes.size(), 1u);
   EXPECT_EQ(services.message_boxes[0].text, "手绘电路图目前只支持一个电源。");
-  EXPECT_EQ(state.drawing_tool, DrawingTool{});
+  EXPECT_EQ(state.drawing_tool, BoardTool{});
 
   wire_loop();
   EXPECT_EQ(state.drawing_wire_active, 0);
@@ -140,7 +140,7 @@ TEST_F(Board, TheSettingsPanelShowsTheSymbolThatEachToolSelects) {
   tool({Tool::Wire});
   press(3, 3);  // the wire tool on the middle of the source, away from its terminals
   EXPECT_EQ(state.selected_symbol, 1);
-  EXPECT_EQ(state.drawing_tool, DrawingTool{});
+  EXPECT_EQ(state.drawing_tool, BoardTool{});
   EXPECT_EQ(panel.symbol_view.name, symbol(1).label);
   tool(placing(Kind::Resistor));
   press(11, 3);  // a placing press on a symbol selects it

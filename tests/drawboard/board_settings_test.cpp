@@ -83,15 +83,15 @@ TEST_F(BoardSettings, ColourPickStaysInsideTheBarAndTurnsOnTheBrush) {
   pick_drawboard_colour(context, 130, 5);  // just outside the picture: nothing read
   pick_drawboard_colour(context, 5, -1);
   EXPECT_EQ(state.drawing_sheet.colour, 0);
-  EXPECT_EQ(state.drawing_tool, DrawingTool{});
+  EXPECT_EQ(state.drawing_tool, BoardTool{});
 
   choose_drawboard_tool(context, {Tool::Wire});
   pick_drawboard_colour(context, 129, 23);
   EXPECT_EQ(state.drawing_sheet.colour, rgb_colour(10, 20, 30));
-  EXPECT_EQ(state.drawing_tool, DrawingTool{Tool::Wire});
+  EXPECT_EQ(state.drawing_tool, BoardTool{Tool::Wire});
   choose_drawboard_tool(context, {});
   pick_drawboard_colour(context, 0, 0);
-  EXPECT_EQ(state.drawing_tool, DrawingTool{Tool::Brush});
+  EXPECT_EQ(state.drawing_tool, BoardTool{Tool::Brush});
   EXPECT_EQ(controls.pointer, PointerShape::Brush);
 }
 

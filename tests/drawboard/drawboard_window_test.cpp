@@ -151,7 +151,7 @@ TEST_F(OpenBoard, RightClickInTheAnnotationBoxCommitsItAndOpensNoEditMenu) {
   box->insertPlainText(QStringLiteral("R1"));
   right_click(box->viewport());
   EXPECT_FALSE(menu_shown());
-  EXPECT_EQ(state.drawing_tool, DrawingTool{});
+  EXPECT_EQ(state.drawing_tool, BoardTool{});
   EXPECT_FALSE(box->isVisibleTo(window));
   ASSERT_EQ(state.drawing_annotations.size(), 1u);
   EXPECT_EQ(state.drawing_annotations.at(1).text, "R1");

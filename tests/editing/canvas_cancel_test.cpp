@@ -55,7 +55,7 @@ class CanvasCancel : public EditingTest {
     place("电源", 200, 100);
     place("电灯", 500, 300);
     wire(kSourceUp, kLampUp, {{90, 339}});
-    state.current_tool = "";
+    state.current_tool = BoardTool{};
   }
   std::string experiment_text() const { return build_circuit_text(state, Board::Experiment); }
 
@@ -70,7 +70,7 @@ TEST_F(CanvasCancel, EveryGestureEndsAndNothingFollowsTheMouseBack) {
   const Case cases[] = {
       {"wire being drawn",
        [this] {
-         state.current_tool = "导线";
+         state.current_tool = BoardTool{Tool::Wire};
          click(kSourceDown.x, kSourceDown.y);
          move(450, 150);
        }},
@@ -81,7 +81,7 @@ TEST_F(CanvasCancel, EveryGestureEndsAndNothingFollowsTheMouseBack) {
        }},
       {"arrow being drawn",
        [this] {
-         state.current_tool = "箭头";
+         state.current_tool = BoardTool{Tool::Arrow};
          press(300, 430);
          move(360, 450);
        }},
@@ -120,14 +120,14 @@ TEST_F(CanvasCancel, EveryGestureEndsAndNothingFollowsTheMouseBack) {
       {"rheostat slider dragged",
        [this] {
          place("变阻器", 300, 650);  // corner (196, 613)
-         state.current_tool = "";
+         state.current_tool = BoardTool{};
          press(301, 633);
          move(321, 633);
        }},
       {"test bench clip dragged",
        [this] {
          place("电阻测试", 700, 650);
-         state.current_tool = "";
+         state.current_tool = BoardTool{};
          const ComponentRecord& bench = component(3);
          press(bench.x + bench.word4 + 10, bench.y + 10);
          move(bench.x + bench.word4 + 30, bench.y + 10);
@@ -135,7 +135,7 @@ TEST_F(CanvasCancel, EveryGestureEndsAndNothingFollowsTheMouseBack) {
       {"probe carried",
        [this] {
          place("多用表", 750, 100);
-         state.current_tool = "";
+         state.current_tool = BoardTool{};
          const ComponentRecord& m = component(3);
          click(m.red_probe_x + 20, m.red_probe_y - 20);
        }},
@@ -158,7 +158,7 @@ TEST_F(CanvasCancel, EveryGestureEndsAndNothingFollowsTheMouseBack) {
 }
 
 TEST_F(CanvasCancel, DroppedWireFreesItsTerminalKeepsTheToolAndRedrawsOnce) {
-  state.current_tool = "导线";
+  state.current_tool = BoardTool{Tool::Wire};
   click(kSourceDown.x, kSourceDown.y);
   move(450, 150);
   move(480, 200);
@@ -166,7 +166,7 @@ TEST_F(CanvasCancel, DroppedWireFreesItsTerminalKeepsTheToolAndRedrawsOnce) {
   cancel_pending_canvas_operation(context);
   EXPECT_EQ(surface.shows, shows + 1);
   EXPECT_EQ(state.wire_start_terminal, "");
-  EXPECT_EQ(state.current_tool, "导线");
+  EXPECT_EQ(state.current_tool, BoardTool{Tool::Wire});
   cancel_pending_canvas_operation(context);  // nothing pending: no redraw
   EXPECT_EQ(surface.shows, shows + 1);
   wire(kSourceDown, kLampUp, {{378, 339}});  // its start terminal takes a wire again

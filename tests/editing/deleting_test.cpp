@@ -39,8 +39,8 @@ class Deleting : public EditingTest {
     a.dx = 70;
     state.experiment_arrows.push_back(a);
   }
-  void press_with(std::string_view tool, Point at) {
-    state.current_tool = std::string(tool);
+  void press_with(Tool tool, Point at) {
+    state.current_tool = {tool};
     press(at.x, at.y);
     release(at.x, at.y);
   }
@@ -62,7 +62,7 @@ TEST_F(Deleting, APartGoesWithItsWiresWhileNotesArrowsAndTheRestStay) {
   note(50, 500);
   arrow(50, 600);
   state.selected_component = 3;
-  press_with("删除元件及导线", inside(lamp));
+  press_with(Tool::Delete, inside(lamp));
   EXPECT_EQ(state.delete_press_hit, 1);
   ASSERT_EQ(state.experiment_components.size(), 2u);
   EXPECT_EQ(component(2).name, "电阻1");
@@ -70,10 +70,10 @@ TEST_F(Deleting, APartGoesWithItsWiresWhileNotesArrowsAndTheRestStay) {
   EXPECT_EQ(wire_ends(), std::vector<std::string>{"电阻1∨-电源1∨"});
   EXPECT_EQ(state.experiment_annotations.size(), 1u);
   EXPECT_EQ(state.experiment_arrows.size(), 1u);
-  EXPECT_EQ(state.current_tool, "删除元件及导线");
+  EXPECT_EQ(state.current_tool, BoardTool{Tool::Delete});
   EXPECT_EQ(state.experiment_counters.at(3), 1);  // resistors and lamps are not renumbered
 
-  press_with("删除元件及导线", {600, 700});  // empty space
+  press_with(Tool::Delete, {600, 700});  // empty space
   EXPECT_EQ(state.delete_press_hit, 0);
   EXPECT_EQ(state.experiment_components.size(), 2u);
 }
@@ -84,12 +84,12 @@ TEST_F(Deleting, TheLastPartLeavesNotesArrowsAndFreeWiresAndTakesThePowerSourceT
   join("", "", {{100, 100}, {200, 200}});  // a free wire on its own
   note(50, 500);
   arrow(50, 600);
-  press_with("删除元件及导线", inside(lamp));
+  press_with(Tool::Delete, inside(lamp));
   EXPECT_TRUE(state.experiment_components.empty());
   EXPECT_EQ(wire_ends(), std::vector<std::string>{"-"});
   EXPECT_EQ(state.experiment_annotations.size(), 1u);
   EXPECT_EQ(state.experiment_arrows.size(), 1u);
-  EXPECT_EQ(state.current_tool, "电源");
+  EXPECT_EQ(state.current_tool, placing(Kind::PowerSource));
   EXPECT_TRUE(state.catalogue_buttons.empty() || state.catalogue_buttons.at(1).selected);
   EXPECT_TRUE(services.message_boxes.empty());
 }
@@ -123,8 +123,8 @@ TEST_F(Deleting, OneOnlyPartsAndTheirWindowsGoAndStartTheirCountAgain) {
   delete_component(context, meter);
   EXPECT_FALSE(windows.is_open(Instrument::Meter1));
 
-  for (const char* kind : {"多用表", "二极管"}) {
-    state.current_tool = kind;
+  for (const Kind kind : {Kind::Multimeter, Kind::Diode}) {
+    state.current_tool = placing(kind);
     click(500, 400);
   }
   EXPECT_EQ(component(1).name, "多用表1");
@@ -142,15 +142,15 @@ TEST_F(Deleting, APressRemovesOneThingInTheOrderArrowAnnotationWireComponent) {
     return std::vector<std::size_t>{state.experiment_arrows.size(), state.experiment_annotations.size(),
                                     state.experiment_wires.size(), state.experiment_components.size()};
   };
-  press_with("删除元件及导线", spot);
+  press_with(Tool::Delete, spot);
   EXPECT_EQ(counts(), (std::vector<std::size_t>{0, 1, 2, 1}));
-  press_with("删除元件及导线", spot);
+  press_with(Tool::Delete, spot);
   EXPECT_EQ(counts(), (std::vector<std::size_t>{0, 0, 2, 1}));
-  press_with("删除元件及导线", spot);  // the first wire in array order, not the nearest
+  press_with(Tool::Delete, spot);  // the first wire in array order, not the nearest
   EXPECT_EQ(counts(), (std::vector<std::size_t>{0, 0, 1, 1}));
   EXPECT_EQ(state.experiment_wires.at(1).points.front(), spot);
-  press_with("删除元件及导线", spot);
-  press_with("删除元件及导线", spot);
+  press_with(Tool::Delete, spot);
+  press_with(Tool::Delete, spot);
   EXPECT_EQ(counts(), (std::vector<std::size_t>{0, 0, 0, 0}));
 }
 
@@ -169,12 +169,12 @@ TEST_F(Deleting, BrushColoursWiresArrowsAndNotesButNoPart) {
   note(300, 50);
   arrow(600, 50);
   state.experiment_sheet.colour = 0x00FF00;
-  press_with("染色", inside(lamp));
+  press_with(Tool::Brush, inside(lamp));
   EXPECT_EQ(component(lamp), state.experiment_components.at(1));
   EXPECT_EQ(state.experiment_wires.at(1).colour, 0);
-  press_with("染色", {110, 112});
-  press_with("染色", {320, 60});
-  press_with("染色", {640, 52});
+  press_with(Tool::Brush, {110, 112});
+  press_with(Tool::Brush, {320, 60});
+  press_with(Tool::Brush, {640, 52});
   EXPECT_EQ(state.experiment_wires.at(1).colour, 0x00FF00);
   EXPECT_EQ(state.experiment_annotations.at(1).colour, 0x00FF00);
   EXPECT_EQ(state.experiment_arrows.at(1).colour, 0x00FF00);

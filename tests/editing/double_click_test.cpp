@@ -167,10 +167,11 @@ TEST_F(DoubleClick, FlaskValueOpensTheDialogOnThatFlaskAndEndsTheSearch) {
 
 TEST_F(DoubleClick, OtherToolsChangeNothing) {
   const std::size_t sw = add("开关", 300, 300);
-  for (const char* tool : {"导线", "染色", "电灯", "箭头"}) {
+  for (const BoardTool tool :
+       {BoardTool{Tool::Wire}, BoardTool{Tool::Brush}, placing(Kind::Lamp), BoardTool{Tool::Arrow}}) {
     state.current_tool = tool;
     handle_experiment_double_click(context, component(sw).x + 10, component(sw).y + 10);
-    EXPECT_EQ(component(sw).word4, 0) << tool;
+    EXPECT_EQ(component(sw).word4, 0) << static_cast<int>(tool.tool);
   }
 }
 
@@ -179,7 +180,7 @@ TEST_F(DoubleClick, DeleteToolOnEmptySpaceClearsWiresNotesAndArrowsOnly) {
   wire_up(1);
   state.experiment_annotations.push_back(AnnotationRecord{});
   state.experiment_arrows.push_back(ArrowRecord{});
-  state.current_tool = "删除元件及导线";
+  state.current_tool = BoardTool{Tool::Delete};
   double_click(900, 700);
   EXPECT_TRUE(state.experiment_wires.empty());
   EXPECT_TRUE(state.experiment_annotations.empty());
@@ -223,7 +224,7 @@ TEST_F(CanvasHook, DeleteToolDoubleClickOnAPartDeletesThatPartAndNothingElse) {
   wire_up(2);
   state.experiment_annotations.push_back(AnnotationRecord{});
   state.experiment_arrows.push_back(ArrowRecord{});
-  state.current_tool = "删除元件及导线";
+  state.current_tool = BoardTool{Tool::Delete};
   double_click_through_hook(inside(lamp));
   ASSERT_EQ(state.experiment_components.size(), 1u);
   EXPECT_EQ(component(1).name, "开关1");
@@ -234,29 +235,29 @@ TEST_F(CanvasHook, DeleteToolDoubleClickOnAPartDeletesThatPartAndNothingElse) {
 
 TEST_F(CanvasHook, RightButtonReachesItsHandlers) {
   const std::size_t lamp = add("电灯", 300, 300);
-  state.current_tool = "";
+  state.current_tool = BoardTool{};
   send(QEvent::MouseButtonPress, Qt::RightButton, inside(lamp).x, inside(lamp).y);
   send(QEvent::MouseButtonRelease, Qt::RightButton, inside(lamp).x, inside(lamp).y);
   EXPECT_EQ(component(lamp).word4, -1);
-  state.current_tool = "导线";
+  state.current_tool = BoardTool{Tool::Wire};
   send(QEvent::MouseButtonPress, Qt::RightButton, 5, 5);
   send(QEvent::MouseButtonRelease, Qt::RightButton, 5, 5);
-  EXPECT_EQ(state.current_tool, "");
+  EXPECT_EQ(state.current_tool, BoardTool{});
 }
 
 TEST_F(CanvasHook, QuickSecondRightPressLeavesTheWireToolAfterDroppingTheWire) {
   add("电源", 300, 300);
-  state.current_tool = "导线";
+  state.current_tool = BoardTool{Tool::Wire};
   state.wire_in_progress = 1;
   state.wire_start_terminal = "电源1∧";
   state.wire_points_in_progress.push_back(Point{310, 310});
   send(QEvent::MouseButtonPress, Qt::RightButton, 500, 500);
   send(QEvent::MouseButtonRelease, Qt::RightButton, 500, 500);
   EXPECT_EQ(state.wire_in_progress, 0);
-  EXPECT_EQ(state.current_tool, "导线");
+  EXPECT_EQ(state.current_tool, BoardTool{Tool::Wire});
   send(QEvent::MouseButtonDblClick, Qt::RightButton, 500, 500);
   send(QEvent::MouseButtonRelease, Qt::RightButton, 500, 500);
-  EXPECT_EQ(state.current_tool, "");
+  EXPECT_EQ(state.current_tool, BoardTool{});
   EXPECT_EQ(state.right_press_consumed, 0);
 }
 

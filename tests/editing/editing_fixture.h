@@ -86,14 +86,14 @@ class EditingTest : public ::testing::Test {
     if (kind_of(type_key) == Kind::Multimeter) state.multimeter_index = static_cast<int>(i);
     return i;
   }
-  void place(const std::string& tool, int x, int y) {
-    state.current_tool = tool;
+  void place(std::string_view type_key, int x, int y) {
+    state.current_tool = placing(kind_of(type_key));
     click(x, y);
   }
   // Draws a wire with the wire tool from one terminal anchor to another,
   // the pointer passing the given points.
   void wire(Point from, Point to, std::initializer_list<Point> via = {}) {
-    state.current_tool = "导线";
+    state.current_tool = BoardTool{Tool::Wire};
     click(from.x, from.y);
     for (const Point& p : via) move(p.x, p.y);
     move(to.x, to.y);

@@ -28,7 +28,7 @@ class SwitchedLamp : public EditingTest {
     wire(kSourceUp, kSwitchUp, {{90, 200}});
     wire(kSwitchDown, kLampUp, {{350, 400}});
     wire(kLampDown, kSourceDown, {{700, 339}, {700, 60}, {378, 60}});
-    state.current_tool = "";
+    state.current_tool = BoardTool{};
   }
   const ComponentRecord& lamp() const { return component(3); }
 };
@@ -50,7 +50,7 @@ TEST_F(SwitchedLamp, SecondPowerSourceIsRefused) {
   EXPECT_EQ(services.message_boxes[0].text,
             "程序目前只支持一套电源的实验，您可以在设置面板更换电源类型或修改参数。");
   EXPECT_EQ(services.message_boxes[0].title, "提示：");
-  EXPECT_EQ(state.current_tool, "");
+  EXPECT_EQ(state.current_tool, BoardTool{});
 }
 
 TEST_F(SwitchedLamp, WiresJoinTerminalToTerminalAsSmoothCurves) {
@@ -136,8 +136,9 @@ TEST_F(SwitchedLamp, WireEndGrabbedAndDroppedElsewhereStaysFreeOrGoesBack) {
 }
 
 TEST_F(EditingTest, PaletteButtonChoosesItsEntryAndTakesTheCheckMark) {
-  for (std::size_t i = 1; i <= state.catalogue_names.size(); ++i) state.catalogue_names.at(i) = "电阻";
-  state.catalogue_names.at(4) = "箭头";
+  for (std::size_t i = 1; i <= state.catalogue_names.size(); ++i)
+    state.catalogue_names.at(i) = placing(Kind::Resistor);
+  state.catalogue_names.at(4) = {Tool::Arrow};
   for (int tag = 1; tag <= 3; ++tag) state.catalogue_buttons.push_back({tag, tag == 1});
   state.palette_offset = 1;
   state.experiment_sheet.arrow_style.type = 1;
@@ -145,12 +146,12 @@ TEST_F(EditingTest, PaletteButtonChoosesItsEntryAndTakesTheCheckMark) {
   state.experiment_sheet.arrow_style.head_length = 20;
   state.experiment_sheet.arrow_style.shaft_width = 4;
   choose_tool_group(context, 3);
-  EXPECT_EQ(state.current_tool, "箭头");
+  EXPECT_EQ(state.current_tool, BoardTool{Tool::Arrow});
   EXPECT_FALSE(state.catalogue_buttons.at(1).selected);
   EXPECT_TRUE(state.catalogue_buttons.at(3).selected);
   EXPECT_EQ(area.arrow_previews, (std::vector<std::vector<int>>{{1, 255, 20, 4}}));
   choose_tool_group(context, 2);
-  EXPECT_EQ(state.current_tool, "电阻");
+  EXPECT_EQ(state.current_tool, placing(Kind::Resistor));
   EXPECT_TRUE(state.catalogue_buttons.at(2).selected);
   EXPECT_FALSE(state.catalogue_buttons.at(3).selected);
   EXPECT_FALSE(area.select_checked);  // the radios and the palette share one check mark
@@ -176,7 +177,7 @@ TEST_F(EditingTest, RheostatSliderDragChangesTheReading) {
   wire({90, 100}, {244, 469}, {{90, 469}});                // source to a coil end
   wire({205, 425}, {645, 339}, {{205, 380}, {645, 380}});  // slider post to the lamp
   wire({751, 339}, {378, 100}, {{751, 100}});              // lamp back to the source
-  state.current_tool = "";
+  state.current_tool = BoardTool{};
   press(301, 433);
   EXPECT_EQ(state.rheostat_slider_drag, 1);
   move(321, 433);
@@ -194,18 +195,18 @@ TEST_F(EditingTest, RheostatSliderDragChangesTheReading) {
 TEST_F(EditingTest, WirePressNearAProbeTipIsRefused) {
   place("多用表", 600, 150);  // corner (530, 24): tips (529, 372) and (607, 372)
   place("电灯", 200, 300);    // "∧" at (145, 339)
-  state.current_tool = "导线";
+  state.current_tool = BoardTool{Tool::Wire};
   click(145, 339);
   ASSERT_EQ(state.wire_in_progress, 1);
   click(529 + 20, 372 + 20);
   EXPECT_EQ(state.wire_in_progress, 0);
   EXPECT_TRUE(state.experiment_wires.empty());
-  EXPECT_EQ(state.current_tool, "");
+  EXPECT_EQ(state.current_tool, BoardTool{});
   ASSERT_EQ(services.message_boxes.size(), 1u);
   EXPECT_EQ(services.message_boxes[0].text, kProbeWireRefusal);
   EXPECT_EQ(services.message_boxes[0].title, "提示");
   // 21 px away it is an ordinary press on empty space: a free wire.
-  state.current_tool = "导线";
+  state.current_tool = BoardTool{Tool::Wire};
   click(145, 339);
   click(607 - 21, 372 + 21);
   ASSERT_EQ(state.experiment_wires.size(), 1u);
@@ -231,7 +232,7 @@ TEST_F(EditingTest, WireEndPushedOutOfAMeterPostLosingAllPointsIsRemoved) {
   w.points = OneBased<Point>{{560, 320}, {570, 330}, {574, 339}};
   w.end_b = "电阻1∧";
   state.experiment_wires.push_back(w);
-  state.current_tool = "";
+  state.current_tool = BoardTool{};
   state.dragged_wire_id = wire_id_at(state, 1);
   state.wire_end_drag = 1;
   state.left_button_down = 1;

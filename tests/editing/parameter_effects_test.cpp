@@ -385,7 +385,7 @@ TEST_F(PanelEdits, ResistanceBoxFieldOpensItsWindow) {
 
 TEST_F(PanelEdits, DroppedWireFromTheLowPostPutsTheMeterBackOnItsLargestRange) {
   place("流表双", 574, 290);  // posts at (529, 339), (574, 339), (621, 339)
-  state.current_tool = "导线";
+  state.current_tool = BoardTool{Tool::Wire};
   click(574, 339);
   ASSERT_EQ(component(1).word4, 1);
   EXPECT_DOUBLE_EQ(component(1).word12, 0.6);

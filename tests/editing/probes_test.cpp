@@ -20,7 +20,7 @@ class Probes : public EditingTest {
   void SetUp() override {
     place("多用表", 600, 150);
     place("电灯", 200, 300);
-    state.current_tool = "";
+    state.current_tool = BoardTool{};
   }
   const ComponentRecord& meter() const { return component(1); }
   Point tip(int probe) const {
@@ -74,10 +74,10 @@ TEST_F(Probes, ProbesShortedTipToTip) {
 }
 
 TEST_F(Probes, ProbeOnAFreeWireEndWritesItsTerminalIntoIt) {
-  state.current_tool = "导线";
+  state.current_tool = BoardTool{Tool::Wire};
   click(kLampUp.x, kLampUp.y);
   click(300, 480);  // a free end
-  state.current_tool = "";
+  state.current_tool = BoardTool{};
   ASSERT_EQ(state.experiment_wires.size(), 1u);
   const Point free_end = wire_at(1).points.back();
   carry(2, {free_end.x + 5, free_end.y - 5});

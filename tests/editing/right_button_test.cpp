@@ -18,17 +18,17 @@ class RightButton : public EditingTest {
 TEST_F(RightButton, PressDropsTheWireThenLeavesTheWireToolAndItsReleaseDoesNothing) {
   const std::size_t meter = add("流表双", 600, 300);
   add("电源", 90, 83);
-  state.current_tool = "导线";
+  state.current_tool = BoardTool{Tool::Wire};
   click(90, 100);  // the source's "∧": a wire starts
   ASSERT_EQ(state.wire_in_progress, 1);
   right_click_on(meter);
   EXPECT_EQ(state.wire_in_progress, 0);
   EXPECT_TRUE(state.wire_points_in_progress.empty());
-  EXPECT_EQ(state.current_tool, "导线");
+  EXPECT_EQ(state.current_tool, BoardTool{Tool::Wire});
   EXPECT_FALSE(windows.is_open(Instrument::Meter1));
   EXPECT_EQ(state.right_press_consumed, 0);
   right_click_on(meter);  // no wire now: back to the select tool, still nothing opens
-  EXPECT_EQ(state.current_tool, "");
+  EXPECT_EQ(state.current_tool, BoardTool{});
   EXPECT_TRUE(area.select_checked);
   EXPECT_FALSE(windows.is_open(Instrument::Meter1));
   right_click_on(meter);  // the select tool: the meter's window opens
@@ -37,9 +37,9 @@ TEST_F(RightButton, PressDropsTheWireThenLeavesTheWireToolAndItsReleaseDoesNothi
 
 TEST_F(RightButton, ComponentToolReturnsToSelectWithoutOpeningAnything) {
   const std::size_t meter = add("流表单", 600, 300);
-  state.current_tool = "电源";
+  state.current_tool = placing(Kind::PowerSource);
   right_click_on(meter);
-  EXPECT_EQ(state.current_tool, "");
+  EXPECT_EQ(state.current_tool, BoardTool{});
   EXPECT_FALSE(windows.is_open(Instrument::Meter1));
   EXPECT_EQ(state.selected_component, 0);
 }

@@ -203,15 +203,17 @@ TEST_F(SidePanels, PickedColourKeepsADrawingToolOrTakesUpTheBrush) {
   state.colour_bar_bitmap = Picture(130, 24, QImage::Format_RGB32);
   state.colour_bar_bitmap.fill(QColor(10, 20, 30));
   const int picked = 30 * 65536 + 20 * 256 + 10;
-  for (const std::string tool : {"导线", "注释", "箭头", "", "删除元件及导线", "电灯"}) {
+  for (const BoardTool tool : {BoardTool{Tool::Wire}, BoardTool{Tool::Annotation}, BoardTool{Tool::Arrow},
+                               BoardTool{}, BoardTool{Tool::Delete}, placing(Kind::Lamp)}) {
+    SCOPED_TRACE(static_cast<int>(tool.tool));
     state.current_tool = tool;
     area.select_checked = true;
     pick_colour_from_bar(context, 60, 12);
     EXPECT_EQ(state.experiment_sheet.colour, picked);
     EXPECT_EQ(panels.colour_shown, picked);
-    const bool drawing = tool == "导线" || tool == "注释" || tool == "箭头";
-    EXPECT_EQ(state.current_tool, drawing ? tool : "染色") << tool;
-    EXPECT_EQ(area.select_checked, drawing) << tool;
+    const bool drawing = tool.tool == Tool::Wire || tool.tool == Tool::Annotation || tool.tool == Tool::Arrow;
+    EXPECT_EQ(state.current_tool, drawing ? tool : BoardTool{Tool::Brush});
+    EXPECT_EQ(area.select_checked, drawing);
     EXPECT_EQ(area.arrow_previews.back()[1], picked);
   }
   EXPECT_EQ(area.canvas_pointer, PointerShape::Brush);
@@ -221,17 +223,17 @@ TEST_F(SidePanels, PickedColourKeepsADrawingToolOrTakesUpTheBrush) {
 }
 
 TEST_F(SidePanels, ColourBarUsageFollowsTheTool) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"导线", "当导线按钮处于按下状态时，点击右下角彩条可画相应色彩导线。"},
-      {"注释", "当注释按钮处于按下状态时，点击右下角彩条可输入相应色彩文字注释。"},
-      {"箭头", "当箭头按钮处于按下状态时，点击右下角彩条可画相应色彩箭头。"},
-      {"染色",
+  const std::pair<Tool, const char*> cases[] = {
+      {Tool::Wire, "当导线按钮处于按下状态时，点击右下角彩条可画相应色彩导线。"},
+      {Tool::Annotation, "当注释按钮处于按下状态时，点击右下角彩条可输入相应色彩文字注释。"},
+      {Tool::Arrow, "当箭头按钮处于按下状态时，点击右下角彩条可画相应色彩箭头。"},
+      {Tool::Brush,
        "颜料刷子用法：导线按钮、注释按钮、箭头按钮均未按下时用刷子尖点击彩条取色，再用刷子点击现有的导线、注"
        "释、"
        "箭头可更改其颜色。\r\n取消颜料刷子：在实验区右击鼠标可切换到选择工具。"},
   };
   for (const auto& [tool, text] : cases) {
-    state.current_tool = tool;
+    state.current_tool = {tool};
     show_colour_bar_usage(context);
     EXPECT_EQ(surface.hint_box(), text);
   }

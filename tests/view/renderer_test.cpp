@@ -510,7 +510,7 @@ TEST_F(RendererTest, CommitTurnsTheBoxIntoAnAnnotation) {
 }
 
 TEST_F(RendererTest, SelectToolResetRestoresTheRestingState) {
-  state.current_tool = "电阻";
+  state.current_tool = placing(Kind::Resistor);
   state.catalogue_buttons = OneBased<PaletteButton>{{1, true}, {2, false}};
   state.hint_text = "提示：电路畅通。";
   surface.box_visible = true;
@@ -521,7 +521,7 @@ TEST_F(RendererTest, SelectToolResetRestoresTheRestingState) {
 
   EXPECT_EQ(surface.tab_page, 0);
   EXPECT_EQ(state.experiment_annotations.size(), 1u);
-  EXPECT_EQ(state.current_tool, "");
+  EXPECT_EQ(state.current_tool, BoardTool{});
   EXPECT_FALSE(state.catalogue_buttons[1].selected);
   EXPECT_EQ(surface.palette_shows, 1);
   EXPECT_EQ(surface.hint_box(), "提示：电路畅通。");
