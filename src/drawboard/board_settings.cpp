@@ -5,6 +5,7 @@
 #include <string>
 
 #include "drawboard/board_tools.h"
+#include "drawboard/board_window_logic.h"
 #include "drawboard/drawboard_controls.h"
 #include "editing/arrow_panel.h"
 #include "model/numbers.h"
@@ -32,9 +33,6 @@ const DisplayRow& display_row(DrawingDisplay setting) {
   return *std::find_if(kDisplayRows.begin(), kDisplayRows.end(),
                        [setting](const DisplayRow& row) { return row.setting == setting; });
 }
-
-constexpr int kButtonHeight = 24;
-constexpr int kPaletteTop = 160;
 
 void show_arrow_controls(AppContext& context, bool over = false) {
   AppState& state = context.state;
@@ -159,7 +157,7 @@ void layout_drawing_tool_buttons(AppContext& context, int canvas_height) {
   AppState& state = context.state;
   const int count = static_cast<int>(kDrawingTools.size());
   // The template button always stays, however low the window.
-  const int rows = std::clamp((canvas_height - kPaletteTop) / kButtonHeight, 1, count);
+  const int rows = std::clamp((canvas_height - kPaletteTop) / kPaletteButtonHeight, 1, count);
   state.drawing_tool_button_count = rows;
   if (rows < count) {
     state.drawing_page_label_visible = 1;

@@ -10,9 +10,9 @@
 #include <QTextEdit>
 
 #include "drawboard/board_annotation_page.h"
-#include "drawboard/board_drag.h"
 #include "drawboard/board_press.h"
 #include "drawboard/board_settings.h"
+#include "drawboard/board_window_logic.h"
 #include "drawboard/drawboard_render.h"
 #include "drawboard/drawboard_window_bars.h"
 #include "drawboard/drawboard_window_controls.h"
@@ -28,10 +28,18 @@ bool is_press(const QEvent* event, Qt::MouseButton button) {
          static_cast<const QMouseEvent*>(event)->button() == button;
 }
 
-constexpr int kWindowWidth = 850;
-constexpr int kWindowHeight = 655;
-constexpr int kMinimumWidth = 840;
-constexpr int kMinimumHeight = 648;
+MouseButton button_of(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::NoButton:
+      return MouseButton::None;
+    case Qt::LeftButton:
+      return MouseButton::Left;
+    case Qt::RightButton:
+      return MouseButton::Right;
+    default:
+      return MouseButton::Other;
+  }
+}
 
 }  // namespace
 
@@ -54,18 +62,12 @@ DrawboardWindow::DrawboardWindow(AppContext& context, std::unique_ptr<DrawboardC
   describe_controls(this, drawboard_accessible_texts());
   context_.drawboard = this;
 
-  init_drawboard_state(context_);
-  init_annotation_font();
-  setMinimumSize(kMinimumWidth, kMinimumHeight);
+  open_drawboard(context_, annotation_font_face());
+  setMinimumSize(kDrawboardMinimumWidth, kDrawboardMinimumHeight);
   if (QScreen* shown_on = QApplication::primaryScreen())
-    move(shown_on->availableGeometry().width() / 2 - kWindowWidth / 2 + 50, 0);
-  resize(kWindowWidth, kWindowHeight);
+    move(drawboard_window_left(shown_on->availableGeometry().width()), 0);
+  resize(kDrawboardWindowWidth, kDrawboardWindowHeight);
   relayout();
-  show_arrow_values(state_.drawing_sheet.arrow_style.head_length,
-                    state_.drawing_sheet.arrow_style.shaft_width);
-  show_display_settings();
-  // The board starts with the power-source tool and its panel.
-  choose_drawboard_tool(context_, placing(Kind::PowerSource));
 }
 
 DrawboardWindow::~DrawboardWindow() {
@@ -126,29 +128,25 @@ bool DrawboardWindow::is_colour_bar(QObject* watched) const {
 }
 
 bool DrawboardWindow::canvas_event(QEvent* event) {
-  const QEvent::Type type = event->type();
-  if (type == QEvent::FocusOut) {
+  static constexpr std::pair<QEvent::Type, MouseAction> kActions[] = {
+      {QEvent::MouseButtonPress, MouseAction::Press},
+      {QEvent::MouseButtonRelease, MouseAction::Release},
+      {QEvent::MouseButtonDblClick, MouseAction::DoubleClick},
+      {QEvent::MouseMove, MouseAction::Move},
+  };
+  if (event->type() == QEvent::FocusOut) {
     handle_drawboard_focus_lost(context_);
     return false;
   }
-  if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
-      type != QEvent::MouseButtonDblClick && type != QEvent::MouseMove)
-    return false;
-  const auto* mouse = static_cast<QMouseEvent*>(event);
-  const QPoint p = mouse->position().toPoint();
-  const bool left = mouse->button() == Qt::LeftButton;
-  if (type == QEvent::MouseButtonPress) {
-    canvas_->setFocus();
-    if (left) handle_drawboard_press(context_, p.x(), p.y());
-    if (mouse->button() == Qt::RightButton) handle_drawboard_right_press(context_);
-  } else if (type == QEvent::MouseButtonRelease && left) {
-    handle_drawboard_release(context_, p.x(), p.y());
-  } else if (type == QEvent::MouseButtonDblClick && left) {
-    handle_drawboard_double_click(context_, p.x(), p.y());
-  } else if (type == QEvent::MouseMove) {
-    handle_drawboard_move(context_, p.x(), p.y());
+  for (const auto& [type, action] : kActions) {
+    if (event->type() != type) continue;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (type == QEvent::MouseButtonPress) canvas_->setFocus();
+    const QPoint p = mouse->position().toPoint();
+    handle_drawboard_mouse(context_, action, button_of(mouse->button()), p.x(), p.y());
+    return true;
   }
-  return true;
+  return false;
 }
 
 void DrawboardWindow::run(BoardCommand command) {
@@ -157,20 +155,20 @@ void DrawboardWindow::run(BoardCommand command) {
 
 // Lays the controls out for the window's size and redraws.
 void DrawboardWindow::relayout() {
-  if (state_.drawboard_minimized || client_ == nullptr) return;
-  const int w = client_->width();
-  const int h = client_->height();
-  const int canvas_width = std::max(1, w - 229);
-  const int canvas_height = std::max(1, h - 93);
-  canvas_->setGeometry(84, 4, canvas_width, canvas_height);
-  if (back_.width() != canvas_width || back_.height() != canvas_height)
-    back_.resize(canvas_width, canvas_height);
-  tab_->setGeometry(w - 140, 0, 135, h - 60);
-  for (QLabel* bar : colour_bars_) bar->move(2, h - 60 - 30);
-  description_->resize(description_->width(), std::max(0, h - 60 - 30 - 4 - description_->y()));
-  hint_->setGeometry(4, h - 48, w - 15, 40);
-  layout_drawing_tool_buttons(context_, canvas_height);
-  render_drawboard(context_);
+  if (client_ == nullptr) return;
+  const std::optional<DrawboardLayout> layout = drawboard_layout(state_, client_->width(), client_->height());
+  if (!layout) return;
+  const auto place = [](QWidget* widget, const BoxPlace& box) {
+    widget->setGeometry(box.left, box.top, box.width, box.height);
+  };
+  place(canvas_, layout->canvas);
+  if (back_.width() != layout->canvas.width || back_.height() != layout->canvas.height)
+    back_.resize(layout->canvas.width, layout->canvas.height);
+  place(tab_, layout->tab);
+  for (QLabel* bar : colour_bars_) bar->move(bar->x(), layout->colour_bar_top);
+  description_->resize(description_->width(), std::max(0, layout->description_bottom - description_->y()));
+  place(hint_, layout->hint);
+  relayout_drawboard(context_, layout->canvas.height);
 }
 
 void show_drawboard_window(AppContext& context, std::unique_ptr<DrawboardCommands> commands) {

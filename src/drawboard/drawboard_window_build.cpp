@@ -12,6 +12,7 @@
 #include "drawboard/board_annotation_page.h"
 #include "drawboard/board_press.h"
 #include "drawboard/board_settings.h"
+#include "drawboard/board_window_logic.h"
 #include "drawboard/drawboard_window_controls.h"
 #include "drawboard/drawboard_window_widget.h"
 #include "drawboard/symbol_turns.h"
@@ -20,8 +21,6 @@
 namespace amp {
 
 namespace {
-
-constexpr int kPaletteTop = 160;  // the palette's first button, below the three tool radios
 
 // The panel commands that turn and mirror the selected symbol.
 constexpr std::pair<const char*, void (*)(AppContext&)> kTurnLabels[] = {
@@ -122,9 +121,10 @@ void DrawboardWindow::connect_controls() {
   for (const auto& [name, tool] : kToolRadios) {
     auto* radio = control<QRadioButton>(name);
     radio->setFocusPolicy(Qt::NoFocus);
-    connect(radio, &QRadioButton::clicked, this, [this, tool = tool] { choose_from_control({tool}); });
+    connect(radio, &QRadioButton::clicked, this,
+            [this, tool = tool] { press_drawboard_tool_control(context_, {tool}); });
   }
-  on_press("手绘导线标签", [this] { choose_from_control({Tool::Wire}); });
+  on_press("手绘导线标签", [this] { press_drawboard_tool_control(context_, {Tool::Wire}); });
   on_press("手绘上下标签", [this] {
     canvas_->setFocus();
     flip_drawing_tool_page(context_);
@@ -176,17 +176,10 @@ void DrawboardWindow::add_palette_button() {
   button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   button->setGeometry(5, kPaletteTop + (tag - 1) * kPaletteButtonHeight, 77, kPaletteButtonHeight);
   button->setIconSize(QSize(20, 20));
-  connect(button, &QToolButton::clicked, this, [this, tag] {
-    finish_drawboard_edits(context_);
-    choose_drawing_tool(context_, tag);
-  });
+  connect(button, &QToolButton::clicked, this,
+          [this, tag] { press_drawboard_palette_button(context_, tag); });
   button->show();
   palette_.push_back(button);
-}
-
-void DrawboardWindow::choose_from_control(BoardTool tool) {
-  finish_drawboard_edits(context_);
-  choose_drawboard_tool(context_, tool);
 }
 
 void DrawboardWindow::toggle_list(const DropDown& drop) {
@@ -202,12 +195,12 @@ void DrawboardWindow::toggle_list(const DropDown& drop) {
   list->raise();
 }
 
-void DrawboardWindow::init_annotation_font() {
+std::string DrawboardWindow::annotation_font_face() const {
   const QString face = hint_->document()->defaultFont().family();
   auto* names = control<QListWidget>(kDropDowns[0].list);
   for (int row = 0; row < names->count(); ++row)
     if (names->item(row)->text() == face) names->setCurrentRow(row);
-  choose_drawing_font_face(context_, face.toStdString());
+  return face.toStdString();
 }
 
 }  // namespace amp

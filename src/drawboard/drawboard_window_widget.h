@@ -1,9 +1,10 @@
 #pragma once
-// The board window's class, shared by the files that hold its parts: the
-// window and its events (drawboard_window.cpp), building its controls
-// (drawboard_window_build.cpp) and the controls interface by what it shows
-// (drawboard_window_tool_box.cpp, drawboard_window_annotation_page.cpp,
-// drawboard_window_arrow_page.cpp). Only the drawboard folder includes it.
+// The board window's class: the window and its events, which it forwards to
+// the handlers (drawboard_window.cpp), building its controls
+// (drawboard_window_build.cpp) and the controls interface over its widgets
+// (drawboard_window_views.cpp). What it shows and does is decided by plain
+// functions (board_window_logic.h and the handlers). Only the drawboard
+// folder includes it.
 
 #include <QMainWindow>
 #include <functional>
@@ -28,8 +29,6 @@ class QTextEdit;
 class QToolButton;
 
 namespace amp {
-
-inline constexpr int kPaletteButtonHeight = 24;
 
 // The tool radios and what each chooses.
 inline constexpr std::pair<const char*, Tool> kToolRadios[] = {
@@ -111,9 +110,9 @@ class DrawboardWindow final : public QMainWindow, public DrawboardControls {
   void connect_controls();
   void on_press(const char* name, std::function<void()> action);
   void add_palette_button();
-  void choose_from_control(BoardTool tool);
   void toggle_list(const DropDown& drop);
-  void init_annotation_font();
+  // The face new notes start in (the hint box's), chosen in the face list.
+  std::string annotation_font_face() const;
   void relayout();
 
   AppContext& context_;

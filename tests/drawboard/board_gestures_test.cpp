@@ -16,6 +16,7 @@
 #include "drawboard/board_menus.h"
 #include "drawboard/board_press.h"
 #include "drawboard/board_tools.h"
+#include "drawboard/board_window_logic.h"
 #include "drawboard/drawboard_commands.h"
 #include "drawboard/junction_nodes.h"
 #include "drawboard/symbol_turns.h"
@@ -447,6 +448,31 @@ TEST_F(Board, AWireBeingDrawnIsEndedBeforeACommandRuns) {
   finish_drawboard_edits(context);
   for (const JunctionNodeRecord& node : state.drawing_junction_nodes)
     EXPECT_EQ(int_array_contains(node.starting_wires, dropped), 0);
+}
+
+// A quick second right press reaches the canvas as a double click: it is a
+// press all the same. The first ends the wire being drawn, the second
+// returns to the select tool; other buttons draw nothing.
+TEST_F(Board, AQuickSecondRightPressOnTheCanvasIsAPressToo) {
+  place_three();
+  tool({Tool::Wire});
+  press(4, 3);
+  press(4, 6);
+  ASSERT_EQ(state.drawing_wire_active, 1);
+  handle_drawboard_mouse(context, MouseAction::Press, MouseButton::Right, px(4), py(6));
+  handle_drawboard_mouse(context, MouseAction::Release, MouseButton::Right, px(4), py(6));
+  EXPECT_EQ(state.drawing_wire_active, 0);
+  EXPECT_EQ(state.drawing_tool, BoardTool{Tool::Wire});
+  handle_drawboard_mouse(context, MouseAction::DoubleClick, MouseButton::Right, px(4), py(6));
+  EXPECT_EQ(state.drawing_tool, BoardTool{});
+
+  tool(placing(Kind::Lamp));
+  for (const MouseAction action : {MouseAction::Press, MouseAction::DoubleClick, MouseAction::Release})
+    handle_drawboard_mouse(context, action, MouseButton::Other, px(11), py(8));
+  EXPECT_EQ(state.drawing_components.size(), 3u);
+  EXPECT_EQ(state.drawing_tool, placing(Kind::Lamp));
+  handle_drawboard_mouse(context, MouseAction::Press, MouseButton::Left, px(11), py(8));
+  EXPECT_EQ(state.drawing_components.size(), 4u);
 }
 
 TEST_F(Board, SnapsToTheNearestGridPointWithinReach) {

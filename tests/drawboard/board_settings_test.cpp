@@ -7,6 +7,7 @@
 #include "board_controls_double.h"
 #include "drawboard/board_menus.h"
 #include "drawboard/board_tools.h"
+#include "drawboard/board_window_logic.h"
 #include "platform/app_context.h"
 #include "support/null_window_controls.h"
 
@@ -112,9 +113,37 @@ TEST_F(BoardSettings, PaletteKeepsItsTemplateButtonAndPagesTheRest) {
   EXPECT_EQ(state.drawing_tool_button_count, 1);
 }
 
+// What each palette button shows follows the page: the second page shows the
+// last tools, and only the chosen tool's button, on whichever page, is checked.
+TEST_F(BoardSettings, PaletteViewShowsThePageAndChecksTheChosenTool) {
+  layout_drawing_tool_buttons(context, 400);  // 10 buttons
+  flip_drawing_tool_page(context);
+  choose_drawing_tool(context, 10);
+  EXPECT_EQ(state.drawing_tool, BoardTool{Tool::Arrow});
+  PaletteView view = drawboard_palette_view(state);
+  ASSERT_EQ(view.buttons.size(), 10u);
+  EXPECT_EQ(view.buttons.front().caption, "电阻");
+  EXPECT_EQ(view.buttons.front().tool, 6u);
+  EXPECT_EQ(view.buttons.back().caption, "箭头");
+  EXPECT_EQ(view.buttons.back().tool, 15u);
+  for (std::size_t n = 0; n < view.buttons.size(); ++n) EXPECT_EQ(view.buttons[n].checked, n == 9) << n;
+  EXPECT_TRUE(view.page_label_visible);
+  EXPECT_EQ(view.page_label, "▲");
+  EXPECT_EQ(view.box_height, 10 * kPaletteButtonHeight + 36);
+
+  flip_drawing_tool_page(context);
+  view = drawboard_palette_view(state);
+  EXPECT_EQ(view.buttons.front().caption, "电源");
+  EXPECT_EQ(view.page_label, "▼");
+  for (const PaletteButtonView& button : view.buttons) EXPECT_FALSE(button.checked) << button.caption;
+  layout_drawing_tool_buttons(context, 20);  // the template button stays
+  EXPECT_EQ(drawboard_palette_view(state).buttons.size(), 1u);
+}
+
 TEST_F(BoardSettings, NewWindowStartsWithThePlacingToolItsPanelAndASavedEmptyDrawing) {
-  init_drawboard_state(context);
-  choose_drawboard_tool(context, placing(Kind::PowerSource));
+  open_drawboard(context, "宋体");
+  EXPECT_EQ(state.drawing_tool, placing(Kind::PowerSource));
+  EXPECT_EQ(controls.captions.first, "宋体");
   EXPECT_EQ(controls.page, 0);
   EXPECT_EQ(controls.hint, drawboard_tool_hint(placing(Kind::PowerSource)));
   EXPECT_NE(controls.hint.find("放置元件"), std::string::npos);

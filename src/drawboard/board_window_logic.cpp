@@ -1,0 +1,103 @@
+#include "drawboard/board_window_logic.h"
+
+#include <algorithm>
+
+#include "drawboard/board_annotation_page.h"
+#include "drawboard/board_drag.h"
+#include "drawboard/board_menus.h"
+#include "drawboard/board_press.h"
+#include "drawboard/board_settings.h"
+#include "drawboard/board_tools.h"
+#include "drawboard/drawboard_controls.h"
+#include "platform/app_state.h"
+
+namespace amp {
+
+void open_drawboard(AppContext& context, const std::string& font_face) {
+  AppState& state = context.state;
+  init_drawboard_state(context);
+  choose_drawing_font_face(context, font_face);
+  if (context.drawboard != nullptr) {
+    context.drawboard->show_arrow_values(state.drawing_sheet.arrow_style.head_length,
+                                         state.drawing_sheet.arrow_style.shaft_width);
+    context.drawboard->show_display_settings();
+  }
+  // The board starts with the power-source tool and its panel.
+  choose_drawboard_tool(context, placing(Kind::PowerSource));
+}
+
+int drawboard_window_left(int screen_width) { return screen_width / 2 - kDrawboardWindowWidth / 2 + 50; }
+
+void press_drawboard_tool_control(AppContext& context, BoardTool tool) {
+  finish_drawboard_edits(context);
+  choose_drawboard_tool(context, tool);
+}
+
+void press_drawboard_palette_button(AppContext& context, int tag) {
+  finish_drawboard_edits(context);
+  choose_drawing_tool(context, tag);
+}
+
+void handle_drawboard_mouse(AppContext& context, MouseAction action, MouseButton button, int x, int y) {
+  switch (action) {
+    case MouseAction::Press:
+      if (button == MouseButton::Left) handle_drawboard_press(context, x, y);
+      if (button == MouseButton::Right) handle_drawboard_right_press(context);
+      break;
+    case MouseAction::DoubleClick:
+      // A quick second right press arrives as a double click: it is a press all the same.
+      if (button == MouseButton::Left) handle_drawboard_double_click(context, x, y);
+      if (button == MouseButton::Right) handle_drawboard_right_press(context);
+      break;
+    case MouseAction::Release:
+      if (button == MouseButton::Left) handle_drawboard_release(context, x, y);
+      break;
+    case MouseAction::Move:
+      handle_drawboard_move(context, x, y);
+      break;
+  }
+}
+
+std::optional<DrawboardLayout> drawboard_layout(const AppState& state, int width, int height) {
+  if (state.drawboard_minimized) return std::nullopt;
+  return DrawboardLayout{{84, 4, std::max(1, width - 229), std::max(1, height - 93)},
+                         {width - 140, 0, 135, height - 60},
+                         height - 60 - 30,
+                         height - 60 - 30 - 4,
+                         {4, height - 48, width - 15, 40}};
+}
+
+void relayout_drawboard(AppContext& context, int canvas_height) {
+  layout_drawing_tool_buttons(context, canvas_height);
+  render_drawboard(context);
+}
+
+PaletteView drawboard_palette_view(const AppState& state) {
+  // The template button stays when no other fits.
+  const auto count = static_cast<std::size_t>(std::max(1, state.drawing_tool_button_count));
+  const auto offset = static_cast<std::size_t>(state.drawing_tool_page_offset);
+  PaletteView view{{},
+                   state.drawing_page_label_visible == 1,
+                   state.drawing_page_label_second == 1 ? "▲" : "▼",
+                   static_cast<int>(count) * kPaletteButtonHeight + 36};
+  for (std::size_t n = 1; n <= count; ++n) {
+    const PaletteTool& tool = kDrawingTools[n - 1 + offset];
+    view.buttons.push_back({tool.caption, n + offset, tool.tool == state.drawing_tool});
+  }
+  return view;
+}
+
+std::array<MenuCheck, 6> drawing_display_checks(const AppState& state) {
+  return {{
+      {"元件名写在圆圈内", state.drawing_names_in_circle == 1},
+      {"元件名写在圆圈外", state.drawing_names_in_circle == 0},
+      {"显示正负极", state.drawing_poles_visible == 1},
+      {"隐藏正负极", state.drawing_poles_visible == 0},
+      {"显示元件名", state.drawing_names_visible == 1},
+      {"隐藏元件名", state.drawing_names_visible == 0},
+  }};
+}
+
+std::string_view drawing_arrow_type_caption(int type) { return type == 0 ? "实心" : "空心"; }
+
+}  // namespace amp

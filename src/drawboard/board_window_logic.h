@@ -1,0 +1,94 @@
+#pragma once
+// The board window's behaviour without its widgets: what its creation sets
+// up, which handler a mouse event on the canvas reaches, where the controls
+// that follow the window's size go, and what the palette, the menus and the
+// arrow page show. The Qt window "电路图手绘板" only forwards its events here
+// and applies what these return to its widgets.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/board_tool.h"
+#include "platform/app_context.h"
+
+namespace amp {
+
+// The window's size as it opens, and the least it can be made.
+inline constexpr int kDrawboardWindowWidth = 850;
+inline constexpr int kDrawboardWindowHeight = 655;
+inline constexpr int kDrawboardMinimumWidth = 840;
+inline constexpr int kDrawboardMinimumHeight = 648;
+
+// The palette's first button (below the three tool radios) and each button's height.
+inline constexpr int kPaletteTop = 160;
+inline constexpr int kPaletteButtonHeight = 24;
+
+// What the window does once its controls exist: the board's state as a new
+// window starts it, the annotation font of the face `font_face`, the arrow
+// page's values, the menus' check marks, and the power-source tool with its
+// panel.
+void open_drawboard(AppContext& context, const std::string& font_face);
+
+// Where the window opens on a screen `screen_width` wide: a little right of
+// the middle, at the top.
+int drawboard_window_left(int screen_width);
+
+// A tool radio or the wire label, and palette button `tag`: the wire being
+// drawn ends and the annotation being typed is committed before the tool
+// changes.
+void press_drawboard_tool_control(AppContext& context, BoardTool tool);
+void press_drawboard_palette_button(AppContext& context, int tag);
+
+// A mouse event on the canvas "前绘画板" at canvas pixel (x, y), by the
+// button that changed (none for a move).
+enum class MouseAction { Press, Release, DoubleClick, Move };
+enum class MouseButton { None, Left, Right, Other };
+void handle_drawboard_mouse(AppContext& context, MouseAction action, MouseButton button, int x, int y);
+
+// Where the controls that follow the window's size go, for a client area
+// of `width` x `height`; nothing while the window is minimised.
+struct BoxPlace {
+  int left, top, width, height;
+  bool operator==(const BoxPlace&) const = default;
+};
+struct DrawboardLayout {
+  BoxPlace canvas;         // "前绘画板", and the size of "后绘画板"
+  BoxPlace tab;            // the side tab "手绘选择夹"
+  int colour_bar_top;      // the three colour bars, at the foot of the side pages
+  int description_bottom;  // where the symbol description "手绘元说明标签" ends
+  BoxPlace hint;           // "手绘提示超级编辑框"
+};
+std::optional<DrawboardLayout> drawboard_layout(const AppState& state, int width, int height);
+// After a new layout: the palette fitted to the canvas's height, the board redrawn.
+void relayout_drawboard(AppContext& context, int canvas_height);
+
+// What the palette shows: each button's caption, its tool's place in
+// kDrawingTools (1-based, the symbol picture it shows) and check mark; the
+// page label; the height of the box behind the buttons.
+struct PaletteButtonView {
+  std::string_view caption;
+  std::size_t tool;
+  bool checked;
+};
+struct PaletteView {
+  std::vector<PaletteButtonView> buttons;
+  bool page_label_visible;
+  std::string_view page_label;
+  int box_height;
+};
+PaletteView drawboard_palette_view(const AppState& state);
+
+// The display settings' menu items, each with its check mark.
+struct MenuCheck {
+  std::string_view item;
+  bool checked;
+};
+std::array<MenuCheck, 6> drawing_display_checks(const AppState& state);
+
+// The arrow page's caption of the arrow type: "实心" (0) or "空心".
+std::string_view drawing_arrow_type_caption(int type);
+
+}  // namespace amp

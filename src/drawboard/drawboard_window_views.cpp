@@ -1,0 +1,162 @@
+// The board window as its controls interface: the canvas, tool box, hint
+// box and menus, the annotation page with the box a note is typed into, and
+// the arrow page, each shown as the handlers ask or as the state and the
+// views of board_window_logic tell.
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include "assets/drawboard_symbols.h"
+#include "drawboard/board_window_logic.h"
+#include "drawboard/drawboard_window_bars.h"
+#include "drawboard/drawboard_window_widget.h"
+#include "editing/experiment_canvas_hook.h"
+#include "platform/app_state.h"
+#include "view/arrows.h"
+
+namespace amp {
+
+void DrawboardWindow::show_back_canvas() {
+  canvas_->setPixmap(QPixmap::fromImage(back_.image()));
+  if (annotation_box_->isVisible()) annotation_box_->raise();
+}
+
+void DrawboardWindow::show_rubber_band(Point from, Point to, int colour) {
+  QPixmap shown = QPixmap::fromImage(back_.image());
+  QPainter painter(&shown);
+  painter.setPen(QPen(qt_colour(colour), 2));
+  painter.drawLine(from.x, from.y, to.x, to.y);
+  painter.end();
+  canvas_->setPixmap(shown);
+}
+
+void DrawboardWindow::show_tab_page(int page) { tab_->setCurrentIndex(page); }
+
+void DrawboardWindow::set_canvas_pointer(PointerShape shape) { canvas_->setCursor(cursor_of(state_, shape)); }
+
+void DrawboardWindow::set_colour_bar_pointer(std::string_view bar, PointerShape shape) {
+  if (QWidget* w = control(bar)) w->setCursor(cursor_of(state_, shape));
+}
+
+void DrawboardWindow::set_tool_radios(bool select, bool erase, bool wire) {
+  const bool checks[] = {select, erase, wire};
+  for (std::size_t k = 0; k < std::size(kToolRadios); ++k)
+    set_checked(control(kToolRadios[k].first), checks[k]);
+}
+
+void DrawboardWindow::show_palette() {
+  const PaletteView view = drawboard_palette_view(state_);
+  while (palette_.size() > view.buttons.size()) {
+    delete palette_.back();
+    palette_.pop_back();
+  }
+  while (palette_.size() < view.buttons.size()) add_palette_button();
+  for (std::size_t n = 1; n <= palette_.size(); ++n) {
+    const PaletteButtonView& shown = view.buttons[n - 1];
+    QToolButton* button = palette_[n - 1];
+    button->setText(qstr(shown.caption));
+    button->setIcon(drawing_tool_icon(state_.drawing_symbol_pictures, shown.tool));
+    button->setChecked(shown.checked);
+  }
+  page_label_->setVisible(view.page_label_visible);
+  page_label_->setText(qstr(view.page_label));
+  box_bottom_->setFixedHeight(view.box_height);
+}
+
+void DrawboardWindow::set_hint(const std::string& text) { hint_->setPlainText(widget_text(text)); }
+
+void DrawboardWindow::show_display_settings() {
+  for (const MenuCheck& check : drawing_display_checks(state_))
+    actions_.at(std::string(check.item))->setChecked(check.checked);
+}
+
+void DrawboardWindow::show_grid_mark(bool shown) {
+  control<QLabel>("手绘问对框")->setText(shown ? QStringLiteral("√") : QStringLiteral("？"));
+}
+
+void DrawboardWindow::show_drawing_colour(int colour) {
+  control<QLabel>("手绘导线标签")
+      ->setStyleSheet(QStringLiteral("background-color: %1").arg(qt_colour(colour).name()));
+  QPalette text_palette = annotation_box_->palette();
+  text_palette.setColor(QPalette::Text, qt_colour(colour));
+  annotation_box_->setPalette(text_palette);
+}
+
+void DrawboardWindow::set_font_captions(const std::string& face, const std::string& size) {
+  control<QLabel>("手绘字体名标签")->setText(qstr(face));
+  control<QLabel>("手绘字体大小标签")->setText(qstr(size));
+}
+
+void DrawboardWindow::show_font_flag(FontFlag flag, bool on) {
+  for (const FontFlagLabels& row : kFontFlags) {
+    if (row.flag == flag)
+      control<QLabel>(row.value_label)->setText(on ? QStringLiteral("是") : QStringLiteral("否"));
+  }
+}
+
+bool DrawboardWindow::annotation_box_visible() { return annotation_box_->isVisible(); }
+
+AnnotationBox DrawboardWindow::annotation_box() {
+  const QRect place = annotation_box_->geometry();
+  return {place.x(),
+          place.y(),
+          place.width(),
+          place.height(),
+          font_record(annotation_box_->font()),
+          program_text(annotation_box_->toPlainText())};
+}
+
+Point DrawboardWindow::open_annotation_box(int left, int top, int width, int height, int colour) {
+  show_drawing_colour(colour);
+  annotation_box_->setGeometry(left, top, width, height);
+  annotation_box_->show();
+  annotation_box_->raise();
+  annotation_box_->setFocus();
+  const QRect caret = annotation_box_->cursorRect();
+  return {caret.x(), caret.y()};
+}
+
+void DrawboardWindow::hide_annotation_box() { annotation_box_->hide(); }
+
+void DrawboardWindow::set_annotation_box_text(const std::string& text) {
+  const QSignalBlocker quiet(annotation_box_);
+  annotation_box_->setPlainText(widget_text(text));
+}
+
+void DrawboardWindow::set_annotation_box_font(const FontRecord& font) {
+  annotation_box_->setFont(qt_font(font));
+}
+
+void DrawboardWindow::resize_annotation_box(int width, int height) { annotation_box_->resize(width, height); }
+
+Point DrawboardWindow::refocus_annotation_box() {
+  annotation_box_->setFocus();
+  QTextCursor cursor = annotation_box_->textCursor();
+  cursor.movePosition(QTextCursor::Start);
+  annotation_box_->setTextCursor(cursor);
+  const QRect caret = annotation_box_->cursorRect();
+  cursor.movePosition(QTextCursor::End);
+  annotation_box_->setTextCursor(cursor);
+  return {caret.x(), caret.y()};
+}
+
+void DrawboardWindow::show_arrow_preview(int type, int colour, int head_length, int shaft_width, bool over) {
+  if (!over) preview_canvas_.clear(rgb_colour(255, 255, 255));
+  draw_arrow(preview_canvas_, type, colour, head_length, shaft_width, 0, 16, 48, 0);
+  control<QLabel>("手绘箭头画板")->setPixmap(QPixmap::fromImage(preview_canvas_.image()));
+}
+
+void DrawboardWindow::show_arrow_values(int head_length, int shaft_width) {
+  control<QLineEdit>("手绘箭刃编辑框")->setText(QString::number(head_length));
+  control<QLineEdit>("手绘箭柄编辑框")->setText(QString::number(shaft_width));
+  control<QLabel>("手绘箭头类型标签")
+      ->setText(qstr(drawing_arrow_type_caption(state_.drawing_sheet.arrow_style.type)));
+}
+
+}  // namespace amp
