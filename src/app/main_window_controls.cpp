@@ -1,7 +1,12 @@
 #include "app/main_window_controls.h"
 
+#include "model/board_tool.h"
+
 namespace amp {
 namespace {
+
+// The caption of a tool's radio button, as the tool table shows it.
+constexpr const char* shown(Tool tool) { return experiment_tool_row({tool}).shown.data(); }
 
 constexpr const char* kAnnotationUsage =
     "  输入注释文字：单击文本框按钮，在实验区点击并输入文字。\r\n"
@@ -19,9 +24,9 @@ constexpr ControlRow kRows[] = {
     // Tool box and palette on the left.
     {"", "工具箱顶标签", K::Label, 2, 68, 83, 20, "工具箱"},
     {"", "工具箱底标签", K::Label, 2, 88, 83, 84, ""},
-    {"", "实物_选择", K::Radio, 10, 94, 70, 22, "选择"},
-    {"", "实物_删除", K::Radio, 10, 118, 70, 22, "删除"},
-    {"", "实物_导线", K::Radio, 10, 142, 54, 22, "导线"},
+    {"", "实物_选择", K::Radio, 10, 94, 70, 22, shown(Tool::Select)},
+    {"", "实物_删除", K::Radio, 10, 118, 70, 22, shown(Tool::Delete)},
+    {"", "实物_导线", K::Radio, 10, 142, 54, 22, shown(Tool::Wire)},
     {"", "实物导线标签", K::Label, 52, 163, 28, 2, ""},
     {"", "元件箱顶标签", K::Label, 2, 176, 83, 20, "元件箱"},
     {"", "元件箱底标签", K::Label, 2, 196, 83, 372, ""},

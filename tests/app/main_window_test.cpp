@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
@@ -80,6 +81,9 @@ TEST_F(WindowFixture, StartsWithItsNamedControlsCaptionAndHelpText) {
   EXPECT_EQ(find<QLineEdit>("实物箭柄编辑框")->text(), QStringLiteral("3"));
   EXPECT_EQ(find<QTabWidget>("实物选择夹")->currentIndex(), 0);
   EXPECT_EQ(state.current_tool, placing(Kind::PowerSource));
+  for (const auto& [radio, caption] :
+       {std::pair{"实物_选择", "选择"}, {"实物_删除", "删除"}, {"实物_导线", "导线"}})
+    EXPECT_EQ(find<QAbstractButton>(radio)->text(), QString::fromUtf8(caption));
   EXPECT_TRUE(action("显示元件标签")->isChecked());
   EXPECT_FALSE(action("隐藏元件标签")->isChecked());
   EXPECT_TRUE(action("中")->isChecked());
