@@ -1,8 +1,8 @@
 #include "compute/bridge_formula.h"
 
 #include <array>
-#include <numeric>
 
+#include "compute/net_forest.h"
 #include "model/numbers.h"
 
 namespace amp {
@@ -24,14 +24,11 @@ struct BridgeResult {
 // undefined: such elements join their nodes into one, and the at most two
 // remaining middle potentials follow from the node equations.
 BridgeResult solve_with_shorts(const std::array<double, 5>& r, double voltage) {
-  std::array<int, 4> group{};
-  std::iota(group.begin(), group.end(), 0);
-  const auto root = [&](int n) {
-    while (group[n] != n) n = group[n];
-    return n;
-  };
+  NetForest nodes;
+  nodes.reset(4);
+  const auto root = [&](int n) { return nodes.root(n); };
   for (std::size_t k = 0; k < r.size(); ++k)
-    if (approx_zero(r[k])) group[root(kEnds[k][1])] = root(kEnds[k][0]);
+    if (approx_zero(r[k])) nodes.join(kEnds[k][0], kEnds[k][1]);
 
   BridgeResult result;
   if (root(kH) == root(kL)) return result;  // a short from H to L

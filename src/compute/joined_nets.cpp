@@ -12,15 +12,9 @@ JoinedNets::JoinedNets(const NetList& nets) : numbers_(2 * nets.size()) {
 }
 
 std::size_t JoinedNets::new_group() {
-  parent_.push_back(parent_.size());
   head_.push_back(kNone);
   tail_.push_back(kNone);
-  return parent_.size() - 1;
-}
-
-std::size_t JoinedNets::root(std::size_t group) const {
-  while (parent_[group] != group) group = parent_[group] = parent_[parent_[group]];
-  return group;
+  return static_cast<std::size_t>(groups_.add());
 }
 
 void JoinedNets::add_text(std::size_t group, std::string_view text) {
@@ -61,13 +55,13 @@ void JoinedNets::join(std::string_view a, std::string_view b) {
       (tail_[first] == kNone ? head_[first] : next_[tail_[first]]) = head_[later];
       tail_[first] = tail_[later];
     }
-    parent_[later] = first;
+    groups_.join(static_cast<int>(first), static_cast<int>(later));
   }
 }
 
 NetList JoinedNets::net_list() const {
   NetList nets;
-  for (std::size_t group = 0; group < parent_.size(); ++group) {
+  for (std::size_t group = 0; group < groups_.size(); ++group) {
     if (root(group) != group) continue;
     Net net;
     for (std::size_t node = head_[group]; node != kNone; node = next_[node]) net.emplace_back(texts_[node]);

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "compute/net_forest.h"
 #include "compute/netlist.h"
 #include "compute/text_index.h"
 
@@ -31,15 +32,18 @@ class JoinedNets {
 
  private:
   static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
-  std::size_t root(std::size_t group) const;
+  std::size_t root(std::size_t group) const {
+    return static_cast<std::size_t>(groups_.root(static_cast<int>(group)));
+  }
   // The first net in list order that holds `text`; kNone when none does.
   std::size_t first_holding(std::string_view text) const;
   void add_text(std::size_t group, std::string_view text);
   std::size_t new_group();
 
   // Groups are the nets in the order they were made: a merged net keeps the
-  // earlier one's place, so a root's number is its place in the list.
-  mutable std::vector<std::size_t> parent_;
+  // earlier one's place, so a root's number is its place in the list. The
+  // forest halves its paths as it is read, hence mutable.
+  mutable NetForest groups_;
   std::vector<std::size_t> head_, tail_;  // each group's texts, linked through next_
   std::vector<std::string_view> texts_;
   std::vector<std::size_t> next_;

@@ -19,6 +19,12 @@ class NetForest {
     std::iota(parent_.begin(), parent_.end(), 0);
     joins_ = 0;
   }
+  // A net alone in a group of its own, numbered next.
+  int add() {
+    parent_.push_back(static_cast<int>(parent_.size()));
+    return parent_.back();
+  }
+  std::size_t size() const { return parent_.size(); }
   // The root of n's group; the path walked is halved on the way.
   int root(int n) {
     int* const parent = parent_.data();

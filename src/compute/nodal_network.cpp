@@ -2,10 +2,10 @@
 
 #include <cmath>
 #include <limits>
-#include <numeric>
 
 #include "compute/linear_system.h"
 #include "compute/loop_block.h"
+#include "compute/net_forest.h"
 #include "compute/text_index.h"
 #include "model/numbers.h"
 #include "model/terminals.h"
@@ -94,21 +94,18 @@ NodalNetwork::Outcome NodalNetwork::solve(const ComponentTable& components, cons
   };
   // Branches of no resistance that close a loop among themselves leave its
   // current undecided: the nets they join, the ground as node `nodes_`.
-  std::vector<std::size_t> joined(nodes_ + 1);
-  std::iota(joined.begin(), joined.end(), 0);
+  NetForest joined;
+  joined.reset(nodes_ + 1);
   const auto root = [&](std::size_t node) {
-    if (node == kGround) node = nodes_;
-    while (joined[node] != node) node = joined[node] = joined[joined[node]];
-    return node;
+    return joined.root(static_cast<int>(node == kGround ? nodes_ : node));
   };
   for (std::size_t k = 0; k < branches_.size(); ++k) {
     const Branch& b = branches_[k];
     const double r = resistance_[k];
     total += std::fabs(r);
     if (approx_zero(r)) {
-      const std::size_t a = root(b.up), c = root(b.down);
-      if (a == c) return Outcome::Singular;
-      joined[a] = c;
+      if (root(b.up) == root(b.down)) return Outcome::Singular;
+      joined.join(root(b.up), root(b.down));
       const std::size_t j = current_unknown[k] = size++;
       add(b.up, j, 1.0);
       add(b.down, j, -1.0);
