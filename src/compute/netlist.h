@@ -112,8 +112,8 @@ class PseudoRegistry : public FromOne<PseudoRegistry, PseudoComponentRecord> {
   friend bool operator==(const PseudoRegistry& a, const PseudoRegistry& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end());
   }
-  // The records as a plain list.
-  operator OneBased<PseudoComponentRecord>() const {  // NOLINT: compares and prints as a list
+  // The records as a plain list, copied.
+  OneBased<PseudoComponentRecord> list() const {
     OneBased<PseudoComponentRecord> list;
     list.reserve(size());
     for (const PseudoComponentRecord& record : *this) list.push_back(record);

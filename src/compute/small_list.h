@@ -15,7 +15,7 @@ class SmallList {
  public:
   SmallList() = default;
   // The items of a vector, in order.
-  SmallList(const std::vector<T>& values) { assign(values); }  // NOLINT: converts as a vector would
+  explicit SmallList(const std::vector<T>& values) { assign(values); }
 
   // The items are in place while there are at most N, all in more_ after.
   const T* begin() const { return count_ <= N ? in_place_.data() : more_.data(); }

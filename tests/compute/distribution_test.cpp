@@ -112,8 +112,14 @@ PseudoRegistry random_registry(std::mt19937& rng, const ComponentTable& componen
     }
     const std::vector<ElementRef> elements = testing::member_elements_of_texts(components, registry, members);
     const std::string name = "拟组件" + std::to_string(registry.size() + 1);
-    registry.push_back(
-        {name, op, members, {}, group_resistance(elements, op, components, registry), 0, 0, elements});
+    registry.push_back({name,
+                        op,
+                        members,
+                        {},
+                        group_resistance(elements, op, components, registry),
+                        0,
+                        0,
+                        MemberElements(elements)});
     pool.push_back(name);
   }
   return registry;

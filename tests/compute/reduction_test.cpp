@@ -117,7 +117,7 @@ TEST(PseudoRegistry, RecordsWrittenOverKeptOnesReadAsNew) {
   const OneBased<ComponentRecord> parts{testing::part("电阻1", "电阻", 0, 12),
                                         testing::part("电阻2", "电阻", 0, 4)};
   const ComponentTable table(parts);
-  const std::vector<ElementRef> three{{0, 1, {}}, {0, 2, {}}, {0, 0, {}, true}};
+  const MemberElements three(std::vector<ElementRef>{{0, 1, {}}, {0, 2, {}}, {0, 0, {}, true}});
   const PseudoComponentRecord named_2{"拟组件2", "-", texts({"A∧", "B∨"}), {}, 5.0, 0, 0, three};
   const PseudoComponentRecord long_named{
       "拟组件123456789", "≡", texts({"A∧"}), texts({"左"}), 0, 2.0, 3.0, three};

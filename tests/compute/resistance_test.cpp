@@ -187,7 +187,7 @@ TEST(ResistanceReplay, RecordsInOrderFromTheirMembers) {
                         1.0,
                         0,
                         0,
-                        std::move(elements)});
+                        MemberElements(elements)});
   };
   const auto elements = [&](std::initializer_list<std::string> members) {
     return testing::member_elements_of_texts(table, registry, texts(members));
@@ -195,7 +195,8 @@ TEST(ResistanceReplay, RecordsInOrderFromTheirMembers) {
   record("|", {"A∧", "R左∧"}, elements({"A∧", "R左∧"}));
   record("-", {"拟组件1∧", "R右∨", "拟组件3∧"}, {});
   record("-", {"A∧"}, elements({"A∧"}));
-  registry.at(2).member_elements = elements({"拟组件1∧", "R右∨", "拟组件3∧"});  // 3 reads as it stood
+  registry.at(2).member_elements =
+      MemberElements(elements({"拟组件1∧", "R右∨", "拟组件3∧"}));  // 3 reads as it stood
   ResistanceReplay replay(registry);
 
   parts.at(1).resistance = 30;

@@ -275,9 +275,7 @@ TEST(KeptNets, ReductionMatchesThePlainCycle) {
       ++reduced;
       ASSERT_EQ(kept, plain) << shape.name << ", round " << round;
       ASSERT_EQ(kept_counter, plain_counter) << shape.name << ", round " << round;
-      ASSERT_EQ(static_cast<const OneBased<PseudoComponentRecord>&>(kept_registry),
-                static_cast<const OneBased<PseudoComponentRecord>&>(plain_registry))
-          << "round " << round;
+      ASSERT_EQ(kept_registry.list(), plain_registry.list()) << "round " << round;
       ASSERT_EQ(kept_free, plain_free) << "round " << round;
     }
     EXPECT_GT(reduced, shape.least_reduced) << shape.name;
@@ -356,9 +354,7 @@ TEST(KeptNets, PassesFromSomePartsActAlikeOnTheNodesNearThem) {
       ++(on_whole ? fired : missed)[r];
       if (!on_whole || r == 0) continue;
       ASSERT_EQ(near_counter, whole_counter) << rows[r].name << ", round " << round;
-      ASSERT_EQ(static_cast<const OneBased<PseudoComponentRecord>&>(near_registry),
-                static_cast<const OneBased<PseudoComponentRecord>&>(whole_registry))
-          << rows[r].name << ", round " << round;
+      ASSERT_EQ(near_registry.list(), whole_registry.list()) << rows[r].name << ", round " << round;
     }
   }
   for (std::size_t r = 0; r < std::size(rows); ++r) {

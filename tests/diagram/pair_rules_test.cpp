@@ -120,9 +120,7 @@ TEST(PairPass, TryingRelatedPairsMatchesTryingEveryPair) {
     ASSERT_EQ(related, every) << "round " << round;
     ASSERT_EQ(told, every) << "round " << round;
     for (const PseudoRegistry* registry : {&r.registry, &t.registry})
-      ASSERT_EQ(static_cast<const OneBased<PseudoComponentRecord>&>(*registry),
-                static_cast<const OneBased<PseudoComponentRecord>&>(e.registry))
-          << "round " << round;
+      ASSERT_EQ(registry->list(), e.registry.list()) << "round " << round;
     fired += acted;
   }
   EXPECT_GT(fired, 1500);

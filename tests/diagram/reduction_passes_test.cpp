@@ -153,9 +153,7 @@ TEST(ThreeTerminalGroup, PairingJoinedSlidersMatchesPairingEveryPart) {
     ASSERT_EQ(acted, reduce_three_terminal_group_reading_every_pair(every, plain.registry, plain.counter))
         << "round " << round;
     ASSERT_EQ(nets, every) << "round " << round;
-    ASSERT_EQ(static_cast<const OneBased<PseudoComponentRecord>&>(indexed.registry),
-              static_cast<const OneBased<PseudoComponentRecord>&>(plain.registry))
-        << "round " << round;
+    ASSERT_EQ(indexed.registry.list(), plain.registry.list()) << "round " << round;
     built += acted;
   }
   EXPECT_GT(built, 150);
