@@ -11,7 +11,7 @@
 #include <tuple>
 #include <vector>
 
-#include "compute/net_groups.h"
+#include "compute/net_merge.h"
 #include "compute/text_index.h"
 #include "model/numbers.h"
 #include "model/terminals.h"
@@ -32,272 +32,16 @@ void group_wire_nets(const OneBased<WireRecord>& wires, NetList& nets) {
     if (joins_two_ends(wire)) nets.push_back(Net{wire.end_a, wire.end_b});
 }
 
-namespace {
-
-// Nets of texts numbered as they are added: equal texts, equal numbers. A
-// text of the components' terminal table keeps its number there (the links
-// are added so, without a text); any other takes the next number past the
-// table's, found by its text, which is viewed, so it must stay in place
-// while the nets are used. Each text's places are linked as they are added,
-// so that a merge finds the nets holding it without another pass.
-class NumberedNets {
- public:
-  static constexpr std::size_t kEnd = static_cast<std::size_t>(-1);
-  struct Place {
-    std::size_t number;
-    std::size_t net;
-    std::size_t next;  // the next place holding the same text, latest first; kEnd for none
-  };
-  struct Other {
-    std::string_view text;
-    std::uint64_t hash;
-  };
-
-  // Empty, with room for `most_places` texts in `most_nets` nets; the lists
-  // keep their memory.
-  void reset(const TerminalTable* table, std::size_t most_places, std::size_t most_nets) {
-    table_ = table;
-    table_size_ = table == nullptr ? 0 : table->size();
-    first_place_.assign(table_size_, kEnd);
-    // Through a table, other texts are few, and mostly none.
-    if (table == nullptr)
-      other_numbers_.reset(most_places);
-    else if (!others_.empty())
-      other_numbers_.reset(0);
-    others_.clear();
-    if (places_.size() < most_places) places_.resize(most_places);
-    if (start_.size() < most_nets + 1) start_.resize(most_nets + 1);
-    place_count_ = 0;
-    net_count_ = 0;
-  }
-
-  void add(std::string_view text) {
-    const std::uint64_t hash = TextIndex::hash_of(text);
-    if (table_ != nullptr)
-      if (const std::size_t t = table_->find(text, hash); t != TerminalTable::kAbsent) return add_terminal(t);
-    std::size_t number = other_numbers_.find(text, hash);
-    if (number == TextIndex::kAbsent) {
-      number = table_size_ + others_.size();
-      other_numbers_.insert(text, hash, number);
-      others_.push_back({text, hash});
-      first_place_.push_back(kEnd);
-    }
-    add_terminal(number);
-  }
-  // The text numbered t: a terminal of the table, or another text as add()
-  // numbered it.
-  void add_terminal(std::size_t t) {
-    std::size_t& first = first_place_[t];
-    places_[place_count_] = {t, net_count_, first};
-    first = place_count_++;
-  }
-  // Ends the net the texts since the last end belong to.
-  void end_net() { start_[++net_count_] = place_count_; }
-  // Adds a net of the two ends numbered at ends[e] and ends[e + 1], for
-  // every even e, when both are terminals of the table; for any other pair,
-  // other(e) adds what it makes. The loop holds the counts and the lists
-  // in registers: most nets are wires between two terminals.
-  template <typename Other>
-  void add_pairs(const std::vector<std::size_t>& ends, Other other) {
-    Place* const places = places_.data();
-    std::size_t* const start = start_.data();
-    std::size_t* first = first_place_.data();
-    std::size_t place = place_count_;
-    std::size_t net = net_count_;
-    for (std::size_t e = 0; e + 1 < ends.size(); e += 2) {
-      const std::size_t a = ends[e], b = ends[e + 1];
-      if (a < table_size_ && b < table_size_) {
-        places[place] = {a, net, first[a]};
-        first[a] = place++;
-        places[place] = {b, net, first[b]};
-        first[b] = place++;
-        start[++net] = place;
-        continue;
-      }
-      place_count_ = place;
-      net_count_ = net;
-      other(e);
-      place = place_count_;
-      net = net_count_;
-      first = first_place_.data();  // add() may have moved it
-    }
-    place_count_ = place;
-    net_count_ = net;
-  }
-
-  std::size_t nets() const { return net_count_; }
-  std::size_t numbers() const { return first_place_.size(); }
-  std::size_t places() const { return place_count_; }
-  // The lists as arrays, for a merge's loops to hold in registers: net i
-  // (0-based) is places[start[i] .. start[i + 1]); the places holding text
-  // `number` are linked from first_place[number].
-  struct Arrays {
-    const Place* places;
-    const std::size_t* start;
-    const std::size_t* first_place;
-  };
-  Arrays arrays() const { return {places_.data(), start_.data(), first_place_.data()}; }
-
-  // Numbers below the table's size are its terminals.
-  const TerminalTable* table() const { return table_; }
-  std::size_t table_size() const { return table_size_; }
-  const Other& other(std::size_t number) const { return others_[number - table_size_]; }
-
- private:
-  const TerminalTable* table_ = nullptr;
-  std::size_t table_size_ = 0;
-  std::vector<std::size_t> first_place_;  // by number
-  std::vector<Other> others_;             // by number past the table's
-  TextIndex other_numbers_;
-  // Sized for the most places and nets at reset and only grown, so that
-  // adding writes in place; the counts say how many are used.
-  std::vector<Place> places_;
-  std::vector<std::size_t> start_{0};
-  std::size_t place_count_ = 0;
-  std::size_t net_count_ = 0;
-};
-
-// The lists a merge works with, kept from merge to merge.
-struct MergeLists {
-  std::vector<std::size_t> renumbered;  // by text: its number in the merged nets
-  std::vector<std::size_t> order;       // by new number: the text's old one; `texts` of them
-  std::vector<std::uint8_t> state;      // of each net; bytes: read and written far more often than sized
-  std::vector<std::uint64_t> queued;    // a bit per net waiting to join the group; all clear between merges
-  // The merged nets, place by place the texts' new numbers: merged net m
-  // holds numbers[bounds[m] .. bounds[m + 1]). Sized for the most a merge
-  // can write and only grown: `merged` nets are written, and
-  // bounds[merged] numbers.
-  std::vector<std::size_t> numbers, bounds;
-  std::size_t merged = 0;
-  std::size_t texts = 0;
-};
-
-// Merges `nets` into `lists`' numbers and bounds, each text renumbered in
-// the order it first stands in the merged nets (`order`).
-//
-// The result is that of the plain rule "merge the first pair of nets i < j
-// that share a text, then start again from i = 1": the first net of each
-// group of connected nets (in list order) takes in, one at a time, the
-// earliest later net that shares a text with what it holds so far. The nets
-// waiting are marked in a bit per net, and the earliest is the first bit
-// set from the lowest one marked since the last was taken; a net waits once.
-void merge_numbered(const NumberedNets& nets, MergeLists& lists) {
-  constexpr std::size_t kUnseen = static_cast<std::size_t>(-1);
-  constexpr std::size_t kEnd = NumberedNets::kEnd;
-  enum : std::uint8_t { kFree, kQueued, kTaken };
-  const std::size_t count = nets.nets();
-  lists.renumbered.assign(nets.numbers(), kUnseen);
-  if (lists.order.size() < nets.numbers()) lists.order.resize(nets.numbers());
-  lists.state.assign(count, kFree);
-  if (lists.queued.size() < count / 64 + 1) lists.queued.resize(count / 64 + 1);
-  // Every place is written at most once.
-  if (lists.numbers.size() < nets.places()) lists.numbers.resize(nets.places());
-  if (lists.bounds.size() < count + 1) lists.bounds.resize(count + 1);
-  const auto [places, start, first_place] = nets.arrays();
-  std::size_t* const renumbered = lists.renumbered.data();
-  std::size_t* const order = lists.order.data();
-  std::uint8_t* const state = lists.state.data();
-  std::uint64_t* const queued = lists.queued.data();
-  std::size_t* const out_numbers = lists.numbers.data();
-  std::size_t* const bounds = lists.bounds.data();
-  std::size_t written = 0;
-  std::size_t next_number = 0;
-  std::size_t merged = 0;
-  bounds[0] = 0;
-  for (std::size_t first = 0; first < count; ++first) {
-    if (state[first] != kFree) continue;
-    state[first] = kTaken;
-    std::size_t waiting = 0;
-    std::size_t lowest = count;  // no net waits before it
-    // Net n brings in its places whose texts were not in the group before
-    // it (a text twice in net n comes twice): those numbered from `since`
-    // on. Each text enters the group once; the nets holding it wait.
-    for (std::size_t n = first, since = 0;;) {
-      for (std::size_t k = start[n], end = start[n + 1]; k < end; ++k) {
-        const std::size_t number = places[k].number;
-        std::size_t renumber = renumbered[number];
-        if (renumber < since) continue;
-        if (renumber == kUnseen) {
-          renumber = next_number++;
-          renumbered[number] = renumber;
-          order[renumber] = number;
-          for (std::size_t place = first_place[number]; place != kEnd; place = places[place].next)
-            if (const std::size_t m = places[place].net; state[m] == kFree) {
-              state[m] = kQueued;
-              queued[m / 64] |= std::uint64_t{1} << (m % 64);
-              ++waiting;
-              lowest = std::min(lowest, m);
-            }
-        }
-        out_numbers[written++] = renumber;
-      }
-      if (waiting == 0) break;
-      std::size_t word = lowest / 64;
-      while (queued[word] == 0) ++word;
-      n = word * 64 + static_cast<std::size_t>(std::countr_zero(queued[word]));
-      queued[word] &= queued[word] - 1;
-      --waiting;
-      lowest = n + 1;
-      state[n] = kTaken;
-      since = next_number;
-    }
-    bounds[++merged] = written;
-  }
-  lists.merged = merged;
-  lists.texts = next_number;
-}
-
-}  // namespace
-
-// The merged nets as a numbered list, taken from the merge's lists.
-class NumberedNetsBuilder {
- public:
-  static NumberedNetList make(const NumberedNets& nets, MergeLists& lists,
-                              std::shared_ptr<const TerminalTable> table) {
-    NumberedNetList list;
-    list.table_ = std::move(table);
-    list.table_size_ = nets.table_size();
-    merge_numbered(nets, lists);
-    // The merge's order holds the numbers of the texts as they were added,
-    // which are the table's or, past them, the other texts'.
-    const auto order = lists.order.begin();
-    list.order_.assign(order, order + static_cast<std::ptrdiff_t>(lists.texts));
-    list.others_.reserve(nets.numbers() - nets.table_size());
-    for (std::size_t number = nets.table_size(); number < nets.numbers(); ++number) {
-      const NumberedNets::Other& other = nets.other(number);
-      list.others_.push_back({other.hash, static_cast<std::uint32_t>(list.other_texts_.size()),
-                              static_cast<std::uint32_t>(other.text.size())});
-      list.other_texts_.append(other.text);
-    }
-    const auto bounds = lists.bounds.begin();
-    list.bounds_.assign(bounds, bounds + static_cast<std::ptrdiff_t>(lists.merged + 1));
-    list.numbers_.assign(lists.numbers.begin(),
-                         lists.numbers.begin() + static_cast<std::ptrdiff_t>(bounds[lists.merged]));
-    return list;
-  }
-};
-
 void merge_nets(NetList& nets) {
   std::size_t places = 0;
   for (const Net& net : nets) places += net.size();
-  NumberedNets numbered;
-  numbered.reset(nullptr, places, nets.size());
+  NetMerge merge;
+  merge.reset(nullptr, places, nets.size());
   for (const Net& net : nets) {
-    for (const std::string& text : net) numbered.add(text);
-    numbered.end_net();
+    for (const std::string& text : net) merge.add(text);
+    merge.end_net();
   }
-  MergeLists lists;
-  merge_numbered(numbered, lists);
-  const std::vector<std::size_t>& bounds = lists.bounds;
-  NetList list;
-  list.reserve(lists.merged);
-  for (std::size_t m = 0; m < lists.merged; ++m) {
-    Net& net = list.emplace_back();
-    net.reserve(bounds[m + 1] - bounds[m]);
-    for (std::size_t k = bounds[m]; k < bounds[m + 1]; ++k)
-      net.emplace_back(numbered.other(lists.order[lists.numbers[k]]).text);
-  }
-  nets = std::move(list);
+  nets = merge.merged().net_list();
 }
 
 namespace {
@@ -501,14 +245,9 @@ static_assert(marks_are_table_ends());
 
 // What a build works with, kept by the memo from build to build.
 struct NetsBuildRoom {
-  NetGroups groups;
-  NumberedNets numbered;
-  MergeLists merge;
+  NetMerge merge;
   std::deque<std::string> link_texts;  // of links whose terminals the table lacks
   std::vector<std::size_t> ends;       // the wire ends' numbers being made
-  // How many of the ends the next build adds are those the groups were
-  // last given (NetGroups::add_pairs).
-  std::size_t ends_as_last = 0;
 };
 
 namespace {
@@ -580,33 +319,6 @@ bool each_link(const std::vector<ComponentLink>& links, Take take, F f) {
 }
 
 // The nets of the wires (their ends numbered by number_wire_ends) and of
-// the links that `take` accepts, merged in one pass by `groups` into
-// `list`; false, with `list` untouched, when a text is not the table's or
-// a net joins two groups.
-template <typename Take>
-bool grouped_nets(const std::vector<std::size_t>& ends, const std::vector<ComponentLink>& links,
-                  const std::shared_ptr<const TerminalTable>& table, NetsBuildRoom& room, Take take,
-                  NumberedNetList& list) {
-  NetGroups& groups = room.groups;
-  groups.reset(table->size(), ends.size() + 3 * links.size(), ends.size() / 2 + links.size());
-  const bool wired = groups.add_pairs(ends, kNoEnd, room.ends_as_last);
-  room.ends_as_last = ends.size();
-  if (!wired) return false;
-  const bool all = each_link(links, take, [&](std::size_t i, const LinkRow& row) {
-    std::array<std::size_t, std::tuple_size_v<decltype(row.marks)>> terminals{};
-    std::size_t count = 0;
-    for (const std::string_view mark : row.marks) {
-      if (mark.empty()) continue;
-      terminals[count] = link_terminal(*table, i, mark);
-      if (terminals[count++] == TerminalTable::kAbsent) return false;
-    }
-    return groups.add(std::span<const std::size_t>(terminals.data(), count));
-  });
-  if (all) list = groups.merged(table);
-  return all;
-}
-
-// The nets of the wires (their ends numbered by number_wire_ends) and of
 // the links that `take` accepts, merged.
 template <typename Take>
 NumberedNetList merged_nets(const OneBased<WireRecord>& wires, const std::vector<std::size_t>& ends,
@@ -614,36 +326,33 @@ NumberedNetList merged_nets(const OneBased<WireRecord>& wires, const std::vector
                             const std::vector<ComponentLink>& links,
                             const std::shared_ptr<const TerminalTable>& table, NetsBuildRoom& room,
                             Take take) {
-  if (NumberedNetList list; grouped_nets(ends, links, table, room, take, list)) return list;
-  NumberedNets& nets = room.numbered;
-  nets.reset(table.get(), 2 * wires.size() + 3 * links.size(), wires.size() + links.size());
-  const auto add_end = [&](const std::string& text, std::size_t t) {
-    if (t != TerminalTable::kAbsent)
-      nets.add_terminal(t);
-    else
-      nets.add(text);
-  };
+  NetMerge& merge = room.merge;
+  merge.reset(table, ends.size() + 3 * links.size(), ends.size() / 2 + links.size());
   // The wires are read only for ends the table lacks.
-  nets.add_pairs(ends, [&](std::size_t place) {
-    if (ends[place] == kNoEnd || ends[place + 1] == kNoEnd) return;
+  const auto add_end = [&](std::size_t place) {
+    if (ends[place] != TerminalTable::kAbsent) return merge.add_terminal(ends[place]);
     const WireRecord& wire = wires.at(place / 2 + 1);
-    add_end(wire.end_a, ends[place]);
-    add_end(wire.end_b, ends[place + 1]);
-    nets.end_net();
-  });
+    merge.add(place % 2 == 0 ? wire.end_a : wire.end_b);
+  };
+  for (std::size_t place = 0; place + 1 < ends.size(); place += 2) {
+    if (ends[place] == kNoEnd || ends[place + 1] == kNoEnd) continue;
+    add_end(place);
+    add_end(place + 1);
+    merge.end_net();
+  }
   room.link_texts.clear();
   each_link(links, take, [&](std::size_t i, const LinkRow& row) {
     for (const std::string_view mark : row.marks) {
       if (mark.empty()) continue;
       if (const std::size_t t = link_terminal(*table, i, mark); t != TerminalTable::kAbsent)
-        nets.add_terminal(t);
+        merge.add_terminal(t);
       else
-        nets.add(room.link_texts.emplace_back(components.at(i + 1).name + std::string(mark)));
+        merge.add(room.link_texts.emplace_back(components.at(i + 1).name + std::string(mark)));
     }
-    nets.end_net();
+    merge.end_net();
     return true;
   });
-  return NumberedNetsBuilder::make(nets, room.merge, table);
+  return merge.merged();
 }
 
 void build_nets(const OneBased<WireRecord>& wires, const std::vector<std::size_t>& ends,
@@ -711,13 +420,10 @@ std::shared_ptr<const BuiltNets> NetsMemo::build(const OneBased<WireRecord>& wir
     ends_wiring_.reset();
   }
   if (ends_wiring_ != wiring) {
-    // The groups were last given the ends of ends_wiring_: the new ends
-    // taken from there are those.
     const std::size_t taken = ends_wiring_ ? wiring->ends_taken_from(ends_wiring_) : 0;
     number_wire_ends(wires, wiring.get(), *terminals_, ends_wiring_.get(), ends_, taken, room_->ends);
     ends_.swap(room_->ends);
     ends_wiring_ = wiring;
-    room_->ends_as_last = std::min(room_->ends_as_last, taken);
   }
   build_nets(wires, ends_, table.components(), links_, terminals_, ideal_ammeter_flag, *nets, *room_);
   // The oldest entry's lists take the new one's.

@@ -52,8 +52,7 @@ class NumberedNetList {
   NetList net_list() const;
 
  private:
-  friend class NumberedNetsBuilder;
-  friend class NetGroups;
+  friend class NetMerge;
   struct Other {
     std::uint64_t hash;
     std::uint32_t start;  // in other_texts_
