@@ -188,26 +188,11 @@ void LinkWords::take(const ComponentTable& table) {
   });
 }
 
-// Compared in place: gathering the words first costs more than the
-// compare (loads a record apart each). The components' own words, nearly
-// all of them, are compared four at a time with one branch; the words of
-// the kinds linked at no resistance follow one by one, as
-// each_no_resistance_word gives them.
+// Compared in place, word by word as each_link_word gives them.
 bool LinkWords::taken_from(const ComponentTable& table) const {
   if (table.catalog().serial() != catalog_ || words_.size() != link_word_count(table)) return false;
-  const OneBased<ComponentRecord>& components = table.components();
-  const std::size_t count = components.size();
-  const ComponentRecord* const c = components.vector().data();
-  const int* const word = words_.data();
-  std::size_t i = 0;
-  for (; i + 4 <= count; i += 4)
-    if (((word[i] ^ c[i].word4) | (word[i + 1] ^ c[i + 1].word4) | (word[i + 2] ^ c[i + 2].word4) |
-         (word[i + 3] ^ c[i + 3].word4)) != 0)
-      return false;
-  for (; i < count; ++i)
-    if (word[i] != c[i].word4) return false;
-  const int* rest = word + count;
-  return each_no_resistance_word(table, [&](int no_resistance) { return *rest++ == no_resistance; });
+  const int* word = words_.data();
+  return each_link_word(table, [&](int taken) { return *word++ == taken; });
 }
 
 namespace {
