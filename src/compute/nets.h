@@ -2,12 +2,11 @@
 // Nets from wires and from the zero-resistance links of components.
 
 #include <cstddef>
-#include <cstdint>
 #include <memory>
 #include <optional>
-#include <string>
 #include <vector>
 
+#include "compute/component_links.h"
 #include "compute/component_table.h"
 #include "compute/memo_list.h"
 #include "compute/netlist.h"
@@ -33,31 +32,6 @@ void merge_nets(NetList& nets);
 void build_nets(const OneBased<WireRecord>& wires, const OneBased<ComponentRecord>& components,
                 int ideal_ammeter_flag, NetList& ammeter_nets, NetList& main_nets);
 
-// What of the components' words their links, and which of their parts
-// conduct nothing, follow from beside their catalog: each one's state
-// (word 4), then whether each component linked at no resistance has none.
-// The same words of the same catalog give the same links and open parts;
-// other words may still give the same (a slider moved along its bar).
-class LinkWords {
- public:
-  // Takes the words of `table`'s components.
-  void take(const ComponentTable& table);
-  // True when `table`'s components, with the same catalog, have the words taken.
-  bool taken_from(const ComponentTable& table) const;
-
- private:
-  std::uint64_t catalog_ = 0;  // the catalog's serial; 0 before any take
-  std::vector<int> words_;
-};
-
-// A component with a link: its 0-based position and the row of the links'
-// table it matches. Listed in the components' order; most have none.
-struct ComponentLink {
-  std::size_t position;
-  int row;
-  bool operator==(const ComponentLink&) const = default;
-};
-
 // Both lists of one build. The main list is kept numbered, as the
 // reduction reads it; its texts are made when first asked for.
 class BuiltNets {
@@ -73,26 +47,11 @@ class BuiltNets {
   mutable std::optional<NetList> main_;
 };
 
+struct NetsBuildRoom;
+
 // The last few builds with what they were built from: the wiring, the
 // components' catalog (their names) and which link each had, and the flag. A recompute after
 // a change that leaves all of these as they were takes the lists built then.
-// The entry of `kept` that `same` accepts whose link words are `table`'s;
-// failing that, once `work_out()` has worked out what the words give, the
-// entry that `same` and `same_worked` accept, which then takes the words.
-// nullptr when none does.
-template <typename Memo, typename Same, typename WorkOut, typename SameWorked>
-auto* find_by_link_words(Memo& kept, const ComponentTable& table, Same same, WorkOut work_out,
-                         SameWorked same_worked) {
-  auto* found = kept.find([&](const auto& k) { return same(k) && k.words.taken_from(table); });
-  if (found != nullptr) return found;
-  work_out();
-  found = kept.find([&](const auto& k) { return same(k) && same_worked(k); });
-  if (found != nullptr) found->words.take(table);
-  return found;
-}
-
-struct NetsBuildRoom;
-
 class NetsMemo {
  public:
   NetsMemo();
@@ -115,6 +74,15 @@ class NetsMemo {
     LinkWords words;  // of the last build that took it
     std::shared_ptr<const BuiltNets> nets;
   };
+  // The entry built as asked, or nullptr; `same_words` is then the entry
+  // with the words of `table`, if any, whose links links_ took.
+  const Kept* find_kept(const std::shared_ptr<const Wiring>& wiring, const ComponentTable& table,
+                        int ideal_ammeter_flag, const Kept*& same_words);
+  // Numbers the ends of `wiring` (made from `wires`) into ends_, through
+  // the terminals of `table`'s catalog.
+  void number_ends(const OneBased<WireRecord>& wires, const std::shared_ptr<const Wiring>& wiring,
+                   const ComponentTable& table);
+
   // A diode's run builds with and without its link.
   MemoList<Kept, 3> kept_;
   std::vector<ComponentLink> links_;     // room for a build's links, kept for the next
