@@ -46,6 +46,12 @@ namespace {
 // A wire end on no terminal: its wire makes no net.
 constexpr std::size_t kNoEnd = TerminalTable::kAbsent - 1;
 
+// The text of the wire end at `place` (0-based, end A before end B).
+const std::string& wire_end(const OneBased<WireRecord>& wires, std::size_t place) {
+  const WireRecord& wire = wires.at(place / 2 + 1);
+  return place % 2 == 0 ? wire.end_a : wire.end_b;
+}
+
 // Sets `ends` to the table's terminal of every wire end (kAbsent for a text
 // the table lacks, kNoEnd for an empty one), end A before end B. An end that `before` (the wiring
 // numbered last, with `before_ends`, through the same table) had at its
@@ -84,22 +90,18 @@ void number_wire_ends(const OneBased<WireRecord>& wires, const Wiring* wiring, c
     if (stood(place, shift + 2) || stood(place, shift - 2) || stood(place, shift + 1) ||
         stood(place, shift - 1))
       continue;
-    const WireRecord& wire = wires.at(place / 2 + 1);
-    const std::string& text = place % 2 == 0 ? wire.end_a : wire.end_b;
+    const std::string& text = wire_end(wires, place);
     ends[place] = text.empty() ? kNoEnd : table.find(text, TextIndex::hash_of(text));
     ++place;
   }
 }
 
 // Calls f with the 0-based position and row of every component whose
-// link `take` accepts, in order, until f returns false; false then.
+// link `take` accepts, in order.
 template <typename Take, typename F>
-bool each_link(const std::vector<ComponentLink>& links, Take take, F f) {
-  for (const ComponentLink& link : links) {
-    const LinkRow& row = link_row(link);
-    if (take(row) && !f(link.position, row)) return false;
-  }
-  return true;
+void each_link(const std::vector<ComponentLink>& links, Take take, F f) {
+  for (const ComponentLink& link : links)
+    if (const LinkRow& row = link_row(link); take(row)) f(link.position, row);
 }
 
 // The nets of the wires (their ends numbered by number_wire_ends) and of
@@ -114,9 +116,10 @@ NumberedNetList merged_nets(const OneBased<WireRecord>& wires, const std::vector
   merge.reset(table, ends.size() + 3 * links.size(), ends.size() / 2 + links.size());
   // The wires are read only for ends the table lacks.
   const auto add_end = [&](std::size_t place) {
-    if (ends[place] != TerminalTable::kAbsent) return merge.add_terminal(ends[place]);
-    const WireRecord& wire = wires.at(place / 2 + 1);
-    merge.add(place % 2 == 0 ? wire.end_a : wire.end_b);
+    if (ends[place] != TerminalTable::kAbsent)
+      merge.add_terminal(ends[place]);
+    else
+      merge.add(wire_end(wires, place));
   };
   for (std::size_t place = 0; place + 1 < ends.size(); place += 2) {
     if (ends[place] == kNoEnd || ends[place + 1] == kNoEnd) continue;
@@ -134,7 +137,6 @@ NumberedNetList merged_nets(const OneBased<WireRecord>& wires, const std::vector
         merge.add(room.link_texts.emplace_back(components.at(i + 1).name + std::string(mark)));
     }
     merge.end_net();
-    return true;
   });
   return merge.merged();
 }
