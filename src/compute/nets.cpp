@@ -122,7 +122,12 @@ NumberedNetList merged_nets(const OneBased<WireRecord>& wires, const std::vector
       merge.add(wire_end(wires, place));
   };
   for (std::size_t place = 0; place + 1 < ends.size(); place += 2) {
-    if (ends[place] == kNoEnd || ends[place + 1] == kNoEnd) continue;
+    const std::size_t a = ends[place], b = ends[place + 1];
+    if (a == kNoEnd || b == kNoEnd) continue;
+    if (a != TerminalTable::kAbsent && b != TerminalTable::kAbsent) {
+      merge.add_pair(a, b);
+      continue;
+    }
     add_end(place);
     add_end(place + 1);
     merge.end_net();
