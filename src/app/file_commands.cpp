@@ -37,8 +37,6 @@ constexpr FileDialogRow kFileDialogs[] = {
     {"保存手绘文件：", "打开手绘文件：", "aip", "电路手绘文件(*.aip)|*.aip"},
 };
 
-constexpr std::string_view kCannotOpen = "无法打开文件（文件不存在、无法读取或已损坏）：";
-
 void tell(AppContext& context, const std::string& text) {
   context.services.message_box(text, "提示", MessageButtons::Ok, MessageIcon::Warning);
 }
@@ -65,7 +63,7 @@ FreshBoard read_fresh_board(AppContext& context, const std::string& text, Board 
                                  MessageIcon::None);
   }
   if (text.empty() || !board_is_empty(*fresh, board)) return {std::move(fresh), !report.old_version};
-  if (!report.old_version) tell(context, std::string(kCannotOpen) + path);
+  if (!report.old_version) tell(context, std::string(kCannotOpenFileMessage) + path);
   return {};
 }
 
@@ -164,7 +162,7 @@ std::optional<std::string> read_circuit_file(AppContext& context, const std::str
   }
   std::optional<std::string> text;
   if (bytes) text = circuit_text_of_file(*bytes, file_key_text(context.services));
-  if (!text) tell(context, std::string(kCannotOpen) + path);
+  if (!text) tell(context, std::string(kCannotOpenFileMessage) + path);
   return text;
 }
 

@@ -18,6 +18,9 @@ namespace amp {
 inline constexpr std::string_view kFileKeySetting = "WJMY";
 inline constexpr std::string_view kDefaultFileKey = "vshtczp";
 
+// What the user is told, before the file's path, of a file that cannot be read.
+inline constexpr std::string_view kCannotOpenFileMessage = "无法打开文件（文件不存在、无法读取或已损坏）：";
+
 // The key text from the settings store (the default when none is stored).
 std::string file_key_text(Services& services);
 

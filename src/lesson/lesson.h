@@ -1,0 +1,93 @@
+#pragma once
+// A lesson: a teacher's experiment, what pupils may not change in it, and
+// the tasks that tick themselves off as a pupil works. The lesson file
+// (platform/lesson_file.h) holds one; the program checks its tasks after
+// every computation and the grading marks saved experiments against them.
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/lesson_locks.h"
+
+namespace amp {
+
+// What a task asks of the computed circuit.
+enum class CheckKind {
+  Reading,       // a meter's reading between `low` and `high` (amperes or volts)
+  LampLit,       // a lamp glows
+  LampDark,      // a lamp is not lit (and not burnt)
+  LampBurnt,     // a lamp has burnt out
+  SwitchClosed,  // a switch is closed
+  SwitchOpen,    // a switch is open
+  MotorTurning,  // a motor turns
+  BellRinging,   // a bell rings
+  InSeries,      // two parts in series as wired
+  InParallel,    // two parts in parallel as wired
+  AtLeast,       // at least `count` parts of the kind `type_key`
+};
+
+// What a check needs besides its kind: the parts it names, the range or the count.
+enum class CheckFields { Part, PartRange, TwoParts, KindCount };
+
+struct CheckKindRow {
+  CheckKind kind;
+  std::string_view key;    // the check's name in the lesson file
+  std::string_view title;  // the editor's list entry
+  CheckFields fields;
+};
+
+inline constexpr std::array<CheckKindRow, 11> kCheckKinds{{
+    {CheckKind::Reading, "reading", "电表读数在范围内", CheckFields::PartRange},
+    {CheckKind::LampLit, "lamp-lit", "电灯发光", CheckFields::Part},
+    {CheckKind::LampDark, "lamp-dark", "电灯不亮", CheckFields::Part},
+    {CheckKind::LampBurnt, "lamp-burnt", "电灯烧坏", CheckFields::Part},
+    {CheckKind::SwitchClosed, "switch-closed", "开关闭合", CheckFields::Part},
+    {CheckKind::SwitchOpen, "switch-open", "开关断开", CheckFields::Part},
+    {CheckKind::MotorTurning, "motor-turning", "电动机转动", CheckFields::Part},
+    {CheckKind::BellRinging, "bell-ringing", "电铃响", CheckFields::Part},
+    {CheckKind::InSeries, "series", "两个元件串联", CheckFields::TwoParts},
+    {CheckKind::InParallel, "parallel", "两个元件并联", CheckFields::TwoParts},
+    {CheckKind::AtLeast, "at-least", "某种元件的个数不少于", CheckFields::KindCount},
+}};
+
+constexpr bool rows_in_check_order() {
+  for (std::size_t i = 0; i < kCheckKinds.size(); ++i)
+    if (static_cast<std::size_t>(kCheckKinds[i].kind) != i) return false;
+  return true;
+}
+static_assert(rows_in_check_order());
+
+constexpr const CheckKindRow& check_kind_row(CheckKind kind) {
+  return kCheckKinds[static_cast<std::size_t>(kind)];
+}
+// The row of a check's name in the lesson file; nullptr for an unknown name.
+const CheckKindRow* find_check_kind(std::string_view key);
+
+struct LessonCheck {
+  CheckKind kind = CheckKind::LampLit;
+  std::string part;   // a component's name (word 0)
+  std::string other;  // the second part of InSeries and InParallel
+  double low = 0.0;   // Reading
+  double high = 0.0;
+  std::string type_key;  // AtLeast
+  int count = 0;
+  bool operator==(const LessonCheck&) const = default;
+};
+
+struct LessonTask {
+  std::string text;  // what the pupil reads
+  LessonCheck check;
+  bool operator==(const LessonTask&) const = default;
+};
+
+struct Lesson {
+  std::string title;
+  std::string experiment;  // the bytes of an experiment file
+  LessonLocks locks;
+  std::vector<LessonTask> tasks;
+  bool operator==(const Lesson&) const = default;
+};
+
+}  // namespace amp

@@ -1,0 +1,114 @@
+#include "lesson/lesson_checks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <optional>
+
+#include "compute/loads.h"
+#include "lesson/wired_topology.h"
+#include "model/numbers.h"
+#include "model/type_keys.h"
+
+namespace amp {
+namespace {
+
+const ComponentRecord* find_part(const GlobalState& state, std::string_view name) {
+  for (const ComponentRecord& c : state.experiment_components)
+    if (c.name == name) return &c;
+  return nullptr;
+}
+
+// The part named so when it is of one of the kinds; nullptr otherwise.
+const ComponentRecord* part_of_kind(const GlobalState& state, std::string_view name,
+                                    std::initializer_list<Kind> kinds) {
+  const ComponentRecord* part = find_part(state, name);
+  if (part == nullptr) return nullptr;
+  return std::ranges::find(kinds, kind_of(part->type_key)) == kinds.end() ? nullptr : part;
+}
+
+// A needle meter's reading in its unit (amperes or volts); nothing for a
+// meter outside the solved circuit or a reading that is no number.
+std::optional<double> meter_reading(const GlobalState& state, std::string_view name) {
+  const ComponentRecord* meter = part_of_kind(
+      state, name,
+      {Kind::Ammeter, Kind::TwoRangeAmmeter, Kind::Galvanometer, Kind::Voltmeter, Kind::TwoRangeVoltmeter});
+  if (meter == nullptr || meter->in_circuit != 1) return std::nullopt;
+  const Kind kind = kind_of(meter->type_key);
+  const double value =
+      kind == Kind::Voltmeter || kind == Kind::TwoRangeVoltmeter ? meter->voltage : meter->current;
+  if (!std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+// The state word (word 4) of the part named so when it is of the kinds.
+std::optional<int> state_word(const GlobalState& state, std::string_view name,
+                              std::initializer_list<Kind> kinds) {
+  const ComponentRecord* part = part_of_kind(state, name, kinds);
+  if (part == nullptr) return std::nullopt;
+  return part->word4;
+}
+
+// Lamp states (word 4): shorted, 0 dark, 1 to 4 brighter and brighter, burnt.
+constexpr std::initializer_list<Kind> kLamps = {Kind::Lamp, Kind::TemperatureLamp};
+
+bool lamp_in(const GlobalState& state, std::string_view name, int lowest, int highest) {
+  const std::optional<int> word = state_word(state, name, kLamps);
+  return word && *word >= lowest && *word <= highest;
+}
+
+int count_of_kind(const GlobalState& state, std::string_view type_key) {
+  const Kind kind = kind_of(current_type_key(type_key));
+  if (kind == Kind::None) return 0;
+  return static_cast<int>(std::ranges::count_if(
+      state.experiment_components, [kind](const ComponentRecord& c) { return kind_of(c.type_key) == kind; }));
+}
+
+}  // namespace
+
+bool check_met(const GlobalState& state, const LessonCheck& check) {
+  switch (check.kind) {
+    case CheckKind::Reading: {
+      const std::optional<double> value = meter_reading(state, check.part);
+      return value && approx_ge(*value, check.low) && approx_le(*value, check.high);
+    }
+    case CheckKind::LampLit:
+      return lamp_in(state, check.part, 1, kLampBurnt - 1);
+    case CheckKind::LampDark:
+      return lamp_in(state, check.part, kLampShorted, 0);
+    case CheckKind::LampBurnt:
+      return lamp_in(state, check.part, kLampBurnt, kLampBurnt);
+    case CheckKind::SwitchClosed:
+      return state_word(state, check.part, {Kind::Switch}) == 1;
+    case CheckKind::SwitchOpen:
+      return state_word(state, check.part, {Kind::Switch}) == 0;
+    case CheckKind::MotorTurning: {
+      const std::optional<int> ticks = state_word(state, check.part, {Kind::Motor});
+      return ticks && *ticks != 0;
+    }
+    case CheckKind::BellRinging:
+      return state_word(state, check.part, {Kind::Bell}) == 1;
+    case CheckKind::InSeries:
+      return wired_in_series(state, check.part, check.other);
+    case CheckKind::InParallel:
+      return wired_in_parallel(state, check.part, check.other);
+    case CheckKind::AtLeast:
+      return count_of_kind(state, check.type_key) >= check.count;
+  }
+  return false;
+}
+
+std::vector<bool> tasks_met(const GlobalState& state, const std::vector<LessonTask>& tasks) {
+  std::vector<bool> marks;
+  marks.reserve(tasks.size());
+  for (const LessonTask& task : tasks) marks.push_back(check_met(state, task.check));
+  return marks;
+}
+
+const CheckKindRow* find_check_kind(std::string_view key) {
+  for (const CheckKindRow& row : kCheckKinds)
+    if (row.key == key) return &row;
+  return nullptr;
+}
+
+}  // namespace amp

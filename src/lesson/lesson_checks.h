@@ -1,0 +1,21 @@
+#pragma once
+// The tasks' checks over a computed experiment: the loads' and meters'
+// words the last computation wrote, the switches' states, how the parts are
+// wired and how many of a kind there are.
+
+#include <vector>
+
+#include "lesson/lesson.h"
+#include "model/global_state.h"
+
+namespace amp {
+
+// True when the experiment, as last computed, meets the check. A check that
+// names a part the experiment does not hold, or a part of another kind, is
+// not met.
+bool check_met(const GlobalState& state, const LessonCheck& check);
+
+// One mark per task, in order.
+std::vector<bool> tasks_met(const GlobalState& state, const std::vector<LessonTask>& tasks);
+
+}  // namespace amp

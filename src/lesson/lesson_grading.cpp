@@ -1,0 +1,73 @@
+#include "lesson/lesson_grading.h"
+
+#include <algorithm>
+
+#include "compute/compute_circuit.h"
+#include "lesson/lesson_checks.h"
+#include "model/circuit_file.h"
+
+namespace amp {
+namespace {
+
+// A computation with no view to draw.
+class NoView final : public ComputeObserver {
+ public:
+  void clear_hint_box() override {}
+  void render_experiment(RenderMode) override {}
+};
+
+std::string csv_field(const std::string& text) {
+  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+  std::string quoted = "\"";
+  for (const char c : text) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
+}  // namespace
+
+std::optional<GlobalState> computed_experiment(std::string_view bytes, std::string_view key_text,
+                                               const Settings& settings) {
+  const std::optional<std::string> text = circuit_text_of_file(bytes, key_text);
+  if (!text) return std::nullopt;
+  std::optional<GlobalState> state(std::in_place);
+  state->settings() = settings;
+  parse_circuit_text(*state, *text, Board::Experiment);
+  if (!text->empty() && board_is_empty(*state, Board::Experiment)) return std::nullopt;
+  NoView view;
+  compute_circuit(*state, view);
+  return state;
+}
+
+GradedFile grade_experiment_file(const Lesson& lesson, const std::string& name,
+                                 const std::optional<std::string>& bytes, std::string_view key_text,
+                                 const Settings& settings) {
+  GradedFile graded{name, {}, {}};
+  const std::optional<GlobalState> state =
+      bytes ? computed_experiment(*bytes, key_text, settings) : std::nullopt;
+  if (!state)
+    graded.error = std::string(kCannotOpenFileMessage) + name;
+  else
+    graded.marks = tasks_met(*state, lesson.tasks);
+  return graded;
+}
+
+std::string grading_table(const Lesson& lesson, const std::vector<GradedFile>& files) {
+  std::string table = "文件";
+  for (const LessonTask& task : lesson.tasks) table += "," + csv_field(task.text);
+  table += ",完成数\n";
+  for (const GradedFile& file : files) {
+    table += csv_field(file.name);
+    if (!file.error.empty()) {
+      table += "," + csv_field(file.error) + "\n";
+      continue;
+    }
+    for (const bool met : file.marks) table += met ? ",1" : ",0";
+    table += "," + std::to_string(std::ranges::count(file.marks, true)) + "\n";
+  }
+  return table;
+}
+
+}  // namespace amp

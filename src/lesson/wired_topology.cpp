@@ -1,0 +1,106 @@
+#include "lesson/wired_topology.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "compute/nets.h"
+#include "model/terminals.h"
+#include "model/type_keys.h"
+
+namespace amp {
+namespace {
+
+// The part a terminal belongs to: its element without the half of a
+// rheostat or double-throw switch.
+std::string_view part_of_terminal(std::string_view terminal) {
+  std::string_view element = component_view_of_terminal(terminal);
+  for (const std::string_view half : {kHalfLeft, kHalfRight})
+    if (element.ends_with(half)) return element.substr(0, element.size() - half.size());
+  return element;
+}
+
+// Meters that measure across a part and carry no current of the circuit.
+bool measures_across(Kind kind) {
+  return kind == Kind::Voltmeter || kind == Kind::TwoRangeVoltmeter || kind == Kind::Multimeter;
+}
+
+// The parts that take part in the circuit as wired, with the nets each
+// lies on, and the parts on each net.
+class WiredParts {
+ public:
+  WiredParts(const GlobalState& state, std::string_view a, std::string_view b) {
+    // The two parts keep their own links out of the nets: as wired, a closed
+    // switch still stands between its two wires.
+    OneBased<ComponentRecord> others;
+    std::map<std::string_view, Kind> kinds;
+    for (const ComponentRecord& c : state.experiment_components) {
+      kinds[c.name] = kind_of(c.type_key);
+      if (c.name != a && c.name != b) others.push_back(c);
+    }
+    NetList ammeter_nets;
+    NetList nets;
+    build_nets(state.experiment_wires, others, 0, ammeter_nets, nets);
+    std::map<std::string, std::set<std::size_t>> touched;
+    for (std::size_t n = 1; n <= nets.size(); ++n)
+      for (const std::string& text : nets.at(n)) touched[std::string(part_of_terminal(text))].insert(n);
+    net_parts_.resize(nets.size() + 1);
+    for (const auto& [part, part_nets] : touched) {
+      const auto kind = kinds.find(part);
+      if (kind == kinds.end() || part_nets.size() < 2) continue;
+      if (part != a && part != b && measures_across(kind->second)) continue;
+      nets_[part] = std::vector<std::size_t>(part_nets.begin(), part_nets.end());
+      for (const std::size_t n : part_nets) net_parts_[n].push_back(part);
+    }
+  }
+
+  // The nets of a part between two of them; empty for any other.
+  std::vector<std::size_t> two_nets(std::string_view part) const {
+    const auto found = nets_.find(std::string(part));
+    if (found == nets_.end() || found->second.size() != 2) return {};
+    return found->second;
+  }
+  const std::vector<std::string>& parts_on(std::size_t net) const { return net_parts_[net]; }
+
+ private:
+  std::map<std::string, std::vector<std::size_t>> nets_;
+  std::vector<std::vector<std::string>> net_parts_;
+};
+
+}  // namespace
+
+bool wired_in_parallel(const GlobalState& state, std::string_view a, std::string_view b) {
+  if (a == b) return false;
+  const WiredParts parts(state, a, b);
+  const std::vector<std::size_t> nets = parts.two_nets(a);
+  return !nets.empty() && nets == parts.two_nets(b);
+}
+
+bool wired_in_series(const GlobalState& state, std::string_view a, std::string_view b) {
+  if (a == b) return false;
+  const WiredParts parts(state, a, b);
+  const std::vector<std::size_t> start = parts.two_nets(a);
+  if (start.empty() || parts.two_nets(b).empty()) return false;
+  // Along the chain from `a` each way: a net that joins exactly two parts
+  // leads from one to the other; any other net ends the chain.
+  for (const std::size_t first_net : start) {
+    std::string current(a);
+    std::size_t net = first_net;
+    std::set<std::string> passed{current};
+    for (;;) {
+      const std::vector<std::string>& on_net = parts.parts_on(net);
+      if (on_net.size() != 2) break;
+      const std::string next = on_net[0] == current ? on_net[1] : on_net[0];
+      if (next == b) return true;
+      const std::vector<std::size_t> next_nets = parts.two_nets(next);
+      if (next_nets.empty() || !passed.insert(next).second) break;
+      net = next_nets[0] == net ? next_nets[1] : next_nets[0];
+      current = next;
+    }
+  }
+  return false;
+}
+
+}  // namespace amp

@@ -1,0 +1,178 @@
+#include "platform/lesson_file.h"
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <cmath>
+
+#include "lesson/lesson_grading.h"
+#include "model/circuit_file.h"
+
+namespace amp {
+namespace {
+
+// Only Qt's core is used here, so that the fuzzer builds this file alone.
+QString qstr(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+constexpr std::string_view kDamaged = "课堂任务文件已损坏或不完整。";
+constexpr std::string_view kNotALesson = "这不是课堂任务文件。";
+constexpr std::string_view kUnknownVersion = "课堂任务文件的版本不受本程序支持：";
+constexpr std::string_view kExperimentUnreadable = "课堂任务文件中的实验无法读取。";
+constexpr std::string_view kUnknownCheck = "课堂任务文件中有本程序不认识的检查：";
+constexpr std::string_view kUnknownKind = "课堂任务文件中有本程序不认识的元件种类：";
+
+// The locks by their names in the file.
+struct LockField {
+  const char* key;
+  bool LessonLocks::*member;
+};
+constexpr LockField kLockFields[] = {{"parts", &LessonLocks::parts},
+                                     {"wires", &LessonLocks::wires},
+                                     {"moves", &LessonLocks::moves},
+                                     {"parameters", &LessonLocks::parameters}};
+
+std::string utf8_of(const QJsonValue& value) { return value.toString().toStdString(); }
+
+QJsonObject task_object(const LessonTask& task) {
+  const CheckKindRow& row = check_kind_row(task.check.kind);
+  QJsonObject object{{"text", qstr(task.text)}, {"check", qstr(row.key)}};
+  switch (row.fields) {
+    case CheckFields::TwoParts:
+      object["other"] = qstr(task.check.other);
+      [[fallthrough]];
+    case CheckFields::Part:
+      object["part"] = qstr(task.check.part);
+      break;
+    case CheckFields::PartRange:
+      object["part"] = qstr(task.check.part);
+      object["low"] = task.check.low;
+      object["high"] = task.check.high;
+      break;
+    case CheckFields::KindCount:
+      object["kind"] = qstr(task.check.type_key);
+      object["count"] = task.check.count;
+      break;
+  }
+  return object;
+}
+
+// A task read from its object, or the message why it cannot be.
+std::variant<LessonTask, std::string> read_task(const QJsonValue& value) {
+  const QJsonObject object = value.toObject();
+  if (!value.isObject() || !object["text"].isString() || !object["check"].isString())
+    return std::string(kDamaged);
+  const std::string key = utf8_of(object["check"]);
+  const CheckKindRow* row = find_check_kind(key);
+  if (row == nullptr) return std::string(kUnknownCheck) + key;
+  LessonTask task;
+  task.text = utf8_of(object["text"]);
+  task.check.kind = row->kind;
+  const auto has_text = [&object](const char* field) { return object[field].isString(); };
+  const auto has_number = [&object](const char* field) {
+    return object[field].isDouble() && std::isfinite(object[field].toDouble());
+  };
+  switch (row->fields) {
+    case CheckFields::TwoParts:
+      if (!has_text("other")) return std::string(kDamaged);
+      task.check.other = utf8_of(object["other"]);
+      [[fallthrough]];
+    case CheckFields::Part:
+      if (!has_text("part")) return std::string(kDamaged);
+      task.check.part = utf8_of(object["part"]);
+      break;
+    case CheckFields::PartRange:
+      if (!has_text("part") || !has_number("low") || !has_number("high")) return std::string(kDamaged);
+      task.check.part = utf8_of(object["part"]);
+      task.check.low = object["low"].toDouble();
+      task.check.high = object["high"].toDouble();
+      break;
+    case CheckFields::KindCount: {
+      if (!has_text("kind") || !has_number("count")) return std::string(kDamaged);
+      task.check.type_key = utf8_of(object["kind"]);
+      if (find_type_key(task.check.type_key) == nullptr)
+        return std::string(kUnknownKind) + task.check.type_key;
+      const double count = object["count"].toDouble();
+      if (count < 0 || count > 10000 || count != std::floor(count)) return std::string(kDamaged);
+      task.check.count = static_cast<int>(count);
+      break;
+    }
+  }
+  return task;
+}
+
+}  // namespace
+
+std::string lesson_file_bytes(const Lesson& lesson) {
+  QJsonObject locks;
+  for (const LockField& field : kLockFields) locks[field.key] = lesson.locks.*field.member;
+  QJsonArray tasks;
+  for (const LessonTask& task : lesson.tasks) tasks.append(task_object(task));
+  const QByteArray experiment(lesson.experiment.data(), static_cast<qsizetype>(lesson.experiment.size()));
+  const QJsonObject root{{"format", qstr(kLessonFormatName)},
+                         {"version", kLessonFormatVersion},
+                         {"title", qstr(lesson.title)},
+                         {"experiment", QString::fromLatin1(experiment.toBase64())},
+                         {"locks", locks},
+                         {"tasks", tasks}};
+  return QJsonDocument(root).toJson(QJsonDocument::Indented).toStdString();
+}
+
+std::variant<Lesson, std::string> read_lesson_file(std::string_view bytes, std::string_view key_text) {
+  QJsonParseError error;
+  const QJsonDocument document =
+      QJsonDocument::fromJson(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())), &error);
+  if (error.error != QJsonParseError::NoError) {
+    // Text that does not even open as a JSON object is some other file.
+    const std::size_t start = bytes.find_first_not_of(" \t\r\n");
+    const bool opens_object = start != std::string_view::npos && bytes[start] == '{';
+    return std::string(opens_object ? kDamaged : kNotALesson);
+  }
+  const QJsonObject root = document.object();
+  if (!document.isObject() || root["format"].toString() != qstr(kLessonFormatName))
+    return std::string(kNotALesson);
+  if (!root["version"].isDouble()) return std::string(kDamaged);
+  if (root["version"].toDouble() != kLessonFormatVersion)
+    return std::string(kUnknownVersion) + QString::number(root["version"].toDouble()).toStdString();
+  if (!root["title"].isString() || !root["experiment"].isString() || !root["locks"].isObject() ||
+      !root["tasks"].isArray())
+    return std::string(kDamaged);
+  Lesson lesson;
+  lesson.title = utf8_of(root["title"]);
+  const QByteArray::FromBase64Result experiment = QByteArray::fromBase64Encoding(
+      root["experiment"].toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+  if (!experiment) return std::string(kExperimentUnreadable);
+  lesson.experiment = experiment.decoded.toStdString();
+  if (!computed_experiment(lesson.experiment, key_text, Settings{}))
+    return std::string(kExperimentUnreadable);
+  const QJsonObject locks = root["locks"].toObject();
+  for (const LockField& field : kLockFields) {
+    if (!locks[field.key].isBool()) return std::string(kDamaged);
+    lesson.locks.*field.member = locks[field.key].toBool();
+  }
+  for (const QJsonValue& value : root["tasks"].toArray()) {
+    std::variant<LessonTask, std::string> task = read_task(value);
+    if (std::string* why = std::get_if<std::string>(&task)) return std::move(*why);
+    lesson.tasks.push_back(std::move(std::get<LessonTask>(task)));
+  }
+  return lesson;
+}
+
+std::optional<Lesson> open_lesson_file(Services& services, const std::string& path) {
+  const std::optional<std::string> bytes = services.read_file(path, kMaxLessonFileSize);
+  std::variant<Lesson, std::string> read = std::string(kCannotOpenFileMessage) + path;
+  if (bytes && bytes->size() <= kMaxLessonFileSize) {
+    read = read_lesson_file(*bytes, file_key_text(services));
+    if (std::string* why = std::get_if<std::string>(&read))
+      *why = "无法打开课堂任务文件：" + path + "\n" + *why;
+  }
+  if (std::string* why = std::get_if<std::string>(&read)) {
+    services.message_box(*why, "提示", MessageButtons::Ok, MessageIcon::Warning);
+    return std::nullopt;
+  }
+  return std::move(std::get<Lesson>(read));
+}
+
+}  // namespace amp

@@ -1,0 +1,134 @@
+// The tasks' checks over small computed experiments, each kind met and not met.
+
+#include "lesson/lesson_checks.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "pupil_files.h"
+
+namespace amp::test {
+namespace {
+
+// 电源1 → 开关1 (closed or not) → the motor and the bell (3 V) side by side.
+Experiment motor_and_bell(bool closed) {
+  Experiment e;
+  e.add("电源");
+  e.add("开关");
+  e.add("电动机");
+  e.add("电铃");
+  e.named("开关1").word4 = closed ? 1 : 0;
+  e.wire("电源1∧", "开关1∧");
+  e.wire("开关1∨", "电动机1∧");
+  e.wire("开关1∨", "电铃1∧");
+  e.wire("电动机1∨", "电源1∨");
+  e.wire("电铃1∨", "电源1∨");
+  return e;
+}
+
+// 电源1 (6 V) → 理想电流表1 → 电阻1 (5 Ω) → back, 理想电压表1 across the resistor:
+// 1.2 A and 6 V.
+Experiment meters() {
+  Experiment e;
+  e.add("电源");
+  e.add("流表双");
+  e.add("电阻");
+  e.add("压表双");
+  e.wire("电源1∧", "理想电流表1∧");
+  e.wire("理想电流表1∨", "电阻1∧");
+  e.wire("电阻1∨", "电源1∨");
+  e.wire("理想电压表1∧", "电阻1∧");
+  e.wire("理想电压表1∨", "电阻1∨");
+  return e;
+}
+
+LessonCheck on(CheckKind kind, std::string part) { return {kind, std::move(part), "", 0.0, 0.0, "", 0}; }
+LessonCheck reading(std::string part, double low, double high) {
+  return {CheckKind::Reading, std::move(part), "", low, high, "", 0};
+}
+LessonCheck at_least(std::string type_key, int count) {
+  return {CheckKind::AtLeast, "", "", 0.0, 0.0, std::move(type_key), count};
+}
+
+struct CheckCase {
+  const char* description;
+  std::function<Experiment()> experiment;
+  LessonCheck check;
+  bool met;
+};
+
+class Checks : public ::testing::TestWithParam<CheckCase> {};
+
+TEST_P(Checks, AreMetAsTheComputedCircuitSays) {
+  Experiment e = GetParam().experiment();
+  RecordingObserver view;
+  compute_circuit(e.state, view);
+  EXPECT_EQ(check_met(e.state, GetParam().check), GetParam().met);
+}
+
+Experiment burning_lamp() {
+  Experiment e = lamp_and_switch(true);
+  e.named("电源1").word8 = 30.0;
+  return e;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachKind, Checks,
+    ::testing::Values(
+        CheckCase{"lit", [] { return lamp_and_switch(true); }, on(CheckKind::LampLit, "电灯1"), true},
+        CheckCase{"lit_switch_open", [] { return lamp_and_switch(false); }, on(CheckKind::LampLit, "电灯1"),
+                  false},
+        CheckCase{"dark", [] { return lamp_and_switch(false); }, on(CheckKind::LampDark, "电灯1"), true},
+        CheckCase{"dark_while_lit", [] { return lamp_and_switch(true); }, on(CheckKind::LampDark, "电灯1"),
+                  false},
+        CheckCase{"burnt", burning_lamp, on(CheckKind::LampBurnt, "电灯1"), true},
+        CheckCase{"burnt_is_not_lit", burning_lamp, on(CheckKind::LampLit, "电灯1"), false},
+        CheckCase{"burnt_while_lit", [] { return lamp_and_switch(true); }, on(CheckKind::LampBurnt, "电灯1"),
+                  false},
+        CheckCase{"lit_of_no_lamp", [] { return lamp_and_switch(true); }, on(CheckKind::LampLit, "开关1"),
+                  false},
+        CheckCase{"lit_of_no_part", [] { return lamp_and_switch(true); }, on(CheckKind::LampLit, "电灯9"),
+                  false},
+        CheckCase{"closed", [] { return lamp_and_switch(true); }, on(CheckKind::SwitchClosed, "开关1"), true},
+        CheckCase{"closed_while_open", [] { return lamp_and_switch(false); },
+                  on(CheckKind::SwitchClosed, "开关1"), false},
+        CheckCase{"open", [] { return lamp_and_switch(false); }, on(CheckKind::SwitchOpen, "开关1"), true},
+        CheckCase{"open_while_closed", [] { return lamp_and_switch(true); },
+                  on(CheckKind::SwitchOpen, "开关1"), false},
+        CheckCase{"turning", [] { return motor_and_bell(true); }, on(CheckKind::MotorTurning, "电动机1"),
+                  true},
+        CheckCase{"standing", [] { return motor_and_bell(false); }, on(CheckKind::MotorTurning, "电动机1"),
+                  false},
+        CheckCase{"ringing", [] { return motor_and_bell(true); }, on(CheckKind::BellRinging, "电铃1"), true},
+        CheckCase{"silent", [] { return motor_and_bell(false); }, on(CheckKind::BellRinging, "电铃1"), false},
+        CheckCase{"current_in_range", meters, reading("理想电流表1", 1.1, 1.3), true},
+        CheckCase{"current_at_the_edge", meters, reading("理想电流表1", 1.2, 1.2), true},
+        CheckCase{"current_out_of_range", meters, reading("理想电流表1", 0.0, 1.0), false},
+        CheckCase{"voltage_in_range", meters, reading("理想电压表1", 5.9, 6.1), true},
+        CheckCase{"voltage_out_of_range", meters, reading("理想电压表1", 0.0, 5.0), false},
+        CheckCase{"reading_of_no_meter", meters, reading("电阻1", -100.0, 100.0), false},
+        CheckCase{"reading_of_an_unwired_meter",
+                  [] {
+                    Experiment e = meters();
+                    e.add("流表双");
+                    return e;
+                  },
+                  reading("理想电流表2", -1.0, 1.0), false},
+        CheckCase{"one_lamp", [] { return lamp_and_switch(true); }, at_least("电灯", 1), true},
+        CheckCase{"two_lamps", [] { return lamp_and_switch(true); }, at_least("电灯", 2), false},
+        CheckCase{"two_meters_by_the_old_key", meters, at_least("双流表", 1), true}),
+    [](const ::testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.description); });
+
+TEST(Checks, TasksAreMarkedInOrder) {
+  Experiment e = lamp_and_switch(true);
+  RecordingObserver view;
+  compute_circuit(e.state, view);
+  const std::vector<LessonTask> tasks{{"亮", on(CheckKind::LampLit, "电灯1")},
+                                      {"断", on(CheckKind::SwitchOpen, "开关1")},
+                                      {"合", on(CheckKind::SwitchClosed, "开关1")}};
+  EXPECT_EQ(tasks_met(e.state, tasks), (std::vector<bool>{true, false, true}));
+}
+
+}  // namespace
+}  // namespace amp::test

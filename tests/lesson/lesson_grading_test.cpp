@@ -1,0 +1,45 @@
+// Marking a class's saved experiments against a lesson: the table the
+// command line prints.
+
+#include "lesson/lesson_grading.h"
+
+#include <gtest/gtest.h>
+
+#include "pupil_files.h"
+
+namespace amp::test {
+namespace {
+
+constexpr std::string_view kKey = kDefaultFileKey;
+
+TEST(Grading, MarksEachFileAndCountsTheTasksMet) {
+  const Lesson lesson = three_task_lesson();
+  struct Pupil {
+    std::string name;
+    std::optional<std::string> bytes;
+  };
+  const std::vector<Pupil> pupils{
+      {"all.aie", pupil_file(true, 2)},   {"some.aie", pupil_file(true, 1)},
+      {"none.aie", pupil_file(false, 1)}, {"damaged.aie", std::string("not an experiment")},
+      {"missing.aie", std::nullopt},      {"empty.aie", std::string()}};
+  std::vector<GradedFile> files;
+  for (const Pupil& pupil : pupils)
+    files.push_back(grade_experiment_file(lesson, pupil.name, pupil.bytes, kKey, Settings{}));
+  EXPECT_EQ(grading_table(lesson, files),
+            std::string(kThreeTaskHeader) +
+                "all.aie,1,1,1,3\n"
+                "some.aie,1,1,0,2\n"
+                "none.aie,0,0,0,0\n"
+                "damaged.aie,无法打开文件（文件不存在、无法读取或已损坏）：damaged.aie\n"
+                "missing.aie,无法打开文件（文件不存在、无法读取或已损坏）：missing.aie\n"
+                "empty.aie,0,0,0,0\n");
+}
+
+TEST(Grading, ALessonWithoutTasksGivesTheCountAlone) {
+  const Lesson lesson;
+  const std::vector<GradedFile> files{grade_experiment_file(lesson, "a.aie", pupil_file(true, 1), kKey, {})};
+  EXPECT_EQ(grading_table(lesson, files), "文件,完成数\na.aie,0\n");
+}
+
+}  // namespace
+}  // namespace amp::test

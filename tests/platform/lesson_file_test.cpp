@@ -1,0 +1,126 @@
+// The lesson file: what is written reads back the same and writes the same
+// bytes again; damaged lessons are refused, each with its message.
+
+#include "platform/lesson_file.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+
+#include "model/circuit_file.h"
+#include "model/file_cipher.h"
+#include "support/fixture_files.h"
+
+namespace amp {
+namespace {
+
+constexpr std::string_view kKey = kDefaultFileKey;
+
+// A lesson with one task of every kind of check and two locks on.
+Lesson every_check() {
+  Lesson lesson;
+  lesson.title = "串联电路，测量电流";
+  lesson.experiment = test_support::read_fixture("experiment_series.aie");
+  lesson.locks.parts = true;
+  lesson.locks.moves = true;
+  for (const CheckKindRow& row : kCheckKinds) {
+    LessonTask task{std::string(row.title) + "（任务）", {}};
+    task.check.kind = row.kind;
+    switch (row.fields) {
+      case CheckFields::TwoParts:
+        task.check.other = "电灯2";
+        [[fallthrough]];
+      case CheckFields::Part:
+        task.check.part = "电灯1";
+        break;
+      case CheckFields::PartRange:
+        task.check.part = "理想电流表1";
+        task.check.low = 0.1;
+        task.check.high = 1e-3 / 3;
+        break;
+      case CheckFields::KindCount:
+        task.check.type_key = "电灯";
+        task.check.count = 3;
+        break;
+    }
+    lesson.tasks.push_back(task);
+  }
+  return lesson;
+}
+
+TEST(LessonFile, ReadsBackWhatWasWrittenAndWritesTheSameBytes) {
+  const Lesson lesson = every_check();
+  ASSERT_FALSE(lesson.experiment.empty());
+  const std::string bytes = lesson_file_bytes(lesson);
+  const auto read = read_lesson_file(bytes, kKey);
+  ASSERT_TRUE(std::holds_alternative<Lesson>(read)) << std::get<std::string>(read);
+  EXPECT_EQ(std::get<Lesson>(read), lesson);
+  EXPECT_EQ(lesson_file_bytes(std::get<Lesson>(read)), bytes);
+  EXPECT_NE(bytes.find("\"format\": \"ampelune-lesson\""), std::string::npos);
+  EXPECT_NE(bytes.find("\"version\": 1"), std::string::npos);
+}
+
+TEST(LessonFile, AnEmptyExperimentReads) {
+  Lesson lesson;
+  lesson.title = "空白";
+  const auto read = read_lesson_file(lesson_file_bytes(lesson), kKey);
+  ASSERT_TRUE(std::holds_alternative<Lesson>(read));
+  EXPECT_EQ(std::get<Lesson>(read), lesson);
+}
+
+// The written bytes with one text replaced.
+std::string replaced(std::string bytes, std::string_view from, std::string_view to) {
+  const std::size_t at = bytes.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) bytes.replace(at, from.size(), to);
+  return bytes;
+}
+
+std::string base64(std::string_view bytes) {
+  return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())).toBase64().toStdString();
+}
+
+TEST(LessonFile, DamagedLessonsAreRefusedWithTheirMessage) {
+  const Lesson lesson = every_check();
+  const std::string good = lesson_file_bytes(lesson);
+  const std::string experiment = "\"" + base64(lesson.experiment) + "\"";
+  const struct {
+    const char* description;
+    std::string bytes;
+    std::string message;
+  } cases[] = {
+      {"cut short", good.substr(0, good.size() / 2), "课堂任务文件已损坏或不完整。"},
+      {"cut after the last brace", good.substr(0, good.rfind('}')), "课堂任务文件已损坏或不完整。"},
+      {"not JSON", "电路实验", "这不是课堂任务文件。"},
+      {"an experiment file", lesson.experiment, "这不是课堂任务文件。"},
+      {"empty", "", "这不是课堂任务文件。"},
+      {"JSON of another program", "{\"format\": \"other\", \"version\": 1}", "这不是课堂任务文件。"},
+      {"a JSON array", "[1, 2]", "这不是课堂任务文件。"},
+      {"unknown version", replaced(good, "\"version\": 1", "\"version\": 2"),
+       "课堂任务文件的版本不受本程序支持：2"},
+      {"experiment that does not decipher",
+       replaced(good, experiment, "\"" + base64("0123456789abcdef") + "\""),
+       "课堂任务文件中的实验无法读取。"},
+      {"experiment that is no base64", replaced(good, experiment, "\"@@@@\""),
+       "课堂任务文件中的实验无法读取。"},
+      {"experiment of no record", replaced(good, experiment, "\"" + base64(encrypt_data("xyz", kKey)) + "\""),
+       "课堂任务文件中的实验无法读取。"},
+      {"unknown check", replaced(good, "\"lamp-lit\"", "\"lamp-blinking\""),
+       "课堂任务文件中有本程序不认识的检查：lamp-blinking"},
+      {"unknown kind", replaced(good, "\"kind\": \"电灯\"", "\"kind\": \"电视\""),
+       "课堂任务文件中有本程序不认识的元件种类：电视"},
+      {"a range without its end", replaced(good, "\"high\"", "\"higher\""), "课堂任务文件已损坏或不完整。"},
+      {"a lock that is no flag", replaced(good, "\"wires\": false", "\"wires\": 0"),
+       "课堂任务文件已损坏或不完整。"},
+      {"a count below nothing", replaced(good, "\"count\": 3", "\"count\": -1"),
+       "课堂任务文件已损坏或不完整。"},
+  };
+  for (const auto& c : cases) {
+    const auto read = read_lesson_file(c.bytes, kKey);
+    ASSERT_TRUE(std::holds_alternative<std::string>(read)) << c.description;
+    EXPECT_EQ(std::get<std::string>(read), c.message) << c.description;
+  }
+}
+
+}  // namespace
+}  // namespace amp
