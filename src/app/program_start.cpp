@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/command_line_export.h"
+#include "app/command_line_grading.h"
 #include "app/main_window.h"
 #include "app/program_icon.h"
 #include "platform/app_state.h"
@@ -23,16 +25,17 @@ struct GlobalsLifetime {
   GlobalsLifetime& operator=(const GlobalsLifetime&) = delete;
 };
 
-// An export from the command line shows no window: the offscreen platform
-// needs no display.
-int export_from_command_line(int argc, char** argv, const std::vector<std::string>& arguments) {
+// An export or a grading from the command line shows no window: the
+// offscreen platform needs no display.
+template <typename Run>
+int run_without_window(int argc, char** argv, Run run) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   name_application();
   GlobalsLifetime globals;
   QtServices services;
   services.set_headless(true);
-  return run_command_line_export(parse_export_arguments(arguments), app_state(), services);
+  return run(services);
 }
 
 }  // namespace
@@ -45,7 +48,15 @@ void name_application() {
 
 int program_start(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
-  if (is_export_command_line(arguments)) return export_from_command_line(argc, argv, arguments);
+  if (is_export_command_line(arguments))
+    return run_without_window(argc, argv, [&arguments](Services& services) {
+      return run_command_line_export(parse_export_arguments(arguments), app_state(), services);
+    });
+  if (is_grade_command_line(arguments))
+    return run_without_window(argc, argv, [&arguments](Services& services) {
+      // The table goes to standard output.
+      return run_command_line_grading(parse_grade_arguments(arguments), app_state(), services, std::cout);
+    });
   QApplication application(argc, argv);
   name_application();
   QApplication::setWindowIcon(program_icon());

@@ -1,0 +1,62 @@
+#include "app/command_line_grading.h"
+
+#include <algorithm>
+
+#include "app/file_commands.h"
+#include "app/settings_menus.h"
+#include "lesson/lesson_grading.h"
+#include "model/circuit_file.h"
+#include "platform/lesson_file.h"
+#include "platform/no_window_controls.h"
+
+namespace amp {
+namespace {
+
+constexpr const char* kUsage = "用法：ampelune --grade 课堂任务文件.ail 实验文件.aie…";
+
+}  // namespace
+
+bool is_grade_command_line(const std::vector<std::string>& arguments) {
+  return !arguments.empty() && arguments.front() == kGradeOption;
+}
+
+GradeRequest parse_grade_arguments(const std::vector<std::string>& arguments) {
+  GradeRequest request;
+  for (std::size_t i = 1; i < arguments.size(); ++i) {
+    if (arguments[i].starts_with("--")) {
+      request.error = "未知的选项：" + arguments[i] + "\n" + kUsage;
+      return request;
+    }
+    if (request.lesson.empty())
+      request.lesson = arguments[i];
+    else
+      request.files.push_back(arguments[i]);
+  }
+  if (request.files.empty()) request.error = std::string("缺少课堂任务文件或实验文件。\n") + kUsage;
+  return request;
+}
+
+int run_command_line_grading(const GradeRequest& request, AppState& state, Services& services,
+                             std::ostream& out) {
+  if (!request.error.empty()) {
+    services.message_box(request.error, "提示", MessageButtons::Ok, MessageIcon::Warning);
+    return 1;
+  }
+  const std::optional<Lesson> lesson = open_lesson_file(services, request.lesson);
+  if (!lesson) return 1;
+  // The experiments are computed with the display settings the program has.
+  NoWindowControls window;
+  AppContext context{state, services, window};
+  read_experiment_settings(context);
+  const std::string key = file_key_text(services);
+  std::vector<GradedFile> files;
+  for (const std::string& path : request.files) {
+    std::optional<std::string> bytes = services.read_file(path, kMaxCircuitFileSize);
+    if (bytes && bytes->size() > kMaxCircuitFileSize) bytes.reset();
+    files.push_back(grade_experiment_file(*lesson, path, bytes, key, state.settings()));
+  }
+  out << grading_table(*lesson, files) << std::flush;
+  return std::ranges::any_of(files, [](const GradedFile& file) { return !file.error.empty(); }) ? 1 : 0;
+}
+
+}  // namespace amp

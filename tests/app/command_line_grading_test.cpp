@@ -1,0 +1,113 @@
+// Grading a class's files from the command line: the arguments, the table on
+// standard output and the exit status, in this process and once as a user
+// runs the program.
+
+#include "app/command_line_grading.h"
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <sstream>
+
+#include "lesson/pupil_files.h"
+#include "platform/lesson_file.h"
+#include "support/fake_services.h"
+
+namespace amp::test {
+namespace {
+
+constexpr const char* kCannotOpen = "无法打开文件（文件不存在、无法读取或已损坏）：";
+
+struct GradeCase {
+  const char* description;
+  std::vector<std::string> arguments;
+  std::string table;  // standard output
+  int exit_code;
+  std::string message;  // the last message box, "" for none
+};
+
+class Grading : public ::testing::TestWithParam<GradeCase> {};
+
+TEST_P(Grading, PrintsTheTableAndTellsByItsExitStatus) {
+  test_support::FakeServices services;
+  services.files = {{"/class/lesson.ail", lesson_file_bytes(three_task_lesson())},
+                    {"/class/all.aie", pupil_file(true, 2)},
+                    {"/class/some.aie", pupil_file(true, 1)},
+                    {"/class/none.aie", pupil_file(false, 1)},
+                    {"/class/damaged.aie", "not an experiment"},
+                    {"/class/not-a-lesson.ail", pupil_file(true, 1)}};
+  AppState state;
+  std::ostringstream out;
+  const GradeCase& c = GetParam();
+  EXPECT_EQ(run_command_line_grading(parse_grade_arguments(c.arguments), state, services, out), c.exit_code);
+  EXPECT_EQ(out.str(), c.table);
+  EXPECT_EQ(services.message_boxes.empty() ? "" : services.message_boxes.back().text, c.message);
+}
+
+const std::string kHeader(kThreeTaskHeader);
+
+INSTANTIATE_TEST_SUITE_P(
+    Class, Grading,
+    ::testing::Values(
+        GradeCase{"all_some_none",
+                  {"--grade", "/class/lesson.ail", "/class/all.aie", "/class/some.aie", "/class/none.aie"},
+                  kHeader + "/class/all.aie,1,1,1,3\n/class/some.aie,1,1,0,2\n/class/none.aie,0,0,0,0\n",
+                  0,
+                  ""},
+        GradeCase{"one_unreadable_and_one_missing",
+                  {"--grade", "/class/lesson.ail", "/class/all.aie", "/class/damaged.aie", "/class/gone.aie"},
+                  kHeader + "/class/all.aie,1,1,1,3\n/class/damaged.aie," + kCannotOpen +
+                      "/class/damaged.aie\n/class/gone.aie," + kCannotOpen + "/class/gone.aie\n",
+                  1,
+                  ""},
+        GradeCase{"no_experiment",
+                  {"--grade", "/class/lesson.ail"},
+                  "",
+                  1,
+                  "缺少课堂任务文件或实验文件。\n用法：ampelune --grade 课堂任务文件.ail 实验文件.aie…"},
+        GradeCase{"an_unknown_option",
+                  {"--grade", "/class/lesson.ail", "--all", "/class/all.aie"},
+                  "",
+                  1,
+                  "未知的选项：--all\n用法：ampelune --grade 课堂任务文件.ail 实验文件.aie…"},
+        GradeCase{"a_lesson_that_is_none",
+                  {"--grade", "/class/not-a-lesson.ail", "/class/all.aie"},
+                  "",
+                  1,
+                  "无法打开课堂任务文件：/class/not-a-lesson.ail\n这不是课堂任务文件。"},
+        GradeCase{"a_missing_lesson",
+                  {"--grade", "/class/gone.ail", "/class/all.aie"},
+                  "",
+                  1,
+                  std::string(kCannotOpen) + "/class/gone.ail"}),
+    [](const ::testing::TestParamInfo<GradeCase>& info) { return std::string(info.param.description); });
+
+TEST(GradingProgram, WritesTheTableOnStandardOutput) {
+  QTemporaryDir dir;
+  const auto write = [&dir](const char* name, const std::string& bytes) {
+    QFile file(dir.filePath(QString::fromUtf8(name)));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    return file.fileName();
+  };
+  const QString lesson = write("lesson.ail", lesson_file_bytes(three_task_lesson()));
+  const QString all = write("全对.aie", pupil_file(true, 2));
+  const QString damaged = write("damaged.aie", "xx");
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+  environment.remove(QStringLiteral("DISPLAY"));
+  environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.path());
+  process.setProcessEnvironment(environment);
+  process.start(QStringLiteral(AMPELUNE_PROGRAM), {QStringLiteral("--grade"), lesson, all, damaged});
+  ASSERT_TRUE(process.waitForFinished(60000));
+  EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(process.exitCode(), 1);
+  EXPECT_EQ(process.readAllStandardOutput().toStdString(), kHeader + all.toStdString() + ",1,1,1,3\n" +
+                                                               damaged.toStdString() + "," + kCannotOpen +
+                                                               damaged.toStdString() + "\n");
+}
+
+}  // namespace
+}  // namespace amp::test
