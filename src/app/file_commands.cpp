@@ -6,6 +6,7 @@
 #include "app/board_commands.h"
 #include "app/catalogue_loading.h"
 #include "app/edit_commands.h"
+#include "app/lesson_commands.h"
 #include "app/main_layout.h"
 #include "assets/catalogue.h"
 #include "drawboard/board_menus.h"
@@ -186,6 +187,17 @@ bool open_circuit_file_at(AppContext& context, Board board, const std::string& p
   return fresh != nullptr;
 }
 
+bool open_experiment_bytes(AppContext& context, const std::string& bytes, const std::string& name) {
+  const std::optional<std::string> text = circuit_text_of_file(bytes, file_key_text(context.services));
+  if (!text) {
+    tell(context, std::string(kCannotOpenFileMessage) + name);
+    return false;
+  }
+  std::unique_ptr<GlobalState> fresh = read_fresh_board(context, *text, Board::Experiment, name).state;
+  if (fresh) replace_board(context, *fresh, Board::Experiment);
+  return fresh != nullptr;
+}
+
 std::unique_ptr<GlobalState> read_board_file(AppContext& context, const std::string& path, Board board) {
   return read_board(context, path, board).state;
 }
@@ -207,6 +219,11 @@ void open_command_line_file(AppContext& context) {
   if (arguments.empty()) return;
   const std::string& path = arguments.front();
   const std::string ending = path.size() >= 3 ? path.substr(path.size() - 3) : "";
+  if (ending == "ail") {
+    ensure_picture_sets(context.state);  // drawn before the first paint, as below
+    open_lesson_at(context, path);
+    return;
+  }
   if (ending != "aie" && ending != "aip") return;
   const Board board = ending == "aie" ? Board::Experiment : Board::Drawing;
   const std::unique_ptr<GlobalState> fresh = read_board_file(context, path, board);

@@ -37,6 +37,9 @@ void open_circuit_file(AppContext& context, Board board);
 // true when it replaced the board. The board is left untitled (an example
 // opens so): the caller names it when the user chose the file.
 bool open_circuit_file_at(AppContext& context, Board board, const std::string& path);
+// The same for an experiment file's bytes held elsewhere (a lesson's);
+// `name` is the file named in a message.
+bool open_experiment_bytes(AppContext& context, const std::string& bytes, const std::string& name);
 
 // The circuit text held by the file at path. Nothing, after a "提示" message,
 // when the file is too large, cannot be read, or is not empty yet deciphers
@@ -54,8 +57,8 @@ std::unique_ptr<GlobalState> read_whole_board_file(AppContext& context, const st
 void load_board_file(AppContext& context, GlobalState& fresh, Board board);
 
 // Opens the file named by the first command-line argument: "aie" opens and
-// computes an experiment, "aip" opens a hand drawing; any other ending opens
-// nothing and the file is not read.
+// computes an experiment, "aip" opens a hand drawing, "ail" opens a lesson
+// for a pupil; any other ending opens nothing and the file is not read.
 void open_command_line_file(AppContext& context);
 
 }  // namespace amp

@@ -25,6 +25,8 @@
 #include "app/file_commands.h"
 #include "app/first_paint.h"
 #include "app/instrument_window_owner.h"
+#include "app/lesson_menu.h"
+#include "app/lesson_panel.h"
 #include "app/main_commands.h"
 #include "app/main_layout.h"
 #include "app/main_window_controls.h"
@@ -241,6 +243,7 @@ void MainWindow::build_menus() {
   for (std::size_t i = 0; i < kExampleExperiments.size(); ++i)
     add_item(examples, std::string(kExampleExperiments[i].title).c_str(),
              [this, i] { open_example(context_, i); });
+  add_lesson_menu(file_menu_, context_, this);
   // Quitting goes through the window's close, and so through whatever it asks first.
   file_menu_->addSeparator();
   add_item(file_menu_, "退出程序", [this] { close(); });
@@ -396,6 +399,19 @@ void MainWindow::popup_menu(int index) {
 void MainWindow::show_about_window() {
   AboutWindow about(this);
   about.exec();
+}
+
+void MainWindow::show_lesson_tasks() {
+  if (lesson_panel_ == nullptr) {
+    if (!context_.state.lesson_progress.lesson) return;
+    // Floating over the right of the experiment area, below the settings
+    // panel, so the area keeps its layout.
+    lesson_panel_ = new LessonPanel(this);
+    addDockWidget(Qt::RightDockWidgetArea, lesson_panel_);
+    lesson_panel_->setFloating(true);
+    lesson_panel_->setGeometry(QRect(geometry().right() - 260, geometry().top() + 400, 250, 300));
+  }
+  lesson_panel_->show_progress(context_.state.lesson_progress);
 }
 
 void MainWindow::relayout() {

@@ -24,6 +24,7 @@ namespace amp {
 
 class SidePanelsHook;
 class InstrumentWindowOwner;
+class LessonPanel;
 
 class MainWindow final : public QMainWindow, public MainWindowControls {
   Q_OBJECT
@@ -51,6 +52,7 @@ class MainWindow final : public QMainWindow, public MainWindowControls {
   CanvasDrawing canvas_drawing(PictureSource source) override;
   void popup_menu(int index) override;
   void show_about_window() override;
+  void show_lesson_tasks() override;
 
   // Applies the layout for the current size (also after a restore).
   void relayout();
@@ -89,6 +91,7 @@ class MainWindow final : public QMainWindow, public MainWindowControls {
   std::vector<QIcon> palette_icons_;
   SidePanelsHook* side_panels_ = nullptr;
   std::unique_ptr<InstrumentWindowOwner> instruments_;
+  LessonPanel* lesson_panel_ = nullptr;  // made when a lesson first opens
 };
 
 // Ends the program when the main window goes away, whatever windows are open.

@@ -3,6 +3,7 @@
 #include "editing/area_hit_tests.h"
 #include "editing/attached_wires.h"
 #include "editing/experiment_tools.h"
+#include "editing/lesson_guard.h"
 #include "editing/settings_panel.h"
 #include "model/type_keys.h"
 #include "view/instrument_windows.h"
@@ -96,6 +97,7 @@ void brush_press(AppContext& context, int x, int y) {
 int delete_wire_at_point(AppContext& context, int x, int y) {
   const std::size_t i = wire_near(context.state, x, y, 10);
   if (i == 0) return 0;
+  if (!lesson_allows(context, LessonChange::Wire)) return 1;
   context.state.experiment_wires.erase(i);
   update_panel_edit_states(context);
   recompute_circuit(context);
@@ -111,6 +113,7 @@ int paint_wire_at_point(AppContext& context, int x, int y) {
 }
 
 void delete_component(AppContext& context, std::size_t i) {
+  if (!lesson_allows(context, LessonChange::DeletePart)) return;
   AppState& state = context.state;
   const std::string name = state.experiment_components.at(i).name;
   const TypeKeyRow* row = find_type_key(state.experiment_components.at(i).type_key);

@@ -5,6 +5,7 @@
 #include "editing/area_hit_tests.h"
 #include "editing/component_renaming.h"
 #include "editing/experiment_tools.h"
+#include "editing/lesson_guard.h"
 #include "editing/settings_panel.h"
 #include "model/component_factory.h"
 #include "model/needle_geometry.h"
@@ -124,6 +125,9 @@ void set_state(AppContext& context, std::size_t i, int word4) {
 
 void carry_out(AppContext& context, std::size_t i, const ShortcutRow& row, int x) {
   const ComponentRecord& c = context.state.experiment_components.at(i);
+  // Switches always work; every other shortcut changes a part's values.
+  const bool switching = row.shortcut == Shortcut::Switch || row.shortcut == Shortcut::DoubleThrow;
+  if (!switching && !lesson_allows(context, LessonChange::Parameter)) return;
   switch (row.shortcut) {
     case Shortcut::Switch:
       set_state(context, i, c.word4 == 0 ? 1 : 0);
@@ -165,6 +169,7 @@ const ShortcutRow* shortcut_of(const ComponentRecord& c) {
 
 void clear_wires_and_notes(AppContext& context) {
   AppState& state = context.state;
+  if (!lesson_allows(context, LessonChange::Wire)) return;
   state.experiment_wires.clear();
   state.experiment_annotations.clear();
   state.experiment_arrows.clear();

@@ -5,6 +5,7 @@
 #include "editing/attached_wires.h"
 #include "editing/experiment_release.h"
 #include "editing/experiment_tools.h"
+#include "editing/lesson_guard.h"
 #include "editing/select_press.h"
 #include "editing/settings_panel.h"
 #include "editing/wire_ids.h"
@@ -119,6 +120,13 @@ bool lift_probes_off(AppState& state, const std::string& name) {
 
 void drag_component(AppContext& context, int x, int y, int dx, int dy) {
   AppState& state = context.state;
+  if (state.grab_first_move_pending && !lesson_allows(context, LessonChange::MovePart)) {
+    // The part stays; the rest of the drag moves nothing either.
+    state.component_drag = false;
+    state.left_button_down = false;
+    clear_attached_wires(state);
+    return;
+  }
   ComponentRecord& s = state.experiment_components.at(static_cast<std::size_t>(state.selected_component));
   s.x = x - state.grab_offset_x;
   s.y = y - state.grab_offset_y;
@@ -246,6 +254,11 @@ void handle_experiment_move(AppContext& context, int x, int y) {
     const DraggedEnd end =
         state.experiment_wires.at(wire).end_a.empty() ? DraggedEnd::First : DraggedEnd::Last;
     reshape_dragged_wire(context, wire, bend_points(state.dragged_wire_points, end, dx, dy));
+  } else if (state.left_button_down && wire != 0 && state.bend_point_drag != 0 && !state.bend_point_moved &&
+             !lesson_allows(context, LessonChange::Wire)) {
+    state.bend_point_drag = 0;
+    state.left_button_down = false;
+    state.dragged_wire_points.clear();
   } else if (state.left_button_down && wire != 0 && state.bend_point_drag != 0) {
     state.bend_point_moved = true;
     reshape_dragged_wire(

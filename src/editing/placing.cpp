@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "editing/experiment_tools.h"
+#include "editing/lesson_guard.h"
 #include "editing/settings_panel.h"
 #include "model/component_counters.h"
 #include "model/component_factory.h"
@@ -68,7 +69,7 @@ void place_component(AppContext& context, Kind kind, int x, int y) {
   AppState& state = context.state;
   context.controls.show_tab_page(0);
   const PlacingRow* row = placing_row(kind);
-  if (row == nullptr) return;
+  if (row == nullptr || !lesson_allows(context, LessonChange::AddPart)) return;
   const TypeKeyRow& type = kTypeKeys[kind_index(row->kind)];
   int& counter = state.experiment_counters.at(static_cast<std::size_t>(type.counter_index));
   const bool one_only = type.one_only;

@@ -5,6 +5,7 @@
 #include "editing/area_hit_tests.h"
 #include "editing/experiment_tools.h"
 #include "editing/instrument_opening.h"
+#include "editing/lesson_guard.h"
 #include "editing/select_tool.h"
 #include "editing/settings_panel.h"
 #include "model/type_keys.h"
@@ -74,6 +75,7 @@ void act_on(AppContext& context, std::size_t i, RightAction action) {
       redraw_experiment(context);
       return;
     case RightAction::Short:
+      if (!lesson_allows(context, LessonChange::Parameter)) return;
       c.word4 = c.word4 >= 0 ? -1 : 0;
       show_component_panel(context, Board::Experiment, static_cast<int>(i));
       recompute_circuit(context);

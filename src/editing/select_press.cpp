@@ -3,6 +3,7 @@
 #include "editing/area_hit_tests.h"
 #include "editing/attached_wires.h"
 #include "editing/experiment_tools.h"
+#include "editing/lesson_guard.h"
 #include "editing/near_point.h"
 #include "editing/probe_put_down.h"
 #include "editing/settings_panel.h"
@@ -26,7 +27,7 @@ void take_area_snapshot(AppState& state) {
   state.drag_snapshots.arrows = state.experiment_arrows;
 }
 
-enum class EndGrab { Grabbed, Removed, BothFree };
+enum class EndGrab { Grabbed, Removed, BothFree, Refused };
 
 // Picks up one end of the remembered wire W (end A when `first`).
 EndGrab grab_end(AppContext& context, std::size_t index, bool first) {
@@ -35,6 +36,11 @@ EndGrab grab_end(AppContext& context, std::size_t index, bool first) {
   std::string& near_end = first ? w.end_a : w.end_b;
   const std::string& far_end = first ? w.end_b : w.end_a;
   if (near_end.empty() && far_end.empty()) return EndGrab::BothFree;
+  if (!lesson_allows(context, LessonChange::Wire)) {
+    // The press ends here: nothing under it is grabbed instead.
+    state.left_button_down = false;
+    return EndGrab::Refused;
+  }
   if (!near_end.empty() && far_end.empty()) {
     // A wire whose only fastened end is picked up disappears.
     state.experiment_wires.erase(index);
@@ -180,7 +186,7 @@ void select_tool_press(AppContext& context, int x, int y) {
     }
   }
   grab_wire_end(context, x, y);
-  if (state.wire_end_drag || state.bend_point_drag != 0) return;
+  if (!state.left_button_down || state.wire_end_drag || state.bend_point_drag != 0) return;
   grab_component(context, x, y);
 }
 

@@ -1,6 +1,7 @@
 #include "editing/settings_panel.h"
 
 #include "editing/instrument_opening.h"
+#include "editing/lesson_guard.h"
 #include "editing/panel_actions.h"
 #include "model/terminals.h"
 #include "model/type_keys.h"
@@ -150,7 +151,7 @@ void show_panel_field_text(AppContext& context, PanelRow row, const std::string&
 void toggle_hidden_parameters(AppContext& context) {
   AppState& state = context.state;
   ComponentRecord* c = selected(state);
-  if (c == nullptr) return;
+  if (c == nullptr || !lesson_allows(context, LessonChange::Parameter)) return;
   if (!has_hidden_parameters(*c)) {
     // Nothing of this kind can be hidden.
     c->resistance_hidden = 0;
@@ -171,14 +172,16 @@ void show_hidden_parameters_hint(AppContext& context) {
 }
 
 void press_panel_name(AppContext& context) {
-  if (const ComponentRecord* c = selected(context.state); c && !c->name.empty())
+  if (const ComponentRecord* c = selected(context.state);
+      c && !c->name.empty() && lesson_allows(context, LessonChange::Parameter))
     open_parameter_dialog(context, "修改元件名称");
 }
 
 void press_panel_category(AppContext& context) {
   const SettingsPanel* panel = context.widgets.settings_panel;
-  if (const ComponentRecord* c = selected(context.state);
-      c && !c->name.empty() && panel && panel->view.category.enabled)
+  if (const ComponentRecord* c = selected(context.state); c && !c->name.empty() && panel &&
+                                                          panel->view.category.enabled &&
+                                                          lesson_allows(context, LessonChange::Parameter))
     open_parameter_dialog(context, "修改元件类别");
 }
 
@@ -188,6 +191,9 @@ void press_panel_row(AppContext& context, PanelRow row) {
   ComponentRecord* c = selected(state);
   if (c == nullptr || panel == nullptr) return;
   const PanelAction action = panel_row_action(*c, panel->view, row);
+  const bool changes_values =
+      action.kind == PanelActionKind::OpenDialog || action.kind == PanelActionKind::FlipPolarity;
+  if (changes_values && !lesson_allows(context, LessonChange::Parameter)) return;
   switch (action.kind) {
     case PanelActionKind::None:
       return;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "editing/experiment_tools.h"
+#include "editing/lesson_guard.h"
 #include "editing/near_point.h"
 #include "editing/select_tool.h"
 #include "editing/settings_panel.h"
@@ -54,6 +55,8 @@ bool wire_exists_between(const GlobalState& state, std::string_view a, std::stri
 void wire_tool_press(AppContext& context, int x, int y) {
   AppState& state = context.state;
   context.controls.show_tab_page(0);
+  // Refused before a two-range meter's post is taken by the press.
+  if (!state.wire_in_progress && !lesson_allows(context, LessonChange::Wire)) return;
   std::string taken;
   Point anchor;
   const auto hit = first_terminal_at(state.experiment_components, x, y);

@@ -58,6 +58,9 @@ class MainWindowControls {
   virtual void popup_menu(int index) = 0;
   // Opens the About window modal; returns when it closes.
   virtual void show_about_window() = 0;
+  // The task panel of the open lesson, from state.lesson_progress (hidden
+  // without a lesson); a double without a panel has nothing to show.
+  virtual void show_lesson_tasks() {}
 };
 
 // The main window's parts that handlers drive, each installed by the part

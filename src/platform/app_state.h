@@ -4,9 +4,11 @@
 // app_state(), everything else gets it passed in.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "compute/compute_circuit.h"
+#include "lesson/lesson.h"
 #include "model/global_state.h"
 #include "platform/canvas_drawing.h"
 #include "platform/picture.h"
@@ -22,7 +24,17 @@ struct PaletteButton {
   bool operator==(const PaletteButton&) const = default;
 };
 
+// The lesson a pupil works on: none before one is opened. Its tasks' marks
+// follow every computation; the pupil is told once when all are met.
+struct LessonProgress {
+  std::optional<Lesson> lesson;
+  std::vector<bool> marks;
+  bool all_met_told = false;
+};
+
 struct AppState : GlobalState {
+  LessonProgress lesson_progress;
+  std::optional<Lesson> lesson_draft;  // the lesson being made, kept between edit and save
   // Main window frame: the frame corrections are 0 (layout from the client area).
   int frame_height_delta = 0;
   int frame_width_delta = 0;

@@ -28,6 +28,7 @@ class RecordingControls final : public MainWindowControls {
   }
   void popup_menu(int index) override { popups.push_back(index); }
   void show_about_window() override { ++about_shown; }
+  void show_lesson_tasks() override { ++lesson_tasks_shown; }
 
   int settings_shown = 0;
   int palette_shown = 0;
@@ -40,6 +41,7 @@ class RecordingControls final : public MainWindowControls {
   std::vector<PictureSource> picture_sources;
   std::vector<int> popups;
   int about_shown = 0;
+  int lesson_tasks_shown = 0;
   Picture canvas;
 };
 

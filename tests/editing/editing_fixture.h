@@ -100,6 +100,18 @@ class EditingTest : public ::testing::Test {
     click(to.x, to.y);
   }
 
+  // A source, a rheostat (corner (196, 413)) and a lamp (corner (623, 243))
+  // placed and wired: the source to a coil end, the slider post to the lamp,
+  // the lamp back to the source.
+  void place_rheostat_circuit() {
+    place("电源", 200, 100);
+    place("变阻器", 300, 450);
+    place("电灯", 700, 300);
+    wire({90, 100}, {244, 469}, {{90, 469}});
+    wire({205, 425}, {645, 339}, {{205, 380}, {645, 380}});
+    wire({751, 339}, {378, 100}, {{751, 100}});
+  }
+
   const ComponentRecord& component(std::size_t i) const { return state.experiment_components.at(i); }
   ComponentRecord& component(std::size_t i) { return state.experiment_components.at(i); }
   // A point 10 px inside the top-left corner of component i's picture.

@@ -171,12 +171,7 @@ TEST_F(EditingTest, MoveTakesTheHoverOffOpenMeterWindowScrewsOnly) {
 }
 
 TEST_F(EditingTest, RheostatSliderDragChangesTheReading) {
-  place("电源", 200, 100);
-  place("变阻器", 300, 450);                               // corner (196, 413)
-  place("电灯", 700, 300);                                 // corner (623, 243)
-  wire({90, 100}, {244, 469}, {{90, 469}});                // source to a coil end
-  wire({205, 425}, {645, 339}, {{205, 380}, {645, 380}});  // slider post to the lamp
-  wire({751, 339}, {378, 100}, {{751, 100}});              // lamp back to the source
+  place_rheostat_circuit();
   state.current_tool = BoardTool{};
   press(301, 433);
   EXPECT_EQ(state.rheostat_slider_drag, 1);

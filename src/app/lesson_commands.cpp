@@ -1,0 +1,70 @@
+#include "app/lesson_commands.h"
+
+#include "app/file_commands.h"
+#include "model/circuit_file.h"
+#include "platform/lesson_file.h"
+#include "view/lesson_marks.h"
+
+namespace amp {
+namespace {
+
+constexpr const char* kLessonFilter = "课堂任务文件(*.ail)|*.ail";
+
+}  // namespace
+
+void edit_new_lesson(AppContext& context, const LessonEditing& editor) {
+  AppState& state = context.state;
+  Lesson start;
+  if (state.lesson_draft) {
+    start = *state.lesson_draft;
+  } else if (const std::optional<Lesson>& open = state.lesson_progress.lesson) {
+    // Made again from the lesson open: its title, locks and tasks to start from.
+    start.title = open->title;
+    start.locks = open->locks;
+    start.tasks = open->tasks;
+  }
+  if (std::optional<Lesson> edited = editor(start)) state.lesson_draft = std::move(edited);
+}
+
+bool save_lesson(AppContext& context, const LessonEditing& editor) {
+  AppState& state = context.state;
+  if (!state.lesson_draft) {
+    edit_new_lesson(context, editor);
+    if (!state.lesson_draft) return false;
+  }
+  const std::optional<std::string> path =
+      context.services.file_dialog({FileDialogType::Save, "保存课堂任务：", "ail", kLessonFilter});
+  if (!path) return false;
+  Lesson lesson = *state.lesson_draft;
+  lesson.experiment = circuit_file_bytes(state, Board::Experiment, file_key_text(context.services));
+  if (!context.services.write_file(*path, lesson_file_bytes(lesson))) {
+    context.services.message_box("无法保存课堂任务文件：" + *path, "提示", MessageButtons::Ok,
+                                 MessageIcon::Warning);
+    return false;
+  }
+  return true;
+}
+
+void open_lesson(AppContext& context) {
+  if (!settle_unsaved_experiment(context)) return;
+  const std::optional<std::string> path =
+      context.services.file_dialog({FileDialogType::Open, "打开课堂任务：", "ail", kLessonFilter});
+  if (path) open_lesson_at(context, *path);
+}
+
+bool open_lesson_at(AppContext& context, const std::string& path) {
+  std::optional<Lesson> lesson = open_lesson_file(context.services, path);
+  if (!lesson || !open_experiment_bytes(context, lesson->experiment, path)) return false;
+  // The lesson holds from here: the board's history starts with its experiment.
+  context.state.lesson_progress = {std::move(lesson), {}, false};
+  context.state.lesson_draft.reset();
+  mark_lesson_tasks(context);
+  return true;
+}
+
+void close_lesson(AppContext& context) {
+  context.state.lesson_progress = {};
+  context.controls.show_lesson_tasks();
+}
+
+}  // namespace amp

@@ -1,0 +1,41 @@
+#pragma once
+// The menu "课堂": making a lesson over the current experiment, saving it,
+// opening one for a pupil and closing it again.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "lesson/lesson.h"
+#include "platform/app_context.h"
+
+namespace amp {
+
+inline constexpr std::string_view kLessonMenuTitle = "课堂";
+
+// Edits a lesson (the editor window): returns the edited lesson, nothing when cancelled.
+using LessonEditing = std::function<std::optional<Lesson>(const Lesson&)>;
+
+// 新建课堂任务…: the editor over the lesson being made (a new one over the
+// current experiment the first time); what it accepts is kept for saving.
+void edit_new_lesson(AppContext& context, const LessonEditing& editor);
+
+// 保存课堂任务…: writes the lesson being made, with the experiment as it is
+// now, to a file the user picks; without one the editor comes first. True
+// when the file was written.
+bool save_lesson(AppContext& context, const LessonEditing& editor);
+
+// 打开课堂任务…: asks about an unsaved experiment, then opens the chosen
+// lesson for a pupil.
+void open_lesson(AppContext& context);
+
+// Opens the lesson at `path`: its experiment replaces the board, untitled (the
+// pupil saves his work as an experiment of his own), its locks hold and its
+// tasks are marked. A lesson that cannot be read leaves everything as it was
+// and says why. True when it opened.
+bool open_lesson_at(AppContext& context, const std::string& path);
+
+// 关闭课堂任务: the locks and the task panel go; the experiment stays.
+void close_lesson(AppContext& context);
+
+}  // namespace amp

@@ -1,0 +1,30 @@
+#include "app/lesson_menu.h"
+
+#include <QMenu>
+
+#include "app/lesson_commands.h"
+#include "app/lesson_editor.h"
+#include "platform/qt_text.h"
+
+namespace amp {
+
+void add_lesson_menu(QMenu* file_menu, AppContext& context, QWidget* window) {
+  QMenu* menu = file_menu->addMenu(qstr(kLessonMenuTitle));
+  menu->setObjectName(qstr(kLessonMenuTitle));
+  const LessonEditing editor = [&context, window](const Lesson& lesson) {
+    return edit_lesson(context.state, lesson, window);
+  };
+  const std::pair<const char*, std::function<void()>> items[] = {
+      {"新建课堂任务…", [&context, editor] { edit_new_lesson(context, editor); }},
+      {"保存课堂任务…", [&context, editor] { save_lesson(context, editor); }},
+      {"打开课堂任务…", [&context] { open_lesson(context); }},
+      {"关闭课堂任务", [&context] { close_lesson(context); }},
+  };
+  for (const auto& [text, handler] : items) {
+    QAction* action = menu->addAction(qstr(text));
+    action->setObjectName(qstr(text));
+    QObject::connect(action, &QAction::triggered, window, handler);
+  }
+}
+
+}  // namespace amp

@@ -1,0 +1,117 @@
+// Making a lesson over the experiment, saving it, opening it for a pupil and
+// meeting its tasks; lessons that cannot be read leave the board as it was.
+
+#include "app/lesson_commands.h"
+
+#include <gtest/gtest.h>
+
+#include "model/board_edits.h"
+#include "model/circuit_file.h"
+#include "model/circuit_text.h"
+#include "model/component_factory.h"
+#include "recording_controls.h"
+#include "support/fake_instrument_windows.h"
+#include "support/fake_services.h"
+#include "view/experiment_renderer.h"
+#include "view/lesson_marks.h"
+
+namespace amp {
+namespace {
+
+struct Lessons : ::testing::Test {
+  AppState state;
+  test_support::FakeServices services;
+  test_support::RecordingControls controls;
+  AppContext context{state, services, controls};
+  test_support::FakeInstrumentWindows windows{context};
+
+  Lessons() {
+    // 电源1 → 开关1 (open) → 电灯1 → back.
+    for (const char* key : {"电源", "开关", "电灯"})
+      state.experiment_components.push_back(
+          create_component_record(state, services.random(), key, Board::Experiment, 1, 100, 100));
+    for (const auto& [a, b] : {std::pair{"电源1∧", "开关1∧"}, {"开关1∨", "电灯1∧"}, {"电灯1∨", "电源1∨"}}) {
+      WireRecord wire;
+      wire.points = {{10, 20}, {30, 40}};
+      wire.end_a = a;
+      wire.end_b = b;
+      state.experiment_wires.push_back(wire);
+    }
+    mark_saved(state, Board::Experiment);
+  }
+  std::string text() const { return build_circuit_text(state, Board::Experiment); }
+};
+
+// What the editor gives back: the lesson it was handed with a title, a lock and two tasks.
+std::optional<Lesson> two_tasks(const Lesson& lesson) {
+  Lesson edited = lesson;
+  edited.title = "开灯";
+  edited.locks.wires = true;
+  edited.tasks = {{"闭合开关S1", {CheckKind::SwitchClosed, "开关1", "", 0, 0, "", 0}},
+                  {"使电灯L1发光", {CheckKind::LampLit, "电灯1", "", 0, 0, "", 0}}};
+  return edited;
+}
+
+TEST_F(Lessons, AreMadeSavedOpenedAndMet) {
+  edit_new_lesson(context, two_tasks);
+  services.dialog_answers.push_back("/class/开灯.ail");
+  ASSERT_TRUE(save_lesson(context, two_tasks));
+  const std::string experiment = text();
+
+  state.experiment_components.clear();  // the teacher goes on with something else
+  state.experiment_wires.clear();
+  mark_saved(state, Board::Experiment);
+  ASSERT_TRUE(open_lesson_at(context, "/class/开灯.ail"));
+  EXPECT_EQ(text(), experiment);
+  EXPECT_TRUE(state.experiment_file_path.empty());  // the pupil saves his own file
+  ASSERT_TRUE(state.lesson_progress.lesson);
+  EXPECT_TRUE(state.lesson_progress.lesson->locks.wires);
+  EXPECT_EQ(lesson_task_lines(state.lesson_progress),
+            (std::vector<std::string>{"✗ 闭合开关S1", "✗ 使电灯L1发光"}));
+  EXPECT_GT(controls.lesson_tasks_shown, 0);
+
+  state.experiment_components.at(2).word4 = 1;  // the switch closed
+  recompute_experiment(context);
+  EXPECT_EQ(lesson_task_lines(state.lesson_progress),
+            (std::vector<std::string>{"✓ 闭合开关S1", "✓ 使电灯L1发光"}));
+  ASSERT_FALSE(services.message_boxes.empty());
+  EXPECT_EQ(services.message_boxes.back().text, kAllTasksMetText);
+  const std::size_t told = services.message_boxes.size();
+  recompute_experiment(context);
+  EXPECT_EQ(services.message_boxes.size(), told);  // said once
+
+  close_lesson(context);
+  EXPECT_FALSE(state.lesson_progress.lesson);
+}
+
+TEST_F(Lessons, ALessonThatCannotBeReadLeavesTheBoardAsItWas) {
+  edit_new_lesson(context, two_tasks);
+  services.dialog_answers.push_back("/class/good.ail");
+  ASSERT_TRUE(save_lesson(context, two_tasks));
+  const std::string good = services.files.at("/class/good.ail");
+  const std::string version = "\"version\": 1";
+  std::string newer = good;
+  newer.replace(newer.find(version), version.size(), "\"version\": 7");
+  const struct {
+    const char* file;
+    std::string bytes;
+    const char* reason;
+  } cases[] = {
+      {"/class/cut.ail", good.substr(0, good.size() / 3), "课堂任务文件已损坏或不完整。"},
+      {"/class/text.ail", "电路", "这不是课堂任务文件。"},
+      {"/class/newer.ail", newer, "课堂任务文件的版本不受本程序支持：7"},
+  };
+  state.experiment_components.at(3).word4 = 2;  // the board as the user left it
+  const std::string before = text();
+  for (const auto& c : cases) {
+    services.files[c.file] = c.bytes;
+    EXPECT_FALSE(open_lesson_at(context, c.file)) << c.file;
+    EXPECT_EQ(text(), before) << c.file;
+    EXPECT_FALSE(state.lesson_progress.lesson) << c.file;
+    EXPECT_EQ(services.message_boxes.back().text,
+              std::string("无法打开课堂任务文件：") + c.file + "\n" + c.reason);
+  }
+}
+
+}  // namespace
+}  // namespace amp

@@ -1,0 +1,139 @@
+// Gestures under each lock of a lesson: a refused one changes nothing (the
+// circuit text compared byte for byte) and says why in the hint box; the
+// same gesture with no lesson open changes the circuit; switches and
+// sliders work under every lock.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "editing/editing_fixture.h"
+#include "model/circuit_text.h"
+
+namespace amp::test_support {
+namespace {
+
+// The rheostat circuit of the gesture tests and a switch on its own.
+class LessonBoard : public EditingTest {
+ public:
+  LessonBoard() {
+    place_rheostat_circuit();
+    add("开关", 900, 500);
+    state.current_tool = "";
+    state.hint_text.clear();
+  }
+  void TestBody() override {}
+  using EditingTest::click;
+  using EditingTest::component;
+  using EditingTest::double_click;
+  using EditingTest::drag;
+  using EditingTest::inside;
+  using EditingTest::move;
+  using EditingTest::place;
+  using EditingTest::press;
+  using EditingTest::release;
+  using EditingTest::state;
+  using EditingTest::wire;
+  using EditingTest::wire_at;
+
+  void lock(const std::vector<Lock>& locks) {
+    Lesson lesson;
+    for (const Lock which : locks) lesson.locks.set(which, true);
+    state.lesson_progress.lesson = lesson;
+  }
+  std::string text() const { return build_circuit_text(state, Board::Experiment); }
+  void with_tool(const char* tool) { state.current_tool = tool; }
+};
+
+constexpr std::size_t kLamp = 3;
+constexpr std::size_t kSwitch = 4;
+
+struct LockedGesture {
+  const char* description;
+  Lock lock;
+  std::function<void(LessonBoard&)> gesture;
+  const char* message;
+};
+
+const std::vector<LockedGesture> kGestures{
+    {"placing a part", Lock::Parts, [](LessonBoard& b) { b.place("电灯", 500, 680); },
+     "本课堂任务不允许添加元件。"},
+    {"deleting a part", Lock::Parts,
+     [](LessonBoard& b) {
+       b.with_tool("删除元件及导线");
+       b.click(b.inside(kLamp).x, b.inside(kLamp).y);
+     },
+     "本课堂任务不允许删除元件。"},
+    {"deleting a wire", Lock::Wires,
+     [](LessonBoard& b) {
+       b.with_tool("删除元件及导线");
+       const Point bend = b.wire_at(1).points.at(2);
+       b.click(bend.x, bend.y);
+     },
+     "本课堂任务不允许改动导线。"},
+    {"drawing a wire", Lock::Wires,
+     [](LessonBoard& b) {
+       b.wire({645, 339}, {90, 100}, {{400, 200}});
+     },
+     "本课堂任务不允许改动导线。"},
+    {"taking a wire's end off", Lock::Wires,
+     [](LessonBoard& b) {
+       const Point end = b.wire_at(1).points.front();
+       b.click(end.x, end.y);  // remembers the wire
+       b.drag(end, {end.x + 60, end.y + 90});
+     },
+     "本课堂任务不允许改动导线。"},
+    {"clearing the wires", Lock::Wires,
+     [](LessonBoard& b) {
+       b.with_tool("删除元件及导线");
+       b.double_click(980, 760);
+     },
+     "本课堂任务不允许改动导线。"},
+    {"moving a part", Lock::Moves,
+     [](LessonBoard& b) {
+       const Point at = b.inside(kLamp);
+       b.drag(at, {at.x + 100, at.y + 120});
+     },
+     "本课堂任务不允许移动元件。"},
+    {"burning a lamp by a double click", Lock::Parameters,
+     [](LessonBoard& b) { b.double_click(b.inside(kLamp).x, b.inside(kLamp).y); },
+     "本课堂任务不允许修改参数。"},
+};
+
+TEST(LessonLocks, ARefusedGestureChangesNothingAndSaysWhy) {
+  for (const LockedGesture& g : kGestures) {
+    LessonBoard locked;
+    locked.lock({g.lock});
+    const std::string before = locked.text();
+    g.gesture(locked);
+    EXPECT_EQ(locked.text(), before) << g.description;
+    EXPECT_EQ(locked.state.hint_text, g.message) << g.description;
+
+    LessonBoard free;
+    g.gesture(free);
+    EXPECT_NE(free.text(), before) << g.description << " changes the circuit without the lock";
+
+    LessonBoard other_locks;
+    std::vector<Lock> others;
+    for (const LockTitle& row : kLockTitles)
+      if (row.lock != g.lock) others.push_back(row.lock);
+    other_locks.lock(others);
+    g.gesture(other_locks);
+    EXPECT_NE(other_locks.text(), before) << g.description << " is held by its own lock only";
+  }
+}
+
+TEST(LessonLocks, SwitchesAndSlidersWorkUnderEveryLock) {
+  LessonBoard b;
+  b.lock({Lock::Parts, Lock::Wires, Lock::Moves, Lock::Parameters});
+  b.double_click(b.inside(kSwitch).x, b.inside(kSwitch).y);
+  EXPECT_EQ(b.component(kSwitch).word4, 1);
+  b.press(301, 433);
+  b.move(321, 433);
+  b.release(321, 433);
+  EXPECT_EQ(b.component(2).word4, 70);
+  EXPECT_EQ(b.state.hint_text.find("本课堂任务"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace amp::test_support
