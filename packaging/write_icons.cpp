@@ -30,14 +30,15 @@ bool write_icon(const QString& theme, amp::DesktopIcon icon, const char* context
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 5) {
-    std::fprintf(stderr, "usage: %s OUTPUT PROGRAM-NAME EXPERIMENT-NAME DRAWING-NAME\n", argv[0]);
+  if (argc != 6) {
+    std::fprintf(stderr, "usage: %s OUTPUT PROGRAM-NAME EXPERIMENT-NAME DRAWING-NAME LESSON-NAME\n", argv[0]);
     return 2;
   }
   const QString theme = QString::fromLocal8Bit(argv[1]);
   const bool written = write_icon(theme, amp::DesktopIcon::Program, "apps", argv[2]) &&
                        write_icon(theme, amp::DesktopIcon::ExperimentFile, "mimetypes", argv[3]) &&
-                       write_icon(theme, amp::DesktopIcon::DrawingFile, "mimetypes", argv[4]);
+                       write_icon(theme, amp::DesktopIcon::DrawingFile, "mimetypes", argv[4]) &&
+                       write_icon(theme, amp::DesktopIcon::LessonFile, "mimetypes", argv[5]);
   if (!written) std::fprintf(stderr, "%s: cannot write the icons into %s\n", argv[0], argv[1]);
   return written ? 0 : 1;
 }

@@ -1,6 +1,8 @@
 #include "app/lesson_commands.h"
 
+#include "app/example_menu.h"
 #include "app/file_commands.h"
+#include "lesson/example_lessons.h"
 #include "model/circuit_file.h"
 #include "platform/lesson_file.h"
 #include "view/lesson_marks.h"
@@ -60,6 +62,12 @@ bool open_lesson_at(AppContext& context, const std::string& path) {
   context.state.lesson_draft.reset();
   mark_lesson_tasks(context);
   return true;
+}
+
+void open_example_lesson(AppContext& context, std::size_t index) {
+  if (!settle_unsaved_experiment(context)) return;
+  open_lesson_at(context,
+                 examples_folder(context.services) + "/" + std::string(kExampleLessons.at(index).file_name));
 }
 
 void close_lesson(AppContext& context) {

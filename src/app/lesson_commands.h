@@ -12,6 +12,7 @@
 namespace amp {
 
 inline constexpr std::string_view kLessonMenuTitle = "课堂";
+inline constexpr std::string_view kExampleLessonMenuTitle = "课堂任务";
 
 // Edits a lesson (the editor window): returns the edited lesson, nothing when cancelled.
 using LessonEditing = std::function<std::optional<Lesson>(const Lesson&)>;
@@ -34,6 +35,10 @@ void open_lesson(AppContext& context);
 // tasks are marked. A lesson that cannot be read leaves everything as it was
 // and says why. True when it opened.
 bool open_lesson_at(AppContext& context, const std::string& path);
+
+// Opens lesson `index` (a row of kExampleLessons) from the examples' folder,
+// after asking about an unsaved experiment.
+void open_example_lesson(AppContext& context, std::size_t index);
 
 // 关闭课堂任务: the locks and the task panel go; the experiment stays.
 void close_lesson(AppContext& context);

@@ -4,11 +4,20 @@
 
 #include "app/lesson_commands.h"
 #include "app/lesson_editor.h"
+#include "lesson/example_lessons.h"
 #include "platform/qt_text.h"
 
 namespace amp {
 
 void add_lesson_menu(QMenu* file_menu, AppContext& context, QWidget* window) {
+  // The lessons that come with the program, beside the examples they are made from.
+  QMenu* examples = file_menu->addMenu(qstr(kExampleLessonMenuTitle));
+  examples->setObjectName(qstr(kExampleLessonMenuTitle));
+  for (std::size_t i = 0; i < kExampleLessons.size(); ++i) {
+    QAction* action = examples->addAction(qstr(kExampleLessons[i].title));
+    action->setObjectName(qstr(kExampleLessons[i].title));
+    QObject::connect(action, &QAction::triggered, window, [&context, i] { open_example_lesson(context, i); });
+  }
   QMenu* menu = file_menu->addMenu(qstr(kLessonMenuTitle));
   menu->setObjectName(qstr(kLessonMenuTitle));
   const LessonEditing editor = [&context, window](const Lesson& lesson) {

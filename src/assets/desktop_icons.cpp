@@ -11,14 +11,20 @@ namespace amp {
 namespace {
 
 // Which icons a shape belongs to.
-enum : unsigned { kProgram = 1, kExperiment = 2, kDrawing = 4, kFiles = kExperiment | kDrawing };
+enum : unsigned {
+  kProgram = 1,
+  kExperiment = 2,
+  kDrawing = 4,
+  kLesson = 8,
+  kFiles = kExperiment | kDrawing | kLesson
+};
 
 enum class Shape { RoundedBox, Polyline, Polygon, Circle };
 
 // 0xRRGGBB; kNone leaves the fill or the outline out.
 constexpr std::uint32_t kNone = 0xFFFFFFFF;
 constexpr std::uint32_t kBlue = 0x1F5FA8, kWhite = 0xFFFFFF, kLamp = 0xFFD43B, kFilament = 0x7A4B00,
-                        kPageEdge = 0x6B7280, kInk = 0x1F2937;
+                        kPageEdge = 0x6B7280, kInk = 0x1F2937, kTick = 0x2E9E44;
 
 struct Point {
   float x, y;
@@ -49,12 +55,14 @@ constexpr IconShape kShapes[] = {
     // Both files: a page with a folded corner.
     {kFiles, Shape::Polygon, {{{12, 4}, {42, 4}, {54, 16}, {54, 60}, {12, 60}}}, 5, kWhite, kPageEdge, 2},
     {kFiles, Shape::Polyline, {{{42, 4}, {42, 16}, {54, 16}}}, 3, kNone, kPageEdge, 2},
-    // An experiment: a lit lamp between two leads.
-    {kExperiment, Shape::Polyline, {{{18, 38}, {23, 38}}}, 2, kNone, kBlue, 3},
-    {kExperiment, Shape::Polyline, {{{43, 38}, {48, 38}}}, 2, kNone, kBlue, 3},
-    {kExperiment, Shape::Circle, {{{33, 38}, {10, 0}}}, 2, kLamp, kBlue, 3},
-    {kExperiment, Shape::Polyline, {{{26, 31}, {40, 45}}}, 2, kNone, kFilament, 2},
-    {kExperiment, Shape::Polyline, {{{40, 31}, {26, 45}}}, 2, kNone, kFilament, 2},
+    // An experiment, and a lesson over one: a lit lamp between two leads.
+    {kExperiment | kLesson, Shape::Polyline, {{{18, 38}, {23, 38}}}, 2, kNone, kBlue, 3},
+    {kExperiment | kLesson, Shape::Polyline, {{{43, 38}, {48, 38}}}, 2, kNone, kBlue, 3},
+    {kExperiment | kLesson, Shape::Circle, {{{33, 38}, {10, 0}}}, 2, kLamp, kBlue, 3},
+    {kExperiment | kLesson, Shape::Polyline, {{{26, 31}, {40, 45}}}, 2, kNone, kFilament, 2},
+    {kExperiment | kLesson, Shape::Polyline, {{{40, 31}, {26, 45}}}, 2, kNone, kFilament, 2},
+    // A lesson: its task ticked off.
+    {kLesson, Shape::Polyline, {{{38, 52}, {44, 57}, {56, 43}}}, 3, kNone, kTick, 4},
     // A hand drawing: a resistor in a drawn loop.
     {kDrawing,
      Shape::Polyline,
@@ -74,6 +82,8 @@ unsigned icon_bit(DesktopIcon icon) {
       return kExperiment;
     case DesktopIcon::DrawingFile:
       return kDrawing;
+    case DesktopIcon::LessonFile:
+      return kLesson;
   }
   return 0;
 }

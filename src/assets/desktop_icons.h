@@ -8,7 +8,7 @@
 
 namespace amp {
 
-enum class DesktopIcon { Program, ExperimentFile, DrawingFile };
+enum class DesktopIcon { Program, ExperimentFile, DrawingFile, LessonFile };
 
 // The icon as SVG text (a 64 x 64 view box).
 std::string desktop_icon_svg(DesktopIcon icon);

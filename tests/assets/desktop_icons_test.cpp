@@ -7,8 +7,8 @@
 namespace amp {
 namespace {
 
-constexpr DesktopIcon kIcons[] = {DesktopIcon::Program, DesktopIcon::ExperimentFile,
-                                  DesktopIcon::DrawingFile};
+constexpr DesktopIcon kIcons[] = {DesktopIcon::Program, DesktopIcon::ExperimentFile, DesktopIcon::DrawingFile,
+                                  DesktopIcon::LessonFile};
 
 // Every element of the SVG, with its attributes, as one line each: what a renderer would draw.
 std::vector<std::string> svg_elements(const std::string& svg) {

@@ -28,7 +28,8 @@ set(mime_package ${share}/mime/packages/${APP_ID}.xml)
 set(expected ${PREFIX}/${BIN_DIR}/ampelune ${PREFIX}/${MODULE_DIR}/ampelune_sound.so
   ${desktop_entry} ${metainfo} ${mime_package} ${share}/doc/ampelune/copyright
   ${share}/doc/ampelune/changelog.gz)
-foreach(pair apps:${APP_ID} mimetypes:application-x-ampelune-experiment mimetypes:application-x-ampelune-drawing)
+foreach(pair apps:${APP_ID} mimetypes:application-x-ampelune-experiment mimetypes:application-x-ampelune-drawing
+    mimetypes:application-x-ampelune-lesson)
   string(REPLACE ":" ";" pair ${pair})
   list(GET pair 0 context)
   list(GET pair 1 name)
@@ -38,7 +39,7 @@ foreach(pair apps:${APP_ID} mimetypes:application-x-ampelune-experiment mimetype
   endforeach()
 endforeach()
 # Every example experiment, where the program looks for them from its own folder.
-file(GLOB examples RELATIVE ${EXAMPLES} ${EXAMPLES}/*.aie)
+file(GLOB examples RELATIVE ${EXAMPLES} ${EXAMPLES}/*.aie ${EXAMPLES}/*.ail)
 if(NOT examples)
   message(FATAL_ERROR "no example experiments in ${EXAMPLES}")
 endif()
@@ -97,7 +98,8 @@ file(MAKE_DIRECTORY ${mime_db}/packages)
 file(COPY ${mime_package} DESTINATION ${mime_db}/packages)
 run(${update_mime_database} ${mime_db})
 file(READ ${mime_db}/globs2 globs)
-foreach(glob "application/x-ampelune-experiment:\\*\\.aie" "application/x-ampelune-drawing:\\*\\.aip")
+foreach(glob "application/x-ampelune-experiment:\\*\\.aie" "application/x-ampelune-drawing:\\*\\.aip"
+    "application/x-ampelune-lesson:\\*\\.ail")
   if(NOT globs MATCHES "${glob}")
     message(FATAL_ERROR "the MIME database does not map ${glob}:\n${globs}")
   endif()
