@@ -30,7 +30,6 @@ class NumberedNetList {
   // Every net's numbers, net after net: net i's are numbers()[start(i) .. start(i + 1)).
   std::span<const std::size_t> numbers() const { return numbers_; }
   std::size_t start(std::size_t i) const { return bounds_[i]; }
-  std::size_t text_count() const { return order_.size(); }
   std::string_view text(std::size_t number) const {
     const std::size_t t = order_[number];
     if (t < table_size_) return table_->text(t);

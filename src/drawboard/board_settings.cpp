@@ -71,10 +71,6 @@ void choose_drawing_display(AppContext& context, DrawingDisplay setting, int on)
   render_drawboard(context);
 }
 
-int drawing_display_value(const AppState& state, DrawingDisplay setting) {
-  return state.*display_row(setting).value;
-}
-
 namespace {
 
 // Stores one value of the board's arrow style under its key.

@@ -45,7 +45,6 @@ enum class DrawingDisplay { names_in_circle, poles_visible, names_visible };
 void read_drawboard_settings(AppState& state, Services& services);
 // A display menu item: sets, stores and redraws.
 void choose_drawing_display(AppContext& context, DrawingDisplay setting, int on);
-int drawing_display_value(const AppState& state, DrawingDisplay setting);
 
 // The arrow spinners (d is +1 or -1).
 void spin_drawing_arrow_type(AppContext& context, int d);

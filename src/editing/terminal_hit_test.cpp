@@ -284,11 +284,6 @@ std::optional<TerminalHit> terminal_with_mark(const ComponentRecord& component, 
   return std::nullopt;
 }
 
-std::optional<TerminalHit> hit_test_terminal(const OneBased<ComponentRecord>& components, std::size_t index,
-                                             int x, int y) {
-  return terminal_at(components.at(index), x, y);
-}
-
 std::optional<IndexedTerminalHit> first_terminal_at(const OneBased<ComponentRecord>& components, int x,
                                                     int y) {
   for (std::size_t i = 1; i <= components.size(); ++i) {

@@ -29,10 +29,6 @@ struct TerminalHit {
 // multimeter among them) and power sources in an unknown state have none.
 std::optional<TerminalHit> terminal_at(const ComponentRecord& component, int x, int y);
 
-// The same for component `index` (1-based) of `components`.
-std::optional<TerminalHit> hit_test_terminal(const OneBased<ComponentRecord>& components, std::size_t index,
-                                             int x, int y);
-
 // The terminal of `component` whose mark is `mark` ("∧", "左∨", ...) as it
 // stands now, with its anchor; for a dual-range meter's "∧", the given post.
 // Nothing when the kind has no such terminal in its present state.

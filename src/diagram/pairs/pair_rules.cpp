@@ -116,8 +116,6 @@ double evaluate_size(const SizeFormula& formula, char kind, const PairFeatures& 
 
 }  // namespace
 
-std::span<const std::span<const PairFamily>> pair_family_groups() { return groups(); }
-
 std::span<const PairRule> pair_rules() {
   static const std::vector<PairRule> rules = compile_all();
   return rules;

@@ -21,9 +21,6 @@ std::span<const PairFamily> end_to_end_families();
 std::span<const PairFamily> ring_families();
 std::span<const PairFamily> meeting_node_families();
 
-// Every family of every group.
-std::span<const std::span<const PairFamily>> pair_family_groups();
-
 // Every rule, compiled from its family and copy, in order of evaluation.
 std::span<const PairRule> pair_rules();
 
