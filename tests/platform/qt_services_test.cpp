@@ -92,10 +92,26 @@ TEST_F(QtServicesTest, SaveDialogAddsTheExtensionBeforeItAsksAboutReplacing) {
   }
 }
 
-TEST_F(QtServicesTest, SoundWithoutADeviceDoesNothingHarmful) {
-  services_.play_looping_sound("RIFF");
+// The player reads the bell from a private temporary file: one file holding
+// the latest sound however often it starts, gone once it stops. Without an
+// audio device (as here) nothing else happens, and stopping again is harmless.
+TEST_F(QtServicesTest, ASoundPlaysFromItsOwnFileUntilItStops) {
+  const bool had_temp = qEnvironmentVariableIsSet("TMPDIR");
+  const QByteArray temp = qgetenv("TMPDIR");
+  qputenv("TMPDIR", folder_.path().toUtf8());
+  const auto wave_files = [&] {
+    return QDir(folder_.path()).entryList({QStringLiteral("pomrabent-*.wav")}, QDir::Files);
+  };
+  services_.play_looping_sound("RIFF first");
+  services_.play_looping_sound("RIFF second");
+  const QStringList playing = wave_files();
+  had_temp ? qputenv("TMPDIR", temp) : qunsetenv("TMPDIR");
+  ASSERT_EQ(playing.size(), 1) << playing.join(u' ').toStdString();
+  EXPECT_EQ(services_.read_file(path(playing[0].toUtf8().constData()), 100), "RIFF second");
   services_.stop_sound();
+  EXPECT_TRUE(wave_files().isEmpty());
   services_.stop_sound();
+  EXPECT_TRUE(wave_files().isEmpty());
 }
 
 }  // namespace
