@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -131,8 +132,12 @@ TEST_F(ShortcutFixture, UndoShowsTheClearedHistoryOnceADialogCloses) {
     clear_edit_history(state, Board::Experiment);
     dialog.accept();
   });
+  QSignalSpy shown(undo, &QAction::enabledChanged);
   dialog.exec();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !undo->isEnabled(); }, 1000));
+  if (undo->isEnabled()) {
+    EXPECT_TRUE(shown.wait(1000));
+  }
+  EXPECT_FALSE(undo->isEnabled());
 }
 
 TEST_F(ShortcutFixture, BoardKeysRunTheBoardsCommands) {
