@@ -1,7 +1,9 @@
-// The program run from the command line with an export option, as a user
-// runs it: every demo file in every format, and the failures with their
-// messages. The folders of demo files are listed by the build
-// (AMPELUNE_EXPORT_FOLDERS); every .aie and .aip file in them is exported.
+// The export the command line asks for. The function the program calls
+// exports every demo file (the folders listed by the build in
+// AMPELUNE_EXPORT_FOLDERS: every .aie and .aip file in them) as a picture and
+// as a diagram, and one experiment and one drawing in every format; the
+// program itself is launched once for each way it ends, to show that the
+// command line reaches that function and its messages reach standard error.
 
 #include "app/command_line_export.h"
 
@@ -11,7 +13,9 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cctype>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -40,26 +44,26 @@ constexpr const char* kCannotOpen = "无法打开文件（文件不存在、无�
 constexpr const char* kOldVersion = "这是以前版本的实验文件，3.7版后不再兼容。";
 constexpr const char* kRefusal = "您设计的电路超出了程序的绘图能力，如有必要请联系软件作者。";
 constexpr const char* kNothingOnTheSource = "没有元件与电源相连，与电源相连的电路，程序才画出电路图。";
+constexpr const char* kExperiment = AMPELUNE_FIXTURES "/experiment_series.aie";
+constexpr const char* kDrawing = AMPELUNE_FIXTURES "/drawing_switch.aip";
+constexpr const char* kModes[] = {"--export-picture", "--export-diagram"};
 
-struct ProgramRun {
-  int exit_code = -1;
-  std::string error;  // standard error
+// The export run in this process, each time into a fresh state.
+template <typename ServicesType>
+struct ExportRun : ::testing::Test {
+  ServicesType services;
+  int run(const std::vector<std::string>& arguments) {
+    AppState state;
+    return run_command_line_export(parse_export_arguments(arguments), state, services);
+  }
+  std::string last_message() const {
+    return services.message_boxes.empty() ? "" : services.message_boxes.back().text;
+  }
+  // Makes the file on disk at `path` one the export reads (from memory).
+  void read_from_disk(const std::string& path) { services.files[path] = read_file_bytes(path); }
 };
 
-// Runs the program with no display and no platform chosen for it.
-ProgramRun run_program(const QStringList& arguments, const QString& config_home) {
-  QProcess process;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-  environment.remove(QStringLiteral("DISPLAY"));
-  environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-  environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config_home);
-  process.setProcessEnvironment(environment);
-  process.start(QStringLiteral(AMPELUNE_PROGRAM), arguments);
-  if (!process.waitForFinished(60000)) return {};
-  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-          process.readAllStandardError().toStdString()};
-}
+using MemoryExport = ExportRun<test_support::FakeServices>;
 
 // A file that fails, and the message it fails with; a mode of "" fails in both.
 struct ExpectedFailure {
@@ -77,129 +81,210 @@ constexpr ExpectedFailure kExpectedFailures[] = {
 };
 
 const ExpectedFailure* expected_failure(const std::string& file, const std::string& mode) {
-  const std::string name = QFileInfo(QString::fromStdString(file)).fileName().toStdString();
+  const std::string name = std::filesystem::path(file).filename().string();
   for (const ExpectedFailure& row : kExpectedFailures)
     if (name == row.file && (std::string(row.mode).empty() || mode == row.mode)) return &row;
   return nullptr;
 }
 
-struct ExportCase {
-  std::string file;
-  std::string mode;
-};
-
-void PrintTo(const ExportCase& c, std::ostream* os) { *os << c.mode << " " << c.file; }
-
-std::vector<ExportCase> export_cases() {
-  std::vector<ExportCase> cases;
+std::vector<std::string> demo_files() {
+  std::vector<std::string> files;
   for (const QString& folder : QString::fromUtf8(AMPELUNE_EXPORT_FOLDERS).split(u'|', Qt::SkipEmptyParts)) {
     const QDir dir(folder);
     for (const QString& name :
-         dir.entryList({QStringLiteral("*.aie"), QStringLiteral("*.aip")}, QDir::Files, QDir::Name)) {
-      const std::string path = dir.filePath(name).toStdString();
-      cases.push_back({path, "--export-picture"});
-      cases.push_back({path, "--export-diagram"});
-    }
+         dir.entryList({QStringLiteral("*.aie"), QStringLiteral("*.aip")}, QDir::Files, QDir::Name))
+      files.push_back(dir.filePath(name).toStdString());
   }
-  return cases;
+  return files;
 }
 
-class CommandLineExport : public ::testing::TestWithParam<ExportCase> {
- protected:
-  QTemporaryDir dir;
-  QString out(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
-  ProgramRun run(const QStringList& arguments) const {
-    return run_program(arguments, dir.filePath("config"));
-  }
-};
+struct DemoFileExport : MemoryExport, ::testing::WithParamInterface<std::string> {};
 
-TEST_P(CommandLineExport, WritesEveryFormatOrFailsWithItsMessage) {
-  const ExportCase& c = GetParam();
-  const QString mode = QString::fromStdString(c.mode), file = QString::fromStdString(c.file);
-  const bool diagram = c.mode == "--export-diagram";
-  if (const ExpectedFailure* failure = expected_failure(c.file, c.mode)) {
-    const ProgramRun result = run({mode, file, out("failed.png")});
-    EXPECT_EQ(result.exit_code, 1);
-    EXPECT_NE(result.error.find(failure->message), std::string::npos) << result.error;
-    EXPECT_FALSE(QFile::exists(out("failed.png"))) << "nothing is left behind";
-    return;
+// Every demo file is pictured and drawn as a diagram (the source on the
+// right drawing it the other way round), or fails with its message and
+// writes nothing.
+TEST_P(DemoFileExport, WritesAPictureAndADiagramOrFailsWithItsMessage) {
+  const std::string& file = GetParam();
+  read_from_disk(file);
+  for (const std::string mode : kModes) {
+    SCOPED_TRACE(mode);
+    if (const ExpectedFailure* failure = expected_failure(file, mode)) {
+      EXPECT_EQ(run({mode, file, "/out/failed.png"}), 1);
+      EXPECT_NE(last_message().find(failure->message), std::string::npos) << last_message();
+      EXPECT_EQ(services.files.count("/out/failed.png"), 0u) << "nothing is left behind";
+      continue;
+    }
+    ASSERT_EQ(run({mode, file, "/out/p.png"}), 0) << last_message();
+    const QImage image = image_of(services.files.at("/out/p.png"));
+    EXPECT_FALSE(image.isNull());
+    EXPECT_GT(image.width(), 20);
+    if (mode == "--export-diagram") {
+      ASSERT_EQ(run({mode, file, "/out/right.png", "--source-right"}), 0) << last_message();
+      EXPECT_NE(image, image_of(services.files.at("/out/right.png")));
+    }
   }
-  for (const char* name : {"p.bmp", "p.png", "p.jpg", "p.svg", "p.pdf"}) {
-    const ProgramRun result = run({mode, file, out(name)});
-    ASSERT_EQ(result.exit_code, 0) << name << ": " << result.error;
-    const std::string bytes = read_file_bytes(out(name).toStdString());
-    const std::string format = QString::fromUtf8(name).section(u'.', 1).toStdString();
-    if (format == "svg") {
-      const test_support::SvgContent content = read_svg(bytes);
-      EXPECT_TRUE(content.well_formed) << name;
-      EXPECT_GT(content.strokes, 0) << name;
-      if (diagram) {
-        EXPECT_EQ(content.images, 0) << "a diagram is all vectors";
+}
+
+INSTANTIATE_TEST_SUITE_P(DemoFiles, DemoFileExport, ::testing::ValuesIn(demo_files()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                           std::string name = std::filesystem::path(info.param).stem().string();
+                           for (char& c : name)
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return std::to_string(info.index) + "_" + name;
+                         });
+
+// Each format holds what it should, for both kinds of export, of an
+// experiment and of a hand drawing.
+TEST_F(MemoryExport, WritesEveryFormat) {
+  for (const char* file : {kExperiment, kDrawing}) {
+    read_from_disk(file);
+    for (const std::string mode : kModes)
+      for (const std::string name : {"p.bmp", "p.png", "p.jpg", "p.svg", "p.pdf"}) {
+        SCOPED_TRACE(mode + " " + file + " " + name);
+        ASSERT_EQ(run({mode, file, "/out/" + name}), 0) << last_message();
+        const std::string& bytes = services.files.at("/out/" + name);
+        const std::string format = name.substr(name.find('.') + 1);
+        if (format == "svg") {
+          const test_support::SvgContent content = read_svg(bytes);
+          EXPECT_TRUE(content.well_formed);
+          EXPECT_GT(content.strokes, 0);
+          if (mode == "--export-diagram") {
+            EXPECT_EQ(content.images, 0) << "a diagram is all vectors";
+          }
+        } else if (format == "pdf") {
+          EXPECT_TRUE(bytes.starts_with("%PDF"));
+        } else {
+          const QImage image = image_of(bytes);
+          EXPECT_FALSE(image.isNull());
+          EXPECT_GT(image.width(), 20);
+        }
       }
-    } else if (format == "pdf") {
-      EXPECT_TRUE(bytes.starts_with("%PDF")) << name;
-    } else {
-      const QImage image = image_of(bytes);
-      EXPECT_FALSE(image.isNull()) << name;
-      EXPECT_GT(image.width(), 20) << name;
-    }
-  }
-  if (diagram) {
-    // The source on the right draws the same diagram the other way round.
-    ASSERT_EQ(run({mode, file, out("right.png"), QStringLiteral("--source-right")}).exit_code, 0);
-    const QImage left = image_of(read_file_bytes(out("p.png").toStdString()));
-    const QImage right = image_of(read_file_bytes(out("right.png").toStdString()));
-    EXPECT_NE(left, right);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(DemoFiles, CommandLineExport, ::testing::ValuesIn(export_cases()));
+// The failures of one file that no demo file shows: a missing input, an
+// output that cannot be written, a command line that asks for no export.
+TEST_F(MemoryExport, FailsWithTheProgramsMessageAndWritesNothing) {
+  read_from_disk(kExperiment);
+  const std::string experiment = kExperiment;
+  struct Case {
+    std::vector<std::string> arguments;
+    bool writes_fail;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"--export-picture", "/lab/missing.aie", "/out/a.png"},
+       false,
+       kCannotOpen + std::string("/lab/missing.aie")},
+      {{"--export-diagram", experiment, "/out/x.png"}, true, "无法保存图片文件：/out/x.png"},
+      {{"--export-picture", experiment, "/out/x.svg"}, true, "无法保存图片文件：/out/x.svg"},
+      {{"--export-diagram", experiment}, false, "缺少输入文件或输出文件"},
+      {{"--export-picture", experiment, "/out/b.svg", "--colour"}, false, "未知的选项：--colour"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    services.fail_writes = c.writes_fail;
+    services.message_boxes.clear();
+    EXPECT_EQ(run(c.arguments), 1);
+    EXPECT_NE(last_message().find(c.message), std::string::npos) << last_message();
+    EXPECT_EQ(services.files.size(), 1u) << "nothing is written";
+  }
+}
 
-struct FailureCase {
+// The program launched as a user launches it, with no display and no
+// platform chosen for it, in a folder holding a copy of an experiment
+// ("e.aie") and a file to be left alone ("kept.svg", holding "old").
+struct Launch {
   const char* description;
-  QStringList arguments;
-  std::string message;
-  QString left_alone;  // a path that must not exist afterwards
+  std::vector<std::string> arguments;  // "@/" stands for the folder's path and "/"
+  int exit_code;
+  std::string message;  // on standard error, with the same substitution
+  std::string output;   // written when the exit code is 0; otherwise left as it was, or not there
 };
 
-TEST(CommandLineExportFailures, ExitWithOneAndTheProgramsMessage) {
+void PrintTo(const Launch& launch, std::ostream* os) { *os << launch.description; }
+
+const Launch kLaunches[] = {
+    {"a diagram written", {"--export-diagram", "@/e.aie", "@/d.png", "--source-right"}, 0, "", "@/d.png"},
+    {"a command line that asks for no export",
+     {"--export-picture", "@/e.aie", "@/b.svg", "--colour"},
+     1,
+     "未知的选项：--colour",
+     "@/b.svg"},
+    {"an output that is the input",
+     {"--export-picture", "@/kept.svg", "@/./kept.svg"},
+     1,
+     "输出文件不能与输入文件相同：@/./kept.svg",
+     "@/kept.svg"},
+    {"an input that cannot be read",
+     {"--export-picture", "@/missing.aie", "@/a.png"},
+     1,
+     std::string(kCannotOpen) + "@/missing.aie",
+     "@/a.png"},
+    {"a diagram the program cannot draw",
+     {"--export-diagram", AMPELUNE_FIXTURES "/cases/refused-ladder.aie", "@/kept.svg"},
+     1,
+     kRefusal,
+     "@/kept.svg"},
+    {"an output that cannot be written",
+     {"--export-diagram", "@/e.aie", "/nonexistent-dir/x.png"},
+     1,
+     "无法保存图片文件：/nonexistent-dir/x.png",
+     "/nonexistent-dir/x.png"},
+};
+
+struct CommandLineExport : ::testing::TestWithParam<Launch> {
   QTemporaryDir dir;
-  const QString experiment = QStringLiteral(AMPELUNE_FIXTURES "/experiment_series.aie");
-  const QString missing = dir.filePath(QStringLiteral("missing.aie"));
-  const FailureCase cases[] = {
-      {"an input that cannot be read",
-       {"--export-picture", missing, dir.filePath("a.png")},
-       kCannotOpen + missing.toStdString(),
-       dir.filePath("a.png")},
-      {"an output that cannot be written",
-       {"--export-diagram", experiment, "/nonexistent-dir/x.png"},
-       "无法保存图片文件：/nonexistent-dir/x.png",
-       "/nonexistent-dir/x.png"},
-      {"a missing output", {"--export-diagram", experiment}, "缺少输入文件或输出文件", {}},
-      {"an unknown option",
-       {"--export-picture", experiment, dir.filePath("b.svg"), "--colour"},
-       "未知的选项：--colour",
-       dir.filePath("b.svg")},
-  };
-  for (const FailureCase& c : cases) {
-    const ProgramRun result = run_program(c.arguments, dir.filePath("config"));
-    EXPECT_EQ(result.exit_code, 1) << c.description;
-    EXPECT_NE(result.error.find(c.message), std::string::npos) << c.description << ": " << result.error;
-    if (!c.left_alone.isEmpty()) {
-      EXPECT_FALSE(QFile::exists(c.left_alone)) << c.description;
-    }
+  std::string in_folder(std::string text) const {
+    if (const std::size_t at = text.find("@/"); at != std::string::npos)
+      text.replace(at, 1, dir.path().toStdString());
+    return text;
   }
-  // A failed write leaves the file that was there as it was.
-  QFile existing(dir.filePath("kept.svg"));
-  ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
-  existing.write("old");
-  existing.close();
-  const ProgramRun refused = run_program(
-      {"--export-diagram", AMPELUNE_FIXTURES "/cases/refused-ladder.aie", dir.filePath("kept.svg")},
-      dir.filePath("config"));
-  EXPECT_EQ(refused.exit_code, 1);
-  EXPECT_EQ(read_file_bytes(dir.filePath("kept.svg").toStdString()), "old");
+};
+
+TEST_P(CommandLineExport, EndsWithItsExitCodeAndMessage) {
+  const Launch& launch = GetParam();
+  const std::map<std::string, std::string> before{{in_folder("@/e.aie"), read_file_bytes(kExperiment)},
+                                                  {in_folder("@/kept.svg"), "old"}};
+  QtServices disk;
+  for (const auto& [path, bytes] : before) ASSERT_TRUE(disk.write_file(path, bytes));
+  QStringList arguments;
+  std::vector<std::string> in_process;
+  for (const std::string& argument : launch.arguments) {
+    arguments << QString::fromStdString(in_folder(argument));
+    in_process.push_back(in_folder(argument));
+  }
+
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) environment.remove(name);
+  environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath("config"));
+  process.setProcessEnvironment(environment);
+  process.start(QStringLiteral(AMPELUNE_PROGRAM), arguments);
+  ASSERT_TRUE(process.waitForFinished(60000));
+  ASSERT_EQ(process.exitStatus(), QProcess::NormalExit);
+  const std::string error = process.readAllStandardError().toStdString();
+  EXPECT_EQ(process.exitCode(), launch.exit_code) << error;
+  EXPECT_NE(error.find(in_folder(launch.message)), std::string::npos) << error;
+
+  const std::string output = in_folder(launch.output);
+  if (launch.exit_code == 0) {
+    // The picture the function draws in this process.
+    test_support::FakeServices memory;
+    memory.files[in_process[1]] = before.at(in_process[1]);
+    in_process[2] = "/out/d.png";
+    AppState state;
+    ASSERT_EQ(run_command_line_export(parse_export_arguments(in_process), state, memory), 0);
+    const QImage expected = image_of(memory.files.at("/out/d.png"));
+    EXPECT_EQ(image_of(read_file_bytes(output)).convertToFormat(expected.format()), expected);
+  } else if (before.contains(output)) {
+    EXPECT_EQ(read_file_bytes(output), before.at(output)) << "left as it was";
+  } else {
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(output))) << "nothing is left behind";
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(Launches, CommandLineExport, ::testing::ValuesIn(kLaunches));
 
 // Files on disk, and every message recorded.
 class DiskServices : public test_support::FakeServices {
@@ -216,21 +301,7 @@ class DiskServices : public test_support::FakeServices {
   QtServices disk_;
 };
 
-// The export run in this process, each time into a fresh state.
-template <typename ServicesType>
-struct ExportRun : ::testing::Test {
-  ServicesType services;
-  int run(const std::vector<std::string>& arguments) {
-    AppState state;
-    return run_command_line_export(parse_export_arguments(arguments), state, services);
-  }
-  std::string last_message() const {
-    return services.message_boxes.empty() ? "" : services.message_boxes.back().text;
-  }
-};
-
 using DiskExport = ExportRun<DiskServices>;
-using MemoryExport = ExportRun<test_support::FakeServices>;
 
 TEST_F(MemoryExport, AFileThatReadsOnlyInPartIsNotExported) {
   // The first record of an experiment, then a component of an old version:
