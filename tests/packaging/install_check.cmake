@@ -1,21 +1,7 @@
 # cmake -D SOURCE_DIR=... -D BUILD_DIR=... -D PREFIX=... -D APP_ID=... -D MODULE_DIR=... -D DATA_DIR=...
-#       -D BIN_DIR=... -D EXAMPLES=... -D CPACK=... -D PACKAGE_DIR=... -P install_check.cmake
+#       -D BIN_DIR=... -D EXAMPLES=... -P install_check.cmake
 
-function(run)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT code EQUAL 0)
-    list(JOIN ARGN " " command)
-    message(FATAL_ERROR "${command} failed (${code}):\n${out}${err}")
-  endif()
-  set(run_output "${out}${err}" PARENT_SCOPE)
-endfunction()
-
-function(require_tool variable name package)
-  find_program(${variable} ${name})
-  if(NOT ${variable})
-    message(FATAL_ERROR "${name} is missing: install ${package} (scripts/setup.sh does)")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/check_steps.cmake)
 
 file(REMOVE_RECURSE ${PREFIX})
 # Stripped, as the Debian package holds it.
@@ -110,15 +96,3 @@ foreach(type experiment drawing)
     message(FATAL_ERROR "application/x-ampelune-${type} is not a kind of application/octet-stream")
   endif()
 endforeach()
-
-# The Debian package passes lintian: errors fail, warnings and the rest are shown.
-require_tool(lintian lintian lintian)
-file(REMOVE_RECURSE ${PACKAGE_DIR})
-run(${CPACK} -G DEB --config ${BUILD_DIR}/CPackConfig.cmake -B ${PACKAGE_DIR})
-file(GLOB package ${PACKAGE_DIR}/*.deb)
-execute_process(COMMAND ${lintian} --fail-on error ${package} RESULT_VARIABLE failed
-  OUTPUT_VARIABLE out ERROR_VARIABLE err)
-message(STATUS "lintian ${package}:\n${out}${err}")
-if(failed)
-  message(FATAL_ERROR "lintian found errors in ${package}")
-endif()
