@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "compute/connected_nets.h"
 #include "compute/ladder_layout.h"
 #include "compute/linear_system.h"
 #include "compute/net_substitution.h"
@@ -56,7 +57,7 @@ amp::NetList prepared(const amp::GlobalState& state) {
   amp::build_nets(state.experiment_wires, state.experiment_components, 0, ammeter_nets, nets);
   amp::remove_open_elements(amp::ReductionMode::MainSolve, amp::ComponentTable(state.experiment_components),
                             nets);
-  amp::keep_connected_nets(nets, {amp::kSourceUpTerminal, amp::kSourceDownTerminal});
+  amp::test::keep_connected_nets(nets, {amp::kSourceUpTerminal, amp::kSourceDownTerminal});
   return nets;
 }
 

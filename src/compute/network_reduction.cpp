@@ -131,12 +131,6 @@ void prepare_nets(IndexedNets& nets, const std::vector<std::uint8_t>& open,
   nets.keep_connected(seeds);
 }
 
-void keep_connected_nets(NetList& nets, std::initializer_list<std::string_view> seeds) {
-  IndexedNets indexed(nets, ReductionMode::MainSolve);
-  indexed.keep_connected(seeds);
-  nets = indexed.net_list();
-}
-
 std::size_t net_holding(const NetList& nets, std::string_view terminal) {
   for (std::size_t i = 1; i <= nets.size(); ++i)
     if (list_contains_text(nets.at(i), terminal) == 1) return i;

@@ -40,11 +40,6 @@ ReductionOutcome reduce_network(NetList& nets, ReductionMode mode, const Compone
 void prepare_nets(IndexedNets& nets, const std::vector<std::uint8_t>& open,
                   const OneBased<ComponentRecord>& components, std::initializer_list<std::string_view> seeds);
 
-// Keeps only the nets that are joined, through elements (both ends of an
-// element, "…∧" and "…∨"), to a net holding one of `seeds`; the others
-// cannot carry a current of the seeds' circuit. Order is kept.
-void keep_connected_nets(NetList& nets, std::initializer_list<std::string_view> seeds);
-
 // 1-based position of the first net holding `terminal`, 0 when none does.
 std::size_t net_holding(const NetList& nets, std::string_view terminal);
 

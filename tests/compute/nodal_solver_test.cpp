@@ -21,6 +21,7 @@
 #include "compute/network_reduction.h"
 #include "compute/nodal_network.h"
 #include "compute/ohmmeter.h"
+#include "connected_nets.h"
 #include "experiment_fixture.h"
 #include "ladder_layout.h"
 #include "model/terminals.h"
