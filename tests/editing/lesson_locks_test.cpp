@@ -19,7 +19,7 @@ class LessonBoard : public EditingTest {
   LessonBoard() {
     place_rheostat_circuit();
     add("开关", 900, 500);
-    state.current_tool = "";
+    state.current_tool = BoardTool{};
     state.hint_text.clear();
   }
   void TestBody() override {}
@@ -42,7 +42,7 @@ class LessonBoard : public EditingTest {
     state.lesson_progress.lesson = lesson;
   }
   std::string text() const { return build_circuit_text(state, Board::Experiment); }
-  void with_tool(const char* tool) { state.current_tool = tool; }
+  void with_tool(Tool tool) { state.current_tool = BoardTool{tool}; }
 };
 
 constexpr std::size_t kLamp = 3;
@@ -60,13 +60,13 @@ const std::vector<LockedGesture> kGestures{
      "本课堂任务不允许添加元件。"},
     {"deleting a part", Lock::Parts,
      [](LessonBoard& b) {
-       b.with_tool("删除元件及导线");
+       b.with_tool(Tool::Delete);
        b.click(b.inside(kLamp).x, b.inside(kLamp).y);
      },
      "本课堂任务不允许删除元件。"},
     {"deleting a wire", Lock::Wires,
      [](LessonBoard& b) {
-       b.with_tool("删除元件及导线");
+       b.with_tool(Tool::Delete);
        const Point bend = b.wire_at(1).points.at(2);
        b.click(bend.x, bend.y);
      },
@@ -85,7 +85,7 @@ const std::vector<LockedGesture> kGestures{
      "本课堂任务不允许改动导线。"},
     {"clearing the wires", Lock::Wires,
      [](LessonBoard& b) {
-       b.with_tool("删除元件及导线");
+       b.with_tool(Tool::Delete);
        b.double_click(980, 760);
      },
      "本课堂任务不允许改动导线。"},
