@@ -131,41 +131,6 @@ template <typename T, typename... Args>
   std::construct_at(&field, std::forward<Args>(args)...);
 }
 
-// Copies `name` over `to` when it is as long as a record's name of one to
-// three digits: a size the compiler knows copies in a few moves, without a
-// call, and short enough to be held in the text itself it allocates
-// nothing. False, `to` left as it was, for any other size.
-[[gnu::always_inline]] inline bool copy_short_name(std::string_view name, std::string& to) {
-  constexpr std::size_t kPrefix = kPseudoComponentPrefix.size();
-  const auto copy = [&](std::size_t size) { remake(to, name.data(), size); };
-  switch (name.size()) {
-    case kPrefix + 1:
-      copy(kPrefix + 1);
-      return true;
-    case kPrefix + 2:
-      copy(kPrefix + 2);
-      return true;
-    case kPrefix + 3:
-      copy(kPrefix + 3);
-      return true;
-    default:
-      return false;
-  }
-}
-
-// Appends a copy of `text` to `list`. A text of at most 15 bytes (a
-// terminal text nearly always is) is copied as 15 bytes, a size the
-// compiler knows, and cut to its own: a few moves without a call. Those 15
-// bytes lie within the text's own room, which holds its capacity.
-[[gnu::always_inline]] inline void append_text(TextList& list, const std::string& text) {
-  constexpr std::size_t kShort = 15;
-  if (text.size() <= kShort && text.capacity() >= kShort) {
-    list.emplace_back(text.data(), kShort).erase(text.size());
-    return;
-  }
-  list.emplace_back(text);
-}
-
 }  // namespace record_making
 
 // "拟组件" + number.
@@ -242,9 +207,7 @@ class NewRecord {
   NewRecord& operator=(const NewRecord&) = delete;
 
   // The next member's text.
-  [[gnu::always_inline]] void add_text(const std::string& text) {
-    record_making::append_text(record_.members, text);
-  }
+  [[gnu::always_inline]] void add_text(const std::string& text) { record_.members.push_back(text); }
   // Whether the members' elements are resolved (next_element, resolve_next).
   bool resolves() const { return rules_.computes_resistance; }
   // Where the next member's element goes: the caller writes there what it
@@ -265,7 +228,7 @@ class NewRecord {
     record_.resistance = rules_.computes_resistance ? combine_values(op_, count_, values_.data()) : 0.0;
     record_.width_units = rules_.computes_units ? width_units : 0.0;
     record_.height_units = rules_.computes_units ? height_units : 0.0;
-    if (!record_making::copy_short_name(name, record_.name)) record_.name = name;
+    record_.name = name;
   }
 
  private:

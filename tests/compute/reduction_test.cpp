@@ -91,24 +91,6 @@ TEST(DiagramUnits, PseudoComponentsByNumberRealElementsOne) {
   }
 }
 
-// A text appended to a list reads as a plain copy: short ones, held in
-// place or (after a longer text) with room of their own, and long ones.
-TEST(RecordMaking, AppendedTextsReadAsCopies) {
-  TextList list;
-  std::vector<std::string> appended;
-  for (std::size_t size = 0; size <= 20; ++size) {
-    std::string text;
-    for (std::size_t i = 0; i < size; ++i) text.push_back(static_cast<char>('a' + i));
-    std::string roomy(40, 'x');
-    roomy.assign(text);
-    for (const std::string* from : {&text, &roomy}) {
-      record_making::append_text(list, *from);
-      appended.push_back(*from);
-    }
-  }
-  EXPECT_EQ(list.vector(), appended);
-}
-
 // An emptied registry keeps its records and writes the next ones over
 // them: each must then read as the record a new registry makes, in every
 // mode, whatever the kept one held (a name a member's look-up could find,
