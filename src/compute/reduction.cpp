@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
+#include <string>
 
 #include "model/numbers.h"
 #include "model/terminals.h"
@@ -102,12 +102,6 @@ void append_pseudo_record(PseudoRegistry& registry, std::string_view name, std::
   record.finish(name, width_units, height_units);
 }
 
-std::string pseudo_name(int number) {
-  constexpr std::size_t kPrefix = kPseudoComponentPrefix.size();
-  std::array<char, kPrefix + 16> text;
-  std::copy_n(kPseudoComponentPrefix.data(), kPrefix, text.data());
-  const char* const end = std::to_chars(text.data() + kPrefix, text.data() + text.size(), number).ptr;
-  return std::string(text.data(), static_cast<std::size_t>(end - text.data()));
-}
+std::string pseudo_name(int number) { return std::string(kPseudoComponentPrefix) + std::to_string(number); }
 
 }  // namespace amp

@@ -137,31 +137,7 @@ template <typename T, typename... Args>
 std::string pseudo_name(int number);
 
 // Increments the serial counter and returns the new record's name, "拟组件" + counter.
-// In line, as the steps name a record at every merge: the names of the
-// first 999 records are written digit by digit, each made in one copy of a
-// size the compiler knows, a few moves without a call.
-inline std::string next_pseudo_name(int& counter) {
-  ++counter;
-  if (counter < 1 || counter > 999) return pseudo_name(counter);
-  constexpr std::size_t kPrefix = kPseudoComponentPrefix.size();
-  std::array<char, kPrefix + 3> text;
-  std::copy_n(kPseudoComponentPrefix.data(), kPrefix, text.data());
-  char* const digits = text.data() + kPrefix;
-  const auto digit = [](int value) { return static_cast<char>('0' + value); };
-  if (counter <= 9) {
-    digits[0] = digit(counter);
-    return std::string(text.data(), kPrefix + 1);
-  }
-  if (counter <= 99) {
-    digits[0] = digit(counter / 10);
-    digits[1] = digit(counter % 10);
-    return std::string(text.data(), kPrefix + 2);
-  }
-  digits[0] = digit(counter / 100);
-  digits[1] = digit(counter / 10 % 10);
-  digits[2] = digit(counter % 10);
-  return std::string(text.data(), kPrefix + 3);
-}
+inline std::string next_pseudo_name(int& counter) { return pseudo_name(++counter); }
 
 // The record of a pseudo-component a step has just found, written in
 // place: added to the registry at once, nameless, then each member as the
