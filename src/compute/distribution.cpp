@@ -12,26 +12,6 @@
 namespace amp {
 namespace {
 
-// The first and last 8 bytes of a name of 8 to 16 bytes, or 4 of one of 4
-// to 7: with its size, what tells it from another.
-struct NameWords {
-  std::uint64_t head;
-  std::uint64_t tail;
-};
-inline NameWords name_words(std::string_view name) {
-  const std::size_t size = name.size();
-  if (size >= 8) {
-    NameWords words{};
-    std::memcpy(&words.head, name.data(), sizeof words.head);
-    std::memcpy(&words.tail, name.data() + size - sizeof words.tail, sizeof words.tail);
-    return words;
-  }
-  std::uint32_t head, tail;
-  std::memcpy(&head, name.data(), sizeof head);
-  std::memcpy(&tail, name.data() + size - sizeof tail, sizeof tail);
-  return {head, tail};
-}
-
 // A slot or potential's number as a plan keeps it.
 std::uint32_t narrow(std::size_t number) { return static_cast<std::uint32_t>(number); }
 
@@ -187,14 +167,6 @@ std::size_t DistributionPlan::add_real(const ElementRef& element, Listed listed,
   real.down = narrow(by_down ? near : far);
   real.resistance = narrow(at);
   names_.emplace_back(result_name);
-  const std::size_t size = result_name.size();
-  real.words_size = kNotInWords;
-  if (size >= 4 && size <= 16) {
-    real.words_size = narrow(size);
-    const NameWords words = name_words(result_name);
-    real.head = words.head;
-    real.tail = words.tail;
-  }
   // A whole component's element is the first component so named.
   if (element.half.empty())
     found_.push_back({element.component, catalog});
@@ -306,25 +278,12 @@ inline void DistributionPlan::run(const Step& step, const double* resistance, do
   }
 }
 
-void DistributionPlan::rename(ElementResult& place, const RealResult& real) const {
-  ResultWriter::rename(place, names_[static_cast<std::size_t>(&real - real_results_.data())]);
-}
-
 inline void DistributionPlan::write(ElementResult& place, const RealResult& real, const double* potential,
                                     const double* resistance, int ohmmeter_flag) const {
   const double u = potential[real.up];
   const double d = potential[real.down];
-  const std::string& held = place.name;
-  if (held.size() == real.words_size) [[likely]] {
-    const NameWords words = name_words(held);
-    if (((words.head ^ real.head) | (words.tail ^ real.tail)) != 0) [[unlikely]]
-      rename(place, real);
-  } else if (real.words_size != kNotInWords ||
-             held != names_[static_cast<std::size_t>(&real - real_results_.data())]) [[unlikely]] {
-    rename(place, real);
-  }
-  ResultWriter::write_values(place, u, d, divide_or_infinite(u - d, resistance[real.resistance]),
-                             ohmmeter_flag);
+  ResultWriter::write(place, names_[static_cast<std::size_t>(&real - real_results_.data())], u, d,
+                      divide_or_infinite(u - d, resistance[real.resistance]), ohmmeter_flag);
 }
 
 void DistributionPlan::distribute(const ComponentTable& components, const PseudoRegistry& registry, double up,

@@ -89,26 +89,17 @@ class DistributionPlan {
   [[gnu::always_inline]] static void run(const Step& step, const double* resistance, double* potential,
                                          const std::size_t* member_slots,
                                          const PseudoComponentRecord* records);
-  // A listed real element's result: its ends' potentials and its slot,
-  // with its name's size and first and last 8 bytes when it has 8 to 16,
-  // or 4 when it has 4 to 7 (most names do), so that a recompute tells
-  // the name in place from these alone. Its name itself is kept beside it
-  // (names_). Small, so that the loop over them reads little.
+  // A listed real element's result: its ends' potentials and its slot.
+  // Its name is kept beside it (names_).
   struct RealResult {
     std::uint32_t up;
     std::uint32_t down;
     std::uint32_t resistance;
-    std::uint32_t words_size;  // the name's size, or kNotInWords
-    std::uint64_t head;
-    std::uint64_t tail;
   };
-  static constexpr std::uint32_t kNotInWords = static_cast<std::uint32_t>(-1);
   // Writes the result `real` at `place` from the potentials and
-  // resistances by slot, renaming the place when it holds another name.
-  [[gnu::always_inline]] void write(ElementResult& place, const RealResult& real, const double* potential,
-                                    const double* resistance, int ohmmeter_flag) const;
-  // Gives `place` the name of `real`. Out of the loop, which rarely takes it.
-  [[gnu::noinline]] void rename(ElementResult& place, const RealResult& real) const;
+  // resistances by slot.
+  void write(ElementResult& place, const RealResult& real, const double* potential, const double* resistance,
+             int ohmmeter_flag) const;
   // An element reached, listed so, with the potentials of its near and far
   // ends; `read`: its group needs its resistance. Gives its slot when it has one.
   std::size_t add(const ComponentTable& components, const PseudoRegistry& registry, const ElementRef& element,
