@@ -27,23 +27,15 @@ constexpr std::size_t kBridgeMembers = kBridgeMemberNodes.size();
 // Member j of record k: what it denoted when the record was made, which
 // is what it denotes now unless it has a pseudo-component's name and
 // denoted no record then (a record made later may carry that name); else
-// looked up by its element's name.
-// The look-up, which few members need, stays out of the walks' loops.
-[[gnu::noinline]] const ElementRef& look_member_up(const ComponentTable& components,
-                                                   const PseudoRegistry& registry,
-                                                   const PseudoComponentRecord& record, std::size_t j,
-                                                   ElementRef& looked_up) {
-  looked_up = resolve_element(components, registry, component_of_terminal(record.members.at(j)));
-  return looked_up;
-}
-inline const ElementRef& member_element(const ComponentTable& components, const PseudoRegistry& registry,
-                                        const PseudoComponentRecord& record, std::size_t j,
-                                        ElementRef& looked_up) {
+// looked up by its element's name, into `looked_up`.
+const ElementRef& member_element(const ComponentTable& components, const PseudoRegistry& registry,
+                                 const PseudoComponentRecord& record, std::size_t j, ElementRef& looked_up) {
   if (j <= record.member_elements.size()) {
     const ElementRef& made = record.member_elements[j - 1];
     if (!made.pseudo_named) return made;
   }
-  return look_member_up(components, registry, record, j, looked_up);
+  looked_up = resolve_element(components, registry, component_of_terminal(record.members.at(j)));
+  return looked_up;
 }
 
 }  // namespace
@@ -322,148 +314,6 @@ void DistributionPlan::distribute(const ComponentTable& components, const Pseudo
     write(*place, *real, potential, resistance, ohmmeter_flag);
   }
   for (; step != steps_end; ++step) run(*step, resistance, potential, member_slots, records);
-}
-
-// The walk of distribute_once: each element reached gets the potentials of
-// its ends from its group as it is reached, and a real one its result,
-// written at once with where its component was found. Room is made for
-// `room` results at once.
-class DistributionPlan::Walk {
- public:
-  Walk(const ComponentTable& components, const PseudoRegistry& registry, int ohmmeter_flag,
-       ResultWriter& results, std::size_t room)
-      : components_(components),
-        registry_(registry),
-        records_(registry.vector().data()),
-        record_count_(registry.size()),
-        resistances_(components, registry),
-        catalog_(components.catalog().serial()),
-        ohmmeter_flag_(ohmmeter_flag),
-        run_(results, room) {}
-
-  // The walk's element, by its "∧" end; `through`: the current through it,
-  // when it is a real one.
-  void start(const ElementRef& element, std::string_view name, double up, double down,
-             std::optional<double> through) {
-    if (element.record == 0)
-      put(element, name, up, down, through ? *through : divide_or_infinite(up - down, resistance(element)));
-    else
-      walk(record(element.record), up, down);
-  }
-
- private:
-  // The members of `record`, its ends at `up` and `down`.
-  void walk(const PseudoComponentRecord& record, double up, double down) {
-    const Group group = group_of(record);
-    if (group == Group::None) return;
-    if (group == Group::Bridge) return walk_bridge(record, up, down);
-    const std::size_t count = record.members.size();
-    const std::string* const terminals = record.members.vector().data();
-    if (group == Group::Parallel) {
-      for (std::size_t j = 0; j < count; ++j) {
-        const ElementRef& element = member(record, j);
-        reach(terminals[j], element, up, down, [&] { return resistance(element); });
-      }
-      return;
-    }
-    // Potentials fall from `up` by the current times the members'
-    // resistances walked so far, as the plan's series step makes them.
-    const double current = divide_or_infinite(up - down, record.resistance);
-    double walked = 0.0;
-    double near = up - current * walked;
-    for (std::size_t j = 0; j < count; ++j) {
-      const ElementRef& element = member(record, j);
-      const double ohms = resistance(element);
-      walked += ohms;
-      const double far = up - current * walked;
-      reach(terminals[j], element, near, far, [ohms] { return ohms; });
-      near = far;
-    }
-  }
-
-  // The same for a bridge of five: out of the walk, whose frame stays
-  // small for the series and parallel groups nearly every record is.
-  [[gnu::noinline]] void walk_bridge(const PseudoComponentRecord& record, double up, double down) {
-    const std::string* const terminals = record.members.vector().data();
-    std::array<ElementRef, kBridgeMembers> members;
-    std::array<double, kBridgeMembers> r{};
-    for (std::size_t j = 0; j < kBridgeMembers; ++j) {
-      members[j] = member(record, j);
-      r[j] = resistance(members[j]);
-    }
-    std::array<double, kBridgeMembers> drop{};
-    bridge_resistance(r[0], r[1], r[2], r[3], r[4], up - down, drop[0], drop[1], drop[2], drop[3], drop[4]);
-    const std::array<double, 4> nodes{up, up - drop[0], down, up - drop[3]};
-    for (std::size_t j = 0; j < kBridgeMembers; ++j)
-      reach(terminals[j], members[j], nodes[static_cast<std::size_t>(kBridgeMemberNodes[j].from)],
-            nodes[static_cast<std::size_t>(kBridgeMemberNodes[j].to)], [&] { return r[j]; });
-  }
-
-  // What member j (0-based) of `record` denoted when the record was made,
-  // read in place, unless it must be looked up.
-  [[gnu::always_inline]] const ElementRef& member(const PseudoComponentRecord& record, std::size_t j) {
-    if (j < record.member_elements.size() && !record.member_elements.begin()[j].pseudo_named) [[likely]]
-      return record.member_elements.begin()[j];
-    return look_member_up(components_, registry_, record, j + 1, looked_up_);
-  }
-
-  // A member listed by `terminal`, denoting `element`, with the potentials
-  // of its near and far ends; `ohms()` gives its resistance.
-  template <typename Ohms>
-  [[gnu::always_inline]] void reach(std::string_view terminal, const ElementRef& element, double near,
-                                    double far, Ohms ohms) {
-    const Listed listed = listed_by(terminal);
-    if (listed == Listed::Unlisted) return;
-    const double up = listed == Listed::ByDown ? far : near;
-    const double down = listed == Listed::ByDown ? near : far;
-    if (element.record == 0)
-      put(element, terminal.substr(0, terminal.size() - kMarkUp.size()), up, down,
-          divide_or_infinite(up - down, ohms()));
-    else
-      walk(record(element.record), up, down);
-  }
-
-  // The record at 1-based `position`, checked against the registry's size
-  // as it was when the walk began (the walk changes no record).
-  const PseudoComponentRecord& record(std::size_t position) const {
-    if (position - 1 >= record_count_) index_out_of_range(position, record_count_);
-    return records_[position - 1];
-  }
-
-  [[gnu::always_inline]] void put(const ElementRef& element, std::string_view name, double up, double down,
-                                  double current) {
-    run_.put(element.half.empty() ? FoundComponent{element.component, catalog_} : FoundComponent{}, name, up,
-             down, current, ohmmeter_flag_);
-  }
-
-  double resistance(const ElementRef& element) const { return resistances_.of(element); }
-
-  const ComponentTable& components_;
-  const PseudoRegistry& registry_;
-  const PseudoComponentRecord* records_;
-  std::size_t record_count_;
-  ResistanceLists resistances_;
-  std::uint64_t catalog_;
-  int ohmmeter_flag_;
-  ResultWriter::Run run_;
-  // A member looked up by name: read before the walk goes down from it,
-  // so that one place serves every depth.
-  ElementRef looked_up_;
-};
-
-void DistributionPlan::distribute_once(const ComponentTable& components, const PseudoRegistry& registry,
-                                       std::string_view element_name, double up, double down,
-                                       int ohmmeter_flag, ResultWriter& results,
-                                       std::optional<double> through) {
-  const ElementRef element = resolve_element(components, registry, element_name);
-  // Each member makes at most one result, and nearly every group the
-  // steps make is a pair: room is made for two a record (a real element
-  // its own), and a walk that puts more makes room as it goes.
-  const std::size_t room = element.record != 0 ? 2 * element.record : 1;
-  // The walk from the last record (a whole reduction's) reaches nearly
-  // every member.
-  if (element.record != 0 && element.record == registry.size()) results.reserve(room);
-  Walk(components, registry, ohmmeter_flag, results, room).start(element, element_name, up, down, through);
 }
 
 }  // namespace amp

@@ -42,20 +42,11 @@ class DistributionPlan {
   void distribute(const ComponentTable& components, const PseudoRegistry& registry, double up, double down,
                   int ohmmeter_flag, ResultWriter& results, std::optional<double> through = std::nullopt);
 
-  // Appends the results the plan of `element_name` would append, walking
-  // the registry down at once without making the plan: for a walk taken
-  // once, which would not repay making it.
-  static void distribute_once(const ComponentTable& components, const PseudoRegistry& registry,
-                              std::string_view element_name, double up, double down, int ohmmeter_flag,
-                              ResultWriter& results, std::optional<double> through = std::nullopt);
-
  private:
-  class Walk;
   // A member listed by its "∧" end takes (near, far) as (∧, ∨), one listed
   // by its "∨" end the other way round; one listed by neither takes nothing,
   // though its resistance still counts in its group.
   enum class Listed : std::uint8_t { ByUp, ByDown, Unlisted };
-  // Inlined in the walks, which ask it of every member.
   [[gnu::always_inline]] static Listed listed_by(std::string_view terminal);
   // What a record's members get: the potentials of a series group or a
   // bridge of five, the ends of a parallel group, or nothing.

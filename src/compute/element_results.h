@@ -124,9 +124,6 @@ class ResultWriter {
     result.name.assign(name);
   }
 
-  // The next results put one after another by a walk that puts many.
-  class Run;
-
  private:
   [[gnu::noinline]] void append(std::string_view name, double up, double down, double amperes,
                                 int ohmmeter_flag) {
@@ -137,59 +134,6 @@ class ResultWriter {
   FoundComponents* found_ = nullptr;  // kept beside the results when given
   const std::size_t earlier_;         // entries the earlier solve left
   std::size_t written_ = 0;
-};
-
-// Puts results for `writer`, as its put() would, with the places the
-// earlier list holds taken at once and held here, and room made for the
-// found components of `most` results: a walk that puts a result per
-// element reached then reads and writes no count of the writer's for each.
-// The writer takes the results put when the run ends.
-class ResultWriter::Run {
- public:
-  Run(ResultWriter& writer, std::size_t most) : writer_(writer) {
-    ElementResults& results = writer.results_;
-    // Past the writer's count, the list holds only the earlier entries.
-    start_ = results.data() + writer.written_;
-    place_ = start_;
-    in_place_end_ = results.data() + results.size();
-    if (writer.found_ != nullptr) {
-      writer.found_->resize(writer.written_);
-      writer.found_->reserve(writer.written_ + most);
-    }
-  }
-  Run(const Run&) = delete;
-  Run& operator=(const Run&) = delete;
-  ~Run() { writer_.written_ += in_place_ + static_cast<std::size_t>(place_ - start_) + appended_; }
-
-  // The next result, its component found at `found`.
-  [[gnu::always_inline]] void put(FoundComponent found, std::string_view name, double up, double down,
-                                  double amperes, int ohmmeter_flag) {
-    if (place_ != in_place_end_) [[likely]]
-      write(*place_++, name, up, down, amperes, ohmmeter_flag);
-    else
-      append(name, up, down, amperes, ohmmeter_flag);
-    if (writer_.found_ != nullptr) writer_.found_->push_back(found);
-  }
-
- private:
-  // Past the earlier list's end, where its places are all taken: the list
-  // grows, and may move.
-  [[gnu::noinline]] void append(std::string_view name, double up, double down, double amperes,
-                                int ohmmeter_flag) {
-    if (place_ != nullptr) {
-      in_place_ = static_cast<std::size_t>(place_ - start_);
-      start_ = place_ = in_place_end_ = nullptr;
-    }
-    writer_.results_.emplace_back(name, up, down, amperes, ohmmeter_flag);
-    ++appended_;
-  }
-
-  ResultWriter& writer_;
-  ElementResult* start_;
-  ElementResult* place_;         // the next place the earlier list holds
-  ElementResult* in_place_end_;  // and the end of those
-  std::size_t in_place_ = 0;     // written in place, once the list grows
-  std::size_t appended_ = 0;
 };
 
 // What a / b gives over no resistance: 0 when |a| ≤ 1e-7, else the

@@ -14,14 +14,8 @@ namespace amp {
 
 void SolveReduction::distribute_from(const ComponentTable& components, std::string_view element, double up,
                                      double down, int ohmmeter_flag, ResultWriter& results) {
-  if (!distribution_ || distribution_->element_name() != element) {
-    if (walked_once_ != element) {
-      walked_once_ = element;
-      DistributionPlan::distribute_once(components, registry, element, up, down, ohmmeter_flag, results);
-      return;
-    }
+  if (!distribution_ || distribution_->element_name() != element)
     distribution_.emplace(components, registry, element);
-  }
   distribution_->distribute(components, registry, up, down, ohmmeter_flag, results);
 }
 
@@ -45,7 +39,6 @@ void SolveReduction::begin_anew(StepLists& lists) {
   registry.clear();
   registry.record_limit = std::numeric_limits<std::size_t>::max();
   distribution_.reset();
-  walked_once_.reset();
   nodal_.reset();
 }
 

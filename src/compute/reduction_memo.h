@@ -40,10 +40,9 @@ struct SolveReduction {
   PseudoRegistry registry;
 
   // Appends the results of the walk from `element` down the registry, its
-  // ends at potentials `up` and `down` (DistributionPlan::distribute). A
-  // reduction taken once walks once, straight down the registry; when a
-  // solve walks from the same element again, the walk's plan is made and
-  // kept with the reduction for the solves that take it after.
+  // ends at potentials `up` and `down` (DistributionPlan::distribute). The
+  // walk's plan is kept with the reduction for the solves that take it
+  // after.
   void distribute_from(const ComponentTable& components, std::string_view element, double up, double down,
                        int ohmmeter_flag, ResultWriter& results);
   // The resistance of what `element` denotes in the registry and
@@ -64,7 +63,6 @@ struct SolveReduction {
 
  private:
   std::optional<DistributionPlan> distribution_;
-  std::optional<std::string> walked_once_;  // the element of a walk made without a plan
   std::optional<NodalNetwork> nodal_;
 };
 

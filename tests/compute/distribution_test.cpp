@@ -166,20 +166,6 @@ TEST(DistributionPlan, WalksAsTheRegistryReadsByName) {
         plan.distribute(table, registry, up, down, 0, writer, through);
       }
       ASSERT_EQ(bits(reused), bits(expected)) << "tree " << tree << ", values " << values;
-      // The walk made once without a plan gives the same results, and finds
-      // their components where the plan does.
-      ElementResults once;
-      FoundComponents found_once;
-      {
-        ResultWriter writer(once, found_once);
-        DistributionPlan::distribute_once(table, registry, element, up, down, 0, writer, through);
-      }
-      ASSERT_EQ(bits(once), bits(expected)) << "tree " << tree << ", values " << values;
-      ASSERT_EQ(found_once.size(), found.size());
-      for (std::size_t k = 0; k < found.size(); ++k) {
-        ASSERT_EQ(found_once[k].component, found[k].component) << "tree " << tree << ", result " << k;
-        ASSERT_EQ(found_once[k].catalog, found[k].catalog) << "tree " << tree << ", result " << k;
-      }
     }
   }
 }

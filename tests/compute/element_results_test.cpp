@@ -86,41 +86,5 @@ TEST(ResultWriter, PlacesTakenInABlockEndAsWritten) {
   }
 }
 
-// A run of puts after one put alone, over an earlier list that holds all,
-// some or none of their places (a run that meets its end goes on by
-// appending), ends as the same puts one by one, found components beside;
-// so too when the run puts more than the room it made.
-TEST(ResultWriter, RunEndsAsPutsOneByOne) {
-  const ElementResults written{{"电源1", 5.0, 0.0, -0.5, 0},
-                               {"电阻1", 3.0, 1.0, 0.5, 0},
-                               {"电阻2左", 1.0, 0.0, 0.25, 1},
-                               {"电阻3", 1.0, 0.5, 0.5, 0},
-                               {"电阻4", 0.5, 0.0, 0.5, 0}};
-  const FoundComponents written_found{{0, 0}, {2, 7}, {0, 7}, {4, 7}, {5, 7}};
-  for (const std::size_t most : {std::size_t{4}, std::size_t{1}}) {
-    for (std::size_t earlier = 0; earlier <= 6; ++earlier) {
-      ElementResults results(earlier, ElementResult("电灯1", 9.0, 9.0, 9.0, 1));
-      if (earlier > 2) results.at(3) = written.at(3);
-      FoundComponents found(earlier / 2, FoundComponent{9, 9});
-      {
-        ResultWriter writer(results, found);
-        const ElementResult& first = written.at(1);
-        writer.put(first.name, first.potential_up, first.potential_down, first.current, first.ohmmeter);
-        ResultWriter::Run run(writer, most);
-        for (std::size_t i = 2; i <= written.size(); ++i) {
-          const ElementResult& r = written.at(i);
-          run.put(written_found[i - 1], r.name, r.potential_up, r.potential_down, r.current, r.ohmmeter);
-        }
-      }
-      EXPECT_EQ(results, written) << earlier << " earlier, room for " << most;
-      ASSERT_EQ(found.size(), written_found.size()) << earlier << " earlier";
-      for (std::size_t i = 0; i < found.size(); ++i) {
-        EXPECT_EQ(found[i].component, written_found[i].component) << i;
-        EXPECT_EQ(found[i].catalog, written_found[i].catalog) << i;
-      }
-    }
-  }
-}
-
 }  // namespace
 }  // namespace amp::test
