@@ -200,8 +200,8 @@ std::size_t DistributionPlan::add(const ComponentTable& components, const Pseudo
     potential_.resize(out + (series ? count + 1 : 2));
     first_member = member_slots_.size();
     member_slots_.resize(first_member + count);
-    steps_.push_back({series ? StepKind::Series : StepKind::Bridge, up, down, own_resistance, first_member,
-                      count, out, real_results_.size()});
+    steps_.push_back(
+        {series ? StepKind::Series : StepKind::Bridge, up, down, own_resistance, first_member, count, out});
   }
   const std::array<std::size_t, 4> bridge_nodes{up, out, down, out + 1};
   const std::uint64_t catalog = components.catalog().serial();
@@ -270,50 +270,31 @@ inline void DistributionPlan::run(const Step& step, const double* resistance, do
   }
 }
 
-inline void DistributionPlan::write(ElementResult& place, const RealResult& real, const double* potential,
-                                    const double* resistance, int ohmmeter_flag) const {
-  const double u = potential[real.up];
-  const double d = potential[real.down];
-  ResultWriter::write(place, names_[static_cast<std::size_t>(&real - real_results_.data())], u, d,
-                      divide_or_infinite(u - d, resistance[real.resistance]), ohmmeter_flag);
-}
-
 void DistributionPlan::distribute(const ComponentTable& components, const PseudoRegistry& registry, double up,
                                   double down, int ohmmeter_flag, ResultWriter& results,
                                   std::optional<double> through) {
-  // Held locally: the results written below cannot move them.
-  double* const resistance = resistance_.data();
-  double* const potential = potential_.data();
-  const std::size_t* const member_slots = member_slots_.data();
-  const Step* const steps = steps_.data();
-  const Step* const steps_end = steps + steps_.size();
-  const RealResult* const reals = real_results_.data();
-  const std::size_t real_count = real_results_.size();
   read_resistances(components, registry);
+  // Held locally: the results written below cannot change them.
+  const double* const resistance = resistance_.data();
+  double* const potential = potential_.data();
   const PseudoComponentRecord* const records = registry.vector().data();
   potential[0] = up;
   potential[1] = down;
-  results.found_next(found_);
-  // The next result to write and its place.
-  const RealResult* real = reals;
-  ElementResult* place = results.next_places(real_count);
+  for (const Step& step : steps_) run(step, resistance, potential, member_slots_.data(), records);
+  const std::size_t count = real_results_.size();
+  std::size_t k = 0;
   if (element_is_real_ && through) {
-    ResultWriter::write(*place, names_[0], potential[real->up], potential[real->down], *through,
-                        ohmmeter_flag);
-    ++real;
-    ++place;
+    const RealResult& real = real_results_[0];
+    results.put(found_[0], names_[0], potential[real.up], potential[real.down], *through, ohmmeter_flag);
+    k = 1;
   }
-  // A step runs once the results before it in the walk are written, as
-  // the results after it may read what it makes: one loop over the
-  // results runs each step as its turn comes.
-  const RealResult* const reals_end = reals + real_count;
-  const Step* step = steps;
-  const auto turn_of = [&](const Step* s) { return s != steps_end ? reals + s->results_before : reals_end; };
-  for (const RealResult* turn = turn_of(step); real != reals_end; ++real, ++place) {
-    for (; real >= turn; turn = turn_of(++step)) run(*step, resistance, potential, member_slots, records);
-    write(*place, *real, potential, resistance, ohmmeter_flag);
+  for (; k < count; ++k) {
+    const RealResult& real = real_results_[k];
+    const double u = potential[real.up];
+    const double d = potential[real.down];
+    results.put(found_[k], names_[k], u, d, divide_or_infinite(u - d, resistance[real.resistance]),
+                ohmmeter_flag);
   }
-  for (; step != steps_end; ++step) run(*step, resistance, potential, member_slots, records);
 }
 
 }  // namespace amp

@@ -70,10 +70,6 @@ class DistributionPlan {
     std::size_t members;  // its members' slots start at member_slots_[members]
     std::size_t count;
     std::size_t out;  // the first potential it makes
-    // The real results before the group in the walk: their potentials are
-    // made by earlier steps, so they are written before this step runs,
-    // while its arithmetic waits for the steps before it.
-    std::size_t results_before;
   };
   // Makes the potentials of `step` from the resistances by slot and the
   // potentials made before it.
@@ -87,10 +83,6 @@ class DistributionPlan {
     std::uint32_t down;
     std::uint32_t resistance;
   };
-  // Writes the result `real` at `place` from the potentials and
-  // resistances by slot.
-  void write(ElementResult& place, const RealResult& real, const double* potential, const double* resistance,
-             int ohmmeter_flag) const;
   // An element reached, listed so, with the potentials of its near and far
   // ends; `read`: its group needs its resistance. Gives its slot when it has one.
   std::size_t add(const ComponentTable& components, const PseudoRegistry& registry, const ElementRef& element,

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <span>
 #include <string_view>
 #include <type_traits>
 #include <vector>
@@ -45,8 +44,8 @@ using FoundComponents = std::vector<FoundComponent>;
 // if it had been emptied and the results appended, but an entry that
 // already holds its name keeps its text, so that a recompute of the same
 // circuit copies no names. Given a list of found components, it keeps that
-// list beside the results: the entries found_next() gives, the others not
-// known; it ends as long as the results.
+// list beside the results: the components put with the results, the others
+// not known; it ends as long as the results.
 class ResultWriter {
  public:
   explicit ResultWriter(ElementResults& results) : results_(results), earlier_(results.size()) {}
@@ -61,15 +60,6 @@ class ResultWriter {
     if (found_ != nullptr) found_->resize(written_);
   }
 
-  // Room for `count` more results.
-  void reserve(std::size_t count) { results_.reserve(written_ + count); }
-  // Where the components of the results put next were found, in order: a
-  // writer of many results keeps these and hands them over at once.
-  void found_next(std::span<const FoundComponent> found) {
-    if (found_ == nullptr) return;
-    found_->resize(written_);
-    found_->insert(found_->end(), found.begin(), found.end());
-  }
   // The next result, its component found at `found`.
   [[gnu::always_inline]] void put(FoundComponent found, std::string_view name, double up, double down,
                                   double amperes, int ohmmeter_flag = 0) {
@@ -91,29 +81,13 @@ class ResultWriter {
     ++written_;
   }
 
-  // The places of the next `count` results, to be written with write() in
-  // order: a writer of many results fills them in a loop of its own. The
-  // places past the earlier list's end are made empty.
-  // None (nullptr) for no result.
-  ElementResult* next_places(std::size_t count) {
-    if (count == 0) return nullptr;
-    if (results_.size() < written_ + count) results_.resize(written_ + count);
-    ElementResult* const places = &results_.at(written_ + 1);
-    written_ += count;
-    return places;
-  }
+ private:
   // Writes a result at its place, copying its name only when the place
   // holds another.
   [[gnu::always_inline]] static void write(ElementResult& result, std::string_view name, double up,
                                            double down, double amperes, int ohmmeter_flag) {
     if (!same_text(result.name, name)) [[unlikely]]
       rename(result, name);
-    write_values(result, up, down, amperes, ohmmeter_flag);
-  }
-  // The same for a writer that tells whether the place holds its name its
-  // own way, and renames it when not.
-  [[gnu::always_inline]] static void write_values(ElementResult& result, double up, double down,
-                                                  double amperes, int ohmmeter_flag) {
     result.potential_up = up;
     result.potential_down = down;
     result.current = amperes;
@@ -124,7 +98,6 @@ class ResultWriter {
     result.name.assign(name);
   }
 
- private:
   [[gnu::noinline]] void append(std::string_view name, double up, double down, double amperes,
                                 int ohmmeter_flag) {
     results_.emplace_back(name, up, down, amperes, ohmmeter_flag);

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <span>
 #include <string>
 #include <vector>
 
@@ -13,8 +12,7 @@ namespace {
 
 // Whatever the earlier lists held, they end as the results written, in
 // order, with each one's found component beside it: none known for the
-// first, put alone, the one handed over for the second, and the third's
-// put with it.
+// first, put alone, and those of the others put with them.
 TEST(ResultWriter, ListsEndAsTheResultsWritten) {
   const ElementResults written{
       {"电源1", 5.0, 0.0, -0.5, 0}, {"电阻1", 3.0, 1.0, 0.5, 0}, {"电阻2左", 1.0, 0.0, 0.25, 1}};
@@ -38,12 +36,10 @@ TEST(ResultWriter, ListsEndAsTheResultsWritten) {
     FoundComponents found = before.found;
     {
       ResultWriter writer(results, found);
-      writer.reserve(written.size());
       for (std::size_t i = 0; i < written.size(); ++i) {
-        if (i == 1) writer.found_next(std::span(written_found).subspan(1, 1));
         const ElementResult& r = written.at(i + 1);
-        if (i == 2)
-          writer.put(written_found[2], r.name, r.potential_up, r.potential_down, r.current, r.ohmmeter);
+        if (i >= 1)
+          writer.put(written_found[i], r.name, r.potential_up, r.potential_down, r.current, r.ohmmeter);
         else
           writer.put(r.name, r.potential_up, r.potential_down, r.current, r.ohmmeter);
       }
@@ -54,35 +50,6 @@ TEST(ResultWriter, ListsEndAsTheResultsWritten) {
       EXPECT_EQ(found[i].component, written_found[i].component) << i;
       EXPECT_EQ(found[i].catalog, written_found[i].catalog) << i;
     }
-  }
-}
-
-// Places taken in a block, whether the earlier list holds them, some of
-// them or none, end as the results written there, around results put one
-// by one.
-TEST(ResultWriter, PlacesTakenInABlockEndAsWritten) {
-  const ElementResults written{{"电源1", 5.0, 0.0, -0.5, 0},
-                               {"电阻1", 3.0, 1.0, 0.5, 0},
-                               {"电阻2左", 1.0, 0.0, 0.25, 1},
-                               {"电阻3", 1.0, 0.5, 0.5, 0}};
-  for (std::size_t earlier = 0; earlier <= 5; ++earlier) {
-    ElementResults results(earlier, ElementResult("电灯1", 9.0, 9.0, 9.0, 1));
-    if (earlier > 2) results.at(3) = written.at(3);
-    {
-      ResultWriter writer(results);
-      const auto put = [&](std::size_t i) {
-        const ElementResult& r = written.at(i);
-        writer.put(r.name, r.potential_up, r.potential_down, r.current, r.ohmmeter);
-      };
-      put(1);
-      ElementResult* const places = writer.next_places(2);
-      for (std::size_t k = 0; k < 2; ++k) {
-        const ElementResult& r = written.at(2 + k);
-        ResultWriter::write(places[k], r.name, r.potential_up, r.potential_down, r.current, r.ohmmeter);
-      }
-      put(4);
-    }
-    EXPECT_EQ(results, written) << earlier << " earlier";
   }
 }
 
