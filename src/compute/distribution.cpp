@@ -6,7 +6,6 @@
 
 #include "compute/bridge_formula.h"
 #include "compute/resistance.h"
-#include "compute/resistance_places.h"
 #include "model/terminals.h"
 
 namespace amp {
@@ -119,10 +118,10 @@ void DistributionPlan::settle_slots() {
     const ResistanceSource source = sources_[k];
     if (source.from == ResistanceFrom::Record) {
       settled[k] = records_.size();
-      records_.push_back(resistance_place<PseudoComponentRecord>(source.position - 1));
+      records_.push_back(source.position - 1);
     } else if (source.from == ResistanceFrom::Component) {
       settled[k] = record_count + components_.size();
-      components_.push_back(resistance_place<ComponentRecord>(source.position - 1));
+      components_.push_back(source.position - 1);
     } else {
       settled[k] = record_count + component_count + others_.size();
       others_.push_back(source);
@@ -142,9 +141,9 @@ void DistributionPlan::read_resistances(const ComponentTable& components, const 
   // Unrolled: a read is a load and a store, and the loop's own steps would
   // be half of them.
 #pragma GCC unroll 4
-  for (const std::size_t place : records_) *value++ = resistance_at(record_array, place);
+  for (const std::size_t index : records_) *value++ = record_array[index].resistance;
 #pragma GCC unroll 4
-  for (const std::size_t place : components_) *value++ = resistance_at(component_array, place);
+  for (const std::size_t index : components_) *value++ = component_array[index].resistance;
   for (const ResistanceSource& source : others_)
     *value++ = read_resistance(source, component_array, record_array);
 }
@@ -188,7 +187,7 @@ std::size_t DistributionPlan::add(const ComponentTable& components, const Pseudo
   std::size_t own_resistance = 0;
   if (series) {
     reach_.take(resistance_source(element));
-    own_resistance = resistance_place<PseudoComponentRecord>(element.record - 1);
+    own_resistance = element.record - 1;
   }
   // Each member's near and far ends: a parallel group's own ends, the
   // potentials a series group makes one after another, or two of the
@@ -243,7 +242,7 @@ inline void DistributionPlan::run(const Step& step, const double* resistance, do
   double* const out = potential + step.out;
   if (step.kind == StepKind::Series) {
     // Potentials fall from `u` by the current times each member's resistance.
-    const double own = resistance_at(records, step.own_resistance);
+    const double own = records[step.own_resistance].resistance;
     const double current = divide_or_infinite(u - d, own);
     double walked = 0.0;
     out[0] = u - current * walked;

@@ -64,8 +64,8 @@ class DistributionPlan {
     StepKind kind;
     std::size_t up;    // potential of the group's "∧" end
     std::size_t down;  // and of its "∨" end
-    // Where the series group's own resistance lies in the registry's list
-    // (resistance_places.h): read there rather than copied to a slot first.
+    // The index of the series group's own record in the registry's list:
+    // its resistance is read there rather than copied to a slot first.
     std::size_t own_resistance;
     std::size_t members;  // its members' slots start at member_slots_[members]
     std::size_t count;
@@ -112,10 +112,9 @@ class DistributionPlan {
   // catalog the plan was made with found it.
   FoundComponents found_;
   // Where the slots' resistances are read, once settle_slots() has
-  // numbered them: slot k < records_.size() from the record whose
-  // resistance lies at place records_[k] of the registry's list, the next
-  // components_.size() from the whole components so placed, the rest from
-  // others_ in order.
+  // numbered them: slot k < records_.size() from the record at index
+  // records_[k] of the registry's list, the next components_.size() from
+  // the whole components at their indexes, the rest from others_ in order.
   std::vector<ResistanceSource> sources_;  // by slot as asked for, until settled
   std::vector<std::size_t> records_;
   std::vector<std::size_t> components_;

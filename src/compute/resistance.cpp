@@ -105,9 +105,9 @@ void ResistanceReads::read(double* values, const ComponentTable& components,
   // Unrolled: a read is a few moves, and the loop's own steps would be a
   // third of them.
 #pragma GCC unroll 4
-  for (const Read& read : records_) values[read.slot] = resistance_at(record_array, read.place);
+  for (const Read& read : records_) values[read.slot] = record_array[read.index].resistance;
 #pragma GCC unroll 4
-  for (const Read& read : components_) values[read.slot] = resistance_at(component_array, read.place);
+  for (const Read& read : components_) values[read.slot] = component_array[read.index].resistance;
   for (const auto& [slot, source] : others_)
     values[slot] = read_resistance(source, component_array, record_array);
 }
@@ -135,7 +135,7 @@ ResistanceReplay::ResistanceReplay(const PseudoRegistry& registry) {
         value_of_.push_back(members + source.position - 1);
         if (source.position >= own) reads_later_records_ = true;
       } else if (source.from == ResistanceFrom::Component) {
-        value_of_.push_back(kComponent | resistance_place<ComponentRecord>(source.position - 1));
+        value_of_.push_back(kComponent | (source.position - 1));
         last_component_ = std::max(last_component_, source.position);
       } else {
         value_of_.push_back(slot);
@@ -174,7 +174,7 @@ void ResistanceReplay::replay(PseudoRegistry& registry, const ComponentTable& co
   std::size_t slot = records_from;
   for (PseudoComponentRecord& record : registry) {
     const auto read = [&](std::size_t from) {
-      if ((from & kComponent) != 0) return resistance_at(component_array, from & ~kComponent);
+      if ((from & kComponent) != 0) return component_array[from & ~kComponent].resistance;
       return from == last_slot ? last : values[from];
     };
     switch (step->combine) {

@@ -13,7 +13,6 @@
 #include "compute/bridge_formula.h"
 #include "compute/component_table.h"
 #include "compute/netlist.h"
-#include "compute/resistance_places.h"
 #include "model/numbers.h"
 #include "model/records.h"
 #include "model/terminals.h"
@@ -291,9 +290,9 @@ class ResistanceReads {
   void add(std::size_t slot, ResistanceSource source) {
     reach_.take(source);
     if (source.from == ResistanceFrom::Record)
-      records_.push_back({slot, resistance_place<PseudoComponentRecord>(source.position - 1)});
+      records_.push_back({slot, source.position - 1});
     else if (source.from == ResistanceFrom::Component)
-      components_.push_back({slot, resistance_place<ComponentRecord>(source.position - 1)});
+      components_.push_back({slot, source.position - 1});
     else
       others_.emplace_back(slot, source);
   }
@@ -302,10 +301,10 @@ class ResistanceReads {
   void read(double* values, const ComponentTable& components, const PseudoRegistry& registry) const;
 
  private:
-  // The resistance is kept by its place in its list (resistance_places.h).
+  // The resistance at `index` of its list goes to `slot`.
   struct Read {
     std::size_t slot;
-    std::size_t place;
+    std::size_t index;
   };
   std::vector<Read> records_;
   std::vector<Read> components_;
@@ -337,8 +336,8 @@ class ResistanceReplay {
   };
   std::vector<Step> steps_;  // one per record, in record order
   // Where member j's resistance is read. A whole component's is read
-  // straight from the components: value_of_[j] is kComponent with its place
-  // there (resistance_places.h). Any other member's is values_[value_of_[j]]: its own
+  // straight from the components: value_of_[j] is kComponent with its index
+  // there. Any other member's is values_[value_of_[j]]: its own
   // slot j, read before the records are computed (a half, nothing), or for
   // a member that is a record the slot of that record's resistance (after
   // the members' slots), written as the record is computed.
