@@ -57,29 +57,14 @@ std::vector<ElementRef> member_elements(const ComponentTable& components, const 
   return {elements.begin(), elements.end()};
 }
 
-[[gnu::noinline]] double combine_group(char op, std::size_t count, const double* values) {
-  return combined_resistance(op, count, [&](std::size_t i) {
-    if (i >= count) throw std::out_of_range("member of a group");
-    return values[i];
-  });
-}
-
 double group_resistance(std::span<const ElementRef> members, std::string_view operator_code,
                         const ComponentTable& components, const PseudoRegistry& registry) {
   const ResistanceLists lists(components, registry);
-  const char op = operator_char(operator_code);
   const std::size_t count = members.size();
-  // A group of a few members has their resistances read first, in member
-  // order, into a list that the sums then read without a call.
-  constexpr std::size_t kRead = 8;
-  if (count > kRead)
-    return combined_resistance(op, count, [&](std::size_t i) {
-      if (i >= count) throw std::out_of_range("member of a group");
-      return lists.of(members[i]);
-    });
-  std::array<double, kRead> values;
-  for (std::size_t i = 0; i < count; ++i) values[i] = lists.of(members[i]);
-  return combine_values(op, count, values.data());
+  return combined_resistance(operator_char(operator_code), count, [&](std::size_t i) {
+    if (i >= count) throw std::out_of_range("member of a group");
+    return lists.of(members[i]);
+  });
 }
 
 double resolve_group(const ComponentTable& components, const PseudoRegistry& registry,
@@ -121,10 +106,6 @@ ResistanceReplay::ResistanceReplay(const PseudoRegistry& registry) {
     const std::size_t own = steps_.size() + 1;  // this record's position
     const char op = operator_char(record.operator_code);
     const std::size_t count = record.member_elements.size();
-    const Combine combine = count != 2  ? Combine::Group
-                            : op == '-' ? Combine::SeriesPair
-                            : op == '|' ? Combine::ParallelPair
-                                        : Combine::Group;
     const std::size_t first = value_of_.size();
     for (const ElementRef& member : record.member_elements) {
       const ResistanceSource source = resistance_source(member);
@@ -142,12 +123,7 @@ ResistanceReplay::ResistanceReplay(const PseudoRegistry& registry) {
         reads_.add(slot, source);
       }
     }
-    Step& step = steps_.emplace_back();
-    step.first = first;
-    step.count = count;
-    if (combine != Combine::Group) step.pair = {value_of_[first], value_of_[first + 1]};
-    step.op = op;
-    step.combine = combine;
+    steps_.push_back({first, count, op});
   }
   values_.resize(members + registry.size());
 }
@@ -177,23 +153,12 @@ void ResistanceReplay::replay(PseudoRegistry& registry, const ComponentTable& co
       if ((from & kComponent) != 0) return component_array[from & ~kComponent].resistance;
       return from == last_slot ? last : values[from];
     };
-    switch (step->combine) {
-      case Combine::SeriesPair:
-        last = series_pair(read(step->pair[0]), read(step->pair[1]));
-        break;
-      case Combine::ParallelPair:
-        last = parallel_pair(read(step->pair[0]), read(step->pair[1]));
-        break;
-      case Combine::Group: {
-        const std::size_t* const members = value_of + step->first;
-        const std::size_t count = step->count;
-        last = combined_resistance(step->op, count, [&](std::size_t i) {
-          if (i >= count) throw std::out_of_range("member of a record");
-          return read(members[i]);
-        });
-        break;
-      }
-    }
+    const std::size_t* const members = value_of + step->first;
+    const std::size_t count = step->count;
+    last = combined_resistance(step->op, count, [&](std::size_t i) {
+      if (i >= count) throw std::out_of_range("member of a record");
+      return read(members[i]);
+    });
     record.resistance = last;
     values[slot] = last;
     last_slot = slot++;

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <stdexcept>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -196,32 +197,13 @@ double combined_resistance(char op, std::size_t count, MemberResistance member) 
   }
 }
 
-// combined_resistance of a series ("-") or parallel ("|") group of the two
-// members a and b, with the same operations in the same order.
-inline double series_pair(double a, double b) {
-  const bool take_a = approx_gt(a, 0.0);
-  const bool take_b = approx_gt(b, 0.0);
-  if (take_a) return take_b ? a + b : a;
-  return take_b ? b : 0.0;
-}
-inline double parallel_pair(double a, double b) {
-  const bool take_a = approx_gt(a, 0.0);
-  const bool take_b = approx_gt(b, 0.0);
-  double sum = 0.0;
-  if (take_a) sum = 1.0 / a;
-  if (take_b) sum = take_a ? sum + 1.0 / b : 1.0 / b;
-  return sum > 0.0 ? 1.0 / sum : 0.0;
-}
-
 // combined_resistance of `count` members whose resistances are read into
-// `values`, out of line.
-double combine_group(char op, std::size_t count, const double* values);
-
-// The same, a series or parallel pair (nearly every group) without a call.
+// `values`.
 inline double combine_values(char op, std::size_t count, const double* values) {
-  if (count == 2 && op == '-') return series_pair(values[0], values[1]);
-  if (count == 2 && op == '|') return parallel_pair(values[0], values[1]);
-  return combine_group(op, count, values);
+  return combined_resistance(op, count, [&](std::size_t i) {
+    if (i >= count) throw std::out_of_range("member of a group");
+    return values[i];
+  });
 }
 
 // The same for a group whose members denote `members`.
@@ -321,18 +303,10 @@ class ResistanceReplay {
   void replay(PseudoRegistry& registry, const ComponentTable& components);
 
  private:
-  // How a record's resistance is combined: nearly every group the steps
-  // make is a series or parallel pair (series_pair, parallel_pair); any
-  // other goes through combined_resistance's loops.
-  enum class Combine : std::uint8_t { SeriesPair, ParallelPair, Group };
   struct Step {
     std::size_t first;  // the record's members start at value_of_[first]
     std::size_t count;  // members
-    // A pair's two members, as value_of_ holds them: read from the step
-    // itself, without going through value_of_.
-    std::array<std::size_t, 2> pair;
-    char op;  // operator_char of the record's code
-    Combine combine;
+    char op;            // operator_char of the record's code
   };
   std::vector<Step> steps_;  // one per record, in record order
   // Where member j's resistance is read. A whole component's is read

@@ -145,31 +145,6 @@ TEST(ResolveGroup, KnownMembersAsThePlainLookUp) {
   }
 }
 
-// The pairs give what combined_resistance gives two members, bit for bit:
-// members at and around the 1e-7 Ω cut, negative, zero, infinite, NaN.
-TEST(GroupResistance, PairsAsTheGroupsLoops) {
-  const double values[] = {0.0,
-                           -0.0,
-                           1e-7,
-                           std::nextafter(1e-7, 1.0),
-                           2e-7,
-                           0.1,
-                           3.0,
-                           7.0,
-                           1e300,
-                           -5.0,
-                           std::numeric_limits<double>::infinity(),
-                           std::numeric_limits<double>::quiet_NaN()};
-  const auto bits = [](double x) { return std::bit_cast<std::uint64_t>(x); };
-  for (const double a : values)
-    for (const double b : values) {
-      const double pair[] = {a, b};
-      const auto member = [&](std::size_t i) { return pair[i]; };
-      EXPECT_EQ(bits(series_pair(a, b)), bits(combined_resistance('-', 2, member))) << a << " " << b;
-      EXPECT_EQ(bits(parallel_pair(a, b)), bits(combined_resistance('|', 2, member))) << a << " " << b;
-    }
-}
-
 // The replay gives each record what a group of its members gives, in record
 // order, with the new values of components (halves of a rheostat too) and
 // of the records before it; a member that is a later record (never made so)
