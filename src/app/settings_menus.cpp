@@ -49,11 +49,18 @@ constexpr SettingItem kSettingItems[] = {
     // figures with what the arithmetic leaves of nothing shown as 0.
     {"读数显示", "按原样显示", &GlobalState::reading_figures, 0, "DSWS", "", ItemEffect::Readings},
     {"读数显示", "保留四位有效数字", &GlobalState::reading_figures, 4, "DSWS", "4", ItemEffect::Readings},
+    // Dots moving with the current, the way conventional current flows or
+    // the way the electrons move; the redraw starts or stops them.
+    {"电流动画", "关闭", &GlobalState::current_animation, kCurrentAnimationOff, "DLDH", "", ItemEffect::None},
+    {"电流动画", "电流方向", &GlobalState::current_animation, kCurrentAnimationConventional, "DLDH", "C",
+     ItemEffect::None},
+    {"电流动画", "电子移动方向", &GlobalState::current_animation, kCurrentAnimationElectrons, "DLDH", "E",
+     ItemEffect::None},
 };
 
 constexpr std::string_view kSettingGroups[] = {"电灯丝烧断效果",   "导线粗细设置", "元件标签显隐",
                                                "变阻器标识显隐",   "指针调零与否", "短路提示设置",
-                                               "复杂电路求解设置", "读数显示"};
+                                               "复杂电路求解设置", "读数显示",     "电流动画"};
 
 // How a stored text becomes its global: a menu text maps through the items
 // that store it (any other text gives `other`, or leaves the global as it is);
@@ -79,6 +86,7 @@ constexpr StoredValue kStoredValues[] = {
     {"BXSZH", "Z", &GlobalState::short_prompt_text_only, ReadRule::MenuText, 1, 0, 0},
     {"FZDLQJ", "", &GlobalState::reduction_only, ReadRule::MenuText, 0, 0, 0},
     {"DSWS", "", &GlobalState::reading_figures, ReadRule::MenuText, 0, 0, 0},
+    {"DLDH", "", &GlobalState::current_animation, ReadRule::MenuText, kCurrentAnimationOff, 0, 0},
     {"BZQBS", "0", &GlobalState::rheostat_marks_mode, ReadRule::Number, 0, 0, 2},
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 // The display settings of the experiment area: read from the settings store
-// at start, switched by the eight check-mark groups of the "文件&F" menu. The
+// at start, switched by the nine check-mark groups of the "文件&F" menu. The
 // hand-drawing board's three display values are stored from here as well.
 
 #include <span>
@@ -33,10 +33,10 @@ std::span<const std::string_view> setting_groups();
 // True when the item carries its group's check mark.
 bool setting_item_checked(const GlobalState& state, const SettingItem& item);
 
-// Reads the eleven values of the experiment area into their globals (clamped to
+// Reads the twelve values of the experiment area into their globals (clamped to
 // what their controls allow) and shows them in the menus and edit boxes.
 void read_experiment_settings(AppContext& context);
-// The handler of every item of the eight groups: commits a typed annotation,
+// The handler of every item of the nine groups: commits a typed annotation,
 // sets the global, moves the check mark, stores the value and redraws.
 void choose_setting_item(AppContext& context, const SettingItem& item);
 // Finds an item by its menu text (nullptr when there is none).

@@ -216,6 +216,13 @@ struct InstrumentWindowState {
   int resistance_press_sector = -1;
 };
 
+// The values of Settings::current_animation: off, dots moving the way
+// conventional current flows (from the source's positive end round to its
+// negative end), or the way the electrons move.
+inline constexpr int kCurrentAnimationOff = 0;
+inline constexpr int kCurrentAnimationConventional = 1;
+inline constexpr int kCurrentAnimationElectrons = 2;
+
 // The display settings, read from the settings store at start and changed by
 // the settings menus; nothing resets them.
 struct Settings {
@@ -231,6 +238,9 @@ struct Settings {
   int reduction_only = 0;
   // Significant figures of the readings in the hint box; 0 writes every digit.
   int reading_figures = 0;
+  // Dots moving along the wires and through the parts at a speed that
+  // follows the current (kCurrentAnimation...); off, the picture stands still.
+  int current_animation = 0;
   // Hand-drawing board.
   int drawing_names_in_circle = 0;
   int drawing_poles_visible = 0;

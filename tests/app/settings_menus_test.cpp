@@ -71,6 +71,8 @@ TEST_F(SettingsFixture, StoredTextsMapAndAreKeptWithinTheirControls) {
       {{{"FZDLQJ", "h"}}, &GlobalState::reduction_only, 0},
       {{{"DSWS", "4"}}, &GlobalState::reading_figures, 4},
       {{{"DSWS", "3"}}, &GlobalState::reading_figures, 0},
+      {{{"DLDH", "E"}}, &GlobalState::current_animation, kCurrentAnimationElectrons},
+      {{{"DLDH", "c"}}, &GlobalState::current_animation, kCurrentAnimationOff},
       {{{"BZQBS", "2.5"}}, &GlobalState::rheostat_marks_mode, 2},
       {{{"BZQBS", "abc"}}, &GlobalState::rheostat_marks_mode, 0},
       {{{"BZQBS", "7"}}, &GlobalState::rheostat_marks_mode, 2},
