@@ -80,10 +80,10 @@ void refresh_instrument_windows(AppContext& context) {
   if (multimeter_present(state)) instruments(context).draw(Instrument::Multimeter);
 }
 
-void draw_components(const AppState& state, Canvas& canvas) {
+void draw_components(const AppState& state, Canvas& canvas, bool labels) {
   for (std::size_t i = 1; i <= state.experiment_components.size(); ++i) {
     draw_component(state, canvas, static_cast<int>(i));
-    if (state.labels_visible != 1) continue;
+    if (!labels || state.labels_visible != 1) continue;
     const ComponentRecord& c = state.experiment_components[i];
     if (const std::optional<Point> at = label_point(state, c)) {
       draw_label_with_subscript(canvas, c.label, c.label_ascii, at->x, at->y);
@@ -119,16 +119,21 @@ void draw_work_in_progress(const AppState& state, Canvas& canvas) {
   }
 }
 
-}  // namespace
-
-void draw_experiment_scene(const AppState& state, Canvas& canvas) {
+// The components, with or without their labels, and the wires over them.
+void draw_components_and_wires(const AppState& state, Canvas& canvas, bool labels) {
   canvas.clear(kExperimentBackground);
   canvas.set_text_colour(0);
   canvas.set_font(canvas_font(state.default_annotation_font));
-  draw_components(state, canvas);
+  draw_components(state, canvas, labels);
   for (const WireRecord& wire : state.experiment_wires) {
     if (!wire.points.empty()) draw_wire_polyline(canvas, wire.points, state.wire_width, wire.colour);
   }
+}
+
+}  // namespace
+
+void draw_experiment_scene(const AppState& state, Canvas& canvas) {
+  draw_components_and_wires(state, canvas, true);
   draw_multimeter_layer(state, canvas);
   draw_thermometer_zooms(state, canvas);
   for (const AnnotationRecord& annotation : state.experiment_annotations)
@@ -138,6 +143,10 @@ void draw_experiment_scene(const AppState& state, Canvas& canvas) {
   }
   draw_work_in_progress(state, canvas);
   if (state.manual_zeroing == 1) canvas.picture(2, 2, state.zeroing_marker_picture, 5, 5);
+}
+
+void draw_scene_under_dots(const AppState& state, Canvas& canvas) {
+  draw_components_and_wires(state, canvas, false);
 }
 
 void render_experiment(AppContext& context, RenderMode mode) {

@@ -17,6 +17,10 @@ inline constexpr int kExperimentBackground = 0xFFFFFF;
 // The experiment area in its fixed layers on any canvas, from records that
 // render_experiment has settled; drawing only reads them.
 void draw_experiment_scene(const AppState& state, Canvas& canvas);
+// What of the scene lies under the current animation's dots: the
+// components without their labels, and the wires. Whatever the scene draws
+// beyond it (labels, meters, annotations, arrows) stays over the dots.
+void draw_scene_under_dots(const AppState& state, Canvas& canvas);
 
 // Redraws the experiment area on the off-screen canvas in its fixed layers
 // (components with labels, wires, the multimeter, thermometer zooms,

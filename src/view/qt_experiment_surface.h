@@ -8,6 +8,7 @@
 
 #include "platform/experiment_surface.h"
 #include "platform/image_canvas.h"
+#include "view/current_dot_layer.h"
 
 class QWidget;
 
@@ -25,7 +26,10 @@ class QtExperimentSurface final : public QObject, public ExperimentSurface {
 
   Canvas& back_canvas() override;
   void show_back_canvas() override;
-  void forget_kept_drawing() override { back_.forget_kept(); }
+  void forget_kept_drawing() override {
+    back_.forget_kept();
+    under_dots_.forget_kept();
+  }
   void set_hint_box_text(const std::string& text) override;
   std::string hint_box_font_face() override;
   void set_contact_field_text(const std::string& text) override;
@@ -48,10 +52,17 @@ class QtExperimentSurface final : public QObject, public ExperimentSurface {
  private:
   template <typename T>
   T* control(const char* name) const;
+  // Starts, moves on or stops the current animation over the picture just
+  // shown on `shown`.
+  void show_current_dots(QWidget* shown);
 
   QWidget* window_;
   AppContext& context_;
   ImageCanvas back_;
+  // The current animation: its layer over the visible canvas, made when
+  // first needed, and the scene under its dots.
+  CurrentDotLayer* dots_ = nullptr;
+  ImageCanvas under_dots_;
 };
 
 }  // namespace amp

@@ -1,0 +1,146 @@
+#include "view/current_dot_layer.h"
+
+#include <QEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+
+namespace amp {
+namespace {
+
+constexpr int kDotRadius = 3;
+const QColor kDotFill(255, 224, 0);
+const QColor kDotRim(80, 60, 0);
+
+// A frame repaints the squares of kTile pixels that the dots leave or
+// enter, row by row.
+constexpr int kTile = 16;
+
+// One dot, drawn once and copied to each place.
+const QImage& dot_picture() {
+  static const QImage picture = [] {
+    QImage image(2 * kDotRadius + 2, 2 * kDotRadius + 2, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(kDotRim, 1));
+    painter.setBrush(kDotFill);
+    painter.drawEllipse(QPointF(kDotRadius + 1, kDotRadius + 1), kDotRadius, kDotRadius);
+    return image;
+  }();
+  return picture;
+}
+
+}  // namespace
+
+CurrentDotLayer::CurrentDotLayer(QWidget* canvas) : QWidget(canvas) {
+  setObjectName(QStringLiteral("电流动画层"));
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setAttribute(Qt::WA_NoSystemBackground);
+  hide();
+  timer_.setInterval(kFrameMilliseconds);
+  connect(&timer_, &QTimer::timeout, this, [this] {
+    if (window()->isMinimized() || !window()->isVisible()) {
+      timer_.stop();
+      return;
+    }
+    show_frame(static_cast<double>(clock_.elapsed()) / 1000.0);
+  });
+  canvas->installEventFilter(this);
+  window()->installEventFilter(this);
+}
+
+void CurrentDotLayer::show_paths(std::vector<CurrentPath> paths, int animation, QImage over) {
+  if (paths.empty() || animation == kCurrentAnimationOff) {
+    stop();
+    return;
+  }
+  paths_ = std::move(paths);
+  animation_ = animation;
+  over_ = std::move(over);
+  setGeometry(parentWidget()->rect());
+  // Over the canvas's picture, under the widgets on it (the annotation box).
+  lower();
+  show();
+  if (!clock_.isValid()) clock_.start();
+  show_frame(static_cast<double>(clock_.elapsed()) / 1000.0);
+  run_when_seen();
+}
+
+void CurrentDotLayer::stop() {
+  timer_.stop();
+  paths_.clear();
+  dots_.clear();
+  over_ = QImage();
+  frame_region_ = QRegion();
+  hide();
+}
+
+void CurrentDotLayer::show_frame(double seconds) {
+  const int columns = width() / kTile + 1;
+  const int rows = height() / kTile + 1;
+  tiles_.assign(static_cast<std::size_t>(columns * rows), 0);
+  const auto mark = [&] {
+    for (const Point& dot : dots_) {
+      const int left = std::clamp((dot.x - kDotRadius - 1) / kTile, 0, columns - 1);
+      const int right = std::clamp((dot.x + kDotRadius + 1) / kTile, 0, columns - 1);
+      const int top = std::clamp((dot.y - kDotRadius - 1) / kTile, 0, rows - 1);
+      const int bottom = std::clamp((dot.y + kDotRadius + 1) / kTile, 0, rows - 1);
+      for (int row = top; row <= bottom; ++row)
+        for (int column = left; column <= right; ++column)
+          tiles_[static_cast<std::size_t>(row * columns + column)] = 1;
+    }
+  };
+  mark();  // where the dots were
+  dots_.clear();
+  place_dots(paths_, animation_, seconds, dots_);
+  mark();
+  // Runs of marked squares, sorted by row and then column, none touching
+  // the next: the banded form a region takes at once.
+  std::vector<QRect> runs;
+  for (int row = 0; row < rows; ++row)
+    for (int column = 0; column < columns;) {
+      if (tiles_[static_cast<std::size_t>(row * columns + column)] == 0) {
+        ++column;
+        continue;
+      }
+      const int first = column;
+      while (column < columns && tiles_[static_cast<std::size_t>(row * columns + column)] != 0) ++column;
+      runs.emplace_back(first * kTile, row * kTile, (column - first) * kTile, kTile);
+    }
+  frame_region_ = QRegion();
+  frame_region_.setRects(runs.data(), static_cast<int>(runs.size()));
+  update(frame_region_);
+}
+
+void CurrentDotLayer::run_when_seen() {
+  if (!paths_.empty() && window()->isVisible() && !window()->isMinimized()) {
+    if (!timer_.isActive()) timer_.start();
+  } else {
+    timer_.stop();
+  }
+}
+
+void CurrentDotLayer::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  const QImage& dot = dot_picture();
+  const QRect dirty =
+      event->rect().adjusted(-kDotRadius - 1, -kDotRadius - 1, kDotRadius + 1, kDotRadius + 1);
+  for (const Point& at : dots_)
+    if (dirty.contains(at.x, at.y)) painter.drawImage(at.x - kDotRadius - 1, at.y - kDotRadius - 1, dot);
+  // Labels, meters and annotations stay over the dots.
+  if (!over_.isNull())
+    for (const QRect& r : event->region()) painter.drawImage(r, over_, r);
+}
+
+bool CurrentDotLayer::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == parentWidget() && event->type() == QEvent::Resize) {
+    setGeometry(parentWidget()->rect());
+  } else if (watched == window() && (event->type() == QEvent::WindowStateChange ||
+                                     event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
+    run_when_seen();
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace amp

@@ -1,0 +1,62 @@
+#pragma once
+// The current animation's layer over the visible canvas: a transparent
+// widget the size of the canvas that paints only the moving dots, with the
+// scene's labels, meters, annotations and arrows over them, 30 times a
+// second. The scene itself stays the canvas's picture, drawn once per
+// redraw; a frame repaints the dots' paths and nothing else.
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QRegion>
+#include <QTimer>
+#include <QWidget>
+#include <vector>
+
+#include "view/current_dots.h"
+
+namespace amp {
+
+class CurrentDotLayer final : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kFrameMilliseconds = 33;
+
+  // Covers `canvas`, whose child it is, and passes every mouse event to it.
+  explicit CurrentDotLayer(QWidget* canvas);
+
+  // Moves the dots of `paths` the way `animation` says over the scene the
+  // canvas shows now; `over` holds the scene's pixels that stay over the
+  // dots, the rest transparent. No paths stop the layer and hide it.
+  void show_paths(std::vector<CurrentPath> paths, int animation, QImage over);
+  // Hides the layer and stops its frames.
+  void stop();
+  // Places the dots at `seconds` into the animation and asks for the
+  // repaint of where they were and where they are now. The timer calls it
+  // with the time since the layer started.
+  void show_frame(double seconds);
+
+  bool running() const { return timer_.isActive(); }
+  // What the last frame repaints.
+  const QRegion& frame_region() const { return frame_region_; }
+  const std::vector<Point>& dots() const { return dots_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // Frames run while there are dots and the window is on the screen.
+  void run_when_seen();
+
+  std::vector<CurrentPath> paths_;
+  int animation_ = kCurrentAnimationOff;
+  QImage over_;
+  std::vector<Point> dots_;
+  QRegion frame_region_;
+  std::vector<char> tiles_;  // the squares a frame repaints, row by row
+  QTimer timer_;
+  QElapsedTimer clock_;
+};
+
+}  // namespace amp

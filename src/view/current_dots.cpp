@@ -1,0 +1,170 @@
+#include "view/current_dots.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "compute/nets.h"
+#include "compute/wire_currents.h"
+#include "model/numbers.h"
+#include "model/terminals.h"
+
+namespace amp {
+namespace {
+
+// The terminals of the experiment's nets, numbered as wire_currents takes
+// them, with the end of a drawn wire at each where one is fastened.
+class Terminals {
+ public:
+  std::size_t number(const std::string& text) {
+    const auto [at, added] = numbers_.try_emplace(text, texts_.size());
+    if (added) {
+      texts_.push_back(&at->first);
+      anchors_.emplace_back();
+    }
+    return at->second;
+  }
+  std::optional<std::size_t> find(const std::string& text) const {
+    const auto at = numbers_.find(text);
+    return at == numbers_.end() ? std::nullopt : std::optional(at->second);
+  }
+  void anchor(std::size_t terminal, Point point) {
+    if (!anchors_[terminal]) anchors_[terminal] = point;
+  }
+  const std::optional<Point>& anchor_of(std::size_t terminal) const { return anchors_[terminal]; }
+  std::size_t size() const { return texts_.size(); }
+
+ private:
+  std::unordered_map<std::string, std::size_t> numbers_;
+  std::vector<const std::string*> texts_;
+  std::vector<std::optional<Point>> anchors_;
+};
+
+double distance(Point a, Point b) { return std::hypot(double(b.x - a.x), double(b.y - a.y)); }
+
+// A path through `points` carrying `amperes` from its first point to its
+// last; nothing below the smallest current shown or without length.
+void add_path(std::vector<CurrentPath>& paths, std::vector<Point> points, double amperes, bool shorted) {
+  if (!(std::fabs(amperes) >= kSmallestShownCurrent) || points.size() < 2) return;
+  if (amperes < 0) std::reverse(points.begin(), points.end());
+  CurrentPath path;
+  path.along.reserve(points.size());
+  double length = 0.0;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    if (i > 0) length += distance(points[i - 1], points[i]);
+    path.along.push_back(length);
+  }
+  if (length <= 0.0) return;
+  path.points = std::move(points);
+  path.speed = shorted ? kFastestDots : dot_speed(amperes);
+  paths.push_back(std::move(path));
+}
+
+// An extreme current (a short circuit's is infinite) still solves.
+constexpr double kLargestCurrent = 1e6;
+
+}  // namespace
+
+double dot_speed(double amperes) {
+  const double magnitude = std::fabs(amperes);
+  if (!(magnitude >= kSmallestShownCurrent)) return kSlowestDots;
+  const double speed = kSlowestDots + kDotsPerDecade * std::log10(magnitude / kSmallestShownCurrent);
+  return std::min(speed, kFastestDots);
+}
+
+std::vector<CurrentPath> current_paths(const GlobalState& state, const ElementResults& results) {
+  // The zero-resistance links of the parts (closed switches, ideal
+  // ammeters, sliders, shorted lamps) are the nets the parts make alone.
+  NetList no_nets;
+  NetList links;
+  build_nets({}, state.experiment_components, 0, no_nets, links);
+
+  Terminals terminals;
+  std::vector<WireEnds> ends;
+  std::vector<const WireRecord*> drawn;  // beside `ends`: the wire, or none for a link
+  for (const WireRecord& wire : state.experiment_wires) {
+    if (wire.end_a.empty() || wire.end_b.empty()) continue;
+    const std::size_t a = terminals.number(wire.end_a);
+    const std::size_t b = terminals.number(wire.end_b);
+    if (!wire.points.empty()) {
+      terminals.anchor(a, wire.points.at(1));
+      terminals.anchor(b, wire.points.back());
+    }
+    ends.push_back({a, b});
+    drawn.push_back(&wire);
+  }
+  for (const Net& link : links)
+    for (std::size_t i = 2; i <= link.size(); ++i) {
+      ends.push_back({terminals.number(link.at(1)), terminals.number(link.at(i))});
+      drawn.push_back(nullptr);
+    }
+
+  // What each part drives into the wires at its ends: its current leaves
+  // it at "∨" and enters it at "∧".
+  std::vector<double> injected(terminals.size(), 0.0);
+  std::vector<std::pair<const ElementResult*, double>> parts;
+  std::vector<std::string_view> seen;
+  for (const ElementResult& result : results) {
+    if (result.ohmmeter != 0 || std::find(seen.begin(), seen.end(), result.name) != seen.end()) continue;
+    seen.push_back(result.name);
+    const double current = std::clamp(result.current, -kLargestCurrent, kLargestCurrent);
+    if (!std::isfinite(current)) continue;
+    const auto up = terminals.find(result.name + std::string(kMarkUp));
+    const auto down = terminals.find(result.name + std::string(kMarkDown));
+    if (up) injected[*up] -= current;
+    if (down) injected[*down] += current;
+    parts.emplace_back(&result, current);
+  }
+  const std::vector<double> currents = wire_currents(ends, injected);
+
+  std::vector<CurrentPath> paths;
+  const bool shorted = state.short_circuit;
+  const auto part_path = [&](std::size_t from, std::size_t to, double amperes) {
+    const std::optional<Point>& a = terminals.anchor_of(from);
+    const std::optional<Point>& b = terminals.anchor_of(to);
+    if (a && b) add_path(paths, {*a, *b}, amperes, shorted);
+  };
+  for (std::size_t w = 0; w < ends.size(); ++w) {
+    if (drawn[w] == nullptr) {
+      part_path(ends[w].a, ends[w].b, currents[w]);
+      continue;
+    }
+    const OneBased<Point>& points = drawn[w]->points;
+    add_path(paths, std::vector<Point>(points.begin(), points.end()), currents[w], shorted);
+  }
+  for (const auto& [result, current] : parts) {
+    const auto up = terminals.find(result->name + std::string(kMarkUp));
+    const auto down = terminals.find(result->name + std::string(kMarkDown));
+    if (up && down) part_path(*up, *down, current);
+  }
+  return paths;
+}
+
+void place_dots(std::span<const CurrentPath> paths, int animation, double seconds, std::vector<Point>& dots) {
+  const auto wrap = [](double x) {
+    const double w = std::fmod(x, kDotSpacing);
+    return w < 0 ? w + kDotSpacing : w;
+  };
+  for (const CurrentPath& path : paths) {
+    const double length = path.along.back();
+    // Forwards the dots stand at phase + k × spacing from the first point;
+    // the electrons' at the same distances from the last.
+    const double phase = wrap(path.speed * seconds);
+    const double first = animation == kCurrentAnimationElectrons ? wrap(length - phase) : phase;
+    std::size_t segment = 1;
+    for (double at = first; at < length; at += kDotSpacing) {
+      while (segment + 1 < path.along.size() && path.along[segment] < at) ++segment;
+      const Point a = path.points[segment - 1];
+      const Point b = path.points[segment];
+      const double span = path.along[segment] - path.along[segment - 1];
+      const double t = span > 0 ? (at - path.along[segment - 1]) / span : 0.0;
+      dots.push_back({saturate_to_int(std::round(a.x + t * (b.x - a.x))),
+                      saturate_to_int(std::round(a.y + t * (b.y - a.y)))});
+    }
+  }
+}
+
+}  // namespace amp

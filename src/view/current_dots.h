@@ -1,0 +1,49 @@
+#pragma once
+// The moving dots of the current animation, without the toolkit: the paths
+// the current runs along (each wire's drawn points, each conducting part
+// from one terminal to the other) with the current each carries, and where
+// the dots along them stand at a given time.
+
+#include <span>
+#include <vector>
+
+#include "compute/element_results.h"
+#include "model/global_state.h"
+
+namespace amp {
+
+// A stretch the current runs along, its points in the direction of
+// conventional current.
+struct CurrentPath {
+  std::vector<Point> points;
+  std::vector<double> along;  // distance from the first point to each point, pixels
+  double speed = 0.0;         // pixels a second
+};
+
+// The smallest current given dots, and how far apart they run.
+inline constexpr double kSmallestShownCurrent = 1e-4;
+inline constexpr double kDotSpacing = 14.0;
+// Dot speeds, pixels a second: the smallest current's, what each tenfold
+// current adds, and the cap, which a short circuit always runs at.
+inline constexpr double kSlowestDots = 10.0;
+inline constexpr double kDotsPerDecade = 32.0;
+inline constexpr double kFastestDots = 180.0;
+
+// The speed of the dots for `amperes` (either sign): kSlowestDots at the
+// smallest current shown, growing with its logarithm up to the cap.
+double dot_speed(double amperes);
+
+// The paths of the experiment's current from the element results of its
+// last computation: each drawn wire and each part (a closed switch or an
+// ideal ammeter as much as a lamp) that carries at least the smallest
+// current shown. Wires share a net's currents as wire_currents gives them;
+// a part runs between the ends of the wires at its two terminals.
+std::vector<CurrentPath> current_paths(const GlobalState& state, const ElementResults& results);
+
+// Appends the dots of `paths` at `seconds` into the animation, for the
+// setting `animation` (kCurrentAnimationConventional or ...Electrons): on
+// each path kDotSpacing apart, moved on by speed × seconds in the
+// direction of the setting.
+void place_dots(std::span<const CurrentPath> paths, int animation, double seconds, std::vector<Point>& dots);
+
+}  // namespace amp

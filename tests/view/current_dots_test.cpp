@@ -1,0 +1,188 @@
+// The current animation: the paths the current runs along in an experiment,
+// where the dots stand on them as time goes on, and the frame the canvas
+// shows with the animation off.
+
+#include "view/current_dots.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+
+#include "compute/compute_circuit.h"
+#include "compute/experiment_fixture.h"
+#include "platform/image_canvas.h"
+#include "support/fake_services.h"
+#include "support/null_window_controls.h"
+#include "view/current_dot_layer.h"
+#include "view/experiment_renderer.h"
+#include "view/qt_experiment_surface.h"
+
+namespace amp {
+namespace {
+
+using test::Experiment;
+
+// A wire from `a` to `b` drawn straight from (x, 0) down to (x, 100).
+void wire_at(Experiment& e, const std::string& a, const std::string& b, int x) {
+  e.wire(a, b);
+  e.state.experiment_wires.back().points = OneBased<Point>{{x, 0}, {x, 100}};
+}
+
+// The path that starts or ends at (x, 0)-(x, 100), or none.
+const CurrentPath* path_on(const std::vector<CurrentPath>& paths, int x) {
+  for (const CurrentPath& p : paths)
+    if (p.points.size() == 2 && p.points.front().x == x && p.points.back().x == x) return &p;
+  return nullptr;
+}
+
+TEST(CurrentPaths, FollowTheLoopAndLeaveTheDeadBranchAlone) {
+  // 电源1∧ -x=10-> 开关1 (closed) -x=20-> 电灯1 -x=30-> 电源1∨, and 电灯2
+  // hanging from 电灯1∨ by one wire (x=40): a dead branch.
+  Experiment e;
+  e.add("电源");
+  e.add("开关");
+  e.add("电灯");
+  e.add("电灯");
+  e.named("开关1").word4 = 1;
+  wire_at(e, "电源1∧", "开关1∧", 10);
+  wire_at(e, "开关1∨", "电灯1∧", 20);
+  wire_at(e, "电源1∨", "电灯1∨", 30);
+  wire_at(e, "电灯1∨", "电灯2∧", 40);
+  const ElementResults results = e.solve();
+  const std::vector<CurrentPath> paths = current_paths(e.state, results);
+
+  // Down wire 10 and wire 20, up wire 30 back to the source's "∨" end.
+  const CurrentPath* out = path_on(paths, 10);
+  const CurrentPath* on = path_on(paths, 20);
+  const CurrentPath* back = path_on(paths, 30);
+  ASSERT_TRUE(out && on && back);
+  EXPECT_EQ(out->points.front().y, 0);
+  EXPECT_EQ(on->points.front().y, 0);
+  EXPECT_EQ(back->points.front().y, 100);
+  EXPECT_EQ(path_on(paths, 40), nullptr) << "no current into the dead branch";
+  // One current all round the loop: one speed.
+  EXPECT_EQ(out->speed, on->speed);
+  EXPECT_EQ(out->speed, back->speed);
+  // Through the closed switch (10,100) -> (20,0), the lamp (20,100) ->
+  // (30,100) and the source, "∨" (30,0) to "∧" (10,0); nothing through 电灯2.
+  const auto through = [&](Point from, Point to) {
+    return std::count_if(paths.begin(), paths.end(), [&](const CurrentPath& p) {
+      return p.points.size() == 2 && p.points.front() == from && p.points.back() == to;
+    });
+  };
+  EXPECT_EQ(through({10, 100}, {20, 0}), 1);
+  EXPECT_EQ(through({20, 100}, {30, 100}), 1);
+  EXPECT_EQ(through({30, 0}, {10, 0}), 1);
+  EXPECT_EQ(paths.size(), 6u);
+
+  // Opened, the switch stops every dot.
+  e.named("开关1").word4 = 0;
+  EXPECT_TRUE(current_paths(e.state, e.solve()).empty());
+}
+
+TEST(CurrentPaths, AShortCircuitRacesAtTheCap) {
+  Experiment e;
+  e.add("电源");
+  e.add("电灯");
+  wire_at(e, "电源1∧", "电源1∨", 10);
+  wire_at(e, "电灯1∧", "电源1∨", 20);  // a lamp on one end only
+  const std::vector<CurrentPath> paths = current_paths(e.state, e.solve());
+  ASSERT_TRUE(e.state.short_circuit);
+  const CurrentPath* wire = path_on(paths, 10);
+  ASSERT_NE(wire, nullptr);
+  EXPECT_EQ(wire->speed, kFastestDots);
+  EXPECT_EQ(wire->points.front().y, 0) << "out of the source's positive end";
+  EXPECT_EQ(path_on(paths, 20), nullptr);
+}
+
+TEST(DotSpeed, GrowsWithTheCurrentFromAVisibleMinimumToTheCap) {
+  EXPECT_EQ(dot_speed(kSmallestShownCurrent), kSlowestDots);
+  EXPECT_GT(kSlowestDots, 0.0);
+  double last = 0.0;
+  for (const double amperes : {1e-4, 1e-3, 0.01, 0.1, 0.5, 1.0, 3.0}) {
+    EXPECT_GT(dot_speed(amperes), last) << amperes;
+    EXPECT_EQ(dot_speed(-amperes), dot_speed(amperes));
+    last = dot_speed(amperes);
+  }
+  EXPECT_LT(dot_speed(3.0), kFastestDots);
+  EXPECT_EQ(dot_speed(1e4), kFastestDots);
+}
+
+TEST(PlaceDots, AdvanceBySpeedTimesTimeTheWayTheSettingSays) {
+  CurrentPath path;
+  path.points = {{0, 0}, {70, 0}, {70, 70}};
+  path.along = {0, 70, 140};
+  path.speed = 50.0;
+  const std::vector<CurrentPath> paths{path};
+  for (const int animation : {kCurrentAnimationConventional, kCurrentAnimationElectrons}) {
+    std::vector<Point> before;
+    std::vector<Point> after;
+    place_dots(paths, animation, 1.0, before);
+    place_dots(paths, animation, 1.1, after);  // 5 px on
+    ASSERT_EQ(before.size(), static_cast<std::size_t>(140 / kDotSpacing));
+    ASSERT_EQ(after.size(), before.size());
+    const int step = animation == kCurrentAnimationConventional ? 5 : -5;
+    for (std::size_t i = 0; i < before.size(); ++i) {
+      // Along the first leg x grows, along the second y does; a dot never
+      // passes the corner in 5 px here, spaced as they are.
+      const Point b = before[i];
+      const Point a = after[i];
+      if (b.y == 0 && a.y == 0)
+        EXPECT_EQ(a.x - b.x, step) << i;
+      else if (b.x == 70 && a.x == 70 && b.y > 0 && a.y > 0)
+        EXPECT_EQ(a.y - b.y, step) << i;
+      else
+        ADD_FAILURE() << "dot " << i << " crossed the corner";
+    }
+    // Spaced evenly along the path.
+    EXPECT_EQ(std::abs(before[1].x - before[0].x), kDotSpacing);
+  }
+}
+
+// The canvas as the window shows it: the label's picture and the layer over it.
+QImage shown_frame(QWidget* shown) { return shown->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+TEST(CurrentDotLayer, OffTheFrameIsTheStillPictureAndOnTheDotsMove) {
+  QWidget window;
+  auto* shown = new QLabel(&window);
+  shown->setObjectName(QStringLiteral("显示画板"));
+  shown->resize(200, 160);
+  AppState state;
+  test_support::FakeServices services;
+  test_support::NullWindowControls controls;
+  AppContext context{state, services, controls};
+  QtExperimentSurface surface(&window, context);
+  window.show();
+
+  Experiment e;
+  e.add("电源");
+  e.add("电阻");
+  wire_at(e, "电源1∧", "电阻1∧", 40);
+  wire_at(e, "电阻1∨", "电源1∨", 120);
+  static_cast<GlobalState&>(state) = e.state;
+  state.wire_width = 4;
+  recompute_experiment(context);
+  const auto& back = dynamic_cast<const ImageCanvas&>(surface.back_canvas());
+  const QImage still = back.image().convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(shown_frame(shown), still);
+
+  state.current_animation = kCurrentAnimationConventional;
+  render_experiment(context, RenderMode::Picture);
+  auto* layer = shown->findChild<CurrentDotLayer*>();
+  ASSERT_NE(layer, nullptr);
+  EXPECT_TRUE(layer->running());
+  EXPECT_EQ(back.image().convertToFormat(QImage::Format_RGB32), still) << "the scene itself has no dots";
+  layer->show_frame(0.0);
+  const QImage first = shown_frame(shown);
+  EXPECT_NE(first, still);
+  layer->show_frame(0.1);
+  EXPECT_NE(shown_frame(shown), first) << "the dots moved on";
+
+  state.current_animation = kCurrentAnimationOff;
+  render_experiment(context, RenderMode::Picture);
+  EXPECT_FALSE(layer->running());
+  EXPECT_EQ(shown_frame(shown), still);
+}
+
+}  // namespace
+}  // namespace amp
