@@ -1,6 +1,7 @@
 #include "view/current_dot_layer.h"
 
 #include <QEvent>
+#include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
@@ -36,7 +37,7 @@ const QImage& dot_picture() {
 CurrentDotLayer::CurrentDotLayer(QWidget* canvas) : QWidget(canvas) {
   setObjectName(QStringLiteral("电流动画层"));
   setAttribute(Qt::WA_TransparentForMouseEvents);
-  setAttribute(Qt::WA_NoSystemBackground);
+  setAttribute(Qt::WA_OpaquePaintEvent);
   hide();
   timer_.setInterval(kFrameMilliseconds);
   connect(&timer_, &QTimer::timeout, this, [this] {
@@ -50,14 +51,15 @@ CurrentDotLayer::CurrentDotLayer(QWidget* canvas) : QWidget(canvas) {
   window()->installEventFilter(this);
 }
 
-void CurrentDotLayer::show_paths(std::vector<CurrentPath> paths, int animation, QImage over) {
+void CurrentDotLayer::show_paths(std::vector<CurrentPath> paths, int animation, const QImage& scene,
+                                 const QImage& under) {
   if (paths.empty() || animation == kCurrentAnimationOff) {
     stop();
     return;
   }
   paths_ = std::move(paths);
   animation_ = animation;
-  over_ = std::move(over);
+  keep_over(scene, under);
   setGeometry(parentWidget()->rect());
   // Over the canvas's picture, under the widgets on it (the annotation box).
   lower();
@@ -65,6 +67,21 @@ void CurrentDotLayer::show_paths(std::vector<CurrentPath> paths, int animation, 
   if (!clock_.isValid()) clock_.start();
   show_frame(static_cast<double>(clock_.elapsed()) / 1000.0);
   run_when_seen();
+}
+
+void CurrentDotLayer::keep_over(const QImage& scene, const QImage& under) {
+  const QImage a = scene.convertToFormat(QImage::Format_RGB32);
+  const QImage b = under.convertToFormat(QImage::Format_RGB32);
+  // Written in place: a redraw makes no new image as large as the canvas.
+  if (over_.size() != a.size()) over_ = QImage(a.size(), QImage::Format_ARGB32_Premultiplied);
+  const int width = a.width();
+  const int height = a.height();
+  for (int y = 0; y < height; ++y) {
+    const auto* s = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+    const auto* u = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+    auto* o = reinterpret_cast<QRgb*>(over_.scanLine(y));
+    for (int x = 0; x < width; ++x) o[x] = s[x] != u[x] ? (s[x] | 0xFF000000U) : 0U;
+  }
 }
 
 void CurrentDotLayer::stop() {
@@ -122,7 +139,17 @@ void CurrentDotLayer::run_when_seen() {
 }
 
 void CurrentDotLayer::paintEvent(QPaintEvent* event) {
+  // The layer paints the canvas's picture under the dots itself, square by
+  // square, so that the canvas below it is not painted as well.
   QPainter painter(this);
+  const auto* canvas = qobject_cast<const QLabel*>(parentWidget());
+  const QPixmap scene = canvas != nullptr ? canvas->pixmap() : QPixmap();
+  for (const QRect& r : event->region()) {
+    if (scene.isNull())
+      painter.fillRect(r, Qt::white);
+    else
+      painter.drawPixmap(r, scene, r);
+  }
   const QImage& dot = dot_picture();
   const QRect dirty =
       event->rect().adjusted(-kDotRadius - 1, -kDotRadius - 1, kDotRadius + 1, kDotRadius + 1);

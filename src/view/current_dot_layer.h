@@ -1,9 +1,10 @@
 #pragma once
-// The current animation's layer over the visible canvas: a transparent
-// widget the size of the canvas that paints only the moving dots, with the
-// scene's labels, meters, annotations and arrows over them, 30 times a
-// second. The scene itself stays the canvas's picture, drawn once per
-// redraw; a frame repaints the dots' paths and nothing else.
+// The current animation's layer over the visible canvas "显示画板": a widget
+// the size of the canvas that lets every mouse event through and, 30 times a
+// second, repaints the squares the dots leave and enter: the canvas's
+// picture there, the dots, and the scene's labels, meters, annotations and
+// arrows over them. The scene itself stays the canvas's picture, drawn once
+// per redraw.
 
 #include <QElapsedTimer>
 #include <QImage>
@@ -26,9 +27,10 @@ class CurrentDotLayer final : public QWidget {
   explicit CurrentDotLayer(QWidget* canvas);
 
   // Moves the dots of `paths` the way `animation` says over the scene the
-  // canvas shows now; `over` holds the scene's pixels that stay over the
-  // dots, the rest transparent. No paths stop the layer and hide it.
-  void show_paths(std::vector<CurrentPath> paths, int animation, QImage over);
+  // canvas shows now; the pixels where `scene` differs from `under` (the
+  // scene without what stays over the dots) stay over them. No paths stop
+  // the layer and hide it.
+  void show_paths(std::vector<CurrentPath> paths, int animation, const QImage& scene, const QImage& under);
   // Hides the layer and stops its frames.
   void stop();
   // Places the dots at `seconds` into the animation and asks for the
@@ -48,10 +50,12 @@ class CurrentDotLayer final : public QWidget {
  private:
   // Frames run while there are dots and the window is on the screen.
   void run_when_seen();
+  // Takes the pixels of `scene` that `under` lacks into over_.
+  void keep_over(const QImage& scene, const QImage& under);
 
   std::vector<CurrentPath> paths_;
   int animation_ = kCurrentAnimationOff;
-  QImage over_;
+  QImage over_;  // the scene's pixels over the dots, the rest transparent
   std::vector<Point> dots_;
   QRegion frame_region_;
   std::vector<char> tiles_;  // the squares a frame repaints, row by row

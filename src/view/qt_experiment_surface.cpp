@@ -13,28 +13,6 @@
 #include "view/experiment_renderer.h"
 
 namespace amp {
-namespace {
-
-// The pixels of `scene` that `under` lacks, the rest transparent.
-QImage scene_over(const QImage& scene, const QImage& under) {
-  const QImage a = scene.convertToFormat(QImage::Format_RGB32);
-  const QImage b = under.convertToFormat(QImage::Format_RGB32);
-  const int width = a.width();
-  const int height = a.height();
-  QImage over(a.size(), QImage::Format_ARGB32_Premultiplied);
-  over.fill(Qt::transparent);
-  for (int y = 0; y < height; ++y) {
-    const auto* s = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-    const auto* u = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-    auto* o = reinterpret_cast<QRgb*>(over.scanLine(y));
-    for (int x = 0; x < width; ++x)
-      if (s[x] != u[x]) o[x] = s[x] | 0xFF000000U;
-  }
-  return over;
-}
-
-}  // namespace
-
 QtExperimentSurface::QtExperimentSurface(QWidget* window, AppContext& context)
     : QObject(window), window_(window), context_(context), back_(1, 1), under_dots_(1, 1) {
   context_.widgets.experiment_surface = this;
@@ -89,10 +67,10 @@ void QtExperimentSurface::show_current_dots(QWidget* shown) {
   }
   if (dots_ == nullptr) dots_ = new CurrentDotLayer(shown);
   // What the full scene draws over the components and wires stays over the dots.
-  under_dots_.resize(back_.width(), back_.height());
+  if (under_dots_.width() != back_.width() || under_dots_.height() != back_.height())
+    under_dots_.resize(back_.width(), back_.height());
   draw_scene_under_dots(state, under_dots_);
-  dots_->show_paths(std::move(paths), state.current_animation,
-                    scene_over(back_.image(), under_dots_.image()));
+  dots_->show_paths(std::move(paths), state.current_animation, back_.image(), under_dots_.image());
 }
 
 void QtExperimentSurface::set_hint_box_text(const std::string& text) {
