@@ -1,0 +1,118 @@
+// The current animation on a pupil's bench of 40 components (1920 x 1080,
+// pupil_experiment.h), everything switched on and the circuit closed:
+//  - BM_DotFrame: one frame as the layer's timer makes it, the dots placed
+//    and their paths repainted over the canvas's still picture (the window's
+//    own repaint, as the offscreen platform does it), per frame;
+//  - BM_AnimationAt30fps: the event loop left to run the animation for a
+//    second of wall time; the counter core_percent is the process time it
+//    took, as a share of one core.
+//  - BM_RedrawWithDots: a redraw of the area with the animation on (a drag's
+//    pointer move), the paths and the pixels over the dots made again;
+//  - BM_CurrentPaths: the paths alone, from the last computation's results.
+// Run by hand in a release build: build-release/bench/current_dots_bench
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
+#include <cstdio>
+#include <ctime>
+
+#include "editing/terminal_hit_test.h"
+#include "pupil_experiment.h"
+#include "view/current_dot_layer.h"
+#include "view/experiment_renderer.h"
+
+namespace {
+
+double process_seconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+double wall_seconds() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  amp::PupilWindow pupil;
+  amp::AppContext& context = pupil.window.context();
+  amp::AppState& state = context.state;
+  // The pupil closes the loop: every switch closed, the source's free post
+  // wired to the first switch's, and the two throws of the double-throw
+  // switch, which the bench wires, joined below it.
+  for (amp::ComponentRecord& c : state.experiment_components)
+    if (c.type_key == "开关") c.word4 = 1;
+  const auto anchor = [&](std::string_view terminal) {
+    for (const amp::ComponentRecord& c : state.experiment_components)
+      if (terminal.starts_with(c.name))
+        if (const auto hit = amp::terminal_with_mark(c, terminal.substr(c.name.size()))) return hit->anchor;
+    return amp::Point{};
+  };
+  const auto add_wire = [&](std::string_view a, std::string_view b) {
+    amp::WireRecord wire;
+    const amp::Point from = anchor(a);
+    const amp::Point to = anchor(b);
+    wire.points = {from, {from.x, from.y + 60}, {to.x, from.y + 60}, to};
+    wire.end_a = a;
+    wire.end_b = b;
+    state.experiment_wires.push_back(wire);
+  };
+  add_wire("电源1∨", "开关1∧");
+  add_wire("双掷开关1左∧", "双掷开关1右∨");
+  state.current_animation = amp::kCurrentAnimationConventional;
+  amp::recompute_experiment(context);
+  auto* layer = pupil.window.findChild<amp::CurrentDotLayer*>();
+  if (layer == nullptr || !layer->running()) {
+    std::fprintf(stderr, "no current flows in the pupil's experiment\n");
+    return 1;
+  }
+  layer->show_frame(0.0);
+  std::printf("%zu dots: %s\n", layer->dots().size(), state.hint_text.c_str());
+
+  benchmark::RegisterBenchmark("BM_DotFrame", [&](benchmark::State& bench) {
+    double seconds = 0.0;
+    const double cpu = process_seconds();
+    for (auto _ : bench) {
+      seconds += amp::CurrentDotLayer::kFrameMilliseconds / 1000.0;
+      layer->show_frame(seconds);
+      layer->repaint(layer->frame_region());
+    }
+    // 30 frames' process time in a second, as a share of one core.
+    bench.counters["core_percent_at_30fps"] =
+        30.0 * 100.0 * (process_seconds() - cpu) / static_cast<double>(bench.iterations());
+  })->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("BM_AnimationAt30fps",
+                               [&](benchmark::State& bench) {
+                                 for (auto _ : bench) {
+                                   QEventLoop loop;
+                                   QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+                                   const double cpu = process_seconds();
+                                   const double wall = wall_seconds();
+                                   loop.exec();
+                                   bench.counters["core_percent"] =
+                                       100.0 * (process_seconds() - cpu) / (wall_seconds() - wall);
+                                 }
+                               })
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(3)
+      ->UseRealTime();
+  benchmark::RegisterBenchmark("BM_RedrawWithDots", [&](benchmark::State& bench) {
+    for (auto _ : bench) amp::render_experiment(context, amp::RenderMode::Picture);
+  })->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("BM_CurrentPaths", [&](benchmark::State& bench) {
+    for (auto _ : bench) benchmark::DoNotOptimize(amp::current_paths(state, state.recompute_memo.results));
+  })->Unit(benchmark::kMicrosecond);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
