@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLabel>
 
 #include "compute/compute_circuit.h"
@@ -177,6 +178,14 @@ TEST(CurrentDotLayer, OffTheFrameIsTheStillPictureAndOnTheDotsMove) {
   EXPECT_NE(first, still);
   layer->show_frame(0.1);
   EXPECT_NE(shown_frame(shown), first) << "the dots moved on";
+
+  // Minimised, the window shows nothing: no frames until it comes back.
+  window.showMinimized();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(layer->running());
+  window.showNormal();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(layer->running());
 
   state.current_animation = kCurrentAnimationOff;
   render_experiment(context, RenderMode::Picture);
