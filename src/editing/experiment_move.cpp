@@ -268,7 +268,10 @@ void handle_experiment_move(AppContext& context, int x, int y) {
     drag_arrow_out(context, x, y, dx, dy);
   } else if (state.left_button_down && state.current_tool.tool == Tool::Select &&
              state.dragged_wire_id == 0 && state.probe_state == 0) {
-    move_whole_area(context, dx, dy);
+    if (lesson_allows(context, LessonChange::MovePart))
+      move_whole_area(context, dx, dy);
+    else
+      state.left_button_down = false;  // the rest of the drag moves nothing either
   }
 }
 

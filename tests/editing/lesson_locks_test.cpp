@@ -95,6 +95,11 @@ const std::vector<LockedGesture> kGestures{
        b.drag(at, {at.x + 100, at.y + 120});
      },
      "本课堂任务不允许移动元件。"},
+    {"moving the whole area", Lock::Moves,
+     [](LessonBoard& b) {
+       b.drag({980, 760}, {940, 700});
+     },
+     "本课堂任务不允许移动元件。"},
     {"burning a lamp by a double click", Lock::Parameters,
      [](LessonBoard& b) { b.double_click(b.inside(kLamp).x, b.inside(kLamp).y); },
      "本课堂任务不允许修改参数。"},
