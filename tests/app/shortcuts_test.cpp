@@ -94,6 +94,11 @@ TEST_F(ShortcutFixture, MainWindowKeysRunTheirCommandsFromATextField) {
   }
   type_keys(&window, "名称编辑框", "Ctrl+Q");
   EXPECT_FALSE(window.isVisible());
+  // Ctrl+Q asked the application to leave its event loop, which also ends
+  // every nested loop started after it until the application's own loop
+  // runs again: run it once, so that the tests after this one can wait.
+  QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+  QCoreApplication::exec();
 }
 
 // Undo and redo reach the board from the focus field, whose own undo is empty.
