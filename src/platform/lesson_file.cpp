@@ -8,14 +8,10 @@
 
 #include "lesson/lesson_grading.h"
 #include "model/circuit_file.h"
+#include "platform/qt_string.h"
 
 namespace amp {
 namespace {
-
-// Only Qt's core is used here, so that the fuzzer builds this file alone.
-QString qstr(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 constexpr std::string_view kDamaged = "课堂任务文件已损坏或不完整。";
 constexpr std::string_view kNotALesson = "这不是课堂任务文件。";

@@ -1,24 +1,14 @@
 #pragma once
-// The program's UTF-8 texts and annotation fonts as Qt's, and back.
+// The program's annotation fonts as Qt's, and back, and its texts (qt_string.h).
 
 #include <QFont>
 #include <QString>
 #include <string>
-#include <string_view>
 
 #include "model/records.h"
+#include "platform/qt_string.h"
 
 namespace amp {
-
-inline QString qstr(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
-
-// The program's texts break lines with CR LF; the widgets want LF alone.
-inline QString widget_text(const std::string& text) {
-  return QString::fromUtf8(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
-inline std::string program_text(const QString& text) {
-  return QString(text).replace(QStringLiteral("\n"), QStringLiteral("\r\n")).toStdString();
-}
 
 inline QFont qt_font(const FontRecord& record) {
   QFont font(QString::fromUtf8(record.face), record.size);
