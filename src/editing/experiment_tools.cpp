@@ -68,8 +68,6 @@ void choose_delete_tool(AppContext& context) { choose_tool(context, kDeleteLook)
 
 void choose_wire_tool(AppContext& context) { choose_tool(context, kWireLook); }
 
-void press_wire_tool_label(AppContext& context) { choose_wire_tool(context); }
-
 void choose_tool_group(AppContext& context, int position) {
   AppState& state = context.state;
   const int entry = position + state.palette_offset;

@@ -34,7 +34,6 @@ void check_tool_control(AppContext& context, bool select, bool erase, bool wire,
 void choose_select_tool(AppContext& context);
 void choose_delete_tool(AppContext& context);
 void choose_wire_tool(AppContext& context);
-void press_wire_tool_label(AppContext& context);
 // `position` is the palette button's 1-based place on the current page.
 void choose_tool_group(AppContext& context, int position);
 // Makes the power source the current tool (after a new experiment).

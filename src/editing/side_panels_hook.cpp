@@ -14,6 +14,7 @@
 #include "editing/arrow_panel.h"
 #include "editing/canvas_cancel.h"
 #include "editing/colour_bars.h"
+#include "editing/experiment_tools.h"
 #include "editing/select_tool.h"
 #include "platform/experiment_area_controls.h"
 #include "platform/qt_text.h"
@@ -83,6 +84,7 @@ SidePanelsHook::SidePanelsHook(QWidget* window, AppContext& context)
   }
   component_bar_ = find(kComponentColourBar);
   component_bar_->setMouseTracking(true);
+  on_press("实物导线标签", [this] { choose_wire_tool(context_); });
   on_press("实物字体名标签", [this] { toggle_list("实物字体名列表框", "实物字体名标签"); });
   on_press("实物字体名下拉标签", [this] { toggle_list("实物字体名列表框", "实物字体名标签"); });
   on_press("实物字体大小标签", [this] { toggle_list("实物字体大小列表框", "实物字体大小标签"); });

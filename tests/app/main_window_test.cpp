@@ -397,6 +397,12 @@ TEST_F(WindowFixture, PageLabelShowsTheLastToolsAndTheFirstAgain) {
   EXPECT_EQ(state.current_tool, placing(Kind::PowerSource));
 }
 
+TEST_F(WindowFixture, PressOnTheWireLabelChoosesTheWireTool) {
+  send_mouse(find("实物导线标签"), QEvent::MouseButtonPress, Qt::LeftButton);
+  EXPECT_EQ(state.current_tool, BoardTool{Tool::Wire});
+  EXPECT_TRUE(find<QAbstractButton>("实物_导线")->isChecked());
+}
+
 TEST_F(WindowFixture, ArrowSpinnerButtonsStepShowAndStore) {
   for (QToolButton* step : find("实物箭刃调节器")->findChildren<QToolButton*>())
     if (step->property("step").toInt() == 1) step->click();
