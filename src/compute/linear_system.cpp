@@ -1,11 +1,13 @@
 #include "compute/linear_system.h"
 
+#include <klu.h>
+
 #include <Eigen/Dense>
-#include <Eigen/Sparse>
-#include <Eigen/SparseLU>
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <optional>
+#include <utility>
 
 namespace amp {
 namespace {
@@ -20,25 +22,6 @@ Eigen::VectorXd dense_solve(std::size_t size, const std::vector<MatrixEntry>& en
   for (const MatrixEntry& e : entries)
     a(static_cast<Eigen::Index>(e.row), static_cast<Eigen::Index>(e.column)) += e.value;
   return a.partialPivLu().solve(b);
-}
-
-// Empty when the factorisation fails.
-std::optional<Eigen::VectorXd> sparse_solve(std::size_t size, const std::vector<MatrixEntry>& entries,
-                                            const Eigen::VectorXd& b) {
-  const auto n = static_cast<Eigen::Index>(size);
-  std::vector<Eigen::Triplet<double>> triplets;
-  triplets.reserve(entries.size());
-  for (const MatrixEntry& e : entries)
-    triplets.emplace_back(static_cast<Eigen::Index>(e.row), static_cast<Eigen::Index>(e.column), e.value);
-  Eigen::SparseMatrix<double> a(n, n);
-  a.setFromTriplets(triplets.begin(), triplets.end());
-  a.makeCompressed();
-  Eigen::SparseLU<Eigen::SparseMatrix<double>, Eigen::COLAMDOrdering<int>> lu;
-  lu.compute(a);
-  if (lu.info() != Eigen::Success) return std::nullopt;
-  Eigen::VectorXd x = lu.solve(b);
-  if (lu.info() != Eigen::Success) return std::nullopt;
-  return x;
 }
 
 // Every row's residual within rounding of the row's own terms.
@@ -58,6 +41,119 @@ bool residual_is_rounding(const std::vector<MatrixEntry>& entries, const Eigen::
 
 }  // namespace
 
+// The sparse factorisation by KLU (SuiteSparse), made for circuit matrices:
+// its symbolic analysis (a block triangular form, then an approximate
+// minimum degree ordering of each block) depends on the places of the
+// entries alone and is kept for as long as they stay; each solve factorises
+// the values anew with partial pivoting. bench/nodal_bench compares it with
+// Eigen's SparseLU (PERFORMANCE.md).
+class LinearSystem::SparseFactors {
+ public:
+  SparseFactors() { klu_defaults(&common_); }
+  ~SparseFactors() {
+    free_numeric();
+    if (symbolic_ != nullptr) klu_free_symbolic(&symbolic_, &common_);
+  }
+  SparseFactors(const SparseFactors&) = delete;
+  SparseFactors& operator=(const SparseFactors&) = delete;
+
+  // Empty when the factorisation fails.
+  std::optional<Eigen::VectorXd> solve(std::size_t size, const std::vector<MatrixEntry>& entries,
+                                       const Eigen::VectorXd& b) {
+    if (!same_places(size, entries)) analyse(size, entries);
+    if (symbolic_ == nullptr) return std::nullopt;
+    std::fill(values_.begin(), values_.end(), 0.0);
+    for (std::size_t k = 0; k < entries.size(); ++k) values_[slot_[k]] += entries[k].value;
+    free_numeric();
+    numeric_ = klu_factor(column_start_.data(), row_.data(), values_.data(), symbolic_, &common_);
+    if (numeric_ == nullptr) return std::nullopt;
+    Eigen::VectorXd x = b;
+    if (klu_solve(symbolic_, numeric_, static_cast<int>(size), 1, x.data(), &common_) == 0)
+      return std::nullopt;
+    return x;
+  }
+
+ private:
+  struct Place {
+    std::size_t row;
+    std::size_t column;
+    auto operator<=>(const Place&) const = default;
+  };
+
+  bool same_places(std::size_t size, const std::vector<MatrixEntry>& entries) const {
+    return size == size_ && std::equal(entries.begin(), entries.end(), places_.begin(), places_.end(),
+                                       [](const MatrixEntry& e, const Place& p) {
+                                         return e.row == p.row && e.column == p.column;
+                                       });
+  }
+
+  // The matrix's compressed columns for the places of `entries`, each
+  // entry's slot among them, and the symbolic analysis of that pattern.
+  void analyse(std::size_t size, const std::vector<MatrixEntry>& entries) {
+    size_ = size;
+    places_.clear();
+    for (const MatrixEntry& e : entries) places_.push_back({e.row, e.column});
+    // Column by column, each column's rows ascending.
+    std::vector<std::size_t> order(entries.size());
+    std::iota(order.begin(), order.end(), 0);
+    const auto by_column = [&](std::size_t k) { return std::pair(places_[k].column, places_[k].row); };
+    std::sort(order.begin(), order.end(),
+              [&](std::size_t a, std::size_t b) { return by_column(a) < by_column(b); });
+    column_start_.assign(size + 1, 0);
+    row_.clear();
+    slot_.resize(entries.size());
+    for (std::size_t k = 0; k < order.size(); ++k) {
+      const Place& p = places_[order[k]];
+      if (k == 0 || p != places_[order[k - 1]]) {
+        row_.push_back(static_cast<int>(p.row));
+        ++column_start_[p.column + 1];
+      }
+      slot_[order[k]] = row_.size() - 1;
+    }
+    std::partial_sum(column_start_.begin(), column_start_.end(), column_start_.begin());
+    values_.resize(row_.size());
+    free_numeric();
+    if (symbolic_ != nullptr) klu_free_symbolic(&symbolic_, &common_);
+    symbolic_ = klu_analyze(static_cast<int>(size), column_start_.data(), row_.data(), &common_);
+  }
+
+  void free_numeric() {
+    if (numeric_ != nullptr) klu_free_numeric(&numeric_, &common_);
+  }
+
+  std::size_t size_ = 0;
+  std::vector<Place> places_;      // of the entries, in their order
+  std::vector<std::size_t> slot_;  // of each entry among the values
+  std::vector<int> column_start_;  // compressed columns: column j's rows from row_[column_start_[j]]
+  std::vector<int> row_;
+  std::vector<double> values_;
+  klu_common common_;
+  klu_symbolic* symbolic_ = nullptr;
+  klu_numeric* numeric_ = nullptr;
+};
+
+LinearSystem::LinearSystem() = default;
+LinearSystem::~LinearSystem() = default;
+LinearSystem::LinearSystem(LinearSystem&&) noexcept = default;
+LinearSystem& LinearSystem::operator=(LinearSystem&&) noexcept = default;
+
+bool LinearSystem::solve(std::size_t size, const std::vector<MatrixEntry>& entries,
+                         const std::vector<double>& b, std::vector<double>& x, Factorisation how) {
+  x.assign(size, 0.0);
+  if (size == 0) return true;
+  const Eigen::VectorXd rhs = Eigen::Map<const Eigen::VectorXd>(b.data(), static_cast<Eigen::Index>(size));
+  std::optional<Eigen::VectorXd> solution;
+  if (how == Factorisation::Dense) {
+    solution = dense_solve(size, entries, rhs);
+  } else {
+    if (!sparse_) sparse_ = std::make_unique<SparseFactors>();
+    solution = sparse_->solve(size, entries, rhs);
+  }
+  if (!solution || !solution->allFinite() || !residual_is_rounding(entries, rhs, *solution)) return false;
+  std::copy(solution->begin(), solution->end(), x.begin());
+  return true;
+}
+
 void add_conductance(std::vector<MatrixEntry>& entries, std::size_t a, std::size_t b, double g) {
   const auto add = [&](std::size_t row, std::size_t column, double value) {
     if (row != kGroundNode && column != kGroundNode) entries.push_back({row, column, value});
@@ -70,14 +166,7 @@ void add_conductance(std::vector<MatrixEntry>& entries, std::size_t a, std::size
 
 bool solve_linear_system(std::size_t size, const std::vector<MatrixEntry>& entries,
                          const std::vector<double>& b, std::vector<double>& x, Factorisation how) {
-  x.assign(size, 0.0);
-  if (size == 0) return true;
-  const Eigen::VectorXd rhs = Eigen::Map<const Eigen::VectorXd>(b.data(), static_cast<Eigen::Index>(size));
-  const std::optional<Eigen::VectorXd> solution =
-      how == Factorisation::Dense ? dense_solve(size, entries, rhs) : sparse_solve(size, entries, rhs);
-  if (!solution || !solution->allFinite() || !residual_is_rounding(entries, rhs, *solution)) return false;
-  std::copy(solution->begin(), solution->end(), x.begin());
-  return true;
+  return LinearSystem().solve(size, entries, b, x, how);
 }
 
 }  // namespace amp

@@ -3,6 +3,7 @@
 // dense for small systems, sparse from kSparseFrom unknowns on.
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 namespace amp {
@@ -35,10 +36,37 @@ inline Factorisation factorisation_for(std::size_t size) {
   return size < kSparseFrom ? Factorisation::Dense : Factorisation::Sparse;
 }
 
-// Solves A x = b for the `size` unknowns of x, A given by its entries.
-// False when the factorisation fails, when a value of x is not finite, or
-// when x leaves a residual beyond rounding in some row: a singular or
-// ill-conditioned system, whose x is then of no use.
+// A system solved again and again as its values change, as a circuit's is
+// while its wiring stays: the places of its entries and, for the sparse
+// factorisation, the ordering that keeps the factors sparse (the symbolic
+// analysis) are kept while the entries come at the same places in the same
+// order, so that new values cost a numeric factorisation only. The ordering
+// depends on the places alone, so a kept one gives the digits a fresh one
+// would.
+class LinearSystem {
+ public:
+  LinearSystem();
+  ~LinearSystem();
+  LinearSystem(LinearSystem&&) noexcept;
+  LinearSystem& operator=(LinearSystem&&) noexcept;
+
+  // Solves A x = b for the `size` unknowns of x, A given by its entries.
+  // False when the factorisation fails, when a value of x is not finite, or
+  // when x leaves a residual beyond rounding in some row: a singular or
+  // ill-conditioned system, whose x is then of no use.
+  bool solve(std::size_t size, const std::vector<MatrixEntry>& entries, const std::vector<double>& b,
+             std::vector<double>& x, Factorisation how);
+  bool solve(std::size_t size, const std::vector<MatrixEntry>& entries, const std::vector<double>& b,
+             std::vector<double>& x) {
+    return solve(size, entries, b, x, factorisation_for(size));
+  }
+
+ private:
+  class SparseFactors;
+  std::unique_ptr<SparseFactors> sparse_;  // made at the first sparse solve
+};
+
+// The same for a system solved once.
 bool solve_linear_system(std::size_t size, const std::vector<MatrixEntry>& entries,
                          const std::vector<double>& b, std::vector<double>& x, Factorisation how);
 inline bool solve_linear_system(std::size_t size, const std::vector<MatrixEntry>& entries,

@@ -117,7 +117,7 @@ NodalNetwork::Outcome NodalNetwork::solve(const ComponentTable& components, cons
   }
   std::vector<double> rhs(size, 0.0), x;
   rhs[high_] = 1.0;  // one ampere driven in
-  if (!solve_linear_system(size, entries, rhs, x)) return Outcome::Singular;
+  if (!system_.solve(size, entries, rhs, x)) return Outcome::Singular;
 
   // In a network of resistances driven at one place, every potential lies
   // between those of the driver's two nets and no current exceeds the one

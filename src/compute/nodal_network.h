@@ -74,6 +74,7 @@ class NodalNetwork {
   std::vector<double> resistance_;
   std::vector<double> potential_;
   std::vector<double> zero_current_;
+  LinearSystem system_;  // kept with the branches: their places stay while the wiring does
 };
 
 }  // namespace amp

@@ -233,21 +233,29 @@ TEST(NodalSolver, RandomCircuitsBeyondTheReductionObeyTheLaws) {
 }
 
 TEST(NodalSolver, KeptAnalysisGivesTheDigitsOfAFreshOne) {
-  // The memo keeps the analysis with its reduction; new values are read again.
-  std::mt19937 rng(11);
-  Ladder l = ladder(6, &rng);
-  RecomputeMemo memo;
-  solve_experiment(l.e.state, memo);
-  for (int change = 0; change < 3; ++change) {
-    for (ComponentRecord& c : l.e.state.experiment_components) c.resistance = c.resistance * 1.5 + change;
-    GlobalState fresh = l.e.state;
-    const ElementResults kept = solve_experiment(l.e.state, memo);
-    const ElementResults made = solve_experiment(fresh);
-    ASSERT_EQ(kept.size(), made.size());
-    for (std::size_t i = 1; i <= kept.size(); ++i) {
-      EXPECT_EQ(kept.at(i).name, made.at(i).name);
-      EXPECT_EQ(exact_number(kept.at(i).current), exact_number(made.at(i).current)) << kept.at(i).name;
-      EXPECT_EQ(exact_number(kept.at(i).potential_up), exact_number(made.at(i).potential_up));
+  // The memo keeps the analysis with its reduction, and with it the sparse
+  // system's ordering; new values are read again. A resistor set to 0 Ω
+  // adds a branch current to the system, whose places then change, and
+  // setting it back changes them again.
+  for (const int rungs : {6, 40}) {
+    std::mt19937 rng(11);
+    Ladder l = ladder(rungs, &rng);
+    RecomputeMemo memo;
+    solve_experiment(l.e.state, memo);
+    ComponentRecord& shorted = l.e.named("电阻3");
+    for (int change = 0; change < 5; ++change) {
+      for (ComponentRecord& c : l.e.state.experiment_components) c.resistance = c.resistance * 1.5 + change;
+      if (change == 2) shorted.resistance = 0.0;
+      GlobalState fresh = l.e.state;
+      const ElementResults kept = solve_experiment(l.e.state, memo);
+      const ElementResults made = solve_experiment(fresh);
+      ASSERT_EQ(l.e.state.nodal_analysis_used, 1) << rungs;
+      ASSERT_EQ(kept.size(), made.size());
+      for (std::size_t i = 1; i <= kept.size(); ++i) {
+        EXPECT_EQ(kept.at(i).name, made.at(i).name);
+        EXPECT_EQ(exact_number(kept.at(i).current), exact_number(made.at(i).current)) << kept.at(i).name;
+        EXPECT_EQ(exact_number(kept.at(i).potential_up), exact_number(made.at(i).potential_up));
+      }
     }
   }
 }
