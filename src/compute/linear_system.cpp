@@ -93,12 +93,18 @@ class LinearSystem::SparseFactors {
     size_ = size;
     places_.clear();
     for (const MatrixEntry& e : entries) places_.push_back({e.row, e.column});
-    // Column by column, each column's rows ascending.
+    // Column by column (counted into place), each column's rows ascending:
+    // a circuit's column holds a few entries.
     std::vector<std::size_t> order(entries.size());
-    std::iota(order.begin(), order.end(), 0);
-    const auto by_column = [&](std::size_t k) { return std::pair(places_[k].column, places_[k].row); };
-    std::sort(order.begin(), order.end(),
-              [&](std::size_t a, std::size_t b) { return by_column(a) < by_column(b); });
+    std::vector<std::size_t> next(size + 1, 0);
+    for (const Place& p : places_) ++next[p.column + 1];
+    std::partial_sum(next.begin(), next.end(), next.begin());
+    for (std::size_t k = 0; k < places_.size(); ++k) order[next[places_[k].column]++] = k;
+    const auto row_of = [&](std::size_t k) { return places_[k].row; };
+    for (std::size_t start = 0, j = 0; j < size; start = next[j++])
+      std::sort(order.begin() + static_cast<std::ptrdiff_t>(start),
+                order.begin() + static_cast<std::ptrdiff_t>(next[j]),
+                [&](std::size_t a, std::size_t b) { return row_of(a) < row_of(b); });
     column_start_.assign(size + 1, 0);
     row_.clear();
     slot_.resize(entries.size());

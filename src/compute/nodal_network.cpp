@@ -1,5 +1,6 @@
 #include "compute/nodal_network.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -65,6 +66,10 @@ NodalNetwork::NodalNetwork(const ComponentTable& components, const PseudoRegistr
     return unknown[net];
   };
   high_ = node(high_net);
+  const auto taking_part = static_cast<std::size_t>(std::count(in_loop.begin(), in_loop.end() - 1, true));
+  names_.reserve(taking_part);
+  branches_.reserve(taking_part);
+  reads_.reserve(taking_part);
   for (std::size_t k = 0; k + 1 < edges.size(); ++k) {
     if (!in_loop[k]) continue;
     const Ends& element = elements[edge_element[k]];
