@@ -2,6 +2,8 @@
 // Circuits of resistors generated for the benchmarks: nodes as lists of
 // terminal texts and the elements between them.
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -69,6 +71,39 @@ inline void ladder(Circuit& c, int elements, int top, int bottom) {
     c.element(next, bottom);
     at = next;
   }
+}
+
+// A ladder the reduction refuses, of about `elements` elements: two chains
+// from `top` to `bottom` side by side, a rung across them at every inner
+// node, so that no series, parallel or bridge step applies.
+inline void refused_ladder(Circuit& c, int elements, int top, int bottom) {
+  const int rungs = std::max(1, (elements - 2) / 3);
+  std::vector<int> inner[2];
+  for (std::vector<int>& chain : inner) {
+    int at = top;
+    for (int k = 0; k < rungs; ++k) {
+      chain.push_back(c.node());
+      c.element(at, chain.back());
+      at = chain.back();
+    }
+    c.element(at, bottom);
+  }
+  for (int k = 0; k < rungs; ++k) c.element(inner[0][k], inner[1][k]);
+}
+
+// A square mesh of about `elements` elements: n × n nodes, each joined to
+// its right and lower neighbours (2n(n − 1) elements), `top` the upper left
+// corner and `bottom` the lower right one.
+inline void mesh(Circuit& c, int elements, int top, int bottom) {
+  const int n = std::max(2, static_cast<int>(std::lround(0.5 + std::sqrt(0.25 + elements / 2.0))));
+  std::vector<int> node(static_cast<std::size_t>(n * n));
+  for (int k = 0; k < n * n; ++k) node[k] = k == 0 ? top : k == n * n - 1 ? bottom : c.node();
+  for (int row = 0; row < n; ++row)
+    for (int column = 0; column < n; ++column) {
+      const int at = node[row * n + column];
+      if (column + 1 < n) c.element(at, node[row * n + column + 1]);
+      if (row + 1 < n) c.element(at, node[(row + 1) * n + column]);
+    }
 }
 
 // A chain of bridges of five elements, each joined to the next by a single

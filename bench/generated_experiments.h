@@ -35,35 +35,32 @@ inline GlobalState experiment(const Circuit& circuit, int top, int bottom) {
   return state;
 }
 
-// The three shapes of `elements` resistors, each with node 0 on the
-// source's "∧" and node 1 on its "∨".
-inline Circuit ladder_circuit(int elements) {
+// The shapes of `elements` resistors, each as `lay_out` lays it with node 0
+// on the source's "∧" and node 1 on its "∨".
+inline Circuit laid_out(void (*lay_out)(Circuit&, int elements, int top, int bottom), int elements) {
   Circuit c;
   const int top = c.node(), bottom = c.node();
-  ladder(c, elements, top, bottom);
+  lay_out(c, elements, top, bottom);
   return c;
 }
-inline Circuit chain_circuit(int elements) {
-  Circuit c;
-  const int top = c.node(), bottom = c.node();
-  chain(c, elements, top, bottom);
-  return c;
-}
+inline Circuit ladder_circuit(int elements) { return laid_out(ladder, elements); }
+inline Circuit chain_circuit(int elements) { return laid_out(chain, elements); }
 inline Circuit tree_circuit(int elements) {
-  Circuit c;
-  const int top = c.node(), bottom = c.node();
-  tree(c, elements, top, bottom, true);
-  return c;
+  return laid_out([](Circuit& c, int leaves, int top, int bottom) { tree(c, leaves, top, bottom, true); },
+                  elements);
 }
+inline Circuit refused_ladder_circuit(int elements) { return laid_out(refused_ladder, elements); }
+inline Circuit mesh_circuit(int elements) { return laid_out(mesh, elements); }
 
 inline GlobalState ladder_experiment(int elements) { return experiment(ladder_circuit(elements), 0, 1); }
 inline GlobalState chain_experiment(int elements) { return experiment(chain_circuit(elements), 0, 1); }
 inline GlobalState tree_experiment(int elements) { return experiment(tree_circuit(elements), 0, 1); }
+inline GlobalState refused_ladder_experiment(int elements) {
+  return experiment(refused_ladder_circuit(elements), 0, 1);
+}
+inline GlobalState mesh_experiment(int elements) { return experiment(mesh_circuit(elements), 0, 1); }
 inline GlobalState bridge_chain_experiment(int elements) {
-  Circuit c;
-  const int top = c.node(), bottom = c.node();
-  bridge_chain(c, elements, top, bottom);
-  return experiment(c, top, bottom);
+  return experiment(laid_out(bridge_chain, elements), 0, 1);
 }
 
 }  // namespace amp::bench

@@ -1,19 +1,24 @@
 // Our computation beside ngspice's operating point, in one process, on the
-// same circuits: the ladder, the chain and the series-parallel tree of 10,
-// 100 and 1000 resistors behind a 6 V source with 0.5 Ω inside. Ours is
-// timed twice: the first computation after a change of wiring (nothing kept,
-// as after a wire, a switch, a placement or a file opened) and the recompute
-// after a slider (values changed, wiring kept). ngspice is timed on `op` with
-// the circuit loaded once. After the runs a table gives each time and the
-// ratio of ngspice's time to ours (above 1: we are faster), and a second
-// the growth of each time with the number of elements.
+// same circuits: the ladder, the chain and the series-parallel tree that the
+// reduction solves, and the ladder it refuses and the square mesh that nodal
+// analysis solves, of 10, 100 and 1000 resistors (the mesh 10,000 too)
+// behind a 6 V source with 0.5 Ω inside. Ours is timed three times: the
+// computation with nothing kept (as after a file opened), the first
+// computation after a wire laid again (a wiring not seen before, the
+// components kept), and the recompute after a slider (values changed,
+// wiring kept). ngspice is timed on `op` with the circuit loaded once. After
+// the runs a table gives each time and the ratio of ngspice's time to ours
+// (above 1: we are faster), and a second the growth of each time with the
+// number of elements from 100 on.
 
 #include <benchmark/benchmark.h>
 #include <ngspice/sharedspice.h>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,18 +28,25 @@
 
 namespace {
 
+constexpr std::array<int, 3> kSizes = {10, 100, 1000};
+constexpr std::array<int, 4> kMeshSizes = {10, 100, 1000, 10000};
+
 struct Shape {
   const char* name;
   amp::Circuit (*circuit)(int);
   amp::GlobalState (*experiment)(int);
+  std::span<const int> sizes;
 };
 
 constexpr Shape kShapes[] = {
-    {"ladder", amp::bench::ladder_circuit, amp::bench::ladder_experiment},
-    {"chain", amp::bench::chain_circuit, amp::bench::chain_experiment},
-    {"series-parallel tree", amp::bench::tree_circuit, amp::bench::tree_experiment},
+    {"ladder", amp::bench::ladder_circuit, amp::bench::ladder_experiment, kSizes},
+    {"chain", amp::bench::chain_circuit, amp::bench::chain_experiment, kSizes},
+    {"series-parallel tree", amp::bench::tree_circuit, amp::bench::tree_experiment, kSizes},
+    {"refused ladder", amp::bench::refused_ladder_circuit, amp::bench::refused_ladder_experiment, kSizes},
+    {"mesh", amp::bench::mesh_circuit, amp::bench::mesh_experiment, kMeshSizes},
 };
-constexpr int kSizes[] = {10, 100, 1000};
+// The growth is fitted from this size on, past the fixed costs of the smallest.
+constexpr int kGrowthFrom = 100;
 
 int quiet(char*, int, void*) { return 0; }
 int no_exit(int, NG_BOOL, NG_BOOL, int, void*) { return 0; }
@@ -95,7 +107,7 @@ void print_table(const RatioReporter& reporter) {
       "ratio |\n");
   std::printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|\n");
   for (const Shape& shape : kShapes)
-    for (const int size : kSizes) {
+    for (const int size : shape.sizes) {
       const auto time = [&](const char* what) {
         const auto found = reporter.microseconds.find(name(what, shape, size));
         return found == reporter.microseconds.end() ? 0.0 : found->second;
@@ -109,8 +121,8 @@ void print_table(const RatioReporter& reporter) {
         if (value > 0.0 && std::isfinite(value)) std::snprintf(text, sizeof text, format, value);
         return std::string(text);
       };
-      std::printf("| %s | %d | %s | %s | %s | %s | %s | %s | %s |\n", shape.name, size,
-                  cell(spice, "%.2f").c_str(), cell(rewired, "%.2f").c_str(),
+      std::printf("| %s | %d | %s | %s | %s | %s | %s | %s | %s |\n", shape.name,
+                  shape.circuit(size).elements, cell(spice, "%.2f").c_str(), cell(rewired, "%.2f").c_str(),
                   cell(spice / rewired, "%.2f").c_str(), cell(wire, "%.2f").c_str(),
                   cell(spice / wire, "%.2f").c_str(), cell(slider, "%.2f").c_str(),
                   cell(spice / slider, "%.1f").c_str());
@@ -125,9 +137,9 @@ void print_growth(const RatioReporter& reporter) {
   for (const Shape& shape : kShapes) {
     const auto slope = [&](const char* what) {
       double n = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
-      for (const int size : kSizes) {
+      for (const int size : shape.sizes) {
         const auto found = reporter.microseconds.find(name(what, shape, size));
-        if (found == reporter.microseconds.end() || found->second <= 0.0) continue;
+        if (size < kGrowthFrom || found == reporter.microseconds.end() || found->second <= 0.0) continue;
         const double x = std::log(size), y = std::log(found->second);
         n += 1;
         sx += x;
@@ -149,8 +161,8 @@ void print_growth(const RatioReporter& reporter) {
 int main(int argc, char** argv) {
   ngSpice_Init(quiet, quiet, no_exit, nullptr, nullptr, nullptr, nullptr);
   for (const Shape& shape : kShapes) {
-    const auto sizes = [](benchmark::internal::Benchmark* b) {
-      for (const int size : kSizes) b->Arg(size);
+    const auto sizes = [&shape](benchmark::internal::Benchmark* b) {
+      for (const int size : shape.sizes) b->Arg(size);
       b->Unit(benchmark::kMicrosecond);
     };
     using amp::bench::Change;

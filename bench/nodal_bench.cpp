@@ -3,11 +3,15 @@
 // inner node (no series, parallel or bridge step applies), of 10, 100 and
 // 1000 rungs. The analysis alone (its system solved and the results handed
 // down), the whole recompute as after a dragged slider and as after a new
-// wire, and the two factorisations of the ladder's system side by side, which
-// places kSparseFrom.
+// wire; and the factorisations of the ladder's and the mesh's systems side
+// by side (dense LU, KLU with and without its kept analysis, Eigen's SparseLU
+// with two orderings), which places kSparseFrom and chose KLU.
 
 #include <benchmark/benchmark.h>
 
+#include <Eigen/Sparse>
+#include <Eigen/SparseLU>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -83,37 +87,109 @@ void BM_RewiredNodalLadder(benchmark::State& bench) {
   amp::bench::recompute(bench, ladder, amp::bench::Change::Everything);
 }
 
-// The ladder's conductance matrix of `unknowns` nodes (two chains and their
-// rungs, one chain end grounded), with one ampere into the first node.
-void factorise(benchmark::State& bench, amp::Factorisation how) {
-  const auto size = static_cast<std::size_t>(bench.range(0));
+// The conductance matrix of about `unknowns` nodes with one ampere into the
+// first: the ladder's (two chains and their rungs, one chain end grounded),
+// or the square mesh's (its last corner grounded).
+enum class Matrix { Ladder, Mesh };
+struct System {
+  std::size_t size = 0;
   std::vector<amp::MatrixEntry> entries;
+  std::vector<double> b;
+};
+System system_of(std::size_t unknowns, Matrix shape) {
+  System s;
+  const std::size_t side =
+      static_cast<std::size_t>(std::lround(std::sqrt(static_cast<double>(unknowns + 1))));
+  s.size = shape == Matrix::Ladder ? unknowns : side * side - 1;
+  const std::size_t size = s.size;
   const auto conductance = [&](std::size_t a, std::size_t b, double g) {
-    entries.push_back({a, a, g});
-    if (b < size) entries.insert(entries.end(), {{b, b, g}, {a, b, -g}, {b, a, -g}});
+    amp::add_conductance(s.entries, a, b < size ? b : amp::kGroundNode, g);
   };
-  const std::size_t half = size / 2;
-  for (std::size_t k = 0; k < size; ++k) {
-    const bool chain_end = k + 1 == half || k + 1 == size;
-    conductance(k, chain_end ? size : k + 1, 1.0 / (1.0 + static_cast<double>(k % 7)));
-    if (k < half) conductance(k, k + half, 0.5);
+  const auto g = [](std::size_t k) { return 1.0 / (1.0 + static_cast<double>(k % 7)); };
+  if (shape == Matrix::Ladder) {
+    const std::size_t half = size / 2;
+    for (std::size_t k = 0; k < size; ++k) {
+      const bool chain_end = k + 1 == half || k + 1 == size;
+      conductance(k, chain_end ? size : k + 1, g(k));
+      if (k < half) conductance(k, k + half, 0.5);
+    }
+  } else {
+    for (std::size_t k = 0; k <= size; ++k) {
+      if (k % side + 1 < side) conductance(k, k + 1, g(k));
+      if (k + side <= size) conductance(k, k + side, g(k + 3));
+    }
   }
-  std::vector<double> b(size, 0.0), x;
-  b[0] = 1.0;
+  s.b.assign(size, 0.0);
+  s.b[0] = 1.0;
+  return s;
+}
+
+// Solves the system of bench.range(0) unknowns and shape bench.range(1)
+// again and again, its first value changed each time as a slider changes it.
+template <typename Solve>
+void factorise(benchmark::State& bench, Solve solve) {
+  System s = system_of(static_cast<std::size_t>(bench.range(0)), static_cast<Matrix>(bench.range(1)));
+  const double first = s.entries.front().value;
+  std::vector<double> x;
+  std::size_t step = 0;
   for (auto _ : bench) {
-    if (!amp::solve_linear_system(size, entries, b, x, how)) bench.SkipWithError("not solved");
+    s.entries.front().value = first * static_cast<double>(1 + ++step % 2);
+    if (!solve(s, x)) bench.SkipWithError("not solved");
     benchmark::DoNotOptimize(x.data());
   }
 }
-void BM_DenseLU(benchmark::State& bench) { factorise(bench, amp::Factorisation::Dense); }
-void BM_SparseLU(benchmark::State& bench) { factorise(bench, amp::Factorisation::Sparse); }
+void BM_DenseLU(benchmark::State& bench) {
+  factorise(bench, [](const System& s, std::vector<double>& x) {
+    return amp::solve_linear_system(s.size, s.entries, s.b, x, amp::Factorisation::Dense);
+  });
+}
+// KLU with its symbolic analysis for every solve, as after a change of wiring.
+void BM_KLU(benchmark::State& bench) {
+  factorise(bench, [](const System& s, std::vector<double>& x) {
+    return amp::solve_linear_system(s.size, s.entries, s.b, x, amp::Factorisation::Sparse);
+  });
+}
+// KLU with its symbolic analysis kept, as after a slider.
+void BM_KLUKeptAnalysis(benchmark::State& bench) {
+  amp::LinearSystem system;
+  factorise(bench, [&](const System& s, std::vector<double>& x) {
+    return system.solve(s.size, s.entries, s.b, x, amp::Factorisation::Sparse);
+  });
+}
+// Eigen's SparseLU with a fill-reducing ordering, for the comparison.
+template <typename Ordering>
+void eigen_sparse_lu(benchmark::State& bench) {
+  factorise(bench, [](const System& s, std::vector<double>& x) {
+    const auto n = static_cast<Eigen::Index>(s.size);
+    std::vector<Eigen::Triplet<double>> triplets;
+    for (const amp::MatrixEntry& e : s.entries)
+      triplets.emplace_back(static_cast<Eigen::Index>(e.row), static_cast<Eigen::Index>(e.column), e.value);
+    Eigen::SparseMatrix<double> a(n, n);
+    a.setFromTriplets(triplets.begin(), triplets.end());
+    a.makeCompressed();
+    Eigen::SparseLU<Eigen::SparseMatrix<double>, Ordering> lu;
+    lu.compute(a);
+    if (lu.info() != Eigen::Success) return false;
+    const Eigen::VectorXd solution = lu.solve(Eigen::Map<const Eigen::VectorXd>(s.b.data(), n));
+    x.assign(solution.begin(), solution.end());
+    return lu.info() == Eigen::Success;
+  });
+}
+void BM_EigenSparseLU_COLAMD(benchmark::State& bench) { eigen_sparse_lu<Eigen::COLAMDOrdering<int>>(bench); }
+void BM_EigenSparseLU_AMD(benchmark::State& bench) { eigen_sparse_lu<Eigen::AMDOrdering<int>>(bench); }
 
 #define LADDER_SIZES ->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond)->Complexity()
 BENCHMARK(BM_NodalLadder) LADDER_SIZES;
 BENCHMARK(BM_RecomputeNodalLadder) LADDER_SIZES;
 BENCHMARK(BM_RewiredNodalLadder) LADDER_SIZES;
-#define SYSTEM_SIZES ->Arg(8)->Arg(16)->Arg(24)->Arg(32)->Arg(48)->Arg(64)->Arg(96)->Arg(128)
-BENCHMARK(BM_DenseLU) SYSTEM_SIZES->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SparseLU) SYSTEM_SIZES->Unit(benchmark::kMicrosecond);
+// Small systems place kSparseFrom; large ones compare the sparse factorisations.
+constexpr long kLadder = static_cast<long>(Matrix::Ladder), kMesh = static_cast<long>(Matrix::Mesh);
+#define SMALL_SYSTEMS ->ArgsProduct({{8, 16, 24, 32, 48, 64, 96, 128}, {kLadder, kMesh}})
+#define SYSTEMS SMALL_SYSTEMS->ArgsProduct({{1000, 10000}, {kLadder, kMesh}})->Unit(benchmark::kMicrosecond)
+BENCHMARK(BM_DenseLU) SMALL_SYSTEMS->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KLU) SYSTEMS;
+BENCHMARK(BM_KLUKeptAnalysis) SYSTEMS;
+BENCHMARK(BM_EigenSparseLU_COLAMD) SYSTEMS;
+BENCHMARK(BM_EigenSparseLU_AMD) SYSTEMS;
 
 }  // namespace
