@@ -24,10 +24,13 @@ inline constexpr std::size_t kGroundNode = static_cast<std::size_t>(-1);
 void add_conductance(std::vector<MatrixEntry>& entries, std::size_t a, std::size_t b, double g);
 
 // Where the sparse factorisation starts to beat the dense one (unknowns:
-// nodes and branch currents), measured with bench/nodal_bench on ladder
-// systems: dense 13 us against sparse 21 us at 48 unknowns, 26 against 28
-// at 64, 69 against 41 at 96.
-inline constexpr std::size_t kSparseFrom = 64;
+// nodes and branch currents), measured with bench/nodal_bench on ladder and
+// mesh systems (Release, medians): with its analysis kept, as after a
+// slider, KLU takes 5.1 / 7.4 us against dense 11.0 / 12.4 us at 48
+// unknowns, 2.7 / 3.2 against 3.0 / 2.9 at 24; with a new analysis, as after
+// a change of wiring, 16.6 / 20.5 against 11.0 / 12.4 at 48 and 21.8 / 27.3
+// against 21.5 / 31.0 at 64. The slider comes far more often.
+inline constexpr std::size_t kSparseFrom = 48;
 
 enum class Factorisation { Dense, Sparse };
 
