@@ -42,14 +42,24 @@ bool residual_is_rounding(const std::vector<MatrixEntry>& entries, const Eigen::
 }  // namespace
 
 // The sparse factorisation by KLU (SuiteSparse), made for circuit matrices:
-// its symbolic analysis (a block triangular form, then an approximate
-// minimum degree ordering of each block) depends on the places of the
-// entries alone and is kept for as long as they stay; each solve factorises
-// the values anew with partial pivoting. bench/nodal_bench compares it with
-// Eigen's SparseLU (PERFORMANCE.md).
+// its symbolic analysis (an approximate minimum degree ordering) depends on
+// the places of the entries alone and is kept for as long as they stay.
+// Values whose every column's diagonal outweighs the rest of the column (a
+// network of positive resistances) take the diagonal as every pivot, as
+// partial pivoting would, so a factorisation of such values is redone on its
+// kept pivots (klu_refactor), which gives the same digits without searching
+// them again; other values are factorised with partial pivoting. Rows are
+// not scaled, so that the diagonal is judged on the values themselves, and
+// a circuit's connected matrix is one block, so no block triangular form is
+// sought. bench/nodal_bench compares it with Eigen's SparseLU
+// (PERFORMANCE.md).
 class LinearSystem::SparseFactors {
  public:
-  SparseFactors() { klu_defaults(&common_); }
+  SparseFactors() {
+    klu_defaults(&common_);
+    common_.btf = 0;
+    common_.scale = 0;
+  }
   ~SparseFactors() {
     free_numeric();
     if (symbolic_ != nullptr) klu_free_symbolic(&symbolic_, &common_);
@@ -64,8 +74,15 @@ class LinearSystem::SparseFactors {
     if (symbolic_ == nullptr) return std::nullopt;
     std::fill(values_.begin(), values_.end(), 0.0);
     for (std::size_t k = 0; k < entries.size(); ++k) values_[slot_[k]] += entries[k].value;
-    free_numeric();
-    numeric_ = klu_factor(column_start_.data(), row_.data(), values_.data(), symbolic_, &common_);
+    const bool dominant = diagonally_dominant();
+    const bool refactored =
+        numeric_ != nullptr && diagonal_pivots_ && dominant &&
+        klu_refactor(column_start_.data(), row_.data(), values_.data(), symbolic_, numeric_, &common_) != 0;
+    if (!refactored) {
+      free_numeric();
+      numeric_ = klu_factor(column_start_.data(), row_.data(), values_.data(), symbolic_, &common_);
+    }
+    diagonal_pivots_ = dominant;
     if (numeric_ == nullptr) return std::nullopt;
     Eigen::VectorXd x = b;
     if (klu_solve(symbolic_, numeric_, static_cast<int>(size), 1, x.data(), &common_) == 0)
@@ -123,6 +140,21 @@ class LinearSystem::SparseFactors {
     symbolic_ = klu_analyze(static_cast<int>(size), column_start_.data(), row_.data(), &common_);
   }
 
+  // Every column's diagonal not 0 and at least the sum of the magnitudes of
+  // its other entries, within rounding (a node joined to no ground has them
+  // equal): elimination then keeps it so in what remains, and partial
+  // pivoting, which takes the diagonal down to a thousandth of the column's
+  // largest entry, keeps to it.
+  bool diagonally_dominant() const {
+    for (std::size_t j = 0; j < size_; ++j) {
+      double diagonal = 0.0, others = 0.0;
+      for (int p = column_start_[j]; p < column_start_[j + 1]; ++p)
+        (static_cast<std::size_t>(row_[p]) == j ? diagonal : others) += std::fabs(values_[p]);
+      if (!(diagonal > 0.0 && diagonal >= others * (1.0 - kResidualShare))) return false;
+    }
+    return true;
+  }
+
   void free_numeric() {
     if (numeric_ != nullptr) klu_free_numeric(&numeric_, &common_);
   }
@@ -136,6 +168,7 @@ class LinearSystem::SparseFactors {
   klu_common common_;
   klu_symbolic* symbolic_ = nullptr;
   klu_numeric* numeric_ = nullptr;
+  bool diagonal_pivots_ = false;  // numeric_ pivots on the diagonal
 };
 
 LinearSystem::LinearSystem() = default;
