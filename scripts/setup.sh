@@ -6,7 +6,8 @@ cd "$(dirname "$0")/.."
 
 packages=(build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-translations-l10n libgl1-mesa-dev nettle-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libeigen3-dev libsuitesparse-dev fonts-wqy-microhei xvfb xauth
+  libgtest-dev libgmock-dev libbenchmark-dev libeigen3-dev libsuitesparse-dev libboost-graph-dev
+  fonts-wqy-microhei xvfb xauth
   clang libclang-rt-dev
   dpkg-dev file fakeroot shared-mime-info desktop-file-utils appstream libxml2-utils lintian)
 missing=()

@@ -44,6 +44,8 @@ std::optional<CanvasDrawing> simplified_diagram_drawing(AppState& state, Service
                                                      {plan->build.components, plan->cases, plan->symbols,
                                                       plan->source, plan->multimeter_selector},
                                                      plan->power_direction};
+                         render.block = &plan->build.block;
+                         render.block_plan = &plan->build.block_plan;
                          draw_diagram(render, plan->layout);
                        }};
 }

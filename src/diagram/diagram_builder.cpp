@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <string>
 
 #include "compute/bridge_step.h"
@@ -11,11 +12,13 @@
 #include "compute/reduction.h"
 #include "compute/series_step.h"
 #include "diagram/arm_absorption.h"
+#include "diagram/block_layout.h"
 #include "diagram/dangling_arms.h"
 #include "diagram/dangling_parts.h"
 #include "diagram/diagram_nets.h"
 #include "diagram/diagram_registry.h"
 #include "diagram/free_circuits.h"
+#include "diagram/general_block.h"
 #include "diagram/idle_passes.h"
 #include "diagram/kept_nets.h"
 #include "diagram/pairs/three_terminal_pair_rules.h"
@@ -299,6 +302,13 @@ int build_diagram_tree(GlobalState& state, Services& services, Board source, Dia
   make_pseudo_source(working, build.registry, counter);
   OneBased<FreeCircuit> found;
   const int gave_up = reduce_diagram_nets(working, build.registry, counter, found);
+  const bool block = gave_up == 0 && working.size() > 2 && read_general_block(working, build.block);
+  if (block) {
+    build.block_plan = plan_general_block(build.block, build.registry);
+    build.registry.record_limit = std::numeric_limits<std::size_t>::max();  // the cycle's bound is past
+    append_general_block(working, build.registry, counter, build.block, build.block_plan.width_units(),
+                         build.block_plan.height_units());
+  }
   if (gave_up == 1 || working.size() > 2 || leaves_blank_diagram(working)) {
     services.message_box(std::string(kTooLargeMessage), "提示", MessageButtons::Ok, MessageIcon::Information);
     return 1;

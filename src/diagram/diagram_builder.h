@@ -3,6 +3,8 @@
 // a tree of pseudo-components, without drawing it.
 
 #include "compute/netlist.h"
+#include "diagram/block_layout.h"
+#include "diagram/general_block.h"
 #include "model/global_state.h"
 #include "model/services.h"
 
@@ -13,6 +15,8 @@ struct DiagramBuild {
   OneBased<ComponentRecord> components;  // the source's components as the build began
   NetList prepared;                      // the circuit of the power source before reduction
   NetList reduced;                       // 0, 1 or 2 nodes left by the reduction
+  GeneralBlock block;                    // what the passes left with more than two nodes, else empty
+  BlockPlan block_plan;                  // its drawing
   PseudoRegistry registry;               // entry 1 the pseudo source, entry N "拟组件N"
   OneBased<FreeCircuit> free_list;       // free circuit i is entry i (last found first)
   NetList markers;                       // entry i: the prepared node where free circuit i hangs
@@ -22,7 +26,9 @@ struct DiagramBuild {
 // three-terminal parts into `state.three_terminal_cases` and reduces it
 // until a whole cycle of passes changes nothing. Returns 0 with `build`
 // filled, or 1 after telling the user why there is no diagram (no power
-// source; a circuit the diagram cannot draw or cannot reduce in bounded time). The boards are only read.
+// source; nothing between the source's ends; a circuit the diagram cannot
+// reduce in bounded time). What the passes leave with more than two nodes
+// becomes a general block, the last record. The boards are only read.
 int build_diagram_tree(GlobalState& state, Services& services, Board source, DiagramBuild& build);
 
 // The cycle of reduction passes on a working node list that already holds

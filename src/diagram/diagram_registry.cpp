@@ -5,6 +5,7 @@
 #include "compute/net_substitution.h"
 #include "compute/reduction.h"
 #include "diagram/diagram_nets.h"
+#include "diagram/general_block.h"
 #include "model/numbers.h"
 #include "model/terminals.h"
 #include "model/text.h"
@@ -26,12 +27,14 @@ constexpr std::string_view kGroup = "reduce_three_terminal_group";
 constexpr std::string_view kAbsorb = "absorb_arm_into_three_terminal_part";
 constexpr std::string_view kPart = "reduce_three_terminal_part";
 constexpr std::string_view kPairs = "reduce_three_terminal_pairs";
+constexpr std::string_view kBlock = "append_general_block";
 
 constexpr OperatorCode kCodes[] = {
     {"*", kSource, 3, TwoEnds},
     {"-", kSeries, 0, TwoEnds},  // a chain of two or more: the series step grows it in one scan
     {"|", kParallel, 0, TwoEnds},
     {"#", kBridge, 5, TwoEnds},
+    {kGeneralBlockCode, kBlock, 0, TwoEnds},  // what the passes leave with more than two nodes
     {"@", kSelfLoop, 1, UpOnly},
     {"&", kDangling, 0, UpOnly},
     {"$", kArms, 2, TwoEnds},

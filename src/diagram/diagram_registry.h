@@ -25,7 +25,7 @@ struct OperatorCode {
   CodeTerminals terminals;
 };
 
-// All 181 operator codes, grouped by producer.
+// All 182 operator codes (the 181 of the passes and the general block's), grouped by producer.
 std::span<const OperatorCode> operator_codes();
 // The row of a code; nullptr for a text that is no operator code.
 const OperatorCode* find_operator_code(std::string_view code);

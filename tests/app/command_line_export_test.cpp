@@ -75,7 +75,8 @@ constexpr ExpectedFailure kExpectedFailures[] = {
     {"cipher-binary.aie", "", kCannotOpen},
     {"cipher-garbage.aie", "", kOldVersion},
     {"deep-seps.aie", "", kCannotOpen},
-    {"refused-ladder.aie", "--export-diagram", kRefusal},
+    // A resistor whose far end is wired to itself: nothing between the source's ends.
+    {"refused-open-end.aie", "--export-diagram", kRefusal},
     // The multimeter measures a resistor alone: there is no source to draw from.
     {"10_multimeter_ohms.aie", "--export-diagram", kNothingOnTheSource},
 };
@@ -222,7 +223,7 @@ const Launch kLaunches[] = {
      std::string(kCannotOpen) + "@/missing.aie",
      "@/a.png"},
     {"a diagram the program cannot draw",
-     {"--export-diagram", AMPELUNE_FIXTURES "/cases/refused-ladder.aie", "@/kept.svg"},
+     {"--export-diagram", AMPELUNE_FIXTURES "/cases/refused-open-end.aie", "@/kept.svg"},
      1,
      kRefusal,
      "@/kept.svg"},

@@ -240,7 +240,7 @@ TEST(PseudoSource, SwitchAcrossTheSourceIsTakenInOnceAndThreeTextNodesTakeNothin
 
 TEST(OperatorCodes, AlphabetHoldsEachCodeOnceAsOneCharacter) {
   const auto codes = operator_codes();
-  EXPECT_EQ(codes.size(), 181u);
+  EXPECT_EQ(codes.size(), 182u);
   std::size_t pair_rules = 0;
   for (std::size_t i = 0; i < codes.size(); ++i) {
     EXPECT_EQ(char_count(codes[i].code), 1u) << codes[i].code;

@@ -11,6 +11,7 @@
 
 #include "compute/reduction.h"
 #include "diagram/diagram_registry.h"
+#include "diagram/general_block.h"
 #include "diagram/render/diagram_templates.h"
 #include "diagram/render/template_language.h"
 #include "diagram/rules3/part_patterns.h"
@@ -181,6 +182,7 @@ std::vector<std::string> members_of(const std::vector<TemplateStep>& steps) {
 TEST(RuleTemplates, EveryOperatorCodeHasATemplate) {
   std::vector<std::string> missing;
   for (const OperatorCode& code : operator_codes()) {
+    if (code.code == kGeneralBlockCode) continue;  // drawn from its own plan
     if (!diagram_template(code.code)) missing.emplace_back(code.code);
     if (!kGeneralCodes.contains(code.code)) {
       const UnitsRow* row = units_row(code.code);
@@ -189,7 +191,7 @@ TEST(RuleTemplates, EveryOperatorCodeHasATemplate) {
     }
   }
   EXPECT_EQ(missing, std::vector<std::string>{});
-  EXPECT_EQ(std::size(kUnits) + kGeneralCodes.size(), operator_codes().size());
+  EXPECT_EQ(std::size(kUnits) + kGeneralCodes.size() + 1, operator_codes().size());
 }
 
 // An entry shorter than its code reads past its members: the template stops.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "diagram/diagram_registry.h"
+#include "diagram/general_block.h"
 #include "diagram/render/diagram_templates.h"
 
 namespace amp {
@@ -91,7 +92,7 @@ TEST(DiagramTemplates, EveryRowParsesAndTheCodesStillWithoutATemplateAreListed) 
   }
   std::vector<std::string> missing;
   for (const OperatorCode& code : operator_codes())
-    if (!diagram_template(code.code)) missing.emplace_back(code.code);
+    if (code.code != kGeneralBlockCode && !diagram_template(code.code)) missing.emplace_back(code.code);
   EXPECT_EQ(missing, std::vector<std::string>{});
   for (std::string_view drawn : {"*", "-", "|", "#", "@", "&", "$", "!", "^", "~", "≡", "\\", "/", "∴", "∵"})
     EXPECT_TRUE(diagram_template(drawn)) << drawn;

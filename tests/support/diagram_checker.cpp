@@ -48,6 +48,8 @@ DrawnDiagram draw_for_check(const DiagramBuild& build, const OneBased<ThreeTermi
   DiagramRenderContext context{canvas,          build.registry,
                                markers,         {build.components, cases, no_pictures, Board::Experiment, 0},
                                power_direction, &drawn.leaves};
+  context.block = &build.block;
+  context.block_plan = &build.block_plan;
   draw_diagram(context, drawn.layout);
   drawn.calls = canvas.calls();
   return drawn;
@@ -63,6 +65,13 @@ std::vector<std::string> check_drawn_diagram(const DiagramBuild& build, const Dr
   for (const CanvasCall& call : drawn.calls) {
     if (call.op == "set_pen_width") pen_width = call.args[0];
     if (call.op == "set_pen_colour") pen_colour = call.args[0];
+    if (call.op == "arc" && pen_colour == 0) {
+      // A wire hopping over another: the hop joins its two halves, and only them.
+      pieces.push_back(
+          {double(call.args[4]), double(call.args[5]), double(call.args[6]), double(call.args[7])});
+      is_dot.push_back(false);
+      continue;
+    }
     if (call.op != "line" || pen_colour != 0) continue;
     const Segment s{double(call.args[0]), double(call.args[1]), double(call.args[2]), double(call.args[3])};
     const bool dot = s.x1 == s.x2 && s.y1 == s.y2;

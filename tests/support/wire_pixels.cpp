@@ -100,6 +100,12 @@ PixelDrawing pixel_drawing_of(const std::vector<CanvasCall>& calls) {
   for (const CanvasCall& call : calls) {
     if (call.op == "set_pen_width") pen_width = call.args[0];
     if (call.op == "set_pen_colour") pen_colour = call.args[0];
+    if (call.op == "arc" && pen_colour == 0) {
+      // A hop over a crossing wire: its two ends meet the halves of its own wire.
+      drawing.joins.push_back({call.args[4], call.args[5]});
+      drawing.joins.push_back({call.args[6], call.args[7]});
+      continue;
+    }
     if (call.op != "line" || pen_colour != 0) continue;
     const PixelDrawing::Line l{call.args[0], call.args[1], call.args[2], call.args[3]};
     if (pen_width > 1)

@@ -4,6 +4,7 @@
 
 #include "compute/reduction.h"
 #include "diagram/diagram_registry.h"
+#include "diagram/render/block_renderer.h"
 #include "diagram/render/diagram_templates.h"
 #include "model/numbers.h"
 #include "model/terminals.h"
@@ -199,6 +200,10 @@ void draw_node(DiagramRenderContext& context, const std::string& terminal, int x
   }
   // Every member was made before its entry: deeper than the registry is a loop.
   if (depth == 0 || !counts_fit(*entry)) return;
+  if (entry->operator_code == kGeneralBlockCode) {
+    draw_general_block(context, terminal, x, y, marker_style);
+    return;
+  }
   TemplateHalves halves = TemplateHalves::Written;
   const TemplateProgram* program = diagram_template(entry->operator_code, &halves);
   if (!program) return;

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "compute/netlist.h"
+#include "diagram/block_layout.h"
 #include "diagram/diagram_layout.h"
+#include "diagram/general_block.h"
 #include "diagram/render/component_symbol.h"
 
 namespace amp {
@@ -30,6 +32,9 @@ struct DiagramRenderContext {
   SymbolSources symbols;
   int power_direction = 0;
   std::vector<DrawnLeaf>* leaves = nullptr;  // when set, every leaf drawn is appended
+  // The general block's members and plan, when the build made one.
+  const GeneralBlock* block = nullptr;
+  const BlockPlan* block_plan = nullptr;
 };
 
 void draw_diagram_hline(Canvas& canvas, int x1, int x2, int y);

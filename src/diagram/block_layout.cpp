@@ -1,0 +1,433 @@
+#include "diagram/block_layout.h"
+
+#include <algorithm>
+#include <bit>
+#include <boost/graph/adjacency_list.hpp>
+#include <boost/graph/boyer_myrvold_planar_test.hpp>
+#include <cmath>
+#include <list>
+#include <map>
+#include <optional>
+#include <utility>
+
+#include "compute/reduction.h"
+#include "diagram/diagram_layout.h"
+
+namespace amp {
+namespace {
+
+constexpr int kHalfColumn = kDiagramUnitWidth / 2;     // the grid of columns, px
+constexpr int kQuarterRow = kDiagramUnitHeight / 4;    // the grid of rows and lead bands, px
+constexpr int kMinBlockWidth = kDiagramMinWidth - 60;  // the main circuit's cell is never narrower
+constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+int round_up(int value, int step) { return (value + step - 1) / step * step; }
+int even_px(double units, int unit) { return round_up(static_cast<int>(std::ceil(units * unit - 1e-9)), 2); }
+
+// The network the block's nets and members make, closed by the source:
+// vertices are the nets (from 0), edge i < members the member i between its
+// two main ends, the last edge the source from `s` to `t`.
+struct Network {
+  struct Edge {
+    std::size_t a = 0, b = 0;
+  };
+  std::size_t vertices = 0;
+  std::size_t s = 0, t = 0;
+  std::vector<Edge> edges;
+  std::vector<std::vector<std::pair<std::size_t, std::size_t>>> adjacent;  // (vertex, edge)
+
+  explicit Network(const GeneralBlock& block)
+      : vertices(block.net_count), s(block.plus - 1), t(block.minus - 1) {
+    for (const BlockMember& member : block.members) edges.push_back({member.up - 1, member.down - 1});
+    edges.push_back({s, t});
+    adjacent.resize(vertices);
+    // The source first at s, so that a search from s goes to t first.
+    adjacent[s].push_back({t, edges.size() - 1});
+    adjacent[t].push_back({s, edges.size() - 1});
+    for (std::size_t e = 0; e + 1 < edges.size(); ++e) {
+      adjacent[edges[e].a].push_back({edges[e].b, e});
+      adjacent[edges[e].b].push_back({edges[e].a, e});
+    }
+  }
+  std::size_t source_edge() const { return edges.size() - 1; }
+  std::size_t other(std::size_t e, std::size_t v) const { return edges[e].a == v ? edges[e].b : edges[e].a; }
+};
+
+// An st-ordering (position of each net, s first and t last) when the network
+// closed by the source has no cut vertex: the depth-first search from s that
+// takes the source edge first, then the list insertion by the lowest
+// reachable vertex's sign.
+std::optional<std::vector<std::size_t>> st_ordering(const Network& network) {
+  const std::size_t n = network.vertices;
+  std::vector<std::size_t> pre(n, kNone), parent(n, kNone), low(n);
+  std::vector<std::size_t> preorder;
+  struct Frame {
+    std::size_t v, next, via;
+  };
+  std::vector<Frame> stack{{network.s, 0, kNone}};
+  pre[network.s] = 0;
+  low[network.s] = network.s;
+  preorder.push_back(network.s);
+  while (!stack.empty()) {
+    Frame& top = stack.back();
+    const std::size_t v = top.v;
+    if (top.next < network.adjacent[v].size()) {
+      const auto [w, e] = network.adjacent[v][top.next++];
+      if (e == top.via) continue;
+      if (pre[w] == kNone) {
+        pre[w] = preorder.size();
+        preorder.push_back(w);
+        parent[w] = v;
+        low[w] = w;
+        stack.push_back({w, 0, e});
+      } else if (pre[w] < pre[low[v]]) {
+        low[v] = w;
+      }
+      continue;
+    }
+    stack.pop_back();
+    if (parent[v] != kNone && pre[low[v]] < pre[low[parent[v]]]) low[parent[v]] = low[v];
+  }
+  if (preorder.size() != n || n < 2 || preorder[1] != network.t) return std::nullopt;
+  for (std::size_t v : preorder)
+    if (v != network.s && parent[v] != network.s && pre[low[v]] >= pre[parent[v]]) return std::nullopt;
+  for (std::size_t i = 2; i < n; ++i)
+    if (parent[preorder[i]] == network.s) return std::nullopt;  // s would be a cut vertex
+
+  std::list<std::size_t> order{network.s, network.t};
+  std::vector<std::list<std::size_t>::iterator> place(n);
+  place[network.s] = order.begin();
+  place[network.t] = std::next(order.begin());
+  std::vector<bool> minus(n, false);
+  minus[network.s] = true;
+  for (std::size_t i = 2; i < n; ++i) {
+    const std::size_t v = preorder[i];
+    const std::size_t p = parent[v];
+    if (minus[low[v]]) {
+      place[v] = order.insert(place[p], v);
+      minus[p] = false;
+    } else {
+      place[v] = order.insert(std::next(place[p]), v);
+      minus[p] = true;
+    }
+  }
+  std::vector<std::size_t> number(n);
+  std::size_t k = 0;
+  for (std::size_t v : order) number[v] = k++;
+  return number;
+}
+
+// Without an st-ordering: the nets by their distance from s, t last.
+std::vector<std::size_t> distance_ordering(const Network& network) {
+  const std::size_t n = network.vertices;
+  std::vector<std::size_t> distance(n, kNone);
+  std::vector<std::size_t> queue{network.s};
+  distance[network.s] = 0;
+  for (std::size_t i = 0; i < queue.size(); ++i)
+    for (const auto& [w, e] : network.adjacent[queue[i]])
+      if (distance[w] == kNone) {
+        distance[w] = distance[queue[i]] + 1;
+        queue.push_back(w);
+      }
+  std::vector<std::size_t> by_distance(n);
+  for (std::size_t v = 0; v < n; ++v) by_distance[v] = v;
+  std::stable_sort(by_distance.begin(), by_distance.end(), [&](std::size_t x, std::size_t y) {
+    const auto key = [&](std::size_t v) { return v == network.t ? kNone : distance[v]; };
+    return key(x) < key(y);
+  });
+  std::vector<std::size_t> number(n);
+  for (std::size_t k = 0; k < n; ++k) number[by_distance[k]] = k;
+  return number;
+}
+
+// The rows of a visibility drawing: each member on the row of the face on
+// its one side, numbered along the longest path through the faces, which
+// the st-ordering directs from one side of the source to the other.
+// Nothing when the network closed by the source is not planar.
+std::optional<std::vector<std::size_t>> visibility_rows(const Network& network,
+                                                        const std::vector<std::size_t>& number) {
+  using Graph = boost::adjacency_list<boost::vecS, boost::vecS, boost::undirectedS,
+                                      boost::property<boost::vertex_index_t, int>,
+                                      boost::property<boost::edge_index_t, int>>;
+  using EdgeOf = boost::graph_traits<Graph>::edge_descriptor;
+  const std::size_t n = network.vertices;
+  const std::size_t m = network.edges.size();
+  // Parallel members are one edge for the test, side by side in the embedding.
+  Graph graph(n);
+  std::map<std::pair<std::size_t, std::size_t>, std::size_t> group_of;
+  std::vector<std::vector<std::size_t>> groups;
+  for (std::size_t e = 0; e < m; ++e) {
+    const auto key = std::minmax(network.edges[e].a, network.edges[e].b);
+    const auto [at, added] = group_of.try_emplace(key, groups.size());
+    if (added) {
+      groups.emplace_back();
+      const EdgeOf edge = boost::add_edge(key.first, key.second, graph).first;
+      boost::put(boost::edge_index, graph, edge, static_cast<int>(at->second));
+    }
+    groups[at->second].push_back(e);
+  }
+  std::vector<std::vector<EdgeOf>> embedding(n);
+  if (!boost::boyer_myrvold_planarity_test(
+          boost::boyer_myrvold_params::graph = graph,
+          boost::boyer_myrvold_params::embedding =
+              boost::make_iterator_property_map(embedding.begin(), boost::get(boost::vertex_index, graph))))
+    return std::nullopt;
+
+  // The rotation at every net, and each edge's place in its two ends' rotations.
+  std::vector<std::vector<std::size_t>> rotation(n);
+  std::vector<std::size_t> at_a(m), at_b(m);
+  for (std::size_t v = 0; v < n; ++v)
+    for (const EdgeOf& edge : embedding[v]) {
+      const auto& group = groups[static_cast<std::size_t>(boost::get(boost::edge_index, graph, edge))];
+      const bool forward = v == std::min(network.edges[group.front()].a, network.edges[group.front()].b);
+      for (std::size_t i = 0; i < group.size(); ++i) {
+        const std::size_t e = group[forward ? i : group.size() - 1 - i];
+        (network.edges[e].a == v ? at_a : at_b)[e] = rotation[v].size();
+        rotation[v].push_back(e);
+      }
+    }
+  // Faces: dart 2e runs a -> b, dart 2e + 1 runs b -> a.
+  const auto head = [&](std::size_t dart) {
+    const auto& edge = network.edges[dart / 2];
+    return dart % 2 == 0 ? edge.b : edge.a;
+  };
+  std::vector<std::size_t> face(2 * m, kNone);
+  std::size_t faces = 0;
+  for (std::size_t first = 0; first < 2 * m; ++first) {
+    if (face[first] != kNone) continue;
+    for (std::size_t dart = first; face[dart] == kNone;) {
+      face[dart] = faces;
+      const std::size_t e = dart / 2;
+      const std::size_t v = head(dart);
+      const std::size_t at = network.edges[e].a == v ? at_a[e] : at_b[e];
+      const std::size_t next = rotation[v][(at + 1) % rotation[v].size()];
+      dart = 2 * next + (network.edges[next].a == v ? 0 : 1);
+    }
+    ++faces;
+  }
+  if (faces + n != m + 2) return std::nullopt;
+
+  // The faces directed across every member, from the face on the side of
+  // its dart from the lower net to the other; the longest path numbers them.
+  const auto tail_face = [&](std::size_t e) {
+    const auto& edge = network.edges[e];
+    return face[2 * e + (number[edge.a] < number[edge.b] ? 0 : 1)];
+  };
+  const auto head_face = [&](std::size_t e) {
+    const auto& edge = network.edges[e];
+    return face[2 * e + (number[edge.a] < number[edge.b] ? 1 : 0)];
+  };
+  std::vector<std::vector<std::size_t>> out(faces);
+  std::vector<std::size_t> in(faces, 0);
+  for (std::size_t e = 0; e + 1 < m; ++e) {
+    out[tail_face(e)].push_back(head_face(e));
+    ++in[head_face(e)];
+  }
+  std::vector<std::size_t> depth(faces, 0), ready;
+  for (std::size_t f = 0; f < faces; ++f)
+    if (in[f] == 0) ready.push_back(f);
+  std::size_t done = 0;
+  while (!ready.empty()) {
+    const std::size_t f = ready.back();
+    ready.pop_back();
+    ++done;
+    for (std::size_t g : out[f]) {
+      depth[g] = std::max(depth[g], depth[f] + 1);
+      if (--in[g] == 0) ready.push_back(g);
+    }
+  }
+  if (done != faces) return std::nullopt;
+  std::vector<std::size_t> rows(m - 1);
+  for (std::size_t e = 0; e + 1 < m; ++e) rows[e] = depth[tail_face(e)];
+  return rows;
+}
+
+// The column of every net: the longest path from s along the st-ordering.
+std::vector<std::size_t> longest_path_layers(const Network& network, const std::vector<std::size_t>& number) {
+  std::vector<std::size_t> by_number(network.vertices);
+  for (std::size_t v = 0; v < network.vertices; ++v) by_number[number[v]] = v;
+  std::vector<std::size_t> layer(network.vertices, 0);
+  for (std::size_t v : by_number)
+    for (const auto& [u, e] : network.adjacent[v])
+      if (number[u] < number[v]) layer[v] = std::max(layer[v], layer[u] + 1);
+  return layer;
+}
+
+// Rows where no embedding gives them: one row per member, by the columns it joins.
+std::vector<std::size_t> one_row_each(const Network& network, const std::vector<std::size_t>& layer) {
+  const std::size_t members = network.edges.size() - 1;
+  std::vector<std::size_t> by_span(members);
+  for (std::size_t e = 0; e < members; ++e) by_span[e] = e;
+  const auto span = [&](std::size_t e) {
+    return std::minmax(layer[network.edges[e].a], layer[network.edges[e].b]);
+  };
+  std::stable_sort(by_span.begin(), by_span.end(),
+                   [&](std::size_t x, std::size_t y) { return span(x) < span(y); });
+  std::vector<std::size_t> rows(members);
+  for (std::size_t k = 0; k < members; ++k) rows[by_span[k]] = k;
+  return rows;
+}
+
+// Hops where a horizontal wire crosses a vertical one inside both, and dots
+// where three or more wires or leads meet.
+void finish_wires(BlockPlan& plan) {
+  std::vector<const BlockLine*> verticals;
+  for (const BlockLine& line : plan.lines)
+    if (line.x1 == line.x2) verticals.push_back(&line);
+  std::sort(verticals.begin(), verticals.end(),
+            [](const BlockLine* a, const BlockLine* b) { return a->x1 < b->x1; });
+  const auto from_x = [&](int x) {
+    return std::lower_bound(verticals.begin(), verticals.end(), x,
+                            [](const BlockLine* v, int at) { return v->x1 < at; });
+  };
+  enum Arm : unsigned { kLeft = 1, kRight = 2, kUp = 4, kDown = 8 };
+  std::map<std::pair<int, int>, unsigned> arms;
+  // An end of a horizontal wire or of a member's lead, and the bar it lands on inside.
+  const auto horizontal_end = [&](int x, int y, unsigned arm) {
+    arms[{x, y}] |= arm;
+    for (auto it = from_x(x); it != verticals.end() && (*it)->x1 == x; ++it)
+      if (y > (*it)->y1 && y < (*it)->y2) arms[{x, y}] |= kUp | kDown;
+  };
+  for (BlockLine& line : plan.lines) {
+    if (line.x1 == line.x2) {
+      arms[{line.x1, line.y1}] |= kDown;
+      arms[{line.x1, line.y2}] |= kUp;
+      continue;
+    }
+    horizontal_end(line.x1, line.y1, kRight);
+    horizontal_end(line.x2, line.y1, kLeft);
+    for (auto it = from_x(line.x1 + 1); it != verticals.end() && (*it)->x1 < line.x2; ++it)
+      if (line.y1 > (*it)->y1 && line.y1 < (*it)->y2) line.hops.push_back((*it)->x1);
+    std::sort(line.hops.begin(), line.hops.end());
+  }
+  for (const BlockCell& cell : plan.cells) {
+    // A lead runs from each side into the cell.
+    horizontal_end(cell.x, cell.y + cell.height / 2, kRight);
+    horizontal_end(cell.x + cell.width, cell.y + cell.height / 2, kLeft);
+  }
+  for (const auto& [point, mask] : arms)
+    if (std::popcount(mask) >= 3) plan.dots.push_back({point.first, point.second});
+}
+
+}  // namespace
+
+double BlockPlan::width_units() const { return static_cast<double>(width) / kDiagramUnitWidth; }
+double BlockPlan::height_units() const { return static_cast<double>(height) / kDiagramUnitHeight; }
+
+BlockPlan plan_general_block(const GeneralBlock& block, const PseudoRegistry& registry) {
+  BlockPlan plan;
+  const Network network(block);
+  const std::size_t members = block.members.size();
+  std::vector<std::size_t> layer, rows;
+  // A third lead may take a bar past its rows, so that the bars of one
+  // column could meet: with third leads every net keeps a column of its own.
+  const bool third_leads = std::any_of(block.members.begin(), block.members.end(),
+                                       [](const BlockMember& member) { return member.third != 0; });
+  if (const auto number = st_ordering(network)) {
+    layer = *number;
+    if (auto planar_rows = visibility_rows(network, *number)) {
+      plan.planar = true;
+      if (!third_leads) layer = longest_path_layers(network, *number);
+      rows = std::move(*planar_rows);
+    }
+  } else {
+    layer = distance_ordering(network);
+  }
+  if (!plan.planar) rows = one_row_each(network, layer);
+
+  // Cell sizes, the columns between neighbouring bars and the rows.
+  std::size_t columns = 0, row_count = 0;
+  for (std::size_t v = 0; v < network.vertices; ++v) columns = std::max(columns, layer[v]);
+  for (std::size_t e = 0; e < members; ++e) row_count = std::max(row_count, rows[e] + 1);
+  std::vector<int> column_width(columns, kHalfColumn), row_height(row_count, 0), leads(row_count, 0);
+  std::vector<int> cell_width(members), cell_height(members), lead_slot(members, 0);
+  const auto low_end = [&](std::size_t e) {
+    return std::min(layer[network.edges[e].a], layer[network.edges[e].b]);
+  };
+  const auto high_end = [&](std::size_t e) {
+    return std::max(layer[network.edges[e].a], layer[network.edges[e].b]);
+  };
+  for (std::size_t e = 0; e < members; ++e) {
+    const std::string& element = block.members[e].element;
+    cell_width[e] = even_px(pseudo_component_width(element, registry), kDiagramUnitWidth);
+    cell_height[e] = even_px(pseudo_component_height(element, registry), kDiagramUnitHeight);
+    // Without an embedding, or with third leads that take bars past their
+    // rows, a wire that goes on past the next bar may cross it: the cell then
+    // keeps clear of that bar, so that the wire hops over it.
+    const bool goes_past = !(plan.planar && !third_leads) && high_end(e) > low_end(e) + 1;
+    const int room = round_up(cell_width[e] + (goes_past ? kHalfColumn : 0), kHalfColumn);
+    column_width[low_end(e)] = std::max(column_width[low_end(e)], room);
+    row_height[rows[e]] = std::max(row_height[rows[e]], round_up(cell_height[e], kQuarterRow));
+    if (block.members[e].third != 0) lead_slot[e] = ++leads[rows[e]];
+  }
+  std::vector<int> column_x(columns + 1, 0);
+  for (std::size_t k = 0; k < columns; ++k) column_x[k + 1] = column_x[k] + column_width[k];
+  if (column_x[columns] < kMinBlockWidth) column_x[columns] = kMinBlockWidth;
+  std::vector<int> row_top(row_count + 1, 0), row_middle(row_count, 0);
+  for (std::size_t r = 0; r < row_count; ++r) {
+    const int band = leads[r] * kQuarterRow;
+    row_middle[r] = row_top[r] + band + row_height[r] / 2;
+    row_top[r + 1] = row_top[r] + band + row_height[r];
+  }
+  plan.width = column_x[columns];
+  plan.height = row_top[row_count];
+
+  // Members, their wires to the bars, and the third leads.
+  std::vector<int> bar_top(network.vertices, plan.height), bar_bottom(network.vertices, 0);
+  const auto reach = [&](std::size_t v, int y) {
+    bar_top[v] = std::min(bar_top[v], y);
+    bar_bottom[v] = std::max(bar_bottom[v], y);
+  };
+  const auto wire = [&](int x1, int y1, int x2, int y2) {
+    if (x1 != x2 || y1 != y2)
+      plan.lines.push_back({std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2), {}});
+  };
+  for (std::size_t e = 0; e < members; ++e) {
+    const BlockMember& member = block.members[e];
+    const std::size_t r = rows[e];
+    const bool from_down = layer[member.down - 1] < layer[member.up - 1];
+    const std::size_t left = from_down ? member.down - 1 : member.up - 1;
+    const std::size_t right = from_down ? member.up - 1 : member.down - 1;
+    const std::size_t column = layer[left];
+    const int x = column_x[column] + (column_width[column] - cell_width[e]) / 2;
+    const int y = row_middle[r] - cell_height[e] / 2;
+    plan.cells.push_back({e, from_down, x, y, cell_width[e], cell_height[e]});
+    const int middle = row_middle[r];
+    wire(column_x[layer[left]], middle, x, middle);
+    wire(x + cell_width[e], middle, column_x[layer[right]], middle);
+    reach(left, middle);
+    reach(right, middle);
+    if (member.third != 0) {
+      const int lead_x = x + cell_width[e] / 2;
+      const int lead_y = row_top[r] + (lead_slot[e] - 1) * kQuarterRow + kQuarterRow / 2;
+      wire(lead_x, lead_y, lead_x, y);
+      wire(lead_x, lead_y, column_x[layer[member.third - 1]], lead_y);
+      reach(member.third - 1, lead_y);
+    }
+  }
+  // The source's ends reach down to the bottom, where the source's row is joined.
+  bar_bottom[network.s] = bar_bottom[network.t] = plan.height;
+  for (std::size_t v = 0; v < network.vertices; ++v)
+    if (bar_top[v] < bar_bottom[v]) wire(column_x[layer[v]], bar_top[v], column_x[layer[v]], bar_bottom[v]);
+  finish_wires(plan);
+  return plan;
+}
+
+BlockPlan mirrored_block_plan(const BlockPlan& plan) {
+  BlockPlan mirrored = plan;
+  for (BlockCell& cell : mirrored.cells) {
+    cell.x = plan.width - cell.x - cell.width;
+    cell.from_down = !cell.from_down;
+  }
+  for (BlockLine& line : mirrored.lines) {
+    const int x1 = plan.width - line.x2;
+    line.x2 = plan.width - line.x1;
+    line.x1 = x1;
+    for (int& hop : line.hops) hop = plan.width - hop;
+    std::reverse(line.hops.begin(), line.hops.end());
+  }
+  for (BlockPoint& dot : mirrored.dots) dot.x = plan.width - dot.x;
+  return mirrored;
+}
+
+}  // namespace amp
