@@ -224,6 +224,32 @@ GlobalState lamp_comb(int lamps) {
   return e.state;
 }
 
+// A ladder of `rungs` resistors between two rails that both run from the
+// source's "∧" end to its "∨" end, a resistor between rungs on each rail:
+// no rule reduces it, and the whole ladder is one general block.
+GlobalState rail_ladder(int rungs) {
+  Experiment e;
+  e.add("电源1", "电源");
+  int serial = 0;
+  // A resistor from the node of `from` to the node of `to` ("" for its own end); returns its "∨" end.
+  const auto resistor = [&](const std::string& from, const std::string& to) {
+    const std::string name = "电阻" + std::to_string(++serial);
+    e.add(name, "电阻");
+    e.wire(from, name + "∧");
+    if (!to.empty()) e.wire(name + "∨", to);
+    return name + "∨";
+  };
+  std::string top = "电源1∧", bottom = "电源1∧";
+  for (int r = 1; r <= rungs; ++r) {
+    top = resistor(top, "");
+    bottom = resistor(bottom, "");
+    resistor(top, bottom);
+  }
+  resistor(top, "电源1∨");
+  resistor(bottom, "电源1∨");
+  return e.state;
+}
+
 template <GlobalState (*circuit)(int)>
 void BM_BuildSizedDiagram(benchmark::State& bench) {
   GlobalState state = circuit(static_cast<int>(bench.range(0)));
@@ -248,6 +274,7 @@ BENCHMARK(BM_BuildSizedDiagram<lamp_comb>)->Apply(sized<100, 1000, 3000>);
 BENCHMARK(BM_BuildSizedDiagram<switch_ladder<false>>)->Apply(sized<33, 99, 333, 999>);
 BENCHMARK(BM_BuildSizedDiagram<switch_ladder<true>>)->Apply(sized<11, 33, 99, 333, 999>);
 BENCHMARK(BM_BuildSizedDiagram<resistor_bridges>)->Apply(sized<30, 300, 3000>);
+BENCHMARK(BM_BuildSizedDiagram<rail_ladder>)->Apply(sized<10, 100, 1000>);
 
 }  // namespace
 }  // namespace amp

@@ -132,7 +132,8 @@ std::vector<std::size_t> distance_ordering(const Network& network) {
   std::vector<std::size_t> by_distance(n);
   for (std::size_t v = 0; v < n; ++v) by_distance[v] = v;
   std::stable_sort(by_distance.begin(), by_distance.end(), [&](std::size_t x, std::size_t y) {
-    const auto key = [&](std::size_t v) { return v == network.t ? kNone : distance[v]; };
+    // A net that only third leads reach comes after the others, t last of all.
+    const auto key = [&](std::size_t v) { return v == network.t ? kNone : std::min(distance[v], kNone - 1); };
     return key(x) < key(y);
   });
   std::vector<std::size_t> number(n);
@@ -314,7 +315,8 @@ void finish_wires(BlockPlan& plan) {
 double BlockPlan::width_units() const { return static_cast<double>(width) / kDiagramUnitWidth; }
 double BlockPlan::height_units() const { return static_cast<double>(height) / kDiagramUnitHeight; }
 
-BlockPlan plan_general_block(const GeneralBlock& block, const PseudoRegistry& registry) {
+BlockPlan plan_general_block(const GeneralBlock& block, const PseudoRegistry& registry,
+                             double min_width_units) {
   BlockPlan plan;
   const Network network(block);
   const std::size_t members = block.members.size();
@@ -362,7 +364,9 @@ BlockPlan plan_general_block(const GeneralBlock& block, const PseudoRegistry& re
   }
   std::vector<int> column_x(columns + 1, 0);
   for (std::size_t k = 0; k < columns; ++k) column_x[k + 1] = column_x[k] + column_width[k];
-  if (column_x[columns] < kMinBlockWidth) column_x[columns] = kMinBlockWidth;
+  const int min_width =
+      std::max(kMinBlockWidth, round_up(even_px(min_width_units, kDiagramUnitWidth), kHalfColumn));
+  column_x[columns] = std::max(column_x[columns], min_width);
   std::vector<int> row_top(row_count + 1, 0), row_middle(row_count, 0);
   for (std::size_t r = 0; r < row_count; ++r) {
     const int band = leads[r] * kQuarterRow;
@@ -393,20 +397,27 @@ BlockPlan plan_general_block(const GeneralBlock& block, const PseudoRegistry& re
     const int y = row_middle[r] - cell_height[e] / 2;
     plan.cells.push_back({e, from_down, x, y, cell_width[e], cell_height[e]});
     const int middle = row_middle[r];
-    wire(column_x[layer[left]], middle, x, middle);
+    // A wire drawn towards a cell leaves its last pixel out, and so does a
+    // lead that a turned template draws out to the cell's edge: the wire goes
+    // one pixel into the cell.
+    wire(column_x[layer[left]], middle, x + 1, middle);
     wire(x + cell_width[e], middle, column_x[layer[right]], middle);
     reach(left, middle);
     reach(right, middle);
     if (member.third != 0) {
       const int lead_x = x + cell_width[e] / 2;
       const int lead_y = row_top[r] + (lead_slot[e] - 1) * kQuarterRow + kQuarterRow / 2;
-      wire(lead_x, lead_y, lead_x, y);
+      wire(lead_x, lead_y, lead_x, y + 1);
       wire(lead_x, lead_y, column_x[layer[member.third - 1]], lead_y);
       reach(member.third - 1, lead_y);
     }
   }
-  // The source's ends reach down to the bottom, where the source's row is joined.
-  bar_bottom[network.s] = bar_bottom[network.t] = plan.height;
+  // The source's ends reach down to the bottom, where the source's row is
+  // joined, and up at least to the middle, where the block's ends are.
+  for (std::size_t end : {network.s, network.t}) {
+    bar_top[end] = std::min(bar_top[end], plan.height / 2);
+    bar_bottom[end] = plan.height;
+  }
   for (std::size_t v = 0; v < network.vertices; ++v)
     if (bar_top[v] < bar_bottom[v]) wire(column_x[layer[v]], bar_top[v], column_x[layer[v]], bar_bottom[v]);
   finish_wires(plan);

@@ -51,9 +51,12 @@ struct BlockPlan {
 };
 
 // The plan of a block whose members are sized by the registry (a real
-// part is one unit square). Three-terminal members lead up to their third
-// net from a band of their own above their row.
-BlockPlan plan_general_block(const GeneralBlock& block, const PseudoRegistry& registry);
+// part is one unit square), at least `min_width_units` wide (the widest free
+// circuit, so that the picture's width is the block's and the source's ends
+// meet its outer bars). Three-terminal members lead up to their third net
+// from a band of their own above their row.
+BlockPlan plan_general_block(const GeneralBlock& block, const PseudoRegistry& registry,
+                             double min_width_units = 0.0);
 
 // The same plan turned left to right, for a block drawn from its "∨" end.
 BlockPlan mirrored_block_plan(const BlockPlan& plan);

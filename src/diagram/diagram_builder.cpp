@@ -304,7 +304,10 @@ int build_diagram_tree(GlobalState& state, Services& services, Board source, Dia
   const int gave_up = reduce_diagram_nets(working, build.registry, counter, found);
   const bool block = gave_up == 0 && working.size() > 2 && read_general_block(working, build.block);
   if (block) {
-    build.block_plan = plan_general_block(build.block, build.registry);
+    double widest_free_circuit = 0.0;
+    for (const FreeCircuit& circuit : found)
+      widest_free_circuit = max_with_tolerance(widest_free_circuit, circuit.width_units);
+    build.block_plan = plan_general_block(build.block, build.registry, widest_free_circuit);
     build.registry.record_limit = std::numeric_limits<std::size_t>::max();  // the cycle's bound is past
     append_general_block(working, build.registry, counter, build.block, build.block_plan.width_units(),
                          build.block_plan.height_units());

@@ -94,8 +94,10 @@ std::vector<std::string> overlap_faults(const BlockPlan& plan) {
       if (a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height)
         faults.push_back("cells " + std::to_string(i) + " and " + std::to_string(j) + " overlap");
     }
+    // A wire reaches one pixel into a cell, where it meets the member's lead.
     for (const BlockLine& line : plan.lines)
-      if (line.x1 < a.x + a.width && line.x2 > a.x && line.y1 < a.y + a.height && line.y2 > a.y)
+      if (line.x1 < a.x + a.width - 1 && line.x2 > a.x + 1 && line.y1 < a.y + a.height - 1 &&
+          line.y2 > a.y + 1)
         faults.push_back("a wire runs into cell " + std::to_string(i));
   }
   return faults;

@@ -31,6 +31,8 @@ void draw(Canvas& canvas, const DiagramBuild& build, const GlobalState& state, c
                                {build.components, state.three_terminal_cases, symbols, source,
                                 diagram_multimeter_selector(state, source)},
                                direction};
+  context.block = &build.block;
+  context.block_plan = &build.block_plan;
   draw_diagram(context, layout);
 }
 
