@@ -254,6 +254,34 @@ std::vector<std::size_t> longest_path_layers(const Network& network, const std::
   return layer;
 }
 
+// A column of its own for every net, in the order of the longest paths from
+// s, and within one length by the leftmost net before each (then by the
+// st-ordering): a ladder's nets come rung by rung, one rail's then the
+// other's, so that its rungs can share a row between the two rails.
+std::vector<std::size_t> spread_layers(const Network& network, const std::vector<std::size_t>& number) {
+  const std::vector<std::size_t> depth = longest_path_layers(network, number);
+  std::vector<std::size_t> order(network.vertices);
+  for (std::size_t v = 0; v < network.vertices; ++v) order[v] = v;
+  std::sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) {
+    return std::pair(depth[x], number[x]) < std::pair(depth[y], number[y]);
+  });
+  std::vector<std::size_t> layer(network.vertices, kNone);
+  for (std::size_t from = 0; from < order.size();) {
+    std::size_t to = from;
+    while (to < order.size() && depth[order[to]] == depth[order[from]]) ++to;
+    std::vector<std::size_t> leftmost(network.vertices, kNone);
+    for (std::size_t i = from; i < to; ++i)
+      for (const auto& [u, e] : network.adjacent[order[i]])
+        if (number[u] < number[order[i]]) leftmost[order[i]] = std::min(leftmost[order[i]], layer[u]);
+    std::stable_sort(order.begin() + static_cast<std::ptrdiff_t>(from),
+                     order.begin() + static_cast<std::ptrdiff_t>(to),
+                     [&](std::size_t x, std::size_t y) { return leftmost[x] < leftmost[y]; });
+    for (std::size_t i = from; i < to; ++i) layer[order[i]] = i;
+    from = to;
+  }
+  return layer;
+}
+
 // Rows where no embedding gives them: one row per member, by the columns it joins.
 std::vector<std::size_t> one_row_each(const Network& network, const std::vector<std::size_t>& layer) {
   const std::size_t members = network.edges.size() - 1;
@@ -267,6 +295,64 @@ std::vector<std::size_t> one_row_each(const Network& network, const std::vector<
   std::vector<std::size_t> rows(members);
   for (std::size_t k = 0; k < members; ++k) rows[by_span[k]] = k;
   return rows;
+}
+
+// Moves every member up as far as the members it must keep below allow,
+// taking them in the order of `rows`: a member stays below each one that
+// it shares a column with, passes a bar of, or meets at a bar of another
+// net, and may share a row with a member it meets only at a bar of its
+// own. The order of every such pair is kept, so a drawing without
+// crossings keeps none and no bars meet; a ladder comes out as two rails
+// with the rungs on one row between them.
+std::vector<std::size_t> compacted_rows(const Network& network, const std::vector<std::size_t>& layer,
+                                        const std::vector<std::size_t>& rows) {
+  const std::size_t members = rows.size();
+  std::vector<std::size_t> order(members);
+  for (std::size_t e = 0; e < members; ++e) order[e] = e;
+  const auto low = [&](std::size_t e) {
+    return std::min(layer[network.edges[e].a], layer[network.edges[e].b]);
+  };
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) {
+    return std::pair(rows[x], low(x)) < std::pair(rows[y], low(y));
+  });
+  std::size_t columns = 0;
+  for (std::size_t l : layer) columns = std::max(columns, l);
+  // The lowest row so far in each column, and at each bar's place the net
+  // whose bar it is (kNone: a wire passing it), the lowest row of that net's
+  // wires there and the first row below whatever came there before it.
+  struct Mark {
+    std::size_t net = kNone;
+    std::size_t row = kNone;
+    std::size_t floor = 0;
+  };
+  std::vector<std::size_t> column_row(columns, kNone);
+  std::vector<Mark> at(columns + 1);
+  const auto below = [](std::size_t row) { return row == kNone ? 0 : row + 1; };
+  const auto below_mark = [&](const Mark& mark, std::size_t net) {
+    return mark.row != kNone && mark.net == net ? mark.floor : below(mark.row);
+  };
+  std::vector<std::size_t> compact(members);
+  for (std::size_t e : order) {
+    const auto& edge = network.edges[e];
+    const std::size_t a = low(e), b = std::max(layer[edge.a], layer[edge.b]);
+    const std::size_t ends[2][2] = {{a, layer[edge.a] == a ? edge.a : edge.b},
+                                    {b, layer[edge.a] == a ? edge.b : edge.a}};
+    std::size_t row = 0;
+    for (std::size_t k = a; k < b; ++k) row = std::max(row, below(column_row[k]));
+    for (std::size_t x = a + 1; x < b; ++x) row = std::max(row, below(at[x].row));
+    for (const auto& [x, net] : ends) row = std::max(row, below_mark(at[x], net));
+    compact[e] = row;
+    for (std::size_t k = a; k < b; ++k) column_row[k] = row;
+    for (std::size_t x = a + 1; x < b; ++x) at[x] = {kNone, row, row};
+    for (const auto& [x, net] : ends) {
+      Mark& mark = at[x];
+      if (mark.row != kNone && mark.net == net)
+        mark.row = std::max(mark.row, row);
+      else
+        mark = {net, row, below(mark.row)};
+    }
+  }
+  return compact;
 }
 
 // Hops where a horizontal wire crosses a vertical one inside both, and dots
@@ -329,13 +415,14 @@ BlockPlan plan_general_block(const GeneralBlock& block, const PseudoRegistry& re
     layer = *number;
     if (auto planar_rows = visibility_rows(network, *number)) {
       plan.planar = true;
-      if (!third_leads) layer = longest_path_layers(network, *number);
+      layer = spread_layers(network, *number);
       rows = std::move(*planar_rows);
     }
   } else {
     layer = distance_ordering(network);
   }
   if (!plan.planar) rows = one_row_each(network, layer);
+  rows = compacted_rows(network, layer, rows);
 
   // Cell sizes, the columns between neighbouring bars and the rows.
   std::size_t columns = 0, row_count = 0;
@@ -412,12 +499,9 @@ BlockPlan plan_general_block(const GeneralBlock& block, const PseudoRegistry& re
       reach(member.third - 1, lead_y);
     }
   }
-  // The source's ends reach down to the bottom, where the source's row is
-  // joined, and up at least to the middle, where the block's ends are.
-  for (std::size_t end : {network.s, network.t}) {
-    bar_top[end] = std::min(bar_top[end], plan.height / 2);
-    bar_bottom[end] = plan.height;
-  }
+  // The source's ends reach down to the bottom, where the layout joins them
+  // to the source's row.
+  bar_bottom[network.s] = bar_bottom[network.t] = plan.height;
   for (std::size_t v = 0; v < network.vertices; ++v)
     if (bar_top[v] < bar_bottom[v]) wire(column_x[layer[v]], bar_top[v], column_x[layer[v]], bar_bottom[v]);
   finish_wires(plan);

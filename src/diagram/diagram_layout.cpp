@@ -5,6 +5,7 @@
 
 #include "compute/reduction.h"
 #include "diagram/diagram_nets.h"
+#include "diagram/general_block.h"
 #include "model/numbers.h"
 
 namespace amp {
@@ -81,7 +82,11 @@ DiagramLayout plan_diagram_layout(const NetList& reduced, const PseudoRegistry& 
     const int main_width = layout.width - 60;
     const int main_height = trunc_px(hu * kDiagramUnitHeight);
     plan.node(root, 30, 30, main_width, main_height, 0);
-    const int bus_top = trunc_px(main_height / 2.0 + 30);
+    // A general block's outer bars reach its bottom; any other element's
+    // ends are halfway down its cell.
+    const std::size_t position = registry_position(registry, element);
+    const bool block = position != 0 && registry.at(position).operator_code == kGeneralBlockCode;
+    const int bus_top = block ? 30 + main_height : trunc_px(main_height / 2.0 + 30);
     const int bus_bottom = trunc_px(main_height + kDiagramUnitHeight / 2.0 + 50);
     plan.line(30, bus_top, 30, bus_bottom);
     plan.line(layout.width - 30, bus_top, layout.width - 30, bus_bottom);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <numeric>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -180,6 +181,24 @@ TEST(GeneralBlockPlan, WorkedBlocksReadBackAsTheirNets) {
     EXPECT_EQ(plan.width % 48, 0);  // whole half columns and quarter rows
     EXPECT_EQ(plan.height % 14, 0);
     EXPECT_GE(plan.width, 288);
+  }
+}
+
+// A ladder reads as a ladder: its rungs on one row between the two rails,
+// three rows whatever its length.
+TEST(GeneralBlockPlan, ALadderIsTwoRailsWithTheRungsBetween) {
+  for (std::size_t rungs : {2u, 10u, 100u}) {
+    const GeneralBlock block = ladder(rungs);
+    const BlockPlan plan = plan_general_block(block, PseudoRegistry{});
+    std::set<int> rows, rung_rows;
+    for (const BlockCell& cell : plan.cells) {
+      rows.insert(cell.y);
+      if (cell.member >= 2 * (rungs + 1)) rung_rows.insert(cell.y);
+    }
+    EXPECT_EQ(rows.size(), 3u) << rungs;
+    ASSERT_EQ(rung_rows.size(), 1u) << rungs;
+    EXPECT_EQ(*rung_rows.begin(), *std::next(rows.begin())) << rungs;
+    EXPECT_EQ(hops(plan), 0u);
   }
 }
 

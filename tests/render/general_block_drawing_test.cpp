@@ -67,10 +67,10 @@ struct Kept {
   std::uint64_t fingerprint;
 };
 constexpr Kept kKept[] = {
-    {"ladder-2", 4239899760877480296ull},     {"ladder-3", 9048131537446593195ull},
-    {"ladder-10", 14829074833694220765ull},   {"bridge-meters", 8562350938215237276ull},
-    {"two-bridges", 11825725727778445326ull}, {"wheel", 9248379401188277923ull},
-    {"k33", 17979411882129234214ull},         {"rheostat-rung", 6121688541275315181ull},
+    {"ladder-2", 2092204429799630200ull},    {"ladder-3", 13651683814572716467ull},
+    {"ladder-10", 1885041083119395661ull},   {"bridge-meters", 7078236436758715788ull},
+    {"two-bridges", 4397682352067659982ull}, {"wheel", 1481916829719124451ull},
+    {"k33", 2721878290484418196ull},         {"rheostat-rung", 13652165302426662717ull},
 };
 
 TEST(GeneralBlockDrawing, WorkedCircuitsAreDrawnAsWired) {
