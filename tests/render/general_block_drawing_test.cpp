@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <numeric>
 #include <random>
 #include <string>
 #include <vector>
@@ -115,6 +116,21 @@ TEST(GeneralBlockDrawing, ValuesChangeNothingInTheDrawing) {
             draw_for_check(after, state.three_terminal_cases, 0).calls);
 }
 
+// True when the parts join the source's two ends (nodes 0 and 1).
+bool joins_the_source(const BlockCircuit& circuit) {
+  std::vector<int> parent(16);
+  std::iota(parent.begin(), parent.end(), 0);
+  const auto find = [&](int i) {
+    while (parent[static_cast<std::size_t>(i)] != i) i = parent[static_cast<std::size_t>(i)];
+    return i;
+  };
+  for (const BlockBranch& branch : circuit.branches) {
+    parent[static_cast<std::size_t>(find(branch.up))] = find(branch.down);
+    if (branch.third >= 0) parent[static_cast<std::size_t>(find(branch.third))] = find(branch.down);
+  }
+  return find(0) == find(1);
+}
+
 // A few thousand random circuits of up to 16 parts on up to 8 nodes: each
 // that reaches between the source's ends gets a diagram, and every block
 // drawn reads back as the circuit.
@@ -146,6 +162,7 @@ TEST(GeneralBlockDrawing, RandomCircuitsAllGetAFaithfulDiagram) {
     if (build_diagram_tree(state, services, Board::Experiment, build) != 0) {
       // Only a circuit with nothing between the source's ends is refused.
       ASSERT_EQ(services.message_boxes.size(), 1u);
+      EXPECT_FALSE(joins_the_source(circuit));
       continue;
     }
     if (!made_a_block(build)) continue;
