@@ -265,11 +265,10 @@ std::vector<std::size_t> spread_layers(const Network& network, const std::vector
   std::sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) {
     return std::pair(depth[x], number[x]) < std::pair(depth[y], number[y]);
   });
-  std::vector<std::size_t> layer(network.vertices, kNone);
+  std::vector<std::size_t> layer(network.vertices, kNone), leftmost(network.vertices, kNone);
   for (std::size_t from = 0; from < order.size();) {
     std::size_t to = from;
     while (to < order.size() && depth[order[to]] == depth[order[from]]) ++to;
-    std::vector<std::size_t> leftmost(network.vertices, kNone);
     for (std::size_t i = from; i < to; ++i)
       for (const auto& [u, e] : network.adjacent[order[i]])
         if (number[u] < number[order[i]]) leftmost[order[i]] = std::min(leftmost[order[i]], layer[u]);
