@@ -7,7 +7,9 @@
 //    second of wall time; the counter core_percent is the process time it
 //    took, as a share of one core.
 //  - BM_RedrawWithDots: a redraw of the area with the animation on (a drag's
-//    pointer move), the paths and the pixels over the dots made again;
+//    pointer move), the paths and what stays over the dots made again;
+//  - BM_RedrawStill: the same redraw with the animation off, what the
+//    animation adds to a redraw being the difference;
 //  - BM_CurrentPaths: the paths alone, from the last computation's results.
 // Run by hand in a release build: build-release/bench/current_dots_bench
 
@@ -107,6 +109,12 @@ int main(int argc, char** argv) {
       ->UseRealTime();
   benchmark::RegisterBenchmark("BM_RedrawWithDots", [&](benchmark::State& bench) {
     for (auto _ : bench) amp::render_experiment(context, amp::RenderMode::Picture);
+  })->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("BM_RedrawStill", [&](benchmark::State& bench) {
+    state.current_animation = amp::kCurrentAnimationOff;
+    for (auto _ : bench) amp::render_experiment(context, amp::RenderMode::Picture);
+    state.current_animation = amp::kCurrentAnimationConventional;
+    amp::render_experiment(context, amp::RenderMode::Picture);
   })->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("BM_CurrentPaths", [&](benchmark::State& bench) {
     for (auto _ : bench) benchmark::DoNotOptimize(amp::current_paths(state, state.recompute_memo.results));

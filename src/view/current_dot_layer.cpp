@@ -6,10 +6,12 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "platform/painter_rules.h"
+#include "view/experiment_renderer.h"
+
 namespace amp {
 namespace {
 
-constexpr int kDotRadius = 3;
 const QColor kDotFill(255, 224, 0);
 const QColor kDotRim(80, 60, 0);
 
@@ -34,7 +36,7 @@ const QImage& dot_picture() {
 
 }  // namespace
 
-CurrentDotLayer::CurrentDotLayer(QWidget* canvas) : QWidget(canvas) {
+CurrentDotLayer::CurrentDotLayer(QWidget* canvas) : QWidget(canvas), cover_(1, 1, kDotsUncovered) {
   setObjectName(QStringLiteral("电流动画层"));
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -51,15 +53,14 @@ CurrentDotLayer::CurrentDotLayer(QWidget* canvas) : QWidget(canvas) {
   window()->installEventFilter(this);
 }
 
-void CurrentDotLayer::show_paths(std::vector<CurrentPath> paths, int animation, const QImage& scene,
-                                 const QImage& under) {
+void CurrentDotLayer::show_paths(std::vector<CurrentPath> paths, int animation) {
   if (paths.empty() || animation == kCurrentAnimationOff) {
     stop();
     return;
   }
   paths_ = std::move(paths);
   animation_ = animation;
-  keep_over(scene, under);
+  over_kept_.clear();
   setGeometry(parentWidget()->rect());
   // Over the canvas's picture, under the widgets on it (the annotation box).
   lower();
@@ -69,18 +70,38 @@ void CurrentDotLayer::show_paths(std::vector<CurrentPath> paths, int animation, 
   run_when_seen();
 }
 
-void CurrentDotLayer::keep_over(const QImage& scene, const QImage& under) {
-  const QImage a = scene.convertToFormat(QImage::Format_RGB32);
-  const QImage b = under.convertToFormat(QImage::Format_RGB32);
-  // Written in place: a redraw makes no new image as large as the canvas.
-  if (over_.size() != a.size()) over_ = QImage(a.size(), QImage::Format_ARGB32_Premultiplied);
-  const int width = a.width();
-  const int height = a.height();
-  for (int y = 0; y < height; ++y) {
-    const auto* s = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-    const auto* u = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-    auto* o = reinterpret_cast<QRgb*>(over_.scanLine(y));
-    for (int x = 0; x < width; ++x) o[x] = s[x] != u[x] ? (s[x] | 0xFF000000U) : 0U;
+void CurrentDotLayer::keep_over(const QRegion& region) {
+  if (cover_.blank()) return;
+  const QImage& cover = cover_.image();
+  const auto* canvas = qobject_cast<const QLabel*>(parentWidget());
+  // The picture the canvas shows shares the scene's pixels: no copy.
+  QImage scene = canvas != nullptr ? canvas->pixmap().toImage() : QImage();
+  if (scene.size() != cover.size()) {
+    over_ = QImage();
+    return;
+  }
+  if (scene.depth() != 32) scene = scene.convertToFormat(QImage::Format_RGB32);
+  if (over_.size() != cover.size()) over_ = QImage(cover.size(), QImage::Format_ARGB32_Premultiplied);
+  const int columns = over_.width() / kTile + 1;
+  const int rows = over_.height() / kTile + 1;
+  over_kept_.resize(static_cast<std::size_t>(columns * rows), 0);
+  const QRgb uncovered = qt_colour(kDotsUncovered).rgb();
+  for (const QRect& r : region) {
+    const QRect wanted = r & over_.rect();
+    for (int row = wanted.top() / kTile; row <= wanted.bottom() / kTile; ++row)
+      for (int column = wanted.left() / kTile; column <= wanted.right() / kTile; ++column) {
+        char& kept = over_kept_[static_cast<std::size_t>(row * columns + column)];
+        if (kept != 0) continue;
+        kept = 1;
+        const QRect square = QRect(column * kTile, row * kTile, kTile, kTile) & over_.rect();
+        for (int y = square.top(); y <= square.bottom(); ++y) {
+          const auto* s = reinterpret_cast<const QRgb*>(scene.constScanLine(y));
+          const auto* c = reinterpret_cast<const QRgb*>(cover.constScanLine(y));
+          auto* o = reinterpret_cast<QRgb*>(over_.scanLine(y));
+          for (int x = square.left(); x <= square.right(); ++x)
+            o[x] = (c[x] | 0xFF000000U) != uncovered ? (s[x] | 0xFF000000U) : 0U;
+        }
+      }
   }
 }
 
@@ -89,6 +110,7 @@ void CurrentDotLayer::stop() {
   paths_.clear();
   dots_.clear();
   over_ = QImage();
+  over_kept_.clear();
   frame_region_ = QRegion();
   hide();
 }
@@ -156,7 +178,8 @@ void CurrentDotLayer::paintEvent(QPaintEvent* event) {
   for (const Point& at : dots_)
     if (dirty.contains(at.x, at.y)) painter.drawImage(at.x - kDotRadius - 1, at.y - kDotRadius - 1, dot);
   // Labels, meters and annotations stay over the dots.
-  if (!over_.isNull())
+  keep_over(event->region());
+  if (!cover_.blank() && !over_.isNull())
     for (const QRect& r : event->region()) painter.drawImage(r, over_, r);
 }
 

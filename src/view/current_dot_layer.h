@@ -4,7 +4,8 @@
 // second, repaints the squares the dots leave and enter: the canvas's
 // picture there, the dots, and the scene's labels, meters, annotations and
 // arrows over them. The scene itself stays the canvas's picture, drawn once
-// per redraw.
+// per redraw; what of it stays over the dots is drawn on the layer's cover
+// canvas, and taken from the picture square by square as the dots reach it.
 
 #include <QElapsedTimer>
 #include <QImage>
@@ -13,6 +14,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "platform/image_canvas.h"
 #include "view/current_dots.h"
 
 namespace amp {
@@ -26,11 +28,13 @@ class CurrentDotLayer final : public QWidget {
   // Covers `canvas`, whose child it is, and passes every mouse event to it.
   explicit CurrentDotLayer(QWidget* canvas);
 
+  // Where a redraw draws what stays over the dots (draw_scene_over_dots)
+  // before it shows the paths.
+  ImageCanvas& cover() { return cover_; }
   // Moves the dots of `paths` the way `animation` says over the scene the
-  // canvas shows now; the pixels where `scene` differs from `under` (the
-  // scene without what stays over the dots) stay over them. No paths stop
-  // the layer and hide it.
-  void show_paths(std::vector<CurrentPath> paths, int animation, const QImage& scene, const QImage& under);
+  // canvas shows now; the pixels the cover holds stay over them. No paths
+  // stop the layer and hide it.
+  void show_paths(std::vector<CurrentPath> paths, int animation);
   // Hides the layer and stops its frames.
   void stop();
   // Places the dots at `seconds` into the animation and asks for the
@@ -50,12 +54,15 @@ class CurrentDotLayer final : public QWidget {
  private:
   // Frames run while there are dots and the window is on the screen.
   void run_when_seen();
-  // Takes the pixels of `scene` that `under` lacks into over_.
-  void keep_over(const QImage& scene, const QImage& under);
+  // Makes over_ hold the scene's pixels that the cover covers, the rest
+  // transparent, in the squares of `region` that it lacks since the redraw.
+  void keep_over(const QRegion& region);
 
   std::vector<CurrentPath> paths_;
   int animation_ = kCurrentAnimationOff;
-  QImage over_;  // the scene's pixels over the dots, the rest transparent
+  ImageCanvas cover_;
+  QImage over_;
+  std::vector<char> over_kept_;  // the squares of over_ made since the redraw, row by row
   std::vector<Point> dots_;
   QRegion frame_region_;
   std::vector<char> tiles_;  // the squares a frame repaints, row by row

@@ -20,9 +20,10 @@ struct CurrentPath {
   double speed = 0.0;         // pixels a second
 };
 
-// The smallest current given dots, and how far apart they run.
+// The smallest current given dots, how far apart they run and how large they are.
 inline constexpr double kSmallestShownCurrent = 1e-4;
 inline constexpr double kDotSpacing = 14.0;
+inline constexpr int kDotRadius = 3;
 // Dot speeds, pixels a second: the smallest current's, what each tenfold
 // current adds, and the cap, which a short circuit always runs at.
 inline constexpr double kSlowestDots = 10.0;

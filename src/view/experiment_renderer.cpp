@@ -80,19 +80,11 @@ void refresh_instrument_windows(AppContext& context) {
   if (multimeter_present(state)) instruments(context).draw(Instrument::Multimeter);
 }
 
-void draw_components(const AppState& state, Canvas& canvas, bool labels) {
-  for (std::size_t i = 1; i <= state.experiment_components.size(); ++i) {
-    draw_component(state, canvas, static_cast<int>(i));
-    if (!labels || state.labels_visible != 1) continue;
-    const ComponentRecord& c = state.experiment_components[i];
-    if (const std::optional<Point> at = label_point(state, c)) {
-      draw_label_with_subscript(canvas, c.label, c.label_ascii, at->x, at->y);
-    }
+void draw_label(const AppState& state, Canvas& canvas, const ComponentRecord& c) {
+  if (state.labels_visible != 1) return;
+  if (const std::optional<Point> at = label_point(state, c)) {
+    draw_label_with_subscript(canvas, c.label, c.label_ascii, at->x, at->y);
   }
-}
-
-void draw_multimeter_layer(const AppState& state, Canvas& canvas) {
-  if (multimeter_present(state)) draw_multimeter(state, canvas);
 }
 
 void draw_thermometer_zooms(const AppState& state, Canvas& canvas) {
@@ -119,22 +111,27 @@ void draw_work_in_progress(const AppState& state, Canvas& canvas) {
   }
 }
 
-// The components, with or without their labels, and the wires over them.
-void draw_components_and_wires(const AppState& state, Canvas& canvas, bool labels) {
-  canvas.clear(kExperimentBackground);
+// Starts a redraw: cleared to `background`, the labels' text colour and font.
+void start_scene(const AppState& state, Canvas& canvas, int background) {
+  canvas.clear(background);
   canvas.set_text_colour(0);
   canvas.set_font(canvas_font(state.default_annotation_font));
-  draw_components(state, canvas, labels);
+}
+
+// The components with their labels, and the wires over them.
+void draw_components_and_wires(const AppState& state, Canvas& canvas) {
+  start_scene(state, canvas, kExperimentBackground);
+  for (std::size_t i = 1; i <= state.experiment_components.size(); ++i) {
+    draw_component(state, canvas, static_cast<int>(i));
+    draw_label(state, canvas, state.experiment_components[i]);
+  }
   for (const WireRecord& wire : state.experiment_wires) {
     if (!wire.points.empty()) draw_wire_polyline(canvas, wire.points, state.wire_width, wire.colour);
   }
 }
 
-}  // namespace
-
-void draw_experiment_scene(const AppState& state, Canvas& canvas) {
-  draw_components_and_wires(state, canvas, true);
-  draw_multimeter_layer(state, canvas);
+// What the scene draws over the multimeter.
+void draw_over_multimeter(const AppState& state, Canvas& canvas) {
   draw_thermometer_zooms(state, canvas);
   for (const AnnotationRecord& annotation : state.experiment_annotations)
     draw_annotation_text(canvas, annotation);
@@ -145,8 +142,23 @@ void draw_experiment_scene(const AppState& state, Canvas& canvas) {
   if (state.manual_zeroing == 1) canvas.picture(2, 2, state.zeroing_marker_picture, 5, 5);
 }
 
-void draw_scene_under_dots(const AppState& state, Canvas& canvas) {
-  draw_components_and_wires(state, canvas, false);
+}  // namespace
+
+void draw_experiment_scene(const AppState& state, Canvas& canvas) {
+  draw_components_and_wires(state, canvas);
+  if (multimeter_present(state)) draw_multimeter(state, canvas);
+  draw_over_multimeter(state, canvas);
+}
+
+void draw_scene_over_dots(const AppState& state, Canvas& canvas) {
+  start_scene(state, canvas, kDotsUncovered);
+  for (const ComponentRecord& c : state.experiment_components) draw_label(state, canvas, c);
+  if (multimeter_present(state)) {
+    draw_multimeter_body(state, canvas);
+    // The leads carry dots, over the body as well.
+    draw_probe_leads(state, canvas, kDotsUncovered);
+  }
+  draw_over_multimeter(state, canvas);
 }
 
 void render_experiment(AppContext& context, RenderMode mode) {

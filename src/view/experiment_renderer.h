@@ -17,10 +17,15 @@ inline constexpr int kExperimentBackground = 0xFFFFFF;
 // The experiment area in its fixed layers on any canvas, from records that
 // render_experiment has settled; drawing only reads them.
 void draw_experiment_scene(const AppState& state, Canvas& canvas);
-// What of the scene lies under the current animation's dots: the
-// components without their labels, and the wires. Whatever the scene draws
-// beyond it (labels, meters, annotations, arrows) stays over the dots.
-void draw_scene_under_dots(const AppState& state, Canvas& canvas);
+// The colour draw_scene_over_dots leaves where the dots show: none of the
+// pictures, labels and notes uses it.
+inline constexpr int kDotsUncovered = 0x030201;
+// What of the scene stays over the current animation's dots, on a canvas
+// cleared to kDotsUncovered: the labels, the multimeter but its leads and
+// probes, and what the scene draws over the multimeter (thermometer zooms,
+// annotations, arrows, work in progress). The components, the wires, the
+// leads and the probes lie under the dots.
+void draw_scene_over_dots(const AppState& state, Canvas& canvas);
 
 // Redraws the experiment area on the off-screen canvas in its fixed layers
 // (components with labels, wires, the multimeter, thermometer zooms,

@@ -28,35 +28,59 @@ void draw_frame(Canvas& canvas, const PictureTable& frames, int frame, int x, in
   if (frames.contains_index(frame)) canvas.picture(x, y, frames[frame], width, height);
 }
 
-// One probe lead, from its anchor on the body to the probe. The points of
-// the lead at rest are bent by a displacement that grows linearly along the
-// lead from nothing at the anchor to the probe's displacement from its rest tip.
-struct Lead {
-  const OneBased<int>& offsets;  // dx, dy pairs from the anchor
-  Point anchor;
-  Point displacement;
-  int colour;
+// Where each lead leaves the body, and where its probe's tip rests when the
+// lead hangs as its offsets draw it, from the body's top-left corner.
+struct LeadLook {
+  OneBased<int> AppState::*offsets;  // dx, dy pairs from the socket
+  Point socket;
+  Point rest_tip;
 };
+constexpr LeadLook kRedLeadLook{&AppState::red_lead_offsets, {98, 211}, {-1, 373}};
+constexpr LeadLook kBlackLeadLook{&AppState::black_lead_offsets, {41, 211}, {77, 370}};
 
-void draw_lead(Canvas& canvas, const Lead& lead, int pen_width) {
-  canvas.set_pen_colour(lead.colour);
+void draw_lead(Canvas& canvas, const std::vector<Point>& points, int pen_width, int colour) {
+  canvas.set_pen_colour(colour);
   canvas.set_pen_width(pen_width);
-  const long long count = static_cast<long long>(lead.offsets.size() / 2);
-  if (count < 2) return;
-  const double steps = static_cast<double>(count - 1);
+  if (points.size() < 2) return;
   std::vector<int> xy;
-  xy.reserve(2 * static_cast<std::size_t>(count));
-  for (long long i = 1; i <= count; ++i) {
-    const double along = static_cast<double>(i - 1);
-    xy.push_back(saturate_to_int(lead.offsets[2 * i - 1] + floor_rule(lead.displacement.x * along / steps) +
-                                 lead.anchor.x));
-    xy.push_back(saturate_to_int(lead.offsets[2 * i] + floor_rule(lead.displacement.y * along / steps) +
-                                 lead.anchor.y));
+  xy.reserve(2 * points.size());
+  for (const Point& p : points) {
+    xy.push_back(p.x);
+    xy.push_back(p.y);
   }
-  canvas.polyline(xy.data(), static_cast<int>(count));
+  canvas.polyline(xy.data(), static_cast<int>(points.size()));
 }
 
 }  // namespace
+
+ProbeLead probe_lead(const AppState& state, int probe) {
+  const ComponentRecord& m = state.experiment_components[state.multimeter_index];
+  const LeadLook& look = probe == 1 ? kRedLeadLook : kBlackLeadLook;
+  const Point tip =
+      probe == 1 ? Point{m.red_probe_x, m.red_probe_y} : Point{m.black_probe_x, m.black_probe_y};
+  const Point socket{m.x + look.socket.x, m.y + look.socket.y};
+  // The points of the lead at rest, bent by a displacement that grows
+  // linearly along it from nothing at the socket to the probe's
+  // displacement from its rest tip.
+  const Point displacement{tip.x - (m.x + look.rest_tip.x), tip.y - (m.y + look.rest_tip.y)};
+  const OneBased<int>& offsets = state.*look.offsets;
+  const long long count = static_cast<long long>(offsets.size() / 2);
+  ProbeLead lead{{}, tip};
+  if (count < 2) return lead;
+  const double steps = static_cast<double>(count - 1);
+  lead.points.reserve(static_cast<std::size_t>(count));
+  for (long long i = 1; i <= count; ++i) {
+    const double along = static_cast<double>(i - 1);
+    lead.points.push_back(
+        {saturate_to_int(offsets[2 * i - 1] + floor_rule(displacement.x * along / steps) + socket.x),
+         saturate_to_int(offsets[2 * i] + floor_rule(displacement.y * along / steps) + socket.y)});
+  }
+  return lead;
+}
+
+void draw_probe_leads(const AppState& state, Canvas& canvas, int colour) {
+  for (const int probe : {2, 1}) draw_lead(canvas, probe_lead(state, probe).points, state.wire_width, colour);
+}
 
 void draw_meter(const AppState& state, Canvas& canvas, int index) {
   const ComponentRecord& meter = state.experiment_components[index];
@@ -67,27 +91,21 @@ void draw_meter(const AppState& state, Canvas& canvas, int index) {
   draw_needle(canvas, meter_needle_at(meter, meter.word16), 2);
 }
 
-void draw_multimeter(const AppState& state, Canvas& canvas) {
+void draw_multimeter_body(const AppState& state, Canvas& canvas) {
   const ComponentRecord& m = state.experiment_components[state.multimeter_index];
   canvas.picture(m.x, m.y, state.component_pictures[kMultimeterBody], 140, 251, kWhite);
   draw_frame(canvas, state.multimeter_knob_pictures, m.word4, m.x + 37, m.y + 126);
   draw_frame(canvas, state.multimeter_screw_pictures, m.word5, m.x + 61, m.y + 88);
   const Needle needle = multimeter_needle(m);
   draw_needle(canvas, needle, 1);
+}
 
-  draw_lead(canvas,
-            {state.black_lead_offsets,
-             {m.x + 41, m.y + 211},
-             {m.black_probe_x - (m.x + 77), m.black_probe_y - (m.y + 370)},
-             0},
-            state.wire_width);
+void draw_multimeter(const AppState& state, Canvas& canvas) {
+  const ComponentRecord& m = state.experiment_components[state.multimeter_index];
+  draw_multimeter_body(state, canvas);
+  draw_lead(canvas, probe_lead(state, 2).points, state.wire_width, 0);
   canvas.picture(m.black_probe_x - 80, m.black_probe_y - 80, state.black_probe_picture, 0, 0, kWhite);
-  draw_lead(canvas,
-            {state.red_lead_offsets,
-             {m.x + 98, m.y + 211},
-             {m.red_probe_x - (m.x - 1), m.red_probe_y - (m.y + 373)},
-             kRed},
-            state.wire_width);
+  draw_lead(canvas, probe_lead(state, 1).points, state.wire_width, kRed);
   canvas.picture(m.red_probe_x, m.red_probe_y - 80, state.red_probe_picture, 0, 0, kWhite);
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 // The needle meters and the multimeter as the experiment area shows them.
 
+#include <vector>
+
+#include "model/records.h"
+
 namespace amp {
 
 struct AppState;
@@ -13,5 +17,18 @@ void draw_meter(const AppState& state, Canvas& canvas, int index);
 // Draws the multimeter at multimeter_index (body, selector knob, zero screw,
 // needle, both probe leads and probes).
 void draw_multimeter(const AppState& state, Canvas& canvas);
+// The multimeter without its leads and probes: body, knob, zero screw, needle.
+void draw_multimeter_body(const AppState& state, Canvas& canvas);
+// Both leads as draw_multimeter draws them, in one `colour`.
+void draw_probe_leads(const AppState& state, Canvas& canvas, int colour);
+
+// One probe of the multimeter (1 the red, 2 the black) with its lead: the
+// lead's points from its socket on the body to the probe's handle, and the
+// probe's tip, which lies straight down the probe from the handle.
+struct ProbeLead {
+  std::vector<Point> points;
+  Point tip;
+};
+ProbeLead probe_lead(const AppState& state, int probe);
 
 }  // namespace amp

@@ -14,7 +14,7 @@
 
 namespace amp {
 QtExperimentSurface::QtExperimentSurface(QWidget* window, AppContext& context)
-    : QObject(window), window_(window), context_(context), back_(1, 1), under_dots_(1, 1) {
+    : QObject(window), window_(window), context_(context), back_(1, 1) {
   context_.widgets.experiment_surface = this;
   // A redraw always ends by showing the new picture, and the label paints
   // only from the event loop, after that.
@@ -66,11 +66,11 @@ void QtExperimentSurface::show_current_dots(QWidget* shown) {
     return;
   }
   if (dots_ == nullptr) dots_ = new CurrentDotLayer(shown);
-  // What the full scene draws over the components and wires stays over the dots.
-  if (under_dots_.width() != back_.width() || under_dots_.height() != back_.height())
-    under_dots_.resize(back_.width(), back_.height());
-  draw_scene_under_dots(state, under_dots_);
-  dots_->show_paths(std::move(paths), state.current_animation, back_.image(), under_dots_.image());
+  ImageCanvas& cover = dots_->cover();
+  if (cover.width() != back_.width() || cover.height() != back_.height())
+    cover.resize(back_.width(), back_.height(), kDotsUncovered);
+  draw_scene_over_dots(state, cover);
+  dots_->show_paths(std::move(paths), state.current_animation);
 }
 
 void QtExperimentSurface::set_hint_box_text(const std::string& text) {

@@ -28,7 +28,7 @@ class QtExperimentSurface final : public QObject, public ExperimentSurface {
   void show_back_canvas() override;
   void forget_kept_drawing() override {
     back_.forget_kept();
-    under_dots_.forget_kept();
+    if (dots_ != nullptr) dots_->cover().forget_kept();
   }
   void set_hint_box_text(const std::string& text) override;
   std::string hint_box_font_face() override;
@@ -59,10 +59,8 @@ class QtExperimentSurface final : public QObject, public ExperimentSurface {
   QWidget* window_;
   AppContext& context_;
   ImageCanvas back_;
-  // The current animation: its layer over the visible canvas, made when
-  // first needed, and the scene under its dots.
+  // The current animation's layer over the visible canvas, made when first needed.
   CurrentDotLayer* dots_ = nullptr;
-  ImageCanvas under_dots_;
 };
 
 }  // namespace amp
