@@ -1,6 +1,7 @@
 #include "view/current_dots.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -11,6 +12,8 @@
 #include "compute/wire_currents.h"
 #include "model/numbers.h"
 #include "model/terminals.h"
+#include "model/type_keys.h"
+#include "view/meter_drawing.h"
 
 namespace amp {
 namespace {
@@ -66,6 +69,20 @@ void add_path(std::vector<CurrentPath>& paths, std::vector<Point> points, double
 // An extreme current (a short circuit's is infinite) still solves.
 constexpr double kLargestCurrent = 1e6;
 
+// The multimeter's current runs in at the red probe's tip, up its lead to
+// the body, and out down the black lead to the black probe's tip.
+constexpr std::array<std::string_view, 2> kProbeTerminals{kProbe1Terminal, kProbe2Terminal};
+std::vector<Point> into_meter(const ProbeLead& red) {
+  std::vector<Point> points{red.tip};
+  points.insert(points.end(), red.points.rbegin(), red.points.rend());
+  return points;
+}
+std::vector<Point> out_of_meter(const ProbeLead& black) {
+  std::vector<Point> points = black.points;
+  points.push_back(black.tip);
+  return points;
+}
+
 }  // namespace
 
 double dot_speed(double amperes) {
@@ -75,7 +92,7 @@ double dot_speed(double amperes) {
   return std::min(speed, kFastestDots);
 }
 
-std::vector<CurrentPath> current_paths(const GlobalState& state, const ElementResults& results) {
+std::vector<CurrentPath> current_paths(const AppState& state, const ElementResults& results) {
   // The zero-resistance links of the parts (closed switches, ideal
   // ammeters, sliders, shorted lamps) are the nets the parts make alone.
   NetList no_nets;
@@ -95,6 +112,21 @@ std::vector<CurrentPath> current_paths(const GlobalState& state, const ElementRe
     }
     ends.push_back({a, b});
     drawn.push_back(&wire);
+  }
+  // The multimeter's probes with their leads, red then black. A probe put
+  // on a terminal joins it by a wire that is not drawn: both lie at the
+  // probe's tip.
+  std::vector<ProbeLead> probes;
+  if (state.experiment_components.contains_index(state.multimeter_index) &&
+      kind_of(state.experiment_components[state.multimeter_index].type_key) == Kind::Multimeter)
+    probes = {probe_lead(state, 1), probe_lead(state, 2)};
+  for (const WireRecord& wire : state.experiment_wires) {
+    if (probes.empty() || !wire.points.empty() || wire.end_a.empty() || wire.end_b.empty()) continue;
+    for (std::size_t probe = 0; probe < 2; ++probe)
+      if (wire.end_a == kProbeTerminals[probe] || wire.end_b == kProbeTerminals[probe]) {
+        terminals.anchor(terminals.number(wire.end_a), probes[probe].tip);
+        terminals.anchor(terminals.number(wire.end_b), probes[probe].tip);
+      }
   }
   for (const Net& link : links)
     for (std::size_t i = 2; i <= link.size(); ++i) {
@@ -127,15 +159,33 @@ std::vector<CurrentPath> current_paths(const GlobalState& state, const ElementRe
     const std::optional<Point>& b = terminals.anchor_of(to);
     if (a && b) add_path(paths, {*a, *b}, amperes, shorted);
   };
+  // The meter's current, from its "∧" probe to its "∨" one.
+  const auto meter_paths = [&](double amperes) {
+    if (probes.empty()) return;
+    add_path(paths, into_meter(probes[0]), amperes, shorted);
+    add_path(paths, out_of_meter(probes[1]), amperes, shorted);
+  };
+  const auto probe_terminal = [&](std::size_t t) {
+    return terminals.find(std::string(kProbe1Terminal)) == t;
+  };
   for (std::size_t w = 0; w < ends.size(); ++w) {
     if (drawn[w] == nullptr) {
-      part_path(ends[w].a, ends[w].b, currents[w]);
+      // An ideal ammeter's link: the multimeter on a current range.
+      const bool up = probe_terminal(ends[w].a);
+      if (up || probe_terminal(ends[w].b))
+        meter_paths(up ? currents[w] : -currents[w]);
+      else
+        part_path(ends[w].a, ends[w].b, currents[w]);
       continue;
     }
     const OneBased<Point>& points = drawn[w]->points;
     add_path(paths, std::vector<Point>(points.begin(), points.end()), currents[w], shorted);
   }
   for (const auto& [result, current] : parts) {
+    if (result->name == kMultimeterName) {
+      meter_paths(current);
+      continue;
+    }
     const auto up = terminals.find(result->name + std::string(kMarkUp));
     const auto down = terminals.find(result->name + std::string(kMarkDown));
     if (up && down) part_path(*up, *down, current);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "compute/element_results.h"
-#include "model/global_state.h"
+#include "platform/app_state.h"
 
 namespace amp {
 
@@ -38,8 +38,11 @@ double dot_speed(double amperes);
 // last computation: each drawn wire and each part (a closed switch or an
 // ideal ammeter as much as a lamp) that carries at least the smallest
 // current shown. Wires share a net's currents as wire_currents gives them;
-// a part runs between the ends of the wires at its two terminals.
-std::vector<CurrentPath> current_paths(const GlobalState& state, const ElementResults& results);
+// a part runs between the ends of the wires (or the probes' tips) at its
+// two terminals. The multimeter's
+// current runs along its probes and leads instead: in at the red probe's
+// tip, up to the body, and out down the black lead to the black tip.
+std::vector<CurrentPath> current_paths(const AppState& state, const ElementResults& results);
 
 // Appends the dots of `paths` at `seconds` into the animation, for the
 // setting `animation` (kCurrentAnimationConventional or ...Electrons): on

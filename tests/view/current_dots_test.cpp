@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 
+#include "assets/probe_leads.h"
 #include "compute/compute_circuit.h"
 #include "compute/experiment_fixture.h"
 #include "platform/image_canvas.h"
@@ -16,6 +17,7 @@
 #include "support/null_window_controls.h"
 #include "view/current_dot_layer.h"
 #include "view/experiment_renderer.h"
+#include "view/meter_drawing.h"
 #include "view/qt_experiment_surface.h"
 
 namespace amp {
@@ -27,6 +29,16 @@ using test::Experiment;
 void wire_at(Experiment& e, const std::string& a, const std::string& b, int x) {
   e.wire(a, b);
   e.state.experiment_wires.back().points = OneBased<Point>{{x, 0}, {x, 100}};
+}
+
+// The paths in the experiment of `e` for its results, with the
+// multimeter's leads as the program draws them.
+std::vector<CurrentPath> paths_in(const Experiment& e, const ElementResults& results) {
+  AppState state;
+  static_cast<GlobalState&>(state) = e.state;
+  for (const int d : red_lead_offsets_at_rest()) state.red_lead_offsets.push_back(d);
+  for (const int d : black_lead_offsets_at_rest()) state.black_lead_offsets.push_back(d);
+  return current_paths(state, results);
 }
 
 // The path that starts or ends at (x, 0)-(x, 100), or none.
@@ -50,7 +62,7 @@ TEST(CurrentPaths, FollowTheLoopAndLeaveTheDeadBranchAlone) {
   wire_at(e, "电源1∨", "电灯1∨", 30);
   wire_at(e, "电灯1∨", "电灯2∧", 40);
   const ElementResults results = e.solve();
-  const std::vector<CurrentPath> paths = current_paths(e.state, results);
+  const std::vector<CurrentPath> paths = paths_in(e, results);
 
   // Down wire 10 and wire 20, up wire 30 back to the source's "∨" end.
   const CurrentPath* out = path_on(paths, 10);
@@ -78,7 +90,7 @@ TEST(CurrentPaths, FollowTheLoopAndLeaveTheDeadBranchAlone) {
 
   // Opened, the switch stops every dot.
   e.named("开关1").word4 = 0;
-  EXPECT_TRUE(current_paths(e.state, e.solve()).empty());
+  EXPECT_TRUE(paths_in(e, e.solve()).empty());
 }
 
 TEST(CurrentPaths, AShortCircuitRacesAtTheCap) {
@@ -87,13 +99,108 @@ TEST(CurrentPaths, AShortCircuitRacesAtTheCap) {
   e.add("电灯");
   wire_at(e, "电源1∧", "电源1∨", 10);
   wire_at(e, "电灯1∧", "电源1∨", 20);  // a lamp on one end only
-  const std::vector<CurrentPath> paths = current_paths(e.state, e.solve());
+  const std::vector<CurrentPath> paths = paths_in(e, e.solve());
   ASSERT_TRUE(e.state.short_circuit);
   const CurrentPath* wire = path_on(paths, 10);
   ASSERT_NE(wire, nullptr);
   EXPECT_EQ(wire->speed, kFastestDots);
   EXPECT_EQ(wire->points.front().y, 0) << "out of the source's positive end";
   EXPECT_EQ(path_on(paths, 20), nullptr);
+}
+
+TEST(CurrentPaths, TheMultimetersProbesAndLeadsCarryItsCurrent) {
+  // 电源1∧ -x=10-> 电阻1; the red probe on 电阻1∨ and the black one on
+  // 电源1∨ (or on nothing): the meter closes the loop.
+  struct Case {
+    const char* what;
+    int selector;
+    bool black_probe_on;
+    bool carries;
+  };
+  const Case cases[] = {
+      {"on a current range", 18, true, true},
+      {"on a voltage range: next to no current", 14, true, false},
+      {"the black probe open", 18, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Experiment e;
+    e.add("电源");
+    e.add("电阻");
+    e.add("多用表");
+    ComponentRecord& meter = e.named("多用表1");
+    meter.word4 = c.selector;
+    meter.x = 300;
+    meter.y = 10;
+    meter.red_probe_x = 200;
+    meter.red_probe_y = 400;
+    meter.black_probe_x = 260;
+    meter.black_probe_y = 420;
+    wire_at(e, "电源1∧", "电阻1∧", 10);
+    e.wire("多用表1∧", "电阻1∨");
+    e.state.experiment_wires.back().points = {};
+    if (c.black_probe_on) {
+      e.wire("多用表1∨", "电源1∨");
+      e.state.experiment_wires.back().points = {};
+    }
+    const std::vector<CurrentPath> paths = paths_in(e, e.solve());
+    // The leads are the paths of many points.
+    const auto lead_at = [&](Point tip) {
+      return std::find_if(paths.begin(), paths.end(), [&](const CurrentPath& path) {
+        return path.points.size() > 10 && (path.points.front() == tip || path.points.back() == tip);
+      });
+    };
+    const auto red = lead_at({200, 400});
+    const auto black = lead_at({260, 420});
+    if (!c.carries) {
+      EXPECT_EQ(red, paths.end());
+      EXPECT_EQ(black, paths.end());
+      continue;
+    }
+    ASSERT_NE(red, paths.end());
+    ASSERT_NE(black, paths.end());
+    // In at the red tip, along the red lead up to its socket on the body;
+    // down the black lead from its socket and out at the black tip.
+    AppState drawn;
+    static_cast<GlobalState&>(drawn) = e.state;
+    for (const int d : red_lead_offsets_at_rest()) drawn.red_lead_offsets.push_back(d);
+    for (const int d : black_lead_offsets_at_rest()) drawn.black_lead_offsets.push_back(d);
+    const ProbeLead red_lead = probe_lead(drawn, 1);
+    const ProbeLead black_lead = probe_lead(drawn, 2);
+    EXPECT_EQ(red->points.front(), (Point{200, 400}));
+    EXPECT_EQ(red->points.back(), red_lead.points.front());
+    EXPECT_EQ(red->points.size(), red_lead.points.size() + 1);
+    EXPECT_EQ(black->points.front(), black_lead.points.front());
+    EXPECT_EQ(black->points.back(), (Point{260, 420}));
+    // The meter's current is the loop's: the wire's speed.
+    const CurrentPath* wire = path_on(paths, 10);
+    ASSERT_NE(wire, nullptr);
+    EXPECT_EQ(red->speed, wire->speed);
+    EXPECT_EQ(black->speed, wire->speed);
+    // The resistor runs from its wire's end to the red tip, where the probe
+    // touches its "∨" end.
+    EXPECT_TRUE(std::any_of(paths.begin(), paths.end(), [](const CurrentPath& p) {
+      return p.points.front() == Point{10, 100} && p.points.back() == Point{200, 400};
+    }));
+    // The electrons' dots run the other way: out of the red tip.
+    for (const int animation : {kCurrentAnimationConventional, kCurrentAnimationElectrons}) {
+      std::vector<Point> before;
+      std::vector<Point> after;
+      const std::vector<CurrentPath> lead{*red};
+      place_dots(lead, animation, 0.0, before);
+      place_dots(lead, animation, 0.02, after);
+      ASSERT_FALSE(before.empty());
+      const auto nearest_tip = [](const std::vector<Point>& dots) {
+        double best = 1e9;
+        for (const Point& d : dots) best = std::min(best, std::hypot(d.x - 200.0, d.y - 400.0));
+        return best;
+      };
+      if (animation == kCurrentAnimationConventional)
+        EXPECT_GT(nearest_tip(after), nearest_tip(before)) << "moving away from the tip";
+      else
+        EXPECT_LT(nearest_tip(after), nearest_tip(before)) << "moving towards the tip";
+    }
+  }
 }
 
 TEST(DotSpeed, GrowsWithTheCurrentFromAVisibleMinimumToTheCap) {
