@@ -69,6 +69,22 @@ void add_path(std::vector<CurrentPath>& paths, std::vector<Point> points, double
 // An extreme current (a short circuit's is infinite) still solves.
 constexpr double kLargestCurrent = 1e6;
 
+// A row of dry cells (source states 1 to 4) has "1.5V" and "+" printed
+// across its middle, where a line from post to post would run: the dots
+// pass below the print instead, along the cells' lower edge, leaving and
+// rejoining the line this far inside the posts.
+constexpr int kCellsLowerEdge = 25;  // below the picture's top
+constexpr int kCellsInset = 8;
+
+// The points a part's current runs along from its anchor `a` to `b`.
+std::vector<Point> through_part(const ComponentRecord* part, Point a, Point b) {
+  if (part == nullptr || kind_of(part->type_key) != Kind::PowerSource || part->word4 < 1 || part->word4 > 4)
+    return {a, b};
+  const int y = part->y + kCellsLowerEdge;
+  const int inset = b.x >= a.x ? kCellsInset : -kCellsInset;
+  return {a, {a.x + inset, y}, {b.x - inset, y}, b};
+}
+
 // The multimeter's current runs in at the red probe's tip, up its lead to
 // the body, and out down the black lead to the black probe's tip.
 constexpr std::array<std::string_view, 2> kProbeTerminals{kProbe1Terminal, kProbe2Terminal};
@@ -154,10 +170,11 @@ std::vector<CurrentPath> current_paths(const AppState& state, const ElementResul
 
   std::vector<CurrentPath> paths;
   const bool shorted = state.short_circuit;
-  const auto part_path = [&](std::size_t from, std::size_t to, double amperes) {
+  const auto part_path = [&](std::size_t from, std::size_t to, double amperes,
+                             const ComponentRecord* part = nullptr) {
     const std::optional<Point>& a = terminals.anchor_of(from);
     const std::optional<Point>& b = terminals.anchor_of(to);
-    if (a && b) add_path(paths, {*a, *b}, amperes, shorted);
+    if (a && b) add_path(paths, through_part(part, *a, *b), amperes, shorted);
   };
   // The meter's current, from its "∧" probe to its "∨" one.
   const auto meter_paths = [&](double amperes) {
@@ -181,6 +198,9 @@ std::vector<CurrentPath> current_paths(const AppState& state, const ElementResul
     const OneBased<Point>& points = drawn[w]->points;
     add_path(paths, std::vector<Point>(points.begin(), points.end()), currents[w], shorted);
   }
+  const ComponentRecord* source = nullptr;
+  for (const ComponentRecord& c : state.experiment_components)
+    if (c.name == kSourceName) source = &c;
   for (const auto& [result, current] : parts) {
     if (result->name == kMultimeterName) {
       meter_paths(current);
@@ -188,7 +208,7 @@ std::vector<CurrentPath> current_paths(const AppState& state, const ElementResul
     }
     const auto up = terminals.find(result->name + std::string(kMarkUp));
     const auto down = terminals.find(result->name + std::string(kMarkDown));
-    if (up && down) part_path(*up, *down, current);
+    if (up && down) part_path(*up, *down, current, result->name == kSourceName ? source : nullptr);
   }
   return paths;
 }

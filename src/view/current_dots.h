@@ -39,7 +39,7 @@ double dot_speed(double amperes);
 // ideal ammeter as much as a lamp) that carries at least the smallest
 // current shown. Wires share a net's currents as wire_currents gives them;
 // a part runs between the ends of the wires (or the probes' tips) at its
-// two terminals. The multimeter's
+// two terminals, below the print on a row of dry cells. The multimeter's
 // current runs along its probes and leads instead: in at the red probe's
 // tip, up to the body, and out down the black lead to the black tip.
 std::vector<CurrentPath> current_paths(const AppState& state, const ElementResults& results);

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 
+#include "assets/picture_tables.h"
 #include "assets/probe_leads.h"
 #include "compute/compute_circuit.h"
 #include "compute/experiment_fixture.h"
@@ -31,14 +32,17 @@ void wire_at(Experiment& e, const std::string& a, const std::string& b, int x) {
   e.state.experiment_wires.back().points = OneBased<Point>{{x, 0}, {x, 100}};
 }
 
-// The paths in the experiment of `e` for its results, with the
-// multimeter's leads as the program draws them.
-std::vector<CurrentPath> paths_in(const Experiment& e, const ElementResults& results) {
+// The experiment of `e` with the multimeter's leads as the program draws them.
+AppState drawn_state(const Experiment& e) {
   AppState state;
   static_cast<GlobalState&>(state) = e.state;
   for (const int d : red_lead_offsets_at_rest()) state.red_lead_offsets.push_back(d);
   for (const int d : black_lead_offsets_at_rest()) state.black_lead_offsets.push_back(d);
-  return current_paths(state, results);
+  return state;
+}
+
+std::vector<CurrentPath> paths_in(const Experiment& e, const ElementResults& results) {
+  return current_paths(drawn_state(e), results);
 }
 
 // The path that starts or ends at (x, 0)-(x, 100), or none.
@@ -85,7 +89,13 @@ TEST(CurrentPaths, FollowTheLoopAndLeaveTheDeadBranchAlone) {
   };
   EXPECT_EQ(through({10, 100}, {20, 0}), 1);
   EXPECT_EQ(through({20, 100}, {30, 100}), 1);
-  EXPECT_EQ(through({30, 0}, {10, 0}), 1);
+  // The source (a dry cell) passes below its print on the way.
+  EXPECT_EQ(std::count_if(paths.begin(), paths.end(),
+                          [&](const CurrentPath& p) {
+                            return p.points.size() == 4 && p.points.front() == Point{30, 0} &&
+                                   p.points.back() == Point{10, 0};
+                          }),
+            1);
   EXPECT_EQ(paths.size(), 6u);
 
   // Opened, the switch stops every dot.
@@ -161,10 +171,7 @@ TEST(CurrentPaths, TheMultimetersProbesAndLeadsCarryItsCurrent) {
     ASSERT_NE(black, paths.end());
     // In at the red tip, along the red lead up to its socket on the body;
     // down the black lead from its socket and out at the black tip.
-    AppState drawn;
-    static_cast<GlobalState&>(drawn) = e.state;
-    for (const int d : red_lead_offsets_at_rest()) drawn.red_lead_offsets.push_back(d);
-    for (const int d : black_lead_offsets_at_rest()) drawn.black_lead_offsets.push_back(d);
+    const AppState drawn = drawn_state(e);
     const ProbeLead red_lead = probe_lead(drawn, 1);
     const ProbeLead black_lead = probe_lead(drawn, 2);
     EXPECT_EQ(red->points.front(), (Point{200, 400}));
@@ -201,6 +208,59 @@ TEST(CurrentPaths, TheMultimetersProbesAndLeadsCarryItsCurrent) {
         EXPECT_LT(nearest_tip(after), nearest_tip(before)) << "moving towards the tip";
     }
   }
+}
+
+TEST(CurrentPaths, DotsThroughDryCellsKeepOffTheirPrint) {
+  // A row of one to four dry cells either way round, wired post to post
+  // through a resistor. The print's boxes are found on the cells' picture:
+  // the white "1.5V" and the red "+" on each cell.
+  for (int cells = 1; cells <= 4; ++cells)
+    for (const int polarity : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << cells << " cells, polarity " << polarity);
+      Experiment e;
+      e.add("电源");
+      e.add("电阻");
+      ComponentRecord& source = e.named("电源1");
+      source.word4 = cells;
+      source.word5 = polarity;
+      source.x = 100;
+      source.y = 200;
+      const int right = 100 + 72 * cells;
+      e.wire("电源1∧", "电阻1∧");
+      e.state.experiment_wires.back().points = {{100, 217}, {100, 100}};
+      e.wire("电阻1∨", "电源1∨");
+      e.state.experiment_wires.back().points = {{right, 100}, {right, 217}};
+      const std::vector<CurrentPath> paths = paths_in(e, e.solve());
+      ASSERT_FALSE(paths.empty());
+
+      const QImage picture = paint_dry_cells(cells - 1, polarity, QSize(72 * cells, 34));
+      std::vector<QRect> print;
+      for (int k = 0; k < cells; ++k) {
+        QRect white;
+        QRect red;
+        for (int y = 0; y < picture.height(); ++y)
+          for (int x = 72 * k + 9; x < 72 * k + 63; ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            if (c.red() > 180 && c.green() > 180 && c.blue() > 180) white |= QRect(x, y, 1, 1);
+            if (c.red() > 150 && c.green() < 80 && c.blue() < 80) red |= QRect(x, y, 1, 1);
+          }
+        ASSERT_FALSE(white.isEmpty());
+        ASSERT_FALSE(red.isEmpty());
+        print.push_back(white.translated(100, 200));
+        print.push_back(red.translated(100, 200));
+      }
+      int on_cells = 0;
+      for (double seconds = 0.0; seconds < 1.0; seconds += 0.01) {
+        std::vector<Point> dots;
+        place_dots(paths, kCurrentAnimationConventional, seconds, dots);
+        for (const Point& d : dots) {
+          const QRect dot(d.x - kDotRadius, d.y - kDotRadius, 2 * kDotRadius + 1, 2 * kDotRadius + 1);
+          for (const QRect& box : print) ASSERT_FALSE(dot.intersects(box)) << d.x << "," << d.y;
+          if (d.x > 110 && d.x < right - 10 && d.y > 200 && d.y < 234) ++on_cells;
+        }
+      }
+      EXPECT_GT(on_cells, 0) << "the dots still run through the cells";
+    }
 }
 
 TEST(DotSpeed, GrowsWithTheCurrentFromAVisibleMinimumToTheCap) {
