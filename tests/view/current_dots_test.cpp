@@ -14,8 +14,10 @@
 #include "compute/compute_circuit.h"
 #include "compute/experiment_fixture.h"
 #include "platform/image_canvas.h"
+#include "platform/painter_rules.h"
 #include "support/fake_services.h"
 #include "support/null_window_controls.h"
+#include "view/component_drawing.h"
 #include "view/current_dot_layer.h"
 #include "view/experiment_renderer.h"
 #include "view/meter_drawing.h"
@@ -329,6 +331,12 @@ TEST(CurrentDotLayer, OffTheFrameIsTheStillPictureAndOnTheDotsMove) {
   wire_at(e, "电阻1∨", "电源1∨", 120);
   static_cast<GlobalState&>(state) = e.state;
   state.wire_width = 4;
+  // The resistor's label across the wire at x = 40.
+  state.labels_visible = 1;
+  ComponentRecord& resistor = state.experiment_components.at(2);
+  const Point label = *label_point(state, resistor);
+  resistor.x += 34 - label.x;
+  resistor.y += 45 - label.y;
   recompute_experiment(context);
   const auto& back = dynamic_cast<const ImageCanvas&>(surface.back_canvas());
   const QImage still = back.image().convertToFormat(QImage::Format_RGB32);
@@ -345,6 +353,26 @@ TEST(CurrentDotLayer, OffTheFrameIsTheStillPictureAndOnTheDotsMove) {
   EXPECT_NE(first, still);
   layer->show_frame(0.1);
   EXPECT_NE(shown_frame(shown), first) << "the dots moved on";
+
+  // The label's pixels stay over the dots that pass under it.
+  ASSERT_FALSE(layer->cover().blank());
+  const QImage& cover = layer->cover().image();
+  const QRgb uncovered = qt_colour(kDotsUncovered).rgb();
+  const auto covered = [&](int x, int y) { return cover.valid(x, y) && cover.pixel(x, y) != uncovered; };
+  bool passed_under = false;
+  for (double seconds = 0.0; seconds < 1.0; seconds += 0.05) {
+    layer->show_frame(seconds);
+    const QImage frame = shown_frame(shown);
+    for (int y = 0; y < cover.height(); ++y)
+      for (int x = 0; x < cover.width(); ++x)
+        if (covered(x, y)) {
+          ASSERT_EQ(frame.pixel(x, y), still.pixel(x, y)) << x << "," << y;
+        }
+    for (const Point& dot : layer->dots())
+      for (int dy = -kDotRadius; dy <= kDotRadius; ++dy)
+        for (int dx = -kDotRadius; dx <= kDotRadius; ++dx) passed_under |= covered(dot.x + dx, dot.y + dy);
+  }
+  EXPECT_TRUE(passed_under) << "the label lies on the dots' way";
 
   // Minimised, the window shows nothing: no frames until it comes back.
   window.showMinimized();
