@@ -152,7 +152,11 @@ void draw_experiment_scene(const AppState& state, Canvas& canvas) {
 
 void draw_scene_over_dots(const AppState& state, Canvas& canvas) {
   start_scene(state, canvas, kDotsUncovered);
-  for (const ComponentRecord& c : state.experiment_components) draw_label(state, canvas, c);
+  for (std::size_t i = 1; i <= state.experiment_components.size(); ++i) {
+    const ComponentRecord& c = state.experiment_components[i];
+    if (find_meter_kind(c.type_key) != nullptr) draw_meter(state, canvas, static_cast<int>(i));
+    draw_label(state, canvas, c);
+  }
   if (multimeter_present(state)) {
     draw_multimeter_body(state, canvas);
     // The leads carry dots, over the body as well.

@@ -56,6 +56,25 @@ TEST_F(RendererTest, SourceAndLitLamp) {
   EXPECT_EQ(surface.hint_box(), "提示：电路畅通。");
 }
 
+TEST_F(RendererTest, MetersAndLabelsStayOverTheCurrentDots) {
+  add("电源", "电源1", "E", 100, 200).in_circuit = 1;
+  ComponentRecord& ammeter = add("流表单", "电流表1", "A1", 300, 100);
+  ammeter.word8 = 230.8;
+  ammeter.in_circuit = 1;
+  add_wire("电源1∧", "电流表1∧", {{100, 100}, {300, 100}});
+
+  RecordingCanvas cover;
+  draw_scene_over_dots(state, cover);
+
+  // The meter with its needle covers the dots; the source and the wire do not.
+  const std::vector<DrawnPicture> pictures = drawn_pictures(cover);
+  ASSERT_EQ(pictures.size(), 1u);
+  EXPECT_EQ(pictures[0], (DrawnPicture{300, 100, 149, 180, kWhite, 19}));
+  EXPECT_EQ(lines_of(cover).size(), 1u) << "the needle";
+  EXPECT_EQ(drawn_texts(cover), (std::vector<std::string>{"E", "A", "1"}));
+  EXPECT_EQ(cover.calls().front(), (CanvasCall{"clear", {kDotsUncovered}, ""}));
+}
+
 TEST_F(RendererTest, RheostatWithAmmeterAndVoltmeter) {
   state.rheostat_marks_mode = 2;
   ComponentRecord& rheostat = add("变阻器", "变阻器1", "R1", 300, 300);
