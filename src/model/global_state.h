@@ -15,6 +15,7 @@
 #include <tuple>
 
 #include "model/board_tool.h"
+#include "model/board_view.h"
 #include "model/edit_history.h"
 #include "model/one_based.h"
 #include "model/records.h"
@@ -305,6 +306,14 @@ struct GlobalState : ExperimentRecords,
 
   Sheet experiment_sheet;
   Sheet drawing_sheet;
+  // How each board is zoomed and scrolled in its window; the zoom is stored
+  // in the settings store.
+  BoardView experiment_view;
+  BoardView drawing_view;
+  BoardView& view(Board board) { return board == Board::Experiment ? experiment_view : drawing_view; }
+  const BoardView& view(Board board) const {
+    return board == Board::Experiment ? experiment_view : drawing_view;
+  }
   Sheet& sheet(Board board) { return board == Board::Experiment ? experiment_sheet : drawing_sheet; }
   const Sheet& sheet(Board board) const {
     return board == Board::Experiment ? experiment_sheet : drawing_sheet;
