@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QPainter>
+#include <QPolygon>
 #include <algorithm>
 
 namespace amp {
@@ -53,7 +54,41 @@ void ImageCanvas::resize(int width, int height, int background) {
   clear(background);
 }
 
+QRect ImageCanvas::window_box(const QRect& board_box) const {
+  const Point from = view_.to_window({board_box.left(), board_box.top()});
+  const Point to =
+      view_.to_window({board_box.left() + board_box.width(), board_box.top() + board_box.height()});
+  return QRect(from.x, from.y, to.x - from.x, to.y - from.y);
+}
+
+void ImageCanvas::paint_viewed(const std::function<void(QPainter&)>& paint) {
+  QPainter painter(&pixels());
+  if (zoomed()) {
+    painter.translate(-view_.scroll_x, -view_.scroll_y);
+    painter.scale(view_.zoom / 100.0, view_.zoom / 100.0);
+  }
+  paint(painter);
+}
+
+bool ImageCanvas::shown(const QRect& board_box) {
+  drawn_box_ |= board_box;
+  return !zoomed() || window_box(board_box).intersects(QRect(QPoint(), size_));
+}
+
+QRect ImageCanvas::points_box(const int* xy, int point_count) const {
+  int left = xy[0], right = xy[0], top = xy[1], bottom = xy[1];
+  for (int i = 1; i < point_count; ++i) {
+    left = std::min(left, xy[2 * i]);
+    right = std::max(right, xy[2 * i]);
+    top = std::min(top, xy[2 * i + 1]);
+    bottom = std::max(bottom, xy[2 * i + 1]);
+  }
+  const int reach = std::max(pen_width(), 1);
+  return QRect(QPoint(left - reach, top - reach), QPoint(right + reach, bottom + reach));
+}
+
 void ImageCanvas::clear(int colour) {
+  drawn_box_ = QRect();
   background_ = colour;
   blank_ = true;
   filled_ = false;
@@ -105,6 +140,12 @@ void ImageCanvas::forget_kept() {
 }
 
 void ImageCanvas::point(int x, int y, int colour) {
+  if (!shown(QRect(x, y, 1, 1))) return;
+  if (zoomed()) {
+    const QRect box = window_box(QRect(x, y, 1, 1)) & QRect(QPoint(), size_);
+    if (!box.isEmpty()) QPainter(&pixels()).fillRect(box, qt_colour(colour));
+    return;
+  }
   if (QRect(QPoint(), size_).contains(x, y)) pixels().setPixel(x, y, qt_colour(colour).rgb());
 }
 
@@ -114,12 +155,20 @@ int ImageCanvas::pixel(int x, int y) const {
 }
 
 void ImageCanvas::line(int x1, int y1, int x2, int y2) {
-  QPainter painter(&pixels());
-  paint_line(painter, *this, qt_colour(pen_colour()), x1, y1, x2, y2);
+  const int ends[] = {x1, y1, x2, y2};
+  if (!shown(points_box(ends, 2))) return;
+  // Zoomed, the thin pen is a stroke one board pixel wide, as wide as the zoom makes a pixel.
+  const ThinPen thin = zoomed() ? ThinPen::PixelStroke : ThinPen::Pixels;
+  paint_viewed(
+      [&](QPainter& painter) { paint_line(painter, *this, qt_colour(pen_colour()), x1, y1, x2, y2, thin); });
 }
 
 void ImageCanvas::polyline(const int* xy, int point_count) {
-  if (point_count < 2) return;
+  if (point_count < 2 || !shown(points_box(xy, point_count))) return;
+  if (zoomed()) {
+    zoomed_chain(xy, point_count);
+    return;
+  }
   const ChainKey key{std::vector<int>(xy, xy + 2 * point_count), pen_width(), pen_type()};
   const std::vector<Span>& spans = chains_.get(key, [&] { return chain_spans(xy, point_count); });
   fill_spans(spans, 0, 0, qt_colour(pen_colour()).rgb());
@@ -169,29 +218,40 @@ std::vector<ImageCanvas::Span> ImageCanvas::chain_spans(const int* xy, int point
 }
 
 void ImageCanvas::ellipse(int x1, int y1, int x2, int y2) {
-  QPainter painter(&pixels());
-  paint_ellipse(painter, *this, x1, y1, x2, y2);
+  const int corners[] = {x1, y1, x2, y2};
+  if (!shown(points_box(corners, 2))) return;
+  paint_viewed([&](QPainter& painter) { paint_ellipse(painter, *this, x1, y1, x2, y2); });
 }
 
 void ImageCanvas::arc(int x1, int y1, int x2, int y2, int start_x, int start_y, int end_x, int end_y) {
-  QPainter painter(&pixels());
-  paint_arc(painter, *this, x1, y1, x2, y2, start_x, start_y, end_x, end_y);
+  const int corners[] = {x1, y1, x2, y2};
+  if (!shown(points_box(corners, 2))) return;
+  paint_viewed(
+      [&](QPainter& painter) { paint_arc(painter, *this, x1, y1, x2, y2, start_x, start_y, end_x, end_y); });
 }
 
 void ImageCanvas::round_rectangle(int x1, int y1, int x2, int y2, int corner_width, int corner_height) {
-  QPainter painter(&pixels());
-  paint_round_rectangle(painter, *this, x1, y1, x2, y2, corner_width, corner_height);
+  const int corners[] = {x1, y1, x2, y2};
+  if (!shown(points_box(corners, 2))) return;
+  paint_viewed([&](QPainter& painter) {
+    paint_round_rectangle(painter, *this, x1, y1, x2, y2, corner_width, corner_height);
+  });
 }
 
 void ImageCanvas::polygon(const int* xy, int point_count) {
-  QPainter painter(&pixels());
-  paint_polygon(painter, *this, xy, point_count);
+  if (point_count < 1 || !shown(points_box(xy, point_count))) return;
+  paint_viewed([&](QPainter& painter) { paint_polygon(painter, *this, xy, point_count); });
 }
 
 void ImageCanvas::picture(int x, int y, const Picture& picture, int width, int height, int transparent_colour,
                           int raster_op) {
   const std::optional<QSize> size = drawn_picture_size(picture, width, height);
   if (!size) return;
+  if (!shown(QRect(QPoint(x, y), *size))) return;
+  if (zoomed()) {
+    zoomed_picture(QRect(QPoint(x, y), *size), picture, *size, transparent_colour, raster_op);
+    return;
+  }
   const bool copied = raster_op == kRasterCopy;
   const QImage& source =
       pictures_.get(PictureKey{picture.cacheKey(), size->width(), size->height(), transparent_colour, copied},
@@ -208,12 +268,19 @@ void ImageCanvas::text(int x, int y, const std::string& text) {
   const bool opaque = text_background() != kTransparentBackground;
   long long line_y = y;
   for (const std::string& line : canvas_text_lines(text)) {
+    if (zoomed()) {
+      const QSize box = text_line_size(font(), probe_, line);
+      zoomed_text_line(x, static_cast<int>(line_y), box, line);
+      line_y += box.height() + kTextLineGap;
+      continue;
+    }
     const KeptText& kept = texts_.get(TextKey{font(), line}, [&] { return kept_text(line); });
     if (opaque) {
       std::vector<Span> box;
       for (int row = 0; row < kept.height; ++row) box.push_back({row, 0, kept.width});
       fill_spans(box, x, line_y, qt_colour(text_background()).rgb());
     }
+    drawn_box_ |= QRect(x, static_cast<int>(line_y), kept.width, kept.height);
     if (kept.whole_pixels) {
       fill_spans(kept.spans, x, line_y, qt_colour(text_colour()).rgb());
     } else {
@@ -223,6 +290,62 @@ void ImageCanvas::text(int x, int y, const std::string& text) {
     }
     line_y += kept.height + kTextLineGap;
   }
+}
+
+// Zoomed, a picture is scaled smoothly from its pixels to the window pixels
+// it covers; a raster operation other than copying combines exact colours,
+// so its picture is scaled pixel for pixel.
+void ImageCanvas::zoomed_picture(const QRect& box, const Picture& picture, QSize size, int transparent_colour,
+                                 int raster_op) {
+  // The scaled size does not depend on where the picture lies, so a picture
+  // dragged about is scaled once.
+  const Point at = view_.to_window({box.left(), box.top()});
+  const QRect target(at.x, at.y, static_cast<int>(view_.zoomed(box.width())),
+                     static_cast<int>(view_.zoomed(box.height())));
+  if (target.isEmpty()) return;
+  const bool copied = raster_op == kRasterCopy;
+  const QImage& source = pictures_.get(
+      PictureKey{picture.cacheKey(), target.width(), target.height(), transparent_colour, copied}, [&] {
+        return prepared_picture(picture, size, transparent_colour, copied)
+            .scaled(target.size(), Qt::IgnoreAspectRatio,
+                    copied ? Qt::SmoothTransformation : Qt::FastTransformation);
+      });
+  if (copied) {
+    QPainter(&pixels()).drawImage(target.topLeft(), source);
+  } else {
+    combine_picture(pixels(), target.left(), target.top(), source, raster_op);
+  }
+}
+
+// Zoomed, a chain is painted with one painter: a pen wider than a pixel as
+// one stroke with round joins, which covers what its round-capped lines
+// cover; the thin pen line by line, each stopping short of its end.
+void ImageCanvas::zoomed_chain(const int* xy, int point_count) {
+  paint_viewed([&](QPainter& painter) {
+    const QColor colour = qt_colour(pen_colour());
+    if (pen_width() > 1) {
+      prepare_painter(painter, *this, colour);
+      QPolygon chain(point_count);
+      for (int i = 0; i < point_count; ++i) chain.setPoint(i, xy[2 * i], xy[2 * i + 1]);
+      painter.drawPolyline(chain);
+      return;
+    }
+    for (int i = 1; i < point_count; ++i)
+      paint_line(painter, *this, colour, xy[2 * i - 2], xy[2 * i - 1], xy[2 * i], xy[2 * i + 1],
+                 ThinPen::PixelStroke);
+  });
+}
+
+// Zoomed, a line of text is painted with the font at the zoomed scale.
+void ImageCanvas::zoomed_text_line(int x, int y, const QSize& box, const std::string& line) {
+  const QRect board_box(QPoint(x, y), box);
+  if (!shown(board_box)) return;
+  const QRect target = window_box(board_box);
+  if (text_background() != kTransparentBackground)
+    QPainter(&pixels()).fillRect(target, qt_colour(text_background()));
+  paint_viewed([&](QPainter& painter) {
+    paint_text_line(painter, font(), qt_colour(text_colour()), board_box, line);
+  });
 }
 
 // A glyph may reach past the box (an italic letter, a descender), so the

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "model/board_view.h"
 #include "platform/canvas.h"
 #include "platform/frame_cache.h"
 #include "platform/painter_rules.h"
@@ -26,6 +27,17 @@ class ImageCanvas final : public CanvasState {
   int height() const override { return size_.height(); }
   // Changes the size; the new canvas is cleared to the background colour.
   void resize(int width, int height, int background = 0xFFFFFF);
+
+  // Shows the board zoomed and scrolled as `view` says: everything is drawn
+  // at the zoomed scale (lines, shapes and text as strokes of the zoomed
+  // size, pictures scaled smoothly) and moved by the scroll, while the
+  // drawing code keeps drawing in board coordinates on a canvas of the same
+  // size. What the canvas keeps stays valid: pictures are kept by the size
+  // they are drawn at, the pixels of chains and texts only for the plain view.
+  void set_view(const BoardView& view) { view_ = view; }
+  const BoardView& view() const { return view_; }
+  // The box, in board coordinates, of everything drawn since the last clear.
+  QRect drawn_box() const { return drawn_box_; }
 
   // Clearing starts a redraw: the chains, pictures and text lines that the
   // previous redraw did not draw are forgotten.
@@ -122,6 +134,19 @@ class ImageCanvas final : public CanvasState {
   KeptText kept_text(const std::string& line) const;
   // Fills the spans moved by (dx, dy), where they lie on the canvas.
   void fill_spans(const std::vector<Span>& spans, long long dx, long long dy, QRgb colour);
+  bool zoomed() const { return !view_.plain(); }
+  // A painter on the pixels, set to the view.
+  void paint_viewed(const std::function<void(QPainter&)>& paint);
+  // Where a box of the board lies on the canvas.
+  QRect window_box(const QRect& board_box) const;
+  // Adds a box of the board to what is drawn; false when none of it is in sight.
+  bool shown(const QRect& board_box);
+  // The box of the points (x, y pairs) with the pen's reach.
+  QRect points_box(const int* xy, int point_count) const;
+  void zoomed_chain(const int* xy, int point_count);
+  void zoomed_picture(const QRect& box, const Picture& picture, QSize size, int transparent_colour,
+                      int raster_op);
+  void zoomed_text_line(int x, int y, const QSize& box, const std::string& line);
   // The image to draw on, no longer blank: a blank canvas's pixels are
   // filled with its background first.
   QImage& pixels();
@@ -129,6 +154,8 @@ class ImageCanvas final : public CanvasState {
   void fill_blank() const;
 
   QSize size_;
+  BoardView view_;
+  QRect drawn_box_;
   // Fonts are measured on it: an image made with the canvas, so with its resolution.
   QImage probe_;
   mutable QImage image_;  // the pixels; stale or none while the canvas is blank
