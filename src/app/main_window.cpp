@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -34,6 +35,7 @@
 #include "app/settings_menus.h"
 #include "app/tool_bar_icons.h"
 #include "drawboard/board_tools.h"
+#include "drawboard/drawboard_render.h"
 #include "drawboard/drawboard_window.h"
 #include "editing/annotation_commit.h"
 #include "editing/experiment_canvas_hook.h"
@@ -41,8 +43,10 @@
 #include "editing/settings_panel_hook.h"
 #include "editing/side_panels_hook.h"
 #include "model/example_experiments.h"
+#include "platform/image_canvas.h"
 #include "platform/menu_shortcuts.h"
 #include "platform/qt_text.h"
+#include "view/canvas_zoom.h"
 #include "view/experiment_renderer.h"
 #include "view/instruments/motor_timer.h"
 #include "view/qt_experiment_surface.h"
@@ -101,7 +105,7 @@ MainWindow::MainWindow(AppState& state, Services& services, QWidget* parent)
   setCentralWidget(client_);
   build_controls();
   // The experiment view draws on, and the editing tools listen to, these widgets.
-  new QtExperimentSurface(this, context_);
+  surface_ = new QtExperimentSurface(this, context_);
   new ExperimentCanvasHook(control("显示画板"), context_);
   instruments_ = std::make_unique<InstrumentWindowOwner>(context_, control("显示画板"), this);
   new SettingsPanelHook(control("元件设置分组框"), context_, [this] { render_drawboard(context_); });
@@ -205,6 +209,10 @@ void MainWindow::build_tool_bars() {
     if (item.index == kUndoItem || item.index == kRedoItem) action->setEnabled(false);
   }
   assign_menu_shortcuts(this, main_toolbar->actions());
+  // The zoom box ends the bar: the experiment area keeps its place.
+  add_zoom_box(main_toolbar, surface_->zoom());
+  add_zoom_keys(this, surface_->zoom());
+  add_full_screen_key(this);
   connect(main_toolbar, &QToolBar::actionTriggered, this, [this](QAction* action) {
     if (action->data().isValid()) handle_main_toolbar(context_, action->data().toInt());
   });
@@ -294,6 +302,8 @@ void MainWindow::show_settings() {
       ->setText(QString::number(context_.state.experiment_sheet.arrow_style.head_length));
   findChild<QLineEdit*>(QStringLiteral("实物箭柄编辑框"))
       ->setText(QString::number(context_.state.experiment_sheet.arrow_style.shaft_width));
+  findChild<QComboBox*>(QStringLiteral("缩放框"))
+      ->setCurrentText(zoom_text(context_.state.experiment_view.zoom));
 }
 
 const QIcon& MainWindow::palette_icon(int entry) {
@@ -373,9 +383,21 @@ Picture MainWindow::canvas_picture(PictureSource source) {
   // The diagram is saved whole, as it was drawn off-screen, not as the view shows it.
   if (source == PictureSource::Diagram)
     return context_.state.diagram_window_open ? context_.state.diagram_image : Picture();
-  const char* canvas_name = source == PictureSource::ExperimentArea ? "显示画板" : "前绘画板";
-  for (QWidget* window : QApplication::topLevelWidgets())
-    if (auto* canvas = window->findChild<QWidget*>(qstr(canvas_name))) return canvas->grab().toImage();
+  const bool experiment = source == PictureSource::ExperimentArea;
+  const char* canvas_name = experiment ? "显示画板" : "前绘画板";
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    auto* canvas = window->findChild<QWidget*>(qstr(canvas_name));
+    if (canvas == nullptr) continue;
+    const Board board = experiment ? Board::Experiment : Board::Drawing;
+    if (context_.state.view(board).plain()) return canvas->grab().toImage();
+    // Zoomed or scrolled, the picture is what the canvas shows at 100 %.
+    ImageCanvas plain(canvas->width(), canvas->height());
+    if (experiment)
+      draw_experiment_scene(context_.state, plain);
+    else
+      paint_drawboard(context_.state, plain);
+    return plain.image();
+  }
   return {};
 }
 

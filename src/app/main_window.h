@@ -25,6 +25,7 @@ namespace amp {
 class SidePanelsHook;
 class InstrumentWindowOwner;
 class LessonPanel;
+class QtExperimentSurface;
 
 class MainWindow final : public QMainWindow, public MainWindowControls {
   Q_OBJECT
@@ -80,6 +81,7 @@ class MainWindow final : public QMainWindow, public MainWindowControls {
   QMenu* help_menu_ = nullptr;
   QTabWidget* tab_ = nullptr;
   QTextEdit* hint_box_ = nullptr;
+  QtExperimentSurface* surface_ = nullptr;
   QLabel* page_label_ = nullptr;
   QLabel* palette_background_ = nullptr;
   std::map<std::string, QAction*> setting_actions_;

@@ -144,6 +144,7 @@ void read_experiment_settings(AppContext& context) {
     apply_stored_text(state, value,
                       context.services.setting(std::string(value.name), std::string(value.fallback)));
   state.experiment_sheet.arrow_style = read_arrow_style(context.services, Board::Experiment);
+  state.experiment_view = stored_board_view(context.services, Board::Experiment);
   context.controls.show_settings();
 }
 

@@ -58,6 +58,7 @@ void read_drawboard_settings(AppState& state, Services& services) {
   for (const DisplayRow& row : kDisplayRows)
     state.*row.value = services.setting(std::string(row.name), "Z").empty() ? 0 : 1;
   state.drawing_sheet.arrow_style = read_arrow_style(services, Board::Drawing);
+  state.drawing_view = stored_board_view(services, Board::Drawing);
 }
 
 void choose_drawing_display(AppContext& context, DrawingDisplay setting, int on) {

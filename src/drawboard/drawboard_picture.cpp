@@ -27,14 +27,17 @@ int grid_side(int side, int margin, int cell) {
 
 }  // namespace
 
+void paint_drawboard_items(AppState& state, Canvas& canvas) {
+  const int grid_visible = std::exchange(state.grid_visible, 0);
+  paint_drawboard(state, canvas);
+  state.grid_visible = grid_visible;
+}
+
 CanvasDrawing drawboard_drawing(AppState& state) {
   ensure_drawboard_symbols(state);
   ImageCanvas probe(grid_side(kProbeSide, state.grid_margin, state.grid_cell_width),
                     grid_side(kProbeSide, state.grid_margin, state.grid_cell_height));
-  // What is drawn is measured without the grid, which fills any canvas.
-  const int grid_visible = std::exchange(state.grid_visible, 0);
-  paint_drawboard(state, probe);
-  state.grid_visible = grid_visible;
+  paint_drawboard_items(state, probe);
   // The board's drawing keeps its place from the canvas origin, where its grid
   // starts: the picture ends one margin past what is drawn.
   const QRect drawn = drawn_bounds(probe.image(), kBoardBackground);

@@ -8,6 +8,10 @@
 namespace amp {
 
 struct AppState;
+class Canvas;
+
+// The board painted without its grid, which fills any canvas: what is drawn on it.
+void paint_drawboard_items(AppState& state, Canvas& canvas);
 
 // The drawing of the board held by `state`, which it keeps by reference and
 // needs with the symbol pictures painted.

@@ -8,16 +8,20 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QToolBar>
 
 #include "drawboard/board_annotation_page.h"
 #include "drawboard/board_press.h"
 #include "drawboard/board_settings.h"
+#include "drawboard/board_tools.h"
 #include "drawboard/board_window_logic.h"
+#include "drawboard/drawboard_picture.h"
 #include "drawboard/drawboard_render.h"
 #include "drawboard/drawboard_window_bars.h"
 #include "drawboard/drawboard_window_controls.h"
 #include "drawboard/drawboard_window_widget.h"
 #include "platform/app_state.h"
+#include "view/canvas_zoom.h"
 
 namespace amp {
 
@@ -57,6 +61,15 @@ DrawboardWindow::DrawboardWindow(AppContext& context, std::unique_ptr<DrawboardC
   actions_ = build_drawboard_bars(
       this, [this](BoardCommand command) { run(command); }, [this] { finish_drawboard_edits(context_); });
   build_canvas();
+  zoom_ = new CanvasZoom(
+      canvas_, context_, Board::Drawing, [this] { render_drawboard(context_); },
+      [this] {
+        ImageCanvas probe(back_.width(), back_.height());
+        paint_drawboard_items(state_, probe);
+        return probe.drawn_box();
+      });
+  add_zoom_box(findChild<QToolBar*>(QStringLiteral("手绘工具条")), *zoom_);
+  add_zoom_keys(this, *zoom_);
   build_controls();
   connect_controls();
   describe_controls(this, drawboard_accessible_texts());
@@ -142,8 +155,10 @@ bool DrawboardWindow::canvas_event(QEvent* event) {
     if (event->type() != type) continue;
     const auto* mouse = static_cast<QMouseEvent*>(event);
     if (type == QEvent::MouseButtonPress) canvas_->setFocus();
-    const QPoint p = mouse->position().toPoint();
-    handle_drawboard_mouse(context_, action, button_of(mouse->button()), p.x(), p.y());
+    // The handlers work in board coordinates at every zoom.
+    const QPoint at = mouse->position().toPoint();
+    const Point p = state_.drawing_view.to_board(at.x(), at.y());
+    handle_drawboard_mouse(context_, action, button_of(mouse->button()), p.x, p.y);
     return true;
   }
   return false;

@@ -19,19 +19,23 @@
 #include "editing/experiment_canvas_hook.h"
 #include "platform/app_state.h"
 #include "view/arrows.h"
+#include "view/canvas_zoom.h"
 
 namespace amp {
 
 void DrawboardWindow::show_back_canvas() {
   canvas_->setPixmap(QPixmap::fromImage(back_.image()));
   if (annotation_box_->isVisible()) annotation_box_->raise();
+  zoom_->show_drawn(back_.drawn_box());
 }
 
 void DrawboardWindow::show_rubber_band(Point from, Point to, int colour) {
   QPixmap shown = QPixmap::fromImage(back_.image());
   QPainter painter(&shown);
   painter.setPen(QPen(qt_colour(colour), 2));
-  painter.drawLine(from.x, from.y, to.x, to.y);
+  const Point a = state_.drawing_view.to_window(from);
+  const Point b = state_.drawing_view.to_window(to);
+  painter.drawLine(a.x, a.y, b.x, b.y);
   painter.end();
   canvas_->setPixmap(shown);
 }
@@ -104,8 +108,10 @@ bool DrawboardWindow::annotation_box_visible() { return annotation_box_->isVisib
 
 AnnotationBox DrawboardWindow::annotation_box() {
   const QRect place = annotation_box_->geometry();
-  return {place.x(),
-          place.y(),
+  // The box sits over the zoomed picture; the note keeps its place on the board.
+  const Point at = state_.drawing_view.to_board(place.x(), place.y());
+  return {at.x,
+          at.y,
           place.width(),
           place.height(),
           font_record(annotation_box_->font()),
@@ -114,7 +120,8 @@ AnnotationBox DrawboardWindow::annotation_box() {
 
 Point DrawboardWindow::open_annotation_box(int left, int top, int width, int height, int colour) {
   show_drawing_colour(colour);
-  annotation_box_->setGeometry(left, top, width, height);
+  const Point at = state_.drawing_view.to_window({left, top});
+  annotation_box_->setGeometry(at.x, at.y, width, height);
   annotation_box_->show();
   annotation_box_->raise();
   annotation_box_->setFocus();

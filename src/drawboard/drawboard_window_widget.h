@@ -30,6 +30,8 @@ class QToolButton;
 
 namespace amp {
 
+class CanvasZoom;
+
 // The tool radios and what each chooses.
 inline constexpr std::pair<const char*, Tool> kToolRadios[] = {
     {"手绘_选择", Tool::Select}, {"手绘_删除", Tool::Delete}, {"手绘_导线", Tool::Wire}};
@@ -63,7 +65,10 @@ class DrawboardWindow final : public QMainWindow, public DrawboardControls {
   ~DrawboardWindow() override;
 
   // DrawboardControls: the canvas and the tool box.
-  Canvas& back_canvas() override { return back_; }
+  Canvas& back_canvas() override {
+    back_.set_view(state_.drawing_view);
+    return back_;
+  }
   void show_back_canvas() override;
   void show_rubber_band(Point from, Point to, int colour) override;
   void show_tab_page(int page) override;
@@ -122,6 +127,7 @@ class DrawboardWindow final : public QMainWindow, public DrawboardControls {
   ImageCanvas preview_canvas_;
   QWidget* client_ = nullptr;
   QLabel* canvas_ = nullptr;
+  CanvasZoom* zoom_ = nullptr;
   QTextEdit* annotation_box_ = nullptr;
   QTextEdit* hint_ = nullptr;
   QTabWidget* tab_ = nullptr;

@@ -64,7 +64,9 @@ bool ExperimentCanvasHook::eventFilter(QObject* watched, QEvent* event) {
   if (watched != canvas_) return false;
   auto* mouse = dynamic_cast<QMouseEvent*>(event);
   if (mouse == nullptr) return false;
-  const QPoint p = mouse->position().toPoint();
+  // The handlers work in board coordinates at every zoom.
+  const QPoint at = mouse->position().toPoint();
+  const Point p = context_.state.experiment_view.to_board(at.x(), at.y());
   switch (event->type()) {
     case QEvent::MouseButtonPress:
       if (mouse->button() == Qt::RightButton) {
@@ -72,7 +74,7 @@ bool ExperimentCanvasHook::eventFilter(QObject* watched, QEvent* event) {
         return true;
       }
       if (mouse->button() != Qt::LeftButton) return false;
-      handle_experiment_press(context_, p.x(), p.y());
+      handle_experiment_press(context_, p.x, p.y);
       return true;
     case QEvent::MouseButtonDblClick:
       // A quick second right press arrives as a double click: it is a press all the same.
@@ -81,18 +83,18 @@ bool ExperimentCanvasHook::eventFilter(QObject* watched, QEvent* event) {
         return true;
       }
       if (mouse->button() != Qt::LeftButton) return false;
-      handle_experiment_double_click(context_, p.x(), p.y());
+      handle_experiment_double_click(context_, p.x, p.y);
       return true;
     case QEvent::MouseMove:
-      handle_experiment_move(context_, p.x(), p.y());
+      handle_experiment_move(context_, p.x, p.y);
       return true;
     case QEvent::MouseButtonRelease:
       if (mouse->button() == Qt::RightButton) {
-        handle_experiment_right_release(context_, p.x(), p.y());
+        handle_experiment_right_release(context_, p.x, p.y);
         return true;
       }
       if (mouse->button() != Qt::LeftButton) return false;
-      handle_experiment_release(context_, p.x(), p.y());
+      handle_experiment_release(context_, p.x, p.y);
       return true;
     default:
       return false;
@@ -132,7 +134,8 @@ Point ExperimentCanvasHook::open_annotation_box(int left, int top, int width, in
     // Colours are blue * 65536 + green * 256 + red.
     edit->setTextColor(QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
   }
-  box->setGeometry(left, top, width, height);
+  const Point at = context_.state.experiment_view.to_window({left, top});
+  box->setGeometry(at.x, at.y, width, height);
   box->show();
   box->setFocus();
   if (edit == nullptr) return Point{};
@@ -153,8 +156,13 @@ void ExperimentCanvasHook::show_arrow_preview(int type, int colour, int head_len
   label->setPixmap(QPixmap::fromImage(preview.image()));
 }
 
-int ExperimentCanvasHook::canvas_width() { return canvas_->width(); }
+// The board coordinates of the canvas's far edges, as the canvas shows the board now.
+int ExperimentCanvasHook::canvas_width() {
+  return context_.state.experiment_view.to_board(canvas_->width(), canvas_->height()).x;
+}
 
-int ExperimentCanvasHook::canvas_height() { return canvas_->height(); }
+int ExperimentCanvasHook::canvas_height() {
+  return context_.state.experiment_view.to_board(canvas_->width(), canvas_->height()).y;
+}
 
 }  // namespace amp

@@ -120,11 +120,13 @@ void CurrentDotLayer::show_frame(double seconds) {
   const int rows = height() / kTile + 1;
   tiles_.assign(static_cast<std::size_t>(columns * rows), 0);
   const auto mark = [&] {
-    for (const Point& dot : dots_) {
-      const int left = std::clamp((dot.x - kDotRadius - 1) / kTile, 0, columns - 1);
-      const int right = std::clamp((dot.x + kDotRadius + 1) / kTile, 0, columns - 1);
-      const int top = std::clamp((dot.y - kDotRadius - 1) / kTile, 0, rows - 1);
-      const int bottom = std::clamp((dot.y + kDotRadius + 1) / kTile, 0, rows - 1);
+    const int reach = (kDotRadius + 1) * view_.zoom / 100 + 1;
+    for (const Point& at : dots_) {
+      const Point dot = view_.to_window(at);
+      const int left = std::clamp((dot.x - reach) / kTile, 0, columns - 1);
+      const int right = std::clamp((dot.x + reach) / kTile, 0, columns - 1);
+      const int top = std::clamp((dot.y - reach) / kTile, 0, rows - 1);
+      const int bottom = std::clamp((dot.y + reach) / kTile, 0, rows - 1);
       for (int row = top; row <= bottom; ++row)
         for (int column = left; column <= right; ++column)
           tiles_[static_cast<std::size_t>(row * columns + column)] = 1;
@@ -173,10 +175,18 @@ void CurrentDotLayer::paintEvent(QPaintEvent* event) {
       painter.drawPixmap(r, scene, r);
   }
   const QImage& dot = dot_picture();
-  const QRect dirty =
-      event->rect().adjusted(-kDotRadius - 1, -kDotRadius - 1, kDotRadius + 1, kDotRadius + 1);
+  // The dots move on the board as the canvas shows it, zoomed and scrolled.
+  painter.save();
+  painter.translate(-view_.scroll_x, -view_.scroll_y);
+  painter.scale(view_.zoom / 100.0, view_.zoom / 100.0);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  const QRect dirty = painter.transform()
+                          .inverted()
+                          .mapRect(event->rect())
+                          .adjusted(-kDotRadius - 1, -kDotRadius - 1, kDotRadius + 1, kDotRadius + 1);
   for (const Point& at : dots_)
     if (dirty.contains(at.x, at.y)) painter.drawImage(at.x - kDotRadius - 1, at.y - kDotRadius - 1, dot);
+  painter.restore();
   // Labels, meters and annotations stay over the dots.
   keep_over(event->region());
   if (!cover_.blank() && !over_.isNull())

@@ -14,6 +14,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "model/board_view.h"
 #include "platform/image_canvas.h"
 #include "view/current_dots.h"
 
@@ -35,6 +36,8 @@ class CurrentDotLayer final : public QWidget {
   // canvas shows now; the pixels the cover holds stay over them. No paths
   // stop the layer and hide it.
   void show_paths(std::vector<CurrentPath> paths, int animation);
+  // The board's zoom and scroll: the dots move on the picture as zoomed.
+  void set_view(const BoardView& view) { view_ = view; }
   // Hides the layer and stops its frames.
   void stop();
   // Places the dots at `seconds` into the animation and asks for the
@@ -58,6 +61,7 @@ class CurrentDotLayer final : public QWidget {
   // transparent, in the squares of `region` that it lacks since the redraw.
   void keep_over(const QRegion& region);
 
+  BoardView view_;
   std::vector<CurrentPath> paths_;
   int animation_ = kCurrentAnimationOff;
   ImageCanvas cover_;

@@ -14,7 +14,13 @@
 
 namespace amp {
 QtExperimentSurface::QtExperimentSurface(QWidget* window, AppContext& context)
-    : QObject(window), window_(window), context_(context), back_(1, 1) {
+    : QObject(window),
+      window_(window),
+      context_(context),
+      back_(1, 1),
+      zoom_(new CanvasZoom(
+          control<QWidget>("显示画板"), context, Board::Experiment,
+          [this] { render_experiment(context_, RenderMode::Picture); }, [this] { return drawn_extent(); })) {
   context_.widgets.experiment_surface = this;
   // A redraw always ends by showing the new picture, and the label paints
   // only from the event loop, after that.
@@ -39,6 +45,7 @@ Canvas& QtExperimentSurface::back_canvas() {
     const int height = std::max(shown->height(), 1);
     if (width != back_.width() || height != back_.height()) back_.resize(width, height);
   }
+  back_.set_view(context_.state.experiment_view);
   return back_;
 }
 
@@ -54,6 +61,13 @@ void QtExperimentSurface::show_back_canvas() {
     shown->setPixmap(QPixmap::fromImage(back_.image()));
   }
   show_current_dots(shown);
+  zoom_->show_drawn(back_.drawn_box());
+}
+
+QRect QtExperimentSurface::drawn_extent() const {
+  ImageCanvas probe(1, 1);
+  draw_experiment_scene(context_.state, probe);
+  return probe.drawn_box();
 }
 
 void QtExperimentSurface::show_current_dots(QWidget* shown) {
@@ -69,6 +83,8 @@ void QtExperimentSurface::show_current_dots(QWidget* shown) {
   ImageCanvas& cover = dots_->cover();
   if (cover.width() != back_.width() || cover.height() != back_.height())
     cover.resize(back_.width(), back_.height(), kDotsUncovered);
+  cover.set_view(back_.view());
+  dots_->set_view(back_.view());
   draw_scene_over_dots(state, cover);
   dots_->show_paths(std::move(paths), state.current_animation);
 }
@@ -95,8 +111,10 @@ AnnotationBox QtExperimentSurface::annotation_box() {
   AnnotationBox result;
   const auto* box = control<QTextEdit>("实物注释编辑框");
   if (box == nullptr) return result;
-  result.left = box->x();
-  result.top = box->y();
+  // The box sits over the zoomed picture; the note keeps its place on the board.
+  const Point at = context_.state.experiment_view.to_board(box->x(), box->y());
+  result.left = at.x;
+  result.top = at.y;
   result.width = box->width();
   result.height = box->height();
   result.font = font_record(box->font());

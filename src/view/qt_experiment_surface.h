@@ -8,6 +8,7 @@
 
 #include "platform/experiment_surface.h"
 #include "platform/image_canvas.h"
+#include "view/canvas_zoom.h"
 #include "view/current_dot_layer.h"
 
 class QWidget;
@@ -49,6 +50,11 @@ class QtExperimentSurface final : public QObject, public ExperimentSurface {
   void show_tool_page(int page) override;
   void show_palette() override;
 
+  // The experiment area's zoom and scroll bars.
+  CanvasZoom& zoom() { return *zoom_; }
+  // The box of everything the experiment draws (board coordinates), at any zoom.
+  QRect drawn_extent() const;
+
  private:
   template <typename T>
   T* control(const char* name) const;
@@ -61,6 +67,7 @@ class QtExperimentSurface final : public QObject, public ExperimentSurface {
   ImageCanvas back_;
   // The current animation's layer over the visible canvas, made when first needed.
   CurrentDotLayer* dots_ = nullptr;
+  CanvasZoom* zoom_;
 };
 
 }  // namespace amp

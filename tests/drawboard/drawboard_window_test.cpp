@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -155,6 +156,46 @@ TEST_F(OpenBoard, RightClickInTheAnnotationBoxCommitsItAndOpensNoEditMenu) {
   EXPECT_FALSE(box->isVisibleTo(window));
   ASSERT_EQ(state.drawing_annotations.size(), 1u);
   EXPECT_EQ(state.drawing_annotations.at(1).text, "R1");
+}
+
+}  // namespace
+}  // namespace amp
+
+namespace amp {
+namespace {
+
+// Zoomed from its own zoom box, the board places a symbol where a press at
+// the same board point places it at 100 %, and remembers its zoom.
+TEST(DrawboardWindow, PlacesAtEveryZoomWhereItPlacesAt100Percent) {
+  for (const int zoom : {50, 200, 300}) {
+    AppState state;
+    test_support::FakeServices services;
+    test_support::NullWindowControls main_window;
+    AppContext context{state, services, main_window};
+    show_drawboard_window(context, std::make_unique<test::BoardCommandsDouble>(state));
+    QMainWindow* window = board_window();
+    ASSERT_NE(window, nullptr);
+    auto* box = window->findChild<QComboBox*>(QStringLiteral("缩放框"));
+    ASSERT_NE(box, nullptr);
+    const int index = box->findText(QString::number(zoom) + "%");
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+    EXPECT_EQ(state.drawing_view.zoom, zoom);
+    EXPECT_EQ(services.settings.at("SHSFBL"), std::to_string(zoom));
+
+    const Point at =
+        state.drawing_view.to_window({state.grid_origin_x + 3 * 30, state.grid_origin_y + 2 * 30});
+    auto* canvas = window->findChild<QLabel*>(QStringLiteral("前绘画板"));
+    click(canvas, QPoint(at.x, at.y));
+    click(canvas, QPoint(at.x, at.y), QEvent::MouseButtonRelease);
+    ASSERT_EQ(state.drawing_components.size(), 1u) << zoom;
+    EXPECT_EQ(state.drawing_components.at(1).x, 2) << zoom;
+    EXPECT_EQ(state.drawing_components.at(1).y, 1) << zoom;
+
+    services.answers = {MessageAnswer::No};
+    window->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 }  // namespace

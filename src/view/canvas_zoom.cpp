@@ -1,0 +1,181 @@
+#include "view/canvas_zoom.h"
+
+#include <QComboBox>
+#include <QKeySequence>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QToolBar>
+#include <QWheelEvent>
+#include <QWidget>
+#include <algorithm>
+
+namespace amp {
+
+CanvasZoom::CanvasZoom(QWidget* canvas, AppContext& context, Board board, std::function<void()> redraw,
+                       std::function<QRect()> extent)
+    : QObject(canvas),
+      canvas_(canvas),
+      context_(context),
+      board_(board),
+      redraw_(std::move(redraw)),
+      extent_(std::move(extent)),
+      horizontal_(new QScrollBar(Qt::Horizontal, canvas)),
+      vertical_(new QScrollBar(Qt::Vertical, canvas)) {
+  horizontal_->setObjectName(QStringLiteral("水平滚动条"));
+  vertical_->setObjectName(QStringLiteral("垂直滚动条"));
+  horizontal_->hide();
+  vertical_->hide();
+  content_ = window();
+  const auto scrolled = [this] {
+    if (syncing_) return;
+    BoardView view = context_.state.view(board_);
+    view.scroll_x = horizontal_->value();
+    view.scroll_y = vertical_->value();
+    show_view(view);
+  };
+  connect(horizontal_, &QScrollBar::valueChanged, this, scrolled);
+  connect(vertical_, &QScrollBar::valueChanged, this, scrolled);
+  canvas_->installEventFilter(this);
+}
+
+Point CanvasZoom::window() const { return {std::max(canvas_->width(), 1), std::max(canvas_->height(), 1)}; }
+
+void CanvasZoom::zoom_to(int zoom, QPoint at) {
+  const BoardView& view = context_.state.view(board_);
+  if (zoom == view.zoom) return;
+  store_board_zoom(context_.services, board_, zoom);
+  show_view(zoomed_about(view, zoom, at.x(), at.y(), content_, window()));
+}
+
+void CanvasZoom::fit() {
+  const QRect drawn = extent_();
+  const QRect box = drawn.isEmpty() ? QRect(0, 0, 1, 1) : drawn;
+  const int zoom = fitting_zoom({box.width(), box.height()}, window());
+  BoardView view{zoom, 0, 0};
+  view.scroll_x = static_cast<int>(std::max(0LL, view.zoomed(box.left())));
+  view.scroll_y = static_cast<int>(std::max(0LL, view.zoomed(box.top())));
+  content_ = {std::max(content_.x, box.right() + 1), std::max(content_.y, box.bottom() + 1)};
+  if (zoom != context_.state.view(board_).zoom) store_board_zoom(context_.services, board_, zoom);
+  show_view(scrolled_within(view, content_, window()));
+}
+
+void CanvasZoom::show_view(const BoardView& asked) {
+  BoardView& shown = context_.state.view(board_);
+  // At 100 % the board is never scrolled.
+  const BoardView view = asked.zoom == kDefaultZoom ? BoardView{} : asked;
+  if (view == shown) return;
+  const bool zoom_changed = view.zoom != shown.zoom;
+  shown = view;
+  if (zoom_changed && zoom_changed_) zoom_changed_(view.zoom);
+  redraw_();
+}
+
+void CanvasZoom::show_drawn(const QRect& drawn) {
+  // The scroll bars reach what the canvas shows at 100 % and whatever lies beyond it.
+  const Point canvas = window();
+  content_ = {std::max(canvas.x, drawn.isEmpty() ? 0 : drawn.right() + 1),
+              std::max(canvas.y, drawn.isEmpty() ? 0 : drawn.bottom() + 1)};
+  const BoardView& view = context_.state.view(board_);
+  // At 100 % the canvas shows the board as it always has, without scroll bars.
+  const bool bars = view.zoom != kDefaultZoom;
+  const Point seen{canvas.x - (bars ? vertical_->sizeHint().width() : 0),
+                   canvas.y - (bars ? horizontal_->sizeHint().height() : 0)};
+  const BoardView within = bars ? scrolled_within(view, content_, seen) : BoardView{view.zoom, 0, 0};
+  syncing_ = true;
+  horizontal_->setRange(0, static_cast<int>(std::max(0LL, view.zoomed(content_.x) - seen.x)));
+  vertical_->setRange(0, static_cast<int>(std::max(0LL, view.zoomed(content_.y) - seen.y)));
+  horizontal_->setPageStep(std::max(seen.x, 1));
+  vertical_->setPageStep(std::max(seen.y, 1));
+  horizontal_->setSingleStep(20);
+  vertical_->setSingleStep(20);
+  horizontal_->setValue(within.scroll_x);
+  vertical_->setValue(within.scroll_y);
+  horizontal_->setVisible(bars && horizontal_->maximum() > 0);
+  vertical_->setVisible(bars && vertical_->maximum() > 0);
+  syncing_ = false;
+  place_scroll_bars();
+  // A view scrolled past what is now drawn comes back within it.
+  show_view(within);
+}
+
+void CanvasZoom::place_scroll_bars() {
+  const int across = vertical_->sizeHint().width();
+  const int down = horizontal_->sizeHint().height();
+  const int right_gap = vertical_->isVisible() ? across : 0;
+  const int bottom_gap = horizontal_->isVisible() ? down : 0;
+  horizontal_->setGeometry(0, canvas_->height() - down, canvas_->width() - right_gap, down);
+  vertical_->setGeometry(canvas_->width() - across, 0, across, canvas_->height() - bottom_gap);
+  horizontal_->raise();
+  vertical_->raise();
+}
+
+bool CanvasZoom::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != canvas_) return false;
+  if (event->type() == QEvent::Resize) {
+    place_scroll_bars();
+    return false;
+  }
+  if (event->type() != QEvent::Wheel) return false;
+  const auto* wheel = static_cast<QWheelEvent*>(event);
+  // A wheel turned sideways, or with Shift held, scrolls across.
+  const QPoint delta = wheel->angleDelta();
+  const int turn = delta.y() != 0 ? delta.y() : delta.x();
+  if (wheel->modifiers() & Qt::ControlModifier) {
+    if (turn != 0)
+      zoom_to(turn > 0 ? zoom_step_in(zoom()) : zoom_step_out(zoom()), wheel->position().toPoint());
+    return true;
+  }
+  // Zoomed, the wheel scrolls.
+  if (zoom() == kDefaultZoom) return false;
+  QScrollBar* bar = delta.x() != 0 || (wheel->modifiers() & Qt::ShiftModifier) ? horizontal_ : vertical_;
+  bar->setValue(bar->value() - turn * 3 * bar->singleStep() / 120);
+  return true;
+}
+
+namespace {
+
+constexpr int kZoomSteps = (kMaxZoom - kMinZoom) / kZoomStep + 1;
+
+}  // namespace
+
+QString zoom_text(int zoom) { return QString::number(zoom) + QStringLiteral("%"); }
+
+void add_zoom_box(QToolBar* bar, CanvasZoom& zoom) {
+  auto* box = new QComboBox(bar);
+  box->setObjectName(QStringLiteral("缩放框"));
+  box->setFocusPolicy(Qt::NoFocus);
+  for (int step = 0; step < kZoomSteps; ++step) box->addItem(zoom_text(kMinZoom + step * kZoomStep));
+  box->addItem(QStringLiteral("适合窗口"));
+  const auto show = [box](int shown) { box->setCurrentText(zoom_text(shown)); };
+  show(zoom.zoom());
+  zoom.on_zoom_changed(show);
+  QObject::connect(box, &QComboBox::activated, box, [box, &zoom, show](int index) {
+    if (index < kZoomSteps)
+      zoom.zoom_to(kMinZoom + index * kZoomStep);
+    else
+      zoom.fit();
+    show(zoom.zoom());
+  });
+  bar->addWidget(box);
+}
+
+void add_zoom_keys(QWidget* window, CanvasZoom& zoom) {
+  const std::pair<QKeySequence, void (*)(CanvasZoom&)> keys[] = {
+      {QKeySequence(Qt::CTRL | Qt::Key_Equal), [](CanvasZoom& z) { z.zoom_in(); }},
+      {QKeySequence(Qt::CTRL | Qt::Key_Plus), [](CanvasZoom& z) { z.zoom_in(); }},
+      {QKeySequence(Qt::CTRL | Qt::Key_Minus), [](CanvasZoom& z) { z.zoom_out(); }},
+      {QKeySequence(Qt::CTRL | Qt::Key_0), [](CanvasZoom& z) { z.zoom_to(kDefaultZoom); }},
+  };
+  for (const auto& [key, act] : keys) {
+    auto* shortcut = new QShortcut(key, window);
+    QObject::connect(shortcut, &QShortcut::activated, window, [&zoom, act = act] { act(zoom); });
+  }
+}
+
+void add_full_screen_key(QWidget* window) {
+  auto* shortcut = new QShortcut(QKeySequence(Qt::Key_F11), window);
+  QObject::connect(shortcut, &QShortcut::activated, window,
+                   [window] { window->setWindowState(window->windowState() ^ Qt::WindowFullScreen); });
+}
+
+}  // namespace amp

@@ -1,0 +1,74 @@
+#pragma once
+// The zoom of a board's canvas widget: its two scroll bars, Ctrl+wheel over
+// the canvas (about the pointer), and the steps the window's zoom box and
+// keys ask for. The board's view lives in the state (state.view(board));
+// this only turns events into new views, stores the zoom and has the board
+// redrawn, which then reports what it drew so the scroll bars cover it.
+
+#include <QObject>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <functional>
+
+#include "platform/app_context.h"
+
+class QScrollBar;
+class QToolBar;
+class QWidget;
+
+namespace amp {
+
+class CanvasZoom final : public QObject {
+ public:
+  // Sits on `canvas` (a child of it) for its life; `redraw` draws the board
+  // again with its view; `extent` gives the box of everything drawn, for
+  // the zoom that fits the window.
+  CanvasZoom(QWidget* canvas, AppContext& context, Board board, std::function<void()> redraw,
+             std::function<QRect()> extent);
+
+  int zoom() const { return context_.state.view(board_).zoom; }
+  // To `zoom` about the window pixel `at` (the canvas's top-left corner by default).
+  void zoom_to(int zoom, QPoint at = QPoint());
+  void zoom_in() { zoom_to(zoom_step_in(zoom())); }
+  void zoom_out() { zoom_to(zoom_step_out(zoom())); }
+  // The zoom that shows everything drawn whole, scrolled to it.
+  void fit();
+  // What the last redraw drew (board coordinates): the scroll bars cover it
+  // and the canvas at 100 %.
+  void show_drawn(const QRect& drawn);
+  // Called with the zoom whenever it changes, for the zoom box.
+  void on_zoom_changed(std::function<void(int)> show) { zoom_changed_ = std::move(show); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  Point window() const;
+  // The view changed: stored, shown and drawn.
+  void show_view(const BoardView& asked);
+  void place_scroll_bars();
+
+  QWidget* canvas_;
+  AppContext& context_;
+  Board board_;
+  std::function<void()> redraw_;
+  std::function<QRect()> extent_;
+  std::function<void(int)> zoom_changed_;
+  QScrollBar* horizontal_;
+  QScrollBar* vertical_;
+  Point content_;  // the board box the scroll bars cover, from the origin
+  bool syncing_ = false;
+};
+
+// A zoom as the zoom box shows it: "150%".
+QString zoom_text(int zoom);
+// The zoom box "缩放框" at the end of `bar`: the steps from 50 % to 300 %
+// and "适合窗口", showing the zoom.
+void add_zoom_box(QToolBar* bar, CanvasZoom& zoom);
+// Ctrl+= (and Ctrl++) zoom in, Ctrl+- out, Ctrl+0 back to 100 %, in `window`.
+void add_zoom_keys(QWidget* window, CanvasZoom& zoom);
+// F11 shows `window` full screen and back.
+void add_full_screen_key(QWidget* window);
+
+}  // namespace amp

@@ -1,0 +1,284 @@
+// The zoom of the experiment area in the real window: gestures reach the
+// handlers in board coordinates at every zoom, so an edit saves the same
+// bytes at any zoom, and the zoomed picture is the 100 % picture enlarged.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTest>
+#include <QWheelEvent>
+
+#include "app/main_window.h"
+#include "model/circuit_text.h"
+#include "platform/image_canvas.h"
+#include "support/fake_services.h"
+#include "support/fixture_files.h"
+#include "view/experiment_renderer.h"
+
+namespace amp {
+namespace {
+
+using test_support::FakeServices;
+
+// Terminal anchors of the parts placed by ZoomedWindow::build.
+constexpr Point kSourceUp{90, 100}, kSourceDown{378, 100};
+constexpr Point kSwitchUp{146, 322}, kSwitchDown{252, 322};
+constexpr Point kLampUp{445, 339}, kLampDown{551, 339};
+
+struct ZoomedWindow {
+  AppState state;
+  FakeServices services;
+  MainWindow window{state, services};
+
+  ZoomedWindow() {
+    window.initialise();
+    window.showNormal();
+  }
+  QWidget* canvas() { return window.findChild<QWidget*>(QStringLiteral("显示画板")); }
+
+  // Chooses a zoom in the zoom box, as the user does.
+  void choose_zoom(int zoom) {
+    auto* box = window.findChild<QComboBox*>(QStringLiteral("缩放框"));
+    const int index = box->findText(QString::number(zoom) + "%");
+    ASSERT_GE(index, 0) << zoom;
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+    ASSERT_EQ(state.experiment_view.zoom, zoom);
+  }
+
+  // Where the board point lies on the canvas; scrolled there first with the
+  // scroll bars when it is out of sight.
+  QPoint shown(Point board) {
+    const QRect seen = canvas()->rect().adjusted(20, 20, -40, -40);
+    QPoint at(state.experiment_view.to_window(board).x, state.experiment_view.to_window(board).y);
+    if (!seen.contains(at)) {
+      auto* across = canvas()->findChild<QScrollBar*>(QStringLiteral("水平滚动条"));
+      auto* down = canvas()->findChild<QScrollBar*>(QStringLiteral("垂直滚动条"));
+      across->setValue(at.x() + across->value() - canvas()->width() / 2);
+      down->setValue(at.y() + down->value() - canvas()->height() / 2);
+      at = QPoint(state.experiment_view.to_window(board).x, state.experiment_view.to_window(board).y);
+    }
+    EXPECT_TRUE(canvas()->rect().contains(at)) << board.x << "," << board.y << " on a canvas of "
+                                               << canvas()->width() << " x " << canvas()->height();
+    return at;
+  }
+  void send(QEvent::Type type, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, canvas()->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : button,
+                      held, Qt::NoModifier);
+    QApplication::sendEvent(canvas(), &event);
+  }
+  void click(Point board) {
+    const QPoint at = shown(board);
+    send(QEvent::MouseButtonPress, at);
+    send(QEvent::MouseButtonRelease, at);
+  }
+  void move(Point board) {
+    send(QEvent::MouseMove,
+         QPoint(state.experiment_view.to_window(board).x, state.experiment_view.to_window(board).y));
+  }
+  // A drag by the select tool, its end in sight of its start.
+  void drag(Point from, Point to) {
+    state.current_tool = BoardTool{};
+    const QPoint start = shown(from);
+    send(QEvent::MouseButtonPress, start);
+    move({(from.x + to.x) / 2, (from.y + to.y) / 2});
+    move(to);
+    send(QEvent::MouseButtonRelease,
+         QPoint(state.experiment_view.to_window(to).x, state.experiment_view.to_window(to).y));
+  }
+  void place(Kind kind, Point at) {
+    state.current_tool = placing(kind);
+    click(at);
+  }
+  void wire(Point from, Point to, std::initializer_list<Point> via) {
+    state.current_tool = BoardTool{Tool::Wire};
+    click(from);
+    for (const Point& p : via) move(p);
+    move(to);
+    click(to);
+  }
+  // A source, a switch and a lamp, two wires, a note and an arrow.
+  void build() {
+    place(Kind::PowerSource, {200, 100});
+    place(Kind::Switch, {200, 300});
+    place(Kind::Lamp, {500, 300});
+    wire(kSourceUp, kSwitchUp, {{90, 200}});
+    wire(kSwitchDown, kLampUp, {{348, 400}});
+    AnnotationRecord note;
+    note.x = 300;
+    note.y = 500;
+    note.width = 80;
+    note.height = 24;
+    note.text = "注释";
+    state.experiment_annotations.push_back(note);
+    state.experiment_arrows.push_back(ArrowRecord{0, 255, 15, 3, 100, 500, 80, 0});
+    state.current_tool = BoardTool{};
+    render_experiment(window.context(), RenderMode::Picture);
+  }
+  std::string text() const { return build_circuit_text(state, Board::Experiment); }
+};
+
+// Every kind of target, pressed at each zoom, is the one pressed at 100 %:
+// the same drag moves the same thing by the same board distance. The points
+// are multiples of 4 so that every zoom shows them on a whole pixel.
+TEST(Zoom, EveryTargetIsHitAtEveryZoomAsAt100Percent) {
+  struct Target {
+    const char* what;
+    Point at;
+    bool picked_first;  // a wire's points are dragged once a click has picked the wire
+  };
+  const Target targets[] = {{"part", {500, 300}, false},
+                            {"terminal", {252, 320}, false},
+                            {"wire point", {92, 200}, true},
+                            {"note", {320, 512}, false},
+                            {"arrow", {140, 500}, false}};
+  const auto edit = [](ZoomedWindow& board, const Target& target) {
+    if (target.picked_first) {
+      board.state.current_tool = BoardTool{};
+      board.click(target.at);
+    }
+    board.drag(target.at, {target.at.x + 40, target.at.y + 24});
+  };
+  for (const Target& target : targets) {
+    std::string at_100;
+    std::string before;
+    {
+      ZoomedWindow plain;
+      plain.build();
+      before = plain.text();
+      edit(plain, target);
+      at_100 = plain.text();
+    }
+    ASSERT_TRUE(at_100 != before) << target.what << ": the drag moves something";
+    for (int zoom : {50, 75, 150, 300}) {
+      ZoomedWindow zoomed;
+      zoomed.build();
+      zoomed.choose_zoom(zoom);
+      edit(zoomed, target);
+      EXPECT_TRUE(zoomed.text() == at_100) << target.what << " at " << zoom << "%";
+    }
+  }
+}
+
+// Placing, wiring and dragging at 200 %, scrolling to each place, save the
+// same bytes as at 100 %.
+TEST(Zoom, EditsAt200PercentSaveTheBytesOfTheSameEditsAt100Percent) {
+  std::string saved[2];
+  for (int i = 0; i < 2; ++i) {
+    ZoomedWindow board;
+    if (i == 1) board.choose_zoom(200);
+    board.build();
+    board.place(Kind::Resistor, {440, 160});
+    board.wire(kLampDown, kSourceDown, {{560, 300}, {520, 100}});
+    board.drag({500, 300}, {530, 330});
+    saved[i] = board.text();
+    EXPECT_EQ(board.state.experiment_components.size(), 4u);
+    EXPECT_EQ(board.state.experiment_wires.size(), 3u);
+  }
+  EXPECT_TRUE(saved[1] == saved[0]);
+}
+
+// Ctrl+wheel zooms about the pointer; the zoom is stored; scroll bars show
+// only while zoomed; the picture saved or printed is the one shown at 100 %;
+// F11 shows the window full screen and back.
+TEST(Zoom, WheelKeysScrollBarsAndSavedPicture) {
+  ZoomedWindow board;
+  board.build();
+  const auto saved_picture = [&board] {
+    return board.window.canvas_picture(PictureSource::ExperimentArea).convertToFormat(QImage::Format_RGB32);
+  };
+  const QImage at_100 = saved_picture();
+  auto* across = board.canvas()->findChild<QScrollBar*>(QStringLiteral("水平滚动条"));
+  EXPECT_FALSE(across->isVisible());
+
+  const QPoint pointer(300, 200);
+  board.state.experiment_view = BoardView{200, 100, 60};
+  render_experiment(board.window.context(), RenderMode::Picture);
+  const Point under = board.state.experiment_view.to_board(pointer.x(), pointer.y());
+  QWheelEvent wheel(pointer, board.canvas()->mapToGlobal(pointer), QPoint(), QPoint(0, 120), Qt::NoButton,
+                    Qt::ControlModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(board.canvas(), &wheel);
+  EXPECT_EQ(board.state.experiment_view.zoom, 225);
+  EXPECT_EQ(board.state.experiment_view.to_board(pointer.x(), pointer.y()), under);
+  EXPECT_EQ(board.services.settings.at("SFBL"), "225");
+  EXPECT_TRUE(across->isVisible());
+  EXPECT_EQ(across->value(), board.state.experiment_view.scroll_x);
+  EXPECT_TRUE(saved_picture() == at_100);
+
+  board.choose_zoom(100);
+  EXPECT_FALSE(across->isVisible());
+  EXPECT_EQ(board.state.experiment_view, BoardView{});
+
+  // The keys, in the active window: in and out about the corner, back to 100 %, full screen.
+  board.window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&board.window));
+  const std::pair<QKeyCombination, int> keys[] = {{Qt::CTRL | Qt::Key_Equal, 125},
+                                                  {Qt::CTRL | Qt::Key_Plus, 150},
+                                                  {Qt::CTRL | Qt::Key_Minus, 125},
+                                                  {Qt::CTRL | Qt::Key_0, 100}};
+  for (const auto& [key, zoom] : keys) {
+    QTest::keyClick(&board.window, key.key(), key.keyboardModifiers());
+    EXPECT_EQ(board.state.experiment_view, (BoardView{zoom, 0, 0})) << zoom;
+  }
+  QTest::keyClick(&board.window, Qt::Key_F11);
+  EXPECT_TRUE(board.window.windowState() & Qt::WindowFullScreen);
+  QTest::keyClick(&board.window, Qt::Key_F11);
+  EXPECT_FALSE(board.window.windowState() & Qt::WindowFullScreen);
+}
+
+// The non-background pixels of an image.
+int drawn_pixels(const QImage& image) {
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) count += image.pixel(x, y) != qRgb(255, 255, 255);
+  return count;
+}
+
+// The experiment at 200 % is the 100 % picture at twice the size: pixels
+// differ only where edges fall (smoothing, rounding), and lines are no
+// thicker than twice. The window shows that same picture, from its kept
+// pictures as well as drawn afresh.
+TEST(Zoom, The200PercentFrameIsThe100PercentFrameTwiceAsLarge) {
+  ZoomedWindow board;
+  board.services.files["/lab/series.aie"] = test_support::read_fixture("experiment_series.aie");
+  board.services.dialog_answers = {std::string("/lab/series.aie")};
+  board.window.findChild<QAction*>(QStringLiteral("打开实验文件"))->trigger();
+  ASSERT_FALSE(board.state.experiment_components.empty());
+  const int width = board.canvas()->width();
+  const int height = board.canvas()->height();
+
+  ImageCanvas plain(width, height);
+  draw_experiment_scene(board.state, plain);
+  ImageCanvas zoomed(2 * width, 2 * height);
+  zoomed.set_view(BoardView{200, 0, 0});
+  draw_experiment_scene(board.state, zoomed);
+  const QImage doubled = plain.image().scaled(2 * width, 2 * height).convertToFormat(QImage::Format_RGB32);
+  const QImage big = zoomed.image().convertToFormat(QImage::Format_RGB32);
+  int differing = 0;
+  for (int y = 0; y < big.height(); ++y)
+    for (int x = 0; x < big.width(); ++x) {
+      const QRgb a = big.pixel(x, y), b = doubled.pixel(x, y);
+      differing +=
+          std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) > 96;
+    }
+  const int drawn = drawn_pixels(doubled);
+  ASSERT_GT(drawn, 1000);
+  EXPECT_LT(differing, drawn / 8) << differing << " of " << drawn;
+  EXPECT_LE(drawn_pixels(big), drawn + drawn / 20);
+
+  board.choose_zoom(200);
+  for (int redraw = 0; redraw < 3; ++redraw) {
+    render_experiment(board.window.context(), RenderMode::Picture);
+    const QImage shown =
+        static_cast<QLabel*>(board.canvas())->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown, big.copy(0, 0, width, height)) << "redraw " << redraw;
+  }
+}
+
+}  // namespace
+}  // namespace amp
