@@ -1,7 +1,8 @@
 // Redraw of the experiment area as the main window does it, on a canvas of
 // 1920 x 1080 holding a pupil's bench of 40 components (pupil_experiment.h):
 // the picture alone, as an animation tick or a drag redraws it, and with the
-// hint text, as the end of a recompute does. Run by hand in a release build:
+// hint text, as the end of a recompute does; and the picture at 300 %, as
+// a projector shows it, scrolled to the middle of the bench. Run by hand in a release build:
 //   build-release/bench/redraw_bench
 
 #include <benchmark/benchmark.h>
@@ -31,6 +32,11 @@ int main(int argc, char** argv) {
   })->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("BM_RedrawWithHints", [&](benchmark::State& bench) {
     for (auto _ : bench) amp::render_experiment(context, amp::RenderMode::WithHints);
+  })->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("BM_RedrawPictureAt300Percent", [&](benchmark::State& bench) {
+    context.state.experiment_view = amp::BoardView{300, canvas.width(), canvas.height()};
+    for (auto _ : bench) amp::render_experiment(context, amp::RenderMode::Picture);
+    context.state.experiment_view = amp::BoardView{};
   })->Unit(benchmark::kMicrosecond);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
