@@ -48,8 +48,12 @@ void CanvasZoom::zoom_to(int zoom, QPoint at) {
 }
 
 void CanvasZoom::fit() {
-  const QRect drawn = extent_();
-  const QRect box = drawn.isEmpty() ? QRect(0, 0, 1, 1) : drawn;
+  const QRect box = extent_();
+  // An empty board has nothing to fit: it is shown at 100 %.
+  if (box.isEmpty()) {
+    zoom_to(kDefaultZoom);
+    return;
+  }
   const int zoom = fitting_zoom({box.width(), box.height()}, window());
   BoardView view{zoom, 0, 0};
   view.scroll_x = static_cast<int>(std::max(0LL, view.zoomed(box.left())));

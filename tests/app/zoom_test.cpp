@@ -231,6 +231,35 @@ TEST(Zoom, WheelKeysScrollBarsAndSavedPicture) {
   EXPECT_FALSE(board.window.windowState() & Qt::WindowFullScreen);
 }
 
+// "适合窗口" picks the largest step that shows everything drawn, scrolled to
+// it; an empty board has nothing to fit and stays at 100 %.
+TEST(Zoom, FittingTheWindowShowsEverythingDrawn) {
+  ZoomedWindow board;
+  auto* box = board.window.findChild<QComboBox*>(QStringLiteral("缩放框"));
+  const int fit = box->findText(QStringLiteral("适合窗口"));
+  ASSERT_EQ(fit, box->count() - 1);
+  board.choose_zoom(200);
+  emit box->activated(fit);
+  EXPECT_EQ(board.state.experiment_view, BoardView{});
+
+  board.build();
+  emit box->activated(fit);
+  ImageCanvas probe(1, 1);
+  draw_experiment_scene(board.state, probe);
+  const QRect drawn = probe.drawn_box();
+  const BoardView& view = board.state.experiment_view;
+  EXPECT_GT(view.zoom, 100);
+  EXPECT_EQ(box->currentText(), QString::number(view.zoom) + "%");
+  const Point from = view.to_window({drawn.left(), drawn.top()});
+  const Point to = view.to_window({drawn.right() + 1, drawn.bottom() + 1});
+  EXPECT_TRUE(board.canvas()->rect().contains(QRect(QPoint(from.x, from.y), QPoint(to.x - 1, to.y - 1))))
+      << view.zoom << " " << from.x << "," << from.y << " " << to.x << "," << to.y;
+  const BoardView larger{zoom_step_in(view.zoom), 0, 0};
+  EXPECT_TRUE(larger.zoomed(drawn.width()) > board.canvas()->width() ||
+              larger.zoomed(drawn.height()) > board.canvas()->height())
+      << "the next step fits as well";
+}
+
 // The non-background pixels of an image.
 int drawn_pixels(const QImage& image) {
   int count = 0;
