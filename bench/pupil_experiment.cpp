@@ -153,4 +153,12 @@ PupilWindow::PupilWindow() {
   build_pupil_experiment(window.context());
 }
 
+PupilWindow::PupilWindow(const GlobalState& experiment) {
+  window.initialise();
+  show_at_pupil_canvas_size(window);
+  state.experiment_components = experiment.experiment_components;
+  state.experiment_wires = experiment.experiment_wires;
+  recompute_experiment(window.context());
+}
+
 }  // namespace amp

@@ -25,6 +25,9 @@ void build_pupil_experiment(AppContext& context);
 // pupil's experiment; its services answer every question at once.
 struct PupilWindow {
   PupilWindow();
+  // The same window holding the components and wires of `experiment`
+  // instead, computed.
+  explicit PupilWindow(const GlobalState& experiment);
 
   AppState state;
   test_support::FakeServices services;

@@ -1,0 +1,152 @@
+// What a user waits for: from an input event to the finished frame, as the
+// main window runs it (the gesture's handler, the computation it asks for
+// and the redraw with the hint text), on a canvas of 1920 x 1080. Two
+// gestures: a resistance typed into the parameter dialog and confirmed (the
+// wiring kept, a value changed) and a new wire drawn with the wire tool, two
+// presses (the wiring changed; the wire is taken away again between
+// iterations, untimed). On the pupil's bench of 40 components
+// (pupil_experiment.h) and on experiments of 1000 resistors of each shape:
+// a chain, a ladder the reduction solves and the ladder it refuses, laid on
+// a grid. Goal: under 16 ms each. Run by hand in a release build:
+//   build-release/bench/user_wait_bench
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "editing/parameter_effects.h"
+#include "editing/terminal_hit_test.h"
+#include "editing/wire_tool.h"
+#include "generated_experiments.h"
+#include "model/terminals.h"
+#include "pupil_experiment.h"
+
+namespace {
+
+// Places in a row of the grid, and the grid's steps (pixels): wide enough
+// that no terminal lies over another component's.
+constexpr int kColumns = 25;
+constexpr int kStepX = 180;
+constexpr int kStepY = 140;
+
+// The experiment's components on a grid, each wire drawn straight from
+// anchor to anchor.
+amp::GlobalState laid_on_grid(amp::GlobalState state) {
+  for (std::size_t i = 1; i <= state.experiment_components.size(); ++i) {
+    amp::ComponentRecord& c = state.experiment_components.at(i);
+    const int place = static_cast<int>(i) - 1;
+    c.x = 40 + place % kColumns * kStepX;
+    c.y = 40 + place / kColumns * kStepY;
+  }
+  const auto anchor = [&](const std::string& terminal) {
+    const std::string name = amp::component_of_terminal(terminal);
+    for (const amp::ComponentRecord& c : state.experiment_components)
+      if (c.name == name) {
+        const auto hit = amp::terminal_with_mark(c, std::string_view(terminal).substr(name.size()));
+        if (hit) return hit->anchor;
+        return amp::Point{c.x, c.y};
+      }
+    return amp::Point{};
+  };
+  for (amp::WireRecord& w : state.experiment_wires) {
+    w.points.clear();
+    w.points.push_back(anchor(w.end_a));
+    w.points.push_back(anchor(w.end_b));
+  }
+  return state;
+}
+
+// A resistor of the experiment, about its middle, for the parameter dialog.
+int resistor_near_middle(const amp::AppState& state) {
+  const std::size_t count = state.experiment_components.size();
+  for (std::size_t step = 0; step < count; ++step)
+    for (const std::size_t i : {count / 2 + step, count / 2 - step})
+      if (i >= 1 && i <= count && state.experiment_components.at(i).type_key == "电阻")
+        return static_cast<int>(i);
+  return 0;
+}
+
+// Two terminals not yet joined by a wire but in one net: the far ends of
+// two wires that meet. Their anchors are where the wire tool presses.
+struct NewWire {
+  amp::Point from;
+  amp::Point to;
+};
+std::optional<NewWire> new_wire_within_a_net(const amp::AppState& state) {
+  const auto& wires = state.experiment_wires;
+  for (std::size_t i = 1; i < wires.size(); ++i) {
+    const amp::WireRecord& a = wires.at(i);
+    const amp::WireRecord& b = wires.at(i + 1);
+    if (a.end_b != b.end_a || a.end_a == b.end_b || amp::wire_exists_between(state, a.end_a, b.end_b))
+      continue;
+    if (a.end_a.starts_with("电源") || b.end_b.starts_with("电源")) continue;
+    return NewWire{a.points.front(), b.points.back()};
+  }
+  return std::nullopt;
+}
+
+void register_gestures(const std::string& shape, amp::PupilWindow& pupil) {
+  amp::AppContext& context = pupil.window.context();
+  amp::AppState& state = context.state;
+  std::printf("%s: %zu components, %zu wires\n", shape.c_str(), state.experiment_components.size(),
+              state.experiment_wires.size());
+  const int resistor = resistor_near_middle(state);
+  if (resistor != 0) {
+    benchmark::RegisterBenchmark(("BM_TypedResistance/" + shape).c_str(), [&context, resistor](auto& bench) {
+      context.state.current_tool = amp::BoardTool{};
+      context.state.selected_component = resistor;
+      context.state.parameter_dialog_kind = "修改电阻值";
+      int k = 0;
+      for (auto _ : bench) {
+        amp::DialogInput input;
+        input.text = ++k % 2 == 0 ? "12" : "15";
+        amp::apply_parameter_edit(context, input);
+      }
+    })->Unit(benchmark::kMillisecond);
+  }
+  if (const std::optional<NewWire> wire = new_wire_within_a_net(state)) {
+    benchmark::RegisterBenchmark(("BM_NewWire/" + shape).c_str(), [&context, wire = *wire](auto& bench) {
+      amp::AppState& s = context.state;
+      const std::size_t wires = s.experiment_wires.size();
+      for (auto _ : bench) {
+        s.current_tool = amp::BoardTool{amp::Tool::Wire};
+        amp::wire_tool_press(context, wire.from.x, wire.from.y);
+        amp::wire_tool_press(context, wire.to.x, wire.to.y);
+        bench.PauseTiming();
+        if (s.experiment_wires.size() != wires + 1) bench.SkipWithError("the wire was not drawn");
+        while (s.experiment_wires.size() > wires) s.experiment_wires.erase(s.experiment_wires.size());
+        bench.ResumeTiming();
+      }
+    })->Unit(benchmark::kMillisecond);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  constexpr int kParts = 1000;
+  std::vector<std::unique_ptr<amp::PupilWindow>> windows;
+  windows.push_back(std::make_unique<amp::PupilWindow>());
+  register_gestures("pupil", *windows.back());
+  const std::pair<const char*, amp::GlobalState (*)(int)> shapes[] = {
+      {"chain", amp::bench::chain_experiment},
+      {"ladder", amp::bench::ladder_experiment},
+      {"refused_ladder", amp::bench::refused_ladder_experiment},
+  };
+  for (const auto& [name, make] : shapes) {
+    // One part is the source.
+    windows.push_back(std::make_unique<amp::PupilWindow>(laid_on_grid(make(kParts - 1))));
+    register_gestures(name + std::string("/") + std::to_string(kParts), *windows.back());
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
