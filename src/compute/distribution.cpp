@@ -71,16 +71,23 @@ DistributionPlan::Group DistributionPlan::group_of(const PseudoComponentRecord& 
 
 DistributionPlan::DistributionPlan(const ComponentTable& components, const PseudoRegistry& registry,
                                    std::string_view element_name)
-    : element_name_(element_name),
-      element_(resolve_element(components, registry, element_name)),
-      potential_(2) {
+    : element_name_(element_name), element_(resolve_element(components, registry, element_name)) {
   const ElementRef& element = element_;
   element_is_real_ = element.record == 0;
+  if (element_is_real_) {
+    // The walk from a real element is its own result alone: kept without
+    // the lists, which would cost a nodal solve's plans an allocation each.
+    own_source_ = resistance_source(element);
+    reach_.take(own_source_);
+    if (element.half.empty()) own_found_ = {element.component, components.catalog().serial()};
+    return;
+  }
+  potential_.resize(2);
   // The walk from the last record (a whole reduction's) reaches nearly
   // every record: its lists are made at once at the registry's size, as a
   // member makes at most one result, one slot and one potential, a group a
   // slot and two potentials.
-  if (element.record != 0 && element.record == registry.size()) {
+  if (element.record == registry.size()) {
     std::size_t members = 0;
     for (const PseudoComponentRecord& record : registry) members += record.members.size();
     const std::size_t groups = registry.size();
@@ -272,6 +279,14 @@ inline void DistributionPlan::run(const Step& step, const double* resistance, do
 void DistributionPlan::distribute(const ComponentTable& components, const PseudoRegistry& registry, double up,
                                   double down, int ohmmeter_flag, ResultWriter& results,
                                   std::optional<double> through) {
+  if (element_is_real_) {
+    reach_.check(components, registry);
+    const double resistance =
+        read_resistance(own_source_, components.components().vector().data(), registry.vector().data());
+    results.put(own_found_, element_name_, up, down,
+                through ? *through : divide_or_infinite(up - down, resistance), ohmmeter_flag);
+    return;
+  }
   read_resistances(components, registry);
   // Held locally: the results written below cannot change them.
   const double* const resistance = resistance_.data();
@@ -281,13 +296,7 @@ void DistributionPlan::distribute(const ComponentTable& components, const Pseudo
   potential[1] = down;
   for (const Step& step : steps_) run(step, resistance, potential, member_slots_.data(), records);
   const std::size_t count = real_results_.size();
-  std::size_t k = 0;
-  if (element_is_real_ && through) {
-    const RealResult& real = real_results_[0];
-    results.put(found_[0], names_[0], potential[real.up], potential[real.down], *through, ohmmeter_flag);
-    k = 1;
-  }
-  for (; k < count; ++k) {
+  for (std::size_t k = 0; k < count; ++k) {
     const RealResult& real = real_results_[k];
     const double u = potential[real.up];
     const double d = potential[real.down];

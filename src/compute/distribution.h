@@ -121,8 +121,11 @@ class DistributionPlan {
   std::vector<ResistanceSource> others_;
   ResistanceReach reach_;  // of the slots and the series steps' own records
   // The plan's element's own result, when it is a real one: the current
-  // through it may be given.
+  // through it may be given. Such a plan is that result alone, read from
+  // `own_source_` and found at `own_found_`, and keeps none of the lists.
   bool element_is_real_ = false;
+  ResistanceSource own_source_;
+  FoundComponent own_found_{};
   // Room for one walk, kept for the next.
   std::vector<double> resistance_;  // by slot
   std::vector<double> potential_;   // 0 and 1: the plan's element's ends; then what the steps make
