@@ -11,6 +11,7 @@
 
 #include "compute/net_substitution.h"
 #include "compute/reduction.h"
+#include "compute/small_list.h"
 #include "compute/text_index.h"
 #include "model/terminals.h"
 #include "model/text.h"
@@ -82,8 +83,8 @@ class BridgeNets {
     for (const auto& [key, c] : candidates_) {
       const std::size_t c_up = elements_[c].up;
       const std::size_t c_down = elements_[c].down;
-      const std::vector<std::size_t> ab = neighbours(c, c_up);
-      const std::vector<std::size_t> de = neighbours(c, c_down);
+      const Neighbours ab = neighbours(c, c_up);
+      const Neighbours de = neighbours(c, c_down);
       for (const std::size_t a : ab)
         for (const std::size_t b : ab) {
           if (b == a) continue;
@@ -135,7 +136,7 @@ class BridgeNets {
       for (const std::size_t t : ids_[i]) affected.push_back(texts_[t].element);
       index_net(i, false);
       Net rebuilt;
-      std::vector<std::size_t> keys, ids;
+      Numbers keys, ids;
       for (std::size_t k = 0; k < ids_[i].size(); ++k) {
         std::size_t t = ids_[i][k];
         const auto contains = [&](const auto& set) {
@@ -165,12 +166,19 @@ class BridgeNets {
 
  private:
   static constexpr std::size_t kNoPlace = static_cast<std::size_t>(-1);
+  // Lists of numbers in place up to N, as nearly all of them are: a net's
+  // texts (N = 3), the nets holding a text (1) or an element (2), an
+  // element's neighbours (4); so that indexing a net list allocates little.
+  template <std::size_t N>
+  using List = SmallList<std::size_t, N>;
+  using Numbers = List<3>;
+  using Neighbours = List<4>;
   struct Text {
     std::string_view text;
     std::size_t element;
-    bool counted;                        // not a junction in the diagram
-    std::vector<std::size_t> holding;    // nets holding it, ascending
-    std::vector<std::size_t> with_text;  // nets of three holding it, ascending
+    bool counted;       // not a junction in the diagram
+    List<1> holding;    // nets holding it, ascending
+    List<1> with_text;  // nets of three holding it, ascending
   };
   struct Element {
     std::string_view name;
@@ -179,7 +187,7 @@ class BridgeNets {
     std::size_t down = TextIndex::kAbsent;  // its "∨" text, once met
     std::size_t order = kNoPlace;           // the place of its first text
     std::size_t listed = kNoPlace;          // its place in candidates_, when listed
-    std::vector<std::size_t> with_element;  // nets of three holding a counted text of it, ascending
+    List<2> with_element;                   // nets of three holding a counted text of it, ascending
   };
 
   std::size_t intern(std::string_view text) {
@@ -205,19 +213,25 @@ class BridgeNets {
   }
 
   // Puts `i` into a list of ascending nets once, or takes it out.
-  static void file(std::vector<std::size_t>& nets, std::size_t i, bool in) {
-    const auto at = std::lower_bound(nets.begin(), nets.end(), i);
-    if (in && (at == nets.end() || *at != i)) nets.insert(at, i);
-    if (!in && at != nets.end() && *at == i) nets.erase(at);
+  template <std::size_t N>
+  static void file(List<N>& nets, std::size_t i, bool in) {
+    const std::size_t* at = std::lower_bound(nets.begin(), nets.end(), i);
+    const bool there = at != nets.end() && *at == i;
+    if (in && !there) {
+      const std::ptrdiff_t place = at - nets.begin();
+      nets.push_back(i);
+      std::rotate(nets.begin() + place, nets.end() - 1, nets.end());
+    }
+    if (!in && there) nets.erase(i);
   }
-  static const std::vector<std::size_t>& with_text(const std::vector<Text>& texts, std::size_t t) {
-    static const std::vector<std::size_t> kNone;
+  static const List<1>& with_text(const std::vector<Text>& texts, std::size_t t) {
+    static const List<1> kNone;
     return t == TextIndex::kAbsent ? kNone : texts[t].with_text;
   }
 
   // Adds net i's texts to the indexes, or takes them out.
   void index_net(std::size_t i, bool in) {
-    const std::vector<std::size_t>& net = ids_[i];
+    const Numbers& net = ids_[i];
     for (std::size_t k = 0; k < net.size(); ++k) {
       Text& text = texts_[net[k]];
       file(text.holding, i, in);
@@ -247,8 +261,8 @@ class BridgeNets {
   }
 
   // Elements other than c with a counted terminal in the nets holding text t, in list order.
-  std::vector<std::size_t> neighbours(std::size_t c, std::size_t t) const {
-    std::vector<std::size_t> found;
+  Neighbours neighbours(std::size_t c, std::size_t t) const {
+    Neighbours found;
     for (const std::size_t i : with_text(texts_, t))
       for (const std::size_t terminal : ids_[i]) {
         const Text& text = texts_[terminal];
@@ -263,7 +277,7 @@ class BridgeNets {
   // The first net of three that holds terminals of both elements (and text
   // t, when given); 0 when none.
   std::size_t first_common(std::size_t x, std::size_t y, std::size_t t = TextIndex::kAbsent) const {
-    const std::vector<std::size_t>& ys = elements_[y].with_element;
+    const List<2>& ys = elements_[y].with_element;
     for (const std::size_t i : elements_[x].with_element) {
       if (!std::binary_search(ys.begin(), ys.end(), i)) continue;
       if (t != TextIndex::kAbsent && std::find(ids_[i].begin(), ids_[i].end(), t) == ids_[i].end()) continue;
@@ -282,8 +296,8 @@ class BridgeNets {
   NetList& nets_;
   ReductionMode mode_;
   std::string_view excluded_;
-  std::vector<std::vector<std::size_t>> keys_;  // by net: each text's place in the list as first built
-  std::vector<std::vector<std::size_t>> ids_;   // by net: each text's number
+  std::vector<Numbers> keys_;  // by net: each text's place in the list as first built
+  std::vector<Numbers> ids_;   // by net: each text's number
   std::size_t live_ = 0;
   bool merged_ = false;
   std::deque<std::string> kept_;  // the texts and element names the indexes view
