@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <set>
@@ -190,11 +191,14 @@ class BridgeNets {
     List<2> with_element;                   // nets of three holding a counted text of it, ascending
   };
 
+  // Each text and name is hashed once: looked up, and stored by that hash
+  // when new.
   std::size_t intern(std::string_view text) {
-    if (const std::size_t known = text_ids_.find(text); known != TextIndex::kAbsent) return known;
+    const std::uint64_t hash = TextIndex::hash_of(text);
+    if (const std::size_t known = text_ids_.find(text, hash); known != TextIndex::kAbsent) return known;
     const std::string& kept = kept_.emplace_back(text);
     const std::size_t t = texts_.size();
-    text_ids_.try_emplace(kept, t);
+    text_ids_.insert(kept, hash, t);
     const std::size_t e = element_id(drop_last_char(kept));
     const std::string mark = last_char(kept);
     if (mark == kMarkUp) elements_[e].up = t;
@@ -203,9 +207,10 @@ class BridgeNets {
     return t;
   }
   std::size_t element_id(std::string_view name) {
-    if (const std::size_t known = element_ids_.find(name); known != TextIndex::kAbsent) return known;
+    const std::uint64_t hash = TextIndex::hash_of(name);
+    if (const std::size_t known = element_ids_.find(name, hash); known != TextIndex::kAbsent) return known;
     const std::string& kept = kept_.emplace_back(name);
-    element_ids_.try_emplace(kept, elements_.size());
+    element_ids_.insert(kept, hash, elements_.size());
     Element& element = elements_.emplace_back();
     element.name = kept;
     element.eligible = !kept.empty() && kept != excluded_;
