@@ -25,11 +25,20 @@ struct Visit {
 
 std::vector<bool> edges_in_block_of(std::size_t node_count, const std::vector<GraphEdge>& edges,
                                     std::size_t through) {
-  std::vector<std::vector<Incidence>> incident(node_count);
+  // The incidences of node v, in the order of the edges, are
+  // incident[first[v]] up to incident[first[v + 1]]: one list for all nodes.
+  std::vector<std::size_t> first(node_count + 1, 0);
+  for (const auto& [a, b] : edges) {
+    ++first[a + 1];
+    if (b != a) ++first[b + 1];
+  }
+  for (std::size_t v = 0; v < node_count; ++v) first[v + 1] += first[v];
+  std::vector<Incidence> incident(first[node_count]);
+  std::vector<std::size_t> filled(first.begin(), first.end() - 1);
   for (std::size_t e = 0; e < edges.size(); ++e) {
     const auto [a, b] = edges[e];
-    incident[a].push_back({e, b});
-    if (b != a) incident[b].push_back({e, a});
+    incident[filled[a]++] = {e, b};
+    if (b != a) incident[filled[b]++] = {e, a};
   }
   // Tarjan's walk: `order` numbers the nodes as they are reached, `reach`
   // is the lowest number a node's subtree reaches by one back edge. A block
@@ -44,8 +53,8 @@ std::vector<bool> edges_in_block_of(std::size_t node_count, const std::vector<Gr
   while (!walk.empty()) {
     Visit& visit = walk.back();
     const std::size_t v = visit.node;
-    if (visit.next < incident[v].size()) {
-      const Incidence step = incident[v][visit.next++];
+    if (first[v] + visit.next < first[v + 1]) {
+      const Incidence step = incident[first[v] + visit.next++];
       if (step.edge == visit.entered_by || step.node == v) continue;
       if (order[step.node] == kNone) {
         pending.push_back(step.edge);

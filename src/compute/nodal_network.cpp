@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "compute/linear_system.h"
 #include "compute/loop_block.h"
@@ -74,9 +75,9 @@ NodalNetwork::NodalNetwork(const ComponentTable& components, const PseudoRegistr
     if (!in_loop[k]) continue;
     const Ends& element = elements[edge_element[k]];
     names_.emplace_back(element.name);
-    reads_.add(branches_.size(), resistance_source(resolve_element(components, registry, element.name)));
-    branches_.push_back(
-        {node(element.up), node(element.down), DistributionPlan(components, registry, element.name)});
+    DistributionPlan plan(components, registry, element.name);
+    reads_.add(branches_.size(), resistance_source(plan.element()));
+    branches_.push_back({node(element.up), node(element.down), std::move(plan)});
   }
 }
 
