@@ -199,8 +199,10 @@ class BridgeNets {
     const std::string& kept = kept_.emplace_back(text);
     const std::size_t t = texts_.size();
     text_ids_.insert(kept, hash, t);
-    const std::size_t e = element_id(drop_last_char(kept));
-    const std::string mark = last_char(kept);
+    const std::string_view view = kept;
+    const std::size_t split = last_char_start(view);
+    const std::size_t e = element_id(view.substr(0, split));
+    const std::string_view mark = view.substr(split);
     if (mark == kMarkUp) elements_[e].up = t;
     if (mark == kMarkDown) elements_[e].down = t;
     texts_.push_back({kept, e, !(mode_ == ReductionMode::Diagram && is_junction_terminal(kept)), {}, {}});
