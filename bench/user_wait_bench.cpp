@@ -2,12 +2,13 @@
 // main window runs it (the gesture's handler, the computation it asks for
 // and the redraw with the hint text), on a canvas of 1920 x 1080. Two
 // gestures: a resistance typed into the parameter dialog and confirmed (the
-// wiring kept, a value changed) and a new wire drawn with the wire tool, two
-// presses (the wiring changed; the wire is taken away again between
-// iterations, untimed). On the pupil's bench of 40 components
-// (pupil_experiment.h) and on experiments of 1000 resistors of each shape:
-// a chain, a ladder the reduction solves and the ladder it refuses, laid on
-// a grid. Goal: under 16 ms each. Run by hand in a release build:
+// wiring kept, a value changed) and the press that ends a new wire drawn
+// with the wire tool (the wiring changed; the press that starts the wire, a
+// frame of its own, and taking the wire away again are not timed). On the
+// pupil's bench of 40 components (pupil_experiment.h) and on experiments of
+// 1000 resistors of each shape: a chain, a ladder the reduction solves and
+// the ladder it refuses, laid on a grid. Goal: under 16 ms each. Run by hand
+// in a release build:
 //   build-release/bench/user_wait_bench
 
 #include <benchmark/benchmark.h>
@@ -139,8 +140,10 @@ void register_gestures(const std::string& shape, amp::PupilWindow& pupil) {
       amp::AppState& s = context.state;
       const std::size_t wires = s.experiment_wires.size();
       for (auto _ : bench) {
+        bench.PauseTiming();
         s.current_tool = amp::BoardTool{amp::Tool::Wire};
         amp::wire_tool_press(context, wire.from.x, wire.from.y);
+        bench.ResumeTiming();
         amp::wire_tool_press(context, wire.to.x, wire.to.y);
         bench.PauseTiming();
         if (s.experiment_wires.size() != wires + 1) bench.SkipWithError("the wire was not drawn");
