@@ -64,8 +64,7 @@ class ResultWriter {
   [[gnu::always_inline]] void put(FoundComponent found, std::string_view name, double up, double down,
                                   double amperes, int ohmmeter_flag = 0) {
     if (found_ != nullptr) {
-      if (found_->size() != written_) [[unlikely]]
-        found_->resize(written_);
+      if (found_->size() != written_) found_->resize(written_);
       found_->push_back(found);
     }
     put(name, up, down, amperes, ohmmeter_flag);
@@ -74,7 +73,7 @@ class ResultWriter {
   // per real element, and the call would cost as much as the writing.
   [[gnu::always_inline]] void put(std::string_view name, double up, double down, double amperes,
                                   int ohmmeter_flag = 0) {
-    if (written_ < earlier_) [[likely]]
+    if (written_ < earlier_)
       write(results_.begin()[static_cast<std::ptrdiff_t>(written_)], name, up, down, amperes, ohmmeter_flag);
     else
       append(name, up, down, amperes, ohmmeter_flag);
@@ -86,8 +85,7 @@ class ResultWriter {
   // holds another.
   [[gnu::always_inline]] static void write(ElementResult& result, std::string_view name, double up,
                                            double down, double amperes, int ohmmeter_flag) {
-    if (!same_text(result.name, name)) [[unlikely]]
-      rename(result, name);
+    if (!same_text(result.name, name)) rename(result, name);
     result.potential_up = up;
     result.potential_down = down;
     result.current = amperes;
@@ -110,17 +108,15 @@ class ResultWriter {
 };
 
 // What a / b gives over no resistance: 0 when |a| ≤ 1e-7, else the
-// infinite value with the sign of a. Out of the loops that divide, which
-// rarely take it.
-[[gnu::noinline]] inline double zero_or_infinite(double a) {
+// infinite value with the sign of a.
+inline double zero_or_infinite(double a) {
   if (approx_zero(a)) return 0.0;
   return a > 0 ? kInfiniteValue : -kInfiniteValue;
 }
 // a / b when |b| > 1e-7, else zero_or_infinite(a): what a current through
 // no resistance becomes.
 inline double divide_or_infinite(double a, double b) {
-  if (std::fabs(b) > kTolerance) [[likely]]
-    return a / b;
+  if (std::fabs(b) > kTolerance) return a / b;
   return zero_or_infinite(a);
 }
 
