@@ -126,7 +126,7 @@ namespace record_making {
 // few moves, and for a list taken over, its three words, without the
 // checks of an assignment.
 template <typename T, typename... Args>
-[[gnu::always_inline]] inline void remake(T& field, Args&&... args) {
+inline void remake(T& field, Args&&... args) {
   std::destroy_at(&field);
   std::construct_at(&field, std::forward<Args>(args)...);
 }
@@ -153,9 +153,8 @@ class NewRecord {
   // empty (with room) or holding the texts already, takes their texts.
   // Throws ReductionBoundReached when the registry may take no further
   // record.
-  [[gnu::always_inline]] NewRecord(PseudoRegistry& registry, std::string_view operator_code,
-                                   TextList&& members, std::size_t count, ReductionMode mode,
-                                   const ComponentTable& components)
+  NewRecord(PseudoRegistry& registry, std::string_view operator_code, TextList&& members, std::size_t count,
+            ReductionMode mode, const ComponentTable& components)
       : registry_((ensure_record_room(registry), registry)),
         components_(components),
         record_(registry.add_over()),
@@ -183,7 +182,7 @@ class NewRecord {
   NewRecord& operator=(const NewRecord&) = delete;
 
   // The next member's text.
-  [[gnu::always_inline]] void add_text(const std::string& text) { record_.members.push_back(text); }
+  void add_text(const std::string& text) { record_.members.push_back(text); }
   // Whether the members' elements are resolved (next_element, resolve_next).
   bool resolves() const { return rules_.computes_resistance; }
   // Where the next member's element goes: the caller writes there what it
@@ -193,14 +192,14 @@ class NewRecord {
   ElementRef& next_element() { return elements_[added_]; }
   // Settles what the next member, whose element is named `element_name`,
   // denotes, from what next_element holds (resolve_member).
-  [[gnu::always_inline]] void resolve_next(std::string_view element_name) {
+  void resolve_next(std::string_view element_name) {
     ElementRef& element = elements_[added_];
     values_.data()[added_] = resolve_member(lists_, components_, registry_, element_name, element, element);
     ++added_;
   }
   // Writes the record's resistance, from its `count` members', and its
   // units, and names it.
-  [[gnu::always_inline]] void finish(std::string_view name, double width_units, double height_units) {
+  void finish(std::string_view name, double width_units, double height_units) {
     record_.resistance = rules_.computes_resistance ? combine_values(op_, count_, values_.data()) : 0.0;
     record_.width_units = rules_.computes_units ? width_units : 0.0;
     record_.height_units = rules_.computes_units ? height_units : 0.0;
