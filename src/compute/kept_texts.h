@@ -108,8 +108,8 @@ class KeptTexts {
   // the sizes of the texts kept: all of 8 to 16 bytes (terminal texts
   // mostly are), all of 4 to 16, or any.
   template <typename Item>
-  [[gnu::always_inline]] const Item* first_other_pair(std::span<const Item> items, std::string Item::*first,
-                                                      std::string Item::*second) const {
+  const Item* first_other_pair(std::span<const Item> items, std::string Item::*first,
+                               std::string Item::*second) const {
     const auto each = [&](auto same_text) {
       const Entry* entry = entries_.data();
       const Item* item = items.data();
@@ -186,23 +186,23 @@ class KeptTexts {
     return entry;
   }
   // Whether two entries of packed texts of the same size hold the same words.
-  [[gnu::always_inline]] static bool same_words(const Entry& entry, const Entry& words) {
+  static bool same_words(const Entry& entry, const Entry& words) {
     return ((words.head ^ entry.head) | (words.tail ^ entry.tail)) == 0;
   }
   // same() for the entry at a place.
-  [[gnu::always_inline]] bool same_entry(const Entry& entry, std::string_view text) const {
+  bool same_entry(const Entry& entry, std::string_view text) const {
     const std::size_t n = text.size();
     if (n != entry.size) return false;
     if (n < 4 || n > 16) return same_other(entry, text);
     return same_words(entry, words_of_most(text));
   }
   // same() for a text of less than 4 or more than 16 bytes, of the entry's size.
-  [[gnu::noinline, gnu::pure]] bool same_other(const Entry& entry, std::string_view text) const {
+  bool same_other(const Entry& entry, std::string_view text) const {
     if (!packed(text.size())) return text == std::string_view(whole_).substr(entry.head, text.size());
     return same_words(entry, words_of(text));
   }
   // Writes the entry of `text` and tells its size as a bit of sizes_.
-  [[gnu::always_inline]] std::uint8_t keep(Entry& entry, std::string_view text) {
+  std::uint8_t keep(Entry& entry, std::string_view text) {
     const std::size_t n = text.size();
     // Most texts are of 8 to 16 bytes: told first, by one compare.
     if (n - 8 <= 8) {
