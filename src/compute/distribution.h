@@ -47,7 +47,7 @@ class DistributionPlan {
   // by its "∨" end the other way round; one listed by neither takes nothing,
   // though its resistance still counts in its group.
   enum class Listed : std::uint8_t { ByUp, ByDown, Unlisted };
-  [[gnu::always_inline]] static Listed listed_by(std::string_view terminal);
+  static Listed listed_by(std::string_view terminal);
   // What a record's members get: the potentials of a series group or a
   // bridge of five, the ends of a parallel group, or nothing.
   enum class Group : std::uint8_t { Series, Parallel, Bridge, None };
@@ -73,9 +73,8 @@ class DistributionPlan {
   };
   // Makes the potentials of `step` from the resistances by slot and the
   // potentials made before it.
-  [[gnu::always_inline]] static void run(const Step& step, const double* resistance, double* potential,
-                                         const std::size_t* member_slots,
-                                         const PseudoComponentRecord* records);
+  static void run(const Step& step, const double* resistance, double* potential,
+                  const std::size_t* member_slots, const PseudoComponentRecord* records);
   // A listed real element's result: its ends' potentials and its slot.
   // Its name is kept beside it (names_).
   struct RealResult {
