@@ -89,8 +89,7 @@ class ResistanceLists {
   // that is not enough and the name must be looked up. A known component
   // is taken as it is; a record known by the name's own number is taken
   // when it carries the name, since a look-up by the name finds it first.
-  [[gnu::always_inline]] bool of_known(const ElementRef& known, std::string_view name, ElementRef& element,
-                                       double& value) const {
+  bool of_known(const ElementRef& known, std::string_view name, ElementRef& element, double& value) const {
     if (known.component != 0) {
       element = known;
       value = of_component(known);
@@ -236,11 +235,9 @@ class MemberValues {
 // is enough (ResistanceLists::of_known), else looked up by the name.
 // `known` may be `element` itself. In line: the steps resolve every member
 // of a record so.
-[[gnu::always_inline]] inline double resolve_member(const ResistanceLists& lists,
-                                                    const ComponentTable& components,
-                                                    const PseudoRegistry& registry,
-                                                    std::string_view element_name, const ElementRef& known,
-                                                    ElementRef& element) {
+inline double resolve_member(const ResistanceLists& lists, const ComponentTable& components,
+                             const PseudoRegistry& registry, std::string_view element_name,
+                             const ElementRef& known, ElementRef& element) {
   double value;
   if (lists.of_known(known, element_name, element, value)) return value;
   element = resolve_element(components, registry, element_name);
