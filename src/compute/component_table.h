@@ -72,7 +72,7 @@ class ComponentTable {
     const auto each_found = [&](auto names_unique) {
       for (; first != known_end; ++first, ++result) {
         std::size_t i = first->component;
-        if (first->catalog != serial || i - 1 >= size) [[unlikely]]
+        if (first->catalog != serial || i - 1 >= size)
           i = c.first_named(result->name);
         else if (kinds != kAnyKind && (kinds_named[i] & kinds) == 0)
           continue;
