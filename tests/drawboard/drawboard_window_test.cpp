@@ -2,7 +2,8 @@
 // on its canvas reaches the handlers, and closing it asks about unsaved
 // changes before it discards the drawing. Only the left button runs the
 // presses of its panel labels, and a right click in the annotation box
-// commits it without opening an edit menu.
+// commits it without opening an edit menu. Zoomed, it places a symbol where
+// it places it at 100 %.
 
 #include "drawboard/drawboard_window.h"
 
@@ -157,12 +158,6 @@ TEST_F(OpenBoard, RightClickInTheAnnotationBoxCommitsItAndOpensNoEditMenu) {
   ASSERT_EQ(state.drawing_annotations.size(), 1u);
   EXPECT_EQ(state.drawing_annotations.at(1).text, "R1");
 }
-
-}  // namespace
-}  // namespace amp
-
-namespace amp {
-namespace {
 
 // Zoomed from its own zoom box, the board places a symbol where a press at
 // the same board point places it at 100 %, and remembers its zoom.
