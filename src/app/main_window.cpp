@@ -388,9 +388,8 @@ Picture MainWindow::canvas_picture(PictureSource source) {
   for (QWidget* window : QApplication::topLevelWidgets()) {
     auto* canvas = window->findChild<QWidget*>(qstr(canvas_name));
     if (canvas == nullptr) continue;
-    const Board board = experiment ? Board::Experiment : Board::Drawing;
-    if (context_.state.view(board).plain()) return canvas->grab().toImage();
-    // Zoomed or scrolled, the picture is what the canvas shows at 100 %.
+    // The picture is what the canvas shows at 100 %, drawn afresh: not the
+    // widget, which may be zoomed and carries the current's dots.
     ImageCanvas plain(canvas->width(), canvas->height());
     if (experiment)
       draw_experiment_scene(context_.state, plain);

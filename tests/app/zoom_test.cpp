@@ -14,9 +14,11 @@
 
 #include "app/main_window.h"
 #include "model/circuit_text.h"
+#include "model/type_keys.h"
 #include "platform/image_canvas.h"
 #include "support/fake_services.h"
 #include "support/fixture_files.h"
+#include "view/current_dot_layer.h"
 #include "view/experiment_renderer.h"
 
 namespace amp {
@@ -307,6 +309,30 @@ TEST(Zoom, The200PercentFrameIsThe100PercentFrameTwiceAsLarge) {
         static_cast<QLabel*>(board.canvas())->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(shown, big.copy(0, 0, width, height)) << "redraw " << redraw;
   }
+}
+
+// The picture saved while the current runs is the still picture: the dots
+// are the window's, not the experiment's.
+TEST(Zoom, SavedPictureHoldsNoCurrentDots) {
+  ZoomedWindow board;
+  board.build();
+  board.wire(kLampDown, kSourceDown, {{551, 450}, {620, 450}, {620, 60}, {378, 60}});
+  for (ComponentRecord& c : board.state.experiment_components)
+    if (kind_of(c.type_key) == Kind::Switch) c.word4 = 1;
+  recompute_experiment(board.window.context());
+  render_experiment(board.window.context(), RenderMode::Picture);
+  const auto saved_picture = [&board] {
+    return board.window.canvas_picture(PictureSource::ExperimentArea).convertToFormat(QImage::Format_RGB32);
+  };
+  const QImage still = saved_picture();
+
+  board.state.current_animation = kCurrentAnimationConventional;
+  render_experiment(board.window.context(), RenderMode::Picture);
+  auto* layer = board.canvas()->findChild<CurrentDotLayer*>();
+  ASSERT_NE(layer, nullptr);
+  ASSERT_TRUE(layer->running()) << "the current flows";
+  layer->show_frame(0.2);
+  EXPECT_TRUE(saved_picture() == still);
 }
 
 }  // namespace
