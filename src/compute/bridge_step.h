@@ -4,6 +4,7 @@
 // pseudo-component "#".
 
 #include "compute/component_table.h"
+#include "compute/indexed_nets.h"
 #include "compute/netlist.h"
 #include "compute/reduction_mode.h"
 #include "model/records.h"
@@ -17,6 +18,9 @@ namespace amp {
 // `components` matter in the main solve and the resistance measurement (the
 // diagram passes an empty list); the
 // mode's own element never takes part. Returns 1 when anything merged.
+int merge_bridge(IndexedNets& nets, const ComponentTable& components, PseudoRegistry& registry, int& counter);
+
+// The same on a plain net list.
 int merge_bridge(NetList& nets, ReductionMode mode, const ComponentTable& components,
                  PseudoRegistry& registry, int& counter);
 

@@ -241,6 +241,7 @@ class IndexedNets {
   std::size_t element_pseudo_number(int element) const {
     return elements_[static_cast<std::size_t>(element)].pseudo;
   }
+  bool junction(TerminalId t) const { return terminals_[t].junction; }
   bool may_merge(TerminalId t) const { return terminals_[t].may_merge; }
   const PlaceList& places(TerminalId t) const { return terminals_[t].places; }
   bool present(TerminalId t) const { return t != kNone && !terminals_[t].places.empty(); }

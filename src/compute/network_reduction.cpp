@@ -45,8 +45,7 @@ const OwnEndTexts& own_end_texts(ReductionMode mode) {
 }
 
 // The own element's two ends in the index. The steps add only their own
-// elements' ends, so these stay what they are until the index is built
-// again.
+// elements' ends, so these stay what they are while the index lives.
 std::pair<TerminalId, TerminalId> own_ends(const IndexedNets& nets) {
   const OwnEndTexts& own = own_end_texts(nets.mode());
   return {nets.find(own.up, own.up_hash), nets.find(own.down, own.down_hash)};
@@ -66,26 +65,11 @@ bool own_terminal_alone(const IndexedNets& nets, std::pair<TerminalId, TerminalI
   return alone(ends.first) || alone(ends.second);
 }
 
-// The bridge step, which runs only when nothing else changes, works on a
-// plain net list; the indexes are built again after it merged. A bridge's
-// four nodes are four nets of three terminals: without them, as at the end
-// of nearly every reduction, no list is made.
-int merge_bridge(IndexedNets& nets, const ComponentTable& components, PseudoRegistry& registry,
-                 int& counter) {
-  int nodes = 0;
-  for (NetId n = 0; n < nets.net_slots() && nodes < 4; ++n) nodes += nets.size(n) == 3 ? 1 : 0;
-  if (nodes < 4) return 0;
-  NetList list = nets.net_list();
-  if (merge_bridge(list, nets.mode(), components, registry, counter) == 0) return 0;
-  nets = IndexedNets(list, nets.mode());
-  return 1;
-}
-
 }  // namespace
 
 ReductionOutcome reduce_network(IndexedNets& nets, const ComponentTable& components, PseudoRegistry& registry,
                                 int& counter) {
-  std::pair<TerminalId, TerminalId> own = own_ends(nets);
+  const std::pair<TerminalId, TerminalId> own = own_ends(nets);
   const std::size_t terminals = nets.terminal_count();
   ReductionBound bound(terminals, registry);
   // Every merge takes a terminal out of the nets: about one record for each
@@ -99,10 +83,7 @@ ReductionOutcome reduce_network(IndexedNets& nets, const ComponentTable& compone
       if (remove_shorted_elements(nets, changed) == 1) return ReductionOutcome::Shorted;
       if (merge_series(nets, components, registry, counter) == 1) changed = 1;
       if (merge_parallel(nets, components, registry, counter) == 1) changed = 1;
-      if (changed == 0 && merge_bridge(nets, components, registry, counter) == 1) {
-        changed = 1;
-        own = own_ends(nets);  // the index was built again
-      }
+      if (changed == 0 && merge_bridge(nets, components, registry, counter) == 1) changed = 1;
       if (changed == 0 && prune_dead_ends(nets, registry) == 1) changed = 1;
       if (own_terminal_alone(nets, own)) return ReductionOutcome::Open;
     }
