@@ -70,8 +70,8 @@ DistributionPlan::Group DistributionPlan::group_of(const PseudoComponentRecord& 
 }
 
 DistributionPlan::DistributionPlan(const ComponentTable& components, const PseudoRegistry& registry,
-                                   std::string_view element_name)
-    : element_name_(element_name), element_(resolve_element(components, registry, element_name)) {
+                                   std::string_view element_name, const ElementRef& denoted)
+    : element_name_(element_name), element_(denoted) {
   const ElementRef& element = element_;
   element_is_real_ = element.record == 0;
   if (element_is_real_) {

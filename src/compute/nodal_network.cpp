@@ -17,9 +17,9 @@ namespace {
 
 constexpr std::size_t kNoNet = std::numeric_limits<std::size_t>::max();
 
-// An element as the nets hold it: the nets of its two ends.
+// An element as the nets hold it: its number and the nets of its two ends.
 struct Ends {
-  std::string_view name;
+  std::size_t element;
   std::size_t up = kNoNet;
   std::size_t down = kNoNet;
 };
@@ -30,23 +30,53 @@ constexpr double kRoundingShare = 1e-9;
 
 }  // namespace
 
-NodalNetwork::NodalNetwork(const ComponentTable& components, const PseudoRegistry& registry,
-                           const NetList& nets, std::string_view high, std::string_view low) {
-  // The elements by name, with the nets of their ends; the driver's two
-  // terminals are its own edge, the last one.
-  std::vector<Ends> elements;
+NumberedElements::NumberedElements(const NetList& nets) {
   TextIndex element_of(nets.size() * 2);
-  std::size_t high_net = kNoNet, low_net = kNoNet;
-  for (std::size_t i = 0; i < nets.size(); ++i)
-    for (const std::string& text : nets.at(i + 1)) {
-      if (text == high) high_net = i;
-      if (text == low) low_net = i;
-      const bool up = text.ends_with("∧");
-      if (text == high || text == low || (!up && !text.ends_with("∨"))) continue;
+  for (const Net& net : nets) {
+    for (const std::string& text : net) {
       const std::string_view name = component_view_of_terminal(text);
-      const auto [at, fresh] = element_of.try_emplace(name, elements.size());
-      if (fresh) elements.push_back({name});
-      std::size_t& end = up ? elements[at].up : elements[at].down;
+      const auto [at, fresh] = element_of.try_emplace(name, names.size());
+      if (fresh) {
+        names.emplace_back(name);
+        known.emplace_back();
+      }
+      const End end = text.ends_with("∧") ? End::Up : text.ends_with("∨") ? End::Down : End::Unmarked;
+      terminals.push_back({at, end});
+    }
+    first.push_back(terminals.size());
+  }
+}
+
+NodalNetwork::NodalNetwork(const ComponentTable& components, const PseudoRegistry& registry,
+                           const NumberedElements& nets, std::string_view high, std::string_view low) {
+  using End = NumberedElements::End;
+  // The driver's two ends: their elements' numbers and ends.
+  const auto driver_end = [&](std::string_view text) {
+    const std::string_view name = component_view_of_terminal(text);
+    const auto named = std::find(nets.names.begin(), nets.names.end(), name);
+    return NumberedElements::Terminal{static_cast<std::size_t>(named - nets.names.begin()),
+                                      text.ends_with("∧") ? End::Up : End::Down};
+  };
+  const NumberedElements::Terminal high_end = driver_end(high), low_end = driver_end(low);
+  const auto is = [](const NumberedElements::Terminal& t, const NumberedElements::Terminal& end) {
+    return t.element == end.element && t.end == end.end;
+  };
+  // The elements with the nets of their ends, in the order the nets first
+  // name them; the driver's two terminals are its own edge, the last one.
+  std::vector<Ends> elements;
+  std::vector<std::size_t> listed(nets.names.size(), kNoNet);
+  std::size_t high_net = kNoNet, low_net = kNoNet;
+  for (std::size_t i = 0; i < nets.net_count(); ++i)
+    for (std::size_t k = nets.first[i]; k < nets.first[i + 1]; ++k) {
+      const NumberedElements::Terminal& t = nets.terminals[k];
+      if (is(t, high_end)) high_net = i;
+      if (is(t, low_end)) low_net = i;
+      if (is(t, high_end) || is(t, low_end) || t.end == End::Unmarked) continue;
+      if (listed[t.element] == kNoNet) {
+        listed[t.element] = elements.size();
+        elements.push_back({t.element});
+      }
+      std::size_t& end = t.end == End::Up ? elements[listed[t.element]].up : elements[listed[t.element]].down;
       if (end == kNoNet) end = i;
     }
   std::vector<GraphEdge> edges;
@@ -58,10 +88,10 @@ NodalNetwork::NodalNetwork(const ComponentTable& components, const PseudoRegistr
     }
   if (high_net == kNoNet || low_net == kNoNet || high_net == low_net) return;
   edges.emplace_back(high_net, low_net);
-  const std::vector<bool> in_loop = edges_in_block_of(nets.size(), edges, edges.size() - 1);
+  const std::vector<bool> in_loop = edges_in_block_of(nets.net_count(), edges, edges.size() - 1);
 
   // Unknown potentials for the nets the loop's elements join, but the ground.
-  std::vector<std::size_t> unknown(nets.size(), kGround);
+  std::vector<std::size_t> unknown(nets.net_count(), kGround);
   const auto node = [&](std::size_t net) {
     if (net != low_net && unknown[net] == kGround) unknown[net] = nodes_++;
     return unknown[net];
@@ -69,15 +99,20 @@ NodalNetwork::NodalNetwork(const ComponentTable& components, const PseudoRegistr
   high_ = node(high_net);
   const auto taking_part = static_cast<std::size_t>(std::count(in_loop.begin(), in_loop.end() - 1, true));
   names_.reserve(taking_part);
+  const ResistanceLists lists(components, registry);
   branches_.reserve(taking_part);
   reads_.reserve(taking_part);
   for (std::size_t k = 0; k + 1 < edges.size(); ++k) {
     if (!in_loop[k]) continue;
     const Ends& element = elements[edge_element[k]];
-    names_.emplace_back(element.name);
-    DistributionPlan plan(components, registry, element.name);
-    reads_.add(branches_.size(), resistance_source(plan.element()));
-    branches_.push_back({node(element.up), node(element.down), std::move(plan)});
+    const std::string& name = nets.names[element.element];
+    names_.push_back(name);
+    ElementRef denoted;
+    resolve_member(lists, components, registry, name, nets.known[element.element], denoted);
+    const std::size_t up = node(element.up);
+    const std::size_t down = node(element.down);
+    const Branch& branch = branches_.emplace_back(up, down, components, registry, name, denoted);
+    reads_.add(branches_.size() - 1, resistance_source(branch.plan.element()));
   }
 }
 

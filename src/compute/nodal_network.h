@@ -12,6 +12,7 @@
 // does for a reduced network, so they are the records it writes.
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,12 +27,45 @@
 
 namespace amp {
 
+// A net list by number, as nodal analysis reads it: each net's terminals as
+// their element's number and end, and each element's name and what it is
+// known to denote (component 0 and record 0 where nothing is known: the
+// name is then looked up).
+struct NumberedElements {
+  enum class End : std::uint8_t { Up, Down, Unmarked };
+  struct Terminal {
+    std::size_t element;
+    End end;
+  };
+  // Net i's terminals are terminals[first[i]] up to terminals[first[i + 1]].
+  std::vector<std::size_t> first{0};
+  std::vector<Terminal> terminals;
+  std::vector<std::string> names;  // by element
+  std::vector<ElementRef> known;   // by element
+
+  NumberedElements() = default;
+  // `nets`, numbered by the names, knowing nothing.
+  explicit NumberedElements(const NetList& nets);
+  std::size_t net_count() const { return first.size() - 1; }
+  // No nets, the room of every list kept.
+  void clear() {
+    first.assign(1, 0);
+    terminals.clear();
+    names.clear();
+    known.clear();
+  }
+};
+
 class NodalNetwork {
  public:
   // The network of `nets` (as a reduction left them, with the records of
   // `registry`) between the terminals `high` and `low`, which lie in two
   // different nets. Only the elements in a loop with the driver take part.
   NodalNetwork(const ComponentTable& components, const PseudoRegistry& registry, const NetList& nets,
+               std::string_view high, std::string_view low)
+      : NodalNetwork(components, registry, NumberedElements(nets), high, low) {}
+  // The same from the nets by number; `high` and `low` are marked ends.
+  NodalNetwork(const ComponentTable& components, const PseudoRegistry& registry, const NumberedElements& nets,
                std::string_view high, std::string_view low);
 
   // The element names that take part, in the order the nets first name them.
@@ -57,6 +91,9 @@ class NodalNetwork {
   static constexpr std::size_t kGround = kGroundNode;  // the net of `low`
 
   struct Branch {
+    Branch(std::size_t up_node, std::size_t down_node, const ComponentTable& components,
+           const PseudoRegistry& registry, std::string_view name, const ElementRef& denoted)
+        : up(up_node), down(down_node), plan(components, registry, name, denoted) {}
     std::size_t up;    // unknown of the net of its "∧" end, or kGround
     std::size_t down;  // of its "∨" end
     DistributionPlan plan;

@@ -12,6 +12,39 @@
 
 namespace amp {
 
+namespace {
+
+constexpr std::size_t kNoElement = static_cast<std::size_t>(-1);
+
+// The nets of `nets` by number, in the order of its net list, each element
+// known as the index knows it (the terminal table's component, else the
+// record its pseudo-component's number names), written over `into`.
+void number_elements(const IndexedNets& nets, std::uint64_t catalog_serial, NumberedElements& into) {
+  using End = NumberedElements::End;
+  into.clear();
+  std::vector<std::size_t> numbered(static_cast<std::size_t>(nets.element_count()), kNoElement);
+  for (NetId n = 0; n < nets.net_slots(); ++n) {
+    if (!nets.alive(n)) continue;
+    nets.for_each_terminal_in(n, [&](TerminalId t) {
+      const int e = nets.element(t);
+      std::size_t& number = numbered[static_cast<std::size_t>(e)];
+      if (number == kNoElement) {
+        number = into.names.size();
+        into.names.push_back(nets.element_name(e));
+        ElementRef& known = into.known.emplace_back(nets.component_ref(e, catalog_serial));
+        if (known.component == 0) known.record = nets.element_pseudo_number(e);
+      }
+      const End end = t == nets.element_up(e)     ? End::Up
+                      : t == nets.element_down(e) ? End::Down
+                                                  : End::Unmarked;
+      into.terminals.push_back({number, end});
+    });
+    into.first.push_back(into.terminals.size());
+  }
+}
+
+}  // namespace
+
 void SolveReduction::distribute_from(const ComponentTable& components, std::string_view element, double up,
                                      double down, int ohmmeter_flag, ResultWriter& results) {
   if (!distribution_ || distribution_->element_name() != element)
@@ -44,7 +77,12 @@ void SolveReduction::begin_anew(StepLists& lists) {
 
 NodalNetwork& SolveReduction::nodal_network(const ComponentTable& components, std::string_view high,
                                             std::string_view low) {
-  if (!nodal_) nodal_.emplace(components, registry, nets, high, low);
+  if (!nodal_) {
+    if (elements.net_count() == nets.size())
+      nodal_.emplace(components, registry, elements, high, low);
+    else
+      nodal_.emplace(components, registry, nets, high, low);
+  }
   return *nodal_;
 }
 
@@ -96,6 +134,12 @@ SolveReduction& ReductionMemo::reduce(const std::shared_ptr<const BuiltNets>& bu
   reduction.outcome = reduce_network(nets, components, reduction.registry, counter);
   swap(nets.step_lists(), step_lists_);
   nets.net_list(reduction.nets);
+  // Two nets, as nearly every reduction leaves, are numbered from their
+  // texts if they are ever asked for by number.
+  if (reduction.nets.size() != 2)
+    number_elements(nets, components.catalog().serial(), reduction.elements);
+  else
+    reduction.elements.clear();
   // Entries stay in place as the list turns, so the one with these words
   // is still there (and is this one when it was the oldest).
   if (same_words != nullptr)

@@ -37,6 +37,9 @@ struct SolveReduction {
   bool seeds_held = false;  // every seed lies in a prepared net
   ReductionOutcome outcome = ReductionOutcome::Reduced;
   NetList nets;  // what the reduction left
+  // The same by number, as the index knew its elements, unless it is two
+  // nets; then it holds none.
+  NumberedElements elements;
   PseudoRegistry registry;
 
   // Appends the results of the walk from `element` down the registry, its

@@ -21,6 +21,8 @@
 #include "compute/network_reduction.h"
 #include "compute/nodal_network.h"
 #include "compute/ohmmeter.h"
+#include "compute/reduction_memo.h"
+#include "compute/wiring.h"
 #include "connected_nets.h"
 #include "experiment_fixture.h"
 #include "ladder_layout.h"
@@ -230,6 +232,49 @@ TEST(NodalSolver, RandomCircuitsBeyondTheReductionObeyTheLaws) {
     if (e.state.nodal_analysis_used == 1) ++solved;
   }
   EXPECT_GT(solved, 20);
+}
+
+// The reduction hands nodal analysis what it left by number, as its index
+// knew the elements; numbered from the texts, by the names, the same nets
+// give the same digits.
+TEST(NodalSolver, NetsByNumberGiveTheDigitsOfTheTexts) {
+  int compared = 0;
+  for (unsigned seed = 1; seed <= 1500; ++seed) {
+    std::mt19937 rng(seed);
+    const RandomPick pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    const Experiment e = random_experiment(pick, {6, 20, 3, 20, RandomWiring::Nodes, true});
+    const ComponentTable table(e.state.experiment_components);
+    std::shared_ptr<const Wiring> wiring;
+    keep_or_make_wiring(wiring, e.state.experiment_wires);
+    NetsMemo nets;
+    ReductionMemo reductions;
+    SolveReduction& reduction =
+        reductions.reduce(nets.build(e.state.experiment_wires, wiring, table, 0), ReductionMode::MainSolve,
+                          table, {kSourceUpTerminal, kSourceDownTerminal});
+    if (reduction.outcome != ReductionOutcome::Reduced || reduction.nets.size() <= 2) continue;
+    NodalNetwork& by_number = reduction.nodal_network(table, kSourceUpTerminal, kSourceDownTerminal);
+    NodalNetwork by_text(table, reduction.registry, reduction.nets, kSourceUpTerminal, kSourceDownTerminal);
+    ASSERT_EQ(by_number.elements(), by_text.elements()) << "seed " << seed;
+    const NodalNetwork::Outcome outcome = by_number.solve(table, reduction.registry);
+    ASSERT_EQ(outcome, by_text.solve(table, reduction.registry)) << "seed " << seed;
+    if (outcome != NodalNetwork::Outcome::Solved) continue;
+    ASSERT_EQ(exact_number(by_number.resistance()), exact_number(by_text.resistance())) << "seed " << seed;
+    ElementResults numbered_results, text_results;
+    ResultWriter numbered_writer(numbered_results), text_writer(text_results);
+    by_number.distribute(table, reduction.registry, 0.25, 0, numbered_writer);
+    by_text.distribute(table, reduction.registry, 0.25, 0, text_writer);
+    ASSERT_EQ(numbered_results.size(), text_results.size()) << "seed " << seed;
+    for (std::size_t i = 1; i <= text_results.size(); ++i) {
+      EXPECT_EQ(numbered_results.at(i).name, text_results.at(i).name) << "seed " << seed;
+      EXPECT_EQ(exact_number(numbered_results.at(i).current), exact_number(text_results.at(i).current));
+      EXPECT_EQ(exact_number(numbered_results.at(i).potential_up),
+                exact_number(text_results.at(i).potential_up));
+      EXPECT_EQ(exact_number(numbered_results.at(i).potential_down),
+                exact_number(text_results.at(i).potential_down));
+    }
+    ++compared;
+  }
+  EXPECT_GT(compared, 20);
 }
 
 TEST(NodalSolver, KeptAnalysisGivesTheDigitsOfAFreshOne) {
