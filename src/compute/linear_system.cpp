@@ -9,11 +9,28 @@
 #include <optional>
 #include <utility>
 
+#include "compute/low_rank_update.h"
+
 namespace amp {
 namespace {
 
 // A residual within this share of the row's terms is rounding.
 constexpr double kResidualShare = 1e-9;
+// A factorised base's solutions are corrected for changed values
+// (LowRankUpdate) while the base's pivots lie within kCorrectableRcond of
+// each other (klu_rcond), no entry has changed by more than a factor
+// kCorrectableFactor, and the corrected solution leaves every row's
+// residual within kUpdateResidualShare of its terms, as a factorisation's
+// does. Beyond these the matrix is, or has become, ill-conditioned enough
+// that a correction and a new factorisation differ by more than 1e-12 in
+// some potential or current: on square grids of 8 to 71 nodes a side with
+// resistances of 1 to 100 Ω, moves of up to nine decades, the two differed
+// by up to 2e-11 with bases whose pivots were 1e-5 apart, by 1.2e-12 at
+// 4e-4, and by at most 4e-13 within these limits. Outside them the matrix
+// is factorised anew, and gives a fresh factorisation's digits.
+constexpr double kCorrectableRcond = 1e-3;
+constexpr double kCorrectableFactor = 10.0;
+constexpr double kUpdateResidualShare = 1e-14;
 
 Eigen::VectorXd dense_solve(std::size_t size, const std::vector<MatrixEntry>& entries,
                             const Eigen::VectorXd& b) {
@@ -24,9 +41,9 @@ Eigen::VectorXd dense_solve(std::size_t size, const std::vector<MatrixEntry>& en
   return a.partialPivLu().solve(b);
 }
 
-// Every row's residual within rounding of the row's own terms.
-bool residual_is_rounding(const std::vector<MatrixEntry>& entries, const Eigen::VectorXd& b,
-                          const Eigen::VectorXd& x) {
+// Every row's residual within `share` of the row's own terms.
+bool residual_within(const std::vector<MatrixEntry>& entries, const Eigen::VectorXd& b,
+                     const Eigen::VectorXd& x, double share) {
   Eigen::VectorXd residual = -b;
   Eigen::VectorXd scale = b.cwiseAbs();
   for (const MatrixEntry& e : entries) {
@@ -35,7 +52,7 @@ bool residual_is_rounding(const std::vector<MatrixEntry>& entries, const Eigen::
     scale(static_cast<Eigen::Index>(e.row)) += std::fabs(term);
   }
   for (Eigen::Index i = 0; i < residual.size(); ++i)
-    if (!(std::fabs(residual(i)) <= kResidualShare * scale(i))) return false;
+    if (!(std::fabs(residual(i)) <= share * scale(i))) return false;
   return true;
 }
 
@@ -53,6 +70,12 @@ bool residual_is_rounding(const std::vector<MatrixEntry>& entries, const Eigen::
 // a circuit's connected matrix is one block, so no block triangular form is
 // sought. bench/nodal_bench compares it with Eigen's SparseLU
 // (PERFORMANCE.md).
+//
+// A factorisation is kept as the base of the solves that follow: values
+// that differ from the base's in a few rows, as after a slider, are solved
+// by correcting the base's solution (LowRankUpdate) with no factorisation;
+// more changed rows, a change beyond the limits above, or a new wiring make
+// the present values the new base.
 class LinearSystem::SparseFactors {
  public:
   SparseFactors() {
@@ -74,6 +97,20 @@ class LinearSystem::SparseFactors {
     if (symbolic_ == nullptr) return std::nullopt;
     std::fill(values_.begin(), values_.end(), 0.0);
     for (std::size_t k = 0; k < entries.size(); ++k) values_[slot_[k]] += entries[k].value;
+    if (numeric_ != nullptr && correctable_ && changes_from_base()) {
+      const std::optional<Eigen::VectorXd> x = update_.solve(changes_, b, [&](Eigen::VectorXd& v) {
+        return klu_solve(symbolic_, numeric_, static_cast<int>(size), 1, v.data(), &common_) != 0;
+      });
+      if (x && x->allFinite() && residual_within(entries, b, *x, kUpdateResidualShare)) return x;
+    }
+    return factorise(b);
+  }
+
+  std::size_t factorisations() const { return factorisations_; }
+
+ private:
+  // A new base: the present values factorised, and b solved with them.
+  std::optional<Eigen::VectorXd> factorise(const Eigen::VectorXd& b) {
     const bool dominant = diagonally_dominant();
     const bool refactored =
         numeric_ != nullptr && diagonal_pivots_ && dominant &&
@@ -84,13 +121,35 @@ class LinearSystem::SparseFactors {
     }
     diagonal_pivots_ = dominant;
     if (numeric_ == nullptr) return std::nullopt;
+    ++factorisations_;
+    correctable_ = klu_rcond(symbolic_, numeric_, &common_) != 0 && common_.rcond >= kCorrectableRcond;
     Eigen::VectorXd x = b;
-    if (klu_solve(symbolic_, numeric_, static_cast<int>(size), 1, x.data(), &common_) == 0)
+    if (klu_solve(symbolic_, numeric_, static_cast<int>(size_), 1, x.data(), &common_) == 0) {
+      free_numeric();
       return std::nullopt;
+    }
+    base_values_ = values_;
+    update_.rebase(b, x);
     return x;
   }
 
- private:
+  // changes_: the entries whose values differ from the base's. False when
+  // they are more than the rows a correction takes can hold: a changed
+  // resistance changes two entries in each of its nets' rows.
+  bool changes_from_base() {
+    changes_.clear();
+    for (std::size_t j = 0; j < size_; ++j)
+      for (int p = column_start_[j]; p < column_start_[j + 1]; ++p)
+        if (values_[p] != base_values_[p]) {
+          if (!(std::fabs(values_[p]) <= kCorrectableFactor * std::fabs(base_values_[p]) &&
+                std::fabs(base_values_[p]) <= kCorrectableFactor * std::fabs(values_[p])))
+            return false;
+          changes_.push_back({static_cast<std::size_t>(row_[p]), j, values_[p] - base_values_[p]});
+          if (changes_.size() > 3 * LowRankUpdate::kMaxRows) return false;
+        }
+    return true;
+  }
+
   struct Place {
     std::size_t row;
     std::size_t column;
@@ -165,16 +224,23 @@ class LinearSystem::SparseFactors {
   std::vector<int> column_start_;  // compressed columns: column j's rows from row_[column_start_[j]]
   std::vector<int> row_;
   std::vector<double> values_;
+  std::vector<double> base_values_;  // the values numeric_ factorises
+  std::vector<EntryChange> changes_;
+  LowRankUpdate update_;  // corrects numeric_'s solutions for changes_
   klu_common common_;
   klu_symbolic* symbolic_ = nullptr;
   klu_numeric* numeric_ = nullptr;
   bool diagonal_pivots_ = false;  // numeric_ pivots on the diagonal
+  std::size_t factorisations_ = 0;
+  bool correctable_ = false;  // numeric_'s pivots keep corrections close to a factorisation's digits
 };
 
 LinearSystem::LinearSystem() = default;
 LinearSystem::~LinearSystem() = default;
 LinearSystem::LinearSystem(LinearSystem&&) noexcept = default;
 LinearSystem& LinearSystem::operator=(LinearSystem&&) noexcept = default;
+
+std::size_t LinearSystem::sparse_factorisations() const { return sparse_ ? sparse_->factorisations() : 0; }
 
 bool LinearSystem::solve(std::size_t size, const std::vector<MatrixEntry>& entries,
                          const std::vector<double>& b, std::vector<double>& x, Factorisation how) {
@@ -188,7 +254,8 @@ bool LinearSystem::solve(std::size_t size, const std::vector<MatrixEntry>& entri
     if (!sparse_) sparse_ = std::make_unique<SparseFactors>();
     solution = sparse_->solve(size, entries, rhs);
   }
-  if (!solution || !solution->allFinite() || !residual_is_rounding(entries, rhs, *solution)) return false;
+  if (!solution || !solution->allFinite() || !residual_within(entries, rhs, *solution, kResidualShare))
+    return false;
   std::copy(solution->begin(), solution->end(), x.begin());
   return true;
 }

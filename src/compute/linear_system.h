@@ -45,7 +45,9 @@ inline Factorisation factorisation_for(std::size_t size) {
 // analysis) are kept while the entries come at the same places in the same
 // order, so that new values cost a numeric factorisation only. The ordering
 // depends on the places alone, so a kept one gives the digits a fresh one
-// would.
+// would. Values that differ from the last factorised ones in a few entries,
+// as after a slider, cost no factorisation at all: the last one's solution
+// is corrected for them, to within 1e-12 of a factorisation's.
 class LinearSystem {
  public:
   LinearSystem();
@@ -63,6 +65,10 @@ class LinearSystem {
              std::vector<double>& x) {
     return solve(size, entries, b, x, factorisation_for(size));
   }
+
+  // The sparse numeric factorisations made so far: the first solve's, and
+  // one for each new base (see SparseFactors).
+  std::size_t sparse_factorisations() const;
 
  private:
   class SparseFactors;

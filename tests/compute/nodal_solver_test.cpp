@@ -305,6 +305,144 @@ TEST(NodalSolver, KeptAnalysisGivesTheDigitsOfAFreshOne) {
   }
 }
 
+// A value of a recompute against the same of a computation from nothing:
+// equal to 1e-12 of itself, or of `scale` where it is smaller.
+bool agrees(double kept, double made, double scale) {
+  return std::fabs(kept - made) <= 1e-12 * std::max(std::fabs(made), scale);
+}
+
+TEST(NodalSolver, SliderMovesGiveTheResultsOfAFreshComputation) {
+  // A ladder of 40 rungs (a sparse system) whose rungs 10 and 11 are the
+  // halves of a rheostat, its slider joining them: a slider or a resistor
+  // changed alone is solved by correcting the kept solution, a change of
+  // more than a factor 10 by a new factorisation, as the wiring changed by
+  // the slider at an end of the rheostat is.
+  std::mt19937 rng(3);
+  Experiment e;
+  e.add("电源");
+  const int rungs = 40;
+  int element = 0;
+  lay_out_ladder(
+      rungs, "电源1∧", "电源1∨",
+      [&](std::size_t, std::size_t) -> std::string {
+        const int rung = element++ - 2 * (rungs + 1);
+        if (rung == 10 || rung == 11) {
+          if (rung == 10) e.add("变阻器");
+          return rung == 10 ? "变阻器1左" : "变阻器1右";
+        }
+        ComponentRecord& c = e.at(e.add("电阻"));
+        c.resistance = std::uniform_real_distribution<double>(1.0, 100.0)(rng);
+        return c.name;
+      },
+      [&](const std::string& a, const std::string& b) { e.wire(a, b); });
+  ComponentRecord& rheostat = e.named("变阻器1");
+  rheostat.word4 = 40;
+  ComponentRecord& resistor = e.named("电阻5");
+  const double base = resistor.resistance;
+  RecomputeMemo memo;
+  solve_experiment(e.state, memo);
+  ASSERT_EQ(e.state.nodal_analysis_used, 1);
+
+  struct Move {
+    double resistance;  // of 电阻5
+    int slider;         // of 变阻器1
+  };
+  std::vector<Move> moves = {{base * 1.3, 40}, {base * 0.8, 40}, {base, 40}, {base, 55}, {base * 2.0, 70},
+                             {base, 40},       {1e-6, 40},       {1e9, 40},  {base, 40}, {base * 1.1, 40},
+                             {base, 100},      {base, 30},       {base, 0},  {base, 30}, {base * 5.0, 60}};
+  for (int step = 1; step <= 30; ++step) moves.push_back({base * (1.0 + step % 7 / 10.0), 30 + step});
+  for (const Move& move : moves) {
+    resistor.resistance = move.resistance;
+    rheostat.word4 = move.slider;
+    GlobalState fresh = e.state;
+    const ElementResults kept = solve_experiment(e.state, memo);
+    const ElementResults made = solve_experiment(fresh);
+    ASSERT_EQ(e.state.nodal_analysis_used, 1);
+    ASSERT_EQ(kept.size(), made.size());
+    double current = 0.0, potential = 0.0;
+    for (const ElementResult& r : made) {
+      current = std::max(current, std::fabs(r.current));
+      potential = std::max({potential, std::fabs(r.potential_up), std::fabs(r.potential_down)});
+    }
+    for (std::size_t i = 1; i <= kept.size(); ++i) {
+      const ElementResult &k = kept.at(i), &m = made.at(i);
+      EXPECT_EQ(k.name, m.name);
+      EXPECT_TRUE(agrees(k.current, m.current, current))
+          << k.name << " at " << move.resistance << " Ω, slider " << move.slider << ": "
+          << exact_number(k.current) << " against " << exact_number(m.current);
+      EXPECT_TRUE(agrees(k.potential_up, m.potential_up, potential)) << k.name;
+      EXPECT_TRUE(agrees(k.potential_down, m.potential_down, potential)) << k.name;
+    }
+    EXPECT_TRUE(agrees(e.at(1).current, fresh.experiment_components.at(1).current, current));
+  }
+}
+
+TEST(NodalSolver, SliderSolvesFactoriseOnlyWhenACorrectionWouldLoseDigits) {
+  // The nodal system of a square grid of 12 × 12 nodes, resistors of 1 to
+  // 100 Ω, one corner grounded and one ampere driven into the opposite one.
+  // Each row sets some resistors (by index, a factor of their first value
+  // or, negative, ohms) and says whether the solve factorises anew; one
+  // that does gives a fresh factorisation's digits, one that corrects the
+  // kept solution agrees with them to 1e-12.
+  const std::size_t n = 12;
+  std::mt19937 rng(5);
+  std::vector<std::pair<std::size_t, std::size_t>> ends;
+  std::vector<double> first;
+  const auto node = [&](std::size_t r, std::size_t c) { return r + c == 0 ? kGroundNode : r * n + c - 1; };
+  for (std::size_t r = 0; r < n; ++r)
+    for (std::size_t c = 0; c < n; ++c)
+      for (const auto& [dr, dc] : {std::pair{0u, 1u}, std::pair{1u, 0u}})
+        if (r + dr < n && c + dc < n) {
+          ends.emplace_back(node(r, c), node(r + dr, c + dc));
+          first.push_back(std::uniform_real_distribution<double>(1.0, 100.0)(rng));
+        }
+  std::vector<double> resistance = first;
+  const std::size_t size = n * n - 1;
+  std::vector<double> b(size, 0.0), x, fresh;
+  b.back() = 1.0;
+  const auto entries = [&] {
+    std::vector<MatrixEntry> list;
+    for (std::size_t k = 0; k < ends.size(); ++k)
+      add_conductance(list, ends[k].first, ends[k].second, 1.0 / resistance[k]);
+    return list;
+  };
+  LinearSystem system;
+  ASSERT_TRUE(system.solve(size, entries(), b, x));
+  ASSERT_EQ(system.sparse_factorisations(), 1u);
+
+  struct Row {
+    std::vector<std::pair<std::size_t, double>> set;  // resistor, factor (or -ohms)
+    bool factorises;
+  };
+  // Resistors 40 and 41 leave one node, as a rheostat's halves do.
+  const Row rows[] = {
+      {{{40, 1.5}}, false},
+      {{{40, 0.5}}, false},             // the same slider again
+      {{{40, 1.0}}, false},             // back to the base: its own digits
+      {{{40, 2.0}, {41, 0.6}}, false},  // a rheostat's slider
+      {{{100, 3.0}}, false},            // and a resistor elsewhere
+      {{{40, -1e-6}}, true},            // far beyond the base
+      {{{40, -1.1e-6}}, true},          // a base too ill-conditioned to correct
+      {{{40, -1e9}}, true},
+      {{{40, 1.0}, {41, 1.0}, {100, 1.0}}, true},
+      {{{40, 1.2}}, false},
+      {{{3, 1.1}, {60, 1.1}, {90, 1.1}, {120, 1.1}, {150, 1.1}}, true},  // more changed rows than kept
+  };
+  for (const Row& row : rows) {
+    for (const auto& [k, value] : row.set) resistance[k] = value < 0.0 ? -value : first[k] * value;
+    const std::size_t before = system.sparse_factorisations();
+    ASSERT_TRUE(system.solve(size, entries(), b, x));
+    ASSERT_TRUE(solve_linear_system(size, entries(), b, fresh));
+    EXPECT_EQ(system.sparse_factorisations() - before, row.factorises ? 1u : 0u) << row.set.front().first;
+    for (std::size_t i = 0; i < size; ++i)
+      if (row.factorises || row.set.front().second == 1.0)
+        EXPECT_EQ(exact_number(x[i]), exact_number(fresh[i])) << i;
+      else
+        EXPECT_TRUE(agrees(x[i], fresh[i], 0.0))
+            << i << ": " << exact_number(x[i]) << " against " << exact_number(fresh[i]);
+  }
+}
+
 TEST(NodalSolver, PartsHangingFromOneNodeGetNoResult) {
   // Five nodes all joined by resistors, hanging from the ladder by one node:
   // beyond the reduction too, but in no loop with the source.
