@@ -128,8 +128,10 @@ class LinearSystem::SparseFactors {
       free_numeric();
       return std::nullopt;
     }
-    base_values_ = values_;
-    update_.rebase(b, x);
+    if (correctable_) {
+      base_values_ = values_;
+      update_.rebase(b, x);
+    }
     return x;
   }
 
