@@ -4,8 +4,9 @@
 // 1000 rungs. The analysis alone (its system solved and the results handed
 // down), the whole recompute as after a dragged slider and as after a new
 // wire; and the factorisations of the ladder's and the mesh's systems side
-// by side (dense LU, KLU with and without its kept analysis, Eigen's SparseLU
-// with two orderings), which places kSparseFrom and chose KLU.
+// by side (dense LU, KLU with and without its kept analysis and with its
+// kept factors corrected for a slider, Eigen's SparseLU with two orderings),
+// which places kSparseFrom and chose KLU.
 
 #include <benchmark/benchmark.h>
 
@@ -125,15 +126,20 @@ System system_of(std::size_t unknowns, Matrix shape) {
 }
 
 // Solves the system of bench.range(0) unknowns and shape bench.range(1)
-// again and again, its first value changed each time as a slider changes it.
+// again and again, its values changed each time: all of them (`Values::All`,
+// as after changes a correction does not take), or the first element's
+// conductance, its four entries (`Values::Slider`, as a slider changes it).
+enum class Values { All, Slider };
 template <typename Solve>
-void factorise(benchmark::State& bench, Solve solve) {
+void factorise(benchmark::State& bench, Solve solve, Values values = Values::All) {
   System s = system_of(static_cast<std::size_t>(bench.range(0)), static_cast<Matrix>(bench.range(1)));
-  const double first = s.entries.front().value;
+  const std::vector<amp::MatrixEntry> first = s.entries;
+  const std::size_t changed = values == Values::All ? first.size() : 4;
   std::vector<double> x;
   std::size_t step = 0;
   for (auto _ : bench) {
-    s.entries.front().value = first * static_cast<double>(1 + ++step % 2);
+    const double factor = static_cast<double>(1 + ++step % 2);
+    for (std::size_t k = 0; k < changed; ++k) s.entries[k].value = first[k].value * factor;
     if (!solve(s, x)) bench.SkipWithError("not solved");
     benchmark::DoNotOptimize(x.data());
   }
@@ -149,12 +155,23 @@ void BM_KLU(benchmark::State& bench) {
     return amp::solve_linear_system(s.size, s.entries, s.b, x, amp::Factorisation::Sparse);
   });
 }
-// KLU with its symbolic analysis kept, as after a slider.
+// KLU with its symbolic analysis kept: a numeric factorisation only.
 void BM_KLUKeptAnalysis(benchmark::State& bench) {
   amp::LinearSystem system;
   factorise(bench, [&](const System& s, std::vector<double>& x) {
     return system.solve(s.size, s.entries, s.b, x, amp::Factorisation::Sparse);
   });
+}
+// KLU's kept factors with the solution corrected for one changed element,
+// as after a slider: no factorisation.
+void BM_KLUSlider(benchmark::State& bench) {
+  amp::LinearSystem system;
+  factorise(
+      bench,
+      [&](const System& s, std::vector<double>& x) {
+        return system.solve(s.size, s.entries, s.b, x, amp::Factorisation::Sparse);
+      },
+      Values::Slider);
 }
 // Eigen's SparseLU with a fill-reducing ordering, for the comparison.
 template <typename Ordering>
@@ -189,6 +206,7 @@ constexpr long kLadder = static_cast<long>(Matrix::Ladder), kMesh = static_cast<
 BENCHMARK(BM_DenseLU) SMALL_SYSTEMS->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KLU) SYSTEMS;
 BENCHMARK(BM_KLUKeptAnalysis) SYSTEMS;
+BENCHMARK(BM_KLUSlider) SYSTEMS;
 BENCHMARK(BM_EigenSparseLU_COLAMD) SYSTEMS;
 BENCHMARK(BM_EigenSparseLU_AMD) SYSTEMS;
 
