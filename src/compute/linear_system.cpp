@@ -41,9 +41,10 @@ Eigen::VectorXd dense_solve(std::size_t size, const std::vector<MatrixEntry>& en
   return a.partialPivLu().solve(b);
 }
 
-// Every row's residual within `share` of the row's own terms.
+// x finite, and every row's residual within `share` of the row's own terms.
 bool residual_within(const std::vector<MatrixEntry>& entries, const Eigen::VectorXd& b,
                      const Eigen::VectorXd& x, double share) {
+  if (!x.allFinite()) return false;
   Eigen::VectorXd residual = -b;
   Eigen::VectorXd scale = b.cwiseAbs();
   for (const MatrixEntry& e : entries) {
@@ -90,7 +91,8 @@ class LinearSystem::SparseFactors {
   SparseFactors(const SparseFactors&) = delete;
   SparseFactors& operator=(const SparseFactors&) = delete;
 
-  // Empty when the factorisation fails.
+  // Empty when the factorisation fails, or when x is not finite or leaves a
+  // residual beyond rounding.
   std::optional<Eigen::VectorXd> solve(std::size_t size, const std::vector<MatrixEntry>& entries,
                                        const Eigen::VectorXd& b) {
     if (!same_places(size, entries)) analyse(size, entries);
@@ -101,9 +103,11 @@ class LinearSystem::SparseFactors {
       const std::optional<Eigen::VectorXd> x = update_.solve(changes_, b, [&](Eigen::VectorXd& v) {
         return klu_solve(symbolic_, numeric_, static_cast<int>(size), 1, v.data(), &common_) != 0;
       });
-      if (x && x->allFinite() && residual_within(entries, b, *x, kUpdateResidualShare)) return x;
+      if (x && residual_within(entries, b, *x, kUpdateResidualShare)) return x;
     }
-    return factorise(b);
+    std::optional<Eigen::VectorXd> x = factorise(b);
+    if (!x || !residual_within(entries, b, *x, kResidualShare)) return std::nullopt;
+    return x;
   }
 
   std::size_t factorisations() const { return factorisations_; }
@@ -252,12 +256,12 @@ bool LinearSystem::solve(std::size_t size, const std::vector<MatrixEntry>& entri
   std::optional<Eigen::VectorXd> solution;
   if (how == Factorisation::Dense) {
     solution = dense_solve(size, entries, rhs);
+    if (!residual_within(entries, rhs, *solution, kResidualShare)) return false;
   } else {
     if (!sparse_) sparse_ = std::make_unique<SparseFactors>();
-    solution = sparse_->solve(size, entries, rhs);
+    solution = sparse_->solve(size, entries, rhs);  // checked there
+    if (!solution) return false;
   }
-  if (!solution || !solution->allFinite() || !residual_within(entries, rhs, *solution, kResidualShare))
-    return false;
   std::copy(solution->begin(), solution->end(), x.begin());
   return true;
 }
