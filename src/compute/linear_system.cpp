@@ -19,15 +19,19 @@ constexpr double kResidualShare = 1e-9;
 // A factorised base's solutions are corrected for changed values
 // (LowRankUpdate) while the base's pivots lie within kCorrectableRcond of
 // each other (klu_rcond), no entry has changed by more than a factor
-// kCorrectableFactor, and the corrected solution leaves every row's
-// residual within kUpdateResidualShare of its terms, as a factorisation's
-// does. Beyond these the matrix is, or has become, ill-conditioned enough
-// that a correction and a new factorisation differ by more than 1e-12 in
-// some potential or current: on square grids of 8 to 71 nodes a side with
-// resistances of 1 to 100 Ω, moves of up to nine decades, the two differed
-// by up to 2e-11 with bases whose pivots were 1e-5 apart, by 1.2e-12 at
-// 4e-4, and by at most 4e-13 within these limits. Outside them the matrix
-// is factorised anew, and gives a fresh factorisation's digits.
+// kCorrectableFactor (which also keeps the formula's denominators away from
+// 0), and the corrected solution leaves every row's residual within
+// kUpdateResidualShare of its terms, as a factorisation's does. Beyond
+// these the matrix is, or has become, ill-conditioned enough that a
+// correction and a new factorisation differ by more than 1e-12 in some
+// potential or current. Measured on square grids of 8 to 71 nodes a side
+// with resistances of 1 to 100 Ω and moves of up to nine decades, the two
+// differed by up to 2e-11 on bases whose pivots lay 1e-5 apart, by 1.2e-12
+// at 4e-4, and by at most 4e-13 within these limits; corrected whatever
+// their pivots, ladders of 300 and 1000 rungs of equal resistors differed
+// by 1.2e-12 and 6e-12 (the nodal bench's ladder of 1000 rungs has its
+// pivots 5e-4 apart, and is factorised). Outside the limits the matrix is
+// factorised anew, which gives a fresh factorisation's digits.
 constexpr double kCorrectableRcond = 1e-3;
 constexpr double kCorrectableFactor = 10.0;
 constexpr double kUpdateResidualShare = 1e-14;
