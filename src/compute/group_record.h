@@ -21,9 +21,7 @@ namespace amp {
   const int element = nets.element(g);
   record.add_text(nets.text(g));
   if (!record.resolves()) return;
-  ElementRef& known = record.next_element();
-  known = nets.component_ref(element, catalog_serial);
-  if (known.component == 0) known.record = nets.element_pseudo_number(element);
+  record.next_element() = nets.known_element(element, catalog_serial);
   record.resolve_next(nets.element_name(element));
 }
 

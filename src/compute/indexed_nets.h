@@ -241,6 +241,13 @@ class IndexedNets {
   std::size_t element_pseudo_number(int element) const {
     return elements_[static_cast<std::size_t>(element)].pseudo;
   }
+  // What the index knows the element to denote: its component as above,
+  // else, for a pseudo-component's name, the record its number names.
+  ElementRef known_element(int element, std::uint64_t catalog_serial) const {
+    ElementRef known = component_ref(element, catalog_serial);
+    if (known.component == 0) known.record = element_pseudo_number(element);
+    return known;
+  }
   bool junction(TerminalId t) const { return terminals_[t].junction; }
   bool may_merge(TerminalId t) const { return terminals_[t].may_merge; }
   const PlaceList& places(TerminalId t) const { return terminals_[t].places; }

@@ -17,6 +17,12 @@ namespace {
 
 constexpr std::size_t kNoNet = std::numeric_limits<std::size_t>::max();
 
+// Which end of its element a terminal's text names.
+NumberedElements::End end_of(std::string_view text) {
+  using End = NumberedElements::End;
+  return text.ends_with(kMarkUp) ? End::Up : text.ends_with(kMarkDown) ? End::Down : End::Unmarked;
+}
+
 // An element as the nets hold it: its number and the nets of its two ends.
 struct Ends {
   std::size_t element;
@@ -40,8 +46,7 @@ NumberedElements::NumberedElements(const NetList& nets) {
         names.emplace_back(name);
         known.emplace_back();
       }
-      const End end = text.ends_with("∧") ? End::Up : text.ends_with("∨") ? End::Down : End::Unmarked;
-      terminals.push_back({at, end});
+      terminals.push_back({at, end_of(text)});
     }
     first.push_back(terminals.size());
   }
@@ -54,8 +59,7 @@ NodalNetwork::NodalNetwork(const ComponentTable& components, const PseudoRegistr
   const auto driver_end = [&](std::string_view text) {
     const std::string_view name = component_view_of_terminal(text);
     const auto named = std::find(nets.names.begin(), nets.names.end(), name);
-    return NumberedElements::Terminal{static_cast<std::size_t>(named - nets.names.begin()),
-                                      text.ends_with("∧") ? End::Up : End::Down};
+    return NumberedElements::Terminal{static_cast<std::size_t>(named - nets.names.begin()), end_of(text)};
   };
   const NumberedElements::Terminal high_end = driver_end(high), low_end = driver_end(low);
   const auto is = [](const NumberedElements::Terminal& t, const NumberedElements::Terminal& end) {

@@ -31,8 +31,7 @@ void number_elements(const IndexedNets& nets, std::uint64_t catalog_serial, Numb
       if (number == kNoElement) {
         number = into.names.size();
         into.names.push_back(nets.element_name(e));
-        ElementRef& known = into.known.emplace_back(nets.component_ref(e, catalog_serial));
-        if (known.component == 0) known.record = nets.element_pseudo_number(e);
+        into.known.push_back(nets.known_element(e, catalog_serial));
       }
       const End end = t == nets.element_up(e)     ? End::Up
                       : t == nets.element_down(e) ? End::Down
