@@ -104,11 +104,9 @@ ReductionOutcome reduce_network(NetList& net_list, ReductionMode mode, const Com
 void prepare_nets(IndexedNets& nets, const std::vector<std::uint8_t>& open,
                   const OneBased<ComponentRecord>& components,
                   std::initializer_list<std::string_view> seeds) {
-  // The open parts' texts are made only when there are any; without them
-  // the groups of nets the index found as it was made still hold.
-  if (std::none_of(open.begin(), open.end(), [](std::uint8_t parts) { return parts != 0; }))
-    return nets.keep_connected_as_built(seeds);
-  for (const std::string& text : open_texts(open, components)) nets.erase_everywhere(nets.find(text));
+  // The open parts' texts are made only when there are any.
+  if (std::any_of(open.begin(), open.end(), [](std::uint8_t parts) { return parts != 0; }))
+    for (const std::string& text : open_texts(open, components)) nets.erase_everywhere(nets.find(text));
   nets.keep_connected(seeds);
 }
 

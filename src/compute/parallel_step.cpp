@@ -16,9 +16,8 @@ namespace {
 // Every joining pair of the group, as g in net i order, each g as many times
 // as its other end stands in net j, into lists.joining. A terminal text
 // that a net holds twice (a wire from a terminal to itself) pairs twice but
-// is still one element. True when every element joins by its one end in net
-// i, its other end in net j, and stands nowhere else.
-bool find_joining_terminals(IndexedNets& nets, NetId i, NetId j, StepLists& lists) {
+// is still one element.
+void find_joining_terminals(IndexedNets& nets, NetId i, NetId j, StepLists& lists) {
   const std::span<const int> elements = nets.joining_elements(i, j);
   // Nearly every group is two such elements: they are put in order at once.
   if (elements.size() == 2) {
@@ -29,19 +28,17 @@ bool find_joining_terminals(IndexedNets& nets, NetId i, NetId j, StepLists& list
       lists.joining.clear();
       lists.joining.push_back(in_order ? first : second);
       lists.joining.push_back(in_order ? second : first);
-      return true;
+      return;
     }
   }
   std::vector<StepLists::Joining>& found = lists.found;
   found.clear();
-  bool single = true;
   for (const int element : elements) {
     // Nearly every element is so.
     if (const TerminalId end = nets.single_end_in(element, i, j); end != kNone) {
       found.push_back({nets.places(end).begin()->slot, end, 1});
       continue;
     }
-    single = false;
     nets.for_each_terminal_of(element, [&](TerminalId g) {
       if (!nets.joins(g)) return;
       std::size_t times = 0;
@@ -65,7 +62,6 @@ bool find_joining_terminals(IndexedNets& nets, NetId i, NetId j, StepLists& list
   // Nearly always once each: pushed one by one rather than filled.
   for (const StepLists::Joining& pair : found)
     for (std::size_t k = 0; k < pair.times; ++k) lists.joining.push_back(pair.g);
-  return single;
 }
 
 }  // namespace
@@ -80,7 +76,7 @@ int merge_parallel(IndexedNets& nets, const ComponentTable& components, PseudoRe
   for (;;) {
     const auto [first_net, second_net] = nets.first_parallel_pair();
     if (first_net == kNone) return result;
-    const bool single = find_joining_terminals(nets, first_net, second_net, lists);
+    find_joining_terminals(nets, first_net, second_net, lists);
     const std::vector<TerminalId>& joining = lists.joining;
     // A parallel group is as wide as its widest member plus a margin and as
     // high as all together.
@@ -96,7 +92,8 @@ int merge_parallel(IndexedNets& nets, const ComponentTable& components, PseudoRe
     }
     // The first pair's terminals become the new ends (in the first net and
     // the second only); the others go.
-    const TerminalId up = nets.add_group_element(++counter, first_net, second_net, joining, single).first;
+    const TerminalId up = nets.add_pseudo_element(++counter).first;
+    nets.replace_group(first_net, second_net, joining, up);
     // Members stand in the reverse order of discovery.
     NewRecord record(registry, "|", new_member_list(lists), joining.size(), mode, components);
     for (auto g = joining.rbegin(); g != joining.rend(); ++g) add_group_member(nets, *g, serial, record);

@@ -67,6 +67,10 @@ class ReusedList {
     size_ += count;
     return items;
   }
+  // At least `count` items, each added one new or a former one set back to new.
+  void grow_to(std::size_t count) {
+    while (size_ < count) emplace_back();
+  }
   // No item; the items made stay for the next user.
   void clear() { size_ = 0; }
 

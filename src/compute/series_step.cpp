@@ -92,7 +92,8 @@ int merge_series(IndexedNets& nets, const ComponentTable& components, PseudoRegi
 
     // The new element takes the chain's ends' places; what the record reads
     // of the members does not depend on where they stand.
-    const TerminalId up = nets.add_chain_element(++counter, chain_first(), nets.other(back.back())).first;
+    const auto [up, down] = nets.add_pseudo_element(++counter);
+    nets.rename_everywhere({{chain_first(), up}, {nets.other(back.back()), down}});
     NewRecord record(registry, "-", new_member_list(lists), front.size() + back.size(), mode, components);
     for (auto member = front.rbegin(); member != front.rend(); ++member)
       add_group_member(nets, *member, serial, record);

@@ -2,8 +2,7 @@
 // Texts that stay in place while they are used, kept from one user to the
 // next: a text handed out again is one a former user had, emptied, so its
 // room is taken again instead of made and freed each time. The pool holds
-// as many texts as its busiest user took. The steps' pseudo-components'
-// texts are kept by their number instead, made once for every later index.
+// as many texts as its busiest user took.
 
 #include <cstddef>
 #include <deque>
@@ -11,9 +10,6 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
-
-#include "model/terminals.h"
 
 namespace amp {
 
@@ -44,43 +40,6 @@ class TextPool {
   // another's room (the index's, from its room) allocates nothing itself.
   std::unique_ptr<std::deque<std::string>> texts_;
   std::size_t used_ = 0;
-};
-
-// The name and the two ends of the steps' n-th pseudo-component, by n:
-// every reduction numbers its new elements from 1 again, so an index kept
-// room for takes them as the last one left them, without writing a text.
-// They stay in place as long as the list is kept.
-class PseudoTexts {
- public:
-  struct Texts {
-    std::string name;
-    std::string up;    // the name and "∧"
-    std::string down;  // the name and "∨"
-  };
-  // The texts of number n, whose name name() gives: each n names one
-  // text. Kept small so that it is inlined: nearly always the texts are
-  // there, and the name is not asked for.
-  template <typename Name>
-  const Texts& of(std::size_t number, Name name) {
-    if (number < texts_.size() && texts_[number] != nullptr) return *texts_[number];
-    return make(number, name());
-  }
-  friend void swap(PseudoTexts& a, PseudoTexts& b) noexcept { a.texts_.swap(b.texts_); }
-
- private:
-  const Texts& make(std::size_t number, std::string_view name) {
-    if (number >= texts_.size()) texts_.resize(number + 1);
-    std::unique_ptr<Texts>& texts = texts_[number];
-    texts = std::make_unique<Texts>();
-    texts->name.assign(name);
-    texts->up.reserve(name.size() + kMarkUp.size());
-    texts->up.append(name).append(kMarkUp);
-    texts->down.reserve(name.size() + kMarkDown.size());
-    texts->down.append(name).append(kMarkDown);
-    return *texts;
-  }
-
-  std::vector<std::unique_ptr<Texts>> texts_;  // nullptr: not asked for yet
 };
 
 }  // namespace amp

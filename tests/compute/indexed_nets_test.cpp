@@ -296,11 +296,11 @@ TEST(IndexedNets, MergesAGroupOfSingleMembersAsTheGeneralMergeDoes) {
       });
       // At times the element is made and takes the group's place in one call.
       if (pick(2) == 0) {
-        single.add_group_element(1 + merge, i, j, group, true);
+        single.replace_group(i, j, group, single.add_pseudo_element(1 + merge).first);
         general.replace_group(i, j, group, general.add_element(pseudo_name(1 + merge)).first);
       } else {
         const std::string name = pick(4) == 0 ? "R0" : "P" + std::to_string(merge);
-        single.replace_single_group(i, j, group, single.add_element(name).first);
+        single.replace_group(i, j, group, single.add_element(name).first);
         general.replace_group(i, j, group, general.add_element(name).first);
       }
       ASSERT_EQ(single.net_list(), general.net_list()) << "round " << round;
@@ -457,10 +457,11 @@ TEST(IndexedNets, RenamesANewElementsEndsAsRenamingEverywhereDoes) {
       const std::string name = named ? "R" + std::to_string(pick(elements)) : pseudo_name(1 + change);
       // A step's new element is at times made and renamed to in one call.
       if (!named && pick(2) == 0) {
-        fast.add_chain_element(1 + change, from, from_end);
+        const auto [up, down] = fast.add_pseudo_element(1 + change);
+        fast.rename_everywhere({{from, up}, {from_end, down}});
       } else {
         const auto [up, down] = fast.add_element(name);
-        fast.rename_to_new_ends(from, up, from_end, down);
+        fast.rename_everywhere({{from, up}, {from_end, down}});
       }
       const auto [plain_up, plain_down] = plain.add_element(name);
       plain.rename_everywhere({{plain_from, plain_up}, {plain_from_end, plain_down}});

@@ -373,7 +373,7 @@ TEST(BuiltNets, NumberedListIndexesAsThePlainList) {
     const std::string seed = end(), other_seed = end();
     IndexedNets as_built(built->numbered_main, mode, multimeter_flag);
     IndexedNets walked(built->main(), mode, multimeter_flag);
-    as_built.keep_connected_as_built({seed, other_seed});
+    as_built.keep_connected({seed, other_seed});
     walked.keep_connected({seed, other_seed});
     ASSERT_EQ(as_built.net_list(), walked.net_list()) << seed << " " << other_seed << " round " << round;
     // The nets that can start a series chain, found as the nets were
