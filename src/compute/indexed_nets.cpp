@@ -104,6 +104,37 @@ void IndexedNets::move_places(TerminalId from, NetId n, TerminalId to) {
   for (const auto& [place, moved_to] : moves) move_place(place, moved_to);
 }
 
+inline bool IndexedNets::move_single_ends(TerminalId from_up, TerminalId to_up, TerminalId from_down,
+                                          TerminalId to_down) {
+  const PlaceList& at_up = places(from_up);
+  const PlaceList& at_down = places(from_down);
+  if (at_up.size() != 1 || at_down.size() != 1 || from_up == from_down || present(to_up) ||
+      present(to_down) || to_up == from_down || to_down == from_up)
+    return false;
+  const Place up = *at_up.begin();
+  const Place down = *at_down.begin();
+  if (may_take_over(from_up, to_up, from_down, to_down, up, down)) {
+    // Speed: the nets' counts, seeds and shorted marks stay as they are.
+    nets_.put(up, to_up, 0);
+    nets_.put(down, to_down, 0);
+    pairs_.pass(element(from_up), element(to_up));
+    return true;
+  }
+  move_place(up, to_up);
+  move_place(down, to_down);
+  return true;
+}
+
+inline bool IndexedNets::may_take_over(TerminalId from_up, TerminalId to_up, TerminalId from_down,
+                                       TerminalId to_down, Place up, Place down) const {
+  const int old_element = element(from_up);
+  const int new_element = element(to_up);
+  return other(from_up) == from_down && other(to_up) == to_down && up.net != down.net &&
+         old_element != new_element && !terminals_.has_unmarked(old_element) &&
+         !terminals_.has_unmarked(new_element) && terminals_.same_marks(from_up, to_up) &&
+         terminals_.same_marks(from_down, to_down) && pairs_.may_pass(old_element, new_element);
+}
+
 void IndexedNets::rename_ends(TerminalId from, NetId i, TerminalId to, NetId j) {
   move_places(from, i, to);
   move_places(other(from), j, other(to));
@@ -118,7 +149,9 @@ void IndexedNets::drop_group(NetId i, NetId j, std::span<const TerminalId> joini
 // change is taken in without a call.
 [[gnu::flatten]] void IndexedNets::replace_group(NetId i, NetId j, std::span<const TerminalId> joining,
                                                  TerminalId to) {
-  rename_ends(joining.front(), i, to, j);
+  const TerminalId first = joining.front();
+  // A member standing once at each end stands in nets i and j.
+  if (!move_single_ends(first, to, other(first), other(to))) rename_ends(first, i, to, j);
   // Renamed, the first member has no place left in net i, nor its other
   // end in net j.
   drop_group(i, j, joining.subspan(1));
@@ -131,6 +164,9 @@ void IndexedNets::erase_everywhere(TerminalId t) {
 // Every series merge runs it: flattened as replace_group is.
 [[gnu::flatten]] void IndexedNets::rename_everywhere(
     std::initializer_list<std::pair<TerminalId, TerminalId>> renames) {
+  if (renames.size() == 2 && move_single_ends(renames.begin()->first, renames.begin()->second,
+                                              (renames.begin() + 1)->first, (renames.begin() + 1)->second))
+    return;
   std::vector<std::pair<Place, TerminalId>>& moves = scratch_moves_;
   moves.clear();
   for (auto pair = renames.begin(); pair != renames.end(); ++pair) {

@@ -175,6 +175,16 @@ class IndexedNets {
   }
   // Every place of `from` in net n (kNone: in any net) moved to `to`.
   void move_places(TerminalId from, NetId n, TerminalId to);
+  // The place of from_up goes to to_up, then that of from_down to to_down,
+  // when each old end stands once, the two apart, and each new one nowhere
+  // (nearly every step's change); false, with nothing done, otherwise.
+  bool move_single_ends(TerminalId from_up, TerminalId to_up, TerminalId from_down, TerminalId to_down);
+  // Whether the new ends may take over the old element's places as they
+  // stand: both old ends are one element's marked ends, in two nets, and
+  // each new end has its old end's marks, so that only the pair links
+  // change (they pass to the new element).
+  bool may_take_over(TerminalId from_up, TerminalId to_up, TerminalId from_down, TerminalId to_down, Place up,
+                     Place down) const;
 
   InternedTerminals terminals_;
   NetStore nets_;

@@ -62,6 +62,13 @@ class InternedTerminals {
   int element(TerminalId t) const { return terminal(t).element; }
   bool junction(TerminalId t) const { return terminal(t).junction; }
   bool may_merge(TerminalId t) const { return terminal(t).may_merge; }
+  // Whether two marked terminals are alike to every index: both junctions
+  // or neither, both mergeable or neither.
+  bool same_marks(TerminalId a, TerminalId b) const {
+    const Terminal& x = terminal(a);
+    const Terminal& y = terminal(b);
+    return x.marked && y.marked && x.junction == y.junction && x.may_merge == y.may_merge;
+  }
   // Whether t ends with "∧" or "∨".
   bool marked(TerminalId t) const { return terminal(t).marked; }
   // Whether t may join two nets into a parallel group: non-empty, no

@@ -9,6 +9,7 @@
 // change touches one of its terminals: the change marks it stale, and every
 // stale element is taken again once, before the next search.
 
+#include <algorithm>
 #include <cstddef>
 #include <span>
 #include <utility>
@@ -53,6 +54,27 @@ class ParallelPairs {
     else
       mark_stale(e);
     if (t == terminals.no_terminal()) mark_unmarked(terminals);
+  }
+  // Whether element `to`, standing nowhere, may take over the links of
+  // element `from` as they stand.
+  bool may_pass(int from, int to) const {
+    if (!ready_) return true;
+    const ElementLinks& old = elements_[static_cast<std::size_t>(from)];
+    const ElementLinks& fresh = elements_[static_cast<std::size_t>(to)];
+    return !old.stale && !fresh.stale && fresh.links.empty();
+  }
+  // Element `to` took over every place of element `from`: it joins the
+  // pairs `from` joined, and `from` none.
+  void pass(int from, int to) {
+    if (!ready_) return;
+    SmallList<Link, 1>& old = elements_[static_cast<std::size_t>(from)].links;
+    SmallList<Link, 1>& fresh = elements_[static_cast<std::size_t>(to)].links;
+    for (const Link& link : old) {
+      PairLinks::List& joining = links_.list(link.list);
+      *std::find(joining.begin(), joining.end(), from) = to;
+      fresh.push_back(link);
+    }
+    old.clear();
   }
   // The first pair i < j of nets of more than two terminals each, joined by
   // two or more distinct mergeable elements; {kNone, kNone} when none.
