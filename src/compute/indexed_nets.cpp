@@ -113,15 +113,33 @@ inline bool IndexedNets::move_single_ends(TerminalId from_up, TerminalId to_up, 
     return false;
   const Place up = *at_up.begin();
   const Place down = *at_down.begin();
+  const int new_element = element(to_up);
+  if (other(to_up) != to_down || !terminals_.marked(from_up) || !terminals_.marked(from_down) ||
+      new_element == element(from_up) || new_element == element(from_down)) {
+    move_place(up, to_up);
+    move_place(down, to_down);
+    return true;
+  }
   if (may_take_over(from_up, to_up, from_down, to_down, up, down)) {
     // Speed: the nets' counts, seeds and shorted marks stay as they are.
     nets_.put(up, to_up, 0);
     nets_.put(down, to_down, 0);
-    pairs_.pass(element(from_up), element(to_up));
+    pairs_.pass(element(from_up), new_element);
     return true;
   }
-  move_place(up, to_up);
-  move_place(down, to_down);
+  // Speed: the ends of two elements, or of one element in one net: what
+  // the two moves tell the indexes, told once after both. Neither old
+  // element is the new one, so whether each still stands as two single
+  // ends does not depend on the other's move.
+  nets_.put(up, to_up, int{terminals_.junction(to_up)} - int{terminals_.junction(from_up)});
+  nets_.put(down, to_down, int{terminals_.junction(to_down)} - int{terminals_.junction(from_down)});
+  seeds_.refresh(up.net, nets_, terminals_);
+  if (down.net != up.net) seeds_.refresh(down.net, nets_, terminals_);
+  if (down.net == up.net) shorted_.add(up.net);
+  if (!pairs_.ready()) return true;
+  pairs_.left(from_up, nets_, terminals_);
+  pairs_.left(from_down, nets_, terminals_);
+  pairs_.placed(to_down, down.net, nets_, terminals_);
   return true;
 }
 
@@ -141,6 +159,26 @@ void IndexedNets::rename_ends(TerminalId from, NetId i, TerminalId to, NetId j) 
 }
 
 void IndexedNets::drop_group(NetId i, NetId j, std::span<const TerminalId> joining) {
+  // Speed: nearly every member is two marked ends standing once each, in
+  // nets i and j: its places go and its links with them, and the two nets'
+  // seeds are taken again once, after all.
+  const auto single = [&](TerminalId g) {
+    const PlaceList& at_g = places(g);
+    const PlaceList& at_end = places(other(g));
+    return terminals_.marked(g) && at_g.size() == 1 && at_end.size() == 1 && at_g.begin()->net == i &&
+           at_end.begin()->net == j && !terminals_.has_unmarked(element(g)) && pairs_.may_drop(element(g));
+  };
+  if (i != j && std::all_of(joining.begin(), joining.end(), single) &&
+      std::adjacent_find(joining.begin(), joining.end()) == joining.end()) {
+    for (const TerminalId g : joining) {
+      nets_.put(*places(g).begin(), kNone, -int{terminals_.junction(g)});
+      nets_.put(*places(other(g)).begin(), kNone, -int{terminals_.junction(other(g))});
+      pairs_.drop(element(g));
+    }
+    seeds_.refresh(i, nets_, terminals_);
+    seeds_.refresh(j, nets_, terminals_);
+    return;
+  }
   for (const TerminalId g : joining) move_places(g, i, kNone);
   for (const TerminalId g : joining) move_places(other(g), j, kNone);
 }
@@ -178,12 +216,10 @@ void IndexedNets::erase_everywhere(TerminalId t) {
   for (const auto& [place, to] : moves) move_place(place, to);
 }
 
-// The net goes first, so that its places leave without the pairs' upkeep.
-// Flattened as replace_group is.
-[[gnu::flatten]] void IndexedNets::remove_net(NetId n) {
+// The places the net held leave without the pairs' upkeep: the pairs it
+// made with other nets never qualify again.
+void IndexedNets::remove_net(NetId n) {
   nets_.remove(n);
-  for (std::size_t s = 0; s < nets_.slots_in(n); ++s)
-    if (const Place place{n, static_cast<int>(s)}; nets_.at(place) != kNone) move_place(place, kNone);
   seeds_.refresh(n, nets_, terminals_);
   shorted_.erase(n);
 }

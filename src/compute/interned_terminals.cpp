@@ -198,8 +198,8 @@ ElementRef InternedTerminals::component_ref(int e, std::uint64_t catalog_serial)
   return table_->element_ref(c);
 }
 
-inline TerminalId InternedTerminals::add_ends(int element, const std::string& first, const std::string& second,
-                                       bool first_up, Traits traits) {
+inline TerminalId InternedTerminals::add_ends(int element, const std::string& first,
+                                              const std::string& second, bool first_up, Traits traits) {
   const auto t = static_cast<TerminalId>(terminals_.size());
   Terminal* const ends = terminals_.append_for_overwrite(2);
   ends[0] = {&first, element, t + 1, traits.junction, traits.may_merge, false, true};

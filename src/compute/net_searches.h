@@ -62,6 +62,10 @@ class ShortedNets {
         (t == terminals.no_terminal() && holds_unmarked(n, nets, terminals)))
       shorted_.insert(n);
   }
+  // Net n holds both ends of an element now.
+  void add(NetId n) {
+    if (ready_) shorted_.insert(n);
+  }
   // Net n holds no shorted element, or is removed.
   void erase(NetId n) { shorted_.erase(n); }
 

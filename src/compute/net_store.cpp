@@ -20,7 +20,23 @@ void NetStore::place_at_end(NetId n, TerminalId t, bool junction) {
   if (junction) ++net.junctions;
 }
 
-void NetStore::remove(NetId n) { nets_[static_cast<std::size_t>(n)].alive = false; }
+void NetStore::remove(NetId n) {
+  Net& net = nets_[static_cast<std::size_t>(n)];
+  const std::span<TerminalId> slots = run(n);
+  for (std::size_t s = 0; s < slots.size(); ++s) {
+    if (slots[s] == kNone) continue;
+    PlaceList& at = places_[static_cast<std::size_t>(slots[s])];
+    // Nearly every terminal stands once.
+    if (at.size() == 1)
+      at.clear();
+    else
+      at.erase({n, static_cast<int>(s)});
+    slots[s] = kNone;
+  }
+  net.live = 0;
+  net.junctions = 0;
+  net.alive = false;
+}
 
 void NetStore::compact_sparse_nets() {
   for (const NetId n : sparse_) {

@@ -64,7 +64,7 @@ class NetStore {
     }
     return from;
   }
-  // Takes net n out of the list; it holds no terminal any more.
+  // Takes net n out of the list with the places it held.
   void remove(NetId n);
   // Compacts the nets whose slots are mostly empty, keeping the order of
   // the others; every place held elsewhere is stale after it.

@@ -76,6 +76,12 @@ class ParallelPairs {
     }
     old.clear();
   }
+  // Whether element e's links are as they stand (it is not stale).
+  bool may_drop(int e) const { return !ready_ || !elements_[static_cast<std::size_t>(e)].stale; }
+  // Element e, whose links are as they stand, stands nowhere now.
+  void drop(int e) {
+    if (ready_) drop_links(e);
+  }
   // The first pair i < j of nets of more than two terminals each, joined by
   // two or more distinct mergeable elements; {kNone, kNone} when none.
   std::pair<NetId, NetId> first_pair(const NetStore& nets, const InternedTerminals& terminals);
