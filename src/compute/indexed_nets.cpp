@@ -48,13 +48,35 @@ IndexedNets::IndexedNets(const NetList& nets, ReductionMode mode, int multimeter
 IndexedNets::IndexedNets(const NumberedNetList& nets, ReductionMode mode, int multimeter_flag, Room* room)
     : IndexedNets(nets.size(), nets.occurrences(), mode, multimeter_flag, nets.terminal_table(), room) {
   nets_.track_terminals(2 * nets.occurrences() + 1);
-  for (std::size_t i = 0; i < nets.size(); ++i)
+  // Speed: the pass that fills the nets also finds the nets that hold both
+  // ends of an element, and joins the nets into keep_connected's groups.
+  // The nets are filled in order, so a net holds a terminal's other end
+  // when that end's last place is in it, and each place of a marked end is
+  // joined with the end's last place before it and with its other end's
+  // last place.
+  shorted_.start_marking();
+  groups_.reset(nets.size());
+  for (std::size_t i = 0; i < nets.size(); ++i) {
+    const auto n = static_cast<NetId>(i);
+    NetId root = n;  // of n's group: no later net joins any before its turn
+    bool shorted = false;
     for (const std::size_t number : nets.net(i)) {
       const std::size_t c = nets.table_terminal(number);
-      place_at_end(static_cast<NetId>(i), c == TerminalTable::kAbsent
-                                              ? terminals_.intern(nets.text(number), nets.hash(number))
-                                              : terminals_.intern_table_terminal(c));
+      const TerminalId t = c == TerminalTable::kAbsent
+                               ? terminals_.intern(nets.text(number), nets.hash(number))
+                               : terminals_.intern_table_terminal(c);
+      const bool marked = terminals_.marked(t);
+      if (marked && present(t)) groups_.join_to_root(places(t).back().net, root);
+      place_at_end(n, t);
+      if (const PlaceList& at_other = places(other(t)); !at_other.empty()) {
+        const NetId last = at_other.back().net;
+        shorted = shorted || last == n;
+        if (marked) groups_.join_to_root(last, root);
+      }
     }
+    if (shorted) shorted_.add(n);
+  }
+  groups_as_built_ = true;
 }
 
 void IndexedNets::track_new_texts() {
@@ -237,17 +259,7 @@ bool IndexedNets::drop_empty_nets() {
 // The nets an element's ends stand in are joined into groups (union-find);
 // the nets of every group that holds no seed are taken out.
 void IndexedNets::keep_connected(std::initializer_list<std::string_view> seeds) {
-  groups_.reset(static_cast<std::size_t>(net_slots()));
-  for (int e = 0; e < element_count(); ++e) {
-    NetId joined = kNone;
-    for (const TerminalId end : {element_up(e), element_down(e)}) {
-      if (end == kNone) continue;
-      for (const Place& place : places(end)) {
-        if (joined != kNone) groups_.join(joined, place.net);
-        joined = place.net;
-      }
-    }
-  }
+  if (!groups_as_built_ || !nets_.as_built()) join_groups();
   // Speed: nearly always every net is joined into one group, which a seed
   // that stands anywhere keeps whole.
   if (groups_.joins() + 1 == static_cast<std::size_t>(net_slots()) &&
@@ -263,6 +275,20 @@ void IndexedNets::keep_connected(std::initializer_list<std::string_view> seeds) 
   }
   for (NetId n = 0; n < net_slots(); ++n)
     if (alive(n) && !reached[static_cast<std::size_t>(groups_.root(n))]) remove_net(n);
+}
+
+void IndexedNets::join_groups() {
+  groups_.reset(static_cast<std::size_t>(net_slots()));
+  for (int e = 0; e < element_count(); ++e) {
+    NetId joined = kNone;
+    for (const TerminalId end : {element_up(e), element_down(e)}) {
+      if (end == kNone) continue;
+      for (const Place& place : places(end)) {
+        if (joined != kNone) groups_.join(joined, place.net);
+        joined = place.net;
+      }
+    }
+  }
 }
 
 // ---- Searches ----

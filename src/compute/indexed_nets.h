@@ -191,7 +191,11 @@ class IndexedNets {
   SeriesSeeds seeds_;
   ParallelPairs pairs_;
   ShortedNets shorted_;
-  NetForest groups_;  // keep_connected's union-find
+  // The nets an element's marked ends stand in joined into groups (union-find).
+  void join_groups();
+
+  NetForest groups_;              // keep_connected's union-find
+  bool groups_as_built_ = false;  // groups_ joined as the nets were filled
   Room* room_;
   std::vector<std::pair<Place, TerminalId>> scratch_moves_;  // the places a change moves, listed first
   StepLists step_lists_;

@@ -62,6 +62,9 @@ class ShortedNets {
         (t == terminals.no_terminal() && holds_unmarked(n, nets, terminals)))
       shorted_.insert(n);
   }
+  // Ready, with no net marked yet: the caller marks each net that holds
+  // both ends of an element.
+  void start_marking() { ready_ = true; }
   // Net n holds both ends of an element now.
   void add(NetId n) {
     if (ready_) shorted_.insert(n);

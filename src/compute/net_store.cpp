@@ -8,6 +8,7 @@ void NetStore::reset(std::size_t nets, std::size_t slots) {
   slots_.reserve(slots);
   places_.clear();
   sparse_.clear();
+  as_built_ = true;
 }
 
 void NetStore::place_at_end(NetId n, TerminalId t, bool junction) {
@@ -36,6 +37,7 @@ void NetStore::remove(NetId n) {
   net.live = 0;
   net.junctions = 0;
   net.alive = false;
+  as_built_ = false;
 }
 
 void NetStore::compact_sparse_nets() {

@@ -49,6 +49,7 @@ class NetStore {
     TerminalId& slot = run(place.net)[static_cast<std::size_t>(place.slot)];
     const TerminalId from = slot;
     slot = to;
+    as_built_ = false;
     places_[static_cast<std::size_t>(from)].erase(place);
     net.junctions += junctions;
     if (to != kNone) {
@@ -109,6 +110,8 @@ class NetStore {
     }
     return two;
   }
+  // Whether no slot changed since the nets were filled.
+  bool as_built() const { return as_built_; }
   // The number of terminal occurrences in all nets.
   std::size_t terminal_count() const;
   // The nets as a net list, in order, written over `into`, whose lists keep
@@ -139,7 +142,8 @@ class NetStore {
   std::vector<Net> nets_;
   std::vector<TerminalId> slots_;  // every net's slots, net after net; kNone where a terminal was erased
   ReusedList<PlaceList> places_;   // by terminal, kept made from index to index
-  std::vector<NetId> sparse_;      // nets with many empty slots, compacted before the next search
+  bool as_built_ = true;
+  std::vector<NetId> sparse_;  // nets with many empty slots, compacted before the next search
 };
 
 }  // namespace amp
