@@ -40,7 +40,7 @@ void NetStore::remove(NetId n) {
   as_built_ = false;
 }
 
-void NetStore::compact_sparse_nets() {
+void NetStore::compact_listed() {
   for (const NetId n : sparse_) {
     nets_[static_cast<std::size_t>(n)].sparse = false;
     if (alive(n)) compact(n);

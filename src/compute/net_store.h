@@ -69,7 +69,9 @@ class NetStore {
   void remove(NetId n);
   // Compacts the nets whose slots are mostly empty, keeping the order of
   // the others; every place held elsewhere is stale after it.
-  void compact_sparse_nets();
+  void compact_sparse_nets() {
+    if (!sparse_.empty()) compact_listed();
+  }
 
   NetId net_slots() const { return static_cast<NetId>(nets_.size()); }
   bool alive(NetId n) const { return net(n).alive; }
@@ -137,6 +139,7 @@ class NetStore {
     const Net& at = net(n);
     return {slots_.data() + at.first, at.size};
   }
+  void compact_listed();
   void compact(NetId n);
 
   std::vector<Net> nets_;

@@ -80,26 +80,17 @@ void ParallelPairs::list_pair(const ListedPair& pair) {
   listed_.insert(std::upper_bound(listed_.begin(), listed_.end(), pair, std::greater<>()), pair);
 }
 
-// Nets only shrink, so a pair with a net of two terminals or fewer never
-// qualifies again.
-std::pair<NetId, NetId> ParallelPairs::first_pair(const NetStore& nets, const InternedTerminals& terminals) {
-  if (!ready_) build(nets, terminals);
-  refresh_stale(nets, terminals);
-  for (; !listed_.empty(); listed_.pop_back()) {
-    const ListedPair& top = listed_.back();
-    if (qualifies(top.i, top.j, links_.list(top.list), nets)) return {top.i, top.j};
-  }
-  return {kNone, kNone};
-}
-
 std::span<const int> ParallelPairs::joining_elements(NetId i, NetId j, const NetStore& nets,
                                                      const InternedTerminals& terminals) {
   if (!ready_) build(nets, terminals);
-  refresh_stale(nets, terminals);
-  PairLinks::List* joining = links_.find(i, j);
+  if (!stale_.empty()) refresh_stale(nets, terminals);
+  // Speed: nearly always the pair just found, on top of those listed.
+  const bool on_top = !listed_.empty() && listed_.back().i == i && listed_.back().j == j;
+  PairLinks::List* joining = on_top ? &links_.list(listed_.back().list) : links_.find(i, j);
   if (joining == nullptr) return {};
-  // Sorted where they are listed: nothing else reads their order.
-  std::sort(joining->begin(), joining->end());
+  // Sorted where they are listed (nothing else reads their order), nearly
+  // always in order already: the later element joined later.
+  if (!std::is_sorted(joining->begin(), joining->end())) std::sort(joining->begin(), joining->end());
   return {joining->begin(), joining->size()};
 }
 

@@ -84,7 +84,18 @@ class ParallelPairs {
   }
   // The first pair i < j of nets of more than two terminals each, joined by
   // two or more distinct mergeable elements; {kNone, kNone} when none.
-  std::pair<NetId, NetId> first_pair(const NetStore& nets, const InternedTerminals& terminals);
+  // Nets only shrink, so a listed pair that no longer qualifies never will
+  // again. In line: asked before every parallel merge, nearly always
+  // answered by the pair on top of those listed.
+  std::pair<NetId, NetId> first_pair(const NetStore& nets, const InternedTerminals& terminals) {
+    if (!ready_) build(nets, terminals);
+    if (!stale_.empty()) refresh_stale(nets, terminals);
+    for (; !listed_.empty(); listed_.pop_back()) {
+      const ListedPair& top = listed_.back();
+      if (qualifies(top.i, top.j, links_.list(top.list), nets)) return {top.i, top.j};
+    }
+    return {kNone, kNone};
+  }
   // The distinct elements joining nets i < j, in order, as listed until the
   // next change.
   std::span<const int> joining_elements(NetId i, NetId j, const NetStore& nets,
