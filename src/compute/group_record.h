@@ -16,8 +16,8 @@ namespace amp {
 // members, what the index knows its element to denote (from the catalog
 // numbered `catalog_serial`; for a pseudo-component's name, the record its
 // number names).
-[[gnu::always_inline]] inline void add_group_member(const IndexedNets& nets, TerminalId g,
-                                                    std::uint64_t catalog_serial, NewRecord& record) {
+inline void add_group_member(const IndexedNets& nets, TerminalId g, std::uint64_t catalog_serial,
+                             NewRecord& record) {
   const int element = nets.element(g);
   record.add_text(nets.text(g));
   if (!record.resolves()) return;
