@@ -142,11 +142,11 @@ inline bool IndexedNets::move_single_ends(TerminalId from_up, TerminalId to_up, 
     move_place(down, to_down);
     return true;
   }
-  if (may_take_over(from_up, to_up, from_down, to_down, up, down)) {
+  if (only_renames_element(from_up, to_up, from_down, to_down, up, down)) {
     // Speed: the nets' counts, seeds and shorted marks stay as they are.
     nets_.put(up, to_up, 0);
     nets_.put(down, to_down, 0);
-    pairs_.pass(element(from_up), new_element);
+    pairs_.rename_element(element(from_up), new_element);
     return true;
   }
   // Speed: the ends of two elements, or of one element in one net: what
@@ -165,14 +165,14 @@ inline bool IndexedNets::move_single_ends(TerminalId from_up, TerminalId to_up, 
   return true;
 }
 
-inline bool IndexedNets::may_take_over(TerminalId from_up, TerminalId to_up, TerminalId from_down,
-                                       TerminalId to_down, Place up, Place down) const {
+inline bool IndexedNets::only_renames_element(TerminalId from_up, TerminalId to_up, TerminalId from_down,
+                                              TerminalId to_down, Place up, Place down) const {
   const int old_element = element(from_up);
   const int new_element = element(to_up);
   return other(from_up) == from_down && other(to_up) == to_down && up.net != down.net &&
          old_element != new_element && !terminals_.has_unmarked(old_element) &&
          !terminals_.has_unmarked(new_element) && terminals_.same_marks(from_up, to_up) &&
-         terminals_.same_marks(from_down, to_down) && pairs_.may_pass(old_element, new_element);
+         terminals_.same_marks(from_down, to_down) && pairs_.may_rename_element(old_element, new_element);
 }
 
 void IndexedNets::rename_ends(TerminalId from, NetId i, TerminalId to, NetId j) {

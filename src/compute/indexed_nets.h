@@ -179,12 +179,12 @@ class IndexedNets {
   // when each old end stands once, the two apart, and each new one nowhere
   // (nearly every step's change); false, with nothing done, otherwise.
   bool move_single_ends(TerminalId from_up, TerminalId to_up, TerminalId from_down, TerminalId to_down);
-  // Whether the new ends may take over the old element's places as they
-  // stand: both old ends are one element's marked ends, in two nets, and
-  // each new end has its old end's marks, so that only the pair links
-  // change (they pass to the new element).
-  bool may_take_over(TerminalId from_up, TerminalId to_up, TerminalId from_down, TerminalId to_down, Place up,
-                     Place down) const;
+  // Whether moving the old ends to the new ones only renames an element:
+  // both old ends are one element's marked ends, in two nets, and each new
+  // end has its old end's marks, so that of the indexes only the pair
+  // links change (the new element stands in them for the old).
+  bool only_renames_element(TerminalId from_up, TerminalId to_up, TerminalId from_down, TerminalId to_down,
+                            Place up, Place down) const;
 
   InternedTerminals terminals_;
   NetStore nets_;

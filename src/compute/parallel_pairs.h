@@ -55,17 +55,17 @@ class ParallelPairs {
       mark_stale(e);
     if (t == terminals.no_terminal()) mark_unmarked(terminals);
   }
-  // Whether element `to`, standing nowhere, may take over the links of
-  // element `from` as they stand.
-  bool may_pass(int from, int to) const {
+  // Whether element `to`, standing nowhere, may stand in for element
+  // `from` in the links as they stand.
+  bool may_rename_element(int from, int to) const {
     if (!ready_) return true;
     const ElementLinks& old = elements_[static_cast<std::size_t>(from)];
     const ElementLinks& fresh = elements_[static_cast<std::size_t>(to)];
     return !old.stale && !fresh.stale && fresh.links.empty();
   }
-  // Element `to` took over every place of element `from`: it joins the
+  // Element `to` stands in every place of element `from` now: it joins the
   // pairs `from` joined, and `from` none.
-  void pass(int from, int to) {
+  void rename_element(int from, int to) {
     if (!ready_) return;
     SmallList<Link, 1>& old = elements_[static_cast<std::size_t>(from)].links;
     SmallList<Link, 1>& fresh = elements_[static_cast<std::size_t>(to)].links;
