@@ -21,6 +21,8 @@ void ParallelPairs::reset() {
   last_dropped_ = {};
   elements_.grow_to(static_cast<std::size_t>(terminals.element_count()));
   // An element of two ends takes its link as its second end would be placed.
+  // The pairs that qualify are listed as they come and put in order once.
+  listing_unordered_ = true;
   for (int e = 0; e < terminals.element_count(); ++e) {
     if (!stands_simply(e, nets, terminals)) {
       mark_stale(e);
@@ -28,6 +30,8 @@ void ParallelPairs::reset() {
       link_simply(e, up, nets.places(up).begin()->net, nets, terminals);
     }
   }
+  listing_unordered_ = false;
+  std::sort(listed_.begin(), listed_.end(), std::greater<>());
 }
 
 void ParallelPairs::mark_unmarked(const InternedTerminals& terminals) {
@@ -77,6 +81,7 @@ void ParallelPairs::take_links(int e, const NetStore& nets, const InternedTermin
 }
 
 void ParallelPairs::list_pair(const ListedPair& pair) {
+  if (listing_unordered_) return listed_.push_back(pair);
   listed_.insert(std::upper_bound(listed_.begin(), listed_.end(), pair, std::greater<>()), pair);
 }
 

@@ -199,6 +199,7 @@ class ParallelPairs {
   // dropped when it comes to the back (nets only shrink, so it qualifies
   // again only once its links change, which lists it anew).
   std::vector<ListedPair> listed_;
+  bool listing_unordered_ = false;      // while building: listed_ is sorted once at the end
   Link last_dropped_;                   // the link an element left last
   std::vector<NewLink> scratch_added_;  // the links the stale elements are to be given
 };
