@@ -4,9 +4,9 @@
 // 1000 rungs. The analysis alone (its system solved and the results handed
 // down), the whole recompute as after a dragged slider and as after a new
 // wire; and the factorisations of the ladder's and the mesh's systems side
-// by side (dense LU, KLU with and without its kept analysis and with its
-// kept factors corrected for a slider, Eigen's SparseLU with two orderings),
-// which places kSparseFrom and chose KLU.
+// by side (dense LU; KLU's LU and Cholesky, each with and without its kept
+// analysis and with its kept factors corrected for a slider; Eigen's
+// SparseLU with two orderings), which places kSparseFrom and chose them.
 
 #include <benchmark/benchmark.h>
 
@@ -149,30 +149,36 @@ void BM_DenseLU(benchmark::State& bench) {
     return amp::solve_linear_system(s.size, s.entries, s.b, x, amp::Factorisation::Dense);
   });
 }
-// KLU with its symbolic analysis for every solve, as after a change of wiring.
-void BM_KLU(benchmark::State& bench) {
-  factorise(bench, [](const System& s, std::vector<double>& x) {
-    return amp::solve_linear_system(s.size, s.entries, s.b, x, amp::Factorisation::Sparse);
+// The sparse factorisation `how` with its symbolic analysis for every
+// solve, as after a change of wiring: KLU's LU (the rule), or Cholesky
+// where the matrix allows it, as the program solves.
+void new_analysis(benchmark::State& bench, amp::Factorisation how) {
+  factorise(bench, [how](const System& s, std::vector<double>& x) {
+    return amp::solve_linear_system(s.size, s.entries, s.b, x, how);
   });
 }
-// KLU with its symbolic analysis kept: a numeric factorisation only.
-void BM_KLUKeptAnalysis(benchmark::State& bench) {
+// The same with its symbolic analysis kept: a numeric factorisation only.
+void kept_analysis(benchmark::State& bench, amp::Factorisation how) {
   amp::LinearSystem system;
   factorise(bench, [&](const System& s, std::vector<double>& x) {
-    return system.solve(s.size, s.entries, s.b, x, amp::Factorisation::Sparse);
+    return system.solve(s.size, s.entries, s.b, x, how);
   });
 }
-// KLU's kept factors with the solution corrected for one changed element,
-// as after a slider: no factorisation.
-void BM_KLUSlider(benchmark::State& bench) {
+// The kept factors with the solution corrected for one changed element, as
+// after a slider: no factorisation.
+void slider(benchmark::State& bench, amp::Factorisation how) {
   amp::LinearSystem system;
   factorise(
       bench,
-      [&](const System& s, std::vector<double>& x) {
-        return system.solve(s.size, s.entries, s.b, x, amp::Factorisation::Sparse);
-      },
+      [&](const System& s, std::vector<double>& x) { return system.solve(s.size, s.entries, s.b, x, how); },
       Values::Slider);
 }
+void BM_KLU(benchmark::State& bench) { new_analysis(bench, amp::Factorisation::SparseLU); }
+void BM_KLUKeptAnalysis(benchmark::State& bench) { kept_analysis(bench, amp::Factorisation::SparseLU); }
+void BM_KLUSlider(benchmark::State& bench) { slider(bench, amp::Factorisation::SparseLU); }
+void BM_Cholesky(benchmark::State& bench) { new_analysis(bench, amp::Factorisation::Sparse); }
+void BM_CholeskyKeptAnalysis(benchmark::State& bench) { kept_analysis(bench, amp::Factorisation::Sparse); }
+void BM_CholeskySlider(benchmark::State& bench) { slider(bench, amp::Factorisation::Sparse); }
 // Eigen's SparseLU with a fill-reducing ordering, for the comparison.
 template <typename Ordering>
 void eigen_sparse_lu(benchmark::State& bench) {
@@ -207,6 +213,9 @@ BENCHMARK(BM_DenseLU) SMALL_SYSTEMS->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KLU) SYSTEMS;
 BENCHMARK(BM_KLUKeptAnalysis) SYSTEMS;
 BENCHMARK(BM_KLUSlider) SYSTEMS;
+BENCHMARK(BM_Cholesky) SYSTEMS;
+BENCHMARK(BM_CholeskyKeptAnalysis) SYSTEMS;
+BENCHMARK(BM_CholeskySlider) SYSTEMS;
 BENCHMARK(BM_EigenSparseLU_COLAMD) SYSTEMS;
 BENCHMARK(BM_EigenSparseLU_AMD) SYSTEMS;
 

@@ -1,6 +1,10 @@
 #include "compute/linear_system.h"
 
+#include <amd.h>
 #include <klu.h>
+extern "C" {
+#include <ldl.h>  // declares no C linkage of its own
+}
 
 #include <Eigen/Dense>
 #include <algorithm>
@@ -61,19 +65,86 @@ bool residual_within(const std::vector<MatrixEntry>& entries, const Eigen::Vecto
   return true;
 }
 
+// The factorisation A = L D Lᵀ of a symmetric matrix whose pivots need no
+// search (SuiteSparse's LDL, up-looking, on an approximate minimum degree
+// ordering as KLU's, AMD): the matrix of a network of positive resistances
+// is one. The ordering and the places of L depend on the places of A's
+// entries alone (the symbolic analysis). It does half the arithmetic of an
+// LU factorisation and searches no pivots (PERFORMANCE.md).
+class Cholesky {
+ public:
+  // The analysis of the symmetric pattern given by compressed columns that
+  // hold both triangles; false when the ordering fails.
+  bool analyse(std::size_t size, std::vector<int>& column_start, std::vector<int>& row) {
+    const int n = static_cast<int>(size);
+    order_.resize(size);
+    inverse_.resize(size);
+    column_start_.resize(size + 1);
+    parent_.resize(size);
+    count_.resize(size);
+    flag_.resize(size);
+    if (amd_order(n, column_start.data(), row.data(), order_.data(), nullptr, nullptr) != AMD_OK)
+      return false;
+    ldl_symbolic(n, column_start.data(), row.data(), column_start_.data(), parent_.data(), count_.data(),
+                 flag_.data(), order_.data(), inverse_.data());
+    row_.resize(static_cast<std::size_t>(column_start_[size]));
+    value_.resize(row_.size());
+    pivot_.resize(size);
+    work_.resize(size);
+    pattern_.resize(size);
+    return true;
+  }
+
+  // Factorises `values` at the analysed places; false when a pivot is not
+  // positive.
+  bool factorise(std::vector<int>& column_start, std::vector<int>& row, std::vector<double>& values) {
+    const int n = static_cast<int>(pivot_.size());
+    return ldl_numeric(n, column_start.data(), row.data(), values.data(), column_start_.data(),
+                       parent_.data(), count_.data(), row_.data(), value_.data(), pivot_.data(), work_.data(),
+                       pattern_.data(), flag_.data(), order_.data(), inverse_.data()) == n &&
+           std::all_of(pivot_.begin(), pivot_.end(), [](double d) { return d > 0.0; });
+  }
+
+  // Overwrites v with A⁻¹ v.
+  void solve(Eigen::VectorXd& v) {
+    const int n = static_cast<int>(pivot_.size());
+    ldl_perm(n, work_.data(), v.data(), order_.data());
+    ldl_lsolve(n, work_.data(), column_start_.data(), row_.data(), value_.data());
+    ldl_dsolve(n, work_.data(), pivot_.data());
+    ldl_ltsolve(n, work_.data(), column_start_.data(), row_.data(), value_.data());
+    ldl_permt(n, v.data(), work_.data(), order_.data());
+  }
+
+  // The smallest pivot over the largest, as klu_rcond gives for an LU
+  // factorisation whose pivots are the diagonal: the same numbers.
+  double rcond() const {
+    const auto [smallest, largest] = std::minmax_element(pivot_.begin(), pivot_.end());
+    return *smallest / *largest;
+  }
+
+ private:
+  std::vector<int> order_, inverse_;  // the ordering P: row k of P A Pᵀ is row order_[k] of A
+  std::vector<int> column_start_;     // L's compressed columns
+  std::vector<int> parent_, count_;   // the elimination tree, each column's entries
+  std::vector<int> row_;
+  std::vector<double> value_;
+  std::vector<double> pivot_;  // D
+  std::vector<double> work_;
+  std::vector<int> pattern_, flag_;  // work arrays
+};
+
 }  // namespace
 
-// The sparse factorisation by KLU (SuiteSparse), made for circuit matrices:
-// its symbolic analysis (an approximate minimum degree ordering) depends on
-// the places of the entries alone and is kept for as long as they stay.
-// Values whose every column's diagonal outweighs the rest of the column (a
-// network of positive resistances) take the diagonal as every pivot, as
-// partial pivoting would, so a factorisation of such values is redone on its
-// kept pivots (klu_refactor), which gives the same digits without searching
-// them again; other values are factorised with partial pivoting. Rows are
-// not scaled, so that the diagonal is judged on the values themselves, and
-// a circuit's connected matrix is one block, so no block triangular form is
-// sought. bench/nodal_bench compares it with Eigen's SparseLU
+// A symmetric matrix whose every column's diagonal outweighs the rest of the
+// column (a network of positive resistances) is factorised by Cholesky: it
+// takes the diagonal as every pivot, as partial pivoting would. Other values,
+// or values Cholesky fails on, go to the LU factorisation of KLU
+// (SuiteSparse), made for circuit matrices, with partial pivoting. Either
+// one's symbolic analysis depends on the places of the entries alone and is
+// kept for as long as they stay; KLU's is made when first needed. Rows are
+// not scaled, so that the diagonal is judged on the values themselves, and a
+// circuit's connected matrix is one block, so no block triangular form is
+// sought. bench/nodal_bench compares them with Eigen's SparseLU
 // (PERFORMANCE.md).
 //
 // A factorisation is kept as the base of the solves that follow: values
@@ -83,14 +154,14 @@ bool residual_within(const std::vector<MatrixEntry>& entries, const Eigen::Vecto
 // the present values the new base.
 class LinearSystem::SparseFactors {
  public:
-  SparseFactors() {
+  explicit SparseFactors(bool cholesky_allowed) : cholesky_allowed_(cholesky_allowed) {
     klu_defaults(&common_);
     common_.btf = 0;
     common_.scale = 0;
   }
   ~SparseFactors() {
     free_numeric();
-    if (symbolic_ != nullptr) klu_free_symbolic(&symbolic_, &common_);
+    free_symbolic();
   }
   SparseFactors(const SparseFactors&) = delete;
   SparseFactors& operator=(const SparseFactors&) = delete;
@@ -100,40 +171,50 @@ class LinearSystem::SparseFactors {
   std::optional<Eigen::VectorXd> solve(std::size_t size, const std::vector<MatrixEntry>& entries,
                                        const Eigen::VectorXd& b) {
     if (!same_places(size, entries)) analyse(size, entries);
-    if (symbolic_ == nullptr) return std::nullopt;
     std::fill(values_.begin(), values_.end(), 0.0);
     for (std::size_t k = 0; k < entries.size(); ++k) values_[slot_[k]] += entries[k].value;
-    if (numeric_ != nullptr && correctable_ && changes_from_base()) {
-      const std::optional<Eigen::VectorXd> x = update_.solve(changes_, b, [&](Eigen::VectorXd& v) {
-        return klu_solve(symbolic_, numeric_, static_cast<int>(size), 1, v.data(), &common_) != 0;
-      });
+    if (base_ != Base::None && correctable_ && changes_from_base()) {
+      const std::optional<Eigen::VectorXd> x =
+          update_.solve(changes_, b, [&](Eigen::VectorXd& v) { return base_solve(v); });
       if (x && residual_within(entries, b, *x, kUpdateResidualShare)) return x;
     }
-    std::optional<Eigen::VectorXd> x = factorise(b);
+    std::optional<Eigen::VectorXd> x;
+    if (cholesky_ && symmetric_positive_diagonal()) {
+      x = factorise(b, Base::Cholesky);
+      if (x && residual_within(entries, b, *x, kResidualShare)) return x;
+    }
+    x = factorise(b, Base::LU);
     if (!x || !residual_within(entries, b, *x, kResidualShare)) return std::nullopt;
     return x;
   }
 
+  bool cholesky_allowed() const { return cholesky_allowed_; }
   std::size_t factorisations() const { return factorisations_; }
+  std::size_t cholesky_factorisations() const { return cholesky_factorisations_; }
 
  private:
-  // A new base: the present values factorised, and b solved with them.
-  std::optional<Eigen::VectorXd> factorise(const Eigen::VectorXd& b) {
-    const bool dominant = diagonally_dominant();
-    const bool refactored =
-        numeric_ != nullptr && diagonal_pivots_ && dominant &&
-        klu_refactor(column_start_.data(), row_.data(), values_.data(), symbolic_, numeric_, &common_) != 0;
-    if (!refactored) {
-      free_numeric();
-      numeric_ = klu_factor(column_start_.data(), row_.data(), values_.data(), symbolic_, &common_);
+  enum class Base { None, Cholesky, LU };
+
+  // A new base: the present values factorised by `how`, and b solved with them.
+  std::optional<Eigen::VectorXd> factorise(const Eigen::VectorXd& b, Base how) {
+    base_ = Base::None;
+    free_numeric();
+    if (how == Base::Cholesky) {
+      if (!cholesky_->factorise(column_start_, row_, values_)) return std::nullopt;
+      ++cholesky_factorisations_;
+    } else {
+      if (symbolic_ == nullptr)
+        symbolic_ = klu_analyze(static_cast<int>(size_), column_start_.data(), row_.data(), &common_);
+      if (symbolic_ != nullptr)
+        numeric_ = klu_factor(column_start_.data(), row_.data(), values_.data(), symbolic_, &common_);
+      if (numeric_ == nullptr) return std::nullopt;
     }
-    diagonal_pivots_ = dominant;
-    if (numeric_ == nullptr) return std::nullopt;
+    base_ = how;
     ++factorisations_;
-    correctable_ = klu_rcond(symbolic_, numeric_, &common_) != 0 && common_.rcond >= kCorrectableRcond;
+    correctable_ = rcond() >= kCorrectableRcond;
     Eigen::VectorXd x = b;
-    if (klu_solve(symbolic_, numeric_, static_cast<int>(size_), 1, x.data(), &common_) == 0) {
-      free_numeric();
+    if (!base_solve(x)) {
+      base_ = Base::None;
       return std::nullopt;
     }
     if (correctable_) {
@@ -141,6 +222,21 @@ class LinearSystem::SparseFactors {
       update_.rebase(b, x);
     }
     return x;
+  }
+
+  // Overwrites v with the base's A⁻¹ v; false when that fails.
+  bool base_solve(Eigen::VectorXd& v) {
+    if (base_ == Base::Cholesky) {
+      cholesky_->solve(v);
+      return true;
+    }
+    return klu_solve(symbolic_, numeric_, static_cast<int>(size_), 1, v.data(), &common_) != 0;
+  }
+
+  // The base's smallest pivot over its largest, 0 when unknown.
+  double rcond() {
+    if (base_ == Base::Cholesky) return cholesky_->rcond();
+    return klu_rcond(symbolic_, numeric_, &common_) != 0 ? common_.rcond : 0.0;
   }
 
   // changes_: the entries whose values differ from the base's. False when
@@ -174,7 +270,8 @@ class LinearSystem::SparseFactors {
   }
 
   // The matrix's compressed columns for the places of `entries`, each
-  // entry's slot among them, and the symbolic analysis of that pattern.
+  // entry's slot among them, and, for a symmetric pattern with every
+  // diagonal entry, each slot's mirror and Cholesky's symbolic analysis.
   void analyse(std::size_t size, const std::vector<MatrixEntry>& entries) {
     size_ = size;
     places_.clear();
@@ -204,21 +301,50 @@ class LinearSystem::SparseFactors {
     }
     std::partial_sum(column_start_.begin(), column_start_.end(), column_start_.begin());
     values_.resize(row_.size());
+    base_ = Base::None;
     free_numeric();
-    if (symbolic_ != nullptr) klu_free_symbolic(&symbolic_, &common_);
-    symbolic_ = klu_analyze(static_cast<int>(size), column_start_.data(), row_.data(), &common_);
+    free_symbolic();
+    if (cholesky_allowed_ && find_mirrors()) {
+      cholesky_ = std::make_unique<Cholesky>();
+      if (!cholesky_->analyse(size_, column_start_, row_)) cholesky_.reset();
+    }
   }
 
-  // Every column's diagonal not 0 and at least the sum of the magnitudes of
-  // its other entries, within rounding (a node joined to no ground has them
-  // equal): elimination then keeps it so in what remains, and partial
-  // pivoting, which takes the diagonal down to a thousandth of the column's
-  // largest entry, keeps to it.
-  bool diagonally_dominant() const {
+  // mirror_: the slot of each slot's (column, row). False when some place's
+  // mirror or some diagonal entry is missing. Columns taken in order meet
+  // the entries of each row in order, the mirrors of one column's entries.
+  bool find_mirrors() {
+    mirror_.resize(row_.size());
+    std::vector<int> met(column_start_.begin(), column_start_.end() - 1);
+    for (std::size_t j = 0; j < size_; ++j) {
+      bool diagonal = false;
+      for (int p = column_start_[j]; p < column_start_[j + 1]; ++p) {
+        const auto i = static_cast<std::size_t>(row_[p]);
+        int& q = met[i];
+        if (q == column_start_[i + 1] || static_cast<std::size_t>(row_[q]) != j) return false;
+        mirror_[p] = q++;
+        diagonal = diagonal || i == j;
+      }
+      if (!diagonal) return false;
+    }
+    return true;
+  }
+
+  // Every entry equal to its mirror, and every column's diagonal not 0 and
+  // at least the sum of the magnitudes of its other entries, within
+  // rounding (a node joined to no ground has them equal): elimination then
+  // keeps it so in what remains, so the diagonal makes every pivot, and
+  // the pivots are positive.
+  bool symmetric_positive_diagonal() const {
     for (std::size_t j = 0; j < size_; ++j) {
       double diagonal = 0.0, others = 0.0;
-      for (int p = column_start_[j]; p < column_start_[j + 1]; ++p)
-        (static_cast<std::size_t>(row_[p]) == j ? diagonal : others) += std::fabs(values_[p]);
+      for (int p = column_start_[j]; p < column_start_[j + 1]; ++p) {
+        if (values_[p] != values_[mirror_[p]]) return false;
+        if (static_cast<std::size_t>(row_[p]) == j)
+          diagonal = values_[p];
+        else
+          others += std::fabs(values_[p]);
+      }
       if (!(diagonal > 0.0 && diagonal >= others * (1.0 - kResidualShare))) return false;
     }
     return true;
@@ -227,22 +353,30 @@ class LinearSystem::SparseFactors {
   void free_numeric() {
     if (numeric_ != nullptr) klu_free_numeric(&numeric_, &common_);
   }
+  void free_symbolic() {
+    if (symbolic_ != nullptr) klu_free_symbolic(&symbolic_, &common_);
+    cholesky_.reset();
+  }
 
+  const bool cholesky_allowed_;
   std::size_t size_ = 0;
   std::vector<Place> places_;      // of the entries, in their order
   std::vector<std::size_t> slot_;  // of each entry among the values
   std::vector<int> column_start_;  // compressed columns: column j's rows from row_[column_start_[j]]
   std::vector<int> row_;
+  std::vector<int> mirror_;  // of each slot, where cholesky_ is
   std::vector<double> values_;
-  std::vector<double> base_values_;  // the values numeric_ factorises
+  std::vector<double> base_values_;  // the values the base factorises
   std::vector<EntryChange> changes_;
-  LowRankUpdate update_;  // corrects numeric_'s solutions for changes_
+  LowRankUpdate update_;                // corrects the base's solutions for changes_
+  std::unique_ptr<Cholesky> cholesky_;  // analysed where the places are symmetric
   klu_common common_;
-  klu_symbolic* symbolic_ = nullptr;
+  klu_symbolic* symbolic_ = nullptr;  // made at the first LU factorisation of the places
   klu_numeric* numeric_ = nullptr;
-  bool diagonal_pivots_ = false;  // numeric_ pivots on the diagonal
+  Base base_ = Base::None;  // the factorisation kept
   std::size_t factorisations_ = 0;
-  bool correctable_ = false;  // numeric_'s pivots keep corrections close to a factorisation's digits
+  std::size_t cholesky_factorisations_ = 0;
+  bool correctable_ = false;  // the base's pivots keep corrections close to a factorisation's digits
 };
 
 LinearSystem::LinearSystem() = default;
@@ -251,6 +385,9 @@ LinearSystem::LinearSystem(LinearSystem&&) noexcept = default;
 LinearSystem& LinearSystem::operator=(LinearSystem&&) noexcept = default;
 
 std::size_t LinearSystem::sparse_factorisations() const { return sparse_ ? sparse_->factorisations() : 0; }
+std::size_t LinearSystem::cholesky_factorisations() const {
+  return sparse_ ? sparse_->cholesky_factorisations() : 0;
+}
 
 bool LinearSystem::solve(std::size_t size, const std::vector<MatrixEntry>& entries,
                          const std::vector<double>& b, std::vector<double>& x, Factorisation how) {
@@ -262,7 +399,9 @@ bool LinearSystem::solve(std::size_t size, const std::vector<MatrixEntry>& entri
     solution = dense_solve(size, entries, rhs);
     if (!residual_within(entries, rhs, *solution, kResidualShare)) return false;
   } else {
-    if (!sparse_) sparse_ = std::make_unique<SparseFactors>();
+    const bool cholesky_allowed = how == Factorisation::Sparse;
+    if (!sparse_ || sparse_->cholesky_allowed() != cholesky_allowed)
+      sparse_ = std::make_unique<SparseFactors>(cholesky_allowed);
     solution = sparse_->solve(size, entries, rhs);  // checked there
     if (!solution) return false;
   }

@@ -1,6 +1,8 @@
 #pragma once
-// The linear systems of nodal analysis, solved by LU with partial pivoting:
-// dense for small systems, sparse from kSparseFrom unknowns on.
+// The linear systems of nodal analysis: dense LU with partial pivoting for
+// small systems; from kSparseFrom unknowns on, sparse Cholesky where the
+// matrix allows it (a network of positive resistances) and sparse LU with
+// partial pivoting elsewhere.
 
 #include <cstddef>
 #include <memory>
@@ -32,7 +34,11 @@ void add_conductance(std::vector<MatrixEntry>& entries, std::size_t a, std::size
 // against 21.5 / 31.0 at 64. The slider comes far more often.
 inline constexpr std::size_t kSparseFrom = 48;
 
-enum class Factorisation { Dense, Sparse };
+enum class Factorisation {
+  Dense,
+  Sparse,    // Cholesky where the matrix is symmetric with a dominant positive diagonal, LU elsewhere
+  SparseLU,  // LU always: the rule Sparse's Cholesky is held to
+};
 
 // The factorisation solve_linear_system uses for `size` unknowns.
 inline Factorisation factorisation_for(std::size_t size) {
@@ -69,6 +75,8 @@ class LinearSystem {
   // The sparse numeric factorisations made so far: the first solve's, and
   // one for each new base (see SparseFactors).
   std::size_t sparse_factorisations() const;
+  // Those of them made by Cholesky.
+  std::size_t cholesky_factorisations() const;
 
  private:
   class SparseFactors;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iterator>
 #include <numeric>
 #include <optional>
@@ -377,35 +378,51 @@ TEST(NodalSolver, SliderMovesGiveTheResultsOfAFreshComputation) {
   }
 }
 
-TEST(NodalSolver, SliderSolvesFactoriseOnlyWhenACorrectionWouldLoseDigits) {
-  // The nodal system of a square grid of 12 × 12 nodes, resistors of 1 to
-  // 100 Ω, one corner grounded and one ampere driven into the opposite one.
-  // Each row sets some resistors (by index, a factor of their first value
-  // or, negative, ohms) and says whether the solve factorises anew; one
-  // that does gives a fresh factorisation's digits, one that corrects the
-  // kept solution agrees with them to 1e-12.
-  const std::size_t n = 12;
-  std::mt19937 rng(5);
+// The nodal system of a square grid of n × n nodes, resistors of 1 to
+// 100 Ω drawn with `seed`, one corner grounded and one ampere driven into
+// the opposite one.
+struct Grid {
+  std::size_t size = 0;  // unknowns
   std::vector<std::pair<std::size_t, std::size_t>> ends;
-  std::vector<double> first;
+  std::vector<double> resistance;
+  std::vector<double> b;
+
+  std::vector<MatrixEntry> entries() const {
+    std::vector<MatrixEntry> list;
+    for (std::size_t k = 0; k < ends.size(); ++k)
+      add_conductance(list, ends[k].first, ends[k].second, 1.0 / resistance[k]);
+    return list;
+  }
+};
+Grid square_grid(std::size_t n, unsigned seed) {
+  Grid g;
+  std::mt19937 rng(seed);
   const auto node = [&](std::size_t r, std::size_t c) { return r + c == 0 ? kGroundNode : r * n + c - 1; };
   for (std::size_t r = 0; r < n; ++r)
     for (std::size_t c = 0; c < n; ++c)
       for (const auto& [dr, dc] : {std::pair{0u, 1u}, std::pair{1u, 0u}})
         if (r + dr < n && c + dc < n) {
-          ends.emplace_back(node(r, c), node(r + dr, c + dc));
-          first.push_back(std::uniform_real_distribution<double>(1.0, 100.0)(rng));
+          g.ends.emplace_back(node(r, c), node(r + dr, c + dc));
+          g.resistance.push_back(std::uniform_real_distribution<double>(1.0, 100.0)(rng));
         }
-  std::vector<double> resistance = first;
-  const std::size_t size = n * n - 1;
-  std::vector<double> b(size, 0.0), x, fresh;
-  b.back() = 1.0;
-  const auto entries = [&] {
-    std::vector<MatrixEntry> list;
-    for (std::size_t k = 0; k < ends.size(); ++k)
-      add_conductance(list, ends[k].first, ends[k].second, 1.0 / resistance[k]);
-    return list;
-  };
+  g.size = n * n - 1;
+  g.b.assign(g.size, 0.0);
+  g.b.back() = 1.0;
+  return g;
+}
+
+TEST(NodalSolver, SliderSolvesFactoriseOnlyWhenACorrectionWouldLoseDigits) {
+  // A grid of 12 × 12 nodes. Each row sets some resistors (by index, a
+  // factor of their first value or, negative, ohms) and says whether the
+  // solve factorises anew; one that does gives a fresh factorisation's
+  // digits, one that corrects the kept solution agrees with them to 1e-12.
+  Grid grid = square_grid(12, 5);
+  const std::vector<double> first = grid.resistance;
+  std::vector<double>& resistance = grid.resistance;
+  const std::size_t size = grid.size;
+  const std::vector<double>& b = grid.b;
+  std::vector<double> x, fresh;
+  const auto entries = [&] { return grid.entries(); };
   LinearSystem system;
   ASSERT_TRUE(system.solve(size, entries(), b, x));
   ASSERT_EQ(system.sparse_factorisations(), 1u);
@@ -440,6 +457,69 @@ TEST(NodalSolver, SliderSolvesFactoriseOnlyWhenACorrectionWouldLoseDigits) {
       else
         EXPECT_TRUE(agrees(x[i], fresh[i], 0.0))
             << i << ": " << exact_number(x[i]) << " against " << exact_number(fresh[i]);
+  }
+}
+
+TEST(NodalSolver, CholeskyAgreesWithLUAndLeavesItTheOtherSystems) {
+  // A grid's system, symmetric with a dominant positive diagonal, is
+  // factorised by Cholesky, to within 1e-12 of LU's solution, and so are
+  // its solutions corrected after a slider. Each system Cholesky cannot
+  // take goes to LU and gives its digits: a branch of no resistance (its
+  // current an unknown, a diagonal entry 0), an entry whose mirror has
+  // another value or none, a negative resistance (the diagonal no longer
+  // dominant).
+  const Grid grid = square_grid(30, 7);
+  struct Case {
+    const char* name;
+    std::function<void(std::vector<MatrixEntry>&, std::vector<double>&)> change;
+    bool cholesky;
+  };
+  const Case cases[] = {
+      {"grid", [](std::vector<MatrixEntry>&, std::vector<double>&) {}, true},
+      {"branch of no resistance",
+       [](std::vector<MatrixEntry>& entries, std::vector<double>& b) {
+         const std::size_t j = b.size();
+         entries.insert(entries.end(), {{40, j, 1.0}, {41, j, -1.0}, {j, 40, 1.0}, {j, 41, -1.0}});
+         b.push_back(0.0);
+       },
+       false},
+      {"mirror of another value",
+       [](std::vector<MatrixEntry>& entries, std::vector<double>&) {
+         entries.push_back({0, 1, 1e-3});
+       },
+       false},
+      {"no mirror",
+       [](std::vector<MatrixEntry>& entries, std::vector<double>&) {
+         entries.push_back({0, 500, 1e-3});
+       },
+       false},
+      {"negative resistance",
+       [](std::vector<MatrixEntry>& entries, std::vector<double>&) {
+         add_conductance(entries, 100, 101, -2.0);
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    Grid changed = grid;
+    LinearSystem system, lu;
+    for (const double factor : {1.0, 1.5}) {  // then a resistor changed, as by a slider
+      changed.resistance[7] = grid.resistance[7] * factor;
+      std::vector<MatrixEntry> entries = changed.entries();
+      std::vector<double> b = grid.b, x, lu_x;
+      c.change(entries, b);
+      ASSERT_TRUE(system.solve(b.size(), entries, b, x)) << c.name;
+      ASSERT_TRUE(lu.solve(b.size(), entries, b, lu_x, Factorisation::SparseLU)) << c.name;
+      for (std::size_t i = 0; i < x.size(); ++i)
+        if (c.cholesky)
+          EXPECT_TRUE(agrees(x[i], lu_x[i], 0.0))
+              << c.name << " " << i << ": " << exact_number(x[i]) << " against " << exact_number(lu_x[i]);
+        else
+          EXPECT_EQ(exact_number(x[i]), exact_number(lu_x[i])) << c.name << " " << i;
+    }
+    EXPECT_EQ(system.sparse_factorisations(), 1u) << c.name;  // the second solve corrected
+    EXPECT_EQ(lu.sparse_factorisations(), 1u) << c.name;
+    EXPECT_EQ(system.cholesky_factorisations(), c.cholesky ? 1u : 0u) << c.name;
+    EXPECT_EQ(lu.cholesky_factorisations(), 0u) << c.name;
   }
 }
 
@@ -516,7 +596,7 @@ TEST(NodalSolver, SingularSystemsGiveUpWithoutNumbers) {
   // has no solution in either factorisation.
   const std::vector<double> b{1.0, 0.0};
   std::vector<double> x;
-  for (const Factorisation how : {Factorisation::Dense, Factorisation::Sparse}) {
+  for (const Factorisation how : {Factorisation::Dense, Factorisation::Sparse, Factorisation::SparseLU}) {
     EXPECT_TRUE(solve_linear_system(2, {{0, 0, 2.0}, {0, 1, -1.0}, {1, 0, -1.0}, {1, 1, 2.0}}, b, x, how));
     EXPECT_NEAR(x[0], 2.0 / 3.0, 1e-15);
     EXPECT_NEAR(x[1], 1.0 / 3.0, 1e-15);
