@@ -22,7 +22,7 @@ namespace {
 constexpr double kResidualShare = 1e-9;
 // A factorised base's solutions are corrected for changed values
 // (LowRankUpdate) while the base's pivots lie within kCorrectableRcond of
-// each other (klu_rcond), no entry has changed by more than a factor
+// each other (the smallest over the largest), no entry has changed by more than a factor
 // kCorrectableFactor (which also keeps the formula's denominators away from
 // 0), and the corrected solution leaves every row's residual within
 // kUpdateResidualShare of its terms, as a factorisation's does. Beyond
