@@ -30,6 +30,12 @@ class MemoList {
     return nullptr;
   }
 
+  // Calls f on every value, the most recent first.
+  template <typename F>
+  void for_each(F f) {
+    for (const std::unique_ptr<T>& item : items_) f(*item);
+  }
+
   // The place in front for a new value: a default-made one while there is
   // room, else the oldest value as it stands, whose lists keep their room
   // for the new one. The caller writes all of it.

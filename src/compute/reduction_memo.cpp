@@ -95,16 +95,18 @@ SolveReduction& ReductionMemo::reduce(const std::shared_ptr<const BuiltNets>& bu
   // The same link words give the same open parts, which are then not
   // worked out; other words may still give them. A reduction of another
   // build in this mode with these words (after a wire laid) had them too.
-  std::vector<std::uint8_t>& open = open_;
+  Tables& tables = tables_.get();
+  std::vector<std::uint8_t>& open = tables.open;
   const Kept* same_words = nullptr;
   const auto work_out = [&] {
-    same_words = kept_.peek([&](const Kept& k) { return k.mode == mode && k.words.taken_from(components); });
+    same_words =
+        tables.kept.peek([&](const Kept& k) { return k.mode == mode && k.words.taken_from(components); });
     if (same_words != nullptr)
       open = same_words->open;
     else
       open_parts(mode, components, open);
   };
-  if (Kept* found = find_by_link_words(kept_, components, same_nets, work_out,
+  if (Kept* found = find_by_link_words(tables.kept, components, same_nets, work_out,
                                        [&](const Kept& k) { return k.open == open; })) {
     // Record k's members are real elements or records before it, whose
     // resistances are already new.
@@ -116,22 +118,22 @@ SolveReduction& ReductionMemo::reduce(const std::shared_ptr<const BuiltNets>& bu
   }
   // The new reduction takes the place of the oldest, whose lists keep their
   // room. It matches no build until it is whole.
-  Kept& kept = kept_.front_slot();
+  Kept& kept = tables.kept.front_slot();
   kept.built.reset();
   kept.mode = mode;
   kept.seeds.assign(seeds.begin(), seeds.end());
   kept.open = open;
   kept.replay.reset();
   SolveReduction& reduction = kept.reduction;
-  reduction.begin_anew(step_lists_);
-  IndexedNets nets(built->numbered_main, mode, 0, &room_);
+  reduction.begin_anew(tables.step_lists);
+  IndexedNets nets(built->numbered_main, mode, 0, &tables.room);
   prepare_nets(nets, open, components.components(), seeds);
   reduction.seeds_held = std::all_of(seeds.begin(), seeds.end(),
                                      [&](std::string_view seed) { return nets.present(nets.find(seed)); });
   int counter = 0;
-  swap(nets.step_lists(), step_lists_);
+  swap(nets.step_lists(), tables.step_lists);
   reduction.outcome = reduce_network(nets, components, reduction.registry, counter);
-  swap(nets.step_lists(), step_lists_);
+  swap(nets.step_lists(), tables.step_lists);
   nets.net_list(reduction.nets);
   // Two nets, as nearly every reduction leaves, are numbered from their
   // texts if they are ever asked for by number.

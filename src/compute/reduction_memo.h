@@ -29,6 +29,7 @@
 #include "compute/nodal_network.h"
 #include "compute/reduction_mode.h"
 #include "compute/resistance.h"
+#include "compute/spare_room.h"
 
 namespace amp {
 
@@ -91,12 +92,23 @@ class ReductionMemo {
     // values does not pay for it.
     std::optional<ResistanceReplay> replay;
   };
-  // A run reduces the main circuit, the ohmmeter's network and, with a
-  // diode or burnt lamps, a few variants of them.
-  MemoList<Kept, 6> kept_;
-  std::vector<std::uint8_t> open_;  // room for a solve's open parts, kept for the next
-  IndexedNets::Room room_;          // and for the index a reduction works on
-  StepLists step_lists_;            // and for its steps' lists
+  struct Tables {
+    // A run reduces the main circuit, the ohmmeter's network and, with a
+    // diode or burnt lamps, a few variants of them.
+    MemoList<Kept, 6> kept;
+    std::vector<std::uint8_t> open;  // room for a solve's open parts, kept for the next
+    IndexedNets::Room room;          // and for the index a reduction works on
+    StepLists step_lists;            // and for its steps' lists
+    // Handed to another memo: no reduction kept is taken again, but each
+    // keeps the room of its lists for the reductions that take its place.
+    void forget() {
+      kept.for_each([](Kept& k) { k.built.reset(); });
+    }
+  };
+  // A memo let go hands its tables to the next one made: a computation
+  // with nothing kept then writes over the lists of the reductions before
+  // instead of allocating them anew.
+  SpareRoom<Tables> tables_;
 };
 
 }  // namespace amp

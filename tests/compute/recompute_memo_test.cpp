@@ -7,6 +7,7 @@
 
 #include <random>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include "compute/compute_circuit.h"
@@ -173,6 +174,28 @@ TEST(RecomputeMemo, SeesEveryKindOfChangeAlone) {
             << row.what << ", circuit " << circuit << ", change " << change;
       }
     }
+}
+
+// A memo let go hands its tables to the next memo made on its thread: a
+// computation with a new memo after other circuits gives what one on a
+// thread that never computed gives, which has no tables to take.
+TEST(RecomputeMemo, ANewMemoTakesNothingFromTheOneLetGo) {
+  std::mt19937 rng(1215);
+  const RandomPick pick = [&](int lo, int hi) { return lo + static_cast<int>(rng() % (hi - lo + 1)); };
+  const RandomShape shape{.min_parts = 2,
+                          .max_parts = 25,
+                          .min_wires = 0,
+                          .max_wires = 6,
+                          .wiring = RandomWiring::Nodes,
+                          .any_slider = true};
+  for (int circuit = 0; circuit < 200; ++circuit) {
+    Experiment e = random_experiment(pick, shape);
+    GlobalState alone = e.state;
+    std::string expected;
+    std::thread([&] { expected = computed(alone, solve_experiment(alone)); }).join();
+    RecomputeMemo memo;
+    ASSERT_EQ(computed(e.state, solve_experiment(e.state, memo)), expected) << "circuit " << circuit;
+  }
 }
 
 // Components that share a name (a file can hold them) all take the result
