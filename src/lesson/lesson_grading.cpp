@@ -56,16 +56,18 @@ GradedFile grade_experiment_file(const Lesson& lesson, const std::string& name,
 
 std::string grading_table(const Lesson& lesson, const std::vector<GradedFile>& files) {
   std::string table = "文件";
-  for (const LessonTask& task : lesson.tasks) table += "," + csv_field(task.text);
+  // Appended piece by piece: GCC 12 at -O3 takes "," + text for an
+  // overlapping copy (a false -Wrestrict).
+  for (const LessonTask& task : lesson.tasks) table.append(",").append(csv_field(task.text));
   table += ",完成数\n";
   for (const GradedFile& file : files) {
     table += csv_field(file.name);
     if (!file.error.empty()) {
-      table += "," + csv_field(file.error) + "\n";
+      table.append(",").append(csv_field(file.error)).append("\n");
       continue;
     }
     for (const bool met : file.marks) table += met ? ",1" : ",0";
-    table += "," + std::to_string(std::ranges::count(file.marks, true)) + "\n";
+    table.append(",").append(std::to_string(std::ranges::count(file.marks, true))).append("\n");
   }
   return table;
 }
