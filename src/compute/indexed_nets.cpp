@@ -153,11 +153,13 @@ inline bool IndexedNets::move_single_ends(TerminalId from_up, TerminalId to_up, 
   // the two moves tell the indexes, told once after both. Neither old
   // element is the new one, so whether each still stands as two single
   // ends does not depend on the other's move.
-  nets_.put(up, to_up, int{terminals_.junction(to_up)} - int{terminals_.junction(from_up)});
-  nets_.put(down, to_down, int{terminals_.junction(to_down)} - int{terminals_.junction(from_down)});
+  nets_.put(up, to_up, junction_change(from_up, to_up));
+  nets_.put(down, to_down, junction_change(from_down, to_down));
   seeds_.refresh(up.net, nets_, terminals_);
-  if (down.net != up.net) seeds_.refresh(down.net, nets_, terminals_);
-  if (down.net == up.net) shorted_.add(up.net);
+  if (down.net != up.net)
+    seeds_.refresh(down.net, nets_, terminals_);
+  else
+    shorted_.add(up.net);
   if (!pairs_.ready()) return true;
   pairs_.left(from_up, nets_, terminals_);
   pairs_.left(from_down, nets_, terminals_);
@@ -167,10 +169,10 @@ inline bool IndexedNets::move_single_ends(TerminalId from_up, TerminalId to_up, 
 
 inline bool IndexedNets::only_renames_element(TerminalId from_up, TerminalId to_up, TerminalId from_down,
                                               TerminalId to_down, Place up, Place down) const {
+  // move_single_ends has seen that the new ends are one element's, not the old one.
   const int old_element = element(from_up);
   const int new_element = element(to_up);
-  return other(from_up) == from_down && other(to_up) == to_down && up.net != down.net &&
-         old_element != new_element && !terminals_.has_unmarked(old_element) &&
+  return other(from_up) == from_down && up.net != down.net && !terminals_.has_unmarked(old_element) &&
          !terminals_.has_unmarked(new_element) && terminals_.same_marks(from_up, to_up) &&
          terminals_.same_marks(from_down, to_down) && pairs_.may_rename_element(old_element, new_element);
 }
@@ -185,16 +187,13 @@ void IndexedNets::drop_group(NetId i, NetId j, std::span<const TerminalId> joini
   // nets i and j: its places go and its links with them, and the two nets'
   // seeds are taken again once, after all.
   const auto single = [&](TerminalId g) {
-    const PlaceList& at_g = places(g);
-    const PlaceList& at_end = places(other(g));
-    return terminals_.marked(g) && at_g.size() == 1 && at_end.size() == 1 && at_g.begin()->net == i &&
-           at_end.begin()->net == j && !terminals_.has_unmarked(element(g)) && pairs_.may_drop(element(g));
+    return single_end_in(element(g), i, j) == g && pairs_.may_drop(element(g));
   };
   if (i != j && std::all_of(joining.begin(), joining.end(), single) &&
       std::adjacent_find(joining.begin(), joining.end()) == joining.end()) {
     for (const TerminalId g : joining) {
-      nets_.put(*places(g).begin(), kNone, -int{terminals_.junction(g)});
-      nets_.put(*places(other(g)).begin(), kNone, -int{terminals_.junction(other(g))});
+      nets_.put(*places(g).begin(), kNone, junction_change(g, kNone));
+      nets_.put(*places(other(g)).begin(), kNone, junction_change(other(g), kNone));
       pairs_.drop(element(g));
     }
     seeds_.refresh(i, nets_, terminals_);

@@ -155,9 +155,13 @@ class IndexedNets {
   void move_place(Place place, TerminalId to) {
     const TerminalId from = nets_.at(place);
     if (from == to) return;
-    const int junctions = int{to != kNone && terminals_.junction(to)} - int{terminals_.junction(from)};
-    nets_.put(place, to, junctions);
+    nets_.put(place, to, junction_change(from, to));
     keep_indexes(place.net, from, to);
+  }
+  // What a slot's change from `from` to `to` (kNone: erased) adds to its
+  // net's count of junction terminals.
+  int junction_change(TerminalId from, TerminalId to) const {
+    return int{to != kNone && terminals_.junction(to)} - int{terminals_.junction(from)};
   }
   // What every change of a place in net n, from `from` to `to`, tells the
   // indexes. A net taken out tells them nothing: remove_net takes it out of
@@ -179,21 +183,20 @@ class IndexedNets {
   // when each old end stands once, the two apart, and each new one nowhere
   // (nearly every step's change); false, with nothing done, otherwise.
   bool move_single_ends(TerminalId from_up, TerminalId to_up, TerminalId from_down, TerminalId to_down);
-  // Whether moving the old ends to the new ones only renames an element:
-  // both old ends are one element's marked ends, in two nets, and each new
-  // end has its old end's marks, so that of the indexes only the pair
-  // links change (the new element stands in them for the old).
+  // Whether moving the old ends to the new element's ends only renames an
+  // element: both old ends are one element's marked ends, in two nets, and
+  // each new end has its old end's marks, so that of the indexes only the
+  // pair links change (the new element stands in them for the old).
   bool only_renames_element(TerminalId from_up, TerminalId to_up, TerminalId from_down, TerminalId to_down,
                             Place up, Place down) const;
+  // The nets an element's marked ends stand in joined into groups (union-find).
+  void join_groups();
 
   InternedTerminals terminals_;
   NetStore nets_;
   SeriesSeeds seeds_;
   ParallelPairs pairs_;
   ShortedNets shorted_;
-  // The nets an element's marked ends stand in joined into groups (union-find).
-  void join_groups();
-
   NetForest groups_;              // keep_connected's union-find
   bool groups_as_built_ = false;  // groups_ joined as the nets were filled
   Room* room_;
