@@ -8,17 +8,33 @@ namespace amp {
 // Eight bytes at a time, each word mixed in by a multiply.
 std::uint64_t TextIndex::hash_of(std::string_view text) {
   constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ull;
-  std::uint64_t hash = text.size() * kMix;
+  const char* const bytes = text.data();
+  const std::size_t size = text.size();
+  std::uint64_t hash = size * kMix;
   std::size_t i = 0;
-  for (; i + 8 <= text.size(); i += 8) {
+  for (; i + 8 <= size; i += 8) {
     std::uint64_t word = 0;
-    std::memcpy(&word, text.data() + i, 8);
+    std::memcpy(&word, bytes + i, 8);
     hash = (hash ^ word) * kMix;
     hash ^= hash >> 32;
   }
+  // The bytes left, read as whole words that may overlap the last one or
+  // each other: every byte counts, and the size tells the words apart.
   std::uint64_t tail = 0;
-  for (std::size_t shift = 0; i < text.size(); ++i, shift += 8)
-    tail |= static_cast<std::uint64_t>(static_cast<unsigned char>(text[i])) << shift;
+  if (i < size) {
+    if (size >= 8) {
+      std::memcpy(&tail, bytes + size - 8, 8);
+    } else if (size >= 4) {
+      std::uint32_t first = 0, last = 0;
+      std::memcpy(&first, bytes, 4);
+      std::memcpy(&last, bytes + size - 4, 4);
+      tail = first | std::uint64_t{last} << 32;
+    } else {
+      tail = static_cast<unsigned char>(bytes[0]) |
+             static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[size / 2])) << 8 |
+             static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[size - 1])) << 16;
+    }
+  }
   hash ^= tail;
   // Every bit of the words reaches the low bits, which pick the slot.
   hash ^= hash >> 33;
@@ -54,9 +70,17 @@ std::size_t TextIndex::find(std::string_view text, std::uint64_t hash) const {
 }
 
 std::pair<std::size_t, bool> TextIndex::try_emplace(std::string_view text, std::size_t number) {
-  const std::uint64_t hash = hash_of(text);
-  if (const std::size_t known = find(text, hash); known != kAbsent) return {known, false};
-  insert(text, hash, number);
+  return try_emplace(text, hash_of(text), number);
+}
+
+std::pair<std::size_t, bool> TextIndex::try_emplace(std::string_view text, std::uint64_t hash,
+                                                    std::size_t number) {
+  // Room first, so that the slot found is where a new text stays.
+  if (2 * (size_ + 1) > slots_.size()) grow();
+  Slot& slot = slots_[slot_of(text, hash)];
+  if (slot.number != kAbsent) return {slot.number, false};
+  slot = {text, hash, number};
+  ++size_;
   return {number, true};
 }
 

@@ -36,6 +36,8 @@ class TextIndex {
   std::size_t find(std::string_view text, std::uint64_t hash) const;
   // Stores `number` for `text`, which has none.
   void insert(std::string_view text, std::uint64_t hash, std::size_t number);
+  // try_emplace with the hash taken: one look for both.
+  std::pair<std::size_t, bool> try_emplace(std::string_view text, std::uint64_t hash, std::size_t number);
 
  private:
   struct Slot {

@@ -59,6 +59,30 @@ TEST(TextIndex, KeepsEveryNumberAsItGrowsAndFindsEqualTextsWhereverTheyAre) {
   EXPECT_EQ(index.find(""), TextIndex::kAbsent);
 }
 
+// Texts that differ in one byte only, at any place and of every size (the
+// hash reads the last bytes as words that overlap), keep numbers of their own.
+TEST(TextIndex, TellsApartTextsThatDifferInOneByte) {
+  std::vector<std::string> texts;
+  for (std::size_t size = 0; size <= 40; ++size) {
+    const std::string same(size, 'a');
+    texts.push_back(same);
+    for (std::size_t at = 0; at < size; ++at) {
+      texts.push_back(same);
+      texts.back()[at] = 'b';
+    }
+  }
+  TextIndex index(4);  // grows on the way
+  for (std::size_t k = 0; k < texts.size(); ++k) ASSERT_TRUE(index.try_emplace(texts[k], k).second);
+  for (std::size_t k = 0; k < texts.size(); ++k) {
+    EXPECT_EQ(index.find(texts[k]), k) << texts[k];
+    EXPECT_EQ(index.try_emplace(texts[k], TextIndex::hash_of(texts[k]), 0),
+              (std::pair<std::size_t, bool>(k, false)))
+        << texts[k];
+  }
+  EXPECT_EQ(index.find(std::string(41, 'a')), TextIndex::kAbsent);
+  EXPECT_EQ(index.find("bb"), TextIndex::kAbsent);
+}
+
 // Random pushes, erases and reserves across the size where the items move
 // to the heap and back, against a plain vector: its items by iteration and
 // by index, and equal to a list made from it.
