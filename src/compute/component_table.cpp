@@ -20,8 +20,8 @@ ComponentTable::ComponentTable(const OneBased<ComponentRecord>& components,
     : components_(components), catalog_(std::move(catalog)) {}
 
 ComponentTable::ElementMatch ComponentTable::component_of_element(const ComponentCatalog& c,
-                                                                  std::string_view element_name) {
-  const std::size_t whole = c.first_named(element_name);
+                                                                  std::string_view element_name,
+                                                                  std::size_t whole) {
   // Both halves' marks are one three-byte character: only a name ending in
   // one of them is looked up a second time, without it.
   static_assert(kHalfRight.size() == 3 && kHalfLeft.size() == 3);

@@ -105,7 +105,13 @@ class ComponentTable {
     return component_of_element(catalog(), element_name);
   }
   // The same among the components `catalog` lists.
-  static ElementMatch component_of_element(const ComponentCatalog& catalog, std::string_view element_name);
+  static ElementMatch component_of_element(const ComponentCatalog& catalog, std::string_view element_name) {
+    return component_of_element(catalog, element_name, catalog.first_named(element_name));
+  }
+  // The same, with the first component named `element_name` known to be at
+  // `whole` (0 for none).
+  static ElementMatch component_of_element(const ComponentCatalog& catalog, std::string_view element_name,
+                                           std::size_t whole);
 
  private:
   const OneBased<ComponentRecord>& components_;

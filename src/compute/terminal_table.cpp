@@ -28,10 +28,10 @@ TerminalTable::TerminalTable(const OneBased<ComponentRecord>& components, const 
   for (std::size_t i = 1; i <= components.size(); ++i) {
     const std::string& name = components.at(i).name;
     std::array<std::size_t, 3>& pairs = pairs_[i - 1];
-    pairs = {pair_of(name, "", catalog), kAbsent, kAbsent};
+    pairs = {pair_of(name, "", i, catalog), kAbsent, kAbsent};
     if (halved(catalog.kind(i))) {
-      pairs[kLeft] = pair_of(name, kHalfLeft, catalog);
-      pairs[kRight] = pair_of(name, kHalfRight, catalog);
+      pairs[kLeft] = pair_of(name, kHalfLeft, i, catalog);
+      pairs[kRight] = pair_of(name, kHalfRight, i, catalog);
     }
   }
 }
@@ -50,32 +50,47 @@ std::uint8_t TerminalTable::merges_of(std::string_view text, std::string_view el
   return merges;
 }
 
-std::size_t TerminalTable::pair_of(std::string_view name, std::string_view half,
+std::size_t TerminalTable::pair_of(std::string_view name, std::string_view half, std::size_t position,
                                    const ComponentCatalog& catalog) {
-  std::string element;
-  element.reserve(name.size() + half.size());
-  element.append(name).append(half);
-  std::string up = element + std::string(kMarkUp);
-  const std::uint64_t up_hash = TextIndex::hash_of(up);
-  if (const std::size_t known = numbers_.find(up, up_hash); known != kAbsent)
-    return TerminalTable::element(known);
-  std::string down = element + std::string(kMarkDown);
-  // Only texts that split into the element and its mark are kept.
-  if (last_char_start(up) != element.size() || last_char_start(down) != element.size()) return kAbsent;
+  // The element's texts are written in place, where the index views them.
   const std::size_t t = texts_.size();
-  terminals_.push_back({up_hash, is_junction_terminal(up) == 1, merges_of(up, element)});
-  terminals_.push_back({TextIndex::hash_of(down), is_junction_terminal(down) == 1, merges_of(down, element)});
-  texts_.push_back(std::move(up));
-  texts_.push_back(std::move(down));
+  const std::size_t split = name.size() + half.size();
+  std::string& up = texts_.emplace_back(name);
+  up.append(half).append(kMarkUp);
+  // Only texts that split into the element and its mark are kept. Both
+  // marks are one character, so the "∨" text splits where the "∧" text
+  // does; a text kept splits, so one that does not is new.
+  if (last_char_start(up) != split) {
+    texts_.pop_back();
+    return kAbsent;
+  }
+  const std::uint64_t up_hash = TextIndex::hash_of(up);
+  if (const auto [known, fresh] = numbers_.try_emplace(up, up_hash, t); !fresh) {
+    texts_.pop_back();
+    return TerminalTable::element(known);
+  }
+  const std::string_view element = std::string_view(up).substr(0, split);
+  std::string& down = texts_.emplace_back(element);
+  down.append(kMarkDown);
+  const std::uint64_t down_hash = TextIndex::hash_of(down);
+  numbers_.insert(down, down_hash, t + 1);
+  // A junction mark is a character of its own and neither end's mark
+  // makes one, and whether an element may merge follows from its name and
+  // what the ammeter pass reads of its start: both ends have the same facts.
+  const bool junction = is_junction_terminal(up) == 1;
+  const std::uint8_t merges = merges_of(up, element);
+  terminals_.push_back({up_hash, junction, merges});
+  terminals_.push_back({down_hash, junction, merges});
   if (has_pseudo_prefix(element)) {
     refs_.emplace_back();
   } else {
-    const ComponentTable::ElementMatch match = ComponentTable::component_of_element(catalog, element);
+    // A new whole element is first named by the component at hand: an
+    // earlier one so named would have made it.
+    const ComponentTable::ElementMatch match = ComponentTable::component_of_element(
+        catalog, element, half.empty() ? position : catalog.first_named(element));
     refs_.push_back({0, match.position, match.half, false});
   }
-  names_.push_back(std::move(element));
-  numbers_.insert(texts_[t], terminals_[t].hash, t);
-  numbers_.insert(texts_[t + 1], terminals_[t + 1].hash, t + 1);
+  names_.emplace_back(element);
   return TerminalTable::element(t);
 }
 

@@ -9,10 +9,12 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "compute/component_table.h"
 #include "compute/reduction.h"
 #include "compute/resistance.h"
+#include "model/terminals.h"
 #include "model/type_keys.h"
 
 namespace amp::test {
@@ -59,13 +61,17 @@ TEST(TerminalTable, ElementRefsMatchLookUpByName) {
   EXPECT_GT(halves_checked, 100u);  // the rounds reach the halves
 }
 
-// Whether each terminal may merge, worked out once for every mode, is what
-// element_may_merge says of its text in each mode and multimeter's flag:
-// the own elements of the modes, the ammeter pass's prefixes and the
-// multimeter, whose answer there turns on the flag.
-TEST(TerminalTable, MayMergeAsTheTextSaysInEveryMode) {
+// The facts of each terminal, settled once for both ends of its element,
+// are what is_junction_terminal and element_may_merge say of its own text
+// in each mode and multimeter's flag: the own elements of the modes, the
+// ammeter pass's prefixes (whole, cut short, or without a lead byte) and
+// the multimeter, whose answer there turns on the flag; junction marks
+// anywhere, and names that end in the bytes of one without its lead.
+TEST(TerminalTable, FactsAsTheTextSaysInEveryMode) {
   OneBased<ComponentRecord> components;
-  for (const char* name : {"电源1", "多用表1", "拟电源1", "理想电流表1", "理想电流计1", "拟组件3", "电阻1"}) {
+  for (const char* name :
+       {"电源1", "多用表1", "多用表", "拟电源1", "理想电流表1", "理想电流计1", "理想电流", "理想电流\xAE\xA1",
+        "拟组件3", "拟组", "多用", "电阻1", "A○1", "●", "◎B", "A\x97", "\x97\x8B", ""}) {
     ComponentRecord c;
     c.type_key = type_key_of(Kind::Resistor);
     c.name = name;
@@ -73,7 +79,12 @@ TEST(TerminalTable, MayMergeAsTheTextSaysInEveryMode) {
   }
   const auto catalog = std::make_shared<const ComponentCatalog>(components);
   const TerminalTable terminals(components, *catalog);
-  ASSERT_EQ(terminals.size(), 2 * components.size());
+  std::size_t junctions = 0;
+  for (std::size_t t = 0; t < terminals.size(); ++t) {
+    EXPECT_EQ(terminals.junction(t), is_junction_terminal(terminals.text(t)) == 1) << terminals.text(t);
+    junctions += terminals.junction(t) ? 1 : 0;
+  }
+  EXPECT_EQ(junctions, 6u);  // both ends of "A○1", "●" and "◎B"
   for (const ReductionMode mode :
        {ReductionMode::MainSolve, ReductionMode::Resistance, ReductionMode::Ammeters, ReductionMode::Diagram})
     for (const int flag : {0, 1})
@@ -81,6 +92,46 @@ TEST(TerminalTable, MayMergeAsTheTextSaysInEveryMode) {
         EXPECT_EQ(terminals.may_merge(t, TerminalTable::merge_bit(mode, flag)),
                   element_may_merge(terminals.text(t), terminals.element_name(t), mode, flag) == 1)
             << terminals.text(t) << " mode " << static_cast<int>(mode) << " flag " << flag;
+}
+
+// Only names whose texts split at their marks make terminals, each text
+// once: a name cut inside a character makes none (though its halves may),
+// a repeated name or one that names another's half takes the pair made
+// first, and every text is found by itself.
+TEST(TerminalTable, TextsSplitAtTheirMarksAndAreFoundOnce) {
+  OneBased<ComponentRecord> components;
+  const std::array<std::pair<const char*, Kind>, 7> listed{{{"甲", Kind::Rheostat},
+                                                            {"甲左", Kind::Resistor},
+                                                            {"电阻\xE8", Kind::Resistor},
+                                                            {"乙", Kind::Resistor},
+                                                            {"甲", Kind::Lamp},
+                                                            {"电阻\xE8\xAE", Kind::DoubleThrowSwitch},
+                                                            {"乙", Kind::DoubleThrowSwitch}}};
+  for (const auto& [name, kind] : listed) {
+    ComponentRecord c;
+    c.type_key = type_key_of(kind);
+    c.name = name;
+    components.push_back(c);
+  }
+  const auto catalog = std::make_shared<const ComponentCatalog>(components);
+  const TerminalTable terminals(components, *catalog);
+  // "甲", "甲左", "甲右", "乙", the halves of "电阻\xE8\xAE", "乙左", "乙右".
+  ASSERT_EQ(terminals.size(), 16u);
+  EXPECT_EQ(terminals.terminal_of(1, TerminalTable::kWhole, true),
+            terminals.terminal_of(0, TerminalTable::kLeft, true));
+  EXPECT_EQ(terminals.terminal_of(4, TerminalTable::kWhole, false),
+            terminals.terminal_of(0, TerminalTable::kWhole, false));
+  EXPECT_EQ(terminals.terminal_of(6, TerminalTable::kWhole, true),
+            terminals.terminal_of(3, TerminalTable::kWhole, true));
+  for (const TerminalTable::Half half : {TerminalTable::kWhole, TerminalTable::kLeft, TerminalTable::kRight})
+    EXPECT_EQ(terminals.terminal_of(2, half, true), TerminalTable::kAbsent);
+  EXPECT_EQ(terminals.terminal_of(5, TerminalTable::kWhole, true), TerminalTable::kAbsent);
+  EXPECT_EQ(terminals.element_name(terminals.terminal_of(5, TerminalTable::kRight, false)), "电阻\xE8\xAE右");
+  for (std::size_t t = 0; t < terminals.size(); ++t) {
+    const std::string& text = terminals.text(t);
+    EXPECT_EQ(terminals.find(text, TextIndex::hash_of(text)), t) << text;
+    EXPECT_EQ(text, terminals.element_name(t) + std::string(TerminalTable::up(t) ? kMarkUp : kMarkDown));
+  }
 }
 
 }  // namespace
