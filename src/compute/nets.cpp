@@ -52,6 +52,12 @@ const std::string& wire_end(const OneBased<WireRecord>& wires, std::size_t place
   return place % 2 == 0 ? wire.end_a : wire.end_b;
 }
 
+// The table's terminal of the wire end `text`: kAbsent when the table
+// lacks it, kNoEnd when it is empty.
+std::size_t end_number(const TerminalTable& table, const std::string& text) {
+  return text.empty() ? kNoEnd : table.find(text, TextIndex::hash_of(text));
+}
+
 // Sets `ends` to the table's terminal of every wire end (kAbsent for a text
 // the table lacks, kNoEnd for an empty one), end A before end B. An end that `before` (the wiring
 // numbered last, with `before_ends`, through the same table) had at its
@@ -59,12 +65,21 @@ const std::string& wire_end(const OneBased<WireRecord>& wires, std::size_t place
 // round), takes its number from there: it is the same text. The kept ends
 // of `wiring` (made from `wires`) and `before` are compared, not the wires'
 // texts, but for the first `taken`, which `wiring` took from `before`;
-// with no `before`, `wiring` is not read and may be nullptr.
+// with no `before` (and `taken` 0), `wiring` is not read and may be nullptr.
 void number_wire_ends(const OneBased<WireRecord>& wires, const Wiring* wiring, const TerminalTable& table,
                       const Wiring* before, const std::vector<std::size_t>& before_ends, std::size_t taken,
                       std::vector<std::size_t>& ends) {
   const std::size_t count = 2 * wires.size();
   ends.resize(count);
+  if (before == nullptr) {
+    // Nothing to take: every end is looked up, wire by wire.
+    std::size_t place = 0;
+    for (const WireRecord& wire : wires) {
+      ends[place++] = end_number(table, wire.end_a);
+      ends[place++] = end_number(table, wire.end_b);
+    }
+    return;
+  }
   std::copy_n(before_ends.begin(), taken, ends.begin());
   const auto known = static_cast<std::ptrdiff_t>(before == nullptr ? 0 : before->end_count());
   std::ptrdiff_t shift = 0;  // from a place here to the same text's place before
@@ -90,8 +105,7 @@ void number_wire_ends(const OneBased<WireRecord>& wires, const Wiring* wiring, c
     if (stood(place, shift + 2) || stood(place, shift - 2) || stood(place, shift + 1) ||
         stood(place, shift - 1))
       continue;
-    const std::string& text = wire_end(wires, place);
-    ends[place] = text.empty() ? kNoEnd : table.find(text, TextIndex::hash_of(text));
+    ends[place] = end_number(table, wire_end(wires, place));
     ++place;
   }
 }
