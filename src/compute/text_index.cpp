@@ -55,19 +55,7 @@ void TextIndex::reset(std::size_t expected) {
   size_ = 0;
 }
 
-std::size_t TextIndex::slot_of(std::string_view text, std::uint64_t hash) const {
-  const std::size_t mask = slots_.size() - 1;
-  std::size_t at = static_cast<std::size_t>(hash) & mask;
-  while (slots_[at].number != kAbsent && (slots_[at].hash != hash || slots_[at].text != text))
-    at = (at + 1) & mask;
-  return at;
-}
-
 std::size_t TextIndex::find(std::string_view text) const { return find(text, hash_of(text)); }
-
-std::size_t TextIndex::find(std::string_view text, std::uint64_t hash) const {
-  return slots_[slot_of(text, hash)].number;
-}
 
 std::pair<std::size_t, bool> TextIndex::try_emplace(std::string_view text, std::size_t number) {
   return try_emplace(text, hash_of(text), number);
