@@ -51,7 +51,8 @@ class BridgeSearch {
       : nets_(nets),
         own_(mode_own_element(nets.mode())),
         diagram_(nets.mode() == ReductionMode::Diagram),
-        tried_(static_cast<std::size_t>(nets.element_count()), false) {}
+        tried_(static_cast<std::size_t>(nets.element_count()), false),
+        stamps_(static_cast<std::size_t>(nets.net_slots()), 0) {}
 
   std::optional<BridgeMatch> first_bridge() {
     std::optional<BridgeMatch> found;
@@ -124,11 +125,11 @@ class BridgeSearch {
     const TerminalId c_up = nets_.element_up(c);
     const TerminalId c_down = nets_.element_down(c);
     if (c_up == kNone || c_down == kNone || !eligible(c)) return std::nullopt;
-    if (!list_beside(c, c_up, ab_) || !list_beside(c, c_down, de_)) return std::nullopt;
     // Speed: nearly always no a shares a net of three with any d (the
-    // outer node H), which is told from the nets they stand in before the
-    // elements are put in order.
-    if (!share_a_net_of_three(ab_, de_)) return std::nullopt;
+    // outer node H), which is told from the nets they stand in before any
+    // list is made.
+    if (!sides_meet(c, c_up, c_down)) return std::nullopt;
+    if (!list_beside(c, c_up, ab_) || !list_beside(c, c_down, de_)) return std::nullopt;
     put_in_list_order(ab_);
     put_in_list_order(de_);
     for (const Beside& a : ab_)
@@ -159,38 +160,50 @@ class BridgeSearch {
     return !name.empty() && name != own_;
   }
 
-  // The elements other than c with a counted terminal in the nets of three
-  // holding terminal t, into `found`; false when fewer than the two a
-  // bridge takes beside each end of c.
-  bool list_beside(int c, TerminalId t, std::vector<Beside>& found) const {
-    found.clear();
+  // Each element other than c with a counted terminal in the nets of three
+  // holding terminal t, handed to f (once for each such terminal).
+  template <typename F>
+  void for_each_beside(int c, TerminalId t, F f) const {
     for (const NetPlace& place : nets_.places(t)) {
       if (nets_.size(place.net) != 3) continue;
       nets_.for_each_terminal_in(place.net, [&](TerminalId g) {
         const int x = nets_.element(g);
-        if (!counted(g) || x == c || !eligible(x)) return;
-        if (std::none_of(found.begin(), found.end(), [&](const Beside& b) { return b.element == x; }))
-          found.push_back({x, {}});
+        if (counted(g) && x != c && eligible(x)) f(x);
       });
     }
+  }
+  // The elements beside t (for_each_beside), each once, into `found`;
+  // false when fewer than the two a bridge takes beside each end of c.
+  bool list_beside(int c, TerminalId t, std::vector<Beside>& found) const {
+    found.clear();
+    for_each_beside(c, t, [&](int x) {
+      if (std::none_of(found.begin(), found.end(), [&](const Beside& b) { return b.element == x; }))
+        found.push_back({x, {}});
+    });
     return found.size() >= 2;
   }
-  // Whether a net of three holds counted terminals of an element of each list.
-  bool share_a_net_of_three(const std::vector<Beside>& xs, const std::vector<Beside>& ys) {
-    const auto list_nets = [&](const std::vector<Beside>& elements, std::vector<NetId>& nets) {
-      nets.clear();
-      for (const Beside& b : elements)
-        nets_.for_each_terminal_of(b.element, [&](TerminalId g) {
-          if (!counted(g)) return;
-          for (const NetPlace& place : nets_.places(g))
-            if (nets_.size(place.net) == 3) nets.push_back(place.net);
-        });
-    };
-    list_nets(xs, x_nets_);
-    list_nets(ys, y_nets_);
-    return std::any_of(x_nets_.begin(), x_nets_.end(), [&](NetId i) {
-      return std::find(y_nets_.begin(), y_nets_.end(), i) != y_nets_.end();
+  // Each net of three holding a counted terminal of element e, handed to f.
+  template <typename F>
+  void for_each_net_of_three(int e, F f) const {
+    nets_.for_each_terminal_of(e, [&](TerminalId g) {
+      if (!counted(g)) return;
+      for (const NetPlace& place : nets_.places(g))
+        if (nets_.size(place.net) == 3) f(place.net);
     });
+  }
+  // Whether a net of three holds counted terminals of an element beside
+  // each end of c: the nets of the first side are stamped, and those of
+  // the second looked up.
+  bool sides_meet(int c, TerminalId c_up, TerminalId c_down) {
+    ++stamp_;
+    for_each_beside(c, c_up, [&](int x) {
+      for_each_net_of_three(x, [&](NetId n) { stamps_[static_cast<std::size_t>(n)] = stamp_; });
+    });
+    bool met = false;
+    for_each_beside(c, c_down, [&](int y) {
+      for_each_net_of_three(y, [&](NetId n) { met = met || stamps_[static_cast<std::size_t>(n)] == stamp_; });
+    });
+    return met;
   }
   // The elements in the order they first stand in the list.
   void put_in_list_order(std::vector<Beside>& elements) const {
@@ -209,14 +222,9 @@ class BridgeSearch {
   // (and terminal t, when given); kNone when none.
   NetId first_common(int x, int y, TerminalId t = kNone) const {
     NetId first = kNone;
-    nets_.for_each_terminal_of(x, [&](TerminalId g) {
-      if (!counted(g)) return;
-      for (const NetPlace& place : nets_.places(g)) {
-        const NetId i = place.net;
-        if ((first == kNone || i < first) && nets_.size(i) == 3 && (t == kNone || nets_.holds(i, t)) &&
-            terminal_of(i, y) != kNone)
-          first = i;
-      }
+    for_each_net_of_three(x, [&](NetId i) {
+      if ((first == kNone || i < first) && (t == kNone || nets_.holds(i, t)) && terminal_of(i, y) != kNone)
+        first = i;
     });
     return first;
   }
@@ -241,8 +249,9 @@ class BridgeSearch {
   std::vector<NetId> changed_;  // the nets a merge changes
   std::vector<Beside> ab_;      // the elements beside c's "∧" terminal
   std::vector<Beside> de_;      // the elements beside its "∨" terminal
-  std::vector<NetId> x_nets_;
-  std::vector<NetId> y_nets_;
+  // By net: the stamp of the last cross element whose "∧" side stands in it.
+  std::vector<unsigned> stamps_;
+  unsigned stamp_ = 0;
 };
 
 // Diagram units: the two arms side by side with the cross element between
