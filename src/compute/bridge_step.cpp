@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
@@ -254,6 +255,58 @@ class BridgeSearch {
   unsigned stamp_ = 0;
 };
 
+// Whether a bridge may stand among the nets: false only when none can.
+// A bridge's middle nodes M1 and M2 are nets of three, each joined by its
+// three elements to the other (by the cross element) and to the outer nodes
+// H and L, two nets more. So when every element stands at most twice in the
+// nets of three, and no two nets of three are so joined to each other and
+// to the same two nets, no bridge stands. A net of three has three places,
+// so this is told in a few looks per net.
+bool may_hold_a_bridge(const IndexedNets& nets) {
+  // By element: the nets of three it stands in.
+  std::vector<std::array<NetId, 2>> stands(static_cast<std::size_t>(nets.element_count()), {kNone, kNone});
+  for (NetId n = 0; n < nets.net_slots(); ++n) {
+    if (nets.size(n) != 3) continue;
+    bool crowded = false;
+    nets.for_each_terminal_in(n, [&](TerminalId t) {
+      std::array<NetId, 2>& in = stands[static_cast<std::size_t>(nets.element(t))];
+      crowded = crowded || in[1] != kNone;
+      in[in[0] == kNone ? 0 : 1] = n;
+    });
+    if (crowded) return true;
+  }
+  // By net of three, made when first asked for: the net each of its
+  // elements joins it to, if any.
+  using Joined = std::array<NetId, 3>;
+  std::vector<Joined> joined(static_cast<std::size_t>(nets.net_slots()));
+  std::vector<std::uint8_t> made(joined.size(), 0);
+  const auto joined_to = [&](NetId n) -> const Joined& {
+    Joined& to = joined[static_cast<std::size_t>(n)];
+    if (made[static_cast<std::size_t>(n)] == 0) {
+      made[static_cast<std::size_t>(n)] = 1;
+      auto at = to.begin();
+      nets.for_each_terminal_in(n, [&](TerminalId t) {
+        const std::array<NetId, 2>& in = stands[static_cast<std::size_t>(nets.element(t))];
+        *at++ = in[0] == n ? in[1] : in[0];
+      });
+    }
+    return to;
+  };
+  const auto joins = [](const Joined& to, NetId n) { return to[0] == n || to[1] == n || to[2] == n; };
+  // The places of M2 (joined to M1 by the cross element), H and L among M1's.
+  constexpr std::array<std::array<std::size_t, 3>, 3> kRoles{{{0, 1, 2}, {1, 2, 0}, {2, 0, 1}}};
+  for (NetId m1 = 0; m1 < nets.net_slots(); ++m1) {
+    if (nets.size(m1) != 3) continue;
+    const Joined& to = joined_to(m1);
+    if (joins(to, kNone)) continue;
+    for (const auto& [m2, h, l] : kRoles) {
+      const Joined& beyond = joined_to(to[m2]);
+      if (to[h] != to[l] && joins(beyond, to[h]) && joins(beyond, to[l])) return true;
+    }
+  }
+  return false;
+}
+
 // Diagram units: the two arms side by side with the cross element between
 // them, one unit of margin; the arms stacked, or spread round the cross
 // element when it is the taller part.
@@ -281,7 +334,9 @@ int merge_bridge(IndexedNets& nets, const ComponentTable& components, PseudoRegi
   // A bridge's four nodes are four distinct nets of three terminals.
   int nodes = 0;
   for (NetId n = 0; n < nets.net_slots() && nodes < 4; ++n) nodes += nets.size(n) == 3 ? 1 : 0;
-  if (nodes < 4) return 0;
+  // Speed: nearly always no three of them make a triangle, and no element
+  // can be the cross element.
+  if (nodes < 4 || !may_hold_a_bridge(nets)) return 0;
   const ReductionMode mode = nets.mode();
   BridgeSearch search(nets);
   int result = 0;

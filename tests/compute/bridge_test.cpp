@@ -217,6 +217,52 @@ TEST(MergeBridge, FirstMatchIsTheExhaustiveSearchs) {
   EXPECT_GT(compared, 40);
 }
 
+// Circuits of nets of three nearly everywhere, where a bridge stands only
+// now and then: the step, which first looks for three nets joined in a
+// triangle, finds what the literal search finds, also where a text held
+// twice lets an element stand in more than two nets of three.
+TEST(MergeBridge, FindsNoBridgeWhereTheLiteralSearchFindsNone) {
+  const auto merges_as_literal = [](NetList nets, ReductionMode mode) {
+    const std::optional<TextList> expected = literal_first_bridge(nets, mode);
+    PseudoRegistry registry;
+    int counter = 0;
+    EXPECT_EQ(merge_bridge(nets, mode, {}, registry, counter) == 1, expected.has_value());
+    if (expected && registry.size() > 0) {
+      EXPECT_EQ(registry.at(1).members, *expected);
+    }
+    return expected.has_value();
+  };
+  // R1 and R5 stand in a third net of three each, listed before their
+  // other two: each triangle of the bridge is told only by an element's
+  // every net.
+  const NetList held_twice = net_list({{"R1∧", "X∧", "Y∧"},
+                                       {"R5∨", "Z∧", "W∧"},
+                                       {"电源1∧", "R1∧", "R4∧"},
+                                       {"R1∨", "R3∧", "R2∧"},
+                                       {"R4∨", "R3∨", "R5∧"},
+                                       {"R2∨", "R5∨", "电源1∨"},
+                                       {"X∨", "Y∨", "Z∨", "W∨"}});
+  EXPECT_TRUE(merges_as_literal(held_twice, ReductionMode::MainSolve));
+  std::mt19937 random(23);
+  int none = 0;
+  int found = 0;
+  for (int round = 0; round < 200; ++round) {
+    NetList nets = testing::random_circuit(random, 7, 3, 0, "R");
+    for (int k = round % 3; k > 0; --k) {
+      const Net& from = nets.at(1 + random() % nets.size());
+      const std::string text = from.at(1 + random() % from.size());
+      nets.at(1 + random() % nets.size()).push_back(text);
+    }
+    SCOPED_TRACE(round);
+    if (merges_as_literal(nets, round % 2 ? ReductionMode::MainSolve : ReductionMode::Diagram))
+      ++found;
+    else
+      ++none;
+  }
+  EXPECT_GT(none, 100);
+  EXPECT_GT(found, 15);
+}
+
 // Bridge after bridge as the literal search finds them, each merged into
 // every net by substitution and the emptied nets dropped: the plain way the
 // step's kept indexes replace.
