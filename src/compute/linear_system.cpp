@@ -71,37 +71,75 @@ bool residual_within(const std::vector<MatrixEntry>& entries, const Eigen::Vecto
 // is one. The ordering and the places of L depend on the places of A's
 // entries alone (the symbolic analysis). It does half the arithmetic of an
 // LU factorisation and searches no pivots (PERFORMANCE.md).
+//
+// The analysis hands AMD the pattern it orders directly (amd_order would
+// check it, count it and copy it first) and keeps the upper triangle of
+// P A Pᵀ, which is all LDL reads: each factorisation walks it in order
+// instead of A's columns through the permutation. Each column keeps the
+// order of A's, so the arithmetic, and the digits, are LDL's on A and P.
 class Cholesky {
  public:
   // The analysis of the symmetric pattern given by compressed columns that
-  // hold both triangles; false when the ordering fails.
-  bool analyse(std::size_t size, std::vector<int>& column_start, std::vector<int>& row) {
+  // hold both triangles, each column's rows ascending and its diagonal
+  // among them.
+  void analyse(std::size_t size, const std::vector<int>& column_start, const std::vector<int>& row) {
     const int n = static_cast<int>(size);
     order_.resize(size);
     inverse_.resize(size);
+    // AMD's input is the pattern without its diagonal, and room to work in
+    // beyond it: a fifth more and n, as amd_order gives it.
+    const int others = column_start[size] - n;
+    const int room = others + others / 5 + n;
+    amd_start_.resize(size);
+    amd_length_.resize(size);
+    amd_pattern_.resize(static_cast<std::size_t>(room));
+    amd_work_.resize(5 * size);
+    for (int j = 0, q = 0; j < n; ++j) {
+      amd_start_[j] = q;
+      for (int p = column_start[j]; p < column_start[j + 1]; ++p)
+        if (row[p] != j) amd_pattern_[q++] = row[p];
+      amd_length_[j] = q - amd_start_[j];
+    }
+    int* work = amd_work_.data();
+    amd_2(n, amd_start_.data(), amd_pattern_.data(), amd_length_.data(), room, others, work, inverse_.data(),
+          order_.data(), work + size, work + 2 * size, work + 3 * size, work + 4 * size, nullptr, nullptr);
+    // Column k of P A Pᵀ is column order_[k] of A, its rows renumbered;
+    // those below the diagonal are left out.
+    upper_start_.resize(size + 1);
+    upper_row_.clear();
+    upper_slot_.clear();
+    for (int k = 0; k < n; ++k) {
+      upper_start_[k] = static_cast<int>(upper_row_.size());
+      const int j = order_[k];
+      for (int p = column_start[j]; p < column_start[j + 1]; ++p)
+        if (const int i = inverse_[row[p]]; i <= k) {
+          upper_row_.push_back(i);
+          upper_slot_.push_back(p);
+        }
+    }
+    upper_start_[size] = static_cast<int>(upper_row_.size());
+    upper_value_.resize(upper_row_.size());
     column_start_.resize(size + 1);
     parent_.resize(size);
     count_.resize(size);
     flag_.resize(size);
-    if (amd_order(n, column_start.data(), row.data(), order_.data(), nullptr, nullptr) != AMD_OK)
-      return false;
-    ldl_symbolic(n, column_start.data(), row.data(), column_start_.data(), parent_.data(), count_.data(),
-                 flag_.data(), order_.data(), inverse_.data());
+    ldl_symbolic(n, upper_start_.data(), upper_row_.data(), column_start_.data(), parent_.data(),
+                 count_.data(), flag_.data(), nullptr, nullptr);
     row_.resize(static_cast<std::size_t>(column_start_[size]));
     value_.resize(row_.size());
     pivot_.resize(size);
     work_.resize(size);
     pattern_.resize(size);
-    return true;
   }
 
-  // Factorises `values` at the analysed places; false when a pivot is not
-  // positive.
-  bool factorise(std::vector<int>& column_start, std::vector<int>& row, std::vector<double>& values) {
+  // Factorises `values`, A's at the analysed places; false when a pivot is
+  // not positive.
+  bool factorise(const std::vector<double>& values) {
     const int n = static_cast<int>(pivot_.size());
-    return ldl_numeric(n, column_start.data(), row.data(), values.data(), column_start_.data(),
+    for (std::size_t q = 0; q < upper_slot_.size(); ++q) upper_value_[q] = values[upper_slot_[q]];
+    return ldl_numeric(n, upper_start_.data(), upper_row_.data(), upper_value_.data(), column_start_.data(),
                        parent_.data(), count_.data(), row_.data(), value_.data(), pivot_.data(), work_.data(),
-                       pattern_.data(), flag_.data(), order_.data(), inverse_.data()) == n &&
+                       pattern_.data(), flag_.data(), nullptr, nullptr) == n &&
            std::all_of(pivot_.begin(), pivot_.end(), [](double d) { return d > 0.0; });
   }
 
@@ -124,8 +162,12 @@ class Cholesky {
 
  private:
   std::vector<int> order_, inverse_;  // the ordering P: row k of P A Pᵀ is row order_[k] of A
-  std::vector<int> column_start_;     // L's compressed columns
-  std::vector<int> parent_, count_;   // the elimination tree, each column's entries
+  std::vector<int> amd_start_, amd_length_, amd_pattern_, amd_work_;  // AMD's input, which it overwrites
+  std::vector<int> upper_start_, upper_row_;                          // P A Pᵀ's upper triangle, by columns
+  std::vector<int> upper_slot_;  // the slot of each of its entries among A's values
+  std::vector<double> upper_value_;
+  std::vector<int> column_start_;    // L's compressed columns
+  std::vector<int> parent_, count_;  // the elimination tree, each column's entries
   std::vector<int> row_;
   std::vector<double> value_;
   std::vector<double> pivot_;  // D
@@ -200,7 +242,7 @@ class LinearSystem::SparseFactors {
     base_ = Base::None;
     free_numeric();
     if (how == Base::Cholesky) {
-      if (!cholesky_->factorise(column_start_, row_, values_)) return std::nullopt;
+      if (!cholesky_->factorise(values_)) return std::nullopt;
       ++cholesky_factorisations_;
     } else {
       if (symbolic_ == nullptr)
@@ -274,30 +316,34 @@ class LinearSystem::SparseFactors {
   // diagonal entry, each slot's mirror and Cholesky's symbolic analysis.
   void analyse(std::size_t size, const std::vector<MatrixEntry>& entries) {
     size_ = size;
-    places_.clear();
-    for (const MatrixEntry& e : entries) places_.push_back({e.row, e.column});
-    // Column by column (counted into place), each column's rows ascending:
-    // a circuit's column holds a few entries.
-    std::vector<std::size_t> order(entries.size());
-    std::vector<std::size_t> next(size + 1, 0);
-    for (const Place& p : places_) ++next[p.column + 1];
-    std::partial_sum(next.begin(), next.end(), next.begin());
-    for (std::size_t k = 0; k < places_.size(); ++k) order[next[places_[k].column]++] = k;
-    const auto row_of = [&](std::size_t k) { return places_[k].row; };
-    for (std::size_t start = 0, j = 0; j < size; start = next[j++])
-      std::sort(order.begin() + static_cast<std::ptrdiff_t>(start),
-                order.begin() + static_cast<std::ptrdiff_t>(next[j]),
-                [&](std::size_t a, std::size_t b) { return row_of(a) < row_of(b); });
+    places_.resize(entries.size());
+    std::transform(entries.begin(), entries.end(), places_.begin(), [](const MatrixEntry& e) {
+      return Place{e.row, e.column};
+    });
+    // Column by column, each column's rows ascending, entries at one place
+    // in their order: counted into place by row, then by column.
+    const auto count_into_place = [&](const std::vector<std::size_t>& from, std::vector<std::size_t>& to,
+                                      auto key) {
+      next_.assign(size + 1, 0);
+      for (const Place& p : places_) ++next_[key(p) + 1];
+      std::partial_sum(next_.begin(), next_.end(), next_.begin());
+      for (const std::size_t k : from) to[next_[key(places_[k])]++] = k;
+    };
+    order_.resize(places_.size());
+    by_row_.resize(places_.size());
+    std::iota(order_.begin(), order_.end(), std::size_t{0});
+    count_into_place(order_, by_row_, [](const Place& p) { return p.row; });
+    count_into_place(by_row_, order_, [](const Place& p) { return p.column; });
     column_start_.assign(size + 1, 0);
     row_.clear();
     slot_.resize(entries.size());
-    for (std::size_t k = 0; k < order.size(); ++k) {
-      const Place& p = places_[order[k]];
-      if (k == 0 || p != places_[order[k - 1]]) {
+    for (std::size_t k = 0; k < order_.size(); ++k) {
+      const Place& p = places_[order_[k]];
+      if (k == 0 || p != places_[order_[k - 1]]) {
         row_.push_back(static_cast<int>(p.row));
         ++column_start_[p.column + 1];
       }
-      slot_[order[k]] = row_.size() - 1;
+      slot_[order_[k]] = row_.size() - 1;
     }
     std::partial_sum(column_start_.begin(), column_start_.end(), column_start_.begin());
     values_.resize(row_.size());
@@ -306,7 +352,7 @@ class LinearSystem::SparseFactors {
     free_symbolic();
     if (cholesky_allowed_ && find_mirrors()) {
       cholesky_ = std::make_unique<Cholesky>();
-      if (!cholesky_->analyse(size_, column_start_, row_)) cholesky_.reset();
+      cholesky_->analyse(size_, column_start_, row_);
     }
   }
 
@@ -360,8 +406,9 @@ class LinearSystem::SparseFactors {
 
   const bool cholesky_allowed_;
   std::size_t size_ = 0;
-  std::vector<Place> places_;      // of the entries, in their order
-  std::vector<std::size_t> slot_;  // of each entry among the values
+  std::vector<Place> places_;                       // of the entries, in their order
+  std::vector<std::size_t> slot_;                   // of each entry among the values
+  std::vector<std::size_t> order_, by_row_, next_;  // the analysis's work arrays
   std::vector<int> column_start_;  // compressed columns: column j's rows from row_[column_start_[j]]
   std::vector<int> row_;
   std::vector<int> mirror_;  // of each slot, where cholesky_ is

@@ -3,12 +3,17 @@
 // ammeters, the diode, singular systems; and, forced on circuits the
 // reduction solves, the reduction's own results.
 
+#include <amd.h>
 #include <gtest/gtest.h>
+extern "C" {
+#include <ldl.h>
+}
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <numeric>
 #include <optional>
 #include <random>
@@ -520,6 +525,88 @@ TEST(NodalSolver, CholeskyAgreesWithLUAndLeavesItTheOtherSystems) {
     EXPECT_EQ(lu.sparse_factorisations(), 1u) << c.name;
     EXPECT_EQ(system.cholesky_factorisations(), c.cholesky ? 1u : 0u) << c.name;
     EXPECT_EQ(lu.cholesky_factorisations(), 0u) << c.name;
+  }
+}
+
+// The plain rule the sparse Cholesky is held to: the entries summed in
+// their order into compressed columns, AMD's ordering as amd_order gives it,
+// and LDL with that permutation, as the library applies it.
+std::vector<double> plain_cholesky(std::size_t size, const std::vector<MatrixEntry>& entries,
+                                   const std::vector<double>& b) {
+  std::map<std::pair<std::size_t, std::size_t>, double> sums;  // by column, then row
+  for (const MatrixEntry& e : entries) sums[{e.column, e.row}] += e.value;
+  const int n = static_cast<int>(size);
+  std::vector<int> column_start(size + 1, 0), row, parent(size), count(size), flag(size), pattern(size);
+  std::vector<int> order(size), inverse(size);
+  std::vector<double> value, pivot(size), work(size), x(size);
+  for (const auto& [place, sum] : sums) {
+    ++column_start[place.first + 1];
+    row.push_back(static_cast<int>(place.second));
+    value.push_back(sum);
+  }
+  std::partial_sum(column_start.begin(), column_start.end(), column_start.begin());
+  EXPECT_EQ(amd_order(n, column_start.data(), row.data(), order.data(), nullptr, nullptr), AMD_OK);
+  std::vector<int> l_start(size + 1);
+  ldl_symbolic(n, column_start.data(), row.data(), l_start.data(), parent.data(), count.data(), flag.data(),
+               order.data(), inverse.data());
+  std::vector<int> l_row(static_cast<std::size_t>(l_start[size]));
+  std::vector<double> l_value(l_row.size());
+  EXPECT_EQ(ldl_numeric(n, column_start.data(), row.data(), value.data(), l_start.data(), parent.data(),
+                        count.data(), l_row.data(), l_value.data(), pivot.data(), work.data(), pattern.data(),
+                        flag.data(), order.data(), inverse.data()),
+            n);
+  std::vector<double> rhs = b;
+  ldl_perm(n, work.data(), rhs.data(), order.data());
+  ldl_lsolve(n, work.data(), l_start.data(), l_row.data(), l_value.data());
+  ldl_dsolve(n, work.data(), pivot.data());
+  ldl_ltsolve(n, work.data(), l_start.data(), l_row.data(), l_value.data());
+  ldl_permt(n, x.data(), work.data(), order.data());
+  return x;
+}
+
+TEST(NodalSolver, CholeskyGivesThePlainRulesDigits) {
+  // The analysis orders the pattern by AMD itself and hands LDL the upper
+  // triangle of P A Pᵀ; the digits stay those of amd_order and LDL walking A
+  // through P. On a grid, on a ladder, and on random networks whose nodes
+  // meet many others (AMD's lists outgrow their room and are compacted),
+  // their branches shuffled and some given twice (resistors in parallel).
+  std::vector<std::pair<std::string, Grid>> systems = {{"grid", square_grid(30, 3)}};
+  Grid ladder;
+  ladder.size = 400;
+  for (std::size_t k = 0; k < ladder.size; ++k) {
+    ladder.ends.emplace_back(k, k + 2 < ladder.size ? k + 2 : kGroundNode);
+    if (k % 2 == 0) ladder.ends.emplace_back(k, k + 1);
+  }
+  systems.emplace_back("ladder", ladder);
+  for (const unsigned seed : {1u, 2u, 3u}) {
+    std::mt19937 rng(seed);
+    Grid random;
+    random.size = 300;
+    for (std::size_t k = 0; k < random.size; ++k)  // a chain to the ground keeps it connected
+      random.ends.emplace_back(k, k + 1 < random.size ? k + 1 : kGroundNode);
+    std::uniform_int_distribution<std::size_t> node(0, random.size - 1);
+    for (int k = 0; k < 1500; ++k) random.ends.emplace_back(node(rng), node(rng));
+    for (int k = 0; k < 40; ++k) random.ends.push_back(random.ends[node(rng)]);
+    systems.emplace_back("random " + std::to_string(seed), random);
+  }
+  for (auto& [name, system] : systems) {
+    std::mt19937 rng(9);
+    system.resistance.clear();
+    for (std::size_t k = 0; k < system.ends.size(); ++k)
+      system.resistance.push_back(std::uniform_real_distribution<double>(1.0, 100.0)(rng));
+    std::erase_if(system.ends, [](const auto& ends) { return ends.first == ends.second; });
+    system.resistance.resize(system.ends.size());
+    system.b.assign(system.size, 0.0);
+    system.b[1] = 1.0;
+    std::shuffle(system.ends.begin(), system.ends.end(), rng);
+    const std::vector<MatrixEntry> entries = system.entries();
+    LinearSystem linear;
+    std::vector<double> x;
+    ASSERT_TRUE(linear.solve(system.size, entries, system.b, x)) << name;
+    EXPECT_EQ(linear.cholesky_factorisations(), 1u) << name;
+    const std::vector<double> plain = plain_cholesky(system.size, entries, system.b);
+    for (std::size_t i = 0; i < system.size; ++i)
+      EXPECT_EQ(exact_number(x[i]), exact_number(plain[i])) << name << " " << i;
   }
 }
 
