@@ -196,17 +196,31 @@ class Cholesky {
 // the present values the new base.
 class LinearSystem::SparseFactors {
  public:
-  explicit SparseFactors(bool cholesky_allowed) : cholesky_allowed_(cholesky_allowed) {
+  SparseFactors() {
     klu_defaults(&common_);
     common_.btf = 0;
     common_.scale = 0;
   }
-  ~SparseFactors() {
-    free_numeric();
-    free_symbolic();
-  }
+  ~SparseFactors() { forget(); }
   SparseFactors(const SparseFactors&) = delete;
   SparseFactors& operator=(const SparseFactors&) = delete;
+
+  // Nothing analysed or factorised: the arrays stay as room for the next
+  // analysis, whoever makes it (LinearSystem hands them on).
+  void forget() {
+    size_ = 0;
+    places_.clear();
+    base_ = Base::None;
+    free_numeric();
+    free_symbolic();
+    factorisations_ = cholesky_factorisations_ = 0;
+  }
+
+  // Whether Cholesky may take a matrix; a change forgets the analysis.
+  void allow_cholesky(bool allowed) {
+    if (allowed != cholesky_allowed_) forget();
+    cholesky_allowed_ = allowed;
+  }
 
   // Empty when the factorisation fails, or when x is not finite or leaves a
   // residual beyond rounding.
@@ -221,7 +235,7 @@ class LinearSystem::SparseFactors {
       if (x && residual_within(entries, b, *x, kUpdateResidualShare)) return x;
     }
     std::optional<Eigen::VectorXd> x;
-    if (cholesky_ && symmetric_positive_diagonal()) {
+    if (cholesky_analysed_ && symmetric_positive_diagonal()) {
       x = factorise(b, Base::Cholesky);
       if (x && residual_within(entries, b, *x, kResidualShare)) return x;
     }
@@ -230,7 +244,6 @@ class LinearSystem::SparseFactors {
     return x;
   }
 
-  bool cholesky_allowed() const { return cholesky_allowed_; }
   std::size_t factorisations() const { return factorisations_; }
   std::size_t cholesky_factorisations() const { return cholesky_factorisations_; }
 
@@ -242,7 +255,7 @@ class LinearSystem::SparseFactors {
     base_ = Base::None;
     free_numeric();
     if (how == Base::Cholesky) {
-      if (!cholesky_->factorise(values_)) return std::nullopt;
+      if (!cholesky_.factorise(values_)) return std::nullopt;
       ++cholesky_factorisations_;
     } else {
       if (symbolic_ == nullptr)
@@ -269,7 +282,7 @@ class LinearSystem::SparseFactors {
   // Overwrites v with the base's A⁻¹ v; false when that fails.
   bool base_solve(Eigen::VectorXd& v) {
     if (base_ == Base::Cholesky) {
-      cholesky_->solve(v);
+      cholesky_.solve(v);
       return true;
     }
     return klu_solve(symbolic_, numeric_, static_cast<int>(size_), 1, v.data(), &common_) != 0;
@@ -277,7 +290,7 @@ class LinearSystem::SparseFactors {
 
   // The base's smallest pivot over its largest, 0 when unknown.
   double rcond() {
-    if (base_ == Base::Cholesky) return cholesky_->rcond();
+    if (base_ == Base::Cholesky) return cholesky_.rcond();
     return klu_rcond(symbolic_, numeric_, &common_) != 0 ? common_.rcond : 0.0;
   }
 
@@ -350,10 +363,8 @@ class LinearSystem::SparseFactors {
     base_ = Base::None;
     free_numeric();
     free_symbolic();
-    if (cholesky_allowed_ && find_mirrors()) {
-      cholesky_ = std::make_unique<Cholesky>();
-      cholesky_->analyse(size_, column_start_, row_);
-    }
+    cholesky_analysed_ = cholesky_allowed_ && find_mirrors();
+    if (cholesky_analysed_) cholesky_.analyse(size_, column_start_, row_);
   }
 
   // mirror_: the slot of each slot's (column, row). False when some place's
@@ -401,22 +412,23 @@ class LinearSystem::SparseFactors {
   }
   void free_symbolic() {
     if (symbolic_ != nullptr) klu_free_symbolic(&symbolic_, &common_);
-    cholesky_.reset();
+    cholesky_analysed_ = false;
   }
 
-  const bool cholesky_allowed_;
+  bool cholesky_allowed_ = false;
   std::size_t size_ = 0;
   std::vector<Place> places_;                       // of the entries, in their order
   std::vector<std::size_t> slot_;                   // of each entry among the values
   std::vector<std::size_t> order_, by_row_, next_;  // the analysis's work arrays
   std::vector<int> column_start_;  // compressed columns: column j's rows from row_[column_start_[j]]
   std::vector<int> row_;
-  std::vector<int> mirror_;  // of each slot, where cholesky_ is
+  std::vector<int> mirror_;  // of each slot, where Cholesky is analysed
   std::vector<double> values_;
   std::vector<double> base_values_;  // the values the base factorises
   std::vector<EntryChange> changes_;
-  LowRankUpdate update_;                // corrects the base's solutions for changes_
-  std::unique_ptr<Cholesky> cholesky_;  // analysed where the places are symmetric
+  LowRankUpdate update_;  // corrects the base's solutions for changes_
+  Cholesky cholesky_;
+  bool cholesky_analysed_ = false;  // where the places are symmetric
   klu_common common_;
   klu_symbolic* symbolic_ = nullptr;  // made at the first LU factorisation of the places
   klu_numeric* numeric_ = nullptr;
@@ -431,10 +443,8 @@ LinearSystem::~LinearSystem() = default;
 LinearSystem::LinearSystem(LinearSystem&&) noexcept = default;
 LinearSystem& LinearSystem::operator=(LinearSystem&&) noexcept = default;
 
-std::size_t LinearSystem::sparse_factorisations() const { return sparse_ ? sparse_->factorisations() : 0; }
-std::size_t LinearSystem::cholesky_factorisations() const {
-  return sparse_ ? sparse_->cholesky_factorisations() : 0;
-}
+std::size_t LinearSystem::sparse_factorisations() const { return sparse_factorisations_; }
+std::size_t LinearSystem::cholesky_factorisations() const { return cholesky_factorisations_; }
 
 bool LinearSystem::solve(std::size_t size, const std::vector<MatrixEntry>& entries,
                          const std::vector<double>& b, std::vector<double>& x, Factorisation how) {
@@ -446,10 +456,11 @@ bool LinearSystem::solve(std::size_t size, const std::vector<MatrixEntry>& entri
     solution = dense_solve(size, entries, rhs);
     if (!residual_within(entries, rhs, *solution, kResidualShare)) return false;
   } else {
-    const bool cholesky_allowed = how == Factorisation::Sparse;
-    if (!sparse_ || sparse_->cholesky_allowed() != cholesky_allowed)
-      sparse_ = std::make_unique<SparseFactors>(cholesky_allowed);
-    solution = sparse_->solve(size, entries, rhs);  // checked there
+    SparseFactors& sparse = sparse_.get();
+    sparse.allow_cholesky(how == Factorisation::Sparse);
+    solution = sparse.solve(size, entries, rhs);  // checked there
+    sparse_factorisations_ = sparse.factorisations();
+    cholesky_factorisations_ = sparse.cholesky_factorisations();
     if (!solution) return false;
   }
   std::copy(solution->begin(), solution->end(), x.begin());

@@ -5,8 +5,9 @@
 // partial pivoting elsewhere.
 
 #include <cstddef>
-#include <memory>
 #include <vector>
+
+#include "compute/spare_room.h"
 
 namespace amp {
 
@@ -80,7 +81,12 @@ class LinearSystem {
 
  private:
   class SparseFactors;
-  std::unique_ptr<SparseFactors> sparse_;  // made at the first sparse solve
+  // The sparse factorisation's arrays, taken at the first sparse solve from
+  // the last system let go on this thread (as after a change of wiring) or
+  // made anew, and handed on in turn.
+  SpareRoom<SparseFactors> sparse_;
+  std::size_t sparse_factorisations_ = 0;
+  std::size_t cholesky_factorisations_ = 0;
 };
 
 // The same for a system solved once.

@@ -18,6 +18,7 @@ extern "C" {
 #include <optional>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "compute/linear_system.h"
@@ -607,6 +608,36 @@ TEST(NodalSolver, CholeskyGivesThePlainRulesDigits) {
     const std::vector<double> plain = plain_cholesky(system.size, entries, system.b);
     for (std::size_t i = 0; i < system.size; ++i)
       EXPECT_EQ(exact_number(x[i]), exact_number(plain[i])) << name << " " << i;
+  }
+}
+
+TEST(NodalSolver, ASystemTakesNothingFromOneLetGo) {
+  // A system let go hands its sparse arrays to the next one made on the
+  // thread, which solves as a system on a thread that never solved: after
+  // one of other places, one that LU took, and one of the same places whose
+  // values differ in a resistor (a kept factorisation would be corrected
+  // for it instead of factorising anew).
+  const Grid grid = square_grid(20, 4);
+  std::vector<double> expected;
+  std::thread([&] { ASSERT_TRUE(solve_linear_system(grid.size, grid.entries(), grid.b, expected)); }).join();
+  Grid changed = grid;
+  changed.resistance[30] *= 1.5;
+  const Grid larger = square_grid(30, 6);
+  const std::pair<const Grid*, Factorisation> before[] = {{&larger, Factorisation::Sparse},
+                                                          {&larger, Factorisation::SparseLU},
+                                                          {&changed, Factorisation::Sparse}};
+  for (const auto& [let_go, how] : before) {
+    std::vector<double> x;
+    {
+      LinearSystem system;
+      ASSERT_TRUE(system.solve(let_go->size, let_go->entries(), let_go->b, x, how));
+    }
+    LinearSystem system;
+    ASSERT_TRUE(system.solve(grid.size, grid.entries(), grid.b, x));
+    EXPECT_EQ(system.sparse_factorisations(), 1u) << let_go->size;
+    EXPECT_EQ(system.cholesky_factorisations(), 1u) << let_go->size;
+    for (std::size_t i = 0; i < grid.size; ++i)
+      EXPECT_EQ(exact_number(x[i]), exact_number(expected[i])) << let_go->size << " " << i;
   }
 }
 
