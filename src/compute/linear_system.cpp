@@ -106,19 +106,20 @@ class Cholesky {
     // Column k of P A Pᵀ is column order_[k] of A, its rows renumbered;
     // those below the diagonal are left out.
     upper_start_.resize(size + 1);
-    upper_row_.clear();
-    upper_slot_.clear();
-    for (int k = 0; k < n; ++k) {
-      upper_start_[k] = static_cast<int>(upper_row_.size());
+    const auto upper = static_cast<std::size_t>(n + others / 2);  // the pattern being symmetric
+    upper_row_.resize(upper);
+    upper_slot_.resize(upper);
+    upper_value_.resize(upper);
+    for (int k = 0, q = 0; k < n; ++k) {
+      upper_start_[k] = q;
       const int j = order_[k];
       for (int p = column_start[j]; p < column_start[j + 1]; ++p)
         if (const int i = inverse_[row[p]]; i <= k) {
-          upper_row_.push_back(i);
-          upper_slot_.push_back(p);
+          upper_row_[q] = i;
+          upper_slot_[q++] = p;
         }
     }
-    upper_start_[size] = static_cast<int>(upper_row_.size());
-    upper_value_.resize(upper_row_.size());
+    upper_start_[size] = static_cast<int>(upper);
     column_start_.resize(size + 1);
     parent_.resize(size);
     count_.resize(size);
@@ -312,15 +313,16 @@ class LinearSystem::SparseFactors {
   }
 
   struct Place {
-    std::size_t row;
-    std::size_t column;
+    int row;
+    int column;
     auto operator<=>(const Place&) const = default;
   };
 
   bool same_places(std::size_t size, const std::vector<MatrixEntry>& entries) const {
     return size == size_ && std::equal(entries.begin(), entries.end(), places_.begin(), places_.end(),
                                        [](const MatrixEntry& e, const Place& p) {
-                                         return e.row == p.row && e.column == p.column;
+                                         return e.row == static_cast<std::size_t>(p.row) &&
+                                                e.column == static_cast<std::size_t>(p.column);
                                        });
   }
 
@@ -329,35 +331,38 @@ class LinearSystem::SparseFactors {
   // diagonal entry, each slot's mirror and Cholesky's symbolic analysis.
   void analyse(std::size_t size, const std::vector<MatrixEntry>& entries) {
     size_ = size;
-    places_.resize(entries.size());
+    const std::size_t count = entries.size();
+    places_.resize(count);
     std::transform(entries.begin(), entries.end(), places_.begin(), [](const MatrixEntry& e) {
-      return Place{e.row, e.column};
+      return Place{static_cast<int>(e.row), static_cast<int>(e.column)};
     });
     // Column by column, each column's rows ascending, entries at one place
     // in their order: counted into place by row, then by column.
-    const auto count_into_place = [&](const std::vector<std::size_t>& from, std::vector<std::size_t>& to,
-                                      auto key) {
+    const auto count_by = [&](auto key) {  // next_[v]: where the entries of key v start
       next_.assign(size + 1, 0);
       for (const Place& p : places_) ++next_[key(p) + 1];
       std::partial_sum(next_.begin(), next_.end(), next_.begin());
-      for (const std::size_t k : from) to[next_[key(places_[k])]++] = k;
     };
-    order_.resize(places_.size());
-    by_row_.resize(places_.size());
-    std::iota(order_.begin(), order_.end(), std::size_t{0});
-    count_into_place(order_, by_row_, [](const Place& p) { return p.row; });
-    count_into_place(by_row_, order_, [](const Place& p) { return p.column; });
+    by_row_.resize(count);
+    order_.resize(count);
+    count_by([](const Place& p) { return p.row; });
+    for (int k = 0; k < static_cast<int>(count); ++k) by_row_[next_[places_[k].row]++] = k;
+    count_by([](const Place& p) { return p.column; });
+    for (const int k : by_row_) order_[next_[places_[k].column]++] = k;
+    // Each place once.
     column_start_.assign(size + 1, 0);
-    row_.clear();
-    slot_.resize(entries.size());
-    for (std::size_t k = 0; k < order_.size(); ++k) {
-      const Place& p = places_[order_[k]];
-      if (k == 0 || p != places_[order_[k - 1]]) {
-        row_.push_back(static_cast<int>(p.row));
+    row_.resize(count);
+    slot_.resize(count);
+    int slots = 0;
+    for (std::size_t q = 0; q < count; ++q) {
+      const Place& p = places_[order_[q]];
+      if (q == 0 || p != places_[order_[q - 1]]) {
+        row_[slots++] = p.row;
         ++column_start_[p.column + 1];
       }
-      slot_[order_[k]] = row_.size() - 1;
+      slot_[order_[q]] = slots - 1;
     }
+    row_.resize(static_cast<std::size_t>(slots));
     std::partial_sum(column_start_.begin(), column_start_.end(), column_start_.begin());
     values_.resize(row_.size());
     base_ = Base::None;
@@ -417,10 +422,10 @@ class LinearSystem::SparseFactors {
 
   bool cholesky_allowed_ = false;
   std::size_t size_ = 0;
-  std::vector<Place> places_;                       // of the entries, in their order
-  std::vector<std::size_t> slot_;                   // of each entry among the values
-  std::vector<std::size_t> order_, by_row_, next_;  // the analysis's work arrays
-  std::vector<int> column_start_;  // compressed columns: column j's rows from row_[column_start_[j]]
+  std::vector<Place> places_;               // of the entries, in their order
+  std::vector<int> slot_;                   // of each entry among the values
+  std::vector<int> order_, by_row_, next_;  // the analysis's work arrays
+  std::vector<int> column_start_;           // compressed columns: column j's rows from row_[column_start_[j]]
   std::vector<int> row_;
   std::vector<int> mirror_;  // of each slot, where Cholesky is analysed
   std::vector<double> values_;
