@@ -39,7 +39,7 @@ const ElementRef& member_element(const ComponentTable& components, const PseudoR
 
 }  // namespace
 
-inline DistributionPlan::Listed DistributionPlan::listed_by(std::string_view terminal) {
+inline DistributionWalks::Listed DistributionWalks::listed_by(std::string_view terminal) {
   // The two marks are three bytes that differ in the last only.
   static_assert(kMarkUp.size() == 3 && kMarkDown.size() == 3 &&
                 kMarkUp.substr(0, 2) == kMarkDown.substr(0, 2));
@@ -55,7 +55,7 @@ inline DistributionPlan::Listed DistributionPlan::listed_by(std::string_view ter
   return Listed::Unlisted;
 }
 
-DistributionPlan::Group DistributionPlan::group_of(const PseudoComponentRecord& record) {
+DistributionWalks::Group DistributionWalks::group_of(const PseudoComponentRecord& record) {
   switch (operator_char(record.operator_code)) {
     case '-':
       return Group::Series;
@@ -69,46 +69,56 @@ DistributionPlan::Group DistributionPlan::group_of(const PseudoComponentRecord& 
   }
 }
 
+void DistributionWalks::clear(std::size_t ends) {
+  steps_.clear();
+  member_slots_.clear();
+  real_results_.clear();
+  root_results_.assign(1, 0);
+  names_.clear();
+  sources_.clear();
+  records_.clear();
+  components_.clear();
+  others_.clear();
+  reach_ = {};
+  potential_.assign(ends, 0.0);
+}
+
+void DistributionWalks::reserve(const PseudoRegistry& registry) {
+  // A member makes at most one result, one slot and one potential, a group
+  // a slot and two potentials.
+  std::size_t members = 0;
+  for (const PseudoComponentRecord& record : registry) members += record.members.size();
+  const std::size_t groups = registry.size();
+  real_results_.reserve(members + 1);
+  names_.reserve(members + 1);
+  sources_.reserve(members + groups + 1);
+  member_slots_.reserve(members);
+  steps_.reserve(groups);
+  potential_.reserve(potential_.size() + members + 2 * groups);
+}
+
+void DistributionWalks::add_root(const ComponentTable& components, const PseudoRegistry& registry,
+                                 std::string_view element_name, const ElementRef& denoted, std::size_t up,
+                                 std::size_t down) {
+  add(components, registry, denoted, Listed::ByUp, element_name, up, down, false);
+  root_results_.push_back(real_results_.size());
+}
+
 DistributionPlan::DistributionPlan(const ComponentTable& components, const PseudoRegistry& registry,
                                    std::string_view element_name, const ElementRef& denoted)
     : element_name_(element_name), element_(denoted) {
-  const ElementRef& element = element_;
-  element_is_real_ = element.record == 0;
-  if (element_is_real_) {
-    // The walk from a real element is its own result alone: kept without
-    // the lists, which would cost a nodal solve's plans an allocation each.
-    own_source_ = resistance_source(element);
-    reach_.take(own_source_);
-    if (element.half.empty()) own_found_ = {element.component, components.catalog().serial()};
-    return;
-  }
-  potential_.resize(2);
-  // The walk from the last record (a whole reduction's) reaches nearly
-  // every record: its lists are made at once at the registry's size, as a
-  // member makes at most one result, one slot and one potential, a group a
-  // slot and two potentials.
-  if (element.record == registry.size()) {
-    std::size_t members = 0;
-    for (const PseudoComponentRecord& record : registry) members += record.members.size();
-    const std::size_t groups = registry.size();
-    real_results_.reserve(members + 1);
-    names_.reserve(members + 1);
-    found_.reserve(members + 1);
-    sources_.reserve(members + groups + 1);
-    member_slots_.reserve(members);
-    steps_.reserve(groups);
-    potential_.reserve(potential_.size() + members + 2 * groups);
-  }
-  add(components, registry, element, Listed::ByUp, element_name_, 0, 1, false);
-  settle_slots();
+  walks_.clear(2);
+  if (element_.record != 0 && element_.record == registry.size()) walks_.reserve(registry);
+  walks_.add_root(components, registry, element_name_, element_, 0, 1);
+  walks_.settle();
 }
 
-std::size_t DistributionPlan::slot(ResistanceSource source) {
+std::size_t DistributionWalks::slot(ResistanceSource source) {
   sources_.push_back(source);
   return sources_.size() - 1;
 }
 
-void DistributionPlan::settle_slots() {
+void DistributionWalks::settle() {
   const std::size_t count = sources_.size();
   std::size_t record_count = 0;
   std::size_t component_count = 0;
@@ -120,27 +130,27 @@ void DistributionPlan::settle_slots() {
   records_.reserve(record_count);
   components_.reserve(component_count);
   others_.reserve(count - record_count - component_count);
-  std::vector<std::size_t> settled(count);
+  settled_.resize(count);
   for (std::size_t k = 0; k < count; ++k) {
     const ResistanceSource source = sources_[k];
     if (source.from == ResistanceFrom::Record) {
-      settled[k] = records_.size();
+      settled_[k] = records_.size();
       records_.push_back(source.position - 1);
     } else if (source.from == ResistanceFrom::Component) {
-      settled[k] = record_count + components_.size();
+      settled_[k] = record_count + components_.size();
       components_.push_back(source.position - 1);
     } else {
-      settled[k] = record_count + component_count + others_.size();
+      settled_[k] = record_count + component_count + others_.size();
       others_.push_back(source);
     }
   }
-  for (std::size_t& member : member_slots_) member = settled[member];
-  for (RealResult& real : real_results_) real.resistance = narrow(settled[real.resistance]);
-  sources_ = {};
+  for (std::size_t& member : member_slots_) member = settled_[member];
+  for (RealResult& real : real_results_) real.resistance = narrow(settled_[real.resistance]);
+  sources_.clear();
   resistance_.resize(count);
 }
 
-void DistributionPlan::read_resistances(const ComponentTable& components, const PseudoRegistry& registry) {
+void DistributionWalks::read_resistances(const ComponentTable& components, const PseudoRegistry& registry) {
   reach_.check(components, registry);
   const ComponentRecord* const component_array = components.components().vector().data();
   const PseudoComponentRecord* const record_array = registry.vector().data();
@@ -155,27 +165,21 @@ void DistributionPlan::read_resistances(const ComponentTable& components, const 
     *value++ = read_resistance(source, component_array, record_array);
 }
 
-std::size_t DistributionPlan::add_real(const ElementRef& element, Listed listed, std::string_view result_name,
-                                       std::size_t near, std::size_t far, bool read, std::uint64_t catalog) {
+std::size_t DistributionWalks::add_real(const ElementRef& element, Listed listed,
+                                        std::string_view result_name, std::size_t near, std::size_t far,
+                                        bool read, std::uint64_t catalog) {
   if (listed == Listed::Unlisted) return read ? slot(resistance_source(element)) : kNoSlot;
   const std::size_t at = slot(resistance_source(element));
   const bool by_down = listed == Listed::ByDown;
-  RealResult& real = real_results_.emplace_back();
-  real.up = narrow(by_down ? far : near);
-  real.down = narrow(by_down ? near : far);
-  real.resistance = narrow(at);
-  names_.emplace_back(result_name);
-  // A whole component's element is the first component so named.
-  if (element.half.empty())
-    found_.push_back({element.component, catalog});
-  else
-    found_.emplace_back();
+  real_results_.push_back({found_component(element, catalog), narrow(by_down ? far : near),
+                           narrow(by_down ? near : far), narrow(at), narrow(names_.size())});
+  names_.add(result_name);
   return at;
 }
 
-std::size_t DistributionPlan::add(const ComponentTable& components, const PseudoRegistry& registry,
-                                  const ElementRef& element, Listed listed, std::string_view result_name,
-                                  std::size_t near, std::size_t far, bool read) {
+std::size_t DistributionWalks::add(const ComponentTable& components, const PseudoRegistry& registry,
+                                   const ElementRef& element, Listed listed, std::string_view result_name,
+                                   std::size_t near, std::size_t far, bool read) {
   if (element.record == 0)
     return add_real(element, listed, result_name, near, far, read, components.catalog().serial());
   const auto own_slot = [&] { return read ? slot(resistance_source(element)) : kNoSlot; };
@@ -241,8 +245,8 @@ std::size_t DistributionPlan::add(const ComponentTable& components, const Pseudo
   return at;
 }
 
-inline void DistributionPlan::run(const Step& step, const double* resistance, double* potential,
-                                  const std::size_t* member_slots, const PseudoComponentRecord* records) {
+inline void DistributionWalks::run(const Step& step, const double* resistance, double* potential,
+                                   const std::size_t* member_slots, const PseudoComponentRecord* records) {
   const double u = potential[step.up];
   const double d = potential[step.down];
   const std::size_t* const members = member_slots + step.members;
@@ -276,31 +280,24 @@ inline void DistributionPlan::run(const Step& step, const double* resistance, do
   }
 }
 
-void DistributionPlan::distribute(const ComponentTable& components, const PseudoRegistry& registry, double up,
-                                  double down, int ohmmeter_flag, ResultWriter& results,
-                                  std::optional<double> through) {
-  if (element_is_real_) {
-    reach_.check(components, registry);
-    const double resistance =
-        read_resistance(own_source_, components.components().vector().data(), registry.vector().data());
-    results.put(own_found_, element_name_, up, down,
-                through ? *through : divide_or_infinite(up - down, resistance), ohmmeter_flag);
-    return;
-  }
+void DistributionWalks::walk(const ComponentTable& components, const PseudoRegistry& registry) {
   read_resistances(components, registry);
-  // Held locally: the results written below cannot change them.
   const double* const resistance = resistance_.data();
   double* const potential = potential_.data();
   const PseudoComponentRecord* const records = registry.vector().data();
-  potential[0] = up;
-  potential[1] = down;
   for (const Step& step : steps_) run(step, resistance, potential, member_slots_.data(), records);
-  const std::size_t count = real_results_.size();
-  for (std::size_t k = 0; k < count; ++k) {
-    const RealResult& real = real_results_[k];
+}
+
+void DistributionWalks::put(std::size_t root, int ohmmeter_flag, ResultWriter& results) const {
+  // Held locally: the results written below cannot change them.
+  const double* const resistance = resistance_.data();
+  const double* const potential = potential_.data();
+  const RealResult* const real_results = real_results_.data();
+  for (std::size_t k = root_results_[root]; k < root_results_[root + 1]; ++k) {
+    const RealResult& real = real_results[k];
     const double u = potential[real.up];
     const double d = potential[real.down];
-    results.put(found_[k], names_[k], u, d, divide_or_infinite(u - d, resistance[real.resistance]),
+    results.put(real.found, names_[real.name], u, d, divide_or_infinite(u - d, resistance[real.resistance]),
                 ohmmeter_flag);
   }
 }

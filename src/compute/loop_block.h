@@ -5,6 +5,8 @@
 // the network by one node, or a loop that touches it at one node, does not.
 
 #include <cstddef>
+#include <cstdint>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -14,9 +16,35 @@ namespace amp {
 // in no loop with another edge.
 using GraphEdge = std::pair<std::size_t, std::size_t>;
 
-// For each of `edges`, whether it lies in one block with edge `through`
-// (which is in it itself).
-std::vector<bool> edges_in_block_of(std::size_t node_count, const std::vector<GraphEdge>& edges,
-                                    std::size_t through);
+// The search, its lists kept for the next one.
+class LoopBlock {
+ public:
+  // For each of `edges`, whether it lies in one block with edge `through`
+  // (which is in it itself): 1 if it does, else 0. Valid until the next
+  // search.
+  const std::vector<std::uint8_t>& edges_in_block_of(std::size_t node_count, std::span<const GraphEdge> edges,
+                                                     std::size_t through);
+
+ private:
+  struct Incidence {
+    std::uint32_t edge;
+    std::uint32_t node;  // the edge's other end
+  };
+  // One node of the depth-first walk: the edge it was entered by, and where
+  // in `incident_` the walk has come to among its incidences.
+  struct Visit {
+    std::uint32_t node;
+    std::uint32_t entered_by;
+    std::uint32_t next;
+  };
+  std::vector<std::uint32_t>
+      first_;  // node v's incidences: incident_[first_[v]] up to incident_[first_[v + 1]]
+  std::vector<Incidence> incident_;
+  std::vector<std::uint32_t> order_;
+  std::vector<std::uint32_t> reach_;
+  std::vector<std::uint32_t> pending_;
+  std::vector<Visit> walk_;
+  std::vector<std::uint8_t> in_block_;
+};
 
 }  // namespace amp

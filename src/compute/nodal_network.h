@@ -21,7 +21,10 @@
 #include "compute/component_table.h"
 #include "compute/distribution.h"
 #include "compute/element_results.h"
+#include "compute/flat_texts.h"
 #include "compute/linear_system.h"
+#include "compute/loop_block.h"
+#include "compute/net_forest.h"
 #include "compute/netlist.h"
 #include "compute/resistance.h"
 
@@ -58,6 +61,8 @@ struct NumberedElements {
 
 class NodalNetwork {
  public:
+  // No element: a solve finds the driver's nets open.
+  NodalNetwork() = default;
   // The network of `nets` (as a reduction left them, with the records of
   // `registry`) between the terminals `high` and `low`, which lie in two
   // different nets. Only the elements in a loop with the driver take part.
@@ -66,10 +71,16 @@ class NodalNetwork {
       : NodalNetwork(components, registry, NumberedElements(nets), high, low) {}
   // The same from the nets by number; `high` and `low` are marked ends.
   NodalNetwork(const ComponentTable& components, const PseudoRegistry& registry, const NumberedElements& nets,
-               std::string_view high, std::string_view low);
+               std::string_view high, std::string_view low) {
+    make(components, registry, nets, high, low);
+  }
+  // The same written over this network: nothing of it is kept but the
+  // room of its lists.
+  void make(const ComponentTable& components, const PseudoRegistry& registry, const NumberedElements& nets,
+            std::string_view high, std::string_view low);
 
   // The element names that take part, in the order the nets first name them.
-  const std::vector<std::string>& elements() const { return names_; }
+  const FlatTexts& elements() const { return names_; }
 
   enum class Outcome {
     Solved,
@@ -90,19 +101,40 @@ class NodalNetwork {
  private:
   static constexpr std::size_t kGround = kGroundNode;  // the net of `low`
 
+  static constexpr std::size_t kReal = static_cast<std::size_t>(-1);
+  // A branch's two ends: the unknowns of the nets of its "∧" and "∨"
+  // ends, or kGround. A real element's branch is its own one result, a
+  // pseudo-component's the walk from root `walk` down to its real elements.
   struct Branch {
-    Branch(std::size_t up_node, std::size_t down_node, const ComponentTable& components,
-           const PseudoRegistry& registry, std::string_view name, const ElementRef& denoted)
-        : up(up_node), down(down_node), plan(components, registry, name, denoted) {}
-    std::size_t up;    // unknown of the net of its "∧" end, or kGround
-    std::size_t down;  // of its "∨" end
-    DistributionPlan plan;
+    std::size_t up;
+    std::size_t down;
+    std::size_t walk = kReal;
+    FoundComponent found{};  // a real element's (found_component)
+  };
+  // An element as the nets hold it: its number and the nets of its two ends.
+  struct Ends {
+    std::size_t element;
+    std::size_t up;
+    std::size_t down;
+  };
+  // The lists make() works in, kept for the next.
+  struct Room {
+    std::vector<Ends> elements;
+    std::vector<std::size_t> listed;  // by element number: its place in `elements`
+    std::vector<GraphEdge> edges;
+    std::vector<std::size_t> edge_element;  // by edge: its place in `elements`
+    std::vector<std::size_t> unknown;       // by net
+    LoopBlock loop;
   };
 
-  double potential_of(std::size_t node) const { return node == kGround ? 0.0 : potential_[node]; }
+  // The potential of a node among the walks' ends.
+  std::size_t end_of_walk(std::size_t node) const { return node == kGround ? nodes_ : node; }
 
-  std::vector<std::string> names_;
+  FlatTexts names_;  // by branch
   std::vector<Branch> branches_;
+  // The walks from the branches of pseudo-components; their ends are the
+  // nodes' potentials, then the ground's.
+  DistributionWalks walks_;
   std::size_t nodes_ = 0;       // nets with an unknown potential
   std::size_t high_ = kGround;  // unknown of the net of `high`
   ResistanceReads reads_;       // each branch's resistance, into its slot
@@ -112,6 +144,13 @@ class NodalNetwork {
   std::vector<double> potential_;
   std::vector<double> zero_current_;
   LinearSystem system_;  // kept with the branches: their places stay while the wiring does
+  // Room for a solve and a distribution, kept for the next.
+  std::vector<MatrixEntry> entries_;
+  std::vector<std::size_t> current_unknown_;  // by branch: the unknown of its current, or kGround
+  std::vector<double> rhs_;
+  std::vector<double> solution_;
+  NetForest joined_;
+  Room room_;
 };
 
 }  // namespace amp

@@ -110,7 +110,7 @@ OhmmeterOutcome solve_ohmmeter(GlobalState& state, const ComponentTable& compone
   if (work.size() != 2 && outcome == ReductionOutcome::Reduced && state.reduction_only == 0) {
     // The current leaves the meter by its "∨" probe.
     NodalNetwork& network = reduction.nodal_network(components, kProbe2Terminal, kProbe1Terminal);
-    for (const std::string& element : network.elements())
+    for (const std::string_view element : network.elements())
       if (network_contains_source(element, components, registry)) return lift_probes();
     switch (network.solve(components, registry)) {
       case NodalNetwork::Outcome::Open:

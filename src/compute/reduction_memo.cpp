@@ -71,18 +71,19 @@ void SolveReduction::begin_anew(StepLists& lists) {
   registry.clear();
   registry.record_limit = std::numeric_limits<std::size_t>::max();
   distribution_.reset();
-  nodal_.reset();
+  nodal_made_ = false;
 }
 
 NodalNetwork& SolveReduction::nodal_network(const ComponentTable& components, std::string_view high,
                                             std::string_view low) {
-  if (!nodal_) {
+  if (!nodal_made_) {
     if (elements.net_count() == nets.size())
-      nodal_.emplace(components, registry, elements, high, low);
+      nodal_.make(components, registry, elements, high, low);
     else
-      nodal_.emplace(components, registry, nets, high, low);
+      nodal_.make(components, registry, NumberedElements(nets), high, low);
+    nodal_made_ = true;
   }
-  return *nodal_;
+  return nodal_;
 }
 
 SolveReduction& ReductionMemo::reduce(const std::shared_ptr<const BuiltNets>& built, ReductionMode mode,

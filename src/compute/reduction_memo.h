@@ -67,7 +67,10 @@ struct SolveReduction {
 
  private:
   std::optional<DistributionPlan> distribution_;
-  std::optional<NodalNetwork> nodal_;
+  // Made when first asked for after a reduction; its lists keep their room
+  // for the next reduction's network.
+  NodalNetwork nodal_;
+  bool nodal_made_ = false;
 };
 
 class ReductionMemo {

@@ -265,6 +265,13 @@ class ResistanceReads {
     records_.reserve(count);
     components_.reserve(count);
   }
+  // No source, the room kept.
+  void clear() {
+    records_.clear();
+    components_.clear();
+    others_.clear();
+    reach_ = {};
+  }
   // `source`'s resistance goes to slot `slot`.
   void add(std::size_t slot, ResistanceSource source) {
     reach_.take(source);

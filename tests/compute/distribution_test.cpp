@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
-#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -27,11 +27,10 @@ using testing::part;
 // The walk as plainly written: each record's members with the potentials of
 // their ends, in member order, down to the real elements.
 void walk(const ComponentTable& components, const PseudoRegistry& registry, const std::string& element,
-          double up, double down, std::optional<double> through, ElementResults& out) {
+          double up, double down, ElementResults& out) {
   const ElementResistance found = element_resistance(components, registry, element);
   if (found.element.record == 0) {
-    out.emplace_back(element, up, down, through ? *through : divide_or_infinite(up - down, found.resistance),
-                     0);
+    out.emplace_back(element, up, down, divide_or_infinite(up - down, found.resistance), 0);
     return;
   }
   const PseudoComponentRecord& record = registry.at(found.element.record);
@@ -63,8 +62,8 @@ void walk(const ComponentTable& components, const PseudoRegistry& registry, cons
   for (std::size_t j = 1; j <= count; ++j) {
     const std::string& terminal = record.members.at(j);
     const std::string name = component_of_terminal(terminal);
-    if (terminal.ends_with("∧")) walk(components, registry, name, ends[j][0], ends[j][1], std::nullopt, out);
-    if (terminal.ends_with("∨")) walk(components, registry, name, ends[j][1], ends[j][0], std::nullopt, out);
+    if (terminal.ends_with("∧")) walk(components, registry, name, ends[j][0], ends[j][1], out);
+    if (terminal.ends_with("∨")) walk(components, registry, name, ends[j][1], ends[j][0], out);
   }
 }
 
@@ -125,47 +124,114 @@ PseudoRegistry random_registry(std::mt19937& rng, const ComponentTable& componen
   return registry;
 }
 
+// A random table of a rheostat and resistors, and the names of its
+// elements: the rheostat's halves and the resistors.
+struct RandomParts {
+  OneBased<ComponentRecord> parts;
+  std::vector<std::string> pool{"变阻器1左", "变阻器1右"};
+};
+RandomParts random_parts(std::mt19937& rng) {
+  RandomParts r;
+  r.parts.push_back(part("变阻器1", "变阻器", static_cast<int>(rng() % 101), 40));
+  const int resistors = 1 + static_cast<int>(rng() % 30);
+  for (int k = 1; k <= resistors; ++k) {
+    r.parts.push_back(part("电阻" + std::to_string(k), "电阻", 0, random_ohms(rng)));
+    r.pool.push_back("电阻" + std::to_string(k));
+  }
+  return r;
+}
+
+// New values for the parts, and the registry's resistances made again from them.
+void change_values(std::mt19937& rng, OneBased<ComponentRecord>& parts, const ComponentTable& table,
+                   PseudoRegistry& registry) {
+  for (ComponentRecord& c : parts) c.resistance = random_ohms(rng);
+  parts.at(1).word4 = static_cast<int>(rng() % 101);
+  ResistanceReplay(registry).replay(registry, table);
+}
+
 TEST(DistributionPlan, WalksAsTheRegistryReadsByName) {
   std::mt19937 rng(1213);
   ElementResults reused;  // written over by every plan, its names those of the last
   for (int tree = 0; tree < 400; ++tree) {
-    OneBased<ComponentRecord> parts{part("变阻器1", "变阻器", static_cast<int>(rng() % 101), 40)};
-    std::vector<std::string> pool{"变阻器1左", "变阻器1右"};
-    const int resistors = 1 + static_cast<int>(rng() % 30);
-    for (int k = 1; k <= resistors; ++k) {
-      parts.push_back(part("电阻" + std::to_string(k), "电阻", 0, random_ohms(rng)));
-      pool.push_back("电阻" + std::to_string(k));
-    }
-    const ComponentTable table(parts);
-    PseudoRegistry registry = random_registry(rng, table, pool);
-    // The plan's element: the last record, or at times a real element with
-    // the current through it given.
+    RandomParts r = random_parts(rng);
+    const ComponentTable table(r.parts);
+    PseudoRegistry registry = random_registry(rng, table, r.pool);
+    // The plan's element: the last record, or at times a real element.
     const bool real = registry.empty() || rng() % 8 == 0;
-    const std::string element = real ? pool[rng() % pool.size()] : registry.at(registry.size()).name;
-    const std::optional<double> through = real && rng() % 2 == 0 ? std::optional(0.25) : std::nullopt;
+    const std::string element = real ? r.pool[rng() % r.pool.size()] : registry.at(registry.size()).name;
     DistributionPlan plan(table, registry, element);
     for (int values = 0; values < 2; ++values) {
-      if (values == 1) {
-        for (ComponentRecord& c : parts) c.resistance = random_ohms(rng);
-        parts.at(1).word4 = static_cast<int>(rng() % 101);
-        ResistanceReplay(registry).replay(registry, table);
-      }
+      if (values == 1) change_values(rng, r.parts, table, registry);
       const double up = static_cast<double>(rng() % 13) - 3.0;
       const double down = static_cast<double>(rng() % 5) / 3.0;
       ElementResults expected;
-      walk(table, registry, element, up, down, through, expected);
+      walk(table, registry, element, up, down, expected);
       ElementResults got;
       FoundComponents found;
       {
         ResultWriter writer(got, found);
-        plan.distribute(table, registry, up, down, 0, writer, through);
+        plan.distribute(table, registry, up, down, 0, writer);
       }
       ASSERT_EQ(bits(got), bits(expected)) << "tree " << tree << ", values " << values;
       {
         ResultWriter writer(reused);
-        plan.distribute(table, registry, up, down, 0, writer, through);
+        plan.distribute(table, registry, up, down, 0, writer);
       }
       ASSERT_EQ(bits(reused), bits(expected)) << "tree " << tree << ", values " << values;
+    }
+  }
+}
+
+// Walks from several roots at once, their ends among a few potentials,
+// each root's results as the plain walk from it gives them; again after a
+// change of values, and after the walks are cleared and made anew on
+// another registry.
+TEST(DistributionWalks, WalkEachRootAsTheRegistryReadsByName) {
+  std::mt19937 rng(2027);
+  DistributionWalks walks;  // made anew for every tree, its room kept
+  for (int tree = 0; tree < 300; ++tree) {
+    RandomParts r = random_parts(rng);
+    const ComponentTable table(r.parts);
+    PseudoRegistry registry = random_registry(rng, table, r.pool);
+    const std::size_t ends = 2 + rng() % 4;
+    struct Root {
+      std::string name;
+      std::size_t up;
+      std::size_t down;
+    };
+    // Roots drawn among the records and what is left of the pool.
+    std::vector<Root> roots;
+    const std::size_t count = 1 + rng() % 5;
+    for (std::size_t k = 0; k < count; ++k) {
+      const bool record = !registry.empty() && rng() % 4 != 0;
+      roots.push_back({record ? registry.at(1 + rng() % registry.size()).name : r.pool[rng() % r.pool.size()],
+                       rng() % ends, rng() % ends});
+    }
+    walks.clear(ends);
+    for (const Root& root : roots)
+      walks.add_root(table, registry, root.name, resolve_element(table, registry, root.name), root.up,
+                     root.down);
+    walks.settle();
+    ASSERT_EQ(walks.roots(), roots.size());
+    for (int values = 0; values < 2; ++values) {
+      if (values == 1) change_values(rng, r.parts, table, registry);
+      std::vector<double> potential(ends);
+      for (double& p : potential) p = static_cast<double>(rng() % 13) / 3.0 - 2.0;
+      std::copy(potential.begin(), potential.end(), walks.ends());
+      walks.walk(table, registry);
+      // Root by root, in an order of their own.
+      std::vector<std::size_t> order(roots.size());
+      for (std::size_t k = 0; k < order.size(); ++k) order[k] = k;
+      std::shuffle(order.begin(), order.end(), rng);
+      ElementResults expected, got;
+      {
+        ResultWriter writer(got);
+        for (const std::size_t k : order) {
+          walk(table, registry, roots[k].name, potential[roots[k].up], potential[roots[k].down], expected);
+          walks.put(k, 0, writer);
+        }
+      }
+      ASSERT_EQ(bits(got), bits(expected)) << "tree " << tree << ", values " << values;
     }
   }
 }
