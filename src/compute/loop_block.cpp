@@ -17,63 +17,88 @@ const std::vector<std::uint8_t>& LoopBlock::edges_in_block_of(std::size_t node_c
                                                               std::size_t through) {
   // The incidences of node v, in the order of the edges, are
   // incident_[first_[v]] up to incident_[first_[v + 1]]: one list for all
-  // nodes. Each node's start serves as its cursor while the list is
-  // filled, and is its end after; the starts are then the ends before.
+  // nodes, without the edges from a node to itself. Each node's start
+  // serves as its cursor while the list is filled, and is its end after;
+  // the starts are then the ends before.
   first_.assign(node_count + 1, 0);
-  for (const auto& [a, b] : edges) {
-    ++first_[a + 1];
-    if (b != a) ++first_[b + 1];
-  }
+  for (const GraphEdge& e : edges)
+    if (e.a != e.b) {
+      ++first_[e.a + 1];
+      ++first_[e.b + 1];
+    }
   for (std::size_t v = 0; v < node_count; ++v) first_[v + 1] += first_[v];
   incident_.resize(first_[node_count]);
-  for (std::size_t e = 0; e < edges.size(); ++e) {
-    const auto [a, b] = edges[e];
-    incident_[first_[a]++] = {narrow(e), narrow(b)};
-    if (b != a) incident_[first_[b]++] = {narrow(e), narrow(a)};
+  for (std::size_t k = 0; k < edges.size(); ++k) {
+    const GraphEdge e = edges[k];
+    if (e.a == e.b) continue;
+    incident_[first_[e.a]++] = {narrow(k), e.b};
+    incident_[first_[e.b]++] = {narrow(k), e.a};
   }
   std::copy_backward(first_.begin(), first_.end() - 1, first_.end());
   first_[0] = 0;
-  // Tarjan's walk: `order_` numbers the nodes as they are reached, `reach_`
+
+  // Tarjan's walk: `order` numbers the nodes as they are reached, `reach`
   // is the lowest number a node's subtree reaches by one back edge. A block
-  // is closed when a node's subtree reaches no higher than the node above it.
+  // is closed when a node's subtree reaches no higher than the node above
+  // it. The walk is at node v, entered by edge `entered_by`, its next
+  // incidence `next` before `end`; the nodes above it wait in `walk`. `pending` holds
+  // the edges of the blocks not yet closed, each edge once.
+  in_block_.assign(edges.size(), 0);
   order_.assign(node_count, kNone);
   reach_.resize(node_count);
-  pending_.clear();  // edges of the blocks not yet closed
-  in_block_.assign(edges.size(), 0);
+  pending_.resize(edges.size());
+  walk_.resize(node_count);
+  const std::uint32_t* const first = first_.data();
+  const Incidence* const incident = incident_.data();
+  std::uint32_t* const order = order_.data();
+  std::uint32_t* const reach = reach_.data();
+  std::uint32_t* const pending = pending_.data();
+  Visit* const walk = walk_.data();
+  std::size_t pending_count = 0, depth = 0;
   std::uint32_t counter = 0;
-  const auto start = narrow(edges[through].first);
-  walk_.assign(1, {start, kNone, first_[start]});
-  order_[start] = reach_[start] = counter++;
-  while (!walk_.empty()) {
-    Visit& visit = walk_.back();
-    const std::uint32_t v = visit.node;
-    if (visit.next < first_[v + 1]) {
-      const Incidence step = incident_[visit.next++];
-      if (step.edge == visit.entered_by || step.node == v) continue;
-      if (order_[step.node] == kNone) {
-        pending_.push_back(step.edge);
-        order_[step.node] = reach_[step.node] = counter++;
-        walk_.push_back({step.node, step.edge, first_[step.node]});
-      } else if (order_[step.node] < order_[v]) {
-        pending_.push_back(step.edge);  // a back edge to a node above
-        reach_[v] = std::min(reach_[v], order_[step.node]);
+  std::uint32_t v = edges[through].a;
+  std::uint32_t entered_by = kNone;
+  std::uint32_t next = first[v];
+  std::uint32_t end = first[v + 1];
+  order[v] = reach[v] = counter++;
+  for (;;) {
+    if (next < end) {
+      const Incidence step = incident[next++];
+      if (step.edge == entered_by) continue;
+      const std::uint32_t w = step.node;
+      if (order[w] == kNone) {
+        walk[depth++] = {v, entered_by, next};
+        pending[pending_count++] = step.edge;
+        order[w] = reach[w] = counter++;
+        v = w;
+        entered_by = step.edge;
+        next = first[w];
+        end = first[w + 1];
+      } else if (order[w] < order[v]) {
+        pending[pending_count++] = step.edge;  // a back edge to a node above
+        reach[v] = std::min(reach[v], order[w]);
       }
       continue;
     }
-    const std::uint32_t entered_by = visit.entered_by;
-    walk_.pop_back();
-    if (walk_.empty()) break;
-    const std::uint32_t parent = walk_.back().node;
-    reach_[parent] = std::min(reach_[parent], reach_[v]);
-    if (reach_[v] < order_[parent]) continue;
-    // The edges from `entered_by` on form one block.
-    const auto block = std::find(pending_.rbegin(), pending_.rend(), entered_by).base() - 1;
-    if (std::find(block, pending_.end(), narrow(through)) != pending_.end()) {
-      // No other block holds it.
-      for (auto e = block; e != pending_.end(); ++e) in_block_[*e] = 1;
-      break;
+    if (depth == 0) break;
+    const Visit above = walk[--depth];
+    reach[above.node] = std::min(reach[above.node], reach[v]);
+    if (reach[v] >= order[above.node]) {
+      // The edges from `entered_by` on form one block.
+      std::size_t block = pending_count;
+      while (pending[--block] != entered_by) {
+      }
+      if (std::find(pending + block, pending + pending_count, narrow(through)) != pending + pending_count) {
+        // No other block holds it.
+        for (std::size_t k = block; k < pending_count; ++k) in_block_[pending[k]] = 1;
+        break;
+      }
+      pending_count = block;
     }
-    pending_.erase(block, pending_.end());
+    v = above.node;
+    entered_by = above.entered_by;
+    next = above.next;
+    end = first[v + 1];
   }
   return in_block_;
 }

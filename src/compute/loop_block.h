@@ -7,21 +7,23 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <utility>
 #include <vector>
 
 namespace amp {
 
 // An edge between two nodes (0-based); an edge from a node to itself lies
 // in no loop with another edge.
-using GraphEdge = std::pair<std::size_t, std::size_t>;
+struct GraphEdge {
+  std::uint32_t a;
+  std::uint32_t b;
+};
 
 // The search, its lists kept for the next one.
 class LoopBlock {
  public:
   // For each of `edges`, whether it lies in one block with edge `through`
-  // (which is in it itself): 1 if it does, else 0. Valid until the next
-  // search.
+  // (which joins two nodes, and is in it itself): 1 if it does, else 0.
+  // Valid until the next search.
   const std::vector<std::uint8_t>& edges_in_block_of(std::size_t node_count, std::span<const GraphEdge> edges,
                                                      std::size_t through);
 
@@ -30,8 +32,8 @@ class LoopBlock {
     std::uint32_t edge;
     std::uint32_t node;  // the edge's other end
   };
-  // One node of the depth-first walk: the edge it was entered by, and where
-  // in `incident_` the walk has come to among its incidences.
+  // A node the depth-first walk will come back to: the edge it was entered
+  // by, and where in `incident_` the walk has come to among its incidences.
   struct Visit {
     std::uint32_t node;
     std::uint32_t entered_by;

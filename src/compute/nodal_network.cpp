@@ -13,7 +13,9 @@
 namespace amp {
 namespace {
 
-constexpr std::size_t kNoNet = std::numeric_limits<std::size_t>::max();
+constexpr std::uint32_t kNoNet = std::numeric_limits<std::uint32_t>::max();
+
+std::uint32_t narrow(std::size_t number) { return static_cast<std::uint32_t>(number); }
 
 // Which end of its element a terminal's text names.
 NumberedElements::End end_of(std::string_view text) {
@@ -51,9 +53,7 @@ void NodalNetwork::make(const ComponentTable& components, const PseudoRegistry& 
   nodes_ = 0;
   high_ = kGround;
   reads_.clear();
-  resistance_.clear();
   potential_.clear();
-  zero_current_.clear();
   system_ = LinearSystem();
   using End = NumberedElements::End;
   // The driver's two ends: their elements' numbers and ends.
@@ -66,72 +66,79 @@ void NodalNetwork::make(const ComponentTable& components, const PseudoRegistry& 
   const auto is = [](const NumberedElements::Terminal& t, const NumberedElements::Terminal& end) {
     return t.element == end.element && t.end == end.end;
   };
-  // The elements with the nets of their ends, in the order the nets first
-  // name them; the driver's two terminals are its own edge, the last one.
-  std::vector<Ends>& elements = room_.elements;
-  std::vector<std::size_t>& listed = room_.listed;
-  elements.clear();
-  listed.assign(nets.names.size(), kNoNet);
-  std::size_t high_net = kNoNet, low_net = kNoNet;
-  for (std::size_t i = 0; i < nets.net_count(); ++i)
+  // The nets of each element's "∧" and "∨" ends (the first that holds
+  // each), by its number, and the elements in the order the nets first name
+  // them by a marked end.
+  std::vector<std::uint32_t>& up_net = room_.up_net;
+  std::vector<std::uint32_t>& down_net = room_.down_net;
+  std::vector<std::uint32_t>& listed = room_.listed;
+  up_net.assign(nets.names.size(), kNoNet);
+  down_net.assign(nets.names.size(), kNoNet);
+  listed.clear();
+  std::uint32_t high_net = kNoNet, low_net = kNoNet;
+  for (std::uint32_t i = 0; i < nets.net_count(); ++i)
     for (std::size_t k = nets.first[i]; k < nets.first[i + 1]; ++k) {
       const NumberedElements::Terminal& t = nets.terminals[k];
-      if (is(t, high_end)) high_net = i;
-      if (is(t, low_end)) low_net = i;
-      if (is(t, high_end) || is(t, low_end) || t.end == End::Unmarked) continue;
-      if (listed[t.element] == kNoNet) {
-        listed[t.element] = elements.size();
-        elements.push_back({t.element, kNoNet, kNoNet});
-      }
-      std::size_t& end = t.end == End::Up ? elements[listed[t.element]].up : elements[listed[t.element]].down;
-      if (end == kNoNet) end = i;
+      const bool at_high = is(t, high_end), at_low = is(t, low_end);
+      if (at_high) high_net = i;
+      if (at_low) low_net = i;
+      if (at_high || at_low || t.end == End::Unmarked) continue;
+      const bool by_up = t.end == End::Up;
+      std::uint32_t& end = (by_up ? up_net : down_net)[t.element];
+      if (end != kNoNet) continue;
+      if ((by_up ? down_net : up_net)[t.element] == kNoNet) listed.push_back(narrow(t.element));
+      end = i;
     }
+  // The elements of two ends as edges between their nets; the driver's two
+  // terminals are its own edge, the last one.
   std::vector<GraphEdge>& edges = room_.edges;
-  std::vector<std::size_t>& edge_element = room_.edge_element;
+  std::vector<std::uint32_t>& edge_element = room_.edge_element;
   edges.clear();
   edge_element.clear();
-  for (std::size_t e = 0; e < elements.size(); ++e)
-    if (elements[e].up != kNoNet && elements[e].down != kNoNet) {
-      edges.emplace_back(elements[e].up, elements[e].down);
+  for (const std::uint32_t e : listed)
+    if (up_net[e] != kNoNet && down_net[e] != kNoNet) {
+      edges.push_back({up_net[e], down_net[e]});
       edge_element.push_back(e);
     }
   if (high_net == kNoNet || low_net == kNoNet || high_net == low_net) return;
-  edges.emplace_back(high_net, low_net);
+  edges.push_back({high_net, low_net});
   const std::vector<std::uint8_t>& in_loop =
       room_.loop.edges_in_block_of(nets.net_count(), edges, edges.size() - 1);
 
   // Unknown potentials for the nets the loop's elements join, but the ground.
-  std::vector<std::size_t>& unknown = room_.unknown;
-  unknown.assign(nets.net_count(), kGround);
-  const auto node = [&](std::size_t net) {
-    if (net != low_net && unknown[net] == kGround) unknown[net] = nodes_++;
+  std::vector<std::uint32_t>& unknown = room_.unknown;
+  unknown.assign(nets.net_count(), kNoNet);
+  const auto node = [&](std::uint32_t net) -> std::size_t {
+    if (net == low_net) return kGround;
+    if (unknown[net] == kNoNet) unknown[net] = narrow(nodes_++);
     return unknown[net];
   };
   high_ = node(high_net);
-  for (std::size_t k = 0; k + 1 < edges.size(); ++k)
-    if (in_loop[k] != 0) {
-      const Ends& element = elements[edge_element[k]];
-      const std::size_t up = node(element.up);
-      branches_.push_back({up, node(element.down)});
-    }
-  walks_.clear(nodes_ + 1);
   const ResistanceLists lists(components, registry);
   const std::uint64_t catalog = components.catalog().serial();
-  for (std::size_t k = 0, b = 0; k + 1 < edges.size(); ++k) {
+  // The pseudo-components' branches, walked once the nodes are numbered.
+  std::vector<std::pair<std::size_t, ElementRef>>& walked = room_.walked;
+  walked.clear();
+  for (std::size_t k = 0; k + 1 < edges.size(); ++k) {
     if (in_loop[k] == 0) continue;
-    const std::size_t element = elements[edge_element[k]].element;
+    const std::uint32_t element = edge_element[k];
     const std::string_view name = nets.names[element];
-    names_.add(name);
     ElementRef denoted;
     resolve_member(lists, components, registry, name, nets.known[element], denoted);
-    Branch& branch = branches_[b];
-    if (denoted.record == 0) {
+    const std::size_t up = node(edges[k].a);
+    Branch& branch = branches_.emplace_back(up, node(edges[k].b));
+    if (denoted.record == 0)
       branch.found = found_component(denoted, catalog);
-    } else {
-      branch.walk = walks_.roots();
-      walks_.add_root(components, registry, name, denoted, end_of_walk(branch.up), end_of_walk(branch.down));
-    }
-    reads_.add(b++, resistance_source(denoted));
+    else
+      walked.emplace_back(branches_.size() - 1, denoted);
+    names_.push_back(name);
+    reads_.add(branches_.size() - 1, resistance_source(denoted));
+  }
+  walks_.clear(nodes_ + 1);
+  for (const auto& [b, denoted] : walked) {
+    branches_[b].walk = walks_.roots();
+    walks_.add_root(components, registry, names_[b], denoted, end_of_walk(branches_[b].up),
+                    end_of_walk(branches_[b].down));
   }
   walks_.settle();
 }
@@ -148,9 +155,9 @@ NodalNetwork::Outcome NodalNetwork::solve(const ComponentTable& components, cons
   entries.clear();
   entries.reserve(branches_.size() * 4);
   std::size_t size = nodes_;
-  zero_current_.assign(branches_.size(), 0.0);
-  std::vector<std::size_t>& current_unknown = current_unknown_;
-  current_unknown.assign(branches_.size(), kGround);
+  zero_current_.resize(branches_.size());
+  std::vector<ZeroBranch>& zero = zero_branches_;
+  zero.clear();
   double total = 0.0;
   const auto add = [&](std::size_t row, std::size_t column, double value) {
     if (row != kGround && column != kGround) entries.push_back({row, column, value});
@@ -158,7 +165,6 @@ NodalNetwork::Outcome NodalNetwork::solve(const ComponentTable& components, cons
   // Branches of no resistance that close a loop among themselves leave its
   // current undecided: the nets they join, the ground as node `nodes_`.
   NetForest& joined = joined_;
-  joined.reset(nodes_ + 1);
   const auto root = [&](std::size_t node) {
     return joined.root(static_cast<int>(node == kGround ? nodes_ : node));
   };
@@ -167,9 +173,11 @@ NodalNetwork::Outcome NodalNetwork::solve(const ComponentTable& components, cons
     const double r = resistance_[k];
     total += std::fabs(r);
     if (approx_zero(r)) {
+      if (zero.empty()) joined.reset(nodes_ + 1);
       if (root(b.up) == root(b.down)) return Outcome::Singular;
       joined.join(root(b.up), root(b.down));
-      const std::size_t j = current_unknown[k] = size++;
+      const std::size_t j = size++;
+      zero.push_back({k, j});
       add(b.up, j, 1.0);
       add(b.down, j, -1.0);
       add(j, b.up, 1.0);
@@ -191,11 +199,10 @@ NodalNetwork::Outcome NodalNetwork::solve(const ComponentTable& components, cons
   if (resistance > total + slack) return Outcome::Singular;
   for (std::size_t i = 0; i < nodes_; ++i)
     if (x[i] < -slack || x[i] > resistance + slack) return Outcome::Singular;
-  for (std::size_t k = 0; k < branches_.size(); ++k)
-    if (current_unknown[k] != kGround) {
-      zero_current_[k] = x[current_unknown[k]];
-      if (std::fabs(zero_current_[k]) > 1.0 + kRoundingShare) return Outcome::Singular;
-    }
+  for (const ZeroBranch& z : zero) {
+    zero_current_[z.branch] = x[z.current];
+    if (std::fabs(zero_current_[z.branch]) > 1.0 + kRoundingShare) return Outcome::Singular;
+  }
   x.resize(nodes_);
   potential_.swap(x);
   return Outcome::Solved;

@@ -16,12 +16,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "compute/component_table.h"
 #include "compute/distribution.h"
 #include "compute/element_results.h"
-#include "compute/flat_texts.h"
 #include "compute/linear_system.h"
 #include "compute/loop_block.h"
 #include "compute/net_forest.h"
@@ -67,20 +67,24 @@ class NodalNetwork {
   // `registry`) between the terminals `high` and `low`, which lie in two
   // different nets. Only the elements in a loop with the driver take part.
   NodalNetwork(const ComponentTable& components, const PseudoRegistry& registry, const NetList& nets,
-               std::string_view high, std::string_view low)
-      : NodalNetwork(components, registry, NumberedElements(nets), high, low) {}
-  // The same from the nets by number; `high` and `low` are marked ends.
-  NodalNetwork(const ComponentTable& components, const PseudoRegistry& registry, const NumberedElements& nets,
                std::string_view high, std::string_view low) {
     make(components, registry, nets, high, low);
   }
   // The same written over this network: nothing of it is kept but the
   // room of its lists.
+  void make(const ComponentTable& components, const PseudoRegistry& registry, const NetList& nets,
+            std::string_view high, std::string_view low) {
+    room_.numbered = NumberedElements(nets);
+    make(components, registry, room_.numbered, high, low);
+  }
+  // The same from the nets by number; `high` and `low` are marked ends.
+  // The network reads the element names where `nets` holds them: `nets`
+  // stays as it is while the network is used.
   void make(const ComponentTable& components, const PseudoRegistry& registry, const NumberedElements& nets,
             std::string_view high, std::string_view low);
 
   // The element names that take part, in the order the nets first name them.
-  const FlatTexts& elements() const { return names_; }
+  const std::vector<std::string_view>& elements() const { return names_; }
 
   enum class Outcome {
     Solved,
@@ -108,29 +112,27 @@ class NodalNetwork {
   struct Branch {
     std::size_t up;
     std::size_t down;
+    Branch(std::size_t up_node, std::size_t down_node) : up(up_node), down(down_node) {}
     std::size_t walk = kReal;
     FoundComponent found{};  // a real element's (found_component)
   };
-  // An element as the nets hold it: its number and the nets of its two ends.
-  struct Ends {
-    std::size_t element;
-    std::size_t up;
-    std::size_t down;
-  };
   // The lists make() works in, kept for the next.
   struct Room {
-    std::vector<Ends> elements;
-    std::vector<std::size_t> listed;  // by element number: its place in `elements`
+    std::vector<std::uint32_t> up_net;    // by element number
+    std::vector<std::uint32_t> down_net;  // by element number
+    std::vector<std::uint32_t> listed;    // element numbers
     std::vector<GraphEdge> edges;
-    std::vector<std::size_t> edge_element;  // by edge: its place in `elements`
-    std::vector<std::size_t> unknown;       // by net
+    std::vector<std::uint32_t> edge_element;  // by edge: its element's number
+    std::vector<std::uint32_t> unknown;       // by net: its node, or none yet
     LoopBlock loop;
+    std::vector<std::pair<std::size_t, ElementRef>> walked;  // branch, what it denotes
+    NumberedElements numbered;                               // the nets a network of texts reads
   };
 
   // The potential of a node among the walks' ends.
   std::size_t end_of_walk(std::size_t node) const { return node == kGround ? nodes_ : node; }
 
-  FlatTexts names_;  // by branch
+  std::vector<std::string_view> names_;  // by branch, where the nets hold them
   std::vector<Branch> branches_;
   // The walks from the branches of pseudo-components; their ends are the
   // nodes' potentials, then the ground's.
@@ -138,15 +140,20 @@ class NodalNetwork {
   std::size_t nodes_ = 0;       // nets with an unknown potential
   std::size_t high_ = kGround;  // unknown of the net of `high`
   ResistanceReads reads_;       // each branch's resistance, into its slot
-  // The last solve: resistances, potentials by node, and the current of
-  // each branch of no resistance (0 for the others).
+  // The last solve: resistances, potentials by node, and by branch the
+  // current of each branch of no resistance (the others' are not read).
   std::vector<double> resistance_;
   std::vector<double> potential_;
   std::vector<double> zero_current_;
   LinearSystem system_;  // kept with the branches: their places stay while the wiring does
   // Room for a solve and a distribution, kept for the next.
   std::vector<MatrixEntry> entries_;
-  std::vector<std::size_t> current_unknown_;  // by branch: the unknown of its current, or kGround
+  // A branch of no resistance and the unknown of its current.
+  struct ZeroBranch {
+    std::size_t branch;
+    std::size_t current;
+  };
+  std::vector<ZeroBranch> zero_branches_;
   std::vector<double> rhs_;
   std::vector<double> solution_;
   NetForest joined_;

@@ -80,7 +80,7 @@ NodalNetwork& SolveReduction::nodal_network(const ComponentTable& components, st
     if (elements.net_count() == nets.size())
       nodal_.make(components, registry, elements, high, low);
     else
-      nodal_.make(components, registry, NumberedElements(nets), high, low);
+      nodal_.make(components, registry, nets, high, low);
     nodal_made_ = true;
   }
   return nodal_;
