@@ -241,11 +241,36 @@ TEST(NodalSolver, RandomCircuitsBeyondTheReductionObeyTheLaws) {
   EXPECT_GT(solved, 20);
 }
 
+// Two networks of one circuit give the same elements, outcome and digits.
+void expect_same_digits(NodalNetwork& a, NodalNetwork& b, const ComponentTable& table,
+                        const PseudoRegistry& registry, unsigned seed) {
+  ASSERT_EQ(a.elements(), b.elements()) << "seed " << seed;
+  const NodalNetwork::Outcome outcome = a.solve(table, registry);
+  ASSERT_EQ(outcome, b.solve(table, registry)) << "seed " << seed;
+  if (outcome != NodalNetwork::Outcome::Solved) return;
+  ASSERT_EQ(exact_number(a.resistance()), exact_number(b.resistance())) << "seed " << seed;
+  ElementResults a_results, b_results;
+  {
+    ResultWriter a_writer(a_results), b_writer(b_results);
+    a.distribute(table, registry, 0.25, 0, a_writer);
+    b.distribute(table, registry, 0.25, 0, b_writer);
+  }
+  ASSERT_EQ(a_results.size(), b_results.size()) << "seed " << seed;
+  for (std::size_t i = 1; i <= b_results.size(); ++i) {
+    EXPECT_EQ(a_results.at(i).name, b_results.at(i).name) << "seed " << seed;
+    EXPECT_EQ(exact_number(a_results.at(i).current), exact_number(b_results.at(i).current));
+    EXPECT_EQ(exact_number(a_results.at(i).potential_up), exact_number(b_results.at(i).potential_up));
+    EXPECT_EQ(exact_number(a_results.at(i).potential_down), exact_number(b_results.at(i).potential_down));
+  }
+}
+
 // The reduction hands nodal analysis what it left by number, as its index
 // knew the elements; numbered from the texts, by the names, the same nets
-// give the same digits.
+// give the same digits. So does a network made over the networks of the
+// circuits before, which keeps nothing of them but its room.
 TEST(NodalSolver, NetsByNumberGiveTheDigitsOfTheTexts) {
   int compared = 0;
+  NodalNetwork kept;
   for (unsigned seed = 1; seed <= 1500; ++seed) {
     std::mt19937 rng(seed);
     const RandomPick pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
@@ -261,24 +286,12 @@ TEST(NodalSolver, NetsByNumberGiveTheDigitsOfTheTexts) {
     if (reduction.outcome != ReductionOutcome::Reduced || reduction.nets.size() <= 2) continue;
     NodalNetwork& by_number = reduction.nodal_network(table, kSourceUpTerminal, kSourceDownTerminal);
     NodalNetwork by_text(table, reduction.registry, reduction.nets, kSourceUpTerminal, kSourceDownTerminal);
-    ASSERT_EQ(by_number.elements(), by_text.elements()) << "seed " << seed;
-    const NodalNetwork::Outcome outcome = by_number.solve(table, reduction.registry);
-    ASSERT_EQ(outcome, by_text.solve(table, reduction.registry)) << "seed " << seed;
-    if (outcome != NodalNetwork::Outcome::Solved) continue;
-    ASSERT_EQ(exact_number(by_number.resistance()), exact_number(by_text.resistance())) << "seed " << seed;
-    ElementResults numbered_results, text_results;
-    ResultWriter numbered_writer(numbered_results), text_writer(text_results);
-    by_number.distribute(table, reduction.registry, 0.25, 0, numbered_writer);
-    by_text.distribute(table, reduction.registry, 0.25, 0, text_writer);
-    ASSERT_EQ(numbered_results.size(), text_results.size()) << "seed " << seed;
-    for (std::size_t i = 1; i <= text_results.size(); ++i) {
-      EXPECT_EQ(numbered_results.at(i).name, text_results.at(i).name) << "seed " << seed;
-      EXPECT_EQ(exact_number(numbered_results.at(i).current), exact_number(text_results.at(i).current));
-      EXPECT_EQ(exact_number(numbered_results.at(i).potential_up),
-                exact_number(text_results.at(i).potential_up));
-      EXPECT_EQ(exact_number(numbered_results.at(i).potential_down),
-                exact_number(text_results.at(i).potential_down));
-    }
+    if (seed % 2 == 0)
+      kept.make(table, reduction.registry, reduction.elements, kSourceUpTerminal, kSourceDownTerminal);
+    else
+      kept.make(table, reduction.registry, reduction.nets, kSourceUpTerminal, kSourceDownTerminal);
+    expect_same_digits(by_number, by_text, table, reduction.registry, seed);
+    expect_same_digits(kept, by_text, table, reduction.registry, seed);
     ++compared;
   }
   EXPECT_GT(compared, 20);
