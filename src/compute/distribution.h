@@ -118,10 +118,10 @@ class DistributionWalks {
   static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
 
   std::vector<Step> steps_;
-  std::vector<std::size_t> member_slots_;  // of the series and bridge members, step after step
-  std::vector<RealResult> real_results_;   // in the order of the walks
-  std::vector<std::size_t> root_results_;  // root r's are real_results_[root_results_[r]] up to [r + 1]
-  FlatTexts names_;                        // of the results
+  std::vector<std::size_t> member_slots_;     // of the series and bridge members, step after step
+  std::vector<RealResult> real_results_;      // in the order of the walks
+  std::vector<std::size_t> root_results_{0};  // root r's are real_results_[root_results_[r]] up to [r + 1]
+  FlatTexts names_;                           // of the results
   // Where the slots' resistances are read, once settle() has numbered
   // them: slot k < records_.size() from the record at index records_[k]
   // of the registry's list, the next components_.size() from the whole

@@ -110,9 +110,9 @@ class NodalNetwork {
   // ends, or kGround. A real element's branch is its own one result, a
   // pseudo-component's the walk from root `walk` down to its real elements.
   struct Branch {
+    Branch(std::size_t up_node, std::size_t down_node) : up(up_node), down(down_node) {}
     std::size_t up;
     std::size_t down;
-    Branch(std::size_t up_node, std::size_t down_node) : up(up_node), down(down_node) {}
     std::size_t walk = kReal;
     FoundComponent found{};  // a real element's (found_component)
   };
@@ -146,7 +146,7 @@ class NodalNetwork {
   std::vector<double> potential_;
   std::vector<double> zero_current_;
   LinearSystem system_;  // kept with the branches: their places stay while the wiring does
-  // Room for a solve and a distribution, kept for the next.
+  // Room for a solve, kept for the next.
   std::vector<MatrixEntry> entries_;
   // A branch of no resistance and the unknown of its current.
   struct ZeroBranch {
