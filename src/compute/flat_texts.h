@@ -1,6 +1,6 @@
 #pragma once
 // Short texts kept one after another in one block, numbered in the order
-// they are added: a network's many element names without an allocation
+// they are added: the many names of a walk's results without an allocation
 // each, and a list that keeps its room when it is filled again.
 
 #include <cstddef>
@@ -21,31 +21,12 @@ class FlatTexts {
     return std::string_view(chars_).substr(ends_[k], ends_[k + 1] - ends_[k]);
   }
   std::size_t size() const { return ends_.size() - 1; }
-  bool empty() const { return size() == 0; }
   // No text, the room kept.
   void clear() {
     chars_.clear();
     ends_.resize(1);
   }
   void reserve(std::size_t texts) { ends_.reserve(texts + 1); }
-  bool operator==(const FlatTexts&) const = default;
-
-  class Iterator {
-   public:
-    Iterator(const FlatTexts& texts, std::size_t k) : texts_(&texts), k_(k) {}
-    std::string_view operator*() const { return (*texts_)[k_]; }
-    Iterator& operator++() {
-      ++k_;
-      return *this;
-    }
-    bool operator==(const Iterator&) const = default;
-
-   private:
-    const FlatTexts* texts_;
-    std::size_t k_;
-  };
-  Iterator begin() const { return {*this, 0}; }
-  Iterator end() const { return {*this, size()}; }
 
  private:
   std::string chars_;
