@@ -448,8 +448,14 @@ LinearSystem::~LinearSystem() = default;
 LinearSystem::LinearSystem(LinearSystem&&) noexcept = default;
 LinearSystem& LinearSystem::operator=(LinearSystem&&) noexcept = default;
 
-std::size_t LinearSystem::sparse_factorisations() const { return sparse_factorisations_; }
-std::size_t LinearSystem::cholesky_factorisations() const { return cholesky_factorisations_; }
+std::size_t LinearSystem::sparse_factorisations() const {
+  const SparseFactors* sparse = sparse_.held();
+  return sparse != nullptr ? sparse->factorisations() : 0;
+}
+std::size_t LinearSystem::cholesky_factorisations() const {
+  const SparseFactors* sparse = sparse_.held();
+  return sparse != nullptr ? sparse->cholesky_factorisations() : 0;
+}
 
 bool LinearSystem::solve(std::size_t size, const std::vector<MatrixEntry>& entries,
                          const std::vector<double>& b, std::vector<double>& x, Factorisation how) {
@@ -464,8 +470,6 @@ bool LinearSystem::solve(std::size_t size, const std::vector<MatrixEntry>& entri
     SparseFactors& sparse = sparse_.get();
     sparse.allow_cholesky(how == Factorisation::Sparse);
     solution = sparse.solve(size, entries, rhs);  // checked there
-    sparse_factorisations_ = sparse.factorisations();
-    cholesky_factorisations_ = sparse.cholesky_factorisations();
     if (!solution) return false;
   }
   std::copy(solution->begin(), solution->end(), x.begin());

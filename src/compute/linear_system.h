@@ -85,8 +85,6 @@ class LinearSystem {
   // the last system let go on this thread (as after a change of wiring) or
   // made anew, and handed on in turn.
   SpareRoom<SparseFactors> sparse_;
-  std::size_t sparse_factorisations_ = 0;
-  std::size_t cholesky_factorisations_ = 0;
 };
 
 // The same for a system solved once.

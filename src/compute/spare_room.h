@@ -26,6 +26,8 @@ class SpareRoom {
   }
   ~SpareRoom() { hand_on(); }
 
+  // The area this holder has taken, if any.
+  const Room* held() const { return room_.get(); }
   // The area: this holder's own, else the one a holder let go, else a new one.
   Room& get() {
     if (!room_) room_ = !spare_gone_ && spare().room ? std::move(spare().room) : std::make_unique<Room>();
