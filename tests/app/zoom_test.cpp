@@ -4,126 +4,25 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QComboBox>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
 
-#include "app/main_window.h"
-#include "model/circuit_text.h"
-#include "model/type_keys.h"
+#include "experiment_window.h"
 #include "platform/image_canvas.h"
-#include "support/fake_services.h"
 #include "support/fixture_files.h"
 #include "view/current_dot_layer.h"
-#include "view/experiment_renderer.h"
 
 namespace amp {
 namespace {
 
-using test_support::FakeServices;
-
-// Terminal anchors of the parts placed by ZoomedWindow::build.
-constexpr Point kSourceUp{90, 100}, kSourceDown{378, 100};
-constexpr Point kSwitchUp{146, 322}, kSwitchDown{252, 322};
-constexpr Point kLampUp{445, 339}, kLampDown{551, 339};
-
-struct ZoomedWindow {
-  AppState state;
-  FakeServices services;
-  MainWindow window{state, services};
-
-  ZoomedWindow() {
-    window.initialise();
-    window.showNormal();
-  }
-  QWidget* canvas() { return window.findChild<QWidget*>(QStringLiteral("显示画板")); }
-
-  // Chooses a zoom in the zoom box, as the user does.
-  void choose_zoom(int zoom) {
-    auto* box = window.findChild<QComboBox*>(QStringLiteral("缩放框"));
-    const int index = box->findText(QString::number(zoom) + "%");
-    ASSERT_GE(index, 0) << zoom;
-    box->setCurrentIndex(index);
-    emit box->activated(index);
-    ASSERT_EQ(state.experiment_view.zoom, zoom);
-  }
-
-  // Where the board point lies on the canvas; scrolled there first with the
-  // scroll bars when it is out of sight.
-  QPoint shown(Point board) {
-    const QRect seen = canvas()->rect().adjusted(20, 20, -40, -40);
-    QPoint at(state.experiment_view.to_window(board).x, state.experiment_view.to_window(board).y);
-    if (!seen.contains(at)) {
-      auto* across = canvas()->findChild<QScrollBar*>(QStringLiteral("水平滚动条"));
-      auto* down = canvas()->findChild<QScrollBar*>(QStringLiteral("垂直滚动条"));
-      across->setValue(at.x() + across->value() - canvas()->width() / 2);
-      down->setValue(at.y() + down->value() - canvas()->height() / 2);
-      at = QPoint(state.experiment_view.to_window(board).x, state.experiment_view.to_window(board).y);
-    }
-    EXPECT_TRUE(canvas()->rect().contains(at)) << board.x << "," << board.y << " on a canvas of "
-                                               << canvas()->width() << " x " << canvas()->height();
-    return at;
-  }
-  void send(QEvent::Type type, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, at, canvas()->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : button,
-                      held, Qt::NoModifier);
-    QApplication::sendEvent(canvas(), &event);
-  }
-  void click(Point board) {
-    const QPoint at = shown(board);
-    send(QEvent::MouseButtonPress, at);
-    send(QEvent::MouseButtonRelease, at);
-  }
-  void move(Point board) {
-    send(QEvent::MouseMove,
-         QPoint(state.experiment_view.to_window(board).x, state.experiment_view.to_window(board).y));
-  }
-  // A drag by the select tool, its end in sight of its start.
-  void drag(Point from, Point to) {
-    state.current_tool = BoardTool{};
-    const QPoint start = shown(from);
-    send(QEvent::MouseButtonPress, start);
-    move({(from.x + to.x) / 2, (from.y + to.y) / 2});
-    move(to);
-    send(QEvent::MouseButtonRelease,
-         QPoint(state.experiment_view.to_window(to).x, state.experiment_view.to_window(to).y));
-  }
-  void place(Kind kind, Point at) {
-    state.current_tool = placing(kind);
-    click(at);
-  }
-  void wire(Point from, Point to, std::initializer_list<Point> via) {
-    state.current_tool = BoardTool{Tool::Wire};
-    click(from);
-    for (const Point& p : via) move(p);
-    move(to);
-    click(to);
-  }
-  // A source, a switch and a lamp, two wires, a note and an arrow.
-  void build() {
-    place(Kind::PowerSource, {200, 100});
-    place(Kind::Switch, {200, 300});
-    place(Kind::Lamp, {500, 300});
-    wire(kSourceUp, kSwitchUp, {{90, 200}});
-    wire(kSwitchDown, kLampUp, {{348, 400}});
-    AnnotationRecord note;
-    note.x = 300;
-    note.y = 500;
-    note.width = 80;
-    note.height = 24;
-    note.text = "注释";
-    state.experiment_annotations.push_back(note);
-    state.experiment_arrows.push_back(ArrowRecord{0, 255, 15, 3, 100, 500, 80, 0});
-    state.current_tool = BoardTool{};
-    render_experiment(window.context(), RenderMode::Picture);
-  }
-  std::string text() const { return build_circuit_text(state, Board::Experiment); }
-};
+using test_support::ExperimentWindow;
+using test_support::kLampDown;
+using test_support::kLampUp;
+using test_support::kSourceDown;
+using test_support::kSourceUp;
+using test_support::kSwitchDown;
+using test_support::kSwitchUp;
 
 // Every kind of target, pressed at each zoom, is the one pressed at 100 %:
 // the same drag moves the same thing by the same board distance. The points
@@ -139,7 +38,7 @@ TEST(Zoom, EveryTargetIsHitAtEveryZoomAsAt100Percent) {
                             {"wire point", {92, 200}, true},
                             {"note", {320, 512}, false},
                             {"arrow", {140, 500}, false}};
-  const auto edit = [](ZoomedWindow& board, const Target& target) {
+  const auto edit = [](ExperimentWindow& board, const Target& target) {
     if (target.picked_first) {
       board.state.current_tool = BoardTool{};
       board.click(target.at);
@@ -150,7 +49,7 @@ TEST(Zoom, EveryTargetIsHitAtEveryZoomAsAt100Percent) {
     std::string at_100;
     std::string before;
     {
-      ZoomedWindow plain;
+      ExperimentWindow plain;
       plain.build();
       before = plain.text();
       edit(plain, target);
@@ -158,7 +57,7 @@ TEST(Zoom, EveryTargetIsHitAtEveryZoomAsAt100Percent) {
     }
     ASSERT_TRUE(at_100 != before) << target.what << ": the drag moves something";
     for (int zoom : {50, 75, 150, 300}) {
-      ZoomedWindow zoomed;
+      ExperimentWindow zoomed;
       zoomed.build();
       zoomed.choose_zoom(zoom);
       edit(zoomed, target);
@@ -172,7 +71,7 @@ TEST(Zoom, EveryTargetIsHitAtEveryZoomAsAt100Percent) {
 TEST(Zoom, EditsAt200PercentSaveTheBytesOfTheSameEditsAt100Percent) {
   std::string saved[2];
   for (int i = 0; i < 2; ++i) {
-    ZoomedWindow board;
+    ExperimentWindow board;
     if (i == 1) board.choose_zoom(200);
     board.build();
     board.place(Kind::Resistor, {440, 160});
@@ -189,7 +88,7 @@ TEST(Zoom, EditsAt200PercentSaveTheBytesOfTheSameEditsAt100Percent) {
 // only while zoomed; the picture saved or printed is the one shown at 100 %;
 // F11 shows the window full screen and back.
 TEST(Zoom, WheelKeysScrollBarsAndSavedPicture) {
-  ZoomedWindow board;
+  ExperimentWindow board;
   board.build();
   const auto saved_picture = [&board] {
     return board.window.canvas_picture(PictureSource::ExperimentArea).convertToFormat(QImage::Format_RGB32);
@@ -236,7 +135,7 @@ TEST(Zoom, WheelKeysScrollBarsAndSavedPicture) {
 // "适合窗口" picks the largest step that shows everything drawn, scrolled to
 // it; an empty board has nothing to fit and stays at 100 %.
 TEST(Zoom, FittingTheWindowShowsEverythingDrawn) {
-  ZoomedWindow board;
+  ExperimentWindow board;
   auto* box = board.window.findChild<QComboBox*>(QStringLiteral("缩放框"));
   const int fit = box->findText(QStringLiteral("适合窗口"));
   ASSERT_EQ(fit, box->count() - 1);
@@ -275,7 +174,7 @@ int drawn_pixels(const QImage& image) {
 // thicker than twice. The window shows that same picture, from its kept
 // pictures as well as drawn afresh.
 TEST(Zoom, The200PercentFrameIsThe100PercentFrameTwiceAsLarge) {
-  ZoomedWindow board;
+  ExperimentWindow board;
   board.services.files["/lab/series.aie"] = test_support::read_fixture("experiment_series.aie");
   board.services.dialog_answers = {std::string("/lab/series.aie")};
   board.window.findChild<QAction*>(QStringLiteral("打开实验文件"))->trigger();
@@ -314,7 +213,7 @@ TEST(Zoom, The200PercentFrameIsThe100PercentFrameTwiceAsLarge) {
 // The picture saved while the current runs is the still picture: the dots
 // are the window's, not the experiment's.
 TEST(Zoom, SavedPictureHoldsNoCurrentDots) {
-  ZoomedWindow board;
+  ExperimentWindow board;
   board.build();
   board.wire(kLampDown, kSourceDown, {{551, 450}, {620, 450}, {620, 60}, {378, 60}});
   for (ComponentRecord& c : board.state.experiment_components)

@@ -1,0 +1,138 @@
+#pragma once
+// The main window shown for real, with the gestures a user makes on its
+// experiment area sent as mouse events to the canvas "显示画板".
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+#include "app/main_window.h"
+#include "model/circuit_text.h"
+#include "model/type_keys.h"
+#include "support/fake_services.h"
+#include "view/experiment_renderer.h"
+
+namespace amp::test_support {
+
+// Terminal anchors of the parts placed by ExperimentWindow::build.
+constexpr Point kSourceUp{90, 100}, kSourceDown{378, 100};
+constexpr Point kSwitchUp{146, 322}, kSwitchDown{252, 322};
+constexpr Point kLampUp{445, 339}, kLampDown{551, 339};
+
+struct ExperimentWindow {
+  AppState state;
+  FakeServices services;
+  MainWindow window{state, services};
+
+  ExperimentWindow() {
+    window.initialise();
+    window.showNormal();
+  }
+  QWidget* canvas() { return window.findChild<QWidget*>(QStringLiteral("显示画板")); }
+
+  // Chooses a zoom in the zoom box, as the user does.
+  void choose_zoom(int zoom) {
+    auto* box = window.findChild<QComboBox*>(QStringLiteral("缩放框"));
+    const int index = box->findText(QString::number(zoom) + "%");
+    ASSERT_GE(index, 0) << zoom;
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+    ASSERT_EQ(state.experiment_view.zoom, zoom);
+  }
+
+  // Where the board point lies on the canvas; scrolled there first with the
+  // scroll bars when it is out of sight.
+  QPoint shown(Point board) {
+    const QRect seen = canvas()->rect().adjusted(20, 20, -40, -40);
+    QPoint at(state.experiment_view.to_window(board).x, state.experiment_view.to_window(board).y);
+    if (!seen.contains(at)) {
+      auto* across = canvas()->findChild<QScrollBar*>(QStringLiteral("水平滚动条"));
+      auto* down = canvas()->findChild<QScrollBar*>(QStringLiteral("垂直滚动条"));
+      across->setValue(at.x() + across->value() - canvas()->width() / 2);
+      down->setValue(at.y() + down->value() - canvas()->height() / 2);
+      at = QPoint(state.experiment_view.to_window(board).x, state.experiment_view.to_window(board).y);
+    }
+    EXPECT_TRUE(canvas()->rect().contains(at)) << board.x << "," << board.y << " on a canvas of "
+                                               << canvas()->width() << " x " << canvas()->height();
+    return at;
+  }
+  void send(QEvent::Type type, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, canvas()->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : button,
+                      held, Qt::NoModifier);
+    QApplication::sendEvent(canvas(), &event);
+  }
+  void click(Point board) {
+    const QPoint at = shown(board);
+    send(QEvent::MouseButtonPress, at);
+    send(QEvent::MouseButtonRelease, at);
+  }
+  void double_click(Point board) {
+    const QPoint at = shown(board);
+    send(QEvent::MouseButtonDblClick, at);
+    send(QEvent::MouseButtonRelease, at);
+  }
+  // Chooses a tool with its button in the tool box ("实物_选择", "实物_删除", ...).
+  void use(const char* button) {
+    auto* tool = window.findChild<QAbstractButton*>(QString::fromUtf8(button));
+    ASSERT_NE(tool, nullptr) << button;
+    tool->click();
+  }
+  // A point inside the part named `name`.
+  Point inside(std::string_view name) const {
+    for (const ComponentRecord& c : state.experiment_components)
+      if (c.name == name) return {c.x + 10, c.y + 10};
+    ADD_FAILURE() << "no part " << name;
+    return {};
+  }
+  void move(Point board) {
+    send(QEvent::MouseMove,
+         QPoint(state.experiment_view.to_window(board).x, state.experiment_view.to_window(board).y));
+  }
+  // A drag by the select tool, its end in sight of its start.
+  void drag(Point from, Point to) {
+    state.current_tool = BoardTool{};
+    const QPoint start = shown(from);
+    send(QEvent::MouseButtonPress, start);
+    move({(from.x + to.x) / 2, (from.y + to.y) / 2});
+    move(to);
+    send(QEvent::MouseButtonRelease,
+         QPoint(state.experiment_view.to_window(to).x, state.experiment_view.to_window(to).y));
+  }
+  void place(Kind kind, Point at) {
+    state.current_tool = placing(kind);
+    click(at);
+  }
+  void wire(Point from, Point to, std::initializer_list<Point> via) {
+    state.current_tool = BoardTool{Tool::Wire};
+    click(from);
+    for (const Point& p : via) move(p);
+    move(to);
+    click(to);
+  }
+  // A source, a switch and a lamp, two wires, a note and an arrow.
+  void build() {
+    place(Kind::PowerSource, {200, 100});
+    place(Kind::Switch, {200, 300});
+    place(Kind::Lamp, {500, 300});
+    wire(kSourceUp, kSwitchUp, {{90, 200}});
+    wire(kSwitchDown, kLampUp, {{348, 400}});
+    AnnotationRecord note;
+    note.x = 300;
+    note.y = 500;
+    note.width = 80;
+    note.height = 24;
+    note.text = "注释";
+    state.experiment_annotations.push_back(note);
+    state.experiment_arrows.push_back(ArrowRecord{0, 255, 15, 3, 100, 500, 80, 0});
+    state.current_tool = BoardTool{};
+    render_experiment(window.context(), RenderMode::Picture);
+  }
+  std::string text() const { return build_circuit_text(state, Board::Experiment); }
+};
+
+}  // namespace amp::test_support
