@@ -67,6 +67,9 @@ void CurrentDotLayer::show_paths(std::vector<CurrentPath> paths, int animation) 
   show();
   if (!clock_.isValid()) clock_.start();
   show_frame(static_cast<double>(clock_.elapsed()) / 1000.0);
+  // The layer is opaque, so the canvas's own repaint of the new picture is
+  // clipped away beneath it: the layer repaints all of it instead.
+  update();
   run_when_seen();
 }
 

@@ -33,8 +33,8 @@ class CurrentDotLayer final : public QWidget {
   // before it shows the paths.
   ImageCanvas& cover() { return cover_; }
   // Moves the dots of `paths` the way `animation` says over the scene the
-  // canvas shows now; the pixels the cover holds stay over them. No paths
-  // stop the layer and hide it.
+  // canvas shows now, repainting all of it; the pixels the cover holds stay
+  // over the dots. No paths stop the layer and hide it.
   void show_paths(std::vector<CurrentPath> paths, int animation);
   // The board's zoom and scroll: the dots move on the picture as zoomed.
   void set_view(const BoardView& view) { view_ = view; }

@@ -1,0 +1,137 @@
+// The current animation in the real window: whatever changes on the board
+// while the dots run reaches the screen, as it does with the animation off.
+
+#include <gtest/gtest.h>
+
+#include <QPainter>
+#include <QScreen>
+#include <functional>
+
+#include "app/edit_commands.h"
+#include "editing/parameter_effects.h"
+#include "experiment_window.h"
+#include "platform/image_canvas.h"
+#include "view/current_dot_layer.h"
+
+namespace amp {
+namespace {
+
+using test_support::ExperimentWindow;
+using test_support::kLampDown;
+using test_support::kLampUp;
+using test_support::kSourceDown;
+using test_support::kSwitchDown;
+using test_support::kSwitchUp;
+
+// A second switch below the first, wired beside it: "∧" at (146, 482), "∨" at (252, 482).
+constexpr Point kSecondSwitch{200, 460};
+constexpr Point kSecondSwitchUp{146, 482}, kSecondSwitchDown{252, 482};
+constexpr Point kResistor{380, 180};
+
+// What the window put on the screen where the canvas lies, once the
+// updates it asked for are painted: the backing store's pixels, not a
+// fresh rendering of the widgets.
+QImage screen_frame(QWidget* canvas) {
+  QCoreApplication::processEvents();
+  const QPoint at = canvas->mapTo(canvas->window(), QPoint(0, 0));
+  return canvas->screen()
+      ->grabWindow(canvas->window()->winId(), at.x(), at.y(), canvas->width(), canvas->height())
+      .toImage()
+      .convertToFormat(QImage::Format_RGB32);
+}
+
+// The screen's frame equals a fresh drawing of the board at the view, but
+// for the squares the dots pass through and the widgets on the canvas (its
+// scroll bars).
+void expect_frame_is_the_board(ExperimentWindow& w, const char* step) {
+  SCOPED_TRACE(step);
+  QWidget* canvas = w.canvas();
+  auto* layer = canvas->findChild<CurrentDotLayer*>();
+  ASSERT_NE(layer, nullptr);
+  ASSERT_TRUE(layer->running()) << "the current flows";
+  const QImage frame = screen_frame(canvas);
+  ImageCanvas fresh(canvas->width(), canvas->height());
+  fresh.set_view(w.state.experiment_view);
+  draw_experiment_scene(w.state, fresh);
+  const QImage board = fresh.image().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(frame.size(), board.size());
+
+  QRegion masked = layer->frame_region();
+  const BoardView& view = w.state.experiment_view;
+  const int reach = (kDotRadius + 2) * view.zoom / 100 + 1;
+  for (const Point& dot : layer->dots()) {
+    const Point at = view.to_window(dot);
+    masked += QRect(at.x - reach, at.y - reach, 2 * reach + 1, 2 * reach + 1);
+  }
+  for (const QWidget* child : canvas->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (child != layer && child->isVisible()) masked += child->geometry();
+  QImage mask(frame.size(), QImage::Format_Grayscale8);
+  mask.fill(0);
+  QPainter painter(&mask);
+  painter.setClipRegion(masked);
+  painter.fillRect(mask.rect(), Qt::white);
+  painter.end();
+  int differing = 0;
+  for (int y = 0; y < frame.height(); ++y)
+    for (int x = 0; x < frame.width(); ++x)
+      if (qGray(mask.pixel(x, y)) == 0 && frame.pixel(x, y) != board.pixel(x, y)) ++differing;
+  EXPECT_EQ(differing, 0);
+}
+
+TEST(CurrentAnimation, EveryChangeReachesTheScreenWhileTheDotsRun) {
+  ExperimentWindow w;
+  w.build();
+  w.wire(kLampDown, kSourceDown, {{560, 300}, {520, 100}});
+  w.place(Kind::Switch, kSecondSwitch);
+  w.wire(kSwitchUp, kSecondSwitchUp, {});
+  w.wire(kSwitchDown, kSecondSwitchDown, {});
+  w.use("实物_选择");
+  w.double_click(w.inside("开关1"));  // closes the first switch
+  w.state.current_animation = kCurrentAnimationConventional;
+  render_experiment(w.window.context(), RenderMode::Picture);
+  expect_frame_is_the_board(w, "animation on");
+
+  const struct {
+    const char* step;
+    std::function<void(ExperimentWindow&)> change;
+  } steps[] = {
+      {"place", [](ExperimentWindow& b) { b.place(Kind::Resistor, kResistor); }},
+      {"switch",
+       [](ExperimentWindow& b) {
+         b.use("实物_选择");
+         b.double_click(b.inside("开关2"));
+       }},
+      {"value",
+       [](ExperimentWindow& b) {
+         b.use("实物_选择");
+         b.click(b.inside("电灯1"));
+         b.state.parameter_dialog_kind = "修改额定电压";
+         DialogInput typed;
+         typed.text = "12";  // dimmer, still lit
+         apply_parameter_edit(b.window.context(), typed);
+       }},
+      {"wire",
+       [](ExperimentWindow& b) {
+         b.wire(kLampUp, kLampDown, {{445, 250}, {551, 250}});
+       }},
+      {"delete",
+       [](ExperimentWindow& b) {
+         b.use("实物_删除");
+         b.click(b.inside("电阻1"));
+       }},
+      {"undo", [](ExperimentWindow& b) { undo_edit(b.window.context(), Board::Experiment); }},
+      {"zoom", [](ExperimentWindow& b) { b.choose_zoom(200); }},
+      {"scroll",
+       [](ExperimentWindow& b) {
+         auto* down = b.canvas()->findChild<QScrollBar*>(QStringLiteral("垂直滚动条"));
+         down->setValue(down->value() + 120);
+       }},
+  };
+  for (const auto& s : steps) {
+    s.change(w);
+    expect_frame_is_the_board(w, s.step);
+  }
+}
+
+}  // namespace
+}  // namespace amp
