@@ -50,7 +50,7 @@ double distance(Point a, Point b) { return std::hypot(double(b.x - a.x), double(
 
 // A path through `points` carrying `amperes` from its first point to its
 // last; nothing below the smallest current shown or without length.
-void add_path(std::vector<CurrentPath>& paths, std::vector<Point> points, double amperes, bool shorted) {
+void add_path(std::vector<CurrentPath>& paths, std::vector<Point> points, double amperes) {
   if (!(std::fabs(amperes) >= kSmallestShownCurrent) || points.size() < 2) return;
   if (amperes < 0) std::reverse(points.begin(), points.end());
   CurrentPath path;
@@ -62,7 +62,7 @@ void add_path(std::vector<CurrentPath>& paths, std::vector<Point> points, double
   }
   if (length <= 0.0) return;
   path.points = std::move(points);
-  path.speed = shorted ? kFastestDots : dot_speed(amperes);
+  path.amperes = std::fabs(amperes);
   paths.push_back(std::move(path));
 }
 
@@ -101,11 +101,10 @@ std::vector<Point> out_of_meter(const ProbeLead& black) {
 
 }  // namespace
 
-double dot_speed(double amperes) {
-  const double magnitude = std::fabs(amperes);
-  if (!(magnitude >= kSmallestShownCurrent)) return kSlowestDots;
-  const double speed = kSlowestDots + kDotsPerDecade * std::log10(magnitude / kSmallestShownCurrent);
-  return std::min(speed, kFastestDots);
+double dot_speed(double amperes, double largest) {
+  const double share = std::fabs(amperes) / largest;
+  if (!(share > 0.0)) return kSlowestDots;
+  return std::clamp(kLargestCurrentDots * share, kSlowestDots, kLargestCurrentDots);
 }
 
 std::vector<CurrentPath> current_paths(const AppState& state, const ElementResults& results) {
@@ -169,18 +168,17 @@ std::vector<CurrentPath> current_paths(const AppState& state, const ElementResul
   const std::vector<double> currents = wire_currents(ends, injected);
 
   std::vector<CurrentPath> paths;
-  const bool shorted = state.short_circuit;
   const auto part_path = [&](std::size_t from, std::size_t to, double amperes,
                              const ComponentRecord* part = nullptr) {
     const std::optional<Point>& a = terminals.anchor_of(from);
     const std::optional<Point>& b = terminals.anchor_of(to);
-    if (a && b) add_path(paths, through_part(part, *a, *b), amperes, shorted);
+    if (a && b) add_path(paths, through_part(part, *a, *b), amperes);
   };
   // The meter's current, from its "∧" probe to its "∨" one.
   const auto meter_paths = [&](double amperes) {
     if (probes.empty()) return;
-    add_path(paths, into_meter(probes[0]), amperes, shorted);
-    add_path(paths, out_of_meter(probes[1]), amperes, shorted);
+    add_path(paths, into_meter(probes[0]), amperes);
+    add_path(paths, out_of_meter(probes[1]), amperes);
   };
   const auto probe_terminal = [&](std::size_t t) {
     return terminals.find(std::string(kProbe1Terminal)) == t;
@@ -196,7 +194,7 @@ std::vector<CurrentPath> current_paths(const AppState& state, const ElementResul
       continue;
     }
     const OneBased<Point>& points = drawn[w]->points;
-    add_path(paths, std::vector<Point>(points.begin(), points.end()), currents[w], shorted);
+    add_path(paths, std::vector<Point>(points.begin(), points.end()), currents[w]);
   }
   const ComponentRecord* source = nullptr;
   for (const ComponentRecord& c : state.experiment_components)
@@ -210,6 +208,10 @@ std::vector<CurrentPath> current_paths(const AppState& state, const ElementResul
     const auto down = terminals.find(result->name + std::string(kMarkDown));
     if (up && down) part_path(*up, *down, current, result->name == kSourceName ? source : nullptr);
   }
+  double largest = 0.0;
+  for (const CurrentPath& path : paths) largest = std::max(largest, path.amperes);
+  for (CurrentPath& path : paths)
+    path.speed = state.short_circuit ? kShortCircuitDots : dot_speed(path.amperes, largest);
   return paths;
 }
 

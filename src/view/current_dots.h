@@ -17,6 +17,7 @@ namespace amp {
 struct CurrentPath {
   std::vector<Point> points;
   std::vector<double> along;  // distance from the first point to each point, pixels
+  double amperes = 0.0;       // the current it carries, never negative
   double speed = 0.0;         // pixels a second
 };
 
@@ -24,15 +25,17 @@ struct CurrentPath {
 inline constexpr double kSmallestShownCurrent = 1e-4;
 inline constexpr double kDotSpacing = 14.0;
 inline constexpr int kDotRadius = 3;
-// Dot speeds, pixels a second: the smallest current's, what each tenfold
-// current adds, and the cap, which a short circuit always runs at.
-inline constexpr double kSlowestDots = 10.0;
-inline constexpr double kDotsPerDecade = 32.0;
-inline constexpr double kFastestDots = 180.0;
+// Dot speeds, pixels a second: the largest current of the circuit runs at
+// kLargestCurrentDots and every other in proportion, so that a branch with
+// half the current moves at half the speed, but never slower than
+// kSlowestDots; a short circuit races at kShortCircuitDots everywhere.
+inline constexpr double kLargestCurrentDots = 120.0;
+inline constexpr double kSlowestDots = 8.0;
+inline constexpr double kShortCircuitDots = 180.0;
 
-// The speed of the dots for `amperes` (either sign): kSlowestDots at the
-// smallest current shown, growing with its logarithm up to the cap.
-double dot_speed(double amperes);
+// The speed of the dots for `amperes` (either sign) in a circuit whose
+// largest current is `largest`.
+double dot_speed(double amperes, double largest);
 
 // The paths of the experiment's current from the element results of its
 // last computation: each drawn wire and each part (a closed switch or an

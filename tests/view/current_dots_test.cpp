@@ -80,8 +80,8 @@ TEST(CurrentPaths, FollowTheLoopAndLeaveTheDeadBranchAlone) {
   EXPECT_EQ(back->points.front().y, 100);
   EXPECT_EQ(path_on(paths, 40), nullptr) << "no current into the dead branch";
   // One current all round the loop: one speed.
-  EXPECT_EQ(out->speed, on->speed);
-  EXPECT_EQ(out->speed, back->speed);
+  EXPECT_NEAR(out->speed, on->speed, 1e-9);
+  EXPECT_NEAR(out->speed, back->speed, 1e-9);
   // Through the closed switch (10,100) -> (20,0), the lamp (20,100) ->
   // (30,100) and the source, "∨" (30,0) to "∧" (10,0); nothing through 电灯2.
   const auto through = [&](Point from, Point to) {
@@ -115,7 +115,7 @@ TEST(CurrentPaths, AShortCircuitRacesAtTheCap) {
   ASSERT_TRUE(e.state.short_circuit);
   const CurrentPath* wire = path_on(paths, 10);
   ASSERT_NE(wire, nullptr);
-  EXPECT_EQ(wire->speed, kFastestDots);
+  EXPECT_EQ(wire->speed, kShortCircuitDots);
   EXPECT_EQ(wire->points.front().y, 0) << "out of the source's positive end";
   EXPECT_EQ(path_on(paths, 20), nullptr);
 }
@@ -265,17 +265,35 @@ TEST(CurrentPaths, DotsThroughDryCellsKeepOffTheirPrint) {
     }
 }
 
-TEST(DotSpeed, GrowsWithTheCurrentFromAVisibleMinimumToTheCap) {
-  EXPECT_EQ(dot_speed(kSmallestShownCurrent), kSlowestDots);
+TEST(DotSpeed, ProportionalToTheCurrentWithTheLargestAtTheSetSpeed) {
+  // Two equal lamps side by side: the main line carries twice a branch's current.
+  Experiment e;
+  e.add("电源");
+  e.add("电灯");
+  e.add("电灯");
+  wire_at(e, "电源1∧", "电灯1∧", 10);
+  wire_at(e, "电灯1∧", "电灯2∧", 20);
+  wire_at(e, "电灯1∨", "电源1∨", 30);
+  wire_at(e, "电灯2∨", "电灯1∨", 40);
+  const std::vector<CurrentPath> paths = paths_in(e, e.solve());
+  const CurrentPath* main_line = path_on(paths, 10);
+  const CurrentPath* branch = path_on(paths, 20);
+  ASSERT_TRUE(main_line && branch);
+  EXPECT_NEAR(main_line->amperes, 2 * branch->amperes, 1e-9);
+  EXPECT_EQ(main_line->speed, kLargestCurrentDots);
+  EXPECT_NEAR(branch->speed, kLargestCurrentDots / 2, 1e-9);
+  for (const CurrentPath& p : paths) EXPECT_LE(p.speed, kLargestCurrentDots);
+
+  // The rule itself: in proportion, capped, and a small current still moves.
+  const struct {
+    double amperes, largest, speed;
+  } cases[] = {
+      {0.3, 0.6, kLargestCurrentDots / 2}, {-0.3, 0.6, kLargestCurrentDots / 2},
+      {0.6, 0.6, kLargestCurrentDots},     {2.0, 0.6, kLargestCurrentDots},
+      {1e-4, 3.0, kSlowestDots},           {0.0, 0.0, kSlowestDots},
+  };
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(dot_speed(c.amperes, c.largest), c.speed) << c.amperes;
   EXPECT_GT(kSlowestDots, 0.0);
-  double last = 0.0;
-  for (const double amperes : {1e-4, 1e-3, 0.01, 0.1, 0.5, 1.0, 3.0}) {
-    EXPECT_GT(dot_speed(amperes), last) << amperes;
-    EXPECT_EQ(dot_speed(-amperes), dot_speed(amperes));
-    last = dot_speed(amperes);
-  }
-  EXPECT_LT(dot_speed(3.0), kFastestDots);
-  EXPECT_EQ(dot_speed(1e4), kFastestDots);
 }
 
 TEST(PlaceDots, AdvanceBySpeedTimesTimeTheWayTheSettingSays) {
