@@ -108,9 +108,9 @@ QImage paint_meter_body(int kind, int, QSize size) {
   draw_meter_dial(p, pivot, 62, 7, dial, 8, QPointF(pivot.x(), 61), 11);
   // Posts: "-" on the left, then one or two positive posts.
   const bool dual = dial.inner.divisions > 0;
-  art::post(p, QPointF(29, 139), 10);
-  art::post(p, QPointF(121, 139), 10);
-  if (dual) art::post(p, QPointF(74, 139), 10);
+  art::post(p, QPointF(kMeterLeftPostX, kMeterPostsY), 10);
+  art::post(p, QPointF(kMeterRightPostX, kMeterPostsY), 10);
+  if (dual) art::post(p, QPointF(74, kMeterPostsY), 10);
   art::sign(p, QPointF(29, 161), false, 9);
   if (dual) {
     art::caption(p, QPointF(74, 162), figure(dial.inner.high), 11, Qt::white, true);

@@ -37,6 +37,12 @@ QImage paint_rheostat_body(int, int, QSize size);
 QImage paint_rheostat_slider(int, int, QSize size);
 QImage paint_motor(int frame, int, QSize size);
 QImage paint_meter_body(int kind, int, QSize size);
+// A needle meter's posts stand in one row across the bottom of its body:
+// "-" at the left end, the positive post at the right end (a two-range
+// meter's low range between them).
+inline constexpr int kMeterPostsY = 139;
+inline constexpr int kMeterLeftPostX = 29;
+inline constexpr int kMeterRightPostX = 121;
 QImage paint_dry_cells(int count_less_one, int polarity, QSize size);
 QImage paint_resistance_box(int, int, QSize size);
 QImage paint_multimeter_body(int, int, QSize size);

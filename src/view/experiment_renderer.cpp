@@ -1,5 +1,6 @@
 #include "view/experiment_renderer.h"
 
+#include "assets/picture_tables.h"
 #include "compute/compute_circuit.h"
 #include "model/numbers.h"
 #include "model/terminals.h"
@@ -10,6 +11,7 @@
 #include "view/annotation_editing.h"
 #include "view/arrows.h"
 #include "view/component_drawing.h"
+#include "view/current_dots.h"
 #include "view/hint_text.h"
 #include "view/instrument_windows.h"
 #include "view/labels.h"
@@ -142,6 +144,24 @@ void draw_over_multimeter(const AppState& state, Canvas& canvas) {
   if (state.manual_zeroing == 1) canvas.picture(2, 2, state.zeroing_marker_picture, 5, 5);
 }
 
+// Where the dots show over the needle meters: along every wire, which the
+// picture draws over the meters, and from post to post across a meter's
+// body, where its own current runs. The bands are as wide as a dot.
+void uncover_dots_over_meters(const AppState& state, Canvas& canvas) {
+  constexpr int kBand = 2 * kDotRadius + 2;
+  bool any = false;
+  for (const ComponentRecord& c : state.experiment_components) {
+    if (find_meter_kind(c.type_key) == nullptr) continue;
+    any = true;
+    const int y = c.y + kMeterPostsY;
+    draw_wire_polyline(canvas, OneBased<Point>{{c.x + kMeterLeftPostX, y}, {c.x + kMeterRightPostX, y}},
+                       kBand, kDotsUncovered);
+  }
+  if (!any) return;
+  for (const WireRecord& wire : state.experiment_wires)
+    if (!wire.points.empty()) draw_wire_polyline(canvas, wire.points, kBand, kDotsUncovered);
+}
+
 }  // namespace
 
 void draw_experiment_scene(const AppState& state, Canvas& canvas) {
@@ -152,11 +172,11 @@ void draw_experiment_scene(const AppState& state, Canvas& canvas) {
 
 void draw_scene_over_dots(const AppState& state, Canvas& canvas) {
   start_scene(state, canvas, kDotsUncovered);
-  for (std::size_t i = 1; i <= state.experiment_components.size(); ++i) {
-    const ComponentRecord& c = state.experiment_components[i];
-    if (find_meter_kind(c.type_key) != nullptr) draw_meter(state, canvas, static_cast<int>(i));
-    draw_label(state, canvas, c);
-  }
+  for (std::size_t i = 1; i <= state.experiment_components.size(); ++i)
+    if (find_meter_kind(state.experiment_components[i].type_key) != nullptr)
+      draw_meter(state, canvas, static_cast<int>(i));
+  uncover_dots_over_meters(state, canvas);
+  for (const ComponentRecord& c : state.experiment_components) draw_label(state, canvas, c);
   if (multimeter_present(state)) {
     draw_multimeter_body(state, canvas);
     // The leads carry dots, over the body as well.

@@ -21,10 +21,11 @@ void draw_experiment_scene(const AppState& state, Canvas& canvas);
 // pictures, labels and notes uses it.
 inline constexpr int kDotsUncovered = 0x030201;
 // What of the scene stays over the current animation's dots, on a canvas
-// cleared to kDotsUncovered: the needle meters, the labels, the multimeter
-// but its leads and probes, and what the scene draws over the multimeter
-// (thermometer zooms, annotations, arrows, work in progress). The other
-// components, the wires, the leads and the probes lie under the dots.
+// cleared to kDotsUncovered: the needle meters (but along the wires over
+// them and from post to post), the labels, the multimeter but its leads
+// and probes, and what the scene draws over the multimeter (thermometer
+// zooms, annotations, arrows, work in progress). The other components, the
+// wires, the leads and the probes lie under the dots.
 void draw_scene_over_dots(const AppState& state, Canvas& canvas);
 
 // Redraws the experiment area on the off-screen canvas in its fixed layers

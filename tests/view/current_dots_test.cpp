@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 
+#include "assets/catalogue.h"
 #include "assets/picture_tables.h"
 #include "assets/probe_leads.h"
 #include "compute/compute_circuit.h"
@@ -263,6 +264,58 @@ TEST(CurrentPaths, DotsThroughDryCellsKeepOffTheirPrint) {
       }
       EXPECT_GT(on_cells, 0) << "the dots still run through the cells";
     }
+}
+
+TEST(CurrentPaths, TheLoopRunsOnThroughANeedleMeter) {
+  // 电源1∧ -> the meter's "∧" post; its "∨" post -> 电阻1 by a wire that
+  // leaves along the meter's body; 电阻1∨ -> 电源1∨. An ideal ammeter is a
+  // link of the circuit, an ammeter with a resistance an element of it.
+  for (const char* key : {"流表双", "流表单"}) {
+    SCOPED_TRACE(key);
+    Experiment e;
+    e.add("电源");
+    e.add(key);
+    e.add("电阻");
+    ComponentRecord& meter = e.state.experiment_components.at(2);
+    meter.x = 100;
+    meter.y = 0;
+    meter.resistance = 0.5;
+    const Point up{100 + kMeterRightPostX, kMeterPostsY};
+    const Point down{100 + kMeterLeftPostX, kMeterPostsY};
+    e.wire("电源1∧", meter.name + "∧");
+    e.state.experiment_wires.back().points = {{300, 300}, up};
+    e.wire(meter.name + "∨", "电阻1∧");
+    e.state.experiment_wires.back().points = {down, {60, kMeterPostsY}, {60, 300}};
+    e.wire("电阻1∨", "电源1∨");
+    e.state.experiment_wires.back().points = {{60, 380}, {300, 380}};
+    AppState state = drawn_state(e);
+    load_picture_sets(state);
+    const std::vector<CurrentPath> paths = current_paths(state, e.solve());
+
+    // In at one post and out of the other.
+    EXPECT_TRUE(std::any_of(paths.begin(), paths.end(), [&](const CurrentPath& p) {
+      return p.points.front() == up && p.points.back() == down;
+    }));
+    // Nothing of the meter's picture stays over a dot on that path or on
+    // the wire that runs along its body.
+    ImageCanvas cover(400, 400, kDotsUncovered);
+    draw_scene_over_dots(state, cover);
+    ASSERT_FALSE(cover.blank()) << "the meter covers the dots elsewhere";
+    std::vector<Point> dots;
+    for (double seconds = 0.0; seconds < 1.0; seconds += 0.03)
+      place_dots(paths, kCurrentAnimationConventional, seconds, dots);
+    int over_the_meter = 0;
+    for (const Point& dot : dots) {
+      if (dot.x < meter.x || dot.x >= meter.x + 149 || dot.y < meter.y || dot.y >= meter.y + 180) continue;
+      ++over_the_meter;
+      for (int dy = -kDotRadius; dy <= kDotRadius; ++dy)
+        for (int dx = -kDotRadius; dx <= kDotRadius; ++dx)
+          if (dx * dx + dy * dy <= kDotRadius * kDotRadius) {
+            ASSERT_EQ(cover.pixel(dot.x + dx, dot.y + dy), kDotsUncovered) << dot.x << "," << dot.y;
+          }
+    }
+    EXPECT_GT(over_the_meter, 10);
+  }
 }
 
 TEST(DotSpeed, ProportionalToTheCurrentWithTheLargestAtTheSetSpeed) {

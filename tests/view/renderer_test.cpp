@@ -70,7 +70,12 @@ TEST_F(RendererTest, MetersAndLabelsStayOverTheCurrentDots) {
   const std::vector<DrawnPicture> pictures = drawn_pictures(cover);
   ASSERT_EQ(pictures.size(), 1u);
   EXPECT_EQ(pictures[0], (DrawnPicture{300, 100, 149, 180, kWhite, 19}));
-  EXPECT_EQ(lines_of(cover).size(), 1u) << "the needle";
+  // Over it, the needle; then, in the colour that lets the dots show, the
+  // band from post to post and the wire, which the picture draws over the meter.
+  const std::vector<std::vector<int>> lines = lines_of(cover);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[1], (std::vector<int>{329, 239, 421, 239}));
+  EXPECT_EQ(lines[2], (std::vector<int>{100, 100, 300, 100}));
   EXPECT_EQ(drawn_texts(cover), (std::vector<std::string>{"E", "A", "1"}));
   EXPECT_EQ(cover.calls().front(), (CanvasCall{"clear", {kDotsUncovered}, ""}));
 }
