@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPolygon>
 #include <algorithm>
+#include <cmath>
 
 namespace amp {
 namespace {
@@ -13,6 +14,27 @@ constexpr uchar kMaskClear = 255;
 
 void hash_into(std::size_t& seed, long long value) {
   seed ^= std::hash<long long>{}(value) + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
+}
+
+// Whether the segment from a to b (x, y pairs) meets the box: its own box
+// does, and the box's corners do not all lie on one side of its line. The
+// sides are taken in doubles, whose rounding can only keep a segment that
+// misses the box (a product of ints is exact until it passes 2^53).
+bool segment_meets(const int* a, const int* b, const ImageCanvas::BoardBox& box) {
+  if (std::max(a[0], b[0]) < box.left || std::min(a[0], b[0]) > box.right || std::max(a[1], b[1]) < box.top ||
+      std::min(a[1], b[1]) > box.bottom)
+    return false;
+  const double dx = static_cast<double>(b[0]) - a[0], dy = static_cast<double>(b[1]) - a[1];
+  int below = 0, above = 0;
+  for (const long long x : {box.left, box.right})
+    for (const long long y : {box.top, box.bottom}) {
+      const double ox = static_cast<double>(x) - a[0], oy = static_cast<double>(y) - a[1];
+      const double side = dx * oy - dy * ox;
+      const double rounding = 0x1p-50 * (std::fabs(dx * oy) + std::fabs(dy * ox));
+      below += side < -rounding;
+      above += side > rounding;
+    }
+  return below < 4 && above < 4;
 }
 
 }  // namespace
@@ -163,55 +185,83 @@ void ImageCanvas::line(int x1, int y1, int x2, int y2) {
       [&](QPainter& painter) { paint_line(painter, *this, qt_colour(pen_colour()), x1, y1, x2, y2, thin); });
 }
 
+ImageCanvas::BoardBox ImageCanvas::sight() const {
+  // A pen paints within half its width of its points and a thin one within a
+  // pixel; at the smallest zoom a window pixel is two of the board's.
+  const long long reach = std::max(pen_width(), 0) + 4LL;
+  const Point from = view_.to_board(0, 0);
+  const Point to = view_.to_board(size_.width(), size_.height());
+  return {from.x - reach, from.y - reach, to.x + reach, to.y + reach};
+}
+
+std::vector<char> ImageCanvas::segments_in_sight(const int* xy, int point_count) const {
+  const BoardBox box = sight();
+  std::vector<char> in_sight(static_cast<std::size_t>(point_count - 1));
+  for (int i = 1; i < point_count; ++i) in_sight[i - 1] = segment_meets(xy + 2 * i - 2, xy + 2 * i, box);
+  return in_sight;
+}
+
 void ImageCanvas::polyline(const int* xy, int point_count) {
   if (point_count < 2 || !shown(points_box(xy, point_count))) return;
+  // Only the lines that reach the canvas are painted: a wire that runs far
+  // beyond it costs what its part in sight costs.
+  const std::vector<char> in_sight = segments_in_sight(xy, point_count);
+  if (std::find(in_sight.begin(), in_sight.end(), 1) == in_sight.end()) return;
   if (zoomed()) {
-    zoomed_chain(xy, point_count);
+    zoomed_chain(xy, point_count, in_sight);
     return;
   }
   const ChainKey key{std::vector<int>(xy, xy + 2 * point_count), pen_width(), pen_type()};
-  const std::vector<Span>& spans = chains_.get(key, [&] { return chain_spans(xy, point_count); });
+  const std::vector<Span>& spans = chains_.get(key, [&] { return chain_spans(xy, point_count, in_sight); });
   fill_spans(spans, 0, 0, qt_colour(pen_colour()).rgb());
 }
 
-// The chain is painted black on the white mask, line by line as line() paints
-// it; its pixels are read back as runs and the mask made white again. A pen
-// paints within its width of the points, so only that box is read.
-std::vector<ImageCanvas::Span> ImageCanvas::chain_spans(const int* xy, int point_count) {
+// The lines in sight are painted black on the white mask, one by one as
+// line() paints them; their pixels are read back as runs and the mask made
+// white again. A pen paints within its reach of the line, so each row is read
+// only where a line passes within that reach of it.
+std::vector<ImageCanvas::Span> ImageCanvas::chain_spans(const int* xy, int point_count,
+                                                        const std::vector<char>& in_sight) {
   chains_painted_ = true;
   if (mask_.size() != size_) {
     mask_ = QImage(size_, QImage::Format_Grayscale8);
     mask_.fill(kMaskClear);
   }
-  long long left = xy[0], right = xy[0], top = xy[1], bottom = xy[1];
-  for (int i = 1; i < point_count; ++i) {
-    left = std::min<long long>(left, xy[2 * i]);
-    right = std::max<long long>(right, xy[2 * i]);
-    top = std::min<long long>(top, xy[2 * i + 1]);
-    bottom = std::max<long long>(bottom, xy[2 * i + 1]);
-  }
-  const long long reach = std::max(pen_width(), 0) + 2LL;
-  const int x0 = static_cast<int>(std::clamp<long long>(left - reach, 0, mask_.width()));
-  const int x1 = static_cast<int>(std::clamp<long long>(right + reach + 1, 0, mask_.width()));
-  const int y0 = static_cast<int>(std::clamp<long long>(top - reach, 0, mask_.height()));
-  const int y1 = static_cast<int>(std::clamp<long long>(bottom + reach + 1, 0, mask_.height()));
-
   {
     QPainter painter(&mask_);
     for (int i = 1; i < point_count; ++i)
-      paint_line(painter, *this, Qt::black, xy[2 * i - 2], xy[2 * i - 1], xy[2 * i], xy[2 * i + 1]);
+      if (in_sight[i - 1])
+        paint_line(painter, *this, Qt::black, xy[2 * i - 2], xy[2 * i - 1], xy[2 * i], xy[2 * i + 1]);
   }
+  const double reach = std::max(pen_width(), 0) + 2.0;
   std::vector<Span> spans;
-  for (int y = y0; y < y1; ++y) {
-    uchar* row = mask_.scanLine(y);
-    for (int x = x0; x < x1;) {
-      if (row[x] == kMaskClear) {
-        ++x;
-        continue;
+  for (int i = 1; i < point_count; ++i) {
+    if (!in_sight[i - 1]) continue;
+    const double ax = xy[2 * i - 2], ay = xy[2 * i - 1], bx = xy[2 * i], by = xy[2 * i + 1];
+    const int y0 = static_cast<int>(std::clamp(std::min(ay, by) - reach, 0.0, double(mask_.height())));
+    const int y1 = static_cast<int>(std::clamp(std::max(ay, by) + reach + 1, 0.0, double(mask_.height())));
+    for (int y = y0; y < y1; ++y) {
+      // The part of the line within the reach of the row, and its columns.
+      double from = 0.0, to = 1.0;
+      if (ay != by) {
+        from = std::clamp((y - reach - ay) / (by - ay), 0.0, 1.0);
+        to = std::clamp((y + reach - ay) / (by - ay), 0.0, 1.0);
       }
-      const int start = x;
-      while (x < x1 && row[x] != kMaskClear) row[x++] = kMaskClear;
-      spans.push_back({y, start, x});
+      const double x_from = ax + from * (bx - ax), x_to = ax + to * (bx - ax);
+      const int x0 = static_cast<int>(
+          std::clamp(std::floor(std::min(x_from, x_to) - reach - 1), 0.0, double(mask_.width())));
+      const int x1 = static_cast<int>(
+          std::clamp(std::ceil(std::max(x_from, x_to) + reach + 2), 0.0, double(mask_.width())));
+      uchar* row = mask_.scanLine(y);
+      for (int x = x0; x < x1;) {
+        if (row[x] == kMaskClear) {
+          ++x;
+          continue;
+        }
+        const int start = x;
+        while (x < x1 && row[x] != kMaskClear) row[x++] = kMaskClear;
+        spans.push_back({y, start, x});
+      }
     }
   }
   return spans;
@@ -320,19 +370,31 @@ void ImageCanvas::zoomed_picture(const QRect& box, const Picture& picture, QSize
 // Zoomed, a chain is painted with one painter: a pen wider than a pixel as
 // one stroke with round joins, which covers what its round-capped lines
 // cover; the thin pen line by line, each stopping short of its end.
-void ImageCanvas::zoomed_chain(const int* xy, int point_count) {
+// Only the runs of lines in sight are painted; a run ends out of sight, so
+// the cap that ends it there in place of a join changes no pixel shown.
+void ImageCanvas::zoomed_chain(const int* xy, int point_count, const std::vector<char>& in_sight) {
   paint_viewed([&](QPainter& painter) {
     const QColor colour = qt_colour(pen_colour());
     if (pen_width() > 1) {
       prepare_painter(painter, *this, colour);
-      QPolygon chain(point_count);
-      for (int i = 0; i < point_count; ++i) chain.setPoint(i, xy[2 * i], xy[2 * i + 1]);
-      painter.drawPolyline(chain);
+      for (int first = 0; first + 1 < point_count;) {
+        if (!in_sight[first]) {
+          ++first;
+          continue;
+        }
+        int last = first + 1;
+        while (last + 1 < point_count && in_sight[last]) ++last;
+        QPolygon run(last - first + 1);
+        for (int i = first; i <= last; ++i) run.setPoint(i - first, xy[2 * i], xy[2 * i + 1]);
+        painter.drawPolyline(run);
+        first = last;
+      }
       return;
     }
     for (int i = 1; i < point_count; ++i)
-      paint_line(painter, *this, colour, xy[2 * i - 2], xy[2 * i - 1], xy[2 * i], xy[2 * i + 1],
-                 ThinPen::PixelStroke);
+      if (in_sight[i - 1])
+        paint_line(painter, *this, colour, xy[2 * i - 2], xy[2 * i - 1], xy[2 * i], xy[2 * i + 1],
+                   ThinPen::PixelStroke);
   });
 }
 

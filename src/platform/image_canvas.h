@@ -73,6 +73,14 @@ class ImageCanvas final : public CanvasState {
   int text_width(const std::string& text) override;
   int text_height(const std::string& text) override;
 
+  // A box of the board, its edges included.
+  struct BoardBox {
+    long long left;
+    long long top;
+    long long right;
+    long long bottom;
+  };
+
   // The colour of the pixel (blue*65536 + green*256 + red); -1 outside the canvas.
   int pixel(int x, int y) const;
   // The canvas as an image (a blank one's pixels are filled in for it).
@@ -128,8 +136,12 @@ class ImageCanvas final : public CanvasState {
     std::vector<Span> spans;  // from the box's top-left corner
   };
 
-  // The pixels the chain covers, painted line by line on a mask.
-  std::vector<Span> chain_spans(const int* xy, int point_count);
+  // The pixels the chain's lines in sight cover, painted line by line on a mask.
+  std::vector<Span> chain_spans(const int* xy, int point_count, const std::vector<char>& in_sight);
+  // The box of the board the canvas shows, widened by the pen's reach.
+  BoardBox sight() const;
+  // For each line of the chain, whether it meets sight().
+  std::vector<char> segments_in_sight(const int* xy, int point_count) const;
   // The line measured and painted on a mask of its box.
   KeptText kept_text(const std::string& line) const;
   // Fills the spans moved by (dx, dy), where they lie on the canvas.
@@ -143,7 +155,7 @@ class ImageCanvas final : public CanvasState {
   bool shown(const QRect& board_box);
   // The box of the points (x, y pairs) with the pen's reach.
   QRect points_box(const int* xy, int point_count) const;
-  void zoomed_chain(const int* xy, int point_count);
+  void zoomed_chain(const int* xy, int point_count, const std::vector<char>& in_sight);
   void zoomed_picture(const QRect& box, const Picture& picture, QSize size, int transparent_colour,
                       int raster_op);
   void zoomed_text_line(int x, int y, const QSize& box, const std::string& line);
