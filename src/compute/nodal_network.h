@@ -94,6 +94,9 @@ class NodalNetwork {
   // Solves with the resistances of `components` and `registry` as they stand.
   Outcome solve(const ComponentTable& components, const PseudoRegistry& registry);
 
+  // The system the solves factorise, as kept for the next (how it was factorised).
+  const LinearSystem& system() const { return system_; }
+
   // After Solved: the resistance between the driver's two terminals.
   double resistance() const { return potential_.empty() ? 0.0 : potential_[high_]; }
 
