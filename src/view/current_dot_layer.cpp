@@ -137,7 +137,11 @@ void CurrentDotLayer::show_frame(double seconds) {
   };
   mark();  // where the dots were
   dots_.clear();
-  place_dots(paths_, animation_, seconds, dots_);
+  // Dots beyond the window (with a dot's reach) are neither placed nor painted.
+  const int margin = kDotRadius + 2;
+  const Point from = view_.to_board(0, 0), to = view_.to_board(width(), height());
+  place_dots(paths_, animation_, seconds, dots_,
+             {{from.x - margin, from.y - margin}, {to.x + margin, to.y + margin}});
   mark();
   // Runs of marked squares, sorted by row and then column, none touching
   // the next: the banded form a region takes at once.

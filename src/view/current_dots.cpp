@@ -215,12 +215,22 @@ std::vector<CurrentPath> current_paths(const AppState& state, const ElementResul
   return paths;
 }
 
-void place_dots(std::span<const CurrentPath> paths, int animation, double seconds, std::vector<Point>& dots) {
+void place_dots(std::span<const CurrentPath> paths, int animation, double seconds, std::vector<Point>& dots,
+                const DotSight& sight) {
   const auto wrap = [](double x) {
     const double w = std::fmod(x, kDotSpacing);
     return w < 0 ? w + kDotSpacing : w;
   };
+  const auto seen = [&](const Point& p) {
+    return p.x >= sight.from.x && p.x <= sight.to.x && p.y >= sight.from.y && p.y <= sight.to.y;
+  };
   for (const CurrentPath& path : paths) {
+    Point low = path.points.front(), high = low;
+    for (const Point& p : path.points) {
+      low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+      high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+    }
+    if (high.x < sight.from.x || low.x > sight.to.x || high.y < sight.from.y || low.y > sight.to.y) continue;
     const double length = path.along.back();
     // Forwards the dots stand at phase + k × spacing from the first point;
     // the electrons' at the same distances from the last.
@@ -233,8 +243,9 @@ void place_dots(std::span<const CurrentPath> paths, int animation, double second
       const Point b = path.points[segment];
       const double span = path.along[segment] - path.along[segment - 1];
       const double t = span > 0 ? (at - path.along[segment - 1]) / span : 0.0;
-      dots.push_back({saturate_to_int(std::round(a.x + t * (b.x - a.x))),
-                      saturate_to_int(std::round(a.y + t * (b.y - a.y)))});
+      const Point dot{saturate_to_int(std::round(a.x + t * (b.x - a.x))),
+                      saturate_to_int(std::round(a.y + t * (b.y - a.y)))};
+      if (seen(dot)) dots.push_back(dot);
     }
   }
 }

@@ -4,6 +4,7 @@
 // from one terminal to the other) with the current each carries, and where
 // the dots along them stand at a given time.
 
+#include <climits>
 #include <span>
 #include <vector>
 
@@ -47,10 +48,18 @@ double dot_speed(double amperes, double largest);
 // tip, up to the body, and out down the black lead to the black tip.
 std::vector<CurrentPath> current_paths(const AppState& state, const ElementResults& results);
 
+// A box of the board, its edges included: where dots can be seen.
+struct DotSight {
+  Point from{INT_MIN, INT_MIN};
+  Point to{INT_MAX, INT_MAX};
+};
+
 // Appends the dots of `paths` at `seconds` into the animation, for the
 // setting `animation` (kCurrentAnimationConventional or ...Electrons): on
 // each path kDotSpacing apart, moved on by speed × seconds in the
-// direction of the setting.
-void place_dots(std::span<const CurrentPath> paths, int animation, double seconds, std::vector<Point>& dots);
+// direction of the setting. Only the dots within `sight` are appended, and a
+// path that lies wholly beyond it costs no more than a look at its points.
+void place_dots(std::span<const CurrentPath> paths, int animation, double seconds, std::vector<Point>& dots,
+                const DotSight& sight = {});
 
 }  // namespace amp

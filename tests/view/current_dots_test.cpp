@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <cmath>
 
 #include "assets/catalogue.h"
 #include "assets/picture_tables.h"
@@ -457,6 +458,41 @@ TEST(CurrentDotLayer, OffTheFrameIsTheStillPictureAndOnTheDotsMove) {
   render_experiment(context, RenderMode::Picture);
   EXPECT_FALSE(layer->running());
   EXPECT_EQ(shown_frame(shown), still);
+}
+
+// Placed within a box of the board, the dots are those placed everywhere
+// that lie in the box, in the same order: paths inside, across, along the
+// edge of and far beyond it.
+TEST(PlaceDots, WithinASightAreTheDotsThatLieInIt) {
+  std::vector<CurrentPath> paths;
+  for (const std::vector<Point>& points :
+       std::vector<std::vector<Point>>{{{10, 10}, {150, 10}, {150, 90}},
+                                       {{-5000, -3000}, {6000, 4000}},
+                                       {{200, -9000}, {200, 9000}, {-9000, 9000}},
+                                       {{-8000, 30}, {8000, 30}},
+                                       {{5000, 5000}, {9000, 5000}},
+                                       {{0, 120}, {319, 120}}}) {
+    CurrentPath path;
+    path.points = points;
+    path.along = {0.0};
+    for (std::size_t i = 1; i < points.size(); ++i)
+      path.along.push_back(path.along.back() +
+                           std::hypot(points[i].x - points[i - 1].x, points[i].y - points[i - 1].y));
+    path.speed = 37.0;
+    paths.push_back(path);
+  }
+  const DotSight sight{{0, 0}, {319, 239}};
+  for (const int animation : {kCurrentAnimationConventional, kCurrentAnimationElectrons})
+    for (const double seconds : {0.0, 0.4, 3.7}) {
+      std::vector<Point> everywhere, seen;
+      place_dots(paths, animation, seconds, everywhere);
+      place_dots(paths, animation, seconds, seen, sight);
+      std::erase_if(everywhere, [&](const Point& p) {
+        return p.x < sight.from.x || p.x > sight.to.x || p.y < sight.from.y || p.y > sight.to.y;
+      });
+      ASSERT_FALSE(seen.empty());
+      EXPECT_EQ(seen, everywhere) << animation << " at " << seconds << " s";
+    }
 }
 
 }  // namespace
