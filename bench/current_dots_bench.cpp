@@ -11,6 +11,10 @@
 //  - BM_RedrawStill: the same redraw with the animation off, what the
 //    animation adds to a redraw being the difference;
 //  - BM_CurrentPaths: the paths alone, from the last computation's results.
+// The same rows (/crossing_wires_1000) for an experiment of 1000 parts (the
+// ladder the reduction refuses, under current throughout) laid on a grid in
+// the order of its list, so that its wires cross the whole grid, far beyond
+// the canvas, which shows a corner of it. Goal: under 10 % of a core.
 // Run by hand in a release build: build-release/bench/current_dots_bench
 
 #include <benchmark/benchmark.h>
@@ -20,8 +24,11 @@
 #include <QTimer>
 #include <cstdio>
 #include <ctime>
+#include <string>
 
 #include "editing/terminal_hit_test.h"
+#include "generated_experiments.h"
+#include "grid_layout.h"
 #include "pupil_experiment.h"
 #include "view/current_dot_layer.h"
 #include "view/experiment_renderer.h"
@@ -40,17 +47,10 @@ double wall_seconds() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  amp::PupilWindow pupil;
-  amp::AppContext& context = pupil.window.context();
-  amp::AppState& state = context.state;
-  // The pupil closes the loop: every switch closed, the source's free post
-  // wired to the first switch's, and the two throws of the double-throw
-  // switch, which the bench wires, joined below it.
+// The pupil closes the loop: every switch closed, the source's free post
+// wired to the first switch's, and the two throws of the double-throw
+// switch, which the bench wires, joined below it.
+void close_the_pupils_loop(amp::AppState& state) {
   for (amp::ComponentRecord& c : state.experiment_components)
     if (c.type_key == "开关") c.word4 = 1;
   const auto anchor = [&](std::string_view terminal) {
@@ -70,17 +70,39 @@ int main(int argc, char** argv) {
   };
   add_wire("电源1∨", "开关1∧");
   add_wire("双掷开关1左∧", "双掷开关1右∨");
+}
+
+// Each experiment's window is shown only while its rows run, so that the
+// other's animation does not run beside them.
+struct Shown {
+  explicit Shown(amp::PupilWindow& shown) : pupil(shown) {
+    pupil.window.show();
+    QApplication::processEvents();
+  }
+  ~Shown() {
+    pupil.window.hide();
+    QApplication::processEvents();
+  }
+  amp::PupilWindow& pupil;
+};
+
+// The animation switched on in `pupil`'s window, and its rows; false when no
+// current flows.
+bool register_animation(const std::string& name, amp::PupilWindow& pupil) {
+  amp::AppContext& context = pupil.window.context();
+  amp::AppState& state = context.state;
   state.current_animation = amp::kCurrentAnimationConventional;
   amp::recompute_experiment(context);
   auto* layer = pupil.window.findChild<amp::CurrentDotLayer*>();
   if (layer == nullptr || !layer->running()) {
-    std::fprintf(stderr, "no current flows in the pupil's experiment\n");
-    return 1;
+    std::fprintf(stderr, "no current flows in the %s experiment\n", name.c_str());
+    return false;
   }
   layer->show_frame(0.0);
-  std::printf("%zu dots: %s\n", layer->dots().size(), state.hint_text.c_str());
+  std::printf("%s: %zu dots: %s\n", name.c_str(), layer->dots().size(), state.hint_text.c_str());
 
-  benchmark::RegisterBenchmark("BM_DotFrame", [&](benchmark::State& bench) {
+  benchmark::RegisterBenchmark(("BM_DotFrame/" + name).c_str(), [layer, &pupil](benchmark::State& bench) {
+    const Shown shown(pupil);
     double seconds = 0.0;
     const double cpu = process_seconds();
     for (auto _ : bench) {
@@ -92,8 +114,9 @@ int main(int argc, char** argv) {
     bench.counters["core_percent_at_30fps"] =
         30.0 * 100.0 * (process_seconds() - cpu) / static_cast<double>(bench.iterations());
   })->Unit(benchmark::kMicrosecond);
-  benchmark::RegisterBenchmark("BM_AnimationAt30fps",
-                               [&](benchmark::State& bench) {
+  benchmark::RegisterBenchmark(("BM_AnimationAt30fps/" + name).c_str(),
+                               [&pupil](benchmark::State& bench) {
+                                 const Shown shown(pupil);
                                  for (auto _ : bench) {
                                    QEventLoop loop;
                                    QTimer::singleShot(1000, &loop, &QEventLoop::quit);
@@ -107,18 +130,39 @@ int main(int argc, char** argv) {
       ->Unit(benchmark::kMillisecond)
       ->Iterations(3)
       ->UseRealTime();
-  benchmark::RegisterBenchmark("BM_RedrawWithDots", [&](benchmark::State& bench) {
+  benchmark::RegisterBenchmark(("BM_RedrawWithDots/" + name).c_str(), [&context,
+                                                                       &pupil](benchmark::State& bench) {
+    const Shown shown(pupil);
     for (auto _ : bench) amp::render_experiment(context, amp::RenderMode::Picture);
   })->Unit(benchmark::kMicrosecond);
-  benchmark::RegisterBenchmark("BM_RedrawStill", [&](benchmark::State& bench) {
-    state.current_animation = amp::kCurrentAnimationOff;
+  benchmark::RegisterBenchmark(("BM_RedrawStill/" + name).c_str(), [&context,
+                                                                    &pupil](benchmark::State& bench) {
+    const Shown shown(pupil);
+    amp::AppState& s = context.state;
+    s.current_animation = amp::kCurrentAnimationOff;
     for (auto _ : bench) amp::render_experiment(context, amp::RenderMode::Picture);
-    state.current_animation = amp::kCurrentAnimationConventional;
+    s.current_animation = amp::kCurrentAnimationConventional;
     amp::render_experiment(context, amp::RenderMode::Picture);
   })->Unit(benchmark::kMicrosecond);
-  benchmark::RegisterBenchmark("BM_CurrentPaths", [&](benchmark::State& bench) {
+  benchmark::RegisterBenchmark(("BM_CurrentPaths/" + name).c_str(), [&state](benchmark::State& bench) {
     for (auto _ : bench) benchmark::DoNotOptimize(amp::current_paths(state, state.recompute_memo.results));
   })->Unit(benchmark::kMicrosecond);
+  pupil.window.hide();
+  QApplication::processEvents();
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  amp::PupilWindow pupil;
+  close_the_pupils_loop(pupil.state);
+  // One part is the source.
+  amp::PupilWindow crossing(
+      amp::bench::laid_on_grid(amp::bench::refused_ladder_experiment(999), amp::bench::GridOrder::AsListed));
+  if (!register_animation("pupil", pupil) || !register_animation("crossing_wires_1000", crossing)) return 1;
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -15,77 +15,18 @@
 
 #include <QApplication>
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "editing/parameter_effects.h"
-#include "editing/terminal_hit_test.h"
 #include "editing/wire_tool.h"
 #include "generated_experiments.h"
-#include "model/terminals.h"
+#include "grid_layout.h"
 #include "pupil_experiment.h"
 
 namespace {
-
-// Places in a row of the grid, and the grid's steps (pixels): wide enough
-// that no terminal lies over another component's.
-constexpr int kColumns = 25;
-constexpr int kStepX = 180;
-constexpr int kStepY = 140;
-
-// The experiment's components on a grid, row after row in the order a
-// search along the wires from the source meets them (so that wired parts
-// lie near one another, as a pupil lays them), each wire drawn straight
-// from anchor to anchor.
-amp::GlobalState laid_on_grid(amp::GlobalState state) {
-  const std::size_t count = state.experiment_components.size();
-  std::map<std::string, std::size_t> index;
-  for (std::size_t i = 1; i <= count; ++i) index[state.experiment_components.at(i).name] = i;
-  std::vector<std::vector<std::size_t>> joined(count + 1);
-  for (const amp::WireRecord& w : state.experiment_wires) {
-    const std::size_t a = index[amp::component_of_terminal(w.end_a)];
-    const std::size_t b = index[amp::component_of_terminal(w.end_b)];
-    joined[a].push_back(b);
-    joined[b].push_back(a);
-  }
-  std::vector<std::size_t> order{1};
-  std::vector<bool> met(count + 1, false);
-  met[1] = true;
-  for (std::size_t k = 0; k < order.size(); ++k)
-    for (const std::size_t next : joined[order[k]])
-      if (next != 0 && !met[next]) {
-        met[next] = true;
-        order.push_back(next);
-      }
-  for (std::size_t i = 1; i <= count; ++i)
-    if (!met[i]) order.push_back(i);
-  for (std::size_t place = 0; place < order.size(); ++place) {
-    amp::ComponentRecord& c = state.experiment_components.at(order[place]);
-    const int row = static_cast<int>(place) / kColumns;
-    const int column = static_cast<int>(place) % kColumns;
-    c.x = 40 + (row % 2 == 0 ? column : kColumns - 1 - column) * kStepX;
-    c.y = 40 + row * kStepY;
-  }
-  const auto anchor = [&](const std::string& terminal) {
-    const std::string name = amp::component_of_terminal(terminal);
-    for (const amp::ComponentRecord& c : state.experiment_components)
-      if (c.name == name) {
-        const auto hit = amp::terminal_with_mark(c, std::string_view(terminal).substr(name.size()));
-        if (hit) return hit->anchor;
-        return amp::Point{c.x, c.y};
-      }
-    return amp::Point{};
-  };
-  for (amp::WireRecord& w : state.experiment_wires) {
-    w.points.clear();
-    w.points.push_back(anchor(w.end_a));
-    w.points.push_back(anchor(w.end_b));
-  }
-  return state;
-}
 
 // A resistor of the experiment, about its middle, for the parameter dialog.
 int resistor_near_middle(const amp::AppState& state) {
@@ -170,7 +111,8 @@ int main(int argc, char** argv) {
   };
   for (const auto& [name, make] : shapes) {
     // One part is the source.
-    windows.push_back(std::make_unique<amp::PupilWindow>(laid_on_grid(make(kParts - 1))));
+    windows.push_back(std::make_unique<amp::PupilWindow>(
+        amp::bench::laid_on_grid(make(kParts - 1), amp::bench::GridOrder::AlongWires)));
     register_gestures(name + std::string("/") + std::to_string(kParts), *windows.back());
   }
   benchmark::Initialize(&argc, argv);
