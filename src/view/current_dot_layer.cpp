@@ -101,8 +101,10 @@ void CurrentDotLayer::keep_over(const QRegion& region) {
           const auto* s = reinterpret_cast<const QRgb*>(scene.constScanLine(y));
           const auto* c = reinterpret_cast<const QRgb*>(cover.constScanLine(y));
           auto* o = reinterpret_cast<QRgb*>(over_.scanLine(y));
-          for (int x = square.left(); x <= square.right(); ++x)
+          for (int x = square.left(); x <= square.right(); ++x) {
             o[x] = (c[x] | 0xFF000000U) != uncovered ? (s[x] | 0xFF000000U) : 0U;
+            if (o[x] != 0U) kept = 2;  // something stays over the dots in this square
+          }
         }
       }
   }
@@ -196,8 +198,18 @@ void CurrentDotLayer::paintEvent(QPaintEvent* event) {
   painter.restore();
   // Labels, meters and annotations stay over the dots.
   keep_over(event->region());
-  if (!cover_.blank() && !over_.isNull())
-    for (const QRect& r : event->region()) painter.drawImage(r, over_, r);
+  if (!cover_.blank() && !over_.isNull()) {
+    const int columns = over_.width() / kTile + 1;
+    for (const QRect& r : event->region()) {
+      const QRect wanted = r & over_.rect();
+      for (int row = wanted.top() / kTile; row <= wanted.bottom() / kTile; ++row)
+        for (int column = wanted.left() / kTile; column <= wanted.right() / kTile; ++column)
+          if (over_kept_[static_cast<std::size_t>(row * columns + column)] == 2) {
+            const QRect square = QRect(column * kTile, row * kTile, kTile, kTile) & wanted;
+            painter.drawImage(square, over_, square);
+          }
+    }
+  }
 }
 
 bool CurrentDotLayer::eventFilter(QObject* watched, QEvent* event) {
