@@ -117,7 +117,7 @@ MainWindow::MainWindow(AppState& state, Services& services, QWidget* parent)
   for (QToolButton* button : palette_buttons_) side_panels_->cancel_on_move(button);
   page_label_->installEventFilter(this);
   describe_controls(this, main_window_accessible_texts());
-  setWindowTitle(qstr(kWindowCaption));
+  setWindowTitle(qstr(kProgramCaption));
   setMinimumSize(kMinimumWindowWidth, kMinimumWindowHeight);
   resize(842, 621);
 }

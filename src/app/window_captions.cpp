@@ -18,7 +18,7 @@ struct BoardWindow {
   std::string_view caption;  // its written caption
 };
 constexpr BoardWindow kBoardWindows[] = {
-    {"窗口", Board::Experiment, kWindowCaption},
+    {"窗口", Board::Experiment, kProgramCaption},
     {"电路图手绘板", Board::Drawing, "电路图手绘板"},
 };
 

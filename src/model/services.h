@@ -6,11 +6,16 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/random_source.h"
 
 namespace amp {
+
+// The program's caption: the main window's title, and the title of every
+// message box that is given none.
+inline constexpr std::string_view kProgramCaption = "Ampelune V5.6";
 
 // A picture to print with its footer (platform/print_page.h): drawn with Qt,
 // so only named here.
@@ -35,7 +40,7 @@ class Services {
  public:
   virtual ~Services() = default;
 
-  // Message box; an empty title means the window system's default title.
+  // Message box; an empty title means the program's caption.
   virtual MessageAnswer message_box(const std::string& text, const std::string& title,
                                     MessageButtons buttons = MessageButtons::Ok,
                                     MessageIcon icon = MessageIcon::None) = 0;

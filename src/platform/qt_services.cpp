@@ -121,7 +121,9 @@ MessageAnswer QtServices::message_box(const std::string& text, const std::string
   QWidget* modal = QApplication::activeModalWidget();
   QMessageBox box(modal != nullptr ? modal : owner_);
   box.setText(qstr(text));
-  box.setWindowTitle(title.empty() ? QCoreApplication::applicationName() : qstr(title));
+  // Qt would title a box given none by the application's name, which names
+  // the settings and the desktop entry, not the program the user sees.
+  box.setWindowTitle(qstr(title.empty() ? kProgramCaption : title));
   for (const IconRow& row : kIconRows)
     if (row.icon == icon) box.setIcon(row.qt_icon);
   for (const ButtonRow& row : kButtonRows) {

@@ -68,6 +68,24 @@ TEST(FileDialogText, Filters) {
   EXPECT_EQ(qt_file_filter("图片|*.bmp|全部|*.bmp;*.aie").toStdString(), "图片 (*.bmp);;全部 (*.bmp *.aie)");
 }
 
+// A box given no title (the question after a picture is saved) carries the
+// program's caption, not the name the settings are kept under.
+TEST_F(QtServicesTest, ABoxGivenNoTitleShowsTheProgramsCaption) {
+  for (const std::string& title : {std::string(), std::string("提示")}) {
+    QString shown;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      shown = box->windowTitle();
+      box->button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(services_.message_box("成功保存实物图，是否查看？", title, MessageButtons::YesNoDefaultNo,
+                                    MessageIcon::Question),
+              MessageAnswer::No);
+    EXPECT_EQ(shown.toStdString(), title.empty() ? "Ampelune V5.6" : title);
+  }
+}
+
 // The user types a name without its extension over a file that has it: the
 // dialog asks before replacing it; "否" keeps the dialog open, "是" chooses
 // the file with its extension.
