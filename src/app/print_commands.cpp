@@ -22,13 +22,16 @@ Board board_of(const AppState& state, PictureSource source) {
 
 }  // namespace
 
-std::string printed_file_name(const AppState& state, Board board) {
+std::string board_file_name(const AppState& state, Board board) {
   const std::string& path = state.file_path(board);
-  if (path.empty() && board == Board::Experiment && !state.experiment_example_title.empty())
-    return state.experiment_example_title;
-  if (path.empty()) return "未命名";
+  if (path.empty() && board == Board::Experiment) return state.experiment_example_title;
   const std::size_t slash = path.find_last_of("/\\");
   return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string printed_file_name(const AppState& state, Board board) {
+  const std::string name = board_file_name(state, board);
+  return name.empty() ? "未命名" : name;
 }
 
 void print_canvas_picture(AppContext& context, PictureSource source) {

@@ -9,9 +9,11 @@
 
 namespace amp {
 
-// The name the footer gives the board's file: the file's name without its
-// folder, an example's title for an example not yet saved, "未命名" for any
-// other board that was never opened from or saved to a file.
+// The name of the board's file: the file's name without its folder, an
+// example's title for an example not yet saved; empty for any other board
+// that was never opened from or saved to a file.
+std::string board_file_name(const AppState& state, Board board);
+// The name the footer gives the board's file: its name, "未命名" when it has none.
 std::string printed_file_name(const AppState& state, Board board);
 
 // The tool bar's "打印" and Ctrl+P (the experiment area), the board's "打印"

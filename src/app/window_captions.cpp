@@ -36,7 +36,8 @@ WindowCaption board_window_caption(const AppState& state, Board board) {
   const auto* row = std::find_if(std::begin(kBoardWindows), std::end(kBoardWindows),
                                  [board](const BoardWindow& w) { return w.board == board; });
   std::string title(row->caption);
-  if (!state.file_path(board).empty()) title += " - " + shown_as_written(printed_file_name(state, board));
+  if (const std::string name = board_file_name(state, board); !name.empty())
+    title += " - " + shown_as_written(name);
   return {title + "[*]", has_unsaved_changes(state, board)};
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The captions of the two boards' windows: the written caption ("Ampelune
-// V5.6", "电路图手绘板"), the name of the board's file after it, and the mark
+// V5.6", "电路图手绘板"), the name of the board's file (or example) after it, and the mark
 // of unsaved changes that desktops show beside a document's name.
 
 #include <string>

@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QTest>
 
 #include "app/board_commands.h"
+#include "app/example_menu.h"
 #include "app/file_commands.h"
 #include "app/main_window.h"
 #include "drawboard/drawboard_window.h"
 #include "model/board_edits.h"
+#include "model/example_experiments.h"
 #include "support/fake_services.h"
 #include "support/fixture_files.h"
 
@@ -84,6 +87,28 @@ TEST(WindowCaptions, FollowTheBoardsFileAndUnsavedChanges) {
   EXPECT_TRUE(board->isWindowModified());
   EXPECT_EQ(window.windowTitle(), QStringLiteral("Ampelune V5.6 - experiment_series.aie[*]"));
   close_drawboard_window(window.context());
+}
+
+// An example opened from the menu is named by its title, as its printout is,
+// until it is saved under a name of its own.
+TEST(WindowCaptions, NameAnExampleByItsTitle) {
+  AppState state;
+  FakeServices services;
+  MainWindow window{state, services};
+  window.initialise();
+  const ExampleExperiment& example = kExampleExperiments.at(0);
+  const std::string name(example.file_name);
+  services.files[examples_folder(services) + "/" + name] =
+      test_support::read_file_bytes(std::string(AMPELUNE_EXAMPLES) + "/" + name);
+  auto* item =
+      window.findChild<QAction*>(QString::fromUtf8(example.title.data(), qsizetype(example.title.size())));
+  ASSERT_NE(item, nullptr);
+  item->trigger();
+  QTest::keyRelease(&window, Qt::Key_Shift);
+  QApplication::processEvents();
+  ASSERT_FALSE(state.experiment_components.empty());
+  EXPECT_EQ(window.windowTitle().toStdString(), "Ampelune V5.6 - " + std::string(example.title) + "[*]");
+  EXPECT_FALSE(window.isWindowModified());
 }
 
 }  // namespace
