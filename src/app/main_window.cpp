@@ -403,12 +403,7 @@ Picture MainWindow::canvas_picture(PictureSource source) {
 CanvasDrawing MainWindow::canvas_drawing(PictureSource source) {
   if (source == PictureSource::Diagram)
     return context_.state.diagram_window_open ? context_.state.diagram_drawing : CanvasDrawing{};
-  if (source == PictureSource::HandDrawing) return MainWindowControls::canvas_drawing(source);
-  // The experiment area is drawn again, at the size it is shown, as its renderer drew it last.
-  const Picture shown = canvas_picture(source);
-  if (shown.isNull()) return {};
-  return {shown.width(), shown.height(),
-          [this](Canvas& canvas) { draw_experiment_scene(context_.state, canvas); }};
+  return MainWindowControls::canvas_drawing(source);
 }
 
 void MainWindow::popup_menu(int index) {

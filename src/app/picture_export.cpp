@@ -6,6 +6,7 @@
 #include "model/text.h"
 #include "platform/image_canvas.h"
 #include "platform/vector_picture.h"
+#include "view/experiment_picture.h"
 
 namespace amp {
 namespace {
@@ -81,13 +82,18 @@ std::optional<std::string> picture_file_bytes(const PictureFile& file, const Can
   return encode_picture(canvas.image(), file.format);
 }
 
+CanvasDrawing source_drawing(AppContext& context, PictureSource source) {
+  return source == PictureSource::ExperimentArea ? drawn_experiment_area(context.state)
+                                                 : context.controls.canvas_drawing(source);
+}
+
 void save_canvas_picture(AppContext& context, PictureSource source) {
   const PictureMode& row = kPictureModes[static_cast<std::size_t>(source) - 1];
   const std::optional<std::string> chosen =
       context.services.file_dialog({FileDialogType::Save, row.title, "bmp", kPictureFilter});
   if (!chosen) return;
   const PictureFile file = picture_file_for(*chosen);
-  const std::optional<std::string> bytes = picture_file_bytes(file, context.controls.canvas_drawing(source));
+  const std::optional<std::string> bytes = picture_file_bytes(file, source_drawing(context, source));
   if (!bytes || !context.services.write_file(file.path, *bytes)) {
     context.services.message_box("无法保存图片文件：" + file.path, "提示", MessageButtons::Ok,
                                  MessageIcon::Warning);

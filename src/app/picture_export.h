@@ -28,6 +28,11 @@ std::optional<std::string> encode_picture(const Picture& picture, const std::str
 // picture (SVG, PDF); nothing for an empty drawing or one that cannot be encoded.
 std::optional<std::string> picture_file_bytes(const PictureFile& file, const CanvasDrawing& drawing);
 
+// The picture of a source as it is saved and printed: the experiment area
+// cut to what is drawn on it (as the command line exports it), the hand
+// drawing and the diagram whole; empty when the source's window does not exist.
+CanvasDrawing source_drawing(AppContext& context, PictureSource source);
+
 void save_canvas_picture(AppContext& context, PictureSource source);
 
 }  // namespace amp

@@ -2,8 +2,8 @@
 
 #include <QDate>
 
+#include "app/picture_export.h"
 #include "platform/print_page.h"
-#include "view/experiment_picture.h"
 
 namespace amp {
 namespace {
@@ -39,8 +39,7 @@ void print_canvas_picture(AppContext& context, PictureSource source) {
   // Lines and text as vectors; the component photos stay pictures. The
   // experiment area prints what is drawn on it, centred by one margin all
   // round, whatever part of it the window shows.
-  job.drawing = source == PictureSource::ExperimentArea ? drawn_experiment_area(context.state)
-                                                        : context.controls.canvas_drawing(source);
+  job.drawing = source_drawing(context, source);
   if (job.drawing.empty()) return;
   job.file_name = printed_file_name(context.state, board_of(context.state, source));
   job.document_name = job.file_name;

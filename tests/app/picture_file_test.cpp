@@ -102,8 +102,9 @@ TEST_F(PictureFileFixture, SaveDialogOffersTheVectorFormatsAndWritesThem) {
 }
 
 // Whatever corner of the board the parts stand in, the exported picture
-// keeps one blank margin on all four sides of them.
-TEST(ExportedExperimentPicture, IsCentredInOneMargin) {
+// keeps one blank margin on all four sides of them; the tool bar's "实物图"
+// saves that same picture, not the whole canvas the window shows.
+TEST(ExportedExperimentPicture, IsCentredInOneMarginFromTheCommandLineAndTheToolBar) {
   for (const char* fixture : {"experiment_series.aie", "diode_beside_burnt_lamps.aie"}) {
     SCOPED_TRACE(fixture);
     AppState state;
@@ -116,6 +117,14 @@ TEST(ExportedExperimentPicture, IsCentredInOneMargin) {
     ASSERT_EQ(run_command_line_export(request, state, services), 0);
     EXPECT_EQ(test_support::blank_border(image_of(services.files.at("/out.png")), kExperimentBackground),
               std::vector<int>(4, kDrawnMargin));
+
+    test_support::RecordingControls window;
+    window.canvas = Picture(1694, 913, QImage::Format_RGB32);
+    window.canvas.fill(Qt::white);
+    AppContext context{state, services, window};
+    services.dialog_answers.push_back("/saved.png");
+    save_canvas_picture(context, PictureSource::ExperimentArea);
+    EXPECT_EQ(services.files.at("/saved.png"), services.files.at("/out.png"));
   }
 }
 
