@@ -21,6 +21,7 @@ class AppBoardCommands final : public DrawboardCommands {
   void new_drawing() override { amp::new_drawing(context_); }
   void open_drawing() override { open_circuit_file(context_, Board::Drawing); }
   int save_drawing() override { return save_circuit_file(context_, Board::Drawing); }
+  int save_drawing_as() override { return save_circuit_file_as(context_, Board::Drawing); }
   void save_drawing_picture() override { save_canvas_picture(context_, PictureSource::HandDrawing); }
   void show_diagram_from_drawing() override { show_diagram_window(context_, Board::Drawing); }
   void raise_main_window() override { context_.controls.bring_forward(); }

@@ -8,6 +8,7 @@
 #include "app/edit_commands.h"
 #include "app/lesson_commands.h"
 #include "app/main_layout.h"
+#include "app/print_commands.h"
 #include "assets/catalogue.h"
 #include "drawboard/board_menus.h"
 #include "drawboard/board_press.h"
@@ -86,6 +87,28 @@ FileDialogRequest dialog_request(Board board, FileDialogType type) {
   return {type, type == FileDialogType::Save ? row.save_title : row.open_title, row.extension, row.filter};
 }
 
+// The folder of a path: what comes before its last '/'; the working folder
+// for a bare name (given on the command line).
+std::string folder_of(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return path.substr(0, slash == 0 ? 1 : slash);
+}
+
+// The board written to the file at path, which becomes the board's file.
+int write_board_file(AppContext& context, Board board, const std::string& path) {
+  // A wire still being drawn is ended first, so that no node names a wire the file lacks.
+  if (board == Board::Drawing) finish_drawboard_edits(context);
+  if (!context.services.write_file(
+          path, circuit_file_bytes(context.state, board, file_key_text(context.services)))) {
+    tell(context, "无法保存文件：" + path);
+    return 0;
+  }
+  mark_saved(context.state, board);
+  context.state.file_path(board) = path;
+  return 1;
+}
+
 // The board emptied and replaced by the fresh one, then computed or redrawn.
 void replace_board(AppContext& context, GlobalState& fresh, Board board) {
   AppState& state = context.state;
@@ -139,20 +162,23 @@ void new_drawing(AppContext& context) {
   render_drawboard(context);
 }
 
+std::optional<std::string> choose_file(AppContext& context, FileDialogRequest request) {
+  request.folder = context.state.last_file_folder;
+  std::optional<std::string> path = context.services.file_dialog(request);
+  if (path) context.state.last_file_folder = folder_of(*path);
+  return path;
+}
+
 int save_circuit_file(AppContext& context, Board board) {
-  const std::optional<std::string> path =
-      context.services.file_dialog(dialog_request(board, FileDialogType::Save));
-  if (!path) return 0;
-  // A wire still being drawn is ended first, so that no node names a wire the file lacks.
-  if (board == Board::Drawing) finish_drawboard_edits(context);
-  if (!context.services.write_file(
-          *path, circuit_file_bytes(context.state, board, file_key_text(context.services)))) {
-    tell(context, "无法保存文件：" + *path);
-    return 0;
-  }
-  mark_saved(context.state, board);
-  context.state.file_path(board) = *path;
-  return 1;
+  const std::string path = context.state.file_path(board);
+  return path.empty() ? save_circuit_file_as(context, board) : write_board_file(context, board, path);
+}
+
+int save_circuit_file_as(AppContext& context, Board board) {
+  FileDialogRequest request = dialog_request(board, FileDialogType::Save);
+  request.name = board_file_name(context.state, board);
+  const std::optional<std::string> path = choose_file(context, std::move(request));
+  return path ? write_board_file(context, board, *path) : 0;
 }
 
 std::optional<std::string> read_circuit_file(AppContext& context, const std::string& path) {
@@ -176,9 +202,14 @@ bool settle_unsaved_experiment(AppContext& context, Settling settling) {
 
 void open_circuit_file(AppContext& context, Board board) {
   if (board == Board::Experiment && !settle_unsaved_experiment(context)) return;
-  const std::optional<std::string> path =
-      context.services.file_dialog(dialog_request(board, FileDialogType::Open));
-  if (path && open_circuit_file_at(context, board, *path)) context.state.file_path(board) = *path;
+  const std::optional<std::string> path = choose_file(context, dialog_request(board, FileDialogType::Open));
+  if (!path) return;
+  FreshBoard read = read_board(context, *path, board);
+  if (!read.state) return;
+  replace_board(context, *read.state, board);
+  // A file read only in part is not the board's file: saving asks where,
+  // rather than writing over what it held beyond.
+  if (read.whole) context.state.file_path(board) = *path;
 }
 
 bool open_circuit_file_at(AppContext& context, Board board, const std::string& path) {
@@ -226,12 +257,13 @@ void open_command_line_file(AppContext& context) {
   }
   if (ending != "aie" && ending != "aip") return;
   const Board board = ending == "aie" ? Board::Experiment : Board::Drawing;
-  const std::unique_ptr<GlobalState> fresh = read_board_file(context, path, board);
-  if (!fresh) return;
+  const FreshBoard read = read_board(context, path, board);
+  if (!read.state) return;
   AppState& state = context.state;
   // The board is drawn before the first paint: its pictures are needed now.
-  load_board_file(context, *fresh, board);
-  state.file_path(board) = path;
+  load_board_file(context, *read.state, board);
+  if (read.whole) state.file_path(board) = path;
+  state.last_file_folder = folder_of(path);
   if (board == Board::Experiment) {
     mark_saved(state, board);
     select_tool_reset(context);

@@ -18,12 +18,22 @@ inline constexpr std::size_t kMaxCircuitFileSize = 16 * 1024 * 1024;
 void new_experiment(AppContext& context);
 void new_drawing(AppContext& context);
 
-// 1 when the file was written; 0 when the dialog was cancelled or the write
-// failed (the user is told).
+// The file a dialog chose, or nothing when it was cancelled. The dialog
+// starts in the folder last used (state.last_file_folder), which the choice
+// then becomes.
+std::optional<std::string> choose_file(AppContext& context, FileDialogRequest request);
+
+// Writes the board to its file (atomically), asking for none; a board that
+// has no file (new, an example, a file read only in part) asks where, as
+// save_circuit_file_as. 1 when the file was written; 0 when the dialog was
+// cancelled or the write failed (the user is told).
 int save_circuit_file(AppContext& context, Board board);
+// Asks where to write the board, offering its current name, then writes it
+// there; the board's file is that one from then on. 1 or 0 as above.
+int save_circuit_file_as(AppContext& context, Board board);
 // Before the experiment is emptied, replaced or the program quits: commits a
 // note being typed, then with unsaved changes asks "当前实验已修改，是否保存？"
-// (是 saves through the save dialog). False when the user cancelled or the
+// (是 saves, to the experiment's file or through the save dialog). False when the user cancelled or the
 // save did not happen.
 bool settle_unsaved_experiment(AppContext& context, Settling settling = Settling::Replace);
 

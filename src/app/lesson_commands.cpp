@@ -35,7 +35,7 @@ bool save_lesson(AppContext& context, const LessonEditing& editor) {
     if (!state.lesson_draft) return false;
   }
   const std::optional<std::string> path =
-      context.services.file_dialog({FileDialogType::Save, "保存课堂任务：", "ail", kLessonFilter});
+      choose_file(context, {FileDialogType::Save, "保存课堂任务：", "ail", kLessonFilter});
   if (!path) return false;
   Lesson lesson = *state.lesson_draft;
   lesson.experiment = circuit_file_bytes(state, Board::Experiment, file_key_text(context.services));
@@ -50,7 +50,7 @@ bool save_lesson(AppContext& context, const LessonEditing& editor) {
 void open_lesson(AppContext& context) {
   if (!settle_unsaved_experiment(context)) return;
   const std::optional<std::string> path =
-      context.services.file_dialog({FileDialogType::Open, "打开课堂任务：", "ail", kLessonFilter});
+      choose_file(context, {FileDialogType::Open, "打开课堂任务：", "ail", kLessonFilter});
   if (path) open_lesson_at(context, *path);
 }
 

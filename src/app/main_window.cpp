@@ -233,6 +233,10 @@ void MainWindow::build_menus() {
     commit_annotation_and_redraw(context_);
     save_circuit_file(context_, Board::Experiment);
   });
+  add_item(file_menu_, "另存为…", [this] {
+    commit_annotation_and_redraw(context_);
+    save_circuit_file_as(context_, Board::Experiment);
+  });
   file_menu_->addSeparator();
   for (std::string_view group : setting_groups()) {
     QMenu* submenu = file_menu_->addMenu(qstr(group));

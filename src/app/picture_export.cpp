@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QByteArray>
 
+#include "app/file_commands.h"
 #include "model/text.h"
 #include "platform/image_canvas.h"
 #include "platform/vector_picture.h"
@@ -90,7 +91,7 @@ CanvasDrawing source_drawing(AppContext& context, PictureSource source) {
 void save_canvas_picture(AppContext& context, PictureSource source) {
   const PictureMode& row = kPictureModes[static_cast<std::size_t>(source) - 1];
   const std::optional<std::string> chosen =
-      context.services.file_dialog({FileDialogType::Save, row.title, "bmp", kPictureFilter});
+      choose_file(context, {FileDialogType::Save, row.title, "bmp", kPictureFilter});
   if (!chosen) return;
   const PictureFile file = picture_file_for(*chosen);
   const std::optional<std::string> bytes = picture_file_bytes(file, source_drawing(context, source));

@@ -39,10 +39,11 @@ constexpr std::string_view kDrawboardHelpText =
 
 }  // namespace
 
-const std::array<BoardMenuItem, 14> kBoardMenuItems{{
+const std::array<BoardMenuItem, 15> kBoardMenuItems{{
     {"", "开始新的手绘", BoardCommand::new_drawing},
     {"", "打开手绘文件", BoardCommand::open_drawing},
     {"", "保存手绘文件", BoardCommand::save_drawing},
+    {"", "另存为…", BoardCommand::save_drawing_as},
     {"", "保存当前手绘图", BoardCommand::save_picture},
     {"", "生成简化电路图", BoardCommand::show_diagram},
     {"电表电动机画法", "元件名写在圆圈内", BoardCommand::names_in_circle},
@@ -102,6 +103,9 @@ bool run_board_command(AppContext& context, DrawboardCommands& commands, BoardCo
       break;
     case BoardCommand::save_drawing:
       commands.save_drawing();
+      break;
+    case BoardCommand::save_drawing_as:
+      commands.save_drawing_as();
       break;
     case BoardCommand::save_picture:
       commands.save_drawing_picture();

@@ -27,6 +27,7 @@ enum class BoardCommand {
   new_drawing,
   open_drawing,
   save_drawing,
+  save_drawing_as,
   save_picture,
   show_diagram,
   raise_main_window,
@@ -53,7 +54,7 @@ struct BoardMenuItem {
   BoardCommand command;
 };
 // The items of the menu "文件&F", in order, then the one of "帮助&H".
-extern const std::array<BoardMenuItem, 14> kBoardMenuItems;
+extern const std::array<BoardMenuItem, 15> kBoardMenuItems;
 
 // Runs a command: a wire being drawn is ended and an annotation being typed
 // committed first. Replacing or closing the drawing asks about unsaved

@@ -16,8 +16,10 @@ class DrawboardCommands {
   virtual ~DrawboardCommands() = default;
   virtual void new_drawing() = 0;
   virtual void open_drawing() = 0;
-  // 1 when the drawing was written to a file.
+  // 1 when the drawing was written to a file: its own when it has one.
   virtual int save_drawing() = 0;
+  // The same to a file the user chooses.
+  virtual int save_drawing_as() = 0;
   virtual void save_drawing_picture() = 0;
   virtual void show_diagram_from_drawing() = 0;
   virtual void raise_main_window() = 0;

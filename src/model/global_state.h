@@ -364,6 +364,9 @@ struct GlobalState : ExperimentRecords,
   const std::string& file_path(Board board) const {
     return board == Board::Experiment ? experiment_file_path : drawing_file_path;
   }
+  // The folder of the file last chosen in a file dialog or opened from the
+  // command line, where the next file dialog starts; empty before any.
+  std::string last_file_folder;
   // The title of the example the experiment was opened from, which names it
   // until it has a file; empty for any other experiment.
   std::string experiment_example_title;

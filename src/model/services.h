@@ -34,6 +34,10 @@ struct FileDialogRequest {
   // of that name, so a save asks before replacing the file the name means.
   std::string default_extension;
   std::string filter;  // "description|pattern|description|pattern"
+  // Where the dialog starts: the folder it shows (empty: the user's home
+  // folder) and the name it offers (empty: none).
+  std::string folder{};
+  std::string name{};
 };
 
 class Services {

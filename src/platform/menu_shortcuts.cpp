@@ -7,19 +7,11 @@
 namespace amp {
 namespace {
 
-// Saving always asks for the file's name, so "save as" is the same command.
 constexpr MenuShortcut kMenuShortcuts[] = {
-    {"开始新的实验", "Ctrl+N"},
-    {"打开实验文件", "Ctrl+O"},
-    {"保存当前实验", "Ctrl+S; Ctrl+Shift+S"},
-    {"退出程序", "Ctrl+Q"},
-    {"开始新的手绘", "Ctrl+N"},
-    {"打开手绘文件", "Ctrl+O"},
-    {"保存手绘文件", "Ctrl+S; Ctrl+Shift+S"},
-    {"退出", "Ctrl+Q"},
-    {"使用帮助", "F1"},
-    {"撤销", "Ctrl+Z"},
-    {"重做", "Ctrl+Y; Ctrl+Shift+Z"},
+    {"开始新的实验", "Ctrl+N"}, {"打开实验文件", "Ctrl+O"},  {"保存当前实验", "Ctrl+S"},
+    {"退出程序", "Ctrl+Q"},     {"开始新的手绘", "Ctrl+N"},  {"打开手绘文件", "Ctrl+O"},
+    {"保存手绘文件", "Ctrl+S"}, {"另存为…", "Ctrl+Shift+S"}, {"退出", "Ctrl+Q"},
+    {"使用帮助", "F1"},         {"撤销", "Ctrl+Z"},          {"重做", "Ctrl+Y; Ctrl+Shift+Z"},
     {"打印", "Ctrl+P"},
 };
 

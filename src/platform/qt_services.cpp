@@ -103,6 +103,8 @@ std::unique_ptr<QFileDialog> make_file_dialog(QWidget* owner, const FileDialogRe
   dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog->setDefaultSuffix(qstr(request.default_extension));
+  dialog->setDirectory(request.folder.empty() ? QDir::homePath() : qstr(request.folder));
+  if (!request.name.empty()) dialog->selectFile(qstr(request.name));
   return dialog;
 }
 

@@ -55,7 +55,7 @@ struct FileFixture : ::testing::Test {
   }
   std::string save_as(const std::string& path) {
     services.dialog_answers.push_back(path);
-    EXPECT_EQ(save_circuit_file(context, Board::Experiment), 1);
+    EXPECT_EQ(save_circuit_file_as(context, Board::Experiment), 1);
     return services.files.at(path);
   }
 };
@@ -82,6 +82,98 @@ TEST_F(FileFixture, SavedExperimentOpensToTheSameCircuitText) {
   EXPECT_EQ(services.message_boxes[0].text, "当前实验已修改，是否保存？");
   // Saving again gives the same bytes.
   EXPECT_EQ(save_as("/lab/b.aie"), bytes);
+}
+
+// 保存 writes a board that has a file to that file and asks nothing; a board
+// without one asks, and 另存为… always asks, offering the board's name in the
+// folder last used. Each board keeps its own file.
+TEST_F(FileFixture, SaveWritesTheBoardsFileAndSaveAsAsks) {
+  struct Case {
+    Board board;
+    const char* first;   // where the first save goes
+    const char* second;  // where 另存为… then puts it
+  };
+  for (const Case& c : {Case{Board::Experiment, "/lab/one.aie", "/other/two.aie"},
+                        Case{Board::Drawing, "/lab/one.aip", "/other/two.aip"}}) {
+    SCOPED_TRACE(c.first);
+    services.file_dialogs.clear();
+    const auto edit = [&] {
+      AnnotationRecord note;
+      note.text = "注" + std::to_string(services.file_dialogs.size());
+      state.annotations(c.board).push_back(note);
+    };
+    const auto written = [&] { return circuit_file_bytes(state, c.board, "vshtczp"); };
+
+    edit();
+    services.dialog_answers.push_back(c.first);
+    ASSERT_EQ(save_circuit_file(context, c.board), 1);
+    ASSERT_EQ(services.file_dialogs.size(), 1u) << "a board without a file asks where";
+    EXPECT_EQ(services.file_dialogs[0].name, "");
+    edit();
+    ASSERT_EQ(save_circuit_file(context, c.board), 1);
+    EXPECT_EQ(services.file_dialogs.size(), 1u) << "its file is known";
+    EXPECT_EQ(services.files.at(c.first), written());
+    EXPECT_FALSE(has_unsaved_changes(state, c.board));
+
+    edit();
+    services.dialog_answers.push_back(c.second);
+    ASSERT_EQ(save_circuit_file_as(context, c.board), 1);
+    ASSERT_EQ(services.file_dialogs.size(), 2u);
+    EXPECT_EQ(services.file_dialogs[1].title, services.file_dialogs[0].title);
+    EXPECT_EQ(services.file_dialogs[1].folder, "/lab");
+    EXPECT_EQ(services.file_dialogs[1].name, std::string(c.first).substr(5));
+    EXPECT_EQ(services.files.at(c.second), written());
+    edit();
+    ASSERT_EQ(save_circuit_file(context, c.board), 1);
+    EXPECT_EQ(services.files.at(c.second), written()) << "from now on its file";
+    EXPECT_NE(services.files.at(c.first), written());
+    EXPECT_EQ(services.file_dialogs.size(), 2u);
+  }
+  EXPECT_EQ(state.file_path(Board::Experiment), "/other/two.aie");
+  // Cancelling 另存为… writes nothing and keeps the board's file.
+  ASSERT_EQ(save_circuit_file_as(context, Board::Experiment), 0);
+  EXPECT_EQ(state.file_path(Board::Experiment), "/other/two.aie");
+}
+
+// Every dialog starts where the user last chose or opened a file; Ctrl+S on a
+// file just opened writes it back, and the dialog of 另存为… offers its name
+// (an example's, its title).
+TEST_F(FileFixture, DialogsStartInTheFolderLastUsedWithTheBoardsName) {
+  services.files["/class/week 1/series.aie"] = test_support::read_fixture("experiment_series.aie");
+  services.dialog_answers.push_back("/class/week 1/series.aie");
+  open_circuit_file(context, Board::Experiment);
+  EXPECT_EQ(services.file_dialogs.back().folder, "") << "none used yet";
+  ASSERT_EQ(save_circuit_file(context, Board::Experiment), 1);
+  EXPECT_EQ(services.file_dialogs.size(), 1u);
+  EXPECT_EQ(services.files.at("/class/week 1/series.aie"),
+            circuit_file_bytes(state, Board::Experiment, "vshtczp"));
+
+  save_circuit_file_as(context, Board::Experiment);
+  EXPECT_EQ(services.file_dialogs.back().folder, "/class/week 1");
+  EXPECT_EQ(services.file_dialogs.back().name, "series.aie");
+  save_circuit_file(context, Board::Drawing);
+  EXPECT_EQ(services.file_dialogs.back().folder, "/class/week 1");
+  EXPECT_EQ(services.file_dialogs.back().name, "") << "the drawing has no name";
+
+  state.file_path(Board::Experiment).clear();
+  state.experiment_example_title = "串联电路中的电灯";
+  save_circuit_file(context, Board::Experiment);
+  EXPECT_EQ(services.file_dialogs.back().name, "串联电路中的电灯");
+}
+
+// Saving a file that was read only up to a record of an old version would
+// lose what it holds beyond: the board takes no file from it, so 保存 asks.
+TEST_F(FileFixture, AFileReadOnlyInPartIsNotSavedOverWithoutAsking) {
+  const std::string text =
+      "电阻1■电阻■0■0■200■150■0■5■0■0■0■假■0■0■0■0■‖"
+      "电阻2■电阻■0■0■1■1■0■5■0■0■0■假■0■0■0■‖";
+  services.files["/lab/old.aie"] = encrypt_data(utf8_to_gbk_lossy(text), "vshtczp");
+  services.dialog_answers.push_back("/lab/old.aie");
+  open_circuit_file(context, Board::Experiment);
+  ASSERT_EQ(state.experiment_components.size(), 1u);
+  EXPECT_EQ(save_circuit_file(context, Board::Experiment), 0);
+  EXPECT_EQ(services.file_dialogs.size(), 2u);
+  EXPECT_EQ(services.files.at("/lab/old.aie"), encrypt_data(utf8_to_gbk_lossy(text), "vshtczp"));
 }
 
 TEST_F(FileFixture, AFileOfAnOldVersionOpensUpToItsFirstOldRecordAndSaysSo) {

@@ -116,7 +116,7 @@ TEST_F(PrintFixture, TheFooterNamesTheBoardsFile) {
   open_fixture("C:\\lesson\\series.aie");
   EXPECT_EQ(printed_file_name(state, Board::Experiment), "series.aie");
   services.dialog_answers.push_back("/home/t/saved.aie");
-  ASSERT_EQ(save_circuit_file(window.context(), Board::Experiment), 1);
+  ASSERT_EQ(save_circuit_file_as(window.context(), Board::Experiment), 1);
   EXPECT_EQ(printed_file_name(state, Board::Experiment), "saved.aie");
   EXPECT_EQ(printed_file_name(state, Board::Drawing), "未命名");
   new_experiment(window.context());

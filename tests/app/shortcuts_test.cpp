@@ -19,12 +19,15 @@
 
 #include "app/board_commands.h"
 #include "app/edit_commands.h"
+#include "app/file_commands.h"
 #include "app/main_window.h"
 #include "assets/help_document.h"
 #include "drawboard/drawboard_window.h"
+#include "model/circuit_file.h"
 #include "platform/menu_shortcuts.h"
 #include "platform/print_page.h"
 #include "support/fake_services.h"
+#include "support/fixture_files.h"
 
 namespace amp {
 namespace {
@@ -99,6 +102,41 @@ TEST_F(ShortcutFixture, MainWindowKeysRunTheirCommandsFromATextField) {
   // runs again: run it once, so that the tests after this one can wait.
   QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
   QCoreApplication::exec();
+}
+
+// On either board Ctrl+S writes a file that was opened back to it, asking
+// nothing; Ctrl+Shift+S (另存为…, right after 保存 in the menu) asks, offering its name.
+TEST_F(ShortcutFixture, SaveKeysWriteTheBoardsFileAndSaveAsAsks) {
+  open_drawboard(window.context());
+  struct Case {
+    Board board;
+    QWidget* window;
+    const char* path;
+    const char* fixture;
+    const char* save_item;
+  };
+  for (const Case& c :
+       {Case{Board::Experiment, &window, "/lab/series.aie", "experiment_series.aie", "保存当前实验"},
+        Case{Board::Drawing, drawboard_window(window.context()), "/lab/switch.aip", "drawing_switch.aip",
+             "保存手绘文件"}}) {
+    SCOPED_TRACE(c.path);
+    QStringList items;
+    for (QAction* action : c.window->actions()) items << action->objectName();
+    EXPECT_EQ(items.indexOf(QStringLiteral("另存为…")), items.indexOf(QString::fromUtf8(c.save_item)) + 1);
+    services.files[c.path] = test_support::read_fixture(c.fixture);
+    services.dialog_answers.push_back(c.path);
+    open_circuit_file(window.context(), c.board);
+    services.files[c.path] = "old";
+    services.file_dialogs.clear();
+    type_keys(c.window, "名称编辑框", "Ctrl+S");
+    EXPECT_TRUE(services.file_dialogs.empty());
+    EXPECT_EQ(services.files.at(c.path), circuit_file_bytes(state, c.board, "vshtczp"));
+    type_keys(c.window, "名称编辑框", "Ctrl+Shift+S");
+    ASSERT_EQ(services.file_dialogs.size(), 1u);
+    EXPECT_EQ(services.file_dialogs[0].name, std::string(c.path).substr(5));
+    EXPECT_EQ(services.file_dialogs[0].folder, "/lab");
+  }
+  close_drawboard_window(window.context());
 }
 
 // Undo and redo reach the board from the focus field, whose own undo is empty.
@@ -205,10 +243,11 @@ TEST_F(ShortcutFixture, EveryKeyIsShownBesideItsMenuItem) {
   QStringList main_items, board_items;
   for (QAction* action : window.actions()) main_items << action->objectName();
   for (QAction* action : drawboard_window(window.context())->actions()) board_items << action->objectName();
-  EXPECT_EQ(main_items.join(" "),
-            QStringLiteral("撤销 重做 打印 开始新的实验 打开实验文件 保存当前实验 退出程序 使用帮助"));
+  EXPECT_EQ(
+      main_items.join(" "),
+      QStringLiteral("撤销 重做 打印 开始新的实验 打开实验文件 保存当前实验 另存为… 退出程序 使用帮助"));
   EXPECT_EQ(board_items.join(" "),
-            QStringLiteral("开始新的手绘 打开手绘文件 保存手绘文件 退出 使用帮助 撤销 重做 打印"));
+            QStringLiteral("开始新的手绘 打开手绘文件 保存手绘文件 另存为… 退出 使用帮助 撤销 重做 打印"));
   close_drawboard_window(window.context());
 }
 

@@ -103,6 +103,10 @@ class BoardCommandsDouble final : public DrawboardCommands {
     if (save_result == 1) mark_drawing_saved(state_);
     return save_result;
   }
+  int save_drawing_as() override {
+    calls.push_back("save as");
+    return save_result;
+  }
   void save_drawing_picture() override { calls.push_back("picture"); }
   void show_diagram_from_drawing() override { calls.push_back("diagram"); }
   void raise_main_window() override { calls.push_back("main"); }

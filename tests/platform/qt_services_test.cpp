@@ -68,6 +68,19 @@ TEST(FileDialogText, Filters) {
   EXPECT_EQ(qt_file_filter("图片|*.bmp|全部|*.bmp;*.aie").toStdString(), "图片 (*.bmp);;全部 (*.bmp *.aie)");
 }
 
+// A dialog starts in the folder it is given, offering the name it is given;
+// without a folder, in the user's home folder (never the program's working one).
+TEST_F(QtServicesTest, ADialogStartsInItsFolderOfferingItsName) {
+  const std::string folder = folder_.path().toStdString();
+  const auto dialog = make_file_dialog(nullptr, {FileDialogType::Save, "保存实验文件：", "aie",
+                                                 "电路实验文件(*.aie)|*.aie", folder, "串联.aie"});
+  EXPECT_EQ(dialog->directory().absolutePath(), folder_.path());
+  EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text(),
+            QStringLiteral("串联.aie"));
+  const auto plain = make_file_dialog(nullptr, {FileDialogType::Open, "打开实验文件：", "aie", "", "", ""});
+  EXPECT_EQ(plain->directory().absolutePath(), QDir::homePath());
+}
+
 // A box given no title (the question after a picture is saved) carries the
 // program's caption, not the name the settings are kept under.
 TEST_F(QtServicesTest, ABoxGivenNoTitleShowsTheProgramsCaption) {
