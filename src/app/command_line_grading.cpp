@@ -51,9 +51,11 @@ int run_command_line_grading(const GradeRequest& request, AppState& state, Servi
   const std::string key = file_key_text(services);
   std::vector<GradedFile> files;
   for (const std::string& path : request.files) {
-    std::optional<std::string> bytes = services.read_file(path, kMaxCircuitFileSize);
-    if (bytes && bytes->size() > kMaxCircuitFileSize) bytes.reset();
-    files.push_back(grade_experiment_file(*lesson, path, bytes, key, state.settings()));
+    const std::optional<std::string> bytes = services.read_file(path, kMaxCircuitFileSize);
+    if (bytes && bytes->size() > kMaxCircuitFileSize)
+      files.push_back({path, {}, too_large_message(kMaxCircuitFileSize, path)});
+    else
+      files.push_back(grade_experiment_file(*lesson, path, bytes, key, state.settings()));
   }
   out << grading_table(*lesson, files) << std::flush;
   return std::ranges::any_of(files, [](const GradedFile& file) { return !file.error.empty(); }) ? 1 : 0;

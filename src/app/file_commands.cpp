@@ -184,7 +184,7 @@ int save_circuit_file_as(AppContext& context, Board board) {
 std::optional<std::string> read_circuit_file(AppContext& context, const std::string& path) {
   const std::optional<std::string> bytes = context.services.read_file(path, kMaxCircuitFileSize);
   if (bytes && bytes->size() > kMaxCircuitFileSize) {
-    tell(context, "文件太大（超过16MB），无法打开：" + path);
+    tell(context, too_large_message(kMaxCircuitFileSize, path));
     return std::nullopt;
   }
   std::optional<std::string> text;

@@ -11,6 +11,10 @@ std::string key_bytes(std::string_view key_text) { return utf8_to_gbk_lossy(key_
 
 }  // namespace
 
+std::string too_large_message(std::size_t limit, std::string_view path) {
+  return "文件太大（超过" + std::to_string(limit / (1024 * 1024)) + "MB），无法打开：" + std::string(path);
+}
+
 std::string file_key_text(Services& services) {
   return services.setting(std::string(kFileKeySetting), std::string(kDefaultFileKey));
 }

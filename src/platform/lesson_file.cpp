@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <cmath>
 
 #include "lesson/lesson_grading.h"
@@ -130,8 +131,11 @@ std::variant<Lesson, std::string> read_lesson_file(std::string_view bytes, std::
   if (!document.isObject() || root["format"].toString() != qstr(kLessonFormatName))
     return std::string(kNotALesson);
   if (!root["version"].isDouble()) return std::string(kDamaged);
+  // The version as the file writes it, to every digit: a version a hair
+  // from 1 is not shown as 1.
   if (root["version"].toDouble() != kLessonFormatVersion)
-    return std::string(kUnknownVersion) + QString::number(root["version"].toDouble()).toStdString();
+    return std::string(kUnknownVersion) +
+           QString::number(root["version"].toDouble(), 'g', QLocale::FloatingPointShortest).toStdString();
   if (!root["title"].isString() || !root["experiment"].isString() || !root["locks"].isObject() ||
       !root["tasks"].isArray())
     return std::string(kDamaged);
@@ -159,7 +163,9 @@ std::variant<Lesson, std::string> read_lesson_file(std::string_view bytes, std::
 std::optional<Lesson> open_lesson_file(Services& services, const std::string& path) {
   const std::optional<std::string> bytes = services.read_file(path, kMaxLessonFileSize);
   std::variant<Lesson, std::string> read = std::string(kCannotOpenFileMessage) + path;
-  if (bytes && bytes->size() <= kMaxLessonFileSize) {
+  if (bytes && bytes->size() > kMaxLessonFileSize) {
+    read = too_large_message(kMaxLessonFileSize, path);
+  } else if (bytes) {
     read = read_lesson_file(*bytes, file_key_text(services));
     if (std::string* why = std::get_if<std::string>(&read))
       *why = "无法打开课堂任务文件：" + path + "\n" + *why;

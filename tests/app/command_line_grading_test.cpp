@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <sstream>
 
+#include "app/file_commands.h"
 #include "lesson/pupil_files.h"
 #include "platform/lesson_file.h"
 #include "support/fake_services.h"
@@ -36,7 +37,8 @@ TEST_P(Grading, PrintsTheTableAndTellsByItsExitStatus) {
                     {"/class/some.aie", pupil_file(true, 1)},
                     {"/class/none.aie", pupil_file(false, 1)},
                     {"/class/damaged.aie", "not an experiment"},
-                    {"/class/not-a-lesson.ail", pupil_file(true, 1)}};
+                    {"/class/not-a-lesson.ail", pupil_file(true, 1)},
+                    {"/class/huge.aie", std::string(kMaxCircuitFileSize + 1, 'x')}};
   AppState state;
   std::ostringstream out;
   const GradeCase& c = GetParam();
@@ -76,6 +78,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "",
                   1,
                   "无法打开课堂任务文件：/class/not-a-lesson.ail\n这不是课堂任务文件。"},
+        GradeCase{"a_file_past_the_size_limit",
+                  {"--grade", "/class/lesson.ail", "/class/huge.aie"},
+                  kHeader + "/class/huge.aie,文件太大（超过16MB），无法打开：/class/huge.aie\n",
+                  1,
+                  ""},
         GradeCase{"a_missing_lesson",
                   {"--grade", "/class/gone.ail", "/class/all.aie"},
                   "",

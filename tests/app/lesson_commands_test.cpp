@@ -9,6 +9,7 @@
 #include "model/circuit_file.h"
 #include "model/circuit_text.h"
 #include "model/component_factory.h"
+#include "platform/lesson_file.h"
 #include "recording_controls.h"
 #include "support/fake_instrument_windows.h"
 #include "support/fake_services.h"
@@ -111,6 +112,14 @@ TEST_F(Lessons, ALessonThatCannotBeReadLeavesTheBoardAsItWas) {
     EXPECT_EQ(services.message_boxes.back().text,
               std::string("无法打开课堂任务文件：") + c.file + "\n" + c.reason);
   }
+}
+
+// A lesson past its size limit is refused as too large, as an experiment is,
+// without reading further.
+TEST_F(Lessons, ALessonPastItsLimitIsTooLarge) {
+  services.files["/class/huge.ail"] = std::string(kMaxLessonFileSize + 1, ' ');
+  EXPECT_FALSE(open_lesson_at(context, "/class/huge.ail"));
+  EXPECT_EQ(services.message_boxes.back().text, "文件太大（超过24MB），无法打开：/class/huge.ail");
 }
 
 }  // namespace

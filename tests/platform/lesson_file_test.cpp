@@ -98,6 +98,8 @@ TEST(LessonFile, DamagedLessonsAreRefusedWithTheirMessage) {
       {"a JSON array", "[1, 2]", "这不是课堂任务文件。"},
       {"unknown version", replaced(good, "\"version\": 1", "\"version\": 2"),
        "课堂任务文件的版本不受本程序支持：2"},
+      {"a version a hair above 1", replaced(good, "\"version\": 1", "\"version\": 1.0000000000000002"),
+       "课堂任务文件的版本不受本程序支持：1.0000000000000002"},
       {"experiment that does not decipher",
        replaced(good, experiment, "\"" + base64("0123456789abcdef") + "\""),
        "课堂任务文件中的实验无法读取。"},
