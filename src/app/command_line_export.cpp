@@ -38,6 +38,12 @@ int run_command_line_export(const ExportRequest& request, AppState& state, Servi
     tell(services, request.error);
     return 1;
   }
+  for (const std::string* path : {&request.input, &request.output}) {
+    if (const std::optional<std::string> why = unusable_path(*path)) {
+      tell(services, *why);
+      return 1;
+    }
+  }
   if (same_file(request.input, request.output)) {
     tell(services, "输出文件不能与输入文件相同：" + request.output);
     return 1;

@@ -6,6 +6,7 @@
 #include "app/settings_menus.h"
 #include "lesson/lesson_grading.h"
 #include "model/circuit_file.h"
+#include "model/text.h"
 #include "platform/lesson_file.h"
 #include "platform/no_window_controls.h"
 
@@ -42,6 +43,10 @@ int run_command_line_grading(const GradeRequest& request, AppState& state, Servi
     services.message_box(request.error, "提示", MessageButtons::Ok, MessageIcon::Warning);
     return 1;
   }
+  if (const std::optional<std::string> why = unusable_path(request.lesson)) {
+    services.message_box(*why, "提示", MessageButtons::Ok, MessageIcon::Warning);
+    return 1;
+  }
   const std::optional<Lesson> lesson = open_lesson_file(services, request.lesson);
   if (!lesson) return 1;
   // The experiments are computed with the display settings the program has.
@@ -51,6 +56,12 @@ int run_command_line_grading(const GradeRequest& request, AppState& state, Servi
   const std::string key = file_key_text(services);
   std::vector<GradedFile> files;
   for (const std::string& path : request.files) {
+    // A name that cannot be used is not read (it would read another file)
+    // and is shown escaped, so that the table stays UTF-8.
+    if (std::optional<std::string> why = unusable_path(path)) {
+      files.push_back({escaped_bytes(path), {}, std::move(*why)});
+      continue;
+    }
     const std::optional<std::string> bytes = services.read_file(path, kMaxCircuitFileSize);
     if (bytes && bytes->size() > kMaxCircuitFileSize)
       files.push_back({path, {}, too_large_message(kMaxCircuitFileSize, path)});

@@ -20,7 +20,9 @@
 #include "editing/settings_panel.h"
 #include "model/board_edits.h"
 #include "model/circuit_file.h"
+#include "model/text.h"
 #include "platform/experiment_surface.h"
+#include "platform/qt_string.h"
 #include "view/experiment_renderer.h"
 #include "view/instrument_windows.h"
 
@@ -245,10 +247,19 @@ void load_board_file(AppContext& context, GlobalState& fresh, Board board) {
   if (board == Board::Experiment) recompute_experiment(context);
 }
 
+std::optional<std::string> unusable_path(const std::string& path) {
+  if (survives_qt_string(path)) return std::nullopt;
+  return "文件名中有无法识别的字符：" + escaped_bytes(path);
+}
+
 void open_command_line_file(AppContext& context) {
   const std::vector<std::string> arguments = context.services.command_line_arguments();
   if (arguments.empty()) return;
   const std::string& path = arguments.front();
+  if (const std::optional<std::string> why = unusable_path(path)) {
+    tell(context, *why);
+    return;
+  }
   const std::string ending = path.size() >= 3 ? path.substr(path.size() - 3) : "";
   if (ending == "ail") {
     ensure_picture_sets(context.state);  // drawn before the first paint, as below

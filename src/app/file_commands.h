@@ -66,9 +66,15 @@ std::unique_ptr<GlobalState> read_whole_board_file(AppContext& context, const st
 // pictures it is drawn with; an experiment is computed and drawn.
 void load_board_file(AppContext& context, GlobalState& fresh, Board board);
 
+// Why a file's name given as bytes (on a command line) cannot be used:
+// bytes that do not survive the toolkit's strings would name another file.
+// Nothing for a name that can be used.
+std::optional<std::string> unusable_path(const std::string& path);
+
 // Opens the file named by the first command-line argument: "aie" opens and
 // computes an experiment, "aip" opens a hand drawing, "ail" opens a lesson
-// for a pupil; any other ending opens nothing and the file is not read.
+// for a pupil; any other ending opens nothing and the file is not read, nor
+// is a name that cannot be used (the user is told).
 void open_command_line_file(AppContext& context);
 
 }  // namespace amp

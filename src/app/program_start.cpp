@@ -58,6 +58,9 @@ int program_start(int argc, char** argv) {
       return run_command_line_grading(parse_grade_arguments(arguments), app_state(), services, std::cout);
     });
   QApplication application(argc, argv);
+  // The toolkit has taken its own options (-style, --platform, ...) out of
+  // argv: what is left is the program's, as the bytes given.
+  const std::vector<std::string> given(argv + std::min(argc, 1), argv + argc);
   name_application();
   QApplication::setWindowIcon(program_icon());
   install_qt_translations();
@@ -65,6 +68,7 @@ int program_start(int argc, char** argv) {
   application.setQuitOnLastWindowClosed(false);
   GlobalsLifetime globals;
   QtServices services;
+  services.set_command_line(given);
   MainWindow window(app_state(), services);
   services.set_owner(&window);
   window.initialise(MainWindow::PictureLoading::AfterFirstPaint);

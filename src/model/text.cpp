@@ -229,6 +229,43 @@ std::string to_half_width(std::string_view utf8) {
   return out;
 }
 
+namespace {
+
+// Length of the well-formed UTF-8 sequence that `text` starts with; 0 when it
+// starts with none (a stray byte, a sequence cut short, an overlong form, a
+// surrogate, a code point past U+10FFFF).
+std::size_t well_formed_length(std::string_view text) {
+  const auto lead = static_cast<unsigned char>(text[0]);
+  const std::size_t length = sequence_length(lead);
+  if (length == 1) return lead < 0x80 ? 1 : 0;
+  if (text.size() < length || lead < 0xC2 || lead > 0xF4) return 0;
+  for (std::size_t i = 1; i < length; ++i)
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 0;
+  // The second byte's range is narrower after these leads.
+  const auto second = static_cast<unsigned char>(text[1]);
+  if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) || (lead == 0xF0 && second < 0x90) ||
+      (lead == 0xF4 && second > 0x8F))
+    return 0;
+  return length;
+}
+
+}  // namespace
+
+std::string escaped_bytes(std::string_view bytes) {
+  constexpr char kHex[] = "0123456789ABCDEF";
+  std::string shown;
+  for (std::size_t pos = 0; pos < bytes.size();) {
+    if (const std::size_t length = well_formed_length(bytes.substr(pos)); length > 0) {
+      shown.append(bytes.substr(pos, length));
+      pos += length;
+      continue;
+    }
+    const auto byte = static_cast<unsigned char>(bytes[pos++]);
+    shown += {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xF]};
+  }
+  return shown;
+}
+
 bool is_ascii(std::string_view text) {
   for (char c : text)
     if (static_cast<unsigned char>(c) >= 0x80) return false;

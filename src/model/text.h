@@ -47,6 +47,9 @@ std::string ascii_lower(std::string_view text);
 std::string to_half_width(std::string_view utf8);
 // True when no byte has its high bit set (the empty text included).
 bool is_ascii(std::string_view text);
+// Bytes shown as UTF-8 text: the well-formed UTF-8 in them as it is, every
+// other byte as "\xHH" (a file's name from the command line, shown whatever it holds).
+std::string escaped_bytes(std::string_view bytes);
 
 // a == b. Names and terminal texts are mostly 4 to 16 bytes long: those are
 // compared as two overlapping words each, without a call.

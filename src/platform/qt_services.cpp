@@ -171,6 +171,7 @@ std::optional<std::string> QtServices::read_file(const std::string& path, std::s
   // A device or a pipe has no size to read up to: it is read in pieces
   // until it ends or holds more than the limit.
   constexpr std::size_t kPiece = 64 * 1024;
+  if (!survives_qt_string(path)) return std::nullopt;  // Qt would open another file
   QFile file(qstr(path));
   if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return std::nullopt;
   std::string bytes;
@@ -186,10 +187,13 @@ std::optional<std::string> QtServices::read_file(const std::string& path, std::s
 }
 
 bool QtServices::write_file(const std::string& path, const std::string& bytes) {
-  return save_file_atomically(qstr(path), bytes);
+  // Never another file than the one named.
+  return survives_qt_string(path) && save_file_atomically(qstr(path), bytes);
 }
 
-bool QtServices::file_exists(const std::string& path) { return QFileInfo(qstr(path)).isFile(); }
+bool QtServices::file_exists(const std::string& path) {
+  return survives_qt_string(path) && QFileInfo(qstr(path)).isFile();
+}
 
 bool QtServices::open_with_shell(const std::string& path) {
   return QDesktopServices::openUrl(QUrl::fromLocalFile(qstr(path)));
@@ -225,12 +229,6 @@ std::string QtServices::user_cache_folder() {
   return utf8(QDir::tempPath());
 }
 
-std::vector<std::string> QtServices::command_line_arguments() {
-  // The first argument is the program's own path.
-  std::vector<std::string> arguments;
-  const QStringList all = QCoreApplication::arguments();
-  for (qsizetype i = 1; i < all.size(); ++i) arguments.push_back(utf8(all[i]));
-  return arguments;
-}
+std::vector<std::string> QtServices::command_line_arguments() { return arguments_; }
 
 }  // namespace amp

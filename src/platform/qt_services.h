@@ -37,6 +37,10 @@ class QtServices final : public Services {
   // goes to standard error and the box answers with its default button; a
   // file dialog is cancelled.
   void set_headless(bool headless) { headless_ = headless; }
+  // The program's arguments (without its own name and the toolkit's options)
+  // as the bytes they were given: Qt's own list has already turned bytes that
+  // are not text into other characters.
+  void set_command_line(std::vector<std::string> arguments) { arguments_ = std::move(arguments); }
 
   MessageAnswer message_box(const std::string& text, const std::string& title, MessageButtons buttons,
                             MessageIcon icon) override;
@@ -63,6 +67,7 @@ class QtServices final : public Services {
  private:
   QWidget* owner_ = nullptr;
   bool headless_ = false;
+  std::vector<std::string> arguments_;
   DefaultRandom random_;
   std::unique_ptr<QTemporaryFile> sound_file_;
   std::unique_ptr<LoopingSound> sound_;

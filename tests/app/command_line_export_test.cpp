@@ -7,13 +7,18 @@
 
 #include "app/command_line_export.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -373,6 +378,84 @@ TEST_F(DiskExport, NeverWritesOverItsInputWhateverPathLeadsToIt) {
     EXPECT_EQ(test_support::read_file_bytes(input.string()), bytes) << c.output;
   }
   EXPECT_EQ(run({"--export-picture", input.string(), (folder / "other.png").string()}), 0) << last_message();
+}
+
+// A name whose bytes are not text (0xFF) is refused, input or output, and
+// nothing is read or written under another name.
+TEST_F(MemoryExport, ANameThatIsNotTextIsRefused) {
+  const std::string bytes = test_support::read_fixture("experiment_series.aie");
+  services.files["/lab/e.aie"] = bytes;
+  services.files["/lab/e\xEF\xBF\xBD.aie"] = bytes;  // what the name would become as text
+  struct Case {
+    const char* input;
+    const char* output;
+    const char* shown;  // the name refused
+  };
+  for (const Case& c : {Case{"/lab/e.aie", "/out/notes\xFF.png", "/out/notes\\xFF.png"},
+                        Case{"/lab/e\xFF.aie", "/out/notes.png", "/lab/e\\xFF.aie"}}) {
+    SCOPED_TRACE(c.shown);
+    EXPECT_EQ(run({"--export-picture", c.input, c.output}), 1);
+    EXPECT_EQ(last_message(), std::string("文件名中有无法识别的字符：") + c.shown);
+    EXPECT_EQ(services.files.size(), 2u) << "nothing written";
+  }
+}
+
+// The program run with its arguments as the bytes given (QProcess makes text
+// of them first), ended after a minute if it has not ended: its exit code and
+// what it wrote on standard error.
+struct Ended {
+  int code = -1;
+  std::string error;
+};
+Ended run_program(const std::vector<std::string>& arguments, const QTemporaryDir& dir) {
+  std::vector<std::string> command = {"timeout", "60", AMPELUNE_PROGRAM};
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& argument : command) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  const std::string error_file = dir.filePath(QStringLiteral("stderr")).toStdString();
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 2, error_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  // A window opened by mistake needs no display.
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  pid_t child = 0;
+  const int spawned = posix_spawnp(&child, "timeout", &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  Ended ended;
+  if (spawned != 0) return ended;
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (WIFEXITED(status)) ended.code = WEXITSTATUS(status);
+  ended.error = read_file_bytes(error_file);
+  return ended;
+}
+
+// As a user types it: a name holding the byte 0xFF is refused and no file of
+// another name is written over.
+TEST(CommandLineBytes, AreRefusedWhenTheyNameNoUsableFile) {
+  QTemporaryDir dir;
+  const std::string folder = dir.path().toStdString();
+  const std::string input = folder + "/e.aie";
+  QtServices disk;
+  ASSERT_TRUE(disk.write_file(input, read_file_bytes(kExperiment)));
+  ASSERT_TRUE(disk.write_file(folder + "/notes\xEF\xBF\xBD.png", "old"));
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"--export-picture", input, folder + "/notes\xFF.png"},
+       "文件名中有无法识别的字符：" + folder + "/notes\\xFF.png"},
+  };
+  for (const Case& c : cases) {
+    const Ended ended = run_program(c.arguments, dir);
+    SCOPED_TRACE(escaped_bytes(ended.error));
+    EXPECT_EQ(ended.code, 1);
+    EXPECT_NE(ended.error.find(c.message), std::string::npos);
+  }
+  EXPECT_EQ(read_file_bytes(folder + "/notes\xEF\xBF\xBD.png"), "old");
+  EXPECT_FALSE(std::filesystem::exists(folder + "/notes\xFF.png"));
 }
 
 TEST_F(DiskExport, AnInputWithoutEndIsRefusedPastTheSizeLimit) {

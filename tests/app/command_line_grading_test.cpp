@@ -38,7 +38,9 @@ TEST_P(Grading, PrintsTheTableAndTellsByItsExitStatus) {
                     {"/class/none.aie", pupil_file(false, 1)},
                     {"/class/damaged.aie", "not an experiment"},
                     {"/class/not-a-lesson.ail", pupil_file(true, 1)},
-                    {"/class/huge.aie", std::string(kMaxCircuitFileSize + 1, 'x')}};
+                    {"/class/huge.aie", std::string(kMaxCircuitFileSize + 1, 'x')},
+                    // What a name holding the byte 0xFF would read once turned into text.
+                    {"/class/all\xEF\xBF\xBD.aie", pupil_file(true, 2)}};
   AppState state;
   std::ostringstream out;
   const GradeCase& c = GetParam();
@@ -83,6 +85,18 @@ INSTANTIATE_TEST_SUITE_P(
                   kHeader + "/class/huge.aie,文件太大（超过16MB），无法打开：/class/huge.aie\n",
                   1,
                   ""},
+        GradeCase{
+            "a_name_that_is_not_text",
+            {"--grade", "/class/lesson.ail", "/class/all.aie", "/class/all\xFF.aie"},
+            kHeader +
+                "/class/all.aie,1,1,1,3\n/class/all\\xFF.aie,文件名中有无法识别的字符：/class/all\\xFF.aie\n",
+            1,
+            ""},
+        GradeCase{"a_lesson_name_that_is_not_text",
+                  {"--grade", "/class/lesson\xFF.ail", "/class/all.aie"},
+                  "",
+                  1,
+                  "文件名中有无法识别的字符：/class/lesson\\xFF.ail"},
         GradeCase{"a_missing_lesson",
                   {"--grade", "/class/gone.ail", "/class/all.aie"},
                   "",

@@ -350,6 +350,18 @@ TEST_F(FileFixture, CommandLineOpensOnlyLowerCaseEndingsAndReadsNothingElse) {
   }
 }
 
+// A name given on the command line whose bytes are not text would open
+// another file once made a Qt string: it is refused, shown escaped.
+TEST_F(FileFixture, ACommandLineNameThatIsNotTextOpensNothing) {
+  services.files["/lab/x\xEF\xBF\xBD.aie"] = test_support::read_fixture("experiment_series.aie");
+  services.arguments = {"/lab/x\xFF.aie"};
+  open_command_line_file(context);
+  EXPECT_TRUE(state.experiment_components.empty());
+  EXPECT_EQ(state.file_path(Board::Experiment), "");
+  ASSERT_EQ(services.message_boxes.size(), 1u);
+  EXPECT_EQ(services.message_boxes[0].text, "文件名中有无法识别的字符：/lab/x\\xFF.aie");
+}
+
 TEST_F(FileFixture, FilesPastTheSizeLimitAreRefused) {
   build_experiment();
   const std::string text = build_circuit_text(state, Board::Experiment);

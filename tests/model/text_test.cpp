@@ -127,5 +127,23 @@ TEST(CharacterText, SameTextAgreesWithEqualityAtEveryLength) {
   }
 }
 
+// Well-formed UTF-8 is shown as it is; every byte of anything else as \xHH.
+TEST(EscapedBytes, ShowWhatIsNotUtf8AsHexadecimal) {
+  const struct {
+    std::string bytes;
+    std::string shown;
+  } cases[] = {
+      {"串联 a.aie", "串联 a.aie"},
+      {"\xF0\x9F\x94\x8B", "\xF0\x9F\x94\x8B"},  // a character past the 16-bit plane
+      {"notes\xFF.png", "notes\\xFF.png"},
+      {"\xE4\xB8", "\\xE4\\xB8"},                    // cut short
+      {"\xC0\xAF", "\\xC0\\xAF"},                    // an overlong '/'
+      {"\xED\xA0\x80", "\\xED\\xA0\\x80"},           // a surrogate
+      {"\xF4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"},  // past U+10FFFF
+      {"\x80串", "\\x80串"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(escaped_bytes(c.bytes), c.shown) << c.shown;
+}
+
 }  // namespace
 }  // namespace amp

@@ -51,6 +51,18 @@ TEST_F(QtServicesTest, FilesRoundTripBytesAndReportFailures) {
   EXPECT_FALSE(services_.file_exists(folder_.path().toStdString())) << "a folder is not a file";
 }
 
+// A name whose bytes are not text would reach the file system as another
+// name (0xFF as U+FFFD): nothing is read, found or written under it.
+TEST_F(QtServicesTest, ANameThatIsNotTextNamesNoFile) {
+  ASSERT_TRUE(services_.write_file(path("notes\xEF\xBF\xBD.aie"), "other"));
+  const std::string name = folder_.path().toStdString() + "/notes\xFF.aie";
+  EXPECT_FALSE(services_.read_file(name, 100).has_value());
+  EXPECT_FALSE(services_.file_exists(name));
+  EXPECT_FALSE(services_.write_file(name, "new"));
+  EXPECT_EQ(services_.read_file(path("notes\xEF\xBF\xBD.aie"), 100), "other");
+  EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files).size(), 1);
+}
+
 TEST_F(QtServicesTest, ADeviceWithoutEndIsReadOnlyPastTheLimit) {
   EXPECT_EQ(services_.read_file("/dev/zero", 200000), std::string(200001, '\0'));
 }
