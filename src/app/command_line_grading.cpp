@@ -11,29 +11,25 @@
 #include "platform/no_window_controls.h"
 
 namespace amp {
-namespace {
-
-constexpr const char* kUsage = "用法：ampelune --grade 课堂任务文件.ail 实验文件.aie…";
-
-}  // namespace
-
 bool is_grade_command_line(const std::vector<std::string>& arguments) {
-  return !arguments.empty() && arguments.front() == kGradeOption;
+  return std::ranges::find(arguments, kGradeOption) != arguments.end();
 }
 
 GradeRequest parse_grade_arguments(const std::vector<std::string>& arguments) {
   GradeRequest request;
-  for (std::size_t i = 1; i < arguments.size(); ++i) {
-    if (arguments[i].starts_with("--")) {
-      request.error = "未知的选项：" + arguments[i] + "\n" + kUsage;
+  const auto command = std::ranges::find(arguments, kGradeOption);
+  for (auto at = arguments.begin(); at != arguments.end(); ++at) {
+    if (at == command) continue;
+    if (at->starts_with("--")) {
+      request.error = "未知的选项：" + *at + "\n" + std::string(kGradeUsage);
       return request;
     }
     if (request.lesson.empty())
-      request.lesson = arguments[i];
+      request.lesson = *at;
     else
-      request.files.push_back(arguments[i]);
+      request.files.push_back(*at);
   }
-  if (request.files.empty()) request.error = std::string("缺少课堂任务文件或实验文件。\n") + kUsage;
+  if (request.files.empty()) request.error = "缺少课堂任务文件或实验文件。\n" + std::string(kGradeUsage);
   return request;
 }
 

@@ -14,6 +14,7 @@
 namespace amp {
 
 inline constexpr std::string_view kGradeOption = "--grade";
+inline constexpr std::string_view kGradeUsage = "用法：ampelune --grade 课堂任务文件.ail 实验文件.aie…";
 
 struct GradeRequest {
   std::string lesson;

@@ -1,5 +1,7 @@
 #include "app/export_arguments.h"
 
+#include <algorithm>
+
 #include "app/picture_export.h"
 
 namespace amp {
@@ -14,11 +16,6 @@ constexpr ExportOption kExportOptions[] = {{"--export-picture", ExportKind::Pict
 
 constexpr const char* kSourceRight = "--source-right";
 
-constexpr const char* kUsage =
-    "用法：ampelune --export-picture 实验文件.aie|手绘文件.aip 图片文件\n"
-    "      ampelune --export-diagram 实验文件.aie|手绘文件.aip 图片文件 [--source-right]\n"
-    "图片文件的扩展名决定格式：.bmp .png .jpg .svg .pdf";
-
 ExportKind export_kind(const std::string& argument) {
   for (const ExportOption& option : kExportOptions)
     if (argument == option.name) return option.kind;
@@ -28,23 +25,27 @@ ExportKind export_kind(const std::string& argument) {
 ExportRequest refused(ExportKind kind, const std::string& why) {
   ExportRequest request;
   request.kind = kind;
-  request.error = why + "\n" + kUsage;
+  request.error = why + "\n" + std::string(kExportUsage);
   return request;
 }
 
 }  // namespace
 
 bool is_export_command_line(const std::vector<std::string>& arguments) {
-  return !arguments.empty() && export_kind(arguments.front()) != ExportKind::None;
+  return std::ranges::any_of(
+      arguments, [](const std::string& argument) { return export_kind(argument) != ExportKind::None; });
 }
 
 ExportRequest parse_export_arguments(const std::vector<std::string>& arguments) {
-  if (!is_export_command_line(arguments)) return {};
+  const auto command = std::ranges::find_if(
+      arguments, [](const std::string& argument) { return export_kind(argument) != ExportKind::None; });
+  if (command == arguments.end()) return {};
   ExportRequest request;
-  request.kind = export_kind(arguments.front());
+  request.kind = export_kind(*command);
   std::vector<std::string> files;
-  for (std::size_t i = 1; i < arguments.size(); ++i) {
-    const std::string& argument = arguments[i];
+  for (auto at = arguments.begin(); at != arguments.end(); ++at) {
+    const std::string& argument = *at;
+    if (at == command) continue;
     if (argument == kSourceRight && request.kind == ExportKind::Diagram) {
       request.source_right = true;
     } else if (argument.starts_with("--")) {

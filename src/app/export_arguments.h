@@ -3,13 +3,21 @@
 //   ampelune --export-picture FILE.aie|FILE.aip OUT
 //   ampelune --export-diagram FILE.aie|FILE.aip OUT [--source-right]
 // OUT's extension picks the format; an OUT without one of the formats'
-// extensions is refused. Any other command line starts the program as usual.
+// extensions is refused. The option may stand anywhere among the files, and
+// --source-right before or after it; any other option is refused. A command
+// line without an export or grading option starts the program as usual.
 // Reading the arguments needs no toolkit.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace amp {
+
+inline constexpr std::string_view kExportUsage =
+    "用法：ampelune --export-picture 实验文件.aie|手绘文件.aip 图片文件\n"
+    "      ampelune --export-diagram 实验文件.aie|手绘文件.aip 图片文件 [--source-right]\n"
+    "图片文件的扩展名决定格式：.bmp .png .jpg .svg .pdf";
 
 enum class ExportKind { None, Picture, Diagram };
 

@@ -9,6 +9,7 @@
 #include "app/command_line_export.h"
 #include "app/command_line_grading.h"
 #include "app/main_window.h"
+#include "app/program_arguments.h"
 #include "app/program_icon.h"
 #include "platform/app_state.h"
 #include "platform/qt_services.h"
@@ -61,6 +62,10 @@ int program_start(int argc, char** argv) {
   // The toolkit has taken its own options (-style, --platform, ...) out of
   // argv: what is left is the program's, as the bytes given.
   const std::vector<std::string> given(argv + std::min(argc, 1), argv + argc);
+  if (const std::string error = window_arguments_error(given); !error.empty()) {
+    std::cerr << error << '\n';
+    return 1;
+  }
   name_application();
   QApplication::setWindowIcon(program_icon());
   install_qt_translations();

@@ -431,9 +431,11 @@ Ended run_program(const std::vector<std::string>& arguments, const QTemporaryDir
   return ended;
 }
 
-// As a user types it: a name holding the byte 0xFF is refused and no file of
-// another name is written over.
-TEST(CommandLineBytes, AreRefusedWhenTheyNameNoUsableFile) {
+// As a user types them: a name holding the byte 0xFF is refused and no file
+// of another name is written over; an option the program does not know, before
+// an export or alone, is refused with the usage instead of opening a window
+// that never ends.
+TEST(CommandLineBytes, AreRefusedWhenTheyNameNoUsableFileOrOption) {
   QTemporaryDir dir;
   const std::string folder = dir.path().toStdString();
   const std::string input = folder + "/e.aie";
@@ -447,6 +449,8 @@ TEST(CommandLineBytes, AreRefusedWhenTheyNameNoUsableFile) {
   const Case cases[] = {
       {{"--export-picture", input, folder + "/notes\xFF.png"},
        "文件名中有无法识别的字符：" + folder + "/notes\\xFF.png"},
+      {{"--lang", "en", "--export-picture", input, folder + "/b.png"}, "未知的选项：--lang\n用法："},
+      {{"--lang", "en"}, "未知的选项：--lang\n用法：ampelune [实验文件.aie|手绘文件.aip|课堂任务文件.ail]"},
   };
   for (const Case& c : cases) {
     const Ended ended = run_program(c.arguments, dir);
@@ -456,6 +460,7 @@ TEST(CommandLineBytes, AreRefusedWhenTheyNameNoUsableFile) {
   }
   EXPECT_EQ(read_file_bytes(folder + "/notes\xEF\xBF\xBD.png"), "old");
   EXPECT_FALSE(std::filesystem::exists(folder + "/notes\xFF.png"));
+  EXPECT_FALSE(std::filesystem::exists(folder + "/b.png"));
 }
 
 TEST_F(DiskExport, AnInputWithoutEndIsRefusedPastTheSizeLimit) {
