@@ -20,16 +20,19 @@ void PainterCanvas::point(int x, int y, int colour) {
 }
 
 void PainterCanvas::line(int x1, int y1, int x2, int y2) {
-  paint_line(painter_, *this, qt_colour(pen_colour()), x1, y1, x2, y2,
-             on_image() ? ThinPen::Pixels : ThinPen::PixelStroke);
+  if (!on_image() && x1 == x2 && y1 == y2 && pen_width() > 1) {
+    paint_round_dot(painter_, *this, qt_colour(pen_colour()), x1, y1);
+    return;
+  }
+  paint_line(painter_, *this, qt_colour(pen_colour()), x1, y1, x2, y2, thin_pen());
 }
 
 void PainterCanvas::ellipse(int x1, int y1, int x2, int y2) {
-  paint_ellipse(painter_, *this, x1, y1, x2, y2);
+  paint_ellipse(painter_, *this, x1, y1, x2, y2, thin_pen());
 }
 
 void PainterCanvas::arc(int x1, int y1, int x2, int y2, int start_x, int start_y, int end_x, int end_y) {
-  paint_arc(painter_, *this, x1, y1, x2, y2, start_x, start_y, end_x, end_y);
+  paint_arc(painter_, *this, x1, y1, x2, y2, start_x, start_y, end_x, end_y, thin_pen());
 }
 
 void PainterCanvas::round_rectangle(int x1, int y1, int x2, int y2, int corner_width, int corner_height) {
@@ -51,6 +54,10 @@ void PainterCanvas::picture(int x, int y, const Picture& picture, int width, int
       painter_.translate(x, y);
       painter_.scale(static_cast<double>(size->width()) / picture.width(),
                      static_cast<double>(size->height()) / picture.height());
+      // An image's aliased pen paints the pixel right of and below each
+      // point, so the strokes run through the centres of those pixels, on
+      // the line of the wires that meet them.
+      painter_.translate(0.5, 0.5);
       painter_.drawPicture(0, 0, *form);
       painter_.restore();
       return;

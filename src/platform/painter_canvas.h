@@ -11,6 +11,7 @@
 #include <QPainter>
 
 #include "platform/canvas.h"
+#include "platform/painter_rules.h"
 
 namespace amp {
 
@@ -44,6 +45,8 @@ class PainterCanvas final : public CanvasState {
  private:
   // Whether the device holds pixels, which then follow the image's rules.
   bool on_image() const { return device_.devType() == QInternal::Image; }
+  // On an image the thin pen paints pixels; elsewhere a stroke a pixel wide.
+  ThinPen thin_pen() const { return on_image() ? ThinPen::Pixels : ThinPen::PixelStroke; }
 
   QPaintDevice& device_;
   int width_;

@@ -38,6 +38,20 @@ QRect box_of(int x1, int y1, int x2, int y2) {
   return QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)).normalized();
 }
 
+// Whether the thin pen draws a curve as a stroke a pixel wide, which it then
+// prepares on the painter: the stroke runs half a pixel right of and below
+// the box's edges, through the centres of the pixels an image's aliased thin
+// pen paints.
+bool thin_curve_stroke(QPainter& painter, const Canvas& settings, ThinPen thin) {
+  if (thin == ThinPen::Pixels || settings.pen_width() > 0 || painter.pen().style() == Qt::NoPen) return false;
+  QPen stroke = painter.pen();
+  stroke.setWidth(1);
+  painter.setPen(stroke);
+  return true;
+}
+
+const QPointF kPixelCentre(0.5, 0.5);
+
 }  // namespace
 
 QColor qt_colour(int colour) { return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF); }
@@ -119,21 +133,38 @@ void paint_line(QPainter& painter, const Canvas& settings, const QColor& colour,
   painter.drawLine(x1, y1, x2, y2);
 }
 
-void paint_ellipse(QPainter& painter, const Canvas& settings, int x1, int y1, int x2, int y2) {
+void paint_round_dot(QPainter& painter, const Canvas& settings, const QColor& colour, int x, int y) {
+  const double radius = settings.pen_width() / 2.0;
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(colour);
+  painter.drawEllipse(QPointF(x, y) + kPixelCentre, radius, radius);
+}
+
+void paint_ellipse(QPainter& painter, const Canvas& settings, int x1, int y1, int x2, int y2, ThinPen thin) {
   prepare_painter(painter, settings, qt_colour(settings.pen_colour()));
-  painter.drawEllipse(box_of(x1, y1, x2, y2));
+  const QRect box = box_of(x1, y1, x2, y2);
+  if (thin_curve_stroke(painter, settings, thin))
+    painter.drawEllipse(QRectF(box).translated(kPixelCentre));
+  else
+    painter.drawEllipse(box);
 }
 
 void paint_arc(QPainter& painter, const Canvas& settings, int x1, int y1, int x2, int y2, int start_x,
-               int start_y, int end_x, int end_y) {
+               int start_y, int end_x, int end_y, ThinPen thin) {
   const double cx = (x1 + x2) / 2.0;
   const double cy = (y1 + y2) / 2.0;
   const double start = screen_angle(cx, cy, start_x, start_y);
   double span = screen_angle(cx, cy, end_x, end_y) - start;
   while (span <= 0) span += 360.0;  // the same direction twice is the whole ellipse
   prepare_painter(painter, settings, qt_colour(settings.pen_colour()));
-  painter.drawArc(box_of(x1, y1, x2, y2), static_cast<int>(std::lround(start * 16)),
-                  static_cast<int>(std::lround(span * 16)));
+  const QRect box = box_of(x1, y1, x2, y2);
+  const int from = static_cast<int>(std::lround(start * 16)),
+            length = static_cast<int>(std::lround(span * 16));
+  if (thin_curve_stroke(painter, settings, thin))
+    painter.drawArc(QRectF(box).translated(kPixelCentre), from, length);
+  else
+    painter.drawArc(box, from, length);
 }
 
 void paint_round_rectangle(QPainter& painter, const Canvas& settings, int x1, int y1, int x2, int y2,

@@ -38,10 +38,18 @@ enum class ThinPen { Pixels, PixelStroke };
 // A line with the canvas's pen, in `colour`.
 void paint_line(QPainter& painter, const Canvas& settings, const QColor& colour, int x1, int y1, int x2,
                 int y2, ThinPen thin = ThinPen::Pixels);
-// Boxes exclude their right and bottom edges, as the coordinates name pixel corners.
-void paint_ellipse(QPainter& painter, const Canvas& settings, int x1, int y1, int x2, int y2);
+// A line of length zero with a pen wider than a pixel on a vector device:
+// a filled circle as wide as the pen, centred on the pixel's centre, where
+// the image has the pixels of that circle.
+void paint_round_dot(QPainter& painter, const Canvas& settings, const QColor& colour, int x, int y);
+// Boxes exclude their right and bottom edges, as the coordinates name pixel
+// corners. With ThinPen::PixelStroke the thin pen draws the curve through
+// the centres of the pixels it paints on an image, as a stroke a pixel
+// wide, as wide as the thin pen's lines there.
+void paint_ellipse(QPainter& painter, const Canvas& settings, int x1, int y1, int x2, int y2,
+                   ThinPen thin = ThinPen::Pixels);
 void paint_arc(QPainter& painter, const Canvas& settings, int x1, int y1, int x2, int y2, int start_x,
-               int start_y, int end_x, int end_y);
+               int start_y, int end_x, int end_y, ThinPen thin = ThinPen::Pixels);
 void paint_round_rectangle(QPainter& painter, const Canvas& settings, int x1, int y1, int x2, int y2,
                            int corner_width, int corner_height);
 void paint_polygon(QPainter& painter, const Canvas& settings, const int* xy, int point_count);

@@ -15,6 +15,7 @@
 #include "model/circuit_file.h"
 #include "platform/image_canvas.h"
 #include "platform/painter_canvas.h"
+#include "render/block_circuits.h"
 #include "support/fake_services.h"
 #include "support/fixture_files.h"
 #include "support/vector_recording.h"
@@ -109,6 +110,64 @@ TEST(DiagramOnPainterCanvas, WiresMeetInTheVectorDrawingOfEveryWorkedDiagram) {
     }
   }
   EXPECT_GE(drawn, 15);
+}
+
+// In a file the symbols' leads lie on the line of their wires, a junction
+// dot is one round shape and every stroke, a hop's half circle too, is at
+// least as wide as a wire: the worked diagrams, and the general blocks whose
+// wires hop.
+TEST(DiagramOnPainterCanvas, VectorDrawingJoinsOnOneLineWithRoundDotsAndNoHairlines) {
+  const OneBased<Picture> symbols = paint_diagram_symbols();
+  struct Drawn {
+    std::string name;
+    GlobalState state;
+    Board board;
+  };
+  std::vector<Drawn> drawings;
+  for (const std::string& file : worked_diagram_files()) {
+    const Board board = file.ends_with(".aip") ? Board::Drawing : Board::Experiment;
+    Drawn drawn{file, {}, board};
+    if (load_circuit_file_bytes(drawn.state, board, test_support::read_file_bytes(file), kDefaultFileKey))
+      drawings.push_back(std::move(drawn));
+  }
+  for (const test_support::BlockCircuit& circuit : test_support::block_circuits())
+    drawings.push_back({circuit.name, test_support::experiment_of(circuit), Board::Experiment});
+  int hops = 0;
+  for (Drawn& drawn : drawings) {
+    test_support::FakeServices services;
+    DiagramBuild build;
+    if (build_diagram_tree(drawn.state, services, drawn.board, build) != 0) continue;
+    const DiagramLayout layout = plan_diagram_layout(build.reduced, build.registry, build.free_list, 0);
+    test_support::VectorRecordingDevice device(layout.width, layout.height);
+    {
+      PainterCanvas canvas(device, layout.width, layout.height);
+      draw(canvas, build, drawn.state, layout, symbols, drawn.board, 0);
+    }
+    for (const BlockLine& line : build.block_plan.lines) hops += static_cast<int>(line.hops.size());
+    EXPECT_EQ(test_support::vector_join_faults(device.recording()), std::vector<std::string>{}) << drawn.name;
+  }
+  EXPECT_GT(hops, 0);
+}
+
+// The join check finds a lead half a pixel off its wire, a hairline and a dot
+// filled row by row.
+TEST(DiagramOnPainterCanvas, VectorJoinCheckFindsWhatDoesNotJoin) {
+  test_support::VectorRecordingDevice device(100, 100);
+  {
+    QPainter painter(&device);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawLine(QPointF(10, 20.5), QPointF(30, 20.5));
+    painter.translate(30, 0);
+    painter.drawLine(QPointF(0, 20), QPointF(10, 20));
+    painter.resetTransform();
+    painter.setPen(QPen(Qt::black, 0));
+    painter.drawArc(QRectF(50, 50, 9, 9), 0, 180 * 16);
+    painter.fillRect(QRectF(70, 70, 3, 1), Qt::black);
+  }
+  EXPECT_EQ(test_support::vector_join_faults(device.recording()),
+            (std::vector<std::string>{
+                "hairline curve in (50, 50)", "dot row at (70, 70)",
+                "wire (10, 20.5)-(30, 20.5) meets lead (30, 20)-(40, 20) 0.5 px off its line"}));
 }
 
 // The check itself: two thin wires into one corner between two dots meet;

@@ -36,8 +36,10 @@ class VectorRecordingDevice::Engine final : public QPaintEngine {
   // A curve (a terminal's ring, a round symbol) is kept as the box it is
   // drawn in, with its pen's colour; texts are left out.
   void drawPath(const QPainterPath& path) override {
-    if (pen_.style() != Qt::NoPen)
-      recording.boxes.push_back({transform_.map(path).boundingRect(), pen_.color()});
+    const bool stroked = pen_.style() != Qt::NoPen;
+    if (!stroked && brush_.style() == Qt::NoBrush) return;
+    recording.boxes.push_back({transform_.map(path).boundingRect(), stroked ? pen_.color() : brush_.color(),
+                               true, stroked, stroked ? stroke_width() / 2 : 0.0});
   }
   void drawTextItem(const QPointF&, const QTextItem&) override {}
   void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
@@ -48,10 +50,14 @@ class VectorRecordingDevice::Engine final : public QPaintEngine {
  private:
   void keep(const QLineF& line, bool outline) {
     if (pen_.style() == Qt::NoPen) return;
-    const double width =
-        pen_.isCosmetic() ? 0.0 : pen_.widthF() * std::sqrt(std::abs(transform_.determinant()));
+    const double width = stroke_width();
     recording.lines.push_back({transform_.map(line), pen_.color(), width / 2,
                                pen_.capStyle() == Qt::SquareCap, !transform_.isIdentity(), outline});
+  }
+
+  // The pen's width on the device (0 for a hairline).
+  double stroke_width() const {
+    return pen_.isCosmetic() ? 0.0 : pen_.widthF() * std::sqrt(std::abs(transform_.determinant()));
   }
 
   QTransform transform_;
@@ -136,6 +142,38 @@ std::vector<std::string> loose_vector_wire_ends(const VectorRecording& recording
                         " ends at " + place_text(ends[e]) + " meeting nothing");
   }
   return loose;
+}
+
+std::vector<std::string> vector_join_faults(const VectorRecording& recording) {
+  std::vector<std::string> faults;
+  const auto line_text = [](const QLineF& l) { return place_text(l.p1()) + "-" + place_text(l.p2()); };
+  const auto along_x = [](const QLineF& l) { return l.dy() == 0 && l.dx() != 0; };
+  const auto along_y = [](const QLineF& l) { return l.dx() == 0 && l.dy() != 0; };
+  for (const VectorRecording::Line& line : recording.lines)
+    if (line.half_width == 0) faults.push_back("hairline " + line_text(line.line));
+  for (const VectorRecording::Box& box : recording.boxes) {
+    if (box.stroked && box.half_width == 0)
+      faults.push_back("hairline curve in " + place_text(box.box.topLeft()));
+    if (!box.curve && box.box.height() <= 1 && box.colour == QColor(Qt::black))
+      faults.push_back("dot row at " + place_text(box.box.topLeft()));
+  }
+  // A wire and a picture's stroke in one direction whose strokes meet end to end lie on one line.
+  for (const VectorRecording::Line& wire : recording.lines) {
+    if (!is_wire(wire)) continue;
+    for (const VectorRecording::Line& lead : recording.lines) {
+      if (!lead.placed || lead.colour != QColor(Qt::black)) continue;
+      const bool horizontal = along_x(wire.line) && along_x(lead.line);
+      if (!horizontal && !(along_y(wire.line) && along_y(lead.line))) continue;
+      const QRectF a = stroke_box(wire), b = stroke_box(lead);
+      const bool meet = a.left() <= b.right() + kTouch && b.left() <= a.right() + kTouch &&
+                        a.top() <= b.bottom() + kTouch && b.top() <= a.bottom() + kTouch;
+      const double off = horizontal ? wire.line.y1() - lead.line.y1() : wire.line.x1() - lead.line.x1();
+      if (meet && std::abs(off) > kTouch)
+        faults.push_back("wire " + line_text(wire.line) + " meets lead " + line_text(lead.line) + " " +
+                         QString::number(std::abs(off)).toStdString() + " px off its line");
+    }
+  }
+  return faults;
 }
 
 VectorRecordingDevice::VectorRecordingDevice(int width, int height)

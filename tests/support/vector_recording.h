@@ -28,9 +28,12 @@ struct VectorRecording {
   std::vector<Line> lines;
   struct Box {
     QRectF box;
-    QColor colour;
+    QColor colour;          // the pen's, or the brush's for a curve drawn without a pen
+    bool curve = false;     // the box a curve is drawn in, not a filled box
+    bool stroked = false;   // a curve drawn with a pen
+    double half_width = 0;  // half the curve's stroke's width (0 for a hairline)
   };
-  std::vector<Box> boxes;  // filled boxes (a wide pen's dot is filled row by row, clearing fills all)
+  std::vector<Box> boxes;  // filled boxes (clearing fills all) and the boxes of curves
 };
 
 // The wires of a recording are its black lines drawn straight from the
@@ -44,6 +47,12 @@ struct VectorRecording {
 // ends there) is left out: only ends that meet something on the screen must
 // meet it on paper.
 std::vector<std::string> loose_vector_wire_ends(const VectorRecording& recording, const QImage& screen = {});
+
+// Where the vector drawing does not quite join, one sentence each: a wire
+// and a symbol's lead that meet end to end but not on one line, a stroke
+// thinner than a pixel (a hairline), and a dot filled row by row as the
+// screen's pixels are instead of as one round shape.
+std::vector<std::string> vector_join_faults(const VectorRecording& recording);
 
 class VectorRecordingDevice final : public QPaintDevice {
  public:
