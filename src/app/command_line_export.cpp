@@ -73,13 +73,7 @@ int run_command_line_export(const ExportRequest& request, AppState& state, Servi
     if (!diagram) return 1;
     drawing = std::move(*diagram);
   }
-  const PictureFile file = picture_file_for(request.output);
-  const std::optional<std::string> bytes = picture_file_bytes(file, drawing);
-  if (!bytes || !services.write_file(file.path, *bytes)) {
-    tell(services, "无法保存图片文件：" + file.path);
-    return 1;
-  }
-  return 0;
+  return write_picture_file(services, request.output, drawing) ? 0 : 1;
 }
 
 }  // namespace amp

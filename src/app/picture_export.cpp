@@ -24,10 +24,6 @@ constexpr PictureMode kPictureModes[] = {
     {"保存电路图图片：", "成功保存电路图片，是否查看？"},
 };
 
-constexpr const char* kPictureFilter =
-    "图片文件(*.BMP)|*.BMP|支持的图象文件(JPG,BMP,GIF)|*.jpg;*.bmp;*.gif|"
-    "矢量图形(*.svg)|*.svg|PDF文档(*.pdf)|*.pdf|所有文件(*.*)|*.*";
-
 using VectorWriter = std::optional<std::string> (*)(const CanvasDrawing&);
 
 struct WritableFormat {
@@ -52,11 +48,15 @@ std::string extension_of(const std::string& path) {
   return ascii_lower(path.substr(dot + 1));
 }
 
+void tell(Services& services, const std::string& text) {
+  services.message_box(text, "提示", MessageButtons::Ok, MessageIcon::Warning);
+}
+
 }  // namespace
 
-PictureFile picture_file_for(const std::string& chosen_path) {
-  return known_picture_file(chosen_path).value_or(PictureFile{chosen_path, "BMP"});
-}
+const char* const kPictureFilter =
+    "图片文件(*.BMP)|*.BMP|支持的图象文件(PNG,JPG,BMP)|*.png;*.jpg;*.jpeg;*.bmp|"
+    "矢量图形(*.svg)|*.svg|PDF文档(*.pdf)|*.pdf|所有文件(*.*)|*.*";
 
 std::optional<PictureFile> known_picture_file(const std::string& path) {
   const std::string extension = extension_of(path);
@@ -88,21 +88,29 @@ CanvasDrawing source_drawing(AppContext& context, PictureSource source) {
                                                  : context.controls.canvas_drawing(source);
 }
 
+bool write_picture_file(Services& services, const std::string& path, const CanvasDrawing& drawing) {
+  const std::optional<PictureFile> file = known_picture_file(path);
+  if (!file) {
+    tell(services, "不支持的图片格式：" + path);
+    return false;
+  }
+  const std::optional<std::string> bytes = picture_file_bytes(*file, drawing);
+  if (!bytes || !services.write_file(file->path, *bytes)) {
+    tell(services, "无法保存图片文件：" + file->path);
+    return false;
+  }
+  return true;
+}
+
 void save_canvas_picture(AppContext& context, PictureSource source) {
   const PictureMode& row = kPictureModes[static_cast<std::size_t>(source) - 1];
   const std::optional<std::string> chosen =
       choose_file(context, {FileDialogType::Save, row.title, "bmp", kPictureFilter});
-  if (!chosen) return;
-  const PictureFile file = picture_file_for(*chosen);
-  const std::optional<std::string> bytes = picture_file_bytes(file, source_drawing(context, source));
-  if (!bytes || !context.services.write_file(file.path, *bytes)) {
-    context.services.message_box("无法保存图片文件：" + file.path, "提示", MessageButtons::Ok,
-                                 MessageIcon::Warning);
+  if (!chosen || !write_picture_file(context.services, *chosen, source_drawing(context, source)))
     return;
-  }
   if (context.services.message_box(row.question, "", MessageButtons::YesNoDefaultNo, MessageIcon::Question) ==
       MessageAnswer::Yes)
-    open_document(context.services, file.path);
+    open_document(context.services, *chosen);
 }
 
 }  // namespace amp

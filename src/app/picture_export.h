@@ -9,18 +9,18 @@
 
 namespace amp {
 
-// The picture to write for a chosen file name: its format from the name's
-// extension (bmp, jpg, jpeg, png, svg, pdf), a BMP picture under any other
-// name. The file is always the one chosen: the dialog has added the
-// default extension to a bare name and asked before replacing it.
+// The picture to write for a file name: its format from the name's
+// extension (bmp, jpg, jpeg, png, svg, pdf). The file is always the one
+// named: the dialog has added the default extension to a bare name and
+// asked before replacing it.
 struct PictureFile {
   std::string path;
   std::string format;  // Qt's name of a bitmap format ("BMP", "JPG", "PNG"), or "SVG", "PDF"
 };
-PictureFile picture_file_for(const std::string& chosen_path);
-// The picture for a name whose extension is one of those formats; nothing
-// for any other name, which the command line refuses.
+// Nothing for a name whose extension names no format written here.
 std::optional<PictureFile> known_picture_file(const std::string& path);
+// What the file dialog offers: the formats written here.
+extern const char* const kPictureFilter;
 // The encoded bytes; nothing when the picture is null or cannot be encoded.
 std::optional<std::string> encode_picture(const Picture& picture, const std::string& format);
 
@@ -32,6 +32,12 @@ std::optional<std::string> picture_file_bytes(const PictureFile& file, const Can
 // cut to what is drawn on it (as the command line exports it), the hand
 // drawing and the diagram whole; empty when the source's window does not exist.
 CanvasDrawing source_drawing(AppContext& context, PictureSource source);
+
+// Writes the drawing into the file `path` in the format its name asks for,
+// as the command line and the windows' save buttons do; false, after telling
+// the user, for a name of no format written here or a picture that could
+// not be encoded or written.
+bool write_picture_file(Services& services, const std::string& path, const CanvasDrawing& drawing);
 
 void save_canvas_picture(AppContext& context, PictureSource source);
 

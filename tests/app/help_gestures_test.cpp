@@ -336,7 +336,7 @@ const Taught kTaught[] = {
        const std::pair<const char*, const char*> formats[] = {
            {"a.bmp", "BMP"}, {"a.jpg", "JPG"}, {"a.png", "PNG"}, {"a.svg", "SVG"}, {"a.pdf", "PDF"}};
        for (const auto& [name, format] : formats)
-         if (picture_file_for(name).format != format) return false;
+         if (known_picture_file(name)->format != format) return false;
        return true;
      }},
     {"选“节点电压法求解”（默认）时照常计算，提示栏注明“已用节点电压法求解”；选“仅用化简求解”时不计算这样的电"

@@ -24,21 +24,19 @@ struct CommandFixture : ::testing::Test {
   const std::string help_path = "/cache/" + std::string(kHelpDocumentName);
 };
 
-// The file written is the file the dialog chose (and asked about replacing).
-TEST(PictureFiles, FormatFollowsTheExtensionOrFallsBackToBmp) {
+// The file written is the file the dialog chose (and asked about replacing),
+// in the format its extension names; other names name no format.
+TEST(PictureFiles, FormatFollowsTheExtension) {
   struct Case {
     const char* chosen;
-    const char* path;
-    const char* format;
+    const char* format;  // "" for none
   };
-  for (const Case& c :
-       {Case{"/p/a.BMP", "/p/a.BMP", "BMP"}, Case{"/p/a.jpg", "/p/a.jpg", "JPG"},
-        Case{"/p/a.JPEG", "/p/a.JPEG", "JPG"}, Case{"/p/a.png", "/p/a.png", "PNG"},
-        Case{"/p/a.gif", "/p/a.gif", "BMP"}, Case{"/p/a", "/p/a", "BMP"}, Case{"/p.d/a", "/p.d/a", "BMP"},
-        Case{"/p/a.Svg", "/p/a.Svg", "SVG"}, Case{"/p/a.pdf", "/p/a.pdf", "PDF"}}) {
-    const PictureFile file = picture_file_for(c.chosen);
-    EXPECT_EQ(file.path, c.path);
-    EXPECT_EQ(file.format, c.format);
+  for (const Case& c : {Case{"/p/a.BMP", "BMP"}, Case{"/p/a.jpg", "JPG"}, Case{"/p/a.JPEG", "JPG"},
+                        Case{"/p/a.png", "PNG"}, Case{"/p/a.gif", ""}, Case{"/p/a", ""}, Case{"/p.d/a", ""},
+                        Case{"/p/a.Svg", "SVG"}, Case{"/p/a.pdf", "PDF"}}) {
+    const std::optional<PictureFile> file = known_picture_file(c.chosen);
+    EXPECT_EQ(file ? file->format : "", c.format) << c.chosen;
+    EXPECT_EQ(file ? file->path : c.chosen, c.chosen);
   }
 }
 
@@ -50,7 +48,7 @@ TEST_F(CommandFixture, SavedPictureHasTheFormatOfItsNameAndCanBeOpened) {
     const char* written;
     const char* format;
   };
-  for (const Case& c : {Case{"/p/a.png", "/p/a.png", "png"}, Case{"/p/b.gif", "/p/b.gif", "bmp"},
+  for (const Case& c : {Case{"/p/a.png", "/p/a.png", "png"}, Case{"/p/b.bmp", "/p/b.bmp", "bmp"},
                         Case{"/p/c.jpg", "/p/c.jpg", "jpeg"}}) {
     services.dialog_answers.push_back(c.chosen);
     services.answers.push_back(MessageAnswer::Yes);
@@ -68,6 +66,31 @@ TEST_F(CommandFixture, SavedPictureHasTheFormatOfItsNameAndCanBeOpened) {
   EXPECT_EQ(question.title, "");
   EXPECT_EQ(question.buttons, MessageButtons::YesNoDefaultNo);
   EXPECT_EQ(question.icon, MessageIcon::Question);
+}
+
+// The diagram window's "保 存" writes the format its name says, read from
+// the file's first bytes, and refuses a name of a format it does not write.
+TEST_F(CommandFixture, SavedDiagramHasTheFormatItsNameSays) {
+  controls.canvas = Picture(40, 30, QImage::Format_RGB32);
+  controls.canvas.fill(Qt::white);
+  struct Case {
+    const char* chosen;
+    const char* starts;  // the format's signature
+  };
+  for (const Case& c : {Case{"/p/d.png", "\x89PNG"}, Case{"/p/d.jpg", "\xFF\xD8\xFF"}, Case{"/p/d.bmp", "BM"},
+                        Case{"/p/d.svg", "<?xml"}, Case{"/p/d.pdf", "%PDF"}}) {
+    services.dialog_answers.push_back(c.chosen);
+    services.answers.push_back(MessageAnswer::No);
+    save_canvas_picture(context, PictureSource::Diagram);
+    ASSERT_TRUE(services.files.contains(c.chosen)) << c.chosen;
+    EXPECT_TRUE(services.files.at(c.chosen).starts_with(c.starts)) << c.chosen;
+  }
+  const std::size_t boxes = services.message_boxes.size();
+  services.dialog_answers.push_back("/p/d.gif");
+  save_canvas_picture(context, PictureSource::Diagram);
+  EXPECT_FALSE(services.files.contains("/p/d.gif"));
+  ASSERT_EQ(services.message_boxes.size(), boxes + 1) << "no question about opening it";
+  EXPECT_EQ(services.message_boxes.back().text, "不支持的图片格式：/p/d.gif");
 }
 
 TEST_F(CommandFixture, PictureQuestionNoOpensNothingAndFailuresAreReported) {

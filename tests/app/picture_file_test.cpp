@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/catalogue_loading.h"
 #include "app/command_line_export.h"
 #include "app/diagram_drawing.h"
@@ -47,26 +49,27 @@ TEST_F(PictureFileFixture, DiagramIsWrittenInEveryFormatByItsExtension) {
   load("experiment_series.aie", Board::Experiment);
   const std::optional<CanvasDrawing> drawing = simplified_diagram_drawing(state, services, Board::Experiment);
   ASSERT_TRUE(drawing);
-  for (const char* name : {"d.bmp", "d.png", "d.jpg", "d.jpeg", "d.gif"}) {
-    const std::optional<std::string> bytes = picture_file_bytes(picture_file_for(name), *drawing);
+  for (const char* name : {"d.bmp", "d.png", "d.jpg", "d.jpeg"}) {
+    const std::optional<std::string> bytes = picture_file_bytes(*known_picture_file(name), *drawing);
     ASSERT_TRUE(bytes) << name;
     EXPECT_EQ(image_of(*bytes).size(), QSize(drawing->width, drawing->height)) << name;
   }
-  const std::optional<std::string> svg = picture_file_bytes(picture_file_for("d.SVG"), *drawing);
+  const std::optional<std::string> svg = picture_file_bytes(*known_picture_file("d.SVG"), *drawing);
   ASSERT_TRUE(svg);
   const test_support::SvgContent content = read_svg(*svg);
   EXPECT_TRUE(content.well_formed);
   EXPECT_GT(content.strokes, 5) << "wires and symbols are vectors";
   EXPECT_GT(content.texts, 0) << "labels are text";
   EXPECT_EQ(content.images, 0) << "no bitmap inside";
-  const std::optional<std::string> pdf = picture_file_bytes(picture_file_for("d.pdf"), *drawing);
+  const std::optional<std::string> pdf = picture_file_bytes(*known_picture_file("d.pdf"), *drawing);
   ASSERT_TRUE(pdf);
   EXPECT_TRUE(pdf->starts_with("%PDF"));
 }
 
 TEST_F(PictureFileFixture, ExperimentKeepsItsPhotosAsImagesAndDrawsTheSamePixelsOnEitherCanvas) {
   const CanvasDrawing drawing = experiment_drawing();
-  const test_support::SvgContent content = read_svg(*picture_file_bytes(picture_file_for("e.svg"), drawing));
+  const test_support::SvgContent content =
+      read_svg(*picture_file_bytes(*known_picture_file("e.svg"), drawing));
   EXPECT_TRUE(content.well_formed);
   EXPECT_GT(content.images, 0) << "the component photos stay embedded";
   EXPECT_GT(content.strokes, 0) << "the wires are vectors";
@@ -83,7 +86,7 @@ TEST_F(PictureFileFixture, ExperimentKeepsItsPhotosAsImagesAndDrawsTheSamePixels
 
 TEST_F(PictureFileFixture, NoDrawingWritesNothingInAnyFormat) {
   for (const char* name : {"n.bmp", "n.svg", "n.pdf"})
-    EXPECT_FALSE(picture_file_bytes(picture_file_for(name), CanvasDrawing{})) << name;
+    EXPECT_FALSE(picture_file_bytes(*known_picture_file(name), CanvasDrawing{})) << name;
 }
 
 TEST_F(PictureFileFixture, SaveDialogOffersTheVectorFormatsAndWritesThem) {
@@ -93,11 +96,25 @@ TEST_F(PictureFileFixture, SaveDialogOffersTheVectorFormatsAndWritesThem) {
   services.answers.push_back(MessageAnswer::No);
   save_canvas_picture(context, PictureSource::HandDrawing);
   const std::string& filter = services.file_dialogs.at(0).filter;
-  EXPECT_TRUE(filter.starts_with("图片文件(*.BMP)|*.BMP|支持的图象文件(JPG,BMP,GIF)|*.jpg;*.bmp;*.gif|"))
-      << filter;
+  EXPECT_TRUE(filter.starts_with("图片文件(*.BMP)|*.BMP|")) << filter;
   EXPECT_TRUE(filter.ends_with("|所有文件(*.*)|*.*")) << filter;
-  for (const char* pattern : {"*.svg", "*.pdf"})
-    EXPECT_NE(filter.find(pattern), std::string::npos) << pattern;
+  // Every pattern offered but the last names a format that is written, and every format is offered.
+  const auto split = [](const std::string& text, char separator) {
+    std::vector<std::string> parts{""};
+    for (char c : text)
+      if (c == separator)
+        parts.emplace_back();
+      else
+        parts.back().push_back(c);
+    return parts;
+  };
+  std::vector<std::string> patterns;
+  const std::vector<std::string> parts = split(filter, '|');
+  for (std::size_t i = 1; i + 2 < parts.size(); i += 2)
+    for (const std::string& pattern : split(parts[i], ';')) patterns.push_back(pattern);
+  for (const std::string& pattern : patterns) EXPECT_TRUE(known_picture_file(pattern)) << pattern;
+  for (const char* pattern : {"*.bmp", "*.png", "*.jpg", "*.svg", "*.pdf"})
+    EXPECT_NE(std::find(patterns.begin(), patterns.end(), pattern), patterns.end()) << pattern;
   EXPECT_TRUE(read_svg(services.files.at("/p/board.svg")).well_formed);
 }
 
