@@ -11,9 +11,12 @@
 namespace amp {
 namespace {
 
-// The bottom row: the combo box ends at 144; "打印", the leftmost button, is
-// placed 261 from the window's right edge and keeps 8 px from the combo box.
-constexpr int kMinimumWindowWidth = 144 + 8 + 261;
+// The bottom row: the combo box ends at 144, the zoom box's tool bar keeps
+// 8 px from it; "打印", the leftmost button, is placed 261 from the window's
+// right edge and keeps 8 px from the tool bar.
+constexpr int kZoomBarX = 144 + 8;
+constexpr int kZoomBarWidth = 96;
+constexpr int kMinimumWindowWidth = kZoomBarX + kZoomBarWidth + 8 + 261;
 
 // Marks a build as running for as long as it lives.
 class BuildRunning {
@@ -101,6 +104,16 @@ void print_diagram_picture(DiagramContext& context) {
   print_canvas_picture(context.app, PictureSource::Diagram);
 }
 
+Picture diagram_picture_at(const AppState& state, int zoom) {
+  if (zoom == kDefaultZoom || state.diagram_drawing.empty()) return state.diagram_image;
+  const BoardView view{zoom, 0, 0};
+  ImageCanvas canvas(static_cast<int>(view.zoomed(state.diagram_drawing.width)),
+                     static_cast<int>(view.zoomed(state.diagram_drawing.height)));
+  canvas.set_view(view);
+  state.diagram_drawing.draw(canvas);
+  return canvas.image();
+}
+
 void close_diagram_window(AppState& state) {
   state.diagram_window_open = false;
   state.diagram_image = {};
@@ -124,7 +137,8 @@ DiagramWindowGeometry layout_diagram_window(int window_width, int window_height)
            {"电源方向组合框", 88, row + 4, 56, 20},
            {"刷新按钮", window_width - 179, row, 64, 27},
            {"保存按钮", window_width - 97, row, 64, 27},
-           {"打印按钮", window_width - 261, row, 64, 27}}};
+           {"打印按钮", window_width - 261, row, 64, 27},
+           {"缩放工具条", kZoomBarX, row + 1, kZoomBarWidth, 26}}};
 }
 
 }  // namespace amp

@@ -25,7 +25,8 @@ WindowBox fit_window_box(WindowBox wanted, WindowBox area);
 class DiagramWindowControls {
  public:
   virtual ~DiagramWindowControls() = default;
-  // The canvas shows the picture at its own size (scrolling when larger).
+  // The canvas shows the picture at its own size (scrolling when larger),
+  // at the window's zoom (diagram_picture_at).
   virtual void show_diagram(const Picture& picture) = 0;
   virtual void set_caption(const std::string& caption) = 0;
   // Where the window is now.
@@ -68,6 +69,9 @@ void refresh_diagram(DiagramContext& context);
 void save_diagram_picture(DiagramContext& context);
 // "打印按钮": the whole diagram on one page.
 void print_diagram_picture(DiagramContext& context);
+// The diagram as the window shows it at `zoom`: the picture drawn at 100 %,
+// or the drawing drawn again at the zoom (lines and text as sharp as at 100 %).
+Picture diagram_picture_at(const AppState& state, int zoom);
 // The window is being destroyed.
 void close_diagram_window(AppState& state);
 

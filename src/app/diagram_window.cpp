@@ -7,10 +7,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QToolBar>
 #include <QWidget>
 
 #include "app/diagram_commands.h"
 #include "platform/qt_text.h"
+#include "view/scroll_area_zoom.h"
 
 namespace amp {
 namespace {
@@ -48,6 +50,15 @@ class DiagramWindow final : public QWidget, public DiagramWindowControls {
     connect(refresh, &QPushButton::clicked, this, [this] { refresh_diagram(context_); });
     connect(save, &QPushButton::clicked, this, [this] { save_diagram_picture(context_); });
     connect(print, &QPushButton::clicked, this, [this] { print_diagram_picture(context_); });
+    // Zoomed, the diagram is drawn again at the zoom; saved and printed, it stays at 100 %.
+    zoom_ = new ScrollAreaZoom(
+        view_, [this] { return context_.app.state.diagram_image.size(); },
+        [this](int zoom) { show_picture(diagram_picture_at(context_.app.state, zoom)); });
+    auto* bar = new QToolBar(this);
+    bar->setObjectName(qstr("缩放工具条"));
+    bar->setMovable(false);
+    add_zoom_box(bar, *zoom_);
+    add_zoom_keys(this, *zoom_);
     setGeometry(50, 50, 447, 381);
     relayout();
   }
@@ -58,8 +69,8 @@ class DiagramWindow final : public QWidget, public DiagramWindowControls {
   DiagramContext& context() { return context_; }
 
   void show_diagram(const Picture& picture) override {
-    picture_->setPixmap(QPixmap::fromImage(picture));
-    picture_->resize(picture.size());
+    show_picture(zoom_->zoom() == kDefaultZoom ? picture
+                                               : diagram_picture_at(context_.app.state, zoom_->zoom()));
   }
   void set_caption(const std::string& caption) override { setWindowTitle(QString::fromUtf8(caption)); }
   WindowBox window_box() const override {
@@ -104,6 +115,10 @@ class DiagramWindow final : public QWidget, public DiagramWindowControls {
   }
 
  private:
+  void show_picture(const Picture& picture) {
+    picture_->setPixmap(QPixmap::fromImage(picture));
+    picture_->resize(picture.size());
+  }
   void relayout() {
     for (const auto& place : layout_diagram_window(width(), height()).places)
       if (QWidget* control = findChild<QWidget*>(qstr(place.control)))
@@ -114,6 +129,7 @@ class DiagramWindow final : public QWidget, public DiagramWindowControls {
   QScrollArea* view_ = nullptr;
   QLabel* picture_ = nullptr;
   QComboBox* combo_ = nullptr;
+  ScrollAreaZoom* zoom_ = nullptr;
 };
 
 }  // namespace

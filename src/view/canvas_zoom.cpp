@@ -70,7 +70,7 @@ void CanvasZoom::show_view(const BoardView& asked) {
   if (view == shown) return;
   const bool zoom_changed = view.zoom != shown.zoom;
   shown = view;
-  if (zoom_changed && zoom_changed_) zoom_changed_(view.zoom);
+  if (zoom_changed) report_zoom(view.zoom);
   redraw_();
 }
 
@@ -120,19 +120,27 @@ bool CanvasZoom::eventFilter(QObject* watched, QEvent* event) {
     return false;
   }
   if (event->type() != QEvent::Wheel) return false;
+  if (wheel_zoomed(event, *this)) return true;
   const auto* wheel = static_cast<QWheelEvent*>(event);
   // A wheel turned sideways, or with Shift held, scrolls across.
   const QPoint delta = wheel->angleDelta();
   const int turn = delta.y() != 0 ? delta.y() : delta.x();
-  if (wheel->modifiers() & Qt::ControlModifier) {
-    if (turn != 0)
-      zoom_to(turn > 0 ? zoom_step_in(zoom()) : zoom_step_out(zoom()), wheel->position().toPoint());
-    return true;
-  }
   // Zoomed, the wheel scrolls.
   if (zoom() == kDefaultZoom) return false;
   QScrollBar* bar = delta.x() != 0 || (wheel->modifiers() & Qt::ShiftModifier) ? horizontal_ : vertical_;
   bar->setValue(bar->value() - turn * 3 * bar->singleStep() / 120);
+  return true;
+}
+
+bool wheel_zoomed(QEvent* event, ZoomControl& zoom) {
+  if (event->type() != QEvent::Wheel) return false;
+  const auto* wheel = static_cast<QWheelEvent*>(event);
+  if (!(wheel->modifiers() & Qt::ControlModifier)) return false;
+  const QPoint delta = wheel->angleDelta();
+  const int turn = delta.y() != 0 ? delta.y() : delta.x();
+  if (turn != 0)
+    zoom.zoom_to(turn > 0 ? zoom_step_in(zoom.zoom()) : zoom_step_out(zoom.zoom()),
+                 wheel->position().toPoint());
   return true;
 }
 
@@ -144,7 +152,7 @@ constexpr int kZoomSteps = (kMaxZoom - kMinZoom) / kZoomStep + 1;
 
 QString zoom_text(int zoom) { return QString::number(zoom) + QStringLiteral("%"); }
 
-void add_zoom_box(QToolBar* bar, CanvasZoom& zoom) {
+void add_zoom_box(QToolBar* bar, ZoomControl& zoom) {
   auto* box = new QComboBox(bar);
   box->setObjectName(QStringLiteral("缩放框"));
   box->setFocusPolicy(Qt::NoFocus);
@@ -163,12 +171,12 @@ void add_zoom_box(QToolBar* bar, CanvasZoom& zoom) {
   bar->addWidget(box);
 }
 
-void add_zoom_keys(QWidget* window, CanvasZoom& zoom) {
-  const std::pair<QKeySequence, void (*)(CanvasZoom&)> keys[] = {
-      {QKeySequence(Qt::CTRL | Qt::Key_Equal), [](CanvasZoom& z) { z.zoom_in(); }},
-      {QKeySequence(Qt::CTRL | Qt::Key_Plus), [](CanvasZoom& z) { z.zoom_in(); }},
-      {QKeySequence(Qt::CTRL | Qt::Key_Minus), [](CanvasZoom& z) { z.zoom_out(); }},
-      {QKeySequence(Qt::CTRL | Qt::Key_0), [](CanvasZoom& z) { z.zoom_to(kDefaultZoom); }},
+void add_zoom_keys(QWidget* window, ZoomControl& zoom) {
+  const std::pair<QKeySequence, void (*)(ZoomControl&)> keys[] = {
+      {QKeySequence(Qt::CTRL | Qt::Key_Equal), [](ZoomControl& z) { z.zoom_in(); }},
+      {QKeySequence(Qt::CTRL | Qt::Key_Plus), [](ZoomControl& z) { z.zoom_in(); }},
+      {QKeySequence(Qt::CTRL | Qt::Key_Minus), [](ZoomControl& z) { z.zoom_out(); }},
+      {QKeySequence(Qt::CTRL | Qt::Key_0), [](ZoomControl& z) { z.zoom_to(kDefaultZoom); }},
   };
   for (const auto& [key, act] : keys) {
     auto* shortcut = new QShortcut(key, window);

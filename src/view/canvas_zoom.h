@@ -19,7 +19,32 @@ class QWidget;
 
 namespace amp {
 
-class CanvasZoom final : public QObject {
+// What the zoom box and keys work on: a zoom from kMinZoom to kMaxZoom,
+// set to a step about a window pixel, or the one that fits the window.
+class ZoomControl {
+ public:
+  virtual ~ZoomControl() = default;
+  virtual int zoom() const = 0;
+  // To `zoom` about the window pixel `at`.
+  virtual void zoom_to(int zoom, QPoint at) = 0;
+  // The zoom that shows everything drawn whole, scrolled to it.
+  virtual void fit() = 0;
+  void zoom_to(int zoom) { zoom_to(zoom, QPoint()); }
+  void zoom_in() { zoom_to(zoom_step_in(zoom())); }
+  void zoom_out() { zoom_to(zoom_step_out(zoom())); }
+  // Called with the zoom whenever it changes, for the zoom box.
+  void on_zoom_changed(std::function<void(int)> show) { zoom_changed_ = std::move(show); }
+
+ protected:
+  void report_zoom(int zoom) const {
+    if (zoom_changed_) zoom_changed_(zoom);
+  }
+
+ private:
+  std::function<void(int)> zoom_changed_;
+};
+
+class CanvasZoom final : public QObject, public ZoomControl {
  public:
   // Sits on `canvas` (a child of it) for its life; `redraw` draws the board
   // again with its view; `extent` gives the box of everything drawn, for
@@ -27,18 +52,13 @@ class CanvasZoom final : public QObject {
   CanvasZoom(QWidget* canvas, AppContext& context, Board board, std::function<void()> redraw,
              std::function<QRect()> extent);
 
-  int zoom() const { return context_.state.view(board_).zoom; }
-  // To `zoom` about the window pixel `at` (the canvas's top-left corner by default).
-  void zoom_to(int zoom, QPoint at = QPoint());
-  void zoom_in() { zoom_to(zoom_step_in(zoom())); }
-  void zoom_out() { zoom_to(zoom_step_out(zoom())); }
-  // The zoom that shows everything drawn whole, scrolled to it.
-  void fit();
+  int zoom() const override { return context_.state.view(board_).zoom; }
+  using ZoomControl::zoom_to;
+  void zoom_to(int zoom, QPoint at) override;
+  void fit() override;
   // What the last redraw drew (board coordinates): the scroll bars cover it
   // and the canvas at 100 %.
   void show_drawn(const QRect& drawn);
-  // Called with the zoom whenever it changes, for the zoom box.
-  void on_zoom_changed(std::function<void(int)> show) { zoom_changed_ = std::move(show); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -54,7 +74,6 @@ class CanvasZoom final : public QObject {
   Board board_;
   std::function<void()> redraw_;
   std::function<QRect()> extent_;
-  std::function<void(int)> zoom_changed_;
   QScrollBar* horizontal_;
   QScrollBar* vertical_;
   Point content_;  // the board box the scroll bars cover, from the origin
@@ -65,9 +84,12 @@ class CanvasZoom final : public QObject {
 QString zoom_text(int zoom);
 // The zoom box "缩放框" at the end of `bar`: the steps from 50 % to 300 %
 // and "适合窗口", showing the zoom.
-void add_zoom_box(QToolBar* bar, CanvasZoom& zoom);
+void add_zoom_box(QToolBar* bar, ZoomControl& zoom);
 // Ctrl+= (and Ctrl++) zoom in, Ctrl+- out, Ctrl+0 back to 100 %, in `window`.
-void add_zoom_keys(QWidget* window, CanvasZoom& zoom);
+void add_zoom_keys(QWidget* window, ZoomControl& zoom);
+// A wheel turned with Ctrl held zooms one step about the pointer; true when
+// the event was such a turn (and so is handled).
+bool wheel_zoomed(QEvent* event, ZoomControl& zoom);
 // F11 shows `window` full screen and back.
 void add_full_screen_key(QWidget* window);
 

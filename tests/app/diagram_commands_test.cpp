@@ -3,7 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QWheelEvent>
 #include <algorithm>
 
 #include "app/board_commands.h"
@@ -43,6 +49,30 @@ class RecordingDiagramWindow final : public DiagramWindowControls {
 using test_support::part;
 using test_support::wire;
 
+void wire_lamp_loop(AppState& state) {
+  state.experiment_components = {part("电源1", "电源"), part("电灯1", "电灯")};
+  state.experiment_wires = {wire("电源1∧", "电灯1∧"), wire("电灯1∨", "电源1∨")};
+}
+
+std::vector<QWidget*> windows_named(const char* name) {
+  std::vector<QWidget*> found;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->objectName() == QString::fromUtf8(name)) found.push_back(top);
+  return found;
+}
+
+// The main window with the diagram window opened on a lamp loop.
+struct OpenedDiagram {
+  AppState state;
+  test_support::FakeServices services;
+  MainWindow main_window{state, services};
+  OpenedDiagram() {
+    main_window.initialise();
+    wire_lamp_loop(state);
+    show_diagram_window(main_window.context(), Board::Experiment);
+  }
+};
+
 struct DiagramWindowFixture : ::testing::Test {
   AppState state;
   test_support::FakeServices services;
@@ -52,8 +82,7 @@ struct DiagramWindowFixture : ::testing::Test {
   DiagramContext context{app, window};
 
   void lamp_loop() {
-    state.experiment_components = {part("电源1", "电源"), part("电灯1", "电灯")};
-    state.experiment_wires = {wire("电源1∧", "电灯1∧"), wire("电灯1∨", "电源1∨")};
+    wire_lamp_loop(state);
     state.diagram_source = Board::Experiment;
   }
 };
@@ -68,8 +97,8 @@ TEST_F(DiagramWindowFixture, CreationBuildsSizesAndCaptions) {
   EXPECT_EQ(state.diagram_symbol_pictures.size(), 59u);
   EXPECT_EQ(window.shown, std::vector<QSize>{QSize(348, 200)});
   EXPECT_EQ(state.diagram_image.size(), QSize(348, 200));
-  // The diagram is 363 wide with its margin; the window is kept wide enough for the buttons.
-  EXPECT_EQ(window.sizes, (std::vector<std::pair<int, int>>{{413, 277}}));
+  // The diagram is 363 wide with its margin; the window is kept wide enough for the bottom row.
+  EXPECT_EQ(window.sizes, (std::vector<std::pair<int, int>>{{517, 277}}));
   EXPECT_EQ(window.captions, std::vector<std::string>{"实物图生成简化电路图"});
   EXPECT_EQ(window.closings, 0);
 
@@ -152,7 +181,7 @@ TEST_F(DiagramWindowFixture, RequestsDuringABuildAreIgnored) {
 
 TEST(DiagramWindowLayout, ControlsFollowTheWindowSize) {
   const DiagramWindowGeometry design = layout_diagram_window(447, 381);
-  ASSERT_EQ(design.places.size(), 6u);
+  ASSERT_EQ(design.places.size(), 7u);
   EXPECT_EQ(design.places[0].width, 432);
   EXPECT_EQ(design.places[0].height, 304);
   EXPECT_EQ(design.places[3].x, 268);
@@ -163,37 +192,94 @@ TEST(DiagramWindowLayout, ControlsFollowTheWindowSize) {
   EXPECT_EQ(design.places[5].x, 186);  // "打印", left of "刷 新" with the buttons' spacing
   EXPECT_EQ(design.places[5].y, 316);
   // At the narrowest window a diagram gets, the bottom row's controls do not overlap.
-  std::vector<DiagramWindowGeometry::Place> row = layout_diagram_window(413, 277).places;
+  std::vector<DiagramWindowGeometry::Place> row = layout_diagram_window(517, 277).places;
   row.erase(row.begin());
   std::sort(row.begin(), row.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
   for (std::size_t i = 1; i < row.size(); ++i)
     EXPECT_LE(row[i - 1].x + row[i - 1].width, row[i].x) << row[i].control;
 }
 
+// The diagram window zooms as the boards do: the same zoom box and keys,
+// Ctrl+wheel about the pointer, the diagram drawn again at the zoom (and at
+// 100 % exactly as before), and the saved picture always at 100 %.
+TEST(DiagramWindowZoom, BoxKeysAndWheelZoomTheShownDiagramOnly) {
+  OpenedDiagram opened;
+  AppState& state = opened.state;
+  test_support::FakeServices& services = opened.services;
+  ASSERT_EQ(windows_named("简化电路图").size(), 1u);
+  QWidget* diagram = windows_named("简化电路图")[0];
+  auto* box = diagram->findChild<QComboBox*>(QStringLiteral("缩放框"));
+  auto* board_box = opened.main_window.findChild<QComboBox*>(QStringLiteral("缩放框"));
+  ASSERT_NE(box, nullptr);
+  ASSERT_EQ(box->count(), board_box->count());
+  for (int i = 0; i < box->count(); ++i) EXPECT_EQ(box->itemText(i), board_box->itemText(i));
+  auto* area = diagram->findChild<QScrollArea*>(QStringLiteral("电路图画板"));
+  auto* label = qobject_cast<QLabel*>(area->widget());
+  const auto shown = [label] { return label->pixmap().toImage().convertToFormat(QImage::Format_RGB32); };
+  const QImage at_100 = state.diagram_image.convertToFormat(QImage::Format_RGB32);
+  EXPECT_TRUE(shown() == at_100);
+  const auto saved = [&] {
+    services.dialog_answers.push_back("/p/d.png");
+    services.answers.push_back(MessageAnswer::No);
+    diagram->findChild<QPushButton*>(QStringLiteral("保存按钮"))->click();
+    return services.files.at("/p/d.png");
+  };
+  const std::string saved_at_100 = saved();
+
+  const int index = box->findText(QStringLiteral("200%"));
+  box->setCurrentIndex(index);
+  emit box->activated(index);
+  EXPECT_EQ(shown().size(), at_100.size() * 2);
+  EXPECT_TRUE(shown() == diagram_picture_at(state, 200).convertToFormat(QImage::Format_RGB32));
+  EXPECT_EQ(saved(), saved_at_100);
+
+  // Ctrl+wheel about the pointer: the diagram's point under it stays there.
+  diagram->resize(300, 250);
+  QApplication::processEvents();
+  const QPoint pointer(120, 80);
+  const auto under = [&](int zoom) {
+    return QPointF(pointer.x() + area->horizontalScrollBar()->value(),
+                   pointer.y() + area->verticalScrollBar()->value()) *
+           100.0 / zoom;
+  };
+  const QPointF before = under(200);
+  QWheelEvent wheel(pointer, area->viewport()->mapToGlobal(pointer), QPoint(), QPoint(0, 120), Qt::NoButton,
+                    Qt::ControlModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(area->viewport(), &wheel);
+  EXPECT_EQ(box->currentText(), QStringLiteral("225%"));
+  EXPECT_EQ(shown().width(), (at_100.width() * 225 + 99) / 100);
+  EXPECT_NEAR(under(225).x(), before.x(), 1.0);
+  EXPECT_NEAR(under(225).y(), before.y(), 1.0);
+
+  // The keys, in the active window.
+  diagram->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(diagram));
+  const std::pair<QKeyCombination, const char*> keys[] = {{Qt::CTRL | Qt::Key_Minus, "200%"},
+                                                          {Qt::CTRL | Qt::Key_Equal, "225%"},
+                                                          {Qt::CTRL | Qt::Key_Plus, "250%"},
+                                                          {Qt::CTRL | Qt::Key_0, "100%"}};
+  for (const auto& [key, text] : keys) {
+    QTest::keyClick(diagram, key.key(), key.keyboardModifiers());
+    EXPECT_EQ(box->currentText(), QString::fromUtf8(text));
+  }
+  EXPECT_TRUE(shown() == at_100);
+  EXPECT_EQ(saved(), saved_at_100);
+}
+
 // The diagram window and the board draw from the main window's context:
 // neither a diagram window closed by a refusal, nor the open one, nor the
 // board outlives the main window.
 TEST(DiagramWindowLifetime, NoWindowOutlivesTheMainWindow) {
-  const auto windows_named = [](const char* name) {
-    std::vector<QWidget*> found;
-    for (QWidget* top : QApplication::topLevelWidgets())
-      if (top->objectName() == QString::fromUtf8(name)) found.push_back(top);
-    return found;
-  };
   const auto diagram_windows = [&] { return windows_named("简化电路图"); };
-  AppState state;
-  test_support::FakeServices services;
   {
-    MainWindow main_window{state, services};
-    main_window.initialise();
-    state.experiment_components = {part("电源1", "电源"), part("电灯1", "电灯")};
-    state.experiment_wires = {wire("电源1∧", "电灯1∧"), wire("电灯1∨", "电源1∨")};
-    show_diagram_window(main_window.context(), Board::Experiment);
+    OpenedDiagram opened;
+    AppState& state = opened.state;
+    MainWindow& main_window = opened.main_window;
     ASSERT_EQ(diagram_windows().size(), 1u);
     state.experiment_components = {part("电灯1", "电灯")};  // refused at the next refresh
     diagram_windows()[0]->findChild<QPushButton*>(QStringLiteral("刷新按钮"))->click();
-    ASSERT_EQ(services.message_boxes.size(), 1u);
-    state.experiment_components = {part("电源1", "电源"), part("电灯1", "电灯")};
+    ASSERT_EQ(opened.services.message_boxes.size(), 1u);
+    wire_lamp_loop(state);
     show_diagram_window(main_window.context(), Board::Experiment);
     open_drawboard(main_window.context());
     ASSERT_EQ(windows_named("电路图手绘板").size(), 1u);
