@@ -121,6 +121,25 @@ TEST(DiagramSymbols, FiftyNinePicturesOfTheirSizeWithInk) {
   EXPECT_NE(pictures.at(36), pictures.at(37));
 }
 
+// The picture is drawn with its centre row on the wires: its leads end on
+// that row at its edges (a lead may be missing, or the light of a diode
+// reach an edge elsewhere), never a row above or below, the pictures turned
+// upside down too.
+TEST(DiagramSymbols, LeadsEndOnTheWiresRow) {
+  const OneBased<Picture> pictures = paint_diagram_symbols();
+  constexpr int kMid = kDiagramSymbolHeight / 2;
+  for (std::size_t n = 1; n <= pictures.size(); ++n) {
+    const Picture& p = pictures.at(n);
+    const auto inked = [&p](int x, int y) { return p.pixel(x, y) != qRgb(255, 255, 255); };
+    int leads = 0;
+    for (int x : {0, p.width() - 1}) {
+      leads += inked(x, kMid);
+      EXPECT_FALSE(inked(x, kMid - 1) || inked(x, kMid + 1)) << "symbol " << n << ", column " << x;
+    }
+    EXPECT_GT(leads, 0) << "symbol " << n;
+  }
+}
+
 // Every way a picture is drawn with its label, drawn twice on white: once
 // with the label and blank pictures, once with the picture and no label.
 // No pixel of the picture may lie in the box of the label's ink, nor in the

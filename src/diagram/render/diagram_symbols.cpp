@@ -304,7 +304,8 @@ Picture paint_diagram_symbol(int number) {
   const auto paint = [&row](QPainter& painter) {
     painter.setRenderHint(QPainter::Antialiasing, false);
     if (row.mirror_x) painter.setTransform(QTransform(-1, 0, 0, 1, kW - 1, 0), true);
-    if (row.mirror_y) painter.setTransform(QTransform(1, 0, 0, -1, 0, kH - 1), true);
+    // Top and bottom exchanged about the leads' row, which stays where the wires meet it.
+    if (row.mirror_y) painter.setTransform(QTransform(1, 0, 0, -1, 0, 2 * kMid), true);
     painter.setPen(QPen(Qt::black, 1));
     paint_shape(painter, row);
   };
