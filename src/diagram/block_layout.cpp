@@ -26,19 +26,30 @@ int even_px(double units, int unit) { return round_up(static_cast<int>(std::ceil
 
 // The network the block's nets and members make, closed by the source:
 // vertices are the nets (from 0), edge i < members the member i between its
-// two main ends, the last edge the source from `s` to `t`.
+// two main ends, then for each member with a third lead an edge from one of
+// its ends to its third net, the last edge the source from `s` to `t`. The
+// lead runs from the member's cell, beside the bar of its left end, to the
+// third net's bar, so the drawing keeps its way free as it would an edge's:
+// the edge starts at the end that `number` (an ordering of the nets) puts
+// left, or without one at the "∧" end.
 struct Network {
   struct Edge {
     std::size_t a = 0, b = 0;
   };
   std::size_t vertices = 0;
+  std::size_t members = 0;
   std::size_t s = 0, t = 0;
   std::vector<Edge> edges;
   std::vector<std::vector<std::pair<std::size_t, std::size_t>>> adjacent;  // (vertex, edge)
 
-  explicit Network(const GeneralBlock& block)
-      : vertices(block.net_count), s(block.plus - 1), t(block.minus - 1) {
+  explicit Network(const GeneralBlock& block, const std::vector<std::size_t>* number = nullptr)
+      : vertices(block.net_count), members(block.members.size()), s(block.plus - 1), t(block.minus - 1) {
     for (const BlockMember& member : block.members) edges.push_back({member.up - 1, member.down - 1});
+    for (const BlockMember& member : block.members) {
+      if (member.third == 0) continue;
+      const bool down_left = number && (*number)[member.down - 1] < (*number)[member.up - 1];
+      edges.push_back({(down_left ? member.down : member.up) - 1, member.third - 1});
+    }
     edges.push_back({s, t});
     adjacent.resize(vertices);
     // The source first at s, so that a search from s goes to t first.
@@ -141,10 +152,11 @@ std::vector<std::size_t> distance_ordering(const Network& network) {
   return number;
 }
 
-// The rows of a visibility drawing: each member on the row of the face on
-// its one side, numbered along the longest path through the faces, which
-// the st-ordering directs from one side of the source to the other.
-// Nothing when the network closed by the source is not planar.
+// The rows of a visibility drawing: each edge but the source's (the members,
+// then the third leads) on the row of the face on its one side, numbered
+// along the longest path through the faces, which the st-ordering directs
+// from one side of the source to the other. Nothing when the network closed
+// by the source is not planar.
 std::optional<std::vector<std::size_t>> visibility_rows(const Network& network,
                                                         const std::vector<std::size_t>& number) {
   using Graph = boost::adjacency_list<boost::vecS, boost::vecS, boost::undirectedS,
@@ -283,7 +295,7 @@ std::vector<std::size_t> spread_layers(const Network& network, const std::vector
 
 // Rows where no embedding gives them: one row per member, by the columns it joins.
 std::vector<std::size_t> one_row_each(const Network& network, const std::vector<std::size_t>& layer) {
-  const std::size_t members = network.edges.size() - 1;
+  const std::size_t members = network.members;
   std::vector<std::size_t> by_span(members);
   for (std::size_t e = 0; e < members; ++e) by_span[e] = e;
   const auto span = [&](std::size_t e) {
@@ -403,18 +415,33 @@ double BlockPlan::height_units() const { return static_cast<double>(height) / kD
 BlockPlan plan_general_block(const GeneralBlock& block, const PseudoRegistry& registry,
                              double min_width_units) {
   BlockPlan plan;
-  const Network network(block);
+  Network network(block);
+  std::optional<std::vector<std::size_t>> number = st_ordering(network);
+  if (number) {
+    // Ordered again with each third lead from the end the ordering put left.
+    Network from_left(block, &*number);
+    if (auto again = st_ordering(from_left)) {
+      network = std::move(from_left);
+      number = std::move(again);
+    }
+  }
   const std::size_t members = block.members.size();
   std::vector<std::size_t> layer, rows;
-  // A third lead may take a bar past its rows, so that the bars of one
-  // column could meet: with third leads every net keeps a column of its own.
+  // A third lead may take a bar past its rows, so that it could meet a wire
+  // that goes on past it.
   const bool third_leads = std::any_of(block.members.begin(), block.members.end(),
                                        [](const BlockMember& member) { return member.third != 0; });
-  if (const auto number = st_ordering(network)) {
+  // Whether a member's third lead leaves it downwards: where the embedding
+  // puts the lead's edge below the member's.
+  std::vector<bool> lead_down(members, false);
+  if (number) {
     layer = *number;
     if (auto planar_rows = visibility_rows(network, *number)) {
       plan.planar = true;
       layer = spread_layers(network, *number);
+      for (std::size_t e = 0, lead = members; e < members; ++e)
+        if (block.members[e].third != 0) lead_down[e] = (*planar_rows)[lead++] > (*planar_rows)[e];
+      planar_rows->resize(members);
       rows = std::move(*planar_rows);
     }
   } else {
@@ -427,7 +454,8 @@ BlockPlan plan_general_block(const GeneralBlock& block, const PseudoRegistry& re
   std::size_t columns = 0, row_count = 0;
   for (std::size_t v = 0; v < network.vertices; ++v) columns = std::max(columns, layer[v]);
   for (std::size_t e = 0; e < members; ++e) row_count = std::max(row_count, rows[e] + 1);
-  std::vector<int> column_width(columns, kHalfColumn), row_height(row_count, 0), leads(row_count, 0);
+  std::vector<int> column_width(columns, kHalfColumn), row_height(row_count, 0), leads(row_count, 0),
+      leads_below(row_count, 0);
   std::vector<int> cell_width(members), cell_height(members), lead_slot(members, 0);
   const auto low_end = [&](std::size_t e) {
     return std::min(layer[network.edges[e].a], layer[network.edges[e].b]);
@@ -446,7 +474,7 @@ BlockPlan plan_general_block(const GeneralBlock& block, const PseudoRegistry& re
     const int room = round_up(cell_width[e] + (goes_past ? kHalfColumn : 0), kHalfColumn);
     column_width[low_end(e)] = std::max(column_width[low_end(e)], room);
     row_height[rows[e]] = std::max(row_height[rows[e]], round_up(cell_height[e], kQuarterRow));
-    if (block.members[e].third != 0) lead_slot[e] = ++leads[rows[e]];
+    if (block.members[e].third != 0) lead_slot[e] = ++(lead_down[e] ? leads_below : leads)[rows[e]];
   }
   std::vector<int> column_x(columns + 1, 0);
   for (std::size_t k = 0; k < columns; ++k) column_x[k + 1] = column_x[k] + column_width[k];
@@ -457,7 +485,7 @@ BlockPlan plan_general_block(const GeneralBlock& block, const PseudoRegistry& re
   for (std::size_t r = 0; r < row_count; ++r) {
     const int band = leads[r] * kQuarterRow;
     row_middle[r] = row_top[r] + band + row_height[r] / 2;
-    row_top[r + 1] = row_top[r] + band + row_height[r];
+    row_top[r + 1] = row_top[r] + band + row_height[r] + leads_below[r] * kQuarterRow;
   }
   plan.width = column_x[columns];
   plan.height = row_top[row_count];
@@ -481,7 +509,7 @@ BlockPlan plan_general_block(const GeneralBlock& block, const PseudoRegistry& re
     const std::size_t column = layer[left];
     const int x = column_x[column] + (column_width[column] - cell_width[e]) / 2;
     const int y = row_middle[r] - cell_height[e] / 2;
-    plan.cells.push_back({e, from_down, x, y, cell_width[e], cell_height[e]});
+    plan.cells.push_back({e, from_down, x, y, cell_width[e], cell_height[e], lead_down[e]});
     const int middle = row_middle[r];
     // A wire drawn towards a cell leaves its last pixel out, and so does a
     // lead that a turned template draws out to the cell's edge: the wire goes
@@ -492,8 +520,9 @@ BlockPlan plan_general_block(const GeneralBlock& block, const PseudoRegistry& re
     reach(right, middle);
     if (member.third != 0) {
       const int lead_x = x + cell_width[e] / 2;
-      const int lead_y = row_top[r] + (lead_slot[e] - 1) * kQuarterRow + kQuarterRow / 2;
-      wire(lead_x, lead_y, lead_x, y + 1);
+      const int band_top = lead_down[e] ? row_middle[r] + row_height[r] / 2 : row_top[r];
+      const int lead_y = band_top + (lead_slot[e] - 1) * kQuarterRow + kQuarterRow / 2;
+      wire(lead_x, lead_y, lead_x, lead_down[e] ? y + cell_height[e] - 1 : y + 1);
       wire(lead_x, lead_y, column_x[layer[member.third - 1]], lead_y);
       reach(member.third - 1, lead_y);
     }

@@ -22,6 +22,7 @@ struct BlockCell {
   std::size_t member = 0;  // position in GeneralBlock::members, from 0
   bool from_down = false;  // its "∨" ("●") end is at the left
   int x = 0, y = 0, width = 0, height = 0;
+  bool lead_down = false;  // its third lead leaves the cell's bottom, not its top
   bool operator==(const BlockCell&) const = default;
 };
 
@@ -53,8 +54,9 @@ struct BlockPlan {
 // The plan of a block whose members are sized by the registry (a real
 // part is one unit square), at least `min_width_units` wide (the widest free
 // circuit, so that the picture's width is the block's and the source's ends
-// meet its outer bars). Three-terminal members lead up to their third net
-// from a band of their own above their row.
+// meet its outer bars). Three-terminal members lead to their third net
+// from a band of their own above their row, or below it where the
+// embedding puts the lead below the member.
 BlockPlan plan_general_block(const GeneralBlock& block, const PseudoRegistry& registry,
                              double min_width_units = 0.0);
 

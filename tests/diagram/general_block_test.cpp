@@ -39,7 +39,8 @@ std::vector<End> ends_of(const GeneralBlock& block, const BlockPlan& plan, bool 
     const int middle = cell.y + cell.height / 2;
     ends.push_back({cell.from_down ? member.down : member.up, cell.x, middle});
     ends.push_back({cell.from_down ? member.up : member.down, cell.x + cell.width, middle});
-    if (member.third != 0) ends.push_back({member.third, cell.x + cell.width / 2, cell.y});
+    if (member.third != 0)
+      ends.push_back({member.third, cell.x + cell.width / 2, cell.lead_down ? cell.y + cell.height : cell.y});
   }
   return ends;
 }
@@ -142,6 +143,7 @@ struct WorkedBlock {
   const char* description;
   GeneralBlock block;
   bool planar;
+  bool hop_free = planar;
 };
 
 std::vector<WorkedBlock> worked_blocks() {
@@ -158,7 +160,11 @@ std::vector<WorkedBlock> worked_blocks() {
       // A rheostat across the ladder's first rung, its slider on the second.
       {"three-terminal member",
        block_of(6, {{1, 3, 0}, {3, 4, 0}, {4, 2, 0}, {1, 5, 0}, {5, 6, 0}, {6, 2, 0}, {3, 5, 4}, {4, 6, 0}}),
-       true},
+       true, false},
+      // A bridge whose cross is a rheostat, its slider on a member to the source's "∨" end: the
+      // slider's net hangs on that member alone but for the lead.
+      {"rheostat across a bridge",
+       block_of(5, {{1, 3, 0}, {3, 2, 0}, {1, 4, 0}, {4, 2, 0}, {3, 4, 5}, {5, 2, 0}}), true},
   };
 }
 
@@ -171,12 +177,10 @@ TEST(GeneralBlockPlan, WorkedBlocksReadBackAsTheirNets) {
     EXPECT_EQ(read_back_faults(worked.block, plan), std::vector<std::string>{});
     EXPECT_EQ(overlap_faults(plan), std::vector<std::string>{});
     EXPECT_EQ(read_back_faults(worked.block, mirrored_block_plan(plan), true), std::vector<std::string>{});
-    const bool third_leads = std::any_of(worked.block.members.begin(), worked.block.members.end(),
-                                         [](const BlockMember& m) { return m.third != 0; });
-    if (!worked.planar) {
-      EXPECT_GT(hops(plan), 0u);
-    } else if (!third_leads) {
+    if (worked.hop_free) {
       EXPECT_EQ(hops(plan), 0u);
+    } else if (!worked.planar) {
+      EXPECT_GT(hops(plan), 0u);
     }
     EXPECT_EQ(plan.width % 48, 0);  // whole half columns and quarter rows
     EXPECT_EQ(plan.height % 14, 0);

@@ -102,6 +102,15 @@ inline std::vector<BlockCircuit> block_circuits() {
         {"变阻器", 2, 4, 5},
         {"电阻", 3, 5}},
        true},
+      // A bridge whose cross is a rheostat's coil, its slider on an ammeter to the source's "∨" end.
+      {"rheostat-bridge",
+       {{"电阻", 0, 2},
+        {"电阻", 2, 1},
+        {"电阻", 0, 3},
+        {"电阻", 3, 1},
+        {"变阻器", 2, 3, 4},
+        {"流表双", 4, 1}},
+       true},
   };
 }
 

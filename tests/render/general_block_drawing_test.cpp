@@ -71,7 +71,7 @@ constexpr Kept kKept[] = {
     {"ladder-2", 2092204429799630200ull},    {"ladder-3", 13651683814572716467ull},
     {"ladder-10", 1885041083119395661ull},   {"bridge-meters", 7078236436758715788ull},
     {"two-bridges", 4397682352067659982ull}, {"wheel", 1481916829719124451ull},
-    {"k33", 2721878290484418196ull},         {"rheostat-rung", 13652165302426662717ull},
+    {"k33", 2721878290484418196ull},         {"rheostat-rung", 3592852929177866967ull},
 };
 
 TEST(GeneralBlockDrawing, WorkedCircuitsAreDrawnAsWired) {
@@ -87,12 +87,11 @@ TEST(GeneralBlockDrawing, WorkedCircuitsAreDrawnAsWired) {
       const auto drawn = draw_for_check(build, state.three_terminal_cases, direction);
       EXPECT_EQ(check_drawn_diagram(build, drawn), std::vector<std::string>{}) << "direction " << direction;
       EXPECT_EQ(loose_ends(drawn), std::vector<std::string>{}) << "direction " << direction;
-      const bool third_leads = circuit.name == "rheostat-rung";
-      if (!circuit.planar) {
+      // A planar circuit is drawn without a hop, its rheostats' sliders too.
+      if (circuit.planar)
+        EXPECT_EQ(hops(drawn), 0u) << "direction " << direction;
+      else
         EXPECT_GT(hops(drawn), 0u);
-      } else if (!third_leads) {
-        EXPECT_EQ(hops(drawn), 0u);
-      }
     }
     const auto drawn = draw_for_check(build, state.three_terminal_cases, 0);
     for (const Kept& kept : kKept) {

@@ -42,7 +42,7 @@ void draw_general_block(DiagramRenderContext& context, const std::string& termin
     const std::string left_end = member.circles ? (cell.from_down ? "●" : "○") : (cell.from_down ? "∨" : "∧");
     const std::string side = member.third == 0 ? "" : cell.from_down ? "右" : "左";
     draw_diagram_node(context, member.element + left_end, x + cell.x, y + cell.y, cell.width, cell.height,
-                      marker_style, 0, side);
+                      marker_style, cell.lead_down ? 1 : 0, side);
   }
 }
 
