@@ -41,6 +41,8 @@ constexpr FileDialogRow kFileDialogs[] = {
     {"保存手绘文件：", "打开手绘文件：", "aip", "电路手绘文件(*.aip)|*.aip"},
 };
 
+constexpr const char* kExperimentOrLessonFilter = "电路实验文件或课堂任务文件(*.aie *.ail)|*.aie;*.ail|";
+
 void tell(AppContext& context, const std::string& text) {
   context.services.message_box(text, "提示", MessageButtons::Ok, MessageIcon::Warning);
 }
@@ -152,6 +154,7 @@ void new_experiment(AppContext& context) {
   mark_saved(state, Board::Experiment);
   state.experiment_file_path.clear();
   state.experiment_example_title.clear();
+  close_lesson(context);  // a lesson holds only over its own experiment
 }
 
 void new_drawing(AppContext& context) {
@@ -204,8 +207,16 @@ bool settle_unsaved_experiment(AppContext& context, Settling settling) {
 
 void open_circuit_file(AppContext& context, Board board) {
   if (board == Board::Experiment && !settle_unsaved_experiment(context)) return;
-  const std::optional<std::string> path = choose_file(context, dialog_request(board, FileDialogType::Open));
+  FileDialogRequest request = dialog_request(board, FileDialogType::Open);
+  // The pupil opens a lesson from here as well.
+  if (board == Board::Experiment)
+    request.filter = kExperimentOrLessonFilter + request.filter + "|" + std::string(kLessonFileFilter);
+  const std::optional<std::string> path = choose_file(context, request);
   if (!path) return;
+  if (board == Board::Experiment && is_lesson_path(*path)) {
+    open_lesson_at(context, *path);
+    return;
+  }
   FreshBoard read = read_board(context, *path, board);
   if (!read.state) return;
   replace_board(context, *read.state, board);

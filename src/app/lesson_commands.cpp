@@ -8,11 +8,8 @@
 #include "view/lesson_marks.h"
 
 namespace amp {
-namespace {
 
-constexpr const char* kLessonFilter = "课堂任务文件(*.ail)|*.ail";
-
-}  // namespace
+bool is_lesson_path(std::string_view path) { return path.ends_with(".ail"); }
 
 void edit_new_lesson(AppContext& context, const LessonEditing& editor) {
   AppState& state = context.state;
@@ -35,7 +32,7 @@ bool save_lesson(AppContext& context, const LessonEditing& editor) {
     if (!state.lesson_draft) return false;
   }
   const std::optional<std::string> path =
-      choose_file(context, {FileDialogType::Save, "保存课堂任务：", "ail", kLessonFilter});
+      choose_file(context, {FileDialogType::Save, "保存课堂任务：", "ail", std::string(kLessonFileFilter)});
   if (!path) return false;
   Lesson lesson = *state.lesson_draft;
   lesson.experiment = circuit_file_bytes(state, Board::Experiment, file_key_text(context.services));
@@ -50,7 +47,7 @@ bool save_lesson(AppContext& context, const LessonEditing& editor) {
 void open_lesson(AppContext& context) {
   if (!settle_unsaved_experiment(context)) return;
   const std::optional<std::string> path =
-      choose_file(context, {FileDialogType::Open, "打开课堂任务：", "ail", kLessonFilter});
+      choose_file(context, {FileDialogType::Open, "打开课堂任务：", "ail", std::string(kLessonFileFilter)});
   if (path) open_lesson_at(context, *path);
 }
 

@@ -13,6 +13,10 @@ namespace amp {
 
 inline constexpr std::string_view kLessonMenuTitle = "课堂";
 inline constexpr std::string_view kExampleLessonMenuTitle = "课堂任务";
+inline constexpr std::string_view kLessonFileFilter = "课堂任务文件(*.ail)|*.ail";
+
+// Whether the file at `path` is opened as a lesson (its name ends in ".ail").
+bool is_lesson_path(std::string_view path);
 
 // Edits a lesson (the editor window): returns the edited lesson, nothing when cancelled.
 using LessonEditing = std::function<std::optional<Lesson>(const Lesson&)>;
@@ -40,7 +44,8 @@ bool open_lesson_at(AppContext& context, const std::string& path);
 // after asking about an unsaved experiment.
 void open_example_lesson(AppContext& context, std::size_t index);
 
-// 关闭课堂任务: the locks and the task panel go; the experiment stays.
+// 关闭课堂任务: the locks and the task panel go; the experiment stays. A new
+// board (开始, opening an experiment or an example) ends the lesson so too.
 void close_lesson(AppContext& context);
 
 }  // namespace amp

@@ -13,6 +13,9 @@
 
 namespace amp {
 
+// The format's name a lesson file (platform/lesson_file.h) opens with.
+inline constexpr std::string_view kLessonFormatName = "ampelune-lesson";
+
 // What a task asks of the computed circuit.
 enum class CheckKind {
   Reading,       // a meter's reading between `low` and `high` (amperes or volts)

@@ -26,6 +26,15 @@ std::string csv_field(const std::string& text) {
   return quoted + "\"";
 }
 
+// A lesson file is JSON naming its format near the start; an experiment
+// file is enciphered and never does.
+bool is_lesson_file(std::string_view bytes) {
+  const std::string quoted = "\"" + std::string(kLessonFormatName) + "\"";
+  const std::size_t start = bytes.find_first_not_of(" \t\r\n");
+  return start != std::string_view::npos && bytes[start] == '{' &&
+         bytes.find(quoted) != std::string_view::npos;
+}
+
 }  // namespace
 
 std::optional<GlobalState> computed_experiment(std::string_view bytes, std::string_view key_text,
@@ -47,10 +56,12 @@ GradedFile grade_experiment_file(const Lesson& lesson, const std::string& name,
   GradedFile graded{name, {}, {}};
   const std::optional<GlobalState> state =
       bytes ? computed_experiment(*bytes, key_text, settings) : std::nullopt;
-  if (!state)
-    graded.error = std::string(kCannotOpenFileMessage) + name;
-  else
+  if (state)
     graded.marks = tasks_met(*state, lesson.tasks);
+  else if (bytes && is_lesson_file(*bytes))
+    graded.error = kLessonNotExperimentMessage;
+  else
+    graded.error = std::string(kCannotOpenFileMessage) + name;
   return graded;
 }
 

@@ -20,6 +20,9 @@ namespace amp {
 std::optional<GlobalState> computed_experiment(std::string_view bytes, std::string_view key_text,
                                                const Settings& settings);
 
+// What the row of a lesson file given as a pupil's says in place of the marks.
+inline constexpr std::string_view kLessonNotExperimentMessage = "这是课堂任务文件，不是实验文件";
+
 // One pupil's file as the table shows it: its name as given, and the marks
 // of the tasks or why it could not be read.
 struct GradedFile {
@@ -28,7 +31,9 @@ struct GradedFile {
   std::string error;  // empty when the file was read
 };
 
-// The marks of one file's bytes; `bytes` nothing when the file could not be read at all.
+// The marks of one file's bytes; `bytes` nothing when the file could not be
+// read at all. A file that cannot be marked (unreadable, or a lesson) gets
+// its message instead.
 GradedFile grade_experiment_file(const Lesson& lesson, const std::string& name,
                                  const std::optional<std::string>& bytes, std::string_view key_text,
                                  const Settings& settings);

@@ -14,7 +14,6 @@
 
 namespace amp {
 
-inline constexpr std::string_view kLessonFormatName = "ampelune-lesson";
 inline constexpr int kLessonFormatVersion = 1;
 // A lesson holds one experiment file, written in base64: a third larger.
 inline constexpr std::size_t kMaxLessonFileSize = 24 * 1024 * 1024;

@@ -5,10 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "app/example_menu.h"
+#include "app/file_commands.h"
+#include "editing/placing.h"
 #include "model/board_edits.h"
 #include "model/circuit_file.h"
 #include "model/circuit_text.h"
 #include "model/component_factory.h"
+#include "model/example_experiments.h"
 #include "platform/lesson_file.h"
 #include "recording_controls.h"
 #include "support/fake_instrument_windows.h"
@@ -120,6 +126,63 @@ TEST_F(Lessons, ALessonPastItsLimitIsTooLarge) {
   services.files["/class/huge.ail"] = std::string(kMaxLessonFileSize + 1, ' ');
   EXPECT_FALSE(open_lesson_at(context, "/class/huge.ail"));
   EXPECT_EQ(services.message_boxes.back().text, "文件太大（超过24MB），无法打开：/class/huge.ail");
+}
+
+// A lesson holds over its own experiment only: a new board ends it, with its
+// locks and its panel, and a lesson opened next replaces it. 打开 opens a
+// lesson file as a lesson.
+TEST_F(Lessons, EndWithTheirExperimentAndOpenFromTheOpenCommand) {
+  const auto locked = [](const Lesson& lesson) {
+    std::optional<Lesson> edited = two_tasks(lesson);
+    edited->locks.parts = true;
+    return edited;
+  };
+  edit_new_lesson(context, locked);
+  services.dialog_answers.push_back("/class/开灯.ail");
+  ASSERT_TRUE(save_lesson(context, locked));
+  const std::string experiment = circuit_file_bytes(state, Board::Experiment, kDefaultFileKey);
+  services.files["/lab/other.aie"] = experiment;
+  services.files[examples_folder(services) + "/" + std::string(kExampleExperiments.at(0).file_name)] =
+      experiment;
+  const struct {
+    const char* gesture;
+    std::function<void()> act;
+  } endings[] = {
+      {"开始", [&] { new_experiment(context); }},  // what 开始 does once the old board is settled
+      {"打开",
+       [&] {
+         services.dialog_answers.push_back("/lab/other.aie");
+         open_circuit_file(context, Board::Experiment);
+       }},
+      {"示例实验", [&] { open_example(context, 0); }},
+  };
+  for (const auto& [gesture, act] : endings) {
+    services.dialog_answers.push_back("/class/开灯.ail");
+    open_circuit_file(context, Board::Experiment);
+    ASSERT_TRUE(state.lesson_progress.lesson) << gesture;
+    EXPECT_EQ(state.lesson_progress.lesson->title, "开灯");
+    EXPECT_TRUE(state.experiment_file_path.empty());
+    EXPECT_NE(services.file_dialogs.back().filter.find("*.ail"), std::string::npos);
+
+    const int shown = controls.lesson_tasks_shown;
+    act();
+    EXPECT_FALSE(state.lesson_progress.lesson) << gesture;
+    EXPECT_TRUE(lesson_task_lines(state.lesson_progress).empty()) << gesture;
+    EXPECT_GT(controls.lesson_tasks_shown, shown) << gesture;  // the panel goes
+    const std::size_t parts = state.experiment_components.size();
+    place_component(context, Kind::Lamp, 400, 300);  // no lock holds any more
+    EXPECT_EQ(state.experiment_components.size(), parts + 1) << gesture;
+    mark_saved(state, Board::Experiment);
+  }
+  EXPECT_TRUE(services.message_boxes.empty());
+
+  Lesson second = *locked(Lesson{});
+  second.title = "第二课";
+  second.experiment = experiment;
+  services.files["/class/second.ail"] = lesson_file_bytes(second);
+  ASSERT_TRUE(open_lesson_at(context, "/class/开灯.ail"));
+  ASSERT_TRUE(open_lesson_at(context, "/class/second.ail"));
+  EXPECT_EQ(state.lesson_progress.lesson->title, "第二课");
 }
 
 }  // namespace
