@@ -10,6 +10,7 @@
 #include "model/board_edits.h"
 #include "view/experiment_renderer.h"
 #include "view/instrument_windows.h"
+#include "view/lesson_marks.h"
 
 namespace amp {
 namespace {
@@ -123,6 +124,11 @@ void end_edit(AppState& state, Board board) {
     if (!history.in_transaction()) return;
     history.end(edit_text(state, board), [&](const auto& before) { return describe_edit(before, records); });
   });
+}
+
+void settle_edits(AppContext& context) {
+  for (Board board : {Board::Experiment, Board::Drawing}) end_edit(context.state, board);
+  mark_changed_lesson_tasks(context);
 }
 
 void clear_edit_history(AppState& state, Board board) {

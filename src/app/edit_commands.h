@@ -13,6 +13,11 @@ namespace amp {
 void begin_edit(AppState& state, Board board);
 // Closes the board's transaction: an undo entry when the board changed.
 void end_edit(AppState& state, Board board);
+// Once a gesture is over: closes both boards' transactions, and marks the
+// open lesson's tasks again when the experiment changed. Every change of the
+// board (placing, deleting, wiring, moving, a value, a switch, a slider, undo
+// and redo) is checked here, once.
+void settle_edits(AppContext& context);
 // Forgets the board's undo and redo lists ("开始新的实验", opening a file, a new drawing).
 void clear_edit_history(AppState& state, Board board);
 

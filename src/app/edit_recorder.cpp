@@ -105,7 +105,7 @@ void EditRecorder::post_settle() {
 void EditRecorder::settle() {
   settle_posted_ = false;
   if (QApplication::activeModalWidget() != nullptr || QApplication::mouseButtons() != Qt::NoButton) return;
-  for (Board board : {Board::Experiment, Board::Drawing}) end_edit(context_.state, board);
+  settle_edits(context_);
   for (QWidget* window : QApplication::topLevelWidgets()) {
     show_board_window_caption(window, context_.state);
     const Board board = board_of(window);

@@ -2,7 +2,8 @@
 // Turns the user's input into the edit history's transactions: a press, a
 // key or a wheel turn on a board's windows opens one for that board, and once
 // the event is handled (or a modal dialog has closed) with no button held
-// and no modal dialog open, every open transaction closes. The undo and redo actions of every window then
+// and no modal dialog open, every open transaction closes and a lesson's
+// tasks are marked again when the experiment changed. The undo and redo actions of every window then
 // show what they would do, and the boards' windows their file and whether it
 // has unsaved changes (window_captions.h).
 

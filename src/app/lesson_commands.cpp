@@ -55,7 +55,7 @@ bool open_lesson_at(AppContext& context, const std::string& path) {
   std::optional<Lesson> lesson = open_lesson_file(context.services, path);
   if (!lesson || !open_experiment_bytes(context, lesson->experiment, path)) return false;
   // The lesson holds from here: the board's history starts with its experiment.
-  context.state.lesson_progress = {std::move(lesson), {}, false};
+  context.state.lesson_progress = {std::move(lesson), {}, false, {}};
   context.state.lesson_draft.reset();
   mark_lesson_tasks(context);
   return true;

@@ -25,11 +25,12 @@ struct PaletteButton {
 };
 
 // The lesson a pupil works on: none before one is opened. Its tasks' marks
-// follow every computation; the pupil is told once when all are met.
+// follow every change of the board; the pupil is told once when all are met.
 struct LessonProgress {
   std::optional<Lesson> lesson;
   std::vector<bool> marks;
   bool all_met_told = false;
+  std::string marked_text;  // the experiment's edit text the marks were made on
 };
 
 struct AppState : GlobalState {

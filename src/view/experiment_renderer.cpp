@@ -15,7 +15,6 @@
 #include "view/hint_text.h"
 #include "view/instrument_windows.h"
 #include "view/labels.h"
-#include "view/lesson_marks.h"
 #include "view/meter_drawing.h"
 #include "view/meter_kinds.h"
 #include "view/needles.h"
@@ -210,7 +209,6 @@ void show_hint_text(AppContext& context, const std::string& text, bool force) {
 void recompute_experiment(AppContext& context) {
   ExperimentComputeObserver observer(context);
   compute_circuit(context.state, observer, context.state.recompute_memo);
-  mark_lesson_tasks(context);
 }
 
 void ExperimentComputeObserver::clear_hint_box() { show_hint_text(context_, "", true); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "lesson/lesson_checks.h"
+#include "model/board_edits.h"
 
 namespace amp {
 
@@ -25,11 +26,18 @@ void mark_lesson_tasks(AppContext& context) {
   LessonProgress& progress = context.state.lesson_progress;
   if (!progress.lesson) return;
   progress.marks = tasks_met(context.state, progress.lesson->tasks);
+  progress.marked_text = edit_text(context.state, Board::Experiment);
   context.controls.show_lesson_tasks();
   if (!all_lesson_tasks_met(progress) || progress.all_met_told) return;
   progress.all_met_told = true;
   context.services.message_box(std::string(kAllTasksMetText), "课堂任务", MessageButtons::Ok,
                                MessageIcon::Information);
+}
+
+void mark_changed_lesson_tasks(AppContext& context) {
+  const LessonProgress& progress = context.state.lesson_progress;
+  if (progress.lesson && edit_text(context.state, Board::Experiment) != progress.marked_text)
+    mark_lesson_tasks(context);
 }
 
 }  // namespace amp

@@ -1,6 +1,7 @@
 #pragma once
-// The open lesson's tasks marked after every computation: the task panel
-// shows each with ✓ or ✗, and the first time all are met the pupil is told.
+// The open lesson's tasks marked after every change of the board: the task
+// panel shows each with ✓ or ✗, and the first time all are met the pupil is
+// told.
 
 #include <string>
 #include <string_view>
@@ -21,5 +22,9 @@ bool all_lesson_tasks_met(const LessonProgress& progress);
 // Marks the tasks on the experiment as last computed and shows them; without
 // an open lesson it does nothing.
 void mark_lesson_tasks(AppContext& context);
+
+// The same when the experiment changed since the tasks were last marked (its
+// edit text differs): run once a gesture is over, whichever gesture it was.
+void mark_changed_lesson_tasks(AppContext& context);
 
 }  // namespace amp

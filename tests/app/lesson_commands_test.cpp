@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include "app/edit_commands.h"
 #include "app/example_menu.h"
 #include "app/file_commands.h"
 #include "editing/placing.h"
@@ -79,12 +80,14 @@ TEST_F(Lessons, AreMadeSavedOpenedAndMet) {
 
   state.experiment_components.at(2).word4 = 1;  // the switch closed
   recompute_experiment(context);
+  settle_edits(context);
   EXPECT_EQ(lesson_task_lines(state.lesson_progress),
             (std::vector<std::string>{"✓ 闭合开关S1", "✓ 使电灯L1发光"}));
   ASSERT_FALSE(services.message_boxes.empty());
   EXPECT_EQ(services.message_boxes.back().text, kAllTasksMetText);
   const std::size_t told = services.message_boxes.size();
-  recompute_experiment(context);
+  state.experiment_components.at(3).x += 10;
+  settle_edits(context);
   EXPECT_EQ(services.message_boxes.size(), told);  // said once
 
   close_lesson(context);
