@@ -28,7 +28,7 @@ enum class CheckKind {
   BellRinging,   // a bell rings
   InSeries,      // two parts in series as wired
   InParallel,    // two parts in parallel as wired
-  AtLeast,       // at least `count` parts of the kind `type_key`
+  AtLeast,       // at least `count` parts of the kind `type_key` in the source's circuit
 };
 
 // What a check needs besides its kind: the parts it names, the range or the count.

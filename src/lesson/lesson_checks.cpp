@@ -57,11 +57,14 @@ bool lamp_in(const GlobalState& state, std::string_view name, int lowest, int hi
   return word && *word >= lowest && *word <= highest;
 }
 
+// The parts of the kind in the source's circuit; one lying apart is not counted.
 int count_of_kind(const GlobalState& state, std::string_view type_key) {
   const Kind kind = kind_of(current_type_key(type_key));
   if (kind == Kind::None) return 0;
-  return static_cast<int>(std::ranges::count_if(
-      state.experiment_components, [kind](const ComponentRecord& c) { return kind_of(c.type_key) == kind; }));
+  const std::set<std::string> joined = parts_joined_to_source(state);
+  return static_cast<int>(std::ranges::count_if(state.experiment_components, [&](const ComponentRecord& c) {
+    return kind_of(c.type_key) == kind && joined.contains(c.name);
+  }));
 }
 
 }  // namespace

@@ -69,7 +69,52 @@ class WiredParts {
   std::vector<std::vector<std::string>> net_parts_;
 };
 
+// Groups of parts joined by wires, each group named by one of its parts.
+class PartGroups {
+ public:
+  const std::string& group_of(const std::string& part) {
+    auto found = leader_.try_emplace(part, part).first;
+    if (found->second != part) found->second = group_of(found->second);
+    return found->second;
+  }
+  void join(const std::string& a, const std::string& b) {
+    const std::string group_a = group_of(a);
+    const std::string group_b = group_of(b);
+    if (group_a != group_b) leader_[group_a] = group_b;
+  }
+
+ private:
+  std::map<std::string, std::string> leader_;
+};
+
 }  // namespace
+
+std::set<std::string> parts_joined_to_source(const GlobalState& state) {
+  PartGroups groups;
+  std::map<std::string, std::set<std::string_view>> wired_terminals;
+  for (const WireRecord& wire : state.experiment_wires) {
+    if (wire.end_a.empty() || wire.end_b.empty()) continue;
+    const std::string a(part_of_terminal(wire.end_a));
+    const std::string b(part_of_terminal(wire.end_b));
+    wired_terminals[a].insert(wire.end_a);
+    wired_terminals[b].insert(wire.end_b);
+    groups.join(a, b);
+  }
+  const auto wired = [&wired_terminals](const ComponentRecord& c) {
+    const auto found = wired_terminals.find(c.name);
+    const std::size_t needed = kind_of(c.type_key) == Kind::BindingPost ? 1 : 2;
+    return found != wired_terminals.end() && found->second.size() >= needed;
+  };
+  std::set<std::string> joined;
+  const auto source = std::ranges::find_if(state.experiment_components, [](const ComponentRecord& c) {
+    return kind_of(c.type_key) == Kind::PowerSource;
+  });
+  if (source == state.experiment_components.end() || !wired(*source)) return joined;
+  const std::string circuit = groups.group_of(source->name);
+  for (const ComponentRecord& c : state.experiment_components)
+    if (wired(c) && groups.group_of(c.name) == circuit) joined.insert(c.name);
+  return joined;
+}
 
 bool wired_in_parallel(const GlobalState& state, std::string_view a, std::string_view b) {
   if (a == b) return false;

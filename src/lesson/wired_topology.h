@@ -12,6 +12,8 @@
 //   series:   a chain of parts leads from one to the other through nets
 //             that join exactly two parts each.
 
+#include <set>
+#include <string>
 #include <string_view>
 
 #include "model/global_state.h"
@@ -20,5 +22,12 @@ namespace amp {
 
 bool wired_in_series(const GlobalState& state, std::string_view a, std::string_view b);
 bool wired_in_parallel(const GlobalState& state, std::string_view a, std::string_view b);
+
+// The names of the parts joined to the power source's circuit as wired: wires
+// end at two or more of a part's terminals (at a binding post's one), and
+// wires and parts lead from them to the source, which is joined itself when
+// two of its terminals are wired. A part lying unwired, hanging by one wire or
+// wired only to parts apart from the source is not.
+std::set<std::string> parts_joined_to_source(const GlobalState& state);
 
 }  // namespace amp

@@ -48,13 +48,13 @@ TEST(LessonTicks, FollowEveryChangeOfTheBoard) {
   } steps[] = {
       {"place",
        [](ExperimentWindow& b) { b.place(Kind::Lamp, kSecondLamp); },
-       {"✓ 电路中至少有2个电灯", "✗ 电灯L1发光", "✓ 电灯L2不亮"}},
+       {"✗ 电路中至少有2个电灯", "✗ 电灯L1发光", "✓ 电灯L2不亮"}},  // the new lamp lies apart
       {"switch",
        [](ExperimentWindow& b) {
          b.use("实物_选择");
          b.double_click(b.inside("开关1"));
        },
-       {"✓ 电路中至少有2个电灯", "✓ 电灯L1发光", "✓ 电灯L2不亮"}},
+       {"✗ 电路中至少有2个电灯", "✓ 电灯L1发光", "✓ 电灯L2不亮"}},
       {"wire",
        [](ExperimentWindow& b) {
          b.wire(kLampUp, kSecondLampUp, {});
@@ -63,7 +63,7 @@ TEST(LessonTicks, FollowEveryChangeOfTheBoard) {
        {"✓ 电路中至少有2个电灯", "✓ 电灯L1发光", "✗ 电灯L2不亮"}},
       {"undo",
        [](ExperimentWindow& b) { undo_edit(b.window.context(), Board::Experiment); },
-       {"✓ 电路中至少有2个电灯", "✓ 电灯L1发光", "✓ 电灯L2不亮"}},
+       {"✗ 电路中至少有2个电灯", "✓ 电灯L1发光", "✓ 电灯L2不亮"}},  // hanging by one wire
       {"redo",
        [](ExperimentWindow& b) { redo_edit(b.window.context(), Board::Experiment); },
        {"✓ 电路中至少有2个电灯", "✓ 电灯L1发光", "✗ 电灯L2不亮"}},

@@ -51,6 +51,15 @@ LessonCheck at_least(std::string type_key, int count) {
   return {CheckKind::AtLeast, "", "", 0.0, 0.0, std::move(type_key), count};
 }
 
+// The lamp and switch, closed, with a second lamp beside the first by `wires` of its two wires.
+Experiment lamp_and_switch_and_lamp(int wires) {
+  Experiment e = lamp_and_switch(true);
+  e.add("电灯");
+  if (wires >= 1) e.wire("开关1∨", "电灯2∧");
+  if (wires >= 2) e.wire("电灯2∨", "电源1∨");
+  return e;
+}
+
 struct CheckCase {
   const char* description;
   std::function<Experiment()> experiment;
@@ -117,7 +126,24 @@ INSTANTIATE_TEST_SUITE_P(
                   reading("理想电流表2", -1.0, 1.0), false},
         CheckCase{"one_lamp", [] { return lamp_and_switch(true); }, at_least("电灯", 1), true},
         CheckCase{"two_lamps", [] { return lamp_and_switch(true); }, at_least("电灯", 2), false},
-        CheckCase{"two_meters_by_the_old_key", meters, at_least("双流表", 1), true}),
+        CheckCase{"two_meters_by_the_old_key", meters, at_least("双流表", 1), true},
+        CheckCase{"a_lamp_behind_an_open_switch", [] { return lamp_and_switch(false); }, at_least("电灯", 1),
+                  true},
+        CheckCase{"a_second_lamp_wired_beside", [] { return lamp_and_switch_and_lamp(2); },
+                  at_least("电灯", 2), true},
+        CheckCase{"a_second_lamp_lying_unwired", [] { return lamp_and_switch_and_lamp(0); },
+                  at_least("电灯", 2), false},
+        CheckCase{"a_second_lamp_hanging_by_one_wire", [] { return lamp_and_switch_and_lamp(1); },
+                  at_least("电灯", 2), false},
+        CheckCase{"lamps_wired_apart_from_the_source",
+                  [] {
+                    Experiment e = lamp_and_switch_and_lamp(0);
+                    e.add("电灯");
+                    e.wire("电灯2∧", "电灯3∧");
+                    e.wire("电灯2∨", "电灯3∨");
+                    return e;
+                  },
+                  at_least("电灯", 2), false}),
     [](const ::testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.description); });
 
 TEST(Checks, TasksAreMarkedInOrder) {
