@@ -20,6 +20,7 @@ struct ExampleTask {
   std::string_view other = {};
   double low = 0.0;
   double high = 0.0;
+  std::string_view more_part = {};  // a second part the check holds for as well
 };
 
 struct ExampleLesson {
@@ -53,7 +54,7 @@ inline constexpr std::array<ExampleLesson, 6> kExampleLessons{{
      kFixedBoard,
      {{{"闭合开关S1", CheckKind::SwitchClosed, "开关1"},
        {"电灯L1与L2串联", CheckKind::InSeries, "电灯1", "电灯2"},
-       {"两灯都发光", CheckKind::LampLit, "电灯2"},
+       {"两灯都发光", CheckKind::LampLit, "电灯1", {}, 0.0, 0.0, "电灯2"},
        {"电流表A1的示数在0.25A～0.35A之间", CheckKind::Reading, "理想电流表1", {}, 0.25, 0.35}}}},
     {"lesson_03_parallel_lamps.ail",
      "课堂：并联电路",
@@ -107,6 +108,7 @@ inline Lesson example_lesson(const ExampleLesson& row) {
     check.other = std::string(task.other);
     check.low = task.low;
     check.high = task.high;
+    if (!task.more_part.empty()) check.more_parts = {std::string(task.more_part)};
     lesson.tasks.push_back({std::string(task.text), check});
   }
   return lesson;

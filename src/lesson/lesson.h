@@ -76,6 +76,8 @@ struct LessonCheck {
   double high = 0.0;
   std::string type_key;  // AtLeast
   int count = 0;
+  // Further parts the check holds for as well ("两灯都发光": both lamps lit).
+  std::vector<std::string> more_parts = {};
   bool operator==(const LessonCheck&) const = default;
 };
 

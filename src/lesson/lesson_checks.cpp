@@ -67,38 +67,46 @@ int count_of_kind(const GlobalState& state, std::string_view type_key) {
   }));
 }
 
-}  // namespace
-
-bool check_met(const GlobalState& state, const LessonCheck& check) {
+// Whether the check is met for the part named `part` (the first of two for
+// InSeries and InParallel).
+bool met_for(const GlobalState& state, const LessonCheck& check, std::string_view part) {
   switch (check.kind) {
     case CheckKind::Reading: {
-      const std::optional<double> value = meter_reading(state, check.part);
+      const std::optional<double> value = meter_reading(state, part);
       return value && approx_ge(*value, check.low) && approx_le(*value, check.high);
     }
     case CheckKind::LampLit:
-      return lamp_in(state, check.part, 1, kLampBurnt - 1);
+      return lamp_in(state, part, 1, kLampBurnt - 1);
     case CheckKind::LampDark:
-      return lamp_in(state, check.part, kLampShorted, 0);
+      return lamp_in(state, part, kLampShorted, 0);
     case CheckKind::LampBurnt:
-      return lamp_in(state, check.part, kLampBurnt, kLampBurnt);
+      return lamp_in(state, part, kLampBurnt, kLampBurnt);
     case CheckKind::SwitchClosed:
-      return state_word(state, check.part, {Kind::Switch}) == 1;
+      return state_word(state, part, {Kind::Switch}) == 1;
     case CheckKind::SwitchOpen:
-      return state_word(state, check.part, {Kind::Switch}) == 0;
+      return state_word(state, part, {Kind::Switch}) == 0;
     case CheckKind::MotorTurning: {
-      const std::optional<int> ticks = state_word(state, check.part, {Kind::Motor});
+      const std::optional<int> ticks = state_word(state, part, {Kind::Motor});
       return ticks && *ticks != 0;
     }
     case CheckKind::BellRinging:
-      return state_word(state, check.part, {Kind::Bell}) == 1;
+      return state_word(state, part, {Kind::Bell}) == 1;
     case CheckKind::InSeries:
-      return wired_in_series(state, check.part, check.other);
+      return wired_in_series(state, part, check.other);
     case CheckKind::InParallel:
-      return wired_in_parallel(state, check.part, check.other);
+      return wired_in_parallel(state, part, check.other);
     case CheckKind::AtLeast:
       return count_of_kind(state, check.type_key) >= check.count;
   }
   return false;
+}
+
+}  // namespace
+
+bool check_met(const GlobalState& state, const LessonCheck& check) {
+  return met_for(state, check, check.part) &&
+         std::ranges::all_of(check.more_parts,
+                             [&](const std::string& part) { return met_for(state, check, part); });
 }
 
 std::vector<bool> tasks_met(const GlobalState& state, const std::vector<LessonTask>& tasks) {

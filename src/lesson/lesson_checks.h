@@ -10,9 +10,9 @@
 
 namespace amp {
 
-// True when the experiment, as last computed, meets the check. A check that
-// names a part the experiment does not hold, or a part of another kind, is
-// not met.
+// True when the experiment, as last computed, meets the check, for its part
+// and each of its more parts. A check that names a part the experiment does
+// not hold, or a part of another kind, is not met.
 bool check_met(const GlobalState& state, const LessonCheck& check);
 
 // One mark per task, in order.

@@ -53,6 +53,11 @@ QJsonObject task_object(const LessonTask& task) {
       object["count"] = task.check.count;
       break;
   }
+  if (!task.check.more_parts.empty()) {
+    QJsonArray more;
+    for (const std::string& part : task.check.more_parts) more.append(qstr(part));
+    object["more-parts"] = more;
+  }
   return object;
 }
 
@@ -95,6 +100,13 @@ std::variant<LessonTask, std::string> read_task(const QJsonValue& value) {
       if (count < 0 || count > 10000 || count != std::floor(count)) return std::string(kDamaged);
       task.check.count = static_cast<int>(count);
       break;
+    }
+  }
+  if (object.contains("more-parts")) {
+    if (!object["more-parts"].isArray()) return std::string(kDamaged);
+    for (const QJsonValue& part : object["more-parts"].toArray()) {
+      if (!part.isString()) return std::string(kDamaged);
+      task.check.more_parts.push_back(utf8_of(part));
     }
   }
   return task;

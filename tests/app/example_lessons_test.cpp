@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <variant>
 
+#include "compute/loads.h"
+#include "lesson/lesson_checks.h"
 #include "lesson/lesson_editing.h"
 #include "lesson/lesson_grading.h"
 #include "model/circuit_file.h"
@@ -17,6 +19,13 @@
 
 namespace amp {
 namespace {
+
+// The check over the one lamp named.
+LessonCheck on_lamp(LessonCheck check, std::string lamp) {
+  check.part = std::move(lamp);
+  check.more_parts.clear();
+  return check;
+}
 
 std::string example_bytes(std::string_view file_name) {
   return test_support::read_file_bytes(std::string(AMPELUNE_EXAMPLES) + "/" + std::string(file_name));
@@ -37,9 +46,11 @@ TEST(ExampleLessons, AreUndoneAsShippedAndDoneByTheirExample) {
     for (const LessonTask& task : lesson.tasks) {
       if (check_kind_row(task.check.kind).fields == CheckFields::KindCount) continue;
       const std::vector<PartChoice> offered = parts_for_check(*shipped, task.check.kind);
-      EXPECT_TRUE(
-          std::ranges::any_of(offered, [&](const PartChoice& p) { return p.name == task.check.part; }))
-          << row.file_name << ": " << task.text;
+      std::vector<std::string> named = task.check.more_parts;
+      named.push_back(task.check.part);
+      for (const std::string& part : named)
+        EXPECT_TRUE(std::ranges::any_of(offered, [&](const PartChoice& p) { return p.name == part; }))
+            << row.file_name << ": " << task.text << ": " << part;
     }
     const GradedFile as_shipped =
         grade_experiment_file(lesson, "shipped", lesson.experiment, kDefaultFileKey, Settings{});
@@ -49,6 +60,26 @@ TEST(ExampleLessons, AreUndoneAsShippedAndDoneByTheirExample) {
         lesson, "example", example_bytes(kExampleExperiments.at(row.example).file_name), kDefaultFileKey, {});
     EXPECT_EQ(solved.marks, std::vector<bool>(lesson.tasks.size(), true)) << row.file_name;
   }
+}
+
+// Lesson 2's solution with L1 shorted (a gesture it allows): L2 still glows,
+// L1 does not, so "两灯都发光" is not met.
+TEST(ExampleLessons, ATaskOverBothLampsChecksEach) {
+  const ExampleLesson& row = kExampleLessons.at(1);
+  const Lesson lesson = example_lesson(row);
+  const auto both = std::ranges::find(lesson.tasks, std::string("两灯都发光"), &LessonTask::text);
+  ASSERT_NE(both, lesson.tasks.end());
+  std::optional<GlobalState> solved =
+      computed_experiment(example_bytes(kExampleExperiments.at(row.example).file_name), kDefaultFileKey, {});
+  ASSERT_TRUE(solved);
+  EXPECT_TRUE(check_met(*solved, both->check));
+  for (ComponentRecord& part : solved->experiment_components)
+    if (part.name == "电灯1") part.word4 = kLampShorted;
+  const std::optional<GlobalState> shorted = computed_experiment(
+      circuit_file_bytes(*solved, Board::Experiment, kDefaultFileKey), kDefaultFileKey, {});
+  ASSERT_TRUE(shorted);
+  EXPECT_TRUE(check_met(*shorted, on_lamp(both->check, "电灯2")));
+  EXPECT_FALSE(check_met(*shorted, both->check));
 }
 
 }  // namespace

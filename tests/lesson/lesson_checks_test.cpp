@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "compute/loads.h"
 #include "pupil_files.h"
 
 namespace amp::test {
@@ -46,6 +47,11 @@ Experiment meters() {
 LessonCheck on(CheckKind kind, std::string part) { return {kind, std::move(part), "", 0.0, 0.0, "", 0}; }
 LessonCheck reading(std::string part, double low, double high) {
   return {CheckKind::Reading, std::move(part), "", low, high, "", 0};
+}
+LessonCheck both_lit(std::string part, std::string more) {
+  LessonCheck check = on(CheckKind::LampLit, std::move(part));
+  check.more_parts = {std::move(more)};
+  return check;
 }
 LessonCheck at_least(std::string type_key, int count) {
   return {CheckKind::AtLeast, "", "", 0.0, 0.0, std::move(type_key), count};
@@ -127,6 +133,17 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"one_lamp", [] { return lamp_and_switch(true); }, at_least("电灯", 1), true},
         CheckCase{"two_lamps", [] { return lamp_and_switch(true); }, at_least("电灯", 2), false},
         CheckCase{"two_meters_by_the_old_key", meters, at_least("双流表", 1), true},
+        CheckCase{"both_lamps_lit", [] { return lamp_and_switch_and_lamp(2); }, both_lit("电灯1", "电灯2"),
+                  true},
+        CheckCase{"the_first_of_both_lamps_shorted",
+                  [] {
+                    Experiment e = lamp_and_switch_and_lamp(2);
+                    e.named("电灯1").word4 = kLampShorted;
+                    return e;
+                  },
+                  both_lit("电灯2", "电灯1"), false},
+        CheckCase{"the_more_part_missing", [] { return lamp_and_switch_and_lamp(2); },
+                  both_lit("电灯1", "电灯9"), false},
         CheckCase{"a_lamp_behind_an_open_switch", [] { return lamp_and_switch(false); }, at_least("电灯", 1),
                   true},
         CheckCase{"a_second_lamp_wired_beside", [] { return lamp_and_switch_and_lamp(2); },

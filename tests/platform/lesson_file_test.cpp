@@ -32,6 +32,7 @@ Lesson every_check() {
         [[fallthrough]];
       case CheckFields::Part:
         task.check.part = "电灯1";
+        if (row.kind == CheckKind::LampLit) task.check.more_parts = {"电灯2", "电灯3"};
         break;
       case CheckFields::PartRange:
         task.check.part = "理想电流表1";
@@ -113,6 +114,11 @@ TEST(LessonFile, DamagedLessonsAreRefusedWithTheirMessage) {
        "课堂任务文件中有本程序不认识的元件种类：电视"},
       {"a range without its end", replaced(good, "\"high\"", "\"higher\""), "课堂任务文件已损坏或不完整。"},
       {"a lock that is no flag", replaced(good, "\"wires\": false", "\"wires\": 0"),
+       "课堂任务文件已损坏或不完整。"},
+      {"more parts that are no names", replaced(good, "\"more-parts\": [", "\"more-parts\": [7, "),
+       "课堂任务文件已损坏或不完整。"},
+      {"more parts that are no list",
+       replaced(good, "\"more-parts\": [", "\"more-parts\": \"电灯2\", \"unused\": ["),
        "课堂任务文件已损坏或不完整。"},
       {"a count below nothing", replaced(good, "\"count\": 3", "\"count\": -1"),
        "课堂任务文件已损坏或不完整。"},
