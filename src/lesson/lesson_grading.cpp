@@ -56,8 +56,10 @@ GradedFile grade_experiment_file(const Lesson& lesson, const std::string& name,
   GradedFile graded{name, {}, {}};
   const std::optional<GlobalState> state =
       bytes ? computed_experiment(*bytes, key_text, settings) : std::nullopt;
-  if (state)
+  if (state && !state->experiment_components.empty())
     graded.marks = tasks_met(*state, lesson.tasks);
+  else if (state)
+    graded.error = std::string(kEmptyExperimentMessage) + name;
   else if (bytes && is_lesson_file(*bytes))
     graded.error = kLessonNotExperimentMessage;
   else
@@ -74,7 +76,8 @@ std::string grading_table(const Lesson& lesson, const std::vector<GradedFile>& f
   for (const GradedFile& file : files) {
     table += csv_field(file.name);
     if (!file.error.empty()) {
-      table.append(",").append(csv_field(file.error)).append("\n");
+      // In the first task's column, the others left empty: every row as wide as the header.
+      table.append(",").append(csv_field(file.error)).append(lesson.tasks.size(), ',').append("\n");
       continue;
     }
     for (const bool met : file.marks) table += met ? ",1" : ",0";

@@ -20,8 +20,11 @@ namespace amp {
 std::optional<GlobalState> computed_experiment(std::string_view bytes, std::string_view key_text,
                                                const Settings& settings);
 
-// What the row of a lesson file given as a pupil's says in place of the marks.
+// What a file's row says in place of the marks when it holds no experiment
+// to mark: a lesson file given as a pupil's, or an experiment without a part
+// (an empty file among them).
 inline constexpr std::string_view kLessonNotExperimentMessage = "这是课堂任务文件，不是实验文件";
+inline constexpr std::string_view kEmptyExperimentMessage = "实验文件中没有元件：";
 
 // One pupil's file as the table shows it: its name as given, and the marks
 // of the tasks or why it could not be read.
@@ -32,15 +35,16 @@ struct GradedFile {
 };
 
 // The marks of one file's bytes; `bytes` nothing when the file could not be
-// read at all. A file that cannot be marked (unreadable, or a lesson) gets
-// its message instead.
+// read at all. A file that cannot be marked (unreadable, a lesson, or an
+// experiment without parts) gets its message instead.
 GradedFile grade_experiment_file(const Lesson& lesson, const std::string& name,
                                  const std::optional<std::string>& bytes, std::string_view key_text,
                                  const Settings& settings);
 
 // The table, UTF-8 with "\n" after each row: the header
 // "文件,<task 1>,…,<task N>,完成数", then per file its name, 1 or 0 per task
-// and the number met, or its name and the message in place of the marks.
+// and the number met, or its name and the message in place of the marks (in
+// the first task's column, the other columns empty).
 // Fields with a comma, a quote or a line break are quoted.
 std::string grading_table(const Lesson& lesson, const std::vector<GradedFile>& files);
 

@@ -62,12 +62,12 @@ INSTANTIATE_TEST_SUITE_P(
         GradeCase{"one_unreadable_and_one_missing",
                   {"--grade", "/class/lesson.ail", "/class/all.aie", "/class/damaged.aie", "/class/gone.aie"},
                   kHeader + "/class/all.aie,1,1,1,3\n/class/damaged.aie," + kCannotOpen +
-                      "/class/damaged.aie\n/class/gone.aie," + kCannotOpen + "/class/gone.aie\n",
+                      "/class/damaged.aie,,,\n/class/gone.aie," + kCannotOpen + "/class/gone.aie,,,\n",
                   1,
                   ""},
         GradeCase{"a_lesson_among_the_pupils_files",
                   {"--grade", "/class/lesson.ail", "/class/all.aie", "/class/lesson.ail"},
-                  kHeader + "/class/all.aie,1,1,1,3\n/class/lesson.ail,这是课堂任务文件，不是实验文件\n",
+                  kHeader + "/class/all.aie,1,1,1,3\n/class/lesson.ail,这是课堂任务文件，不是实验文件,,,\n",
                   1,
                   ""},
         GradeCase{"no_experiment",
@@ -142,7 +142,7 @@ TEST(GradingProgram, WritesTheTableOnStandardOutput) {
   EXPECT_EQ(process.exitCode(), 1);
   EXPECT_EQ(process.readAllStandardOutput().toStdString(), kHeader + all.toStdString() + ",1,1,1,3\n" +
                                                                damaged.toStdString() + "," + kCannotOpen +
-                                                               damaged.toStdString() + "\n");
+                                                               damaged.toStdString() + ",,,\n");
 }
 
 }  // namespace

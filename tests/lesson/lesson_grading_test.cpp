@@ -12,6 +12,15 @@ namespace {
 
 constexpr std::string_view kKey = kDefaultFileKey;
 
+// An experiment holding a note and nothing else.
+std::string no_parts_file() {
+  Experiment e;
+  AnnotationRecord note;
+  note.text = "我的实验";
+  e.state.experiment_annotations.push_back(note);
+  return circuit_file_bytes(e.state, Board::Experiment, kDefaultFileKey);
+}
+
 TEST(Grading, MarksEachFileAndCountsTheTasksMet) {
   const Lesson lesson = three_task_lesson();
   struct Pupil {
@@ -21,7 +30,8 @@ TEST(Grading, MarksEachFileAndCountsTheTasksMet) {
   const std::vector<Pupil> pupils{
       {"all.aie", pupil_file(true, 2)},   {"some.aie", pupil_file(true, 1)},
       {"none.aie", pupil_file(false, 1)}, {"damaged.aie", std::string("not an experiment")},
-      {"missing.aie", std::nullopt},      {"empty.aie", std::string()}};
+      {"missing.aie", std::nullopt},      {"empty.aie", std::string()},
+      {"no-parts.aie", no_parts_file()}};
   std::vector<GradedFile> files;
   for (const Pupil& pupil : pupils)
     files.push_back(grade_experiment_file(lesson, pupil.name, pupil.bytes, kKey, Settings{}));
@@ -30,9 +40,10 @@ TEST(Grading, MarksEachFileAndCountsTheTasksMet) {
                 "all.aie,1,1,1,3\n"
                 "some.aie,1,1,0,2\n"
                 "none.aie,0,0,0,0\n"
-                "damaged.aie,无法打开文件（文件不存在、无法读取或已损坏）：damaged.aie\n"
-                "missing.aie,无法打开文件（文件不存在、无法读取或已损坏）：missing.aie\n"
-                "empty.aie,0,0,0,0\n");
+                "damaged.aie,无法打开文件（文件不存在、无法读取或已损坏）：damaged.aie,,,\n"
+                "missing.aie,无法打开文件（文件不存在、无法读取或已损坏）：missing.aie,,,\n"
+                "empty.aie,实验文件中没有元件：empty.aie,,,\n"
+                "no-parts.aie,实验文件中没有元件：no-parts.aie,,,\n");
 }
 
 TEST(Grading, ALessonWithoutTasksGivesTheCountAlone) {
