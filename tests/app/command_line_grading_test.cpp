@@ -97,14 +97,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "未知的选项：--lang\n用法：ampelune --grade 课堂任务文件.ail 实验文件.aie…"},
         GradeCase{"a_file_past_the_size_limit",
                   {"--grade", "/class/lesson.ail", "/class/huge.aie"},
-                  kHeader + "/class/huge.aie,文件太大（超过16MB），无法打开：/class/huge.aie\n",
+                  kHeader + "/class/huge.aie,文件太大（超过16MB），无法打开：/class/huge.aie,,,\n",
                   1,
                   ""},
         GradeCase{
             "a_name_that_is_not_text",
             {"--grade", "/class/lesson.ail", "/class/all.aie", "/class/all\xFF.aie"},
             kHeader +
-                "/class/all.aie,1,1,1,3\n/class/all\\xFF.aie,文件名中有无法识别的字符：/class/all\\xFF.aie\n",
+                "/class/all.aie,1,1,1,3\n/class/all\\xFF.aie,文件名中有无法识别的字符：/class/all\\xFF.aie,,,\n",
             1,
             ""},
         GradeCase{"a_lesson_name_that_is_not_text",
