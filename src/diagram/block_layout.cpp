@@ -314,9 +314,14 @@ std::vector<std::size_t> one_row_each(const Network& network, const std::vector<
 // net, and may share a row with a member it meets only at a bar of its
 // own. The order of every such pair is kept, so a drawing without
 // crossings keeps none and no bars meet; a ladder comes out as two rails
-// with the rungs on one row between them.
+// with the rungs on one row between them. A third lead that leaves its
+// member downwards (`down_lead_to`: its third net, else kNone) runs just
+// below the member's row from the cell to its net's bar: the member stays
+// below whatever came before at the bars the lead passes, and what comes
+// after at those bars stays below the lead.
 std::vector<std::size_t> compacted_rows(const Network& network, const std::vector<std::size_t>& layer,
-                                        const std::vector<std::size_t>& rows) {
+                                        const std::vector<std::size_t>& rows,
+                                        const std::vector<std::size_t>& down_lead_to) {
   const std::size_t members = rows.size();
   std::vector<std::size_t> order(members);
   for (std::size_t e = 0; e < members; ++e) order[e] = e;
@@ -352,16 +357,27 @@ std::vector<std::size_t> compacted_rows(const Network& network, const std::vecto
     for (std::size_t k = a; k < b; ++k) row = std::max(row, below(column_row[k]));
     for (std::size_t x = a + 1; x < b; ++x) row = std::max(row, below(at[x].row));
     for (const auto& [x, net] : ends) row = std::max(row, below_mark(at[x], net));
+    // The bars the lead passes from the cell, beside bar a, to its net's bar.
+    const std::size_t third = down_lead_to[e];
+    const std::size_t lead_at = third == kNone ? a : layer[third];
+    const std::size_t passed_from = std::min(a, lead_at) + 1, passed_to = std::max(a + 1, lead_at);
+    for (std::size_t x = passed_from; x < passed_to; ++x)
+      if (at[x].row != kNone) row = std::max(row, at[x].row);
+    if (third != kNone && at[lead_at].row != kNone && at[lead_at].net != third)
+      row = std::max(row, at[lead_at].row);
     compact[e] = row;
     for (std::size_t k = a; k < b; ++k) column_row[k] = row;
     for (std::size_t x = a + 1; x < b; ++x) at[x] = {kNone, row, row};
-    for (const auto& [x, net] : ends) {
+    const auto mark_end = [&](std::size_t x, std::size_t net) {
       Mark& mark = at[x];
       if (mark.row != kNone && mark.net == net)
         mark.row = std::max(mark.row, row);
       else
         mark = {net, row, below(mark.row)};
-    }
+    };
+    for (const auto& [x, net] : ends) mark_end(x, net);
+    for (std::size_t x = passed_from; x < passed_to; ++x) at[x] = {kNone, row, row};
+    if (third != kNone) mark_end(lead_at, third);
   }
   return compact;
 }
@@ -448,7 +464,10 @@ BlockPlan plan_general_block(const GeneralBlock& block, const PseudoRegistry& re
     layer = distance_ordering(network);
   }
   if (!plan.planar) rows = one_row_each(network, layer);
-  rows = compacted_rows(network, layer, rows);
+  std::vector<std::size_t> down_lead_to(members, kNone);
+  for (std::size_t e = 0; e < members; ++e)
+    if (lead_down[e]) down_lead_to[e] = block.members[e].third - 1;
+  rows = compacted_rows(network, layer, rows, down_lead_to);
 
   // Cell sizes, the columns between neighbouring bars and the rows.
   std::size_t columns = 0, row_count = 0;

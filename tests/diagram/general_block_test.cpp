@@ -143,7 +143,6 @@ struct WorkedBlock {
   const char* description;
   GeneralBlock block;
   bool planar;
-  bool hop_free = planar;
 };
 
 std::vector<WorkedBlock> worked_blocks() {
@@ -160,7 +159,7 @@ std::vector<WorkedBlock> worked_blocks() {
       // A rheostat across the ladder's first rung, its slider on the second.
       {"three-terminal member",
        block_of(6, {{1, 3, 0}, {3, 4, 0}, {4, 2, 0}, {1, 5, 0}, {5, 6, 0}, {6, 2, 0}, {3, 5, 4}, {4, 6, 0}}),
-       true, false},
+       true},
       // A bridge whose cross is a rheostat, its slider on a member to the source's "∨" end: the
       // slider's net hangs on that member alone but for the lead.
       {"rheostat across a bridge",
@@ -177,11 +176,11 @@ TEST(GeneralBlockPlan, WorkedBlocksReadBackAsTheirNets) {
     EXPECT_EQ(read_back_faults(worked.block, plan), std::vector<std::string>{});
     EXPECT_EQ(overlap_faults(plan), std::vector<std::string>{});
     EXPECT_EQ(read_back_faults(worked.block, mirrored_block_plan(plan), true), std::vector<std::string>{});
-    if (worked.hop_free) {
+    // A planar block is drawn without a hop, its third leads too.
+    if (worked.planar)
       EXPECT_EQ(hops(plan), 0u);
-    } else if (!worked.planar) {
+    else
       EXPECT_GT(hops(plan), 0u);
-    }
     EXPECT_EQ(plan.width % 48, 0);  // whole half columns and quarter rows
     EXPECT_EQ(plan.height % 14, 0);
     EXPECT_GE(plan.width, 288);
