@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/numbers.h"
+
 namespace amp {
 namespace {
 
@@ -105,8 +107,10 @@ QRect ImageCanvas::points_box(const int* xy, int point_count) const {
     top = std::min(top, xy[2 * i + 1]);
     bottom = std::max(bottom, xy[2 * i + 1]);
   }
-  const int reach = std::max(pen_width(), 1);
-  return QRect(QPoint(left - reach, top - reach), QPoint(right + reach, bottom + reach));
+  // Points at the ends of the integers keep their box: the reach saturates.
+  const double reach = std::max(pen_width(), 1);
+  return QRect(QPoint(saturate_to_int(left - reach), saturate_to_int(top - reach)),
+               QPoint(saturate_to_int(right + reach), saturate_to_int(bottom + reach)));
 }
 
 void ImageCanvas::clear(int colour) {
