@@ -8,8 +8,12 @@ namespace amp {
 
 ScrollAreaZoom::ScrollAreaZoom(QScrollArea* area, std::function<QSize()> content,
                                std::function<void(int)> redraw)
-    : QObject(area), area_(area), content_(std::move(content)), redraw_(std::move(redraw)) {
-  area_->viewport()->installEventFilter(this);
+    : QObject(area),
+      area_(area),
+      viewport_(area->viewport()),
+      content_(std::move(content)),
+      redraw_(std::move(redraw)) {
+  viewport_->installEventFilter(this);
 }
 
 Point ScrollAreaZoom::seen() const {
@@ -42,7 +46,7 @@ void ScrollAreaZoom::show_view(const BoardView& view) {
 }
 
 bool ScrollAreaZoom::eventFilter(QObject* watched, QEvent* event) {
-  return watched == area_->viewport() && wheel_zoomed(event, *this);
+  return watched == viewport_ && wheel_zoomed(event, *this);
 }
 
 }  // namespace amp

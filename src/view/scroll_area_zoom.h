@@ -35,6 +35,8 @@ class ScrollAreaZoom final : public QObject, public ZoomControl {
   Point seen() const;
 
   QScrollArea* area_;
+  // Kept apart: its events still arrive while the area is being destroyed.
+  QWidget* viewport_;
   std::function<QSize()> content_;
   std::function<void(int)> redraw_;
   int zoom_ = kDefaultZoom;
