@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "compute/net_forest.h"
 #include "compute/nets.h"
 #include "model/terminals.h"
 #include "model/type_keys.h"
@@ -69,50 +70,37 @@ class WiredParts {
   std::vector<std::vector<std::string>> net_parts_;
 };
 
-// Groups of parts joined by wires, each group named by one of its parts.
-class PartGroups {
- public:
-  const std::string& group_of(const std::string& part) {
-    auto found = leader_.try_emplace(part, part).first;
-    if (found->second != part) found->second = group_of(found->second);
-    return found->second;
-  }
-  void join(const std::string& a, const std::string& b) {
-    const std::string group_a = group_of(a);
-    const std::string group_b = group_of(b);
-    if (group_a != group_b) leader_[group_a] = group_b;
-  }
-
- private:
-  std::map<std::string, std::string> leader_;
-};
-
 }  // namespace
 
 std::set<std::string> parts_joined_to_source(const GlobalState& state) {
-  PartGroups groups;
-  std::map<std::string, std::set<std::string_view>> wired_terminals;
+  const OneBased<ComponentRecord>& parts = state.experiment_components;
+  // Parts by their 0-based positions, grouped as the wires join them.
+  std::map<std::string_view, int> position;
+  for (std::size_t i = 1; i <= parts.size(); ++i) position.emplace(parts[i].name, static_cast<int>(i - 1));
+  NetForest groups;
+  groups.reset(parts.size());
+  std::vector<std::set<std::string_view>> wired_terminals(parts.size());
   for (const WireRecord& wire : state.experiment_wires) {
     if (wire.end_a.empty() || wire.end_b.empty()) continue;
-    const std::string a(part_of_terminal(wire.end_a));
-    const std::string b(part_of_terminal(wire.end_b));
-    wired_terminals[a].insert(wire.end_a);
-    wired_terminals[b].insert(wire.end_b);
-    groups.join(a, b);
+    const auto a = position.find(part_of_terminal(wire.end_a));
+    const auto b = position.find(part_of_terminal(wire.end_b));
+    if (a != position.end()) wired_terminals[a->second].insert(wire.end_a);
+    if (b != position.end()) wired_terminals[b->second].insert(wire.end_b);
+    if (a != position.end() && b != position.end()) groups.join(a->second, b->second);
   }
-  const auto wired = [&wired_terminals](const ComponentRecord& c) {
-    const auto found = wired_terminals.find(c.name);
-    const std::size_t needed = kind_of(c.type_key) == Kind::BindingPost ? 1 : 2;
-    return found != wired_terminals.end() && found->second.size() >= needed;
+  const auto wired = [&](int i) {
+    const std::size_t needed = kind_of(parts[i + 1].type_key) == Kind::BindingPost ? 1 : 2;
+    return wired_terminals[i].size() >= needed;
   };
   std::set<std::string> joined;
-  const auto source = std::ranges::find_if(state.experiment_components, [](const ComponentRecord& c) {
-    return kind_of(c.type_key) == Kind::PowerSource;
-  });
-  if (source == state.experiment_components.end() || !wired(*source)) return joined;
-  const std::string circuit = groups.group_of(source->name);
-  for (const ComponentRecord& c : state.experiment_components)
-    if (wired(c) && groups.group_of(c.name) == circuit) joined.insert(c.name);
+  const auto source = std::ranges::find_if(
+      parts, [](const ComponentRecord& c) { return kind_of(c.type_key) == Kind::PowerSource; });
+  if (source == parts.end()) return joined;
+  const int source_at = position.at(source->name);
+  if (!wired(source_at)) return joined;
+  const int circuit = groups.root(source_at);
+  for (int i = 0; i < static_cast<int>(parts.size()); ++i)
+    if (wired(i) && groups.root(i) == circuit) joined.insert(parts[i + 1].name);
   return joined;
 }
 
