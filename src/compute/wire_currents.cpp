@@ -1,32 +1,23 @@
 #include "compute/wire_currents.h"
 
-#include <numeric>
-
 #include "compute/linear_system.h"
+#include "compute/net_forest.h"
 
 namespace amp {
-namespace {
-
-std::size_t root(std::vector<std::size_t>& parent, std::size_t t) {
-  while (parent[t] != t) t = parent[t] = parent[parent[t]];
-  return t;
-}
-
-}  // namespace
 
 std::vector<double> wire_currents(std::span<const WireEnds> wires, std::span<const double> injected) {
   const std::size_t count = injected.size();
-  std::vector<std::size_t> parent(count);
-  std::iota(parent.begin(), parent.end(), std::size_t{0});
-  for (const WireEnds& w : wires) parent[root(parent, w.a)] = root(parent, w.b);
+  NetForest joined;
+  joined.reset(count);
+  for (const WireEnds& w : wires) joined.join(static_cast<int>(w.a), static_cast<int>(w.b));
 
   // Each connected group is solved as a network of 1 Ω wires, its first
   // terminal at 0 V: the wires' currents are then the differences of the
   // potentials, the flow of least heat, which has no circulating part.
   std::vector<std::size_t> group(count);
-  for (std::size_t t = 0; t < count; ++t) group[t] = root(parent, t);
+  for (std::size_t t = 0; t < count; ++t)
+    group[t] = static_cast<std::size_t>(joined.root(static_cast<int>(t)));
   std::vector<std::size_t> unknown(count, kGroundNode);
-  std::vector<std::size_t> groups_seen;
   std::vector<char> grounded(count, 0);
   std::size_t unknowns = 0;
   for (std::size_t t = 0; t < count; ++t) {
