@@ -144,8 +144,11 @@ bool register_animation(const std::string& name, amp::PupilWindow& pupil) {
     s.current_animation = amp::kCurrentAnimationConventional;
     amp::render_experiment(context, amp::RenderMode::Picture);
   })->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark(("BM_CurrentFlows/" + name).c_str(), [&state](benchmark::State& bench) {
+    for (auto _ : bench) benchmark::DoNotOptimize(amp::current_flows(state, state.recompute_memo.results));
+  })->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark(("BM_CurrentPaths/" + name).c_str(), [&state](benchmark::State& bench) {
-    for (auto _ : bench) benchmark::DoNotOptimize(amp::current_paths(state, state.recompute_memo.results));
+    for (auto _ : bench) benchmark::DoNotOptimize(amp::current_paths(state, state.recompute_memo.flows));
   })->Unit(benchmark::kMicrosecond);
   pupil.window.hide();
   QApplication::processEvents();

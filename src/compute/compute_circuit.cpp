@@ -314,6 +314,7 @@ void compute_circuit(GlobalState& state, ComputeObserver& observer, RecomputeMem
   state.compute_busy = true;
   observer.clear_hint_box();
   note_largest_readings(state, solve_experiment(state, memo));
+  memo.flows = current_flows(state, memo.results);
   observer.render_experiment(RenderMode::WithHints);
   state.compute_busy = false;
 }

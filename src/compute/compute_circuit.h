@@ -8,6 +8,7 @@
 
 #include "compute/component_catalog.h"
 #include "compute/compute_observer.h"
+#include "compute/current_flows.h"
 #include "compute/element_results.h"
 #include "compute/nets.h"
 #include "compute/reduction_memo.h"
@@ -29,12 +30,15 @@ struct RecomputeMemo {
   ReductionMemo reductions;
   ElementResults results;  // the last run's, written over by the next
   FoundComponents found;   // beside `results`, entry for entry
+  // The last computation's current along the board, made with `results` for
+  // the current animation.
+  std::vector<CurrentFlow> flows;
 };
 
 // Recomputes the experiment of `state`: resets every component's results,
 // solves, writes the loads' and meters' words, `short_circuit`,
-// `circuit_message` and the largest current and voltage of the elements, and
-// ends with observer.render_experiment(RenderMode::WithHints).
+// `circuit_message` and the largest current and voltage of the elements,
+// keeps the current's flows in the memo, and ends with observer.render_experiment(RenderMode::WithHints).
 // `compute_busy` is set for the whole run, the redraw included.
 void compute_circuit(GlobalState& state, ComputeObserver& observer, RecomputeMemo& memo);
 // The same, keeping nothing for a next recompute.

@@ -8,8 +8,6 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "compute/nets.h"
-#include "compute/wire_currents.h"
 #include "model/numbers.h"
 #include "model/terminals.h"
 #include "model/type_keys.h"
@@ -18,32 +16,18 @@
 namespace amp {
 namespace {
 
-// The terminals of the experiment's nets, numbered as wire_currents takes
-// them, with the end of a drawn wire at each where one is fastened.
-class Terminals {
+// Where each terminal lies on the board: the end of the first drawn wire
+// fastened to it, or the tip of a probe put on it.
+class Anchors {
  public:
-  std::size_t number(const std::string& text) {
-    const auto [at, added] = numbers_.try_emplace(text, texts_.size());
-    if (added) {
-      texts_.push_back(&at->first);
-      anchors_.emplace_back();
-    }
-    return at->second;
+  void anchor(const std::string& terminal, Point point) { points_.try_emplace(terminal, point); }
+  std::optional<Point> of(const std::string& terminal) const {
+    const auto at = points_.find(terminal);
+    return at == points_.end() ? std::nullopt : std::optional(at->second);
   }
-  std::optional<std::size_t> find(const std::string& text) const {
-    const auto at = numbers_.find(text);
-    return at == numbers_.end() ? std::nullopt : std::optional(at->second);
-  }
-  void anchor(std::size_t terminal, Point point) {
-    if (!anchors_[terminal]) anchors_[terminal] = point;
-  }
-  const std::optional<Point>& anchor_of(std::size_t terminal) const { return anchors_[terminal]; }
-  std::size_t size() const { return texts_.size(); }
 
  private:
-  std::unordered_map<std::string, std::size_t> numbers_;
-  std::vector<const std::string*> texts_;
-  std::vector<std::optional<Point>> anchors_;
+  std::unordered_map<std::string, Point> points_;
 };
 
 double distance(Point a, Point b) { return std::hypot(double(b.x - a.x), double(b.y - a.y)); }
@@ -65,9 +49,6 @@ void add_path(std::vector<CurrentPath>& paths, std::vector<Point> points, double
   path.amperes = std::fabs(amperes);
   paths.push_back(std::move(path));
 }
-
-// An extreme current (a short circuit's is infinite) still solves.
-constexpr double kLargestCurrent = 1e6;
 
 // A row of dry cells (source states 1 to 4) has "1.5V" and "+" printed
 // across its middle, where a line from post to post would run: the dots
@@ -107,27 +88,13 @@ double dot_speed(double amperes, double largest) {
   return std::clamp(kLargestCurrentDots * share, kSlowestDots, kLargestCurrentDots);
 }
 
-std::vector<CurrentPath> current_paths(const AppState& state, const ElementResults& results) {
-  // The zero-resistance links of the parts (closed switches, ideal
-  // ammeters, sliders, shorted lamps) are the nets the parts make alone.
-  NetList no_nets;
-  NetList links;
-  build_nets({}, state.experiment_components, 0, no_nets, links);
-
-  Terminals terminals;
-  std::vector<WireEnds> ends;
-  std::vector<const WireRecord*> drawn;  // beside `ends`: the wire, or none for a link
-  for (const WireRecord& wire : state.experiment_wires) {
-    if (wire.end_a.empty() || wire.end_b.empty()) continue;
-    const std::size_t a = terminals.number(wire.end_a);
-    const std::size_t b = terminals.number(wire.end_b);
-    if (!wire.points.empty()) {
-      terminals.anchor(a, wire.points.at(1));
-      terminals.anchor(b, wire.points.back());
+std::vector<CurrentPath> current_paths(const AppState& state, std::span<const CurrentFlow> flows) {
+  Anchors anchors;
+  for (const WireRecord& wire : state.experiment_wires)
+    if (!wire.points.empty() && !wire.end_a.empty() && !wire.end_b.empty()) {
+      anchors.anchor(wire.end_a, wire.points.at(1));
+      anchors.anchor(wire.end_b, wire.points.back());
     }
-    ends.push_back({a, b});
-    drawn.push_back(&wire);
-  }
   // The multimeter's probes with their leads, red then black. A probe put
   // on a terminal joins it by a wire that is not drawn: both lie at the
   // probe's tip.
@@ -139,40 +106,16 @@ std::vector<CurrentPath> current_paths(const AppState& state, const ElementResul
     if (probes.empty() || !wire.points.empty() || wire.end_a.empty() || wire.end_b.empty()) continue;
     for (std::size_t probe = 0; probe < 2; ++probe)
       if (wire.end_a == kProbeTerminals[probe] || wire.end_b == kProbeTerminals[probe]) {
-        terminals.anchor(terminals.number(wire.end_a), probes[probe].tip);
-        terminals.anchor(terminals.number(wire.end_b), probes[probe].tip);
+        anchors.anchor(wire.end_a, probes[probe].tip);
+        anchors.anchor(wire.end_b, probes[probe].tip);
       }
   }
-  for (const Net& link : links)
-    for (std::size_t i = 2; i <= link.size(); ++i) {
-      ends.push_back({terminals.number(link.at(1)), terminals.number(link.at(i))});
-      drawn.push_back(nullptr);
-    }
-
-  // What each part drives into the wires at its ends: its current leaves
-  // it at "∨" and enters it at "∧".
-  std::vector<double> injected(terminals.size(), 0.0);
-  std::vector<std::pair<const ElementResult*, double>> parts;
-  std::vector<std::string_view> seen;
-  for (const ElementResult& result : results) {
-    if (result.ohmmeter != 0 || std::find(seen.begin(), seen.end(), result.name) != seen.end()) continue;
-    seen.push_back(result.name);
-    const double current = std::clamp(result.current, -kLargestCurrent, kLargestCurrent);
-    if (!std::isfinite(current)) continue;
-    const auto up = terminals.find(result.name + std::string(kMarkUp));
-    const auto down = terminals.find(result.name + std::string(kMarkDown));
-    if (up) injected[*up] -= current;
-    if (down) injected[*down] += current;
-    parts.emplace_back(&result, current);
-  }
-  const std::vector<double> currents = wire_currents(ends, injected);
 
   std::vector<CurrentPath> paths;
-  const auto part_path = [&](std::size_t from, std::size_t to, double amperes,
-                             const ComponentRecord* part = nullptr) {
-    const std::optional<Point>& a = terminals.anchor_of(from);
-    const std::optional<Point>& b = terminals.anchor_of(to);
-    if (a && b) add_path(paths, through_part(part, *a, *b), amperes);
+  const auto part_path = [&](const CurrentFlow& flow, const ComponentRecord* part = nullptr) {
+    const std::optional<Point> a = anchors.of(flow.from);
+    const std::optional<Point> b = anchors.of(flow.to);
+    if (a && b) add_path(paths, through_part(part, *a, *b), flow.amperes);
   };
   // The meter's current, from its "∧" probe to its "∨" one.
   const auto meter_paths = [&](double amperes) {
@@ -180,33 +123,35 @@ std::vector<CurrentPath> current_paths(const AppState& state, const ElementResul
     add_path(paths, into_meter(probes[0]), amperes);
     add_path(paths, out_of_meter(probes[1]), amperes);
   };
-  const auto probe_terminal = [&](std::size_t t) {
-    return terminals.find(std::string(kProbe1Terminal)) == t;
-  };
-  for (std::size_t w = 0; w < ends.size(); ++w) {
-    if (drawn[w] == nullptr) {
-      // An ideal ammeter's link: the multimeter on a current range.
-      const bool up = probe_terminal(ends[w].a);
-      if (up || probe_terminal(ends[w].b))
-        meter_paths(up ? currents[w] : -currents[w]);
-      else
-        part_path(ends[w].a, ends[w].b, currents[w]);
-      continue;
-    }
-    const OneBased<Point>& points = drawn[w]->points;
-    add_path(paths, std::vector<Point>(points.begin(), points.end()), currents[w]);
-  }
   const ComponentRecord* source = nullptr;
   for (const ComponentRecord& c : state.experiment_components)
     if (c.name == kSourceName) source = &c;
-  for (const auto& [result, current] : parts) {
-    if (result->name == kMultimeterName) {
-      meter_paths(current);
-      continue;
+  for (const CurrentFlow& flow : flows) {
+    switch (flow.along) {
+      case FlowAlong::Wire:
+        // A wire deleted since (the next computation comes at the gesture's end) carries none.
+        if (flow.wire <= state.experiment_wires.size()) {
+          const WireRecord& wire = state.experiment_wires[flow.wire];
+          if (wire.end_a == flow.from && wire.end_b == flow.to)
+            add_path(paths, std::vector<Point>(wire.points.begin(), wire.points.end()), flow.amperes);
+        }
+        break;
+      case FlowAlong::Link:
+        // An ideal ammeter's link: the multimeter on a current range.
+        if (flow.from == kProbe1Terminal)
+          meter_paths(flow.amperes);
+        else if (flow.to == kProbe1Terminal)
+          meter_paths(-flow.amperes);
+        else
+          part_path(flow);
+        break;
+      case FlowAlong::Part:
+        if (flow.part == kMultimeterName)
+          meter_paths(flow.amperes);
+        else
+          part_path(flow, flow.part == kSourceName ? source : nullptr);
+        break;
     }
-    const auto up = terminals.find(result->name + std::string(kMarkUp));
-    const auto down = terminals.find(result->name + std::string(kMarkDown));
-    if (up && down) part_path(*up, *down, current, result->name == kSourceName ? source : nullptr);
   }
   double largest = 0.0;
   for (const CurrentPath& path : paths) largest = std::max(largest, path.amperes);

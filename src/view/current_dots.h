@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "compute/element_results.h"
+#include "compute/current_flows.h"
 #include "platform/app_state.h"
 
 namespace amp {
@@ -38,15 +38,15 @@ inline constexpr double kShortCircuitDots = 180.0;
 // largest current is `largest`.
 double dot_speed(double amperes, double largest);
 
-// The paths of the experiment's current from the element results of its
-// last computation: each drawn wire and each part (a closed switch or an
-// ideal ammeter as much as a lamp) that carries at least the smallest
-// current shown. Wires share a net's currents as wire_currents gives them;
-// a part runs between the ends of the wires (or the probes' tips) at its
-// two terminals, below the print on a row of dry cells. The multimeter's
-// current runs along its probes and leads instead: in at the red probe's
-// tip, up to the body, and out down the black lead to the black tip.
-std::vector<CurrentPath> current_paths(const AppState& state, const ElementResults& results);
+// The paths of the experiment's current, as it is drawn now, from the flows
+// of its last computation: each drawn wire and each part (a closed switch or
+// an ideal ammeter as much as a lamp) that carries at least the smallest
+// current shown. A part runs between the ends of the wires (or the probes'
+// tips) at its two terminals, below the print on a row of dry cells. The
+// multimeter's current runs along its probes and leads instead: in at the
+// red probe's tip, up to the body, and out down the black lead to the black
+// tip. Nothing is computed here: the board may have moved since.
+std::vector<CurrentPath> current_paths(const AppState& state, std::span<const CurrentFlow> flows);
 
 // A box of the board, its edges included: where dots can be seen.
 struct DotSight {

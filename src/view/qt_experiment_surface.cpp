@@ -74,7 +74,7 @@ void QtExperimentSurface::show_current_dots(QWidget* shown) {
   const AppState& state = context_.state;
   std::vector<CurrentPath> paths;
   if (state.current_animation != kCurrentAnimationOff)
-    paths = current_paths(state, state.recompute_memo.results);
+    paths = current_paths(state, state.recompute_memo.flows);
   if (paths.empty()) {
     if (dots_ != nullptr) dots_->stop();
     return;

@@ -46,7 +46,8 @@ AppState drawn_state(const Experiment& e) {
 }
 
 std::vector<CurrentPath> paths_in(const Experiment& e, const ElementResults& results) {
-  return current_paths(drawn_state(e), results);
+  const AppState state = drawn_state(e);
+  return current_paths(state, current_flows(state, results));
 }
 
 // The path that starts or ends at (x, 0)-(x, 100), or none.
@@ -101,6 +102,16 @@ TEST(CurrentPaths, FollowTheLoopAndLeaveTheDeadBranchAlone) {
                           }),
             1);
   EXPECT_EQ(paths.size(), 6u);
+
+  // Dragged, as a redraw between computations sees it: the paths follow
+  // the wires as they lie now, with the currents of the last computation.
+  AppState dragged = drawn_state(e);
+  const std::vector<CurrentFlow> flows = current_flows(dragged, results);
+  dragged.experiment_wires[2].points = OneBased<Point>{{25, 0}, {25, 100}};
+  const std::vector<CurrentPath> moved = current_paths(dragged, flows);
+  ASSERT_NE(path_on(moved, 25), nullptr);
+  EXPECT_EQ(path_on(moved, 20), nullptr);
+  EXPECT_NEAR(path_on(moved, 25)->speed, on->speed, 1e-9);
 
   // Opened, the switch stops every dot.
   e.named("开关1").word4 = 0;
@@ -291,7 +302,7 @@ TEST(CurrentPaths, TheLoopRunsOnThroughANeedleMeter) {
     e.state.experiment_wires.back().points = {{60, 380}, {300, 380}};
     AppState state = drawn_state(e);
     load_picture_sets(state);
-    const std::vector<CurrentPath> paths = current_paths(state, e.solve());
+    const std::vector<CurrentPath> paths = current_paths(state, current_flows(state, e.solve()));
 
     // In at one post and out of the other.
     EXPECT_TRUE(std::any_of(paths.begin(), paths.end(), [&](const CurrentPath& p) {
