@@ -152,20 +152,23 @@ std::vector<std::size_t> distance_ordering(const Network& network) {
   return number;
 }
 
-// The rows of a visibility drawing: each edge but the source's (the members,
-// then the third leads) on the row of the face on its one side, numbered
-// along the longest path through the faces, which the st-ordering directs
-// from one side of the source to the other. Nothing when the network closed
-// by the source is not planar.
-std::optional<std::vector<std::size_t>> visibility_rows(const Network& network,
-                                                        const std::vector<std::size_t>& number) {
+// A planar embedding of the network: the edges around every net in their
+// order, and each edge's place in its two ends' rotations.
+struct Rotations {
+  std::vector<std::vector<std::size_t>> around;
+  std::vector<std::size_t> at_a, at_b;
+};
+
+// The network's rotations, parallel members side by side; nothing when it is
+// not planar.
+std::optional<Rotations> planar_rotations(const Network& network) {
   using Graph = boost::adjacency_list<boost::vecS, boost::vecS, boost::undirectedS,
                                       boost::property<boost::vertex_index_t, int>,
                                       boost::property<boost::edge_index_t, int>>;
   using EdgeOf = boost::graph_traits<Graph>::edge_descriptor;
   const std::size_t n = network.vertices;
   const std::size_t m = network.edges.size();
-  // Parallel members are one edge for the test, side by side in the embedding.
+  // Parallel members are one edge for the test.
   Graph graph(n);
   std::map<std::pair<std::size_t, std::size_t>, std::size_t> group_of;
   std::vector<std::vector<std::size_t>> groups;
@@ -186,20 +189,26 @@ std::optional<std::vector<std::size_t>> visibility_rows(const Network& network,
               boost::make_iterator_property_map(embedding.begin(), boost::get(boost::vertex_index, graph))))
     return std::nullopt;
 
-  // The rotation at every net, and each edge's place in its two ends' rotations.
-  std::vector<std::vector<std::size_t>> rotation(n);
-  std::vector<std::size_t> at_a(m), at_b(m);
+  Rotations rotations{std::vector<std::vector<std::size_t>>(n), std::vector<std::size_t>(m),
+                      std::vector<std::size_t>(m)};
   for (std::size_t v = 0; v < n; ++v)
     for (const EdgeOf& edge : embedding[v]) {
       const auto& group = groups[static_cast<std::size_t>(boost::get(boost::edge_index, graph, edge))];
       const bool forward = v == std::min(network.edges[group.front()].a, network.edges[group.front()].b);
       for (std::size_t i = 0; i < group.size(); ++i) {
         const std::size_t e = group[forward ? i : group.size() - 1 - i];
-        (network.edges[e].a == v ? at_a : at_b)[e] = rotation[v].size();
-        rotation[v].push_back(e);
+        (network.edges[e].a == v ? rotations.at_a : rotations.at_b)[e] = rotations.around[v].size();
+        rotations.around[v].push_back(e);
       }
     }
-  // Faces: dart 2e runs a -> b, dart 2e + 1 runs b -> a.
+  return rotations;
+}
+
+// The face on the left of every dart (dart 2e runs a -> b, dart 2e + 1 runs
+// b -> a) and how many faces there are.
+std::pair<std::vector<std::size_t>, std::size_t> trace_faces(const Network& network,
+                                                             const Rotations& rotations) {
+  const std::size_t m = network.edges.size();
   const auto head = [&](std::size_t dart) {
     const auto& edge = network.edges[dart / 2];
     return dart % 2 == 0 ? edge.b : edge.a;
@@ -212,13 +221,53 @@ std::optional<std::vector<std::size_t>> visibility_rows(const Network& network,
       face[dart] = faces;
       const std::size_t e = dart / 2;
       const std::size_t v = head(dart);
-      const std::size_t at = network.edges[e].a == v ? at_a[e] : at_b[e];
-      const std::size_t next = rotation[v][(at + 1) % rotation[v].size()];
+      const std::size_t at = network.edges[e].a == v ? rotations.at_a[e] : rotations.at_b[e];
+      const std::vector<std::size_t>& around = rotations.around[v];
+      const std::size_t next = around[(at + 1) % around.size()];
       dart = 2 * next + (network.edges[next].a == v ? 0 : 1);
     }
     ++faces;
   }
-  if (faces + n != m + 2) return std::nullopt;
+  return {std::move(face), faces};
+}
+
+// The longest path to every node of a directed graph given by its arcs out;
+// nothing when the graph has a cycle.
+std::optional<std::vector<std::size_t>> longest_path_depths(
+    const std::vector<std::vector<std::size_t>>& out) {
+  const std::size_t count = out.size();
+  std::vector<std::size_t> in(count, 0);
+  for (const auto& arcs : out)
+    for (std::size_t g : arcs) ++in[g];
+  std::vector<std::size_t> depth(count, 0), ready;
+  for (std::size_t f = 0; f < count; ++f)
+    if (in[f] == 0) ready.push_back(f);
+  std::size_t done = 0;
+  while (!ready.empty()) {
+    const std::size_t f = ready.back();
+    ready.pop_back();
+    ++done;
+    for (std::size_t g : out[f]) {
+      depth[g] = std::max(depth[g], depth[f] + 1);
+      if (--in[g] == 0) ready.push_back(g);
+    }
+  }
+  if (done != count) return std::nullopt;
+  return depth;
+}
+
+// The rows of a visibility drawing: each edge but the source's (the members,
+// then the third leads) on the row of the face on its one side, numbered
+// along the longest path through the faces, which the st-ordering directs
+// from one side of the source to the other. Nothing when the network closed
+// by the source is not planar.
+std::optional<std::vector<std::size_t>> visibility_rows(const Network& network,
+                                                        const std::vector<std::size_t>& number) {
+  const std::optional<Rotations> rotations = planar_rotations(network);
+  if (!rotations) return std::nullopt;
+  const std::size_t m = network.edges.size();
+  const auto [face, faces] = trace_faces(network, *rotations);
+  if (faces + network.vertices != m + 2) return std::nullopt;
 
   // The faces directed across every member, from the face on the side of
   // its dart from the lower net to the other; the longest path numbers them.
@@ -231,27 +280,11 @@ std::optional<std::vector<std::size_t>> visibility_rows(const Network& network,
     return face[2 * e + (number[edge.a] < number[edge.b] ? 1 : 0)];
   };
   std::vector<std::vector<std::size_t>> out(faces);
-  std::vector<std::size_t> in(faces, 0);
-  for (std::size_t e = 0; e + 1 < m; ++e) {
-    out[tail_face(e)].push_back(head_face(e));
-    ++in[head_face(e)];
-  }
-  std::vector<std::size_t> depth(faces, 0), ready;
-  for (std::size_t f = 0; f < faces; ++f)
-    if (in[f] == 0) ready.push_back(f);
-  std::size_t done = 0;
-  while (!ready.empty()) {
-    const std::size_t f = ready.back();
-    ready.pop_back();
-    ++done;
-    for (std::size_t g : out[f]) {
-      depth[g] = std::max(depth[g], depth[f] + 1);
-      if (--in[g] == 0) ready.push_back(g);
-    }
-  }
-  if (done != faces) return std::nullopt;
+  for (std::size_t e = 0; e + 1 < m; ++e) out[tail_face(e)].push_back(head_face(e));
+  const std::optional<std::vector<std::size_t>> depth = longest_path_depths(out);
+  if (!depth) return std::nullopt;
   std::vector<std::size_t> rows(m - 1);
-  for (std::size_t e = 0; e + 1 < m; ++e) rows[e] = depth[tail_face(e)];
+  for (std::size_t e = 0; e + 1 < m; ++e) rows[e] = (*depth)[tail_face(e)];
   return rows;
 }
 
@@ -423,15 +456,18 @@ void finish_wires(BlockPlan& plan) {
     if (std::popcount(mask) >= 3) plan.dots.push_back({point.first, point.second});
 }
 
-}  // namespace
+// Where the block's nets and members go: each net's column (its layer),
+// each member's row, and whether its third lead leaves it downwards.
+struct BlockPlacement {
+  Network network;
+  std::vector<std::size_t> layer, rows;
+  std::vector<bool> lead_down;
+  bool planar = false;
+};
 
-double BlockPlan::width_units() const { return static_cast<double>(width) / kDiagramUnitWidth; }
-double BlockPlan::height_units() const { return static_cast<double>(height) / kDiagramUnitHeight; }
-
-BlockPlan plan_general_block(const GeneralBlock& block, const PseudoRegistry& registry,
-                             double min_width_units) {
-  BlockPlan plan;
-  Network network(block);
+BlockPlacement place_block(const GeneralBlock& block) {
+  BlockPlacement place{Network(block), {}, {}, std::vector<bool>(block.members.size(), false)};
+  Network& network = place.network;
   std::optional<std::vector<std::size_t>> number = st_ordering(network);
   if (number) {
     // Ordered again with each third lead from the end the ordering put left.
@@ -442,74 +478,85 @@ BlockPlan plan_general_block(const GeneralBlock& block, const PseudoRegistry& re
     }
   }
   const std::size_t members = block.members.size();
-  std::vector<std::size_t> layer, rows;
+  if (number) {
+    place.layer = *number;
+    if (auto planar_rows = visibility_rows(network, *number)) {
+      place.planar = true;
+      place.layer = spread_layers(network, *number);
+      // A third lead leaves downwards where the embedding puts its edge below the member's.
+      for (std::size_t e = 0, lead = members; e < members; ++e)
+        if (block.members[e].third != 0) place.lead_down[e] = (*planar_rows)[lead++] > (*planar_rows)[e];
+      planar_rows->resize(members);
+      place.rows = std::move(*planar_rows);
+    }
+  } else {
+    place.layer = distance_ordering(network);
+  }
+  if (!place.planar) place.rows = one_row_each(network, place.layer);
+  std::vector<std::size_t> down_lead_to(members, kNone);
+  for (std::size_t e = 0; e < members; ++e)
+    if (place.lead_down[e]) down_lead_to[e] = block.members[e].third - 1;
+  place.rows = compacted_rows(network, place.layer, place.rows, down_lead_to);
+  return place;
+}
+
+// The grid's measures: cell sizes, the columns between neighbouring bars,
+// the rows with the bands of third leads above and below them.
+struct BlockMeasures {
+  std::vector<int> cell_width, cell_height, lead_slot;
+  std::vector<int> column_width, column_x;
+  std::vector<int> row_height, row_top, row_middle;
+};
+
+BlockMeasures measure_block(const GeneralBlock& block, const BlockPlacement& place,
+                            const PseudoRegistry& registry, double min_width_units) {
+  const Network& network = place.network;
+  const std::size_t members = block.members.size();
+  std::size_t columns = 0, row_count = 0;
+  for (std::size_t v = 0; v < network.vertices; ++v) columns = std::max(columns, place.layer[v]);
+  for (std::size_t e = 0; e < members; ++e) row_count = std::max(row_count, place.rows[e] + 1);
+  BlockMeasures m{std::vector<int>(members),          std::vector<int>(members),
+                  std::vector<int>(members, 0),       std::vector<int>(columns, kHalfColumn),
+                  std::vector<int>(columns + 1, 0),   std::vector<int>(row_count, 0),
+                  std::vector<int>(row_count + 1, 0), std::vector<int>(row_count, 0)};
+  std::vector<int> leads(row_count, 0), leads_below(row_count, 0);
   // A third lead may take a bar past its rows, so that it could meet a wire
   // that goes on past it.
   const bool third_leads = std::any_of(block.members.begin(), block.members.end(),
                                        [](const BlockMember& member) { return member.third != 0; });
-  // Whether a member's third lead leaves it downwards: where the embedding
-  // puts the lead's edge below the member's.
-  std::vector<bool> lead_down(members, false);
-  if (number) {
-    layer = *number;
-    if (auto planar_rows = visibility_rows(network, *number)) {
-      plan.planar = true;
-      layer = spread_layers(network, *number);
-      for (std::size_t e = 0, lead = members; e < members; ++e)
-        if (block.members[e].third != 0) lead_down[e] = (*planar_rows)[lead++] > (*planar_rows)[e];
-      planar_rows->resize(members);
-      rows = std::move(*planar_rows);
-    }
-  } else {
-    layer = distance_ordering(network);
-  }
-  if (!plan.planar) rows = one_row_each(network, layer);
-  std::vector<std::size_t> down_lead_to(members, kNone);
-  for (std::size_t e = 0; e < members; ++e)
-    if (lead_down[e]) down_lead_to[e] = block.members[e].third - 1;
-  rows = compacted_rows(network, layer, rows, down_lead_to);
-
-  // Cell sizes, the columns between neighbouring bars and the rows.
-  std::size_t columns = 0, row_count = 0;
-  for (std::size_t v = 0; v < network.vertices; ++v) columns = std::max(columns, layer[v]);
-  for (std::size_t e = 0; e < members; ++e) row_count = std::max(row_count, rows[e] + 1);
-  std::vector<int> column_width(columns, kHalfColumn), row_height(row_count, 0), leads(row_count, 0),
-      leads_below(row_count, 0);
-  std::vector<int> cell_width(members), cell_height(members), lead_slot(members, 0);
-  const auto low_end = [&](std::size_t e) {
-    return std::min(layer[network.edges[e].a], layer[network.edges[e].b]);
-  };
-  const auto high_end = [&](std::size_t e) {
-    return std::max(layer[network.edges[e].a], layer[network.edges[e].b]);
-  };
   for (std::size_t e = 0; e < members; ++e) {
     const std::string& element = block.members[e].element;
-    cell_width[e] = even_px(pseudo_component_width(element, registry), kDiagramUnitWidth);
-    cell_height[e] = even_px(pseudo_component_height(element, registry), kDiagramUnitHeight);
+    m.cell_width[e] = even_px(pseudo_component_width(element, registry), kDiagramUnitWidth);
+    m.cell_height[e] = even_px(pseudo_component_height(element, registry), kDiagramUnitHeight);
+    const std::size_t low_end = std::min(place.layer[network.edges[e].a], place.layer[network.edges[e].b]);
+    const std::size_t high_end = std::max(place.layer[network.edges[e].a], place.layer[network.edges[e].b]);
     // Without an embedding, or with third leads that take bars past their
     // rows, a wire that goes on past the next bar may cross it: the cell then
     // keeps clear of that bar, so that the wire hops over it.
-    const bool goes_past = !(plan.planar && !third_leads) && high_end(e) > low_end(e) + 1;
-    const int room = round_up(cell_width[e] + (goes_past ? kHalfColumn : 0), kHalfColumn);
-    column_width[low_end(e)] = std::max(column_width[low_end(e)], room);
-    row_height[rows[e]] = std::max(row_height[rows[e]], round_up(cell_height[e], kQuarterRow));
-    if (block.members[e].third != 0) lead_slot[e] = ++(lead_down[e] ? leads_below : leads)[rows[e]];
+    const bool goes_past = !(place.planar && !third_leads) && high_end > low_end + 1;
+    const int room = round_up(m.cell_width[e] + (goes_past ? kHalfColumn : 0), kHalfColumn);
+    m.column_width[low_end] = std::max(m.column_width[low_end], room);
+    const std::size_t r = place.rows[e];
+    m.row_height[r] = std::max(m.row_height[r], round_up(m.cell_height[e], kQuarterRow));
+    if (block.members[e].third != 0) m.lead_slot[e] = ++(place.lead_down[e] ? leads_below : leads)[r];
   }
-  std::vector<int> column_x(columns + 1, 0);
-  for (std::size_t k = 0; k < columns; ++k) column_x[k + 1] = column_x[k] + column_width[k];
+  for (std::size_t k = 0; k < columns; ++k) m.column_x[k + 1] = m.column_x[k] + m.column_width[k];
   const int min_width =
       std::max(kMinBlockWidth, round_up(even_px(min_width_units, kDiagramUnitWidth), kHalfColumn));
-  column_x[columns] = std::max(column_x[columns], min_width);
-  std::vector<int> row_top(row_count + 1, 0), row_middle(row_count, 0);
+  m.column_x[columns] = std::max(m.column_x[columns], min_width);
   for (std::size_t r = 0; r < row_count; ++r) {
     const int band = leads[r] * kQuarterRow;
-    row_middle[r] = row_top[r] + band + row_height[r] / 2;
-    row_top[r + 1] = row_top[r] + band + row_height[r] + leads_below[r] * kQuarterRow;
+    m.row_middle[r] = m.row_top[r] + band + m.row_height[r] / 2;
+    m.row_top[r + 1] = m.row_top[r] + band + m.row_height[r] + leads_below[r] * kQuarterRow;
   }
-  plan.width = column_x[columns];
-  plan.height = row_top[row_count];
+  return m;
+}
 
-  // Members, their wires to the bars, and the third leads.
+// Members, their wires to the bars, the third leads and the bars.
+void draw_block(const GeneralBlock& block, const BlockPlacement& place, const BlockMeasures& m,
+                BlockPlan& plan) {
+  const Network& network = place.network;
+  const std::vector<std::size_t>& layer = place.layer;
   std::vector<int> bar_top(network.vertices, plan.height), bar_bottom(network.vertices, 0);
   const auto reach = [&](std::size_t v, int y) {
     bar_top[v] = std::min(bar_top[v], y);
@@ -519,30 +566,31 @@ BlockPlan plan_general_block(const GeneralBlock& block, const PseudoRegistry& re
     if (x1 != x2 || y1 != y2)
       plan.lines.push_back({std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2), {}});
   };
-  for (std::size_t e = 0; e < members; ++e) {
+  for (std::size_t e = 0; e < block.members.size(); ++e) {
     const BlockMember& member = block.members[e];
-    const std::size_t r = rows[e];
+    const std::size_t r = place.rows[e];
+    const bool lead_down = place.lead_down[e];
     const bool from_down = layer[member.down - 1] < layer[member.up - 1];
     const std::size_t left = from_down ? member.down - 1 : member.up - 1;
     const std::size_t right = from_down ? member.up - 1 : member.down - 1;
     const std::size_t column = layer[left];
-    const int x = column_x[column] + (column_width[column] - cell_width[e]) / 2;
-    const int y = row_middle[r] - cell_height[e] / 2;
-    plan.cells.push_back({e, from_down, x, y, cell_width[e], cell_height[e], lead_down[e]});
-    const int middle = row_middle[r];
+    const int x = m.column_x[column] + (m.column_width[column] - m.cell_width[e]) / 2;
+    const int y = m.row_middle[r] - m.cell_height[e] / 2;
+    plan.cells.push_back({e, from_down, x, y, m.cell_width[e], m.cell_height[e], lead_down});
+    const int middle = m.row_middle[r];
     // A wire drawn towards a cell leaves its last pixel out, and so does a
     // lead that a turned template draws out to the cell's edge: the wire goes
     // one pixel into the cell.
-    wire(column_x[layer[left]], middle, x + 1, middle);
-    wire(x + cell_width[e], middle, column_x[layer[right]], middle);
+    wire(m.column_x[layer[left]], middle, x + 1, middle);
+    wire(x + m.cell_width[e], middle, m.column_x[layer[right]], middle);
     reach(left, middle);
     reach(right, middle);
     if (member.third != 0) {
-      const int lead_x = x + cell_width[e] / 2;
-      const int band_top = lead_down[e] ? row_middle[r] + row_height[r] / 2 : row_top[r];
-      const int lead_y = band_top + (lead_slot[e] - 1) * kQuarterRow + kQuarterRow / 2;
-      wire(lead_x, lead_y, lead_x, lead_down[e] ? y + cell_height[e] - 1 : y + 1);
-      wire(lead_x, lead_y, column_x[layer[member.third - 1]], lead_y);
+      const int lead_x = x + m.cell_width[e] / 2;
+      const int band_top = lead_down ? m.row_middle[r] + m.row_height[r] / 2 : m.row_top[r];
+      const int lead_y = band_top + (m.lead_slot[e] - 1) * kQuarterRow + kQuarterRow / 2;
+      wire(lead_x, lead_y, lead_x, lead_down ? y + m.cell_height[e] - 1 : y + 1);
+      wire(lead_x, lead_y, m.column_x[layer[member.third - 1]], lead_y);
       reach(member.third - 1, lead_y);
     }
   }
@@ -550,7 +598,24 @@ BlockPlan plan_general_block(const GeneralBlock& block, const PseudoRegistry& re
   // to the source's row.
   bar_bottom[network.s] = bar_bottom[network.t] = plan.height;
   for (std::size_t v = 0; v < network.vertices; ++v)
-    if (bar_top[v] < bar_bottom[v]) wire(column_x[layer[v]], bar_top[v], column_x[layer[v]], bar_bottom[v]);
+    if (bar_top[v] < bar_bottom[v])
+      wire(m.column_x[layer[v]], bar_top[v], m.column_x[layer[v]], bar_bottom[v]);
+}
+
+}  // namespace
+
+double BlockPlan::width_units() const { return static_cast<double>(width) / kDiagramUnitWidth; }
+double BlockPlan::height_units() const { return static_cast<double>(height) / kDiagramUnitHeight; }
+
+BlockPlan plan_general_block(const GeneralBlock& block, const PseudoRegistry& registry,
+                             double min_width_units) {
+  const BlockPlacement place = place_block(block);
+  const BlockMeasures measures = measure_block(block, place, registry, min_width_units);
+  BlockPlan plan;
+  plan.planar = place.planar;
+  plan.width = measures.column_x.back();
+  plan.height = measures.row_top.back();
+  draw_block(block, place, measures, plan);
   finish_wires(plan);
   return plan;
 }
