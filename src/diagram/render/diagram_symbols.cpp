@@ -157,140 +157,178 @@ void top_wire(QPainter& p, int to_x) {
   p.drawPolyline(QPolygonF({QPointF(17, kTop), QPointF(to_x, kTop), QPointF(to_x, kMid)}));
 }
 
+void paint_cell(QPainter& p, const SymbolRow&) {
+  leads(p, 14, 19);
+  p.drawLine(14, 3, 14, kH - 4);
+  p.setPen(QPen(Qt::black, 3));
+  p.drawLine(19, 7, 19, kH - 8);
+}
+
+void paint_knife(QPainter& p, const SymbolRow& row) {
+  leads(p, 9, 25);
+  contact(p, 10, kMid);
+  contact(p, 24, kMid);
+  p.drawLine(11, kMid, row.variant ? 23 : 22, row.variant ? kMid : kTop);
+}
+
+void paint_throw_pole(QPainter& p, const SymbolRow& row) {
+  pole_blade(p, row.variant);
+  if (row.wires == kNone) p.drawLine(17, kLanding, 17, kPoleY - 2);  // the third lead's landing
+  if (row.wires & kTopToLeft) top_wire(p, 2);
+  if (row.wires & kTopToRight) top_wire(p, 31);
+}
+
+void paint_throw_side(QPainter& p, const SymbolRow& row) {
+  // Pole on the right lead, contacts above and below on the left, both
+  // wired around the left side to the left lead.
+  p.drawLine(24, kMid, kW - 1, kMid);
+  contact(p, 23, kMid);
+  contact(p, 11, kTop + 2);
+  contact(p, 11, kH - 7);
+  p.drawPolyline(
+      QPolygonF({QPointF(10, kTop + 2), QPointF(4, kTop + 2), QPointF(4, kH - 7), QPointF(10, kH - 7)}));
+  p.drawLine(0, kMid, 4, kMid);
+  p.drawLine(22, kMid, 12, row.variant ? kH - 8 : kMid);
+}
+
+void paint_throw_half(QPainter& p, const SymbolRow& row) {
+  // Pole on the left lead, the upper contact free, the lower wired
+  // around the right side to the right lead.
+  p.drawLine(0, kMid, 9, kMid);
+  contact(p, 10, kMid);
+  contact(p, 23, kTop + 2);
+  contact(p, 23, kH - 7);
+  p.drawPolyline(
+      QPolygonF({QPointF(24, kH - 7), QPointF(30, kH - 7), QPointF(30, kMid), QPointF(kW - 1, kMid)}));
+  p.drawLine(11, kMid, 22, row.variant == 1 ? kTop + 3 : row.variant == 2 ? kH - 8 : kMid);
+}
+
+void paint_throw_stub(QPainter& p, const SymbolRow& row) {
+  p.drawLine(25, kMid, kW - 1, kMid);
+  contact(p, 25, kMid + 5);
+  p.drawLine(25, kMid, 25, kMid + 4);
+  contact(p, 9, kMid + 5);
+  p.drawLine(6, kMid + 5, 8, kMid + 5);
+  contact(p, 17, kPoleY);
+  top_wire(p, 2);
+  p.drawLine(2, kMid, 0, kMid);
+  p.drawLine(17, kPoleY + 1, row.variant ? 24 : 17, kMid + 4);
+}
+
+void paint_lamp(QPainter& p, const SymbolRow&) {
+  leads(p, 10, 24);
+  p.drawEllipse(QPointF(17, kMid), 7, 7);
+  p.drawLine(12, kMid - 5, 22, kMid + 5);
+  p.drawLine(12, kMid + 5, 22, kMid - 5);
+}
+
+void paint_bell(QPainter& p, const SymbolRow&) {
+  leads(p, 10, 24);
+  p.drawLine(10, kMid, 10, kMid + 6);
+  p.drawLine(24, kMid, 24, kMid + 6);
+  QPainterPath dome;
+  dome.moveTo(7, kMid + 6);
+  dome.arcTo(QRectF(7, kMid - 8, 20, 28), 180, -180);
+  dome.closeSubpath();
+  p.drawPath(dome);
+}
+
+void paint_resistor(QPainter& p, const SymbolRow& row) {
+  leads(p, 7, 27);
+  p.drawRect(7, kMid - 4, 20, 8);
+  if (row.shape == S::resistance_box)
+    arrow_head(p, QPointF(25, kTop), QPointF(9, kH - 3)), p.drawLine(9, kH - 3, 24, kTop + 1);
+}
+
+void paint_rheostat(QPainter& p, const SymbolRow& row) {
+  leads(p, 7, 27, !(row.wires & kNoLeftLead));
+  p.drawRect(7, kMid - 3, 20, 7);
+  // The slider: its arrow from kTop down onto the body, reached by the
+  // third lead's landing or by a wire along kTop.
+  arrow_head(p, QPointF(17, kMid - 4), QPointF(17, kTop));
+  if (row.wires == kNone) p.drawLine(17, kLanding, 17, kTop);
+  if (row.wires & kTopToLeft) top_wire(p, 1);
+  if (row.wires & kTopToRight) top_wire(p, kW - 2);
+}
+
+void paint_rheostat_upright(QPainter& p, const SymbolRow&) {
+  // Body standing; its two ends joined around the left to the left
+  // lead; the slider comes from the right lead.
+  p.drawRect(13, kTop + 2, 7, kH - kTop - 6);
+  p.drawPolyline(QPolygonF({QPointF(16, kTop + 2), QPointF(16, kTop), QPointF(5, kTop), QPointF(5, kH - 1),
+                            QPointF(16, kH - 1), QPointF(16, kH - 4)}));
+  p.drawLine(0, kMid, 5, kMid);
+  p.drawLine(kW - 1, kMid, 24, kMid);
+  arrow_head(p, QPointF(20, kMid), QPointF(26, kMid));
+}
+
+void paint_circle(QPainter& p, const SymbolRow& row) {
+  leads(p, 9, 25);
+  p.drawEllipse(QPointF(17, kMid), 8, 8);
+  if (row.variant) {
+    QFont font("Arial");
+    font.setPixelSize(10);
+    font.setBold(true);
+    p.setFont(font);
+    p.drawText(QRectF(9, kMid - 8, 16, 16), Qt::AlignCenter, QString(QChar(row.variant)));
+  }
+  if (row.polarity) {
+    // "+" on one side, "-" on the other, above the leads.
+    const int plus_x = row.polarity > 0 ? 4 : 29;
+    const int minus_x = row.polarity > 0 ? 29 : 4;
+    p.drawLine(plus_x - 2, kTop + 2, plus_x + 2, kTop + 2);
+    p.drawLine(plus_x, kTop, plus_x, kTop + 4);
+    p.drawLine(minus_x - 2, kTop + 2, minus_x + 2, kTop + 2);
+  }
+}
+
+void paint_diode(QPainter& p, const SymbolRow& row) {
+  leads(p, 11, 22);
+  p.setBrush(Qt::black);
+  p.drawPolygon(QPolygonF({QPointF(11, kMid - 6), QPointF(11, kMid + 6), QPointF(21, kMid)}));
+  p.setBrush(Qt::NoBrush);
+  p.drawLine(21, kMid - 6, 21, kMid + 6);
+  if (row.shape == S::led) {
+    // The light leaves up and to the right, above the right lead.
+    for (int tip_x : {28, 33}) {
+      p.drawLine(tip_x - 5, kTop + 5, tip_x, kTop);
+      p.drawLine(tip_x, kTop, tip_x - 2, kTop);
+      p.drawLine(tip_x, kTop, tip_x, kTop + 2);
+    }
+  }
+}
+
+// Each shape has its painter; the compiler checks that none is missed.
 void paint_shape(QPainter& p, const SymbolRow& row) {
   switch (row.shape) {
     case S::cell:
-      leads(p, 14, 19);
-      p.drawLine(14, 3, 14, kH - 4);
-      p.setPen(QPen(Qt::black, 3));
-      p.drawLine(19, 7, 19, kH - 8);
-      break;
+      return paint_cell(p, row);
     case S::knife:
-      leads(p, 9, 25);
-      contact(p, 10, kMid);
-      contact(p, 24, kMid);
-      p.drawLine(11, kMid, row.variant ? 23 : 22, row.variant ? kMid : kTop);
-      break;
+      return paint_knife(p, row);
     case S::throw_pole:
-      pole_blade(p, row.variant);
-      if (row.wires == kNone) p.drawLine(17, kLanding, 17, kPoleY - 2);  // the third lead's landing
-      if (row.wires & kTopToLeft) top_wire(p, 2);
-      if (row.wires & kTopToRight) top_wire(p, 31);
-      break;
+      return paint_throw_pole(p, row);
     case S::throw_side:
-      // Pole on the right lead, contacts above and below on the left, both
-      // wired around the left side to the left lead.
-      p.drawLine(24, kMid, kW - 1, kMid);
-      contact(p, 23, kMid);
-      contact(p, 11, kTop + 2);
-      contact(p, 11, kH - 7);
-      p.drawPolyline(
-          QPolygonF({QPointF(10, kTop + 2), QPointF(4, kTop + 2), QPointF(4, kH - 7), QPointF(10, kH - 7)}));
-      p.drawLine(0, kMid, 4, kMid);
-      p.drawLine(22, kMid, 12, row.variant ? kH - 8 : kMid);
-      break;
+      return paint_throw_side(p, row);
     case S::throw_half:
-      // Pole on the left lead, the upper contact free, the lower wired
-      // around the right side to the right lead.
-      p.drawLine(0, kMid, 9, kMid);
-      contact(p, 10, kMid);
-      contact(p, 23, kTop + 2);
-      contact(p, 23, kH - 7);
-      p.drawPolyline(
-          QPolygonF({QPointF(24, kH - 7), QPointF(30, kH - 7), QPointF(30, kMid), QPointF(kW - 1, kMid)}));
-      p.drawLine(11, kMid, 22, row.variant == 1 ? kTop + 3 : row.variant == 2 ? kH - 8 : kMid);
-      break;
+      return paint_throw_half(p, row);
     case S::throw_stub:
-      p.drawLine(25, kMid, kW - 1, kMid);
-      contact(p, 25, kMid + 5);
-      p.drawLine(25, kMid, 25, kMid + 4);
-      contact(p, 9, kMid + 5);
-      p.drawLine(6, kMid + 5, 8, kMid + 5);
-      contact(p, 17, kPoleY);
-      top_wire(p, 2);
-      p.drawLine(2, kMid, 0, kMid);
-      p.drawLine(17, kPoleY + 1, row.variant ? 24 : 17, kMid + 4);
-      break;
+      return paint_throw_stub(p, row);
     case S::lamp:
-      leads(p, 10, 24);
-      p.drawEllipse(QPointF(17, kMid), 7, 7);
-      p.drawLine(12, kMid - 5, 22, kMid + 5);
-      p.drawLine(12, kMid + 5, 22, kMid - 5);
-      break;
-    case S::bell: {
-      leads(p, 10, 24);
-      p.drawLine(10, kMid, 10, kMid + 6);
-      p.drawLine(24, kMid, 24, kMid + 6);
-      QPainterPath dome;
-      dome.moveTo(7, kMid + 6);
-      dome.arcTo(QRectF(7, kMid - 8, 20, 28), 180, -180);
-      dome.closeSubpath();
-      p.drawPath(dome);
-      break;
-    }
+      return paint_lamp(p, row);
+    case S::bell:
+      return paint_bell(p, row);
     case S::resistor:
     case S::resistance_box:
-      leads(p, 7, 27);
-      p.drawRect(7, kMid - 4, 20, 8);
-      if (row.shape == S::resistance_box)
-        arrow_head(p, QPointF(25, kTop), QPointF(9, kH - 3)), p.drawLine(9, kH - 3, 24, kTop + 1);
-      break;
+      return paint_resistor(p, row);
     case S::rheostat:
-      leads(p, 7, 27, !(row.wires & kNoLeftLead));
-      p.drawRect(7, kMid - 3, 20, 7);
-      // The slider: its arrow from kTop down onto the body, reached by the
-      // third lead's landing or by a wire along kTop.
-      arrow_head(p, QPointF(17, kMid - 4), QPointF(17, kTop));
-      if (row.wires == kNone) p.drawLine(17, kLanding, 17, kTop);
-      if (row.wires & kTopToLeft) top_wire(p, 1);
-      if (row.wires & kTopToRight) top_wire(p, kW - 2);
-      break;
+      return paint_rheostat(p, row);
     case S::rheostat_upright:
-      // Body standing; its two ends joined around the left to the left
-      // lead; the slider comes from the right lead.
-      p.drawRect(13, kTop + 2, 7, kH - kTop - 6);
-      p.drawPolyline(QPolygonF({QPointF(16, kTop + 2), QPointF(16, kTop), QPointF(5, kTop),
-                                QPointF(5, kH - 1), QPointF(16, kH - 1), QPointF(16, kH - 4)}));
-      p.drawLine(0, kMid, 5, kMid);
-      p.drawLine(kW - 1, kMid, 24, kMid);
-      arrow_head(p, QPointF(20, kMid), QPointF(26, kMid));
-      break;
-    case S::circle: {
-      leads(p, 9, 25);
-      p.drawEllipse(QPointF(17, kMid), 8, 8);
-      if (row.variant) {
-        QFont font("Arial");
-        font.setPixelSize(10);
-        font.setBold(true);
-        p.setFont(font);
-        p.drawText(QRectF(9, kMid - 8, 16, 16), Qt::AlignCenter, QString(QChar(row.variant)));
-      }
-      if (row.polarity) {
-        // "+" on one side, "-" on the other, above the leads.
-        const int plus_x = row.polarity > 0 ? 4 : 29;
-        const int minus_x = row.polarity > 0 ? 29 : 4;
-        p.drawLine(plus_x - 2, kTop + 2, plus_x + 2, kTop + 2);
-        p.drawLine(plus_x, kTop, plus_x, kTop + 4);
-        p.drawLine(minus_x - 2, kTop + 2, minus_x + 2, kTop + 2);
-      }
-      break;
-    }
+      return paint_rheostat_upright(p, row);
+    case S::circle:
+      return paint_circle(p, row);
     case S::led:
     case S::diode:
-      leads(p, 11, 22);
-      p.setBrush(Qt::black);
-      p.drawPolygon(QPolygonF({QPointF(11, kMid - 6), QPointF(11, kMid + 6), QPointF(21, kMid)}));
-      p.setBrush(Qt::NoBrush);
-      p.drawLine(21, kMid - 6, 21, kMid + 6);
-      if (row.shape == S::led) {
-        // The light leaves up and to the right, above the right lead.
-        for (int tip_x : {28, 33}) {
-          p.drawLine(tip_x - 5, kTop + 5, tip_x, kTop);
-          p.drawLine(tip_x, kTop, tip_x - 2, kTop);
-          p.drawLine(tip_x, kTop, tip_x, kTop + 2);
-        }
-      }
-      break;
+      return paint_diode(p, row);
   }
 }
 
