@@ -14,6 +14,45 @@
 
 namespace amp {
 
+namespace {
+
+// The label fills the area and grows to the height its text needs; a scroll
+// bar comes only when that is more than the area. The area draws nothing of
+// its own, so a text that fits looks as a plain label's.
+QWidget* scrolling_label(const QString& text, QWidget* parent) {
+  auto* area = new QScrollArea(parent);
+  area->setFrameShape(QFrame::NoFrame);
+  area->setFocusPolicy(Qt::NoFocus);
+  area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  area->setWidgetResizable(true);
+  area->viewport()->setAutoFillBackground(false);
+  auto* label = new QLabel(text);
+  label->setWordWrap(true);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  area->setWidget(label);
+  label->setAutoFillBackground(false);  // setWidget turns it on
+  // A move over the text goes on to the area, as it would over a plain label.
+  area->viewport()->setMouseTracking(true);
+  label->setMouseTracking(true);
+  return area;
+}
+
+// Two small buttons, one step up and one step down.
+QWidget* spinner(const ControlRow& row, QWidget* parent) {
+  auto* widget = new QWidget(parent);
+  for (int step : {1, -1}) {
+    auto* button = new QToolButton(widget);
+    button->setArrowType(step > 0 ? Qt::UpArrow : Qt::DownArrow);
+    button->setGeometry(0, step > 0 ? 0 : row.height / 2, row.width, row.height / 2);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setProperty("step", step);
+    button->setAccessibleName(qstr(step > 0 ? kStepUpName : kStepDownName));
+  }
+  return widget;
+}
+
+}  // namespace
+
 QWidget* make_control(const ControlRow& row, QWidget* parent) {
   QWidget* widget = nullptr;
   const QString text = qstr(row.text);
@@ -26,27 +65,9 @@ QWidget* make_control(const ControlRow& row, QWidget* parent) {
       widget = label;
       break;
     }
-    case ControlKind::ScrollingLabel: {
-      // The label fills the area and grows to the height its text needs; a
-      // scroll bar comes only when that is more than the area. The area draws
-      // nothing of its own, so a text that fits looks as a plain label's.
-      auto* area = new QScrollArea(parent);
-      area->setFrameShape(QFrame::NoFrame);
-      area->setFocusPolicy(Qt::NoFocus);
-      area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-      area->setWidgetResizable(true);
-      area->viewport()->setAutoFillBackground(false);
-      auto* label = new QLabel(text);
-      label->setWordWrap(true);
-      label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-      area->setWidget(label);
-      label->setAutoFillBackground(false);  // setWidget turns it on
-      // A move over the text goes on to the area, as it would over a plain label.
-      area->viewport()->setMouseTracking(true);
-      label->setMouseTracking(true);
-      widget = area;
+    case ControlKind::ScrollingLabel:
+      widget = scrolling_label(text, parent);
       break;
-    }
     case ControlKind::Caption:
       widget = new QLabel(text, parent);
       break;
@@ -77,19 +98,9 @@ QWidget* make_control(const ControlRow& row, QWidget* parent) {
     case ControlKind::Radio:
       widget = new QRadioButton(text, parent);
       break;
-    case ControlKind::Spinner: {
-      // Two small buttons, one step up and one step down.
-      widget = new QWidget(parent);
-      for (int step : {1, -1}) {
-        auto* button = new QToolButton(widget);
-        button->setArrowType(step > 0 ? Qt::UpArrow : Qt::DownArrow);
-        button->setGeometry(0, step > 0 ? 0 : row.height / 2, row.width, row.height / 2);
-        button->setFocusPolicy(Qt::NoFocus);
-        button->setProperty("step", step);
-        button->setAccessibleName(qstr(step > 0 ? kStepUpName : kStepDownName));
-      }
+    case ControlKind::Spinner:
+      widget = spinner(row, parent);
       break;
-    }
     case ControlKind::HiddenList:
       widget = new QListWidget(parent);
       widget->hide();
