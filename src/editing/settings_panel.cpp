@@ -83,7 +83,7 @@ void update_panel_edit_states(AppContext& context) {
       view.category.enabled = unwired;
       view.field(PanelRow::Contact).enabled = unwired;
       if (c.word4 > 0) view.field(PanelRow::Voltage).enabled = unwired;
-    } else if (c.name == "二极管1") {
+    } else if (kind == Kind::Diode) {
       view.field(PanelRow::Contact).enabled = unwired;
     } else if (kind == Kind::Ammeter || kind == Kind::Voltmeter) {
       // A resistor's category stays disabled: the dialog offers it no other category.

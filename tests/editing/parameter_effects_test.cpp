@@ -130,6 +130,18 @@ TEST_F(PanelEdits, WiredCellCountIsNotOfferedAndFractionsAreRefused) {
   EXPECT_TRUE(panel.opened.empty());
 }
 
+TEST_F(PanelEdits, AWiredDiodeKeepsItsPolarityWhateverItsNumber) {
+  add("电源");
+  // The second diode placed, after the first was deleted.
+  const std::size_t diode = add("二极管");
+  at(diode).name = "二极管2";
+  select(diode);
+  ASSERT_TRUE(panel.view.field(PanelRow::Contact).enabled);
+  join("电源1∧", "二极管2∧");
+  update_panel_edit_states(context);
+  EXPECT_FALSE(panel.view.field(PanelRow::Contact).enabled);
+}
+
 TEST_F(PanelEdits, LampRatingChangesItsBrightnessNotItsResistance) {
   const std::size_t source = add("电源");  // 6 V high-energy battery
   const std::size_t lamp = add("电灯");
