@@ -1,12 +1,14 @@
 #include "app/settings_menus.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 
 #include "editing/annotation_commit.h"
 #include "editing/arrow_panel.h"
 #include "model/needle_geometry.h"
 #include "model/numbers.h"
+#include "model/type_keys.h"
 #include "view/experiment_renderer.h"
 #include "view/instrument_windows.h"
 
@@ -107,11 +109,10 @@ void apply_stored_text(GlobalState& state, const StoredValue& value, const std::
 
 // Needle meters come back to their rest angle with the first zero-screw picture.
 void zero_needle_meters(GlobalState& state) {
-  constexpr std::string_view kNeedleMeters[] = {"流计单", "流表单", "压表单", "流表双", "压表双"};
+  constexpr std::array kNeedleMeters{Kind::Galvanometer, Kind::Ammeter, Kind::Voltmeter,
+                                     Kind::TwoRangeAmmeter, Kind::TwoRangeVoltmeter};
   for (ComponentRecord& component : state.experiment_components) {
-    if (std::find(std::begin(kNeedleMeters), std::end(kNeedleMeters), component.type_key) ==
-        std::end(kNeedleMeters))
-      continue;
+    if (std::ranges::find(kNeedleMeters, kind_of(component.type_key)) == kNeedleMeters.end()) continue;
     component.word8 = kMeterZeroedRest;
     component.word5 = 1;
   }

@@ -26,7 +26,7 @@ std::optional<CounterSerial> counter_of_name(std::string_view name) {
   for (const NameTest& test : kNameTests) {
     if (!matches(test, name)) continue;
     const int serial = saturate_to_int(parse_number(serial_text(test, name)));
-    return CounterSerial{test.counter_index, std::clamp(serial, 0, kMaxSerial)};
+    return CounterSerial{kTypeKeys[kind_index(test.kind)].counter_index, std::clamp(serial, 0, kMaxSerial)};
   }
   return std::nullopt;
 }

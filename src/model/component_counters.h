@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "model/one_based.h"
+#include "model/type_keys.h"
 
 namespace amp {
 
@@ -16,36 +17,37 @@ inline constexpr int kMaxSerial = 1'000'000;
 
 enum class NameMatch { BeginsWith, Contains };
 
-// One test on a name: which counter it belongs to and where its serial starts
-// (right after the matched text, or after the first `serial_after` when set).
+// One test on a name read from a file: the kind whose counter it raises and
+// where its serial starts (right after the matched text, or after the first
+// `serial_after` when set).
 struct NameTest {
   NameMatch match;
   std::string_view text;
-  int counter_index;
+  Kind kind;  // whose counter the serial is
   std::string_view serial_after;
 };
 
 // Tried in this order; the first that holds decides. A meter may be ideal or
 // not ("理想电流表2", "电流表5"), so meters are found by what the name contains.
 inline constexpr std::array<NameTest, 18> kNameTests{{
-    {NameMatch::BeginsWith, "电源", 1, ""},
-    {NameMatch::BeginsWith, "开关", 2, ""},
-    {NameMatch::BeginsWith, "电灯", 3, ""},
-    {NameMatch::BeginsWith, "电阻测试", 17, ""},
-    {NameMatch::BeginsWith, "电阻箱", 10, ""},
-    {NameMatch::BeginsWith, "电阻", 4, ""},
-    {NameMatch::BeginsWith, "变阻器", 5, ""},
-    {NameMatch::BeginsWith, "电动机", 6, ""},
-    {NameMatch::Contains, "电流表", 7, "表"},
-    {NameMatch::Contains, "电压表", 8, "表"},
-    {NameMatch::Contains, "电流计", 9, "计"},
-    {NameMatch::BeginsWith, "多用表", 11, ""},
-    {NameMatch::BeginsWith, "双掷", 12, "关"},
-    {NameMatch::BeginsWith, "电铃", 13, ""},
-    {NameMatch::BeginsWith, "二极管", 14, ""},
-    {NameMatch::BeginsWith, "接线柱", 15, ""},
-    {NameMatch::BeginsWith, "温变电灯", 16, ""},
-    {NameMatch::BeginsWith, "电热烧瓶", 18, ""},
+    {NameMatch::BeginsWith, "电源", Kind::PowerSource, ""},
+    {NameMatch::BeginsWith, "开关", Kind::Switch, ""},
+    {NameMatch::BeginsWith, "电灯", Kind::Lamp, ""},
+    {NameMatch::BeginsWith, "电阻测试", Kind::TestBench, ""},
+    {NameMatch::BeginsWith, "电阻箱", Kind::ResistanceBox, ""},
+    {NameMatch::BeginsWith, "电阻", Kind::Resistor, ""},
+    {NameMatch::BeginsWith, "变阻器", Kind::Rheostat, ""},
+    {NameMatch::BeginsWith, "电动机", Kind::Motor, ""},
+    {NameMatch::Contains, "电流表", Kind::TwoRangeAmmeter, "表"},
+    {NameMatch::Contains, "电压表", Kind::TwoRangeVoltmeter, "表"},
+    {NameMatch::Contains, "电流计", Kind::Galvanometer, "计"},
+    {NameMatch::BeginsWith, "多用表", Kind::Multimeter, ""},
+    {NameMatch::BeginsWith, "双掷", Kind::DoubleThrowSwitch, "关"},
+    {NameMatch::BeginsWith, "电铃", Kind::Bell, ""},
+    {NameMatch::BeginsWith, "二极管", Kind::Diode, ""},
+    {NameMatch::BeginsWith, "接线柱", Kind::BindingPost, ""},
+    {NameMatch::BeginsWith, "温变电灯", Kind::TemperatureLamp, ""},
+    {NameMatch::BeginsWith, "电热烧瓶", Kind::Flask, ""},
 }};
 
 struct CounterSerial {

@@ -63,12 +63,6 @@ void apply_defaults(const FactoryRow& row, Board board, int manual_zeroing, Rand
 
 int is_ascii_text(std::string_view text) { return is_ascii(text) ? 1 : 0; }
 
-const FactoryRow* find_factory_row(std::string_view key) {
-  for (const FactoryRow& row : kFactoryRows)
-    if (row.key == key) return &row;
-  return nullptr;
-}
-
 ComponentRecord create_component_record(std::string_view type_key,
                                         const OneBased<ComponentRecord>& components, Board board, int serial,
                                         int x, int y, int manual_zeroing, RandomSource& random,
@@ -80,8 +74,7 @@ ComponentRecord create_component_record(std::string_view type_key,
   const TypeKeyRow* kind = find_type_key(type_key);
   record.name = std::string(kind != nullptr ? kind->name_prefix : type_key) + format_int(serial);
   record.label = new_label(kind, record.name, components);
-  if (const FactoryRow* row = find_factory_row(type_key))
-    apply_defaults(*row, board, manual_zeroing, random, record);
+  if (kind != nullptr) apply_defaults(factory_row(kind->kind), board, manual_zeroing, random, record);
   if (kind_of(type_key) == Kind::TemperatureLamp) temperature_lamp_present = 1;
   record.label_ascii = is_ascii_text(record.label);
   return record;

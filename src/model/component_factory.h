@@ -14,6 +14,7 @@
 #include "model/one_based.h"
 #include "model/random_source.h"
 #include "model/records.h"
+#include "model/type_keys.h"
 
 namespace amp {
 
@@ -65,7 +66,7 @@ struct WordDefault {
 // probe tips) count from the component's corner: 20 and 22 from x, 21 and
 // 23 from y.
 struct FactoryRow {
-  std::string_view key;
+  Kind kind;
   std::array<WordDefault, 9> defaults;  // unused entries are Word::none
   int picture_experiment;               // word 19 on the experiment area
   int picture_drawing;                  // word 19 (orientation code) on the hand-drawing board
@@ -85,19 +86,22 @@ inline constexpr int kBenchLeftClip = 106;
 inline constexpr double kBenchLength = 50.0;
 inline constexpr double kBenchDiameter = 0.1;
 
-inline constexpr std::array<FactoryRow, 18> kFactoryRows{{
-    {"电源", {{{Word::w4, 4}, {Word::w8, 6.0}}}, 26, 1, ZeroError::None},
-    {"开关", {}, 3, 5, ZeroError::None},
-    {"电灯", {{{Word::w10, 10.0}, {Word::w14, 6.0}}}, 5, 21, ZeroError::None},
-    {"温变电灯", {{{Word::w16, 10.0}, {Word::w10, 10.0}, {Word::w14, 6.0}}}, 57, 21, ZeroError::None},
-    {"电阻", {{{Word::w10, 5.0}}}, 11, 25, ZeroError::None},
-    {"变阻器", {{{Word::w4, 50}, {Word::w10, 50.0}}}, 12, 29, ZeroError::None},
-    {"电动机", {{{Word::w10, 18.0}, {Word::w14, 6.0}, {Word::w16, 2.0}}}, 14, 33, ZeroError::None},
-    {"流表双", {{{Word::w12, 3.0}, {Word::w5, 1}}}, 21, 39, ZeroError::Meter},
-    {"压表双", {{{Word::w14, 15.0}, {Word::w5, 1}}}, 22, 43, ZeroError::Meter},
-    {"流计单", {{{Word::w12, 0.003}, {Word::w5, 1}}}, 18, 35, ZeroError::Meter},
-    {"电阻箱", {{{Word::w10, 10.0}}}, 31, 27, ZeroError::None},
-    {"多用表",
+inline constexpr std::array<FactoryRow, kKindCount> kFactoryRows{{
+    {Kind::PowerSource, {{{Word::w4, 4}, {Word::w8, 6.0}}}, 26, 1, ZeroError::None},
+    {Kind::Switch, {}, 3, 5, ZeroError::None},
+    {Kind::Lamp, {{{Word::w10, 10.0}, {Word::w14, 6.0}}}, 5, 21, ZeroError::None},
+    {Kind::Resistor, {{{Word::w10, 5.0}}}, 11, 25, ZeroError::None},
+    {Kind::Rheostat, {{{Word::w4, 50}, {Word::w10, 50.0}}}, 12, 29, ZeroError::None},
+    {Kind::Motor, {{{Word::w10, 18.0}, {Word::w14, 6.0}, {Word::w16, 2.0}}}, 14, 33, ZeroError::None},
+    {Kind::TwoRangeAmmeter, {{{Word::w12, 3.0}, {Word::w5, 1}}}, 21, 39, ZeroError::Meter},
+    // A general meter is only ever converted from an ideal one, whose words it keeps.
+    {Kind::Ammeter, {}, 0, 1, ZeroError::None},
+    {Kind::TwoRangeVoltmeter, {{{Word::w14, 15.0}, {Word::w5, 1}}}, 22, 43, ZeroError::Meter},
+    // A general meter is only ever converted from an ideal one, whose words it keeps.
+    {Kind::Voltmeter, {}, 0, 1, ZeroError::None},
+    {Kind::Galvanometer, {{{Word::w12, 0.003}, {Word::w5, 1}}}, 18, 35, ZeroError::Meter},
+    {Kind::ResistanceBox, {{{Word::w10, 10.0}}}, 31, 27, ZeroError::None},
+    {Kind::Multimeter,
      {{{Word::w4, 1},
        {Word::w5, 1},
        {Word::w8, kMultimeterRest},
@@ -110,11 +114,16 @@ inline constexpr std::array<FactoryRow, 18> kFactoryRows{{
      0,
      0,
      ZeroError::Multimeter},
-    {"双掷", {}, 33, 9, ZeroError::None},
-    {"电铃", {{{Word::w10, 5.0}, {Word::w14, 3.0}}}, 37, 23, ZeroError::None},
-    {"二极管", {}, 38, 47, ZeroError::None},
-    {"接线柱", {}, 0, 0, ZeroError::None},
-    {"电阻测试",
+    {Kind::DoubleThrowSwitch, {}, 33, 9, ZeroError::None},
+    {Kind::Bell, {{{Word::w10, 5.0}, {Word::w14, 3.0}}}, 37, 23, ZeroError::None},
+    {Kind::Diode, {}, 38, 47, ZeroError::None},
+    {Kind::BindingPost, {}, 0, 0, ZeroError::None},
+    {Kind::TemperatureLamp,
+     {{{Word::w16, 10.0}, {Word::w10, 10.0}, {Word::w14, 6.0}}},
+     57,
+     21,
+     ZeroError::None},
+    {Kind::TestBench,
      {{{Word::w8, 1.0},
        {Word::w10, wire_resistance(1, kBenchLength, kBenchDiameter)},
        {Word::w14, kBenchLength},
@@ -125,12 +134,13 @@ inline constexpr std::array<FactoryRow, 18> kFactoryRows{{
      63,
      0,
      ZeroError::None},
-    {"电热烧瓶", {{{Word::w10, 5.0}, {Word::w16, 20.0}}}, 66, 0, ZeroError::None},
+    {Kind::Flask, {{{Word::w10, 5.0}, {Word::w16, 20.0}}}, 66, 0, ZeroError::None},
 }};
 
-// The factory row of a type key; nullptr for the converted meters and any
-// text that is no type key.
-const FactoryRow* find_factory_row(std::string_view key);
+static_assert(rows_in_kind_order(kFactoryRows));
+
+// The factory row of a kind (not Kind::None).
+constexpr const FactoryRow& factory_row(Kind kind) { return kFactoryRows[kind_index(kind)]; }
 
 // A new component of kind `type_key` at (x, y) on `board`. `components` is the board that will receive it
 // (read for the label numbering); `serial` is the kind's counter, already

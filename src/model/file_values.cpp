@@ -56,16 +56,15 @@ bool code_fits_kind(Kind kind, int code) {
 }  // namespace
 
 void repair_component_words(ComponentRecord& record, Board board) {
+  const Kind kind = kind_of(record.type_key);
   for (const WordRange& range : kWordRanges) {
-    if (range.key != record.type_key || (range.experiment_only && board != Board::Experiment)) continue;
+    if (range.kind != kind || (range.experiment_only && board != Board::Experiment)) continue;
     const double value = word_value(record, range.word);
     if (value < range.lo || value > range.hi) set_word(record, range.word, range.repair);
   }
   // A code of another kind's family would give the symbol another kind's terminals.
-  const Kind kind = kind_of(record.type_key);
   if (board == Board::Drawing && !code_fits_kind(kind, record.word19)) {
-    const FactoryRow* row = find_factory_row(record.type_key);
-    record.word19 = row != nullptr ? row->picture_drawing : 1;
+    record.word19 = kind != Kind::None ? factory_row(kind).picture_drawing : 1;
     if (kind == Kind::Switch || kind == Kind::DoubleThrowSwitch)
       record.word4 = 0;  // the first code's contact
   }

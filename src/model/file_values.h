@@ -9,6 +9,7 @@
 
 #include "model/component_words.h"
 #include "model/records.h"
+#include "model/type_keys.h"
 
 namespace amp {
 
@@ -36,7 +37,7 @@ int file_truth(std::string_view field);
 
 // A word of a kind that must lie in lo..hi; a value outside becomes `repair`.
 struct WordRange {
-  std::string_view key;
+  Kind kind;
   Word word;
   double lo;
   double hi;
@@ -45,24 +46,24 @@ struct WordRange {
 };
 
 inline constexpr std::array<WordRange, 18> kWordRanges{{
-    {"电源", Word::w4, 0, 7, 4, false},  // battery kind and number of cells
-    {"开关", Word::w4, 0, 1, 0, false},
-    {"双掷", Word::w4, 0, 3, 0, false},
-    {"电灯", Word::w4, -1, 5, 0, false},
-    {"温变电灯", Word::w4, -1, 5, 0, false},
-    {"电阻", Word::w4, -1, 1, 0, false},
-    {"变阻器", Word::w4, 0, 100, 50, false},  // slider in percent
-    {"电动机", Word::w19, 14, 17, 14, true},  // animation frame
-    {"流计单", Word::w5, 1, 10, 1, true},     // zero-screw frame
-    {"流表双", Word::w5, 1, 10, 1, true},
-    {"压表双", Word::w5, 1, 10, 1, true},
-    {"流表双", Word::w4, 0, 2, 0, false},  // positive post in use
-    {"压表双", Word::w4, 0, 2, 0, false},
-    {"多用表", Word::w4, 1, 20, 1, false},  // selector
-    {"多用表", Word::w5, 1, 10, 1, true},
-    {"二极管", Word::w5, 0, 1, 1, false},    // polarity: 0 or the other
-    {"二极管", Word::w8, 0, 2, 0, false},    // colour
-    {"电阻测试", Word::w8, 1, 5, 1, false},  // metal
+    {Kind::PowerSource, Word::w4, 0, 7, 4, false},  // battery kind and number of cells
+    {Kind::Switch, Word::w4, 0, 1, 0, false},
+    {Kind::DoubleThrowSwitch, Word::w4, 0, 3, 0, false},
+    {Kind::Lamp, Word::w4, -1, 5, 0, false},
+    {Kind::TemperatureLamp, Word::w4, -1, 5, 0, false},
+    {Kind::Resistor, Word::w4, -1, 1, 0, false},
+    {Kind::Rheostat, Word::w4, 0, 100, 50, false},   // slider in percent
+    {Kind::Motor, Word::w19, 14, 17, 14, true},      // animation frame
+    {Kind::Galvanometer, Word::w5, 1, 10, 1, true},  // zero-screw frame
+    {Kind::TwoRangeAmmeter, Word::w5, 1, 10, 1, true},
+    {Kind::TwoRangeVoltmeter, Word::w5, 1, 10, 1, true},
+    {Kind::TwoRangeAmmeter, Word::w4, 0, 2, 0, false},  // positive post in use
+    {Kind::TwoRangeVoltmeter, Word::w4, 0, 2, 0, false},
+    {Kind::Multimeter, Word::w4, 1, 20, 1, false},  // selector
+    {Kind::Multimeter, Word::w5, 1, 10, 1, true},
+    {Kind::Diode, Word::w5, 0, 1, 1, false},      // polarity: 0 or the other
+    {Kind::Diode, Word::w8, 0, 2, 0, false},      // colour
+    {Kind::TestBench, Word::w8, 1, 5, 1, false},  // metal
 }};
 
 // Brings the words of `record` into the ranges of its kind on `board` (on the
