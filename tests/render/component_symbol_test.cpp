@@ -24,6 +24,13 @@ ComponentRecord part(std::string name, std::string label, int ascii = 1, int sta
   return record;
 }
 
+// A part of the kind `type_key` named so, its label its name.
+ComponentRecord typed(std::string name, std::string type_key) {
+  ComponentRecord record = part(name, name);
+  record.type_key = std::move(type_key);
+  return record;
+}
+
 struct SymbolFixture : ::testing::Test {
   OneBased<ComponentRecord> components;
   OneBased<ThreeTerminalCase> cases;
@@ -36,6 +43,7 @@ struct SymbolFixture : ::testing::Test {
 
 TEST_F(SymbolFixture, LabelWithSubscriptAndPictureAtTheCentre) {
   components = {part("电阻1", "R12")};
+  components.at(1).type_key = "电阻";
   RecordingCanvas canvas;
   draw_diagram_component(canvas, "电阻1∧", 200, 100, 0, "", sources());
   const auto texts = canvas.calls_of("text");
@@ -65,6 +73,13 @@ TEST_F(SymbolFixture, PictureByKindStateMarkAndWiring) {
     int picture;
   };
   cases = {{"双掷开关1", 0, 0, 0}, {"双掷开关2", 2, 1, 0}, {"变阻器1", 3, 0, 0}, {"变阻器2", 0, 0, 0}};
+  components = {
+      typed("电源1", "电源"),         typed("开关1", "开关"),         typed("电灯1", "电灯"),
+      typed("温变电灯1", "温变电灯"), typed("电铃1", "电铃"),         typed("电阻箱1", "电阻箱"),
+      typed("电阻测试1", "电阻测试"), typed("电热烧瓶1", "电热烧瓶"), typed("电动机1", "电动机"),
+      typed("理想电流计1", "流计单"), typed("电流表1", "流表单"),     typed("理想电压表1", "压表双"),
+      typed("二极管1", "二极管"),     typed("双掷开关1", "双掷"),     typed("双掷开关2", "双掷"),
+      typed("变阻器1", "变阻器"),     typed("变阻器2", "变阻器"),     typed("接线柱1", "接线柱")};
   for (const Row& row : std::initializer_list<Row>{
            {"电源1∧", 0, 0, "", 1},       {"电源1∨", 0, 0, "", 2},        {"开关1∧", 1, 0, "", 4},
            {"开关1∧", 2, 0, "", 0},       {"电灯1∧", 0, 0, "", 32},       {"温变电灯1∨", 0, 0, "", 32},
@@ -81,9 +96,15 @@ TEST_F(SymbolFixture, PictureByKindStateMarkAndWiring) {
   EXPECT_EQ(switch_up.label_x, 4);
   EXPECT_FALSE(choose_diagram_symbol("变阻器2○", 5, "", 0, 2, sources()).label);
   EXPECT_FALSE(choose_diagram_symbol("电源1∧", 0, "", 0, 2, sources()).label);
+
+  // The kind decides, whatever the part is called; a leaf of no part draws nothing.
+  components.at(3).name = "电阻9";
+  EXPECT_EQ(picture("电阻9∧"), 32);
+  EXPECT_EQ(picture("电灯1∧"), 0);
 }
 
 TEST_F(SymbolFixture, DiodeAndMultimeterBySourceAndSelector) {
+  components = {typed("二极管1", "二极管"), typed("多用表1", "多用表")};
   SymbolSources drawing = sources();
   drawing.diagram_source = Board::Drawing;
   EXPECT_EQ(choose_diagram_symbol("二极管1∧", 0, "", 0, 2, drawing).picture, 58);
@@ -145,6 +166,7 @@ TEST(DiagramSymbols, LeadsEndOnTheWiresRow) {
 // No pixel of the picture may lie in the box of the label's ink, nor in the
 // row just under it, where it would touch the letters.
 struct LabelledSymbol {
+  std::string type_key;
   std::string leaf;
   ThreeTerminalCase c;
   int state, lead;
@@ -155,15 +177,18 @@ struct LabelledSymbol {
 
 std::vector<LabelledSymbol> every_labelled_symbol() {
   std::vector<LabelledSymbol> out;
-  const std::vector<std::string> plain{"电源1",   "开关1",   "电灯1",   "电铃1",   "电阻1",   "电阻箱1",
-                                       "电动机1", "电流计1", "电流表1", "电压表1", "多用表1", "二极管1"};
+  const std::vector<std::pair<std::string, std::string>> plain{
+      {"电源1", "电源"},     {"开关1", "开关"},     {"电灯1", "电灯"},     {"电铃1", "电铃"},
+      {"电阻1", "电阻"},     {"电阻箱1", "电阻箱"}, {"电动机1", "电动机"}, {"电流计1", "流计单"},
+      {"电流表1", "流表单"}, {"电压表1", "压表单"}, {"多用表1", "多用表"}, {"二极管1", "二极管"}};
   for (const std::string mark : {"∧", "∨"}) {
-    for (const std::string& name : plain)
+    for (const auto& [name, key] : plain)
       for (int state : {0, 1})
         for (Board source : {Board::Experiment, Board::Drawing})
           for (int selector : {1, 3, 9, 17})
-            out.push_back({name + mark, {name, 0, 0, 0}, state, 0, "", source, selector});
-    for (const std::string name : {"双掷开关1", "变阻器1"})
+            out.push_back({key, name + mark, {name, 0, 0, 0}, state, 0, "", source, selector});
+    for (const auto& [name, key] :
+         {std::pair<std::string, std::string>{"双掷开关1", "双掷"}, {"变阻器1", "变阻器"}})
       for (int c = 0; c <= 6; ++c)
         for (int variant : {0, 1})
           for (int free_end : {0, 1})
@@ -171,7 +196,7 @@ std::vector<LabelledSymbol> every_labelled_symbol() {
               for (int lead : {0, 1})
                 for (const std::string side : {"左", "右"})
                   out.push_back(
-                      {name + mark, {name, c, variant, free_end}, state, lead, side, Board::Experiment});
+                      {key, name + mark, {name, c, variant, free_end}, state, lead, side, Board::Experiment});
   }
   return out;
 }
@@ -198,7 +223,9 @@ TEST(DiagramSymbols, EveryPictureStaysClearOfItsLabel) {
   for (const LabelledSymbol& s : every_labelled_symbol()) {
     const OneBased<ThreeTerminalCase> cases{s.c};
     for (const auto& [label, ascii] : {std::pair<const char*, int>{"R1", 1}, {"R12", 1}, {"电阻1", 0}}) {
-      OneBased<ComponentRecord> components{part(component_of_terminal(s.leaf), label, ascii, s.state)};
+      ComponentRecord record = part(component_of_terminal(s.leaf), label, ascii, s.state);
+      record.type_key = s.type_key;
+      OneBased<ComponentRecord> components{record};
       ImageCanvas text_only(120, 80);
       draw_diagram_component(text_only, s.leaf, cx, cy, s.lead, s.side,
                              {components, cases, blank, s.source, s.selector});

@@ -1,5 +1,6 @@
 #include "diagram/render/component_symbol.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -14,6 +15,7 @@ namespace {
 
 // How a kind picks its picture.
 enum class Rule {
+  None,        // no picture and no label (a binding post is only a node)
   Fixed,       // `a`
   ByMark,      // "∧": a, "∨": b
   ByState,     // state 0: a, state 1: b
@@ -24,30 +26,35 @@ enum class Rule {
 };
 
 struct KindRow {
-  std::array<std::string_view, 2> prefixes;  // the leaf begins with one of these ("" unused)
+  Kind kind;
   bool label;
   Rule rule;
   int a, b;
 };
 
-// Tried in order; the first kind the leaf begins with decides. The
-// resistance box comes before the resistor, whose name it begins with.
-constexpr std::array<KindRow, 14> kKinds{{
-    {{"电源", ""}, false, Rule::ByMark, 1, 2},
-    {{"开关", ""}, true, Rule::ByState, 3, 4},
-    {{"双掷", ""}, true, Rule::DoubleThrow, 0, 0},
-    {{"电灯", "温变"}, true, Rule::Fixed, 32, 0},
-    {{"电铃", ""}, true, Rule::Fixed, 33, 0},
-    {{"电阻箱", ""}, true, Rule::Fixed, 35, 0},
-    {{"电阻", "电热烧瓶"}, true, Rule::Fixed, 34, 0},
-    {{"变阻器", ""}, true, Rule::Rheostat, 0, 0},
-    {{"电动机", ""}, true, Rule::Fixed, 45, 0},
-    {{"电流计", "理想电流计"}, true, Rule::ByMark, 46, 47},
-    {{"电流表", "理想电流表"}, true, Rule::ByMark, 48, 49},
-    {{"电压表", "理想电压表"}, true, Rule::ByMark, 50, 51},
-    {{"多用表", ""}, true, Rule::Multimeter, 0, 0},
-    {{"二极管", ""}, true, Rule::Diode, 56, 58},
+constexpr std::array<KindRow, kKindCount> kKinds{{
+    {Kind::PowerSource, false, Rule::ByMark, 1, 2},
+    {Kind::Switch, true, Rule::ByState, 3, 4},
+    {Kind::Lamp, true, Rule::Fixed, 32, 0},
+    {Kind::Resistor, true, Rule::Fixed, 34, 0},
+    {Kind::Rheostat, true, Rule::Rheostat, 0, 0},
+    {Kind::Motor, true, Rule::Fixed, 45, 0},
+    {Kind::TwoRangeAmmeter, true, Rule::ByMark, 48, 49},
+    {Kind::Ammeter, true, Rule::ByMark, 48, 49},
+    {Kind::TwoRangeVoltmeter, true, Rule::ByMark, 50, 51},
+    {Kind::Voltmeter, true, Rule::ByMark, 50, 51},
+    {Kind::Galvanometer, true, Rule::ByMark, 46, 47},
+    {Kind::ResistanceBox, true, Rule::Fixed, 35, 0},
+    {Kind::Multimeter, true, Rule::Multimeter, 0, 0},
+    {Kind::DoubleThrowSwitch, true, Rule::DoubleThrow, 0, 0},
+    {Kind::Bell, true, Rule::Fixed, 33, 0},
+    {Kind::Diode, true, Rule::Diode, 56, 58},
+    {Kind::BindingPost, false, Rule::None, 0, 0},
+    {Kind::TemperatureLamp, true, Rule::Fixed, 32, 0},
+    {Kind::TestBench, true, Rule::Fixed, 34, 0},
+    {Kind::Flask, true, Rule::Fixed, 34, 0},
 }};
+static_assert(rows_in_kind_order(kKinds));
 
 // Where a label goes, relative to the centre: the default centres it by its
 // length L; the others are given by the tables. A picture whose slider or
@@ -224,39 +231,39 @@ SymbolChoice choose_diagram_symbol(const std::string& leaf, int lead_direction, 
                                    int state, int label_length, const SymbolSources& sources) {
   const std::string mark = last_char(leaf);
   const int m = mark_row(mark);
-  for (const KindRow& kind : kKinds) {
-    bool matches = false;
-    for (std::string_view prefix : kind.prefixes)
-      matches = matches || (!prefix.empty() && leaf.starts_with(prefix));
-    if (!matches) continue;
-    const std::string name = component_of_terminal(leaf);
-    SymbolChoice choice{0, kind.label, label_x(LabelAt::Default, label_length)};
-    switch (kind.rule) {
-      case Rule::Fixed:
-        choice.picture = kind.a;
-        break;
-      case Rule::ByMark:
-        choice.picture = m == kMarkUpRow ? kind.a : m == kMarkDownRow ? kind.b : 0;
-        break;
-      case Rule::ByState:
-        choice.picture = state == 0 ? kind.a : state == 1 ? kind.b : 0;
-        break;
-      case Rule::Multimeter:
-        choice.picture = multimeter_picture(sources.multimeter_selector, m);
-        break;
-      case Rule::Diode: {
-        const int first = sources.diagram_source == Board::Experiment ? kind.a : kind.b;
-        choice.picture = first == 0 ? 0 : m == kMarkUpRow ? first : m == kMarkDownRow ? first + 1 : 0;
-        break;
-      }
-      case Rule::Rheostat:
-        return rheostat_symbol(case_of(sources.cases, name), lead_direction, mark, label_length);
-      case Rule::DoubleThrow:
-        return throw_symbol(case_of(sources.cases, name), lead_direction, side, state, mark, label_length);
+  const std::string name = component_of_terminal(leaf);
+  const auto part =
+      std::ranges::find_if(sources.components, [&](const ComponentRecord& c) { return c.name == name; });
+  const Kind part_kind = part != sources.components.end() ? kind_of(part->type_key) : Kind::None;
+  if (part_kind == Kind::None) return {0, false, 0};
+  const KindRow& kind = kKinds[kind_index(part_kind)];
+  SymbolChoice choice{0, kind.label, label_x(LabelAt::Default, label_length)};
+  switch (kind.rule) {
+    case Rule::None:
+      return {0, false, 0};
+    case Rule::Fixed:
+      choice.picture = kind.a;
+      break;
+    case Rule::ByMark:
+      choice.picture = m == kMarkUpRow ? kind.a : m == kMarkDownRow ? kind.b : 0;
+      break;
+    case Rule::ByState:
+      choice.picture = state == 0 ? kind.a : state == 1 ? kind.b : 0;
+      break;
+    case Rule::Multimeter:
+      choice.picture = multimeter_picture(sources.multimeter_selector, m);
+      break;
+    case Rule::Diode: {
+      const int first = sources.diagram_source == Board::Experiment ? kind.a : kind.b;
+      choice.picture = first == 0 ? 0 : m == kMarkUpRow ? first : m == kMarkDownRow ? first + 1 : 0;
+      break;
     }
-    return choice;
+    case Rule::Rheostat:
+      return rheostat_symbol(case_of(sources.cases, name), lead_direction, mark, label_length);
+    case Rule::DoubleThrow:
+      return throw_symbol(case_of(sources.cases, name), lead_direction, side, state, mark, label_length);
   }
-  return {0, false, 0};
+  return choice;
 }
 
 void draw_diagram_component(Canvas& canvas, const std::string& leaf, int cx, int cy, int lead_direction,
