@@ -18,17 +18,19 @@ inline constexpr std::string_view kLessonFormatName = "ampelune-lesson";
 
 // What a task asks of the computed circuit.
 enum class CheckKind {
-  Reading,       // a meter's reading between `low` and `high` (amperes or volts)
-  LampLit,       // a lamp glows
-  LampDark,      // a lamp is not lit (and not burnt)
-  LampBurnt,     // a lamp has burnt out
-  SwitchClosed,  // a switch is closed
-  SwitchOpen,    // a switch is open
-  MotorTurning,  // a motor turns
-  BellRinging,   // a bell rings
-  InSeries,      // two parts in series as wired
-  InParallel,    // two parts in parallel as wired
-  AtLeast,       // at least `count` parts of the kind `type_key` in the source's circuit
+  Reading,             // a meter's reading between `low` and `high` (amperes or volts)
+  LampLit,             // a lamp glows
+  LampDark,            // a lamp is not lit (and not burnt)
+  LampBurnt,           // a lamp has burnt out
+  SwitchClosed,        // a switch is closed
+  SwitchOpen,          // a switch is open
+  MotorTurning,        // a motor turns
+  MotorClockwise,      // a motor turns clockwise (the current enters by its "∧")
+  MotorAnticlockwise,  // a motor turns anticlockwise (the current enters by its "∨")
+  BellRinging,         // a bell rings
+  InSeries,            // two parts in series as wired
+  InParallel,          // two parts in parallel as wired
+  AtLeast,             // at least `count` parts of the kind `type_key` in the source's circuit
 };
 
 // What a check needs besides its kind: the parts it names, the range or the count.
@@ -41,7 +43,7 @@ struct CheckKindRow {
   CheckFields fields;
 };
 
-inline constexpr std::array<CheckKindRow, 11> kCheckKinds{{
+inline constexpr std::array<CheckKindRow, 13> kCheckKinds{{
     {CheckKind::Reading, "reading", "电表读数在范围内", CheckFields::PartRange},
     {CheckKind::LampLit, "lamp-lit", "电灯发光", CheckFields::Part},
     {CheckKind::LampDark, "lamp-dark", "电灯不亮", CheckFields::Part},
@@ -49,6 +51,8 @@ inline constexpr std::array<CheckKindRow, 11> kCheckKinds{{
     {CheckKind::SwitchClosed, "switch-closed", "开关闭合", CheckFields::Part},
     {CheckKind::SwitchOpen, "switch-open", "开关断开", CheckFields::Part},
     {CheckKind::MotorTurning, "motor-turning", "电动机转动", CheckFields::Part},
+    {CheckKind::MotorClockwise, "motor-clockwise", "电动机顺时针转动", CheckFields::Part},
+    {CheckKind::MotorAnticlockwise, "motor-anticlockwise", "电动机反时针转动", CheckFields::Part},
     {CheckKind::BellRinging, "bell-ringing", "电铃响", CheckFields::Part},
     {CheckKind::InSeries, "series", "两个元件串联", CheckFields::TwoParts},
     {CheckKind::InParallel, "parallel", "两个元件并联", CheckFields::TwoParts},

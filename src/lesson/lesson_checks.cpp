@@ -57,6 +57,16 @@ bool lamp_in(const GlobalState& state, std::string_view name, int lowest, int hi
   return word && *word >= lowest && *word <= highest;
 }
 
+// A turning motor's direction (word 5): clockwise when the current enters by its "∧".
+constexpr int kMotorClockwise = 1;
+constexpr int kMotorAnticlockwise = 2;
+
+// Whether the motor named so turns (word 4: ticks per picture) in the direction.
+bool motor_turning(const GlobalState& state, std::string_view name, int direction) {
+  const ComponentRecord* motor = part_of_kind(state, name, {Kind::Motor});
+  return motor != nullptr && motor->word4 != 0 && motor->word5 == direction;
+}
+
 // The parts of the kind in the source's circuit; one lying apart is not counted.
 int count_of_kind(const GlobalState& state, std::string_view type_key) {
   const Kind kind = kind_of(current_type_key(type_key));
@@ -89,6 +99,10 @@ bool met_for(const GlobalState& state, const LessonCheck& check, std::string_vie
       const std::optional<int> ticks = state_word(state, part, {Kind::Motor});
       return ticks && *ticks != 0;
     }
+    case CheckKind::MotorClockwise:
+      return motor_turning(state, part, kMotorClockwise);
+    case CheckKind::MotorAnticlockwise:
+      return motor_turning(state, part, kMotorAnticlockwise);
     case CheckKind::BellRinging:
       return state_word(state, part, {Kind::Bell}) == 1;
     case CheckKind::InSeries:

@@ -34,6 +34,8 @@ constexpr std::array<CheckParts, kCheckKinds.size()> kCheckParts{{
     {CheckKind::SwitchClosed, kSwitches, "闭合开关{part}"},
     {CheckKind::SwitchOpen, kSwitches, "断开开关{part}"},
     {CheckKind::MotorTurning, kMotors, "使电动机{part}转动"},
+    {CheckKind::MotorClockwise, kMotors, "使电动机{part}顺时针转动"},
+    {CheckKind::MotorAnticlockwise, kMotors, "使电动机{part}反时针转动"},
     {CheckKind::BellRinging, kBells, "使电铃{part}响"},
     {CheckKind::InSeries, {}, "{part}与{other}串联"},
     {CheckKind::InParallel, {}, "{part}与{other}并联"},

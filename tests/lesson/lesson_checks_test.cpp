@@ -12,8 +12,9 @@
 namespace amp::test {
 namespace {
 
-// 电源1 → 开关1 (closed or not) → the motor and the bell (3 V) side by side.
-Experiment motor_and_bell(bool closed) {
+// 电源1 → 开关1 (closed or not) → the motor and the bell (3 V) side by side;
+// the current enters the motor by its "∧", or by its "∨" when it is reversed.
+Experiment motor_and_bell(bool closed, bool reversed = false) {
   Experiment e;
   e.add("电源");
   e.add("开关");
@@ -21,9 +22,9 @@ Experiment motor_and_bell(bool closed) {
   e.add("电铃");
   e.named("开关1").word4 = closed ? 1 : 0;
   e.wire("电源1∧", "开关1∧");
-  e.wire("开关1∨", "电动机1∧");
+  e.wire("开关1∨", reversed ? "电动机1∨" : "电动机1∧");
   e.wire("开关1∨", "电铃1∧");
-  e.wire("电动机1∨", "电源1∨");
+  e.wire(reversed ? "电动机1∧" : "电动机1∨", "电源1∨");
   e.wire("电铃1∨", "电源1∨");
   return e;
 }
@@ -115,6 +116,16 @@ INSTANTIATE_TEST_SUITE_P(
                   true},
         CheckCase{"standing", [] { return motor_and_bell(false); }, on(CheckKind::MotorTurning, "电动机1"),
                   false},
+        CheckCase{"clockwise", [] { return motor_and_bell(true); }, on(CheckKind::MotorClockwise, "电动机1"),
+                  true},
+        CheckCase{"clockwise_while_reversed", [] { return motor_and_bell(true, true); },
+                  on(CheckKind::MotorClockwise, "电动机1"), false},
+        CheckCase{"anticlockwise", [] { return motor_and_bell(true, true); },
+                  on(CheckKind::MotorAnticlockwise, "电动机1"), true},
+        CheckCase{"anticlockwise_while_clockwise", [] { return motor_and_bell(true); },
+                  on(CheckKind::MotorAnticlockwise, "电动机1"), false},
+        CheckCase{"anticlockwise_while_standing", [] { return motor_and_bell(false, true); },
+                  on(CheckKind::MotorAnticlockwise, "电动机1"), false},
         CheckCase{"ringing", [] { return motor_and_bell(true); }, on(CheckKind::BellRinging, "电铃1"), true},
         CheckCase{"silent", [] { return motor_and_bell(false); }, on(CheckKind::BellRinging, "电铃1"), false},
         CheckCase{"current_in_range", meters, reading("理想电流表1", 1.1, 1.3), true},
