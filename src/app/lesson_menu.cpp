@@ -10,7 +10,7 @@
 namespace amp {
 
 void add_lesson_menu(QMenu* file_menu, AppContext& context, QWidget* window) {
-  // The lessons that come with the program, beside the examples they are made from.
+  // The lessons that come with the program, beside the examples.
   QMenu* examples = file_menu->addMenu(qstr(kExampleLessonMenuTitle));
   examples->setObjectName(qstr(kExampleLessonMenuTitle));
   for (std::size_t i = 0; i < kExampleLessons.size(); ++i) {

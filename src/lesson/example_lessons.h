@@ -1,15 +1,14 @@
 #pragma once
-// The lessons that come with the program: each made from an example
-// experiment, with one part set as the pupil is to find it (the example
-// itself is the lesson's solution), its locks and its tasks. The generator in
-// tools/make_examples writes them, the menu "课堂任务" lists them, in this
-// order, and the tests check every row.
+// The lessons that come with the program: each a board of its own, as the
+// pupil finds it, with its locks and its tasks. The generator in
+// tools/make_examples builds the boards (one recipe per row, in this order)
+// and writes the lesson files, the menu "课堂任务" lists them, in this order,
+// and the tests open each and do what its note asks.
 
 #include <array>
 #include <string_view>
 
 #include "lesson/lesson.h"
-#include "model/example_experiments.h"
 
 namespace amp {
 
@@ -26,73 +25,54 @@ struct ExampleTask {
 struct ExampleLesson {
   std::string_view file_name;  // in the examples folder
   std::string_view title;      // the menu item and the lesson's title
-  std::size_t example;         // the row of kExampleExperiments it is made from
-  std::string_view changed_part;
-  int changed_state;  // the part's word 4 as the pupil finds it
   LessonLocks locks;
   std::array<ExampleTask, 4> tasks;  // rows with an empty text are none
 };
 
-inline constexpr LessonLocks kAllLocks{true, true, true, true};
-inline constexpr LessonLocks kFixedBoard{true, true, true, false};
+// The pupil wires, moves parts and works the switches and sliders; the parts
+// and their values are the teacher's.
+inline constexpr LessonLocks kWiringOnly{true, false, false, true};
 
 inline constexpr std::array<ExampleLesson, 6> kExampleLessons{{
-    {"lesson_01_light_the_lamp.ail",
-     "课堂：让电灯亮起来",
-     0,
-     "开关1",
-     0,
-     kAllLocks,
-     {{{"闭合开关S1", CheckKind::SwitchClosed, "开关1"},
-       {"使电灯L1发光", CheckKind::LampLit, "电灯1"},
-       {"开关S1与电灯L1串联", CheckKind::InSeries, "开关1", "电灯1"}}}},
-    {"lesson_02_series_current.ail",
-     "课堂：串联电路中的电流",
-     1,
-     "开关1",
-     0,
-     kFixedBoard,
-     {{{"闭合开关S1", CheckKind::SwitchClosed, "开关1"},
-       {"电灯L1与L2串联", CheckKind::InSeries, "电灯1", "电灯2"},
-       {"两灯都发光", CheckKind::LampLit, "电灯1", {}, 0.0, 0.0, "电灯2"},
-       {"电流表A1的示数在0.25A～0.35A之间", CheckKind::Reading, "理想电流表1", {}, 0.25, 0.35}}}},
-    {"lesson_03_parallel_lamps.ail",
-     "课堂：并联电路",
-     2,
-     "开关1",
-     0,
-     {true, false, true, true},
-     {{{"闭合开关S1", CheckKind::SwitchClosed, "开关1"},
-       {"电灯L1与L2并联", CheckKind::InParallel, "电灯1", "电灯2"},
-       {"使电灯L1发光", CheckKind::LampLit, "电灯1"},
-       {"使电灯L2发光", CheckKind::LampLit, "电灯2"}}}},
-    {"lesson_04_meters.ail",
+    {"lesson_01_series_circuit.ail",
+     "课堂：连接串联电路",
+     kWiringOnly,
+     {{{"电灯L1与L2串联", CheckKind::InSeries, "电灯1", "电灯2"},
+       {"开关S1与电灯L1串联", CheckKind::InSeries, "开关1", "电灯1"},
+       {"闭合开关S1", CheckKind::SwitchClosed, "开关1"},
+       {"电灯L1和L2都发光", CheckKind::LampLit, "电灯1", {}, 0.0, 0.0, "电灯2"}}}},
+    {"lesson_02_parallel_circuit.ail",
+     "课堂：连接并联电路",
+     kWiringOnly,
+     {{{"电灯L1与L2并联", CheckKind::InParallel, "电灯1", "电灯2"},
+       {"闭合开关S1", CheckKind::SwitchClosed, "开关1"},
+       {"电灯L1和L2都发光", CheckKind::LampLit, "电灯1", {}, 0.0, 0.0, "电灯2"}}}},
+    {"lesson_03_meters.ail",
      "课堂：用电流表和电压表测量",
-     3,
-     "开关1",
-     0,
-     kFixedBoard,
-     {{{"闭合开关S1", CheckKind::SwitchClosed, "开关1"},
-       {"电阻R1与R2串联", CheckKind::InSeries, "电阻1", "电阻2"},
+     kWiringOnly,
+     {{{"电流表A1与电阻R1串联", CheckKind::InSeries, "理想电流表1", "电阻1"},
+       {"电压表V1与电阻R2并联", CheckKind::InParallel, "理想电压表1", "电阻2"},
        {"电流表A1的示数约为0.2A", CheckKind::Reading, "理想电流表1", {}, 0.18, 0.22},
        {"电压表V1的示数约为4V", CheckKind::Reading, "理想电压表1", {}, 3.8, 4.2}}}},
-    {"lesson_05_rheostat.ail",
-     "课堂：用滑动变阻器调节电压",
-     4,
-     "变阻器1",
-     100,
-     kAllLocks,
-     {{{"移动滑片，使电压表V1的示数为2V", CheckKind::Reading, "理想电压表1", {}, 1.95, 2.05},
-       {"此时电流表A1的示数为0.2A", CheckKind::Reading, "理想电流表1", {}, 0.195, 0.205}}}},
-    {"lesson_06_motor_and_bell.ail",
-     "课堂：电动机和电铃",
-     11,
-     "开关1",
-     0,
-     kFixedBoard,
+    {"lesson_04_ohms_law.ail",
+     "课堂：欧姆定律",
+     kWiringOnly,
+     {{{"电压表V1与电阻R1并联", CheckKind::InParallel, "理想电压表1", "电阻1"},
+       {"闭合开关S1", CheckKind::SwitchClosed, "开关1"},
+       {"移动变阻器R2的滑片，使电压表V1的示数为3V", CheckKind::Reading, "理想电压表1", {}, 2.9, 3.1},
+       {"此时电流表A1的示数约为0.3A", CheckKind::Reading, "理想电流表1", {}, 0.29, 0.31}}}},
+    {"lesson_05_short_circuit.ail",
+     "课堂：查找并排除短路",
+     kWiringOnly,
      {{{"闭合开关S1", CheckKind::SwitchClosed, "开关1"},
-       {"使电动机M1转动", CheckKind::MotorTurning, "电动机1"},
-       {"使电铃HA1响起来", CheckKind::BellRinging, "电铃1"}}}},
+       {"电灯L1和L2都发光", CheckKind::LampLit, "电灯1", {}, 0.0, 0.0, "电灯2"},
+       {"电流表A1的示数约为0.3A", CheckKind::Reading, "理想电流表1", {}, 0.28, 0.32}}}},
+    {"lesson_06_motor_direction.ail",
+     "课堂：电动机的转动方向",
+     kWiringOnly,
+     {{{"闭合开关S1", CheckKind::SwitchClosed, "开关1"},
+       {"使电动机M转动", CheckKind::MotorTurning, "电动机1"},
+       {"改变通过电动机M的电流方向，使它反时针转动", CheckKind::MotorAnticlockwise, "电动机1"}}}},
 }};
 
 // The lesson of a row without its experiment: title, locks and tasks.

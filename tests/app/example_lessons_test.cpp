@@ -1,85 +1,239 @@
-// The lessons that come with the program: each reads, names parts its
-// experiment holds, is not yet done as the pupil finds it, and is done by the
-// example it was made from.
+// The lessons that come with the program: each reads as its row says, names
+// parts its board holds by the labels the board shows, starts with every task
+// undone, and is done by the gestures its note asks of the pupil, made in the
+// real window.
 
 #include "lesson/example_lessons.h"
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QTest>
 #include <algorithm>
+#include <regex>
 #include <variant>
 
+#include "app/example_menu.h"
 #include "compute/loads.h"
+#include "editing/terminal_hit_test.h"
+#include "experiment_window.h"
 #include "lesson/lesson_checks.h"
 #include "lesson/lesson_editing.h"
 #include "lesson/lesson_grading.h"
 #include "model/circuit_file.h"
 #include "platform/lesson_file.h"
 #include "support/fixture_files.h"
+#include "view/lesson_marks.h"
 
 namespace amp {
 namespace {
 
-// The check over the one lamp named.
-LessonCheck on_lamp(LessonCheck check, std::string lamp) {
-  check.part = std::move(lamp);
-  check.more_parts.clear();
-  return check;
-}
+using test_support::ExperimentWindow;
 
 std::string example_bytes(std::string_view file_name) {
   return test_support::read_file_bytes(std::string(AMPELUNE_EXAMPLES) + "/" + std::string(file_name));
 }
 
-TEST(ExampleLessons, AreUndoneAsShippedAndDoneByTheirExample) {
+Lesson shipped_lesson(const ExampleLesson& row) {
+  const auto read = read_lesson_file(example_bytes(row.file_name), kDefaultFileKey);
+  if (std::holds_alternative<Lesson>(read)) return std::get<Lesson>(read);
+  ADD_FAILURE() << row.file_name << ": " << std::get<std::string>(read);
+  return {};
+}
+
+const ComponentRecord* part_named(const GlobalState& state, std::string_view name) {
+  for (const ComponentRecord& c : state.experiment_components)
+    if (c.name == name) return &c;
+  return nullptr;
+}
+
+TEST(ExampleLessons, ReadAsTheirRowsAndStartWithEveryTaskUndone) {
   for (const ExampleLesson& row : kExampleLessons) {
-    const auto read = read_lesson_file(example_bytes(row.file_name), kDefaultFileKey);
-    ASSERT_TRUE(std::holds_alternative<Lesson>(read)) << row.file_name << ": " << std::get<std::string>(read);
-    const Lesson& lesson = std::get<Lesson>(read);
+    SCOPED_TRACE(row.file_name);
+    const Lesson lesson = shipped_lesson(row);
     Lesson expected = example_lesson(row);
     expected.experiment = lesson.experiment;
-    EXPECT_EQ(lesson, expected) << row.file_name;
+    EXPECT_EQ(lesson, expected);
     ASSERT_FALSE(lesson.tasks.empty());
-
-    const std::optional<GlobalState> shipped = computed_experiment(lesson.experiment, kDefaultFileKey, {});
-    ASSERT_TRUE(shipped) << row.file_name;
-    for (const LessonTask& task : lesson.tasks) {
-      if (check_kind_row(task.check.kind).fields == CheckFields::KindCount) continue;
-      const std::vector<PartChoice> offered = parts_for_check(*shipped, task.check.kind);
-      std::vector<std::string> named = task.check.more_parts;
-      named.push_back(task.check.part);
-      for (const std::string& part : named)
-        EXPECT_TRUE(std::ranges::any_of(offered, [&](const PartChoice& p) { return p.name == part; }))
-            << row.file_name << ": " << task.text << ": " << part;
-    }
     const GradedFile as_shipped =
         grade_experiment_file(lesson, "shipped", lesson.experiment, kDefaultFileKey, Settings{});
-    EXPECT_LT(std::ranges::count(as_shipped.marks, true), static_cast<long>(lesson.tasks.size()))
-        << row.file_name;
-    const GradedFile solved = grade_experiment_file(
-        lesson, "example", example_bytes(kExampleExperiments.at(row.example).file_name), kDefaultFileKey, {});
-    EXPECT_EQ(solved.marks, std::vector<bool>(lesson.tasks.size(), true)) << row.file_name;
+    EXPECT_EQ(as_shipped.marks, std::vector<bool>(lesson.tasks.size(), false));
   }
 }
 
-// Lesson 2's solution with L1 shorted (a gesture it allows): L2 still glows,
-// L1 does not, so "两灯都发光" is not met.
+// A task names its parts by their labels, the editor offers them for its
+// check, and every label the note names ("S1", "HA1", ...) is on the board.
+TEST(ExampleLessons, NameThePartsByTheLabelsTheBoardShows) {
+  for (const ExampleLesson& row : kExampleLessons) {
+    SCOPED_TRACE(row.file_name);
+    const Lesson lesson = shipped_lesson(row);
+    const std::optional<GlobalState> board = computed_experiment(lesson.experiment, kDefaultFileKey, {});
+    ASSERT_TRUE(board);
+    for (const LessonTask& task : lesson.tasks) {
+      std::vector<std::string> named = task.check.more_parts;
+      named.push_back(task.check.part);
+      if (!task.check.other.empty()) named.push_back(task.check.other);
+      const std::vector<PartChoice> offered = parts_for_check(*board, task.check.kind);
+      for (const std::string& name : named) {
+        const ComponentRecord* part = part_named(*board, name);
+        ASSERT_NE(part, nullptr) << task.text << ": " << name;
+        EXPECT_NE(task.text.find(part->label), std::string::npos) << task.text << ": " << part->label;
+        if (name != task.check.other) {
+          EXPECT_TRUE(std::ranges::any_of(offered, [&](const PartChoice& p) { return p.name == name; }))
+              << task.text << ": " << name;
+        }
+      }
+    }
+    ASSERT_EQ(board->experiment_annotations.size(), 1u);
+    const std::string& note = board->experiment_annotations.at(1).text;
+    const std::regex label("[A-Z]{1,2}[0-9]+");
+    for (auto it = std::sregex_iterator(note.begin(), note.end(), label); it != std::sregex_iterator(); ++it)
+      EXPECT_TRUE(std::ranges::any_of(board->experiment_components, [&](const ComponentRecord& c) {
+        return c.label == it->str();
+      })) << it->str();
+  }
+}
+
+// The short circuit of lesson 5 as the pupil first sees it: with S1 closed,
+// L1 glows and the shorted L2 does not, so the task over both lamps is not
+// met while the same check over L1 alone is.
 TEST(ExampleLessons, ATaskOverBothLampsChecksEach) {
-  const ExampleLesson& row = kExampleLessons.at(1);
-  const Lesson lesson = example_lesson(row);
-  const auto both = std::ranges::find(lesson.tasks, std::string("两灯都发光"), &LessonTask::text);
+  const Lesson lesson = shipped_lesson(kExampleLessons.at(4));
+  const auto both = std::ranges::find(lesson.tasks, std::string("电灯L1和L2都发光"), &LessonTask::text);
   ASSERT_NE(both, lesson.tasks.end());
-  std::optional<GlobalState> solved =
-      computed_experiment(example_bytes(kExampleExperiments.at(row.example).file_name), kDefaultFileKey, {});
-  ASSERT_TRUE(solved);
-  EXPECT_TRUE(check_met(*solved, both->check));
-  for (ComponentRecord& part : solved->experiment_components)
-    if (part.name == "电灯1") part.word4 = kLampShorted;
-  const std::optional<GlobalState> shorted = computed_experiment(
-      circuit_file_bytes(*solved, Board::Experiment, kDefaultFileKey), kDefaultFileKey, {});
-  ASSERT_TRUE(shorted);
-  EXPECT_TRUE(check_met(*shorted, on_lamp(both->check, "电灯2")));
-  EXPECT_FALSE(check_met(*shorted, both->check));
+  std::optional<GlobalState> board = computed_experiment(lesson.experiment, kDefaultFileKey, {});
+  ASSERT_TRUE(board);
+  for (ComponentRecord& part : board->experiment_components)
+    if (part.name == "开关1") part.word4 = 1;
+  const std::optional<GlobalState> closed = computed_experiment(
+      circuit_file_bytes(*board, Board::Experiment, kDefaultFileKey), kDefaultFileKey, {});
+  ASSERT_TRUE(closed);
+  LessonCheck first = both->check;
+  first.more_parts.clear();
+  EXPECT_TRUE(check_met(*closed, first));
+  EXPECT_FALSE(check_met(*closed, both->check));
+}
+
+// A terminal: the part, its mark and, on a dual-range meter's "∧", the post.
+struct Post {
+  std::string_view part;
+  std::string_view mark = {};
+  int post = kPostNone;
+};
+
+enum class Gesture {
+  Wire,    // a wire from one terminal to another
+  Cut,     // the wire between two terminals deleted
+  Toggle,  // a switch double-clicked
+  Slide,   // a rheostat's slider dragged to a place (word 4)
+};
+
+struct Step {
+  Gesture gesture;
+  Post a;
+  Post b = {};
+  int to = 0;
+};
+
+Step wire(Post a, Post b) { return {Gesture::Wire, a, b}; }
+Step cut(Post a, Post b) { return {Gesture::Cut, a, b}; }
+Step toggle(std::string_view part) { return {Gesture::Toggle, {part}}; }
+Step slide(std::string_view part, int to) { return {Gesture::Slide, {part}, {}, to}; }
+
+// What each lesson's note asks of the pupil, in the order of kExampleLessons.
+const std::vector<Step> kPupilGestures[] = {
+    {wire({"电源1", "∧"}, {"开关1", "∧"}), wire({"开关1", "∨"}, {"电灯2", "∨"}),
+     wire({"电灯2", "∧"}, {"电灯1", "∨"}), wire({"电灯1", "∧"}, {"电源1", "∨"}), toggle("开关1")},
+    {wire({"电源1", "∧"}, {"开关1", "∧"}), wire({"开关1", "∨"}, {"电灯1", "∨"}),
+     wire({"电灯2", "∨"}, {"电灯1", "∨"}), wire({"电灯2", "∧"}, {"电灯1", "∧"}),
+     wire({"电灯1", "∧"}, {"电源1", "∨"}), toggle("开关1")},
+    {wire({"电阻1", "∧"}, {"理想电流表1", "∧", kPostLow}), wire({"理想电流表1", "∨"}, {"电源1", "∨"}),
+     wire({"理想电压表1", "∧", kPostHigh}, {"电阻2", "∨"}), wire({"理想电压表1", "∨"}, {"电阻2", "∧"}),
+     toggle("开关1")},
+    {wire({"理想电压表1", "∧", kPostLow}, {"电阻1", "∨"}), wire({"理想电压表1", "∨"}, {"电阻1", "∧"}),
+     toggle("开关1"), slide("变阻器1", 40), slide("变阻器1", 20)},
+    {toggle("开关1"), cut({"电灯2", "∨"}, {"电灯2", "∧"})},
+    {toggle("开关1"), toggle("开关1"), cut({"开关1", "∨"}, {"电动机1", "∧"}),
+     cut({"电动机1", "∨"}, {"电源1", "∨"}), wire({"开关1", "∨"}, {"电动机1", "∨"}),
+     wire({"电动机1", "∧"}, {"电源1", "∨"}), toggle("开关1")},
+};
+
+struct Pupil {
+  ExperimentWindow w;
+
+  const ComponentRecord& part(std::string_view name) {
+    const ComponentRecord* found = part_named(w.state, name);
+    EXPECT_NE(found, nullptr) << name;
+    static const ComponentRecord none;
+    return found != nullptr ? *found : none;
+  }
+  Point anchor(Post at) {
+    const std::optional<TerminalHit> hit = terminal_with_mark(part(at.part), at.mark, at.post);
+    EXPECT_TRUE(hit) << at.part << at.mark;
+    return hit ? hit->anchor : Point{};
+  }
+  // A point halfway along the wire between the two terminals.
+  std::optional<Point> on_wire(Post a, Post b) const {
+    const std::string end_a = std::string(a.part) + std::string(a.mark);
+    const std::string end_b = std::string(b.part) + std::string(b.mark);
+    for (const WireRecord& wire : w.state.experiment_wires)
+      if ((wire.end_a == end_a && wire.end_b == end_b) || (wire.end_a == end_b && wire.end_b == end_a))
+        return wire.points.at((wire.points.size() + 1) / 2);
+    return std::nullopt;
+  }
+  void act(const Step& step) {
+    switch (step.gesture) {
+      case Gesture::Wire:
+        w.wire(anchor(step.a), anchor(step.b), {});
+        break;
+      case Gesture::Cut: {
+        const std::optional<Point> at = on_wire(step.a, step.b);
+        ASSERT_TRUE(at) << "no wire " << step.a.part << step.a.mark << " - " << step.b.part << step.b.mark;
+        w.use("实物_删除");
+        w.click(*at);
+        EXPECT_FALSE(on_wire(step.a, step.b));
+        break;
+      }
+      case Gesture::Toggle:
+        w.use("实物_选择");
+        w.double_click(w.inside(step.a.part));
+        break;
+      case Gesture::Slide: {
+        const ComponentRecord& rheostat = part(step.a.part);
+        const Point slider{rheostat.x + rheostat.word4 + 55, rheostat.y + 16};
+        w.drag(slider, {slider.x + step.to - rheostat.word4, slider.y});
+        EXPECT_EQ(part(step.a.part).word4, step.to);
+        break;
+      }
+    }
+    QTest::keyRelease(&w.window, Qt::Key_Shift);  // the end of a gesture the recorder sees
+    QApplication::processEvents();
+  }
+};
+
+std::vector<std::string> task_lines(const ExampleLesson& row, std::string_view mark) {
+  std::vector<std::string> lines;
+  for (const LessonTask& task : example_lesson(row).tasks)
+    lines.push_back(std::string(mark) + " " + task.text);
+  return lines;
+}
+
+TEST(ExampleLessons, AreDoneByThePupilsGesturesInTheWindow) {
+  ASSERT_EQ(std::size(kPupilGestures), kExampleLessons.size());
+  for (std::size_t i = 0; i < kExampleLessons.size(); ++i) {
+    const ExampleLesson& row = kExampleLessons[i];
+    SCOPED_TRACE(row.title);
+    Pupil pupil;
+    const std::string name(row.file_name);
+    pupil.w.services.files[examples_folder(pupil.w.services) + "/" + name] = example_bytes(name);
+    auto* item = pupil.w.window.findChild<QAction*>(QString::fromUtf8(row.title.data(), row.title.size()));
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    ASSERT_TRUE(pupil.w.state.lesson_progress.lesson);
+    EXPECT_EQ(lesson_task_lines(pupil.w.state.lesson_progress), task_lines(row, "✗"));
+    for (const Step& step : kPupilGestures[i]) pupil.act(step);
+    EXPECT_EQ(lesson_task_lines(pupil.w.state.lesson_progress), task_lines(row, "✓"));
+  }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Writes the example experiments and the lessons made from them into the
-// folder named on the command line.
+// Writes the example experiments and the lessons into the folder named on
+// the command line.
 
 #include <QGuiApplication>
 #include <cstdio>
@@ -7,7 +7,7 @@
 #include <string>
 
 #include "example_recipes.h"
-#include "lesson/example_lessons.h"
+#include "lesson_boards.h"
 #include "platform/lesson_file.h"
 
 namespace {
@@ -18,15 +18,6 @@ bool write_file(const std::string& path, const std::string& bytes) {
   if (out.flush()) return true;
   std::fprintf(stderr, "cannot write %s\n", path.c_str());
   return false;
-}
-
-// A lesson's experiment: its example with one part as the pupil finds it.
-std::string lesson_experiment(const amp::ExampleLesson& lesson) {
-  amp::examples::ExampleBuilder builder;
-  amp::examples::example_recipes().at(lesson.example).build(builder);
-  for (std::size_t i = 1; i <= builder.state().experiment_components.size(); ++i)
-    if (builder.part(i).name == lesson.changed_part) builder.part(i).word4 = lesson.changed_state;
-  return builder.file_bytes();
 }
 
 }  // namespace
@@ -45,9 +36,12 @@ int main(int argc, char** argv) {
     if (!write_file(std::string(argv[1]) + "/" + std::string(recipe.file_name), builder.file_bytes()))
       return 1;
   }
-  for (const amp::ExampleLesson& row : amp::kExampleLessons) {
+  for (std::size_t i = 0; i < amp::kExampleLessons.size(); ++i) {
+    const amp::ExampleLesson& row = amp::kExampleLessons[i];
+    amp::examples::ExampleBuilder builder;
+    amp::examples::lesson_boards()[i](builder);
     amp::Lesson lesson = amp::example_lesson(row);
-    lesson.experiment = lesson_experiment(row);
+    lesson.experiment = builder.file_bytes();
     if (!write_file(std::string(argv[1]) + "/" + std::string(row.file_name), amp::lesson_file_bytes(lesson)))
       return 1;
   }
