@@ -11,9 +11,11 @@
 #include <QToolButton>
 
 #include "app/board_fixtures.h"
+#include "app/command_line_grading.h"
 #include "app/edit_commands.h"
 #include "app/example_menu.h"
 #include "app/export_arguments.h"
+#include "app/lesson_commands.h"
 #include "app/main_commands.h"
 #include "app/main_window.h"
 #include "app/picture_export.h"
@@ -26,10 +28,14 @@
 #include "drawboard/board_tools.h"
 #include "drawboard/drawboard_window.h"
 #include "editing/experiment_tools.h"
+#include "lesson/example_lessons.h"
+#include "lesson/lesson_grading.h"
 #include "model/circuit_file.h"
 #include "model/example_experiments.h"
+#include "platform/lesson_file.h"
 #include "platform/menu_shortcuts.h"
 #include "support/fixture_files.h"
+#include "view/lesson_marks.h"
 
 namespace amp {
 namespace {
@@ -87,6 +93,23 @@ struct BoardWindow {
   DrawingBoard b;
   QWidget* window = nullptr;
 };
+
+// An open lesson on the area with every lock on and one task: 开关1 closed.
+Lesson locked_lesson() {
+  Lesson lesson;
+  lesson.locks = {true, true, true, true};
+  lesson.tasks = {{"闭合开关S1", {CheckKind::SwitchClosed, "开关1", "", 0, 0, "", 0}}};
+  return lesson;
+}
+
+// The first lesson that comes with the program, as its file holds it.
+Lesson first_example_lesson() {
+  const auto read =
+      read_lesson_file(test_support::read_file_bytes(std::string(AMPELUNE_EXAMPLES) + "/" +
+                                                     std::string(kExampleLessons.front().file_name)),
+                       kDefaultFileKey);
+  return std::holds_alternative<Lesson>(read) ? std::get<Lesson>(read) : Lesson{};
+}
 
 struct Taught {
   const char* phrase;  // as the help document words it
@@ -364,6 +387,91 @@ const Taught kTaught[] = {
        if (examples == nullptr || examples->actions().size() != std::ssize(kExampleExperiments)) return false;
        examples->actions().front()->trigger();
        return !main.state.experiment_components.empty() && main.state.experiment_file_path.empty();
+     }},
+    {"“文件”菜单的“课堂任务”列出随软件提供的课堂任务，单击标题即可打开",
+     [] {
+       EditedMainWindow main;
+       main.state.experiment_components = {};
+       const std::string name(kExampleLessons.front().file_name);
+       main.services.files[examples_folder(main.services) + "/" + name] =
+           test_support::read_file_bytes(std::string(AMPELUNE_EXAMPLES) + "/" + name);
+       QMenu* lessons = main.find<QMenu>("课堂任务");
+       if (lessons == nullptr || lessons->actions().size() != std::ssize(kExampleLessons)) return false;
+       lessons->actions().front()->trigger();
+       return main.state.lesson_progress.lesson && !main.state.experiment_components.empty() &&
+              main.state.experiment_file_path.empty();
+     }},
+    {"“关闭课堂任务”去掉锁定和任务栏，实验保持原样",
+     [] {
+       EditedMainWindow main;
+       main.state.lesson_progress.lesson = locked_lesson();
+       main.find<QAction>("关闭课堂任务")->trigger();
+       return !main.state.lesson_progress.lesson && main.state.experiment_components.size() == 1;
+     }},
+    {"被锁定的操作不起作用，提示栏说明原因；开关、变阻器的滑片、旋钮、多用表的选择开关、仪表窗口和提示栏总是"
+     "可以使用",
+     [] {
+       Area a;
+       const std::size_t closer = a.part("开关");
+       const std::size_t rheostat = a.add("变阻器", 300, 500);
+       a.state.lesson_progress.lesson = locked_lesson();
+       a.place("电阻", 600, 300);
+       const bool refused =
+           a.state.experiment_components.size() == 2 && a.state.hint_text == "本课堂任务不允许添加元件。";
+       a.state.current_tool = BoardTool{Tool::Select};
+       a.double_click_on(closer);
+       const ComponentRecord& r = a.component(rheostat);
+       const int before = r.word4;
+       a.drag({r.x + before + 55, r.y + 16}, {r.x + before + 85, r.y + 16});
+       return refused && a.component(closer).word4 == 1 && a.component(rheostat).word4 != before;
+     }},
+    {"每次操作改变了实验，任务都重新检查，已完成的任务前面的“✗”变为“✓”",
+     [] {
+       Area a;
+       const std::size_t closer = a.part("开关");
+       a.state.lesson_progress.lesson = locked_lesson();
+       mark_lesson_tasks(a.context);
+       const bool undone =
+           lesson_task_lines(a.state.lesson_progress) == std::vector<std::string>{"✗ 闭合开关S1"};
+       a.double_click_on(closer);
+       settle_edits(a.context);
+       return undone &&
+              lesson_task_lines(a.state.lesson_progress) == std::vector<std::string>{"✓ 闭合开关S1"};
+     }},
+    {"<code>ampelune --grade 课堂任务.ail 学生1.aie "
+     "学生2.aie</code>：把每个实验文件计算一遍，按课堂任务的各项任务检查",
+     [] {
+       const GradeRequest r = parse_grade_arguments({"--grade", "课堂任务.ail", "学生1.aie", "学生2.aie"});
+       return r.error.empty() && r.lesson == "课堂任务.ail" &&
+              r.files == std::vector<std::string>{"学生1.aie", "学生2.aie"};
+     }},
+    {"评分只检查每个文件保存时的最后样子：计算后的电路是否满足各项任务。它看不出实验是怎样做成的",
+     [] {
+       // The first lesson done with a lamp more than its board holds, which
+       // its locks forbid adding: the file is marked as done all the same.
+       const Lesson lesson = first_example_lesson();
+       if (!lesson.locks.parts) return false;
+       Area a;
+       if (!load_circuit_file_bytes(a.state, Board::Experiment, lesson.experiment, kDefaultFileKey))
+         return false;
+       a.add("电灯", 300, 600);
+       for (const auto& [end_a, end_b] : {std::pair{"电源1∧", "开关1∧"},
+                                          {"开关1∨", "电灯2∨"},
+                                          {"电灯2∧", "电灯1∨"},
+                                          {"电灯1∧", "电源1∨"}}) {
+         WireRecord wire;
+         wire.points = {{0, 0}, {1, 1}};
+         wire.end_a = end_a;
+         wire.end_b = end_b;
+         a.state.experiment_wires.push_back(wire);
+       }
+       for (ComponentRecord& c : a.state.experiment_components)
+         if (c.name == "开关1") c.word4 = 1;
+       const GradedFile graded = grade_experiment_file(
+           lesson, "学生1.aie", circuit_file_bytes(a.state, Board::Experiment, kDefaultFileKey),
+           kDefaultFileKey, {});
+       return a.state.experiment_components.size() == 5 &&
+              graded.marks == std::vector<bool>(lesson.tasks.size(), true);
      }},
     {"开始新的实验、打开实验文件、打开示例实验或退出程序时，如果实验修改后还没有保存，会询问是否保存；"
      "选“取消”则实验保持原样，程序也不退出",
