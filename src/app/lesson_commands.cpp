@@ -2,6 +2,7 @@
 
 #include "app/example_menu.h"
 #include "app/file_commands.h"
+#include "editing/lesson_guard.h"
 #include "lesson/example_lessons.h"
 #include "model/circuit_file.h"
 #include "platform/lesson_file.h"
@@ -55,7 +56,7 @@ bool open_lesson_at(AppContext& context, const std::string& path) {
   std::optional<Lesson> lesson = open_lesson_file(context.services, path);
   if (!lesson || !open_experiment_bytes(context, lesson->experiment, path)) return false;
   // The lesson holds from here: the board's history starts with its experiment.
-  context.state.lesson_progress = {std::move(lesson), {}, false, {}};
+  begin_lesson(context.state, std::move(*lesson));
   context.state.lesson_draft.reset();
   mark_lesson_tasks(context);
   return true;

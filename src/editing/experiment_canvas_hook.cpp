@@ -12,6 +12,7 @@
 #include "editing/experiment_move.h"
 #include "editing/experiment_press.h"
 #include "editing/experiment_release.h"
+#include "editing/lesson_guard.h"
 #include "editing/right_button.h"
 #include "platform/image_canvas.h"
 #include "view/arrows.h"
@@ -67,6 +68,8 @@ bool ExperimentCanvasHook::eventFilter(QObject* watched, QEvent* event) {
   // The handlers work in board coordinates at every zoom.
   const QPoint at = mouse->position().toPoint();
   const Point p = context_.state.experiment_view.to_board(at.x(), at.y());
+  if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+    clear_lesson_refusal(context_);
   switch (event->type()) {
     case QEvent::MouseButtonPress:
       if (mouse->button() == Qt::RightButton) {

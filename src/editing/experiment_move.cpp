@@ -35,7 +35,9 @@ void clear_screw_hover(AppContext& context, int window, int& hover) {
 
 void refresh_hint_box(AppContext& context) {
   const AppState& state = context.state;
-  if (state.wire_in_progress) {
+  if (!state.lesson_progress.refusal.empty()) {
+    show_hint_text(context, state.lesson_progress.refusal);
+  } else if (state.wire_in_progress) {
     show_hint_text(context, std::string(kWireHelpText));
   } else if (state.current_tool.tool == Tool::Delete) {
     show_hint_text(context, std::string(kDeleteHelpText));
@@ -120,14 +122,14 @@ bool lift_probes_off(AppState& state, const std::string& name) {
 
 void drag_component(AppContext& context, int x, int y, int dx, int dy) {
   AppState& state = context.state;
-  if (state.grab_first_move_pending && !lesson_allows(context, LessonChange::MovePart)) {
+  ComponentRecord& s = state.experiment_components.at(static_cast<std::size_t>(state.selected_component));
+  if (state.grab_first_move_pending && !lesson_allows_move(context, s.name)) {
     // The part stays; the rest of the drag moves nothing either.
     state.component_drag = false;
     state.left_button_down = false;
     clear_attached_wires(state);
     return;
   }
-  ComponentRecord& s = state.experiment_components.at(static_cast<std::size_t>(state.selected_component));
   s.x = x - state.grab_offset_x;
   s.y = y - state.grab_offset_y;
   bool changed = false;

@@ -1,7 +1,10 @@
 #pragma once
 // What the open lesson keeps a pupil from doing. The gesture handlers ask
 // here at the point where they would change what a lock holds; a refused
-// gesture changes nothing, and the hint box says why.
+// gesture changes nothing, and the hint box and a tip beside the pointer say
+// why until the next gesture begins.
+
+#include <string_view>
 
 #include "platform/app_context.h"
 
@@ -9,8 +12,24 @@ namespace amp {
 
 enum class LessonChange { AddPart, DeletePart, Wire, MovePart, Parameter };
 
+// Opens `lesson` over the experiment as the board holds it now: its locks
+// hold from here, its tasks unmarked, and the parts on the board are the
+// lesson's own.
+void begin_lesson(AppState& state, Lesson lesson);
+
+// Whether an open lesson holds `lock`.
+bool lesson_holds(const AppState& state, Lock lock);
+
 // True when no open lesson locks the change; otherwise shows the lock's
-// message in the hint box and returns false.
+// message and returns false.
 bool lesson_allows(AppContext& context, LessonChange change);
+
+// Moving the part named `part`: under the moves lock a part the pupil added
+// (one the lesson's experiment did not open with) moves all the same.
+bool lesson_allows_move(AppContext& context, std::string_view part);
+
+// A new gesture begins: the last refusal leaves the hint box, which shows the
+// circuit's hint again.
+void clear_lesson_refusal(AppContext& context);
 
 }  // namespace amp

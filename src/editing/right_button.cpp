@@ -75,7 +75,8 @@ void act_on(AppContext& context, std::size_t i, RightAction action) {
       redraw_experiment(context);
       return;
     case RightAction::Short:
-      if (!lesson_allows(context, LessonChange::Parameter)) return;
+      // Shorting joins the part's ends: a change of the wiring.
+      if (!lesson_allows(context, LessonChange::Wire)) return;
       c.word4 = c.word4 >= 0 ? -1 : 0;
       show_component_panel(context, Board::Experiment, static_cast<int>(i));
       recompute_circuit(context);

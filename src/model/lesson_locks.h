@@ -13,7 +13,7 @@ enum class Lock { Parts, Wires, Moves, Parameters };
 
 struct LessonLocks {
   bool parts = false;       // no part added or deleted
-  bool wires = false;       // no wire drawn, moved or deleted
+  bool wires = false;       // no wire drawn, moved or deleted, no part shorted by the right button
   bool moves = false;       // no part moved
   bool parameters = false;  // no value changed in the settings panel or the parameter dialog, no renaming
   bool operator==(const LessonLocks&) const = default;

@@ -58,9 +58,13 @@ class MainWindowControls {
   virtual void popup_menu(int index) = 0;
   // Opens the About window modal; returns when it closes.
   virtual void show_about_window() = 0;
-  // The task panel of the open lesson, from state.lesson_progress (hidden
-  // without a lesson); a double without a panel has nothing to show.
+  // The task panel of the open lesson or the lesson being made, from
+  // state.lesson_progress and state.lesson_draft (hidden without either); a
+  // double without a panel has nothing to show.
   virtual void show_lesson_tasks() {}
+  // A short text beside the mouse pointer, where the pupil looks (a refused
+  // gesture says why there too); an empty text takes it away.
+  virtual void show_at_pointer(const std::string& /*text*/) {}
 };
 
 // The main window's parts that handlers drive, each installed by the part

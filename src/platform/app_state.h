@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "compute/compute_circuit.h"
@@ -30,12 +31,15 @@ struct LessonProgress {
   std::optional<Lesson> lesson;
   std::vector<bool> marks;
   bool all_met_told = false;
-  std::string marked_text;  // the experiment's edit text the marks were made on
+  std::string marked_text;             // the experiment's edit text the marks were made on
+  std::set<std::string> lesson_parts;  // the parts the lesson's experiment opened with
+  std::string refusal;                 // the last refused gesture's message, until the next gesture
 };
 
 struct AppState : GlobalState {
   LessonProgress lesson_progress;
   std::optional<Lesson> lesson_draft;  // the lesson being made, kept between edit and save
+  std::string lesson_draft_saved_to;   // the file the draft was last saved to; empty while unsaved
   // Main window frame: the frame corrections are 0 (layout from the client area).
   int frame_height_delta = 0;
   int frame_width_delta = 0;

@@ -1,13 +1,15 @@
 // Gestures under each lock of a lesson: a refused one changes nothing (the
 // circuit text compared byte for byte) and says why in the hint box; the
 // same gesture with no lesson open changes the circuit; switches and
-// sliders work under every lock.
+// sliders work under every lock; the parts a pupil added move under the
+// moves lock.
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "editing/editing_fixture.h"
+#include "editing/lesson_guard.h"
 #include "model/circuit_text.h"
 
 namespace amp::test_support {
@@ -32,14 +34,16 @@ class LessonBoard : public EditingTest {
   using EditingTest::place;
   using EditingTest::press;
   using EditingTest::release;
+  using EditingTest::right_click;
   using EditingTest::state;
   using EditingTest::wire;
   using EditingTest::wire_at;
 
+  // Opens a lesson with these locks over the board as it is.
   void lock(const std::vector<Lock>& locks) {
     Lesson lesson;
     for (const Lock which : locks) lesson.locks.set(which, true);
-    state.lesson_progress.lesson = lesson;
+    begin_lesson(state, lesson);
   }
   std::string text() const { return build_circuit_text(state, Board::Experiment); }
   void with_tool(Tool tool) { state.current_tool = BoardTool{tool}; }
@@ -100,6 +104,9 @@ const std::vector<LockedGesture> kGestures{
        b.drag({980, 760}, {940, 700});
      },
      "本课堂任务不允许移动元件。"},
+    {"shorting a lamp by a right click", Lock::Wires,
+     [](LessonBoard& b) { b.right_click(b.inside(kLamp).x, b.inside(kLamp).y); },
+     "本课堂任务不允许改动导线。"},
     {"burning a lamp by a double click", Lock::Parameters,
      [](LessonBoard& b) { b.double_click(b.inside(kLamp).x, b.inside(kLamp).y); },
      "本课堂任务不允许修改参数。"},
@@ -112,7 +119,8 @@ TEST(LessonLocks, ARefusedGestureChangesNothingAndSaysWhy) {
     const std::string before = locked.text();
     g.gesture(locked);
     EXPECT_EQ(locked.text(), before) << g.description;
-    EXPECT_EQ(locked.state.hint_text, g.message) << g.description;
+    EXPECT_EQ(locked.state.hint_box_written, g.message) << g.description;
+    EXPECT_EQ(locked.state.lesson_progress.refusal, g.message) << g.description;
 
     LessonBoard free;
     g.gesture(free);
@@ -138,6 +146,22 @@ TEST(LessonLocks, SwitchesAndSlidersWorkUnderEveryLock) {
   b.release(321, 433);
   EXPECT_EQ(b.component(2).word4, 70);
   EXPECT_EQ(b.state.hint_text.find("本课堂任务"), std::string::npos);
+}
+
+TEST(LessonLocks, APupilsOwnPartsMoveUnderTheMovesLock) {
+  LessonBoard b;
+  b.lock({Lock::Moves});
+  b.place("电灯", 500, 680);
+  b.with_tool(Tool::Select);
+  const std::size_t added = b.state.experiment_components.size();
+  const int own_x = b.component(added).x, lesson_x = b.component(kLamp).x;
+  for (const std::size_t part : {added, kLamp}) {
+    const Point at = b.inside(part);
+    b.drag(at, {at.x + 60, at.y - 40});
+  }
+  EXPECT_EQ(b.component(added).x, own_x + 60) << "the pupil's own lamp moves";
+  EXPECT_EQ(b.component(kLamp).x, lesson_x) << "the lesson's lamp stays";
+  EXPECT_EQ(b.state.lesson_progress.refusal, "本课堂任务不允许移动元件。");
 }
 
 }  // namespace
