@@ -23,7 +23,14 @@ void edit_new_lesson(AppContext& context, const LessonEditing& editor) {
     start.locks = open->locks;
     start.tasks = open->tasks;
   }
-  if (std::optional<Lesson> edited = editor(start)) state.lesson_draft = std::move(edited);
+  std::optional<Lesson> edited = editor(start);
+  if (!edited) return;
+  state.lesson_draft = std::move(edited);
+  state.lesson_draft_saved_to.clear();
+  // The lesson open is being made again: its locks give way, so that the
+  // teacher can change its experiment before saving it.
+  state.lesson_progress = {};
+  context.controls.show_lesson_tasks();
 }
 
 bool save_lesson(AppContext& context, const LessonEditing& editor) {
@@ -42,6 +49,8 @@ bool save_lesson(AppContext& context, const LessonEditing& editor) {
                                  MessageIcon::Warning);
     return false;
   }
+  state.lesson_draft_saved_to = *path;
+  context.controls.show_lesson_tasks();
   return true;
 }
 
@@ -57,7 +66,6 @@ bool open_lesson_at(AppContext& context, const std::string& path) {
   if (!lesson || !open_experiment_bytes(context, lesson->experiment, path)) return false;
   // The lesson holds from here: the board's history starts with its experiment.
   begin_lesson(context.state, std::move(*lesson));
-  context.state.lesson_draft.reset();
   mark_lesson_tasks(context);
   return true;
 }
@@ -70,6 +78,8 @@ void open_example_lesson(AppContext& context, std::size_t index) {
 
 void close_lesson(AppContext& context) {
   context.state.lesson_progress = {};
+  context.state.lesson_draft.reset();
+  context.state.lesson_draft_saved_to.clear();
   context.controls.show_lesson_tasks();
 }
 

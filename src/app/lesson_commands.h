@@ -22,7 +22,9 @@ bool is_lesson_path(std::string_view path);
 using LessonEditing = std::function<std::optional<Lesson>(const Lesson&)>;
 
 // 新建课堂任务…: the editor over the lesson being made (a new one over the
-// current experiment the first time); what it accepts is kept for saving.
+// current experiment the first time, or the open lesson's title, locks and
+// tasks); what it accepts is kept for saving, as a draft the task panel
+// shows, and an open lesson ends: its draft takes its place.
 void edit_new_lesson(AppContext& context, const LessonEditing& editor);
 
 // 保存课堂任务…: writes the lesson being made, with the experiment as it is
@@ -44,8 +46,9 @@ bool open_lesson_at(AppContext& context, const std::string& path);
 // after asking about an unsaved experiment.
 void open_example_lesson(AppContext& context, std::size_t index);
 
-// 关闭课堂任务: the locks and the task panel go; the experiment stays. A new
-// board (开始, opening an experiment or an example) ends the lesson so too.
+// 关闭课堂任务: the locks, the lesson being made and the task panel go; the
+// experiment stays. A new board (开始, opening an experiment or an example)
+// ends them so too: a draft was made over the old board.
 void close_lesson(AppContext& context);
 
 }  // namespace amp

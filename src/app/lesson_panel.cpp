@@ -5,7 +5,6 @@
 #include <QVBoxLayout>
 
 #include "platform/qt_text.h"
-#include "view/lesson_marks.h"
 
 namespace amp {
 
@@ -19,6 +18,9 @@ LessonPanel::LessonPanel(QWidget* parent) : QDockWidget(QStringLiteral("课堂�
   QFont bold = title_->font();
   bold.setBold(true);
   title_->setFont(bold);
+  locks_ = new QLabel(body);
+  locks_->setObjectName(QStringLiteral("课堂任务锁定"));
+  locks_->setWordWrap(true);
   tasks_ = new QListWidget(body);
   tasks_->setObjectName(QStringLiteral("课堂任务进度"));
   tasks_->setWordWrap(true);
@@ -27,24 +29,30 @@ LessonPanel::LessonPanel(QWidget* parent) : QDockWidget(QStringLiteral("课堂�
   done_->setObjectName(QStringLiteral("课堂任务完成"));
   done_->setWordWrap(true);
   layout->addWidget(title_);
+  layout->addWidget(locks_);
   layout->addWidget(tasks_);
   layout->addWidget(done_);
   setWidget(body);
   setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
 }
 
-void LessonPanel::show_progress(const LessonProgress& progress) {
-  if (!progress.lesson) {
+void LessonPanel::show_text(const std::optional<LessonPanelText>& text) {
+  if (!text) {
     hide();
     return;
   }
-  title_->setText(qstr(progress.lesson->title));
+  title_->setText(qstr(text->title));
+  QStringList locks;
+  for (const std::string& lock : text->locks) locks.push_back(qstr(lock));
+  locks_->setText(locks.join(QLatin1Char('\n')));
+  locks_->setVisible(!locks.isEmpty());
   tasks_->clear();
-  for (const std::string& line : lesson_task_lines(progress)) {
+  for (const std::string& line : text->tasks) {
     auto* item = new QListWidgetItem(qstr(line), tasks_);
-    item->setForeground(line.starts_with("✓") ? QColor(0, 128, 0) : QColor(192, 0, 0));
+    if (line.starts_with("✓")) item->setForeground(QColor(0, 128, 0));
+    if (line.starts_with("✗")) item->setForeground(QColor(192, 0, 0));
   }
-  done_->setText(all_lesson_tasks_met(progress) ? qstr(kAllTasksMetText) : QString());
+  done_->setText(qstr(text->status));
   show();
 }
 

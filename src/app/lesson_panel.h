@@ -1,11 +1,12 @@
 #pragma once
 // The task panel "课堂任务": a dock beside the experiment with the lesson's
-// title and each task with its ✓ or ✗ (view/lesson_marks.h), and a line
-// that says when all are met.
+// title, what its locks keep from changing, each task with its ✓ or ✗
+// (view/lesson_marks.h), and a line that says when all are met; or the
+// lesson being made, marked as a draft.
 
 #include <QDockWidget>
 
-#include "platform/app_state.h"
+#include "view/lesson_marks.h"
 
 class QLabel;
 class QListWidget;
@@ -17,11 +18,12 @@ class LessonPanel : public QDockWidget {
 
  public:
   explicit LessonPanel(QWidget* parent);
-  // Mirrors the progress; hidden when no lesson is open.
-  void show_progress(const LessonProgress& progress);
+  // Mirrors the text; hidden without one.
+  void show_text(const std::optional<LessonPanelText>& text);
 
  private:
   QLabel* title_;
+  QLabel* locks_;
   QListWidget* tasks_;
   QLabel* done_;
 };

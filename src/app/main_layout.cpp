@@ -64,12 +64,12 @@ std::optional<Size> minimum_size_correction(Size window) {
 
 void note_main_window_state(AppState& state, bool minimised) { state.window_minimized = minimised; }
 
-RelayoutResult relayout_main_window(AppContext& context, Size window) {
+RelayoutResult relayout_main_window(AppContext& context, Size window, std::optional<Size> area) {
   RelayoutResult result;
   if (context.state.window_minimized) return result;
   result.correction = minimum_size_correction(window);
   if (result.correction) return result;
-  result.settings = main_layout(context.state, window);
+  result.settings = main_layout(context.state, area.value_or(window));
   context.controls.apply_layout(result.settings);
   fit_palette_to_height(context, canvas_height_of(result.settings));
   render_experiment(context, RenderMode::Picture);

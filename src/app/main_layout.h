@@ -52,10 +52,12 @@ struct RelayoutResult {
   std::vector<ControlSetting> settings;
 };
 // Handles a size change: nothing while minimised; the minimum-size correction
-// when due (the caller resizes the window); otherwise the controls are laid
-// out, the palette refit to the new canvas height and the experiment redrawn
-// at that size.
-RelayoutResult relayout_main_window(AppContext& context, Size window);
+// of the window when due (the caller resizes the window); otherwise the
+// controls are laid out in `area` (the window less the panels docked beside
+// them; the whole window when none is), the palette refit to the new canvas
+// height and the experiment redrawn at that size.
+RelayoutResult relayout_main_window(AppContext& context, Size window,
+                                    std::optional<Size> area = std::nullopt);
 
 // Makes as many palette buttons as the canvas height allows (at most the
 // catalogue), shows or hides the page label and keeps the last tool on the

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -15,6 +16,7 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -40,6 +42,7 @@
 #include "editing/annotation_commit.h"
 #include "editing/experiment_canvas_hook.h"
 #include "editing/experiment_tools.h"
+#include "editing/lesson_guard.h"
 #include "editing/settings_panel_hook.h"
 #include "editing/side_panels_hook.h"
 #include "model/example_experiments.h"
@@ -116,6 +119,7 @@ MainWindow::MainWindow(AppState& state, Services& services, QWidget* parent)
   side_panels_->cancel_on_move(client_);
   for (QToolButton* button : palette_buttons_) side_panels_->cancel_on_move(button);
   page_label_->installEventFilter(this);
+  client_->installEventFilter(this);
   describe_controls(this, main_window_accessible_texts());
   setWindowTitle(qstr(kProgramCaption));
   setMinimumSize(kMinimumWindowWidth, kMinimumWindowHeight);
@@ -342,6 +346,7 @@ void MainWindow::show_palette() {
     button->setText(icon.isNull() ? tool : QString());
     button->setAccessibleName(tool);
     button->setChecked(state.catalogue_buttons.at(k).selected);
+    button->setEnabled(!lesson_holds(state, Lock::Parts));
   }
   if (state.palette_background_height > 0) {
     QRect box = palette_background_->geometry();
@@ -422,20 +427,58 @@ void MainWindow::show_about_window() {
 }
 
 void MainWindow::show_lesson_tasks() {
+  show_palette();  // the part buttons follow the parts lock
+  const std::optional<LessonPanelText> text = lesson_panel_text(context_.state);
   if (lesson_panel_ == nullptr) {
-    if (!context_.state.lesson_progress.lesson) return;
-    // Floating over the right of the experiment area, below the settings
-    // panel, so the area keeps its layout.
+    if (!text) return;
     lesson_panel_ = new LessonPanel(this);
     addDockWidget(Qt::RightDockWidgetArea, lesson_panel_);
     lesson_panel_->setFloating(true);
-    lesson_panel_->setGeometry(QRect(geometry().right() - 260, geometry().top() + 400, 250, 300));
   }
-  lesson_panel_->show_progress(context_.state.lesson_progress);
+  const bool appearing = text && lesson_panel_->isHidden();
+  lesson_panel_->show_text(text);
+  if (!appearing || !lesson_panel_->isFloating()) return;
+  // Floating in the top right corner of the experiment area, clear of the
+  // settings panel on its right and the hint box below it.
+  const QWidget* canvas = control("显示画板");
+  const QRect area(canvas->mapToGlobal(QPoint(0, 0)), canvas->size());
+  const int margin = 8;
+  const int panel_width = std::min(250, area.width() - 2 * margin);
+  const int panel_height = std::min(300, area.height() - 2 * margin);
+  lesson_panel_->setGeometry(
+      QRect(area.right() - margin - panel_width, area.top() + margin, panel_width, panel_height));
+}
+
+void MainWindow::show_at_pointer(const std::string& text) {
+  // A tip window of its own: Qt's tool tip goes at the button's release,
+  // which comes after the refused press or drag.
+  if (pointer_tip_ == nullptr) {
+    pointer_tip_ = new QLabel(this, Qt::ToolTip);
+    pointer_tip_->setObjectName(QStringLiteral("指针提示"));
+    pointer_tip_->setForegroundRole(QPalette::ToolTipText);
+    pointer_tip_->setBackgroundRole(QPalette::ToolTipBase);
+    pointer_tip_->setAutoFillBackground(true);
+    pointer_tip_->setMargin(4);
+    pointer_tip_->setFrameShape(QFrame::Box);
+    pointer_tip_timer_ = new QTimer(this);
+    pointer_tip_timer_->setSingleShot(true);
+    connect(pointer_tip_timer_, &QTimer::timeout, pointer_tip_, &QWidget::hide);
+  }
+  if (text.empty()) {
+    pointer_tip_->hide();
+    return;
+  }
+  pointer_tip_->setText(qstr(text));
+  pointer_tip_->adjustSize();
+  pointer_tip_->move(QCursor::pos() + QPoint(16, 16));
+  pointer_tip_->show();
+  pointer_tip_timer_->start(kPointerTipMilliseconds);
 }
 
 void MainWindow::relayout() {
-  const RelayoutResult result = relayout_main_window(context_, {width(), height()});
+  // The controls lie in the client area, which a docked panel narrows.
+  const RelayoutResult result =
+      relayout_main_window(context_, {width(), height()}, Size{client_->width(), client_->height()});
   if (result.correction) resize(result.correction->width, result.correction->height);
 }
 
@@ -446,6 +489,9 @@ void MainWindow::apply_layout(const std::vector<ControlSetting>& settings) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  // Every change of the window's size and every panel docked or undocked
+  // resizes the client area.
+  if (watched == client_ && event->type() == QEvent::Resize) relayout();
   if (watched == page_label_ && event->type() == QEvent::MouseButtonPress &&
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
     control("焦点编辑框")->setFocus();
@@ -453,11 +499,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   return QMainWindow::eventFilter(watched, event);
-}
-
-void MainWindow::resizeEvent(QResizeEvent* event) {
-  QMainWindow::resizeEvent(event);
-  relayout();
 }
 
 void MainWindow::moveEvent(QMoveEvent* event) {

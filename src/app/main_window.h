@@ -17,10 +17,14 @@ class QLabel;
 class QMenu;
 class QTabWidget;
 class QTextEdit;
+class QTimer;
 class QToolBar;
 class QToolButton;
 
 namespace amp {
+
+// How long a tip beside the pointer stays when no gesture ends it sooner.
+inline constexpr int kPointerTipMilliseconds = 4000;
 
 class SidePanelsHook;
 class InstrumentWindowOwner;
@@ -54,12 +58,12 @@ class MainWindow final : public QMainWindow, public MainWindowControls {
   void popup_menu(int index) override;
   void show_about_window() override;
   void show_lesson_tasks() override;
+  void show_at_pointer(const std::string& text) override;
 
   // Applies the layout for the current size (also after a restore).
   void relayout();
 
  protected:
-  void resizeEvent(QResizeEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -93,7 +97,9 @@ class MainWindow final : public QMainWindow, public MainWindowControls {
   std::vector<QIcon> palette_icons_;
   SidePanelsHook* side_panels_ = nullptr;
   std::unique_ptr<InstrumentWindowOwner> instruments_;
-  LessonPanel* lesson_panel_ = nullptr;  // made when a lesson first opens
+  LessonPanel* lesson_panel_ = nullptr;  // made when a lesson or a draft is first shown
+  QLabel* pointer_tip_ = nullptr;        // made when first shown
+  QTimer* pointer_tip_timer_ = nullptr;  // hides it
 };
 
 // Ends the program when the main window goes away, whatever windows are open.

@@ -18,6 +18,31 @@ std::vector<std::string> lesson_task_lines(const LessonProgress& progress) {
   return lines;
 }
 
+namespace {
+
+std::vector<std::string> locks_held(const LessonLocks& locks) {
+  std::vector<std::string> titles;
+  for (const LockTitle& row : kLockTitles)
+    if (locks.holds(row.lock)) titles.emplace_back(row.title);
+  return titles;
+}
+
+}  // namespace
+
+std::optional<LessonPanelText> lesson_panel_text(const AppState& state) {
+  if (const std::optional<Lesson>& draft = state.lesson_draft) {
+    LessonPanelText text{draft->title, locks_held(draft->locks), {}, std::string(kUnsavedDraftText)};
+    for (const LessonTask& task : draft->tasks) text.tasks.push_back("• " + task.text);
+    if (!state.lesson_draft_saved_to.empty()) text.status = "草稿：已保存为 " + state.lesson_draft_saved_to;
+    return text;
+  }
+  const LessonProgress& progress = state.lesson_progress;
+  if (!progress.lesson) return std::nullopt;
+  return LessonPanelText{progress.lesson->title, locks_held(progress.lesson->locks),
+                         lesson_task_lines(progress),
+                         all_lesson_tasks_met(progress) ? std::string(kAllTasksMetText) : std::string()};
+}
+
 bool all_lesson_tasks_met(const LessonProgress& progress) {
   return !progress.marks.empty() && std::ranges::all_of(progress.marks, [](bool met) { return met; });
 }

@@ -3,6 +3,7 @@
 // panel shows each with ✓ or ✗, and the first time all are met the pupil is
 // told.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,9 +13,26 @@
 namespace amp {
 
 inline constexpr std::string_view kAllTasksMetText = "本课堂任务的全部任务都已完成！";
+inline constexpr std::string_view kUnsavedDraftText = "草稿：尚未保存";
 
 // The task panel's lines: each task's text after "✓ " when met, "✗ " when not.
 std::vector<std::string> lesson_task_lines(const LessonProgress& progress);
+
+// What the task panel shows: the title, the titles of the locks that hold
+// (as kLockTitles words them), the task lines and a closing line.
+struct LessonPanelText {
+  std::string title;
+  std::vector<std::string> locks;
+  std::vector<std::string> tasks;
+  std::string status;
+  bool operator==(const LessonPanelText&) const = default;
+};
+
+// The lesson being made, once its editor was accepted, marked as a draft
+// until it is saved (its tasks after "• ": nothing marks them yet);
+// otherwise the open lesson with its marks and, when all are met, the
+// closing line; nothing without either.
+std::optional<LessonPanelText> lesson_panel_text(const AppState& state);
 
 // True when the lesson has tasks and the last marking found all met.
 bool all_lesson_tasks_met(const LessonProgress& progress);

@@ -60,6 +60,13 @@ std::optional<Lesson> two_tasks(const Lesson& lesson) {
   return edited;
 }
 
+// The same under the parts lock as well.
+std::optional<Lesson> locked(const Lesson& lesson) {
+  std::optional<Lesson> edited = two_tasks(lesson);
+  edited->locks.parts = true;
+  return edited;
+}
+
 TEST_F(Lessons, AreMadeSavedOpenedAndMet) {
   edit_new_lesson(context, two_tasks);
   services.dialog_answers.push_back("/class/开灯.ail");
@@ -135,11 +142,6 @@ TEST_F(Lessons, ALessonPastItsLimitIsTooLarge) {
 // locks and its panel, and a lesson opened next replaces it. 打开 opens a
 // lesson file as a lesson.
 TEST_F(Lessons, EndWithTheirExperimentAndOpenFromTheOpenCommand) {
-  const auto locked = [](const Lesson& lesson) {
-    std::optional<Lesson> edited = two_tasks(lesson);
-    edited->locks.parts = true;
-    return edited;
-  };
   edit_new_lesson(context, locked);
   services.dialog_answers.push_back("/class/开灯.ail");
   ASSERT_TRUE(save_lesson(context, locked));
@@ -186,6 +188,51 @@ TEST_F(Lessons, EndWithTheirExperimentAndOpenFromTheOpenCommand) {
   ASSERT_TRUE(open_lesson_at(context, "/class/开灯.ail"));
   ASSERT_TRUE(open_lesson_at(context, "/class/second.ail"));
   EXPECT_EQ(state.lesson_progress.lesson->title, "第二课");
+}
+
+// The teacher makes an open lesson again: its title, locks and tasks start the
+// editor, its locks give way to the draft the panel shows, the experiment
+// changes and the lesson is saved over it. A new board drops the draft.
+TEST_F(Lessons, AnOpenLessonIsMadeAgainOverItsChangedExperiment) {
+  edit_new_lesson(context, locked);
+  const LessonPanelText draft{"开灯",
+                              {"不能添加或删除元件", "不能改动导线"},
+                              {"• 闭合开关S1", "• 使电灯L1发光"},
+                              std::string(kUnsavedDraftText)};
+  EXPECT_EQ(lesson_panel_text(state), draft);
+  services.dialog_answers.push_back("/class/开灯.ail");
+  ASSERT_TRUE(save_lesson(context, locked));
+  EXPECT_EQ(lesson_panel_text(state)->status, "草稿：已保存为 /class/开灯.ail");
+
+  ASSERT_TRUE(open_lesson_at(context, "/class/开灯.ail"));
+  EXPECT_FALSE(state.lesson_draft);
+  EXPECT_EQ(lesson_panel_text(state),
+            (LessonPanelText{"开灯", draft.locks, {"✗ 闭合开关S1", "✗ 使电灯L1发光"}, ""}));
+
+  Lesson started;
+  edit_new_lesson(context, [&started](const Lesson& lesson) {
+    started = lesson;
+    Lesson renamed = lesson;
+    renamed.title = "开灯（二）";
+    return std::optional<Lesson>(renamed);
+  });
+  EXPECT_EQ(started.title, "开灯");
+  EXPECT_EQ(started.tasks.size(), 2u);
+  EXPECT_FALSE(state.lesson_progress.lesson);
+  EXPECT_EQ(lesson_panel_text(state)->status, kUnsavedDraftText);
+  place_component(context, Kind::Lamp, 400, 300);  // the parts lock gave way
+  ASSERT_EQ(state.experiment_components.size(), 4u);
+
+  services.dialog_answers.push_back("/class/开灯.ail");
+  ASSERT_TRUE(save_lesson(context, locked));
+  ASSERT_TRUE(open_lesson_at(context, "/class/开灯.ail"));
+  EXPECT_EQ(state.lesson_progress.lesson->title, "开灯（二）");
+  EXPECT_EQ(state.experiment_components.size(), 4u);
+
+  edit_new_lesson(context, two_tasks);
+  new_experiment(context);
+  EXPECT_FALSE(state.lesson_draft);
+  EXPECT_FALSE(lesson_panel_text(state));
 }
 
 }  // namespace

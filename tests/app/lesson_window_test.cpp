@@ -1,0 +1,118 @@
+// A lesson in the real window: the task panel beside the settings panel at
+// a classroom's screen sizes, the palette under the parts lock, and a
+// refusal shown where the pupil looks and gone once the next gesture begins.
+
+#include <gtest/gtest.h>
+
+#include <QDockWidget>
+#include <QLabel>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include "app/lesson_commands.h"
+#include "experiment_window.h"
+#include "model/circuit_file.h"
+#include "platform/lesson_file.h"
+#include "platform/qt_text.h"
+
+namespace amp {
+namespace {
+
+using test_support::ExperimentWindow;
+
+// Opens the window's board as a lesson with these locks and one task.
+void open_as_lesson(ExperimentWindow& w, const std::vector<Lock>& locks) {
+  Lesson lesson;
+  lesson.title = "开灯";
+  for (const Lock lock : locks) lesson.locks.set(lock, true);
+  lesson.tasks = {{"使电灯L1发光", {CheckKind::LampLit, "电灯1", "", 0, 0, "", 0}}};
+  lesson.experiment = circuit_file_bytes(w.state, Board::Experiment, kDefaultFileKey);
+  w.services.files["/class/开灯.ail"] = lesson_file_bytes(lesson);
+  ASSERT_TRUE(open_lesson_at(w.window.context(), "/class/开灯.ail"));
+  QApplication::processEvents();
+}
+
+QRect on_screen(const QWidget* widget) { return {widget->mapToGlobal(QPoint(0, 0)), widget->size()}; }
+
+TEST(LessonWindow, TaskPanelKeepsClearOfTheSettingsPanelAndTheHints) {
+  for (const QSize size : {QSize(1920, 1080), QSize(1366, 768)}) {
+    SCOPED_TRACE(size.width());
+    ExperimentWindow w;
+    w.window.resize(size);
+    w.build();
+    open_as_lesson(w, {Lock::Parts});
+    auto* panel = w.window.findChild<QDockWidget*>(QStringLiteral("课堂任务"));
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->isFloating());
+    for (const char* name : {"标签_说明", "元件说明标签", "实物提示超级编辑框"})
+      EXPECT_FALSE(panel->frameGeometry().intersects(on_screen(w.window.findChild<QWidget*>(qstr(name)))))
+          << name;
+
+    panel->setFloating(false);
+    QApplication::processEvents();
+    w.use("实物_选择");
+    w.click(w.inside("电灯1"));  // the lamp's settings on show
+    ASSERT_TRUE(panel->isVisible());
+    ASSERT_FALSE(panel->geometry().isEmpty());
+    for (const char* name : {"实物选择夹", "元件设置分组框", "实物元件彩条框"}) {
+      const QWidget* settings = w.window.findChild<QWidget*>(qstr(name));
+      EXPECT_TRUE(settings->isVisible()) << name;
+      EXPECT_FALSE(settings->visibleRegion().isEmpty()) << name;
+      const QRect box(settings->mapTo(&w.window, QPoint(0, 0)), settings->size());
+      EXPECT_FALSE(box.isEmpty()) << name;
+      EXPECT_FALSE(box.intersects(panel->geometry())) << name;
+    }
+  }
+}
+
+TEST(LessonWindow, PartButtonsRestUnderThePartsLock) {
+  ExperimentWindow w;
+  w.build();
+  const auto buttons_enabled = [&w] {
+    std::vector<bool> enabled;
+    for (const QToolButton* button : w.window.findChildren<QToolButton*>(QStringLiteral("实物父按钮")))
+      enabled.push_back(button->isEnabled());
+    return enabled;
+  };
+  open_as_lesson(w, {Lock::Parts});
+  w.window.resize(1366, 768);  // more buttons made while the lock holds
+  QApplication::processEvents();
+  const std::vector<bool> locked = buttons_enabled();
+  EXPECT_GT(locked.size(), 1u);
+  EXPECT_EQ(locked, std::vector<bool>(locked.size(), false));
+
+  close_lesson(w.window.context());
+  const std::vector<bool> free = buttons_enabled();
+  EXPECT_EQ(free, std::vector<bool>(free.size(), true));
+
+  open_as_lesson(w, {Lock::Wires, Lock::Moves});
+  const std::vector<bool> other_locks = buttons_enabled();
+  EXPECT_EQ(other_locks, std::vector<bool>(other_locks.size(), true));
+}
+
+TEST(LessonWindow, ARefusalShowsAtThePointerUntilTheNextGesture) {
+  ExperimentWindow w;
+  w.build();
+  open_as_lesson(w, {Lock::Moves});
+  auto* hint_box = w.window.findChild<QTextEdit*>(QStringLiteral("实物提示超级编辑框"));
+  const QString circuit_hint = hint_box->toPlainText();
+  const QString refusal = QStringLiteral("本课堂任务不允许移动元件。");
+
+  const Point lamp = w.inside("电灯1");
+  w.drag(lamp, {lamp.x + 80, lamp.y + 60});
+  EXPECT_EQ(hint_box->toPlainText(), refusal);
+  auto* tip = w.window.findChild<QLabel*>(QStringLiteral("指针提示"));
+  ASSERT_NE(tip, nullptr);
+  EXPECT_TRUE(tip->isVisible());
+  EXPECT_EQ(tip->text(), refusal);
+  w.move({300, 200});
+  EXPECT_EQ(hint_box->toPlainText(), refusal) << "kept while the pointer moves on";
+
+  w.click({300, 200});  // nothing there: an allowed gesture
+  w.move({310, 210});
+  EXPECT_EQ(hint_box->toPlainText(), circuit_hint);
+  EXPECT_FALSE(tip->isVisible());
+}
+
+}  // namespace
+}  // namespace amp
