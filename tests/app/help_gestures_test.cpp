@@ -416,8 +416,8 @@ const Taught kTaught[] = {
        const std::size_t rheostat = a.add("变阻器", 300, 500);
        a.state.lesson_progress.lesson = locked_lesson();
        a.place("电阻", 600, 300);
-       const bool refused =
-           a.state.experiment_components.size() == 2 && a.state.hint_text == "本课堂任务不允许添加元件。";
+       const bool refused = a.state.experiment_components.size() == 2 &&
+                            a.state.hint_box_written == "本课堂任务不允许添加元件。";
        a.state.current_tool = BoardTool{Tool::Select};
        a.double_click_on(closer);
        const ComponentRecord& r = a.component(rheostat);
