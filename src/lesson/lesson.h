@@ -30,7 +30,8 @@ enum class CheckKind {
   BellRinging,         // a bell rings
   InSeries,            // two parts in series as wired
   InParallel,          // two parts in parallel as wired
-  AtLeast,             // at least `count` parts of the kind `type_key` in the source's circuit
+  AtLeast,             // at least `count` parts of the kind `type_key` in the source's circuit,
+                       // counted as the tool box's item that makes them
 };
 
 // What a check needs besides its kind: the parts it names, the range or the count.

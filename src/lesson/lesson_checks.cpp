@@ -8,7 +8,7 @@
 #include "compute/loads.h"
 #include "lesson/wired_topology.h"
 #include "model/numbers.h"
-#include "model/type_keys.h"
+#include "model/tool_box_kinds.h"
 
 namespace amp {
 namespace {
@@ -67,13 +67,15 @@ bool motor_turning(const GlobalState& state, std::string_view name, int directio
   return motor != nullptr && motor->word4 != 0 && motor->word5 == direction;
 }
 
-// The parts of the kind in the source's circuit; one lying apart is not counted.
+// The parts in the source's circuit that the tool box's item making the kind
+// makes (a two-range ammeter switched to one range is still the pupil's
+// ammeter); one lying apart is not counted.
 int count_of_kind(const GlobalState& state, std::string_view type_key) {
-  const Kind kind = kind_of(current_type_key(type_key));
-  if (kind == Kind::None) return 0;
+  const Kind item = tool_box_item(kind_of(current_type_key(type_key)));
+  if (item == Kind::None) return 0;
   const std::set<std::string> joined = parts_joined_to_source(state);
   return static_cast<int>(std::ranges::count_if(state.experiment_components, [&](const ComponentRecord& c) {
-    return kind_of(c.type_key) == kind && joined.contains(c.name);
+    return tool_box_item(kind_of(c.type_key)) == item && joined.contains(c.name);
   }));
 }
 

@@ -45,6 +45,22 @@ Experiment meters() {
   return e;
 }
 
+// 电源1 → two ammeters → 电阻1 → back, the second switched to its single range
+// as a pupil may: both are the tool box's 电流表.
+Experiment ammeter_and_switched_ammeter() {
+  Experiment e;
+  e.add("电源");
+  e.add("流表双");
+  e.add("流表双");
+  e.add("电阻");
+  e.named("理想电流表2").type_key = "流表单";
+  e.wire("电源1∧", "理想电流表1∧");
+  e.wire("理想电流表1∨", "理想电流表2∧");
+  e.wire("理想电流表2∨", "电阻1∧");
+  e.wire("电阻1∨", "电源1∨");
+  return e;
+}
+
 LessonCheck on(CheckKind kind, std::string part) { return {kind, std::move(part), "", 0.0, 0.0, "", 0}; }
 LessonCheck reading(std::string part, double low, double high) {
   return {CheckKind::Reading, std::move(part), "", low, high, "", 0};
@@ -144,6 +160,12 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"one_lamp", [] { return lamp_and_switch(true); }, at_least("电灯", 1), true},
         CheckCase{"two_lamps", [] { return lamp_and_switch(true); }, at_least("电灯", 2), false},
         CheckCase{"two_meters_by_the_old_key", meters, at_least("双流表", 1), true},
+        CheckCase{"ammeters_of_either_range", ammeter_and_switched_ammeter, at_least("流表双", 2), true},
+        CheckCase{"ammeters_kept_by_the_single_range_key", ammeter_and_switched_ammeter,
+                  at_least("流表单", 2), true},
+        CheckCase{"no_third_ammeter", ammeter_and_switched_ammeter, at_least("流表双", 3), false},
+        CheckCase{"voltmeter_by_the_single_range_key", meters, at_least("压表单", 1), true},
+        CheckCase{"an_ammeter_is_no_galvanometer", meters, at_least("流计单", 1), false},
         CheckCase{"both_lamps_lit", [] { return lamp_and_switch_and_lamp(2); }, both_lit("电灯1", "电灯2"),
                   true},
         CheckCase{"the_first_of_both_lamps_shorted",
