@@ -5,8 +5,9 @@
 #include <initializer_list>
 #include <span>
 
+#include "lesson/reading_units.h"
 #include "model/numbers.h"
-#include "model/type_keys.h"
+#include "model/tool_box_kinds.h"
 
 namespace amp {
 namespace {
@@ -23,23 +24,24 @@ constexpr std::array kBells{Kind::Bell};
 struct CheckParts {
   CheckKind kind;
   std::span<const Kind> kinds;
-  std::string_view text;  // the task's text: {part}, {other}, {range}, {count}, {kind}
+  std::string_view kinds_name;  // what the kinds are together
+  std::string_view text;        // the task's text: {part}, {other}, {range}, {count}, {kind}
 };
 
 constexpr std::array<CheckParts, kCheckKinds.size()> kCheckParts{{
-    {CheckKind::Reading, kMeters, "{part}的读数在{range}之间"},
-    {CheckKind::LampLit, kLamps, "使电灯{part}发光"},
-    {CheckKind::LampDark, kLamps, "使电灯{part}不亮"},
-    {CheckKind::LampBurnt, kLamps, "电灯{part}烧坏"},
-    {CheckKind::SwitchClosed, kSwitches, "闭合开关{part}"},
-    {CheckKind::SwitchOpen, kSwitches, "断开开关{part}"},
-    {CheckKind::MotorTurning, kMotors, "使电动机{part}转动"},
-    {CheckKind::MotorClockwise, kMotors, "使电动机{part}顺时针转动"},
-    {CheckKind::MotorAnticlockwise, kMotors, "使电动机{part}反时针转动"},
-    {CheckKind::BellRinging, kBells, "使电铃{part}响"},
-    {CheckKind::InSeries, {}, "{part}与{other}串联"},
-    {CheckKind::InParallel, {}, "{part}与{other}并联"},
-    {CheckKind::AtLeast, {}, "电路中至少有{count}个{kind}"},
+    {CheckKind::Reading, kMeters, "电表", "{part}的读数在{range}之间"},
+    {CheckKind::LampLit, kLamps, "电灯", "使电灯{part}发光"},
+    {CheckKind::LampDark, kLamps, "电灯", "使电灯{part}不亮"},
+    {CheckKind::LampBurnt, kLamps, "电灯", "电灯{part}烧坏"},
+    {CheckKind::SwitchClosed, kSwitches, "开关", "闭合开关{part}"},
+    {CheckKind::SwitchOpen, kSwitches, "开关", "断开开关{part}"},
+    {CheckKind::MotorTurning, kMotors, "电动机", "使电动机{part}转动"},
+    {CheckKind::MotorClockwise, kMotors, "电动机", "使电动机{part}顺时针转动"},
+    {CheckKind::MotorAnticlockwise, kMotors, "电动机", "使电动机{part}反时针转动"},
+    {CheckKind::BellRinging, kBells, "电铃", "使电铃{part}响"},
+    {CheckKind::InSeries, {}, "元件", "{part}与{other}串联"},
+    {CheckKind::InParallel, {}, "元件", "{part}与{other}并联"},
+    {CheckKind::AtLeast, {}, "", "电路中至少有{count}个{kind}"},
 }};
 
 constexpr bool parts_in_check_order() {
@@ -51,26 +53,29 @@ static_assert(parts_in_check_order());
 
 const CheckParts& parts_row(CheckKind kind) { return kCheckParts[static_cast<std::size_t>(kind)]; }
 
-// The label the pupil sees on the board; the name for a part not there.
-std::string label_of(const GlobalState& state, const std::string& name) {
-  for (const ComponentRecord& c : state.experiment_components)
-    if (c.name == name) return c.label.empty() ? c.name : c.label;
-  return name;
-}
-
-bool reads_voltage(const GlobalState& state, const std::string& name) {
-  for (const ComponentRecord& c : state.experiment_components)
-    if (c.name == name)
-      return kind_of(c.type_key) == Kind::Voltmeter || kind_of(c.type_key) == Kind::TwoRangeVoltmeter;
-  return false;
-}
-
 void replace_all(std::string& text, std::string_view field, const std::string& value) {
   for (std::size_t at = text.find(field); at != std::string::npos; at = text.find(field, at + value.size()))
     text.replace(at, field.size(), value);
 }
 
 }  // namespace
+
+std::string_view parts_name(CheckKind kind) { return parts_row(kind).kinds_name; }
+
+std::vector<std::string> parts_named(const LessonCheck& check) {
+  const CheckFields fields = check_kind_row(check.kind).fields;
+  if (fields == CheckFields::KindCount) return {};
+  std::vector<std::string> names{check.part};
+  if (fields == CheckFields::TwoParts) names.push_back(check.other);
+  names.insert(names.end(), check.more_parts.begin(), check.more_parts.end());
+  return names;
+}
+
+std::string part_label(const GlobalState& state, std::string_view name) {
+  for (const ComponentRecord& c : state.experiment_components)
+    if (c.name == name) return c.label.empty() ? c.name : c.label;
+  return std::string(name);
+}
 
 std::vector<PartChoice> parts_for_check(const GlobalState& state, CheckKind kind) {
   const std::span<const Kind> kinds = parts_row(kind).kinds;
@@ -89,14 +94,48 @@ std::vector<PartChoice> parts_for_check(const GlobalState& state, CheckKind kind
 
 std::string default_task_text(const GlobalState& state, const LessonCheck& check) {
   std::string text(parts_row(check.kind).text);
-  replace_all(text, "{part}", label_of(state, check.part));
-  replace_all(text, "{other}", label_of(state, check.other));
-  const std::string unit = reads_voltage(state, check.part) ? "V" : "A";
-  replace_all(text, "{range}", format_real(check.low) + unit + "～" + format_real(check.high) + unit);
+  replace_all(text, "{part}", part_label(state, check.part));
+  replace_all(text, "{other}", part_label(state, check.other));
+  replace_all(text, "{range}", range_text(state, check));
   replace_all(text, "{count}", format_int(check.count));
-  const TypeKeyRow* kind = find_type_key(check.type_key);
-  replace_all(text, "{kind}", kind != nullptr ? std::string(kind->name_prefix) : check.type_key);
+  replace_all(text, "{kind}", counted_kind_name(check.type_key));
   return text;
 }
 
+std::string range_text(const GlobalState& state, const LessonCheck& check) {
+  const ReadingUnit& unit = reading_unit(state, check.part);
+  const auto shown = [&](double value) {
+    return format_real(in_unit(value, unit)) + std::string(unit.symbol);
+  };
+  return shown(check.low) + "～" + shown(check.high);
+}
+
+std::vector<KindChoice> kinds_to_count() {
+  std::vector<KindChoice> kinds;
+  for (const ExperimentToolRow& row : kExperimentTools)
+    if (row.tool.tool == Tool::Place)
+      kinds.push_back({std::string(type_key_of(row.tool.kind)), std::string(tool_box_name(row.tool.kind))});
+  return kinds;
+}
+
+std::string counted_type_key(std::string_view type_key) {
+  const Kind kind = kind_of(current_type_key(type_key));
+  return kind == Kind::None ? std::string(type_key) : std::string(type_key_of(tool_box_item(kind)));
+}
+
+std::string counted_kind_name(std::string_view type_key) {
+  const Kind kind = kind_of(current_type_key(type_key));
+  return kind == Kind::None ? std::string(type_key) : std::string(tool_box_name(kind));
+}
+
+std::string check_summary(const GlobalState& state, const LessonCheck& check) {
+  const CheckFields fields = check_kind_row(check.kind).fields;
+  std::string what;
+  for (const std::string& name : parts_named(check))
+    what += (what.empty() ? "" : "、") + part_label(state, name);
+  if (fields == CheckFields::PartRange) what += "，" + range_text(state, check);
+  if (fields == CheckFields::KindCount)
+    what = counted_kind_name(check.type_key) + "，" + format_int(check.count) + "个";
+  return std::string(check_kind_row(check.kind).title) + "：" + what;
+}
 }  // namespace amp

@@ -1,9 +1,11 @@
 #pragma once
 // What the lesson editor offers and fills in: the parts of the board a check
-// can name, the kinds a count can be of, and the task's text as the pupil
-// first reads it, written from the check.
+// can name, the kinds a count can be of (as the tool box names them), the
+// task's text as the pupil first reads it, written from the check, and what a
+// check checks, as the task list shows it.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "lesson/lesson.h"
@@ -22,8 +24,44 @@ struct PartChoice {
 // The experiment's parts a check of this kind can name, in board order.
 std::vector<PartChoice> parts_for_check(const GlobalState& state, CheckKind kind);
 
+// One kind a count can be of: the type key the check keeps and the caption
+// of the tool box's item that places it.
+struct KindChoice {
+  std::string type_key;
+  std::string shown;
+  bool operator==(const KindChoice&) const = default;
+};
+
+// The kinds the tool box places, in its order.
+std::vector<KindChoice> kinds_to_count();
+
+// The type key of the entry of kinds_to_count() a count's kind is listed
+// under (a type key that names no kind as it is).
+std::string counted_type_key(std::string_view type_key);
+
+// The name a count's kind goes by: its tool box item's caption (a type key
+// that names no kind as it is).
+std::string counted_kind_name(std::string_view type_key);
+
+// What the parts a check of this kind names are, together ("电表"); empty for a count.
+std::string_view parts_name(CheckKind kind);
+
+// The parts a check names, in order: its part, the other of two, its more
+// parts; none for a count.
+std::vector<std::string> parts_named(const LessonCheck& check);
+
+// The label the pupil sees on the part named so; the name for a part not there.
+std::string part_label(const GlobalState& state, std::string_view name);
+
 // The task's text from its check: the parts by their labels, the range in
-// its unit, the kind by its name.
+// its meter's unit, the kind by its name.
 std::string default_task_text(const GlobalState& state, const LessonCheck& check);
+
+// A reading check's range in its meter's unit ("1.45mA～1.5mA").
+std::string range_text(const GlobalState& state, const LessonCheck& check);
+
+// What the check checks: its title and its parts, range or count
+// ("电灯发光：L1、L2").
+std::string check_summary(const GlobalState& state, const LessonCheck& check);
 
 }  // namespace amp

@@ -1,0 +1,56 @@
+#include "lesson/lesson_refusals.h"
+
+#include <algorithm>
+
+#include "lesson/lesson_editing.h"
+#include "model/numbers.h"
+
+namespace amp {
+namespace {
+
+// Blanks a title may hold and still be empty: spaces, tabs, line ends, the
+// full-width space.
+bool blank(std::string_view text) {
+  for (std::string_view rest = text; !rest.empty();) {
+    if (rest.starts_with("　")) {
+      rest.remove_prefix(std::string_view("　").size());
+    } else if (std::string_view(" \t\r\n").find(rest.front()) != std::string_view::npos) {
+      rest.remove_prefix(1);
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<Refusal> check_refusal(const GlobalState& state, const LessonCheck& check) {
+  const CheckFields fields = check_kind_row(check.kind).fields;
+  if (fields == CheckFields::KindCount) return std::nullopt;
+  if (check.part.empty())
+    return Refusal{LessonField::Part, "实验中没有" + std::string(parts_name(check.kind))};
+  if (fields == CheckFields::TwoParts && check.other.empty())
+    return Refusal{LessonField::Other, "请选择另一个元件"};
+  if (fields == CheckFields::TwoParts && check.other == check.part)
+    return Refusal{LessonField::Other, "两个元件不能是同一个"};
+  const std::vector<std::string> names = parts_named(check);
+  for (auto at = names.begin(); at != names.end(); ++at)
+    if (std::find(at + 1, names.end(), *at) != names.end())
+      return Refusal{LessonField::MoreParts, part_label(state, *at) + "在任务中出现了两次"};
+  if (fields == CheckFields::PartRange && check.low > check.high)
+    return Refusal{LessonField::High, "读数上限不能小于下限"};
+  return std::nullopt;
+}
+
+std::optional<Refusal> lesson_refusal(const GlobalState& state, std::string_view title,
+                                      const std::vector<LessonTask>& tasks) {
+  if (blank(title)) return Refusal{LessonField::Title, "请填写课堂任务的标题"};
+  for (std::size_t i = 0; i < tasks.size(); ++i)
+    if (std::optional<Refusal> refused = check_refusal(state, tasks[i].check))
+      return Refusal{LessonField::Tasks,
+                     "第" + format_int(static_cast<long long>(i) + 1) + "个任务：" + refused->text};
+  return std::nullopt;
+}
+
+}  // namespace amp

@@ -1,0 +1,34 @@
+#pragma once
+// The slips the lesson editor refuses, each with the field its message stands
+// beside.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lesson/lesson.h"
+#include "model/global_state.h"
+
+namespace amp {
+
+// The editor's fields a refusal can stand beside.
+enum class LessonField { Title, Tasks, Part, Other, MoreParts, High };
+
+struct Refusal {
+  LessonField field;
+  std::string text;
+  bool operator==(const Refusal&) const = default;
+};
+
+// Why a task with this check cannot be made: no part on the board for it to
+// name, a part named twice, a range whose lower end lies above its upper end.
+// Nothing when it can.
+std::optional<Refusal> check_refusal(const GlobalState& state, const LessonCheck& check);
+
+// Why a lesson cannot be kept: a title of blanks only, or the first task of
+// the list that is refused (at the list, by its number).
+std::optional<Refusal> lesson_refusal(const GlobalState& state, std::string_view title,
+                                      const std::vector<LessonTask>& tasks);
+
+}  // namespace amp

@@ -1,0 +1,41 @@
+#include "lesson/reading_units.h"
+
+#include <array>
+
+#include "model/type_keys.h"
+
+namespace amp {
+namespace {
+
+// The first row of the meter's kind whose smallest range the meter's range
+// (word 12, in amperes; voltmeters have one row) reaches.
+struct UnitRow {
+  Kind kind;
+  double smallest_range;
+  ReadingUnit unit;
+};
+
+constexpr ReadingUnit kAmperes{"A", 1.0};
+
+constexpr std::array<UnitRow, 6> kUnitRows{{
+    {Kind::Ammeter, 0.0, kAmperes},
+    {Kind::TwoRangeAmmeter, 0.0, kAmperes},
+    {Kind::Voltmeter, 0.0, {"V", 1.0}},
+    {Kind::TwoRangeVoltmeter, 0.0, {"V", 1.0}},
+    {Kind::Galvanometer, 1e-3, {"mA", 1e3}},
+    {Kind::Galvanometer, 0.0, {"μA", 1e6}},
+}};
+
+}  // namespace
+
+const ReadingUnit& reading_unit(const GlobalState& state, std::string_view part) {
+  for (const ComponentRecord& c : state.experiment_components) {
+    if (c.name != part) continue;
+    const Kind kind = kind_of(c.type_key);
+    for (const UnitRow& row : kUnitRows)
+      if (row.kind == kind && !(c.word12 < row.smallest_range)) return row.unit;
+  }
+  return kAmperes;
+}
+
+}  // namespace amp

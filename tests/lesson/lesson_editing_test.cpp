@@ -1,0 +1,140 @@
+// What the lesson editor refuses, the range's unit by the meter, the kinds it
+// offers by the tool box's names, and what its task list tells of each check.
+
+#include "lesson/lesson_editing.h"
+
+#include <gtest/gtest.h>
+
+#include "lesson/lesson_refusals.h"
+#include "lesson/reading_units.h"
+#include "pupil_files.h"
+
+namespace amp::test {
+namespace {
+
+// 电源1 → 开关1 → 电灯1 with, lying beside, 电灯2, a galvanometer G1
+// (3 mA), a sensitive one G2 (0.5 mA), an ammeter A1 and a voltmeter V1.
+Experiment bench() {
+  Experiment e = lamp_and_switch(true);
+  for (const char* key : {"电灯", "流计单", "流计单", "流表双", "压表双"}) e.add(key);
+  e.named("理想电流计2").word12 = 0.0005;
+  return e;
+}
+
+LessonCheck check(CheckKind kind, std::string part, std::string other = "") {
+  return {kind, std::move(part), std::move(other), 0.0, 0.0, "", 0};
+}
+LessonCheck reading(std::string part, double low, double high) {
+  return {CheckKind::Reading, std::move(part), "", low, high, "", 0};
+}
+LessonCheck with_more(LessonCheck c, std::vector<std::string> more) {
+  c.more_parts = std::move(more);
+  return c;
+}
+
+TEST(LessonRefusals, NameTheFieldOfEachSlip) {
+  const Experiment e = bench();
+  const Experiment no_meter = lamp_and_switch(true);
+  const Experiment empty;
+  const struct {
+    const char* slip;
+    const GlobalState& state;
+    LessonCheck check;
+    std::optional<Refusal> refusal;
+  } cases[] = {
+      {"reading with no meter", no_meter.state, reading("", 0, 1),
+       Refusal{LessonField::Part, "实验中没有电表"}},
+      {"lamp with no lamp", empty.state, check(CheckKind::LampLit, ""),
+       Refusal{LessonField::Part, "实验中没有电灯"}},
+      {"series with itself", e.state, check(CheckKind::InSeries, "电灯1", "电灯1"),
+       Refusal{LessonField::Other, "两个元件不能是同一个"}},
+      {"parallel with itself", e.state, check(CheckKind::InParallel, "开关1", "开关1"),
+       Refusal{LessonField::Other, "两个元件不能是同一个"}},
+      {"series naming the other again", e.state,
+       with_more(check(CheckKind::InSeries, "电灯1", "开关1"), {"开关1"}),
+       Refusal{LessonField::MoreParts, "S1在任务中出现了两次"}},
+      {"lamps naming the first again", e.state,
+       with_more(check(CheckKind::LampLit, "电灯1"), {"电灯2", "电灯1"}),
+       Refusal{LessonField::MoreParts, "L1在任务中出现了两次"}},
+      {"range upside down", e.state, reading("理想电流表1", 0.2, 0.1),
+       Refusal{LessonField::High, "读数上限不能小于下限"}},
+      {"range of one value", e.state, reading("理想电流表1", 0.2, 0.2), std::nullopt},
+      {"two lamps", e.state, with_more(check(CheckKind::LampLit, "电灯1"), {"电灯2"}), std::nullopt},
+      {"series", e.state, check(CheckKind::InSeries, "电灯1", "开关1"), std::nullopt},
+      {"a count names no part", no_meter.state, {CheckKind::AtLeast, "", "", 0, 0, "电灯", 1}, std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(check_refusal(c.state, c.check), c.refusal) << c.slip;
+}
+
+TEST(LessonRefusals, KeepNoLessonWithoutATitleOrWithARefusedTask) {
+  const Experiment e = bench();
+  const std::vector<LessonTask> fine{{"亮", check(CheckKind::LampLit, "电灯1")}};
+  std::vector<LessonTask> second_refused = fine;
+  second_refused.push_back({"串", check(CheckKind::InSeries, "电灯1", "电灯1")});
+  EXPECT_EQ(lesson_refusal(e.state, "并联", fine), std::nullopt);
+  for (const char* blank : {"", "  ", "　\t"})
+    EXPECT_EQ(lesson_refusal(e.state, blank, fine), (Refusal{LessonField::Title, "请填写课堂任务的标题"}))
+        << '"' << blank << '"';
+  EXPECT_EQ(lesson_refusal(e.state, "并联", second_refused),
+            (Refusal{LessonField::Tasks, "第2个任务：两个元件不能是同一个"}));
+}
+
+// The range is typed and shown in what the meter's dial reads; the check
+// keeps amperes and volts.
+TEST(ReadingUnits, FollowTheMetersDial) {
+  const Experiment e = bench();
+  const struct {
+    const char* part;
+    const char* unit;
+    LessonCheck check;
+    const char* text;
+  } cases[] = {
+      {"理想电流计1", "mA", reading("理想电流计1", 0.00145, 0.0015), "G1的读数在1.45mA～1.5mA之间"},
+      {"理想电流计2", "μA", reading("理想电流计2", 0.0002, 0.00025), "G2的读数在200μA～250μA之间"},
+      {"理想电流表1", "A", reading("理想电流表1", 0.5, 0.6), "A1的读数在0.5A～0.6A之间"},
+      {"理想电压表1", "V", reading("理想电压表1", 1.5, 3), "V1的读数在1.5V～3V之间"},
+      {"电灯1", "A", reading("电灯1", 0, 1), "L1的读数在0A～1A之间"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(reading_unit(e.state, c.part).symbol, c.unit) << c.part;
+    EXPECT_EQ(default_task_text(e.state, c.check), c.text) << c.part;
+  }
+  const ReadingUnit& milli = reading_unit(e.state, "理想电流计1");
+  EXPECT_EQ(format_real(from_unit(1.45, milli)), "0.00145");
+  EXPECT_EQ(format_real(in_unit(0.00145, milli)), "1.45");
+}
+
+// The kinds go by the tool box's captions: its 电流表 is the two-range
+// ammeter, and a check kept with the single-range key is listed under it.
+TEST(KindsToCount, AreTheToolBoxItems) {
+  const std::vector<KindChoice> kinds = kinds_to_count();
+  EXPECT_NE(std::ranges::find(kinds, KindChoice{"流表双", "电流表"}), kinds.end());
+  EXPECT_NE(std::ranges::find(kinds, KindChoice{"压表双", "电压表"}), kinds.end());
+  EXPECT_NE(std::ranges::find(kinds, KindChoice{"流计单", "电流计"}), kinds.end());
+  for (const char* single : {"流表单", "压表单"})
+    EXPECT_EQ(std::ranges::find(kinds, std::string(single), &KindChoice::type_key), kinds.end()) << single;
+  EXPECT_EQ(counted_type_key("流表单"), "流表双");
+  EXPECT_EQ(counted_type_key("单压表"), "压表双");
+
+  const GlobalState state;
+  for (const char* key : {"流表双", "流表单", "双流表"})
+    EXPECT_EQ(default_task_text(state, {CheckKind::AtLeast, "", "", 0, 0, key, 1}), "电路中至少有1个电流表")
+        << key;
+}
+
+TEST(CheckSummaries, TellWhatEachTaskChecks) {
+  const Experiment e = bench();
+  const struct {
+    LessonCheck check;
+    const char* summary;
+  } cases[] = {
+      {with_more(check(CheckKind::LampLit, "电灯1"), {"电灯2"}), "电灯发光：L1、L2"},
+      {check(CheckKind::InParallel, "电灯1", "电灯2"), "两个元件并联：L1、L2"},
+      {reading("理想电流计1", 0.001, 0.002), "电表读数在范围内：G1，1mA～2mA"},
+      {{CheckKind::AtLeast, "", "", 0, 0, "压表单", 2}, "某种元件的个数不少于：电压表，2个"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(check_summary(e.state, c.check), c.summary);
+}
+
+}  // namespace
+}  // namespace amp::test
