@@ -7,16 +7,17 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "lesson/lesson_editing.h"
-#include "model/type_keys.h"
+#include "lesson/reading_units.h"
 #include "platform/qt_text.h"
 
 namespace amp {
@@ -35,17 +36,54 @@ QDoubleSpinBox* range_box(const char* name) {
   return box;
 }
 
+// The message beside each field a refusal names, by LessonField.
+constexpr std::array<const char*, 6> kMessageNames{"标题提示",     "任务列表提示", "元件提示",
+                                                   "另一元件提示", "其余元件提示", "读数上限提示"};
+
+QLabel* message_label(const char* name) {
+  auto* label = named(new QLabel, name);
+  label->setStyleSheet(QStringLiteral("color: #c00000"));
+  label->setWordWrap(true);
+  label->hide();
+  return label;
+}
+
+// Shows or hides a field with its row, when it stands in a form.
+void show_row(QWidget* field, bool shown) {
+  if (auto* form = qobject_cast<QFormLayout*>(field->parentWidget()->layout()))
+    form->setRowVisible(field, shown);
+  else
+    field->setVisible(shown);
+}
+
+// Chooses the entry holding `data`; a name the list lacks (a part no longer
+// on the board) is added as it is, so that taking a task back keeps it.
+void choose(QComboBox* box, const std::string& data) {
+  int index = box->findData(qstr(data));
+  if (index < 0) {
+    box->addItem(qstr(data), qstr(data));
+    index = box->count() - 1;
+  }
+  box->setCurrentIndex(index);
+}
+
+std::string chosen(const QComboBox* box) { return box->currentData().toString().toStdString(); }
+
 }  // namespace
 
 LessonEditor::LessonEditor(const GlobalState& state, const Lesson& lesson, QWidget* parent)
     : QDialog(parent), state_(state), lesson_(lesson) {
   setObjectName(QStringLiteral("课堂任务编辑"));
   setWindowTitle(QStringLiteral("新建课堂任务"));
+  for (std::size_t i = 0; i < messages_.size(); ++i) messages_[i] = message_label(kMessageNames[i]);
+  const auto message = [this](LessonField field) { return messages_[static_cast<std::size_t>(field)]; };
+
   auto* layout = new QVBoxLayout(this);
   auto* title_row = new QFormLayout;
   title_ = named(new QLineEdit(qstr(lesson.title)), "课堂任务标题");
   title_row->addRow(QStringLiteral("标题："), title_);
   layout->addLayout(title_row);
+  layout->addWidget(message(LessonField::Title));
 
   auto* locks = new QGroupBox(QStringLiteral("学生不能做的事"));
   auto* lock_layout = new QHBoxLayout(locks);
@@ -57,10 +95,25 @@ LessonEditor::LessonEditor(const GlobalState& state, const Lesson& lesson, QWidg
   }
   layout->addWidget(locks);
 
-  tasks_ = named(new QListWidget, "课堂任务列表");
-  for (const LessonTask& task : lesson.tasks) tasks_->addItem(qstr(task.text));
-  layout->addWidget(new QLabel(QStringLiteral("任务：")));
-  layout->addWidget(tasks_);
+  // The task list on the left, the composer on the right.
+  auto* body = new QHBoxLayout;
+  auto* list_side = new QVBoxLayout;
+  tasks_ = named(new QTreeWidget, "课堂任务列表");
+  tasks_->setColumnCount(2);
+  tasks_->setHeaderLabels({QStringLiteral("任务"), QStringLiteral("检查")});
+  tasks_->setRootIsDecorated(false);
+  tasks_->setMinimumWidth(440);
+  tasks_->header()->resizeSection(0, 200);
+  list_side->addWidget(new QLabel(QStringLiteral("任务：")));
+  list_side->addWidget(tasks_);
+  list_side->addWidget(message(LessonField::Tasks));
+  auto* list_buttons = new QHBoxLayout;
+  up_ = named(new QPushButton(QStringLiteral("上移")), "上移");
+  down_ = named(new QPushButton(QStringLiteral("下移")), "下移");
+  remove_ = named(new QPushButton(QStringLiteral("删除任务")), "删除任务");
+  for (QPushButton* button : {up_, down_, remove_}) list_buttons->addWidget(button);
+  list_side->addLayout(list_buttons);
+  body->addLayout(list_side, 1);
 
   auto* composer = new QGroupBox(QStringLiteral("新任务"));
   auto* form = new QFormLayout(composer);
@@ -68,45 +121,66 @@ LessonEditor::LessonEditor(const GlobalState& state, const Lesson& lesson, QWidg
   for (const CheckKindRow& row : kCheckKinds) check_kind_->addItem(qstr(row.title));
   part_ = named(new QComboBox, "元件");
   other_ = named(new QComboBox, "另一元件");
+  more_ = named(new QLabel, "其余元件");
   low_ = range_box("读数下限");
   high_ = range_box("读数上限");
   type_key_ = named(new QComboBox, "元件种类");
-  for (const TypeKeyRow& row : kTypeKeys) type_key_->addItem(qstr(row.name_prefix), qstr(row.key));
+  for (const KindChoice& kind : kinds_to_count()) type_key_->addItem(qstr(kind.shown), qstr(kind.type_key));
   count_ = named(new QSpinBox, "元件个数");
   count_->setRange(0, 999);
   count_->setValue(1);
   text_ = named(new QLineEdit, "任务文字");
+  text_->setMinimumWidth(280);
   form->addRow(QStringLiteral("检查："), check_kind_);
   form->addRow(QStringLiteral("元件："), part_);
+  form->addRow(QString(), message(LessonField::Part));
   form->addRow(QStringLiteral("另一元件："), other_);
+  form->addRow(QString(), message(LessonField::Other));
+  form->addRow(QStringLiteral("同时检查："), more_);
+  form->addRow(QString(), message(LessonField::MoreParts));
   form->addRow(QStringLiteral("读数不小于："), low_);
   form->addRow(QStringLiteral("读数不大于："), high_);
+  form->addRow(QString(), message(LessonField::High));
   form->addRow(QStringLiteral("元件种类："), type_key_);
   form->addRow(QStringLiteral("个数不少于："), count_);
   form->addRow(QStringLiteral("任务文字："), text_);
   auto* buttons_row = new QHBoxLayout;
-  auto* add = named(new QPushButton(QStringLiteral("添加任务")), "添加任务");
-  auto* remove = named(new QPushButton(QStringLiteral("删除任务")), "删除任务");
-  buttons_row->addWidget(add);
-  buttons_row->addWidget(remove);
+  add_ = named(new QPushButton(QStringLiteral("添加任务")), "添加任务");
+  replace_ = named(new QPushButton(QStringLiteral("修改任务")), "修改任务");
+  buttons_row->addWidget(add_);
+  buttons_row->addWidget(replace_);
   form->addRow(buttons_row);
-  layout->addWidget(composer);
+  body->addWidget(composer, 1);
+  layout->addLayout(body);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-  buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("确定"));
+  ok_ = buttons->button(QDialogButtonBox::Ok);
+  ok_->setText(QStringLiteral("确定"));
   buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
   layout->addWidget(buttons);
 
   connect(check_kind_, &QComboBox::currentIndexChanged, this, [this] { show_check_fields(); });
-  const auto refill_text = [this] { text_->setText(qstr(default_task_text(state_, check()))); };
+  const auto refill_text = [this] {
+    text_->setText(qstr(default_task_text(state_, check())));
+    show_refusals();
+  };
+  connect(part_, &QComboBox::currentIndexChanged, this, [this] { show_range_unit(); });
   for (QComboBox* box : {part_, other_, type_key_})
     connect(box, &QComboBox::currentIndexChanged, this, refill_text);
   for (QDoubleSpinBox* box : {low_, high_}) connect(box, &QDoubleSpinBox::valueChanged, this, refill_text);
   connect(count_, &QSpinBox::valueChanged, this, refill_text);
-  connect(add, &QPushButton::clicked, this, [this] { add_task(); });
-  connect(remove, &QPushButton::clicked, this, [this] { remove_task(); });
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(title_, &QLineEdit::textChanged, this, [this] { show_refusals(); });
+  connect(tasks_, &QTreeWidget::currentItemChanged, this, [this] { fill_composer(selected_task()); });
+  connect(add_, &QPushButton::clicked, this, [this] { add_task(); });
+  connect(replace_, &QPushButton::clicked, this, [this] { replace_task(); });
+  connect(remove_, &QPushButton::clicked, this, [this] { remove_task(); });
+  connect(up_, &QPushButton::clicked, this, [this] { move_task(-1); });
+  connect(down_, &QPushButton::clicked, this, [this] { move_task(1); });
+  connect(buttons, &QDialogButtonBox::accepted, this, [this] {
+    if (!lesson_refusal(state_, program_text(title_->text()), lesson_.tasks)) accept();
+  });
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  show_tasks(-1);
   show_check_fields();
 }
 
@@ -120,19 +194,102 @@ void LessonEditor::show_check_fields() {
     for (const PartChoice& part : parts) box->addItem(qstr(part.shown), qstr(part.name));
   }
   if (other_->count() > 1) other_->setCurrentIndex(1);
-  const auto show = [](QWidget* field, bool shown) {
-    field->setVisible(shown);
-    if (auto* form = qobject_cast<QFormLayout*>(field->parentWidget()->layout()))
-      if (QWidget* label = form->labelForField(field)) label->setVisible(shown);
-  };
+  more_parts_.clear();  // further parts of one kind of check are no parts of another
   const bool parts_shown = row.fields != CheckFields::KindCount;
-  show(part_, parts_shown);
-  show(other_, row.fields == CheckFields::TwoParts);
-  show(low_, row.fields == CheckFields::PartRange);
-  show(high_, row.fields == CheckFields::PartRange);
-  show(type_key_, row.fields == CheckFields::KindCount);
-  show(count_, row.fields == CheckFields::KindCount);
+  show_row(part_, parts_shown);
+  show_row(other_, row.fields == CheckFields::TwoParts);
+  show_row(low_, row.fields == CheckFields::PartRange);
+  show_row(high_, row.fields == CheckFields::PartRange);
+  show_row(type_key_, row.fields == CheckFields::KindCount);
+  show_row(count_, row.fields == CheckFields::KindCount);
+  show_range_unit();
   text_->setText(qstr(default_task_text(state_, check())));
+  show_refusals();
+}
+
+void LessonEditor::show_range_unit() {
+  const QString suffix = qstr(" " + std::string(reading_unit(state_, chosen(part_)).symbol));
+  for (QDoubleSpinBox* box : {low_, high_}) box->setSuffix(suffix);
+}
+
+void LessonEditor::show_refusals() {
+  const std::optional<Refusal> task = check_refusal(state_, check());
+  const std::optional<Refusal> kept = lesson_refusal(state_, program_text(title_->text()), lesson_.tasks);
+  for (std::size_t i = 0; i < messages_.size(); ++i) {
+    const auto field = static_cast<LessonField>(i);
+    const std::optional<Refusal>& refusal =
+        field == LessonField::Title || field == LessonField::Tasks ? kept : task;
+    const bool shown = refusal && refusal->field == field;
+    messages_[i]->setText(shown ? qstr(refusal->text) : QString());
+    show_row(messages_[i], shown);
+  }
+  more_->setText(qstr([this] {
+    std::string shown;
+    for (const std::string& part : more_parts_)
+      shown += (shown.empty() ? "" : "、") + part_label(state_, part);
+    return shown;
+  }()));
+  show_row(more_, !more_parts_.empty());
+  const int row = selected_task();
+  add_->setEnabled(!task);
+  replace_->setEnabled(!task && row >= 0);
+  remove_->setEnabled(row >= 0);
+  up_->setEnabled(row > 0);
+  down_->setEnabled(row >= 0 && row + 1 < static_cast<int>(lesson_.tasks.size()));
+  ok_->setEnabled(!kept);
+}
+
+void LessonEditor::show_tasks(int selected) {
+  {
+    const QSignalBlocker quiet(tasks_);
+    tasks_->clear();
+    for (const LessonTask& task : lesson_.tasks)
+      tasks_->addTopLevelItem(
+          new QTreeWidgetItem(QStringList{qstr(task.text), qstr(check_summary(state_, task.check))}));
+    if (selected >= 0) tasks_->setCurrentItem(tasks_->topLevelItem(selected));
+  }
+  show_refusals();
+}
+
+int LessonEditor::selected_task() const {
+  const int row = tasks_->indexOfTopLevelItem(tasks_->currentItem());
+  return row >= 0 && row < static_cast<int>(lesson_.tasks.size()) ? row : -1;
+}
+
+void LessonEditor::fill_composer(int row) {
+  if (row < 0) {
+    show_refusals();
+    return;
+  }
+  const LessonTask& task = lesson_.tasks[static_cast<std::size_t>(row)];
+  const LessonCheck& check = task.check;
+  {
+    const QSignalBlocker quiet(check_kind_);
+    check_kind_->setCurrentIndex(static_cast<int>(check.kind));
+  }
+  show_check_fields();
+  switch (check_kind_row(check.kind).fields) {
+    case CheckFields::TwoParts:
+      choose(other_, check.other);
+      [[fallthrough]];
+    case CheckFields::Part:
+      choose(part_, check.part);
+      break;
+    case CheckFields::PartRange: {
+      choose(part_, check.part);
+      const ReadingUnit& unit = reading_unit(state_, check.part);
+      low_->setValue(in_unit(check.low, unit));
+      high_->setValue(in_unit(check.high, unit));
+      break;
+    }
+    case CheckFields::KindCount:
+      choose(type_key_, counted_type_key(check.type_key));
+      count_->setValue(check.count);
+      break;
+  }
+  more_parts_ = check.more_parts;
+  text_->setText(qstr(task.text));
+  show_refusals();
 }
 
 LessonCheck LessonEditor::check() const {
@@ -140,37 +297,59 @@ LessonCheck LessonEditor::check() const {
   check.kind = kCheckKinds.at(static_cast<std::size_t>(std::max(0, check_kind_->currentIndex()))).kind;
   switch (check_kind_row(check.kind).fields) {
     case CheckFields::TwoParts:
-      check.other = other_->currentData().toString().toStdString();
+      check.other = chosen(other_);
       [[fallthrough]];
     case CheckFields::Part:
-      check.part = part_->currentData().toString().toStdString();
+      check.part = chosen(part_);
       break;
-    case CheckFields::PartRange:
-      check.part = part_->currentData().toString().toStdString();
-      check.low = low_->value();
-      check.high = high_->value();
+    case CheckFields::PartRange: {
+      check.part = chosen(part_);
+      const ReadingUnit& unit = reading_unit(state_, check.part);
+      check.low = from_unit(low_->value(), unit);
+      check.high = from_unit(high_->value(), unit);
       break;
+    }
     case CheckFields::KindCount:
-      check.type_key = type_key_->currentData().toString().toStdString();
+      check.type_key = chosen(type_key_);
       check.count = count_->value();
-      break;
+      return check;
   }
+  check.more_parts = more_parts_;
   return check;
 }
 
-void LessonEditor::add_task() {
+LessonTask LessonEditor::composed_task() const {
   const LessonCheck made = check();
-  if (check_kind_row(made.kind).fields != CheckFields::KindCount && made.part.empty()) return;
   const std::string text = program_text(text_->text().trimmed());
-  lesson_.tasks.push_back({text.empty() ? default_task_text(state_, made) : text, made});
-  tasks_->addItem(qstr(lesson_.tasks.back().text));
+  return {text.empty() ? default_task_text(state_, made) : text, made};
+}
+
+void LessonEditor::add_task() {
+  if (check_refusal(state_, check())) return;
+  lesson_.tasks.push_back(composed_task());
+  show_tasks(-1);
+}
+
+void LessonEditor::replace_task() {
+  const int row = selected_task();
+  if (row < 0 || check_refusal(state_, check())) return;
+  lesson_.tasks[static_cast<std::size_t>(row)] = composed_task();
+  show_tasks(row);
 }
 
 void LessonEditor::remove_task() {
-  const int row = tasks_->currentRow();
-  if (row < 0 || row >= static_cast<int>(lesson_.tasks.size())) return;
+  const int row = selected_task();
+  if (row < 0) return;
   lesson_.tasks.erase(lesson_.tasks.begin() + row);
-  delete tasks_->takeItem(row);
+  show_tasks(-1);
+}
+
+void LessonEditor::move_task(int step) {
+  const int row = selected_task();
+  const int to = row + step;
+  if (row < 0 || to < 0 || to >= static_cast<int>(lesson_.tasks.size())) return;
+  std::swap(lesson_.tasks[static_cast<std::size_t>(row)], lesson_.tasks[static_cast<std::size_t>(to)]);
+  show_tasks(to);
 }
 
 Lesson LessonEditor::lesson() const {

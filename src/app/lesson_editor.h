@@ -1,21 +1,28 @@
 #pragma once
 // The lesson editor ("新建课堂任务"): the title, the locks and the tasks of a
 // lesson over the current experiment, each task built from a check with the
-// board's parts offered in lists. The window only gathers what is typed and
-// chosen; the lists and the task texts come from lesson/lesson_editing.h.
+// board's parts offered in lists. A task of the list can be taken back into
+// the composer, changed, moved or deleted. The window only gathers what is
+// typed and chosen and shows, beside its field, why a slip is refused; the
+// lists, the texts and the refusals come from lesson/lesson_editing.h and
+// lesson/lesson_refusals.h.
 
 #include <QDialog>
+#include <array>
 #include <optional>
 
 #include "lesson/lesson.h"
+#include "lesson/lesson_refusals.h"
 #include "model/global_state.h"
 
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
+class QLabel;
 class QLineEdit;
-class QListWidget;
+class QPushButton;
 class QSpinBox;
+class QTreeWidget;
 
 namespace amp {
 
@@ -30,23 +37,40 @@ class LessonEditor : public QDialog {
 
  private:
   void show_check_fields();
+  void show_range_unit();
+  void show_refusals();
+  void show_tasks(int selected);
+  void fill_composer(int row);
+  int selected_task() const;
   LessonCheck check() const;
+  LessonTask composed_task() const;
   void add_task();
+  void replace_task();
   void remove_task();
+  void move_task(int step);
 
   const GlobalState& state_;
   Lesson lesson_;
+  std::vector<std::string> more_parts_;  // the composed check's further parts, kept from a task taken back
   QLineEdit* title_;
   std::vector<QCheckBox*> locks_;
-  QListWidget* tasks_;
+  QTreeWidget* tasks_;
   QComboBox* check_kind_;
   QComboBox* part_;
   QComboBox* other_;
+  QLabel* more_;
   QDoubleSpinBox* low_;
   QDoubleSpinBox* high_;
   QComboBox* type_key_;
   QSpinBox* count_;
   QLineEdit* text_;
+  QPushButton* add_;
+  QPushButton* replace_;
+  QPushButton* remove_;
+  QPushButton* up_;
+  QPushButton* down_;
+  QPushButton* ok_;
+  std::array<QLabel*, 6> messages_{};  // by LessonField
 };
 
 // Runs the editor modal over `parent`: the lesson accepted, nothing when cancelled.

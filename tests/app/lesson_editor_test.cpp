@@ -1,0 +1,208 @@
+// The lesson editor's window: a slip is refused beside its field with the
+// buttons that would keep it, tasks are taken back, changed and moved, ranges
+// are typed in their meter's unit, and the window fits a small screen.
+
+#include "app/lesson_editor.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "lesson/pupil_files.h"
+#include "model/numbers.h"
+#include "platform/qt_text.h"
+
+namespace amp {
+namespace {
+
+// 电源1 → 开关1 → 电灯1 (closed), 电灯2 lying beside, a galvanometer G1 (3 mA).
+test::Experiment bench() {
+  test::Experiment e = test::lamp_and_switch(true);
+  e.add("电灯");
+  e.add("流计单");
+  return e;
+}
+
+LessonCheck lamps_lit() {
+  LessonCheck check{CheckKind::LampLit, "电灯1", "", 0, 0, "", 0};
+  check.more_parts = {"电灯2"};
+  return check;
+}
+
+struct Editor {
+  explicit Editor(const GlobalState& state, Lesson lesson = {}) : editor(state, lesson, nullptr) {}
+  template <typename Widget = QWidget>
+  Widget* find(const char* name) {
+    auto* widget = editor.findChild<Widget*>(qstr(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+  }
+  QPushButton* ok() {
+    for (QPushButton* button : editor.findChildren<QPushButton*>())
+      if (button->text() == QStringLiteral("确定")) return button;
+    ADD_FAILURE() << "no 确定";
+    return nullptr;
+  }
+  void choose_check(CheckKind kind) { find<QComboBox>("检查种类")->setCurrentIndex(static_cast<int>(kind)); }
+  void choose(const char* box, const char* data) {
+    QComboBox* combo = find<QComboBox>(box);
+    const int index = combo->findData(qstr(data));
+    ASSERT_GE(index, 0) << box << " " << data;
+    combo->setCurrentIndex(index);
+  }
+  // The message beside a field: its text when shown, "" when hidden.
+  std::string message(const char* name) {
+    QLabel* label = find<QLabel>(name);
+    if (label == nullptr) return "(none)";
+    return label->isVisibleTo(&editor) ? program_text(label->text()) : "";
+  }
+  void select_task(int row) {
+    if (auto* list = find<QTreeWidget>("课堂任务列表")) list->setCurrentItem(list->topLevelItem(row));
+  }
+  std::vector<std::string> list_lines() {
+    std::vector<std::string> lines;
+    auto* list = find<QTreeWidget>("课堂任务列表");
+    for (int i = 0; list != nullptr && i < list->topLevelItemCount(); ++i)
+      lines.push_back(program_text(list->topLevelItem(i)->text(0) + " | " + list->topLevelItem(i)->text(1)));
+    return lines;
+  }
+
+  LessonEditor editor;
+};
+
+// Each slip shows its message beside its field and keeps 添加任务 (or 确定)
+// from taking it; mending it takes the message away.
+TEST(LessonEditorWindow, RefusesEachSlipBesideItsField) {
+  const test::Experiment no_meter = test::lamp_and_switch(true);
+  Editor empty(no_meter.state);
+  empty.choose_check(CheckKind::Reading);
+  EXPECT_EQ(empty.message("元件提示"), "实验中没有电表");
+  empty.find<QPushButton>("添加任务")->click();
+  EXPECT_TRUE(empty.editor.lesson().tasks.empty());
+
+  const test::Experiment e = bench();
+  Editor w(e.state, {"两盏灯", "", {}, {{"两灯都发光", lamps_lit()}}});
+  QPushButton* add = w.find<QPushButton>("添加任务");
+  w.choose_check(CheckKind::InSeries);
+  w.choose("元件", "电灯1");
+  w.choose("另一元件", "电灯1");
+  EXPECT_EQ(w.message("另一元件提示"), "两个元件不能是同一个");
+  EXPECT_FALSE(add->isEnabled());
+  w.choose("另一元件", "开关1");
+  EXPECT_EQ(w.message("另一元件提示"), "");
+  EXPECT_TRUE(add->isEnabled());
+
+  w.choose_check(CheckKind::Reading);
+  w.find<QDoubleSpinBox>("读数下限")->setValue(2);
+  w.find<QDoubleSpinBox>("读数上限")->setValue(1);
+  EXPECT_EQ(w.message("读数上限提示"), "读数上限不能小于下限");
+  EXPECT_FALSE(add->isEnabled());
+  w.find<QDoubleSpinBox>("读数上限")->setValue(2);
+  EXPECT_EQ(w.message("读数上限提示"), "");
+
+  // A task over both lamps taken back: naming the second lamp first names it twice.
+  w.select_task(0);
+  EXPECT_EQ(program_text(w.find<QLabel>("其余元件")->text()), "L2");
+  w.choose("元件", "电灯2");
+  EXPECT_EQ(w.message("其余元件提示"), "L2在任务中出现了两次");
+  EXPECT_FALSE(w.find<QPushButton>("修改任务")->isEnabled());
+
+  w.find<QLineEdit>("课堂任务标题")->setText(QStringLiteral(" 　"));
+  EXPECT_EQ(w.message("标题提示"), "请填写课堂任务的标题");
+  EXPECT_FALSE(w.ok()->isEnabled());
+  w.find<QLineEdit>("课堂任务标题")->setText(QStringLiteral("并联"));
+  EXPECT_EQ(w.message("标题提示"), "");
+  EXPECT_TRUE(w.ok()->isEnabled());
+}
+
+TEST(LessonEditorWindow, TakesTasksBackChangesAndMovesThem) {
+  const test::Experiment e = bench();
+  Editor w(e.state, {"两盏灯",
+                     "",
+                     {},
+                     {{"两灯都发光", lamps_lit()},
+                      {"闭合开关S1", {CheckKind::SwitchClosed, "开关1", "", 0, 0, "", 0}}}});
+  EXPECT_EQ(w.list_lines(),
+            (std::vector<std::string>{"两灯都发光 | 电灯发光：L1、L2", "闭合开关S1 | 开关闭合：S1"}));
+
+  w.select_task(1);
+  EXPECT_EQ(w.find<QComboBox>("检查种类")->currentIndex(), static_cast<int>(CheckKind::SwitchClosed));
+  EXPECT_EQ(program_text(w.find<QLineEdit>("任务文字")->text()), "闭合开关S1");
+  w.choose_check(CheckKind::SwitchOpen);
+  w.find<QPushButton>("修改任务")->click();
+  w.find<QPushButton>("上移")->click();
+  EXPECT_EQ(w.list_lines(),
+            (std::vector<std::string>{"断开开关S1 | 开关断开：S1", "两灯都发光 | 电灯发光：L1、L2"}));
+  EXPECT_FALSE(w.find<QPushButton>("上移")->isEnabled());  // the moved task stays selected, at the top
+
+  // Taken back and put in unchanged, a task keeps every field, its more parts too.
+  w.select_task(1);
+  w.find<QPushButton>("修改任务")->click();
+  w.find<QPushButton>("下移")->click();  // the last cannot go lower
+  const std::vector<LessonTask> tasks = w.editor.lesson().tasks;
+  ASSERT_EQ(tasks.size(), 2u);
+  EXPECT_EQ(tasks[0].check, (LessonCheck{CheckKind::SwitchOpen, "开关1", "", 0, 0, "", 0}));
+  EXPECT_EQ(tasks[1], (LessonTask{"两灯都发光", lamps_lit()}));
+
+  w.select_task(0);
+  w.find<QPushButton>("删除任务")->click();
+  EXPECT_EQ(w.list_lines(), std::vector<std::string>{"两灯都发光 | 电灯发光：L1、L2"});
+}
+
+// A galvanometer's range is typed in milliamperes and kept in amperes.
+TEST(LessonEditorWindow, TypesARangeInTheMetersUnit) {
+  const test::Experiment e = bench();
+  Editor w(e.state, {"电流计", "", {}, {}});
+  w.choose_check(CheckKind::Reading);
+  w.choose("元件", "理想电流计1");
+  for (const char* box : {"读数下限", "读数上限"})
+    EXPECT_EQ(w.find<QDoubleSpinBox>(box)->suffix(), QStringLiteral(" mA"));
+  w.find<QDoubleSpinBox>("读数下限")->setValue(1.45);
+  w.find<QDoubleSpinBox>("读数上限")->setValue(1.5);
+  EXPECT_EQ(program_text(w.find<QLineEdit>("任务文字")->text()), "G1的读数在1.45mA～1.5mA之间");
+  w.find<QPushButton>("添加任务")->click();
+  ASSERT_EQ(w.editor.lesson().tasks.size(), 1u);
+  const LessonCheck kept = w.editor.lesson().tasks[0].check;
+  EXPECT_EQ(format_real(kept.low), "0.00145");
+  EXPECT_EQ(format_real(kept.high), "0.0015");
+
+  w.find<QDoubleSpinBox>("读数下限")->setValue(0);
+  w.select_task(0);  // taken back, in milliamperes again
+  EXPECT_DOUBLE_EQ(w.find<QDoubleSpinBox>("读数下限")->value(), 1.45);
+}
+
+TEST(LessonEditorWindow, CountsKindsByTheToolBoxNames) {
+  const test::Experiment e = bench();
+  Editor w(e.state);
+  w.choose_check(CheckKind::AtLeast);
+  QComboBox* kinds = w.find<QComboBox>("元件种类");
+  EXPECT_EQ(kinds->itemData(kinds->findText(QStringLiteral("电流表"))).toString(), QStringLiteral("流表双"));
+  EXPECT_EQ(kinds->findText(QStringLiteral("理想电流表")), -1);
+  w.choose("元件种类", "流表双");
+  EXPECT_EQ(program_text(w.find<QLineEdit>("任务文字")->text()), "电路中至少有1个电流表");
+}
+
+// With many tasks and a message standing, the window fits a 1366×768 screen
+// with room for its frame and the desktop's panel.
+TEST(LessonEditorWindow, FitsASmallScreen) {
+  const test::Experiment e = bench();
+  Lesson lesson{"很多任务", "", {}, {}};
+  for (int i = 0; i < 12; ++i) lesson.tasks.push_back({"两灯都发光", lamps_lit()});
+  Editor w(e.state, lesson);
+  w.find<QLineEdit>("课堂任务标题")->clear();
+  w.choose_check(CheckKind::Reading);
+  w.find<QDoubleSpinBox>("读数下限")->setValue(2);
+  w.editor.show();
+  EXPECT_NE(w.message("读数上限提示"), "");
+  const QSize size = w.editor.sizeHint();
+  EXPECT_LE(size.width(), 1366);
+  EXPECT_LE(size.height(), 768 - 80);
+}
+
+}  // namespace
+}  // namespace amp
