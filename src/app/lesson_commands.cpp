@@ -4,11 +4,26 @@
 #include "app/file_commands.h"
 #include "editing/lesson_guard.h"
 #include "lesson/example_lessons.h"
+#include "lesson/lesson_warnings.h"
 #include "model/circuit_file.h"
 #include "platform/lesson_file.h"
 #include "view/lesson_marks.h"
 
 namespace amp {
+
+namespace {
+
+// Whether to go on saving: the teacher, told what looks amiss, says yes.
+bool save_despite_warnings(AppContext& context, const std::vector<LessonTask>& tasks) {
+  const std::vector<std::string> warnings = lesson_save_warnings(context.state, tasks);
+  if (warnings.empty()) return true;
+  std::string text;
+  for (const std::string& warning : warnings) text += warning + "\n";
+  return context.services.message_box(text + "仍要保存吗？", "提示", MessageButtons::YesNo,
+                                      MessageIcon::Question) == MessageAnswer::Yes;
+}
+
+}  // namespace
 
 bool is_lesson_path(std::string_view path) { return path.ends_with(".ail"); }
 
@@ -39,6 +54,7 @@ bool save_lesson(AppContext& context, const LessonEditing& editor) {
     edit_new_lesson(context, editor);
     if (!state.lesson_draft) return false;
   }
+  if (!save_despite_warnings(context, state.lesson_draft->tasks)) return false;
   const std::optional<std::string> path =
       choose_file(context, {FileDialogType::Save, "保存课堂任务：", "ail", std::string(kLessonFileFilter)});
   if (!path) return false;
@@ -67,6 +83,11 @@ bool open_lesson_at(AppContext& context, const std::string& path) {
   // The lesson holds from here: the board's history starts with its experiment.
   begin_lesson(context.state, std::move(*lesson));
   mark_lesson_tasks(context);
+  const std::vector<std::string> missing =
+      missing_parts(context.state, context.state.lesson_progress.lesson->tasks);
+  if (!missing.empty())
+    context.services.message_box(missing_parts_text(missing), "提示", MessageButtons::Ok,
+                                 MessageIcon::Warning);
   return true;
 }
 

@@ -235,5 +235,62 @@ TEST_F(Lessons, AnOpenLessonIsMadeAgainOverItsChangedExperiment) {
   EXPECT_FALSE(lesson_panel_text(state));
 }
 
+// Saving a lesson whose tasks are all met already, or that names a part no
+// longer on the board, asks first; 否 writes nothing.
+TEST_F(Lessons, SavingWarnsOfASlipAndAsks) {
+  const auto made = [](std::vector<LessonTask> tasks) {
+    return [tasks](const Lesson& lesson) {
+      std::optional<Lesson> edited = lesson;
+      edited->title = "开灯";
+      edited->tasks = tasks;
+      return edited;
+    };
+  };
+  const LessonTask open{"断开开关S1", {CheckKind::SwitchOpen, "开关1", "", 0, 0, "", 0}};
+  const LessonTask lit{"使电灯L1发光", {CheckKind::LampLit, "电灯1", "", 0, 0, "", 0}};
+  const LessonTask gone{"使电灯L2发光", {CheckKind::LampLit, "电灯2", "", 0, 0, "", 0}};
+  const struct {
+    const char* lesson;
+    std::vector<LessonTask> tasks;
+    const char* question;  // nothing asked for none
+  } cases[] = {
+      {"met at the start", {open}, "实验现在就已完成全部任务，学生无事可做。\n仍要保存吗？"},
+      {"a part gone", {lit, gone}, "课堂任务中的这些元件不在实验中：电灯2\n仍要保存吗？"},
+      {"nothing amiss", {open, lit}, nullptr},
+  };
+  for (const auto& c : cases) {
+    for (const MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
+      state.lesson_draft.reset();
+      services.files.clear();
+      services.message_boxes.clear();
+      services.answers = {answer};
+      services.dialog_answers = {"/class/开灯.ail"};
+      const bool saved = save_lesson(context, made(c.tasks));
+      if (c.question == nullptr) {
+        EXPECT_TRUE(services.message_boxes.empty()) << c.lesson;
+        EXPECT_TRUE(saved) << c.lesson;
+        continue;
+      }
+      ASSERT_EQ(services.message_boxes.size(), 1u) << c.lesson;
+      EXPECT_EQ(services.message_boxes[0].text, c.question);
+      EXPECT_EQ(services.message_boxes[0].buttons, MessageButtons::YesNo);
+      EXPECT_EQ(saved, answer == MessageAnswer::Yes) << c.lesson;
+      EXPECT_EQ(services.files.contains("/class/开灯.ail"), saved) << c.lesson;
+    }
+  }
+}
+
+// A lesson that names a part its experiment lacks says so, and opens.
+TEST_F(Lessons, OpeningALessonThatNamesAMissingPartSaysSo) {
+  Lesson lesson = *two_tasks(Lesson{});
+  lesson.tasks.push_back({"L1与L3串联", {CheckKind::InSeries, "电灯1", "电灯3", 0, 0, "", 0}});
+  lesson.experiment = circuit_file_bytes(state, Board::Experiment, kDefaultFileKey);
+  services.files["/class/old.ail"] = lesson_file_bytes(lesson);
+  ASSERT_TRUE(open_lesson_at(context, "/class/old.ail"));
+  ASSERT_TRUE(state.lesson_progress.lesson);
+  ASSERT_EQ(services.message_boxes.size(), 1u);
+  EXPECT_EQ(services.message_boxes[0].text, "课堂任务中的这些元件不在实验中：电灯3");
+}
+
 }  // namespace
 }  // namespace amp

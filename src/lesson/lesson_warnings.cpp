@@ -1,0 +1,44 @@
+#include "lesson/lesson_warnings.h"
+
+#include <algorithm>
+
+#include "lesson/lesson_checks.h"
+#include "lesson/lesson_editing.h"
+
+namespace amp {
+namespace {
+
+bool on_board(const GlobalState& state, std::string_view name) {
+  return std::ranges::any_of(state.experiment_components,
+                             [&](const ComponentRecord& c) { return c.name == name; });
+}
+
+}  // namespace
+
+std::vector<std::string> missing_parts(const GlobalState& state, const std::vector<LessonTask>& tasks) {
+  std::vector<std::string> missing;
+  for (const LessonTask& task : tasks)
+    for (const std::string& name : parts_named(task.check))
+      if (!name.empty() && !on_board(state, name) && std::ranges::find(missing, name) == missing.end())
+        missing.push_back(name);
+  return missing;
+}
+
+std::string missing_parts_text(const std::vector<std::string>& names) {
+  std::string text = "课堂任务中的这些元件不在实验中：";
+  for (std::size_t i = 0; i < names.size(); ++i) text += (i == 0 ? "" : "、") + names[i];
+  return text;
+}
+
+std::vector<std::string> lesson_save_warnings(const GlobalState& state,
+                                              const std::vector<LessonTask>& tasks) {
+  std::vector<std::string> warnings;
+  const std::vector<bool> met = tasks_met(state, tasks);
+  if (!met.empty() && std::ranges::all_of(met, [](bool m) { return m; }))
+    warnings.emplace_back("实验现在就已完成全部任务，学生无事可做。");
+  if (const std::vector<std::string> missing = missing_parts(state, tasks); !missing.empty())
+    warnings.push_back(missing_parts_text(missing));
+  return warnings;
+}
+
+}  // namespace amp

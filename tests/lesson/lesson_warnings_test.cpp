@@ -1,0 +1,42 @@
+// What a lesson is warned of before it is saved over its experiment.
+
+#include "lesson/lesson_warnings.h"
+
+#include <gtest/gtest.h>
+
+#include "compute/loads.h"
+#include "pupil_files.h"
+
+namespace amp::test {
+namespace {
+
+LessonCheck on(CheckKind kind, std::string part, std::string other = "") {
+  return {kind, std::move(part), std::move(other), 0.0, 0.0, "", 0};
+}
+
+TEST(LessonWarnings, TellOfTasksMetAtTheStartAndPartsNoLongerThere) {
+  Experiment e = lamp_and_switch(true);  // 电灯1 lit
+  RecordingObserver view;
+  compute_circuit(e.state, view);
+  const LessonTask lit{"亮", on(CheckKind::LampLit, "电灯1")};
+  const LessonTask open{"断", on(CheckKind::SwitchOpen, "开关1")};
+  LessonTask gone{"串", on(CheckKind::InSeries, "电灯3", "开关1")};
+  gone.check.more_parts = {"电灯9", "电灯3"};
+  const LessonTask count{"数", {CheckKind::AtLeast, "", "", 0, 0, "电灯", 1}};
+  const std::string all_met = "实验现在就已完成全部任务，学生无事可做。";
+  const std::string missing = "课堂任务中的这些元件不在实验中：电灯3、电灯9";
+  const struct {
+    const char* lesson;
+    std::vector<LessonTask> tasks;
+    std::vector<std::string> warnings;
+  } cases[] = {
+      {"one task left", {lit, open}, {}},      {"no task", {}, {}},
+      {"all met", {lit, count}, {all_met}},    {"parts gone", {open, gone}, {missing}},
+      {"both", {lit, gone, count}, {missing}},  // the series task is not met without its lamp
+  };
+  for (const auto& c : cases) EXPECT_EQ(lesson_save_warnings(e.state, c.tasks), c.warnings) << c.lesson;
+  EXPECT_EQ(missing_parts(e.state, {gone, lit, gone}), (std::vector<std::string>{"电灯3", "电灯9"}));
+}
+
+}  // namespace
+}  // namespace amp::test
