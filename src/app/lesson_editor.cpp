@@ -223,12 +223,7 @@ void LessonEditor::show_refusals() {
     messages_[i]->setText(shown ? qstr(refusal->text) : QString());
     show_row(messages_[i], shown);
   }
-  more_->setText(qstr([this] {
-    std::string shown;
-    for (const std::string& part : more_parts_)
-      shown += (shown.empty() ? "" : "、") + part_label(state_, part);
-    return shown;
-  }()));
+  more_->setText(qstr(part_labels(state_, more_parts_)));
   show_row(more_, !more_parts_.empty());
   const int row = selected_task();
   add_->setEnabled(!task);

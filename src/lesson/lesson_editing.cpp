@@ -77,6 +77,12 @@ std::string part_label(const GlobalState& state, std::string_view name) {
   return std::string(name);
 }
 
+std::string part_labels(const GlobalState& state, const std::vector<std::string>& names) {
+  std::string labels;
+  for (const std::string& name : names) labels += (labels.empty() ? "" : "、") + part_label(state, name);
+  return labels;
+}
+
 std::vector<PartChoice> parts_for_check(const GlobalState& state, CheckKind kind) {
   const std::span<const Kind> kinds = parts_row(kind).kinds;
   std::vector<PartChoice> parts;
@@ -130,12 +136,11 @@ std::string counted_kind_name(std::string_view type_key) {
 
 std::string check_summary(const GlobalState& state, const LessonCheck& check) {
   const CheckFields fields = check_kind_row(check.kind).fields;
-  std::string what;
-  for (const std::string& name : parts_named(check))
-    what += (what.empty() ? "" : "、") + part_label(state, name);
+  std::string what = part_labels(state, parts_named(check));
   if (fields == CheckFields::PartRange) what += "，" + range_text(state, check);
   if (fields == CheckFields::KindCount)
     what = counted_kind_name(check.type_key) + "，" + format_int(check.count) + "个";
   return std::string(check_kind_row(check.kind).title) + "：" + what;
 }
+
 }  // namespace amp

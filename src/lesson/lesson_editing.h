@@ -53,6 +53,9 @@ std::vector<std::string> parts_named(const LessonCheck& check);
 // The label the pupil sees on the part named so; the name for a part not there.
 std::string part_label(const GlobalState& state, std::string_view name);
 
+// The labels of the parts named so, one after another ("L1、L2").
+std::string part_labels(const GlobalState& state, const std::vector<std::string>& names);
+
 // The task's text from its check: the parts by their labels, the range in
 // its meter's unit, the kind by its name.
 std::string default_task_text(const GlobalState& state, const LessonCheck& check);
