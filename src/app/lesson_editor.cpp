@@ -37,8 +37,8 @@ QDoubleSpinBox* range_box(const char* name) {
 }
 
 // The message beside each field a refusal names, by LessonField.
-constexpr std::array<const char*, 6> kMessageNames{"标题提示",     "任务列表提示", "元件提示",
-                                                   "另一元件提示", "其余元件提示", "读数上限提示"};
+constexpr std::array<const char*, kLessonFieldCount> kMessageNames{
+    "标题提示", "任务列表提示", "元件提示", "另一元件提示", "其余元件提示", "读数上限提示"};
 
 QLabel* message_label(const char* name) {
   auto* label = named(new QLabel, name);

@@ -70,7 +70,7 @@ class LessonEditor : public QDialog {
   QPushButton* up_;
   QPushButton* down_;
   QPushButton* ok_;
-  std::array<QLabel*, 6> messages_{};  // by LessonField
+  std::array<QLabel*, kLessonFieldCount> messages_{};  // by LessonField
 };
 
 // Runs the editor modal over `parent`: the lesson accepted, nothing when cancelled.

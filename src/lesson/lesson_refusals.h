@@ -2,6 +2,7 @@
 // The slips the lesson editor refuses, each with the field its message stands
 // beside.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@ namespace amp {
 
 // The editor's fields a refusal can stand beside.
 enum class LessonField { Title, Tasks, Part, Other, MoreParts, High };
+inline constexpr std::size_t kLessonFieldCount = 6;
 
 struct Refusal {
   LessonField field;
