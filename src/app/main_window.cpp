@@ -340,13 +340,14 @@ void MainWindow::show_palette() {
     const int entry = palette_entry(state, static_cast<int>(k));
     const QIcon& icon = palette_icon(entry);
     button->setIcon(icon);
-    const QString tool = entry != 0
-                             ? qstr(experiment_tool_row(state.catalogue_names.at(std::size_t(entry))).stored)
-                             : QString();
+    const ExperimentToolRow& row =
+        entry != 0 ? experiment_tool_row(state.catalogue_names.at(std::size_t(entry))) : kExperimentTools[0];
+    const QString tool = entry != 0 ? qstr(row.stored) : QString();
     button->setText(icon.isNull() ? tool : QString());
     button->setAccessibleName(tool);
     button->setChecked(state.catalogue_buttons.at(k).selected);
-    button->setEnabled(!lesson_holds(state, Lock::Parts));
+    // A note or an arrow is no part: only the parts rest under the parts lock.
+    button->setEnabled(row.tool.tool != Tool::Place || !lesson_holds(state, Lock::Parts));
   }
   if (state.palette_background_height > 0) {
     QRect box = palette_background_->geometry();

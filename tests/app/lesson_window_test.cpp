@@ -68,25 +68,31 @@ TEST(LessonWindow, TaskPanelKeepsClearOfTheSettingsPanelAndTheHints) {
 TEST(LessonWindow, PartButtonsRestUnderThePartsLock) {
   ExperimentWindow w;
   w.build();
-  const auto buttons_enabled = [&w] {
+  // The part buttons' state, and the note's and the arrow's, which are no parts.
+  const auto buttons_enabled = [&w](bool parts) {
     std::vector<bool> enabled;
-    for (const QToolButton* button : w.window.findChildren<QToolButton*>(QStringLiteral("实物父按钮")))
-      enabled.push_back(button->isEnabled());
+    for (const QToolButton* button : w.window.findChildren<QToolButton*>(QStringLiteral("实物父按钮"))) {
+      const bool part = button->accessibleName() != "注释" && button->accessibleName() != "箭头";
+      if (part == parts) enabled.push_back(button->isEnabled());
+    }
     return enabled;
   };
   open_as_lesson(w, {Lock::Parts});
   w.window.resize(1366, 768);  // more buttons made while the lock holds
   QApplication::processEvents();
-  const std::vector<bool> locked = buttons_enabled();
+  const std::vector<bool> locked = buttons_enabled(true);
   EXPECT_GT(locked.size(), 1u);
   EXPECT_EQ(locked, std::vector<bool>(locked.size(), false));
+  const std::vector<bool> notes = buttons_enabled(false);
+  EXPECT_FALSE(notes.empty());
+  EXPECT_EQ(notes, std::vector<bool>(notes.size(), true));
 
   close_lesson(w.window.context());
-  const std::vector<bool> free = buttons_enabled();
+  const std::vector<bool> free = buttons_enabled(true);
   EXPECT_EQ(free, std::vector<bool>(free.size(), true));
 
   open_as_lesson(w, {Lock::Wires, Lock::Moves});
-  const std::vector<bool> other_locks = buttons_enabled();
+  const std::vector<bool> other_locks = buttons_enabled(true);
   EXPECT_EQ(other_locks, std::vector<bool>(other_locks.size(), true));
 }
 
