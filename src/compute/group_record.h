@@ -25,12 +25,4 @@ inline void add_group_member(const IndexedNets& nets, TerminalId g, std::uint64_
   record.resolve_next(nets.element_name(element));
 }
 
-// An empty list for a new record's members: a spare one when there is one.
-inline TextList new_member_list(StepLists& lists) {
-  if (lists.spare_members.empty()) return {};
-  TextList members = std::move(lists.spare_members.back());
-  lists.spare_members.pop_back();
-  return members;
-}
-
 }  // namespace amp

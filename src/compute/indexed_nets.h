@@ -31,17 +31,12 @@ namespace amp {
 class IndexedNets {
  public:
   using Place = NetPlace;
-  class Room;
 
   // `multimeter_flag` matters in the ammeter pass only (which elements may merge).
   IndexedNets(const NetList& nets, ReductionMode mode, int multimeter_flag = 0);
   // The same from a numbered list, the texts of its terminal table found
-  // through the table; the tables are taken from `room` when one is given,
-  // and handed back to it when the index goes.
-  IndexedNets(const NumberedNetList& nets, ReductionMode mode, int multimeter_flag = 0, Room* room = nullptr);
-  ~IndexedNets();
-  IndexedNets(IndexedNets&&) = default;
-  IndexedNets& operator=(IndexedNets&&) = default;
+  // through the table.
+  IndexedNets(const NumberedNetList& nets, ReductionMode mode, int multimeter_flag = 0);
 
   // The nets as a net list, in order, empty nets included.
   NetList net_list() const;
@@ -145,50 +140,15 @@ class IndexedNets {
 
  private:
   IndexedNets(std::size_t nets, std::size_t texts, ReductionMode mode, int multimeter_flag,
-              std::shared_ptr<const TerminalTable> table, Room* room);
-  void swap_parts(Room& room);
+              std::shared_ptr<const TerminalTable> table);
   // The stores and indexes take in the terminals and elements just made.
   void track_new_texts();
   void place_at_end(NetId n, TerminalId t);
   // The one change of a place: its slot holds `to` from now on (kNone: it
-  // is erased). In line, as every change runs it.
-  void move_place(Place place, TerminalId to) {
-    const TerminalId from = nets_.at(place);
-    if (from == to) return;
-    nets_.put(place, to, junction_change(from, to));
-    keep_indexes(place.net, from, to);
-  }
-  // What a slot's change from `from` to `to` (kNone: erased) adds to its
-  // net's count of junction terminals.
-  int junction_change(TerminalId from, TerminalId to) const {
-    return int{to != kNone && terminals_.junction(to)} - int{terminals_.junction(from)};
-  }
-  // What every change of a place in net n, from `from` to `to`, tells the
-  // indexes. A net taken out tells them nothing: remove_net takes it out of
-  // the seeds and the shorted nets itself, and the pairs it made with other
-  // nets never qualify again nor are asked for their joining elements, so
-  // they may stay listed until their elements are taken again for another
-  // change.
-  void keep_indexes(NetId n, TerminalId from, TerminalId to) {
-    if (!nets_.alive(n)) return;
-    seeds_.refresh(n, nets_, terminals_);
-    if (to != kNone) shorted_.placed(to, n, nets_, terminals_);
-    if (!pairs_.ready()) return;
-    pairs_.left(from, nets_, terminals_);
-    if (to != kNone) pairs_.placed(to, n, nets_, terminals_);
-  }
+  // is erased), and every index hears of it.
+  void move_place(Place place, TerminalId to);
   // Every place of `from` in net n (kNone: in any net) moved to `to`.
   void move_places(TerminalId from, NetId n, TerminalId to);
-  // The place of from_up goes to to_up, then that of from_down to to_down,
-  // when each old end stands once, the two apart, and each new one nowhere
-  // (nearly every step's change); false, with nothing done, otherwise.
-  bool move_single_ends(TerminalId from_up, TerminalId to_up, TerminalId from_down, TerminalId to_down);
-  // Whether moving the old ends to the new element's ends only renames an
-  // element: both old ends are one element's marked ends, in two nets, and
-  // each new end has its old end's marks, so that of the indexes only the
-  // pair links change (the new element stands in them for the old).
-  bool only_renames_element(TerminalId from_up, TerminalId to_up, TerminalId from_down, TerminalId to_down,
-                            Place up, Place down) const;
   // The nets an element's marked ends stand in joined into groups (union-find).
   void join_groups();
 
@@ -197,25 +157,9 @@ class IndexedNets {
   SeriesSeeds seeds_;
   ParallelPairs pairs_;
   ShortedNets shorted_;
-  NetForest groups_;              // keep_connected's union-find
-  bool groups_as_built_ = false;  // groups_ joined as the nets were filled
-  Room* room_;
+  NetForest groups_;                                         // keep_connected's union-find
   std::vector<std::pair<Place, TerminalId>> scratch_moves_;  // the places a change moves, listed first
   StepLists step_lists_;
-};
-
-// The tables of an index, kept from one index to the next: a large circuit
-// computed again after every wire laid would otherwise have their pages
-// handed back to the system and faulted in again each time.
-class IndexedNets::Room {
- private:
-  friend class IndexedNets;
-  InternedTerminals terminals;
-  NetStore nets;
-  SeriesSeeds seeds;
-  ParallelPairs pairs;
-  ShortedNets shorted;
-  NetForest groups;
 };
 
 // Runs `step` (returning 1 when it changed anything) on `nets` indexed, and

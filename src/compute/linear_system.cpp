@@ -206,8 +206,7 @@ class LinearSystem::SparseFactors {
   SparseFactors(const SparseFactors&) = delete;
   SparseFactors& operator=(const SparseFactors&) = delete;
 
-  // Nothing analysed or factorised: the arrays stay as room for the next
-  // analysis, whoever makes it (LinearSystem hands them on).
+  // Nothing analysed or factorised.
   void forget() {
     size_ = 0;
     places_.clear();
@@ -448,13 +447,9 @@ LinearSystem::~LinearSystem() = default;
 LinearSystem::LinearSystem(LinearSystem&&) noexcept = default;
 LinearSystem& LinearSystem::operator=(LinearSystem&&) noexcept = default;
 
-std::size_t LinearSystem::sparse_factorisations() const {
-  const SparseFactors* sparse = sparse_.held();
-  return sparse != nullptr ? sparse->factorisations() : 0;
-}
+std::size_t LinearSystem::sparse_factorisations() const { return sparse_ ? sparse_->factorisations() : 0; }
 std::size_t LinearSystem::cholesky_factorisations() const {
-  const SparseFactors* sparse = sparse_.held();
-  return sparse != nullptr ? sparse->cholesky_factorisations() : 0;
+  return sparse_ ? sparse_->cholesky_factorisations() : 0;
 }
 
 bool LinearSystem::solve(std::size_t size, const std::vector<MatrixEntry>& entries,
@@ -467,7 +462,8 @@ bool LinearSystem::solve(std::size_t size, const std::vector<MatrixEntry>& entri
     solution = dense_solve(size, entries, rhs);
     if (!residual_within(entries, rhs, *solution, kResidualShare)) return false;
   } else {
-    SparseFactors& sparse = sparse_.get();
+    if (!sparse_) sparse_ = std::make_unique<SparseFactors>();
+    SparseFactors& sparse = *sparse_;
     sparse.allow_cholesky(how == Factorisation::Sparse);
     solution = sparse.solve(size, entries, rhs);  // checked there
     if (!solution) return false;

@@ -5,9 +5,8 @@
 // partial pivoting elsewhere.
 
 #include <cstddef>
+#include <memory>
 #include <vector>
-
-#include "compute/spare_room.h"
 
 namespace amp {
 
@@ -81,10 +80,8 @@ class LinearSystem {
 
  private:
   class SparseFactors;
-  // The sparse factorisation's arrays, taken at the first sparse solve from
-  // the last system let go on this thread (as after a change of wiring) or
-  // made anew, and handed on in turn.
-  SpareRoom<SparseFactors> sparse_;
+  // The sparse factorisation, made at the first sparse solve.
+  std::unique_ptr<SparseFactors> sparse_;
 };
 
 // The same for a system solved once.

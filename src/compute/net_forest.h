@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <numeric>
-#include <utility>
 #include <vector>
 
 namespace amp {
@@ -17,7 +16,6 @@ class NetForest {
   void reset(std::size_t count) {
     parent_.resize(count);
     std::iota(parent_.begin(), parent_.end(), 0);
-    joins_ = 0;
   }
   // A net alone in a group of its own, numbered next.
   int add() {
@@ -27,37 +25,19 @@ class NetForest {
   std::size_t size() const { return parent_.size(); }
   // The root of n's group; the path walked is halved on the way.
   int root(int n) {
-    int* const parent = parent_.data();
-    while (parent[n] != n) n = parent[n] = parent[parent[n]];
+    while (parent_[n] != n) n = parent_[n] = parent_[parent_[n]];
     return n;
   }
   // The groups of a and b become one, under the earlier root, which keeps
   // the paths short where many elements end on one net.
   void join(int a, int b) {
-    int joined = root(b);
-    join_to_root(a, joined);
-  }
-  // The same for a group whose root the caller holds, `root` set to the
-  // root of the two joined: a loop joining one net to many others finds
-  // its own root once.
-  void join_to_root(int a, int& root) {
-    a = this->root(a);
-    if (a == root) return;
-    parent_.data()[std::max(a, root)] = std::min(a, root);
-    root = std::min(a, root);
-    ++joins_;
-  }
-  // How many times two groups became one since the reset.
-  std::size_t joins() const { return joins_; }
-  // Traded with an index's room as each index comes and goes.
-  friend void swap(NetForest& a, NetForest& b) noexcept {
-    a.parent_.swap(b.parent_);
-    std::swap(a.joins_, b.joins_);
+    a = root(a);
+    b = root(b);
+    parent_[std::max(a, b)] = std::min(a, b);
   }
 
  private:
   std::vector<int> parent_;
-  std::size_t joins_ = 0;
 };
 
 }  // namespace amp

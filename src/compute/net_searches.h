@@ -24,8 +24,7 @@ class SeriesSeeds {
   // Net n changed: whether it is a seed is taken again. In line, as every
   // change of a place asks it.
   void refresh(NetId n, const NetStore& nets, const InternedTerminals& terminals) {
-    // Speed: nets only shrink, so one of more than two terminals never was a seed.
-    if (!ready_ || nets.size(n) > 2) return;
+    if (!ready_) return;
     bool seed = nets.alive(n) && nets.size(n) == 2 &&
                 !(terminals.mode() == ReductionMode::Diagram && nets.has_junction(n));
     if (seed) {
@@ -61,13 +60,6 @@ class ShortedNets {
     if (nets.holds(n, terminals.other(t)) ||
         (t == terminals.no_terminal() && holds_unmarked(n, nets, terminals)))
       shorted_.insert(n);
-  }
-  // Ready, with no net marked yet: the caller marks each net that holds
-  // both ends of an element.
-  void start_marking() { ready_ = true; }
-  // Net n holds both ends of an element now.
-  void add(NetId n) {
-    if (ready_) shorted_.insert(n);
   }
   // Net n holds no shorted element, or is removed.
   void erase(NetId n) { shorted_.erase(n); }

@@ -8,7 +8,6 @@ void NetStore::reset(std::size_t nets, std::size_t slots) {
   slots_.reserve(slots);
   places_.clear();
   sparse_.clear();
-  as_built_ = true;
 }
 
 void NetStore::place_at_end(NetId n, TerminalId t, bool junction) {
@@ -23,21 +22,7 @@ void NetStore::place_at_end(NetId n, TerminalId t, bool junction) {
 
 void NetStore::remove(NetId n) {
   Net& net = nets_[static_cast<std::size_t>(n)];
-  const std::span<TerminalId> slots = run(n);
-  for (std::size_t s = 0; s < slots.size(); ++s) {
-    if (slots[s] == kNone) continue;
-    PlaceList& at = places_[static_cast<std::size_t>(slots[s])];
-    // Nearly every terminal stands once.
-    if (at.size() == 1)
-      at.clear();
-    else
-      at.erase({n, static_cast<int>(s)});
-    slots[s] = kNone;
-  }
-  net.live = 0;
-  net.junctions = 0;
   net.alive = false;
-  as_built_ = false;
 }
 
 void NetStore::compact_listed() {

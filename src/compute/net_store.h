@@ -49,7 +49,6 @@ class NetStore {
     TerminalId& slot = run(place.net)[static_cast<std::size_t>(place.slot)];
     const TerminalId from = slot;
     slot = to;
-    as_built_ = false;
     places_[static_cast<std::size_t>(from)].erase(place);
     net.junctions += junctions;
     if (to != kNone) {
@@ -65,7 +64,7 @@ class NetStore {
     }
     return from;
   }
-  // Takes net n out of the list with the places it held.
+  // Takes net n, whose terminals were all erased, out of the list.
   void remove(NetId n);
   // Compacts the nets whose slots are mostly empty, keeping the order of
   // the others; every place held elsewhere is stale after it.
@@ -112,8 +111,6 @@ class NetStore {
     }
     return two;
   }
-  // Whether no slot changed since the nets were filled.
-  bool as_built() const { return as_built_; }
   // The number of terminal occurrences in all nets.
   std::size_t terminal_count() const;
   // The nets as a net list, in order, written over `into`, whose lists keep
@@ -145,8 +142,7 @@ class NetStore {
   std::vector<Net> nets_;
   std::vector<TerminalId> slots_;  // every net's slots, net after net; kNone where a terminal was erased
   ReusedList<PlaceList> places_;   // by terminal, kept made from index to index
-  bool as_built_ = true;
-  std::vector<NetId> sparse_;  // nets with many empty slots, compacted before the next search
+  std::vector<NetId> sparse_;      // nets with many empty slots, compacted before the next search
 };
 
 }  // namespace amp

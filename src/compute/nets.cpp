@@ -34,13 +34,6 @@ void merge_nets(NetList& nets) {
   nets = merge.merged().net_list();
 }
 
-// What a build works with, kept by the memo from build to build.
-struct NetsBuildRoom {
-  NetMerge merge;
-  std::deque<std::string> link_texts;  // of links whose terminals the table lacks
-  std::vector<std::size_t> ends;       // the wire ends' numbers being made
-};
-
 namespace {
 
 // A wire end on no terminal: its wire makes no net.
@@ -58,56 +51,16 @@ std::size_t end_number(const TerminalTable& table, const std::string& text) {
   return text.empty() ? kNoEnd : table.find(text, TextIndex::hash_of(text));
 }
 
-// Sets `ends` to the table's terminal of every wire end (kAbsent for a text
-// the table lacks, kNoEnd for an empty one), end A before end B. An end that `before` (the wiring
-// numbered last, with `before_ends`, through the same table) had at its
-// place, or one or two places off (a wire laid, taken away or turned
-// round), takes its number from there: it is the same text. The kept ends
-// of `wiring` (made from `wires`) and `before` are compared, not the wires'
-// texts, but for the first `taken`, which `wiring` took from `before`;
-// with no `before` (and `taken` 0), `wiring` is not read and may be nullptr.
-void number_wire_ends(const OneBased<WireRecord>& wires, const Wiring* wiring, const TerminalTable& table,
-                      const Wiring* before, const std::vector<std::size_t>& before_ends, std::size_t taken,
-                      std::vector<std::size_t>& ends) {
-  const std::size_t count = 2 * wires.size();
-  ends.resize(count);
-  if (before == nullptr) {
-    // Nothing to take: every end is looked up, wire by wire.
-    std::size_t place = 0;
-    for (const WireRecord& wire : wires) {
-      ends[place++] = end_number(table, wire.end_a);
-      ends[place++] = end_number(table, wire.end_b);
-    }
-    return;
+// The table's terminal of every wire end (kAbsent for a text the table
+// lacks, kNoEnd for an empty one), end A before end B.
+std::vector<std::size_t> number_wire_ends(const OneBased<WireRecord>& wires, const TerminalTable& table) {
+  std::vector<std::size_t> ends;
+  ends.reserve(2 * wires.size());
+  for (const WireRecord& wire : wires) {
+    ends.push_back(end_number(table, wire.end_a));
+    ends.push_back(end_number(table, wire.end_b));
   }
-  std::copy_n(before_ends.begin(), taken, ends.begin());
-  const auto known = static_cast<std::ptrdiff_t>(before == nullptr ? 0 : before->end_count());
-  std::ptrdiff_t shift = 0;  // from a place here to the same text's place before
-  // Whether the end at `place` stood `s` places off before; the shift then
-  // holds for the ends that follow.
-  const auto stood = [&](std::size_t place, std::ptrdiff_t s) {
-    const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(place) + s;
-    if (at < 0 || at >= known || !wiring->same_end_as(place, *before, static_cast<std::size_t>(at)))
-      return false;
-    shift = s;
-    return true;
-  };
-  for (std::size_t place = taken; place < count;) {
-    // Nearly every end stands where the last one's shift puts it: the run
-    // of ends that do is taken at once.
-    if (const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(place) + shift; at >= 0 && at < known)
-      if (const std::size_t run = wiring->same_ends(place, *before, static_cast<std::size_t>(at)); run > 0) {
-        std::copy_n(before_ends.begin() + at, run, ends.begin() + static_cast<std::ptrdiff_t>(place));
-        place += run;
-        continue;
-      }
-    // A shift that finds this end holds from here on.
-    if (stood(place, shift + 2) || stood(place, shift - 2) || stood(place, shift + 1) ||
-        stood(place, shift - 1))
-      continue;
-    ends[place] = end_number(table, wire_end(wires, place));
-    ++place;
-  }
+  return ends;
 }
 
 // Calls f with the 0-based position and row of every component whose
@@ -124,9 +77,8 @@ template <typename Take>
 NumberedNetList merged_nets(const OneBased<WireRecord>& wires, const std::vector<std::size_t>& ends,
                             const OneBased<ComponentRecord>& components,
                             const std::vector<ComponentLink>& links,
-                            const std::shared_ptr<const TerminalTable>& table, NetsBuildRoom& room,
-                            Take take) {
-  NetMerge& merge = room.merge;
+                            const std::shared_ptr<const TerminalTable>& table, Take take) {
+  NetMerge merge;
   merge.reset(table, ends.size() + 3 * links.size(), ends.size() / 2 + links.size());
   // The wires are read only for ends the table lacks.
   const auto add_end = [&](std::size_t place) {
@@ -146,14 +98,14 @@ NumberedNetList merged_nets(const OneBased<WireRecord>& wires, const std::vector
     add_end(place + 1);
     merge.end_net();
   }
-  room.link_texts.clear();
+  std::deque<std::string> link_texts;  // of links whose terminals the table lacks
   each_link(links, take, [&](std::size_t i, const LinkRow& row) {
     for (const std::string_view mark : row.marks) {
       if (mark.empty()) continue;
       if (const std::size_t t = link_terminal(*table, i, mark); t != TerminalTable::kAbsent)
         merge.add_terminal(t);
       else
-        merge.add(room.link_texts.emplace_back(components.at(i + 1).name + std::string(mark)));
+        merge.add(link_texts.emplace_back(components.at(i + 1).name + std::string(mark)));
     }
     merge.end_net();
   });
@@ -162,13 +114,12 @@ NumberedNetList merged_nets(const OneBased<WireRecord>& wires, const std::vector
 
 void build_nets(const OneBased<WireRecord>& wires, const std::vector<std::size_t>& ends,
                 const OneBased<ComponentRecord>& components, const std::vector<ComponentLink>& links,
-                const std::shared_ptr<const TerminalTable>& table, int ideal_ammeter_flag, BuiltNets& nets,
-                NetsBuildRoom& room) {
+                const std::shared_ptr<const TerminalTable>& table, int ideal_ammeter_flag, BuiltNets& nets) {
   nets.numbered_main =
-      merged_nets(wires, ends, components, links, table, room, [](const LinkRow&) { return true; });
+      merged_nets(wires, ends, components, links, table, [](const LinkRow&) { return true; });
   nets.ammeter.clear();
   if (ideal_ammeter_flag == 1)
-    nets.ammeter = merged_nets(wires, ends, components, links, table, room, [](const LinkRow& row) {
+    nets.ammeter = merged_nets(wires, ends, components, links, table, [](const LinkRow& row) {
                      return row.in_ammeter_list;
                    }).net_list();
 }
@@ -181,19 +132,12 @@ void build_nets(const OneBased<WireRecord>& wires, const OneBased<ComponentRecor
   std::vector<ComponentLink> links;
   component_links(table, links);
   BuiltNets built;
-  NetsBuildRoom room;
   const auto terminals = std::make_shared<const TerminalTable>(components, table.catalog());
-  std::vector<std::size_t> ends;
-  number_wire_ends(wires, nullptr, *terminals, nullptr, {}, 0, ends);
-  build_nets(wires, ends, components, links, terminals, ideal_ammeter_flag, built, room);
+  build_nets(wires, number_wire_ends(wires, *terminals), components, links, terminals, ideal_ammeter_flag,
+             built);
   ammeter_nets = std::move(built.ammeter);
   main_nets = built.main();
 }
-
-NetsMemo::NetsMemo() = default;
-NetsMemo::~NetsMemo() = default;
-NetsMemo::NetsMemo(NetsMemo&&) noexcept = default;
-NetsMemo& NetsMemo::operator=(NetsMemo&&) noexcept = default;
 
 const NetsMemo::Kept* NetsMemo::find_kept(const std::shared_ptr<const Wiring>& wiring,
                                           const ComponentTable& table, int ideal_ammeter_flag,
@@ -218,29 +162,17 @@ const NetsMemo::Kept* NetsMemo::find_kept(const std::shared_ptr<const Wiring>& w
                             [&](const Kept& k) { return k.links == links_; });
 }
 
-void NetsMemo::number_ends(const OneBased<WireRecord>& wires, const std::shared_ptr<const Wiring>& wiring,
-                           const ComponentTable& table) {
-  const ComponentCatalog& catalog = table.catalog();
-  if (!terminals_ || terminals_->catalog_serial() != catalog.serial()) {
-    terminals_ = std::make_shared<const TerminalTable>(table.components(), catalog);
-    ends_wiring_.reset();
-  }
-  if (ends_wiring_ == wiring) return;
-  const std::size_t taken = ends_wiring_ ? wiring->ends_taken_from(ends_wiring_) : 0;
-  number_wire_ends(wires, wiring.get(), *terminals_, ends_wiring_.get(), ends_, taken, room_->ends);
-  ends_.swap(room_->ends);
-  ends_wiring_ = wiring;
-}
-
 std::shared_ptr<const BuiltNets> NetsMemo::build(const OneBased<WireRecord>& wires,
                                                  const std::shared_ptr<const Wiring>& wiring,
                                                  const ComponentTable& table, int ideal_ammeter_flag) {
   const Kept* same_words = nullptr;
   if (const Kept* found = find_kept(wiring, table, ideal_ammeter_flag, same_words)) return found->nets;
-  if (!room_) room_ = std::make_unique<NetsBuildRoom>();
-  number_ends(wires, wiring, table);
+  const ComponentCatalog& catalog = table.catalog();
+  if (!terminals_ || terminals_->catalog_serial() != catalog.serial())
+    terminals_ = std::make_shared<const TerminalTable>(table.components(), catalog);
   auto nets = std::make_shared<BuiltNets>();
-  build_nets(wires, ends_, table.components(), links_, terminals_, ideal_ammeter_flag, *nets, *room_);
+  build_nets(wires, number_wire_ends(wires, *terminals_), table.components(), links_, terminals_,
+             ideal_ammeter_flag, *nets);
   // The oldest entry's lists take the new one's.
   Kept& kept = kept_.front_slot();
   kept.ideal_ammeter_flag = ideal_ammeter_flag;

@@ -47,18 +47,11 @@ class BuiltNets {
   mutable std::optional<NetList> main_;
 };
 
-struct NetsBuildRoom;
-
 // The last few builds with what they were built from: the wiring, the
 // components' catalog (their names) and which link each had, and the flag. A recompute after
 // a change that leaves all of these as they were takes the lists built then.
 class NetsMemo {
  public:
-  NetsMemo();
-  ~NetsMemo();
-  NetsMemo(NetsMemo&&) noexcept;
-  NetsMemo& operator=(NetsMemo&&) noexcept;
-
   // The lists build_nets gives for these wires, components and flag.
   // `wiring` describes `wires`.
   std::shared_ptr<const BuiltNets> build(const OneBased<WireRecord>& wires,
@@ -78,20 +71,12 @@ class NetsMemo {
   // with the words of `table`, if any, whose links links_ took.
   const Kept* find_kept(const std::shared_ptr<const Wiring>& wiring, const ComponentTable& table,
                         int ideal_ammeter_flag, const Kept*& same_words);
-  // Numbers the ends of `wiring` (made from `wires`) into ends_, through
-  // the terminals of `table`'s catalog.
-  void number_ends(const OneBased<WireRecord>& wires, const std::shared_ptr<const Wiring>& wiring,
-                   const ComponentTable& table);
 
   // A diode's run builds with and without its link.
   MemoList<Kept, 3> kept_;
-  std::vector<ComponentLink> links_;     // room for a build's links, kept for the next
-  std::unique_ptr<NetsBuildRoom> room_;  // and for what a build works with
+  std::vector<ComponentLink> links_;  // room for a build's links, kept for the next
   // The terminals of the last catalog built with: its names' texts numbered.
   std::shared_ptr<const TerminalTable> terminals_;
-  // The last wiring built with (held) and its ends numbered through them.
-  std::shared_ptr<const Wiring> ends_wiring_;
-  std::vector<std::size_t> ends_;
 };
 
 }  // namespace amp

@@ -69,12 +69,9 @@ void NodalNetwork::make(const ComponentTable& components, const PseudoRegistry& 
   // The nets of each element's "∧" and "∨" ends (the first that holds
   // each), by its number, and the elements in the order the nets first name
   // them by a marked end.
-  std::vector<std::uint32_t>& up_net = room_.up_net;
-  std::vector<std::uint32_t>& down_net = room_.down_net;
-  std::vector<std::uint32_t>& listed = room_.listed;
-  up_net.assign(nets.names.size(), kNoNet);
-  down_net.assign(nets.names.size(), kNoNet);
-  listed.clear();
+  std::vector<std::uint32_t> up_net(nets.names.size(), kNoNet);
+  std::vector<std::uint32_t> down_net(nets.names.size(), kNoNet);
+  std::vector<std::uint32_t> listed;
   std::uint32_t high_net = kNoNet, low_net = kNoNet;
   for (std::uint32_t i = 0; i < nets.net_count(); ++i)
     for (std::size_t k = nets.first[i]; k < nets.first[i + 1]; ++k) {
@@ -91,10 +88,8 @@ void NodalNetwork::make(const ComponentTable& components, const PseudoRegistry& 
     }
   // The elements of two ends as edges between their nets; the driver's two
   // terminals are its own edge, the last one.
-  std::vector<GraphEdge>& edges = room_.edges;
-  std::vector<std::uint32_t>& edge_element = room_.edge_element;
-  edges.clear();
-  edge_element.clear();
+  std::vector<GraphEdge> edges;
+  std::vector<std::uint32_t> edge_element;
   for (const std::uint32_t e : listed)
     if (up_net[e] != kNoNet && down_net[e] != kNoNet) {
       edges.push_back({up_net[e], down_net[e]});
@@ -102,12 +97,12 @@ void NodalNetwork::make(const ComponentTable& components, const PseudoRegistry& 
     }
   if (high_net == kNoNet || low_net == kNoNet || high_net == low_net) return;
   edges.push_back({high_net, low_net});
+  LoopBlock loop;
   const std::vector<std::uint8_t>& in_loop =
-      room_.loop.edges_in_block_of(nets.net_count(), edges, edges.size() - 1);
+      loop.edges_in_block_of(nets.net_count(), edges, edges.size() - 1);
 
   // Unknown potentials for the nets the loop's elements join, but the ground.
-  std::vector<std::uint32_t>& unknown = room_.unknown;
-  unknown.assign(nets.net_count(), kNoNet);
+  std::vector<std::uint32_t> unknown(nets.net_count(), kNoNet);
   const auto node = [&](std::uint32_t net) -> std::size_t {
     if (net == low_net) return kGround;
     if (unknown[net] == kNoNet) unknown[net] = narrow(nodes_++);
@@ -117,8 +112,7 @@ void NodalNetwork::make(const ComponentTable& components, const PseudoRegistry& 
   const ResistanceLists lists(components, registry);
   const std::uint64_t catalog = components.catalog().serial();
   // The pseudo-components' branches, walked once the nodes are numbered.
-  std::vector<std::pair<std::size_t, ElementRef>>& walked = room_.walked;
-  walked.clear();
+  std::vector<std::pair<std::size_t, ElementRef>> walked;
   for (std::size_t k = 0; k + 1 < edges.size(); ++k) {
     if (in_loop[k] == 0) continue;
     const std::uint32_t element = edge_element[k];

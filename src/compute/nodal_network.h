@@ -74,8 +74,8 @@ class NodalNetwork {
   // room of its lists.
   void make(const ComponentTable& components, const PseudoRegistry& registry, const NetList& nets,
             std::string_view high, std::string_view low) {
-    room_.numbered = NumberedElements(nets);
-    make(components, registry, room_.numbered, high, low);
+    numbered_ = NumberedElements(nets);
+    make(components, registry, numbered_, high, low);
   }
   // The same from the nets by number; `high` and `low` are marked ends.
   // The network reads the element names where `nets` holds them: `nets`
@@ -119,19 +119,6 @@ class NodalNetwork {
     std::size_t walk = kReal;
     FoundComponent found{};  // a real element's (found_component)
   };
-  // The lists make() works in, kept for the next.
-  struct Room {
-    std::vector<std::uint32_t> up_net;    // by element number
-    std::vector<std::uint32_t> down_net;  // by element number
-    std::vector<std::uint32_t> listed;    // element numbers
-    std::vector<GraphEdge> edges;
-    std::vector<std::uint32_t> edge_element;  // by edge: its element's number
-    std::vector<std::uint32_t> unknown;       // by net: its node, or none yet
-    LoopBlock loop;
-    std::vector<std::pair<std::size_t, ElementRef>> walked;  // branch, what it denotes
-    NumberedElements numbered;                               // the nets a network of texts reads
-  };
-
   // The potential of a node among the walks' ends.
   std::size_t end_of_walk(std::size_t node) const { return node == kGround ? nodes_ : node; }
 
@@ -160,7 +147,7 @@ class NodalNetwork {
   std::vector<double> rhs_;
   std::vector<double> solution_;
   NetForest joined_;
-  Room room_;
+  NumberedElements numbered_;  // the nets a network of texts reads
 };
 
 }  // namespace amp

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace amp {
 
@@ -12,26 +13,38 @@ void ParallelPairs::reset() {
   listed_.clear();
 }
 
-// Flattened: every element's link is taken in line.
-[[gnu::flatten]] void ParallelPairs::build(const NetStore& nets, const InternedTerminals& terminals) {
+void ParallelPairs::build(const NetStore& nets, const InternedTerminals& terminals) {
   ready_ = true;
   // An element joins one pair of nets nearly always: about one pair for
   // each two terminals.
   links_.reset(nets.terminal_count() / 2);
-  last_dropped_ = {};
   elements_.grow_to(static_cast<std::size_t>(terminals.element_count()));
-  // An element of two ends takes its link as its second end would be placed.
-  // The pairs that qualify are listed as they come and put in order once.
-  listing_unordered_ = true;
-  for (int e = 0; e < terminals.element_count(); ++e) {
-    if (!stands_simply(e, nets, terminals)) {
-      mark_stale(e);
-    } else if (const TerminalId up = terminals.element_up(e); !nets.places(up).empty()) {
-      link_simply(e, up, nets.places(up).begin()->net, nets, terminals);
-    }
+  for (int e = 0; e < terminals.element_count(); ++e) mark_stale(e);
+  refresh_stale(nets, terminals);
+}
+
+std::pair<NetId, NetId> ParallelPairs::first_pair(const NetStore& nets, const InternedTerminals& terminals) {
+  if (!ready_) build(nets, terminals);
+  if (!stale_.empty()) refresh_stale(nets, terminals);
+  for (; !listed_.empty(); listed_.pop_back()) {
+    const ListedPair& top = listed_.back();
+    if (qualifies(top.i, top.j, links_.list(top.list), nets)) return {top.i, top.j};
   }
-  listing_unordered_ = false;
-  std::sort(listed_.begin(), listed_.end(), std::greater<>());
+  return {kNone, kNone};
+}
+
+void ParallelPairs::drop_links(int e) {
+  SmallList<Link, 1>& links = elements_[static_cast<std::size_t>(e)].links;
+  for (const Link& link : links) links_.list(link.list).erase(e);
+  links.clear();
+}
+
+void ParallelPairs::add_link(int e, NetId i, NetId j, const NetStore& nets) {
+  const std::size_t list = links_.of(i, j);
+  PairLinks::List& joining = links_.list(list);
+  joining.push_back(e);
+  elements_[static_cast<std::size_t>(e)].links.push_back({i, j, list});
+  if (joining.size() == 2 && qualifies(i, j, joining, nets)) list_pair({i, j, list});
 }
 
 void ParallelPairs::mark_unmarked(const InternedTerminals& terminals) {
@@ -81,7 +94,6 @@ void ParallelPairs::take_links(int e, const NetStore& nets, const InternedTermin
 }
 
 void ParallelPairs::list_pair(const ListedPair& pair) {
-  if (listing_unordered_) return listed_.push_back(pair);
   listed_.insert(std::upper_bound(listed_.begin(), listed_.end(), pair, std::greater<>()), pair);
 }
 
@@ -89,13 +101,10 @@ std::span<const int> ParallelPairs::joining_elements(NetId i, NetId j, const Net
                                                      const InternedTerminals& terminals) {
   if (!ready_) build(nets, terminals);
   if (!stale_.empty()) refresh_stale(nets, terminals);
-  // Speed: nearly always the pair just found, on top of those listed.
-  const bool on_top = !listed_.empty() && listed_.back().i == i && listed_.back().j == j;
-  PairLinks::List* joining = on_top ? &links_.list(listed_.back().list) : links_.find(i, j);
+  PairLinks::List* joining = links_.find(i, j);
   if (joining == nullptr) return {};
-  // Sorted where they are listed (nothing else reads their order), nearly
-  // always in order already: the later element joined later.
-  if (!std::is_sorted(joining->begin(), joining->end())) std::sort(joining->begin(), joining->end());
+  // Sorted where they are listed: nothing else reads their order.
+  std::sort(joining->begin(), joining->end());
   return {joining->begin(), joining->size()};
 }
 

@@ -3,11 +3,9 @@
 // of nets i < j, the elements that join them (a terminal of the element in
 // i, its other end in j), and the pairs that qualify, in order.
 //
-// Nearly every element is two ends standing once each, joining one pair at
-// most: a change of a place of one of its ends changes its link at once.
-// Any other element's links (the pairs it joins) are taken again whenever a
-// change touches one of its terminals: the change marks it stale, and every
-// stale element is taken again once, before the next search.
+// An element's links (the pairs it joins) are taken again whenever a change
+// touches one of its terminals: the change marks it stale, and every stale
+// element is taken again once, before the next search.
 
 #include <algorithm>
 #include <cstddef>
@@ -34,68 +32,17 @@ class ParallelPairs {
   }
   // The links of every element, taken from the nets as they stand.
   void build(const NetStore& nets, const InternedTerminals& terminals);
-  // Terminal t left a place: its element, if it was two ends standing once
-  // each, joins no pair any more. In line, as every change of a place runs it.
-  void left(TerminalId t, const NetStore& nets, const InternedTerminals& terminals) {
-    const int e = terminals.element(t);
-    // One that still stands elsewhere may still join a pair.
-    if (nets.places(t).empty() && stands_simply(e, nets, terminals))
-      drop_links(e);
-    else
-      mark_stale(e);
+  // A place of terminal t changed: its element's links are taken again
+  // before the next search.
+  void touched(TerminalId t, const InternedTerminals& terminals) {
+    mark_stale(terminals.element(t));
     if (t == terminals.no_terminal()) mark_unmarked(terminals);
-  }
-  // Terminal t now stands in net n: its element, if it is two ends standing
-  // once each, joins the pair of n and the other end's net.
-  void placed(TerminalId t, NetId n, const NetStore& nets, const InternedTerminals& terminals) {
-    const int e = terminals.element(t);
-    if (stands_simply(e, nets, terminals))
-      link_simply(e, t, n, nets, terminals);
-    else
-      mark_stale(e);
-    if (t == terminals.no_terminal()) mark_unmarked(terminals);
-  }
-  // Whether element `to`, standing nowhere, may stand in for element
-  // `from` in the links as they stand.
-  bool may_rename_element(int from, int to) const {
-    if (!ready_) return true;
-    const ElementLinks& old = elements_[static_cast<std::size_t>(from)];
-    const ElementLinks& fresh = elements_[static_cast<std::size_t>(to)];
-    return !old.stale && !fresh.stale && fresh.links.empty();
-  }
-  // Element `to` stands in every place of element `from` now: it joins the
-  // pairs `from` joined, and `from` none.
-  void rename_element(int from, int to) {
-    if (!ready_) return;
-    SmallList<Link, 1>& old = elements_[static_cast<std::size_t>(from)].links;
-    SmallList<Link, 1>& fresh = elements_[static_cast<std::size_t>(to)].links;
-    for (const Link& link : old) {
-      PairLinks::List& joining = links_.list(link.list);
-      *std::find(joining.begin(), joining.end(), from) = to;
-      fresh.push_back(link);
-    }
-    old.clear();
-  }
-  // Whether element e's links are as they stand (it is not stale).
-  bool may_drop(int e) const { return !ready_ || !elements_[static_cast<std::size_t>(e)].stale; }
-  // Element e, whose links are as they stand, stands nowhere now.
-  void drop(int e) {
-    if (ready_) drop_links(e);
   }
   // The first pair i < j of nets of more than two terminals each, joined by
   // two or more distinct mergeable elements; {kNone, kNone} when none.
   // Nets only shrink, so a listed pair that no longer qualifies never will
-  // again. In line: asked before every parallel merge, nearly always
-  // answered by the pair on top of those listed.
-  std::pair<NetId, NetId> first_pair(const NetStore& nets, const InternedTerminals& terminals) {
-    if (!ready_) build(nets, terminals);
-    if (!stale_.empty()) refresh_stale(nets, terminals);
-    for (; !listed_.empty(); listed_.pop_back()) {
-      const ListedPair& top = listed_.back();
-      if (qualifies(top.i, top.j, links_.list(top.list), nets)) return {top.i, top.j};
-    }
-    return {kNone, kNone};
-  }
+  // again.
+  std::pair<NetId, NetId> first_pair(const NetStore& nets, const InternedTerminals& terminals);
   // The distinct elements joining nets i < j, in order, as listed until the
   // next change.
   std::span<const int> joining_elements(NetId i, NetId j, const NetStore& nets,
@@ -127,24 +74,6 @@ class ParallelPairs {
       return x.i != y.i ? x.i > y.i : x.j > y.j;
     }
   };
-  // Whether the element, not stale, is just two ends, each standing once
-  // at most.
-  bool stands_simply(int e, const NetStore& nets, const InternedTerminals& terminals) const {
-    const TerminalId up = terminals.element_up(e);
-    const TerminalId down = terminals.element_down(e);
-    return !elements_[static_cast<std::size_t>(e)].stale && !terminals.has_unmarked(e) && up != kNone &&
-           down != kNone && nets.places(up).size() <= 1 && nets.places(down).size() <= 1;
-  }
-  // Element e, two ends standing once each at most, has its end t in net
-  // n: it joins the pair of n and its other end's net, if that end stands.
-  void link_simply(int e, TerminalId t, NetId n, const NetStore& nets, const InternedTerminals& terminals) {
-    const PlaceList& at_other = nets.places(terminals.other(t));
-    if (at_other.empty()) return;
-    const NetId m = at_other.begin()->net;
-    // The end in the earlier net must join.
-    if (n < m ? terminals.joins(t) : m < n && terminals.joins(terminals.other(t)))
-      add_link(e, std::min(n, m), std::max(n, m), nets);
-  }
   void mark_stale(int e) {
     ElementLinks& links = elements_[static_cast<std::size_t>(e)];
     if (links.stale) return;
@@ -165,25 +94,9 @@ class ParallelPairs {
   void take_links(int e, const NetStore& nets, const InternedTerminals& terminals,
                   std::vector<NewLink>& added);
   // The element's links go from their pairs' lists.
-  void drop_links(int e) {
-    SmallList<Link, 1>& links = elements_[static_cast<std::size_t>(e)].links;
-    for (const Link& link : links) {
-      links_.list(link.list).erase(e);
-      last_dropped_ = link;
-    }
-    links.clear();
-  }
-  // The element joins the pair i < j too. Speed: a step's new element
-  // nearly always joins the pair an element it replaced left, whose list is
-  // then known without the table.
-  void add_link(int e, NetId i, NetId j, const NetStore& nets) {
-    const std::size_t list =
-        last_dropped_.i == i && last_dropped_.j == j ? last_dropped_.list : links_.of(i, j);
-    PairLinks::List& joining = links_.list(list);
-    joining.push_back(e);
-    elements_[static_cast<std::size_t>(e)].links.push_back({i, j, list});
-    if (joining.size() == 2 && qualifies(i, j, joining, nets)) list_pair({i, j, list});
-  }
+  void drop_links(int e);
+  // The element joins the pair i < j too.
+  void add_link(int e, NetId i, NetId j, const NetStore& nets);
   void list_pair(const ListedPair& pair);
   // Whether the pair, with these joining elements, qualifies.
   static bool qualifies(NetId i, NetId j, const PairLinks::List& joining, const NetStore& nets) {
@@ -199,8 +112,6 @@ class ParallelPairs {
   // dropped when it comes to the back (nets only shrink, so it qualifies
   // again only once its links change, which lists it anew).
   std::vector<ListedPair> listed_;
-  bool listing_unordered_ = false;      // while building: listed_ is sorted once at the end
-  Link last_dropped_;                   // the link an element left last
   std::vector<NewLink> scratch_added_;  // the links the stale elements are to be given
 };
 

@@ -57,16 +57,9 @@ double SolveReduction::resistance_of(const ComponentTable& components, std::stri
   return element_resistance(components, registry, element).resistance;
 }
 
-void SolveReduction::begin_anew(StepLists& lists) {
+void SolveReduction::begin_anew() {
   seeds_held = false;
   outcome = ReductionOutcome::Reduced;
-  // At most twice as many lists are kept as the registry let go has records.
-  std::vector<TextList>& spare = lists.spare_members;
-  if (spare.size() > registry.size()) spare.resize(registry.size());
-  for (PseudoComponentRecord& record : registry) {
-    record.members.clear();
-    spare.push_back(std::move(record.members));
-  }
   // Its records are kept, for the new ones to be written over.
   registry.clear();
   registry.record_limit = std::numeric_limits<std::size_t>::max();
@@ -96,18 +89,16 @@ SolveReduction& ReductionMemo::reduce(const std::shared_ptr<const BuiltNets>& bu
   // The same link words give the same open parts, which are then not
   // worked out; other words may still give them. A reduction of another
   // build in this mode with these words (after a wire laid) had them too.
-  Tables& tables = tables_.get();
-  std::vector<std::uint8_t>& open = tables.open;
+  std::vector<std::uint8_t>& open = open_;
   const Kept* same_words = nullptr;
   const auto work_out = [&] {
-    same_words =
-        tables.kept.peek([&](const Kept& k) { return k.mode == mode && k.words.taken_from(components); });
+    same_words = kept_.peek([&](const Kept& k) { return k.mode == mode && k.words.taken_from(components); });
     if (same_words != nullptr)
       open = same_words->open;
     else
       open_parts(mode, components, open);
   };
-  if (Kept* found = find_by_link_words(tables.kept, components, same_nets, work_out,
+  if (Kept* found = find_by_link_words(kept_, components, same_nets, work_out,
                                        [&](const Kept& k) { return k.open == open; })) {
     // Record k's members are real elements or records before it, whose
     // resistances are already new.
@@ -119,22 +110,20 @@ SolveReduction& ReductionMemo::reduce(const std::shared_ptr<const BuiltNets>& bu
   }
   // The new reduction takes the place of the oldest, whose lists keep their
   // room. It matches no build until it is whole.
-  Kept& kept = tables.kept.front_slot();
+  Kept& kept = kept_.front_slot();
   kept.built.reset();
   kept.mode = mode;
   kept.seeds.assign(seeds.begin(), seeds.end());
   kept.open = open;
   kept.replay.reset();
   SolveReduction& reduction = kept.reduction;
-  reduction.begin_anew(tables.step_lists);
-  IndexedNets nets(built->numbered_main, mode, 0, &tables.room);
+  reduction.begin_anew();
+  IndexedNets nets(built->numbered_main, mode);
   prepare_nets(nets, open, components.components(), seeds);
   reduction.seeds_held = std::all_of(seeds.begin(), seeds.end(),
                                      [&](std::string_view seed) { return nets.present(nets.find(seed)); });
   int counter = 0;
-  swap(nets.step_lists(), tables.step_lists);
   reduction.outcome = reduce_network(nets, components, reduction.registry, counter);
-  swap(nets.step_lists(), tables.step_lists);
   nets.net_list(reduction.nets);
   // Two nets, as nearly every reduction leaves, are numbered from their
   // texts if they are ever asked for by number.

@@ -29,7 +29,6 @@
 #include "compute/nodal_network.h"
 #include "compute/reduction_mode.h"
 #include "compute/resistance.h"
-#include "compute/spare_room.h"
 
 namespace amp {
 
@@ -60,10 +59,9 @@ struct SolveReduction {
   NodalNetwork& nodal_network(const ComponentTable& components, std::string_view high, std::string_view low);
 
   // Ready for a new reduction, keeping the room of its lists: the registry
-  // empty (its records kept to be written over), their member lists
-  // emptied into the spare ones of `lists`, the nets left for the new ones
-  // to be written over.
-  void begin_anew(StepLists& lists);
+  // empty (its records kept to be written over), the nets left for the new
+  // ones to be written over.
+  void begin_anew();
 
  private:
   std::optional<DistributionPlan> distribution_;
@@ -95,23 +93,10 @@ class ReductionMemo {
     // values does not pay for it.
     std::optional<ResistanceReplay> replay;
   };
-  struct Tables {
-    // A run reduces the main circuit, the ohmmeter's network and, with a
-    // diode or burnt lamps, a few variants of them.
-    MemoList<Kept, 6> kept;
-    std::vector<std::uint8_t> open;  // room for a solve's open parts, kept for the next
-    IndexedNets::Room room;          // and for the index a reduction works on
-    StepLists step_lists;            // and for its steps' lists
-    // Handed to another memo: no reduction kept is taken again, but each
-    // keeps the room of its lists for the reductions that take its place.
-    void forget() {
-      kept.for_each([](Kept& k) { k.built.reset(); });
-    }
-  };
-  // A memo let go hands its tables to the next one made: a computation
-  // with nothing kept then writes over the lists of the reductions before
-  // instead of allocating them anew.
-  SpareRoom<Tables> tables_;
+  // A run reduces the main circuit, the ohmmeter's network and, with a
+  // diode or burnt lamps, a few variants of them.
+  MemoList<Kept, 6> kept_;
+  std::vector<std::uint8_t> open_;  // room for a solve's open parts, kept for the next
 };
 
 }  // namespace amp

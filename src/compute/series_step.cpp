@@ -94,7 +94,7 @@ int merge_series(IndexedNets& nets, const ComponentTable& components, PseudoRegi
     // of the members does not depend on where they stand.
     const auto [up, down] = nets.add_pseudo_element(++counter);
     nets.rename_everywhere({{chain_first(), up}, {nets.other(back.back()), down}});
-    NewRecord record(registry, "-", new_member_list(lists), front.size() + back.size(), mode, components);
+    NewRecord record(registry, "-", TextList{}, front.size() + back.size(), mode, components);
     for (auto member = front.rbegin(); member != front.rend(); ++member)
       add_group_member(nets, *member, serial, record);
     for (const TerminalId member : back) add_group_member(nets, member, serial, record);
