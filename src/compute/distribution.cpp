@@ -1,7 +1,6 @@
 #include "compute/distribution.h"
 
 #include <array>
-#include <cstring>
 #include <utility>
 
 #include "compute/bridge_formula.h"
@@ -39,19 +38,9 @@ const ElementRef& member_element(const ComponentTable& components, const PseudoR
 
 }  // namespace
 
-inline DistributionWalks::Listed DistributionWalks::listed_by(std::string_view terminal) {
-  // The two marks are three bytes that differ in the last only.
-  static_assert(kMarkUp.size() == 3 && kMarkDown.size() == 3 &&
-                kMarkUp.substr(0, 2) == kMarkDown.substr(0, 2));
-  // Their first two bytes are compared as one word.
-  const std::size_t size = terminal.size();
-  if (size < 3) return Listed::Unlisted;
-  std::uint16_t lead, mark;
-  std::memcpy(&lead, terminal.data() + size - 3, sizeof lead);
-  std::memcpy(&mark, kMarkUp.data(), sizeof mark);
-  if (lead != mark) return Listed::Unlisted;
-  if (terminal[size - 1] == kMarkUp[2]) return Listed::ByUp;
-  if (terminal[size - 1] == kMarkDown[2]) return Listed::ByDown;
+DistributionWalks::Listed DistributionWalks::listed_by(std::string_view terminal) {
+  if (terminal.ends_with(kMarkUp)) return Listed::ByUp;
+  if (terminal.ends_with(kMarkDown)) return Listed::ByDown;
   return Listed::Unlisted;
 }
 
@@ -245,8 +234,8 @@ std::size_t DistributionWalks::add(const ComponentTable& components, const Pseud
   return at;
 }
 
-inline void DistributionWalks::run(const Step& step, const double* resistance, double* potential,
-                                   const std::size_t* member_slots, const PseudoComponentRecord* records) {
+void DistributionWalks::run(const Step& step, const double* resistance, double* potential,
+                            const std::size_t* member_slots, const PseudoComponentRecord* records) {
   const double u = potential[step.up];
   const double d = potential[step.down];
   const std::size_t* const members = member_slots + step.members;

@@ -91,7 +91,7 @@ TerminalId InternedTerminals::intern(std::string_view text, std::uint64_t hash) 
   const Traits traits{is_junction_terminal(text) == 1,
                       element_may_merge(text, element_name, mode_, multimeter_flag_) == 1};
   const TerminalId t = add_terminal(make_text(text), element, end, traits);
-  terminal_ids_.insert(this->text(t), hash, static_cast<std::size_t>(t));
+  terminal_ids_.try_emplace(this->text(t), hash, static_cast<std::size_t>(t));
   // A text's other end is made with it (other_terminal); the no-terminal
   // text is its own. The element knows its ends, so the other end's text is
   // made only when it is new.
@@ -102,7 +102,7 @@ TerminalId InternedTerminals::intern(std::string_view text, std::uint64_t hash) 
     if (o == kNone) {
       const std::string& other_text = make_text(element_name, up ? kMarkDown : kMarkUp);
       o = add_terminal(other_text, element, up ? End::Down : End::Up, traits);
-      terminal_ids_.insert(other_text, TextIndex::hash_of(other_text), static_cast<std::size_t>(o));
+      terminal_ids_.try_emplace(other_text, static_cast<std::size_t>(o));
       terminals_[static_cast<std::size_t>(o)].other = t;
     }
   } else if (text != kNoTerminal) {
@@ -154,7 +154,7 @@ std::pair<TerminalId, TerminalId> InternedTerminals::add_pseudo_element(int coun
 // Speed: the n-th pseudo-component has the same texts in every reduction;
 // made once, they are kept with the interner's room instead of written
 // again each time a step makes the element.
-inline const InternedTerminals::PseudoTexts& InternedTerminals::pseudo_texts(std::size_t n) {
+const InternedTerminals::PseudoTexts& InternedTerminals::pseudo_texts(std::size_t n) {
   if (n >= pseudo_texts_.size()) pseudo_texts_.resize(n + 1);
   std::unique_ptr<PseudoTexts>& texts = pseudo_texts_[n];
   if (texts == nullptr) {
@@ -198,12 +198,11 @@ ElementRef InternedTerminals::component_ref(int e, std::uint64_t catalog_serial)
   return table_->element_ref(c);
 }
 
-inline TerminalId InternedTerminals::add_ends(int element, const std::string& first,
-                                              const std::string& second, bool first_up, Traits traits) {
+TerminalId InternedTerminals::add_ends(int element, const std::string& first, const std::string& second,
+                                       bool first_up, Traits traits) {
   const auto t = static_cast<TerminalId>(terminals_.size());
-  Terminal* const ends = terminals_.append_for_overwrite(2);
-  ends[0] = {&first, element, t + 1, traits.junction, traits.may_merge, false, true};
-  ends[1] = {&second, element, t, traits.junction, traits.may_merge, false, true};
+  terminals_.push_back({&first, element, t + 1, traits.junction, traits.may_merge, false, true});
+  terminals_.push_back({&second, element, t, traits.junction, traits.may_merge, false, true});
   Element& record = elements_[static_cast<std::size_t>(element)];
   (first_up ? record.up : record.down) = t;
   (first_up ? record.down : record.up) = t + 1;
@@ -214,8 +213,8 @@ TerminalId InternedTerminals::add_terminal(const std::string& text, int element,
   const auto t = static_cast<TerminalId>(terminals_.size());
   const bool marked = end != End::None;
   // A marked text holds its mark, so only an unmarked one may be empty.
-  *terminals_.append_for_overwrite(1) = {
-      &text, element, kNone, traits.junction, traits.may_merge, !marked && text.empty(), marked};
+  terminals_.push_back(
+      {&text, element, kNone, traits.junction, traits.may_merge, !marked && text.empty(), marked});
   Element& record = elements_[static_cast<std::size_t>(element)];
   if (end == End::Up)
     record.up = t;
@@ -241,18 +240,17 @@ int InternedTerminals::element_id(std::string_view name) {
     element_ids_.reset(elements_.size());
     for (int e = 0; e < element_count(); ++e)
       if (const std::size_t number = element_pseudo_number(e); number == 0 || number >= pseudo_limit_)
-        element_ids_.insert(element_name(e), TextIndex::hash_of(element_name(e)),
-                            static_cast<std::size_t>(e));
+        element_ids_.try_emplace(element_name(e), static_cast<std::size_t>(e));
   }
   const std::uint64_t hash = TextIndex::hash_of(name);
   if (const std::size_t found = element_ids_.find(name, hash); found != TextIndex::kAbsent)
     return static_cast<int>(found);
   const int e = new_element(name, n);
-  element_ids_.insert(element_name(e), hash, static_cast<std::size_t>(e));
+  element_ids_.try_emplace(element_name(e), hash, static_cast<std::size_t>(e));
   return e;
 }
 
-inline int InternedTerminals::new_element(std::string_view name, std::size_t n, const std::string* kept) {
+int InternedTerminals::new_element(std::string_view name, std::size_t n, const std::string* kept) {
   const auto e = static_cast<int>(elements_.size());
   Element& record = elements_.emplace_back();
   record.name = kept != nullptr ? kept : &made_names_.next(name);

@@ -188,7 +188,7 @@ class InternedTerminals {
   int multimeter_flag_ = 0;
   // The terminal table's bit of whether a terminal may merge, in this mode.
   unsigned merge_bit_ = 0;
-  ReusedList<Terminal> terminals_;
+  std::vector<Terminal> terminals_;
   ReusedList<Element> elements_;
   TextPool made_texts_;
   TextPool made_names_;

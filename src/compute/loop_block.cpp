@@ -48,12 +48,12 @@ const std::vector<std::uint8_t>& LoopBlock::edges_in_block_of(std::size_t node_c
   reach_.resize(node_count);
   pending_.resize(edges.size());
   walk_.resize(node_count);
-  const std::uint32_t* const first = first_.data();
-  const Incidence* const incident = incident_.data();
-  std::uint32_t* const order = order_.data();
-  std::uint32_t* const reach = reach_.data();
-  std::uint32_t* const pending = pending_.data();
-  Visit* const walk = walk_.data();
+  const std::vector<std::uint32_t>& first = first_;
+  const std::vector<Incidence>& incident = incident_;
+  std::vector<std::uint32_t>& order = order_;
+  std::vector<std::uint32_t>& reach = reach_;
+  std::vector<std::uint32_t>& pending = pending_;
+  std::vector<Visit>& walk = walk_;
   std::size_t pending_count = 0, depth = 0;
   std::uint32_t counter = 0;
   std::uint32_t v = edges[through].a;
@@ -88,7 +88,9 @@ const std::vector<std::uint8_t>& LoopBlock::edges_in_block_of(std::size_t node_c
       std::size_t block = pending_count;
       while (pending[--block] != entered_by) {
       }
-      if (std::find(pending + block, pending + pending_count, narrow(through)) != pending + pending_count) {
+      const auto first_pending = pending.begin() + static_cast<std::ptrdiff_t>(block);
+      const auto end_pending = pending.begin() + static_cast<std::ptrdiff_t>(pending_count);
+      if (std::find(first_pending, end_pending, narrow(through)) != end_pending) {
         // No other block holds it.
         for (std::size_t k = block; k < pending_count; ++k) in_block_[pending[k]] = 1;
         break;

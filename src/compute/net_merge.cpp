@@ -67,7 +67,7 @@ void NetMerge::add(std::string_view text) {
   std::size_t number = other_numbers_.find(text, hash);
   if (number == TextIndex::kAbsent) {
     number = table_size_ + others_.size();
-    other_numbers_.insert(text, hash, number);
+    other_numbers_.try_emplace(text, hash, number);
     others_.push_back({text, hash});
   }
   add_terminal(number);

@@ -1,7 +1,7 @@
 #pragma once
 // A list whose items stay made when it is emptied: the next user takes
 // them again, each set back to new by its own reuse() (which keeps any room
-// the item holds) or written over whole by the user, so that a list filled
+// the item holds), so that a list filled
 // and emptied over and over makes and destroys its items once instead of
 // every time.
 
@@ -58,15 +58,6 @@ class ReusedList {
     ++made_;
     return items_.emplace_back();
   }
-  // `count` new items at the end, each made new or a former one as its
-  // last user left it, for a caller that writes every item over itself
-  // (keeping any room it holds), so that no field is written twice.
-  T* append_for_overwrite(std::size_t count) {
-    if (made_ < size_ + count) make_up_to(size_ + count);
-    T* const items = items_.data() + size_;
-    size_ += count;
-    return items;
-  }
   // At least `count` items, each added one new or a former one set back to new.
   void grow_to(std::size_t count) {
     while (size_ < count) emplace_back();
@@ -75,10 +66,6 @@ class ReusedList {
   void clear() { size_ = 0; }
 
  private:
-  void make_up_to(std::size_t count) {
-    for (; made_ < count; ++made_) items_.emplace_back();
-  }
-
   std::vector<T> items_;  // the first size_ are the list's
   std::size_t size_ = 0;
   std::size_t made_ = 0;  // items_.size(), kept apart so that no size is divided out

@@ -73,7 +73,7 @@ std::size_t TerminalTable::pair_of(std::string_view name, std::string_view half,
   std::string& down = texts_.emplace_back(element);
   down.append(kMarkDown);
   const std::uint64_t down_hash = TextIndex::hash_of(down);
-  numbers_.insert(down, down_hash, t + 1);
+  numbers_.try_emplace(down, down_hash, t + 1);
   // A junction mark is a character of its own and neither end's mark
   // makes one, and whether an element may merge follows from its name and
   // what the ammeter pass reads of its start: both ends have the same facts.

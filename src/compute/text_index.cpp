@@ -18,23 +18,9 @@ std::uint64_t TextIndex::hash_of(std::string_view text) {
     hash = (hash ^ word) * kMix;
     hash ^= hash >> 32;
   }
-  // The bytes left, read as whole words that may overlap the last one or
-  // each other: every byte counts, and the size tells the words apart.
+  // The bytes left, as one word.
   std::uint64_t tail = 0;
-  if (i < size) {
-    if (size >= 8) {
-      std::memcpy(&tail, bytes + size - 8, 8);
-    } else if (size >= 4) {
-      std::uint32_t first = 0, last = 0;
-      std::memcpy(&first, bytes, 4);
-      std::memcpy(&last, bytes + size - 4, 4);
-      tail = first | std::uint64_t{last} << 32;
-    } else {
-      tail = static_cast<unsigned char>(bytes[0]) |
-             static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[size / 2])) << 8 |
-             static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[size - 1])) << 16;
-    }
-  }
+  std::memcpy(&tail, bytes + i, size - i);
   hash ^= tail;
   // Every bit of the words reaches the low bits, which pick the slot.
   hash ^= hash >> 33;
@@ -72,24 +58,23 @@ std::pair<std::size_t, bool> TextIndex::try_emplace(std::string_view text, std::
   return {number, true};
 }
 
-std::size_t TextIndex::free_slot_of(std::uint64_t hash) const {
-  const std::size_t mask = slots_.size() - 1;
-  std::size_t at = static_cast<std::size_t>(hash) & mask;
-  while (slots_[at].number != kAbsent) at = (at + 1) & mask;
-  return at;
+std::size_t TextIndex::find(std::string_view text, std::uint64_t hash) const {
+  return slots_[slot_of(text, hash)].number;
 }
 
-void TextIndex::insert(std::string_view text, std::uint64_t hash, std::size_t number) {
-  if (2 * (size_ + 1) > slots_.size()) grow();
-  slots_[free_slot_of(hash)] = {text, hash, number};
-  ++size_;
+std::size_t TextIndex::slot_of(std::string_view text, std::uint64_t hash) const {
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t at = static_cast<std::size_t>(hash) & mask;
+  while (slots_[at].number != kAbsent && (slots_[at].hash != hash || slots_[at].text != text))
+    at = (at + 1) & mask;
+  return at;
 }
 
 void TextIndex::grow() {
   std::vector<Slot> old(slots_.size() * 2);
   old.swap(slots_);
   for (const Slot& slot : old)
-    if (slot.number != kAbsent) slots_[free_slot_of(slot.hash)] = slot;
+    if (slot.number != kAbsent) slots_[slot_of(slot.text, slot.hash)] = slot;
 }
 
 }  // namespace amp

@@ -33,11 +33,7 @@ class TextIndex {
   // The same with the text's hash taken once by the caller (`hash_of`), for
   // a look-up followed by a store of a text not yet there.
   static std::uint64_t hash_of(std::string_view text);
-  std::size_t find(std::string_view text, std::uint64_t hash) const {
-    return slots_[slot_of(text, hash)].number;
-  }
-  // Stores `number` for `text`, which has none.
-  void insert(std::string_view text, std::uint64_t hash, std::size_t number);
+  std::size_t find(std::string_view text, std::uint64_t hash) const;
   // try_emplace with the hash taken: one look for both.
   std::pair<std::size_t, bool> try_emplace(std::string_view text, std::uint64_t hash, std::size_t number);
 
@@ -48,16 +44,7 @@ class TextIndex {
     std::size_t number = kAbsent;  // kAbsent: the slot is free
   };
   // The slot of the text with this hash, or the free one where it would go.
-  std::size_t slot_of(std::string_view text, std::uint64_t hash) const {
-    const std::size_t mask = slots_.size() - 1;
-    std::size_t at = static_cast<std::size_t>(hash) & mask;
-    while (slots_[at].number != kAbsent && (slots_[at].hash != hash || slots_[at].text != text))
-      at = (at + 1) & mask;
-    return at;
-  }
-  // The free slot a text not in the table goes to: the same as slot_of's
-  // for it, found without comparing texts.
-  std::size_t free_slot_of(std::uint64_t hash) const;
+  std::size_t slot_of(std::string_view text, std::uint64_t hash) const;
   void grow();
 
   std::vector<Slot> slots_;  // a power of two, at most half full
