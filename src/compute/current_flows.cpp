@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "compute/nets.h"
 #include "compute/wire_currents.h"
@@ -40,12 +41,13 @@ struct PartCurrent {
 };
 std::vector<PartCurrent> part_currents(const ElementResults& results) {
   std::vector<PartCurrent> parts;
+  std::unordered_set<std::string_view> named;
   for (const ElementResult& result : results) {
-    if (result.ohmmeter != 0 ||
-        std::ranges::any_of(parts, [&](const PartCurrent& p) { return p.name == result.name; }))
-      continue;
+    if (result.ohmmeter != 0 || named.contains(result.name)) continue;
     const double current = std::clamp(result.current, -kLargestCurrent, kLargestCurrent);
-    if (std::isfinite(current)) parts.push_back({result.name, current});
+    if (!std::isfinite(current)) continue;
+    parts.push_back({result.name, current});
+    named.insert(result.name);
   }
   return parts;
 }
