@@ -61,46 +61,31 @@ class ResultWriter {
   }
 
   // The next result, its component found at `found`.
-  [[gnu::always_inline]] void put(FoundComponent found, std::string_view name, double up, double down,
-                                  double amperes, int ohmmeter_flag = 0) {
+  void put(FoundComponent found, std::string_view name, double up, double down, double amperes,
+           int ohmmeter_flag = 0) {
     if (found_ != nullptr) {
       if (found_->size() != written_) found_->resize(written_);
       found_->push_back(found);
     }
     put(name, up, down, amperes, ohmmeter_flag);
   }
-  // The next result. Inlined where it is called: the walks put one result
-  // per real element, and the call would cost as much as the writing.
-  [[gnu::always_inline]] void put(std::string_view name, double up, double down, double amperes,
-                                  int ohmmeter_flag = 0) {
-    if (written_ < earlier_)
-      write(results_.begin()[static_cast<std::ptrdiff_t>(written_)], name, up, down, amperes, ohmmeter_flag);
-    else
-      append(name, up, down, amperes, ohmmeter_flag);
+  // The next result, written over the earlier solve's entry at its place
+  // when there is one.
+  void put(std::string_view name, double up, double down, double amperes, int ohmmeter_flag = 0) {
+    if (written_ < earlier_) {
+      ElementResult& result = results_.begin()[static_cast<std::ptrdiff_t>(written_)];
+      if (result.name != name) result.name.assign(name);
+      result.potential_up = up;
+      result.potential_down = down;
+      result.current = amperes;
+      result.ohmmeter = ohmmeter_flag;
+    } else {
+      results_.emplace_back(name, up, down, amperes, ohmmeter_flag);
+    }
     ++written_;
   }
 
  private:
-  // Writes a result at its place, copying its name only when the place
-  // holds another.
-  [[gnu::always_inline]] static void write(ElementResult& result, std::string_view name, double up,
-                                           double down, double amperes, int ohmmeter_flag) {
-    if (!same_text(result.name, name)) rename(result, name);
-    result.potential_up = up;
-    result.potential_down = down;
-    result.current = amperes;
-    result.ohmmeter = ohmmeter_flag;
-  }
-  // Out of the loops that put a recompute's results, which rarely take them.
-  [[gnu::noinline]] static void rename(ElementResult& result, std::string_view name) {
-    result.name.assign(name);
-  }
-
-  [[gnu::noinline]] void append(std::string_view name, double up, double down, double amperes,
-                                int ohmmeter_flag) {
-    results_.emplace_back(name, up, down, amperes, ohmmeter_flag);
-  }
-
   ElementResults& results_;
   FoundComponents* found_ = nullptr;  // kept beside the results when given
   const std::size_t earlier_;         // entries the earlier solve left

@@ -24,16 +24,6 @@ std::size_t pseudo_number(std::string_view name) {
   return number;
 }
 
-// Whether every pseudo-component may merge in `mode` (1 or 0), -1 when it
-// depends on the name.
-int pseudo_merges(ReductionMode mode, int multimeter_flag) {
-  if (mode == ReductionMode::Ammeters || mode_own_element(mode).starts_with(kPseudoComponentPrefix))
-    return -1;
-  return element_may_merge(kPseudoComponentPrefix, kPseudoComponentPrefix, mode, multimeter_flag);
-}
-
-const bool kPseudoJunction = is_junction_terminal(kPseudoComponentPrefix) == 1;
-
 }  // namespace
 
 void InternedTerminals::reset(ReductionMode mode, int multimeter_flag, std::size_t texts,
@@ -54,7 +44,6 @@ void InternedTerminals::reset(ReductionMode mode, int multimeter_flag, std::size
   table_terminals_.assign(table_ == nullptr ? 0 : table_->size(), kNone);
   pseudo_limit_ = 2 * texts + 64;
   pseudo_elements_.assign(pseudo_limit_, kNone);
-  pseudo_merges_ = pseudo_merges(mode, multimeter_flag);
   no_terminal_ = kNone;
   unmarked_.clear();
 }
@@ -176,8 +165,7 @@ TerminalId InternedTerminals::find_pseudo_end(std::string_view text) const {
 }
 
 // A new element's ends are made as intern makes them, its "∧" end first,
-// without a look at the text index; what they share is known for every
-// pseudo-component alike, unless the mode's own element is one.
+// without a look at the text index.
 std::pair<TerminalId, TerminalId> InternedTerminals::pseudo_element_ends(std::size_t n) {
   const PseudoTexts& texts = pseudo_texts(n);
   const int e = pseudo_element(n) != kNone ? pseudo_element(n) : new_element(texts.name, n, &texts.name);
@@ -185,10 +173,9 @@ std::pair<TerminalId, TerminalId> InternedTerminals::pseudo_element_ends(std::si
     const TerminalId up = intern(texts.up);
     return {up, other(up)};
   }
-  const bool merges = pseudo_merges_ >= 0
-                          ? pseudo_merges_ == 1
-                          : element_may_merge(texts.up, texts.name, mode_, multimeter_flag_) == 1;
-  const TerminalId up = add_ends(e, texts.up, texts.down, true, {kPseudoJunction, merges});
+  const bool merges = element_may_merge(texts.up, texts.name, mode_, multimeter_flag_) == 1;
+  const TerminalId up =
+      add_ends(e, texts.up, texts.down, true, {is_junction_terminal(texts.up) == 1, merges});
   return {up, up + 1};
 }
 

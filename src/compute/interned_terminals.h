@@ -206,9 +206,6 @@ class InternedTerminals {
   // is looked up by its text, so that no name sizes the list).
   std::vector<int> pseudo_elements_;
   std::size_t pseudo_limit_ = 0;
-  // Whether the pseudo-components may merge in this mode: 1, 0, or -1 when
-  // it depends on the name.
-  int pseudo_merges_ = 1;
   // By n, the texts of the n-th pseudo-component, kept from one reduction
   // to the next, each in place while the list grows.
   std::vector<std::unique_ptr<PseudoTexts>> pseudo_texts_;  // nullptr: not made yet

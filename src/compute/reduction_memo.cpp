@@ -70,10 +70,7 @@ void SolveReduction::begin_anew() {
 NodalNetwork& SolveReduction::nodal_network(const ComponentTable& components, std::string_view high,
                                             std::string_view low) {
   if (!nodal_made_) {
-    if (elements.net_count() == nets.size())
-      nodal_.make(components, registry, elements, high, low);
-    else
-      nodal_.make(components, registry, nets, high, low);
+    nodal_.make(components, registry, elements, high, low);
     nodal_made_ = true;
   }
   return nodal_;
@@ -125,12 +122,7 @@ SolveReduction& ReductionMemo::reduce(const std::shared_ptr<const BuiltNets>& bu
   int counter = 0;
   reduction.outcome = reduce_network(nets, components, reduction.registry, counter);
   nets.net_list(reduction.nets);
-  // Two nets, as nearly every reduction leaves, are numbered from their
-  // texts if they are ever asked for by number.
-  if (reduction.nets.size() != 2)
-    number_elements(nets, components.catalog().serial(), reduction.elements);
-  else
-    reduction.elements.clear();
+  number_elements(nets, components.catalog().serial(), reduction.elements);
   // Entries stay in place as the list turns, so the one with these words
   // is still there (and is this one when it was the oldest).
   if (same_words != nullptr)

@@ -37,8 +37,7 @@ struct SolveReduction {
   bool seeds_held = false;  // every seed lies in a prepared net
   ReductionOutcome outcome = ReductionOutcome::Reduced;
   NetList nets;  // what the reduction left
-  // The same by number, as the index knew its elements, unless it is two
-  // nets; then it holds none.
+  // The same by number, as the index knew its elements.
   NumberedElements elements;
   PseudoRegistry registry;
 

@@ -28,10 +28,10 @@ TerminalTable::TerminalTable(const OneBased<ComponentRecord>& components, const 
   for (std::size_t i = 1; i <= components.size(); ++i) {
     const std::string& name = components.at(i).name;
     std::array<std::size_t, 3>& pairs = pairs_[i - 1];
-    pairs = {pair_of(name, "", i, catalog), kAbsent, kAbsent};
+    pairs = {pair_of(name, "", catalog), kAbsent, kAbsent};
     if (halved(catalog.kind(i))) {
-      pairs[kLeft] = pair_of(name, kHalfLeft, i, catalog);
-      pairs[kRight] = pair_of(name, kHalfRight, i, catalog);
+      pairs[kLeft] = pair_of(name, kHalfLeft, catalog);
+      pairs[kRight] = pair_of(name, kHalfRight, catalog);
     }
   }
 }
@@ -50,7 +50,7 @@ std::uint8_t TerminalTable::merges_of(std::string_view text, std::string_view el
   return merges;
 }
 
-std::size_t TerminalTable::pair_of(std::string_view name, std::string_view half, std::size_t position,
+std::size_t TerminalTable::pair_of(std::string_view name, std::string_view half,
                                    const ComponentCatalog& catalog) {
   // The element's texts are written in place, where the index views them.
   const std::size_t t = texts_.size();
@@ -74,20 +74,13 @@ std::size_t TerminalTable::pair_of(std::string_view name, std::string_view half,
   down.append(kMarkDown);
   const std::uint64_t down_hash = TextIndex::hash_of(down);
   numbers_.try_emplace(down, down_hash, t + 1);
-  // A junction mark is a character of its own and neither end's mark
-  // makes one, and whether an element may merge follows from its name and
-  // what the ammeter pass reads of its start: both ends have the same facts.
-  const bool junction = is_junction_terminal(up) == 1;
-  const std::uint8_t merges = merges_of(up, element);
-  terminals_.push_back({up_hash, junction, merges});
-  terminals_.push_back({down_hash, junction, merges});
+  terminals_.push_back({up_hash, is_junction_terminal(up) == 1, merges_of(up, element)});
+  terminals_.push_back({down_hash, is_junction_terminal(down) == 1, merges_of(down, element)});
   if (has_pseudo_prefix(element)) {
     refs_.emplace_back();
   } else {
-    // A new whole element is first named by the component at hand: an
-    // earlier one so named would have made it.
-    const ComponentTable::ElementMatch match = ComponentTable::component_of_element(
-        catalog, element, half.empty() ? position : catalog.first_named(element));
+    const ComponentTable::ElementMatch match =
+        ComponentTable::component_of_element(catalog, element, catalog.first_named(element));
     refs_.push_back({0, match.position, match.half, false});
   }
   names_.emplace_back(element);

@@ -78,11 +78,9 @@ class TerminalTable {
     std::uint8_t merges;  // by merge_bit
   };
   static std::uint8_t merges_of(std::string_view text, std::string_view element);
-  // The pair of the element `name` + `half` of the component at 1-based
-  // `position`, made when new; kAbsent when its texts would not split at
-  // their marks.
-  std::size_t pair_of(std::string_view name, std::string_view half, std::size_t position,
-                      const ComponentCatalog& catalog);
+  // The pair of the element `name` + `half`, made when new; kAbsent when
+  // its texts would not split at their marks.
+  std::size_t pair_of(std::string_view name, std::string_view half, const ComponentCatalog& catalog);
 
   std::uint64_t catalog_serial_;
   std::vector<std::string> texts_;  // by terminal; reserved at once, so they never move
