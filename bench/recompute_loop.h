@@ -53,7 +53,7 @@ inline void recompute(benchmark::State& bench, GlobalState (*shape)(int), Change
         break;
       }
       case Change::Everything:
-        memo = RecomputeMemo{};
+        memo.forget();
         break;
     }
     compute_circuit(state, view, memo);

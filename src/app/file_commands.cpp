@@ -140,8 +140,8 @@ void new_experiment(AppContext& context) {
   state.experiment_records() = {};
   state.instrument_windows() = {};
   cancel_experiment_gestures(state);
-  state.drag_snapshots = {};  // the last press's copy of the old board
-  state.recompute_memo = {};  // and what its last computations kept
+  state.drag_snapshots = {};      // the last press's copy of the old board
+  state.recompute_memo.forget();  // and what its last computations kept
   state.palette_offset = 0;
   state.palette_page_label_up = false;
   context.controls.reset_experiment_panels();

@@ -268,6 +268,14 @@ class Solver {
 
 }  // namespace
 
+void RecomputeMemo::forget() {
+  catalog.reset();
+  wiring.reset();
+  nets.forget();
+  reductions.forget();
+  flows.clear();
+}
+
 const ElementResults& solve_experiment(GlobalState& state, RecomputeMemo& memo) {
   state.short_circuit = false;
   state.nodal_analysis_used = 0;

@@ -33,6 +33,12 @@ struct RecomputeMemo {
   // The last computation's current along the board, made with `results` for
   // the current animation.
   std::vector<CurrentFlow> flows;
+
+  // Nothing kept for a next recompute (another experiment opened), but the
+  // room of its lists: the next computation writes over them instead of
+  // allocating them on a heap handed back to the system, whose pages it
+  // would fault in again.
+  void forget();
 };
 
 // Recomputes the experiment of `state`: resets every component's results,

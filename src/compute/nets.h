@@ -52,6 +52,16 @@ class BuiltNets {
 // a change that leaves all of these as they were takes the lists built then.
 class NetsMemo {
  public:
+  // No build kept; the room of the links' list stays.
+  void forget() {
+    kept_.for_each([](Kept& k) {
+      k.wiring.reset();
+      k.catalog.reset();
+      k.nets.reset();
+    });
+    terminals_.reset();
+  }
+
   // The lists build_nets gives for these wires, components and flag.
   // `wiring` describes `wires`.
   std::shared_ptr<const BuiltNets> build(const OneBased<WireRecord>& wires,

@@ -78,6 +78,11 @@ class ReductionMemo {
   // until the next call.
   SolveReduction& reduce(const std::shared_ptr<const BuiltNets>& built, ReductionMode mode,
                          const ComponentTable& components, std::initializer_list<std::string_view> seeds);
+  // No reduction kept for a solve; each keeps the room of its lists for
+  // the reductions that take its place.
+  void forget() {
+    kept_.for_each([](Kept& k) { k.built.reset(); });
+  }
 
  private:
   struct Kept {

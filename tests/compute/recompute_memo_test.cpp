@@ -176,9 +176,10 @@ TEST(RecomputeMemo, SeesEveryKindOfChangeAlone) {
     }
 }
 
-// A memo let go hands its tables to the next memo made on its thread: a
-// computation with a new memo after other circuits gives what one on a
-// thread that never computed gives, which has no tables to take.
+// A new memo made after others were let go on the same thread gives what
+// one on a thread that never computed gives; so does one memo told to
+// forget before each circuit (another experiment opened), whose lists
+// keep their room.
 TEST(RecomputeMemo, ANewMemoTakesNothingFromTheOneLetGo) {
   std::mt19937 rng(1215);
   const RandomPick pick = [&](int lo, int hi) { return lo + static_cast<int>(rng() % (hi - lo + 1)); };
@@ -188,13 +189,17 @@ TEST(RecomputeMemo, ANewMemoTakesNothingFromTheOneLetGo) {
                           .max_wires = 6,
                           .wiring = RandomWiring::Nodes,
                           .any_slider = true};
+  RecomputeMemo forgetful;
   for (int circuit = 0; circuit < 200; ++circuit) {
     Experiment e = random_experiment(pick, shape);
     GlobalState alone = e.state;
     std::string expected;
     std::thread([&] { expected = computed(alone, solve_experiment(alone)); }).join();
     RecomputeMemo memo;
+    GlobalState again = e.state;
     ASSERT_EQ(computed(e.state, solve_experiment(e.state, memo)), expected) << "circuit " << circuit;
+    forgetful.forget();
+    ASSERT_EQ(computed(again, solve_experiment(again, forgetful)), expected) << "circuit " << circuit;
   }
 }
 
