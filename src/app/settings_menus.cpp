@@ -52,12 +52,13 @@ constexpr SettingItem kSettingItems[] = {
     {"读数显示", "按原样显示", &GlobalState::reading_figures, 0, "DSWS", "", ItemEffect::Readings},
     {"读数显示", "保留四位有效数字", &GlobalState::reading_figures, 4, "DSWS", "4", ItemEffect::Readings},
     // Dots moving with the current, the way conventional current flows or
-    // the way the electrons move; the redraw starts or stops them.
+    // the way the electrons move; the redraw stops them, and a computation
+    // makes the flows they run along.
     {"电流动画", "关闭", &GlobalState::current_animation, kCurrentAnimationOff, "DLDH", "", ItemEffect::None},
     {"电流动画", "电流方向", &GlobalState::current_animation, kCurrentAnimationConventional, "DLDH", "C",
-     ItemEffect::None},
+     ItemEffect::Recompute},
     {"电流动画", "电子移动方向", &GlobalState::current_animation, kCurrentAnimationElectrons, "DLDH", "E",
-     ItemEffect::None},
+     ItemEffect::Recompute},
 };
 
 constexpr std::string_view kSettingGroups[] = {"电灯丝烧断效果",   "导线粗细设置", "元件标签显隐",

@@ -322,7 +322,12 @@ void compute_circuit(GlobalState& state, ComputeObserver& observer, RecomputeMem
   state.compute_busy = true;
   observer.clear_hint_box();
   note_largest_readings(state, solve_experiment(state, memo));
-  memo.flows = current_flows(state, memo.results);
+  // Only the current animation reads the flows, and on a large circuit they
+  // cost as much as the solve: they are made while it runs.
+  if (state.current_animation != kCurrentAnimationOff)
+    memo.flows = current_flows(state, memo.results);
+  else
+    memo.flows.clear();
   observer.render_experiment(RenderMode::WithHints);
   state.compute_busy = false;
 }

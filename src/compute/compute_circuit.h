@@ -30,8 +30,8 @@ struct RecomputeMemo {
   ReductionMemo reductions;
   ElementResults results;  // the last run's, written over by the next
   FoundComponents found;   // beside `results`, entry for entry
-  // The last computation's current along the board, made with `results` for
-  // the current animation.
+  // The last computation's current along the board, made with `results`
+  // while the current animation runs (empty otherwise).
   std::vector<CurrentFlow> flows;
 
   // Nothing kept for a next recompute (another experiment opened), but the

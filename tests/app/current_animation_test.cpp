@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "app/edit_commands.h"
+#include "app/settings_menus.h"
 #include "editing/parameter_effects.h"
 #include "experiment_window.h"
 #include "platform/image_canvas.h"
@@ -87,8 +88,8 @@ TEST(CurrentAnimation, EveryChangeReachesTheScreenWhileTheDotsRun) {
   w.wire(kSwitchDown, kSecondSwitchDown, {});
   w.use("实物_选择");
   w.double_click(w.inside("开关1"));  // closes the first switch
-  w.state.current_animation = kCurrentAnimationConventional;
-  render_experiment(w.window.context(), RenderMode::Picture);
+  // Turned on from its menu, the animation's dots run at once.
+  choose_setting_item(w.window.context(), *find_setting_item("电流方向"));
   expect_frame_is_the_board(w, "animation on");
 
   const struct {

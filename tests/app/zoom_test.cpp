@@ -226,7 +226,7 @@ TEST(Zoom, SavedPictureHoldsNoCurrentDots) {
   const QImage still = saved_picture();
 
   board.state.current_animation = kCurrentAnimationConventional;
-  render_experiment(board.window.context(), RenderMode::Picture);
+  recompute_experiment(board.window.context());  // which makes the flows the dots run along
   auto* layer = board.canvas()->findChild<CurrentDotLayer*>();
   ASSERT_NE(layer, nullptr);
   ASSERT_TRUE(layer->running()) << "the current flows";

@@ -426,7 +426,7 @@ TEST(CurrentDotLayer, OffTheFrameIsTheStillPictureAndOnTheDotsMove) {
   EXPECT_EQ(shown_frame(shown), still);
 
   state.current_animation = kCurrentAnimationConventional;
-  render_experiment(context, RenderMode::Picture);
+  recompute_experiment(context);  // which makes the flows the dots run along
   auto* layer = shown->findChild<CurrentDotLayer*>();
   ASSERT_NE(layer, nullptr);
   EXPECT_TRUE(layer->running());
