@@ -266,7 +266,9 @@ std::optional<std::vector<std::size_t>> visibility_rows(const Network& network,
   const std::optional<Rotations> rotations = planar_rotations(network);
   if (!rotations) return std::nullopt;
   const std::size_t m = network.edges.size();
-  const auto [face, faces] = trace_faces(network, *rotations);
+  const auto traced = trace_faces(network, *rotations);
+  const std::vector<std::size_t>& face = traced.first;  // a plain name, which a lambda can capture
+  const std::size_t faces = traced.second;
   if (faces + network.vertices != m + 2) return std::nullopt;
 
   // The faces directed across every member, from the face on the side of
