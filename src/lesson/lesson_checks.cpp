@@ -13,12 +13,6 @@
 namespace amp {
 namespace {
 
-const ComponentRecord* find_part(const GlobalState& state, std::string_view name) {
-  for (const ComponentRecord& c : state.experiment_components)
-    if (c.name == name) return &c;
-  return nullptr;
-}
-
 // The part named so when it is of one of the kinds; nullptr otherwise.
 const ComponentRecord* part_of_kind(const GlobalState& state, std::string_view name,
                                     std::initializer_list<Kind> kinds) {
@@ -118,6 +112,12 @@ bool met_for(const GlobalState& state, const LessonCheck& check, std::string_vie
 }
 
 }  // namespace
+
+const ComponentRecord* find_part(const GlobalState& state, std::string_view name) {
+  for (const ComponentRecord& c : state.experiment_components)
+    if (c.name == name) return &c;
+  return nullptr;
+}
 
 bool check_met(const GlobalState& state, const LessonCheck& check) {
   return met_for(state, check, check.part) &&

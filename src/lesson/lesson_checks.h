@@ -10,6 +10,9 @@
 
 namespace amp {
 
+// The experiment's part named so; nullptr for none.
+const ComponentRecord* find_part(const GlobalState& state, std::string_view name);
+
 // True when the experiment, as last computed, meets the check, for its part
 // and each of its more parts. A check that names a part the experiment does
 // not hold, or a part of another kind, is not met.

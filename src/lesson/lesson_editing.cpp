@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <span>
 
+#include "lesson/lesson_checks.h"
 #include "lesson/reading_units.h"
 #include "model/numbers.h"
 #include "model/tool_box_kinds.h"
@@ -72,9 +73,8 @@ std::vector<std::string> parts_named(const LessonCheck& check) {
 }
 
 std::string part_label(const GlobalState& state, std::string_view name) {
-  for (const ComponentRecord& c : state.experiment_components)
-    if (c.name == name) return c.label.empty() ? c.name : c.label;
-  return std::string(name);
+  const ComponentRecord* part = find_part(state, name);
+  return part == nullptr ? std::string(name) : part->label.empty() ? part->name : part->label;
 }
 
 std::string part_labels(const GlobalState& state, const std::vector<std::string>& names) {

@@ -6,20 +6,13 @@
 #include "lesson/lesson_editing.h"
 
 namespace amp {
-namespace {
-
-bool on_board(const GlobalState& state, std::string_view name) {
-  return std::ranges::any_of(state.experiment_components,
-                             [&](const ComponentRecord& c) { return c.name == name; });
-}
-
-}  // namespace
 
 std::vector<std::string> missing_parts(const GlobalState& state, const std::vector<LessonTask>& tasks) {
   std::vector<std::string> missing;
   for (const LessonTask& task : tasks)
     for (const std::string& name : parts_named(task.check))
-      if (!name.empty() && !on_board(state, name) && std::ranges::find(missing, name) == missing.end())
+      if (!name.empty() && find_part(state, name) == nullptr &&
+          std::ranges::find(missing, name) == missing.end())
         missing.push_back(name);
   return missing;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "lesson/lesson_checks.h"
 #include "model/type_keys.h"
 
 namespace amp {
@@ -29,11 +30,10 @@ constexpr std::array<UnitRow, 6> kUnitRows{{
 }  // namespace
 
 const ReadingUnit& reading_unit(const GlobalState& state, std::string_view part) {
-  for (const ComponentRecord& c : state.experiment_components) {
-    if (c.name != part) continue;
-    const Kind kind = kind_of(c.type_key);
+  if (const ComponentRecord* meter = find_part(state, part)) {
+    const Kind kind = kind_of(meter->type_key);
     for (const UnitRow& row : kUnitRows)
-      if (row.kind == kind && !(c.word12 < row.smallest_range)) return row.unit;
+      if (row.kind == kind && !(meter->word12 < row.smallest_range)) return row.unit;
   }
   return kAmperes;
 }
