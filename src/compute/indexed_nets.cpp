@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 #include "compute/reduction.h"
 
 namespace amp {
 
 IndexedNets::IndexedNets(std::size_t nets, std::size_t texts, ReductionMode mode, int multimeter_flag,
-                         std::shared_ptr<const TerminalTable> table) {
+                         std::shared_ptr<const TerminalTable> table, Room* room)
+    : room_(room) {
+  if (room_ != nullptr) swap_parts(*room_);
   terminals_.reset(mode, multimeter_flag, texts, std::move(table));
   nets_.reset(nets, texts);
   seeds_.reset(nets);
@@ -16,11 +19,26 @@ IndexedNets::IndexedNets(std::size_t nets, std::size_t texts, ReductionMode mode
   shorted_.reset(nets);
 }
 
+IndexedNets::~IndexedNets() {
+  if (room_ != nullptr) swap_parts(*room_);
+}
+
+void IndexedNets::swap_parts(Room& room) {
+  std::swap(terminals_, room.terminals);
+  std::swap(nets_, room.nets);
+  std::swap(seeds_, room.seeds);
+  std::swap(pairs_, room.pairs);
+  std::swap(shorted_, room.shorted);
+  std::swap(groups_, room.groups);
+  std::swap(scratch_moves_, room.scratch_moves);
+  std::swap(step_lists_, room.step_lists);
+}
+
 IndexedNets::IndexedNets(const NetList& nets, ReductionMode mode, int multimeter_flag)
     : IndexedNets(nets.size(),
                   std::accumulate(nets.begin(), nets.end(), std::size_t{0},
                                   [](std::size_t sum, const amp::Net& net) { return sum + net.size(); }),
-                  mode, multimeter_flag, nullptr) {
+                  mode, multimeter_flag, nullptr, nullptr) {
   for (std::size_t i = 0; i < nets.size(); ++i)
     for (const std::string& text : nets.at(i + 1)) place_at_end(static_cast<NetId>(i), intern(text));
 }
@@ -30,8 +48,8 @@ IndexedNets::IndexedNets(const NetList& nets, ReductionMode mode, int multimeter
 // text makes at most itself and its other end (an unmarked one: the
 // no-terminal text, once), so the places of every terminal made have room
 // from the start; the pairs are not built yet.
-IndexedNets::IndexedNets(const NumberedNetList& nets, ReductionMode mode, int multimeter_flag)
-    : IndexedNets(nets.size(), nets.occurrences(), mode, multimeter_flag, nets.terminal_table()) {
+IndexedNets::IndexedNets(const NumberedNetList& nets, ReductionMode mode, int multimeter_flag, Room* room)
+    : IndexedNets(nets.size(), nets.occurrences(), mode, multimeter_flag, nets.terminal_table(), room) {
   nets_.track_terminals(2 * nets.occurrences() + 1);
   for (std::size_t i = 0; i < nets.size(); ++i)
     for (const std::size_t number : nets.net(i)) {
@@ -83,8 +101,8 @@ void IndexedNets::move_place(Place place, TerminalId to) {
   seeds_.refresh(place.net, nets_, terminals_);
   if (to != kNone) shorted_.placed(to, place.net, nets_, terminals_);
   if (!pairs_.ready()) return;
-  pairs_.touched(from, terminals_);
-  if (to != kNone) pairs_.touched(to, terminals_);
+  pairs_.left(from, nets_, terminals_);
+  if (to != kNone) pairs_.placed(to, place.net, nets_, terminals_);
 }
 
 void IndexedNets::move_places(TerminalId from, NetId n, TerminalId to) {

@@ -31,12 +31,17 @@ namespace amp {
 class IndexedNets {
  public:
   using Place = NetPlace;
+  class Room;
 
   // `multimeter_flag` matters in the ammeter pass only (which elements may merge).
   IndexedNets(const NetList& nets, ReductionMode mode, int multimeter_flag = 0);
   // The same from a numbered list, the texts of its terminal table found
-  // through the table.
-  IndexedNets(const NumberedNetList& nets, ReductionMode mode, int multimeter_flag = 0);
+  // through the table; the tables are taken from `room` when one is given,
+  // and handed back to it when the index goes.
+  IndexedNets(const NumberedNetList& nets, ReductionMode mode, int multimeter_flag = 0, Room* room = nullptr);
+  ~IndexedNets();
+  IndexedNets(const IndexedNets&) = delete;
+  IndexedNets& operator=(const IndexedNets&) = delete;
 
   // The nets as a net list, in order, empty nets included.
   NetList net_list() const;
@@ -140,7 +145,8 @@ class IndexedNets {
 
  private:
   IndexedNets(std::size_t nets, std::size_t texts, ReductionMode mode, int multimeter_flag,
-              std::shared_ptr<const TerminalTable> table);
+              std::shared_ptr<const TerminalTable> table, Room* room);
+  void swap_parts(Room& room);
   // The stores and indexes take in the terminals and elements just made.
   void track_new_texts();
   void place_at_end(NetId n, TerminalId t);
@@ -160,6 +166,23 @@ class IndexedNets {
   NetForest groups_;                                         // keep_connected's union-find
   std::vector<std::pair<Place, TerminalId>> scratch_moves_;  // the places a change moves, listed first
   StepLists step_lists_;
+  Room* room_;  // whose tables these are, handed back when the index goes
+};
+
+// The tables of an index, kept by the reduction memo from one index to the
+// next: a large circuit computed again after a wire laid writes over them
+// instead of allocating them and faulting their pages in anew.
+class IndexedNets::Room {
+ private:
+  friend class IndexedNets;
+  InternedTerminals terminals;
+  NetStore nets;
+  SeriesSeeds seeds;
+  ParallelPairs pairs;
+  ShortedNets shorted;
+  NetForest groups;
+  std::vector<std::pair<Place, TerminalId>> scratch_moves;
+  StepLists step_lists;
 };
 
 // Runs `step` (returning 1 when it changed anything) on `nets` indexed, and

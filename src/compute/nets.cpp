@@ -51,16 +51,56 @@ std::size_t end_number(const TerminalTable& table, const std::string& text) {
   return text.empty() ? kNoEnd : table.find(text, TextIndex::hash_of(text));
 }
 
-// The table's terminal of every wire end (kAbsent for a text the table
-// lacks, kNoEnd for an empty one), end A before end B.
-std::vector<std::size_t> number_wire_ends(const OneBased<WireRecord>& wires, const TerminalTable& table) {
-  std::vector<std::size_t> ends;
-  ends.reserve(2 * wires.size());
-  for (const WireRecord& wire : wires) {
-    ends.push_back(end_number(table, wire.end_a));
-    ends.push_back(end_number(table, wire.end_b));
+// Sets `ends` to the table's terminal of every wire end (kAbsent for a text
+// the table lacks, kNoEnd for an empty one), end A before end B. An end that `before` (the wiring
+// numbered last, with `before_ends`, through the same table) had at its
+// place, or one or two places off (a wire laid, taken away or turned
+// round), takes its number from there: it is the same text. The kept ends
+// of `wiring` (made from `wires`) and `before` are compared, not the wires'
+// texts, but for the first `taken`, which `wiring` took from `before`;
+// with no `before` (and `taken` 0), `wiring` is not read and may be nullptr.
+void number_wire_ends(const OneBased<WireRecord>& wires, const Wiring* wiring, const TerminalTable& table,
+                      const Wiring* before, const std::vector<std::size_t>& before_ends, std::size_t taken,
+                      std::vector<std::size_t>& ends) {
+  const std::size_t count = 2 * wires.size();
+  ends.resize(count);
+  if (before == nullptr) {
+    // Nothing to take: every end is looked up, wire by wire.
+    std::size_t place = 0;
+    for (const WireRecord& wire : wires) {
+      ends[place++] = end_number(table, wire.end_a);
+      ends[place++] = end_number(table, wire.end_b);
+    }
+    return;
   }
-  return ends;
+  std::copy_n(before_ends.begin(), taken, ends.begin());
+  const auto known = static_cast<std::ptrdiff_t>(before == nullptr ? 0 : before->end_count());
+  std::ptrdiff_t shift = 0;  // from a place here to the same text's place before
+  // Whether the end at `place` stood `s` places off before; the shift then
+  // holds for the ends that follow.
+  const auto stood = [&](std::size_t place, std::ptrdiff_t s) {
+    const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(place) + s;
+    if (at < 0 || at >= known || !wiring->same_end_as(place, *before, static_cast<std::size_t>(at)))
+      return false;
+    shift = s;
+    return true;
+  };
+  for (std::size_t place = taken; place < count;) {
+    // Nearly every end stands where the last one's shift puts it: the run
+    // of ends that do is taken at once.
+    if (const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(place) + shift; at >= 0 && at < known)
+      if (const std::size_t run = wiring->same_ends(place, *before, static_cast<std::size_t>(at)); run > 0) {
+        std::copy_n(before_ends.begin() + at, run, ends.begin() + static_cast<std::ptrdiff_t>(place));
+        place += run;
+        continue;
+      }
+    // A shift that finds this end holds from here on.
+    if (stood(place, shift + 2) || stood(place, shift - 2) || stood(place, shift + 1) ||
+        stood(place, shift - 1))
+      continue;
+    ends[place] = end_number(table, wire_end(wires, place));
+    ++place;
+  }
 }
 
 // Calls f with the 0-based position and row of every component whose
@@ -133,8 +173,9 @@ void build_nets(const OneBased<WireRecord>& wires, const OneBased<ComponentRecor
   component_links(table, links);
   BuiltNets built;
   const auto terminals = std::make_shared<const TerminalTable>(components, table.catalog());
-  build_nets(wires, number_wire_ends(wires, *terminals), components, links, terminals, ideal_ammeter_flag,
-             built);
+  std::vector<std::size_t> ends;
+  number_wire_ends(wires, nullptr, *terminals, nullptr, {}, 0, ends);
+  build_nets(wires, ends, components, links, terminals, ideal_ammeter_flag, built);
   ammeter_nets = std::move(built.ammeter);
   main_nets = built.main();
 }
@@ -162,17 +203,29 @@ const NetsMemo::Kept* NetsMemo::find_kept(const std::shared_ptr<const Wiring>& w
                             [&](const Kept& k) { return k.links == links_; });
 }
 
+void NetsMemo::number_ends(const OneBased<WireRecord>& wires, const std::shared_ptr<const Wiring>& wiring,
+                           const ComponentTable& table) {
+  const ComponentCatalog& catalog = table.catalog();
+  if (!terminals_ || terminals_->catalog_serial() != catalog.serial()) {
+    terminals_ = std::make_shared<const TerminalTable>(table.components(), catalog);
+    ends_wiring_.reset();
+  }
+  if (ends_wiring_ == wiring) return;
+  const std::size_t taken = ends_wiring_ ? wiring->ends_taken_from(ends_wiring_) : 0;
+  std::vector<std::size_t> ends;
+  number_wire_ends(wires, wiring.get(), *terminals_, ends_wiring_.get(), ends_, taken, ends);
+  ends_.swap(ends);
+  ends_wiring_ = wiring;
+}
+
 std::shared_ptr<const BuiltNets> NetsMemo::build(const OneBased<WireRecord>& wires,
                                                  const std::shared_ptr<const Wiring>& wiring,
                                                  const ComponentTable& table, int ideal_ammeter_flag) {
   const Kept* same_words = nullptr;
   if (const Kept* found = find_kept(wiring, table, ideal_ammeter_flag, same_words)) return found->nets;
-  const ComponentCatalog& catalog = table.catalog();
-  if (!terminals_ || terminals_->catalog_serial() != catalog.serial())
-    terminals_ = std::make_shared<const TerminalTable>(table.components(), catalog);
+  number_ends(wires, wiring, table);
   auto nets = std::make_shared<BuiltNets>();
-  build_nets(wires, number_wire_ends(wires, *terminals_), table.components(), links_, terminals_,
-             ideal_ammeter_flag, *nets);
+  build_nets(wires, ends_, table.components(), links_, terminals_, ideal_ammeter_flag, *nets);
   // The oldest entry's lists take the new one's.
   Kept& kept = kept_.front_slot();
   kept.ideal_ammeter_flag = ideal_ammeter_flag;

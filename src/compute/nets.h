@@ -81,12 +81,19 @@ class NetsMemo {
   // with the words of `table`, if any, whose links links_ took.
   const Kept* find_kept(const std::shared_ptr<const Wiring>& wiring, const ComponentTable& table,
                         int ideal_ammeter_flag, const Kept*& same_words);
+  // Numbers the ends of `wiring` (made from `wires`) into ends_, through
+  // the terminals of `table`'s catalog.
+  void number_ends(const OneBased<WireRecord>& wires, const std::shared_ptr<const Wiring>& wiring,
+                   const ComponentTable& table);
 
   // A diode's run builds with and without its link.
   MemoList<Kept, 3> kept_;
   std::vector<ComponentLink> links_;  // room for a build's links, kept for the next
   // The terminals of the last catalog built with: its names' texts numbered.
   std::shared_ptr<const TerminalTable> terminals_;
+  // The last wiring built with (held) and its ends numbered through them.
+  std::shared_ptr<const Wiring> ends_wiring_;
+  std::vector<std::size_t> ends_;
 };
 
 }  // namespace amp

@@ -3,9 +3,11 @@
 // of nets i < j, the elements that join them (a terminal of the element in
 // i, its other end in j), and the pairs that qualify, in order.
 //
-// An element's links (the pairs it joins) are taken again whenever a change
-// touches one of its terminals: the change marks it stale, and every stale
-// element is taken again once, before the next search.
+// Nearly every element is two ends standing once each, joining one pair at
+// most: a change of a place of one of its ends changes its link at once.
+// Any other element's links (the pairs it joins) are taken again whenever a
+// change touches one of its terminals: the change marks it stale, and every
+// stale element is taken again once, before the next search.
 
 #include <algorithm>
 #include <cstddef>
@@ -32,10 +34,25 @@ class ParallelPairs {
   }
   // The links of every element, taken from the nets as they stand.
   void build(const NetStore& nets, const InternedTerminals& terminals);
-  // A place of terminal t changed: its element's links are taken again
-  // before the next search.
-  void touched(TerminalId t, const InternedTerminals& terminals) {
-    mark_stale(terminals.element(t));
+  // Terminal t left a place: its element, if it was two ends standing once
+  // each, joins no pair any more.
+  void left(TerminalId t, const NetStore& nets, const InternedTerminals& terminals) {
+    const int e = terminals.element(t);
+    // One that still stands elsewhere may still join a pair.
+    if (nets.places(t).empty() && stands_simply(e, nets, terminals))
+      drop_links(e);
+    else
+      mark_stale(e);
+    if (t == terminals.no_terminal()) mark_unmarked(terminals);
+  }
+  // Terminal t now stands in net n: its element, if it is two ends standing
+  // once each, joins the pair of n and the other end's net.
+  void placed(TerminalId t, NetId n, const NetStore& nets, const InternedTerminals& terminals) {
+    const int e = terminals.element(t);
+    if (stands_simply(e, nets, terminals))
+      link_simply(e, t, n, nets, terminals);
+    else
+      mark_stale(e);
     if (t == terminals.no_terminal()) mark_unmarked(terminals);
   }
   // The first pair i < j of nets of more than two terminals each, joined by
@@ -74,6 +91,24 @@ class ParallelPairs {
       return x.i != y.i ? x.i > y.i : x.j > y.j;
     }
   };
+  // Whether the element, not stale, is just two ends, each standing once
+  // at most.
+  bool stands_simply(int e, const NetStore& nets, const InternedTerminals& terminals) const {
+    const TerminalId up = terminals.element_up(e);
+    const TerminalId down = terminals.element_down(e);
+    return !elements_[static_cast<std::size_t>(e)].stale && !terminals.has_unmarked(e) && up != kNone &&
+           down != kNone && nets.places(up).size() <= 1 && nets.places(down).size() <= 1;
+  }
+  // Element e, two ends standing once each at most, has its end t in net
+  // n: it joins the pair of n and its other end's net, if that end stands.
+  void link_simply(int e, TerminalId t, NetId n, const NetStore& nets, const InternedTerminals& terminals) {
+    const PlaceList& at_other = nets.places(terminals.other(t));
+    if (at_other.empty()) return;
+    const NetId m = at_other.begin()->net;
+    // The end in the earlier net must join.
+    if (n < m ? terminals.joins(t) : m < n && terminals.joins(terminals.other(t)))
+      add_link(e, std::min(n, m), std::max(n, m), nets);
+  }
   void mark_stale(int e) {
     ElementLinks& links = elements_[static_cast<std::size_t>(e)];
     if (links.stale) return;

@@ -115,7 +115,7 @@ SolveReduction& ReductionMemo::reduce(const std::shared_ptr<const BuiltNets>& bu
   kept.replay.reset();
   SolveReduction& reduction = kept.reduction;
   reduction.begin_anew();
-  IndexedNets nets(built->numbered_main, mode);
+  IndexedNets nets(built->numbered_main, mode, 0, &room_);
   prepare_nets(nets, open, components.components(), seeds);
   reduction.seeds_held = std::all_of(seeds.begin(), seeds.end(),
                                      [&](std::string_view seed) { return nets.present(nets.find(seed)); });

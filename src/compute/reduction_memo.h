@@ -101,6 +101,7 @@ class ReductionMemo {
   // diode or burnt lamps, a few variants of them.
   MemoList<Kept, 6> kept_;
   std::vector<std::uint8_t> open_;  // room for a solve's open parts, kept for the next
+  IndexedNets::Room room_;           // and for the index a reduction works on
 };
 
 }  // namespace amp

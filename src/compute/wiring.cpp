@@ -33,8 +33,8 @@ Wiring::Wiring(const OneBased<WireRecord>& wires) {
   ends_.set_pairs(as_span(wires), &WireRecord::end_a, &WireRecord::end_b, noting(wires));
 }
 
-Wiring::Wiring(const OneBased<WireRecord>& wires, const std::shared_ptr<const Wiring>& from,
-               std::size_t same) {
+Wiring::Wiring(const OneBased<WireRecord>& wires, const std::shared_ptr<const Wiring>& from, std::size_t same)
+    : taken_from_(from), taken_ends_(2 * same) {
   const Wiring& before = *from;
   // What the wires taken told holds; the first wire after them to tell
   // the rest is looked for.

@@ -28,10 +28,20 @@ class Wiring {
 
   // The number of ends kept: two per wire, end A before end B.
   std::size_t end_count() const { return ends_.size(); }
+  // True when the end kept at `place` is the one `other` keeps at `other_place`.
+  bool same_end_as(std::size_t place, const Wiring& other, std::size_t other_place) const {
+    return ends_.same_as(place, other.ends_, other_place);
+  }
   // How many ends from `place` on are, one by one, those `other` keeps from
   // `other_place` on.
   std::size_t same_ends(std::size_t place, const Wiring& other, std::size_t other_place) const {
     return ends_.same_run(place, other.ends_, other_place);
+  }
+  // How many ends from the first this wiring took from `other`, when it
+  // was made from it: they are those `other` keeps at the same places.
+  std::size_t ends_taken_from(const std::shared_ptr<const Wiring>& other) const {
+    const bool from_other = !taken_from_.owner_before(other) && !other.owner_before(taken_from_);
+    return from_other ? taken_ends_ : 0;
   }
 
   // A wire joins the terminal to another (non-empty) end.
@@ -55,6 +65,9 @@ class Wiring {
   KeptTexts ends_;  // end A and end B of each wire
   // By Note: the first wire (0-based) that tells it; kNoWire for none.
   std::array<std::size_t, kNoteCount> first_{kNoWire, kNoWire, kNoWire, kNoWire};
+  // The wiring this one took its first ends from, and how many.
+  std::weak_ptr<const Wiring> taken_from_;
+  std::size_t taken_ends_ = 0;
 };
 
 // What a recompute keeps of the wires: `kept` stays when it still has

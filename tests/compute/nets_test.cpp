@@ -274,8 +274,8 @@ TEST(BuildNets, WiringChangedWireByWireBuildsAsFromNothing) {
 
 // The reduction indexes the numbered list: every terminal and element must
 // get the id and the facts it gets from the plain list, or the steps would
-// meet them in another order; so too with the nets memo kept from round to
-// round. The components' texts are numbered through a table made
+// meet them in another order; so too in tables kept from the last round's
+// build and index. The components' texts are numbered through a table made
 // per catalog: names that share texts (a part named as another's half),
 // names like a pseudo-component's, junction marks and cut UTF-8 bytes, and
 // wire ends the table lacks check that it gives what the texts do.
@@ -292,6 +292,7 @@ TEST(BuiltNets, NumberedListIndexesAsThePlainList) {
   const std::vector<std::pair<ReductionMode, int>> modes = {
       {ReductionMode::MainSolve, 0}, {ReductionMode::Ammeters, 1}, {ReductionMode::Ammeters, 0}};
   NetsMemo memo;
+  IndexedNets::Room room;
   OneBased<ComponentRecord> parts;
   std::shared_ptr<const ComponentCatalog> catalog;
   for (int round = 0; round < 600; ++round) {
@@ -314,13 +315,13 @@ TEST(BuiltNets, NumberedListIndexesAsThePlainList) {
     ASSERT_EQ(built->main(), afresh) << "round " << round;
     ASSERT_EQ(built->ammeter, ammeter) << "round " << round;
     const auto [mode, multimeter_flag] = modes[pick(modes.size())];
-    IndexedNets numbered(built->numbered_main, mode, multimeter_flag);
+    IndexedNets numbered(built->numbered_main, mode, multimeter_flag, &room);
     IndexedNets plain(built->main(), mode, multimeter_flag);
     // Texts and elements added afterwards, as the steps add them.
     for (int k = static_cast<int>(pick(3)); k > 0; --k) {
       const std::string text = end();
       ASSERT_EQ(numbered.intern(text), plain.intern(text)) << text << " round " << round;
-      // A step's names.
+      // A step's names, whose texts the room keeps from round to round.
       const std::string name =
           pick(3) == 0 ? "拟组件" + std::to_string(1 + pick(3)) : parts.at(1 + pick(parts.size())).name;
       ASSERT_EQ(numbered.add_element(name), plain.add_element(name)) << name << " round " << round;

@@ -15,7 +15,8 @@ namespace {
 // A wiring kept from change to change (an end moved, a wire laid or taken
 // away) takes the ends of the wires before the change from the last one:
 // it must tell the same as a wiring made afresh, ends and terminals
-// reached, whichever wire first reached them and wherever the change was.
+// reached, whichever wire first reached them and wherever the change was,
+// and say truly which ends it took.
 TEST(Wiring, KeptFromChangeToChangeTellsWhatAFreshOneTells) {
   std::mt19937 random(9);
   const auto pick = [&](std::size_t n) { return static_cast<std::size_t>(random() % n); };
@@ -52,6 +53,11 @@ TEST(Wiring, KeptFromChangeToChangeTellsWhatAFreshOneTells) {
     ASSERT_EQ(wiring.end_count(), fresh.end_count()) << "round " << round;
     ASSERT_EQ(wiring.same_ends(0, fresh, 0), fresh.end_count()) << "round " << round;
     ASSERT_EQ(wiring.same_wires(wires), wires.size()) << "round " << round;
+    // The ends it took from the last wiring are those at the same places.
+    if (before) {
+      ASSERT_LE(wiring.ends_taken_from(before), wiring.same_ends(0, *before, 0)) << "round " << round;
+    }
+    ASSERT_EQ(wiring.ends_taken_from(std::make_shared<const Wiring>(wires)), 0) << "round " << round;
     EXPECT_EQ(wiring.source_up_wired(), fresh.source_up_wired()) << "round " << round;
     EXPECT_EQ(wiring.source_down_wired(), fresh.source_down_wired()) << "round " << round;
     EXPECT_EQ(wiring.probe_up_placed(), fresh.probe_up_placed()) << "round " << round;
