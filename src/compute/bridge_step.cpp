@@ -36,32 +36,23 @@ struct BridgeMatch {
 // tries just these, in list order, and finds the same first bridge. A
 // terminal counts for the element it belongs to unless it is a junction in
 // the diagram.
-//
-// Speed: after a merge the search takes up where it found the bridge, or
-// earlier where an element near the merge first stands. Whether an element
-// can be the cross element depends only on the nets holding its terminals
-// and on the nets holding the terminals of the elements beside it there, so
-// a merge changes the answer only for the elements standing in a net it
-// changed, the elements merged, and the elements sharing a net with either;
-// those are tried again, and every other element tried before still fails.
-// A chain of bridges is so merged in about N, not N² as when every search
-// started from the first net.
 class BridgeSearch {
  public:
   explicit BridgeSearch(IndexedNets& nets)
       : nets_(nets),
         own_(mode_own_element(nets.mode())),
         diagram_(nets.mode() == ReductionMode::Diagram),
-        tried_(static_cast<std::size_t>(nets.element_count()), false),
         stamps_(static_cast<std::size_t>(nets.net_slots()), 0) {}
 
   std::optional<BridgeMatch> first_bridge() {
     std::optional<BridgeMatch> found;
-    for (; resume_ < nets_.net_slots(); ++resume_) {
-      nets_.for_each_terminal_in(resume_, [&](TerminalId t) {
+    // Each element is tried where it first stands.
+    std::vector<bool> tried(static_cast<std::size_t>(nets_.element_count()), false);
+    for (NetId n = 0; n < nets_.net_slots(); ++n) {
+      nets_.for_each_terminal_in(n, [&](TerminalId t) {
         const auto c = static_cast<std::size_t>(nets_.element(t));
-        if (found || tried_[c]) return;
-        tried_[c] = true;
+        if (found || tried[c]) return;
+        tried[c] = true;
         found = bridge_across(static_cast<int>(c));
       });
       if (found) return found;
@@ -84,35 +75,8 @@ class BridgeSearch {
                                             nets_.other(bridge.d_in_m2),
                                             nets_.other(bridge.e_in_m2),
                                             c_down};
-    // The elements near the merge: the members, and those standing in a net
-    // it changes (listed once the nets are changed).
-    near_.clear();
-    changed_.clear();
-    const auto note = [&](TerminalId t) {
-      near_.push_back(nets_.element(t));
-      for (const NetPlace& place : nets_.places(t)) changed_.push_back(place.net);
-    };
-    note(a_out);
-    note(b_out);
-    for (const TerminalId t : dropped) note(t);
     nets_.rename_everywhere({{a_out, up}, {b_out, down}});
     for (const TerminalId t : dropped) nets_.erase_everywhere(t);
-    for (const NetId n : changed_)
-      nets_.for_each_terminal_in(n, [&](TerminalId t) { near_.push_back(nets_.element(t)); });
-    // With the elements sharing a net with them, tried again.
-    tried_.resize(static_cast<std::size_t>(nets_.element_count()), false);
-    const std::size_t direct = near_.size();
-    for (std::size_t k = 0; k < direct; ++k)
-      nets_.for_each_terminal_of(near_[k], [&](TerminalId g) {
-        for (const NetPlace& place : nets_.places(g))
-          nets_.for_each_terminal_in(place.net, [&](TerminalId t) { near_.push_back(nets_.element(t)); });
-      });
-    for (const int x : near_) {
-      tried_[static_cast<std::size_t>(x)] = false;
-      nets_.for_each_terminal_of(x, [&](TerminalId g) {
-        for (const NetPlace& place : nets_.places(g)) resume_ = std::min(resume_, place.net);
-      });
-    }
   }
 
  private:
@@ -242,70 +206,12 @@ class BridgeSearch {
   IndexedNets& nets_;
   std::string_view own_;
   bool diagram_;
-  // By element: tried as the cross element, and failing as the nets stand.
-  // Every element first standing in a net before resume_ is.
-  std::vector<bool> tried_;
-  NetId resume_ = 0;
-  std::vector<int> near_;       // the elements a merge may let be a cross element
-  std::vector<NetId> changed_;  // the nets a merge changes
   std::vector<Beside> ab_;      // the elements beside c's "∧" terminal
   std::vector<Beside> de_;      // the elements beside its "∨" terminal
   // By net: the stamp of the last cross element whose "∧" side stands in it.
   std::vector<unsigned> stamps_;
   unsigned stamp_ = 0;
 };
-
-// Whether a bridge may stand among the nets: false only when none can.
-// A bridge's middle nodes M1 and M2 are nets of three, each joined by its
-// three elements to the other (by the cross element) and to the outer nodes
-// H and L, two nets more. So when every element stands at most twice in the
-// nets of three, and no two nets of three are so joined to each other and
-// to the same two nets, no bridge stands. A net of three has three places,
-// so this is told in a few looks per net.
-bool may_hold_a_bridge(const IndexedNets& nets) {
-  // By element: the nets of three it stands in.
-  std::vector<std::array<NetId, 2>> stands(static_cast<std::size_t>(nets.element_count()), {kNone, kNone});
-  for (NetId n = 0; n < nets.net_slots(); ++n) {
-    if (nets.size(n) != 3) continue;
-    bool crowded = false;
-    nets.for_each_terminal_in(n, [&](TerminalId t) {
-      std::array<NetId, 2>& in = stands[static_cast<std::size_t>(nets.element(t))];
-      crowded = crowded || in[1] != kNone;
-      in[in[0] == kNone ? 0 : 1] = n;
-    });
-    if (crowded) return true;
-  }
-  // By net of three, made when first asked for: the net each of its
-  // elements joins it to, if any.
-  using Joined = std::array<NetId, 3>;
-  std::vector<Joined> joined(static_cast<std::size_t>(nets.net_slots()));
-  std::vector<std::uint8_t> made(joined.size(), 0);
-  const auto joined_to = [&](NetId n) -> const Joined& {
-    Joined& to = joined[static_cast<std::size_t>(n)];
-    if (made[static_cast<std::size_t>(n)] == 0) {
-      made[static_cast<std::size_t>(n)] = 1;
-      auto at = to.begin();
-      nets.for_each_terminal_in(n, [&](TerminalId t) {
-        const std::array<NetId, 2>& in = stands[static_cast<std::size_t>(nets.element(t))];
-        *at++ = in[0] == n ? in[1] : in[0];
-      });
-    }
-    return to;
-  };
-  const auto joins = [](const Joined& to, NetId n) { return to[0] == n || to[1] == n || to[2] == n; };
-  // The places of M2 (joined to M1 by the cross element), H and L among M1's.
-  constexpr std::array<std::array<std::size_t, 3>, 3> kRoles{{{0, 1, 2}, {1, 2, 0}, {2, 0, 1}}};
-  for (NetId m1 = 0; m1 < nets.net_slots(); ++m1) {
-    if (nets.size(m1) != 3) continue;
-    const Joined& to = joined_to(m1);
-    if (joins(to, kNone)) continue;
-    for (const auto& [m2, h, l] : kRoles) {
-      const Joined& beyond = joined_to(to[m2]);
-      if (to[h] != to[l] && joins(beyond, to[h]) && joins(beyond, to[l])) return true;
-    }
-  }
-  return false;
-}
 
 // Diagram units: the two arms side by side with the cross element between
 // them, one unit of margin; the arms stacked, or spread round the cross
@@ -334,9 +240,7 @@ int merge_bridge(IndexedNets& nets, const ComponentTable& components, PseudoRegi
   // A bridge's four nodes are four distinct nets of three terminals.
   int nodes = 0;
   for (NetId n = 0; n < nets.net_slots() && nodes < 4; ++n) nodes += nets.size(n) == 3 ? 1 : 0;
-  // Speed: nearly always no three of them make a triangle, and no element
-  // can be the cross element.
-  if (nodes < 4 || !may_hold_a_bridge(nets)) return 0;
+  if (nodes < 4) return 0;
   const ReductionMode mode = nets.mode();
   BridgeSearch search(nets);
   int result = 0;
