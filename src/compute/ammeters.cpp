@@ -6,12 +6,12 @@
 
 #include "compute/dead_ends.h"
 #include "compute/meter_loops.h"
-#include "compute/meter_names.h"
 #include "compute/net_substitution.h"
 #include "compute/nets.h"
 #include "compute/parallel_step.h"
 #include "compute/reduction.h"
 #include "compute/series_step.h"
+#include "model/meter_kinds.h"
 #include "model/numbers.h"
 #include "model/terminals.h"
 
@@ -24,12 +24,13 @@ bool is_infinite(double current) {
 
 // Terminals of the elements that the ammeter pass may merge and reads.
 bool is_meter_terminal(std::string_view text, int multimeter_flag) {
-  return is_ideal_ammeter_name(text) || text.starts_with("拟组件") ||
+  return names_ideal_ammeter(text) || text.starts_with(kPseudoComponentPrefix) ||
          (multimeter_flag == 1 && text.starts_with("多用表"));
 }
 
 bool receives_meter_current(const ComponentRecord& c, int multimeter_flag) {
-  return is_ideal_ammeter_name(c.name) || (multimeter_flag == 1 && c.name.starts_with("多用表"));
+  const Kind kind = kind_of(c.type_key);
+  return is_ideal_ammeter(kind, c.name) || (multimeter_flag == 1 && kind == Kind::Multimeter);
 }
 
 // The sum of a meter's terms. The infinite current (a source shorted with no

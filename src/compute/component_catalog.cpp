@@ -3,7 +3,7 @@
 #include <atomic>
 #include <span>
 
-#include "compute/meter_names.h"
+#include "model/meter_kinds.h"
 #include "model/terminals.h"
 
 namespace amp {
@@ -15,11 +15,11 @@ std::uint64_t next_serial() {
   return ++last;
 }
 
-std::uint8_t name_facts(std::string_view name) {
+std::uint8_t name_facts(Kind kind, std::string_view name) {
   std::uint8_t facts = 0;
   if (name == kSourceName) facts |= kSourceNamed;
-  if (is_ideal_ammeter_name(name)) facts |= kIdealAmmeterNamed;
-  if (is_ideal_voltmeter_name(name)) facts |= kIdealVoltmeterNamed;
+  if (is_ideal_ammeter(kind, name)) facts |= kIdealAmmeterNamed;
+  if (is_ideal_voltmeter(kind, name)) facts |= kIdealVoltmeterNamed;
   if (is_general_meter_name(name)) facts |= kGeneralMeterNamed;
   return facts;
 }
@@ -40,7 +40,7 @@ ComponentCatalog::ComponentCatalog(const OneBased<ComponentRecord>& components)
   for (const ComponentRecord& component : components) {
     names_.push_back(component.name);
     kinds_.push_back(kind_of(component.type_key));
-    facts_.push_back(name_facts(component.name));
+    facts_.push_back(name_facts(kinds_.back(), component.name));
     if (first_source_ == 0 && (facts_.back() & kSourceNamed) != 0) first_source_ = facts_.size();
     facts_named_ |= facts_.back();
   }

@@ -28,8 +28,8 @@ static_assert(kKindCount < 32);
 // What a component's name says of it.
 enum NameFact : std::uint8_t {
   kSourceNamed = 1,          // the power source "电源1"
-  kIdealAmmeterNamed = 2,    // "理想电流表N", "理想电流计N"
-  kIdealVoltmeterNamed = 4,  // "理想电压表N"
+  kIdealAmmeterNamed = 2,    // an ammeter or galvanometer named "理想…"
+  kIdealVoltmeterNamed = 4,  // a voltmeter named "理想…"
   kGeneralMeterNamed = 8,    // "理想" nowhere in the name
 };
 

@@ -5,7 +5,6 @@
 #include <span>
 
 #include "compute/component_table.h"
-#include "compute/meter_names.h"
 #include "model/numbers.h"
 #include "model/type_keys.h"
 

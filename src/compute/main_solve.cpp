@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "compute/meter_names.h"
 #include "compute/reduction.h"
 #include "compute/reduction_memo.h"
 #include "compute/resistance.h"

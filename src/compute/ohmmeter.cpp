@@ -5,7 +5,6 @@
 #include <string_view>
 #include <utility>
 
-#include "compute/meter_names.h"
 #include "compute/network_reduction.h"
 #include "compute/reduction.h"
 #include "compute/resistance.h"

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "model/meter_kinds.h"
 #include "model/numbers.h"
 #include "model/terminals.h"
 
@@ -12,7 +13,6 @@ namespace amp {
 namespace {
 
 // The ammeter pass merges only these, tested on the start of the terminal text.
-constexpr std::array<std::string_view, 3> kAmmeterPassPrefixes = {"理想电流计", "理想电流表", "拟组件"};
 constexpr std::string_view kMultimeterPrefix = "多用表";
 
 constexpr std::array<std::string_view, 3> kJunctionMarks = {"○", "●", "◎"};
@@ -37,8 +37,7 @@ const PseudoComponentRecord* pseudo_record_of(std::string_view element_name, con
 }  // namespace
 
 int ammeter_pass_may_merge(std::string_view terminal, int multimeter_flag) {
-  for (std::string_view prefix : kAmmeterPassPrefixes)
-    if (terminal.starts_with(prefix)) return 1;
+  if (names_ideal_ammeter(terminal) || terminal.starts_with(kPseudoComponentPrefix)) return 1;
   return multimeter_flag == 1 && terminal.starts_with(kMultimeterPrefix) ? 1 : 0;
 }
 

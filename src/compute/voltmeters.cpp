@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "compute/joined_nets.h"
-#include "compute/meter_names.h"
+#include "model/meter_kinds.h"
 #include "compute/reduction.h"
 #include "compute/text_index.h"
 #include "model/numbers.h"
@@ -51,7 +51,7 @@ static_assert(rows_in_kind_order(kPlainKinds));
 
 bool is_plain(const ComponentRecord& c, Kind kind) {
   if (c.name == kSourceName || c.name == kMultimeterName) return false;
-  if (is_ideal_voltmeter_name(c.name) || is_ideal_ammeter_name(c.name)) return false;
+  if (is_ideal_voltmeter(kind, c.name) || is_ideal_ammeter(kind, c.name)) return false;
   if (kind == Kind::None) return true;
   if (kind == Kind::ResistanceBox && approx_zero(c.resistance)) return false;
   const PlainRow& row = kPlainKinds[kind_index(kind)];
@@ -194,7 +194,7 @@ bool is_candidate(const ComponentRecord& c, VoltmeterPass pass) {
   const Kind kind = kind_of(c.type_key);
   if (kind == Kind::Diode) return true;
   if (pass == VoltmeterPass::DiodeTest) return false;
-  return is_ideal_voltmeter_name(c.name) || (kind == Kind::Multimeter && c.word4 >= 12 && c.word4 <= 16);
+  return is_ideal_voltmeter(kind, c.name) || (kind == Kind::Multimeter && c.word4 >= 12 && c.word4 <= 16);
 }
 
 }  // namespace

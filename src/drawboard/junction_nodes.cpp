@@ -6,6 +6,7 @@
 
 #include "compute/netlist.h"
 #include "drawboard/symbol_codes.h"
+#include "model/type_keys.h"
 
 namespace amp {
 
@@ -257,8 +258,10 @@ void attach_symbol_terminals(GlobalState& state, std::size_t i) {
 }
 
 void detach_symbol_terminals(GlobalState& state, std::size_t i) {
-  const std::string name = state.drawing_components.at(i).name;
-  const bool three_terminals = name.starts_with("变阻") || name.starts_with("双掷");
+  const ComponentRecord& symbol = state.drawing_components.at(i);
+  const std::string name = symbol.name;
+  const Kind kind = kind_of(symbol.type_key);
+  const bool three_terminals = kind == Kind::Rheostat || kind == Kind::DoubleThrowSwitch;
   const auto marks = three_terminals ? std::array<std::string_view, 3>{"左∧", "右∧", "右∨"}
                                      : std::array<std::string_view, 3>{"∧", "∨", ""};
   for (std::string_view mark : marks) {

@@ -8,11 +8,9 @@
 #include <string_view>
 
 #include "model/global_state.h"
+#include "model/meter_kinds.h"
 
 namespace amp {
-
-// The prefix that makes a meter ideal.
-inline constexpr std::string_view kIdealPrefix = "理想";
 
 // Rewrites the wire ends "old∧" and "old∨" to the new name; other ends stay.
 void rename_wire_ends(OneBased<WireRecord>& wires, std::string_view old_name, std::string_view new_name);

@@ -11,11 +11,11 @@
 
 #include "compute/main_solve.h"
 #include "compute/meter_loops.h"
-#include "compute/meter_names.h"
 #include "compute/net_forest.h"
 #include "compute/nets.h"
 #include "experiment_fixture.h"
 #include "model/circuit_file.h"
+#include "model/meter_kinds.h"
 #include "model/numbers.h"
 #include "support/fixture_files.h"
 
@@ -176,7 +176,7 @@ std::string node_law_violation(Experiment& e, const ElementResults& results) {
     for (const std::string& text : net) {
       const std::string name = component_of_terminal(text);
       const ElementResult* r = find_result(results, name);
-      const double current = is_ideal_ammeter_name(name) ? e.named(name).current : r ? r->current : 0.0;
+      const double current = names_ideal_ammeter(name) ? e.named(name).current : r ? r->current : 0.0;
       sum += text.ends_with("∧") ? -current : current;
       scale = std::max(scale, std::fabs(current));
     }
@@ -196,7 +196,7 @@ bool has_ammeter_loop(const Experiment& e) {
   NetForest forest;
   forest.reset(nets.size());
   for (const ComponentRecord& c : e.state.experiment_components) {
-    if (!is_ideal_ammeter_name(c.name)) continue;
+    if (!is_ideal_ammeter(kind_of(c.type_key), c.name)) continue;
     const int up = net_of(c.name + "∧"), down = net_of(c.name + "∨");
     if (up < 0 || down < 0) continue;
     if (forest.root(up) == forest.root(down)) return true;

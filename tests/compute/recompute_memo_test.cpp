@@ -12,7 +12,6 @@
 
 #include "compute/compute_circuit.h"
 #include "compute/main_solve.h"
-#include "compute/meter_names.h"
 #include "experiment_fixture.h"
 #include "model/type_keys.h"
 #include "random_experiment.h"
