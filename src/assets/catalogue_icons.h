@@ -56,6 +56,19 @@ inline constexpr std::array<CatalogueEntry, 20> kCatalogue{{
     {{Tool::Arrow}, Glyph::Arrow, ""},
 }};
 
+// Every tool the experiment area's tool box offers but the plain ones
+// (select, delete, wire, brush) has its palette entry.
+constexpr bool every_drawn_tool_in_catalogue() {
+  for (const ExperimentToolRow& row : kExperimentTools) {
+    if (row.tool.tool != Tool::Place && row.tool.tool != Tool::Annotation && row.tool.tool != Tool::Arrow) continue;
+    bool found = false;
+    for (const CatalogueEntry& entry : kCatalogue) found = found || entry.tool == row.tool;
+    if (!found) return false;
+  }
+  return true;
+}
+static_assert(every_drawn_tool_in_catalogue());
+
 inline constexpr int kIconWidth = 71;
 inline constexpr int kIconHeight = 23;
 

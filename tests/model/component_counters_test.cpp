@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/global_state.h"
+#include "model/type_keys.h"
 
 namespace amp {
 namespace {
@@ -29,6 +30,18 @@ TEST(ComponentCounters, NamesGiveTheirCounterAndSerial) {
   }
   EXPECT_FALSE(counter_of_name("拟组件3").has_value());
   EXPECT_FALSE(counter_of_name("").has_value());
+}
+
+// A kind added without its name test would leave its counter at 0, and the
+// next part placed would take a name already in use.
+TEST(ComponentCounters, EveryKindsNamesRaiseItsOwnCounter) {
+  for (const TypeKeyRow& row : kTypeKeys) {
+    const std::string name = std::string(row.name_prefix) + "3";
+    const auto found = counter_of_name(name);
+    ASSERT_TRUE(found.has_value()) << name;
+    EXPECT_EQ(found->counter_index, row.counter_index) << name;
+    EXPECT_EQ(found->serial, 3) << name;
+  }
 }
 
 TEST(ComponentCounters, RaiseKeepsTheLargestAndIgnoresMissingCounters) {
