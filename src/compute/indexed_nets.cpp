@@ -212,15 +212,4 @@ NetId IndexedNets::next_maybe_shorted(NetId after) {
   return shorted_.next(after, nets_, terminals_);
 }
 
-TerminalId IndexedNets::single_end_in(int e, NetId i, NetId j) const {
-  const TerminalId up = element_up(e);
-  const TerminalId down = element_down(e);
-  if (terminals_.has_unmarked(e) || up == kNone || down == kNone) return kNone;
-  if (places(up).size() != 1 || places(down).size() != 1) return kNone;
-  const NetId at_up = places(up).begin()->net;
-  const NetId at_down = places(down).begin()->net;
-  if (at_up == i && at_down == j) return up;
-  return at_down == i && at_up == j ? down : kNone;
-}
-
 }  // namespace amp

@@ -133,10 +133,6 @@ class IndexedNets {
   std::span<const int> joining_elements(NetId i, NetId j) {
     return pairs_.joining_elements(i, j, nets_, terminals_);
   }
-  // For an element with no texts but its two ends, one standing once in
-  // net i and the other once in net j: its end in net i. kNone for any
-  // other element.
-  TerminalId single_end_in(int e, NetId i, NetId j) const;
   // The first net after `after` (kNone: from the start) that may hold both
   // ends of an element; kNone when none. A net reported may turn out clean.
   NetId next_maybe_shorted(NetId after);

@@ -18,27 +18,9 @@ namespace {
 // that a net holds twice (a wire from a terminal to itself) pairs twice but
 // is still one element.
 void find_joining_terminals(IndexedNets& nets, NetId i, NetId j, StepLists& lists) {
-  const std::span<const int> elements = nets.joining_elements(i, j);
-  // Nearly every group is two such elements: they are put in order at once.
-  if (elements.size() == 2) {
-    const TerminalId first = nets.single_end_in(elements[0], i, j);
-    const TerminalId second = nets.single_end_in(elements[1], i, j);
-    if (first != kNone && second != kNone) {
-      const bool in_order = nets.places(first).begin()->slot < nets.places(second).begin()->slot;
-      lists.joining.clear();
-      lists.joining.push_back(in_order ? first : second);
-      lists.joining.push_back(in_order ? second : first);
-      return;
-    }
-  }
   std::vector<StepLists::Joining>& found = lists.found;
   found.clear();
-  for (const int element : elements) {
-    // Nearly every element is so.
-    if (const TerminalId end = nets.single_end_in(element, i, j); end != kNone) {
-      found.push_back({nets.places(end).begin()->slot, end, 1});
-      continue;
-    }
+  for (const int element : nets.joining_elements(i, j))
     nets.for_each_terminal_of(element, [&](TerminalId g) {
       if (!nets.joins(g)) return;
       std::size_t times = 0;
@@ -47,21 +29,11 @@ void find_joining_terminals(IndexedNets& nets, NetId i, NetId j, StepLists& list
       for (const IndexedNets::Place& place : nets.places(g))
         if (place.net == i) found.push_back({place.slot, g, times});
     });
-  }
-  // By slot (each slot found once): nearly always a few, put in order one
-  // by one in line.
-  if (found.size() > 8) {
-    std::sort(found.begin(), found.end(),
-              [](const StepLists::Joining& x, const StepLists::Joining& y) { return x.slot < y.slot; });
-  } else {
-    for (std::size_t k = 1; k < found.size(); ++k)
-      for (std::size_t at = k; at > 0 && found[at].slot < found[at - 1].slot; --at)
-        std::swap(found[at], found[at - 1]);
-  }
+  // By slot: each slot is found once.
+  std::sort(found.begin(), found.end(),
+            [](const StepLists::Joining& x, const StepLists::Joining& y) { return x.slot < y.slot; });
   lists.joining.clear();
-  // Nearly always once each: pushed one by one rather than filled.
-  for (const StepLists::Joining& pair : found)
-    for (std::size_t k = 0; k < pair.times; ++k) lists.joining.push_back(pair.g);
+  for (const StepLists::Joining& pair : found) lists.joining.insert(lists.joining.end(), pair.times, pair.g);
 }
 
 }  // namespace

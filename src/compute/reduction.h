@@ -119,20 +119,6 @@ class ReductionBound {
   std::size_t max_passes_;
 };
 
-// What append_pseudo_record writes a record's fields with.
-namespace record_making {
-
-// Makes `field` anew from `args`: for a text of a size known in place, a
-// few moves, and for a list taken over, its three words, without the
-// checks of an assignment.
-template <typename T, typename... Args>
-inline void remake(T& field, Args&&... args) {
-  std::destroy_at(&field);
-  std::construct_at(&field, std::forward<Args>(args)...);
-}
-
-}  // namespace record_making
-
 // "拟组件" + number.
 std::string pseudo_name(int number);
 
@@ -163,12 +149,8 @@ class NewRecord {
         op_(operator_char(operator_code)),
         count_(count),
         values_(count) {
-    // The steps' codes are one character, written without a call.
-    if (operator_code.size() == 1)
-      record_making::remake(record_.operator_code, operator_code.data(), std::size_t{1});
-    else
-      record_.operator_code = operator_code;
-    record_making::remake(record_.members, std::move(members));
+    record_.operator_code = operator_code;
+    record_.members = std::move(members);
     record_.members.reserve(count);
     record_.sides.clear();
     if (!rules_.computes_resistance) {

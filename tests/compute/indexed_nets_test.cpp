@@ -284,6 +284,21 @@ TEST(IndexedNets, SearchesAgreeWithPlainSearchesAfterRandomChanges) {
 // merge does; the members come from net lists where most elements are so,
 // and the new element's name is at times one the nets hold already. One
 // element has junction ends, which the diagram merges in no chain.
+// For an element with no texts but its two ends, one standing once in net i
+// and the other once in net j: its end in net i. kNone for any other.
+TerminalId single_end_in(const IndexedNets& nets, int e, NetId i, NetId j) {
+  const TerminalId up = nets.element_up(e);
+  const TerminalId down = nets.element_down(e);
+  int texts = 0;
+  nets.for_each_terminal_of(e, [&](TerminalId) { ++texts; });
+  if (texts != 2 || up == kNone || down == kNone) return kNone;
+  if (nets.places(up).size() != 1 || nets.places(down).size() != 1) return kNone;
+  const NetId at_up = nets.places(up).begin()->net;
+  const NetId at_down = nets.places(down).begin()->net;
+  if (at_up == i && at_down == j) return up;
+  return at_down == i && at_up == j ? down : kNone;
+}
+
 TEST(IndexedNets, MergesAGroupOfSingleMembersAsTheGeneralMergeDoes) {
   std::mt19937 rng(11);
   const auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
@@ -309,7 +324,7 @@ TEST(IndexedNets, MergesAGroupOfSingleMembersAsTheGeneralMergeDoes) {
       ASSERT_EQ(std::pair(i, j), general.first_parallel_pair()) << "round " << round;
       if (i == kNone) break;
       std::vector<TerminalId> group;
-      for (const int e : single.joining_elements(i, j)) group.push_back(single.single_end_in(e, i, j));
+      for (const int e : single.joining_elements(i, j)) group.push_back(single_end_in(single, e, i, j));
       if (std::count(group.begin(), group.end(), kNone) > 0) {
         single.remove_net(i);
         general.remove_net(i);
