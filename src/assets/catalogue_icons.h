@@ -60,7 +60,8 @@ inline constexpr std::array<CatalogueEntry, 20> kCatalogue{{
 // (select, delete, wire, brush) has its palette entry.
 constexpr bool every_drawn_tool_in_catalogue() {
   for (const ExperimentToolRow& row : kExperimentTools) {
-    if (row.tool.tool != Tool::Place && row.tool.tool != Tool::Annotation && row.tool.tool != Tool::Arrow) continue;
+    if (row.tool.tool != Tool::Place && row.tool.tool != Tool::Annotation && row.tool.tool != Tool::Arrow)
+      continue;
     bool found = false;
     for (const CatalogueEntry& entry : kCatalogue) found = found || entry.tool == row.tool;
     if (!found) return false;

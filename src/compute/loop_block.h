@@ -39,6 +39,9 @@ class LoopBlock {
     std::uint32_t entered_by;
     std::uint32_t next;
   };
+  void list_incidences(std::size_t node_count, std::span<const GraphEdge> edges);
+  void walk_from(std::uint32_t start, std::uint32_t through);
+  bool close_block(std::uint32_t entered_by, std::uint32_t through);
   std::vector<std::uint32_t>
       first_;  // node v's incidences: incident_[first_[v]] up to incident_[first_[v + 1]]
   std::vector<Incidence> incident_;

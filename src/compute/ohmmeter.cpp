@@ -59,88 +59,121 @@ bool network_contains_source(std::string_view element_name, const ComponentTable
   return false;
 }
 
-OhmmeterOutcome solve_ohmmeter(GlobalState& state, const ComponentTable& components,
-                               const std::shared_ptr<const BuiltNets>& built, ElementResults& results,
-                               FoundComponents& found, ReductionMemo& memo) {
-  ResultWriter writer(results, found);
-  ComponentRecord& meter = state.experiment_components.at(static_cast<std::size_t>(state.multimeter_index));
-  const OhmmeterRange& range = *ohmmeter_range(meter.word4);
-  meter.multimeter_reading = kInfiniteValue;
-  meter.in_circuit = 1;
-  const std::string_view name = kMultimeterName;
-  const auto open_result = [&] {
-    writer.put(name, 0.0, range.emf, 0.0, 1);
-    return OhmmeterOutcome::Measured;
-  };
+namespace {
 
-  SolveReduction& reduction =
-      memo.reduce(built, ReductionMode::Resistance, components, {kProbe1Terminal, kProbe2Terminal});
-  // A probe whose wire leads to no terminal touches nothing.
-  if (!reduction.seeds_held) return open_result();
-  const NetList& work = reduction.nets;
-  const PseudoRegistry& registry = reduction.registry;
-  const ReductionOutcome outcome = reduction.outcome;
-  switch (outcome) {
-    case ReductionOutcome::Shorted:
-      meter.multimeter_reading = 0.0;
-      writer.put(name, 0.0, 0.0, range.emf / range.internal_resistance, 1);
-      return OhmmeterOutcome::Measured;
-    case ReductionOutcome::Open:
-      return open_result();
-    case ReductionOutcome::GaveUp:
-    case ReductionOutcome::Reduced:
-      break;
+// One measurement of the ohmmeter: the meter's battery across what its
+// probes touch, written as the meter's result and reading.
+class OhmmeterSolve {
+ public:
+  OhmmeterSolve(GlobalState& state, const ComponentTable& components, ElementResults& results,
+                FoundComponents& found)
+      : state_(state),
+        components_(components),
+        writer_(results, found),
+        meter_(state.experiment_components.at(static_cast<std::size_t>(state.multimeter_index))),
+        range_(*ohmmeter_range(meter_.word4)) {
+    meter_.multimeter_reading = kInfiniteValue;
+    meter_.in_circuit = 1;
   }
-  const auto lift_probes = [&] {
-    meter.in_circuit = 0;
-    meter.red_probe_y -= kProbeLift;
-    meter.black_probe_y -= kProbeLift;
-    state.experiment_wires = wires_off_probes(state.experiment_wires);
+
+  OhmmeterOutcome run(const std::shared_ptr<const BuiltNets>& built, ReductionMemo& memo) {
+    SolveReduction& reduction =
+        memo.reduce(built, ReductionMode::Resistance, components_, {kProbe1Terminal, kProbe2Terminal});
+    // A probe whose wire leads to no terminal touches nothing.
+    if (!reduction.seeds_held) return open();
+    switch (reduction.outcome) {
+      case ReductionOutcome::Shorted:
+        meter_.multimeter_reading = 0.0;
+        writer_.put(kMultimeterName, 0.0, 0.0, range_.emf / range_.internal_resistance, 1);
+        return OhmmeterOutcome::Measured;
+      case ReductionOutcome::Open:
+        return open();
+      case ReductionOutcome::GaveUp:
+      case ReductionOutcome::Reduced:
+        break;
+    }
+    if (reduction.nets.size() != 2 && reduction.outcome == ReductionOutcome::Reduced &&
+        state_.reduction_only == 0)
+      return by_nodal_analysis(reduction);
+    if (reduction.nets.size() != 2 || reduction.outcome == ReductionOutcome::GaveUp) {
+      state_.circuit_message = kMessageProbesTooComplex;
+      return OhmmeterOutcome::GaveUp;
+    }
+    return across_one_element(reduction);
+  }
+
+ private:
+  // The probes touch nothing that closes the meter's circuit.
+  OhmmeterOutcome open() {
+    writer_.put(kMultimeterName, 0.0, range_.emf, 0.0, 1);
+    return OhmmeterOutcome::Measured;
+  }
+  // A source among what the probes touch: the probes are lifted off.
+  OhmmeterOutcome lift_probes() {
+    meter_.in_circuit = 0;
+    meter_.red_probe_y -= kProbeLift;
+    meter_.black_probe_y -= kProbeLift;
+    state_.experiment_wires = wires_off_probes(state_.experiment_wires);
     return OhmmeterOutcome::Live;
-  };
+  }
   // The meter's battery across `resistance` ohms: its result and reading.
-  const auto measure = [&](double resistance) {
-    meter.multimeter_reading = resistance;
-    const double current = divide_or_infinite(range.emf, range.internal_resistance + resistance);
-    const double voltage = range.emf - range.internal_resistance * current;
-    writer.put(name, 0.0, voltage, current, 1);
-    return std::pair{current, voltage};
-  };
-  if (work.size() != 2 && outcome == ReductionOutcome::Reduced && state.reduction_only == 0) {
+  std::pair<double, double> measure(double resistance) {
+    meter_.multimeter_reading = resistance;
+    const double current = divide_or_infinite(range_.emf, range_.internal_resistance + resistance);
+    const double voltage = range_.emf - range_.internal_resistance * current;
+    writer_.put(kMultimeterName, 0.0, voltage, current, 1);
+    return {current, voltage};
+  }
+
+  // More than one element left between the probes: nodal analysis.
+  OhmmeterOutcome by_nodal_analysis(SolveReduction& reduction) {
     // The current leaves the meter by its "∨" probe.
-    NodalNetwork& network = reduction.nodal_network(components, kProbe2Terminal, kProbe1Terminal);
+    NodalNetwork& network = reduction.nodal_network(components_, kProbe2Terminal, kProbe1Terminal);
     for (const std::string_view element : network.elements())
-      if (network_contains_source(element, components, registry)) return lift_probes();
-    switch (network.solve(components, registry)) {
+      if (network_contains_source(element, components_, reduction.registry)) return lift_probes();
+    switch (network.solve(components_, reduction.registry)) {
       case NodalNetwork::Outcome::Open:
-        return open_result();
+        return open();
       case NodalNetwork::Outcome::Singular:
-        state.circuit_message = kMessageProbesTooComplex;
+        state_.circuit_message = kMessageProbesTooComplex;
         return OhmmeterOutcome::GaveUp;
       case NodalNetwork::Outcome::Solved:
         break;
     }
-    state.nodal_analysis_used = 1;
-    network.distribute(components, registry, measure(network.resistance()).first, 1, writer);
+    state_.nodal_analysis_used = 1;
+    network.distribute(components_, reduction.registry, measure(network.resistance()).first, 1, writer_);
     return OhmmeterOutcome::Measured;
   }
-  if (work.size() != 2 || outcome == ReductionOutcome::GaveUp) {
-    state.circuit_message = kMessageProbesTooComplex;
-    return OhmmeterOutcome::GaveUp;
-  }
-  // Each of the two nets holds one probe and one end of the measured element.
-  const std::string* at_down = first_non_probe(work.at(net_holding(work, kProbe2Terminal)));
-  if (at_down == nullptr) return open_result();
-  const std::string measured = component_of_terminal(*at_down);
 
-  if (network_contains_source(measured, components, registry)) return lift_probes();
-  const double resistance = element_resistance(components, registry, measured).resistance;
-  const double voltage = measure(resistance).second;
-  if (at_down->ends_with("∧"))
-    reduction.distribute_from(components, measured, voltage, 0.0, 1, writer);
-  else
-    reduction.distribute_from(components, measured, 0.0, voltage, 1, writer);
-  return OhmmeterOutcome::Measured;
+  // Each of the two nets holds one probe and one end of the measured element.
+  OhmmeterOutcome across_one_element(SolveReduction& reduction) {
+    const NetList& work = reduction.nets;
+    const std::string* at_down = first_non_probe(work.at(net_holding(work, kProbe2Terminal)));
+    if (at_down == nullptr) return open();
+    const std::string measured = component_of_terminal(*at_down);
+    if (network_contains_source(measured, components_, reduction.registry)) return lift_probes();
+    const double resistance = element_resistance(components_, reduction.registry, measured).resistance;
+    const double voltage = measure(resistance).second;
+    if (at_down->ends_with("∧"))
+      reduction.distribute_from(components_, measured, voltage, 0.0, 1, writer_);
+    else
+      reduction.distribute_from(components_, measured, 0.0, voltage, 1, writer_);
+    return OhmmeterOutcome::Measured;
+  }
+
+  GlobalState& state_;
+  const ComponentTable& components_;
+  ResultWriter writer_;
+  ComponentRecord& meter_;
+  const OhmmeterRange& range_;
+};
+
+}  // namespace
+
+OhmmeterOutcome solve_ohmmeter(GlobalState& state, const ComponentTable& components,
+                               const std::shared_ptr<const BuiltNets>& built, ElementResults& results,
+                               FoundComponents& found, ReductionMemo& memo) {
+  return OhmmeterSolve(state, components, results, found).run(built, memo);
 }
 
 }  // namespace amp

@@ -1,5 +1,7 @@
 #include "compute/series_step.h"
 
+#include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -8,99 +10,128 @@
 
 namespace amp {
 
+namespace {
+
+// A chain of the series step, grown from a seed net of two terminals: its
+// members from the chain's "∧" end to its "∨" end, each by the terminal
+// through which the walk enters its element (`front` backwards, then
+// `back`), and in the diagram its units: widths add up, the chain is as
+// high as its highest member.
+class Chain {
+ public:
+  Chain(IndexedNets& nets, PseudoRegistry& registry)
+      : nets_(nets),
+        registry_(registry),
+        units_(mode_computes_units(nets.mode())),
+        front_(nets.step_lists().chain_front),
+        back_(nets.step_lists().chain_back) {}
+
+  // A chain of the seed net's two elements; the seed leaves the list.
+  void start(NetId seed) {
+    const auto [first, second] = nets_.first_two(seed);
+    front_.clear();
+    back_.clear();
+    back_.push_back(nets_.other(first));
+    back_.push_back(second);
+    add_units(first, true);
+    add_units(second, false);
+    nets_.remove_net(seed);
+  }
+
+  // One pass over the other nets in list order: a net of two terminals that
+  // continues either end of the chain, as it stands when the pass reaches
+  // that net, becomes inner to it. Only nets holding one of the two ends
+  // can continue it, so the pass visits just those.
+  void grow() {
+    for (NetId passed = next_net(kNone); passed != kNone; passed = next_net(passed)) {
+      const TerminalId added = join(passed);
+      if (added == kNone) continue;
+      add_units(added, false);
+      nets_.remove_net(passed);
+    }
+  }
+
+  // The new element takes the chain's ends' places; what the record reads
+  // of the members does not depend on where they stand.
+  void merge(const ComponentTable& components, int& counter) {
+    const auto [up, down] = nets_.add_pseudo_element(++counter);
+    nets_.rename_everywhere({{first(), up}, {last_out(), down}});
+    NewRecord record(registry_, "-", TextList{}, front_.size() + back_.size(), nets_.mode(), components);
+    const std::uint64_t serial = components.catalog().serial();
+    for (auto member = front_.rbegin(); member != front_.rend(); ++member)
+      add_group_member(nets_, *member, serial, record);
+    for (const TerminalId member : back_) add_group_member(nets_, member, serial, record);
+    record.finish(nets_.element_name(nets_.element(up)), width_, height_);
+  }
+
+ private:
+  TerminalId first() const { return front_.empty() ? back_.front() : front_.back(); }
+  TerminalId last_out() const { return nets_.other(back_.back()); }
+
+  // A net that may continue a chain: two terminals (in the diagram, no junction).
+  bool may_continue(NetId n) const {
+    return nets_.size(n) == 2 && !(nets_.mode() == ReductionMode::Diagram && nets_.has_junction(n));
+  }
+
+  // The first net after `passed` that holds an end of the chain and may
+  // continue it; kNone when none.
+  NetId next_net(NetId passed) const {
+    NetId next = kNone;
+    for (const TerminalId end : {first(), last_out()})
+      for (const IndexedNets::Place& place : nets_.places(end))
+        if (place.net > passed && (next == kNone || place.net < next) && may_continue(place.net))
+          next = place.net;
+    return next;
+  }
+
+  // The terminal of net n's other element through which it joins the chain,
+  // its member now listed; kNone when it joins none.
+  TerminalId join(NetId n) {
+    const auto [a, b] = nets_.first_two(n);
+    const TerminalId at_front = first();
+    const TerminalId at_back = last_out();
+    if (at_front == a && nets_.may_merge(b)) return add(front_, nets_.other(b), b);
+    if (at_front == b && nets_.may_merge(a)) return add(front_, nets_.other(a), a);
+    if (at_back == a && nets_.may_merge(b)) return add(back_, b, b);
+    if (at_back == b && nets_.may_merge(a)) return add(back_, a, a);
+    return kNone;
+  }
+  static TerminalId add(std::vector<TerminalId>& side, TerminalId member, TerminalId joining) {
+    side.push_back(member);
+    return joining;
+  }
+
+  void add_units(TerminalId terminal, bool first) {
+    if (!units_) return;
+    const std::string& element = nets_.element_name(nets_.element(terminal));
+    const double width = pseudo_component_width(element, registry_);
+    const double height = pseudo_component_height(element, registry_);
+    width_ = first ? width : width_ + width;
+    height_ = first ? height : max_with_tolerance(height_, height);
+  }
+
+  IndexedNets& nets_;
+  PseudoRegistry& registry_;
+  bool units_;
+  std::vector<TerminalId>& front_;
+  std::vector<TerminalId>& back_;
+  double width_ = 0.0;
+  double height_ = 0.0;
+};
+
+}  // namespace
+
 int merge_series(IndexedNets& nets, const ComponentTable& components, PseudoRegistry& registry,
                  int& counter) {
-  const ReductionMode mode = nets.mode();
-  const bool units = mode_computes_units(mode);
-  // A net that may continue a chain: two terminals (in the diagram, no junction).
-  const auto may_continue = [&](NetId n) {
-    return nets.size(n) == 2 && !(mode == ReductionMode::Diagram && nets.has_junction(n));
-  };
+  Chain chain(nets, registry);
   int result = 0;
-  // Members from the chain's "∧" end to its "∨" end, each by the terminal
-  // through which the walk enters its element: `front` backwards, then `back`.
-  StepLists& lists = nets.step_lists();
-  std::vector<TerminalId>& front = lists.chain_front;
-  std::vector<TerminalId>& back = lists.chain_back;
-  const std::uint64_t serial = components.catalog().serial();
-  const auto chain_first = [&] { return front.empty() ? back.front() : front.back(); };
-  for (;;) {
-    const NetId seed = nets.first_series_seed();
-    if (seed == kNone) return result;
-    const auto [seed_first, seed_second] = nets.first_two(seed);
-    front.clear();
-    back.clear();
-    back.push_back(nets.other(seed_first));
-    back.push_back(seed_second);
-    // Diagram units: widths add up, the chain is as high as its highest member.
-    double width = 0.0;
-    double height = 0.0;
-    const auto add_units = [&](TerminalId terminal, bool first) {
-      if (!units) return;
-      const std::string& element = nets.element_name(nets.element(terminal));
-      width = first ? pseudo_component_width(element, registry)
-                    : width + pseudo_component_width(element, registry);
-      height = first ? pseudo_component_height(element, registry)
-                     : max_with_tolerance(height, pseudo_component_height(element, registry));
-    };
-    add_units(seed_first, true);
-    add_units(seed_second, false);
-    nets.remove_net(seed);
-
-    // One pass over the other nets in list order: a net of two terminals
-    // that continues either end of the chain, as it stands when the pass
-    // reaches that net, becomes inner to it. Only nets holding one of the two
-    // ends can continue it, so the pass visits just those.
-    NetId passed = kNone;
-    for (;;) {
-      const TerminalId first = chain_first();
-      const TerminalId last_out = nets.other(back.back());
-      NetId next = kNone;
-      const auto look_at_net = [&](NetId n) {
-        if (n > passed && (next == kNone || n < next) && may_continue(n)) next = n;
-      };
-      // An end nearly always stands in one net: its place is read at once.
-      const auto look_at = [&](TerminalId end) {
-        const PlaceList& places = nets.places(end);
-        if (places.size() == 1) return look_at_net(places[0].net);
-        for (const IndexedNets::Place& place : places) look_at_net(place.net);
-      };
-      look_at(first);
-      look_at(last_out);
-      if (next == kNone) break;
-      passed = next;
-      const auto [a, b] = nets.first_two(next);
-      TerminalId added = kNone;  // the terminal of the new element that joins the chain
-      if (first == a && nets.may_merge(b)) {
-        added = b;
-        front.push_back(nets.other(b));
-      } else if (first == b && nets.may_merge(a)) {
-        added = a;
-        front.push_back(nets.other(a));
-      } else if (last_out == a && nets.may_merge(b)) {
-        added = b;
-        back.push_back(b);
-      } else if (last_out == b && nets.may_merge(a)) {
-        added = a;
-        back.push_back(a);
-      } else {
-        continue;
-      }
-      add_units(added, false);
-      nets.remove_net(next);
-    }
-
-    // The new element takes the chain's ends' places; what the record reads
-    // of the members does not depend on where they stand.
-    const auto [up, down] = nets.add_pseudo_element(++counter);
-    nets.rename_everywhere({{chain_first(), up}, {nets.other(back.back()), down}});
-    NewRecord record(registry, "-", TextList{}, front.size() + back.size(), mode, components);
-    for (auto member = front.rbegin(); member != front.rend(); ++member)
-      add_group_member(nets, *member, serial, record);
-    for (const TerminalId member : back) add_group_member(nets, member, serial, record);
-    record.finish(nets.element_name(nets.element(up)), width, height);
+  for (NetId seed = nets.first_series_seed(); seed != kNone; seed = nets.first_series_seed()) {
+    chain.start(seed);
+    chain.grow();
+    chain.merge(components, counter);
     result = 1;
   }
+  return result;
 }
 
 int merge_series(NetList& nets, ReductionMode mode, int multimeter_flag, const ComponentTable& components,

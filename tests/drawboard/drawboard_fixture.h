@@ -14,7 +14,8 @@ namespace amp::test {
 inline std::string symbol_type_key(const std::string& name) {
   const TypeKeyRow* found = nullptr;
   for (const TypeKeyRow& row : kTypeKeys)
-    if (name.starts_with(row.name_prefix) && (found == nullptr || row.name_prefix.size() > found->name_prefix.size()))
+    if (name.starts_with(row.name_prefix) &&
+        (found == nullptr || row.name_prefix.size() > found->name_prefix.size()))
       found = &row;
   return found != nullptr ? std::string(found->key) : std::string();
 }
