@@ -25,7 +25,7 @@ bool is_infinite(double current) {
 // Terminals of the elements that the ammeter pass may merge and reads.
 bool is_meter_terminal(std::string_view text, int multimeter_flag) {
   return names_ideal_ammeter(text) || text.starts_with(kPseudoComponentPrefix) ||
-         (multimeter_flag == 1 && text.starts_with("多用表"));
+         (multimeter_flag == 1 && text.starts_with(name_prefix_of(Kind::Multimeter)));
 }
 
 bool receives_meter_current(const ComponentRecord& c, int multimeter_flag) {

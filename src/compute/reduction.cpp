@@ -13,7 +13,7 @@ namespace amp {
 namespace {
 
 // The ammeter pass merges only these, tested on the start of the terminal text.
-constexpr std::string_view kMultimeterPrefix = "多用表";
+constexpr std::string_view kMultimeterPrefix = name_prefix_of(Kind::Multimeter);
 
 constexpr std::array<std::string_view, 3> kJunctionMarks = {"○", "●", "◎"};
 // The marks are three bytes that differ only in the last: a text holds one

@@ -9,6 +9,7 @@
 #include "model/numbers.h"
 #include "model/terminals.h"
 #include "model/text.h"
+#include "model/type_keys.h"
 
 namespace amp {
 namespace {
@@ -219,7 +220,7 @@ constexpr OperatorCode kCodes[] = {
     {"〓", kPairs, 2, ThreeTerminal},
 };
 
-constexpr std::string_view kSwitchPrefix = "开关";
+constexpr std::string_view kSwitchPrefix = name_prefix_of(Kind::Switch);
 
 }  // namespace
 

@@ -100,6 +100,9 @@ constexpr bool is_two_range_meter(Kind kind) {
 }
 // The type key of a kind (not Kind::None).
 constexpr std::string_view type_key_of(Kind kind) { return kTypeKeys[kind_index(kind)].key; }
+// How the names of a kind's parts begin (not Kind::None): where the
+// computation reads only texts, a text so beginning names a part of it.
+constexpr std::string_view name_prefix_of(Kind kind) { return kTypeKeys[kind_index(kind)].name_prefix; }
 
 // Type keys written by earlier versions of the file format, with their
 // present form.
