@@ -12,6 +12,7 @@
 
 #include "app/edit_commands.h"
 #include "app/window_captions.h"
+#include "editing/area_keys.h"
 
 namespace amp {
 namespace {
@@ -63,6 +64,15 @@ bool board_takes_key(QObject* watched, const QKeyEvent& key) {
   return false;
 }
 
+// Arrow keys moving an item of the experiment area: their presses are one
+// undo step until some other input comes.
+bool moves_area_item(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress || watched->objectName() != QStringLiteral("显示画板")) return false;
+  const auto* key = static_cast<QKeyEvent*>(event);
+  const AreaKeyRow* row = area_key_row(key->key(), key->modifiers());
+  return row != nullptr && row->action == AreaKeyAction::Move;
+}
+
 void show_step(QAction* action, const EditStep& step) {
   action->setEnabled(step.enabled);
   action->setToolTip(QString::fromStdString(step.tip));
@@ -89,8 +99,10 @@ bool EditRecorder::eventFilter(QObject* watched, QEvent* event) {
   }
   if (!may_close_transaction(type) || QApplication::activeModalWidget() != nullptr) return false;
   if (opens_transaction(type)) {
-    if (auto* widget = qobject_cast<QWidget*>(watched))
+    if (auto* widget = qobject_cast<QWidget*>(watched)) {
+      if (!moves_area_item(watched, event)) context_.state.key_move_burst = false;
       begin_edit(context_.state, board_of(widget->window()));
+    }
   }
   post_settle();
   return false;
@@ -105,7 +117,10 @@ void EditRecorder::post_settle() {
 void EditRecorder::settle() {
   settle_posted_ = false;
   if (QApplication::activeModalWidget() != nullptr || QApplication::mouseButtons() != Qt::NoButton) return;
-  settle_edits(context_);
+  if (context_.state.key_move_burst)
+    end_edit(context_.state, Board::Drawing);  // the experiment's step goes on with the next arrow key
+  else
+    settle_edits(context_);
   for (QWidget* window : QApplication::topLevelWidgets()) {
     show_board_window_caption(window, context_.state);
     const Board board = board_of(window);

@@ -40,6 +40,7 @@
 #include "drawboard/drawboard_render.h"
 #include "drawboard/drawboard_window.h"
 #include "editing/annotation_commit.h"
+#include "editing/area_key_hook.h"
 #include "editing/experiment_canvas_hook.h"
 #include "editing/experiment_tools.h"
 #include "editing/lesson_guard.h"
@@ -110,6 +111,7 @@ MainWindow::MainWindow(AppState& state, Services& services, QWidget* parent)
   // The experiment view draws on, and the editing tools listen to, these widgets.
   surface_ = new QtExperimentSurface(this, context_);
   new ExperimentCanvasHook(control("显示画板"), context_);
+  new AreaKeyHook(control("显示画板"), context_);
   instruments_ = std::make_unique<InstrumentWindowOwner>(context_, control("显示画板"), this);
   new SettingsPanelHook(control("元件设置分组框"), context_, [this] { render_drawboard(context_); });
   build_tool_bars();

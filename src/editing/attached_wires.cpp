@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "editing/wire_ids.h"
+#include "view/wire_ids.h"
 #include "editing/wire_shape.h"
 #include "model/numbers.h"
 #include "model/text.h"

@@ -61,13 +61,11 @@ void delete_tool_press(AppContext& context, int x, int y) {
   context.controls.show_tab_page(0);
   state.delete_press_hit = false;
   if (const int a = hit_test_arrow(state, x, y); a > 0) {
-    state.experiment_arrows.erase(static_cast<std::size_t>(a));
+    delete_area_item(context, {AreaItemKind::Arrow, static_cast<std::size_t>(a)});
     state.delete_press_hit = true;
-    redraw_experiment(context);
   } else if (const int n = hit_test_annotation(state, x, y); n > 0) {
-    state.experiment_annotations.erase(static_cast<std::size_t>(n));
+    delete_area_item(context, {AreaItemKind::Note, static_cast<std::size_t>(n)});
     state.delete_press_hit = true;
-    redraw_experiment(context);
   } else if (delete_wire_at_point(context, x, y) == 1) {
     state.delete_press_hit = true;
   } else {
@@ -77,6 +75,27 @@ void delete_tool_press(AppContext& context, int x, int y) {
       state.delete_press_hit = true;
       return;
     }
+  }
+}
+
+void delete_area_item(AppContext& context, const AreaItem& item) {
+  AppState& state = context.state;
+  switch (item.kind) {
+    case AreaItemKind::Part:
+      return delete_component(context, item.index);
+    case AreaItemKind::Wire:
+      if (!lesson_allows(context, LessonChange::Wire)) return;
+      state.experiment_wires.erase(item.index);
+      update_panel_edit_states(context);
+      return recompute_circuit(context);
+    case AreaItemKind::Note:
+      state.experiment_annotations.erase(item.index);
+      return redraw_experiment(context);
+    case AreaItemKind::Arrow:
+      state.experiment_arrows.erase(item.index);
+      return redraw_experiment(context);
+    case AreaItemKind::None:
+      break;
   }
 }
 
@@ -97,10 +116,7 @@ void brush_press(AppContext& context, int x, int y) {
 int delete_wire_at_point(AppContext& context, int x, int y) {
   const std::size_t i = wire_near(context.state, x, y, 10);
   if (i == 0) return 0;
-  if (!lesson_allows(context, LessonChange::Wire)) return 1;
-  context.state.experiment_wires.erase(i);
-  update_panel_edit_states(context);
-  recompute_circuit(context);
+  delete_area_item(context, {AreaItemKind::Wire, i});
   return 1;
 }
 

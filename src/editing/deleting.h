@@ -7,12 +7,17 @@
 #include <cstddef>
 
 #include "platform/app_context.h"
+#include "view/area_items.h"
 
 namespace amp {
 
 // A left press with the delete tool: the first arrow, annotation, wire or
 // component under the point goes; delete_press_hit tells whether one did.
 void delete_tool_press(AppContext& context, int x, int y);
+
+// What the delete tool does to the item: a part goes with its wires (as
+// delete_component), a wire unless the lesson locks the wiring, a note or an arrow.
+void delete_area_item(AppContext& context, const AreaItem& item);
 
 // A left press with the brush: the first arrow, annotation or wire under the
 // point takes current_colour. Components are never painted.

@@ -11,6 +11,7 @@
 #include "model/needle_geometry.h"
 #include "model/terminals.h"
 #include "model/type_keys.h"
+#include "view/area_items.h"
 #include "view/experiment_renderer.h"
 #include "view/instrument_windows.h"
 
@@ -179,16 +180,33 @@ void clear_wires_and_notes(AppContext& context) {
 
 }  // namespace
 
+bool double_click_part(AppContext& context, std::size_t i, int x, int y) {
+  const ShortcutRow* row = shortcut_of(context.state.experiment_components.at(i));
+  if (row == nullptr || !applies(context.state, *row, context.state.experiment_components.at(i), x, y))
+    return false;
+  carry_out(context, i, *row, x);
+  return true;
+}
+
+Point double_click_point(const ComponentRecord& part, bool right_half) {
+  switch (kind_of(part.type_key)) {
+    case Kind::Flask:
+      return {part.x + 60, part.y + 390};  // on the resistance written on the bulb
+    case Kind::DoubleThrowSwitch:
+      return {part.x + (right_half ? 150 : 50), part.y + 60};
+    default:
+      break;
+  }
+  const ItemBox box = component_box(part).value_or(ItemBox{part.x, part.y, part.x, part.y});
+  return {box.left + (box.right - box.left) / 2, box.top + (box.bottom - box.top) / 2};
+}
+
 void handle_experiment_double_click(AppContext& context, int x, int y) {
   AppState& state = context.state;
   if (state.current_tool.tool == Tool::Select && !state.wire_in_progress &&
       experiment_area(context).select_radio_checked()) {
     for (std::size_t i = 1; i <= state.experiment_components.size(); ++i) {
-      if (!hit_test_component(state, i, x, y)) continue;
-      const ShortcutRow* row = shortcut_of(state.experiment_components.at(i));
-      if (row == nullptr || !applies(state, *row, state.experiment_components.at(i), x, y)) continue;
-      carry_out(context, i, *row, x);
-      return;
+      if (hit_test_component(state, i, x, y) && double_click_part(context, i, x, y)) return;
     }
   } else if (state.current_tool.tool == Tool::Delete && !state.delete_press_hit) {
     clear_wires_and_notes(context);

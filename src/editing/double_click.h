@@ -9,4 +9,13 @@ namespace amp {
 
 void handle_experiment_double_click(AppContext& context, int x, int y);
 
+// The select tool's double click at (x, y) on part i, whatever else lies
+// there: its shortcut when one applies. Returns whether one did.
+bool double_click_part(AppContext& context, std::size_t i, int x, int y);
+
+// Where a double click on the part does its commonest change: the middle of
+// its picture; the resistance on a flask's bulb; the left or the right half
+// of a double-throw switch.
+Point double_click_point(const ComponentRecord& part, bool right_half);
+
 }  // namespace amp

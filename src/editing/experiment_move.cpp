@@ -8,7 +8,7 @@
 #include "editing/lesson_guard.h"
 #include "editing/select_press.h"
 #include "editing/settings_panel.h"
-#include "editing/wire_ids.h"
+#include "view/wire_ids.h"
 #include "editing/wire_shape.h"
 #include "model/component_factory.h"
 #include "model/numbers.h"

@@ -25,12 +25,17 @@ void open_annotation_box(AppContext& context, int x, int y) {
 
 }  // namespace
 
-void handle_experiment_press(AppContext& context, int x, int y) {
+void start_experiment_press(AppContext& context, int x, int y) {
   AppState& state = context.state;
   commit_annotation_and_redraw(context);
   state.press_x = x;
   state.press_y = y;
   state.left_button_down = false;
+}
+
+void handle_experiment_press(AppContext& context, int x, int y) {
+  AppState& state = context.state;
+  start_experiment_press(context, x, y);
   switch (state.current_tool.tool) {
     case Tool::Place:
       place_component(context, state.current_tool.kind, x, y);

@@ -98,15 +98,19 @@ void handle_experiment_right_press(AppContext& context) {
   }
 }
 
+bool right_click_part(AppContext& context, std::size_t i) {
+  const RightRow* row = right_row(context.state.experiment_components.at(i));
+  if (row == nullptr) return false;
+  act_on(context, i, row->action);
+  return true;
+}
+
 void handle_experiment_right_release(AppContext& context, int x, int y) {
   AppState& state = context.state;
   if (!state.right_press_consumed && state.current_tool.tool == Tool::Select && !state.wire_in_progress &&
       experiment_area(context).select_radio_checked()) {
     for (std::size_t i = 1; i <= state.experiment_components.size(); ++i) {
-      const RightRow* row = right_row(state.experiment_components.at(i));
-      if (row == nullptr || !hit_test_component(state, i, x, y)) continue;
-      act_on(context, i, row->action);
-      break;
+      if (hit_test_component(state, i, x, y) && right_click_part(context, i)) break;
     }
   }
   state.right_press_consumed = false;

@@ -16,4 +16,8 @@ void handle_experiment_right_press(AppContext& context);
 // lamp or resistor (and makes a shorted one normal).
 void handle_experiment_right_release(AppContext& context, int x, int y);
 
+// The select tool's right release on part i, whatever else lies there: the
+// row of its kind. Returns whether its kind has one.
+bool right_click_part(AppContext& context, std::size_t i);
+
 }  // namespace amp

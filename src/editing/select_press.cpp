@@ -7,9 +7,9 @@
 #include "editing/near_point.h"
 #include "editing/probe_put_down.h"
 #include "editing/settings_panel.h"
-#include "editing/wire_ids.h"
 #include "model/terminals.h"
 #include "model/type_keys.h"
+#include "view/wire_ids.h"
 
 namespace amp {
 
@@ -104,6 +104,18 @@ void start_clip_drag(AppContext& context, std::size_t i, int value, bool& flag, 
   show_component_panel(context, Board::Experiment, static_cast<int>(i));
 }
 
+// Grabs the whole of component i for the moves to drag, with the wires that follow it.
+void grab_whole_component(AppContext& context, std::size_t i, int x, int y) {
+  AppState& state = context.state;
+  const ComponentRecord& c = state.experiment_components.at(i);
+  show_component_panel(context, Board::Experiment, static_cast<int>(i));
+  state.component_drag = true;
+  state.grab_first_move_pending = true;
+  state.grab_offset_x = x - c.x;
+  state.grab_offset_y = y - c.y;
+  if (c.name != kMultimeterName) collect_component_wires(state, c);
+}
+
 // Grabs a slider, a clip or the whole of the topmost component under the press.
 void grab_component(AppContext& context, int x, int y) {
   AppState& state = context.state;
@@ -125,14 +137,29 @@ void grab_component(AppContext& context, int x, int y) {
       if (dx >= c.word5 + 4 && dx <= c.word5 + 40)
         return start_clip_drag(context, i, c.word5, state.right_clip_drag, "∨");
     }
-    show_component_panel(context, Board::Experiment, static_cast<int>(i));
-    state.component_drag = true;
-    state.grab_first_move_pending = true;
-    state.grab_offset_x = x - c.x;
-    state.grab_offset_y = y - c.y;
-    if (c.name != kMultimeterName) collect_component_wires(state, c);
-    return;
+    return grab_whole_component(context, i, x, y);
   }
+}
+
+void grab_arrow(AppState& state, int index, int x, int y) {
+  state.dragged_arrow_index = index;
+  const ArrowRecord& a = state.experiment_arrows.at(static_cast<std::size_t>(index));
+  state.grab_offset_x = x - a.start_x;
+  state.grab_offset_y = y - a.start_y;
+}
+
+void grab_annotation(AppState& state, int index, int x, int y) {
+  state.dragged_annotation_index = index;
+  const AnnotationRecord& a = state.experiment_annotations.at(static_cast<std::size_t>(index));
+  state.grab_offset_x = x - a.x;
+  state.grab_offset_y = y - a.y;
+}
+
+// The press is held and the area as it was kept, for a drag of everything.
+void hold_select_press(AppContext& context) {
+  context.controls.show_tab_page(0);
+  context.state.left_button_down = true;
+  take_area_snapshot(context.state);
 }
 
 }  // namespace
@@ -141,6 +168,23 @@ std::size_t dragged_wire_index(const GlobalState& state) {
   const std::size_t k = wire_index_of(state, state.dragged_wire_id);
   // A probe wire has no points to grab: it counts as no remembered wire.
   return k != 0 && !state.experiment_wires.at(k).points.empty() ? k : 0;
+}
+
+void select_press_on_item(AppContext& context, const AreaItem& item, int x, int y) {
+  hold_select_press(context);
+  context.state.dragged_arrow_index = 0;
+  context.state.dragged_annotation_index = 0;
+  switch (item.kind) {
+    case AreaItemKind::Part:
+      return grab_whole_component(context, item.index, x, y);
+    case AreaItemKind::Note:
+      return grab_annotation(context.state, static_cast<int>(item.index), x, y);
+    case AreaItemKind::Arrow:
+      return grab_arrow(context.state, static_cast<int>(item.index), x, y);
+    case AreaItemKind::Wire:
+    case AreaItemKind::None:
+      break;
+  }
 }
 
 void grab_wire_end(AppContext& context, int x, int y) {
@@ -152,24 +196,11 @@ void grab_wire_end(AppContext& context, int x, int y) {
 
 void select_tool_press(AppContext& context, int x, int y) {
   AppState& state = context.state;
-  context.controls.show_tab_page(0);
-  state.left_button_down = true;
-  take_area_snapshot(state);
-  state.dragged_arrow_index = hit_test_arrow(state, x, y);
-  if (state.dragged_arrow_index > 0) {
-    const ArrowRecord& a = state.experiment_arrows.at(static_cast<std::size_t>(state.dragged_arrow_index));
-    state.grab_offset_x = x - a.start_x;
-    state.grab_offset_y = y - a.start_y;
-    return;
-  }
-  state.dragged_annotation_index = hit_test_annotation(state, x, y);
-  if (state.dragged_annotation_index > 0) {
-    const AnnotationRecord& a =
-        state.experiment_annotations.at(static_cast<std::size_t>(state.dragged_annotation_index));
-    state.grab_offset_x = x - a.x;
-    state.grab_offset_y = y - a.y;
-    return;
-  }
+  hold_select_press(context);
+  state.dragged_arrow_index = 0;
+  if (const int arrow = hit_test_arrow(state, x, y); arrow > 0) return grab_arrow(state, arrow, x, y);
+  state.dragged_annotation_index = 0;
+  if (const int note = hit_test_annotation(state, x, y); note > 0) return grab_annotation(state, note, x, y);
   if (state.probe_state != 0) {
     put_down_probe(context, x, y);
     return;

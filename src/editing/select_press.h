@@ -4,10 +4,15 @@
 // clip or a component) for the moves to drag and the release to end.
 
 #include "platform/app_context.h"
+#include "view/area_items.h"
 
 namespace amp {
 
 void select_tool_press(AppContext& context, int x, int y);
+
+// The select press at (x, y) grabbing the given part (whole), note or arrow
+// whatever else lies there: what the keyboard drags. A wire is not grabbed.
+void select_press_on_item(AppContext& context, const AreaItem& item, int x, int y);
 
 // Looks for a wire end or bend point near the press: the remembered wire
 // first, whose ends (15 px) and points (10 px) can be grabbed; otherwise the

@@ -36,7 +36,25 @@ struct LessonProgress {
   std::string refusal;                 // the last refused gesture's message, until the next gesture
 };
 
+// The experiment area's items that take the keyboard focus.
+enum class AreaItemKind { None, Part, Note, Arrow, Wire };
+
+// The item of the experiment area with the keyboard focus: a part by its
+// name, a wire by its editing identity (WireRecord::id), a note or an arrow
+// by its place (1-based). Edits that move or renumber the other items leave
+// it on the same item; an item gone leaves no focus.
+struct AreaFocus {
+  AreaItemKind kind = AreaItemKind::None;
+  std::string part;
+  int number = 0;
+  bool operator==(const AreaFocus&) const = default;
+};
+
 struct AppState : GlobalState {
+  // The keyboard in the experiment area: the focused item, and whether the
+  // arrow keys are moving it (their presses until another input are one undo step).
+  AreaFocus area_focus;
+  bool key_move_burst = false;
   LessonProgress lesson_progress;
   std::optional<Lesson> lesson_draft;  // the lesson being made, kept between edit and save
   std::string lesson_draft_saved_to;   // the file the draft was last saved to; empty while unsaved

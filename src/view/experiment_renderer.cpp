@@ -9,6 +9,7 @@
 #include "platform/canvas.h"
 #include "platform/experiment_surface.h"
 #include "view/annotation_editing.h"
+#include "view/area_items.h"
 #include "view/arrows.h"
 #include "view/component_drawing.h"
 #include "view/current_dots.h"
@@ -190,6 +191,8 @@ void render_experiment(AppContext& context, RenderMode mode) {
   if (mode == RenderMode::WithHints) refresh_instrument_windows(context);
   if (ExperimentSurface* surface = context.widgets.experiment_surface) {
     draw_experiment_scene(state, surface->back_canvas());
+    // The focus ring is the screen's alone: pictures, prints and exports draw the scene without it.
+    draw_focus_ring(state, surface->back_canvas());
     surface->show_back_canvas();
     if (surface->annotation_box_visible()) surface->repaint_annotation_box();
   }

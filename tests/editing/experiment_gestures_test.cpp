@@ -6,7 +6,7 @@
 #include "editing/attached_wires.h"
 #include "editing/editing_fixture.h"
 #include "editing/experiment_tools.h"
-#include "editing/wire_ids.h"
+#include "view/wire_ids.h"
 #include "editing/wire_tool.h"
 
 namespace amp::test_support {

@@ -1,4 +1,4 @@
-#include "editing/wire_ids.h"
+#include "view/wire_ids.h"
 
 namespace amp {
 

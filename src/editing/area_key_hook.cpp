@@ -1,0 +1,64 @@
+#include "editing/area_key_hook.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QWidget>
+
+#include "editing/area_keys.h"
+
+namespace amp {
+
+AreaKeyHook::AreaKeyHook(QWidget* canvas, AppContext& context)
+    : QObject(canvas), canvas_(canvas), context_(context) {
+  // Tab reaches the area; a click leaves the keyboard focus where it was.
+  canvas_->setFocusPolicy(Qt::TabFocus);
+  canvas_->installEventFilter(this);
+}
+
+bool AreaKeyHook::take_key(const AreaKeyRow& row) {
+  switch (row.action) {
+    case AreaKeyAction::Settings:
+    case AreaKeyAction::Wire:
+    case AreaKeyAction::Help:
+      return false;
+    default:
+      return run_area_key(context_, row);
+  }
+}
+
+bool AreaKeyHook::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != canvas_) return false;
+  switch (event->type()) {
+    case QEvent::ShortcutOverride: {
+      // The area's keys are the area's while it has the focus.
+      const auto* key = static_cast<QKeyEvent*>(event);
+      if (area_key_row(key->key(), key->modifiers()) == nullptr) return false;
+      event->accept();
+      return true;
+    }
+    case QEvent::KeyPress: {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      const AreaKeyRow* row = area_key_row(key->key(), key->modifiers());
+      return row != nullptr && take_key(*row);
+    }
+    case QEvent::FocusIn: {
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+          focused_item(context_.state).kind == AreaItemKind::None) {
+        enter_area_focus(context_, reason == Qt::BacktabFocusReason);
+      }
+      return false;
+    }
+    case QEvent::FocusOut: {
+      // A dialog, a menu or the settings panel borrows the focus; Tab and a click take it away.
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::MouseFocusReason)
+        leave_area_focus(context_);
+      return false;
+    }
+    default:
+      return false;
+  }
+}
+
+}  // namespace amp

@@ -1,0 +1,243 @@
+#include "editing/area_keys.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <cstdlib>
+
+#include "editing/attached_wires.h"
+#include "editing/deleting.h"
+#include "editing/double_click.h"
+#include "editing/experiment_move.h"
+#include "editing/experiment_press.h"
+#include "editing/experiment_release.h"
+#include "editing/experiment_tools.h"
+#include "editing/lesson_guard.h"
+#include "editing/right_button.h"
+#include "editing/select_press.h"
+#include "editing/select_tool.h"
+
+namespace amp {
+
+namespace {
+
+using A = AreaKeyAction;
+constexpr int kPlain = Qt::NoModifier;
+constexpr int kShift = Qt::ShiftModifier;
+constexpr int kAlt = Qt::AltModifier;
+constexpr int kStep = 10;  // an arrow key's move; with Shift one pixel
+
+constexpr AreaKeyRow kRows[] = {
+    {Qt::Key_Tab, kPlain, A::Next, 0, 0, QT_TRANSLATE_NOOP("AreaKeys", "Tab"),
+     QT_TRANSLATE_NOOP("AreaKeys",
+                       "焦点移到下一个元件、注释、箭头或导线（从上到下、从左到右），最后一个之后离开实验区")},
+    {Qt::Key_Backtab, kShift, A::Previous, 0, 0, QT_TRANSLATE_NOOP("AreaKeys", "Shift+Tab"),
+     QT_TRANSLATE_NOOP("AreaKeys", "焦点移到上一个")},
+    {Qt::Key_Left, kPlain, A::Move, -kStep, 0, QT_TRANSLATE_NOOP("AreaKeys", "方向键"),
+     QT_TRANSLATE_NOOP("AreaKeys", "把焦点所在的元件、注释或箭头移动10像素，导线跟着走，如同拖动")},
+    {Qt::Key_Right, kPlain, A::Move, kStep, 0},
+    {Qt::Key_Up, kPlain, A::Move, 0, -kStep},
+    {Qt::Key_Down, kPlain, A::Move, 0, kStep},
+    {Qt::Key_Left, kShift, A::Move, -1, 0, QT_TRANSLATE_NOOP("AreaKeys", "Shift+方向键"),
+     QT_TRANSLATE_NOOP("AreaKeys", "移动1像素")},
+    {Qt::Key_Right, kShift, A::Move, 1, 0},
+    {Qt::Key_Up, kShift, A::Move, 0, -1},
+    {Qt::Key_Down, kShift, A::Move, 0, 1},
+    {Qt::Key_Space, kPlain, A::Act, 0, 0, QT_TRANSLATE_NOOP("AreaKeys", "空格"),
+     QT_TRANSLATE_NOOP(
+         "AreaKeys",
+         "相当于用选择工具双击元件：开关闭合或断开，双掷开关扳向左侧，电表换量程，电灯、电阻损坏或复原…")},
+    {Qt::Key_Space, kShift, A::ActRightHalf, 0, 0, QT_TRANSLATE_NOOP("AreaKeys", "Shift+空格"),
+     QT_TRANSLATE_NOOP("AreaKeys", "相当于双击双掷开关的右半侧")},
+    {Qt::Key_Return, kPlain, A::Settings, 0, 0, QT_TRANSLATE_NOOP("AreaKeys", "Enter"),
+     QT_TRANSLATE_NOOP("AreaKeys", "焦点移到该元件的设置面板；在面板中按 Esc 回到元件")},
+    {Qt::Key_Enter, kPlain, A::Settings},
+    {Qt::Key_Menu, kPlain, A::ContextMenu, 0, 0, QT_TRANSLATE_NOOP("AreaKeys", "菜单键 或 Shift+F10"),
+     QT_TRANSLATE_NOOP("AreaKeys",
+                       "相当于右击元件：打开电表、多用表或电阻箱的窗口，把电灯或电阻短路或复原…")},
+    {Qt::Key_F10, kShift, A::ContextMenu},
+    {Qt::Key_Delete, kPlain, A::Delete, 0, 0, QT_TRANSLATE_NOOP("AreaKeys", "Delete"),
+     QT_TRANSLATE_NOOP("AreaKeys", "删除焦点所在的元件（连同它的导线）、导线、注释或箭头")},
+    {Qt::Key_W, kPlain, A::Wire, 0, 0, QT_TRANSLATE_NOOP("AreaKeys", "W"),
+     QT_TRANSLATE_NOOP("AreaKeys", "连线：从该元件的一个接线柱连到另一个接线柱（也可用菜单“连线…”）")},
+    {Qt::Key_Left, kAlt, A::Walk, -1, 0, QT_TRANSLATE_NOOP("AreaKeys", "Alt+方向键"),
+     QT_TRANSLATE_NOOP("AreaKeys", "焦点沿导线移到该方向上与此元件相连的元件")},
+    {Qt::Key_Right, kAlt, A::Walk, 1, 0},
+    {Qt::Key_Up, kAlt, A::Walk, 0, -1},
+    {Qt::Key_Down, kAlt, A::Walk, 0, 1},
+    {Qt::Key_Question, kPlain, A::Help, 0, 0, QT_TRANSLATE_NOOP("AreaKeys", "?"),
+     QT_TRANSLATE_NOOP("AreaKeys", "显示键盘操作说明（也可用菜单“帮助”→“键盘操作”）")},
+};
+
+std::size_t place_in(const std::vector<AreaItem>& order, const AreaItem& item) {
+  return static_cast<std::size_t>(std::find(order.begin(), order.end(), item) - order.begin());
+}
+
+bool step_focus(AppContext& context, bool forward) {
+  const std::vector<AreaItem> order = items_in_reading_order(context.state);
+  if (order.empty()) return false;
+  const std::size_t here = place_in(order, focused_item(context.state));
+  std::size_t next = 0;
+  if (here == order.size()) {
+    next = forward ? 0 : order.size() - 1;
+  } else if (forward ? here + 1 < order.size() : here > 0) {
+    next = forward ? here + 1 : here - 1;
+  } else {
+    return false;  // past the end: the window moves the focus on
+  }
+  focus_area_item(context, order[next]);
+  return true;
+}
+
+// Keys act as the select tool does: another tool or a wire being drawn is
+// left first, as a right press leaves it.
+void to_select_tool(AppContext& context) {
+  if (context.state.wire_in_progress) cancel_wire_in_progress(context);
+  if (context.state.current_tool.tool != Tool::Select) select_tool_reset(context);
+}
+
+// Where the item is held for a drag: a part's and a note's corner, an arrow's start.
+Point grip_of(const AppState& state, const AreaItem& item) {
+  switch (item.kind) {
+    case AreaItemKind::Part:
+      return {state.experiment_components.at(item.index).x, state.experiment_components.at(item.index).y};
+    case AreaItemKind::Note:
+      return {state.experiment_annotations.at(item.index).x, state.experiment_annotations.at(item.index).y};
+    case AreaItemKind::Arrow:
+      return {state.experiment_arrows.at(item.index).start_x, state.experiment_arrows.at(item.index).start_y};
+    case AreaItemKind::Wire:
+    case AreaItemKind::None:
+      break;
+  }
+  return {};
+}
+
+// A drag by the select tool from the item's grip, moved (dx, dy) and let go.
+void drag_item(AppContext& context, const AreaItem& item, int dx, int dy) {
+  if (item.kind == AreaItemKind::Wire) return;
+  const Point grip = grip_of(context.state, item);
+  start_experiment_press(context, grip.x, grip.y);
+  select_press_on_item(context, item, grip.x, grip.y);
+  handle_experiment_move(context, grip.x + dx, grip.y + dy);
+  handle_experiment_release(context, grip.x + dx, grip.y + dy);
+  context.state.key_move_burst = true;
+}
+
+// The delete tool on the item; the focus goes on to the item that took its
+// place in reading order.
+void delete_item(AppContext& context, const AreaItem& item) {
+  const std::vector<AreaItem> before = items_in_reading_order(context.state);
+  const std::size_t place = place_in(before, item);
+  delete_area_item(context, item);
+  const std::vector<AreaItem> after = items_in_reading_order(context.state);
+  if (after.size() == before.size()) return;  // refused
+  if (after.empty()) return leave_area_focus(context);
+  focus_area_item(context, after[std::min(place, after.size() - 1)]);
+}
+
+struct Centre {
+  long long x, y;
+};
+Centre centre_of(const ItemBox& box) {
+  return {(static_cast<long long>(box.left) + box.right) / 2,
+          (static_cast<long long>(box.top) + box.bottom) / 2};
+}
+
+std::size_t part_named(const AppState& state, const std::string& name) {
+  for (std::size_t i = 1; i <= state.experiment_components.size(); ++i)
+    if (state.experiment_components.at(i).name == name) return i;
+  return 0;
+}
+
+}  // namespace
+
+std::span<const AreaKeyRow> area_key_rows() { return kRows; }
+
+const AreaKeyRow* area_key_row(int key, int modifiers) {
+  modifiers &= ~static_cast<int>(Qt::KeypadModifier);
+  // A typed character's Shift belongs to the character.
+  if (key == Qt::Key_Question) modifiers &= ~kShift;
+  for (const AreaKeyRow& row : kRows)
+    if (row.key == key && row.modifiers == modifiers) return &row;
+  return nullptr;
+}
+
+void enter_area_focus(AppContext& context, bool from_behind) {
+  const std::vector<AreaItem> order = items_in_reading_order(context.state);
+  if (order.empty()) return leave_area_focus(context);
+  focus_area_item(context, from_behind ? order.back() : order.front());
+}
+
+void leave_area_focus(AppContext& context) {
+  if (context.state.area_focus == AreaFocus{}) return;
+  context.state.area_focus = {};
+  redraw_experiment(context);
+}
+
+void focus_area_item(AppContext& context, const AreaItem& item) {
+  context.state.area_focus = focus_of(context.state, item);
+  redraw_experiment(context);
+}
+
+bool run_area_key(AppContext& context, const AreaKeyRow& row) {
+  if (row.action == A::Next || row.action == A::Previous) return step_focus(context, row.action == A::Next);
+  AppState& state = context.state;
+  const AreaItem item = focused_item(state);
+  if (item.kind == AreaItemKind::None) return true;
+  clear_lesson_refusal(context);
+  to_select_tool(context);
+  const bool part = item.kind == AreaItemKind::Part;
+  switch (row.action) {
+    case A::Move:
+      drag_item(context, item, row.dx, row.dy);
+      break;
+    case A::Act:
+    case A::ActRightHalf:
+      if (part) {
+        const Point at =
+            double_click_point(state.experiment_components.at(item.index), row.action == A::ActRightHalf);
+        double_click_part(context, item.index, at.x, at.y);
+      }
+      break;
+    case A::ContextMenu:
+      if (part) right_click_part(context, item.index);
+      break;
+    case A::Delete:
+      delete_item(context, item);
+      break;
+    case A::Walk:
+      if (part) {
+        const AreaItem joined = joined_part_towards(state, item.index, row.dx, row.dy);
+        if (joined.kind != AreaItemKind::None) focus_area_item(context, joined);
+      }
+      break;
+    default:
+      break;
+  }
+  return true;
+}
+
+AreaItem joined_part_towards(const AppState& state, std::size_t from, int dx, int dy) {
+  const std::string& name = state.experiment_components.at(from).name;
+  const Centre here = centre_of(item_box(state, {AreaItemKind::Part, from}));
+  AreaItem best;
+  long long best_score = 0;
+  for (const WireRecord& wire : state.experiment_wires) {
+    const std::string a = terminal_owner_name(wire.end_a), b = terminal_owner_name(wire.end_b);
+    const std::string& other = a == name ? b : b == name ? a : name;
+    const std::size_t j = other == name ? 0 : part_named(state, other);
+    if (j == 0 || !component_box(state.experiment_components.at(j))) continue;
+    const Centre there = centre_of(item_box(state, {AreaItemKind::Part, j}));
+    const long long along = (there.x - here.x) * dx + (there.y - here.y) * dy;
+    const long long across = std::llabs((there.x - here.x) * dy - (there.y - here.y) * dx);
+    // Within 45 degrees of the direction, the nearest and straightest first.
+    if (along <= 0 || across > along) continue;
+    const long long score = along + 2 * across;
+    if (best.kind == AreaItemKind::None || score < best_score) {
+      best = {AreaItemKind::Part, j};
+      best_score = score;
+    }
+  }
+  return best;
+}
+
+}  // namespace amp

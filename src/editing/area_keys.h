@@ -1,0 +1,61 @@
+#pragma once
+// The experiment area by keyboard: one table of the keys and the gestures
+// they stand for, and the handlers that do them to the focused item through
+// the same code the mouse gestures run (the select tool's drag, double click
+// and right click, the delete tool), so that every lesson lock and every
+// rule holds alike.
+
+#include <span>
+#include <string_view>
+
+#include "platform/app_context.h"
+#include "view/area_items.h"
+
+namespace amp {
+
+enum class AreaKeyAction {
+  Next,          // the next item in reading order; past the last the focus leaves the area
+  Previous,      // the one before
+  Move,          // the select tool's drag by (dx, dy)
+  Act,           // the select tool's double click
+  ActRightHalf,  // the same on a double-throw switch's right half
+  ContextMenu,   // the right click
+  Delete,        // the delete tool's press
+  Settings,      // the settings panel of the part
+  Wire,          // the chooser of a wire from one of its terminals
+  Walk,          // the part joined to this one by wires in the direction (dx, dy)
+  Help,          // the keys in one dialog
+};
+
+struct AreaKeyRow {
+  int key;        // Qt::Key
+  int modifiers;  // Qt::KeyboardModifiers, keypad aside
+  AreaKeyAction action;
+  int dx = 0, dy = 0;
+  const char* keys = "";  // as the help shows them; "" for a second key of the row above
+  const char* what = "";  // what they do (source texts of the context "AreaKeys")
+};
+
+// Every key of the area, as the help lists them.
+std::span<const AreaKeyRow> area_key_rows();
+// The row of a key press; null for a key the area leaves to the window.
+const AreaKeyRow* area_key_row(int key, int modifiers);
+
+// The keyboard focus comes to the area: on its first item (or its last,
+// from behind), or on the item it had.
+void enter_area_focus(AppContext& context, bool from_behind);
+// The focus leaves the area: no ring.
+void leave_area_focus(AppContext& context);
+// Focuses the item, draws its ring and tells assistive technology.
+void focus_area_item(AppContext& context, const AreaItem& item);
+
+// Carries out a row that needs no window of its own (all but Settings,
+// Wire and Help). False when the key is not the area's to take: Tab past the
+// last item, so that the window moves the focus on.
+bool run_area_key(AppContext& context, const AreaKeyRow& row);
+
+// The part joined by a wire to the part `from` whose picture lies most
+// nearly in the direction (dx, dy); none when no joined part lies that way.
+AreaItem joined_part_towards(const AppState& state, std::size_t from, int dx, int dy);
+
+}  // namespace amp

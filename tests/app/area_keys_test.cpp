@@ -1,0 +1,252 @@
+// The experiment area by keyboard through the real window: Tab takes the
+// focus through the items in reading order and out of the area; each key
+// does the gesture it stands for, under the lesson locks as the mouse does;
+// a burst of arrow presses is one undo step; the focus ring is the screen's
+// alone.
+
+#include "editing/area_keys.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <functional>
+
+#include "app/edit_commands.h"
+#include "app/experiment_window.h"
+#include "editing/lesson_guard.h"
+#include "platform/image_canvas.h"
+#include "view/area_items.h"
+#include "view/experiment_picture.h"
+
+namespace amp::test_support {
+namespace {
+
+constexpr int kRingBlue = 0xC84600;  // rgb(0, 70, 200) as blue * 65536 + green * 256 + red
+
+struct KeyWindow : ExperimentWindow {
+  KeyWindow() {
+    build();
+    window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+  }
+  AppContext& context() { return window.context(); }
+  // The board as built, no lesson open and no focus: the next case starts afresh.
+  void fresh() {
+    leave_area_focus(context());
+    state.experiment_records() = {};
+    state.lesson_progress = {};
+    build();
+  }
+  std::size_t part(std::string_view name) const {
+    for (std::size_t i = 1; i <= state.experiment_components.size(); ++i)
+      if (state.experiment_components.at(i).name == name) return i;
+    ADD_FAILURE() << "no part " << name;
+    return 0;
+  }
+  // Gives the area the keyboard focus, on the item.
+  void focus(const AreaItem& item) {
+    canvas()->setFocus(Qt::OtherFocusReason);
+    focus_area_item(context(), item);
+  }
+  void focus_part(std::string_view name) { focus({AreaItemKind::Part, part(name)}); }
+  void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
+  }
+  void lock(const std::vector<Lock>& locks) {
+    Lesson lesson;
+    for (const Lock which : locks) lesson.locks.set(which, true);
+    begin_lesson(state, lesson);
+  }
+  // The canvas's picture as the screen shows it.
+  QImage shown_picture() { return static_cast<QLabel*>(canvas())->pixmap().toImage(); }
+};
+
+bool holds_colour(const QImage& image, int colour) {
+  const QRgb wanted = qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixel(x, y) == wanted) return true;
+  return false;
+}
+
+TEST(AreaKeys, TabWalksTheItemsInReadingOrderAndLeavesAfterTheLast) {
+  KeyWindow w;
+  w.canvas()->setFocus(Qt::TabFocusReason);
+  const std::vector<AreaItem> order = items_in_reading_order(w.state);
+  ASSERT_EQ(order.size(), 7u);  // three parts, two wires, a note and an arrow
+  std::vector<AreaItem> visited{focused_item(w.state)};
+  for (std::size_t k = 1; k < order.size(); ++k) {
+    w.key(Qt::Key_Tab);
+    visited.push_back(focused_item(w.state));
+  }
+  EXPECT_EQ(visited, order);
+  for (std::size_t k = 1; k < visited.size(); ++k) {
+    const ItemBox above = item_box(w.state, visited[k - 1]), below = item_box(w.state, visited[k]);
+    EXPECT_TRUE(above.top < below.top || (above.top == below.top && above.left <= below.left)) << k;
+  }
+  w.key(Qt::Key_Tab);
+  EXPECT_FALSE(w.canvas()->hasFocus());
+  EXPECT_EQ(focused_item(w.state).kind, AreaItemKind::None);
+  // Coming back from behind lands on the last item; Shift+Tab goes back one.
+  w.canvas()->setFocus(Qt::BacktabFocusReason);
+  EXPECT_EQ(focused_item(w.state), order.back());
+  w.key(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(focused_item(w.state), order[order.size() - 2]);
+}
+
+TEST(AreaKeys, TheFocusRingIsOnTheScreenOnlyNeverInAPictureOrPrint) {
+  KeyWindow w;
+  const CanvasDrawing plain = drawn_experiment_area(w.state);
+  const Picture saved = w.window.canvas_picture(PictureSource::ExperimentArea);
+  EXPECT_FALSE(holds_colour(w.shown_picture(), kRingBlue));
+  w.focus_part("电灯1");
+  EXPECT_TRUE(holds_colour(w.shown_picture(), kRingBlue));
+  const CanvasDrawing focused = drawn_experiment_area(w.state);
+  ASSERT_EQ(focused.width, plain.width);
+  ASSERT_EQ(focused.height, plain.height);
+  ImageCanvas a(plain.width, plain.height), b(focused.width, focused.height);
+  plain.draw(a);
+  focused.draw(b);
+  EXPECT_EQ(a.image(), b.image());
+  EXPECT_FALSE(holds_colour(b.image(), kRingBlue));
+  EXPECT_EQ(w.window.canvas_picture(PictureSource::ExperimentArea), saved);
+  // Leaving the area takes the ring away.
+  w.key(Qt::Key_Tab);
+  w.key(Qt::Key_Tab);
+  w.key(Qt::Key_Tab);
+  w.key(Qt::Key_Tab);
+  w.key(Qt::Key_Tab);
+  EXPECT_FALSE(holds_colour(w.shown_picture(), kRingBlue));
+}
+
+// One key against the gesture it stands for: what it is pressed on, the
+// lock that refuses it (none: it works under every lock) and its effect.
+struct KeyCase {
+  const char* description;
+  int key;
+  Qt::KeyboardModifiers modifiers;
+  std::function<AreaItem(KeyWindow&)> on;
+  std::optional<Lock> lock;
+  std::function<bool(const KeyWindow&)> done;
+};
+
+AreaItem lamp(KeyWindow& w) { return {AreaItemKind::Part, w.part("电灯1")}; }
+AreaItem switch_1(KeyWindow& w) { return {AreaItemKind::Part, w.part("开关1")}; }
+const ComponentRecord& lamp_of(const KeyWindow& w) { return w.state.experiment_components.at(3); }
+
+const std::vector<KeyCase> kKeyCases{
+    {"→ drags the lamp 10 px, its wire following", Qt::Key_Right, Qt::NoModifier, lamp, Lock::Moves,
+     [](const KeyWindow& w) {
+       return lamp_of(w).x == 433 &&
+              w.state.experiment_wires.at(2).points.back() == Point{kLampUp.x + 10, kLampUp.y};
+     }},
+    {"Shift+↑ drags it 1 px", Qt::Key_Up, Qt::ShiftModifier, lamp, Lock::Moves,
+     [](const KeyWindow& w) { return lamp_of(w).y == 242; }},
+    {"→ drags a note", Qt::Key_Right, Qt::NoModifier,
+     [](KeyWindow&) {
+       return AreaItem{AreaItemKind::Note, 1};
+     },
+     std::nullopt, [](const KeyWindow& w) { return w.state.experiment_annotations.at(1).x == 310; }},
+    {"← drags an arrow", Qt::Key_Left, Qt::NoModifier,
+     [](KeyWindow&) {
+       return AreaItem{AreaItemKind::Arrow, 1};
+     },
+     std::nullopt, [](const KeyWindow& w) { return w.state.experiment_arrows.at(1).start_x == 90; }},
+    {"Space closes a switch, as a double click", Qt::Key_Space, Qt::NoModifier, switch_1, std::nullopt,
+     [](const KeyWindow& w) { return w.state.experiment_components.at(2).word4 == 1; }},
+    {"Space burns a lamp out, as a double click", Qt::Key_Space, Qt::NoModifier, lamp, Lock::Parameters,
+     [](const KeyWindow& w) { return lamp_of(w).word4 == 5; }},
+    {"the menu key shorts a lamp, as a right click", Qt::Key_Menu, Qt::NoModifier, lamp, Lock::Wires,
+     [](const KeyWindow& w) { return lamp_of(w).word4 == -1; }},
+    {"Shift+F10 too", Qt::Key_F10, Qt::ShiftModifier, lamp, Lock::Wires,
+     [](const KeyWindow& w) { return lamp_of(w).word4 == -1; }},
+    {"Delete takes the lamp and its wire", Qt::Key_Delete, Qt::NoModifier, lamp, Lock::Parts,
+     [](const KeyWindow& w) {
+       return w.state.experiment_components.size() == 2 && w.state.experiment_wires.size() == 1;
+     }},
+    {"Delete takes a wire", Qt::Key_Delete, Qt::NoModifier,
+     [](KeyWindow&) {
+       return AreaItem{AreaItemKind::Wire, 1};
+     },
+     Lock::Wires, [](const KeyWindow& w) { return w.state.experiment_wires.size() == 1; }},
+    {"Delete takes a note", Qt::Key_Delete, Qt::NoModifier,
+     [](KeyWindow&) {
+       return AreaItem{AreaItemKind::Note, 1};
+     },
+     std::nullopt, [](const KeyWindow& w) { return w.state.experiment_annotations.empty(); }},
+};
+
+TEST(AreaKeys, EachKeyDoesItsGestureUnderTheLocksAsTheMouseDoes) {
+  KeyWindow w;
+  for (const KeyCase& c : kKeyCases) {
+    SCOPED_TRACE(c.description);
+    w.fresh();
+    w.focus(c.on(w));
+    w.key(c.key, c.modifiers);
+    EXPECT_TRUE(c.done(w)) << "with no lesson";
+
+    w.fresh();
+    std::vector<Lock> others;
+    for (const LockTitle& row : kLockTitles)
+      if (row.lock != c.lock) others.push_back(row.lock);
+    w.lock(others);
+    w.focus(c.on(w));
+    w.key(c.key, c.modifiers);
+    EXPECT_TRUE(c.done(w)) << "under the other locks";
+    if (!c.lock) continue;
+
+    w.fresh();
+    w.lock({*c.lock});
+    const std::string before = w.text();
+    w.focus(c.on(w));
+    w.key(c.key, c.modifiers);
+    EXPECT_EQ(w.text(), before) << "under its lock";
+    EXPECT_FALSE(w.state.lesson_progress.refusal.empty());
+  }
+}
+
+TEST(AreaKeys, DeletingMovesTheFocusToTheItemThatTookItsPlace) {
+  KeyWindow w;
+  w.canvas()->setFocus(Qt::TabFocusReason);
+  const std::vector<AreaItem> order = items_in_reading_order(w.state);
+  w.focus(order[1]);
+  const AreaItem next = order[2];
+  const ItemBox next_box = item_box(w.state, next);
+  w.key(Qt::Key_Delete);
+  EXPECT_EQ(item_box(w.state, focused_item(w.state)), next_box);
+}
+
+TEST(AreaKeys, AltArrowFollowsTheWiresToTheJoinedPart) {
+  KeyWindow w;
+  w.focus_part("开关1");
+  w.key(Qt::Key_Right, Qt::AltModifier);
+  EXPECT_EQ(focused_item(w.state), lamp(w));
+  w.key(Qt::Key_Right, Qt::AltModifier);  // nothing is wired to the lamp further right
+  EXPECT_EQ(focused_item(w.state), lamp(w));
+  w.key(Qt::Key_Left, Qt::AltModifier);
+  EXPECT_EQ(focused_item(w.state), switch_1(w));
+  w.key(Qt::Key_Up, Qt::AltModifier);
+  EXPECT_EQ(focused_item(w.state), (AreaItem{AreaItemKind::Part, w.part("电源1")}));
+}
+
+TEST(AreaKeys, ABurstOfArrowPressesIsOneUndoStep) {
+  KeyWindow w;
+  clear_edit_history(w.state, Board::Experiment);
+  w.focus_part("电灯1");
+  for (int k = 0; k < 3; ++k) w.key(Qt::Key_Right);
+  w.key(Qt::Key_Down, Qt::ShiftModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(w.state.experiment_history.undo_count(), 0u) << "the burst goes on";
+  w.key(Qt::Key_Tab);  // another key ends it
+  QApplication::processEvents();
+  EXPECT_EQ(w.state.experiment_history.undo_count(), 1u);
+  EXPECT_EQ(lamp_of(w).x, 453);
+  undo_edit(w.context(), Board::Experiment);
+  EXPECT_EQ(lamp_of(w).x, 423);
+  EXPECT_EQ(lamp_of(w).y, 243);
+}
+
+}  // namespace
+}  // namespace amp::test_support
