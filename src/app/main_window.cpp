@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCursor>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -43,9 +44,11 @@
 #include "editing/area_key_hook.h"
 #include "editing/experiment_canvas_hook.h"
 #include "editing/experiment_tools.h"
+#include "editing/keyboard_placing.h"
 #include "editing/lesson_guard.h"
 #include "editing/settings_panel_hook.h"
 #include "editing/side_panels_hook.h"
+#include "editing/wire_chooser.h"
 #include "model/example_experiments.h"
 #include "platform/image_canvas.h"
 #include "platform/menu_shortcuts.h"
@@ -244,6 +247,11 @@ void MainWindow::build_menus() {
     save_circuit_file_as(context_, Board::Experiment);
   });
   file_menu_->addSeparator();
+  // The wire chooser of the part with the keyboard focus (the area's key W).
+  QAction* wire = file_menu_->addAction(tr("连线…"));
+  wire->setObjectName(QStringLiteral("连线…"));
+  connect(wire, &QAction::triggered, this, [this] { open_wire_chooser(context_, this); });
+  file_menu_->addSeparator();
   for (std::string_view group : setting_groups()) {
     QMenu* submenu = file_menu_->addMenu(qstr(group));
     submenu->setObjectName(qstr(group));
@@ -288,6 +296,7 @@ QToolButton* MainWindow::make_palette_button(int tag) {
     show_palette();
   });
   if (side_panels_ != nullptr) side_panels_->cancel_on_move(button);
+  button->installEventFilter(this);
   button->show();
   palette_buttons_.push_back(button);
   return button;
@@ -495,6 +504,15 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   // Every change of the window's size and every panel docked or undocked
   // resizes the client area.
   if (watched == client_ && event->type() == QEvent::Resize) relayout();
+  if (event->type() == QEvent::KeyPress && watched->objectName() == QStringLiteral("实物父按钮")) {
+    // Enter or Space on a part's button places one and gives it the focus.
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space) return false;
+    if (place_from_palette(context_, watched->property("tag").toInt()))
+      control("显示画板")->setFocus(Qt::OtherFocusReason);
+    show_palette();
+    return true;
+  }
   if (watched == page_label_ && event->type() == QEvent::MouseButtonPress &&
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
     control("焦点编辑框")->setFocus();

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "editing/area_keys.h"
+#include "editing/wire_chooser.h"
 
 namespace amp {
 
@@ -17,8 +18,10 @@ AreaKeyHook::AreaKeyHook(QWidget* canvas, AppContext& context)
 
 bool AreaKeyHook::take_key(const AreaKeyRow& row) {
   switch (row.action) {
-    case AreaKeyAction::Settings:
     case AreaKeyAction::Wire:
+      open_wire_chooser(context_, canvas_->window());
+      return true;
+    case AreaKeyAction::Settings:
     case AreaKeyAction::Help:
       return false;
     default:

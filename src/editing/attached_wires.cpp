@@ -3,10 +3,10 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "view/wire_ids.h"
 #include "editing/wire_shape.h"
 #include "model/numbers.h"
 #include "model/text.h"
+#include "view/wire_ids.h"
 
 namespace amp {
 

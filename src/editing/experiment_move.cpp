@@ -8,7 +8,6 @@
 #include "editing/lesson_guard.h"
 #include "editing/select_press.h"
 #include "editing/settings_panel.h"
-#include "view/wire_ids.h"
 #include "editing/wire_shape.h"
 #include "model/component_factory.h"
 #include "model/numbers.h"
@@ -16,6 +15,7 @@
 #include "view/experiment_renderer.h"
 #include "view/hint_text.h"
 #include "view/instrument_windows.h"
+#include "view/wire_ids.h"
 
 namespace amp {
 

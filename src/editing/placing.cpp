@@ -65,6 +65,12 @@ const PlacingRow* placing_row(Kind kind) {
 
 }  // namespace
 
+std::optional<Point> placing_offset(Kind kind) {
+  const PlacingRow* row = placing_row(kind);
+  if (row == nullptr) return std::nullopt;
+  return Point{row->dx, row->dy};
+}
+
 void place_component(AppContext& context, Kind kind, int x, int y) {
   AppState& state = context.state;
   context.controls.show_tab_page(0);

@@ -1,6 +1,7 @@
 #include "editing/settings_panel_hook.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -114,8 +115,10 @@ bool SettingsPanelHook::eventFilter(QObject* watched, QEvent* event) {
   const auto enabled = [&](const char* control) { return find(control)->isEnabled(); };
   switch (event->type()) {
     case QEvent::FocusIn:
-      // No caret stays in the name or category field.
-      if (is("名称编辑框") || is("类别编辑框")) {
+      // No caret stays in the name or category field that a click opened a
+      // dialog from; Tab passes through them on its way.
+      if ((is("名称编辑框") || is("类别编辑框")) &&
+          static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) {
         if (QWidget* focus = panel_->window()->findChild<QWidget*>(QStringLiteral("焦点编辑框")))
           focus->setFocus();
       }

@@ -284,6 +284,13 @@ std::optional<TerminalHit> terminal_with_mark(const ComponentRecord& component, 
   return std::nullopt;
 }
 
+std::vector<TerminalHit> terminals_of(const ComponentRecord& component) {
+  std::vector<TerminalHit> hits;
+  for (const TerminalRow& row : rows_of(component.type_key))
+    if (applies(row, component)) hits.push_back(hit_of(row, component));
+  return hits;
+}
+
 std::optional<IndexedTerminalHit> first_terminal_at(const OneBased<ComponentRecord>& components, int x,
                                                     int y) {
   for (std::size_t i = 1; i <= components.size(); ++i) {

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/one_based.h"
 #include "model/records.h"
@@ -34,6 +35,9 @@ std::optional<TerminalHit> terminal_at(const ComponentRecord& component, int x, 
 // Nothing when the kind has no such terminal in its present state.
 std::optional<TerminalHit> terminal_with_mark(const ComponentRecord& component, std::string_view mark,
                                               int post = kPostNone);
+
+// Every terminal of `component` as it stands now, in its table's order.
+std::vector<TerminalHit> terminals_of(const ComponentRecord& component);
 
 // The component with the lowest index that has a terminal under the point,
 // with that terminal; 0 and nothing when no component has one.

@@ -32,6 +32,13 @@ bool refuse_probe_press(AppContext& context, int x, int y) {
   return true;
 }
 
+// Every press of the wire tool shows the first page; one that would start a
+// wire asks the lesson.
+bool wire_press_allowed(AppContext& context) {
+  context.controls.show_tab_page(0);
+  return context.state.wire_in_progress || lesson_allows(context, LessonChange::Wire);
+}
+
 }  // namespace
 
 bool take_meter_post(ComponentRecord& meter, int post) {
@@ -54,38 +61,9 @@ bool wire_exists_between(const GlobalState& state, std::string_view a, std::stri
 
 void wire_tool_press(AppContext& context, int x, int y) {
   AppState& state = context.state;
-  context.controls.show_tab_page(0);
-  // Refused before a two-range meter's post is taken by the press.
-  if (!state.wire_in_progress && !lesson_allows(context, LessonChange::Wire)) return;
-  std::string taken;
-  Point anchor;
-  const auto hit = first_terminal_at(state.experiment_components, x, y);
-  if (hit) {
-    ComponentRecord& c = state.experiment_components.at(hit->index);
-    if (!is_dual_range_meter(c) || take_meter_post(c, hit->hit.post)) {
-      taken = hit->hit.terminal;
-      anchor = hit->hit.anchor;
-    } else {
-      cancel_wire_in_progress(context);
-      update_panel_edit_states(context);
-    }
-    show_component_panel(context, Board::Experiment, static_cast<int>(hit->index));
-    disable_panel_fields_for_wiring(context, c);
-  }
-  if (hit && !taken.empty()) {
-    if (!state.wire_in_progress) {
-      state.wire_in_progress = true;
-      state.wire_points_in_progress = OneBased<Point>{anchor, Point{x, y}};
-      state.wire_start_terminal = taken;
-      experiment_area(context).show_wire_trail(state.wire_points_in_progress, state.wire_width,
-                                               state.experiment_sheet.colour);
-    } else {
-      state.wire_in_progress = false;
-      finish_wire(context, taken, anchor.x, anchor.y);
-    }
-    return;
-  }
-  if (hit) return;
+  if (const auto hit = first_terminal_at(state.experiment_components, x, y))
+    return wire_tool_press_on_terminal(context, *hit, x, y);
+  if (!wire_press_allowed(context)) return;
   if (refuse_probe_press(context, x, y)) return;
   if (state.wire_in_progress) {
     state.wire_in_progress = false;
@@ -100,6 +78,35 @@ void wire_tool_press(AppContext& context, int x, int y) {
     } else {
       finish_wire(context, "", x, y);
     }
+  }
+}
+
+void wire_tool_press_on_terminal(AppContext& context, const IndexedTerminalHit& hit, int x, int y) {
+  AppState& state = context.state;
+  // Refused before a two-range meter's post is taken by the press.
+  if (!wire_press_allowed(context)) return;
+  std::string taken;
+  Point anchor;
+  ComponentRecord& c = state.experiment_components.at(hit.index);
+  if (!is_dual_range_meter(c) || take_meter_post(c, hit.hit.post)) {
+    taken = hit.hit.terminal;
+    anchor = hit.hit.anchor;
+  } else {
+    cancel_wire_in_progress(context);
+    update_panel_edit_states(context);
+  }
+  show_component_panel(context, Board::Experiment, static_cast<int>(hit.index));
+  disable_panel_fields_for_wiring(context, c);
+  if (taken.empty()) return;
+  if (!state.wire_in_progress) {
+    state.wire_in_progress = true;
+    state.wire_points_in_progress = OneBased<Point>{anchor, Point{x, y}};
+    state.wire_start_terminal = taken;
+    experiment_area(context).show_wire_trail(state.wire_points_in_progress, state.wire_width,
+                                             state.experiment_sheet.colour);
+  } else {
+    state.wire_in_progress = false;
+    finish_wire(context, taken, anchor.x, anchor.y);
   }
 }
 

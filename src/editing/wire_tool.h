@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "editing/terminal_hit_test.h"
 #include "platform/app_context.h"
 
 namespace amp {
@@ -14,6 +15,10 @@ inline constexpr std::string_view kProbeWireRefusal =
 
 // The wire tool's left press.
 void wire_tool_press(AppContext& context, int x, int y);
+
+// The wire tool's left press at (x, y) on the terminal `hit`, whatever else
+// lies there: the wire starts there, or ends there when one is in progress.
+void wire_tool_press_on_terminal(AppContext& context, const IndexedTerminalHit& hit, int x, int y);
 
 // Ends the wire in progress at (x, y), with `end` the terminal there ("" for
 // a free end). A wire back to its start or one repeating an existing

@@ -10,7 +10,10 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 #include <functional>
 
 #include "app/edit_commands.h"
@@ -52,7 +55,8 @@ struct KeyWindow : ExperimentWindow {
   }
   void focus_part(std::string_view name) { focus({AreaItemKind::Part, part(name)}); }
   void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
+    // The window's focused control: keys reach it once a dialog over it has closed.
+    QTest::keyClick(window.focusWidget(), static_cast<Qt::Key>(key), modifiers);
   }
   void lock(const std::vector<Lock>& locks) {
     Lesson lesson;
@@ -246,6 +250,35 @@ TEST(AreaKeys, ABurstOfArrowPressesIsOneUndoStep) {
   undo_edit(w.context(), Board::Experiment);
   EXPECT_EQ(lamp_of(w).x, 423);
   EXPECT_EQ(lamp_of(w).y, 243);
+}
+
+// W lays the chooser's wire and Enter on a part's button places one; the
+// wires lock and the parts lock hold them as they hold the mouse.
+TEST(AreaKeys, WireAndPlaceKeysAreHeldByTheirLocks) {
+  KeyWindow w;
+  for (const bool locked : {false, true}) {
+    SCOPED_TRACE(locked ? "locked" : "free");
+    w.fresh();
+    if (locked) w.lock({Lock::Wires, Lock::Parts});
+    const std::size_t wires = w.state.experiment_wires.size(), parts = w.state.experiment_components.size();
+    w.focus_part("电灯1");
+    QTimer::singleShot(0, [] {
+      QWidget* chooser = QApplication::activeModalWidget();
+      ASSERT_NE(chooser, nullptr);
+      QTest::keyClick(chooser->findChild<QListWidget*>(QStringLiteral("连到")), Qt::Key_Return);
+    });
+    w.key(Qt::Key_W);
+    EXPECT_EQ(w.state.experiment_wires.size(), wires + (locked ? 0 : 1));
+    QToolButton* resistor = nullptr;
+    for (QToolButton* button : w.window.findChildren<QToolButton*>(QStringLiteral("实物父按钮")))
+      if (button->accessibleName() == QStringLiteral("电阻")) resistor = button;
+    ASSERT_NE(resistor, nullptr);
+    QTest::keyClick(resistor, Qt::Key_Return);
+    EXPECT_EQ(w.state.experiment_components.size(), parts + (locked ? 0 : 1));
+    if (!locked) {
+      EXPECT_EQ(focused_item(w.state), (AreaItem{AreaItemKind::Part, parts + 1}));
+    }
+  }
 }
 
 }  // namespace

@@ -1,0 +1,22 @@
+#pragma once
+// A terminal in words, as the wire chooser lists it and a screen reader
+// reads a part's connections: "左接线柱", "正极", "0.6A接线柱".
+
+#include <string>
+#include <string_view>
+
+#include "model/records.h"
+
+namespace amp {
+
+// The words for the terminal text `terminal` of `part` (its name followed by
+// the mark). `post` picks a dual-range meter's "∧" post; without one, the
+// post the meter has taken. A mark the kind has no words for reads "接线柱".
+std::string terminal_words(const ComponentRecord& part, std::string_view terminal, int post);
+
+// The part's label (its name when it has none) and the terminal's words,
+// with `gap` between: "电灯1 左接线柱", "电源1正极".
+std::string terminal_title(const ComponentRecord& part, std::string_view terminal, int post,
+                           std::string_view gap);
+
+}  // namespace amp

@@ -1,0 +1,44 @@
+#include "editing/wire_choices.h"
+
+#include "editing/experiment_press.h"
+#include "editing/experiment_tools.h"
+#include "editing/terminal_words.h"
+#include "editing/wire_tool.h"
+#include "view/area_items.h"
+
+namespace amp {
+
+namespace {
+
+void add_terminals(const AppState& state, std::size_t part, std::vector<WireChoice>& choices) {
+  const ComponentRecord& c = state.experiment_components.at(part);
+  for (TerminalHit& hit : terminals_of(c)) {
+    std::string title = terminal_title(c, hit.terminal, hit.post, " ");
+    choices.push_back({part, std::move(hit), std::move(title)});
+  }
+}
+
+void press_on(AppContext& context, const WireChoice& choice) {
+  const Point at = choice.hit.anchor;
+  start_experiment_press(context, at.x, at.y);
+  wire_tool_press_on_terminal(context, {choice.part, choice.hit}, at.x, at.y);
+}
+
+}  // namespace
+
+WireChoices wire_choices(const AppState& state, std::size_t part) {
+  WireChoices choices;
+  add_terminals(state, part, choices.own);
+  for (const AreaItem& item : items_in_reading_order(state))
+    if (item.kind == AreaItemKind::Part && item.index != part)
+      add_terminals(state, item.index, choices.others);
+  return choices;
+}
+
+void lay_wire(AppContext& context, const WireChoice& from, const WireChoice& to) {
+  if (context.state.wire_in_progress) cancel_wire_in_progress(context);
+  press_on(context, from);
+  if (context.state.wire_in_progress) press_on(context, to);
+}
+
+}  // namespace amp

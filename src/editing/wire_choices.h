@@ -1,0 +1,31 @@
+#pragma once
+// A wire chosen from lists instead of drawn: the focused part's terminals,
+// then every other terminal on the board grouped by part, and the wire laid
+// between two of them by the wire tool's own presses, so that it is the
+// wire the mouse lays with a press on each terminal.
+
+#include <string>
+#include <vector>
+
+#include "editing/terminal_hit_test.h"
+#include "platform/app_context.h"
+
+namespace amp {
+
+struct WireChoice {
+  std::size_t part = 0;  // its index in experiment_components
+  TerminalHit hit;       // the terminal, its anchor and its post
+  std::string title;     // "电灯1 左接线柱"
+};
+
+struct WireChoices {
+  std::vector<WireChoice> own;     // the part's terminals
+  std::vector<WireChoice> others;  // the other parts' terminals, part by part in reading order
+};
+
+WireChoices wire_choices(const AppState& state, std::size_t part);
+
+// The wire tool pressed on `from`'s anchor and then on `to`'s.
+void lay_wire(AppContext& context, const WireChoice& from, const WireChoice& to);
+
+}  // namespace amp

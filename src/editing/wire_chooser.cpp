@@ -1,0 +1,74 @@
+#include "editing/wire_chooser.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "view/area_items.h"
+
+namespace amp {
+
+namespace {
+
+QListWidget* choice_list(const std::vector<WireChoice>& choices, const QString& name, QWidget* parent) {
+  auto* list = new QListWidget(parent);
+  list->setObjectName(name);
+  list->setAccessibleName(name);
+  for (const WireChoice& choice : choices) list->addItem(QString::fromStdString(choice.title));
+  list->setCurrentRow(0);
+  return list;
+}
+
+}  // namespace
+
+WireChooser::WireChooser(const WireChoices& choices, QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("连线"));
+  setWindowTitle(tr("连线"));
+  auto* layout = new QGridLayout(this);
+  from_ = choice_list(choices.own, tr("从本元件的接线柱"), this);
+  to_ = choice_list(choices.others, tr("连到"), this);
+  auto* from_label = new QLabel(tr("从本元件的接线柱(&F)："), this);
+  auto* to_label = new QLabel(tr("连到(&T)：（输入元件名可查找）"), this);
+  from_label->setBuddy(from_);
+  to_label->setBuddy(to_);
+  layout->addWidget(from_label, 0, 0);
+  layout->addWidget(to_label, 0, 1);
+  layout->addWidget(from_, 1, 0);
+  layout->addWidget(to_, 1, 1);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  buttons->button(QDialogButtonBox::Ok)->setText(tr("连线"));
+  buttons->button(QDialogButtonBox::Cancel)->setText(tr("取消"));
+  // Enter belongs to the lists: none of the buttons is the default.
+  for (QAbstractButton* button : buttons->buttons()) static_cast<QPushButton*>(button)->setAutoDefault(false);
+  layout->addWidget(buttons, 2, 0, 1, 2);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  // Enter on the part's terminal goes on to the far end; Enter there lays the wire.
+  connect(from_, &QListWidget::itemActivated, to_, [this] { to_->setFocus(); });
+  connect(to_, &QListWidget::itemActivated, this, &QDialog::accept);
+  // A part with one terminal starts on the far end.
+  (choices.own.size() == 1 ? to_ : from_)->setFocus();
+}
+
+int WireChooser::from_row() const { return from_->currentRow(); }
+int WireChooser::to_row() const { return to_->currentRow(); }
+
+void open_wire_chooser(AppContext& context, QWidget* parent) {
+  const AreaItem item = focused_item(context.state);
+  if (item.kind != AreaItemKind::Part) {
+    context.services.message_box(
+        WireChooser::tr("请先在实验区用 Tab 键把焦点移到一个元件上，再连线。").toStdString(),
+        WireChooser::tr("提示").toStdString(), MessageButtons::Ok, MessageIcon::None);
+    return;
+  }
+  const WireChoices choices = wire_choices(context.state, item.index);
+  if (choices.own.empty() || choices.others.empty()) return;
+  WireChooser chooser(choices, parent);
+  if (chooser.exec() != QDialog::Accepted || chooser.from_row() < 0 || chooser.to_row() < 0) return;
+  lay_wire(context, choices.own[static_cast<std::size_t>(chooser.from_row())],
+           choices.others[static_cast<std::size_t>(chooser.to_row())]);
+}
+
+}  // namespace amp

@@ -1,0 +1,124 @@
+// A circuit built with keys alone through the real window: the parts placed
+// from the tool box, wired through the chooser, the switch closed. The lamp
+// lights and the file saved is the one the same circuit built with the
+// mouse gives, byte for byte.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+
+#include "app/experiment_window.h"
+#include "editing/placing.h"
+#include "editing/terminal_hit_test.h"
+#include "model/circuit_file.h"
+#include "view/area_items.h"
+
+namespace amp::test_support {
+namespace {
+
+struct Keyboard {
+  ExperimentWindow& w;
+
+  // The main window's focused control, which keys reach once a dialog over it has closed.
+  QWidget* focus() const { return w.window.focusWidget(); }
+  void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(focus(), static_cast<Qt::Key>(key), modifiers);
+  }
+  // Tab until the focus is on a widget the test accepts.
+  void tab_to(const std::function<bool(QWidget*)>& wanted, const char* what) {
+    for (int k = 0; k < 300 && !(focus() && wanted(focus())); ++k) key(Qt::Key_Tab);
+    ASSERT_TRUE(focus() && wanted(focus())) << what;
+  }
+  void place(const char* tool, int key_pressed) {
+    tab_to(
+        [tool](QWidget* widget) {
+          return qobject_cast<QToolButton*>(widget) && widget->accessibleName() == QString::fromUtf8(tool);
+        },
+        tool);
+    key(key_pressed);
+    EXPECT_TRUE(w.canvas()->hasFocus()) << tool;
+  }
+  // W on the focused part; in the chooser the part's terminal is taken
+  // `down` rows below the first, the far end found by typing `far` and `more`
+  // rows further down.
+  void wire(int down, const char* far, int more) {
+    QTimer::singleShot(0, [=] {
+      QWidget* chooser = QApplication::activeModalWidget();
+      ASSERT_NE(chooser, nullptr);
+      auto* from = chooser->findChild<QListWidget*>(QStringLiteral("从本元件的接线柱"));
+      auto* to = chooser->findChild<QListWidget*>(QStringLiteral("连到"));
+      for (int k = 0; k < down; ++k) QTest::keyClick(from, Qt::Key_Down);
+      QTest::keyClick(from, Qt::Key_Return);
+      EXPECT_EQ(chooser->focusWidget(), to);
+      for (const QChar c : QString::fromUtf8(far)) {  // typed as an input method delivers text
+        QKeyEvent typed(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(to, &typed);
+      }
+      for (int k = 0; k < more; ++k) QTest::keyClick(to, Qt::Key_Down);
+      QTest::keyClick(to, Qt::Key_Return);
+    });
+    key(Qt::Key_W);
+  }
+};
+
+const ComponentRecord& named(const AppState& state, std::string_view name) {
+  for (const ComponentRecord& c : state.experiment_components)
+    if (c.name == name) return c;
+  ADD_FAILURE() << name;
+  return state.experiment_components.at(1);
+}
+
+Point anchor(const AppState& state, std::string_view part, std::string_view mark) {
+  return terminal_with_mark(named(state, part), mark)->anchor;
+}
+
+TEST(KeyboardBuild, TheLampAndSwitchCircuitByKeysIsTheMouseBuiltFile) {
+  ExperimentWindow keys;
+  keys.window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&keys.window));
+  // Where the window keeps the focus when nothing else has it.
+  keys.window.findChild<QWidget*>(QStringLiteral("焦点编辑框"))->setFocus();
+  Keyboard k{keys};
+  k.place("电源", Qt::Key_Return);
+  k.place("开关", Qt::Key_Return);
+  k.place("电灯", Qt::Key_Space);
+  ASSERT_EQ(keys.state.experiment_components.size(), 3u);
+  EXPECT_EQ(focused_item(keys.state), (AreaItem{AreaItemKind::Part, 3}));
+  k.wire(0, "开关1", 1);  // the lamp's left post to the switch's right one
+  k.wire(1, "电源1", 1);  // its right post to the source's negative one
+  k.key(Qt::Key_Left, Qt::AltModifier);
+  EXPECT_EQ(focused_item(keys.state), (AreaItem{AreaItemKind::Part, 2}));
+  k.wire(0, "电源1", 0);  // the switch's left post to the positive one
+  ASSERT_EQ(keys.state.experiment_wires.size(), 3u);
+  k.key(Qt::Key_Space);  // closes the switch
+  const ComponentRecord& lamp = named(keys.state, "电灯1");
+  EXPECT_GT(lamp.word4, 0) << "the lamp lights";
+  EXPECT_LT(lamp.word4, 5) << "and does not burn out";
+
+  ExperimentWindow mouse;
+  for (const ComponentRecord& c : keys.state.experiment_components) {
+    const Point offset = *placing_offset(kind_of(c.type_key));
+    mouse.place(kind_of(c.type_key), {c.x + offset.x, c.y + offset.y});
+  }
+  const std::pair<std::pair<const char*, const char*>, std::pair<const char*, const char*>> wires[] = {
+      {{"电灯1", "∧"}, {"开关1", "∨"}}, {{"电灯1", "∨"}, {"电源1", "∨"}}, {{"开关1", "∧"}, {"电源1", "∧"}}};
+  for (const auto& [from, to] : wires) {
+    mouse.state.current_tool = BoardTool{Tool::Wire};
+    mouse.click(anchor(mouse.state, from.first, from.second));
+    mouse.click(anchor(mouse.state, to.first, to.second));
+  }
+  mouse.use("实物_选择");
+  mouse.double_click(mouse.inside("开关1"));
+  EXPECT_EQ(mouse.text(), keys.text());
+  EXPECT_TRUE(circuit_file_bytes(mouse.state, Board::Experiment, "vshtczp") ==
+              circuit_file_bytes(keys.state, Board::Experiment, "vshtczp"));
+}
+
+}  // namespace
+}  // namespace amp::test_support
