@@ -41,6 +41,7 @@
 #include "drawboard/drawboard_render.h"
 #include "drawboard/drawboard_window.h"
 #include "editing/annotation_commit.h"
+#include "editing/area_accessibility.h"
 #include "editing/area_key_hook.h"
 #include "editing/experiment_canvas_hook.h"
 #include "editing/experiment_tools.h"
@@ -115,6 +116,7 @@ MainWindow::MainWindow(AppState& state, Services& services, QWidget* parent)
   surface_ = new QtExperimentSurface(this, context_);
   new ExperimentCanvasHook(control("显示画板"), context_);
   new AreaKeyHook(control("显示画板"), context_);
+  new AreaAccessibility(control("显示画板"), context_);
   instruments_ = std::make_unique<InstrumentWindowOwner>(context_, control("显示画板"), this);
   new SettingsPanelHook(control("元件设置分组框"), context_, [this] { render_drawboard(context_); });
   build_tool_bars();

@@ -171,11 +171,13 @@ void leave_area_focus(AppContext& context) {
   if (context.state.area_focus == AreaFocus{}) return;
   context.state.area_focus = {};
   redraw_experiment(context);
+  if (AreaReader* reader = context.widgets.area_reader) reader->focus_moved();
 }
 
 void focus_area_item(AppContext& context, const AreaItem& item) {
   context.state.area_focus = focus_of(context.state, item);
   redraw_experiment(context);
+  if (AreaReader* reader = context.widgets.area_reader) reader->focus_moved();
 }
 
 bool run_area_key(AppContext& context, const AreaKeyRow& row) {

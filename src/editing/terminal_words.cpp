@@ -49,6 +49,8 @@ constexpr auto kWords = std::to_array<WordsRow>({
     {Kind::TestBench, "∧", kPostNone, WORDS("左夹子")},
     {Kind::TestBench, "∨", kPostNone, WORDS("右夹子")},
     {Kind::BindingPost, "∧", kPostNone, WORDS("接线柱")},
+    {Kind::Multimeter, "∧", kPostNone, WORDS("红表笔")},
+    {Kind::Multimeter, "∨", kPostNone, WORDS("黑表笔")},
     // The parts with a left and a right post.
     {Kind::None, "∧", kPostNone, WORDS("左接线柱")},
     {Kind::None, "∨", kPostNone, WORDS("右接线柱")},
@@ -76,7 +78,12 @@ std::string terminal_words(const ComponentRecord& part, std::string_view termina
 std::string terminal_title(const ComponentRecord& part, std::string_view terminal, int post,
                            std::string_view gap) {
   const std::string& shown = part.label.empty() ? part.name : part.label;
-  return shown + std::string(gap) + terminal_words(part, terminal, post);
+  const std::string words = terminal_words(part, terminal, post);
+  // "A1的0.6A接线柱": two numbers are never run together.
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  if (gap.empty() && !shown.empty() && !words.empty() && digit(shown.back()) && digit(words.front()))
+    return shown + QCoreApplication::translate("TerminalWords", "的").toStdString() + words;
+  return shown + std::string(gap) + words;
 }
 
 }  // namespace amp

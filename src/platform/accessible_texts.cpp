@@ -1,5 +1,6 @@
 #include "platform/accessible_texts.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QWidget>
 
@@ -19,6 +20,23 @@ void describe_controls(QWidget* window, std::span<const AccessibleText> rows) {
       if (auto* label = window->findChild<QLabel*>(qstr(row.caption_label))) label->setBuddy(control);
     }
   }
+}
+
+namespace {
+AccessibleEventSink g_sink = nullptr;
+}  // namespace
+
+void tell_assistive_technology(QAccessibleEvent& event) {
+  if (g_sink != nullptr)
+    g_sink(&event);
+  else
+    QAccessible::updateAccessibility(&event);
+}
+
+AccessibleEventSink install_accessible_event_sink(AccessibleEventSink sink) {
+  const AccessibleEventSink was = g_sink;
+  g_sink = sink;
+  return was;
 }
 
 }  // namespace amp

@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+class QAccessibleEvent;
 class QWidget;
 
 namespace amp {
@@ -19,6 +20,16 @@ struct AccessibleText {
 
 // Gives the window's controls the rows' names, descriptions and caption labels.
 void describe_controls(QWidget* window, std::span<const AccessibleText> rows);
+
+// Tells assistive technology of a change the program made (a focus moved
+// among drawn items, a reading, a new hint). Events go to Qt's
+// accessibility, which hands them to the desktop's bridge while a screen
+// reader listens, unless a sink is installed: then to the sink, whether or
+// not one listens (what a test or a log of the events installs).
+void tell_assistive_technology(QAccessibleEvent& event);
+using AccessibleEventSink = void (*)(QAccessibleEvent*);
+// Returns the sink it replaces (null: Qt's accessibility).
+AccessibleEventSink install_accessible_event_sink(AccessibleEventSink sink);
 
 // The two buttons of a spinner.
 inline constexpr std::string_view kStepUpName = "增大";

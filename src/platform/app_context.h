@@ -67,6 +67,17 @@ class MainWindowControls {
   virtual void show_at_pointer(const std::string& /*text*/) {}
 };
 
+// What assistive technology is told of the experiment area's items: the
+// accessibility of the canvas "显示画板" while it exists.
+class AreaReader {
+ public:
+  virtual ~AreaReader() = default;
+  // The item with the keyboard focus changed (or the focus left the area).
+  virtual void focus_moved() = 0;
+  // The area was drawn again: items, names, states and readings may have changed.
+  virtual void area_redrawn() = 0;
+};
+
 // The main window's parts that handlers drive, each installed by the part
 // itself while it exists and null before (tests set doubles).
 struct AppWidgets {
@@ -82,6 +93,7 @@ struct AppWidgets {
   // The instrument windows, owned by the main window. Reach them through
   // instruments(context).
   InstrumentWindows* instruments = nullptr;
+  AreaReader* area_reader = nullptr;
 };
 
 struct AppContext {

@@ -145,8 +145,9 @@ std::vector<AreaItem> items_in_reading_order(const GlobalState& state) {
   return items;
 }
 
-AreaItem focused_item(const AppState& state) {
-  const AreaFocus& focus = state.area_focus;
+AreaItem focused_item(const AppState& state) { return item_of(state, state.area_focus); }
+
+AreaItem item_of(const AppState& state, const AreaFocus& focus) {
   switch (focus.kind) {
     case AreaItemKind::Part:
       for (std::size_t i = 1; i <= state.experiment_components.size(); ++i)

@@ -49,21 +49,29 @@ void settle_experiment_words(AppContext& context) {
   }
 }
 
+ReadingStyle reading_style(const AppState& state) {
+  return {state.reading_figures, state.largest_current, state.largest_voltage};
+}
+
+bool wired_meter(const AppState& state, const ComponentRecord& meter) {
+  return meter.in_circuit != 1 && terminal_has_wire(state.experiment_wires, meter.name);
+}
+
 // The meters' reading texts, in the order of the components, and the multimeter's.
 MeterTexts meter_texts(const AppState& state) {
-  const ReadingStyle style{state.reading_figures, state.largest_current, state.largest_voltage};
   MeterTexts texts;
   for (const ComponentRecord& meter : state.experiment_components) {
     const MeterKind* kind = find_meter_kind(meter.type_key);
     if (kind == nullptr) continue;
-    const bool wired = meter.in_circuit != 1 && terminal_has_wire(state.experiment_wires, meter.name);
-    add_meter_text(texts, kind->group, hint_entry(meter.label, meter_sentence(meter, *kind, wired, style)));
+    add_meter_text(texts, kind->group,
+                   hint_entry(meter.label,
+                              meter_sentence(meter, *kind, wired_meter(state, meter), reading_style(state))));
   }
   if (multimeter_present(state)) {
     const ComponentRecord& multimeter = state.experiment_components[state.multimeter_index];
-    const bool wired =
-        multimeter.in_circuit != 1 && terminal_has_wire(state.experiment_wires, kMultimeterName);
-    texts.multimeter_text = hint_entry(multimeter.label, multimeter_sentence(multimeter, wired, style));
+    texts.multimeter_text =
+        hint_entry(multimeter.label,
+                   multimeter_sentence(multimeter, wired_meter(state, multimeter), reading_style(state)));
   }
   return texts;
 }
@@ -185,6 +193,14 @@ void draw_scene_over_dots(const AppState& state, Canvas& canvas) {
   draw_over_multimeter(state, canvas);
 }
 
+std::optional<std::string> reading_sentence(const AppState& state, const ComponentRecord& part) {
+  if (const MeterKind* kind = find_meter_kind(part.type_key))
+    return meter_sentence(part, *kind, wired_meter(state, part), reading_style(state));
+  if (kind_of(part.type_key) == Kind::Multimeter)
+    return multimeter_sentence(part, wired_meter(state, part), reading_style(state));
+  return std::nullopt;
+}
+
 void render_experiment(AppContext& context, RenderMode mode) {
   AppState& state = context.state;
   settle_experiment_words(context);
@@ -201,6 +217,7 @@ void render_experiment(AppContext& context, RenderMode mode) {
         assemble_hint_text(state.circuit_message, meter_texts(state), state.nodal_analysis_used);
   show_hint_text(context,
                  hint_box_text(state.hints_hidden, state.hint_text, state.help_text, state.experiment_wires));
+  if (AreaReader* reader = context.widgets.area_reader) reader->area_redrawn();
 }
 
 void show_hint_text(AppContext& context, const std::string& text, bool force) {

@@ -1,6 +1,7 @@
 #pragma once
 // Drawing of the experiment area on its canvases, with the hint text.
 
+#include <optional>
 #include <string>
 
 #include "compute/compute_observer.h"
@@ -9,6 +10,7 @@ namespace amp {
 
 struct AppContext;
 struct AppState;
+struct ComponentRecord;
 class Canvas;
 
 // The colour the experiment area is cleared to.
@@ -35,6 +37,10 @@ void draw_scene_over_dots(const AppState& state, Canvas& canvas);
 // meters' reading texts and composes hint_text. Either mode refreshes the hint
 // box (when its text changed).
 void render_experiment(AppContext& context, RenderMode mode);
+
+// What the hint box says of a needle meter's or the multimeter's reading
+// ("示数为0.3A", in the figures of "读数显示"); nothing for another part.
+std::optional<std::string> reading_sentence(const AppState& state, const ComponentRecord& part);
 
 // Writes the hint box. Unless forced, a text equal to the last one the view
 // wrote is not written again, so a redraw keeps the box's scrolling and any

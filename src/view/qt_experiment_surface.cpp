@@ -1,5 +1,6 @@
 #include "view/qt_experiment_surface.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -8,6 +9,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include "platform/accessible_texts.h"
 #include "platform/app_context.h"
 #include "platform/qt_text.h"
 #include "view/experiment_renderer.h"
@@ -90,7 +92,13 @@ void QtExperimentSurface::show_current_dots(QWidget* shown) {
 }
 
 void QtExperimentSurface::set_hint_box_text(const std::string& text) {
-  if (auto* box = control<QTextEdit>("实物提示超级编辑框")) box->setPlainText(widget_text(text));
+  auto* box = control<QTextEdit>("实物提示超级编辑框");
+  if (box == nullptr) return;
+  box->setPlainText(widget_text(text));
+  // A screen reader speaks the box's new sentence as an alert.
+  if (text.empty()) return;
+  QAccessibleEvent alert(box, QAccessible::Alert);
+  tell_assistive_technology(alert);
 }
 
 std::string QtExperimentSurface::hint_box_font_face() {

@@ -1,0 +1,201 @@
+#include "editing/area_accessibility.h"
+
+#include <QAccessibleWidget>
+#include <QWidget>
+
+#include "platform/accessible_texts.h"
+#include "view/area_items.h"
+
+namespace amp {
+
+namespace {
+
+std::map<QObject*, AreaAccessibility*>& owners() {
+  static std::map<QObject*, AreaAccessibility*> canvases;
+  return canvases;
+}
+
+std::string key_of(const AreaFocus& item) {
+  return std::to_string(static_cast<int>(item.kind)) + ":" + item.part + ":" + std::to_string(item.number);
+}
+
+QString text_of(const std::string& text) { return QString::fromStdString(text); }
+
+// One item of the area. It holds the item by its identity and reads the
+// board afresh at every question.
+class ItemAccessible final : public QAccessibleInterface {
+ public:
+  ItemAccessible(AreaAccessibility& owner, AreaFocus item) : owner_(owner), item_(std::move(item)) {}
+
+  bool isValid() const override { return found().kind != AreaItemKind::None; }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return owner_.canvas()->window()->windowHandle(); }
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(owner_.canvas());
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  void setText(QAccessible::Text, const QString&) override {}
+  QAccessible::Role role() const override { return described().role; }
+  QString text(QAccessible::Text t) const override {
+    const ItemDescription d = described();
+    switch (t) {
+      case QAccessible::Name:
+        return text_of(d.name);
+      case QAccessible::Description:
+        return text_of(d.description);
+      case QAccessible::Value:
+        return text_of(d.value.empty() ? d.state : d.value);
+      default:
+        return {};
+    }
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    s.focusable = true;
+    s.focused = owner_.canvas()->hasFocus() && owner_.state().area_focus == item_;
+    const ItemDescription d = described();
+    s.checkable = d.role == QAccessible::CheckBox;
+    s.checked = d.checked;
+    s.readOnly = true;
+    return s;
+  }
+  QRect rect() const override {
+    const AreaItem item = found();
+    if (item.kind == AreaItemKind::None) return {};
+    const ItemBox box = item_box(owner_.state(), item);
+    const Point a = owner_.state().experiment_view.to_window({box.left, box.top});
+    const Point b = owner_.state().experiment_view.to_window({box.right, box.bottom});
+    return QRect(owner_.canvas()->mapToGlobal(QPoint(a.x, a.y)),
+                 owner_.canvas()->mapToGlobal(QPoint(b.x, b.y)));
+  }
+
+ private:
+  AreaItem found() const { return item_of(owner_.state(), item_); }
+  ItemDescription described() const {
+    const AreaItem item = found();
+    return item.kind == AreaItemKind::None ? ItemDescription{} : describe_area_item(owner_.state(), item);
+  }
+
+  AreaAccessibility& owner_;
+  AreaFocus item_;
+};
+
+// The canvas, whose children are the items.
+class CanvasAccessible final : public QAccessibleWidget {
+ public:
+  CanvasAccessible(QWidget* canvas, AreaAccessibility& owner)
+      : QAccessibleWidget(canvas, QAccessible::Canvas), owner_(owner) {}
+  int childCount() const override { return owner_.item_count(); }
+  QAccessibleInterface* child(int index) const override {
+    return index >= 0 && index < childCount() ? owner_.child(index) : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    for (int k = 0; k < childCount(); ++k)
+      if (owner_.child(k) == child) return k;
+    return -1;
+  }
+  QAccessibleInterface* focusChild() const override {
+    if (!widget()->hasFocus() || focused_item(owner_.state()).kind == AreaItemKind::None) return nullptr;
+    return owner_.interface_of(owner_.state().area_focus);
+  }
+
+ private:
+  AreaAccessibility& owner_;
+};
+
+QAccessibleInterface* canvas_factory(const QString&, QObject* object) {
+  const auto found = owners().find(object);
+  if (found == owners().end()) return nullptr;
+  return new CanvasAccessible(static_cast<QWidget*>(object), *found->second);
+}
+
+void tell(QAccessibleInterface* item, QAccessible::Event type) {
+  QAccessibleEvent event(item, type);
+  tell_assistive_technology(event);
+}
+
+}  // namespace
+
+AreaAccessibility::AreaAccessibility(QWidget* canvas, AppContext& context)
+    : QObject(canvas), canvas_(canvas), context_(context), active_(QAccessible::isActive()) {
+  static const bool installed = (QAccessible::installFactory(canvas_factory), true);
+  (void)installed;
+  owners()[canvas] = this;
+  QAccessible::installActivationObserver(this);
+  context_.widgets.area_reader = this;
+}
+
+AreaAccessibility::~AreaAccessibility() {
+  if (context_.widgets.area_reader == this) context_.widgets.area_reader = nullptr;
+  QAccessible::removeActivationObserver(this);
+  owners().erase(canvas_);
+  for (const auto& entry : ids_) QAccessible::deleteAccessibleInterface(entry.second);
+}
+
+int AreaAccessibility::item_count() const {
+  return static_cast<int>(items_in_reading_order(context_.state).size());
+}
+
+QAccessibleInterface* AreaAccessibility::child(int k) {
+  const std::vector<AreaItem> items = items_in_reading_order(context_.state);
+  return interface_of(focus_of(context_.state, items.at(static_cast<std::size_t>(k))));
+}
+
+QAccessibleInterface* AreaAccessibility::interface_of(const AreaFocus& item) {
+  const std::string key = key_of(item);
+  if (const auto found = ids_.find(key); found != ids_.end())
+    return QAccessible::accessibleInterface(found->second);
+  auto* made = new ItemAccessible(*this, item);
+  ids_[key] = QAccessible::registerAccessibleInterface(made);
+  return made;
+}
+
+void AreaAccessibility::focus_moved() {
+  if (!active_ || !canvas_->hasFocus() || focused_item(context_.state).kind == AreaItemKind::None) return;
+  tell(interface_of(context_.state.area_focus), QAccessible::Focus);
+}
+
+void AreaAccessibility::area_redrawn() {
+  if (!active_) return;
+  std::map<std::string, ItemDescription> now;
+  std::map<std::string, AreaFocus> identities;
+  for (const AreaItem& item : items_in_reading_order(context_.state)) {
+    const AreaFocus identity = focus_of(context_.state, item);
+    now[key_of(identity)] = describe_area_item(context_.state, item);
+    identities[key_of(identity)] = identity;
+  }
+  for (const auto& [key, was] : told_) {
+    if (now.count(key) != 0) continue;
+    if (const auto id = ids_.find(key); id != ids_.end()) {
+      tell(QAccessible::accessibleInterface(id->second), QAccessible::ObjectDestroyed);
+      QAccessible::deleteAccessibleInterface(id->second);
+      ids_.erase(id);
+    }
+  }
+  for (const auto& [key, d] : now) {
+    QAccessibleInterface* item = interface_of(identities.at(key));
+    const auto was = told_.find(key);
+    if (was == told_.end()) {
+      tell(item, QAccessible::ObjectCreated);
+      continue;
+    }
+    if (was->second.name != d.name) tell(item, QAccessible::NameChanged);
+    if (was->second.description != d.description) tell(item, QAccessible::DescriptionChanged);
+    if (was->second.value != d.value || was->second.state != d.state) {
+      QAccessibleValueChangeEvent event(item, text_of(d.value.empty() ? d.state : d.value));
+      tell_assistive_technology(event);
+    }
+    if (was->second.checked != d.checked) {
+      QAccessible::State changed;
+      changed.checked = true;
+      QAccessibleStateChangeEvent event(item, changed);
+      tell_assistive_technology(event);
+    }
+  }
+  told_ = std::move(now);
+}
+
+}  // namespace amp

@@ -1,0 +1,149 @@
+#include "editing/area_descriptions.h"
+
+#include <QCoreApplication>
+#include <array>
+#include <climits>
+
+#include "editing/attached_wires.h"
+#include "editing/terminal_hit_test.h"
+#include "editing/terminal_words.h"
+#include "model/type_keys.h"
+#include "view/experiment_renderer.h"
+
+namespace amp {
+
+namespace {
+
+#define SAID(text) QT_TRANSLATE_NOOP("AreaDescriptions", text)
+
+// A part's state (word 4) in words, one row per range of a kind.
+struct StateRow {
+  Kind kind;
+  int lo, hi;
+  const char* words;
+};
+
+constexpr auto kStates = std::to_array<StateRow>({
+    {Kind::Lamp, -1, -1, SAID("被短路")},
+    {Kind::Lamp, 0, 0, SAID("熄灭")},
+    {Kind::Lamp, 1, 1, SAID("灯丝发红")},
+    {Kind::Lamp, 2, 2, SAID("微亮")},
+    {Kind::Lamp, 3, 3, SAID("亮")},
+    {Kind::Lamp, 4, 4, SAID("耀眼")},
+    {Kind::Lamp, 5, 5, SAID("已烧坏")},
+    {Kind::TemperatureLamp, -1, -1, SAID("被短路")},
+    {Kind::TemperatureLamp, 0, 0, SAID("熄灭")},
+    {Kind::TemperatureLamp, 1, 4, SAID("亮")},
+    {Kind::TemperatureLamp, 5, 5, SAID("已烧坏")},
+    {Kind::Resistor, -1, -1, SAID("被短路")},
+    {Kind::Resistor, 1, INT_MAX, SAID("已损坏")},
+    {Kind::Switch, 0, 0, SAID("断开")},
+    {Kind::Switch, 1, 1, SAID("闭合")},
+    {Kind::DoubleThrowSwitch, 0, 0, SAID("断开，刀扳向左侧")},
+    {Kind::DoubleThrowSwitch, 1, 1, SAID("闭合在左侧")},
+    {Kind::DoubleThrowSwitch, 2, 2, SAID("断开，刀扳向右侧")},
+    {Kind::DoubleThrowSwitch, 3, 3, SAID("闭合在右侧")},
+});
+
+// The roles by kind; any other part is a picture.
+struct RoleRow {
+  Kind kind;
+  QAccessible::Role role;
+};
+constexpr auto kRoles = std::to_array<RoleRow>({
+    {Kind::Switch, QAccessible::CheckBox},
+    {Kind::DoubleThrowSwitch, QAccessible::CheckBox},
+    {Kind::Ammeter, QAccessible::Indicator},
+    {Kind::TwoRangeAmmeter, QAccessible::Indicator},
+    {Kind::Voltmeter, QAccessible::Indicator},
+    {Kind::TwoRangeVoltmeter, QAccessible::Indicator},
+    {Kind::Galvanometer, QAccessible::Indicator},
+    {Kind::Multimeter, QAccessible::Indicator},
+});
+
+std::string said(const char* text) {
+  return QCoreApplication::translate("AreaDescriptions", text).toStdString();
+}
+
+std::string state_words(const ComponentRecord& part) {
+  const Kind kind = kind_of(part.type_key);
+  for (const StateRow& row : kStates)
+    if (row.kind == kind && part.word4 >= row.lo && part.word4 <= row.hi) return said(row.words);
+  return {};
+}
+
+const ComponentRecord* owner_of(const AppState& state, std::string_view terminal) {
+  const std::string owner = terminal_owner_name(terminal);
+  for (const ComponentRecord& c : state.experiment_components)
+    if (c.name == owner) return &c;
+  return nullptr;
+}
+
+// The far end of a wire in words: "电源1正极"; a free end, "空端".
+std::string end_title(const AppState& state, const std::string& end) {
+  const ComponentRecord* part = owner_of(state, end);
+  return part != nullptr ? terminal_title(*part, end, kPostNone, "") : said(SAID("空端"));
+}
+
+std::string joined(const std::vector<std::string>& parts, const std::string& gap) {
+  std::string text;
+  for (const std::string& part : parts) text += (text.empty() ? "" : gap) + part;
+  return text;
+}
+
+// Each terminal with wires at it and what they lead to.
+std::string connections(const AppState& state, const ComponentRecord& part) {
+  std::vector<std::string> terminals;
+  for (const TerminalHit& hit : terminals_of(part)) {
+    std::vector<std::string> far;
+    for (const WireRecord& w : state.experiment_wires) {
+      if (w.end_a == hit.terminal) far.push_back(end_title(state, w.end_b));
+      if (w.end_b == hit.terminal) far.push_back(end_title(state, w.end_a));
+    }
+    if (far.empty() || (hit.post != kPostNone && hit.post != kPostMinus && hit.post != part.word4)) continue;
+    terminals.push_back(terminal_words(part, hit.terminal, hit.post) + said(SAID("接")) + joined(far, "、"));
+  }
+  return terminals.empty() ? said(SAID("未连接导线")) : joined(terminals, said(SAID("，")));
+}
+
+ItemDescription describe_part(const AppState& state, const ComponentRecord& part) {
+  ItemDescription d;
+  const Kind kind = kind_of(part.type_key);
+  for (const RoleRow& row : kRoles)
+    if (row.kind == kind) d.role = row.role;
+  d.name = part.label.empty() ? part.name : part.label;
+  d.state = state_words(part);
+  d.checked = (kind == Kind::Switch && part.word4 == 1) ||
+              (kind == Kind::DoubleThrowSwitch && (part.word4 == 1 || part.word4 == 3));
+  d.value = reading_sentence(state, part).value_or("");
+  d.description = connections(state, part);
+  return d;
+}
+
+}  // namespace
+
+ItemDescription describe_area_item(const AppState& state, const AreaItem& item) {
+  ItemDescription d;
+  switch (item.kind) {
+    case AreaItemKind::Part:
+      return describe_part(state, state.experiment_components.at(item.index));
+    case AreaItemKind::Note:
+      d.role = QAccessible::StaticText;
+      d.name = said(SAID("注释：")) + state.experiment_annotations.at(item.index).text;
+      break;
+    case AreaItemKind::Arrow:
+      d.name = said(SAID("箭头"));
+      break;
+    case AreaItemKind::Wire: {
+      const WireRecord& w = state.experiment_wires.at(item.index);
+      d.name = said(SAID("导线"));
+      d.description = end_title(state, w.end_a) + said(SAID("连到")) + end_title(state, w.end_b);
+      break;
+    }
+    case AreaItemKind::None:
+      break;
+  }
+  return d;
+}
+
+}  // namespace amp

@@ -1,0 +1,26 @@
+#pragma once
+// What a screen reader is told of each item of the experiment area: its
+// role, its name ("电灯1"), its state in words ("亮", "闭合"), a meter's
+// reading as the hint box gives it, and what its terminals are wired to
+// ("左接线柱接电源1正极，右接线柱接开关1右接线柱").
+
+#include <QAccessible>
+#include <string>
+
+#include "view/area_items.h"
+
+namespace amp {
+
+struct ItemDescription {
+  QAccessible::Role role = QAccessible::Graphic;
+  std::string name;
+  std::string state;  // "" for a part whose state nobody sees
+  std::string value;  // a meter's reading, else ""
+  std::string description;
+  bool checked = false;  // a closed switch
+  bool operator==(const ItemDescription&) const = default;
+};
+
+ItemDescription describe_area_item(const AppState& state, const AreaItem& item);
+
+}  // namespace amp

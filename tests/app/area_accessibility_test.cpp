@@ -1,0 +1,200 @@
+// The experiment area told to a screen reader through the real window: the
+// canvas's accessible children are its items in reading order, with their
+// roles, names, states, readings and connections; moving the focus, a
+// changed reading and the hint box's new sentence raise accessible events.
+// The tree of examples/04 is printed in the test's output.
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QTest>
+#include <cstdio>
+#include <vector>
+
+#include "app/example_menu.h"
+#include "app/experiment_window.h"
+#include "editing/area_keys.h"
+#include "model/example_experiments.h"
+#include "platform/accessible_texts.h"
+#include "support/fixture_files.h"
+#include "view/area_items.h"
+
+namespace amp::test_support {
+namespace {
+
+struct Told {
+  QAccessible::Event type;
+  QString name;   // of the item or widget the event is about
+  QString value;  // a value change's new value
+  bool item;      // about an item of the area (no object of its own)
+};
+std::vector<Told>* g_told = nullptr;
+
+void record(QAccessibleEvent* event) {
+  if (g_told == nullptr) return;
+  QAccessibleInterface* about = event->accessibleInterface();
+  Told told{event->type(), about ? about->text(QAccessible::Name) : QString(), {}, about && !about->object()};
+  if (event->type() == QAccessible::ValueChanged)
+    told.value = static_cast<QAccessibleValueChangeEvent*>(event)->value().toString();
+  g_told->push_back(told);
+}
+
+struct ReaderWindow : ExperimentWindow {
+  std::vector<Told> told;
+  ReaderWindow() {
+    QAccessible::setActive(true);
+    install_accessible_event_sink(record);
+    g_told = &told;
+    window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+  }
+  ~ReaderWindow() {
+    g_told = nullptr;
+    install_accessible_event_sink(nullptr);
+    QAccessible::setActive(false);
+  }
+  // As the installed program finds it.
+  void open_example_04() {
+    services.folder = "/opt/ampelune/bin";
+    services.files["/opt/ampelune/bin/../share/ampelune/examples/04_current_and_voltage.aie"] =
+        read_file_bytes(std::string(AMPELUNE_EXAMPLES) + "/04_current_and_voltage.aie");
+    for (std::size_t i = 0; i < kExampleExperiments.size(); ++i)
+      if (kExampleExperiments[i].file_name == std::string_view("04_current_and_voltage.aie"))
+        open_example(window.context(), i);
+    ASSERT_FALSE(state.experiment_components.empty());
+  }
+  QAccessibleInterface* area() { return QAccessible::queryAccessibleInterface(canvas()); }
+  QAccessibleInterface* item(std::string_view name) {
+    QAccessibleInterface* a = area();
+    for (int k = 0; k < a->childCount(); ++k)
+      if (a->child(k)->text(QAccessible::Name) == QString::fromUtf8(name.data(), qsizetype(name.size())))
+        return a->child(k);
+    ADD_FAILURE() << "no item " << name;
+    return nullptr;
+  }
+  bool told_of(QAccessible::Event type, const QString& name) const {
+    for (const Told& t : told)
+      if (t.type == type && t.name == name) return true;
+    return false;
+  }
+};
+
+const char* role_name(QAccessible::Role role) {
+  switch (role) {
+    case QAccessible::CheckBox:
+      return "开关类";
+    case QAccessible::Indicator:
+      return "仪表";
+    case QAccessible::StaticText:
+      return "文字";
+    default:
+      return "图形";
+  }
+}
+
+TEST(AreaAccessibility, TheTreeOfExample04HasEveryItemWithItsRoleNameStateAndConnections) {
+  ReaderWindow w;
+  w.open_example_04();
+  QAccessibleInterface* area = w.area();
+  ASSERT_NE(area, nullptr);
+  EXPECT_EQ(area->role(), QAccessible::Canvas);
+  EXPECT_EQ(area->text(QAccessible::Name), QStringLiteral("实验区"));
+  const std::vector<AreaItem> items = items_in_reading_order(w.state);
+  ASSERT_EQ(area->childCount(), static_cast<int>(items.size()));
+  std::printf("examples/04 as a screen reader is told it (%d items):\n", area->childCount());
+  std::size_t parts = 0;
+  for (int k = 0; k < area->childCount(); ++k) {
+    QAccessibleInterface* child = area->child(k);
+    ASSERT_NE(child, nullptr);
+    EXPECT_TRUE(child->isValid());
+    EXPECT_EQ(child->parent(), area);
+    EXPECT_EQ(area->indexOfChild(child), k);
+    EXPECT_FALSE(child->text(QAccessible::Name).isEmpty()) << k;
+    EXPECT_TRUE(child->rect().isValid()) << k;
+    std::printf("  %s｜%s｜%s｜%s\n", role_name(child->role()), qPrintable(child->text(QAccessible::Name)),
+                qPrintable(child->text(QAccessible::Value)),
+                qPrintable(child->text(QAccessible::Description)));
+    if (items[k].kind != AreaItemKind::Part) continue;
+    ++parts;
+    const ComponentRecord& part = w.state.experiment_components.at(items[k].index);
+    EXPECT_EQ(child->text(QAccessible::Name).toStdString(), part.label);
+    EXPECT_FALSE(child->text(QAccessible::Description).isEmpty()) << part.name;
+  }
+  EXPECT_EQ(parts, w.state.experiment_components.size());
+  // Every wired part says what its terminals lead to, the source in words of its poles.
+  for (const ComponentRecord& part : w.state.experiment_components) {
+    QAccessibleInterface* child = w.item(part.label);
+    ASSERT_NE(child, nullptr);
+    const QString said = child->text(QAccessible::Description);
+    EXPECT_TRUE(said.contains(QStringLiteral("接"))) << part.name << ": " << said.toStdString();
+  }
+}
+
+TEST(AreaAccessibility, StatesReadingsAndTheirChangesAreTold) {
+  ReaderWindow w;
+  w.build();  // a source, a switch and a lamp in series, open
+  QAccessibleInterface* lamp = w.item("L1");
+  QAccessibleInterface* switch_1 = w.item("S1");
+  ASSERT_NE(lamp, nullptr);
+  ASSERT_NE(switch_1, nullptr);
+  EXPECT_EQ(switch_1->role(), QAccessible::CheckBox);
+  EXPECT_EQ(switch_1->text(QAccessible::Value), QStringLiteral("断开"));
+  EXPECT_FALSE(switch_1->state().checked);
+  EXPECT_EQ(lamp->text(QAccessible::Value), QStringLiteral("熄灭"));
+  EXPECT_EQ(lamp->text(QAccessible::Description), QStringLiteral("左接线柱接S1右接线柱"));
+
+  w.canvas()->setFocus(Qt::OtherFocusReason);
+  w.told.clear();
+  focus_area_item(w.window.context(), {AreaItemKind::Part, 2});
+  EXPECT_TRUE(w.told_of(QAccessible::Focus, QStringLiteral("S1")));
+  EXPECT_TRUE(switch_1->state().focused);
+  EXPECT_EQ(w.area()->focusChild(), switch_1);
+
+  // Closing the open circuit's switch changes its state; wiring the lamp back lights it.
+  w.told.clear();
+  QTest::keyClick(w.canvas(), Qt::Key_Space);
+  EXPECT_TRUE(switch_1->state().checked);
+  EXPECT_TRUE(w.told_of(QAccessible::StateChanged, QStringLiteral("S1")));
+  EXPECT_TRUE(w.told_of(QAccessible::ValueChanged, QStringLiteral("S1")));
+  w.told.clear();
+  w.wire(kLampDown, kSourceDown, {});
+  EXPECT_EQ(lamp->text(QAccessible::Value), QStringLiteral("亮"));
+  EXPECT_TRUE(w.told_of(QAccessible::ValueChanged, QStringLiteral("L1")));
+  EXPECT_TRUE(w.told_of(QAccessible::DescriptionChanged, QStringLiteral("L1")));
+  EXPECT_EQ(lamp->text(QAccessible::Description), QStringLiteral("左接线柱接S1右接线柱，右接线柱接电源负极"));
+}
+
+TEST(AreaAccessibility, AMetersChangedReadingRaisesAValueChangeAndTheHintBoxSpeaks) {
+  ReaderWindow w;
+  w.open_example_04();
+  std::vector<std::pair<std::string, QString>> meters;
+  for (const ComponentRecord& c : w.state.experiment_components) {
+    QAccessibleInterface* item = w.item(c.label);
+    if (item->role() == QAccessible::Indicator) meters.emplace_back(c.label, item->text(QAccessible::Value));
+  }
+  ASSERT_FALSE(meters.empty());
+  std::size_t switch_index = 0;
+  for (std::size_t i = 1; i <= w.state.experiment_components.size(); ++i)
+    if (kind_of(w.state.experiment_components.at(i).type_key) == Kind::Switch) switch_index = i;
+  ASSERT_NE(switch_index, 0u) << "examples/04 has a switch";
+  w.canvas()->setFocus(Qt::OtherFocusReason);
+  focus_area_item(w.window.context(), {AreaItemKind::Part, switch_index});
+  w.told.clear();
+  QTest::keyClick(w.canvas(), Qt::Key_Space);
+  for (const auto& [label, before] : meters) {
+    const QString after = w.item(label)->text(QAccessible::Value);
+    EXPECT_NE(after, before) << label;
+    bool told = false;
+    for (const Told& t : w.told)
+      told = told || (t.type == QAccessible::ValueChanged && t.item && t.name.toStdString() == label &&
+                      t.value == after);
+    EXPECT_TRUE(told) << label << " reads " << after.toStdString();
+  }
+  bool alert = false;
+  for (const Told& t : w.told) alert = alert || (t.type == QAccessible::Alert && !t.item);
+  EXPECT_TRUE(alert) << "the hint box's new sentence";
+}
+
+}  // namespace
+}  // namespace amp::test_support
