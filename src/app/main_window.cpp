@@ -45,6 +45,7 @@
 #include "editing/area_key_hook.h"
 #include "editing/experiment_canvas_hook.h"
 #include "editing/experiment_tools.h"
+#include "editing/key_help.h"
 #include "editing/keyboard_placing.h"
 #include "editing/lesson_guard.h"
 #include "editing/settings_panel_hook.h"
@@ -278,6 +279,9 @@ void MainWindow::build_menus() {
   help_menu_ = new QMenu(qstr("帮助&H"), this);
   help_menu_->setObjectName(QStringLiteral("帮助&H"));
   add_item(help_menu_, "使用帮助", [this] { show_help_from_menu(context_); });
+  QAction* keys = help_menu_->addAction(tr("键盘操作"));
+  keys->setObjectName(QStringLiteral("键盘操作"));
+  connect(keys, &QAction::triggered, this, [this] { show_key_help(this); });
   add_item(help_menu_, "关于", [this] { amp::show_about_window(context_); });
   assign_menu_shortcuts(this, file_menu_->actions() + help_menu_->actions());
 }

@@ -5,6 +5,8 @@
 #include <QWidget>
 
 #include "editing/area_keys.h"
+#include "editing/key_help.h"
+#include "editing/settings_panel.h"
 #include "editing/wire_chooser.h"
 
 namespace amp {
@@ -16,14 +18,27 @@ AreaKeyHook::AreaKeyHook(QWidget* canvas, AppContext& context)
   canvas_->installEventFilter(this);
 }
 
+// The settings panel shows the focused part and takes the keyboard focus; Esc there brings it back.
+bool AreaKeyHook::open_settings_of_focused_part() {
+  const AreaItem item = focused_item(context_.state);
+  if (item.kind != AreaItemKind::Part) return true;
+  show_component_panel(context_, Board::Experiment, static_cast<int>(item.index));
+  context_.controls.show_tab_page(0);
+  if (QWidget* name = canvas_->window()->findChild<QWidget*>(QStringLiteral("名称编辑框")))
+    name->setFocus(Qt::OtherFocusReason);
+  return true;
+}
+
 bool AreaKeyHook::take_key(const AreaKeyRow& row) {
   switch (row.action) {
     case AreaKeyAction::Wire:
       open_wire_chooser(context_, canvas_->window());
       return true;
-    case AreaKeyAction::Settings:
     case AreaKeyAction::Help:
-      return false;
+      show_key_help(canvas_->window());
+      return true;
+    case AreaKeyAction::Settings:
+      return open_settings_of_focused_part();
     default:
       return run_area_key(context_, row);
   }

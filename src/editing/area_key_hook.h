@@ -24,6 +24,7 @@ class AreaKeyHook final : public QObject {
 
  private:
   bool take_key(const AreaKeyRow& row);
+  bool open_settings_of_focused_part();
 
   QWidget* canvas_;
   AppContext& context_;

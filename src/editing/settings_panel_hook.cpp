@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -11,6 +12,7 @@
 
 #include "editing/parameter_dialog.h"
 #include "platform/qt_text.h"
+#include "view/area_items.h"
 
 namespace amp {
 namespace {
@@ -109,10 +111,29 @@ void SettingsPanelHook::open_parameter_dialog() {
   dialog.exec();
 }
 
+bool SettingsPanelHook::return_to_area() {
+  if (focused_item(context_.state).kind == AreaItemKind::None) return false;
+  QWidget* canvas = panel_->window()->findChild<QWidget*>(QStringLiteral("显示画板"));
+  if (canvas == nullptr) return false;
+  canvas->setFocus(Qt::OtherFocusReason);
+  return true;
+}
+
 bool SettingsPanelHook::eventFilter(QObject* watched, QEvent* event) {
   const QString name = watched->objectName();
   const auto is = [&](const char* control) { return name == QString::fromUtf8(control); };
   const auto enabled = [&](const char* control) { return find(control)->isEnabled(); };
+  const auto press = [&] {
+    if (is("名称编辑框")) press_panel_name(context_);
+    if (is("类别编辑框")) press_panel_category(context_);
+    if (is("电压编辑框") || (is("电压标签") && enabled("电压编辑框")))
+      press_panel_row(context_, PanelRow::Voltage);
+    if (is("电阻值编辑框") || (is("电阻标签") && enabled("电阻值编辑框")))
+      press_panel_row(context_, PanelRow::Resistance);
+    if (is("触点位标签")) press_panel_row(context_, PanelRow::Contact);
+    if (is("额压编辑框") || is("额压标签")) press_panel_row(context_, PanelRow::RatedVoltage);
+    if (is("额流编辑框") || is("额流标签")) press_panel_row(context_, PanelRow::RatedCurrent);
+  };
   switch (event->type()) {
     case QEvent::FocusIn:
       // No caret stays in the name or category field that a click opened a
@@ -125,16 +146,17 @@ bool SettingsPanelHook::eventFilter(QObject* watched, QEvent* event) {
       break;
     case QEvent::MouseButtonPress:
       if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) break;
-      if (is("名称编辑框")) press_panel_name(context_);
-      if (is("类别编辑框")) press_panel_category(context_);
-      if (is("电压编辑框") || (is("电压标签") && enabled("电压编辑框")))
-        press_panel_row(context_, PanelRow::Voltage);
-      if (is("电阻值编辑框") || (is("电阻标签") && enabled("电阻值编辑框")))
-        press_panel_row(context_, PanelRow::Resistance);
-      if (is("触点位标签")) press_panel_row(context_, PanelRow::Contact);
-      if (is("额压编辑框") || is("额压标签")) press_panel_row(context_, PanelRow::RatedVoltage);
-      if (is("额流编辑框") || is("额流标签")) press_panel_row(context_, PanelRow::RatedCurrent);
+      press();
       break;
+    case QEvent::KeyPress: {
+      // Enter or Space on a field is its click; Esc goes back to the part in the area.
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if (key == Qt::Key_Escape) return return_to_area();
+      if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space) break;
+      if (is("触点位编辑框")) press_panel_row(context_, PanelRow::Contact);
+      press();
+      return true;
+    }
     case QEvent::MouseButtonRelease:
       if (is("触点位编辑框") && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         if (QWidget* focus = panel_->window()->findChild<QWidget*>(QStringLiteral("焦点编辑框")))

@@ -32,6 +32,8 @@ class SettingsPanelHook final : public QObject, public SettingsPanel {
 
  private:
   QWidget* find(const char* name) const;
+  // The keyboard focus back on the experiment area's focused item; false when it has none.
+  bool return_to_area();
 
   QWidget* panel_;
   AppContext& context_;

@@ -8,9 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QListWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -18,6 +21,8 @@
 
 #include "app/edit_commands.h"
 #include "app/experiment_window.h"
+#include "assets/help_document.h"
+#include "editing/key_help.h"
 #include "editing/lesson_guard.h"
 #include "platform/image_canvas.h"
 #include "view/area_items.h"
@@ -278,6 +283,64 @@ TEST(AreaKeys, WireAndPlaceKeysAreHeldByTheirLocks) {
     if (!locked) {
       EXPECT_EQ(focused_item(w.state), (AreaItem{AreaItemKind::Part, parts + 1}));
     }
+  }
+}
+
+// Enter takes the focus to the part's settings panel, where Enter on a field
+// opens its dialog as a click does; Esc brings the focus back to the part.
+TEST(AreaKeys, EnterGoesToTheSettingsPanelAndEscComesBack) {
+  KeyWindow w;
+  w.focus_part("电灯1");
+  w.key(Qt::Key_Return);
+  ASSERT_EQ(w.window.focusWidget()->objectName(), QStringLiteral("名称编辑框"));
+  EXPECT_EQ(w.state.selected_component, static_cast<int>(w.part("电灯1")));
+  QWidget* rated = w.window.findChild<QWidget*>(QStringLiteral("额压编辑框"));
+  rated->setFocus(Qt::TabFocusReason);
+  QString opened;
+  QTimer::singleShot(0, [&] {
+    if (QWidget* dialog = QApplication::activeModalWidget()) {
+      opened = dialog->windowTitle();
+      static_cast<QDialog*>(dialog)->reject();
+    }
+  });
+  w.key(Qt::Key_Return);
+  EXPECT_FALSE(opened.isEmpty()) << "the rated voltage's dialog";
+  w.key(Qt::Key_Escape);
+  EXPECT_TRUE(w.canvas()->hasFocus() || w.window.focusWidget() == w.canvas());
+  EXPECT_EQ(focused_item(w.state), lamp(w));
+}
+
+// "?" and 帮助 → 键盘操作 show every key of the area and the tool box, and
+// the help document lists each with the same words.
+TEST(AreaKeys, TheKeyHelpAndTheHelpDocumentListEveryKey) {
+  std::size_t listed = 0;
+  const std::string help(help_document_html());
+  const auto expect_listed = [&](const char* keys, const char* what) {
+    ++listed;
+    EXPECT_NE(help.find(std::string("<tr><td>") + keys + "</td><td>" + what + "</td></tr>"),
+              std::string::npos)
+        << keys;
+  };
+  for (const AreaKeyRow& row : area_key_rows())
+    if (*row.keys != '\0') expect_listed(row.keys, row.what);
+  for (const KeyHelpRow& row : tool_box_key_rows()) expect_listed(row.keys, row.what);
+
+  KeyWindow w;
+  for (const bool from_menu : {false, true}) {
+    int shown = -1;
+    QTimer::singleShot(0, [&] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      ASSERT_NE(dialog, nullptr);
+      shown = dialog->findChild<QTableWidget*>(QStringLiteral("键盘操作表"))->rowCount();
+      static_cast<QDialog*>(dialog)->reject();
+    });
+    if (from_menu) {
+      w.window.findChild<QAction*>(QStringLiteral("键盘操作"))->trigger();
+    } else {
+      w.focus_part("电灯1");
+      w.key(Qt::Key_Question, Qt::ShiftModifier);
+    }
+    EXPECT_EQ(shown, static_cast<int>(listed)) << (from_menu ? "from the menu" : "from ?");
   }
 }
 

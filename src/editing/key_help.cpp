@@ -1,0 +1,68 @@
+#include "editing/key_help.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <vector>
+
+#include "editing/area_keys.h"
+
+namespace amp {
+
+namespace {
+
+constexpr KeyHelpRow kToolBoxRows[] = {
+    {QT_TRANSLATE_NOOP("AreaKeys", "Tab（在窗口中）"),
+     QT_TRANSLATE_NOOP("AreaKeys", "焦点依次经过工具箱、实验区、设置面板和元件箱的按钮")},
+    {QT_TRANSLATE_NOOP("AreaKeys", "Enter 或 空格（在元件箱的按钮上）"),
+     QT_TRANSLATE_NOOP("AreaKeys",
+                       "把该元件放到焦点所在元件旁的空处（没有焦点时放在视图中央），焦点移到新元件上")},
+    {QT_TRANSLATE_NOOP("AreaKeys", "Enter 或 空格（在设置面板的栏目上）"),
+     QT_TRANSLATE_NOOP("AreaKeys", "打开该栏目的修改对话框，如同单击它")},
+    {QT_TRANSLATE_NOOP("AreaKeys", "Esc（在设置面板中）"),
+     QT_TRANSLATE_NOOP("AreaKeys", "回到实验区中焦点所在的元件")},
+};
+
+QString said(const char* text) { return QCoreApplication::translate("AreaKeys", text); }
+
+}  // namespace
+
+std::span<const KeyHelpRow> tool_box_key_rows() { return kToolBoxRows; }
+
+void show_key_help(QWidget* parent, std::span<const KeyHelpRow> more) {
+  std::vector<KeyHelpRow> rows;
+  for (const AreaKeyRow& row : area_key_rows())
+    if (*row.keys != '\0') rows.push_back({row.keys, row.what});
+  rows.insert(rows.end(), kToolBoxRows, kToolBoxRows + std::size(kToolBoxRows));
+  rows.insert(rows.end(), more.begin(), more.end());
+  QDialog dialog(parent);
+  dialog.setObjectName(QStringLiteral("键盘操作"));
+  dialog.setWindowTitle(said(QT_TRANSLATE_NOOP("AreaKeys", "键盘操作")));
+  auto* layout = new QVBoxLayout(&dialog);
+  auto* table = new QTableWidget(static_cast<int>(rows.size()), 2, &dialog);
+  table->setObjectName(QStringLiteral("键盘操作表"));
+  table->setHorizontalHeaderLabels(
+      {said(QT_TRANSLATE_NOOP("AreaKeys", "按键")), said(QT_TRANSLATE_NOOP("AreaKeys", "作用"))});
+  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table->setWordWrap(true);
+  table->verticalHeader()->hide();
+  table->horizontalHeader()->setStretchLastSection(true);
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    table->setItem(static_cast<int>(r), 0, new QTableWidgetItem(said(rows[r].keys)));
+    table->setItem(static_cast<int>(r), 1, new QTableWidgetItem(said(rows[r].what)));
+  }
+  table->resizeColumnToContents(0);
+  table->resizeRowsToContents();
+  layout->addWidget(table);
+  auto* close = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
+  QObject::connect(close, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  layout->addWidget(close);
+  dialog.resize(720, 520);
+  table->setFocus();
+  dialog.exec();
+}
+
+}  // namespace amp
