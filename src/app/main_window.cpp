@@ -144,7 +144,8 @@ MainWindow::~MainWindow() {
 void MainWindow::build_controls() {
   tab_ = new QTabWidget(client_);
   tab_->setObjectName(QStringLiteral("实物选择夹"));
-  tab_->tabBar()->hide();  // pages follow the chosen tool
+  tab_->tabBar()->hide();             // pages follow the chosen tool
+  tab_->setFocusPolicy(Qt::NoFocus);  // its hidden tab bar would hold Tab still
   tab_->setDocumentMode(true);
   tab_->setGeometry(842 - 140, 66, 136, 621 - 143);
   std::map<std::string, QWidget*> parents = {{"", client_}};
@@ -158,6 +159,8 @@ void MainWindow::build_controls() {
   }
   for (const ControlRow& row : main_window_control_rows()) make_control(row, parents.at(row.parent));
 
+  // The place the focus is parked out of sight: Tab passes it by.
+  control("焦点编辑框")->setFocusPolicy(Qt::ClickFocus);
   hint_box_ = findChild<QTextEdit*>(QStringLiteral("实物提示超级编辑框"));
   QPalette hint_palette = hint_box_->palette();
   hint_palette.setColor(QPalette::Base, hint_palette.color(QPalette::Button));

@@ -120,5 +120,29 @@ TEST(KeyboardBuild, TheLampAndSwitchCircuitByKeysIsTheMouseBuiltFile) {
               circuit_file_bytes(keys.state, Board::Experiment, "vshtczp"));
 }
 
+// Tab goes round the whole window and back to where it started, through the
+// tool box, the experiment area, the settings panel and the tool box's part
+// buttons; nothing holds it still and the parked focus field is no stop.
+TEST(KeyboardBuild, TabGoesRoundTheWindowWithoutATrap) {
+  ExperimentWindow w;
+  w.window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window));
+  QWidget* start = w.window.findChild<QWidget*>(QStringLiteral("实物_选择"));
+  start->setFocus(Qt::TabFocusReason);
+  Keyboard k{w};
+  QStringList visited;
+  for (int presses = 0; presses < 100; ++presses) {
+    QWidget* before = k.focus();
+    k.key(Qt::Key_Tab);
+    ASSERT_NE(k.focus(), before) << "Tab stuck at " << before->objectName().toStdString();
+    visited << k.focus()->objectName();
+    if (k.focus() == start) break;
+  }
+  EXPECT_EQ(k.focus(), start) << visited.join(' ').toStdString();
+  for (const char* stop : {"显示画板", "实物提示超级编辑框", "名称编辑框", "实物父按钮"})
+    EXPECT_TRUE(visited.contains(QString::fromUtf8(stop))) << stop;
+  EXPECT_FALSE(visited.contains(QStringLiteral("焦点编辑框")));
+}
+
 }  // namespace
 }  // namespace amp::test_support
