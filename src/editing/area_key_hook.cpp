@@ -61,10 +61,11 @@ bool AreaKeyHook::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::FocusIn: {
       const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-      if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-          focused_item(context_.state).kind == AreaItemKind::None) {
+      const AreaItem kept = focused_item(context_.state);
+      if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || kept.kind == AreaItemKind::None)
         enter_area_focus(context_, reason == Qt::BacktabFocusReason);
-      }
+      else
+        focus_area_item(context_, kept);
       return false;
     }
     case QEvent::FocusOut: {

@@ -168,14 +168,15 @@ void enter_area_focus(AppContext& context, bool from_behind) {
 }
 
 void leave_area_focus(AppContext& context) {
-  if (context.state.area_focus == AreaFocus{}) return;
-  context.state.area_focus = {};
+  if (!context.state.area_focused) return;
+  context.state.area_focused = false;
   redraw_experiment(context);
   if (AreaReader* reader = context.widgets.area_reader) reader->focus_moved();
 }
 
 void focus_area_item(AppContext& context, const AreaItem& item) {
   context.state.area_focus = focus_of(context.state, item);
+  context.state.area_focused = true;
   redraw_experiment(context);
   if (AreaReader* reader = context.widgets.area_reader) reader->focus_moved();
 }

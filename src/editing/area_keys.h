@@ -44,7 +44,7 @@ const AreaKeyRow* area_key_row(int key, int modifiers);
 // The keyboard focus comes to the area: on its first item (or its last,
 // from behind), or on the item it had.
 void enter_area_focus(AppContext& context, bool from_behind);
-// The focus leaves the area: no ring.
+// The focus leaves the area: no ring; the item stays the one a part placed by keys goes beside.
 void leave_area_focus(AppContext& context);
 // Focuses the item, draws its ring and tells assistive technology.
 void focus_area_item(AppContext& context, const AreaItem& item);

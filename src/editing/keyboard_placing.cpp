@@ -1,7 +1,11 @@
 #include "editing/keyboard_placing.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "editing/area_keys.h"
 #include "editing/experiment_press.h"
@@ -39,6 +43,22 @@ bool free_at(const AppState& state, ComponentRecord part, Point corner, const It
   return true;
 }
 
+// The cells `ring` steps round the start, the nearest first, and of those
+// the ones right of and below it before the ones left and above.
+std::vector<std::pair<int, int>> ring_cells(int ring) {
+  std::vector<std::pair<int, int>> cells;
+  for (int j = -ring; j <= ring; ++j)
+    for (int i = -ring; i <= ring; ++i)
+      if (std::abs(i) == ring || std::abs(j) == ring) cells.emplace_back(i, j);
+  std::stable_sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) {
+    const auto key = [](const std::pair<int, int>& c) {
+      return std::tuple(c.first * c.first + c.second * c.second, c.second < 0, c.first < 0);
+    };
+    return key(a) < key(b);
+  });
+  return cells;
+}
+
 // A part of the kind as the factory makes it, to measure: its draws of
 // chance come from a source of its own, so the board's sequence is untouched.
 ComponentRecord measured_part(Kind kind) {
@@ -73,12 +93,9 @@ Point free_corner(const AppState& state, const ComponentRecord& part, Point star
   // In sight if there is room, else anywhere on the board.
   for (const ItemBox& bounds : {view, ItemBox{0, 0, INT_MAX, INT_MAX}}) {
     for (int ring = 0; ring <= kRings; ++ring) {
-      for (int j = -ring; j <= ring; ++j) {
-        for (int i = -ring; i <= ring; ++i) {
-          if (std::abs(i) != ring && std::abs(j) != ring) continue;
-          const Point corner{start.x + i * kGrid, start.y + j * kGrid};
-          if (free_at(state, part, corner, bounds)) return corner;
-        }
+      for (const auto& [i, j] : ring_cells(ring)) {
+        const Point corner{start.x + i * kGrid, start.y + j * kGrid};
+        if (free_at(state, part, corner, bounds)) return corner;
       }
     }
   }

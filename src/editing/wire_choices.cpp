@@ -10,10 +10,17 @@ namespace amp {
 
 namespace {
 
+// The label the board shows first, which plain keys type, then the part's
+// name where it differs: "L1（电灯1） 左接线柱".
+std::string part_title(const ComponentRecord& c) {
+  if (c.label.empty() || c.label == c.name) return c.name;
+  return c.label + "（" + c.name + "）";
+}
+
 void add_terminals(const AppState& state, std::size_t part, std::vector<WireChoice>& choices) {
   const ComponentRecord& c = state.experiment_components.at(part);
   for (TerminalHit& hit : terminals_of(c)) {
-    std::string title = terminal_title(c, hit.terminal, hit.post, " ");
+    std::string title = part_title(c) + " " + terminal_words(c, hit.terminal, hit.post);
     choices.push_back({part, std::move(hit), std::move(title)});
   }
 }

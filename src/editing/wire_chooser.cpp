@@ -30,7 +30,7 @@ WireChooser::WireChooser(const WireChoices& choices, QWidget* parent) : QDialog(
   from_ = choice_list(choices.own, tr("从本元件的接线柱"), this);
   to_ = choice_list(choices.others, tr("连到"), this);
   auto* from_label = new QLabel(tr("从本元件的接线柱(&F)："), this);
-  auto* to_label = new QLabel(tr("连到(&T)：（输入元件名可查找）"), this);
+  auto* to_label = new QLabel(tr("连到(&T)：（输入元件标签可查找，如 L1）"), this);
   from_label->setBuddy(from_);
   to_label->setBuddy(to_);
   layout->addWidget(from_label, 0, 0);

@@ -51,9 +51,13 @@ struct AreaFocus {
 };
 
 struct AppState : GlobalState {
-  // The keyboard in the experiment area: the focused item, and whether the
-  // arrow keys are moving it (their presses until another input are one undo step).
+  // The keyboard in the experiment area: the focused item (kept when the
+  // focus goes elsewhere in the window, where a part placed by keys goes
+  // beside it), whether the area holds the focus (its ring shows), and
+  // whether the arrow keys are moving it (their presses until another input
+  // are one undo step).
   AreaFocus area_focus;
+  bool area_focused = false;
   bool key_move_burst = false;
   LessonProgress lesson_progress;
   std::optional<Lesson> lesson_draft;  // the lesson being made, kept between edit and save

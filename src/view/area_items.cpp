@@ -190,7 +190,7 @@ AreaFocus focus_of(AppState& state, const AreaItem& item) {
 
 void draw_focus_ring(const AppState& state, Canvas& canvas) {
   const AreaItem item = focused_item(state);
-  if (item.kind == AreaItemKind::None) return;
+  if (!state.area_focused || item.kind == AreaItemKind::None) return;
   const ItemBox box = item_box(state, item);
   const auto ring = [&](int grow, int width, int colour) {
     const int l = box.left - grow, t = box.top - grow, r = box.right + grow, b = box.bottom + grow;

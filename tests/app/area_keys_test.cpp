@@ -97,7 +97,8 @@ TEST(AreaKeys, TabWalksTheItemsInReadingOrderAndLeavesAfterTheLast) {
   }
   w.key(Qt::Key_Tab);
   EXPECT_FALSE(w.canvas()->hasFocus());
-  EXPECT_EQ(focused_item(w.state).kind, AreaItemKind::None);
+  EXPECT_FALSE(w.state.area_focused);
+  EXPECT_EQ(focused_item(w.state), order.back()) << "kept for a part placed by keys";
   // Coming back from behind lands on the last item; Shift+Tab goes back one.
   w.canvas()->setFocus(Qt::BacktabFocusReason);
   EXPECT_EQ(focused_item(w.state), order.back());

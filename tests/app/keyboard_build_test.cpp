@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QListWidget>
 #include <QTest>
 #include <QTimer>
@@ -45,8 +44,8 @@ struct Keyboard {
     EXPECT_TRUE(w.canvas()->hasFocus()) << tool;
   }
   // W on the focused part; in the chooser the part's terminal is taken
-  // `down` rows below the first, the far end found by typing `far` and `more`
-  // rows further down.
+  // `down` rows below the first, the far end found by typing the start of
+  // its part's label `far` (type-ahead) and `more` rows further down.
   void wire(int down, const char* far, int more) {
     QTimer::singleShot(0, [=] {
       QWidget* chooser = QApplication::activeModalWidget();
@@ -56,10 +55,7 @@ struct Keyboard {
       for (int k = 0; k < down; ++k) QTest::keyClick(from, Qt::Key_Down);
       QTest::keyClick(from, Qt::Key_Return);
       EXPECT_EQ(chooser->focusWidget(), to);
-      for (const QChar c : QString::fromUtf8(far)) {  // typed as an input method delivers text
-        QKeyEvent typed(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(to, &typed);
-      }
+      QTest::keyClicks(to, QString::fromLatin1(far));
       for (int k = 0; k < more; ++k) QTest::keyClick(to, Qt::Key_Down);
       QTest::keyClick(to, Qt::Key_Return);
     });
@@ -90,11 +86,11 @@ TEST(KeyboardBuild, TheLampAndSwitchCircuitByKeysIsTheMouseBuiltFile) {
   k.place("电灯", Qt::Key_Space);
   ASSERT_EQ(keys.state.experiment_components.size(), 3u);
   EXPECT_EQ(focused_item(keys.state), (AreaItem{AreaItemKind::Part, 3}));
-  k.wire(0, "开关1", 1);  // the lamp's left post to the switch's right one
-  k.wire(1, "电源1", 1);  // its right post to the source's negative one
-  k.key(Qt::Key_Left, Qt::AltModifier);
+  k.wire(0, "S1", 1);                  // the lamp's left post to the switch's right one (typed ahead)
+  k.wire(1, "", 1);                    // its right post to the source's negative one, second in the list
+  k.key(Qt::Key_Up, Qt::AltModifier);  // the switch was placed above the lamp
   EXPECT_EQ(focused_item(keys.state), (AreaItem{AreaItemKind::Part, 2}));
-  k.wire(0, "电源1", 0);  // the switch's left post to the positive one
+  k.wire(0, "", 0);  // the switch's left post to the source's positive one, first
   ASSERT_EQ(keys.state.experiment_wires.size(), 3u);
   k.key(Qt::Key_Space);  // closes the switch
   const ComponentRecord& lamp = named(keys.state, "电灯1");
