@@ -2,6 +2,7 @@
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -40,16 +41,28 @@ WireChooser::WireChooser(const WireChoices& choices, QWidget* parent) : QDialog(
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   buttons->button(QDialogButtonBox::Ok)->setText(tr("连线"));
   buttons->button(QDialogButtonBox::Cancel)->setText(tr("取消"));
-  // Enter belongs to the lists: none of the buttons is the default.
-  for (QAbstractButton* button : buttons->buttons()) static_cast<QPushButton*>(button)->setAutoDefault(false);
   layout->addWidget(buttons, 2, 0, 1, 2);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  // Enter on the part's terminal goes on to the far end; Enter there lays the wire.
+  // Enter (or a double click) on the part's terminal goes on to the far end;
+  // there it lays the wire. The lists take Enter before the dialog's default button.
   connect(from_, &QListWidget::itemActivated, to_, [this] { to_->setFocus(); });
   connect(to_, &QListWidget::itemActivated, this, &QDialog::accept);
+  from_->installEventFilter(this);
+  to_->installEventFilter(this);
   // A part with one terminal starts on the far end.
   (choices.own.size() == 1 ? to_ : from_)->setFocus();
+}
+
+bool WireChooser::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return false;
+  const int key = static_cast<QKeyEvent*>(event)->key();
+  if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+  if (watched == from_)
+    to_->setFocus();
+  else if (watched == to_)
+    accept();
+  return true;
 }
 
 int WireChooser::from_row() const { return from_->currentRow(); }

@@ -19,6 +19,9 @@ class WireChooser final : public QDialog {
   int from_row() const;
   int to_row() const;
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   QListWidget* from_;
   QListWidget* to_;
