@@ -37,6 +37,7 @@
 #include "app/main_window_startup.h"
 #include "app/settings_menus.h"
 #include "app/tool_bar_icons.h"
+#include "drawboard/board_keys.h"
 #include "drawboard/board_tools.h"
 #include "drawboard/drawboard_render.h"
 #include "drawboard/drawboard_window.h"
@@ -284,7 +285,7 @@ void MainWindow::build_menus() {
   add_item(help_menu_, "使用帮助", [this] { show_help_from_menu(context_); });
   QAction* keys = help_menu_->addAction(tr("键盘操作"));
   keys->setObjectName(QStringLiteral("键盘操作"));
-  connect(keys, &QAction::triggered, this, [this] { show_key_help(this); });
+  connect(keys, &QAction::triggered, this, [this] { show_key_help(this, board_key_help()); });
   add_item(help_menu_, "关于", [this] { amp::show_about_window(context_); });
   assign_menu_shortcuts(this, file_menu_->actions() + help_menu_->actions());
 }

@@ -8,6 +8,7 @@
 #include "editing/settings_panel.h"
 #include "model/component_counters.h"
 #include "model/component_factory.h"
+#include "model/numbers.h"
 #include "model/services.h"
 #include "model/type_keys.h"
 #include "platform/app_state.h"
@@ -88,7 +89,7 @@ void press_delete(AppContext& context, int x, int y) {
     junction_nodes_replace_ref(state, number, 0, number, 0, "", "");
     state.drawing_wires.erase(w);
   } else if (const int i = hit_test_symbol(state, x, y, 0); i > 0) {
-    remove_symbol(context, static_cast<std::size_t>(i));
+    return delete_drawing_symbol(context, static_cast<std::size_t>(i));
   } else {
     return;
   }
@@ -165,6 +166,18 @@ void erase_symbol(AppState& state, std::size_t i) {
   if (kind_of(state.drawing_components.at(i).type_key) == Kind::PowerSource)
     state.drawing_counters.at(kSourceCounter) = 0;
   state.drawing_components.erase(i);
+}
+
+Point symbol_pixel(const AppState& state, std::size_t i) {
+  const ComponentRecord& s = state.drawing_components.at(i);
+  return {saturate_to_int(static_cast<double>(line_pixel(state.grid_origin_x, s.x, state.grid_cell_width))),
+          saturate_to_int(static_cast<double>(line_pixel(state.grid_origin_y, s.y, state.grid_cell_height)))};
+}
+
+void delete_drawing_symbol(AppContext& context, std::size_t i) {
+  remove_symbol(context, i);
+  context.state.drawing_delete_hit = 1;
+  render_drawboard(context);
 }
 
 int hit_test_symbol(const AppState& state, int x, int y, int skip) {

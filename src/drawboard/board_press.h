@@ -16,6 +16,12 @@ int hit_test_symbol(const AppState& state, int x, int y, int skip);
 // The grid point within 15 px of the pixel; nothing outside that reach.
 std::optional<Point> snap_to_grid(const AppState& state, int x, int y);
 
+// The top-left pixel of symbol i's square (two cells each way) on the canvas.
+Point symbol_pixel(const AppState& state, std::size_t i);
+
+// What the delete tool does to symbol i: it goes, with its terminals, and the board is drawn again.
+void delete_drawing_symbol(AppContext& context, std::size_t i);
+
 // Removes symbol i with its terminals from the junction nodes.
 void erase_symbol(AppState& state, std::size_t i);
 

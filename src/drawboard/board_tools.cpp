@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "drawboard/board_keys.h"
 #include "drawboard/drawboard_commands.h"
 #include "drawboard/drawboard_controls.h"
 #include "drawboard/drawboard_render.h"
@@ -72,6 +73,8 @@ void render_drawboard(AppContext& context) {
   DrawboardControls* controls = context.drawboard;
   if (controls == nullptr) return;
   paint_drawboard(state, controls->back_canvas());
+  // The focus ring is the screen's alone: pictures and prints paint the board without it.
+  draw_board_focus_ring(state, controls->back_canvas());
   controls->show_back_canvas();
 }
 

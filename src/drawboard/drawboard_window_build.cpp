@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "drawboard/board_annotation_page.h"
+#include "drawboard/board_keys.h"
 #include "drawboard/board_press.h"
 #include "drawboard/board_settings.h"
 #include "drawboard/board_window_logic.h"
@@ -51,6 +52,7 @@ void DrawboardWindow::build_canvas() {
   canvas_->setMouseTracking(true);
   canvas_->setFocusPolicy(Qt::ClickFocus);
   canvas_->installEventFilter(this);
+  new BoardKeyHook(canvas_, context_);
   annotation_box_ = new QTextEdit(canvas_);
   annotation_box_->setObjectName(QStringLiteral("手绘注释编辑框"));
   annotation_box_->setFrameShape(QFrame::NoFrame);

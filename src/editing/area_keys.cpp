@@ -152,10 +152,15 @@ std::size_t part_named(const AppState& state, const std::string& name) {
 
 std::span<const AreaKeyRow> area_key_rows() { return kRows; }
 
-const AreaKeyRow* area_key_row(int key, int modifiers) {
+int key_modifiers(int key, int modifiers) {
   modifiers &= ~static_cast<int>(Qt::KeypadModifier);
   // A typed character's Shift belongs to the character.
   if (key == Qt::Key_Question) modifiers &= ~kShift;
+  return modifiers;
+}
+
+const AreaKeyRow* area_key_row(int key, int modifiers) {
+  modifiers = key_modifiers(key, modifiers);
   for (const AreaKeyRow& row : kRows)
     if (row.key == key && row.modifiers == modifiers) return &row;
   return nullptr;

@@ -38,6 +38,9 @@ struct AreaKeyRow {
 
 // Every key of the area, as the help lists them.
 std::span<const AreaKeyRow> area_key_rows();
+// The modifiers a key's row is written with: the keypad's left out, and the
+// Shift that types "?".
+int key_modifiers(int key, int modifiers);
 // The row of a key press; null for a key the area leaves to the window.
 const AreaKeyRow* area_key_row(int key, int modifiers);
 

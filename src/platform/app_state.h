@@ -58,6 +58,7 @@ struct AppState : GlobalState {
   // are one undo step).
   AreaFocus area_focus;
   bool area_focused = false;
+  bool drawing_focused = false;  // the hand-drawing board's canvas holds the focus: its symbol's ring shows
   bool key_move_burst = false;
   LessonProgress lesson_progress;
   std::optional<Lesson> lesson_draft;  // the lesson being made, kept between edit and save

@@ -22,6 +22,7 @@
 #include "app/edit_commands.h"
 #include "app/experiment_window.h"
 #include "assets/help_document.h"
+#include "drawboard/board_keys.h"
 #include "editing/key_help.h"
 #include "editing/lesson_guard.h"
 #include "platform/image_canvas.h"
@@ -311,8 +312,8 @@ TEST(AreaKeys, EnterGoesToTheSettingsPanelAndEscComesBack) {
   EXPECT_EQ(focused_item(w.state), lamp(w));
 }
 
-// "?" and 帮助 → 键盘操作 show every key of the area and the tool box, and
-// the help document lists each with the same words.
+// "?" shows every key of the area and the tool box, 帮助 → 键盘操作 those of
+// the hand-drawing board too, and the help document lists each with the same words.
 TEST(AreaKeys, TheKeyHelpAndTheHelpDocumentListEveryKey) {
   std::size_t listed = 0;
   const std::string help(help_document_html());
@@ -325,6 +326,8 @@ TEST(AreaKeys, TheKeyHelpAndTheHelpDocumentListEveryKey) {
   for (const AreaKeyRow& row : area_key_rows())
     if (*row.keys != '\0') expect_listed(row.keys, row.what);
   for (const KeyHelpRow& row : tool_box_key_rows()) expect_listed(row.keys, row.what);
+  const std::size_t in_the_area = listed;
+  for (const KeyHelpRow& row : board_key_help()) expect_listed(row.keys, row.what);
 
   KeyWindow w;
   for (const bool from_menu : {false, true}) {
@@ -341,7 +344,9 @@ TEST(AreaKeys, TheKeyHelpAndTheHelpDocumentListEveryKey) {
       w.focus_part("电灯1");
       w.key(Qt::Key_Question, Qt::ShiftModifier);
     }
-    EXPECT_EQ(shown, static_cast<int>(listed)) << (from_menu ? "from the menu" : "from ?");
+    // The menu lists the hand-drawing board's keys too.
+    EXPECT_EQ(shown, static_cast<int>(from_menu ? listed : in_the_area))
+        << (from_menu ? "from the menu" : "from ?");
   }
 }
 

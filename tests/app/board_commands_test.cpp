@@ -1,7 +1,8 @@
 // The board inside the program: selecting a symbol fills the board's own
 // panel through the settings panel, and its name field opens the parameter
 // dialog over the board, which renames the symbol; quitting the program asks
-// about an unsaved drawing, and a cancelled question keeps both boards.
+// about an unsaved drawing, and a cancelled question keeps both boards; the
+// board works by keyboard too.
 
 #include "app/board_commands.h"
 
@@ -12,12 +13,16 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include "app/main_commands.h"
 #include "app/main_window.h"
+#include "drawboard/board_tools.h"
+#include "drawboard/drawboard_render.h"
 #include "drawboard/drawboard_window.h"
 #include "model/component_factory.h"
+#include "platform/image_canvas.h"
 #include "support/fake_services.h"
 
 namespace amp {
@@ -152,6 +157,50 @@ TEST_F(ProgramWithDrawing, AQuestionLeftUnansweredNeverKeepsAWindowOpen) {
   open_drawboard(main_window.context());
   services.answers = {MessageAnswer::None};
   EXPECT_TRUE(main_window.close()) << "the program";
+}
+
+bool ringed(const QImage& image) {
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixel(x, y) == qRgb(0, 70, 200)) return true;
+  return false;
+}
+
+// The board by keyboard: Tab focuses the symbols in reading order (round
+// again after the last) with a ring that only the screen shows, an arrow
+// drags the focused symbol one cell, Delete removes it and the focus goes on
+// to the next one.
+TEST_F(ProgramWithDrawing, TabFocusesTheSymbolsArrowsMoveThemAndDeleteRemovesThem) {
+  board->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(board));
+  auto* canvas = board->findChild<QLabel*>(QStringLiteral("前绘画板"));
+  // The fixture's source at (3, 3), and a switch at (7, 3).
+  choose_drawboard_tool(main_window.context(), placing(Kind::Switch));
+  press(canvas, QPoint(state.grid_origin_x + 7 * 30, state.grid_origin_y + 3 * 30));
+  drawboard_select_tool_reset(main_window.context());
+  ASSERT_EQ(state.drawing_components.size(), 2u);
+
+  board->findChild<QWidget*>(QStringLiteral("名称编辑框"))
+      ->setFocus();  // the press gave the canvas the focus
+  canvas->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(state.selected_symbol, 1) << "Tab comes in on the first symbol";
+  EXPECT_TRUE(ringed(canvas->pixmap().toImage()));
+  ImageCanvas exported(canvas->width(), canvas->height());
+  paint_drawboard(state, exported);
+  EXPECT_FALSE(ringed(exported.image())) << "the ring is the screen's alone";
+
+  const int column = state.drawing_components.at(1).x;
+  QTest::keyClick(canvas, Qt::Key_Down);
+  QTest::keyClick(canvas, Qt::Key_Left);
+  EXPECT_EQ(state.drawing_components.at(1).x, column - 1);
+  // The source now lies below the switch: Tab comes round to the switch, first in reading order.
+  QTest::keyClick(canvas, Qt::Key_Tab);
+  EXPECT_EQ(state.drawing_components.at(static_cast<std::size_t>(state.selected_symbol)).name, "开关1");
+  QTest::keyClick(canvas, Qt::Key_Delete);
+  ASSERT_EQ(state.drawing_components.size(), 1u);
+  EXPECT_EQ(state.selected_symbol, 1) << "the focus goes on to the source";
+  board->findChild<QWidget*>(QStringLiteral("名称编辑框"))->setFocus();
+  EXPECT_FALSE(ringed(canvas->pixmap().toImage())) << "no ring once the canvas lost the focus";
 }
 
 }  // namespace
