@@ -21,7 +21,8 @@ GradeRequest parse_grade_arguments(const std::vector<std::string>& arguments) {
   for (auto at = arguments.begin(); at != arguments.end(); ++at) {
     if (at == command) continue;
     if (at->starts_with("--")) {
-      request.error = "未知的选项：" + *at + "\n" + std::string(kGradeUsage);
+      request.error = with_args(ui_text("Command line", "未知的选项：%1"), {*at}) + "\n" +
+                      ui_text("Command line", kGradeUsage);
       return request;
     }
     if (request.lesson.empty())
@@ -29,7 +30,9 @@ GradeRequest parse_grade_arguments(const std::vector<std::string>& arguments) {
     else
       request.files.push_back(*at);
   }
-  if (request.files.empty()) request.error = "缺少课堂任务文件或实验文件。\n" + std::string(kGradeUsage);
+  if (request.files.empty())
+    request.error =
+        ui_text("Command line", "缺少课堂任务文件或实验文件。") + "\n" + ui_text("Command line", kGradeUsage);
   return request;
 }
 

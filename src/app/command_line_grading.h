@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "model/services.h"
+#include "model/ui_text.h"
 #include "platform/app_state.h"
 
 namespace amp {
 
 inline constexpr std::string_view kGradeOption = "--grade";
-inline constexpr std::string_view kGradeUsage = "用法：ampelune --grade 课堂任务文件.ail 实验文件.aie…";
+inline constexpr std::string_view kGradeUsage =
+    AMP_TEXT("Command line", "用法：ampelune --grade 课堂任务文件.ail 实验文件.aie…");
 
 struct GradeRequest {
   std::string lesson;

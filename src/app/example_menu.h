@@ -4,11 +4,12 @@
 
 #include <string>
 
+#include "model/ui_text.h"
 #include "platform/app_context.h"
 
 namespace amp {
 
-inline constexpr std::string_view kExampleMenuTitle = "示例实验";
+inline constexpr std::string_view kExampleMenuTitle = AMP_TEXT("Menu", "示例实验");
 
 // The examples' folder, by the path from the installed program to the
 // installed examples. The build tree has the same path beside the built

@@ -25,7 +25,7 @@ ExportKind export_kind(const std::string& argument) {
 ExportRequest refused(ExportKind kind, const std::string& why) {
   ExportRequest request;
   request.kind = kind;
-  request.error = why + "\n" + std::string(kExportUsage);
+  request.error = why + "\n" + ui_text("Command line", kExportUsage);
   return request;
 }
 
@@ -49,14 +49,16 @@ ExportRequest parse_export_arguments(const std::vector<std::string>& arguments) 
     if (argument == kSourceRight && request.kind == ExportKind::Diagram) {
       request.source_right = true;
     } else if (argument.starts_with("--")) {
-      return refused(request.kind, "未知的选项：" + argument);
+      return refused(request.kind, with_args(ui_text("Command line", "未知的选项：%1"), {argument}));
     } else {
       files.push_back(argument);
     }
   }
-  if (files.size() < 2) return refused(request.kind, "缺少输入文件或输出文件。");
-  if (files.size() > 2) return refused(request.kind, "多余的参数：" + files[2]);
-  if (!known_picture_file(files[1])) return refused(request.kind, "不支持的图片格式：" + files[1]);
+  if (files.size() < 2) return refused(request.kind, ui_text("Command line", "缺少输入文件或输出文件。"));
+  if (files.size() > 2)
+    return refused(request.kind, with_args(ui_text("Command line", "多余的参数：%1"), {files[2]}));
+  if (!known_picture_file(files[1]))
+    return refused(request.kind, with_args(ui_text("Command line", "不支持的图片格式：%1"), {files[1]}));
   request.input = files[0];
   request.output = files[1];
   return request;

@@ -12,12 +12,15 @@
 #include <string_view>
 #include <vector>
 
+#include "model/ui_text.h"
+
 namespace amp {
 
-inline constexpr std::string_view kExportUsage =
+inline constexpr std::string_view kExportUsage = AMP_TEXT(
+    "Command line",
     "用法：ampelune --export-picture 实验文件.aie|手绘文件.aip 图片文件\n"
     "      ampelune --export-diagram 实验文件.aie|手绘文件.aip 图片文件 [--source-right]\n"
-    "图片文件的扩展名决定格式：.bmp .png .jpg .svg .pdf";
+    "图片文件的扩展名决定格式：.bmp .png .jpg .svg .pdf");
 
 enum class ExportKind { None, Picture, Diagram };
 

@@ -7,12 +7,13 @@
 #include <string>
 
 #include "lesson/lesson.h"
+#include "model/ui_text.h"
 #include "platform/app_context.h"
 
 namespace amp {
 
-inline constexpr std::string_view kLessonMenuTitle = "课堂";
-inline constexpr std::string_view kExampleLessonMenuTitle = "课堂任务";
+inline constexpr std::string_view kLessonMenuTitle = AMP_TEXT("Menu", "课堂");
+inline constexpr std::string_view kExampleLessonMenuTitle = AMP_TEXT("Menu", "课堂任务");
 inline constexpr std::string_view kLessonFileFilter = "课堂任务文件(*.ail)|*.ail";
 
 // Whether the file at `path` is opened as a lesson (its name ends in ".ail").

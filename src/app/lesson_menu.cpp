@@ -6,32 +6,33 @@
 #include "app/lesson_editor.h"
 #include "lesson/example_lessons.h"
 #include "platform/qt_text.h"
+#include "platform/ui_language.h"
 
 namespace amp {
 
 void add_lesson_menu(QMenu* file_menu, AppContext& context, QWidget* window) {
   // The lessons that come with the program, beside the examples.
-  QMenu* examples = file_menu->addMenu(qstr(kExampleLessonMenuTitle));
+  QMenu* examples = file_menu->addMenu(qui("Menu", kExampleLessonMenuTitle));
   examples->setObjectName(qstr(kExampleLessonMenuTitle));
   for (std::size_t i = 0; i < kExampleLessons.size(); ++i) {
     QAction* action = examples->addAction(qstr(kExampleLessons[i].title));
     action->setObjectName(qstr(kExampleLessons[i].title));
     QObject::connect(action, &QAction::triggered, window, [&context, i] { open_example_lesson(context, i); });
   }
-  QMenu* menu = file_menu->addMenu(qstr(kLessonMenuTitle));
+  QMenu* menu = file_menu->addMenu(qui("Menu", kLessonMenuTitle));
   menu->setObjectName(qstr(kLessonMenuTitle));
   const LessonEditing editor = [&context, window](const Lesson& lesson) {
     return edit_lesson(context.state, lesson, window);
   };
   const std::pair<const char*, std::function<void()>> items[] = {
-      {"新建课堂任务…", [&context, editor] { edit_new_lesson(context, editor); }},
-      {"保存课堂任务…", [&context, editor] { save_lesson(context, editor); }},
-      {"打开课堂任务…", [&context] { open_lesson(context); }},
-      {"关闭课堂任务", [&context] { close_lesson(context); }},
+      {AMP_TEXT("Menu", "新建课堂任务…"), [&context, editor] { edit_new_lesson(context, editor); }},
+      {AMP_TEXT("Menu", "保存课堂任务…"), [&context, editor] { save_lesson(context, editor); }},
+      {AMP_TEXT("Menu", "打开课堂任务…"), [&context] { open_lesson(context); }},
+      {AMP_TEXT("Menu", "关闭课堂任务"), [&context] { close_lesson(context); }},
   };
-  for (const auto& [text, handler] : items) {
-    QAction* action = menu->addAction(qstr(text));
-    action->setObjectName(qstr(text));
+  for (const auto& [name, handler] : items) {
+    QAction* action = menu->addAction(qui("Menu", name));
+    action->setObjectName(qstr(name));
     QObject::connect(action, &QAction::triggered, window, handler);
   }
 }

@@ -10,25 +10,26 @@
 #include "drawboard/drawboard_window.h"
 #include "editing/annotation_commit.h"
 #include "editing/experiment_tools.h"
+#include "model/ui_text.h"
 
 namespace amp {
 const std::vector<MainToolbarItem>& main_toolbar_items() {
   static const std::vector<MainToolbarItem> items = {
       {0, nullptr, nullptr, 0},
-      {1, "开始", "清空并开始新的试验", 4},
-      {2, "打开", "打开试验文件", 0},
-      {3, "保存", "保存当前试验", 7},
+      {1, AMP_TEXT("Tool bar", "开始"), AMP_TEXT("Tool bar", "清空并开始新的试验"), 4},
+      {2, AMP_TEXT("Tool bar", "打开"), AMP_TEXT("Tool bar", "打开试验文件"), 0},
+      {3, AMP_TEXT("Tool bar", "保存"), AMP_TEXT("Tool bar", "保存当前试验"), 7},
       {4, nullptr, nullptr, 0},
-      {5, "实物图", "保存当前实物图", 5},
-      {6, "电路图", "生成简化电路图", 1},
-      {7, "手绘板", "电路图手绘板", 10},
+      {5, AMP_TEXT("Tool bar", "实物图"), AMP_TEXT("Tool bar", "保存当前实物图"), 5},
+      {6, AMP_TEXT("Tool bar", "电路图"), AMP_TEXT("Tool bar", "生成简化电路图"), 1},
+      {7, AMP_TEXT("Tool bar", "手绘板"), AMP_TEXT("Tool bar", "电路图手绘板"), 10},
       {8, nullptr, nullptr, 0},
-      {9, "帮助", "详细使用帮助", 6},
-      {10, "退出", "退出实验室", 2},
+      {9, AMP_TEXT("Tool bar", "帮助"), AMP_TEXT("Tool bar", "详细使用帮助"), 6},
+      {10, AMP_TEXT("Tool bar", "退出"), AMP_TEXT("Tool bar", "退出实验室"), 2},
       {11, nullptr, nullptr, 0},
-      {kUndoItem, "撤销", "撤销", 11},
-      {kRedoItem, "重做", "重做", 12},
-      {kPrintItem, "打印", "打印实物图", 13},
+      {kUndoItem, AMP_TEXT("Tool bar", "撤销"), AMP_TEXT("Tool bar", "撤销"), 11},
+      {kRedoItem, AMP_TEXT("Tool bar", "重做"), AMP_TEXT("Tool bar", "重做"), 12},
+      {kPrintItem, AMP_TEXT("Tool bar", "打印"), AMP_TEXT("Tool bar", "打印实物图"), 13},
   };
   return items;
 }

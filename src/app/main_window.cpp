@@ -56,6 +56,7 @@
 #include "platform/image_canvas.h"
 #include "platform/menu_shortcuts.h"
 #include "platform/qt_text.h"
+#include "platform/ui_language.h"
 #include "view/canvas_zoom.h"
 #include "view/experiment_renderer.h"
 #include "view/instruments/motor_timer.h"
@@ -196,8 +197,9 @@ void MainWindow::build_tool_bars() {
   menu_toolbar_ = new QToolBar(client_);
   menu_toolbar_->setObjectName(QStringLiteral("菜单工具条"));
   menu_toolbar_->setGeometry(0, 0, 842, 26);
-  const char* menu_items[] = {"文件&F", "帮助&H"};
-  for (int index = 0; index < 2; ++index) menu_toolbar_->addAction(qstr(menu_items[index]))->setData(index);
+  const char* menu_items[] = {AMP_TEXT("Menu", "文件&F"), AMP_TEXT("Menu", "帮助&H")};
+  for (int index = 0; index < 2; ++index)
+    menu_toolbar_->addAction(qui("Menu", menu_items[index]))->setData(index);
   connect(menu_toolbar_, &QToolBar::actionTriggered, this,
           [this](QAction* action) { show_menu_toolbar_popup(context_, action->data().toInt()); });
 
@@ -216,10 +218,10 @@ void MainWindow::build_tool_bars() {
         at_tool_bar_sizes(style()->standardIcon(picture.standard), main_toolbar->iconSize());
     QAction* action = main_toolbar->addAction(
         picture.theme_icon ? QIcon::fromTheme(QString::fromLatin1(picture.theme_icon), standard) : standard,
-        qstr(item.text));
-    action->setToolTip(qstr(item.tooltip));
+        qui("Tool bar", item.text));
+    action->setToolTip(qui("Tool bar", item.tooltip));
     action->setData(item.index);
-    // Named for their keys; undo and redo wait until there is something to do.
+    // Named (by their texts as written) for their keys; undo and redo wait until there is something to do.
     if (item.index == kUndoItem || item.index == kRedoItem || item.index == kPrintItem)
       action->setObjectName(qstr(item.text));
     if (item.index == kUndoItem || item.index == kRedoItem) action->setEnabled(false);
@@ -235,32 +237,32 @@ void MainWindow::build_tool_bars() {
 }
 
 void MainWindow::build_menus() {
-  file_menu_ = new QMenu(qstr("文件&F"), this);
+  file_menu_ = new QMenu(qui("Menu", "文件&F"), this);
   file_menu_->setObjectName(QStringLiteral("文件&F"));
-  const auto add_item = [this](QMenu* menu, const char* text, auto handler) {
-    QAction* action = menu->addAction(qstr(text));
-    action->setObjectName(qstr(text));
+  // An item is named by its text as written (a source text of "Menu"), and
+  // shows that text in the language of the user interface.
+  const auto add_item = [this](QMenu* menu, const char* name, auto handler) {
+    QAction* action = menu->addAction(qui("Menu", name));
+    action->setObjectName(qstr(name));
     connect(action, &QAction::triggered, this, handler);
     return action;
   };
-  add_item(file_menu_, "开始新的实验", [this] { start_new_experiment(context_); });
-  add_item(file_menu_, "打开实验文件", [this] { open_circuit_file(context_, Board::Experiment); });
-  add_item(file_menu_, "保存当前实验", [this] {
+  add_item(file_menu_, AMP_TEXT("Menu", "开始新的实验"), [this] { start_new_experiment(context_); });
+  add_item(file_menu_, AMP_TEXT("Menu", "打开实验文件"), [this] { open_circuit_file(context_, Board::Experiment); });
+  add_item(file_menu_, AMP_TEXT("Menu", "保存当前实验"), [this] {
     commit_annotation_and_redraw(context_);
     save_circuit_file(context_, Board::Experiment);
   });
-  add_item(file_menu_, "另存为…", [this] {
+  add_item(file_menu_, AMP_TEXT("Menu", "另存为…"), [this] {
     commit_annotation_and_redraw(context_);
     save_circuit_file_as(context_, Board::Experiment);
   });
   file_menu_->addSeparator();
   // The wire chooser of the part with the keyboard focus (the area's key W).
-  QAction* wire = file_menu_->addAction(tr("连线…"));
-  wire->setObjectName(QStringLiteral("连线…"));
-  connect(wire, &QAction::triggered, this, [this] { open_wire_chooser(context_, this); });
+  add_item(file_menu_, AMP_TEXT("Menu", "连线…"), [this] { open_wire_chooser(context_, this); });
   file_menu_->addSeparator();
   for (std::string_view group : setting_groups()) {
-    QMenu* submenu = file_menu_->addMenu(qstr(group));
+    QMenu* submenu = file_menu_->addMenu(qui("Menu", group));
     submenu->setObjectName(qstr(group));
     for (const SettingItem& item : setting_items()) {
       if (item.group != group) continue;
@@ -271,7 +273,7 @@ void MainWindow::build_menus() {
     }
   }
   file_menu_->addSeparator();
-  QMenu* examples = file_menu_->addMenu(qstr(kExampleMenuTitle));
+  QMenu* examples = file_menu_->addMenu(qui("Menu", kExampleMenuTitle));
   examples->setObjectName(qstr(kExampleMenuTitle));
   for (std::size_t i = 0; i < kExampleExperiments.size(); ++i)
     add_item(examples, std::string(kExampleExperiments[i].title).c_str(),
@@ -279,14 +281,12 @@ void MainWindow::build_menus() {
   add_lesson_menu(file_menu_, context_, this);
   // Quitting goes through the window's close, and so through whatever it asks first.
   file_menu_->addSeparator();
-  add_item(file_menu_, "退出程序", [this] { close(); });
-  help_menu_ = new QMenu(qstr("帮助&H"), this);
+  add_item(file_menu_, AMP_TEXT("Menu", "退出程序"), [this] { close(); });
+  help_menu_ = new QMenu(qui("Menu", "帮助&H"), this);
   help_menu_->setObjectName(QStringLiteral("帮助&H"));
-  add_item(help_menu_, "使用帮助", [this] { show_help_from_menu(context_); });
-  QAction* keys = help_menu_->addAction(tr("键盘操作"));
-  keys->setObjectName(QStringLiteral("键盘操作"));
-  connect(keys, &QAction::triggered, this, [this] { show_key_help(this, board_key_help()); });
-  add_item(help_menu_, "关于", [this] { amp::show_about_window(context_); });
+  add_item(help_menu_, AMP_TEXT("Menu", "使用帮助"), [this] { show_help_from_menu(context_); });
+  add_item(help_menu_, AMP_TEXT("Menu", "键盘操作"), [this] { show_key_help(this, board_key_help()); });
+  add_item(help_menu_, AMP_TEXT("Menu", "关于"), [this] { amp::show_about_window(context_); });
   assign_menu_shortcuts(this, file_menu_->actions() + help_menu_->actions());
 }
 

@@ -6,7 +6,21 @@
 #include <string>
 #include <vector>
 
+#include "model/ui_languages.h"
+
 namespace amp {
+
+inline constexpr std::string_view kLanguageOption = "--lang";
+
+// The language a command line asks for (--lang zh|en, anywhere on it), for
+// this run alone: nullptr when it names none; `error` when the word after
+// the option names no language.
+struct LanguageChoice {
+  const UiLanguage* language = nullptr;
+  std::string error;
+};
+// Takes the language option and its word out of `arguments`.
+LanguageChoice take_language_option(std::vector<std::string>& arguments);
 
 // Why the arguments (without the program's name) cannot open the window: an
 // option the program does not know, told with the usage of every form of the

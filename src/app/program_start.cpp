@@ -13,7 +13,7 @@
 #include "app/program_icon.h"
 #include "platform/app_state.h"
 #include "platform/qt_services.h"
-#include "platform/qt_translations.h"
+#include "platform/ui_language.h"
 
 namespace amp {
 namespace {
@@ -26,16 +26,24 @@ struct GlobalsLifetime {
   GlobalsLifetime& operator=(const GlobalsLifetime&) = delete;
 };
 
+// The language of this run: the command line's, else the setting's.
+void install_chosen_language(const LanguageChoice& choice, Services& services) {
+  install_ui_language(choice.language != nullptr
+                          ? *choice.language
+                          : ui_language_stored(services.setting(std::string(kUiLanguageSetting), "")));
+}
+
 // An export or a grading from the command line shows no window: the
 // offscreen platform needs no display.
 template <typename Run>
-int run_without_window(int argc, char** argv, Run run) {
+int run_without_window(int argc, char** argv, const LanguageChoice& language, Run run) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   name_application();
   GlobalsLifetime globals;
   QtServices services;
   services.set_headless(true);
+  install_chosen_language(language, services);
   return run(services);
 }
 
@@ -48,31 +56,37 @@ void name_application() {
 }
 
 int program_start(int argc, char** argv) {
-  const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
+  std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
+  const LanguageChoice language = take_language_option(arguments);
+  if (!language.error.empty()) {
+    std::cerr << language.error << '\n';
+    return 1;
+  }
   if (is_export_command_line(arguments))
-    return run_without_window(argc, argv, [&arguments](Services& services) {
+    return run_without_window(argc, argv, language, [&arguments](Services& services) {
       return run_command_line_export(parse_export_arguments(arguments), app_state(), services);
     });
   if (is_grade_command_line(arguments))
-    return run_without_window(argc, argv, [&arguments](Services& services) {
+    return run_without_window(argc, argv, language, [&arguments](Services& services) {
       // The table goes to standard output.
       return run_command_line_grading(parse_grade_arguments(arguments), app_state(), services, std::cout);
     });
   QApplication application(argc, argv);
   // The toolkit has taken its own options (-style, --platform, ...) out of
   // argv: what is left is the program's, as the bytes given.
-  const std::vector<std::string> given(argv + std::min(argc, 1), argv + argc);
+  std::vector<std::string> given(argv + std::min(argc, 1), argv + argc);
+  take_language_option(given);
+  name_application();
+  GlobalsLifetime globals;
+  QtServices services;
+  install_chosen_language(language, services);
   if (const std::string error = window_arguments_error(given); !error.empty()) {
     std::cerr << error << '\n';
     return 1;
   }
-  name_application();
   QApplication::setWindowIcon(program_icon());
-  install_qt_translations();
   // Closing the main window ends the program even while other windows are open.
   application.setQuitOnLastWindowClosed(false);
-  GlobalsLifetime globals;
-  QtServices services;
   services.set_command_line(given);
   MainWindow window(app_state(), services);
   services.set_owner(&window);

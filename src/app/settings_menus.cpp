@@ -9,6 +9,8 @@
 #include "model/needle_geometry.h"
 #include "model/numbers.h"
 #include "model/type_keys.h"
+#include "model/ui_languages.h"
+#include "model/ui_text.h"
 #include "view/experiment_renderer.h"
 #include "view/instrument_windows.h"
 
@@ -17,53 +19,54 @@ namespace {
 
 constexpr SettingItem kSettingItems[] = {
     // set_lamp_burn_darkens, set_lamp_burn_unchanged
-    {"电灯丝烧断效果", "灯泡发黑（默认）", &GlobalState::lamp_burn_unchanged, 0, "SHBBY", "",
+    {AMP_TEXT("Menu", "电灯丝烧断效果"), AMP_TEXT("Menu", "灯泡发黑（默认）"), &GlobalState::lamp_burn_unchanged, 0, "SHBBY", "",
      ItemEffect::None},
-    {"电灯丝烧断效果", "灯泡外观无变化", &GlobalState::lamp_burn_unchanged, 1, "SHBBY", "Z",
+    {AMP_TEXT("Menu", "电灯丝烧断效果"), AMP_TEXT("Menu", "灯泡外观无变化"), &GlobalState::lamp_burn_unchanged, 1, "SHBBY", "Z",
      ItemEffect::None},
     // set_wire_width_extra_thick, _thick, _medium, _thin
-    {"导线粗细设置", "特粗", &GlobalState::wire_width, 6, "DXCX", "T", ItemEffect::None},
-    {"导线粗细设置", "粗", &GlobalState::wire_width, 5, "DXCX", "C", ItemEffect::None},
-    {"导线粗细设置", "中", &GlobalState::wire_width, 4, "DXCX", "", ItemEffect::None},
-    {"导线粗细设置", "细", &GlobalState::wire_width, 3, "DXCX", "X", ItemEffect::None},
+    {AMP_TEXT("Menu", "导线粗细设置"), AMP_TEXT("Menu", "特粗"), &GlobalState::wire_width, 6, "DXCX", "T", ItemEffect::None},
+    {AMP_TEXT("Menu", "导线粗细设置"), AMP_TEXT("Menu", "粗"), &GlobalState::wire_width, 5, "DXCX", "C", ItemEffect::None},
+    {AMP_TEXT("Menu", "导线粗细设置"), AMP_TEXT("Menu", "中"), &GlobalState::wire_width, 4, "DXCX", "", ItemEffect::None},
+    {AMP_TEXT("Menu", "导线粗细设置"), AMP_TEXT("Menu", "细"), &GlobalState::wire_width, 3, "DXCX", "X", ItemEffect::None},
     // show_component_labels, hide_component_labels
-    {"元件标签显隐", "显示元件标签", &GlobalState::labels_visible, 1, "XSYJBQ", "Z", ItemEffect::None},
-    {"元件标签显隐", "隐藏元件标签", &GlobalState::labels_visible, 0, "XSYJBQ", "", ItemEffect::None},
+    {AMP_TEXT("Menu", "元件标签显隐"), AMP_TEXT("Menu", "显示元件标签"), &GlobalState::labels_visible, 1, "XSYJBQ", "Z", ItemEffect::None},
+    {AMP_TEXT("Menu", "元件标签显隐"), AMP_TEXT("Menu", "隐藏元件标签"), &GlobalState::labels_visible, 0, "XSYJBQ", "", ItemEffect::None},
     // hide_rheostat_marks, show_rheostat_slider_mark, show_rheostat_marks
-    {"变阻器标识显隐", "隐藏全部标识", &GlobalState::rheostat_marks_mode, 0, "BZQBS", "0", ItemEffect::None},
-    {"变阻器标识显隐", "只显动触头标识", &GlobalState::rheostat_marks_mode, 1, "BZQBS", "1",
+    {AMP_TEXT("Menu", "变阻器标识显隐"), AMP_TEXT("Menu", "隐藏全部标识"), &GlobalState::rheostat_marks_mode, 0, "BZQBS", "0", ItemEffect::None},
+    {AMP_TEXT("Menu", "变阻器标识显隐"), AMP_TEXT("Menu", "只显动触头标识"), &GlobalState::rheostat_marks_mode, 1, "BZQBS", "1",
      ItemEffect::None},
-    {"变阻器标识显隐", "显示全部标识", &GlobalState::rheostat_marks_mode, 2, "BZQBS", "2", ItemEffect::None},
+    {AMP_TEXT("Menu", "变阻器标识显隐"), AMP_TEXT("Menu", "显示全部标识"), &GlobalState::rheostat_marks_mode, 2, "BZQBS", "2", ItemEffect::None},
     // use_pre_zeroed_meters, require_manual_zeroing
-    {"指针调零与否", "已调零免操作", &GlobalState::manual_zeroing, 0, "SDTL", "", ItemEffect::Shrink},
-    {"指针调零与否", "需手动调零", &GlobalState::manual_zeroing, 1, "SDTL", "Z", ItemEffect::Grow},
+    {AMP_TEXT("Menu", "指针调零与否"), AMP_TEXT("Menu", "已调零免操作"), &GlobalState::manual_zeroing, 0, "SDTL", "", ItemEffect::Shrink},
+    {AMP_TEXT("Menu", "指针调零与否"), AMP_TEXT("Menu", "需手动调零"), &GlobalState::manual_zeroing, 1, "SDTL", "Z", ItemEffect::Grow},
     // set_short_prompt_text_only, set_short_prompt_with_fire
-    {"短路提示设置", "仅文字提示", &GlobalState::short_prompt_text_only, 1, "BXSZH", "Z", ItemEffect::None},
-    {"短路提示设置", "文字提示加着火效果", &GlobalState::short_prompt_text_only, 0, "BXSZH", "",
+    {AMP_TEXT("Menu", "短路提示设置"), AMP_TEXT("Menu", "仅文字提示"), &GlobalState::short_prompt_text_only, 1, "BXSZH", "Z", ItemEffect::None},
+    {AMP_TEXT("Menu", "短路提示设置"), AMP_TEXT("Menu", "文字提示加着火效果"), &GlobalState::short_prompt_text_only, 0, "BXSZH", "",
      ItemEffect::None},
     // Circuits beyond the series, parallel and bridge steps: solved by
     // nodal analysis, or given up as the reduction alone does.
-    {"复杂电路求解设置", "节点电压法求解", &GlobalState::reduction_only, 0, "FZDLQJ", "",
+    {AMP_TEXT("Menu", "复杂电路求解设置"), AMP_TEXT("Menu", "节点电压法求解"), &GlobalState::reduction_only, 0, "FZDLQJ", "",
      ItemEffect::Recompute},
-    {"复杂电路求解设置", "仅用化简求解", &GlobalState::reduction_only, 1, "FZDLQJ", "H",
+    {AMP_TEXT("Menu", "复杂电路求解设置"), AMP_TEXT("Menu", "仅用化简求解"), &GlobalState::reduction_only, 1, "FZDLQJ", "H",
      ItemEffect::Recompute},
     // Readings with every digit of the computation, or four significant
     // figures with what the arithmetic leaves of nothing shown as 0.
-    {"读数显示", "按原样显示", &GlobalState::reading_figures, 0, "DSWS", "", ItemEffect::Readings},
-    {"读数显示", "保留四位有效数字", &GlobalState::reading_figures, 4, "DSWS", "4", ItemEffect::Readings},
+    {AMP_TEXT("Menu", "读数显示"), AMP_TEXT("Menu", "按原样显示"), &GlobalState::reading_figures, 0, "DSWS", "", ItemEffect::Readings},
+    {AMP_TEXT("Menu", "读数显示"), AMP_TEXT("Menu", "保留四位有效数字"), &GlobalState::reading_figures, 4, "DSWS", "4", ItemEffect::Readings},
     // Dots moving with the current, the way conventional current flows or
     // the way the electrons move; the redraw stops them, and a computation
     // makes the flows they run along.
-    {"电流动画", "关闭", &GlobalState::current_animation, kCurrentAnimationOff, "DLDH", "", ItemEffect::None},
-    {"电流动画", "电流方向", &GlobalState::current_animation, kCurrentAnimationConventional, "DLDH", "C",
+    {AMP_TEXT("Menu", "电流动画"), AMP_TEXT("Menu", "关闭"), &GlobalState::current_animation, kCurrentAnimationOff, "DLDH", "", ItemEffect::None},
+    {AMP_TEXT("Menu", "电流动画"), AMP_TEXT("Menu", "电流方向"), &GlobalState::current_animation, kCurrentAnimationConventional, "DLDH", "C",
      ItemEffect::Recompute},
-    {"电流动画", "电子移动方向", &GlobalState::current_animation, kCurrentAnimationElectrons, "DLDH", "E",
+    {AMP_TEXT("Menu", "电流动画"), AMP_TEXT("Menu", "电子移动方向"), &GlobalState::current_animation, kCurrentAnimationElectrons, "DLDH", "E",
      ItemEffect::Recompute},
+    // The language of the user interface (kUiLanguages), from the next start.
+    {AMP_TEXT("Menu", "界面语言"), AMP_TEXT("Menu", "中文"), &GlobalState::ui_language, 0, kUiLanguageSetting, "", ItemEffect::Language},
+    {AMP_TEXT("Menu", "界面语言"), AMP_TEXT("Menu", "English"), &GlobalState::ui_language, 1, kUiLanguageSetting, "en", ItemEffect::Language},
 };
 
-constexpr std::string_view kSettingGroups[] = {"电灯丝烧断效果",   "导线粗细设置", "元件标签显隐",
-                                               "变阻器标识显隐",   "指针调零与否", "短路提示设置",
-                                               "复杂电路求解设置", "读数显示",     "电流动画"};
+constexpr std::string_view kSettingGroups[] = {AMP_TEXT("Menu", "电灯丝烧断效果"), AMP_TEXT("Menu", "导线粗细设置"), AMP_TEXT("Menu", "元件标签显隐"), AMP_TEXT("Menu", "变阻器标识显隐"), AMP_TEXT("Menu", "指针调零与否"), AMP_TEXT("Menu", "短路提示设置"), AMP_TEXT("Menu", "复杂电路求解设置"), AMP_TEXT("Menu", "读数显示"), AMP_TEXT("Menu", "电流动画"), AMP_TEXT("Menu", "界面语言")};
 
 // How a stored text becomes its global: a menu text maps through the items
 // that store it (any other text gives `other`, or leaves the global as it is);
@@ -91,6 +94,7 @@ constexpr StoredValue kStoredValues[] = {
     {"DSWS", "", &GlobalState::reading_figures, ReadRule::MenuText, 0, 0, 0},
     {"DLDH", "", &GlobalState::current_animation, ReadRule::MenuText, kCurrentAnimationOff, 0, 0},
     {"BZQBS", "0", &GlobalState::rheostat_marks_mode, ReadRule::Number, 0, 0, 2},
+    {kUiLanguageSetting, "", &GlobalState::ui_language, ReadRule::MenuText, 0, 0, 0},
 };
 
 void apply_stored_text(GlobalState& state, const StoredValue& value, const std::string& text) {
@@ -156,6 +160,13 @@ void choose_setting_item(AppContext& context, const SettingItem& item) {
   state.*item.global = item.value;
   context.controls.show_settings();
   context.services.set_setting(std::string(item.store_name), std::string(item.stored_text));
+  // The windows are built in the language the program started with; the
+  // message says so in every language, since the reader may know either.
+  if (item.effect == ItemEffect::Language) {
+    context.services.message_box(std::string(kLanguageRestartMessage), "提示 / Note", MessageButtons::Ok,
+                                 MessageIcon::Information);
+    return;
+  }
   if (item.effect == ItemEffect::Shrink) zero_needle_meters(state);
   if (item.effect == ItemEffect::Recompute) {
     recompute_experiment(context);

@@ -13,7 +13,11 @@ namespace amp {
 // What choosing an item does besides the pattern: the open meter windows
 // grow or shrink, or in place of the redraw the circuit is computed again,
 // or the hint text is composed again with the instrument windows redrawn.
-enum class ItemEffect { None, Grow, Shrink, Recompute, Readings };
+enum class ItemEffect { None, Grow, Shrink, Recompute, Readings, Language };
+
+// What choosing a language says: it takes effect when the program starts again.
+inline constexpr std::string_view kLanguageRestartMessage =
+    "界面语言将在程序重新启动后更改。\r\nThe new language is used when the program is started again.";
 
 // One item of a settings menu group: the global it sets, the value it stands
 // for and the text it stores.

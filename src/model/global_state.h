@@ -242,6 +242,8 @@ struct Settings {
   // Dots moving along the wires and through the parts at a speed that
   // follows the current (kCurrentAnimation...); off, the picture stands still.
   int current_animation = 0;
+  // The language of the user interface, by its place in kUiLanguages (0: Chinese).
+  int ui_language = 0;
   // Hand-drawing board.
   int drawing_names_in_circle = 0;
   int drawing_poles_visible = 0;

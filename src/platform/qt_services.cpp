@@ -23,11 +23,22 @@
 #include "platform/looping_sound.h"
 #include "platform/print_page.h"
 #include "platform/qt_text.h"
+#include "platform/ui_language.h"
 
 namespace amp {
 namespace {
 
 std::string utf8(const QString& text) { return text.toUtf8().toStdString(); }
+
+// The titles the program's message boxes carry, in the language shown.
+constexpr std::string_view kMessageTitles[] = {AMP_TEXT("Message", "提示"), AMP_TEXT("Message", "提示："),
+                                               AMP_TEXT("Message", "课堂任务")};
+
+QString message_title(const std::string& title) {
+  if (title.empty()) return qstr(kProgramCaption);
+  return std::ranges::find(kMessageTitles, title) != std::end(kMessageTitles) ? qui("Message", title)
+                                                                              : qstr(title);
+}
 
 // Where the bell's module may be: beside the program in a build tree, in the
 // program's library folder once installed (the path from bin/ is set by the build).
@@ -125,7 +136,7 @@ MessageAnswer QtServices::message_box(const std::string& text, const std::string
   box.setText(qstr(text));
   // Qt would title a box given none by the application's name, which names
   // the settings and the desktop entry, not the program the user sees.
-  box.setWindowTitle(qstr(title.empty() ? kProgramCaption : title));
+  box.setWindowTitle(message_title(title));
   for (const IconRow& row : kIconRows)
     if (row.icon == icon) box.setIcon(row.qt_icon);
   for (const ButtonRow& row : kButtonRows) {
@@ -152,7 +163,9 @@ void QtServices::print_preview(const PrintJob& job) {
   QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [this, &job](QPrinter* target) {
     if (print_job(*target, job)) return;
     const QString file = target->outputFileName();
-    message_box(file.isEmpty() ? std::string("无法打印。") : "无法打印到文件：" + utf8(file), "提示",
+    message_box(file.isEmpty() ? ui_text("Message", "无法打印。")
+                               : with_args(ui_text("Message", "无法打印到文件：%1"), {utf8(file)}),
+                "提示",
                 MessageButtons::Ok, MessageIcon::Warning);
   });
   dialog.exec();

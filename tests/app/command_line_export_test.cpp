@@ -434,7 +434,7 @@ Ended run_program(const std::vector<std::string>& arguments, const QTemporaryDir
 // As a user types them: a name holding the byte 0xFF is refused and no file
 // of another name is written over; an option the program does not know, before
 // an export or alone, is refused with the usage instead of opening a window
-// that never ends.
+// that never ends, in the language --lang names for the run.
 TEST(CommandLineBytes, AreRefusedWhenTheyNameNoUsableFileOrOption) {
   QTemporaryDir dir;
   const std::string folder = dir.path().toStdString();
@@ -449,8 +449,15 @@ TEST(CommandLineBytes, AreRefusedWhenTheyNameNoUsableFileOrOption) {
   const Case cases[] = {
       {{"--export-picture", input, folder + "/notes\xFF.png"},
        "文件名中有无法识别的字符：" + folder + "/notes\\xFF.png"},
-      {{"--lang", "en", "--export-picture", input, folder + "/b.png"}, "未知的选项：--lang\n用法："},
-      {{"--lang", "en"}, "未知的选项：--lang\n用法：ampelune [实验文件.aie|手绘文件.aip|课堂任务文件.ail]"},
+      {{"--colour", "en", "--export-picture", input, folder + "/b.png"}, "未知的选项：--colour\n用法："},
+      {{"--colour", "en"}, "未知的选项：--colour\n用法：ampelune [实验文件.aie|手绘文件.aip|课堂任务文件.ail]"},
+      {{"--lang", "fr", "--export-picture", input, folder + "/b.png"}, "未知的界面语言：fr（可用：zh、en）"},
+      {{"--lang"}, "未知的界面语言："},
+      // The language chosen for one run speaks the messages and the usage.
+      {{"--lang", "en", "--colour"}, "Unknown option: --colour\nUsage: ampelune [experiment.aie|"},
+      {{"--export-picture", input, folder + "/b.xyz", "--lang", "en"}, "Unsupported picture format: "},
+      {{"--lang", "en", "--grade", input}, "A lesson file or an experiment file is missing.\nUsage: "},
+      {{"--lang", "zh", "--grade", input}, "缺少课堂任务文件或实验文件。\n用法："},
   };
   for (const Case& c : cases) {
     const Ended ended = run_program(c.arguments, dir);

@@ -77,6 +77,8 @@ TEST_F(SettingsFixture, StoredTextsMapAndAreKeptWithinTheirControls) {
       {{{"BZQBS", "abc"}}, &GlobalState::rheostat_marks_mode, 0},
       {{{"BZQBS", "7"}}, &GlobalState::rheostat_marks_mode, 2},
       {{{"BZQBS", "-3"}}, &GlobalState::rheostat_marks_mode, 0},
+      {{{"JMYY", "en"}}, &GlobalState::ui_language, 1},
+      {{{"JMYY", "EN"}}, &GlobalState::ui_language, 0},
   };
   for (const StoredCase& c : cases) {
     AppState fresh;
@@ -137,6 +139,22 @@ TEST_F(SettingsFixture, EveryItemSetsItsGlobalMovesTheMarkAndStoresItsText) {
     read_experiment_settings(next_context);
     EXPECT_EQ(next.*item.global, item.value) << item.item;
   }
+}
+
+// The windows keep the language they were built in: choosing another says,
+// in both languages, that it comes with the next start, and changes nothing shown.
+TEST_F(SettingsFixture, ChoosingALanguageStoresItAndSaysItComesWithTheNextStart) {
+  read_experiment_settings(context);
+  const int shown = controls.settings_shown;
+  choose_setting_item(context, *find_setting_item("English"));
+  EXPECT_EQ(services.settings.at("JMYY"), "en");
+  ASSERT_EQ(services.message_boxes.size(), 1u);
+  EXPECT_EQ(services.message_boxes[0].text,
+            "界面语言将在程序重新启动后更改。\r\nThe new language is used when the program is started again.");
+  EXPECT_EQ(controls.settings_shown, shown + 1);  // the mark moves
+  EXPECT_TRUE(controls.hints.empty());
+  choose_setting_item(context, *find_setting_item("中文"));
+  EXPECT_EQ(services.settings.at("JMYY"), "");
 }
 
 TEST_F(SettingsFixture, PreZeroedMetersPutNeedleMetersBackButNotTheMultimeter) {

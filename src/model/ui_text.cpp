@@ -1,0 +1,35 @@
+#include "model/ui_text.h"
+
+namespace amp {
+namespace {
+
+TextLookup installed_lookup = nullptr;
+
+}  // namespace
+
+void set_text_lookup(TextLookup lookup) { installed_lookup = lookup; }
+
+std::string ui_text(const char* context, const char* source) {
+  return installed_lookup != nullptr ? installed_lookup(context, source) : std::string(source);
+}
+
+std::string ui_text(const char* context, std::string_view source) {
+  return ui_text(context, std::string(source).c_str());
+}
+
+std::string with_args(std::string_view pattern, std::initializer_list<std::string_view> args) {
+  std::string text;
+  for (std::size_t at = 0; at < pattern.size(); ++at) {
+    const char next = at + 1 < pattern.size() ? pattern[at + 1] : '\0';
+    const std::size_t number = std::size_t(next - '0');
+    if (pattern[at] == '%' && next >= '1' && next <= '9' && number <= args.size()) {
+      text += *(args.begin() + (number - 1));
+      ++at;
+    } else {
+      text += pattern[at];
+    }
+  }
+  return text;
+}
+
+}  // namespace amp

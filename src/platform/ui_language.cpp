@@ -1,0 +1,46 @@
+#include "platform/ui_language.h"
+
+#include <QCoreApplication>
+#include <QTranslator>
+#include <string>
+
+#include "model/ui_text.h"
+#include "platform/qt_translations.h"
+
+namespace amp {
+namespace {
+
+std::string lookup_in_qt(const char* context, const char* source) {
+  return QCoreApplication::translate(context, source).toStdString();
+}
+
+}  // namespace
+
+bool install_ui_language(const UiLanguage& language) {
+  remove_ui_language();
+  set_text_lookup(&lookup_in_qt);
+  if (language.translations.empty()) return install_qt_translations();
+  QCoreApplication* application = QCoreApplication::instance();
+  // The application owns the translator, so it lives as long as the texts it translates.
+  auto* translator = new QTranslator(application);
+  const QString file = QStringLiteral(":/i18n/") + QString::fromUtf8(language.translations.data(),
+                                                                     qsizetype(language.translations.size()));
+  if (!translator->load(file)) {
+    delete translator;
+    return false;
+  }
+  return QCoreApplication::installTranslator(translator);
+}
+
+void remove_ui_language() {
+  for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
+  }
+}
+
+QString qui(const char* context, std::string_view source) {
+  return QCoreApplication::translate(context, std::string(source).c_str());
+}
+
+}  // namespace amp

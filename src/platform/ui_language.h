@@ -1,0 +1,26 @@
+#pragma once
+// The user interface's language in the running program: the program's
+// translation and Qt's own, and the lookup of the texts the code holds.
+
+#include <QString>
+#include <string_view>
+
+#include "model/ui_languages.h"
+#include "model/ui_text.h"
+
+namespace amp {
+
+// Installs `language` into the running application: Chinese installs Qt's
+// Chinese texts (the program's texts are Chinese as written); a translation
+// installs the program's translation file from the resources, Qt then
+// speaking its own English. Texts the core looks up (model/ui_text.h) follow.
+// False when a translation file is missing.
+bool install_ui_language(const UiLanguage& language);
+// Takes the installed translations out again (tests that switch language).
+void remove_ui_language();
+
+// A text of the code (a source text of `context`) in the installed language.
+// lupdate reads a call with a written text as it reads translate().
+QString qui(const char* context, std::string_view source);
+
+}  // namespace amp

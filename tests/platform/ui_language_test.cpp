@@ -1,0 +1,39 @@
+#include "platform/ui_language.h"
+
+#include <gtest/gtest.h>
+
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace amp {
+namespace {
+
+// English comes from the translation embedded in the program, the core's
+// texts with it, and Qt's own buttons speak English; Chinese brings back the
+// texts as written and Qt's Chinese.
+TEST(UiLanguage, EnglishTranslatesEveryLayerAndChineseGivesTheTextsAsWritten) {
+  ASSERT_TRUE(install_ui_language(*ui_language_option("en")));
+  EXPECT_EQ(qui("Menu", "文件&F"), QStringLiteral("&File"));
+  EXPECT_EQ(ui_text("Command line", "未知的选项：%1"), "Unknown option: %1");
+  {
+    QMessageBox box;
+    box.setStandardButtons(QMessageBox::Ok);
+    EXPECT_EQ(box.button(QMessageBox::Ok)->text(), QStringLiteral("OK"));
+  }
+  ASSERT_TRUE(install_ui_language(ui_language_stored("")));
+  EXPECT_EQ(qui("Menu", "文件&F"), QStringLiteral("文件&F"));
+  EXPECT_EQ(ui_text("Command line", "未知的选项：%1"), "未知的选项：%1");
+  QMessageBox box;
+  box.setStandardButtons(QMessageBox::Ok);
+  EXPECT_EQ(box.button(QMessageBox::Ok)->text(), QStringLiteral("确定"));
+}
+
+TEST(UiLanguage, TheSettingAndTheCommandLineNameTheSameLanguages) {
+  EXPECT_EQ(&ui_language_stored("en"), ui_language_option("en"));
+  EXPECT_EQ(&ui_language_stored(""), ui_language_option("zh"));
+  EXPECT_EQ(&ui_language_stored("fr"), ui_language_option("zh"));  // an unknown setting: Chinese
+  EXPECT_EQ(ui_language_option("fr"), nullptr);
+}
+
+}  // namespace
+}  // namespace amp

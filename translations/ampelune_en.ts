@@ -1,0 +1,356 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="zh_CN">
+<context>
+    <name>Command line</name>
+    <message>
+        <source>未知的选项：%1</source>
+        <translation>Unknown option: %1</translation>
+    </message>
+    <message>
+        <source>缺少课堂任务文件或实验文件。</source>
+        <translation>A lesson file or an experiment file is missing.</translation>
+    </message>
+    <message>
+        <source>用法：ampelune --grade 课堂任务文件.ail 实验文件.aie…</source>
+        <translation>Usage: ampelune --grade lesson.ail experiment.aie…</translation>
+    </message>
+    <message>
+        <source>缺少输入文件或输出文件。</source>
+        <translation>The input file or the output file is missing.</translation>
+    </message>
+    <message>
+        <source>多余的参数：%1</source>
+        <translation>Unexpected argument: %1</translation>
+    </message>
+    <message>
+        <source>不支持的图片格式：%1</source>
+        <translation>Unsupported picture format: %1</translation>
+    </message>
+    <message>
+        <source>用法：ampelune --export-picture 实验文件.aie|手绘文件.aip 图片文件
+      ampelune --export-diagram 实验文件.aie|手绘文件.aip 图片文件 [--source-right]
+图片文件的扩展名决定格式：.bmp .png .jpg .svg .pdf</source>
+        <translation>Usage: ampelune --export-picture experiment.aie|drawing.aip picture
+       ampelune --export-diagram experiment.aie|drawing.aip picture [--source-right]
+The picture file&apos;s extension sets its format: .bmp .png .jpg .svg .pdf</translation>
+    </message>
+    <message>
+        <source>未知的界面语言：%1（可用：zh、en）</source>
+        <translation>Unknown language: %1 (available: zh, en)</translation>
+    </message>
+    <message>
+        <source>用法：ampelune [实验文件.aie|手绘文件.aip|课堂任务文件.ail]</source>
+        <translation>Usage: ampelune [experiment.aie|drawing.aip|lesson.ail]</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>示例实验</source>
+        <translation>Example Experiments</translation>
+    </message>
+    <message>
+        <source>课堂</source>
+        <translation>Lesson</translation>
+    </message>
+    <message>
+        <source>课堂任务</source>
+        <translation>Lessons</translation>
+    </message>
+    <message>
+        <source>新建课堂任务…</source>
+        <translation>New Lesson…</translation>
+    </message>
+    <message>
+        <source>保存课堂任务…</source>
+        <translation>Save Lesson…</translation>
+    </message>
+    <message>
+        <source>打开课堂任务…</source>
+        <translation>Open Lesson…</translation>
+    </message>
+    <message>
+        <source>关闭课堂任务</source>
+        <translation>Close Lesson</translation>
+    </message>
+    <message>
+        <source>文件&amp;F</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>帮助&amp;H</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>开始新的实验</source>
+        <translation>New Experiment</translation>
+    </message>
+    <message>
+        <source>打开实验文件</source>
+        <translation>Open Experiment…</translation>
+    </message>
+    <message>
+        <source>保存当前实验</source>
+        <translation>Save Experiment</translation>
+    </message>
+    <message>
+        <source>另存为…</source>
+        <translation>Save As…</translation>
+    </message>
+    <message>
+        <source>退出程序</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>使用帮助</source>
+        <translation>Help Contents</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>电灯丝烧断效果</source>
+        <translation>Burnt-Out Lamp</translation>
+    </message>
+    <message>
+        <source>灯泡发黑（默认）</source>
+        <translation>Bulb Turns Black (Default)</translation>
+    </message>
+    <message>
+        <source>灯泡外观无变化</source>
+        <translation>Bulb Looks Unchanged</translation>
+    </message>
+    <message>
+        <source>导线粗细设置</source>
+        <translation>Wire Thickness</translation>
+    </message>
+    <message>
+        <source>特粗</source>
+        <translation>Extra Thick</translation>
+    </message>
+    <message>
+        <source>粗</source>
+        <translation>Thick</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>细</source>
+        <translation>Thin</translation>
+    </message>
+    <message>
+        <source>元件标签显隐</source>
+        <translation>Part Labels</translation>
+    </message>
+    <message>
+        <source>显示元件标签</source>
+        <translation>Show Part Labels</translation>
+    </message>
+    <message>
+        <source>隐藏元件标签</source>
+        <translation>Hide Part Labels</translation>
+    </message>
+    <message>
+        <source>变阻器标识显隐</source>
+        <translation>Rheostat Marks</translation>
+    </message>
+    <message>
+        <source>隐藏全部标识</source>
+        <translation>Hide All Marks</translation>
+    </message>
+    <message>
+        <source>只显动触头标识</source>
+        <translation>Show Slider Mark Only</translation>
+    </message>
+    <message>
+        <source>显示全部标识</source>
+        <translation>Show All Marks</translation>
+    </message>
+    <message>
+        <source>指针调零与否</source>
+        <translation>Meter Zeroing</translation>
+    </message>
+    <message>
+        <source>已调零免操作</source>
+        <translation>Meters Already Zeroed</translation>
+    </message>
+    <message>
+        <source>需手动调零</source>
+        <translation>Zero Meters by Hand</translation>
+    </message>
+    <message>
+        <source>短路提示设置</source>
+        <translation>Short-Circuit Warning</translation>
+    </message>
+    <message>
+        <source>仅文字提示</source>
+        <translation>Text Only</translation>
+    </message>
+    <message>
+        <source>文字提示加着火效果</source>
+        <translation>Text and Fire</translation>
+    </message>
+    <message>
+        <source>复杂电路求解设置</source>
+        <translation>Solving Complex Circuits</translation>
+    </message>
+    <message>
+        <source>节点电压法求解</source>
+        <translation>Solve by Node Voltages</translation>
+    </message>
+    <message>
+        <source>仅用化简求解</source>
+        <translation>Simplification Only</translation>
+    </message>
+    <message>
+        <source>读数显示</source>
+        <translation>Meter Readings</translation>
+    </message>
+    <message>
+        <source>按原样显示</source>
+        <translation>Show All Digits</translation>
+    </message>
+    <message>
+        <source>保留四位有效数字</source>
+        <translation>Four Significant Figures</translation>
+    </message>
+    <message>
+        <source>电流动画</source>
+        <translation>Current Animation</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>电流方向</source>
+        <translation>Conventional Current</translation>
+    </message>
+    <message>
+        <source>电子移动方向</source>
+        <translation>Electron Flow</translation>
+    </message>
+    <message>
+        <source>界面语言</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>中文</source>
+        <translation>中文</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>提示：</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>课堂任务</source>
+        <translation>Lessons</translation>
+    </message>
+    <message>
+        <source>无法打印。</source>
+        <translation>Cannot print.</translation>
+    </message>
+    <message>
+        <source>无法打印到文件：%1</source>
+        <translation>Cannot print to the file: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Tool bar</name>
+    <message>
+        <source>开始</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>清空并开始新的试验</source>
+        <translation>Clear the bench and start a new experiment</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>打开试验文件</source>
+        <translation>Open an experiment file</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>保存当前试验</source>
+        <translation>Save this experiment</translation>
+    </message>
+    <message>
+        <source>实物图</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>保存当前实物图</source>
+        <translation>Save the experiment as a picture</translation>
+    </message>
+    <message>
+        <source>电路图</source>
+        <translation>Diagram</translation>
+    </message>
+    <message>
+        <source>生成简化电路图</source>
+        <translation>Draw the simplified circuit diagram</translation>
+    </message>
+    <message>
+        <source>手绘板</source>
+        <translation>Drawing Board</translation>
+    </message>
+    <message>
+        <source>电路图手绘板</source>
+        <translation>Board for drawing circuit diagrams by hand</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>详细使用帮助</source>
+        <translation>Detailed help</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>退出实验室</source>
+        <translation>Leave the laboratory</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>打印实物图</source>
+        <translation>Print the experiment</translation>
+    </message>
+</context>
+</TS>
