@@ -45,6 +45,251 @@ The picture file&apos;s extension sets its format: .bmp .png .jpg .svg .pdf</tra
     </message>
 </context>
 <context>
+    <name>Edit</name>
+    <message>
+        <source>重做：%1</source>
+        <translation>Redo: %1</translation>
+    </message>
+    <message>
+        <source>撤销：%1</source>
+        <translation>Undo: %1</translation>
+    </message>
+    <message>
+        <source>连接导线</source>
+        <translation>Connect Wire</translation>
+    </message>
+    <message>
+        <source>删除导线</source>
+        <translation>Delete Wire</translation>
+    </message>
+    <message>
+        <source>修改导线</source>
+        <translation>Change Wire</translation>
+    </message>
+    <message>
+        <source>添加注释</source>
+        <translation>Add Note</translation>
+    </message>
+    <message>
+        <source>删除注释</source>
+        <translation>Delete Note</translation>
+    </message>
+    <message>
+        <source>修改注释</source>
+        <translation>Change Note</translation>
+    </message>
+    <message>
+        <source>画箭头</source>
+        <translation>Draw Arrow</translation>
+    </message>
+    <message>
+        <source>删除箭头</source>
+        <translation>Delete Arrow</translation>
+    </message>
+    <message>
+        <source>修改箭头</source>
+        <translation>Change Arrow</translation>
+    </message>
+    <message>
+        <source>放置%1</source>
+        <translation>Place %1</translation>
+    </message>
+    <message>
+        <source>删除%1</source>
+        <translation>Delete %1</translation>
+    </message>
+    <message>
+        <source>移动%1</source>
+        <translation>Move %1</translation>
+    </message>
+    <message>
+        <source>修改%1</source>
+        <translation>Change %1</translation>
+    </message>
+    <message>
+        <source>%1等</source>
+        <translation>%1 and More</translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation>Change</translation>
+    </message>
+</context>
+<context>
+    <name>Hint</name>
+    <message>
+        <source>提示：电路畅通。</source>
+        <translation>Note: the circuit is complete.</translation>
+    </message>
+    <message>
+        <source>提示：电源没有形成回路。</source>
+        <translation>Note: the battery is not in a complete circuit.</translation>
+    </message>
+    <message>
+        <source>错误：电源正负极短接！</source>
+        <translation>Error: the battery is short-circuited!</translation>
+    </message>
+    <message>
+        <source>提示：电路结构超出程序目前的运算能力，计划以后升级支持更多的电路运算。</source>
+        <translation>Note: this circuit is beyond what the program can solve at present; later versions will solve more circuits.</translation>
+    </message>
+    <message>
+        <source>提示：多用表两表笔间电路超出程序目前的运算能力，计划以后升级支持更多的电路运算。</source>
+        <translation>Note: the circuit between the multimeter&apos;s probes is beyond what the program can solve at present; later versions will solve more circuits.</translation>
+    </message>
+    <message>
+        <source>%1实际电流超出测量范围！</source>
+        <translation>%1: the current is outside the range!</translation>
+    </message>
+    <message>
+        <source>%1实际电流超出了测量范围！</source>
+        <translation>%1: the current is over the range!</translation>
+    </message>
+    <message>
+        <source>%1实际电流为%2安培</source>
+        <translation>%1: current %2 A.</translation>
+    </message>
+    <message>
+        <source>%1的电流方向与默认方向相反，无法测出电流值！</source>
+        <translation>%1: the current flows the wrong way through the meter and cannot be read!</translation>
+    </message>
+    <message>
+        <source>%1负极电势大于正极电势，无法测出电压值！</source>
+        <translation>%1: the negative terminal is at a higher potential than the positive one, so the voltage cannot be read!</translation>
+    </message>
+    <message>
+        <source>%1两端电压超出了测量范围！</source>
+        <translation>%1: the voltage is over the range!</translation>
+    </message>
+    <message>
+        <source>%1两端实际电压为%2伏特</source>
+        <translation>%1: voltage %2 V.</translation>
+    </message>
+    <message>
+        <source>%1两端电压超出了当前档位测量范围！</source>
+        <translation>%1: the voltage is over the selected range!</translation>
+    </message>
+    <message>
+        <source>%1实际电流超出了当前档位测量范围！</source>
+        <translation>%1: the current is over the selected range!</translation>
+    </message>
+    <message>
+        <source>%1两表笔之间元件的实际电阻为无穷大</source>
+        <translation>%1: the resistance between the probes is infinite.</translation>
+    </message>
+    <message>
+        <source>%1两表笔之间元件的实际电阻为%2欧姆</source>
+        <translation>%1: resistance between the probes %2 Ω.</translation>
+    </message>
+    <message>
+        <source>%1某端空接。</source>
+        <translation>%1: a probe is not connected.</translation>
+    </message>
+    <message>
+        <source>提示：</source>
+        <translation>Note: </translation>
+    </message>
+    <message>
+        <source>已隐藏电路提示，双击提示栏恢复显示。</source>
+        <translation>Circuit hints are hidden; double-click the hint box to show them again.</translation>
+    </message>
+    <message>
+        <source>%1某端空接或者与无效电路连接。</source>
+        <translation>%1: a terminal is unconnected or connected to no working circuit.</translation>
+    </message>
+    <message>
+        <source>（本电路含复杂结构，已用节点电压法求解。）</source>
+        <translation>(This circuit is complex and was solved by the node-voltage method.)</translation>
+    </message>
+</context>
+<context>
+    <name>Kind</name>
+    <message>
+        <source>电源%1</source>
+        <translation>Battery %1</translation>
+    </message>
+    <message>
+        <source>开关%1</source>
+        <translation>Switch %1</translation>
+    </message>
+    <message>
+        <source>电灯%1</source>
+        <translation>Lamp %1</translation>
+    </message>
+    <message>
+        <source>电阻%1</source>
+        <translation>Resistor %1</translation>
+    </message>
+    <message>
+        <source>变阻器%1</source>
+        <translation>Rheostat %1</translation>
+    </message>
+    <message>
+        <source>电动机%1</source>
+        <translation>Motor %1</translation>
+    </message>
+    <message>
+        <source>理想电流表%1</source>
+        <translation>Ideal Ammeter %1</translation>
+    </message>
+    <message>
+        <source>电流表%1</source>
+        <translation>Ammeter %1</translation>
+    </message>
+    <message>
+        <source>理想电压表%1</source>
+        <translation>Ideal Voltmeter %1</translation>
+    </message>
+    <message>
+        <source>电压表%1</source>
+        <translation>Voltmeter %1</translation>
+    </message>
+    <message>
+        <source>理想电流计%1</source>
+        <translation>Ideal Galvanometer %1</translation>
+    </message>
+    <message>
+        <source>电阻箱%1</source>
+        <translation>Resistance Box %1</translation>
+    </message>
+    <message>
+        <source>多用表%1</source>
+        <translation>Multimeter %1</translation>
+    </message>
+    <message>
+        <source>双掷开关%1</source>
+        <translation>Two-Way Switch %1</translation>
+    </message>
+    <message>
+        <source>电铃%1</source>
+        <translation>Bell %1</translation>
+    </message>
+    <message>
+        <source>二极管%1</source>
+        <translation>Diode %1</translation>
+    </message>
+    <message>
+        <source>接线柱%1</source>
+        <translation>Terminal %1</translation>
+    </message>
+    <message>
+        <source>温变电灯%1</source>
+        <translation>Hot Lamp %1</translation>
+    </message>
+    <message>
+        <source>电阻测试%1</source>
+        <translation>Resistance Test %1</translation>
+    </message>
+    <message>
+        <source>电热烧瓶%1</source>
+        <translation>Heating Flask %1</translation>
+    </message>
+    <message>
+        <source>电源</source>
+        <translation>Battery</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>示例实验</source>
@@ -268,6 +513,21 @@ The picture file&apos;s extension sets its format: .bmp .png .jpg .svg .pdf</tra
     <message>
         <source>无法打印到文件：%1</source>
         <translation>Cannot print to the file: %1</translation>
+    </message>
+    <message>
+        <source>当前实验已修改，是否保存？</source>
+        <translation>The experiment has changed. Save it?</translation>
+    </message>
+    <message>
+        <source>当前手绘图已修改，是否保存？</source>
+        <translation>The drawing has changed. Save it?</translation>
+    </message>
+</context>
+<context>
+    <name>Meter</name>
+    <message>
+        <source>电阻箱设置面板—%1</source>
+        <translation>Resistance Box Settings — %1</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include "editing/canvas_cancel.h"
 #include "editing/settings_panel.h"
 #include "model/board_edits.h"
+#include "model/ui_text.h"
 #include "view/experiment_renderer.h"
 #include "view/instrument_windows.h"
 #include "view/lesson_marks.h"
@@ -102,11 +103,11 @@ void step(AppContext& context, Board board, bool forward) {
 }
 
 EditStep edit_step(const AppState& state, Board board, bool forward) {
-  const char* verb = forward ? "重做" : "撤销";
   auto describe = [&](const auto& history) {
     const bool enabled = forward ? history.can_redo() : history.can_undo();
-    if (!enabled) return EditStep{false, verb};
-    return EditStep{true, std::string(verb) + "：" + (forward ? history.redo_label() : history.undo_label())};
+    if (!enabled) return EditStep{false, ui_text("Tool bar", forward ? "重做" : "撤销")};
+    return EditStep{true, forward ? with_args(ui_text("Edit", "重做：%1"), {history.redo_label()})
+                                  : with_args(ui_text("Edit", "撤销：%1"), {history.undo_label()})};
   };
   return board == Board::Experiment ? describe(state.experiment_history) : describe(state.drawing_history);
 }

@@ -9,14 +9,15 @@
 #include "compute/nets.h"
 #include "compute/reduction_memo.h"
 #include "model/global_state.h"
+#include "model/ui_text.h"
 
 namespace amp {
 
-inline constexpr std::string_view kMessageClosed = "提示：电路畅通。";
-inline constexpr std::string_view kMessageOpenSource = "提示：电源没有形成回路。";
-inline constexpr std::string_view kMessageShorted = "错误：电源正负极短接！";
+inline constexpr std::string_view kMessageClosed = AMP_TEXT("Hint", "提示：电路畅通。");
+inline constexpr std::string_view kMessageOpenSource = AMP_TEXT("Hint", "提示：电源没有形成回路。");
+inline constexpr std::string_view kMessageShorted = AMP_TEXT("Hint", "错误：电源正负极短接！");
 inline constexpr std::string_view kMessageTooComplex =
-    "提示：电路结构超出程序目前的运算能力，计划以后升级支持更多的电路运算。";
+    AMP_TEXT("Hint", "提示：电路结构超出程序目前的运算能力，计划以后升级支持更多的电路运算。");
 
 // Solves `built`'s main nets with the source's EMF and internal resistance
 // from `state` (source_emf, source_internal_resistance); sets

@@ -1,4 +1,5 @@
 #include "editing/instrument_opening.h"
+#include "model/shown_names.h"
 
 #include <algorithm>
 
@@ -37,7 +38,7 @@ void show_meter_window(AppContext& context, const ComponentRecord& meter) {
   meter_window_name(state, w) = meter.name;
   const Instrument window = meter_instrument(w);
   if (windows.is_open(window)) {
-    windows.set_caption(window, meter.label);
+    windows.set_caption(window, shown_part_label(meter));
     place_meter_window(context, w);
     windows.focus(window);
   } else {

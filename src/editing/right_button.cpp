@@ -1,4 +1,5 @@
 #include "editing/right_button.h"
+#include "model/shown_names.h"
 
 #include <array>
 
@@ -53,7 +54,8 @@ void toggle_resistance_box_window(AppContext& context, const ComponentRecord& bo
     return;
   }
   state.resistance_box_name = box.name;
-  show_resistance_box_window(context, box.resistance, "电阻箱设置面板—" + box.label);
+  show_resistance_box_window(context, box.resistance,
+                             with_args(ui_text("Meter", "电阻箱设置面板—%1"), {shown_part_label(box)}));
 }
 
 void act_on(AppContext& context, std::size_t i, RightAction action) {
@@ -68,7 +70,7 @@ void act_on(AppContext& context, std::size_t i, RightAction action) {
       show_meter_window(context, c);
       return;
     case RightAction::Multimeter:
-      show_multimeter_window(context, c.label);
+      show_multimeter_window(context, shown_part_label(c));
       return;
     case RightAction::Flask:
       c.word5 = c.word5 == 0 ? 1 : 0;

@@ -7,7 +7,9 @@
 
 #include "model/circuit_text.h"
 #include "model/component_words.h"
+#include "model/shown_names.h"
 #include "model/type_keys.h"
+#include "model/ui_text.h"
 
 namespace amp {
 namespace {
@@ -93,9 +95,9 @@ struct ListNames {
   const char* changed;
 };
 constexpr std::array<ListNames, 3> kListNames = {{
-    {"连接导线", "删除导线", "修改导线"},
-    {"添加注释", "删除注释", "修改注释"},
-    {"画箭头", "删除箭头", "修改箭头"},
+    {AMP_TEXT("Edit", "连接导线"), AMP_TEXT("Edit", "删除导线"), AMP_TEXT("Edit", "修改导线")},
+    {AMP_TEXT("Edit", "添加注释"), AMP_TEXT("Edit", "删除注释"), AMP_TEXT("Edit", "修改注释")},
+    {AMP_TEXT("Edit", "画箭头"), AMP_TEXT("Edit", "删除箭头"), AMP_TEXT("Edit", "修改箭头")},
 }};
 
 template <typename Record>
@@ -104,6 +106,11 @@ const char* list_change(const OneBased<Record>& before, const OneBased<Record>& 
   if (after.size() > before.size()) return names.added;
   if (after.size() < before.size()) return names.removed;
   return before == after ? nullptr : names.changed;
+}
+
+// An action on a part, in the language shown: %1 is the part's name.
+std::string named_action(const char* action, const ComponentRecord& part) {
+  return with_args(ui_text("Edit", action), {shown_part_name(part.name, part.type_key)});
 }
 
 const ComponentRecord* find_part(const OneBased<ComponentRecord>& parts, const std::string& name) {
@@ -115,9 +122,9 @@ const ComponentRecord* find_part(const OneBased<ComponentRecord>& parts, const s
 // The first part placed or deleted; "" when none.
 std::string part_placed_or_deleted(const RecordLists& before, const RecordLists& after) {
   for (const ComponentRecord& part : after.components)
-    if (find_part(before.components, part.name) == nullptr) return "放置" + part.name;
+    if (find_part(before.components, part.name) == nullptr) return named_action(AMP_TEXT("Edit", "放置%1"), part);
   for (const ComponentRecord& part : before.components)
-    if (find_part(after.components, part.name) == nullptr) return "删除" + part.name;
+    if (find_part(after.components, part.name) == nullptr) return named_action(AMP_TEXT("Edit", "删除%1"), part);
   return "";
 }
 
@@ -127,7 +134,7 @@ std::string part_edit(const ComponentRecord& before, const ComponentRecord& afte
   if (moved == steady(after)) return "";
   moved.x = after.x;
   moved.y = after.y;
-  return (moved == steady(after) ? "移动" : "修改") + after.name;
+  return named_action(moved == steady(after) ? AMP_TEXT("Edit", "移动%1") : AMP_TEXT("Edit", "修改%1"), after);
 }
 
 // The part moved or changed: the selected one first (the one the user acted
@@ -155,8 +162,8 @@ std::string list_changes(const RecordLists& before, const RecordLists& after, bo
   std::string label;
   for (std::size_t k = 0; k < changes.size(); ++k) {
     if (changes[k] == nullptr || (changes[k] == kListNames[k].changed) == grown_or_shrunk) continue;
-    if (!label.empty()) return label + "等";
-    label = changes[k];
+    if (!label.empty()) return with_args(ui_text("Edit", "%1等"), {label});
+    label = ui_text("Edit", changes[k]);
   }
   return label;
 }
@@ -169,7 +176,7 @@ std::string describe(const RecordLists& before, const RecordLists& after) {
   if (std::string label = list_changes(before, after, true); !label.empty()) return label;
   if (std::string label = part_changed(before, after); !label.empty()) return label;
   if (std::string label = list_changes(before, after, false); !label.empty()) return label;
-  return "修改";
+  return ui_text("Edit", "修改");
 }
 
 RecordLists lists(const ExperimentRecords& r) {
@@ -185,8 +192,8 @@ struct UnsavedQuestion {
   const char* text;
 };
 constexpr UnsavedQuestion kUnsavedQuestions[] = {
-    {Board::Experiment, "当前实验已修改，是否保存？"},
-    {Board::Drawing, "当前手绘图已修改，是否保存？"},
+    {Board::Experiment, AMP_TEXT("Message", "当前实验已修改，是否保存？")},
+    {Board::Drawing, AMP_TEXT("Message", "当前手绘图已修改，是否保存？")},
 };
 
 }  // namespace
@@ -221,7 +228,7 @@ bool settle_unsaved_changes(GlobalState& state, Services& services, Board board,
   if (!has_unsaved_changes(state, board)) return true;
   const auto* question = std::find_if(std::begin(kUnsavedQuestions), std::end(kUnsavedQuestions),
                                       [board](const UnsavedQuestion& row) { return row.board == board; });
-  switch (services.message_box(question->text, "提示", MessageButtons::YesNoCancel, MessageIcon::Question)) {
+  switch (services.message_box(ui_text("Message", question->text), "提示", MessageButtons::YesNoCancel, MessageIcon::Question)) {
     case MessageAnswer::Yes:
       return save() == 1;
     case MessageAnswer::No:

@@ -1,4 +1,5 @@
 #include "view/experiment_renderer.h"
+#include "model/shown_names.h"
 
 #include "assets/picture_tables.h"
 #include "compute/compute_circuit.h"
@@ -64,14 +65,13 @@ MeterTexts meter_texts(const AppState& state) {
     const MeterKind* kind = find_meter_kind(meter.type_key);
     if (kind == nullptr) continue;
     add_meter_text(texts, kind->group,
-                   hint_entry(meter.label,
-                              meter_sentence(meter, *kind, wired_meter(state, meter), reading_style(state))));
+                   hint_entry(meter_sentence(meter, *kind, wired_meter(state, meter), reading_style(state),
+                                             shown_part_label(meter))));
   }
   if (multimeter_present(state)) {
     const ComponentRecord& multimeter = state.experiment_components[state.multimeter_index];
-    texts.multimeter_text =
-        hint_entry(multimeter.label,
-                   multimeter_sentence(multimeter, wired_meter(state, multimeter), reading_style(state)));
+    texts.multimeter_text = hint_entry(multimeter_sentence(multimeter, wired_meter(state, multimeter),
+                                                           reading_style(state), shown_part_label(multimeter)));
   }
   return texts;
 }
@@ -93,7 +93,7 @@ void refresh_instrument_windows(AppContext& context) {
 void draw_label(const AppState& state, Canvas& canvas, const ComponentRecord& c) {
   if (state.labels_visible != 1) return;
   if (const std::optional<Point> at = label_point(state, c)) {
-    draw_label_with_subscript(canvas, c.label, c.label_ascii, at->x, at->y);
+    draw_label_with_subscript(canvas, shown_part_label(c), c.label_ascii, at->x, at->y);
   }
 }
 

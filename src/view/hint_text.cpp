@@ -1,10 +1,13 @@
 #include "view/hint_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <span>
 
+#include "compute/main_solve.h"
 #include "model/numbers.h"
+#include "model/ui_text.h"
 
 namespace amp {
 namespace {
@@ -21,10 +24,10 @@ enum class ReadingTest {
   Infinite,            // v is the infinite value
 };
 
+// A sentence's text names the meter by %1 and writes its value at %2.
 struct SentenceRule {
   ReadingTest test;
   std::string_view text;
-  std::string_view unit;  // non-empty: the value and this unit follow the text
 };
 
 bool not_a_number_or_infinite(double v) { return std::isnan(v) || std::isinf(v); }
@@ -48,48 +51,54 @@ bool holds(ReadingTest test, double v, double range) {
 }
 
 constexpr std::array<SentenceRule, 3> kGalvanometerRules{{
-    {ReadingTest::BelowNegativeRange, "实际电流超出测量范围！", ""},
-    {ReadingTest::ExceedsOrInfinite, "实际电流超出了测量范围！", ""},
-    {ReadingTest::Always, "实际电流为", "安培"},
+    {ReadingTest::BelowNegativeRange, AMP_TEXT("Hint", "%1实际电流超出测量范围！")},
+    {ReadingTest::ExceedsOrInfinite, AMP_TEXT("Hint", "%1实际电流超出了测量范围！")},
+    {ReadingTest::Always, AMP_TEXT("Hint", "%1实际电流为%2安培")},
 }};
 constexpr std::array<SentenceRule, 3> kAmmeterRules{{
-    {ReadingTest::Negative, "的电流方向与默认方向相反，无法测出电流值！", ""},
-    {ReadingTest::ExceedsOrInfinite, "实际电流超出了测量范围！", ""},
-    {ReadingTest::Always, "实际电流为", "安培"},
+    {ReadingTest::Negative, AMP_TEXT("Hint", "%1的电流方向与默认方向相反，无法测出电流值！")},
+    {ReadingTest::ExceedsOrInfinite, AMP_TEXT("Hint", "%1实际电流超出了测量范围！")},
+    {ReadingTest::Always, AMP_TEXT("Hint", "%1实际电流为%2安培")},
 }};
 constexpr std::array<SentenceRule, 3> kVoltmeterRules{{
-    {ReadingTest::Negative, "负极电势大于正极电势，无法测出电压值！", ""},
-    {ReadingTest::Exceeds, "两端电压超出了测量范围！", ""},
-    {ReadingTest::Always, "两端实际电压为", "伏特"},
+    {ReadingTest::Negative, AMP_TEXT("Hint", "%1负极电势大于正极电势，无法测出电压值！")},
+    {ReadingTest::Exceeds, AMP_TEXT("Hint", "%1两端电压超出了测量范围！")},
+    {ReadingTest::Always, AMP_TEXT("Hint", "%1两端实际电压为%2伏特")},
 }};
 constexpr std::array<SentenceRule, 3> kMultimeterVoltageRules{{
-    {ReadingTest::Negative, "负极电势大于正极电势，无法测出电压值！", ""},
-    {ReadingTest::Exceeds, "两端电压超出了当前档位测量范围！", ""},
-    {ReadingTest::Always, "两端实际电压为", "伏特"},
+    {ReadingTest::Negative, AMP_TEXT("Hint", "%1负极电势大于正极电势，无法测出电压值！")},
+    {ReadingTest::Exceeds, AMP_TEXT("Hint", "%1两端电压超出了当前档位测量范围！")},
+    {ReadingTest::Always, AMP_TEXT("Hint", "%1两端实际电压为%2伏特")},
 }};
 constexpr std::array<SentenceRule, 3> kMultimeterCurrentRules{{
-    {ReadingTest::Negative, "的电流方向与默认方向相反，无法测出电流值！", ""},
-    {ReadingTest::ExceedsOrInfinite, "实际电流超出了当前档位测量范围！", ""},
-    {ReadingTest::Always, "实际电流为", "安培"},
+    {ReadingTest::Negative, AMP_TEXT("Hint", "%1的电流方向与默认方向相反，无法测出电流值！")},
+    {ReadingTest::ExceedsOrInfinite, AMP_TEXT("Hint", "%1实际电流超出了当前档位测量范围！")},
+    {ReadingTest::Always, AMP_TEXT("Hint", "%1实际电流为%2安培")},
 }};
 constexpr std::array<SentenceRule, 2> kMultimeterResistanceRules{{
-    {ReadingTest::Infinite, "两表笔之间元件的实际电阻为无穷大", ""},
-    {ReadingTest::Always, "两表笔之间元件的实际电阻为", "欧姆"},
+    {ReadingTest::Infinite, AMP_TEXT("Hint", "%1两表笔之间元件的实际电阻为无穷大")},
+    {ReadingTest::Always, AMP_TEXT("Hint", "%1两表笔之间元件的实际电阻为%2欧姆")},
 }};
 
-// The sentence of the first rule that holds; its value is written in `style`'s
-// figures, measured against `largest`, the circuit's largest of its quantity.
+// The sentence of the first rule that holds for the meter labelled `label`; its
+// value is written in `style`'s figures, measured against `largest`, the
+// circuit's largest of its quantity.
 std::string first_sentence(std::span<const SentenceRule> rules, double value, double range,
-                           const ReadingStyle& style, double largest) {
+                           const ReadingStyle& style, double largest, const std::string& label) {
   for (const SentenceRule& rule : rules) {
     if (!holds(rule.test, value, range)) continue;
-    std::string sentence(rule.text);
-    if (!rule.unit.empty())
-      sentence += format_reading(value, style.figures, largest) + std::string(rule.unit);
-    return sentence;
+    return with_args(ui_text("Hint", rule.text), {label, format_reading(value, style.figures, largest)});
   }
   return "";
 }
+
+// The sentence of a meter that some wire ends on outside the circuit.
+std::string unwired_sentence(std::string_view text, const std::string& label) {
+  return with_args(ui_text("Hint", text), {label});
+}
+
+// The circuit's own messages that tell its state: hidden with the hints.
+constexpr std::string_view kCircuitStateMessages[] = {kMessageClosed, kMessageOpenSource, kMessageShorted};
 
 std::span<const SentenceRule> meter_rules(MeterGroup group) {
   switch (group) {
@@ -108,38 +117,39 @@ bool contains(const std::string& text, std::string_view part) { return text.find
 }  // namespace
 
 std::string meter_sentence(const ComponentRecord& meter, const MeterKind& kind, bool wired,
-                           const ReadingStyle& style) {
-  if (meter.in_circuit != 1) return wired ? std::string(kUnwiredMeterSentence) : "";
+                           const ReadingStyle& style, const std::string& label) {
+  if (meter.in_circuit != 1) return wired ? unwired_sentence(kUnwiredMeterSentence, label) : "";
   const double largest = kind.group == MeterGroup::Voltmeter ? style.largest_voltage : style.largest_current;
   return first_sentence(meter_rules(kind.group), meter_reading(meter, kind), meter_range(meter, kind), style,
-                        largest);
+                        largest, label);
 }
 
-std::string multimeter_sentence(const ComponentRecord& multimeter, bool wired, const ReadingStyle& style) {
+std::string multimeter_sentence(const ComponentRecord& multimeter, bool wired, const ReadingStyle& style,
+                                const std::string& label) {
   const SelectorPosition position = multimeter_selector(multimeter.word4);
   if (position.kind == MultimeterKind::None) return "";
   if (multimeter.in_circuit != 1) {
     if (!wired) return "";
-    return position.kind == MultimeterKind::Resistance ? "某端空接。" : std::string(kUnwiredMeterSentence);
+    return unwired_sentence(
+        position.kind == MultimeterKind::Resistance ? AMP_TEXT("Hint", "%1某端空接。") : kUnwiredMeterSentence,
+        label);
   }
   switch (position.kind) {
     case MultimeterKind::Voltage:
       return first_sentence(kMultimeterVoltageRules, multimeter.voltage, position.value, style,
-                            style.largest_voltage);
+                            style.largest_voltage, label);
     case MultimeterKind::Current:
       return first_sentence(kMultimeterCurrentRules, multimeter.current, position.value, style,
-                            style.largest_current);
+                            style.largest_current, label);
     case MultimeterKind::Resistance:  // a resistance is never negligible: it is rounded only
-      return first_sentence(kMultimeterResistanceRules, multimeter.multimeter_reading, 0.0, style, 0.0);
+      return first_sentence(kMultimeterResistanceRules, multimeter.multimeter_reading, 0.0, style, 0.0, label);
     case MultimeterKind::None:
       break;
   }
   return "";
 }
 
-std::string hint_entry(const std::string& label, const std::string& sentence) {
-  return sentence.empty() ? "" : "   " + label + sentence;
-}
+std::string hint_entry(const std::string& sentence) { return sentence.empty() ? "" : "   " + sentence; }
 
 void add_meter_text(MeterTexts& texts, MeterGroup group, const std::string& entry) {
   switch (group) {
@@ -157,18 +167,25 @@ void add_meter_text(MeterTexts& texts, MeterGroup group, const std::string& entr
 
 std::string assemble_hint_text(const std::string& circuit_message, const MeterTexts& texts,
                                int nodal_analysis_used) {
-  std::string text = circuit_message + texts.voltmeter_texts + texts.galvanometer_texts +
-                     texts.ammeter_texts + texts.multimeter_text;
-  if (!text.empty() && !contains(text, "提示：") && !contains(text, "错误：")) text = "提示：" + text;
-  if (nodal_analysis_used == 1) text += "\r\n" + std::string(kNodalAnalysisNote);
+  const std::string readings =
+      texts.voltmeter_texts + texts.galvanometer_texts + texts.ammeter_texts + texts.multimeter_text;
+  // The circuit's message as written decides whether the hint is a note.
+  const std::string written = circuit_message + readings;
+  std::string text = (circuit_message.empty() ? "" : ui_text("Hint", circuit_message)) + readings;
+  if (!text.empty() && !contains(written, "提示：") && !contains(written, "错误："))
+    text = ui_text("Hint", "提示：") + text;
+  if (nodal_analysis_used == 1) text += "\r\n" + ui_text("Hint", kNodalAnalysisNote);
   return text;
 }
 
 std::string compose_hint_text(int hidden, const std::string& text) {
-  if (hidden == 1 && (contains(text, "回路") || contains(text, "畅通") || contains(text, "短接"))) {
-    return std::string(kHiddenHintsNotice);
-  }
-  return text;
+  if (hidden != 1) return text;
+  const bool about_circuit =
+      contains(text, "回路") || contains(text, "畅通") || contains(text, "短接") ||
+      std::ranges::any_of(kCircuitStateMessages, [&text](std::string_view message) {
+        return contains(text, ui_text("Hint", message));
+      });
+  return about_circuit ? ui_text("Hint", kHiddenHintsNotice) : text;
 }
 
 std::string hint_box_text(int hints_hidden, const std::string& hint_text, const std::string& help_text,

@@ -7,14 +7,17 @@
 
 #include "model/one_based.h"
 #include "model/records.h"
+#include "model/ui_text.h"
 #include "view/meter_kinds.h"
 
 namespace amp {
 
-inline constexpr std::string_view kHiddenHintsNotice = "已隐藏电路提示，双击提示栏恢复显示。";
-inline constexpr std::string_view kUnwiredMeterSentence = "某端空接或者与无效电路连接。";
+inline constexpr std::string_view kHiddenHintsNotice = AMP_TEXT("Hint", "已隐藏电路提示，双击提示栏恢复显示。");
+// %1: the meter's label.
+inline constexpr std::string_view kUnwiredMeterSentence = AMP_TEXT("Hint", "%1某端空接或者与无效电路连接。");
 // The line that follows the readings of a circuit solved by nodal analysis.
-inline constexpr std::string_view kNodalAnalysisNote = "（本电路含复杂结构，已用节点电压法求解。）";
+inline constexpr std::string_view kNodalAnalysisNote =
+    AMP_TEXT("Hint", "（本电路含复杂结构，已用节点电压法求解。）");
 
 // The reading texts gathered while the meters are drawn, one list per group.
 struct MeterTexts {
@@ -33,27 +36,29 @@ struct ReadingStyle {
   double largest_voltage = 0.0;
 };
 
-// The sentence of a needle meter ("" when it has nothing to say). `wired`
-// tells whether some wire ends on the meter; it matters only outside the circuit.
+// The sentence of a needle meter labelled `label` ("" when it has nothing to
+// say), in the language shown. `wired` tells whether some wire ends on the
+// meter; it matters only outside the circuit.
 std::string meter_sentence(const ComponentRecord& meter, const MeterKind& kind, bool wired,
-                           const ReadingStyle& style = {});
-// The multimeter's sentence by its selector; `wired` as above.
-std::string multimeter_sentence(const ComponentRecord& multimeter, bool wired,
-                                const ReadingStyle& style = {});
-// "   " + label + sentence, or "" for an empty sentence.
-std::string hint_entry(const std::string& label, const std::string& sentence);
+                           const ReadingStyle& style = {}, const std::string& label = "");
+// The multimeter's sentence by its selector; `wired` and `label` as above.
+std::string multimeter_sentence(const ComponentRecord& multimeter, bool wired, const ReadingStyle& style = {},
+                                const std::string& label = "");
+// "   " + sentence, or "" for an empty sentence.
+std::string hint_entry(const std::string& sentence);
 // Appends the meter's entry to the list of its group.
 void add_meter_text(MeterTexts& texts, MeterGroup group, const std::string& entry);
 
-// The circuit message followed by the voltmeter, galvanometer, ammeter and
-// multimeter texts; "提示：" goes in front of a non-empty text that has
-// neither "提示：" nor "错误：". When the circuit needed nodal analysis
+// The circuit message (shown in the language of the user interface) followed
+// by the voltmeter, galvanometer, ammeter and multimeter texts; "提示：" goes
+// in front of a non-empty text that has neither "提示：" nor "错误：". When the circuit needed nodal analysis
 // (`nodal_analysis_used` 1), the note follows on a line of its own.
 std::string assemble_hint_text(const std::string& circuit_message, const MeterTexts& texts,
                                int nodal_analysis_used = 0);
 
-// With hidden = 1 a text about the circuit ("回路", "畅通" or "短接") gives the
-// hidden-hints notice; otherwise the text itself.
+// With hidden = 1 a text about the circuit ("回路", "畅通" or "短接", or one
+// of the circuit's messages as shown) gives the hidden-hints notice;
+// otherwise the text itself.
 std::string compose_hint_text(int hidden, const std::string& text);
 
 // What the hint box shows: the composed hint once the experiment has a wire,

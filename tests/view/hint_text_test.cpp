@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "model/numbers.h"
+#include "platform/ui_language.h"
 
 namespace amp {
 namespace {
@@ -153,17 +154,19 @@ TEST(MultimeterSentence, FollowsTheSelector) {
 
 TEST(HintText, JoinsGroupsInFixedOrderAndAddsThePrefix) {
   MeterTexts texts;
-  add_meter_text(texts, MeterGroup::Ammeter, hint_entry("A1", "实际电流为0.5安培"));
-  add_meter_text(texts, MeterGroup::Galvanometer, hint_entry("G1", "实际电流为0安培"));
-  add_meter_text(texts, MeterGroup::Voltmeter, hint_entry("V1", "两端实际电压为1伏特"));
-  add_meter_text(texts, MeterGroup::Ammeter, hint_entry("A2", ""));
-  texts.multimeter_text = hint_entry("多用表1", "某端空接。");
+  add_meter_text(texts, MeterGroup::Ammeter, hint_entry("A1实际电流为0.5安培"));
+  add_meter_text(texts, MeterGroup::Galvanometer, hint_entry("G1实际电流为0安培"));
+  add_meter_text(texts, MeterGroup::Voltmeter, hint_entry("V1两端实际电压为1伏特"));
+  add_meter_text(texts, MeterGroup::Ammeter, hint_entry(""));
+  texts.multimeter_text = hint_entry("多用表1某端空接。");
   EXPECT_EQ(assemble_hint_text("提示：电路畅通。", texts),
             "提示：电路畅通。   V1两端实际电压为1伏特   G1实际电流为0安培   A1实际电流为0.5安培   "
             "多用表1某端空接。");
 
   MeterTexts unwired;
-  add_meter_text(unwired, MeterGroup::Voltmeter, hint_entry("V1", std::string(kUnwiredMeterSentence)));
+  const ComponentRecord unwired_meter = meter("压表双", 0.0, 2.0, 3.0, 0);
+  add_meter_text(unwired, MeterGroup::Voltmeter,
+                 hint_entry(meter_sentence(unwired_meter, *find_meter_kind("压表双"), true, {}, "V1")));
   EXPECT_EQ(assemble_hint_text("", unwired), "提示：   V1某端空接或者与无效电路连接。");
   EXPECT_EQ(assemble_hint_text("", MeterTexts{}), "");
   EXPECT_EQ(assemble_hint_text("错误：电源正负极短接！", MeterTexts{}), "错误：电源正负极短接！");
@@ -189,6 +192,29 @@ TEST(HintText, TheBoxShowsHelpUntilTheFirstWire) {
   wires.push_back(WireRecord{});
   EXPECT_EQ(hint_box_text(0, "提示：电路畅通。", "help", wires), "提示：电路畅通。");
   EXPECT_EQ(hint_box_text(1, "提示：电路畅通。", "help", wires), std::string(kHiddenHintsNotice));
+}
+
+}  // namespace
+}  // namespace amp
+
+namespace amp {
+namespace {
+
+// In English the sentences name the meter where the translation puts it, the
+// circuit's message is translated, and hidden hints still hide it.
+TEST(HintText, EnglishSentencesAreWholeAndHiddenHintsStillHideTheCircuit) {
+  ASSERT_TRUE(install_ui_language(*ui_language_option("en")));
+  const ComponentRecord ammeter = meter("流表双", 0.5, 0.0, 3.0);
+  EXPECT_EQ(meter_sentence(ammeter, *find_meter_kind("流表双"), true, {}, "A1"), "A1: current 0.5 A.");
+  MeterTexts texts;
+  add_meter_text(texts, MeterGroup::Ammeter, hint_entry("A1: current 0.5 A."));
+  const std::string closed = assemble_hint_text("提示：电路畅通。", texts);
+  EXPECT_EQ(closed, "Note: the circuit is complete.   A1: current 0.5 A.");
+  EXPECT_EQ(assemble_hint_text("", texts), "Note:    A1: current 0.5 A.");
+  EXPECT_EQ(compose_hint_text(1, closed), "Circuit hints are hidden; double-click the hint box to show them again.");
+  EXPECT_EQ(compose_hint_text(1, "Note:    A1: current 0.5 A."), "Note:    A1: current 0.5 A.");
+  ASSERT_TRUE(install_ui_language(ui_language_stored("")));
+  EXPECT_EQ(assemble_hint_text("提示：电路畅通。", texts), "提示：电路畅通。   A1: current 0.5 A.");
 }
 
 }  // namespace

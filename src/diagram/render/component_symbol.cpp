@@ -1,4 +1,5 @@
 #include "diagram/render/component_symbol.h"
+#include "model/shown_names.h"
 
 #include <algorithm>
 #include <array>
@@ -274,7 +275,7 @@ void draw_diagram_component(Canvas& canvas, const std::string& leaf, int cx, int
   int state = 0;
   for (const ComponentRecord& record : sources.components)
     if (record.name == name) {
-      label = record.label;
+      label = shown_part_label(record);
       ascii = record.label_ascii;
       state = record.word4;
       break;

@@ -1,0 +1,34 @@
+#include "model/shown_names.h"
+
+#include <algorithm>
+
+namespace amp {
+namespace {
+
+// The serial of a name the program gave a part of `kind`: the digits after its
+// kind's prefix; empty for any other name.
+std::string_view given_serial(std::string_view name, Kind kind) {
+  const std::string_view prefix = kTypeKeys[kind_index(kind)].name_prefix;
+  if (!name.starts_with(prefix) || name.size() == prefix.size()) return {};
+  const std::string_view serial = name.substr(prefix.size());
+  return std::ranges::all_of(serial, [](char c) { return c >= '0' && c <= '9'; }) ? serial : std::string_view();
+}
+
+}  // namespace
+
+std::string shown_part_name(std::string_view name, std::string_view type_key) {
+  const Kind kind = kind_of(type_key);
+  if (kind == Kind::None) return std::string(name);
+  const std::string_view serial = given_serial(name, kind);
+  if (serial.empty()) return std::string(name);
+  return with_args(ui_text("Kind", kKindNames[kind_index(kind)].numbered), {serial});
+}
+
+std::string shown_part_label(const ComponentRecord& part) {
+  if (part.label == kPowerSourceLabel && kind_of(part.type_key) == Kind::PowerSource)
+    return ui_text("Kind", kPowerSourceLabel);
+  if (part.label == part.name) return shown_part_name(part.name, part.type_key);
+  return part.label;
+}
+
+}  // namespace amp

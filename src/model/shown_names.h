@@ -1,0 +1,55 @@
+#pragma once
+// Parts' names and labels as the user reads them. A name the program gave
+// (its kind's name prefix and a serial: "电灯1") is shown in the language of
+// the user interface ("Lamp 1"), as is a label the program gave from it or
+// its kind's fixed label ("电源"); a name or label the user typed is shown
+// as typed. The records, and so the files, keep what they hold.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "model/records.h"
+#include "model/type_keys.h"
+#include "model/ui_text.h"
+
+namespace amp {
+
+struct KindNameRow {
+  Kind kind;
+  std::string_view numbered;  // a given name: the prefix with %1 for its serial
+};
+
+inline constexpr std::array<KindNameRow, kKindCount> kKindNames{{
+    {Kind::PowerSource, AMP_TEXT("Kind", "电源%1")},
+    {Kind::Switch, AMP_TEXT("Kind", "开关%1")},
+    {Kind::Lamp, AMP_TEXT("Kind", "电灯%1")},
+    {Kind::Resistor, AMP_TEXT("Kind", "电阻%1")},
+    {Kind::Rheostat, AMP_TEXT("Kind", "变阻器%1")},
+    {Kind::Motor, AMP_TEXT("Kind", "电动机%1")},
+    {Kind::TwoRangeAmmeter, AMP_TEXT("Kind", "理想电流表%1")},
+    {Kind::Ammeter, AMP_TEXT("Kind", "电流表%1")},
+    {Kind::TwoRangeVoltmeter, AMP_TEXT("Kind", "理想电压表%1")},
+    {Kind::Voltmeter, AMP_TEXT("Kind", "电压表%1")},
+    {Kind::Galvanometer, AMP_TEXT("Kind", "理想电流计%1")},
+    {Kind::ResistanceBox, AMP_TEXT("Kind", "电阻箱%1")},
+    {Kind::Multimeter, AMP_TEXT("Kind", "多用表%1")},
+    {Kind::DoubleThrowSwitch, AMP_TEXT("Kind", "双掷开关%1")},
+    {Kind::Bell, AMP_TEXT("Kind", "电铃%1")},
+    {Kind::Diode, AMP_TEXT("Kind", "二极管%1")},
+    {Kind::BindingPost, AMP_TEXT("Kind", "接线柱%1")},
+    {Kind::TemperatureLamp, AMP_TEXT("Kind", "温变电灯%1")},
+    {Kind::TestBench, AMP_TEXT("Kind", "电阻测试%1")},
+    {Kind::Flask, AMP_TEXT("Kind", "电热烧瓶%1")},
+}};
+static_assert(rows_in_kind_order(kKindNames));
+
+// The kinds' fixed labels as shown ("电源").
+inline constexpr std::string_view kPowerSourceLabel = AMP_TEXT("Kind", "电源");
+
+// The name of a part of type `type_key` as shown.
+std::string shown_part_name(std::string_view name, std::string_view type_key);
+// The label of `part` as shown.
+std::string shown_part_label(const ComponentRecord& part);
+
+}  // namespace amp
