@@ -2,6 +2,137 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>Accessible</name>
+    <message>
+        <source>直流电路实验模拟</source>
+        <translation>DC Circuit Lab</translation>
+    </message>
+    <message>
+        <source>实验区</source>
+        <translation>Experiment area</translation>
+    </message>
+    <message>
+        <source>从元件箱取出元件放到这里，用导线连接接线柱；电灯发光、电表指针偏转，电路的状态显示在下方的提示栏</source>
+        <translation>Take parts from the parts box and put them here, then connect their terminals with wires; lamps light, meter needles move, and the state of the circuit is shown in the hint box below</translation>
+    </message>
+    <message>
+        <source>实验区（后台）</source>
+        <translation>Experiment area (background)</translation>
+    </message>
+    <message>
+        <source>实验区的后台画面，不显示</source>
+        <translation>The experiment area drawn in the background; not shown</translation>
+    </message>
+    <message>
+        <source>箭头样式</source>
+        <translation>Arrow style</translation>
+    </message>
+    <message>
+        <source>按当前设置画出的箭头</source>
+        <translation>An arrow drawn with the current settings</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>注释文字</source>
+        <translation>Note text</translation>
+    </message>
+    <message>
+        <source>实验区键盘焦点</source>
+        <translation>Experiment area keyboard focus</translation>
+    </message>
+    <message>
+        <source>设置面板</source>
+        <translation>Settings panel</translation>
+    </message>
+    <message>
+        <source>箭类型</source>
+        <translation>Arrow type</translation>
+    </message>
+    <message>
+        <source>箭刃长</source>
+        <translation>Head length</translation>
+    </message>
+    <message>
+        <source>箭柄粗</source>
+        <translation>Shaft width</translation>
+    </message>
+    <message>
+        <source>字体</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>字号</source>
+        <translation>Font size</translation>
+    </message>
+    <message>
+        <source>元件颜色</source>
+        <translation>Part colour</translation>
+    </message>
+    <message>
+        <source>单击彩条选取元件颜色</source>
+        <translation>Click the colour bar to choose the part colour</translation>
+    </message>
+    <message>
+        <source>注释颜色</source>
+        <translation>Note colour</translation>
+    </message>
+    <message>
+        <source>单击彩条选取注释颜色</source>
+        <translation>Click the colour bar to choose the note colour</translation>
+    </message>
+    <message>
+        <source>箭头颜色</source>
+        <translation>Arrow colour</translation>
+    </message>
+    <message>
+        <source>单击彩条选取箭头颜色</source>
+        <translation>Click the colour bar to choose the arrow colour</translation>
+    </message>
+    <message>
+        <source>显示或隐藏参数</source>
+        <translation>Show or hide the parameters</translation>
+    </message>
+    <message>
+        <source>元件箱翻页</source>
+        <translation>Next page of the parts box</translation>
+    </message>
+    <message>
+        <source>用电路符号画电路图</source>
+        <translation>Draw circuit diagrams with circuit symbols</translation>
+    </message>
+    <message>
+        <source>绘图区</source>
+        <translation>Drawing area</translation>
+    </message>
+    <message>
+        <source>从符号箱取出电路符号放到网格上，用导线连接；符号的接头与导线重合时自动连接</source>
+        <translation>Take circuit symbols from the symbol box and put them on the grid, then connect them with wires; a symbol&apos;s end joins a wire it touches</translation>
+    </message>
+    <message>
+        <source>虚线网格显隐</source>
+        <translation>Show or hide the dotted grid</translation>
+    </message>
+    <message>
+        <source>双击显示或隐藏虚线网格</source>
+        <translation>Double-click to show or hide the dotted grid</translation>
+    </message>
+    <message>
+        <source>符号箱翻页</source>
+        <translation>Next page of the symbol box</translation>
+    </message>
+    <message>
+        <source>增大</source>
+        <translation>Increase</translation>
+    </message>
+    <message>
+        <source>减小</source>
+        <translation>Decrease</translation>
+    </message>
+</context>
+<context>
     <name>Command line</name>
     <message>
         <source>未知的选项：%1</source>
@@ -42,6 +173,267 @@ The picture file&apos;s extension sets its format: .bmp .png .jpg .svg .pdf</tra
     <message>
         <source>用法：ampelune [实验文件.aie|手绘文件.aip|课堂任务文件.ail]</source>
         <translation>Usage: ampelune [experiment.aie|drawing.aip|lesson.ail]</translation>
+    </message>
+</context>
+<context>
+    <name>Controls</name>
+    <message>
+        <source>  输入注释文字：单击文本框按钮，在实验区点击并输入文字。<byte value="xd"/>
+  结束文字输入：右击实验区可停止文字输入，并切换到选择工具。<byte value="xd"/>
+  注释文字字体可在注释字体设置面板中可预先设置或输入时设置。<byte value="xd"/>
+  注释文字颜色可通过点击彩条设置。</source>
+        <translation>  Writing a note: click the note button, then click in the experiment area and type.<byte value="xd"/>
+  Finishing: right-click the experiment area to stop typing and go back to the select tool.<byte value="xd"/>
+  Set the note font in the note font panel, before or while typing.<byte value="xd"/>
+  Click the colour bar to set the note colour.</translation>
+    </message>
+    <message>
+        <source>  画箭头：单击箭头按钮，在实验区按下并拖动鼠标即可画箭头。<byte value="xd"/>
+  结束画箭头：右击实验区可停止画箭头，并切换到选择工具。<byte value="xd"/>
+  画箭头前，可在箭头设置面板中预设箭头类型、箭刃长、箭柄粗细，点击彩条可预设箭头颜色。<byte value="xd"/>
+  </source>
+        <translation>  Drawing an arrow: click the arrow button, then press and drag in the experiment area.<byte value="xd"/>
+  Finishing: right-click the experiment area to stop drawing arrows and go back to the select tool.<byte value="xd"/>
+  Before drawing, set the arrow type, head length and shaft width in the arrow panel; click the colour bar to set the arrow colour.<byte value="xd"/>
+  </translation>
+    </message>
+    <message>
+        <source>工具箱</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>元件箱</source>
+        <translation>Parts</translation>
+    </message>
+    <message>
+        <source>当前元件设置</source>
+        <translation>Selected Part</translation>
+    </message>
+    <message>
+        <source>名称：</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>类别：</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>电压(Ⅴ)：</source>
+        <translation>Voltage (V):</translation>
+    </message>
+    <message>
+        <source>电阻(Ω)：</source>
+        <translation>Resistance (Ω):</translation>
+    </message>
+    <message>
+        <source>触点位置(%)：</source>
+        <translation>Slider (%):</translation>
+    </message>
+    <message>
+        <source>额定电压(V)：</source>
+        <translation>Rated V (V):</translation>
+    </message>
+    <message>
+        <source>额定电流(A)：</source>
+        <translation>Rated I (A):</translation>
+    </message>
+    <message>
+        <source>当前元件说明</source>
+        <translation>About the Part</translation>
+    </message>
+    <message>
+        <source>注释字体设置</source>
+        <translation>Note Font</translation>
+    </message>
+    <message>
+        <source>字体：</source>
+        <translation>Font:</translation>
+    </message>
+    <message>
+        <source>宋体</source>
+        <translation>宋体</translation>
+    </message>
+    <message>
+        <source>▼</source>
+        <translation>▼</translation>
+    </message>
+    <message>
+        <source>大小：</source>
+        <translation>Size:</translation>
+    </message>
+    <message>
+        <source>是否粗体：</source>
+        <translation>Bold:</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>是否倾斜：</source>
+        <translation>Italic:</translation>
+    </message>
+    <message>
+        <source>是否下划线：<byte value="xd"/>
+</source>
+        <translation>Underline:<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>注释用法说明</source>
+        <translation>Using Notes</translation>
+    </message>
+    <message>
+        <source>画箭头设置</source>
+        <translation>Arrow Settings</translation>
+    </message>
+    <message>
+        <source>箭类型：</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>箭刃长：</source>
+        <translation>Head:</translation>
+    </message>
+    <message>
+        <source>箭柄粗：</source>
+        <translation>Shaft:</translation>
+    </message>
+    <message>
+        <source>画箭头说明</source>
+        <translation>Drawing Arrows</translation>
+    </message>
+    <message>
+        <source>选择</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>导线</source>
+        <translation>Wire</translation>
+    </message>
+    <message>
+        <source>逆时针旋转90度</source>
+        <translation>Rotate Left 90°</translation>
+    </message>
+    <message>
+        <source>顺时针旋转90度</source>
+        <translation>Rotate Right 90°</translation>
+    </message>
+    <message>
+        <source>左右翻转</source>
+        <translation>Flip Left-Right</translation>
+    </message>
+    <message>
+        <source>上下翻转</source>
+        <translation>Flip Up-Down</translation>
+    </message>
+    <message>
+        <source>字号：</source>
+        <translation>Size:</translation>
+    </message>
+    <message>
+        <source>粗体：</source>
+        <translation>Bold:</translation>
+    </message>
+    <message>
+        <source>倾斜：</source>
+        <translation>Italic:</translation>
+    </message>
+    <message>
+        <source>下划线：</source>
+        <translation>Underline:</translation>
+    </message>
+    <message>
+        <source>类型：</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>染色</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>电源</source>
+        <translation>Battery</translation>
+    </message>
+    <message>
+        <source>开关</source>
+        <translation>Switch</translation>
+    </message>
+    <message>
+        <source>双掷开关</source>
+        <translation>2-Way Sw.</translation>
+    </message>
+    <message>
+        <source>电灯</source>
+        <translation>Lamp</translation>
+    </message>
+    <message>
+        <source>电铃</source>
+        <translation>Bell</translation>
+    </message>
+    <message>
+        <source>电阻</source>
+        <translation>Resistor</translation>
+    </message>
+    <message>
+        <source>电阻箱</source>
+        <translation>Res. Box</translation>
+    </message>
+    <message>
+        <source>变阻器</source>
+        <translation>Rheostat</translation>
+    </message>
+    <message>
+        <source>电动机</source>
+        <translation>Motor</translation>
+    </message>
+    <message>
+        <source>电流计</source>
+        <translation>Galvano.</translation>
+    </message>
+    <message>
+        <source>电流表</source>
+        <translation>Ammeter</translation>
+    </message>
+    <message>
+        <source>电压表</source>
+        <translation>Voltmeter</translation>
+    </message>
+    <message>
+        <source>多用表</source>
+        <translation>Multimeter</translation>
+    </message>
+    <message>
+        <source>二极管</source>
+        <translation>Diode</translation>
+    </message>
+    <message>
+        <source>接线柱</source>
+        <translation>Terminal</translation>
+    </message>
+    <message>
+        <source>温变电灯</source>
+        <translation>Hot Lamp</translation>
+    </message>
+    <message>
+        <source>电阻测试</source>
+        <translation>R Test</translation>
+    </message>
+    <message>
+        <source>电热烧瓶</source>
+        <translation>Flask</translation>
+    </message>
+    <message>
+        <source>注释</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>箭头</source>
+        <translation>Arrow</translation>
     </message>
 </context>
 <context>

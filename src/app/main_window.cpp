@@ -363,7 +363,7 @@ void MainWindow::show_palette() {
     button->setIcon(icon);
     const ExperimentToolRow& row =
         entry != 0 ? experiment_tool_row(state.catalogue_names.at(std::size_t(entry))) : kExperimentTools[0];
-    const QString tool = entry != 0 ? qstr(row.stored) : QString();
+    const QString tool = entry != 0 ? qui("Controls", row.shown) : QString();
     button->setText(icon.isNull() ? tool : QString());
     button->setAccessibleName(tool);
     button->setChecked(state.catalogue_buttons.at(k).selected);

@@ -1,8 +1,10 @@
 #include "assets/catalogue_icons.h"
 
+#include <QFontMetrics>
 #include <QPainterPath>
 
 #include "assets/art.h"
+#include "platform/ui_language.h"
 
 namespace amp {
 namespace {
@@ -152,6 +154,18 @@ void draw_glyph(QPainter& p, const CatalogueEntry& entry) {
   }
 }
 
+// A translated caption takes the largest size at which it fits beside the glyph.
+int fitting_caption_size(const QString& caption) {
+  constexpr int kRoom = kIconWidth - 24 - 2;
+  int size = 12;
+  for (; size > 7; --size) {
+    QFont font(QStringLiteral("宋体"));  // as art::caption writes it
+    font.setPixelSize(size);
+    if (QFontMetrics(font).horizontalAdvance(caption) <= kRoom) break;
+  }
+  return size;
+}
+
 }  // namespace
 
 QImage paint_catalogue_icon(const CatalogueEntry& entry) {
@@ -160,9 +174,10 @@ QImage paint_catalogue_icon(const CatalogueEntry& entry) {
   art::smooth(p);
   draw_glyph(p, entry);
   const std::string_view shown = experiment_tool_row(entry.tool).shown;
-  const QString caption = QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size()));
+  const QString written = QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size()));
+  const QString caption = qui("Controls", shown);
   art::caption(p, QPointF(24 + (kIconWidth - 24) / 2.0, kIconHeight / 2.0), caption,
-               caption.size() > 3 ? 11 : 12);
+               caption == written ? (caption.size() > 3 ? 11 : 12) : fitting_caption_size(caption));
   return image;
 }
 

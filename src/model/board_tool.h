@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "model/type_keys.h"
+#include "model/ui_text.h"
 
 namespace amp {
 
@@ -30,37 +31,38 @@ constexpr BoardTool placing(Kind kind) { return {Tool::Place, kind}; }
 
 // Every tool of the experiment area: the text it is stored as (a placing
 // tool's is its type key; the select tool's is empty) and the text its
-// control shows (the palette's icon or the radio's caption).
+// control shows (the palette's icon or the radio's caption), a source text
+// of "Controls".
 struct ExperimentToolRow {
   BoardTool tool;
   std::string_view stored;
   std::string_view shown;
 };
 inline constexpr std::array<ExperimentToolRow, 24> kExperimentTools{{
-    {{Tool::Select}, "", "选择"},
-    {{Tool::Delete}, "删除元件及导线", "删除"},
-    {{Tool::Wire}, "导线", "导线"},
-    {{Tool::Brush}, "染色", "染色"},
-    {placing(Kind::PowerSource), "电源", "电源"},
-    {placing(Kind::Switch), "开关", "开关"},
-    {placing(Kind::DoubleThrowSwitch), "双掷", "双掷开关"},
-    {placing(Kind::Lamp), "电灯", "电灯"},
-    {placing(Kind::Bell), "电铃", "电铃"},
-    {placing(Kind::Resistor), "电阻", "电阻"},
-    {placing(Kind::ResistanceBox), "电阻箱", "电阻箱"},
-    {placing(Kind::Rheostat), "变阻器", "变阻器"},
-    {placing(Kind::Motor), "电动机", "电动机"},
-    {placing(Kind::Galvanometer), "流计单", "电流计"},
-    {placing(Kind::TwoRangeAmmeter), "流表双", "电流表"},
-    {placing(Kind::TwoRangeVoltmeter), "压表双", "电压表"},
-    {placing(Kind::Multimeter), "多用表", "多用表"},
-    {placing(Kind::Diode), "二极管", "二极管"},
-    {placing(Kind::BindingPost), "接线柱", "接线柱"},
-    {placing(Kind::TemperatureLamp), "温变电灯", "温变电灯"},
-    {placing(Kind::TestBench), "电阻测试", "电阻测试"},
-    {placing(Kind::Flask), "电热烧瓶", "电热烧瓶"},
-    {{Tool::Annotation}, "注释", "注释"},
-    {{Tool::Arrow}, "箭头", "箭头"},
+    {{Tool::Select}, "", AMP_TEXT("Controls", "选择")},
+    {{Tool::Delete}, "删除元件及导线", AMP_TEXT("Controls", "删除")},
+    {{Tool::Wire}, "导线", AMP_TEXT("Controls", "导线")},
+    {{Tool::Brush}, "染色", AMP_TEXT("Controls", "染色")},
+    {placing(Kind::PowerSource), "电源", AMP_TEXT("Controls", "电源")},
+    {placing(Kind::Switch), "开关", AMP_TEXT("Controls", "开关")},
+    {placing(Kind::DoubleThrowSwitch), "双掷", AMP_TEXT("Controls", "双掷开关")},
+    {placing(Kind::Lamp), "电灯", AMP_TEXT("Controls", "电灯")},
+    {placing(Kind::Bell), "电铃", AMP_TEXT("Controls", "电铃")},
+    {placing(Kind::Resistor), "电阻", AMP_TEXT("Controls", "电阻")},
+    {placing(Kind::ResistanceBox), "电阻箱", AMP_TEXT("Controls", "电阻箱")},
+    {placing(Kind::Rheostat), "变阻器", AMP_TEXT("Controls", "变阻器")},
+    {placing(Kind::Motor), "电动机", AMP_TEXT("Controls", "电动机")},
+    {placing(Kind::Galvanometer), "流计单", AMP_TEXT("Controls", "电流计")},
+    {placing(Kind::TwoRangeAmmeter), "流表双", AMP_TEXT("Controls", "电流表")},
+    {placing(Kind::TwoRangeVoltmeter), "压表双", AMP_TEXT("Controls", "电压表")},
+    {placing(Kind::Multimeter), "多用表", AMP_TEXT("Controls", "多用表")},
+    {placing(Kind::Diode), "二极管", AMP_TEXT("Controls", "二极管")},
+    {placing(Kind::BindingPost), "接线柱", AMP_TEXT("Controls", "接线柱")},
+    {placing(Kind::TemperatureLamp), "温变电灯", AMP_TEXT("Controls", "温变电灯")},
+    {placing(Kind::TestBench), "电阻测试", AMP_TEXT("Controls", "电阻测试")},
+    {placing(Kind::Flask), "电热烧瓶", AMP_TEXT("Controls", "电热烧瓶")},
+    {{Tool::Annotation}, "注释", AMP_TEXT("Controls", "注释")},
+    {{Tool::Arrow}, "箭头", AMP_TEXT("Controls", "箭头")},
 }};
 // A placing tool is stored as the type key of its kind.
 constexpr bool placing_tools_stored_as_type_keys() {

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "platform/qt_text.h"
+#include "platform/ui_language.h"
 
 namespace amp {
 
@@ -14,8 +15,8 @@ void describe_controls(QWidget* window, std::span<const AccessibleText> rows) {
     if (window->objectName() == qstr(row.control)) controls.prepend(window);
     for (QWidget* control : controls) {
       if (control->window() != window) continue;  // a control of another window it owns
-      if (!row.name.empty()) control->setAccessibleName(qstr(row.name));
-      if (!row.description.empty()) control->setAccessibleDescription(qstr(row.description));
+      if (!row.name.empty()) control->setAccessibleName(qui("Accessible", row.name));
+      if (!row.description.empty()) control->setAccessibleDescription(qui("Accessible", row.description));
       if (row.caption_label.empty()) continue;
       if (auto* label = window->findChild<QLabel*>(qstr(row.caption_label))) label->setBuddy(control);
     }

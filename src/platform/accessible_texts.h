@@ -6,6 +6,8 @@
 #include <span>
 #include <string_view>
 
+#include "model/ui_text.h"
+
 class QAccessibleEvent;
 class QWidget;
 
@@ -32,7 +34,7 @@ using AccessibleEventSink = void (*)(QAccessibleEvent*);
 AccessibleEventSink install_accessible_event_sink(AccessibleEventSink sink);
 
 // The two buttons of a spinner.
-inline constexpr std::string_view kStepUpName = "增大";
-inline constexpr std::string_view kStepDownName = "减小";
+inline constexpr std::string_view kStepUpName = AMP_TEXT("Accessible", "增大");
+inline constexpr std::string_view kStepDownName = AMP_TEXT("Accessible", "减小");
 
 }  // namespace amp

@@ -11,6 +11,7 @@
 
 #include "platform/accessible_texts.h"
 #include "platform/qt_text.h"
+#include "platform/ui_language.h"
 
 namespace amp {
 
@@ -46,7 +47,7 @@ QWidget* spinner(const ControlRow& row, QWidget* parent) {
     button->setGeometry(0, step > 0 ? 0 : row.height / 2, row.width, row.height / 2);
     button->setFocusPolicy(Qt::NoFocus);
     button->setProperty("step", step);
-    button->setAccessibleName(qstr(step > 0 ? kStepUpName : kStepDownName));
+    button->setAccessibleName(qui("Accessible", step > 0 ? kStepUpName : kStepDownName));
   }
   return widget;
 }
@@ -55,7 +56,7 @@ QWidget* spinner(const ControlRow& row, QWidget* parent) {
 
 QWidget* make_control(const ControlRow& row, QWidget* parent) {
   QWidget* widget = nullptr;
-  const QString text = qstr(row.text);
+  const QString text = qui("Controls", row.text);
   switch (row.kind) {
     case ControlKind::Label:
     case ControlKind::ColourBar: {
