@@ -437,6 +437,253 @@ The picture file&apos;s extension sets its format: .bmp .png .jpg .svg .pdf</tra
     </message>
 </context>
 <context>
+    <name>Dialog</name>
+    <message>
+        <source>修改电源电压</source>
+        <translation>Battery Voltage</translation>
+    </message>
+    <message>
+        <source>修改干电池数</source>
+        <translation>Number of Dry Cells</translation>
+    </message>
+    <message>
+        <source>修改蓄电池数</source>
+        <translation>Number of Lead-Acid Cells</translation>
+    </message>
+    <message>
+        <source>修改二极管颜色</source>
+        <translation>Diode Colour</translation>
+    </message>
+    <message>
+        <source>修改金属丝类别</source>
+        <translation>Wire Metal</translation>
+    </message>
+    <message>
+        <source>修改电流计内阻</source>
+        <translation>Galvanometer Resistance</translation>
+    </message>
+    <message>
+        <source>修改电流表内阻</source>
+        <translation>Ammeter Resistance</translation>
+    </message>
+    <message>
+        <source>修改电压表内阻</source>
+        <translation>Voltmeter Resistance</translation>
+    </message>
+    <message>
+        <source>修改电源内阻</source>
+        <translation>Internal Resistance</translation>
+    </message>
+    <message>
+        <source>修改变阻电灯基础阻值</source>
+        <translation>Lamp Base Resistance</translation>
+    </message>
+    <message>
+        <source>修改电阻值</source>
+        <translation>Resistance</translation>
+    </message>
+    <message>
+        <source>修改元件状态</source>
+        <translation>Part State</translation>
+    </message>
+    <message>
+        <source>修改额定电压</source>
+        <translation>Rated Voltage</translation>
+    </message>
+    <message>
+        <source>修改金属丝长度</source>
+        <translation>Wire Length</translation>
+    </message>
+    <message>
+        <source>修改额定电流</source>
+        <translation>Rated Current</translation>
+    </message>
+    <message>
+        <source>修改额定功率</source>
+        <translation>Rated Power</translation>
+    </message>
+    <message>
+        <source>修改金属丝直径</source>
+        <translation>Wire Diameter</translation>
+    </message>
+    <message>
+        <source>请选择或输入参数值：</source>
+        <translation>Choose or enter a value:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>请输入参数值：</source>
+        <translation>Enter a value:</translation>
+    </message>
+    <message>
+        <source>修改元件名称</source>
+        <translation>Rename Part</translation>
+    </message>
+    <message>
+        <source>请输入元件新名称：</source>
+        <translation>Enter the part&apos;s new name:</translation>
+    </message>
+    <message>
+        <source>修改手绘元件名称</source>
+        <translation>Rename Symbol</translation>
+    </message>
+    <message>
+        <source>修改元件类别</source>
+        <translation>Part Type</translation>
+    </message>
+    <message>
+        <source>请选择一种元件类别：</source>
+        <translation>Choose a type of part:</translation>
+    </message>
+    <message>
+        <source>请选择一种状态：</source>
+        <translation>Choose a state:</translation>
+    </message>
+    <message>
+        <source>正常</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>断路</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>短路</source>
+        <translation>Shorted</translation>
+    </message>
+    <message>
+        <source>请任选一种颜色：</source>
+        <translation>Choose a colour:</translation>
+    </message>
+    <message>
+        <source>红色</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>黄色</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>蓝色</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>请选择一种金属丝：</source>
+        <translation>Choose a wire:</translation>
+    </message>
+    <message>
+        <source>镍铬合金丝</source>
+        <translation>Nichrome</translation>
+    </message>
+    <message>
+        <source>铜镍合金丝</source>
+        <translation>Constantan</translation>
+    </message>
+    <message>
+        <source>铁丝</source>
+        <translation>Iron</translation>
+    </message>
+    <message>
+        <source>铝丝</source>
+        <translation>Aluminium</translation>
+    </message>
+    <message>
+        <source>铜丝</source>
+        <translation>Copper</translation>
+    </message>
+    <message>
+        <source>请输入干电池数：</source>
+        <translation>Enter the number of dry cells:</translation>
+    </message>
+    <message>
+        <source>电池数不能大于4，请重新输入。</source>
+        <translation>There can be at most 4 cells. Please enter again.</translation>
+    </message>
+    <message>
+        <source>电池数不能大于3，请重新输入。</source>
+        <translation>There can be at most 3 cells. Please enter again.</translation>
+    </message>
+    <message>
+        <source>约等于零</source>
+        <translation>About zero</translation>
+    </message>
+    <message>
+        <source>无穷大</source>
+        <translation>Infinite</translation>
+    </message>
+    <message>
+        <source>请输入0～82.4之间数值：</source>
+        <translation>Enter a value from 0 to 82.4:</translation>
+    </message>
+    <message>
+        <source>测试台不支持长度大于82.4cm的金属丝，请重新输入。</source>
+        <translation>The test bench takes wires up to 82.4 cm long. Please enter again.</translation>
+    </message>
+    <message>
+        <source>请输入0.001～6之间数值：</source>
+        <translation>Enter a value from 0.001 to 6:</translation>
+    </message>
+    <message>
+        <source>测试台不支持直径大于6mm的金属丝，请重新输入。</source>
+        <translation>The test bench takes wires up to 6 mm thick. Please enter again.</translation>
+    </message>
+    <message>
+        <source>干电池</source>
+        <translation>Dry Cells</translation>
+    </message>
+    <message>
+        <source>蓄电池</source>
+        <translation>Lead-Acid Cells</translation>
+    </message>
+    <message>
+        <source>高能电池</source>
+        <translation>Power Supply</translation>
+    </message>
+    <message>
+        <source>双量程电流表</source>
+        <translation>Two-Range Ammeter</translation>
+    </message>
+    <message>
+        <source>通用电流表</source>
+        <translation>Ammeter</translation>
+    </message>
+    <message>
+        <source>双量程电压表</source>
+        <translation>Two-Range Voltmeter</translation>
+    </message>
+    <message>
+        <source>通用电压表</source>
+        <translation>Voltmeter</translation>
+    </message>
+    <message>
+        <source>常规电灯</source>
+        <translation>Ordinary Lamp</translation>
+    </message>
+    <message>
+        <source>变阻电灯</source>
+        <translation>Filament Lamp</translation>
+    </message>
+    <message>
+        <source>元件名称不能为空，请重新输入。</source>
+        <translation>The name cannot be empty. Please enter again.</translation>
+    </message>
+    <message>
+        <source>参数值不能为零，请重新输入。</source>
+        <translation>The value cannot be zero. Please enter again.</translation>
+    </message>
+    <message>
+        <source>输入内容不正确，请重新输入。</source>
+        <translation>That entry is not valid. Please enter again.</translation>
+    </message>
+</context>
+<context>
     <name>Edit</name>
     <message>
         <source>重做：%1</source>
@@ -920,6 +1167,189 @@ The picture file&apos;s extension sets its format: .bmp .png .jpg .svg .pdf</tra
     <message>
         <source>电阻箱设置面板—%1</source>
         <translation>Resistance Box Settings — %1</translation>
+    </message>
+</context>
+<context>
+    <name>Panel</name>
+    <message>
+        <source>左侧极性(L)：</source>
+        <translation>Left pole (L):</translation>
+    </message>
+    <message>
+        <source>元件状态(C)：</source>
+        <translation>State (C):</translation>
+    </message>
+    <message>
+        <source>节数(Ν)：</source>
+        <translation>Cells (N):</translation>
+    </message>
+    <message>
+        <source>高能电池</source>
+        <translation>Power Supply</translation>
+    </message>
+    <message>
+        <source>干电池</source>
+        <translation>Dry Cells</translation>
+    </message>
+    <message>
+        <source>蓄电池</source>
+        <translation>Lead-Acid Cells</translation>
+    </message>
+    <message>
+        <source>前方电极(F)：</source>
+        <translation>Front pole (F):</translation>
+    </message>
+    <message>
+        <source>开关</source>
+        <translation>Switch</translation>
+    </message>
+    <message>
+        <source>双掷开关</source>
+        <translation>2-Way Sw.</translation>
+    </message>
+    <message>
+        <source>常规电灯</source>
+        <translation>Ordinary Lamp</translation>
+    </message>
+    <message>
+        <source>变阻电灯</source>
+        <translation>Filament Lamp</translation>
+    </message>
+    <message>
+        <source>内击式直流电铃</source>
+        <translation>DC Electric Bell</translation>
+    </message>
+    <message>
+        <source>教学电阻</source>
+        <translation>Resistor</translation>
+    </message>
+    <message>
+        <source>电阻箱</source>
+        <translation>Res. Box</translation>
+    </message>
+    <message>
+        <source>变阻器</source>
+        <translation>Rheostat</translation>
+    </message>
+    <message>
+        <source>电动机</source>
+        <translation>Motor</translation>
+    </message>
+    <message>
+        <source>额定功率(W)：</source>
+        <translation>Rated P (W):</translation>
+    </message>
+    <message>
+        <source>灵敏电流计</source>
+        <translation>Galvanometer</translation>
+    </message>
+    <message>
+        <source>通用电流表</source>
+        <translation>Ammeter</translation>
+    </message>
+    <message>
+        <source>双量程电流表</source>
+        <translation>Two-Range Ammeter</translation>
+    </message>
+    <message>
+        <source>通用电压表</source>
+        <translation>Voltmeter</translation>
+    </message>
+    <message>
+        <source>双量程电压表</source>
+        <translation>Two-Range Voltmeter</translation>
+    </message>
+    <message>
+        <source>多用表</source>
+        <translation>Multimeter</translation>
+    </message>
+    <message>
+        <source>发光二极管</source>
+        <translation>LED</translation>
+    </message>
+    <message>
+        <source>颜色(C)：</source>
+        <translation>Colour (C):</translation>
+    </message>
+    <message>
+        <source>接线柱</source>
+        <translation>Terminal</translation>
+    </message>
+    <message>
+        <source>电阻测试台</source>
+        <translation>Resistance Test Bench</translation>
+    </message>
+    <message>
+        <source>金属丝：</source>
+        <translation>Wire:</translation>
+    </message>
+    <message>
+        <source>长度（cm)：</source>
+        <translation>Length (cm):</translation>
+    </message>
+    <message>
+        <source>直径（mm)：</source>
+        <translation>Diameter (mm):</translation>
+    </message>
+    <message>
+        <source>电热烧瓶</source>
+        <translation>Flask</translation>
+    </message>
+    <message>
+        <source>正常</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>断路</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>短路</source>
+        <translation>Shorted</translation>
+    </message>
+    <message>
+        <source>红色</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>黄色</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>蓝色</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>镍铬合金丝</source>
+        <translation>Nichrome</translation>
+    </message>
+    <message>
+        <source>铜镍合金丝</source>
+        <translation>Constantan</translation>
+    </message>
+    <message>
+        <source>铁丝</source>
+        <translation>Iron</translation>
+    </message>
+    <message>
+        <source>铝丝</source>
+        <translation>Aluminium</translation>
+    </message>
+    <message>
+        <source>铜丝</source>
+        <translation>Copper</translation>
+    </message>
+    <message>
+        <source>电流表</source>
+        <translation>Ammeter</translation>
+    </message>
+    <message>
+        <source>电压表</source>
+        <translation>Voltmeter</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>Unknown</translation>
     </message>
 </context>
 <context>

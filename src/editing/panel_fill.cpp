@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "model/ui_text.h"
 #include "model/numbers.h"
 #include "model/type_keys.h"
 
@@ -56,16 +57,16 @@ struct PanelKindRow {
 };
 
 constexpr Cell kEmpty{};
-constexpr std::string_view kPolarityCaption = "左侧极性(L)：";
-constexpr std::string_view kStateCaption = "元件状态(C)：";
-constexpr std::string_view kCellsCaption = "节数(Ν)：";
+constexpr std::string_view kPolarityCaption = AMP_TEXT("Panel", "左侧极性(L)：");
+constexpr std::string_view kStateCaption = AMP_TEXT("Panel", "元件状态(C)：");
+constexpr std::string_view kCellsCaption = AMP_TEXT("Panel", "节数(Ν)：");
 
 // One row per kind (the power source by its cell type).
 constexpr PanelKindRow kPanelKinds[] = {
     {Kind::PowerSource,
      kAnyState,
      0,
-     "高能电池",
+     AMP_TEXT("Panel", "高能电池"),
      Off::WhenWired,
      {{{Shown::Emf, Off::Never, true},
        {Shown::SourceResistance, Off::Never, true},
@@ -75,7 +76,7 @@ constexpr PanelKindRow kPanelKinds[] = {
     {Kind::PowerSource,
      1,
      4,
-     "干电池",
+     AMP_TEXT("Panel", "干电池"),
      Off::WhenWired,
      {{{Shown::CellCount, Off::WhenWired, false, kCellsCaption},
        {Shown::SourceResistance, Off::Never, true},
@@ -85,29 +86,29 @@ constexpr PanelKindRow kPanelKinds[] = {
     {Kind::PowerSource,
      5,
      kAnyStateTop,
-     "蓄电池",
+     AMP_TEXT("Panel", "蓄电池"),
      Off::WhenWired,
      {{{Shown::StorageCells, Off::WhenWired, false, kCellsCaption},
        {Shown::SourceResistance, Off::Never, true},
-       {Shown::Polarity, Off::WhenWired, false, "前方电极(F)："},
+       {Shown::Polarity, Off::WhenWired, false, AMP_TEXT("Panel", "前方电极(F)：")},
        kEmpty,
        kEmpty}}},
     {Kind::Switch,
      kAnyState,
      kAnyStateTop,
-     "开关",
+     AMP_TEXT("Panel", "开关"),
      Off::Always,
      {{kEmpty, {Shown::Zero, Off::Always}, kEmpty, kEmpty, kEmpty}}},
     {Kind::DoubleThrowSwitch,
      kAnyState,
      kAnyStateTop,
-     "双掷开关",
+     AMP_TEXT("Panel", "双掷开关"),
      Off::Always,
      {{kEmpty, {Shown::Zero, Off::Always}, kEmpty, kEmpty, kEmpty}}},
     {Kind::Lamp,
      kAnyState,
      kAnyStateTop,
-     "常规电灯",
+     AMP_TEXT("Panel", "常规电灯"),
      Off::WhenTemperatureLamp,
      {{kEmpty,
        {Shown::Resistance, Off::Never, true},
@@ -117,7 +118,7 @@ constexpr PanelKindRow kPanelKinds[] = {
     {Kind::TemperatureLamp,
      kAnyState,
      kAnyStateTop,
-     "变阻电灯",
+     AMP_TEXT("Panel", "变阻电灯"),
      Off::Never,
      {{kEmpty,
        {Shown::BaseResistance, Off::Never, true},
@@ -127,13 +128,13 @@ constexpr PanelKindRow kPanelKinds[] = {
     {Kind::Bell,
      kAnyState,
      kAnyStateTop,
-     "内击式直流电铃",
+     AMP_TEXT("Panel", "内击式直流电铃"),
      Off::Always,
      {{kEmpty, {Shown::Resistance, Off::Never, true}, kEmpty, {Shown::Word14, Off::Never, true}, kEmpty}}},
     {Kind::Resistor,
      kAnyState,
      kAnyStateTop,
-     "教学电阻",
+     AMP_TEXT("Panel", "教学电阻"),
      Off::Always,
      {{kEmpty,
        {Shown::Resistance, Off::Never, true},
@@ -143,29 +144,29 @@ constexpr PanelKindRow kPanelKinds[] = {
     {Kind::ResistanceBox,
      kAnyState,
      kAnyStateTop,
-     "电阻箱",
+     AMP_TEXT("Panel", "电阻箱"),
      Off::Always,
      {{kEmpty, {Shown::Resistance}, kEmpty, kEmpty, kEmpty}}},
     {Kind::Rheostat,
      kAnyState,
      kAnyStateTop,
-     "变阻器",
+     AMP_TEXT("Panel", "变阻器"),
      Off::Always,
      {{kEmpty, {Shown::Resistance, Off::Never, true}, {Shown::ContactPercent, Off::Always}, kEmpty, kEmpty}}},
     {Kind::Motor,
      kAnyState,
      kAnyStateTop,
-     "电动机",
+     AMP_TEXT("Panel", "电动机"),
      Off::Always,
      {{kEmpty,
        kEmpty,
        kEmpty,
        {Shown::Word14, Off::Never, true},
-       {Shown::Word16, Off::Never, true, "额定功率(W)："}}}},
+       {Shown::Word16, Off::Never, true, AMP_TEXT("Panel", "额定功率(W)：")}}}},
     {Kind::Galvanometer,
      kAnyState,
      kAnyStateTop,
-     "灵敏电流计",
+     AMP_TEXT("Panel", "灵敏电流计"),
      Off::Always,
      {{kEmpty,
        {Shown::AmmeterResistance, Off::Never, true},
@@ -175,7 +176,7 @@ constexpr PanelKindRow kPanelKinds[] = {
     {Kind::Ammeter,
      kAnyState,
      kAnyStateTop,
-     "通用电流表",
+     AMP_TEXT("Panel", "通用电流表"),
      Off::WhenWired,
      {{kEmpty,
        {Shown::AmmeterResistance, Off::Never, true},
@@ -185,13 +186,13 @@ constexpr PanelKindRow kPanelKinds[] = {
     {Kind::TwoRangeAmmeter,
      kAnyState,
      kAnyStateTop,
-     "双量程电流表",
+     AMP_TEXT("Panel", "双量程电流表"),
      Off::WhenWired,
      {{kEmpty, {Shown::AmmeterResistance, Off::Never, true}, kEmpty, kEmpty, {Shown::Word12, Off::Always}}}},
     {Kind::Voltmeter,
      kAnyState,
      kAnyStateTop,
-     "通用电压表",
+     AMP_TEXT("Panel", "通用电压表"),
      Off::WhenWired,
      {{kEmpty,
        {Shown::VoltmeterResistance, Off::Never, true},
@@ -201,39 +202,39 @@ constexpr PanelKindRow kPanelKinds[] = {
     {Kind::TwoRangeVoltmeter,
      kAnyState,
      kAnyStateTop,
-     "双量程电压表",
+     AMP_TEXT("Panel", "双量程电压表"),
      Off::WhenWired,
      {{kEmpty,
        {Shown::VoltmeterResistance, Off::Never, true},
        kEmpty,
        {Shown::Word14, Off::Always},
        kEmpty}}},
-    {Kind::Multimeter, kAnyState, kAnyStateTop, "多用表", Off::Always, {}},
+    {Kind::Multimeter, kAnyState, kAnyStateTop, AMP_TEXT("Panel", "多用表"), Off::Always, {}},
     {Kind::Diode,
      kAnyState,
      kAnyStateTop,
-     "发光二极管",
+     AMP_TEXT("Panel", "发光二极管"),
      Off::Always,
-     {{{Shown::DiodeColour, Off::Never, false, "颜色(C)："},
+     {{{Shown::DiodeColour, Off::Never, false, AMP_TEXT("Panel", "颜色(C)：")},
        kEmpty,
        {Shown::Polarity, Off::WhenWired, false, kPolarityCaption},
        kEmpty,
        kEmpty}}},
-    {Kind::BindingPost, kAnyState, kAnyStateTop, "接线柱", Off::Always, {}},
+    {Kind::BindingPost, kAnyState, kAnyStateTop, AMP_TEXT("Panel", "接线柱"), Off::Always, {}},
     {Kind::TestBench,
      kAnyState,
      kAnyStateTop,
-     "电阻测试台",
+     AMP_TEXT("Panel", "电阻测试台"),
      Off::Always,
-     {{{Shown::Metal, Off::Never, false, "金属丝："},
+     {{{Shown::Metal, Off::Never, false, AMP_TEXT("Panel", "金属丝：")},
        {Shown::RoundedResistance, Off::Always, true},
        kEmpty,
-       {Shown::Word14, Off::Never, false, "长度（cm)："},
-       {Shown::Word12, Off::Never, false, "直径（mm)："}}}},
+       {Shown::Word14, Off::Never, false, AMP_TEXT("Panel", "长度（cm)：")},
+       {Shown::Word12, Off::Never, false, AMP_TEXT("Panel", "直径（mm)：")}}}},
     {Kind::Flask,
      kAnyState,
      kAnyStateTop,
-     "电热烧瓶",
+     AMP_TEXT("Panel", "电热烧瓶"),
      Off::Always,
      {{kEmpty, {Shown::RoundedResistance}, kEmpty, kEmpty, kEmpty}}},
 };
@@ -381,7 +382,7 @@ const Row* row_for(const Row (&rows)[N], const ComponentRecord& c) {
 std::string pick_by_value(double value, std::initializer_list<std::string_view> names, int first) {
   int k = first;
   for (std::string_view name : names) {
-    if (approx_eq(value, k)) return std::string(name);
+    if (approx_eq(value, k)) return ui_text("Panel", name);
     ++k;
   }
   return {};
@@ -421,9 +422,12 @@ ShownText shown_text(Shown shown, const ComponentRecord& c) {
     case Shown::Polarity:
       return {c.word5 == 0 ? "┼" : "─"};
     case Shown::LampState:
-      return {c.word4 == 5 ? "断路" : c.word4 == -1 ? "短路" : "正常"};
+      return {ui_text("Panel", c.word4 == 5 ? "断路" : c.word4 == -1 ? "短路" : "正常")};
     case Shown::ResistorState:
-      return {c.word4 == 0 ? "正常" : c.word4 == 1 ? "断路" : c.word4 == -1 ? "短路" : ""};
+      return {c.word4 == 0   ? ui_text("Panel", "正常")
+              : c.word4 == 1  ? ui_text("Panel", "断路")
+              : c.word4 == -1 ? ui_text("Panel", "短路")
+                              : ""};
     case Shown::ContactPercent:
       return {format_int(c.word4)};
     case Shown::Word14:
@@ -433,9 +437,12 @@ ShownText shown_text(Shown shown, const ComponentRecord& c) {
     case Shown::Word16:
       return {format_real(c.word16)};
     case Shown::DiodeColour:
-      return {pick_by_value(c.word8, {"红色", "黄色", "蓝色"}, 0)};
+      return {pick_by_value(c.word8, {AMP_TEXT("Panel", "红色"), AMP_TEXT("Panel", "黄色"), AMP_TEXT("Panel", "蓝色")}, 0)};
     case Shown::Metal:
-      return {pick_by_value(c.word8, {"镍铬合金丝", "铜镍合金丝", "铁丝", "铝丝", "铜丝"}, 1)};
+      return {pick_by_value(c.word8,
+                            {AMP_TEXT("Panel", "镍铬合金丝"), AMP_TEXT("Panel", "铜镍合金丝"), AMP_TEXT("Panel", "铁丝"),
+                             AMP_TEXT("Panel", "铝丝"), AMP_TEXT("Panel", "铜丝")},
+                            1)};
   }
   return {};
 }
@@ -472,20 +479,20 @@ SettingsPanelView fill_settings_panel(const ComponentRecord& c, bool wired, bool
   view.name = c.label;
   const PanelKindRow* row = row_for(kPanelKinds, c);
   if (!row) return view;
-  view.category = {std::string(row->category),
+  view.category = {ui_text("Panel", row->category),
                    !switched_off(row->category_off, wired, temperature_lamp_present)};
   const bool hidden = has_hidden_parameters(c) && c.resistance_hidden != 0;
   view.icon = hidden ? PanelIcon::Question : PanelIcon::Tick;
   for (std::size_t k = 0; k < kPanelRowCount; ++k) {
     const Cell& cell = row->cells[k];
-    if (!cell.caption.empty()) view.captions[k] = std::string(cell.caption);
+    if (!cell.caption.empty()) view.captions[k] = ui_text("Panel", cell.caption);
     PanelField& field = view.fields[k];
     if (cell.shown == Shown::Empty) {
       field = {"", false};
       continue;
     }
     if (hidden && cell.hidable) {
-      field = {std::string(kUnknownText), false};
+      field = {ui_text("Panel", kUnknownText), false};
       continue;
     }
     ShownText shown = shown_text(cell.shown, c);
@@ -508,15 +515,15 @@ struct SymbolPanelRow {
 
 constexpr SymbolPanelRow kSymbolPanelRows[] = {
     {Kind::Switch, "", "  用选择工具双击绘图区开关可改变开关的开合状态。\r\n"},
-    {Kind::DoubleThrowSwitch, "双掷开关",
+    {Kind::DoubleThrowSwitch, AMP_TEXT("Panel", "双掷开关"),
      "  用选择工具双击绘图区双掷开关的某一侧，可改变被双击一侧的开合状态。\r\n"},
     {Kind::Rheostat, "",
      "  如果变阻器非动触头接线柱一端空置，用选择工具双击此变阻器可将空置端切换成隐藏或显示。\r\n"},
-    {Kind::Galvanometer, "灵敏电流计", ""},
-    {Kind::TwoRangeAmmeter, "电流表", ""},
-    {Kind::Ammeter, "电流表", ""},
-    {Kind::TwoRangeVoltmeter, "电压表", ""},
-    {Kind::Voltmeter, "电压表", ""},
+    {Kind::Galvanometer, AMP_TEXT("Panel", "灵敏电流计"), ""},
+    {Kind::TwoRangeAmmeter, AMP_TEXT("Panel", "电流表"), ""},
+    {Kind::Ammeter, AMP_TEXT("Panel", "电流表"), ""},
+    {Kind::TwoRangeVoltmeter, AMP_TEXT("Panel", "电压表"), ""},
+    {Kind::Voltmeter, AMP_TEXT("Panel", "电压表"), ""},
 };
 
 }  // namespace
@@ -526,7 +533,7 @@ SymbolPanelView fill_symbol_panel(const ComponentRecord& c, std::string_view hel
   const Kind kind = kind_of(c.type_key);
   for (const SymbolPanelRow& row : kSymbolPanelRows) {
     if (row.kind != kind) continue;
-    if (!row.category.empty()) view.category = std::string(row.category);
+    if (!row.category.empty()) view.category = ui_text("Panel", row.category);
     view.description = std::string(row.description) + std::string(help_text);
   }
   return view;

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/ui_text.h"
 #include "model/records.h"
 
 namespace amp {
@@ -37,10 +38,11 @@ inline constexpr std::array<std::string_view, kPanelRowCount> kDefaultPanelCapti
 struct SettingsPanelView {
   std::string name;  // "名称编辑框": the label; the field is never disabled
   PanelField category;
+  // The default captions are the window's own (source texts of "Controls").
   std::array<std::string, kPanelRowCount> captions{
-      std::string(kDefaultPanelCaptions[0]), std::string(kDefaultPanelCaptions[1]),
-      std::string(kDefaultPanelCaptions[2]), std::string(kDefaultPanelCaptions[3]),
-      std::string(kDefaultPanelCaptions[4])};
+      ui_text("Controls", kDefaultPanelCaptions[0]), ui_text("Controls", kDefaultPanelCaptions[1]),
+      ui_text("Controls", kDefaultPanelCaptions[2]), ui_text("Controls", kDefaultPanelCaptions[3]),
+      ui_text("Controls", kDefaultPanelCaptions[4])};
   std::array<PanelField, kPanelRowCount> fields;
   int resistance_colour = kPanelBlack;
   PanelIcon icon = PanelIcon::None;
@@ -53,7 +55,7 @@ struct SettingsPanelView {
 };
 
 // What the panel's fields show for hidden parameters.
-inline constexpr std::string_view kUnknownText = "未知";
+inline constexpr std::string_view kUnknownText = AMP_TEXT("Panel", "未知");
 
 // The panel for component c. `wired` tells whether some wire ends at one of
 // its terminals; `temperature_lamp_present` whether the experiment holds a

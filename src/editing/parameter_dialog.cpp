@@ -10,6 +10,7 @@
 
 #include "editing/parameter_dialog_kinds.h"
 #include "editing/parameter_effects.h"
+#include "platform/ui_language.h"
 #include "platform/qt_text.h"
 
 namespace amp {
@@ -36,13 +37,13 @@ bool accepts_typed(InputMode mode, QChar c) {
 ParameterDialog::ParameterDialog(AppContext& context, QWidget* owner) : QDialog(owner), context_(context) {
   setObjectName(QStringLiteral("参数修改窗口"));
   setModal(true);
-  prompt_ = make<QLabel>(this, "参数修改提示标签", 16, 5, 212, 16, QStringLiteral("请选择或输入参数值："));
+  prompt_ = make<QLabel>(this, "参数修改提示标签", 16, 5, 212, 16, qui("Dialog", "请选择或输入参数值："));
   choices_ = make<QComboBox>(this, "参数组合框", 120, 24, 100, 20);
   ideal_ = make<QRadioButton>(this, "默认参数单选框", 20, 28, 120, 24);
   typed_ = make<QRadioButton>(this, "输入参数单选框", 20, 56, 20, 24);
   entry_ = make<QLineEdit>(this, "参数编辑框", 40, 54, 188, 26);
-  ok_ = make<QPushButton>(this, "确定修改按钮", 48, 92, 60, 24, QStringLiteral("确定"));
-  cancel_ = make<QPushButton>(this, "取消修改按钮", 136, 92, 60, 24, QStringLiteral("取消"));
+  ok_ = make<QPushButton>(this, "确定修改按钮", 48, 92, 60, 24, qui("Dialog", "确定"));
+  cancel_ = make<QPushButton>(this, "取消修改按钮", 136, 92, 60, 24, qui("Dialog", "取消"));
   entry_->installEventFilter(this);
   connect(ok_, &QPushButton::clicked, this, &ParameterDialog::apply);
   connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
@@ -56,14 +57,14 @@ ParameterDialog::ParameterDialog(AppContext& context, QWidget* owner) : QDialog(
 void ParameterDialog::init_parameter_dialog() {
   const std::string& kind = context_.state.parameter_dialog_kind;
   row_ = find_dialog_kind(kind);
-  setWindowTitle(qstr(kind));
+  setWindowTitle(qui("Dialog", kind));
   const int frame = context_.state.frame_height_delta;
   if (row_ == nullptr) return;
-  prompt_->setText(qstr(row_->prompt));
+  prompt_->setText(qui("Dialog", row_->prompt));
   if (row_->group == DialogGroup::IdealMeter) {
     setFixedSize(251, 158 - frame);
     choices_->hide();
-    ideal_->setText(qstr(row_->ideal_caption));
+    ideal_->setText(qui("Dialog", row_->ideal_caption));
     entry_->setFocus();
     typed_->setChecked(true);  // the focus in the edit box checks it
     return;
@@ -78,7 +79,7 @@ void ParameterDialog::init_parameter_dialog() {
       type_key =
           context_.state.experiment_components.at(std::size_t(context_.state.selected_component)).type_key;
     for (std::string_view entry : dialog_choices(*row_, type_key))
-      if (!entry.empty()) choices_->addItem(qstr(entry));
+      if (!entry.empty()) choices_->addItem(qui("Dialog", entry));
     choices_->setCurrentIndex(choices_->count() > 0 ? 0 : -1);
     choices_->setGeometry(16, 24, 212, 20);
     entry_->hide();

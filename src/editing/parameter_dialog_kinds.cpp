@@ -5,6 +5,7 @@
 #include "model/circuit_text.h"
 #include "model/numbers.h"
 #include "model/type_keys.h"
+#include "model/ui_text.h"
 
 namespace amp {
 namespace {
@@ -13,16 +14,16 @@ using G = DialogGroup;
 using I = InputMode;
 using Z = ZeroPolicy;
 
-constexpr std::string_view kNumberPrompt = "请输入参数值：";
-constexpr std::string_view kIdealPrompt = "请选择或输入参数值：";
+constexpr std::string_view kNumberPrompt = AMP_TEXT("Dialog", "请输入参数值：");
+constexpr std::string_view kIdealPrompt = AMP_TEXT("Dialog", "请选择或输入参数值：");
 
 constexpr DialogKindRow kDialogKinds[] = {
-    {"修改元件名称", G::Label, "请输入元件新名称：", I::AnyText, Z::Number, 0, "", false, "", "", {}},
-    {"修改手绘元件名称", G::Label, "请输入元件新名称：", I::AnyText, Z::Number, 0, "", false, "", "", {}},
-    {"修改元件类别", G::Choice, "请选择一种元件类别：", I::AnyText, Z::Number, 0, "", false, "", "", {}},
-    {"修改元件状态",
+    {AMP_TEXT("Dialog", "修改元件名称"), G::Label, AMP_TEXT("Dialog", "请输入元件新名称："), I::AnyText, Z::Number, 0, "", false, "", "", {}},
+    {AMP_TEXT("Dialog", "修改手绘元件名称"), G::Label, AMP_TEXT("Dialog", "请输入元件新名称："), I::AnyText, Z::Number, 0, "", false, "", "", {}},
+    {AMP_TEXT("Dialog", "修改元件类别"), G::Choice, AMP_TEXT("Dialog", "请选择一种元件类别："), I::AnyText, Z::Number, 0, "", false, "", "", {}},
+    {AMP_TEXT("Dialog", "修改元件状态"),
      G::Choice,
-     "请选择一种状态：",
+     AMP_TEXT("Dialog", "请选择一种状态："),
      I::AnyText,
      Z::Number,
      0,
@@ -30,10 +31,10 @@ constexpr DialogKindRow kDialogKinds[] = {
      false,
      "",
      "",
-     {"正常", "断路", "短路"}},
-    {"修改二极管颜色",
+     {AMP_TEXT("Dialog", "正常"), AMP_TEXT("Dialog", "断路"), AMP_TEXT("Dialog", "短路")}},
+    {AMP_TEXT("Dialog", "修改二极管颜色"),
      G::Choice,
-     "请任选一种颜色：",
+     AMP_TEXT("Dialog", "请任选一种颜色："),
      I::AnyText,
      Z::Number,
      0,
@@ -41,10 +42,10 @@ constexpr DialogKindRow kDialogKinds[] = {
      false,
      "",
      "",
-     {"红色", "黄色", "蓝色"}},
-    {"修改金属丝类别",
+     {AMP_TEXT("Dialog", "红色"), AMP_TEXT("Dialog", "黄色"), AMP_TEXT("Dialog", "蓝色")}},
+    {AMP_TEXT("Dialog", "修改金属丝类别"),
      G::Choice,
-     "请选择一种金属丝：",
+     AMP_TEXT("Dialog", "请选择一种金属丝："),
      I::AnyText,
      Z::Number,
      0,
@@ -52,57 +53,57 @@ constexpr DialogKindRow kDialogKinds[] = {
      false,
      "",
      "",
-     {"镍铬合金丝", "铜镍合金丝", "铁丝", "铝丝", "铜丝"}},
-    {"修改电源电压", G::Number, kNumberPrompt, I::Decimal, Z::Refuse, 0, "", false, "", "", {}},
-    {"修改干电池数",
+     {AMP_TEXT("Dialog", "镍铬合金丝"), AMP_TEXT("Dialog", "铜镍合金丝"), AMP_TEXT("Dialog", "铁丝"), AMP_TEXT("Dialog", "铝丝"), AMP_TEXT("Dialog", "铜丝")}},
+    {AMP_TEXT("Dialog", "修改电源电压"), G::Number, kNumberPrompt, I::Decimal, Z::Refuse, 0, "", false, "", "", {}},
+    {AMP_TEXT("Dialog", "修改干电池数"),
      G::Number,
-     "请输入干电池数：",
+     AMP_TEXT("Dialog", "请输入干电池数："),
      I::Integer,
      Z::Refuse,
      4,
-     "电池数不能大于4，请重新输入。",
+     AMP_TEXT("Dialog", "电池数不能大于4，请重新输入。"),
      true,
      "",
      "",
      {}},
-    {"修改蓄电池数",
+    {AMP_TEXT("Dialog", "修改蓄电池数"),
      G::Number,
      kNumberPrompt,
      I::Decimal,
      Z::Refuse,
      3,
-     "电池数不能大于3，请重新输入。",
+     AMP_TEXT("Dialog", "电池数不能大于3，请重新输入。"),
      true,
      "",
      "",
      {}},
-    {"修改电阻值", G::Number, kNumberPrompt, I::Decimal, Z::Refuse, 0, "", false, "", "", {}},
-    {"修改电源内阻", G::Number, kNumberPrompt, I::Decimal, Z::Accept, 0, "", false, "", "", {}},
-    {"修改变阻电灯基础阻值", G::Number, kNumberPrompt, I::Decimal, Z::Refuse, 0, "", false, "", "", {}},
-    {"修改电流计内阻", G::IdealMeter, kIdealPrompt, I::Decimal, Z::Ideal, 0, "", false, "约等于零", "≈0", {}},
-    {"修改电流表内阻", G::IdealMeter, kIdealPrompt, I::Decimal, Z::Ideal, 0, "", false, "约等于零", "≈0", {}},
-    {"修改电压表内阻", G::IdealMeter, kIdealPrompt, I::Decimal, Z::Refuse, 0, "", false, "无穷大", "∞", {}},
-    {"修改额定电压", G::Number, kNumberPrompt, I::Decimal, Z::Refuse, 0, "", false, "", "", {}},
-    {"修改金属丝长度",
+    {AMP_TEXT("Dialog", "修改电阻值"), G::Number, kNumberPrompt, I::Decimal, Z::Refuse, 0, "", false, "", "", {}},
+    {AMP_TEXT("Dialog", "修改电源内阻"), G::Number, kNumberPrompt, I::Decimal, Z::Accept, 0, "", false, "", "", {}},
+    {AMP_TEXT("Dialog", "修改变阻电灯基础阻值"), G::Number, kNumberPrompt, I::Decimal, Z::Refuse, 0, "", false, "", "", {}},
+    {AMP_TEXT("Dialog", "修改电流计内阻"), G::IdealMeter, kIdealPrompt, I::Decimal, Z::Ideal, 0, "", false, AMP_TEXT("Dialog", "约等于零"), "≈0", {}},
+    {AMP_TEXT("Dialog", "修改电流表内阻"), G::IdealMeter, kIdealPrompt, I::Decimal, Z::Ideal, 0, "", false, AMP_TEXT("Dialog", "约等于零"), "≈0", {}},
+    {AMP_TEXT("Dialog", "修改电压表内阻"), G::IdealMeter, kIdealPrompt, I::Decimal, Z::Refuse, 0, "", false, AMP_TEXT("Dialog", "无穷大"), "∞", {}},
+    {AMP_TEXT("Dialog", "修改额定电压"), G::Number, kNumberPrompt, I::Decimal, Z::Refuse, 0, "", false, "", "", {}},
+    {AMP_TEXT("Dialog", "修改金属丝长度"),
      G::Number,
-     "请输入0～82.4之间数值：",
+     AMP_TEXT("Dialog", "请输入0～82.4之间数值："),
      I::Decimal,
      Z::Accept,
      82.4,
-     "测试台不支持长度大于82.4cm的金属丝，请重新输入。",
+     AMP_TEXT("Dialog", "测试台不支持长度大于82.4cm的金属丝，请重新输入。"),
      false,
      "",
      "",
      {}},
-    {"修改额定电流", G::Number, kNumberPrompt, I::Decimal, Z::Refuse, 0, "", false, "", "", {}},
-    {"修改额定功率", G::Number, kNumberPrompt, I::Decimal, Z::Refuse, 0, "", false, "", "", {}},
-    {"修改金属丝直径",
+    {AMP_TEXT("Dialog", "修改额定电流"), G::Number, kNumberPrompt, I::Decimal, Z::Refuse, 0, "", false, "", "", {}},
+    {AMP_TEXT("Dialog", "修改额定功率"), G::Number, kNumberPrompt, I::Decimal, Z::Refuse, 0, "", false, "", "", {}},
+    {AMP_TEXT("Dialog", "修改金属丝直径"),
      G::Number,
-     "请输入0.001～6之间数值：",
+     AMP_TEXT("Dialog", "请输入0.001～6之间数值："),
      I::Decimal,
      Z::Refuse,
      6,
-     "测试台不支持直径大于6mm的金属丝，请重新输入。",
+     AMP_TEXT("Dialog", "测试台不支持直径大于6mm的金属丝，请重新输入。"),
      false,
      "",
      "",
@@ -115,19 +116,19 @@ struct CategoryChoices {
 };
 
 constexpr CategoryChoices kCategoryChoices[] = {
-    {Kind::PowerSource, {"干电池", "蓄电池", "高能电池"}},
-    {Kind::Ammeter, {"双量程电流表", "通用电流表"}},
-    {Kind::TwoRangeAmmeter, {"双量程电流表", "通用电流表"}},
-    {Kind::Voltmeter, {"双量程电压表", "通用电压表"}},
-    {Kind::TwoRangeVoltmeter, {"双量程电压表", "通用电压表"}},
-    {Kind::Lamp, {"常规电灯", "变阻电灯"}},
-    {Kind::TemperatureLamp, {"常规电灯", "变阻电灯"}},
+    {Kind::PowerSource, {AMP_TEXT("Dialog", "干电池"), AMP_TEXT("Dialog", "蓄电池"), AMP_TEXT("Dialog", "高能电池")}},
+    {Kind::Ammeter, {AMP_TEXT("Dialog", "双量程电流表"), AMP_TEXT("Dialog", "通用电流表")}},
+    {Kind::TwoRangeAmmeter, {AMP_TEXT("Dialog", "双量程电流表"), AMP_TEXT("Dialog", "通用电流表")}},
+    {Kind::Voltmeter, {AMP_TEXT("Dialog", "双量程电压表"), AMP_TEXT("Dialog", "通用电压表")}},
+    {Kind::TwoRangeVoltmeter, {AMP_TEXT("Dialog", "双量程电压表"), AMP_TEXT("Dialog", "通用电压表")}},
+    {Kind::Lamp, {AMP_TEXT("Dialog", "常规电灯"), AMP_TEXT("Dialog", "变阻电灯")}},
+    {Kind::TemperatureLamp, {AMP_TEXT("Dialog", "常规电灯"), AMP_TEXT("Dialog", "变阻电灯")}},
 };
 
 Validation refuse(std::string_view message, std::string_view title) {
   Validation v;
   v.verdict = Verdict::Refuse;
-  v.message = std::string(message);
+  v.message = ui_text("Dialog", message);
   v.title = std::string(title);
   return v;
 }
@@ -181,7 +182,7 @@ Validation validate_parameter_entry(const DialogKindRow& row, const DialogInput&
   result.entry = strip_spaces(input.text);
   const bool label = row.group == DialogGroup::Label;
   if (result.entry.empty())
-    return label ? refuse("元件名称不能为空，请重新输入。", "提示：") : refuse(kBadEntryMessage, "提示");
+    return label ? refuse(AMP_TEXT("Dialog", "元件名称不能为空，请重新输入。"), "提示：") : refuse(kBadEntryMessage, "提示");
   if (label) {
     // A label goes into the circuit text: it may hold no separator and only what GBK can hold.
     if (!is_storable_text(result.entry)) return refuse(kBadEntryMessage, "提示");
@@ -189,7 +190,7 @@ Validation validate_parameter_entry(const DialogKindRow& row, const DialogInput&
     return result;
   }
   if (result.entry == "0" || result.entry == "≈0") {
-    if (row.zero == ZeroPolicy::Refuse) return refuse("参数值不能为零，请重新输入。", "提示：");
+    if (row.zero == ZeroPolicy::Refuse) return refuse(AMP_TEXT("Dialog", "参数值不能为零，请重新输入。"), "提示：");
     if (row.zero == ZeroPolicy::Accept) result.verdict = Verdict::Zero;
     if (row.zero == ZeroPolicy::Ideal) result.verdict = Verdict::Ideal;
     if (result.verdict != Verdict::Close) return result;

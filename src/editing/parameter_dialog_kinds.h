@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/ui_text.h"
+
 namespace amp {
 
 enum class DialogGroup {
@@ -42,9 +44,9 @@ struct DialogKindRow {
   std::array<std::string_view, 5> entries;  // the choice list ("修改元件类别": by type key)
 };
 
-inline constexpr std::string_view kDialogKindLabel = "修改元件名称";
-inline constexpr std::string_view kDialogKindSymbolLabel = "修改手绘元件名称";
-inline constexpr std::string_view kDialogKindCategory = "修改元件类别";
+inline constexpr std::string_view kDialogKindLabel = AMP_TEXT("Dialog", "修改元件名称");
+inline constexpr std::string_view kDialogKindSymbolLabel = AMP_TEXT("Dialog", "修改手绘元件名称");
+inline constexpr std::string_view kDialogKindCategory = AMP_TEXT("Dialog", "修改元件类别");
 
 // The row of a kind text; null for an unknown text.
 const DialogKindRow* find_dialog_kind(std::string_view kind);
@@ -83,7 +85,7 @@ struct Validation {
   std::string title;
 };
 
-inline constexpr std::string_view kBadEntryMessage = "输入内容不正确，请重新输入。";
+inline constexpr std::string_view kBadEntryMessage = AMP_TEXT("Dialog", "输入内容不正确，请重新输入。");
 
 // The tests that the OK button makes, in their order; nothing is written.
 Validation validate_parameter_entry(const DialogKindRow& row, const DialogInput& input);
