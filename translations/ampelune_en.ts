@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>About</name>
+    <message>
+        <source>当前版本：V5.6</source>
+        <translation>Version 5.6</translation>
+    </message>
+</context>
+<context>
     <name>Accessible</name>
     <message>
         <source>直流电路实验模拟</source>
@@ -437,6 +444,45 @@ The picture file&apos;s extension sets its format: .bmp .png .jpg .svg .pdf</tra
     </message>
 </context>
 <context>
+    <name>Diagram</name>
+    <message>
+        <source>简化电路图</source>
+        <translation>Simplified Circuit Diagram</translation>
+    </message>
+    <message>
+        <source>电源正极指向：</source>
+        <translation>Positive pole:</translation>
+    </message>
+    <message>
+        <source>左侧</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>右侧</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>刷 新</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>保 存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>实物图生成简化电路图</source>
+        <translation>Simplified Diagram of the Experiment</translation>
+    </message>
+    <message>
+        <source>手绘图生成简化电路图</source>
+        <translation>Simplified Diagram of the Drawing</translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>修改电源电压</source>
@@ -755,6 +801,69 @@ The picture file&apos;s extension sets its format: .bmp .png .jpg .svg .pdf</tra
     </message>
 </context>
 <context>
+    <name>File</name>
+    <message>
+        <source>保存实验文件：</source>
+        <translation>Save Experiment</translation>
+    </message>
+    <message>
+        <source>打开实验文件：</source>
+        <translation>Open Experiment</translation>
+    </message>
+    <message>
+        <source>电路实验文件(*.aie)|*.aie</source>
+        <translation>Circuit experiments (*.aie)|*.aie</translation>
+    </message>
+    <message>
+        <source>保存手绘文件：</source>
+        <translation>Save Drawing</translation>
+    </message>
+    <message>
+        <source>打开手绘文件：</source>
+        <translation>Open Drawing</translation>
+    </message>
+    <message>
+        <source>电路手绘文件(*.aip)|*.aip</source>
+        <translation>Circuit drawings (*.aip)|*.aip</translation>
+    </message>
+    <message>
+        <source>电路实验文件或课堂任务文件(*.aie *.ail)|*.aie;*.ail|</source>
+        <translation>Circuit experiments or lessons (*.aie *.ail)|*.aie;*.ail|</translation>
+    </message>
+    <message>
+        <source>保存课堂任务：</source>
+        <translation>Save Lesson</translation>
+    </message>
+    <message>
+        <source>打开课堂任务：</source>
+        <translation>Open Lesson</translation>
+    </message>
+    <message>
+        <source>课堂任务文件(*.ail)|*.ail</source>
+        <translation>Lessons (*.ail)|*.ail</translation>
+    </message>
+    <message>
+        <source>保存当前实物图：</source>
+        <translation>Save Experiment Picture</translation>
+    </message>
+    <message>
+        <source>保存当前手绘图：</source>
+        <translation>Save Drawing Picture</translation>
+    </message>
+    <message>
+        <source>保存电路图图片：</source>
+        <translation>Save Diagram Picture</translation>
+    </message>
+    <message>
+        <source>图片文件(*.BMP)|*.BMP|支持的图象文件(PNG,JPG,BMP)|*.png;*.jpg;*.jpeg;*.bmp|矢量图形(*.svg)|*.svg|PDF文档(*.pdf)|*.pdf|所有文件(*.*)|*.*</source>
+        <translation>Bitmap pictures (*.BMP)|*.BMP|Supported pictures (PNG,JPG,BMP)|*.png;*.jpg;*.jpeg;*.bmp|Vector graphics (*.svg)|*.svg|PDF documents (*.pdf)|*.pdf|All files (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>未命名</source>
+        <translation>Untitled</translation>
+    </message>
+</context>
+<context>
     <name>Hint</name>
     <message>
         <source>提示：电路畅通。</source>
@@ -926,6 +1035,328 @@ The picture file&apos;s extension sets its format: .bmp .png .jpg .svg .pdf</tra
     <message>
         <source>电源</source>
         <translation>Battery</translation>
+    </message>
+</context>
+<context>
+    <name>Lesson</name>
+    <message>
+        <source>电表读数在范围内</source>
+        <translation>Meter reading in a range</translation>
+    </message>
+    <message>
+        <source>电灯发光</source>
+        <translation>Lamp lit</translation>
+    </message>
+    <message>
+        <source>电灯不亮</source>
+        <translation>Lamp not lit</translation>
+    </message>
+    <message>
+        <source>电灯烧坏</source>
+        <translation>Lamp burnt out</translation>
+    </message>
+    <message>
+        <source>开关闭合</source>
+        <translation>Switch closed</translation>
+    </message>
+    <message>
+        <source>开关断开</source>
+        <translation>Switch open</translation>
+    </message>
+    <message>
+        <source>电动机转动</source>
+        <translation>Motor turning</translation>
+    </message>
+    <message>
+        <source>电动机顺时针转动</source>
+        <translation>Motor turning clockwise</translation>
+    </message>
+    <message>
+        <source>电动机反时针转动</source>
+        <translation>Motor turning anticlockwise</translation>
+    </message>
+    <message>
+        <source>电铃响</source>
+        <translation>Bell ringing</translation>
+    </message>
+    <message>
+        <source>两个元件串联</source>
+        <translation>Two parts in series</translation>
+    </message>
+    <message>
+        <source>两个元件并联</source>
+        <translation>Two parts in parallel</translation>
+    </message>
+    <message>
+        <source>某种元件的个数不少于</source>
+        <translation>At least a number of one kind of part</translation>
+    </message>
+    <message>
+        <source>电表</source>
+        <translation>meter</translation>
+    </message>
+    <message>
+        <source>{part}的读数在{range}之间</source>
+        <translation>{part} reads between {range}</translation>
+    </message>
+    <message>
+        <source>电灯</source>
+        <translation>Lamp</translation>
+    </message>
+    <message>
+        <source>使电灯{part}发光</source>
+        <translation>Make lamp {part} light up</translation>
+    </message>
+    <message>
+        <source>使电灯{part}不亮</source>
+        <translation>Make lamp {part} go out</translation>
+    </message>
+    <message>
+        <source>电灯{part}烧坏</source>
+        <translation>Lamp {part} burns out</translation>
+    </message>
+    <message>
+        <source>开关</source>
+        <translation>Switch</translation>
+    </message>
+    <message>
+        <source>闭合开关{part}</source>
+        <translation>Close switch {part}</translation>
+    </message>
+    <message>
+        <source>断开开关{part}</source>
+        <translation>Open switch {part}</translation>
+    </message>
+    <message>
+        <source>电动机</source>
+        <translation>Motor</translation>
+    </message>
+    <message>
+        <source>使电动机{part}转动</source>
+        <translation>Make motor {part} turn</translation>
+    </message>
+    <message>
+        <source>使电动机{part}顺时针转动</source>
+        <translation>Make motor {part} turn clockwise</translation>
+    </message>
+    <message>
+        <source>使电动机{part}反时针转动</source>
+        <translation>Make motor {part} turn anticlockwise</translation>
+    </message>
+    <message>
+        <source>电铃</source>
+        <translation>Bell</translation>
+    </message>
+    <message>
+        <source>使电铃{part}响</source>
+        <translation>Make bell {part} ring</translation>
+    </message>
+    <message>
+        <source>元件</source>
+        <translation>part</translation>
+    </message>
+    <message>
+        <source>{part}与{other}串联</source>
+        <translation>{part} in series with {other}</translation>
+    </message>
+    <message>
+        <source>{part}与{other}并联</source>
+        <translation>{part} in parallel with {other}</translation>
+    </message>
+    <message>
+        <source>电路中至少有{count}个{kind}</source>
+        <translation>At least {count} × {kind} in the circuit</translation>
+    </message>
+    <message>
+        <source>%1，%2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1，%2个</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>完成数</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>这是课堂任务文件，不是实验文件</source>
+        <translation>This is a lesson file, not an experiment file</translation>
+    </message>
+    <message>
+        <source>实验文件中没有元件：%1</source>
+        <translation>The experiment file holds no parts: %1</translation>
+    </message>
+    <message>
+        <source>实验中没有%1</source>
+        <translation>The experiment has no %1</translation>
+    </message>
+    <message>
+        <source>请选择另一个元件</source>
+        <translation>Choose the other part</translation>
+    </message>
+    <message>
+        <source>两个元件不能是同一个</source>
+        <translation>The two parts cannot be the same part</translation>
+    </message>
+    <message>
+        <source>%1在任务中出现了两次</source>
+        <translation>%1 appears twice in the task</translation>
+    </message>
+    <message>
+        <source>读数上限不能小于下限</source>
+        <translation>The upper reading cannot be below the lower one</translation>
+    </message>
+    <message>
+        <source>请填写课堂任务的标题</source>
+        <translation>Give the lesson a title</translation>
+    </message>
+    <message>
+        <source>第%1个任务：%2</source>
+        <translation>Task %1: %2</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>课堂任务中的这些元件不在实验中：%1</source>
+        <translation>These parts of the lesson are not in the experiment: %1</translation>
+    </message>
+    <message>
+        <source>实验现在就已完成全部任务，学生无事可做。</source>
+        <translation>The experiment already meets every task: the pupils have nothing to do.</translation>
+    </message>
+    <message>
+        <source>不能添加或删除元件</source>
+        <translation>No adding or deleting parts</translation>
+    </message>
+    <message>
+        <source>不能改动导线</source>
+        <translation>No changing wires</translation>
+    </message>
+    <message>
+        <source>不能移动元件</source>
+        <translation>No moving parts</translation>
+    </message>
+    <message>
+        <source>不能修改参数</source>
+        <translation>No changing values</translation>
+    </message>
+    <message>
+        <source>草稿：已保存为 %1</source>
+        <translation>Draft: saved as %1</translation>
+    </message>
+    <message>
+        <source>本课堂任务的全部任务都已完成！</source>
+        <translation>Every task of this lesson is done!</translation>
+    </message>
+    <message>
+        <source>草稿：尚未保存</source>
+        <translation>Draft: not saved yet</translation>
+    </message>
+</context>
+<context>
+    <name>Lesson editor</name>
+    <message>
+        <source>新建课堂任务</source>
+        <translation>New Lesson</translation>
+    </message>
+    <message>
+        <source>标题：</source>
+        <translation>Title:</translation>
+    </message>
+    <message>
+        <source>学生不能做的事</source>
+        <translation>What pupils may not do</translation>
+    </message>
+    <message>
+        <source>任务</source>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <source>检查</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>任务：</source>
+        <translation>Tasks:</translation>
+    </message>
+    <message>
+        <source>上移</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>下移</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>删除任务</source>
+        <translation>Delete Task</translation>
+    </message>
+    <message>
+        <source>新任务</source>
+        <translation>New Task</translation>
+    </message>
+    <message>
+        <source>检查：</source>
+        <translation>Check:</translation>
+    </message>
+    <message>
+        <source>元件：</source>
+        <translation>Part:</translation>
+    </message>
+    <message>
+        <source>另一元件：</source>
+        <translation>Other part:</translation>
+    </message>
+    <message>
+        <source>同时检查：</source>
+        <translation>Also checks:</translation>
+    </message>
+    <message>
+        <source>读数不小于：</source>
+        <translation>Reading at least:</translation>
+    </message>
+    <message>
+        <source>读数不大于：</source>
+        <translation>Reading at most:</translation>
+    </message>
+    <message>
+        <source>元件种类：</source>
+        <translation>Kind of part:</translation>
+    </message>
+    <message>
+        <source>个数不少于：</source>
+        <translation>At least:</translation>
+    </message>
+    <message>
+        <source>任务文字：</source>
+        <translation>Task text:</translation>
+    </message>
+    <message>
+        <source>添加任务</source>
+        <translation>Add Task</translation>
+    </message>
+    <message>
+        <source>修改任务</source>
+        <translation>Change Task</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -1160,6 +1591,58 @@ The picture file&apos;s extension sets its format: .bmp .png .jpg .svg .pdf</tra
     <message>
         <source>当前手绘图已修改，是否保存？</source>
         <translation>The drawing has changed. Save it?</translation>
+    </message>
+    <message>
+        <source>输出文件不能与输入文件相同：%1</source>
+        <translation>The output file cannot be the input file: %1</translation>
+    </message>
+    <message>
+        <source>无法保存文件：%1</source>
+        <translation>Cannot save the file: %1</translation>
+    </message>
+    <message>
+        <source>文件名中有无法识别的字符：%1</source>
+        <translation>The file name holds characters that cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>仍要保存吗？</source>
+        <translation>Save anyway?</translation>
+    </message>
+    <message>
+        <source>无法保存课堂任务文件：%1</source>
+        <translation>Cannot save the lesson file: %1</translation>
+    </message>
+    <message>
+        <source>成功保存实物图，是否查看？</source>
+        <translation>The experiment picture was saved. Open it?</translation>
+    </message>
+    <message>
+        <source>成功保存手绘图，是否查看？</source>
+        <translation>The drawing picture was saved. Open it?</translation>
+    </message>
+    <message>
+        <source>成功保存电路图片，是否查看？</source>
+        <translation>The diagram picture was saved. Open it?</translation>
+    </message>
+    <message>
+        <source>不支持的图片格式：%1</source>
+        <translation>Unsupported picture format: %1</translation>
+    </message>
+    <message>
+        <source>无法保存图片文件：%1</source>
+        <translation>Cannot save the picture file: %1</translation>
+    </message>
+    <message>
+        <source>文件太大（超过%1MB），无法打开：%2</source>
+        <translation>The file is too large (over %1 MB) to open: %2</translation>
+    </message>
+    <message>
+        <source>无法打开文件（文件不存在、无法读取或已损坏）：%1</source>
+        <translation>Cannot open the file (it does not exist, cannot be read or is damaged): %1</translation>
+    </message>
+    <message>
+        <source>这是以前版本的实验文件，3.7版后不再兼容。</source>
+        <translation>This experiment file comes from an old version; files before version 3.7 can no longer be read.</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,5 @@
 #include "app/about_window.h"
+#include "platform/ui_language.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -18,10 +19,10 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent) {
   font.setPointSize(16);
   font.setBold(true);
   title->setFont(font);
-  auto* version = new QLabel(QString::fromUtf8(kAboutVersion), this);
+  auto* version = new QLabel(qui("About", kAboutVersion), this);
   version->setObjectName(QStringLiteral("标签1"));
   version->setGeometry(20, 70, 209, 24);
-  auto* ok = new QPushButton(QStringLiteral("确定"), this);
+  auto* ok = new QPushButton(qui("Dialog", "确定"), this);
   ok->setObjectName(QStringLiteral("确定"));
   ok->setGeometry(84, 120, 81, 28);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);

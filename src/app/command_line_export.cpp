@@ -12,6 +12,7 @@
 #include "drawboard/drawboard_picture.h"
 #include "platform/no_window_controls.h"
 #include "view/experiment_picture.h"
+#include "model/ui_text.h"
 
 namespace amp {
 namespace {
@@ -45,7 +46,7 @@ int run_command_line_export(const ExportRequest& request, AppState& state, Servi
     }
   }
   if (same_file(request.input, request.output)) {
-    tell(services, "输出文件不能与输入文件相同：" + request.output);
+    tell(services, with_args(ui_text("Message", "输出文件不能与输入文件相同：%1"), {request.output}));
     return 1;
   }
   NoWindowControls window;

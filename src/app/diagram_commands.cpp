@@ -7,6 +7,7 @@
 #include "app/print_commands.h"
 #include "diagram/render/diagram_symbols.h"
 #include "platform/image_canvas.h"
+#include "model/ui_text.h"
 
 namespace amp {
 namespace {
@@ -31,8 +32,9 @@ class BuildRunning {
 };
 
 void set_caption(DiagramContext& context) {
-  context.window.set_caption(context.app.state.diagram_source == Board::Experiment ? "实物图生成简化电路图"
-                                                                                   : "手绘图生成简化电路图");
+  context.window.set_caption(context.app.state.diagram_source == Board::Experiment
+                                 ? ui_text("Diagram", "实物图生成简化电路图")
+                                 : ui_text("Diagram", "手绘图生成简化电路图"));
 }
 
 // Builds from the current source and records whether the window stays open.

@@ -13,6 +13,7 @@
 #include "app/diagram_commands.h"
 #include "platform/qt_text.h"
 #include "view/scroll_area_zoom.h"
+#include "platform/ui_language.h"
 
 namespace amp {
 namespace {
@@ -25,7 +26,7 @@ class DiagramWindow final : public QWidget, public DiagramWindowControls {
  public:
   explicit DiagramWindow(AppContext& app) : context_{app, *this} {
     setObjectName(qstr("简化电路图"));
-    setWindowTitle(qstr("简化电路图"));
+    setWindowTitle(qui("Diagram", "简化电路图"));
     setAttribute(Qt::WA_DeleteOnClose);
     view_ = new QScrollArea(this);
     view_->setObjectName(qstr("电路图画板"));
@@ -34,16 +35,16 @@ class DiagramWindow final : public QWidget, public DiagramWindowControls {
     picture_ = new QLabel;
     picture_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     view_->setWidget(picture_);
-    auto* label = new QLabel(qstr("电源正极指向："), this);
+    auto* label = new QLabel(qui("Diagram", "电源正极指向："), this);
     label->setObjectName(qstr("电源方向标签"));
     combo_ = new QComboBox(this);
     combo_->setObjectName(qstr("电源方向组合框"));
-    combo_->addItems({qstr("左侧"), qstr("右侧")});
-    auto* refresh = new QPushButton(qstr("刷 新"), this);
+    combo_->addItems({qui("Diagram", "左侧"), qui("Diagram", "右侧")});
+    auto* refresh = new QPushButton(qui("Diagram", "刷 新"), this);
     refresh->setObjectName(qstr("刷新按钮"));
-    auto* save = new QPushButton(qstr("保 存"), this);
+    auto* save = new QPushButton(qui("Diagram", "保 存"), this);
     save->setObjectName(qstr("保存按钮"));
-    auto* print = new QPushButton(qstr("打印"), this);
+    auto* print = new QPushButton(qui("Diagram", "打印"), this);
     print->setObjectName(qstr("打印按钮"));
     connect(combo_, &QComboBox::activated, this,
             [this](int item) { change_power_direction(context_, item); });

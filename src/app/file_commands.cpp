@@ -25,6 +25,7 @@
 #include "platform/qt_string.h"
 #include "view/experiment_renderer.h"
 #include "view/instrument_windows.h"
+#include "model/ui_text.h"
 
 namespace amp {
 namespace {
@@ -37,11 +38,14 @@ struct FileDialogRow {
 };
 
 constexpr FileDialogRow kFileDialogs[] = {
-    {"保存实验文件：", "打开实验文件：", "aie", "电路实验文件(*.aie)|*.aie"},
-    {"保存手绘文件：", "打开手绘文件：", "aip", "电路手绘文件(*.aip)|*.aip"},
+    {AMP_TEXT("File", "保存实验文件："), AMP_TEXT("File", "打开实验文件："), "aie",
+     AMP_TEXT("File", "电路实验文件(*.aie)|*.aie")},
+    {AMP_TEXT("File", "保存手绘文件："), AMP_TEXT("File", "打开手绘文件："), "aip",
+     AMP_TEXT("File", "电路手绘文件(*.aip)|*.aip")},
 };
 
-constexpr const char* kExperimentOrLessonFilter = "电路实验文件或课堂任务文件(*.aie *.ail)|*.aie;*.ail|";
+constexpr const char* kExperimentOrLessonFilter =
+    AMP_TEXT("File", "电路实验文件或课堂任务文件(*.aie *.ail)|*.aie;*.ail|");
 
 void tell(AppContext& context, const std::string& text) {
   context.services.message_box(text, "提示", MessageButtons::Ok, MessageIcon::Warning);
@@ -65,11 +69,11 @@ FreshBoard read_fresh_board(AppContext& context, const std::string& text, Board 
   fresh->manual_zeroing = context.state.manual_zeroing;
   const CircuitTextReport report = parse_circuit_text(*fresh, text, board);
   if (report.old_version) {
-    context.services.message_box(std::string(kOldVersionMessage), "提示", MessageButtons::Ok,
+    context.services.message_box(ui_text("Message", kOldVersionMessage), "提示", MessageButtons::Ok,
                                  MessageIcon::None);
   }
   if (text.empty() || !board_is_empty(*fresh, board)) return {std::move(fresh), !report.old_version};
-  if (!report.old_version) tell(context, std::string(kCannotOpenFileMessage) + path);
+  if (!report.old_version) tell(context, cannot_open_file_message(path));
   return {};
 }
 
@@ -88,7 +92,8 @@ void install_board(AppContext& context, GlobalState& fresh, Board board) {
 
 FileDialogRequest dialog_request(Board board, FileDialogType type) {
   const FileDialogRow& row = kFileDialogs[board == Board::Experiment ? 0 : 1];
-  return {type, type == FileDialogType::Save ? row.save_title : row.open_title, row.extension, row.filter};
+  return {type, ui_text("File", type == FileDialogType::Save ? row.save_title : row.open_title), row.extension,
+          ui_text("File", row.filter)};
 }
 
 // The folder of a path: what comes before its last '/'; the working folder
@@ -105,7 +110,7 @@ int write_board_file(AppContext& context, Board board, const std::string& path) 
   if (board == Board::Drawing) finish_drawboard_edits(context);
   if (!context.services.write_file(
           path, circuit_file_bytes(context.state, board, file_key_text(context.services)))) {
-    tell(context, "无法保存文件：" + path);
+    tell(context, with_args(ui_text("Message", "无法保存文件：%1"), {path}));
     return 0;
   }
   mark_saved(context.state, board);
@@ -194,7 +199,7 @@ std::optional<std::string> read_circuit_file(AppContext& context, const std::str
   }
   std::optional<std::string> text;
   if (bytes) text = circuit_text_of_file(*bytes, file_key_text(context.services));
-  if (!text) tell(context, std::string(kCannotOpenFileMessage) + path);
+  if (!text) tell(context, cannot_open_file_message(path));
   return text;
 }
 
@@ -210,7 +215,8 @@ void open_circuit_file(AppContext& context, Board board) {
   FileDialogRequest request = dialog_request(board, FileDialogType::Open);
   // The pupil opens a lesson from here as well.
   if (board == Board::Experiment)
-    request.filter = kExperimentOrLessonFilter + request.filter + "|" + std::string(kLessonFileFilter);
+    request.filter =
+        ui_text("File", kExperimentOrLessonFilter) + request.filter + "|" + ui_text("File", kLessonFileFilter);
   const std::optional<std::string> path = choose_file(context, request);
   if (!path) return;
   if (board == Board::Experiment && is_lesson_path(*path)) {
@@ -234,7 +240,7 @@ bool open_circuit_file_at(AppContext& context, Board board, const std::string& p
 bool open_experiment_bytes(AppContext& context, const std::string& bytes, const std::string& name) {
   const std::optional<std::string> text = circuit_text_of_file(bytes, file_key_text(context.services));
   if (!text) {
-    tell(context, std::string(kCannotOpenFileMessage) + name);
+    tell(context, cannot_open_file_message(name));
     return false;
   }
   std::unique_ptr<GlobalState> fresh = read_fresh_board(context, *text, Board::Experiment, name).state;
@@ -260,7 +266,7 @@ void load_board_file(AppContext& context, GlobalState& fresh, Board board) {
 
 std::optional<std::string> unusable_path(const std::string& path) {
   if (survives_qt_string(path)) return std::nullopt;
-  return "文件名中有无法识别的字符：" + escaped_bytes(path);
+  return with_args(ui_text("Message", "文件名中有无法识别的字符：%1"), {escaped_bytes(path)});
 }
 
 void open_command_line_file(AppContext& context) {

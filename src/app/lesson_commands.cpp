@@ -8,6 +8,7 @@
 #include "model/circuit_file.h"
 #include "platform/lesson_file.h"
 #include "view/lesson_marks.h"
+#include "model/ui_text.h"
 
 namespace amp {
 
@@ -19,7 +20,7 @@ bool save_despite_warnings(AppContext& context, const std::vector<LessonTask>& t
   if (warnings.empty()) return true;
   std::string text;
   for (const std::string& warning : warnings) text += warning + "\n";
-  return context.services.message_box(text + "仍要保存吗？", "提示", MessageButtons::YesNo,
+  return context.services.message_box(text + ui_text("Message", "仍要保存吗？"), "提示", MessageButtons::YesNo,
                                       MessageIcon::Question) == MessageAnswer::Yes;
 }
 
@@ -56,12 +57,12 @@ bool save_lesson(AppContext& context, const LessonEditing& editor) {
   }
   if (!save_despite_warnings(context, state.lesson_draft->tasks)) return false;
   const std::optional<std::string> path =
-      choose_file(context, {FileDialogType::Save, "保存课堂任务：", "ail", std::string(kLessonFileFilter)});
+      choose_file(context, {FileDialogType::Save, ui_text("File", "保存课堂任务："), "ail", ui_text("File", kLessonFileFilter)});
   if (!path) return false;
   Lesson lesson = *state.lesson_draft;
   lesson.experiment = circuit_file_bytes(state, Board::Experiment, file_key_text(context.services));
   if (!context.services.write_file(*path, lesson_file_bytes(lesson))) {
-    context.services.message_box("无法保存课堂任务文件：" + *path, "提示", MessageButtons::Ok,
+    context.services.message_box(with_args(ui_text("Message", "无法保存课堂任务文件：%1"), {*path}), "提示", MessageButtons::Ok,
                                  MessageIcon::Warning);
     return false;
   }
@@ -73,7 +74,7 @@ bool save_lesson(AppContext& context, const LessonEditing& editor) {
 void open_lesson(AppContext& context) {
   if (!settle_unsaved_experiment(context)) return;
   const std::optional<std::string> path =
-      choose_file(context, {FileDialogType::Open, "打开课堂任务：", "ail", std::string(kLessonFileFilter)});
+      choose_file(context, {FileDialogType::Open, ui_text("File", "打开课堂任务："), "ail", ui_text("File", kLessonFileFilter)});
   if (path) open_lesson_at(context, *path);
 }
 

@@ -18,6 +18,7 @@
 
 #include "lesson/lesson_editing.h"
 #include "lesson/reading_units.h"
+#include "platform/ui_language.h"
 #include "platform/qt_text.h"
 
 namespace amp {
@@ -74,21 +75,21 @@ std::string chosen(const QComboBox* box) { return box->currentData().toString().
 LessonEditor::LessonEditor(const GlobalState& state, const Lesson& lesson, QWidget* parent)
     : QDialog(parent), state_(state), lesson_(lesson) {
   setObjectName(QStringLiteral("课堂任务编辑"));
-  setWindowTitle(QStringLiteral("新建课堂任务"));
+  setWindowTitle(qui("Lesson editor", "新建课堂任务"));
   for (std::size_t i = 0; i < messages_.size(); ++i) messages_[i] = message_label(kMessageNames[i]);
   const auto message = [this](LessonField field) { return messages_[static_cast<std::size_t>(field)]; };
 
   auto* layout = new QVBoxLayout(this);
   auto* title_row = new QFormLayout;
   title_ = named(new QLineEdit(qstr(lesson.title)), "课堂任务标题");
-  title_row->addRow(QStringLiteral("标题："), title_);
+  title_row->addRow(qui("Lesson editor", "标题："), title_);
   layout->addLayout(title_row);
   layout->addWidget(message(LessonField::Title));
 
-  auto* locks = new QGroupBox(QStringLiteral("学生不能做的事"));
+  auto* locks = new QGroupBox(qui("Lesson editor", "学生不能做的事"));
   auto* lock_layout = new QHBoxLayout(locks);
   for (const LockTitle& row : kLockTitles) {
-    auto* box = named(new QCheckBox(qstr(row.title)), std::string(row.title).c_str());
+    auto* box = named(new QCheckBox(qui("Lesson", row.title)), std::string(row.title).c_str());
     box->setChecked(lesson.locks.holds(row.lock));
     lock_layout->addWidget(box);
     locks_.push_back(box);
@@ -100,25 +101,25 @@ LessonEditor::LessonEditor(const GlobalState& state, const Lesson& lesson, QWidg
   auto* list_side = new QVBoxLayout;
   tasks_ = named(new QTreeWidget, "课堂任务列表");
   tasks_->setColumnCount(2);
-  tasks_->setHeaderLabels({QStringLiteral("任务"), QStringLiteral("检查")});
+  tasks_->setHeaderLabels({qui("Lesson editor", "任务"), qui("Lesson editor", "检查")});
   tasks_->setRootIsDecorated(false);
   tasks_->setMinimumWidth(440);
   tasks_->header()->resizeSection(0, 200);
-  list_side->addWidget(new QLabel(QStringLiteral("任务：")));
+  list_side->addWidget(new QLabel(qui("Lesson editor", "任务：")));
   list_side->addWidget(tasks_);
   list_side->addWidget(message(LessonField::Tasks));
   auto* list_buttons = new QHBoxLayout;
-  up_ = named(new QPushButton(QStringLiteral("上移")), "上移");
-  down_ = named(new QPushButton(QStringLiteral("下移")), "下移");
-  remove_ = named(new QPushButton(QStringLiteral("删除任务")), "删除任务");
+  up_ = named(new QPushButton(qui("Lesson editor", "上移")), "上移");
+  down_ = named(new QPushButton(qui("Lesson editor", "下移")), "下移");
+  remove_ = named(new QPushButton(qui("Lesson editor", "删除任务")), "删除任务");
   for (QPushButton* button : {up_, down_, remove_}) list_buttons->addWidget(button);
   list_side->addLayout(list_buttons);
   body->addLayout(list_side, 1);
 
-  auto* composer = new QGroupBox(QStringLiteral("新任务"));
+  auto* composer = new QGroupBox(qui("Lesson editor", "新任务"));
   auto* form = new QFormLayout(composer);
   check_kind_ = named(new QComboBox, "检查种类");
-  for (const CheckKindRow& row : kCheckKinds) check_kind_->addItem(qstr(row.title));
+  for (const CheckKindRow& row : kCheckKinds) check_kind_->addItem(qui("Lesson", row.title));
   part_ = named(new QComboBox, "元件");
   other_ = named(new QComboBox, "另一元件");
   more_ = named(new QLabel, "其余元件");
@@ -131,22 +132,22 @@ LessonEditor::LessonEditor(const GlobalState& state, const Lesson& lesson, QWidg
   count_->setValue(1);
   text_ = named(new QLineEdit, "任务文字");
   text_->setMinimumWidth(280);
-  form->addRow(QStringLiteral("检查："), check_kind_);
-  form->addRow(QStringLiteral("元件："), part_);
+  form->addRow(qui("Lesson editor", "检查："), check_kind_);
+  form->addRow(qui("Lesson editor", "元件："), part_);
   form->addRow(QString(), message(LessonField::Part));
-  form->addRow(QStringLiteral("另一元件："), other_);
+  form->addRow(qui("Lesson editor", "另一元件："), other_);
   form->addRow(QString(), message(LessonField::Other));
-  form->addRow(QStringLiteral("同时检查："), more_);
+  form->addRow(qui("Lesson editor", "同时检查："), more_);
   form->addRow(QString(), message(LessonField::MoreParts));
-  form->addRow(QStringLiteral("读数不小于："), low_);
-  form->addRow(QStringLiteral("读数不大于："), high_);
+  form->addRow(qui("Lesson editor", "读数不小于："), low_);
+  form->addRow(qui("Lesson editor", "读数不大于："), high_);
   form->addRow(QString(), message(LessonField::High));
-  form->addRow(QStringLiteral("元件种类："), type_key_);
-  form->addRow(QStringLiteral("个数不少于："), count_);
-  form->addRow(QStringLiteral("任务文字："), text_);
+  form->addRow(qui("Lesson editor", "元件种类："), type_key_);
+  form->addRow(qui("Lesson editor", "个数不少于："), count_);
+  form->addRow(qui("Lesson editor", "任务文字："), text_);
   auto* buttons_row = new QHBoxLayout;
-  add_ = named(new QPushButton(QStringLiteral("添加任务")), "添加任务");
-  replace_ = named(new QPushButton(QStringLiteral("修改任务")), "修改任务");
+  add_ = named(new QPushButton(qui("Lesson editor", "添加任务")), "添加任务");
+  replace_ = named(new QPushButton(qui("Lesson editor", "修改任务")), "修改任务");
   buttons_row->addWidget(add_);
   buttons_row->addWidget(replace_);
   form->addRow(buttons_row);
@@ -155,8 +156,8 @@ LessonEditor::LessonEditor(const GlobalState& state, const Lesson& lesson, QWidg
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
   ok_ = buttons->button(QDialogButtonBox::Ok);
-  ok_->setText(QStringLiteral("确定"));
-  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
+  ok_->setText(qui("Lesson editor", "确定"));
+  buttons->button(QDialogButtonBox::Cancel)->setText(qui("Lesson editor", "取消"));
   layout->addWidget(buttons);
 
   connect(check_kind_, &QComboBox::currentIndexChanged, this, [this] { show_check_fields(); });

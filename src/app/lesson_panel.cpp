@@ -5,10 +5,11 @@
 #include <QVBoxLayout>
 
 #include "platform/qt_text.h"
+#include "platform/ui_language.h"
 
 namespace amp {
 
-LessonPanel::LessonPanel(QWidget* parent) : QDockWidget(QStringLiteral("课堂任务"), parent) {
+LessonPanel::LessonPanel(QWidget* parent) : QDockWidget(qui("Menu", "课堂任务"), parent) {
   setObjectName(QStringLiteral("课堂任务"));
   auto* body = new QWidget(this);
   auto* layout = new QVBoxLayout(body);

@@ -8,6 +8,7 @@
 #include "platform/image_canvas.h"
 #include "platform/vector_picture.h"
 #include "view/experiment_picture.h"
+#include "model/ui_text.h"
 
 namespace amp {
 namespace {
@@ -19,9 +20,9 @@ struct PictureMode {
 
 // One row per PictureSource, in its order.
 constexpr PictureMode kPictureModes[] = {
-    {"保存当前实物图：", "成功保存实物图，是否查看？"},
-    {"保存当前手绘图：", "成功保存手绘图，是否查看？"},
-    {"保存电路图图片：", "成功保存电路图片，是否查看？"},
+    {AMP_TEXT("File", "保存当前实物图："), AMP_TEXT("Message", "成功保存实物图，是否查看？")},
+    {AMP_TEXT("File", "保存当前手绘图："), AMP_TEXT("Message", "成功保存手绘图，是否查看？")},
+    {AMP_TEXT("File", "保存电路图图片："), AMP_TEXT("Message", "成功保存电路图片，是否查看？")},
 };
 
 using VectorWriter = std::optional<std::string> (*)(const CanvasDrawing&);
@@ -54,9 +55,10 @@ void tell(Services& services, const std::string& text) {
 
 }  // namespace
 
-const char* const kPictureFilter =
+const char* const kPictureFilter = AMP_TEXT(
+    "File",
     "图片文件(*.BMP)|*.BMP|支持的图象文件(PNG,JPG,BMP)|*.png;*.jpg;*.jpeg;*.bmp|"
-    "矢量图形(*.svg)|*.svg|PDF文档(*.pdf)|*.pdf|所有文件(*.*)|*.*";
+    "矢量图形(*.svg)|*.svg|PDF文档(*.pdf)|*.pdf|所有文件(*.*)|*.*");
 
 std::optional<PictureFile> known_picture_file(const std::string& path) {
   const std::string extension = extension_of(path);
@@ -91,12 +93,12 @@ CanvasDrawing source_drawing(AppContext& context, PictureSource source) {
 bool write_picture_file(Services& services, const std::string& path, const CanvasDrawing& drawing) {
   const std::optional<PictureFile> file = known_picture_file(path);
   if (!file) {
-    tell(services, "不支持的图片格式：" + path);
+    tell(services, with_args(ui_text("Message", "不支持的图片格式：%1"), {path}));
     return false;
   }
   const std::optional<std::string> bytes = picture_file_bytes(*file, drawing);
   if (!bytes || !services.write_file(file->path, *bytes)) {
-    tell(services, "无法保存图片文件：" + file->path);
+    tell(services, with_args(ui_text("Message", "无法保存图片文件：%1"), {file->path}));
     return false;
   }
   return true;
@@ -105,10 +107,10 @@ bool write_picture_file(Services& services, const std::string& path, const Canva
 void save_canvas_picture(AppContext& context, PictureSource source) {
   const PictureMode& row = kPictureModes[static_cast<std::size_t>(source) - 1];
   const std::optional<std::string> chosen =
-      choose_file(context, {FileDialogType::Save, row.title, "bmp", kPictureFilter});
+      choose_file(context, {FileDialogType::Save, ui_text("File", row.title), "bmp", ui_text("File", kPictureFilter)});
   if (!chosen || !write_picture_file(context.services, *chosen, source_drawing(context, source)))
     return;
-  if (context.services.message_box(row.question, "", MessageButtons::YesNoDefaultNo, MessageIcon::Question) ==
+  if (context.services.message_box(ui_text("Message", row.question), "", MessageButtons::YesNoDefaultNo, MessageIcon::Question) ==
       MessageAnswer::Yes)
     open_document(context.services, *chosen);
 }

@@ -4,6 +4,7 @@
 
 #include "app/picture_export.h"
 #include "platform/print_page.h"
+#include "model/ui_text.h"
 
 namespace amp {
 namespace {
@@ -31,7 +32,7 @@ std::string board_file_name(const AppState& state, Board board) {
 
 std::string printed_file_name(const AppState& state, Board board) {
   const std::string name = board_file_name(state, board);
-  return name.empty() ? "未命名" : name;
+  return name.empty() ? ui_text("File", "未命名") : name;
 }
 
 void print_canvas_picture(AppContext& context, PictureSource source) {

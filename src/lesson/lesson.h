@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/lesson_locks.h"
+#include "model/ui_text.h"
 
 namespace amp {
 
@@ -45,19 +46,19 @@ struct CheckKindRow {
 };
 
 inline constexpr std::array<CheckKindRow, 13> kCheckKinds{{
-    {CheckKind::Reading, "reading", "电表读数在范围内", CheckFields::PartRange},
-    {CheckKind::LampLit, "lamp-lit", "电灯发光", CheckFields::Part},
-    {CheckKind::LampDark, "lamp-dark", "电灯不亮", CheckFields::Part},
-    {CheckKind::LampBurnt, "lamp-burnt", "电灯烧坏", CheckFields::Part},
-    {CheckKind::SwitchClosed, "switch-closed", "开关闭合", CheckFields::Part},
-    {CheckKind::SwitchOpen, "switch-open", "开关断开", CheckFields::Part},
-    {CheckKind::MotorTurning, "motor-turning", "电动机转动", CheckFields::Part},
-    {CheckKind::MotorClockwise, "motor-clockwise", "电动机顺时针转动", CheckFields::Part},
-    {CheckKind::MotorAnticlockwise, "motor-anticlockwise", "电动机反时针转动", CheckFields::Part},
-    {CheckKind::BellRinging, "bell-ringing", "电铃响", CheckFields::Part},
-    {CheckKind::InSeries, "series", "两个元件串联", CheckFields::TwoParts},
-    {CheckKind::InParallel, "parallel", "两个元件并联", CheckFields::TwoParts},
-    {CheckKind::AtLeast, "at-least", "某种元件的个数不少于", CheckFields::KindCount},
+    {CheckKind::Reading, "reading", AMP_TEXT("Lesson", "电表读数在范围内"), CheckFields::PartRange},
+    {CheckKind::LampLit, "lamp-lit", AMP_TEXT("Lesson", "电灯发光"), CheckFields::Part},
+    {CheckKind::LampDark, "lamp-dark", AMP_TEXT("Lesson", "电灯不亮"), CheckFields::Part},
+    {CheckKind::LampBurnt, "lamp-burnt", AMP_TEXT("Lesson", "电灯烧坏"), CheckFields::Part},
+    {CheckKind::SwitchClosed, "switch-closed", AMP_TEXT("Lesson", "开关闭合"), CheckFields::Part},
+    {CheckKind::SwitchOpen, "switch-open", AMP_TEXT("Lesson", "开关断开"), CheckFields::Part},
+    {CheckKind::MotorTurning, "motor-turning", AMP_TEXT("Lesson", "电动机转动"), CheckFields::Part},
+    {CheckKind::MotorClockwise, "motor-clockwise", AMP_TEXT("Lesson", "电动机顺时针转动"), CheckFields::Part},
+    {CheckKind::MotorAnticlockwise, "motor-anticlockwise", AMP_TEXT("Lesson", "电动机反时针转动"), CheckFields::Part},
+    {CheckKind::BellRinging, "bell-ringing", AMP_TEXT("Lesson", "电铃响"), CheckFields::Part},
+    {CheckKind::InSeries, "series", AMP_TEXT("Lesson", "两个元件串联"), CheckFields::TwoParts},
+    {CheckKind::InParallel, "parallel", AMP_TEXT("Lesson", "两个元件并联"), CheckFields::TwoParts},
+    {CheckKind::AtLeast, "at-least", AMP_TEXT("Lesson", "某种元件的个数不少于"), CheckFields::KindCount},
 }};
 
 constexpr bool rows_in_check_order() {

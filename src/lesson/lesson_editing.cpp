@@ -9,6 +9,7 @@
 #include "lesson/reading_units.h"
 #include "model/numbers.h"
 #include "model/tool_box_kinds.h"
+#include "model/ui_text.h"
 
 namespace amp {
 namespace {
@@ -30,19 +31,19 @@ struct CheckParts {
 };
 
 constexpr std::array<CheckParts, kCheckKinds.size()> kCheckParts{{
-    {CheckKind::Reading, kMeters, "电表", "{part}的读数在{range}之间"},
-    {CheckKind::LampLit, kLamps, "电灯", "使电灯{part}发光"},
-    {CheckKind::LampDark, kLamps, "电灯", "使电灯{part}不亮"},
-    {CheckKind::LampBurnt, kLamps, "电灯", "电灯{part}烧坏"},
-    {CheckKind::SwitchClosed, kSwitches, "开关", "闭合开关{part}"},
-    {CheckKind::SwitchOpen, kSwitches, "开关", "断开开关{part}"},
-    {CheckKind::MotorTurning, kMotors, "电动机", "使电动机{part}转动"},
-    {CheckKind::MotorClockwise, kMotors, "电动机", "使电动机{part}顺时针转动"},
-    {CheckKind::MotorAnticlockwise, kMotors, "电动机", "使电动机{part}反时针转动"},
-    {CheckKind::BellRinging, kBells, "电铃", "使电铃{part}响"},
-    {CheckKind::InSeries, {}, "元件", "{part}与{other}串联"},
-    {CheckKind::InParallel, {}, "元件", "{part}与{other}并联"},
-    {CheckKind::AtLeast, {}, "", "电路中至少有{count}个{kind}"},
+    {CheckKind::Reading, kMeters, AMP_TEXT("Lesson", "电表"), AMP_TEXT("Lesson", "{part}的读数在{range}之间")},
+    {CheckKind::LampLit, kLamps, AMP_TEXT("Lesson", "电灯"), AMP_TEXT("Lesson", "使电灯{part}发光")},
+    {CheckKind::LampDark, kLamps, AMP_TEXT("Lesson", "电灯"), AMP_TEXT("Lesson", "使电灯{part}不亮")},
+    {CheckKind::LampBurnt, kLamps, AMP_TEXT("Lesson", "电灯"), AMP_TEXT("Lesson", "电灯{part}烧坏")},
+    {CheckKind::SwitchClosed, kSwitches, AMP_TEXT("Lesson", "开关"), AMP_TEXT("Lesson", "闭合开关{part}")},
+    {CheckKind::SwitchOpen, kSwitches, AMP_TEXT("Lesson", "开关"), AMP_TEXT("Lesson", "断开开关{part}")},
+    {CheckKind::MotorTurning, kMotors, AMP_TEXT("Lesson", "电动机"), AMP_TEXT("Lesson", "使电动机{part}转动")},
+    {CheckKind::MotorClockwise, kMotors, AMP_TEXT("Lesson", "电动机"), AMP_TEXT("Lesson", "使电动机{part}顺时针转动")},
+    {CheckKind::MotorAnticlockwise, kMotors, AMP_TEXT("Lesson", "电动机"), AMP_TEXT("Lesson", "使电动机{part}反时针转动")},
+    {CheckKind::BellRinging, kBells, AMP_TEXT("Lesson", "电铃"), AMP_TEXT("Lesson", "使电铃{part}响")},
+    {CheckKind::InSeries, {}, AMP_TEXT("Lesson", "元件"), AMP_TEXT("Lesson", "{part}与{other}串联")},
+    {CheckKind::InParallel, {}, AMP_TEXT("Lesson", "元件"), AMP_TEXT("Lesson", "{part}与{other}并联")},
+    {CheckKind::AtLeast, {}, "", AMP_TEXT("Lesson", "电路中至少有{count}个{kind}")},
 }};
 
 constexpr bool parts_in_check_order() {
@@ -61,7 +62,7 @@ void replace_all(std::string& text, std::string_view field, const std::string& v
 
 }  // namespace
 
-std::string_view parts_name(CheckKind kind) { return parts_row(kind).kinds_name; }
+std::string parts_name(CheckKind kind) { return ui_text("Lesson", parts_row(kind).kinds_name); }
 
 std::vector<std::string> parts_named(const LessonCheck& check) {
   const CheckFields fields = check_kind_row(check.kind).fields;
@@ -99,7 +100,7 @@ std::vector<PartChoice> parts_for_check(const GlobalState& state, CheckKind kind
 }
 
 std::string default_task_text(const GlobalState& state, const LessonCheck& check) {
-  std::string text(parts_row(check.kind).text);
+  std::string text = ui_text("Lesson", parts_row(check.kind).text);
   replace_all(text, "{part}", part_label(state, check.part));
   replace_all(text, "{other}", part_label(state, check.other));
   replace_all(text, "{range}", range_text(state, check));
@@ -120,7 +121,7 @@ std::vector<KindChoice> kinds_to_count() {
   std::vector<KindChoice> kinds;
   for (const ExperimentToolRow& row : kExperimentTools)
     if (row.tool.tool == Tool::Place)
-      kinds.push_back({std::string(type_key_of(row.tool.kind)), std::string(tool_box_name(row.tool.kind))});
+      kinds.push_back({std::string(type_key_of(row.tool.kind)), ui_text("Controls", tool_box_name(row.tool.kind))});
   return kinds;
 }
 
@@ -131,16 +132,17 @@ std::string counted_type_key(std::string_view type_key) {
 
 std::string counted_kind_name(std::string_view type_key) {
   const Kind kind = kind_of(current_type_key(type_key));
-  return kind == Kind::None ? std::string(type_key) : std::string(tool_box_name(kind));
+  return kind == Kind::None ? std::string(type_key) : ui_text("Controls", tool_box_name(kind));
 }
 
 std::string check_summary(const GlobalState& state, const LessonCheck& check) {
   const CheckFields fields = check_kind_row(check.kind).fields;
   std::string what = part_labels(state, parts_named(check));
-  if (fields == CheckFields::PartRange) what += "，" + range_text(state, check);
+  if (fields == CheckFields::PartRange)
+    what = with_args(ui_text("Lesson", "%1，%2"), {what, range_text(state, check)});
   if (fields == CheckFields::KindCount)
-    what = counted_kind_name(check.type_key) + "，" + format_int(check.count) + "个";
-  return std::string(check_kind_row(check.kind).title) + "：" + what;
+    what = with_args(ui_text("Lesson", "%1，%2个"), {counted_kind_name(check.type_key), format_int(check.count)});
+  return with_args(ui_text("Lesson", "%1：%2"), {ui_text("Lesson", check_kind_row(check.kind).title), what});
 }
 
 }  // namespace amp

@@ -44,7 +44,7 @@ std::string counted_type_key(std::string_view type_key);
 std::string counted_kind_name(std::string_view type_key);
 
 // What the parts a check of this kind names are, together ("电表"); empty for a count.
-std::string_view parts_name(CheckKind kind);
+std::string parts_name(CheckKind kind);
 
 // The parts a check names, in order: its part, the other of two, its more
 // parts; none for a count.

@@ -5,6 +5,7 @@
 #include "compute/compute_circuit.h"
 #include "lesson/lesson_checks.h"
 #include "model/circuit_file.h"
+#include "model/ui_text.h"
 
 namespace amp {
 namespace {
@@ -59,20 +60,20 @@ GradedFile grade_experiment_file(const Lesson& lesson, const std::string& name,
   if (state && !state->experiment_components.empty())
     graded.marks = tasks_met(*state, lesson.tasks);
   else if (state)
-    graded.error = std::string(kEmptyExperimentMessage) + name;
+    graded.error = with_args(ui_text("Lesson", kEmptyExperimentMessage), {name});
   else if (bytes && is_lesson_file(*bytes))
-    graded.error = kLessonNotExperimentMessage;
+    graded.error = ui_text("Lesson", kLessonNotExperimentMessage);
   else
-    graded.error = std::string(kCannotOpenFileMessage) + name;
+    graded.error = cannot_open_file_message(name);
   return graded;
 }
 
 std::string grading_table(const Lesson& lesson, const std::vector<GradedFile>& files) {
-  std::string table = "文件";
+  std::string table = ui_text("Lesson", "文件");
   // Appended piece by piece: GCC 12 at -O3 takes "," + text for an
   // overlapping copy (a false -Wrestrict).
   for (const LessonTask& task : lesson.tasks) table.append(",").append(csv_field(task.text));
-  table += ",完成数\n";
+  table += "," + ui_text("Lesson", "完成数") + "\n";
   for (const GradedFile& file : files) {
     table += csv_field(file.name);
     if (!file.error.empty()) {

@@ -11,6 +11,7 @@
 
 #include "lesson/lesson.h"
 #include "model/global_state.h"
+#include "model/ui_text.h"
 
 namespace amp {
 
@@ -23,8 +24,9 @@ std::optional<GlobalState> computed_experiment(std::string_view bytes, std::stri
 // What a file's row says in place of the marks when it holds no experiment
 // to mark: a lesson file given as a pupil's, or an experiment without a part
 // (an empty file among them).
-inline constexpr std::string_view kLessonNotExperimentMessage = "这是课堂任务文件，不是实验文件";
-inline constexpr std::string_view kEmptyExperimentMessage = "实验文件中没有元件：";
+inline constexpr std::string_view kLessonNotExperimentMessage =
+    AMP_TEXT("Lesson", "这是课堂任务文件，不是实验文件");
+inline constexpr std::string_view kEmptyExperimentMessage = AMP_TEXT("Lesson", "实验文件中没有元件：%1");
 
 // One pupil's file as the table shows it: its name as given, and the marks
 // of the tasks or why it could not be read.

@@ -4,6 +4,7 @@
 
 #include "lesson/lesson_editing.h"
 #include "model/numbers.h"
+#include "model/ui_text.h"
 
 namespace amp {
 namespace {
@@ -29,27 +30,28 @@ std::optional<Refusal> check_refusal(const GlobalState& state, const LessonCheck
   const CheckFields fields = check_kind_row(check.kind).fields;
   if (fields == CheckFields::KindCount) return std::nullopt;
   if (check.part.empty())
-    return Refusal{LessonField::Part, "实验中没有" + std::string(parts_name(check.kind))};
+    return Refusal{LessonField::Part, with_args(ui_text("Lesson", "实验中没有%1"), {parts_name(check.kind)})};
   if (fields == CheckFields::TwoParts && check.other.empty())
-    return Refusal{LessonField::Other, "请选择另一个元件"};
+    return Refusal{LessonField::Other, ui_text("Lesson", "请选择另一个元件")};
   if (fields == CheckFields::TwoParts && check.other == check.part)
-    return Refusal{LessonField::Other, "两个元件不能是同一个"};
+    return Refusal{LessonField::Other, ui_text("Lesson", "两个元件不能是同一个")};
   const std::vector<std::string> names = parts_named(check);
   for (auto at = names.begin(); at != names.end(); ++at)
     if (std::find(at + 1, names.end(), *at) != names.end())
-      return Refusal{LessonField::MoreParts, part_label(state, *at) + "在任务中出现了两次"};
+      return Refusal{LessonField::MoreParts,
+                     with_args(ui_text("Lesson", "%1在任务中出现了两次"), {part_label(state, *at)})};
   if (fields == CheckFields::PartRange && check.low > check.high)
-    return Refusal{LessonField::High, "读数上限不能小于下限"};
+    return Refusal{LessonField::High, ui_text("Lesson", "读数上限不能小于下限")};
   return std::nullopt;
 }
 
 std::optional<Refusal> lesson_refusal(const GlobalState& state, std::string_view title,
                                       const std::vector<LessonTask>& tasks) {
-  if (blank(title)) return Refusal{LessonField::Title, "请填写课堂任务的标题"};
+  if (blank(title)) return Refusal{LessonField::Title, ui_text("Lesson", "请填写课堂任务的标题")};
   for (std::size_t i = 0; i < tasks.size(); ++i)
     if (std::optional<Refusal> refused = check_refusal(state, tasks[i].check))
-      return Refusal{LessonField::Tasks,
-                     "第" + format_int(static_cast<long long>(i) + 1) + "个任务：" + refused->text};
+      return Refusal{LessonField::Tasks, with_args(ui_text("Lesson", "第%1个任务：%2"),
+                                                   {format_int(static_cast<long long>(i) + 1), refused->text})};
   return std::nullopt;
 }
 

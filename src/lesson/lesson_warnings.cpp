@@ -4,6 +4,7 @@
 
 #include "lesson/lesson_checks.h"
 #include "lesson/lesson_editing.h"
+#include "model/ui_text.h"
 
 namespace amp {
 
@@ -18,9 +19,9 @@ std::vector<std::string> missing_parts(const GlobalState& state, const std::vect
 }
 
 std::string missing_parts_text(const std::vector<std::string>& names) {
-  std::string text = "课堂任务中的这些元件不在实验中：";
-  for (std::size_t i = 0; i < names.size(); ++i) text += (i == 0 ? "" : "、") + names[i];
-  return text;
+  std::string list;
+  for (std::size_t i = 0; i < names.size(); ++i) list += (i == 0 ? "" : ui_text("Lesson", "、")) + names[i];
+  return with_args(ui_text("Lesson", "课堂任务中的这些元件不在实验中：%1"), {list});
 }
 
 std::vector<std::string> lesson_save_warnings(const GlobalState& state,
@@ -28,7 +29,7 @@ std::vector<std::string> lesson_save_warnings(const GlobalState& state,
   std::vector<std::string> warnings;
   const std::vector<bool> met = tasks_met(state, tasks);
   if (!met.empty() && std::ranges::all_of(met, [](bool m) { return m; }))
-    warnings.emplace_back("实验现在就已完成全部任务，学生无事可做。");
+    warnings.push_back(ui_text("Lesson", "实验现在就已完成全部任务，学生无事可做。"));
   if (const std::vector<std::string> missing = missing_parts(state, tasks); !missing.empty())
     warnings.push_back(missing_parts_text(missing));
   return warnings;

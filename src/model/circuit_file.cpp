@@ -2,6 +2,7 @@
 
 #include "model/file_cipher.h"
 #include "model/text.h"
+#include "model/ui_text.h"
 
 namespace amp {
 namespace {
@@ -12,7 +13,12 @@ std::string key_bytes(std::string_view key_text) { return utf8_to_gbk_lossy(key_
 }  // namespace
 
 std::string too_large_message(std::size_t limit, std::string_view path) {
-  return "文件太大（超过" + std::to_string(limit / (1024 * 1024)) + "MB），无法打开：" + std::string(path);
+  return with_args(ui_text("Message", "文件太大（超过%1MB），无法打开：%2"),
+                   {std::to_string(limit / (1024 * 1024)), path});
+}
+
+std::string cannot_open_file_message(std::string_view path) {
+  return with_args(ui_text("Message", "无法打开文件（文件不存在、无法读取或已损坏）：%1"), {path});
 }
 
 std::string file_key_text(Services& services) {

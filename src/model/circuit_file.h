@@ -19,7 +19,8 @@ inline constexpr std::string_view kFileKeySetting = "WJMY";
 inline constexpr std::string_view kDefaultFileKey = "vshtczp";
 
 // What the user is told, before the file's path, of a file that cannot be read.
-inline constexpr std::string_view kCannotOpenFileMessage = "无法打开文件（文件不存在、无法读取或已损坏）：";
+// What the user is told of a file that cannot be opened at `path`.
+std::string cannot_open_file_message(std::string_view path);
 
 // What the user is told of a file that holds more than `limit` bytes (a
 // whole number of MB): "文件太大（超过16MB），无法打开：" and its path.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/global_state.h"
+#include "model/ui_text.h"
 
 namespace amp {
 
@@ -22,7 +23,8 @@ inline constexpr std::string_view kArrowSeparator = "●";
 inline constexpr std::string_view kListSeparator = "┇";
 inline constexpr std::string_view kPointSeparator = "|";
 
-inline constexpr std::string_view kOldVersionMessage = "这是以前版本的实验文件，3.7版后不再兼容。";
+inline constexpr std::string_view kOldVersionMessage =
+    AMP_TEXT("Message", "这是以前版本的实验文件，3.7版后不再兼容。");
 
 // Splits at `separator`: every stretch before a separator is an element (empty
 // ones included); the stretch after the last one only when it is not empty.

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string_view>
+#include "model/ui_text.h"
 
 namespace amp {
 
@@ -43,10 +44,10 @@ struct LockTitle {
   std::string_view title;
 };
 inline constexpr std::array<LockTitle, 4> kLockTitles{{
-    {Lock::Parts, "不能添加或删除元件"},
-    {Lock::Wires, "不能改动导线"},
-    {Lock::Moves, "不能移动元件"},
-    {Lock::Parameters, "不能修改参数"},
+    {Lock::Parts, AMP_TEXT("Lesson", "不能添加或删除元件")},
+    {Lock::Wires, AMP_TEXT("Lesson", "不能改动导线")},
+    {Lock::Moves, AMP_TEXT("Lesson", "不能移动元件")},
+    {Lock::Parameters, AMP_TEXT("Lesson", "不能修改参数")},
 }};
 
 }  // namespace amp

@@ -174,7 +174,7 @@ std::variant<Lesson, std::string> read_lesson_file(std::string_view bytes, std::
 
 std::optional<Lesson> open_lesson_file(Services& services, const std::string& path) {
   const std::optional<std::string> bytes = services.read_file(path, kMaxLessonFileSize);
-  std::variant<Lesson, std::string> read = std::string(kCannotOpenFileMessage) + path;
+  std::variant<Lesson, std::string> read = cannot_open_file_message(path);
   if (bytes && bytes->size() > kMaxLessonFileSize) {
     read = too_large_message(kMaxLessonFileSize, path);
   } else if (bytes) {

@@ -4,6 +4,7 @@
 
 #include "lesson/lesson_checks.h"
 #include "model/board_edits.h"
+#include "model/ui_text.h"
 
 namespace amp {
 
@@ -23,7 +24,7 @@ namespace {
 std::vector<std::string> locks_held(const LessonLocks& locks) {
   std::vector<std::string> titles;
   for (const LockTitle& row : kLockTitles)
-    if (locks.holds(row.lock)) titles.emplace_back(row.title);
+    if (locks.holds(row.lock)) titles.push_back(ui_text("Lesson", row.title));
   return titles;
 }
 
@@ -31,16 +32,17 @@ std::vector<std::string> locks_held(const LessonLocks& locks) {
 
 std::optional<LessonPanelText> lesson_panel_text(const AppState& state) {
   if (const std::optional<Lesson>& draft = state.lesson_draft) {
-    LessonPanelText text{draft->title, locks_held(draft->locks), {}, std::string(kUnsavedDraftText)};
+    LessonPanelText text{draft->title, locks_held(draft->locks), {}, ui_text("Lesson", kUnsavedDraftText)};
     for (const LessonTask& task : draft->tasks) text.tasks.push_back("• " + task.text);
-    if (!state.lesson_draft_saved_to.empty()) text.status = "草稿：已保存为 " + state.lesson_draft_saved_to;
+    if (!state.lesson_draft_saved_to.empty())
+      text.status = with_args(ui_text("Lesson", "草稿：已保存为 %1"), {state.lesson_draft_saved_to});
     return text;
   }
   const LessonProgress& progress = state.lesson_progress;
   if (!progress.lesson) return std::nullopt;
   return LessonPanelText{progress.lesson->title, locks_held(progress.lesson->locks),
                          lesson_task_lines(progress),
-                         all_lesson_tasks_met(progress) ? std::string(kAllTasksMetText) : std::string()};
+                         all_lesson_tasks_met(progress) ? ui_text("Lesson", kAllTasksMetText) : std::string()};
 }
 
 bool all_lesson_tasks_met(const LessonProgress& progress) {
@@ -55,7 +57,7 @@ void mark_lesson_tasks(AppContext& context) {
   context.controls.show_lesson_tasks();
   if (!all_lesson_tasks_met(progress) || progress.all_met_told) return;
   progress.all_met_told = true;
-  context.services.message_box(std::string(kAllTasksMetText), "课堂任务", MessageButtons::Ok,
+  context.services.message_box(ui_text("Lesson", kAllTasksMetText), "课堂任务", MessageButtons::Ok,
                                MessageIcon::Information);
 }
 

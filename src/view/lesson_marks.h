@@ -9,11 +9,12 @@
 #include <vector>
 
 #include "platform/app_context.h"
+#include "model/ui_text.h"
 
 namespace amp {
 
-inline constexpr std::string_view kAllTasksMetText = "本课堂任务的全部任务都已完成！";
-inline constexpr std::string_view kUnsavedDraftText = "草稿：尚未保存";
+inline constexpr std::string_view kAllTasksMetText = AMP_TEXT("Lesson", "本课堂任务的全部任务都已完成！");
+inline constexpr std::string_view kUnsavedDraftText = AMP_TEXT("Lesson", "草稿：尚未保存");
 
 // The task panel's lines: each task's text after "✓ " when met, "✗ " when not.
 std::vector<std::string> lesson_task_lines(const LessonProgress& progress);

@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "lesson/lesson_grading.h"
+
 namespace amp {
 namespace {
 
@@ -33,6 +35,27 @@ TEST(UiLanguage, TheSettingAndTheCommandLineNameTheSameLanguages) {
   EXPECT_EQ(&ui_language_stored(""), ui_language_option("zh"));
   EXPECT_EQ(&ui_language_stored("fr"), ui_language_option("zh"));  // an unknown setting: Chinese
   EXPECT_EQ(ui_language_option("fr"), nullptr);
+}
+
+}  // namespace
+}  // namespace amp
+
+namespace amp {
+namespace {
+
+// The grading table's header is the teacher's: in the language of the run;
+// the tasks' texts are the lesson's own.
+TEST(UiLanguage, TheGradingTablesHeaderFollowsTheLanguage) {
+  Lesson lesson;
+  LessonTask task;
+  task.text = "闭合开关S1";
+  task.check.kind = CheckKind::SwitchClosed;
+  task.check.part = "开关1";
+  lesson.tasks.push_back(task);
+  ASSERT_TRUE(install_ui_language(*ui_language_option("en")));
+  EXPECT_EQ(grading_table(lesson, {}), "File,闭合开关S1,Done\n");
+  ASSERT_TRUE(install_ui_language(ui_language_stored("")));
+  EXPECT_EQ(grading_table(lesson, {}), "文件,闭合开关S1,完成数\n");
 }
 
 }  // namespace
