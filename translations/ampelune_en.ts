@@ -442,6 +442,18 @@ The picture file&apos;s extension sets its format: .bmp .png .jpg .svg .pdf</tra
         <source>箭头</source>
         <translation>Arrow</translation>
     </message>
+    <message>
+        <source>实心</source>
+        <translation>Solid</translation>
+    </message>
+    <message>
+        <source>空心</source>
+        <translation>Hollow</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
 </context>
 <context>
     <name>Diagram</name>
@@ -1561,6 +1573,82 @@ The picture file&apos;s extension sets its format: .bmp .png .jpg .svg .pdf</tra
         <source>English</source>
         <translation>English</translation>
     </message>
+    <message>
+        <source>开始新的手绘</source>
+        <translation>New Drawing</translation>
+    </message>
+    <message>
+        <source>打开手绘文件</source>
+        <translation>Open Drawing…</translation>
+    </message>
+    <message>
+        <source>保存手绘文件</source>
+        <translation>Save Drawing</translation>
+    </message>
+    <message>
+        <source>保存当前手绘图</source>
+        <translation>Save Drawing as Picture…</translation>
+    </message>
+    <message>
+        <source>生成简化电路图</source>
+        <translation>Simplified Circuit Diagram</translation>
+    </message>
+    <message>
+        <source>电表电动机画法</source>
+        <translation>Meter and Motor Symbols</translation>
+    </message>
+    <message>
+        <source>元件名写在圆圈内</source>
+        <translation>Name Inside the Circle</translation>
+    </message>
+    <message>
+        <source>元件名写在圆圈外</source>
+        <translation>Name Outside the Circle</translation>
+    </message>
+    <message>
+        <source>电表正负极显隐</source>
+        <translation>Meter Poles</translation>
+    </message>
+    <message>
+        <source>显示正负极</source>
+        <translation>Show + and −</translation>
+    </message>
+    <message>
+        <source>隐藏正负极</source>
+        <translation>Hide + and −</translation>
+    </message>
+    <message>
+        <source>元件名标签显隐</source>
+        <translation>Symbol Names</translation>
+    </message>
+    <message>
+        <source>显示元件名</source>
+        <translation>Show Names</translation>
+    </message>
+    <message>
+        <source>隐藏元件名</source>
+        <translation>Hide Names</translation>
+    </message>
+    <message>
+        <source>手绘习惯设置</source>
+        <translation>Drawing Preferences</translation>
+    </message>
+    <message>
+        <source>一键恢复默认值</source>
+        <translation>Restore Defaults</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -1643,6 +1731,10 @@ The picture file&apos;s extension sets its format: .bmp .png .jpg .svg .pdf</tra
     <message>
         <source>这是以前版本的实验文件，3.7版后不再兼容。</source>
         <translation>This experiment file comes from an old version; files before version 3.7 can no longer be read.</translation>
+    </message>
+    <message>
+        <source>手绘电路图目前只支持一个电源。</source>
+        <translation>A hand-drawn circuit can have only one battery for now.</translation>
     </message>
 </context>
 <context>
@@ -1883,7 +1975,7 @@ The picture file&apos;s extension sets its format: .bmp .png .jpg .svg .pdf</tra
     </message>
     <message>
         <source>电路图手绘板</source>
-        <translation>Board for drawing circuit diagrams by hand</translation>
+        <translation>Circuit Drawing Board</translation>
     </message>
     <message>
         <source>帮助</source>
@@ -1916,6 +2008,53 @@ The picture file&apos;s extension sets its format: .bmp .png .jpg .svg .pdf</tra
     <message>
         <source>打印实物图</source>
         <translation>Print the experiment</translation>
+    </message>
+    <message>
+        <source>开始新的手绘</source>
+        <translation>Start a new drawing</translation>
+    </message>
+    <message>
+        <source>打开手绘文件</source>
+        <translation>Open a drawing file</translation>
+    </message>
+    <message>
+        <source>保存手绘文件</source>
+        <translation>Save the drawing</translation>
+    </message>
+    <message>
+        <source>手绘图</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>保存当前手绘图</source>
+        <translation>Save the drawing as a picture</translation>
+    </message>
+    <message>
+        <source>实物板</source>
+        <translation>Lab</translation>
+    </message>
+    <message>
+        <source>切换到实验室</source>
+        <translation>Go to the laboratory</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>关闭手绘板</source>
+        <translation>Close the drawing board</translation>
+    </message>
+    <message>
+        <source>打印手绘图</source>
+        <translation>Print the drawing</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>电路图手绘板</source>
+        <translation>Circuit Drawing Board</translation>
     </message>
 </context>
 </TS>

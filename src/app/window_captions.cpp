@@ -8,6 +8,8 @@
 #include "app/print_commands.h"
 #include "model/board_edits.h"
 #include "platform/qt_text.h"
+#include "platform/ui_language.h"
+#include "model/ui_text.h"
 
 namespace amp {
 namespace {
@@ -19,7 +21,7 @@ struct BoardWindow {
 };
 constexpr BoardWindow kBoardWindows[] = {
     {"窗口", Board::Experiment, kProgramCaption},
-    {"电路图手绘板", Board::Drawing, "电路图手绘板"},
+    {"电路图手绘板", Board::Drawing, AMP_TEXT("Window", "电路图手绘板")},
 };
 
 // Qt reads "[*]" in a caption as the place of the mark; a file's name that
@@ -35,7 +37,7 @@ std::string shown_as_written(std::string name) {
 WindowCaption board_window_caption(const AppState& state, Board board) {
   const auto* row = std::find_if(std::begin(kBoardWindows), std::end(kBoardWindows),
                                  [board](const BoardWindow& w) { return w.board == board; });
-  std::string title(row->caption);
+  std::string title = ui_text("Window", row->caption);
   if (const std::string name = board_file_name(state, board); !name.empty())
     title += " - " + shown_as_written(name);
   return {title + "[*]", has_unsaved_changes(state, board)};

@@ -7,6 +7,7 @@
 #include "drawboard/drawboard_controls.h"
 #include "editing/settings_panel.h"
 #include "platform/app_context.h"
+#include "model/ui_text.h"
 
 namespace amp {
 
@@ -40,21 +41,21 @@ constexpr std::string_view kDrawboardHelpText =
 }  // namespace
 
 const std::array<BoardMenuItem, 15> kBoardMenuItems{{
-    {"", "开始新的手绘", BoardCommand::new_drawing},
-    {"", "打开手绘文件", BoardCommand::open_drawing},
-    {"", "保存手绘文件", BoardCommand::save_drawing},
-    {"", "另存为…", BoardCommand::save_drawing_as},
-    {"", "保存当前手绘图", BoardCommand::save_picture},
-    {"", "生成简化电路图", BoardCommand::show_diagram},
-    {"电表电动机画法", "元件名写在圆圈内", BoardCommand::names_in_circle},
-    {"电表电动机画法", "元件名写在圆圈外", BoardCommand::names_outside_circle},
-    {"电表正负极显隐", "显示正负极", BoardCommand::show_poles},
-    {"电表正负极显隐", "隐藏正负极", BoardCommand::hide_poles},
-    {"元件名标签显隐", "显示元件名", BoardCommand::show_names},
-    {"元件名标签显隐", "隐藏元件名", BoardCommand::hide_names},
-    {"手绘习惯设置", "一键恢复默认值", BoardCommand::restore_defaults},
-    {"", "退出", BoardCommand::close_window},
-    {"帮助&H", "使用帮助", BoardCommand::open_help},
+    {"", AMP_TEXT("Menu", "开始新的手绘"), BoardCommand::new_drawing},
+    {"", AMP_TEXT("Menu", "打开手绘文件"), BoardCommand::open_drawing},
+    {"", AMP_TEXT("Menu", "保存手绘文件"), BoardCommand::save_drawing},
+    {"", AMP_TEXT("Menu", "另存为…"), BoardCommand::save_drawing_as},
+    {"", AMP_TEXT("Menu", "保存当前手绘图"), BoardCommand::save_picture},
+    {"", AMP_TEXT("Menu", "生成简化电路图"), BoardCommand::show_diagram},
+    {AMP_TEXT("Menu", "电表电动机画法"), AMP_TEXT("Menu", "元件名写在圆圈内"), BoardCommand::names_in_circle},
+    {AMP_TEXT("Menu", "电表电动机画法"), AMP_TEXT("Menu", "元件名写在圆圈外"), BoardCommand::names_outside_circle},
+    {AMP_TEXT("Menu", "电表正负极显隐"), AMP_TEXT("Menu", "显示正负极"), BoardCommand::show_poles},
+    {AMP_TEXT("Menu", "电表正负极显隐"), AMP_TEXT("Menu", "隐藏正负极"), BoardCommand::hide_poles},
+    {AMP_TEXT("Menu", "元件名标签显隐"), AMP_TEXT("Menu", "显示元件名"), BoardCommand::show_names},
+    {AMP_TEXT("Menu", "元件名标签显隐"), AMP_TEXT("Menu", "隐藏元件名"), BoardCommand::hide_names},
+    {AMP_TEXT("Menu", "手绘习惯设置"), AMP_TEXT("Menu", "一键恢复默认值"), BoardCommand::restore_defaults},
+    {"", AMP_TEXT("Menu", "退出"), BoardCommand::close_window},
+    {AMP_TEXT("Menu", "帮助&H"), AMP_TEXT("Menu", "使用帮助"), BoardCommand::open_help},
 }};
 
 void init_drawboard_state(AppContext& context) {

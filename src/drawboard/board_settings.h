@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "model/board_tool.h"
+#include "model/ui_text.h"
 
 namespace amp {
 
@@ -34,8 +35,8 @@ inline constexpr std::array<PaletteTool, 15> kDrawingTools{{
     {placing(Kind::TwoRangeAmmeter), "电流表"},
     {placing(Kind::TwoRangeVoltmeter), "电压表"},
     {placing(Kind::Diode), "二极管"},
-    {{Tool::Annotation}, "注释"},
-    {{Tool::Arrow}, "箭头"},
+    {{Tool::Annotation}, AMP_TEXT("Controls", "注释")},
+    {{Tool::Arrow}, AMP_TEXT("Controls", "箭头")},
 }};
 
 // The display settings, each stored under its name as "Z" (on) or "" (off).

@@ -10,6 +10,7 @@
 #include "drawboard/board_tools.h"
 #include "drawboard/drawboard_controls.h"
 #include "platform/app_state.h"
+#include "model/ui_text.h"
 
 namespace amp {
 
@@ -98,6 +99,8 @@ std::array<MenuCheck, 6> drawing_display_checks(const AppState& state) {
   }};
 }
 
-std::string_view drawing_arrow_type_caption(int type) { return type == 0 ? "实心" : "空心"; }
+std::string_view drawing_arrow_type_caption(int type) {
+  return type == 0 ? AMP_TEXT("Controls", "实心") : AMP_TEXT("Controls", "空心");
+}
 
 }  // namespace amp

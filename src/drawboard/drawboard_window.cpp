@@ -22,6 +22,7 @@
 #include "drawboard/drawboard_window_widget.h"
 #include "platform/app_state.h"
 #include "view/canvas_zoom.h"
+#include "platform/ui_language.h"
 
 namespace amp {
 
@@ -54,7 +55,7 @@ DrawboardWindow::DrawboardWindow(AppContext& context, std::unique_ptr<DrawboardC
       back_(621, 502),
       preview_canvas_(60, 32) {
   setObjectName(QStringLiteral("电路图手绘板"));
-  setWindowTitle(QStringLiteral("电路图手绘板"));
+  setWindowTitle(qui("Window", "电路图手绘板"));
   setAttribute(Qt::WA_DeleteOnClose);
   client_ = new QWidget(this);
   setCentralWidget(client_);

@@ -9,6 +9,7 @@
 #include "platform/menu_shortcuts.h"
 #include "platform/qt_text.h"
 #include "view/arrows.h"
+#include "platform/ui_language.h"
 
 namespace amp {
 
@@ -16,8 +17,8 @@ std::map<std::string, QAction*> build_drawboard_bars(QMainWindow* window,
                                                      std::function<void(BoardCommand)> run,
                                                      std::function<void()> before_popup) {
   std::map<std::string, QAction*> actions;
-  auto* file_menu = new QMenu(QStringLiteral("文件&F"), window);
-  auto* help_menu = new QMenu(QStringLiteral("帮助&H"), window);
+  auto* file_menu = new QMenu(qui("Menu", "文件&F"), window);
+  auto* help_menu = new QMenu(qui("Menu", "帮助&H"), window);
   QMenu* habits = nullptr;
   std::map<std::string_view, QMenu*> groups;
   for (const BoardMenuItem& item : kBoardMenuItems) {
@@ -25,12 +26,12 @@ std::map<std::string, QAction*> build_drawboard_bars(QMainWindow* window,
     if (item.menu == "帮助&H") {
       menu = help_menu;
     } else if (!item.menu.empty()) {
-      if (habits == nullptr) habits = file_menu->addMenu(QStringLiteral("手绘习惯设置"));
+      if (habits == nullptr) habits = file_menu->addMenu(qui("Menu", "手绘习惯设置"));
       menu = item.menu == "手绘习惯设置" ? habits : groups[item.menu];
-      if (menu == nullptr) menu = groups[item.menu] = habits->addMenu(qstr(item.menu));
+      if (menu == nullptr) menu = groups[item.menu] = habits->addMenu(qui("Menu", item.menu));
     }
     if (item.command == BoardCommand::close_window) file_menu->addSeparator();
-    QAction* action = menu->addAction(qstr(item.item));
+    QAction* action = menu->addAction(qui("Menu", item.item));
     action->setObjectName(qstr(item.item));
     action->setCheckable(item.command >= BoardCommand::names_in_circle &&
                          item.command <= BoardCommand::hide_names);
@@ -41,9 +42,10 @@ std::map<std::string, QAction*> build_drawboard_bars(QMainWindow* window,
   auto* menu_bar = window->addToolBar(QStringLiteral("菜单工具条"));
   menu_bar->setObjectName(QStringLiteral("菜单工具条"));
   menu_bar->setMovable(false);
-  const std::pair<const char*, QMenu*> popups[] = {{"文件", file_menu}, {"帮助", help_menu}};
+  const std::pair<const char*, QMenu*> popups[] = {{AMP_TEXT("Menu", "文件"), file_menu},
+                                                   {AMP_TEXT("Menu", "帮助"), help_menu}};
   for (const auto& [caption, menu] : popups) {
-    QAction* action = menu_bar->addAction(QString::fromUtf8(caption));
+    QAction* action = menu_bar->addAction(qui("Menu", caption));
     const int shift = menu == help_menu ? 45 : 0;
     QObject::connect(action, &QAction::triggered, window, [before_popup, menu = menu, menu_bar, shift] {
       before_popup();
@@ -59,8 +61,8 @@ std::map<std::string, QAction*> build_drawboard_bars(QMainWindow* window,
     const BoardCommand command = drawboard_toolbar_command(b.button);
     const bool history = command == BoardCommand::undo || command == BoardCommand::redo;
     if (command == BoardCommand::undo) tools->addSeparator();
-    QAction* action = tools->addAction(QString::fromUtf8(b.caption));
-    action->setToolTip(QString::fromUtf8(b.tip));
+    QAction* action = tools->addAction(qui("Tool bar", b.caption));
+    action->setToolTip(qui("Tool bar", b.tip));
     // Undo, redo and print are named as the shortcuts and the edit recorder know them.
     action->setObjectName(history || command == BoardCommand::print
                               ? QString::fromUtf8(b.caption)

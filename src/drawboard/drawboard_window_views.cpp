@@ -20,6 +20,7 @@
 #include "platform/app_state.h"
 #include "view/arrows.h"
 #include "view/canvas_zoom.h"
+#include "platform/ui_language.h"
 
 namespace amp {
 
@@ -64,7 +65,7 @@ void DrawboardWindow::show_palette() {
   for (std::size_t n = 1; n <= palette_.size(); ++n) {
     const PaletteButtonView& shown = view.buttons[n - 1];
     QToolButton* button = palette_[n - 1];
-    button->setText(qstr(shown.caption));
+    button->setText(qui("Controls", shown.caption));
     button->setIcon(drawing_tool_icon(state_.drawing_symbol_pictures, shown.tool));
     button->setChecked(shown.checked);
   }
@@ -100,7 +101,7 @@ void DrawboardWindow::set_font_captions(const std::string& face, const std::stri
 void DrawboardWindow::show_font_flag(FontFlag flag, bool on) {
   for (const FontFlagLabels& row : kFontFlags) {
     if (row.flag == flag)
-      control<QLabel>(row.value_label)->setText(on ? QStringLiteral("是") : QStringLiteral("否"));
+      control<QLabel>(row.value_label)->setText(on ? qui("Controls", "是") : qui("Controls", "否"));
   }
 }
 
@@ -163,7 +164,7 @@ void DrawboardWindow::show_arrow_values(int head_length, int shaft_width) {
   control<QLineEdit>("手绘箭刃编辑框")->setText(QString::number(head_length));
   control<QLineEdit>("手绘箭柄编辑框")->setText(QString::number(shaft_width));
   control<QLabel>("手绘箭头类型标签")
-      ->setText(qstr(drawing_arrow_type_caption(state_.drawing_sheet.arrow_style.type)));
+      ->setText(qui("Controls", drawing_arrow_type_caption(state_.drawing_sheet.arrow_style.type)));
 }
 
 }  // namespace amp
