@@ -138,6 +138,30 @@
         <source>减小</source>
         <translation>Decrease</translation>
     </message>
+    <message>
+        <source>电表表盘</source>
+        <translation>Meter face</translation>
+    </message>
+    <message>
+        <source>放大的电表：指针指示读数，单击调零螺丝的左右两半可调零</source>
+        <translation>The meter, enlarged: the needle shows the reading; click the left or right half of the zero screw to zero it</translation>
+    </message>
+    <message>
+        <source>多用表表盘</source>
+        <translation>Multimeter face</translation>
+    </message>
+    <message>
+        <source>放大的多用表：用鼠标转动选择开关、欧姆调零旋钮和调零螺丝，指针指示读数</source>
+        <translation>The multimeter, enlarged: turn the selector, the ohms zero knob and the zero screw with the mouse; the needle shows the reading</translation>
+    </message>
+    <message>
+        <source>电阻箱面板</source>
+        <translation>Resistance box panel</translation>
+    </message>
+    <message>
+        <source>放大的电阻箱：用鼠标转动五个旋钮设定电阻值</source>
+        <translation>The resistance box, enlarged: turn the five knobs with the mouse to set the resistance</translation>
+    </message>
 </context>
 <context>
     <name>Command line</name>
@@ -453,6 +477,10 @@ The picture file&apos;s extension sets its format: .bmp .png .jpg .svg .pdf</tra
     <message>
         <source>是</source>
         <translation>Yes</translation>
+    </message>
+    <message>
+        <source>适合窗口</source>
+        <translation>Fit</translation>
     </message>
 </context>
 <context>
@@ -1736,12 +1764,24 @@ The picture file&apos;s extension sets its format: .bmp .png .jpg .svg .pdf</tra
         <source>手绘电路图目前只支持一个电源。</source>
         <translation>A hand-drawn circuit can have only one battery for now.</translation>
     </message>
+    <message>
+        <source>当前箭刃长对应的箭柄粗上限值为%1。</source>
+        <translation>With this head length the shaft can be at most %1 wide.</translation>
+    </message>
 </context>
 <context>
     <name>Meter</name>
     <message>
         <source>电阻箱设置面板—%1</source>
         <translation>Resistance Box Settings — %1</translation>
+    </message>
+    <message>
+        <source>%1设置面板</source>
+        <translation>%1 Settings</translation>
+    </message>
+    <message>
+        <source>当前阻值为：%1Ω， 把旋钮数字拖转到另一位置可改变电阻值。</source>
+        <translation>Resistance: %1 Ω. Drag a knob&apos;s figure round to another position to change it.</translation>
     </message>
 </context>
 <context>

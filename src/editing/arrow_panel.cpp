@@ -9,6 +9,7 @@
 #include "model/numbers.h"
 #include "platform/side_panel_controls.h"
 #include "view/experiment_renderer.h"
+#include "model/ui_text.h"
 
 namespace amp {
 namespace {
@@ -44,7 +45,7 @@ int next_arrow_type(int type, int d) {
 }
 
 std::string arrow_shaft_limit_hint(int head_length) {
-  return "当前箭刃长对应的箭柄粗上限值为" + std::to_string(arrow_shaft_max(head_length)) + "。";
+  return with_args(ui_text("Message", "当前箭刃长对应的箭柄粗上限值为%1。"), {std::to_string(arrow_shaft_max(head_length))});
 }
 
 ArrowStyleKeys arrow_style_keys(Board board) {

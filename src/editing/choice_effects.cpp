@@ -7,6 +7,7 @@
 #include "model/component_factory.h"
 #include "model/type_keys.h"
 #include "view/instrument_windows.h"
+#include "model/ui_text.h"
 
 namespace amp {
 namespace {
@@ -41,7 +42,7 @@ void show_chosen_text(AppContext& context, PanelRow row, std::string_view kind, 
   if (panel == nullptr) return;
   const ComponentRecord& c = selected(context.state);
   panel->view.field(row).text =
-      std::string(dialog_choices(*find_dialog_kind(kind), c.type_key)[std::size_t(index)]);
+      ui_text("Panel", dialog_choices(*find_dialog_kind(kind), c.type_key)[std::size_t(index)]);
   panel->mirror();
 }
 

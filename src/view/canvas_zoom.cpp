@@ -1,4 +1,5 @@
 #include "view/canvas_zoom.h"
+#include "platform/ui_language.h"
 
 #include <QComboBox>
 #include <QKeySequence>
@@ -157,7 +158,7 @@ void add_zoom_box(QToolBar* bar, ZoomControl& zoom) {
   box->setObjectName(QStringLiteral("缩放框"));
   box->setFocusPolicy(Qt::NoFocus);
   for (int step = 0; step < kZoomSteps; ++step) box->addItem(zoom_text(kMinZoom + step * kZoomStep));
-  box->addItem(QStringLiteral("适合窗口"));
+  box->addItem(qui("Controls", "适合窗口"));
   const auto show = [box](int shown) { box->setCurrentText(zoom_text(shown)); };
   show(zoom.zoom());
   zoom.on_zoom_changed(show);

@@ -14,6 +14,7 @@
 #include "view/meter_drawing.h"
 #include "view/meter_kinds.h"
 #include "view/needles.h"
+#include "model/ui_text.h"
 
 namespace amp {
 namespace {
@@ -154,7 +155,9 @@ void show_lamp_state(AppContext& context, int index, const ComponentRecord& lamp
   if (context.state.selected_component != index || lamp.resistance_hidden != 0 || surface == nullptr) {
     return;
   }
-  surface->set_contact_field_text(lamp.word4 == 5 ? "断路" : lamp.word4 == -1 ? "短路" : "正常");
+  surface->set_contact_field_text(lamp.word4 == 5    ? ui_text("Panel", "断路")
+                                  : lamp.word4 == -1 ? ui_text("Panel", "短路")
+                                                     : ui_text("Panel", "正常"));
 }
 
 void draw_diode(const AppState& state, Canvas& canvas, const ComponentRecord& c, const KindLook& look) {

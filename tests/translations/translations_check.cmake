@@ -16,6 +16,8 @@ if(NOT code EQUAL 0)
   message(FATAL_ERROR "lupdate failed (${code}): ${err}")
 endif()
 file(READ ${copy} text)
+# A ";" (of "&apos;" too) would split CMake's lists.
+string(REPLACE ";" "#" text "${text}")
 
 set(faults "")
 string(REGEX MATCHALL "<message>[^\n]*\n[^\n]*<source>[^<]*</source>[^\n]*\n[^\n]*<translation type=\"(unfinished|vanished|obsolete)\"[^<]*</translation>"

@@ -10,6 +10,7 @@
 #include "view/instruments/meter_window_logic.h"
 #include "view/meter_kinds.h"
 #include "view/needles.h"
+#include "platform/ui_language.h"
 
 namespace amp {
 namespace {
@@ -41,8 +42,8 @@ MeterWindow::MeterWindow(AppContext& context, int w)
   front_ =
       new CanvasView(this, QStringLiteral("前面画板%1").arg(w), kMeterFaceWidth, meter_canvas_height(state_));
   front_->move(kMeterCanvasMargin, kMeterCanvasMargin);
-  front_->setAccessibleName(QStringLiteral("电表表盘"));
-  front_->setAccessibleDescription(QStringLiteral("放大的电表：指针指示读数，单击调零螺丝的左右两半可调零"));
+  front_->setAccessibleName(qui("Accessible", "电表表盘"));
+  front_->setAccessibleDescription(qui("Accessible", "放大的电表：指针指示读数，单击调零螺丝的左右两半可调零"));
   front_->on_press = [this](int, int) { turn_meter_zero_screw(context_, w_); };
   front_->on_move = [this](int x, int y) { hover_meter_zero_screw(context_, w_, x, y); };
   fit_to_canvas();

@@ -18,6 +18,8 @@
 #include "view/instruments/canvas_view.h"
 #include "view/instruments/multimeter_window_logic.h"
 #include "view/needles.h"
+#include "platform/ui_language.h"
+#include "model/shown_names.h"
 
 namespace amp {
 namespace {
@@ -120,9 +122,9 @@ MultimeterWindow::MultimeterWindow(AppContext& context)
       state_(context.state),
       back_(kMultimeterFaceWidth, kMultimeterFaceHeight) {
   front_ = new CanvasView(this, QStringLiteral("多用表面画板"), kMultimeterFaceWidth, kMultimeterFaceHeight);
-  front_->setAccessibleName(QStringLiteral("多用表表盘"));
+  front_->setAccessibleName(qui("Accessible", "多用表表盘"));
   front_->setAccessibleDescription(
-      QStringLiteral("放大的多用表：用鼠标转动选择开关、欧姆调零旋钮和调零螺丝，指针指示读数"));
+      qui("Accessible", "放大的多用表：用鼠标转动选择开关、欧姆调零旋钮和调零螺丝，指针指示读数"));
   front_->on_press = [this](int x, int y) { press(x, y); };
   front_->on_move = [this](int x, int y) { hover(x, y); };
   auto* status = new QLabel(this);
@@ -177,7 +179,7 @@ void MultimeterWindow::draw() {
     close();
     return;
   }
-  setWindowTitle(QString::fromStdString(multimeter->label + "设置面板"));
+  setWindowTitle(qui("Meter", "%1设置面板").arg(QString::fromStdString(shown_part_label(*multimeter))));
   back_.picture(0, 0, face_);
   if (state_.multimeter_window_screw_pictures.contains_index(state_.multimeter_window_screw_frame)) {
     back_.picture(kMultimeterWindowScrewPlace.x, kMultimeterWindowScrewPlace.y,

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "model/numbers.h"
+#include "model/ui_text.h"
 
 namespace amp {
 namespace {
@@ -98,8 +99,8 @@ double resistance_from_digits(const KnobDigits& digits) {
 }
 
 std::string resistance_status_text(double value) {
-  return "当前阻值为：" + format_real(resistance_box_value(value)) +
-         "Ω， 把旋钮数字拖转到另一位置可改变电阻值。";
+  return with_args(ui_text("Meter", "当前阻值为：%1Ω， 把旋钮数字拖转到另一位置可改变电阻值。"),
+                   {format_real(resistance_box_value(value))});
 }
 
 KnobSector drag_resistance_box_knob(int x, int y) {

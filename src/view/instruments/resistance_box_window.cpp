@@ -12,6 +12,7 @@
 #include "view/instrument_windows.h"
 #include "view/instruments/canvas_view.h"
 #include "view/instruments/resistance_box_logic.h"
+#include "platform/ui_language.h"
 
 namespace amp {
 namespace {
@@ -40,8 +41,8 @@ double resistance_field_value() {
 ResistanceBoxWindow::ResistanceBoxWindow(AppContext& context)
     : InstrumentWindow(QStringLiteral("电阻箱窗口")), context_(context), state_(context.state) {
   canvas_ = new CanvasView(this, QStringLiteral("电阻箱画板"), kResistanceFaceWidth, kResistanceFaceHeight);
-  canvas_->setAccessibleName(QStringLiteral("电阻箱面板"));
-  canvas_->setAccessibleDescription(QStringLiteral("放大的电阻箱：用鼠标转动五个旋钮设定电阻值"));
+  canvas_->setAccessibleName(qui("Accessible", "电阻箱面板"));
+  canvas_->setAccessibleDescription(qui("Accessible", "放大的电阻箱：用鼠标转动五个旋钮设定电阻值"));
   canvas_->on_press = [this](int x, int y) { press_resistance_box(state_, x, y); };
   canvas_->on_release = [this](int x, int y) { release(x, y); };
   status_ = new QLabel(this);
