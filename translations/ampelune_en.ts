@@ -250,11 +250,11 @@ The picture file&apos;s extension sets its format: .bmp .png .jpg .svg .pdf</tra
     </message>
     <message>
         <source>电压(Ⅴ)：</source>
-        <translation>Voltage (V):</translation>
+        <translation>V (V):</translation>
     </message>
     <message>
         <source>电阻(Ω)：</source>
-        <translation>Resistance (Ω):</translation>
+        <translation>R (Ω):</translation>
     </message>
     <message>
         <source>触点位置(%)：</source>
@@ -838,6 +838,93 @@ The picture file&apos;s extension sets its format: .bmp .png .jpg .svg .pdf</tra
     <message>
         <source>修改</source>
         <translation>Change</translation>
+    </message>
+</context>
+<context>
+    <name>Examples</name>
+    <message>
+        <source>课堂：连接串联电路</source>
+        <translation>Lesson: Building a Series Circuit</translation>
+    </message>
+    <message>
+        <source>课堂：连接并联电路</source>
+        <translation>Lesson: Building a Parallel Circuit</translation>
+    </message>
+    <message>
+        <source>课堂：用电流表和电压表测量</source>
+        <translation>Lesson: Measuring with an Ammeter and a Voltmeter</translation>
+    </message>
+    <message>
+        <source>课堂：欧姆定律</source>
+        <translation>Lesson: Ohm&apos;s Law</translation>
+    </message>
+    <message>
+        <source>课堂：查找并排除短路</source>
+        <translation>Lesson: Finding and Removing a Short Circuit</translation>
+    </message>
+    <message>
+        <source>课堂：电动机的转动方向</source>
+        <translation>Lesson: Which Way the Motor Turns</translation>
+    </message>
+    <message>
+        <source>电灯和开关</source>
+        <translation>A Lamp and a Switch</translation>
+    </message>
+    <message>
+        <source>串联电路中的电灯</source>
+        <translation>Lamps in Series</translation>
+    </message>
+    <message>
+        <source>并联电路中的电灯</source>
+        <translation>Lamps in Parallel</translation>
+    </message>
+    <message>
+        <source>用电流表和电压表测量</source>
+        <translation>Measuring with an Ammeter and a Voltmeter</translation>
+    </message>
+    <message>
+        <source>欧姆定律（用滑动变阻器）</source>
+        <translation>Ohm&apos;s Law (with a Rheostat)</translation>
+    </message>
+    <message>
+        <source>伏安法测电阻</source>
+        <translation>Measuring Resistance with an Ammeter and a Voltmeter</translation>
+    </message>
+    <message>
+        <source>滑动变阻器作分压器</source>
+        <translation>A Rheostat as a Potential Divider</translation>
+    </message>
+    <message>
+        <source>导线电阻与长度的关系</source>
+        <translation>Resistance and the Length of a Wire</translation>
+    </message>
+    <message>
+        <source>灵敏电流计</source>
+        <translation>Galvanometer</translation>
+    </message>
+    <message>
+        <source>多用表的欧姆挡</source>
+        <translation>The Multimeter&apos;s Ohms Range</translation>
+    </message>
+    <message>
+        <source>电流的热效应（电热烧瓶）</source>
+        <translation>The Heating Effect of a Current (Heating Flask)</translation>
+    </message>
+    <message>
+        <source>电动机和电铃</source>
+        <translation>A Motor and a Bell</translation>
+    </message>
+    <message>
+        <source>楼梯灯（两个双掷开关）</source>
+        <translation>Staircase Light (Two Two-Way Switches)</translation>
+    </message>
+    <message>
+        <source>惠斯通电桥</source>
+        <translation>Wheatstone Bridge</translation>
+    </message>
+    <message>
+        <source>短路和起火</source>
+        <translation>Short Circuit and Fire</translation>
     </message>
 </context>
 <context>
@@ -1788,7 +1875,7 @@ The picture file&apos;s extension sets its format: .bmp .png .jpg .svg .pdf</tra
     <name>Panel</name>
     <message>
         <source>左侧极性(L)：</source>
-        <translation>Left pole (L):</translation>
+        <translation>Left (L):</translation>
     </message>
     <message>
         <source>元件状态(C)：</source>
@@ -1796,7 +1883,7 @@ The picture file&apos;s extension sets its format: .bmp .png .jpg .svg .pdf</tra
     </message>
     <message>
         <source>节数(Ν)：</source>
-        <translation>Cells (N):</translation>
+        <translation>Cells:</translation>
     </message>
     <message>
         <source>高能电池</source>
@@ -1812,7 +1899,7 @@ The picture file&apos;s extension sets its format: .bmp .png .jpg .svg .pdf</tra
     </message>
     <message>
         <source>前方电极(F)：</source>
-        <translation>Front pole (F):</translation>
+        <translation>Front (F):</translation>
     </message>
     <message>
         <source>开关</source>
@@ -1884,7 +1971,7 @@ The picture file&apos;s extension sets its format: .bmp .png .jpg .svg .pdf</tra
     </message>
     <message>
         <source>颜色(C)：</source>
-        <translation>Colour (C):</translation>
+        <translation>Colour:</translation>
     </message>
     <message>
         <source>接线柱</source>
@@ -1904,7 +1991,7 @@ The picture file&apos;s extension sets its format: .bmp .png .jpg .svg .pdf</tra
     </message>
     <message>
         <source>直径（mm)：</source>
-        <translation>Diameter (mm):</translation>
+        <translation>Diam. (mm):</translation>
     </message>
     <message>
         <source>电热烧瓶</source>

@@ -15,7 +15,7 @@ void add_lesson_menu(QMenu* file_menu, AppContext& context, QWidget* window) {
   QMenu* examples = file_menu->addMenu(qui("Menu", kExampleLessonMenuTitle));
   examples->setObjectName(qstr(kExampleLessonMenuTitle));
   for (std::size_t i = 0; i < kExampleLessons.size(); ++i) {
-    QAction* action = examples->addAction(qstr(kExampleLessons[i].title));
+    QAction* action = examples->addAction(qui("Examples", kExampleLessons[i].title));
     action->setObjectName(qstr(kExampleLessons[i].title));
     QObject::connect(action, &QAction::triggered, window, [&context, i] { open_example_lesson(context, i); });
   }

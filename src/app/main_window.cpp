@@ -276,8 +276,9 @@ void MainWindow::build_menus() {
   QMenu* examples = file_menu_->addMenu(qui("Menu", kExampleMenuTitle));
   examples->setObjectName(qstr(kExampleMenuTitle));
   for (std::size_t i = 0; i < kExampleExperiments.size(); ++i)
-    add_item(examples, std::string(kExampleExperiments[i].title).c_str(),
-             [this, i] { open_example(context_, i); });
+    add_item(examples, std::string(kExampleExperiments[i].title).c_str(), [this, i] {
+      open_example(context_, i);
+    })->setText(qui("Examples", kExampleExperiments[i].title));
   add_lesson_menu(file_menu_, context_, this);
   // Quitting goes through the window's close, and so through whatever it asks first.
   file_menu_->addSeparator();

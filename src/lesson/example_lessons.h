@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "lesson/lesson.h"
+#include "model/ui_text.h"
 
 namespace amp {
 
@@ -35,40 +36,40 @@ inline constexpr LessonLocks kWiringOnly{true, false, false, true};
 
 inline constexpr std::array<ExampleLesson, 6> kExampleLessons{{
     {"lesson_01_series_circuit.ail",
-     "课堂：连接串联电路",
+     AMP_TEXT("Examples", "课堂：连接串联电路"),
      kWiringOnly,
      {{{"电灯L1与L2串联", CheckKind::InSeries, "电灯1", "电灯2"},
        {"开关S1与电灯L1串联", CheckKind::InSeries, "开关1", "电灯1"},
        {"闭合开关S1", CheckKind::SwitchClosed, "开关1"},
        {"电灯L1和L2都发光", CheckKind::LampLit, "电灯1", {}, 0.0, 0.0, "电灯2"}}}},
     {"lesson_02_parallel_circuit.ail",
-     "课堂：连接并联电路",
+     AMP_TEXT("Examples", "课堂：连接并联电路"),
      kWiringOnly,
      {{{"电灯L1与L2并联", CheckKind::InParallel, "电灯1", "电灯2"},
        {"闭合开关S1", CheckKind::SwitchClosed, "开关1"},
        {"电灯L1和L2都发光", CheckKind::LampLit, "电灯1", {}, 0.0, 0.0, "电灯2"}}}},
     {"lesson_03_meters.ail",
-     "课堂：用电流表和电压表测量",
+     AMP_TEXT("Examples", "课堂：用电流表和电压表测量"),
      kWiringOnly,
      {{{"电流表A1与电阻R1串联", CheckKind::InSeries, "理想电流表1", "电阻1"},
        {"电压表V1与电阻R2并联", CheckKind::InParallel, "理想电压表1", "电阻2"},
        {"电流表A1的示数约为0.2A", CheckKind::Reading, "理想电流表1", {}, 0.18, 0.22},
        {"电压表V1的示数约为4V", CheckKind::Reading, "理想电压表1", {}, 3.8, 4.2}}}},
     {"lesson_04_ohms_law.ail",
-     "课堂：欧姆定律",
+     AMP_TEXT("Examples", "课堂：欧姆定律"),
      kWiringOnly,
      {{{"电压表V1与电阻R1并联", CheckKind::InParallel, "理想电压表1", "电阻1"},
        {"闭合开关S1", CheckKind::SwitchClosed, "开关1"},
        {"移动变阻器R2的滑片，使电压表V1的示数为3V", CheckKind::Reading, "理想电压表1", {}, 2.9, 3.1},
        {"此时电流表A1的示数约为0.3A", CheckKind::Reading, "理想电流表1", {}, 0.29, 0.31}}}},
     {"lesson_05_short_circuit.ail",
-     "课堂：查找并排除短路",
+     AMP_TEXT("Examples", "课堂：查找并排除短路"),
      kWiringOnly,
      {{{"闭合开关S1", CheckKind::SwitchClosed, "开关1"},
        {"电灯L1和L2都发光", CheckKind::LampLit, "电灯1", {}, 0.0, 0.0, "电灯2"},
        {"电流表A1的示数约为0.3A", CheckKind::Reading, "理想电流表1", {}, 0.28, 0.32}}}},
     {"lesson_06_motor_direction.ail",
-     "课堂：电动机的转动方向",
+     AMP_TEXT("Examples", "课堂：电动机的转动方向"),
      kWiringOnly,
      {{{"闭合开关S1", CheckKind::SwitchClosed, "开关1"},
        {"使电动机M转动", CheckKind::MotorTurning, "电动机1"},
