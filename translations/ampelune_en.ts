@@ -162,6 +162,14 @@
         <source>放大的电阻箱：用鼠标转动五个旋钮设定电阻值</source>
         <translation>The resistance box, enlarged: turn the five knobs with the mouse to set the resistance</translation>
     </message>
+    <message>
+        <source>符号颜色</source>
+        <translation>Symbol colour</translation>
+    </message>
+    <message>
+        <source>单击彩条选取符号颜色</source>
+        <translation>Click the colour bar to choose the symbol colour</translation>
+    </message>
 </context>
 <context>
     <name>Command line</name>
@@ -242,7 +250,7 @@ The picture file&apos;s extension sets its format: .bmp .png .jpg .svg .pdf</tra
     </message>
     <message>
         <source>名称：</source>
-        <translation>Name:</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>类别：</source>
@@ -2175,6 +2183,14 @@ The picture file&apos;s extension sets its format: .bmp .png .jpg .svg .pdf</tra
     <message>
         <source>打印手绘图</source>
         <translation>Print the drawing</translation>
+    </message>
+    <message>
+        <source>菜单工具条</source>
+        <translation>Menu bar</translation>
+    </message>
+    <message>
+        <source>手绘工具条</source>
+        <translation>Drawing tool bar</translation>
     </message>
 </context>
 <context>

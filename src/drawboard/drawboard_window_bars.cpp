@@ -39,7 +39,7 @@ std::map<std::string, QAction*> build_drawboard_bars(QMainWindow* window,
     actions[std::string(item.item)] = action;
   }
   assign_menu_shortcuts(window, file_menu->actions() + help_menu->actions());
-  auto* menu_bar = window->addToolBar(QStringLiteral("菜单工具条"));
+  auto* menu_bar = window->addToolBar(qui("Tool bar", "菜单工具条"));
   menu_bar->setObjectName(QStringLiteral("菜单工具条"));
   menu_bar->setMovable(false);
   const std::pair<const char*, QMenu*> popups[] = {{AMP_TEXT("Menu", "文件"), file_menu},
@@ -53,7 +53,7 @@ std::map<std::string, QAction*> build_drawboard_bars(QMainWindow* window,
     });
   }
   window->addToolBarBreak();
-  auto* tools = window->addToolBar(QStringLiteral("手绘工具条"));
+  auto* tools = window->addToolBar(qui("Tool bar", "手绘工具条"));
   tools->setObjectName(QStringLiteral("手绘工具条"));
   tools->setMovable(false);
   tools->setToolButtonStyle(Qt::ToolButtonTextOnly);

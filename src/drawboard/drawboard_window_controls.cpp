@@ -76,7 +76,7 @@ constexpr AccessibleText kAccessibleTexts[] = {
     {"手绘箭粗调节器", AMP_TEXT("Accessible", "箭柄粗"), "", ""},
     {"手绘字体名列表框", AMP_TEXT("Accessible", "字体"), "", ""},
     {"手绘字体大小列表框", AMP_TEXT("Accessible", "字号"), "", ""},
-    {kSymbolColourBar, "符号颜色", "", "单击彩条选取符号颜色"},
+    {kSymbolColourBar, AMP_TEXT("Accessible", "符号颜色"), "", AMP_TEXT("Accessible", "单击彩条选取符号颜色")},
     {kDrawingAnnotationColourBar, "注释颜色", "", "单击彩条选取注释颜色"},
     {kDrawingArrowColourBar, "箭头颜色", "", "单击彩条选取箭头颜色"},
     {"手绘问对框", AMP_TEXT("Accessible", "虚线网格显隐"), "", AMP_TEXT("Accessible", "双击显示或隐藏虚线网格")},
