@@ -387,7 +387,9 @@ void MainWindow::show_palette() {
   page_label_->raise();
 }
 
-void MainWindow::show_hint(const std::string& text) { hint_box_->setPlainText(qstr(text)); }
+// A help text is shown in the language of the user interface; a hint made
+// of readings already is.
+void MainWindow::show_hint(const std::string& text) { hint_box_->setPlainText(qui("Help", text)); }
 
 void MainWindow::show_tab_page(int page) { tab_->setCurrentIndex(page); }
 

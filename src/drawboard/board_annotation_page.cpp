@@ -4,6 +4,7 @@
 #include "drawboard/drawboard_controls.h"
 #include "editing/annotation_box_fit.h"
 #include "model/numbers.h"
+#include "model/ui_text.h"
 
 namespace amp {
 namespace {
@@ -56,9 +57,10 @@ void toggle_drawing_grid(AppContext& context) {
 
 void show_grid_mark_hint(AppContext& context) {
   if (context.drawboard == nullptr) return;
-  context.drawboard->set_hint(
+  context.drawboard->set_hint(AMP_TEXT(
+      "Help",
       "√图标代表显示虚线网格，双击可隐藏虚线网格并切换成？图标\r\n"
-      "？图标代表隐藏虚线网格，双击可显示虚线网格并切换成√图标");
+      "？图标代表隐藏虚线网格，双击可显示虚线网格并切换成√图标"));
 }
 
 }  // namespace amp

@@ -33,10 +33,10 @@ constexpr std::array<ToolbarRow, 11> kToolbar{{
 
 // What the symbol panel says under every symbol's own description.
 constexpr std::string_view kDrawboardHelpText =
-    "  翻转、旋转元件：用选择工具单击绘图区某元件，再点击当前元件设置栏中相应操作项。\r\n"
+     AMP_TEXT("Help","  翻转、旋转元件：用选择工具单击绘图区某元件，再点击当前元件设置栏中相应操作项。\r\n"
     "  移动元件：用选择工具拖动绘图区某元件到目标位置即可。如果目标位置已有元件，此元件将被替代删除。\r\n"
     "  元件放置、移动、翻转、旋转后，如果此元件接头与导线或其他元件接头重合，则自动与之连接。\r\n"
-    "  （右击绘图区可快速切换到选择工具）";
+    "  （右击绘图区可快速切换到选择工具）");
 
 }  // namespace
 
@@ -69,7 +69,7 @@ void init_drawboard_state(AppContext& context) {
   state.drawing_sheet.colour = 0;
   state.drawing_wire_in_progress.points.clear();
   state.drawing_wire_active = 0;
-  if (SettingsPanel* panel = context.widgets.settings_panel) panel->drawboard_help_text = kDrawboardHelpText;
+  if (SettingsPanel* panel = context.widgets.settings_panel) panel->drawboard_help_text = ui_text("Help", kDrawboardHelpText);
   read_drawboard_settings(state, context.services);
   mark_drawing_saved(state);
 }

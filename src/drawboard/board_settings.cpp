@@ -12,6 +12,7 @@
 #include "model/services.h"
 #include "platform/app_state.h"
 #include "platform/canvas.h"
+#include "model/ui_text.h"
 
 namespace amp {
 
@@ -135,17 +136,18 @@ void show_colour_bar_hint(AppContext& context) {
   const Tool tool = state.drawing_tool.tool;
   std::string hint;
   if (tool == Tool::Arrow) {
-    hint = "当箭头按钮处于按下状态时，点击右下角彩条可画相应色彩箭头。";
+    hint = AMP_TEXT("Help", "当箭头按钮处于按下状态时，点击右下角彩条可画相应色彩箭头。");
   } else if (tool == Tool::Annotation) {
-    hint = "当注释按钮处于按下状态时，点击右下角彩条可输入相应色彩文字注释。";
+    hint = AMP_TEXT("Help", "当注释按钮处于按下状态时，点击右下角彩条可输入相应色彩文字注释。");
   } else if (tool == Tool::Wire) {
-    hint = "当导线按钮处于按下状态时，点击右下角彩条可画相应色彩导线。";
+    hint = AMP_TEXT("Help", "当导线按钮处于按下状态时，点击右下角彩条可画相应色彩导线。");
   } else {
-    hint =
+    hint = AMP_TEXT(
+        "Help",
         "颜料刷子用法： "
         "导线按钮、注释按钮、箭头按钮均未按下时用刷子尖点击彩条取色，再用刷子点击现有的导线、注释、箭头可更改"
         "其颜色。"
-        "\r\n取消颜料刷子： 在绘图区右击鼠标可切换到选择工具。";
+        "\r\n取消颜料刷子： 在绘图区右击鼠标可切换到选择工具。");
   }
   context.drawboard->set_hint(hint);
 }

@@ -21,6 +21,7 @@
 #include "view/arrows.h"
 #include "view/canvas_zoom.h"
 #include "platform/ui_language.h"
+#include "model/ui_text.h"
 
 namespace amp {
 
@@ -74,7 +75,9 @@ void DrawboardWindow::show_palette() {
   box_bottom_->setFixedHeight(view.box_height);
 }
 
-void DrawboardWindow::set_hint(const std::string& text) { hint_->setPlainText(widget_text(text)); }
+void DrawboardWindow::set_hint(const std::string& text) {
+  hint_->setPlainText(widget_text(ui_text("Help", text)));  // a help text in the language shown
+}
 
 void DrawboardWindow::show_display_settings() {
   for (const MenuCheck& check : drawing_display_checks(state_))

@@ -8,19 +8,20 @@
 
 #include "platform/app_context.h"
 #include "platform/experiment_area_controls.h"
+#include "model/ui_text.h"
 
 namespace amp {
 
 inline constexpr std::string_view kSelectHelpText =
-    "选择工具用途：用于选择或操作实验区元件、导线，也用于移动元件、导线、注释文字、箭头、整个实验区等。\r\n"
-    "快速切换到选择工具：在实验区空白处右击鼠标可切换到选择工具并同时终止放置元件、连导线、删除等状态。";
+     AMP_TEXT("Help","选择工具用途：用于选择或操作实验区元件、导线，也用于移动元件、导线、注释文字、箭头、整个实验区等。\r\n"
+    "快速切换到选择工具：在实验区空白处右击鼠标可切换到选择工具并同时终止放置元件、连导线、删除等状态。");
 inline constexpr std::string_view kDeleteHelpText =
-    "删除工具用法：单击某元件、导线、注释文字、箭头，可将其删除。删元件时与之相连的导线也一并删除。"
-    "双击空白区可删除所有导线、注释文字、箭头。\r\n取消删除工具：在实验区空白处右击鼠标可切换到选择工具。";
+     AMP_TEXT("Help","删除工具用法：单击某元件、导线、注释文字、箭头，可将其删除。删元件时与之相连的导线也一并删除。"
+    "双击空白区可删除所有导线、注释文字、箭头。\r\n取消删除工具：在实验区空白处右击鼠标可切换到选择工具。");
 inline constexpr std::string_view kWireHelpText =
-    "连接导线：点击导线工具，在一接线柱上点击，移动鼠标到另一接线柱再次点击完成导线连接。"
+     AMP_TEXT("Help","连接导线：点击导线工具，在一接线柱上点击，移动鼠标到另一接线柱再次点击完成导线连接。"
     "在连线途中单击空白区可生成游离导线。\r\n取消连接：在连线途中右击鼠标可取消连线，"
-    "非连线时右击鼠标可切换到选择工具。   导线颜色：连线前先点击右下角彩条可预设导线颜色。";
+    "非连线时右击鼠标可切换到选择工具。   导线颜色：连线前先点击右下角彩条可预设导线颜色。");
 
 // The tool controls, the canvas's pointer and the annotation box of the
 // main window; every handler of the experiment area needs them.

@@ -240,135 +240,137 @@ constexpr PanelKindRow kPanelKinds[] = {
 };
 
 // What a dual-range meter's description says whatever its range.
-#define TWO_RANGE_AMMETER_LINES                                                                                                    \
-  "  电流表未连接导线时，可在设置面板中切换电流表类别，也可双击直接切换成通用电流表。\r\n" \
-  "  双量程电流表一正接线柱连有导线，另一正接线柱不可再接导线。\r\n"                                  \
-  "  鼠标右击双量程电流表可显示放大的表盘。"
-#define TWO_RANGE_VOLTMETER_LINES                                                                                                  \
-  "  电压表未连接导线时，可在设置面板中切换电压表类别，也可双击直接切换成通用电压表。\r\n" \
-  "  双量程电压表一正接线柱连有导线，另一正接线柱不可再接导线。\r\n"                                  \
-  "  鼠标右击双量程电压表可显示放大的表盘。"
+constexpr std::string_view kTwoRangeAmmeterLines =
+    AMP_TEXT("Help",
+             "  电流表未连接导线时，可在设置面板中切换电流表类别，也可双击直接切换成通用电流表。\r\n"
+             "  双量程电流表一正接线柱连有导线，另一正接线柱不可再接导线。\r\n"
+             "  鼠标右击双量程电流表可显示放大的表盘。");
+constexpr std::string_view kTwoRangeVoltmeterLines =
+    AMP_TEXT("Help",
+             "  电压表未连接导线时，可在设置面板中切换电压表类别，也可双击直接切换成通用电压表。\r\n"
+             "  双量程电压表一正接线柱连有导线，另一正接线柱不可再接导线。\r\n"
+             "  鼠标右击双量程电压表可显示放大的表盘。");
 
+// A description: its own text (a source text of "Help"), then the lines it shares.
 struct DescriptionRow {
   Kind kind;
   int state_min;
   int state_max;
   std::string_view text;
+  std::string_view shared = {};
 };
 
 // One row per kind, and per state where the text tells the cell type or range.
 constexpr DescriptionRow kDescriptions[] = {
     {Kind::PowerSource, kAnyState, 0,
-     "  高能电池电压和内阻可在设置面板中随意设置。\r\n"
+     AMP_TEXT("Help", "  高能电池电压和内阻可在设置面板中随意设置。\r\n"
      "  高能电池未连接导线时，在设置面板中可更改电池正负极方向。\r\n"
-     "  高能电池未连接导线时，可在设置面板中切换成干电池组或蓄电池组；双击可直接切换成干电池组。"},
+     "  高能电池未连接导线时，可在设置面板中切换成干电池组或蓄电池组；双击可直接切换成干电池组。")},
     {Kind::PowerSource, 1, 4,
-     "  每节干电池电压为1.5伏，内阻可随意设置。\r\n"
+     AMP_TEXT("Help", "  每节干电池电压为1.5伏，内阻可随意设置。\r\n"
      "  干电池未连接导线时，在设置面板中可设置干电池节数和电池正负极方向。\r\n"
      "  "
      "干电池未连接导线时，可在设置面板中切换成蓄电池组或高能电池，其中高能电池电压可以任意设置；双击可直接切"
-     "换成蓄电池组。"},
+     "换成蓄电池组。")},
     {Kind::PowerSource, 5, kAnyStateTop,
-     "  每节蓄电池电压为2伏，内阻可随意设置。\r\n"
+     AMP_TEXT("Help", "  每节蓄电池电压为2伏，内阻可随意设置。\r\n"
      "  蓄电池未连接导线时，在设置面板中可设置蓄电池节数和电池正负极方向。\r\n"
      "  "
      "蓄电池未连接导线时，可在设置面板中切换成高能电池或干电池组，其中高能电池电压可以任意设置；双击可直接切"
-     "换成高能电池。"},
+     "换成高能电池。")},
     {Kind::Switch, kAnyState, kAnyStateTop,
-     "  用选择工具双击可改变开关的开合状态。\r\n"
-     " (鼠标右击实验区可快速切换到选择工具)"},
+     AMP_TEXT("Help", "  用选择工具双击可改变开关的开合状态。\r\n"
+     " (鼠标右击实验区可快速切换到选择工具)")},
     {Kind::DoubleThrowSwitch, kAnyState, kAnyStateTop,
-     "  用选择工具双击双掷开关左半侧或右半侧可改变其原有的开合状态。\r\n"
-     " (鼠标右击实验区可快速切换到选择工具)"},
+     AMP_TEXT("Help", "  用选择工具双击双掷开关左半侧或右半侧可改变其原有的开合状态。\r\n"
+     " (鼠标右击实验区可快速切换到选择工具)")},
     {Kind::Lamp, kAnyState, kAnyStateTop,
-     "  软件默认常规电灯随温度变化电阻基本不变。\r\n"
+     AMP_TEXT("Help", "  软件默认常规电灯随温度变化电阻基本不变。\r\n"
      "  电灯两端电压≤1/4额定电压不亮，＞1/4且≤1/2额定电压灯丝发红，＞1/2且≤3/4额定电压低亮， "
      "＞3/4且≤1.1额定电压明亮，＞1.1且≤1.2额定电压耀眼，＞1.2额定电压损坏。\r\n"
      "  上述状态只反映电灯发光颜色，不代表发光强度。\r\n"
      "  用选择工具双击可把非断路电灯切换成断路电灯(灯丝烧断)，也可把断路电灯切换成正常电灯。\r\n"
      "  用选择工具右击可把非短路电灯切换成短路电灯，也可把短路电灯切换成正常电灯。\r\n"
-     " (鼠标右击实验区可快速切换到选择工具)"},
+     " (鼠标右击实验区可快速切换到选择工具)")},
     {Kind::TemperatureLamp, kAnyState, kAnyStateTop,
-     "  变阻电灯模拟现实中的白炽灯电阻随温度增加而增大。\r\n"
+     AMP_TEXT("Help", "  变阻电灯模拟现实中的白炽灯电阻随温度增加而增大。\r\n"
      "  电灯两端电压≤1/4额定电压不亮，＞1/4且≤1/2额定电压灯丝发红，＞1/2且≤3/4额定电压低亮， "
      "＞3/4且≤1.1额定电压明亮，＞1.1且≤1.2额定电压耀眼，＞1.2额定电压损坏。\r\n"
      "  上述状态只反映电灯发光颜色，不代表发光强度。\r\n"
      "  用选择工具双击可把非断路电灯切换成断路电灯(灯丝烧断)，也可把断路电灯切换成正常电灯。\r\n"
      "  用选择工具右击可把非短路电灯切换成短路电灯，也可把短路电灯切换成正常电灯。\r\n"
-     " (鼠标右击实验区可快速切换到选择工具)"},
+     " (鼠标右击实验区可快速切换到选择工具)")},
     {Kind::Bell, kAnyState, kAnyStateTop,
-     "  "
+     AMP_TEXT("Help", "  "
      "此电铃不分正负极，通电时电铃内电磁铁吸引金属弹片使弹片末端的小锤敲击铃铛，同时弹片离开电磁铁的电极触点"
      "致电磁铁断电失去磁性，于是弹片重新回位又接触电磁铁电极触点使电磁铁再次通电致小锤再次敲击铃铛，周而复始"
      "，小锤反复敲击铃铛发出连续铃声。\r\n"
      "  "
      "软件默认电铃发声时及不发声时电阻均基本不变。电铃两端电压＜2/3额定电压不发声，≥2/"
-     "3额定电压时电铃工作发出铃声。"},
+     "3额定电压时电铃工作发出铃声。")},
     {Kind::Resistor, kAnyState, kAnyStateTop,
-     "  教学电阻，可在设置面板中设置自定义电阻值及状态。\r\n"
+     AMP_TEXT("Help", "  教学电阻，可在设置面板中设置自定义电阻值及状态。\r\n"
      "  用选择工具双击可把非断路电阻切换成断路电阻，也可把断路电阻切换成正常电阻。\r\n"
      "  用选择工具右击可把非短路电阻切换成短路电阻，也可把短路电阻切换成正常电阻。\r\n"
-     " (鼠标右击实验区可快速切换到选择工具)"},
+     " (鼠标右击实验区可快速切换到选择工具)")},
     {Kind::ResistanceBox, kAnyState, kAnyStateTop,
-     "  电阻箱可调阻值范围0—9999.9Ω，用选择工具右击电阻箱可显示电阻箱设置窗口，并可操作旋钮。\r\n"
-     " (鼠标右击实验区可快速切换到选择工具)"},
+     AMP_TEXT("Help", "  电阻箱可调阻值范围0—9999.9Ω，用选择工具右击电阻箱可显示电阻箱设置窗口，并可操作旋钮。\r\n"
+     " (鼠标右击实验区可快速切换到选择工具)")},
     {Kind::Rheostat, kAnyState, kAnyStateTop,
-     "  用选择工具拖动变阻器的动触头可改变动触头位置。\r\n"
+     AMP_TEXT("Help", "  用选择工具拖动变阻器的动触头可改变动触头位置。\r\n"
      "  在文件菜单中可设置是否显示变阻器的各端点标识。\r\n"
-     " (鼠标右击实验区可快速切换到选择工具)"},
+     " (鼠标右击实验区可快速切换到选择工具)")},
     {Kind::Motor, kAnyState, kAnyStateTop,
-     "  电动机内电流方向决定转动方向，从红接线柱流向蓝接线柱顺时针转，从蓝接线柱流向红接线柱反时针转。\r\n"
+     AMP_TEXT("Help", "  电动机内电流方向决定转动方向，从红接线柱流向蓝接线柱顺时针转，从蓝接线柱流向红接线柱反时针转。\r\n"
      "\r\n"
-     "  电压等于零不转，＞0且≤1/3额定电压慢转，＞1/3且≤2/3额定电压中速转，＞2/3额定电压高速转。"},
+     "  电压等于零不转，＞0且≤1/3额定电压慢转，＞1/3且≤2/3额定电压中速转，＞2/3额定电压高速转。")},
     {Kind::Galvanometer, kAnyState, kAnyStateTop,
-     "  量程值为电流计的额定电流值，量程和内阻可随意设置。\r\n"
-     "  鼠标右击电流计可显示放大的表盘。"},
+     AMP_TEXT("Help", "  量程值为电流计的额定电流值，量程和内阻可随意设置。\r\n"
+     "  鼠标右击电流计可显示放大的表盘。")},
     {Kind::Ammeter, kAnyState, kAnyStateTop,
-     "  量程值为电流表的额定电流值，通用电流表的量程和内阻可随意设置。\r\n"
+     AMP_TEXT("Help", "  量程值为电流表的额定电流值，通用电流表的量程和内阻可随意设置。\r\n"
      "  电流表未连接导线时，可在设置面板中切换电流表类别，也可双击直接切换成双量程电流表。\r\n"
-     "  鼠标右击通用电流表可显示放大的表盘。"},
+     "  鼠标右击通用电流表可显示放大的表盘。")},
     {Kind::TwoRangeAmmeter, kAnyState, 0,
-     "  量程值为电流表的额定电流值，最大额定电流为3A，内阻可随意设置。\r\n" TWO_RANGE_AMMETER_LINES},
+     AMP_TEXT("Help", "  量程值为电流表的额定电流值，最大额定电流为3A，内阻可随意设置。\r\n"), kTwoRangeAmmeterLines},
     {Kind::TwoRangeAmmeter, 1, 1,
-     "  量程值为电流表的额定电流值，当前额定电流为0.6A，内阻可随意设置。\r\n" TWO_RANGE_AMMETER_LINES},
+     AMP_TEXT("Help", "  量程值为电流表的额定电流值，当前额定电流为0.6A，内阻可随意设置。\r\n"), kTwoRangeAmmeterLines},
     {Kind::TwoRangeAmmeter, 2, kAnyStateTop,
-     "  量程值为电流表的额定电流值，当前额定电流为3A，内阻可随意设置。\r\n" TWO_RANGE_AMMETER_LINES},
+     AMP_TEXT("Help", "  量程值为电流表的额定电流值，当前额定电流为3A，内阻可随意设置。\r\n"), kTwoRangeAmmeterLines},
     {Kind::Voltmeter, kAnyState, kAnyStateTop,
-     "  量程值为电压表的额定电压值，通用电压表的量程和内阻可随意设置。\r\n"
+     AMP_TEXT("Help", "  量程值为电压表的额定电压值，通用电压表的量程和内阻可随意设置。\r\n"
      "  电压表未连接导线时，可在设置面板中切换电压表类别，也可双击直接切换成双量程电压表。\r\n"
-     "  鼠标右击通用电压表可显示放大的表盘。"},
+     "  鼠标右击通用电压表可显示放大的表盘。")},
     {Kind::TwoRangeVoltmeter, kAnyState, 0,
-     "  量程值为电压表的额定电压值，最大额定电压为15V，内阻可随意设置。\r\n" TWO_RANGE_VOLTMETER_LINES},
+     AMP_TEXT("Help", "  量程值为电压表的额定电压值，最大额定电压为15V，内阻可随意设置。\r\n"), kTwoRangeVoltmeterLines},
     {Kind::TwoRangeVoltmeter, 1, 1,
-     "  量程值为电压表的额定电压值，当前额定电压为3V，内阻可随意设置。\r\n" TWO_RANGE_VOLTMETER_LINES},
+     AMP_TEXT("Help", "  量程值为电压表的额定电压值，当前额定电压为3V，内阻可随意设置。\r\n"), kTwoRangeVoltmeterLines},
     {Kind::TwoRangeVoltmeter, 2, kAnyStateTop,
-     "  量程值为电压表的额定电压值，当前额定电压为15V，内阻可随意设置。\r\n" TWO_RANGE_VOLTMETER_LINES},
+     AMP_TEXT("Help", "  量程值为电压表的额定电压值，当前额定电压为15V，内阻可随意设置。\r\n"), kTwoRangeVoltmeterLines},
     {Kind::Multimeter, kAnyState, kAnyStateTop,
-     "  电流档内阻约等于0，电压档内阻无穷大，10KΩ档表内电池为9V，1Ω—1KΩ档表内电池为1.5V。\r\n"
+     AMP_TEXT("Help", "  电流档内阻约等于0，电压档内阻无穷大，10KΩ档表内电池为9V，1Ω—1KΩ档表内电池为1.5V。\r\n"
      "  右击多用表可显示放大的多用表窗口以操作各旋钮。\r\n"
      "  "
      "只允许用表笔去接触元件接线柱或导线端头，不支持用导线去连接表笔。表笔操作：先点击表笔杆再点击目标点。两"
-     "表笔针尖接触针尖时为表笔短接，否则两表笔为不接触。"},
+     "表笔针尖接触针尖时为表笔短接，否则两表笔为不接触。")},
     {Kind::Diode, kAnyState, kAnyStateTop,
-     "  软件只模拟发光二极管的单向导通特性和发光特性，导通时电阻约等于零，其他特性均不模拟。\r\n"
+     AMP_TEXT("Help", "  软件只模拟发光二极管的单向导通特性和发光特性，导通时电阻约等于零，其他特性均不模拟。\r\n"
      "  发光二极管的长引脚为正极，短引脚为负极。二极管未连接导线时，在设置面板中可更改引脚正负极方向。\r\n"
      "  软件默认只有导线端头或多用表表笔尖与引脚末端相接时才算相连，别的方式均视为不相连。\r\n"
-     "  发光二极管颜色可任意设置为以下三种颜色之一：1、红色；2、黄色；3、蓝色。"},
-    {Kind::BindingPost, kAnyState, kAnyStateTop, "  接线柱用于连接导线，为电路中的节点，方便电路分析。"},
+     "  发光二极管颜色可任意设置为以下三种颜色之一：1、红色；2、黄色；3、蓝色。")},
+    {Kind::BindingPost, kAnyState, kAnyStateTop, AMP_TEXT("Help", "  接线柱用于连接导线，为电路中的节点，方便电路分析。")},
     {Kind::TestBench, kAnyState, kAnyStateTop,
-     "  "
+     AMP_TEXT("Help", "  "
      "电阻测试台用于研究金属丝电阻与长度、横截面、金属电阻率等因素的关系，软件默认模拟常温下的测试结果。\r\n"
      "  "
      "金属丝材料、长度、直径可在设置面板中设置，长度也可通过移动滑块设置。金属丝可设长度≤82."
-     "4历米，金属丝可设直径≤6毫米。"},
+     "4历米，金属丝可设直径≤6毫米。")},
     {Kind::Flask, kAnyState, kAnyStateTop,
-     "  电热烧瓶用于探究焦耳定律。\r\n"
+     AMP_TEXT("Help", "  电热烧瓶用于探究焦耳定律。\r\n"
      "  烧瓶内装50克煤油，默认常温20摄氏度，温度计刻度从0-80摄氏度，电热丝电阻可在设置面板中随意设置。\r\n"
      "  右击电热烧瓶，可显示温度计局部放大图。双击瓶底电阻值标识可弹出电阻值修改窗口。\r\n"
-     "  为节约时间，程序不模拟煤油冷却过程，默认当烧瓶电流为零时，煤油即回到常温20摄氏度。"},
+     "  为节约时间，程序不模拟煤油冷却过程，默认当烧瓶电流为零时，煤油即回到常温20摄氏度。")},
 };
-#undef TWO_RANGE_AMMETER_LINES
-#undef TWO_RANGE_VOLTMETER_LINES
 
 template <typename Row, std::size_t N>
 const Row* row_for(const Row (&rows)[N], const ComponentRecord& c) {
@@ -463,9 +465,11 @@ bool switched_off(Off off, bool wired, bool temperature_lamp_present) {
 
 }  // namespace
 
-std::string_view component_description(const ComponentRecord& c) {
+std::string component_description(const ComponentRecord& c) {
   const DescriptionRow* row = row_for(kDescriptions, c);
-  return row ? row->text : std::string_view();
+  if (row == nullptr) return {};
+  const std::string text = ui_text("Help", row->text);
+  return row->shared.empty() ? text : text + ui_text("Help", row->shared);
 }
 
 bool has_hidden_parameters(const ComponentRecord& c) {
@@ -499,7 +503,7 @@ SettingsPanelView fill_settings_panel(const ComponentRecord& c, bool wired, bool
     field = {std::move(shown.text), !switched_off(cell.off, wired, temperature_lamp_present)};
     if (static_cast<PanelRow>(k) == PanelRow::Resistance) view.resistance_colour = shown.colour;
   }
-  view.description = std::string(component_description(c));
+  view.description = component_description(c);
   return view;
 }
 
@@ -514,11 +518,11 @@ struct SymbolPanelRow {
 };
 
 constexpr SymbolPanelRow kSymbolPanelRows[] = {
-    {Kind::Switch, "", "  用选择工具双击绘图区开关可改变开关的开合状态。\r\n"},
+    {Kind::Switch, "", AMP_TEXT("Help", "  用选择工具双击绘图区开关可改变开关的开合状态。\r\n")},
     {Kind::DoubleThrowSwitch, AMP_TEXT("Panel", "双掷开关"),
-     "  用选择工具双击绘图区双掷开关的某一侧，可改变被双击一侧的开合状态。\r\n"},
+     AMP_TEXT("Help", "  用选择工具双击绘图区双掷开关的某一侧，可改变被双击一侧的开合状态。\r\n")},
     {Kind::Rheostat, "",
-     "  如果变阻器非动触头接线柱一端空置，用选择工具双击此变阻器可将空置端切换成隐藏或显示。\r\n"},
+     AMP_TEXT("Help", "  如果变阻器非动触头接线柱一端空置，用选择工具双击此变阻器可将空置端切换成隐藏或显示。\r\n")},
     {Kind::Galvanometer, AMP_TEXT("Panel", "灵敏电流计"), ""},
     {Kind::TwoRangeAmmeter, AMP_TEXT("Panel", "电流表"), ""},
     {Kind::Ammeter, AMP_TEXT("Panel", "电流表"), ""},
@@ -529,12 +533,12 @@ constexpr SymbolPanelRow kSymbolPanelRows[] = {
 }  // namespace
 
 SymbolPanelView fill_symbol_panel(const ComponentRecord& c, std::string_view help_text) {
-  SymbolPanelView view{c.label, c.type_key, std::string(help_text)};
+  SymbolPanelView view{c.label, ui_text("Controls", c.type_key), std::string(help_text)};
   const Kind kind = kind_of(c.type_key);
   for (const SymbolPanelRow& row : kSymbolPanelRows) {
     if (row.kind != kind) continue;
     if (!row.category.empty()) view.category = ui_text("Panel", row.category);
-    view.description = std::string(row.description) + std::string(help_text);
+    view.description = (row.description.empty() ? "" : ui_text("Help", row.description)) + std::string(help_text);
   }
   return view;
 }

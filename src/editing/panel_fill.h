@@ -67,7 +67,7 @@ SettingsPanelView fill_settings_panel(const ComponentRecord& c, bool wired, bool
 bool has_hidden_parameters(const ComponentRecord& c);
 
 // The description of c's kind (and state, for sources and dual-range meters).
-std::string_view component_description(const ComponentRecord& c);
+std::string component_description(const ComponentRecord& c);
 
 // The descriptions that a dual-range meter shows after it went back to its
 // largest range because neither positive post is wired any more.

@@ -58,10 +58,10 @@ struct ThreeTerminalCase {
 
 // The placement help the hint box shows from the start.
 inline constexpr std::string_view kPlacementHelpText =
-    "放置元件：如果该元件按钮未按下，则先单击此元件按钮， "
+     AMP_TEXT("Help","放置元件：如果该元件按钮未按下，则先单击此元件按钮， "
     "如果该元件按钮已按下，在实验区点击即可在点击处放置此元件。"
     "\r\n停止放置：右击实验区可停止放置，并切换到选择工具。 "
-    "移动元件：用选择工具将实验区某元件直接拖放到目标处。";
+    "移动元件：用选择工具将实验区某元件直接拖放到目标处。");
 
 // A wire of one point at the origin, as the board's wire in progress starts.
 inline WireRecord wire_at_origin() {

@@ -13,6 +13,7 @@
 #include "platform/app_context.h"
 #include "platform/qt_text.h"
 #include "view/experiment_renderer.h"
+#include "model/ui_text.h"
 
 namespace amp {
 QtExperimentSurface::QtExperimentSurface(QWidget* window, AppContext& context)
@@ -94,7 +95,7 @@ void QtExperimentSurface::show_current_dots(QWidget* shown) {
 void QtExperimentSurface::set_hint_box_text(const std::string& text) {
   auto* box = control<QTextEdit>("实物提示超级编辑框");
   if (box == nullptr) return;
-  box->setPlainText(widget_text(text));
+  box->setPlainText(widget_text(ui_text("Help", text)));
   // A screen reader speaks the box's new sentence as an alert.
   if (text.empty()) return;
   QAccessibleEvent alert(box, QAccessible::Alert);
