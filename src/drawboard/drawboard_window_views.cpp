@@ -4,6 +4,7 @@
 // views of board_window_logic tell.
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -56,6 +57,22 @@ void DrawboardWindow::set_tool_radios(bool select, bool erase, bool wire) {
     set_checked(control(kToolRadios[k].first), checks[k]);
 }
 
+namespace {
+
+// A translated caption too wide for the room beside the button's icon takes
+// a smaller font; a caption as written keeps the button's own.
+void show_caption_in_room(QToolButton* button, const QString& caption, const QString& written) {
+  button->setText(caption);
+  QFont font = button->parentWidget()->font();
+  const int room = button->width() - button->iconSize().width() - 12;
+  while (caption != written && font.pointSizeF() > 6 &&
+         QFontMetrics(font).horizontalAdvance(caption) > room)
+    font.setPointSizeF(font.pointSizeF() - 0.5);
+  button->setFont(font);
+}
+
+}  // namespace
+
 void DrawboardWindow::show_palette() {
   const PaletteView view = drawboard_palette_view(state_);
   while (palette_.size() > view.buttons.size()) {
@@ -66,8 +83,8 @@ void DrawboardWindow::show_palette() {
   for (std::size_t n = 1; n <= palette_.size(); ++n) {
     const PaletteButtonView& shown = view.buttons[n - 1];
     QToolButton* button = palette_[n - 1];
-    button->setText(qui("Controls", shown.caption));
     button->setIcon(drawing_tool_icon(state_.drawing_symbol_pictures, shown.tool));
+    show_caption_in_room(button, qui("Controls", shown.caption), qstr(shown.caption));
     button->setChecked(shown.checked);
   }
   page_label_->setVisible(view.page_label_visible);

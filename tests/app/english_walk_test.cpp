@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QToolButton>
 
 #include "app/board_commands.h"
 #include "app/main_window.h"
@@ -65,8 +66,11 @@ QStringList clipped_texts(QWidget* window) {
       found << label->objectName() + ": " + label->text();
   }
   for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-    if (!button->isVisibleTo(window) || button->text().isEmpty() || !button->icon().isNull()) continue;
-    if (button->fontMetrics().horizontalAdvance(button->text()) > button->contentsRect().width())
+    if (!button->isVisibleTo(window) || button->text().isEmpty()) continue;
+    const auto* tool = qobject_cast<QToolButton*>(button);
+    const bool beside = !button->icon().isNull() && (tool == nullptr || tool->toolButtonStyle() == Qt::ToolButtonTextBesideIcon);
+    const int icon = beside ? button->iconSize().width() + 4 : 0;
+    if (button->fontMetrics().horizontalAdvance(button->text()) > button->contentsRect().width() - icon)
       found << button->objectName() + ": " + button->text();
   }
   return found;
