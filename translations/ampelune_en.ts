@@ -1713,6 +1713,10 @@ Stopping: right-click the experiment area to stop placing and go back to the sel
         <source>草稿：尚未保存</source>
         <translation>Draft: not saved yet</translation>
     </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>Lesson editor</name>

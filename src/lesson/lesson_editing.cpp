@@ -10,6 +10,7 @@
 #include "model/numbers.h"
 #include "model/tool_box_kinds.h"
 #include "model/ui_text.h"
+#include "model/shown_names.h"
 
 namespace amp {
 namespace {
@@ -75,12 +76,14 @@ std::vector<std::string> parts_named(const LessonCheck& check) {
 
 std::string part_label(const GlobalState& state, std::string_view name) {
   const ComponentRecord* part = find_part(state, name);
-  return part == nullptr ? std::string(name) : part->label.empty() ? part->name : part->label;
+  if (part == nullptr) return std::string(name);
+  return part->label.empty() ? shown_part_name(part->name, part->type_key) : shown_part_label(*part);
 }
 
 std::string part_labels(const GlobalState& state, const std::vector<std::string>& names) {
   std::string labels;
-  for (const std::string& name : names) labels += (labels.empty() ? "" : "、") + part_label(state, name);
+  for (const std::string& name : names)
+    labels += (labels.empty() ? "" : ui_text("Lesson", "、")) + part_label(state, name);
   return labels;
 }
 
@@ -94,7 +97,9 @@ std::vector<PartChoice> parts_for_check(const GlobalState& state, CheckKind kind
                                     : std::ranges::find(kinds, part_kind) != kinds.end();
     if (!fits) continue;
     const std::string label = c.label.empty() ? c.name : c.label;
-    parts.push_back({c.name, label == c.name ? label : label + "（" + c.name + "）"});
+    const std::string shown = shown_part_name(c.name, c.type_key);
+    parts.push_back({c.name, label == c.name ? shown
+                                             : with_args(ui_text("Lesson", "%1（%2）"), {shown_part_label(c), shown})});
   }
   return parts;
 }
