@@ -1717,6 +1717,34 @@ Stopping: right-click the experiment area to stop placing and go back to the sel
         <source>%1（%2）</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>课堂任务文件已损坏或不完整。</source>
+        <translation>The lesson file is damaged or incomplete.</translation>
+    </message>
+    <message>
+        <source>这不是课堂任务文件。</source>
+        <translation>This is not a lesson file.</translation>
+    </message>
+    <message>
+        <source>课堂任务文件的版本不受本程序支持：%1</source>
+        <translation>This program does not support lesson files of version %1</translation>
+    </message>
+    <message>
+        <source>课堂任务文件中的实验无法读取。</source>
+        <translation>The experiment in the lesson file cannot be read.</translation>
+    </message>
+    <message>
+        <source>课堂任务文件中有本程序不认识的检查：%1</source>
+        <translation>The lesson file has a check this program does not know: %1</translation>
+    </message>
+    <message>
+        <source>课堂任务文件中有本程序不认识的元件种类：%1</source>
+        <translation>The lesson file has a kind of part this program does not know: %1</translation>
+    </message>
+    <message>
+        <source>无法打开课堂任务文件：%1</source>
+        <translation>Cannot open the lesson file: %1</translation>
+    </message>
 </context>
 <context>
     <name>Lesson editor</name>

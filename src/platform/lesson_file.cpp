@@ -10,16 +10,17 @@
 #include "lesson/lesson_grading.h"
 #include "model/circuit_file.h"
 #include "platform/qt_string.h"
+#include "model/ui_text.h"
 
 namespace amp {
 namespace {
 
-constexpr std::string_view kDamaged = "课堂任务文件已损坏或不完整。";
-constexpr std::string_view kNotALesson = "这不是课堂任务文件。";
-constexpr std::string_view kUnknownVersion = "课堂任务文件的版本不受本程序支持：";
-constexpr std::string_view kExperimentUnreadable = "课堂任务文件中的实验无法读取。";
-constexpr std::string_view kUnknownCheck = "课堂任务文件中有本程序不认识的检查：";
-constexpr std::string_view kUnknownKind = "课堂任务文件中有本程序不认识的元件种类：";
+constexpr std::string_view kDamaged = AMP_TEXT("Lesson", "课堂任务文件已损坏或不完整。");
+constexpr std::string_view kNotALesson = AMP_TEXT("Lesson", "这不是课堂任务文件。");
+constexpr std::string_view kUnknownVersion = AMP_TEXT("Lesson", "课堂任务文件的版本不受本程序支持：%1");
+constexpr std::string_view kExperimentUnreadable = AMP_TEXT("Lesson", "课堂任务文件中的实验无法读取。");
+constexpr std::string_view kUnknownCheck = AMP_TEXT("Lesson", "课堂任务文件中有本程序不认识的检查：%1");
+constexpr std::string_view kUnknownKind = AMP_TEXT("Lesson", "课堂任务文件中有本程序不认识的元件种类：%1");
 
 // The locks by their names in the file.
 struct LockField {
@@ -65,10 +66,10 @@ QJsonObject task_object(const LessonTask& task) {
 std::variant<LessonTask, std::string> read_task(const QJsonValue& value) {
   const QJsonObject object = value.toObject();
   if (!value.isObject() || !object["text"].isString() || !object["check"].isString())
-    return std::string(kDamaged);
+    return ui_text("Lesson", kDamaged);
   const std::string key = utf8_of(object["check"]);
   const CheckKindRow* row = find_check_kind(key);
-  if (row == nullptr) return std::string(kUnknownCheck) + key;
+  if (row == nullptr) return with_args(ui_text("Lesson", kUnknownCheck), {key});
   LessonTask task;
   task.text = utf8_of(object["text"]);
   task.check.kind = row->kind;
@@ -78,34 +79,34 @@ std::variant<LessonTask, std::string> read_task(const QJsonValue& value) {
   };
   switch (row->fields) {
     case CheckFields::TwoParts:
-      if (!has_text("other")) return std::string(kDamaged);
+      if (!has_text("other")) return ui_text("Lesson", kDamaged);
       task.check.other = utf8_of(object["other"]);
       [[fallthrough]];
     case CheckFields::Part:
-      if (!has_text("part")) return std::string(kDamaged);
+      if (!has_text("part")) return ui_text("Lesson", kDamaged);
       task.check.part = utf8_of(object["part"]);
       break;
     case CheckFields::PartRange:
-      if (!has_text("part") || !has_number("low") || !has_number("high")) return std::string(kDamaged);
+      if (!has_text("part") || !has_number("low") || !has_number("high")) return ui_text("Lesson", kDamaged);
       task.check.part = utf8_of(object["part"]);
       task.check.low = object["low"].toDouble();
       task.check.high = object["high"].toDouble();
       break;
     case CheckFields::KindCount: {
-      if (!has_text("kind") || !has_number("count")) return std::string(kDamaged);
+      if (!has_text("kind") || !has_number("count")) return ui_text("Lesson", kDamaged);
       task.check.type_key = utf8_of(object["kind"]);
       if (find_type_key(task.check.type_key) == nullptr)
-        return std::string(kUnknownKind) + task.check.type_key;
+        return with_args(ui_text("Lesson", kUnknownKind), {task.check.type_key});
       const double count = object["count"].toDouble();
-      if (count < 0 || count > 10000 || count != std::floor(count)) return std::string(kDamaged);
+      if (count < 0 || count > 10000 || count != std::floor(count)) return ui_text("Lesson", kDamaged);
       task.check.count = static_cast<int>(count);
       break;
     }
   }
   if (object.contains("more-parts")) {
-    if (!object["more-parts"].isArray()) return std::string(kDamaged);
+    if (!object["more-parts"].isArray()) return ui_text("Lesson", kDamaged);
     for (const QJsonValue& part : object["more-parts"].toArray()) {
-      if (!part.isString()) return std::string(kDamaged);
+      if (!part.isString()) return ui_text("Lesson", kDamaged);
       task.check.more_parts.push_back(utf8_of(part));
     }
   }
@@ -137,31 +138,32 @@ std::variant<Lesson, std::string> read_lesson_file(std::string_view bytes, std::
     // Text that does not even open as a JSON object is some other file.
     const std::size_t start = bytes.find_first_not_of(" \t\r\n");
     const bool opens_object = start != std::string_view::npos && bytes[start] == '{';
-    return std::string(opens_object ? kDamaged : kNotALesson);
+    return ui_text("Lesson", opens_object ? kDamaged : kNotALesson);
   }
   const QJsonObject root = document.object();
   if (!document.isObject() || root["format"].toString() != qstr(kLessonFormatName))
-    return std::string(kNotALesson);
-  if (!root["version"].isDouble()) return std::string(kDamaged);
+    return ui_text("Lesson", kNotALesson);
+  if (!root["version"].isDouble()) return ui_text("Lesson", kDamaged);
   // The version as the file writes it, to every digit: a version a hair
   // from 1 is not shown as 1.
   if (root["version"].toDouble() != kLessonFormatVersion)
-    return std::string(kUnknownVersion) +
-           QString::number(root["version"].toDouble(), 'g', QLocale::FloatingPointShortest).toStdString();
+    return with_args(
+        ui_text("Lesson", kUnknownVersion),
+        {QString::number(root["version"].toDouble(), 'g', QLocale::FloatingPointShortest).toStdString()});
   if (!root["title"].isString() || !root["experiment"].isString() || !root["locks"].isObject() ||
       !root["tasks"].isArray())
-    return std::string(kDamaged);
+    return ui_text("Lesson", kDamaged);
   Lesson lesson;
   lesson.title = utf8_of(root["title"]);
   const QByteArray::FromBase64Result experiment = QByteArray::fromBase64Encoding(
       root["experiment"].toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-  if (!experiment) return std::string(kExperimentUnreadable);
+  if (!experiment) return ui_text("Lesson", kExperimentUnreadable);
   lesson.experiment = experiment.decoded.toStdString();
   if (!computed_experiment(lesson.experiment, key_text, Settings{}))
-    return std::string(kExperimentUnreadable);
+    return ui_text("Lesson", kExperimentUnreadable);
   const QJsonObject locks = root["locks"].toObject();
   for (const LockField& field : kLockFields) {
-    if (!locks[field.key].isBool()) return std::string(kDamaged);
+    if (!locks[field.key].isBool()) return ui_text("Lesson", kDamaged);
     lesson.locks.*field.member = locks[field.key].toBool();
   }
   for (const QJsonValue& value : root["tasks"].toArray()) {
@@ -180,7 +182,7 @@ std::optional<Lesson> open_lesson_file(Services& services, const std::string& pa
   } else if (bytes) {
     read = read_lesson_file(*bytes, file_key_text(services));
     if (std::string* why = std::get_if<std::string>(&read))
-      *why = "无法打开课堂任务文件：" + path + "\n" + *why;
+      *why = with_args(ui_text("Lesson", "无法打开课堂任务文件：%1"), {path}) + "\n" + *why;
   }
   if (std::string* why = std::get_if<std::string>(&read)) {
     services.message_box(*why, "提示", MessageButtons::Ok, MessageIcon::Warning);
