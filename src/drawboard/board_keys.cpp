@@ -181,13 +181,15 @@ BoardKeyHook::BoardKeyHook(QWidget* canvas, AppContext& context)
 
 bool BoardKeyHook::eventFilter(QObject* watched, QEvent* event) {
   if (watched != canvas_) return false;
-  const auto* key = static_cast<QKeyEvent*>(event);
   switch (event->type()) {
-    case QEvent::ShortcutOverride:
+    case QEvent::ShortcutOverride: {
+      const auto* key = static_cast<QKeyEvent*>(event);
       if (row_of(key->key(), key->modifiers()) == nullptr) return false;
       event->accept();
       return true;
+    }
     case QEvent::KeyPress: {
+      const auto* key = static_cast<QKeyEvent*>(event);
       const BoardKeyRow* row = row_of(key->key(), key->modifiers());
       return row != nullptr && run(context_, canvas_, *row);
     }
