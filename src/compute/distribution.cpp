@@ -63,6 +63,7 @@ void DistributionWalks::clear(std::size_t ends) {
   member_slots_.clear();
   real_results_.clear();
   root_results_.assign(1, 0);
+  real_roots_.clear();
   names_.clear();
   sources_.clear();
   records_.clear();
@@ -91,6 +92,7 @@ void DistributionWalks::add_root(const ComponentTable& components, const PseudoR
                                  std::size_t down) {
   add(components, registry, denoted, Listed::ByUp, element_name, up, down, false);
   root_results_.push_back(real_results_.size());
+  real_roots_.push_back(denoted.record == 0);
 }
 
 DistributionPlan::DistributionPlan(const ComponentTable& components, const PseudoRegistry& registry,
@@ -277,7 +279,9 @@ void DistributionWalks::walk(const ComponentTable& components, const PseudoRegis
   for (const Step& step : steps_) run(step, resistance, potential, member_slots_.data(), records);
 }
 
-void DistributionWalks::put(std::size_t root, int ohmmeter_flag, ResultWriter& results) const {
+void DistributionWalks::put(std::size_t root, int ohmmeter_flag, ResultWriter& results,
+                            std::optional<double> through) const {
+  if (!real_roots_[root]) through.reset();
   // Held locally: the results written below cannot change them.
   const double* const resistance = resistance_.data();
   const double* const potential = potential_.data();
@@ -286,8 +290,8 @@ void DistributionWalks::put(std::size_t root, int ohmmeter_flag, ResultWriter& r
     const RealResult& real = real_results[k];
     const double u = potential[real.up];
     const double d = potential[real.down];
-    results.put(real.found, names_[real.name], u, d, divide_or_infinite(u - d, resistance[real.resistance]),
-                ohmmeter_flag);
+    results.put(real.found, names_[real.name], u, d,
+                through ? *through : divide_or_infinite(u - d, resistance[real.resistance]), ohmmeter_flag);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,8 +30,8 @@ inline FoundComponent found_component(const ElementRef& element, std::uint64_t c
 // reached denotes, how its group lists it and the name its result takes.
 // The walks depend on the registry's records and the components' names
 // only, so a solve that takes a kept reduction walks them again with the
-// new resistances. A nodal network walks from each of its pseudo-components,
-// the ends of each at the potentials of two of its nets.
+// new resistances. A nodal network walks from each of its elements, the
+// ends of each at the potentials of two of its nets.
 class DistributionWalks {
  public:
   // No walk, with the room of every list kept; the roots' ends will stand
@@ -57,8 +58,11 @@ class DistributionWalks {
   void walk(const ComponentTable& components, const PseudoRegistry& registry);
   // After walk(): appends one result per real element under root `root`,
   // depth first in member order. A real element of no resistance with a
-  // voltage across it gets the infinite current.
-  void put(std::size_t root, int ohmmeter_flag, ResultWriter& results) const;
+  // voltage across it gets the infinite current, unless `through` gives the
+  // current through the root when that is a real element (a nodal solve
+  // knows it for an element of no resistance).
+  void put(std::size_t root, int ohmmeter_flag, ResultWriter& results,
+           std::optional<double> through = std::nullopt) const;
 
  private:
   // A member listed by its "∧" end takes (near, far) as (∧, ∨), one listed
@@ -121,6 +125,7 @@ class DistributionWalks {
   std::vector<std::size_t> member_slots_;     // of the series and bridge members, step after step
   std::vector<RealResult> real_results_;      // in the order of the walks
   std::vector<std::size_t> root_results_{0};  // root r's are real_results_[root_results_[r]] up to [r + 1]
+  std::vector<bool> real_roots_;              // by root: whether it is a real element
   FlatTexts names_;                           // of the results
   // Where the slots' resistances are read, once settle() has numbered
   // them: slot k < records_.size() from the record at index records_[k]

@@ -110,30 +110,22 @@ void NodalNetwork::make(const ComponentTable& components, const PseudoRegistry& 
   };
   high_ = node(high_net);
   const ResistanceLists lists(components, registry);
-  const std::uint64_t catalog = components.catalog().serial();
-  // The pseudo-components' branches, walked once the nodes are numbered.
-  std::vector<std::pair<std::size_t, ElementRef>> walked;
+  // What each branch's element denotes, walked once the nodes are numbered.
+  std::vector<ElementRef> denoted;
   for (std::size_t k = 0; k + 1 < edges.size(); ++k) {
     if (in_loop[k] == 0) continue;
     const std::uint32_t element = edge_element[k];
     const std::string_view name = nets.names[element];
-    ElementRef denoted;
-    resolve_member(lists, components, registry, name, nets.known[element], denoted);
+    resolve_member(lists, components, registry, name, nets.known[element], denoted.emplace_back());
     const std::size_t up = node(edges[k].a);
-    Branch& branch = branches_.emplace_back(up, node(edges[k].b));
-    if (denoted.record == 0)
-      branch.found = found_component(denoted, catalog);
-    else
-      walked.emplace_back(branches_.size() - 1, denoted);
+    branches_.push_back({up, node(edges[k].b)});
     names_.push_back(name);
-    reads_.add(branches_.size() - 1, resistance_source(denoted));
+    reads_.add(branches_.size() - 1, resistance_source(denoted.back()));
   }
   walks_.clear(nodes_ + 1);
-  for (const auto& [b, denoted] : walked) {
-    branches_[b].walk = walks_.roots();
-    walks_.add_root(components, registry, names_[b], denoted, end_of_walk(branches_[b].up),
+  for (std::size_t b = 0; b < branches_.size(); ++b)
+    walks_.add_root(components, registry, names_[b], denoted[b], end_of_walk(branches_[b].up),
                     end_of_walk(branches_[b].down));
-  }
   walks_.settle();
 }
 
@@ -208,18 +200,10 @@ void NodalNetwork::distribute(const ComponentTable& components, const PseudoRegi
   for (std::size_t i = 0; i < nodes_; ++i) ends[i] = potential_[i] * current;
   ends[nodes_] = 0.0 * current;  // the ground's, scaled as every other
   walks_.walk(components, registry);
-  for (std::size_t k = 0; k < branches_.size(); ++k) {
-    const Branch& b = branches_[k];
-    if (b.walk != kReal) {
-      walks_.put(b.walk, ohmmeter_flag, results);
-      continue;
-    }
-    const double u = ends[end_of_walk(b.up)];
-    const double d = ends[end_of_walk(b.down)];
-    const double r = resistance_[k];
-    results.put(b.found, names_[k], u, d,
-                approx_zero(r) ? zero_current_[k] * current : divide_or_infinite(u - d, r), ohmmeter_flag);
-  }
+  // A branch of no resistance carries the current solved for it.
+  for (std::size_t k = 0; k < branches_.size(); ++k)
+    walks_.put(k, ohmmeter_flag, results,
+               approx_zero(resistance_[k]) ? std::optional<double>(zero_current_[k] * current) : std::nullopt);
 }
 
 }  // namespace amp

@@ -108,24 +108,20 @@ class NodalNetwork {
  private:
   static constexpr std::size_t kGround = kGroundNode;  // the net of `low`
 
-  static constexpr std::size_t kReal = static_cast<std::size_t>(-1);
   // A branch's two ends: the unknowns of the nets of its "∧" and "∨"
-  // ends, or kGround. A real element's branch is its own one result, a
-  // pseudo-component's the walk from root `walk` down to its real elements.
+  // ends, or kGround. Branch k's results are those of the walk from root k
+  // down to its real elements (a real element's is itself).
   struct Branch {
-    Branch(std::size_t up_node, std::size_t down_node) : up(up_node), down(down_node) {}
     std::size_t up;
     std::size_t down;
-    std::size_t walk = kReal;
-    FoundComponent found{};  // a real element's (found_component)
   };
   // The potential of a node among the walks' ends.
   std::size_t end_of_walk(std::size_t node) const { return node == kGround ? nodes_ : node; }
 
   std::vector<std::string_view> names_;  // by branch, where the nets hold them
   std::vector<Branch> branches_;
-  // The walks from the branches of pseudo-components; their ends are the
-  // nodes' potentials, then the ground's.
+  // The walks from the branches; their ends are the nodes' potentials, then
+  // the ground's.
   DistributionWalks walks_;
   std::size_t nodes_ = 0;       // nets with an unknown potential
   std::size_t high_ = kGround;  // unknown of the net of `high`
