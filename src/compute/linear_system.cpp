@@ -72,40 +72,25 @@ bool residual_within(const std::vector<MatrixEntry>& entries, const Eigen::Vecto
 // entries alone (the symbolic analysis). It does half the arithmetic of an
 // LU factorisation and searches no pivots (PERFORMANCE.md).
 //
-// The analysis hands AMD the pattern it orders directly (amd_order would
-// check it, count it and copy it first) and keeps the upper triangle of
-// P A Pᵀ, which is all LDL reads: each factorisation walks it in order
+// The analysis orders the pattern by amd_order and keeps the upper triangle
+// of P A Pᵀ, which is all LDL reads: each factorisation walks it in order
 // instead of A's columns through the permutation. Each column keeps the
 // order of A's, so the arithmetic, and the digits, are LDL's on A and P.
 class Cholesky {
  public:
   // The analysis of the symmetric pattern given by compressed columns that
   // hold both triangles, each column's rows ascending and its diagonal
-  // among them.
-  void analyse(std::size_t size, const std::vector<int>& column_start, const std::vector<int>& row) {
+  // among them; false when AMD cannot order it.
+  bool analyse(std::size_t size, const std::vector<int>& column_start, const std::vector<int>& row) {
     const int n = static_cast<int>(size);
     order_.resize(size);
     inverse_.resize(size);
-    // AMD's input is the pattern without its diagonal, and room to work in
-    // beyond it: a fifth more and n, as amd_order gives it.
-    const int others = column_start[size] - n;
-    const int room = others + others / 5 + n;
-    amd_start_.resize(size);
-    amd_length_.resize(size);
-    amd_pattern_.resize(static_cast<std::size_t>(room));
-    amd_work_.resize(5 * size);
-    for (int j = 0, q = 0; j < n; ++j) {
-      amd_start_[j] = q;
-      for (int p = column_start[j]; p < column_start[j + 1]; ++p)
-        if (row[p] != j) amd_pattern_[q++] = row[p];
-      amd_length_[j] = q - amd_start_[j];
-    }
-    int* work = amd_work_.data();
-    amd_2(n, amd_start_.data(), amd_pattern_.data(), amd_length_.data(), room, others, work, inverse_.data(),
-          order_.data(), work + size, work + 2 * size, work + 3 * size, work + 4 * size, nullptr, nullptr);
+    if (amd_order(n, column_start.data(), row.data(), order_.data(), nullptr, nullptr) != AMD_OK) return false;
+    for (int k = 0; k < n; ++k) inverse_[order_[k]] = k;
     // Column k of P A Pᵀ is column order_[k] of A, its rows renumbered;
     // those below the diagonal are left out.
     upper_start_.resize(size + 1);
+    const int others = column_start[size] - n;
     const auto upper = static_cast<std::size_t>(n + others / 2);  // the pattern being symmetric
     upper_row_.resize(upper);
     upper_slot_.resize(upper);
@@ -131,6 +116,7 @@ class Cholesky {
     pivot_.resize(size);
     work_.resize(size);
     pattern_.resize(size);
+    return true;
   }
 
   // Factorises `values`, A's at the analysed places; false when a pivot is
@@ -163,8 +149,7 @@ class Cholesky {
 
  private:
   std::vector<int> order_, inverse_;  // the ordering P: row k of P A Pᵀ is row order_[k] of A
-  std::vector<int> amd_start_, amd_length_, amd_pattern_, amd_work_;  // AMD's input, which it overwrites
-  std::vector<int> upper_start_, upper_row_;                          // P A Pᵀ's upper triangle, by columns
+  std::vector<int> upper_start_, upper_row_;  // P A Pᵀ's upper triangle, by columns
   std::vector<int> upper_slot_;  // the slot of each of its entries among A's values
   std::vector<double> upper_value_;
   std::vector<int> column_start_;    // L's compressed columns
@@ -367,8 +352,7 @@ class LinearSystem::SparseFactors {
     base_ = Base::None;
     free_numeric();
     free_symbolic();
-    cholesky_analysed_ = cholesky_allowed_ && find_mirrors();
-    if (cholesky_analysed_) cholesky_.analyse(size_, column_start_, row_);
+    cholesky_analysed_ = cholesky_allowed_ && find_mirrors() && cholesky_.analyse(size_, column_start_, row_);
   }
 
   // mirror_: the slot of each slot's (column, row). False when some place's

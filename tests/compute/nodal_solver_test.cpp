@@ -579,9 +579,8 @@ std::vector<double> plain_cholesky(std::size_t size, const std::vector<MatrixEnt
 }
 
 TEST(NodalSolver, CholeskyGivesThePlainRulesDigits) {
-  // The analysis orders the pattern by AMD itself and hands LDL the upper
-  // triangle of P A Pᵀ; the digits stay those of amd_order and LDL walking A
-  // through P. On a grid, on a ladder, and on random networks whose nodes
+  // The analysis hands LDL the upper triangle of P A Pᵀ; the digits stay
+  // those of LDL walking A through P. On a grid, on a ladder, and on random networks whose nodes
   // meet many others (AMD's lists outgrow their room and are compacted),
   // their branches shuffled and some given twice (resistors in parallel).
   std::vector<std::pair<std::string, Grid>> systems = {{"grid", square_grid(30, 3)}};
