@@ -172,6 +172,189 @@
     </message>
 </context>
 <context>
+    <name>AreaKeys</name>
+    <message>
+        <source>Tab（手绘板）</source>
+        <translation>Tab (drawing board)</translation>
+    </message>
+    <message>
+        <source>焦点移到下一个电路符号（从上到下、从左到右），最后一个之后回到第一个</source>
+        <translation>Moves the focus to the next symbol (top to bottom, left to right); after the last it returns to the first</translation>
+    </message>
+    <message>
+        <source>Shift+Tab（手绘板）</source>
+        <translation>Shift+Tab (drawing board)</translation>
+    </message>
+    <message>
+        <source>焦点移到上一个电路符号</source>
+        <translation>Moves the focus to the previous symbol</translation>
+    </message>
+    <message>
+        <source>方向键（手绘板）</source>
+        <translation>Arrow keys (drawing board)</translation>
+    </message>
+    <message>
+        <source>把焦点所在的电路符号移动一格，如同拖动</source>
+        <translation>Moves the focused symbol by one square, as dragging does</translation>
+    </message>
+    <message>
+        <source>Delete（手绘板）</source>
+        <translation>Delete (drawing board)</translation>
+    </message>
+    <message>
+        <source>删除焦点所在的电路符号</source>
+        <translation>Deletes the focused symbol</translation>
+    </message>
+    <message>
+        <source>?（手绘板）</source>
+        <translation>? (drawing board)</translation>
+    </message>
+    <message>
+        <source>显示键盘操作说明</source>
+        <translation>Shows the keyboard help</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>焦点移到下一个元件、注释、箭头或导线（从上到下、从左到右），最后一个之后离开实验区</source>
+        <translation>Moves the focus to the next part, note, arrow or wire (top to bottom, left to right); after the last it leaves the experiment area</translation>
+    </message>
+    <message>
+        <source>Shift+Tab</source>
+        <translation>Shift+Tab</translation>
+    </message>
+    <message>
+        <source>焦点移到上一个</source>
+        <translation>Moves the focus to the previous one</translation>
+    </message>
+    <message>
+        <source>方向键</source>
+        <translation>Arrow keys</translation>
+    </message>
+    <message>
+        <source>把焦点所在的元件、注释或箭头移动10像素，导线跟着走，如同拖动</source>
+        <translation>Moves the focused part, note or arrow by 10 pixels, its wires following, as dragging does</translation>
+    </message>
+    <message>
+        <source>Shift+方向键</source>
+        <translation>Shift+Arrow keys</translation>
+    </message>
+    <message>
+        <source>移动1像素</source>
+        <translation>Moves it by 1 pixel</translation>
+    </message>
+    <message>
+        <source>空格</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>相当于用选择工具双击元件：开关闭合或断开，双掷开关扳向左侧，电表换量程，电灯、电阻损坏或复原…</source>
+        <translation>Does what a double click with the select tool does: a switch closes or opens, a two-way switch turns to the left, a meter changes range, a lamp or resistor burns out or is mended…</translation>
+    </message>
+    <message>
+        <source>Shift+空格</source>
+        <translation>Shift+Space</translation>
+    </message>
+    <message>
+        <source>相当于双击双掷开关的右半侧</source>
+        <translation>Does what a double click on the right half of a two-way switch does</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>焦点移到该元件的设置面板；在面板中按 Esc 回到元件</source>
+        <translation>Moves the focus to the part&apos;s settings panel; Esc in the panel returns to the part</translation>
+    </message>
+    <message>
+        <source>菜单键 或 Shift+F10</source>
+        <translation>Menu key or Shift+F10</translation>
+    </message>
+    <message>
+        <source>相当于右击元件：打开电表、多用表或电阻箱的窗口，把电灯或电阻短路或复原…</source>
+        <translation>Does what a right click on the part does: opens a meter&apos;s, the multimeter&apos;s or the resistance box&apos;s window, shorts a lamp or resistor or mends it…</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>删除焦点所在的元件（连同它的导线）、导线、注释或箭头</source>
+        <translation>Deletes the focused part (with its wires), wire, note or arrow</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>连线：从该元件的一个接线柱连到另一个接线柱（也可用菜单“连线…”）</source>
+        <translation>Wire: lays a wire from one of the part&apos;s terminals to another terminal (also the menu &quot;Wire…&quot;)</translation>
+    </message>
+    <message>
+        <source>Alt+方向键</source>
+        <translation>Alt+Arrow keys</translation>
+    </message>
+    <message>
+        <source>焦点沿导线移到该方向上与此元件相连的元件</source>
+        <translation>Moves the focus along the wires to the part joined to this one in that direction</translation>
+    </message>
+    <message>
+        <source>?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source>显示键盘操作说明（也可用菜单“帮助”→“键盘操作”）</source>
+        <translation>Shows the keyboard help (also the menu &quot;Help&quot; → &quot;Keyboard&quot;)</translation>
+    </message>
+    <message>
+        <source>Tab（在窗口中）</source>
+        <translation>Tab (in the window)</translation>
+    </message>
+    <message>
+        <source>焦点依次经过工具箱、实验区、设置面板和元件箱的按钮</source>
+        <translation>Moves the focus in turn through the tool box, the experiment area, the settings panel and the parts box&apos;s buttons</translation>
+    </message>
+    <message>
+        <source>Enter 或 空格（在元件箱的按钮上）</source>
+        <translation>Enter or Space (on a parts box button)</translation>
+    </message>
+    <message>
+        <source>把该元件放到焦点所在元件旁的空处（没有焦点时放在视图中央），焦点移到新元件上</source>
+        <translation>Places that part in a free spot beside the focused part (in the middle of the view when none has the focus) and focuses the new part</translation>
+    </message>
+    <message>
+        <source>Enter 或 空格（在设置面板的栏目上）</source>
+        <translation>Enter or Space (on a settings panel field)</translation>
+    </message>
+    <message>
+        <source>打开该栏目的修改对话框，如同单击它</source>
+        <translation>Opens the field&apos;s dialog, as clicking it does</translation>
+    </message>
+    <message>
+        <source>Esc（在设置面板中）</source>
+        <translation>Esc (in the settings panel)</translation>
+    </message>
+    <message>
+        <source>回到实验区中焦点所在的元件</source>
+        <translation>Returns to the focused part in the experiment area</translation>
+    </message>
+    <message>
+        <source>键盘操作</source>
+        <translation>Keyboard</translation>
+    </message>
+    <message>
+        <source>按键</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>作用</source>
+        <translation>What it does</translation>
+    </message>
+</context>
+<context>
     <name>Command line</name>
     <message>
         <source>未知的选项：%1</source>
@@ -2119,6 +2302,14 @@ Stopping: right-click the experiment area to stop placing and go back to the sel
         <source>帮助</source>
         <translation>Help</translation>
     </message>
+    <message>
+        <source>连线…</source>
+        <translation>Wire…</translation>
+    </message>
+    <message>
+        <source>键盘操作</source>
+        <translation>Keyboard</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -2410,6 +2601,17 @@ Stopping: right-click the experiment area to stop placing and go back to the sel
     </message>
 </context>
 <context>
+    <name>TerminalWords</name>
+    <message>
+        <source>接线柱</source>
+        <translation>Terminal</translation>
+    </message>
+    <message>
+        <source>的</source>
+        <translation>&apos;s</translation>
+    </message>
+</context>
+<context>
     <name>Tool bar</name>
     <message>
         <source>开始</source>
@@ -2545,6 +2747,41 @@ Stopping: right-click the experiment area to stop placing and go back to the sel
     <message>
         <source>电路图手绘板</source>
         <translation>Circuit Drawing Board</translation>
+    </message>
+</context>
+<context>
+    <name>WireChooser</name>
+    <message>
+        <source>连线</source>
+        <translation>Wire</translation>
+    </message>
+    <message>
+        <source>从本元件的接线柱</source>
+        <translation>From this part&apos;s terminal</translation>
+    </message>
+    <message>
+        <source>连到</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>从本元件的接线柱(&amp;F)：</source>
+        <translation>&amp;From this part&apos;s terminal:</translation>
+    </message>
+    <message>
+        <source>连到(&amp;T)：（输入元件标签可查找，如 L1）</source>
+        <translation>&amp;To: (type a part&apos;s label to find it, e.g. L1)</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>请先在实验区用 Tab 键把焦点移到一个元件上，再连线。</source>
+        <translation>First move the focus to a part in the experiment area with the Tab key, then lay the wire.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "platform/ui_language.h"
 #include "view/area_items.h"
 
 namespace amp {
@@ -26,12 +27,12 @@ QListWidget* choice_list(const std::vector<WireChoice>& choices, const QString& 
 
 WireChooser::WireChooser(const WireChoices& choices, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("连线"));
-  setWindowTitle(tr("连线"));
+  setWindowTitle(qui("WireChooser", "连线"));
   auto* layout = new QGridLayout(this);
-  from_ = choice_list(choices.own, tr("从本元件的接线柱"), this);
-  to_ = choice_list(choices.others, tr("连到"), this);
-  auto* from_label = new QLabel(tr("从本元件的接线柱(&F)："), this);
-  auto* to_label = new QLabel(tr("连到(&T)：（输入元件标签可查找，如 L1）"), this);
+  from_ = choice_list(choices.own, qui("WireChooser", "从本元件的接线柱"), this);
+  to_ = choice_list(choices.others, qui("WireChooser", "连到"), this);
+  auto* from_label = new QLabel(qui("WireChooser", "从本元件的接线柱(&F)："), this);
+  auto* to_label = new QLabel(qui("WireChooser", "连到(&T)：（输入元件标签可查找，如 L1）"), this);
   from_label->setBuddy(from_);
   to_label->setBuddy(to_);
   layout->addWidget(from_label, 0, 0);
@@ -39,8 +40,8 @@ WireChooser::WireChooser(const WireChoices& choices, QWidget* parent) : QDialog(
   layout->addWidget(from_, 1, 0);
   layout->addWidget(to_, 1, 1);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  buttons->button(QDialogButtonBox::Ok)->setText(tr("连线"));
-  buttons->button(QDialogButtonBox::Cancel)->setText(tr("取消"));
+  buttons->button(QDialogButtonBox::Ok)->setText(qui("WireChooser", "连线"));
+  buttons->button(QDialogButtonBox::Cancel)->setText(qui("WireChooser", "取消"));
   layout->addWidget(buttons, 2, 0, 1, 2);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -72,8 +73,8 @@ void open_wire_chooser(AppContext& context, QWidget* parent) {
   const AreaItem item = focused_item(context.state);
   if (item.kind != AreaItemKind::Part) {
     context.services.message_box(
-        WireChooser::tr("请先在实验区用 Tab 键把焦点移到一个元件上，再连线。").toStdString(),
-        WireChooser::tr("提示").toStdString(), MessageButtons::Ok, MessageIcon::None);
+        qui("WireChooser", "请先在实验区用 Tab 键把焦点移到一个元件上，再连线。").toStdString(),
+        qui("WireChooser", "提示").toStdString(), MessageButtons::Ok, MessageIcon::None);
     return;
   }
   const WireChoices choices = wire_choices(context.state, item.index);
