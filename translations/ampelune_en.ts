@@ -172,6 +172,97 @@
     </message>
 </context>
 <context>
+    <name>AreaDescriptions</name>
+    <message>
+        <source>被短路</source>
+        <translation>shorted</translation>
+    </message>
+    <message>
+        <source>熄灭</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>灯丝发红</source>
+        <translation>filament glowing red</translation>
+    </message>
+    <message>
+        <source>微亮</source>
+        <translation>dim</translation>
+    </message>
+    <message>
+        <source>亮</source>
+        <translation>lit</translation>
+    </message>
+    <message>
+        <source>耀眼</source>
+        <translation>dazzling</translation>
+    </message>
+    <message>
+        <source>已烧坏</source>
+        <translation>burnt out</translation>
+    </message>
+    <message>
+        <source>已损坏</source>
+        <translation>broken</translation>
+    </message>
+    <message>
+        <source>断开</source>
+        <translation>open</translation>
+    </message>
+    <message>
+        <source>闭合</source>
+        <translation>closed</translation>
+    </message>
+    <message>
+        <source>断开，刀扳向左侧</source>
+        <translation>open, blade to the left</translation>
+    </message>
+    <message>
+        <source>闭合在左侧</source>
+        <translation>closed on the left</translation>
+    </message>
+    <message>
+        <source>断开，刀扳向右侧</source>
+        <translation>open, blade to the right</translation>
+    </message>
+    <message>
+        <source>闭合在右侧</source>
+        <translation>closed on the right</translation>
+    </message>
+    <message>
+        <source>空端</source>
+        <translation>loose end</translation>
+    </message>
+    <message>
+        <source>接</source>
+        <translation> to </translation>
+    </message>
+    <message>
+        <source>未连接导线</source>
+        <translation>no wires</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>注释：</source>
+        <translation>Note: </translation>
+    </message>
+    <message>
+        <source>箭头</source>
+        <translation>Arrow</translation>
+    </message>
+    <message>
+        <source>导线</source>
+        <translation>Wire</translation>
+    </message>
+    <message>
+        <source>连到</source>
+        <translation> to </translation>
+    </message>
+</context>
+<context>
     <name>AreaKeys</name>
     <message>
         <source>Tab（手绘板）</source>

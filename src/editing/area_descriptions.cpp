@@ -14,8 +14,6 @@ namespace amp {
 
 namespace {
 
-#define SAID(text) QT_TRANSLATE_NOOP("AreaDescriptions", text)
-
 // A part's state (word 4) in words, one row per range of a kind.
 struct StateRow {
   Kind kind;
@@ -24,25 +22,25 @@ struct StateRow {
 };
 
 constexpr auto kStates = std::to_array<StateRow>({
-    {Kind::Lamp, -1, -1, SAID("被短路")},
-    {Kind::Lamp, 0, 0, SAID("熄灭")},
-    {Kind::Lamp, 1, 1, SAID("灯丝发红")},
-    {Kind::Lamp, 2, 2, SAID("微亮")},
-    {Kind::Lamp, 3, 3, SAID("亮")},
-    {Kind::Lamp, 4, 4, SAID("耀眼")},
-    {Kind::Lamp, 5, 5, SAID("已烧坏")},
-    {Kind::TemperatureLamp, -1, -1, SAID("被短路")},
-    {Kind::TemperatureLamp, 0, 0, SAID("熄灭")},
-    {Kind::TemperatureLamp, 1, 4, SAID("亮")},
-    {Kind::TemperatureLamp, 5, 5, SAID("已烧坏")},
-    {Kind::Resistor, -1, -1, SAID("被短路")},
-    {Kind::Resistor, 1, INT_MAX, SAID("已损坏")},
-    {Kind::Switch, 0, 0, SAID("断开")},
-    {Kind::Switch, 1, 1, SAID("闭合")},
-    {Kind::DoubleThrowSwitch, 0, 0, SAID("断开，刀扳向左侧")},
-    {Kind::DoubleThrowSwitch, 1, 1, SAID("闭合在左侧")},
-    {Kind::DoubleThrowSwitch, 2, 2, SAID("断开，刀扳向右侧")},
-    {Kind::DoubleThrowSwitch, 3, 3, SAID("闭合在右侧")},
+    {Kind::Lamp, -1, -1, QT_TRANSLATE_NOOP("AreaDescriptions", "被短路")},
+    {Kind::Lamp, 0, 0, QT_TRANSLATE_NOOP("AreaDescriptions", "熄灭")},
+    {Kind::Lamp, 1, 1, QT_TRANSLATE_NOOP("AreaDescriptions", "灯丝发红")},
+    {Kind::Lamp, 2, 2, QT_TRANSLATE_NOOP("AreaDescriptions", "微亮")},
+    {Kind::Lamp, 3, 3, QT_TRANSLATE_NOOP("AreaDescriptions", "亮")},
+    {Kind::Lamp, 4, 4, QT_TRANSLATE_NOOP("AreaDescriptions", "耀眼")},
+    {Kind::Lamp, 5, 5, QT_TRANSLATE_NOOP("AreaDescriptions", "已烧坏")},
+    {Kind::TemperatureLamp, -1, -1, QT_TRANSLATE_NOOP("AreaDescriptions", "被短路")},
+    {Kind::TemperatureLamp, 0, 0, QT_TRANSLATE_NOOP("AreaDescriptions", "熄灭")},
+    {Kind::TemperatureLamp, 1, 4, QT_TRANSLATE_NOOP("AreaDescriptions", "亮")},
+    {Kind::TemperatureLamp, 5, 5, QT_TRANSLATE_NOOP("AreaDescriptions", "已烧坏")},
+    {Kind::Resistor, -1, -1, QT_TRANSLATE_NOOP("AreaDescriptions", "被短路")},
+    {Kind::Resistor, 1, INT_MAX, QT_TRANSLATE_NOOP("AreaDescriptions", "已损坏")},
+    {Kind::Switch, 0, 0, QT_TRANSLATE_NOOP("AreaDescriptions", "断开")},
+    {Kind::Switch, 1, 1, QT_TRANSLATE_NOOP("AreaDescriptions", "闭合")},
+    {Kind::DoubleThrowSwitch, 0, 0, QT_TRANSLATE_NOOP("AreaDescriptions", "断开，刀扳向左侧")},
+    {Kind::DoubleThrowSwitch, 1, 1, QT_TRANSLATE_NOOP("AreaDescriptions", "闭合在左侧")},
+    {Kind::DoubleThrowSwitch, 2, 2, QT_TRANSLATE_NOOP("AreaDescriptions", "断开，刀扳向右侧")},
+    {Kind::DoubleThrowSwitch, 3, 3, QT_TRANSLATE_NOOP("AreaDescriptions", "闭合在右侧")},
 });
 
 // The roles by kind; any other part is a picture.
@@ -82,7 +80,7 @@ const ComponentRecord* owner_of(const AppState& state, std::string_view terminal
 // The far end of a wire in words: "电源1正极"; a free end, "空端".
 std::string end_title(const AppState& state, const std::string& end) {
   const ComponentRecord* part = owner_of(state, end);
-  return part != nullptr ? terminal_title(*part, end, kPostNone, "") : said(SAID("空端"));
+  return part != nullptr ? terminal_title(*part, end, kPostNone, "") : said(QT_TRANSLATE_NOOP("AreaDescriptions", "空端"));
 }
 
 std::string joined(const std::vector<std::string>& parts, const std::string& gap) {
@@ -101,9 +99,9 @@ std::string connections(const AppState& state, const ComponentRecord& part) {
       if (w.end_b == hit.terminal) far.push_back(end_title(state, w.end_a));
     }
     if (far.empty() || (hit.post != kPostNone && hit.post != kPostMinus && hit.post != part.word4)) continue;
-    terminals.push_back(terminal_words(part, hit.terminal, hit.post) + said(SAID("接")) + joined(far, "、"));
+    terminals.push_back(terminal_words(part, hit.terminal, hit.post) + said(QT_TRANSLATE_NOOP("AreaDescriptions", "接")) + joined(far, "、"));
   }
-  return terminals.empty() ? said(SAID("未连接导线")) : joined(terminals, said(SAID("，")));
+  return terminals.empty() ? said(QT_TRANSLATE_NOOP("AreaDescriptions", "未连接导线")) : joined(terminals, said(QT_TRANSLATE_NOOP("AreaDescriptions", "，")));
 }
 
 ItemDescription describe_part(const AppState& state, const ComponentRecord& part) {
@@ -129,15 +127,15 @@ ItemDescription describe_area_item(const AppState& state, const AreaItem& item) 
       return describe_part(state, state.experiment_components.at(item.index));
     case AreaItemKind::Note:
       d.role = QAccessible::StaticText;
-      d.name = said(SAID("注释：")) + state.experiment_annotations.at(item.index).text;
+      d.name = said(QT_TRANSLATE_NOOP("AreaDescriptions", "注释：")) + state.experiment_annotations.at(item.index).text;
       break;
     case AreaItemKind::Arrow:
-      d.name = said(SAID("箭头"));
+      d.name = said(QT_TRANSLATE_NOOP("AreaDescriptions", "箭头"));
       break;
     case AreaItemKind::Wire: {
       const WireRecord& w = state.experiment_wires.at(item.index);
-      d.name = said(SAID("导线"));
-      d.description = end_title(state, w.end_a) + said(SAID("连到")) + end_title(state, w.end_b);
+      d.name = said(QT_TRANSLATE_NOOP("AreaDescriptions", "导线"));
+      d.description = end_title(state, w.end_a) + said(QT_TRANSLATE_NOOP("AreaDescriptions", "连到")) + end_title(state, w.end_b);
       break;
     }
     case AreaItemKind::None:
