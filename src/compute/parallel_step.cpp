@@ -67,7 +67,7 @@ int merge_parallel(IndexedNets& nets, const ComponentTable& components, PseudoRe
     const TerminalId up = nets.add_pseudo_element(++counter).first;
     nets.replace_group(first_net, second_net, joining, up);
     // Members stand in the reverse order of discovery.
-    NewRecord record(registry, "|", TextList{}, joining.size(), mode, components);
+    NewRecord record(registry, "|", joining.size(), mode, components);
     for (auto g = joining.rbegin(); g != joining.rend(); ++g) add_group_member(nets, *g, serial, record);
     record.finish(nets.element_name(nets.element(up)), width, height);
     result = 1;

@@ -92,12 +92,14 @@ void append_pseudo_record(PseudoRegistry& registry, std::string_view name, std::
                           TextList&& members, std::span<const std::string_view> element_names,
                           std::span<const ElementRef> known, ReductionMode mode,
                           const ComponentTable& components, double width_units, double height_units) {
-  NewRecord record(registry, operator_code, std::move(members), element_names.size(), mode, components);
+  NewRecord record(registry, operator_code, element_names.size(), mode, components);
   if (record.resolves())
     for (std::size_t i = 0; i < element_names.size(); ++i) {
       record.next_element() = i < known.size() ? known[i] : ElementRef{};
       record.resolve_next(element_names[i]);
     }
+  // After: the element names may view the texts.
+  for (std::string& text : members) record.add_text(std::move(text));
   record.finish(name, width_units, height_units);
 }
 

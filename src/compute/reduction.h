@@ -135,12 +135,11 @@ inline std::string next_pseudo_name(int& counter) { return pseudo_name(++counter
 // one at every merge.
 class NewRecord {
  public:
-  // A record of `count` members with operator `operator_code`; `members`,
-  // empty (with room) or holding the texts already, takes their texts.
-  // Throws ReductionBoundReached when the registry may take no further
-  // record.
-  NewRecord(PseudoRegistry& registry, std::string_view operator_code, TextList&& members, std::size_t count,
-            ReductionMode mode, const ComponentTable& components)
+  // A record of `count` members with operator `operator_code`, whose
+  // texts come with add_text. Throws ReductionBoundReached when the
+  // registry may take no further record.
+  NewRecord(PseudoRegistry& registry, std::string_view operator_code, std::size_t count, ReductionMode mode,
+            const ComponentTable& components)
       : registry_((ensure_record_room(registry), registry)),
         components_(components),
         record_(registry.add_over()),
@@ -150,7 +149,8 @@ class NewRecord {
         count_(count),
         values_(count) {
     record_.operator_code = operator_code;
-    record_.members = std::move(members);
+    // A kept record's texts go, their list's room stays.
+    record_.members.clear();
     record_.members.reserve(count);
     record_.sides.clear();
     if (!rules_.computes_resistance) {
@@ -165,6 +165,7 @@ class NewRecord {
 
   // The next member's text.
   void add_text(const std::string& text) { record_.members.push_back(text); }
+  void add_text(std::string&& text) { record_.members.push_back(std::move(text)); }
   // Whether the members' elements are resolved (next_element, resolve_next).
   bool resolves() const { return rules_.computes_resistance; }
   // Where the next member's element goes: the caller writes there what it

@@ -56,7 +56,7 @@ class Chain {
   void merge(const ComponentTable& components, int& counter) {
     const auto [up, down] = nets_.add_pseudo_element(++counter);
     nets_.rename_everywhere({{first(), up}, {last_out(), down}});
-    NewRecord record(registry_, "-", TextList{}, front_.size() + back_.size(), nets_.mode(), components);
+    NewRecord record(registry_, "-", front_.size() + back_.size(), nets_.mode(), components);
     const std::uint64_t serial = components.catalog().serial();
     for (auto member = front_.rbegin(); member != front_.rend(); ++member)
       add_group_member(nets_, *member, serial, record);
