@@ -146,10 +146,11 @@ void IndexedNets::rename_everywhere(std::initializer_list<std::pair<TerminalId, 
   for (const auto& [place, to] : moves) move_place(place, to);
 }
 
-// Each of the net's places is erased as any change erases one; the empty
-// net then leaves the list.
+// Each of the net's places is erased as any change erases one, slot by
+// slot; the empty net then leaves the list.
 void IndexedNets::remove_net(NetId n) {
-  for (const TerminalId t : terminals(n)) move_places(t, n, kNone);
+  const auto slots = static_cast<int>(nets_.slots_in(n));
+  for (int slot = 0; slot < slots; ++slot) move_place({n, slot}, kNone);
   nets_.remove(n);
   seeds_.refresh(n, nets_, terminals_);
   shorted_.erase(n);
