@@ -19,7 +19,16 @@ void ParallelPairs::build(const NetStore& nets, const InternedTerminals& termina
   // each two terminals.
   links_.reset(nets.terminal_count() / 2);
   elements_.grow_to(static_cast<std::size_t>(terminals.element_count()));
-  for (int e = 0; e < terminals.element_count(); ++e) mark_stale(e);
+  // An element of two ends standing once each is linked as a change links
+  // it; any other is taken as a stale one is.
+  for (int e = 0; e < terminals.element_count(); ++e) {
+    if (!stands_simply(e, nets, terminals)) {
+      mark_stale(e);
+      continue;
+    }
+    const TerminalId up = terminals.element_up(e);
+    if (!nets.places(up).empty()) link_simply(e, up, nets.places(up).begin()->net, nets, terminals);
+  }
   refresh_stale(nets, terminals);
 }
 
