@@ -11,6 +11,7 @@
 #include "editing/annotation_commit.h"
 #include "editing/experiment_tools.h"
 #include "model/ui_text.h"
+#include "platform/ui_language.h"
 
 namespace amp {
 const std::vector<MainToolbarItem>& main_toolbar_items() {
@@ -87,8 +88,9 @@ void show_menu_toolbar_popup(AppContext& context, int index) {
 
 void open_help_file(AppContext& context) {
   Services& services = context.services;
-  const std::string document(help_document_html());
-  const std::string path = services.user_cache_folder() + "/" + std::string(kHelpDocumentName);
+  const HelpDocument& help = help_document(installed_ui_language());
+  const std::string document(help.html);
+  const std::string path = services.user_cache_folder() + "/" + std::string(help.file_name);
   // A file longer than the document differs from it: one byte more tells.
   const std::optional<std::string> present =
       services.file_exists(path) ? services.read_file(path, document.size()) : std::nullopt;

@@ -31,10 +31,10 @@ void start_new_experiment(AppContext& context);
 // Click on "菜单工具条": 0 pops up "文件&F", 1 "帮助&H".
 void show_menu_toolbar_popup(AppContext& context, int index);
 
-// Writes the help document into the user's cache folder when it is missing
-// there or differs from the program's copy, and opens it with its default
-// handler. Nothing is written beside the program, whose folder an installed
-// program cannot write.
+// Writes the help page of the language the program speaks into the user's
+// cache folder when it is missing there or differs from the program's copy,
+// and opens it with its default handler. Nothing is written beside the
+// program, whose folder an installed program cannot write.
 void open_help_file(AppContext& context);
 void show_help_from_menu(AppContext& context);
 void show_about_window(AppContext& context);

@@ -1,9 +1,8 @@
 #include "assets/help_document.h"
 
 namespace amp {
-namespace {
 
-constexpr std::string_view kHelpDocument = R"html(<!DOCTYPE html>
+const std::string_view kChineseHelpPage = R"html(<!DOCTYPE html>
 <html lang="zh-CN">
 <head>
 <meta charset="utf-8">
@@ -192,8 +191,19 @@ td, th { border: 1px solid #ccc; padding: 0.2em 0.6em; } table { border-collapse
 </html>
 )html";
 
-}  // namespace
-
-std::string_view help_document_html() { return kHelpDocument; }
+const HelpDocument& help_document(const UiLanguage& language) {
+  // One row per language, by its command-line word; Chinese when none has a page.
+  struct Row {
+    std::string_view option;
+    HelpDocument document;
+  };
+  static const Row rows[] = {
+      {"zh", {"Ampelune使用帮助.html", kChineseHelpPage}},
+      {"en", {"Ampelune Help.html", kEnglishHelpPage}},
+  };
+  for (const Row& row : rows)
+    if (row.option == language.option) return row.document;
+  return rows[0].document;
+}
 
 }  // namespace amp

@@ -10,6 +10,8 @@
 namespace amp {
 namespace {
 
+UiLanguage installed = kUiLanguages[0];
+
 std::string lookup_in_qt(const char* context, const char* source) {
   return QCoreApplication::translate(context, source).toStdString();
 }
@@ -25,19 +27,23 @@ bool install_ui_language(const UiLanguage& language) {
   auto* translator = new QTranslator(application);
   const QString file = QStringLiteral(":/i18n/") + QString::fromUtf8(language.translations.data(),
                                                                      qsizetype(language.translations.size()));
-  if (!translator->load(file)) {
+  if (!translator->load(file) || !QCoreApplication::installTranslator(translator)) {
     delete translator;
     return false;
   }
-  return QCoreApplication::installTranslator(translator);
+  installed = language;
+  return true;
 }
 
 void remove_ui_language() {
+  installed = kUiLanguages[0];
   for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
     QCoreApplication::removeTranslator(translator);
     delete translator;
   }
 }
+
+const UiLanguage& installed_ui_language() { return installed; }
 
 QString qui(const char* context, std::string_view source) {
   return QCoreApplication::translate(context, std::string(source).c_str());

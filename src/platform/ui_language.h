@@ -18,6 +18,9 @@ namespace amp {
 bool install_ui_language(const UiLanguage& language);
 // Takes the installed translations out again (tests that switch language).
 void remove_ui_language();
+// The language the texts are in: the one installed last, Chinese before any
+// is and after one fails to install.
+const UiLanguage& installed_ui_language();
 
 // A text of the code (a source text of `context`) in the installed language.
 // lupdate reads a call with a written text as it reads translate().

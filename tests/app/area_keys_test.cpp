@@ -26,6 +26,7 @@
 #include "editing/key_help.h"
 #include "editing/lesson_guard.h"
 #include "platform/image_canvas.h"
+#include "platform/ui_language.h"
 #include "view/area_items.h"
 #include "view/experiment_picture.h"
 
@@ -313,21 +314,29 @@ TEST(AreaKeys, EnterGoesToTheSettingsPanelAndEscComesBack) {
 }
 
 // "?" shows every key of the area and the tool box, 帮助 → 键盘操作 those of
-// the hand-drawing board too, and the help document lists each with the same words.
+// the hand-drawing board too, and the help page of each language lists each
+// with the words the dialog shows in that language.
 TEST(AreaKeys, TheKeyHelpAndTheHelpDocumentListEveryKey) {
   std::size_t listed = 0;
-  const std::string help(help_document_html());
-  const auto expect_listed = [&](const char* keys, const char* what) {
-    ++listed;
-    EXPECT_NE(help.find(std::string("<tr><td>") + keys + "</td><td>" + what + "</td></tr>"),
-              std::string::npos)
-        << keys;
-  };
-  for (const AreaKeyRow& row : area_key_rows())
-    if (*row.keys != '\0') expect_listed(row.keys, row.what);
-  for (const KeyHelpRow& row : tool_box_key_rows()) expect_listed(row.keys, row.what);
-  const std::size_t in_the_area = listed;
-  for (const KeyHelpRow& row : board_key_help()) expect_listed(row.keys, row.what);
+  std::size_t in_the_area = 0;
+  for (const UiLanguage& language : kUiLanguages) {
+    SCOPED_TRACE(language.option);
+    ASSERT_TRUE(install_ui_language(language));
+    listed = 0;
+    const std::string_view help = help_document(language).html;
+    const auto expect_listed = [&](const char* keys, const char* what) {
+      ++listed;
+      const std::string row =
+          "<tr><td>" + ui_text("AreaKeys", keys) + "</td><td>" + ui_text("AreaKeys", what) + "</td></tr>";
+      EXPECT_NE(help.find(row), std::string::npos) << row;
+    };
+    for (const AreaKeyRow& row : area_key_rows())
+      if (*row.keys != '\0') expect_listed(row.keys, row.what);
+    for (const KeyHelpRow& row : tool_box_key_rows()) expect_listed(row.keys, row.what);
+    in_the_area = listed;
+    for (const KeyHelpRow& row : board_key_help()) expect_listed(row.keys, row.what);
+  }
+  ASSERT_TRUE(install_ui_language(*ui_language_option("zh")));
 
   KeyWindow w;
   for (const bool from_menu : {false, true}) {

@@ -530,7 +530,7 @@ const Taught kTaught[] = {
 };
 
 TEST(HelpDocument, EveryGestureItTeachesReachesItsHandler) {
-  const std::string_view help = help_document_html();
+  const std::string_view help = help_document(*ui_language_option("zh")).html;
   for (const Taught& row : kTaught) {
     SCOPED_TRACE(row.phrase);
     EXPECT_NE(help.find(row.phrase), std::string_view::npos) << "the help no longer says this";
@@ -542,7 +542,7 @@ TEST(HelpDocument, EveryGestureItTeachesReachesItsHandler) {
 // does not have, the board alone asking about unsaved changes, and "退出"
 // described as if it quit.
 TEST(HelpDocument, NamesNoGestureTheProgramDoesNotHave) {
-  const std::string_view help = help_document_html();
+  const std::string_view help = help_document(*ui_language_option("zh")).html;
   for (const char* wrong : {"逐点单击", "双击电表或多用表打开", "元件箱下方的翻页标签",
                             "关闭手绘板或退出程序时，如果手绘图修改后还没有保存，会询问是否保存",
                             "<td>退出</td><td>关闭电路图手绘板</td>"})

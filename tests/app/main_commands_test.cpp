@@ -7,7 +7,9 @@
 
 #include "app/picture_export.h"
 #include "assets/help_document.h"
+#include "platform/ui_language.h"
 #include "recording_controls.h"
+#include "support/chinese_text.h"
 #include "support/fake_services.h"
 
 namespace amp {
@@ -21,7 +23,7 @@ struct CommandFixture : ::testing::Test {
   FakeServices services;
   RecordingControls controls;
   AppContext context{state, services, controls};
-  const std::string help_path = "/cache/" + std::string(kHelpDocumentName);
+  const std::string help_path = "/cache/" + std::string(help_document(*ui_language_option("zh")).file_name);
 };
 
 // The file written is the file the dialog chose (and asked about replacing),
@@ -118,7 +120,7 @@ TEST_F(CommandFixture, PictureQuestionNoOpensNothingAndFailuresAreReported) {
 
 TEST_F(CommandFixture, HelpDocumentIsWrittenOnlyWhenMissingOrDifferent) {
   open_help_file(context);
-  EXPECT_EQ(services.files.at(help_path), help_document_html());
+  EXPECT_EQ(services.files.at(help_path), help_document(*ui_language_option("zh")).html);
   EXPECT_EQ(services.shell_opened, std::vector<std::string>{help_path});
   // Nothing goes beside the program: an installed program's folder is not writable.
   EXPECT_EQ(services.files.size(), 1u);
@@ -130,15 +132,47 @@ TEST_F(CommandFixture, HelpDocumentIsWrittenOnlyWhenMissingOrDifferent) {
     }
     int writes = 0;
   } counting;
-  counting.files[help_path] = std::string(help_document_html());
+  counting.files[help_path] = std::string(help_document(*ui_language_option("zh")).html);
   AppContext counting_context{state, counting, controls};
   open_help_file(counting_context);
   EXPECT_EQ(counting.writes, 0);
   counting.files[help_path][10] ^= 1;
   open_help_file(counting_context);
   EXPECT_EQ(counting.writes, 1);
-  EXPECT_EQ(counting.files.at(help_path), help_document_html());
+  EXPECT_EQ(counting.files.at(help_path), help_document(*ui_language_option("zh")).html);
   EXPECT_EQ(counting.shell_opened.size(), 2u);
+}
+
+std::size_t count_of(std::string_view text, std::string_view tag) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(tag); at != std::string_view::npos; at = text.find(tag, at + 1)) ++count;
+  return count;
+}
+
+// Each language opens its own page, a translation of the Chinese one: the
+// same sections, items, table rows and commands, and no Chinese in another
+// language's page.
+TEST_F(CommandFixture, TheHelpOpenedIsThePageOfTheLanguageSpoken) {
+  const std::string_view chinese = help_document(*ui_language_option("zh")).html;
+  for (const UiLanguage& language : kUiLanguages) {
+    SCOPED_TRACE(language.option);
+    ASSERT_TRUE(install_ui_language(language));
+    services.shell_opened.clear();
+    open_help_file(context);
+    const HelpDocument& help = help_document(language);
+    const std::string path = "/cache/" + std::string(help.file_name);
+    EXPECT_EQ(services.shell_opened, std::vector<std::string>{path});
+    EXPECT_EQ(services.files.at(path), help.html);
+    EXPECT_NE(help.html.find("<html lang=\"" + std::string(language.option)), std::string_view::npos);
+    for (const std::string_view tag : {"<h2>", "<li>", "<tr>", "<code>"})
+      EXPECT_EQ(count_of(help.html, tag), count_of(chinese, tag)) << tag;
+    if (language.option != "zh") {
+      EXPECT_EQ(test_support::line_with_chinese(help.html), "");
+      EXPECT_NE(help.file_name, help_document(*ui_language_option("zh")).file_name);
+    }
+  }
+  EXPECT_EQ(services.files.size(), std::size(kUiLanguages));
+  install_ui_language(*ui_language_option("zh"));
 }
 
 TEST_F(CommandFixture, ADocumentThatNothingOpensIsShownByWhereItIs) {

@@ -46,7 +46,8 @@ void expect_dialog(const FakeServices& services, const char* title) {
 
 void expect_help(const FakeServices& services, const AppState&) {
   ASSERT_EQ(services.shell_opened.size(), 1u);
-  EXPECT_EQ(services.shell_opened[0], services.cache_folder + "/" + std::string(kHelpDocumentName));
+  EXPECT_EQ(services.shell_opened[0],
+            services.cache_folder + "/" + std::string(help_document(*ui_language_option("zh")).file_name));
 }
 
 // Types the keys into the window's focused text field, the way a user would.

@@ -1,0 +1,194 @@
+#include "assets/help_document.h"
+
+namespace amp {
+
+const std::string_view kEnglishHelpPage = R"html(<!DOCTYPE html>
+<html lang="en">
+<head>
+<meta charset="utf-8">
+<title>Ampelune Help</title>
+<style>
+body { font-family: "Segoe UI", "DejaVu Sans", sans-serif; margin: 2em auto; max-width: 50em; line-height: 1.6; }
+h1 { font-size: 1.6em; } h2 { font-size: 1.25em; margin-top: 1.6em; border-bottom: 1px solid #ccc; }
+td, th { border: 1px solid #ccc; padding: 0.2em 0.6em; } table { border-collapse: collapse; }
+</style>
+</head>
+<body>
+<h1>Ampelune Help</h1>
+<p>Ampelune is a laboratory for direct-current circuits: take batteries, switches, lamps, resistors, rheostats, meters and other parts from the parts box, put them on the experiment area and wire their terminals together. The program computes the circuit at once: lamps light, meter needles move, motors turn, bells ring, and the hint box tells in words what the circuit is doing.</p>
+
+<h2>Tools and parts</h2>
+<ul>
+<li>At the top of the window's left side is the tool box, with three tools: “Select”, “Delete” and “Wire”. Below it is the parts box, one button for each kind of part.</li>
+<li>When the parts box cannot hold every part, a page tab appears to the right of the words “Parts”, above the part buttons: click it to turn to the other page, and click it again to turn back.</li>
+</ul>
+
+<h2>Placing and moving parts</h2>
+<ul>
+<li>To place a part: if its button is not down, click the button first; once it is down, click in the experiment area to place the part where you clicked.</li>
+<li>To stop placing: right-click the experiment area; this also switches to the Select tool.</li>
+<li>To move a part: drag it with the Select tool to where it should go; the wires joined to it move with it.</li>
+<li>Press and drag on an empty place of the experiment area with the Select tool to move the whole experiment. Notes and arrows are dragged with the Select tool as well.</li>
+</ul>
+
+<h2>Wiring</h2>
+<ul>
+<li>Choose the “Wire” tool, press the mouse button on a terminal, move the mouse to draw the wire's course, then press on another terminal: the wire joins the two terminals.</li>
+<li>A second press on an empty place leaves a wire with one end free; a wire whose end is too close to its start is not drawn.</li>
+<li>Right-click while drawing a wire to cancel it.</li>
+<li>With the Select tool, click a wire first, then hold one of its ends and drag it: this takes it off its terminal, or fastens a free end to a terminal. Drag a bend of the wire to change the wire's course.</li>
+</ul>
+
+<h2>Deleting</h2>
+<ul>
+<li>Click a part, a wire, a note or an arrow with the “Delete” tool to delete it; deleting a part deletes the wires joined to it too.</li>
+<li>Double-click an empty place of the experiment area with the “Delete” tool to delete all wires, notes and arrows at once; the parts stay.</li>
+</ul>
+
+<h2>Quick actions on parts (Select tool)</h2>
+<ul>
+<li>Double-click a switch to close or open it; double-click the left or the right half of a two-way switch to throw its blade to that side.</li>
+<li>Double-click a lamp to burn it out, and again to mend it; double-click a resistor to break it, and again to mend it.</li>
+<li>Right-click a lamp or a resistor to short it, and right-click again to remove the short.</li>
+<li>Double-click a source that is not wired to change it to the next kind of source.</li>
+<li>Drag a rheostat's slider to change the resistance in the circuit.</li>
+<li>Right-click a heating flask to show or hide its enlarged thermometer; double-click the resistance marked on the flask to change it.</li>
+</ul>
+
+<h2>Meters and the multimeter</h2>
+<ul>
+<li>Right-click an ammeter, a voltmeter or a galvanometer to open its enlarged meter window; at most two are open at a time.</li>
+<li>Double-click an ammeter or a voltmeter that is not wired to switch it between one range and two ranges; the meter is zeroed after the switch.</li>
+<li>When “Meter Zeroing” in the “File” menu is set to zeroing by hand, click the left or the right half of the zero screw in the enlarged meter window to turn it.</li>
+<li>Right-click the multimeter to open the multimeter window; in it, click one side of the selector switch, the ohms zero knob or the zero screw to turn it.</li>
+<li>Click a probe of the multimeter with the Select tool to pick it up, then click a terminal or a wire's free end to put the probe there.</li>
+<li>Right-click a resistance box to open its settings panel; drag along a knob on the panel to change the resistance. Right-click again to close the panel.</li>
+</ul>
+
+<h2>Values and colours</h2>
+<ul>
+<li>With a part selected, click a line such as voltage or resistance in the settings panel on the right to change the value in a dialog.</li>
+<li>While the “Wire”, “Note” or “Arrow” tool is down, click the colour bar at the bottom right to choose their colour; at other times a click on the colour bar picks up a paintbrush: click a wire, a note or an arrow with the brush to change its colour. Right-click the experiment area to put the brush down.</li>
+</ul>
+
+<h2>Notes and arrows</h2>
+<ul>
+<li>Click the “Note” button, click in the experiment area and type the text; click elsewhere in the experiment area to finish.</li>
+<li>Click the “Arrow” button, press the mouse button in the experiment area and drag; release it to draw the arrow. The arrow's type, head length and shaft width are set beforehand in the arrow settings panel.</li>
+</ul>
+
+<h2>Circuit drawing board</h2>
+<ul>
+<li>Click a symbol button on the left of the drawing board, then click on the grid to place the symbol; right-click the drawing board to switch to the Select tool.</li>
+<li>Choose the “Wire” tool, click a symbol's terminal or an existing wire, click each grid point where the wire turns, and finish by clicking another terminal or wire; a right-click ends the wire at the point last clicked.</li>
+<li>Click a symbol with the Select tool to flip or rotate it in the panel on the right; drag a symbol to move it; press and drag on an empty place to move the whole drawing.</li>
+<li>Double-click a switch symbol to close or open it; double-click one half of a two-way switch symbol to throw the blade to that half.</li>
+<li>Double-click the “√” grid icon to hide or show the grid.</li>
+<li>Double-click an empty place with the “Delete” tool to delete all wires, notes and arrows.</li>
+<li>“Close” on the drawing board's tool bar, or “Close” (Ctrl+Q) in the drawing board's “File” menu, closes the drawing board; the experiment area stays as it is.</li>
+</ul>
+
+<h2>Tool bar</h2>
+<table>
+<tr><th>Button</th><th>What it does</th></tr>
+<tr><td>New</td><td>Clears the experiment area to start a new experiment</td></tr>
+<tr><td>Open</td><td>Opens an experiment file (*.aie)</td></tr>
+<tr><td>Save</td><td>Saves the current experiment</td></tr>
+<tr><td>Picture</td><td>Saves the experiment area as a picture (BMP, JPG, PNG, SVG or PDF)</td></tr>
+<tr><td>Diagram</td><td>Draws the simplified circuit diagram of the current experiment</td></tr>
+<tr><td>Drawing Board</td><td>Opens the circuit drawing board, to draw circuit diagrams with symbols (*.aip)</td></tr>
+<tr><td>Help</td><td>Opens this help</td></tr>
+<tr><td>Quit</td><td>Closes the circuit drawing board (does nothing while the drawing board is not open); to quit the program, use “Quit” in the “File” menu</td></tr>
+<tr><td>Undo</td><td>Undoes the last action in the experiment area (Ctrl+Z)</td></tr>
+<tr><td>Redo</td><td>Redoes the action just undone (Ctrl+Y or Ctrl+Shift+Z)</td></tr>
+<tr><td>Print</td><td>Prints the experiment's picture (Ctrl+P)</td></tr>
+</table>
+
+<h2>Keyboard</h2>
+<p>The experiment area can also be worked with the keyboard alone. Press Tab to enter the experiment area: a blue frame surrounds the part, note, arrow or wire that has the focus (it is shown on the screen only, never saved, printed or exported). A screen reader reads each part's name, its state, a meter's reading and how the part is wired. The menu “Help” → “Keyboard” (or “?” in the experiment area) lists every key.</p>
+<table>
+<tr><th>Key</th><th>What it does</th></tr>
+<tr><td>Tab</td><td>Moves the focus to the next part, note, arrow or wire (top to bottom, left to right); after the last it leaves the experiment area</td></tr>
+<tr><td>Shift+Tab</td><td>Moves the focus to the previous one</td></tr>
+<tr><td>Arrow keys</td><td>Moves the focused part, note or arrow by 10 pixels, its wires following, as dragging does</td></tr>
+<tr><td>Shift+Arrow keys</td><td>Moves it by 1 pixel</td></tr>
+<tr><td>Space</td><td>Does what a double click with the select tool does: a switch closes or opens, a two-way switch turns to the left, a meter changes range, a lamp or resistor burns out or is mended…</td></tr>
+<tr><td>Shift+Space</td><td>Does what a double click on the right half of a two-way switch does</td></tr>
+<tr><td>Enter</td><td>Moves the focus to the part's settings panel; Esc in the panel returns to the part</td></tr>
+<tr><td>Menu key or Shift+F10</td><td>Does what a right click on the part does: opens a meter's, the multimeter's or the resistance box's window, shorts a lamp or resistor or mends it…</td></tr>
+<tr><td>Delete</td><td>Deletes the focused part (with its wires), wire, note or arrow</td></tr>
+<tr><td>W</td><td>Wire: lays a wire from one of the part's terminals to another terminal (also the menu "Wire…")</td></tr>
+<tr><td>Alt+Arrow keys</td><td>Moves the focus along the wires to the part joined to this one in that direction</td></tr>
+<tr><td>?</td><td>Shows the keyboard help (also the menu "Help" → "Keyboard")</td></tr>
+<tr><td>Tab (in the window)</td><td>Moves the focus in turn through the tool box, the experiment area, the settings panel and the parts box's buttons</td></tr>
+<tr><td>Enter or Space (on a parts box button)</td><td>Places that part in a free spot beside the focused part (in the middle of the view when none has the focus) and focuses the new part</td></tr>
+<tr><td>Enter or Space (on a settings panel field)</td><td>Opens the field's dialog, as clicking it does</td></tr>
+<tr><td>Esc (in the settings panel)</td><td>Returns to the focused part in the experiment area</td></tr>
+<tr><td>Tab (drawing board)</td><td>Moves the focus to the next symbol (top to bottom, left to right); after the last it returns to the first</td></tr>
+<tr><td>Shift+Tab (drawing board)</td><td>Moves the focus to the previous symbol</td></tr>
+<tr><td>Arrow keys (drawing board)</td><td>Moves the focused symbol by one square, as dragging does</td></tr>
+<tr><td>Delete (drawing board)</td><td>Deletes the focused symbol</td></tr>
+<tr><td>? (drawing board)</td><td>Shows the keyboard help</td></tr>
+</table>
+<p>The wiring dialog first lists this part's terminals (such as “Lamp 1 left terminal”); after Enter, choose the other end among the other parts' terminals, where typing a part's name finds it quickly, and press Enter again: the wire is laid, exactly as a wire drawn with the mouse. Arrow key presses in a row count as one step, undone at once. A lesson's locks hold for the keyboard as well.</p>
+
+<h2>Undo and redo</h2>
+<ul>
+<li>Click “Undo” on the tool bar (Ctrl+Z) to undo the last action in the experiment area, and “Redo” (Ctrl+Y or Ctrl+Shift+Z) to redo the action just undone; while the mouse rests on the button, its tip tells which step will be undone or redone.</li>
+<li>The drawing board's tool bar has its own “Undo” and “Redo”, which act on the drawing only.</li>
+<li>After starting a new experiment, or opening a file or an example experiment, earlier actions can no longer be undone.</li>
+</ul>
+
+<h2>Printing and picture formats</h2>
+<ul>
+<li>Click “Print” on the tool bar (Ctrl+P) to print the experiment's picture: a print preview comes first, the picture is scaled to one sheet of paper, and the footer holds the file name and the date. The “Print” button of the simplified diagram window prints the diagram.</li>
+<li>When saving a picture of the experiment, of the drawing or of the diagram, the file's extension chooses the format: .bmp, .jpg and .png are bitmaps, .svg is vector graphics, .pdf is a PDF document; vector graphics and PDF keep lines and text sharp when enlarged.</li>
+</ul>
+
+<h2>Display settings</h2>
+<p>The “File” menu sets how a burnt-out lamp looks, the wires' thickness, whether part labels show, whether the rheostat's marks show, whether meters need zeroing and how a short circuit is shown. The settings are kept and still hold at the next start.</p>
+
+<h2>Solving complex circuits</h2>
+<p>A circuit that series, parallel and bridge simplification cannot reduce is handled as “Solving Complex Circuits” in the “File” menu says: with “Solve by Node Voltages” (the default) it is computed as usual and the hint box notes that it was solved by the node-voltage method; with “Simplification Only” such a circuit is not computed, and the hint box says the circuit is beyond what the program can solve.</p>
+
+<h2>Example experiments</h2>
+<ul>
+<li>“Example Experiments” in the “File” menu lists the experiments that come with the program; click a title to open it. Each example carries a note saying what to do and what to watch.</li>
+<li>An example opens as a new, untitled experiment: saving asks for a file name, and the example's own file is never written over.</li>
+</ul>
+
+<h2>Lessons</h2>
+<ul>
+<li>A lesson file (*.ail) holds an experiment the teacher has prepared, what the pupils may not do (the locks) and a few tasks. “Lessons” in the “File” menu lists the lessons that come with the program; click a title to open it. Each carries a note saying what to do.</li>
+<li>In “Lesson” in the “File” menu: “New Lesson…” opens the lesson editor over the current experiment, where you fill in a title, tick what the pupils may not do and add tasks (choose a check, then the parts and the range of readings or the number; the task's text can be changed); “Save Lesson…” saves it together with the experiment now in the experiment area as a lesson file; “Open Lesson…” (or “Open” with an *.ail file chosen) opens a lesson; “Close Lesson” takes away the locks and the task list, and the experiment stays as it is.</li>
+<li>The locks can be: no adding or deleting parts, no changing wires, no moving parts, no changing values. A locked action does nothing, and the hint box says why; switches, rheostat sliders, knobs, the multimeter's selector switch, the meter windows and the hint box can always be used.</li>
+<li>Once a lesson is open, the task list “Lessons” shows its tasks; whenever an action changes the experiment, the tasks are checked again, the “✗” before a task that is done turns into “✓”, and a message tells when all are done.</li>
+<li>A lesson's experiment opens as a new, untitled experiment; the pupil saves the finished experiment as an experiment file of their own (*.aie). Starting a new experiment, or opening an experiment file or an example experiment, ends the lesson; opening another lesson replaces it.</li>
+</ul>
+<p>Marking a whole class from the command line:</p>
+<ul>
+<li><code>ampelune --grade lesson.ail pupil1.aie pupil2.aie</code>: computes each experiment file, checks it against each of the lesson's tasks and writes a CSV table (UTF-8) on standard output: the header is “File”, the tasks and “Done”, with one row per file, 1 for a task met and 0 for a task not met. A file that cannot be read has the reason in the first task's column, and the program then returns 1; otherwise it returns 0.</li>
+<li>Marking checks only the last state of each file as saved: whether the computed circuit meets each task. It cannot tell how the experiment was made: an experiment made under another lesson, or changed after the lesson was closed or the locks taken away elsewhere, is marked as done all the same, as long as it meets the tasks in the end.</li>
+</ul>
+
+<h2>Files</h2>
+<ul>
+<li>Experiment files (*.aie) and drawing files (*.aip) are saved enciphered. For a file that was opened or saved before, “Save” (Ctrl+S) writes straight back to it; “Save As…” (Ctrl+Shift+S) asks for another name, its dialog starting in the folder last used with the current file name filled in. Typing only the file name is enough, the extension is added; when a file of that name exists, you are asked first whether to replace it.</li>
+<li>When starting a new experiment, opening an experiment file, opening an example experiment or quitting the program, you are asked whether to save an experiment changed since it was last saved; “Cancel” leaves the experiment as it is, and the program does not quit.</li>
+<li>When starting a new drawing, opening a drawing file, closing the drawing board or quitting the program, you are asked the same about a drawing changed since it was last saved; “Cancel” leaves the drawing board as it is.</li>
+<li>Opening a damaged file says so, and the experiment area and the drawing board stay as they were.</li>
+<li>An experiment file (*.aie) or a drawing file (*.aip) named on the command line opens when the program starts.</li>
+</ul>
+
+<h2>Pictures from the command line</h2>
+<p>Without opening a window, the program draws a file straight into a picture, in the format the output file's extension names (.bmp, .png, .jpg, .svg or .pdf):</p>
+<ul>
+<li><code>ampelune --export-picture experiment.aie picture.png</code>: saves the experiment's picture as drawn after the computation.</li>
+<li><code>ampelune --export-diagram experiment.aie diagram.svg</code>: saves the simplified circuit diagram of an experiment or a drawing file (*.aip); with <code>--source-right</code> at the end, the source is drawn on the right.</li>
+<li>The program returns 0 when the picture was saved, otherwise 1 with the reason, and leaves no partial file behind.</li>
+</ul>
+</body>
+</html>
+)html";
+
+}  // namespace amp
