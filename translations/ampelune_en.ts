@@ -1208,6 +1208,66 @@ The picture file&apos;s extension sets its format: .bmp .png .jpg .svg .pdf</tra
         <source>短路和起火</source>
         <translation>Short Circuit and Fire</translation>
     </message>
+    <message>
+        <source>电灯L1与L2串联</source>
+        <translation>Lamps L1 and L2 in series</translation>
+    </message>
+    <message>
+        <source>开关S1与电灯L1串联</source>
+        <translation>Switch S1 in series with lamp L1</translation>
+    </message>
+    <message>
+        <source>闭合开关S1</source>
+        <translation>Close switch S1</translation>
+    </message>
+    <message>
+        <source>电灯L1和L2都发光</source>
+        <translation>Lamps L1 and L2 both light</translation>
+    </message>
+    <message>
+        <source>电灯L1与L2并联</source>
+        <translation>Lamps L1 and L2 in parallel</translation>
+    </message>
+    <message>
+        <source>电流表A1与电阻R1串联</source>
+        <translation>Ammeter A1 in series with resistor R1</translation>
+    </message>
+    <message>
+        <source>电压表V1与电阻R2并联</source>
+        <translation>Voltmeter V1 in parallel with resistor R2</translation>
+    </message>
+    <message>
+        <source>电流表A1的示数约为0.2A</source>
+        <translation>Ammeter A1 reads about 0.2A</translation>
+    </message>
+    <message>
+        <source>电压表V1的示数约为4V</source>
+        <translation>Voltmeter V1 reads about 4V</translation>
+    </message>
+    <message>
+        <source>电压表V1与电阻R1并联</source>
+        <translation>Voltmeter V1 in parallel with resistor R1</translation>
+    </message>
+    <message>
+        <source>移动变阻器R2的滑片，使电压表V1的示数为3V</source>
+        <translation>Move the slider of rheostat R2 until voltmeter V1 reads 3V</translation>
+    </message>
+    <message>
+        <source>此时电流表A1的示数约为0.3A</source>
+        <translation>Ammeter A1 then reads about 0.3A</translation>
+    </message>
+    <message>
+        <source>电流表A1的示数约为0.3A</source>
+        <translation>Ammeter A1 reads about 0.3A</translation>
+    </message>
+    <message>
+        <source>使电动机M转动</source>
+        <translation>Make motor M turn</translation>
+    </message>
+    <message>
+        <source>改变通过电动机M的电流方向，使它反时针转动</source>
+        <translation>Reverse the current through motor M so that it turns anticlockwise</translation>
+    </message>
 </context>
 <context>
     <name>File</name>

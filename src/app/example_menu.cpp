@@ -2,11 +2,14 @@
 
 #include "app/file_commands.h"
 #include "model/example_experiments.h"
+#include "platform/ui_language.h"
 
 namespace amp {
 
 std::string examples_folder(Services& services) {
-  return services.program_folder() + "/" AMPELUNE_EXAMPLES_FROM_PROGRAM;
+  const std::string folder = services.program_folder() + "/" AMPELUNE_EXAMPLES_FROM_PROGRAM;
+  const std::string_view language = examples_subfolder(installed_ui_language());
+  return language.empty() ? folder : folder + "/" + std::string(language);
 }
 
 void open_example(AppContext& context, std::size_t index) {

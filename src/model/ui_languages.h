@@ -33,4 +33,11 @@ inline const UiLanguage* ui_language_option(std::string_view word) {
   return nullptr;
 }
 
+// The examples of `language` lie in this folder of the examples' folder:
+// none for Chinese, whose notes and lessons are the texts as written; a
+// translation's are in the folder named by its option word.
+inline std::string_view examples_subfolder(const UiLanguage& language) {
+  return language.translations.empty() ? std::string_view() : language.option;
+}
+
 }  // namespace amp

@@ -9,11 +9,16 @@
 
 #include "app/example_menu.h"
 #include "app/file_commands.h"
+#include "app/lesson_commands.h"
 #include "app/main_window.h"
 #include "compute/main_solve.h"
 #include "compute/ohmmeter.h"
+#include "example_files.h"
+#include "lesson/example_lessons.h"
 #include "model/board_edits.h"
+#include "platform/ui_language.h"
 #include "recording_controls.h"
+#include "support/chinese_text.h"
 #include "support/fake_instrument_windows.h"
 #include "support/fake_services.h"
 #include "support/fixture_files.h"
@@ -28,13 +33,18 @@ using test_support::RecordingControls;
 constexpr const char* kProgramFolder = "/opt/ampelune/bin";
 const std::string kInstalled = std::string(kProgramFolder) + "/../share/ampelune/examples";
 
-// The committed examples, as an installed program finds them.
+// The committed examples and lessons of every language, as an installed program finds them.
 void install_examples(FakeServices& services) {
   services.folder = kProgramFolder;
-  for (const ExampleExperiment& example : kExampleExperiments) {
-    const std::string name(example.file_name);
-    services.files[kInstalled + "/" + name] =
-        test_support::read_file_bytes(std::string(AMPELUNE_EXAMPLES) + "/" + name);
+  for (const UiLanguage& language : kUiLanguages) {
+    const std::string_view subfolder = examples_subfolder(language);
+    const std::string installed = kInstalled + (subfolder.empty() ? "" : "/" + std::string(subfolder));
+    std::vector<std::string_view> names;
+    for (const ExampleExperiment& example : kExampleExperiments) names.push_back(example.file_name);
+    for (const ExampleLesson& lesson : kExampleLessons) names.push_back(lesson.file_name);
+    for (const std::string_view name : names)
+      services.files[installed + "/" + std::string(name)] =
+          test_support::read_file_bytes(test_support::committed_examples(language) + "/" + std::string(name));
   }
 }
 
@@ -71,6 +81,49 @@ TEST(ExamplesFolder, TheBuiltProgramFindsEveryExample) {
     ASSERT_FALSE(committed.empty()) << name;
     EXPECT_TRUE(test_support::read_file_bytes(examples_folder(services) + "/" + name) == committed) << name;
   }
+}
+
+// Every other language has every example: the Chinese experiment, part for
+// part and wire for wire, with a note of its own in that language.
+TEST(ExamplesFolder, EachLanguageHasEveryExampleWithANoteOfItsOwn) {
+  for (const UiLanguage& language : kUiLanguages) {
+    if (examples_subfolder(language).empty()) continue;
+    SCOPED_TRACE(language.option);
+    for (const ExampleExperiment& example : kExampleExperiments) {
+      const std::string name(example.file_name);
+      SCOPED_TRACE(name);
+      const std::string chinese =
+          test_support::read_file_bytes(test_support::committed_examples(kUiLanguages[0]) + "/" + name);
+      const std::string own =
+          test_support::read_file_bytes(test_support::committed_examples(language) + "/" + name);
+      ASSERT_FALSE(own.empty());
+      EXPECT_TRUE(test_support::with_notes_of(own, chinese) == chinese);
+      const GlobalState board = test_support::read_experiment(own);
+      ASSERT_EQ(board.experiment_annotations.size(), 1u);
+      EXPECT_EQ(test_support::line_with_chinese(board.experiment_annotations.at(1).text), "");
+      EXPECT_NE(board.experiment_annotations.at(1).text,
+                test_support::read_experiment(chinese).experiment_annotations.at(1).text);
+    }
+  }
+}
+
+// The menus open the examples and lessons of the language the program speaks.
+TEST_F(Examples, TheMenusOpenTheFilesOfTheLanguageSpoken) {
+  for (const UiLanguage& language : kUiLanguages) {
+    SCOPED_TRACE(language.option);
+    ASSERT_TRUE(install_ui_language(language));
+    const std::string folder = test_support::committed_examples(language);
+    open_example(context, 0);
+    const GlobalState own = test_support::read_experiment(
+        test_support::read_file_bytes(folder + "/" + std::string(kExampleExperiments[0].file_name)));
+    ASSERT_EQ(state.experiment_annotations.size(), 1u);
+    EXPECT_EQ(state.experiment_annotations.at(1).text, own.experiment_annotations.at(1).text);
+    open_example_lesson(context, 0);
+    ASSERT_TRUE(state.lesson_progress.lesson);
+    EXPECT_EQ(state.lesson_progress.lesson->title, ui_text("Examples", kExampleLessons[0].title));
+  }
+  EXPECT_TRUE(services.message_boxes.empty());
+  install_ui_language(*ui_language_option("zh"));
 }
 
 // What a meter or part shows once the example is opened and computed.

@@ -8,6 +8,7 @@
 #include <climits>
 
 #include "app/file_commands.h"
+#include "example_files.h"
 #include "model/example_experiments.h"
 #include "model/type_keys.h"
 #include "platform/image_canvas.h"
@@ -163,21 +164,24 @@ struct ExampleLayout : ::testing::Test {
   test_support::FakeInstrumentWindows windows{context};
 
   // Opens the committed example, computed, with the labels shown as the program starts.
-  void open(std::string_view file_name) {
-    const std::string path = std::string(AMPELUNE_EXAMPLES) + "/" + std::string(file_name);
+  void open(std::string_view file_name, const UiLanguage& language = kUiLanguages[0]) {
+    const std::string path = test_support::committed_examples(language) + "/" + std::string(file_name);
     services.files[path] = test_support::read_file_bytes(path);
     ASSERT_TRUE(open_circuit_file_at(context, Board::Experiment, path));
     state.labels_visible = 1;
   }
 };
 
+// In every language: the notes differ, the parts do not.
 TEST_F(ExampleLayout, EveryLabelIsReadAndSeenBesideItsOwnPart) {
-  for (const ExampleExperiment& example : kExampleExperiments) {
-    SCOPED_TRACE(std::string(example.file_name));
-    open(example.file_name);
-    std::string faults;
-    for (const std::string& fault : label_faults(drawn_things(state))) faults += fault + "\n";
-    EXPECT_TRUE(faults.empty()) << faults;
+  for (const UiLanguage& language : kUiLanguages) {
+    for (const ExampleExperiment& example : kExampleExperiments) {
+      SCOPED_TRACE(std::string(language.option) + " " + std::string(example.file_name));
+      open(example.file_name, language);
+      std::string faults;
+      for (const std::string& fault : label_faults(drawn_things(state))) faults += fault + "\n";
+      EXPECT_TRUE(faults.empty()) << faults;
+    }
   }
 }
 

@@ -16,12 +16,15 @@
 #include "app/example_menu.h"
 #include "compute/loads.h"
 #include "editing/terminal_hit_test.h"
+#include "example_files.h"
 #include "experiment_window.h"
 #include "lesson/lesson_checks.h"
 #include "lesson/lesson_editing.h"
 #include "lesson/lesson_grading.h"
 #include "model/circuit_file.h"
 #include "platform/lesson_file.h"
+#include "platform/ui_language.h"
+#include "support/chinese_text.h"
 #include "support/fixture_files.h"
 #include "view/lesson_marks.h"
 
@@ -30,15 +33,27 @@ namespace {
 
 using test_support::ExperimentWindow;
 
-std::string example_bytes(std::string_view file_name) {
-  return test_support::read_file_bytes(std::string(AMPELUNE_EXAMPLES) + "/" + std::string(file_name));
+std::string example_bytes(std::string_view file_name, const UiLanguage& language = kUiLanguages[0]) {
+  return test_support::read_file_bytes(test_support::committed_examples(language) + "/" +
+                                       std::string(file_name));
 }
 
-Lesson shipped_lesson(const ExampleLesson& row) {
-  const auto read = read_lesson_file(example_bytes(row.file_name), kDefaultFileKey);
+Lesson shipped_lesson(const ExampleLesson& row, const UiLanguage& language = kUiLanguages[0]) {
+  const auto read = read_lesson_file(example_bytes(row.file_name, language), kDefaultFileKey);
   if (std::holds_alternative<Lesson>(read)) return std::get<Lesson>(read);
   ADD_FAILURE() << row.file_name << ": " << std::get<std::string>(read);
   return {};
+}
+
+// Runs `check` with each language of the user interface installed, Chinese again after.
+template <typename Check>
+void in_each_language(Check check) {
+  for (const UiLanguage& language : kUiLanguages) {
+    SCOPED_TRACE(language.option);
+    ASSERT_TRUE(install_ui_language(language));
+    check(language);
+  }
+  install_ui_language(*ui_language_option("zh"));
 }
 
 const ComponentRecord* part_named(const GlobalState& state, std::string_view name) {
@@ -47,51 +62,66 @@ const ComponentRecord* part_named(const GlobalState& state, std::string_view nam
   return nullptr;
 }
 
+// Each language's lesson holds the row's title and tasks in that language;
+// another language's is the Chinese board with its own note, and holds no
+// Chinese in its texts.
 TEST(ExampleLessons, ReadAsTheirRowsAndStartWithEveryTaskUndone) {
-  for (const ExampleLesson& row : kExampleLessons) {
-    SCOPED_TRACE(row.file_name);
-    const Lesson lesson = shipped_lesson(row);
-    Lesson expected = example_lesson(row);
-    expected.experiment = lesson.experiment;
-    EXPECT_EQ(lesson, expected);
-    ASSERT_FALSE(lesson.tasks.empty());
-    const GradedFile as_shipped =
-        grade_experiment_file(lesson, "shipped", lesson.experiment, kDefaultFileKey, Settings{});
-    EXPECT_EQ(as_shipped.marks, std::vector<bool>(lesson.tasks.size(), false));
-  }
+  in_each_language([](const UiLanguage& language) {
+    for (const ExampleLesson& row : kExampleLessons) {
+      SCOPED_TRACE(row.file_name);
+      const Lesson lesson = shipped_lesson(row, language);
+      Lesson expected = example_lesson(row);
+      expected.experiment = lesson.experiment;
+      EXPECT_EQ(lesson, expected);
+      ASSERT_FALSE(lesson.tasks.empty());
+      const GradedFile as_shipped =
+          grade_experiment_file(lesson, "shipped", lesson.experiment, kDefaultFileKey, Settings{});
+      EXPECT_EQ(as_shipped.marks, std::vector<bool>(lesson.tasks.size(), false));
+      if (examples_subfolder(language).empty()) continue;
+      const std::string chinese = shipped_lesson(row).experiment;
+      EXPECT_TRUE(test_support::with_notes_of(lesson.experiment, chinese) == chinese);
+      std::string texts = lesson.title + "\n";
+      for (const LessonTask& task : lesson.tasks) texts += task.text + "\n";
+      texts += test_support::read_experiment(lesson.experiment).experiment_annotations.at(1).text;
+      EXPECT_EQ(test_support::line_with_chinese(texts), "");
+    }
+  });
 }
 
 // A task names its parts by their labels, the editor offers them for its
 // check, and every label the note names ("S1", "HA1", ...) is on the board.
 TEST(ExampleLessons, NameThePartsByTheLabelsTheBoardShows) {
-  for (const ExampleLesson& row : kExampleLessons) {
-    SCOPED_TRACE(row.file_name);
-    const Lesson lesson = shipped_lesson(row);
-    const std::optional<GlobalState> board = computed_experiment(lesson.experiment, kDefaultFileKey, {});
-    ASSERT_TRUE(board);
-    for (const LessonTask& task : lesson.tasks) {
-      std::vector<std::string> named = task.check.more_parts;
-      named.push_back(task.check.part);
-      if (!task.check.other.empty()) named.push_back(task.check.other);
-      const std::vector<PartChoice> offered = parts_for_check(*board, task.check.kind);
-      for (const std::string& name : named) {
-        const ComponentRecord* part = part_named(*board, name);
-        ASSERT_NE(part, nullptr) << task.text << ": " << name;
-        EXPECT_NE(task.text.find(part->label), std::string::npos) << task.text << ": " << part->label;
-        if (name != task.check.other) {
-          EXPECT_TRUE(std::ranges::any_of(offered, [&](const PartChoice& p) { return p.name == name; }))
-              << task.text << ": " << name;
+  in_each_language([](const UiLanguage& language) {
+    for (const ExampleLesson& row : kExampleLessons) {
+      SCOPED_TRACE(row.file_name);
+      const Lesson lesson = shipped_lesson(row, language);
+      const std::optional<GlobalState> board = computed_experiment(lesson.experiment, kDefaultFileKey, {});
+      ASSERT_TRUE(board);
+      for (const LessonTask& task : lesson.tasks) {
+        std::vector<std::string> named = task.check.more_parts;
+        named.push_back(task.check.part);
+        if (!task.check.other.empty()) named.push_back(task.check.other);
+        const std::vector<PartChoice> offered = parts_for_check(*board, task.check.kind);
+        for (const std::string& name : named) {
+          const ComponentRecord* part = part_named(*board, name);
+          ASSERT_NE(part, nullptr) << task.text << ": " << name;
+          EXPECT_NE(task.text.find(part->label), std::string::npos) << task.text << ": " << part->label;
+          if (name != task.check.other) {
+            EXPECT_TRUE(std::ranges::any_of(offered, [&](const PartChoice& p) { return p.name == name; }))
+                << task.text << ": " << name;
+          }
         }
       }
+      ASSERT_EQ(board->experiment_annotations.size(), 1u);
+      const std::string& note = board->experiment_annotations.at(1).text;
+      const std::regex label("[A-Z]{1,2}[0-9]+");
+      for (auto it = std::sregex_iterator(note.begin(), note.end(), label); it != std::sregex_iterator();
+           ++it)
+        EXPECT_TRUE(std::ranges::any_of(board->experiment_components, [&](const ComponentRecord& c) {
+          return c.label == it->str();
+        })) << it->str();
     }
-    ASSERT_EQ(board->experiment_annotations.size(), 1u);
-    const std::string& note = board->experiment_annotations.at(1).text;
-    const std::regex label("[A-Z]{1,2}[0-9]+");
-    for (auto it = std::sregex_iterator(note.begin(), note.end(), label); it != std::sregex_iterator(); ++it)
-      EXPECT_TRUE(std::ranges::any_of(board->experiment_components, [&](const ComponentRecord& c) {
-        return c.label == it->str();
-      })) << it->str();
-  }
+  });
 }
 
 // The short circuit of lesson 5 as the pupil first sees it: with S1 closed,

@@ -1,5 +1,6 @@
 # cmake -D GENERATOR=... -D EXAMPLES=... -D OUT=... -P examples_check.cmake
-# Builds the examples into OUT and compares them with EXAMPLES, file by file and byte by byte.
+# Builds the examples into OUT and compares them with EXAMPLES, file by file and byte by byte,
+# each language's folder with them.
 
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
@@ -7,8 +8,8 @@ execute_process(COMMAND ${GENERATOR} ${OUT} RESULT_VARIABLE code ERROR_VARIABLE 
 if(NOT code EQUAL 0)
   message(FATAL_ERROR "make_examples failed (${code}): ${err}")
 endif()
-file(GLOB built RELATIVE ${OUT} ${OUT}/*)
-file(GLOB committed RELATIVE ${EXAMPLES} ${EXAMPLES}/*)
+file(GLOB_RECURSE built RELATIVE ${OUT} ${OUT}/*)
+file(GLOB_RECURSE committed RELATIVE ${EXAMPLES} ${EXAMPLES}/*)
 if(NOT built STREQUAL committed)
   message(FATAL_ERROR "the generator builds ${built}\nbut examples/ holds ${committed}")
 endif()

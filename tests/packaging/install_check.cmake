@@ -24,8 +24,9 @@ foreach(pair apps:${APP_ID} mimetypes:application-x-ampelune-experiment mimetype
     list(APPEND expected ${share}/icons/hicolor/${size}x${size}/${context}/${name}.png)
   endforeach()
 endforeach()
-# Every example experiment, where the program looks for them from its own folder.
-file(GLOB examples RELATIVE ${EXAMPLES} ${EXAMPLES}/*.aie ${EXAMPLES}/*.ail)
+# Every example experiment and lesson of every language, where the program
+# looks for them from its own folder.
+file(GLOB_RECURSE examples RELATIVE ${EXAMPLES} ${EXAMPLES}/*.aie ${EXAMPLES}/*.ail)
 if(NOT examples)
   message(FATAL_ERROR "no example experiments in ${EXAMPLES}")
 endif()

@@ -27,7 +27,7 @@ void append_segment(OneBased<Point>& points, Point from, Point to) {
 
 }  // namespace
 
-ExampleBuilder::ExampleBuilder() { state_.manual_zeroing = 0; }
+ExampleBuilder::ExampleBuilder(std::size_t language) : language_(language) { state_.manual_zeroing = 0; }
 
 std::size_t ExampleBuilder::place(std::string_view type_key, int x, int y) {
   const TypeKeyRow* type = find_type_key(type_key);
@@ -75,11 +75,13 @@ void ExampleBuilder::probe(int probe, End target) {
   state_.experiment_wires.push_back(std::move(contact));
 }
 
-void ExampleBuilder::note(int x, int y, std::string_view text) {
+void ExampleBuilder::note(int x, int y, const Written& text, const Written& ending) {
+  if (text.at(language_).empty())
+    throw std::invalid_argument("a note has no text in " + std::string(kUiLanguages[language_].option));
   AnnotationRecord note;
   note.font = default_font();
   note.font.size = kNoteSize;
-  note.text = std::string(text);
+  note.text = std::string(text.at(language_)) + std::string(ending.at(language_));
   ImageCanvas canvas(1, 1);
   const AnnotationMeasure measure = measure_annotation_box(note.text, canvas, note.font);
   note.x = x;

@@ -4,6 +4,7 @@
 // terminals' anchors, the multimeter's probes put on terminals, and notes
 // measured in their font as the annotation box measures them.
 
+#include <array>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -11,8 +12,13 @@
 #include "editing/terminal_hit_test.h"
 #include "model/global_state.h"
 #include "model/random_source.h"
+#include "model/ui_languages.h"
 
 namespace amp::examples {
+
+// A note's text in each language of the user interface, in the order of
+// kUiLanguages: the notes are the user's data, written in each language.
+using Written = std::array<std::string_view, std::size(kUiLanguages)>;
 
 // One terminal: a part (its 1-based index), the mark, and for a dual-range
 // meter's "∧" the post it takes.
@@ -24,7 +30,8 @@ struct End {
 
 class ExampleBuilder {
  public:
-  ExampleBuilder();
+  // An experiment whose notes are in language `language` (a row of kUiLanguages).
+  explicit ExampleBuilder(std::size_t language);
 
   // A new part of the kind with its picture's top-left corner at (x, y).
   std::size_t place(std::string_view type_key, int x, int y);
@@ -37,14 +44,16 @@ class ExampleBuilder {
   Point anchor(End end);
   // Puts the multimeter's probe (1 red, 2 black) on a terminal.
   void probe(int probe, End target);
-  // A note with its top-left corner at (x, y); lines end with "\r\n".
-  void note(int x, int y, std::string_view text);
+  // A note with its top-left corner at (x, y), its text followed by
+  // `ending`, both in the builder's language; lines end with "\r\n".
+  void note(int x, int y, const Written& text, const Written& ending = {});
 
   const GlobalState& state() const { return state_; }
   // The bytes a save of this experiment writes.
   std::string file_bytes() const;
 
  private:
+  std::size_t language_;
   GlobalState state_;
   // Every build draws the multimeter's zero error from the same sequence.
   class FixedRandom final : public RandomSource {
