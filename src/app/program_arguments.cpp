@@ -16,9 +16,12 @@ LanguageChoice take_language_option(std::vector<std::string>& arguments) {
   arguments.erase(option, has_word ? option + 2 : option + 1);
   LanguageChoice choice;
   choice.language = ui_language_option(word);
-  if (choice.language == nullptr)
-    choice.error = with_args(ui_text("Command line", "未知的界面语言：%1（可用：zh、en）"), {word});
+  if (choice.language == nullptr) choice.unknown = word;
   return choice;
+}
+
+std::string unknown_language_message(std::string_view word) {
+  return with_args(ui_text("Command line", "未知的界面语言：%1（可用：zh、en）"), {word});
 }
 
 std::string window_arguments_error(const std::vector<std::string>& arguments) {

@@ -58,10 +58,12 @@ void name_application() {
 int program_start(int argc, char** argv) {
   std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
   const LanguageChoice language = take_language_option(arguments);
-  if (!language.error.empty()) {
-    std::cerr << language.error << '\n';
-    return 1;
-  }
+  // A word that names no language is refused in the language the setting chooses.
+  if (language.unknown)
+    return run_without_window(argc, argv, {}, [&language](Services&) {
+      std::cerr << unknown_language_message(*language.unknown) << '\n';
+      return 1;
+    });
   if (is_export_command_line(arguments))
     return run_without_window(argc, argv, language, [&arguments](Services& services) {
       return run_command_line_export(parse_export_arguments(arguments), app_state(), services);
