@@ -77,6 +77,19 @@ if(run_output MATCHES "(error|warning):")
   message(FATAL_ERROR "desktop-file-validate:\n${run_output}")
 endif()
 run(${appstreamcli} validate --no-net --explain ${metainfo})
+# The untranslated texts are English, and Chinese is their zh_CN translation:
+# a desktop in any other language shows the English.
+file(STRINGS ${desktop_entry} entry_lines ENCODING UTF-8)
+foreach(line IN LISTS entry_lines)
+  if(line MATCHES "[^ -~]" AND NOT line MATCHES "^[A-Za-z]+\\[zh_CN\\]=")
+    message(FATAL_ERROR "the desktop entry has text other than English outside [zh_CN]: ${line}")
+  endif()
+endforeach()
+file(READ ${metainfo} metainfo_text)
+string(REGEX REPLACE "<([a-z]+) xml:lang=\"zh_CN\">[^<]*</[a-z]+>" "" untranslated "${metainfo_text}")
+if(untranslated MATCHES "[^\n -~]")
+  message(FATAL_ERROR "the metainfo has text other than English outside xml:lang=\"zh_CN\":\n${untranslated}")
+endif()
 run(${xmllint} --noout ${mime_package} ${metainfo})
 
 # The MIME database built from the package names both types by the files' endings.
