@@ -2752,6 +2752,41 @@ Stopping: right-click the experiment area to stop placing and go back to the sel
     </message>
 </context>
 <context>
+    <name>Picture</name>
+    <message>
+        <source>高能
+电池</source>
+        <extracomment>On the power supply&apos;s body: two lines one under the other, each about six letters at most.</extracomment>
+        <translation>Power
+Supply</translation>
+    </message>
+    <message>
+        <source>温变</source>
+        <extracomment>On the board of the lamp whose resistance follows its temperature; about twelve letters at most.</extracomment>
+        <translation>Hot</translation>
+    </message>
+    <message>
+        <source>电阻箱</source>
+        <extracomment>On the resistance box&apos;s lid, between its two posts; about fifteen letters at most.</extracomment>
+        <translation>Resistance box</translation>
+    </message>
+    <message>
+        <source>Ω调零</source>
+        <extracomment>Over the multimeter&apos;s ohms zero-adjust knob; about ten letters at most.</extracomment>
+        <translation>Ω zero</translation>
+    </message>
+    <message>
+        <source>电阻箱  0～9999.9Ω</source>
+        <extracomment>Across the enlarged resistance box&apos;s face, under its knobs.</extracomment>
+        <translation>Resistance box  0–9999.9 Ω</translation>
+    </message>
+    <message>
+        <source>×量程</source>
+        <extracomment>Under the letter of an enlarged single-range meter: its scale&apos;s 0 to 1 times the range.</extracomment>
+        <translation>× range</translation>
+    </message>
+</context>
+<context>
     <name>TerminalWords</name>
     <message>
         <source>接线柱</source>

@@ -4,10 +4,17 @@
 #include <QLinearGradient>
 #include <QRadialGradient>
 #include <cmath>
+#include <utility>
 
 #include "model/geometry.h"
 
 namespace amp::art {
+
+namespace {
+CaptionSink caption_sink = nullptr;
+}  // namespace
+
+CaptionSink install_caption_sink(CaptionSink sink) { return std::exchange(caption_sink, sink); }
 
 QImage canvas(int width, int height, QColor background) {
   QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
@@ -87,6 +94,7 @@ void strap(QPainter& painter, QPointF a, QPointF b, double width, QColor colour)
 
 void caption(QPainter& painter, QPointF centre, const QString& text, int pixel_size, QColor colour,
              bool bold) {
+  if (caption_sink != nullptr) caption_sink(text);
   painter.save();
   QFont font("宋体");
   font.setPixelSize(pixel_size);

@@ -29,9 +29,16 @@ void board(QPainter& painter, const QRectF& box, QColor wood = QColor(196, 150, 
 void strap(QPainter& painter, QPointF a, QPointF b, double width = 3, QColor colour = QColor(184, 115, 51));
 // A slotted screw head of the given radius with its slot at `degrees` (screen clockwise from east).
 void screw_head(QPainter& painter, QPointF centre, double radius, double degrees);
-// Text centred on a point in the given pixel size.
+// Text centred on a point in the given pixel size. Every word a picture
+// shows is painted here; words (not figures or unit symbols) come through
+// the lookup of the user interface's language (qui, context "Picture").
 void caption(QPainter& painter, QPointF centre, const QString& text, int pixel_size,
              QColor colour = Qt::black, bool bold = false);
+// Hands every text `caption` paints to a sink as well, when one is installed
+// (what a test of the pictures' words installs). Returns the sink it
+// replaces (null: none).
+using CaptionSink = void (*)(const QString& text);
+CaptionSink install_caption_sink(CaptionSink sink);
 // A point at `radius` from `centre` in the direction `degrees` (screen clockwise from east).
 QPointF polar(QPointF centre, double radius, double degrees);
 // Where the needle of a mount turns.

@@ -5,11 +5,13 @@
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QStringList>
 #include <array>
 #include <cmath>
 
 #include "assets/art.h"
 #include "assets/picture_tables.h"
+#include "platform/ui_language.h"
 
 namespace amp {
 namespace {
@@ -149,8 +151,10 @@ QImage paint_high_energy_battery(int polarity, int, QSize size) {
   p.drawRoundedRect(body, 5, 5);
   p.setBrush(QColor(30, 30, 35));
   p.drawRoundedRect(QRectF(3, 8, 69, 9), 3, 3);
-  art::caption(p, QPointF(37.5, 50), "高能", 14, Qt::white, true);
-  art::caption(p, QPointF(37.5, 68), "电池", 14, Qt::white, true);
+  //: On the power supply's body: two lines one under the other, each about six letters at most.
+  const QStringList name = qui("Picture", "高能\n电池").split(QLatin1Char('\n'));
+  for (qsizetype line = 0; line < std::min<qsizetype>(name.size(), 2); ++line)
+    art::caption(p, QPointF(37.5, 50 + 18 * line), name[line], 14, Qt::white, true);
   art::caption(p, QPointF(37.5, 92), "6V", 11, QColor(255, 220, 80), true);
   art::post(p, QPointF(21, 5), 5);
   art::post(p, QPointF(54, 5), 5);
@@ -222,7 +226,9 @@ QImage paint_lamp(int look, int temperature_lamp, QSize size) {
   bulb(p, QPointF(76, 31), 25, look);
   art::post(p, QPointF(22, 96), 8);
   art::post(p, QPointF(128, 96), 8);
-  if (temperature_lamp) art::caption(p, QPointF(76, 101), "温变", 11, QColor(20, 30, 90), true);
+  //: On the board of the lamp whose resistance follows its temperature; about twelve letters at most.
+  if (temperature_lamp)
+    art::caption(p, QPointF(76, 101), qui("Picture", "温变"), 11, QColor(20, 30, 90), true);
   return image;
 }
 
@@ -384,7 +390,8 @@ QImage paint_resistance_box(int, int, QSize size) {
     p.drawLine(centre, polar(centre, 7, 270 + 36 * k));
     art::caption(p, centre + QPointF(0, 20), kMultipliers[k], 7, Qt::white);
   }
-  art::caption(p, QPointF(87, 38), "电阻箱", 12, Qt::white, true);
+  //: On the resistance box's lid, between its two posts; about fifteen letters at most.
+  art::caption(p, QPointF(87, 38), qui("Picture", "电阻箱"), 12, Qt::white, true);
   art::caption(p, QPointF(87, 55), "0~9999Ω", 10, QColor(255, 220, 120));
   art::post(p, QPointF(20, 48), 9);
   art::post(p, QPointF(154, 48), 9);

@@ -9,6 +9,7 @@
 #include "assets/art.h"
 #include "assets/instrument_art.h"
 #include "assets/picture_tables.h"
+#include "platform/ui_language.h"
 
 namespace amp {
 namespace {
@@ -38,8 +39,9 @@ struct MeterDial {
 // Bodies 18 to 22: galvanometer, ammeter, voltmeter, dual-range ammeter, dual-range voltmeter.
 constexpr std::array<MeterDial, 5> kMeterDials{{
     {"G", "mA", {-3, 3, 30, 5}, {0, 0, 0, 1}},
-    {"A", "×量程", {0, 1, 50, 10}, {0, 0, 0, 1}},
-    {"V", "×量程", {0, 1, 50, 10}, {0, 0, 0, 1}},
+    //: Under the letter of an enlarged single-range meter: its scale's 0 to 1 times the range.
+    {"A", QT_TRANSLATE_NOOP("Picture", "×量程"), {0, 1, 50, 10}, {0, 0, 0, 1}},
+    {"V", QT_TRANSLATE_NOOP("Picture", "×量程"), {0, 1, 50, 10}, {0, 0, 0, 1}},
     {"A", "A", {0, 3, 30, 10}, {0, 0.6, 30, 10}},
     {"V", "V", {0, 15, 30, 10}, {0, 3, 30, 10}},
 }};
@@ -83,7 +85,7 @@ void draw_meter_dial(QPainter& p, QPointF pivot, double radius, double mark, con
                pixel_size);
   art::caption(p, letter_at, dial.letter, letter_size, Qt::black, true);
   if (letter_size >= 20)
-    art::caption(p, letter_at + QPointF(0, letter_size * 0.9), dial.unit, letter_size / 2);
+    art::caption(p, letter_at + QPointF(0, letter_size * 0.9), qui("Picture", dial.unit), letter_size / 2);
 }
 
 // A meter's case with its dial window; the needle shows only inside the window.

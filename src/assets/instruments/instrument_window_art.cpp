@@ -9,6 +9,7 @@
 #include "assets/instrument_art.h"
 #include "assets/instruments/instrument_window_layout.h"
 #include "model/needle_geometry.h"
+#include "platform/ui_language.h"
 
 namespace amp {
 namespace {
@@ -148,7 +149,8 @@ QImage paint_multimeter_window_face() {
     p.drawLine(polar(ohm_centre, ohm.radius - 10, k * 15), polar(ohm_centre, ohm.radius - 5, k * 15));
   p.setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap));
   p.drawLine(ohm_centre, polar(ohm_centre, ohm.radius - 12, 270));
-  art::caption(p, ohm_centre - QPointF(0, ohm.radius + 10), "Ω调零", 13, Qt::white, true);
+  //: Over the multimeter's ohms zero-adjust knob; about ten letters at most.
+  art::caption(p, ohm_centre - QPointF(0, ohm.radius + 10), qui("Picture", "Ω调零"), 13, Qt::white, true);
   // Group captions around the selector, outside its picture.
   for (const SelectorCaption& caption : kSelectorCaptions) {
     if (caption.group[0] != '\0') art::caption(p, caption.group_at, caption.group, 18, caption.colour, true);
@@ -221,7 +223,8 @@ QImage paint_resistance_box_face() {
         i < 2 ? centre + QPointF(kKnobRingOuter + 28, 0) : centre + QPointF(0, kKnobRingOuter + 22);
     art::caption(p, label, kMultipliers[i], 15, QColor(240, 220, 150), true);
   }
-  art::caption(p, QPointF(250, 172), "电阻箱  0～9999.9Ω", 15, QColor(240, 220, 150), true);
+  //: Across the enlarged resistance box's face, under its knobs.
+  art::caption(p, QPointF(250, 172), qui("Picture", "电阻箱  0～9999.9Ω"), 15, QColor(240, 220, 150), true);
   art::post(p, QPointF(44, 286), 18);
   art::post(p, QPointF(456, 286), 18);
   return image;

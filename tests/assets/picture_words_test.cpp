@@ -1,0 +1,83 @@
+// The words the pictures paint follow the language of the user interface:
+// with English chosen no picture of a part, a meter, an instrument face, the
+// palette or the board paints Chinese.
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include "assets/art.h"
+#include "assets/catalogue.h"
+#include "assets/drawboard_symbols.h"
+#include "assets/instruments/instrument_window_art.h"
+#include "platform/app_state.h"
+#include "support/english_chosen.h"
+
+namespace amp {
+namespace {
+
+QStringList* g_painted = nullptr;
+
+void keep(const QString& text) {
+  if (g_painted != nullptr) g_painted->append(text);
+}
+
+// Every text the program's pictures paint, each picture painted afresh.
+QStringList painted_texts() {
+  QStringList painted;
+  g_painted = &painted;
+  const art::CaptionSink before = art::install_caption_sink(keep);
+  AppState state;
+  build_component_catalogue(state);
+  load_picture_sets(state);
+  for (PictureTable AppState::*table : {&AppState::component_pictures, &AppState::multimeter_knob_pictures,
+                                        &AppState::multimeter_screw_pictures, &AppState::meter_screw_pictures,
+                                        &AppState::meter_window_screw_pictures,
+                                        &AppState::thermometer_pictures, &AppState::meter_face_pictures})
+    (state.*table).all();
+  paint_drawboard_symbols();
+  paint_multimeter_window_face();
+  for (int position = 1; position <= 20; ++position) paint_multimeter_window_knob(position);
+  paint_resistance_box_face();
+  for (int digit = 0; digit <= 9; ++digit) paint_resistance_knob(digit);
+  art::install_caption_sink(before);
+  g_painted = nullptr;
+  return painted;
+}
+
+QStringList chinese_among(const QStringList& texts) {
+  QStringList found;
+  for (const QString& text : texts)
+    if (test_support::has_chinese(text)) found << text;
+  return found;
+}
+
+// The words on the pictures, in Chinese and as English paints them in the same room.
+struct WordsRow {
+  const char* chinese;
+  const char* english;
+};
+constexpr WordsRow kWords[] = {
+    {"高能", "Power"},
+    {"电池", "Supply"},
+    {"温变", "Hot"},
+    {"电阻箱", "Resistance box"},
+    {"×量程", "× range"},
+    {"Ω调零", "Ω zero"},
+    {"电阻箱  0～9999.9Ω", "Resistance box  0–9999.9 Ω"},
+};
+
+TEST(PictureWords, ChinesePaintsItsWordsAndEnglishPaintsNoChinese) {
+  const QStringList chinese = painted_texts();
+  for (const WordsRow& row : kWords)
+    EXPECT_TRUE(chinese.contains(QString::fromUtf8(row.chinese))) << row.chinese;
+  const test_support::EnglishChosen english_chosen;
+  const QStringList english = painted_texts();
+  EXPECT_EQ(chinese_among(english).join(" | ").toStdString(), "");
+  for (const WordsRow& row : kWords)
+    EXPECT_TRUE(english.contains(QString::fromUtf8(row.english))) << row.english;
+  EXPECT_EQ(english.size(), chinese.size()) << "the same pictures paint as many texts";
+}
+
+}  // namespace
+}  // namespace amp
