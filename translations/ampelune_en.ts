@@ -234,20 +234,13 @@
         <translation>loose end</translation>
     </message>
     <message>
-        <source>接</source>
-        <translation> to </translation>
-    </message>
-    <message>
         <source>未连接导线</source>
         <translation>no wires</translation>
     </message>
     <message>
         <source>，</source>
-        <translation>, </translation>
-    </message>
-    <message>
-        <source>注释：</source>
-        <translation>Note: </translation>
+        <extracomment>Between the sentences of a part&apos;s terminals.</extracomment>
+        <translation>; </translation>
     </message>
     <message>
         <source>箭头</source>
@@ -258,8 +251,23 @@
         <translation>Wire</translation>
     </message>
     <message>
-        <source>连到</source>
-        <translation> to </translation>
+        <source>、</source>
+        <extracomment>Between the items of a list of terminals a terminal is wired to.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1接%2</source>
+        <extracomment>A terminal of the part (%1) and the terminals its wires lead to (%2): &quot;左接线柱接开关1右接线柱&quot;.</extracomment>
+        <translation>%1 wired to %2</translation>
+    </message>
+    <message>
+        <source>注释：%1</source>
+        <translation>Note: %1</translation>
+    </message>
+    <message>
+        <source>%1连到%2</source>
+        <extracomment>A wire&apos;s two ends: &quot;电灯1左接线柱连到开关1右接线柱&quot;.</extracomment>
+        <translation>%1 to %2</translation>
     </message>
 </context>
 <context>
@@ -2790,11 +2798,93 @@ Supply</translation>
     <name>TerminalWords</name>
     <message>
         <source>接线柱</source>
-        <translation>Terminal</translation>
+        <translation>terminal</translation>
     </message>
     <message>
-        <source>的</source>
-        <translation>&apos;s</translation>
+        <source>正极</source>
+        <translation>positive terminal</translation>
+    </message>
+    <message>
+        <source>负极</source>
+        <translation>negative terminal</translation>
+    </message>
+    <message>
+        <source>正接线柱</source>
+        <translation>positive terminal</translation>
+    </message>
+    <message>
+        <source>负接线柱</source>
+        <translation>negative terminal</translation>
+    </message>
+    <message>
+        <source>右接线柱</source>
+        <translation>right terminal</translation>
+    </message>
+    <message>
+        <source>左接线柱</source>
+        <translation>left terminal</translation>
+    </message>
+    <message>
+        <source>0.6A接线柱</source>
+        <translation>0.6 A terminal</translation>
+    </message>
+    <message>
+        <source>3A接线柱</source>
+        <translation>3 A terminal</translation>
+    </message>
+    <message>
+        <source>3V接线柱</source>
+        <translation>3 V terminal</translation>
+    </message>
+    <message>
+        <source>15V接线柱</source>
+        <translation>15 V terminal</translation>
+    </message>
+    <message>
+        <source>左上接线柱</source>
+        <translation>upper left terminal</translation>
+    </message>
+    <message>
+        <source>右上接线柱</source>
+        <translation>upper right terminal</translation>
+    </message>
+    <message>
+        <source>左下接线柱</source>
+        <translation>lower left terminal</translation>
+    </message>
+    <message>
+        <source>右下接线柱</source>
+        <translation>lower right terminal</translation>
+    </message>
+    <message>
+        <source>中间接线柱</source>
+        <translation>middle terminal</translation>
+    </message>
+    <message>
+        <source>左夹子</source>
+        <translation>left clip</translation>
+    </message>
+    <message>
+        <source>右夹子</source>
+        <translation>right clip</translation>
+    </message>
+    <message>
+        <source>红表笔</source>
+        <translation>red probe</translation>
+    </message>
+    <message>
+        <source>黑表笔</source>
+        <translation>black probe</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <extracomment>A part (%1) and one of its terminals (%2): &quot;电源1正极&quot;.</extracomment>
+        <translation>%2 of %1</translation>
+    </message>
+    <message>
+        <source>%1的%2</source>
+        <extracomment>A part (%1) whose name ends in a figure and a terminal (%2) whose words begin with one: &quot;A1的0.6A接线柱&quot;.</extracomment>
+        <translation>%2 of %1</translation>
     </message>
 </context>
 <context>

@@ -7,7 +7,9 @@
 #include "editing/attached_wires.h"
 #include "editing/terminal_hit_test.h"
 #include "editing/terminal_words.h"
+#include "model/shown_names.h"
 #include "model/type_keys.h"
+#include "model/ui_text.h"
 #include "view/experiment_renderer.h"
 
 namespace amp {
@@ -59,14 +61,11 @@ constexpr auto kRoles = std::to_array<RoleRow>({
     {Kind::Multimeter, QAccessible::Indicator},
 });
 
-std::string said(const char* text) {
-  return QCoreApplication::translate("AreaDescriptions", text).toStdString();
-}
-
 std::string state_words(const ComponentRecord& part) {
   const Kind kind = kind_of(part.type_key);
   for (const StateRow& row : kStates)
-    if (row.kind == kind && part.word4 >= row.lo && part.word4 <= row.hi) return said(row.words);
+    if (row.kind == kind && part.word4 >= row.lo && part.word4 <= row.hi)
+      return ui_text("AreaDescriptions", row.words);
   return {};
 }
 
@@ -80,12 +79,17 @@ const ComponentRecord* owner_of(const AppState& state, std::string_view terminal
 // The far end of a wire in words: "电源1正极"; a free end, "空端".
 std::string end_title(const AppState& state, const std::string& end) {
   const ComponentRecord* part = owner_of(state, end);
-  return part != nullptr ? terminal_title(*part, end, kPostNone, "") : said(QT_TRANSLATE_NOOP("AreaDescriptions", "空端"));
+  return part != nullptr ? terminal_title(*part, end, kPostNone) : ui_text("AreaDescriptions", "空端");
 }
 
-std::string joined(const std::vector<std::string>& parts, const std::string& gap) {
+//: Between the items of a list of terminals a terminal is wired to.
+constexpr const char* kListGap = QT_TRANSLATE_NOOP("AreaDescriptions", "、");
+//: Between the sentences of a part's terminals.
+constexpr const char* kSentenceGap = QT_TRANSLATE_NOOP("AreaDescriptions", "，");
+
+std::string joined(const std::vector<std::string>& parts, const char* gap) {
   std::string text;
-  for (const std::string& part : parts) text += (text.empty() ? "" : gap) + part;
+  for (const std::string& part : parts) text += (text.empty() ? "" : ui_text("AreaDescriptions", gap)) + part;
   return text;
 }
 
@@ -99,9 +103,11 @@ std::string connections(const AppState& state, const ComponentRecord& part) {
       if (w.end_b == hit.terminal) far.push_back(end_title(state, w.end_a));
     }
     if (far.empty() || (hit.post != kPostNone && hit.post != kPostMinus && hit.post != part.word4)) continue;
-    terminals.push_back(terminal_words(part, hit.terminal, hit.post) + said(QT_TRANSLATE_NOOP("AreaDescriptions", "接")) + joined(far, "、"));
+    //: A terminal of the part (%1) and the terminals its wires lead to (%2): "左接线柱接开关1右接线柱".
+    terminals.push_back(with_args(ui_text("AreaDescriptions", "%1接%2"),
+                                  {terminal_words(part, hit.terminal, hit.post), joined(far, kListGap)}));
   }
-  return terminals.empty() ? said(QT_TRANSLATE_NOOP("AreaDescriptions", "未连接导线")) : joined(terminals, said(QT_TRANSLATE_NOOP("AreaDescriptions", "，")));
+  return terminals.empty() ? ui_text("AreaDescriptions", "未连接导线") : joined(terminals, kSentenceGap);
 }
 
 ItemDescription describe_part(const AppState& state, const ComponentRecord& part) {
@@ -109,7 +115,7 @@ ItemDescription describe_part(const AppState& state, const ComponentRecord& part
   const Kind kind = kind_of(part.type_key);
   for (const RoleRow& row : kRoles)
     if (row.kind == kind) d.role = row.role;
-  d.name = part.label.empty() ? part.name : part.label;
+  d.name = shown_part_title(part);
   d.state = state_words(part);
   d.checked = (kind == Kind::Switch && part.word4 == 1) ||
               (kind == Kind::DoubleThrowSwitch && (part.word4 == 1 || part.word4 == 3));
@@ -127,15 +133,18 @@ ItemDescription describe_area_item(const AppState& state, const AreaItem& item) 
       return describe_part(state, state.experiment_components.at(item.index));
     case AreaItemKind::Note:
       d.role = QAccessible::StaticText;
-      d.name = said(QT_TRANSLATE_NOOP("AreaDescriptions", "注释：")) + state.experiment_annotations.at(item.index).text;
+      d.name = with_args(ui_text("AreaDescriptions", "注释：%1"),
+                         {state.experiment_annotations.at(item.index).text});
       break;
     case AreaItemKind::Arrow:
-      d.name = said(QT_TRANSLATE_NOOP("AreaDescriptions", "箭头"));
+      d.name = ui_text("AreaDescriptions", "箭头");
       break;
     case AreaItemKind::Wire: {
       const WireRecord& w = state.experiment_wires.at(item.index);
-      d.name = said(QT_TRANSLATE_NOOP("AreaDescriptions", "导线"));
-      d.description = end_title(state, w.end_a) + said(QT_TRANSLATE_NOOP("AreaDescriptions", "连到")) + end_title(state, w.end_b);
+      d.name = ui_text("AreaDescriptions", "导线");
+      //: A wire's two ends: "电灯1左接线柱连到开关1右接线柱".
+      d.description = with_args(ui_text("AreaDescriptions", "%1连到%2"),
+                                {end_title(state, w.end_a), end_title(state, w.end_b)});
       break;
     }
     case AreaItemKind::None:

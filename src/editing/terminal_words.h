@@ -14,10 +14,9 @@ namespace amp {
 // post the meter has taken. A mark the kind has no words for reads "接线柱".
 std::string terminal_words(const ComponentRecord& part, std::string_view terminal, int post);
 
-// The part's label (its name when it has none) and the terminal's words,
-// with `gap` between: "电灯1 左接线柱", "电源1正极"; with no gap, "的" keeps
-// a label's number from running into the words' ("A1的0.6A接线柱").
-std::string terminal_title(const ComponentRecord& part, std::string_view terminal, int post,
-                           std::string_view gap);
+// The part's label as shown (its name when it has none) and the terminal's
+// words, as one phrase: "电源1正极"; "的" keeps a label's number from running
+// into the words' ("A1的0.6A接线柱").
+std::string terminal_title(const ComponentRecord& part, std::string_view terminal, int post);
 
 }  // namespace amp

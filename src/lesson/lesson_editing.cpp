@@ -77,7 +77,7 @@ std::vector<std::string> parts_named(const LessonCheck& check) {
 std::string part_label(const GlobalState& state, std::string_view name) {
   const ComponentRecord* part = find_part(state, name);
   if (part == nullptr) return std::string(name);
-  return part->label.empty() ? shown_part_name(part->name, part->type_key) : shown_part_label(*part);
+  return shown_part_title(*part);
 }
 
 std::string part_labels(const GlobalState& state, const std::vector<std::string>& names) {

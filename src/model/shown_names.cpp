@@ -31,4 +31,8 @@ std::string shown_part_label(const ComponentRecord& part) {
   return part.label;
 }
 
+std::string shown_part_title(const ComponentRecord& part) {
+  return part.label.empty() ? shown_part_name(part.name, part.type_key) : shown_part_label(part);
+}
+
 }  // namespace amp

@@ -51,5 +51,7 @@ inline constexpr std::string_view kPowerSourceLabel = AMP_TEXT("Kind", "电源")
 std::string shown_part_name(std::string_view name, std::string_view type_key);
 // The label of `part` as shown.
 std::string shown_part_label(const ComponentRecord& part);
+// What the user knows `part` by: its label as shown, its name when it has none.
+std::string shown_part_title(const ComponentRecord& part);
 
 }  // namespace amp

@@ -17,6 +17,7 @@
 #include "editing/area_keys.h"
 #include "model/example_experiments.h"
 #include "platform/accessible_texts.h"
+#include "support/english_chosen.h"
 #include "support/fixture_files.h"
 #include "view/area_items.h"
 
@@ -163,6 +164,55 @@ TEST(AreaAccessibility, StatesReadingsAndTheirChangesAreTold) {
   EXPECT_TRUE(w.told_of(QAccessible::ValueChanged, QStringLiteral("L1")));
   EXPECT_TRUE(w.told_of(QAccessible::DescriptionChanged, QStringLiteral("L1")));
   EXPECT_EQ(lamp->text(QAccessible::Description), QStringLiteral("左接线柱接S1右接线柱，右接线柱接电源负极"));
+}
+
+// Every item's name, value and description as the screen reader reads them,
+// one line each; a note's name (the user's text) is left out.
+std::vector<std::string> told_items(ReaderWindow& w) {
+  std::vector<std::string> lines;
+  const std::vector<AreaItem> items = items_in_reading_order(w.state);
+  for (int k = 0; k < w.area()->childCount(); ++k) {
+    QAccessibleInterface* child = w.area()->child(k);
+    const bool note = items[k].kind == AreaItemKind::Note;
+    lines.push_back((note ? QString() : child->text(QAccessible::Name)).toStdString() + " | " +
+                    child->text(QAccessible::Value).toStdString() + " | " +
+                    child->text(QAccessible::Description).toStdString());
+  }
+  return lines;
+}
+
+// The connections are whole sentences: in Chinese as they always read, in
+// English in English word order, and no item is read out with Chinese.
+TEST(AreaAccessibility, ConnectionsAreWholeSentencesInEitherLanguage) {
+  ReaderWindow w;
+  w.build();
+  w.wire(kLampDown, kSourceDown, {});
+  const std::vector<AreaItem> items = items_in_reading_order(w.state);
+  int wire = -1, note = -1;
+  for (int k = 0; k < static_cast<int>(items.size()); ++k) {
+    if (items[k].kind == AreaItemKind::Wire && wire < 0) wire = k;
+    if (items[k].kind == AreaItemKind::Note) note = k;
+  }
+  ASSERT_GE(wire, 0);
+  ASSERT_GE(note, 0);
+  const QString wire_chinese = w.area()->child(wire)->text(QAccessible::Description);
+  EXPECT_TRUE(wire_chinese.contains(QStringLiteral("连到"))) << wire_chinese.toStdString();
+  EXPECT_EQ(w.area()->child(note)->text(QAccessible::Name), QStringLiteral("注释：注释"));
+
+  const test_support::EnglishChosen english;
+  EXPECT_EQ(
+      w.item("L1")->text(QAccessible::Description).toStdString(),
+      "left terminal wired to right terminal of S1; right terminal wired to negative terminal of Battery");
+  EXPECT_EQ(w.item("S1")->text(QAccessible::Value).toStdString(), "open");
+  EXPECT_EQ(w.area()->child(note)->text(QAccessible::Name).toStdString(), "Note: 注释")
+      << "the note as typed";
+  const QString wire_english = w.area()->child(wire)->text(QAccessible::Description);
+  EXPECT_TRUE(wire_english.contains(QStringLiteral(" to "))) << wire_english.toStdString();
+  w.open_example_04();
+  std::vector<std::string> with_chinese;
+  for (const std::string& line : told_items(w))
+    if (test_support::has_chinese(line)) with_chinese.push_back(line);
+  EXPECT_EQ(with_chinese, std::vector<std::string>{});
 }
 
 TEST(AreaAccessibility, AMetersChangedReadingRaisesAValueChangeAndTheHintBoxSpeaks) {
