@@ -1828,6 +1828,11 @@ Stopping: right-click the experiment area to stop placing and go back to the sel
         <source>电源</source>
         <translation>Battery</translation>
     </message>
+    <message>
+        <source>%1（%2）</source>
+        <extracomment>A part&apos;s label and, in brackets, its name.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>Lesson</name>
@@ -2054,10 +2059,6 @@ Stopping: right-click the experiment area to stop placing and go back to the sel
     <message>
         <source>草稿：尚未保存</source>
         <translation>Draft: not saved yet</translation>
-    </message>
-    <message>
-        <source>%1（%2）</source>
-        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>课堂任务文件已损坏或不完整。</source>
@@ -3058,6 +3059,11 @@ Supply</translation>
     <message>
         <source>提示</source>
         <translation>Note</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A terminal in the wire chooser&apos;s lists: the part (its label, then its name where it differs) and the terminal: &quot;L1（电灯1） 左接线柱&quot;. Typing the label finds it.</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 </TS>

@@ -4,23 +4,21 @@
 #include "editing/experiment_tools.h"
 #include "editing/terminal_words.h"
 #include "editing/wire_tool.h"
+#include "model/shown_names.h"
+#include "model/ui_text.h"
 #include "view/area_items.h"
 
 namespace amp {
 
 namespace {
 
-// The label the board shows first, which plain keys type, then the part's
-// name where it differs: "L1（电灯1） 左接线柱".
-std::string part_title(const ComponentRecord& c) {
-  if (c.label.empty() || c.label == c.name) return c.name;
-  return c.label + "（" + c.name + "）";
-}
-
 void add_terminals(const AppState& state, std::size_t part, std::vector<WireChoice>& choices) {
   const ComponentRecord& c = state.experiment_components.at(part);
   for (TerminalHit& hit : terminals_of(c)) {
-    std::string title = part_title(c) + " " + terminal_words(c, hit.terminal, hit.post);
+    //: A terminal in the wire chooser's lists: the part (its label, then its name
+    //: where it differs) and the terminal: "L1（电灯1） 左接线柱". Typing the label finds it.
+    std::string title = with_args(ui_text("WireChooser", "%1 %2"),
+                                  {shown_label_and_name(c), terminal_words(c, hit.terminal, hit.post)});
     choices.push_back({part, std::move(hit), std::move(title)});
   }
 }

@@ -96,10 +96,7 @@ std::vector<PartChoice> parts_for_check(const GlobalState& state, CheckKind kind
     const bool fits = kinds.empty() ? part_kind != Kind::BindingPost && part_kind != Kind::None
                                     : std::ranges::find(kinds, part_kind) != kinds.end();
     if (!fits) continue;
-    const std::string label = c.label.empty() ? c.name : c.label;
-    const std::string shown = shown_part_name(c.name, c.type_key);
-    parts.push_back({c.name, label == c.name ? shown
-                                             : with_args(ui_text("Lesson", "%1（%2）"), {shown_part_label(c), shown})});
+    parts.push_back({c.name, shown_label_and_name(c)});
   }
   return parts;
 }

@@ -35,4 +35,11 @@ std::string shown_part_title(const ComponentRecord& part) {
   return part.label.empty() ? shown_part_name(part.name, part.type_key) : shown_part_label(part);
 }
 
+std::string shown_label_and_name(const ComponentRecord& part) {
+  const std::string name = shown_part_name(part.name, part.type_key);
+  if (part.label.empty() || part.label == part.name) return name;
+  //: A part's label and, in brackets, its name.
+  return with_args(ui_text("Kind", "%1（%2）"), {shown_part_label(part), name});
+}
+
 }  // namespace amp
