@@ -811,6 +811,10 @@ The picture file&apos;s extension sets its format: .bmp .png .jpg .svg .pdf</tra
         <source>手绘图生成简化电路图</source>
         <translation>Simplified Diagram of the Drawing</translation>
     </message>
+    <message>
+        <source>相关编号游离电路：</source>
+        <translation>Free circuits, by number:</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>

@@ -31,7 +31,7 @@ struct Planner {
   // The numbered list of free circuits, each drawn from the end it hangs by.
   void free_circuits(const OneBased<FreeCircuit>& free_list, int heading_y, double top) {
     if (free_list.empty()) return;
-    text(std::string(kFreeCircuitHeading), 30, heading_y);
+    text(ui_text("Diagram", kFreeCircuitHeading), 30, heading_y);
     int y = trunc_px(top);
     for (std::size_t i = 1; i <= free_list.size(); ++i) {
       const FreeCircuit& circuit = free_list.at(i);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "compute/netlist.h"
+#include "model/ui_text.h"
 
 namespace amp {
 
@@ -16,7 +17,8 @@ inline constexpr int kDiagramUnitWidth = 96;   // px per width unit
 inline constexpr int kDiagramUnitHeight = 56;  // px per height unit
 inline constexpr int kDiagramMinWidth = 348;
 inline constexpr int kDiagramMinHeight = 200;
-inline constexpr std::string_view kFreeCircuitHeading = "相关编号游离电路：";
+// Over the numbered list of free circuits.
+inline constexpr std::string_view kFreeCircuitHeading = AMP_TEXT("Diagram", "相关编号游离电路：");
 
 struct LayoutStep {
   enum class Kind {

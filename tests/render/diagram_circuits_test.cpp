@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "model/component_factory.h"
 #include "model/terminals.h"
 #include "support/diagram_checker.h"
+#include "support/english_chosen.h"
 #include "support/fake_services.h"
 #include "support/fixture_files.h"
 #include "support/wire_pixels.h"
@@ -117,6 +119,28 @@ TEST_F(Bench, FreeSubCircuitsAreListedAndMarked) {
   for (const CanvasCall& call : drawn.calls)
     headings += call.op == "text" && call.text == "相关编号游离电路：";
   EXPECT_EQ(headings, 1);
+}
+
+// With English chosen the diagram writes no Chinese: the free circuits'
+// heading and the parts' given names come through the lookup.
+TEST_F(Bench, InEnglishTheDiagramWritesNoChinese) {
+  const test_support::EnglishChosen english;
+  const std::string s = add("电源"), a = add("电灯"), b = add("电灯"), m = add("电流表"), c = add("电阻");
+  wire(s + "∧", m + "∧");
+  wire(m + "∨", a + "∧");
+  wire(a + "∨", s + "∨");
+  wire(a + "∧", b + "∧");  // hangs by one end: a free circuit
+  wire(a + "∨", c + "∧");
+  ASSERT_EQ(build_diagram_tree(state, services, Board::Experiment, build), 0);
+  const auto drawn = draw_for_check(build, state.three_terminal_cases, 0);
+  std::vector<std::string> texts, with_chinese;
+  for (const CanvasCall& call : drawn.calls) {
+    if (call.op != "text") continue;
+    texts.push_back(call.text);
+    if (test_support::has_chinese(call.text)) with_chinese.push_back(call.text);
+  }
+  EXPECT_EQ(with_chinese, std::vector<std::string>{});
+  EXPECT_NE(std::ranges::find(texts, "Free circuits, by number:"), texts.end());
 }
 
 TEST_F(Bench, RheostatsWithDanglingArms) {
