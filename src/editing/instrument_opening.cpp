@@ -54,7 +54,7 @@ void show_multimeter_window(AppContext& context, const std::string& label) {
   } else {
     windows.open(Instrument::Multimeter);
   }
-  windows.set_caption(Instrument::Multimeter, label + "设置面板");
+  windows.set_caption(Instrument::Multimeter, with_args(ui_text("Meter", "%1设置面板"), {label}));
   windows.move(Instrument::Multimeter,
                std::max(0, windows.canvas_screen_box().right - windows.width(Instrument::Multimeter)),
                std::max(0, windows.main_window_top()));

@@ -3,6 +3,7 @@
 #include "editing/instrument_opening.h"
 #include "editing/lesson_guard.h"
 #include "editing/panel_actions.h"
+#include "model/shown_names.h"
 #include "model/terminals.h"
 #include "model/type_keys.h"
 #include "view/experiment_renderer.h"
@@ -208,7 +209,8 @@ void press_panel_row(AppContext& context, PanelRow row) {
       return;
     case PanelActionKind::ResistanceBoxWindow:
       state.resistance_box_name = c->name;
-      show_resistance_box_window(context, c->resistance, c->label + "设置面板");
+      show_resistance_box_window(context, c->resistance,
+                                 with_args(ui_text("Meter", "%1设置面板"), {shown_part_label(*c)}));
       return;
   }
 }
