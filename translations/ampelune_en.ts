@@ -1730,10 +1730,6 @@ Stopping: right-click the experiment area to stop placing and go back to the sel
         <translation>%1: a probe is not connected.</translation>
     </message>
     <message>
-        <source>提示：</source>
-        <translation>Note: </translation>
-    </message>
-    <message>
         <source>已隐藏电路提示，双击提示栏恢复显示。</source>
         <translation>Circuit hints are hidden; double-click the hint box to show them again.</translation>
     </message>
@@ -1744,6 +1740,10 @@ Stopping: right-click the experiment area to stop placing and go back to the sel
     <message>
         <source>（本电路含复杂结构，已用节点电压法求解。）</source>
         <translation>(This circuit is complex and was solved by the node-voltage method.)</translation>
+    </message>
+    <message>
+        <source>提示：%1</source>
+        <translation>Note: %1</translation>
     </message>
 </context>
 <context>

@@ -173,7 +173,7 @@ std::string assemble_hint_text(const std::string& circuit_message, const MeterTe
   const std::string written = circuit_message + readings;
   std::string text = (circuit_message.empty() ? "" : ui_text("Hint", circuit_message)) + readings;
   if (!text.empty() && !contains(written, "提示：") && !contains(written, "错误："))
-    text = ui_text("Hint", "提示：") + text;
+    text = with_args(ui_text("Hint", "提示：%1"), {text});
   if (nodal_analysis_used == 1) text += "\r\n" + ui_text("Hint", kNodalAnalysisNote);
   return text;
 }
