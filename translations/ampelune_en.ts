@@ -2565,6 +2565,12 @@ Stopping: right-click the experiment area to stop placing and go back to the sel
         <source>当前箭刃长对应的箭柄粗上限值为%1。</source>
         <translation>With this head length the shaft can be at most %1 wide.</translation>
     </message>
+    <message>
+        <source>没有可以打开这个文件的程序。文件保存在：
+%1</source>
+        <translation>No program can open this file. It is saved at:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>Meter</name>
