@@ -2806,6 +2806,61 @@ Supply</translation>
     </message>
 </context>
 <context>
+    <name>Reading</name>
+    <message>
+        <source>实际电流超出测量范围！</source>
+        <translation>The current is outside the range!</translation>
+    </message>
+    <message>
+        <source>实际电流超出了测量范围！</source>
+        <translation>The current is over the range!</translation>
+    </message>
+    <message>
+        <source>实际电流为%1安培</source>
+        <translation>Current %1 A.</translation>
+    </message>
+    <message>
+        <source>的电流方向与默认方向相反，无法测出电流值！</source>
+        <translation>The current flows the wrong way through the meter and cannot be read!</translation>
+    </message>
+    <message>
+        <source>负极电势大于正极电势，无法测出电压值！</source>
+        <translation>The negative terminal is at a higher potential than the positive one, so the voltage cannot be read!</translation>
+    </message>
+    <message>
+        <source>两端电压超出了测量范围！</source>
+        <translation>The voltage is over the range!</translation>
+    </message>
+    <message>
+        <source>两端实际电压为%1伏特</source>
+        <translation>Voltage %1 V.</translation>
+    </message>
+    <message>
+        <source>两端电压超出了当前档位测量范围！</source>
+        <translation>The voltage is over the selected range!</translation>
+    </message>
+    <message>
+        <source>实际电流超出了当前档位测量范围！</source>
+        <translation>The current is over the selected range!</translation>
+    </message>
+    <message>
+        <source>两表笔之间元件的实际电阻为无穷大</source>
+        <translation>The resistance between the probes is infinite.</translation>
+    </message>
+    <message>
+        <source>两表笔之间元件的实际电阻为%1欧姆</source>
+        <translation>Resistance between the probes %1 Ω.</translation>
+    </message>
+    <message>
+        <source>某端空接或者与无效电路连接。</source>
+        <translation>A terminal is unconnected or connected to no working circuit.</translation>
+    </message>
+    <message>
+        <source>某端空接。</source>
+        <translation>A probe is not connected.</translation>
+    </message>
+</context>
+<context>
     <name>TerminalWords</name>
     <message>
         <source>接线柱</source>

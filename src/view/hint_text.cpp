@@ -24,10 +24,30 @@ enum class ReadingTest {
   Infinite,            // v is the infinite value
 };
 
-// A sentence's text names the meter by %1 and writes its value at %2.
+// A sentence about a meter in two forms: the hint box's, which names the
+// meter by %1 and writes its value at %2, and the one said of a meter already
+// named (a screen reader reads its name first), its value at %1.
+struct MeterWords {
+  std::string_view named;
+  std::string_view unnamed;
+};
+
+// In the program's own Chinese the two forms read alike: the named one is
+// "%1" followed by the unnamed one, whose value is at %1 where the named
+// one's is at %2.
+constexpr bool read_alike(const MeterWords& words) {
+  const std::string_view named = words.named, unnamed = words.unnamed;
+  if (!named.starts_with("%1") || named.size() != unnamed.size() + 2) return false;
+  for (std::size_t i = 0; i < unnamed.size(); ++i) {
+    const bool value_mark = unnamed[i] == '1' && i > 0 && unnamed[i - 1] == '%';
+    if (named[i + 2] != (value_mark ? '2' : unnamed[i])) return false;
+  }
+  return true;
+}
+
 struct SentenceRule {
   ReadingTest test;
-  std::string_view text;
+  MeterWords words;
 };
 
 bool not_a_number_or_infinite(double v) { return std::isnan(v) || std::isinf(v); }
@@ -51,34 +71,73 @@ bool holds(ReadingTest test, double v, double range) {
 }
 
 constexpr std::array<SentenceRule, 3> kGalvanometerRules{{
-    {ReadingTest::BelowNegativeRange, AMP_TEXT("Hint", "%1实际电流超出测量范围！")},
-    {ReadingTest::ExceedsOrInfinite, AMP_TEXT("Hint", "%1实际电流超出了测量范围！")},
-    {ReadingTest::Always, AMP_TEXT("Hint", "%1实际电流为%2安培")},
+    {ReadingTest::BelowNegativeRange,
+     {AMP_TEXT("Hint", "%1实际电流超出测量范围！"), AMP_TEXT("Reading", "实际电流超出测量范围！")}},
+    {ReadingTest::ExceedsOrInfinite,
+     {AMP_TEXT("Hint", "%1实际电流超出了测量范围！"), AMP_TEXT("Reading", "实际电流超出了测量范围！")}},
+    {ReadingTest::Always, {AMP_TEXT("Hint", "%1实际电流为%2安培"), AMP_TEXT("Reading", "实际电流为%1安培")}},
 }};
 constexpr std::array<SentenceRule, 3> kAmmeterRules{{
-    {ReadingTest::Negative, AMP_TEXT("Hint", "%1的电流方向与默认方向相反，无法测出电流值！")},
-    {ReadingTest::ExceedsOrInfinite, AMP_TEXT("Hint", "%1实际电流超出了测量范围！")},
-    {ReadingTest::Always, AMP_TEXT("Hint", "%1实际电流为%2安培")},
+    {ReadingTest::Negative,
+     {AMP_TEXT("Hint", "%1的电流方向与默认方向相反，无法测出电流值！"),
+      AMP_TEXT("Reading", "的电流方向与默认方向相反，无法测出电流值！")}},
+    {ReadingTest::ExceedsOrInfinite,
+     {AMP_TEXT("Hint", "%1实际电流超出了测量范围！"), AMP_TEXT("Reading", "实际电流超出了测量范围！")}},
+    {ReadingTest::Always, {AMP_TEXT("Hint", "%1实际电流为%2安培"), AMP_TEXT("Reading", "实际电流为%1安培")}},
 }};
 constexpr std::array<SentenceRule, 3> kVoltmeterRules{{
-    {ReadingTest::Negative, AMP_TEXT("Hint", "%1负极电势大于正极电势，无法测出电压值！")},
-    {ReadingTest::Exceeds, AMP_TEXT("Hint", "%1两端电压超出了测量范围！")},
-    {ReadingTest::Always, AMP_TEXT("Hint", "%1两端实际电压为%2伏特")},
+    {ReadingTest::Negative,
+     {AMP_TEXT("Hint", "%1负极电势大于正极电势，无法测出电压值！"),
+      AMP_TEXT("Reading", "负极电势大于正极电势，无法测出电压值！")}},
+    {ReadingTest::Exceeds,
+     {AMP_TEXT("Hint", "%1两端电压超出了测量范围！"), AMP_TEXT("Reading", "两端电压超出了测量范围！")}},
+    {ReadingTest::Always,
+     {AMP_TEXT("Hint", "%1两端实际电压为%2伏特"), AMP_TEXT("Reading", "两端实际电压为%1伏特")}},
 }};
 constexpr std::array<SentenceRule, 3> kMultimeterVoltageRules{{
-    {ReadingTest::Negative, AMP_TEXT("Hint", "%1负极电势大于正极电势，无法测出电压值！")},
-    {ReadingTest::Exceeds, AMP_TEXT("Hint", "%1两端电压超出了当前档位测量范围！")},
-    {ReadingTest::Always, AMP_TEXT("Hint", "%1两端实际电压为%2伏特")},
+    {ReadingTest::Negative,
+     {AMP_TEXT("Hint", "%1负极电势大于正极电势，无法测出电压值！"),
+      AMP_TEXT("Reading", "负极电势大于正极电势，无法测出电压值！")}},
+    {ReadingTest::Exceeds,
+     {AMP_TEXT("Hint", "%1两端电压超出了当前档位测量范围！"),
+      AMP_TEXT("Reading", "两端电压超出了当前档位测量范围！")}},
+    {ReadingTest::Always,
+     {AMP_TEXT("Hint", "%1两端实际电压为%2伏特"), AMP_TEXT("Reading", "两端实际电压为%1伏特")}},
 }};
 constexpr std::array<SentenceRule, 3> kMultimeterCurrentRules{{
-    {ReadingTest::Negative, AMP_TEXT("Hint", "%1的电流方向与默认方向相反，无法测出电流值！")},
-    {ReadingTest::ExceedsOrInfinite, AMP_TEXT("Hint", "%1实际电流超出了当前档位测量范围！")},
-    {ReadingTest::Always, AMP_TEXT("Hint", "%1实际电流为%2安培")},
+    {ReadingTest::Negative,
+     {AMP_TEXT("Hint", "%1的电流方向与默认方向相反，无法测出电流值！"),
+      AMP_TEXT("Reading", "的电流方向与默认方向相反，无法测出电流值！")}},
+    {ReadingTest::ExceedsOrInfinite,
+     {AMP_TEXT("Hint", "%1实际电流超出了当前档位测量范围！"),
+      AMP_TEXT("Reading", "实际电流超出了当前档位测量范围！")}},
+    {ReadingTest::Always, {AMP_TEXT("Hint", "%1实际电流为%2安培"), AMP_TEXT("Reading", "实际电流为%1安培")}},
 }};
 constexpr std::array<SentenceRule, 2> kMultimeterResistanceRules{{
-    {ReadingTest::Infinite, AMP_TEXT("Hint", "%1两表笔之间元件的实际电阻为无穷大")},
-    {ReadingTest::Always, AMP_TEXT("Hint", "%1两表笔之间元件的实际电阻为%2欧姆")},
+    {ReadingTest::Infinite,
+     {AMP_TEXT("Hint", "%1两表笔之间元件的实际电阻为无穷大"),
+      AMP_TEXT("Reading", "两表笔之间元件的实际电阻为无穷大")}},
+    {ReadingTest::Always,
+     {AMP_TEXT("Hint", "%1两表笔之间元件的实际电阻为%2欧姆"),
+      AMP_TEXT("Reading", "两表笔之间元件的实际电阻为%1欧姆")}},
 }};
+
+template <std::size_t N>
+constexpr bool all_read_alike(const std::array<SentenceRule, N>& rules) {
+  for (const SentenceRule& rule : rules)
+    if (!read_alike(rule.words)) return false;
+  return true;
+}
+static_assert(all_read_alike(kGalvanometerRules) && all_read_alike(kAmmeterRules) &&
+              all_read_alike(kVoltmeterRules) && all_read_alike(kMultimeterVoltageRules) &&
+              all_read_alike(kMultimeterCurrentRules) && all_read_alike(kMultimeterResistanceRules));
+
+// The sentence of the meter labelled `label`; with no label, as said of a
+// meter already named.
+std::string said(const MeterWords& words, const std::string& label, const std::string& value = "") {
+  if (label.empty()) return with_args(ui_text("Reading", words.unnamed), {value});
+  return with_args(ui_text("Hint", words.named), {label, value});
+}
 
 // The sentence of the first rule that holds for the meter labelled `label`; its
 // value is written in `style`'s figures, measured against `largest`, the
@@ -87,15 +146,16 @@ std::string first_sentence(std::span<const SentenceRule> rules, double value, do
                            const ReadingStyle& style, double largest, const std::string& label) {
   for (const SentenceRule& rule : rules) {
     if (!holds(rule.test, value, range)) continue;
-    return with_args(ui_text("Hint", rule.text), {label, format_reading(value, style.figures, largest)});
+    return said(rule.words, label, format_reading(value, style.figures, largest));
   }
   return "";
 }
 
-// The sentence of a meter that some wire ends on outside the circuit.
-std::string unwired_sentence(std::string_view text, const std::string& label) {
-  return with_args(ui_text("Hint", text), {label});
-}
+// What is said of a meter that some wire ends on outside the circuit.
+constexpr MeterWords kUnwiredMeter{AMP_TEXT("Hint", "%1某端空接或者与无效电路连接。"),
+                                   AMP_TEXT("Reading", "某端空接或者与无效电路连接。")};
+constexpr MeterWords kUnwiredOhmmeter{AMP_TEXT("Hint", "%1某端空接。"), AMP_TEXT("Reading", "某端空接。")};
+static_assert(read_alike(kUnwiredMeter) && read_alike(kUnwiredOhmmeter));
 
 // The circuit's own messages that tell its state: hidden with the hints.
 constexpr std::string_view kCircuitStateMessages[] = {kMessageClosed, kMessageOpenSource, kMessageShorted};
@@ -118,7 +178,7 @@ bool contains(const std::string& text, std::string_view part) { return text.find
 
 std::string meter_sentence(const ComponentRecord& meter, const MeterKind& kind, bool wired,
                            const ReadingStyle& style, const std::string& label) {
-  if (meter.in_circuit != 1) return wired ? unwired_sentence(kUnwiredMeterSentence, label) : "";
+  if (meter.in_circuit != 1) return wired ? said(kUnwiredMeter, label) : "";
   const double largest = kind.group == MeterGroup::Voltmeter ? style.largest_voltage : style.largest_current;
   return first_sentence(meter_rules(kind.group), meter_reading(meter, kind), meter_range(meter, kind), style,
                         largest, label);
@@ -130,9 +190,7 @@ std::string multimeter_sentence(const ComponentRecord& multimeter, bool wired, c
   if (position.kind == MultimeterKind::None) return "";
   if (multimeter.in_circuit != 1) {
     if (!wired) return "";
-    return unwired_sentence(
-        position.kind == MultimeterKind::Resistance ? AMP_TEXT("Hint", "%1某端空接。") : kUnwiredMeterSentence,
-        label);
+    return said(position.kind == MultimeterKind::Resistance ? kUnwiredOhmmeter : kUnwiredMeter, label);
   }
   switch (position.kind) {
     case MultimeterKind::Voltage:

@@ -13,8 +13,6 @@
 namespace amp {
 
 inline constexpr std::string_view kHiddenHintsNotice = AMP_TEXT("Hint", "已隐藏电路提示，双击提示栏恢复显示。");
-// %1: the meter's label.
-inline constexpr std::string_view kUnwiredMeterSentence = AMP_TEXT("Hint", "%1某端空接或者与无效电路连接。");
 // The line that follows the readings of a circuit solved by nodal analysis.
 inline constexpr std::string_view kNodalAnalysisNote =
     AMP_TEXT("Hint", "（本电路含复杂结构，已用节点电压法求解。）");
@@ -37,8 +35,10 @@ struct ReadingStyle {
 };
 
 // The sentence of a needle meter labelled `label` ("" when it has nothing to
-// say), in the language shown. `wired` tells whether some wire ends on the
-// meter; it matters only outside the circuit.
+// say), in the language shown; with no label, the sentence said of a meter
+// already named (what a screen reader reads after the meter's name).
+// `wired` tells whether some wire ends on the meter; it matters only
+// outside the circuit.
 std::string meter_sentence(const ComponentRecord& meter, const MeterKind& kind, bool wired,
                            const ReadingStyle& style = {}, const std::string& label = "");
 // The multimeter's sentence by its selector; `wired` and `label` as above.

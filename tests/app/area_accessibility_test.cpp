@@ -209,6 +209,7 @@ TEST(AreaAccessibility, ConnectionsAreWholeSentencesInEitherLanguage) {
   const QString wire_english = w.area()->child(wire)->text(QAccessible::Description);
   EXPECT_TRUE(wire_english.contains(QStringLiteral(" to "))) << wire_english.toStdString();
   w.open_example_04();
+  EXPECT_EQ(w.item("A1")->text(QAccessible::Value).toStdString(), "Current 0.2 A.") << "read after its name";
   std::vector<std::string> with_chinese;
   for (const std::string& line : told_items(w))
     if (test_support::has_chinese(line)) with_chinese.push_back(line);
