@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "model/geometry.h"
+#include "platform/ui_language.h"
 
 namespace amp::art {
 
@@ -96,7 +97,7 @@ void caption(QPainter& painter, QPointF centre, const QString& text, int pixel_s
              bool bold) {
   if (caption_sink != nullptr) caption_sink(text);
   painter.save();
-  QFont font("宋体");
+  QFont font = ui_font(QStringLiteral("宋体"));
   font.setPixelSize(pixel_size);
   font.setBold(bold);
   painter.setFont(font);

@@ -159,7 +159,7 @@ int fitting_caption_size(const QString& caption) {
   constexpr int kRoom = kIconWidth - 24 - 2;
   int size = 12;
   for (; size > 7; --size) {
-    QFont font(QStringLiteral("宋体"));  // as art::caption writes it
+    QFont font = ui_font(QStringLiteral("宋体"));  // as art::caption writes it
     font.setPixelSize(size);
     if (QFontMetrics(font).horizontalAdvance(caption) <= kRoom) break;
   }

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/ui_language.h"
+
 namespace amp {
 namespace {
 
@@ -58,7 +60,7 @@ QColor qt_colour(int colour) { return QColor(colour & 0xFF, (colour >> 8) & 0xFF
 int colour_of(QRgb rgb) { return qRed(rgb) + qGreen(rgb) * 256 + qBlue(rgb) * 65536; }
 
 QFont qt_font(const CanvasFont& font) {
-  QFont result(QString::fromStdString(font.face));
+  QFont result = ui_font(QString::fromStdString(font.face));
   result.setPointSize(std::max(font.size, 1));
   result.setBold(font.bold);
   result.setItalic(font.italic);

@@ -7,11 +7,12 @@
 
 #include "model/records.h"
 #include "platform/qt_string.h"
+#include "platform/ui_language.h"
 
 namespace amp {
 
 inline QFont qt_font(const FontRecord& record) {
-  QFont font(QString::fromUtf8(record.face), record.size);
+  QFont font = ui_font(QString::fromUtf8(record.face), record.size);
   font.setBold(record.bold != 0);
   font.setItalic(record.italic != 0);
   font.setUnderline(record.underline != 0);
@@ -21,7 +22,7 @@ inline QFont qt_font(const FontRecord& record) {
 
 inline FontRecord font_record(const QFont& font) {
   FontRecord record;
-  record.face = font.family().toStdString();
+  record.face = written_face(font).toStdString();
   record.size = font.pointSize();
   record.bold = font.bold() ? 1 : 0;
   record.italic = font.italic() ? 1 : 0;

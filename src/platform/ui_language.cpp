@@ -45,6 +45,26 @@ void remove_ui_language() {
 
 const UiLanguage& installed_ui_language() { return installed; }
 
+void set_ui_face(QFont& font, const QString& face) {
+  const bool chinese_face = face == QStringLiteral("宋体") || face == QStringLiteral("华文中宋");
+  if (installed.translations.empty() || !chinese_face) {
+    font.setFamily(face);
+    return;
+  }
+  font.setFamilies({QStringLiteral("DejaVu Sans"), face});
+  font.setStyleHint(QFont::SansSerif);
+}
+
+QString written_face(const QFont& font) {
+  return font.families().isEmpty() ? font.family() : font.families().last();
+}
+
+QFont ui_font(const QString& face, int point_size) {
+  QFont font(face, point_size);
+  set_ui_face(font, face);
+  return font;
+}
+
 QString qui(const char* context, std::string_view source) {
   return QCoreApplication::translate(context, std::string(source).c_str());
 }

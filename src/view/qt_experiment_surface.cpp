@@ -12,6 +12,7 @@
 #include "platform/accessible_texts.h"
 #include "platform/app_context.h"
 #include "platform/qt_text.h"
+#include "platform/ui_language.h"
 #include "view/experiment_renderer.h"
 #include "model/ui_text.h"
 
@@ -143,7 +144,7 @@ void QtExperimentSurface::set_annotation_box_face(const std::string& face) {
   auto* box = control<QTextEdit>("实物注释编辑框");
   if (box == nullptr) return;
   QFont font = box->font();
-  font.setFamily(QString::fromUtf8(face));
+  set_ui_face(font, QString::fromUtf8(face));
   box->setFont(font);
 }
 

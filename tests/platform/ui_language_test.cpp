@@ -60,3 +60,28 @@ TEST(UiLanguage, TheGradingTablesHeaderFollowsTheLanguage) {
 
 }  // namespace
 }  // namespace amp
+
+namespace amp {
+namespace {
+
+// The Chinese faces the program writes in show English in a Latin
+// sans-serif and keep the written face for a file; Chinese shows every face
+// as written, and a face the user chose is never replaced.
+TEST(UiLanguage, EnglishShowsTheProgramsChineseFacesInALatinSansSerif) {
+  ASSERT_TRUE(install_ui_language(*ui_language_option("en")));
+  for (const char* face : {"宋体", "华文中宋"}) {
+    const QFont font = ui_font(QString::fromUtf8(face), 9);
+    EXPECT_EQ(font.family(), QStringLiteral("DejaVu Sans")) << face;
+    EXPECT_EQ(font.styleHint(), QFont::SansSerif) << face;
+    EXPECT_EQ(written_face(font), QString::fromUtf8(face));
+    EXPECT_EQ(font.pointSize(), 9);
+  }
+  EXPECT_EQ(ui_font(QStringLiteral("Noto Mono")).family(), QStringLiteral("Noto Mono"));
+  ASSERT_TRUE(install_ui_language(ui_language_stored("")));
+  const QFont chinese = ui_font(QStringLiteral("宋体"), 9);
+  EXPECT_EQ(chinese, QFont(QStringLiteral("宋体"), 9));
+  EXPECT_EQ(written_face(chinese), QStringLiteral("宋体"));
+}
+
+}  // namespace
+}  // namespace amp
