@@ -9,7 +9,7 @@ namespace amp {
 // fill_about_window: the title and version texts; "确定" closes the window.
 AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("关于"));
-  setWindowTitle(QStringLiteral("关于"));
+  setWindowTitle(qui("About", "关于"));
   setModal(true);
   setFixedSize(249, 170);
   auto* title = new QLabel(QString::fromUtf8(kAboutTitle), this);

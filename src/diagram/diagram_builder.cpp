@@ -26,12 +26,15 @@
 #include "diagram/three_terminal_cases.h"
 #include "diagram/three_terminal_group.h"
 #include "model/type_keys.h"
+#include "model/ui_text.h"
 
 namespace amp {
 namespace {
 
-constexpr std::string_view kNoSourceMessage = "没有元件与电源相连，与电源相连的电路，程序才画出电路图。";
-constexpr std::string_view kTooLargeMessage = "您设计的电路超出了程序的绘图能力，如有必要请联系软件作者。";
+constexpr std::string_view kNoSourceMessage =
+    AMP_TEXT("Message", "没有元件与电源相连，与电源相连的电路，程序才画出电路图。");
+constexpr std::string_view kTooLargeMessage =
+    AMP_TEXT("Message", "您设计的电路超出了程序的绘图能力，如有必要请联系软件作者。");
 constexpr std::string_view kBindingPost = "接线柱";
 
 // The marks a terminal text may end with, after its component's name.
@@ -290,7 +293,7 @@ int build_diagram_tree(GlobalState& state, Services& services, Board source, Dia
       std::any_of(copy.components.begin(), copy.components.end(),
                   [](const ComponentRecord& c) { return kind_of(c.type_key) == Kind::PowerSource; });
   if (!has_source) {
-    services.message_box(std::string(kNoSourceMessage), "提示：", MessageButtons::Ok,
+    services.message_box(ui_text("Message", kNoSourceMessage), "提示：", MessageButtons::Ok,
                          MessageIcon::Information);
     return 1;
   }
@@ -313,7 +316,7 @@ int build_diagram_tree(GlobalState& state, Services& services, Board source, Dia
                          build.block_plan.height_units());
   }
   if (gave_up == 1 || working.size() > 2 || leaves_blank_diagram(working)) {
-    services.message_box(std::string(kTooLargeMessage), "提示", MessageButtons::Ok, MessageIcon::Information);
+    services.message_box(ui_text("Message", kTooLargeMessage), "提示", MessageButtons::Ok, MessageIcon::Information);
     return 1;
   }
   build.reduced = std::move(working);

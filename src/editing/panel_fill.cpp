@@ -5,6 +5,7 @@
 
 #include "model/ui_text.h"
 #include "model/numbers.h"
+#include "model/shown_names.h"
 #include "model/type_keys.h"
 
 namespace amp {
@@ -480,7 +481,7 @@ bool has_hidden_parameters(const ComponentRecord& c) {
 
 SettingsPanelView fill_settings_panel(const ComponentRecord& c, bool wired, bool temperature_lamp_present) {
   SettingsPanelView view;
-  view.name = c.label;
+  view.name = shown_part_label(c);
   const PanelKindRow* row = row_for(kPanelKinds, c);
   if (!row) return view;
   view.category = {ui_text("Panel", row->category),
@@ -533,7 +534,7 @@ constexpr SymbolPanelRow kSymbolPanelRows[] = {
 }  // namespace
 
 SymbolPanelView fill_symbol_panel(const ComponentRecord& c, std::string_view help_text) {
-  SymbolPanelView view{c.label, ui_text("Controls", c.type_key), std::string(help_text)};
+  SymbolPanelView view{shown_part_label(c), ui_text("Controls", c.type_key), std::string(help_text)};
   const Kind kind = kind_of(c.type_key);
   for (const SymbolPanelRow& row : kSymbolPanelRows) {
     if (row.kind != kind) continue;

@@ -116,7 +116,7 @@ std::string range_text(const GlobalState& state, const LessonCheck& check) {
   const auto shown = [&](double value) {
     return format_real(in_unit(value, unit)) + std::string(unit.symbol);
   };
-  return shown(check.low) + "～" + shown(check.high);
+  return with_args(ui_text("Lesson", "%1～%2"), {shown(check.low), shown(check.high)});
 }
 
 std::vector<KindChoice> kinds_to_count() {
