@@ -2738,7 +2738,7 @@ Stopping: right-click the experiment area to stop placing and go back to the sel
     </message>
     <message>
         <source>长度（cm)：</source>
-        <translation>Length (cm):</translation>
+        <translation>Len. (cm):</translation>
     </message>
     <message>
         <source>直径（mm)：</source>

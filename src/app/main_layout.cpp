@@ -7,19 +7,21 @@ namespace {
 
 enum class Base { Width, Height };
 
-// value := (window width or height) - offset - (the matching frame delta when `framed`).
+// value := (window width or height) - offset - (the matching frame delta when `framed`)
+// - (the side panels' extra width when `beside_panels`).
 struct LayoutRow {
   std::string_view control;
   ControlProperty property;
   Base base;
   int offset;
   bool framed;
+  bool beside_panels = false;
 };
 
 constexpr LayoutRow kLayoutRows[] = {
     {"菜单工具条", ControlProperty::Width, Base::Width, 0, false},
     {"实物工具条", ControlProperty::Width, Base::Width, 0, false},
-    {"实物选择夹", ControlProperty::Left, Base::Width, 140, true},
+    {"实物选择夹", ControlProperty::Left, Base::Width, 140, true, true},
     {"实物选择夹", ControlProperty::Height, Base::Height, 143, true},
     {"元件设置分组框", ControlProperty::Height, Base::Height, 143, true},
     {"实物注释分组框", ControlProperty::Height, Base::Height, 143, true},
@@ -27,9 +29,9 @@ constexpr LayoutRow kLayoutRows[] = {
     {"实物元件彩条框", ControlProperty::Top, Base::Height, 143 + 24, true},
     {"实物注释彩条框", ControlProperty::Top, Base::Height, 143 + 24, true},
     {"实物箭头彩条框", ControlProperty::Top, Base::Height, 143 + 24, true},
-    {"后台画板", ControlProperty::Width, Base::Width, 226, true},
+    {"后台画板", ControlProperty::Width, Base::Width, 226, true, true},
     {"后台画板", ControlProperty::Height, Base::Height, 148, true},
-    {"显示画板", ControlProperty::Width, Base::Width, 226, true},
+    {"显示画板", ControlProperty::Width, Base::Width, 226, true, true},
     {"显示画板", ControlProperty::Height, Base::Height, 148, true},
     {"元件说明标签", ControlProperty::Height, Base::Height, 143 + 235, true},
     {"实物提示超级编辑框", ControlProperty::Top, Base::Height, 77, true},
@@ -50,8 +52,9 @@ std::vector<ControlSetting> main_layout(const AppState& state, Size window) {
   for (const LayoutRow& row : kLayoutRows) {
     const bool wide = row.base == Base::Width;
     const int delta = row.framed ? (wide ? state.frame_width_delta : state.frame_height_delta) : 0;
+    const int panels = row.beside_panels ? state.side_panel_extra : 0;
     settings.push_back(
-        {row.control, row.property, (wide ? window.width : window.height) - row.offset - delta});
+        {row.control, row.property, (wide ? window.width : window.height) - row.offset - delta - panels});
   }
   return settings;
 }

@@ -50,6 +50,7 @@
 #include "editing/keyboard_placing.h"
 #include "editing/lesson_guard.h"
 #include "editing/settings_panel_hook.h"
+#include "editing/side_panel_room.h"
 #include "editing/side_panels_hook.h"
 #include "editing/wire_chooser.h"
 #include "model/example_experiments.h"
@@ -160,6 +161,11 @@ void MainWindow::build_controls() {
     parents[panel] = group;
   }
   for (const ControlRow& row : main_window_control_rows()) make_control(row, parents.at(row.parent));
+  QWidget* settings = parents.at(kSidePanels[0]);
+  const int extra = settings_panel_extra(settings);
+  context_.state.side_panel_extra = extra;
+  make_room_in_panel(settings, main_window_control_rows(), extra);
+  tab_->resize(tab_->width() + extra, tab_->height());
 
   // The place the focus is parked out of sight: Tab passes it by.
   control("焦点编辑框")->setFocusPolicy(Qt::ClickFocus);

@@ -61,8 +61,9 @@ void handle_drawboard_mouse(AppContext& context, MouseAction action, MouseButton
 
 std::optional<DrawboardLayout> drawboard_layout(const AppState& state, int width, int height) {
   if (state.drawboard_minimized) return std::nullopt;
-  return DrawboardLayout{{84, 4, std::max(1, width - 229), std::max(1, height - 93)},
-                         {width - 140, 0, 135, height - 60},
+  const int extra = state.side_panel_extra;
+  return DrawboardLayout{{84, 4, std::max(1, width - 229 - extra), std::max(1, height - 93)},
+                         {width - 140 - extra, 0, 135 + extra, height - 60},
                          height - 60 - 30,
                          height - 60 - 30 - 4,
                          {4, height - 48, width - 15, 40}};

@@ -17,6 +17,7 @@
 #include "drawboard/drawboard_window_controls.h"
 #include "drawboard/drawboard_window_widget.h"
 #include "drawboard/symbol_turns.h"
+#include "editing/side_panel_room.h"
 #include "platform/app_state.h"
 
 namespace amp {
@@ -83,6 +84,8 @@ void DrawboardWindow::build_controls() {
     parents[name] = panel;
   }
   for (const ControlRow& row : drawboard_control_rows()) make_control(row, parents.at(row.parent));
+  // The symbol panel takes the room the main window's settings panel took.
+  make_room_in_panel(parents.at(kBoardPages[0]), drawboard_control_rows(), context_.state.side_panel_extra);
 
   const QString box_colour = QStringLiteral("background-color: rgb(0, 128, 192)");
   control("元件箱顶标签")->setStyleSheet(box_colour);

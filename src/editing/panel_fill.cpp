@@ -479,6 +479,12 @@ bool has_hidden_parameters(const ComponentRecord& c) {
          std::any_of(row->cells.begin(), row->cells.end(), [](const Cell& cell) { return cell.hidable; });
 }
 
+std::vector<std::string_view> panel_categories() {
+  std::vector<std::string_view> categories;
+  for (const PanelKindRow& row : kPanelKinds) categories.push_back(row.category);
+  return categories;
+}
+
 SettingsPanelView fill_settings_panel(const ComponentRecord& c, bool wired, bool temperature_lamp_present) {
   SettingsPanelView view;
   view.name = shown_part_label(c);

@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/ui_text.h"
 #include "model/records.h"
@@ -89,6 +90,10 @@ struct SymbolPanelView {
   std::string description;
   bool operator==(const SymbolPanelView&) const = default;
 };
+
+// Every kind name the type field of the main window's panel shows, as written
+// (the source texts of the context "Panel").
+std::vector<std::string_view> panel_categories();
 
 // The board's panel for symbol c; `help_text` is the board's symbol help text.
 SymbolPanelView fill_symbol_panel(const ComponentRecord& c, std::string_view help_text);

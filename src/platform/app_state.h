@@ -66,6 +66,9 @@ struct AppState : GlobalState {
   // Main window frame: the frame corrections are 0 (layout from the client area).
   int frame_height_delta = 0;
   int frame_width_delta = 0;
+  // How much wider than designed the side panels are, so that the chosen
+  // language's kind names fit the type field (0 for Chinese, whose fit).
+  int side_panel_extra = 0;
   // Until the window reports its state it counts as minimised: nothing is laid out.
   bool window_minimized = true;
   bool raise_drawboard_pending = false;

@@ -1,0 +1,77 @@
+#include "editing/side_panel_room.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
+#include "editing/panel_fill.h"
+#include "platform/qt_text.h"
+#include "platform/ui_language.h"
+
+namespace amp {
+namespace {
+
+constexpr int kPanelRightEdge = 124;  // where the design's fields and captions end
+constexpr int kMarkWidth = 20;        // narrower controls at the right edge are marks, which move
+constexpr int kLineEditMargin = 2;    // QLineEdit's own space on either side of its text
+
+// The width a line edit needs to show `text` whole.
+int edit_width_for(const QLineEdit* edit, const QString& text) {
+  const int frame = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit);
+  const QMargins margins = edit->textMargins();
+  return edit->fontMetrics().horizontalAdvance(text) + 2 * (frame + kLineEditMargin) + margins.left() +
+         margins.right();
+}
+
+QWidget* child(QWidget* panel, const char* name) { return panel->findChild<QWidget*>(qstr(name)); }
+
+// A translated caption wider than its room (or than the text it translates,
+// where that is wider) takes the room from the field to its right on its line.
+void fit_caption(QWidget* panel, const ControlRow& row, std::span<const ControlRow> rows) {
+  auto* caption = qobject_cast<QLabel*>(child(panel, row.name));
+  if (caption == nullptr || caption->wordWrap()) return;
+  const QFontMetrics metrics = caption->fontMetrics();
+  const int room = std::max(caption->width(), metrics.horizontalAdvance(qstr(row.text)));
+  const int overflow = metrics.horizontalAdvance(caption->text()) - room;
+  if (overflow <= 0) return;
+  caption->resize(caption->width() + overflow, caption->height());
+  for (const ControlRow& next : rows)
+    if (next.top == row.top && next.left == row.left + row.width)
+      if (QWidget* field = child(panel, next.name))
+        field->setGeometry(field->x() + overflow, field->y(), field->width() - overflow, field->height());
+}
+
+}  // namespace
+
+int settings_panel_extra(const QWidget* panel) {
+  const auto* field = panel->findChild<const QLineEdit*>(QStringLiteral("类别编辑框"));
+  int written = field->width(), shown = 0;
+  for (const std::string_view category : panel_categories()) {
+    written = std::max(written, edit_width_for(field, qstr(category)));
+    shown = std::max(shown, edit_width_for(field, qui("Panel", category)));
+  }
+  return shown > written ? shown - field->width() : 0;
+}
+
+void make_room_in_panel(QWidget* panel, std::span<const ControlRow> all_rows, int extra) {
+  std::vector<ControlRow> rows;
+  std::ranges::copy_if(all_rows, std::back_inserter(rows),
+                       [panel](const ControlRow& row) { return qstr(row.parent) == panel->objectName(); });
+  panel->resize(panel->width() + extra, panel->height());
+  for (const ControlRow& row : rows) {
+    QWidget* widget = child(panel, row.name);
+    if (widget == nullptr || row.kind == ControlKind::ColourBar || row.left + row.width < kPanelRightEdge) continue;
+    if (row.width < kMarkWidth)
+      widget->move(widget->x() + extra, widget->y());
+    else
+      widget->resize(widget->width() + extra, widget->height());
+  }
+  for (const ControlRow& row : rows)
+    if (row.kind == ControlKind::Label && row.height <= 24) fit_caption(panel, row, rows);
+}
+
+}  // namespace amp
