@@ -34,12 +34,6 @@ std::string utf8(const QString& text) { return text.toUtf8().toStdString(); }
 constexpr std::string_view kMessageTitles[] = {AMP_TEXT("Message", "提示"), AMP_TEXT("Message", "提示："),
                                                AMP_TEXT("Message", "课堂任务")};
 
-QString message_title(const std::string& title) {
-  if (title.empty()) return qstr(kProgramCaption);
-  return std::ranges::find(kMessageTitles, title) != std::end(kMessageTitles) ? qui("Message", title)
-                                                                              : qstr(title);
-}
-
 // Where the bell's module may be: beside the program in a build tree, in the
 // program's library folder once installed (the path from bin/ is set by the build).
 QStringList sound_module_folders() {
@@ -119,6 +113,12 @@ std::unique_ptr<QFileDialog> make_file_dialog(QWidget* owner, const FileDialogRe
   return dialog;
 }
 
+QString message_box_title(const std::string& title) {
+  if (title.empty()) return qstr(kProgramCaption);
+  return std::ranges::find(kMessageTitles, title) != std::end(kMessageTitles) ? qui("Message", title)
+                                                                              : qstr(title);
+}
+
 QtServices::QtServices() = default;
 QtServices::~QtServices() = default;
 
@@ -136,7 +136,7 @@ MessageAnswer QtServices::message_box(const std::string& text, const std::string
   box.setText(qstr(text));
   // Qt would title a box given none by the application's name, which names
   // the settings and the desktop entry, not the program the user sees.
-  box.setWindowTitle(message_title(title));
+  box.setWindowTitle(message_box_title(title));
   for (const IconRow& row : kIconRows)
     if (row.icon == icon) box.setIcon(row.qt_icon);
   for (const ButtonRow& row : kButtonRows) {

@@ -25,6 +25,9 @@ QString qt_file_filter(const std::string& filter);
 // before it looks for a file of that name, so saving asks before it replaces
 // "a.aie" whether the user typed "a" or "a.aie".
 std::unique_ptr<QFileDialog> make_file_dialog(QWidget* owner, const FileDialogRequest& request);
+// A message box's title as it is shown: the program's caption for none, the
+// program's own titles in the chosen language, any other as given.
+QString message_box_title(const std::string& title);
 
 class QtServices final : public Services {
  public:

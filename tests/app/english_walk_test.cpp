@@ -1,21 +1,60 @@
-// With English chosen, the windows show no Chinese outside the user's data
-// and no caption wider than its room.
+// With English chosen, every window, panel, dialog, menu, tip, hint and
+// message the program shows holds no Chinese outside the user's data, and no
+// caption is wider than its room, at a small and a large screen's size.
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDockWidget>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QStyleOption>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
+#include <functional>
 
+#include "app/about_window.h"
 #include "app/board_commands.h"
+#include "app/diagram_window.h"
+#include "app/file_commands.h"
+#include "app/lesson_commands.h"
+#include "app/lesson_editor.h"
+#include "app/main_commands.h"
 #include "app/main_window.h"
 #include "drawboard/drawboard_window.h"
+#include "editing/key_help.h"
+#include "editing/parameter_dialog.h"
+#include "editing/parameter_dialog_kinds.h"
+#include "editing/parameter_effects.h"
+#include "editing/settings_panel.h"
+#include "editing/wire_chooser.h"
+#include "model/circuit_file.h"
+#include "model/component_factory.h"
+#include "model/type_keys.h"
+#include "platform/instrument_windows.h"
+#include "platform/lesson_file.h"
+#include "platform/qt_services.h"
+#include "platform/qt_text.h"
 #include "platform/ui_language.h"
 #include "support/fake_services.h"
+#include "support/fixture_files.h"
 
 namespace amp {
 namespace {
@@ -25,29 +64,73 @@ bool has_chinese(const QString& text) {
   return text.contains(chinese);
 }
 
+// A caption as it shows: a mnemonic's "&" is not drawn, rich text shows its plain text.
+QString shown_text(const QString& text, Qt::TextFormat format = Qt::PlainText) {
+  if (format == Qt::RichText || (format == Qt::AutoText && Qt::mightBeRichText(text)))
+    return QTextDocumentFragment::fromHtml(text).toPlainText();
+  QString shown = text;
+  shown.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
+  return shown;
+}
+
+// The widest line of a text in a widget's font.
+int text_width(const QWidget* widget, const QString& text) {
+  int widest = 0;
+  for (const QString& line : text.split(QRegularExpression(QStringLiteral("\r?\n"))))
+    widest = std::max(widest, widget->fontMetrics().horizontalAdvance(line));
+  return widest;
+}
+
+// The widgets a window shows (its own, not another window's), itself first.
+QList<QWidget*> shown_widgets(QWidget* window) {
+  QList<QWidget*> widgets = window->findChildren<QWidget*>();
+  widgets.prepend(window);
+  return widgets;
+}
+
+// The user's data a window shows as stored, and Chinese that names itself:
+// the font lists (the fonts' own names), the annotation box (the user's note)
+// and 中文 in the language menu.
+bool users_data(const QObject* owner, const QString& text) {
+  return owner->objectName().contains(QStringLiteral("字体")) ||
+         owner->objectName() == QStringLiteral("实物注释编辑框") || text == QStringLiteral("中文");
+}
+
 // Every text a window shows or reads out that holds Chinese: captions,
-// titles, tool tips, accessible names, menu items, list entries. The
-// window's own data (font names in the font lists) is left out, and so is
-// Chinese named in itself in the language menu.
+// titles, tool tips, accessible names, menu items, edit boxes, list and table
+// entries with their headers, the hint box.
 QStringList chinese_texts(QWidget* window) {
   QStringList found;
   const auto check = [&found](const QObject* owner, const QString& what, const QString& text) {
-    if (has_chinese(text) && text != QStringLiteral("中文"))
-      found << owner->objectName() + " " + what + ": " + text;
+    if (has_chinese(text) && !users_data(owner, text)) found << owner->objectName() + " " + what + ": " + text;
   };
-  QList<QWidget*> widgets = window->findChildren<QWidget*>();
-  widgets.prepend(window);
-  for (QWidget* widget : widgets) {
-    if (widget->objectName().contains(QStringLiteral("字体"))) continue;
+  for (QWidget* widget : shown_widgets(window)) {
     check(widget, QStringLiteral("title"), widget->windowTitle());
     check(widget, QStringLiteral("tip"), widget->toolTip());
     check(widget, QStringLiteral("name"), widget->accessibleName());
     check(widget, QStringLiteral("description"), widget->accessibleDescription());
     if (auto* label = qobject_cast<QLabel*>(widget)) check(widget, QStringLiteral("text"), label->text());
-    if (auto* button = qobject_cast<QAbstractButton*>(widget))
-      check(widget, QStringLiteral("text"), button->text());
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) check(widget, QStringLiteral("text"), button->text());
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) check(widget, QStringLiteral("edit"), edit->text());
+    if (auto* edit = qobject_cast<QTextEdit*>(widget)) check(widget, QStringLiteral("edit"), edit->toPlainText());
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(widget)) check(widget, QStringLiteral("spin"), spin->text());
+    if (auto* group = qobject_cast<QGroupBox*>(widget)) check(widget, QStringLiteral("title"), group->title());
     if (auto* box = qobject_cast<QComboBox*>(widget))
       for (int i = 0; i < box->count(); ++i) check(widget, QStringLiteral("item"), box->itemText(i));
+    // A tab bar the window hides (the side panels' pages follow the tool) shows and reads out nothing.
+    if (auto* tabs = qobject_cast<QTabBar*>(widget); tabs != nullptr && tabs->isVisibleTo(window))
+      for (int i = 0; i < tabs->count(); ++i) {
+        check(widget, QStringLiteral("tab"), tabs->tabText(i));
+        check(widget, QStringLiteral("tab tip"), tabs->tabToolTip(i));
+      }
+    if (auto* view = qobject_cast<QAbstractItemView*>(widget); view != nullptr && view->model() != nullptr) {
+      const QAbstractItemModel* model = view->model();
+      for (int column = 0; column < model->columnCount(); ++column)
+        check(widget, QStringLiteral("header"), model->headerData(column, Qt::Horizontal).toString());
+      for (int row = 0; row < model->rowCount(); ++row)
+        for (int column = 0; column < model->columnCount(); ++column)
+          check(widget, QStringLiteral("entry"), model->index(row, column).data().toString());
+    }
     if (auto* menu = qobject_cast<QMenu*>(widget)) check(widget, QStringLiteral("menu"), menu->title());
     for (QAction* action : widget->actions()) {
       check(action, QStringLiteral("action"), action->text());
@@ -57,45 +140,344 @@ QStringList chinese_texts(QWidget* window) {
   return found;
 }
 
-// Captions whose text is wider than the room the label or button gives it.
+// The room a widget gives its one line of text, as its style lays it out.
+int text_room(QWidget* widget) {
+  QStyle* style = widget->style();
+  if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.rect = edit->contentsRect();
+    option.lineWidth = edit->hasFrame() ? style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    const QMargins margins = edit->textMargins();
+    constexpr int kLineEditMargin = 2;  // QLineEdit's own space on either side of its text
+    return style->subElementRect(QStyle::SE_LineEditContents, &option, edit).width() - margins.left() -
+           margins.right() - 2 * kLineEditMargin;
+  }
+  if (auto* box = qobject_cast<QComboBox*>(widget)) {
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = box->isEditable();
+    option.frame = box->hasFrame();
+    const QRect field = style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+    return field.width() - (box->itemIcon(box->currentIndex()).isNull() ? 0 : box->iconSize().width() + 4);
+  }
+  auto* button = qobject_cast<QAbstractButton*>(widget);
+  QStyleOptionButton option;
+  option.initFrom(widget);
+  const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+  if (qobject_cast<QRadioButton*>(widget))
+    return style->subElementRect(QStyle::SE_RadioButtonContents, &option, widget).width() - icon;
+  if (qobject_cast<QCheckBox*>(widget))
+    return style->subElementRect(QStyle::SE_CheckBoxContents, &option, widget).width() - icon;
+  if (qobject_cast<QPushButton*>(widget))
+    return style->subElementRect(QStyle::SE_PushButtonContents, &option, widget).width() - icon;
+  const auto* tool = qobject_cast<QToolButton*>(widget);
+  const bool beside = tool == nullptr || tool->toolButtonStyle() == Qt::ToolButtonTextBesideIcon;
+  return widget->contentsRect().width() - (beside ? icon : 0);
+}
+
+// Captions, edit boxes and lists whose text is wider than the room they give it.
 QStringList clipped_texts(QWidget* window) {
   QStringList found;
-  for (QLabel* label : window->findChildren<QLabel*>()) {
-    if (!label->isVisibleTo(window) || label->wordWrap() || label->text().contains('\n')) continue;
-    if (label->fontMetrics().horizontalAdvance(label->text()) > label->contentsRect().width())
-      found << label->objectName() + ": " + label->text();
-  }
-  for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-    if (!button->isVisibleTo(window) || button->text().isEmpty()) continue;
-    const auto* tool = qobject_cast<QToolButton*>(button);
-    const bool beside = !button->icon().isNull() && (tool == nullptr || tool->toolButtonStyle() == Qt::ToolButtonTextBesideIcon);
-    const int icon = beside ? button->iconSize().width() + 4 : 0;
-    if (button->fontMetrics().horizontalAdvance(button->text()) > button->contentsRect().width() - icon)
-      found << button->objectName() + ": " + button->text();
+  const auto check = [&found](QWidget* widget, const QString& text, int room) {
+    if (!text.isEmpty() && text_width(widget, text) > room) found << widget->objectName() + ": " + text;
+  };
+  for (QWidget* widget : shown_widgets(window)) {
+    if (!widget->isVisibleTo(window)) continue;
+    if (auto* label = qobject_cast<QLabel*>(widget); label != nullptr && !label->wordWrap())
+      check(label, shown_text(label->text(), label->textFormat()),
+            label->contentsRect().width() - 2 * label->margin() - std::max(0, label->indent()));
+    if (auto* button = qobject_cast<QAbstractButton*>(widget); button != nullptr && !qobject_cast<QTabBar*>(widget))
+      check(button, shown_text(button->text()), text_room(button));
+    if (auto* edit = qobject_cast<QLineEdit*>(widget); edit != nullptr && edit->echoMode() == QLineEdit::Normal)
+      check(edit, edit->text(), text_room(edit));
+    if (auto* box = qobject_cast<QComboBox*>(widget); box != nullptr && !box->isEditable())
+      check(box, box->currentText(), text_room(box));
+    if (auto* tabs = qobject_cast<QTabBar*>(widget))
+      for (int i = 0; i < tabs->count(); ++i) {
+        QStyleOptionTab option;
+        option.initFrom(tabs);
+        const int space = 2 * tabs->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, &option, tabs);
+        const int icon = tabs->tabIcon(i).isNull() ? 0 : tabs->iconSize().width() + 4;
+        check(tabs, tabs->tabText(i), tabs->tabRect(i).width() - space / 2 - icon);
+      }
   }
   return found;
 }
 
-struct EnglishWindows : ::testing::Test {
-  EnglishWindows() { install_ui_language(*ui_language_option("en")); }
-  ~EnglishWindows() override { install_ui_language(ui_language_stored("")); }
-};
+// The language menu's message says in both languages that the change comes at the next start.
+bool said_in_both_languages(const test_support::MessageBoxCall& call) {
+  return call.text.find("Language") != std::string::npos || call.text.find("language") != std::string::npos;
+}
 
-TEST_F(EnglishWindows, TheMainWindowAndTheDrawingBoardSpeakEnglishInTheirRoom) {
+// The main window as a pupil has it, and what the walk has found in the
+// sights it has been shown.
+struct Walk {
   AppState state;
   test_support::FakeServices services;
-  MainWindow window(state, services);
-  window.initialise();
-  window.resize(1366, 768);
-  window.show();
-  EXPECT_EQ(chinese_texts(&window).join("\n").toStdString(), "");
-  EXPECT_EQ(clipped_texts(&window).join("\n").toStdString(), "");
-  open_drawboard(window.context());
-  QWidget* board = drawboard_window(window.context());
-  ASSERT_NE(board, nullptr);
-  EXPECT_EQ(chinese_texts(board).join("\n").toStdString(), "");
-  EXPECT_EQ(clipped_texts(board).join("\n").toStdString(), "");
+  MainWindow window{state, services};
+  QStringList found;
+
+  explicit Walk(QSize size) {
+    window.initialise();
+    window.resize(size);
+    window.show();
+    QApplication::processEvents();
+  }
+  AppContext& context() { return window.context(); }
+
+  // Looks at a window or panel as it shows now.
+  void look(const QString& sight, QWidget* widget) {
+    QApplication::processEvents();
+    for (const QString& text : chinese_texts(widget)) found << sight + " Chinese: " + text;
+    for (const QString& text : clipped_texts(widget)) found << sight + " clipped: " + text;
+  }
+  // Looks at the modal window that `open` brings up, then closes it.
+  void look_at_modal(const QString& sight, const std::function<void()>& open) {
+    bool seen = false;
+    QTimer::singleShot(0, &window, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal == nullptr) return;
+      seen = true;
+      look(sight, modal);
+      modal->close();
+    });
+    open();
+    if (!seen) found << sight + ": no window came up";
+  }
+  // The message boxes and file dialogs raised so far, as QtServices shows them.
+  void look_at_messages(const QString& sight) {
+    for (const test_support::MessageBoxCall& call : services.message_boxes) {
+      if (said_in_both_languages(call)) continue;
+      for (const QString& text : {qstr(call.text), message_box_title(call.title)})
+        if (has_chinese(text)) found << sight + " message: " + text;
+    }
+    for (const FileDialogRequest& request : services.file_dialogs) {
+      const std::unique_ptr<QFileDialog> dialog = make_file_dialog(&window, request);
+      dialog->show();
+      look(sight + " file dialog", dialog.get());
+    }
+    services.message_boxes.clear();
+    services.file_dialogs.clear();
+  }
+
+  std::size_t add(std::string_view key, Board board = Board::Experiment) {
+    auto& parts = board == Board::Experiment ? state.experiment_components : state.drawing_components;
+    parts.push_back(create_component_record(state, services.random(), key, board, 1, 100, 100));
+    return parts.size();
+  }
+  void open_example(const char* file) {
+    ASSERT_TRUE(open_experiment_bytes(context(), test_support::read_file_bytes(std::string(AMPELUNE_EXAMPLES) + "/" + file), file));
+  }
+};
+
+struct Sight {
+  const char* name;
+  void (*show)(Walk& walk, const QString& name);
+};
+
+void look_at_main_window(Walk& walk, const QString& name) {
+  auto* tabs = walk.window.findChild<QTabWidget*>(QStringLiteral("实物选择夹"));
+  for (int page = 0; page < tabs->count(); ++page) {
+    tabs->setCurrentIndex(page);
+    walk.look(name + " page " + QString::number(page), &walk.window);
+  }
 }
+
+// The settings panel showing each kind's fields.
+void look_at_settings_panel(Walk& walk, const QString& name) {
+  for (const TypeKeyRow& row : kTypeKeys) {
+    show_component_panel(walk.context(), Board::Experiment, int(walk.add(row.key)));
+    walk.look(name + " " + qstr(row.key), walk.window.findChild<QWidget*>(QStringLiteral("元件设置分组框")));
+  }
+}
+
+// The board with the symbol panel showing each kind the board draws.
+void look_at_drawing_board(Walk& walk, const QString& name) {
+  open_drawboard(walk.context());
+  QWidget* board = drawboard_window(walk.context());
+  walk.look(name, board);
+  for (const TypeKeyRow& row : kTypeKeys) {
+    if (!row.on_drawing_board) continue;
+    show_component_panel(walk.context(), Board::Drawing, int(walk.add(row.key, Board::Drawing)));
+    walk.look(name + " " + qstr(row.key), board);
+  }
+}
+
+void look_at_instruments(Walk& walk, const QString& name) {
+  AppState& state = walk.state;
+  state.meter_window1_name = state.experiment_components.at(walk.add("流表双")).name;
+  state.meter_window2_name = state.experiment_components.at(walk.add("压表单")).name;
+  state.multimeter_index = int(walk.add("多用表"));
+  const std::string box = state.experiment_components.at(walk.add("电阻箱")).label;
+  for (const Instrument instrument :
+       {Instrument::Meter1, Instrument::Meter2, Instrument::Multimeter, Instrument::ResistanceBox})
+    instruments(walk.context()).open(instrument);
+  instruments(walk.context()).set_caption(Instrument::ResistanceBox, box);
+  for (const Instrument meter : {Instrument::Meter1, Instrument::Meter2}) instruments(walk.context()).draw(meter);
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top != &walk.window && top->isVisible()) walk.look(name + " " + top->objectName(), top);
+}
+
+void look_at_diagram(Walk& walk, const QString& name) {
+  walk.open_example("02_series_lamps.aie");
+  show_diagram_window(walk.context(), Board::Experiment);
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->objectName() == QStringLiteral("简化电路图") && top->isVisible()) walk.look(name, top);
+  walk.look_at_messages(name);
+}
+
+// The name of the experiment's first part of a kind.
+std::string first_part(const AppState& state, std::initializer_list<Kind> kinds) {
+  for (const ComponentRecord& c : state.experiment_components)
+    if (std::ranges::find(kinds, kind_of(c.type_key)) != kinds.end()) return c.name;
+  ADD_FAILURE() << "no such part";
+  return {};
+}
+
+// A lesson over the experiment open now, with a task on its lamp and one on its ammeter.
+Lesson walk_lesson(const AppState& state) {
+  Lesson lesson;
+  lesson.title = "Light the lamp";
+  lesson.locks.set(Lock::Parts, true);
+  const std::string lamp = first_part(state, {Kind::Lamp});
+  const std::string meter = first_part(state, {Kind::Ammeter, Kind::TwoRangeAmmeter});
+  lesson.tasks = {{"Light the lamp", {CheckKind::LampLit, lamp, "", 0, 0, "", 0}},
+                  {"Read the current", {CheckKind::Reading, meter, "", 0.1, 0.3, "", 0}}};
+  lesson.experiment = circuit_file_bytes(state, Board::Experiment, kDefaultFileKey);
+  return lesson;
+}
+
+void look_at_lesson_panel(Walk& walk, const QString& name) {
+  walk.open_example("02_series_lamps.aie");
+  walk.services.files["/class/lesson.ail"] = lesson_file_bytes(walk_lesson(walk.state));
+  ASSERT_TRUE(open_lesson_at(walk.context(), "/class/lesson.ail"));
+  walk.look(name, walk.window.findChild<QDockWidget*>(QStringLiteral("课堂任务")));
+  walk.look_at_messages(name);
+}
+
+void look_at_lesson_editor(Walk& walk, const QString& name) {
+  walk.open_example("02_series_lamps.aie");
+  LessonEditor editor(walk.state, walk_lesson(walk.state), &walk.window);
+  editor.show();
+  walk.look(name, &editor);
+}
+
+void look_at_about_window(Walk& walk, const QString& name) {
+  AboutWindow about(&walk.window);
+  about.show();
+  walk.look(name, &about);
+}
+
+// Every kind of parameter dialog over a part it edits.
+void look_at_parameter_dialogs(Walk& walk, const QString& name) {
+  walk.state.selected_component = int(walk.add("流表单"));
+  for (std::size_t k = 0; k < dialog_kind_count(); ++k) {
+    walk.state.parameter_dialog_kind = std::string(dialog_kind_at(k).kind);
+    ParameterDialog dialog(walk.context(), &walk.window);
+    dialog.show();
+    walk.look(name + " " + qstr(dialog_kind_at(k).kind), &dialog);
+  }
+}
+
+void look_at_keyboard_windows(Walk& walk, const QString& name) {
+  walk.open_example("02_series_lamps.aie");
+  walk.look_at_modal(name + " key help", [&] { show_key_help(&walk.window, {}); });
+  const WireChoices choices = wire_choices(walk.state, 1);
+  WireChooser chooser(choices, &walk.window);
+  chooser.show();
+  walk.look(name + " wire chooser", &chooser);
+}
+
+// The hint box's sentences for typical circuits, and the messages of opening them.
+void look_at_hints(Walk& walk, const QString& name) {
+  for (const char* example : {"01_lamp_and_switch.aie", "04_current_and_voltage.aie", "10_multimeter_ohms.aie",
+                              "11_electric_heating.aie", "15_short_circuit.aie"}) {
+    walk.open_example(example);
+    walk.look(name + " " + example, walk.window.findChild<QWidget*>(QStringLiteral("实物提示超级编辑框")));
+  }
+  ASSERT_TRUE(open_experiment_bytes(walk.context(), test_support::read_fixture("diode_beside_burnt_lamps.aie"),
+                                    "burnt.aie"));
+  walk.look(name + " burnt lamps", walk.window.findChild<QWidget*>(QStringLiteral("实物提示超级编辑框")));
+  walk.look_at_messages(name);
+}
+
+// Messages of refusals and failures, and the file dialogs.
+void look_at_messages(Walk& walk, const QString& name) {
+  AppContext& context = walk.context();
+  open_experiment_bytes(context, "not an experiment", "damaged.aie");
+  walk.state.experiment_components.push_back(
+      create_component_record(walk.state, walk.services.random(), "电灯", Board::Experiment, 1, 100, 100));
+  show_diagram_window(context, Board::Experiment);  // a lamp alone: refused
+  walk.state.selected_component = int(walk.add("电阻"));
+  walk.state.parameter_dialog_kind = "修改电阻值";
+  for (const char* typed : {"abc", "0"}) {
+    DialogInput input;
+    input.text = typed;
+    apply_parameter_edit(context, input);
+  }
+  walk.services.fail_writes = true;
+  walk.services.dialog_answers = {"/work/circuit.aie"};
+  save_circuit_file_as(context, Board::Experiment);
+  walk.services.answers = {MessageAnswer::Cancel};
+  new_experiment(context);
+  open_circuit_file(context, Board::Experiment);
+  open_lesson(context);
+  walk.services.files["/class/damaged.ail"] = "{";
+  open_lesson_at(context, "/class/damaged.ail");
+  walk.look_at_messages(name);
+}
+
+const Sight kSights[] = {
+    {"main window", look_at_main_window},
+    {"settings panel", look_at_settings_panel},
+    {"drawing board", look_at_drawing_board},
+    {"instrument windows", look_at_instruments},
+    {"diagram window", look_at_diagram},
+    {"lesson panel", look_at_lesson_panel},
+    {"lesson editor", look_at_lesson_editor},
+    {"about window", look_at_about_window},
+    {"parameter dialogs", look_at_parameter_dialogs},
+    {"keyboard windows", look_at_keyboard_windows},
+    {"hint box", look_at_hints},
+    {"messages", look_at_messages},
+};
+
+struct WalkCase {
+  QSize screen;
+  Sight sight;
+};
+
+void PrintTo(const WalkCase& c, std::ostream* os) {
+  *os << c.sight.name << " at " << c.screen.width() << "x" << c.screen.height();
+}
+
+class EnglishWalk : public ::testing::TestWithParam<WalkCase> {
+ protected:
+  EnglishWalk() { install_ui_language(*ui_language_option("en")); }
+  ~EnglishWalk() override { install_ui_language(ui_language_stored("")); }
+};
+
+TEST_P(EnglishWalk, ShowsNoChineseAndNoCaptionWiderThanItsRoom) {
+  const WalkCase& c = GetParam();
+  Walk walk(c.screen);
+  c.sight.show(walk, QString::fromUtf8(c.sight.name));
+  EXPECT_TRUE(walk.found.isEmpty()) << walk.found.join("\n").toStdString();
+}
+
+std::vector<WalkCase> walk_cases() {
+  std::vector<WalkCase> cases;
+  for (const QSize screen : {QSize(1366, 768), QSize(1920, 1080)})
+    for (const Sight& sight : kSights) cases.push_back({screen, sight});
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySight, EnglishWalk, ::testing::ValuesIn(walk_cases()),
+                         [](const ::testing::TestParamInfo<WalkCase>& info) {
+                           QString name = QString::fromUtf8(info.param.sight.name) + " " +
+                                          QString::number(info.param.screen.width());
+                           return name.replace(' ', '_').toStdString();
+                         });
 
 }  // namespace
 }  // namespace amp
