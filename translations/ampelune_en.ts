@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
     <name>About</name>
@@ -6,7 +7,7 @@
         <source>当前版本：V5.6</source>
         <translation>Version 5.6</translation>
     </message>
-<message>
+    <message>
         <source>关于</source>
         <translation>About</translation>
     </message>
@@ -119,7 +120,7 @@
     </message>
     <message>
         <source>从符号箱取出电路符号放到网格上，用导线连接；符号的接头与导线重合时自动连接</source>
-        <translation>Take circuit symbols from the symbol box and put them on the grid, then connect them with wires; a symbol's end joins a wire it touches</translation>
+        <translation>Take circuit symbols from the symbol box and put them on the grid, then connect them with wires; a symbol&apos;s end joins a wire it touches</translation>
     </message>
     <message>
         <source>虚线网格显隐</source>
@@ -242,7 +243,7 @@
     </message>
     <message>
         <source>，</source>
-        <extracomment>Between the sentences of a part's terminals.</extracomment>
+        <extracomment>Between the sentences of a part&apos;s terminals.</extracomment>
         <translation>; </translation>
     </message>
     <message>
@@ -260,7 +261,7 @@
     </message>
     <message>
         <source>%1接%2</source>
-        <extracomment>A terminal of the part (%1) and the terminals its wires lead to (%2): "左接线柱接开关1右接线柱".</extracomment>
+        <extracomment>A terminal of the part (%1) and the terminals its wires lead to (%2): &quot;左接线柱接开关1右接线柱&quot;.</extracomment>
         <translation>%1 wired to %2</translation>
     </message>
     <message>
@@ -269,20 +270,8 @@
     </message>
     <message>
         <source>%1连到%2</source>
-        <extracomment>A wire's two ends: "电灯1左接线柱连到开关1右接线柱".</extracomment>
+        <extracomment>A wire&apos;s two ends: &quot;电灯1左接线柱连到开关1右接线柱&quot;.</extracomment>
         <translation>%1 to %2</translation>
-    </message>
-<message>
-        <source>接</source>
-        <translation> to </translation>
-    </message>
-    <message>
-        <source>注释：</source>
-        <translation>Note: </translation>
-    </message>
-    <message>
-        <source>连到</source>
-        <translation> to </translation>
     </message>
 </context>
 <context>
@@ -381,7 +370,7 @@
     </message>
     <message>
         <source>焦点移到该元件的设置面板；在面板中按 Esc 回到元件</source>
-        <translation>Moves the focus to the part's settings panel; Esc in the panel returns to the part</translation>
+        <translation>Moves the focus to the part&apos;s settings panel; Esc in the panel returns to the part</translation>
     </message>
     <message>
         <source>菜单键 或 Shift+F10</source>
@@ -389,7 +378,7 @@
     </message>
     <message>
         <source>相当于右击元件：打开电表、多用表或电阻箱的窗口，把电灯或电阻短路或复原…</source>
-        <translation>Does what a right click on the part does: opens a meter's, the multimeter's or the resistance box's window, shorts a lamp or resistor or mends it…</translation>
+        <translation>Does what a right click on the part does: opens a meter&apos;s, the multimeter&apos;s or the resistance box&apos;s window, shorts a lamp or resistor or mends it…</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -405,7 +394,7 @@
     </message>
     <message>
         <source>连线：从该元件的一个接线柱连到另一个接线柱（也可用菜单“连线…”）</source>
-        <translation>Wire: lays a wire from one of the part's terminals to another terminal (also the menu "Wire…")</translation>
+        <translation>Wire: lays a wire from one of the part&apos;s terminals to another terminal (also the menu &quot;Wire…&quot;)</translation>
     </message>
     <message>
         <source>Alt+方向键</source>
@@ -421,7 +410,7 @@
     </message>
     <message>
         <source>显示键盘操作说明（也可用菜单“帮助”→“键盘操作”）</source>
-        <translation>Shows the keyboard help (also the menu "Help" → "Keyboard")</translation>
+        <translation>Shows the keyboard help (also the menu &quot;Help&quot; → &quot;Keyboard&quot;)</translation>
     </message>
     <message>
         <source>Tab（在窗口中）</source>
@@ -429,7 +418,7 @@
     </message>
     <message>
         <source>焦点依次经过工具箱、实验区、设置面板和元件箱的按钮</source>
-        <translation>Moves the focus in turn through the tool box, the experiment area, the settings panel and the parts box's buttons</translation>
+        <translation>Moves the focus in turn through the tool box, the experiment area, the settings panel and the parts box&apos;s buttons</translation>
     </message>
     <message>
         <source>Enter 或 空格（在元件箱的按钮上）</source>
@@ -445,7 +434,7 @@
     </message>
     <message>
         <source>打开该栏目的修改对话框，如同单击它</source>
-        <translation>Opens the field's dialog, as clicking it does</translation>
+        <translation>Opens the field&apos;s dialog, as clicking it does</translation>
     </message>
     <message>
         <source>Esc（在设置面板中）</source>
@@ -500,7 +489,7 @@
 图片文件的扩展名决定格式：.bmp .png .jpg .svg .pdf</source>
         <translation>Usage: ampelune --export-picture experiment.aie|drawing.aip picture
        ampelune --export-diagram experiment.aie|drawing.aip picture [--source-right]
-The picture file's extension sets its format: .bmp .png .jpg .svg .pdf</translation>
+The picture file&apos;s extension sets its format: .bmp .png .jpg .svg .pdf</translation>
     </message>
     <message>
         <source>未知的界面语言：%1（可用：zh、en）</source>
@@ -514,23 +503,23 @@ The picture file's extension sets its format: .bmp .png .jpg .svg .pdf</translat
 <context>
     <name>Controls</name>
     <message>
-        <source>  输入注释文字：单击文本框按钮，在实验区点击并输入文字。<byte value="xd" />
-  结束文字输入：右击实验区可停止文字输入，并切换到选择工具。<byte value="xd" />
-  注释文字字体可在注释字体设置面板中可预先设置或输入时设置。<byte value="xd" />
+        <source>  输入注释文字：单击文本框按钮，在实验区点击并输入文字。<byte value="xd"/>
+  结束文字输入：右击实验区可停止文字输入，并切换到选择工具。<byte value="xd"/>
+  注释文字字体可在注释字体设置面板中可预先设置或输入时设置。<byte value="xd"/>
   注释文字颜色可通过点击彩条设置。</source>
-        <translation>  Writing a note: click the note button, then click in the experiment area and type.<byte value="xd" />
-  Finishing: right-click the experiment area to stop typing and go back to the select tool.<byte value="xd" />
-  Set the note font in the note font panel, before or while typing.<byte value="xd" />
+        <translation>  Writing a note: click the note button, then click in the experiment area and type.<byte value="xd"/>
+  Finishing: right-click the experiment area to stop typing and go back to the select tool.<byte value="xd"/>
+  Set the note font in the note font panel, before or while typing.<byte value="xd"/>
   Click the colour bar to set the note colour.</translation>
     </message>
     <message>
-        <source>  画箭头：单击箭头按钮，在实验区按下并拖动鼠标即可画箭头。<byte value="xd" />
-  结束画箭头：右击实验区可停止画箭头，并切换到选择工具。<byte value="xd" />
-  画箭头前，可在箭头设置面板中预设箭头类型、箭刃长、箭柄粗细，点击彩条可预设箭头颜色。<byte value="xd" />
+        <source>  画箭头：单击箭头按钮，在实验区按下并拖动鼠标即可画箭头。<byte value="xd"/>
+  结束画箭头：右击实验区可停止画箭头，并切换到选择工具。<byte value="xd"/>
+  画箭头前，可在箭头设置面板中预设箭头类型、箭刃长、箭柄粗细，点击彩条可预设箭头颜色。<byte value="xd"/>
   </source>
-        <translation>  Drawing an arrow: click the arrow button, then press and drag in the experiment area.<byte value="xd" />
-  Finishing: right-click the experiment area to stop drawing arrows and go back to the select tool.<byte value="xd" />
-  Before drawing, set the arrow type, head length and shaft width in the arrow panel; click the colour bar to set the arrow colour.<byte value="xd" />
+        <translation>  Drawing an arrow: click the arrow button, then press and drag in the experiment area.<byte value="xd"/>
+  Finishing: right-click the experiment area to stop drawing arrows and go back to the select tool.<byte value="xd"/>
+  Before drawing, set the arrow type, head length and shaft width in the arrow panel; click the colour bar to set the arrow colour.<byte value="xd"/>
   </translation>
     </message>
     <message>
@@ -610,9 +599,9 @@ The picture file's extension sets its format: .bmp .png .jpg .svg .pdf</translat
         <translation>Italic:</translation>
     </message>
     <message>
-        <source>是否下划线：<byte value="xd" />
+        <source>是否下划线：<byte value="xd"/>
 </source>
-        <translation>Underline:<byte value="xd" />
+        <translation>Underline:<byte value="xd"/>
 </translation>
     </message>
     <message>
@@ -923,7 +912,7 @@ The picture file's extension sets its format: .bmp .png .jpg .svg .pdf</translat
     </message>
     <message>
         <source>请输入元件新名称：</source>
-        <translation>Enter the part's new name:</translation>
+        <translation>Enter the part&apos;s new name:</translation>
     </message>
     <message>
         <source>修改手绘元件名称</source>
@@ -1165,7 +1154,7 @@ The picture file's extension sets its format: .bmp .png .jpg .svg .pdf</translat
     </message>
     <message>
         <source>课堂：欧姆定律</source>
-        <translation>Lesson: Ohm's Law</translation>
+        <translation>Lesson: Ohm&apos;s Law</translation>
     </message>
     <message>
         <source>课堂：查找并排除短路</source>
@@ -1193,7 +1182,7 @@ The picture file's extension sets its format: .bmp .png .jpg .svg .pdf</translat
     </message>
     <message>
         <source>欧姆定律（用滑动变阻器）</source>
-        <translation>Ohm's Law (with a Rheostat)</translation>
+        <translation>Ohm&apos;s Law (with a Rheostat)</translation>
     </message>
     <message>
         <source>伏安法测电阻</source>
@@ -1213,7 +1202,7 @@ The picture file's extension sets its format: .bmp .png .jpg .svg .pdf</translat
     </message>
     <message>
         <source>多用表的欧姆挡</source>
-        <translation>The Multimeter's Ohms Range</translation>
+        <translation>The Multimeter&apos;s Ohms Range</translation>
     </message>
     <message>
         <source>电流的热效应（电热烧瓶）</source>
@@ -1362,19 +1351,19 @@ The picture file's extension sets its format: .bmp .png .jpg .svg .pdf</translat
 <context>
     <name>Help</name>
     <message>
-        <source>√图标代表显示虚线网格，双击可隐藏虚线网格并切换成？图标<byte value="xd" />
+        <source>√图标代表显示虚线网格，双击可隐藏虚线网格并切换成？图标<byte value="xd"/>
 ？图标代表隐藏虚线网格，双击可显示虚线网格并切换成√图标</source>
-        <translation>√ means the dotted grid is shown; double-click to hide it and show ?<byte value="xd" />
+        <translation>√ means the dotted grid is shown; double-click to hide it and show ?<byte value="xd"/>
 ? means the dotted grid is hidden; double-click to show it and show √</translation>
     </message>
     <message>
-        <source>  翻转、旋转元件：用选择工具单击绘图区某元件，再点击当前元件设置栏中相应操作项。<byte value="xd" />
-  移动元件：用选择工具拖动绘图区某元件到目标位置即可。如果目标位置已有元件，此元件将被替代删除。<byte value="xd" />
-  元件放置、移动、翻转、旋转后，如果此元件接头与导线或其他元件接头重合，则自动与之连接。<byte value="xd" />
+        <source>  翻转、旋转元件：用选择工具单击绘图区某元件，再点击当前元件设置栏中相应操作项。<byte value="xd"/>
+  移动元件：用选择工具拖动绘图区某元件到目标位置即可。如果目标位置已有元件，此元件将被替代删除。<byte value="xd"/>
+  元件放置、移动、翻转、旋转后，如果此元件接头与导线或其他元件接头重合，则自动与之连接。<byte value="xd"/>
   （右击绘图区可快速切换到选择工具）</source>
-        <translation>  Flipping and rotating: click a symbol with the select tool, then click the action in the Selected Part panel.<byte value="xd" />
-  Moving: drag a symbol with the select tool. A symbol already at the new place is replaced.<byte value="xd" />
-  After placing, moving, flipping or rotating, a symbol end that touches a wire or another symbol's end joins it.<byte value="xd" />
+        <translation>  Flipping and rotating: click a symbol with the select tool, then click the action in the Selected Part panel.<byte value="xd"/>
+  Moving: drag a symbol with the select tool. A symbol already at the new place is replaced.<byte value="xd"/>
+  After placing, moving, flipping or rotating, a symbol end that touches a wire or another symbol&apos;s end joins it.<byte value="xd"/>
   (Right-click the drawing area to go back to the select tool quickly.)</translation>
     </message>
     <message>
@@ -1390,9 +1379,9 @@ The picture file's extension sets its format: .bmp .png .jpg .svg .pdf</translat
         <translation>While the wire button is down, click the colour bar at the bottom right to draw wires in that colour.</translation>
     </message>
     <message>
-        <source>颜料刷子用法： 导线按钮、注释按钮、箭头按钮均未按下时用刷子尖点击彩条取色，再用刷子点击现有的导线、注释、箭头可更改其颜色。<byte value="xd" />
+        <source>颜料刷子用法： 导线按钮、注释按钮、箭头按钮均未按下时用刷子尖点击彩条取色，再用刷子点击现有的导线、注释、箭头可更改其颜色。<byte value="xd"/>
 取消颜料刷子： 在绘图区右击鼠标可切换到选择工具。</source>
-        <translation>Paint brush: with the wire, note and arrow buttons all up, click the colour bar with the brush tip to pick a colour, then click a wire, note or arrow to paint it.<byte value="xd" />
+        <translation>Paint brush: with the wire, note and arrow buttons all up, click the colour bar with the brush tip to pick a colour, then click a wire, note or arrow to paint it.<byte value="xd"/>
 Putting the brush away: right-click the drawing area to go back to the select tool.</translation>
     </message>
     <message>
@@ -1400,233 +1389,233 @@ Putting the brush away: right-click the drawing area to go back to the select to
         <translation>The select tool selects and moves symbols, notes and arrows, moves the drawing area, and opens and closes switches. Right-click the drawing area to go back to the select tool quickly.</translation>
     </message>
     <message>
-        <source>绘制导线：点击导线工具，单击元件或导线连接点，移动鼠标画线，每到导线转折点或新连接点单击确认，不单击连接点视为跨过，右击鼠标结束画线。<byte value="xd" />
+        <source>绘制导线：点击导线工具，单击元件或导线连接点，移动鼠标画线，每到导线转折点或新连接点单击确认，不单击连接点视为跨过，右击鼠标结束画线。<byte value="xd"/>
 停止画线：画线结束右击绘图区可取消导线工具，切换到选择工具。   导线颜色：画线前点击右下角彩条可预设导线颜色。</source>
-        <translation>Drawing a wire: choose the wire tool, click a symbol's end or a wire's joint, move the mouse and click at every bend or new joint; a joint not clicked is crossed. Right-click to end the wire.<byte value="xd" />
+        <translation>Drawing a wire: choose the wire tool, click a symbol&apos;s end or a wire&apos;s joint, move the mouse and click at every bend or new joint; a joint not clicked is crossed. Right-click to end the wire.<byte value="xd"/>
 Stopping: after a wire, right-click the drawing area to go back to the select tool.   Wire colour: click the colour bar at the bottom right before drawing.</translation>
     </message>
     <message>
-        <source>删除工具用法：单击某元件、导线、注释、箭头，可将其删除。双击空白处可删除所有导线、注释文字、箭头。<byte value="xd" />
+        <source>删除工具用法：单击某元件、导线、注释、箭头，可将其删除。双击空白处可删除所有导线、注释文字、箭头。<byte value="xd"/>
 取消删除工具：在绘图区空白处右击鼠标可切换到选择工具。</source>
-        <translation>Delete tool: click a symbol, wire, note or arrow to delete it. Double-click an empty place to delete every wire, note and arrow.<byte value="xd" />
+        <translation>Delete tool: click a symbol, wire, note or arrow to delete it. Double-click an empty place to delete every wire, note and arrow.<byte value="xd"/>
 Putting it away: right-click an empty place of the drawing area to go back to the select tool.</translation>
     </message>
     <message>
-        <source>放置元件：点击元件按钮，移动鼠标到绘图区点击，在点击处放置元件；放置毕再点击当前元件设置栏中操作项可翻转、旋转元件。<byte value="xd" />
+        <source>放置元件：点击元件按钮，移动鼠标到绘图区点击，在点击处放置元件；放置毕再点击当前元件设置栏中操作项可翻转、旋转元件。<byte value="xd"/>
 停止放置：右击绘图区可停止放置，并切换到选择工具。</source>
-        <translation>Placing symbols: click a symbol button, then click in the drawing area to place it there; then click an action in the Selected Part panel to flip or rotate it.<byte value="xd" />
+        <translation>Placing symbols: click a symbol button, then click in the drawing area to place it there; then click an action in the Selected Part panel to flip or rotate it.<byte value="xd"/>
 Stopping: right-click the drawing area to stop placing and go back to the select tool.</translation>
     </message>
     <message>
-        <source>选择工具用途：用于选择或操作实验区元件、导线，也用于移动元件、导线、注释文字、箭头、整个实验区等。<byte value="xd" />
+        <source>选择工具用途：用于选择或操作实验区元件、导线，也用于移动元件、导线、注释文字、箭头、整个实验区等。<byte value="xd"/>
 快速切换到选择工具：在实验区空白处右击鼠标可切换到选择工具并同时终止放置元件、连导线、删除等状态。</source>
-        <translation>Select tool: selects and works the parts and wires of the experiment area, and moves parts, wires, notes, arrows and the whole area.<byte value="xd" />
+        <translation>Select tool: selects and works the parts and wires of the experiment area, and moves parts, wires, notes, arrows and the whole area.<byte value="xd"/>
 Back to the select tool: right-click an empty place of the experiment area; this also stops placing parts, wiring and deleting.</translation>
     </message>
     <message>
-        <source>删除工具用法：单击某元件、导线、注释文字、箭头，可将其删除。删元件时与之相连的导线也一并删除。双击空白区可删除所有导线、注释文字、箭头。<byte value="xd" />
+        <source>删除工具用法：单击某元件、导线、注释文字、箭头，可将其删除。删元件时与之相连的导线也一并删除。双击空白区可删除所有导线、注释文字、箭头。<byte value="xd"/>
 取消删除工具：在实验区空白处右击鼠标可切换到选择工具。</source>
-        <translation>Delete tool: click a part, wire, note or arrow to delete it; the wires of a deleted part go with it. Double-click an empty place to delete every wire, note and arrow.<byte value="xd" />
+        <translation>Delete tool: click a part, wire, note or arrow to delete it; the wires of a deleted part go with it. Double-click an empty place to delete every wire, note and arrow.<byte value="xd"/>
 Putting it away: right-click an empty place of the experiment area to go back to the select tool.</translation>
     </message>
     <message>
-        <source>连接导线：点击导线工具，在一接线柱上点击，移动鼠标到另一接线柱再次点击完成导线连接。在连线途中单击空白区可生成游离导线。<byte value="xd" />
+        <source>连接导线：点击导线工具，在一接线柱上点击，移动鼠标到另一接线柱再次点击完成导线连接。在连线途中单击空白区可生成游离导线。<byte value="xd"/>
 取消连接：在连线途中右击鼠标可取消连线，非连线时右击鼠标可切换到选择工具。   导线颜色：连线前先点击右下角彩条可预设导线颜色。</source>
-        <translation>Connecting a wire: choose the wire tool, click a terminal, move to another terminal and click again. Clicking an empty place on the way leaves a loose wire.<byte value="xd" />
+        <translation>Connecting a wire: choose the wire tool, click a terminal, move to another terminal and click again. Clicking an empty place on the way leaves a loose wire.<byte value="xd"/>
 Cancelling: right-click while wiring to drop the wire; otherwise right-click to go back to the select tool.   Wire colour: click the colour bar at the bottom right before wiring.</translation>
     </message>
     <message>
-        <source>  电流表未连接导线时，可在设置面板中切换电流表类别，也可双击直接切换成通用电流表。<byte value="xd" />
-  双量程电流表一正接线柱连有导线，另一正接线柱不可再接导线。<byte value="xd" />
+        <source>  电流表未连接导线时，可在设置面板中切换电流表类别，也可双击直接切换成通用电流表。<byte value="xd"/>
+  双量程电流表一正接线柱连有导线，另一正接线柱不可再接导线。<byte value="xd"/>
   鼠标右击双量程电流表可显示放大的表盘。</source>
-        <translation>  While no wire is connected, change the ammeter's type in the panel, or double-click it to make it a single-range ammeter.<byte value="xd" />
-  When one positive terminal of a two-range ammeter has a wire, the other cannot take one.<byte value="xd" />
+        <translation>  While no wire is connected, change the ammeter&apos;s type in the panel, or double-click it to make it a single-range ammeter.<byte value="xd"/>
+  When one positive terminal of a two-range ammeter has a wire, the other cannot take one.<byte value="xd"/>
   Right-click a two-range ammeter to see its face enlarged.</translation>
     </message>
     <message>
-        <source>  电压表未连接导线时，可在设置面板中切换电压表类别，也可双击直接切换成通用电压表。<byte value="xd" />
-  双量程电压表一正接线柱连有导线，另一正接线柱不可再接导线。<byte value="xd" />
+        <source>  电压表未连接导线时，可在设置面板中切换电压表类别，也可双击直接切换成通用电压表。<byte value="xd"/>
+  双量程电压表一正接线柱连有导线，另一正接线柱不可再接导线。<byte value="xd"/>
   鼠标右击双量程电压表可显示放大的表盘。</source>
-        <translation>  While no wire is connected, change the voltmeter's type in the panel, or double-click it to make it a single-range voltmeter.<byte value="xd" />
-  When one positive terminal of a two-range voltmeter has a wire, the other cannot take one.<byte value="xd" />
+        <translation>  While no wire is connected, change the voltmeter&apos;s type in the panel, or double-click it to make it a single-range voltmeter.<byte value="xd"/>
+  When one positive terminal of a two-range voltmeter has a wire, the other cannot take one.<byte value="xd"/>
   Right-click a two-range voltmeter to see its face enlarged.</translation>
     </message>
     <message>
-        <source>  高能电池电压和内阻可在设置面板中随意设置。<byte value="xd" />
-  高能电池未连接导线时，在设置面板中可更改电池正负极方向。<byte value="xd" />
+        <source>  高能电池电压和内阻可在设置面板中随意设置。<byte value="xd"/>
+  高能电池未连接导线时，在设置面板中可更改电池正负极方向。<byte value="xd"/>
   高能电池未连接导线时，可在设置面板中切换成干电池组或蓄电池组；双击可直接切换成干电池组。</source>
-        <translation>  Set the power supply's voltage and internal resistance freely in the panel.<byte value="xd" />
-  While no wire is connected, turn its poles round in the panel.<byte value="xd" />
+        <translation>  Set the power supply&apos;s voltage and internal resistance freely in the panel.<byte value="xd"/>
+  While no wire is connected, turn its poles round in the panel.<byte value="xd"/>
   While no wire is connected, make it dry cells or lead-acid cells in the panel; double-click it to make it dry cells.</translation>
     </message>
     <message>
-        <source>  每节干电池电压为1.5伏，内阻可随意设置。<byte value="xd" />
-  干电池未连接导线时，在设置面板中可设置干电池节数和电池正负极方向。<byte value="xd" />
+        <source>  每节干电池电压为1.5伏，内阻可随意设置。<byte value="xd"/>
+  干电池未连接导线时，在设置面板中可设置干电池节数和电池正负极方向。<byte value="xd"/>
   干电池未连接导线时，可在设置面板中切换成蓄电池组或高能电池，其中高能电池电压可以任意设置；双击可直接切换成蓄电池组。</source>
-        <translation>  Each dry cell gives 1.5 V; set the internal resistance freely.<byte value="xd" />
-  While no wire is connected, set the number of cells and turn the poles round in the panel.<byte value="xd" />
+        <translation>  Each dry cell gives 1.5 V; set the internal resistance freely.<byte value="xd"/>
+  While no wire is connected, set the number of cells and turn the poles round in the panel.<byte value="xd"/>
   While no wire is connected, make them lead-acid cells or a power supply (of any voltage) in the panel; double-click to make them lead-acid cells.</translation>
     </message>
     <message>
-        <source>  每节蓄电池电压为2伏，内阻可随意设置。<byte value="xd" />
-  蓄电池未连接导线时，在设置面板中可设置蓄电池节数和电池正负极方向。<byte value="xd" />
+        <source>  每节蓄电池电压为2伏，内阻可随意设置。<byte value="xd"/>
+  蓄电池未连接导线时，在设置面板中可设置蓄电池节数和电池正负极方向。<byte value="xd"/>
   蓄电池未连接导线时，可在设置面板中切换成高能电池或干电池组，其中高能电池电压可以任意设置；双击可直接切换成高能电池。</source>
-        <translation>  Each lead-acid cell gives 2 V; set the internal resistance freely.<byte value="xd" />
-  While no wire is connected, set the number of cells and turn the poles round in the panel.<byte value="xd" />
+        <translation>  Each lead-acid cell gives 2 V; set the internal resistance freely.<byte value="xd"/>
+  While no wire is connected, set the number of cells and turn the poles round in the panel.<byte value="xd"/>
   While no wire is connected, make them a power supply (of any voltage) or dry cells in the panel; double-click to make them a power supply.</translation>
     </message>
     <message>
-        <source>  用选择工具双击可改变开关的开合状态。<byte value="xd" />
+        <source>  用选择工具双击可改变开关的开合状态。<byte value="xd"/>
  (鼠标右击实验区可快速切换到选择工具)</source>
-        <translation>  Double-click the switch with the select tool to open or close it.<byte value="xd" />
+        <translation>  Double-click the switch with the select tool to open or close it.<byte value="xd"/>
  (Right-click the experiment area to go back to the select tool quickly.)</translation>
     </message>
     <message>
-        <source>  用选择工具双击双掷开关左半侧或右半侧可改变其原有的开合状态。<byte value="xd" />
+        <source>  用选择工具双击双掷开关左半侧或右半侧可改变其原有的开合状态。<byte value="xd"/>
  (鼠标右击实验区可快速切换到选择工具)</source>
-        <translation>  Double-click the left or right half of the two-way switch with the select tool to change that side.<byte value="xd" />
+        <translation>  Double-click the left or right half of the two-way switch with the select tool to change that side.<byte value="xd"/>
  (Right-click the experiment area to go back to the select tool quickly.)</translation>
     </message>
     <message>
-        <source>  软件默认常规电灯随温度变化电阻基本不变。<byte value="xd" />
-  电灯两端电压≤1/4额定电压不亮，＞1/4且≤1/2额定电压灯丝发红，＞1/2且≤3/4额定电压低亮， ＞3/4且≤1.1额定电压明亮，＞1.1且≤1.2额定电压耀眼，＞1.2额定电压损坏。<byte value="xd" />
-  上述状态只反映电灯发光颜色，不代表发光强度。<byte value="xd" />
-  用选择工具双击可把非断路电灯切换成断路电灯(灯丝烧断)，也可把断路电灯切换成正常电灯。<byte value="xd" />
-  用选择工具右击可把非短路电灯切换成短路电灯，也可把短路电灯切换成正常电灯。<byte value="xd" />
+        <source>  软件默认常规电灯随温度变化电阻基本不变。<byte value="xd"/>
+  电灯两端电压≤1/4额定电压不亮，＞1/4且≤1/2额定电压灯丝发红，＞1/2且≤3/4额定电压低亮， ＞3/4且≤1.1额定电压明亮，＞1.1且≤1.2额定电压耀眼，＞1.2额定电压损坏。<byte value="xd"/>
+  上述状态只反映电灯发光颜色，不代表发光强度。<byte value="xd"/>
+  用选择工具双击可把非断路电灯切换成断路电灯(灯丝烧断)，也可把断路电灯切换成正常电灯。<byte value="xd"/>
+  用选择工具右击可把非短路电灯切换成短路电灯，也可把短路电灯切换成正常电灯。<byte value="xd"/>
  (鼠标右击实验区可快速切换到选择工具)</source>
-        <translation>  An ordinary lamp's resistance stays about the same as it warms up.<byte value="xd" />
-  Lamp voltage ≤ 1/4 of the rated voltage: not lit; &gt; 1/4 and ≤ 1/2: the filament glows red; &gt; 1/2 and ≤ 3/4: dim; &gt; 3/4 and ≤ 1.1: bright; &gt; 1.1 and ≤ 1.2: dazzling; &gt; 1.2 times the rated voltage: burnt out.<byte value="xd" />
-  These states show only the colour of the light, not its brightness.<byte value="xd" />
-  Double-click a lamp with the select tool to make it open (filament broken), or an open lamp normal again.<byte value="xd" />
-  Right-click a lamp with the select tool to short it, or a shorted lamp normal again.<byte value="xd" />
+        <translation>  An ordinary lamp&apos;s resistance stays about the same as it warms up.<byte value="xd"/>
+  Lamp voltage ≤ 1/4 of the rated voltage: not lit; &gt; 1/4 and ≤ 1/2: the filament glows red; &gt; 1/2 and ≤ 3/4: dim; &gt; 3/4 and ≤ 1.1: bright; &gt; 1.1 and ≤ 1.2: dazzling; &gt; 1.2 times the rated voltage: burnt out.<byte value="xd"/>
+  These states show only the colour of the light, not its brightness.<byte value="xd"/>
+  Double-click a lamp with the select tool to make it open (filament broken), or an open lamp normal again.<byte value="xd"/>
+  Right-click a lamp with the select tool to short it, or a shorted lamp normal again.<byte value="xd"/>
  (Right-click the experiment area to go back to the select tool quickly.)</translation>
     </message>
     <message>
-        <source>  变阻电灯模拟现实中的白炽灯电阻随温度增加而增大。<byte value="xd" />
-  电灯两端电压≤1/4额定电压不亮，＞1/4且≤1/2额定电压灯丝发红，＞1/2且≤3/4额定电压低亮， ＞3/4且≤1.1额定电压明亮，＞1.1且≤1.2额定电压耀眼，＞1.2额定电压损坏。<byte value="xd" />
-  上述状态只反映电灯发光颜色，不代表发光强度。<byte value="xd" />
-  用选择工具双击可把非断路电灯切换成断路电灯(灯丝烧断)，也可把断路电灯切换成正常电灯。<byte value="xd" />
-  用选择工具右击可把非短路电灯切换成短路电灯，也可把短路电灯切换成正常电灯。<byte value="xd" />
+        <source>  变阻电灯模拟现实中的白炽灯电阻随温度增加而增大。<byte value="xd"/>
+  电灯两端电压≤1/4额定电压不亮，＞1/4且≤1/2额定电压灯丝发红，＞1/2且≤3/4额定电压低亮， ＞3/4且≤1.1额定电压明亮，＞1.1且≤1.2额定电压耀眼，＞1.2额定电压损坏。<byte value="xd"/>
+  上述状态只反映电灯发光颜色，不代表发光强度。<byte value="xd"/>
+  用选择工具双击可把非断路电灯切换成断路电灯(灯丝烧断)，也可把断路电灯切换成正常电灯。<byte value="xd"/>
+  用选择工具右击可把非短路电灯切换成短路电灯，也可把短路电灯切换成正常电灯。<byte value="xd"/>
  (鼠标右击实验区可快速切换到选择工具)</source>
-        <translation>  A filament lamp's resistance rises with its temperature, as a real bulb's does.<byte value="xd" />
-  Lamp voltage ≤ 1/4 of the rated voltage: not lit; &gt; 1/4 and ≤ 1/2: the filament glows red; &gt; 1/2 and ≤ 3/4: dim; &gt; 3/4 and ≤ 1.1: bright; &gt; 1.1 and ≤ 1.2: dazzling; &gt; 1.2 times the rated voltage: burnt out.<byte value="xd" />
-  These states show only the colour of the light, not its brightness.<byte value="xd" />
-  Double-click a lamp with the select tool to make it open (filament broken), or an open lamp normal again.<byte value="xd" />
-  Right-click a lamp with the select tool to short it, or a shorted lamp normal again.<byte value="xd" />
+        <translation>  A filament lamp&apos;s resistance rises with its temperature, as a real bulb&apos;s does.<byte value="xd"/>
+  Lamp voltage ≤ 1/4 of the rated voltage: not lit; &gt; 1/4 and ≤ 1/2: the filament glows red; &gt; 1/2 and ≤ 3/4: dim; &gt; 3/4 and ≤ 1.1: bright; &gt; 1.1 and ≤ 1.2: dazzling; &gt; 1.2 times the rated voltage: burnt out.<byte value="xd"/>
+  These states show only the colour of the light, not its brightness.<byte value="xd"/>
+  Double-click a lamp with the select tool to make it open (filament broken), or an open lamp normal again.<byte value="xd"/>
+  Right-click a lamp with the select tool to short it, or a shorted lamp normal again.<byte value="xd"/>
  (Right-click the experiment area to go back to the select tool quickly.)</translation>
     </message>
     <message>
-        <source>  此电铃不分正负极，通电时电铃内电磁铁吸引金属弹片使弹片末端的小锤敲击铃铛，同时弹片离开电磁铁的电极触点致电磁铁断电失去磁性，于是弹片重新回位又接触电磁铁电极触点使电磁铁再次通电致小锤再次敲击铃铛，周而复始，小锤反复敲击铃铛发出连续铃声。<byte value="xd" />
+        <source>  此电铃不分正负极，通电时电铃内电磁铁吸引金属弹片使弹片末端的小锤敲击铃铛，同时弹片离开电磁铁的电极触点致电磁铁断电失去磁性，于是弹片重新回位又接触电磁铁电极触点使电磁铁再次通电致小锤再次敲击铃铛，周而复始，小锤反复敲击铃铛发出连续铃声。<byte value="xd"/>
   软件默认电铃发声时及不发声时电阻均基本不变。电铃两端电压＜2/3额定电压不发声，≥2/3额定电压时电铃工作发出铃声。</source>
-        <translation>  The bell has no + or − terminal. With a current, its electromagnet pulls the springy strip so the hammer strikes the gong; the strip leaves the contact, the magnet loses its current and lets go, the strip springs back to the contact, and so on: the hammer strikes again and again and the bell rings.<byte value="xd" />
-  The bell's resistance is about the same ringing or not. Below 2/3 of its rated voltage it is silent; from 2/3 it rings.</translation>
+        <translation>  The bell has no + or − terminal. With a current, its electromagnet pulls the springy strip so the hammer strikes the gong; the strip leaves the contact, the magnet loses its current and lets go, the strip springs back to the contact, and so on: the hammer strikes again and again and the bell rings.<byte value="xd"/>
+  The bell&apos;s resistance is about the same ringing or not. Below 2/3 of its rated voltage it is silent; from 2/3 it rings.</translation>
     </message>
     <message>
-        <source>  教学电阻，可在设置面板中设置自定义电阻值及状态。<byte value="xd" />
-  用选择工具双击可把非断路电阻切换成断路电阻，也可把断路电阻切换成正常电阻。<byte value="xd" />
-  用选择工具右击可把非短路电阻切换成短路电阻，也可把短路电阻切换成正常电阻。<byte value="xd" />
+        <source>  教学电阻，可在设置面板中设置自定义电阻值及状态。<byte value="xd"/>
+  用选择工具双击可把非断路电阻切换成断路电阻，也可把断路电阻切换成正常电阻。<byte value="xd"/>
+  用选择工具右击可把非短路电阻切换成短路电阻，也可把短路电阻切换成正常电阻。<byte value="xd"/>
  (鼠标右击实验区可快速切换到选择工具)</source>
-        <translation>  A resistor: set its resistance and state in the panel.<byte value="xd" />
-  Double-click it with the select tool to make it open, or an open resistor normal again.<byte value="xd" />
-  Right-click it with the select tool to short it, or a shorted resistor normal again.<byte value="xd" />
+        <translation>  A resistor: set its resistance and state in the panel.<byte value="xd"/>
+  Double-click it with the select tool to make it open, or an open resistor normal again.<byte value="xd"/>
+  Right-click it with the select tool to short it, or a shorted resistor normal again.<byte value="xd"/>
  (Right-click the experiment area to go back to the select tool quickly.)</translation>
     </message>
     <message>
-        <source>  电阻箱可调阻值范围0—9999.9Ω，用选择工具右击电阻箱可显示电阻箱设置窗口，并可操作旋钮。<byte value="xd" />
+        <source>  电阻箱可调阻值范围0—9999.9Ω，用选择工具右击电阻箱可显示电阻箱设置窗口，并可操作旋钮。<byte value="xd"/>
  (鼠标右击实验区可快速切换到选择工具)</source>
-        <translation>  The resistance box goes from 0 to 9999.9 Ω. Right-click it with the select tool to open its window and turn the knobs.<byte value="xd" />
+        <translation>  The resistance box goes from 0 to 9999.9 Ω. Right-click it with the select tool to open its window and turn the knobs.<byte value="xd"/>
  (Right-click the experiment area to go back to the select tool quickly.)</translation>
     </message>
     <message>
-        <source>  用选择工具拖动变阻器的动触头可改变动触头位置。<byte value="xd" />
-  在文件菜单中可设置是否显示变阻器的各端点标识。<byte value="xd" />
+        <source>  用选择工具拖动变阻器的动触头可改变动触头位置。<byte value="xd"/>
+  在文件菜单中可设置是否显示变阻器的各端点标识。<byte value="xd"/>
  (鼠标右击实验区可快速切换到选择工具)</source>
-        <translation>  Drag the rheostat's slider with the select tool to move it.<byte value="xd" />
-  The File menu sets whether the rheostat's end marks are shown.<byte value="xd" />
+        <translation>  Drag the rheostat&apos;s slider with the select tool to move it.<byte value="xd"/>
+  The File menu sets whether the rheostat&apos;s end marks are shown.<byte value="xd"/>
  (Right-click the experiment area to go back to the select tool quickly.)</translation>
     </message>
     <message>
-        <source>  电动机内电流方向决定转动方向，从红接线柱流向蓝接线柱顺时针转，从蓝接线柱流向红接线柱反时针转。<byte value="xd" />
-<byte value="xd" />
+        <source>  电动机内电流方向决定转动方向，从红接线柱流向蓝接线柱顺时针转，从蓝接线柱流向红接线柱反时针转。<byte value="xd"/>
+<byte value="xd"/>
   电压等于零不转，＞0且≤1/3额定电压慢转，＞1/3且≤2/3额定电压中速转，＞2/3额定电压高速转。</source>
-        <translation>  The direction of the current sets the way the motor turns: from the red terminal to the blue one it turns clockwise, from blue to red anticlockwise.<byte value="xd" />
-<byte value="xd" />
+        <translation>  The direction of the current sets the way the motor turns: from the red terminal to the blue one it turns clockwise, from blue to red anticlockwise.<byte value="xd"/>
+<byte value="xd"/>
   At zero voltage it stands still; above 0 and up to 1/3 of its rated voltage it turns slowly, up to 2/3 at medium speed, above 2/3 fast.</translation>
     </message>
     <message>
-        <source>  量程值为电流计的额定电流值，量程和内阻可随意设置。<byte value="xd" />
+        <source>  量程值为电流计的额定电流值，量程和内阻可随意设置。<byte value="xd"/>
   鼠标右击电流计可显示放大的表盘。</source>
-        <translation>  The range is the galvanometer's full-scale current; set the range and the internal resistance freely.<byte value="xd" />
+        <translation>  The range is the galvanometer&apos;s full-scale current; set the range and the internal resistance freely.<byte value="xd"/>
   Right-click the galvanometer to see its face enlarged.</translation>
     </message>
     <message>
-        <source>  量程值为电流表的额定电流值，通用电流表的量程和内阻可随意设置。<byte value="xd" />
-  电流表未连接导线时，可在设置面板中切换电流表类别，也可双击直接切换成双量程电流表。<byte value="xd" />
+        <source>  量程值为电流表的额定电流值，通用电流表的量程和内阻可随意设置。<byte value="xd"/>
+  电流表未连接导线时，可在设置面板中切换电流表类别，也可双击直接切换成双量程电流表。<byte value="xd"/>
   鼠标右击通用电流表可显示放大的表盘。</source>
-        <translation>  The range is the ammeter's full-scale current; set this ammeter's range and internal resistance freely.<byte value="xd" />
-  While no wire is connected, change its type in the panel, or double-click it to make it a two-range ammeter.<byte value="xd" />
+        <translation>  The range is the ammeter&apos;s full-scale current; set this ammeter&apos;s range and internal resistance freely.<byte value="xd"/>
+  While no wire is connected, change its type in the panel, or double-click it to make it a two-range ammeter.<byte value="xd"/>
   Right-click the ammeter to see its face enlarged.</translation>
     </message>
     <message>
-        <source>  量程值为电流表的额定电流值，最大额定电流为3A，内阻可随意设置。<byte value="xd" />
+        <source>  量程值为电流表的额定电流值，最大额定电流为3A，内阻可随意设置。<byte value="xd"/>
 </source>
-        <translation>  The range is the ammeter's full-scale current, at most 3 A; set the internal resistance freely.<byte value="xd" />
+        <translation>  The range is the ammeter&apos;s full-scale current, at most 3 A; set the internal resistance freely.<byte value="xd"/>
 </translation>
     </message>
     <message>
-        <source>  量程值为电流表的额定电流值，当前额定电流为0.6A，内阻可随意设置。<byte value="xd" />
+        <source>  量程值为电流表的额定电流值，当前额定电流为0.6A，内阻可随意设置。<byte value="xd"/>
 </source>
-        <translation>  The range is the ammeter's full-scale current, now 0.6 A; set the internal resistance freely.<byte value="xd" />
+        <translation>  The range is the ammeter&apos;s full-scale current, now 0.6 A; set the internal resistance freely.<byte value="xd"/>
 </translation>
     </message>
     <message>
-        <source>  量程值为电流表的额定电流值，当前额定电流为3A，内阻可随意设置。<byte value="xd" />
+        <source>  量程值为电流表的额定电流值，当前额定电流为3A，内阻可随意设置。<byte value="xd"/>
 </source>
-        <translation>  The range is the ammeter's full-scale current, now 3 A; set the internal resistance freely.<byte value="xd" />
+        <translation>  The range is the ammeter&apos;s full-scale current, now 3 A; set the internal resistance freely.<byte value="xd"/>
 </translation>
     </message>
     <message>
-        <source>  量程值为电压表的额定电压值，通用电压表的量程和内阻可随意设置。<byte value="xd" />
-  电压表未连接导线时，可在设置面板中切换电压表类别，也可双击直接切换成双量程电压表。<byte value="xd" />
+        <source>  量程值为电压表的额定电压值，通用电压表的量程和内阻可随意设置。<byte value="xd"/>
+  电压表未连接导线时，可在设置面板中切换电压表类别，也可双击直接切换成双量程电压表。<byte value="xd"/>
   鼠标右击通用电压表可显示放大的表盘。</source>
-        <translation>  The range is the voltmeter's full-scale voltage; set this voltmeter's range and internal resistance freely.<byte value="xd" />
-  While no wire is connected, change its type in the panel, or double-click it to make it a two-range voltmeter.<byte value="xd" />
+        <translation>  The range is the voltmeter&apos;s full-scale voltage; set this voltmeter&apos;s range and internal resistance freely.<byte value="xd"/>
+  While no wire is connected, change its type in the panel, or double-click it to make it a two-range voltmeter.<byte value="xd"/>
   Right-click the voltmeter to see its face enlarged.</translation>
     </message>
     <message>
-        <source>  量程值为电压表的额定电压值，最大额定电压为15V，内阻可随意设置。<byte value="xd" />
+        <source>  量程值为电压表的额定电压值，最大额定电压为15V，内阻可随意设置。<byte value="xd"/>
 </source>
-        <translation>  The range is the voltmeter's full-scale voltage, at most 15 V; set the internal resistance freely.<byte value="xd" />
+        <translation>  The range is the voltmeter&apos;s full-scale voltage, at most 15 V; set the internal resistance freely.<byte value="xd"/>
 </translation>
     </message>
     <message>
-        <source>  量程值为电压表的额定电压值，当前额定电压为3V，内阻可随意设置。<byte value="xd" />
+        <source>  量程值为电压表的额定电压值，当前额定电压为3V，内阻可随意设置。<byte value="xd"/>
 </source>
-        <translation>  The range is the voltmeter's full-scale voltage, now 3 V; set the internal resistance freely.<byte value="xd" />
+        <translation>  The range is the voltmeter&apos;s full-scale voltage, now 3 V; set the internal resistance freely.<byte value="xd"/>
 </translation>
     </message>
     <message>
-        <source>  量程值为电压表的额定电压值，当前额定电压为15V，内阻可随意设置。<byte value="xd" />
+        <source>  量程值为电压表的额定电压值，当前额定电压为15V，内阻可随意设置。<byte value="xd"/>
 </source>
-        <translation>  The range is the voltmeter's full-scale voltage, now 15 V; set the internal resistance freely.<byte value="xd" />
+        <translation>  The range is the voltmeter&apos;s full-scale voltage, now 15 V; set the internal resistance freely.<byte value="xd"/>
 </translation>
     </message>
     <message>
-        <source>  电流档内阻约等于0，电压档内阻无穷大，10KΩ档表内电池为9V，1Ω—1KΩ档表内电池为1.5V。<byte value="xd" />
-  右击多用表可显示放大的多用表窗口以操作各旋钮。<byte value="xd" />
+        <source>  电流档内阻约等于0，电压档内阻无穷大，10KΩ档表内电池为9V，1Ω—1KΩ档表内电池为1.5V。<byte value="xd"/>
+  右击多用表可显示放大的多用表窗口以操作各旋钮。<byte value="xd"/>
   只允许用表笔去接触元件接线柱或导线端头，不支持用导线去连接表笔。表笔操作：先点击表笔杆再点击目标点。两表笔针尖接触针尖时为表笔短接，否则两表笔为不接触。</source>
-        <translation>  On the current ranges the meter's resistance is about 0, on the voltage ranges infinite; the 10 kΩ range uses a 9 V battery inside, the 1 Ω to 1 kΩ ranges a 1.5 V one.<byte value="xd" />
-  Right-click the multimeter to open it enlarged and turn its knobs.<byte value="xd" />
+        <translation>  On the current ranges the meter&apos;s resistance is about 0, on the voltage ranges infinite; the 10 kΩ range uses a 9 V battery inside, the 1 Ω to 1 kΩ ranges a 1.5 V one.<byte value="xd"/>
+  Right-click the multimeter to open it enlarged and turn its knobs.<byte value="xd"/>
   Touch the probes only on terminals or wire ends; wires cannot be connected to the probes. To use a probe, click its handle, then click where it goes. Probe tips touching each other short the probes; otherwise they are apart.</translation>
     </message>
     <message>
-        <source>  软件只模拟发光二极管的单向导通特性和发光特性，导通时电阻约等于零，其他特性均不模拟。<byte value="xd" />
-  发光二极管的长引脚为正极，短引脚为负极。二极管未连接导线时，在设置面板中可更改引脚正负极方向。<byte value="xd" />
-  软件默认只有导线端头或多用表表笔尖与引脚末端相接时才算相连，别的方式均视为不相连。<byte value="xd" />
+        <source>  软件只模拟发光二极管的单向导通特性和发光特性，导通时电阻约等于零，其他特性均不模拟。<byte value="xd"/>
+  发光二极管的长引脚为正极，短引脚为负极。二极管未连接导线时，在设置面板中可更改引脚正负极方向。<byte value="xd"/>
+  软件默认只有导线端头或多用表表笔尖与引脚末端相接时才算相连，别的方式均视为不相连。<byte value="xd"/>
   发光二极管颜色可任意设置为以下三种颜色之一：1、红色；2、黄色；3、蓝色。</source>
-        <translation>  Only the LED's one-way conduction and its light are simulated; conducting, its resistance is about zero.<byte value="xd" />
-  The long lead is positive, the short one negative. While no wire is connected, turn the leads round in the panel.<byte value="xd" />
-  A lead is connected only where a wire end or a multimeter probe tip touches its end.<byte value="xd" />
+        <translation>  Only the LED&apos;s one-way conduction and its light are simulated; conducting, its resistance is about zero.<byte value="xd"/>
+  The long lead is positive, the short one negative. While no wire is connected, turn the leads round in the panel.<byte value="xd"/>
+  A lead is connected only where a wire end or a multimeter probe tip touches its end.<byte value="xd"/>
   The LED can be any of three colours: 1. red; 2. yellow; 3. blue.</translation>
     </message>
     <message>
@@ -1634,43 +1623,43 @@ Cancelling: right-click while wiring to drop the wire; otherwise right-click to 
         <translation>  A terminal joins wires: it is a node of the circuit and makes the circuit easier to follow.</translation>
     </message>
     <message>
-        <source>  电阻测试台用于研究金属丝电阻与长度、横截面、金属电阻率等因素的关系，软件默认模拟常温下的测试结果。<byte value="xd" />
+        <source>  电阻测试台用于研究金属丝电阻与长度、横截面、金属电阻率等因素的关系，软件默认模拟常温下的测试结果。<byte value="xd"/>
   金属丝材料、长度、直径可在设置面板中设置，长度也可通过移动滑块设置。金属丝可设长度≤82.4历米，金属丝可设直径≤6毫米。</source>
-        <translation>  The test bench shows how a wire's resistance depends on its length, cross-section and metal; results are for room temperature.<byte value="xd" />
+        <translation>  The test bench shows how a wire&apos;s resistance depends on its length, cross-section and metal; results are for room temperature.<byte value="xd"/>
   Set the metal, length and diameter in the panel, or the length by moving the slider. Lengths up to 82.4 cm and diameters up to 6 mm.</translation>
     </message>
     <message>
-        <source>  电热烧瓶用于探究焦耳定律。<byte value="xd" />
-  烧瓶内装50克煤油，默认常温20摄氏度，温度计刻度从0-80摄氏度，电热丝电阻可在设置面板中随意设置。<byte value="xd" />
-  右击电热烧瓶，可显示温度计局部放大图。双击瓶底电阻值标识可弹出电阻值修改窗口。<byte value="xd" />
+        <source>  电热烧瓶用于探究焦耳定律。<byte value="xd"/>
+  烧瓶内装50克煤油，默认常温20摄氏度，温度计刻度从0-80摄氏度，电热丝电阻可在设置面板中随意设置。<byte value="xd"/>
+  右击电热烧瓶，可显示温度计局部放大图。双击瓶底电阻值标识可弹出电阻值修改窗口。<byte value="xd"/>
   为节约时间，程序不模拟煤油冷却过程，默认当烧瓶电流为零时，煤油即回到常温20摄氏度。</source>
-        <translation>  The heating flask is for investigating Joule's law.<byte value="xd" />
-  It holds 50 g of paraffin at a room temperature of 20 °C; the thermometer reads 0 to 80 °C; set the heating wire's resistance freely in the panel.<byte value="xd" />
-  Right-click the flask to see the thermometer enlarged. Double-click the resistance mark at its bottom to change the resistance.<byte value="xd" />
+        <translation>  The heating flask is for investigating Joule&apos;s law.<byte value="xd"/>
+  It holds 50 g of paraffin at a room temperature of 20 °C; the thermometer reads 0 to 80 °C; set the heating wire&apos;s resistance freely in the panel.<byte value="xd"/>
+  Right-click the flask to see the thermometer enlarged. Double-click the resistance mark at its bottom to change the resistance.<byte value="xd"/>
   To save time the paraffin does not cool slowly: with no current it is back at 20 °C at once.</translation>
     </message>
     <message>
-        <source>  用选择工具双击绘图区开关可改变开关的开合状态。<byte value="xd" />
+        <source>  用选择工具双击绘图区开关可改变开关的开合状态。<byte value="xd"/>
 </source>
-        <translation>  Double-click a switch with the select tool to open or close it.<byte value="xd" />
+        <translation>  Double-click a switch with the select tool to open or close it.<byte value="xd"/>
 </translation>
     </message>
     <message>
-        <source>  用选择工具双击绘图区双掷开关的某一侧，可改变被双击一侧的开合状态。<byte value="xd" />
+        <source>  用选择工具双击绘图区双掷开关的某一侧，可改变被双击一侧的开合状态。<byte value="xd"/>
 </source>
-        <translation>  Double-click one side of a two-way switch with the select tool to change that side.<byte value="xd" />
+        <translation>  Double-click one side of a two-way switch with the select tool to change that side.<byte value="xd"/>
 </translation>
     </message>
     <message>
-        <source>  如果变阻器非动触头接线柱一端空置，用选择工具双击此变阻器可将空置端切换成隐藏或显示。<byte value="xd" />
+        <source>  如果变阻器非动触头接线柱一端空置，用选择工具双击此变阻器可将空置端切换成隐藏或显示。<byte value="xd"/>
 </source>
-        <translation>  When one fixed end of a rheostat is unused, double-click the rheostat with the select tool to hide or show that end.<byte value="xd" />
+        <translation>  When one fixed end of a rheostat is unused, double-click the rheostat with the select tool to hide or show that end.<byte value="xd"/>
 </translation>
     </message>
     <message>
-        <source>放置元件：如果该元件按钮未按下，则先单击此元件按钮， 如果该元件按钮已按下，在实验区点击即可在点击处放置此元件。<byte value="xd" />
+        <source>放置元件：如果该元件按钮未按下，则先单击此元件按钮， 如果该元件按钮已按下，在实验区点击即可在点击处放置此元件。<byte value="xd"/>
 停止放置：右击实验区可停止放置，并切换到选择工具。 移动元件：用选择工具将实验区某元件直接拖放到目标处。</source>
-        <translation>Placing parts: click a part's button in the parts box (if it is not down already), then click in the experiment area to put the part there.<byte value="xd" />
+        <translation>Placing parts: click a part&apos;s button in the parts box (if it is not down already), then click in the experiment area to put the part there.<byte value="xd"/>
 Stopping: right-click the experiment area to stop placing and go back to the select tool.   Moving parts: drag a part with the select tool.</translation>
     </message>
 </context>
@@ -1694,7 +1683,7 @@ Stopping: right-click the experiment area to stop placing and go back to the sel
     </message>
     <message>
         <source>提示：多用表两表笔间电路超出程序目前的运算能力，计划以后升级支持更多的电路运算。</source>
-        <translation>Note: the circuit between the multimeter's probes is beyond what the program can solve at present; later versions will solve more circuits.</translation>
+        <translation>Note: the circuit between the multimeter&apos;s probes is beyond what the program can solve at present; later versions will solve more circuits.</translation>
     </message>
     <message>
         <source>%1实际电流超出测量范围！</source>
@@ -1760,11 +1749,7 @@ Stopping: right-click the experiment area to stop placing and go back to the sel
         <source>提示：%1</source>
         <translation>Note: %1</translation>
     </message>
-<message>
-        <source>提示：</source>
-        <translation>Note: </translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>Kind</name>
     <message>
@@ -1853,7 +1838,7 @@ Stopping: right-click the experiment area to stop placing and go back to the sel
     </message>
     <message>
         <source>%1（%2）</source>
-        <extracomment>A part's label and, in brackets, its name.</extracomment>
+        <extracomment>A part&apos;s label and, in brackets, its name.</extracomment>
         <translation>%1 (%2)</translation>
     </message>
 </context>
@@ -2110,10 +2095,6 @@ Stopping: right-click the experiment area to stop placing and go back to the sel
     <message>
         <source>无法打开课堂任务文件：%1</source>
         <translation>Cannot open the lesson file: %1</translation>
-    </message>
-<message>
-        <source>%1（%2）</source>
-        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1～%2</source>
@@ -2598,13 +2579,13 @@ Stopping: right-click the experiment area to stop placing and go back to the sel
         <translation>No program can open this file. It is saved at:
 %1</translation>
     </message>
-<message>
+    <message>
         <source>没有元件与电源相连，与电源相连的电路，程序才画出电路图。</source>
         <translation>No part is connected to the power source. The program draws the diagram of the circuit connected to the power source.</translation>
     </message>
     <message>
         <source>您设计的电路超出了程序的绘图能力，如有必要请联系软件作者。</source>
-        <translation>The circuit you designed is beyond what the program can draw. Contact the program's author if you need it.</translation>
+        <translation>The circuit you designed is beyond what the program can draw. Contact the program&apos;s author if you need it.</translation>
     </message>
 </context>
 <context>
@@ -2619,7 +2600,7 @@ Stopping: right-click the experiment area to stop placing and go back to the sel
     </message>
     <message>
         <source>当前阻值为：%1Ω， 把旋钮数字拖转到另一位置可改变电阻值。</source>
-        <translation>Resistance: %1 Ω. Drag a knob's figure round to another position to change it.</translation>
+        <translation>Resistance: %1 Ω. Drag a knob&apos;s figure round to another position to change it.</translation>
     </message>
 </context>
 <context>
@@ -2810,7 +2791,7 @@ Stopping: right-click the experiment area to stop placing and go back to the sel
     <message>
         <source>高能
 电池</source>
-        <extracomment>On the power supply's body: two lines one under the other, each about six letters at most.</extracomment>
+        <extracomment>On the power supply&apos;s body: two lines one under the other, each about six letters at most.</extracomment>
         <translation>Power
 Supply</translation>
     </message>
@@ -2821,22 +2802,22 @@ Supply</translation>
     </message>
     <message>
         <source>电阻箱</source>
-        <extracomment>On the resistance box's lid, between its two posts; about fifteen letters at most.</extracomment>
+        <extracomment>On the resistance box&apos;s lid, between its two posts; about fifteen letters at most.</extracomment>
         <translation>Resistance box</translation>
     </message>
     <message>
         <source>Ω调零</source>
-        <extracomment>Over the multimeter's ohms zero-adjust knob; about ten letters at most.</extracomment>
+        <extracomment>Over the multimeter&apos;s ohms zero-adjust knob; about ten letters at most.</extracomment>
         <translation>Ω zero</translation>
     </message>
     <message>
         <source>电阻箱  0～9999.9Ω</source>
-        <extracomment>Across the enlarged resistance box's face, under its knobs.</extracomment>
+        <extracomment>Across the enlarged resistance box&apos;s face, under its knobs.</extracomment>
         <translation>Resistance box  0–9999.9 Ω</translation>
     </message>
     <message>
         <source>×量程</source>
-        <extracomment>Under the letter of an enlarged single-range meter: its scale's 0 to 1 times the range.</extracomment>
+        <extracomment>Under the letter of an enlarged single-range meter: its scale&apos;s 0 to 1 times the range.</extracomment>
         <translation>× range</translation>
     </message>
 </context>
@@ -2979,19 +2960,15 @@ Supply</translation>
     </message>
     <message>
         <source>%1%2</source>
-        <extracomment>A part (%1) and one of its terminals (%2): "电源1正极".</extracomment>
+        <extracomment>A part (%1) and one of its terminals (%2): &quot;电源1正极&quot;.</extracomment>
         <translation>%2 of %1</translation>
     </message>
     <message>
         <source>%1的%2</source>
-        <extracomment>A part (%1) whose name ends in a figure and a terminal (%2) whose words begin with one: "A1的0.6A接线柱".</extracomment>
+        <extracomment>A part (%1) whose name ends in a figure and a terminal (%2) whose words begin with one: &quot;A1的0.6A接线柱&quot;.</extracomment>
         <translation>%2 of %1</translation>
     </message>
-<message>
-        <source>的</source>
-        <translation>'s</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>Tool bar</name>
     <message>
@@ -3138,7 +3115,7 @@ Supply</translation>
     </message>
     <message>
         <source>从本元件的接线柱</source>
-        <translation>From this part's terminal</translation>
+        <translation>From this part&apos;s terminal</translation>
     </message>
     <message>
         <source>连到</source>
@@ -3146,11 +3123,11 @@ Supply</translation>
     </message>
     <message>
         <source>从本元件的接线柱(&amp;F)：</source>
-        <translation>&amp;From this part's terminal:</translation>
+        <translation>&amp;From this part&apos;s terminal:</translation>
     </message>
     <message>
         <source>连到(&amp;T)：（输入元件标签可查找，如 L1）</source>
-        <translation>&amp;To: (type a part's label to find it, e.g. L1)</translation>
+        <translation>&amp;To: (type a part&apos;s label to find it, e.g. L1)</translation>
     </message>
     <message>
         <source>取消</source>
@@ -3166,12 +3143,8 @@ Supply</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A terminal in the wire chooser's lists: the part (its label, then its name where it differs) and the terminal: "L1（电灯1） 左接线柱". Typing the label finds it.</extracomment>
+        <extracomment>A terminal in the wire chooser&apos;s lists: the part (its label, then its name where it differs) and the terminal: &quot;L1（电灯1） 左接线柱&quot;. Typing the label finds it.</extracomment>
         <translation>%1 %2</translation>
     </message>
-<message>
-        <source>%1（%2）</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    </context>
+</context>
 </TS>
