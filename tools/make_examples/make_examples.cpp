@@ -58,12 +58,13 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "no translation %s\n", std::string(ui_language.translations).c_str());
       return 1;
     }
-    const std::string_view subfolder = amp::examples_subfolder(ui_language);
-    const std::string folder =
-        subfolder.empty() ? std::string(argv[1]) : argv[1] + ("/" + std::string(subfolder));
-    std::error_code made;
-    std::filesystem::create_directories(folder, made);
-    if (!write_examples(folder, language)) return 1;
+    std::filesystem::path folder = argv[1];
+    if (const std::string_view subfolder = amp::examples_subfolder(ui_language); !subfolder.empty())
+      folder /= subfolder;
+    // A folder that cannot be made is told by the first file that cannot be written.
+    std::error_code not_made;
+    std::filesystem::create_directories(folder, not_made);
+    if (!write_examples(folder.string(), language)) return 1;
   }
   return 0;
 }
