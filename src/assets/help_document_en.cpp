@@ -59,7 +59,7 @@ td, th { border: 1px solid #ccc; padding: 0.2em 0.6em; } table { border-collapse
 <ul>
 <li>Right-click an ammeter, a voltmeter or a galvanometer to open its enlarged meter window; at most two are open at a time.</li>
 <li>Double-click an ammeter or a voltmeter that is not wired to switch it between one range and two ranges; the meter is zeroed after the switch.</li>
-<li>When “Meter Zeroing” in the “File” menu is set to zeroing by hand, click the left or the right half of the zero screw in the enlarged meter window to turn it.</li>
+<li>When “Meter Zeroing” in the “File” menu is set to “Zero Meters by Hand”, click the left or the right half of the zero screw in the enlarged meter window to turn it.</li>
 <li>Right-click the multimeter to open the multimeter window; in it, click one side of the selector switch, the ohms zero knob or the zero screw to turn it.</li>
 <li>Click a probe of the multimeter with the Select tool to pick it up, then click a terminal or a wire's free end to put the probe there.</li>
 <li>Right-click a resistance box to open its settings panel; drag along a knob on the panel to change the resistance. Right-click again to close the panel.</li>
