@@ -30,6 +30,21 @@ TEST(UiLanguage, EnglishTranslatesEveryLayerAndChineseGivesTheTextsAsWritten) {
   EXPECT_EQ(box.button(QMessageBox::Ok)->text(), QStringLiteral("确定"));
 }
 
+// What the program says it speaks is what its texts are in: a translation
+// that cannot be installed leaves Chinese, texts and all.
+TEST(UiLanguage, TheInstalledLanguageIsTheOneTheTextsAreIn) {
+  ASSERT_TRUE(install_ui_language(*ui_language_option("en")));
+  EXPECT_EQ(installed_ui_language().option, "en");
+  const UiLanguage missing{"xx", "xx", "ampelune_xx"};
+  EXPECT_FALSE(install_ui_language(missing));
+  EXPECT_EQ(installed_ui_language().option, "zh");
+  EXPECT_EQ(ui_text("Command line", "未知的选项：%1"), "未知的选项：%1");
+  ASSERT_TRUE(install_ui_language(*ui_language_option("en")));
+  remove_ui_language();
+  EXPECT_EQ(installed_ui_language().option, "zh");
+  ASSERT_TRUE(install_ui_language(ui_language_stored("")));
+}
+
 TEST(UiLanguage, TheSettingAndTheCommandLineNameTheSameLanguages) {
   EXPECT_EQ(&ui_language_stored("en"), ui_language_option("en"));
   EXPECT_EQ(&ui_language_stored(""), ui_language_option("zh"));
