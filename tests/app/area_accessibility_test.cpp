@@ -16,6 +16,7 @@
 #include "app/experiment_window.h"
 #include "editing/area_keys.h"
 #include "model/example_experiments.h"
+#include "platform/ui_language.h"
 #include "platform/accessible_texts.h"
 #include "support/english_chosen.h"
 #include "support/fixture_files.h"
@@ -55,11 +56,13 @@ struct ReaderWindow : ExperimentWindow {
     install_accessible_event_sink(nullptr);
     QAccessible::setActive(false);
   }
-  // As the installed program finds it.
+  // As the installed program finds it, in the chosen language's folder.
   void open_example_04() {
     services.folder = "/opt/ampelune/bin";
-    services.files["/opt/ampelune/bin/../share/ampelune/examples/04_current_and_voltage.aie"] =
-        read_file_bytes(std::string(AMPELUNE_EXAMPLES) + "/04_current_and_voltage.aie");
+    const std::string language(examples_subfolder(installed_ui_language()));
+    const std::string in_folder = (language.empty() ? "" : "/" + language) + "/04_current_and_voltage.aie";
+    services.files["/opt/ampelune/bin/../share/ampelune/examples" + in_folder] =
+        read_file_bytes(std::string(AMPELUNE_EXAMPLES) + in_folder);
     for (std::size_t i = 0; i < kExampleExperiments.size(); ++i)
       if (kExampleExperiments[i].file_name == std::string_view("04_current_and_voltage.aie"))
         open_example(window.context(), i);
