@@ -536,7 +536,7 @@ The picture file&apos;s extension sets its format: .bmp .png .jpg .svg .pdf</tra
     </message>
     <message>
         <source>名称：</source>
-        <translation>Name</translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>类别：</source>
