@@ -2100,6 +2100,26 @@ Stopping: right-click the experiment area to stop placing and go back to the sel
         <source>%1～%2</source>
         <translation>%1–%2</translation>
     </message>
+    <message>
+        <source>本课堂任务不允许添加元件。</source>
+        <translation>This lesson does not allow adding parts.</translation>
+    </message>
+    <message>
+        <source>本课堂任务不允许删除元件。</source>
+        <translation>This lesson does not allow deleting parts.</translation>
+    </message>
+    <message>
+        <source>本课堂任务不允许改动导线。</source>
+        <translation>This lesson does not allow changing wires.</translation>
+    </message>
+    <message>
+        <source>本课堂任务不允许移动元件。</source>
+        <translation>This lesson does not allow moving parts.</translation>
+    </message>
+    <message>
+        <source>本课堂任务不允许修改参数。</source>
+        <translation>This lesson does not allow changing values.</translation>
+    </message>
 </context>
 <context>
     <name>Lesson editor</name>

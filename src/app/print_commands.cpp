@@ -25,7 +25,8 @@ Board board_of(const AppState& state, PictureSource source) {
 
 std::string board_file_name(const AppState& state, Board board) {
   const std::string& path = state.file_path(board);
-  if (path.empty() && board == Board::Experiment) return state.experiment_example_title;
+  if (path.empty() && board == Board::Experiment)
+    return state.experiment_example_title.empty() ? "" : ui_text("Examples", state.experiment_example_title);
   const std::size_t slash = path.find_last_of("/\\");
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "model/ui_text.h"
 #include "view/experiment_renderer.h"
 #include "view/hint_text.h"
 
@@ -15,11 +16,11 @@ struct ChangeRow {
 };
 
 constexpr std::array<ChangeRow, 5> kChanges{{
-    {LessonChange::AddPart, Lock::Parts, "本课堂任务不允许添加元件。"},
-    {LessonChange::DeletePart, Lock::Parts, "本课堂任务不允许删除元件。"},
-    {LessonChange::Wire, Lock::Wires, "本课堂任务不允许改动导线。"},
-    {LessonChange::MovePart, Lock::Moves, "本课堂任务不允许移动元件。"},
-    {LessonChange::Parameter, Lock::Parameters, "本课堂任务不允许修改参数。"},
+    {LessonChange::AddPart, Lock::Parts, AMP_TEXT("Lesson", "本课堂任务不允许添加元件。")},
+    {LessonChange::DeletePart, Lock::Parts, AMP_TEXT("Lesson", "本课堂任务不允许删除元件。")},
+    {LessonChange::Wire, Lock::Wires, AMP_TEXT("Lesson", "本课堂任务不允许改动导线。")},
+    {LessonChange::MovePart, Lock::Moves, AMP_TEXT("Lesson", "本课堂任务不允许移动元件。")},
+    {LessonChange::Parameter, Lock::Parameters, AMP_TEXT("Lesson", "本课堂任务不允许修改参数。")},
 }};
 
 constexpr bool rows_in_change_order() {
@@ -48,7 +49,7 @@ bool lesson_allows(AppContext& context, LessonChange change) {
   if (!lesson_holds(context.state, row.lock)) return true;
   // Kept apart from the circuit's hint: moving over the area shows it until
   // the next gesture begins, and the circuit's hint comes back then.
-  context.state.lesson_progress.refusal = std::string(row.message);
+  context.state.lesson_progress.refusal = ui_text("Lesson", row.message);
   show_hint_text(context, context.state.lesson_progress.refusal);
   context.controls.show_at_pointer(context.state.lesson_progress.refusal);
   return false;
