@@ -161,10 +161,10 @@ void MainWindow::build_controls() {
     parents[panel] = group;
   }
   for (const ControlRow& row : main_window_control_rows()) make_control(row, parents.at(row.parent));
-  QWidget* settings = parents.at(kSidePanels[0]);
-  const int extra = settings_panel_extra(settings);
+  const int extra = settings_panel_extra(parents.at(kSidePanels[0]));
   context_.state.side_panel_extra = extra;
-  make_room_in_panel(settings, main_window_control_rows(), extra);
+  for (const char* panel : kSidePanels)
+    make_room_in_panel(parents.at(panel), main_window_control_rows(), panel == kSidePanels[0] ? extra : 0);
   tab_->resize(tab_->width() + extra, tab_->height());
 
   // The place the focus is parked out of sight: Tab passes it by.

@@ -85,7 +85,9 @@ void DrawboardWindow::build_controls() {
   }
   for (const ControlRow& row : drawboard_control_rows()) make_control(row, parents.at(row.parent));
   // The symbol panel takes the room the main window's settings panel took.
-  make_room_in_panel(parents.at(kBoardPages[0]), drawboard_control_rows(), context_.state.side_panel_extra);
+  for (const char* page : kBoardPages)
+    make_room_in_panel(parents.at(page), drawboard_control_rows(),
+                       page == kBoardPages[0] ? context_.state.side_panel_extra : 0);
 
   const QString box_colour = QStringLiteral("background-color: rgb(0, 128, 192)");
   control("元件箱顶标签")->setStyleSheet(box_colour);

@@ -30,7 +30,8 @@ int edit_width_for(const QLineEdit* edit, const QString& text) {
 QWidget* child(QWidget* panel, const char* name) { return panel->findChild<QWidget*>(qstr(name)); }
 
 // A translated caption wider than its room (or than the text it translates,
-// where that is wider) takes the room from the field to its right on its line.
+// where that is wider) grows to its text, and the next control on its line
+// gives up what the caption now covers of it.
 void fit_caption(QWidget* panel, const ControlRow& row, std::span<const ControlRow> rows) {
   auto* caption = qobject_cast<QLabel*>(child(panel, row.name));
   if (caption == nullptr || caption->wordWrap()) return;
@@ -39,10 +40,13 @@ void fit_caption(QWidget* panel, const ControlRow& row, std::span<const ControlR
   const int overflow = metrics.horizontalAdvance(caption->text()) - room;
   if (overflow <= 0) return;
   caption->resize(caption->width() + overflow, caption->height());
-  for (const ControlRow& next : rows)
-    if (next.top == row.top && next.left == row.left + row.width)
-      if (QWidget* field = child(panel, next.name))
-        field->setGeometry(field->x() + overflow, field->y(), field->width() - overflow, field->height());
+  const ControlRow* next = nullptr;
+  for (const ControlRow& other : rows)
+    if (other.top == row.top && other.left >= row.left + row.width && (next == nullptr || other.left < next->left))
+      next = &other;
+  QWidget* field = next != nullptr ? child(panel, next->name) : nullptr;
+  const int covered = field != nullptr ? caption->x() + caption->width() - field->x() : 0;
+  if (covered > 0) field->setGeometry(field->x() + covered, field->y(), field->width() - covered, field->height());
 }
 
 }  // namespace
@@ -71,7 +75,8 @@ void make_room_in_panel(QWidget* panel, std::span<const ControlRow> all_rows, in
       widget->resize(widget->width() + extra, widget->height());
   }
   for (const ControlRow& row : rows)
-    if (row.kind == ControlKind::Label && row.height <= 24) fit_caption(panel, row, rows);
+    if ((row.kind == ControlKind::Label || row.kind == ControlKind::Caption) && row.height <= 24)
+      fit_caption(panel, row, rows);
 }
 
 }  // namespace amp

@@ -19,8 +19,9 @@ int settings_panel_extra(const QWidget* panel);
 
 // Widens a panel made from its rows among `all_rows` by `extra`: its fields, captions and rules
 // that reach its right edge stretch, and the small marks there (the
-// hidden-parameter icon) move with it. Then every one-line caption wider
-// than its room takes what its text needs from the field to its right.
+// hidden-parameter icon) move with it. Then every one-line caption whose
+// translation is wider than its room grows to it, and the next control on
+// its line gives up what the caption covers of it.
 void make_room_in_panel(QWidget* panel, std::span<const ControlRow> all_rows, int extra);
 
 }  // namespace amp
