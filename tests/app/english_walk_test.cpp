@@ -33,23 +33,30 @@
 #include "app/about_window.h"
 #include "app/board_commands.h"
 #include "app/diagram_window.h"
+#include "app/example_menu.h"
 #include "app/file_commands.h"
 #include "app/lesson_commands.h"
 #include "app/lesson_editor.h"
 #include "app/main_commands.h"
+#include "app/print_commands.h"
 #include "app/main_window.h"
 #include "drawboard/drawboard_window.h"
 #include "editing/key_help.h"
 #include "editing/parameter_dialog.h"
 #include "editing/parameter_dialog_kinds.h"
+#include "editing/experiment_tools.h"
+#include "editing/lesson_guard.h"
 #include "editing/parameter_effects.h"
+#include "editing/right_button.h"
 #include "editing/settings_panel.h"
 #include "editing/wire_chooser.h"
 #include "model/circuit_file.h"
 #include "model/component_factory.h"
+#include "model/example_experiments.h"
 #include "model/type_keys.h"
 #include "platform/instrument_windows.h"
 #include "platform/lesson_file.h"
+#include "platform/print_page.h"
 #include "platform/qt_services.h"
 #include "platform/qt_text.h"
 #include "platform/ui_language.h"
@@ -266,6 +273,23 @@ struct Walk {
     parts.push_back(create_component_record(state, services.random(), key, board, 1, 100, 100));
     return parts.size();
   }
+  // The index of the experiment's first part of one of `kinds`.
+  std::size_t part_of(std::initializer_list<Kind> kinds) {
+    for (std::size_t i = 1; i <= state.experiment_components.size(); ++i)
+      if (std::ranges::find(kinds, kind_of(state.experiment_components.at(i).type_key)) != kinds.end()) return i;
+    ADD_FAILURE() << "no such part";
+    return 1;
+  }
+  // Swaps the ends of the wires at part i's "∧" and "∨" terminals.
+  void reverse(std::size_t i) {
+    const std::string& part = state.experiment_components.at(i).name;
+    for (WireRecord& w : state.experiment_wires)
+      for (std::string* end : {&w.end_a, &w.end_b})
+        if (*end == part + "∧")
+          *end = part + "∨";
+        else if (*end == part + "∨")
+          *end = part + "∧";
+  }
   void open_example(const char* file) {
     ASSERT_TRUE(open_experiment_bytes(context(), test_support::read_file_bytes(std::string(AMPELUNE_EXAMPLES) + "/" + file), file));
   }
@@ -296,7 +320,12 @@ void look_at_settings_panel(Walk& walk, const QString& name) {
 void look_at_drawing_board(Walk& walk, const QString& name) {
   open_drawboard(walk.context());
   QWidget* board = drawboard_window(walk.context());
-  walk.look(name, board);
+  auto* pages = board->findChild<QTabWidget*>(QStringLiteral("手绘选择夹"));
+  for (int page = 0; page < pages->count(); ++page) {
+    pages->setCurrentIndex(page);
+    walk.look(name + " page " + QString::number(page), board);
+  }
+  pages->setCurrentIndex(0);
   for (const TypeKeyRow& row : kTypeKeys) {
     if (!row.on_drawing_board) continue;
     show_component_panel(walk.context(), Board::Drawing, int(walk.add(row.key, Board::Drawing)));
@@ -304,17 +333,9 @@ void look_at_drawing_board(Walk& walk, const QString& name) {
   }
 }
 
+// The instrument windows, each opened as the right button opens it on its part.
 void look_at_instruments(Walk& walk, const QString& name) {
-  AppState& state = walk.state;
-  state.meter_window1_name = state.experiment_components.at(walk.add("流表双")).name;
-  state.meter_window2_name = state.experiment_components.at(walk.add("压表单")).name;
-  state.multimeter_index = int(walk.add("多用表"));
-  const std::string box = state.experiment_components.at(walk.add("电阻箱")).label;
-  for (const Instrument instrument :
-       {Instrument::Meter1, Instrument::Meter2, Instrument::Multimeter, Instrument::ResistanceBox})
-    instruments(walk.context()).open(instrument);
-  instruments(walk.context()).set_caption(Instrument::ResistanceBox, box);
-  for (const Instrument meter : {Instrument::Meter1, Instrument::Meter2}) instruments(walk.context()).draw(meter);
+  for (const char* key : {"流表双", "压表单", "多用表", "电阻箱"}) right_click_part(walk.context(), walk.add(key));
   for (QWidget* top : QApplication::topLevelWidgets())
     if (top != &walk.window && top->isVisible()) walk.look(name + " " + top->objectName(), top);
 }
@@ -339,7 +360,7 @@ std::string first_part(const AppState& state, std::initializer_list<Kind> kinds)
 Lesson walk_lesson(const AppState& state) {
   Lesson lesson;
   lesson.title = "Light the lamp";
-  lesson.locks.set(Lock::Parts, true);
+  for (const Lock lock : {Lock::Parts, Lock::Wires, Lock::Moves, Lock::Parameters}) lesson.locks.set(lock, true);
   const std::string lamp = first_part(state, {Kind::Lamp});
   const std::string meter = first_part(state, {Kind::Ammeter, Kind::TwoRangeAmmeter});
   lesson.tasks = {{"Light the lamp", {CheckKind::LampLit, lamp, "", 0, 0, "", 0}},
@@ -353,6 +374,13 @@ void look_at_lesson_panel(Walk& walk, const QString& name) {
   walk.services.files["/class/lesson.ail"] = lesson_file_bytes(walk_lesson(walk.state));
   ASSERT_TRUE(open_lesson_at(walk.context(), "/class/lesson.ail"));
   walk.look(name, walk.window.findChild<QDockWidget*>(QStringLiteral("课堂任务")));
+  // Each lock's refusal, in the hint box and beside the pointer.
+  for (const LessonChange change : {LessonChange::AddPart, LessonChange::DeletePart, LessonChange::Wire,
+                                    LessonChange::MovePart, LessonChange::Parameter}) {
+    EXPECT_FALSE(lesson_allows(walk.context(), change));
+    walk.look(name + " refusal", &walk.window);
+    if (auto* tip = walk.window.findChild<QWidget*>(QStringLiteral("指针提示"))) walk.look(name + " refusal tip", tip);
+  }
   walk.look_at_messages(name);
 }
 
@@ -396,9 +424,18 @@ void look_at_hints(Walk& walk, const QString& name) {
     walk.open_example(example);
     walk.look(name + " " + example, walk.window.findChild<QWidget*>(QStringLiteral("实物提示超级编辑框")));
   }
+  QWidget* hints = walk.window.findChild<QWidget*>(QStringLiteral("实物提示超级编辑框"));
   ASSERT_TRUE(open_experiment_bytes(walk.context(), test_support::read_fixture("diode_beside_burnt_lamps.aie"),
                                     "burnt.aie"));
-  walk.look(name + " burnt lamps", walk.window.findChild<QWidget*>(QStringLiteral("实物提示超级编辑框")));
+  walk.look(name + " burnt lamps", hints);
+  walk.open_example("02_series_lamps.aie");
+  right_click_part(walk.context(), walk.part_of({Kind::Lamp}));  // the right button shorts the lamp
+  walk.look(name + " shorted lamp", hints);
+  walk.open_example("04_current_and_voltage.aie");
+  walk.reverse(walk.part_of({Kind::Ammeter, Kind::TwoRangeAmmeter}));
+  walk.reverse(walk.part_of({Kind::Voltmeter, Kind::TwoRangeVoltmeter}));
+  recompute_circuit(walk.context());
+  walk.look(name + " meters reversed", hints);
   walk.look_at_messages(name);
 }
 
@@ -428,6 +465,23 @@ void look_at_messages(Walk& walk, const QString& name) {
   walk.look_at_messages(name);
 }
 
+// An example opened from the menu: the window's caption, the name of the
+// printed page and the name the save dialog offers.
+void look_at_menu_example(Walk& walk, const QString& name) {
+  const std::string file(kExampleExperiments.front().file_name);
+  walk.services.files[examples_folder(walk.services) + "/" + file] =
+      test_support::read_file_bytes(std::string(AMPELUNE_EXAMPLES) + "/" + file);
+  open_example(walk.context(), 0);
+  walk.look(name, &walk.window);
+  walk.services.on_print = [&walk, &name](const PrintJob& job) {
+    if (has_chinese(qstr(job.file_name))) walk.found << name + " printed: " + qstr(job.file_name);
+  };
+  print_canvas_picture(walk.context(), PictureSource::ExperimentArea);
+  EXPECT_EQ(walk.services.print_previews, 1);
+  save_circuit_file_as(walk.context(), Board::Experiment);  // the dialog is looked at, then cancelled
+  walk.look_at_messages(name);
+}
+
 const Sight kSights[] = {
     {"main window", look_at_main_window},
     {"settings panel", look_at_settings_panel},
@@ -441,7 +495,26 @@ const Sight kSights[] = {
     {"keyboard windows", look_at_keyboard_windows},
     {"hint box", look_at_hints},
     {"messages", look_at_messages},
+    {"example from the menu", look_at_menu_example},
 };
+
+// The walk's checks find what they look for: Chinese in a caption, and a
+// caption or an edit box's text wider than its room.
+TEST(EnglishWalkChecks, FindChineseAndTextsWiderThanTheirRoom) {
+  QWidget window;
+  auto* chinese = new QLabel(QStringLiteral("电灯"), &window);
+  chinese->setObjectName(QStringLiteral("chinese"));
+  auto* label = new QLabel(QStringLiteral("A caption far wider than its room"), &window);
+  label->setObjectName(QStringLiteral("label"));
+  label->setGeometry(0, 30, 40, 20);
+  auto* edit = new QLineEdit(QStringLiteral("Two-Range Voltmeter"), &window);
+  edit->setObjectName(QStringLiteral("edit"));
+  edit->setGeometry(0, 60, 60, 20);
+  window.resize(200, 100);
+  EXPECT_EQ(chinese_texts(&window), QStringList{QStringLiteral("chinese text: 电灯")});
+  EXPECT_EQ(clipped_texts(&window), QStringList({QStringLiteral("label: A caption far wider than its room"),
+                                                 QStringLiteral("edit: Two-Range Voltmeter")}));
+}
 
 struct WalkCase {
   QSize screen;
