@@ -1662,6 +1662,16 @@ Cancelling: right-click while wiring to drop the wire; otherwise right-click to 
         <translation>Placing parts: click a part&apos;s button in the parts box (if it is not down already), then click in the experiment area to put the part there.<byte value="xd"/>
 Stopping: right-click the experiment area to stop placing and go back to the select tool.   Moving parts: drag a part with the select tool.</translation>
     </message>
+    <message>
+        <source>颜料刷子用法：导线按钮、注释按钮、箭头按钮均未按下时用刷子尖点击彩条取色，再用刷子点击现有的导线、注释、箭头可更改其颜色。<byte value="xd"/>
+取消颜料刷子：在实验区右击鼠标可切换到选择工具。</source>
+        <translation>Paint brush: with none of the Wire, Note and Arrow buttons down, click the colour bar with the brush tip to pick a colour, then click a wire, note or arrow with the brush to give it that colour.<byte value="xd"/>
+To put the brush away: right-click the experiment area to go back to the select tool.</translation>
+    </message>
+    <message>
+        <source>√图标代表可隐藏参数处于显示状态，双击可切换成？图标      ？图标代表可隐藏参数处于隐藏状态，双击可切换成√图标</source>
+        <translation>The √ icon means the hideable values are shown; double-click it to switch to ?.      The ? icon means the hideable values are hidden; double-click it to switch to √.</translation>
+    </message>
 </context>
 <context>
     <name>Hint</name>
@@ -2606,6 +2616,36 @@ Stopping: right-click the experiment area to stop placing and go back to the sel
     <message>
         <source>您设计的电路超出了程序的绘图能力，如有必要请联系软件作者。</source>
         <translation>The circuit you designed is beyond what the program can draw. Contact the program&apos;s author if you need it.</translation>
+    </message>
+    <message>
+        <source>程序只支持用表笔去接触导线端头，不支持用导线去连接表笔。</source>
+        <translation>The program lets a probe touch a wire's end, but a wire cannot be connected to a probe.</translation>
+    </message>
+    <message>
+        <source>程序目前只支持一套电源的实验，您可以在设置面板更换电源类型或修改参数。</source>
+        <translation>An experiment can have only one power source. You can change its type or values in the settings panel.</translation>
+    </message>
+    <message>
+        <source>程序目前只支持一个多用表的实验。</source>
+        <translation>An experiment can have only one multimeter.</translation>
+    </message>
+    <message>
+        <source>程序目前只支持一个二极管的实验。</source>
+        <translation>An experiment can have only one diode.</translation>
+    </message>
+    <message>
+        <source>程序目前只支持一个变阻电灯的实验。</source>
+        <translation>An experiment can have only one filament lamp.</translation>
+    </message>
+    <message>
+        <source>程序只允许用表笔去接触导线端头，不支持用导线去连接表笔。</source>
+        <translation>A probe may only touch a wire's end; a wire cannot be connected to a probe.</translation>
+    </message>
+    <message>
+        <source>没有可以打开这个文件的程序。文件保存在：
+%1</source>
+        <translation>No program can open this file. It was saved in:
+%1</translation>
     </message>
 </context>
 <context>

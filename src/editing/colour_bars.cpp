@@ -4,6 +4,7 @@
 
 #include "editing/arrow_panel.h"
 #include "editing/experiment_tools.h"
+#include "model/ui_text.h"
 #include "platform/canvas.h"
 #include "platform/side_panel_controls.h"
 #include "view/experiment_renderer.h"
@@ -20,14 +21,15 @@ struct UsageRow {
   std::string_view text;
 };
 constexpr UsageRow kUsageTexts[] = {
-    {Tool::Wire, "当导线按钮处于按下状态时，点击右下角彩条可画相应色彩导线。"},
-    {Tool::Annotation, "当注释按钮处于按下状态时，点击右下角彩条可输入相应色彩文字注释。"},
-    {Tool::Arrow, "当箭头按钮处于按下状态时，点击右下角彩条可画相应色彩箭头。"},
+    {Tool::Wire, AMP_TEXT("Help", "当导线按钮处于按下状态时，点击右下角彩条可画相应色彩导线。")},
+    {Tool::Annotation, AMP_TEXT("Help", "当注释按钮处于按下状态时，点击右下角彩条可输入相应色彩文字注释。")},
+    {Tool::Arrow, AMP_TEXT("Help", "当箭头按钮处于按下状态时，点击右下角彩条可画相应色彩箭头。")},
 };
 constexpr std::string_view kBrushUsage =
-    "颜料刷子用法：导线按钮、注释按钮、箭头按钮均未按下时用刷子尖点击彩条取色，"
-    "再用刷子点击现有的导线、注释、箭头可更改其颜色。\r\n"
-    "取消颜料刷子：在实验区右击鼠标可切换到选择工具。";
+    AMP_TEXT("Help",
+             "颜料刷子用法：导线按钮、注释按钮、箭头按钮均未按下时用刷子尖点击彩条取色，"
+             "再用刷子点击现有的导线、注释、箭头可更改其颜色。\r\n"
+             "取消颜料刷子：在实验区右击鼠标可切换到选择工具。");
 
 bool is_colouring_tool(Tool tool) {
   for (Tool colouring : kColouringTools)
@@ -57,7 +59,7 @@ void show_colour_bar_usage(AppContext& context) {
   std::string_view text = kBrushUsage;
   for (const UsageRow& row : kUsageTexts)
     if (row.tool == context.state.current_tool.tool) text = row.text;
-  show_hint_text(context, std::string(text));
+  show_hint_text(context, ui_text("Help", text));
 }
 
 }  // namespace amp

@@ -12,6 +12,7 @@
 #include "editing/wire_shape.h"
 #include "editing/wire_tool.h"
 #include "model/type_keys.h"
+#include "model/ui_text.h"
 
 namespace amp {
 
@@ -123,7 +124,7 @@ void drop_wire_end(AppContext& context, int x, int y) {
     redraw_experiment(context);
   }
   if (probe_notice) {
-    context.services.message_box(std::string(kProbeWireEndNotice), "提示：", MessageButtons::Ok,
+    context.services.message_box(ui_text("Message", kProbeWireEndNotice), "提示：", MessageButtons::Ok,
                                  MessageIcon::None);
   }
 }

@@ -2,12 +2,13 @@
 // The left release on the experiment area: ends the drags the select and arrow
 // tools began and decides what becomes of a dragged wire end.
 
+#include "model/ui_text.h"
 #include "platform/app_context.h"
 
 namespace amp {
 
 inline constexpr std::string_view kProbeWireEndNotice =
-    "程序只支持用表笔去接触导线端头，不支持用导线去连接表笔。";
+    AMP_TEXT("Message", "程序只支持用表笔去接触导线端头，不支持用导线去连接表笔。");
 
 void handle_experiment_release(AppContext& context, int x, int y);
 

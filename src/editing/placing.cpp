@@ -9,6 +9,7 @@
 #include "model/component_counters.h"
 #include "model/component_factory.h"
 #include "model/type_keys.h"
+#include "model/ui_text.h"
 
 namespace amp {
 
@@ -25,7 +26,7 @@ struct PlacingRow {
 
 // One row per kind, in the order of Kind.
 constexpr std::array<PlacingRow, kKindCount> kPlacingRows{{
-    {Kind::PowerSource, true, "程序目前只支持一套电源的实验，您可以在设置面板更换电源类型或修改参数。", 110,
+    {Kind::PowerSource, true, AMP_TEXT("Message", "程序目前只支持一套电源的实验，您可以在设置面板更换电源类型或修改参数。"), 110,
      17},
     {Kind::Switch, true, "", 77, 40},
     {Kind::Lamp, true, "", 77, 57},
@@ -38,12 +39,12 @@ constexpr std::array<PlacingRow, kKindCount> kPlacingRows{{
     {Kind::Voltmeter, false, "", 0, 0},
     {Kind::Galvanometer, true, "", 74, 90},
     {Kind::ResistanceBox, true, "", 88, 56},
-    {Kind::Multimeter, true, "程序目前只支持一个多用表的实验。", 70, 126},
+    {Kind::Multimeter, true, AMP_TEXT("Message", "程序目前只支持一个多用表的实验。"), 70, 126},
     {Kind::DoubleThrowSwitch, true, "", 103, 40},
     {Kind::Bell, true, "", 77, 61},
-    {Kind::Diode, true, "程序目前只支持一个二极管的实验。", 50, 79},
+    {Kind::Diode, true, AMP_TEXT("Message", "程序目前只支持一个二极管的实验。"), 50, 79},
     {Kind::BindingPost, true, "", 50, 22},
-    {Kind::TemperatureLamp, true, "程序目前只支持一个变阻电灯的实验。", 77, 57},
+    {Kind::TemperatureLamp, true, AMP_TEXT("Message", "程序目前只支持一个变阻电灯的实验。"), 77, 57},
     {Kind::TestBench, true, "", 289, 24},
     {Kind::Flask, true, "", 60, 315},
 }};
@@ -80,7 +81,7 @@ void place_component(AppContext& context, Kind kind, int x, int y) {
   int& counter = state.experiment_counters.at(static_cast<std::size_t>(type.counter_index));
   const bool one_only = type.one_only;
   if (one_only && counter != 0) {
-    show_canvas_notice(context, std::string(row->one_only_message));
+    show_canvas_notice(context, ui_text("Message", row->one_only_message));
     return;
   }
   if (one_only) {

@@ -6,6 +6,7 @@
 #include "model/shown_names.h"
 #include "model/terminals.h"
 #include "model/type_keys.h"
+#include "model/ui_text.h"
 #include "view/experiment_renderer.h"
 
 namespace amp {
@@ -169,7 +170,7 @@ void toggle_hidden_parameters(AppContext& context) {
 void show_hidden_parameters_hint(AppContext& context) {
   const SettingsPanel* panel = context.widgets.settings_panel;
   if (panel && panel->view.icon != PanelIcon::None)
-    show_hint_text(context, std::string(kHiddenParametersHint), true);
+    show_hint_text(context, ui_text("Help", kHiddenParametersHint), true);
 }
 
 void press_panel_name(AppContext& context) {

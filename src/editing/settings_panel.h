@@ -7,6 +7,7 @@
 #include <string>
 
 #include "editing/panel_fill.h"
+#include "model/ui_text.h"
 #include "platform/app_context.h"
 
 namespace amp {
@@ -62,8 +63,9 @@ void show_panel_field_text(AppContext& context, PanelRow row, const std::string&
 void toggle_hidden_parameters(AppContext& context);
 void show_hidden_parameters_hint(AppContext& context);
 inline constexpr std::string_view kHiddenParametersHint =
-    "√图标代表可隐藏参数处于显示状态，双击可切换成？图标      "
-    "？图标代表可隐藏参数处于隐藏状态，双击可切换成√图标";
+    AMP_TEXT("Help",
+             "√图标代表可隐藏参数处于显示状态，双击可切换成？图标      "
+             "？图标代表可隐藏参数处于隐藏状态，双击可切换成√图标");
 
 // Presses on the panel's fields (and on their caption labels).
 void press_panel_name(AppContext& context);

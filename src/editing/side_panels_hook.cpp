@@ -18,6 +18,7 @@
 #include "editing/select_tool.h"
 #include "platform/experiment_area_controls.h"
 #include "platform/qt_text.h"
+#include "platform/ui_language.h"
 
 namespace amp {
 namespace {
@@ -222,7 +223,7 @@ bool SidePanelsHook::eventFilter(QObject* watched, QEvent* event) {
 
 void SidePanelsHook::show_font_flag(FontFlag flag, bool on) {
   for (const FontFlagLabels& row : kFontFlagLabels)
-    if (row.flag == flag) find<QLabel>(row.value)->setText(on ? QStringLiteral("是") : QStringLiteral("否"));
+    if (row.flag == flag) find<QLabel>(row.value)->setText(on ? qui("Controls", "是") : qui("Controls", "否"));
 }
 
 std::string SidePanelsHook::arrow_field_text(ArrowField field) {

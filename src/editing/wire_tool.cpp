@@ -10,6 +10,7 @@
 #include "editing/terminal_hit_test.h"
 #include "editing/wire_shape.h"
 #include "model/type_keys.h"
+#include "model/ui_text.h"
 
 namespace amp {
 
@@ -28,7 +29,7 @@ bool refuse_probe_press(AppContext& context, int x, int y) {
   if (state.wire_in_progress) cancel_wire_in_progress(context);
   show_component_panel(context, Board::Experiment, state.multimeter_index);
   select_tool_reset(context);
-  context.services.message_box(std::string(kProbeWireRefusal), "提示", MessageButtons::Ok, MessageIcon::None);
+  context.services.message_box(ui_text("Message", kProbeWireRefusal), "提示", MessageButtons::Ok, MessageIcon::None);
   return true;
 }
 

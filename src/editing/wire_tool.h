@@ -6,12 +6,13 @@
 #include <string>
 
 #include "editing/terminal_hit_test.h"
+#include "model/ui_text.h"
 #include "platform/app_context.h"
 
 namespace amp {
 
 inline constexpr std::string_view kProbeWireRefusal =
-    "程序只允许用表笔去接触导线端头，不支持用导线去连接表笔。";
+    AMP_TEXT("Message", "程序只允许用表笔去接触导线端头，不支持用导线去连接表笔。");
 
 // The wire tool's left press.
 void wire_tool_press(AppContext& context, int x, int y);
