@@ -44,9 +44,12 @@
 #include "editing/key_help.h"
 #include "editing/parameter_dialog.h"
 #include "editing/parameter_dialog_kinds.h"
+#include "editing/annotation_panel.h"
+#include "editing/colour_bars.h"
 #include "editing/experiment_tools.h"
 #include "editing/lesson_guard.h"
 #include "editing/parameter_effects.h"
+#include "editing/placing.h"
 #include "editing/right_button.h"
 #include "editing/settings_panel.h"
 #include "editing/wire_chooser.h"
@@ -300,12 +303,17 @@ struct Sight {
   void (*show)(Walk& walk, const QString& name);
 };
 
+// The main window's side pages; the annotation page once more with each of its switches on.
 void look_at_main_window(Walk& walk, const QString& name) {
   auto* tabs = walk.window.findChild<QTabWidget*>(QStringLiteral("实物选择夹"));
   for (int page = 0; page < tabs->count(); ++page) {
     tabs->setCurrentIndex(page);
     walk.look(name + " page " + QString::number(page), &walk.window);
   }
+  tabs->setCurrentIndex(1);
+  for (const FontFlag flag : {FontFlag::Bold, FontFlag::Italic, FontFlag::Underline})
+    toggle_annotation_font_flag(walk.context(), flag);
+  walk.look(name + " switches on", &walk.window);
 }
 
 // The settings panel showing each kind's fields.
@@ -436,6 +444,15 @@ void look_at_hints(Walk& walk, const QString& name) {
   walk.reverse(walk.part_of({Kind::Voltmeter, Kind::TwoRangeVoltmeter}));
   recompute_circuit(walk.context());
   walk.look(name + " meters reversed", hints);
+  // What the colour bar does with each tool, and what the hidden-parameter icon means.
+  for (const Tool tool : {Tool::Wire, Tool::Annotation, Tool::Arrow, Tool::Select}) {
+    walk.state.current_tool = BoardTool{tool};
+    show_colour_bar_usage(walk.context());
+    walk.look(name + " colour bar", hints);
+  }
+  walk.state.selected_component = int(walk.part_of({Kind::Ammeter, Kind::TwoRangeAmmeter}));
+  show_hidden_parameters_hint(walk.context());
+  walk.look(name + " hidden parameters", hints);
   walk.look_at_messages(name);
 }
 
@@ -456,6 +473,10 @@ void look_at_messages(Walk& walk, const QString& name) {
   walk.services.fail_writes = true;
   walk.services.dialog_answers = {"/work/circuit.aie"};
   save_circuit_file_as(context, Board::Experiment);
+  for (const Kind one_only : {Kind::PowerSource, Kind::Multimeter, Kind::Diode, Kind::TemperatureLamp})
+    for (const int x : {100, 400}) place_component(context, one_only, x, 300);  // the second is refused
+  walk.services.shell_opens = false;
+  open_document(walk.services, "/work/circuit.png");
   walk.services.answers = {MessageAnswer::Cancel};
   new_experiment(context);
   open_circuit_file(context, Board::Experiment);
