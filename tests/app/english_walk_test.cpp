@@ -40,6 +40,7 @@
 #include "app/main_commands.h"
 #include "app/print_commands.h"
 #include "app/main_window.h"
+#include "drawboard/board_keys.h"
 #include "drawboard/drawboard_window.h"
 #include "editing/key_help.h"
 #include "editing/parameter_dialog.h"
@@ -397,6 +398,12 @@ void look_at_lesson_editor(Walk& walk, const QString& name) {
   LessonEditor editor(walk.state, walk_lesson(walk.state), &walk.window);
   editor.show();
   walk.look(name, &editor);
+  // Each kind of check with its fields, and with its part chosen.
+  auto* checks = editor.findChild<QComboBox*>(QStringLiteral("检查种类"));
+  for (int kind = 0; kind < checks->count(); ++kind) {
+    checks->setCurrentIndex(kind);
+    walk.look(name + " " + checks->currentText(), &editor);
+  }
 }
 
 void look_at_about_window(Walk& walk, const QString& name) {
@@ -413,12 +420,22 @@ void look_at_parameter_dialogs(Walk& walk, const QString& name) {
     ParameterDialog dialog(walk.context(), &walk.window);
     dialog.show();
     walk.look(name + " " + qstr(dialog_kind_at(k).kind), &dialog);
+    // Its refusals: a negative number, and a number over its limit.
+    const DialogKindRow& row = dialog_kind_at(k);
+    if (row.group == DialogGroup::Choice || row.group == DialogGroup::Label) continue;
+    for (const double typed : {-1.0, row.limit * 10}) {
+      DialogInput input;
+      input.text = std::to_string(typed);
+      apply_parameter_edit(walk.context(), input);
+    }
   }
+  EXPECT_GT(walk.services.message_boxes.size(), dialog_kind_count());
+  walk.look_at_messages(name);
 }
 
 void look_at_keyboard_windows(Walk& walk, const QString& name) {
   walk.open_example("02_series_lamps.aie");
-  walk.look_at_modal(name + " key help", [&] { show_key_help(&walk.window, {}); });
+  walk.look_at_modal(name + " key help", [&] { show_key_help(&walk.window, board_key_help()); });
   const WireChoices choices = wire_choices(walk.state, 1);
   WireChooser chooser(choices, &walk.window);
   chooser.show();
@@ -503,6 +520,24 @@ void look_at_menu_example(Walk& walk, const QString& name) {
   walk.look_at_messages(name);
 }
 
+// Every tool of the main window's tool box and palette, and of the board's,
+// chosen by its button: the hint boxes say how each is used.
+void look_at_tools(Walk& walk, const QString& name) {
+  open_drawboard(walk.context());
+  // The tool boxes' radio buttons ("实物_选择", "手绘_导线", ...) and the palettes' buttons.
+  static const QRegularExpression tool_button(QStringLiteral("^(实物_|手绘_|实物父按钮$|手绘父按钮$|手绘按钮)"));
+  int tools = 0;
+  for (QWidget* window : {static_cast<QWidget*>(&walk.window), drawboard_window(walk.context())})
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+      if (!button->objectName().contains(tool_button) || !button->isVisibleTo(window)) continue;
+      button->click();
+      walk.look(name + " " + button->objectName() + " " + button->text(), window);
+      ++tools;
+    }
+  EXPECT_GT(tools, 30);
+  walk.look_at_messages(name);
+}
+
 const Sight kSights[] = {
     {"main window", look_at_main_window},
     {"settings panel", look_at_settings_panel},
@@ -517,6 +552,7 @@ const Sight kSights[] = {
     {"hint box", look_at_hints},
     {"messages", look_at_messages},
     {"example from the menu", look_at_menu_example},
+    {"tools", look_at_tools},
 };
 
 // The walk's checks find what they look for: Chinese in a caption, and a
