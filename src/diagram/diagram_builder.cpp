@@ -316,7 +316,8 @@ int build_diagram_tree(GlobalState& state, Services& services, Board source, Dia
                          build.block_plan.height_units());
   }
   if (gave_up == 1 || working.size() > 2 || leaves_blank_diagram(working)) {
-    services.message_box(ui_text("Message", kTooLargeMessage), "提示", MessageButtons::Ok, MessageIcon::Information);
+    services.message_box(ui_text("Message", kTooLargeMessage), "提示", MessageButtons::Ok,
+                         MessageIcon::Information);
     return 1;
   }
   build.reduced = std::move(working);

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <climits>
 
-#include "model/ui_text.h"
 #include "model/numbers.h"
 #include "model/shown_names.h"
 #include "model/type_keys.h"
+#include "model/ui_text.h"
 
 namespace amp {
 namespace {

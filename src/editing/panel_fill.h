@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "model/ui_text.h"
 #include "model/records.h"
+#include "model/ui_text.h"
 
 namespace amp {
 

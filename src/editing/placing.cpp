@@ -26,8 +26,8 @@ struct PlacingRow {
 
 // One row per kind, in the order of Kind.
 constexpr std::array<PlacingRow, kKindCount> kPlacingRows{{
-    {Kind::PowerSource, true, AMP_TEXT("Message", "程序目前只支持一套电源的实验，您可以在设置面板更换电源类型或修改参数。"), 110,
-     17},
+    {Kind::PowerSource, true,
+     AMP_TEXT("Message", "程序目前只支持一套电源的实验，您可以在设置面板更换电源类型或修改参数。"), 110, 17},
     {Kind::Switch, true, "", 77, 40},
     {Kind::Lamp, true, "", 77, 57},
     {Kind::Resistor, true, "", 75, 23},

@@ -42,11 +42,13 @@ void fit_caption(QWidget* panel, const ControlRow& row, std::span<const ControlR
   caption->resize(caption->width() + overflow, caption->height());
   const ControlRow* next = nullptr;
   for (const ControlRow& other : rows)
-    if (other.top == row.top && other.left >= row.left + row.width && (next == nullptr || other.left < next->left))
+    if (other.top == row.top && other.left >= row.left + row.width &&
+        (next == nullptr || other.left < next->left))
       next = &other;
   QWidget* field = next != nullptr ? child(panel, next->name) : nullptr;
   const int covered = field != nullptr ? caption->x() + caption->width() - field->x() : 0;
-  if (covered > 0) field->setGeometry(field->x() + covered, field->y(), field->width() - covered, field->height());
+  if (covered > 0)
+    field->setGeometry(field->x() + covered, field->y(), field->width() - covered, field->height());
 }
 
 }  // namespace
@@ -68,7 +70,8 @@ void make_room_in_panel(QWidget* panel, std::span<const ControlRow> all_rows, in
   panel->resize(panel->width() + extra, panel->height());
   for (const ControlRow& row : rows) {
     QWidget* widget = child(panel, row.name);
-    if (widget == nullptr || row.kind == ControlKind::ColourBar || row.left + row.width < kPanelRightEdge) continue;
+    if (widget == nullptr || row.kind == ControlKind::ColourBar || row.left + row.width < kPanelRightEdge)
+      continue;
     if (row.width < kMarkWidth)
       widget->move(widget->x() + extra, widget->y());
     else

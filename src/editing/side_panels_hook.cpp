@@ -223,7 +223,8 @@ bool SidePanelsHook::eventFilter(QObject* watched, QEvent* event) {
 
 void SidePanelsHook::show_font_flag(FontFlag flag, bool on) {
   for (const FontFlagLabels& row : kFontFlagLabels)
-    if (row.flag == flag) find<QLabel>(row.value)->setText(on ? qui("Controls", "是") : qui("Controls", "否"));
+    if (row.flag == flag)
+      find<QLabel>(row.value)->setText(on ? qui("Controls", "是") : qui("Controls", "否"));
 }
 
 std::string SidePanelsHook::arrow_field_text(ArrowField field) {

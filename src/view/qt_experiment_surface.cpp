@@ -9,12 +9,12 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include "model/ui_text.h"
 #include "platform/accessible_texts.h"
 #include "platform/app_context.h"
 #include "platform/qt_text.h"
 #include "platform/ui_language.h"
 #include "view/experiment_renderer.h"
-#include "model/ui_text.h"
 
 namespace amp {
 QtExperimentSurface::QtExperimentSurface(QWidget* window, AppContext& context)

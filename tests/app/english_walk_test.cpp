@@ -38,17 +38,17 @@
 #include "app/lesson_commands.h"
 #include "app/lesson_editor.h"
 #include "app/main_commands.h"
-#include "app/print_commands.h"
 #include "app/main_window.h"
+#include "app/print_commands.h"
 #include "drawboard/board_keys.h"
 #include "drawboard/drawboard_window.h"
-#include "editing/key_help.h"
-#include "editing/parameter_dialog.h"
-#include "editing/parameter_dialog_kinds.h"
 #include "editing/annotation_panel.h"
 #include "editing/colour_bars.h"
 #include "editing/experiment_tools.h"
+#include "editing/key_help.h"
 #include "editing/lesson_guard.h"
+#include "editing/parameter_dialog.h"
+#include "editing/parameter_dialog_kinds.h"
 #include "editing/parameter_effects.h"
 #include "editing/placing.h"
 #include "editing/right_button.h"
@@ -113,7 +113,8 @@ bool users_data(const QObject* owner, const QString& text) {
 QStringList chinese_texts(QWidget* window) {
   QStringList found;
   const auto check = [&found](const QObject* owner, const QString& what, const QString& text) {
-    if (has_chinese(text) && !users_data(owner, text)) found << owner->objectName() + " " + what + ": " + text;
+    if (has_chinese(text) && !users_data(owner, text))
+      found << owner->objectName() + " " + what + ": " + text;
   };
   for (QWidget* widget : shown_widgets(window)) {
     check(widget, QStringLiteral("title"), widget->windowTitle());
@@ -121,11 +122,15 @@ QStringList chinese_texts(QWidget* window) {
     check(widget, QStringLiteral("name"), widget->accessibleName());
     check(widget, QStringLiteral("description"), widget->accessibleDescription());
     if (auto* label = qobject_cast<QLabel*>(widget)) check(widget, QStringLiteral("text"), label->text());
-    if (auto* button = qobject_cast<QAbstractButton*>(widget)) check(widget, QStringLiteral("text"), button->text());
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+      check(widget, QStringLiteral("text"), button->text());
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) check(widget, QStringLiteral("edit"), edit->text());
-    if (auto* edit = qobject_cast<QTextEdit*>(widget)) check(widget, QStringLiteral("edit"), edit->toPlainText());
-    if (auto* spin = qobject_cast<QAbstractSpinBox*>(widget)) check(widget, QStringLiteral("spin"), spin->text());
-    if (auto* group = qobject_cast<QGroupBox*>(widget)) check(widget, QStringLiteral("title"), group->title());
+    if (auto* edit = qobject_cast<QTextEdit*>(widget))
+      check(widget, QStringLiteral("edit"), edit->toPlainText());
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(widget))
+      check(widget, QStringLiteral("spin"), spin->text());
+    if (auto* group = qobject_cast<QGroupBox*>(widget))
+      check(widget, QStringLiteral("title"), group->title());
     if (auto* box = qobject_cast<QComboBox*>(widget))
       for (int i = 0; i < box->count(); ++i) check(widget, QStringLiteral("item"), box->itemText(i));
     // A tab bar the window hides (the side panels' pages follow the tool) shows and reads out nothing.
@@ -169,7 +174,8 @@ int text_room(QWidget* widget) {
     option.initFrom(box);
     option.editable = box->isEditable();
     option.frame = box->hasFrame();
-    const QRect field = style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+    const QRect field =
+        style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
     return field.width() - (box->itemIcon(box->currentIndex()).isNull() ? 0 : box->iconSize().width() + 4);
   }
   auto* button = qobject_cast<QAbstractButton*>(widget);
@@ -198,9 +204,11 @@ QStringList clipped_texts(QWidget* window) {
     if (auto* label = qobject_cast<QLabel*>(widget); label != nullptr && !label->wordWrap())
       check(label, shown_text(label->text(), label->textFormat()),
             label->contentsRect().width() - 2 * label->margin() - std::max(0, label->indent()));
-    if (auto* button = qobject_cast<QAbstractButton*>(widget); button != nullptr && !qobject_cast<QTabBar*>(widget))
+    if (auto* button = qobject_cast<QAbstractButton*>(widget);
+        button != nullptr && !qobject_cast<QTabBar*>(widget))
       check(button, shown_text(button->text()), text_room(button));
-    if (auto* edit = qobject_cast<QLineEdit*>(widget); edit != nullptr && edit->echoMode() == QLineEdit::Normal)
+    if (auto* edit = qobject_cast<QLineEdit*>(widget);
+        edit != nullptr && edit->echoMode() == QLineEdit::Normal)
       check(edit, edit->text(), text_room(edit));
     if (auto* box = qobject_cast<QComboBox*>(widget); box != nullptr && !box->isEditable())
       check(box, box->currentText(), text_room(box));
@@ -214,11 +222,6 @@ QStringList clipped_texts(QWidget* window) {
       }
   }
   return found;
-}
-
-// The language menu's message says in both languages that the change comes at the next start.
-bool said_in_both_languages(const test_support::MessageBoxCall& call) {
-  return call.text.find("Language") != std::string::npos || call.text.find("language") != std::string::npos;
 }
 
 // The main window as a pupil has it, and what the walk has found in the
@@ -258,11 +261,9 @@ struct Walk {
   }
   // The message boxes and file dialogs raised so far, as QtServices shows them.
   void look_at_messages(const QString& sight) {
-    for (const test_support::MessageBoxCall& call : services.message_boxes) {
-      if (said_in_both_languages(call)) continue;
+    for (const test_support::MessageBoxCall& call : services.message_boxes)
       for (const QString& text : {qstr(call.text), message_box_title(call.title)})
         if (has_chinese(text)) found << sight + " message: " + text;
-    }
     for (const FileDialogRequest& request : services.file_dialogs) {
       const std::unique_ptr<QFileDialog> dialog = make_file_dialog(&window, request);
       dialog->show();
@@ -280,7 +281,8 @@ struct Walk {
   // The index of the experiment's first part of one of `kinds`.
   std::size_t part_of(std::initializer_list<Kind> kinds) {
     for (std::size_t i = 1; i <= state.experiment_components.size(); ++i)
-      if (std::ranges::find(kinds, kind_of(state.experiment_components.at(i).type_key)) != kinds.end()) return i;
+      if (std::ranges::find(kinds, kind_of(state.experiment_components.at(i).type_key)) != kinds.end())
+        return i;
     ADD_FAILURE() << "no such part";
     return 1;
   }
@@ -295,7 +297,8 @@ struct Walk {
           *end = part + "∧";
   }
   void open_example(const char* file) {
-    ASSERT_TRUE(open_experiment_bytes(context(), test_support::read_file_bytes(std::string(AMPELUNE_EXAMPLES) + "/" + file), file));
+    ASSERT_TRUE(open_experiment_bytes(
+        context(), test_support::read_file_bytes(std::string(AMPELUNE_EXAMPLES) + "/" + file), file));
   }
 };
 
@@ -344,7 +347,8 @@ void look_at_drawing_board(Walk& walk, const QString& name) {
 
 // The instrument windows, each opened as the right button opens it on its part.
 void look_at_instruments(Walk& walk, const QString& name) {
-  for (const char* key : {"流表双", "压表单", "多用表", "电阻箱"}) right_click_part(walk.context(), walk.add(key));
+  for (const char* key : {"流表双", "压表单", "多用表", "电阻箱"})
+    right_click_part(walk.context(), walk.add(key));
   for (QWidget* top : QApplication::topLevelWidgets())
     if (top != &walk.window && top->isVisible()) walk.look(name + " " + top->objectName(), top);
 }
@@ -369,7 +373,8 @@ std::string first_part(const AppState& state, std::initializer_list<Kind> kinds)
 Lesson walk_lesson(const AppState& state) {
   Lesson lesson;
   lesson.title = "Light the lamp";
-  for (const Lock lock : {Lock::Parts, Lock::Wires, Lock::Moves, Lock::Parameters}) lesson.locks.set(lock, true);
+  for (const Lock lock : {Lock::Parts, Lock::Wires, Lock::Moves, Lock::Parameters})
+    lesson.locks.set(lock, true);
   const std::string lamp = first_part(state, {Kind::Lamp});
   const std::string meter = first_part(state, {Kind::Ammeter, Kind::TwoRangeAmmeter});
   lesson.tasks = {{"Light the lamp", {CheckKind::LampLit, lamp, "", 0, 0, "", 0}},
@@ -388,7 +393,8 @@ void look_at_lesson_panel(Walk& walk, const QString& name) {
                                     LessonChange::MovePart, LessonChange::Parameter}) {
     EXPECT_FALSE(lesson_allows(walk.context(), change));
     walk.look(name + " refusal", &walk.window);
-    if (auto* tip = walk.window.findChild<QWidget*>(QStringLiteral("指针提示"))) walk.look(name + " refusal tip", tip);
+    if (auto* tip = walk.window.findChild<QWidget*>(QStringLiteral("指针提示")))
+      walk.look(name + " refusal tip", tip);
   }
   walk.look_at_messages(name);
 }
@@ -444,14 +450,14 @@ void look_at_keyboard_windows(Walk& walk, const QString& name) {
 
 // The hint box's sentences for typical circuits, and the messages of opening them.
 void look_at_hints(Walk& walk, const QString& name) {
-  for (const char* example : {"01_lamp_and_switch.aie", "04_current_and_voltage.aie", "10_multimeter_ohms.aie",
-                              "11_electric_heating.aie", "15_short_circuit.aie"}) {
+  for (const char* example : {"01_lamp_and_switch.aie", "04_current_and_voltage.aie",
+                              "10_multimeter_ohms.aie", "11_electric_heating.aie", "15_short_circuit.aie"}) {
     walk.open_example(example);
     walk.look(name + " " + example, walk.window.findChild<QWidget*>(QStringLiteral("实物提示超级编辑框")));
   }
   QWidget* hints = walk.window.findChild<QWidget*>(QStringLiteral("实物提示超级编辑框"));
-  ASSERT_TRUE(open_experiment_bytes(walk.context(), test_support::read_fixture("diode_beside_burnt_lamps.aie"),
-                                    "burnt.aie"));
+  ASSERT_TRUE(open_experiment_bytes(walk.context(),
+                                    test_support::read_fixture("diode_beside_burnt_lamps.aie"), "burnt.aie"));
   walk.look(name + " burnt lamps", hints);
   walk.open_example("02_series_lamps.aie");
   right_click_part(walk.context(), walk.part_of({Kind::Lamp}));  // the right button shorts the lamp
@@ -525,7 +531,8 @@ void look_at_menu_example(Walk& walk, const QString& name) {
 void look_at_tools(Walk& walk, const QString& name) {
   open_drawboard(walk.context());
   // The tool boxes' radio buttons ("实物_选择", "手绘_导线", ...) and the palettes' buttons.
-  static const QRegularExpression tool_button(QStringLiteral("^(实物_|手绘_|实物父按钮$|手绘父按钮$|手绘按钮)"));
+  static const QRegularExpression tool_button(
+      QStringLiteral("^(实物_|手绘_|实物父按钮$|手绘父按钮$|手绘按钮)"));
   int tools = 0;
   for (QWidget* window : {static_cast<QWidget*>(&walk.window), drawboard_window(walk.context())})
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {

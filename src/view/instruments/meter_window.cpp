@@ -5,13 +5,13 @@
 #include "model/shown_names.h"
 #include "platform/app_context.h"
 #include "platform/instrument_windows.h"
+#include "platform/ui_language.h"
 #include "view/experiment_renderer.h"
 #include "view/instrument_windows.h"
 #include "view/instruments/canvas_view.h"
 #include "view/instruments/meter_window_logic.h"
 #include "view/meter_kinds.h"
 #include "view/needles.h"
-#include "platform/ui_language.h"
 
 namespace amp {
 namespace {
