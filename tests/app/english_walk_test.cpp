@@ -39,6 +39,7 @@
 #include "app/lesson_editor.h"
 #include "app/main_commands.h"
 #include "app/main_window.h"
+#include "app/picture_export.h"
 #include "app/print_commands.h"
 #include "drawboard/board_keys.h"
 #include "drawboard/drawboard_window.h"
@@ -522,7 +523,10 @@ void look_at_menu_example(Walk& walk, const QString& name) {
   };
   print_canvas_picture(walk.context(), PictureSource::ExperimentArea);
   EXPECT_EQ(walk.services.print_previews, 1);
-  save_circuit_file_as(walk.context(), Board::Experiment);  // the dialog is looked at, then cancelled
+  // The dialogs are looked at, then cancelled.
+  save_circuit_file_as(walk.context(), Board::Experiment);
+  save_canvas_picture(walk.context(), PictureSource::ExperimentArea);
+  EXPECT_EQ(walk.services.file_dialogs.size(), 2u);
   walk.look_at_messages(name);
 }
 
