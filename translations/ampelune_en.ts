@@ -2619,7 +2619,7 @@ To put the brush away: right-click the experiment area to go back to the select 
     </message>
     <message>
         <source>程序只支持用表笔去接触导线端头，不支持用导线去连接表笔。</source>
-        <translation>The program lets a probe touch a wire's end, but a wire cannot be connected to a probe.</translation>
+        <translation>The program lets a probe touch a wire&apos;s end, but a wire cannot be connected to a probe.</translation>
     </message>
     <message>
         <source>程序目前只支持一套电源的实验，您可以在设置面板更换电源类型或修改参数。</source>
@@ -2639,13 +2639,7 @@ To put the brush away: right-click the experiment area to go back to the select 
     </message>
     <message>
         <source>程序只允许用表笔去接触导线端头，不支持用导线去连接表笔。</source>
-        <translation>A probe may only touch a wire's end; a wire cannot be connected to a probe.</translation>
-    </message>
-    <message>
-        <source>没有可以打开这个文件的程序。文件保存在：
-%1</source>
-        <translation>No program can open this file. It was saved in:
-%1</translation>
+        <translation>A probe may only touch a wire&apos;s end; a wire cannot be connected to a probe.</translation>
     </message>
 </context>
 <context>
