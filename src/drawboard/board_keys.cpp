@@ -1,6 +1,5 @@
 #include "drawboard/board_keys.h"
 
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QWidget>
 #include <algorithm>
@@ -174,42 +173,28 @@ void draw_board_focus_ring(const AppState& state, Canvas& canvas) {
 }
 
 BoardKeyHook::BoardKeyHook(QWidget* canvas, AppContext& context)
-    : QObject(canvas), canvas_(canvas), context_(context) {
-  canvas_->setFocusPolicy(Qt::StrongFocus);
-  canvas_->installEventFilter(this);
+    : CanvasKeyFilter(canvas, Qt::StrongFocus), context_(context) {}
+
+bool BoardKeyHook::knows(const QKeyEvent& key) const { return row_of(key.key(), key.modifiers()) != nullptr; }
+
+bool BoardKeyHook::press(const QKeyEvent& key) {
+  return run(context_, canvas(), *row_of(key.key(), key.modifiers()));
 }
 
-bool BoardKeyHook::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != canvas_) return false;
-  switch (event->type()) {
-    case QEvent::ShortcutOverride: {
-      const auto* key = static_cast<QKeyEvent*>(event);
-      if (row_of(key->key(), key->modifiers()) == nullptr) return false;
-      event->accept();
-      return true;
-    }
-    case QEvent::KeyPress: {
-      const auto* key = static_cast<QKeyEvent*>(event);
-      const BoardKeyRow* row = row_of(key->key(), key->modifiers());
-      return row != nullptr && run(context_, canvas_, *row);
-    }
-    case QEvent::FocusIn: {
-      // Tab brings the focus to the first symbol, Shift+Tab to the last.
-      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-      const std::vector<std::size_t> order = symbols_in_reading_order(context_.state);
-      if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && !order.empty())
-        return focus_symbol(context_, reason == Qt::TabFocusReason ? order.front() : order.back()), false;
-      context_.state.drawing_focused = true;
-      render_drawboard(context_);
-      return false;
-    }
-    case QEvent::FocusOut:
-      context_.state.drawing_focused = false;
-      render_drawboard(context_);
-      return false;
-    default:
-      return false;
+// Tab brings the focus to the first symbol, Shift+Tab to the last.
+void BoardKeyHook::focus_in(Qt::FocusReason reason) {
+  const std::vector<std::size_t> order = symbols_in_reading_order(context_.state);
+  if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && !order.empty()) {
+    focus_symbol(context_, reason == Qt::TabFocusReason ? order.front() : order.back());
+    return;
   }
+  context_.state.drawing_focused = true;
+  render_drawboard(context_);
+}
+
+void BoardKeyHook::focus_out(Qt::FocusReason) {
+  context_.state.drawing_focused = false;
+  render_drawboard(context_);
 }
 
 }  // namespace amp

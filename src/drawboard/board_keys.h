@@ -6,9 +6,9 @@
 // tool's removal, "?" shows the keys. The ring round the focused symbol is
 // the screen's alone.
 
-#include <QObject>
 #include <span>
 
+#include "editing/canvas_key_filter.h"
 #include "editing/key_help.h"
 #include "platform/app_context.h"
 
@@ -24,16 +24,16 @@ std::span<const KeyHelpRow> board_key_help();
 // The ring round the focused symbol while the board's canvas has the focus.
 void draw_board_focus_ring(const AppState& state, Canvas& canvas);
 
-class BoardKeyHook final : public QObject {
-  Q_OBJECT
+class BoardKeyHook final : public CanvasKeyFilter {
  public:
   BoardKeyHook(QWidget* canvas, AppContext& context);
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
-  QWidget* canvas_;
+  bool knows(const QKeyEvent& key) const override;
+  bool press(const QKeyEvent& key) override;
+  void focus_in(Qt::FocusReason reason) override;
+  void focus_out(Qt::FocusReason reason) override;
+
   AppContext& context_;
 };
 

@@ -1,6 +1,5 @@
 #include "editing/area_key_hook.h"
 
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -11,12 +10,9 @@
 
 namespace amp {
 
+// Tab reaches the area; a click leaves the keyboard focus where it was.
 AreaKeyHook::AreaKeyHook(QWidget* canvas, AppContext& context)
-    : QObject(canvas), canvas_(canvas), context_(context) {
-  // Tab reaches the area; a click leaves the keyboard focus where it was.
-  canvas_->setFocusPolicy(Qt::TabFocus);
-  canvas_->installEventFilter(this);
-}
+    : CanvasKeyFilter(canvas, Qt::TabFocus), context_(context) {}
 
 // The settings panel shows the focused part and takes the keyboard focus; Esc there brings it back.
 bool AreaKeyHook::open_settings_of_focused_part() {
@@ -24,18 +20,21 @@ bool AreaKeyHook::open_settings_of_focused_part() {
   if (item.kind != AreaItemKind::Part) return true;
   show_component_panel(context_, Board::Experiment, static_cast<int>(item.index));
   context_.controls.show_tab_page(0);
-  if (QWidget* name = canvas_->window()->findChild<QWidget*>(QStringLiteral("名称编辑框")))
+  if (QWidget* name = canvas()->window()->findChild<QWidget*>(QStringLiteral("名称编辑框")))
     name->setFocus(Qt::OtherFocusReason);
   return true;
 }
 
-bool AreaKeyHook::take_key(const AreaKeyRow& row) {
+bool AreaKeyHook::knows(const QKeyEvent& key) const { return area_key_row(key.key(), key.modifiers()) != nullptr; }
+
+bool AreaKeyHook::press(const QKeyEvent& key) {
+  const AreaKeyRow& row = *area_key_row(key.key(), key.modifiers());
   switch (row.action) {
     case AreaKeyAction::Wire:
-      open_wire_chooser(context_, canvas_->window());
+      open_wire_chooser(context_, canvas()->window());
       return true;
     case AreaKeyAction::Help:
-      show_key_help(canvas_->window());
+      show_key_help(canvas()->window());
       return true;
     case AreaKeyAction::Settings:
       return open_settings_of_focused_part();
@@ -44,40 +43,18 @@ bool AreaKeyHook::take_key(const AreaKeyRow& row) {
   }
 }
 
-bool AreaKeyHook::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != canvas_) return false;
-  switch (event->type()) {
-    case QEvent::ShortcutOverride: {
-      // The area's keys are the area's while it has the focus.
-      const auto* key = static_cast<QKeyEvent*>(event);
-      if (area_key_row(key->key(), key->modifiers()) == nullptr) return false;
-      event->accept();
-      return true;
-    }
-    case QEvent::KeyPress: {
-      const auto* key = static_cast<QKeyEvent*>(event);
-      const AreaKeyRow* row = area_key_row(key->key(), key->modifiers());
-      return row != nullptr && take_key(*row);
-    }
-    case QEvent::FocusIn: {
-      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-      const AreaItem kept = focused_item(context_.state);
-      if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || kept.kind == AreaItemKind::None)
-        enter_area_focus(context_, reason == Qt::BacktabFocusReason);
-      else
-        focus_area_item(context_, kept);
-      return false;
-    }
-    case QEvent::FocusOut: {
-      // A dialog, a menu or the settings panel borrows the focus; Tab and a click take it away.
-      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-      if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::MouseFocusReason)
-        leave_area_focus(context_);
-      return false;
-    }
-    default:
-      return false;
-  }
+void AreaKeyHook::focus_in(Qt::FocusReason reason) {
+  const AreaItem kept = focused_item(context_.state);
+  if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || kept.kind == AreaItemKind::None)
+    enter_area_focus(context_, reason == Qt::BacktabFocusReason);
+  else
+    focus_area_item(context_, kept);
+}
+
+// A dialog, a menu or the settings panel borrows the focus; Tab and a click take it away.
+void AreaKeyHook::focus_out(Qt::FocusReason reason) {
+  if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::MouseFocusReason)
+    leave_area_focus(context_);
 }
 
 }  // namespace amp

@@ -4,29 +4,22 @@
 // become handler calls, and the focus ring shows while the area has the
 // focus.
 
-#include <QObject>
-
+#include "editing/canvas_key_filter.h"
 #include "platform/app_context.h"
-
-class QWidget;
 
 namespace amp {
 
-struct AreaKeyRow;
-
-class AreaKeyHook final : public QObject {
-  Q_OBJECT
+class AreaKeyHook final : public CanvasKeyFilter {
  public:
   AreaKeyHook(QWidget* canvas, AppContext& context);
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
-  bool take_key(const AreaKeyRow& row);
+  bool knows(const QKeyEvent& key) const override;
+  bool press(const QKeyEvent& key) override;
+  void focus_in(Qt::FocusReason reason) override;
+  void focus_out(Qt::FocusReason reason) override;
   bool open_settings_of_focused_part();
 
-  QWidget* canvas_;
   AppContext& context_;
 };
 
