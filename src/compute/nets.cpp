@@ -74,7 +74,7 @@ void number_wire_ends(const OneBased<WireRecord>& wires, const Wiring* wiring, c
     return;
   }
   std::copy_n(before_ends.begin(), taken, ends.begin());
-  const auto known = static_cast<std::ptrdiff_t>(before == nullptr ? 0 : before->end_count());
+  const auto known = static_cast<std::ptrdiff_t>(before->end_count());
   std::ptrdiff_t shift = 0;  // from a place here to the same text's place before
   // Whether the end at `place` stood `s` places off before; the shift then
   // holds for the ends that follow.
