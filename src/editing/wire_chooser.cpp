@@ -14,9 +14,11 @@ namespace amp {
 
 namespace {
 
-QListWidget* choice_list(const std::vector<WireChoice>& choices, const QString& name, QWidget* parent) {
+// The list's object name is its fixed identity; the name read out is the translated one.
+QListWidget* choice_list(const std::vector<WireChoice>& choices, const QString& object_name,
+                         const QString& name, QWidget* parent) {
   auto* list = new QListWidget(parent);
-  list->setObjectName(name);
+  list->setObjectName(object_name);
   list->setAccessibleName(name);
   for (const WireChoice& choice : choices) list->addItem(QString::fromStdString(choice.title));
   list->setCurrentRow(0);
@@ -29,8 +31,8 @@ WireChooser::WireChooser(const WireChoices& choices, QWidget* parent) : QDialog(
   setObjectName(QStringLiteral("连线"));
   setWindowTitle(qui("WireChooser", "连线"));
   auto* layout = new QGridLayout(this);
-  from_ = choice_list(choices.own, qui("WireChooser", "从本元件的接线柱"), this);
-  to_ = choice_list(choices.others, qui("WireChooser", "连到"), this);
+  from_ = choice_list(choices.own, QStringLiteral("从本元件的接线柱"), qui("WireChooser", "从本元件的接线柱"), this);
+  to_ = choice_list(choices.others, QStringLiteral("连到"), qui("WireChooser", "连到"), this);
   auto* from_label = new QLabel(qui("WireChooser", "从本元件的接线柱(&F)："), this);
   auto* to_label = new QLabel(qui("WireChooser", "连到(&T)：（输入元件标签可查找，如 L1）"), this);
   from_label->setBuddy(from_);
