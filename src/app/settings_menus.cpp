@@ -66,7 +66,25 @@ constexpr SettingItem kSettingItems[] = {
     {AMP_TEXT("Menu", "界面语言"), AMP_TEXT("Menu", "English"), &GlobalState::ui_language, 1, kUiLanguageSetting, "en", ItemEffect::Language},
 };
 
-constexpr std::string_view kSettingGroups[] = {AMP_TEXT("Menu", "电灯丝烧断效果"), AMP_TEXT("Menu", "导线粗细设置"), AMP_TEXT("Menu", "元件标签显隐"), AMP_TEXT("Menu", "变阻器标识显隐"), AMP_TEXT("Menu", "指针调零与否"), AMP_TEXT("Menu", "短路提示设置"), AMP_TEXT("Menu", "复杂电路求解设置"), AMP_TEXT("Menu", "读数显示"), AMP_TEXT("Menu", "电流动画"), AMP_TEXT("Menu", "界面语言")};
+// Whether item k is the first of its group.
+constexpr bool opens_group(std::size_t k) {
+  return std::none_of(std::begin(kSettingItems), std::begin(kSettingItems) + k,
+                      [k](const SettingItem& earlier) { return earlier.group == kSettingItems[k].group; });
+}
+
+// The groups in the order their first items come.
+constexpr auto kSettingGroups = [] {
+  constexpr std::size_t kGroups = [] {
+    std::size_t count = 0;
+    for (std::size_t k = 0; k < std::size(kSettingItems); ++k) count += opens_group(k) ? 1 : 0;
+    return count;
+  }();
+  std::array<std::string_view, kGroups> groups{};
+  std::size_t next = 0;
+  for (std::size_t k = 0; k < std::size(kSettingItems); ++k)
+    if (opens_group(k)) groups[next++] = kSettingItems[k].group;
+  return groups;
+}();
 
 // How a stored text becomes its global: a menu text maps through the items
 // that store it (any other text gives `other`, or leaves the global as it is);
