@@ -245,10 +245,11 @@ void MainWindow::build_tool_bars() {
 void MainWindow::build_menus() {
   file_menu_ = new QMenu(qui("Menu", "文件&F"), this);
   file_menu_->setObjectName(QStringLiteral("文件&F"));
-  // An item is named by its text as written (a source text of "Menu"), and
-  // shows that text in the language of the user interface.
-  const auto add_item = [this](QMenu* menu, const char* name, auto handler) {
-    QAction* action = menu->addAction(qui("Menu", name));
+  // An item is named by its text as written (a source text of `context`,
+  // "Menu" unless given), and shows that text in the language of the user
+  // interface.
+  const auto add_item = [this](QMenu* menu, const char* name, auto handler, const char* context = "Menu") {
+    QAction* action = menu->addAction(qui(context, name));
     action->setObjectName(qstr(name));
     connect(action, &QAction::triggered, this, handler);
     return action;
@@ -282,9 +283,9 @@ void MainWindow::build_menus() {
   QMenu* examples = file_menu_->addMenu(qui("Menu", kExampleMenuTitle));
   examples->setObjectName(qstr(kExampleMenuTitle));
   for (std::size_t i = 0; i < kExampleExperiments.size(); ++i)
-    add_item(examples, std::string(kExampleExperiments[i].title).c_str(), [this, i] {
-      open_example(context_, i);
-    })->setText(qui("Examples", kExampleExperiments[i].title));
+    add_item(
+        examples, std::string(kExampleExperiments[i].title).c_str(), [this, i] { open_example(context_, i); },
+        "Examples");
   add_lesson_menu(file_menu_, context_, this);
   // Quitting goes through the window's close, and so through whatever it asks first.
   file_menu_->addSeparator();
