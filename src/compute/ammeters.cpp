@@ -22,12 +22,6 @@ bool is_infinite(double current) {
   return approx_eq(current, kInfiniteValue) || approx_eq(current, -kInfiniteValue);
 }
 
-// Terminals of the elements that the ammeter pass may merge and reads.
-bool is_meter_terminal(std::string_view text, int multimeter_flag) {
-  return names_ideal_ammeter(text) || text.starts_with(kPseudoComponentPrefix) ||
-         (multimeter_flag == 1 && text.starts_with(name_prefix_of(Kind::Multimeter)));
-}
-
 bool receives_meter_current(const ComponentRecord& c, int multimeter_flag) {
   const Kind kind = kind_of(c.type_key);
   return is_ideal_ammeter(kind, c.name) || (multimeter_flag == 1 && kind == Kind::Multimeter);
@@ -231,7 +225,7 @@ void update_ammeters(const NetList& ammeter_nets, OneBased<ComponentRecord>& com
   for (const Net& net : nets) {
     if (net.size() < 2) continue;
     for (const std::string& text : net)
-      if (is_meter_terminal(text, multimeter_flag)) {
+      if (ammeter_pass_may_merge(text, multimeter_flag) == 1) {
         const std::string element = component_of_terminal(text);
         if (list_contains_text(meters, element) == 0) meters.push_back(element);
       }
