@@ -7,16 +7,20 @@
 
 namespace amp {
 
-bool install_qt_translations() {
-  QCoreApplication* application = QCoreApplication::instance();
-  // The application owns the translator, so it lives as long as the texts it translates.
-  auto* translator = new QTranslator(application);
-  if (!translator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
-                        QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+bool install_translator(const std::function<bool(QTranslator&)>& load) {
+  auto* translator = new QTranslator(QCoreApplication::instance());
+  if (!load(*translator) || !QCoreApplication::installTranslator(translator)) {
     delete translator;
     return false;
   }
-  return QCoreApplication::installTranslator(translator);
+  return true;
+}
+
+bool install_qt_translations() {
+  return install_translator([](QTranslator& translator) {
+    return translator.load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
+                           QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  });
 }
 
 }  // namespace amp

@@ -22,15 +22,9 @@ bool install_ui_language(const UiLanguage& language) {
   remove_ui_language();
   set_text_lookup(&lookup_in_qt);
   if (language.translations.empty()) return install_qt_translations();
-  QCoreApplication* application = QCoreApplication::instance();
-  // The application owns the translator, so it lives as long as the texts it translates.
-  auto* translator = new QTranslator(application);
   const QString file = QStringLiteral(":/i18n/") + QString::fromUtf8(language.translations.data(),
                                                                      qsizetype(language.translations.size()));
-  if (!translator->load(file) || !QCoreApplication::installTranslator(translator)) {
-    delete translator;
-    return false;
-  }
+  if (!install_translator([&file](QTranslator& translator) { return translator.load(file); })) return false;
   installed = language;
   return true;
 }
