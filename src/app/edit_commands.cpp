@@ -25,9 +25,7 @@ auto visit_board(AppState& state, Board board, Visit visit) {
 
 // The 1-based index of the part named `name`, 0 when there is none.
 int index_of(const OneBased<ComponentRecord>& parts, const std::string& name) {
-  const auto found =
-      std::find_if(parts.begin(), parts.end(), [&](const ComponentRecord& c) { return c.name == name; });
-  return found == parts.end() || name.empty() ? 0 : static_cast<int>(found - parts.begin()) + 1;
+  return name.empty() ? 0 : static_cast<int>(position_named(parts, name));
 }
 
 std::string name_at(const OneBased<ComponentRecord>& parts, int i) {

@@ -97,7 +97,7 @@ void drop_symbol(AppContext& context, int x, int y) {
     erase_symbol(state, static_cast<std::size_t>(o));
   }
   const std::optional<Point> p = snap_to_grid(state, x, y);
-  state.pressed_symbol = find_symbol_by_name(state.drawing_components, name);
+  state.pressed_symbol = static_cast<int>(position_named(state.drawing_components, name));
   state.selected_symbol = state.pressed_symbol;
   const auto i = static_cast<std::size_t>(state.pressed_symbol);
   if (p) {

@@ -23,11 +23,4 @@ int hit_test_drawing_annotation(const GlobalState& state, int x, int y) {
   return 0;
 }
 
-int find_symbol_by_name(const OneBased<ComponentRecord>& components, std::string_view name) {
-  for (std::size_t i = 1; i <= components.size(); ++i) {
-    if (components.at(i).name == name) return static_cast<int>(i);
-  }
-  return 0;
-}
-
 }  // namespace amp

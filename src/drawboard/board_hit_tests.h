@@ -14,7 +14,5 @@ int hit_test_drawing_arrow(const GlobalState& state, int x, int y);
 // The topmost (last) annotation of drawing_annotations whose box holds the
 // canvas point strictly inside; 0 none.
 int hit_test_drawing_annotation(const GlobalState& state, int x, int y);
-// The index of the first record named `name`, 0 none.
-int find_symbol_by_name(const OneBased<ComponentRecord>& components, std::string_view name);
 
 }  // namespace amp

@@ -133,8 +133,8 @@ bool run(AppContext& context, QWidget* canvas, const BoardKeyRow& row) {
   if (row.action == BoardKey::Move) {
     const std::string name = state.drawing_components.at(i).name;
     drag_symbol(context, i, row.dx, row.dy);
-    for (std::size_t k = 1; k <= state.drawing_components.size(); ++k)
-      if (state.drawing_components.at(k).name == name) focus_symbol(context, k);
+    if (const std::size_t moved = position_named(state.drawing_components, name); moved != 0)
+      focus_symbol(context, moved);
   } else if (row.action == BoardKey::Delete) {
     const std::vector<std::size_t> before = symbols_in_reading_order(state);
     const std::size_t place =

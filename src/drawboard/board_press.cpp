@@ -71,7 +71,7 @@ void remove_symbol(AppContext& context, std::size_t i) {
     state.selected_symbol = 0;
     clear_symbol_panel(context);
   } else if (!kept.empty()) {
-    state.selected_symbol = find_symbol_by_name(state.drawing_components, kept);
+    state.selected_symbol = static_cast<int>(position_named(state.drawing_components, kept));
   }
 }
 

@@ -70,10 +70,8 @@ std::string state_words(const ComponentRecord& part) {
 }
 
 const ComponentRecord* owner_of(const AppState& state, std::string_view terminal) {
-  const std::string owner = terminal_owner_name(terminal);
-  for (const ComponentRecord& c : state.experiment_components)
-    if (c.name == owner) return &c;
-  return nullptr;
+  const std::size_t at = position_named(state.experiment_components, terminal_owner_name(terminal));
+  return at != 0 ? &state.experiment_components.at(at) : nullptr;
 }
 
 // The far end of a wire in words: "电源1正极"; a free end, "空端".

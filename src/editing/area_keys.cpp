@@ -142,12 +142,6 @@ Centre centre_of(const ItemBox& box) {
           (static_cast<long long>(box.top) + box.bottom) / 2};
 }
 
-std::size_t part_named(const AppState& state, const std::string& name) {
-  for (std::size_t i = 1; i <= state.experiment_components.size(); ++i)
-    if (state.experiment_components.at(i).name == name) return i;
-  return 0;
-}
-
 }  // namespace
 
 std::span<const AreaKeyRow> area_key_rows() { return kRows; }
@@ -232,7 +226,7 @@ AreaItem joined_part_towards(const AppState& state, std::size_t from, int dx, in
   for (const WireRecord& wire : state.experiment_wires) {
     const std::string a = terminal_owner_name(wire.end_a), b = terminal_owner_name(wire.end_b);
     const std::string& other = a == name ? b : b == name ? a : name;
-    const std::size_t j = other == name ? 0 : part_named(state, other);
+    const std::size_t j = other == name ? 0 : position_named(state.experiment_components, other);
     if (j == 0 || !component_box(state.experiment_components.at(j))) continue;
     const Centre there = centre_of(item_box(state, {AreaItemKind::Part, j}));
     const long long along = (there.x - here.x) * dx + (there.y - here.y) * dy;

@@ -114,9 +114,8 @@ bool met_for(const GlobalState& state, const LessonCheck& check, std::string_vie
 }  // namespace
 
 const ComponentRecord* find_part(const GlobalState& state, std::string_view name) {
-  for (const ComponentRecord& c : state.experiment_components)
-    if (c.name == name) return &c;
-  return nullptr;
+  const std::size_t at = position_named(state.experiment_components, name);
+  return at != 0 ? &state.experiment_components.at(at) : nullptr;
 }
 
 bool check_met(const GlobalState& state, const LessonCheck& check) {

@@ -114,9 +114,8 @@ std::string named_action(const char* action, const ComponentRecord& part) {
 }
 
 const ComponentRecord* find_part(const OneBased<ComponentRecord>& parts, const std::string& name) {
-  const auto found =
-      std::find_if(parts.begin(), parts.end(), [&](const ComponentRecord& c) { return c.name == name; });
-  return found == parts.end() ? nullptr : &*found;
+  const std::size_t at = position_named(parts, name);
+  return at != 0 ? &parts.at(at) : nullptr;
 }
 
 // The first part placed or deleted; "" when none.

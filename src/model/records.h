@@ -3,6 +3,7 @@
 // fonts, arrows and junction nodes. Records refer to each other by name.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/one_based.h"
@@ -103,6 +104,13 @@ struct JunctionNodeRecord {
   OneBased<std::string> terminals;
   bool operator==(const JunctionNodeRecord&) const = default;
 };
+
+// The position (from 1) of the first part named `name`; 0 when none is.
+inline std::size_t position_named(const OneBased<ComponentRecord>& parts, std::string_view name) {
+  for (std::size_t i = 1; i <= parts.size(); ++i)
+    if (parts.at(i).name == name) return i;
+  return 0;
+}
 
 // The annotation font every new annotation starts with.
 inline FontRecord default_font() {

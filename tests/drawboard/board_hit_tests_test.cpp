@@ -111,15 +111,15 @@ TEST(HitTestDrawingAnnotation, StrictlyInsideAndTopmostFirst) {
   EXPECT_EQ(hit_test_drawing_annotation(state, 20, 20), 0);
 }
 
-TEST(FindSymbolByName, FirstEqualNameOrZero) {
+TEST(PositionNamed, FirstEqualNameOrZero) {
   OneBased<ComponentRecord> components;
   components.push_back(test::board_symbol("电阻1", 25, 0, 0));
   components.push_back(test::board_symbol("电阻12", 25, 0, 0));
   components.push_back(test::board_symbol("电阻12", 25, 2, 0));
-  EXPECT_EQ(find_symbol_by_name(components, "电阻12"), 2);
-  EXPECT_EQ(find_symbol_by_name(components, "电阻1"), 1);
-  EXPECT_EQ(find_symbol_by_name(components, "电阻"), 0);
-  EXPECT_EQ(find_symbol_by_name({}, "电阻1"), 0);
+  EXPECT_EQ(position_named(components, "电阻12"), 2u);
+  EXPECT_EQ(position_named(components, "电阻1"), 1u);
+  EXPECT_EQ(position_named(components, "电阻"), 0u);
+  EXPECT_EQ(position_named({}, "电阻1"), 0u);
 }
 
 }  // namespace

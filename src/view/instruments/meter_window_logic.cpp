@@ -39,11 +39,7 @@ int find_watched_meter(const GlobalState& state, int w) {
   check_window(w);
   const std::string& name = w == 1 ? state.meter_window1_name : state.meter_window2_name;
   if (name.empty()) return 0;
-  const auto& components = state.experiment_components;
-  for (std::size_t i = 1; i <= components.size(); ++i) {
-    if (components.at(i).name == name) return static_cast<int>(i);
-  }
-  return 0;
+  return static_cast<int>(position_named(state.experiment_components, name));
 }
 
 int meter_canvas_height(const GlobalState& state) {
