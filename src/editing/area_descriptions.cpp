@@ -86,9 +86,7 @@ constexpr const char* kListGap = QT_TRANSLATE_NOOP("AreaDescriptions", "、");
 constexpr const char* kSentenceGap = QT_TRANSLATE_NOOP("AreaDescriptions", "，");
 
 std::string joined(const std::vector<std::string>& parts, const char* gap) {
-  std::string text;
-  for (const std::string& part : parts) text += (text.empty() ? "" : ui_text("AreaDescriptions", gap)) + part;
-  return text;
+  return joined_texts(parts, ui_text("AreaDescriptions", gap));
 }
 
 // Each terminal with wires at it and what they lead to.

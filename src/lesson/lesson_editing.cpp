@@ -81,10 +81,9 @@ std::string part_label(const GlobalState& state, std::string_view name) {
 }
 
 std::string part_labels(const GlobalState& state, const std::vector<std::string>& names) {
-  std::string labels;
-  for (const std::string& name : names)
-    labels += (labels.empty() ? "" : ui_text("Lesson", "、")) + part_label(state, name);
-  return labels;
+  std::vector<std::string> labels;
+  for (const std::string& name : names) labels.push_back(part_label(state, name));
+  return joined_texts(labels, ui_text("Lesson", "、"));
 }
 
 std::vector<PartChoice> parts_for_check(const GlobalState& state, CheckKind kind) {

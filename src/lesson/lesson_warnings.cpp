@@ -19,9 +19,7 @@ std::vector<std::string> missing_parts(const GlobalState& state, const std::vect
 }
 
 std::string missing_parts_text(const std::vector<std::string>& names) {
-  std::string list;
-  for (std::size_t i = 0; i < names.size(); ++i) list += (i == 0 ? "" : ui_text("Lesson", "、")) + names[i];
-  return with_args(ui_text("Lesson", "课堂任务中的这些元件不在实验中：%1"), {list});
+  return with_args(ui_text("Lesson", "课堂任务中的这些元件不在实验中：%1"), {joined_texts(names, ui_text("Lesson", "、"))});
 }
 
 std::vector<std::string> lesson_save_warnings(const GlobalState& state,

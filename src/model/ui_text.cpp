@@ -17,6 +17,12 @@ std::string ui_text(const char* context, std::string_view source) {
   return ui_text(context, std::string(source).c_str());
 }
 
+std::string joined_texts(const std::vector<std::string>& items, std::string_view gap) {
+  std::string text;
+  for (std::size_t i = 0; i < items.size(); ++i) (text += i == 0 ? std::string_view() : gap) += items[i];
+  return text;
+}
+
 std::string with_args(std::string_view pattern, std::initializer_list<std::string_view> args) {
   std::string text;
   for (std::size_t at = 0; at < pattern.size(); ++at) {

@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // A source text kept for display: it stands for itself here.
 #define AMP_TEXT(context, text) text
@@ -25,6 +26,10 @@ void set_text_lookup(TextLookup lookup);
 std::string ui_text(const char* context, const char* source);
 // A table's text (written with AMP_TEXT) in the chosen language.
 std::string ui_text(const char* context, std::string_view source);
+
+// `items` one after another with `gap` (a text already in the chosen
+// language) between each two.
+std::string joined_texts(const std::vector<std::string>& items, std::string_view gap);
 
 // `pattern` with %1, %2, ... replaced by `args` in turn: a sentence a
 // translator may reorder, the values in their places.
