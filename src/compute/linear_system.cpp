@@ -169,11 +169,14 @@ class Cholesky {
 // or values Cholesky fails on, go to the LU factorisation of KLU
 // (SuiteSparse), made for circuit matrices, with partial pivoting. Either
 // one's symbolic analysis depends on the places of the entries alone and is
-// kept for as long as they stay; KLU's is made when first needed. Rows are
-// not scaled, so that the diagonal is judged on the values themselves, and a
-// circuit's connected matrix is one block, so no block triangular form is
-// sought. bench/nodal_bench compares them with Eigen's SparseLU
-// (PERFORMANCE.md).
+// kept for as long as they stay; KLU's is made when first needed. KLU scales
+// each row by its largest entry before it pivots: unscaled, the row of a
+// node joined only by large resistances, beside rows of conductances many
+// decades larger, would come out with a residual of 1e-5 of its own terms,
+// and a network of resistances over 15 decades with a branch of no
+// resistance be given up as singular. A circuit's connected matrix is one
+// block, so no block triangular form is sought. bench/nodal_bench compares
+// them with Eigen's SparseLU (PERFORMANCE.md).
 //
 // A factorisation is kept as the base of the solves that follow: values
 // that differ from the base's in a few rows, as after a slider, are solved
@@ -185,7 +188,7 @@ class LinearSystem::SparseFactors {
   SparseFactors() {
     klu_defaults(&common_);
     common_.btf = 0;
-    common_.scale = 0;
+    common_.scale = 2;  // each row by its largest magnitude
   }
   ~SparseFactors() { forget(); }
   SparseFactors(const SparseFactors&) = delete;

@@ -19,6 +19,7 @@ extern "C" {
 #include <random>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "compute/linear_system.h"
@@ -477,6 +478,33 @@ TEST(NodalSolver, SliderSolvesFactoriseOnlyWhenACorrectionWouldLoseDigits) {
         EXPECT_TRUE(agrees(x[i], fresh[i], 0.0))
             << i << ": " << exact_number(x[i]) << " against " << exact_number(fresh[i]);
   }
+}
+
+TEST(NodalSolver, SparseLUTakesResistancesOverFifteenDecades) {
+  // A grid of 8 × 8 nodes whose resistances run from 1e-7 to 1e8 Ω, those
+  // of 1e-7 Ω branches of no resistance (sparse LU): the rows of nodes
+  // joined only by large resistances are solved to their own rounding, and
+  // the potentials are the dense factorisation's as far as a system so
+  // ill-conditioned keeps them.
+  Grid grid = square_grid(8, 2);
+  std::vector<MatrixEntry> entries;
+  std::vector<double> b = grid.b;
+  for (std::size_t k = 0; k < grid.ends.size(); ++k) {
+    const auto [up, down] = grid.ends[k];
+    if (k % 16 != 8) {
+      add_conductance(entries, up, down, 1.0 / std::pow(10.0, static_cast<double>((k + 8) % 16) - 7.0));
+      continue;
+    }
+    const std::size_t j = b.size();
+    b.push_back(0.0);
+    for (const auto& [node, sign] : {std::pair{up, 1.0}, std::pair{down, -1.0}})
+      entries.insert(entries.end(), {{node, j, sign}, {j, node, sign}});
+  }
+  std::vector<double> sparse, dense;
+  ASSERT_TRUE(solve_linear_system(b.size(), entries, b, sparse));
+  ASSERT_TRUE(solve_linear_system(b.size(), entries, b, dense, Factorisation::Dense));
+  for (std::size_t i = 0; i < grid.size; ++i)
+    EXPECT_NEAR(sparse[i], dense[i], 1e-6 * std::fabs(dense[i])) << i;
 }
 
 TEST(NodalSolver, CholeskyAgreesWithLUAndLeavesItTheOtherSystems) {
