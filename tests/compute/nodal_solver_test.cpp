@@ -19,6 +19,7 @@ extern "C" {
 #include <random>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -371,6 +372,9 @@ TEST(NodalSolver, SliderMovesGiveTheResultsOfAFreshComputation) {
   std::vector<Move> moves = {{base * 1.3, 40}, {base * 0.8, 40}, {base, 40}, {base, 55}, {base * 2.0, 70},
                              {base, 40},       {1e-6, 40},       {1e9, 40},  {base, 40}, {base * 1.1, 40},
                              {base, 100},      {base, 30},       {base, 0},  {base, 30}, {base * 5.0, 60}};
+  // Dragged towards the coil's left end: the left half falls more than
+  // tenfold from the base, which is then factorised anew.
+  for (const int slider : {40, 20, 3, 1, 2, 40}) moves.push_back({base, slider});
   for (int step = 1; step <= 30; ++step) moves.push_back({base * (1.0 + step % 7 / 10.0), 30 + step});
   for (const Move& move : moves) {
     resistor.resistance = move.resistance;
@@ -480,6 +484,47 @@ TEST(NodalSolver, SliderSolvesFactoriseOnlyWhenACorrectionWouldLoseDigits) {
   }
 }
 
+// A branch of no resistance between unknowns `a` and `b` of `grid`'s system,
+// its current one more unknown.
+std::pair<std::vector<MatrixEntry>, std::vector<double>> with_branch_of_no_resistance(const Grid& grid,
+                                                                                      std::size_t a,
+                                                                                      std::size_t b) {
+  std::vector<MatrixEntry> entries = grid.entries();
+  std::vector<double> rhs = grid.b;
+  const std::size_t j = rhs.size();
+  entries.insert(entries.end(), {{a, j, 1.0}, {b, j, -1.0}, {j, a, 1.0}, {j, b, -1.0}});
+  rhs.push_back(0.0);
+  return {entries, rhs};
+}
+
+TEST(NodalSolver, ACorrectionLeavingAResidualBeyondRoundingIsFactorisedAnew) {
+  // A grid of 12 × 12 nodes with a branch of no resistance (sparse LU). A
+  // resistor beside it set to 9.99 times its value is within what a
+  // correction takes, but the corrected solution leaves a residual beyond
+  // rounding: the solve factorises anew and gives a fresh one's digits. Set
+  // to 3 times its value, it is corrected.
+  Grid grid = square_grid(12, 4);
+  const double first = grid.resistance[6];
+  for (const auto& [factor, factorises] : {std::pair{9.99, true}, std::pair{3.0, false}}) {
+    LinearSystem system;
+    grid.resistance[6] = first;
+    auto [entries, b] = with_branch_of_no_resistance(grid, 5, 6);
+    std::vector<double> x, fresh;
+    ASSERT_TRUE(system.solve(b.size(), entries, b, x));
+    grid.resistance[6] = first * factor;
+    std::tie(entries, b) = with_branch_of_no_resistance(grid, 5, 6);
+    ASSERT_TRUE(system.solve(b.size(), entries, b, x));
+    ASSERT_TRUE(solve_linear_system(b.size(), entries, b, fresh));
+    EXPECT_EQ(system.sparse_factorisations(), factorises ? 2u : 1u) << factor;
+    EXPECT_EQ(system.cholesky_factorisations(), 0u);
+    for (std::size_t i = 0; i < x.size(); ++i)
+      if (factorises)
+        EXPECT_EQ(exact_number(x[i]), exact_number(fresh[i])) << i;
+      else
+        EXPECT_TRUE(agrees(x[i], fresh[i], 0.0)) << i;
+  }
+}
+
 TEST(NodalSolver, SparseLUTakesResistancesOverFifteenDecades) {
   // A grid of 8 × 8 nodes whose resistances run from 1e-7 to 1e8 Ω, those
   // of 1e-7 Ω branches of no resistance (sparse LU): the rows of nodes
@@ -505,6 +550,40 @@ TEST(NodalSolver, SparseLUTakesResistancesOverFifteenDecades) {
   ASSERT_TRUE(solve_linear_system(b.size(), entries, b, dense, Factorisation::Dense));
   for (std::size_t i = 0; i < grid.size; ++i)
     EXPECT_NEAR(sparse[i], dense[i], 1e-6 * std::fabs(dense[i])) << i;
+}
+
+TEST(NodalSolver, ExtremeTypedValuesAreGivenUpWithoutNumbers) {
+  // Ladders whose resistors are typed alternately very large and very
+  // small, after a solve of 5 Ω each with the memo kept. With 1e15 and
+  // 1e-3 Ω a node's row sums to 0 in doubles, and the dense solution is not
+  // finite (the residual check). On a ladder of 30 rungs (sparse) the
+  // solution fits its rows' rounding but puts a potential far below the
+  // ground's with 1e12 and 1e-5 Ω, and the driver's resistance beyond the
+  // sum of all resistances with 1e13 and 0.1 Ω (the physical bounds). Each
+  // is given up as too complex, as computed afresh, with no result and no
+  // number that is not finite.
+  struct Case {
+    int rungs;
+    double large;
+    double small;
+  };
+  for (const Case& c : {Case{3, 1e15, 1e-3}, Case{30, 1e12, 1e-5}, Case{30, 1e13, 0.1}}) {
+    Ladder l = ladder(c.rungs);
+    RecomputeMemo memo;
+    ASSERT_FALSE(solve_experiment(l.e.state, memo).empty());
+    int k = 0;
+    for (ComponentRecord& r : l.e.state.experiment_components)
+      if (r.type_key == "电阻") r.resistance = k++ % 2 == 0 ? c.large : c.small;
+    GlobalState fresh = l.e.state;
+    EXPECT_TRUE(solve_experiment(l.e.state, memo).empty()) << c.rungs << " " << c.large;
+    EXPECT_TRUE(solve_experiment(fresh).empty()) << c.rungs << " " << c.large;
+    for (const GlobalState* state : {&l.e.state, &fresh}) {
+      EXPECT_EQ(state->circuit_message, kMessageTooComplex) << c.rungs << " " << c.large;
+      EXPECT_EQ(state->nodal_analysis_used, 0);
+      for (const ComponentRecord& r : state->experiment_components)
+        EXPECT_TRUE(std::isfinite(r.current) && std::isfinite(r.voltage)) << r.name;
+    }
+  }
 }
 
 TEST(NodalSolver, CholeskyAgreesWithLUAndLeavesItTheOtherSystems) {
