@@ -1,11 +1,15 @@
 // The fuzzer's generated seeds (tools/make_fuzz_corpus) are in fuzz/corpus as
 // their generator writes them, and each reaches what it is made to reach:
-// an experiment is solved by nodal analysis on a sparse factorisation, a
-// hand drawing's diagram holds a general block.
+// an experiment is solved by nodal analysis on a sparse factorisation (by
+// LU where it has a branch of no resistance), the multimeter measures a
+// resistance by nodal analysis, an experiment's diagram is a general block
+// drawn with crossings, a hand drawing's diagram holds a general block.
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <utility>
 
 #include "compute/compute_circuit.h"
 #include "compute/reduction_memo.h"
@@ -13,6 +17,7 @@
 #include "corpus_recipes.h"
 #include "diagram/diagram_builder.h"
 #include "model/circuit_file.h"
+#include "model/numbers.h"
 #include "model/terminals.h"
 #include "support/fake_services.h"
 #include "support/fixture_files.h"
@@ -36,8 +41,9 @@ TEST(CorpusSeeds, AreInTheCorpusAsTheirGeneratorWritesThem) {
         << seed.file_name << ": run make_fuzz_corpus fuzz/corpus";
 }
 
-// The nodal analysis of what the reduction leaves of the experiment, solved once.
-std::size_t sparse_factorisations(const GlobalState& state) {
+// The sparse factorisations of the nodal analysis of what the reduction
+// leaves of the experiment, solved once, and those of them by Cholesky.
+std::pair<std::size_t, std::size_t> sparse_factorisations(const GlobalState& state) {
   const ComponentTable table(state.experiment_components);
   std::shared_ptr<const Wiring> wiring;
   keep_or_make_wiring(wiring, state.experiment_wires);
@@ -46,34 +52,56 @@ std::size_t sparse_factorisations(const GlobalState& state) {
   SolveReduction& reduction =
       reductions.reduce(nets.build(state.experiment_wires, wiring, table, 0), ReductionMode::MainSolve, table,
                         {kSourceUpTerminal, kSourceDownTerminal});
-  if (reduction.outcome != ReductionOutcome::Reduced) return 0;
+  if (reduction.outcome != ReductionOutcome::Reduced) return {};
   NodalNetwork& network = reduction.nodal_network(table, kSourceUpTerminal, kSourceDownTerminal);
-  if (network.solve(table, reduction.registry) != NodalNetwork::Outcome::Solved) return 0;
-  return network.system().sparse_factorisations();
+  if (network.solve(table, reduction.registry) != NodalNetwork::Outcome::Solved) return {};
+  return {network.system().sparse_factorisations(), network.system().cholesky_factorisations()};
 }
 
-TEST(CorpusSeeds, ReachTheSparseSolveAndTheGeneralBlock) {
-  std::size_t sparse = 0, blocks = 0;
+TEST(CorpusSeeds, ReachWhatTheyAreMadeFor) {
+  std::map<SeedReach, int> reached;
   for (const CorpusSeed& seed : fuzz::corpus_seeds()) {
-    const Board board = seed.reach == SeedReach::SparseSolve ? Board::Experiment : Board::Drawing;
+    const Board board = seed.reach == SeedReach::GeneralBlock ? Board::Drawing : Board::Experiment;
     GlobalState state;
     ASSERT_TRUE(load_circuit_file_bytes(state, board, seed.bytes, kDefaultFileKey)) << seed.file_name;
-    if (seed.reach == SeedReach::SparseSolve) {
+    test_support::FakeServices services;
+    DiagramBuild build;
+    const int built = build_diagram_tree(state, services, board, build);
+    if (board == Board::Experiment) {
+      const auto [sparse, cholesky] = sparse_factorisations(state);
       NoView view;
       compute_circuit(state, view);
       EXPECT_EQ(state.nodal_analysis_used, 1) << seed.file_name;
-      EXPECT_GE(sparse_factorisations(state), 1u) << seed.file_name;
-      ++sparse;
+      switch (seed.reach) {
+        case SeedReach::SparseSolve:
+          EXPECT_GE(sparse, 1u) << seed.file_name;
+          break;
+        case SeedReach::SparseLU:
+          EXPECT_GT(sparse, cholesky) << seed.file_name;
+          break;
+        case SeedReach::OhmmeterSolve:
+          EXPECT_LT(state.experiment_components.at(static_cast<std::size_t>(state.multimeter_index))
+                        .multimeter_reading,
+                    kInfiniteValue)
+              << seed.file_name;
+          break;
+        case SeedReach::CrossingBlock:
+          EXPECT_EQ(built, 0) << seed.file_name;
+          EXPECT_FALSE(build.block.members.empty()) << seed.file_name;
+          EXPECT_FALSE(build.block_plan.planar) << seed.file_name;
+          break;
+        case SeedReach::GeneralBlock:
+          break;
+      }
     } else {
-      test_support::FakeServices services;
-      DiagramBuild build;
-      EXPECT_EQ(build_diagram_tree(state, services, Board::Drawing, build), 0) << seed.file_name;
+      EXPECT_EQ(built, 0) << seed.file_name;
       EXPECT_FALSE(build.block.members.empty()) << seed.file_name;
-      ++blocks;
     }
+    ++reached[seed.reach];
   }
-  EXPECT_GE(sparse, 2u);
-  EXPECT_GE(blocks, 1u);
+  for (const SeedReach reach : {SeedReach::SparseSolve, SeedReach::SparseLU, SeedReach::OhmmeterSolve,
+                                SeedReach::CrossingBlock, SeedReach::GeneralBlock})
+    EXPECT_GE(reached[reach], 1) << static_cast<int>(reach);
 }
 
 }  // namespace
