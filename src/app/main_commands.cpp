@@ -47,13 +47,13 @@ void handle_main_toolbar(AppContext& context, int index) {
     case 3:
       save_circuit_file(context, Board::Experiment);
       break;
-    case 5:
+    case kPictureItem:
       save_canvas_picture(context, PictureSource::ExperimentArea);
       break;
-    case 6:
+    case kDiagramItem:
       show_diagram_window(context, Board::Experiment);
       break;
-    case 7:
+    case kDrawboardItem:
       open_drawboard(context);
       break;
     case 9:

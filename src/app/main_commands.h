@@ -12,6 +12,9 @@ namespace amp {
 // Items of the tool bar "实物工具条" in order; the index is what a click
 // reports (separators report nothing), the image numbers the tool bar's own
 // picture strip.
+inline constexpr int kPictureItem = 5;
+inline constexpr int kDiagramItem = 6;
+inline constexpr int kDrawboardItem = 7;
 inline constexpr int kUndoItem = 12;
 inline constexpr int kRedoItem = 13;
 inline constexpr int kPrintItem = 14;

@@ -55,6 +55,7 @@
 #include "editing/wire_chooser.h"
 #include "model/example_experiments.h"
 #include "platform/image_canvas.h"
+#include "platform/menu_keys.h"
 #include "platform/menu_shortcuts.h"
 #include "platform/qt_text.h"
 #include "platform/ui_language.h"
@@ -228,8 +229,8 @@ void MainWindow::build_tool_bars() {
     action->setToolTip(qui("Tool bar", item.tooltip));
     action->setData(item.index);
     // Named (by their texts as written) for their keys; undo and redo wait until there is something to do.
-    if (item.index == kUndoItem || item.index == kRedoItem || item.index == kPrintItem)
-      action->setObjectName(qstr(item.text));
+    for (const int keyed : {kPictureItem, kDiagramItem, kDrawboardItem, kUndoItem, kRedoItem, kPrintItem})
+      if (item.index == keyed) action->setObjectName(qstr(item.text));
     if (item.index == kUndoItem || item.index == kRedoItem) action->setEnabled(false);
   }
   assign_menu_shortcuts(this, main_toolbar->actions());
@@ -296,6 +297,8 @@ void MainWindow::build_menus() {
   add_item(help_menu_, AMP_TEXT("Menu", "键盘操作"), [this] { show_key_help(this, board_key_help()); });
   add_item(help_menu_, AMP_TEXT("Menu", "关于"), [this] { amp::show_about_window(context_); });
   assign_menu_shortcuts(this, file_menu_->actions() + help_menu_->actions());
+  const QList<QAction*> openers = menu_toolbar_->actions();
+  add_menu_keys(this, {{file_menu_, openers[0]}, {help_menu_, openers[1]}});
 }
 
 QWidget* MainWindow::control(const char* name) const { return findChild<QWidget*>(qstr(name)); }

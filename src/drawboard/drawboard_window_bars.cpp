@@ -6,10 +6,11 @@
 
 #include "drawboard/drawboard_window_controls.h"
 #include "platform/image_canvas.h"
+#include "platform/menu_keys.h"
 #include "platform/menu_shortcuts.h"
 #include "platform/qt_text.h"
-#include "view/arrows.h"
 #include "platform/ui_language.h"
+#include "view/arrows.h"
 
 namespace amp {
 
@@ -44,14 +45,17 @@ std::map<std::string, QAction*> build_drawboard_bars(QMainWindow* window,
   menu_bar->setMovable(false);
   const std::pair<const char*, QMenu*> popups[] = {{AMP_TEXT("Menu", "文件"), file_menu},
                                                    {AMP_TEXT("Menu", "帮助"), help_menu}};
+  QList<MenuOpener> openers;
   for (const auto& [caption, menu] : popups) {
     QAction* action = menu_bar->addAction(qui("Menu", caption));
+    openers.append({menu, action});
     const int shift = menu == help_menu ? 45 : 0;
     QObject::connect(action, &QAction::triggered, window, [before_popup, menu = menu, menu_bar, shift] {
       before_popup();
       menu->popup(menu_bar->mapToGlobal(QPoint(shift, 34)));
     });
   }
+  add_menu_keys(window, openers);
   window->addToolBarBreak();
   auto* tools = window->addToolBar(qui("Tool bar", "手绘工具条"));
   tools->setObjectName(QStringLiteral("手绘工具条"));

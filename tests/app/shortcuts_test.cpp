@@ -86,16 +86,23 @@ TEST_F(ShortcutFixture, MainWindowKeysRunTheirCommandsFromATextField) {
       {"F1", expect_help},
       {"Ctrl+N", [](auto&, auto& st) { EXPECT_EQ(st.current_tool, placing(Kind::PowerSource)); }},
       {"Ctrl+P", [](auto& s, auto&) { EXPECT_EQ(s.print_previews, 1); }},
+      {"Ctrl+Shift+E", [](auto& s, auto&) { expect_dialog(s, "保存当前实物图："); }},
+      // The empty board's diagram is refused, with a message.
+      {"Ctrl+Shift+D", [](auto& s, auto&) { EXPECT_EQ(s.message_boxes.size(), 1u); }},
   };
   for (const Press& press : presses) {
     SCOPED_TRACE(press.keys);
     state.current_tool = BoardTool{Tool::Wire};
     services.file_dialogs.clear();
     services.shell_opened.clear();
+    services.message_boxes.clear();
     services.print_previews = 0;
     type_keys(&window, "名称编辑框", press.keys);
     press.reached(services, state);
   }
+  type_keys(&window, "名称编辑框", "Ctrl+Shift+H");
+  EXPECT_NE(drawboard_window(window.context()), nullptr);
+  close_drawboard_window(window.context());
   type_keys(&window, "名称编辑框", "Ctrl+Q");
   EXPECT_FALSE(window.isVisible());
   // Ctrl+Q asked the application to leave its event loop, which also ends
@@ -246,9 +253,52 @@ TEST_F(ShortcutFixture, EveryKeyIsShownBesideItsMenuItem) {
   for (QAction* action : drawboard_window(window.context())->actions()) board_items << action->objectName();
   EXPECT_EQ(
       main_items.join(" "),
-      QStringLiteral("撤销 重做 打印 开始新的实验 打开实验文件 保存当前实验 另存为… 退出程序 使用帮助"));
+      QStringLiteral("实物图 电路图 手绘板 撤销 重做 打印 开始新的实验 打开实验文件 保存当前实验 另存为… "
+                     "退出程序 使用帮助"));
   EXPECT_EQ(board_items.join(" "),
             QStringLiteral("开始新的手绘 打开手绘文件 保存手绘文件 另存为… 退出 使用帮助 撤销 重做 打印"));
+  close_drawboard_window(window.context());
+}
+
+// The menus open by keys as a menu bar's do, on both windows: F10 the first,
+// Alt and the title's underlined letter each, and ← → go round them; each
+// opens on its first item.
+TEST_F(ShortcutFixture, MenusOpenByKeysAndArrowsGoRoundThem) {
+  open_drawboard(window.context());
+  for (QWidget* owner : {static_cast<QWidget*>(&window), drawboard_window(window.context())}) {
+    SCOPED_TRACE(owner->objectName().toStdString());
+    const auto open_menu = [] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      return menu == nullptr ? QString() : menu->title();
+    };
+    const auto first_item_on = [] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      return menu != nullptr && menu->activeAction() == menu->actions().first();
+    };
+    const auto press = [&](const char* keys) {
+      const QKeySequence sequence(QString::fromLatin1(keys));
+      QWidget* to = QApplication::activePopupWidget();
+      if (to == nullptr) to = owner->focusWidget() != nullptr ? owner->focusWidget() : owner;
+      QTest::keyClick(to, sequence[0].key(), sequence[0].keyboardModifiers());
+    };
+    type_keys(owner, "名称编辑框", "F10");
+    EXPECT_EQ(open_menu(), QStringLiteral("文件&F"));
+    EXPECT_TRUE(first_item_on());
+    const std::pair<const char*, const char*> steps[] = {
+        {"Right", "帮助&H"}, {"Right", "文件&F"}, {"Left", "帮助&H"}, {"Left", "文件&F"}};
+    for (const auto& [keys, menu] : steps) {
+      press(keys);
+      EXPECT_EQ(open_menu(), QString::fromUtf8(menu)) << keys;
+      EXPECT_TRUE(first_item_on()) << keys;
+    }
+    press("Esc");
+    EXPECT_EQ(open_menu(), QString());
+    for (const auto& [keys, menu] : {std::pair{"Alt+H", "帮助&H"}, std::pair{"Alt+F", "文件&F"}}) {
+      type_keys(owner, "名称编辑框", keys);
+      EXPECT_EQ(open_menu(), QString::fromUtf8(menu)) << keys;
+      press("Esc");
+    }
+  }
   close_drawboard_window(window.context());
 }
 
