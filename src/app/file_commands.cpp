@@ -15,17 +15,18 @@
 #include "drawboard/board_tools.h"
 #include "drawboard/drawboard_commands.h"
 #include "editing/annotation_commit.h"
+#include "editing/area_keys.h"
 #include "editing/experiment_tools.h"
 #include "editing/select_tool.h"
 #include "editing/settings_panel.h"
 #include "model/board_edits.h"
 #include "model/circuit_file.h"
 #include "model/text.h"
+#include "model/ui_text.h"
 #include "platform/experiment_surface.h"
 #include "platform/qt_string.h"
 #include "view/experiment_renderer.h"
 #include "view/instrument_windows.h"
-#include "model/ui_text.h"
 
 namespace amp {
 namespace {
@@ -127,6 +128,7 @@ void replace_board(AppContext& context, GlobalState& fresh, Board board) {
     install_board(context, fresh, board);
     recompute_experiment(context);
     mark_saved(state, board);
+    context.controls.focus_experiment_area();
   } else {
     new_drawing(context);
     drawboard_select_tool_reset(context);
@@ -149,6 +151,9 @@ void new_experiment(AppContext& context) {
   state.recompute_memo.forget();  // and what its last computations kept
   state.palette_offset = 0;
   state.palette_page_label_up = false;
+  // The focus ring leaves with the old board's items.
+  leave_area_focus(context);
+  state.area_focus = {};
   context.controls.reset_experiment_panels();
   clear_component_panel(context);
   refresh_palette_buttons(context);

@@ -44,6 +44,7 @@
 #include "editing/annotation_commit.h"
 #include "editing/area_accessibility.h"
 #include "editing/area_key_hook.h"
+#include "editing/area_keys.h"
 #include "editing/experiment_canvas_hook.h"
 #include "editing/experiment_tools.h"
 #include "editing/key_help.h"
@@ -409,6 +410,11 @@ void MainWindow::reset_experiment_panels() {
   annotation_box->hide();
   annotation_box->clear();
   control("焦点编辑框")->setFocus();
+}
+
+void MainWindow::focus_experiment_area() {
+  control("显示画板")->setFocus(Qt::OtherFocusReason);
+  enter_area_focus(context_, false);
 }
 
 void MainWindow::show_maximised() {

@@ -51,6 +51,7 @@ class MainWindow final : public QMainWindow, public MainWindowControls {
   void show_hint(const std::string& text) override;
   void show_tab_page(int page) override;
   void reset_experiment_panels() override;
+  void focus_experiment_area() override;
   void show_maximised() override;
   void bring_forward() override;
   Picture canvas_picture(PictureSource source) override;

@@ -43,6 +43,9 @@ class MainWindowControls {
   // The side tab, the annotation box and the focus as a new experiment has them
   // (the settings panel is cleared through its own view).
   virtual void reset_experiment_panels() = 0;
+  // Gives the experiment area the keyboard focus on its first item, as a
+  // board just opened starts (a double without a canvas has none to give).
+  virtual void focus_experiment_area() {}
   virtual void show_maximised() = 0;
   // Restores the main window when minimised and brings it to the front.
   virtual void bring_forward() = 0;

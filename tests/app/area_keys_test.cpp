@@ -27,6 +27,7 @@
 #include "editing/lesson_guard.h"
 #include "platform/image_canvas.h"
 #include "platform/ui_language.h"
+#include "support/fixture_files.h"
 #include "view/area_items.h"
 #include "view/experiment_picture.h"
 
@@ -258,6 +259,21 @@ TEST(AreaKeys, ABurstOfArrowPressesIsOneUndoStep) {
   undo_edit(w.context(), Board::Experiment);
   EXPECT_EQ(lamp_of(w).x, 423);
   EXPECT_EQ(lamp_of(w).y, 243);
+}
+
+// A file opened by keys starts with the focus on its first part, not in the
+// hidden field the window parks it in, and no ring is left from the old board.
+TEST(AreaKeys, OpeningAFileFocusesItsFirstItem) {
+  KeyWindow w;
+  w.focus_part("电灯1");
+  w.services.files["/lab/series.aie"] = read_fixture("experiment_series.aie");
+  w.services.dialog_answers.push_back("/lab/series.aie");
+  w.services.answers = {MessageAnswer::No};  // the built board goes unsaved
+  w.key(Qt::Key_O, Qt::ControlModifier);
+  ASSERT_EQ(w.state.experiment_file_path, "/lab/series.aie");
+  EXPECT_EQ(w.window.focusWidget(), w.canvas());
+  EXPECT_TRUE(w.state.area_focused);
+  EXPECT_EQ(focused_item(w.state), items_in_reading_order(w.state).front());
 }
 
 // W lays the chooser's wire and Enter on a part's button places one; the
