@@ -10,8 +10,9 @@
 
 #include "editing/parameter_dialog_kinds.h"
 #include "editing/parameter_effects.h"
-#include "platform/ui_language.h"
+#include "model/numbers.h"
 #include "platform/qt_text.h"
+#include "platform/ui_language.h"
 
 namespace amp {
 namespace {
@@ -52,6 +53,7 @@ ParameterDialog::ParameterDialog(AppContext& context, QWidget* owner) : QDialog(
   });
   connect(choices_, qOverload<int>(&QComboBox::activated), this, [this] { ok_->setFocus(); });
   init_parameter_dialog();
+  start_entry();
 }
 
 void ParameterDialog::init_parameter_dialog() {
@@ -90,6 +92,17 @@ void ParameterDialog::init_parameter_dialog() {
   entry_->setGeometry(16, 24, 212, 26);
   entry_->setFocus();
   typed_->setChecked(true);
+}
+
+// The field is named by the prompt above it and starts with the value it
+// changes, selected so that typing replaces it; a text that is no value (an
+// ideal meter's words) leaves it empty.
+void ParameterDialog::start_entry() {
+  prompt_->setBuddy(entry_);
+  const std::string& start = context_.state.parameter_dialog_start;
+  if (row_ == nullptr || (row_->input != InputMode::AnyText && !read_number(start))) return;
+  entry_->setText(QString::fromStdString(start));
+  entry_->selectAll();
 }
 
 bool ParameterDialog::eventFilter(QObject* watched, QEvent* event) {

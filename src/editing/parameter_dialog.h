@@ -28,6 +28,7 @@ class ParameterDialog final : public QDialog {
 
  private:
   void init_parameter_dialog();
+  void start_entry();
   void apply();
 
   AppContext& context_;

@@ -43,8 +43,9 @@ void reset_unwired_dual_range_meter(ComponentRecord& meter, SettingsPanel* panel
 
 }  // namespace
 
-void open_parameter_dialog(AppContext& context, std::string_view kind) {
+void open_parameter_dialog(AppContext& context, std::string_view kind, std::string shown) {
   context.state.parameter_dialog_kind = std::string(kind);
+  context.state.parameter_dialog_start = std::move(shown);
   if (context.widgets.settings_panel) context.widgets.settings_panel->open_parameter_dialog();
 }
 
@@ -200,7 +201,7 @@ void press_panel_row(AppContext& context, PanelRow row) {
     case PanelActionKind::None:
       return;
     case PanelActionKind::OpenDialog:
-      open_parameter_dialog(context, action.dialog_kind);
+      open_parameter_dialog(context, action.dialog_kind, panel->view.field(row).text);
       return;
     case PanelActionKind::FlipPolarity:
       c->word5 = panel->view.field(row).text == "┼" ? 1 : 0;

@@ -33,8 +33,8 @@ class SettingsPanel {
 };
 
 // Opens the parameter dialog of the kind text for the selected component (or
-// symbol); returns when it has closed.
-void open_parameter_dialog(AppContext& context, std::string_view kind);
+// symbol), its field starting with `shown`; returns when it has closed.
+void open_parameter_dialog(AppContext& context, std::string_view kind, std::string shown = {});
 
 // For the experiment: shows component i in the main window's panel and makes
 // it the selected component. For the hand drawing: shows symbol i in the

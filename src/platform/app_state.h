@@ -60,6 +60,9 @@ struct AppState : GlobalState {
   bool area_focused = false;
   bool drawing_focused = false;  // the hand-drawing board's canvas holds the focus: its symbol's ring shows
   bool key_move_burst = false;
+  // The value the parameter dialog's field starts with: what the panel's
+  // field pressed shows ("" for none).
+  std::string parameter_dialog_start;
   LessonProgress lesson_progress;
   std::optional<Lesson> lesson_draft;  // the lesson being made, kept between edit and save
   std::string lesson_draft_saved_to;   // the file the draft was last saved to; empty while unsaved

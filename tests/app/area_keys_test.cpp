@@ -8,10 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -327,6 +329,35 @@ TEST(AreaKeys, EnterGoesToTheSettingsPanelAndEscComesBack) {
   w.key(Qt::Key_Escape);
   EXPECT_TRUE(w.canvas()->hasFocus() || w.window.focusWidget() == w.canvas());
   EXPECT_EQ(focused_item(w.state), lamp(w));
+}
+
+// The dialog a field opens names its entry by the prompt above it and starts
+// with the value the field shows, selected so that typing replaces it.
+TEST(AreaKeys, TheParameterDialogsFieldIsNamedAndStartsWithTheValue) {
+  KeyWindow w;
+  w.focus_part("电灯1");
+  w.key(Qt::Key_Return);
+  auto* field = w.window.findChild<QLineEdit*>(QStringLiteral("电阻值编辑框"));
+  ASSERT_FALSE(field->text().isEmpty());
+  field->setFocus(Qt::TabFocusReason);
+  QString title, name, prompt, text, selected;
+  QTimer::singleShot(0, [&] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    title = dialog->windowTitle();
+    auto* entry = dialog->findChild<QLineEdit*>(QStringLiteral("参数编辑框"));
+    name = QAccessible::queryAccessibleInterface(entry)->text(QAccessible::Name);
+    prompt = dialog->findChild<QLabel*>(QStringLiteral("参数修改提示标签"))->text();
+    text = entry->text();
+    selected = entry->selectedText();
+    static_cast<QDialog*>(dialog)->reject();
+  });
+  w.key(Qt::Key_Return);
+  EXPECT_EQ(title, QStringLiteral("修改电阻值"));
+  EXPECT_FALSE(prompt.isEmpty());
+  EXPECT_EQ(name, prompt);
+  EXPECT_EQ(text, field->text());
+  EXPECT_EQ(selected, field->text());
 }
 
 // "?" shows every key of the area and the tool box, 帮助 → 键盘操作 those of
