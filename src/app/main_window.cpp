@@ -115,6 +115,7 @@ void set_property(QWidget* widget, ControlProperty property, int value) {
 MainWindow::MainWindow(AppState& state, Services& services, QWidget* parent)
     : QMainWindow(parent), context_{state, services, *this} {
   setObjectName(QStringLiteral("窗口"));
+  read_as_push_buttons("实物父按钮");
   client_ = new QWidget(this);
   setCentralWidget(client_);
   build_controls();
@@ -154,19 +155,20 @@ void MainWindow::build_controls() {
   tab_->setDocumentMode(true);
   tab_->setGeometry(842 - 140, 66, 136, 621 - 143);
   std::map<std::string, QWidget*> parents = {{"", client_}};
-  for (const char* panel : kSidePanels) {
+  for (const SidePanel& panel : kSidePanels) {
     auto* page = new QWidget;
-    tab_->addTab(page, qstr(panel));
+    tab_->addTab(page, qui("Controls", panel.title));
     auto* group = new QWidget(page);  // the panel itself, sized by the layout
-    group->setObjectName(qstr(panel));
+    group->setObjectName(qstr(panel.name));
     group->setGeometry(0, 0, 130, 621 - 143);
-    parents[panel] = group;
+    parents[panel.name] = group;
   }
   for (const ControlRow& row : main_window_control_rows()) make_control(row, parents.at(row.parent));
-  const int extra = settings_panel_extra(parents.at(kSidePanels[0]));
+  const int extra = settings_panel_extra(parents.at(kSidePanels[0].name));
   context_.state.side_panel_extra = extra;
-  for (const char* panel : kSidePanels)
-    make_room_in_panel(parents.at(panel), main_window_control_rows(), panel == kSidePanels[0] ? extra : 0);
+  for (const SidePanel& panel : kSidePanels)
+    make_room_in_panel(parents.at(panel.name), main_window_control_rows(),
+                       &panel == &kSidePanels[0] ? extra : 0);
   tab_->resize(tab_->width() + extra, tab_->height());
 
   // The place the focus is parked out of sight: Tab passes it by.
@@ -308,7 +310,7 @@ QToolButton* MainWindow::make_palette_button(int tag) {
   auto* button = new QToolButton(client_);
   button->setObjectName(QStringLiteral("实物父按钮"));
   button->setProperty("tag", QString::number(tag));
-  button->setCheckable(true);
+  button->setCheckable(true);  // drawn sunken while its part is the tool; read as a push button
   button->setIconSize(QSize(71, 23));
   button->setGeometry(kPaletteLeft, kPaletteTop + kPaletteButtonHeight * (tag - 1), kPaletteButtonWidth,
                       kPaletteButtonHeight);

@@ -11,6 +11,7 @@
 #include "app/main_window.h"
 #include "app/program_arguments.h"
 #include "app/program_icon.h"
+#include "platform/accessible_texts.h"
 #include "platform/app_state.h"
 #include "platform/qt_services.h"
 #include "platform/ui_language.h"
@@ -53,6 +54,7 @@ void name_application() {
   QCoreApplication::setOrganizationName(QStringLiteral("Brantivo"));
   QCoreApplication::setApplicationName(QStringLiteral("pomrabent"));
   QGuiApplication::setDesktopFileName(QStringLiteral(AMPELUNE_APP_ID));
+  name_application_for_assistive_technology(kProgramName);
 }
 
 int program_start(int argc, char** argv) {

@@ -1,6 +1,10 @@
 #include "platform/accessible_texts.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
+#include <QAccessibleObject>
+#include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QWidget>
 
@@ -25,7 +29,75 @@ void describe_controls(QWidget* window, std::span<const AccessibleText> rows) {
 
 namespace {
 AccessibleEventSink g_sink = nullptr;
+
+class NamedApplication final : public QAccessibleApplication {
+ public:
+  explicit NamedApplication(QString name) : name_(std::move(name)) {}
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Name ? name_ : QAccessibleApplication::text(t);
+  }
+
+ private:
+  QString name_;
+};
+
+class PushButtonAccessible final : public QAccessibleWidget {
+ public:
+  explicit PushButtonAccessible(QAbstractButton* button) : QAccessibleWidget(button, QAccessible::Button) {
+    addControllingSignal(QStringLiteral("clicked(bool)"));
+  }
+  QString text(QAccessible::Text t) const override {
+    const QString text = QAccessibleWidget::text(t);
+    return t == QAccessible::Name && text.isEmpty() ? button()->text() : text;
+  }
+  QStringList actionNames() const override {
+    return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+  }
+  void doAction(const QString& action) override {
+    if (action == pressAction())
+      button()->click();
+    else
+      QAccessibleWidget::doAction(action);
+  }
+
+ private:
+  QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
+};
+
+QString& application_name() {
+  static QString name;
+  return name;
+}
+QStringList& push_button_names() {
+  static QStringList names;
+  return names;
+}
+
+QAccessibleInterface* accessible_of(const QString&, QObject* object) {
+  if (object == QCoreApplication::instance() && !application_name().isEmpty())
+    return new NamedApplication(application_name());
+  if (auto* button = qobject_cast<QAbstractButton*>(object);
+      button != nullptr && push_button_names().contains(button->objectName()))
+    return new PushButtonAccessible(button);
+  return nullptr;
+}
+
+void install_factory() {
+  static const bool installed = (QAccessible::installFactory(accessible_of), true);
+  (void)installed;
+}
+
 }  // namespace
+
+void name_application_for_assistive_technology(std::string_view name) {
+  install_factory();
+  application_name() = qstr(name);
+}
+
+void read_as_push_buttons(std::string_view control) {
+  install_factory();
+  if (!push_button_names().contains(qstr(control))) push_button_names().append(qstr(control));
+}
 
 void tell_assistive_technology(QAccessibleEvent& event) {
   if (g_sink != nullptr)

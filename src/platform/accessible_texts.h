@@ -23,6 +23,16 @@ struct AccessibleText {
 // Gives the window's controls the rows' names, descriptions and caption labels.
 void describe_controls(QWidget* window, std::span<const AccessibleText> rows);
 
+// Assistive technology reads the application by `name` (the name its
+// desktop entry lists), not by the application name that the settings and the
+// cache folder are kept under.
+void name_application_for_assistive_technology(std::string_view name);
+
+// The buttons of this object name read as push buttons, though checkable: the
+// check shows the tool the mouse places with, while a key on the button does
+// its one action.
+void read_as_push_buttons(std::string_view control);
+
 // Tells assistive technology of a change the program made (a focus moved
 // among drawn items, a reading, a new hint). Events go to Qt's
 // accessibility, which hands them to the desktop's bridge while a screen

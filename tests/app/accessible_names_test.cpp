@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
 
@@ -109,6 +110,36 @@ TEST(AccessibleNames, EveryControlOfEveryWindowHasOne) {
   }
   EXPECT_EQ(windows, 6);
   EXPECT_TRUE(missing.isEmpty()) << missing.join("\n").toStdString();
+}
+
+// The tool box's part buttons read as the push buttons a key works them as,
+// not as check boxes (the check only shows the mouse's tool), and the side
+// panel's pages by their titles, not by their object names.
+TEST(AccessibleNames, PartButtonsAreButtonsAndSidePagesReadByTitle) {
+  AppState state;
+  test_support::FakeServices services;
+  MainWindow window{state, services};
+  window.initialise();
+  window.show();
+  QAbstractButton* source = nullptr;
+  for (auto* button : window.findChildren<QAbstractButton*>(QStringLiteral("实物父按钮")))
+    if (button->accessibleName() == QStringLiteral("电源")) source = button;
+  ASSERT_NE(source, nullptr);
+  ASSERT_TRUE(source->isChecked());  // the power supply is the tool at start
+  QAccessibleInterface* button = QAccessible::queryAccessibleInterface(source);
+  EXPECT_EQ(button->role(), QAccessible::Button);
+  EXPECT_FALSE(button->state().checkable);
+  EXPECT_FALSE(button->state().checked);
+  EXPECT_EQ(button->text(QAccessible::Name), QStringLiteral("电源"));
+  ASSERT_NE(button->actionInterface(), nullptr);
+  EXPECT_TRUE(button->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+
+  auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("实物选择夹"));
+  QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(tabs->tabBar());
+  QStringList read;
+  for (int k = 0; k < tabs->count(); ++k) read << bar->child(k)->text(QAccessible::Name);
+  EXPECT_EQ(read, (QStringList{QStringLiteral("当前元件设置"), QStringLiteral("注释字体设置"),
+                               QStringLiteral("画箭头设置")}));
 }
 
 }  // namespace

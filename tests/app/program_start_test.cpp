@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QFileInfo>
 #include <QGuiApplication>
 
@@ -38,6 +39,17 @@ TEST(ProgramStart, WindowsNameTheDesktopEntryThatLaunchesThem) {
             std::string::npos);
   EXPECT_EQ(QGuiApplication::desktopFileName() + ".desktop",
             QFileInfo(QString::fromUtf8(AMPELUNE_DESKTOP_ENTRY)).fileName());
+}
+
+// A screen reader names the program as the desktop lists it, while the
+// settings and the cache stay under the application name they always had.
+TEST(ProgramStart, AssistiveTechnologyReadsTheProgramsOwnName) {
+  name_application();
+  const std::string entry = test_support::read_file_bytes(AMPELUNE_DESKTOP_ENTRY);
+  EXPECT_NE(entry.find("\nName=" + std::string(kProgramName) + "\n"), std::string::npos);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(qApp)->text(QAccessible::Name).toStdString(), kProgramName);
+  EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("pomrabent"));
+  EXPECT_EQ(QCoreApplication::organizationName(), QStringLiteral("Brantivo"));
 }
 
 }  // namespace
