@@ -4,7 +4,9 @@
 #include "editing/experiment_tools.h"
 #include "editing/terminal_words.h"
 #include "editing/wire_tool.h"
+#include "model/component_factory.h"
 #include "model/shown_names.h"
+#include "model/type_keys.h"
 #include "model/ui_text.h"
 #include "view/area_items.h"
 
@@ -12,13 +14,32 @@ namespace amp {
 
 namespace {
 
+// The letter a kind goes by in circuit diagrams, put before a part whose
+// label has no letter a Latin keyboard types, so that type-ahead reaches it
+// without an input method.
+struct LatinAlias {
+  Kind kind;
+  const char* alias;
+};
+constexpr LatinAlias kLatinAliases[] = {{Kind::PowerSource, "E"}};
+
+// The part as its terminals' titles begin: "L1（电灯1）", "E 电源（电源1）".
+std::string typed_title(const ComponentRecord& c) {
+  const std::string shown = shown_label_and_name(c);
+  if (is_ascii_text(shown_part_label(c)) != 0) return shown;
+  for (const LatinAlias& row : kLatinAliases)
+    if (row.kind == kind_of(c.type_key))
+      return with_args(ui_text("WireChooser", "%1 %2"), {row.alias, shown});
+  return shown;
+}
+
 void add_terminals(const AppState& state, std::size_t part, std::vector<WireChoice>& choices) {
   const ComponentRecord& c = state.experiment_components.at(part);
   for (TerminalHit& hit : terminals_of(c)) {
     //: A terminal in the wire chooser's lists: the part (its label, then its name
     //: where it differs) and the terminal: "L1（电灯1） 左接线柱". Typing the label finds it.
     std::string title = with_args(ui_text("WireChooser", "%1 %2"),
-                                  {shown_label_and_name(c), terminal_words(c, hit.terminal, hit.post)});
+                                  {typed_title(c), terminal_words(c, hit.terminal, hit.post)});
     choices.push_back({part, std::move(hit), std::move(title)});
   }
 }

@@ -15,6 +15,7 @@
 #include "app/experiment_window.h"
 #include "editing/placing.h"
 #include "editing/terminal_hit_test.h"
+#include "editing/wire_choices.h"
 #include "model/circuit_file.h"
 #include "view/area_items.h"
 
@@ -114,6 +115,26 @@ TEST(KeyboardBuild, TheLampAndSwitchCircuitByKeysIsTheMouseBuiltFile) {
   EXPECT_EQ(mouse.text(), keys.text());
   EXPECT_TRUE(circuit_file_bytes(mouse.state, Board::Experiment, "vshtczp") ==
               circuit_file_bytes(keys.state, Board::Experiment, "vshtczp"));
+}
+
+// The source's label "电源" has no letter a Latin keyboard types: its
+// terminals in the chooser begin with the letter a diagram gives it, and
+// typing that letter reaches them; the board still shows "电源".
+TEST(KeyboardBuild, TheChoosersTypeAheadReachesTheSourceByItsLetter) {
+  ExperimentWindow w;
+  w.build();
+  const std::vector<WireChoice> others = wire_choices(w.state, 3).others;  // from the lamp
+  QListWidget list;
+  for (const WireChoice& choice : others) list.addItem(QString::fromStdString(choice.title));
+  const auto found = [&](const char* typed) {
+    list.setCurrentRow(list.count() - 1);
+    list.keyboardSearch(QString());  // a search of its own
+    list.keyboardSearch(QString::fromLatin1(typed));
+    return list.currentRow() < 0 ? 0 : others.at(static_cast<std::size_t>(list.currentRow())).part;
+  };
+  EXPECT_EQ(found("E"), 1u);
+  EXPECT_EQ(found("S1"), 2u);  // a Latin label as before
+  EXPECT_EQ(w.state.experiment_components.at(1).label, "电源");
 }
 
 // Tab goes round the whole window and back to where it started, through the
