@@ -50,9 +50,11 @@
 #include "editing/key_help.h"
 #include "editing/keyboard_placing.h"
 #include "editing/lesson_guard.h"
+#include "editing/scene_summary.h"
 #include "editing/settings_panel_hook.h"
 #include "editing/side_panel_room.h"
 #include "editing/side_panels_hook.h"
+#include "editing/tool_box_keys.h"
 #include "editing/wire_chooser.h"
 #include "model/example_experiments.h"
 #include "platform/image_canvas.h"
@@ -129,6 +131,7 @@ MainWindow::MainWindow(AppState& state, Services& services, QWidget* parent)
   build_tool_bars();
   build_menus();
   side_panels_ = new SidePanelsHook(this, context_);
+  tool_box_keys_ = new ToolBoxKeys(this);
   new EditRecorder(context_, this);
   side_panels_->cancel_on_move(client_);
   for (QToolButton* button : palette_buttons_) side_panels_->cancel_on_move(button);
@@ -271,6 +274,7 @@ void MainWindow::build_menus() {
   file_menu_->addSeparator();
   // The wire chooser of the part with the keyboard focus (the area's key W).
   add_item(file_menu_, AMP_TEXT("Menu", "连线…"), [this] { open_wire_chooser(context_, this); });
+  add_item(file_menu_, AMP_TEXT("Menu", "电路概况"), [this] { tell_scene_summary(context_); });
   file_menu_->addSeparator();
   for (std::string_view group : setting_groups()) {
     QMenu* submenu = file_menu_->addMenu(qui("Menu", group));
@@ -320,6 +324,7 @@ QToolButton* MainWindow::make_palette_button(int tag) {
     show_palette();
   });
   if (side_panels_ != nullptr) side_panels_->cancel_on_move(button);
+  if (tool_box_keys_ != nullptr) tool_box_keys_->watch(button);
   button->installEventFilter(this);
   button->show();
   palette_buttons_.push_back(button);

@@ -27,6 +27,7 @@ namespace amp {
 inline constexpr int kPointerTipMilliseconds = 4000;
 
 class SidePanelsHook;
+class ToolBoxKeys;
 class InstrumentWindowOwner;
 class LessonPanel;
 class QtExperimentSurface;
@@ -97,6 +98,7 @@ class MainWindow final : public QMainWindow, public MainWindowControls {
   // each refresh of the palette.
   std::vector<QIcon> palette_icons_;
   SidePanelsHook* side_panels_ = nullptr;
+  ToolBoxKeys* tool_box_keys_ = nullptr;
   std::unique_ptr<InstrumentWindowOwner> instruments_;
   LessonPanel* lesson_panel_ = nullptr;  // made when a lesson or a draft is first shown
   QLabel* pointer_tip_ = nullptr;        // made when first shown

@@ -61,14 +61,6 @@ constexpr auto kRoles = std::to_array<RoleRow>({
     {Kind::Multimeter, QAccessible::Indicator},
 });
 
-std::string state_words(const ComponentRecord& part) {
-  const Kind kind = kind_of(part.type_key);
-  for (const StateRow& row : kStates)
-    if (row.kind == kind && part.word4 >= row.lo && part.word4 <= row.hi)
-      return ui_text("AreaDescriptions", row.words);
-  return {};
-}
-
 const ComponentRecord* owner_of(const AppState& state, std::string_view terminal) {
   const std::size_t at = position_named(state.experiment_components, terminal_owner_name(terminal));
   return at != 0 ? &state.experiment_components.at(at) : nullptr;
@@ -112,7 +104,7 @@ ItemDescription describe_part(const AppState& state, const ComponentRecord& part
   for (const RoleRow& row : kRoles)
     if (row.kind == kind) d.role = row.role;
   d.name = shown_part_title(part);
-  d.state = state_words(part);
+  d.state = part_state_words(part);
   d.checked = (kind == Kind::Switch && part.word4 == 1) ||
               (kind == Kind::DoubleThrowSwitch && (part.word4 == 1 || part.word4 == 3));
   d.value = reading_sentence(state, part).value_or("");
@@ -121,6 +113,14 @@ ItemDescription describe_part(const AppState& state, const ComponentRecord& part
 }
 
 }  // namespace
+
+std::string part_state_words(const ComponentRecord& part) {
+  const Kind kind = kind_of(part.type_key);
+  for (const StateRow& row : kStates)
+    if (row.kind == kind && part.word4 >= row.lo && part.word4 <= row.hi)
+      return ui_text("AreaDescriptions", row.words);
+  return {};
+}
 
 ItemDescription describe_area_item(const AppState& state, const AreaItem& item) {
   ItemDescription d;

@@ -23,4 +23,7 @@ struct ItemDescription {
 
 ItemDescription describe_area_item(const AppState& state, const AreaItem& item);
 
+// A part's state in words ("亮", "闭合"); "" for a part whose state nobody sees.
+std::string part_state_words(const ComponentRecord& part);
+
 }  // namespace amp

@@ -24,6 +24,20 @@ constexpr KeyHelpRow kToolBoxRows[] = {
      QT_TRANSLATE_NOOP("AreaKeys", "打开该栏目的修改对话框，如同单击它")},
     {QT_TRANSLATE_NOOP("AreaKeys", "Esc（在设置面板中）"),
      QT_TRANSLATE_NOOP("AreaKeys", "回到实验区中焦点所在的元件")},
+    {QT_TRANSLATE_NOOP("AreaKeys", "F6"),
+     QT_TRANSLATE_NOOP(
+         "AreaKeys",
+         "焦点在工具箱与原处（实验区中的元件、设置面板…）之间来回跳转，在工具箱中落在所选工具的按钮上")},
+    {QT_TRANSLATE_NOOP("AreaKeys", "方向键（在工具箱中）"),
+     QT_TRANSLATE_NOOP("AreaKeys", "焦点移到上一个或下一个工具按钮、元件按钮，并不选择它")},
+    {QT_TRANSLATE_NOOP("AreaKeys", "F10 或 Alt+F、Alt+H"),
+     QT_TRANSLATE_NOOP("AreaKeys", "打开“文件”或“帮助”菜单；在菜单中按左右方向键换到另一个菜单")},
+    {QT_TRANSLATE_NOOP("AreaKeys", "Ctrl+Shift+E、Ctrl+Shift+D、Ctrl+Shift+H"),
+     QT_TRANSLATE_NOOP("AreaKeys", "工具栏的“实物图”、“电路图”和“手绘板”")},
+    {QT_TRANSLATE_NOOP("AreaKeys", "F9"),
+     QT_TRANSLATE_NOOP("AreaKeys",
+                       "显示电路概况：元件和导线的数目、各元件的状态、电表的读数和电路的状况（也可用菜单“文件"
+                       "”→“电路概况”）")},
 };
 
 QString said(const char* text) { return QCoreApplication::translate("AreaKeys", text); }

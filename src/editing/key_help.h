@@ -14,7 +14,8 @@ struct KeyHelpRow {
   const char* what;
 };
 
-// The keys of the tool box and the settings panel, which the area's table does not hold.
+// The keys of the tool box, the settings panel and the window around the
+// area, which the area's table does not hold.
 std::span<const KeyHelpRow> tool_box_key_rows();
 
 // Shows the dialog modal over `parent`, with `more` rows after the area's

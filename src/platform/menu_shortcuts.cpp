@@ -13,7 +13,7 @@ constexpr MenuShortcut kMenuShortcuts[] = {
     {"保存手绘文件", "Ctrl+S"}, {"另存为…", "Ctrl+Shift+S"}, {"退出", "Ctrl+Q"},
     {"使用帮助", "F1"},         {"撤销", "Ctrl+Z"},          {"重做", "Ctrl+Y; Ctrl+Shift+Z"},
     {"打印", "Ctrl+P"},         {"实物图", "Ctrl+Shift+E"},  {"电路图", "Ctrl+Shift+D"},
-    {"手绘板", "Ctrl+Shift+H"},
+    {"手绘板", "Ctrl+Shift+H"}, {"电路概况", "F9"},
 };
 
 }  // namespace

@@ -25,8 +25,10 @@
 #include "app/experiment_window.h"
 #include "assets/help_document.h"
 #include "drawboard/board_keys.h"
+#include "editing/area_descriptions.h"
 #include "editing/key_help.h"
 #include "editing/lesson_guard.h"
+#include "editing/scene_summary.h"
 #include "platform/image_canvas.h"
 #include "platform/ui_language.h"
 #include "support/fixture_files.h"
@@ -329,6 +331,56 @@ TEST(AreaKeys, EnterGoesToTheSettingsPanelAndEscComesBack) {
   w.key(Qt::Key_Escape);
   EXPECT_TRUE(w.canvas()->hasFocus() || w.window.focusWidget() == w.canvas());
   EXPECT_EQ(focused_item(w.state), lamp(w));
+}
+
+// F6 goes to the tool box, on the chosen tool's button, and back to the part
+// it came from; the arrows go from button to button without choosing.
+TEST(AreaKeys, F6JumpsToTheToolBoxAndBackAndArrowsWalkIt) {
+  KeyWindow w;
+  w.use("实物_导线");
+  w.focus_part("电灯1");
+  w.key(Qt::Key_F6);
+  QWidget* wire_tool = w.window.findChild<QWidget*>(QStringLiteral("实物_导线"));
+  ASSERT_EQ(w.window.focusWidget(), wire_tool);
+  w.key(Qt::Key_Up);
+  EXPECT_EQ(w.window.focusWidget()->objectName(), QStringLiteral("实物_删除"));
+  w.key(Qt::Key_Down);
+  w.key(Qt::Key_Down);
+  QWidget* first_part = w.window.focusWidget();
+  ASSERT_EQ(first_part->objectName(), QStringLiteral("实物父按钮"));
+  EXPECT_EQ(first_part->accessibleName(), QStringLiteral("电源"));
+  w.key(Qt::Key_Right);
+  EXPECT_EQ(w.window.focusWidget()->objectName(), QStringLiteral("实物父按钮"));
+  EXPECT_NE(w.window.focusWidget(), first_part);
+  w.key(Qt::Key_Left);
+  EXPECT_EQ(w.window.focusWidget(), first_part);
+  EXPECT_EQ(w.state.current_tool, BoardTool{Tool::Wire}) << "walking chooses nothing";
+  EXPECT_EQ(w.state.experiment_components.size(), 3u);
+  w.key(Qt::Key_F6);
+  EXPECT_EQ(w.window.focusWidget(), w.canvas());
+  EXPECT_EQ(focused_item(w.state), lamp(w));
+}
+
+// F9 (文件 → 电路概况) tells the parts and wires, each part's state and what
+// the circuit does, in a box a screen reader reads out; hidden hints stay hidden.
+TEST(AreaKeys, F9TellsASummaryOfTheExperiment) {
+  KeyWindow w;
+  w.wire(kLampDown, kSourceDown, {{551, 450}, {378, 450}});
+  w.focus_part("开关1");
+  w.key(Qt::Key_Space);  // closes the switch: the lamp lights
+  const ComponentRecord& lamp = lamp_of(w);
+  ASSERT_GT(lamp.word4, 0);
+  const std::string parts = "3个元件，3根导线；L1" + part_state_words(lamp) + "；S1闭合。";
+  w.services.message_boxes.clear();
+  w.key(Qt::Key_F9);
+  ASSERT_EQ(w.services.message_boxes.size(), 1u);
+  EXPECT_EQ(w.services.message_boxes[0].title, "电路概况");
+  EXPECT_EQ(w.services.message_boxes[0].text, parts + "提示：电路畅通。");
+
+  w.state.hints_hidden = true;
+  EXPECT_EQ(scene_summary(w.state), parts);
+  w.state.experiment_records() = {};
+  EXPECT_EQ(scene_summary(w.state), "0个元件，0根导线。");
 }
 
 // The dialog a field opens names its entry by the prompt above it and starts

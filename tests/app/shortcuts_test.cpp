@@ -254,7 +254,7 @@ TEST_F(ShortcutFixture, EveryKeyIsShownBesideItsMenuItem) {
   EXPECT_EQ(
       main_items.join(" "),
       QStringLiteral("实物图 电路图 手绘板 撤销 重做 打印 开始新的实验 打开实验文件 保存当前实验 另存为… "
-                     "退出程序 使用帮助"));
+                     "电路概况 退出程序 使用帮助"));
   EXPECT_EQ(board_items.join(" "),
             QStringLiteral("开始新的手绘 打开手绘文件 保存手绘文件 另存为… 退出 使用帮助 撤销 重做 打印"));
   close_drawboard_window(window.context());

@@ -1,0 +1,42 @@
+#include "editing/scene_summary.h"
+
+#include <vector>
+
+#include "editing/area_descriptions.h"
+#include "model/shown_names.h"
+#include "model/ui_text.h"
+#include "view/area_items.h"
+#include "view/experiment_renderer.h"
+
+namespace amp {
+
+std::string scene_summary(const AppState& state) {
+  std::vector<std::string> said{
+      //: How many parts (%1) and wires (%2) the experiment holds.
+      with_args(ui_text("Summary", "%1个元件，%2根导线"), {std::to_string(state.experiment_components.size()),
+                                                           std::to_string(state.experiment_wires.size())})};
+  for (const AreaItem& item : items_in_reading_order(state)) {
+    if (item.kind != AreaItemKind::Part) continue;
+    const ComponentRecord& part = state.experiment_components.at(item.index);
+    const std::string name = shown_part_title(part);
+    //: A part (%1) and its state (%2): "L1亮".
+    if (const std::string words = part_state_words(part); !words.empty())
+      said.push_back(with_args(ui_text("Summary", "%1%2"), {name, words}));
+    //: A meter (%1) and its reading (%2).
+    if (const std::string reading = reading_sentence(state, part).value_or(""); !reading.empty())
+      said.push_back(with_args(ui_text("Summary", "%1 %2"), {name, reading}));
+  }
+  //: Between the parts of the summary.
+  std::string summary = joined_texts(said, ui_text("Summary", "；")) + ui_text("Summary", "。");
+  // What the circuit does, as the hint box says it, unless the hints are hidden from the pupils.
+  if (!state.experiment_wires.empty() && !state.hints_hidden && !state.circuit_message.empty())
+    summary += ui_text("Hint", state.circuit_message);
+  return summary;
+}
+
+void tell_scene_summary(AppContext& context) {
+  context.services.message_box(scene_summary(context.state), ui_text("Summary", "电路概况"),
+                               MessageButtons::Ok, MessageIcon::Information);
+}
+
+}  // namespace amp

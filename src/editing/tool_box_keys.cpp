@@ -1,0 +1,74 @@
+#include "editing/tool_box_keys.h"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QShortcut>
+#include <QWidget>
+#include <algorithm>
+
+namespace amp {
+namespace {
+
+// The tools' buttons, in the order they stand, and the part buttons below them.
+constexpr const char* kToolButtons[] = {"实物_选择", "实物_删除", "实物_导线"};
+constexpr const char* kPartButton = "实物父按钮";
+
+bool reachable(const QWidget* button) { return button->isVisible() && button->isEnabled(); }
+
+}  // namespace
+
+ToolBoxKeys::ToolBoxKeys(QWidget* window) : QObject(window), window_(window) {
+  auto* key = new QShortcut(QKeySequence(Qt::Key_F6), window);
+  key->setContext(Qt::WindowShortcut);
+  connect(key, &QShortcut::activated, this, &ToolBoxKeys::jump);
+  for (const char* name : kToolButtons)
+    if (auto* button = window->findChild<QAbstractButton*>(QString::fromUtf8(name))) watch(button);
+  for (auto* button : window->findChildren<QAbstractButton*>(QString::fromUtf8(kPartButton))) watch(button);
+}
+
+void ToolBoxKeys::watch(QAbstractButton* button) { button->installEventFilter(this); }
+
+QList<QAbstractButton*> ToolBoxKeys::buttons() const {
+  QList<QAbstractButton*> found;
+  for (const char* name : kToolButtons)
+    if (auto* button = window_->findChild<QAbstractButton*>(QString::fromUtf8(name));
+        button && reachable(button))
+      found << button;
+  QList<QAbstractButton*> parts = window_->findChildren<QAbstractButton*>(QString::fromUtf8(kPartButton));
+  parts.removeIf([](const QAbstractButton* button) { return !reachable(button); });
+  std::sort(parts.begin(), parts.end(), [](const QWidget* a, const QWidget* b) { return a->y() < b->y(); });
+  return found + parts;
+}
+
+void ToolBoxKeys::jump() {
+  const QList<QAbstractButton*> all = buttons();
+  QWidget* focus = window_->focusWidget();
+  if (focus != nullptr && all.contains(focus)) {
+    QWidget* back = came_from_ && reachable(came_from_)
+                        ? came_from_.data()
+                        : window_->findChild<QWidget*>(QStringLiteral("显示画板"));
+    if (back != nullptr) back->setFocus(Qt::ShortcutFocusReason);
+    return;
+  }
+  if (all.isEmpty()) return;
+  came_from_ = focus;
+  const auto chosen =
+      std::find_if(all.begin(), all.end(), [](const QAbstractButton* b) { return b->isChecked(); });
+  (chosen != all.end() ? *chosen : all.front())->setFocus(Qt::ShortcutFocusReason);
+}
+
+bool ToolBoxKeys::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return false;
+  const auto* key = static_cast<QKeyEvent*>(event);
+  if (key->modifiers() & ~Qt::KeypadModifier) return false;
+  int step = 0;
+  if (key->key() == Qt::Key_Down || key->key() == Qt::Key_Right) step = 1;
+  if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Left) step = -1;
+  const QList<QAbstractButton*> all = buttons();
+  const qsizetype here = all.indexOf(qobject_cast<QAbstractButton*>(watched));
+  if (step == 0 || here < 0) return false;
+  all[(here + step + all.size()) % all.size()]->setFocus(Qt::TabFocusReason);
+  return true;
+}
+
+}  // namespace amp

@@ -1,0 +1,34 @@
+#pragma once
+// The tool box by keys: F6 takes the focus to the tool box, on the button of
+// the chosen tool, and from the tool box back where it came from (the part
+// in the experiment area, a field of the settings panel...); the arrow keys
+// go from button to button, the tools and then the part buttons, without
+// choosing (Space or Enter chooses).
+
+#include <QObject>
+#include <QPointer>
+
+class QAbstractButton;
+class QWidget;
+
+namespace amp {
+
+class ToolBoxKeys final : public QObject {
+ public:
+  explicit ToolBoxKeys(QWidget* window);
+  // Takes the arrow keys of a button the window makes later (a part button).
+  void watch(QAbstractButton* button);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // The buttons the keys reach, in order: those shown and enabled.
+  QList<QAbstractButton*> buttons() const;
+  void jump();
+
+  QWidget* window_;
+  QPointer<QWidget> came_from_;
+};
+
+}  // namespace amp
