@@ -115,7 +115,7 @@ td, th { border: 1px solid #ccc; padding: 0.2em 0.6em; } table { border-collapse
 <tr><td>Space</td><td>Does what a double click with the select tool does: a switch closes or opens, a two-way switch turns to the left, a meter changes range, a lamp or resistor burns out or is mended…</td></tr>
 <tr><td>Shift+Space</td><td>Does what a double click on the right half of a two-way switch does</td></tr>
 <tr><td>Enter</td><td>Moves the focus to the part's settings panel; Esc in the panel returns to the part</td></tr>
-<tr><td>Menu key or Shift+F10</td><td>Does what a right click on the part does: opens a meter's, the multimeter's or the resistance box's window, shorts a lamp or resistor or mends it…</td></tr>
+<tr><td>Menu key or Shift+F10</td><td>Opens the menu of the part's actions: what a right click does (opens a meter's, the multimeter's or the resistance box's window, shorts a lamp or resistor or mends it…), what a double click does, wiring, settings and deleting</td></tr>
 <tr><td>Delete</td><td>Deletes the focused part (with its wires), wire, note or arrow</td></tr>
 <tr><td>W</td><td>Wire: lays a wire from one of the part's terminals to another terminal (also the menu "Wire…")</td></tr>
 <tr><td>Alt+Arrow keys</td><td>Moves the focus along the wires to the part joined to this one in that direction</td></tr>

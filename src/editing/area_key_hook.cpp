@@ -1,10 +1,12 @@
 #include "editing/area_key_hook.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QWidget>
 
-#include "editing/area_keys.h"
 #include "editing/key_help.h"
+#include "editing/part_menu.h"
 #include "editing/settings_panel.h"
 #include "editing/wire_chooser.h"
 
@@ -29,7 +31,13 @@ bool AreaKeyHook::knows(const QKeyEvent& key) const { return area_key_row(key.ke
 
 bool AreaKeyHook::press(const QKeyEvent& key) {
   const AreaKeyRow& row = *area_key_row(key.key(), key.modifiers());
-  switch (row.action) {
+  return run(row.action, row);
+}
+
+bool AreaKeyHook::run(AreaKeyAction action, const AreaKeyRow& row) {
+  switch (action) {
+    case AreaKeyAction::ContextMenu:
+      return show_part_menu();
     case AreaKeyAction::Wire:
       open_wire_chooser(context_, canvas()->window());
       return true;
@@ -41,6 +49,26 @@ bool AreaKeyHook::press(const QKeyEvent& key) {
     default:
       return run_area_key(context_, row);
   }
+}
+
+// The menu pops up over the part; the item chosen runs as its key does.
+bool AreaKeyHook::show_part_menu() {
+  const AreaItem item = focused_item(context_.state);
+  if (item.kind != AreaItemKind::Part) return true;
+  QMenu menu(canvas());
+  menu.setObjectName(QStringLiteral("元件菜单"));
+  for (const PartMenuItem& entry : part_menu_items(context_.state, item.index)) {
+    const QString keys =
+        *entry.keys == '\0' ? QString() : "\t" + QCoreApplication::translate("AreaKeys", entry.keys);
+    menu.addAction(QString::fromStdString(entry.text) + keys)->setData(static_cast<int>(entry.action));
+  }
+  menu.setActiveAction(menu.actions().value(0));
+  const ItemBox box = item_box(context_.state, item);
+  const Point at = context_.state.experiment_view.to_window({box.left, box.bottom});
+  const QAction* chosen = menu.exec(canvas()->mapToGlobal(QPoint(at.x, at.y)));
+  if (chosen == nullptr) return true;
+  const auto action = static_cast<AreaKeyAction>(chosen->data().toInt());
+  return run(action, AreaKeyRow{0, 0, action});
 }
 
 void AreaKeyHook::focus_in(Qt::FocusReason reason) {

@@ -4,6 +4,7 @@
 // become handler calls, and the focus ring shows while the area has the
 // focus.
 
+#include "editing/area_keys.h"
 #include "editing/canvas_key_filter.h"
 #include "platform/app_context.h"
 
@@ -19,6 +20,8 @@ class AreaKeyHook final : public CanvasKeyFilter {
   void focus_in(Qt::FocusReason reason) override;
   void focus_out(Qt::FocusReason reason) override;
   bool open_settings_of_focused_part();
+  bool run(AreaKeyAction action, const AreaKeyRow& row);
+  bool show_part_menu();
 
   AppContext& context_;
 };

@@ -52,8 +52,10 @@ constexpr AreaKeyRow kRows[] = {
      QT_TRANSLATE_NOOP("AreaKeys", "焦点移到该元件的设置面板；在面板中按 Esc 回到元件")},
     {Qt::Key_Enter, kPlain, A::Settings},
     {Qt::Key_Menu, kPlain, A::ContextMenu, 0, 0, QT_TRANSLATE_NOOP("AreaKeys", "菜单键 或 Shift+F10"),
-     QT_TRANSLATE_NOOP("AreaKeys",
-                       "相当于右击元件：打开电表、多用表或电阻箱的窗口，把电灯或电阻短路或复原…")},
+     QT_TRANSLATE_NOOP(
+         "AreaKeys",
+         "打开该元件的操作菜单：右击的作用（打开电表、多用表或电阻箱的窗口，把电灯或电阻短路或复原…）、"
+         "双击的作用、连线、设置和删除")},
     {Qt::Key_F10, kShift, A::ContextMenu},
     {Qt::Key_Delete, kPlain, A::Delete, 0, 0, QT_TRANSLATE_NOOP("AreaKeys", "Delete"),
      QT_TRANSLATE_NOOP("AreaKeys", "删除焦点所在的元件（连同它的导线）、导线、注释或箭头")},
@@ -200,7 +202,7 @@ bool run_area_key(AppContext& context, const AreaKeyRow& row) {
         double_click_part(context, item.index, at.x, at.y);
       }
       break;
-    case A::ContextMenu:
+    case A::RightClick:
       if (part) right_click_part(context, item.index);
       break;
     case A::Delete:

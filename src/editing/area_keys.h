@@ -19,7 +19,8 @@ enum class AreaKeyAction {
   Move,          // the select tool's drag by (dx, dy)
   Act,           // the select tool's double click
   ActRightHalf,  // the same on a double-throw switch's right half
-  ContextMenu,   // the right click
+  ContextMenu,   // the menu of the part's actions (part_menu.h)
+  RightClick,    // the right click (from that menu)
   Delete,        // the delete tool's press
   Settings,      // the settings panel of the part
   Wire,          // the chooser of a wire from one of its terminals
@@ -52,8 +53,8 @@ void leave_area_focus(AppContext& context);
 // Focuses the item, draws its ring and tells assistive technology.
 void focus_area_item(AppContext& context, const AreaItem& item);
 
-// Carries out a row that needs no window of its own (all but Settings,
-// Wire and Help). False when the key is not the area's to take: Tab past the
+// Carries out a row that needs no window of its own (all but ContextMenu,
+// Settings, Wire and Help). False when the key is not the area's to take: Tab past the
 // last item, so that the window moves the focus on.
 bool run_area_key(AppContext& context, const AreaKeyRow& row);
 

@@ -1,5 +1,6 @@
 #include "editing/double_click.h"
 
+#include <QCoreApplication>
 #include <array>
 
 #include "editing/area_hit_tests.h"
@@ -178,7 +179,57 @@ void clear_wires_and_notes(AppContext& context) {
   recompute_circuit(context);
 }
 
+// What each shortcut is called in a part's menu: what it does, and what it
+// does to a part in the state it sets (a closed switch opens); one row per
+// Shortcut, in its order, and the right half of a double-throw switch last.
+struct Caption {
+  const char* does;
+  const char* undoes;
+};
+constexpr Caption kCaptions[] = {
+    {QT_TRANSLATE_NOOP("PartMenu", "闭合"), QT_TRANSLATE_NOOP("PartMenu", "断开")},
+    {QT_TRANSLATE_NOOP("PartMenu", "闭合在左侧"), QT_TRANSLATE_NOOP("PartMenu", "从左侧断开")},
+    {QT_TRANSLATE_NOOP("PartMenu", "换一种电表"), nullptr},
+    {QT_TRANSLATE_NOOP("PartMenu", "换一种电源"), nullptr},
+    {QT_TRANSLATE_NOOP("PartMenu", "损坏"), QT_TRANSLATE_NOOP("PartMenu", "修复")},
+    {QT_TRANSLATE_NOOP("PartMenu", "烧坏"), QT_TRANSLATE_NOOP("PartMenu", "修复")},
+    {QT_TRANSLATE_NOOP("PartMenu", "修改电阻值…"), nullptr},
+    {QT_TRANSLATE_NOOP("PartMenu", "闭合在右侧"), QT_TRANSLATE_NOOP("PartMenu", "从右侧断开")},
+};
+static_assert(std::size(kCaptions) == static_cast<std::size_t>(Shortcut::FlaskValue) + 2);
+
+// Whether the shortcut would undo the state the part is in.
+bool undoes(Shortcut shortcut, const ComponentRecord& c, bool right_half) {
+  switch (shortcut) {
+    case Shortcut::Switch:
+      return c.word4 != 0;
+    case Shortcut::DoubleThrow:
+      return c.word4 == (right_half ? 3 : 1);
+    case Shortcut::Resistor:
+      return c.word4 > 0;
+    case Shortcut::Lamp:
+      return c.word4 >= 5;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
+
+bool double_click_has_halves(const ComponentRecord& part) {
+  return kind_of(part.type_key) == Kind::DoubleThrowSwitch;
+}
+
+const char* double_click_caption(const AppState& state, std::size_t i, bool right_half) {
+  const ComponentRecord& c = state.experiment_components.at(i);
+  const ShortcutRow* row = shortcut_of(c);
+  const Point at = double_click_point(c, right_half);
+  if (row == nullptr || !applies(state, *row, c, at.x, at.y)) return nullptr;
+  const bool second_half = right_half && double_click_has_halves(c);
+  const Caption& caption =
+      kCaptions[second_half ? std::size(kCaptions) - 1 : static_cast<std::size_t>(row->shortcut)];
+  return undoes(row->shortcut, c, right_half) ? caption.undoes : caption.does;
+}
 
 bool double_click_part(AppContext& context, std::size_t i, int x, int y) {
   const ShortcutRow* row = shortcut_of(context.state.experiment_components.at(i));

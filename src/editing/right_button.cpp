@@ -1,6 +1,7 @@
 #include "editing/right_button.h"
 #include "model/shown_names.h"
 
+#include <QCoreApplication>
 #include <array>
 
 #include "editing/area_hit_tests.h"
@@ -37,6 +38,34 @@ constexpr auto kRightRows = std::to_array<RightRow>({
     {Kind::Multimeter, RightAction::Multimeter},
     {Kind::Flask, RightAction::Flask},
 });
+
+// What each action is called in a part's menu: what it does, and what it
+// does once done (a shorted lamp is made normal); one row per RightAction, in its order.
+struct Caption {
+  const char* does;
+  const char* undoes;
+};
+constexpr Caption kCaptions[] = {
+    {QT_TRANSLATE_NOOP("PartMenu", "短路"), QT_TRANSLATE_NOOP("PartMenu", "取消短路")},
+    {QT_TRANSLATE_NOOP("PartMenu", "打开电阻箱窗口"), QT_TRANSLATE_NOOP("PartMenu", "关闭电阻箱窗口")},
+    {QT_TRANSLATE_NOOP("PartMenu", "打开电表窗口"), nullptr},
+    {QT_TRANSLATE_NOOP("PartMenu", "打开多用表窗口"), nullptr},
+    {QT_TRANSLATE_NOOP("PartMenu", "显示温度计"), QT_TRANSLATE_NOOP("PartMenu", "隐藏温度计")},
+};
+static_assert(std::size(kCaptions) == static_cast<std::size_t>(RightAction::Flask) + 1);
+
+bool undoes(const AppState& state, RightAction action, const ComponentRecord& c) {
+  switch (action) {
+    case RightAction::Short:
+      return c.word4 < 0;
+    case RightAction::ResistanceBox:
+      return state.resistance_box_name == c.name;
+    case RightAction::Flask:
+      return c.word5 != 0;
+    default:
+      return false;
+  }
+}
 
 const RightRow* right_row(const ComponentRecord& c) {
   const Kind kind = kind_of(c.type_key);
@@ -98,6 +127,14 @@ void handle_experiment_right_press(AppContext& context) {
     state.right_press_consumed = true;
     select_tool_reset(context);
   }
+}
+
+const char* right_click_caption(const AppState& state, std::size_t i) {
+  const ComponentRecord& c = state.experiment_components.at(i);
+  const RightRow* row = right_row(c);
+  if (row == nullptr) return nullptr;
+  const Caption& caption = kCaptions[static_cast<std::size_t>(row->action)];
+  return undoes(state, row->action, c) ? caption.undoes : caption.does;
 }
 
 bool right_click_part(AppContext& context, std::size_t i) {

@@ -16,6 +16,10 @@ void handle_experiment_right_press(AppContext& context);
 // lamp or resistor (and makes a shorted one normal).
 void handle_experiment_right_release(AppContext& context, int x, int y);
 
+// What the right release on part i does, in words for a menu ("短路",
+// "打开电表窗口"...); null for a kind without a row.
+const char* right_click_caption(const AppState& state, std::size_t i);
+
 // The select tool's right release on part i, whatever else lies there: the
 // row of its kind. Returns whether its kind has one.
 bool right_click_part(AppContext& context, std::size_t i);

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -28,6 +29,7 @@
 #include "editing/area_descriptions.h"
 #include "editing/key_help.h"
 #include "editing/lesson_guard.h"
+#include "editing/part_menu.h"
 #include "editing/scene_summary.h"
 #include "platform/image_canvas.h"
 #include "platform/ui_language.h"
@@ -66,7 +68,20 @@ struct KeyWindow : ExperimentWindow {
     focus_area_item(context(), item);
   }
   void focus_part(std::string_view name) { focus({AreaItemKind::Part, part(name)}); }
+  // The item a menu the next keys open is left by (Enter on it, after Down
+  // presses), and its items' texts; -1: no menu is awaited.
+  int menu_choice = -1;
+  QStringList menu_items;
   void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    if (menu_choice >= 0)
+      QTimer::singleShot(0, [this] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        menu_items.clear();
+        for (QAction* item : menu->actions()) menu_items << item->text();
+        for (int k = 0; k < menu_choice; ++k) QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+      });
     // The window's focused control: keys reach it once a dialog over it has closed.
     QTest::keyClick(window.focusWidget(), static_cast<Qt::Key>(key), modifiers);
   }
@@ -147,6 +162,7 @@ struct KeyCase {
   std::function<AreaItem(KeyWindow&)> on;
   std::optional<Lock> lock;
   std::function<bool(const KeyWindow&)> done;
+  bool first_menu_item = false;  // the key opens the part's menu, where Enter takes its first item
 };
 
 AreaItem lamp(KeyWindow& w) { return {AreaItemKind::Part, w.part("电灯1")}; }
@@ -175,10 +191,10 @@ const std::vector<KeyCase> kKeyCases{
      [](const KeyWindow& w) { return w.state.experiment_components.at(2).word4 == 1; }},
     {"Space burns a lamp out, as a double click", Qt::Key_Space, Qt::NoModifier, lamp, Lock::Parameters,
      [](const KeyWindow& w) { return lamp_of(w).word4 == 5; }},
-    {"the menu key shorts a lamp, as a right click", Qt::Key_Menu, Qt::NoModifier, lamp, Lock::Wires,
-     [](const KeyWindow& w) { return lamp_of(w).word4 == -1; }},
+    {"the menu key's first item shorts a lamp, as a right click", Qt::Key_Menu, Qt::NoModifier, lamp,
+     Lock::Wires, [](const KeyWindow& w) { return lamp_of(w).word4 == -1; }, true},
     {"Shift+F10 too", Qt::Key_F10, Qt::ShiftModifier, lamp, Lock::Wires,
-     [](const KeyWindow& w) { return lamp_of(w).word4 == -1; }},
+     [](const KeyWindow& w) { return lamp_of(w).word4 == -1; }, true},
     {"Delete takes the lamp and its wire", Qt::Key_Delete, Qt::NoModifier, lamp, Lock::Parts,
      [](const KeyWindow& w) {
        return w.state.experiment_components.size() == 2 && w.state.experiment_wires.size() == 1;
@@ -199,6 +215,7 @@ TEST(AreaKeys, EachKeyDoesItsGestureUnderTheLocksAsTheMouseDoes) {
   KeyWindow w;
   for (const KeyCase& c : kKeyCases) {
     SCOPED_TRACE(c.description);
+    w.menu_choice = c.first_menu_item ? 0 : -1;
     w.fresh();
     w.focus(c.on(w));
     w.key(c.key, c.modifiers);
@@ -222,6 +239,43 @@ TEST(AreaKeys, EachKeyDoesItsGestureUnderTheLocksAsTheMouseDoes) {
     EXPECT_EQ(w.text(), before) << "under its lock";
     EXPECT_FALSE(w.state.lesson_progress.refusal.empty());
   }
+}
+
+// The menu key lists the part's actions with their keys, each in words for
+// the state the part is in, and an item chosen does what its key does.
+TEST(AreaKeys, TheMenuKeyListsThePartsActions) {
+  KeyWindow w;
+  const auto texts = [&](std::size_t part) {
+    std::vector<std::string> said;
+    for (const PartMenuItem& item : part_menu_items(w.state, part))
+      said.push_back(item.text + (*item.keys == '\0' ? "" : " " + std::string(item.keys)));
+    return said;
+  };
+  using Texts = std::vector<std::string>;
+  const std::size_t the_lamp = w.part("电灯1"), the_switch = w.part("开关1"), the_source = w.part("电源1");
+  EXPECT_EQ(texts(the_lamp), (Texts{"短路", "烧坏 空格", "连线… W", "设置… Enter", "删除 Delete"}));
+  EXPECT_EQ(texts(the_switch), (Texts{"闭合 空格", "连线… W", "设置… Enter", "删除 Delete"}));
+  EXPECT_EQ(texts(the_source), (Texts{"连线… W", "设置… Enter", "删除 Delete"})) << "wired: no step";
+  w.state.experiment_components.at(the_lamp).word4 = -1;
+  w.state.experiment_components.at(the_switch).word4 = 1;
+  EXPECT_EQ(texts(the_lamp).front(), "取消短路");
+  EXPECT_EQ(texts(the_switch).front(), "断开 空格");
+  w.fresh();
+  w.place(Kind::DoubleThrowSwitch, {300, 450});
+  EXPECT_EQ(texts(w.state.experiment_components.size()),
+            (Texts{"闭合在左侧 空格", "闭合在右侧 Shift+空格", "连线… W", "设置… Enter", "删除 Delete"}));
+
+  // Through the window: the menu shows the same items, and 删除 deletes.
+  w.fresh();
+  w.focus_part("电灯1");
+  w.menu_choice = 4;
+  w.key(Qt::Key_Menu);
+  EXPECT_EQ(w.menu_items,
+            (QStringList{QStringLiteral("短路"), QStringLiteral("烧坏\t空格"), QStringLiteral("连线…\tW"),
+                         QStringLiteral("设置…\tEnter"), QStringLiteral("删除\tDelete")}));
+  EXPECT_EQ(w.state.experiment_components.size(), 2u);
+  EXPECT_EQ(w.window.focusWidget(), w.canvas()) << "back on the area once the menu closed";
+  EXPECT_TRUE(w.state.area_focused);
 }
 
 TEST(AreaKeys, DeletingMovesTheFocusToTheItemThatTookItsPlace) {

@@ -1,0 +1,23 @@
+#pragma once
+// The menu of a part's actions, as the Menu key or Shift+F10 opens it on the
+// focused part: what the right click does (short a lamp, open a meter's
+// window...), what the double click does (close a switch...), the wire
+// chooser, the settings panel and deleting, each with its key. Choosing one
+// does what its key or gesture does.
+
+#include <string>
+#include <vector>
+
+#include "editing/area_keys.h"
+
+namespace amp {
+
+struct PartMenuItem {
+  AreaKeyAction action;
+  std::string text;  // in the language shown
+  const char* keys;  // the key that does it too (a source text of "AreaKeys"); "" for none
+};
+
+std::vector<PartMenuItem> part_menu_items(const AppState& state, std::size_t part);
+
+}  // namespace amp
