@@ -377,8 +377,8 @@
         <translation>Menu key or Shift+F10</translation>
     </message>
     <message>
-        <source>相当于右击元件：打开电表、多用表或电阻箱的窗口，把电灯或电阻短路或复原…</source>
-        <translation>Does what a right click on the part does: opens a meter&apos;s, the multimeter&apos;s or the resistance box&apos;s window, shorts a lamp or resistor or mends it…</translation>
+        <source>打开该元件的操作菜单：右击的作用（打开电表、多用表或电阻箱的窗口，把电灯或电阻短路或复原…）、双击的作用、连线、设置和删除</source>
+        <translation>Opens the menu of the part&apos;s actions: what a right click does (opens a meter&apos;s, the multimeter&apos;s or the resistance box&apos;s window, shorts a lamp or resistor or mends it…), what a double click does, wiring, settings and deleting</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -443,6 +443,46 @@
     <message>
         <source>回到实验区中焦点所在的元件</source>
         <translation>Returns to the focused part in the experiment area</translation>
+    </message>
+    <message>
+        <source>F6</source>
+        <translation>F6</translation>
+    </message>
+    <message>
+        <source>焦点在工具箱与原处（实验区中的元件、设置面板…）之间来回跳转，在工具箱中落在所选工具的按钮上</source>
+        <translation>Moves the focus between the tool box and where it was (a part in the experiment area, the settings panel…); in the tool box it lands on the chosen tool&apos;s button</translation>
+    </message>
+    <message>
+        <source>方向键（在工具箱中）</source>
+        <translation>Arrow keys (in the tool box)</translation>
+    </message>
+    <message>
+        <source>焦点移到上一个或下一个工具按钮、元件按钮，并不选择它</source>
+        <translation>Moves the focus to the previous or next tool or part button without choosing it</translation>
+    </message>
+    <message>
+        <source>F10 或 Alt+F、Alt+H</source>
+        <translation>F10 or Alt+F, Alt+H</translation>
+    </message>
+    <message>
+        <source>打开“文件”或“帮助”菜单；在菜单中按左右方向键换到另一个菜单</source>
+        <translation>Opens the “File” or “Help” menu; Left and Right in a menu go on to the other menu</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+E、Ctrl+Shift+D、Ctrl+Shift+H</source>
+        <translation>Ctrl+Shift+E, Ctrl+Shift+D, Ctrl+Shift+H</translation>
+    </message>
+    <message>
+        <source>工具栏的“实物图”、“电路图”和“手绘板”</source>
+        <translation>The tool bar’s “Picture”, “Diagram” and “Drawing Board”</translation>
+    </message>
+    <message>
+        <source>F9</source>
+        <translation>F9</translation>
+    </message>
+    <message>
+        <source>显示电路概况：元件和导线的数目、各元件的状态、电表的读数和电路的状况（也可用菜单“文件”→“电路概况”）</source>
+        <translation>Shows a summary of the circuit: how many parts and wires, each part&apos;s state, the meters&apos; readings and what the circuit does (also the menu “File” → “Circuit summary”)</translation>
     </message>
     <message>
         <source>键盘操作</source>
@@ -2509,6 +2549,10 @@ To put the brush away: right-click the experiment area to go back to the select 
         <translation>Wire…</translation>
     </message>
     <message>
+        <source>电路概况</source>
+        <translation>Circuit summary</translation>
+    </message>
+    <message>
         <source>键盘操作</source>
         <translation>Keyboard</translation>
     </message>
@@ -2841,6 +2885,101 @@ To put the brush away: right-click the experiment area to go back to the select 
     </message>
 </context>
 <context>
+    <name>PartMenu</name>
+    <message>
+        <source>闭合</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>断开</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>闭合在左侧</source>
+        <translation>Close to the left</translation>
+    </message>
+    <message>
+        <source>从左侧断开</source>
+        <translation>Open on the left</translation>
+    </message>
+    <message>
+        <source>换一种电表</source>
+        <translation>Change the meter</translation>
+    </message>
+    <message>
+        <source>换一种电源</source>
+        <translation>Change the battery</translation>
+    </message>
+    <message>
+        <source>损坏</source>
+        <translation>Break</translation>
+    </message>
+    <message>
+        <source>修复</source>
+        <translation>Mend</translation>
+    </message>
+    <message>
+        <source>烧坏</source>
+        <translation>Burn out</translation>
+    </message>
+    <message>
+        <source>修改电阻值…</source>
+        <translation>Change the resistance…</translation>
+    </message>
+    <message>
+        <source>闭合在右侧</source>
+        <translation>Close to the right</translation>
+    </message>
+    <message>
+        <source>从右侧断开</source>
+        <translation>Open on the right</translation>
+    </message>
+    <message>
+        <source>短路</source>
+        <translation>Short</translation>
+    </message>
+    <message>
+        <source>取消短路</source>
+        <translation>Remove the short</translation>
+    </message>
+    <message>
+        <source>打开电阻箱窗口</source>
+        <translation>Open the resistance box window</translation>
+    </message>
+    <message>
+        <source>关闭电阻箱窗口</source>
+        <translation>Close the resistance box window</translation>
+    </message>
+    <message>
+        <source>打开电表窗口</source>
+        <translation>Open the meter window</translation>
+    </message>
+    <message>
+        <source>打开多用表窗口</source>
+        <translation>Open the multimeter window</translation>
+    </message>
+    <message>
+        <source>显示温度计</source>
+        <translation>Show the thermometer</translation>
+    </message>
+    <message>
+        <source>隐藏温度计</source>
+        <translation>Hide the thermometer</translation>
+    </message>
+    <message>
+        <source>连线…</source>
+        <translation>Wire…</translation>
+    </message>
+    <message>
+        <source>设置…</source>
+        <translation>Settings…</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
     <name>Picture</name>
     <message>
         <source>高能
@@ -2928,6 +3067,33 @@ Supply</translation>
     <message>
         <source>某端空接。</source>
         <translation>A probe is not connected.</translation>
+    </message>
+</context>
+<context>
+    <name>Summary</name>
+    <message>
+        <source>%1个元件，%2根导线</source>
+        <translation>%1 parts, %2 wires</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>电路概况</source>
+        <translation>Circuit summary</translation>
     </message>
 </context>
 <context>
