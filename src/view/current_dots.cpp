@@ -82,10 +82,10 @@ std::vector<Point> out_of_meter(const ProbeLead& black) {
 
 }  // namespace
 
-double dot_speed(double amperes, double largest) {
-  const double share = std::fabs(amperes) / largest;
-  if (!(share > 0.0)) return kSlowestDots;
-  return std::clamp(kLargestCurrentDots * share, kSlowestDots, kLargestCurrentDots);
+double dot_speed(double amperes) {
+  const double speed = kDotsPerAmpere * std::fabs(amperes);
+  if (!(speed > 0.0)) return kSlowestDots;
+  return std::clamp(speed, kSlowestDots, kFastestDots);
 }
 
 std::vector<CurrentPath> current_paths(const AppState& state, std::span<const CurrentFlow> flows) {
@@ -153,10 +153,7 @@ std::vector<CurrentPath> current_paths(const AppState& state, std::span<const Cu
         break;
     }
   }
-  double largest = 0.0;
-  for (const CurrentPath& path : paths) largest = std::max(largest, path.amperes);
-  for (CurrentPath& path : paths)
-    path.speed = state.short_circuit ? kShortCircuitDots : dot_speed(path.amperes, largest);
+  for (CurrentPath& path : paths) path.speed = state.short_circuit ? kShortCircuitDots : dot_speed(path.amperes);
   return paths;
 }
 

@@ -26,26 +26,19 @@ struct CurrentPath {
 inline constexpr double kSmallestShownCurrent = 1e-4;
 inline constexpr double kDotSpacing = 14.0;
 inline constexpr int kDotRadius = 3;
-// Dot speeds, pixels a second: the largest current of the circuit runs at
-// kLargestCurrentDots and every other in proportion, so that a branch with
-// half the current moves at half the speed, but never slower than
-// kSlowestDots; a short circuit races at kShortCircuitDots everywhere.
-inline constexpr double kLargestCurrentDots = 120.0;
+// Dot speeds, pixels a second, on one scale for every circuit: a current
+// runs at kDotsPerAmpere for each ampere it carries, so that the same
+// current always looks the same and three times the current runs three
+// times as fast, up to kFastestDots; a small current still creeps along at
+// kSlowestDots, and a short circuit races at kShortCircuitDots everywhere.
+inline constexpr double kDotsPerAmpere = 100.0;
+inline constexpr double kFastestDots = 170.0;
 inline constexpr double kSlowestDots = 8.0;
 inline constexpr double kShortCircuitDots = 180.0;
 
-// The speed of the dots for `amperes` (either sign) in a circuit whose
-// largest current is `largest`.
-double dot_speed(double amperes, double largest);
+// The speed of the dots for `amperes` (either sign).
+double dot_speed(double amperes);
 
-// The paths of the experiment's current, as it is drawn now, from the flows
-// of its last computation: each drawn wire and each part (a closed switch or
-// an ideal ammeter as much as a lamp) that carries at least the smallest
-// current shown. A part runs between the ends of the wires (or the probes'
-// tips) at its two terminals, below the print on a row of dry cells. The
-// multimeter's current runs along its probes and leads instead: in at the
-// red probe's tip, up to the body, and out down the black lead to the black
-// tip. Nothing is computed here: the board may have moved since.
 std::vector<CurrentPath> current_paths(const AppState& state, std::span<const CurrentFlow> flows);
 
 // A box of the board, its edges included: where dots can be seen.

@@ -330,7 +330,27 @@ TEST(CurrentPaths, TheLoopRunsOnThroughANeedleMeter) {
   }
 }
 
-TEST(DotSpeed, ProportionalToTheCurrentWithTheLargestAtTheSetSpeed) {
+// One scale for every circuit: the speed says how large the current is.
+TEST(DotSpeed, ThreeTimesTheCurrentRunsThreeTimesAsFast) {
+  // One resistor on the source, then one of a third of its resistance; the
+  // loop's dots run at one speed all round.
+  const auto loop_speed = [](double ohms) {
+    Experiment e;
+    e.add("电源");
+    e.add("电阻");
+    e.named("电阻1").resistance = ohms;
+    wire_at(e, "电源1∧", "电阻1∧", 10);
+    wire_at(e, "电阻1∨", "电源1∨", 20);
+    const std::vector<CurrentPath> paths = paths_in(e, e.solve());
+    const CurrentPath* wire = path_on(paths, 10);
+    EXPECT_NE(wire, nullptr);
+    return wire == nullptr ? std::pair(0.0, 0.0) : std::pair(wire->amperes, wire->speed);
+  };
+  const auto [small, slow] = loop_speed(30.0);
+  const auto [large, fast] = loop_speed(10.0);
+  ASSERT_NEAR(large / small, 3.0, 0.1);
+  EXPECT_NEAR(fast / slow, large / small, 1e-9);
+
   // Two equal lamps side by side: the main line carries twice a branch's current.
   Experiment e;
   e.add("电源");
@@ -345,20 +365,20 @@ TEST(DotSpeed, ProportionalToTheCurrentWithTheLargestAtTheSetSpeed) {
   const CurrentPath* branch = path_on(paths, 20);
   ASSERT_TRUE(main_line && branch);
   EXPECT_NEAR(main_line->amperes, 2 * branch->amperes, 1e-9);
-  EXPECT_EQ(main_line->speed, kLargestCurrentDots);
-  EXPECT_NEAR(branch->speed, kLargestCurrentDots / 2, 1e-9);
-  for (const CurrentPath& p : paths) EXPECT_LE(p.speed, kLargestCurrentDots);
+  EXPECT_NEAR(main_line->speed, 2 * branch->speed, 1e-9);
+}
 
-  // The rule itself: in proportion, capped, and a small current still moves.
+TEST(DotSpeed, InProportionCappedAndNeverStill) {
   const struct {
-    double amperes, largest, speed;
+    double amperes, speed;
   } cases[] = {
-      {0.3, 0.6, kLargestCurrentDots / 2}, {-0.3, 0.6, kLargestCurrentDots / 2},
-      {0.6, 0.6, kLargestCurrentDots},     {2.0, 0.6, kLargestCurrentDots},
-      {1e-4, 3.0, kSlowestDots},           {0.0, 0.0, kSlowestDots},
+      {0.2, 0.2 * kDotsPerAmpere}, {-0.6, 0.6 * kDotsPerAmpere}, {0.6, 0.6 * kDotsPerAmpere},
+      {2.0, kFastestDots},         {1e6, kFastestDots},          {1e-4, kSlowestDots},
+      {0.0, kSlowestDots},         {std::nan(""), kSlowestDots},
   };
-  for (const auto& c : cases) EXPECT_DOUBLE_EQ(dot_speed(c.amperes, c.largest), c.speed) << c.amperes;
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(dot_speed(c.amperes), c.speed) << c.amperes;
   EXPECT_GT(kSlowestDots, 0.0);
+  EXPECT_LT(kFastestDots, kShortCircuitDots) << "a short circuit still races past every current";
 }
 
 TEST(PlaceDots, AdvanceBySpeedTimesTimeTheWayTheSettingSays) {
