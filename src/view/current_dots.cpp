@@ -12,6 +12,7 @@
 #include "model/terminals.h"
 #include "model/type_keys.h"
 #include "view/meter_drawing.h"
+#include "view/meter_kinds.h"
 
 namespace amp {
 namespace {
@@ -57,13 +58,103 @@ void add_path(std::vector<CurrentPath>& paths, std::vector<Point> points, double
 constexpr int kCellsLowerEdge = 25;  // below the picture's top
 constexpr int kCellsInset = 8;
 
-// The points a part's current runs along from its anchor `a` to `b`.
+// The rheostat's conductors make a little tree: each post of the bar runs
+// along the bar to where the slider rides on it, each post of the coil
+// down its strap and along the coil to where the slider's spring touches
+// it, and the spring joins the two. Each leg carries its post's current,
+// the spring the coil's. Points from the picture's top-left corner; x of
+// the slider's points is from the slider's place (word 4).
+constexpr int kBarY = 12;
+constexpr int kCoilY = 44;
+constexpr int kSliderX = 55;
+struct RheostatLeg {
+  std::string_view mark;
+  Point post;
+  Point bend;  // where a coil's strap meets the coil; the post for a bar's leg
+  bool on_coil;
+};
+constexpr std::array<RheostatLeg, 4> kRheostatLegs{{
+    {"左∨", {9, kBarY}, {9, kBarY}, false},
+    {"右∧", {200, kBarY}, {200, kBarY}, false},
+    {"左∧", {48, 56}, {40, kCoilY}, true},
+    {"右∨", {160, 56}, {170, kCoilY}, true},
+}};
+
+// The current into a rheostat at each of its posts, in kRheostatLegs' order.
+struct RheostatCurrents {
+  const ComponentRecord* rheostat;
+  std::array<double, kRheostatLegs.size()> in{};
+};
+
+// The rheostat's legs and spring, each with its current, its posts where
+// `anchors` has them (the ends of their wires) or else on the picture.
+void add_rheostat_paths(std::vector<CurrentPath>& paths, const RheostatCurrents& currents,
+                        const Anchors& anchors) {
+  const ComponentRecord& r = *currents.rheostat;
+  const Point bar{r.x + r.word4 + kSliderX, r.y + kBarY};
+  const Point coil{bar.x, r.y + kCoilY};
+  double spring = 0.0;
+  for (std::size_t leg = 0; leg < kRheostatLegs.size(); ++leg) {
+    const RheostatLeg& row = kRheostatLegs[leg];
+    const Point post =
+        anchors.of(r.name + std::string(row.mark)).value_or(Point{r.x + row.post.x, r.y + row.post.y});
+    const Point bend{r.x + row.bend.x, r.y + row.bend.y};
+    if (row.on_coil) {
+      add_path(paths, {post, bend, coil}, currents.in[leg]);
+      spring += currents.in[leg];
+    } else {
+      add_path(paths, {post, bar}, currents.in[leg]);
+    }
+  }
+  add_path(paths, {coil, bar}, spring);
+}
+
+// The points a part's current runs along from its anchor `a` to `b`: a
+// straight line, but below the print on a row of dry cells, and round the
+// low-range post of a dual-range meter wired on its other two posts.
 std::vector<Point> through_part(const ComponentRecord* part, Point a, Point b) {
-  if (part == nullptr || kind_of(part->type_key) != Kind::PowerSource || part->word4 < 1 || part->word4 > 4)
-    return {a, b};
-  const int y = part->y + kCellsLowerEdge;
-  const int inset = b.x >= a.x ? kCellsInset : -kCellsInset;
-  return {a, {a.x + inset, y}, {b.x - inset, y}, b};
+  if (part == nullptr) return {a, b};
+  if (kind_of(part->type_key) == Kind::PowerSource) {
+    const int y = part->y + kCellsLowerEdge;
+    const int inset = b.x >= a.x ? kCellsInset : -kCellsInset;
+    return {a, {a.x + inset, y}, {b.x - inset, y}, b};
+  }
+  const std::array<Point, 4> way = high_range_way(*part);
+  const int low_post = (way[0].x + way[3].x) / 2;
+  if (std::min(a.x, b.x) >= low_post || std::max(a.x, b.x) <= low_post) return {a, b};
+  return {a, {a.x, way[1].y}, {b.x, way[2].y}, b};
+}
+
+// The parts whose current takes a way of its own, by their terminals: a
+// row of dry cells, a dual-range meter (its resistance an element or, ideal, a link).
+std::unordered_map<std::string, const ComponentRecord*> parts_with_ways(const AppState& state) {
+  std::unordered_map<std::string, const ComponentRecord*> parts;
+  for (const ComponentRecord& c : state.experiment_components) {
+    const MeterKind* meter = find_meter_kind(c.type_key);
+    if ((kind_of(c.type_key) == Kind::PowerSource && c.word4 >= 1 && c.word4 <= 4) ||
+        (meter != nullptr && meter->dual_range)) {
+      parts.try_emplace(c.name + std::string(kMarkUp), &c);
+      parts.try_emplace(c.name + std::string(kMarkDown), &c);
+    }
+  }
+  return parts;
+}
+
+// Each rheostat's posts by their terminals: the rheostat's place in the
+// list and the post's in kRheostatLegs.
+struct RheostatPost {
+  std::size_t rheostat, leg;
+};
+std::unordered_map<std::string, RheostatPost> rheostat_posts(const AppState& state,
+                                                             std::vector<RheostatCurrents>& rheostats) {
+  std::unordered_map<std::string, RheostatPost> posts;
+  for (const ComponentRecord& c : state.experiment_components) {
+    if (kind_of(c.type_key) != Kind::Rheostat) continue;
+    for (std::size_t leg = 0; leg < kRheostatLegs.size(); ++leg)
+      posts.try_emplace(c.name + std::string(kRheostatLegs[leg].mark), RheostatPost{rheostats.size(), leg});
+    rheostats.push_back({&c});
+  }
+  return posts;
 }
 
 // The multimeter's current runs in at the red probe's tip, up its lead to
@@ -112,9 +203,26 @@ std::vector<CurrentPath> current_paths(const AppState& state, std::span<const Cu
   }
 
   std::vector<CurrentPath> paths;
-  const auto part_path = [&](const CurrentFlow& flow, const ComponentRecord* part = nullptr) {
+  const std::unordered_map<std::string, const ComponentRecord*> ways = parts_with_ways(state);
+  std::vector<RheostatCurrents> rheostats;
+  const std::unordered_map<std::string, RheostatPost> posts = rheostat_posts(state, rheostats);
+  // A rheostat's own flows (its halves, its slider's links) add up at its
+  // posts; any other part's run from its anchor to its other one.
+  const auto part_path = [&](const CurrentFlow& flow) {
+    const auto from = posts.find(flow.from);
+    const auto to = posts.find(flow.to);
+    if (from != posts.end() && to != posts.end() && from->second.rheostat == to->second.rheostat) {
+      RheostatCurrents& rheostat = rheostats[from->second.rheostat];
+      rheostat.in[from->second.leg] += flow.amperes;
+      rheostat.in[to->second.leg] -= flow.amperes;
+      return;
+    }
     const std::optional<Point> a = anchors.of(flow.from);
     const std::optional<Point> b = anchors.of(flow.to);
+    const auto up = ways.find(flow.from);
+    const auto down = ways.find(flow.to);
+    const ComponentRecord* part =
+        up != ways.end() && down != ways.end() && up->second == down->second ? up->second : nullptr;
     if (a && b) add_path(paths, through_part(part, *a, *b), flow.amperes);
   };
   // The meter's current, from its "∧" probe to its "∨" one.
@@ -123,9 +231,6 @@ std::vector<CurrentPath> current_paths(const AppState& state, std::span<const Cu
     add_path(paths, into_meter(probes[0]), amperes);
     add_path(paths, out_of_meter(probes[1]), amperes);
   };
-  const ComponentRecord* source = nullptr;
-  for (const ComponentRecord& c : state.experiment_components)
-    if (c.name == kSourceName) source = &c;
   for (const CurrentFlow& flow : flows) {
     switch (flow.along) {
       case FlowAlong::Wire:
@@ -149,11 +254,13 @@ std::vector<CurrentPath> current_paths(const AppState& state, std::span<const Cu
         if (flow.part == kMultimeterName)
           meter_paths(flow.amperes);
         else
-          part_path(flow, flow.part == kSourceName ? source : nullptr);
+          part_path(flow);
         break;
     }
   }
-  for (CurrentPath& path : paths) path.speed = state.short_circuit ? kShortCircuitDots : dot_speed(path.amperes);
+  for (const RheostatCurrents& rheostat : rheostats) add_rheostat_paths(paths, rheostat, anchors);
+  for (CurrentPath& path : paths)
+    path.speed = state.short_circuit ? kShortCircuitDots : dot_speed(path.amperes);
   return paths;
 }
 

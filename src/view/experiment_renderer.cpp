@@ -154,16 +154,23 @@ void draw_over_multimeter(const AppState& state, Canvas& canvas) {
 
 // Where the dots show over the needle meters: along every wire, which the
 // picture draws over the meters, and from post to post across a meter's
-// body, where its own current runs. The bands are as wide as a dot.
+// body, where its own current runs (round the low-range post of a
+// dual-range meter from its "−" post to its high-range one). The bands are
+// as wide as a dot.
 void uncover_dots_over_meters(const AppState& state, Canvas& canvas) {
   constexpr int kBand = 2 * kDotRadius + 2;
   bool any = false;
   for (const ComponentRecord& c : state.experiment_components) {
-    if (find_meter_kind(c.type_key) == nullptr) continue;
+    const MeterKind* kind = find_meter_kind(c.type_key);
+    if (kind == nullptr) continue;
     any = true;
     const int y = c.y + kMeterPostsY;
     draw_wire_polyline(canvas, OneBased<Point>{{c.x + kMeterLeftPostX, y}, {c.x + kMeterRightPostX, y}},
                        kBand, kDotsUncovered);
+    if (kind->dual_range) {
+      const std::array<Point, 4> way = high_range_way(c);
+      draw_wire_polyline(canvas, OneBased<Point>{way[0], way[1], way[2], way[3]}, kBand, kDotsUncovered);
+    }
   }
   if (!any) return;
   for (const WireRecord& wire : state.experiment_wires)

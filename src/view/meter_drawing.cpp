@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "assets/picture_tables.h"
 #include "model/numbers.h"
 #include "platform/app_state.h"
 #include "platform/canvas.h"
@@ -51,7 +52,20 @@ void draw_lead(Canvas& canvas, const std::vector<Point>& points, int pen_width, 
   canvas.polyline(xy.data(), static_cast<int>(points.size()));
 }
 
+// How far above the posts' centres a dual-range meter's current crosses
+// from its "−" post to its high-range one: clear of the low-range post
+// (10 px round) by more than a dot, below the dial.
+constexpr int kHighRangeLane = 20;
+
 }  // namespace
+
+std::array<Point, 4> high_range_way(const ComponentRecord& meter) {
+  const int posts = meter.y + kMeterPostsY;
+  const int lane = posts - kHighRangeLane;
+  const int minus = meter.x + kMeterLeftPostX;
+  const int high = meter.x + kMeterRightPostX;
+  return {{{minus, posts}, {minus, lane}, {high, lane}, {high, posts}}};
+}
 
 ProbeLead probe_lead(const AppState& state, int probe) {
   const ComponentRecord& m = state.experiment_components[state.multimeter_index];

@@ -1,6 +1,7 @@
 #pragma once
 // The needle meters and the multimeter as the experiment area shows them.
 
+#include <array>
 #include <vector>
 
 #include "model/records.h"
@@ -30,5 +31,11 @@ struct ProbeLead {
   Point tip;
 };
 ProbeLead probe_lead(const AppState& state, int probe);
+
+// The way a dual-range meter's own current runs between its "−" post and
+// its high-range post, board points from the one to the other: up from
+// each post into the case and across above the low-range post, which
+// it leaves alone.
+std::array<Point, 4> high_range_way(const ComponentRecord& meter);
 
 }  // namespace amp

@@ -21,14 +21,15 @@ struct MeterKind {
   MeterGroup group;
   bool centre_zero;    // the galvanometer: no current puts the needle at mid-scale
   bool reads_voltage;  // voltage (word 26) against word 14, else current (word 24) against word 12
+  bool dual_range;     // a low-range post between its "−" post and its high-range one
 };
 
 inline constexpr std::array<MeterKind, 5> kMeterKinds{{
-    {Kind::Galvanometer, 18, 1, MeterGroup::Galvanometer, true, false},
-    {Kind::Ammeter, 19, 4, MeterGroup::Ammeter, false, false},
-    {Kind::TwoRangeAmmeter, 21, 2, MeterGroup::Ammeter, false, false},
-    {Kind::Voltmeter, 20, 5, MeterGroup::Voltmeter, false, true},
-    {Kind::TwoRangeVoltmeter, 22, 3, MeterGroup::Voltmeter, false, true},
+    {Kind::Galvanometer, 18, 1, MeterGroup::Galvanometer, true, false, false},
+    {Kind::Ammeter, 19, 4, MeterGroup::Ammeter, false, false, false},
+    {Kind::TwoRangeAmmeter, 21, 2, MeterGroup::Ammeter, false, false, true},
+    {Kind::Voltmeter, 20, 5, MeterGroup::Voltmeter, false, true, false},
+    {Kind::TwoRangeVoltmeter, 22, 3, MeterGroup::Voltmeter, false, true, true},
 }};
 
 // The needle meter of this type key, or null for any other kind.

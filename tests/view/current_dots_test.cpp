@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <cmath>
+#include <map>
 
 #include "assets/catalogue.h"
 #include "assets/picture_tables.h"
@@ -327,6 +328,61 @@ TEST(CurrentPaths, TheLoopRunsOnThroughANeedleMeter) {
           }
     }
     EXPECT_GT(over_the_meter, 10);
+    // Wired on "−" and the high-range post, the dots leave the low-range post alone.
+    const Point low_post{meter.x + (kMeterLeftPostX + kMeterRightPostX) / 2, kMeterPostsY};
+    for (const Point& dot : dots) {
+      if (std::string_view(key) != "流表双") break;
+      ASSERT_GT(std::hypot(dot.x - low_post.x, dot.y - low_post.y), 10.0 + kDotRadius)
+          << dot.x << "," << dot.y;
+    }
+  }
+}
+
+// The rheostat's current runs along its bar, slider and coil, from the
+// posts that are wired, never straight across from post to post.
+TEST(CurrentPaths, ARheostatsDotsRunAlongBarSliderAndCoil) {
+  struct Case {
+    const char* in;
+    const char* out;
+  };
+  // The posts: 左∧ and 右∨ on the coil, 左∨ and 右∧ on the bar.
+  for (const Case& c : {Case{"左∧", "右∧"}, Case{"左∧", "左∨"}, Case{"右∨", "左∨"}, Case{"左∧", "右∨"}}) {
+    SCOPED_TRACE(std::string(c.in) + " " + c.out);
+    Experiment e;
+    e.add("电源");
+    e.add("变阻器");
+    ComponentRecord& rheostat = e.state.experiment_components.at(2);
+    rheostat.x = 100;
+    rheostat.y = 100;
+    rheostat.word4 = 50;
+    const std::string name = rheostat.name;
+    e.wire("电源1∧", name + c.in);
+    e.wire(name + c.out, "电源1∨");
+    AppState state = drawn_state(e);
+    // The wires end on the posts; the source lies far off.
+    const std::map<std::string, Point> posts{
+        {"左∨", {109, 112}}, {"右∧", {300, 112}}, {"左∧", {148, 156}}, {"右∨", {260, 156}}};
+    state.experiment_wires[1].points = OneBased<Point>{{0, 400}, posts.at(c.in)};
+    state.experiment_wires[2].points = OneBased<Point>{posts.at(c.out), {10, 400}};
+    const std::vector<CurrentPath> paths = current_paths(state, current_flows(state, e.solve()));
+
+    const int slider = 100 + 50 + 55;
+    bool down_the_slider = false;
+    for (const CurrentPath& path : paths)
+      for (std::size_t i = 1; i < path.points.size(); ++i) {
+        const Point a = path.points[i - 1], b = path.points[i];
+        const auto on_rheostat = [](Point p) { return p.x >= 100 && p.x <= 310 && p.y >= 100 && p.y <= 174; };
+        if (!on_rheostat(a) || !on_rheostat(b)) continue;  // the wires and the source
+        down_the_slider |= a.x == slider && b.x == slider;
+        // Along the bar (y 112), the coil (y 144), the slider, or a coil's strap to its post.
+        const bool along = (a.y == b.y && (a.y == 112 || a.y == 144)) || (a.x == b.x && a.x == slider);
+        const bool strap =
+            (a == Point{148, 156} || b == Point{148, 156} || a == Point{260, 156} || b == Point{260, 156}) &&
+            std::abs(a.x - b.x) <= 10 && std::abs(a.y - b.y) == 12;
+        EXPECT_TRUE(along || strap) << a.x << "," << a.y << " -> " << b.x << "," << b.y;
+      }
+    const bool across_the_slider = std::string(c.in) != "左∧" || std::string(c.out) != "右∨";
+    EXPECT_EQ(down_the_slider, across_the_slider) << "coil to bar goes by the slider";
   }
 }
 
