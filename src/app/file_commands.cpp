@@ -106,12 +106,18 @@ std::string folder_of(const std::string& path) {
 }
 
 // The board written to the file at path, which becomes the board's file.
+// When it cannot be written, the user hears why and may save it elsewhere.
 int write_board_file(AppContext& context, Board board, const std::string& path) {
   // A wire still being drawn is ended first, so that no node names a wire the file lacks.
   if (board == Board::Drawing) finish_drawboard_edits(context);
-  if (!context.services.write_file(
-          path, circuit_file_bytes(context.state, board, file_key_text(context.services)))) {
-    tell(context, with_args(ui_text("Message", "无法保存文件：%1"), {path}));
+  const FileWrite written = context.services.write_file(
+      path, circuit_file_bytes(context.state, board, file_key_text(context.services)));
+  if (!written) {
+    const std::string text = with_args(ui_text("Message", "无法保存文件：%1\r\n%2\r\n要另存为其他文件吗？"),
+                                       {path, written.failure});
+    if (context.services.message_box(text, "提示", MessageButtons::YesNo, MessageIcon::Warning) ==
+        MessageAnswer::Yes)
+      return save_circuit_file_as(context, board);
     return 0;
   }
   mark_saved(context.state, board);
@@ -267,11 +273,6 @@ void load_board_file(AppContext& context, GlobalState& fresh, Board board) {
   ensure_picture_sets(context.state);
   install_board(context, fresh, board);
   if (board == Board::Experiment) recompute_experiment(context);
-}
-
-std::optional<std::string> unusable_path(const std::string& path) {
-  if (survives_qt_string(path)) return std::nullopt;
-  return with_args(ui_text("Message", "文件名中有无法识别的字符：%1"), {escaped_bytes(path)});
 }
 
 void open_command_line_file(AppContext& context) {

@@ -9,6 +9,7 @@
 
 #include "model/board_edits.h"
 #include "platform/app_context.h"
+#include "platform/qt_services.h"
 
 namespace amp {
 
@@ -65,11 +66,6 @@ std::unique_ptr<GlobalState> read_whole_board_file(AppContext& context, const st
 // Puts a board read from a file in place (into an empty board) with the
 // pictures it is drawn with; an experiment is computed and drawn.
 void load_board_file(AppContext& context, GlobalState& fresh, Board board);
-
-// Why a file's name given as bytes (on a command line) cannot be used:
-// bytes that do not survive the toolkit's strings would name another file.
-// Nothing for a name that can be used.
-std::optional<std::string> unusable_path(const std::string& path);
 
 // Opens the file named by the first command-line argument: "aie" opens and
 // computes an experiment, "aip" opens a hand drawing, "ail" opens a lesson

@@ -40,6 +40,13 @@ struct FileDialogRequest {
   std::string name{};
 };
 
+// Whether a file was written and, when it was not, why: the system's own
+// words, never empty on a failure.
+struct FileWrite {
+  std::string failure;
+  explicit operator bool() const { return failure.empty(); }
+};
+
 class Services {
  public:
   virtual ~Services() = default;
@@ -60,9 +67,9 @@ class Services {
   // Files, as raw bytes. Reading takes a file of any kind (a device or a
   // pipe too) piece by piece and stops after `limit` + 1 bytes: a result
   // longer than `limit` means that the file holds more. Writing is atomic;
-  // both report failure.
+  // both report failure, writing with its reason.
   virtual std::optional<std::string> read_file(const std::string& path, std::size_t limit) = 0;
-  virtual bool write_file(const std::string& path, const std::string& bytes) = 0;
+  virtual FileWrite write_file(const std::string& path, const std::string& bytes) = 0;
   virtual bool file_exists(const std::string& path) = 0;
 
   // Opens a document with its default handler (never through a command line);

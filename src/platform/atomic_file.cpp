@@ -16,6 +16,7 @@ class SaveFile final : public AtomicFile {
   bool flush() override { return file_.flush() && file_.error() == QFileDevice::NoError; }
   bool commit() override { return file_.commit(); }
   void cancel() override { file_.cancelWriting(); }
+  QString error() const override { return file_.errorString(); }
 
  private:
   QSaveFile file_;
@@ -41,9 +42,10 @@ bool write_atomically(AtomicFile& file, std::string_view bytes) {
   return file.commit();
 }
 
-bool save_file_atomically(const QString& path, std::string_view bytes) {
+FileWrite save_file_atomically(const QString& path, std::string_view bytes) {
   SaveFile file(path);
-  return write_atomically(file, bytes);
+  if (write_atomically(file, bytes)) return {};
+  return {file.error().toStdString()};
 }
 
 }  // namespace amp

@@ -7,6 +7,8 @@
 #include <QString>
 #include <string_view>
 
+#include "model/services.h"
+
 namespace amp {
 
 class AtomicFile {
@@ -21,13 +23,16 @@ class AtomicFile {
   virtual bool commit() = 0;
   // Drops what was written; the target stays as it was.
   virtual void cancel() = 0;
+  // Why the last step failed, in the system's words.
+  virtual QString error() const = 0;
 };
 
 // Opens, writes every byte, flushes, and commits only when all of that
 // succeeded; on any failure cancels and returns false.
 bool write_atomically(AtomicFile& file, std::string_view bytes);
 
-// Writes `bytes` as the whole content of the file at `path` through QSaveFile.
-bool save_file_atomically(const QString& path, std::string_view bytes);
+// Writes `bytes` as the whole content of the file at `path` through
+// QSaveFile; on a failure, says why.
+FileWrite save_file_atomically(const QString& path, std::string_view bytes);
 
 }  // namespace amp

@@ -19,6 +19,8 @@
 #include <algorithm>
 #include <iostream>
 
+#include "model/text.h"
+#include "model/ui_text.h"
 #include "platform/atomic_file.h"
 #include "platform/looping_sound.h"
 #include "platform/print_page.h"
@@ -199,9 +201,15 @@ std::optional<std::string> QtServices::read_file(const std::string& path, std::s
   return bytes;
 }
 
-bool QtServices::write_file(const std::string& path, const std::string& bytes) {
+std::optional<std::string> unusable_path(const std::string& path) {
+  if (survives_qt_string(path)) return std::nullopt;
+  return with_args(ui_text("Message", "文件名中有无法识别的字符：%1"), {escaped_bytes(path)});
+}
+
+FileWrite QtServices::write_file(const std::string& path, const std::string& bytes) {
   // Never another file than the one named.
-  return survives_qt_string(path) && save_file_atomically(qstr(path), bytes);
+  if (std::optional<std::string> why = unusable_path(path)) return {std::move(*why)};
+  return save_file_atomically(qstr(path), bytes);
 }
 
 bool QtServices::file_exists(const std::string& path) {

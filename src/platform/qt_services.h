@@ -5,6 +5,8 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "model/services.h"
 
@@ -28,6 +30,11 @@ std::unique_ptr<QFileDialog> make_file_dialog(QWidget* owner, const FileDialogRe
 // A message box's title as it is shown: the program's caption for none, the
 // program's own titles in the chosen language, any other as given.
 QString message_box_title(const std::string& title);
+
+// Why a file's name given as bytes (on a command line) cannot be used:
+// bytes that do not survive the toolkit's strings would name another file.
+// Nothing for a name that can be used.
+std::optional<std::string> unusable_path(const std::string& path);
 
 class QtServices final : public Services {
  public:
@@ -54,7 +61,7 @@ class QtServices final : public Services {
   void set_setting(const std::string& name, const std::string& value) override;
 
   std::optional<std::string> read_file(const std::string& path, std::size_t limit) override;
-  bool write_file(const std::string& path, const std::string& bytes) override;
+  FileWrite write_file(const std::string& path, const std::string& bytes) override;
   bool file_exists(const std::string& path) override;
 
   bool open_with_shell(const std::string& path) override;

@@ -298,7 +298,7 @@ class DiskServices : public test_support::FakeServices {
   std::optional<std::string> read_file(const std::string& path, std::size_t limit) override {
     return disk_.read_file(path, limit);
   }
-  bool write_file(const std::string& path, const std::string& bytes) override {
+  FileWrite write_file(const std::string& path, const std::string& bytes) override {
     return disk_.write_file(path, bytes);
   }
   bool file_exists(const std::string& path) override { return disk_.file_exists(path); }

@@ -280,6 +280,36 @@ TEST_F(FileFixture, FailedSaveIsReportedAndReturnsZero) {
   EXPECT_EQ(services.message_boxes[0].title, "提示");
 }
 
+// A failed save says why, and offers to save elsewhere: yes asks where,
+// and the board is saved there; no leaves it unsaved.
+TEST_F(FileFixture, AFailedSaveSaysWhyAndOffersSaveAs) {
+  build_experiment();
+  state.experiment_file_path = "/readonly/a.aie";
+  services.fail_writes = true;
+  EXPECT_EQ(save_circuit_file(context, Board::Experiment), 0);
+  ASSERT_EQ(services.message_boxes.size(), 1u);
+  const test_support::MessageBoxCall& box = services.message_boxes[0];
+  EXPECT_NE(box.text.find("/readonly/a.aie"), std::string::npos) << box.text;
+  EXPECT_NE(box.text.find(test_support::FakeServices::kWriteFailure), std::string::npos) << box.text;
+  EXPECT_EQ(box.buttons, MessageButtons::YesNo);
+  EXPECT_TRUE(services.file_dialogs.empty());
+
+  struct FailingOnce : test_support::FakeServices {
+    FileWrite write_file(const std::string& path, const std::string& bytes) override {
+      if (path == "/readonly/a.aie") return {kWriteFailure};
+      return FakeServices::write_file(path, bytes);
+    }
+  } once;
+  once.answers = {MessageAnswer::Yes};
+  once.dialog_answers.push_back("/lab/b.aie");
+  AppContext elsewhere{state, once, controls};
+  EXPECT_EQ(save_circuit_file(elsewhere, Board::Experiment), 1);
+  ASSERT_EQ(once.file_dialogs.size(), 1u);
+  EXPECT_EQ(once.file_dialogs[0].type, FileDialogType::Save);
+  EXPECT_EQ(once.files.count("/lab/b.aie"), 1u);
+  EXPECT_EQ(state.experiment_file_path, "/lab/b.aie");
+}
+
 TEST_F(FileFixture, HandDrawingUsesItsOwnDialogAndBoard) {
   services.dialog_answers.push_back("/lab/d.aip");
   EXPECT_EQ(save_circuit_file(context, Board::Drawing), 1);

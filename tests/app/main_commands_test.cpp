@@ -126,7 +126,7 @@ TEST_F(CommandFixture, HelpDocumentIsWrittenOnlyWhenMissingOrDifferent) {
   EXPECT_EQ(services.files.size(), 1u);
 
   struct CountingWrites : FakeServices {
-    bool write_file(const std::string& path, const std::string& bytes) override {
+    FileWrite write_file(const std::string& path, const std::string& bytes) override {
       ++writes;
       return FakeServices::write_file(path, bytes);
     }

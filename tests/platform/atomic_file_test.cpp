@@ -32,6 +32,7 @@ class ScriptedFile final : public AtomicFile {
   bool flush() override { return step("flush"); }
   bool commit() override { return step("commit"); }
   void cancel() override { steps.push_back("cancel"); }
+  QString error() const override { return QStringLiteral("scripted"); }
 
   std::vector<std::string> steps;
   long long written = 0;

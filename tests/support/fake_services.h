@@ -85,10 +85,10 @@ class FakeServices : public Services {
     if (it == files.end()) return std::nullopt;
     return it->second.substr(0, limit + 1);
   }
-  bool write_file(const std::string& path, const std::string& bytes) override {
-    if (fail_writes) return false;
+  FileWrite write_file(const std::string& path, const std::string& bytes) override {
+    if (fail_writes) return {kWriteFailure};
     files[path] = bytes;
-    return true;
+    return {};
   }
   bool file_exists(const std::string& path) override { return files.count(path) != 0; }
 
@@ -126,7 +126,8 @@ class FakeServices : public Services {
   std::deque<std::optional<std::string>> dialog_answers;
   std::map<std::string, std::string> settings;
   std::map<std::string, std::string> files;
-  bool fail_writes = false;
+  bool fail_writes = false;  // every write fails, for kWriteFailure
+  static constexpr const char* kWriteFailure = "No space left on device";
   bool shell_opens = true;  // false: no program is registered to open a document
   FixedRandom random_source;
   std::string folder = "/program";
