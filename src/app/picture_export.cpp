@@ -53,6 +53,14 @@ void tell(Services& services, const std::string& text) {
   services.message_box(text, "提示", MessageButtons::Ok, MessageIcon::Warning);
 }
 
+// The picture file a path names, or nothing, said in a message, when its
+// format is not one that is written.
+std::optional<PictureFile> writable_picture_file(Services& services, const std::string& path) {
+  std::optional<PictureFile> file = known_picture_file(path);
+  if (!file) tell(services, with_args(ui_text("Message", "不支持的图片格式：%1"), {path}));
+  return file;
+}
+
 }  // namespace
 
 const char* const kPictureFilter = AMP_TEXT(
@@ -91,11 +99,8 @@ CanvasDrawing source_drawing(AppContext& context, PictureSource source) {
 }
 
 bool write_picture_file(Services& services, const std::string& path, const CanvasDrawing& drawing) {
-  const std::optional<PictureFile> file = known_picture_file(path);
-  if (!file) {
-    tell(services, with_args(ui_text("Message", "不支持的图片格式：%1"), {path}));
-    return false;
-  }
+  const std::optional<PictureFile> file = writable_picture_file(services, path);
+  if (!file) return false;
   const std::optional<std::string> bytes = picture_file_bytes(*file, drawing);
   if (!bytes || !services.write_file(file->path, *bytes)) {
     tell(services, with_args(ui_text("Message", "无法保存图片文件：%1"), {file->path}));
@@ -106,10 +111,14 @@ bool write_picture_file(Services& services, const std::string& path, const Canva
 
 void save_canvas_picture(AppContext& context, PictureSource source) {
   const PictureMode& row = kPictureModes[static_cast<std::size_t>(source) - 1];
-  const std::optional<std::string> chosen =
-      choose_file(context, {FileDialogType::Save, ui_text("File", row.title), "bmp", ui_text("File", kPictureFilter)});
-  if (!chosen || !write_picture_file(context.services, *chosen, source_drawing(context, source)))
-    return;
+  // A name of a format that is not written brings the dialog back.
+  std::optional<std::string> chosen;
+  do {
+    chosen = choose_file(
+        context, {FileDialogType::Save, ui_text("File", row.title), "bmp", ui_text("File", kPictureFilter)});
+    if (!chosen) return;
+  } while (!writable_picture_file(context.services, *chosen));
+  if (!write_picture_file(context.services, *chosen, source_drawing(context, source))) return;
   if (context.services.message_box(ui_text("Message", row.question), "", MessageButtons::YesNoDefaultNo, MessageIcon::Question) ==
       MessageAnswer::Yes)
     open_document(context.services, *chosen);

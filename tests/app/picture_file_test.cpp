@@ -118,6 +118,27 @@ TEST_F(PictureFileFixture, SaveDialogOffersTheVectorFormatsAndWritesThem) {
   EXPECT_TRUE(read_svg(services.files.at("/p/board.svg")).well_formed);
 }
 
+// A name of a format that is not written is refused, and the dialog comes
+// back with the folder chosen, for another name or a cancel.
+TEST_F(PictureFileFixture, ARefusedFormatBringsTheDialogBack) {
+  controls.canvas = Picture(30, 20, QImage::Format_RGB32);
+  controls.canvas.fill(Qt::blue);
+  services.dialog_answers = {"/p/board.gif", "/p/board.png"};
+  services.answers = {MessageAnswer::Ok, MessageAnswer::No};
+  save_canvas_picture(context, PictureSource::HandDrawing);
+  ASSERT_EQ(services.file_dialogs.size(), 2u);
+  EXPECT_EQ(services.file_dialogs[1].folder, "/p");
+  EXPECT_EQ(services.files.count("/p/board.png"), 1u);
+  EXPECT_EQ(services.files.count("/p/board.gif"), 0u);
+  ASSERT_EQ(services.message_boxes.size(), 2u);
+  EXPECT_NE(services.message_boxes[0].text.find("board.gif"), std::string::npos) << "the refusal";
+
+  services.dialog_answers = {"/p/board.gif"};  // then cancelled
+  save_canvas_picture(context, PictureSource::HandDrawing);
+  EXPECT_EQ(services.file_dialogs.size(), 4u);
+  EXPECT_EQ(services.files.size(), 1u);
+}
+
 // Whatever corner of the board the parts stand in, the exported picture
 // keeps one blank margin on all four sides of them; the tool bar's "实物图"
 // saves that same picture, not the whole canvas the window shows.
