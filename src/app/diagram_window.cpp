@@ -147,6 +147,12 @@ void show_diagram_window(AppContext& context, Board source) {
   init_diagram_window(open_window->context());
 }
 
+void close_diagram_of(Board board) {
+  if (!open_window) return;
+  const AppState& state = open_window->context().app.state;
+  if (!state.diagram_build_running && state.diagram_source == board) open_window->close_after_handler();
+}
+
 void delete_diagram_window() { delete open_window.data(); }
 
 }  // namespace amp

@@ -14,6 +14,11 @@ namespace amp {
 // Ignored while a build waits in one of its message boxes.
 void show_diagram_window(AppContext& context, Board source);
 
+// The board was replaced (a file opened, an example, a new experiment or
+// drawing): a window showing its diagram closes, since that circuit is gone
+// and 保存 or 打印 would give it out. A diagram of the other board stays.
+void close_diagram_of(Board board);
+
 // Deletes the open window, if any, at once: the context it draws from is
 // going away with the main window.
 void delete_diagram_window();

@@ -5,6 +5,7 @@
 
 #include "app/board_commands.h"
 #include "app/catalogue_loading.h"
+#include "app/diagram_window.h"
 #include "app/edit_commands.h"
 #include "app/lesson_commands.h"
 #include "app/main_layout.h"
@@ -150,6 +151,7 @@ void new_experiment(AppContext& context) {
   AppState& state = context.state;
   context.services.stop_sound();
   close_instrument_windows(context);
+  close_diagram_of(Board::Experiment);
   state.experiment_records() = {};
   state.instrument_windows() = {};
   cancel_experiment_gestures(state);
@@ -175,6 +177,7 @@ void new_experiment(AppContext& context) {
 
 void new_drawing(AppContext& context) {
   AppState& state = context.state;
+  close_diagram_of(Board::Drawing);
   reset_drawboard_panels(context);
   empty_drawing(state);
   clear_edit_history(state, Board::Drawing);

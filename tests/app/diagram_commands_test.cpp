@@ -14,6 +14,7 @@
 
 #include "app/board_commands.h"
 #include "app/diagram_window.h"
+#include "app/file_commands.h"
 #include "app/main_window.h"
 #include "recording_controls.h"
 #include "support/board_records.h"
@@ -264,6 +265,29 @@ TEST(DiagramWindowZoom, BoxKeysAndWheelZoomTheShownDiagramOnly) {
   }
   EXPECT_TRUE(shown() == at_100);
   EXPECT_EQ(saved(), saved_at_100);
+}
+
+// Replaced, the board takes its diagram window with it: what the window
+// showed, saved or printed is gone. Replacing the other board leaves it.
+TEST(DiagramWindowLifetime, AReplacedBoardClosesItsDiagram) {
+  OpenedDiagram opened;
+  AppContext& context = opened.main_window.context();
+  ASSERT_EQ(windows_named("简化电路图").size(), 1u);
+  new_drawing(context);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_EQ(windows_named("简化电路图").size(), 1u) << "the hand drawing was replaced, not the experiment";
+  EXPECT_TRUE(windows_named("简化电路图")[0]->isVisible());
+
+  new_experiment(context);
+  EXPECT_FALSE(opened.state.diagram_window_open);
+  EXPECT_TRUE(opened.state.diagram_drawing.empty()) << "nothing left to save or print";
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(windows_named("简化电路图").empty());
+  // A new diagram opens on the new board.
+  wire_lamp_loop(opened.state);
+  show_diagram_window(context, Board::Experiment);
+  ASSERT_EQ(windows_named("简化电路图").size(), 1u);
+  EXPECT_FALSE(opened.state.diagram_drawing.empty());
 }
 
 // The diagram window and the board draw from the main window's context:
