@@ -12,7 +12,7 @@
 
 namespace amp {
 
-// Tab reaches the area; a click leaves the keyboard focus where it was.
+// Tab reaches the area, and so does a click of the select tool on a part.
 AreaKeyHook::AreaKeyHook(QWidget* canvas, AppContext& context)
     : CanvasKeyFilter(canvas, Qt::TabFocus), context_(context) {}
 
@@ -72,6 +72,8 @@ bool AreaKeyHook::show_part_menu() {
 }
 
 void AreaKeyHook::focus_in(Qt::FocusReason reason) {
+  // A click has chosen the part the keys act on; the ring waits for a key.
+  if (reason == Qt::MouseFocusReason) return;
   const AreaItem kept = focused_item(context_.state);
   if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || kept.kind == AreaItemKind::None)
     enter_area_focus(context_, reason == Qt::BacktabFocusReason);

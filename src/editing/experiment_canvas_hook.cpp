@@ -8,6 +8,8 @@
 #include <QTextEdit>
 #include <QWidget>
 
+#include "editing/area_hit_tests.h"
+#include "editing/area_keys.h"
 #include "editing/double_click.h"
 #include "editing/experiment_move.h"
 #include "editing/experiment_press.h"
@@ -15,6 +17,7 @@
 #include "editing/lesson_guard.h"
 #include "editing/right_button.h"
 #include "platform/image_canvas.h"
+#include "view/area_items.h"
 #include "view/arrows.h"
 #include "view/experiment_renderer.h"
 
@@ -77,7 +80,11 @@ bool ExperimentCanvasHook::eventFilter(QObject* watched, QEvent* event) {
         return true;
       }
       if (mouse->button() != Qt::LeftButton) return false;
-      handle_experiment_press(context_, p.x, p.y);
+      {
+        const bool selecting = context_.state.current_tool.tool == Tool::Select;
+        handle_experiment_press(context_, p.x, p.y);
+        if (selecting) focus_pressed_part(p.x, p.y);
+      }
       return true;
     case QEvent::MouseButtonDblClick:
       // A quick second right press arrives as a double click: it is a press all the same.
@@ -101,6 +108,25 @@ bool ExperimentCanvasHook::eventFilter(QObject* watched, QEvent* event) {
       return true;
     default:
       return false;
+  }
+}
+
+// A press of the select tool selects for the keys as well: the area takes
+// the keyboard focus on the part under the pointer, so that Delete, the
+// arrows and Enter act on it. The focus ring, which a key shows, moves
+// there only when it is shown already; a press beside every part leaves
+// the focus where it was.
+void ExperimentCanvasHook::focus_pressed_part(int x, int y) {
+  AppState& state = context_.state;
+  for (std::size_t i = state.experiment_components.size(); i >= 1; --i) {
+    if (!hit_test_component(state, i, x, y)) continue;
+    const AreaItem pressed{AreaItemKind::Part, i};
+    if (state.area_focused)
+      focus_area_item(context_, pressed);
+    else
+      state.area_focus = focus_of(state, pressed);
+    canvas_->setFocus(Qt::MouseFocusReason);
+    return;
   }
 }
 

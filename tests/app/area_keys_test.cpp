@@ -512,5 +512,24 @@ TEST(AreaKeys, TheKeyHelpAndTheHelpDocumentListEveryKey) {
   }
 }
 
+// A click selects for the keys too: the area takes the keyboard focus on
+// the part clicked, from elsewhere or from another item, and Delete deletes it.
+TEST(AreaKeys, DeleteActsOnThePartJustClicked) {
+  KeyWindow w;
+  w.window.findChild<QWidget*>(QStringLiteral("焦点编辑框"))->setFocus();
+  const auto present = [&](std::string_view name) {
+    return std::any_of(w.state.experiment_components.begin(), w.state.experiment_components.end(),
+                       [&](const ComponentRecord& c) { return c.name == name; });
+  };
+  for (const char* name : {"电灯1", "开关1"}) {
+    SCOPED_TRACE(name);
+    w.click(w.inside(name));
+    EXPECT_EQ(w.window.focusWidget(), w.canvas());
+    w.key(Qt::Key_Delete);
+    EXPECT_FALSE(present(name));
+    EXPECT_TRUE(present("电源1"));
+  }
+}
+
 }  // namespace
 }  // namespace amp::test_support
