@@ -14,12 +14,16 @@
 // The same rows (/crossing_wires_1000) for an experiment of 1000 parts (the
 // ladder the reduction refuses, under current throughout) laid on a grid in
 // the order of its list, so that its wires cross the whole grid, far beyond
-// the canvas, which shows a corner of it. Goal: under 10 % of a core.
+// the canvas, which shows a corner of it; and (/mesh_481_at_50) for a mesh of
+// 480 resistors and the source laid along its wires, seen at 50 %, where
+// nearly all of it and its dots fill the canvas. Goal: under 10 % of a core
+// (core_percent_at_30fps) at every zoom.
 // Run by hand in a release build: build-release/bench/current_dots_bench
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QEventLoop>
 #include <QTimer>
 #include <cstdio>
@@ -86,11 +90,25 @@ struct Shown {
   amp::PupilWindow& pupil;
 };
 
+// The window's experiment area zoomed by its zoom box, as the user does.
+void choose_zoom(amp::PupilWindow& pupil, int zoom) {
+  auto* box = pupil.window.findChild<QComboBox*>(QStringLiteral("缩放框"));
+  const int index = box != nullptr ? box->findText(QString::number(zoom) + "%") : -1;
+  if (index < 0) return;
+  box->setCurrentIndex(index);
+  emit box->activated(index);
+}
+
 // The animation switched on in `pupil`'s window, and its rows; false when no
 // current flows.
-bool register_animation(const std::string& name, amp::PupilWindow& pupil) {
+bool register_animation(const std::string& name, amp::PupilWindow& pupil, int zoom = 100) {
   amp::AppContext& context = pupil.window.context();
   amp::AppState& state = context.state;
+  choose_zoom(pupil, zoom);
+  if (state.experiment_view.zoom != zoom) {
+    std::fprintf(stderr, "the %s experiment could not be zoomed to %d %%\n", name.c_str(), zoom);
+    return false;
+  }
   state.current_animation = amp::kCurrentAnimationConventional;
   amp::recompute_experiment(context);
   auto* layer = pupil.window.findChild<amp::CurrentDotLayer*>();
@@ -165,7 +183,11 @@ int main(int argc, char** argv) {
   // One part is the source.
   amp::PupilWindow crossing(
       amp::bench::laid_on_grid(amp::bench::refused_ladder_experiment(999), amp::bench::GridOrder::AsListed));
-  if (!register_animation("pupil", pupil) || !register_animation("crossing_wires_1000", crossing)) return 1;
+  amp::PupilWindow mesh(
+      amp::bench::laid_on_grid(amp::bench::mesh_experiment(480), amp::bench::GridOrder::AlongWires));
+  if (!register_animation("pupil", pupil) || !register_animation("crossing_wires_1000", crossing) ||
+      !register_animation("mesh_481_at_50", mesh, 50))
+    return 1;
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
