@@ -2592,8 +2592,12 @@ To put the brush away: right-click the experiment area to go back to the select 
         <translation>The output file cannot be the input file: %1</translation>
     </message>
     <message>
-        <source>无法保存文件：%1</source>
-        <translation>Cannot save the file: %1</translation>
+        <source>无法保存文件：%1<byte value="xd"/>
+%2<byte value="xd"/>
+要另存为其他文件吗？</source>
+        <translation>Cannot save the file: %1<byte value="xd"/>
+%2<byte value="xd"/>
+Save it as another file?</translation>
     </message>
     <message>
         <source>文件名中有无法识别的字符：%1</source>
