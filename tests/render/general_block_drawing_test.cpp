@@ -69,9 +69,9 @@ struct Kept {
 };
 constexpr Kept kKept[] = {
     {"ladder-2", 2092204429799630200ull},    {"ladder-3", 13651683814572716467ull},
-    {"ladder-10", 1885041083119395661ull},   {"bridge-meters", 7078236436758715788ull},
+    {"ladder-10", 1885041083119395661ull},   {"bridge-meters", 2236087804587795097ull},
     {"two-bridges", 4397682352067659982ull}, {"wheel", 1481916829719124451ull},
-    {"k33", 2721878290484418196ull},         {"rheostat-rung", 3592852929177866967ull},
+    {"k33", 2721878290484418196ull},         {"rheostat-rung", 8514828506286578222ull},
 };
 
 TEST(GeneralBlockDrawing, WorkedCircuitsAreDrawnAsWired) {

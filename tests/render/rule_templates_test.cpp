@@ -66,7 +66,7 @@ struct Recorder final : TemplateTarget {
     steps.push_back(s);
   }
   void member(std::size_t index, const std::string& terminal, int x, int y, double width, double height,
-              int lead, const std::string& side) override {
+              int lead, const std::string& side, double) override {
     TemplateStep s;
     s.kind = Kind::Member;
     s.x1 = x;

@@ -15,7 +15,7 @@ struct Recorder final : TemplateTarget {
   void line(int x1, int y1, int x2, int y2) override { lines.push_back({x1, y1, x2, y2}); }
   void dot(int x, int y) override { dots.push_back({x, y}); }
   void member(std::size_t i, const std::string& terminal, int x, int y, double w, double h, int lead,
-              const std::string& side) override {
+              const std::string& side, double) override {
     members.push_back(std::to_string(i) + " " + terminal + " " + std::to_string(x) + "," + std::to_string(y) +
                       " " + std::to_string(int(w)) + "x" + std::to_string(int(h)) + " " +
                       std::to_string(lead) + side);

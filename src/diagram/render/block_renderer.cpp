@@ -34,7 +34,10 @@ void draw_general_block(DiagramRenderContext& context, const std::string& termin
   canvas.set_pen_width(0);
   for (const BlockLine& line : plan.lines) draw_wire(canvas, line, x, y);
   canvas.set_pen_width(5);
-  for (const BlockPoint& dot : plan.dots) draw_diagram_dot(canvas, x + dot.x, y + dot.y);
+  for (const BlockPoint& dot : plan.dots) {
+    mark_junction_dot(context, x + dot.x, y + dot.y);
+    draw_diagram_dot(canvas, x + dot.x, y + dot.y);
+  }
   canvas.set_pen_width(0);
   for (const BlockCell& cell : plan.cells) {
     if (cell.member >= block.members.size()) continue;

@@ -9,6 +9,7 @@
 #include "model/numbers.h"
 #include "model/terminals.h"
 #include "model/text.h"
+#include "platform/recording_canvas.h"
 
 namespace amp {
 namespace {
@@ -126,7 +127,7 @@ void draw_markers(DiagramRenderContext& context, const Leaf& leaf) {
 }
 
 void draw_leaf(DiagramRenderContext& context, const std::string& terminal, int x, int y, double width,
-               double height, int marker_style, int lead_direction, const std::string& side) {
+               double height, int marker_style, int lead_direction, const std::string& side, double right) {
   Canvas& canvas = context.canvas;
   Leaf leaf{component_of_terminal(terminal),
             last_char(terminal),
@@ -141,7 +142,10 @@ void draw_leaf(DiagramRenderContext& context, const std::string& terminal, int x
   canvas.set_pen_colour(0);
   canvas.set_pen_width(0);
   draw_diagram_hline(canvas, x, leaf.cx - 15, leaf.cy);
-  draw_diagram_hline(canvas, leaf.cx + 15, saturate_to_int(x + width + 1), leaf.cy);
+  // The right lead reaches the wire at the cell's exact end, which its
+  // truncated left may have moved a pixel or two further right.
+  draw_diagram_hline(canvas, leaf.cx + 15,
+                     std::max(saturate_to_int(x + width + 1), saturate_to_int(floor_rule(right))), leaf.cy);
   if (leaf.third_lead) {
     if (lead_direction == 0)
       draw_diagram_vline(canvas, leaf.cx, y, leaf.cy - 10);
@@ -167,7 +171,8 @@ class DryRun final : public TemplateTarget {
  public:
   void line(int, int, int, int) override {}
   void dot(int, int) override {}
-  void member(std::size_t, const std::string&, int, int, double, double, int, const std::string&) override {}
+  void member(std::size_t, const std::string&, int, int, double, double, int, const std::string&,
+              double) override {}
 };
 
 class CanvasTarget final : public TemplateTarget {
@@ -176,12 +181,13 @@ class CanvasTarget final : public TemplateTarget {
       : context_(context), marker_style_(marker_style), depth_(depth) {}
   void line(int x1, int y1, int x2, int y2) override { context_.canvas.line(x1, y1, x2, y2); }
   void dot(int x, int y) override {
+    mark_junction_dot(context_, x, y);
     context_.canvas.set_pen_width(5);
     draw_diagram_dot(context_.canvas, x, y);
     context_.canvas.set_pen_width(0);
   }
   void member(std::size_t, const std::string& terminal, int x, int y, double width, double height,
-              int lead_direction, const std::string& side) override;
+              int lead_direction, const std::string& side, double right) override;
 
  private:
   DiagramRenderContext& context_;
@@ -190,12 +196,12 @@ class CanvasTarget final : public TemplateTarget {
 };
 
 void draw_node(DiagramRenderContext& context, const std::string& terminal, int x, int y, double width,
-               double height, int marker_style, int lead_direction, const std::string& side,
+               double height, int marker_style, int lead_direction, const std::string& side, double right,
                std::size_t depth) {
   const std::string name = component_of_terminal(terminal);
   const PseudoComponentRecord* entry = entry_named(context.registry, name);
   if (!entry) {
-    draw_leaf(context, terminal, x, y, width, height, marker_style, lead_direction, side);
+    draw_leaf(context, terminal, x, y, width, height, marker_style, lead_direction, side, right);
     return;
   }
   // Every member was made before its entry: deeper than the registry is a loop.
@@ -212,6 +218,7 @@ void draw_node(DiagramRenderContext& context, const std::string& terminal, int x
   node.y = y;
   node.width = width;
   node.height = height;
+  node.right = right;
   node.wu = entry->width_units;
   node.hu = entry->height_units;
   node.end_mark = last_char(terminal);
@@ -234,8 +241,8 @@ void draw_node(DiagramRenderContext& context, const std::string& terminal, int x
 }
 
 void CanvasTarget::member(std::size_t, const std::string& terminal, int x, int y, double width, double height,
-                          int lead_direction, const std::string& side) {
-  draw_node(context_, terminal, x, y, width, height, marker_style_, lead_direction, side, depth_);
+                          int lead_direction, const std::string& side, double right) {
+  draw_node(context_, terminal, x, y, width, height, marker_style_, lead_direction, side, right, depth_);
 }
 
 }  // namespace
@@ -252,11 +259,13 @@ std::string opposite_side_text(const std::string& side) {
 
 void draw_diagram_node(DiagramRenderContext& context, const std::string& terminal, int x, int y, double width,
                        double height, int marker_style, int lead_direction, const std::string& side) {
-  draw_node(context, terminal, x, y, width, height, marker_style, lead_direction, side,
+  draw_node(context, terminal, x, y, width, height, marker_style, lead_direction, side, x + width,
             context.registry.size() + 1);
 }
 
-void draw_diagram(DiagramRenderContext& context, const DiagramLayout& layout) {
+namespace {
+
+void draw_steps(DiagramRenderContext& context, const DiagramLayout& layout) {
   Canvas& canvas = context.canvas;
   canvas.clear(rgb_colour(255, 255, 255));
   canvas.set_pen_colour(0);
@@ -280,6 +289,61 @@ void draw_diagram(DiagramRenderContext& context, const DiagramLayout& layout) {
         canvas.ellipse(step.x, step.y, step.x2, step.y2);
         break;
     }
+  }
+}
+
+// The wires of a drawing: its black lines of the thin pen.
+std::vector<WireLine> wires_of(const std::vector<CanvasCall>& calls) {
+  std::vector<WireLine> wires;
+  int pen_width = 0, pen_colour = 0;
+  for (const CanvasCall& call : calls) {
+    if (call.op == "set_pen_width") pen_width = call.args[0];
+    if (call.op == "set_pen_colour") pen_colour = call.args[0];
+    if (call.op == "line" && pen_colour == 0 && pen_width <= 1)
+      wires.push_back({call.args[0], call.args[1], call.args[2], call.args[3]});
+  }
+  return wires;
+}
+
+}  // namespace
+
+void JunctionDots::mark(int x, int y) {
+  for (std::size_t i = 0; i < places.size(); ++i)
+    if (places[i].near({x, y})) dotted[i] = true;
+}
+
+void mark_junction_dot(DiagramRenderContext& context, int x, int y) {
+  if (context.dots) context.dots->mark(x, y);
+}
+
+void draw_diagram(DiagramRenderContext& context, const DiagramLayout& layout) {
+  // Drawn once on a recording canvas to learn where the wires meet.
+  RecordingCanvas recording(context.canvas.width(), context.canvas.height());
+  NetList markers = context.markers;
+  DiagramRenderContext wires_only{recording, context.registry, markers, context.symbols,
+                                  context.power_direction};
+  wires_only.block = context.block;
+  wires_only.block_plan = context.block_plan;
+  draw_steps(wires_only, layout);
+  const std::vector<WireLine> wires = wires_of(recording.calls());
+  JunctionDots dots{wire_junctions(wires)};
+  context.dots = &dots;
+  draw_steps(context, layout);
+  context.dots = nullptr;
+  Canvas& canvas = context.canvas;
+  // Two wires drawn into one corner both leave it out; it is painted once.
+  for (const WirePoint& corner : unpainted_corners(wires)) {
+    canvas.set_pen_colour(0);
+    canvas.set_pen_width(0);
+    canvas.line(corner.x, corner.y, corner.x + 1, corner.y);
+  }
+  // The places no template or plan dotted.
+  for (std::size_t i = 0; i < dots.places.size(); ++i) {
+    if (dots.dotted[i]) continue;
+    canvas.set_pen_colour(0);
+    canvas.set_pen_width(5);
+    draw_diagram_dot(canvas, dots.places[i].pixels.front().x, dots.places[i].pixels.front().y);
+    canvas.set_pen_width(0);
   }
 }
 

@@ -13,6 +13,7 @@
 #include "diagram/diagram_layout.h"
 #include "diagram/general_block.h"
 #include "diagram/render/component_symbol.h"
+#include "diagram/wire_junctions.h"
 
 namespace amp {
 
@@ -25,6 +26,14 @@ struct DrawnLeaf {
   int lead_direction = 0;
 };
 
+// The places where three or more of a diagram's wires meet, each dotted once.
+struct JunctionDots {
+  std::vector<WireJunction> places;
+  std::vector<bool> dotted = std::vector<bool>(places.size(), false);
+  // A dot drawn at (x, y) dots the place it stands on.
+  void mark(int x, int y);
+};
+
 struct DiagramRenderContext {
   Canvas& canvas;
   const PseudoRegistry& registry;
@@ -35,12 +44,16 @@ struct DiagramRenderContext {
   // The general block's members and plan, when the build made one.
   const GeneralBlock* block = nullptr;
   const BlockPlan* block_plan = nullptr;
+  // When set, the places where wires meet, told of every dot drawn.
+  JunctionDots* dots = nullptr;
 };
 
 void draw_diagram_hline(Canvas& canvas, int x1, int x2, int y);
 void draw_diagram_vline(Canvas& canvas, int x, int y1, int y2);
 // A line of length zero: a round dot as wide as the pen.
 void draw_diagram_dot(Canvas& canvas, int x, int y);
+// Tells the context's junctions of a dot drawn at (x, y).
+void mark_junction_dot(DiagramRenderContext& context, int x, int y);
 // "右" for "左", "左" for "右", "" for any other text.
 std::string opposite_side_text(const std::string& side);
 
@@ -48,7 +61,9 @@ std::string opposite_side_text(const std::string& side);
 void draw_diagram_node(DiagramRenderContext& context, const std::string& terminal, int x, int y, double width,
                        double height, int marker_style, int lead_direction, const std::string& side);
 
-// Clears the canvas and carries out the layout's steps.
+// Clears the canvas and carries out the layout's steps; then dots every
+// place where three or more wires meet that no template dotted, and paints
+// every corner that two wires drawn into it both leave out.
 void draw_diagram(DiagramRenderContext& context, const DiagramLayout& layout);
 
 }  // namespace amp

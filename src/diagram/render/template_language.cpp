@@ -1,5 +1,6 @@
 #include "diagram/render/template_language.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -547,6 +548,17 @@ class Interpreter {
   int member_left(double x, double width) {
     return truncated(mirror_ ? 2.0 * node_.x + node_.width - x - width : x);
   }
+  // A horizontal wire's end `px` at the node's right edge reaches the wire
+  // where the node exactly ends, which the truncation of the node's left
+  // may have moved a pixel or two further right: its first pixel (when it
+  // is `painted`) or its left-out last point goes as far as that wire.
+  int reaching(const Expr& e, int px, bool painted) {
+    const double exact = mirror_ ? 2.0 * node_.x + node_.width - eval(e) : eval(e);
+    const double edge = node_.x + node_.width;
+    if (std::fabs(exact - edge) > 1e-7 || node_.right <= edge) return px;
+    const int wire = truncated(node_.right);
+    return std::max(px, painted ? wire - 1 : wire);
+  }
   // A vertical position, turned over when the drawing is; a tie to the top
   // edge then leaves one pixel below the bottom edge.
   int vy(const Expr& e, bool tie = false) {
@@ -632,9 +644,9 @@ class Interpreter {
         const int y = vy(s.exprs[2]);
         const int from = hx(s.exprs[0]), to = hx(s.exprs[1]);
         if (mirror_)
-          target_.line(to, y, from, y);
+          target_.line(reaching(s.exprs[1], to, true), y, reaching(s.exprs[0], from, false), y);
         else
-          target_.line(from, y, to, y);
+          target_.line(reaching(s.exprs[0], from, true), y, reaching(s.exprs[1], to, false), y);
         break;
       }
       case Statement::Kind::VLine: {
@@ -701,11 +713,17 @@ class Interpreter {
     }
     if (flip_) top = truncated(2.0 * node_.y + node_.height - y - height);
     if (!ok_) return;
-    Member m{*i + 1, other ? other_terminal(terminal) : terminal, left, top, width, height, lead, side};
+    // A member that ends where the node does ends where the node exactly does.
+    const double right_edge = mirror_ ? 2.0 * node_.x + node_.width - x : x + width;
+    const double right = std::fabs(right_edge - (node_.x + node_.width)) <= 1e-7
+                             ? std::max(node_.right, right_edge)
+                             : right_edge;
+    Member m{*i + 1, other ? other_terminal(terminal) : terminal, left, top, width, height, lead, side,
+             right};
     if (mirror_ && !order_.empty())
       pending_.push_back(std::move(m));
     else
-      target_.member(m.index, m.terminal, m.x, m.y, m.width, m.height, m.lead, m.side);
+      target_.member(m.index, m.terminal, m.x, m.y, m.width, m.height, m.lead, m.side, m.right);
   }
 
   struct Member {
@@ -715,6 +733,7 @@ class Interpreter {
     double width, height;
     int lead;
     std::string side;
+    double right;
   };
   std::vector<std::size_t> order_;
   std::vector<Member> pending_;
@@ -727,7 +746,7 @@ class Interpreter {
     const auto draw = [&](std::size_t j) {
       const Member& m = pending_[j];
       drawn[j] = true;
-      target_.member(m.index, m.terminal, m.x, m.y, m.width, m.height, m.lead, m.side);
+      target_.member(m.index, m.terminal, m.x, m.y, m.width, m.height, m.lead, m.side, m.right);
     };
     for (std::size_t k : order_)
       for (std::size_t j = 0; j < pending_.size(); ++j)

@@ -68,15 +68,19 @@ class TemplateTarget {
   virtual ~TemplateTarget() = default;
   virtual void line(int x1, int y1, int x2, int y2) = 0;
   virtual void dot(int x, int y) = 0;
-  // Member `index` (1-based) drawn with `terminal` in the cell.
+  // Member `index` (1-based) drawn with `terminal` in the cell. `right` is
+  // where the cell ends exactly: its left is truncated, so x + width may
+  // fall short of the wire that meets its right end by the fraction cut
+  // off, at each level of nesting.
   virtual void member(std::size_t index, const std::string& terminal, int x, int y, double width,
-                      double height, int lead_direction, const std::string& side) = 0;
+                      double height, int lead_direction, const std::string& side, double right) = 0;
 };
 
 // Everything a template reads about the node being drawn.
 struct TemplateNode {
   int x = 0, y = 0;
   double width = 0.0, height = 0.0;  // W, H
+  double right = 0.0;                // where the cell ends exactly, x + W or a little beyond
   double wu = 1.0, hu = 1.0;         // the entry's units
   std::string end_mark;              // "∧", "∨", or another mark
   int lead_direction = 0;            // L
