@@ -7,6 +7,7 @@
 #include "diagram/free_circuits.h"
 #include "model/terminals.h"
 #include "model/text.h"
+#include "support/painted_wires.h"
 
 namespace amp::test_support {
 namespace {
@@ -55,7 +56,8 @@ DrawnDiagram draw_for_check(const DiagramBuild& build, const OneBased<ThreeTermi
   return drawn;
 }
 
-std::vector<std::string> check_drawn_diagram(const DiagramBuild& build, const DrawnDiagram& drawn) {
+std::vector<std::string> check_drawn_diagram(const DiagramBuild& build, const DrawnDiagram& drawn,
+                                             WireReading reading) {
   std::vector<std::string> faults;
   // The wires: black lines, and dots drawn with the wide pen.
   std::vector<Segment> pieces;
@@ -83,6 +85,7 @@ std::vector<std::string> check_drawn_diagram(const DiagramBuild& build, const Dr
   struct Point {
     std::string terminal;
     double x, y;
+    PictureLead lead;  // where the symbol's picture meets the lead
   };
   std::vector<Point> points;
   std::map<std::string, int> drawn_parts;
@@ -98,8 +101,9 @@ std::vector<std::string> check_drawn_diagram(const DiagramBuild& build, const Dr
       }
       left = name + (leaf.side == "左" ? "○" : "●");
       right = name + (leaf.side == "左" ? "●" : "○");
+      const int up = leaf.lead_direction == 0 ? 1 : -1;
       points.push_back(
-          {name + "◎", double(leaf.cx), double(leaf.cy + (leaf.lead_direction == 0 ? -10 : 10))});
+          {name + "◎", double(leaf.cx), double(leaf.cy - 10 * up), {leaf.cx, leaf.cy - 10 * up, 0, up}});
     } else if (mark == "∧" || mark == "∨") {
       left = leaf.terminal;
       right = other_terminal(leaf.terminal);
@@ -107,23 +111,34 @@ std::vector<std::string> check_drawn_diagram(const DiagramBuild& build, const Dr
       faults.push_back(leaf.terminal + " drawn as a two-ended part");
       continue;
     }
-    points.push_back({left, double(leaf.cx - 15), double(leaf.cy)});
-    points.push_back({right, double(leaf.cx + 15), double(leaf.cy)});
+    points.push_back({left, double(leaf.cx - 15), double(leaf.cy), {leaf.cx - 17, leaf.cy, 1, 0}});
+    points.push_back({right, double(leaf.cx + 15), double(leaf.cy), {leaf.cx + 16, leaf.cy, -1, 0}});
   }
   Joins joins;
   joins.parent.resize(pieces.size() + points.size());
   std::iota(joins.parent.begin(), joins.parent.end(), 0);
-  for (std::size_t i = 0; i < pieces.size(); ++i)
-    for (std::size_t j = i + 1; j < pieces.size(); ++j) {
-      const Segment &a = pieces[i], &b = pieces[j];
-      const double reach = (is_dot[i] || is_dot[j]) ? kDotReach : kTouch;
-      if (distance_to(b, a.x1, a.y1) <= reach || distance_to(b, a.x2, a.y2) <= reach ||
-          distance_to(a, b.x1, b.y1) <= reach || distance_to(a, b.x2, b.y2) <= reach)
-        joins.join(i, j);
-    }
-  for (std::size_t p = 0; p < points.size(); ++p)
+  if (reading == WireReading::Painted) {
+    std::vector<PictureLead> leads;
+    for (const Point& point : points) leads.push_back(point.lead);
+    const PaintedWires painted = read_painted_wires(drawn.calls, leads);
+    faults.insert(faults.end(), painted.faults.begin(), painted.faults.end());
+    for (std::size_t a = 0; a < points.size(); ++a)
+      for (std::size_t b = a + 1; b < points.size(); ++b)
+        if (painted.net_of_lead[a] == painted.net_of_lead[b])
+          joins.join(pieces.size() + a, pieces.size() + b);
+  } else {
     for (std::size_t i = 0; i < pieces.size(); ++i)
-      if (distance_to(pieces[i], points[p].x, points[p].y) <= kTouch) joins.join(pieces.size() + p, i);
+      for (std::size_t j = i + 1; j < pieces.size(); ++j) {
+        const Segment &a = pieces[i], &b = pieces[j];
+        const double reach = (is_dot[i] || is_dot[j]) ? kDotReach : kTouch;
+        if (distance_to(b, a.x1, a.y1) <= reach || distance_to(b, a.x2, a.y2) <= reach ||
+            distance_to(a, b.x1, b.y1) <= reach || distance_to(a, b.x2, b.y2) <= reach)
+          joins.join(i, j);
+      }
+    for (std::size_t p = 0; p < points.size(); ++p)
+      for (std::size_t i = 0; i < pieces.size(); ++i)
+        if (distance_to(pieces[i], points[p].x, points[p].y) <= kTouch) joins.join(pieces.size() + p, i);
+  }
   // A free circuit hangs, as its marker says, on the node of its traced terminal.
   const auto net_of = [&](const std::string& terminal) -> int {
     for (std::size_t n = 1; n <= build.prepared.size(); ++n)

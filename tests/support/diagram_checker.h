@@ -21,11 +21,17 @@ struct DrawnDiagram {
   NetList markers;  // as built, before drawing emptied them
 };
 
+// How wires are read back: as touching when an end of one lies on the other
+// or a pixel from it (the coordinates as drawn), or as painted, pixel by
+// pixel, with the dots checked too (painted_wires.h).
+enum class WireReading { Touching, Painted };
+
 // Plans and draws the build as the window does.
 DrawnDiagram draw_for_check(const DiagramBuild& build, const OneBased<ThreeTerminalCase>& cases,
                             int power_direction);
 
 // The faults found, one sentence each; empty when the drawing agrees.
-std::vector<std::string> check_drawn_diagram(const DiagramBuild& build, const DrawnDiagram& drawn);
+std::vector<std::string> check_drawn_diagram(const DiagramBuild& build, const DrawnDiagram& drawn,
+                                             WireReading reading = WireReading::Touching);
 
 }  // namespace amp::test_support
