@@ -104,15 +104,27 @@ std::set<std::string> parts_joined_to_source(const GlobalState& state) {
   return joined;
 }
 
-bool wired_in_parallel(const GlobalState& state, std::string_view a, std::string_view b) {
+namespace {
+
+// Two different parts, both in the source's circuit: parts wired apart from
+// the source are neither in series nor in parallel, however they are joined.
+bool both_in_the_circuit(const GlobalState& state, std::string_view a, std::string_view b) {
   if (a == b) return false;
+  const std::set<std::string> joined = parts_joined_to_source(state);
+  return joined.contains(std::string(a)) && joined.contains(std::string(b));
+}
+
+}  // namespace
+
+bool wired_in_parallel(const GlobalState& state, std::string_view a, std::string_view b) {
+  if (!both_in_the_circuit(state, a, b)) return false;
   const WiredParts parts(state, a, b);
   const std::vector<std::size_t> nets = parts.two_nets(a);
   return !nets.empty() && nets == parts.two_nets(b);
 }
 
 bool wired_in_series(const GlobalState& state, std::string_view a, std::string_view b) {
-  if (a == b) return false;
+  if (!both_in_the_circuit(state, a, b)) return false;
   const WiredParts parts(state, a, b);
   const std::vector<std::size_t> start = parts.two_nets(a);
   if (start.empty() || parts.two_nets(b).empty()) return false;

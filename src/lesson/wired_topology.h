@@ -10,7 +10,8 @@
 // binding post, with one terminal, is part of its net.
 //   parallel: both parts lie between the same two nets;
 //   series:   a chain of parts leads from one to the other through nets
-//             that join exactly two parts each.
+//             that join exactly two parts each;
+// and both only for two parts of the source's circuit (parts_joined_to_source).
 
 #include <set>
 #include <string>

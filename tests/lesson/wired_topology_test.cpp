@@ -118,6 +118,16 @@ INSTANTIATE_TEST_SUITE_P(
                   {"电源", "电灯", "电灯"},
                   {{"电源1∧", "电灯1∧"}, {"电灯1∨", "电源1∨"}, {"电灯1∨", "电灯2∧"}},
                   {{"电灯1", "电灯2", false, false}}},
+        // Two lamps wired only to each other in a ring, the source apart:
+        // no circuit of the source holds them, so they are neither.
+        WiredCase{"a_ring_without_the_source",
+                  {"电源", "电灯", "电灯"},
+                  {{"电灯1∧", "电灯2∧"}, {"电灯1∨", "电灯2∨"}},
+                  {{"电灯1", "电灯2", false, false}}},
+        WiredCase{"a_ring_and_no_source",
+                  {"电灯", "电灯", "电阻"},
+                  {{"电灯1∧", "电灯2∧"}, {"电灯2∨", "电阻1∧"}, {"电阻1∨", "电灯1∨"}},
+                  {{"电灯1", "电灯2", false, false}}},
         WiredCase{"a_part_not_there",
                   {"电源", "电灯"},
                   {{"电源1∧", "电灯1∧"}, {"电灯1∨", "电源1∨"}},
