@@ -1,11 +1,11 @@
 #include "lesson/lesson_checks.h"
 
 #include <algorithm>
-#include <cmath>
 #include <initializer_list>
 #include <optional>
 
 #include "compute/loads.h"
+#include "lesson/meter_scales.h"
 #include "lesson/wired_topology.h"
 #include "model/numbers.h"
 #include "model/tool_box_kinds.h"
@@ -19,20 +19,6 @@ const ComponentRecord* part_of_kind(const GlobalState& state, std::string_view n
   const ComponentRecord* part = find_part(state, name);
   if (part == nullptr) return nullptr;
   return std::ranges::find(kinds, kind_of(part->type_key)) == kinds.end() ? nullptr : part;
-}
-
-// A needle meter's reading in its unit (amperes or volts); nothing for a
-// meter outside the solved circuit or a reading that is no number.
-std::optional<double> meter_reading(const GlobalState& state, std::string_view name) {
-  const ComponentRecord* meter = part_of_kind(
-      state, name,
-      {Kind::Ammeter, Kind::TwoRangeAmmeter, Kind::Galvanometer, Kind::Voltmeter, Kind::TwoRangeVoltmeter});
-  if (meter == nullptr || meter->in_circuit != 1) return std::nullopt;
-  const Kind kind = kind_of(meter->type_key);
-  const double value =
-      kind == Kind::Voltmeter || kind == Kind::TwoRangeVoltmeter ? meter->voltage : meter->current;
-  if (!std::isfinite(value)) return std::nullopt;
-  return value;
 }
 
 // The state word (word 4) of the part named so when it is of the kinds.
@@ -78,7 +64,7 @@ int count_of_kind(const GlobalState& state, std::string_view type_key) {
 bool met_for(const GlobalState& state, const LessonCheck& check, std::string_view part) {
   switch (check.kind) {
     case CheckKind::Reading: {
-      const std::optional<double> value = meter_reading(state, part);
+      const std::optional<double> value = shown_reading(state, part);
       return value && approx_ge(*value, check.low) && approx_le(*value, check.high);
     }
     case CheckKind::LampLit:

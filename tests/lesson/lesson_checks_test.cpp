@@ -61,6 +61,40 @@ Experiment ammeter_and_switched_ammeter() {
   return e;
 }
 
+// The meters with the voltmeter on its 3 V range, 6 V across it: the needle
+// pegged past the end of its scale.
+Experiment voltmeter_past_its_range() {
+  Experiment e = meters();
+  e.named("理想电压表1").word14 = 3.0;
+  return e;
+}
+
+// The meters with the ammeter wired the wrong way round: its needle pressed
+// against the stop below zero.
+Experiment ammeter_reversed() {
+  Experiment e;
+  e.add("电源");
+  e.add("流表双");
+  e.add("电阻");
+  e.wire("电源1∧", "理想电流表1∨");
+  e.wire("理想电流表1∧", "电阻1∧");
+  e.wire("电阻1∨", "电源1∨");
+  return e;
+}
+
+// 电源1 (6 V) → 理想电流计1 (3 mA) → 电阻1 (3 kΩ) → back, entering by the
+// galvanometer's "∨": -2 mA, which its centre-zero scale shows.
+Experiment galvanometer_reversed() {
+  Experiment e = ammeter_reversed();
+  e.add("流计单");
+  e.named("电阻1").resistance = 3000.0;
+  e.state.experiment_wires.clear();
+  e.wire("电源1∧", "理想电流计1∨");
+  e.wire("理想电流计1∧", "电阻1∧");
+  e.wire("电阻1∨", "电源1∨");
+  return e;
+}
+
 LessonCheck on(CheckKind kind, std::string part) { return {kind, std::move(part), "", 0.0, 0.0, "", 0}; }
 LessonCheck reading(std::string part, double low, double high) {
   return {CheckKind::Reading, std::move(part), "", low, high, "", 0};
@@ -149,6 +183,13 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"current_out_of_range", meters, reading("理想电流表1", 0.0, 1.0), false},
         CheckCase{"voltage_in_range", meters, reading("理想电压表1", 5.9, 6.1), true},
         CheckCase{"voltage_out_of_range", meters, reading("理想电压表1", 0.0, 5.0), false},
+        // The reading as the meter shows it: within its range, wired the right way round.
+        CheckCase{"voltage_past_the_range", voltmeter_past_its_range, reading("理想电压表1", 2.9, 6.1), false},
+        CheckCase{"voltage_at_the_full_scale", voltmeter_past_its_range, reading("理想电压表1", 2.9, 3.0),
+                  false},
+        CheckCase{"current_reversed", ammeter_reversed, reading("理想电流表1", -1.3, 1.3), false},
+        CheckCase{"galvanometer_left_of_its_zero", galvanometer_reversed,
+                  reading("理想电流计1", -0.0021, -0.0019), true},
         CheckCase{"reading_of_no_meter", meters, reading("电阻1", -100.0, 100.0), false},
         CheckCase{"reading_of_an_unwired_meter",
                   [] {

@@ -1,0 +1,60 @@
+#include "lesson/meter_scales.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "lesson/lesson_checks.h"
+#include "model/numbers.h"
+#include "model/type_keys.h"
+
+namespace amp {
+namespace {
+
+struct MeterScale {
+  Kind kind;
+  bool reads_voltage;   // voltage (word 26) against its range in word 14, else current (word 24) against word
+                        // 12
+  bool centre_zero;     // the galvanometer's scale runs either side of a zero in the middle
+  double widest_range;  // the larger range of a two-range meter's posts; 0: its own range only
+};
+
+constexpr std::array<MeterScale, 5> kMeterScales{{
+    {Kind::Galvanometer, false, true, 0.0},
+    {Kind::Ammeter, false, false, 0.0},
+    {Kind::TwoRangeAmmeter, false, false, 3.0},
+    {Kind::Voltmeter, true, false, 0.0},
+    {Kind::TwoRangeVoltmeter, true, false, 15.0},
+}};
+
+const MeterScale* scale_of(const ComponentRecord& part) {
+  const auto found = std::ranges::find(kMeterScales, kind_of(part.type_key), &MeterScale::kind);
+  return found == kMeterScales.end() ? nullptr : &*found;
+}
+
+double range_of(const ComponentRecord& meter, const MeterScale& scale) {
+  return scale.reads_voltage ? meter.word14 : meter.word12;
+}
+
+}  // namespace
+
+std::optional<double> shown_reading(const GlobalState& state, std::string_view name) {
+  const ComponentRecord* meter = find_part(state, name);
+  const MeterScale* scale = meter != nullptr ? scale_of(*meter) : nullptr;
+  if (scale == nullptr || meter->in_circuit != 1) return std::nullopt;
+  const double value = scale->reads_voltage ? meter->voltage : meter->current;
+  const double range = range_of(*meter, *scale);
+  if (!std::isfinite(value) || approx_gt(value, range)) return std::nullopt;
+  if (approx_lt(value, scale->centre_zero ? -range : 0.0)) return std::nullopt;
+  return value;
+}
+
+std::optional<ReadingSpan> reading_span(const GlobalState& state, std::string_view name) {
+  const ComponentRecord* meter = find_part(state, name);
+  const MeterScale* scale = meter != nullptr ? scale_of(*meter) : nullptr;
+  if (scale == nullptr) return std::nullopt;
+  const double widest = std::max(range_of(*meter, *scale), scale->widest_range);
+  return ReadingSpan{scale->centre_zero ? -widest : 0.0, widest};
+}
+
+}  // namespace amp

@@ -1,0 +1,30 @@
+#pragma once
+// What a needle meter shows, for the reading tasks: a reading counts only
+// as the pupil sees it on the dial (within the range, the meter wired the
+// right way round), and a task asks only for readings some range of the
+// meter can show.
+
+#include <optional>
+
+#include "model/global_state.h"
+
+namespace amp {
+
+// The readings a meter can show at the widest range its posts offer, in
+// amperes or volts.
+struct ReadingSpan {
+  double low = 0.0;
+  double high = 0.0;
+};
+
+// The reading the meter named `name` shows as last computed: nothing for a
+// part that is no needle meter, a meter outside the solved circuit, and a
+// reading past either end of its scale (a needle pegged at the top, or
+// pressed below zero by a meter wired the wrong way round).
+std::optional<double> shown_reading(const GlobalState& state, std::string_view name);
+
+// The readings the meter named `name` can show; nothing for a part that is no
+// needle meter.
+std::optional<ReadingSpan> reading_span(const GlobalState& state, std::string_view name);
+
+}  // namespace amp
