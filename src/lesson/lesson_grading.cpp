@@ -17,6 +17,8 @@ class NoView final : public ComputeObserver {
   void render_experiment(RenderMode) override {}
 };
 
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
 std::string csv_field(const std::string& text) {
   if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
   std::string quoted = "\"";
@@ -69,7 +71,7 @@ GradedFile grade_experiment_file(const Lesson& lesson, const std::string& name,
 }
 
 std::string grading_table(const Lesson& lesson, const std::vector<GradedFile>& files) {
-  std::string table = ui_text("Lesson", "文件");
+  std::string table = std::string(kUtf8ByteOrderMark) + ui_text("Lesson", "文件");
   // Appended piece by piece: GCC 12 at -O3 takes "," + text for an
   // overlapping copy (a false -Wrestrict).
   for (const LessonTask& task : lesson.tasks) table.append(",").append(csv_field(task.text));

@@ -43,7 +43,8 @@ GradedFile grade_experiment_file(const Lesson& lesson, const std::string& name,
                                  const std::optional<std::string>& bytes, std::string_view key_text,
                                  const Settings& settings);
 
-// The table, UTF-8 with "\n" after each row: the header
+// The table, UTF-8 behind a byte-order mark (spreadsheets open a CSV file
+// without one in the system's code page), with "\n" after each row: the header
 // "文件,<task 1>,…,<task N>,完成数", then per file its name, 1 or 0 per task
 // and the number met, or its name and the message in place of the marks (in
 // the first task's column, the other columns empty).

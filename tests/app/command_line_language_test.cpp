@@ -28,7 +28,7 @@ struct LanguageCase {
 
 class CommandLineLanguage : public ::testing::TestWithParam<LanguageCase> {};
 
-const std::string kEnglishHeader = "File,电灯L1发光,\"闭合开关,看\"\"灯\"\"\",至少两盏灯,Done\n";
+const std::string kEnglishHeader = "\xEF\xBB\xBF" "File,电灯L1发光,\"闭合开关,看\"\"灯\"\"\",至少两盏灯,Done\n";
 
 TEST_P(CommandLineLanguage, FollowsTheOptionElseTheSetting) {
   const LanguageCase& c = GetParam();

@@ -49,7 +49,7 @@ TEST(Grading, MarksEachFileAndCountsTheTasksMet) {
 TEST(Grading, ALessonWithoutTasksGivesTheCountAlone) {
   const Lesson lesson;
   const std::vector<GradedFile> files{grade_experiment_file(lesson, "a.aie", pupil_file(true, 1), kKey, {})};
-  EXPECT_EQ(grading_table(lesson, files), "文件,完成数\na.aie,0\n");
+  EXPECT_EQ(grading_table(lesson, files), "\xEF\xBB\xBF文件,完成数\na.aie,0\n");
 }
 
 }  // namespace

@@ -47,7 +47,8 @@ inline Lesson three_task_lesson() {
   return lesson;
 }
 
+// The table's first line, behind its byte-order mark.
 inline constexpr std::string_view kThreeTaskHeader =
-    "文件,电灯L1发光,\"闭合开关,看\"\"灯\"\"\",至少两盏灯,完成数\n";
+    "\xEF\xBB\xBF文件,电灯L1发光,\"闭合开关,看\"\"灯\"\"\",至少两盏灯,完成数\n";
 
 }  // namespace amp::test

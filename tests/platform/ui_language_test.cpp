@@ -68,9 +68,9 @@ TEST(UiLanguage, TheGradingTablesHeaderFollowsTheLanguage) {
   task.check.part = "开关1";
   lesson.tasks.push_back(task);
   ASSERT_TRUE(install_ui_language(*ui_language_option("en")));
-  EXPECT_EQ(grading_table(lesson, {}), "File,闭合开关S1,Done\n");
+  EXPECT_EQ(grading_table(lesson, {}), "\xEF\xBB\xBF" "File,闭合开关S1,Done\n");
   ASSERT_TRUE(install_ui_language(ui_language_stored("")));
-  EXPECT_EQ(grading_table(lesson, {}), "文件,闭合开关S1,完成数\n");
+  EXPECT_EQ(grading_table(lesson, {}), "\xEF\xBB\xBF文件,闭合开关S1,完成数\n");
 }
 
 }  // namespace
