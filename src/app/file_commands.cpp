@@ -61,10 +61,10 @@ struct FreshBoard {
 };
 
 // The text read into a fresh board, saying when reading stopped at a record
-// of an old version. No board when the text is not empty yet not one record
-// could be read from it: the board shown stays as it was, and the user hears
-// why (the old-version message, or that the file is damaged). An empty text
-// gives an empty board.
+// of an old version, or when the file is damaged and read only in part. No
+// board when the text is not empty yet not one record could be read from it:
+// the board shown stays as it was, and the user hears why (the old-version
+// message, or that the file is damaged). An empty text gives an empty board.
 FreshBoard read_fresh_board(AppContext& context, const std::string& text, Board board,
                             const std::string& path) {
   auto fresh = std::make_unique<GlobalState>();
@@ -73,6 +73,8 @@ FreshBoard read_fresh_board(AppContext& context, const std::string& text, Board 
   if (report.old_version) {
     context.services.message_box(ui_text("Message", kOldVersionMessage), "提示", MessageButtons::Ok,
                                  MessageIcon::None);
+  } else if (read_in_part(report) && !board_is_empty(*fresh, board)) {
+    tell(context, partly_read_message(path));
   }
   if (text.empty() || !board_is_empty(*fresh, board)) return {std::move(fresh), !report.old_version};
   if (!report.old_version) tell(context, cannot_open_file_message(path));

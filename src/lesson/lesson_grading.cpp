@@ -41,13 +41,14 @@ bool is_lesson_file(std::string_view bytes) {
 }  // namespace
 
 std::optional<GlobalState> computed_experiment(std::string_view bytes, std::string_view key_text,
-                                               const Settings& settings) {
+                                               const Settings& settings, bool* whole) {
   const std::optional<std::string> text = circuit_text_of_file(bytes, key_text);
   if (!text) return std::nullopt;
   std::optional<GlobalState> state(std::in_place);
   state->settings() = settings;
-  parse_circuit_text(*state, *text, Board::Experiment);
+  const CircuitTextReport report = parse_circuit_text(*state, *text, Board::Experiment);
   if (!text->empty() && board_is_empty(*state, Board::Experiment)) return std::nullopt;
+  if (whole != nullptr) *whole = !read_in_part(report);
   NoView view;
   compute_circuit(*state, view);
   return state;
@@ -57,9 +58,12 @@ GradedFile grade_experiment_file(const Lesson& lesson, const std::string& name,
                                  const std::optional<std::string>& bytes, std::string_view key_text,
                                  const Settings& settings) {
   GradedFile graded{name, {}, {}};
+  bool whole = true;
   const std::optional<GlobalState> state =
-      bytes ? computed_experiment(*bytes, key_text, settings) : std::nullopt;
-  if (state && !state->experiment_components.empty())
+      bytes ? computed_experiment(*bytes, key_text, settings, &whole) : std::nullopt;
+  if (state && !whole)
+    graded.error = partly_read_message(name);
+  else if (state && !state->experiment_components.empty())
     graded.marks = tasks_met(*state, lesson.tasks);
   else if (state)
     graded.error = with_args(ui_text("Lesson", kEmptyExperimentMessage), {name});

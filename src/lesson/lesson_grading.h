@@ -17,9 +17,10 @@ namespace amp {
 
 // A fresh experiment read from a file's bytes and computed, with the display
 // settings `settings`; nothing when the bytes do not decipher under `key_text`
-// or hold text of which not one record reads.
+// or hold text of which not one record reads. `whole`, when given, tells
+// whether every record was read (a damaged file may read in part).
 std::optional<GlobalState> computed_experiment(std::string_view bytes, std::string_view key_text,
-                                               const Settings& settings);
+                                               const Settings& settings, bool* whole = nullptr);
 
 // What a file's row says in place of the marks when it holds no experiment
 // to mark: a lesson file given as a pupil's, or an experiment without a part
@@ -37,8 +38,8 @@ struct GradedFile {
 };
 
 // The marks of one file's bytes; `bytes` nothing when the file could not be
-// read at all. A file that cannot be marked (unreadable, a lesson, or an
-// experiment without parts) gets its message instead.
+// read at all. A file that cannot be marked (unreadable, read only in part,
+// a lesson, or an experiment without parts) gets its message instead.
 GradedFile grade_experiment_file(const Lesson& lesson, const std::string& name,
                                  const std::optional<std::string>& bytes, std::string_view key_text,
                                  const Settings& settings);

@@ -21,6 +21,14 @@ std::string cannot_open_file_message(std::string_view path) {
   return with_args(ui_text("Message", "无法打开文件（文件不存在、无法读取或已损坏）：%1"), {path});
 }
 
+std::string partly_read_message(std::string_view path) {
+  return with_args(ui_text("Message", "文件已损坏，只读出了其中一部分：%1"), {path});
+}
+
+bool read_in_part(const CircuitTextReport& report) {
+  return report.old_version || report.skipped_records > 0 || report.not_gbk;
+}
+
 std::string file_key_text(Services& services) {
   return services.setting(std::string(kFileKeySetting), std::string(kDefaultFileKey));
 }

@@ -18,9 +18,17 @@ namespace amp {
 inline constexpr std::string_view kFileKeySetting = "WJMY";
 inline constexpr std::string_view kDefaultFileKey = "vshtczp";
 
-// What the user is told, before the file's path, of a file that cannot be read.
 // What the user is told of a file that cannot be opened at `path`.
 std::string cannot_open_file_message(std::string_view path);
+
+// What the user is told of a damaged file of which only part could be read
+// (records skipped, or reading stopped early) at `path`.
+std::string partly_read_message(std::string_view path);
+
+// True when reading left out or misread some of the text: records that
+// could not be used, reading stopped at a record of an old version, or bytes
+// that are no GBK (what a damaged file deciphers to).
+bool read_in_part(const CircuitTextReport& report);
 
 // What the user is told of a file that holds more than `limit` bytes (a
 // whole number of MB): "文件太大（超过16MB），无法打开：" and its path.

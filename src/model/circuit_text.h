@@ -46,6 +46,7 @@ struct CircuitTextReport {
   bool old_version = false;              // stopped at a record of a version before 3.7
   bool manual_zeroing_switched = false;  // a meter came unzeroed: zeroing is now manual
   int skipped_records = 0;               // records that could not be used
+  bool not_gbk = false;                  // the text held bytes that are no GBK: the file is damaged
 };
 
 // Appends the records of `text` to one board of `state` without emptying it

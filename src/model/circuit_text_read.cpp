@@ -17,6 +17,7 @@
 #include "model/file_values.h"
 #include "model/numbers.h"
 #include "model/terminals.h"
+#include "model/text.h"
 #include "model/type_keys.h"
 
 namespace amp {
@@ -349,6 +350,7 @@ CircuitTextReport parse_circuit_text(GlobalState& state, std::string_view text, 
   for (const std::string_view record : split_text(text, kRecordEnd))
     if (!reader.read_record(record)) break;
   if (board == Board::Drawing) settle_junction_nodes(state);
+  reader.report.not_gbk = text.find(kNotGbkMark) != std::string_view::npos;
   return reader.report;
 }
 

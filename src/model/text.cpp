@@ -115,7 +115,7 @@ std::string gbk_to_utf8(std::string_view gbk) {
     if (pos + 1 < gbk.size() && conv.convert(gbk.substr(pos, 2), out)) {
       pos += 2;
     } else {
-      out.append("\xEF\xBF\xBD");
+      out.append(kNotGbkMark);
       ++pos;
     }
   }

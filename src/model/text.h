@@ -18,7 +18,10 @@ std::optional<std::string> utf8_to_gbk(std::string_view utf8);
 std::string utf8_to_gbk_lossy(std::string_view utf8, char replacement = '?');
 // The characters of `utf8` that GBK cannot hold, each once, in order of appearance.
 std::string gbk_unrepresentable(std::string_view utf8);
-// GBK -> UTF-8; a byte sequence that is not GBK becomes U+FFFD.
+// What a byte sequence that is not GBK becomes in UTF-8: U+FFFD, which no
+// GBK character is.
+inline constexpr std::string_view kNotGbkMark = "\xEF\xBF\xBD";
+// GBK -> UTF-8; a byte sequence that is not GBK becomes kNotGbkMark.
 std::string gbk_to_utf8(std::string_view gbk);
 // Size of the text in GBK bytes: one for ASCII, two for every other character.
 std::size_t gbk_size(std::string_view utf8);

@@ -191,6 +191,30 @@ TEST_F(FileFixture, AFileOfAnOldVersionOpensUpToItsFirstOldRecordAndSaysSo) {
   EXPECT_EQ(state.experiment_components.at(1).name, "电阻1");
 }
 
+// A damaged file that still reads in part (a record skipped, bytes that are
+// no GBK) opens what it can and says the file is damaged.
+TEST_F(FileFixture, ADamagedFileOpensInPartAndSaysSo) {
+  const std::string record = "电阻1■电阻■0■0■200■150■0■5■0■0■0■假■0■0■0■0■‖";
+  const struct {
+    const char* damage;
+    std::string gbk;
+  } cases[] = {
+      {"a record skipped", utf8_to_gbk_lossy(record + "电阻2■无此元件■0■0■1■1■0■5■0■0■0■假■0■0■0■0■‖")},
+      {"bytes that are no GBK", utf8_to_gbk_lossy(record) + "\xFF\xFF\x80"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.damage);
+    services.message_boxes.clear();
+    services.files["/lab/damaged.aie"] = encrypt_data(c.gbk, "vshtczp");
+    services.dialog_answers.push_back("/lab/damaged.aie");
+    open_circuit_file(context, Board::Experiment);
+    ASSERT_EQ(services.message_boxes.size(), 1u);
+    EXPECT_EQ(services.message_boxes[0].text, "文件已损坏，只读出了其中一部分：/lab/damaged.aie");
+    ASSERT_EQ(state.experiment_components.size(), 1u);
+    EXPECT_EQ(state.experiment_components.at(1).name, "电阻1");
+  }
+}
+
 TEST_F(FileFixture, TheKeyTextComesFromTheSettings) {
   build_experiment();
   services.settings[std::string(kFileKeySetting)] = "another";

@@ -46,6 +46,38 @@ TEST(Grading, MarksEachFileAndCountsTheTasksMet) {
                 "no-parts.aie,实验文件中没有元件：no-parts.aie,,,\n");
 }
 
+// Ten bytes overwritten anywhere in a pupil's file: it cannot be read at all,
+// or it reads only in part and its row says so, or every record reads (the
+// damage fell on a value). No file loses parts or wires unsaid.
+TEST(Grading, ADamagedFileIsNeverMarkedAsIfWhole) {
+  const Lesson lesson = three_task_lesson();
+  const std::string whole = pupil_file(true, 2);
+  const std::string cannot_open = cannot_open_file_message("a.aie");
+  int read_in_part = 0;
+  for (std::size_t at = 8; at + 10 < whole.size(); at += 7) {
+    SCOPED_TRACE(at);
+    std::string damaged = whole;
+    for (std::size_t i = 0; i < 10; ++i) damaged[at + i] = static_cast<char>(0x5A + 13 * i);
+    const GradedFile graded = grade_experiment_file(lesson, "a.aie", damaged, kKey, Settings{});
+    if (graded.error == cannot_open) continue;
+    if (graded.error == partly_read_message("a.aie")) {
+      EXPECT_TRUE(graded.marks.empty());
+      ++read_in_part;
+      continue;
+    }
+    EXPECT_EQ(graded.error, "");
+    const std::optional<GlobalState> read = computed_experiment(damaged, kKey, Settings{});
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->experiment_components.size(), 4u);
+    EXPECT_EQ(read->experiment_wires.size(), 5u);
+  }
+  EXPECT_GT(read_in_part, 0);
+  const std::vector<GradedFile> files{grade_experiment_file(
+      lesson, "a.aie", whole.substr(0, 96) + std::string(10, 'Z') + whole.substr(106), kKey, {})};
+  EXPECT_EQ(grading_table(lesson, files),
+            std::string(kThreeTaskHeader) + "a.aie,文件已损坏，只读出了其中一部分：a.aie,,,\n");
+}
+
 TEST(Grading, ALessonWithoutTasksGivesTheCountAlone) {
   const Lesson lesson;
   const std::vector<GradedFile> files{grade_experiment_file(lesson, "a.aie", pupil_file(true, 1), kKey, {})};
