@@ -8,6 +8,8 @@
 #include <climits>
 
 #include "app/file_commands.h"
+#include "app/lesson_commands.h"
+#include "lesson/example_lessons.h"
 #include "example_files.h"
 #include "model/example_experiments.h"
 #include "model/type_keys.h"
@@ -181,6 +183,29 @@ TEST_F(ExampleLayout, EveryLabelIsReadAndSeenBesideItsOwnPart) {
       std::string faults;
       for (const std::string& fault : label_faults(drawn_things(state))) faults += fault + "\n";
       EXPECT_TRUE(faults.empty()) << faults;
+    }
+  }
+}
+
+// The experiment area's height on a 1366×768 screen: the screen less the
+// desktop's panel and the window's frame (80 px) and the window's bars and
+// hint box around the area (main layout: 148 px).
+constexpr int kSmallScreenAreaHeight = 768 - 80 - 148;
+
+// The lessons' boards are laid out for that screen in every language: each
+// part, its posts' labels among its pictures, and each note lie above the
+// hint box at 100 %.
+TEST_F(ExampleLayout, LessonBoardsShowWholeAboveTheHintBoxOnASmallScreen) {
+  for (const UiLanguage& language : kUiLanguages) {
+    for (const ExampleLesson& lesson : kExampleLessons) {
+      SCOPED_TRACE(std::string(language.option) + " " + std::string(lesson.file_name));
+      const std::string path = test_support::committed_examples(language) + "/" + std::string(lesson.file_name);
+      services.files[path] = test_support::read_file_bytes(path);
+      ASSERT_TRUE(open_lesson_at(context, path));
+      for (const Drawn& thing : drawn_things(state))
+        for (const std::vector<QRect>* boxes : {&thing.body, &thing.label})
+          for (const QRect& box : *boxes)
+            EXPECT_LT(box.bottom(), kSmallScreenAreaHeight) << thing.name;
     }
   }
 }

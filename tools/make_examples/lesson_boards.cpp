@@ -6,10 +6,12 @@ namespace amp::examples {
 
 namespace {
 
-// Where meters lie, unwired, for the pupil to wire in: below the row.
-constexpr int kSpareY = 460;
-constexpr int kSpareX = 60;
-constexpr int kSpareStep = 170;
+// Where meters lie, unwired, for the pupil to wire in: between the top line
+// and the row, so that their posts and the posts' labels stay in sight above
+// the hint box on a 1366×768 screen.
+constexpr int kSpareY = 150;
+constexpr int kSpareX = 90;
+constexpr int kSpareStep = 150;
 
 // Every lesson lets the pupil wire, move parts and work the switches and the
 // slider; the notes end by saying so.
@@ -150,7 +152,7 @@ void ohms_law(ExampleBuilder& b) {
   b.wire({rheostat, "左∧"}, {r, "∨"});
   b.wire({r, "∧"}, {ammeter, "∧", kPostLow});
   b.wire({ammeter, "∨"}, {f.source, "∨"}, {{kLeftRail, kRow}, {kLeftRail, kTop}});
-  b.place("压表双", kSpareX + 2 * kSpareStep, kSpareY);  // below the rheostat
+  b.place("压表双", kSpareX + kSpareStep, kSpareY);  // above R1
   b.note(kNoteX, kNoteY,
          {"课堂：欧姆定律\r\n"
           "\r\n"
