@@ -193,6 +193,10 @@ struct Reader {
       ++report.skipped_records;
       return;
     }
+    // More fields than a wire has: two records run together where a damaged
+    // file lost the mark between them. The first is read, the second counts
+    // as skipped.
+    if (f->size() > 5) ++report.skipped_records;
     WireRecord w;
     w.end_a = file_terminal((*f)[0]);
     w.end_b = file_terminal((*f)[1]);
