@@ -39,13 +39,16 @@ QDoubleSpinBox* range_box(const char* name) {
 
 // The message beside each field a refusal names, by LessonField.
 constexpr std::array<const char*, kLessonFieldCount> kMessageNames{
-    "标题提示", "任务列表提示", "元件提示", "另一元件提示", "其余元件提示", "读数上限提示"};
+    "标题提示",     "任务列表提示", "元件提示",     "另一元件提示",
+    "其余元件提示", "读数下限提示", "读数上限提示", "元件个数提示"};
 
+// A message line under its field: it keeps a line's height while empty, so
+// that the fields below stay where they are as messages come and go.
 QLabel* message_label(const char* name) {
   auto* label = named(new QLabel, name);
   label->setStyleSheet(QStringLiteral("color: #c00000"));
   label->setWordWrap(true);
-  label->hide();
+  label->setMinimumHeight(label->fontMetrics().lineSpacing());
   return label;
 }
 
@@ -105,6 +108,10 @@ LessonEditor::LessonEditor(const GlobalState& state, const Lesson& lesson, QWidg
   tasks_->setRootIsDecorated(false);
   tasks_->setMinimumWidth(440);
   tasks_->header()->resizeSection(0, 200);
+  // A long task text wraps onto more lines rather than being cut.
+  tasks_->setWordWrap(true);
+  tasks_->setUniformRowHeights(false);
+  tasks_->setTextElideMode(Qt::ElideNone);
   list_side->addWidget(new QLabel(qui("Lesson editor", "任务：")));
   list_side->addWidget(tasks_);
   list_side->addWidget(message(LessonField::Tasks));
@@ -140,10 +147,12 @@ LessonEditor::LessonEditor(const GlobalState& state, const Lesson& lesson, QWidg
   form->addRow(qui("Lesson editor", "同时检查："), more_);
   form->addRow(QString(), message(LessonField::MoreParts));
   form->addRow(qui("Lesson editor", "读数不小于："), low_);
+  form->addRow(QString(), message(LessonField::Low));
   form->addRow(qui("Lesson editor", "读数不大于："), high_);
   form->addRow(QString(), message(LessonField::High));
   form->addRow(qui("Lesson editor", "元件种类："), type_key_);
   form->addRow(qui("Lesson editor", "个数不少于："), count_);
+  form->addRow(QString(), message(LessonField::Count));
   form->addRow(qui("Lesson editor", "任务文字："), text_);
   auto* buttons_row = new QHBoxLayout;
   add_ = named(new QPushButton(qui("Lesson editor", "添加任务")), "添加任务");
@@ -162,7 +171,7 @@ LessonEditor::LessonEditor(const GlobalState& state, const Lesson& lesson, QWidg
 
   connect(check_kind_, &QComboBox::currentIndexChanged, this, [this] { show_check_fields(); });
   const auto refill_text = [this] {
-    text_->setText(qstr(default_task_text(state_, check())));
+    fill_default_text();
     show_refusals();
   };
   connect(part_, &QComboBox::currentIndexChanged, this, [this] { show_range_unit(); });
@@ -171,6 +180,9 @@ LessonEditor::LessonEditor(const GlobalState& state, const Lesson& lesson, QWidg
   for (QDoubleSpinBox* box : {low_, high_}) connect(box, &QDoubleSpinBox::valueChanged, this, refill_text);
   connect(count_, &QSpinBox::valueChanged, this, refill_text);
   connect(title_, &QLineEdit::textChanged, this, [this] { show_refusals(); });
+  // Typed by the teacher, the text stays; emptied, it follows the check again.
+  connect(text_, &QLineEdit::textEdited, this,
+          [this](const QString& text) { text_typed_ = !text.isEmpty(); });
   connect(tasks_, &QTreeWidget::currentItemChanged, this, [this] { fill_composer(selected_task()); });
   connect(add_, &QPushButton::clicked, this, [this] { add_task(); });
   connect(replace_, &QPushButton::clicked, this, [this] { replace_task(); });
@@ -197,15 +209,23 @@ void LessonEditor::show_check_fields() {
   if (other_->count() > 1) other_->setCurrentIndex(1);
   more_parts_.clear();  // further parts of one kind of check are no parts of another
   const bool parts_shown = row.fields != CheckFields::KindCount;
-  show_row(part_, parts_shown);
-  show_row(other_, row.fields == CheckFields::TwoParts);
-  show_row(low_, row.fields == CheckFields::PartRange);
-  show_row(high_, row.fields == CheckFields::PartRange);
+  const auto show_field = [this](QWidget* field, LessonField message, bool shown) {
+    show_row(field, shown);
+    show_row(messages_[static_cast<std::size_t>(message)], shown);
+  };
+  show_field(part_, LessonField::Part, parts_shown);
+  show_field(other_, LessonField::Other, row.fields == CheckFields::TwoParts);
+  show_field(low_, LessonField::Low, row.fields == CheckFields::PartRange);
+  show_field(high_, LessonField::High, row.fields == CheckFields::PartRange);
   show_row(type_key_, row.fields == CheckFields::KindCount);
-  show_row(count_, row.fields == CheckFields::KindCount);
+  show_field(count_, LessonField::Count, row.fields == CheckFields::KindCount);
   show_range_unit();
-  text_->setText(qstr(default_task_text(state_, check())));
+  fill_default_text();
   show_refusals();
+}
+
+void LessonEditor::fill_default_text() {
+  if (!text_typed_) text_->setText(qstr(default_task_text(state_, check())));
 }
 
 void LessonEditor::show_range_unit() {
@@ -222,10 +242,10 @@ void LessonEditor::show_refusals() {
         field == LessonField::Title || field == LessonField::Tasks ? kept : task;
     const bool shown = refusal && refusal->field == field;
     messages_[i]->setText(shown ? qstr(refusal->text) : QString());
-    show_row(messages_[i], shown);
   }
   more_->setText(qstr(part_labels(state_, more_parts_)));
   show_row(more_, !more_parts_.empty());
+  show_row(messages_[static_cast<std::size_t>(LessonField::MoreParts)], !more_parts_.empty());
   const int row = selected_task();
   add_->setEnabled(!task);
   replace_->setEnabled(!task && row >= 0);
@@ -239,9 +259,11 @@ void LessonEditor::show_tasks(int selected) {
   {
     const QSignalBlocker quiet(tasks_);
     tasks_->clear();
-    for (const LessonTask& task : lesson_.tasks)
-      tasks_->addTopLevelItem(
-          new QTreeWidgetItem(QStringList{qstr(task.text), qstr(check_summary(state_, task.check))}));
+    for (const LessonTask& task : lesson_.tasks) {
+      auto* item = new QTreeWidgetItem(QStringList{qstr(task.text), qstr(check_summary(state_, task.check))});
+      for (int column = 0; column < 2; ++column) item->setToolTip(column, item->text(column));
+      tasks_->addTopLevelItem(item);
+    }
     if (selected >= 0) tasks_->setCurrentItem(tasks_->topLevelItem(selected));
   }
   show_refusals();
@@ -285,6 +307,8 @@ void LessonEditor::fill_composer(int row) {
   }
   more_parts_ = check.more_parts;
   text_->setText(qstr(task.text));
+  // A text of the teacher's own is kept as the task's fields change.
+  text_typed_ = task.text != default_task_text(state_, check);
   show_refusals();
 }
 
@@ -323,6 +347,7 @@ LessonTask LessonEditor::composed_task() const {
 void LessonEditor::add_task() {
   if (check_refusal(state_, check())) return;
   lesson_.tasks.push_back(composed_task());
+  text_typed_ = false;
   show_tasks(-1);
 }
 
@@ -330,6 +355,7 @@ void LessonEditor::replace_task() {
   const int row = selected_task();
   if (row < 0 || check_refusal(state_, check())) return;
   lesson_.tasks[static_cast<std::size_t>(row)] = composed_task();
+  text_typed_ = false;
   show_tasks(row);
 }
 

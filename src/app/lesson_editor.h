@@ -37,6 +37,7 @@ class LessonEditor : public QDialog {
 
  private:
   void show_check_fields();
+  void fill_default_text();
   void show_range_unit();
   void show_refusals();
   void show_tasks(int selected);
@@ -52,6 +53,7 @@ class LessonEditor : public QDialog {
   const GlobalState& state_;
   Lesson lesson_;
   std::vector<std::string> more_parts_;  // the composed check's further parts, kept from a task taken back
+  bool text_typed_ = false;              // the task text is the teacher's, not written from the check
   QLineEdit* title_;
   std::vector<QCheckBox*> locks_;
   QTreeWidget* tasks_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "lesson/lesson_editing.h"
+#include "lesson/meter_scales.h"
 #include "model/numbers.h"
 #include "model/ui_text.h"
 
@@ -24,11 +25,27 @@ bool blank(std::string_view text) {
   return true;
 }
 
+// Why a range of the meter's readings cannot be met: it lies wholly above or
+// wholly below what the meter can show at its widest range.
+std::optional<Refusal> span_refusal(const GlobalState& state, const LessonCheck& check) {
+  const std::optional<ReadingSpan> span = reading_span(state, check.part);
+  if (!span || (!approx_gt(check.low, span->high) && !approx_lt(check.high, span->low))) return std::nullopt;
+  LessonCheck shown = check;
+  shown.low = span->low;
+  shown.high = span->high;
+  return Refusal{approx_gt(check.low, span->high) ? LessonField::Low : LessonField::High,
+                 with_args(ui_text("Lesson", "%1只能显示%2的读数"),
+                           {part_label(state, check.part), range_text(state, shown)})};
+}
+
 }  // namespace
 
 std::optional<Refusal> check_refusal(const GlobalState& state, const LessonCheck& check) {
   const CheckFields fields = check_kind_row(check.kind).fields;
-  if (fields == CheckFields::KindCount) return std::nullopt;
+  if (fields == CheckFields::KindCount) {
+    if (check.count >= 1) return std::nullopt;
+    return Refusal{LessonField::Count, ui_text("Lesson", "个数至少为1：至少0个总已满足，学生无事可做")};
+  }
   if (check.part.empty())
     return Refusal{LessonField::Part, with_args(ui_text("Lesson", "实验中没有%1"), {parts_name(check.kind)})};
   if (fields == CheckFields::TwoParts && check.other.empty())
@@ -42,6 +59,7 @@ std::optional<Refusal> check_refusal(const GlobalState& state, const LessonCheck
                      with_args(ui_text("Lesson", "%1在任务中出现了两次"), {part_label(state, *at)})};
   if (fields == CheckFields::PartRange && check.low > check.high)
     return Refusal{LessonField::High, ui_text("Lesson", "读数上限不能小于下限")};
+  if (fields == CheckFields::PartRange) return span_refusal(state, check);
   return std::nullopt;
 }
 

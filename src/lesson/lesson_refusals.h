@@ -14,8 +14,8 @@
 namespace amp {
 
 // The editor's fields a refusal can stand beside.
-enum class LessonField { Title, Tasks, Part, Other, MoreParts, High };
-inline constexpr std::size_t kLessonFieldCount = 6;
+enum class LessonField { Title, Tasks, Part, Other, MoreParts, Low, High, Count };
+inline constexpr std::size_t kLessonFieldCount = 8;
 
 struct Refusal {
   LessonField field;
@@ -24,8 +24,9 @@ struct Refusal {
 };
 
 // Why a task with this check cannot be made: no part on the board for it to
-// name, a part named twice, a range whose lower end lies above its upper end.
-// Nothing when it can.
+// name, a part named twice, a range whose lower end lies above its upper end,
+// a range wholly past either end of what its meter can show, a count that
+// is always met. Nothing when it can.
 std::optional<Refusal> check_refusal(const GlobalState& state, const LessonCheck& check);
 
 // Why a lesson cannot be kept: a title of blanks only, or the first task of

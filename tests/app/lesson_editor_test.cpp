@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
 #include <QTreeWidget>
 
 #include "lesson/pupil_files.h"
@@ -185,6 +187,75 @@ TEST(LessonEditorWindow, CountsKindsByTheToolBoxNames) {
   EXPECT_EQ(kinds->findText(QStringLiteral("理想电流表")), -1);
   w.choose("元件种类", "流表双");
   EXPECT_EQ(program_text(w.find<QLineEdit>("任务文字")->text()), "电路中至少有1个电流表");
+}
+
+// Shown on the screen, a refusal for parts stands beside its field and the
+// field stays: the same part twice in 两个元件并联, 电铃响 with no bell, a
+// range no meter shows, a count always met. Messages coming and going move
+// no field, and the parts are named by the labels the board shows.
+TEST(LessonEditorWindow, ShowsEachRefusalBesideItsFieldWithoutMovingTheForm) {
+  const test::Experiment e = bench();
+  Editor w(e.state, {"并联", "", {}, {}});
+  w.editor.show();
+  QWidget* text = w.find("任务文字");
+  w.choose_check(CheckKind::InParallel);
+  w.choose("元件", "电灯1");
+  const int text_y = text->mapTo(&w.editor, QPoint(0, 0)).y();
+  w.choose("另一元件", "电灯1");
+  EXPECT_TRUE(w.find("另一元件")->isVisible());
+  EXPECT_EQ(w.message("另一元件提示"), "两个元件不能是同一个");
+  EXPECT_TRUE(w.find("另一元件提示")->isVisible());
+  EXPECT_EQ(text->mapTo(&w.editor, QPoint(0, 0)).y(), text_y);
+  w.choose("另一元件", "电灯2");
+  EXPECT_EQ(w.message("另一元件提示"), "");
+  EXPECT_EQ(text->mapTo(&w.editor, QPoint(0, 0)).y(), text_y);
+
+  w.choose_check(CheckKind::BellRinging);
+  EXPECT_EQ(w.message("元件提示"), "实验中没有电铃");
+  EXPECT_TRUE(w.find("元件提示")->isVisible());
+  EXPECT_FALSE(w.find<QPushButton>("添加任务")->isEnabled());
+
+  w.choose_check(CheckKind::Reading);
+  w.choose("元件", "理想电流计1");
+  EXPECT_EQ(program_text(w.find<QComboBox>("元件")->currentText()), "G1");
+  w.find<QDoubleSpinBox>("读数上限")->setValue(60);
+  w.find<QDoubleSpinBox>("读数下限")->setValue(50);
+  EXPECT_EQ(w.message("读数下限提示"), "G1只能显示-3mA～3mA的读数");
+  EXPECT_FALSE(w.find<QPushButton>("添加任务")->isEnabled());
+
+  w.choose_check(CheckKind::AtLeast);
+  w.find<QSpinBox>("元件个数")->setValue(0);
+  EXPECT_EQ(w.message("元件个数提示"), "个数至少为1：至少0个总已满足，学生无事可做");
+  EXPECT_FALSE(w.find<QPushButton>("添加任务")->isEnabled());
+}
+
+// A text the teacher typed stays as the range changes; emptied, the text
+// follows the check again.
+TEST(LessonEditorWindow, KeepsATypedTaskText) {
+  const test::Experiment e = bench();
+  Editor w(e.state, {"电流计", "", {}, {}});
+  w.choose_check(CheckKind::Reading);
+  w.choose("元件", "理想电流计1");
+  QLineEdit* text = w.find<QLineEdit>("任务文字");
+  text->selectAll();
+  QTest::keyClicks(text, QStringLiteral("Set the current"));
+  w.find<QDoubleSpinBox>("读数上限")->setValue(2);
+  EXPECT_EQ(program_text(text->text()), "Set the current");
+  text->selectAll();
+  QTest::keyClick(text, Qt::Key_Backspace);
+  w.find<QDoubleSpinBox>("读数上限")->setValue(2.5);
+  EXPECT_EQ(program_text(text->text()), "G1的读数在0mA～2.5mA之间");
+}
+
+// A long task text wraps in the list, whole, and its tooltip holds it all.
+TEST(LessonEditorWindow, ListsALongTaskTextWhole) {
+  const test::Experiment e = bench();
+  const std::string long_text = "闭合开关S1，观察两盏灯的亮度，再断开开关，看看电灯L1和L2会不会同时熄灭";
+  Editor w(e.state, {"长任务", "", {}, {{long_text, lamps_lit()}}});
+  auto* list = w.find<QTreeWidget>("课堂任务列表");
+  EXPECT_TRUE(list->wordWrap());
+  EXPECT_EQ(list->textElideMode(), Qt::ElideNone);
+  EXPECT_EQ(program_text(list->topLevelItem(0)->toolTip(0)), long_text);
 }
 
 // With many tasks and a message standing, the window fits a 1366×768 screen
