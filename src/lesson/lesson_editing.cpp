@@ -90,12 +90,20 @@ std::vector<PartChoice> parts_for_check(const GlobalState& state, CheckKind kind
   const std::span<const Kind> kinds = parts_row(kind).kinds;
   std::vector<PartChoice> parts;
   if (check_kind_row(kind).fields == CheckFields::KindCount) return parts;
+  std::vector<const ComponentRecord*> fitting;
   for (const ComponentRecord& c : state.experiment_components) {
     const Kind part_kind = kind_of(c.type_key);
     const bool fits = kinds.empty() ? part_kind != Kind::BindingPost && part_kind != Kind::None
                                     : std::ranges::find(kinds, part_kind) != kinds.end();
-    if (!fits) continue;
-    parts.push_back({c.name, shown_label_and_name(c)});
+    if (fits) fitting.push_back(&c);
+  }
+  // By the label the board shows; two parts of one label by their names too.
+  for (const ComponentRecord* c : fitting) {
+    const std::string label = shown_part_title(*c);
+    const bool shared = std::ranges::count_if(fitting, [&](const ComponentRecord* other) {
+                          return shown_part_title(*other) == label;
+                        }) > 1;
+    parts.push_back({c->name, shared ? shown_label_and_name(*c) : label});
   }
   return parts;
 }

@@ -14,7 +14,8 @@
 namespace amp {
 
 // One part the editor lists: its name (what the check keeps) and what the
-// list shows, the label the pupil sees with the name beside it.
+// list shows, the label the pupil sees on the board (with the name beside it
+// where two parts share a label).
 struct PartChoice {
   std::string name;
   std::string shown;

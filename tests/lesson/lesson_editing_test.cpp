@@ -138,6 +138,20 @@ TEST(KindsToCount, AreTheToolBoxItems) {
         << key;
 }
 
+// The editor's lists name the parts as the board shows them; two parts of
+// one label are told apart by their names.
+TEST(PartChoices, GoByTheLabelsTheBoardShows) {
+  Experiment e = bench();
+  const auto shown = [&e](CheckKind kind) {
+    std::vector<std::string> texts;
+    for (const PartChoice& part : parts_for_check(e.state, kind)) texts.push_back(part.shown);
+    return texts;
+  };
+  EXPECT_EQ(shown(CheckKind::Reading), (std::vector<std::string>{"G1", "G2", "A1", "V1"}));
+  e.named("电灯2").label = "L1";
+  EXPECT_EQ(shown(CheckKind::LampLit), (std::vector<std::string>{"L1（电灯1）", "L1（电灯2）"}));
+}
+
 TEST(CheckSummaries, TellWhatEachTaskChecks) {
   const Experiment e = bench();
   const struct {
