@@ -31,9 +31,11 @@ bool is_lesson_path(std::string_view path) { return path.ends_with(".ail"); }
 void edit_new_lesson(AppContext& context, const LessonEditing& editor) {
   AppState& state = context.state;
   Lesson start;
+  std::string replaced = state.lesson_draft_replaced;
   if (state.lesson_draft) {
     start = *state.lesson_draft;
   } else if (const std::optional<Lesson>& open = state.lesson_progress.lesson) {
+    replaced = open->title;
     // Made again from the lesson open: its title, locks and tasks to start from.
     start.title = open->title;
     start.locks = open->locks;
@@ -41,8 +43,10 @@ void edit_new_lesson(AppContext& context, const LessonEditing& editor) {
   }
   std::optional<Lesson> edited = editor(start);
   if (!edited) return;
+  if (!state.lesson_draft && !state.lesson_progress.lesson) replaced.clear();
   state.lesson_draft = std::move(edited);
   state.lesson_draft_saved_to.clear();
+  state.lesson_draft_replaced = replaced;
   // The lesson open is being made again: its locks give way, so that the
   // teacher can change its experiment before saving it.
   state.lesson_progress = {};
@@ -85,7 +89,7 @@ bool open_lesson_at(AppContext& context, const std::string& path) {
   begin_lesson(context.state, std::move(*lesson));
   mark_lesson_tasks(context);
   const std::vector<std::string> missing =
-      missing_parts(context.state, context.state.lesson_progress.lesson->tasks);
+      tasks_missing_parts(context.state, context.state.lesson_progress.lesson->tasks);
   if (!missing.empty())
     context.services.message_box(missing_parts_text(missing), "提示", MessageButtons::Ok,
                                  MessageIcon::Warning);
@@ -102,6 +106,7 @@ void close_lesson(AppContext& context) {
   context.state.lesson_progress = {};
   context.state.lesson_draft.reset();
   context.state.lesson_draft_saved_to.clear();
+  context.state.lesson_draft_replaced.clear();
   context.controls.show_lesson_tasks();
 }
 

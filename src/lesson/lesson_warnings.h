@@ -11,11 +11,13 @@
 
 namespace amp {
 
-// The parts the tasks name that the experiment does not hold, each once, in order.
-std::vector<std::string> missing_parts(const GlobalState& state, const std::vector<LessonTask>& tasks);
+// The texts of the tasks that name parts the experiment does not hold, in
+// order: the teacher wrote them with the labels the board showed, which a
+// part no longer there cannot tell.
+std::vector<std::string> tasks_missing_parts(const GlobalState& state, const std::vector<LessonTask>& tasks);
 
-// The sentence naming such parts, shown when a lesson naming them is saved or opened.
-std::string missing_parts_text(const std::vector<std::string>& names);
+// The sentence naming such tasks, shown when a lesson holding them is saved or opened.
+std::string missing_parts_text(const std::vector<std::string>& task_texts);
 
 // What to warn of before the lesson is saved over the experiment as it is:
 // tasks all met before the pupil starts, parts no longer on the board. Empty

@@ -32,7 +32,11 @@ std::vector<std::string> locks_held(const LessonLocks& locks) {
 
 std::optional<LessonPanelText> lesson_panel_text(const AppState& state) {
   if (const std::optional<Lesson>& draft = state.lesson_draft) {
-    LessonPanelText text{draft->title, locks_held(draft->locks), {}, ui_text("Lesson", kUnsavedDraftText)};
+    LessonPanelText text{draft->title, {}, {}, ui_text("Lesson", kUnsavedDraftText)};
+    if (!state.lesson_draft_replaced.empty())
+      text.locks.push_back(
+          with_args(ui_text("Lesson", "草稿取代了课堂任务“%1”：它的锁定不再有效，任务不再打勾。"),
+                    {state.lesson_draft_replaced}));
     for (const LessonTask& task : draft->tasks) text.tasks.push_back("• " + task.text);
     if (!state.lesson_draft_saved_to.empty())
       text.status = with_args(ui_text("Lesson", "草稿：已保存为 %1"), {state.lesson_draft_saved_to});

@@ -23,14 +23,15 @@ std::vector<std::string> lesson_task_lines(const LessonProgress& progress);
 // (as kLockTitles words them), the task lines and a closing line.
 struct LessonPanelText {
   std::string title;
-  std::vector<std::string> locks;
+  std::vector<std::string> locks;  // the lines under the title: the locks that hold, or what a draft replaced
   std::vector<std::string> tasks;
   std::string status;
   bool operator==(const LessonPanelText&) const = default;
 };
 
 // The lesson being made, once its editor was accepted, marked as a draft
-// until it is saved (its tasks after "• ": nothing marks them yet);
+// until it is saved (its tasks after "• ": nothing marks them yet; no locks
+// hold over a draft, and one that took an open lesson's place says so);
 // otherwise the open lesson with its marks and, when all are met, the
 // closing line; nothing without either.
 std::optional<LessonPanelText> lesson_panel_text(const AppState& state);

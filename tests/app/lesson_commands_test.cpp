@@ -195,11 +195,10 @@ TEST_F(Lessons, EndWithTheirExperimentAndOpenFromTheOpenCommand) {
 // changes and the lesson is saved over it. A new board drops the draft.
 TEST_F(Lessons, AnOpenLessonIsMadeAgainOverItsChangedExperiment) {
   edit_new_lesson(context, locked);
-  const LessonPanelText draft{"开灯",
-                              {"不能添加或删除元件", "不能改动导线"},
-                              {"• 闭合开关S1", "• 使电灯L1发光"},
-                              std::string(kUnsavedDraftText)};
+  // No lock holds over a draft: the panel lists none.
+  const LessonPanelText draft{"开灯", {}, {"• 闭合开关S1", "• 使电灯L1发光"}, std::string(kUnsavedDraftText)};
   EXPECT_EQ(lesson_panel_text(state), draft);
+  const std::vector<std::string> locks{"不能添加或删除元件", "不能改动导线"};
   services.dialog_answers.push_back("/class/开灯.ail");
   ASSERT_TRUE(save_lesson(context, locked));
   EXPECT_EQ(lesson_panel_text(state)->status, "草稿：已保存为 /class/开灯.ail");
@@ -207,7 +206,7 @@ TEST_F(Lessons, AnOpenLessonIsMadeAgainOverItsChangedExperiment) {
   ASSERT_TRUE(open_lesson_at(context, "/class/开灯.ail"));
   EXPECT_FALSE(state.lesson_draft);
   EXPECT_EQ(lesson_panel_text(state),
-            (LessonPanelText{"开灯", draft.locks, {"✗ 闭合开关S1", "✗ 使电灯L1发光"}, ""}));
+            (LessonPanelText{"开灯", locks, {"✗ 闭合开关S1", "✗ 使电灯L1发光"}, ""}));
 
   Lesson started;
   edit_new_lesson(context, [&started](const Lesson& lesson) {
@@ -219,7 +218,12 @@ TEST_F(Lessons, AnOpenLessonIsMadeAgainOverItsChangedExperiment) {
   EXPECT_EQ(started.title, "开灯");
   EXPECT_EQ(started.tasks.size(), 2u);
   EXPECT_FALSE(state.lesson_progress.lesson);
-  EXPECT_EQ(lesson_panel_text(state)->status, kUnsavedDraftText);
+  // The panel says the draft took the lesson's place, its locks gone.
+  EXPECT_EQ(lesson_panel_text(state),
+            (LessonPanelText{"开灯（二）",
+                             {"草稿取代了课堂任务“开灯”：它的锁定不再有效，任务不再打勾。"},
+                             {"• 闭合开关S1", "• 使电灯L1发光"},
+                             std::string(kUnsavedDraftText)}));
   place_component(context, Kind::Lamp, 400, 300);  // the parts lock gave way
   ASSERT_EQ(state.experiment_components.size(), 4u);
 
@@ -255,7 +259,7 @@ TEST_F(Lessons, SavingWarnsOfASlipAndAsks) {
     const char* question;  // nothing asked for none
   } cases[] = {
       {"met at the start", {open}, "实验现在就已完成全部任务，学生无事可做。\n仍要保存吗？"},
-      {"a part gone", {lit, gone}, "课堂任务中的这些元件不在实验中：电灯2\n仍要保存吗？"},
+      {"a part gone", {lit, gone}, "这些任务所说的元件不在实验中：“使电灯L2发光”\n仍要保存吗？"},
       {"nothing amiss", {open, lit}, nullptr},
   };
   for (const auto& c : cases) {
@@ -289,7 +293,7 @@ TEST_F(Lessons, OpeningALessonThatNamesAMissingPartSaysSo) {
   ASSERT_TRUE(open_lesson_at(context, "/class/old.ail"));
   ASSERT_TRUE(state.lesson_progress.lesson);
   ASSERT_EQ(services.message_boxes.size(), 1u);
-  EXPECT_EQ(services.message_boxes[0].text, "课堂任务中的这些元件不在实验中：电灯3");
+  EXPECT_EQ(services.message_boxes[0].text, "这些任务所说的元件不在实验中：“L1与L3串联”");
 }
 
 }  // namespace

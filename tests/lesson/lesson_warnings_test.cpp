@@ -24,7 +24,8 @@ TEST(LessonWarnings, TellOfTasksMetAtTheStartAndPartsNoLongerThere) {
   gone.check.more_parts = {"电灯9", "电灯3"};
   const LessonTask count{"数", {CheckKind::AtLeast, "", "", 0, 0, "电灯", 1}};
   const std::string all_met = "实验现在就已完成全部任务，学生无事可做。";
-  const std::string missing = "课堂任务中的这些元件不在实验中：电灯3、电灯9";
+  // Named by the tasks' texts, which carry the labels the teacher saw.
+  const std::string missing = "这些任务所说的元件不在实验中：“串”";
   const struct {
     const char* lesson;
     std::vector<LessonTask> tasks;
@@ -35,7 +36,11 @@ TEST(LessonWarnings, TellOfTasksMetAtTheStartAndPartsNoLongerThere) {
       {"both", {lit, gone, count}, {missing}},  // the series task is not met without its lamp
   };
   for (const auto& c : cases) EXPECT_EQ(lesson_save_warnings(e.state, c.tasks), c.warnings) << c.lesson;
-  EXPECT_EQ(missing_parts(e.state, {gone, lit, gone}), (std::vector<std::string>{"电灯3", "电灯9"}));
+  LessonTask resistor{"R1两端电压为1V", on(CheckKind::Reading, "电阻1")};
+  EXPECT_EQ(tasks_missing_parts(e.state, {gone, lit, resistor}),
+            (std::vector<std::string>{"串", "R1两端电压为1V"}));
+  EXPECT_EQ(lesson_save_warnings(e.state, {open, resistor}),
+            std::vector<std::string>{"这些任务所说的元件不在实验中：“R1两端电压为1V”"});
 }
 
 }  // namespace
