@@ -3,8 +3,11 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "platform/image_canvas.h"
 #include "platform/qt_text.h"
+#include "view/annotation_editing.h"
 #include "platform/ui_language.h"
 
 namespace amp {
@@ -35,6 +38,29 @@ LessonPanel::LessonPanel(QWidget* parent) : QDockWidget(qui("Menu", "课堂任�
   layout->addWidget(done_);
   setWidget(body);
   setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+}
+
+int notes_right_edge(const GlobalState& state, const QWidget& canvas) {
+  int right = canvas.mapToGlobal(QPoint(0, 0)).x();
+  ImageCanvas probe(1, 1);
+  for (const AnnotationRecord& note : state.experiment_annotations) {
+    probe.set_font(canvas_font(note.font));
+    int widest = note.width;
+    for (const std::string& line : annotation_lines(note.text)) widest = std::max(widest, probe.text_width(line));
+    const Point end = state.experiment_view.to_window({note.x + widest, note.y});
+    right = std::max(right, canvas.mapToGlobal(QPoint(end.x, end.y)).x());
+  }
+  return right;
+}
+
+QRect floating_lesson_panel_place(const QRect& area, int notes_right) {
+  constexpr int kMargin = 8;
+  constexpr int kWidest = 250;
+  constexpr int kNarrowest = 170;  // a task's words still fit a line or two
+  const int room = area.right() - kMargin - notes_right - kMargin;
+  const int width = std::min({kWidest, area.width() - 2 * kMargin, std::max(room, kNarrowest)});
+  const int height = std::min(300, area.height() - 2 * kMargin);
+  return {area.right() - kMargin - width, area.top() + kMargin, width, height};
 }
 
 void LessonPanel::show_text(const std::optional<LessonPanelText>& text) {

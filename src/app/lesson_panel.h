@@ -5,7 +5,9 @@
 // lesson being made, marked as a draft.
 
 #include <QDockWidget>
+#include <QRect>
 
+#include "model/global_state.h"
 #include "view/lesson_marks.h"
 
 class QLabel;
@@ -27,5 +29,17 @@ class LessonPanel : public QDockWidget {
   QListWidget* tasks_;
   QLabel* done_;
 };
+
+// The rightmost screen pixel of the experiment's notes as `canvas` shows
+// them, each by its widest line (a note's box is as wide as its line of the
+// most bytes, which need not be its widest); the canvas's left edge without
+// notes.
+int notes_right_edge(const GlobalState& state, const QWidget& canvas);
+
+// Where the floating panel goes over the experiment area `area` (screen
+// pixels): in its top right corner, as wide as the room right of the notes
+// allows (`notes_right`, the notes' rightmost pixel; none at the area's
+// left), narrowed no further than it can still be read.
+QRect floating_lesson_panel_place(const QRect& area, int notes_right);
 
 }  // namespace amp

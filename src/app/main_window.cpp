@@ -487,14 +487,10 @@ void MainWindow::show_lesson_tasks() {
   lesson_panel_->show_text(text);
   if (!appearing || !lesson_panel_->isFloating()) return;
   // Floating in the top right corner of the experiment area, clear of the
-  // settings panel on its right and the hint box below it.
+  // settings panel on its right, the hint box below it and the lesson's notes.
   const QWidget* canvas = control("显示画板");
   const QRect area(canvas->mapToGlobal(QPoint(0, 0)), canvas->size());
-  const int margin = 8;
-  const int panel_width = std::min(250, area.width() - 2 * margin);
-  const int panel_height = std::min(300, area.height() - 2 * margin);
-  lesson_panel_->setGeometry(
-      QRect(area.right() - margin - panel_width, area.top() + margin, panel_width, panel_height));
+  lesson_panel_->setGeometry(floating_lesson_panel_place(area, notes_right_edge(context_.state, *canvas)));
 }
 
 void MainWindow::show_at_pointer(const std::string& text) {

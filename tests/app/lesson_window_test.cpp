@@ -10,7 +10,13 @@
 #include <QToolButton>
 
 #include "app/lesson_commands.h"
+#include "example_files.h"
 #include "experiment_window.h"
+#include "lesson/example_lessons.h"
+#include "platform/image_canvas.h"
+#include "platform/ui_language.h"
+#include "view/annotation_editing.h"
+#include "support/fixture_files.h"
 #include "model/circuit_file.h"
 #include "platform/lesson_file.h"
 #include "platform/qt_text.h"
@@ -63,6 +69,39 @@ TEST(LessonWindow, TaskPanelKeepsClearOfTheSettingsPanelAndTheHints) {
       EXPECT_FALSE(box.intersects(panel->geometry())) << name;
     }
   }
+}
+
+// The floating task panel keeps clear of a lesson's note at 1366×768, in
+// each language: the English notes are wider.
+TEST(LessonWindow, TaskPanelKeepsClearOfTheNote) {
+  for (const UiLanguage& language : kUiLanguages) {
+    ASSERT_TRUE(install_ui_language(language));
+    for (const ExampleLesson& row : kExampleLessons) {
+      SCOPED_TRACE(std::string(language.option) + " " + std::string(row.file_name));
+      ExperimentWindow w;
+      w.window.resize(1366, 768);
+      QApplication::processEvents();
+      const std::string path = test_support::committed_examples(language) + "/" + std::string(row.file_name);
+      w.services.files[path] = test_support::read_file_bytes(path);
+      ASSERT_TRUE(open_lesson_at(w.window.context(), path));
+      QApplication::processEvents();
+      auto* panel = w.window.findChild<QDockWidget*>(QStringLiteral("课堂任务"));
+      ASSERT_NE(panel, nullptr);
+      // Each note's lines as drawn on the canvas.
+      for (const AnnotationRecord& note : w.state.experiment_annotations) {
+        ImageCanvas probe(1, 1);
+        probe.set_font(canvas_font(note.font));
+        const std::vector<std::string> lines = annotation_lines(note.text);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+          const Point at = w.state.experiment_view.to_window({note.x, note.y + static_cast<int>(i) * note.line_height});
+          const QRect line(w.canvas()->mapToGlobal(QPoint(at.x, at.y)),
+                           QSize(probe.text_width(lines[i]), note.line_height));
+          EXPECT_FALSE(panel->frameGeometry().intersects(line)) << lines[i];
+        }
+      }
+    }
+  }
+  install_ui_language(*ui_language_option("zh"));
 }
 
 TEST(LessonWindow, PartButtonsRestUnderThePartsLock) {
