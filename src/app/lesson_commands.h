@@ -13,7 +13,6 @@
 namespace amp {
 
 inline constexpr std::string_view kLessonMenuTitle = AMP_TEXT("Menu", "课堂");
-inline constexpr std::string_view kExampleLessonMenuTitle = AMP_TEXT("Menu", "课堂任务");
 inline constexpr std::string_view kLessonFileFilter = AMP_TEXT("File", "课堂任务文件(*.ail)|*.ail");
 
 // Whether the file at `path` is opened as a lesson (its name ends in ".ail").

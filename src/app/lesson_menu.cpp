@@ -11,14 +11,6 @@
 namespace amp {
 
 void add_lesson_menu(QMenu* file_menu, AppContext& context, QWidget* window) {
-  // The lessons that come with the program, beside the examples.
-  QMenu* examples = file_menu->addMenu(qui("Menu", kExampleLessonMenuTitle));
-  examples->setObjectName(qstr(kExampleLessonMenuTitle));
-  for (std::size_t i = 0; i < kExampleLessons.size(); ++i) {
-    QAction* action = examples->addAction(qui("Examples", kExampleLessons[i].title));
-    action->setObjectName(qstr(kExampleLessons[i].title));
-    QObject::connect(action, &QAction::triggered, window, [&context, i] { open_example_lesson(context, i); });
-  }
   QMenu* menu = file_menu->addMenu(qui("Menu", kLessonMenuTitle));
   menu->setObjectName(qstr(kLessonMenuTitle));
   const LessonEditing editor = [&context, window](const Lesson& lesson) {
@@ -34,6 +26,14 @@ void add_lesson_menu(QMenu* file_menu, AppContext& context, QWidget* window) {
     QAction* action = menu->addAction(qui("Menu", name));
     action->setObjectName(qstr(name));
     QObject::connect(action, &QAction::triggered, window, handler);
+  }
+  // Below the commands, the lessons that come with the program: one menu
+  // for everything about lessons.
+  menu->addSeparator();
+  for (std::size_t i = 0; i < kExampleLessons.size(); ++i) {
+    QAction* action = menu->addAction(qui("Examples", kExampleLessons[i].title));
+    action->setObjectName(qstr(kExampleLessons[i].title));
+    QObject::connect(action, &QAction::triggered, window, [&context, i] { open_example_lesson(context, i); });
   }
 }
 

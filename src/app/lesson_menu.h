@@ -1,5 +1,6 @@
 #pragma once
-// The file menu's submenu "课堂": the lesson commands with the editor window.
+// The file menu's submenu "课堂": the lesson commands with the editor window,
+// then the lessons that come with the program.
 
 class QMenu;
 class QWidget;

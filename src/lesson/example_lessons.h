@@ -3,7 +3,7 @@
 // pupil finds it, with its locks and its tasks. The generator in
 // tools/make_examples builds the boards (one recipe per row, in this order)
 // and writes the lesson files, once in each language of the user interface,
-// the menu "课堂任务" lists them, in this order, and the tests open each and
+// the menu "课堂" lists them, in this order, and the tests open each and
 // do what its note asks. Titles and task texts are source texts: each
 // language's files hold their translations.
 

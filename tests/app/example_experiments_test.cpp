@@ -258,19 +258,24 @@ TEST(ExampleMenu, ListsTheTitlesBeforeQuittingAndOpensTheChosenOne) {
   window.initialise();
   auto* file_menu = window.findChild<QMenu*>(QStringLiteral("文件&F"));
   ASSERT_NE(file_menu, nullptr);
-  // The file menu ends: separator, the examples, the lessons that come with
-  // the program, the lesson commands, separator, "退出程序".
+  // The file menu ends: separator, the examples, the one lesson menu (its
+  // commands, then the lessons that come with the program), separator, "退出程序".
   const QList<QAction*> items = file_menu->actions();
-  ASSERT_GE(items.size(), 6);
+  ASSERT_GE(items.size(), 5);
   const auto from_end = [&](qsizetype k) { return items[items.size() - k]; };
-  EXPECT_TRUE(from_end(6)->isSeparator());
+  EXPECT_TRUE(from_end(5)->isSeparator());
   EXPECT_TRUE(from_end(2)->isSeparator());
   EXPECT_EQ(from_end(1)->objectName(), QStringLiteral("退出程序"));
-  for (const auto& [k, title] : {std::pair{4, "课堂任务"}, {3, "课堂"}}) {
-    ASSERT_NE(from_end(k)->menu(), nullptr) << title;
-    EXPECT_EQ(from_end(k)->menu()->title().toStdString(), title);
-  }
-  QMenu* examples = from_end(5)->menu();
+  QMenu* lessons = from_end(3)->menu();
+  ASSERT_NE(lessons, nullptr);
+  EXPECT_EQ(lessons->title(), QStringLiteral("课堂"));
+  const QList<QAction*> lesson_items = lessons->actions();
+  ASSERT_EQ(lesson_items.size(), static_cast<qsizetype>(4 + 1 + kExampleLessons.size()));
+  EXPECT_TRUE(lesson_items[4]->isSeparator());
+  for (std::size_t i = 0; i < kExampleLessons.size(); ++i)
+    EXPECT_EQ(lesson_items[static_cast<qsizetype>(5 + i)]->objectName().toStdString(),
+              kExampleLessons[i].title);
+  QMenu* examples = from_end(4)->menu();
   ASSERT_NE(examples, nullptr);
   EXPECT_EQ(examples->title(), QStringLiteral("示例实验"));
   ASSERT_EQ(examples->actions().size(), static_cast<qsizetype>(kExampleExperiments.size()));

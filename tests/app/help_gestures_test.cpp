@@ -388,16 +388,18 @@ const Taught kTaught[] = {
        examples->actions().front()->trigger();
        return !main.state.experiment_components.empty() && main.state.experiment_file_path.empty();
      }},
-    {"“文件”菜单的“课堂任务”列出随软件提供的课堂任务，单击标题即可打开",
+    {"“文件”菜单的“课堂”在命令下面列出随软件提供的课堂任务，单击标题即可打开",
      [] {
        EditedMainWindow main;
        main.state.experiment_components = {};
        const std::string name(kExampleLessons.front().file_name);
        main.services.files[examples_folder(main.services) + "/" + name] =
            test_support::read_file_bytes(std::string(AMPELUNE_EXAMPLES) + "/" + name);
-       QMenu* lessons = main.find<QMenu>("课堂任务");
-       if (lessons == nullptr || lessons->actions().size() != std::ssize(kExampleLessons)) return false;
-       lessons->actions().front()->trigger();
+       QAction* first = main.find<QAction>(std::string(kExampleLessons.front().title).c_str());
+       if (first == nullptr || main.find<QMenu>("课堂") == nullptr ||
+           !main.find<QMenu>("课堂")->actions().contains(first))
+         return false;
+       first->trigger();
        return main.state.lesson_progress.lesson && !main.state.experiment_components.empty() &&
               main.state.experiment_file_path.empty();
      }},
