@@ -7,6 +7,7 @@
 
 #include "app/picture_export.h"
 #include "assets/help_document.h"
+#include "lesson/lesson.h"
 #include "platform/ui_language.h"
 #include "recording_controls.h"
 #include "support/chinese_text.h"
@@ -172,6 +173,19 @@ TEST_F(CommandFixture, TheHelpOpenedIsThePageOfTheLanguageSpoken) {
     }
   }
   EXPECT_EQ(services.files.size(), std::size(kUiLanguages));
+  install_ui_language(*ui_language_option("zh"));
+}
+
+// The lesson section says what each check of the editor's list tests, by
+// the title the list gives it.
+TEST_F(CommandFixture, TheHelpSaysWhatEachLessonCheckTests) {
+  for (const UiLanguage& language : kUiLanguages) {
+    SCOPED_TRACE(language.option);
+    ASSERT_TRUE(install_ui_language(language));
+    const std::string_view help = help_document(language).html;
+    for (const CheckKindRow& row : kCheckKinds)
+      EXPECT_NE(help.find("“" + ui_text("Lesson", row.title) + "”"), std::string_view::npos) << row.key;
+  }
   install_ui_language(*ui_language_option("zh"));
 }
 
