@@ -2083,8 +2083,24 @@ To put the brush away: right-click the experiment area to go back to the select 
         <translation>, </translation>
     </message>
     <message>
-        <source>课堂任务中的这些元件不在实验中：%1</source>
-        <translation>These parts of the lesson are not in the experiment: %1</translation>
+        <source>这些任务所说的元件不在实验中：%1</source>
+        <translation>These tasks name parts that are not in the experiment: %1</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>%1只能显示%2的读数</source>
+        <translation>%1 can only show readings of %2</translation>
+    </message>
+    <message>
+        <source>个数至少为1：至少0个总已满足，学生无事可做</source>
+        <translation>The number must be at least 1: at least 0 is always met, leaving the pupils nothing to do</translation>
+    </message>
+    <message>
+        <source>草稿取代了课堂任务“%1”：它的锁定不再有效，任务不再打勾。</source>
+        <translation>This draft has taken the place of the lesson “%1”: its locks no longer hold and its tasks are no longer ticked.</translation>
     </message>
     <message>
         <source>实验现在就已完成全部任务，学生无事可做。</source>
@@ -2274,7 +2290,7 @@ To put the brush away: right-click the experiment area to go back to the select 
     </message>
     <message>
         <source>课堂</source>
-        <translation>Lesson</translation>
+        <translation>Lessons</translation>
     </message>
     <message>
         <source>课堂任务</source>
@@ -2638,6 +2654,10 @@ Save it as another file?</translation>
     <message>
         <source>无法打开文件（文件不存在、无法读取或已损坏）：%1</source>
         <translation>Cannot open the file (it does not exist, cannot be read or is damaged): %1</translation>
+    </message>
+    <message>
+        <source>文件已损坏，只读出了其中一部分：%1</source>
+        <translation>The file is damaged: only part of it could be read: %1</translation>
     </message>
     <message>
         <source>这是以前版本的实验文件，3.7版后不再兼容。</source>
