@@ -58,7 +58,13 @@ TEST_P(CommandLineLanguage, FollowsTheOptionElseTheSetting) {
   ASSERT_TRUE(process.waitForFinished(60000));
   EXPECT_EQ(process.exitCode(), c.exit_code);
   const std::string output = process.readAllStandardOutput().toStdString();
-  EXPECT_EQ(QString::fromStdString(output).replace(folder, QStringLiteral("@")).toStdString(), c.output);
+  // Replaced in the bytes: a QString would drop the table's byte-order mark.
+  std::string shown = output;
+  const std::string folder_bytes = folder.toStdString();
+  for (std::size_t at = shown.find(folder_bytes); at != std::string::npos;
+       at = shown.find(folder_bytes, at + 1))
+    shown.replace(at, folder_bytes.size(), "@");
+  EXPECT_EQ(shown, c.output);
   const std::string error = process.readAllStandardError().toStdString();
   EXPECT_EQ(error.substr(0, c.error.size()), c.error) << error;
 }
