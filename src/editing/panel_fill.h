@@ -71,17 +71,20 @@ bool has_hidden_parameters(const ComponentRecord& c);
 std::string component_description(const ComponentRecord& c);
 
 // The descriptions that a dual-range meter shows after it went back to its
-// largest range because neither positive post is wired any more.
+// largest range because neither positive post is wired any more (source
+// texts of "Help").
 inline constexpr std::string_view kDualAmmeterResetDescription =
-    "  量程值为电流表的额定电流值，最大额定电流为3A，内阻可随意设置。\r\n"
-    "  双量程电流表一正接线柱连有导线，另一正接线柱不可再接导线。\r\n"
-    "  鼠标右击双量程电流表可显示放大的表盘。\r\n"
-    "  电流表未连接导线时，用选择工具双击可随意切换电流表类型。";
+    AMP_TEXT("Help",
+             "  量程值为电流表的额定电流值，最大额定电流为3A，内阻可随意设置。\r\n"
+             "  双量程电流表一正接线柱连有导线，另一正接线柱不可再接导线。\r\n"
+             "  鼠标右击双量程电流表可显示放大的表盘。\r\n"
+             "  电流表未连接导线时，用选择工具双击可随意切换电流表类型。");
 inline constexpr std::string_view kDualVoltmeterResetDescription =
-    "  量程值为电压表的额定电压值，最大额定电压为15V，内阻可随意设置。\r\n"
-    "  双量程电压表一正接线柱连有导线，另一正接线柱不可再接导线。\r\n"
-    "  鼠标右击双量程电压表可显示放大的表盘。\r\n"
-    "  电压表未连接导线时，用选择工具双击可随意切换电压表类型。";
+    AMP_TEXT("Help",
+             "  量程值为电压表的额定电压值，最大额定电压为15V，内阻可随意设置。\r\n"
+             "  双量程电压表一正接线柱连有导线，另一正接线柱不可再接导线。\r\n"
+             "  鼠标右击双量程电压表可显示放大的表盘。\r\n"
+             "  电压表未连接导线时，用选择工具双击可随意切换电压表类型。");
 
 // The small symbol panel of the hand-drawing board.
 struct SymbolPanelView {

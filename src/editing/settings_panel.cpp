@@ -38,7 +38,7 @@ void reset_unwired_dual_range_meter(ComponentRecord& meter, SettingsPanel* panel
   if (!is_selected || panel == nullptr) return;
   panel->view.field(ammeter ? PanelRow::RatedCurrent : PanelRow::RatedVoltage).text = ammeter ? "3" : "15";
   panel->view.description =
-      std::string(ammeter ? kDualAmmeterResetDescription : kDualVoltmeterResetDescription);
+      ui_text("Help", ammeter ? kDualAmmeterResetDescription : kDualVoltmeterResetDescription);
 }
 
 }  // namespace
