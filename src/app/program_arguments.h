@@ -1,7 +1,8 @@
 #pragma once
 // The command line that opens the window: at most the file to open (an
-// experiment, a hand drawing or a lesson), once the toolkit has taken its own
-// options out. Reading it needs no toolkit.
+// experiment, a hand drawing or a lesson) among the toolkit's own options.
+// Reading it needs no toolkit, so that every question it asks (the usage, an
+// unknown option) is answered before a window system is needed.
 
 #include <optional>
 #include <string>
@@ -22,12 +23,19 @@ struct LanguageChoice {
 };
 // Takes the language option and its word out of `arguments`.
 LanguageChoice take_language_option(std::vector<std::string>& arguments);
-// Why a word names no language, with the words that do, in the chosen language.
-std::string unknown_language_message(std::string_view word);
+// Why a word (%1) names no language, with the words that do, in every
+// language: the reader asked for a language the program could not give.
+inline constexpr std::string_view kUnknownLanguageMessage =
+    "未知的界面语言：%1（可用：zh、en）\nUnknown language: %1 (available: zh, en)";
+
+// True when the arguments ask for the usage (--help or -h).
+bool asks_for_usage(const std::vector<std::string>& arguments);
+// The usage of every form of the command line, in the chosen language.
+std::string usage_text();
 
 // Why the arguments (without the program's name) cannot open the window: an
-// option the program does not know, told with the usage of every form of the
-// command line. Empty when they can.
+// option neither the program nor the toolkit knows (with one dash or two),
+// told with the usage. Empty when they can.
 std::string window_arguments_error(const std::vector<std::string>& arguments);
 
 }  // namespace amp

@@ -11,6 +11,7 @@
 #include "app/main_window.h"
 #include "app/program_arguments.h"
 #include "app/program_icon.h"
+#include "model/ui_text.h"
 #include "platform/accessible_texts.h"
 #include "platform/app_state.h"
 #include "platform/qt_services.h"
@@ -60,12 +61,11 @@ void name_application() {
 int program_start(int argc, char** argv) {
   std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
   const LanguageChoice language = take_language_option(arguments);
-  // A word that names no language is refused in the language the setting chooses.
-  if (language.unknown)
-    return run_without_window(argc, argv, {}, [&language](Services&) {
-      std::cerr << unknown_language_message(*language.unknown) << '\n';
-      return 1;
-    });
+  // A word that names no language is refused in every language, before any toolkit.
+  if (language.unknown) {
+    std::cerr << with_args(kUnknownLanguageMessage, {*language.unknown}) << '\n';
+    return 1;
+  }
   if (is_export_command_line(arguments))
     return run_without_window(argc, argv, language, [&arguments](Services& services) {
       return run_command_line_export(parse_export_arguments(arguments), app_state(), services);
@@ -74,6 +74,17 @@ int program_start(int argc, char** argv) {
     return run_without_window(argc, argv, language, [&arguments](Services& services) {
       // The table goes to standard output.
       return run_command_line_grading(parse_grade_arguments(arguments), app_state(), services, std::cout);
+    });
+  // The usage and an unknown option are answered without a display.
+  if (asks_for_usage(arguments))
+    return run_without_window(argc, argv, language, [](Services&) {
+      std::cout << usage_text() << '\n';
+      return 0;
+    });
+  if (!window_arguments_error(arguments).empty())
+    return run_without_window(argc, argv, language, [&arguments](Services&) {
+      std::cerr << window_arguments_error(arguments) << '\n';
+      return 1;
     });
   QApplication application(argc, argv);
   // The toolkit has taken its own options (-style, --platform, ...) out of
@@ -84,10 +95,6 @@ int program_start(int argc, char** argv) {
   GlobalsLifetime globals;
   QtServices services;
   install_chosen_language(language, services);
-  if (const std::string error = window_arguments_error(given); !error.empty()) {
-    std::cerr << error << '\n';
-    return 1;
-  }
   QApplication::setWindowIcon(program_icon());
   // Closing the main window ends the program even while other windows are open.
   application.setQuitOnLastWindowClosed(false);

@@ -1,7 +1,8 @@
 // The command line speaks the language --lang names for the run, else the
-// one the setting chooses: its usage, its messages, the grading table's
-// header, and the refusal of a word that names no language. Files and the
-// lesson's tasks are shown as stored.
+// one the setting chooses: its usage, its messages and the grading table's
+// header; a word that names no language is refused in every language. Files
+// and the lesson's tasks are shown as stored. With no display at all, every
+// answer comes before a window system is needed.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "app/command_line_grading.h"
+#include "app/export_arguments.h"
+#include "app/program_arguments.h"
 #include "lesson/pupil_files.h"
 #include "platform/lesson_file.h"
 
@@ -52,7 +56,8 @@ TEST_P(CommandLineLanguage, FollowsTheOptionElseTheSetting) {
   // The setting is read from this folder alone; Qt has nothing of its own to say there.
   environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder);
   environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder);
-  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+    environment.remove(QString::fromLatin1(name));
   process.setProcessEnvironment(environment);
   process.start(QStringLiteral(AMPELUNE_PROGRAM), arguments);
   ASSERT_TRUE(process.waitForFinished(60000));
@@ -86,17 +91,26 @@ INSTANTIATE_TEST_SUITE_P(
                      "",
                      "未知的选项：--colour\n用法：",
                      1},
-        LanguageCase{"an_unknown_language_in_chinese",
+        LanguageCase{"the_usage_asked_for",
                      "",
-                     {"--lang", "fr"},
+                     {"--help"},
+                     "用法：ampelune [实验文件.aie|手绘文件.aip|课堂任务文件.ail]\n" +
+                         std::string(kExportUsage) + "\n" + std::string(kGradeUsage) + "\n",
                      "",
-                     "未知的界面语言：fr（可用：zh、en）\n",
-                     1},
-        LanguageCase{"an_unknown_language_in_the_settings_english",
+                     0},
+        LanguageCase{"an_option_with_one_dash", "", {"-bogus"}, "", "未知的选项：-bogus\n用法：", 1},
+        LanguageCase{
+            "an_unknown_language_in_both_languages",
+            "",
+            {"--lang", "english"},
+            "",
+            "未知的界面语言：english（可用：zh、en）\nUnknown language: english (available: zh, en)\n",
+            1},
+        LanguageCase{"an_unknown_language_in_both_languages_whatever_the_setting",
                      "en",
                      {"--lang", "fr", "--grade", "@/lesson.ail", "@/all.aie"},
                      "",
-                     "Unknown language: fr (available: zh, en)\n",
+                     "未知的界面语言：fr（可用：zh、en）\nUnknown language: fr (available: zh, en)\n",
                      1},
         LanguageCase{"a_chinese_table",
                      "",
@@ -136,6 +150,31 @@ INSTANTIATE_TEST_SUITE_P(
                      "不支持的图片格式：",
                      1}),
     [](const ::testing::TestParamInfo<LanguageCase>& info) { return std::string(info.param.description); });
+
+// The toolkit's own options (with their values) open the window; any other
+// option, with one dash or two, is refused.
+TEST(WindowArguments, RefuseOnlyOptionsNoneKnows) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::string refused;  // "" when the window opens
+  } cases[] = {
+      {{"circuit.aie"}, ""},
+      {{"-style", "fusion", "circuit.aie"}, ""},
+      {{"--style=fusion", "-reverse", "-display", ":1"}, ""},
+      {{"-platform", "-x"}, ""},  // the platform's name, however odd
+      {{"-bogus"}, "-bogus"},
+      {{"circuit.aie", "--colour"}, "--colour"},
+      {{"-reverse", "-h2"}, "-h2"},
+  };
+  for (const auto& c : cases) {
+    const std::string error = window_arguments_error(c.arguments);
+    if (c.refused.empty()) {
+      EXPECT_EQ(error, "") << c.arguments.front();
+    } else {
+      EXPECT_TRUE(error.starts_with("未知的选项：" + c.refused + "\n用法：")) << error;
+    }
+  }
+}
 
 }  // namespace
 }  // namespace amp::test
