@@ -60,7 +60,12 @@ void handle_main_toolbar(AppContext& context, int index) {
       open_help_file(context);
       break;
     case 10:
-      close_drawboard_window(context);
+      // Leaving closes the drawing board first, and the laboratory once it is closed.
+      if (context.drawboard != nullptr) {
+        close_drawboard_window(context);
+      } else {
+        context.controls.close_main_window();
+      }
       break;
     case kUndoItem:
       undo_edit(context, Board::Experiment);

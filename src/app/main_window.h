@@ -59,6 +59,7 @@ class MainWindow final : public QMainWindow, public MainWindowControls {
   CanvasDrawing canvas_drawing(PictureSource source) override;
   void popup_menu(int index) override;
   void show_about_window() override;
+  void close_main_window() override { close(); }
   void show_lesson_tasks() override;
   void show_at_pointer(const std::string& text) override;
 

@@ -98,7 +98,7 @@ td, th { border: 1px solid #ccc; padding: 0.2em 0.6em; } table { border-collapse
 <tr><td>电路图</td><td>由当前实验生成简化电路图</td></tr>
 <tr><td>手绘板</td><td>打开电路图手绘板，用符号画电路图（*.aip）</td></tr>
 <tr><td>帮助</td><td>打开本帮助</td></tr>
-<tr><td>退出</td><td>关闭电路图手绘板（手绘板未打开时不起作用）；退出程序请用“文件”菜单的“退出程序”</td></tr>
+<tr><td>退出</td><td>关闭电路图手绘板；手绘板未打开时退出程序，如同“文件”菜单的“退出程序”</td></tr>
 <tr><td>撤销</td><td>撤销实验区的上一步操作（Ctrl+Z）</td></tr>
 <tr><td>重做</td><td>重做刚撤销的操作（Ctrl+Y 或 Ctrl+Shift+Z）</td></tr>
 <tr><td>打印</td><td>打印实物图（Ctrl+P）</td></tr>

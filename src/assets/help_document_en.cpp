@@ -98,7 +98,7 @@ td, th { border: 1px solid #ccc; padding: 0.2em 0.6em; } table { border-collapse
 <tr><td>Diagram</td><td>Draws the simplified circuit diagram of the current experiment</td></tr>
 <tr><td>Drawing Board</td><td>Opens the circuit drawing board, to draw circuit diagrams with symbols (*.aip)</td></tr>
 <tr><td>Help</td><td>Opens this help</td></tr>
-<tr><td>Quit</td><td>Closes the circuit drawing board (does nothing while the drawing board is not open); to quit the program, use “Quit” in the “File” menu</td></tr>
+<tr><td>Quit</td><td>Closes the circuit drawing board; while the drawing board is not open, quits the program, as “Quit” in the “File” menu does</td></tr>
 <tr><td>Undo</td><td>Undoes the last action in the experiment area (Ctrl+Z)</td></tr>
 <tr><td>Redo</td><td>Redoes the action just undone (Ctrl+Y or Ctrl+Shift+Z)</td></tr>
 <tr><td>Print</td><td>Prints the experiment's picture (Ctrl+P)</td></tr>

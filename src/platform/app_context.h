@@ -68,6 +68,9 @@ class MainWindowControls {
   // A short text beside the mouse pointer, where the pupil looks (a refused
   // gesture says why there too); an empty text takes it away.
   virtual void show_at_pointer(const std::string& /*text*/) {}
+  // Closes the main window as its own close button does: the unsaved
+  // experiment and drawing are asked about first.
+  virtual void close_main_window() {}
 };
 
 // What assistive technology is told of the experiment area's items: the

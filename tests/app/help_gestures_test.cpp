@@ -321,18 +321,22 @@ const Taught kTaught[] = {
        }
        return closed;
      }},
-    {"<td>退出</td><td>关闭电路图手绘板（手绘板未打开时不起作用）；退出程序请用“文件”菜单的“退出程序”",
+    {"<td>退出</td><td>关闭电路图手绘板；手绘板未打开时退出程序，如同“文件”菜单的“退出程序”",
      [] {
        BoardWindow board;
        handle_main_toolbar(board.b.context, 10);
        const bool closed = board.closed();
-       handle_main_toolbar(board.b.context, 10);  // with no board: nothing to do
+       // With no board the laboratory closes, once the unsaved experiment is settled.
        EditedMainWindow main;
-       main.services.answers.push_back(MessageAnswer::Cancel);
+       main.services.answers = {MessageAnswer::Cancel, MessageAnswer::Cancel, MessageAnswer::No};
        main.window.show();
        main.find<QAction>("退出程序")->trigger();
-       return closed && main.window.isVisible() && main.services.message_boxes.size() == 1 &&
-              keys_of("退出程序") == "Ctrl+Q";
+       const bool kept = main.window.isVisible() && main.services.message_boxes.size() == 1;
+       handle_main_toolbar(main.window.context(), 10);
+       const bool kept_again = main.window.isVisible() && main.services.message_boxes.size() == 2;
+       handle_main_toolbar(main.window.context(), 10);
+       return closed && kept && kept_again && !main.window.isVisible() &&
+              main.services.message_boxes.size() == 3 && keys_of("退出程序") == "Ctrl+Q";
      }},
     {"单击工具条上的“撤销”（Ctrl+Z）可撤销实验区的上一步操作，单击“重做”（Ctrl+Y 或 Ctrl+Shift+Z）"
      "可重做刚撤销的操作；鼠标停在按钮上时，提示将撤销或重做的是哪一步",
