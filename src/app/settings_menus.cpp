@@ -11,6 +11,7 @@
 #include "model/type_keys.h"
 #include "model/ui_languages.h"
 #include "model/ui_text.h"
+#include "platform/ui_language.h"
 #include "view/experiment_renderer.h"
 #include "view/instrument_windows.h"
 
@@ -112,7 +113,6 @@ constexpr StoredValue kStoredValues[] = {
     {"DSWS", "", &GlobalState::reading_figures, ReadRule::MenuText, 0, 0, 0},
     {"DLDH", "", &GlobalState::current_animation, ReadRule::MenuText, kCurrentAnimationOff, 0, 0},
     {"BZQBS", "0", &GlobalState::rheostat_marks_mode, ReadRule::Number, 0, 0, 2},
-    {kUiLanguageSetting, "", &GlobalState::ui_language, ReadRule::MenuText, 0, 0, 0},
 };
 
 void apply_stored_text(GlobalState& state, const StoredValue& value, const std::string& text) {
@@ -167,6 +167,10 @@ void read_experiment_settings(AppContext& context) {
   for (const StoredValue& value : kStoredValues)
     apply_stored_text(state, value,
                       context.services.setting(std::string(value.name), std::string(value.fallback)));
+  // The language menu ticks the language this run speaks: the command line's
+  // choice, else the setting's.
+  const auto speaking = std::ranges::find(kUiLanguages, installed_ui_language().option, &UiLanguage::option);
+  state.ui_language = static_cast<int>(speaking - std::begin(kUiLanguages));
   state.experiment_sheet.arrow_style = read_arrow_style(context.services, Board::Experiment);
   state.experiment_view = stored_board_view(context.services, Board::Experiment);
   context.controls.show_settings();

@@ -8,6 +8,8 @@
 #include "editing/arrow_panel.h"
 #include "model/circuit_file.h"
 #include "model/circuit_text.h"
+#include "model/ui_languages.h"
+#include "platform/ui_language.h"
 #include "recording_controls.h"
 #include "support/fake_instrument_windows.h"
 #include "support/fake_services.h"
@@ -77,8 +79,6 @@ TEST_F(SettingsFixture, StoredTextsMapAndAreKeptWithinTheirControls) {
       {{{"BZQBS", "abc"}}, &GlobalState::rheostat_marks_mode, 0},
       {{{"BZQBS", "7"}}, &GlobalState::rheostat_marks_mode, 2},
       {{{"BZQBS", "-3"}}, &GlobalState::rheostat_marks_mode, 0},
-      {{{"JMYY", "en"}}, &GlobalState::ui_language, 1},
-      {{{"JMYY", "EN"}}, &GlobalState::ui_language, 0},
   };
   for (const StoredCase& c : cases) {
     AppState fresh;
@@ -91,6 +91,23 @@ TEST_F(SettingsFixture, StoredTextsMapAndAreKeptWithinTheirControls) {
   services.settings = {{"DXCX", "x"}};
   read_experiment_settings(context);
   EXPECT_TRUE(checked_in("导线粗细设置").empty());
+}
+
+// The language menu ticks the language the run speaks, whatever the setting
+// stores for the next start (a run told --lang en with the setting Chinese).
+TEST_F(SettingsFixture, LanguageMenuTicksTheLanguageSpoken) {
+  for (const UiLanguage& spoken : kUiLanguages) {
+    for (const char* stored : {"", "en"}) {
+      ASSERT_TRUE(install_ui_language(spoken));
+      services.settings = {{"JMYY", stored}};
+      read_experiment_settings(context);
+      remove_ui_language();
+      const SettingItem* english = find_setting_item("English");
+      ASSERT_NE(english, nullptr);
+      EXPECT_EQ(setting_item_checked(state, *english), spoken.option == "en")
+          << spoken.option << " " << stored;
+    }
+  }
 }
 
 TEST_F(SettingsFixture, ArrowStyleIsReadWithinItsSpinnersOnBothBoards) {
@@ -133,10 +150,16 @@ TEST_F(SettingsFixture, EveryItemSetsItsGlobalMovesTheMarkAndStoresItsText) {
     EXPECT_EQ(state.*item.global, item.value) << item.item;
     EXPECT_EQ(checked_in(item.group), std::vector<std::string_view>{item.item});
     EXPECT_EQ(services.settings.at(std::string(item.store_name)), item.stored_text);
-    // The next start reads the same value back.
+    // The next start reads the same value back (speaking the stored
+    // language, which the program installs before its window).
     AppState next;
     AppContext next_context{next, services, controls};
+    const bool language = item.effect == ItemEffect::Language;
+    if (language) {
+      ASSERT_TRUE(install_ui_language(ui_language_stored(item.stored_text)));
+    }
     read_experiment_settings(next_context);
+    if (language) remove_ui_language();
     EXPECT_EQ(next.*item.global, item.value) << item.item;
   }
 }
