@@ -382,9 +382,11 @@ void MainWindow::show_palette() {
     button->setIcon(icon);
     const ExperimentToolRow& row =
         entry != 0 ? experiment_tool_row(state.catalogue_names.at(std::size_t(entry))) : kExperimentTools[0];
-    const QString tool = entry != 0 ? qui("Controls", row.shown) : QString();
+    // The whole name (a soft hyphen marks where the icon may break it).
+    const QString tool = entry != 0 ? qui("Controls", row.shown).remove(QChar(0x00AD)) : QString();
     button->setText(icon.isNull() ? tool : QString());
     button->setAccessibleName(tool);
+    button->setToolTip(tool);
     button->setChecked(state.catalogue_buttons.at(k).selected);
     // A note or an arrow is no part: only the parts rest under the parts lock.
     button->setEnabled(row.tool.tool != Tool::Place || !lesson_holds(state, Lock::Parts));

@@ -2,6 +2,8 @@
 
 #include <QFontMetrics>
 #include <QPainterPath>
+#include <QStringList>
+#include <algorithm>
 
 #include "assets/art.h"
 #include "platform/ui_language.h"
@@ -154,19 +156,31 @@ void draw_glyph(QPainter& p, const CatalogueEntry& entry) {
   }
 }
 
-// A translated caption takes the largest size at which it fits beside the glyph.
-int fitting_caption_size(const QString& caption) {
-  constexpr int kRoom = kIconWidth - 24 - 2;
-  int size = 12;
-  for (; size > 7; --size) {
+}  // namespace
+
+FittedCaption fitted_caption(const QString& caption) {
+  constexpr QChar kSoftHyphen(0x00AD);
+  QStringList layouts{QString(caption).remove(kSoftHyphen)};
+  for (qsizetype at = 0; at < caption.size(); ++at) {
+    const QString before = caption.left(at).remove(kSoftHyphen);
+    const QString after = caption.mid(at + 1).remove(kSoftHyphen);
+    if (caption[at] == u' ') layouts << before + u'\n' + after;
+    if (caption[at] == u'-' || caption[at] == kSoftHyphen) layouts << before + QStringLiteral("-\n") + after;
+  }
+  for (int size = 12; size > 7; --size) {
     QFont font = ui_font(QStringLiteral("宋体"));  // as art::caption writes it
     font.setPixelSize(size);
-    if (QFontMetrics(font).horizontalAdvance(caption) <= kRoom) break;
+    const QFontMetrics metrics(font);
+    for (const QString& layout : layouts) {
+      const QStringList lines = layout.split(u'\n');
+      int widest = 0;
+      for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
+      if (widest <= kCatalogueCaptionRoom && lines.size() * metrics.lineSpacing() <= kIconHeight)
+        return {layout, size};
+    }
   }
-  return size;
+  return {layouts.front(), 7};
 }
-
-}  // namespace
 
 QImage paint_catalogue_icon(const CatalogueEntry& entry) {
   QImage image = art::canvas(kIconWidth, kIconHeight);
@@ -176,8 +190,13 @@ QImage paint_catalogue_icon(const CatalogueEntry& entry) {
   const std::string_view shown = experiment_tool_row(entry.tool).shown;
   const QString written = QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size()));
   const QString caption = qui("Controls", shown);
-  art::caption(p, QPointF(24 + (kIconWidth - 24) / 2.0, kIconHeight / 2.0), caption,
-               caption == written ? (caption.size() > 3 ? 11 : 12) : fitting_caption_size(caption));
+  const QPointF centre(24 + (kIconWidth - 24) / 2.0, kIconHeight / 2.0);
+  if (caption == written) {
+    art::caption(p, centre, caption, caption.size() > 3 ? 11 : 12);
+  } else {
+    const FittedCaption fitted = fitted_caption(caption);
+    art::caption(p, centre, fitted.text, fitted.size);
+  }
   return image;
 }
 

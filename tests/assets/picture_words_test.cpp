@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QStringList>
 
 #include "assets/art.h"
 #include "assets/catalogue.h"
+#include "assets/catalogue_icons.h"
 #include "assets/drawboard_symbols.h"
 #include "assets/instruments/instrument_window_art.h"
 #include "platform/app_state.h"
@@ -77,6 +80,31 @@ TEST(PictureWords, ChinesePaintsItsWordsAndEnglishPaintsNoChinese) {
   for (const WordsRow& row : kWords)
     EXPECT_TRUE(english.contains(QString::fromUtf8(row.english))) << row.english;
   EXPECT_EQ(english.size(), chinese.size()) << "the same pictures paint as many texts";
+}
+
+// In English every palette button paints its part's whole name, broken at
+// most once, at a size that still reads (8 px) and within its room.
+TEST(PictureWords, PaletteNamesFitWholeInEnglish) {
+  const test_support::EnglishChosen english_chosen;
+  for (const CatalogueEntry& entry : kCatalogue) {
+    const QString translated = qui("Controls", experiment_tool_row(entry.tool).shown);
+    const QString name = QString(translated).remove(QChar(0x00AD));
+    const FittedCaption fitted = fitted_caption(translated);
+    const QStringList lines = fitted.text.split(u'\n');
+    QFont font = ui_font(QStringLiteral("宋体"));
+    font.setPixelSize(fitted.size);
+    const QFontMetrics metrics(font);
+    EXPECT_GE(fitted.size, 8) << name.toStdString();
+    EXPECT_LE(lines.size(), 2) << name.toStdString();
+    for (const QString& line : lines)
+      EXPECT_LE(metrics.horizontalAdvance(line), kCatalogueCaptionRoom) << line.toStdString();
+    EXPECT_LE(lines.size() * metrics.lineSpacing(), kIconHeight) << name.toStdString();
+    QString joined = fitted.text;
+    joined.replace(QStringLiteral("-\n"),
+                   name.contains(QStringLiteral("-")) ? QStringLiteral("-") : QString());
+    joined.replace(u'\n', u' ');
+    EXPECT_EQ(joined.toStdString(), name.toStdString());
+  }
 }
 
 }  // namespace
