@@ -185,7 +185,7 @@ void choose_setting_item(AppContext& context, const SettingItem& item) {
   // The windows are built in the language the program started with; the
   // message says so in every language, since the reader may know either.
   if (item.effect == ItemEffect::Language) {
-    context.services.message_box(std::string(kLanguageRestartMessage), "提示 / Note", MessageButtons::Ok,
+    context.services.message_box(std::string(kLanguageRestartMessage), "提示 / Hint", MessageButtons::Ok,
                                  MessageIcon::Information);
     return;
   }

@@ -209,10 +209,10 @@ TEST(HintText, EnglishSentencesAreWholeAndHiddenHintsStillHideTheCircuit) {
   MeterTexts texts;
   add_meter_text(texts, MeterGroup::Ammeter, hint_entry("A1: current 0.5 A."));
   const std::string closed = assemble_hint_text("提示：电路畅通。", texts);
-  EXPECT_EQ(closed, "Note: the circuit is complete.   A1: current 0.5 A.");
-  EXPECT_EQ(assemble_hint_text("", texts), "Note:    A1: current 0.5 A.");
+  EXPECT_EQ(closed, "Hint: the circuit is complete.   A1: current 0.5 A.");
+  EXPECT_EQ(assemble_hint_text("", texts), "Hint:    A1: current 0.5 A.");
   EXPECT_EQ(compose_hint_text(1, closed), "Circuit hints are hidden; double-click the hint box to show them again.");
-  EXPECT_EQ(compose_hint_text(1, "Note:    A1: current 0.5 A."), "Note:    A1: current 0.5 A.");
+  EXPECT_EQ(compose_hint_text(1, "Hint:    A1: current 0.5 A."), "Hint:    A1: current 0.5 A.");
   ASSERT_TRUE(install_ui_language(ui_language_stored("")));
   EXPECT_EQ(assemble_hint_text("提示：电路畅通。", texts), "提示：电路畅通。   A1: current 0.5 A.");
 }
