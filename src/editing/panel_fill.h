@@ -32,6 +32,10 @@ struct PanelField {
 inline constexpr int kPanelBlack = 0;
 inline constexpr int kPanelRed = 255;
 
+// The labels that hold the rows' captions (object names), top to bottom.
+inline constexpr std::array<const char*, kPanelRowCount> kPanelCaptionLabels{
+    "电压标签", "电阻标签", "触点位标签", "额压标签", "额流标签"};
+
 // Captions of the rows before any kind changes them.
 inline constexpr std::array<std::string_view, kPanelRowCount> kDefaultPanelCaptions{
     "电压(Ⅴ)：", "电阻(Ω)：", "触点位置(%)：", "额定电压(V)：", "额定电流(A)："};
@@ -97,6 +101,9 @@ struct SymbolPanelView {
 // Every kind name the type field of the main window's panel shows, as written
 // (the source texts of the context "Panel").
 std::vector<std::string_view> panel_categories();
+// Every caption a kind puts on `row` in place of the default, as written
+// (source texts of "Panel").
+std::vector<std::string_view> panel_row_captions(PanelRow row);
 
 // The board's panel for symbol c; `help_text` is the board's symbol help text.
 SymbolPanelView fill_symbol_panel(const ComponentRecord& c, std::string_view help_text);

@@ -20,7 +20,6 @@ namespace {
 // The controls of the panel's rows, top to bottom.
 constexpr const char* kRowFields[] = {"电压编辑框", "电阻值编辑框", "触点位编辑框", "额压编辑框",
                                       "额流编辑框"};
-constexpr const char* kRowCaptions[] = {"电压标签", "电阻标签", "触点位标签", "额压标签", "额流标签"};
 
 // The board's symbol panel, when the board window exists.
 QWidget* board_control(const char* name) {
@@ -43,7 +42,7 @@ SettingsPanelHook::SettingsPanelHook(QWidget* panel, AppContext& context, std::f
   context_.widgets.settings_panel = this;
   for (const char* name : {"名称编辑框", "类别编辑框"}) find(name)->installEventFilter(this);
   for (const char* name : kRowFields) find(name)->installEventFilter(this);
-  for (const char* name : kRowCaptions) find(name)->installEventFilter(this);
+  for (const char* name : kPanelCaptionLabels) find(name)->installEventFilter(this);
   for (const char* name : {"名称编辑框", "类别编辑框"})
     static_cast<QLineEdit*>(find(name))->setReadOnly(true);
   for (const char* name : kRowFields) static_cast<QLineEdit*>(find(name))->setReadOnly(true);
@@ -71,7 +70,8 @@ void SettingsPanelHook::mirror() {
     QWidget* field = find(kRowFields[k]);
     if (all || view.fields[k].text != shown_.fields[k].text) set_text(field, view.fields[k].text);
     if (all || view.fields[k].enabled != shown_.fields[k].enabled) field->setEnabled(view.fields[k].enabled);
-    if (all || view.captions[k] != shown_.captions[k]) set_text(find(kRowCaptions[k]), view.captions[k]);
+    if (all || view.captions[k] != shown_.captions[k])
+      set_text(find(kPanelCaptionLabels[k]), view.captions[k]);
   }
   if (all || view.resistance_colour != shown_.resistance_colour) {
     QWidget* field = find("电阻值编辑框");

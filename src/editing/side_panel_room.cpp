@@ -29,15 +29,29 @@ int edit_width_for(const QLineEdit* edit, const QString& text) {
 
 QWidget* child(QWidget* panel, const char* name) { return panel->findChild<QWidget*>(qstr(name)); }
 
+// The captions a settings panel's row shows in place of its own, by the
+// label's name: none for any other label.
+std::vector<std::string_view> captions_in_place_of(const char* label) {
+  for (std::size_t k = 0; k < kPanelRowCount; ++k)
+    if (std::string_view(kPanelCaptionLabels[k]) == label)
+      return panel_row_captions(static_cast<PanelRow>(k));
+  return {};
+}
+
 // A translated caption wider than its room (or than the text it translates,
 // where that is wider) grows to its text, and the next control on its line
-// gives up what the caption now covers of it.
+// gives up what the caption now covers of it. The captions a kind shows in
+// its place count as well.
 void fit_caption(QWidget* panel, const ControlRow& row, std::span<const ControlRow> rows) {
   auto* caption = qobject_cast<QLabel*>(child(panel, row.name));
   if (caption == nullptr || caption->wordWrap()) return;
   const QFontMetrics metrics = caption->fontMetrics();
-  const int room = std::max(caption->width(), metrics.horizontalAdvance(qstr(row.text)));
-  const int overflow = metrics.horizontalAdvance(caption->text()) - room;
+  const auto overflow_of = [&](const QString& shown, const QString& written) {
+    return metrics.horizontalAdvance(shown) - std::max(caption->width(), metrics.horizontalAdvance(written));
+  };
+  int overflow = overflow_of(caption->text(), qstr(row.text));
+  for (const std::string_view other : captions_in_place_of(row.name))
+    overflow = std::max(overflow, overflow_of(qui("Panel", other), qstr(other)));
   if (overflow <= 0) return;
   caption->resize(caption->width() + overflow, caption->height());
   const ControlRow* next = nullptr;

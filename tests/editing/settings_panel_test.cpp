@@ -7,6 +7,7 @@
 
 #include "editing/panel_actions.h"
 #include "editing/panel_fill.h"
+#include "support/english_chosen.h"
 
 namespace amp {
 namespace {
@@ -154,6 +155,20 @@ TEST(PanelFill, DescriptionsFollowTheSourceAndTheRangeInUse) {
   EXPECT_NE(component_description(record("压表双", 2)).find("当前额定电压为15V"), std::string_view::npos);
   EXPECT_NE(component_description(record("电动机")).find("\r\n\r\n"), std::string_view::npos);
   EXPECT_TRUE(component_description(record("注释")).empty());
+}
+
+// In English a source's resistance row says it is the internal resistance,
+// other parts' the resistance, and a dual-range meter's reset description
+// is English too.
+TEST(PanelFill, EnglishCaptionsAndResetDescriptionsAreEnglish) {
+  const test_support::EnglishChosen english_chosen;
+  const auto resistance_caption = [](const char* type_key) {
+    return fill_settings_panel(record(type_key, 3), false, false).caption(PanelRow::Resistance);
+  };
+  EXPECT_EQ(resistance_caption("电源"), "Internal resistance (Ω):");
+  EXPECT_EQ(resistance_caption("电阻"), "Resistance (Ω):");
+  for (const std::string_view description : {kDualAmmeterResetDescription, kDualVoltmeterResetDescription})
+    EXPECT_FALSE(test_support::has_chinese(ui_text("Help", description))) << ui_text("Help", description);
 }
 
 TEST(PanelFill, UnknownKindShowsTheLabelAlone) {
