@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>提示</source>
-        <translation>Note</translation>
+        <translation>Hint</translation>
     </message>
     <message>
         <source>注释文字</source>
@@ -532,10 +532,6 @@
 The picture file&apos;s extension sets its format: .bmp .png .jpg .svg .pdf</translation>
     </message>
     <message>
-        <source>未知的界面语言：%1（可用：zh、en）</source>
-        <translation>Unknown language: %1 (available: zh, en)</translation>
-    </message>
-    <message>
         <source>用法：ampelune [实验文件.aie|手绘文件.aip|课堂任务文件.ail]</source>
         <translation>Usage: ampelune [experiment.aie|drawing.aip|lesson.ail]</translation>
     </message>
@@ -584,11 +580,11 @@ The picture file&apos;s extension sets its format: .bmp .png .jpg .svg .pdf</tra
     </message>
     <message>
         <source>电压(Ⅴ)：</source>
-        <translation>V (V):</translation>
+        <translation>Voltage (V):</translation>
     </message>
     <message>
         <source>电阻(Ω)：</source>
-        <translation>R (Ω):</translation>
+        <translation>Resistance (Ω):</translation>
     </message>
     <message>
         <source>触点位置(%)：</source>
@@ -596,11 +592,11 @@ The picture file&apos;s extension sets its format: .bmp .png .jpg .svg .pdf</tra
     </message>
     <message>
         <source>额定电压(V)：</source>
-        <translation>Rated V (V):</translation>
+        <translation>Rated voltage (V):</translation>
     </message>
     <message>
         <source>额定电流(A)：</source>
-        <translation>Rated I (A):</translation>
+        <translation>Rated current (A):</translation>
     </message>
     <message>
         <source>当前元件说明</source>
@@ -730,7 +726,7 @@ The picture file&apos;s extension sets its format: .bmp .png .jpg .svg .pdf</tra
     </message>
     <message>
         <source>双掷开关</source>
-        <translation>2-Way Sw.</translation>
+        <translation>Two-Way Switch</translation>
     </message>
     <message>
         <source>电灯</source>
@@ -746,7 +742,7 @@ The picture file&apos;s extension sets its format: .bmp .png .jpg .svg .pdf</tra
     </message>
     <message>
         <source>电阻箱</source>
-        <translation>Res. Box</translation>
+        <translation>Resistance Box</translation>
     </message>
     <message>
         <source>变阻器</source>
@@ -758,7 +754,7 @@ The picture file&apos;s extension sets its format: .bmp .png .jpg .svg .pdf</tra
     </message>
     <message>
         <source>电流计</source>
-        <translation>Galvano.</translation>
+        <translation>Galvano­meter</translation>
     </message>
     <message>
         <source>电流表</source>
@@ -782,11 +778,11 @@ The picture file&apos;s extension sets its format: .bmp .png .jpg .svg .pdf</tra
     </message>
     <message>
         <source>温变电灯</source>
-        <translation>Hot Lamp</translation>
+        <translation>Filament Lamp</translation>
     </message>
     <message>
         <source>电阻测试</source>
-        <translation>R Test</translation>
+        <translation>Resistance Test</translation>
     </message>
     <message>
         <source>电热烧瓶</source>
@@ -1712,16 +1708,36 @@ To put the brush away: right-click the experiment area to go back to the select 
         <source>√图标代表可隐藏参数处于显示状态，双击可切换成？图标      ？图标代表可隐藏参数处于隐藏状态，双击可切换成√图标</source>
         <translation>The √ icon means the hideable values are shown; double-click it to switch to ?.      The ? icon means the hideable values are hidden; double-click it to switch to √.</translation>
     </message>
+    <message>
+        <source>  量程值为电流表的额定电流值，最大额定电流为3A，内阻可随意设置。<byte value="xd"/>
+  双量程电流表一正接线柱连有导线，另一正接线柱不可再接导线。<byte value="xd"/>
+  鼠标右击双量程电流表可显示放大的表盘。<byte value="xd"/>
+  电流表未连接导线时，用选择工具双击可随意切换电流表类型。</source>
+        <translation>  The range is the ammeter&apos;s full-scale current, at most 3 A; set the internal resistance freely.<byte value="xd"/>
+  When one positive terminal of a two-range ammeter has a wire, the other cannot take one.<byte value="xd"/>
+  Right-click a two-range ammeter to see its face enlarged.<byte value="xd"/>
+  While no wire is connected, double-click the ammeter with the Select tool to change its type.</translation>
+    </message>
+    <message>
+        <source>  量程值为电压表的额定电压值，最大额定电压为15V，内阻可随意设置。<byte value="xd"/>
+  双量程电压表一正接线柱连有导线，另一正接线柱不可再接导线。<byte value="xd"/>
+  鼠标右击双量程电压表可显示放大的表盘。<byte value="xd"/>
+  电压表未连接导线时，用选择工具双击可随意切换电压表类型。</source>
+        <translation>  The range is the voltmeter&apos;s full-scale voltage, at most 15 V; set the internal resistance freely.<byte value="xd"/>
+  When one positive terminal of a two-range voltmeter has a wire, the other cannot take one.<byte value="xd"/>
+  Right-click a two-range voltmeter to see its face enlarged.<byte value="xd"/>
+  While no wire is connected, double-click the voltmeter with the Select tool to change its type.</translation>
+    </message>
 </context>
 <context>
     <name>Hint</name>
     <message>
         <source>提示：电路畅通。</source>
-        <translation>Note: the circuit is complete.</translation>
+        <translation>Hint: the circuit is complete.</translation>
     </message>
     <message>
         <source>提示：电源没有形成回路。</source>
-        <translation>Note: the battery is not in a complete circuit.</translation>
+        <translation>Hint: the battery is not in a complete circuit.</translation>
     </message>
     <message>
         <source>错误：电源正负极短接！</source>
@@ -1729,11 +1745,11 @@ To put the brush away: right-click the experiment area to go back to the select 
     </message>
     <message>
         <source>提示：电路结构超出程序目前的运算能力，计划以后升级支持更多的电路运算。</source>
-        <translation>Note: this circuit is beyond what the program can solve at present; later versions will solve more circuits.</translation>
+        <translation>Hint: this circuit is beyond what the program can solve at present; later versions will solve more circuits.</translation>
     </message>
     <message>
         <source>提示：多用表两表笔间电路超出程序目前的运算能力，计划以后升级支持更多的电路运算。</source>
-        <translation>Note: the circuit between the multimeter&apos;s probes is beyond what the program can solve at present; later versions will solve more circuits.</translation>
+        <translation>Hint: the circuit between the multimeter&apos;s probes is beyond what the program can solve at present; later versions will solve more circuits.</translation>
     </message>
     <message>
         <source>%1实际电流超出测量范围！</source>
@@ -1797,7 +1813,7 @@ To put the brush away: right-click the experiment area to go back to the select 
     </message>
     <message>
         <source>提示：%1</source>
-        <translation>Note: %1</translation>
+        <translation>Hint: %1</translation>
     </message>
 </context>
 <context>
@@ -1872,7 +1888,7 @@ To put the brush away: right-click the experiment area to go back to the select 
     </message>
     <message>
         <source>温变电灯%1</source>
-        <translation>Hot Lamp %1</translation>
+        <translation>Filament Lamp %1</translation>
     </message>
     <message>
         <source>电阻测试%1</source>
@@ -2577,11 +2593,11 @@ To put the brush away: right-click the experiment area to go back to the select 
     <name>Message</name>
     <message>
         <source>提示</source>
-        <translation>Note</translation>
+        <translation>Hint</translation>
     </message>
     <message>
         <source>提示：</source>
-        <translation>Note</translation>
+        <translation>Hint</translation>
     </message>
     <message>
         <source>课堂任务</source>
@@ -2679,7 +2695,7 @@ Save it as another file?</translation>
     </message>
     <message>
         <source>没有元件与电源相连，与电源相连的电路，程序才画出电路图。</source>
-        <translation>No part is connected to the power source. The program draws the diagram of the circuit connected to the power source.</translation>
+        <translation>No part is connected to the battery. The program draws the diagram of the circuit connected to the battery.</translation>
     </message>
     <message>
         <source>您设计的电路超出了程序的绘图能力，如有必要请联系软件作者。</source>
@@ -2691,7 +2707,7 @@ Save it as another file?</translation>
     </message>
     <message>
         <source>程序目前只支持一套电源的实验，您可以在设置面板更换电源类型或修改参数。</source>
-        <translation>An experiment can have only one power source. You can change its type or values in the settings panel.</translation>
+        <translation>An experiment can have only one battery. You can change its type or values in the settings panel.</translation>
     </message>
     <message>
         <source>程序目前只支持一个多用表的实验。</source>
@@ -2729,11 +2745,11 @@ Save it as another file?</translation>
     <name>Panel</name>
     <message>
         <source>左侧极性(L)：</source>
-        <translation>Left (L):</translation>
+        <translation>Left pole:</translation>
     </message>
     <message>
         <source>元件状态(C)：</source>
-        <translation>State (C):</translation>
+        <translation>State:</translation>
     </message>
     <message>
         <source>节数(Ν)：</source>
@@ -2753,7 +2769,7 @@ Save it as another file?</translation>
     </message>
     <message>
         <source>前方电极(F)：</source>
-        <translation>Front (F):</translation>
+        <translation>Front electrode:</translation>
     </message>
     <message>
         <source>开关</source>
@@ -2761,7 +2777,7 @@ Save it as another file?</translation>
     </message>
     <message>
         <source>双掷开关</source>
-        <translation>2-Way Sw.</translation>
+        <translation>Two-Way Switch</translation>
     </message>
     <message>
         <source>常规电灯</source>
@@ -2781,7 +2797,7 @@ Save it as another file?</translation>
     </message>
     <message>
         <source>电阻箱</source>
-        <translation>Res. Box</translation>
+        <translation>Resistance Box</translation>
     </message>
     <message>
         <source>变阻器</source>
@@ -2793,7 +2809,7 @@ Save it as another file?</translation>
     </message>
     <message>
         <source>额定功率(W)：</source>
-        <translation>Rated P (W):</translation>
+        <translation>Rated power (W):</translation>
     </message>
     <message>
         <source>灵敏电流计</source>
@@ -2841,11 +2857,11 @@ Save it as another file?</translation>
     </message>
     <message>
         <source>长度（cm)：</source>
-        <translation>Len. (cm):</translation>
+        <translation>Length (cm):</translation>
     </message>
     <message>
         <source>直径（mm)：</source>
-        <translation>Diam. (mm):</translation>
+        <translation>Diameter (mm):</translation>
     </message>
     <message>
         <source>电热烧瓶</source>
@@ -2906,6 +2922,10 @@ Save it as another file?</translation>
     <message>
         <source>未知</source>
         <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>电阻(Ω)：</source>
+        <translation>Internal resistance (Ω):</translation>
     </message>
 </context>
 <context>
@@ -3383,7 +3403,7 @@ Supply</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation>Note</translation>
+        <translation>Hint</translation>
     </message>
     <message>
         <source>%1 %2</source>
