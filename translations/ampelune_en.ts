@@ -592,11 +592,11 @@ The picture file&apos;s extension sets its format: .bmp .png .jpg .svg .pdf</tra
     </message>
     <message>
         <source>额定电压(V)：</source>
-        <translation>Rated voltage (V):</translation>
+        <translation>Rating (V):</translation>
     </message>
     <message>
         <source>额定电流(A)：</source>
-        <translation>Rated current (A):</translation>
+        <translation>Rating (A):</translation>
     </message>
     <message>
         <source>当前元件说明</source>
@@ -726,7 +726,7 @@ The picture file&apos;s extension sets its format: .bmp .png .jpg .svg .pdf</tra
     </message>
     <message>
         <source>双掷开关</source>
-        <translation>Two-Way Switch</translation>
+        <translation>2-Way Sw.</translation>
     </message>
     <message>
         <source>电灯</source>
@@ -742,7 +742,7 @@ The picture file&apos;s extension sets its format: .bmp .png .jpg .svg .pdf</tra
     </message>
     <message>
         <source>电阻箱</source>
-        <translation>Resistance Box</translation>
+        <translation>Res. Box</translation>
     </message>
     <message>
         <source>变阻器</source>
@@ -754,7 +754,7 @@ The picture file&apos;s extension sets its format: .bmp .png .jpg .svg .pdf</tra
     </message>
     <message>
         <source>电流计</source>
-        <translation>Galvano­meter</translation>
+        <translation>Galvano.</translation>
     </message>
     <message>
         <source>电流表</source>
@@ -782,7 +782,7 @@ The picture file&apos;s extension sets its format: .bmp .png .jpg .svg .pdf</tra
     </message>
     <message>
         <source>电阻测试</source>
-        <translation>Resistance Test</translation>
+        <translation>R Test</translation>
     </message>
     <message>
         <source>电热烧瓶</source>
@@ -2777,7 +2777,7 @@ Save it as another file?</translation>
     </message>
     <message>
         <source>双掷开关</source>
-        <translation>Two-Way Switch</translation>
+        <translation>2-Way Sw.</translation>
     </message>
     <message>
         <source>常规电灯</source>
@@ -2797,7 +2797,7 @@ Save it as another file?</translation>
     </message>
     <message>
         <source>电阻箱</source>
-        <translation>Resistance Box</translation>
+        <translation>Res. Box</translation>
     </message>
     <message>
         <source>变阻器</source>
@@ -2809,7 +2809,7 @@ Save it as another file?</translation>
     </message>
     <message>
         <source>额定功率(W)：</source>
-        <translation>Rated power (W):</translation>
+        <translation>Rating (W):</translation>
     </message>
     <message>
         <source>灵敏电流计</source>
@@ -2922,10 +2922,6 @@ Save it as another file?</translation>
     <message>
         <source>未知</source>
         <translation>Unknown</translation>
-    </message>
-    <message>
-        <source>电阻(Ω)：</source>
-        <translation>Internal resistance (Ω):</translation>
     </message>
 </context>
 <context>

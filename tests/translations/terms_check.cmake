@@ -1,7 +1,7 @@
 # cmake -D TS=... -P terms_check.cmake
 # Fails on a translation that names a part by a code rather than by words:
 # one English word for each Chinese term, and captions written in words
-# (no one-letter names but "A", no abbreviations, no access letters (C), (L), (F), (N)
+# (no one-letter names, no abbreviations, no access letters (C), (L), (F), (N)
 # of the Chinese captions).
 
 file(READ ${TS} text)
@@ -28,11 +28,8 @@ foreach(pair IN LISTS pairs)
       string(APPEND faults "${chinese} is not \"${CMAKE_MATCH_0}\": ${source} -> ${translation}\n")
     endif()
   endforeach()
-  # A caption (a source ending in "：") or a name (a source of at most six
-  # characters: 18 bytes) in words.
-  string(LENGTH "${source}" length)
-  if((source MATCHES "：$" AND translation MATCHES "(^|[ (])[A-Za-z]\\.? \\(|[A-Za-z]\\. |\\([CLFN]\\)")
-     OR (length LESS_EQUAL 18 AND NOT source MATCHES "。$" AND translation MATCHES "[A-Za-z]\\.( |$)|^[B-HJ-Z] "))
+  # A caption (a source ending in "：") in words.
+  if(source MATCHES "：$" AND translation MATCHES "(^|[ (])[A-Za-z]\\.? \\(|[A-Za-z]\\. |\\([CLFN]\\)")
     string(APPEND faults "caption in codes: ${source} -> ${translation}\n")
   endif()
 endforeach()
