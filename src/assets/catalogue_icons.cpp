@@ -158,7 +158,7 @@ void draw_glyph(QPainter& p, const CatalogueEntry& entry) {
 
 }  // namespace
 
-FittedCaption fitted_caption(const QString& caption) {
+FittedCaption fitted_caption(const QString& caption, QFont font, QSize room) {
   constexpr QChar kSoftHyphen(0x00AD);
   QStringList layouts{QString(caption).remove(kSoftHyphen)};
   for (qsizetype at = 0; at < caption.size(); ++at) {
@@ -168,18 +168,22 @@ FittedCaption fitted_caption(const QString& caption) {
     if (caption[at] == u'-' || caption[at] == kSoftHyphen) layouts << before + QStringLiteral("-\n") + after;
   }
   for (int size = 12; size > 7; --size) {
-    QFont font = ui_font(QStringLiteral("宋体"));  // as art::caption writes it
     font.setPixelSize(size);
     const QFontMetrics metrics(font);
     for (const QString& layout : layouts) {
       const QStringList lines = layout.split(u'\n');
       int widest = 0;
       for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
-      if (widest <= kCatalogueCaptionRoom && lines.size() * metrics.lineSpacing() <= kIconHeight)
+      if (widest <= room.width() && lines.size() * metrics.lineSpacing() <= room.height())
         return {layout, size};
     }
   }
   return {layouts.front(), 7};
+}
+
+FittedCaption fitted_caption(const QString& caption) {
+  // As art::caption writes it.
+  return fitted_caption(caption, ui_font(QStringLiteral("宋体")), QSize(kCatalogueCaptionRoom, kIconHeight));
 }
 
 QImage paint_catalogue_icon(const CatalogueEntry& entry) {

@@ -1,7 +1,9 @@
 #pragma once
 // The palette's tool icons: 71 x 23, the tool's circuit symbol followed by its caption.
 
+#include <QFont>
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <array>
 
@@ -74,15 +76,17 @@ static_assert(every_drawn_tool_in_catalogue());
 inline constexpr int kIconWidth = 71;
 inline constexpr int kIconHeight = 23;
 
-// A translated caption as the palette paints it beside the glyph: at the
-// largest pixel size at which it fits, on one line or broken in two at a
-// space or a hyphen (a soft hyphen shows as one where it breaks); at the
-// smallest size when none fits.
+// A translated caption as a palette shows it beside a tool's symbol: in
+// `font` at the largest pixel size at which it fits `room`, on one line or
+// broken in two at a space or a hyphen (a soft hyphen shows as one where it
+// breaks); at the smallest size when none fits.
 struct FittedCaption {
   QString text;  // its lines
   int size;
 };
 inline constexpr int kCatalogueCaptionRoom = kIconWidth - 24 - 2;
+FittedCaption fitted_caption(const QString& caption, QFont font, QSize room);
+// As the main window's palette paints it: in 宋体 beside the glyph.
 FittedCaption fitted_caption(const QString& caption);
 
 QImage paint_catalogue_icon(const CatalogueEntry& entry);

@@ -9,20 +9,22 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QToolButton>
 
+#include "assets/catalogue_icons.h"
 #include "assets/drawboard_symbols.h"
 #include "drawboard/board_window_logic.h"
 #include "drawboard/drawboard_window_bars.h"
 #include "drawboard/drawboard_window_widget.h"
 #include "editing/experiment_canvas_hook.h"
+#include "model/ui_text.h"
 #include "platform/app_state.h"
+#include "platform/ui_language.h"
 #include "view/arrows.h"
 #include "view/canvas_zoom.h"
-#include "platform/ui_language.h"
-#include "model/ui_text.h"
 
 namespace amp {
 
@@ -59,16 +61,26 @@ void DrawboardWindow::set_tool_radios(bool select, bool erase, bool wire) {
 
 namespace {
 
-// A translated caption too wide for the room beside the button's icon takes
-// a smaller font; a caption as written keeps the button's own.
+// A translated caption takes the size and the line break at which it fits
+// the room beside the button's icon, as the main window's palette paints it;
+// a caption as written keeps the button's own font. The whole name is the
+// tooltip and the accessible name.
 void show_caption_in_room(QToolButton* button, const QString& caption, const QString& written) {
-  button->setText(caption);
+  const QString name = QString(caption).remove(QChar(0x00AD));  // a soft hyphen marks a break
+  button->setToolTip(name);
+  button->setAccessibleName(name);
   QFont font = button->parentWidget()->font();
-  const int room = button->width() - button->iconSize().width() - 12;
-  while (caption != written && font.pointSizeF() > 6 &&
-         QFontMetrics(font).horizontalAdvance(caption) > room)
-    font.setPointSizeF(font.pointSizeF() - 0.5);
+  if (caption == written) {
+    button->setText(caption);
+    button->setFont(font);
+    return;
+  }
+  const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+  const QSize room(button->width() - button->iconSize().width() - 12, button->height() - 2 * frame);
+  const FittedCaption fitted = fitted_caption(caption, font, room);
+  font.setPixelSize(fitted.size);
   button->setFont(font);
+  button->setText(fitted.text);
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 // changes before it discards the drawing. Only the left button runs the
 // presses of its panel labels, and a right click in the annotation box
 // commits it without opening an edit menu. Zoomed, it places a symbol where
-// it places it at 100 %.
+// it places it at 100 %. In English its palette's buttons show whole names,
+// broken in two where needed, with the name as tooltip and accessible name.
 
 #include "drawboard/drawboard_window.h"
 
@@ -17,10 +18,12 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QTextEdit>
 #include <QToolButton>
 
 #include "board_controls_double.h"
+#include "support/english_chosen.h"
 #include "support/null_window_controls.h"
 
 namespace amp {
@@ -121,6 +124,32 @@ class OpenBoard : public ::testing::Test {
   test::BoardCommandsDouble* commands_ = nullptr;
   QMainWindow* window = nullptr;
 };
+
+// The board opened in English (chosen before the fixture opens it).
+class OpenEnglishBoard : public OpenBoard {
+  const test_support::EnglishChosen english_chosen_;
+};
+
+TEST_F(OpenEnglishBoard, PaletteButtonsShowWholeNamesThatFit) {
+  int broken = 0;
+  for (const QToolButton* button :
+       window->findChildren<QToolButton*>(QRegularExpression(QStringLiteral("^手绘(父)?按钮")))) {
+    const QString name = button->toolTip();
+    EXPECT_EQ(button->accessibleName(), name);
+    QString joined = button->text();
+    joined.replace(QStringLiteral("-\n"), name.contains(u'-') ? QStringLiteral("-") : QString());
+    joined.replace(u'\n', u' ');
+    EXPECT_EQ(joined, name);
+    const QStringList lines = button->text().split(u'\n');
+    broken += lines.size() > 1 ? 1 : 0;
+    for (const QString& line : lines)
+      EXPECT_LE(button->fontMetrics().horizontalAdvance(line),
+                button->width() - button->iconSize().width() - 12)
+          << line.toStdString();
+    EXPECT_LE(lines.size() * button->fontMetrics().lineSpacing(), button->height()) << name.toStdString();
+  }
+  EXPECT_GT(broken, 0);  // the two-way switch at least
+}
 
 TEST_F(OpenBoard, OnlyTheLeftButtonRunsThePanelsPressCommands) {
   const int code = state.drawing_components.at(1).word19;

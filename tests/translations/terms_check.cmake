@@ -1,8 +1,8 @@
 # cmake -D TS=... -P terms_check.cmake
 # Fails on a translation that names a part by a code rather than by words:
 # one English word for each Chinese term, and captions written in words
-# (no one-letter names, no abbreviations, no access letters (C), (L), (F), (N)
-# of the Chinese captions).
+# and names (no one-letter names but "A", no abbreviations, no access letters
+# (C), (L), (F), (N) of the Chinese captions).
 
 file(READ ${TS} text)
 # A ";" (of "&apos;" too) would split CMake's lists.
@@ -28,8 +28,11 @@ foreach(pair IN LISTS pairs)
       string(APPEND faults "${chinese} is not \"${CMAKE_MATCH_0}\": ${source} -> ${translation}\n")
     endif()
   endforeach()
-  # A caption (a source ending in "：") in words.
-  if(source MATCHES "：$" AND translation MATCHES "(^|[ (])[A-Za-z]\\.? \\(|[A-Za-z]\\. |\\([CLFN]\\)")
+  # A caption (a source ending in "：") or a name (a source of at most six
+  # characters: 18 bytes) in words.
+  string(LENGTH "${source}" length)
+  if((source MATCHES "：$" AND translation MATCHES "(^|[ (])[A-Za-z]\\.? \\(|[A-Za-z]\\. |\\([CLFN]\\)")
+     OR (length LESS_EQUAL 18 AND NOT source MATCHES "。$" AND translation MATCHES "[A-Za-z]\\.( |$)|^[B-HJ-Z] "))
     string(APPEND faults "caption in codes: ${source} -> ${translation}\n")
   endif()
 endforeach()
