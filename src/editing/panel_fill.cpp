@@ -61,6 +61,9 @@ constexpr Cell kEmpty{};
 constexpr std::string_view kPolarityCaption = AMP_TEXT("Panel", "左侧极性(L)：");
 constexpr std::string_view kStateCaption = AMP_TEXT("Panel", "元件状态(C)：");
 constexpr std::string_view kCellsCaption = AMP_TEXT("Panel", "节数(Ν)：");
+// The source's resistance is its internal resistance: the default caption's
+// Chinese, which says so beside a source, with a translation of its own.
+constexpr std::string_view kInternalResistanceCaption = AMP_TEXT("Panel", "电阻(Ω)：");
 
 // One row per kind (the power source by its cell type).
 constexpr PanelKindRow kPanelKinds[] = {
@@ -70,7 +73,7 @@ constexpr PanelKindRow kPanelKinds[] = {
      AMP_TEXT("Panel", "高能电池"),
      Off::WhenWired,
      {{{Shown::Emf, Off::Never, true},
-       {Shown::SourceResistance, Off::Never, true},
+       {Shown::SourceResistance, Off::Never, true, kInternalResistanceCaption},
        {Shown::Polarity, Off::WhenWired, false, kPolarityCaption},
        kEmpty,
        kEmpty}}},
@@ -80,7 +83,7 @@ constexpr PanelKindRow kPanelKinds[] = {
      AMP_TEXT("Panel", "干电池"),
      Off::WhenWired,
      {{{Shown::CellCount, Off::WhenWired, false, kCellsCaption},
-       {Shown::SourceResistance, Off::Never, true},
+       {Shown::SourceResistance, Off::Never, true, kInternalResistanceCaption},
        {Shown::Polarity, Off::WhenWired, false, kPolarityCaption},
        kEmpty,
        kEmpty}}},
@@ -90,7 +93,7 @@ constexpr PanelKindRow kPanelKinds[] = {
      AMP_TEXT("Panel", "蓄电池"),
      Off::WhenWired,
      {{{Shown::StorageCells, Off::WhenWired, false, kCellsCaption},
-       {Shown::SourceResistance, Off::Never, true},
+       {Shown::SourceResistance, Off::Never, true, kInternalResistanceCaption},
        {Shown::Polarity, Off::WhenWired, false, AMP_TEXT("Panel", "前方电极(F)：")},
        kEmpty,
        kEmpty}}},

@@ -65,6 +65,30 @@ void fit_caption(QWidget* panel, const ControlRow& row, std::span<const ControlR
     field->setGeometry(field->x() + covered, field->y(), field->width() - covered, field->height());
 }
 
+// How much wider a caption row must be for its widest caption shown and, in
+// the field beside it, the hidden value's word: none where the texts shown
+// need no more than the texts as written, or than the row's room.
+int row_extra(const QWidget* panel, std::size_t row) {
+  const char* label_name = kPanelCaptionLabels[row];
+  const auto* caption = panel->findChild<const QLabel*>(qstr(label_name));
+  const QLineEdit* field = nullptr;
+  for (const QLineEdit* edit : panel->findChildren<const QLineEdit*>())
+    if (caption != nullptr && edit->y() == caption->y() && edit->x() >= caption->x() + caption->width())
+      field = edit;
+  if (field == nullptr) return 0;
+  const QFontMetrics metrics = caption->fontMetrics();
+  int written = metrics.horizontalAdvance(qstr(kDefaultPanelCaptions[row]));
+  int shown = metrics.horizontalAdvance(caption->text());
+  for (const std::string_view other : captions_in_place_of(label_name)) {
+    written = std::max(written, metrics.horizontalAdvance(qstr(other)));
+    shown = std::max(shown, metrics.horizontalAdvance(qui("Panel", other)));
+  }
+  written += edit_width_for(field, qstr(kUnknownText));
+  shown += edit_width_for(field, qui("Panel", kUnknownText));
+  const int room = field->x() + field->width() - caption->x();
+  return std::max(0, shown - std::max(room, written));
+}
+
 }  // namespace
 
 int settings_panel_extra(const QWidget* panel) {
@@ -74,7 +98,9 @@ int settings_panel_extra(const QWidget* panel) {
     written = std::max(written, edit_width_for(field, qstr(category)));
     shown = std::max(shown, edit_width_for(field, qui("Panel", category)));
   }
-  return shown > written ? shown - field->width() : 0;
+  int extra = shown > written ? shown - field->width() : 0;
+  for (std::size_t row = 0; row < kPanelRowCount; ++row) extra = std::max(extra, row_extra(panel, row));
+  return extra;
 }
 
 void make_room_in_panel(QWidget* panel, std::span<const ControlRow> all_rows, int extra) {

@@ -157,12 +157,16 @@ TEST(PanelFill, DescriptionsFollowTheSourceAndTheRangeInUse) {
   EXPECT_TRUE(component_description(record("注释")).empty());
 }
 
-// In English the resistance row's caption is in words, and a dual-range
-// meter's reset description is English too.
+// In English a source's resistance row says it is the internal resistance,
+// other parts' the resistance, and a dual-range meter's reset description
+// is English too.
 TEST(PanelFill, EnglishCaptionsAndResetDescriptionsAreEnglish) {
   const test_support::EnglishChosen english_chosen;
-  EXPECT_EQ(fill_settings_panel(record("电阻"), false, false).caption(PanelRow::Resistance),
-            "Resistance (Ω):");
+  const auto resistance_caption = [](const char* type_key) {
+    return fill_settings_panel(record(type_key, 3), false, false).caption(PanelRow::Resistance);
+  };
+  EXPECT_EQ(resistance_caption("电源"), "Internal resistance (Ω):");
+  EXPECT_EQ(resistance_caption("电阻"), "Resistance (Ω):");
   for (const std::string_view description : {kDualAmmeterResetDescription, kDualVoltmeterResetDescription})
     EXPECT_FALSE(test_support::has_chinese(ui_text("Help", description))) << ui_text("Help", description);
 }
