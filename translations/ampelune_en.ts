@@ -726,7 +726,7 @@ The picture file&apos;s extension sets its format: .bmp .png .jpg .svg .pdf</tra
     </message>
     <message>
         <source>双掷开关</source>
-        <translation>2-Way Sw.</translation>
+        <translation>Two-Way Switch</translation>
     </message>
     <message>
         <source>电灯</source>
@@ -742,7 +742,7 @@ The picture file&apos;s extension sets its format: .bmp .png .jpg .svg .pdf</tra
     </message>
     <message>
         <source>电阻箱</source>
-        <translation>Res. Box</translation>
+        <translation>Resistance Box</translation>
     </message>
     <message>
         <source>变阻器</source>
@@ -754,7 +754,7 @@ The picture file&apos;s extension sets its format: .bmp .png .jpg .svg .pdf</tra
     </message>
     <message>
         <source>电流计</source>
-        <translation>Galvano.</translation>
+        <translation>Galvano­meter</translation>
     </message>
     <message>
         <source>电流表</source>
@@ -782,7 +782,7 @@ The picture file&apos;s extension sets its format: .bmp .png .jpg .svg .pdf</tra
     </message>
     <message>
         <source>电阻测试</source>
-        <translation>R Test</translation>
+        <translation>Resistance Test</translation>
     </message>
     <message>
         <source>电热烧瓶</source>
@@ -2777,7 +2777,7 @@ Save it as another file?</translation>
     </message>
     <message>
         <source>双掷开关</source>
-        <translation>2-Way Sw.</translation>
+        <translation>Two-Way Switch</translation>
     </message>
     <message>
         <source>常规电灯</source>
@@ -2797,7 +2797,7 @@ Save it as another file?</translation>
     </message>
     <message>
         <source>电阻箱</source>
-        <translation>Res. Box</translation>
+        <translation>Resistance Box</translation>
     </message>
     <message>
         <source>变阻器</source>
@@ -2922,6 +2922,10 @@ Save it as another file?</translation>
     <message>
         <source>未知</source>
         <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>电阻(Ω)：</source>
+        <translation>Internal resistance (Ω):</translation>
     </message>
 </context>
 <context>
