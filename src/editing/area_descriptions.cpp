@@ -7,6 +7,7 @@
 #include "editing/attached_wires.h"
 #include "editing/terminal_hit_test.h"
 #include "editing/terminal_words.h"
+#include "model/numbers.h"
 #include "model/shown_names.h"
 #include "model/type_keys.h"
 #include "model/ui_text.h"
@@ -61,6 +62,39 @@ constexpr auto kRoles = std::to_array<RoleRow>({
     {Kind::Multimeter, QAccessible::Indicator},
 });
 
+// The quantity a part of a kind is known by, with its unit: "10欧", "3伏".
+enum class Quantity { Emf, Resistance };
+struct QuantityRow {
+  Kind kind;
+  Quantity quantity;
+  const char* words;  // %1 the number
+};
+constexpr auto kQuantities = std::to_array<QuantityRow>({
+    {Kind::PowerSource, Quantity::Emf, QT_TRANSLATE_NOOP("AreaDescriptions", "%1伏")},
+    {Kind::Resistor, Quantity::Resistance, QT_TRANSLATE_NOOP("AreaDescriptions", "%1欧")},
+    {Kind::Rheostat, Quantity::Resistance, QT_TRANSLATE_NOOP("AreaDescriptions", "%1欧")},
+    {Kind::ResistanceBox, Quantity::Resistance, QT_TRANSLATE_NOOP("AreaDescriptions", "%1欧")},
+});
+
+std::string quantity_words(const ComponentRecord& part) {
+  const Kind kind = kind_of(part.type_key);
+  for (const QuantityRow& row : kQuantities) {
+    if (row.kind != kind) continue;
+    // A resistance the lesson hides is for the pupil to measure.
+    if (row.quantity == Quantity::Resistance && part.resistance_hidden != 0) return {};
+    const double value = row.quantity == Quantity::Emf ? part.word8 : part.resistance;
+    return with_args(ui_text("AreaDescriptions", row.words), {format_real(value)});
+  }
+  return {};
+}
+
+// The kind's name without a serial: "电流表".
+std::string kind_words(Kind kind) {
+  std::string words = with_args(ui_text("Kind", kKindNames[kind_index(kind)].numbered), {""});
+  while (!words.empty() && words.back() == ' ') words.pop_back();
+  return words;
+}
+
 const ComponentRecord* owner_of(const AppState& state, std::string_view terminal) {
   const std::size_t at = position_named(state.experiment_components, terminal_owner_name(terminal));
   return at != 0 ? &state.experiment_components.at(at) : nullptr;
@@ -74,8 +108,12 @@ std::string end_title(const AppState& state, const std::string& end) {
 
 //: Between the items of a list of terminals a terminal is wired to.
 constexpr const char* kListGap = QT_TRANSLATE_NOOP("AreaDescriptions", "、");
-//: Between the sentences of a part's terminals.
+//: Between the sentences of a part's terminals, and between what a part's name tells.
 constexpr const char* kSentenceGap = QT_TRANSLATE_NOOP("AreaDescriptions", "，");
+
+//: Between what a part's name tells: its label, kind, value and state ("L1，电灯，亮").
+//: (A context of its own: the gap in the terminals' sentences reads the same in Chinese.)
+constexpr const char* kNameGap = QT_TRANSLATE_NOOP("AreaNames", "，");
 
 std::string joined(const std::vector<std::string>& parts, const char* gap) {
   return joined_texts(parts, ui_text("AreaDescriptions", gap));
@@ -103,11 +141,18 @@ ItemDescription describe_part(const AppState& state, const ComponentRecord& part
   const Kind kind = kind_of(part.type_key);
   for (const RoleRow& row : kRoles)
     if (row.kind == kind) d.role = row.role;
-  d.name = shown_part_title(part);
   d.state = part_state_words(part);
   d.checked = (kind == Kind::Switch && part.word4 == 1) ||
               (kind == Kind::DoubleThrowSwitch && (part.word4 == 1 || part.word4 == 3));
   d.value = reading_sentence(state, part).value_or("");
+  // What the part is, what it is set to and what it does now, in the name,
+  // which every screen reader reads and hears change: "电流表1，电流表，实际电流为0.2安培".
+  d.title = shown_part_title(part);
+  std::vector<std::string> told = {d.title};
+  if (kind != Kind::None) told.push_back(kind_words(kind));
+  for (std::string said : {quantity_words(part), d.state, d.value})
+    if (!said.empty()) told.push_back(std::move(said));
+  d.name = joined_texts(told, ui_text("AreaNames", kNameGap));
   d.description = connections(state, part);
   return d;
 }
@@ -139,13 +184,17 @@ ItemDescription describe_area_item(const AppState& state, const AreaItem& item) 
       const WireRecord& w = state.experiment_wires.at(item.index);
       d.name = ui_text("AreaDescriptions", "导线");
       //: A wire's two ends: "电灯1左接线柱连到开关1右接线柱".
-      d.description = with_args(ui_text("AreaDescriptions", "%1连到%2"),
-                                {end_title(state, w.end_a), end_title(state, w.end_b)});
-      break;
+      const std::string a = end_title(state, w.end_a);
+      const std::string b = end_title(state, w.end_b);
+      d.description = with_args(ui_text("AreaDescriptions", "%1连到%2"), {a, b});
+      //: A wire's two ends, as a confirmation names the wire: "电源正极—S1左接线柱".
+      d.title = with_args(ui_text("AreaDescriptions", "%1—%2"), {a, b});
+      return d;
     }
     case AreaItemKind::None:
       break;
   }
+  d.title = d.name;
   return d;
 }
 

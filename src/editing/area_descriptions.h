@@ -14,6 +14,7 @@ namespace amp {
 struct ItemDescription {
   QAccessible::Role role = QAccessible::Graphic;
   std::string name;
+  std::string title;  // what the user knows it by: "L1", a wire's ends "电源正极—S1左接线柱"
   std::string state;  // "" for a part whose state nobody sees
   std::string value;  // a meter's reading, else ""
   std::string description;

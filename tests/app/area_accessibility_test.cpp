@@ -42,6 +42,12 @@ void record(QAccessibleEvent* event) {
   g_told->push_back(told);
 }
 
+// A part's name starts with its title, followed by its kind, value and state.
+bool named(const QString& name, std::string_view title) {
+  const QString t = QString::fromUtf8(title.data(), qsizetype(title.size()));
+  return name == t || name.startsWith(t + QStringLiteral("，")) || name.startsWith(t + QStringLiteral(", "));
+}
+
 struct ReaderWindow : ExperimentWindow {
   std::vector<Told> told;
   ReaderWindow() {
@@ -72,14 +78,13 @@ struct ReaderWindow : ExperimentWindow {
   QAccessibleInterface* item(std::string_view name) {
     QAccessibleInterface* a = area();
     for (int k = 0; k < a->childCount(); ++k)
-      if (a->child(k)->text(QAccessible::Name) == QString::fromUtf8(name.data(), qsizetype(name.size())))
-        return a->child(k);
+      if (named(a->child(k)->text(QAccessible::Name), name)) return a->child(k);
     ADD_FAILURE() << "no item " << name;
     return nullptr;
   }
   bool told_of(QAccessible::Event type, const QString& name) const {
     for (const Told& t : told)
-      if (t.type == type && t.name == name) return true;
+      if (t.type == type && named(t.name, name.toStdString())) return true;
     return false;
   }
 };
@@ -122,7 +127,8 @@ TEST(AreaAccessibility, TheTreeOfExample04HasEveryItemWithItsRoleNameStateAndCon
     if (items[k].kind != AreaItemKind::Part) continue;
     ++parts;
     const ComponentRecord& part = w.state.experiment_components.at(items[k].index);
-    EXPECT_EQ(child->text(QAccessible::Name).toStdString(), part.label);
+    EXPECT_TRUE(named(child->text(QAccessible::Name), part.label))
+        << child->text(QAccessible::Name).toStdString();
     EXPECT_FALSE(child->text(QAccessible::Description).isEmpty()) << part.name;
   }
   EXPECT_EQ(parts, w.state.experiment_components.size());
@@ -241,8 +247,8 @@ TEST(AreaAccessibility, AMetersChangedReadingRaisesAValueChangeAndTheHintBoxSpea
     EXPECT_NE(after, before) << label;
     bool told = false;
     for (const Told& t : w.told)
-      told = told || (t.type == QAccessible::ValueChanged && t.item && t.name.toStdString() == label &&
-                      t.value == after);
+      told =
+          told || (t.type == QAccessible::ValueChanged && t.item && named(t.name, label) && t.value == after);
     EXPECT_TRUE(told) << label << " reads " << after.toStdString();
   }
   bool alert = false;
