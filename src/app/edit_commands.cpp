@@ -95,6 +95,11 @@ void step(AppContext& context, Board board, bool forward) {
   finish_board_edits(context, board);
   end_edit(context.state, board);
   visit_board(context.state, board, [&](auto& history, auto& records) {
+    if (!(forward ? history.can_redo() : history.can_undo())) return;
+    AreaReader* reader = context.widgets.area_reader;
+    if (board == Board::Experiment && reader != nullptr)
+      reader->lead_next_confirmation(with_args(ui_text("Edit", forward ? "已重做：%1" : "已撤销：%1"),
+                                               {forward ? history.redo_label() : history.undo_label()}));
     auto restored = forward ? history.redo(records) : history.undo(records);
     if (restored) restore_records(context, std::move(*restored));
   });
@@ -118,16 +123,20 @@ void begin_edit(AppState& state, Board board) {
   });
 }
 
-void end_edit(AppState& state, Board board) {
-  visit_board(state, board, [&](auto& history, auto& records) {
-    if (!history.in_transaction()) return;
-    history.end(edit_text(state, board), [&](const auto& before) { return describe_edit(before, records); });
+bool end_edit(AppState& state, Board board) {
+  return visit_board(state, board, [&](auto& history, auto& records) {
+    if (!history.in_transaction()) return false;
+    return history.end(edit_text(state, board),
+                       [&](const auto& before) { return describe_edit(before, records); });
   });
 }
 
 void settle_edits(AppContext& context) {
-  for (Board board : {Board::Experiment, Board::Drawing}) end_edit(context.state, board);
+  const bool edited = end_edit(context.state, Board::Experiment);
+  end_edit(context.state, Board::Drawing);
   mark_changed_lesson_tasks(context);
+  if (AreaReader* reader = context.widgets.area_reader)
+    reader->input_settled(edited ? context.state.experiment_history.undo_label() : "", false);
 }
 
 void clear_edit_history(AppState& state, Board board) {

@@ -11,10 +11,12 @@
 namespace amp {
 
 void begin_edit(AppState& state, Board board);
-// Closes the board's transaction: an undo entry when the board changed.
-void end_edit(AppState& state, Board board);
-// Once a gesture is over: closes both boards' transactions, and marks the
-// open lesson's tasks again when the experiment changed. Every change of the
+// Closes the board's transaction: an undo entry when the board changed
+// (then true).
+bool end_edit(AppState& state, Board board);
+// Once a gesture is over: closes both boards' transactions, marks the
+// open lesson's tasks again when the experiment changed and lets the area's
+// reader confirm what the gesture did. Every change of the
 // board (placing, deleting, wiring, moving, a value, a switch, a slider, undo
 // and redo) is checked here, once.
 void settle_edits(AppContext& context);

@@ -117,10 +117,12 @@ void EditRecorder::post_settle() {
 void EditRecorder::settle() {
   settle_posted_ = false;
   if (QApplication::activeModalWidget() != nullptr || QApplication::mouseButtons() != Qt::NoButton) return;
-  if (context_.state.key_move_burst)
+  if (context_.state.key_move_burst) {
     end_edit(context_.state, Board::Drawing);  // the experiment's step goes on with the next arrow key
-  else
+    if (AreaReader* reader = context_.widgets.area_reader) reader->input_settled("", true);
+  } else {
     settle_edits(context_);
+  }
   for (QWidget* window : QApplication::topLevelWidgets()) {
     show_board_window_caption(window, context_.state);
     const Board board = board_of(window);

@@ -1,9 +1,15 @@
 #include "editing/area_accessibility.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QWidget>
+#include <array>
 
+#include "model/ui_text.h"
 #include "platform/accessible_texts.h"
+#include "platform/ui_language.h"
 #include "view/area_items.h"
 
 namespace amp {
@@ -20,6 +26,64 @@ std::string key_of(const AreaFocus& item) {
 }
 
 QString text_of(const std::string& text) { return QString::fromStdString(text); }
+
+//: Between a confirmation and what the focused item or control says of itself.
+constexpr const char* kNewsGap = QT_TRANSLATE_NOOP("AreaDescriptions", "。");
+//: Between the sentences of a confirmation.
+constexpr const char* kConfirmationGap = QT_TRANSLATE_NOOP("AreaDescriptions", "；");
+
+// What a confirmation says of an item that came or went, by its kind.
+struct ComingRow {
+  AreaItemKind kind;
+  const char* came;  // %1 the item's title
+  const char* went;
+};
+constexpr auto kComings = std::to_array<ComingRow>({
+    {AreaItemKind::Part, QT_TRANSLATE_NOOP("AreaDescriptions", "已放置%1"),
+     QT_TRANSLATE_NOOP("AreaDescriptions", "已删除%1")},
+    {AreaItemKind::Wire, QT_TRANSLATE_NOOP("AreaDescriptions", "已连线：%1"),
+     QT_TRANSLATE_NOOP("AreaDescriptions", "已删除导线：%1")},
+    {AreaItemKind::Note, QT_TRANSLATE_NOOP("AreaDescriptions", "已添加%1"),
+     QT_TRANSLATE_NOOP("AreaDescriptions", "已删除%1")},
+    {AreaItemKind::Arrow, QT_TRANSLATE_NOOP("AreaDescriptions", "已添加%1"),
+     QT_TRANSLATE_NOOP("AreaDescriptions", "已删除%1")},
+});
+
+std::string coming(const AreaItemKind kind, bool came, const std::string& title) {
+  for (const ComingRow& row : kComings)
+    if (row.kind == kind) return with_args(ui_text("AreaDescriptions", came ? row.came : row.went), {title});
+  return {};
+}
+
+// What the items did between two confirmations: those that came, went and
+// moved (unless `lead` says what happened instead), then every part whose
+// name (its value, state or reading) changed, by its new name.
+template <typename Seen>
+std::vector<std::string> confirmation(const std::map<std::string, Seen>& was,
+                                      const std::map<std::string, Seen>& now, const std::string& lead) {
+  std::vector<std::string> said;
+  if (!lead.empty()) said.push_back(lead);
+  bool part_went = false;
+  for (const auto& [key, item] : was)
+    part_went = part_went || (item.kind == AreaItemKind::Part && !now.count(key));
+  if (lead.empty()) {
+    for (const auto& [key, item] : was)
+      // A part's wires go with it.
+      if (!now.count(key) && !(part_went && item.kind == AreaItemKind::Wire))
+        said.push_back(coming(item.kind, false, item.title));
+    for (const auto& [key, item] : now)
+      if (!was.count(key)) said.push_back(coming(item.kind, true, item.title));
+    for (const auto& [key, item] : now)
+      if (const auto found = was.find(key);
+          found != was.end() && item.kind != AreaItemKind::Wire && !(found->second.box == item.box))
+        said.push_back(with_args(ui_text("AreaDescriptions", "已移动%1"), {item.title}));
+  }
+  for (const auto& [key, item] : now)
+    if (const auto found = was.find(key);
+        found != was.end() && item.kind == AreaItemKind::Part && found->second.name != item.name)
+      said.push_back(item.name);
+  return said;
+}
 
 // One item of the area. It holds the item by its identity and reads the
 // board afresh at every question.
@@ -44,8 +108,11 @@ class ItemAccessible final : public QAccessibleInterface {
     switch (t) {
       case QAccessible::Name:
         return text_of(d.name);
-      case QAccessible::Description:
-        return text_of(d.description);
+      case QAccessible::Description: {
+        const QString news = owner_.news_of(item_);
+        if (news.isEmpty()) return text_of(d.description);
+        return news + qui("AreaDescriptions", kNewsGap) + text_of(d.description);
+      }
       case QAccessible::Value:
         return text_of(d.value.empty() ? d.state : d.value);
       default:
@@ -126,9 +193,16 @@ AreaAccessibility::AreaAccessibility(QWidget* canvas, AppContext& context)
   owners()[canvas] = this;
   QAccessible::installActivationObserver(this);
   context_.widgets.area_reader = this;
+  canvas_->installEventFilter(this);
+  // A control keeps a confirmation in its description only while it has the focus.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget*) {
+    if (old != nullptr && old == told_widget_) restore_told_widget();
+  });
+  confirmed_ = seen_now();
 }
 
 AreaAccessibility::~AreaAccessibility() {
+  restore_told_widget();
   if (context_.widgets.area_reader == this) context_.widgets.area_reader = nullptr;
   QAccessible::removeActivationObserver(this);
   owners().erase(canvas_);
@@ -155,7 +229,82 @@ QAccessibleInterface* AreaAccessibility::interface_of(const AreaFocus& item) {
 
 void AreaAccessibility::focus_moved() {
   if (!active_ || !canvas_->hasFocus() || focused_item(context_.state).kind == AreaItemKind::None) return;
+  if (news_item_ != key_of(context_.state.area_focus)) news_.clear();
   tell(interface_of(context_.state.area_focus), QAccessible::Focus);
+}
+
+bool AreaAccessibility::eventFilter(QObject* watched, QEvent* event) {
+  // The canvas tells of its own focus once the focus has come to it, after
+  // the item's focus was told: the item is told again, last.
+  if (watched == canvas_ && event->type() == QEvent::FocusIn)
+    QMetaObject::invokeMethod(
+        this, [this] { focus_moved(); }, Qt::QueuedConnection);
+  return false;
+}
+
+QString AreaAccessibility::news_of(const AreaFocus& item) const {
+  return key_of(item) == news_item_ ? news_ : QString();
+}
+
+std::map<std::string, AreaAccessibility::Seen> AreaAccessibility::seen_now() {
+  std::map<std::string, Seen> seen;
+  for (const AreaItem& item : items_in_reading_order(context_.state)) {
+    const ItemDescription d = describe_area_item(context_.state, item);
+    seen[key_of(focus_of(context_.state, item))] = {item.kind, d.title, d.name,
+                                                    item_box(context_.state, item)};
+  }
+  return seen;
+}
+
+void AreaAccessibility::input_settled(const std::string& edit, bool moving) {
+  std::map<std::string, Seen> now = seen_now();
+  const std::string lead = std::move(lead_);
+  lead_.clear();
+  std::vector<std::string> said;
+  if (!lead.empty() || !edit.empty() || moving) said = confirmation(confirmed_, now, lead);
+  // An edit that no item shows is named as the undo list names it.
+  if (said.empty() && !edit.empty()) said.push_back(with_args(ui_text("AreaDescriptions", "已%1"), {edit}));
+  confirmed_ = std::move(now);
+  if (!said.empty() && active_)
+    announce(text_of(joined_texts(said, ui_text("AreaDescriptions", kConfirmationGap))));
+}
+
+void AreaAccessibility::restore_told_widget() {
+  if (told_widget_ != nullptr) told_widget_->setAccessibleDescription(told_widget_description_);
+  told_widget_ = nullptr;
+}
+
+void AreaAccessibility::announce(const QString& text) {
+  // Between a dialog closing and its window taking the focus again, the
+  // window's own focus is where the reader's will be.
+  QWidget* focus = QApplication::focusWidget();
+  if (focus == nullptr || !focus->isVisible()) focus = canvas_->window()->focusWidget();
+  QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : canvas_->window()->focusWidget();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  QObject* about = focus != nullptr ? static_cast<QObject*>(focus) : canvas_;
+  QAccessibleAnnouncementEvent event(about, text);
+  tell_assistive_technology(event);
+#else
+  // Qt's bridge on Linux forwards no announcement before 6.8; a screen
+  // reader speaks what changes in the description of what has the focus.
+  if (focus == canvas_ && focused_item(context_.state).kind != AreaItemKind::None) {
+    news_ = text;
+    news_item_ = key_of(context_.state.area_focus);
+    tell(interface_of(context_.state.area_focus), QAccessible::DescriptionChanged);
+    return;
+  }
+  if (focus == nullptr) return;
+  if (focus != told_widget_) {
+    restore_told_widget();
+    told_widget_ = focus;
+    told_widget_description_ = focus->accessibleDescription();
+  }
+  focus->setAccessibleDescription(told_widget_description_.isEmpty()
+                                      ? text
+                                      : text + qui("AreaDescriptions", kNewsGap) + told_widget_description_);
+  QAccessibleEvent event(focus, QAccessible::DescriptionChanged);
+  tell_assistive_technology(event);
+#endif
 }
 
 void AreaAccessibility::area_redrawn() {

@@ -3,10 +3,13 @@
 // gets an accessible interface whose children are its items in reading
 // order (area_descriptions.h says what each is), and focus changes, changed
 // readings, states, names and connections raise the accessible events a
-// screen reader speaks.
+// screen reader speaks. After each input it confirms what changed (parts
+// placed, wired, deleted, moved, undone; the states and readings that
+// followed) where the desktop's bridge carries it to the reader.
 
 #include <QAccessible>
 #include <QObject>
+#include <QPointer>
 #include <map>
 #include <string>
 
@@ -25,6 +28,8 @@ class AreaAccessibility final : public QObject, public AreaReader, public QAcces
 
   void focus_moved() override;
   void area_redrawn() override;
+  void lead_next_confirmation(const std::string& said) override { lead_ = said; }
+  void input_settled(const std::string& edit, bool moving) override;
   void accessibilityActiveChanged(bool active) override { active_ = active; }
 
   // What the interfaces read.
@@ -34,11 +39,37 @@ class AreaAccessibility final : public QObject, public AreaReader, public QAcces
   // The interface of item `k` in reading order (0-based), kept while the item lasts.
   QAccessibleInterface* child(int k);
   QAccessibleInterface* interface_of(const AreaFocus& item);
+  // The confirmation told on the focused item `item` and not yet passed by, else "".
+  QString news_of(const AreaFocus& item) const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // What an item was at the last confirmation.
+  struct Seen {
+    AreaItemKind kind = AreaItemKind::None;
+    std::string title;
+    std::string name;
+    ItemBox box;
+  };
+  std::map<std::string, Seen> seen_now();
+  // Tells `text` as the desktop's bridge forwards it: an announcement where Qt has them, else
+  // on what has the focus (a description change of the focused item or control).
+  void announce(const QString& text);
+  void restore_told_widget();
+
   // Each item's identity and what was last told of it.
   std::map<std::string, ItemDescription> told_;
   std::map<std::string, QAccessible::Id> ids_;
+  std::map<std::string, Seen> confirmed_;
+  std::string lead_;
+  // The confirmation on the focused item, until the focus moves on.
+  QString news_;
+  std::string news_item_;
+  // The control that has a confirmation in its description, and its own description.
+  QPointer<QWidget> told_widget_;
+  QString told_widget_description_;
   QWidget* canvas_;
   AppContext& context_;
   bool active_ = false;
