@@ -1,5 +1,6 @@
 #include "editing/settings_panel_hook.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -11,6 +12,7 @@
 #include <QScrollArea>
 
 #include "editing/parameter_dialog.h"
+#include "platform/accessible_texts.h"
 #include "platform/qt_text.h"
 #include "view/area_items.h"
 
@@ -70,8 +72,12 @@ void SettingsPanelHook::mirror() {
     QWidget* field = find(kRowFields[k]);
     if (all || view.fields[k].text != shown_.fields[k].text) set_text(field, view.fields[k].text);
     if (all || view.fields[k].enabled != shown_.fields[k].enabled) field->setEnabled(view.fields[k].enabled);
-    if (all || view.captions[k] != shown_.captions[k])
+    if (all || view.captions[k] != shown_.captions[k]) {
       set_text(find(kPanelCaptionLabels[k]), view.captions[k]);
+      // The field is named by its caption: a reader that keeps names hears the new one.
+      QAccessibleEvent renamed(field, QAccessible::NameChanged);
+      tell_assistive_technology(renamed);
+    }
   }
   if (all || view.resistance_colour != shown_.resistance_colour) {
     QWidget* field = find("电阻值编辑框");
