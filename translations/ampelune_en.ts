@@ -176,6 +176,14 @@
     </message>
 </context>
 <context>
+    <name>AreaNames</name>
+    <message>
+        <source>，</source>
+        <extracomment>Between what a part&apos;s name tells: its label, kind, value and state (&quot;L1，电灯，亮&quot;).</extracomment>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>AreaDescriptions</name>
     <message>
         <source>被短路</source>
@@ -272,6 +280,57 @@
         <source>%1连到%2</source>
         <extracomment>A wire&apos;s two ends: &quot;电灯1左接线柱连到开关1右接线柱&quot;.</extracomment>
         <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>%1伏</source>
+        <translation>%1 volts</translation>
+    </message>
+    <message>
+        <source>%1欧</source>
+        <translation>%1 ohms</translation>
+    </message>
+    <message>
+        <source>%1—%2</source>
+        <extracomment>A wire&apos;s two ends, as a confirmation names the wire: &quot;电源正极—S1左接线柱&quot;.</extracomment>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>。</source>
+        <extracomment>Between a confirmation and what the focused item or control says of itself.</extracomment>
+        <translation>. </translation>
+    </message>
+    <message>
+        <source>；</source>
+        <extracomment>Between the sentences of a confirmation.</extracomment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>已放置%1</source>
+        <translation>Placed %1</translation>
+    </message>
+    <message>
+        <source>已删除%1</source>
+        <translation>Deleted %1</translation>
+    </message>
+    <message>
+        <source>已连线：%1</source>
+        <translation>Wired: %1</translation>
+    </message>
+    <message>
+        <source>已删除导线：%1</source>
+        <translation>Deleted wire: %1</translation>
+    </message>
+    <message>
+        <source>已添加%1</source>
+        <translation>Added %1</translation>
+    </message>
+    <message>
+        <source>已移动%1</source>
+        <translation>Moved %1</translation>
+    </message>
+    <message>
+        <source>已%1</source>
+        <translation>Done: %1</translation>
     </message>
 </context>
 <context>
@@ -1172,6 +1231,14 @@ The picture file&apos;s extension sets its format: .bmp .png .jpg .svg .pdf</tra
     <message>
         <source>修改</source>
         <translation>Change</translation>
+    </message>
+    <message>
+        <source>已撤销：%1</source>
+        <translation>Undone: %1</translation>
+    </message>
+    <message>
+        <source>已重做：%1</source>
+        <translation>Redone: %1</translation>
     </message>
 </context>
 <context>
