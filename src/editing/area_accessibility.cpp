@@ -228,8 +228,9 @@ QAccessibleInterface* AreaAccessibility::interface_of(const AreaFocus& item) {
 }
 
 void AreaAccessibility::focus_moved() {
-  if (!active_ || !canvas_->hasFocus() || focused_item(context_.state).kind == AreaItemKind::None) return;
-  if (news_item_ != key_of(context_.state.area_focus)) news_.clear();
+  const bool on_item = focused_item(context_.state).kind != AreaItemKind::None;
+  if (!on_item || news_item_ != key_of(context_.state.area_focus)) news_.clear();
+  if (!active_ || !canvas_->hasFocus() || !on_item) return;
   tell(interface_of(context_.state.area_focus), QAccessible::Focus);
 }
 
