@@ -98,8 +98,9 @@ void step(AppContext& context, Board board, bool forward) {
     if (!(forward ? history.can_redo() : history.can_undo())) return;
     AreaReader* reader = context.widgets.area_reader;
     if (board == Board::Experiment && reader != nullptr)
-      reader->lead_next_confirmation(with_args(ui_text("Edit", forward ? "已重做：%1" : "已撤销：%1"),
-                                               {forward ? history.redo_label() : history.undo_label()}));
+      reader->lead_next_confirmation(
+          with_args(forward ? ui_text("Edit", "已重做：%1") : ui_text("Edit", "已撤销：%1"),
+                    {forward ? history.redo_label() : history.undo_label()}));
     auto restored = forward ? history.redo(records) : history.undo(records);
     if (restored) restore_records(context, std::move(*restored));
   });
