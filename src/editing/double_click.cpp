@@ -7,6 +7,7 @@
 #include "editing/component_renaming.h"
 #include "editing/experiment_tools.h"
 #include "editing/lesson_guard.h"
+#include "editing/part_menu.h"
 #include "editing/settings_panel.h"
 #include "model/component_factory.h"
 #include "model/needle_geometry.h"
@@ -182,11 +183,7 @@ void clear_wires_and_notes(AppContext& context) {
 // What each shortcut is called in a part's menu: what it does, and what it
 // does to a part in the state it sets (a closed switch opens); one row per
 // Shortcut, in its order, and the right half of a double-throw switch last.
-struct Caption {
-  const char* does;
-  const char* undoes;
-};
-constexpr Caption kCaptions[] = {
+constexpr PartMenuCaption kCaptions[] = {
     {QT_TRANSLATE_NOOP("PartMenu", "闭合"), QT_TRANSLATE_NOOP("PartMenu", "断开")},
     {QT_TRANSLATE_NOOP("PartMenu", "闭合在左侧"), QT_TRANSLATE_NOOP("PartMenu", "从左侧断开")},
     {QT_TRANSLATE_NOOP("PartMenu", "换一种电表"), nullptr},
@@ -226,7 +223,7 @@ const char* double_click_caption(const AppState& state, std::size_t i, bool righ
   const Point at = double_click_point(c, right_half);
   if (row == nullptr || !applies(state, *row, c, at.x, at.y)) return nullptr;
   const bool second_half = right_half && double_click_has_halves(c);
-  const Caption& caption =
+  const PartMenuCaption& caption =
       kCaptions[second_half ? std::size(kCaptions) - 1 : static_cast<std::size_t>(row->shortcut)];
   return undoes(row->shortcut, c, right_half) ? caption.undoes : caption.does;
 }

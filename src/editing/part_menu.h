@@ -12,6 +12,13 @@
 
 namespace amp {
 
+// What an action is called in a part's menu: what it does, and what it does
+// to a part already in the state it sets (a closed switch opens).
+struct PartMenuCaption {
+  const char* does;
+  const char* undoes;
+};
+
 struct PartMenuItem {
   AreaKeyAction action;
   std::string text;  // in the language shown

@@ -8,6 +8,7 @@
 #include "editing/experiment_tools.h"
 #include "editing/instrument_opening.h"
 #include "editing/lesson_guard.h"
+#include "editing/part_menu.h"
 #include "editing/select_tool.h"
 #include "editing/settings_panel.h"
 #include "model/type_keys.h"
@@ -41,11 +42,7 @@ constexpr auto kRightRows = std::to_array<RightRow>({
 
 // What each action is called in a part's menu: what it does, and what it
 // does once done (a shorted lamp is made normal); one row per RightAction, in its order.
-struct Caption {
-  const char* does;
-  const char* undoes;
-};
-constexpr Caption kCaptions[] = {
+constexpr PartMenuCaption kCaptions[] = {
     {QT_TRANSLATE_NOOP("PartMenu", "短路"), QT_TRANSLATE_NOOP("PartMenu", "取消短路")},
     {QT_TRANSLATE_NOOP("PartMenu", "打开电阻箱窗口"), QT_TRANSLATE_NOOP("PartMenu", "关闭电阻箱窗口")},
     {QT_TRANSLATE_NOOP("PartMenu", "打开电表窗口"), nullptr},
@@ -133,7 +130,7 @@ const char* right_click_caption(const AppState& state, std::size_t i) {
   const ComponentRecord& c = state.experiment_components.at(i);
   const RightRow* row = right_row(c);
   if (row == nullptr) return nullptr;
-  const Caption& caption = kCaptions[static_cast<std::size_t>(row->action)];
+  const PartMenuCaption& caption = kCaptions[static_cast<std::size_t>(row->action)];
   return undoes(state, row->action, c) ? caption.undoes : caption.does;
 }
 
