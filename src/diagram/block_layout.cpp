@@ -1,7 +1,6 @@
 #include "diagram/block_layout.h"
 
 #include <algorithm>
-#include <bit>
 #include <boost/graph/adjacency_list.hpp>
 #include <boost/graph/boyer_myrvold_planar_test.hpp>
 #include <cmath>
@@ -417,8 +416,7 @@ std::vector<std::size_t> compacted_rows(const Network& network, const std::vecto
   return compact;
 }
 
-// Hops where a horizontal wire crosses a vertical one inside both, and dots
-// where three or more wires or leads meet.
+// Hops where a horizontal wire crosses a vertical one inside both.
 void finish_wires(BlockPlan& plan) {
   std::vector<const BlockLine*> verticals;
   for (const BlockLine& line : plan.lines)
@@ -429,33 +427,12 @@ void finish_wires(BlockPlan& plan) {
     return std::lower_bound(verticals.begin(), verticals.end(), x,
                             [](const BlockLine* v, int at) { return v->x1 < at; });
   };
-  enum Arm : unsigned { kLeft = 1, kRight = 2, kUp = 4, kDown = 8 };
-  std::map<std::pair<int, int>, unsigned> arms;
-  // An end of a horizontal wire or of a member's lead, and the bar it lands on inside.
-  const auto horizontal_end = [&](int x, int y, unsigned arm) {
-    arms[{x, y}] |= arm;
-    for (auto it = from_x(x); it != verticals.end() && (*it)->x1 == x; ++it)
-      if (y > (*it)->y1 && y < (*it)->y2) arms[{x, y}] |= kUp | kDown;
-  };
   for (BlockLine& line : plan.lines) {
-    if (line.x1 == line.x2) {
-      arms[{line.x1, line.y1}] |= kDown;
-      arms[{line.x1, line.y2}] |= kUp;
-      continue;
-    }
-    horizontal_end(line.x1, line.y1, kRight);
-    horizontal_end(line.x2, line.y1, kLeft);
+    if (line.x1 == line.x2) continue;
     for (auto it = from_x(line.x1 + 1); it != verticals.end() && (*it)->x1 < line.x2; ++it)
       if (line.y1 > (*it)->y1 && line.y1 < (*it)->y2) line.hops.push_back((*it)->x1);
     std::sort(line.hops.begin(), line.hops.end());
   }
-  for (const BlockCell& cell : plan.cells) {
-    // A lead runs from each side into the cell.
-    horizontal_end(cell.x, cell.y + cell.height / 2, kRight);
-    horizontal_end(cell.x + cell.width, cell.y + cell.height / 2, kLeft);
-  }
-  for (const auto& [point, mask] : arms)
-    if (std::popcount(mask) >= 3) plan.dots.push_back({point.first, point.second});
 }
 
 // Where the block's nets and members go: each net's column (its layer),
@@ -635,7 +612,6 @@ BlockPlan mirrored_block_plan(const BlockPlan& plan) {
     for (int& hop : line.hops) hop = plan.width - hop;
     std::reverse(line.hops.begin(), line.hops.end());
   }
-  for (BlockPoint& dot : mirrored.dots) dot.x = plan.width - dot.x;
   return mirrored;
 }
 

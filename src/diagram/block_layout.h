@@ -35,17 +35,11 @@ struct BlockLine {
   bool operator==(const BlockLine&) const = default;
 };
 
-struct BlockPoint {
-  int x = 0, y = 0;
-  bool operator==(const BlockPoint&) const = default;
-};
-
 struct BlockPlan {
   int width = 0, height = 0;  // px: whole half columns and quarter rows of the cell grid
   bool planar = false;        // the rows come from a planar embedding
   std::vector<BlockCell> cells;
   std::vector<BlockLine> lines;
-  std::vector<BlockPoint> dots;  // where three or more wires meet
   bool operator==(const BlockPlan&) const = default;
   double width_units() const;
   double height_units() const;

@@ -1,24 +1,23 @@
 #include "diagram/wire_junctions.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
-#include <map>
-#include <set>
-#include <utility>
 
 namespace amp {
 namespace {
 
-using Key = std::pair<int, int>;
+// The eight neighbours of a pixel, one bit each in a pixel's links.
+constexpr int kSteps[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+
+int direction(int dx, int dy) {
+  for (int d = 0; d < 8; ++d)
+    if (kSteps[d][0] == dx && kSteps[d][1] == dy) return d;
+  return -1;
+}
 
 }  // namespace
-
-bool WireJunction::near(const WirePoint& p) const {
-  return std::any_of(pixels.begin(), pixels.end(), [&](const WirePoint& q) {
-    return std::abs(q.x - p.x) <= 1 && std::abs(q.y - p.y) <= 1;
-  });
-}
 
 std::vector<WirePoint> painted_pixels(const WireLine& l) {
   std::vector<WirePoint> out;
@@ -36,82 +35,84 @@ std::vector<WirePoint> painted_pixels(const WireLine& l) {
   return out;
 }
 
-std::vector<WireJunction> wire_junctions(const std::vector<WireLine>& lines) {
-  // Every painted pixel with the pixels it is wired to.
-  std::map<Key, std::set<Key>> links;
-  std::set<Key> ends;  // the first and last pixel of every line
-  for (const WireLine& line : lines) {
-    const std::vector<WirePoint> pixels = painted_pixels(line);
-    if (!pixels.empty()) {
-      ends.insert({pixels.front().x, pixels.front().y});
-      ends.insert({pixels.back().x, pixels.back().y});
-    }
-    for (std::size_t i = 0; i < pixels.size(); ++i) {
-      std::set<Key>& own = links[{pixels[i].x, pixels[i].y}];
-      if (i > 0) {
-        own.insert({pixels[i - 1].x, pixels[i - 1].y});
-        links[{pixels[i - 1].x, pixels[i - 1].y}].insert({pixels[i].x, pixels[i].y});
-      }
-    }
-  }
-  for (auto& [pixel, wired] : links)
-    for (const Key& side : {Key(pixel.first + 1, pixel.second), Key(pixel.first, pixel.second + 1)})
-      if (const auto next = links.find(side); next != links.end()) {
-        wired.insert(side);
-        next->second.insert(pixel);
-      }
-  // The junction pixels, gathered into places (pixels next to each other,
-  // diagonally too), each place's most wired pixel first.
-  std::vector<WireJunction> junctions;
-  std::set<Key> placed;
-  for (const auto& [start, wired] : links) {
-    if (wired.size() < 3 || placed.contains(start)) continue;
-    WireJunction junction;
-    std::vector<Key> stack = {start};
-    placed.insert(start);
-    while (!stack.empty()) {
-      const Key at = stack.back();
-      stack.pop_back();
-      junction.pixels.push_back({at.first, at.second});
-      for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx) {
-          const Key next(at.first + dx, at.second + dy);
-          const auto found = links.find(next);
-          if (found != links.end() && found->second.size() >= 3 && placed.insert(next).second)
-            stack.push_back(next);
-        }
-    }
-    std::stable_sort(junction.pixels.begin(), junction.pixels.end(),
-                     [&](const WirePoint& a, const WirePoint& b) {
-                       return links.at({a.x, a.y}).size() > links.at({b.x, b.y}).size();
-                     });
-    // Two wires that cross, neither ending there, do not meet.
-    if (std::any_of(ends.begin(), ends.end(), [&](const Key& end) {
-          return junction.near({end.first, end.second});
-        }))
-      junctions.push_back(std::move(junction));
-  }
-  return junctions;
+WireJoins::Key WireJoins::key(int x, int y) {
+  return (static_cast<Key>(static_cast<std::uint32_t>(x)) << 32) | static_cast<std::uint32_t>(y);
 }
 
-std::vector<WirePoint> unpainted_corners(const std::vector<WireLine>& lines) {
-  std::set<Key> painted;
-  std::map<Key, int> ends;
-  for (const WireLine& line : lines) {
-    const std::vector<WirePoint> pixels = painted_pixels(line);
-    if (pixels.empty()) continue;
-    for (const WirePoint& p : pixels) painted.insert({p.x, p.y});
-    ++ends[{line.x2, line.y2}];
+int WireJoins::joins_of(const WirePoint& p) const {
+  const auto found = links_.find(key(p.x, p.y));
+  return found == links_.end() ? 0 : std::popcount(found->second);
+}
+
+bool WireJoins::near_end(const WirePoint& p) const {
+  for (const auto& step : kSteps)
+    if (ends_.contains(key(p.x + step[0], p.y + step[1]))) return true;
+  return ends_.contains(key(p.x, p.y));
+}
+
+bool WireJoins::near_dot(const WirePoint& p) const {
+  for (const auto& step : kSteps)
+    if (dots_.contains(key(p.x + step[0], p.y + step[1]))) return true;
+  return dots_.contains(key(p.x, p.y));
+}
+
+void WireJoins::paint(const std::vector<WirePoint>& pixels, std::vector<WirePoint>& touched) {
+  const auto link = [&](const WirePoint& a, const WirePoint& b) {
+    const int d = direction(b.x - a.x, b.y - a.y);
+    if (d < 0) return;
+    links_[key(a.x, a.y)] |= static_cast<std::uint8_t>(1u << d);
+    links_[key(b.x, b.y)] |= static_cast<std::uint8_t>(1u << (7 - d));
+  };
+  for (std::size_t i = 0; i < pixels.size(); ++i) {
+    const WirePoint& p = pixels[i];
+    links_.try_emplace(key(p.x, p.y), 0);
+    touched.push_back(p);
+    if (i > 0) link(pixels[i - 1], p);
+    // Side by side with a pixel of any wire, the two are joined.
+    for (const WirePoint side :
+         {WirePoint{p.x + 1, p.y}, WirePoint{p.x - 1, p.y}, WirePoint{p.x, p.y + 1}, WirePoint{p.x, p.y - 1}})
+      if (links_.contains(key(side.x, side.y))) {
+        link(p, side);
+        touched.push_back(side);
+      }
   }
-  std::vector<WirePoint> corners;
-  for (const WireLine& line : lines) {
-    const Key end(line.x2, line.y2);
-    const auto found = ends.find(end);
-    if (found == ends.end() || found->second < 2 || painted.contains(end)) continue;
-    corners.push_back({line.x2, line.y2});
-    found->second = 0;
+}
+
+WireJoins::Marks WireJoins::add(const WireLine& line) {
+  Marks marks;
+  const std::vector<WirePoint> pixels = painted_pixels(line);
+  if (pixels.empty()) return marks;
+  std::vector<WirePoint> touched;
+  std::vector<WirePoint> new_ends = {pixels.front(), pixels.back()};
+  paint(pixels, touched);
+  // Two wires drawn into one corner both leave it out; it is painted once.
+  const WirePoint last{line.x2, line.y2};
+  if (++left_out_[key(last.x, last.y)] >= 2 && !links_.contains(key(last.x, last.y))) {
+    marks.corners.push_back(last);
+    paint({last}, touched);
+    new_ends.push_back(last);
   }
-  return corners;
+  for (const WirePoint& end : new_ends) {
+    ends_.insert(key(end.x, end.y));
+    for (const auto& step : kSteps) touched.push_back({end.x + step[0], end.y + step[1]});
+  }
+  // The junctions among the pixels whose joins changed, the most joined
+  // first, each marked unless a dot already stands on or beside it.
+  std::vector<WirePoint> junctions;
+  for (const WirePoint& p : touched)
+    if (joins_of(p) >= 3 && near_end(p) &&
+        std::find(junctions.begin(), junctions.end(), p) == junctions.end())
+      junctions.push_back(p);
+  std::stable_sort(junctions.begin(), junctions.end(), [&](const WirePoint& a, const WirePoint& b) {
+    const int ja = joins_of(a), jb = joins_of(b);
+    return ja != jb ? ja > jb : a.x != b.x ? a.x < b.x : a.y < b.y;
+  });
+  for (const WirePoint& p : junctions) {
+    if (near_dot(p)) continue;
+    dots_.insert(key(p.x, p.y));
+    marks.dots.push_back(p);
+  }
+  return marks;
 }
 
 }  // namespace amp

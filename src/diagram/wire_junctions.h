@@ -1,12 +1,17 @@
 #pragma once
-// Where the wires of a drawing meet three or more at once, found from the
-// pixels the thin pen paints (from a line's first point up to its last,
-// which is left out): two wires meet where a pixel of one lies on or beside
-// a pixel of the other, and a pixel from which three or more wires leave
-// is a junction, unless it is where two wires cross with neither ending
-// there. The pixels of one junction (a T may paint two of them
-// side by side) are one place, reported once.
+// Where the wires of a drawing meet, followed wire by wire as the drawing
+// is made, from the pixels the thin pen paints (from a line's first point up
+// to its last, which is left out). Two wires meet where a pixel of one lies
+// on or beside a pixel of the other; a pixel from which three or more wires
+// leave is a junction, unless it is where two wires cross with neither
+// ending there. Each wire added tells what it completes, so that its marks
+// are painted right after it, at the depth of the wires: the corner that it
+// and an earlier wire both leave out (which would show a notch), and the
+// junctions that no dot marks yet.
 
+#include <cstdint>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace amp {
@@ -20,22 +25,39 @@ struct WirePoint {
   bool operator==(const WirePoint&) const = default;
 };
 
-// One place where three or more wires meet: its pixels, the one that most
-// wires leave first.
-struct WireJunction {
-  std::vector<WirePoint> pixels;
-  // Whether `p` is one of the junction's pixels or next to one, diagonally too.
-  bool near(const WirePoint& p) const;
-};
-
 // The pixels a thin line paints, in order from its first point.
 std::vector<WirePoint> painted_pixels(const WireLine& line);
 
-std::vector<WireJunction> wire_junctions(const std::vector<WireLine>& lines);
+class WireJoins {
+ public:
+  struct Marks {
+    // The corner the wire and an earlier one both end on, unpainted: paint
+    // it as one pixel (a thin line from it to the pixel on its right).
+    std::vector<WirePoint> corners;
+    // The junctions the wire (with its corner) completes, each to be marked
+    // by a dot; every junction pixel then lies on or beside a dot.
+    std::vector<WirePoint> dots;
+  };
 
-// The points where two or more lines end (each leaving out its last point)
-// and no line paints: a corner drawn as two lines into it, which would show
-// a notch; each once, in the order of the lines.
-std::vector<WirePoint> unpainted_corners(const std::vector<WireLine>& lines);
+  // Adds a wire drawn with the thin pen; returns the marks it completes.
+  Marks add(const WireLine& line);
+
+ private:
+  using Key = std::uint64_t;
+  static Key key(int x, int y);
+  // Paints the pixels (each joined to the one before it) and returns the
+  // pixels whose joins or nearness to an end changed.
+  void paint(const std::vector<WirePoint>& pixels, std::vector<WirePoint>& touched);
+  bool near_end(const WirePoint& p) const;
+  bool near_dot(const WirePoint& p) const;
+  int joins_of(const WirePoint& p) const;
+
+  // Every painted pixel with the directions (one bit each of the eight
+  // neighbours) it is wired to.
+  std::unordered_map<Key, std::uint8_t> links_;
+  std::unordered_set<Key> ends_;           // the first and last pixel of every wire
+  std::unordered_map<Key, int> left_out_;  // the last points of the wires, counted
+  std::unordered_set<Key> dots_;
+};
 
 }  // namespace amp

@@ -68,10 +68,10 @@ struct Kept {
   std::uint64_t fingerprint;
 };
 constexpr Kept kKept[] = {
-    {"ladder-2", 2092204429799630200ull},    {"ladder-3", 13651683814572716467ull},
-    {"ladder-10", 1885041083119395661ull},   {"bridge-meters", 2236087804587795097ull},
-    {"two-bridges", 4397682352067659982ull}, {"wheel", 1481916829719124451ull},
-    {"k33", 2721878290484418196ull},         {"rheostat-rung", 8514828506286578222ull},
+    {"ladder-2", 2858010995991339082ull},     {"ladder-3", 11195433842800809653ull},
+    {"ladder-10", 1433171505375895567ull},    {"bridge-meters", 1496562022540524146ull},
+    {"two-bridges", 14337914763995803037ull}, {"wheel", 3611284194174619771ull},
+    {"k33", 13163707087511198477ull},         {"rheostat-rung", 16261543312923732320ull},
 };
 
 TEST(GeneralBlockDrawing, WorkedCircuitsAreDrawnAsWired) {

@@ -98,11 +98,13 @@ TEST_F(RenderFixture, ParallelBusesAndDots) {
   registry.push_back({"拟组件3", "-", {"B∧", "C∧"}, {}, 0.0, 2.0, 2.0});  // 2 high
   DiagramRenderContext c = context();
   draw_diagram_node(c, "拟组件2∧", 0, 0, 144, 168, 0, 0, "");
-  const auto all = lines();
-  const std::vector<CanvasCall> tail(all.end() - 6, all.end());
-  EXPECT_EQ(tail,
-            (std::vector<CanvasCall>{line(0, 84, 24, 84), line(120, 84, 145, 84), line(24, 28, 24, 112),
-                                     line(120, 28, 120, 112), line(24, 84, 24, 84), line(120, 84, 120, 84)}));
+  // Each bus's dot right after the bus, where it meets its stub.
+  const auto all = canvas.calls();
+  const std::vector<CanvasCall> tail(all.end() - 10, all.end());
+  const CanvasCall wide{"set_pen_width", {5}, ""}, thin{"set_pen_width", {0}, ""};
+  EXPECT_EQ(tail, (std::vector<CanvasCall>{line(0, 84, 24, 84), line(120, 84, 145, 84), line(24, 28, 24, 112),
+                                           wide, line(24, 84, 24, 84), thin, line(120, 28, 120, 112), wide,
+                                           line(120, 84, 120, 84), thin}));
   EXPECT_EQ(leaf_places().front(), "A∧ 72,28");
 }
 

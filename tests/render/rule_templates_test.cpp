@@ -35,7 +35,7 @@ using test_support::UnitsRow;
 // ---- drawing one node ----------------------------------------------------------
 
 struct TemplateStep {
-  enum class Kind { HLine, VLine, Line, Dot, Member };
+  enum class Kind { HLine, VLine, Line, Member };
   Kind kind = Kind::Line;
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   int member = 0;
@@ -56,13 +56,6 @@ struct Recorder final : TemplateTarget {
     s.y1 = y1;
     s.x2 = x2;
     s.y2 = y2;
-    steps.push_back(s);
-  }
-  void dot(int x, int y) override {
-    TemplateStep s;
-    s.kind = Kind::Dot;
-    s.x1 = s.x2 = x;
-    s.y1 = s.y2 = y;
     steps.push_back(s);
   }
   void member(std::size_t index, const std::string& terminal, int x, int y, double width, double height,
@@ -148,9 +141,6 @@ std::string describe(const TemplateStep& s) {
       break;
     case Kind::Line:
       o << "LINE(" << s.x1 << ", " << s.y1 << ", " << s.x2 << ", " << s.y2 << ")";
-      break;
-    case Kind::Dot:
-      o << "J(" << s.x1 << ", " << s.y1 << ")";
       break;
     case Kind::Member:
       o << "D(" << s.member << (s.other ? " other" : "") << ": " << s.x1 << ", " << s.y1 << ", " << s.width
@@ -261,7 +251,7 @@ std::vector<std::string> check_drawing(const TemplateNode& a, const std::vector<
   expect(static_cast<int>(seen.size()) == members, "members drawn: " + std::to_string(seen.size()));
   const auto met = [&](Point p, const TemplateStep* self) {
     for (const TemplateStep& s : lines)
-      if (s.kind != Kind::Dot && on_segment(s, p, slack)) return true;
+      if (on_segment(s, p, slack)) return true;
     for (const TemplateStep& m : cells) {
       if (&m == self) continue;
       std::vector<Point> terminals{{m.x1 + 0.0, m.y1 + m.height / 2}, {m.x1 + m.width, m.y1 + m.height / 2}};
@@ -294,7 +284,7 @@ std::vector<std::string> check_drawing(const TemplateNode& a, const std::vector<
   for (double end_x : {left, right - 1}) {
     bool reached = false;
     for (const TemplateStep& s : lines)
-      reached = reached || (s.kind != Kind::Dot && on_segment(s, {end_x, a.y + a.height / 2}, slack));
+      reached = reached || on_segment(s, {end_x, a.y + a.height / 2}, slack);
     for (Point e : ends)
       reached = reached || (std::abs(e.x - end_x) <= slack && std::abs(e.y - (a.y + a.height / 2)) <= slack);
     expect(reached, std::string("the node's end at x = ") + std::to_string(end_x));
@@ -346,9 +336,7 @@ test_support::PixelDrawing pixels_of(const TemplateNode& a, const std::vector<Te
     drawing.joins.insert(drawing.joins.end(),
                          {{centre, a.y}, {centre, static_cast<int>(a.y + a.height) + 1}});
   for (const TemplateStep& s : steps) {
-    if (s.kind == Kind::Dot) {
-      drawing.dots.push_back({s.x1, s.y1});
-    } else if (s.kind != Kind::Member) {
+    if (s.kind != Kind::Member) {
       drawing.lines.push_back({s.x1, s.y1, s.x2, s.y2});
     } else {
       // A leaf's leads start at its cell's left edge and end on its right
@@ -496,17 +484,16 @@ TEST(RuleTemplateExamples, AlphaBothHalves) {
             (std::vector<std::string>{
                 "H(30, 54, 65)", "V(54, 65, 33)", "D(1: 78, 37, 96, 56; lead 0; side \"左\")",
                 "H(54, 126, 33)", "V(126, 33, 37)", "D(2: 174, 37, 96, 56; lead 0; side \"\")",
-                "H(270, 294, 65)", "V(78, 65, 96)", "V(270, 65, 96)", "H(78, 270, 96)", "J(270, 65)"}));
+                "H(270, 294, 65)", "V(78, 65, 96)", "V(270, 65, 96)", "H(78, 270, 96)"}));
   const std::vector<TemplateStep> down = n.draw("∨");
   EXPECT_EQ(members_of(down), (std::vector<std::string>{"D(2 other: 54, 37, 96, 56; lead 0; side \"\")",
                                                         "D(1: 150, 37, 96, 56; lead 0; side \"右\")"}));
-  EXPECT_EQ(lines_of(down),
-            (std::multiset<std::string>{"H(270, 294, 65)", "V(270, 65, 33)", "H(198, 270, 33)",
-                                        "V(198, 33, 37)", "H(30, 54, 65)", "V(246, 65, 96)", "V(54, 65, 96)",
-                                        "H(54, 246, 96)", "J(54, 65)"}));
+  EXPECT_EQ(lines_of(down), (std::multiset<std::string>{
+                                "H(270, 294, 65)", "V(270, 65, 33)", "H(198, 270, 33)", "V(198, 33, 37)",
+                                "H(30, 54, 65)", "V(246, 65, 96)", "V(54, 65, 96)", "H(54, 246, 96)"}));
 }
 
-TEST(RuleTemplateExamples, ThetaDrawsNoStubNorDot) {
+TEST(RuleTemplateExamples, ThetaDrawsNoStub) {
   Node n = node("θ");
   EXPECT_EQ(texts(n.draw("∧")),
             (std::vector<std::string>{"D(1: 0, 3, 96, 56; lead 0; side \"左\")",
@@ -523,10 +510,10 @@ TEST(RuleTemplateExamples, CyrillicABothHalves) {
   n.x = 30;
   n.y = 30;
   EXPECT_EQ(texts(n.draw("∧")),
-            (std::vector<std::string>{
-                "H(30, 54, 86)", "H(270, 246, 86)", "V(54, 58, 114)", "V(246, 58, 114)",
-                "D(2: 54, 30, 96, 56; lead 0; side \"\")", "D(1: 150, 30, 96, 56; lead 1; side \"左\")",
-                "D(3: 150, 86, 96, 56; lead 0; side \"右\")", "H(54, 150, 114)", "J(54, 86)", "J(246, 86)"}));
+            (std::vector<std::string>{"H(30, 54, 86)", "H(270, 246, 86)", "V(54, 58, 114)", "V(246, 58, 114)",
+                                      "D(2: 54, 30, 96, 56; lead 0; side \"\")",
+                                      "D(1: 150, 30, 96, 56; lead 1; side \"左\")",
+                                      "D(3: 150, 86, 96, 56; lead 0; side \"右\")", "H(54, 150, 114)"}));
   const std::vector<TemplateStep> down = n.draw("∨");
   EXPECT_EQ(members_of(down), (std::vector<std::string>{"D(2 other: 150, 30, 96, 56; lead 0; side \"\")",
                                                         "D(1: 54, 30, 96, 56; lead 1; side \"右\")",
@@ -539,17 +526,16 @@ TEST(RuleTemplateExamples, CyrillicPeBusFollowsTheStub) {
   n.x = 30;
   n.y = 30;
   EXPECT_EQ(texts(n.draw("∧")),
-            (std::vector<std::string>{"H(30, 54, 114)", "H(270, 246, 114)", "V(54, 58, 170)",
-                                      "V(246, 114, 170)", "D(1: 54, 142, 96, 56; lead 0; side \"左\")",
-                                      "H(150, 246, 170)", "V(102, 114, 142)", "H(102, 150, 114)",
-                                      "D(3: 150, 86, 96, 56; lead 0; side \"右\")",
-                                      "D(2: 54, 30, 96, 56; lead 0; side \"\")", "H(150, 198, 58)",
-                                      "V(198, 58, 86)", "J(54, 114)", "J(246, 114)"}));
+            (std::vector<std::string>{
+                "H(30, 54, 114)", "H(270, 246, 114)", "V(54, 58, 170)", "V(246, 114, 170)",
+                "D(1: 54, 142, 96, 56; lead 0; side \"左\")", "H(150, 246, 170)", "V(102, 114, 142)",
+                "H(102, 150, 114)", "D(3: 150, 86, 96, 56; lead 0; side \"右\")",
+                "D(2: 54, 30, 96, 56; lead 0; side \"\")", "H(150, 198, 58)", "V(198, 58, 86)"}));
   Node tall = node("п", {}, {1, 2, 1});
   tall.x = 30;
   tall.y = 30;
   const std::multiset<std::string> lines = lines_of(tall.draw("∧"));
-  for (const char* expected : {"V(246, 142, 226)", "J(246, 170)", "V(54, 86, 226)", "J(54, 142)"})
+  for (const char* expected : {"V(246, 142, 226)", "V(54, 86, 226)"})
     EXPECT_TRUE(lines.contains(expected)) << expected;
 }
 
@@ -558,21 +544,21 @@ TEST(RuleTemplateExamples, Omega) {
   n.x = 30;
   n.y = 30;
   EXPECT_EQ(texts(n.draw("∧")),
-            (std::vector<std::string>{
-                "H(30, 54, 93)", "H(294, 270, 93)", "V(54, 37, 149)", "V(270, 65, 121)",
-                "D(1: 78, 37, 96, 56; lead 0; side \"左\")", "H(54, 126, 37)", "H(174, 270, 65)",
-                "V(78, 65, 121)", "D(2: 78, 93, 96, 56; lead 0; side \"\")",
-                "D(3: 174, 93, 96, 56; lead 1; side \"右\")", "H(54, 222, 149)", "J(54, 93)", "J(270, 93)"}));
+            (std::vector<std::string>{"H(30, 54, 93)", "H(294, 270, 93)", "V(54, 37, 149)", "V(270, 65, 121)",
+                                      "D(1: 78, 37, 96, 56; lead 0; side \"左\")", "H(54, 126, 37)",
+                                      "H(174, 270, 65)", "V(78, 65, 121)",
+                                      "D(2: 78, 93, 96, 56; lead 0; side \"\")",
+                                      "D(3: 174, 93, 96, 56; lead 1; side \"右\")", "H(54, 222, 149)"}));
 }
 
 TEST(RuleTemplateExamples, BopomofoB) {
   const std::vector<std::string> up = texts(node("ㄅ").draw("∧"));
-  EXPECT_EQ(up, (std::vector<std::string>{
-                    "H(0, 24, 59)", "H(432, 408, 59)", "V(24, 7, 91)", "V(408, 35, 91)",
-                    "D(1: 24, 63, 96, 56; lead 0; side \"左\")", "H(120, 408, 91)", "V(72, 35, 63)",
-                    "H(72, 120, 35)", "D(2: 120, 7, 96, 56; lead 0; side \"\")",
-                    "D(4: 216, 7, 96, 56; lead 0; side \"右\")", "D(3: 312, 7, 96, 56; lead 0; side \"\")",
-                    "H(24, 264, 7)", "J(24, 59)", "J(408, 59)"}));
+  EXPECT_EQ(up, (std::vector<std::string>{"H(0, 24, 59)", "H(432, 408, 59)", "V(24, 7, 91)", "V(408, 35, 91)",
+                                          "D(1: 24, 63, 96, 56; lead 0; side \"左\")", "H(120, 408, 91)",
+                                          "V(72, 35, 63)", "H(72, 120, 35)",
+                                          "D(2: 120, 7, 96, 56; lead 0; side \"\")",
+                                          "D(4: 216, 7, 96, 56; lead 0; side \"右\")",
+                                          "D(3: 312, 7, 96, 56; lead 0; side \"\")", "H(24, 264, 7)"}));
   const std::vector<TemplateStep> down = node("ㄅ").draw("∨");
   EXPECT_EQ(members_of(down), (std::vector<std::string>{"D(3 other: 24, 7, 96, 56; lead 0; side \"\")",
                                                         "D(4: 120, 7, 96, 56; lead 0; side \"左\")",
@@ -603,10 +589,9 @@ TEST(RuleTemplateExamples, BopomofoNarrowRowStaysAtItsColumnsLeftEdge) {
   // With every unit 1 the middle row's centre lies at the stub.
   const std::multiset<std::string> even = lines_of(node("ˇ").draw("∧"));
   EXPECT_TRUE(even.contains("V(408, 84, 140)"));
-  EXPECT_TRUE(even.contains("J(408, 84)"));
 }
 
-TEST(RuleTemplateExamples, LadderBusAndDot) {
+TEST(RuleTemplateExamples, LadderBus) {
   Node n = node("└");
   const std::vector<TemplateStep> up = n.draw("∧");
   EXPECT_EQ(members_of(up), (std::vector<std::string>{"D(3: 24, 0, 96, 56; lead 0; side \"\")",
@@ -614,13 +599,10 @@ TEST(RuleTemplateExamples, LadderBusAndDot) {
                                                       "D(1: 216, 56, 96, 56; lead 0; side \"左\")",
                                                       "D(4: 216, 112, 96, 56; lead 1; side \"右\")"}));
   EXPECT_TRUE(lines_of(up).contains("V(312, 84, 140)"));
-  EXPECT_TRUE(lines_of(up).contains("J(312, 87)"));
   Node tall = node("└", {}, {1, 1, 3, 1});
   EXPECT_TRUE(lines_of(tall.draw("∧")).contains("V(312, 143, 252)"));
-  EXPECT_TRUE(lines_of(tall.draw("∧")).contains("J(312, 196)"));
   Node low = node("┍", {}, {1, 1, 1, 4, 1});
   EXPECT_TRUE(lines_of(low.draw("∧")).contains("V(312, 84, 196)"));
-  EXPECT_TRUE(lines_of(low.draw("∧")).contains("J(312, 140)"));
   EXPECT_EQ(members_of(n.draw("∨")),
             (std::vector<std::string>{"D(1: 24, 56, 96, 56; lead 0; side \"右\")",
                                       "D(4: 24, 112, 96, 56; lead 1; side \"左\")",
@@ -693,30 +675,23 @@ TEST(RuleTemplateExamples, ArchAndDiagonal) {
   const std::vector<std::string> arch_members = members_of(arch);
   EXPECT_TRUE(std::find(arch_members.begin(), arch_members.end(),
                         "D(2: 120, 7, 96, 56; lead 0; side \"\")") != arch_members.end());
-  EXPECT_TRUE(lines_of(arch).contains("J(120, 7)"));
-  EXPECT_TRUE(lines_of(arch).contains("J(216, 91)"));
   const std::vector<TemplateStep> diagonal = node("┹").draw("∧");
   const std::vector<std::string> members = members_of(diagonal);
   EXPECT_EQ(members[0].substr(0, 11), "D(1: 24, 0,");
   const std::multiset<std::string> lines = lines_of(diagonal);
   EXPECT_TRUE(lines.contains("V(24, 28, 84)"));
   EXPECT_TRUE(lines.contains("V(312, 140, 84)"));
-  EXPECT_TRUE(lines.contains("J(72, 84)"));
-  EXPECT_TRUE(lines.contains("J(264, 84)"));
 }
 
-TEST(RuleTemplateExamples, ProportionalDotFollowsTheMiddleRow) {
+TEST(RuleTemplateExamples, ProportionalBusFollowsTheMiddleRow) {
   // ∝ with h2 = 2: N's row lies below the stub, so the left vertical starts
-  // at the stub and the dot marks N's end.
+  // at the stub.
   const std::multiset<std::string> low = lines_of(node("∝", {}, {1, 2, 1, 1}).draw("∧"));
   EXPECT_TRUE(low.contains("V(24, 112, 196)"));
-  EXPECT_TRUE(low.contains("J(24, 140)"));
   const std::multiset<std::string> high = lines_of(node("∝", {}, {1, 1, 2, 1}).draw("∧"));
   EXPECT_TRUE(high.contains("V(24, 84, 168)"));
-  EXPECT_TRUE(high.contains("J(24, 112)"));
   const std::multiset<std::string> even = lines_of(node("∝").draw("∧"));
   EXPECT_TRUE(even.contains("V(24, 84, 140)"));
-  EXPECT_TRUE(even.contains("J(24, 84)"));
 }
 
 TEST(RuleTemplateExamples, AbsorptionVariants) {
@@ -727,7 +702,7 @@ TEST(RuleTemplateExamples, AbsorptionVariants) {
   EXPECT_EQ(texts(n.draw("○", 0, "左")),
             (std::vector<std::string>{"H(10, 34, 76)", "H(154, 130, 76)", "V(34, 48, 104)", "V(130, 48, 104)",
                                       "D(1: 34, 20, 96, 56; lead 0; side \"左\")",
-                                      "D(2: 34, 76, 96, 56; lead 0; side \"\")", "J(34, 76)", "J(130, 76)"}));
+                                      "D(2: 34, 76, 96, 56; lead 0; side \"\")"}));
   // Turned over: P below, drawn with its lead down; mirrored: the resistor
   // by its other terminal, P with the side "右".
   EXPECT_EQ(members_of(n.draw("○", 1, "右")),

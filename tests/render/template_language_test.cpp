@@ -10,10 +10,9 @@ namespace amp {
 namespace {
 
 struct Recorder final : TemplateTarget {
-  std::vector<std::vector<int>> lines, dots;
+  std::vector<std::vector<int>> lines;
   std::vector<std::string> members;
   void line(int x1, int y1, int x2, int y2) override { lines.push_back({x1, y1, x2, y2}); }
-  void dot(int x, int y) override { dots.push_back({x, y}); }
   void member(std::size_t i, const std::string& terminal, int x, int y, double w, double h, int lead,
               const std::string& side, double) override {
     members.push_back(std::to_string(i) + " " + terminal + " " + std::to_string(x) + "," + std::to_string(y) +
@@ -46,19 +45,18 @@ TEST(TemplateLanguage, StatementsTruncateCoordinatesAndCallMembers) {
       "  if k > 1 and s1 == 左\n"
       "    D k other: x + (k - 1)*u, y, u*w[k], v*h2 lead 1 side opp(s1)\n"
       "  else\n"
-      "    J int(x + 0.9) + 0.9, max(1, 1.00000001, 3)\n"
+      "    LINE int(x + 0.9) + 0.9, max(1, 1.00000001, 3), x, y\n"
       "  end\n"
       "end\n");
   ASSERT_TRUE(parsed.program) << parsed.error;
   Recorder out;
   EXPECT_TRUE(run_template(*parsed.program, node_of({"A∧", "B∧"}, 2.0), out));
-  EXPECT_EQ(out.lines, (std::vector<std::vector<int>>{{10, 48, 42, 48}}));
+  EXPECT_EQ(out.lines, (std::vector<std::vector<int>>{{10, 48, 42, 48}, {10, 3, 10, 20}}));
   EXPECT_EQ(out.members, (std::vector<std::string>{"2 B∨ 106,20 96x56 1右"}));
-  EXPECT_EQ(out.dots, (std::vector<std::vector<int>>{{10, 3}}));
 }
 
 TEST(TemplateLanguage, ErrorsNameTheLineAndReadsOutsideTheNodeStop) {
-  for (const char* text : {"H x, y\n", "for k = 1 to 2\nJ x, y\n", "end\n", "D 1 x, y, 1, 1\n", "Q x\n"}) {
+  for (const char* text : {"H x, y\n", "for k = 1 to 2\nH x, x, y\n", "end\n", "D 1 x, y, 1, 1\n", "Q x\n"}) {
     const ParsedTemplate parsed = parse_template(text);
     EXPECT_FALSE(parsed.program) << text;
     EXPECT_TRUE(parsed.error.starts_with("line")) << parsed.error;

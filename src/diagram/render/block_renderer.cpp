@@ -8,17 +8,18 @@ namespace {
 constexpr int kHopRadius = 4;
 
 // A horizontal wire broken at each hop by a half circle over the wire it crosses.
-void draw_wire(Canvas& canvas, const BlockLine& line, int x, int y) {
+void draw_wire(DiagramRenderContext& context, const BlockLine& line, int x, int y) {
+  Canvas& canvas = context.canvas;
   int from = x + line.x1;
   const int row = y + line.y1;
   for (int hop : line.hops) {
     const int at = x + hop;
-    canvas.line(from, row, at - kHopRadius, row);
+    draw_diagram_wire(context, from, row, at - kHopRadius, row);
     canvas.arc(at - kHopRadius, row - kHopRadius, at + kHopRadius + 1, row + kHopRadius + 1, at + kHopRadius,
                row, at - kHopRadius, row);
     from = at + kHopRadius;
   }
-  canvas.line(from, row, x + line.x2, y + line.y2);
+  draw_diagram_wire(context, from, row, x + line.x2, y + line.y2);
 }
 
 }  // namespace
@@ -32,13 +33,7 @@ void draw_general_block(DiagramRenderContext& context, const std::string& termin
   Canvas& canvas = context.canvas;
   canvas.set_pen_colour(0);
   canvas.set_pen_width(0);
-  for (const BlockLine& line : plan.lines) draw_wire(canvas, line, x, y);
-  canvas.set_pen_width(5);
-  for (const BlockPoint& dot : plan.dots) {
-    mark_junction_dot(context, x + dot.x, y + dot.y);
-    draw_diagram_dot(canvas, x + dot.x, y + dot.y);
-  }
-  canvas.set_pen_width(0);
+  for (const BlockLine& line : plan.lines) draw_wire(context, line, x, y);
   for (const BlockCell& cell : plan.cells) {
     if (cell.member >= block.members.size()) continue;
     const BlockMember& member = block.members[cell.member];

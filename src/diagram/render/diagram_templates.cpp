@@ -25,10 +25,9 @@ constexpr std::string_view kStubLeft = "H x, x + u/4, y + H/2\n";
 // in parallel between a left and a right bus, each member's third lead
 // running to a third bus. Parameters: the first lines, the offset a, the
 // first top b, the lead direction l, the buses xl, xr and yt, the sides of a
-// member ending in "○" and in "●", and the closing dots.
+// member ending in "○" and in "●".
 std::string staircase(std::string first_lines, std::string a, std::string b, std::string l, std::string xl,
-                      std::string xr, std::string yt, std::string open_side, std::string closed_side,
-                      std::string closing) {
+                      std::string xr, std::string yt, std::string open_side, std::string closed_side) {
   const std::string third_lead =
       l == "0" ? "V int(X) + u/2, Y, {yt}\n" : "V int(X) + u/2, int(Y) + v, {yt}\n";
   return fill(first_lines +
@@ -39,13 +38,7 @@ std::string staircase(std::string first_lines, std::string a, std::string b, std
                   third_lead +
                   "  H X, {xl}, int(Y) + v/2\n"
                   "  H int(X) + u, {xr}, int(Y) + v/2\n"
-                  "  if k > 1 and k < n\n"
-                  "    J int(X) + u/2, {yt}\n"
-                  "    J {xl}, int(Y) + v/2\n"
-                  "    J {xr}, int(Y) + v/2\n"
-                  "  end\n"
-                  "end\n" +
-                  closing,
+                  "end\n",
               {{"a", a},
                {"b", b},
                {"l", l},
@@ -82,16 +75,14 @@ constexpr std::string_view kSlashDownLines =
     "V x + u/4, y + 7*v/8, y + v*n - v/8\n"
     "V x + W - u/2, y + 7*v/8, y + v*n - v/8\n";
 
-std::string group_up(std::string first, std::string open_side, std::string closed_side, std::string closing) {
+std::string group_up(std::string first, std::string open_side, std::string closed_side) {
   return staircase(std::move(first), "u/4", "y + v/4", "0", "x + u/4", "x + W - u/4", "y + v/4",
-                   std::move(open_side), std::move(closed_side), std::move(closing));
+                   std::move(open_side), std::move(closed_side));
 }
-std::string slash_up(std::string first, std::string closing) {
+std::string slash_up(std::string first) {
   return staircase(std::move(first), "u/2", "y + 3*v/8", "0", "x + u/2", "x + W - u/4", "y + 3*v/8", "s1",
-                   "opp(s1)", std::move(closing));
+                   "opp(s1)");
 }
-
-const std::string kGroupUpDots = "J x + W/2, y + v/4\nJ x + u/4, y + H/2\nJ x + W - u/4, y + H/2\n";
 
 std::string block(std::string_view condition, const std::string& body) {
   return "if " + std::string(condition) + "\n" + body + "end\n";
@@ -156,9 +147,7 @@ std::vector<TemplateRow> make_rows() {
                   "H x, x + u/4, y + H/2\n"
                   "H x + W - u/4, x + W + 1, y + H/2\n"
                   "V x + u/4, y + F/2, y + H - G/2\n"
-                  "V x + W - u/4, y + F/2, y + H - G/2\n"
-                  "J x + u/4, y + H/2\n"
-                  "J x + W - u/4, y + H/2\n"});
+                  "V x + W - u/4, y + F/2, y + H - G/2\n"});
   // Bridge: two columns of two, the bridge element between the rows.
   rows.push_back({"#",
                   "H x, x + u/4, y + H/2\n"
@@ -194,10 +183,6 @@ std::vector<TemplateRow> make_rows() {
                   "  H x + u/4 + P, x + u*wu - u/4 - Q, int(y + v*hu - B) + B/2\n"
                   "  V x + u/4, y + T/2, y + H - B/2\n"
                   "  V x + W - u/4, y + T/2, y + H - B/2\n"
-                  "  J x + u/4, y + H/2\n"
-                  "  J x + W - u/4, y + H/2\n"
-                  "  J x + u/2 + P, y + T/2\n"
-                  "  J x + u/2 + P + u*w3, y + v*hu - B/2\n"
                   "end\n"});
   // A self-looped element: one stub, a wire below joins its two ends.
   rows.push_back({"@",
@@ -205,8 +190,7 @@ std::vector<TemplateRow> make_rows() {
                   "H x, x + u/4, y + H/2\n"
                   "V x + u/4, y + H/2, y + H - v/32\n"
                   "V x + W, y + H/2, y + H - v/32\n"
-                  "H x + u/4, x + W, y + H - v/32\n"
-                  "J x + u/4, y + H/2\n"});
+                  "H x + u/4, x + W, y + H - v/32\n"});
   // Elements hanging from one node: stacked on one bus, right ends open.
   rows.push_back({"&",
                   "let q = 0\n"
@@ -219,8 +203,7 @@ std::vector<TemplateRow> make_rows() {
                   "  end\n"
                   "end\n"
                   "H x, x + u/4, y + H/2\n"
-                  "V x + u/4, y + F/2, y + H - G/2\n"
-                  "J x + u/4, y + H/2\n"});
+                  "V x + u/4, y + F/2, y + H - G/2\n"});
   // A part with a dangling arm on its common terminal.
   rows.push_back({"$", stubs() + "V x + u/4, y + H/2, y + v*h2 + v*h1/2\n"
                                  "V x + W - u/4, y + H/2, y + v*h2 + v*h1/2\n"
@@ -282,29 +265,19 @@ std::vector<TemplateRow> make_rows() {
                   "  D 3: x + u/4 + u*w1, y + v*h2, C, R\n"
                   "end\n"});
   // Three-terminal groups: the staircase, its third bus up or down.
+  rows.push_back({"≡", stubs() + block("L == 0", group_up(std::string(kGroupUpLines), "S", "opp(S)")) +
+                           block("L == 1", staircase(std::string(kGroupDownLines), "u/4", "y", "1", "x + u/4",
+                                                     "x + W - u/4", "y + H - v/4", "S", "opp(S)"))});
   rows.push_back(
-      {"≡", stubs() + block("L == 0", group_up(std::string(kGroupUpLines), "S", "opp(S)", kGroupUpDots)) +
-                block("L == 1", staircase(std::string(kGroupDownLines), "u/4", "y", "1", "x + u/4",
-                                          "x + W - u/4", "y + H - v/4", "S", "opp(S)",
-                                          "J x + W/2, y + H - v/4\nJ x + u/4, y + H/2\n"
-                                          "J x + W - u/4, y + H/2\n"))});
-  rows.push_back(
-      {"\\",
-       stubs() +
-           either("s1 == 左 and up", group_up(std::string(kGroupUpLines), "左", "右", kGroupUpDots),
-                  either("s1 == 左 and down", group_up(std::string(kGroupUpLines), "右", "左", kGroupUpDots),
-                         group_up(std::string(kGroupUpLines), "\"\"", "\"\"", kGroupUpDots)))});
-  rows.push_back({"/", stubs() +
-                           block("up", slash_up(std::string(kSlashUpLines),
-                                                "J x + u*(n + 1)/2, y + 3*v/8\nJ x + W - u/4, y + H/2\n")) +
+      {"\\", stubs() + either("s1 == 左 and up", group_up(std::string(kGroupUpLines), "左", "右"),
+                              either("s1 == 左 and down", group_up(std::string(kGroupUpLines), "右", "左"),
+                                     group_up(std::string(kGroupUpLines), "\"\"", "\"\"")))});
+  rows.push_back({"/", stubs() + block("up", slash_up(std::string(kSlashUpLines))) +
                            block("down", staircase(std::string(kSlashDownLines), "u/4", "y + 3*v/8", "0",
-                                                   "x + u/4", "x + W - u/2", "y + 3*v/8", "opp(s1)", "s1",
-                                                   "J x + u/4 + u*n/2, y + 3*v/8\nJ x + u/4, y + H/2\n"))});
+                                                   "x + u/4", "x + W - u/2", "y + 3*v/8", "opp(s1)", "s1"))});
   rows.push_back(
-      {"∴", block("up", std::string(kStubLeft) + group_up(std::string(kGroupUpLines), "s1", "opp(s1)",
-                                                          "J x + W/2, y + v/4\nJ x + u/4, y + H/2\n"))});
-  rows.push_back({"∵", block("up", std::string(kStubLeft) + slash_up(std::string(kSlashUpLines),
-                                                                     "J x + u*(n + 1)/2, y + 3*v/8\n"))});
+      {"∴", block("up", std::string(kStubLeft) + group_up(std::string(kGroupUpLines), "s1", "opp(s1)"))});
+  rows.push_back({"∵", block("up", std::string(kStubLeft) + slash_up(std::string(kSlashUpLines)))});
   add_absorption_templates(rows);
   add_single_part_templates(rows);
   add_pair_greek_templates(rows);

@@ -9,7 +9,6 @@
 #include "model/numbers.h"
 #include "model/terminals.h"
 #include "model/text.h"
-#include "platform/recording_canvas.h"
 
 namespace amp {
 namespace {
@@ -141,16 +140,16 @@ void draw_leaf(DiagramRenderContext& context, const std::string& terminal, int x
             side};
   canvas.set_pen_colour(0);
   canvas.set_pen_width(0);
-  draw_diagram_hline(canvas, x, leaf.cx - 15, leaf.cy);
+  draw_diagram_wire(context, x, leaf.cy, leaf.cx - 15, leaf.cy);
   // The right lead reaches the wire at the cell's exact end, which its
   // truncated left may have moved a pixel or two further right.
-  draw_diagram_hline(canvas, leaf.cx + 15,
-                     std::max(saturate_to_int(x + width + 1), saturate_to_int(floor_rule(right))), leaf.cy);
+  draw_diagram_wire(context, leaf.cx + 15, leaf.cy,
+                    std::max(saturate_to_int(x + width + 1), saturate_to_int(floor_rule(right))), leaf.cy);
   if (leaf.third_lead) {
     if (lead_direction == 0)
-      draw_diagram_vline(canvas, leaf.cx, y, leaf.cy - 10);
+      draw_diagram_wire(context, leaf.cx, y, leaf.cx, leaf.cy - 10);
     else
-      draw_diagram_vline(canvas, leaf.cx, saturate_to_int(y + height), leaf.cy + 10);
+      draw_diagram_wire(context, leaf.cx, saturate_to_int(y + height), leaf.cx, leaf.cy + 10);
   }
   draw_diagram_component(canvas, terminal, leaf.cx, leaf.cy, lead_direction, side, context.symbols);
   if (context.leaves)
@@ -170,7 +169,6 @@ bool counts_fit(const PseudoComponentRecord& entry) {
 class DryRun final : public TemplateTarget {
  public:
   void line(int, int, int, int) override {}
-  void dot(int, int) override {}
   void member(std::size_t, const std::string&, int, int, double, double, int, const std::string&,
               double) override {}
 };
@@ -179,13 +177,7 @@ class CanvasTarget final : public TemplateTarget {
  public:
   CanvasTarget(DiagramRenderContext& context, int marker_style, std::size_t depth)
       : context_(context), marker_style_(marker_style), depth_(depth) {}
-  void line(int x1, int y1, int x2, int y2) override { context_.canvas.line(x1, y1, x2, y2); }
-  void dot(int x, int y) override {
-    mark_junction_dot(context_, x, y);
-    context_.canvas.set_pen_width(5);
-    draw_diagram_dot(context_.canvas, x, y);
-    context_.canvas.set_pen_width(0);
-  }
+  void line(int x1, int y1, int x2, int y2) override { draw_diagram_wire(context_, x1, y1, x2, y2); }
   void member(std::size_t, const std::string& terminal, int x, int y, double width, double height,
               int lead_direction, const std::string& side, double right) override;
 
@@ -257,8 +249,42 @@ std::string opposite_side_text(const std::string& side) {
   return {};
 }
 
+namespace {
+
+// Follows the wires of one drawing while it lasts, unless the context
+// already follows those of a drawing it is part of.
+class FollowedWires {
+ public:
+  explicit FollowedWires(DiagramRenderContext& context) : context_(context), outer_(context.wires) {
+    if (!outer_) context_.wires = &own_;
+  }
+  ~FollowedWires() { context_.wires = outer_; }
+  FollowedWires(const FollowedWires&) = delete;
+  FollowedWires& operator=(const FollowedWires&) = delete;
+
+ private:
+  DiagramRenderContext& context_;
+  WireJoins* outer_;
+  WireJoins own_;
+};
+
+}  // namespace
+
+void draw_diagram_wire(DiagramRenderContext& context, int x1, int y1, int x2, int y2) {
+  Canvas& canvas = context.canvas;
+  canvas.line(x1, y1, x2, y2);
+  if (!context.wires) return;
+  const WireJoins::Marks marks = context.wires->add({x1, y1, x2, y2});
+  for (const WirePoint& corner : marks.corners) canvas.line(corner.x, corner.y, corner.x + 1, corner.y);
+  if (marks.dots.empty()) return;
+  canvas.set_pen_width(5);
+  for (const WirePoint& dot : marks.dots) draw_diagram_dot(canvas, dot.x, dot.y);
+  canvas.set_pen_width(0);
+}
+
 void draw_diagram_node(DiagramRenderContext& context, const std::string& terminal, int x, int y, double width,
                        double height, int marker_style, int lead_direction, const std::string& side) {
+  const FollowedWires wires(context);
   draw_node(context, terminal, x, y, width, height, marker_style, lead_direction, side, x + width,
             context.registry.size() + 1);
 }
@@ -278,7 +304,7 @@ void draw_steps(DiagramRenderContext& context, const DiagramLayout& layout) {
         break;
       case LayoutStep::Kind::Line:
         canvas.set_pen_width(0);
-        canvas.line(step.x, step.y, step.x2, step.y2);
+        draw_diagram_wire(context, step.x, step.y, step.x2, step.y2);
         break;
       case LayoutStep::Kind::Text:
         canvas.set_text_colour(0);
@@ -292,59 +318,11 @@ void draw_steps(DiagramRenderContext& context, const DiagramLayout& layout) {
   }
 }
 
-// The wires of a drawing: its black lines of the thin pen.
-std::vector<WireLine> wires_of(const std::vector<CanvasCall>& calls) {
-  std::vector<WireLine> wires;
-  int pen_width = 0, pen_colour = 0;
-  for (const CanvasCall& call : calls) {
-    if (call.op == "set_pen_width") pen_width = call.args[0];
-    if (call.op == "set_pen_colour") pen_colour = call.args[0];
-    if (call.op == "line" && pen_colour == 0 && pen_width <= 1)
-      wires.push_back({call.args[0], call.args[1], call.args[2], call.args[3]});
-  }
-  return wires;
-}
-
 }  // namespace
 
-void JunctionDots::mark(int x, int y) {
-  for (std::size_t i = 0; i < places.size(); ++i)
-    if (places[i].near({x, y})) dotted[i] = true;
-}
-
-void mark_junction_dot(DiagramRenderContext& context, int x, int y) {
-  if (context.dots) context.dots->mark(x, y);
-}
-
 void draw_diagram(DiagramRenderContext& context, const DiagramLayout& layout) {
-  // Drawn once on a recording canvas to learn where the wires meet.
-  RecordingCanvas recording(context.canvas.width(), context.canvas.height());
-  NetList markers = context.markers;
-  DiagramRenderContext wires_only{recording, context.registry, markers, context.symbols,
-                                  context.power_direction};
-  wires_only.block = context.block;
-  wires_only.block_plan = context.block_plan;
-  draw_steps(wires_only, layout);
-  const std::vector<WireLine> wires = wires_of(recording.calls());
-  JunctionDots dots{wire_junctions(wires)};
-  context.dots = &dots;
+  const FollowedWires wires(context);
   draw_steps(context, layout);
-  context.dots = nullptr;
-  Canvas& canvas = context.canvas;
-  // Two wires drawn into one corner both leave it out; it is painted once.
-  for (const WirePoint& corner : unpainted_corners(wires)) {
-    canvas.set_pen_colour(0);
-    canvas.set_pen_width(0);
-    canvas.line(corner.x, corner.y, corner.x + 1, corner.y);
-  }
-  // The places no template or plan dotted.
-  for (std::size_t i = 0; i < dots.places.size(); ++i) {
-    if (dots.dotted[i]) continue;
-    canvas.set_pen_colour(0);
-    canvas.set_pen_width(5);
-    draw_diagram_dot(canvas, dots.places[i].pixels.front().x, dots.places[i].pixels.front().y);
-    canvas.set_pen_width(0);
-  }
 }
 
 }  // namespace amp

@@ -26,14 +26,6 @@ struct DrawnLeaf {
   int lead_direction = 0;
 };
 
-// The places where three or more of a diagram's wires meet, each dotted once.
-struct JunctionDots {
-  std::vector<WireJunction> places;
-  std::vector<bool> dotted = std::vector<bool>(places.size(), false);
-  // A dot drawn at (x, y) dots the place it stands on.
-  void mark(int x, int y);
-};
-
 struct DiagramRenderContext {
   Canvas& canvas;
   const PseudoRegistry& registry;
@@ -44,26 +36,30 @@ struct DiagramRenderContext {
   // The general block's members and plan, when the build made one.
   const GeneralBlock* block = nullptr;
   const BlockPlan* block_plan = nullptr;
-  // When set, the places where wires meet, told of every dot drawn.
-  JunctionDots* dots = nullptr;
+  // The wires drawn so far, where they meet; set while a diagram or a node
+  // is drawn.
+  WireJoins* wires = nullptr;
 };
 
 void draw_diagram_hline(Canvas& canvas, int x1, int x2, int y);
 void draw_diagram_vline(Canvas& canvas, int x, int y1, int y2);
 // A line of length zero: a round dot as wide as the pen.
 void draw_diagram_dot(Canvas& canvas, int x, int y);
-// Tells the context's junctions of a dot drawn at (x, y).
-void mark_junction_dot(DiagramRenderContext& context, int x, int y);
+// A wire, with the thin black pen the caller has set, and what it completes
+// painted right after it: the corner it and an earlier wire both leave out,
+// a dot where it makes three or more wires meet.
+void draw_diagram_wire(DiagramRenderContext& context, int x1, int y1, int x2, int y2);
 // "右" for "左", "左" for "右", "" for any other text.
 std::string opposite_side_text(const std::string& side);
 
-// Draws the node `terminal` into the cell (x, y, width, height).
+// Draws the node `terminal` into the cell (x, y, width, height); its
+// junctions and corners with the wires of the context's drawing, or with
+// its own alone.
 void draw_diagram_node(DiagramRenderContext& context, const std::string& terminal, int x, int y, double width,
                        double height, int marker_style, int lead_direction, const std::string& side);
 
-// Clears the canvas and carries out the layout's steps; then dots every
-// place where three or more wires meet that no template dotted, and paints
-// every corner that two wires drawn into it both leave out.
+// Clears the canvas and carries out the layout's steps, the junctions and
+// corners of all their wires painted as the wires are drawn.
 void draw_diagram(DiagramRenderContext& context, const DiagramLayout& layout);
 
 }  // namespace amp

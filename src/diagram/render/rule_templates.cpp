@@ -41,31 +41,11 @@ std::string bus(int indent, const std::string& x, const std::string& a, const st
                               "end\n");
 }
 
-std::string bus_dot(int indent, const std::string& x, const std::string& a, const std::string& b) {
-  return indented(indent, "if " + a + " > ym\n" +               //
-                              "  J " + x + ", " + a + "\n" +    //
-                              "else\n" +                        //
-                              "  if " + b + " < ym\n" +         //
-                              "    J " + x + ", " + b + "\n" +  //
-                              "  else\n" +                      //
-                              "    J " + x + ", ym\n" +         //
-                              "  end\n" +                       //
-                              "end\n");
-}
-
 std::string hanging_bus(int indent, const std::string& x, const std::string& row, const std::string& bottom) {
   return indented(indent, "if " + row + " <= H/2\n" +                               //
                               "  V " + x + ", y + " + row + ", " + bottom + "\n" +  //
                               "else\n" +                                            //
                               "  V " + x + ", " + bottom + ", ym\n" +               //
-                              "end\n");
-}
-
-std::string hanging_bus_dot(int indent, const std::string& x, const std::string& row) {
-  return indented(indent, "if " + row + " <= H/2\n" +               //
-                              "  J " + x + ", ym\n" +               //
-                              "else\n" +                            //
-                              "  J " + x + ", y + " + row + "\n" +  //
                               "end\n");
 }
 
@@ -77,17 +57,6 @@ std::string split_buses(int indent, const std::string& first, const std::string&
                               "else\n" +                                                 //
                               "  V " + first + ", " + top + ", y + " + row + "\n" +      //
                               "  V " + second + ", " + bottom + ", ym\n" +               //
-                              "end\n");
-}
-
-std::string split_buses_dot(int indent, const std::string& first, const std::string& second,
-                            const std::string& row) {
-  return indented(indent, "if " + row + " < H/2\n" +                     //
-                              "  J " + first + ", y + " + row + "\n" +   //
-                              "  J " + second + ", ym\n" +               //
-                              "else\n" +                                 //
-                              "  J " + first + ", ym\n" +                //
-                              "  J " + second + ", y + " + row + "\n" +  //
                               "end\n");
 }
 

@@ -29,27 +29,21 @@ std::string stubs();
 
 // The vertical bus at `x` that joins the stub at mid-height with the row
 // ends at heights a < b: it runs from the highest to the lowest of the three
-// points (a point within 1e-7 of the stub counts as the stub), and its dot
-// marks the middle one. `indent` spaces lead each line.
+// points (a point within 1e-7 of the stub counts as the stub). `indent` spaces lead each line.
 std::string bus(int indent, const std::string& x, const std::string& a, const std::string& b);
-std::string bus_dot(int indent, const std::string& x, const std::string& a, const std::string& b);
 
 // The bus at `x` that joins a row end at height y + `row` (written as an
 // offset, e.g. "b4 + r2/2") with the stub and runs down to `bottom`: from
 // the row end when it lies above the stub (or level with it), otherwise from
-// the stub; its dot marks the stub, or the row end below it.
+// the stub.
 std::string hanging_bus(int indent, const std::string& x, const std::string& row, const std::string& bottom);
-std::string hanging_bus_dot(int indent, const std::string& x, const std::string& row);
 
 // Two buses on either side of a row at height y + `row` (an offset): the one
 // at `first` comes down from `top`, the one at `second` comes up from
 // `bottom`. When the row lies above the stub, the first runs down to the stub
-// and the second up to the row, otherwise the other way round; the dots mark
-// where each bus passes the other height.
+// and the second up to the row, otherwise the other way round.
 std::string split_buses(int indent, const std::string& first, const std::string& top,
                         const std::string& second, const std::string& bottom, const std::string& row);
-std::string split_buses_dot(int indent, const std::string& first, const std::string& second,
-                            const std::string& row);
 
 // The end of a row of members that the longer code of a pair extends by
 // one: the last member takes the side s2, and in the longer code the member

@@ -14,8 +14,6 @@ void add_absorption_templates(std::vector<TemplateRow>& rows) {
       "  V x + W - u/4, y + v*h1/2, y + H - v*h2/2\n"
       "  D 1: x + u/4, y, M, v*h1 lead L side S\n"
       "  D 2: x + u/4, y + v*h1, M, v*h2 side \"\"\n"
-      "  J x + u/4, y + H/2\n"
-      "  J x + W - u/4, y + H/2\n"
       "end\n",
       TemplateHalves::Turned});
   rows.push_back({"┾",
@@ -31,8 +29,6 @@ void add_absorption_templates(std::vector<TemplateRow>& rows) {
       "  V x + u/4 + u*w2 + u*w1/2, y + v/4, y + 3*v/8 + v*h2\n"
       "  H x + W/2, x + u/4 + u*w2 + u*w1/2, y + v/4\n"
       "  tie V x + W/2, y, y + v/4\n"
-      "  J x + u/4, y + H/2\n"
-      "  J x + u/4 + u*w2 + u*w1/2, y + 3*v/8 + v*h2/2\n"
       "end\n",
       TemplateHalves::Turned});
   rows.push_back({"╆",
@@ -48,8 +44,6 @@ void add_absorption_templates(std::vector<TemplateRow>& rows) {
       "  V x + u/4 + u*w1/2, y + v/4, y + 3*v/8 + v*h2\n"
       "  H x + W/2, x + u/4 + u*w1/2, y + v/4\n"
       "  tie LINE x + W/2, y, x + W/2, y + v/4\n"
-      "  J x + W - u/4, y + H/2\n"
-      "  J x + u/4 + u*w1/2, y + 3*v/8 + v*h2/2\n"
       "end\n",
       TemplateHalves::Turned});
   rows.push_back({"╀",
@@ -65,12 +59,10 @@ void add_absorption_templates(std::vector<TemplateRow>& rows) {
       "  H x + u/4 + u*w2, x + u/4 + u*w2 + u*w1, y + 3*v/8 + R/2\n"
       "  H x + u/4, x + u/4 + u*w2, y + 3*v/8 + R + v*h1/2\n"
       "  H x + W - u/4, x + W - u/4 - u*w3, y + 3*v/8 + R + v*h1/2\n"
-      "  V x + u/4 + u*w2 + u*w1/2, y + v/4, y + 3*v/8 + R\n"
+      "  V x + u/4 + u*w2 + u*w1/2, y + v/4, y + 3*v/8 + R/2\n"
+      "  V x + u/4 + u*w2 + u*w1/2, y + 3*v/8 + R/2, y + 3*v/8 + R\n"
       "  H x + u/4 + u*w2 + u*w1/2, x + W/2, y + v/4\n"
       "  tie V x + W/2, y + v/4, y\n"
-      "  J x + u/4, y + H/2\n"
-      "  J x + W - u/4, y + H/2\n"
-      "  J x + u/4 + u*w2 + u*w1/2, y + 3*v/8 + R/2\n"
       "end\n",
       TemplateHalves::Turned});
   rows.push_back({"╁",
@@ -96,14 +88,9 @@ void add_absorption_templates(std::vector<TemplateRow>& rows) {
       "  V x + u/4 + u*w3 + u*w1/2, y + v/4, y + 3*v/8 + v*h3\n"
       "  H x + u/4 + u*w3 + u*w1/2, x + W/2, y + v/4\n"
       "  tie V x + W/2, y + v/4, y\n"
-      "  J x + u/4, y + H/2\n"
       "  if c > H/2\n"
-      "    J x + W - u/4, y + c\n"
       "  else\n"
-      "    J x + W - u/4, y + H/2\n"
       "  end\n"
-      "  J x + u/4, y + c\n"
-      "  J x + u/4 + u*w3 + u*w1/2, y + 3*v/8 + v*h3/2\n"
       "end\n",
       TemplateHalves::Turned});
   rows.push_back({"╉",
@@ -129,14 +116,9 @@ void add_absorption_templates(std::vector<TemplateRow>& rows) {
       "  V x + u/4 + u*w1/2, y + v/4, y + 3*v/8 + v*h3\n"
       "  H x + u/4 + u*w1/2, x + W/2, y + v/4\n"
       "  tie V x + W/2, y + v/4, y\n"
-      "  J x + W - u/4, y + H/2\n"
       "  if c > H/2\n"
-      "    J x + u/4, y + c\n"
       "  else\n"
-      "    J x + u/4, y + H/2\n"
       "  end\n"
-      "  J x + W - u/4, y + c\n"
-      "  J x + u/4 + u*w1/2, y + 3*v/8 + v*h3/2\n"
       "end\n",
       TemplateHalves::Turned});
   rows.push_back({"╂",
@@ -158,14 +140,10 @@ void add_absorption_templates(std::vector<TemplateRow>& rows) {
       "  end\n"
       "  H x + u/4, x + u/4 + u*w3, y + c\n"
       "  H x + u/4 + E, x + u/4 + u*w1 + u*w3, y + c\n"
-      "  V x + u/4 + u*w3 + u*w1/2, y + v/4, y + 3*v/8 + A\n"
+      "  V x + u/4 + u*w3 + u*w1/2, y + v/4, y + 3*v/8 + A/2\n"
+      "  V x + u/4 + u*w3 + u*w1/2, y + 3*v/8 + A/2, y + 3*v/8 + A\n"
       "  H x + u/4 + u*w3 + u*w1/2, x + W/2, y + v/4\n"
       "  tie V x + W/2, y + v/4, y\n"
-      "  J x + u/4, y + H/2\n"
-      "  J x + W - u/4, y + H/2\n"
-      "  J x + u/4 + u*w3 + u*w1/2, y + 3*v/8 + A/2\n"
-      "  J x + u/4, y + c\n"
-      "  J x + W - u/4, y + c\n"
       "end\n",
       TemplateHalves::Turned});
   rows.push_back({"〓",
@@ -186,9 +164,6 @@ void add_absorption_templates(std::vector<TemplateRow>& rows) {
       "  # stay apart.\n"
       "  V x + u/4 + M + u/8, y + v/4, y + v/4 + v*h1 + v*h2/2\n"
       "  H x + u/4 + M, x + u/4 + M + u/8, y + v/4 + v*h1 + v*h2/2\n"
-      "  J x + u/4, y + H/2\n"
-      "  J x + W - u/4, y + H/2\n"
-      "  J x + W/2, y + v/4\n"
       "end\n",
       TemplateHalves::Turned});
   // clang-format on

@@ -66,8 +66,6 @@ std::string top_pair_four(bool three_first) {
     "  H x + u/2 + K, x + u/2 + K + a4/2, y + v/8 + P + b2/2\n"
     "  D 4: x + u/2 + K, y + v/8 + P + b2, a4, b4 side s2\n"
     "  H x + u/2, x + u/2 + K, y + v/8 + P + b2 + b4/2\n"
-    "  J x + u/2, y + v/8 + P + b2/2\n"
-    "  J x + u/2 + K + a4/2, y + v/8 + P + b2/2\n"
     "end\n"
     "if down\n"
     "  V 2*x + W - (x + u/4), y + v/8, y + H/2\n"
@@ -83,8 +81,6 @@ std::string top_pair_four(bool three_first) {
     "  end\n"
     "  D 2 other: 2*x + W - (x + u/2) - (K), y + v/8 + P, K, b2 side \"\"\n"
     "  H 2*x + W - (x + u/2), 2*x + W - (x + u/2 + K), y + v/8 + P + b2 + b4/2\n"
-    "  J 2*x + W - (x + u/2), y + v/8 + P + b2/2\n"
-    "  J 2*x + W - (x + u/2 + K + a4/2), y + v/8 + P + b2/2\n"
     "end\n";
   // clang-format on
 }
@@ -114,8 +110,6 @@ std::string top_pair_five_step(bool three_first) {
     "  V x + u/2 + K + a4 + a5/2, y + v/8 + P + Q/2, y + v/8 + P + Q\n"
     "  D 5: x + u/2 + K + a4, y + v/8 + P + Q, a5, b5 side s2\n"
     "  H x + u/2, x + u/2 + K + a4, y + v/8 + P + Q + b5/2\n"
-    "  J x + u/2, y + v/8 + P + Q/2\n"
-    "  J x + u/2 + K, y + v/8 + P + Q/2\n"
     "end\n"
     "if down\n"
     "  V 2*x + W - (x + u/4), y + v/8, y + H/2\n"
@@ -132,8 +126,6 @@ std::string top_pair_five_step(bool three_first) {
     "  end\n"
     "  D 2 other: 2*x + W - (x + u/2) - (K), y + v/8 + P, K, Q side \"\"\n"
     "  H 2*x + W - (x + u/2), 2*x + W - (x + u/2 + K + a4), y + v/8 + P + Q + b5/2\n"
-    "  J 2*x + W - (x + u/2), y + v/8 + P + Q/2\n"
-    "  J 2*x + W - (x + u/2 + K), y + v/8 + P + Q/2\n"
     "end\n";
   // clang-format on
 }
@@ -159,8 +151,6 @@ std::string top_pair_five_base(bool three_first) {
     "  H x + u/2 + K, x + u/2 + K + a5/2, y + v/8 + P + b2/2\n"
     "  D 4: x + u/2, y + v/8 + P + b2, K, Q side \"\"\n"
     "  D 5: x + u/2 + K, y + v/8 + P + b2, a5, Q side s2\n"
-    "  J x + u/2, y + v/8 + P + b2/2\n"
-    "  J x + u/2 + K + a5/2, y + v/8 + P + b2/2\n"
     "end\n"
     "if down\n"
     "  V 2*x + W - (x + u/4), y + v/8, y + H/2\n"
@@ -176,8 +166,6 @@ std::string top_pair_five_base(bool three_first) {
     "    H x + u/4 + a5 + a1 + a3, x + u/4 + a5 + K, y + v/8 + P/2\n"
     "  end\n"
     "  D 2 other: 2*x + W - (x + u/2) - (K), y + v/8 + P, K, b2 side \"\"\n"
-    "  J 2*x + W - (x + u/2), y + v/8 + P + b2/2\n"
-    "  J 2*x + W - (x + u/2 + K + a5/2), y + v/8 + P + b2/2\n"
     "end\n";
   // clang-format on
 }
@@ -209,8 +197,6 @@ std::string top_pair_six(bool three_first) {
     "  D 4: x + u/2, y + v/8 + P + Q, K, R side \"\"\n"
     "  D 6: x + u/2 + K + a5, y + v/8 + P + Q, a6, R side s2\n"
     "  H x + u/2 + K, x + u/2 + K + a5, y + v/8 + P + Q + R/2\n"
-    "  J x + u/2, y + v/8 + P + Q/2\n"
-    "  J x + u/2 + K, y + v/8 + P + Q/2\n"
     "end\n"
     "if down\n"
     "  V 2*x + W - (x + u/4), y + v/8, y + H/2\n"
@@ -228,8 +214,6 @@ std::string top_pair_six(bool three_first) {
     "  end\n"
     "  D 2 other: 2*x + W - (x + u/2) - (K), y + v/8 + P, K, Q side \"\"\n"
     "  H 2*x + W - (x + u/2 + K), 2*x + W - (x + u/2 + K + a5), y + v/8 + P + Q + R/2\n"
-    "  J 2*x + W - (x + u/2), y + v/8 + P + Q/2\n"
-    "  J 2*x + W - (x + u/2 + K), y + v/8 + P + Q/2\n"
     "end\n";
   // clang-format on
 }
@@ -256,9 +240,7 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       "  H x + u/4 + a3, x + u/4 + K/2 + a2 + a3, y + b3/2\n"
       "  V x + u/4 + K/2 + a2 + a3, y + b3/2, y + b3\n"
       "  V x + u/4 + a3, y + b1/2 + b3, y + P/2 + b1 + b3\n"
-      "  H x + u/4, x + u/4 + K/2 + a2 + a3, y + P + b1 + b3\n"
-      "  J x + u/4, y + H/2\n" +
-      bus_dot(2, "x + W - u/4", "y + b1/2 + b3", "y + P/2 + b1 + b3") +
+      "  H x + u/4, x + u/4 + K/2 + a2 + a3, y + P + b1 + b3\n" +
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"┌",
@@ -280,8 +262,6 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       "  H x + u/4, x + u/2 + K/2 + a2, y + v/8 + P + Q\n"
       "  V x + u/2, y + v/8 + P/2, y + v/8 + P + Q/2\n"
       "  H x + u/2 + K + a2, x + W - u/4, y + v/8 + P + Q/2\n"
-      "  J x + u/4, y + H/2\n"
-      "  J x + W - u/4, y + H/2\n"
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"┕",
@@ -304,9 +284,7 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       "  V x + u/4 + K/2 + a2 + a3, y + b3/2, y + b3\n"
       "  V x + u/4 + a3, y + P/2 + b3, y + P + Q/2 + b3\n"
       "  H x + u/4, x + u/4 + K/2 + a2 + a3, y + P + Q + b3\n"
-      "  H x + u/4 + K + a2 + a3, x + W - u/4, y + P + Q/2 + b3\n"
-      "  J x + u/4, y + H/2\n" +
-      bus_dot(2, "x + W - u/4", "y + P/2 + b3", "y + P + Q/2 + b3") +
+      "  H x + u/4 + K + a2 + a3, x + W - u/4, y + P + Q/2 + b3\n" +
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"┍",
@@ -329,9 +307,7 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       "  V x + u/4 + K + L/2 + a2, y + b3/2, y + b3\n"
       "  V x + u/4 + K, y + b1/2 + b3, y + P/2 + b1 + b3\n"
       "  H x + u/4 + K, x + u/4 + K + L/2 + a2, y + P + b1 + b3 + b4/2\n"
-      "  V x + u/4 + K + L/2 + a2, y + P + b1 + b3, y + P + b1 + b3 + b4/2\n"
-      "  J x + u/4, y + H/2\n" +
-      bus_dot(2, "x + W - u/4", "y + b1/2 + b3", "y + P/2 + b1 + b3") +
+      "  V x + u/4 + K + L/2 + a2, y + P + b1 + b3, y + P + b1 + b3 + b4/2\n" +
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"┖",
@@ -353,9 +329,7 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       "  V x + u/4 + K/2 + a2 + a3, y + b3/2, y + b3\n"
       "  H x + u/4 + K + a2 + a3, x + W - u/4, y + b1/2 + b3\n"
       "  V x + u/4 + a3, y + b1/2 + b3, y + P/2 + b1 + b3\n"
-      "  H x + u/4, x + u/4 + K/2 + a2 + a3, y + P + b1 + b3\n"
-      "  J x + u/4, y + H/2\n" +
-      bus_dot(2, "x + W - u/4", "y + b1/2 + b3", "y + P/2 + b1 + b3") +
+      "  H x + u/4, x + u/4 + K/2 + a2 + a3, y + P + b1 + b3\n" +
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"┎",
@@ -378,8 +352,6 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       "  H x + u/4, x + u/2 + K/2 + a2, y + v/8\n"
       "  H x + u/4, x + u/2 + K/2 + a2, y + v/8 + P + Q\n"
       "  V x + u/2, y + v/8 + P/2, y + v/8 + P + Q/2\n"
-      "  J x + u/4, y + H/2\n"
-      "  J x + W - u/4, y + H/2\n"
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"┗",
@@ -405,9 +377,7 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       "  V x + u/4 + K, y + P/2 + b3, y + P + Q/2 + b3\n"
       "  H x + u/4 + K, x + u/4 + K + L/2 + a2, y + P + Q + b3 + b5/2\n"
       "  V x + u/4 + K + L/2 + a2, y + P + Q + b3, y + P + Q + b3 + b5/2\n"
-      "  H x + u/4 + K + L + a2, x + W - u/4, y + P + Q/2 + b3\n"
-      "  J x + u/4, y + H/2\n" +
-      bus_dot(2, "x + W - u/4", "y + P/2 + b3", "y + P + Q/2 + b3") +
+      "  H x + u/4 + K + L + a2, x + W - u/4, y + P + Q/2 + b3\n" +
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"┏",
@@ -431,9 +401,7 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       "  H x + u/4 + a3, x + u/4 + K/2 + a2 + a3, y + b3/2\n"
       "  V x + u/4 + K/2 + a2 + a3, y + b3/2, y + b3\n"
       "  V x + u/4 + a3, y + P/2 + b3, y + P + Q/2 + b3\n"
-      "  H x + u/4, x + u/4 + K/2 + a2 + a3, y + P + Q + b3\n"
-      "  J x + u/4, y + H/2\n" +
-      bus_dot(2, "x + W - u/4", "y + P/2 + b3", "y + P + Q/2 + b3") +
+      "  H x + u/4, x + u/4 + K/2 + a2 + a3, y + P + Q + b3\n" +
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"┘",
@@ -460,9 +428,7 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       "  V x + u/4 + K + L/2 + a2, y + b3/2, y + b3\n"
       "  V x + u/4 + K, y + P/2 + b3, y + P + Q/2 + b3\n"
       "  H x + u/4 + K, x + u/4 + K + L/2 + a2, y + P + Q + b3 + b5/2\n"
-      "  V x + u/4 + K + L/2 + a2, y + P + Q + b3, y + P + Q + b3 + b5/2\n"
-      "  J x + u/4, y + H/2\n" +
-      bus_dot(2, "x + W - u/4", "y + P/2 + b3", "y + P + Q/2 + b3") +
+      "  V x + u/4 + K + L/2 + a2, y + P + Q + b3, y + P + Q + b3 + b5/2\n" +
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"┐",
@@ -474,9 +440,7 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
           "  V x + u/2, y + v/8 + b1/2, y + v/8 + b1 + b2 + b3/2\n"
           "  V x + W - u/2, y + v/8 + b1/2, y + v/8 + b1 + b2 + b3/2\n"
           "  D 2: x + u/2, y + v/8 + b1, K, b2 side \"\"\n"
-          "  D 3: x + u/2, y + v/8 + b1 + b2, K, b3 lead 1 side s2\n"
-          "  J x + u/2, y + v/8 + b1 + b2/2\n"
-          "  J x + W - u/2, y + v/8 + b1 + b2/2\n"),
+          "  D 3: x + u/2, y + v/8 + b1 + b2, K, b3 lead 1 side s2\n"),
       TemplateHalves::Written});
   rows.push_back({"┙",
       member_sizes(4) +
@@ -491,9 +455,7 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
           "  D 2: x + u/2 + a3, y + v/8 + P, K, b2 side \"\"\n"
           "  H x + u/2, x + u/2 + a3, y + v/8 + P + b2/2\n"
           "  D 4: x + u/2 + a3, y + v/8 + P + b2, K, b4 lead 1 side s2\n"
-          "  H x + u/2, x + u/2 + a3, y + v/8 + P + b2 + b4/2\n"
-          "  J x + u/2, y + v/8 + P + b2/2\n"
-          "  J x + W - u/2, y + v/8 + P + b2/2\n"),
+          "  H x + u/2, x + u/2 + a3, y + v/8 + P + b2 + b4/2\n"),
       TemplateHalves::Written});
   rows.push_back({"┑",
       member_sizes(5) +
@@ -511,9 +473,7 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
           "  H x + W - u/2, x + W - u/2 - a4, y + v/8 + P + b2/2\n"
           "  D 5: x + u/2 + a3, y + v/8 + P + b2, K, b5 lead 1 side s2\n"
           "  H x + u/2, x + u/2 + a3, y + v/8 + P + b2 + b5/2\n"
-          "  H x + W - u/2, x + W - u/2 - a4, y + v/8 + P + b2 + b5/2\n"
-          "  J x + u/2, y + v/8 + P + b2/2\n"
-          "  J x + W - u/2, y + v/8 + P + b2/2\n"),
+          "  H x + W - u/2, x + W - u/2 - a4, y + v/8 + P + b2 + b5/2\n"),
       TemplateHalves::Written});
   rows.push_back({"┛",
       member_sizes(6) +
@@ -533,9 +493,7 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
           "  H x + W - u/2, x + W - u/2 - a4, y + v/8 + P + b2/2\n"
           "  D 5: x + u/2, y + v/8 + P + b2, K, Q side \"\"\n"
           "  D 6: x + u/2 + K, y + v/8 + P + b2, L, Q lead 1 side s2\n"
-          "  H x + W - u/2, x + W - u/2 - a4, y + v/8 + P + Q/2 + b2\n"
-          "  J x + u/2, y + v/8 + P + b2/2\n"
-          "  J x + W - u/2, y + v/8 + P + b2/2\n"),
+          "  H x + W - u/2, x + W - u/2 - a4, y + v/8 + P + Q/2 + b2\n"),
       TemplateHalves::Written});
   rows.push_back({"┓",
       member_sizes(7) +
@@ -556,9 +514,7 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
           "  H x + W - u/2, x + W - u/2 - M, y + v/8 + P + b2/2\n"
           "  D 5: x + u/2, y + v/8 + P + b2, K, Q side \"\"\n"
           "  D 7: x + u/2 + K, y + v/8 + P + b2, L, Q lead 1 side s2\n"
-          "  D 6: x + u/2 + K + L, y + v/8 + P + b2, M, Q side \"\"\n"
-          "  J x + u/2, y + v/8 + P + b2/2\n"
-          "  J x + W - u/2, y + v/8 + P + b2/2\n"),
+          "  D 6: x + u/2 + K + L, y + v/8 + P + b2, M, Q side \"\"\n"),
       TemplateHalves::Written});
   rows.push_back({"┤",
       member_sizes(3) +
@@ -577,8 +533,6 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       "  H x + u/2 + K, x + u/2 + K + a3/2, y + v/8 + b1 + b2/2\n"
       "  D 3: x + u/2 + K, y + v/8 + b1 + b2, a3, b3 side s2\n"
       "  H x + u/2, x + u/2 + K, y + v/8 + b1 + b2 + b3/2\n"
-      "  J x + u/2, y + v/8 + b1 + b2/2\n"
-      "  J x + u/2 + K + a3/2, y + v/8 + b1 + b2/2\n"
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"├", top_pair_four(true), TemplateHalves::Written});
@@ -601,8 +555,6 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       "  H x + u/2 + K, x + u/2 + K + a4/2, y + v/8 + b1 + b2/2\n"
       "  D 3: x + u/2, y + v/8 + b1 + b2, K, P side \"\"\n"
       "  D 4: x + u/2 + K, y + v/8 + b1 + b2, a4, P side s2\n"
-      "  J x + u/2, y + v/8 + b1 + b2/2\n"
-      "  J x + u/2 + K + a4/2, y + v/8 + b1 + b2/2\n"
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"┦",
@@ -624,8 +576,6 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       "  V x + u/2 + K + a3 + a4/2, y + v/8 + P/2 + b1, y + v/8 + P + b1\n"
       "  D 4: x + u/2 + K + a3, y + v/8 + P + b1, a4, b4 side s2\n"
       "  H x + u/2, x + u/2 + K + a3, y + v/8 + P + b1 + b4/2\n"
-      "  J x + u/2, y + v/8 + P/2 + b1\n"
-      "  J x + u/2 + K, y + v/8 + P/2 + b1\n"
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"┞",
@@ -647,8 +597,6 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       "  H x + u/2 + K, x + u/2 + K + a5/2, y + v/8 + P + b2/2\n"
       "  D 5: x + u/2 + K, y + v/8 + P + b2, a5, b5 side s2\n"
       "  H x + u/2, x + u/2 + K, y + v/8 + P + b2 + b5/2\n"
-      "  J x + u/2, y + v/8 + P + b2/2\n"
-      "  J x + u/2 + K + a5/2, y + v/8 + P + b2/2\n"
       "end\n"
       "if down\n"
       "  V 2*x + W - (x + u/4), y + v/8, y + H/2\n"
@@ -667,8 +615,6 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       "  end\n"
       "  D 2 other: 2*x + W - (x + u/2) - (K), y + v/8 + P, K, b2 side \"\"\n"
       "  H 2*x + W - (x + u/2), 2*x + W - (x + u/2 + K), y + v/8 + P + b2 + b5/2\n"
-      "  J 2*x + W - (x + u/2), y + v/8 + P + b2/2\n"
-      "  J 2*x + W - (x + u/2 + K + a5/2), y + v/8 + P + b2/2\n"
       "end\n",
       TemplateHalves::Written});
   rows.push_back({"┧", top_pair_five_base(true), TemplateHalves::Written});
@@ -696,8 +642,6 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       "  H x + u/2 + K + a4, x + u/2 + K + a4 + a5/2, y + v/8 + P/2 + b1\n"
       "  V x + u/2 + K + a4 + a5/2, y + v/8 + P/2 + b1, y + v/8 + P + b1\n"
       "  D 5: x + u/2 + K + a4, y + v/8 + P + b1, a5, Q side s2\n"
-      "  J x + u/2, y + v/8 + P/2 + b1\n"
-      "  J x + u/2 + K, y + v/8 + P/2 + b1\n"
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"┡",
@@ -720,8 +664,6 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       "  H x + u/2 + K, x + u/2 + K + a6/2, y + v/8 + P + b2/2\n"
       "  D 5: x + u/2, y + v/8 + P + b2, K, Q side \"\"\n"
       "  D 6: x + u/2 + K, y + v/8 + P + b2, a6, Q side s2\n"
-      "  J x + u/2, y + v/8 + P + b2/2\n"
-      "  J x + u/2 + K + a6/2, y + v/8 + P + b2/2\n"
       "end\n"
       "if down\n"
       "  V 2*x + W - (x + u/4), y + v/8, y + H/2\n"
@@ -740,8 +682,6 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       "    H x + u/4 + a6 + a1 + a3 + a4, x + u/4 + a6 + K, y + v/8 + P/2\n"
       "  end\n"
       "  D 2 other: 2*x + W - (x + u/2) - (K), y + v/8 + P, K, b2 side \"\"\n"
-      "  J 2*x + W - (x + u/2), y + v/8 + P + b2/2\n"
-      "  J 2*x + W - (x + u/2 + K + a6/2), y + v/8 + P + b2/2\n"
       "end\n",
       TemplateHalves::Written});
   rows.push_back({"┪",
@@ -768,8 +708,6 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       "  V x + u/2 + K + a5 + a6/2, y + v/8 + P + Q/2, y + v/8 + P + Q\n"
       "  D 6: x + u/2 + K + a5, y + v/8 + P + Q, a6, b6 side s2\n"
       "  H x + u/2, x + u/2 + K + a5, y + H - b6/2\n"
-      "  J x + u/2, y + v/8 + P + Q/2\n"
-      "  J x + u/2 + K, y + v/8 + P + Q/2\n"
       "end\n"
       "if down\n"
       "  V 2*x + W - (x + u/4), y + v/8, y + H/2\n"
@@ -789,8 +727,6 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       "  end\n"
       "  D 2 other: 2*x + W - (x + u/2) - (K), y + v/8 + P, K, Q side \"\"\n"
       "  H 2*x + W - (x + u/2), 2*x + W - (x + u/2 + K + a5), y + H - b6/2\n"
-      "  J 2*x + W - (x + u/2), y + v/8 + P + Q/2\n"
-      "  J 2*x + W - (x + u/2 + K), y + v/8 + P + Q/2\n"
       "end\n",
       TemplateHalves::Written});
   rows.push_back({"┢", top_pair_six(true), TemplateHalves::Written});
@@ -821,8 +757,6 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       "  D 5: x + u/2, y + v/8 + P + Q, K, R side \"\"\n"
       "  D 7: x + u/2 + K + a6, y + v/8 + P + Q, a7, R side s2\n"
       "  H x + u/2 + K, x + u/2 + K + a6, y + H - R/2\n"
-      "  J x + u/2, y + v/8 + P + Q/2\n"
-      "  J x + u/2 + K, y + v/8 + P + Q/2\n"
       "end\n"
       "if down\n"
       "  V 2*x + W - (x + u/4), y + v/8, y + H/2\n"
@@ -843,8 +777,6 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       "  end\n"
       "  D 2 other: 2*x + W - (x + u/2) - (K), y + v/8 + P, K, Q side \"\"\n"
       "  H 2*x + W - (x + u/2 + K), 2*x + W - (x + u/2 + K + a6), y + H - R/2\n"
-      "  J 2*x + W - (x + u/2), y + v/8 + P + Q/2\n"
-      "  J 2*x + W - (x + u/2 + K), y + v/8 + P + Q/2\n"
       "end\n",
       TemplateHalves::Written});
   rows.push_back({"┴",
@@ -864,8 +796,6 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       "  V x + u/4 + a1 + a2, y + H - P/2, y + v/8 + b2/2\n"
       "  H x + u/4 + a1/2, x + W - u/4 - a3/2, y + v/8\n"
       "  H x + u/4 + a1, x + W - u/4 - a3, y + H - P/2\n"
-      "  J x + u/4 + a1, y + v/8\n"
-      "  J x + W - u/4 - a3, y + H - P/2\n"
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"┬",
@@ -886,8 +816,6 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       "  V x + u/4 + a1 + a2 + a3, y + H - P/2, y + v/8 + b2/2\n"
       "  H x + u/4 + a1/2, x + W - u/4 - a4/2, y + v/8\n"
       "  H x + u/4 + a1 + a3, x + W - u/4 - a4, y + H - P/2\n"
-      "  J x + u/4 + a1 + a3, y + v/8\n"
-      "  J x + W - u/4 - a4, y + H - P/2\n"
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"┵",
@@ -909,8 +837,6 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       "  H x + u/4 + a1/2, x + u/4 + a1, y + b3/2\n"
       "  H x + u/4 + a1 + a3, x + W - u/4 - a4/2, y + b3/2\n"
       "  H x + u/4 + a1, x + W - u/4 - a4, y + H - P/2\n"
-      "  J x + u/4 + a1 + a3, y + b3/2\n"
-      "  J x + W - u/4 - a4, y + H - P/2\n"
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"┭",
@@ -934,8 +860,6 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       "  V x + u/4 + K + a1 + a2, y + H - P/2, y + b4 + b2/2\n"
       "  H x + u/4 + K + a1, x + W - u/4 - a5/2, y + b4/2\n"
       "  H x + u/4 + K + a1, x + W - u/4 - a5, y + H - P/2\n"
-      "  J x + u/4 + K + a1, y + b4/2\n"
-      "  J x + W - u/4 - a5, y + H - P/2\n"
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"┶",
@@ -958,8 +882,6 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       "  V x + W - u/4 - a5/2, y + b4/2, y + b2 + b4\n"
       "  H x + W - u/4 - a5, x + W - u/4 - a5/2, y + b4/2\n"
       "  H x + u/4 + a1 + a3, x + W - u/4 - a5, y + H - P/2\n"
-      "  J x + u/4 + a1 + a3, y + b4/2\n"
-      "  J x + W - u/4 - a4 - a5, y + H - P/2\n"
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"┮",
@@ -981,8 +903,6 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       "  V x + W - u/4 - a5/2, y + v/8, y + v/8 + b2\n"
       "  H x + u/4 + a1/2, x + W - u/4 - a5/2, y + v/8\n"
       "  H x + u/4 + a1 + a3, x + W - u/4 - a4 - a5, y + H - P/2\n"
-      "  J x + u/4 + a1 + a3, y + v/8\n"
-      "  J x + W - u/4 - a4 - a5, y + H - P/2\n"
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"┷",
@@ -1007,8 +927,6 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       "  V x + W - u/4 - a5/2, y + P/2, y + P + b2\n"
       "  H x + W - u/4 - a5/2, x + W - u/4 - a5, y + P/2\n"
       "  H x + u/4 + a1, x + W - u/4 - a5, y + H - Q/2\n"
-      "  J x + u/4 + a1 + a3, y + P/2\n"
-      "  J x + W - u/4 - a4 - a5, y + H - Q/2\n"
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"┯",
@@ -1035,8 +953,6 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       "  V x + W - u/4 - a6/2, y + P/2, y + P + b2\n"
       "  H x + W - u/4 - a6/2, x + W - u/4 - a6, y + P/2\n"
       "  H x + u/4 + K + a1, x + W - u/4 - a6, y + H - Q/2\n"
-      "  J x + u/4 + K + a1, y + P/2\n"
-      "  J x + W - u/4 - a5 - a6, y + H - Q/2\n"
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"┸",
@@ -1061,8 +977,6 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       "  V x + W - u/4 - a6/2, y + b4/2, y + b2 + b4\n"
       "  H x + u/4 + K + a1, x + W - u/4 - a6/2, y + b4/2\n"
       "  H x + u/4 + K + a1, x + W - u/4 - a5 - a6, y + H - P/2\n"
-      "  J x + u/4 + K + a1, y + b4/2\n"
-      "  J x + W - u/4 - a5 - a6, y + H - P/2\n"
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"┰",
@@ -1091,8 +1005,6 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       "  V x + W - u/4 - a7/2, y + P/2, y + P + b2\n"
       "  H x + W - u/4 - a7/2, x + W - u/4 - a7, y + P/2\n"
       "  H x + u/4 + K + a1, x + W - u/4 - L - a7, y + H - Q/2\n"
-      "  J x + u/4 + K + a1, y + P/2\n"
-      "  J x + W - u/4 - L - a7, y + H - Q/2\n"
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"┹",
@@ -1111,8 +1023,6 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       "  D 3: x + u/4 + a1 + a2, y + b1 + b2, a3, b3 side s2\n"
       "  V x + W - u/4 - a3/2, y + b1/2, y + b1 + b2\n"
       "  H x + u/4 + a1/2, x + W - u/4 - a3, y + H - b3/2\n"
-      "  J x + u/4 + a1/2, y + b1 + b2/2\n"
-      "  J x + W - u/4 - a3/2, y + b1 + b2/2\n"
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"┱",
@@ -1134,8 +1044,6 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       "  D 4: x + u/4 + K + a1, y + P + b2, a4, b4 side s2\n"
       "  V x + W - u/4 - a4/2, y + P/2, y + P + b2\n"
       "  H x + u/4 + a1/2, x + W - u/4 - a4, y + H - b4/2\n"
-      "  J x + u/4 + a1/2, y + P + b2/2\n"
-      "  J x + W - u/4 - a4/2, y + P + b2/2\n"
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"┺",
@@ -1157,8 +1065,6 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       "  D 4: x + u/4 + a1 + a2 + a3, y + P + b1, a4, b4 side s2\n"
       "  V x + W - u/4 - a4/2, y + b1/2, y + P + b1\n"
       "  H x + u/4 + a1 + a3, x + W - u/4 - a4, y + H - b4/2\n"
-      "  J x + u/4 + a1 + a3, y + b1 + P/2\n"
-      "  J x + W - u/4 - a4/2, y + b1 + P/2\n"
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"┲",
@@ -1184,8 +1090,6 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       "  D 5: x + u/4 + K + a1 + a4, y + P + Q, a5, b5 side s2\n"
       "  V x + W - u/4 - a5/2, y + P/2, y + P + Q\n"
       "  H x + u/4 + a1 + a4, x + W - u/4 - a5, y + H - b5/2\n"
-      "  J x + u/4 + a1 + a4, y + P + Q/2\n"
-      "  J x + W - u/4 - a5/2, y + P + Q/2\n"
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"┻",
@@ -1209,8 +1113,6 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       "  H x + u/4 + a1/2, x + u/4 + a1, y + H - Q/2\n"
       "  D 5: x + u/4 + K + a1, y + P + b2, a5, Q side s2\n"
       "  V x + W - u/4 - a5/2, y + P/2, y + P + b2\n"
-      "  J x + u/4 + a1/2, y + P + b2/2\n"
-      "  J x + W - u/4 - a5/2, y + P + b2/2\n"
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"┳",
@@ -1234,8 +1136,6 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       "  D 5: x + u/4 + K + a1 + a4, y + P + Q, a5, b5 side s2\n"
       "  V x + W - u/4 - a5/2, y + P + Q/2, y + P + Q\n"
       "  H x + u/4 + a1/2, x + W - u/4 - a5, y + H - b5/2\n"
-      "  J x + u/4 + a1/2, y + P + Q/2\n"
-      "  J x + W - u/4 - a4 - a5, y + P + Q/2\n"
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"╄",
@@ -1259,8 +1159,6 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       "  D 5: x + u/4 + a1 + a2 + a3 + a4, y + P + b1, a5, b5 side s2\n"
       "  V x + W - u/4 - a5/2, y + b1 + P/2, y + P + b1\n"
       "  H x + u/4 + a1 + a3, x + W - u/4 - a5, y + H - b5/2\n"
-      "  J x + u/4 + a1 + a3, y + b1 + P/2\n"
-      "  J x + W - u/4 - a4 - a5, y + b1 + P/2\n"
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"┼",
@@ -1287,8 +1185,6 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       "  D 5: x + u/4 + a1 + a4, y + P + Q, K, R side \"\"\n"
       "  D 6: x + u/4 + K + a1 + a4, y + P + Q, a6, R side s2\n"
       "  V x + W - u/4 - a6/2, y + P/2, y + P + Q\n"
-      "  J x + u/4 + a1 + a4, y + P + Q/2\n"
-      "  J x + W - u/4 - a6/2, y + P + Q/2\n"
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"╅",
@@ -1315,8 +1211,6 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       "  D 6: x + u/4 + K + a1 + a4 + a5, y + P + Q, a6, b6 side s2\n"
       "  V x + W - u/4 - a6/2, y + P + Q/2, y + P + Q\n"
       "  H x + u/4 + a1 + a4, x + W - u/4 - a6, y + H - b6/2\n"
-      "  J x + u/4 + a1 + a4, y + P + Q/2\n"
-      "  J x + W - u/4 - a5 - a6, y + P + Q/2\n"
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"┽",
@@ -1345,8 +1239,6 @@ void add_pair_box_templates(std::vector<TemplateRow>& rows) {
       "  D 7: x + u/4 + K + a1 + a4 + a6, y + P + Q, a7, R side s2\n"
       "  V x + W - u/4 - a7/2, y + P + Q/2, y + P + Q\n"
       "  H x + u/4 + K + a1 + a4, x + W - u/4 - a7, y + H - R/2\n"
-      "  J x + u/4 + a1 + a4, y + P + Q/2\n"
-      "  J x + W - u/4 - a6 - a7, y + P + Q/2\n"
       "end\n",
       TemplateHalves::Mirrored});
   // clang-format on

@@ -35,8 +35,6 @@ std::string row_end_below(const RowEnd& e) {
       "  if a4 > a2 + " + e.widths() + "\n"
       "    H xl + c1 + a2 + " + e.widths() + ", xr, y + r1 + b2 + r2/2\n"
       "  end\n" +
-      bus_dot(2, "xl", "y + r1/2", rows_bus) +
-      bus_dot(2, "xr", "y + r1/2", rows_bus) +
       "end\n"
       "if down\n" +
       bus(2, "xl", "y + r1/2", rows_bus) +
@@ -56,8 +54,6 @@ std::string row_end_below(const RowEnd& e) {
       "  if a5 > a1 + a3\n"
       "    H xl + c2 + a1 + a3, xr, y + r1/2\n"
       "  end\n" +
-      bus_dot(2, "xl", "y + r1/2", rows_bus) +
-      bus_dot(2, "xr", "y + r1/2", rows_bus) +
       "end\n";
   // clang-format on
 }
@@ -80,8 +76,6 @@ void add_pair_cyrillic_templates(std::vector<TemplateRow>& rows) {
       "  D 1: xl + a2, y, c1, r1 lead 1 side s1\n"
       "  D 3: xl + a2, y + r1, c1, b3 side s2\n"
       "  H xl, xl + a2, y + r1 + b3/2\n" +
-      bus_dot(2, "xl", "y + r1/2", "y + r1 + b3/2") +
-      bus_dot(2, "xr", "y + r1/2", "y + r1 + b3/2") +
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"б",
@@ -99,8 +93,6 @@ void add_pair_cyrillic_templates(std::vector<TemplateRow>& rows) {
       "  D 4: xl + a2, y + r1, c1, b4 side s2\n"
       "  H xl, xl + a2, y + r1 + b4/2\n"
       "  H xr, xr - a3, y + r1 + b4/2\n" +
-      bus_dot(2, "xl", "y + r1/2", "y + r1 + b4/2") +
-      bus_dot(2, "xr", "y + r1/2", "y + r1 + b4/2") +
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"в",
@@ -118,8 +110,6 @@ void add_pair_cyrillic_templates(std::vector<TemplateRow>& rows) {
       "  D 1: xl + c1, y, c2, r1 lead 1 side s1\n"
       "  D 3: xl, y + r1, c1, r2 side \"\"\n"
       "  D 4: xl + c1, y + r1, c2, r2 side s2\n" +
-      bus_dot(2, "xl", "y + r1/2", "y + r1 + r2/2") +
-      bus_dot(2, "xr", "y + r1/2", "y + r1 + r2/2") +
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"г",
@@ -138,8 +128,6 @@ void add_pair_cyrillic_templates(std::vector<TemplateRow>& rows) {
       "  D 3: xl + c1 + a2, y + r1, a3, r2 side \"\"\n"
       "  H xl, xl + a2, y + r1 + r2/2\n"
       "  H xr, xr - a3, y + r1/2\n" +
-      bus_dot(2, "xl", "y + r1/2", "y + r1 + r2/2") +
-      bus_dot(2, "xr", "y + r1/2", "y + r1 + r2/2") +
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"д",
@@ -159,8 +147,6 @@ void add_pair_cyrillic_templates(std::vector<TemplateRow>& rows) {
       "  D 4: xl, y + r1, c1, r2 side \"\"\n"
       "  D 5: xl + c1, y + r1, c2, r2 side s2\n"
       "  H xr, xr - a3, y + r1 + r2/2\n" +
-      bus_dot(2, "xl", "y + r1/2", "y + r1 + r2/2") +
-      bus_dot(2, "xr", "y + r1/2", "y + r1 + r2/2") +
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"е",
@@ -181,8 +167,6 @@ void add_pair_cyrillic_templates(std::vector<TemplateRow>& rows) {
       "  D 4: xl, y + r1, c1, r2 side \"\"\n"
       "  D 6: xl + c1, y + r1, c2, r2 side s2\n"
       "  D 5: xl + c1 + c2, y + r1, c3, r2 side \"\"\n" +
-      bus_dot(2, "xl", "y + r1/2", "y + r1 + r2/2") +
-      bus_dot(2, "xr", "y + r1/2", "y + r1 + r2/2") +
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"ё",
@@ -201,8 +185,6 @@ void add_pair_cyrillic_templates(std::vector<TemplateRow>& rows) {
       "  V xr - a3/2, y + b1 + b2, y + b1 + b2/2\n"
       "  D 3: xl + a1 + a2, y + b1 + b2, a3, b3 side s2\n"
       "  H xl, xr - a3, y + b1 + b2 + b3/2\n" +
-      bus_dot(2, "xl", "y + b1/2", "y + b1 + b2 + b3/2") +
-      bus_dot(2, "xr", "y + b1/2", "y + b1 + b2 + b3/2") +
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"ж",
@@ -223,8 +205,6 @@ void add_pair_cyrillic_templates(std::vector<TemplateRow>& rows) {
       "  V xr - a4/2, y + r1 + b2/2, y + r1 + b2\n"
       "  D 4: xl + a1 + a2 + a3, y + r1 + b2, a4, b4 side s2\n"
       "  H xl, xr - a4, y + r1 + b2 + b4/2\n" +
-      bus_dot(2, "xl", "y + r1/2", "y + r1 + b2 + b4/2") +
-      bus_dot(2, "xr", "y + r1/2", "y + r1 + b2 + b4/2") +
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"з",
@@ -248,8 +228,6 @@ void add_pair_cyrillic_templates(std::vector<TemplateRow>& rows) {
       "  if a4 > a2 + a5\n"
       "    H xl + a1 + a2 + a3 + a5, xr, y + r1 + b2 + b5/2\n"
       "  end\n" +
-      bus_dot(2, "xl", "y + r1/2", "y + r1 + b2 + b5/2") +
-      bus_dot(2, "xr", "y + r1/2", "y + r1 + b2 + b5/2") +
       "end\n"
       "if down\n" +
       bus(2, "xl", "y + r1/2", "y + r1 + b2 + b5/2") +
@@ -264,8 +242,6 @@ void add_pair_cyrillic_templates(std::vector<TemplateRow>& rows) {
       "  V xl + c1 + a1/2, y + r1 + b2/2, y + r1\n"
       "  D 1: xl + c1, y, a1, r1 lead 1 side opp(s1)\n"
       "  D 3 other: xr - a3, y, a3, r1 side \"\"\n" +
-      bus_dot(2, "xl", "y + r1/2", "y + r1 + b2 + b5/2") +
-      bus_dot(2, "xr", "y + r1/2", "y + r1 + b2 + b5/2") +
       "end\n",
       TemplateHalves::Written});
   rows.push_back({"и",
@@ -288,8 +264,6 @@ void add_pair_cyrillic_templates(std::vector<TemplateRow>& rows) {
       "  D 4: xl, y + r1 + b2, c1, r2 side \"\"\n"
       "  D 5: xl + c1 + a2, y + r1 + b2, a5, r2 side s2\n"
       "  H xl + c1, xr - a5, y + r1 + b2 + r2/2\n" +
-      bus_dot(2, "xl", "y + r1/2", "y + r1 + b2 + r2/2") +
-      bus_dot(2, "xr", "y + r1/2", "y + r1 + b2 + r2/2") +
       "end\n"
       "if down\n" +
       bus(2, "xl", "y + r1/2", "y + r1 + b2 + r2/2") +
@@ -309,8 +283,6 @@ void add_pair_cyrillic_templates(std::vector<TemplateRow>& rows) {
       "  D 4 other: xr - c1, y + r1 + b2, c1, r2 side \"\"\n"
       "  H xl + a5, xl + a2 + a5, y + r1 + b2 + r2/2\n"
       "  H xl, xl + a2 + a5, y + r1/2\n" +
-      bus_dot(2, "xl", "y + r1/2", "y + r1 + b2 + r2/2") +
-      bus_dot(2, "xr", "y + r1/2", "y + r1 + b2 + r2/2") +
       "end\n",
       TemplateHalves::Written});
   rows.push_back({"й",
@@ -333,8 +305,6 @@ void add_pair_cyrillic_templates(std::vector<TemplateRow>& rows) {
       "  D 5: xl + a1 + a2 + a3, y + r1 + b2, a5, r2 side s2\n"
       "  D 4: xr - a4, y + r1 + b2, a4, r2 side \"\"\n"
       "  H xl, xl + a1 + a2 + a3, y + r1 + b2 + r2/2\n" +
-      bus_dot(2, "xl", "y + r1/2", "y + r1 + b2 + r2/2") +
-      bus_dot(2, "xr", "y + r1/2", "y + r1 + b2 + r2/2") +
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"к", row_end_below(RowEnd{6, false}), TemplateHalves::Written});
@@ -352,8 +322,6 @@ void add_pair_cyrillic_templates(std::vector<TemplateRow>& rows) {
       "  H xl + a1/2, xl + a1, y + v/8 + b2/2\n"
       "  D 2: xl + a1, y + v/8, a2, b2 side s2\n"
       "  H xl, xr - a2/2, y + v/8\n" +
-      bus_dot(2, "xl", "y + v/8", "y + v/8 + b2 + b1/2") +
-      bus_dot(2, "xr", "y + v/8 + b2/2", "y + v/8 + b2 + b1/2") +
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"н",
@@ -371,8 +339,6 @@ void add_pair_cyrillic_templates(std::vector<TemplateRow>& rows) {
       "  H xl + a2 + a1/2, xl + a1 + a2, y + v/8 + b3/2\n"
       "  D 3: xl + a1 + a2, y + v/8, a3, b3 side s2\n"
       "  H xl, xr - a3/2, y + v/8\n" +
-      bus_dot(2, "xl", "y + v/8", "y + v/8 + b3 + r1/2") +
-      bus_dot(2, "xr", "y + v/8 + b3/2", "y + v/8 + b3 + r1/2") +
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"о",
@@ -390,8 +356,6 @@ void add_pair_cyrillic_templates(std::vector<TemplateRow>& rows) {
       "  H xl + a1/2, xl + a1, y + v/8 + b3/2\n"
       "  D 3: xl + a1, y + v/8, c1, b3 side s2\n"
       "  H xl, xr - c1/2, y + v/8\n" +
-      bus_dot(2, "xl", "y + v/8", "y + v/8 + b3 + r1/2") +
-      bus_dot(2, "xr", "y + v/8 + b3/2", "y + v/8 + b3 + r1/2") +
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"п",
@@ -410,8 +374,6 @@ void add_pair_cyrillic_templates(std::vector<TemplateRow>& rows) {
       "  D 2: xl, y, c1, b2 side \"\"\n"
       "  H xl + c1, xl + c1 + a3/2, y + b2/2\n"
       "  V xl + c1 + a3/2, y + b2/2, y + b2\n" +
-      bus_dot(2, "xl", "y + b2/2", "y + b2 + b3 + b1/2") +
-      bus_dot(2, "xr", "y + b2 + b3/2", "y + b2 + b3 + b1/2") +
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"р",
@@ -429,8 +391,6 @@ void add_pair_cyrillic_templates(std::vector<TemplateRow>& rows) {
       "  D 3: xl + a1, y + v/8, a3, r1 side s2\n"
       "  D 2: xl + a1 + a3, y + v/8, a2, r1 side \"\"\n"
       "  H xl, xl + a1 + a3/2, y + v/8\n" +
-      bus_dot(2, "xl", "y + v/8", "y + v/8 + r1 + b1/2") +
-      bus_dot(2, "xr", "y + v/8 + r1/2", "y + v/8 + r1 + b1/2") +
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"с",
@@ -449,8 +409,6 @@ void add_pair_cyrillic_templates(std::vector<TemplateRow>& rows) {
       "  H xl + a2 + a1/2, xl + a1 + a2, y + v/8 + b4/2\n"
       "  D 4: xl + a1 + a2, y + v/8, c1, b4 side s2\n"
       "  H xl, xl + a1 + a2 + c1/2, y + v/8\n" +
-      bus_dot(2, "xl", "y + v/8", "y + v/8 + b4 + r1/2") +
-      bus_dot(2, "xr", "y + v/8 + b4/2", "y + v/8 + b4 + r1/2") +
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"т",
@@ -470,8 +428,6 @@ void add_pair_cyrillic_templates(std::vector<TemplateRow>& rows) {
       "  D 3: xl, y, c1, b3 side \"\"\n"
       "  H xl + c1, xl + c1 + a4/2, y + b3/2\n"
       "  V xl + c1 + a4/2, y + b3/2, y + b3\n" +
-      bus_dot(2, "xl", "y + b3/2", "y + b3 + b4 + r1/2") +
-      bus_dot(2, "xr", "y + b3 + b4/2", "y + b3 + b4 + r1/2") +
       "end\n"
       "if down\n" +
       bus(2, "xl", "y + b3 + b4/2", "y + b3 + b4 + r1/2") +
@@ -488,8 +444,6 @@ void add_pair_cyrillic_templates(std::vector<TemplateRow>& rows) {
       "    H xl + a1 + a2 + a4, xr, y + b3 + b4 + r1/2\n"
       "  end\n"
       "  H xl, xl + a4, y + b3 + b4 + r1/2\n" +
-      bus_dot(2, "xl", "y + b3 + b4/2", "y + b3 + b4 + r1/2") +
-      bus_dot(2, "xr", "y + b3/2", "y + b3 + b4 + r1/2") +
       "end\n",
       TemplateHalves::Written});
   rows.push_back({"у",
@@ -509,8 +463,6 @@ void add_pair_cyrillic_templates(std::vector<TemplateRow>& rows) {
       "  D 4: xl + a1 + a2, y + v/8, a4, r1 side s2\n"
       "  H xl, xl + a1 + a2 + a4/2, y + v/8\n"
       "  D 3: xl + a1 + a2 + a4, y + v/8, a3, r1 side \"\"\n" +
-      bus_dot(2, "xl", "y + v/8", "y + v/8 + r1 + r2/2") +
-      bus_dot(2, "xr", "y + v/8 + r1/2", "y + v/8 + r1 + r2/2") +
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"ф",
@@ -531,8 +483,6 @@ void add_pair_cyrillic_templates(std::vector<TemplateRow>& rows) {
       "  D 3: xl, y, c1, b3 side \"\"\n"
       "  H xl + c1, xl + c1 + c2/2, y + b3/2\n"
       "  V xl + c1 + c2/2, y + b3/2, y + b3\n" +
-      bus_dot(2, "xl", "y + b3/2", "y + b3 + b4 + r1/2") +
-      bus_dot(2, "xr", "y + b3 + b4/2", "y + b3 + b4 + r1/2") +
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"х",
@@ -554,8 +504,6 @@ void add_pair_cyrillic_templates(std::vector<TemplateRow>& rows) {
       "    H xl + a1 + a3 + a4, xr, y + v/8 + r1/2\n"
       "  end\n"
       "  H xl, xl + a1 + a4/2, y + v/8\n" +
-      bus_dot(2, "xl", "y + v/8", "y + v/8 + r1 + r2/2") +
-      bus_dot(2, "xr", "y + v/8 + r1/2", "y + v/8 + r1 + r2/2") +
       "end\n"
       "if down\n" +
       bus(2, "xl", "y + v/8 + r1/2", "y + v/8 + r1 + r2/2") +
@@ -567,8 +515,6 @@ void add_pair_cyrillic_templates(std::vector<TemplateRow>& rows) {
       "  V xl + c1 + a1/2, y + v/8 + r1/2, y + v/8 + r1\n"
       "  D 2 other: xl, y + v/8 + r1, c1, r2 side \"\"\n"
       "  D 1: xl + c1, y + v/8 + r1, a1, r2 side opp(s1)\n" +
-      bus_dot(2, "xl", "y + v/8 + r1/2", "y + v/8 + r1 + r2/2") +
-      bus_dot(2, "xr", "y + v/8", "y + v/8 + r1 + r2/2") +
       "end\n",
       TemplateHalves::Written});
   rows.push_back({"ц",
@@ -589,8 +535,6 @@ void add_pair_cyrillic_templates(std::vector<TemplateRow>& rows) {
       "  D 3: xl + c1 + a4, y + b2, a3, r1 side \"\"\n"
       "  H xl + c1, xl + c1 + a4/2, y + b2/2\n"
       "  V xl + c1 + a4/2, y + b2/2, y + b2\n" +
-      bus_dot(2, "xl", "y + b2/2", "y + b2 + r1 + b1/2") +
-      bus_dot(2, "xr", "y + b2 + r1/2", "y + b2 + r1 + b1/2") +
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"ч",
@@ -614,8 +558,6 @@ void add_pair_cyrillic_templates(std::vector<TemplateRow>& rows) {
       "  D 4: xl, y, c1, b4 side \"\"\n"
       "  H xl + c1, xl + c1 + c2/2, y + b4/2\n"
       "  V xl + c1 + c2/2, y + b4/2, y + b4\n" +
-      bus_dot(2, "xl", "y + b4/2", "y + b4 + b5 + r1/2") +
-      bus_dot(2, "xr", "y + b4 + b5/2", "y + b4 + b5 + r1/2") +
       "end\n"
       "if down\n" +
       bus(2, "xl", "y + b4 + b5/2", "y + b4 + b5 + r1/2") +
@@ -632,8 +574,6 @@ void add_pair_cyrillic_templates(std::vector<TemplateRow>& rows) {
       "  if a4 > a1 + a2\n"
       "    H xl + c2 + a1 + a2, xl + c2 + c1, y + b4 + b5 + r1/2\n"
       "  end\n" +
-      bus_dot(2, "xl", "y + b4 + b5/2", "y + b4 + b5 + r1/2") +
-      bus_dot(2, "xr", "y + b4/2", "y + b4 + b5 + r1/2") +
       "end\n",
       TemplateHalves::Written});
   rows.push_back({"ш",
@@ -656,8 +596,6 @@ void add_pair_cyrillic_templates(std::vector<TemplateRow>& rows) {
       "    H xl + a1 + a2 + a4 + a5, xr, y + v/8 + r1/2\n"
       "  end\n"
       "  H xl, xl + a1 + a2 + a5/2, y + v/8\n" +
-      bus_dot(2, "xl", "y + v/8", "y + v/8 + r1 + r2/2") +
-      bus_dot(2, "xr", "y + v/8 + r1/2", "y + v/8 + r1 + r2/2") +
       "end\n"
       "if down\n" +
       bus(2, "xl", "y + v/8 + r1/2", "y + v/8 + r1 + r2/2") +
@@ -670,8 +608,6 @@ void add_pair_cyrillic_templates(std::vector<TemplateRow>& rows) {
       "  V xl + c1 + a1/2, y + v/8 + r1/2, y + v/8 + r1\n"
       "  D 1: xl + c1, y + v/8 + r1, a1, r2 side opp(s1)\n"
       "  D 2 other: xl + c1 + a1, y + v/8 + r1, a2, r2 side \"\"\n" +
-      bus_dot(2, "xl", "y + v/8 + r1/2", "y + v/8 + r1 + r2/2") +
-      bus_dot(2, "xr", "y + v/8", "y + v/8 + r1 + r2/2") +
       "end\n",
       TemplateHalves::Written});
   rows.push_back({"щ",
@@ -693,8 +629,6 @@ void add_pair_cyrillic_templates(std::vector<TemplateRow>& rows) {
       "  D 4: xl + c1 + a5, y + b3, a4, r1 side \"\"\n"
       "  H xl + c1, xl + c1 + a5/2, y + b3/2\n"
       "  V xl + c1 + a5/2, y + b3/2, y + b3\n" +
-      bus_dot(2, "xl", "y + b3/2", "y + b3 + r1 + r2/2") +
-      bus_dot(2, "xr", "y + b3 + r1/2", "y + b3 + r1 + r2/2") +
       "end\n"
       "if down\n" +
       bus(2, "xl", "y + b3 + r1/2", "y + b3 + r1 + r2/2") +
@@ -712,8 +646,6 @@ void add_pair_cyrillic_templates(std::vector<TemplateRow>& rows) {
       "    H xl + a1 + a2 + a4 + a5, xr, y + b3 + r1 + r2/2\n"
       "  end\n"
       "  H xl, xl + a4 + a5, y + b3 + r1 + r2/2\n" +
-      bus_dot(2, "xl", "y + b3 + r1/2", "y + b3 + r1 + r2/2") +
-      bus_dot(2, "xr", "y + b3/2", "y + b3 + r1 + r2/2") +
       "end\n",
       TemplateHalves::Written});
   rows.push_back({"ъ",
@@ -738,8 +670,6 @@ void add_pair_cyrillic_templates(std::vector<TemplateRow>& rows) {
       "  end\n"
       "  H xl + c1, xl + c1 + a5/2, y + b3/2\n"
       "  V xl + c1 + a5/2, y + b3/2, y + b3\n" +
-      bus_dot(2, "xl", "y + b3/2", "y + b3 + r1 + r2/2") +
-      bus_dot(2, "xr", "y + b3 + r1/2", "y + b3 + r1 + r2/2") +
       "end\n"
       "if down\n" +
       bus(2, "xl", "y + b3 + r1/2", "y + b3 + r1 + r2/2") +
@@ -753,8 +683,6 @@ void add_pair_cyrillic_templates(std::vector<TemplateRow>& rows) {
       "  V xl + c2 + c1/2, y + b3 + r1/2, y + b3 + r1\n"
       "  D 1: xl + c2, y + b3 + r1, c1, r2 side opp(s1)\n"
       "  D 3 other: xl + c2, y, c1, b3 side \"\"\n" +
-      bus_dot(2, "xl", "y + b3 + r1/2", "y + b3 + r1 + r2/2") +
-      bus_dot(2, "xr", "y + b3/2", "y + b3 + r1 + r2/2") +
       "end\n",
       TemplateHalves::Written});
   rows.push_back({"ы",
@@ -783,8 +711,6 @@ void add_pair_cyrillic_templates(std::vector<TemplateRow>& rows) {
       "  if a3 > a5 + a6\n"
       "    H xl + c1 + a5 + a6, xr, y + b4 + r1/2\n"
       "  end\n" +
-      bus_dot(2, "xl", "y + b4/2", "y + b4 + r1 + r2/2") +
-      bus_dot(2, "xr", "y + b4 + r1/2", "y + b4 + r1 + r2/2") +
       "end\n"
       "if down\n" +
       bus(2, "xl", "y + b4 + r1/2", "y + b4 + r1 + r2/2") +
@@ -802,8 +728,6 @@ void add_pair_cyrillic_templates(std::vector<TemplateRow>& rows) {
       "  if a4 > a1 + a2\n"
       "    H xl + c2 + a1 + a2, xr, y + b4 + r1 + r2/2\n"
       "  end\n" +
-      bus_dot(2, "xl", "y + b4 + r1/2", "y + b4 + r1 + r2/2") +
-      bus_dot(2, "xr", "y + b4/2", "y + b4 + r1 + r2/2") +
       "end\n",
       TemplateHalves::Written});
   rows.push_back({"ь",
@@ -821,8 +745,6 @@ void add_pair_cyrillic_templates(std::vector<TemplateRow>& rows) {
       "  D 2: xl + a1, y + v/8, a2, r1 side \"\"\n"
       "  D 3: xl + a1 + a2, y + v/8, a3, r1 side s2\n"
       "  H xl, xr - a3/2, y + v/8\n" +
-      bus_dot(2, "xl", "y + v/8", "y + v/8 + r1 + b1/2") +
-      bus_dot(2, "xr", "y + v/8 + r1/2", "y + v/8 + r1 + b1/2") +
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"э",
@@ -842,8 +764,6 @@ void add_pair_cyrillic_templates(std::vector<TemplateRow>& rows) {
       "  D 2: xl + a1 + a3, y + v/8, a2, r1 side \"\"\n"
       "  D 4: xl + a1 + a2 + a3, y + v/8, a4, r1 side s2\n"
       "  H xl, xr - a4/2, y + v/8\n" +
-      bus_dot(2, "xl", "y + v/8", "y + v/8 + r1 + r2/2") +
-      bus_dot(2, "xr", "y + v/8 + r1/2", "y + v/8 + r1 + r2/2") +
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"ю",
@@ -865,8 +785,6 @@ void add_pair_cyrillic_templates(std::vector<TemplateRow>& rows) {
       "    H xl + a1 + a2 + a4, xr, y + v/8 + r1/2\n"
       "  end\n"
       "  H xl, xl + a1 + a2 + a4/2, y + v/8\n" +
-      bus_dot(2, "xl", "y + v/8", "y + v/8 + r1 + r2/2") +
-      bus_dot(2, "xr", "y + v/8 + r1/2", "y + v/8 + r1 + r2/2") +
       "end\n"
       "if down\n" +
       bus(2, "xl", "y + v/8 + r1/2", "y + v/8 + r1 + r2/2") +
@@ -878,8 +796,6 @@ void add_pair_cyrillic_templates(std::vector<TemplateRow>& rows) {
       "  V xr - a1/2, y + v/8 + r1/2, y + v/8 + r1\n"
       "  D 1: xl + c1, y + v/8 + r1, a1, r2 side opp(s1)\n"
       "  H xl + a4/2, xr, y + v/8\n" +
-      bus_dot(2, "xl", "y + v/8 + r1/2", "y + v/8 + r1 + r2/2") +
-      bus_dot(2, "xr", "y + v/8", "y + v/8 + r1 + r2/2") +
       "end\n",
       TemplateHalves::Written});
   rows.push_back({"я",
@@ -900,8 +816,6 @@ void add_pair_cyrillic_templates(std::vector<TemplateRow>& rows) {
       "  D 3: xl, y, c1, b3 side \"\"\n"
       "  H xl + c1, xl + c1 + a2 + a4/2, y + b3/2\n"
       "  V xl + c1 + a2 + a4/2, y + b3/2, y + b3\n" +
-      bus_dot(2, "xl", "y + b3/2", "y + b3 + r1 + b1/2") +
-      bus_dot(2, "xr", "y + b3 + r1/2", "y + b3 + r1 + b1/2") +
       "end\n",
       TemplateHalves::Mirrored});
   // clang-format on

@@ -264,8 +264,6 @@ void add_pair_greek_templates(std::vector<TemplateRow>& rows) {
       "  V xl + a2 + c1/2, y + b2/2, y + b2\n"
       "  V xl + a2, y + b2 + r1/2, y + b2 + r1 + r2/2\n"
       "  H xl, xl + a2 + c1/2, y + b2 + r1 + r2\n" +
-      bus_dot(2, "xl", "y + b2/2", "y + b2 + r1 + r2") +
-      bus_dot(2, "xr", "y + b2 + r1/2", "y + b2 + r1 + r2/2") +
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"ψ",
@@ -291,8 +289,6 @@ void add_pair_greek_templates(std::vector<TemplateRow>& rows) {
       "  V xl + c1, y + b2 + r1/2, y + b2 + r1 + r2/2\n"
       "  H xl + c1, xl + c1 + c2/2, y + b2 + r1 + r2 + b4/2\n"
       "  V xl + c1 + c2/2, y + b2 + r1 + r2, y + b2 + r1 + r2 + b4/2\n" +
-      bus_dot(2, "xl", "y + b2/2", "y + b2 + r1 + r2 + b4/2") +
-      bus_dot(2, "xr", "y + b2 + r1/2", "y + b2 + r1 + r2/2") +
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"ω",
@@ -311,8 +307,6 @@ void add_pair_greek_templates(std::vector<TemplateRow>& rows) {
       "  D 2: x + u/2, y + v/8 + b1, c1, r1 side \"\"\n"
       "  D 3: x + u/2 + c1, y + v/8 + b1, a3, r1 lead 1 side s2\n"
       "  H xl, xr - a3/2, y + v/8 + b1 + r1\n" +
-      bus_dot(2, "xl", "y + v/8", "y + v/8 + b1 + r1") +
-      bus_dot(2, "xr", "y + v/8 + b1/2", "y + v/8 + b1 + r1/2") +
       "end\n",
       TemplateHalves::Mirrored});
   // clang-format on

@@ -38,8 +38,6 @@ std::string upper_row_hanging(const RowEnd& e) {
       "  V xl + a2 + " + e.width() + "/2 + c1, y + b5/2, y + b5\n" +
       e.extra(false, "xl + a2 + " + e.width() + " + c1", "y + b5", "r2") +
       (e.longer ? gap : "") +
-      "  J xl, ym\n" +
-      hanging_bus_dot(2, "xr", "b5 + r2/2") +
       "end\n"
       "if down\n" +
       hanging_bus(2, "xl", "b5 + r2/2", "y + H - r1/2") +
@@ -58,8 +56,6 @@ std::string upper_row_hanging(const RowEnd& e) {
       "  if a1 + a3 < c1\n"
       "    H xl + a1 + a3 + c2, xr, y + H - r1/2\n"
       "  end\n" +
-      hanging_bus_dot(2, "xl", "b5 + r2/2") +
-      "  J xr, ym\n"
       "end\n";
   // clang-format on
 }
@@ -88,8 +84,6 @@ std::string lower_row_wide(const RowEnd& e) {
       "    H xl + a1 + a2 + a3 + " + e.widths() + ", xr, y + v/8 + r2/2\n"
       "  end\n"
       "  H xl, xl + a1 + a2 + a3 + " + e.width() + "/2, y + v/8\n"
-      "  J xl, ym\n"
-      "  J xr, ym\n"
       "end\n"
       "if down\n"
       "  V xl, y + v/8 + r2/2, y + H - r1/2\n"
@@ -103,8 +97,6 @@ std::string lower_row_wide(const RowEnd& e) {
       "  V xl + a1/2 + c1, y + v/8 + r2/2, y + v/8 + r2\n"
       "  D 1: xl + c1, y + v/8 + r2, a1, r1 side opp(s1)\n"
       "  D 3 other: xl + a1 + c1, y + v/8 + r2, a3, r1 side \"\"\n"
-      "  J xl, ym\n"
-      "  J xr, ym\n"
       "end\n";
   // clang-format on
 }
@@ -131,9 +123,7 @@ std::string upper_row_over_two(const RowEnd& e) {
       e.extra(false, "xl + a2 + " + e.width() + " + c1", "y + b4", "r2") +
       "  D 4: xl, y, c1, b4 side \"\"\n"
       "  H xl + c1, xl + a2 + " + e.width() + "/2 + c1, y + b4/2\n"
-      "  V xl + a2 + " + e.width() + "/2 + c1, y + b4/2, y + b4\n"
-      "  J xl, ym\n" +
-      hanging_bus_dot(2, "xr", "b4 + r2/2") +
+      "  V xl + a2 + " + e.width() + "/2 + c1, y + b4/2, y + b4\n" +
       "end\n"
       "if down\n" +
       hanging_bus(2, "xl", "b4 + r2/2", "y + H - r1/2") +
@@ -152,8 +142,6 @@ std::string upper_row_over_two(const RowEnd& e) {
       "    H xl + a1 + a2 + a3 + " + e.widths() + ", xr, y + H - r1/2\n"
       "  end\n"
       "  H xl, xl + a2 + " + e.widths() + ", y + H - r1/2\n" +
-      hanging_bus_dot(2, "xl", "b4 + r2/2") +
-      "  J xr, ym\n"
       "end\n";
   // clang-format on
 }
@@ -188,9 +176,7 @@ std::string upper_row_over_columns(const RowEnd& e) {
       "  D 4: xl, y, c1, b4 side \"\"\n" +
       (e.longer ? gap : "") +
       "  H xl + c1, xl + a2 + " + e.width() + "/2 + c1, y + b4/2\n"
-      "  V xl + a2 + " + e.width() + "/2 + c1, y + b4/2, y + b4\n"
-      "  J xl, ym\n" +
-      hanging_bus_dot(2, "xr", "b4 + r2/2") +
+      "  V xl + a2 + " + e.width() + "/2 + c1, y + b4/2, y + b4\n" +
       "end\n"
       "if down\n" +
       hanging_bus(2, "xl", "b4 + r2/2", "y + H - r1/2") +
@@ -205,8 +191,6 @@ std::string upper_row_over_columns(const RowEnd& e) {
       "  V xl + c1/2 + c2, y + b4 + r2/2, y + b4 + r2\n"
       "  D 1: xl + c2, y + b4 + r2, c1, r1 side opp(s1)\n"
       "  D 4 other: xl + c2, y, c1, b4 side \"\"\n" +
-      hanging_bus_dot(2, "xl", "b4 + r2/2") +
-      "  J xr, ym\n"
       "end\n";
   // clang-format on
 }
@@ -239,7 +223,6 @@ std::string one_row_split(const RowEnd& e) {
       "  V xl + a2 + " + e.width() + "/2 + c1, y + b5/2, y + b5\n"
       "  V xl + a1/2 + a3, y + b5 + r1, y + b4/2 + b5 + r1\n"
       "  H xl + a1/2 + a3, xl + c1, y + b4/2 + b5 + r1\n" +
-      split_buses_dot(2, "xl", "xr", "b5 + r1/2") +
       "end\n"
       "if down\n" +
       e.extra(true, "xl", "y + b5", "r1") +
@@ -260,7 +243,6 @@ std::string one_row_split(const RowEnd& e) {
       "  V xl + a1/2 + c2, y + b4/2 + b5 + r1, y + b5 + r1\n"
       "  V " + e.past("xl") + " + " + e.width() + "/2, y + b5/2, y + b5\n"
       "  H " + e.past("xl") + " + " + e.width() + "/2, xl + c2, y + b5/2\n" +
-      split_buses_dot(2, "xr", "xl", "b5 + r1/2") +
       "end\n";
   // clang-format on
 }
@@ -303,7 +285,6 @@ std::string one_row_split_column(const RowEnd& e) {
       "  V " + (e.longer ? "xl + " + e.width() + "/2 + c1" : "xl + c1 + c2/2") + ", y + b4/2, y + b4\n"
       "  V xl + a1/2 + a2, y + b4 + r1, y + b3/2 + b4 + r1\n"
       "  H xl + a1/2 + a2, xl + c1, y + b3/2 + b4 + r1\n" +
-      split_buses_dot(2, "xl", "xr", "b4 + r1/2") +
       "end\n"
       "if down\n" +
       e.extra(true, "xl", "y + b4", "r1") +
@@ -321,7 +302,6 @@ std::string one_row_split_column(const RowEnd& e) {
       "  V xl + a1/2 + c2, y + b3/2 + b4 + r1, y + b4 + r1\n"
       "  V " + e.past("xl") + " + " + fill + "/2, y + b4/2, y + b4\n"
       "  H " + e.past("xl") + " + " + fill + "/2, xl + c2, y + b4/2\n" +
-      split_buses_dot(2, "xr", "xl", "b4 + r1/2") +
       "end\n";
   // clang-format on
 }
@@ -347,8 +327,6 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       "  D 4: xl + a1 + a2, y + v/8, a4, r1 side s2\n"
       "  D 3: xl + a1 + a2 + a4, y + v/8, a3, r1 side \"\"\n"
       "  H xl, xl + a1 + a2 + a4/2, y + v/8\n"
-      "  J xl, ym\n"
-      "  J xr, ym\n"
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"ㄉ", lower_row_wide(RowEnd{5, false}), TemplateHalves::Written});
@@ -371,8 +349,6 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       "  D 5: xl + a1 + a2 + a3, y + v/8, a5, r2 side s2\n"
       "  H xl, xl + a1 + a2 + a3 + a5/2, y + v/8\n"
       "  D 4: xl + a1 + a2 + a3 + a5, y + v/8, a4, r2 side \"\"\n"
-      "  J xl, ym\n"
-      "  J xr, ym\n"
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"ㄓ", upper_row_over_columns(RowEnd{5, false}), TemplateHalves::Written});
@@ -396,8 +372,6 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       "    H xl + a1 + a2 + a4 + a5, xr, y + v/8 + r2/2\n"
       "  end\n"
       "  H xl, xl + a1 + a2 + a5/2, y + v/8\n"
-      "  J xl, ym\n"
-      "  J xr, ym\n"
       "end\n"
       "if down\n"
       "  V xl, y + v/8 + r2/2, y + H - r1/2\n"
@@ -410,8 +384,6 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       "  V xl + a1/2 + c1, y + v/8 + r2/2, y + v/8 + r2\n"
       "  D 3 other: xl, y + v/8 + r2, c1, r1 side \"\"\n"
       "  D 1: xl + c1, y + v/8 + r2, a1, r1 side opp(s1)\n"
-      "  J xl, ym\n"
-      "  J xr, ym\n"
       "end\n",
       TemplateHalves::Written});
   rows.push_back({"˙",
@@ -432,9 +404,7 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       "  D 4: xl + a2 + a5 + c1, y + b3, a4, r1 side \"\"\n"
       "  D 3: xl, y, c1, b3 side \"\"\n"
       "  H xl + c1, xl + a2 + a5/2 + c1, y + b3/2\n"
-      "  V xl + a2 + a5/2 + c1, y + b3/2, y + b3\n"
-      "  J xl, ym\n" +
-      hanging_bus_dot(2, "xr", "b3 + r1/2") +
+      "  V xl + a2 + a5/2 + c1, y + b3/2, y + b3\n" +
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"ㄚ", upper_row_hanging(RowEnd{6, false}), TemplateHalves::Written});
@@ -454,8 +424,6 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       "  D 2: xl + a1, y + v/8, a2, r1 side s2\n"
       "  LINE xl, y + v/8, xl + a1 + a2/2, y + v/8\n"
       "  LINE xl + a1/2, y + v/8 + r1, xr, y + v/8 + r1\n"
-      "  J xl, ym\n"
-      "  J xr, ym\n"
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"ㄍ",
@@ -471,8 +439,6 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       "  V xr, ym, y + v/8 + r1\n"
       "  H xl, xl + a1 + a2 + a3/2, y + v/8\n"
       "  H xl + a1/2 + a2, xr, y + v/8 + r1\n"
-      "  J xl, ym\n"
-      "  J xr, ym\n"
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"ㄐ",
@@ -490,8 +456,6 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       "  H xl, xl + a1 + c1/2, y + v/8\n"
       "  V xl + a1/2, y + v/8 + r1, y + v/8 + b2/2 + r1\n"
       "  H xl + a1/2, xl + a1, y + v/8 + b2/2 + r1\n"
-      "  J xl, y + v/8 + r1/2\n"
-      "  J xr, ym\n"
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"ㄔ",
@@ -510,8 +474,6 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       "  H xl, xl + a1 + a2 + c1/2, y + v/8\n"
       "  V xl + a1/2 + a2, y + v/8 + r1, y + v/8 + b3/2 + r1\n"
       "  H xl + a1/2 + a2, xl + a1 + a2, y + v/8 + b3/2 + r1\n"
-      "  J xl, y + v/8 + r1/2\n"
-      "  J xr, ym\n"
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"ㄗ",
@@ -532,8 +494,6 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       "  H xl + c1, xl + a4/2 + c1, y + b3/2\n"
       "  V xl + a4/2 + c1, y + b3/2, y + b3\n"
       "  H xl + a1/2 + a2, xr, y + b3 + r1\n"
-      "  J xl, ym\n"
-      "  J xr, y + b3 + r1/2\n"
       "end\n"
       "if down\n"
       "  D 4: xl, y + b3, a4, r1 side opp(s2)\n"
@@ -548,8 +508,6 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       "  H xl + a4/2, xl + a4, y + b3/2\n"
       "  V xl + a4/2, y + b3/2, y + b3\n"
       "  H xl, xl + a1/2 + a4, y + b3 + r1\n"
-      "  J xl, y + b3 + r1/2\n"
-      "  J xr, ym\n"
       "end\n",
       TemplateHalves::Written});
   rows.push_back({"ㄧ",
@@ -566,8 +524,6 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       "  V xr, ym, y + v/8 + r1\n"
       "  H xl, xl + a1 + a2 + a4/2, y + v/8\n"
       "  H xl + a1/2 + a2, xr, y + v/8 + r1\n"
-      "  J xl, ym\n"
-      "  J xr, ym\n"
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"ㄛ",
@@ -587,7 +543,6 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       "  V xl + c1 + c2/2, y + b3/2, y + b3\n"
       "  V xl + c1/2, y + b3 + r1, y + b2/2 + b3 + r1\n"
       "  H xl + c1/2, xl + c1, y + b2/2 + b3 + r1\n" +
-      split_buses_dot(2, "xl", "xr", "b3 + r1/2") +
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"ㄣ", one_row_split_column(RowEnd{5, false}), TemplateHalves::Written});
@@ -610,8 +565,6 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       "  H xl, xl + a1 + a2 + a5/2, y + v/8\n"
       "  V xl + a1/2 + a2, y + v/8 + r1, y + v/8 + b3/2 + r1\n"
       "  H xl + a1/2 + a2, xl + a1 + a2, y + v/8 + b3/2 + r1\n"
-      "  J xl, y + v/8 + r1/2\n"
-      "  J xr, ym\n"
       "end\n"
       "if down\n"
       "  D 4 other: xl, y + v/8, a4, r1 side \"\"\n"
@@ -627,8 +580,6 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       "  V xl + a1/2 + c1, y + v/8 + r1, y + v/8 + b3/2 + r1\n"
       "  H xl + a1/2 + c1, xl + c1, y + v/8 + b3/2 + r1\n"
       "  H xl + a4 + a5/2, xr, y + v/8\n"
-      "  J xl, ym\n"
-      "  J xr, y + v/8 + r1/2\n"
       "end\n",
       TemplateHalves::Written});
   rows.push_back({"ㄋ", one_row_split_column(RowEnd{6, true}), TemplateHalves::Written});
@@ -644,8 +595,6 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       "  D 2: xl + a3, y + v/8, a2, r1 side \"\"\n"
       "  D 3: xl, y + v/8, a3, r1 lead 1 side s2\n"
       "  H xr, xl + a3/2, y + H - v/8\n"
-      "  J xl, ym\n"
-      "  J xr, ym\n"
       "end\n"
       "if down\n"
       "  V xl, y + v/8, y + v/8 + r1/2\n"
@@ -655,8 +604,6 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       "  D 2 other: xl + a1, y + v/8, a2, r1 side \"\"\n"
       "  D 1: xl, y + v/8, a1, r1 lead 1 side opp(s1)\n"
       "  H xr, xl + a1/2, y + H - v/8\n"
-      "  J xl, ym\n"
-      "  J xr, ym\n"
       "end\n",
       TemplateHalves::Written});
   rows.push_back({"ㄕ",
@@ -673,8 +620,6 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       "  V xr, ym, y + v/8 + r1\n"
       "  H xl, xl + a1 + a2 + a3 + a4/2, y + v/8\n"
       "  H xl + a1/2 + a3, xr, y + v/8 + r1\n"
-      "  J xl, ym\n"
-      "  J xr, ym\n"
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"ㄘ",
@@ -695,8 +640,6 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       "  H xl, xl + a1 + a2 + a4/2, y + v/8\n"
       "  V xl + a1/2, y + v/8 + r1, y + v/8 + b3/2 + r1\n"
       "  H xl + a1/2, xl + a1, y + v/8 + b3/2 + r1\n"
-      "  J xl, y + v/8 + r1/2\n"
-      "  J xr, ym\n"
       "end\n"
       "if down\n"
       "  D 4: xl, y + v/8, a4, r1 side opp(s2)\n"
@@ -711,8 +654,6 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       "  H xl + c1, xl + a1/2 + c1, y + v/8 + b3/2 + r1\n"
       "  V xl + a1/2 + c1, y + v/8 + b3/2 + r1, y + v/8 + r1\n"
       "  H xl + a4/2, xr, y + v/8\n"
-      "  J xl, ym\n"
-      "  J xr, y + v/8 + r1/2\n"
       "end\n",
       TemplateHalves::Written});
   rows.push_back({"ㄨ",
@@ -734,8 +675,6 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       "  H xl, xl + a1 + a2 + a3 + a5/2, y + v/8\n"
       "  V xl + a1/2 + a3, y + v/8 + r1, y + v/8 + b4/2 + r1\n"
       "  H xl + a1/2 + a3, xl + a1 + a3, y + v/8 + b4/2 + r1\n"
-      "  J xl, y + v/8 + r1/2\n"
-      "  J xr, ym\n"
       "end\n"
       "if down\n"
       "  D 5: xl, y + v/8, a5, r1 side opp(s2)\n"
@@ -751,8 +690,6 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       "  V xl + a1/2 + c1, y + v/8 + r1, y + v/8 + b4/2 + r1\n"
       "  H xl + a1/2 + c1, xl + c1, y + v/8 + b4/2 + r1\n"
       "  H xl + a5/2, xr, y + v/8\n"
-      "  J xl, ym\n"
-      "  J xr, y + v/8 + r1/2\n"
       "end\n",
       TemplateHalves::Written});
   rows.push_back({"ㄜ",
@@ -774,8 +711,6 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       "  H xl + c1, xl + a2 + a5/2 + c1, y + b4/2\n"
       "  V xl + a2 + a5/2 + c1, y + b4/2, y + b4\n"
       "  H xl + a1/2 + a3, xr, y + b4 + r1\n"
-      "  J xl, ym\n"
-      "  J xr, y + b4 + r1/2\n"
       "end\n"
       "if down\n"
       "  D 5: xl, y + b4, a5, r1 side opp(s2)\n"
@@ -791,8 +726,6 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       "  H xl + a5/2, xl + a2 + a5, y + b4/2\n"
       "  V xl + a5/2, y + b4/2, y + b4\n"
       "  H xl, xl + a1/2 + a2 + a5, y + b4 + r1\n"
-      "  J xl, y + b4 + r1/2\n"
-      "  J xr, ym\n"
       "end\n",
       TemplateHalves::Written});
   rows.push_back({"ㄠ",
@@ -810,8 +743,6 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       "  V xr, ym, y + v/8 + r1\n"
       "  H xl, xl + a1 + a2 + a3 + a5/2, y + v/8\n"
       "  H xl + a1/2 + a3, xr, y + v/8 + r1\n"
-      "  J xl, ym\n"
-      "  J xr, ym\n"
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"ㄤ",
@@ -834,7 +765,6 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       "  V xl + a2 + a5/2 + c1, y + b4/2, y + b4\n"
       "  V xl + c1/2, y + b4 + r1, y + b3/2 + b4 + r1\n"
       "  H xl + c1/2, xl + c1, y + b3/2 + b4 + r1\n" +
-      split_buses_dot(2, "xl", "xr", "b4 + r1/2") +
       "end\n"
       "if down\n"
       "  D 5: xl, y + b4, a5, r1 side opp(s2)\n"
@@ -850,7 +780,6 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       "  V xl + c1/2 + c2, y + b3/2 + b4 + r1, y + b4 + r1\n"
       "  V xl + a5/2, y + b4/2, y + b4\n"
       "  H xl + a5/2, xl + c2, y + b4/2\n" +
-      split_buses_dot(2, "xr", "xl", "b4 + r1/2") +
       "end\n",
       TemplateHalves::Written});
   rows.push_back({"ㄈ", one_row_split(RowEnd{6, false}), TemplateHalves::Written});
@@ -874,8 +803,6 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       "  H xl, xl + a1 + a2 + a3 + a6/2, y + v/8\n"
       "  V xl + a1/2 + a3, y + v/8 + r1, y + v/8 + b4/2 + r1\n"
       "  H xl + a1/2 + a3, xl + a1 + a3, y + v/8 + b4/2 + r1\n"
-      "  J xl, y + v/8 + r1/2\n"
-      "  J xr, ym\n"
       "end\n"
       "if down\n"
       "  D 5 other: xl, y + v/8, a5, r1 side \"\"\n"
@@ -892,8 +819,6 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       "  V xl + a1/2 + c1, y + v/8 + r1, y + v/8 + b4/2 + r1\n"
       "  H xl + a1/2 + c1, xl + c1, y + v/8 + b4/2 + r1\n"
       "  H xl + a5 + a6/2, xr, y + v/8\n"
-      "  J xl, ym\n"
-      "  J xr, y + v/8 + r1/2\n"
       "end\n",
       TemplateHalves::Written});
   rows.push_back({"ㄏ", one_row_split(RowEnd{7, true}), TemplateHalves::Written});
@@ -916,11 +841,8 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       "  V xl + a2 + c1/2, y + b2/2, y + b2\n"
       "  V xl + a2, y + b1/2 + b2, y + b1 + b2 + b3/2\n"
       "  H xl, xl + a2 + c1/2, y + b1 + b2 + b3\n"
-      "  J xl, ym\n"
       "  if b1/2 + b2 > H/2\n"
-      "    J xr, y + b1/2 + b2\n"
       "  else\n"
-      "    J xr, ym\n"
       "  end\n"
       "end\n",
       TemplateHalves::Mirrored});
@@ -940,8 +862,6 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       "  H xl, xl + u/4 + c1/2, y + v/8 + b3 + r1\n"
       "  V xl + u/4, y + v/8 + r1/2, y + v/8 + b3/2 + r1\n"
       "  H xl + u/4 + c1, xr, y + v/8 + b3/2 + r1\n"
-      "  J xl, ym\n"
-      "  J xr, ym\n"
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"ㄙ",
@@ -966,11 +886,8 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       "  V xl + a2, y + b2 + r1/2, y + b2 + b4/2 + r1\n"
       "  H xl, xl + a2 + c1/2, y + b2 + b4 + r1\n"
       "  H xl + a2 + c1, xr, y + b2 + b4/2 + r1\n"
-      "  J xl, ym\n"
       "  if b2 + r1/2 > H/2\n"
-      "    J xr, y + b2 + r1/2\n"
       "  else\n"
-      "    J xr, ym\n"
       "  end\n"
       "end\n",
       TemplateHalves::Mirrored});
@@ -1002,14 +919,10 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       "  V xl + c1, y + b1/2 + b2, y + b1 + b2 + b4/2\n"
       "  H xl + c1, xl + c1 + c2/2, y + b1 + b2 + b3/2 + b4\n"
       "  V xl + c1 + c2/2, y + b1 + b2 + b4, y + b1 + b2 + b3/2 + b4\n"
-      "  J xl, ym\n"
       "  if b1/2 + b2 > H/2\n"
-      "    J xr, y + b1/2 + b2\n"
       "  else\n"
       "    if b1 + b2 + b4/2 < H/2\n"
-      "      J xr, y + b1 + b2 + b4/2\n"
       "    else\n"
-      "      J xr, ym\n"
       "    end\n"
       "  end\n"
       "end\n",
@@ -1036,11 +949,8 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       "  H xl + a2 + c1, xr, y + b1/2 + b2\n"
       "  V xl + a2, y + b1/2 + b2, y + b1 + b2 + r1/2\n"
       "  H xl, xl + a2 + c1/2, y + b1 + b2 + r1\n"
-      "  J xl, ym\n"
       "  if b1/2 + b2 > H/2\n"
-      "    J xr, y + b1/2 + b2\n"
       "  else\n"
-      "    J xr, ym\n"
       "  end\n"
       "end\n",
       TemplateHalves::Mirrored});
@@ -1062,8 +972,6 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       "  H xl, xl + u/4 + c1/2, y + v/8\n"
       "  H xl, xl + u/4 + c1/2, y + v/8 + r1 + r2\n"
       "  V xl + u/4, y + v/8 + r1/2, y + v/8 + r1 + r2/2\n"
-      "  J xl, ym\n"
-      "  J xr, ym\n"
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"ㄥ",
@@ -1097,14 +1005,10 @@ void add_pair_phonetic_templates(std::vector<TemplateRow>& rows) {
       "  H xl + c1, xl + c1 + c2/2, y + b2 + b4/2 + b5 + r1\n"
       "  V xl + c1 + c2/2, y + b2 + b5 + r1, y + b2 + b4/2 + b5 + r1\n"
       "  H xl + c1 + c2, xr, y + b2 + b5/2 + r1\n"
-      "  J xl, ym\n"
       "  if b2 + r1/2 > H/2\n"
-      "    J xr, y + b2 + r1/2\n"
       "  else\n"
       "    if b2 + b5/2 + r1 < H/2\n"
-      "      J xr, y + b2 + b5/2 + r1\n"
       "    else\n"
-      "      J xr, ym\n"
       "    end\n"
       "  end\n"
       "end\n",

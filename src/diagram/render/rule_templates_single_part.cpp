@@ -4,19 +4,14 @@ namespace amp {
 
 namespace {
 
-// T and Dt: the higher and the lower of the stub and the height `c` at which
-// the left bus meets a row end; the bus starts at T, its dot goes at Dt.
-std::string bus_top_and_dot(const std::string& c) {
+// T: the higher of the stub and the height `c` at which the left bus meets
+// a row end; the bus starts there.
+std::string bus_top(const std::string& c) {
   return "let c = " + c + "\n" +  //
          "if c > y + H/2\n"
          "  let T = y + H/2\n"
          "else\n"
          "  let T = c\n"
-         "end\n"
-         "if c > y + H/2\n"
-         "  let Dt = c\n"
-         "else\n"
-         "  let Dt = y + H/2\n"
          "end\n";
 }
 
@@ -55,9 +50,6 @@ std::string columns_beside_row(bool four_on_the_right) {
       (four ? "" : bottom_left) +
       "  V x + u/4 + K + a2 + a1/2, y + P + b2/2, y + P + b2\n" +
       (four ? bottom_left : "  H x + W - u/4, x + W - u/4 - a5, y + P + b2 + Q/2\n") +
-      "  J x + u/4, y + H/2\n"
-      "  J x + W - u/4, y + H/2\n"
-      "  J x + u/4 + K, y + P/2\n"
       "end\n"
       "if down\n"
       "  V x + u/4, y + P/2, y + P + b2 + Q/2\n"
@@ -73,9 +65,6 @@ std::string columns_beside_row(bool four_on_the_right) {
       "  H x + u/4 + " + right + " + a2, x + u/4 + " + right + " + a2 + a1/2, y + P + b2/2\n"
       "  V x + u/4 + " + right + " + a2 + a1/2, y + P + b2/2, y + P + b2\n"
       "  H x + u/4" + (four ? " + L" : "") + ", x + u/4 + " + right + " + a2, y + P + b2 + Q/2\n"
-      "  J x + u/4, y + H/2\n"
-      "  J x + W - u/4, y + H/2\n"
-      "  J x + u/4 + " + right + ", y + P/2\n"
       "end\n";
   // clang-format on
 }
@@ -99,7 +88,6 @@ void add_single_part_templates(std::vector<TemplateRow>& rows) {
       "  V x + u/2, y + H/2, y + H - v/16\n"
       "  V x + W - u/4, y + H/2, y + H - v/16\n"
       "  H x + u/2, x + W - u/4, y + H - v/16\n"
-      "  J x + W - u/4, y + H/2\n"
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"ε",
@@ -115,7 +103,6 @@ void add_single_part_templates(std::vector<TemplateRow>& rows) {
       "  D 2: x + u/4 + a1, y, a2, b2 side \"\"\n"
       "  V x + u/4 + a1 + a2, y + b2/2, y + b2 + b1/2\n"
       "  H x + u/4 + a1, x + u/4 + a1 + a2, y + b2 + b1/2\n"
-      "  J x + W - u/4, y + H/2\n"
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"γ",
@@ -128,7 +115,6 @@ void add_single_part_templates(std::vector<TemplateRow>& rows) {
       "  H x + a1/2, x + a1 + a2, y + v/16\n"
       "  V x + a1 + a2, y + v/16, y + H/2\n"
       "  H x + W - u/4, x + W, y + H/2\n"
-      "  J x + a1 + a2, y + H/2\n"
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"ζ",
@@ -146,7 +132,6 @@ void add_single_part_templates(std::vector<TemplateRow>& rows) {
       "  D 2: x + u/4 + a1, y + b3, K, P side \"\"\n"
       "  V x + W - u/4, y + b3/2, y + b3 + P/2\n"
       "  H x + W - u/4, x + W, y + H/2\n"
-      "  J x + W - u/4, y + H/2\n"
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"β",
@@ -164,7 +149,6 @@ void add_single_part_templates(std::vector<TemplateRow>& rows) {
       "  V x + W - u/4, y + H/2, y + H - v/16\n"
       "  H x + u/2, x + W - u/4, y + H - v/16\n"
       "  H x + W - u/4, x + W, y + H/2\n"
-      "  J x + W - u/4, y + H/2\n"
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"☆",
@@ -182,9 +166,6 @@ void add_single_part_templates(std::vector<TemplateRow>& rows) {
       "  H x + u/4, x + u/4 + a2, y + P + b1/2\n"
       "  H x + W - u/4, x + W - u/4 - a3, y + P + b1/2\n"
       "  V x + u/4 + a2 + a1/2, y + P/2, y + P\n"
-      "  J x + u/4, y + H/2\n"
-      "  J x + W - u/4, y + H/2\n"
-      "  J x + u/4 + a2 + a1/2, y + P/2\n"
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"△",
@@ -204,9 +185,6 @@ void add_single_part_templates(std::vector<TemplateRow>& rows) {
       "  H x + u/4 + K, x + u/4 + K + a1, y + P/2\n"
       "  H x + W - u/4, x + W - u/4 - a4, y + P + Q/2\n"
       "  V x + u/4 + K + a1/2, y + P/2, y + P\n"
-      "  J x + u/4, y + H/2\n"
-      "  J x + W - u/4, y + H/2\n"
-      "  J x + u/4 + K + a1/2, y + P/2\n"
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"◇",
@@ -227,9 +205,6 @@ void add_single_part_templates(std::vector<TemplateRow>& rows) {
       "  D 3: x + u/4 + K + a1, y + P, L, Q side \"\"\n"
       "  H x + u/4 + K, x + u/4 + K + a1, y + P/2\n"
       "  V x + u/4 + K + a1/2, y + P/2, y + P\n"
-      "  J x + u/4, y + H/2\n"
-      "  J x + W - u/4, y + H/2\n"
-      "  J x + u/4 + K + a1/2, y + P/2\n"
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"★",
@@ -249,9 +224,6 @@ void add_single_part_templates(std::vector<TemplateRow>& rows) {
       "  V x + u/4 + a3 + a2 + a1/2, y + P + b2/2, y + P + b2\n"
       "  H x + u/4, x + u/4 + a3 + a2, y + P + b2 + b1/2\n"
       "  H x + W - u/4, x + W - u/4 - a4, y + P + b2 + b1/2\n"
-      "  J x + u/4, y + H/2\n"
-      "  J x + W - u/4, y + H/2\n"
-      "  J x + u/4 + a3, y + P/2\n"
       "end\n"
       "if down\n"
       "  V x + u/4, y + P/2, y + P + b2 + b1/2\n"
@@ -266,9 +238,6 @@ void add_single_part_templates(std::vector<TemplateRow>& rows) {
       "  V x + u/4 + a4 + a2 + a1/2, y + P + b2/2, y + P + b2\n"
       "  H x + u/4, x + u/4 + a4 + a2, y + P + b2 + b1/2\n"
       "  H x + W - u/4, x + W - u/4 - a3, y + P + b2 + b1/2\n"
-      "  J x + u/4, y + H/2\n"
-      "  J x + W - u/4, y + H/2\n"
-      "  J x + u/4 + a4, y + P/2\n"
       "end\n",
       TemplateHalves::Written});
   rows.push_back({"▲", columns_beside_row(false), TemplateHalves::Written});
@@ -287,9 +256,6 @@ void add_single_part_templates(std::vector<TemplateRow>& rows) {
       "  D 3: x + u/4 + K, y + v/8 + b1, a3, P side \"\"\n"
       "  H x + u/4 + K/2, x + W - u/4, y + v/8\n"
       "  V x + u/4 + K, y + v/8 + b1/2, y + H - P/2\n"
-      "  J x + u/4, y + H/2\n"
-      "  J x + W - u/4, y + H/2\n"
-      "  J x + u/4 + K, y + H - P/2\n"
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"∪",
@@ -309,9 +275,6 @@ void add_single_part_templates(std::vector<TemplateRow>& rows) {
       "  H x + u/4 + K, x + u/4 + K + a1, y + H - Q/2\n"
       "  H x + W - u/4, x + u/4 + K + a1/2, y + v/8\n"
       "  V x + u/4 + K + a1, y + v/8 + P/2, y + H - Q/2\n"
-      "  J x + u/4, y + H/2\n"
-      "  J x + W - u/4, y + H/2\n"
-      "  J x + u/4 + K + a1, y + H - Q/2\n"
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"∝",
@@ -319,7 +282,7 @@ void add_single_part_templates(std::vector<TemplateRow>& rows) {
       "let K = max(a1, a3)\n"
       "let L = max(a2, a4)\n"
       "let P = max(b3, b4)\n" +
-      bus_top_and_dot("y + b2 + b1/2") +
+      bus_top("y + b2 + b1/2") +
       stubs() +
       "order 4, 2, 1, 3\n"
       "if up\n"
@@ -332,9 +295,6 @@ void add_single_part_templates(std::vector<TemplateRow>& rows) {
       "  H x + u/4 + K/2, x + u/4 + K, y + b2/2\n"
       "  V x + u/4 + K/2, y + b2/2, y + b2\n"
       "  V x + u/4 + K, y + b2 + b1/2, y + H - P/2\n"
-      "  J x + u/4, Dt\n"
-      "  J x + W - u/4, y + H/2\n"
-      "  J x + u/4 + K, y + H - P/2\n"
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"≌",
@@ -343,7 +303,7 @@ void add_single_part_templates(std::vector<TemplateRow>& rows) {
       "let L = max(a3, a5)\n"
       "let P = max(b4, b5)\n"
       "let Q = max(b1, b2)\n" +
-      bus_top_and_dot("y + b3 + Q/2") +
+      bus_top("y + b3 + Q/2") +
       stubs() +
       "order 5, 3, 1, 4, 2\n"
       "if up\n"
@@ -358,9 +318,6 @@ void add_single_part_templates(std::vector<TemplateRow>& rows) {
       "  H x + u/4 + K + a1/2, x + u/4 + K + a1, y + b3/2\n"
       "  V x + u/4 + K + a1/2, y + b3/2, y + b3\n"
       "  V x + u/4 + K + a1, y + b3 + Q/2, y + H - P/2\n"
-      "  J x + u/4, Dt\n"
-      "  J x + W - u/4, y + H/2\n"
-      "  J x + u/4 + K + a1, y + H - P/2\n"
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"≯",
@@ -381,9 +338,6 @@ void add_single_part_templates(std::vector<TemplateRow>& rows) {
       "  V x + u/4 + a3 + K, y + v/8 + b1/2, y + v/8 + b1 + b2/2\n"
       "  V x + u/4 + a3, y + v/8 + b1 + b2/2, y + H - P/2\n"
       "  H x + u/4 + a3, x + u/4 + a3 + K, y + H - P/2\n"
-      "  J x + u/4, y + H/2\n"
-      "  J x + W - u/4, y + H/2\n"
-      "  J x + u/4 + a3, y + H - P/2\n"
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"∩",
@@ -406,9 +360,6 @@ void add_single_part_templates(std::vector<TemplateRow>& rows) {
       "  H x + W - u/4, x + u/4 + K + L/2, y + v/8\n"
       "  V x + u/4 + K + L, y + v/8 + P/2, y + v/8 + P + b2/2\n"
       "  V x + u/4 + K, y + v/8 + P + b2/2, y + H - Q/2\n"
-      "  J x + u/4, y + H/2\n"
-      "  J x + W - u/4, y + H/2\n"
-      "  J x + u/4 + K, y + H - Q/2\n"
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"∞",
@@ -416,7 +367,7 @@ void add_single_part_templates(std::vector<TemplateRow>& rows) {
       "let K = max(a1, a2)\n"
       "let L = max(a3, a5)\n"
       "let P = max(b4, b5)\n" +
-      bus_top_and_dot("y + b3 + b1/2") +
+      bus_top("y + b3 + b1/2") +
       stubs() +
       "order 5, 3, 2, 1, 4\n"
       "if up\n"
@@ -433,9 +384,6 @@ void add_single_part_templates(std::vector<TemplateRow>& rows) {
       "  H x + u/4 + a4 + K/2, x + u/4 + a4 + K, y + b3/2\n"
       "  V x + u/4 + a4 + K, y + b3 + b1/2, y + b3 + b1 + b2/2\n"
       "  V x + u/4 + a4, y + b3 + b1 + b2/2, y + H - P/2\n"
-      "  J x + u/4, Dt\n"
-      "  J x + W - u/4, y + H/2\n"
-      "  J x + u/4 + a4, y + H - P/2\n"
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"∽",
@@ -445,7 +393,7 @@ void add_single_part_templates(std::vector<TemplateRow>& rows) {
       "let M = max(a4, a6)\n"
       "let P = max(b5, b6)\n"
       "let Q = max(b1, b3)\n" +
-      bus_top_and_dot("y + b4 + Q/2") +
+      bus_top("y + b4 + Q/2") +
       stubs() +
       "order 6, 4, 2, 1, 5, 3\n"
       "if up\n"
@@ -462,9 +410,6 @@ void add_single_part_templates(std::vector<TemplateRow>& rows) {
       "  V x + u/4 + K + L/2, y + b4/2, y + b4\n"
       "  V x + u/4 + K + L, y + b4 + Q/2, y + b4 + Q + b2/2\n"
       "  V x + u/4 + K, y + b4 + Q + b2/2, y + H - P/2\n"
-      "  J x + u/4, Dt\n"
-      "  J x + W - u/4, y + H/2\n"
-      "  J x + u/4 + K, y + H - P/2\n"
       "end\n",
       TemplateHalves::Mirrored});
   // clang-format on

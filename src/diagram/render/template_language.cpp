@@ -43,7 +43,7 @@ struct Atom {
 };
 
 struct Statement {
-  enum class Kind { Let, HLine, VLine, Line, Dot, Member, For, If, Order };
+  enum class Kind { Let, HLine, VLine, Line, Member, For, If, Order };
   Kind kind = Kind::Let;
   std::string name;         // Let, For
   std::vector<Expr> exprs;  // coordinates; Member: index, X, Y, A, B, lead; For: from, to
@@ -385,9 +385,6 @@ class ProgramParser {
     } else if (word == "LINE") {
       s.kind = Statement::Kind::Line;
       exprs(4);
-    } else if (word == "J") {
-      s.kind = Statement::Kind::Dot;
-      exprs(2);
     } else if (word == "D") {
       s.kind = Statement::Kind::Member;
       s.exprs.push_back(line.expr());
@@ -663,9 +660,6 @@ class Interpreter {
           target_.line(x1, y1, x2, y2);
         break;
       }
-      case Statement::Kind::Dot:
-        target_.dot(hx(s.exprs[0]), vy(s.exprs[1]));
-        break;
       case Statement::Kind::Order:
         order_.clear();
         for (const Expr& e : s.exprs) order_.push_back(static_cast<std::size_t>(eval(e)));

@@ -6,7 +6,6 @@
 //   let NAME = EXPR                       a real variable (set or reset)
 //   H X1, X2, Y    V X, Y1, Y2            horizontal and vertical lines
 //   LINE X1, Y1, X2, Y2                   a straight line
-//   J X, Y                                a junction dot (pen width 5, then 0)
 //   D K [other]: X, Y, A, B [lead EXPR] [side SIDE]
 //                                         member K (or its other terminal) in
 //                                         the cell (X, Y, A, B)
@@ -17,7 +16,9 @@
 //   tie V ... / tie LINE ...              a tie to the cell's top edge: turned
 //                                         over, it leaves one pixel below
 //
-// Every coordinate of H, V, LINE, J and of a member's left and top is
+// Junction dots are no statement: the renderer dots every place where three
+// or more wires meet as it draws them.
+// Every coordinate of H, V, LINE and of a member's left and top is
 // truncated toward zero, after a mirrored or turned-over drawing has
 // reflected it; a member's width and height are passed as reals.
 // Expressions: numbers, + - * / and parentheses, max(a, b, ...) (a later
@@ -61,13 +62,12 @@ struct ParsedTemplate {
 };
 ParsedTemplate parse_template(std::string_view text);
 
-// What a template draws with: the interpreter calls back for lines, dots
-// and members, so the same program serves the canvas and the tests.
+// What a template draws with: the interpreter calls back for lines and
+// members, so the same program serves the canvas and the tests.
 class TemplateTarget {
  public:
   virtual ~TemplateTarget() = default;
   virtual void line(int x1, int y1, int x2, int y2) = 0;
-  virtual void dot(int x, int y) = 0;
   // Member `index` (1-based) drawn with `terminal` in the cell. `right` is
   // where the cell ends exactly: its left is truncated, so x + width may
   // fall short of the wire that meets its right end by the fraction cut
