@@ -158,6 +158,44 @@ TEST_F(Bench, RheostatsWithDanglingArms) {
   }
 }
 
+// The places where a wire steps sideways between two wires that turn the
+// same way (up, across, down): a hump that one straight wire would save. A
+// corner is where exactly two lines end and no other line touches.
+std::vector<std::string> humps(const std::vector<CanvasCall>& calls) {
+  struct Line {
+    int x1, y1, x2, y2;
+  };
+  std::vector<Line> lines;
+  for (const CanvasCall& call : calls)
+    if (call.op == "line") lines.push_back({call.args[0], call.args[1], call.args[2], call.args[3]});
+  const auto touching = [&](int x, int y) {
+    std::vector<const Line*> found;
+    for (const Line& l : lines)
+      if (std::min(l.x1, l.x2) <= x && x <= std::max(l.x1, l.x2) && std::min(l.y1, l.y2) <= y &&
+          y <= std::max(l.y1, l.y2))
+        found.push_back(&l);
+    return found;
+  };
+  // The direction (-1 up, 1 down) of the one vertical that turns at (x, y), or 0.
+  const auto turn = [&](int x, int y, const Line& across) {
+    const auto found = touching(x, y);
+    if (found.size() != 2) return 0;
+    const Line& other = *found[found[0] == &across ? 1 : 0];
+    const bool ends_here = (other.x1 == x && other.y1 == y) || (other.x2 == x && other.y2 == y);
+    if (other.x1 != other.x2 || !ends_here) return 0;
+    return (other.y1 == y ? other.y2 : other.y1) > y ? 1 : -1;
+  };
+  std::vector<std::string> found;
+  for (const Line& l : lines) {
+    if (l.y1 != l.y2 || l.x1 == l.x2) continue;
+    const int a = turn(l.x1, l.y1, l), b = turn(l.x2, l.y2, l);
+    if (a != 0 && a == b)
+      found.push_back("(" + std::to_string(l.x1) + ", " + std::to_string(l.y1) + ") to (" +
+                      std::to_string(l.x2) + ", " + std::to_string(l.y2) + ")");
+  }
+  return found;
+}
+
 TEST_F(Bench, RheostatAsAPotentiometerDrawsEveryPart) {
   const std::string s = add("电源"), r = add("变阻器"), l = add("电灯");
   wire(s + "∧", r + "左∧");
@@ -168,10 +206,13 @@ TEST_F(Bench, RheostatAsAPotentiometerDrawsEveryPart) {
   const std::string code = root_code();
   EXPECT_EQ(code, "ε");
   ASSERT_NE(diagram_template(code), nullptr);
-  // Read back, the drawing joins the rheostat's three terminals and the lamp as the circuit does.
-  for (int direction : {0, 1})
-    EXPECT_EQ(check_drawn_diagram(build, draw_for_check(build, state.three_terminal_cases, direction)),
-              std::vector<std::string>{});
+  // Read back, the drawing joins the rheostat's three terminals and the lamp
+  // as the circuit does, and the loop runs straight into the rheostat's row.
+  for (int direction : {0, 1}) {
+    const auto drawn = draw_for_check(build, state.three_terminal_cases, direction);
+    EXPECT_EQ(check_drawn_diagram(build, drawn), std::vector<std::string>{});
+    EXPECT_EQ(humps(drawn.calls), std::vector<std::string>{}) << "direction " << direction;
+  }
 }
 
 // The classroom circuits of rheostats, double-throw switches and a diode:

@@ -90,19 +90,29 @@ void add_single_part_templates(std::vector<TemplateRow>& rows) {
       "  H x + u/2, x + W - u/4, y + H - v/16\n"
       "end\n",
       TemplateHalves::Mirrored});
+  // The part lies on the stubs' row, its slider's lead rising to the row of
+  // the part on the slider: the part's cell reaches from that row down to the
+  // stubs and as far again. Its other end returns to the right bus along the
+  // stubs' row, or, when the part on the slider reaches below that row, along
+  // the middle of the band beneath it.
   rows.push_back({"ε",
       member_sizes(2) +
+      "let top = int(y + b2/2)\n"
       "H x, x + u/4, y + H/2\n"
       "H x + W - u/4, x + W, y + H/2\n"
       "order 2, 1\n"
       "if up\n"
-      "  V x + u/4, y + H/2, y + b2 + b1/2\n"
-      "  D 1: x + u/4, y + b2, a1, b1 side s1\n"
-      "  V lead(x + u/4, a1), y + b2/2, y + b2\n"
-      "  H lead(x + u/4, a1), x + u/4 + a1, y + b2/2\n"
+      "  D 1: x + u/4, top, a1, 2*(int(y + H/2) - top) side s1\n"
+      "  H lead(x + u/4, a1), x + u/4 + a1, top\n"
       "  D 2: x + u/4 + a1, y, a2, b2 side \"\"\n"
-      "  V x + u/4 + a1 + a2, y + b2/2, y + b2 + b1/2\n"
-      "  H x + u/4 + a1, x + u/4 + a1 + a2, y + b2 + b1/2\n"
+      "  if b2 > H/2\n"
+      "    V x + u/4 + a1, y + H/2, y + b2 + b1/2\n"
+      "    V x + u/4 + a1 + a2, top, y + b2 + b1/2\n"
+      "    H x + u/4 + a1, x + u/4 + a1 + a2, y + b2 + b1/2\n"
+      "  else\n"
+      "    V x + u/4 + a1 + a2, top, y + H/2\n"
+      "    H x + u/4 + a1, x + u/4 + a1 + a2, y + H/2\n"
+      "  end\n"
       "end\n",
       TemplateHalves::Mirrored});
   rows.push_back({"γ",
