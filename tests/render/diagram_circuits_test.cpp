@@ -46,12 +46,13 @@ struct Bench : ::testing::Test {
     w.end_b = b;
     state.experiment_wires.push_back(w);
   }
-  // Builds and checks the drawing from both sides.
+  // Builds and checks the drawing from both sides, as painted.
   void expect_drawn_faithfully() {
     ASSERT_EQ(build_diagram_tree(state, services, Board::Experiment, build), 0);
     for (int direction : {0, 1}) {
       const auto drawn = draw_for_check(build, state.three_terminal_cases, direction);
-      EXPECT_EQ(check_drawn_diagram(build, drawn), std::vector<std::string>{})
+      EXPECT_EQ(check_drawn_diagram(build, drawn, test_support::WireReading::Painted),
+                std::vector<std::string>{})
           << "power direction " << direction;
     }
   }
@@ -210,7 +211,8 @@ TEST_F(Bench, RheostatAsAPotentiometerDrawsEveryPart) {
   // as the circuit does, and the loop runs straight into the rheostat's row.
   for (int direction : {0, 1}) {
     const auto drawn = draw_for_check(build, state.three_terminal_cases, direction);
-    EXPECT_EQ(check_drawn_diagram(build, drawn), std::vector<std::string>{});
+    EXPECT_EQ(check_drawn_diagram(build, drawn, test_support::WireReading::Painted),
+              std::vector<std::string>{});
     EXPECT_EQ(humps(drawn.calls), std::vector<std::string>{}) << "direction " << direction;
   }
 }

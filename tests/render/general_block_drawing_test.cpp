@@ -85,7 +85,9 @@ TEST(GeneralBlockDrawing, WorkedCircuitsAreDrawnAsWired) {
     EXPECT_EQ(build.block_plan.planar, circuit.planar);
     for (int direction : {0, 1}) {
       const auto drawn = draw_for_check(build, state.three_terminal_cases, direction);
-      EXPECT_EQ(check_drawn_diagram(build, drawn), std::vector<std::string>{}) << "direction " << direction;
+      EXPECT_EQ(check_drawn_diagram(build, drawn, test_support::WireReading::Painted),
+                std::vector<std::string>{})
+          << "direction " << direction;
       EXPECT_EQ(loose_ends(drawn), std::vector<std::string>{}) << "direction " << direction;
       // A planar circuit is drawn without a hop, its rheostats' sliders too.
       if (circuit.planar)
