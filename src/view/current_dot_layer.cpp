@@ -19,24 +19,28 @@ const QColor kDotRim(80, 60, 0);
 // enter, row by row.
 constexpr int kTile = 16;
 
-// One dot, drawn once and copied to each place.
-const QImage& dot_picture() {
-  static const QImage picture = [] {
-    QImage image(2 * kDotRadius + 2, 2 * kDotRadius + 2, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(kDotRim, 1));
-    painter.setBrush(kDotFill);
-    painter.drawEllipse(QPointF(kDotRadius + 1, kDotRadius + 1), kDotRadius, kDotRadius);
-    return image;
-  }();
-  return picture;
+// One dot as the window shows it at `zoom`, its centre at the picture's
+// pixel (half, half) where half is dot_half(zoom): drawn once per zoom and
+// copied to each place.
+int dot_half(int zoom) { return ((kDotRadius + 1) * zoom + 99) / 100; }
+QImage dot_picture(int zoom) {
+  const int half = dot_half(zoom);
+  QImage image(2 * half, 2 * half, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.translate(half, half);
+  painter.scale(zoom / 100.0, zoom / 100.0);
+  painter.setPen(QPen(kDotRim, 1));
+  painter.setBrush(kDotFill);
+  painter.drawEllipse(QPointF(0, 0), kDotRadius, kDotRadius);
+  return image;
 }
 
 }  // namespace
 
-CurrentDotLayer::CurrentDotLayer(QWidget* canvas) : QWidget(canvas), cover_(1, 1, kDotsUncovered) {
+CurrentDotLayer::CurrentDotLayer(QWidget* canvas)
+    : QWidget(canvas), cover_(1, 1, kDotsUncovered), dot_(dot_picture(view_.zoom)) {
   setObjectName(QStringLiteral("电流动画层"));
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -71,6 +75,11 @@ void CurrentDotLayer::show_paths(std::vector<CurrentPath> paths, int animation) 
   // clipped away beneath it: the layer repaints all of it instead.
   update();
   run_when_seen();
+}
+
+void CurrentDotLayer::set_view(const BoardView& view) {
+  if (view.zoom != view_.zoom) dot_ = dot_picture(view.zoom);
+  view_ = view;
 }
 
 void CurrentDotLayer::keep_over(const QRegion& region) {
@@ -124,10 +133,9 @@ void CurrentDotLayer::show_frame(double seconds) {
   const int columns = width() / kTile + 1;
   const int rows = height() / kTile + 1;
   tiles_.assign(static_cast<std::size_t>(columns * rows), 0);
+  const int reach = dot_half(view_.zoom) + 1;
   const auto mark = [&] {
-    const int reach = (kDotRadius + 1) * view_.zoom / 100 + 1;
-    for (const Point& at : dots_) {
-      const Point dot = view_.to_window(at);
+    for (const Point& dot : dots_) {
       const int left = std::clamp((dot.x - reach) / kTile, 0, columns - 1);
       const int right = std::clamp((dot.x + reach) / kTile, 0, columns - 1);
       const int top = std::clamp((dot.y - reach) / kTile, 0, rows - 1);
@@ -140,14 +148,12 @@ void CurrentDotLayer::show_frame(double seconds) {
   mark();  // where the dots were
   dots_.clear();
   // Dots beyond the window (with a dot's reach) are neither placed nor painted.
-  const int margin = kDotRadius + 2;
-  const Point from = view_.to_board(0, 0), to = view_.to_board(width(), height());
   place_dots(paths_, animation_, seconds, dots_,
-             {{from.x - margin, from.y - margin}, {to.x + margin, to.y + margin}});
+             {{-reach, -reach}, {width() + reach, height() + reach}, view_});
   mark();
   // Runs of marked squares, sorted by row and then column, none touching
   // the next: the banded form a region takes at once.
-  std::vector<QRect> runs;
+  runs_.clear();
   for (int row = 0; row < rows; ++row)
     for (int column = 0; column < columns;) {
       if (tiles_[static_cast<std::size_t>(row * columns + column)] == 0) {
@@ -156,10 +162,10 @@ void CurrentDotLayer::show_frame(double seconds) {
       }
       const int first = column;
       while (column < columns && tiles_[static_cast<std::size_t>(row * columns + column)] != 0) ++column;
-      runs.emplace_back(first * kTile, row * kTile, (column - first) * kTile, kTile);
+      runs_.emplace_back(first * kTile, row * kTile, (column - first) * kTile, kTile);
     }
   frame_region_ = QRegion();
-  frame_region_.setRects(runs.data(), static_cast<int>(runs.size()));
+  frame_region_.setRects(runs_.data(), static_cast<int>(runs_.size()));
   update(frame_region_);
 }
 
@@ -183,19 +189,14 @@ void CurrentDotLayer::paintEvent(QPaintEvent* event) {
     else
       painter.drawPixmap(r, scene, r);
   }
-  const QImage& dot = dot_picture();
-  // The dots move on the board as the canvas shows it, zoomed and scrolled.
-  painter.save();
-  painter.translate(-view_.scroll_x, -view_.scroll_y);
-  painter.scale(view_.zoom / 100.0, view_.zoom / 100.0);
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  const QRect dirty = painter.transform()
-                          .inverted()
-                          .mapRect(event->rect())
-                          .adjusted(-kDotRadius - 1, -kDotRadius - 1, kDotRadius + 1, kDotRadius + 1);
+  // The dots move on the board as the canvas shows it, zoomed and scrolled:
+  // each a copy of the dot drawn at the zoom. Drawn through the zoom's
+  // transform instead, each cost a smooth scaling: a frame of the 62133
+  // dots a mesh of 481 parts had at 50 % took 49 ms.
+  const int half = dot_half(view_.zoom);
+  const QRect dirty = event->rect().adjusted(-half, -half, half, half);
   for (const Point& at : dots_)
-    if (dirty.contains(at.x, at.y)) painter.drawImage(at.x - kDotRadius - 1, at.y - kDotRadius - 1, dot);
-  painter.restore();
+    if (dirty.contains(at.x, at.y)) painter.drawImage(at.x - half, at.y - half, dot_);
   // Labels, meters and annotations stay over the dots.
   keep_over(event->region());
   // Only on the squares that hold any of it: blending every repainted

@@ -37,7 +37,7 @@ class CurrentDotLayer final : public QWidget {
   // over the dots. No paths stop the layer and hide it.
   void show_paths(std::vector<CurrentPath> paths, int animation);
   // The board's zoom and scroll: the dots move on the picture as zoomed.
-  void set_view(const BoardView& view) { view_ = view; }
+  void set_view(const BoardView& view);
   // Hides the layer and stops its frames.
   void stop();
   // Places the dots at `seconds` into the animation and asks for the
@@ -48,6 +48,7 @@ class CurrentDotLayer final : public QWidget {
   bool running() const { return timer_.isActive(); }
   // What the last frame repaints.
   const QRegion& frame_region() const { return frame_region_; }
+  // Where the last frame's dots stand, in window pixels.
   const std::vector<Point>& dots() const { return dots_; }
 
  protected:
@@ -67,9 +68,11 @@ class CurrentDotLayer final : public QWidget {
   ImageCanvas cover_;
   QImage over_;
   std::vector<char> over_kept_;  // the squares of over_ made since the redraw, row by row
+  QImage dot_;                   // one dot at view_'s zoom
   std::vector<Point> dots_;
   QRegion frame_region_;
   std::vector<char> tiles_;  // the squares a frame repaints, row by row
+  std::vector<QRect> runs_;  // their runs in each row
   QTimer timer_;
   QElapsedTimer clock_;
 };

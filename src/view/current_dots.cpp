@@ -264,12 +264,20 @@ std::vector<CurrentPath> current_paths(const AppState& state, std::span<const Cu
   return paths;
 }
 
+double dot_spacing(int zoom) { return kDotSpacing * std::max(zoom, kDefaultZoom) / kDefaultZoom; }
+
 void place_dots(std::span<const CurrentPath> paths, int animation, double seconds, std::vector<Point>& dots,
                 const DotSight& sight) {
-  const auto wrap = [](double x) {
-    const double w = std::fmod(x, kDotSpacing);
-    return w < 0 ? w + kDotSpacing : w;
+  const BoardView& view = sight.view;
+  const double scale = view.zoom / 100.0;
+  const double spacing = dot_spacing(view.zoom);
+  const auto wrap = [spacing](double x) {
+    const double w = std::fmod(x, spacing);
+    return w < 0 ? w + spacing : w;
   };
+  // Window pixels, fractions kept, of a board point a fraction of the way along.
+  const auto window_x = [&](double x) { return x * scale - view.scroll_x; };
+  const auto window_y = [&](double y) { return y * scale - view.scroll_y; };
   const auto seen = [&](const Point& p) {
     return p.x >= sight.from.x && p.x <= sight.to.x && p.y >= sight.from.y && p.y <= sight.to.y;
   };
@@ -279,21 +287,25 @@ void place_dots(std::span<const CurrentPath> paths, int animation, double second
       low = {std::min(low.x, p.x), std::min(low.y, p.y)};
       high = {std::max(high.x, p.x), std::max(high.y, p.y)};
     }
-    if (high.x < sight.from.x || low.x > sight.to.x || high.y < sight.from.y || low.y > sight.to.y) continue;
-    const double length = path.along.back();
+    if (window_x(high.x) < sight.from.x || window_x(low.x) > sight.to.x || window_y(high.y) < sight.from.y ||
+        window_y(low.y) > sight.to.y)
+      continue;
+    // Distances along the path in window pixels.
+    const double length = path.along.back() * scale;
     // Forwards the dots stand at phase + k × spacing from the first point;
     // the electrons' at the same distances from the last.
     const double phase = wrap(path.speed * seconds);
     const double first = animation == kCurrentAnimationElectrons ? wrap(length - phase) : phase;
     std::size_t segment = 1;
-    for (double at = first; at < length; at += kDotSpacing) {
-      while (segment + 1 < path.along.size() && path.along[segment] < at) ++segment;
+    for (double at = first; at < length; at += spacing) {
+      const double on_board = at / scale;
+      while (segment + 1 < path.along.size() && path.along[segment] < on_board) ++segment;
       const Point a = path.points[segment - 1];
       const Point b = path.points[segment];
       const double span = path.along[segment] - path.along[segment - 1];
-      const double t = span > 0 ? (at - path.along[segment - 1]) / span : 0.0;
-      const Point dot{saturate_to_int(std::round(a.x + t * (b.x - a.x))),
-                      saturate_to_int(std::round(a.y + t * (b.y - a.y)))};
+      const double t = span > 0 ? (on_board - path.along[segment - 1]) / span : 0.0;
+      const Point dot{saturate_to_int(std::round(window_x(a.x + t * (b.x - a.x)))),
+                      saturate_to_int(std::round(window_y(a.y + t * (b.y - a.y))))};
       if (seen(dot)) dots.push_back(dot);
     }
   }

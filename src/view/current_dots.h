@@ -17,20 +17,22 @@ namespace amp {
 // conventional current.
 struct CurrentPath {
   std::vector<Point> points;
-  std::vector<double> along;  // distance from the first point to each point, pixels
+  std::vector<double> along;  // distance from the first point to each point, board pixels
   double amperes = 0.0;       // the current it carries, never negative
-  double speed = 0.0;         // pixels a second
+  double speed = 0.0;         // window pixels a second, at every zoom
 };
 
-// The smallest current given dots, how far apart they run and how large they are.
+// The smallest current given dots, how far apart they run at 100 % and how
+// large they are there.
 inline constexpr double kSmallestShownCurrent = 1e-4;
 inline constexpr double kDotSpacing = 14.0;
 inline constexpr int kDotRadius = 3;
-// Dot speeds, pixels a second, on one scale for every circuit: a current
-// runs at kDotsPerAmpere for each ampere it carries, so that the same
-// current always looks the same and three times the current runs three
-// times as fast, up to kFastestDots; a small current still creeps along at
-// kSlowestDots, and a short circuit races at kShortCircuitDots everywhere.
+// Dot speeds, window pixels a second at every zoom, on one scale for every
+// circuit: a current runs at kDotsPerAmpere for each ampere it carries, so
+// that the same current always looks the same and three times the current
+// runs three times as fast, up to kFastestDots; a small current still
+// creeps along at kSlowestDots, and a short circuit races at
+// kShortCircuitDots everywhere.
 inline constexpr double kDotsPerAmpere = 100.0;
 inline constexpr double kFastestDots = 170.0;
 inline constexpr double kSlowestDots = 8.0;
@@ -39,19 +41,29 @@ inline constexpr double kShortCircuitDots = 180.0;
 // The speed of the dots for `amperes` (either sign).
 double dot_speed(double amperes);
 
+// How far apart the dots run in the window at `zoom`: kDotSpacing window
+// pixels at 100 % and below, so that seeing more of the board does not
+// crowd more dots into the window; zoomed in, as far as the picture
+// magnifies it, so that the dots, drawn at the zoom, keep apart.
+double dot_spacing(int zoom);
+
 std::vector<CurrentPath> current_paths(const AppState& state, std::span<const CurrentFlow> flows);
 
-// A box of the board, its edges included: where dots can be seen.
+// Where dots can be seen: a box of the window, its edges included, over the
+// board as the window shows it.
 struct DotSight {
   Point from{INT_MIN, INT_MIN};
   Point to{INT_MAX, INT_MAX};
+  BoardView view;
 };
 
-// Appends the dots of `paths` at `seconds` into the animation, for the
-// setting `animation` (kCurrentAnimationConventional or ...Electrons): on
-// each path kDotSpacing apart, moved on by speed × seconds in the
-// direction of the setting. Only the dots within `sight` are appended, and a
-// path that lies wholly beyond it costs no more than a look at its points.
+// Appends the window pixels where the dots of `paths` stand at `seconds`
+// into the animation, for the setting `animation`
+// (kCurrentAnimationConventional or ...Electrons): on each path as seen
+// through `sight.view`, dot_spacing apart, moved on by speed × seconds
+// window pixels in the direction of the setting. Only the dots within
+// `sight` are appended, and a path that lies wholly beyond it costs no more
+// than a look at its points.
 void place_dots(std::span<const CurrentPath> paths, int animation, double seconds, std::vector<Point>& dots,
                 const DotSight& sight = {});
 

@@ -58,12 +58,9 @@ void expect_frame_is_the_board(ExperimentWindow& w, const char* step) {
   ASSERT_EQ(frame.size(), board.size());
 
   QRegion masked = layer->frame_region();
-  const BoardView& view = w.state.experiment_view;
-  const int reach = (kDotRadius + 2) * view.zoom / 100 + 1;
-  for (const Point& dot : layer->dots()) {
-    const Point at = view.to_window(dot);
+  const int reach = (kDotRadius + 2) * w.state.experiment_view.zoom / 100 + 1;
+  for (const Point& at : layer->dots())
     masked += QRect(at.x - reach, at.y - reach, 2 * reach + 1, 2 * reach + 1);
-  }
   for (const QWidget* child : canvas->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
     if (child != layer && child->isVisible()) masked += child->geometry();
   QImage mask(frame.size(), QImage::Format_Grayscale8);

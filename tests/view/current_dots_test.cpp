@@ -547,9 +547,9 @@ TEST(CurrentDotLayer, OffTheFrameIsTheStillPictureAndOnTheDotsMove) {
   EXPECT_EQ(shown_frame(shown), still);
 }
 
-// Placed within a box of the board, the dots are those placed everywhere
-// that lie in the box, in the same order: paths inside, across, along the
-// edge of and far beyond it.
+// Placed within a box of the window, the dots are those placed everywhere
+// that lie in the box, in the same order, at every zoom and scroll: paths
+// inside, across, along the edge of and far beyond it.
 TEST(PlaceDots, WithinASightAreTheDotsThatLieInIt) {
   std::vector<CurrentPath> paths;
   for (const std::vector<Point>& points :
@@ -568,18 +568,19 @@ TEST(PlaceDots, WithinASightAreTheDotsThatLieInIt) {
     path.speed = 37.0;
     paths.push_back(path);
   }
-  const DotSight sight{{0, 0}, {319, 239}};
-  for (const int animation : {kCurrentAnimationConventional, kCurrentAnimationElectrons})
-    for (const double seconds : {0.0, 0.4, 3.7}) {
-      std::vector<Point> everywhere, seen;
-      place_dots(paths, animation, seconds, everywhere);
-      place_dots(paths, animation, seconds, seen, sight);
-      std::erase_if(everywhere, [&](const Point& p) {
-        return p.x < sight.from.x || p.x > sight.to.x || p.y < sight.from.y || p.y > sight.to.y;
-      });
-      ASSERT_FALSE(seen.empty());
-      EXPECT_EQ(seen, everywhere) << animation << " at " << seconds << " s";
-    }
+  for (const BoardView& view : {BoardView{}, BoardView{50, 0, 0}, BoardView{200, 130, 70}})
+    for (const int animation : {kCurrentAnimationConventional, kCurrentAnimationElectrons})
+      for (const double seconds : {0.0, 0.4, 3.7}) {
+        const DotSight sight{{0, 0}, {319, 239}, view};
+        std::vector<Point> everywhere, seen;
+        place_dots(paths, animation, seconds, everywhere, {.view = view});
+        place_dots(paths, animation, seconds, seen, sight);
+        std::erase_if(everywhere, [&](const Point& p) {
+          return p.x < sight.from.x || p.x > sight.to.x || p.y < sight.from.y || p.y > sight.to.y;
+        });
+        ASSERT_FALSE(seen.empty());
+        EXPECT_EQ(seen, everywhere) << view.zoom << " %, " << animation << " at " << seconds << " s";
+      }
 }
 
 }  // namespace

@@ -1,0 +1,134 @@
+// The current animation's layer at every zoom: the dots it places in the
+// window and how it paints them there.
+
+#include "view/current_dot_layer.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <algorithm>
+#include <cmath>
+
+namespace amp {
+namespace {
+
+// A straight path across the board at y = 100, far wider than the window.
+std::vector<CurrentPath> across_the_board(double speed) {
+  CurrentPath path;
+  path.points = {{0, 100}, {4000, 100}};
+  path.along = {0.0, 4000.0};
+  path.amperes = 1.0;
+  path.speed = speed;
+  return {path};
+}
+
+// A white canvas of 400 x 300 with the layer over it, not on the screen, so
+// that only the frames a test asks for are made.
+struct LayeredCanvas {
+  LayeredCanvas() {
+    canvas->resize(400, 300);
+    QPixmap white(canvas->size());
+    white.fill(Qt::white);
+    canvas->setPixmap(white);
+  }
+  QWidget window;
+  QLabel* canvas = new QLabel(&window);
+  CurrentDotLayer* layer = new CurrentDotLayer(canvas);
+};
+
+const struct ZoomCase {
+  BoardView view;
+  int spacing;  // window pixels between dots
+} kZoomCases[] = {
+    {{50, 0, 0}, 14},   {{50, 37, 11}, 14}, {{75, 0, 0}, 14},     {{100, 0, 0}, 14},
+    {{100, 5, 60}, 14}, {{150, 0, 0}, 21},  {{200, 90, 120}, 28}, {{300, 0, 200}, 42},
+};
+
+std::string described(const BoardView& view) {
+  return std::to_string(view.zoom) + " % scrolled " + std::to_string(view.scroll_x) + "," +
+         std::to_string(view.scroll_y);
+}
+
+// Zoomed out, the dots keep the spacing they have at 100 % in the window, so
+// that seeing more of the board does not crowd more of them into it; zoomed
+// in, they keep apart as the picture grows. At every zoom a current moves
+// them as many window pixels a second as at 100 %.
+TEST(CurrentDotLayer, DotsKeepTheirWindowSpacingAndSpeedAtEveryZoom) {
+  for (const ZoomCase& c : kZoomCases) {
+    SCOPED_TRACE(described(c.view));
+    LayeredCanvas shown;
+    shown.layer->set_view(c.view);
+    shown.layer->show_paths(across_the_board(50.0), kCurrentAnimationConventional);
+    const int y = 100 * c.view.zoom / 100 - c.view.scroll_y;
+    for (const double seconds : {1.0, 1.1, 1.3}) {
+      shown.layer->show_frame(seconds);
+      const std::vector<Point>& dots = shown.layer->dots();
+      ASSERT_FALSE(dots.empty());
+      // Where the path's window pixels stand when it has moved on speed × seconds.
+      const int phase = static_cast<int>(std::lround(50.0 * seconds)) % c.spacing;
+      for (std::size_t i = 0; i < dots.size(); ++i) {
+        EXPECT_EQ(dots[i].y, y);
+        EXPECT_EQ(((dots[i].x + c.view.scroll_x - phase) % c.spacing + c.spacing) % c.spacing, 0)
+            << "dot at " << dots[i].x << " at " << seconds << " s";
+        if (i > 0) {
+          EXPECT_EQ(dots[i].x - dots[i - 1].x, c.spacing);
+        }
+      }
+      // The whole width of the window has its dots, and nothing far beyond it.
+      EXPECT_LT(dots.front().x, c.spacing);
+      EXPECT_GE(dots.back().x, 400 - c.spacing);
+      EXPECT_GT(dots.front().x, -c.spacing);
+      EXPECT_LE(dots.back().x, 400 + c.spacing);
+    }
+  }
+}
+
+// A pixel that holds some of a dot: neither the canvas's white nor
+// transparent.
+bool dotted(const QImage& frame, int x, int y) {
+  return frame.valid(x, y) && (frame.pixel(x, y) | 0xFF000000U) != 0xFFFFFFFFU;
+}
+
+// Each dot is painted round the window point the layer placed it at, as
+// large as the zoom makes it, and nothing is painted between the dots.
+TEST(CurrentDotLayer, EachDotIsPaintedWhereItIsAtTheZoomsSize) {
+  int dotted_at_100 = 0;
+  for (const ZoomCase& c : kZoomCases) {
+    SCOPED_TRACE(described(c.view));
+    LayeredCanvas shown;
+    shown.layer->set_view(c.view);
+    shown.layer->show_paths(across_the_board(50.0), kCurrentAnimationConventional);
+    shown.layer->show_frame(0.3);
+    const QImage frame = shown.layer->grab().toImage();
+    // The dot's radius in window pixels, with its rim.
+    const double radius = (kDotRadius + 0.5) * c.view.zoom / 100.0;
+    int inside = 0;
+    int count = 0;
+    for (const Point& dot : shown.layer->dots()) {
+      if (dot.x < 2 * c.spacing || dot.x > 400 - 2 * c.spacing) continue;
+      ++count;
+      EXPECT_TRUE(dotted(frame, dot.x, dot.y) && dotted(frame, dot.x - 1, dot.y - 1)) << "dot at " << dot.x;
+      for (int dy = -c.spacing / 2; dy < c.spacing / 2; ++dy)
+        for (int dx = -c.spacing / 2; dx < c.spacing / 2; ++dx) {
+          // Pixel centres measured from the dot's centre.
+          const double from_centre = std::hypot(dx + 0.5, dy + 0.5);
+          const bool painted = dotted(frame, dot.x + dx, dot.y + dy);
+          if (from_centre > radius + 1.0) {
+            EXPECT_FALSE(painted) << dx << "," << dy << " from the dot at " << dot.x;
+          }
+          inside += painted;
+        }
+    }
+    ASSERT_GT(count, 2);
+    // As many pixels a dot as its zoomed size covers, give or take its edge.
+    const double area = M_PI * radius * radius;
+    EXPECT_NEAR(inside / static_cast<double>(count), area, 2 * M_PI * radius + 2);
+    if (c.view.zoom == 100) {
+      if (dotted_at_100 == 0) dotted_at_100 = inside / count;
+      EXPECT_EQ(inside / count, dotted_at_100) << "scrolling leaves the dot as it is";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace amp
