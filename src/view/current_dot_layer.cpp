@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/painter_rules.h"
 #include "view/experiment_renderer.h"
@@ -35,6 +36,44 @@ QImage dot_picture(int zoom) {
   painter.setBrush(kDotFill);
   painter.drawEllipse(QPointF(0, 0), kDotRadius, kDotRadius);
   return image;
+}
+
+// The squares of kTile pixels over the layer, row by row.
+struct Squares {
+  int columns, rows;
+  explicit Squares(const QWidget& layer)
+      : columns(layer.width() / kTile + 1), rows(layer.height() / kTile + 1) {}
+  std::size_t count() const { return static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows); }
+  // Calls f with the index of each square that the box from `from` to `to`
+  // (inside) touches.
+  template <class F>
+  void each(Point from, Point to, F&& f) const {
+    const int left = std::clamp(from.x / kTile, 0, columns - 1);
+    const int right = std::clamp(to.x / kTile, 0, columns - 1);
+    const int top = std::clamp(from.y / kTile, 0, rows - 1);
+    const int bottom = std::clamp(to.y / kTile, 0, rows - 1);
+    for (int row = top; row <= bottom; ++row)
+      for (int column = left; column <= right; ++column)
+        f(static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) +
+          static_cast<std::size_t>(column));
+  }
+  // The same for the picture of the dot at `dot`, `half` its side.
+  template <class F>
+  void each_under(Point dot, int half, F&& f) const {
+    each({dot.x - half, dot.y - half}, {dot.x + half - 1, dot.y + half - 1}, f);
+  }
+};
+
+// A number for a dot's place, added up over the dots on each square: a
+// square whose sum differs from the last frame's has dots that moved.
+std::uint64_t place_key(Point p) {
+  std::uint64_t key =
+      static_cast<std::uint64_t>(static_cast<std::uint32_t>(p.x)) << 32 | static_cast<std::uint32_t>(p.y);
+  key ^= key >> 33;
+  key *= 0xff51afd7ed558ccdULL;
+  key ^= key >> 33;
+  key *= 0xc4ceb9fe1a85ec53ULL;
+  return key ^ key >> 33;
 }
 
 }  // namespace
@@ -123,6 +162,7 @@ void CurrentDotLayer::stop() {
   timer_.stop();
   paths_.clear();
   dots_.clear();
+  sums_.clear();
   over_ = QImage();
   over_kept_.clear();
   frame_region_ = QRegion();
@@ -130,43 +170,39 @@ void CurrentDotLayer::stop() {
 }
 
 void CurrentDotLayer::show_frame(double seconds) {
-  const int columns = width() / kTile + 1;
-  const int rows = height() / kTile + 1;
-  tiles_.assign(static_cast<std::size_t>(columns * rows), 0);
-  const int reach = dot_half(view_.zoom) + 1;
-  const auto mark = [&] {
-    for (const Point& dot : dots_) {
-      const int left = std::clamp((dot.x - reach) / kTile, 0, columns - 1);
-      const int right = std::clamp((dot.x + reach) / kTile, 0, columns - 1);
-      const int top = std::clamp((dot.y - reach) / kTile, 0, rows - 1);
-      const int bottom = std::clamp((dot.y + reach) / kTile, 0, rows - 1);
-      for (int row = top; row <= bottom; ++row)
-        for (int column = left; column <= right; ++column)
-          tiles_[static_cast<std::size_t>(row * columns + column)] = 1;
-    }
-  };
-  mark();  // where the dots were
-  dots_.clear();
+  const Squares squares(*this);
+  const int half = dot_half(view_.zoom);
   // Dots beyond the window (with a dot's reach) are neither placed nor painted.
-  place_dots(paths_, animation_, seconds, dots_,
-             {{-reach, -reach}, {width() + reach, height() + reach}, view_});
-  mark();
+  placed_.clear();
+  place_dots(paths_, animation_, seconds, placed_,
+             {{-half, -half}, {width() + half, height() + half}, view_});
+  placed_sums_.assign(squares.count(), 0);
+  for (const Point& dot : placed_)
+    squares.each_under(dot, half, [&](std::size_t square) { placed_sums_[square] += place_key(dot); });
+  // The squares whose dots moved, or all of them when the layer's size changed.
+  tiles_.assign(squares.count(), 0);
+  for (std::size_t square = 0; square < squares.count(); ++square)
+    tiles_[square] = sums_.size() != placed_sums_.size() || sums_[square] != placed_sums_[square];
+  dots_.swap(placed_);
+  sums_.swap(placed_sums_);
   // Runs of marked squares, sorted by row and then column, none touching
   // the next: the banded form a region takes at once.
   runs_.clear();
-  for (int row = 0; row < rows; ++row)
-    for (int column = 0; column < columns;) {
-      if (tiles_[static_cast<std::size_t>(row * columns + column)] == 0) {
+  for (int row = 0; row < squares.rows; ++row)
+    for (int column = 0; column < squares.columns;) {
+      if (tiles_[static_cast<std::size_t>(row * squares.columns + column)] == 0) {
         ++column;
         continue;
       }
       const int first = column;
-      while (column < columns && tiles_[static_cast<std::size_t>(row * columns + column)] != 0) ++column;
+      while (column < squares.columns &&
+             tiles_[static_cast<std::size_t>(row * squares.columns + column)] != 0)
+        ++column;
       runs_.emplace_back(first * kTile, row * kTile, (column - first) * kTile, kTile);
     }
   frame_region_ = QRegion();
   frame_region_.setRects(runs_.data(), static_cast<int>(runs_.size()));
-  update(frame_region_);
+  if (!frame_region_.isEmpty()) update(frame_region_);
 }
 
 void CurrentDotLayer::run_when_seen() {
@@ -193,10 +229,18 @@ void CurrentDotLayer::paintEvent(QPaintEvent* event) {
   // each a copy of the dot drawn at the zoom. Drawn through the zoom's
   // transform instead, each cost a smooth scaling: a frame of the 62133
   // dots a mesh of 481 parts had at 50 % took 49 ms.
+  // Only those on the squares repainted.
+  const Squares squares(*this);
+  repainted_.assign(squares.count(), 0);
+  for (const QRect& r : event->region())
+    squares.each({r.left(), r.top()}, {r.right(), r.bottom()},
+                 [&](std::size_t square) { repainted_[square] = 1; });
   const int half = dot_half(view_.zoom);
-  const QRect dirty = event->rect().adjusted(-half, -half, half, half);
-  for (const Point& at : dots_)
-    if (dirty.contains(at.x, at.y)) painter.drawImage(at.x - half, at.y - half, dot_);
+  for (const Point& at : dots_) {
+    bool seen = false;
+    squares.each_under(at, half, [&](std::size_t square) { seen = seen || repainted_[square] != 0; });
+    if (seen) painter.drawImage(at.x - half, at.y - half, dot_);
+  }
   // Labels, meters and annotations stay over the dots.
   keep_over(event->region());
   // Only on the squares that hold any of it: blending every repainted

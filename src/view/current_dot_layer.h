@@ -12,6 +12,7 @@
 #include <QRegion>
 #include <QTimer>
 #include <QWidget>
+#include <cstdint>
 #include <vector>
 
 #include "model/board_view.h"
@@ -70,9 +71,14 @@ class CurrentDotLayer final : public QWidget {
   std::vector<char> over_kept_;  // the squares of over_ made since the redraw, row by row
   QImage dot_;                   // one dot at view_'s zoom
   std::vector<Point> dots_;
+  std::vector<Point> placed_;  // the next frame's dots, placed before they are shown
+  // For each square of the layer, row by row, the sum of place_key over the
+  // dots on it as shown, and as placed for the next frame.
+  std::vector<std::uint64_t> sums_, placed_sums_;
   QRegion frame_region_;
-  std::vector<char> tiles_;  // the squares a frame repaints, row by row
-  std::vector<QRect> runs_;  // their runs in each row
+  std::vector<char> tiles_;      // the squares a frame repaints, row by row
+  std::vector<QRect> runs_;      // their runs in each row
+  std::vector<char> repainted_;  // the squares a paint event repaints, row by row
   QTimer timer_;
   QElapsedTimer clock_;
 };

@@ -264,7 +264,7 @@ std::vector<CurrentPath> current_paths(const AppState& state, std::span<const Cu
   return paths;
 }
 
-double dot_spacing(int zoom) { return kDotSpacing * std::max(zoom, kDefaultZoom) / kDefaultZoom; }
+int dot_spacing(int zoom) { return kDotSpacing * std::max(zoom, kDefaultZoom) / kDefaultZoom; }
 
 void place_dots(std::span<const CurrentPath> paths, int animation, double seconds, std::vector<Point>& dots,
                 const DotSight& sight) {
@@ -292,9 +292,11 @@ void place_dots(std::span<const CurrentPath> paths, int animation, double second
       continue;
     // Distances along the path in window pixels.
     const double length = path.along.back() * scale;
-    // Forwards the dots stand at phase + k × spacing from the first point;
-    // the electrons' at the same distances from the last.
-    const double phase = wrap(path.speed * seconds);
+    // Forwards the dots stand at phase + k × spacing from the first point,
+    // the electrons' at the same distances from the last, the phase
+    // moved on by whole window pixels, so that the dots of a slow current
+    // stand still between its steps and the window has nothing to repaint.
+    const double phase = wrap(std::floor(path.speed * seconds));
     const double first = animation == kCurrentAnimationElectrons ? wrap(length - phase) : phase;
     std::size_t segment = 1;
     for (double at = first; at < length; at += spacing) {

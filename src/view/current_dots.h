@@ -25,7 +25,7 @@ struct CurrentPath {
 // The smallest current given dots, how far apart they run at 100 % and how
 // large they are there.
 inline constexpr double kSmallestShownCurrent = 1e-4;
-inline constexpr double kDotSpacing = 14.0;
+inline constexpr int kDotSpacing = 14;
 inline constexpr int kDotRadius = 3;
 // Dot speeds, window pixels a second at every zoom, on one scale for every
 // circuit: a current runs at kDotsPerAmpere for each ampere it carries, so
@@ -45,7 +45,7 @@ double dot_speed(double amperes);
 // pixels at 100 % and below, so that seeing more of the board does not
 // crowd more dots into the window; zoomed in, as far as the picture
 // magnifies it, so that the dots, drawn at the zoom, keep apart.
-double dot_spacing(int zoom);
+int dot_spacing(int zoom);
 
 std::vector<CurrentPath> current_paths(const AppState& state, std::span<const CurrentFlow> flows);
 
@@ -61,7 +61,7 @@ struct DotSight {
 // into the animation, for the setting `animation`
 // (kCurrentAnimationConventional or ...Electrons): on each path as seen
 // through `sight.view`, dot_spacing apart, moved on by speed × seconds
-// window pixels in the direction of the setting. Only the dots within
+// window pixels, rounded down, in the direction of the setting. Only the dots within
 // `sight` are appended, and a path that lies wholly beyond it costs no more
 // than a look at its points.
 void place_dots(std::span<const CurrentPath> paths, int animation, double seconds, std::vector<Point>& dots,

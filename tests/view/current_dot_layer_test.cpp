@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QPainter>
+#include <QScreen>
 #include <algorithm>
 #include <cmath>
 
@@ -128,6 +131,67 @@ TEST(CurrentDotLayer, EachDotIsPaintedWhereItIsAtTheZoomsSize) {
       EXPECT_EQ(inside / count, dotted_at_100) << "scrolling leaves the dot as it is";
     }
   }
+}
+
+// A frame repaints only the squares whose dots moved, and the window then
+// shows what painting the whole layer afresh shows: paths across, down and
+// aslant, at the floor's speed, at a few window pixels a frame and faster,
+// both ways round, over a picture on which a dot left behind would show.
+TEST(CurrentDotLayer, FramesRepaintWhereDotsMovedAndShowTheWholeLayer) {
+  LayeredCanvas shown;
+  QImage picture(shown.canvas->size(), QImage::Format_RGB32);
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, qRgb(x % 256, y % 256, 128));
+  shown.canvas->setPixmap(QPixmap::fromImage(picture));
+  std::vector<CurrentPath> paths;
+  const struct {
+    std::vector<Point> points;
+    double speed;
+  } ways[] = {{{{10, 20}, {390, 20}}, kSlowestDots},
+              {{{30, 290}, {30, 40}}, 75.0},
+              {{{60, 50}, {380, 280}, {200, 280}}, kFastestDots},
+              {{{-300, 150}, {700, 160}}, 33.0}};
+  for (const auto& way : ways) {
+    CurrentPath path;
+    path.points = way.points;
+    path.along = {0.0};
+    for (std::size_t i = 1; i < way.points.size(); ++i)
+      path.along.push_back(path.along.back() + std::hypot(way.points[i].x - way.points[i - 1].x,
+                                                          way.points[i].y - way.points[i - 1].y));
+    path.speed = way.speed;
+    paths.push_back(path);
+  }
+  shown.window.show();
+  for (const BoardView& view : {BoardView{}, BoardView{50, 0, 0}, BoardView{150, 40, 30}})
+    for (const int animation : {kCurrentAnimationConventional, kCurrentAnimationElectrons}) {
+      SCOPED_TRACE(described(view) + (animation == kCurrentAnimationElectrons ? ", electrons" : ""));
+      shown.layer->set_view(view);
+      shown.layer->show_paths(paths, animation);
+      QCoreApplication::processEvents();  // the whole layer repainted for the new paths
+      int still = 0;
+      for (int frame = 1; frame <= 12; ++frame) {
+        shown.layer->show_frame(frame / 30.0);
+        if (shown.layer->frame_region().isEmpty()) ++still;
+        shown.layer->repaint(shown.layer->frame_region());
+        const QImage screen = shown.layer->screen()
+                                  ->grabWindow(shown.window.winId(), 0, 0, 400, 300)
+                                  .toImage()
+                                  .convertToFormat(QImage::Format_RGB32);
+        const QImage whole = shown.layer->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(screen, whole) << "frame " << frame;
+      }
+      EXPECT_EQ(still, 0) << "a dot moves in every frame";
+    }
+
+  // The floor's dots alone stand still for frames at a time: nothing to repaint.
+  shown.layer->set_view({});
+  shown.layer->show_paths({paths[0]}, kCurrentAnimationConventional);
+  int repainted = 0;
+  for (int frame = 1; frame <= 30; ++frame) {
+    shown.layer->show_frame(frame / 30.0);
+    repainted += !shown.layer->frame_region().isEmpty();
+  }
+  EXPECT_EQ(repainted, static_cast<int>(kSlowestDots));
 }
 
 }  // namespace
