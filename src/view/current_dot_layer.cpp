@@ -19,6 +19,7 @@ const QColor kDotRim(80, 60, 0);
 // A frame repaints the squares of kTile pixels that the dots leave or
 // enter, row by row.
 constexpr int kTile = 16;
+constexpr int kPixelsPerDot = 1000;
 
 // One dot as the window shows it at `zoom`, its centre at the picture's
 // pixel (half, half) where half is dot_half(zoom): drawn once per zoom and
@@ -202,7 +203,13 @@ void CurrentDotLayer::show_frame(double seconds) {
     }
   frame_region_ = QRegion();
   frame_region_.setRects(runs_.data(), static_cast<int>(runs_.size()));
-  if (!frame_region_.isEmpty()) update(frame_region_);
+  if (frame_region_.isEmpty()) return;
+  // Many dots are drawn faster clipped to one rectangle than to the many of
+  // a region, though all of the layer is then repainted: a dot costs about
+  // as much more as copying kPixelsPerDot of the picture.
+  if (static_cast<long long>(dots_.size()) * kPixelsPerDot > static_cast<long long>(width()) * height())
+    frame_region_ = rect();
+  update(frame_region_);
 }
 
 void CurrentDotLayer::run_when_seen() {

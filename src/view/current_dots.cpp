@@ -8,7 +8,6 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "model/numbers.h"
 #include "model/terminals.h"
 #include "model/type_keys.h"
 #include "view/meter_drawing.h"
@@ -171,6 +170,14 @@ std::vector<Point> out_of_meter(const ProbeLead& black) {
   return points;
 }
 
+// The whole number nearest to `value`, halves away from zero as std::round
+// has them, for a value within a pixel of a window's sight: a conversion
+// instead of std::round's call, which with the saturation around it took a
+// fifth of a frame of the dots of a mesh of 481 parts at 50 %.
+long long nearest(double value) {
+  return static_cast<long long>(value + std::copysign(0.49999999999999994, value));
+}
+
 }  // namespace
 
 double dot_speed(double amperes) {
@@ -278,8 +285,8 @@ void place_dots(std::span<const CurrentPath> paths, int animation, double second
   // Window pixels, fractions kept, of a board point a fraction of the way along.
   const auto window_x = [&](double x) { return x * scale - view.scroll_x; };
   const auto window_y = [&](double y) { return y * scale - view.scroll_y; };
-  const auto seen = [&](const Point& p) {
-    return p.x >= sight.from.x && p.x <= sight.to.x && p.y >= sight.from.y && p.y <= sight.to.y;
+  const auto seen = [&](long long x, long long y) {
+    return x >= sight.from.x && x <= sight.to.x && y >= sight.from.y && y <= sight.to.y;
   };
   for (const CurrentPath& path : paths) {
     Point low = path.points.front(), high = low;
@@ -306,9 +313,13 @@ void place_dots(std::span<const CurrentPath> paths, int animation, double second
       const Point b = path.points[segment];
       const double span = path.along[segment] - path.along[segment - 1];
       const double t = span > 0 ? (on_board - path.along[segment - 1]) / span : 0.0;
-      const Point dot{saturate_to_int(std::round(window_x(a.x + t * (b.x - a.x)))),
-                      saturate_to_int(std::round(window_y(a.y + t * (b.y - a.y))))};
-      if (seen(dot)) dots.push_back(dot);
+      const double x = window_x(a.x + t * (b.x - a.x));
+      const double y = window_y(a.y + t * (b.y - a.y));
+      // A dot well beyond the sight needs no rounding to tell.
+      if (x < sight.from.x - 1.0 || x > sight.to.x + 1.0 || y < sight.from.y - 1.0 || y > sight.to.y + 1.0)
+        continue;
+      const long long column = nearest(x), row = nearest(y);
+      if (seen(column, row)) dots.push_back({static_cast<int>(column), static_cast<int>(row)});
     }
   }
 }

@@ -186,6 +186,7 @@ TEST(CurrentDotLayer, FramesRepaintWhereDotsMovedAndShowTheWholeLayer) {
   // The floor's dots alone stand still for frames at a time: nothing to repaint.
   shown.layer->set_view({});
   shown.layer->show_paths({paths[0]}, kCurrentAnimationConventional);
+  shown.layer->show_frame(0.0);
   int repainted = 0;
   for (int frame = 1; frame <= 30; ++frame) {
     shown.layer->show_frame(frame / 30.0);
