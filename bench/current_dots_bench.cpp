@@ -16,8 +16,10 @@
 // the order of its list, so that its wires cross the whole grid, far beyond
 // the canvas, which shows a corner of it; and (/mesh_481_at_50) for a mesh of
 // 480 resistors and the source laid along its wires, seen at 50 %, where
-// nearly all of it and its dots fill the canvas. Goal: under 10 % of a core
-// (core_percent_at_30fps) at every zoom.
+// nearly all of it and its dots fill the canvas, its currents so small that
+// the dots step a window pixel every fourth frame; and (/fast_mesh_481_at_50)
+// for that mesh on a thousand times the voltage, where they step every frame.
+// Goal: under 10 % of a core (core_percent_at_30fps) at every zoom.
 // Run by hand in a release build: build-release/bench/current_dots_bench
 
 #include <benchmark/benchmark.h>
@@ -183,10 +185,16 @@ int main(int argc, char** argv) {
   // One part is the source.
   amp::PupilWindow crossing(
       amp::bench::laid_on_grid(amp::bench::refused_ladder_experiment(999), amp::bench::GridOrder::AsListed));
-  amp::PupilWindow mesh(
-      amp::bench::laid_on_grid(amp::bench::mesh_experiment(480), amp::bench::GridOrder::AlongWires));
+  const amp::GlobalState laid_mesh =
+      amp::bench::laid_on_grid(amp::bench::mesh_experiment(480), amp::bench::GridOrder::AlongWires);
+  amp::PupilWindow mesh(laid_mesh);
+  // The same mesh on a thousand times the voltage: every dot moves every frame.
+  amp::GlobalState racing = laid_mesh;
+  racing.experiment_components.at(1).word8 *= 1000.0;
+  amp::PupilWindow fast_mesh(racing);
   if (!register_animation("pupil", pupil) || !register_animation("crossing_wires_1000", crossing) ||
-      !register_animation("mesh_481_at_50", mesh, 50))
+      !register_animation("mesh_481_at_50", mesh, 50) ||
+      !register_animation("fast_mesh_481_at_50", fast_mesh, 50))
     return 1;
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

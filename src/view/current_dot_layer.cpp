@@ -104,6 +104,7 @@ void CurrentDotLayer::show_paths(std::vector<CurrentPath> paths, int animation) 
   }
   paths_ = std::move(paths);
   animation_ = animation;
+  steps_.clear();
   over_kept_.clear();
   setGeometry(parentWidget()->rect());
   // Over the canvas's picture, under the widgets on it (the annotation box).
@@ -120,6 +121,7 @@ void CurrentDotLayer::show_paths(std::vector<CurrentPath> paths, int animation) 
 void CurrentDotLayer::set_view(const BoardView& view) {
   if (view.zoom != view_.zoom) dot_ = dot_picture(view.zoom);
   view_ = view;
+  steps_.clear();
 }
 
 void CurrentDotLayer::keep_over(const QRegion& region) {
@@ -171,6 +173,15 @@ void CurrentDotLayer::stop() {
 }
 
 void CurrentDotLayer::show_frame(double seconds) {
+  // No path's dots moved since the last frame: nothing to place or repaint.
+  steps_now_.clear();
+  for (const CurrentPath& path : paths_) steps_now_.push_back(dot_step(path, seconds));
+  if (steps_now_ == steps_ && size() == placed_size_) {
+    frame_region_ = QRegion();
+    return;
+  }
+  steps_.swap(steps_now_);
+  placed_size_ = size();
   const Squares squares(*this);
   const int half = dot_half(view_.zoom);
   // Dots beyond the window (with a dot's reach) are neither placed nor painted.

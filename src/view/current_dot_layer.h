@@ -72,6 +72,10 @@ class CurrentDotLayer final : public QWidget {
   QImage dot_;                   // one dot at view_'s zoom
   std::vector<Point> dots_;
   std::vector<Point> placed_;  // the next frame's dots, placed before they are shown
+  // Each path's dot_step in the last frame placed, and in this one; the
+  // layer's size then.
+  std::vector<double> steps_, steps_now_;
+  QSize placed_size_;
   // For each square of the layer, row by row, the sum of place_key over the
   // dots on it as shown, and as placed for the next frame.
   std::vector<std::uint64_t> sums_, placed_sums_;

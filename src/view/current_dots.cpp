@@ -271,6 +271,8 @@ std::vector<CurrentPath> current_paths(const AppState& state, std::span<const Cu
   return paths;
 }
 
+double dot_step(const CurrentPath& path, double seconds) { return std::floor(path.speed * seconds); }
+
 int dot_spacing(int zoom) { return kDotSpacing * std::max(zoom, kDefaultZoom) / kDefaultZoom; }
 
 void place_dots(std::span<const CurrentPath> paths, int animation, double seconds, std::vector<Point>& dots,
@@ -303,7 +305,7 @@ void place_dots(std::span<const CurrentPath> paths, int animation, double second
     // the electrons' at the same distances from the last, the phase
     // moved on by whole window pixels, so that the dots of a slow current
     // stand still between its steps and the window has nothing to repaint.
-    const double phase = wrap(std::floor(path.speed * seconds));
+    const double phase = wrap(dot_step(path, seconds));
     const double first = animation == kCurrentAnimationElectrons ? wrap(length - phase) : phase;
     std::size_t segment = 1;
     for (double at = first; at < length; at += spacing) {

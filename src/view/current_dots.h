@@ -47,6 +47,10 @@ double dot_speed(double amperes);
 // magnifies it, so that the dots, drawn at the zoom, keep apart.
 int dot_spacing(int zoom);
 
+// How many whole window pixels the dots of `path` have moved on at
+// `seconds` into the animation: they stand still while it stays the same.
+double dot_step(const CurrentPath& path, double seconds);
+
 std::vector<CurrentPath> current_paths(const AppState& state, std::span<const CurrentFlow> flows);
 
 // Where dots can be seen: a box of the window, its edges included, over the
