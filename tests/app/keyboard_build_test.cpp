@@ -5,14 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QListWidget>
-#include <QTest>
-#include <QTimer>
-#include <QToolButton>
-#include <functional>
-
-#include "app/experiment_window.h"
+#include "app/keyboard_gestures.h"
 #include "editing/placing.h"
 #include "editing/terminal_hit_test.h"
 #include "editing/wire_choices.h"
@@ -21,48 +14,6 @@
 
 namespace amp::test_support {
 namespace {
-
-struct Keyboard {
-  ExperimentWindow& w;
-
-  // The main window's focused control, which keys reach once a dialog over it has closed.
-  QWidget* focus() const { return w.window.focusWidget(); }
-  void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(focus(), static_cast<Qt::Key>(key), modifiers);
-  }
-  // Tab until the focus is on a widget the test accepts.
-  void tab_to(const std::function<bool(QWidget*)>& wanted, const char* what) {
-    for (int k = 0; k < 300 && !(focus() && wanted(focus())); ++k) key(Qt::Key_Tab);
-    ASSERT_TRUE(focus() && wanted(focus())) << what;
-  }
-  void place(const char* tool, int key_pressed) {
-    tab_to(
-        [tool](QWidget* widget) {
-          return qobject_cast<QToolButton*>(widget) && widget->accessibleName() == QString::fromUtf8(tool);
-        },
-        tool);
-    key(key_pressed);
-    EXPECT_TRUE(w.canvas()->hasFocus()) << tool;
-  }
-  // W on the focused part; in the chooser the part's terminal is taken
-  // `down` rows below the first, the far end found by typing the start of
-  // its part's label `far` (type-ahead) and `more` rows further down.
-  void wire(int down, const char* far, int more) {
-    QTimer::singleShot(0, [=] {
-      QWidget* chooser = QApplication::activeModalWidget();
-      ASSERT_NE(chooser, nullptr);
-      auto* from = chooser->findChild<QListWidget*>(QStringLiteral("从本元件的接线柱"));
-      auto* to = chooser->findChild<QListWidget*>(QStringLiteral("连到"));
-      for (int k = 0; k < down; ++k) QTest::keyClick(from, Qt::Key_Down);
-      QTest::keyClick(from, Qt::Key_Return);
-      EXPECT_EQ(chooser->focusWidget(), to);
-      QTest::keyClicks(to, QString::fromLatin1(far));
-      for (int k = 0; k < more; ++k) QTest::keyClick(to, Qt::Key_Down);
-      QTest::keyClick(to, Qt::Key_Return);
-    });
-    key(Qt::Key_W);
-  }
-};
 
 const ComponentRecord& named(const AppState& state, std::string_view name) {
   for (const ComponentRecord& c : state.experiment_components)

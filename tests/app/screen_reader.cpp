@@ -1,0 +1,122 @@
+#include "screen_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QJsonDocument>
+#include <QTimer>
+
+namespace amp::test_support {
+namespace {
+
+constexpr int kLineWait = 20000;  // ms for a line the listener owes; only a broken bus takes that long
+constexpr int kHandshakeWait = 250;
+constexpr int kHandshakeTries = 80;
+
+std::string text(const QJsonObject& line, const char* key) {
+  return line.value(key).toString().toStdString();
+}
+
+Heard heard_of(const QJsonObject& line) {
+  return {text(line, "event"),       text(line, "name"), text(line, "role"),
+          text(line, "description"), text(line, "text"), line.value("focused").toBool()};
+}
+
+}  // namespace
+
+ScreenReader::ScreenReader() {
+  if (qEnvironmentVariableIsEmpty("AMPELUNE_ATSPI_SESSION")) {
+    unavailable_ = "not run inside atspi_session.sh";
+    return;
+  }
+  listener_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  listener_.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(AMPELUNE_ATSPI_LISTENER),
+                                                       QString::number(QCoreApplication::applicationPid())});
+  const std::optional<QJsonObject> first = next_line(kLineWait);
+  if (!first || first->value("event").toString() != QStringLiteral("ready")) {
+    unavailable_ = "no AT-SPI listener: " + (first ? text(*first, "text") : std::string("it said nothing"));
+    return;
+  }
+  // Qt's bridge turns accessibility on once it has reached the bus, and learns
+  // from the bus which events a listener wants a moment after it registers:
+  // marks go out until one comes back.
+  marker_.setObjectName(QStringLiteral("mark"));
+  for (int k = 0; k < kHandshakeTries; ++k) {
+    const QString mark = QStringLiteral("mark %1").arg(++marks_);
+    marker_.setAccessibleName(mark);
+    QAccessibleEvent renamed(&marker_, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
+    for (std::optional<QJsonObject> line = next_line(kHandshakeWait); line; line = next_line(kHandshakeWait))
+      if (line->value("event").toString() == QStringLiteral("mark")) return;
+  }
+  unavailable_ = QAccessible::isActive()
+                     ? "the program's events never reached the listener"
+                     : "Qt's bridge never reached the bus (QT_LINUX_ACCESSIBILITY_ALWAYS_ON)";
+}
+
+ScreenReader::~ScreenReader() {
+  if (listener_.state() == QProcess::NotRunning) return;
+  listener_.closeWriteChannel();
+  if (!listener_.waitForFinished(5000)) listener_.kill();
+}
+
+std::optional<QJsonObject> ScreenReader::next_line(int wait_ms) {
+  if (!listener_.canReadLine() && listener_.state() != QProcess::NotRunning) {
+    // The program goes on answering the listener's questions while it waits.
+    QEventLoop loop;
+    QObject::connect(&listener_, &QProcess::readyReadStandardOutput, &loop, [&] {
+      if (listener_.canReadLine()) loop.quit();
+    });
+    QObject::connect(&listener_, &QProcess::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(wait_ms, &loop, &QEventLoop::quit);
+    loop.exec();
+  }
+  if (!listener_.canReadLine()) return std::nullopt;
+  return QJsonDocument::fromJson(listener_.readLine()).object();
+}
+
+std::vector<Heard> ScreenReader::until(const char* event, const QString& text) {
+  std::vector<Heard> heard;
+  for (std::optional<QJsonObject> line = next_line(kLineWait); line; line = next_line(kLineWait)) {
+    const QString kind = line->value("event").toString();
+    if (kind == QLatin1String(event) && (text.isEmpty() || line->value("text").toString() == text))
+      return heard;
+    if (kind != QStringLiteral("mark")) heard.push_back(heard_of(*line));
+  }
+  ADD_FAILURE() << "the listener stopped answering";
+  return heard;
+}
+
+std::vector<Heard> ScreenReader::events() {
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+  const QString mark = QStringLiteral("mark %1").arg(++marks_);
+  marker_.setAccessibleName(mark);
+  QAccessibleEvent renamed(&marker_, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&renamed);
+  return until("mark", mark);
+}
+
+std::vector<std::string> ScreenReader::spoken(const std::vector<Heard>& events) {
+  std::vector<std::string> lines;
+  for (const Heard& h : events) {
+    if (h.event == "focus")
+      lines.push_back(h.name + (h.description.empty() ? "" : " ‖ " + h.description));
+    else if (h.event == "announcement" || (h.focused && !h.text.empty()))
+      lines.push_back(h.text);
+  }
+  return lines;
+}
+
+std::vector<Heard> ScreenReader::canvas_items() {
+  events();
+  listener_.write("tree\n");
+  std::vector<Heard> items;
+  for (const Heard& h : until("end", {}))
+    if (h.event == "item") items.push_back(h);
+  return items;
+}
+
+}  // namespace amp::test_support

@@ -1,0 +1,56 @@
+#pragma once
+// A screen reader on the desktop's accessibility bus, listening to this test
+// program through Qt's own bridge: atspi_listener.py, run as a child
+// process, reports what the program sends over AT-SPI. Needs the test to run
+// inside atspi_session.sh (a D-Bus session, an X server, the AT-SPI bus).
+
+#include <QJsonObject>
+#include <QProcess>
+#include <QWidget>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace amp::test_support {
+
+struct Heard {
+  std::string event;  // "focus", "name", "description", "text", "announcement", "item"
+  std::string name;   // of the object the event is about
+  std::string role;
+  std::string description;
+  std::string text;  // the new name, description, text or announcement
+  bool focused = false;
+};
+
+class ScreenReader {
+ public:
+  ScreenReader();
+  ~ScreenReader();
+  ScreenReader(const ScreenReader&) = delete;
+  ScreenReader& operator=(const ScreenReader&) = delete;
+
+  // Empty once the listener hears the program; else why it cannot.
+  const std::string& unavailable() const { return unavailable_; }
+
+  // Every event the listener received since the last call: the program's
+  // queued work is done first, then a mark goes out and everything before
+  // it is collected.
+  std::vector<Heard> events();
+  // What a screen reader speaks of `events`: a focused object's name and
+  // description, changes of the focused object's name, description or text,
+  // announcements; one line each.
+  static std::vector<std::string> spoken(const std::vector<Heard>& events);
+  // The experiment canvas's children as the bus gives them.
+  std::vector<Heard> canvas_items();
+
+ private:
+  std::optional<QJsonObject> next_line(int wait_ms);
+  std::vector<Heard> until(const char* event, const QString& text);
+
+  QProcess listener_;
+  QWidget marker_;
+  int marks_ = 0;
+  std::string unavailable_;
+};
+
+}  // namespace amp::test_support
