@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QListWidget>
+#include <QMenu>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -43,13 +44,14 @@ inline void press(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt
   }
 }
 
-// Runs `act` on the next modal dialog once it shows.
+// Runs `act` on the next modal dialog or pop-up menu once it shows.
 inline void when_dialog_shows(std::function<void(QWidget*)> act) {
   struct Watch : QObject {
     std::function<void(QWidget*)> act;
     bool eventFilter(QObject* watched, QEvent* event) override {
       auto* widget = qobject_cast<QWidget*>(watched);
-      if (event->type() != QEvent::Show || widget == nullptr || !widget->isModal() || !widget->isWindow())
+      if (event->type() != QEvent::Show || widget == nullptr || !widget->isWindow() ||
+          !(widget->isModal() || qobject_cast<QMenu*>(widget) != nullptr))
         return false;
       qApp->removeEventFilter(this);
       QTimer::singleShot(0, widget, [widget, act = act] { act(widget); });

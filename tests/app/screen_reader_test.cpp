@@ -107,31 +107,31 @@ TEST(ScreenReader, EveryGestureOfTheKeyboardBuildIsConfirmedAndTheCircuitsAnswer
        "V1，理想电压表"},
       {"W: V1's 15 V post to L1's left post",
        [&](Keyboard& k) { k.wire("V1（理想电压表1） 15V接线柱", "L1（电灯1） 左接线柱"); },
-       {"15V接线柱接L1左接线柱"}},
+       {"已连线：V1的15V接线柱—L1左接线柱"}},
       {"W: V1's negative post to L1's right post",
        [&](Keyboard& k) { k.wire("V1（理想电压表1） 负接线柱", "L1（电灯1） 右接线柱"); },
-       {"负接线柱接L1右接线柱"}},
+       {"已连线：V1负接线柱—L1右接线柱"}},
       {"W: A1's negative post to L1's left post",
        [&](Keyboard& k) {
          focus_part("A1");
          k.wire("A1（理想电流表1） 负接线柱", "L1（电灯1） 左接线柱");
        },
-       {"负接线柱接L1左接线柱"}},
+       {"已连线：A1负接线柱—L1左接线柱"}},
       {"W: A1's 0.6 A post to S1's right post",
        [&](Keyboard& k) { k.wire("A1（理想电流表1） 0.6A接线柱", "S1（开关1） 右接线柱"); },
-       {"0.6A接线柱接S1右接线柱"}},
+       {"已连线：A1的0.6A接线柱—S1右接线柱"}},
       {"W: S1's left post to the source's positive post",
        [&](Keyboard& k) {
          focus_part("S1");
-         k.wire("S1（开关1） 左接线柱", "电源（电源1） 正极");
+         k.wire("S1（开关1） 左接线柱", "E 电源（电源1） 正极");
        },
-       {"左接线柱接电源正极"}},
+       {"已连线：S1左接线柱—电源正极"}},
       {"W: L1's right post to the source's negative post",
        [&](Keyboard& k) {
          focus_part("L1");
-         k.wire("L1（电灯1） 右接线柱", "电源（电源1） 负极");
+         k.wire("L1（电灯1） 右接线柱", "E 电源（电源1） 负极");
        },
-       {"电源负极"}},
+       {"已连线：L1右接线柱—电源负极"}},
       {"Space on S1 closes the switch",
        [&](Keyboard& k) {
          focus_part("S1");
@@ -144,12 +144,16 @@ TEST(ScreenReader, EveryGestureOfTheKeyboardBuildIsConfirmedAndTheCircuitsAnswer
          k.key(Qt::Key_Right);
        },
        {"已移动L1"}},
-      {"Shift+F10 on L1 shorts it",
-       [](Keyboard& k) { k.key(Qt::Key_F10, Qt::ShiftModifier); },
-       {"L1，电灯，被短路"}},
+      {"Shift+F10 on L1, Enter on the menu's first item shorts it",
+       [](Keyboard& k) {
+         when_dialog_shows([](QWidget* menu) { press(menu, Qt::Key_Return); });
+         k.key(Qt::Key_F10, Qt::ShiftModifier);
+       },
+       {"短路", "L1，电灯，被短路"},
+       "L1，电灯，被短路"},
       {"Ctrl+Z takes the short back",
        [](Keyboard& k) { k.key(Qt::Key_Z, Qt::ControlModifier); },
-       {"已撤销：修改电灯1", "L1，电灯，亮"}},
+       {"已撤销：修改L1", "L1，电灯，亮"}},
       {"Delete on V1",
        [&](Keyboard& k) {
          focus_part("V1");
@@ -158,7 +162,18 @@ TEST(ScreenReader, EveryGestureOfTheKeyboardBuildIsConfirmedAndTheCircuitsAnswer
        {"已删除V1"}},
       {"Ctrl+Z brings V1 back",
        [](Keyboard& k) { k.key(Qt::Key_Z, Qt::ControlModifier); },
-       {"已撤销：删除理想电压表1"}},
+       {"已撤销：删除V1"}},
+      {"F9 tells the whole circuit",
+       [](Keyboard& k) { k.key(Qt::Key_F9); },
+       {"5个元件，6根导线；", "L1亮", "提示：电路畅通。"}},
+      {"Enter on L1 to its settings, Esc back to it",
+       [&](Keyboard& k) {
+         focus_part("L1");
+         k.key(Qt::Key_Return);
+         k.key(Qt::Key_Escape);
+       },
+       {},
+       "L1，电灯，亮"},
   };
   std::string transcript;
   w.reader.events();
