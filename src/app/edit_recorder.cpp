@@ -85,7 +85,13 @@ EditRecorder::EditRecorder(AppContext& context, QObject* parent) : QObject(paren
   post_settle();  // the captions once the file named on the command line is open
 }
 
-EditRecorder::~EditRecorder() { qApp->removeEventFilter(this); }
+EditRecorder::~EditRecorder() {
+  qApp->removeEventFilter(this);
+  if (handling_ != nullptr) {
+    handling_->disconnect(this);
+    delete handling_;
+  }
+}
 
 bool EditRecorder::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
@@ -102,6 +108,7 @@ bool EditRecorder::eventFilter(QObject* watched, QEvent* event) {
     if (auto* widget = qobject_cast<QWidget*>(watched)) {
       if (!moves_area_item(watched, event)) context_.state.key_move_burst = false;
       begin_edit(context_.state, board_of(widget->window()));
+      hold_while_handling();
     }
   }
   post_settle();
@@ -114,9 +121,23 @@ void EditRecorder::post_settle() {
   QTimer::singleShot(0, this, [this] { settle(); });
 }
 
+// A dialog that an input opened may close while its own event loop still
+// runs (more input queued for it): what the dialog chose is applied only
+// after that loop returns, so the transaction stays open until then. Qt
+// deletes an object whose deleteLater came during an event only once the
+// event loop that delivered the event runs again.
+void EditRecorder::hold_while_handling() {
+  if (handling_ != nullptr) return;
+  handling_ = new QObject;
+  connect(handling_, &QObject::destroyed, this, [this] { settle(); });
+  handling_->deleteLater();
+}
+
 void EditRecorder::settle() {
   settle_posted_ = false;
-  if (QApplication::activeModalWidget() != nullptr || QApplication::mouseButtons() != Qt::NoButton) return;
+  if (handling_ != nullptr || QApplication::activeModalWidget() != nullptr ||
+      QApplication::mouseButtons() != Qt::NoButton)
+    return;
   if (context_.state.key_move_burst) {
     end_edit(context_.state, Board::Drawing);  // the experiment's step goes on with the next arrow key
     if (AreaReader* reader = context_.widgets.area_reader) reader->input_settled("", true);

@@ -8,6 +8,7 @@
 // has unsaved changes (window_captions.h).
 
 #include <QObject>
+#include <QPointer>
 
 #include "platform/app_context.h"
 
@@ -25,9 +26,15 @@ class EditRecorder final : public QObject {
   // Settles once the events already queued are handled.
   void post_settle();
   void settle();
+  // Notes that the opening input is being handled until the event loop it
+  // came from runs again.
+  void hold_while_handling();
 
   AppContext& context_;
   bool settle_posted_ = false;
+  // Deleted (deleteLater) once the input that opened the transaction has
+  // been handled; a dialog it opened runs its own event loop before then.
+  QPointer<QObject> handling_;
 };
 
 }  // namespace amp
