@@ -95,14 +95,16 @@ void step(AppContext& context, Board board, bool forward) {
   finish_board_edits(context, board);
   end_edit(context.state, board);
   visit_board(context.state, board, [&](auto& history, auto& records) {
-    if (!(forward ? history.can_redo() : history.can_undo())) return;
+    auto restored = forward ? history.redo(records) : history.undo(records);
+    if (!restored) return;
+    // The reader names the step's parts as the board shows them.
     AreaReader* reader = context.widgets.area_reader;
     if (board == Board::Experiment && reader != nullptr)
       reader->lead_next_confirmation(
           with_args(forward ? ui_text("Edit", "已重做：%1") : ui_text("Edit", "已撤销：%1"),
-                    {forward ? history.redo_label() : history.undo_label()}));
-    auto restored = forward ? history.redo(records) : history.undo(records);
-    if (restored) restore_records(context, std::move(*restored));
+                    {forward ? describe_edit(records, *restored, PartNaming::Title)
+                             : describe_edit(*restored, records, PartNaming::Title)}));
+    restore_records(context, std::move(*restored));
   });
 }
 
@@ -124,20 +126,34 @@ void begin_edit(AppState& state, Board board) {
   });
 }
 
-bool end_edit(AppState& state, Board board) {
+namespace {
+
+// Closes the board's transaction; `said` gets the edit with its parts named
+// by their titles, "" when there was none.
+bool close_edit(AppState& state, Board board, std::string& said) {
+  said.clear();
   return visit_board(state, board, [&](auto& history, auto& records) {
     if (!history.in_transaction()) return false;
-    return history.end(edit_text(state, board),
-                       [&](const auto& before) { return describe_edit(before, records); });
+    return history.end(edit_text(state, board), [&](const auto& before) {
+      said = describe_edit(before, records, PartNaming::Title);
+      return describe_edit(before, records);
+    });
   });
 }
 
+}  // namespace
+
+bool end_edit(AppState& state, Board board) {
+  std::string said;
+  return close_edit(state, board, said);
+}
+
 void settle_edits(AppContext& context) {
-  const bool edited = end_edit(context.state, Board::Experiment);
+  std::string said;
+  close_edit(context.state, Board::Experiment, said);
   end_edit(context.state, Board::Drawing);
   mark_changed_lesson_tasks(context);
-  if (AreaReader* reader = context.widgets.area_reader)
-    reader->input_settled(edited ? context.state.experiment_history.undo_label() : "", false);
+  if (AreaReader* reader = context.widgets.area_reader) reader->input_settled(said, false);
 }
 
 void clear_edit_history(AppState& state, Board board) {

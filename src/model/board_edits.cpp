@@ -108,9 +108,11 @@ const char* list_change(const OneBased<Record>& before, const OneBased<Record>& 
   return before == after ? nullptr : names.changed;
 }
 
-// An action on a part, in the language shown: %1 is the part's name.
-std::string named_action(const char* action, const ComponentRecord& part) {
-  return with_args(ui_text("Edit", action), {shown_part_name(part.name, part.type_key)});
+// An action on a part, in the language shown: %1 is the part's name or title.
+std::string named_action(const char* action, const ComponentRecord& part, PartNaming naming) {
+  return with_args(
+      ui_text("Edit", action),
+      {naming == PartNaming::Title ? shown_part_title(part) : shown_part_name(part.name, part.type_key)});
 }
 
 const ComponentRecord* find_part(const OneBased<ComponentRecord>& parts, const std::string& name) {
@@ -119,33 +121,36 @@ const ComponentRecord* find_part(const OneBased<ComponentRecord>& parts, const s
 }
 
 // The first part placed or deleted; "" when none.
-std::string part_placed_or_deleted(const RecordLists& before, const RecordLists& after) {
+std::string part_placed_or_deleted(const RecordLists& before, const RecordLists& after, PartNaming naming) {
   for (const ComponentRecord& part : after.components)
-    if (find_part(before.components, part.name) == nullptr) return named_action(AMP_TEXT("Edit", "放置%1"), part);
+    if (find_part(before.components, part.name) == nullptr)
+      return named_action(AMP_TEXT("Edit", "放置%1"), part, naming);
   for (const ComponentRecord& part : before.components)
-    if (find_part(after.components, part.name) == nullptr) return named_action(AMP_TEXT("Edit", "删除%1"), part);
+    if (find_part(after.components, part.name) == nullptr)
+      return named_action(AMP_TEXT("Edit", "删除%1"), part, naming);
   return "";
 }
 
 // "移动" or "修改" with the part's name when it changed, "" otherwise.
-std::string part_edit(const ComponentRecord& before, const ComponentRecord& after) {
+std::string part_edit(const ComponentRecord& before, const ComponentRecord& after, PartNaming naming) {
   ComponentRecord moved = steady(before);
   if (moved == steady(after)) return "";
   moved.x = after.x;
   moved.y = after.y;
-  return named_action(moved == steady(after) ? AMP_TEXT("Edit", "移动%1") : AMP_TEXT("Edit", "修改%1"), after);
+  return named_action(moved == steady(after) ? AMP_TEXT("Edit", "移动%1") : AMP_TEXT("Edit", "修改%1"), after,
+                      naming);
 }
 
 // The part moved or changed: the selected one first (the one the user acted
 // on; a switch also changes what lamps show), else the first.
-std::string part_changed(const RecordLists& before, const RecordLists& after) {
+std::string part_changed(const RecordLists& before, const RecordLists& after, PartNaming naming) {
   if (after.components.contains_index(after.selected)) {
     const ComponentRecord& now = after.components.at(static_cast<std::size_t>(after.selected));
     if (const ComponentRecord* was = find_part(before.components, now.name))
-      if (std::string edit = part_edit(*was, now); !edit.empty()) return edit;
+      if (std::string edit = part_edit(*was, now, naming); !edit.empty()) return edit;
   }
   for (const ComponentRecord& part : before.components)
-    if (std::string edit = part_edit(part, *find_part(after.components, part.name)); !edit.empty())
+    if (std::string edit = part_edit(part, *find_part(after.components, part.name), naming); !edit.empty())
       return edit;
   return "";
 }
@@ -170,10 +175,10 @@ std::string list_changes(const RecordLists& before, const RecordLists& after, bo
 // Parts placed or deleted name the action first, then records added or
 // removed (a deleted wire also changes what the lamps show), then a changed
 // part (a dragged part drags its wires), then changed records.
-std::string describe(const RecordLists& before, const RecordLists& after) {
-  if (std::string label = part_placed_or_deleted(before, after); !label.empty()) return label;
+std::string describe(const RecordLists& before, const RecordLists& after, PartNaming naming) {
+  if (std::string label = part_placed_or_deleted(before, after, naming); !label.empty()) return label;
   if (std::string label = list_changes(before, after, true); !label.empty()) return label;
-  if (std::string label = part_changed(before, after); !label.empty()) return label;
+  if (std::string label = part_changed(before, after, naming); !label.empty()) return label;
   if (std::string label = list_changes(before, after, false); !label.empty()) return label;
   return ui_text("Edit", "修改");
 }
@@ -208,12 +213,13 @@ std::string edit_text(const GlobalState& state, Board board) {
   return build_circuit_text(settled, board);
 }
 
-std::string describe_edit(const ExperimentRecords& before, const ExperimentRecords& after) {
-  return describe(lists(before), lists(after));
+std::string describe_edit(const ExperimentRecords& before, const ExperimentRecords& after,
+                          PartNaming naming) {
+  return describe(lists(before), lists(after), naming);
 }
 
-std::string describe_edit(const DrawingRecords& before, const DrawingRecords& after) {
-  return describe(lists(before), lists(after));
+std::string describe_edit(const DrawingRecords& before, const DrawingRecords& after, PartNaming naming) {
+  return describe(lists(before), lists(after), naming);
 }
 
 bool has_unsaved_changes(const GlobalState& state, Board board) {

@@ -22,8 +22,13 @@ std::string edit_text(const GlobalState& state, Board board);
 // Parts placed or deleted come first, then wires, notes and arrows added or
 // removed ("等" when several kinds were), then a changed part (the selected
 // one first), then changed wires, notes and arrows.
-std::string describe_edit(const ExperimentRecords& before, const ExperimentRecords& after);
-std::string describe_edit(const DrawingRecords& before, const DrawingRecords& after);
+// A part is named as shown ("电灯1": the undo list's tool tips) or by what
+// the user knows it by, its label ("L1": what a screen reader confirms).
+enum class PartNaming { Name, Title };
+std::string describe_edit(const ExperimentRecords& before, const ExperimentRecords& after,
+                          PartNaming naming = PartNaming::Name);
+std::string describe_edit(const DrawingRecords& before, const DrawingRecords& after,
+                          PartNaming naming = PartNaming::Name);
 
 // The board differs from what was last saved, opened or started empty.
 bool has_unsaved_changes(const GlobalState& state, Board board);

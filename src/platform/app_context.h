@@ -82,11 +82,11 @@ class AreaReader {
   virtual void focus_moved() = 0;
   // The area was drawn again: items, names, states and readings may have changed.
   virtual void area_redrawn() = 0;
-  // The next confirmation starts with `said` ("已撤销：删除电灯1") in place
+  // The next confirmation starts with `said` ("已撤销：删除L1") in place
   // of the items it would name as placed, wired, deleted or moved.
   virtual void lead_next_confirmation(const std::string& said) = 0;
   // An input was handled. `edit` names the undoable edit it made on the
-  // experiment ("修改电灯1"), "" for none; `moving` while arrow keys move an
+  // experiment, its parts named by their labels ("修改L1"), "" for none; `moving` while arrow keys move an
   // item (one edit until another input comes). The user hears what changed.
   virtual void input_settled(const std::string& edit, bool moving) = 0;
 };
