@@ -30,6 +30,7 @@ class AreaAccessibility final : public QObject, public AreaReader, public QAcces
   void area_redrawn() override;
   void lead_next_confirmation(const std::string& said) override { lead_ = said; }
   void input_settled(const std::string& edit, bool moving) override;
+  bool listening() const override { return active_; }
   void accessibilityActiveChanged(bool active) override { active_ = active; }
 
   // What the interfaces read.
@@ -57,6 +58,8 @@ class AreaAccessibility final : public QObject, public AreaReader, public QAcces
   // Tells `text` as the desktop's bridge forwards it: an announcement where Qt has them, else
   // on what has the focus (a description change of the focused item or control).
   void announce(const QString& text);
+  // Takes the confirmation off the item that had it, once the focus has left it.
+  void drop_news();
   void restore_told_widget();
 
   // Each item's identity and what was last told of it.

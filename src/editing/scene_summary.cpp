@@ -35,6 +35,10 @@ std::string scene_summary(const AppState& state) {
 }
 
 void tell_scene_summary(AppContext& context) {
+  if (AreaReader* reader = context.widgets.area_reader; reader != nullptr && reader->listening()) {
+    reader->lead_next_confirmation(scene_summary(context.state));
+    return;
+  }
   context.services.message_box(scene_summary(context.state), ui_text("Summary", "电路概况"),
                                MessageButtons::Ok, MessageIcon::Information);
 }

@@ -11,7 +11,8 @@ namespace amp {
 
 std::string scene_summary(const AppState& state);
 
-// Tells the summary in a box that a screen reader reads out (文件 → 电路概况, F9).
+// Tells the summary (文件 → 电路概况, F9): to a listening screen reader as
+// the confirmation of the key or menu item, else in a box.
 void tell_scene_summary(AppContext& context);
 
 }  // namespace amp

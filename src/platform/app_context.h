@@ -89,6 +89,8 @@ class AreaReader {
   // experiment, its parts named by their labels ("修改L1"), "" for none; `moving` while arrow keys move an
   // item (one edit until another input comes). The user hears what changed.
   virtual void input_settled(const std::string& edit, bool moving) = 0;
+  // A screen reader listens: what the user asks to hear goes to it.
+  virtual bool listening() const = 0;
 };
 
 // The main window's parts that handlers drive, each installed by the part
