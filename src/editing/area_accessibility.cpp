@@ -229,7 +229,7 @@ QAccessibleInterface* AreaAccessibility::interface_of(const AreaFocus& item) {
 
 void AreaAccessibility::focus_moved() {
   const bool on_item = focused_item(context_.state).kind != AreaItemKind::None;
-  if (!on_item || news_item_ != key_of(context_.state.area_focus)) news_.clear();
+  if (!news_.isEmpty() && (!on_item || news_item_ != key_of(context_.state.area_focus))) drop_news();
   if (!active_ || !canvas_->hasFocus() || !on_item) return;
   tell(interface_of(context_.state.area_focus), QAccessible::Focus);
 }
@@ -270,6 +270,14 @@ void AreaAccessibility::input_settled(const std::string& edit, bool moving) {
     announce(text_of(joined_texts(said, ui_text("AreaDescriptions", kConfirmationGap))));
 }
 
+void AreaAccessibility::drop_news() {
+  news_.clear();
+  // A reader keeps the description it was last told: the item it left says
+  // it without the confirmation, or the reader repeats it when it comes back.
+  if (const auto id = ids_.find(news_item_); active_ && id != ids_.end())
+    tell(QAccessible::accessibleInterface(id->second), QAccessible::DescriptionChanged);
+}
+
 void AreaAccessibility::restore_told_widget() {
   if (told_widget_ != nullptr) told_widget_->setAccessibleDescription(told_widget_description_);
   told_widget_ = nullptr;
@@ -280,7 +288,6 @@ void AreaAccessibility::announce(const QString& text) {
   // window's own focus is where the reader's will be.
   QWidget* focus = QApplication::focusWidget();
   if (focus == nullptr || !focus->isVisible()) focus = canvas_->window()->focusWidget();
-  QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : canvas_->window()->focusWidget();
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
   QObject* about = focus != nullptr ? static_cast<QObject*>(focus) : canvas_;
   QAccessibleAnnouncementEvent event(about, text);
