@@ -73,6 +73,7 @@ struct Gesture {
   std::function<void(Keyboard&)> keys;
   std::vector<std::string> heard;  // each is part of some spoken line
   std::string focus_last = "";     // the start of the name of the last object focused, "" no matter
+  std::vector<std::string> unheard = {};  // part of no spoken line
 };
 
 TEST(ScreenReader, EveryGestureOfTheKeyboardBuildIsConfirmedAndTheCircuitsAnswerHeard) {
@@ -137,7 +138,9 @@ TEST(ScreenReader, EveryGestureOfTheKeyboardBuildIsConfirmedAndTheCircuitsAnswer
          focus_part("S1");
          k.key(Qt::Key_Space);
        },
-       {"S1，开关，闭合", "L1，电灯，亮", "A1，理想电流表，实际电流为", "V1，理想电压表，两端实际电压为"}},
+       {"S1，开关，闭合", "L1，电灯，亮", "A1，理想电流表，实际电流为", "V1，理想电压表，两端实际电压为"},
+       "",
+       {"已连线"}},  // the parts passed on the way were wired gestures ago
       {"Right arrow moves L1",
        [&](Keyboard& k) {
          focus_part("L1");
@@ -184,6 +187,8 @@ TEST(ScreenReader, EveryGestureOfTheKeyboardBuildIsConfirmedAndTheCircuitsAnswer
     transcript += std::string("  ") + g.what + ":" + shown(spoken) + "\n";
     for (const std::string& part : g.heard)
       EXPECT_TRUE(contains(spoken, part)) << g.what << ": " << part << shown(spoken);
+    for (const std::string& part : g.unheard)
+      EXPECT_FALSE(contains(spoken, part)) << g.what << ": " << part << shown(spoken);
     if (!g.focus_last.empty()) {
       EXPECT_EQ(last_focus(events).rfind(g.focus_last, 0), 0u)
           << g.what << ": last focused " << last_focus(events);
