@@ -58,8 +58,10 @@ ScreenReader::ScreenReader() {
 
 ScreenReader::~ScreenReader() {
   if (listener_.state() == QProcess::NotRunning) return;
-  listener_.closeWriteChannel();
-  if (!listener_.waitForFinished(5000)) listener_.kill();
+  // The listener has nothing left to say; waiting for it to notice its input
+  // closed cost each test seconds.
+  listener_.kill();
+  listener_.waitForFinished(1000);
 }
 
 std::optional<QJsonObject> ScreenReader::next_line(int wait_ms) {
