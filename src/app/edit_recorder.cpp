@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 
@@ -108,6 +109,7 @@ bool EditRecorder::eventFilter(QObject* watched, QEvent* event) {
     if (auto* widget = qobject_cast<QWidget*>(watched)) {
       if (!moves_area_item(watched, event)) context_.state.key_move_burst = false;
       begin_edit(context_.state, board_of(widget->window()));
+      opened_at_ = QThread::currentThread()->loopLevel();
       hold_while_handling();
     }
   }
@@ -135,7 +137,8 @@ void EditRecorder::hold_while_handling() {
 
 void EditRecorder::settle() {
   settle_posted_ = false;
-  if (handling_ != nullptr || QApplication::activeModalWidget() != nullptr ||
+  const bool in_dialog_loop = handling_ != nullptr && QThread::currentThread()->loopLevel() > opened_at_;
+  if (in_dialog_loop || QApplication::activeModalWidget() != nullptr ||
       QApplication::mouseButtons() != Qt::NoButton)
     return;
   if (context_.state.key_move_burst) {

@@ -35,6 +35,8 @@ class EditRecorder final : public QObject {
   // Deleted (deleteLater) once the input that opened the transaction has
   // been handled; a dialog it opened runs its own event loop before then.
   QPointer<QObject> handling_;
+  // The depth of event loops the opening input came in at.
+  int opened_at_ = 0;
 };
 
 }  // namespace amp
