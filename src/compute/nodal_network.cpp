@@ -45,8 +45,79 @@ NumberedElements::NumberedElements(const NetList& nets) {
   }
 }
 
-void NodalNetwork::make(const ComponentTable& components, const PseudoRegistry& registry,
-                        const NumberedElements& nets, std::string_view high, std::string_view low) {
+namespace {
+
+using End = NumberedElements::End;
+
+// The element and end of a marked terminal text, by the element's number.
+NumberedElements::Terminal numbered_end(const NumberedElements& nets, std::string_view text) {
+  const std::string_view name = component_view_of_terminal(text);
+  const auto named = std::find(nets.names.begin(), nets.names.end(), name);
+  return {static_cast<std::size_t>(named - nets.names.begin()), end_of(text)};
+}
+
+bool same_terminal(const NumberedElements::Terminal& t, const NumberedElements::Terminal& end) {
+  return t.element == end.element && t.end == end.end;
+}
+
+}  // namespace
+
+// The nets of each element's "∧" and "∨" ends (the first that holds each),
+// by its number, the elements in the order the nets first name them by a
+// marked end, and the nets of the driver's two ends.
+struct NodalNetwork::EndNets {
+  std::vector<std::uint32_t> up;
+  std::vector<std::uint32_t> down;
+  std::vector<std::uint32_t> listed;
+  std::uint32_t high = kNoNet;
+  std::uint32_t low = kNoNet;
+};
+
+NodalNetwork::EndNets NodalNetwork::nets_of_ends(const NumberedElements& nets,
+                                                 const NumberedElements::Terminal& high_end,
+                                                 const NumberedElements::Terminal& low_end) {
+  EndNets found;
+  found.up.assign(nets.names.size(), kNoNet);
+  found.down.assign(nets.names.size(), kNoNet);
+  for (std::uint32_t i = 0; i < nets.net_count(); ++i)
+    for (std::size_t k = nets.first[i]; k < nets.first[i + 1]; ++k) {
+      const NumberedElements::Terminal& t = nets.terminals[k];
+      const bool at_high = same_terminal(t, high_end), at_low = same_terminal(t, low_end);
+      if (at_high) found.high = i;
+      if (at_low) found.low = i;
+      if (at_high || at_low || t.end == End::Unmarked) continue;
+      const bool by_up = t.end == End::Up;
+      std::uint32_t& end = (by_up ? found.up : found.down)[t.element];
+      if (end != kNoNet) continue;
+      if ((by_up ? found.down : found.up)[t.element] == kNoNet) found.listed.push_back(narrow(t.element));
+      end = i;
+    }
+  return found;
+}
+
+// The elements of two ends as edges between their nets, each with its
+// element; the driver's two terminals are its own edge, the last one, when
+// they lie in two nets.
+struct NodalNetwork::Edges {
+  std::vector<GraphEdge> edges;
+  std::vector<std::uint32_t> element;
+  bool driven = false;  // the driver's edge is there
+};
+
+NodalNetwork::Edges NodalNetwork::edges_between_nets(const EndNets& ends) {
+  Edges found;
+  for (const std::uint32_t e : ends.listed)
+    if (ends.up[e] != kNoNet && ends.down[e] != kNoNet) {
+      found.edges.push_back({ends.up[e], ends.down[e]});
+      found.element.push_back(e);
+    }
+  if (ends.high == kNoNet || ends.low == kNoNet || ends.high == ends.low) return found;
+  found.edges.push_back({ends.high, ends.low});
+  found.driven = true;
+  return found;
+}
+
+void NodalNetwork::forget() {
   names_.clear();
   branches_.clear();
   walks_.clear(0);
@@ -55,73 +126,56 @@ void NodalNetwork::make(const ComponentTable& components, const PseudoRegistry& 
   reads_.clear();
   potential_.clear();
   system_ = LinearSystem();
-  using End = NumberedElements::End;
-  // The driver's two ends: their elements' numbers and ends.
-  const auto driver_end = [&](std::string_view text) {
-    const std::string_view name = component_view_of_terminal(text);
-    const auto named = std::find(nets.names.begin(), nets.names.end(), name);
-    return NumberedElements::Terminal{static_cast<std::size_t>(named - nets.names.begin()), end_of(text)};
-  };
-  const NumberedElements::Terminal high_end = driver_end(high), low_end = driver_end(low);
-  const auto is = [](const NumberedElements::Terminal& t, const NumberedElements::Terminal& end) {
-    return t.element == end.element && t.end == end.end;
-  };
-  // The nets of each element's "∧" and "∨" ends (the first that holds
-  // each), by its number, and the elements in the order the nets first name
-  // them by a marked end.
-  std::vector<std::uint32_t> up_net(nets.names.size(), kNoNet);
-  std::vector<std::uint32_t> down_net(nets.names.size(), kNoNet);
-  std::vector<std::uint32_t> listed;
-  std::uint32_t high_net = kNoNet, low_net = kNoNet;
-  for (std::uint32_t i = 0; i < nets.net_count(); ++i)
-    for (std::size_t k = nets.first[i]; k < nets.first[i + 1]; ++k) {
-      const NumberedElements::Terminal& t = nets.terminals[k];
-      const bool at_high = is(t, high_end), at_low = is(t, low_end);
-      if (at_high) high_net = i;
-      if (at_low) low_net = i;
-      if (at_high || at_low || t.end == End::Unmarked) continue;
-      const bool by_up = t.end == End::Up;
-      std::uint32_t& end = (by_up ? up_net : down_net)[t.element];
-      if (end != kNoNet) continue;
-      if ((by_up ? down_net : up_net)[t.element] == kNoNet) listed.push_back(narrow(t.element));
-      end = i;
-    }
-  // The elements of two ends as edges between their nets; the driver's two
-  // terminals are its own edge, the last one.
-  std::vector<GraphEdge> edges;
-  std::vector<std::uint32_t> edge_element;
-  for (const std::uint32_t e : listed)
-    if (up_net[e] != kNoNet && down_net[e] != kNoNet) {
-      edges.push_back({up_net[e], down_net[e]});
-      edge_element.push_back(e);
-    }
-  if (high_net == kNoNet || low_net == kNoNet || high_net == low_net) return;
-  edges.push_back({high_net, low_net});
+}
+
+void NodalNetwork::make(const ComponentTable& components, const PseudoRegistry& registry,
+                        const NumberedElements& nets, std::string_view high, std::string_view low) {
+  forget();
+  const EndNets ends = nets_of_ends(nets, numbered_end(nets, high), numbered_end(nets, low));
+  const Edges edges = edges_between_nets(ends);
+  if (!edges.driven) return;
   LoopBlock loop;
   const std::vector<std::uint8_t>& in_loop =
-      loop.edges_in_block_of(nets.net_count(), edges, edges.size() - 1);
+      loop.edges_in_block_of(nets.net_count(), edges.edges, edges.edges.size() - 1);
+  const std::vector<ElementRef> denoted = number_branches(components, registry, nets, ends, edges, in_loop);
+  walk_branches(components, registry, denoted);
+}
 
-  // Unknown potentials for the nets the loop's elements join, but the ground.
+// Unknown potentials for the nets the loop's elements join, but the ground
+// (the net of the driver's low end); a branch for each element of the loop,
+// with where its resistance is read. What each branch's element denotes,
+// for its walk.
+std::vector<ElementRef> NodalNetwork::number_branches(const ComponentTable& components,
+                                                      const PseudoRegistry& registry,
+                                                      const NumberedElements& nets, const EndNets& ends,
+                                                      const Edges& edges,
+                                                      const std::vector<std::uint8_t>& in_loop) {
   std::vector<std::uint32_t> unknown(nets.net_count(), kNoNet);
   const auto node = [&](std::uint32_t net) -> std::size_t {
-    if (net == low_net) return kGround;
+    if (net == ends.low) return kGround;
     if (unknown[net] == kNoNet) unknown[net] = narrow(nodes_++);
     return unknown[net];
   };
-  high_ = node(high_net);
+  high_ = node(ends.high);
   const ResistanceLists lists(components, registry);
-  // What each branch's element denotes, walked once the nodes are numbered.
   std::vector<ElementRef> denoted;
-  for (std::size_t k = 0; k + 1 < edges.size(); ++k) {
+  for (std::size_t k = 0; k + 1 < edges.edges.size(); ++k) {
     if (in_loop[k] == 0) continue;
-    const std::uint32_t element = edge_element[k];
+    const std::uint32_t element = edges.element[k];
     const std::string_view name = nets.names[element];
     resolve_member(lists, components, registry, name, nets.known[element], denoted.emplace_back());
-    const std::size_t up = node(edges[k].a);
-    branches_.push_back({up, node(edges[k].b)});
+    const std::size_t up = node(edges.edges[k].a);
+    branches_.push_back({up, node(edges.edges[k].b)});
     names_.push_back(name);
     reads_.add(branches_.size() - 1, resistance_source(denoted.back()));
   }
+  return denoted;
+}
+
+// The walks from the branches down to their real elements, once the nodes
+// are numbered.
+void NodalNetwork::walk_branches(const ComponentTable& components, const PseudoRegistry& registry,
+                                 const std::vector<ElementRef>& denoted) {
   walks_.clear(nodes_ + 1);
   for (std::size_t b = 0; b < branches_.size(); ++b)
     walks_.add_root(components, registry, names_[b], denoted[b], end_of_walk(branches_[b].up),

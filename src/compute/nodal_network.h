@@ -115,6 +115,22 @@ class NodalNetwork {
     std::size_t up;
     std::size_t down;
   };
+  // The phases of make: what a network made before leaves is forgotten;
+  // the nets of the elements' ends are found, then the elements of two
+  // ends as edges between them; the nodes and branches are numbered for
+  // the elements in a loop with the driver, then walked.
+  struct EndNets;
+  struct Edges;
+  void forget();
+  static EndNets nets_of_ends(const NumberedElements& nets, const NumberedElements::Terminal& high_end,
+                              const NumberedElements::Terminal& low_end);
+  static Edges edges_between_nets(const EndNets& ends);
+  std::vector<ElementRef> number_branches(const ComponentTable& components, const PseudoRegistry& registry,
+                                          const NumberedElements& nets, const EndNets& ends,
+                                          const Edges& edges, const std::vector<std::uint8_t>& in_loop);
+  void walk_branches(const ComponentTable& components, const PseudoRegistry& registry,
+                     const std::vector<ElementRef>& denoted);
+
   // The potential of a node among the walks' ends.
   std::size_t end_of_walk(std::size_t node) const { return node == kGround ? nodes_ : node; }
 
