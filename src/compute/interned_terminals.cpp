@@ -141,9 +141,8 @@ std::pair<TerminalId, TerminalId> InternedTerminals::add_pseudo_element(int coun
 }
 
 // Speed: the n-th pseudo-component has the same texts in every reduction;
-// made once, they are kept with the interner's room, with whether they are
-// junction-marked, instead of written and read again each time a step
-// makes the element.
+// made once, they are kept with the interner's room instead of written
+// again each time a step makes the element.
 const InternedTerminals::PseudoTexts& InternedTerminals::pseudo_texts(std::size_t n) {
   if (n >= pseudo_texts_.size()) pseudo_texts_.resize(n + 1);
   std::unique_ptr<PseudoTexts>& texts = pseudo_texts_[n];
@@ -152,7 +151,6 @@ const InternedTerminals::PseudoTexts& InternedTerminals::pseudo_texts(std::size_
     texts->name = pseudo_name(static_cast<int>(n));
     texts->up.assign(texts->name).append(kMarkUp);
     texts->down.assign(texts->name).append(kMarkDown);
-    texts->junction = is_junction_terminal(texts->up) == 1;
   }
   return *texts;
 }
@@ -175,9 +173,9 @@ std::pair<TerminalId, TerminalId> InternedTerminals::pseudo_element_ends(std::si
     const TerminalId up = intern(texts.up);
     return {up, other(up)};
   }
-  const bool merges = element_may_merge(texts.up, texts.name, mode_, multimeter_flag_) == 1;
-  const TerminalId up =
-      add_ends(e, texts.up, texts.down, true, {texts.junction, merges});
+  const Traits traits{is_junction_terminal(texts.up) == 1,
+                      element_may_merge(texts.up, texts.name, mode_, multimeter_flag_) == 1};
+  const TerminalId up = add_ends(e, texts.up, texts.down, true, traits);
   return {up, up + 1};
 }
 

@@ -177,7 +177,6 @@ class InternedTerminals {
     std::string name;
     std::string up;
     std::string down;
-    bool junction = false;  // is_junction_terminal of up (and so of down)
   };
   const PseudoTexts& pseudo_texts(std::size_t n);
   // A new element of this name, n being pseudo_number of the name.
