@@ -80,15 +80,32 @@ LessonEditor::LessonEditor(const GlobalState& state, const Lesson& lesson, QWidg
   setObjectName(QStringLiteral("课堂任务编辑"));
   setWindowTitle(qui("Lesson editor", "新建课堂任务"));
   for (std::size_t i = 0; i < messages_.size(); ++i) messages_[i] = message_label(kMessageNames[i]);
-  const auto message = [this](LessonField field) { return messages_[static_cast<std::size_t>(field)]; };
-
   auto* layout = new QVBoxLayout(this);
+  layout->addLayout(title_field(lesson));
+  layout->addWidget(message(LessonField::Title));
+  layout->addWidget(lock_boxes(lesson));
+  // The task list on the left, the composer on the right.
+  auto* body = new QHBoxLayout;
+  body->addLayout(task_list(), 1);
+  body->addWidget(composer(), 1);
+  layout->addLayout(body);
+  auto* buttons = dialog_buttons();
+  layout->addWidget(buttons);
+  connect_fields(buttons);
+  show_tasks(-1);
+  show_check_fields();
+}
+
+QLabel* LessonEditor::message(LessonField field) const { return messages_[static_cast<std::size_t>(field)]; }
+
+QLayout* LessonEditor::title_field(const Lesson& lesson) {
   auto* title_row = new QFormLayout;
   title_ = named(new QLineEdit(qstr(lesson.title)), "课堂任务标题");
   title_row->addRow(qui("Lesson editor", "标题："), title_);
-  layout->addLayout(title_row);
-  layout->addWidget(message(LessonField::Title));
+  return title_row;
+}
 
+QWidget* LessonEditor::lock_boxes(const Lesson& lesson) {
   auto* locks = new QGroupBox(qui("Lesson editor", "学生不能做的事"));
   auto* lock_layout = new QHBoxLayout(locks);
   for (const LockTitle& row : kLockTitles) {
@@ -97,10 +114,10 @@ LessonEditor::LessonEditor(const GlobalState& state, const Lesson& lesson, QWidg
     lock_layout->addWidget(box);
     locks_.push_back(box);
   }
-  layout->addWidget(locks);
+  return locks;
+}
 
-  // The task list on the left, the composer on the right.
-  auto* body = new QHBoxLayout;
+QLayout* LessonEditor::task_list() {
   auto* list_side = new QVBoxLayout;
   tasks_ = named(new QTreeWidget, "课堂任务列表");
   tasks_->setColumnCount(2);
@@ -121,8 +138,10 @@ LessonEditor::LessonEditor(const GlobalState& state, const Lesson& lesson, QWidg
   remove_ = named(new QPushButton(qui("Lesson editor", "删除任务")), "删除任务");
   for (QPushButton* button : {up_, down_, remove_}) list_buttons->addWidget(button);
   list_side->addLayout(list_buttons);
-  body->addLayout(list_side, 1);
+  return list_side;
+}
 
+QWidget* LessonEditor::composer() {
   auto* composer = new QGroupBox(qui("Lesson editor", "新任务"));
   auto* form = new QFormLayout(composer);
   check_kind_ = named(new QComboBox, "检查种类");
@@ -160,15 +179,18 @@ LessonEditor::LessonEditor(const GlobalState& state, const Lesson& lesson, QWidg
   buttons_row->addWidget(add_);
   buttons_row->addWidget(replace_);
   form->addRow(buttons_row);
-  body->addWidget(composer, 1);
-  layout->addLayout(body);
+  return composer;
+}
 
+QDialogButtonBox* LessonEditor::dialog_buttons() {
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
   ok_ = buttons->button(QDialogButtonBox::Ok);
   ok_->setText(qui("Lesson editor", "确定"));
   buttons->button(QDialogButtonBox::Cancel)->setText(qui("Lesson editor", "取消"));
-  layout->addWidget(buttons);
+  return buttons;
+}
 
+void LessonEditor::connect_fields(QDialogButtonBox* buttons) {
   connect(check_kind_, &QComboBox::currentIndexChanged, this, [this] { show_check_fields(); });
   const auto refill_text = [this] {
     fill_default_text();
@@ -193,8 +215,6 @@ LessonEditor::LessonEditor(const GlobalState& state, const Lesson& lesson, QWidg
     if (!lesson_refusal(state_, program_text(title_->text()), lesson_.tasks)) accept();
   });
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  show_tasks(-1);
-  show_check_fields();
 }
 
 void LessonEditor::show_check_fields() {

@@ -17,8 +17,10 @@
 
 class QCheckBox;
 class QComboBox;
+class QDialogButtonBox;
 class QDoubleSpinBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
@@ -36,6 +38,17 @@ class LessonEditor : public QDialog {
   Lesson lesson() const;
 
  private:
+  // The window's parts, made in the order they stand: the title, the locks,
+  // the task list, the composer, the dialog's buttons; then their signals.
+  QLayout* title_field(const Lesson& lesson);
+  QWidget* lock_boxes(const Lesson& lesson);
+  QLayout* task_list();
+  QWidget* composer();
+  QDialogButtonBox* dialog_buttons();
+  void connect_fields(QDialogButtonBox* buttons);
+  // The refusal's message line beside `field`.
+  QLabel* message(LessonField field) const;
+
   void show_check_fields();
   void fill_default_text();
   void show_range_unit();
