@@ -30,6 +30,7 @@ amp::ComponentRecord component(const std::string& type_key, const std::string& n
   c.name = name;
   c.resistance = resistance;
   c.word14 = 1e6;  // a lamp rated far above the source: it never burns out
+  amp::identify_part(c);
   return c;
 }
 

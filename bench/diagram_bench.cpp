@@ -17,6 +17,7 @@
 #include "diagram/diagram_builder.h"
 #include "diagram/render/diagram_symbols.h"
 #include "diagram/render/node_renderer.h"
+#include "model/part_identity.h"
 #include "platform/image_canvas.h"
 #include "support/fake_services.h"
 
@@ -32,6 +33,7 @@ struct Experiment {
     record.name = std::move(name);
     record.type_key = std::move(key);
     record.label = record.name;
+    identify_part(record);
     state.experiment_components.push_back(record);
   }
   void wire(std::string a, std::string b) {

@@ -28,7 +28,7 @@ void scale_to(amp::AppState& state, std::size_t parts) {
   for (int copy = 1; state.experiment_components.size() < parts; ++copy) {
     for (amp::ComponentRecord c : original.experiment_components) {
       if (state.experiment_components.size() == parts) break;
-      c.name = renamed(c.name, copy);
+      amp::set_part_name(c, renamed(c.name, copy));
       state.experiment_components.push_back(c);
     }
     for (amp::WireRecord w : original.experiment_wires) {

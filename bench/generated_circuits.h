@@ -10,6 +10,7 @@
 
 #include "compute/netlist.h"
 #include "compute/reduction_mode.h"
+#include "model/part_identity.h"
 #include "model/records.h"
 
 namespace amp {
@@ -33,6 +34,7 @@ struct Circuit {
     ComponentRecord record;
     record.name = name;
     record.type_key = "电阻";
+    identify_part(record);
     record.resistance = 10.0 + elements % 7;
     components.push_back(record);
   }

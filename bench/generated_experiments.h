@@ -26,6 +26,7 @@ inline GlobalState experiment(const Circuit& circuit, int top, int bottom) {
   ComponentRecord source;
   source.type_key = "电源";
   source.name = "电源1";
+  identify_part(source);
   source.resistance = kSourceResistance;
   source.word8 = kSourceVoltage;
   state.experiment_components.push_back(source);

@@ -24,6 +24,7 @@
 #include "compute/network_reduction.h"
 #include "compute/nodal_network.h"
 #include "model/global_state.h"
+#include "model/part_identity.h"
 #include "model/terminals.h"
 #include "recompute_loop.h"
 
@@ -34,6 +35,7 @@ amp::GlobalState ladder(int rungs) {
   amp::ComponentRecord source;
   source.type_key = "电源";
   source.name = "电源1";
+  amp::identify_part(source);
   source.word8 = 6.0;
   source.resistance = 0.5;
   state.experiment_components.push_back(source);
@@ -43,6 +45,7 @@ amp::GlobalState ladder(int rungs) {
         amp::ComponentRecord c;
         c.type_key = "电阻";
         c.name = "电阻" + std::to_string(state.experiment_components.size());
+        amp::identify_part(c);
         c.resistance = 1.0 + static_cast<double>(state.experiment_components.size() % 7);
         state.experiment_components.push_back(c);
         return c.name;

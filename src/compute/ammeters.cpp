@@ -23,8 +23,8 @@ bool is_infinite(double current) {
 }
 
 bool receives_meter_current(const ComponentRecord& c, int multimeter_flag) {
-  const Kind kind = kind_of(c.type_key);
-  return is_ideal_ammeter(kind, c.name) || (multimeter_flag == 1 && kind == Kind::Multimeter);
+  const Kind kind = c.kind;
+  return is_ideal_ammeter(kind, c.ideal) || (multimeter_flag == 1 && kind == Kind::Multimeter);
 }
 
 // The sum of a meter's terms. The infinite current (a source shorted with no

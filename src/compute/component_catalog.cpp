@@ -4,7 +4,6 @@
 #include <span>
 
 #include "model/meter_kinds.h"
-#include "model/terminals.h"
 
 namespace amp {
 
@@ -15,12 +14,12 @@ std::uint64_t next_serial() {
   return ++last;
 }
 
-std::uint8_t name_facts(Kind kind, std::string_view name) {
+std::uint8_t part_facts(const ComponentRecord& part) {
   std::uint8_t facts = 0;
-  if (name == kSourceName) facts |= kSourceNamed;
-  if (is_ideal_ammeter(kind, name)) facts |= kIdealAmmeterNamed;
-  if (is_ideal_voltmeter(kind, name)) facts |= kIdealVoltmeterNamed;
-  if (is_general_meter_name(name)) facts |= kGeneralMeterNamed;
+  if (part.role == PartRole::Source) facts |= kSourcePart;
+  if (is_ideal_ammeter(part.kind, part.ideal)) facts |= kIdealAmmeterPart;
+  if (is_ideal_voltmeter(part.kind, part.ideal)) facts |= kIdealVoltmeterPart;
+  if (part.ideal == Ideal::No) facts |= kGeneralMeterPart;
   return facts;
 }
 
@@ -39,9 +38,9 @@ ComponentCatalog::ComponentCatalog(const OneBased<ComponentRecord>& components)
   facts_.reserve(count);
   for (const ComponentRecord& component : components) {
     names_.push_back(component.name);
-    kinds_.push_back(kind_of(component.type_key));
-    facts_.push_back(name_facts(kinds_.back(), component.name));
-    if (first_source_ == 0 && (facts_.back() & kSourceNamed) != 0) first_source_ = facts_.size();
+    kinds_.push_back(component.kind);
+    facts_.push_back(part_facts(component));
+    if (first_source_ == 0 && (facts_.back() & kSourcePart) != 0) first_source_ = facts_.size();
     facts_named_ |= facts_.back();
   }
   // Positions by kind (Kind::None last), by counting.

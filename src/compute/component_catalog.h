@@ -1,9 +1,10 @@
 #pragma once
-// What a computation looks up about a component list by name and type key:
-// each component's kind, what its name says of it, and the positions by name.
-// All of it follows from the names and type keys alone, which a change of
-// values leaves as they were, so a recompute can take the catalog of the
-// last one (describes()) instead of making it again.
+// What a computation looks up about a component list: each component's
+// kind, what its role and idealness make of it, and the positions by name.
+// All of it follows from the names and type keys alone (the typed identity
+// is settled from them, model/part_identity.h), which a change of values
+// leaves as they were, so a recompute can take the catalog of the last one
+// (describes()) instead of making it again.
 
 #include <array>
 #include <cstddef>
@@ -25,12 +26,12 @@ namespace amp {
 constexpr std::uint32_t kind_bit(Kind kind) { return std::uint32_t{1} << kind_index(kind); }
 static_assert(kKindCount < 32);
 
-// What a component's name says of it.
-enum NameFact : std::uint8_t {
-  kSourceNamed = 1,          // the power source "电源1"
-  kIdealAmmeterNamed = 2,    // an ammeter or galvanometer named "理想…"
-  kIdealVoltmeterNamed = 4,  // a voltmeter named "理想…"
-  kGeneralMeterNamed = 8,    // "理想" nowhere in the name
+// What a component's role and idealness make of it.
+enum PartFact : std::uint8_t {
+  kSourcePart = 1,          // the power source (PartRole::Source)
+  kIdealAmmeterPart = 2,    // an ideal ammeter or galvanometer
+  kIdealVoltmeterPart = 4,  // an ideal voltmeter
+  kGeneralMeterPart = 8,    // not ideal in any way (Ideal::No)
 };
 
 class ComponentCatalog {
@@ -51,7 +52,7 @@ class ComponentCatalog {
   // The number of components catalogued.
   std::size_t size() const { return kinds_.size(); }
 
-  // Every component's kind and NameFact bits, by 0-based position: for
+  // Every component's kind and PartFact bits, by 0-based position: for
   // loops that write bytes, which the compiler must take to alias the
   // catalog's own lists.
   std::span<const Kind> kinds() const { return kinds_; }
@@ -59,9 +60,8 @@ class ComponentCatalog {
 
   // The kind of the component at 1-based `position`.
   Kind kind(std::size_t position) const { return kinds_[position - 1]; }
-  // True when the name of the component at `position` says any of `facts`
-  // (NameFact bits).
-  bool named(std::size_t position, unsigned facts) const { return (facts_[position - 1] & facts) != 0; }
+  // True when the component at `position` has any of `facts` (PartFact bits).
+  bool has_fact(std::size_t position, unsigned facts) const { return (facts_[position - 1] & facts) != 0; }
 
   // The positions of the components of `kind`, in list order.
   std::span<const std::size_t> positions(Kind kind) const {
@@ -72,14 +72,14 @@ class ComponentCatalog {
 
   // The first component named `name`; 0 when none is.
   std::size_t first_named(std::string_view name) const;
-  // The first component named as the power source; 0 when none is.
+  // The first component that is the power source; 0 when none is.
   std::size_t first_source() const { return first_source_; }
   // True when no two components have the same name.
   bool names_unique() const { return names_unique_; }
   // The kinds of all components together (kind_bit).
   std::uint32_t kinds_present() const { return kinds_present_; }
-  // True when some component's name says any of `facts` (NameFact bits).
-  bool any_named(unsigned facts) const { return (facts_named_ & facts) != 0; }
+  // True when some component has any of `facts` (PartFact bits).
+  bool any_has_fact(unsigned facts) const { return (facts_named_ & facts) != 0; }
   // The next component after `position` with its name; 0 when none is.
   std::size_t next_same_name(std::size_t position) const { return next_same_name_[position]; }
   // The same for every 1-based position (and 0 at 0): for loops that
@@ -96,14 +96,14 @@ class ComponentCatalog {
   std::vector<std::string> names_;    // viewed by first_
   KeptTexts described_;               // the name and type key of each component
   std::vector<Kind> kinds_;           // by 0-based position
-  std::vector<std::uint8_t> facts_;   // NameFact bits, by 0-based position
+  std::vector<std::uint8_t> facts_;   // PartFact bits, by 0-based position
   std::vector<std::size_t> by_kind_;  // positions grouped by kind, each group in list order
   std::array<std::size_t, kKindCount + 2> kind_start_{};  // kind k's group starts at kind_start_[k]
   TextIndex first_;                                       // name -> first position
   std::vector<std::size_t> next_same_name_;               // by 1-based position, 0 at the end
   std::vector<std::uint32_t> kinds_named_;                // by the 1-based position of the first so named
   std::size_t first_source_ = 0;
-  std::uint8_t facts_named_ = 0;     // the NameFact bits of every name together
+  std::uint8_t facts_named_ = 0;     // the PartFact bits of every component together
   std::uint32_t kinds_present_ = 0;  // kind_bit of every kind listed
   bool names_unique_ = true;
 };

@@ -24,28 +24,28 @@ constexpr LinkRow kLinks[] = {
     {Kind::Resistor, LinkTest::State, -1, -1, {"∨", "∧"}, true},
     {Kind::Switch, LinkTest::State, 1, 1, {"∨", "∧"}, true},
     {Kind::ResistanceBox, LinkTest::ZeroResistance, 0, 0, {"∨", "∧"}, true},
-    {Kind::None, LinkTest::IdealAmmeterName, 0, 0, {"∨", "∧"}, false},
+    {Kind::None, LinkTest::IdealAmmeter, 0, 0, {"∨", "∧"}, false},
     {Kind::Multimeter, LinkTest::State, 17, 20, {"∨", "∧"}, false},
     {Kind::Diode, LinkTest::State, 1, 1, {"∨", "∧"}, true},
     {Kind::TestBench, LinkTest::ZeroResistance, 0, 0, {"∨", "∧"}, true},
 };
 
 // Whether a component of the row's kind passes its test.
-bool link_matches(const LinkRow& row, const ComponentRecord& component, bool ideal_ammeter_named) {
+bool link_matches(const LinkRow& row, const ComponentRecord& component, bool ideal_ammeter) {
   switch (row.test) {
     case LinkTest::State:
       return component.word4 >= row.first_state && component.word4 <= row.last_state;
     case LinkTest::ZeroResistance:
       return approx_zero(component.resistance);
-    case LinkTest::IdealAmmeterName:
-      return ideal_ammeter_named;
+    case LinkTest::IdealAmmeter:
+      return ideal_ammeter;
   }
   return false;
 }
 
-// For each kind (Kind::None last) and whether the name says ideal ammeter,
+// For each kind (Kind::None last) and whether the part is an ideal ammeter,
 // the rows of kLinks such a component can match, in table order: those of
-// its kind, and for a named one the name row, which always matches and so
+// its kind, and for an ideal ammeter its row, which always matches and so
 // ends the list.
 struct KindLinks {
   std::array<std::uint8_t, std::size(kLinks)> rows{};
@@ -54,14 +54,14 @@ struct KindLinks {
 constexpr std::array<std::array<KindLinks, 2>, kKindCount + 1> kLinksByKind = [] {
   std::array<std::array<KindLinks, 2>, kKindCount + 1> by_kind{};
   for (std::size_t k = 0; k <= kKindCount; ++k)
-    for (std::size_t named = 0; named < 2; ++named) {
-      KindLinks& links = by_kind[k][named];
+    for (std::size_t ideal = 0; ideal < 2; ++ideal) {
+      KindLinks& links = by_kind[k][ideal];
       for (std::size_t r = 0; r < std::size(kLinks); ++r) {
-        const bool by_name = kLinks[r].test == LinkTest::IdealAmmeterName;
-        if (by_name && named == 0) continue;
-        if (by_name || kind_index(kLinks[r].kind) == k)
+        const bool ideal_row = kLinks[r].test == LinkTest::IdealAmmeter;
+        if (ideal_row && ideal == 0) continue;
+        if (ideal_row || kind_index(kLinks[r].kind) == k)
           links.rows[links.count++] = static_cast<std::uint8_t>(r);
-        if (by_name) break;
+        if (ideal_row) break;
       }
     }
   return by_kind;
@@ -118,10 +118,10 @@ void component_links(const ComponentTable& table, std::vector<ComponentLink>& li
   std::size_t i = 0;  // 1-based position of the component
   for (const ComponentRecord& component : components) {
     ++i;
-    const bool ideal_ammeter_named = catalog.named(i, kIdealAmmeterNamed);
-    const KindLinks& candidates = kLinksByKind[kind_index(catalog.kind(i))][ideal_ammeter_named ? 1 : 0];
+    const bool ideal_ammeter = catalog.has_fact(i, kIdealAmmeterPart);
+    const KindLinks& candidates = kLinksByKind[kind_index(catalog.kind(i))][ideal_ammeter ? 1 : 0];
     for (std::size_t c = 0; c < candidates.count; ++c)
-      if (link_matches(kLinks[candidates.rows[c]], component, ideal_ammeter_named)) {
+      if (link_matches(kLinks[candidates.rows[c]], component, ideal_ammeter)) {
         links.push_back({i - 1, candidates.rows[c]});
         break;
       }

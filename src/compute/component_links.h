@@ -19,7 +19,7 @@ namespace amp {
 // top; the first row that matches adds one net of the name + each mark. Ideal
 // ammeters are known by their name whatever their kind, so this stays a list
 // of rules in order rather than a row per kind.
-enum class LinkTest { State, ZeroResistance, IdealAmmeterName };
+enum class LinkTest { State, ZeroResistance, IdealAmmeter };
 
 struct LinkRow {
   Kind kind;  // for LinkTest::State and LinkTest::ZeroResistance

@@ -73,8 +73,8 @@ RunFacts reset_components(GlobalState& state, const ComponentTable& table) {
     state.source_emf = source.word8;
     state.source_internal_resistance = source.resistance;
   }
-  if (catalog.any_named(kIdealAmmeterNamed)) facts.ideal_ammeter_flag = 1;
-  if (catalog.any_named(kIdealVoltmeterNamed)) facts.voltmeter_flag = true;
+  if (catalog.any_has_fact(kIdealAmmeterPart)) facts.ideal_ammeter_flag = 1;
+  if (catalog.any_has_fact(kIdealVoltmeterPart)) facts.voltmeter_flag = true;
   return facts;
 }
 

@@ -85,11 +85,14 @@ std::vector<CurrentFlow> current_flows(const GlobalState& state, const ElementRe
   const std::vector<double> currents = wire_currents(ends, injected);
   for (std::size_t w = 0; w < flows.size(); ++w) flows[w].amperes = currents[w];
 
+  // The multimeter's current runs along its probes, which need no terminals of the wires.
+  const ComponentRecord* multimeter = part_in_role(state.experiment_components, PartRole::Multimeter);
   for (const PartCurrent& part : parts) {
     const std::string up = part.name + std::string(kMarkUp);
     const std::string down = part.name + std::string(kMarkDown);
-    // The multimeter's current runs along its probes, which need no terminals of the wires.
-    if (part.name == kMultimeterName || (terminals.find(up) && terminals.find(down)))
+    if (multimeter != nullptr && part.name == multimeter->name)
+      flows.push_back({FlowAlong::Probes, 0, part.name, up, down, part.amperes});
+    else if (terminals.find(up) && terminals.find(down))
       flows.push_back({FlowAlong::Part, 0, part.name, up, down, part.amperes});
   }
   return flows;

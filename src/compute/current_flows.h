@@ -14,9 +14,10 @@
 namespace amp {
 
 enum class FlowAlong {
-  Wire,  // a wire of the experiment
-  Link,  // a part's zero-resistance link, which is not drawn
-  Part,  // through a part, from its "∧" terminal to its "∨"
+  Wire,    // a wire of the experiment
+  Link,    // a part's zero-resistance link, which is not drawn
+  Part,    // through a part, from its "∧" terminal to its "∨"
+  Probes,  // through the multimeter, along its probes
 };
 
 // Current running from terminal `from` to terminal `to` (the other way

@@ -115,10 +115,10 @@ void apply_load(OneBased<ComponentRecord>& components, const ComponentCatalog& c
         c.word4 = 1;
       break;
     case Load::Ammeter:
-      if (catalog.named(position, kGeneralMeterNamed)) c.current = current;
+      if (catalog.has_fact(position, kGeneralMeterPart)) c.current = current;
       break;
     case Load::Voltmeter:
-      if (catalog.named(position, kGeneralMeterNamed)) c.voltage = up - down;
+      if (catalog.has_fact(position, kGeneralMeterPart)) c.voltage = up - down;
       break;
   }
 }

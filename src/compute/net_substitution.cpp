@@ -110,7 +110,7 @@ constexpr std::array<OpenState, kKindCount + 1> kOpenStateByKind = [] {
 }();
 
 bool two_terminal_open(const ComponentRecord& component, Kind kind, std::uint8_t facts, ReductionMode mode) {
-  if ((facts & kIdealVoltmeterNamed) != 0) return true;
+  if ((facts & kIdealVoltmeterPart) != 0) return true;
   if (kind == Kind::Multimeter) return multimeter_dropped(component.word4, mode);
   const OpenState& open = kOpenStateByKind[kind_index(kind)];
   return open.exists && component.word4 == open.state;

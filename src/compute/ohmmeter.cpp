@@ -49,7 +49,8 @@ const OhmmeterRange* ohmmeter_range(int selector) {
 
 bool network_contains_source(std::string_view element_name, const ComponentTable& components,
                              const PseudoRegistry& registry) {
-  if (components.component_of_element(element_name).position != 0) return element_name == kSourceName;
+  if (const auto match = components.component_of_element(element_name); match.position != 0)
+    return match.half.empty() && components.catalog().has_fact(match.position, kSourcePart);
   const std::size_t position = registry_position(registry, element_name);
   if (position == 0) return false;
   const PseudoComponentRecord& record = registry.at(position);

@@ -15,6 +15,23 @@ namespace {
 // The ammeter pass merges only these, tested on the start of the terminal text.
 constexpr std::string_view kMultimeterPrefix = name_prefix_of(Kind::Multimeter);
 
+// A text that begins with an ideal ammeter's name as the kinds make them
+// ("理想电流表2∧", "理想电流计1"): the pass merges the nets' texts, where
+// no record is at hand.
+constexpr bool names_ideal_ammeter(std::string_view text) {
+  if (!text.starts_with(kIdealPrefix)) return false;
+  const std::string_view rest = text.substr(kIdealPrefix.size());
+  for (const TypeKeyRow& row : kTypeKeys) {
+    if (meter_role(row.kind) != MeterRole::Ammeter) continue;
+    std::string_view made = row.name_prefix;
+    if (made.starts_with(kIdealPrefix)) made.remove_prefix(kIdealPrefix.size());
+    if (rest.starts_with(made)) return true;
+  }
+  return false;
+}
+static_assert(names_ideal_ammeter("理想电流表2∧") && names_ideal_ammeter("理想电流计1"));
+static_assert(!names_ideal_ammeter("电流表1") && !names_ideal_ammeter("理想电压表1"));
+
 constexpr std::array<std::string_view, 3> kJunctionMarks = {"○", "●", "◎"};
 // The marks are three bytes that differ only in the last: a text holds one
 // where their two first bytes are followed by one of the last bytes.

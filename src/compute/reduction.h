@@ -38,8 +38,9 @@ struct ModeRules {
 // inline, because the steps and the index read it at every step and
 // element they make.
 inline constexpr std::array<ModeRules, 4> kModeRules{{
-    {ReductionMode::MainSolve, "电源1", "电源1", true, true, true, true, false},
-    {ReductionMode::Resistance, "多用表1", "多用表", true, true, true, true, false},
+    {ReductionMode::MainSolve, kSourceName, kSourceName, true, true, true, true, false},
+    {ReductionMode::Resistance, kMultimeterName, name_prefix_of(Kind::Multimeter), true, true, true, true,
+     false},
     {ReductionMode::Ammeters, "", "", true, true, false, false, false},
     {ReductionMode::Diagram, "拟电源1", "", false, false, false, false, true},
 }};

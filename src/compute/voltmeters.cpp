@@ -50,8 +50,8 @@ constexpr std::array<PlainRow, kKindCount> kPlainKinds{{
 static_assert(rows_in_kind_order(kPlainKinds));
 
 bool is_plain(const ComponentRecord& c, Kind kind) {
-  if (c.name == kSourceName || c.name == kMultimeterName) return false;
-  if (is_ideal_voltmeter(kind, c.name) || is_ideal_ammeter(kind, c.name)) return false;
+  if (c.role != PartRole::Ordinary) return false;
+  if (is_ideal_voltmeter(kind, c.ideal) || is_ideal_ammeter(kind, c.ideal)) return false;
   if (kind == Kind::None) return true;
   if (kind == Kind::ResistanceBox && approx_zero(c.resistance)) return false;
   const PlainRow& row = kPlainKinds[kind_index(kind)];
@@ -71,7 +71,7 @@ bool is_plain(const ComponentRecord& c, Kind kind) {
 std::vector<std::string> plain_elements(const OneBased<ComponentRecord>& components) {
   std::vector<std::string> elements;
   for (const ComponentRecord& c : components) {
-    const Kind kind = kind_of(c.type_key);
+    const Kind kind = c.kind;
     if (!is_plain(c, kind)) continue;
     if (kind != Kind::Rheostat) {
       elements.push_back(c.name);
@@ -191,10 +191,10 @@ bool both_solves_present(const ElementResults& results) {
 }
 
 bool is_candidate(const ComponentRecord& c, VoltmeterPass pass) {
-  const Kind kind = kind_of(c.type_key);
+  const Kind kind = c.kind;
   if (kind == Kind::Diode) return true;
   if (pass == VoltmeterPass::DiodeTest) return false;
-  return is_ideal_voltmeter(kind, c.name) || (kind == Kind::Multimeter && c.word4 >= 12 && c.word4 <= 16);
+  return is_ideal_voltmeter(kind, c.ideal) || (kind == Kind::Multimeter && c.word4 >= 12 && c.word4 <= 16);
 }
 
 }  // namespace

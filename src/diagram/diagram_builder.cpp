@@ -4,6 +4,8 @@
 #include <array>
 #include <limits>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 
 #include "compute/bridge_step.h"
 #include "compute/dead_ends.h"
@@ -25,6 +27,8 @@
 #include "diagram/rules3/three_terminal_part_rules.h"
 #include "diagram/three_terminal_cases.h"
 #include "diagram/three_terminal_group.h"
+#include "model/part_identity.h"
+#include "model/terminals.h"
 #include "model/type_keys.h"
 #include "model/ui_text.h"
 
@@ -35,7 +39,6 @@ constexpr std::string_view kNoSourceMessage =
     AMP_TEXT("Message", "没有元件与电源相连，与电源相连的电路，程序才画出电路图。");
 constexpr std::string_view kTooLargeMessage =
     AMP_TEXT("Message", "您设计的电路超出了程序的绘图能力，如有必要请联系软件作者。");
-constexpr std::string_view kBindingPost = "接线柱";
 
 // The marks a terminal text may end with, after its component's name.
 constexpr std::array<std::string_view, 6> kTerminalSuffixes{"∧", "∨", "左∧", "左∨", "右∧", "右∨"};
@@ -66,9 +69,7 @@ void keep_real_names_apart(SourceCopy& copy) {
         !component.name.starts_with(kPseudoSourcePrefix))
       continue;
     const std::string from = component.name;
-    const std::string key = component.type_key.starts_with("拟") || component.type_key.empty()
-                                ? std::string("元件")
-                                : component.type_key;
+    const std::string key = component.kind == Kind::None ? std::string("元件") : component.type_key;
     component.name = key + from;
     for (WireRecord& wire : copy.wires) {
       rename_terminal(wire.end_a, from, component.name);
@@ -79,19 +80,23 @@ void keep_real_names_apart(SourceCopy& copy) {
   }
 }
 
-void drop_binding_posts(NetList& nets) {
+void drop_binding_posts(NetList& nets, const OneBased<ComponentRecord>& components) {
+  std::unordered_set<std::string_view> posts;
+  for (const ComponentRecord& component : components)
+    if (component.kind == Kind::BindingPost) posts.insert(component.name);
+  const auto is_post = [&posts](const std::string& text) {
+    return posts.contains(component_view_of_terminal(text));
+  };
   // Most circuits have none, and then no empty node either: the list stays.
-  const auto leaves_as_is = [](const Net& net) {
-    return !net.empty() && std::none_of(net.begin(), net.end(), [](const std::string& text) {
-      return text.find(kBindingPost) != std::string::npos;
-    });
+  const auto leaves_as_is = [&is_post](const Net& net) {
+    return !net.empty() && std::none_of(net.begin(), net.end(), is_post);
   };
   if (std::all_of(nets.begin(), nets.end(), leaves_as_is)) return;
   NetList kept;
   for (const Net& net : nets) {
     Net rebuilt;
     for (const std::string& text : net)
-      if (text.find(kBindingPost) == std::string::npos) rebuilt.push_back(text);
+      if (!is_post(text)) rebuilt.push_back(text);
     if (!rebuilt.empty()) kept.push_back(std::move(rebuilt));
   }
   nets = std::move(kept);
@@ -106,8 +111,9 @@ NetList prepare_nets(SourceCopy& copy, Board source, OneBased<ThreeTerminalCase>
   for (Net& net : nets) rename_four_terminal_marks(net);
   merge_nets(nets);
   for (Net& net : nets) drop_repeated_texts(net);
-  if (source == Board::Experiment) drop_binding_posts(nets);
-  keep_source_connected_nodes(nets);
+  if (source == Board::Experiment) drop_binding_posts(nets, copy.components);
+  const ComponentRecord* power = part_in_role(copy.components, PartRole::Source);
+  keep_source_connected_nodes(nets, power != nullptr ? power->name : std::string_view());
   cases.clear();
   classify_three_terminal_parts(nets, cases);
   return nets;

@@ -80,7 +80,7 @@ void drop_repeated_texts(Net& net) {
 // Rather than sweeping, the nodes that became joinable wait in order of place,
 // and the next one taken is the first after the last taken, wrapping round to
 // the start of a new sweep.
-void keep_source_connected_nodes(NetList& nets) {
+void keep_source_connected_nodes(NetList& nets, std::string_view source) {
   // Every text's element by number, the names viewed in the texts, which
   // stay in place until all are numbered (most elements have two ends);
   // node i's texts are the places from first_place[i - 1].
@@ -114,7 +114,9 @@ void keep_source_connected_nodes(NetList& nets) {
     for (std::size_t k = first_node[e]; k < first_node[e + 1]; ++k)
       if (!taken[nodes[k]]) joinable.insert(static_cast<NetId>(nodes[k]));
   };
-  if (const std::size_t source = numbers.find("电源1"); source != TextIndex::kAbsent) reach(source);
+  if (const std::size_t at = source.empty() ? TextIndex::kAbsent : numbers.find(source);
+      at != TextIndex::kAbsent)
+    reach(at);
   NetList kept;
   std::size_t last = 0;
   for (;;) {

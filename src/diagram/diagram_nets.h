@@ -43,9 +43,10 @@ void rename_four_terminal_marks(Net& net);
 // A drawing's junctions may list one terminal twice; the passes count texts.
 void drop_repeated_texts(Net& net);
 
-// Keeps only the nodes joined to "电源1" through shared element names, in the
-// order in which they are reached.
-void keep_source_connected_nodes(NetList& nets);
+// Keeps only the nodes joined to the power source, the element named
+// `source` ("" for none), through shared element names, in the order in
+// which they are reached.
+void keep_source_connected_nodes(NetList& nets, std::string_view source);
 
 // Appends to `names` the distinct elements of texts that hold "○", "◎" or
 // "●", in order of first appearance.

@@ -5,6 +5,7 @@
 #include "editing/parameter_dialog_kinds.h"
 #include "editing/settings_panel.h"
 #include "model/component_factory.h"
+#include "model/part_identity.h"
 #include "model/type_keys.h"
 #include "view/instrument_windows.h"
 #include "model/ui_text.h"
@@ -90,7 +91,7 @@ void change_meter_category(AppContext& context, ComponentRecord& meter, int inde
   for (const MeterCategoryChange& change : kMeterCategoryChanges) {
     if (change.from != kind_of(meter.type_key) || change.index != index) continue;
     normalise_ideal_prefix(state, meter);
-    meter.type_key = std::string(type_key_of(change.to));
+    set_part_kind(meter, change.to);
     meter.resistance = 0.0;
     meter.word4 = 0;
     (change.ammeter ? meter.word12 : meter.word14) = change.range;
@@ -110,7 +111,7 @@ void change_meter_category(AppContext& context, ComponentRecord& meter, int inde
 void turn_lamp_into(GlobalState& state, ComponentRecord& lamp, Kind kind, const std::string& name,
                     double base) {
   rename_component(state, lamp, name);
-  lamp.type_key = std::string(type_key_of(kind));
+  set_part_kind(lamp, kind);
   lamp.resistance = 10.0;
   lamp.word4 = 0;
   lamp.word14 = 6.0;

@@ -39,17 +39,15 @@ void rename_component(GlobalState& state, ComponentRecord& c, const std::string&
   // is gone (a closed window watches no name).
   if (state.meter_window1_name == c.name) state.meter_window1_name = new_name;
   if (state.meter_window2_name == c.name) state.meter_window2_name = new_name;
-  c.name = new_name;
+  set_part_name(c, new_name);
 }
 
 void add_ideal_prefix(GlobalState& state, ComponentRecord& meter) {
-  if (meter.name.find(kIdealPrefix) == std::string::npos)
-    rename_component(state, meter, std::string(kIdealPrefix) + meter.name);
+  if (meter.ideal == Ideal::No) rename_component(state, meter, std::string(kIdealPrefix) + meter.name);
 }
 
 void drop_ideal_prefix(GlobalState& state, ComponentRecord& meter) {
-  if (meter.name.find(kIdealPrefix) != std::string::npos)
-    rename_component(state, meter, without_ideal_prefix(meter.name));
+  if (meter.ideal != Ideal::No) rename_component(state, meter, without_ideal_prefix(meter.name));
 }
 
 void normalise_ideal_prefix(GlobalState& state, ComponentRecord& meter) {

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "model/global_state.h"
-#include "model/meter_kinds.h"
+#include "model/part_identity.h"
 
 namespace amp {
 

@@ -11,6 +11,7 @@
 #include "editing/settings_panel.h"
 #include "model/component_factory.h"
 #include "model/needle_geometry.h"
+#include "model/part_identity.h"
 #include "model/terminals.h"
 #include "model/type_keys.h"
 #include "view/area_items.h"
@@ -88,7 +89,7 @@ void swap_meter(AppContext& context, std::size_t i, const ShortcutRow& row) {
   AppState& state = context.state;
   ComponentRecord& meter = state.experiment_components.at(i);
   normalise_ideal_prefix(state, meter);
-  meter.type_key = std::string(type_key_of(row.becomes));
+  set_part_kind(meter, row.becomes);
   meter.resistance = 0.0;
   meter.word4 = 0;
   const bool ammeter = row.becomes == Kind::Ammeter || row.becomes == Kind::TwoRangeAmmeter;

@@ -133,7 +133,7 @@ void drag_component(AppContext& context, int x, int y, int dx, int dy) {
   s.x = x - state.grab_offset_x;
   s.y = y - state.grab_offset_y;
   bool changed = false;
-  if (s.name == kMultimeterName) {
+  if (s.role == PartRole::Multimeter) {
     changed = release_multimeter_probes(state, s);
   } else if (state.experiment_components.contains_index(state.multimeter_index) &&
              state.grab_first_move_pending) {

@@ -11,6 +11,7 @@
 #include "editing/terminal_hit_test.h"
 #include "editing/wire_shape.h"
 #include "editing/wire_tool.h"
+#include "model/terminals.h"
 #include "model/type_keys.h"
 #include "model/ui_text.h"
 
@@ -73,6 +74,12 @@ EndTarget find_end_target(AppState& state, WireRecord& w, const std::string& oth
   return result;
 }
 
+// True when `terminal` is an end of the multimeter (a probe's).
+bool on_multimeter(const GlobalState& state, std::string_view terminal) {
+  const std::size_t at = position_named(state.experiment_components, component_view_of_terminal(terminal));
+  return at != 0 && state.experiment_components.at(at).kind == Kind::Multimeter;
+}
+
 // Trims a wire end dropped on a probe tip back from the tip; true when it was there.
 bool trim_end_at_probe(WireRecord& w, const ComponentRecord& m, Point end) {
   for (const Point tip : {Point{m.red_probe_x, m.red_probe_y}, Point{m.black_probe_x, m.black_probe_y}}) {
@@ -106,7 +113,7 @@ void drop_wire_end(AppContext& context, int x, int y) {
         w.points.push_back(end.hit.anchor);
       }
       show_component_panel(context, Board::Experiment, static_cast<int>(target));
-    } else if (end.dup || other.find("多用表") != std::string::npos) {
+    } else if (end.dup || on_multimeter(state, other)) {
       state.experiment_wires.erase(index);
     } else if (!end.found && state.experiment_components.contains_index(state.multimeter_index)) {
       const ComponentRecord& m =

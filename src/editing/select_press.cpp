@@ -113,7 +113,7 @@ void grab_whole_component(AppContext& context, std::size_t i, int x, int y) {
   state.grab_first_move_pending = true;
   state.grab_offset_x = x - c.x;
   state.grab_offset_y = y - c.y;
-  if (c.name != kMultimeterName) collect_component_wires(state, c);
+  if (c.role != PartRole::Multimeter) collect_component_wires(state, c);
 }
 
 // Grabs a slider, a clip or the whole of the topmost component under the press.

@@ -82,7 +82,7 @@ void update_panel_edit_states(AppContext& context) {
     if (!is_selected || panel == nullptr) continue;
     SettingsPanelView& view = panel->view;
     const bool unwired = !wired(state, c);
-    if (c.name == kSourceName) {
+    if (c.role == PartRole::Source) {
       view.category.enabled = unwired;
       view.field(PanelRow::Contact).enabled = unwired;
       if (c.word4 > 0) view.field(PanelRow::Voltage).enabled = unwired;

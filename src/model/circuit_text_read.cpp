@@ -16,6 +16,7 @@
 #include "model/component_factory.h"
 #include "model/file_values.h"
 #include "model/numbers.h"
+#include "model/part_identity.h"
 #include "model/terminals.h"
 #include "model/text.h"
 #include "model/type_keys.h"
@@ -95,6 +96,7 @@ ComponentRecord component_from_fields(const Fields& f, std::string name, std::st
   c.label = f.size() >= 17 ? file_safe_text(f[16]) : c.name;
   c.label_ascii = is_ascii_text(c.label);
   c.word19 = f.size() >= 18 ? file_int(f[17]) : 0;
+  identify_part(c);
   return c;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "model/part_identity.h"
 #include "model/text.h"
 #include "model/type_keys.h"
 
@@ -73,6 +74,7 @@ ComponentRecord create_component_record(std::string_view type_key,
   record.type_key = std::string(type_key);
   const TypeKeyRow* kind = find_type_key(type_key);
   record.name = std::string(kind != nullptr ? kind->name_prefix : type_key) + format_int(serial);
+  identify_part(record);
   record.label = new_label(kind, record.name, components);
   if (kind != nullptr) apply_defaults(factory_row(kind->kind), board, manual_zeroing, random, record);
   if (kind_of(type_key) == Kind::TemperatureLamp) temperature_lamp_present = 1;

@@ -2,11 +2,13 @@
 // The plain records that the two boards hold: components, wires, annotations,
 // fonts, arrows and junction nodes. Records refer to each other by name.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "model/one_based.h"
+#include "model/type_keys.h"
 
 namespace amp {
 
@@ -19,6 +21,15 @@ struct Point {
   int y = 0;
   bool operator==(const Point&) const = default;
 };
+
+// What a part is to the computation besides its kind: the circuit's power
+// source, the multimeter whose probes measure, or an ordinary part.
+enum class PartRole : std::uint8_t { Ordinary, Source, Multimeter };
+
+// Whether a meter is ideal. A name read from a file may carry the ideal
+// mark elsewhere than in front ("电流表理想1"): such a part is neither ideal
+// nor general, and the computation reads no result into it.
+enum class Ideal : std::uint8_t { No, Yes, Neither };
 
 // One placed component or hand-drawn symbol. The words are numbered as the
 // file format stores them; a real takes two words and is named by the first.
@@ -46,6 +57,12 @@ struct ComponentRecord {
   double voltage = 0.0;             // word 26: computed voltage (never saved)
   double multimeter_reading = 0.0;  // word 28: resistance between the probes (never saved)
   int in_circuit = 0;               // word 30: took part in the last solved circuit (never saved)
+  // What the name and type key say, settled where a record is made, read,
+  // renamed or given another kind (model/part_identity.h); every layer
+  // decides by these, the texts are only written and shown.
+  Kind kind = Kind::None;
+  Ideal ideal = Ideal::No;
+  PartRole role = PartRole::Ordinary;
 
   bool operator==(const ComponentRecord&) const = default;
 };

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "model/one_based.h"
+#include "model/part_identity.h"
 #include "model/records.h"
 
 namespace amp {
@@ -22,9 +23,6 @@ inline constexpr std::string_view kHalfRight = "右";
 // What `other_terminal` gives for a text without an end mark: it matches no terminal.
 inline constexpr std::string_view kNoTerminal = "※§※";
 
-// The names of the kinds an experiment holds once.
-inline constexpr std::string_view kSourceName = "电源1";
-inline constexpr std::string_view kMultimeterName = "多用表1";
 // True when `terminal` is the element `name` followed by `mark`.
 constexpr bool is_terminal_of(std::string_view terminal, std::string_view name, std::string_view mark) {
   return terminal.size() == name.size() + mark.size() && terminal.starts_with(name) &&

@@ -258,10 +258,10 @@ std::vector<CurrentPath> current_paths(const AppState& state, std::span<const Cu
           part_path(flow);
         break;
       case FlowAlong::Part:
-        if (flow.part == kMultimeterName)
-          meter_paths(flow.amperes);
-        else
-          part_path(flow);
+        part_path(flow);
+        break;
+      case FlowAlong::Probes:
+        meter_paths(flow.amperes);
         break;
     }
   }

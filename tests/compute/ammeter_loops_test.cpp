@@ -176,7 +176,9 @@ std::string node_law_violation(Experiment& e, const ElementResults& results) {
     for (const std::string& text : net) {
       const std::string name = component_of_terminal(text);
       const ElementResult* r = find_result(results, name);
-      const double current = names_ideal_ammeter(name) ? e.named(name).current : r ? r->current : 0.0;
+      const std::size_t at = position_named(e.state.experiment_components, name);
+      const bool ideal = at != 0 && is_ideal_ammeter(e.at(at).kind, e.at(at).ideal);
+      const double current = ideal ? e.at(at).current : r ? r->current : 0.0;
       sum += text.ends_with("∧") ? -current : current;
       scale = std::max(scale, std::fabs(current));
     }
@@ -196,7 +198,7 @@ bool has_ammeter_loop(const Experiment& e) {
   NetForest forest;
   forest.reset(nets.size());
   for (const ComponentRecord& c : e.state.experiment_components) {
-    if (!is_ideal_ammeter(kind_of(c.type_key), c.name)) continue;
+    if (!is_ideal_ammeter(c.kind, c.ideal)) continue;
     const int up = net_of(c.name + "∧"), down = net_of(c.name + "∨");
     if (up < 0 || down < 0) continue;
     if (forest.root(up) == forest.root(down)) return true;

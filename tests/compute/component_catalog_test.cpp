@@ -26,6 +26,7 @@ TEST(ComponentCatalog, PositionsByKindInListOrder) {
   const std::size_t resistor = e.add("电阻");
   const std::size_t unknown = e.add("电阻");
   e.at(unknown).type_key = "不是组件";
+  identify_part(e.at(unknown));
   const std::size_t second_lamp = e.add("电灯");
   const ComponentCatalog catalog(e.state.experiment_components);
   EXPECT_EQ(positions(catalog, Kind::Lamp), (std::vector<std::size_t>{lamp, second_lamp}));
@@ -40,7 +41,7 @@ TEST(ComponentCatalog, KindsNamedGatherEveryComponentSoNamed) {
   const std::size_t resistor = e.add("电阻");
   const std::size_t lamp = e.add("电灯");
   const std::size_t twin = e.add("电灯");
-  e.at(twin).name = e.at(resistor).name;
+  set_part_name(e.at(twin), e.at(resistor).name);
   const ComponentCatalog catalog(e.state.experiment_components);
   EXPECT_EQ(catalog.kinds_named(resistor), kind_bit(Kind::Resistor) | kind_bit(Kind::Lamp));
   EXPECT_EQ(catalog.kinds_named(lamp), kind_bit(Kind::Lamp));
@@ -52,15 +53,32 @@ TEST(ComponentCatalog, FirstSourceIsTheFirstSoNamed) {
   Experiment e;
   e.add("电阻");
   EXPECT_EQ(ComponentCatalog(e.state.experiment_components).first_source(), 0u);
-  EXPECT_FALSE(ComponentCatalog(e.state.experiment_components).any_named(kSourceNamed));
+  EXPECT_FALSE(ComponentCatalog(e.state.experiment_components).any_has_fact(kSourcePart));
   const std::size_t source = e.add("电源");
   const std::size_t twin = e.add("电阻");
-  e.at(twin).name = e.at(source).name;
+  set_part_name(e.at(twin), e.at(source).name);
   const ComponentCatalog catalog(e.state.experiment_components);
   ASSERT_EQ(e.at(source).name, kSourceName);
   EXPECT_EQ(catalog.first_source(), source);
-  EXPECT_TRUE(catalog.any_named(kSourceNamed | kIdealVoltmeterNamed));
-  EXPECT_FALSE(catalog.any_named(kIdealVoltmeterNamed | kIdealAmmeterNamed));
+  EXPECT_TRUE(catalog.any_has_fact(kSourcePart | kIdealVoltmeterPart));
+  EXPECT_FALSE(catalog.any_has_fact(kIdealVoltmeterPart | kIdealAmmeterPart));
+}
+
+// The facts are the records' typed identity: a name that says otherwise
+// is only shown.
+TEST(ComponentCatalog, FactsComeFromTheIdentityNotTheName) {
+  Experiment e;
+  const std::size_t voltmeter = e.add("压表双");  // named "理想电压表1"
+  const std::size_t ammeter = e.add("流表双");
+  const std::size_t source = e.add("电阻");
+  e.at(voltmeter).ideal = Ideal::No;
+  e.at(ammeter).ideal = Ideal::Neither;
+  e.at(source).role = PartRole::Source;
+  const ComponentCatalog catalog(e.state.experiment_components);
+  EXPECT_FALSE(catalog.any_has_fact(kIdealVoltmeterPart | kIdealAmmeterPart));
+  EXPECT_TRUE(catalog.has_fact(voltmeter, kGeneralMeterPart));
+  EXPECT_FALSE(catalog.has_fact(ammeter, kGeneralMeterPart));
+  EXPECT_EQ(catalog.first_source(), source);
 }
 
 }  // namespace

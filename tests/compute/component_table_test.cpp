@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "model/part_identity.h"
+
 namespace amp::test {
 namespace {
 
@@ -54,6 +56,7 @@ TEST(ComponentTable, WalkFromFoundComponentsMatchesWalkByName) {
       ComponentRecord c;
       c.type_key = type_keys[below(type_keys.size())];
       c.name = "元件" + std::to_string(below(6));
+      identify_part(c);
       components.push_back(c);
     }
     const ComponentTable table(components);

@@ -12,6 +12,7 @@
 #include "compute/compute_circuit.h"
 #include "model/component_factory.h"
 #include "model/global_state.h"
+#include "model/part_identity.h"
 #include "model/type_keys.h"
 
 namespace amp::test {

@@ -62,8 +62,8 @@ TEST(UpdateLoads, NamedComponentsGetReadingsOthersTheirIdleValues) {
   const std::size_t voltmeter = e.add("压表双");
   const std::size_t dark = e.add("电灯");
   const std::size_t motor = e.add("电动机");
-  e.at(ammeter).name = "电流表1";  // a general meter
-  e.at(voltmeter).name = "电压表1";
+  set_part_name(e.at(ammeter), "电流表1");  // a general meter
+  set_part_name(e.at(voltmeter), "电压表1");
   e.at(hot).resistance = 14.0;
   e.at(dark).word4 = 3;
   e.at(motor).word4 = 6;
@@ -105,7 +105,7 @@ TEST(UpdateLoads, ResultsReachTheirComponentsWhereverTheirFirstWasFound) {
   const std::size_t other = e.add("电灯");
   const std::size_t first = e.add("电灯");
   const std::size_t twin = e.add("电灯");
-  e.at(twin).name = e.at(first).name;
+  set_part_name(e.at(twin), e.at(first).name);
   const ComponentTable table(e.state.experiment_components);
   const std::uint64_t here = table.catalog().serial();
   struct Case {

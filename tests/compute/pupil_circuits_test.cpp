@@ -101,8 +101,8 @@ TEST(PupilCircuits, GeneralMetersAreResistorsThatShowTheirOwnResult) {
   e.add("电阻");
   const auto make_general = [&](std::string_view ideal, std::string_view type_key, double resistance) {
     ComponentRecord& meter = e.named(ideal);
-    meter.name = meter.name.substr(std::string_view("理想").size());
-    meter.type_key = std::string(type_key);
+    set_part_name(meter, meter.name.substr(std::string_view("理想").size()));
+    set_part_kind(meter, kind_of(type_key));
     meter.resistance = resistance;
   };
   make_general("理想电流表1", "流表单", 2.0);
@@ -348,8 +348,8 @@ Experiment with_general_meters(Experiment e, bool (*is_meter)(const ComponentRec
     if (!is_meter(c)) continue;
     const std::string name = std::string(prefix) + std::to_string(++serial);
     renamed[c.name] = name;
-    c.name = name;
-    c.type_key = std::string(type_key);
+    set_part_name(c, name);
+    set_part_kind(c, kind_of(type_key));
     c.resistance = resistance;
   }
   for (WireRecord& w : e.state.experiment_wires)
@@ -399,8 +399,9 @@ TEST(RandomWirings, ObeyKirchhoffAndReadLikeNearlyIdealMeters) {
                   : with_general_meters(start, is_ideal_voltmeter, "电压表", "压表单", 1e9, renamed);
       if (renamed.empty()) continue;
       const ElementResults twin_results = twin.solve();
-      if ((ammeter && twin.state.circuit_message != kMessageClosed) || twin.state.short_circuit == 1 ||
-          twin.state.circuit_message == kMessageTooComplex || lamp_burnt(twin))
+      if ((ammeter && twin.state.circuit_message != kMessageClosed) ||
+          twin.state.short_circuit == 1 || twin.state.circuit_message == kMessageTooComplex ||
+          lamp_burnt(twin))
         continue;
       for (const auto& [ideal, general] : renamed) {
         const ComponentRecord& meter = e.named(ideal);

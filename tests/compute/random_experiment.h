@@ -132,7 +132,7 @@ inline Experiment random_experiment(const RandomPick& pick, const RandomShape& s
     if (key == "电灯" || key == "温变电灯") c.word14 = pick(0, 1) ? 6.0 : 1e6;
     const double general = std::array{0.0, 0.5, 1000.0, 50.0}[choice];
     if ((key == "流表双" || key == "压表双" || key == "流计单") && pick(0, 1) == 1 && general > 0) {
-      c.name = c.name.substr(std::string_view("理想").size());
+      set_part_name(c, c.name.substr(std::string_view("理想").size()));
       c.resistance = general;
     }
     for (std::string_view mark : kind.marks) {

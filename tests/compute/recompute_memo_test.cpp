@@ -21,7 +21,8 @@ namespace {
 
 // Everything a recompute writes, one fact a line.
 std::string computed(const GlobalState& state, const ElementResults& results) {
-  std::string out = std::to_string(state.short_circuit) + " " + state.circuit_message + "\n";
+  std::string out = std::to_string(state.short_circuit) + " " +
+                    state.circuit_message + "\n";
   for (const ElementResult& r : results)
     out += r.name + " " + exact_number(r.potential_up) + " " + exact_number(r.potential_down) + " " +
            exact_number(r.current) + " " + std::to_string(r.ohmmeter) + "\n";
@@ -210,7 +211,7 @@ TEST(RecomputeMemo, ComponentsSharingANameAllTakeItsResult) {
   const std::size_t lamp = e.add("电灯");
   const std::size_t twin = e.add("电灯");
   const std::size_t resistor = e.add("电阻");
-  e.at(twin).name = e.at(lamp).name;
+  set_part_name(e.at(twin), e.at(lamp).name);
   e.wire("电源1∧", e.at(lamp).name + "∧");
   e.wire(e.at(lamp).name + "∨", e.at(resistor).name + "∧");
   e.wire(e.at(resistor).name + "∨", "电源1∨");

@@ -11,6 +11,7 @@
 
 #include "compute/netlist.h"
 #include "compute/resistance.h"
+#include "model/part_identity.h"
 #include "model/records.h"
 #include "model/text.h"
 
@@ -22,6 +23,7 @@ inline ComponentRecord part(std::string name, std::string type_key, int state = 
   record.type_key = std::move(type_key);
   record.word4 = state;
   record.resistance = resistance;
+  identify_part(record);
   return record;
 }
 

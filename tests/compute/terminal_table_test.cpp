@@ -14,6 +14,7 @@
 #include "compute/component_table.h"
 #include "compute/reduction.h"
 #include "compute/resistance.h"
+#include "model/part_identity.h"
 #include "model/terminals.h"
 #include "model/type_keys.h"
 
@@ -41,6 +42,7 @@ TEST(TerminalTable, ElementRefsMatchLookUpByName) {
       ComponentRecord c;
       c.type_key = type_key_of(kinds[below(kinds.size())]);
       c.name = names[below(names.size())];
+      identify_part(c);
       components.push_back(c);
     }
     const auto catalog = std::make_shared<const ComponentCatalog>(components);
@@ -75,6 +77,7 @@ TEST(TerminalTable, FactsAsTheTextSaysInEveryMode) {
     ComponentRecord c;
     c.type_key = type_key_of(Kind::Resistor);
     c.name = name;
+    identify_part(c);
     components.push_back(c);
   }
   const auto catalog = std::make_shared<const ComponentCatalog>(components);
@@ -111,6 +114,7 @@ TEST(TerminalTable, TextsSplitAtTheirMarksAndAreFoundOnce) {
     ComponentRecord c;
     c.type_key = type_key_of(kind);
     c.name = name;
+    identify_part(c);
     components.push_back(c);
   }
   const auto catalog = std::make_shared<const ComponentCatalog>(components);

@@ -144,6 +144,21 @@ TEST_F(BuilderFixture, HandDrawingKeepsBindingPostsWhereTheExperimentDropsThem) 
   EXPECT_TRUE(build.free_list.empty());
 }
 
+// Binding posts are dropped and the source is found by the parts' kinds
+// and roles: a resistor whose name holds "接线柱" stays in the circuit, and
+// nothing is joined to a second source named like the first.
+TEST_F(BuilderFixture, PostsAndTheSourceAreKnownByKindAndRole) {
+  experiment({part("电源1", "电源"), part("电阻接线柱1", "电阻"), part("电阻2", "电阻")},
+             {wire("电源1∧", "电阻接线柱1∧"), wire("电阻接线柱1∨", "电阻2∧"), wire("电阻2∨", "电源1∨")});
+  ASSERT_EQ(build_diagram_tree(state, services, Board::Experiment, build), 0);
+  EXPECT_EQ(build.prepared,
+            (NetList{{"电源1∧", "电阻接线柱1∧"}, {"电阻接线柱1∨", "电阻2∧"}, {"电阻2∨", "电源1∨"}}));
+
+  state.experiment_components.at(1).role = PartRole::Ordinary;  // a source in no role joins nothing
+  ASSERT_EQ(build_diagram_tree(state, services, Board::Experiment, build), 0);
+  EXPECT_TRUE(build.prepared.empty());
+}
+
 TEST_F(BuilderFixture, JunctionRepeatingATerminalStillReduces) {
   state.drawing_components = {part("电源1", "电源"), part("电阻1", "电阻")};
   JunctionNodeRecord twice;

@@ -57,10 +57,10 @@ TEST(DiagramNets, RepeatedTextsGoAndTheFirstPlacesStay) {
 
 TEST(DiagramNets, OnlyTheSourceNetworkIsKept) {
   NetList nets{{"电阻1∧", "电阻2∧"}, {"电灯1∨", "电源1∨"}, {"电灯1∧", "电阻1∨"}, {"电阻3∧", "电阻3∨"}};
-  keep_source_connected_nodes(nets);
+  keep_source_connected_nodes(nets, "电源1");
   EXPECT_EQ(nets, (NetList{{"电灯1∨", "电源1∨"}, {"电灯1∧", "电阻1∨"}, {"电阻1∧", "电阻2∧"}}));
   NetList unrelated{{"电阻1∧", "电阻2∧"}};
-  keep_source_connected_nodes(unrelated);
+  keep_source_connected_nodes(unrelated, "电源1");
   EXPECT_TRUE(unrelated.empty());
 }
 
@@ -108,7 +108,7 @@ TEST(DiagramNets, SourceNetworkMatchesRepeatedSweepsOnRandomNodes) {
       nets.push_back(std::move(net));
     }
     const NetList expected = source_network_by_sweeps(nets);
-    keep_source_connected_nodes(nets);
+    keep_source_connected_nodes(nets, "电源1");
     ASSERT_EQ(nets, expected) << "round " << round;
   }
 }

@@ -53,7 +53,7 @@ Experiment ammeter_and_switched_ammeter() {
   e.add("流表双");
   e.add("流表双");
   e.add("电阻");
-  e.named("理想电流表2").type_key = "流表单";
+  set_part_kind(e.named("理想电流表2"), Kind::Ammeter);
   e.wire("电源1∧", "理想电流表1∧");
   e.wire("理想电流表1∨", "理想电流表2∧");
   e.wire("理想电流表2∨", "电阻1∧");

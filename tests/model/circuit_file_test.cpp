@@ -6,6 +6,7 @@
 #include <map>
 
 #include "model/file_cipher.h"
+#include "model/part_identity.h"
 #include "model/text.h"
 #include "support/fake_services.h"
 #include "support/fixture_files.h"
@@ -22,6 +23,7 @@ ComponentRecord resistor(const char* name, const char* label) {
   c.label = label;
   c.resistance = 5.0;
   c.word19 = 11;
+  identify_part(c);
   return c;
 }
 

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "model/part_identity.h"
 #include "model/records.h"
 
 namespace amp::test_support {
@@ -11,6 +12,7 @@ inline ComponentRecord part(std::string name, std::string key) {
   ComponentRecord record;
   record.name = std::move(name);
   record.type_key = std::move(key);
+  identify_part(record);
   return record;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/part_identity.h"
 #include "model/text.h"
 #include "platform/app_context.h"
 #include "platform/experiment_surface.h"
@@ -140,6 +141,7 @@ class ViewTest : public ::testing::Test {
     c.label_ascii = is_ascii(label) ? 1 : 0;
     c.x = x;
     c.y = y;
+    identify_part(c);
     state.experiment_components.push_back(c);
     return state.experiment_components.back();
   }
