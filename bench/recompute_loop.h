@@ -34,7 +34,7 @@ inline void recompute(benchmark::State& bench, GlobalState (*shape)(int), Change
   NoView view;
   RecomputeMemo memo;
   compute_circuit(state, view, memo);
-  if (state.circuit_message != kMessageClosed) bench.SkipWithError("the circuit is not closed");
+  if (state.circuit_message != CircuitMessage::Closed) bench.SkipWithError("the circuit is not closed");
   ComponentRecord& dragged = state.experiment_components.at(state.experiment_components.size());
   const double resistance = dragged.resistance;
   // Each wire swapped in turn gives a wiring not seen before: more than the

@@ -280,7 +280,7 @@ const ElementResults& solve_experiment(GlobalState& state, RecomputeMemo& memo) 
   state.short_circuit = false;
   state.nodal_analysis_used = 0;
   state.hint_text.clear();
-  state.circuit_message.clear();
+  state.circuit_message = CircuitMessage::None;
   const bool empty = state.experiment_components.empty() || state.experiment_wires.empty();
   // A run changes words only: names and type keys stay as catalogued.
   keep_or_make(memo.catalog, state.experiment_components);
@@ -295,7 +295,7 @@ const ElementResults& solve_experiment(GlobalState& state, RecomputeMemo& memo) 
     facts.resistance_measurement = true;
   }
   facts.source_closed = facts.source_present && wiring.source_up_wired() && wiring.source_down_wired();
-  if (facts.source_present && !facts.source_closed) state.circuit_message = kMessageOpenSource;
+  if (facts.source_present && !facts.source_closed) state.circuit_message = CircuitMessage::OpenSource;
 
   if (empty || (!facts.source_closed && !facts.resistance_measurement)) {
     cool_temperature_lamp(state, facts);

@@ -27,14 +27,14 @@ FoundComponent source_found(const ComponentTable& components) {
 
 void report_short(GlobalState& state, const ComponentTable& components, ResultWriter& results) {
   state.short_circuit = true;
-  state.circuit_message = kMessageShorted;
+  state.circuit_message = CircuitMessage::Shorted;
   const double r = state.source_internal_resistance;
   const double current = std::fabs(r) > kTolerance ? -(state.source_emf / r) : -kInfiniteValue;
   results.put(source_found(components), kSourceName, 0.0, 0.0, current);
 }
 
 void report_open(GlobalState& state, const ComponentTable& components, ResultWriter& results) {
-  state.circuit_message = kMessageOpenSource;
+  state.circuit_message = CircuitMessage::OpenSource;
   results.put(source_found(components), kSourceName, state.source_emf, 0.0, 0.0);
 }
 
@@ -55,7 +55,7 @@ struct Drive {
 };
 std::optional<Drive> drive(GlobalState& state, const ComponentTable& components, ResultWriter& writer,
                            double resistance) {
-  state.circuit_message = kMessageClosed;
+  state.circuit_message = CircuitMessage::Closed;
   const double emf = state.source_emf;
   const double r = state.source_internal_resistance;
   if (std::fabs(r + resistance) <= kTolerance) {
@@ -77,7 +77,7 @@ void solve_by_nodal_analysis(GlobalState& state, const ComponentTable& component
       report_open(state, components, writer);
       return;
     case NodalNetwork::Outcome::Singular:
-      state.circuit_message = kMessageTooComplex;
+      state.circuit_message = CircuitMessage::TooComplex;
       return;
     case NodalNetwork::Outcome::Solved:
       break;
@@ -105,7 +105,7 @@ void solve_main_circuit(GlobalState& state, const ComponentTable& components,
       report_open(state, components, writer);
       return;
     case ReductionOutcome::GaveUp:
-      state.circuit_message = kMessageTooComplex;
+      state.circuit_message = CircuitMessage::TooComplex;
       return;
     case ReductionOutcome::Reduced:
       break;
@@ -117,7 +117,7 @@ void solve_main_circuit(GlobalState& state, const ComponentTable& components,
     if (state.reduction_only == 0)
       solve_by_nodal_analysis(state, components, reduction, writer);
     else
-      state.circuit_message = kMessageTooComplex;
+      state.circuit_message = CircuitMessage::TooComplex;
     return;
   }
   // The element's name: the text without its end mark.

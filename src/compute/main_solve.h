@@ -1,5 +1,5 @@
 #pragma once
-// The circuit of the power source "电源1": reduced to one element between the
+// The circuit of the power source: reduced to one element between the
 // source's two nets, then distributed back to every element.
 
 #include <memory>
@@ -9,15 +9,8 @@
 #include "compute/nets.h"
 #include "compute/reduction_memo.h"
 #include "model/global_state.h"
-#include "model/ui_text.h"
 
 namespace amp {
-
-inline constexpr std::string_view kMessageClosed = AMP_TEXT("Hint", "提示：电路畅通。");
-inline constexpr std::string_view kMessageOpenSource = AMP_TEXT("Hint", "提示：电源没有形成回路。");
-inline constexpr std::string_view kMessageShorted = AMP_TEXT("Hint", "错误：电源正负极短接！");
-inline constexpr std::string_view kMessageTooComplex =
-    AMP_TEXT("Hint", "提示：电路结构超出程序目前的运算能力，计划以后升级支持更多的电路运算。");
 
 // Solves `built`'s main nets with the source's EMF and internal resistance
 // from `state` (source_emf, source_internal_resistance); sets

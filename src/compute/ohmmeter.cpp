@@ -97,7 +97,7 @@ class OhmmeterSolve {
         state_.reduction_only == 0)
       return by_nodal_analysis(reduction);
     if (reduction.nets.size() != 2 || reduction.outcome == ReductionOutcome::GaveUp) {
-      state_.circuit_message = kMessageProbesTooComplex;
+      state_.circuit_message = CircuitMessage::ProbesTooComplex;
       return OhmmeterOutcome::GaveUp;
     }
     return across_one_element(reduction);
@@ -136,7 +136,7 @@ class OhmmeterSolve {
       case NodalNetwork::Outcome::Open:
         return open();
       case NodalNetwork::Outcome::Singular:
-        state_.circuit_message = kMessageProbesTooComplex;
+        state_.circuit_message = CircuitMessage::ProbesTooComplex;
         return OhmmeterOutcome::GaveUp;
       case NodalNetwork::Outcome::Solved:
         break;

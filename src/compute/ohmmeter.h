@@ -10,12 +10,9 @@
 #include "compute/nets.h"
 #include "compute/reduction_memo.h"
 #include "model/global_state.h"
-#include "model/ui_text.h"
 
 namespace amp {
 
-inline constexpr std::string_view kMessageProbesTooComplex =
-    AMP_TEXT("Hint", "提示：多用表两表笔间电路超出程序目前的运算能力，计划以后升级支持更多的电路运算。");
 // How far the probe tips are lifted off a live circuit, in pixels.
 inline constexpr int kProbeLift = 25;
 

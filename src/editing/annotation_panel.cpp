@@ -62,7 +62,9 @@ void toggle_circuit_hints(AppContext& context) {
   if (!state.hints_hidden) {
     state.hints_hidden = true;
     panels.show_hint_mark(true);
-    show_hint_text(context, compose_hint_text(1, state.hint_box_written));
+    // The circuit's hint is hidden where the box shows it; any other text stays.
+    if (state.hint_box_written == state.hint_text)
+      show_hint_text(context, compose_hint_text(1, state.circuit_message, state.hint_text));
     return;
   }
   const std::string& text = state.experiment_wires.empty() ? state.help_text : state.hint_text;

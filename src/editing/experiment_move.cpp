@@ -44,7 +44,7 @@ void refresh_hint_box(AppContext& context) {
   } else if (state.experiment_wires.empty()) {
     show_hint_text(context, state.help_text);
   } else if (!state.hint_text.empty()) {
-    show_hint_text(context, compose_hint_text(state.hints_hidden, state.hint_text));
+    show_hint_text(context, compose_hint_text(state.hints_hidden, state.circuit_message, state.hint_text));
   }
 }
 

@@ -66,8 +66,8 @@ void clear_lesson_refusal(AppContext& context) {
   if (state.lesson_progress.refusal.empty()) return;
   state.lesson_progress.refusal.clear();
   context.controls.show_at_pointer({});
-  show_hint_text(context,
-                 hint_box_text(state.hints_hidden, state.hint_text, state.help_text, state.experiment_wires));
+  show_hint_text(context, hint_box_text(state.hints_hidden, state.circuit_message, state.hint_text,
+                                        state.help_text, state.experiment_wires));
 }
 
 }  // namespace amp

@@ -29,8 +29,8 @@ std::string scene_summary(const AppState& state) {
   //: Between the parts of the summary.
   std::string summary = joined_texts(said, ui_text("Summary", "；")) + ui_text("Summary", "。");
   // What the circuit does, as the hint box says it, unless the hints are hidden from the pupils.
-  if (!state.experiment_wires.empty() && !state.hints_hidden && !state.circuit_message.empty())
-    summary += ui_text("Hint", state.circuit_message);
+  if (!state.experiment_wires.empty() && !state.hints_hidden && state.circuit_message != CircuitMessage::None)
+    summary += ui_text("Hint", circuit_message_text(state.circuit_message));
   return summary;
 }
 

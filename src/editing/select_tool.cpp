@@ -21,7 +21,8 @@ void select_tool_reset(AppContext& context) {
   }
   for (PaletteButton& button : state.catalogue_buttons) button.selected = false;
   if (context.widgets.experiment_surface != nullptr) context.widgets.experiment_surface->show_palette();
-  show_hint_text(context, compose_hint_text(state.hints_hidden, state.hint_text), true);
+  show_hint_text(context, compose_hint_text(state.hints_hidden, state.circuit_message, state.hint_text),
+                 true);
 }
 
 }  // namespace amp

@@ -16,6 +16,7 @@
 
 #include "model/board_tool.h"
 #include "model/board_view.h"
+#include "model/circuit_messages.h"
 #include "model/edit_history.h"
 #include "model/one_based.h"
 #include "model/records.h"
@@ -391,7 +392,7 @@ struct GlobalState : ExperimentRecords,
   // The circuit's messages and the hint box.
   double source_emf = 0.0;                  // copy of the source's EMF for the main solve
   double source_internal_resistance = 0.0;  // copy of its internal resistance
-  std::string circuit_message;
+  CircuitMessage circuit_message = CircuitMessage::None;
   bool hints_hidden = false;     // circuit hints are hidden
   std::string hint_box_written;  // what the experiment view last wrote into the hint box
   std::string help_text = std::string(kPlacementHelpText);

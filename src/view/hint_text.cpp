@@ -1,11 +1,10 @@
 #include "view/hint_text.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <span>
 
-#include "compute/main_solve.h"
+#include "model/circuit_messages.h"
 #include "model/numbers.h"
 #include "model/ui_text.h"
 
@@ -157,9 +156,6 @@ constexpr MeterWords kUnwiredMeter{AMP_TEXT("Hint", "%1某端空接或者与无�
 constexpr MeterWords kUnwiredOhmmeter{AMP_TEXT("Hint", "%1某端空接。"), AMP_TEXT("Reading", "某端空接。")};
 static_assert(read_alike(kUnwiredMeter) && read_alike(kUnwiredOhmmeter));
 
-// The circuit's own messages that tell its state: hidden with the hints.
-constexpr std::string_view kCircuitStateMessages[] = {kMessageClosed, kMessageOpenSource, kMessageShorted};
-
 std::span<const SentenceRule> meter_rules(MeterGroup group) {
   switch (group) {
     case MeterGroup::Galvanometer:
@@ -171,8 +167,6 @@ std::span<const SentenceRule> meter_rules(MeterGroup group) {
   }
   return {};
 }
-
-bool contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
 
 }  // namespace
 
@@ -223,32 +217,28 @@ void add_meter_text(MeterTexts& texts, MeterGroup group, const std::string& entr
   }
 }
 
-std::string assemble_hint_text(const std::string& circuit_message, const MeterTexts& texts,
+std::string assemble_hint_text(CircuitMessage circuit_message, const MeterTexts& texts,
                                int nodal_analysis_used) {
   const std::string readings =
       texts.voltmeter_texts + texts.galvanometer_texts + texts.ammeter_texts + texts.multimeter_text;
-  // The circuit's message as written decides whether the hint is a note.
-  const std::string written = circuit_message + readings;
-  std::string text = (circuit_message.empty() ? "" : ui_text("Hint", circuit_message)) + readings;
-  if (!text.empty() && !contains(written, "提示：") && !contains(written, "错误："))
+  std::string text = readings;
+  // Every message of the circuit is a note or an error already; readings alone become a note.
+  if (circuit_message != CircuitMessage::None)
+    text = ui_text("Hint", circuit_message_text(circuit_message)) + readings;
+  else if (!text.empty())
     text = with_args(ui_text("Hint", "提示：%1"), {text});
   if (nodal_analysis_used == 1) text += "\r\n" + ui_text("Hint", kNodalAnalysisNote);
   return text;
 }
 
-std::string compose_hint_text(int hidden, const std::string& text) {
-  if (hidden != 1) return text;
-  const bool about_circuit =
-      contains(text, "回路") || contains(text, "畅通") || contains(text, "短接") ||
-      std::ranges::any_of(kCircuitStateMessages, [&text](std::string_view message) {
-        return contains(text, ui_text("Hint", message));
-      });
-  return about_circuit ? ui_text("Hint", kHiddenHintsNotice) : text;
+std::string compose_hint_text(int hidden, CircuitMessage circuit_message, const std::string& hint_text) {
+  const bool hides = hidden == 1 && !hint_text.empty() && circuit_message_row(circuit_message).tells_state;
+  return hides ? ui_text("Hint", kHiddenHintsNotice) : hint_text;
 }
 
-std::string hint_box_text(int hints_hidden, const std::string& hint_text, const std::string& help_text,
-                          const OneBased<WireRecord>& wires) {
-  return wires.size() > 0 ? compose_hint_text(hints_hidden, hint_text) : help_text;
+std::string hint_box_text(int hints_hidden, CircuitMessage circuit_message, const std::string& hint_text,
+                          const std::string& help_text, const OneBased<WireRecord>& wires) {
+  return wires.size() > 0 ? compose_hint_text(hints_hidden, circuit_message, hint_text) : help_text;
 }
 
 }  // namespace amp

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "model/circuit_messages.h"
 #include "model/one_based.h"
 #include "model/records.h"
 #include "model/ui_text.h"
@@ -50,20 +51,20 @@ std::string hint_entry(const std::string& sentence);
 void add_meter_text(MeterTexts& texts, MeterGroup group, const std::string& entry);
 
 // The circuit message (shown in the language of the user interface) followed
-// by the voltmeter, galvanometer, ammeter and multimeter texts; "提示：" goes
-// in front of a non-empty text that has neither "提示：" nor "错误：". When the circuit needed nodal analysis
-// (`nodal_analysis_used` 1), the note follows on a line of its own.
-std::string assemble_hint_text(const std::string& circuit_message, const MeterTexts& texts,
+// by the voltmeter, galvanometer, ammeter and multimeter texts; readings
+// without a message have "提示：" put in front. When the circuit needed nodal
+// analysis (`nodal_analysis_used` 1), the note follows on a line of its own.
+std::string assemble_hint_text(CircuitMessage circuit_message, const MeterTexts& texts,
                                int nodal_analysis_used = 0);
 
-// With hidden = 1 a text about the circuit ("回路", "畅通" or "短接", or one
-// of the circuit's messages as shown) gives the hidden-hints notice;
-// otherwise the text itself.
-std::string compose_hint_text(int hidden, const std::string& text);
+// The hint assembled after a computation that said `circuit_message`: with
+// hidden = 1 and a message that tells the circuit's state, the hidden-hints
+// notice; otherwise the hint itself.
+std::string compose_hint_text(int hidden, CircuitMessage circuit_message, const std::string& hint_text);
 
 // What the hint box shows: the composed hint once the experiment has a wire,
 // the help text before.
-std::string hint_box_text(int hints_hidden, const std::string& hint_text, const std::string& help_text,
-                          const OneBased<WireRecord>& wires);
+std::string hint_box_text(int hints_hidden, CircuitMessage circuit_message, const std::string& hint_text,
+                          const std::string& help_text, const OneBased<WireRecord>& wires);
 
 }  // namespace amp

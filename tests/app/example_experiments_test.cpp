@@ -220,8 +220,8 @@ TEST_F(Examples, EachOpensComputesAndCarriesItsNote) {
     open_example(context, i);
     EXPECT_FALSE(state.experiment_components.empty());
     EXPECT_EQ(state.experiment_annotations.size(), 1u);
-    EXPECT_NE(state.circuit_message, kMessageTooComplex);
-    EXPECT_NE(state.circuit_message, kMessageProbesTooComplex);
+    EXPECT_NE(state.circuit_message, CircuitMessage::TooComplex);
+    EXPECT_NE(state.circuit_message, CircuitMessage::ProbesTooComplex);
     EXPECT_TRUE(read.contains(file)) << "no reading checked";
   }
   EXPECT_TRUE(services.message_boxes.empty());

@@ -212,7 +212,7 @@ TEST(AmmeterLoops, NodeLawHoldsAtEveryNet) {
   for (unsigned seed = 1; seed <= 600; ++seed) {
     Experiment e = drawn_circuit(seed);
     const ElementResults results = e.solve();
-    if (e.state.circuit_message != kMessageClosed) continue;
+    if (e.state.circuit_message != CircuitMessage::Closed) continue;
     loops += has_ammeter_loop(e) ? 1 : 0;
     EXPECT_EQ(node_law_violation(e, results), "") << "seed " << seed;
   }

@@ -24,11 +24,11 @@ void load_case(GlobalState& state, const char* file) {
 TEST(BugReportFiles, ComputeToAMessage) {
   struct Case {
     const char* file;
-    std::string_view message;
+    CircuitMessage message;
   };
-  for (const Case c :
-       {Case{"cases/compute-hang-1.aie", kMessageClosed}, Case{"cases/compute-hang-2.aie", kMessageClosed},
-        Case{"cases/diagram-hang-min.aie", kMessageOpenSource}}) {
+  for (const Case c : {Case{"cases/compute-hang-1.aie", CircuitMessage::Closed},
+                       Case{"cases/compute-hang-2.aie", CircuitMessage::Closed},
+                       Case{"cases/diagram-hang-min.aie", CircuitMessage::OpenSource}}) {
     SCOPED_TRACE(c.file);
     GlobalState state;
     ASSERT_NO_FATAL_FAILURE(load_case(state, c.file));

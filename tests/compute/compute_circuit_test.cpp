@@ -18,7 +18,7 @@ TEST(ComputeCircuit, SourceAndLampLightsTheLamp) {
   RecordingObserver observer;
   observer.busy = &e.state.compute_busy;
   compute_circuit(e.state, observer);
-  EXPECT_EQ(e.state.circuit_message, "提示：电路畅通。");
+  EXPECT_EQ(e.state.circuit_message, CircuitMessage::Closed);
   EXPECT_EQ(observer.calls, (std::vector<std::string>{"clear", "render with hints"}));
   EXPECT_EQ(observer.busy_while_rendering, 1);
   EXPECT_EQ(e.state.compute_busy, 0);
@@ -129,7 +129,7 @@ TEST(ComputeCircuit, LampBurnsOutAndOpensTheCircuit) {
   e.named("电源1").word8 = 12.0;
   const ElementResults results = e.solve();
   EXPECT_EQ(e.named("电灯1").word4, 5);
-  EXPECT_EQ(e.state.circuit_message, "提示：电源没有形成回路。");
+  EXPECT_EQ(e.state.circuit_message, CircuitMessage::OpenSource);
   ASSERT_EQ(results.size(), 1u);
   EXPECT_TRUE(result_is(results, 1, "电源1", 12, 0, 0));
 }
@@ -142,7 +142,7 @@ TEST(ComputeCircuit, WireAcrossTheSourceIsAShort) {
     e.wire("电源1∧", "电源1∨");
     const ElementResults results = e.solve();
     EXPECT_EQ(e.state.short_circuit, 1);
-    EXPECT_EQ(e.state.circuit_message, "错误：电源正负极短接！");
+    EXPECT_EQ(e.state.circuit_message, CircuitMessage::Shorted);
     EXPECT_TRUE(result_is(results, 1, "电源1", 0, 0, current));
   }
 }
@@ -154,7 +154,7 @@ TEST(ComputeCircuit, SourceWiredAtOneEndOnlyIsNotSolved) {
   e.wire("电源1∧", "电灯1∧");
   e.wire("电源1∨", "");
   EXPECT_TRUE(e.solve().empty());
-  EXPECT_EQ(e.state.circuit_message, "提示：电源没有形成回路。");
+  EXPECT_EQ(e.state.circuit_message, CircuitMessage::OpenSource);
   EXPECT_EQ(e.named("电灯1").in_circuit, 0);
 }
 
@@ -173,11 +173,11 @@ TEST(ComputeCircuit, DiodeConductsOnlyForward) {
       EXPECT_EQ(e.named("二极管1").word4, 1);
       ASSERT_NE(lamp, nullptr);
       EXPECT_NEAR(lamp->current, 0.6, 1e-12);
-      EXPECT_EQ(e.state.circuit_message, "提示：电路畅通。");
+      EXPECT_EQ(e.state.circuit_message, CircuitMessage::Closed);
     } else {
       EXPECT_EQ(e.named("二极管1").word4, 0);
       EXPECT_EQ(lamp, nullptr);
-      EXPECT_EQ(e.state.circuit_message, "提示：电源没有形成回路。");
+      EXPECT_EQ(e.state.circuit_message, CircuitMessage::OpenSource);
     }
   }
 }
@@ -193,14 +193,13 @@ TEST(ComputeCircuit, CompleteGraphOfFiveNodesIsBeyondTheReductionAndSolvedByNoda
     const ElementResults results = e.solve();
     if (reduction_only == 1) {
       EXPECT_TRUE(results.empty());
-      EXPECT_EQ(e.state.circuit_message,
-                "提示：电路结构超出程序目前的运算能力，计划以后升级支持更多的电路运算。");
+      EXPECT_EQ(e.state.circuit_message, CircuitMessage::TooComplex);
       EXPECT_EQ(e.state.nodal_analysis_used, 0);
       continue;
     }
     const ComponentRecord& source = e.named("电源1");
     const double current = source.word8 / (source.resistance + 2.0 * e.named("电阻1").resistance / 5.0);
-    EXPECT_EQ(e.state.circuit_message, "提示：电路畅通。");
+    EXPECT_EQ(e.state.circuit_message, CircuitMessage::Closed);
     EXPECT_EQ(e.state.nodal_analysis_used, 1);
     ASSERT_EQ(results.size(), 11u);
     EXPECT_NEAR(results.at(1).current, -current, 1e-12);
@@ -223,7 +222,7 @@ TEST(ComputeCircuit, NothingToSolveCoolsLampAndFlasks) {
   EXPECT_EQ(flask.word4, 0);
   EXPECT_EQ(flask.word14, 0.0);
   EXPECT_EQ(flask.word16, 20.0);
-  EXPECT_EQ(e.state.circuit_message, "提示：电源没有形成回路。");
+  EXPECT_EQ(e.state.circuit_message, CircuitMessage::OpenSource);
 }
 
 }  // namespace

@@ -81,12 +81,12 @@ TEST(Ohmmeter, RunsBesideAnOpenSourceAndMeasuresNetworksBeyondTheReduction) {
     EXPECT_EQ(e.named("多用表1").in_circuit, 1);
     if (reduction_only == 1) {
       EXPECT_TRUE(results.empty());
-      EXPECT_EQ(e.state.circuit_message, kMessageProbesTooComplex);
+      EXPECT_EQ(e.state.circuit_message, CircuitMessage::ProbesTooComplex);
       EXPECT_EQ(e.named("多用表1").multimeter_reading, kInfiniteValue);
       continue;
     }
     const double reading = 2.0 * e.named("电阻1").resistance / 5.0;
-    EXPECT_EQ(e.state.circuit_message, kMessageOpenSource);
+    EXPECT_EQ(e.state.circuit_message, CircuitMessage::OpenSource);
     EXPECT_EQ(e.state.nodal_analysis_used, 1);
     EXPECT_NEAR(e.named("多用表1").multimeter_reading, reading, 1e-12);
     const double current = 1.5 / (20.0 + reading);
@@ -135,7 +135,7 @@ TEST(Ohmmeter, LiveNetworkLiftsTheProbesOncePerRun) {
   EXPECT_EQ(meter.in_circuit, 0);
   EXPECT_EQ(meter.multimeter_reading, kInfiniteValue);
   EXPECT_EQ(e.state.experiment_wires.size(), 2u);  // the probe wires are gone
-  EXPECT_EQ(e.state.circuit_message, "提示：电路畅通。");
+  EXPECT_EQ(e.state.circuit_message, CircuitMessage::Closed);
   EXPECT_EQ(e.named("温变电灯1").in_circuit, 1);
   EXPECT_DOUBLE_EQ(e.named("温变电灯1").resistance, 14.8);  // 10 Ω cold and 0.6 A: 10 + 0.8 × 10 × 0.6
 }
@@ -173,7 +173,7 @@ TEST(Ohmmeter, LiveNetworkIsSolvedWithoutTheLiftedProbeWires) {
   const int y = e.named("多用表1").red_probe_y;
   for (int run = 1; run <= 2; ++run) {
     EXPECT_TRUE(e.solve().empty()) << run;  // the source is wired at one end only
-    EXPECT_EQ(e.state.circuit_message, "提示：电源没有形成回路。") << run;
+    EXPECT_EQ(e.state.circuit_message, CircuitMessage::OpenSource) << run;
     EXPECT_EQ(e.state.experiment_wires.size(), 1u) << run;
     EXPECT_EQ(e.named("电灯1").word4, 0) << run;
     EXPECT_EQ(e.named("电灯1").in_circuit, 0) << run;

@@ -109,11 +109,11 @@ TEST(NodalProperty, ReducedSolutionsAgreeWithNodalAnalysis) {
     NetworkGenerator g(seed);
     g.generate();
     const ElementResults results = g.e.solve();
-    if (g.e.state.circuit_message == kMessageTooComplex) {
+    if (g.e.state.circuit_message == CircuitMessage::TooComplex) {
       EXPECT_TRUE(results.empty()) << "seed " << seed;
       continue;
     }
-    ASSERT_EQ(g.e.state.circuit_message, kMessageClosed) << "seed " << seed;
+    ASSERT_EQ(g.e.state.circuit_message, CircuitMessage::Closed) << "seed " << seed;
     ++solved;
     const std::vector<std::string> differences = compare_with_nodal(results, g.nodal, solve_nodal(g.nodal));
     EXPECT_TRUE(differences.empty()) << "seed " << seed << ": " << differences.front();
@@ -127,7 +127,7 @@ TEST(NodalProperty, CheckerCatchesAWrongValue) {
   NetworkGenerator g(2);
   g.generate();
   ElementResults results = g.e.solve();
-  ASSERT_EQ(g.e.state.circuit_message, kMessageClosed);
+  ASSERT_EQ(g.e.state.circuit_message, CircuitMessage::Closed);
   ASSERT_GE(results.size(), 3u);
   const NodalSolution solution = solve_nodal(g.nodal);
   ASSERT_TRUE(compare_with_nodal(results, g.nodal, solution).empty());

@@ -122,7 +122,7 @@ TEST(NodalSolver, LaddersObeyTheLawsAndAgreeWithTheReference) {
   for (const int rungs : sizes) {
     Ladder l = ladder(rungs, &rng);
     const ElementResults results = l.e.solve();
-    ASSERT_EQ(l.e.state.circuit_message, kMessageClosed) << rungs;
+    ASSERT_EQ(l.e.state.circuit_message, CircuitMessage::Closed) << rungs;
     EXPECT_EQ(l.e.state.nodal_analysis_used, 1) << rungs;
     EXPECT_EQ(law_violation(l.e, results), "") << rungs;
     const std::vector<std::string> differences = compare_with_nodal(results, l.nodal, solve_nodal(l.nodal));
@@ -158,7 +158,7 @@ TEST(NodalSolver, HandComputedCircuits) {
   e.wire("电源1∧", v + "∧");
   e.wire(v + "∨", "电源1∨");
   const ElementResults bridge = e.solve();
-  ASSERT_EQ(e.state.circuit_message, kMessageClosed);
+  ASSERT_EQ(e.state.circuit_message, CircuitMessage::Closed);
   EXPECT_TRUE(result_is(bridge, 1, "电源1", 6.0, 0.0, -(6.0 / 22.5 + 6.0 / 1000.0)));
   EXPECT_NEAR(find_result(bridge, "电阻3")->current, 0.0, 1e-15);
   EXPECT_DOUBLE_EQ(e.named(v).voltage, 6.0);
@@ -198,7 +198,7 @@ TEST(NodalSolver, ForcedOnReducedCircuitsGivesTheReductionsResults) {
     e.state.reduction_only = 1;
     ElementResults reduced = e.solve();
     // The hot lamp's resistance after a run is not the one its last solve used.
-    if (e.state.circuit_message != kMessageClosed || e.state.short_circuit == 1 ||
+    if (e.state.circuit_message != CircuitMessage::Closed || e.state.short_circuit == 1 ||
         std::any_of(e.state.experiment_components.begin(), e.state.experiment_components.end(),
                     [](const ComponentRecord& c) { return c.type_key == "温变电灯"; }))
       continue;
@@ -232,7 +232,7 @@ TEST(NodalSolver, RandomCircuitsBeyondTheReductionObeyTheLaws) {
     Experiment reduction_only = start;
     reduction_only.state.reduction_only = 1;
     reduction_only.solve();
-    if (reduction_only.state.circuit_message != kMessageTooComplex) continue;
+    if (reduction_only.state.circuit_message != CircuitMessage::TooComplex) continue;
     Experiment e = start;
     const ElementResults results = e.solve();
     EXPECT_EQ(law_violation(e, results), "") << "seed " << seed;
@@ -578,7 +578,7 @@ TEST(NodalSolver, ExtremeTypedValuesAreGivenUpWithoutNumbers) {
     EXPECT_TRUE(solve_experiment(l.e.state, memo).empty()) << c.rungs << " " << c.large;
     EXPECT_TRUE(solve_experiment(fresh).empty()) << c.rungs << " " << c.large;
     for (const GlobalState* state : {&l.e.state, &fresh}) {
-      EXPECT_EQ(state->circuit_message, kMessageTooComplex) << c.rungs << " " << c.large;
+      EXPECT_EQ(state->circuit_message, CircuitMessage::TooComplex) << c.rungs << " " << c.large;
       EXPECT_EQ(state->nodal_analysis_used, 0);
       for (const ComponentRecord& r : state->experiment_components)
         EXPECT_TRUE(std::isfinite(r.current) && std::isfinite(r.voltage)) << r.name;
@@ -767,7 +767,7 @@ TEST(NodalSolver, PartsHangingFromOneNodeGetNoResult) {
   const std::size_t first = l.e.state.experiment_components.size() + 1;
   add_complete_graph(l.e, {{"电阻1∨"}, {}, {}, {}, {}});
   const ElementResults results = l.e.solve();
-  ASSERT_EQ(l.e.state.circuit_message, kMessageClosed);
+  ASSERT_EQ(l.e.state.circuit_message, CircuitMessage::Closed);
   EXPECT_EQ(results.size(), 9u);
   for (std::size_t i = first; i <= l.e.state.experiment_components.size(); ++i)
     EXPECT_EQ(l.e.at(i).in_circuit, 0) << l.e.at(i).name;
@@ -801,7 +801,7 @@ TEST(NodalSolver, ShortedSourceAndDiodeAsTheReductionDecides) {
     l.e.wire("电源1∧", "理想电流表1∧");
     l.e.wire("理想电流表1∨", "电源1∨");
     l.e.solve();
-    EXPECT_EQ(l.e.state.circuit_message, kMessageShorted);
+    EXPECT_EQ(l.e.state.circuit_message, CircuitMessage::Shorted);
     EXPECT_EQ(l.e.state.short_circuit, 1);
   }
   for (const bool forward : {true, false}) {  // the diode feeds the ladder
@@ -811,7 +811,7 @@ TEST(NodalSolver, ShortedSourceAndDiodeAsTheReductionDecides) {
     l.e.wire("电源1∧", forward ? "二极管1∧" : "二极管1∨");
     const ElementResults results = l.e.solve();
     EXPECT_EQ(l.e.named("二极管1").word4, forward ? 1 : 0);
-    EXPECT_EQ(l.e.state.circuit_message, forward ? kMessageClosed : kMessageOpenSource);
+    EXPECT_EQ(l.e.state.circuit_message, forward ? CircuitMessage::Closed : CircuitMessage::OpenSource);
     if (forward) {
       EXPECT_TRUE(result_is(results, 1, "电源1", 6.0, 0.0, -0.8));
     }
@@ -826,7 +826,7 @@ TEST(NodalSolver, SingularSystemsGiveUpWithoutNumbers) {
   for (ComponentRecord& c : l.e.state.experiment_components)
     if (c.type_key == "电阻") c.resistance = 0.0;
   EXPECT_TRUE(l.e.solve().empty());
-  EXPECT_EQ(l.e.state.circuit_message, kMessageTooComplex);
+  EXPECT_EQ(l.e.state.circuit_message, CircuitMessage::TooComplex);
   EXPECT_EQ(l.e.state.nodal_analysis_used, 0);
 
   // The linear systems alone: a singular one, or one holding no number,

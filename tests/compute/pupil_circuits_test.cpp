@@ -57,7 +57,7 @@ TEST(PupilCircuits, RheostatAsPotentiometerAndWithBothEndsTied) {
       const double coil_part = both_ends ? left * right / 50.0 : left;  // the halves side by side
       const double expected = 6.0 * lamp_part / (coil_part + lamp_part);
       const ElementResults results = e.solve();
-      EXPECT_EQ(e.state.circuit_message, kMessageClosed) << both_ends << position;
+      EXPECT_EQ(e.state.circuit_message, CircuitMessage::Closed) << both_ends << position;
       EXPECT_NEAR(lamp_voltage(results, "电灯1"), expected, 1e-12) << both_ends << position;
       EXPECT_EQ(e.named("电灯1").in_circuit, expected > 0 ? 1 : 0) << both_ends << position;
     }
@@ -68,10 +68,10 @@ TEST(PupilCircuits, DoubleThrowSwitchLightsTheLampOfItsClosedContact) {
     int state;
     int lamp1;  // brightness class
     int lamp2;
-    std::string_view message;
+    CircuitMessage message;
   };
-  for (const Case& c : {Case{0, 0, 0, kMessageOpenSource}, Case{1, 3, 0, kMessageClosed},
-                        Case{2, 0, 0, kMessageOpenSource}, Case{3, 0, 3, kMessageClosed}}) {
+  for (const Case& c : {Case{0, 0, 0, CircuitMessage::OpenSource}, Case{1, 3, 0, CircuitMessage::Closed},
+                        Case{2, 0, 0, CircuitMessage::OpenSource}, Case{3, 0, 3, CircuitMessage::Closed}}) {
     Experiment e;
     e.add("电源");
     e.add("双掷");
@@ -220,7 +220,7 @@ TEST(PupilCircuits, DiodeBesideOtherLoads) {
     }
     e.solve();
     const std::string what = std::string(c.bell_across ? "bell" : "lamp") + (c.reversed ? " reversed" : "");
-    EXPECT_EQ(e.state.circuit_message, kMessageClosed) << what;
+    EXPECT_EQ(e.state.circuit_message, CircuitMessage::Closed) << what;
     EXPECT_EQ(e.named("二极管1").word4, c.diode) << what;
     EXPECT_EQ(e.named("电灯1").word4, c.lamp1) << what;
     EXPECT_EQ(e.named(other).word4, c.other) << what;
@@ -238,7 +238,7 @@ TEST(PupilCircuits, DiodeWhoseLampBurnsStaysInTheCircuit) {
   Experiment e;
   ASSERT_TRUE(load_circuit_file_bytes(e.state, Board::Experiment, bytes, kDefaultFileKey).has_value());
   const ElementResults results = e.solve();
-  EXPECT_EQ(e.state.circuit_message, kMessageClosed);
+  EXPECT_EQ(e.state.circuit_message, CircuitMessage::Closed);
   EXPECT_EQ(e.named("电灯2").word4, kLampBurnt);
   EXPECT_EQ(e.named("电灯4").word4, kLampBurnt);
   EXPECT_EQ(find_result(results, "电灯2"), nullptr);
@@ -289,7 +289,7 @@ TEST(PupilCircuits, BranchesThatOpenAndAmmetersThatShort) {
     EXPECT_NEAR(e.named("理想电流表1").current, c.reading, 1e-12) << c.what;
     EXPECT_NEAR(lamp_voltage(results, "电灯2"), c.lamp2_volts, 1e-12) << c.what;
     if (c.ammeter_across_lamp1) {
-      EXPECT_EQ(e.state.circuit_message, kMessageShorted);
+      EXPECT_EQ(e.state.circuit_message, CircuitMessage::Shorted);
       EXPECT_NEAR(e.named("理想电流表2").current, 6.0 / r, 1e-12);
       EXPECT_EQ(e.named("电灯1").in_circuit, 0);
     }
@@ -388,7 +388,7 @@ TEST(RandomWirings, ObeyKirchhoffAndReadLikeNearlyIdealMeters) {
     // Ideal diodes switch on any forward voltage, however small, and hot or
     // burnt lamps depend on the run before: those draws are left out.
     if (e.state.short_circuit == 1 || holds(e, "二极管") || holds(e, "温变电灯") || lamp_burnt(e)) continue;
-    const bool closed = e.state.circuit_message == kMessageClosed;
+    const bool closed = e.state.circuit_message == CircuitMessage::Closed;
     // An ideal ammeter reads what a 0.1 mΩ one carries; an ideal voltmeter
     // what a 1 GΩ one shows, wherever it can read at all.
     for (const bool ammeter : {true, false}) {
@@ -399,8 +399,8 @@ TEST(RandomWirings, ObeyKirchhoffAndReadLikeNearlyIdealMeters) {
                   : with_general_meters(start, is_ideal_voltmeter, "电压表", "压表单", 1e9, renamed);
       if (renamed.empty()) continue;
       const ElementResults twin_results = twin.solve();
-      if ((ammeter && twin.state.circuit_message != kMessageClosed) ||
-          twin.state.short_circuit == 1 || twin.state.circuit_message == kMessageTooComplex ||
+      if ((ammeter && twin.state.circuit_message != CircuitMessage::Closed) ||
+          twin.state.short_circuit == 1 || twin.state.circuit_message == CircuitMessage::TooComplex ||
           lamp_burnt(twin))
         continue;
       for (const auto& [ideal, general] : renamed) {

@@ -22,7 +22,7 @@ namespace {
 // Everything a recompute writes, one fact a line.
 std::string computed(const GlobalState& state, const ElementResults& results) {
   std::string out = std::to_string(state.short_circuit) + " " +
-                    state.circuit_message + "\n";
+                    std::string(circuit_message_text(state.circuit_message)) + "\n";
   for (const ElementResult& r : results)
     out += r.name + " " + exact_number(r.potential_up) + " " + exact_number(r.potential_down) + " " +
            exact_number(r.current) + " " + std::to_string(r.ohmmeter) + "\n";
@@ -218,7 +218,7 @@ TEST(RecomputeMemo, ComponentsSharingANameAllTakeItsResult) {
   RecomputeMemo memo;
   for (int recompute = 0; recompute < 2; ++recompute) {
     solve_experiment(e.state, memo);
-    EXPECT_EQ(e.state.circuit_message, kMessageClosed);
+    EXPECT_EQ(e.state.circuit_message, CircuitMessage::Closed);
     EXPECT_EQ(e.at(twin).in_circuit, 1) << recompute;
     EXPECT_EQ(e.at(twin).word4, e.at(lamp).word4) << recompute;
     EXPECT_NE(e.at(lamp).word4, 0) << recompute;

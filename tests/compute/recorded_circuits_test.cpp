@@ -153,7 +153,7 @@ std::string circuit_record(std::uint64_t seed, int reduction_only) {
     out << "wire " << w.end_a << " " << w.end_b << "\n";
   Experiment e = start;
   const ElementResults results = e.solve();
-  out << "solved " << e.state.short_circuit << " " << e.state.circuit_message << "\n";
+  out << "solved " << e.state.short_circuit << " " << circuit_message_text(e.state.circuit_message) << "\n";
   for (const ElementResult& r : results)
     out << "result " << r.name << " " << exact_number(r.potential_up) << " " << exact_number(r.potential_down)
         << " " << exact_number(r.current) << " " << r.ohmmeter << "\n";

@@ -63,7 +63,7 @@ TEST(DiodeInLaterPasses, StateMatchesTheLastSolve) {
     }
     const ElementResults results = e.solve();
     EXPECT_EQ(e.named("二极管1").word4, 1) << c.what;
-    EXPECT_EQ(e.state.circuit_message, kMessageClosed) << c.what;
+    EXPECT_EQ(e.state.circuit_message, CircuitMessage::Closed) << c.what;
     const ElementResult* lit = find_result(results, c.second_lamp ? "电灯2" : lamp);
     ASSERT_NE(lit, nullptr) << c.what;
     EXPECT_GT(lit->current, 0.1) << c.what;
@@ -99,7 +99,7 @@ TEST(BurnOut, OnlyStrictlyAboveTheLimitAndCascading) {
     e.solve();
     EXPECT_EQ(e.named("电灯2").word4, 5);
     EXPECT_EQ(e.named("电灯1").word4, 5);
-    EXPECT_EQ(e.state.circuit_message, kMessageOpenSource);
+    EXPECT_EQ(e.state.circuit_message, CircuitMessage::OpenSource);
   }
 }
 
@@ -107,7 +107,7 @@ TEST(MainSolve, UnreducibleNetworkAsideDoesNotStopTheSource) {
   Experiment e = source_loop("电灯");
   add_complete_graph(e, std::vector<std::vector<std::string>>(5));  // joined to nothing else
   const ElementResults results = e.solve();
-  EXPECT_EQ(e.state.circuit_message, kMessageClosed);
+  EXPECT_EQ(e.state.circuit_message, CircuitMessage::Closed);
   EXPECT_TRUE(result_is(results, 2, "电灯1", 6, 0, 0.6));
   EXPECT_EQ(results.size(), 2u);
 }
@@ -128,12 +128,12 @@ TEST(ZeroResistance, NeverDividesByZero) {
     const char* what;
     double r;
     std::vector<double> resistors;  // in parallel on the source
-    const char* message;
+    CircuitMessage message;
     double source_current;
   };
-  for (const Case& c : {Case{"lone 0 Ω resistor", 0.0, {0.0}, "错误：电源正负极短接！", -kInfiniteValue},
-                        Case{"0 Ω beside 10 Ω", 0.0, {0.0, 10.0}, "提示：电路畅通。", -0.6},
-                        Case{"two 0 Ω behind 1 Ω", 1.0, {0.0, 0.0}, "提示：电路畅通。", -6.0}}) {
+  for (const Case& c : {Case{"lone 0 Ω resistor", 0.0, {0.0}, CircuitMessage::Shorted, -kInfiniteValue},
+                        Case{"0 Ω beside 10 Ω", 0.0, {0.0, 10.0}, CircuitMessage::Closed, -0.6},
+                        Case{"two 0 Ω behind 1 Ω", 1.0, {0.0, 0.0}, CircuitMessage::Closed, -6.0}}) {
     Experiment e;
     e.add("电源");
     e.named("电源1").resistance = c.r;

@@ -79,7 +79,7 @@ TEST_F(SwitchedLamp, LampLightsOnceTheSwitchIsClosed) {
   double_click(200, 280);
   EXPECT_EQ(component(2).word4, 1);
   EXPECT_EQ(lamp().word4, 3);  // bright: 6 V on a lamp rated 6 V
-  EXPECT_EQ(state.circuit_message, "提示：电路畅通。");
+  EXPECT_EQ(state.circuit_message, CircuitMessage::Closed);
   double_click(200, 280);
   EXPECT_EQ(component(2).word4, 0);
   EXPECT_EQ(lamp().word4, 0);

@@ -159,7 +159,7 @@ TEST(HintText, JoinsGroupsInFixedOrderAndAddsThePrefix) {
   add_meter_text(texts, MeterGroup::Voltmeter, hint_entry("V1两端实际电压为1伏特"));
   add_meter_text(texts, MeterGroup::Ammeter, hint_entry(""));
   texts.multimeter_text = hint_entry("多用表1某端空接。");
-  EXPECT_EQ(assemble_hint_text("提示：电路畅通。", texts),
+  EXPECT_EQ(assemble_hint_text(CircuitMessage::Closed, texts),
             "提示：电路畅通。   V1两端实际电压为1伏特   G1实际电流为0安培   A1实际电流为0.5安培   "
             "多用表1某端空接。");
 
@@ -167,31 +167,46 @@ TEST(HintText, JoinsGroupsInFixedOrderAndAddsThePrefix) {
   const ComponentRecord unwired_meter = meter("压表双", 0.0, 2.0, 3.0, 0);
   add_meter_text(unwired, MeterGroup::Voltmeter,
                  hint_entry(meter_sentence(unwired_meter, *find_meter_kind("压表双"), true, {}, "V1")));
-  EXPECT_EQ(assemble_hint_text("", unwired), "提示：   V1某端空接或者与无效电路连接。");
-  EXPECT_EQ(assemble_hint_text("", MeterTexts{}), "");
-  EXPECT_EQ(assemble_hint_text("错误：电源正负极短接！", MeterTexts{}), "错误：电源正负极短接！");
+  EXPECT_EQ(assemble_hint_text(CircuitMessage::None, unwired), "提示：   V1某端空接或者与无效电路连接。");
+  EXPECT_EQ(assemble_hint_text(CircuitMessage::None, MeterTexts{}), "");
+  EXPECT_EQ(assemble_hint_text(CircuitMessage::Shorted, MeterTexts{}), "错误：电源正负极短接！");
 
   // A circuit solved by nodal analysis: its note follows the readings on a line of its own.
-  EXPECT_EQ(assemble_hint_text("提示：电路畅通。", texts, 1),
+  EXPECT_EQ(assemble_hint_text(CircuitMessage::Closed, texts, 1),
             "提示：电路畅通。   V1两端实际电压为1伏特   G1实际电流为0安培   A1实际电流为0.5安培   "
             "多用表1某端空接。\r\n（本电路含复杂结构，已用节点电压法求解。）");
 }
 
-TEST(HintText, HiddenHintsReplaceOnlyCircuitTexts) {
+// The message's code decides, whatever the hint's words: readings that
+// happen to speak of a circuit stay, a state told in any words is hidden.
+TEST(HintText, HiddenHintsReplaceOnlyTheCircuitsState) {
   const std::string notice(kHiddenHintsNotice);
-  EXPECT_EQ(compose_hint_text(1, "错误：电源正负极短接！   A1实际电流为0.5安培"), notice);
-  EXPECT_EQ(compose_hint_text(1, "提示：电源没有形成回路。"), notice);
-  EXPECT_EQ(compose_hint_text(1, "提示：   V1两端实际电压为1伏特"), "提示：   V1两端实际电压为1伏特");
-  EXPECT_EQ(compose_hint_text(0, "提示：电路畅通。"), "提示：电路畅通。");
-  EXPECT_EQ(compose_hint_text(1, ""), "");
+  struct Case {
+    int hidden;
+    CircuitMessage message;
+    const char* hint;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {1, CircuitMessage::Shorted, "错误：电源正负极短接！   A1实际电流为0.5安培", notice},
+      {1, CircuitMessage::OpenSource, "提示：电源没有形成回路。", notice},
+      {1, CircuitMessage::Closed, "Hint: the circuit is complete.", notice},
+      {1, CircuitMessage::None, "提示：   V1两端实际电压为1伏特", "提示：   V1两端实际电压为1伏特"},
+      {1, CircuitMessage::None, "提示：   回路畅通，表笔短接", "提示：   回路畅通，表笔短接"},
+      {1, CircuitMessage::TooComplex, "提示：电路结构超出", "提示：电路结构超出"},
+      {0, CircuitMessage::Closed, "提示：电路畅通。", "提示：电路畅通。"},
+      {1, CircuitMessage::Closed, "", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(compose_hint_text(c.hidden, c.message, c.hint), c.shown) << c.hint;
 }
 
 TEST(HintText, TheBoxShowsHelpUntilTheFirstWire) {
   OneBased<WireRecord> wires;
-  EXPECT_EQ(hint_box_text(0, "提示：电路畅通。", "help", wires), "help");
+  const CircuitMessage closed = CircuitMessage::Closed;
+  EXPECT_EQ(hint_box_text(0, closed, "提示：电路畅通。", "help", wires), "help");
   wires.push_back(WireRecord{});
-  EXPECT_EQ(hint_box_text(0, "提示：电路畅通。", "help", wires), "提示：电路畅通。");
-  EXPECT_EQ(hint_box_text(1, "提示：电路畅通。", "help", wires), std::string(kHiddenHintsNotice));
+  EXPECT_EQ(hint_box_text(0, closed, "提示：电路畅通。", "help", wires), "提示：电路畅通。");
+  EXPECT_EQ(hint_box_text(1, closed, "提示：电路畅通。", "help", wires), std::string(kHiddenHintsNotice));
 }
 
 }  // namespace
@@ -208,13 +223,15 @@ TEST(HintText, EnglishSentencesAreWholeAndHiddenHintsStillHideTheCircuit) {
   EXPECT_EQ(meter_sentence(ammeter, *find_meter_kind("流表双"), true, {}, "A1"), "A1: current 0.5 A.");
   MeterTexts texts;
   add_meter_text(texts, MeterGroup::Ammeter, hint_entry("A1: current 0.5 A."));
-  const std::string closed = assemble_hint_text("提示：电路畅通。", texts);
+  const std::string closed = assemble_hint_text(CircuitMessage::Closed, texts);
   EXPECT_EQ(closed, "Hint: the circuit is complete.   A1: current 0.5 A.");
-  EXPECT_EQ(assemble_hint_text("", texts), "Hint:    A1: current 0.5 A.");
-  EXPECT_EQ(compose_hint_text(1, closed), "Circuit hints are hidden; double-click the hint box to show them again.");
-  EXPECT_EQ(compose_hint_text(1, "Hint:    A1: current 0.5 A."), "Hint:    A1: current 0.5 A.");
+  EXPECT_EQ(assemble_hint_text(CircuitMessage::None, texts), "Hint:    A1: current 0.5 A.");
+  EXPECT_EQ(compose_hint_text(1, CircuitMessage::Closed, closed),
+            "Circuit hints are hidden; double-click the hint box to show them again.");
+  EXPECT_EQ(compose_hint_text(1, CircuitMessage::None, "Hint:    A1: current 0.5 A."),
+            "Hint:    A1: current 0.5 A.");
   ASSERT_TRUE(install_ui_language(ui_language_stored("")));
-  EXPECT_EQ(assemble_hint_text("提示：电路畅通。", texts), "提示：电路畅通。   A1: current 0.5 A.");
+  EXPECT_EQ(assemble_hint_text(CircuitMessage::Closed, texts), "提示：电路畅通。   A1: current 0.5 A.");
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ TEST(QtExperimentSurface, MirrorsTheViewIntoTheNamedWidgets) {
     WireRecord wire;
     wire.points = OneBased<Point>{{0, 0}, {10, 10}};
     state.experiment_wires.push_back(wire);
-    state.circuit_message = "错误：电源正负极短接！";
+    state.circuit_message = CircuitMessage::Shorted;
     ComponentRecord lamp;
     lamp.type_key = "电灯";
     lamp.word4 = 5;

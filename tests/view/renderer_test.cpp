@@ -34,7 +34,7 @@ TEST_F(RendererTest, SourceAndLitLamp) {
   lamp.word4 = 3;
   lamp.in_circuit = 1;
   add_wire("电源1∧", "电灯1∧", {{100, 100}, {150, 120}, {200, 100}});
-  state.circuit_message = "提示：电路畅通。";
+  state.circuit_message = CircuitMessage::Closed;
 
   render_experiment(context, RenderMode::WithHints);
 
@@ -98,7 +98,7 @@ TEST_F(RendererTest, RheostatWithAmmeterAndVoltmeter) {
   voltmeter.voltage = 7.5;
   voltmeter.in_circuit = 1;
   add_wire("电流表1∧", "变阻器1左∧");
-  state.circuit_message = "提示：电路畅通。";
+  state.circuit_message = CircuitMessage::Closed;
 
   render_experiment(context, RenderMode::WithHints);
 
@@ -235,7 +235,7 @@ TEST_F(RendererTest, ShortCircuitShowsFireUnlessTextOnly) {
     source.word5 = c.polarity;
     state.short_circuit = 1;
     state.short_prompt_text_only = c.text_only;
-    state.circuit_message = "错误：电源正负极短接！";
+    state.circuit_message = CircuitMessage::Shorted;
     render_experiment(context, RenderMode::WithHints);
     EXPECT_EQ(drawn_pictures(surface.canvas), c.pictures) << c.source_state << " " << c.text_only;
     EXPECT_EQ(texts_of(surface.canvas).at(0).args, (std::vector<int>{c.label.x, c.label.y}))
@@ -464,7 +464,7 @@ TEST_F(RendererTest, AnnotationArrowWorkInProgressAndZeroingMarkInLayerOrder) {
 }
 
 TEST_F(RendererTest, HintBoxShowsHelpUntilTheFirstWireAndIsWrittenOnlyOnChange) {
-  state.circuit_message = "提示：电路畅通。";
+  state.circuit_message = CircuitMessage::Closed;
   render_experiment(context, RenderMode::WithHints);
   EXPECT_EQ(surface.hint_box(), "help");
   EXPECT_EQ(state.hint_text, "提示：电路畅通。");
@@ -487,7 +487,7 @@ TEST_F(RendererTest, HintBoxShowsHelpUntilTheFirstWireAndIsWrittenOnlyOnChange) 
 
 TEST_F(RendererTest, ComputationClearsTheBoxAndRedrawsWithHint) {
   add_wire("电源1∧", "");
-  state.circuit_message = "提示：电源没有形成回路。";
+  state.circuit_message = CircuitMessage::OpenSource;
   ExperimentComputeObserver observer(context);
   observer.render_experiment(RenderMode::WithHints);
   observer.clear_hint_box();
