@@ -74,10 +74,10 @@ void LessonPanel::show_text(const std::optional<LessonPanelText>& text) {
   locks_->setText(locks.join(QLatin1Char('\n')));
   locks_->setVisible(!locks.isEmpty());
   tasks_->clear();
-  for (const std::string& line : text->tasks) {
-    auto* item = new QListWidgetItem(qstr(line), tasks_);
-    if (line.starts_with("✓")) item->setForeground(QColor(0, 128, 0));
-    if (line.starts_with("✗")) item->setForeground(QColor(192, 0, 0));
+  for (const TaskLine& task : text->tasks) {
+    auto* item = new QListWidgetItem(qstr(task.line), tasks_);
+    if (task.mark == TaskMark::Met) item->setForeground(QColor(0, 128, 0));
+    if (task.mark == TaskMark::Unmet) item->setForeground(QColor(192, 0, 0));
   }
   done_->setText(qstr(text->status));
   show();

@@ -1,6 +1,7 @@
 #include "view/lesson_marks.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "lesson/lesson_checks.h"
 #include "model/board_edits.h"
@@ -8,18 +9,18 @@
 
 namespace amp {
 
-std::vector<std::string> lesson_task_lines(const LessonProgress& progress) {
-  std::vector<std::string> lines;
+namespace {
+
+std::vector<TaskLine> marked_task_lines(const LessonProgress& progress) {
+  std::vector<TaskLine> lines;
   if (!progress.lesson) return lines;
   const std::vector<LessonTask>& tasks = progress.lesson->tasks;
   for (std::size_t i = 0; i < tasks.size(); ++i) {
     const bool met = i < progress.marks.size() && progress.marks[i];
-    lines.push_back((met ? "✓ " : "✗ ") + tasks[i].text);
+    lines.push_back({(met ? "✓ " : "✗ ") + tasks[i].text, met ? TaskMark::Met : TaskMark::Unmet});
   }
   return lines;
 }
-
-namespace {
 
 std::vector<std::string> locks_held(const LessonLocks& locks) {
   std::vector<std::string> titles;
@@ -30,6 +31,12 @@ std::vector<std::string> locks_held(const LessonLocks& locks) {
 
 }  // namespace
 
+std::vector<std::string> lesson_task_lines(const LessonProgress& progress) {
+  std::vector<std::string> lines;
+  for (TaskLine& task : marked_task_lines(progress)) lines.push_back(std::move(task.line));
+  return lines;
+}
+
 std::optional<LessonPanelText> lesson_panel_text(const AppState& state) {
   if (const std::optional<Lesson>& draft = state.lesson_draft) {
     LessonPanelText text{draft->title, {}, {}, ui_text("Lesson", kUnsavedDraftText)};
@@ -37,16 +44,16 @@ std::optional<LessonPanelText> lesson_panel_text(const AppState& state) {
       text.locks.push_back(
           with_args(ui_text("Lesson", "草稿取代了课堂任务“%1”：它的锁定不再有效，任务不再打勾。"),
                     {state.lesson_draft_replaced}));
-    for (const LessonTask& task : draft->tasks) text.tasks.push_back("• " + task.text);
+    for (const LessonTask& task : draft->tasks) text.tasks.push_back({"• " + task.text, TaskMark::Draft});
     if (!state.lesson_draft_saved_to.empty())
       text.status = with_args(ui_text("Lesson", "草稿：已保存为 %1"), {state.lesson_draft_saved_to});
     return text;
   }
   const LessonProgress& progress = state.lesson_progress;
   if (!progress.lesson) return std::nullopt;
-  return LessonPanelText{progress.lesson->title, locks_held(progress.lesson->locks),
-                         lesson_task_lines(progress),
-                         all_lesson_tasks_met(progress) ? ui_text("Lesson", kAllTasksMetText) : std::string()};
+  return LessonPanelText{
+      progress.lesson->title, locks_held(progress.lesson->locks), marked_task_lines(progress),
+      all_lesson_tasks_met(progress) ? ui_text("Lesson", kAllTasksMetText) : std::string()};
 }
 
 bool all_lesson_tasks_met(const LessonProgress& progress) {

@@ -19,12 +19,20 @@ inline constexpr std::string_view kUnsavedDraftText = AMP_TEXT("Lesson", "草稿
 // The task panel's lines: each task's text after "✓ " when met, "✗ " when not.
 std::vector<std::string> lesson_task_lines(const LessonProgress& progress);
 
+// How a task line is marked, which its colour follows.
+enum class TaskMark { Draft, Met, Unmet };
+struct TaskLine {
+  std::string line;
+  TaskMark mark = TaskMark::Draft;
+  bool operator==(const TaskLine&) const = default;
+};
+
 // What the task panel shows: the title, the titles of the locks that hold
 // (as kLockTitles words them), the task lines and a closing line.
 struct LessonPanelText {
   std::string title;
   std::vector<std::string> locks;  // the lines under the title: the locks that hold, or what a draft replaced
-  std::vector<std::string> tasks;
+  std::vector<TaskLine> tasks;
   std::string status;
   bool operator==(const LessonPanelText&) const = default;
 };
