@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "editing/editing_fixture.h"
+#include "model/part_identity.h"
 
 namespace amp::test_support {
 namespace {
@@ -39,6 +40,7 @@ TEST_F(PanelWidgets, MirrorShowsTheViewAndKeepsOtherTexts) {
   source.type_key = "电源";
   source.word4 = 2;
   source.resistance = 0.5;
+  identify_part(source);
   state.experiment_components.push_back(source);
   show_component_panel(context, Board::Experiment, 1);
   EXPECT_EQ(context.widgets.settings_panel, hook);

@@ -7,6 +7,7 @@
 
 #include "editing/panel_actions.h"
 #include "editing/panel_fill.h"
+#include "model/part_identity.h"
 #include "support/english_chosen.h"
 
 namespace amp {
@@ -33,6 +34,7 @@ ComponentRecord record(const char* type_key, int word4 = 0) {
   c.label = "X1";
   c.type_key = type_key;
   c.word4 = word4;
+  identify_part(c);
   return c;
 }
 
