@@ -179,7 +179,10 @@ TEST_F(SidePanels, TextTheFileCannotHoldIsRefusedAndTheLastTextComesBack) {
 
 TEST_F(SidePanels, DoubleClickOnTheHintBoxHidesAndShowsCircuitHints) {
   state.help_text = "help";
-  show_hint_text(context, "提示：电路畅通。");
+  // The box shows the hint of a computation that found the circuit closed.
+  state.circuit_message = CircuitMessage::Closed;
+  state.hint_text = "提示：电路畅通。";
+  show_hint_text(context, state.hint_text);
   toggle_circuit_hints(context);
   EXPECT_EQ(state.hints_hidden, 1);
   EXPECT_TRUE(panels.hint_mark);
