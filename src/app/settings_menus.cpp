@@ -6,6 +6,7 @@
 
 #include "editing/annotation_commit.h"
 #include "editing/arrow_panel.h"
+#include "model/meter_kinds.h"
 #include "model/needle_geometry.h"
 #include "model/numbers.h"
 #include "model/type_keys.h"
@@ -132,10 +133,8 @@ void apply_stored_text(GlobalState& state, const StoredValue& value, const std::
 
 // Needle meters come back to their rest angle with the first zero-screw picture.
 void zero_needle_meters(GlobalState& state) {
-  constexpr std::array kNeedleMeters{Kind::Galvanometer, Kind::Ammeter, Kind::Voltmeter,
-                                     Kind::TwoRangeAmmeter, Kind::TwoRangeVoltmeter};
   for (ComponentRecord& component : state.experiment_components) {
-    if (std::ranges::find(kNeedleMeters, kind_of(component.type_key)) == kNeedleMeters.end()) continue;
+    if (meter_role(kind_of(component.type_key)) == MeterRole::None) continue;
     component.word8 = kMeterZeroedRest;
     component.word5 = 1;
   }

@@ -29,6 +29,11 @@ constexpr LinkRow kLinks[] = {
     {Kind::Diode, LinkTest::State, 1, 1, {"∨", "∧"}, true},
     {Kind::TestBench, LinkTest::ZeroResistance, 0, 0, {"∨", "∧"}, true},
 };
+// The kinds that never join their own terminals (or do only as an ideal
+// ammeter, by the row for any kind).
+static_assert(rows_name_every_kind(kLinks, {Kind::PowerSource, Kind::Motor, Kind::TwoRangeAmmeter,
+                                            Kind::Ammeter, Kind::TwoRangeVoltmeter, Kind::Voltmeter,
+                                            Kind::Galvanometer, Kind::Bell, Kind::BindingPost, Kind::Flask}));
 
 // Whether a component of the row's kind passes its test.
 bool link_matches(const LinkRow& row, const ComponentRecord& component, bool ideal_ammeter) {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "model/board_tool.h"
+#include "model/type_keys.h"
 #include "model/ui_text.h"
 
 namespace amp {
@@ -38,6 +39,17 @@ inline constexpr std::array<PaletteTool, 15> kDrawingTools{{
     {{Tool::Annotation}, AMP_TEXT("Controls", "注释")},
     {{Tool::Arrow}, AMP_TEXT("Controls", "箭头")},
 }};
+
+// The palette places every kind the board offers, once each, and no other.
+constexpr bool palette_places_offered_kinds() {
+  for (const TypeKeyRow& row : kTypeKeys) {
+    int buttons = 0;
+    for (const PaletteTool& item : kDrawingTools) buttons += item.tool == placing(row.kind) ? 1 : 0;
+    if (buttons != (row.on_drawing_board ? 1 : 0)) return false;
+  }
+  return true;
+}
+static_assert(palette_places_offered_kinds());
 
 // The display settings, each stored under its name as "Z" (on) or "" (off).
 enum class DrawingDisplay { names_in_circle, poles_visible, names_visible };

@@ -45,6 +45,12 @@ constexpr auto kStates = std::to_array<StateRow>({
     {Kind::DoubleThrowSwitch, 2, 2, QT_TRANSLATE_NOOP("AreaDescriptions", "断开，刀扳向右侧")},
     {Kind::DoubleThrowSwitch, 3, 3, QT_TRANSLATE_NOOP("AreaDescriptions", "闭合在右侧")},
 });
+// The kinds whose state the reader does not speak.
+static_assert(rows_name_every_kind(kStates,
+                                   {Kind::PowerSource, Kind::Rheostat, Kind::Motor, Kind::TwoRangeAmmeter,
+                                    Kind::Ammeter, Kind::TwoRangeVoltmeter, Kind::Voltmeter,
+                                    Kind::Galvanometer, Kind::ResistanceBox, Kind::Multimeter, Kind::Bell,
+                                    Kind::Diode, Kind::BindingPost, Kind::TestBench, Kind::Flask}));
 
 // The roles by kind; any other part is a picture.
 struct RoleRow {
@@ -61,6 +67,11 @@ constexpr auto kRoles = std::to_array<RoleRow>({
     {Kind::Galvanometer, QAccessible::Indicator},
     {Kind::Multimeter, QAccessible::Indicator},
 });
+// The kinds that are pictures.
+static_assert(rows_name_every_kind(kRoles,
+                                   {Kind::PowerSource, Kind::Lamp, Kind::Resistor, Kind::Rheostat,
+                                    Kind::Motor, Kind::ResistanceBox, Kind::Bell, Kind::Diode,
+                                    Kind::BindingPost, Kind::TemperatureLamp, Kind::TestBench, Kind::Flask}));
 
 // The quantity a part of a kind is known by, with its unit: "10欧", "3伏".
 enum class Quantity { Emf, Resistance };
@@ -75,6 +86,13 @@ constexpr auto kQuantities = std::to_array<QuantityRow>({
     {Kind::Rheostat, Quantity::Resistance, QT_TRANSLATE_NOOP("AreaDescriptions", "%1欧")},
     {Kind::ResistanceBox, Quantity::Resistance, QT_TRANSLATE_NOOP("AreaDescriptions", "%1欧")},
 });
+// The kinds not known by a quantity.
+static_assert(rows_name_every_kind(kQuantities,
+                                   {Kind::Switch, Kind::Lamp, Kind::Motor, Kind::TwoRangeAmmeter,
+                                    Kind::Ammeter, Kind::TwoRangeVoltmeter, Kind::Voltmeter,
+                                    Kind::Galvanometer, Kind::Multimeter, Kind::DoubleThrowSwitch, Kind::Bell,
+                                    Kind::Diode, Kind::BindingPost, Kind::TemperatureLamp, Kind::TestBench,
+                                    Kind::Flask}));
 
 std::string quantity_words(const ComponentRecord& part) {
   const Kind kind = kind_of(part.type_key);

@@ -46,6 +46,10 @@ constexpr auto kShortcuts = std::to_array<ShortcutRow>({
     {Kind::TemperatureLamp, Shortcut::Lamp},
     {Kind::Flask, Shortcut::FlaskValue},
 });
+// The kinds a double click passes over.
+static_assert(rows_name_every_kind(kShortcuts, {Kind::Rheostat, Kind::Motor, Kind::Galvanometer,
+                                                Kind::ResistanceBox, Kind::Multimeter, Kind::Bell,
+                                                Kind::Diode, Kind::BindingPost, Kind::TestBench}));
 
 // While meters are zeroed by hand, a meter that becomes a dual-range one
 // draws its zero error from this table (one that becomes a general meter

@@ -55,6 +55,10 @@ constexpr PanelActionRow kPanelActions[] = {
     {PanelRow::RatedCurrent, Kind::Motor, kLow, kHigh, false, {K::OpenDialog, AMP_TEXT("Dialog", "修改额定功率")}},
     {PanelRow::RatedCurrent, Kind::None, kLow, kHigh, false, {K::OpenDialog, AMP_TEXT("Dialog", "修改额定电流")}},
 };
+// The kinds that every row serves with the rows for any kind (or none).
+static_assert(rows_name_every_kind(kPanelActions,
+                                   {Kind::Switch, Kind::Rheostat, Kind::Multimeter, Kind::DoubleThrowSwitch,
+                                    Kind::Bell, Kind::BindingPost, Kind::Flask}));
 
 }  // namespace
 

@@ -242,6 +242,7 @@ constexpr PanelKindRow kPanelKinds[] = {
      Off::Always,
      {{kEmpty, {Shown::RoundedResistance}, kEmpty, kEmpty, kEmpty}}},
 };
+static_assert(rows_name_every_kind(kPanelKinds));
 
 // What a dual-range meter's description says whatever its range.
 constexpr std::string_view kTwoRangeAmmeterLines =
@@ -375,6 +376,7 @@ constexpr DescriptionRow kDescriptions[] = {
      "  右击电热烧瓶，可显示温度计局部放大图。双击瓶底电阻值标识可弹出电阻值修改窗口。\r\n"
      "  为节约时间，程序不模拟煤油冷却过程，默认当烧瓶电流为零时，煤油即回到常温20摄氏度。")},
 };
+static_assert(rows_name_every_kind(kDescriptions));
 
 template <typename Row, std::size_t N>
 const Row* row_for(const Row (&rows)[N], const ComponentRecord& c) {
@@ -549,6 +551,11 @@ constexpr SymbolPanelRow kSymbolPanelRows[] = {
     {Kind::TwoRangeVoltmeter, AMP_TEXT("Panel", "电压表"), ""},
     {Kind::Voltmeter, AMP_TEXT("Panel", "电压表"), ""},
 };
+// The kinds shown by their type key with the plain help text.
+static_assert(rows_name_every_kind(kSymbolPanelRows,
+                                   {Kind::PowerSource, Kind::Lamp, Kind::Resistor, Kind::Motor,
+                                    Kind::ResistanceBox, Kind::Multimeter, Kind::Bell, Kind::Diode,
+                                    Kind::BindingPost, Kind::TemperatureLamp, Kind::TestBench, Kind::Flask}));
 
 }  // namespace
 

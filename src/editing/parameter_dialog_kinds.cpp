@@ -124,6 +124,12 @@ constexpr CategoryChoices kCategoryChoices[] = {
     {Kind::Lamp, {AMP_TEXT("Dialog", "常规电灯"), AMP_TEXT("Dialog", "变阻电灯")}},
     {Kind::TemperatureLamp, {AMP_TEXT("Dialog", "常规电灯"), AMP_TEXT("Dialog", "变阻电灯")}},
 };
+// The kinds that have no category to choose.
+static_assert(rows_name_every_kind(kCategoryChoices,
+                                   {Kind::Switch, Kind::Resistor, Kind::Rheostat, Kind::Motor,
+                                    Kind::Galvanometer, Kind::ResistanceBox, Kind::Multimeter,
+                                    Kind::DoubleThrowSwitch, Kind::Bell, Kind::Diode, Kind::BindingPost,
+                                    Kind::TestBench, Kind::Flask}));
 
 Validation refuse(std::string_view message, std::string_view title) {
   Validation v;

@@ -39,6 +39,10 @@ constexpr auto kRightRows = std::to_array<RightRow>({
     {Kind::Multimeter, RightAction::Multimeter},
     {Kind::Flask, RightAction::Flask},
 });
+// The kinds a right release passes over.
+static_assert(rows_name_every_kind(kRightRows, {Kind::PowerSource, Kind::Switch, Kind::Rheostat, Kind::Motor,
+                                                Kind::DoubleThrowSwitch, Kind::Bell, Kind::Diode,
+                                                Kind::BindingPost, Kind::TestBench}));
 
 // What each action is called in a part's menu: what it does, and what it
 // does once done (a shorted lamp is made normal); one row per RightAction, in its order.

@@ -134,6 +134,11 @@ void disable_panel_fields_for_wiring(AppContext& context, const ComponentRecord&
       {Kind::Ammeter, true, false},         {Kind::Voltmeter, true, false},
       {Kind::Resistor, true, false},        {Kind::Diode, false, true},
   };
+  // The kinds whose fields a wire leaves as they are.
+  static_assert(rows_name_every_kind(
+      kLocked, {Kind::Switch, Kind::Lamp, Kind::Rheostat, Kind::Motor, Kind::ResistanceBox, Kind::Multimeter,
+                Kind::DoubleThrowSwitch, Kind::Bell, Kind::BindingPost, Kind::TemperatureLamp,
+                Kind::TestBench, Kind::Flask}));
   SettingsPanel* panel = context.widgets.settings_panel;
   if (panel == nullptr) return;
   for (const Locked& locked : kLocked) {

@@ -56,6 +56,9 @@ constexpr auto kWords = std::to_array<WordsRow>({
     {Kind::None, "∧", kPostNone, QT_TRANSLATE_NOOP("TerminalWords", "左接线柱")},
     {Kind::None, "∨", kPostNone, QT_TRANSLATE_NOOP("TerminalWords", "右接线柱")},
 });
+// The kinds whose terminals take the words of the rows for any kind.
+static_assert(rows_name_every_kind(kWords, {Kind::Switch, Kind::Lamp, Kind::Resistor, Kind::ResistanceBox,
+                                            Kind::Bell, Kind::TemperatureLamp, Kind::Flask}));
 
 const char* words_of(Kind kind, std::string_view mark, int post) {
   for (const WordsRow& row : kWords) {

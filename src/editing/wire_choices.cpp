@@ -22,6 +22,10 @@ struct LatinAlias {
   const char* alias;
 };
 constexpr LatinAlias kLatinAliases[] = {{Kind::PowerSource, "E"}};
+// A kind labelled by a letter has it already; one labelled by a fixed text needs one.
+static_assert(rows_name_kinds_that(kLatinAliases, [](Kind kind) {
+  return kTypeKeys[kind_index(kind)].label_rule == LabelRule::FixedText;
+}));
 
 // The part as its terminals' titles begin: "L1（电灯1）", "E 电源（电源1）".
 std::string typed_title(const ComponentRecord& c) {

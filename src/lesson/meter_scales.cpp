@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "lesson/lesson_checks.h"
+#include "model/meter_kinds.h"
 #include "model/numbers.h"
 #include "model/type_keys.h"
 
@@ -26,6 +27,8 @@ constexpr std::array<MeterScale, 5> kMeterScales{{
     {Kind::Voltmeter, true, false, 0.0},
     {Kind::TwoRangeVoltmeter, true, false, 15.0},
 }};
+static_assert(rows_name_kinds_that(kMeterScales,
+                                   [](Kind kind) { return meter_role(kind) != MeterRole::None; }));
 
 const MeterScale* scale_of(const ComponentRecord& part) {
   const auto found = std::ranges::find(kMeterScales, kind_of(part.type_key), &MeterScale::kind);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "lesson/lesson_checks.h"
+#include "model/meter_kinds.h"
 #include "model/type_keys.h"
 
 namespace amp {
@@ -26,6 +27,7 @@ constexpr std::array<UnitRow, 6> kUnitRows{{
     {Kind::Galvanometer, 1e-3, {"mA", 1e3}},
     {Kind::Galvanometer, 0.0, {"μA", 1e6}},
 }};
+static_assert(rows_name_kinds_that(kUnitRows, [](Kind kind) { return meter_role(kind) != MeterRole::None; }));
 
 }  // namespace
 

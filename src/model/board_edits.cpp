@@ -46,6 +46,11 @@ constexpr DerivedWord kDerivedWords[] = {
     {Kind::Motor, Word::w8},
     {Kind::Motor, Word::w19},
 };
+// The kinds whose every word is the user's or the file's.
+static_assert(rows_name_every_kind(kDerivedWords,
+                                   {Kind::PowerSource, Kind::Switch, Kind::Resistor, Kind::Rheostat,
+                                    Kind::ResistanceBox, Kind::DoubleThrowSwitch, Kind::BindingPost,
+                                    Kind::TestBench, Kind::Flask}));
 
 // Calls visit(row) for each derived word that part c holds now.
 template <typename Visit>

@@ -8,11 +8,6 @@
 namespace amp {
 namespace {
 
-bool matches(const NameTest& test, std::string_view name) {
-  return test.match == NameMatch::BeginsWith ? name.starts_with(test.text)
-                                             : name.find(test.text) != std::string_view::npos;
-}
-
 // The part of the name that holds the serial ("" when the marker is missing).
 std::string_view serial_text(const NameTest& test, std::string_view name) {
   if (test.serial_after.empty()) return name.substr(test.text.size());
@@ -23,12 +18,10 @@ std::string_view serial_text(const NameTest& test, std::string_view name) {
 }  // namespace
 
 std::optional<CounterSerial> counter_of_name(std::string_view name) {
-  for (const NameTest& test : kNameTests) {
-    if (!matches(test, name)) continue;
-    const int serial = saturate_to_int(parse_number(serial_text(test, name)));
-    return CounterSerial{kTypeKeys[kind_index(test.kind)].counter_index, std::clamp(serial, 0, kMaxSerial)};
-  }
-  return std::nullopt;
+  const NameTest* test = name_test_for(name);
+  if (test == nullptr) return std::nullopt;
+  const int serial = saturate_to_int(parse_number(serial_text(*test, name)));
+  return CounterSerial{kTypeKeys[kind_index(test->kind)].counter_index, std::clamp(serial, 0, kMaxSerial)};
 }
 
 void raise_counter(OneBased<int>& counters, std::string_view name) {

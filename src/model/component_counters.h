@@ -50,6 +50,26 @@ inline constexpr std::array<NameTest, 18> kNameTests{{
     {NameMatch::BeginsWith, "电热烧瓶", Kind::Flask, ""},
 }};
 
+// The test that decides for `name`; nullptr when none holds.
+constexpr const NameTest* name_test_for(std::string_view name) {
+  for (const NameTest& test : kNameTests) {
+    const bool holds = test.match == NameMatch::BeginsWith ? name.starts_with(test.text)
+                                                           : name.find(test.text) != std::string_view::npos;
+    if (holds) return &test;
+  }
+  return nullptr;
+}
+
+// Every kind's given names raise the kind's own counter.
+constexpr bool name_tests_cover_every_kind() {
+  for (const TypeKeyRow& row : kTypeKeys) {
+    const NameTest* test = name_test_for(row.name_prefix);
+    if (test == nullptr || kTypeKeys[kind_index(test->kind)].counter_index != row.counter_index) return false;
+  }
+  return true;
+}
+static_assert(name_tests_cover_every_kind());
+
 struct CounterSerial {
   int counter_index;
   int serial;  // 0..kMaxSerial

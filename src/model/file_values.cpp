@@ -43,6 +43,9 @@ constexpr CodeFamily kCodeFamilies[] = {
     {Kind::Galvanometer, 35, 38, 0, 0},      {Kind::TwoRangeAmmeter, 39, 42, 0, 0},
     {Kind::TwoRangeVoltmeter, 43, 46, 0, 0}, {Kind::Diode, 47, 50, 0, 0},
 };
+// The kinds the hand drawing has no symbol for: any code is left as read.
+static_assert(rows_name_every_kind(kCodeFamilies, {Kind::Ammeter, Kind::Voltmeter, Kind::Multimeter,
+                                                   Kind::BindingPost, Kind::TestBench, Kind::Flask}));
 
 bool code_fits_kind(Kind kind, int code) {
   for (const CodeFamily& f : kCodeFamilies) {

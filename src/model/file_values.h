@@ -65,6 +65,9 @@ inline constexpr std::array<WordRange, 18> kWordRanges{{
     {Kind::Diode, Word::w8, 0, 2, 0, false},      // colour
     {Kind::TestBench, Word::w8, 1, 5, 1, false},  // metal
 }};
+// The kinds whose words select nothing a file could put out of range.
+static_assert(rows_name_every_kind(kWordRanges, {Kind::Ammeter, Kind::Voltmeter, Kind::ResistanceBox,
+                                                 Kind::Bell, Kind::BindingPost, Kind::Flask}));
 
 // Brings the words of `record` into the ranges of its kind on `board` (on the
 // hand drawing the symbol's orientation code must be 1 to 64 and otherwise

@@ -44,6 +44,16 @@ inline constexpr std::array<KindNameRow, kKindCount> kKindNames{{
 }};
 static_assert(rows_in_kind_order(kKindNames));
 
+// Each given name is its kind's name prefix followed by the serial.
+constexpr bool kind_names_follow_prefixes() {
+  for (const KindNameRow& row : kKindNames) {
+    const std::string_view prefix = name_prefix_of(row.kind);
+    if (!row.numbered.starts_with(prefix) || row.numbered.substr(prefix.size()) != "%1") return false;
+  }
+  return true;
+}
+static_assert(kind_names_follow_prefixes());
+
 // The kinds' fixed labels as shown ("电源").
 inline constexpr std::string_view kPowerSourceLabel = AMP_TEXT("Kind", "电源");
 

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <string_view>
 
 namespace amp {
@@ -45,6 +46,31 @@ constexpr bool rows_in_kind_order(const std::array<Row, N>& rows) {
     if (kind_index(rows[i].kind) != i) return false;
   }
   return N == kKindCount;
+}
+
+// For a table with several rows to some kinds, or rows for some kinds only:
+// true when exactly the kinds for which `needs_row` holds have a row (rows
+// of Kind::None, a table's default, count for no kind).
+template <typename Rows, typename NeedsRow>
+constexpr bool rows_name_kinds_that(const Rows& rows, NeedsRow needs_row) {
+  for (std::size_t k = 0; k < kKindCount; ++k) {
+    bool has_row = false;
+    for (const auto& row : rows) has_row = has_row || kind_index(row.kind) == k;
+    if (has_row != needs_row(static_cast<Kind>(k))) return false;
+  }
+  return true;
+}
+
+// True when every kind has a row, save exactly the kinds in `without` (those
+// the table passes over or serves by its default row). A kind both listed
+// and given a row fails too, so the list stays true.
+template <typename Rows>
+constexpr bool rows_name_every_kind(const Rows& rows, std::initializer_list<Kind> without = {}) {
+  return rows_name_kinds_that(rows, [without](Kind kind) {
+    for (Kind listed : without)
+      if (listed == kind) return false;
+    return true;
+  });
 }
 
 enum class LabelRule {

@@ -6,6 +6,7 @@
 #include <array>
 #include <string_view>
 
+#include "model/meter_kinds.h"
 #include "model/records.h"
 #include "model/type_keys.h"
 
@@ -31,6 +32,8 @@ inline constexpr std::array<MeterKind, 5> kMeterKinds{{
     {Kind::Voltmeter, 20, 5, MeterGroup::Voltmeter, false, true, false},
     {Kind::TwoRangeVoltmeter, 22, 3, MeterGroup::Voltmeter, false, true, true},
 }};
+static_assert(rows_name_kinds_that(kMeterKinds,
+                                   [](Kind kind) { return meter_role(kind) != MeterRole::None; }));
 
 // The needle meter of this type key, or null for any other kind.
 const MeterKind* find_meter_kind(std::string_view type_key);

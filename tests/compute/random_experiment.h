@@ -14,36 +14,41 @@
 #include <vector>
 
 #include "experiment_fixture.h"
+#include "model/type_keys.h"
 
 namespace amp::test {
 
 struct KindTerminals {
-  std::string_view kind;
-  std::vector<std::string_view> marks;
+  Kind kind;
+  std::array<std::string_view, 4> marks;  // "" past the last
 };
 
-inline const std::vector<KindTerminals>& every_kind() {
-  static const std::vector<KindTerminals> kinds = {
-      {"开关", {"∧", "∨"}},
-      {"电灯", {"∧", "∨"}},
-      {"电阻", {"∧", "∨"}},
-      {"变阻器", {"左∧", "左∨", "右∧", "右∨"}},
-      {"双掷", {"左∧", "左∨", "右∨"}},
-      {"电动机", {"∧", "∨"}},
-      {"流表双", {"∧", "∨"}},
-      {"压表双", {"∧", "∨"}},
-      {"流计单", {"∧", "∨"}},
-      {"电阻箱", {"∧", "∨"}},
-      {"电铃", {"∧", "∨"}},
-      {"二极管", {"∧", "∨"}},
-      {"接线柱", {"∧"}},
-      {"温变电灯", {"∧", "∨"}},
-      {"电阻测试", {"∧", "∨"}},
-      {"电热烧瓶", {"∧", "∨"}},
-      {"多用表", {"∧", "∨"}},
-  };
-  return kinds;
-}
+// The kinds drawn, in the order the recorded circuits were drawn with.
+inline constexpr std::array<KindTerminals, 17> kDrawnKinds{{
+    {Kind::Switch, {"∧", "∨"}},
+    {Kind::Lamp, {"∧", "∨"}},
+    {Kind::Resistor, {"∧", "∨"}},
+    {Kind::Rheostat, {"左∧", "左∨", "右∧", "右∨"}},
+    {Kind::DoubleThrowSwitch, {"左∧", "左∨", "右∨"}},
+    {Kind::Motor, {"∧", "∨"}},
+    {Kind::TwoRangeAmmeter, {"∧", "∨"}},
+    {Kind::TwoRangeVoltmeter, {"∧", "∨"}},
+    {Kind::Galvanometer, {"∧", "∨"}},
+    {Kind::ResistanceBox, {"∧", "∨"}},
+    {Kind::Bell, {"∧", "∨"}},
+    {Kind::Diode, {"∧", "∨"}},
+    {Kind::BindingPost, {"∧"}},
+    {Kind::TemperatureLamp, {"∧", "∨"}},
+    {Kind::TestBench, {"∧", "∨"}},
+    {Kind::Flask, {"∧", "∨"}},
+    {Kind::Multimeter, {"∧", "∨"}},
+}};
+// Every kind is drawn but these: the source, which every experiment holds
+// once from the start; and the single-range meters, which a pupil makes only
+// by converting a two-range one and which the computation takes by the same
+// rows as the two-range meters. Drawing them would change every circuit the
+// recorded results were made from.
+static_assert(rows_name_every_kind(kDrawnKinds, {Kind::PowerSource, Kind::Ammeter, Kind::Voltmeter}));
 
 // An integer from lo to hi, both included.
 using RandomPick = std::function<int(int lo, int hi)>;
@@ -114,28 +119,33 @@ inline Experiment random_experiment(const RandomPick& pick, const RandomShape& s
   std::map<std::string, std::vector<std::string>> terminals_of;  // by component name
   terminals_of["电源1"] = terminals;
   for (int count = pick(shape.min_parts, shape.max_parts); count > 0; --count) {
-    const KindTerminals& kind = every_kind().at(static_cast<std::size_t>(pick(0, 16)));
-    const std::string_view key = kind.kind;
-    if ((key == "二极管" || key == "温变电灯" || key == "多用表") &&
+    const KindTerminals& drawn =
+        kDrawnKinds.at(static_cast<std::size_t>(pick(0, static_cast<int>(kDrawnKinds.size()) - 1)));
+    const Kind kind = drawn.kind;
+    const std::string_view key = type_key_of(kind);
+    if (kTypeKeys[kind_index(kind)].one_only &&
         std::any_of(e.state.experiment_components.begin(), e.state.experiment_components.end(),
                     [&](const ComponentRecord& c) { return c.type_key == key; }))
       continue;
     ComponentRecord& c = e.at(e.add(key));
     const std::size_t choice = static_cast<std::size_t>(pick(0, 3));
-    if (key == "开关") c.word4 = pick(0, 1);
-    if (key == "电灯") c.word4 = std::array{0, 0, 5, -1}[choice];
-    if (key == "电阻") c.word4 = std::array{0, 0, 1, -1}[choice];
-    if (key == "变阻器") c.word4 = shape.any_slider ? pick(0, 100) : std::array{0, 30, 50, 100}[choice];
-    if (key == "双掷") c.word4 = pick(0, 3);
-    if (key == "多用表") c.word4 = pick(1, 20);
-    if (key == "电阻箱") c.resistance = pick(0, 2) * 10.0;
-    if (key == "电灯" || key == "温变电灯") c.word14 = pick(0, 1) ? 6.0 : 1e6;
+    if (kind == Kind::Switch) c.word4 = pick(0, 1);
+    if (kind == Kind::Lamp) c.word4 = std::array{0, 0, 5, -1}[choice];
+    if (kind == Kind::Resistor) c.word4 = std::array{0, 0, 1, -1}[choice];
+    if (kind == Kind::Rheostat)
+      c.word4 = shape.any_slider ? pick(0, 100) : std::array{0, 30, 50, 100}[choice];
+    if (kind == Kind::DoubleThrowSwitch) c.word4 = pick(0, 3);
+    if (kind == Kind::Multimeter) c.word4 = pick(1, 20);
+    if (kind == Kind::ResistanceBox) c.resistance = pick(0, 2) * 10.0;
+    if (kind == Kind::Lamp || kind == Kind::TemperatureLamp) c.word14 = pick(0, 1) ? 6.0 : 1e6;
     const double general = std::array{0.0, 0.5, 1000.0, 50.0}[choice];
-    if ((key == "流表双" || key == "压表双" || key == "流计单") && pick(0, 1) == 1 && general > 0) {
+    if ((kind == Kind::TwoRangeAmmeter || kind == Kind::TwoRangeVoltmeter || kind == Kind::Galvanometer) &&
+        pick(0, 1) == 1 && general > 0) {
       set_part_name(c, c.name.substr(std::string_view("理想").size()));
       c.resistance = general;
     }
-    for (std::string_view mark : kind.marks) {
+    for (std::string_view mark : drawn.marks) {
+      if (mark.empty()) break;
       terminals.push_back(c.name + std::string(mark));
       terminals_of[c.name].push_back(terminals.back());
     }

@@ -54,5 +54,24 @@ TEST(TypeKeys, OldKeysBecomeCurrent) {
   for (const OldTypeKey& old : kOldTypeKeys) EXPECT_NE(find_type_key(old.key), nullptr);
 }
 
+// The check of tables that hold rows for some kinds only: a kind left out,
+// or listed as passed over while it has a row, fails it; rows of Kind::None
+// (a default) count for no kind.
+TEST(TypeKeys, TablesNameEveryKindOrListItExactly) {
+  struct Row {
+    Kind kind;
+  };
+  std::array<Row, kKindCount> all_but_lamp{};
+  std::size_t n = 0;
+  for (const TypeKeyRow& row : kTypeKeys)
+    if (row.kind != Kind::Lamp) all_but_lamp[n++].kind = row.kind;
+  all_but_lamp[n].kind = Kind::None;
+  EXPECT_FALSE(rows_name_every_kind(all_but_lamp));
+  EXPECT_TRUE(rows_name_every_kind(all_but_lamp, {Kind::Lamp}));
+  EXPECT_FALSE(rows_name_every_kind(all_but_lamp, {Kind::Lamp, Kind::Switch}));
+  EXPECT_TRUE(rows_name_every_kind(kTypeKeys));
+  EXPECT_FALSE(rows_name_every_kind(kTypeKeys, {Kind::Lamp}));
+}
+
 }  // namespace
 }  // namespace amp
