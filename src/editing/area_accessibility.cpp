@@ -111,7 +111,7 @@ class ItemAccessible final : public QAccessibleInterface {
       case QAccessible::Description: {
         const QString news = owner_.news_of(item_);
         if (news.isEmpty()) return text_of(d.description);
-        return news + qui("AreaDescriptions", kNewsGap) + text_of(d.description);
+        return text_of(sentences_joined(news.toStdString(), ui_text("AreaDescriptions", kNewsGap), d.description));
       }
       case QAccessible::Value:
         return text_of(d.value.empty() ? d.state : d.value);
@@ -309,7 +309,9 @@ void AreaAccessibility::announce(const QString& text) {
   }
   focus->setAccessibleDescription(told_widget_description_.isEmpty()
                                       ? text
-                                      : text + qui("AreaDescriptions", kNewsGap) + told_widget_description_);
+                                      : text_of(sentences_joined(text.toStdString(),
+                                                                 ui_text("AreaDescriptions", kNewsGap),
+                                                                 told_widget_description_.toStdString())));
   QAccessibleEvent event(focus, QAccessible::DescriptionChanged);
   tell_assistive_technology(event);
 #endif

@@ -1,9 +1,20 @@
 #include "model/ui_text.h"
 
+#include <algorithm>
+
 namespace amp {
 namespace {
 
 TextLookup installed_lookup = nullptr;
+
+// The marks that end a sentence in the languages the program speaks.
+constexpr std::string_view kSentenceEnds[] = {"。", "！", "？", ".", "!", "?"};
+
+bool ends_sentence(std::string_view text) {
+  for (const std::string_view end : kSentenceEnds)
+    if (text.ends_with(end)) return true;
+  return false;
+}
 
 }  // namespace
 
@@ -21,6 +32,15 @@ std::string joined_texts(const std::vector<std::string>& items, std::string_view
   std::string text;
   for (std::size_t i = 0; i < items.size(); ++i) (text += i == 0 ? std::string_view() : gap) += items[i];
   return text;
+}
+
+std::string sentences_joined(std::string_view first, std::string_view stop, std::string_view second) {
+  std::string text(first);
+  if (ends_sentence(first))
+    text += stop.substr(std::min(stop.find(' '), stop.size()));  // the space after the stop alone
+  else
+    text += stop;
+  return text += second;
 }
 
 std::string with_args(std::string_view pattern, std::initializer_list<std::string_view> args) {

@@ -31,6 +31,11 @@ std::string ui_text(const char* context, std::string_view source);
 // language) between each two.
 std::string joined_texts(const std::vector<std::string>& items, std::string_view gap);
 
+// `first` and `second` as two sentences: `stop` (the full stop of the chosen
+// language, with the space that follows it there) between them, without its
+// full stop where `first` already ends a sentence.
+std::string sentences_joined(std::string_view first, std::string_view stop, std::string_view second);
+
 // `pattern` with %1, %2, ... replaced by `args` in turn: a sentence a
 // translator may reorder, the values in their places.
 std::string with_args(std::string_view pattern, std::initializer_list<std::string_view> args);

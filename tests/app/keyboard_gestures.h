@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
+#include <set>
+#include <utility>
 
 #include "app/experiment_window.h"
 
@@ -21,24 +23,33 @@ namespace amp::test_support {
 
 // Clicks a key on `target` and returns once the program has had it. With a
 // screen reader listening, Qt's bridge holds each key the desktop sends until
-// the reader has seen it on the bus, then hands it on: the key's release
-// then passes the application twice.
+// the reader has seen it on the bus, then posts it on: the click is over once
+// every release it sent (the key's and each modifier's) has come back so. A
+// release still held would reach the program during the next gesture, and
+// the edit of this one would settle there. A release that its widget leaves
+// to the parent passes the application again: releases are told apart by
+// key, not counted.
 inline void press(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   struct Releases : QObject {
-    int key = 0;
-    int seen = 0;
+    std::set<int> owed;
     QEventLoop loop;
     bool eventFilter(QObject*, QEvent* event) override {
-      if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(event)->key() == key && ++seen == 2)
+      if (event->type() == QEvent::KeyRelease && !event->spontaneous() &&
+          owed.erase(static_cast<QKeyEvent*>(event)->key()) > 0 && owed.empty())
         loop.quit();
       return false;
     }
   } releases;
-  releases.key = key;
+  releases.owed.insert(key);
+  for (const auto& [modifier, modifier_key] : {std::pair{Qt::ShiftModifier, Qt::Key_Shift},
+                                               {Qt::ControlModifier, Qt::Key_Control},
+                                               {Qt::AltModifier, Qt::Key_Alt},
+                                               {Qt::MetaModifier, Qt::Key_Meta}})
+    if (modifiers.testFlag(modifier)) releases.owed.insert(modifier_key);
   const bool held = QAccessible::isActive() && !qEnvironmentVariableIsEmpty("AMPELUNE_ATSPI_SESSION");
   if (held) qApp->installEventFilter(&releases);
   QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
-  if (held && releases.seen < 2) {
+  if (held && !releases.owed.empty()) {
     QTimer::singleShot(10000, &releases.loop, &QEventLoop::quit);
     releases.loop.exec();
   }

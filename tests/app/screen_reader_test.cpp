@@ -168,7 +168,9 @@ TEST(ScreenReader, EveryGestureOfTheKeyboardBuildIsConfirmedAndTheCircuitsAnswer
        {"已撤销：删除V1"}},
       {"F9 tells the whole circuit",
        [](Keyboard& k) { k.key(Qt::Key_F9); },
-       {"5个元件，6根导线；", "L1亮", "提示：电路畅通。"}},
+       {"5个元件，6根导线；", "L1亮", "提示：电路畅通。"},
+       "",
+       {"。。"}},  // the hint's own full stop ends its sentence
       {"Enter on L1 to its settings, Esc back to it",
        [&](Keyboard& k) {
          focus_part("L1");

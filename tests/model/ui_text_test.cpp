@@ -19,6 +19,24 @@ TEST(UiText, PlaceholdersTakeTheirValuesInTheOrderTheSentenceNames) {
   for (const Case& c : cases) EXPECT_EQ(with_args(c.pattern, {"--x", "电灯1"}), c.expected) << c.pattern;
 }
 
+// A sentence that already ends with a full stop (as the hint box's do) takes
+// no second one from the stop between it and the next.
+TEST(UiText, SentencesJoinedEndEachWithOneFullStop) {
+  struct Case {
+    std::string_view first, stop, second;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"已删除V1", "。", "未连接导线", "已删除V1。未连接导线"},
+      {"提示：电路畅通。", "。", "L1，电灯，亮", "提示：电路畅通。L1，电灯，亮"},
+      {"错误：电源正负极短接！", "。", "S1", "错误：电源正负极短接！S1"},
+      {"Deleted V1", ". ", "Not wired", "Deleted V1. Not wired"},
+      {"Hint: the circuit is complete.", ". ", "L1, Lamp, lit", "Hint: the circuit is complete. L1, Lamp, lit"},
+      {"", "。", "S1", "。S1"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(sentences_joined(c.first, c.stop, c.second), c.expected) << c.first;
+}
+
 std::string shouting(const char* context, const char* source) { return std::string(context) + ":" + source; }
 
 TEST(UiText, TextsAreThemselvesUntilALookupIsInstalled) {
