@@ -50,21 +50,32 @@ inline constexpr std::array<NameTest, 18> kNameTests{{
     {NameMatch::BeginsWith, "电热烧瓶", Kind::Flask, ""},
 }};
 
-// The test that decides for `name`; nullptr when none holds.
-constexpr const NameTest* name_test_for(std::string_view name) {
-  for (const NameTest& test : kNameTests) {
+// The place in kNameTests of the test that decides for `name`;
+// kNameTests.size() when none holds.
+constexpr std::size_t name_test_index(std::string_view name) {
+  for (std::size_t i = 0; i < kNameTests.size(); ++i) {
+    const NameTest& test = kNameTests[i];
     const bool holds = test.match == NameMatch::BeginsWith ? name.starts_with(test.text)
                                                            : name.find(test.text) != std::string_view::npos;
-    if (holds) return &test;
+    if (holds) return i;
   }
-  return nullptr;
+  return kNameTests.size();
 }
 
-// Every kind's given names raise the kind's own counter.
+// The test that decides for `name`; nullptr when none holds.
+constexpr const NameTest* name_test_for(std::string_view name) {
+  const std::size_t i = name_test_index(name);
+  return i < kNameTests.size() ? &kNameTests[i] : nullptr;
+}
+
+// Every kind's given names raise the kind's own counter. Checked by index:
+// GCC's undefined-behaviour sanitizer makes a comparison of a pointer into
+// the table with nullptr no constant expression.
 constexpr bool name_tests_cover_every_kind() {
   for (const TypeKeyRow& row : kTypeKeys) {
-    const NameTest* test = name_test_for(row.name_prefix);
-    if (test == nullptr || kTypeKeys[kind_index(test->kind)].counter_index != row.counter_index) return false;
+    const std::size_t i = name_test_index(row.name_prefix);
+    if (i == kNameTests.size() || kTypeKeys[kind_index(kNameTests[i].kind)].counter_index != row.counter_index)
+      return false;
   }
   return true;
 }
