@@ -10,10 +10,14 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 
+#include "app/example_menu.h"
 #include "app/main_window.h"
 #include "model/circuit_text.h"
+#include "model/example_experiments.h"
 #include "model/type_keys.h"
+#include "platform/ui_language.h"
 #include "support/fake_services.h"
+#include "support/fixture_files.h"
 #include "view/experiment_renderer.h"
 
 namespace amp::test_support {
@@ -33,6 +37,19 @@ struct ExperimentWindow {
     window.showNormal();
   }
   QWidget* canvas() { return window.findChild<QWidget*>(QStringLiteral("显示画板")); }
+
+  // Opens a built-in example as the installed program finds it, in the
+  // chosen language's folder.
+  void open_installed_example(std::string_view file_name) {
+    services.folder = "/opt/ampelune/bin";
+    const std::string language(examples_subfolder(installed_ui_language()));
+    const std::string in_folder = (language.empty() ? "" : "/" + language) + "/" + std::string(file_name);
+    services.files["/opt/ampelune/bin/../share/ampelune/examples" + in_folder] =
+        read_file_bytes(std::string(AMPELUNE_EXAMPLES) + in_folder);
+    for (std::size_t i = 0; i < kExampleExperiments.size(); ++i)
+      if (kExampleExperiments[i].file_name == file_name) open_example(window.context(), i);
+    ASSERT_FALSE(state.experiment_components.empty());
+  }
 
   // Chooses a zoom in the zoom box, as the user does.
   void choose_zoom(int zoom) {

@@ -51,17 +51,7 @@ struct ReaderWindow : ExperimentWindow {
     window.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
   }
-  void open_example_04() {
-    services.folder = "/opt/ampelune/bin";
-    const std::string language(examples_subfolder(installed_ui_language()));
-    const std::string in_folder = (language.empty() ? "" : "/" + language) + "/04_current_and_voltage.aie";
-    services.files["/opt/ampelune/bin/../share/ampelune/examples" + in_folder] =
-        read_file_bytes(std::string(AMPELUNE_EXAMPLES) + in_folder);
-    for (std::size_t i = 0; i < kExampleExperiments.size(); ++i)
-      if (kExampleExperiments[i].file_name == std::string_view("04_current_and_voltage.aie"))
-        open_example(window.context(), i);
-    ASSERT_FALSE(state.experiment_components.empty());
-  }
+  void open_example_04() { open_installed_example("04_current_and_voltage.aie"); }
 };
 
 #define SKIP_WITHOUT_BUS(w) \
