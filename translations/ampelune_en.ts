@@ -1240,6 +1240,16 @@ The picture file&apos;s extension sets its format: .bmp .png .jpg .svg .pdf</tra
         <source>已重做：%1</source>
         <translation>Redone: %1</translation>
     </message>
+    <message>
+        <source>已打开：%1</source>
+        <extracomment>A screen reader&apos;s confirmation: the example (%1) opened.</extracomment>
+        <translation>Opened: %1</translation>
+    </message>
+    <message>
+        <source>已打开课堂任务：%1。任务：%2</source>
+        <extracomment>A lesson opened (%1) and its tasks (%2), one after another.</extracomment>
+        <translation>Opened the lesson: %1. Tasks: %2</translation>
+    </message>
 </context>
 <context>
     <name>Examples</name>

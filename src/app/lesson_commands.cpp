@@ -24,6 +24,15 @@ bool save_despite_warnings(AppContext& context, const std::vector<LessonTask>& t
                                       MessageIcon::Question) == MessageAnswer::Yes;
 }
 
+// What a screen reader says of a lesson just opened: its title and tasks.
+std::string opened_lesson_sentence(const Lesson& lesson) {
+  std::vector<std::string> tasks;
+  for (const LessonTask& task : lesson.tasks) tasks.push_back(task.text);
+  //: A lesson opened (%1) and its tasks (%2), one after another.
+  return with_args(ui_text("Edit", "已打开课堂任务：%1。任务：%2"),
+                   {lesson.title, joined_texts(tasks, ui_text("Summary", "；"))});
+}
+
 }  // namespace
 
 bool is_lesson_path(std::string_view path) { return path.ends_with(".ail"); }
@@ -85,6 +94,8 @@ void open_lesson(AppContext& context) {
 bool open_lesson_at(AppContext& context, const std::string& path) {
   std::optional<Lesson> lesson = open_lesson_file(context.services, path);
   if (!lesson || !open_experiment_bytes(context, lesson->experiment, path)) return false;
+  if (AreaReader* reader = context.widgets.area_reader)
+    reader->lead_next_confirmation(opened_lesson_sentence(*lesson));
   // The lesson holds from here: the board's history starts with its experiment.
   begin_lesson(context.state, std::move(*lesson));
   mark_lesson_tasks(context);

@@ -3,9 +3,10 @@
 
 Started by the accessibility tests with the process id of the program under
 test. Each event that program sends goes to stdout as one JSON line:
-  {"event": "focus" | "name" | "description" | "text" | "announcement",
+  {"event": "focus" | "name" | "description" | "text" | "announcement" | "window",
    "name": the source's name, "role": its role, "description": its
-   description, "text": the new name, description, text or announcement,
+   description, "text": the new name, description, text or announcement
+   (a window: the texts its labels show),
    "focused": whether the source is the object with the focus}
 A name change whose new name starts with "mark " is a barrier the test set:
 it goes out as {"event": "mark", "text": ...} once every earlier event has.
@@ -61,6 +62,14 @@ def tell(event):
     if source is None or not ours(source):
         return
     kind = event.type
+    if kind.startswith("window:activate"):
+        if source.getRole() not in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT):
+            return
+        # A dialog comes up: its title and the texts it shows, as a reader speaks them.
+        said = [label.name for label in pyatspi.findAllDescendants(
+            source, lambda a: a.getRole() == pyatspi.ROLE_LABEL and a.name)]
+        say(event="window", name=source.name, role=source.getRoleName(), text="；".join(said))
+        return
     if kind.startswith("object:state-changed:focused"):
         if event.detail1 == 1:
             focus = source
@@ -118,7 +127,7 @@ def main():
     except Exception as error:
         say(event="no bus", text=str(error))
         return
-    for kind in ("object:state-changed:focused", "object:property-change:accessible-name",
+    for kind in ("window:activate", "object:state-changed:focused", "object:property-change:accessible-name",
                  "object:property-change:accessible-description", "object:text-changed",
                  "object:announcement"):
         pyatspi.Registry.registerEventListener(on_event, kind)

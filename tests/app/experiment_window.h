@@ -38,14 +38,18 @@ struct ExperimentWindow {
   }
   QWidget* canvas() { return window.findChild<QWidget*>(QStringLiteral("显示画板")); }
 
-  // Opens a built-in example as the installed program finds it, in the
-  // chosen language's folder.
-  void open_installed_example(std::string_view file_name) {
+  // Puts a built-in example (an experiment or a lesson) where the installed
+  // program finds it, in the chosen language's folder.
+  void install_example(std::string_view file_name) {
     services.folder = "/opt/ampelune/bin";
     const std::string language(examples_subfolder(installed_ui_language()));
     const std::string in_folder = (language.empty() ? "" : "/" + language) + "/" + std::string(file_name);
     services.files["/opt/ampelune/bin/../share/ampelune/examples" + in_folder] =
         read_file_bytes(std::string(AMPELUNE_EXAMPLES) + in_folder);
+  }
+  // Opens a built-in example so.
+  void open_installed_example(std::string_view file_name) {
+    install_example(file_name);
     for (std::size_t i = 0; i < kExampleExperiments.size(); ++i)
       if (kExampleExperiments[i].file_name == file_name) open_example(window.context(), i);
     ASSERT_FALSE(state.experiment_components.empty());

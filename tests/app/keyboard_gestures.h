@@ -16,6 +16,7 @@
 #include <functional>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "app/experiment_window.h"
 
@@ -55,14 +56,18 @@ inline void press(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt
   }
 }
 
-// Runs `act` on the next modal dialog or pop-up menu once it shows.
-inline void when_dialog_shows(std::function<void(QWidget*)> act) {
+enum class Popups { Taken, Passed };
+
+// Runs `act` on the next modal dialog, or pop-up menu unless they are
+// passed, once it shows.
+inline void when_dialog_shows(std::function<void(QWidget*)> act, Popups popups = Popups::Taken) {
   struct Watch : QObject {
     std::function<void(QWidget*)> act;
+    bool menus = true;
     bool eventFilter(QObject* watched, QEvent* event) override {
       auto* widget = qobject_cast<QWidget*>(watched);
       if (event->type() != QEvent::Show || widget == nullptr || !widget->isWindow() ||
-          !(widget->isModal() || qobject_cast<QMenu*>(widget) != nullptr))
+          !(widget->isModal() || (menus && qobject_cast<QMenu*>(widget) != nullptr)))
         return false;
       qApp->removeEventFilter(this);
       QTimer::singleShot(0, widget, [widget, act = act] { act(widget); });
@@ -72,6 +77,7 @@ inline void when_dialog_shows(std::function<void(QWidget*)> act) {
   };
   auto* watch = new Watch;
   watch->act = std::move(act);
+  watch->menus = popups == Popups::Taken;
   qApp->installEventFilter(watch);
 }
 
@@ -136,6 +142,21 @@ struct Keyboard {
       }
     });
     key(Qt::Key_W);
+    back_to_window();
+  }
+  // Opens a menu by `opener` (F10, Alt+F…) and walks it as a pupil does: ↓
+  // to each item of `path` in turn, → into its submenu, Enter on the last.
+  void choose_from_menu(QKeyCombination opener, const std::vector<const char*>& path) {
+    key(opener.key(), opener.keyboardModifiers());
+    for (std::size_t i = 0; i < path.size(); ++i) {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      ASSERT_NE(menu, nullptr) << "no menu open to choose " << path[i];
+      const QString wanted = QString::fromUtf8(path[i]);
+      const auto on_it = [&] { return menu->activeAction() && menu->activeAction()->text() == wanted; };
+      for (int k = 0; k < menu->actions().size() && !on_it(); ++k) press(menu, Qt::Key_Down);
+      ASSERT_TRUE(on_it()) << path[i];
+      press(menu, i + 1 < path.size() ? Qt::Key_Right : Qt::Key_Return);
+    }
     back_to_window();
   }
 };

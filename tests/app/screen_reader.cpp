@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QJsonDocument>
 #include <QTimer>
+#include <utility>
 
 namespace amp::test_support {
 namespace {
@@ -91,20 +92,27 @@ std::vector<Heard> ScreenReader::until(const char* event, const QString& text) {
   return heard;
 }
 
-std::vector<Heard> ScreenReader::events() {
+void ScreenReader::listen() {
   QCoreApplication::processEvents();
   QCoreApplication::processEvents();
   const QString mark = QStringLiteral("mark %1").arg(++marks_);
   marker_.setAccessibleName(mark);
   QAccessibleEvent renamed(&marker_, QAccessible::NameChanged);
   QAccessible::updateAccessibility(&renamed);
-  return until("mark", mark);
+  for (Heard& h : until("mark", mark)) heard_.push_back(std::move(h));
+}
+
+std::vector<Heard> ScreenReader::events() {
+  listen();
+  return std::exchange(heard_, {});
 }
 
 std::vector<std::string> ScreenReader::spoken(const std::vector<Heard>& events) {
   std::vector<std::string> lines;
   for (const Heard& h : events) {
-    if (h.event == "focus")
+    if (h.event == "window")
+      lines.push_back(h.name + (h.text.empty() ? "" : " ‖ " + h.text));
+    else if (h.event == "focus")
       lines.push_back(h.name + (h.description.empty() ? "" : " ‖ " + h.description));
     else if (h.event == "announcement" || (h.focused && !h.text.empty()))
       lines.push_back(h.text);

@@ -14,7 +14,7 @@
 namespace amp::test_support {
 
 struct Heard {
-  std::string event;  // "focus", "name", "description", "text", "announcement", "item"
+  std::string event;  // "focus", "name", "description", "text", "announcement", "window", "item"
   std::string name;   // of the object the event is about
   std::string role;
   std::string description;
@@ -36,9 +36,13 @@ class ScreenReader {
   // queued work is done first, then a mark goes out and everything before
   // it is collected.
   std::vector<Heard> events();
+  // Hears what the program sent so far, while what it is about still shows
+  // (a dialog answered at once is gone before the listener asks about it);
+  // the next events() returns it.
+  void listen();
   // What a screen reader speaks of `events`: a focused object's name and
   // description, changes of the focused object's name, description or text,
-  // announcements; one line each.
+  // announcements, a window come up with the texts it shows; one line each.
   static std::vector<std::string> spoken(const std::vector<Heard>& events);
   // The experiment canvas's children as the bus gives them.
   std::vector<Heard> canvas_items();
@@ -50,6 +54,7 @@ class ScreenReader {
   QProcess listener_;
   QWidget marker_;
   int marks_ = 0;
+  std::vector<Heard> heard_;  // by listen(), not yet returned
   std::string unavailable_;
 };
 

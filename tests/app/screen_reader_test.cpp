@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QLineEdit>
 #include <cstdio>
@@ -18,6 +19,8 @@
 #include "app/keyboard_gestures.h"
 #include "editing/area_keys.h"
 #include "model/example_experiments.h"
+#include "platform/qt_services.h"
+#include "platform/qt_translations.h"
 #include "support/english_chosen.h"
 #include "support/fixture_files.h"
 #include "view/area_items.h"
@@ -47,12 +50,44 @@ std::string last_focus(const std::vector<Heard>& events) {
 
 struct ReaderWindow : ExperimentWindow {
   ScreenReader reader;
+  QtServices dialogs;  // the questions are the real boxes, on the bus
   ReaderWindow() {
+    static const bool qt_speaks_chinese = install_qt_translations();  // the boxes' buttons
+    EXPECT_TRUE(qt_speaks_chinese);
+    dialogs.set_owner(&window);
+    services.on_message_box = [this](const MessageBoxCall& box) {
+      return dialogs.message_box(box.text, box.title, box.buttons, box.icon);
+    };
+    install_example("04_current_and_voltage.aie");
+    install_example("lesson_01_series_circuit.ail");
     window.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
   }
   void open_example_04() { open_installed_example("04_current_and_voltage.aie"); }
 };
+
+// Answers the next question by Tab to the button `answer` and Space, the
+// reader hearing each step.
+void answer_question(ScreenReader& reader, const char* answer) {
+  when_dialog_shows(
+      [&reader, answer](QWidget* box) {
+        box->activateWindow();  // as the desktop's window manager does
+        EXPECT_TRUE(QTest::qWaitForWindowActive(box));
+        reader.listen();
+        const QString wanted = QString::fromUtf8(answer);
+        const auto on_it = [&] {
+          auto* button = qobject_cast<QAbstractButton*>(box->focusWidget());
+          return button != nullptr && button->text().startsWith(wanted);  // "否(&N)"
+        };
+        for (int k = 0; k < 10 && !on_it(); ++k) {
+          press(box->focusWidget(), Qt::Key_Tab);
+          reader.listen();
+        }
+        EXPECT_TRUE(on_it()) << answer;
+        press(box->focusWidget(), Qt::Key_Space);
+      },
+      Popups::Passed);
+}
 
 #define SKIP_WITHOUT_BUS(w) \
   if (!(w).reader.unavailable().empty()) GTEST_SKIP() << "no accessibility bus: " << (w).reader.unavailable()
@@ -169,6 +204,20 @@ TEST(ScreenReader, EveryGestureOfTheKeyboardBuildIsConfirmedAndTheCircuitsAnswer
        },
        {},
        "L1，电灯，亮"},
+      {"F10, ↓ to 示例实验, →, ↓ to its fourth example, Enter; 否 to saving the circuit",
+       [&](Keyboard& k) {
+         answer_question(w.reader, "否");
+         k.choose_from_menu(Qt::Key_F10, {"示例实验", "用电流表和电压表测量"});
+       },
+       {"开始新的实验", "示例实验", "用电流表和电压表测量", "当前实验已修改，是否保存？", "否",
+        "已打开：用电流表和电压表测量"},
+       "S1，开关，闭合"},
+      {"Alt+F, ↓ to 课堂, →, ↓ to its first lesson, Enter",
+       [](Keyboard& k) {
+         k.choose_from_menu(QKeyCombination(Qt::AltModifier, Qt::Key_F), {"课堂", "课堂：连接串联电路"});
+       },
+       {"课堂", "已打开课堂任务：课堂：连接串联电路。任务：电灯L1与L2串联；开关S1与电灯L1串联"},
+       "S1，开关，断开"},
   };
   std::string transcript;
   w.reader.events();

@@ -51,6 +51,7 @@ class FakeServices : public Services {
   MessageAnswer message_box(const std::string& text, const std::string& title, MessageButtons buttons,
                             MessageIcon icon) override {
     message_boxes.push_back({text, title, buttons, icon});
+    if (on_message_box) return on_message_box(message_boxes.back());
     if (answers.empty()) return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::No;
     const MessageAnswer answer = answers.front();
     answers.pop_front();
@@ -121,7 +122,9 @@ class FakeServices : public Services {
   bool sound_playing = false;
   int sound_stops = 0;
 
-  // What it will be answered.
+  // What it will be answered: by `on_message_box` where a test sets it (to
+  // show the real box), else from `answers`.
+  std::function<MessageAnswer(const MessageBoxCall&)> on_message_box;
   std::deque<MessageAnswer> answers;
   std::deque<std::optional<std::string>> dialog_answers;
   std::map<std::string, std::string> settings;
