@@ -72,8 +72,9 @@ def tell(event):
         return
     if kind.startswith("object:state-changed:focused"):
         if event.detail1 == 1:
-            focus = source
+            # An object gone before its focus was read is not where the reader is.
             described(source, "focus")
+            focus = source
         return
     if kind.startswith("object:property-change:accessible-name"):
         name = new_text(event, lambda: source.name)

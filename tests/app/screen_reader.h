@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QWidget>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,9 +51,14 @@ class ScreenReader {
  private:
   std::optional<QJsonObject> next_line(int wait_ms);
   std::vector<Heard> until(const char* event, const QString& text);
+  // Starts the listener; true once it hears this program.
+  bool hears_program();
+  void stop_listener();
+  // Sends a mark the listener reports once every earlier event has gone out.
+  QString send_mark();
 
   QProcess listener_;
-  QWidget marker_;
+  std::vector<std::unique_ptr<QWidget>> markers_;  // one for each mark sent
   int marks_ = 0;
   std::vector<Heard> heard_;  // by listen(), not yet returned
   std::string unavailable_;
