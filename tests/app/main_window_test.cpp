@@ -88,7 +88,7 @@ TEST_F(WindowFixture, StartsWithItsNamedControlsCaptionAndHelpText) {
   EXPECT_FALSE(action("setting_XSYJBQ_0")->isChecked());
   EXPECT_TRUE(action("setting_DXCX_4")->isChecked());
   for (const char* menu : {"file_menu", "help_menu"}) find<QMenu>(menu);
-  for (const char* item : {"开始新的实验", "打开实验文件", "保存当前实验", "使用帮助", "关于"}) action(item);
+  for (const char* item : {"new_experiment", "open_experiment", "save_experiment", "help", "about"}) action(item);
   // The colour bar picks colours with the brush picture, the canvas with the cross-hair.
   const QCursor bar_cursor = find("实物元件彩条框")->cursor();
   EXPECT_EQ(bar_cursor.shape(), Qt::BitmapCursor);
