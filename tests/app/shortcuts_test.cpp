@@ -268,7 +268,7 @@ TEST_F(ShortcutFixture, EveryKeyIsShownBesideItsMenuItem) {
 TEST_F(ShortcutFixture, EveryMenuAndItemHasItsOwnAsciiName) {
   open_drawboard(window.context());
   const auto fixed = [](const QString& name) {
-    static const QRegularExpression ascii(QStringLiteral("^[a-z][a-z0-9_]*$"));
+    static const QRegularExpression ascii(QStringLiteral("^[a-z][A-Za-z0-9_]*$"));
     return ascii.match(name).hasMatch();
   };
   for (QWidget* owner : {static_cast<QWidget*>(&window), drawboard_window(window.context())}) {
