@@ -275,6 +275,8 @@ TEST_F(ShortcutFixture, EveryMenuAndItemHasItsOwnAsciiName) {
     SCOPED_TRACE(owner->objectName().toStdString());
     QStringList names;
     for (const QMenu* menu : owner->findChildren<QMenu*>()) {
+      // A tool bar's overflow button carries an empty menu of Qt's own.
+      if (menu->parent()->objectName() == QLatin1String("qt_toolbar_ext_button")) continue;
       names << menu->objectName();
       for (const QAction* item : menu->actions())
         if (!item->isSeparator() && item->menu() == nullptr) names << item->objectName();
