@@ -302,13 +302,15 @@ TEST_F(WindowFixture, LayoutFollowsTheWindowAtTwoSizes) {
 }
 
 TEST_F(WindowFixture, SettingsMenuItemsStoreTheirValues) {
+  const auto item_action = [this](const SettingItem& item) {
+    return action(("setting_" + std::string(item.store_name) + "_" + std::to_string(item.value)).c_str());
+  };
   for (const SettingItem& item : setting_items()) {
-    action(std::string(item.item).c_str())->trigger();
+    item_action(item)->trigger();
     EXPECT_EQ(services.settings.at(std::string(item.store_name)), item.stored_text) << item.item;
     for (const SettingItem& other : setting_items())
       if (other.group == item.group) {
-        EXPECT_EQ(action(std::string(other.item).c_str())->isChecked(), other.item == item.item)
-            << other.item;
+        EXPECT_EQ(item_action(other)->isChecked(), other.item == item.item) << other.item;
       }
   }
 }
