@@ -67,7 +67,7 @@ void register_gestures(const std::string& shape, amp::PupilWindow& pupil) {
     benchmark::RegisterBenchmark(("BM_TypedResistance/" + shape).c_str(), [&context, resistor](auto& bench) {
       context.state.current_tool = amp::BoardTool{};
       context.state.selected_component = resistor;
-      context.state.parameter_dialog_kind = "修改电阻值";
+      context.state.parameter_dialog_kind = amp::DialogKind::Resistance;
       int k = 0;
       for (auto _ : bench) {
         amp::DialogInput input;

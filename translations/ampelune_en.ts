@@ -3479,10 +3479,6 @@ Supply</translation>
         <translation>First move the focus to a part in the experiment area with the Tab key, then lay the wire.</translation>
     </message>
     <message>
-        <source>提示</source>
-        <translation>Hint</translation>
-    </message>
-    <message>
         <source>%1 %2</source>
         <extracomment>A terminal in the wire chooser&apos;s lists: the part (its label, then its name where it differs) and the terminal: &quot;L1（电灯1） 左接线柱&quot;. Typing the label finds it.</extracomment>
         <translation>%1 %2</translation>

@@ -18,7 +18,7 @@ namespace amp {
 namespace {
 
 void tell(Services& services, const std::string& text) {
-  services.message_box(text, "提示", MessageButtons::Ok, MessageIcon::Warning);
+  services.message_box(text, MessageTitle::Hint, MessageButtons::Ok, MessageIcon::Warning);
 }
 
 std::filesystem::path file_system_path(const std::string& utf8) {

@@ -39,11 +39,11 @@ GradeRequest parse_grade_arguments(const std::vector<std::string>& arguments) {
 int run_command_line_grading(const GradeRequest& request, AppState& state, Services& services,
                              std::ostream& out) {
   if (!request.error.empty()) {
-    services.message_box(request.error, "提示", MessageButtons::Ok, MessageIcon::Warning);
+    services.message_box(request.error, MessageTitle::Hint, MessageButtons::Ok, MessageIcon::Warning);
     return 1;
   }
   if (const std::optional<std::string> why = unusable_path(request.lesson)) {
-    services.message_box(*why, "提示", MessageButtons::Ok, MessageIcon::Warning);
+    services.message_box(*why, MessageTitle::Hint, MessageButtons::Ok, MessageIcon::Warning);
     return 1;
   }
   const std::optional<Lesson> lesson = open_lesson_file(services, request.lesson);

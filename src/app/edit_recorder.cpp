@@ -13,16 +13,11 @@
 
 #include "app/edit_commands.h"
 #include "app/window_captions.h"
+#include "drawboard/drawboard_window.h"
 #include "editing/area_keys.h"
 
 namespace amp {
 namespace {
-
-// The hand-drawing board's window edits the drawing; the main window and
-// the instrument windows edit the experiment.
-Board board_of(const QWidget* window) {
-  return window->objectName() == QStringLiteral("电路图手绘板") ? Board::Drawing : Board::Experiment;
-}
 
 bool opens_transaction(QEvent::Type type) {
   switch (type) {
@@ -67,8 +62,8 @@ bool board_takes_key(QObject* watched, const QKeyEvent& key) {
 
 // Arrow keys moving an item of the experiment area: their presses are one
 // undo step until some other input comes.
-bool moves_area_item(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::KeyPress || watched->objectName() != QStringLiteral("显示画板")) return false;
+bool moves_area_item(const QObject* canvas, QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress || watched != canvas) return false;
   const auto* key = static_cast<QKeyEvent*>(event);
   const AreaKeyRow* row = area_key_row(key->key(), key->modifiers());
   return row != nullptr && row->action == AreaKeyAction::Move;
@@ -81,7 +76,8 @@ void show_step(QAction* action, const EditStep& step) {
 
 }  // namespace
 
-EditRecorder::EditRecorder(AppContext& context, QObject* parent) : QObject(parent), context_(context) {
+EditRecorder::EditRecorder(AppContext& context, const QWidget* experiment_canvas, QObject* parent)
+    : QObject(parent), context_(context), canvas_(experiment_canvas) {
   qApp->installEventFilter(this);
   post_settle();  // the captions once the file named on the command line is open
 }
@@ -92,6 +88,12 @@ EditRecorder::~EditRecorder() {
     handling_->disconnect(this);
     delete handling_;
   }
+}
+
+// The hand-drawing board's window edits the drawing; the main window and
+// the instrument windows edit the experiment.
+Board EditRecorder::board_of(const QWidget* window) const {
+  return window == drawboard_window(context_) ? Board::Drawing : Board::Experiment;
 }
 
 bool EditRecorder::eventFilter(QObject* watched, QEvent* event) {
@@ -107,7 +109,7 @@ bool EditRecorder::eventFilter(QObject* watched, QEvent* event) {
   if (!may_close_transaction(type) || QApplication::activeModalWidget() != nullptr) return false;
   if (opens_transaction(type)) {
     if (auto* widget = qobject_cast<QWidget*>(watched)) {
-      if (!moves_area_item(watched, event)) context_.state.key_move_burst = false;
+      if (!moves_area_item(canvas_, watched, event)) context_.state.key_move_burst = false;
       begin_edit(context_.state, board_of(widget->window()));
       opened_at_ = QThread::currentThread()->loopLevel();
       hold_while_handling();
@@ -148,11 +150,12 @@ void EditRecorder::settle() {
     settle_edits(context_);
   }
   for (QWidget* window : QApplication::topLevelWidgets()) {
-    show_board_window_caption(window, context_.state);
     const Board board = board_of(window);
-    if (auto* undo = window->findChild<QAction*>(QStringLiteral("撤销")))
+    if (window == parent() || window == drawboard_window(context_))
+      show_board_window_caption(window, board, context_.state);
+    if (auto* undo = window->findChild<QAction*>(QStringLiteral("undo")))
       show_step(undo, undo_step(context_.state, board));
-    if (auto* redo = window->findChild<QAction*>(QStringLiteral("重做")))
+    if (auto* redo = window->findChild<QAction*>(QStringLiteral("redo")))
       show_step(redo, redo_step(context_.state, board));
   }
 }

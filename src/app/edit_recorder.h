@@ -12,11 +12,14 @@
 
 #include "platform/app_context.h"
 
+class QWidget;
+
 namespace amp {
 
 class EditRecorder final : public QObject {
  public:
-  EditRecorder(AppContext& context, QObject* parent);
+  // `experiment_canvas`: the experiment area, whose arrow keys move items.
+  EditRecorder(AppContext& context, const QWidget* experiment_canvas, QObject* parent);
   ~EditRecorder() override;
 
  protected:
@@ -29,8 +32,10 @@ class EditRecorder final : public QObject {
   // Notes that the opening input is being handled until the event loop it
   // came from runs again.
   void hold_while_handling();
+  Board board_of(const QWidget* window) const;
 
   AppContext& context_;
+  const QWidget* canvas_;
   bool settle_posted_ = false;
   // Deleted (deleteLater) once the input that opened the transaction has
   // been handled; a dialog it opened runs its own event loop before then.

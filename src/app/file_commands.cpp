@@ -50,7 +50,7 @@ constexpr const char* kExperimentOrLessonFilter =
     AMP_TEXT("File", "电路实验文件或课堂任务文件(*.aie *.ail)|*.aie;*.ail|");
 
 void tell(AppContext& context, const std::string& text) {
-  context.services.message_box(text, "提示", MessageButtons::Ok, MessageIcon::Warning);
+  context.services.message_box(text, MessageTitle::Hint, MessageButtons::Ok, MessageIcon::Warning);
 }
 
 // A board read from a file into a fresh state: none when the file cannot be
@@ -71,8 +71,8 @@ FreshBoard read_fresh_board(AppContext& context, const std::string& text, Board 
   fresh->manual_zeroing = context.state.manual_zeroing;
   const CircuitTextReport report = parse_circuit_text(*fresh, text, board);
   if (report.old_version) {
-    context.services.message_box(ui_text("Message", kOldVersionMessage), "提示", MessageButtons::Ok,
-                                 MessageIcon::None);
+    context.services.message_box(ui_text("Message", kOldVersionMessage), MessageTitle::Hint,
+                                 MessageButtons::Ok, MessageIcon::None);
   } else if (read_in_part(report) && !board_is_empty(*fresh, board)) {
     tell(context, partly_read_message(path));
   }
@@ -118,7 +118,7 @@ int write_board_file(AppContext& context, Board board, const std::string& path) 
   if (!written) {
     const std::string text = with_args(ui_text("Message", "无法保存文件：%1\r\n%2\r\n要另存为其他文件吗？"),
                                        {path, written.failure});
-    if (context.services.message_box(text, "提示", MessageButtons::YesNo, MessageIcon::Warning) ==
+    if (context.services.message_box(text, MessageTitle::Hint, MessageButtons::YesNo, MessageIcon::Warning) ==
         MessageAnswer::Yes)
       return save_circuit_file_as(context, board);
     return 0;

@@ -20,8 +20,8 @@ bool save_despite_warnings(AppContext& context, const std::vector<LessonTask>& t
   if (warnings.empty()) return true;
   std::string text;
   for (const std::string& warning : warnings) text += warning + "\n";
-  return context.services.message_box(text + ui_text("Message", "仍要保存吗？"), "提示", MessageButtons::YesNo,
-                                      MessageIcon::Question) == MessageAnswer::Yes;
+  return context.services.message_box(text + ui_text("Message", "仍要保存吗？"), MessageTitle::Hint,
+                                      MessageButtons::YesNo, MessageIcon::Question) == MessageAnswer::Yes;
 }
 
 // What a screen reader says of a lesson just opened: its title and tasks.
@@ -75,8 +75,8 @@ bool save_lesson(AppContext& context, const LessonEditing& editor) {
   Lesson lesson = *state.lesson_draft;
   lesson.experiment = circuit_file_bytes(state, Board::Experiment, file_key_text(context.services));
   if (!context.services.write_file(*path, lesson_file_bytes(lesson))) {
-    context.services.message_box(with_args(ui_text("Message", "无法保存课堂任务文件：%1"), {*path}), "提示", MessageButtons::Ok,
-                                 MessageIcon::Warning);
+    context.services.message_box(with_args(ui_text("Message", "无法保存课堂任务文件：%1"), {*path}),
+                                 MessageTitle::Hint, MessageButtons::Ok, MessageIcon::Warning);
     return false;
   }
   state.lesson_draft_saved_to = *path;
@@ -102,7 +102,7 @@ bool open_lesson_at(AppContext& context, const std::string& path) {
   const std::vector<std::string> missing =
       tasks_missing_parts(context.state, context.state.lesson_progress.lesson->tasks);
   if (!missing.empty())
-    context.services.message_box(missing_parts_text(missing), "提示", MessageButtons::Ok,
+    context.services.message_box(missing_parts_text(missing), MessageTitle::Hint, MessageButtons::Ok,
                                  MessageIcon::Warning);
   return true;
 }

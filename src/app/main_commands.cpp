@@ -16,21 +16,21 @@
 namespace amp {
 const std::vector<MainToolbarItem>& main_toolbar_items() {
   static const std::vector<MainToolbarItem> items = {
-      {0, nullptr, nullptr, 0},
-      {1, AMP_TEXT("Tool bar", "开始"), AMP_TEXT("Tool bar", "清空并开始新的试验"), 4},
-      {2, AMP_TEXT("Tool bar", "打开"), AMP_TEXT("Tool bar", "打开试验文件"), 0},
-      {3, AMP_TEXT("Tool bar", "保存"), AMP_TEXT("Tool bar", "保存当前试验"), 7},
-      {4, nullptr, nullptr, 0},
-      {5, AMP_TEXT("Tool bar", "实物图"), AMP_TEXT("Tool bar", "保存当前实物图"), 5},
-      {6, AMP_TEXT("Tool bar", "电路图"), AMP_TEXT("Tool bar", "生成简化电路图"), 1},
-      {7, AMP_TEXT("Tool bar", "手绘板"), AMP_TEXT("Tool bar", "电路图手绘板"), 10},
-      {8, nullptr, nullptr, 0},
-      {9, AMP_TEXT("Tool bar", "帮助"), AMP_TEXT("Tool bar", "详细使用帮助"), 6},
-      {10, AMP_TEXT("Tool bar", "退出"), AMP_TEXT("Tool bar", "退出实验室"), 2},
-      {11, nullptr, nullptr, 0},
-      {kUndoItem, AMP_TEXT("Tool bar", "撤销"), AMP_TEXT("Tool bar", "撤销"), 11},
-      {kRedoItem, AMP_TEXT("Tool bar", "重做"), AMP_TEXT("Tool bar", "重做"), 12},
-      {kPrintItem, AMP_TEXT("Tool bar", "打印"), AMP_TEXT("Tool bar", "打印实物图"), 13},
+      {0, nullptr, nullptr, nullptr, 0},
+      {1, "new_button", AMP_TEXT("Tool bar", "开始"), AMP_TEXT("Tool bar", "清空并开始新的试验"), 4},
+      {2, "open_button", AMP_TEXT("Tool bar", "打开"), AMP_TEXT("Tool bar", "打开试验文件"), 0},
+      {3, "save_button", AMP_TEXT("Tool bar", "保存"), AMP_TEXT("Tool bar", "保存当前试验"), 7},
+      {4, nullptr, nullptr, nullptr, 0},
+      {5, "experiment_picture", AMP_TEXT("Tool bar", "实物图"), AMP_TEXT("Tool bar", "保存当前实物图"), 5},
+      {6, "diagram", AMP_TEXT("Tool bar", "电路图"), AMP_TEXT("Tool bar", "生成简化电路图"), 1},
+      {7, "drawboard", AMP_TEXT("Tool bar", "手绘板"), AMP_TEXT("Tool bar", "电路图手绘板"), 10},
+      {8, nullptr, nullptr, nullptr, 0},
+      {9, "help_button", AMP_TEXT("Tool bar", "帮助"), AMP_TEXT("Tool bar", "详细使用帮助"), 6},
+      {10, "quit_button", AMP_TEXT("Tool bar", "退出"), AMP_TEXT("Tool bar", "退出实验室"), 2},
+      {11, nullptr, nullptr, nullptr, 0},
+      {kUndoItem, "undo", AMP_TEXT("Tool bar", "撤销"), AMP_TEXT("Tool bar", "撤销"), 11},
+      {kRedoItem, "redo", AMP_TEXT("Tool bar", "重做"), AMP_TEXT("Tool bar", "重做"), 12},
+      {kPrintItem, "print", AMP_TEXT("Tool bar", "打印"), AMP_TEXT("Tool bar", "打印实物图"), 13},
   };
   return items;
 }

@@ -20,6 +20,7 @@ inline constexpr int kRedoItem = 13;
 inline constexpr int kPrintItem = 14;
 struct MainToolbarItem {
   int index;
+  const char* name;  // the button's object name (the keyed ones: as the shortcut table knows them)
   const char* text;  // nullptr for a separator
   const char* tooltip;
   int image;

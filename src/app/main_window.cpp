@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 
 #include "app/about_window.h"
 #include "app/catalogue_loading.h"
@@ -117,7 +118,6 @@ void set_property(QWidget* widget, ControlProperty property, int value) {
 MainWindow::MainWindow(AppState& state, Services& services, QWidget* parent)
     : QMainWindow(parent), context_{state, services, *this} {
   setObjectName(QStringLiteral("窗口"));
-  read_as_push_buttons("实物父按钮");
   client_ = new QWidget(this);
   setCentralWidget(client_);
   build_controls();
@@ -127,12 +127,14 @@ MainWindow::MainWindow(AppState& state, Services& services, QWidget* parent)
   new AreaKeyHook(control("显示画板"), context_);
   new AreaAccessibility(control("显示画板"), context_);
   instruments_ = std::make_unique<InstrumentWindowOwner>(context_, control("显示画板"), this);
-  new SettingsPanelHook(control("元件设置分组框"), context_, [this] { render_drawboard(context_); });
+  new SettingsPanelHook(
+      control("元件设置分组框"), context_, [this] { render_drawboard(context_); },
+      [this] { return drawboard_window(context_); });
   build_tool_bars();
   build_menus();
   side_panels_ = new SidePanelsHook(this, context_);
   tool_box_keys_ = new ToolBoxKeys(this);
-  new EditRecorder(context_, this);
+  new EditRecorder(context_, control("显示画板"), this);
   side_panels_->cancel_on_move(client_);
   for (QToolButton* button : palette_buttons_) side_panels_->cancel_on_move(button);
   page_label_->installEventFilter(this);
@@ -210,9 +212,13 @@ void MainWindow::build_tool_bars() {
   menu_toolbar_ = new QToolBar(client_);
   menu_toolbar_->setObjectName(QStringLiteral("菜单工具条"));
   menu_toolbar_->setGeometry(0, 0, 842, 26);
-  const char* menu_items[] = {AMP_TEXT("Menu", "文件&F"), AMP_TEXT("Menu", "帮助&H")};
-  for (int index = 0; index < 2; ++index)
-    menu_toolbar_->addAction(qui("Menu", menu_items[index]))->setData(index);
+  const std::pair<const char*, const char*> menu_items[] = {{"file_menu_button", AMP_TEXT("Menu", "文件&F")},
+                                                            {"help_menu_button", AMP_TEXT("Menu", "帮助&H")}};
+  for (int index = 0; index < 2; ++index) {
+    QAction* opener = menu_toolbar_->addAction(qui("Menu", menu_items[index].second));
+    opener->setObjectName(QString::fromLatin1(menu_items[index].first));
+    opener->setData(index);
+  }
   connect(menu_toolbar_, &QToolBar::actionTriggered, this,
           [this](QAction* action) { show_menu_toolbar_popup(context_, action->data().toInt()); });
 
@@ -234,9 +240,8 @@ void MainWindow::build_tool_bars() {
         qui("Tool bar", item.text));
     action->setToolTip(qui("Tool bar", item.tooltip));
     action->setData(item.index);
-    // Named (by their texts as written) for their keys; undo and redo wait until there is something to do.
-    for (const int keyed : {kPictureItem, kDiagramItem, kDrawboardItem, kUndoItem, kRedoItem, kPrintItem})
-      if (item.index == keyed) action->setObjectName(qstr(item.text));
+    action->setObjectName(QString::fromLatin1(item.name));
+    // Undo and redo wait until there is something to do.
     if (item.index == kUndoItem || item.index == kRedoItem) action->setEnabled(false);
   }
   assign_menu_shortcuts(this, main_toolbar->actions());
@@ -251,58 +256,68 @@ void MainWindow::build_tool_bars() {
 
 void MainWindow::build_menus() {
   file_menu_ = new QMenu(qui("Menu", "文件&F"), this);
-  file_menu_->setObjectName(QStringLiteral("文件&F"));
-  // An item is named by its text as written (a source text of `context`,
-  // "Menu" unless given), and shows that text in the language of the user
-  // interface.
-  const auto add_item = [this](QMenu* menu, const char* name, auto handler, const char* context = "Menu") {
-    QAction* action = menu->addAction(qui(context, name));
-    action->setObjectName(qstr(name));
+  file_menu_->setObjectName(QStringLiteral("file_menu"));
+  // An item has a fixed name, and shows its text (a source text of
+  // `context`, "Menu" unless given) in the language of the user interface.
+  const auto add_item = [this](QMenu* menu, const QString& name, const char* text, auto handler,
+                               const char* context = "Menu") {
+    QAction* action = menu->addAction(qui(context, text));
+    action->setObjectName(name);
     connect(action, &QAction::triggered, this, handler);
     return action;
   };
-  add_item(file_menu_, AMP_TEXT("Menu", "开始新的实验"), [this] { start_new_experiment(context_); });
-  add_item(file_menu_, AMP_TEXT("Menu", "打开实验文件"), [this] { open_circuit_file(context_, Board::Experiment); });
-  add_item(file_menu_, AMP_TEXT("Menu", "保存当前实验"), [this] {
+  add_item(file_menu_, "new_experiment", AMP_TEXT("Menu", "开始新的实验"),
+           [this] { start_new_experiment(context_); });
+  add_item(file_menu_, "open_experiment", AMP_TEXT("Menu", "打开实验文件"),
+           [this] { open_circuit_file(context_, Board::Experiment); });
+  add_item(file_menu_, "save_experiment", AMP_TEXT("Menu", "保存当前实验"), [this] {
     commit_annotation_and_redraw(context_);
     save_circuit_file(context_, Board::Experiment);
   });
-  add_item(file_menu_, AMP_TEXT("Menu", "另存为…"), [this] {
+  add_item(file_menu_, "save_as", AMP_TEXT("Menu", "另存为…"), [this] {
     commit_annotation_and_redraw(context_);
     save_circuit_file_as(context_, Board::Experiment);
   });
   file_menu_->addSeparator();
   // The wire chooser of the part with the keyboard focus (the area's key W).
-  add_item(file_menu_, AMP_TEXT("Menu", "连线…"), [this] { open_wire_chooser(context_, this); });
-  add_item(file_menu_, AMP_TEXT("Menu", "电路概况"), [this] { tell_scene_summary(context_); });
+  add_item(file_menu_, "lay_wire", AMP_TEXT("Menu", "连线…"), [this] { open_wire_chooser(context_, this); });
+  add_item(file_menu_, "scene_summary", AMP_TEXT("Menu", "电路概况"),
+           [this] { tell_scene_summary(context_); });
   file_menu_->addSeparator();
-  for (std::string_view group : setting_groups()) {
-    QMenu* submenu = file_menu_->addMenu(qui("Menu", group));
-    submenu->setObjectName(qstr(group));
-    for (const SettingItem& item : setting_items()) {
-      if (item.group != group) continue;
-      QAction* action = add_item(submenu, std::string(item.item).c_str(),
-                                 [this, &item] { choose_setting_item(context_, item); });
-      action->setCheckable(true);
-      setting_actions_[std::string(item.item)] = action;
+  // A group's items follow each other and store one setting, which names them.
+  QMenu* submenu = nullptr;
+  std::string_view group;
+  for (const SettingItem& item : setting_items()) {
+    const QString store = QString::fromLatin1(item.store_name.data(), qsizetype(item.store_name.size()));
+    if (submenu == nullptr || item.store_name != group) {
+      submenu = file_menu_->addMenu(qui("Menu", item.group));
+      submenu->setObjectName("settings_" + store);
+      group = item.store_name;
     }
+    QAction* action =
+        add_item(submenu, QStringLiteral("setting_%1_%2").arg(store).arg(item.value),
+                 std::string(item.item).c_str(), [this, &item] { choose_setting_item(context_, item); });
+    action->setCheckable(true);
+    setting_actions_.push_back(action);
   }
   file_menu_->addSeparator();
   QMenu* examples = file_menu_->addMenu(qui("Menu", kExampleMenuTitle));
-  examples->setObjectName(qstr(kExampleMenuTitle));
+  examples->setObjectName(QStringLiteral("examples_menu"));
   for (std::size_t i = 0; i < kExampleExperiments.size(); ++i)
     add_item(
-        examples, std::string(kExampleExperiments[i].title).c_str(), [this, i] { open_example(context_, i); },
+        examples, QStringLiteral("example_experiment_%1").arg(i + 1),
+        std::string(kExampleExperiments[i].title).c_str(), [this, i] { open_example(context_, i); },
         "Examples");
   add_lesson_menu(file_menu_, context_, this);
   // Quitting goes through the window's close, and so through whatever it asks first.
   file_menu_->addSeparator();
-  add_item(file_menu_, AMP_TEXT("Menu", "退出程序"), [this] { close(); });
+  add_item(file_menu_, "quit_program", AMP_TEXT("Menu", "退出程序"), [this] { close(); });
   help_menu_ = new QMenu(qui("Menu", "帮助&H"), this);
-  help_menu_->setObjectName(QStringLiteral("帮助&H"));
-  add_item(help_menu_, AMP_TEXT("Menu", "使用帮助"), [this] { show_help_from_menu(context_); });
-  add_item(help_menu_, AMP_TEXT("Menu", "键盘操作"), [this] { show_key_help(this, board_key_help()); });
-  add_item(help_menu_, AMP_TEXT("Menu", "关于"), [this] { amp::show_about_window(context_); });
+  help_menu_->setObjectName(QStringLiteral("help_menu"));
+  add_item(help_menu_, "help", AMP_TEXT("Menu", "使用帮助"), [this] { show_help_from_menu(context_); });
+  add_item(help_menu_, "key_help", AMP_TEXT("Menu", "键盘操作"),
+           [this] { show_key_help(this, board_key_help()); });
+  add_item(help_menu_, "about", AMP_TEXT("Menu", "关于"), [this] { amp::show_about_window(context_); });
   assign_menu_shortcuts(this, file_menu_->actions() + help_menu_->actions());
   const QList<QAction*> openers = menu_toolbar_->actions();
   add_menu_keys(this, {{file_menu_, openers[0]}, {help_menu_, openers[1]}});
@@ -313,6 +328,7 @@ QWidget* MainWindow::control(const char* name) const { return findChild<QWidget*
 QToolButton* MainWindow::make_palette_button(int tag) {
   auto* button = new QToolButton(client_);
   button->setObjectName(QStringLiteral("实物父按钮"));
+  read_as_push_button(button);
   button->setProperty("tag", QString::number(tag));
   button->setCheckable(true);  // drawn sunken while its part is the tool; read as a push button
   button->setIconSize(QSize(71, 23));
@@ -344,8 +360,8 @@ void MainWindow::initialise(PictureLoading pictures) {
 }
 
 void MainWindow::show_settings() {
-  for (const SettingItem& item : setting_items())
-    setting_actions_.at(std::string(item.item))->setChecked(setting_item_checked(context_.state, item));
+  for (std::size_t k = 0; k < setting_items().size(); ++k)
+    setting_actions_.at(k)->setChecked(setting_item_checked(context_.state, setting_items()[k]));
   findChild<QLineEdit*>(QStringLiteral("实物箭刃编辑框"))
       ->setText(QString::number(context_.state.experiment_sheet.arrow_style.head_length));
   findChild<QLineEdit*>(QStringLiteral("实物箭柄编辑框"))
@@ -534,11 +550,20 @@ void MainWindow::apply_layout(const std::vector<ControlSetting>& settings) {
       set_property(widget, setting.property, setting.value);
 }
 
+void MainWindow::raise_shown_drawboard() {
+  QWidget* board = drawboard_window(context_);
+  if (board == nullptr || !board->isVisible()) return;
+  board->raise();
+  board->activateWindow();
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   // Every change of the window's size and every panel docked or undocked
   // resizes the client area.
   if (watched == client_ && event->type() == QEvent::Resize) relayout();
-  if (event->type() == QEvent::KeyPress && watched->objectName() == QStringLiteral("实物父按钮")) {
+  const bool palette_button = std::ranges::any_of(
+      palette_buttons_, [watched](const QPointer<QToolButton>& button) { return button == watched; });
+  if (event->type() == QEvent::KeyPress && palette_button) {
     // Enter or Space on a part's button places one and gives it the focus.
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space) return false;

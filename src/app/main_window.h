@@ -60,6 +60,7 @@ class MainWindow final : public QMainWindow, public MainWindowControls {
   void popup_menu(int index) override;
   void show_about_window() override;
   void close_main_window() override { close(); }
+  void raise_shown_drawboard() override;
   void show_lesson_tasks() override;
   void show_at_pointer(const std::string& text) override;
 
@@ -91,7 +92,7 @@ class MainWindow final : public QMainWindow, public MainWindowControls {
   QtExperimentSurface* surface_ = nullptr;
   QLabel* page_label_ = nullptr;
   QLabel* palette_background_ = nullptr;
-  std::map<std::string, QAction*> setting_actions_;
+  std::vector<QAction*> setting_actions_;  // one for each of setting_items()
   std::vector<QPointer<QToolButton>> palette_buttons_;
   // The palette's icons by catalogue entry, decoded once: a button that shows
   // an entry again shows the same icon, so the copy Qt scales to the button

@@ -50,7 +50,7 @@ std::string extension_of(const std::string& path) {
 }
 
 void tell(Services& services, const std::string& text) {
-  services.message_box(text, "提示", MessageButtons::Ok, MessageIcon::Warning);
+  services.message_box(text, MessageTitle::Hint, MessageButtons::Ok, MessageIcon::Warning);
 }
 
 // The picture file a path names, or nothing, said in a message, when its
@@ -119,8 +119,9 @@ void save_canvas_picture(AppContext& context, PictureSource source) {
     if (!chosen) return;
   } while (!writable_picture_file(context.services, *chosen));
   if (!write_picture_file(context.services, *chosen, source_drawing(context, source))) return;
-  if (context.services.message_box(ui_text("Message", row.question), "", MessageButtons::YesNoDefaultNo, MessageIcon::Question) ==
-      MessageAnswer::Yes)
+  if (context.services.message_box(ui_text("Message", row.question), MessageTitle::Program,
+                                   MessageButtons::YesNoDefaultNo,
+                                   MessageIcon::Question) == MessageAnswer::Yes)
     open_document(context.services, *chosen);
 }
 

@@ -68,10 +68,11 @@ constexpr SettingItem kSettingItems[] = {
     {AMP_TEXT("Menu", "界面语言"), AMP_TEXT("Menu", "English"), &GlobalState::ui_language, 1, kUiLanguageSetting, "en", ItemEffect::Language},
 };
 
-// Whether item k is the first of its group.
+// Whether item k is the first of its group (a group's items store one setting).
 constexpr bool opens_group(std::size_t k) {
-  return std::none_of(std::begin(kSettingItems), std::begin(kSettingItems) + k,
-                      [k](const SettingItem& earlier) { return earlier.group == kSettingItems[k].group; });
+  return std::none_of(
+      std::begin(kSettingItems), std::begin(kSettingItems) + k,
+      [k](const SettingItem& earlier) { return earlier.store_name == kSettingItems[k].store_name; });
 }
 
 // The groups in the order their first items come.
@@ -184,8 +185,8 @@ void choose_setting_item(AppContext& context, const SettingItem& item) {
   // The windows are built in the language the program started with; the
   // message says so in every language, since the reader may know either.
   if (item.effect == ItemEffect::Language) {
-    context.services.message_box(std::string(kLanguageRestartMessage), "提示 / Hint", MessageButtons::Ok,
-                                 MessageIcon::Information);
+    context.services.message_box(std::string(kLanguageRestartMessage), MessageTitle::LanguageRestart,
+                                 MessageButtons::Ok, MessageIcon::Information);
     return;
   }
   if (item.effect == ItemEffect::Shrink) zero_needle_meters(state);

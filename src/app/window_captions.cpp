@@ -15,13 +15,12 @@ namespace amp {
 namespace {
 
 struct BoardWindow {
-  std::string_view window;  // the window's object name
   Board board;
   std::string_view caption;  // its written caption
 };
 constexpr BoardWindow kBoardWindows[] = {
-    {"窗口", Board::Experiment, kProgramCaption},
-    {"电路图手绘板", Board::Drawing, AMP_TEXT("Window", "电路图手绘板")},
+    {Board::Experiment, kProgramCaption},
+    {Board::Drawing, AMP_TEXT("Window", "电路图手绘板")},
 };
 
 // Qt reads "[*]" in a caption as the place of the mark; a file's name that
@@ -43,13 +42,10 @@ WindowCaption board_window_caption(const AppState& state, Board board) {
   return {title + "[*]", has_unsaved_changes(state, board)};
 }
 
-void show_board_window_caption(QWidget* window, const AppState& state) {
-  for (const BoardWindow& row : kBoardWindows) {
-    if (window->objectName() != qstr(row.window)) continue;
-    const WindowCaption caption = board_window_caption(state, row.board);
-    window->setWindowTitle(qstr(caption.title));
-    window->setWindowModified(caption.modified);
-  }
+void show_board_window_caption(QWidget* window, Board board, const AppState& state) {
+  const WindowCaption caption = board_window_caption(state, board);
+  window->setWindowTitle(qstr(caption.title));
+  window->setWindowModified(caption.modified);
 }
 
 }  // namespace amp

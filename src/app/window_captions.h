@@ -22,8 +22,7 @@ struct WindowCaption {
 // The caption of the window that shows `board`.
 WindowCaption board_window_caption(const AppState& state, Board board);
 
-// Shows the caption of its board on "窗口" or "电路图手绘板"; other windows
-// keep theirs.
-void show_board_window_caption(QWidget* window, const AppState& state);
+// Shows the caption of `board` on the window that shows it.
+void show_board_window_caption(QWidget* window, Board board, const AppState& state);
 
 }  // namespace amp

@@ -299,8 +299,8 @@ int build_diagram_tree(GlobalState& state, Services& services, Board source, Dia
       std::any_of(copy.components.begin(), copy.components.end(),
                   [](const ComponentRecord& c) { return kind_of(c.type_key) == Kind::PowerSource; });
   if (!has_source) {
-    services.message_box(ui_text("Message", kNoSourceMessage), "提示：", MessageButtons::Ok,
-                         MessageIcon::Information);
+    services.message_box(ui_text("Message", kNoSourceMessage), MessageTitle::HintWithColon,
+                         MessageButtons::Ok, MessageIcon::Information);
     return 1;
   }
   keep_real_names_apart(copy);
@@ -322,7 +322,7 @@ int build_diagram_tree(GlobalState& state, Services& services, Board source, Dia
                          build.block_plan.height_units());
   }
   if (gave_up == 1 || working.size() > 2 || leaves_blank_diagram(working)) {
-    services.message_box(ui_text("Message", kTooLargeMessage), "提示", MessageButtons::Ok,
+    services.message_box(ui_text("Message", kTooLargeMessage), MessageTitle::Hint, MessageButtons::Ok,
                          MessageIcon::Information);
     return 1;
   }

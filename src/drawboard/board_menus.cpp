@@ -40,22 +40,25 @@ constexpr std::string_view kDrawboardHelpText =
 
 }  // namespace
 
+using M = BoardMenu;
+
 const std::array<BoardMenuItem, 15> kBoardMenuItems{{
-    {"", AMP_TEXT("Menu", "开始新的手绘"), BoardCommand::new_drawing},
-    {"", AMP_TEXT("Menu", "打开手绘文件"), BoardCommand::open_drawing},
-    {"", AMP_TEXT("Menu", "保存手绘文件"), BoardCommand::save_drawing},
-    {"", AMP_TEXT("Menu", "另存为…"), BoardCommand::save_drawing_as},
-    {"", AMP_TEXT("Menu", "保存当前手绘图"), BoardCommand::save_picture},
-    {"", AMP_TEXT("Menu", "生成简化电路图"), BoardCommand::show_diagram},
-    {AMP_TEXT("Menu", "电表电动机画法"), AMP_TEXT("Menu", "元件名写在圆圈内"), BoardCommand::names_in_circle},
-    {AMP_TEXT("Menu", "电表电动机画法"), AMP_TEXT("Menu", "元件名写在圆圈外"), BoardCommand::names_outside_circle},
-    {AMP_TEXT("Menu", "电表正负极显隐"), AMP_TEXT("Menu", "显示正负极"), BoardCommand::show_poles},
-    {AMP_TEXT("Menu", "电表正负极显隐"), AMP_TEXT("Menu", "隐藏正负极"), BoardCommand::hide_poles},
-    {AMP_TEXT("Menu", "元件名标签显隐"), AMP_TEXT("Menu", "显示元件名"), BoardCommand::show_names},
-    {AMP_TEXT("Menu", "元件名标签显隐"), AMP_TEXT("Menu", "隐藏元件名"), BoardCommand::hide_names},
-    {AMP_TEXT("Menu", "手绘习惯设置"), AMP_TEXT("Menu", "一键恢复默认值"), BoardCommand::restore_defaults},
-    {"", AMP_TEXT("Menu", "退出"), BoardCommand::close_window},
-    {AMP_TEXT("Menu", "帮助&H"), AMP_TEXT("Menu", "使用帮助"), BoardCommand::open_help},
+    {M::File, "new_drawing", AMP_TEXT("Menu", "开始新的手绘"), BoardCommand::new_drawing},
+    {M::File, "open_drawing", AMP_TEXT("Menu", "打开手绘文件"), BoardCommand::open_drawing},
+    {M::File, "save_drawing", AMP_TEXT("Menu", "保存手绘文件"), BoardCommand::save_drawing},
+    {M::File, "save_as", AMP_TEXT("Menu", "另存为…"), BoardCommand::save_drawing_as},
+    {M::File, "save_drawing_picture", AMP_TEXT("Menu", "保存当前手绘图"), BoardCommand::save_picture},
+    {M::File, "drawing_diagram", AMP_TEXT("Menu", "生成简化电路图"), BoardCommand::show_diagram},
+    {M::MeterDrawing, "names_in_circle", AMP_TEXT("Menu", "元件名写在圆圈内"), BoardCommand::names_in_circle},
+    {M::MeterDrawing, "names_outside_circle", AMP_TEXT("Menu", "元件名写在圆圈外"),
+     BoardCommand::names_outside_circle},
+    {M::Poles, "show_poles", AMP_TEXT("Menu", "显示正负极"), BoardCommand::show_poles},
+    {M::Poles, "hide_poles", AMP_TEXT("Menu", "隐藏正负极"), BoardCommand::hide_poles},
+    {M::Names, "show_names", AMP_TEXT("Menu", "显示元件名"), BoardCommand::show_names},
+    {M::Names, "hide_names", AMP_TEXT("Menu", "隐藏元件名"), BoardCommand::hide_names},
+    {M::Habits, "restore_defaults", AMP_TEXT("Menu", "一键恢复默认值"), BoardCommand::restore_defaults},
+    {M::File, "close_drawboard", AMP_TEXT("Menu", "退出"), BoardCommand::close_window},
+    {M::Help, "help", AMP_TEXT("Menu", "使用帮助"), BoardCommand::open_help},
 }};
 
 void init_drawboard_state(AppContext& context) {

@@ -5,6 +5,8 @@
 #include <array>
 #include <string_view>
 
+#include "model/ui_text.h"
+
 namespace amp {
 
 struct AppContext;
@@ -48,9 +50,36 @@ enum class BoardCommand {
 // The command of button `button` of "手绘工具条"; none for the others.
 BoardCommand drawboard_toolbar_command(int button);
 
+// The menus that hold the board's items: the two menus of its menu bar and
+// the file menu's sub-menus.
+enum class BoardMenu { File, Habits, MeterDrawing, Poles, Names, Help };
+struct BoardMenuRow {
+  BoardMenu menu;
+  BoardMenu parent;       // the menu it opens from (a menu of the bar: itself)
+  std::string_view name;  // its object name
+  std::string_view caption;
+};
+// One row per BoardMenu, in its order.
+inline constexpr std::array<BoardMenuRow, 6> kBoardMenus{{
+    {BoardMenu::File, BoardMenu::File, "file_menu", AMP_TEXT("Menu", "文件&F")},
+    {BoardMenu::Habits, BoardMenu::File, "drawing_habits", AMP_TEXT("Menu", "手绘习惯设置")},
+    {BoardMenu::MeterDrawing, BoardMenu::Habits, "meter_drawing", AMP_TEXT("Menu", "电表电动机画法")},
+    {BoardMenu::Poles, BoardMenu::Habits, "meter_poles", AMP_TEXT("Menu", "电表正负极显隐")},
+    {BoardMenu::Names, BoardMenu::Habits, "name_labels", AMP_TEXT("Menu", "元件名标签显隐")},
+    {BoardMenu::Help, BoardMenu::Help, "help_menu", AMP_TEXT("Menu", "帮助&H")},
+}};
+
+constexpr bool board_menus_in_order() {
+  for (std::size_t i = 0; i < kBoardMenus.size(); ++i)
+    if (static_cast<std::size_t>(kBoardMenus[i].menu) != i) return false;
+  return true;
+}
+static_assert(board_menus_in_order());
+
 struct BoardMenuItem {
-  std::string_view menu;  // the sub-menu that groups it, "" for the menu itself
-  std::string_view item;
+  BoardMenu menu;
+  std::string_view name;  // its object name (the keyed ones: as the shortcut table knows them)
+  std::string_view item;  // its caption
   BoardCommand command;
 };
 // The items of the menu "文件&F", in order, then the one of "帮助&H".

@@ -45,8 +45,8 @@ void place_symbol(AppContext& context, int x, int y) {
   const int row = std::min(p->y - 1, state.grid_rows - 2);
   int& counter = state.drawing_counters.at(static_cast<std::size_t>(kind.counter_index));
   if (kind.counter_index == kSourceCounter && counter != 0) {
-    services.message_box(ui_text("Message", "手绘电路图目前只支持一个电源。"), "提示：", MessageButtons::Ok,
-                         MessageIcon::Information);
+    services.message_box(ui_text("Message", "手绘电路图目前只支持一个电源。"), MessageTitle::HintWithColon,
+                         MessageButtons::Ok, MessageIcon::Information);
     drawboard_select_tool_reset(context);
     return;
   }

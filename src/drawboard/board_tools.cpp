@@ -6,12 +6,12 @@
 #include "drawboard/drawboard_commands.h"
 #include "drawboard/drawboard_controls.h"
 #include "drawboard/drawboard_render.h"
-#include "editing/parameter_dialog_kinds.h"
 #include "editing/settings_panel.h"
 #include "editing/sheet_items.h"
+#include "model/dialog_kind.h"
 #include "model/type_keys.h"
-#include "platform/app_state.h"
 #include "model/ui_text.h"
+#include "platform/app_state.h"
 
 namespace amp {
 
@@ -129,7 +129,7 @@ void commit_drawboard_annotation(AppContext& context) {
 void edit_symbol_name(AppContext& context, DrawboardCommands& commands) {
   AppState& state = context.state;
   if (!state.drawing_components.contains_index(state.selected_symbol)) return;
-  state.parameter_dialog_kind = std::string(kDialogKindSymbolLabel);
+  state.parameter_dialog_kind = DialogKind::SymbolLabel;
   commands.open_parameter_dialog();
 }
 

@@ -91,12 +91,12 @@ PaletteView drawboard_palette_view(const AppState& state) {
 
 std::array<MenuCheck, 6> drawing_display_checks(const AppState& state) {
   return {{
-      {"元件名写在圆圈内", state.drawing_names_in_circle == 1},
-      {"元件名写在圆圈外", state.drawing_names_in_circle == 0},
-      {"显示正负极", state.drawing_poles_visible == 1},
-      {"隐藏正负极", state.drawing_poles_visible == 0},
-      {"显示元件名", state.drawing_names_visible == 1},
-      {"隐藏元件名", state.drawing_names_visible == 0},
+      {BoardCommand::names_in_circle, state.drawing_names_in_circle == 1},
+      {BoardCommand::names_outside_circle, state.drawing_names_in_circle == 0},
+      {BoardCommand::show_poles, state.drawing_poles_visible == 1},
+      {BoardCommand::hide_poles, state.drawing_poles_visible == 0},
+      {BoardCommand::show_names, state.drawing_names_visible == 1},
+      {BoardCommand::hide_names, state.drawing_names_visible == 0},
   }};
 }
 

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "drawboard/board_menus.h"
 #include "model/board_tool.h"
 #include "platform/app_context.h"
 
@@ -83,7 +84,7 @@ PaletteView drawboard_palette_view(const AppState& state);
 
 // The display settings' menu items, each with its check mark.
 struct MenuCheck {
-  std::string_view item;
+  BoardCommand item;
   bool checked;
 };
 std::array<MenuCheck, 6> drawing_display_checks(const AppState& state);

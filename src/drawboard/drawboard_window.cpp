@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QToolBar>
+#include <algorithm>
 
 #include "drawboard/board_annotation_page.h"
 #include "drawboard/board_press.h"
@@ -21,8 +22,8 @@
 #include "drawboard/drawboard_window_controls.h"
 #include "drawboard/drawboard_window_widget.h"
 #include "platform/app_state.h"
-#include "view/canvas_zoom.h"
 #include "platform/ui_language.h"
+#include "view/canvas_zoom.h"
 
 namespace amp {
 
@@ -106,7 +107,7 @@ bool DrawboardWindow::eventFilter(QObject* watched, QEvent* event) {
     const QPoint at =
         type == QEvent::MouseButtonPress ? static_cast<QMouseEvent*>(event)->position().toPoint() : QPoint();
     if (is_press(event, Qt::LeftButton)) pick_drawboard_colour(context_, at.x(), at.y());
-    if (type == QEvent::MouseMove && watched->objectName() == qstr(kSymbolColourBar))
+    if (type == QEvent::MouseMove && watched == control<QWidget>(kSymbolColourBar))
       show_colour_bar_hint(context_);
   } else if (is_press(event, Qt::LeftButton)) {
     if (auto it = presses_.find(watched); it != presses_.end()) it->second();
@@ -135,10 +136,8 @@ void DrawboardWindow::changeEvent(QEvent* event) {
 }
 
 bool DrawboardWindow::is_colour_bar(QObject* watched) const {
-  for (std::string_view bar : kColourBars) {
-    if (watched->objectName() == qstr(bar)) return true;
-  }
-  return false;
+  return std::ranges::any_of(
+      kColourBars, [this, watched](std::string_view bar) { return watched == control<QWidget>(bar); });
 }
 
 bool DrawboardWindow::canvas_event(QEvent* event) {

@@ -14,40 +14,53 @@
 
 namespace amp {
 
-std::map<std::string, QAction*> build_drawboard_bars(QMainWindow* window,
-                                                     std::function<void(BoardCommand)> run,
-                                                     std::function<void()> before_popup) {
-  std::map<std::string, QAction*> actions;
-  auto* file_menu = new QMenu(qui("Menu", "文件&F"), window);
-  auto* help_menu = new QMenu(qui("Menu", "帮助&H"), window);
-  QMenu* habits = nullptr;
-  std::map<std::string_view, QMenu*> groups;
+namespace {
+
+// The menu `which`, made (in its parent menu) the first time it is asked for.
+QMenu* board_menu(QMainWindow* window, std::map<BoardMenu, QMenu*>& menus, BoardMenu which) {
+  QMenu*& menu = menus[which];
+  if (menu != nullptr) return menu;
+  const BoardMenuRow& row = kBoardMenus[static_cast<std::size_t>(which)];
+  menu = row.parent == which ? new QMenu(qui("Menu", row.caption), window)
+                             : board_menu(window, menus, row.parent)->addMenu(qui("Menu", row.caption));
+  menu->setObjectName(qstr(row.name));
+  return menu;
+}
+
+}  // namespace
+
+std::map<BoardCommand, QAction*> build_drawboard_bars(QMainWindow* window,
+                                                      std::function<void(BoardCommand)> run,
+                                                      std::function<void()> before_popup) {
+  std::map<BoardCommand, QAction*> actions;
+  std::map<BoardMenu, QMenu*> menus;
+  QMenu* file_menu = board_menu(window, menus, BoardMenu::File);
+  QMenu* help_menu = board_menu(window, menus, BoardMenu::Help);
   for (const BoardMenuItem& item : kBoardMenuItems) {
-    QMenu* menu = file_menu;
-    if (item.menu == "帮助&H") {
-      menu = help_menu;
-    } else if (!item.menu.empty()) {
-      if (habits == nullptr) habits = file_menu->addMenu(qui("Menu", "手绘习惯设置"));
-      menu = item.menu == "手绘习惯设置" ? habits : groups[item.menu];
-      if (menu == nullptr) menu = groups[item.menu] = habits->addMenu(qui("Menu", item.menu));
-    }
+    QMenu* menu = board_menu(window, menus, item.menu);
     if (item.command == BoardCommand::close_window) file_menu->addSeparator();
     QAction* action = menu->addAction(qui("Menu", item.item));
-    action->setObjectName(qstr(item.item));
+    action->setObjectName(qstr(item.name));
     action->setCheckable(item.command >= BoardCommand::names_in_circle &&
                          item.command <= BoardCommand::hide_names);
     QObject::connect(action, &QAction::triggered, window, [run, command = item.command] { run(command); });
-    actions[std::string(item.item)] = action;
+    actions[item.command] = action;
   }
   assign_menu_shortcuts(window, file_menu->actions() + help_menu->actions());
   auto* menu_bar = window->addToolBar(qui("Tool bar", "菜单工具条"));
   menu_bar->setObjectName(QStringLiteral("菜单工具条"));
   menu_bar->setMovable(false);
-  const std::pair<const char*, QMenu*> popups[] = {{AMP_TEXT("Menu", "文件"), file_menu},
-                                                   {AMP_TEXT("Menu", "帮助"), help_menu}};
+  struct Popup {
+    const char* name;
+    const char* caption;
+    QMenu* menu;
+  };
+  const Popup popups[] = {{"file_menu_button", AMP_TEXT("Menu", "文件"), file_menu},
+                          {"help_menu_button", AMP_TEXT("Menu", "帮助"), help_menu}};
   QList<MenuOpener> openers;
-  for (const auto& [caption, menu] : popups) {
+  for (const auto& [name, caption, menu] : popups) {
     QAction* action = menu_bar->addAction(qui("Menu", caption));
+    action->setObjectName(QString::fromLatin1(name));
     openers.append({menu, action});
     const int shift = menu == help_menu ? 45 : 0;
     QObject::connect(action, &QAction::triggered, window, [before_popup, menu = menu, menu_bar, shift] {
@@ -67,10 +80,7 @@ std::map<std::string, QAction*> build_drawboard_bars(QMainWindow* window,
     if (command == BoardCommand::undo) tools->addSeparator();
     QAction* action = tools->addAction(qui("Tool bar", b.caption));
     action->setToolTip(qui("Tool bar", b.tip));
-    // Undo, redo and print are named as the shortcuts and the edit recorder know them.
-    action->setObjectName(history || command == BoardCommand::print
-                              ? QString::fromUtf8(b.caption)
-                              : QStringLiteral("手绘工具条%1").arg(b.button));
+    action->setObjectName(QString::fromLatin1(b.name));
     action->setEnabled(!history);
     QObject::connect(action, &QAction::triggered, window, [run, command] { run(command); });
   }

@@ -19,10 +19,10 @@ namespace amp {
 
 // Builds the menus from kBoardMenuItems and the tool bars from their rows.
 // Every item and button calls `run` with its command; popping up a menu
-// calls `before_popup` first. Returns the menu items' actions by item text.
-std::map<std::string, QAction*> build_drawboard_bars(QMainWindow* window,
-                                                     std::function<void(BoardCommand)> run,
-                                                     std::function<void()> before_popup);
+// calls `before_popup` first. Returns the menu items' actions by command.
+std::map<BoardCommand, QAction*> build_drawboard_bars(QMainWindow* window,
+                                                      std::function<void(BoardCommand)> run,
+                                                      std::function<void()> before_popup);
 
 // The picture of palette tool n (1-based): the symbol of the kind's first
 // orientation code, or a drawn note or arrow.

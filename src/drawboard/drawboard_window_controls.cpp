@@ -84,17 +84,17 @@ constexpr AccessibleText kAccessibleTexts[] = {
 };
 
 constexpr BoardToolbarButton kToolbarButtons[] = {
-    {1, AMP_TEXT("Tool bar", "开始"), AMP_TEXT("Tool bar", "开始新的手绘")},
-    {2, AMP_TEXT("Tool bar", "打开"), AMP_TEXT("Tool bar", "打开手绘文件")},
-    {3, AMP_TEXT("Tool bar", "保存"), AMP_TEXT("Tool bar", "保存手绘文件")},
-    {5, AMP_TEXT("Tool bar", "手绘图"), AMP_TEXT("Tool bar", "保存当前手绘图")},
-    {6, AMP_TEXT("Tool bar", "电路图"), AMP_TEXT("Tool bar", "生成简化电路图")},
-    {7, AMP_TEXT("Tool bar", "实物板"), AMP_TEXT("Tool bar", "切换到实验室")},
-    {9, AMP_TEXT("Tool bar", "帮助"), AMP_TEXT("Tool bar", "详细使用帮助")},
-    {10, AMP_TEXT("Tool bar", "关闭"), AMP_TEXT("Tool bar", "关闭手绘板")},
-    {12, AMP_TEXT("Tool bar", "撤销"), AMP_TEXT("Tool bar", "撤销")},
-    {13, AMP_TEXT("Tool bar", "重做"), AMP_TEXT("Tool bar", "重做")},
-    {14, AMP_TEXT("Tool bar", "打印"), AMP_TEXT("Tool bar", "打印手绘图")},
+    {1, "new_drawing_button", AMP_TEXT("Tool bar", "开始"), AMP_TEXT("Tool bar", "开始新的手绘")},
+    {2, "open_drawing_button", AMP_TEXT("Tool bar", "打开"), AMP_TEXT("Tool bar", "打开手绘文件")},
+    {3, "save_drawing_button", AMP_TEXT("Tool bar", "保存"), AMP_TEXT("Tool bar", "保存手绘文件")},
+    {5, "drawing_picture_button", AMP_TEXT("Tool bar", "手绘图"), AMP_TEXT("Tool bar", "保存当前手绘图")},
+    {6, "drawing_diagram_button", AMP_TEXT("Tool bar", "电路图"), AMP_TEXT("Tool bar", "生成简化电路图")},
+    {7, "main_window_button", AMP_TEXT("Tool bar", "实物板"), AMP_TEXT("Tool bar", "切换到实验室")},
+    {9, "help_button", AMP_TEXT("Tool bar", "帮助"), AMP_TEXT("Tool bar", "详细使用帮助")},
+    {10, "close_drawboard_button", AMP_TEXT("Tool bar", "关闭"), AMP_TEXT("Tool bar", "关闭手绘板")},
+    {12, "undo", AMP_TEXT("Tool bar", "撤销"), AMP_TEXT("Tool bar", "撤销")},
+    {13, "redo", AMP_TEXT("Tool bar", "重做"), AMP_TEXT("Tool bar", "重做")},
+    {14, "print", AMP_TEXT("Tool bar", "打印"), AMP_TEXT("Tool bar", "打印手绘图")},
 };
 
 }  // namespace

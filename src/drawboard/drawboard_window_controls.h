@@ -20,6 +20,7 @@ std::span<const AccessibleText> drawboard_accessible_texts();
 // The board's tool bar: button number (its command, drawboard_toolbar_command), caption, tip.
 struct BoardToolbarButton {
   int button;
+  const char* name;  // its object name (the keyed ones: as the shortcut table knows them)
   const char* caption;
   const char* tip;
 };

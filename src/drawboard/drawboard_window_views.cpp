@@ -110,7 +110,7 @@ void DrawboardWindow::set_hint(const std::string& text) {
 
 void DrawboardWindow::show_display_settings() {
   for (const MenuCheck& check : drawing_display_checks(state_))
-    actions_.at(std::string(check.item))->setChecked(check.checked);
+    actions_.at(check.item)->setChecked(check.checked);
 }
 
 void DrawboardWindow::show_grid_mark(bool shown) {

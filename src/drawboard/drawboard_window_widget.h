@@ -137,7 +137,7 @@ class DrawboardWindow final : public QMainWindow, public DrawboardControls {
   QLabel* box_bottom_ = nullptr;
   std::vector<QToolButton*> palette_;
   std::vector<QLabel*> colour_bars_;
-  std::map<std::string, QAction*> actions_;
+  std::map<BoardCommand, QAction*> actions_;
   std::map<QObject*, std::function<void()>> presses_;
 };
 

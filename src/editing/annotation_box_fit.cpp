@@ -51,7 +51,8 @@ bool fit_annotation_box_to_text(GlobalState& state, Services& services, Board bo
   Sheet& sheet = state.sheet(board);
   const AnnotationBox shown = box.annotation_box();
   if (!is_storable_text(shown.text)) {
-    services.message_box(ui_text("Dialog", kBadEntryMessage), "提示", MessageButtons::Ok, MessageIcon::Information);
+    services.message_box(ui_text("Dialog", kBadEntryMessage), MessageTitle::Hint, MessageButtons::Ok,
+                         MessageIcon::Information);
     // Putting the accepted text back fits the box again through its own change.
     box.set_annotation_box_text(sheet.box_text);
     if (box.annotation_box_visible()) box.refocus_annotation_box();

@@ -38,12 +38,12 @@ int& counter_of(GlobalState& state, Kind kind) {
   return state.experiment_counters.at(static_cast<std::size_t>(kTypeKeys[kind_index(kind)].counter_index));
 }
 
-void show_chosen_text(AppContext& context, PanelRow row, std::string_view kind, int index) {
+void show_chosen_text(AppContext& context, PanelRow row, DialogKind kind, int index) {
   SettingsPanel* panel = context.widgets.settings_panel;
   if (panel == nullptr) return;
   const ComponentRecord& c = selected(context.state);
   panel->view.field(row).text =
-      ui_text("Panel", dialog_choices(*find_dialog_kind(kind), c.type_key)[std::size_t(index)]);
+      ui_text("Panel", dialog_choices(dialog_kind_row(kind), c.type_key)[std::size_t(index)]);
   panel->mirror();
 }
 
@@ -54,13 +54,13 @@ void choose_metal(AppContext& context, int index) {
   SettingsPanel* panel = context.widgets.settings_panel;
   if (panel && bench.resistance_hidden == 0)
     panel->view.field(PanelRow::Resistance).text = format_real(round_rule(bench.resistance, 6));
-  show_chosen_text(context, PanelRow::Voltage, "修改金属丝类别", index);
+  show_chosen_text(context, PanelRow::Voltage, DialogKind::WireMetal, index);
   recompute_circuit(context);
 }
 
 void choose_diode_colour(AppContext& context, int index) {
   selected(context.state).word8 = index;
-  show_chosen_text(context, PanelRow::Voltage, "修改二极管颜色", index);
+  show_chosen_text(context, PanelRow::Voltage, DialogKind::DiodeColour, index);
   redraw_experiment(context);
 }
 
@@ -159,15 +159,15 @@ void change_category(AppContext& context, int index) {
 
 }  // namespace
 
-void apply_choice(AppContext& context, std::string_view kind, int index) {
+void apply_choice(AppContext& context, DialogKind kind, int index) {
   // An empty list (a kind without categories) has nothing to choose.
-  const auto entries = dialog_choices(*find_dialog_kind(kind), selected(context.state).type_key);
+  const auto entries = dialog_choices(dialog_kind_row(kind), selected(context.state).type_key);
   if (index < 0 || static_cast<std::size_t>(index) >= entries.size() || entries[std::size_t(index)].empty())
     return;
-  if (kind == "修改金属丝类别") choose_metal(context, index);
-  if (kind == "修改二极管颜色") choose_diode_colour(context, index);
-  if (kind == "修改元件状态") choose_state(context, index);
-  if (kind == kDialogKindCategory) change_category(context, index);
+  if (kind == DialogKind::WireMetal) choose_metal(context, index);
+  if (kind == DialogKind::DiodeColour) choose_diode_colour(context, index);
+  if (kind == DialogKind::State) choose_state(context, index);
+  if (kind == DialogKind::Category) change_category(context, index);
 }
 
 }  // namespace amp

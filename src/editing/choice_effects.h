@@ -3,14 +3,13 @@
 // of the diode, the state of a lamp or resistor, and the category of a power
 // source, a meter or a lamp, which turns it into a neighbouring kind.
 
-#include <string_view>
-
+#include "model/dialog_kind.h"
 #include "platform/app_context.h"
 
 namespace amp {
 
 // Applies entry `index` (0 first) of the choice list of `kind` to the
 // selected component.
-void apply_choice(AppContext& context, std::string_view kind, int index);
+void apply_choice(AppContext& context, DialogKind kind, int index);
 
 }  // namespace amp

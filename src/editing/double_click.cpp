@@ -162,7 +162,7 @@ void carry_out(AppContext& context, std::size_t i, const ShortcutRow& row, int x
     case Shortcut::FlaskValue:
       // The dialog acts on the flask double-clicked, whatever the press selected.
       show_component_panel(context, Board::Experiment, static_cast<int>(i));
-      open_parameter_dialog(context, "修改电阻值");
+      open_parameter_dialog(context, DialogKind::Resistance);
       return;
   }
 }

@@ -131,8 +131,8 @@ void drop_wire_end(AppContext& context, int x, int y) {
     redraw_experiment(context);
   }
   if (probe_notice) {
-    context.services.message_box(ui_text("Message", kProbeWireEndNotice), "提示：", MessageButtons::Ok,
-                                 MessageIcon::None);
+    context.services.message_box(ui_text("Message", kProbeWireEndNotice), MessageTitle::HintWithColon,
+                                 MessageButtons::Ok, MessageIcon::None);
   }
 }
 

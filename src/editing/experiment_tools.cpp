@@ -104,8 +104,8 @@ void select_power_supply_tool(AppContext& context) {
 }
 
 void show_canvas_notice(AppContext& context, const std::string& text) {
-  if (context.services.message_box(text, "提示：", MessageButtons::Ok, MessageIcon::Information) ==
-      MessageAnswer::Ok) {
+  if (context.services.message_box(text, MessageTitle::HintWithColon, MessageButtons::Ok,
+                                   MessageIcon::Information) == MessageAnswer::Ok) {
     select_tool_reset(context);
   }
 }

@@ -3,9 +3,8 @@
 // and what the panel shows: open the parameter dialog for one parameter kind,
 // flip a polarity, open the resistance-box window, or nothing.
 
-#include <string_view>
-
 #include "editing/panel_fill.h"
+#include "model/dialog_kind.h"
 #include "model/records.h"
 
 namespace amp {
@@ -14,7 +13,7 @@ enum class PanelActionKind { None, OpenDialog, FlipPolarity, ResistanceBoxWindow
 
 struct PanelAction {
   PanelActionKind kind = PanelActionKind::None;
-  std::string_view dialog_kind;  // for OpenDialog
+  DialogKind dialog{};  // for OpenDialog
   bool operator==(const PanelAction&) const = default;
 };
 

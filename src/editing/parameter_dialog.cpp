@@ -57,11 +57,11 @@ ParameterDialog::ParameterDialog(AppContext& context, QWidget* owner) : QDialog(
 }
 
 void ParameterDialog::init_parameter_dialog() {
-  const std::string& kind = context_.state.parameter_dialog_kind;
-  row_ = find_dialog_kind(kind);
-  setWindowTitle(qui("Dialog", kind));
+  const std::optional<DialogKind> kind = context_.state.parameter_dialog_kind;
+  if (!kind) return;
+  row_ = &dialog_kind_row(*kind);
+  setWindowTitle(qui("Dialog", row_->caption));
   const int frame = context_.state.frame_height_delta;
-  if (row_ == nullptr) return;
   prompt_->setText(qui("Dialog", row_->prompt));
   if (row_->group == DialogGroup::IdealMeter) {
     setFixedSize(251, 158 - frame);

@@ -1,6 +1,6 @@
 #pragma once
-// The parameter dialog's kinds as data: for each kind text its group, prompt,
-// choice list or input mode, limits and what it does with a zero; and the one
+// The parameter dialog's kinds as data: for each kind its caption, group,
+// prompt, choice list or input mode, limits and what it does with a zero; and the one
 // validator that turns what the user entered into an accepted value or a
 // refusal with its message.
 
@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/dialog_kind.h"
+#include "model/services.h"
 #include "model/ui_text.h"
 
 namespace amp {
@@ -31,7 +33,8 @@ enum class ZeroPolicy {
 };
 
 struct DialogKindRow {
-  std::string_view kind;  // the caption of the dialog and the value of parameter_dialog_kind
+  DialogKind kind;
+  std::string_view caption;  // the dialog's title
   DialogGroup group;
   std::string_view prompt;
   InputMode input;
@@ -44,12 +47,8 @@ struct DialogKindRow {
   std::array<std::string_view, 5> entries;  // the choice list ("修改元件类别": by type key)
 };
 
-inline constexpr std::string_view kDialogKindLabel = AMP_TEXT("Dialog", "修改元件名称");
-inline constexpr std::string_view kDialogKindSymbolLabel = AMP_TEXT("Dialog", "修改手绘元件名称");
-inline constexpr std::string_view kDialogKindCategory = AMP_TEXT("Dialog", "修改元件类别");
-
-// The row of a kind text; null for an unknown text.
-const DialogKindRow* find_dialog_kind(std::string_view kind);
+// The row of a kind.
+const DialogKindRow& dialog_kind_row(DialogKind kind);
 // The number of kinds (for tests that walk them).
 std::size_t dialog_kind_count();
 const DialogKindRow& dialog_kind_at(std::size_t k);
@@ -82,7 +81,7 @@ struct Validation {
   double value = 0.0;
   int choice = 0;
   std::string message;  // for Refuse
-  std::string title;
+  MessageTitle title = MessageTitle::Hint;
 };
 
 inline constexpr std::string_view kBadEntryMessage = AMP_TEXT("Dialog", "输入内容不正确，请重新输入。");

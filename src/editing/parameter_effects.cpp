@@ -22,7 +22,7 @@ enum class Then {
 };
 
 struct ValueEffect {
-  std::string_view kind;
+  DialogKind kind;
   PanelRow field;  // shows the entry as typed
   bool shown_red;  // a non-ideal internal resistance
   bool drops_ideal_prefix;
@@ -33,47 +33,47 @@ struct ValueEffect {
 constexpr int kRightClipMax = 525;
 
 constexpr ValueEffect kValueEffects[] = {
-    {"修改干电池数", PanelRow::Voltage, false, false,
+    {DialogKind::DryCells, PanelRow::Voltage, false, false,
      [](ComponentRecord& c, double v) {
        c.word8 = v * 1.5;
        c.word4 = saturate_to_int(v);
      },
      Then::Redraw},
-    {"修改蓄电池数", PanelRow::Voltage, false, false,
+    {DialogKind::StorageCells, PanelRow::Voltage, false, false,
      [](ComponentRecord& c, double v) {
        c.word8 = v * 2.0;
        c.word4 = saturate_to_int(v + 4);
      },
      Then::Redraw},
-    {"修改电源电压", PanelRow::Voltage, false, false, [](ComponentRecord& c, double v) { c.word8 = v; },
-     Then::Recompute},
-    {"修改电阻值", PanelRow::Resistance, false, false, [](ComponentRecord& c, double v) { c.resistance = v; },
-     Then::Recompute},
-    {"修改变阻电灯基础阻值", PanelRow::Resistance, false, false,
+    {DialogKind::SourceVoltage, PanelRow::Voltage, false, false,
+     [](ComponentRecord& c, double v) { c.word8 = v; }, Then::Recompute},
+    {DialogKind::Resistance, PanelRow::Resistance, false, false,
+     [](ComponentRecord& c, double v) { c.resistance = v; }, Then::Recompute},
+    {DialogKind::LampBaseResistance, PanelRow::Resistance, false, false,
      [](ComponentRecord& c, double v) {
        c.word16 = v;
        c.resistance = v;
      },
      Then::Recompute},
-    {"修改额定电压", PanelRow::RatedVoltage, false, false, [](ComponentRecord& c, double v) { c.word14 = v; },
-     Then::Recompute},
-    {"修改额定电流", PanelRow::RatedCurrent, false, false, [](ComponentRecord& c, double v) { c.word12 = v; },
-     Then::Recompute},
-    {"修改额定功率", PanelRow::RatedCurrent, false, false,
+    {DialogKind::RatedVoltage, PanelRow::RatedVoltage, false, false,
+     [](ComponentRecord& c, double v) { c.word14 = v; }, Then::Recompute},
+    {DialogKind::RatedCurrent, PanelRow::RatedCurrent, false, false,
+     [](ComponentRecord& c, double v) { c.word12 = v; }, Then::Recompute},
+    {DialogKind::RatedPower, PanelRow::RatedCurrent, false, false,
      [](ComponentRecord& c, double v) {
        c.resistance = c.word14 * c.word14 / v;
        c.word16 = v;
      },
      Then::Recompute},
-    {"修改电源内阻", PanelRow::Resistance, true, false,
+    {DialogKind::SourceResistance, PanelRow::Resistance, true, false,
      [](ComponentRecord& c, double v) { c.resistance = v; }, Then::Recompute},
-    {"修改电流计内阻", PanelRow::Resistance, true, true,
+    {DialogKind::GalvanometerResistance, PanelRow::Resistance, true, true,
      [](ComponentRecord& c, double v) { c.resistance = v; }, Then::Recompute},
-    {"修改电流表内阻", PanelRow::Resistance, true, true,
+    {DialogKind::AmmeterResistance, PanelRow::Resistance, true, true,
      [](ComponentRecord& c, double v) { c.resistance = v; }, Then::Recompute},
-    {"修改电压表内阻", PanelRow::Resistance, true, true,
+    {DialogKind::VoltmeterResistance, PanelRow::Resistance, true, true,
      [](ComponentRecord& c, double v) { c.resistance = v; }, Then::Recompute},
-    {"修改金属丝直径", PanelRow::RatedCurrent, false, false,
+    {DialogKind::WireDiameter, PanelRow::RatedCurrent, false, false,
      [](ComponentRecord& c, double v) {
        c.word12 = v;
        c.resistance = wire_resistance(saturate_to_int(c.word8), c.word14, c.word12);
@@ -132,7 +132,7 @@ ComponentRecord& selected(AppContext& context) {
 void apply_label(AppContext& context, const DialogKindRow& row, const std::string& entry) {
   AppState& state = context.state;
   SettingsPanel* panel = panel_of(context);
-  if (row.kind == kDialogKindSymbolLabel) {
+  if (row.kind == DialogKind::SymbolLabel) {
     ComponentRecord& symbol = state.drawing_components.at(static_cast<std::size_t>(state.selected_symbol));
     set_component_label(symbol, entry);
     if (panel) {
@@ -161,7 +161,7 @@ void apply_ideal(AppContext& context, const DialogKindRow& row) {
 
 void apply_zero(AppContext& context, const DialogKindRow& row) {
   ComponentRecord& c = selected(context);
-  if (row.kind == "修改金属丝长度") {
+  if (row.kind == DialogKind::WireLength) {
     set_wire_length(context.state, c, 0.0);
     finish(context, Then::PanelRecompute);
     return;
@@ -173,7 +173,7 @@ void apply_zero(AppContext& context, const DialogKindRow& row) {
 
 void apply_value(AppContext& context, const DialogKindRow& row, const std::string& entry, double v) {
   ComponentRecord& c = selected(context);
-  if (row.kind == "修改金属丝长度") {
+  if (row.kind == DialogKind::WireLength) {
     set_wire_length(context.state, c, v);
     finish(context, Then::PanelRecompute);
     return;
@@ -192,8 +192,8 @@ void apply_value(AppContext& context, const DialogKindRow& row, const std::strin
 }  // namespace
 
 bool apply_parameter_edit(AppContext& context, const DialogInput& input) {
-  const DialogKindRow* row = find_dialog_kind(context.state.parameter_dialog_kind);
-  if (row == nullptr) return true;
+  if (!context.state.parameter_dialog_kind) return true;
+  const DialogKindRow* row = &dialog_kind_row(*context.state.parameter_dialog_kind);
   const Validation result = validate_parameter_entry(*row, input);
   switch (result.verdict) {
     case Verdict::Close:

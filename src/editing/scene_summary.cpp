@@ -39,8 +39,8 @@ void tell_scene_summary(AppContext& context) {
     reader->lead_next_confirmation(scene_summary(context.state));
     return;
   }
-  context.services.message_box(scene_summary(context.state), ui_text("Summary", "电路概况"),
-                               MessageButtons::Ok, MessageIcon::Information);
+  context.services.message_box(scene_summary(context.state), MessageTitle::Summary, MessageButtons::Ok,
+                               MessageIcon::Information);
 }
 
 }  // namespace amp

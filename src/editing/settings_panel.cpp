@@ -43,8 +43,8 @@ void reset_unwired_dual_range_meter(ComponentRecord& meter, SettingsPanel* panel
 
 }  // namespace
 
-void open_parameter_dialog(AppContext& context, std::string_view kind, std::string shown) {
-  context.state.parameter_dialog_kind = std::string(kind);
+void open_parameter_dialog(AppContext& context, DialogKind kind, std::string shown) {
+  context.state.parameter_dialog_kind = kind;
   context.state.parameter_dialog_start = std::move(shown);
   if (context.widgets.settings_panel) context.widgets.settings_panel->open_parameter_dialog();
 }
@@ -182,7 +182,7 @@ void show_hidden_parameters_hint(AppContext& context) {
 void press_panel_name(AppContext& context) {
   if (const ComponentRecord* c = selected(context.state);
       c && !c->name.empty() && lesson_allows(context, LessonChange::Parameter))
-    open_parameter_dialog(context, "修改元件名称");
+    open_parameter_dialog(context, DialogKind::Label);
 }
 
 void press_panel_category(AppContext& context) {
@@ -190,7 +190,7 @@ void press_panel_category(AppContext& context) {
   if (const ComponentRecord* c = selected(context.state); c && !c->name.empty() && panel &&
                                                           panel->view.category.enabled &&
                                                           lesson_allows(context, LessonChange::Parameter))
-    open_parameter_dialog(context, "修改元件类别");
+    open_parameter_dialog(context, DialogKind::Category);
 }
 
 void press_panel_row(AppContext& context, PanelRow row) {
@@ -206,7 +206,7 @@ void press_panel_row(AppContext& context, PanelRow row) {
     case PanelActionKind::None:
       return;
     case PanelActionKind::OpenDialog:
-      open_parameter_dialog(context, action.dialog_kind, panel->view.field(row).text);
+      open_parameter_dialog(context, action.dialog, panel->view.field(row).text);
       return;
     case PanelActionKind::FlipPolarity:
       c->word5 = panel->view.field(row).text == "┼" ? 1 : 0;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "editing/panel_fill.h"
+#include "model/dialog_kind.h"
 #include "model/ui_text.h"
 #include "platform/app_context.h"
 
@@ -32,9 +33,9 @@ class SettingsPanel {
   virtual void open_parameter_dialog() = 0;
 };
 
-// Opens the parameter dialog of the kind text for the selected component (or
+// Opens the parameter dialog of `kind` for the selected component (or
 // symbol), its field starting with `shown`; returns when it has closed.
-void open_parameter_dialog(AppContext& context, std::string_view kind, std::string shown = {});
+void open_parameter_dialog(AppContext& context, DialogKind kind, std::string shown = {});
 
 // For the experiment: shows component i in the main window's panel and makes
 // it the selected component. For the hand drawing: shows symbol i in the

@@ -1,7 +1,6 @@
 #include "editing/settings_panel_hook.h"
 
 #include <QAccessible>
-#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -23,14 +22,6 @@ namespace {
 constexpr const char* kRowFields[] = {"电压编辑框", "电阻值编辑框", "触点位编辑框", "额压编辑框",
                                       "额流编辑框"};
 
-// The board's symbol panel, when the board window exists.
-QWidget* board_control(const char* name) {
-  for (QWidget* window : QApplication::topLevelWidgets())
-    if (window->objectName() == QStringLiteral("电路图手绘板"))
-      return window->findChild<QWidget*>(QString::fromUtf8(name));
-  return nullptr;
-}
-
 void set_text(QWidget* widget, const std::string& text) {
   if (auto* area = qobject_cast<QScrollArea*>(widget)) widget = area->widget();  // a scrolling label
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->setText(qstr(text));
@@ -39,18 +30,55 @@ void set_text(QWidget* widget, const std::string& text) {
 
 }  // namespace
 
-SettingsPanelHook::SettingsPanelHook(QWidget* panel, AppContext& context, std::function<void()> redraw_board)
-    : QObject(panel), panel_(panel), context_(context), redraw_board_(std::move(redraw_board)) {
+SettingsPanelHook::SettingsPanelHook(QWidget* panel, AppContext& context, std::function<void()> redraw_board,
+                                     std::function<QWidget*()> board_window)
+    : QObject(panel),
+      panel_(panel),
+      context_(context),
+      redraw_board_(std::move(redraw_board)),
+      board_window_(std::move(board_window)) {
   context_.widgets.settings_panel = this;
-  for (const char* name : {"名称编辑框", "类别编辑框"}) find(name)->installEventFilter(this);
-  for (const char* name : kRowFields) find(name)->installEventFilter(this);
-  for (const char* name : kPanelCaptionLabels) find(name)->installEventFilter(this);
+  watch(find("名称编辑框"), {Control::Name});
+  watch(find("类别编辑框"), {Control::Category});
+  for (std::size_t row = 0; row < kPanelRowCount; ++row) {
+    watch(find(kRowFields[row]), {Control::RowField, PanelRow(row)});
+    watch(find(kPanelCaptionLabels[row]), {Control::RowCaption, PanelRow(row)});
+  }
   for (const char* name : {"名称编辑框", "类别编辑框"})
     static_cast<QLineEdit*>(find(name))->setReadOnly(true);
   for (const char* name : kRowFields) static_cast<QLineEdit*>(find(name))->setReadOnly(true);
   QWidget* icon = find("实物问对框");
   icon->setMouseTracking(true);
-  icon->installEventFilter(this);
+  watch(icon, {Control::HiddenIcon});
+}
+
+void SettingsPanelHook::watch(QWidget* widget, Watched what) {
+  watched_[widget] = what;
+  widget->installEventFilter(this);
+}
+
+// A click on a field, or on the caption of a row: the voltage's and the
+// resistance's captions only while their field may be changed. The contact
+// field acts on its release.
+void SettingsPanelHook::press(const Watched& what) {
+  constexpr bool kCaptionNeedsField[kPanelRowCount] = {true, true, false, false, false};
+  switch (what.control) {
+    case Control::Name:
+      press_panel_name(context_);
+      break;
+    case Control::Category:
+      press_panel_category(context_);
+      break;
+    case Control::RowField:
+      if (what.row != PanelRow::Contact) press_panel_row(context_, what.row);
+      break;
+    case Control::RowCaption:
+      if (!kCaptionNeedsField[std::size_t(what.row)] || find(kRowFields[std::size_t(what.row)])->isEnabled())
+        press_panel_row(context_, what.row);
+      break;
+    case Control::HiddenIcon:
+      break;
+  }
 }
 
 SettingsPanelHook::~SettingsPanelHook() {
@@ -103,6 +131,11 @@ void SettingsPanelHook::mirror() {
 }
 
 void SettingsPanelHook::mirror_symbol_panel() {
+  // The board's symbol panel, when the board window exists.
+  QWidget* board = board_window_ ? board_window_() : nullptr;
+  const auto board_control = [board](const char* name) {
+    return board == nullptr ? nullptr : board->findChild<QWidget*>(QString::fromUtf8(name));
+  };
   if (QWidget* name = board_control("名称编辑框")) set_text(name, symbol_view.name);
   if (QWidget* category = board_control("类别编辑框")) set_text(category, symbol_view.category);
   if (QWidget* description = board_control("手绘元说明标签")) set_text(description, symbol_view.description);
@@ -126,25 +159,15 @@ bool SettingsPanelHook::return_to_area() {
 }
 
 bool SettingsPanelHook::eventFilter(QObject* watched, QEvent* event) {
-  const QString name = watched->objectName();
-  const auto is = [&](const char* control) { return name == QString::fromUtf8(control); };
-  const auto enabled = [&](const char* control) { return find(control)->isEnabled(); };
-  const auto press = [&] {
-    if (is("名称编辑框")) press_panel_name(context_);
-    if (is("类别编辑框")) press_panel_category(context_);
-    if (is("电压编辑框") || (is("电压标签") && enabled("电压编辑框")))
-      press_panel_row(context_, PanelRow::Voltage);
-    if (is("电阻值编辑框") || (is("电阻标签") && enabled("电阻值编辑框")))
-      press_panel_row(context_, PanelRow::Resistance);
-    if (is("触点位标签")) press_panel_row(context_, PanelRow::Contact);
-    if (is("额压编辑框") || is("额压标签")) press_panel_row(context_, PanelRow::RatedVoltage);
-    if (is("额流编辑框") || is("额流标签")) press_panel_row(context_, PanelRow::RatedCurrent);
-  };
+  const auto found = watched_.find(watched);
+  if (found == watched_.end()) return QObject::eventFilter(watched, event);
+  const Watched what = found->second;
+  const bool contact_field = what.control == Control::RowField && what.row == PanelRow::Contact;
   switch (event->type()) {
     case QEvent::FocusIn:
       // No caret stays in the name or category field that a click opened a
       // dialog from; Tab passes through them on its way.
-      if ((is("名称编辑框") || is("类别编辑框")) &&
+      if ((what.control == Control::Name || what.control == Control::Category) &&
           static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) {
         if (QWidget* focus = panel_->window()->findChild<QWidget*>(QStringLiteral("焦点编辑框")))
           focus->setFocus();
@@ -152,29 +175,29 @@ bool SettingsPanelHook::eventFilter(QObject* watched, QEvent* event) {
       break;
     case QEvent::MouseButtonPress:
       if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) break;
-      press();
+      press(what);
       break;
     case QEvent::KeyPress: {
       // Enter or Space on a field is its click; Esc goes back to the part in the area.
       const int key = static_cast<QKeyEvent*>(event)->key();
       if (key == Qt::Key_Escape) return return_to_area();
       if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space) break;
-      if (is("触点位编辑框")) press_panel_row(context_, PanelRow::Contact);
-      press();
+      if (contact_field) press_panel_row(context_, PanelRow::Contact);
+      press(what);
       return true;
     }
     case QEvent::MouseButtonRelease:
-      if (is("触点位编辑框") && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+      if (contact_field && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         if (QWidget* focus = panel_->window()->findChild<QWidget*>(QStringLiteral("焦点编辑框")))
           focus->setFocus();
         press_panel_row(context_, PanelRow::Contact);
       }
       break;
     case QEvent::MouseButtonDblClick:
-      if (is("实物问对框")) toggle_hidden_parameters(context_);
+      if (what.control == Control::HiddenIcon) toggle_hidden_parameters(context_);
       break;
     case QEvent::MouseMove:
-      if (is("实物问对框")) show_hidden_parameters_hint(context_);
+      if (what.control == Control::HiddenIcon) show_hidden_parameters_hint(context_);
       break;
     default:
       break;

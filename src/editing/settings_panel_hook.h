@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <functional>
+#include <map>
 
 #include "editing/settings_panel.h"
 #include "platform/app_context.h"
@@ -18,8 +19,10 @@ class SettingsPanelHook final : public QObject, public SettingsPanel {
   Q_OBJECT
  public:
   // Installs itself on the panel's controls and as context.widgets.settings_panel;
-  // `redraw_board` redraws the hand-drawing board after a symbol's label changed.
-  SettingsPanelHook(QWidget* panel, AppContext& context, std::function<void()> redraw_board);
+  // `redraw_board` redraws the hand-drawing board after a symbol's label
+  // changed; `board_window` gives the board's window (null while it is closed).
+  SettingsPanelHook(QWidget* panel, AppContext& context, std::function<void()> redraw_board,
+                    std::function<QWidget*()> board_window = {});
   ~SettingsPanelHook() override;
 
   void mirror() override;
@@ -32,12 +35,22 @@ class SettingsPanelHook final : public QObject, public SettingsPanel {
 
  private:
   QWidget* find(const char* name) const;
+  // What a watched control of the panel is: a field or caption (with its row) or the icon.
+  enum class Control { Name, Category, RowField, RowCaption, HiddenIcon };
+  struct Watched {
+    Control control;
+    PanelRow row = PanelRow::Voltage;  // for RowField and RowCaption
+  };
+  void watch(QWidget* widget, Watched what);
+  void press(const Watched& what);
   // The keyboard focus back on the experiment area's focused item; false when it has none.
   bool return_to_area();
 
   QWidget* panel_;
   AppContext& context_;
   std::function<void()> redraw_board_;
+  std::function<QWidget*()> board_window_;
+  std::map<const QObject*, Watched> watched_;
   SettingsPanelView shown_;
   bool shown_once_ = false;
 };

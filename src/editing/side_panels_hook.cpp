@@ -77,7 +77,8 @@ SidePanelsHook::SidePanelsHook(QWidget* window, AppContext& context)
   cancel_on_move(window_);
   for (std::string_view name : kCancellingControls) cancel_on_move(find(name));
   for (QWidget* button : find("实物工具条")->findChildren<QWidget*>()) cancel_on_move(button);
-  find("电阻标签")->installEventFilter(this);
+  resistance_caption_ = find("电阻标签");
+  resistance_caption_->installEventFilter(this);
   for (std::string_view bar : kColourBars) {
     QWidget* widget = find(bar);
     widget->installEventFilter(this);
@@ -181,8 +182,7 @@ bool SidePanelsHook::eventFilter(QObject* watched, QEvent* event) {
       if (watched->property(kCancelsCanvas).toBool()) cancel_pending_canvas_operation(context_);
       return false;
     case QEvent::MouseButtonRelease:
-      if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton &&
-          watched->objectName() == QStringLiteral("电阻标签"))
+      if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton && watched == resistance_caption_)
         cancel_pending_canvas_operation(context_);
       return false;
     case QEvent::MouseButtonPress: {

@@ -53,6 +53,7 @@ class SidePanelsHook final : public QObject, public SidePanelControls {
   std::map<QObject*, std::function<void()>> presses_;
   std::set<QObject*> colour_bars_;
   QWidget* component_bar_ = nullptr;
+  QObject* resistance_caption_ = nullptr;  // a right release on it ends what is pending on the canvas
   QObject* hint_viewport_ = nullptr;
   QObject* annotation_viewport_ = nullptr;
   QObject* annotation_box_ = nullptr;

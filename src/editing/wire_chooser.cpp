@@ -76,7 +76,7 @@ void open_wire_chooser(AppContext& context, QWidget* parent) {
   if (item.kind != AreaItemKind::Part) {
     context.services.message_box(
         qui("WireChooser", "请先在实验区用 Tab 键把焦点移到一个元件上，再连线。").toStdString(),
-        qui("WireChooser", "提示").toStdString(), MessageButtons::Ok, MessageIcon::None);
+        MessageTitle::Hint, MessageButtons::Ok, MessageIcon::None);
     return;
   }
   const WireChoices choices = wire_choices(context.state, item.index);

@@ -29,7 +29,7 @@ bool refuse_probe_press(AppContext& context, int x, int y) {
   if (state.wire_in_progress) cancel_wire_in_progress(context);
   show_component_panel(context, Board::Experiment, state.multimeter_index);
   select_tool_reset(context);
-  context.services.message_box(ui_text("Message", kProbeWireRefusal), "提示", MessageButtons::Ok,
+  context.services.message_box(ui_text("Message", kProbeWireRefusal), MessageTitle::Hint, MessageButtons::Ok,
                                MessageIcon::None);
   return true;
 }

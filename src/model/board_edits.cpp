@@ -238,7 +238,8 @@ bool settle_unsaved_changes(GlobalState& state, Services& services, Board board,
   if (!has_unsaved_changes(state, board)) return true;
   const auto* question = std::find_if(std::begin(kUnsavedQuestions), std::end(kUnsavedQuestions),
                                       [board](const UnsavedQuestion& row) { return row.board == board; });
-  switch (services.message_box(ui_text("Message", question->text), "提示", MessageButtons::YesNoCancel, MessageIcon::Question)) {
+  switch (services.message_box(ui_text("Message", question->text), MessageTitle::Hint,
+                               MessageButtons::YesNoCancel, MessageIcon::Question)) {
     case MessageAnswer::Yes:
       return save() == 1;
     case MessageAnswer::No:

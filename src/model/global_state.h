@@ -10,6 +10,7 @@
 // member added to a group is reset with it.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -17,6 +18,7 @@
 #include "model/board_tool.h"
 #include "model/board_view.h"
 #include "model/circuit_messages.h"
+#include "model/dialog_kind.h"
 #include "model/edit_history.h"
 #include "model/one_based.h"
 #include "model/records.h"
@@ -399,7 +401,8 @@ struct GlobalState : ExperimentRecords,
 
   // Ticks counted while the hand-drawing board waits to be raised.
   int raise_drawboard_ticks = 0;
-  std::string parameter_dialog_kind;
+  // What the parameter dialog asks for; set before it opens.
+  std::optional<DialogKind> parameter_dialog_kind;
 
   std::string program_folder;
 

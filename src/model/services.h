@@ -27,6 +27,24 @@ enum class MessageIcon { None, Information, Question, Warning, Critical };
 enum class MessageAnswer { Ok, Yes, No, Cancel, None };
 enum class FileDialogType { Open, Save };
 
+// The titles of the program's message boxes.
+enum class MessageTitle {
+  Program,          // the program's caption
+  Hint,             // 提示
+  HintWithColon,    // 提示：
+  Lesson,           // 课堂任务
+  Summary,          // 电路概况
+  LanguageRestart,  // 提示 / Hint: both languages, since the reader may know either
+};
+// A title's text as written in the code, and the context a translation of
+// it is looked up in (null: it is shown as written).
+struct MessageTitleText {
+  MessageTitle title;
+  const char* context;
+  std::string_view source;
+};
+const MessageTitleText& message_title_text(MessageTitle title);
+
 struct FileDialogRequest {
   FileDialogType type = FileDialogType::Open;
   std::string title;
@@ -51,8 +69,7 @@ class Services {
  public:
   virtual ~Services() = default;
 
-  // Message box; an empty title means the program's caption.
-  virtual MessageAnswer message_box(const std::string& text, const std::string& title,
+  virtual MessageAnswer message_box(const std::string& text, MessageTitle title,
                                     MessageButtons buttons = MessageButtons::Ok,
                                     MessageIcon icon = MessageIcon::None) = 0;
   // The chosen file's path, or nothing when the dialog was cancelled.

@@ -68,16 +68,14 @@ QString& application_name() {
   static QString name;
   return name;
 }
-QStringList& push_button_names() {
-  static QStringList names;
-  return names;
-}
+// The property that marks a button read as a push button.
+constexpr const char* kReadAsPushButton = "readAsPushButton";
 
 QAccessibleInterface* accessible_of(const QString&, QObject* object) {
   if (object == QCoreApplication::instance() && !application_name().isEmpty())
     return new NamedApplication(application_name());
   if (auto* button = qobject_cast<QAbstractButton*>(object);
-      button != nullptr && push_button_names().contains(button->objectName()))
+      button != nullptr && button->property(kReadAsPushButton).toBool())
     return new PushButtonAccessible(button);
   return nullptr;
 }
@@ -94,9 +92,9 @@ void name_application_for_assistive_technology(std::string_view name) {
   application_name() = qstr(name);
 }
 
-void read_as_push_buttons(std::string_view control) {
+void read_as_push_button(QAbstractButton* button) {
   install_factory();
-  if (!push_button_names().contains(qstr(control))) push_button_names().append(qstr(control));
+  button->setProperty(kReadAsPushButton, true);
 }
 
 void tell_assistive_technology(QAccessibleEvent& event) {

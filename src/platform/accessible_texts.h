@@ -8,6 +8,7 @@
 
 #include "model/ui_text.h"
 
+class QAbstractButton;
 class QAccessibleEvent;
 class QWidget;
 
@@ -28,10 +29,10 @@ void describe_controls(QWidget* window, std::span<const AccessibleText> rows);
 // cache folder are kept under.
 void name_application_for_assistive_technology(std::string_view name);
 
-// The buttons of this object name read as push buttons, though checkable: the
-// check shows the tool the mouse places with, while a key on the button does
-// its one action.
-void read_as_push_buttons(std::string_view control);
+// The button reads as a push button, though checkable: the check shows the
+// tool the mouse places with, while a key on the button does its one action.
+// Call it before the button is first shown.
+void read_as_push_button(QAbstractButton* button);
 
 // Tells assistive technology of a change the program made (a focus moved
 // among drawn items, a reading, a new hint). Events go to Qt's

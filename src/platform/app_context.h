@@ -71,6 +71,9 @@ class MainWindowControls {
   // Closes the main window as its own close button does: the unsaved
   // experiment and drawing are asked about first.
   virtual void close_main_window() {}
+  // Brings the hand-drawing board's window to the front while it is shown
+  // (a double without that window has none).
+  virtual void raise_shown_drawboard() {}
 };
 
 // What assistive technology is told of the experiment area's items: the

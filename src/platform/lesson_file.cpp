@@ -185,7 +185,7 @@ std::optional<Lesson> open_lesson_file(Services& services, const std::string& pa
       *why = with_args(ui_text("Lesson", "无法打开课堂任务文件：%1"), {path}) + "\n" + *why;
   }
   if (std::string* why = std::get_if<std::string>(&read)) {
-    services.message_box(*why, "提示", MessageButtons::Ok, MessageIcon::Warning);
+    services.message_box(*why, MessageTitle::Hint, MessageButtons::Ok, MessageIcon::Warning);
     return std::nullopt;
   }
   return std::move(std::get<Lesson>(read));

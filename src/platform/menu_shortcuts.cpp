@@ -8,12 +8,23 @@ namespace amp {
 namespace {
 
 constexpr MenuShortcut kMenuShortcuts[] = {
-    {"开始新的实验", "Ctrl+N"}, {"打开实验文件", "Ctrl+O"},  {"保存当前实验", "Ctrl+S"},
-    {"退出程序", "Ctrl+Q"},     {"开始新的手绘", "Ctrl+N"},  {"打开手绘文件", "Ctrl+O"},
-    {"保存手绘文件", "Ctrl+S"}, {"另存为…", "Ctrl+Shift+S"}, {"退出", "Ctrl+Q"},
-    {"使用帮助", "F1"},         {"撤销", "Ctrl+Z"},          {"重做", "Ctrl+Y; Ctrl+Shift+Z"},
-    {"打印", "Ctrl+P"},         {"实物图", "Ctrl+Shift+E"},  {"电路图", "Ctrl+Shift+D"},
-    {"手绘板", "Ctrl+Shift+H"}, {"电路概况", "F9"},
+    {"new_experiment", "Ctrl+N"},
+    {"open_experiment", "Ctrl+O"},
+    {"save_experiment", "Ctrl+S"},
+    {"quit_program", "Ctrl+Q"},
+    {"new_drawing", "Ctrl+N"},
+    {"open_drawing", "Ctrl+O"},
+    {"save_drawing", "Ctrl+S"},
+    {"save_as", "Ctrl+Shift+S"},
+    {"close_drawboard", "Ctrl+Q"},
+    {"help", "F1"},
+    {"undo", "Ctrl+Z"},
+    {"redo", "Ctrl+Y; Ctrl+Shift+Z"},
+    {"print", "Ctrl+P"},
+    {"experiment_picture", "Ctrl+Shift+E"},
+    {"diagram", "Ctrl+Shift+D"},
+    {"drawboard", "Ctrl+Shift+H"},
+    {"scene_summary", "F9"},
 };
 
 }  // namespace

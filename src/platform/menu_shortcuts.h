@@ -1,7 +1,8 @@
 #pragma once
 // The keys of the file and help commands, the same on the main window and on
-// the hand-drawing board: one table, by the text of the menu item each key
-// runs (every menu item carries its text as its object name).
+// the hand-drawing board: one table, by the object name of the item each key
+// runs (every menu item and tool-bar button carries a fixed ASCII name; its
+// caption is only what it shows).
 
 #include <QList>
 #include <span>
@@ -13,7 +14,7 @@ class QWidget;
 namespace amp {
 
 struct MenuShortcut {
-  std::string_view item;  // the menu item's text
+  std::string_view item;  // the item's object name
   std::string_view keys;  // its key, then further keys for the same item, separated by "; "
 };
 std::span<const MenuShortcut> menu_shortcuts();

@@ -32,10 +32,6 @@ namespace {
 
 std::string utf8(const QString& text) { return text.toUtf8().toStdString(); }
 
-// The titles the program's message boxes carry, in the language shown.
-constexpr std::string_view kMessageTitles[] = {AMP_TEXT("Message", "提示"), AMP_TEXT("Message", "提示："),
-                                               AMP_TEXT("Message", "课堂任务")};
-
 // Where the bell's module may be: beside the program in a build tree, in the
 // program's library folder once installed (the path from bin/ is set by the build).
 QStringList sound_module_folders() {
@@ -115,17 +111,16 @@ std::unique_ptr<QFileDialog> make_file_dialog(QWidget* owner, const FileDialogRe
   return dialog;
 }
 
-QString message_box_title(const std::string& title) {
-  if (title.empty()) return qstr(kProgramCaption);
-  return std::ranges::find(kMessageTitles, title) != std::end(kMessageTitles) ? qui("Message", title)
-                                                                              : qstr(title);
+QString message_box_title(MessageTitle title) {
+  const MessageTitleText& text = message_title_text(title);
+  return text.context == nullptr ? qstr(text.source) : qui(text.context, text.source);
 }
 
 QtServices::QtServices() = default;
 QtServices::~QtServices() = default;
 
-MessageAnswer QtServices::message_box(const std::string& text, const std::string& title,
-                                      MessageButtons buttons, MessageIcon icon) {
+MessageAnswer QtServices::message_box(const std::string& text, MessageTitle title, MessageButtons buttons,
+                                      MessageIcon icon) {
   if (headless_) {
     std::cerr << text << '\n';
     for (const ButtonRow& row : kButtonRows)
@@ -167,8 +162,7 @@ void QtServices::print_preview(const PrintJob& job) {
     const QString file = target->outputFileName();
     message_box(file.isEmpty() ? ui_text("Message", "无法打印。")
                                : with_args(ui_text("Message", "无法打印到文件：%1"), {utf8(file)}),
-                "提示",
-                MessageButtons::Ok, MessageIcon::Warning);
+                MessageTitle::Hint, MessageButtons::Ok, MessageIcon::Warning);
   });
   dialog.exec();
 }

@@ -27,9 +27,8 @@ QString qt_file_filter(const std::string& filter);
 // before it looks for a file of that name, so saving asks before it replaces
 // "a.aie" whether the user typed "a" or "a.aie".
 std::unique_ptr<QFileDialog> make_file_dialog(QWidget* owner, const FileDialogRequest& request);
-// A message box's title as it is shown: the program's caption for none, the
-// program's own titles in the chosen language, any other as given.
-QString message_box_title(const std::string& title);
+// A message box's title as it is shown, in the chosen language.
+QString message_box_title(MessageTitle title);
 
 // Why a file's name given as bytes (on a command line) cannot be used:
 // bytes that do not survive the toolkit's strings would name another file.
@@ -52,7 +51,7 @@ class QtServices final : public Services {
   // are not text into other characters.
   void set_command_line(std::vector<std::string> arguments) { arguments_ = std::move(arguments); }
 
-  MessageAnswer message_box(const std::string& text, const std::string& title, MessageButtons buttons,
+  MessageAnswer message_box(const std::string& text, MessageTitle title, MessageButtons buttons,
                             MessageIcon icon) override;
   std::optional<std::string> file_dialog(const FileDialogRequest& request) override;
   void print_preview(const PrintJob& job) override;

@@ -68,7 +68,7 @@ void mark_lesson_tasks(AppContext& context) {
   context.controls.show_lesson_tasks();
   if (!all_lesson_tasks_met(progress) || progress.all_met_told) return;
   progress.all_met_told = true;
-  context.services.message_box(ui_text("Lesson", kAllTasksMetText), "课堂任务", MessageButtons::Ok,
+  context.services.message_box(ui_text("Lesson", kAllTasksMetText), MessageTitle::Lesson, MessageButtons::Ok,
                                MessageIcon::Information);
 }
 

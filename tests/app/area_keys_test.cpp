@@ -501,7 +501,7 @@ TEST(AreaKeys, TheKeyHelpAndTheHelpDocumentListEveryKey) {
       static_cast<QDialog*>(dialog)->reject();
     });
     if (from_menu) {
-      w.window.findChild<QAction*>(QStringLiteral("键盘操作"))->trigger();
+      w.window.findChild<QAction*>(QStringLiteral("key_help"))->trigger();
     } else {
       w.focus_part("电灯1");
       w.key(Qt::Key_Question, Qt::ShiftModifier);

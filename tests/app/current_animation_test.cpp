@@ -103,7 +103,7 @@ TEST(CurrentAnimation, EveryChangeReachesTheScreenWhileTheDotsRun) {
        [](ExperimentWindow& b) {
          b.use("实物_选择");
          b.click(b.inside("电灯1"));
-         b.state.parameter_dialog_kind = "修改额定电压";
+         b.state.parameter_dialog_kind = DialogKind::RatedVoltage;
          DialogInput typed;
          typed.text = "12";  // dimmer, still lit
          apply_parameter_edit(b.window.context(), typed);

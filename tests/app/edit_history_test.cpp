@@ -268,7 +268,7 @@ const struct {
     {"修改电阻1",
      [](Lesson& l) {
        l.click_on("电阻1");
-       l.state.parameter_dialog_kind = "修改电阻值";
+       l.state.parameter_dialog_kind = DialogKind::Resistance;
        DialogInput typed;
        typed.text = "1";
        apply_parameter_edit(l.context, typed);

@@ -263,7 +263,7 @@ struct Walk {
   // The message boxes and file dialogs raised so far, as QtServices shows them.
   void look_at_messages(const QString& sight) {
     for (const test_support::MessageBoxCall& call : services.message_boxes)
-      for (const QString& text : {qstr(call.text), message_box_title(call.title)})
+      for (const QString& text : {qstr(call.text), message_box_title(call.title_id)})
         if (has_chinese(text)) found << sight + " message: " + text;
     for (const FileDialogRequest& request : services.file_dialogs) {
       const std::unique_ptr<QFileDialog> dialog = make_file_dialog(&window, request);
@@ -423,10 +423,10 @@ void look_at_about_window(Walk& walk, const QString& name) {
 void look_at_parameter_dialogs(Walk& walk, const QString& name) {
   walk.state.selected_component = int(walk.add("流表单"));
   for (std::size_t k = 0; k < dialog_kind_count(); ++k) {
-    walk.state.parameter_dialog_kind = std::string(dialog_kind_at(k).kind);
+    walk.state.parameter_dialog_kind = dialog_kind_at(k).kind;
     ParameterDialog dialog(walk.context(), &walk.window);
     dialog.show();
-    walk.look(name + " " + qstr(dialog_kind_at(k).kind), &dialog);
+    walk.look(name + " " + qstr(dialog_kind_at(k).caption), &dialog);
     // Its refusals: a negative number, and a number over its limit.
     const DialogKindRow& row = dialog_kind_at(k);
     if (row.group == DialogGroup::Choice || row.group == DialogGroup::Label) continue;
@@ -488,7 +488,7 @@ void look_at_messages(Walk& walk, const QString& name) {
       create_component_record(walk.state, walk.services.random(), "电灯", Board::Experiment, 1, 100, 100));
   show_diagram_window(context, Board::Experiment);  // a lamp alone: refused
   walk.state.selected_component = int(walk.add("电阻"));
-  walk.state.parameter_dialog_kind = "修改电阻值";
+  walk.state.parameter_dialog_kind = DialogKind::Resistance;
   for (const char* typed : {"abc", "0"}) {
     DialogInput input;
     input.text = typed;

@@ -256,7 +256,7 @@ TEST(ExampleMenu, ListsTheTitlesBeforeQuittingAndOpensTheChosenOne) {
   install_examples(services);
   MainWindow window{state, services};
   window.initialise();
-  auto* file_menu = window.findChild<QMenu*>(QStringLiteral("文件&F"));
+  auto* file_menu = window.findChild<QMenu*>(QStringLiteral("file_menu"));
   ASSERT_NE(file_menu, nullptr);
   // The file menu ends: separator, the examples, the one lesson menu (its
   // commands, then the lessons that come with the program), separator, "退出程序".
@@ -265,7 +265,7 @@ TEST(ExampleMenu, ListsTheTitlesBeforeQuittingAndOpensTheChosenOne) {
   const auto from_end = [&](qsizetype k) { return items[items.size() - k]; };
   EXPECT_TRUE(from_end(5)->isSeparator());
   EXPECT_TRUE(from_end(2)->isSeparator());
-  EXPECT_EQ(from_end(1)->objectName(), QStringLiteral("退出程序"));
+  EXPECT_EQ(from_end(1)->objectName(), QStringLiteral("quit_program"));
   QMenu* lessons = from_end(3)->menu();
   ASSERT_NE(lessons, nullptr);
   EXPECT_EQ(lessons->title(), QStringLiteral("课堂"));
@@ -273,8 +273,7 @@ TEST(ExampleMenu, ListsTheTitlesBeforeQuittingAndOpensTheChosenOne) {
   ASSERT_EQ(lesson_items.size(), static_cast<qsizetype>(4 + 1 + kExampleLessons.size()));
   EXPECT_TRUE(lesson_items[4]->isSeparator());
   for (std::size_t i = 0; i < kExampleLessons.size(); ++i)
-    EXPECT_EQ(lesson_items[static_cast<qsizetype>(5 + i)]->objectName().toStdString(),
-              kExampleLessons[i].title);
+    EXPECT_EQ(lesson_items[static_cast<qsizetype>(5 + i)]->text().toStdString(), kExampleLessons[i].title);
   QMenu* examples = from_end(4)->menu();
   ASSERT_NE(examples, nullptr);
   EXPECT_EQ(examples->title(), QStringLiteral("示例实验"));

@@ -256,7 +256,7 @@ TEST(ExampleLessons, AreDoneByThePupilsGesturesInTheWindow) {
     Pupil pupil;
     const std::string name(row.file_name);
     pupil.w.services.files[examples_folder(pupil.w.services) + "/" + name] = example_bytes(name);
-    auto* item = pupil.w.window.findChild<QAction*>(QString::fromUtf8(row.title.data(), row.title.size()));
+    auto* item = pupil.w.window.findChild<QAction*>(QStringLiteral("example_lesson_%1").arg(i + 1));
     ASSERT_NE(item, nullptr);
     item->trigger();
     ASSERT_TRUE(pupil.w.state.lesson_progress.lesson);

@@ -310,8 +310,9 @@ const Taught kTaught[] = {
      }},
     {"手绘板工具条上的“关闭”或手绘板“文件”菜单的“退出”（Ctrl+Q）关闭手绘板，实验区保持原样",
      [] {
-       bool closed = keys_of("退出") == "Ctrl+Q";
-       for (const auto& [name, caption] : {std::pair{"手绘工具条10", "关闭"}, {"退出", "退出"}}) {
+       bool closed = keys_of("close_drawboard") == "Ctrl+Q";
+       for (const auto& [name, caption] :
+            {std::pair{"close_drawboard_button", "关闭"}, {"close_drawboard", "退出"}}) {
          BoardWindow board;
          board.b.state.experiment_components.push_back(ComponentRecord{});  // an experiment to keep
          auto* action = board.window->findChild<QAction*>(QString::fromUtf8(name));
@@ -330,13 +331,13 @@ const Taught kTaught[] = {
        EditedMainWindow main;
        main.services.answers = {MessageAnswer::Cancel, MessageAnswer::Cancel, MessageAnswer::No};
        main.window.show();
-       main.find<QAction>("退出程序")->trigger();
+       main.find<QAction>("quit_program")->trigger();
        const bool kept = main.window.isVisible() && main.services.message_boxes.size() == 1;
        handle_main_toolbar(main.window.context(), 10);
        const bool kept_again = main.window.isVisible() && main.services.message_boxes.size() == 2;
        handle_main_toolbar(main.window.context(), 10);
        return closed && kept && kept_again && !main.window.isVisible() &&
-              main.services.message_boxes.size() == 3 && keys_of("退出程序") == "Ctrl+Q";
+              main.services.message_boxes.size() == 3 && keys_of("quit_program") == "Ctrl+Q";
      }},
     {"单击工具条上的“撤销”（Ctrl+Z）可撤销实验区的上一步操作，单击“重做”（Ctrl+Y 或 Ctrl+Shift+Z）"
      "可重做刚撤销的操作；鼠标停在按钮上时，提示将撤销或重做的是哪一步",
@@ -349,14 +350,14 @@ const Taught kTaught[] = {
        handle_main_toolbar(a.context, kUndoItem);
        const bool undone = a.state.experiment_components.empty();
        handle_main_toolbar(a.context, kRedoItem);
-       return named && undone && a.state.experiment_components.size() == 1 && keys_of("撤销") == "Ctrl+Z" &&
-              keys_of("重做") == "Ctrl+Y; Ctrl+Shift+Z";
+       return named && undone && a.state.experiment_components.size() == 1 && keys_of("undo") == "Ctrl+Z" &&
+              keys_of("redo") == "Ctrl+Y; Ctrl+Shift+Z";
      }},
     {"单击工具条上的“打印”（Ctrl+P）打印实物图：先显示打印预览",
      [] {
        EditedMainWindow main;
-       main.find<QAction>("打印")->trigger();
-       return main.services.print_previews == 1 && keys_of("打印") == "Ctrl+P";
+       main.find<QAction>("print")->trigger();
+       return main.services.print_previews == 1 && keys_of("print") == "Ctrl+P";
      }},
     {"按文件的扩展名选择格式：.bmp、.jpg、.png 是位图，.svg 是矢量图形，.pdf 是 PDF 文档",
      [] {
@@ -387,7 +388,7 @@ const Taught kTaught[] = {
        const std::string name(kExampleExperiments.front().file_name);
        main.services.files[examples_folder(main.services) + "/" + name] =
            test_support::read_file_bytes(std::string(AMPELUNE_EXAMPLES) + "/" + name);
-       QMenu* examples = main.find<QMenu>("示例实验");
+       QMenu* examples = main.find<QMenu>("examples_menu");
        if (examples == nullptr || examples->actions().size() != std::ssize(kExampleExperiments)) return false;
        examples->actions().front()->trigger();
        return !main.state.experiment_components.empty() && main.state.experiment_file_path.empty();
@@ -399,9 +400,9 @@ const Taught kTaught[] = {
        const std::string name(kExampleLessons.front().file_name);
        main.services.files[examples_folder(main.services) + "/" + name] =
            test_support::read_file_bytes(std::string(AMPELUNE_EXAMPLES) + "/" + name);
-       QAction* first = main.find<QAction>(std::string(kExampleLessons.front().title).c_str());
-       if (first == nullptr || main.find<QMenu>("课堂") == nullptr ||
-           !main.find<QMenu>("课堂")->actions().contains(first))
+       QAction* first = main.find<QAction>("example_lesson_1");
+       if (first == nullptr || main.find<QMenu>("lesson_menu") == nullptr ||
+           !main.find<QMenu>("lesson_menu")->actions().contains(first))
          return false;
        first->trigger();
        return main.state.lesson_progress.lesson && !main.state.experiment_components.empty() &&
@@ -411,7 +412,7 @@ const Taught kTaught[] = {
      [] {
        EditedMainWindow main;
        main.state.lesson_progress.lesson = locked_lesson();
-       main.find<QAction>("关闭课堂任务")->trigger();
+       main.find<QAction>("close_lesson")->trigger();
        return !main.state.lesson_progress.lesson && main.state.experiment_components.size() == 1;
      }},
     {"被锁定的操作不起作用，提示栏说明原因；开关、变阻器的滑片、旋钮、多用表的选择开关、仪表窗口和提示栏总是"
@@ -484,12 +485,12 @@ const Taught kTaught[] = {
      [] {
        EditedMainWindow main;
        main.window.show();
-       for (const char* item : {"开始新的实验", "打开实验文件", "退出程序"}) {
+       for (const char* item : {"new_experiment", "open_experiment", "quit_program"}) {
          main.services.answers.push_back(MessageAnswer::Cancel);
          main.find<QAction>(item)->trigger();
        }
        main.services.answers.push_back(MessageAnswer::Cancel);
-       main.find<QMenu>("示例实验")->actions().front()->trigger();
+       main.find<QMenu>("examples_menu")->actions().front()->trigger();
        for (const auto& asked : main.services.message_boxes)
          if (asked.text != "当前实验已修改，是否保存？") return false;
        return main.services.message_boxes.size() == 4 && main.services.file_dialogs.empty() &&
@@ -501,7 +502,7 @@ const Taught kTaught[] = {
        BoardWindow board;
        board.b.tool(placing(Kind::Lamp));
        board.b.press(3, 3);
-       for (const char* item : {"开始新的手绘", "打开手绘文件"}) {
+       for (const char* item : {"new_drawing", "open_drawing"}) {
          board.b.services.answers.push_back(MessageAnswer::Cancel);
          board.window->findChild<QAction*>(QString::fromUtf8(item))->trigger();
        }

@@ -66,7 +66,7 @@ TEST_F(CommandFixture, SavedPictureHasTheFormatOfItsNameAndCanBeOpened) {
   EXPECT_EQ(services.file_dialogs[0].default_extension, "bmp") << "as the filter writes it";
   const test_support::MessageBoxCall& question = services.message_boxes[0];
   EXPECT_EQ(question.text, "成功保存实物图，是否查看？");
-  EXPECT_EQ(question.title, "");
+  EXPECT_EQ(question.title_id, MessageTitle::Program);
   EXPECT_EQ(question.buttons, MessageButtons::YesNoDefaultNo);
   EXPECT_EQ(question.icon, MessageIcon::Question);
 }

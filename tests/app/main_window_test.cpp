@@ -84,11 +84,11 @@ TEST_F(WindowFixture, StartsWithItsNamedControlsCaptionAndHelpText) {
   for (const auto& [radio, caption] :
        {std::pair{"实物_选择", "选择"}, {"实物_删除", "删除"}, {"实物_导线", "导线"}})
     EXPECT_EQ(find<QAbstractButton>(radio)->text(), QString::fromUtf8(caption));
-  EXPECT_TRUE(action("显示元件标签")->isChecked());
-  EXPECT_FALSE(action("隐藏元件标签")->isChecked());
-  EXPECT_TRUE(action("中")->isChecked());
-  for (const char* menu : {"文件&F", "帮助&H"}) find<QMenu>(menu);
-  for (const char* item : {"开始新的实验", "打开实验文件", "保存当前实验", "使用帮助", "关于"}) action(item);
+  EXPECT_TRUE(action("setting_XSYJBQ_1")->isChecked());
+  EXPECT_FALSE(action("setting_XSYJBQ_0")->isChecked());
+  EXPECT_TRUE(action("setting_DXCX_4")->isChecked());
+  for (const char* menu : {"file_menu", "help_menu"}) find<QMenu>(menu);
+  for (const char* item : {"new_experiment", "open_experiment", "save_experiment", "help", "about"}) action(item);
   // The colour bar picks colours with the brush picture, the canvas with the cross-hair.
   const QCursor bar_cursor = find("实物元件彩条框")->cursor();
   EXPECT_EQ(bar_cursor.shape(), Qt::BitmapCursor);
@@ -302,13 +302,15 @@ TEST_F(WindowFixture, LayoutFollowsTheWindowAtTwoSizes) {
 }
 
 TEST_F(WindowFixture, SettingsMenuItemsStoreTheirValues) {
+  const auto item_action = [this](const SettingItem& item) {
+    return action(("setting_" + std::string(item.store_name) + "_" + std::to_string(item.value)).c_str());
+  };
   for (const SettingItem& item : setting_items()) {
-    action(std::string(item.item).c_str())->trigger();
+    item_action(item)->trigger();
     EXPECT_EQ(services.settings.at(std::string(item.store_name)), item.stored_text) << item.item;
     for (const SettingItem& other : setting_items())
       if (other.group == item.group) {
-        EXPECT_EQ(action(std::string(other.item).c_str())->isChecked(), other.item == item.item)
-            << other.item;
+        EXPECT_EQ(item_action(other)->isChecked(), other.item == item.item) << other.item;
       }
   }
 }
@@ -321,15 +323,15 @@ TEST_F(WindowFixture, SavedExperimentReopensAndADamagedFileKeepsTheBoard) {
   const std::string text = build_circuit_text(state, Board::Experiment);
   services.dialog_answers = {std::string("/lab/w.aie"), std::string("/lab/w.aie"),
                              std::string("/lab/bad.aie")};
-  action("保存当前实验")->trigger();
+  action("save_experiment")->trigger();
   ASSERT_EQ(services.files.count("/lab/w.aie"), 1u);
-  action("开始新的实验")->trigger();
+  action("new_experiment")->trigger();
   EXPECT_TRUE(state.experiment_components.empty());
-  action("打开实验文件")->trigger();
+  action("open_experiment")->trigger();
   EXPECT_EQ(build_circuit_text(state, Board::Experiment), text);
 
   services.files["/lab/bad.aie"] = services.files.at("/lab/w.aie").substr(0, 8) + std::string(8, '\x01');
-  action("打开实验文件")->trigger();
+  action("open_experiment")->trigger();
   EXPECT_EQ(build_circuit_text(state, Board::Experiment), text);
   ASSERT_EQ(services.message_boxes.size(), 1u);
   EXPECT_EQ(services.message_boxes[0].title, "提示");
@@ -450,7 +452,7 @@ namespace {
 TEST_F(WindowFixture, ExperimentDrawingIsThePictureShown) {
   services.files["/lab/series.aie"] = test_support::read_fixture("experiment_series.aie");
   services.dialog_answers = {std::string("/lab/series.aie")};
-  action("打开实验文件")->trigger();
+  action("open_experiment")->trigger();
   ASSERT_FALSE(state.experiment_components.empty());
   const Picture shown =
       window.canvas_picture(PictureSource::ExperimentArea).convertToFormat(QImage::Format_RGB32);

@@ -77,7 +77,7 @@ struct PrintFixture : ::testing::Test {
 
 TEST_F(PrintFixture, ToolBarAndDiagramWindowPrintTheirPictures) {
   open_fixture("/lesson/experiment_series.aie");
-  auto* print = window.findChild<QAction*>(QStringLiteral("打印"));
+  auto* print = window.findChild<QAction*>(QStringLiteral("print"));
   ASSERT_NE(print, nullptr);
   print->trigger();
   ASSERT_EQ(printed.size(), 1u);

@@ -56,7 +56,7 @@ struct ReaderWindow : ExperimentWindow {
     EXPECT_TRUE(qt_speaks_chinese);
     dialogs.set_owner(&window);
     services.on_message_box = [this](const MessageBoxCall& box) {
-      return dialogs.message_box(box.text, box.title, box.buttons, box.icon);
+      return dialogs.message_box(box.text, box.title_id, box.buttons, box.icon);
     };
     install_example("04_current_and_voltage.aie");
     install_example("lesson_01_series_circuit.ail");

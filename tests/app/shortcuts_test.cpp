@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
@@ -124,13 +126,13 @@ TEST_F(ShortcutFixture, SaveKeysWriteTheBoardsFileAndSaveAsAsks) {
     const char* save_item;
   };
   for (const Case& c :
-       {Case{Board::Experiment, &window, "/lab/series.aie", "experiment_series.aie", "保存当前实验"},
+       {Case{Board::Experiment, &window, "/lab/series.aie", "experiment_series.aie", "save_experiment"},
         Case{Board::Drawing, drawboard_window(window.context()), "/lab/switch.aip", "drawing_switch.aip",
-             "保存手绘文件"}}) {
+             "save_drawing"}}) {
     SCOPED_TRACE(c.path);
     QStringList items;
     for (QAction* action : c.window->actions()) items << action->objectName();
-    EXPECT_EQ(items.indexOf(QStringLiteral("另存为…")), items.indexOf(QString::fromUtf8(c.save_item)) + 1);
+    EXPECT_EQ(items.indexOf(QStringLiteral("save_as")), items.indexOf(QString::fromUtf8(c.save_item)) + 1);
     services.files[c.path] = test_support::read_fixture(c.fixture);
     services.dialog_answers.push_back(c.path);
     open_circuit_file(window.context(), c.board);
@@ -173,7 +175,7 @@ TEST_F(ShortcutFixture, UndoShowsTheClearedHistoryOnceADialogCloses) {
   state.experiment_components.push_back(ComponentRecord{});
   end_edit(state, Board::Experiment);
   show_edit_steps(window);
-  QAction* undo = window.findChild<QAction*>(QStringLiteral("撤销"));
+  QAction* undo = window.findChild<QAction*>(QStringLiteral("undo"));
   ASSERT_NE(undo, nullptr);
   ASSERT_TRUE(undo->isEnabled());
 
@@ -253,10 +255,40 @@ TEST_F(ShortcutFixture, EveryKeyIsShownBesideItsMenuItem) {
   for (QAction* action : drawboard_window(window.context())->actions()) board_items << action->objectName();
   EXPECT_EQ(
       main_items.join(" "),
-      QStringLiteral("实物图 电路图 手绘板 撤销 重做 打印 开始新的实验 打开实验文件 保存当前实验 另存为… "
-                     "电路概况 退出程序 使用帮助"));
-  EXPECT_EQ(board_items.join(" "),
-            QStringLiteral("开始新的手绘 打开手绘文件 保存手绘文件 另存为… 退出 使用帮助 撤销 重做 打印"));
+      QStringLiteral("experiment_picture diagram drawboard undo redo print new_experiment open_experiment "
+                     "save_experiment save_as scene_summary quit_program help"));
+  EXPECT_EQ(
+      board_items.join(" "),
+      QStringLiteral("new_drawing open_drawing save_drawing save_as close_drawboard help undo redo print"));
+  close_drawboard_window(window.context());
+}
+
+// Menus, their items and the tool-bar buttons are known by fixed ASCII names,
+// one for each in its window: what they show is only their caption.
+TEST_F(ShortcutFixture, EveryMenuAndItemHasItsOwnAsciiName) {
+  open_drawboard(window.context());
+  const auto fixed = [](const QString& name) {
+    static const QRegularExpression ascii(QStringLiteral("^[a-z][A-Za-z0-9_]*$"));
+    return ascii.match(name).hasMatch();
+  };
+  for (QWidget* owner : {static_cast<QWidget*>(&window), drawboard_window(window.context())}) {
+    SCOPED_TRACE(owner->objectName().toStdString());
+    QStringList names;
+    for (const QMenu* menu : owner->findChildren<QMenu*>()) {
+      // A tool bar's overflow button carries an empty menu of Qt's own.
+      if (menu->parent()->objectName() == QLatin1String("qt_toolbar_ext_button")) continue;
+      names << menu->objectName();
+      for (const QAction* item : menu->actions())
+        if (!item->isSeparator() && item->menu() == nullptr) names << item->objectName();
+    }
+    for (const QToolBar* bar : owner->findChildren<QToolBar*>())
+      for (const QAction* button : bar->actions())
+        if (!button->isSeparator() && !button->text().isEmpty()) names << button->objectName();
+    EXPECT_GT(names.size(), 20);
+    for (const QString& name : names) EXPECT_TRUE(fixed(name)) << name.toStdString();
+    EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), names.size())
+        << names.join(' ').toStdString();
+  }
   close_drawboard_window(window.context());
 }
 
@@ -316,7 +348,7 @@ TEST(MenuShortcuts, NoKeyIsOneATextFieldEditsWith) {
   };
   ASSERT_TRUE(kept_by(line, QKeySequence(QStringLiteral("Ctrl+A"))));  // the check can fail
   for (const MenuShortcut& row : menu_shortcuts()) {
-    if (row.item == "撤销" || row.item == "重做") continue;
+    if (row.item == "undo" || row.item == "redo") continue;
     for (const QKeySequence& key : QKeySequence::listFromString(
              QString::fromUtf8(row.keys.data(), qsizetype(row.keys.size())), QKeySequence::PortableText)) {
       EXPECT_FALSE(kept_by(line, key)) << row.item;

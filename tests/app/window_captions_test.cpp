@@ -100,8 +100,7 @@ TEST(WindowCaptions, NameAnExampleByItsTitle) {
   const std::string name(example.file_name);
   services.files[examples_folder(services) + "/" + name] =
       test_support::read_file_bytes(std::string(AMPELUNE_EXAMPLES) + "/" + name);
-  auto* item =
-      window.findChild<QAction*>(QString::fromUtf8(example.title.data(), qsizetype(example.title.size())));
+  auto* item = window.findChild<QAction*>(QStringLiteral("example_experiment_1"));
   ASSERT_NE(item, nullptr);
   item->trigger();
   QTest::keyRelease(&window, Qt::Key_Shift);

@@ -177,7 +177,7 @@ TEST(Zoom, The200PercentFrameIsThe100PercentFrameTwiceAsLarge) {
   ExperimentWindow board;
   board.services.files["/lab/series.aie"] = test_support::read_fixture("experiment_series.aie");
   board.services.dialog_answers = {std::string("/lab/series.aie")};
-  board.window.findChild<QAction*>(QStringLiteral("打开实验文件"))->trigger();
+  board.window.findChild<QAction*>(QStringLiteral("open_experiment"))->trigger();
   ASSERT_FALSE(board.state.experiment_components.empty());
   const int width = board.canvas()->width();
   const int height = board.canvas()->height();

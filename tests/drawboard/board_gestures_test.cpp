@@ -176,7 +176,7 @@ TEST_F(Board, TheNameFieldRenamesTheSelectedSymbolThroughTheDialog) {
   typed = "k 2";
   const int shown = controls.shown;
   edit_symbol_name(context, commands);
-  EXPECT_EQ(state.parameter_dialog_kind, "修改手绘元件名称");
+  EXPECT_EQ(state.parameter_dialog_kind, DialogKind::SymbolLabel);
   EXPECT_EQ(symbol(2).label, "K2");
   EXPECT_EQ(symbol(2).name, "开关1");
   EXPECT_EQ(panel.symbol_view.name, "K2");

@@ -14,6 +14,7 @@
 
 #include "editing/editing_fixture.h"
 #include "editing/experiment_canvas_hook.h"
+#include "editing/parameter_dialog_kinds.h"
 #include "editing/settings_panel.h"
 #include "model/component_factory.h"
 
@@ -28,7 +29,8 @@ class DialogPanel final : public SettingsPanel {
   void mirror_symbol_panel() override {}
   void redraw_drawboard() override {}
   void open_parameter_dialog() override {
-    opened.push_back(state_.parameter_dialog_kind + "@" + std::to_string(state_.selected_component));
+    opened.push_back(std::string(dialog_kind_row(*state_.parameter_dialog_kind).caption) + "@" +
+                     std::to_string(state_.selected_component));
   }
   std::vector<std::string> opened;
 

@@ -9,6 +9,7 @@
 #include <deque>
 
 #include "editing/editing_fixture.h"
+#include "editing/parameter_dialog_kinds.h"
 #include "editing/settings_panel.h"
 #include "model/component_factory.h"
 #include "model/type_keys.h"
@@ -27,7 +28,7 @@ class ScriptedPanel final : public SettingsPanel {
   void mirror_symbol_panel() override { ++symbol_mirrors; }
   void redraw_drawboard() override { ++board_redraws; }
   void open_parameter_dialog() override {
-    opened.push_back(context_.state.parameter_dialog_kind);
+    opened.push_back(std::string(dialog_kind_row(*context_.state.parameter_dialog_kind).caption));
     while (!inputs.empty()) {
       const DialogInput input = inputs.front();
       inputs.pop_front();
@@ -312,7 +313,7 @@ TEST_F(PanelEdits, SymbolLabelOnTheBoard) {
   show_component_panel(context, Board::Drawing, 1);
   EXPECT_EQ(state.selected_symbol, 1);
   EXPECT_EQ(panel.symbol_view.category, "电阻");
-  state.parameter_dialog_kind = "修改手绘元件名称";
+  state.parameter_dialog_kind = DialogKind::SymbolLabel;
   panel.type("r7");
   panel.open_parameter_dialog();
   EXPECT_EQ(state.drawing_components.at(1).label, "R7");

@@ -99,7 +99,7 @@ TEST_F(QtServicesTest, ADialogStartsInItsFolderOfferingItsName) {
 // A box given no title (the question after a picture is saved) carries the
 // program's caption, not the name the settings are kept under.
 TEST_F(QtServicesTest, ABoxGivenNoTitleShowsTheProgramsCaption) {
-  for (const std::string& title : {std::string(), std::string("提示")}) {
+  for (const MessageTitle title : {MessageTitle::Program, MessageTitle::Hint}) {
     QString shown;
     QTimer::singleShot(0, [&] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -110,7 +110,7 @@ TEST_F(QtServicesTest, ABoxGivenNoTitleShowsTheProgramsCaption) {
     EXPECT_EQ(services_.message_box("成功保存实物图，是否查看？", title, MessageButtons::YesNoDefaultNo,
                                     MessageIcon::Question),
               MessageAnswer::No);
-    EXPECT_EQ(shown.toStdString(), title.empty() ? "Ampelune V5.6" : title);
+    EXPECT_EQ(shown.toStdString(), title == MessageTitle::Program ? "Ampelune V5.6" : "提示");
   }
 }
 

@@ -41,16 +41,17 @@ class FixedRandom final : public RandomSource {
 
 struct MessageBoxCall {
   std::string text;
-  std::string title;
+  std::string title;  // the title's source text
+  MessageTitle title_id;
   MessageButtons buttons;
   MessageIcon icon;
 };
 
 class FakeServices : public Services {
  public:
-  MessageAnswer message_box(const std::string& text, const std::string& title, MessageButtons buttons,
+  MessageAnswer message_box(const std::string& text, MessageTitle title, MessageButtons buttons,
                             MessageIcon icon) override {
-    message_boxes.push_back({text, title, buttons, icon});
+    message_boxes.push_back({text, std::string(message_title_text(title).source), title, buttons, icon});
     if (on_message_box) return on_message_box(message_boxes.back());
     if (answers.empty()) return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::No;
     const MessageAnswer answer = answers.front();

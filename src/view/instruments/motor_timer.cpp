@@ -1,8 +1,6 @@
 #include "view/instruments/motor_timer.h"
 
-#include <QApplication>
 #include <QTimer>
-#include <QWidget>
 
 #include "platform/app_context.h"
 #include "view/experiment_renderer.h"
@@ -13,21 +11,12 @@ namespace {
 
 constexpr int kTickMilliseconds = 100;
 
-void raise_drawboard_window() {
-  for (QWidget* top : QApplication::topLevelWidgets()) {
-    if (top->objectName() == QStringLiteral("电路图手绘板") && top->isVisible()) {
-      top->raise();
-      top->activateWindow();
-    }
-  }
-}
-
 }  // namespace
 
 void motor_timer_tick(AppContext& context) {
   AppState& state = context.state;
   const TickResult result = advance_animation(state, context.services, state.bell_sound);
-  if (result.raise_drawboard) raise_drawboard_window();
+  if (result.raise_drawboard) context.controls.raise_shown_drawboard();
   if (result.redraw) render_experiment(context, RenderMode::Picture);
 }
 
