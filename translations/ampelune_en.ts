@@ -3213,6 +3213,11 @@ Supply</translation>
         <translation>.</translation>
     </message>
     <message>
+        <source>%1。%2</source>
+        <extracomment>The summary&apos;s parts (%1), then what the circuit does (%2), a sentence of its own.</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
         <source>电路概况</source>
         <translation>Circuit summary</translation>
     </message>

@@ -27,11 +27,13 @@ std::string scene_summary(const AppState& state) {
       said.push_back(with_args(ui_text("Summary", "%1 %2"), {name, reading}));
   }
   //: Between the parts of the summary.
-  std::string summary = joined_texts(said, ui_text("Summary", "；")) + ui_text("Summary", "。");
+  const std::string parts = joined_texts(said, ui_text("Summary", "；"));
   // What the circuit does, as the hint box says it, unless the hints are hidden from the pupils.
   if (!state.experiment_wires.empty() && !state.hints_hidden && state.circuit_message != CircuitMessage::None)
-    summary += ui_text("Hint", circuit_message_text(state.circuit_message));
-  return summary;
+    //: The summary's parts (%1), then what the circuit does (%2), a sentence of its own.
+    return with_args(ui_text("Summary", "%1。%2"),
+                     {parts, ui_text("Hint", circuit_message_text(state.circuit_message))});
+  return parts + ui_text("Summary", "。");
 }
 
 void tell_scene_summary(AppContext& context) {

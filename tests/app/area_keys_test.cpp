@@ -33,6 +33,7 @@
 #include "editing/scene_summary.h"
 #include "platform/image_canvas.h"
 #include "platform/ui_language.h"
+#include "support/english_chosen.h"
 #include "support/fixture_files.h"
 #include "view/area_items.h"
 #include "view/experiment_picture.h"
@@ -430,6 +431,11 @@ TEST(AreaKeys, F9TellsASummaryOfTheExperiment) {
   ASSERT_EQ(w.services.message_boxes.size(), 1u);
   EXPECT_EQ(w.services.message_boxes[0].title, "电路概况");
   EXPECT_EQ(w.services.message_boxes[0].text, parts + "提示：电路畅通。");
+  {
+    EnglishChosen english;  // the hint a sentence of its own after the parts' full stop
+    const std::string summary = scene_summary(w.state);
+    EXPECT_TRUE(summary.ends_with("closed. Hint: the circuit is complete.")) << summary;
+  }
 
   w.state.hints_hidden = true;
   EXPECT_EQ(scene_summary(w.state), parts);
