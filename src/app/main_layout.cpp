@@ -1,5 +1,7 @@
 #include "app/main_layout.h"
 
+#include "platform/control_names.h"
+#include "platform/experiment_area_controls.h"
 #include "view/experiment_renderer.h"
 
 namespace amp {
@@ -19,29 +21,30 @@ struct LayoutRow {
 };
 
 constexpr LayoutRow kLayoutRows[] = {
-    {"菜单工具条", ControlProperty::Width, Base::Width, 0, false},
-    {"实物工具条", ControlProperty::Width, Base::Width, 0, false},
-    {"实物选择夹", ControlProperty::Left, Base::Width, 140, true, true},
-    {"实物选择夹", ControlProperty::Height, Base::Height, 143, true},
-    {"元件设置分组框", ControlProperty::Height, Base::Height, 143, true},
-    {"实物注释分组框", ControlProperty::Height, Base::Height, 143, true},
-    {"实物箭头分组框", ControlProperty::Height, Base::Height, 143, true},
-    {"实物元件彩条框", ControlProperty::Top, Base::Height, 143 + 24, true},
-    {"实物注释彩条框", ControlProperty::Top, Base::Height, 143 + 24, true},
-    {"实物箭头彩条框", ControlProperty::Top, Base::Height, 143 + 24, true},
-    {"后台画板", ControlProperty::Width, Base::Width, 226, true, true},
-    {"后台画板", ControlProperty::Height, Base::Height, 148, true},
-    {"显示画板", ControlProperty::Width, Base::Width, 226, true, true},
-    {"显示画板", ControlProperty::Height, Base::Height, 148, true},
-    {"元件说明标签", ControlProperty::Height, Base::Height, 143 + 235, true},
-    {"实物提示超级编辑框", ControlProperty::Top, Base::Height, 77, true},
-    {"实物提示超级编辑框", ControlProperty::Width, Base::Width, 15, true},
-    {"提示状态标签", ControlProperty::Top, Base::Height, 82, true},
+    {control_names::kMenuToolBar, ControlProperty::Width, Base::Width, 0, false},
+    {control_names::kMainToolBar, ControlProperty::Width, Base::Width, 0, false},
+    {control_names::kSideTab, ControlProperty::Left, Base::Width, 140, true, true},
+    {control_names::kSideTab, ControlProperty::Height, Base::Height, 143, true},
+    {control_names::kComponentPanel, ControlProperty::Height, Base::Height, 143, true},
+    {control_names::kAnnotationPanel, ControlProperty::Height, Base::Height, 143, true},
+    {control_names::kArrowPanel, ControlProperty::Height, Base::Height, 143, true},
+    {kComponentColourBar, ControlProperty::Top, Base::Height, 143 + 24, true},
+    {kAnnotationColourBar, ControlProperty::Top, Base::Height, 143 + 24, true},
+    {kArrowColourBar, ControlProperty::Top, Base::Height, 143 + 24, true},
+    {control_names::kBackCanvas, ControlProperty::Width, Base::Width, 226, true, true},
+    {control_names::kBackCanvas, ControlProperty::Height, Base::Height, 148, true},
+    {control_names::kCanvas, ControlProperty::Width, Base::Width, 226, true, true},
+    {control_names::kCanvas, ControlProperty::Height, Base::Height, 148, true},
+    {control_names::kComponentDescription, ControlProperty::Height, Base::Height, 143 + 235, true},
+    {control_names::kHintBox, ControlProperty::Top, Base::Height, 77, true},
+    {control_names::kHintBox, ControlProperty::Width, Base::Width, 15, true},
+    {control_names::kHintMark, ControlProperty::Top, Base::Height, 82, true},
 };
 
 int canvas_height_of(const std::vector<ControlSetting>& settings) {
   for (const ControlSetting& setting : settings)
-    if (setting.control == "显示画板" && setting.property == ControlProperty::Height) return setting.value;
+    if (setting.control == control_names::kCanvas && setting.property == ControlProperty::Height)
+      return setting.value;
   return 0;
 }
 

@@ -58,6 +58,8 @@
 #include "editing/tool_box_keys.h"
 #include "editing/wire_chooser.h"
 #include "model/example_experiments.h"
+#include "platform/control_names.h"
+#include "platform/experiment_area_controls.h"
 #include "platform/image_canvas.h"
 #include "platform/menu_keys.h"
 #include "platform/menu_shortcuts.h"
@@ -123,18 +125,18 @@ MainWindow::MainWindow(AppState& state, Services& services, QWidget* parent)
   build_controls();
   // The experiment view draws on, and the editing tools listen to, these widgets.
   surface_ = new QtExperimentSurface(this, context_);
-  new ExperimentCanvasHook(control("显示画板"), context_);
-  new AreaKeyHook(control("显示画板"), context_);
-  new AreaAccessibility(control("显示画板"), context_);
-  instruments_ = std::make_unique<InstrumentWindowOwner>(context_, control("显示画板"), this);
+  new ExperimentCanvasHook(control(control_names::kCanvas), context_);
+  new AreaKeyHook(control(control_names::kCanvas), context_);
+  new AreaAccessibility(control(control_names::kCanvas), context_);
+  instruments_ = std::make_unique<InstrumentWindowOwner>(context_, control(control_names::kCanvas), this);
   new SettingsPanelHook(
-      control("元件设置分组框"), context_, [this] { render_drawboard(context_); },
+      control(control_names::kComponentPanel), context_, [this] { render_drawboard(context_); },
       [this] { return drawboard_window(context_); });
   build_tool_bars();
   build_menus();
   side_panels_ = new SidePanelsHook(this, context_);
   tool_box_keys_ = new ToolBoxKeys(this);
-  new EditRecorder(context_, control("显示画板"), this);
+  new EditRecorder(context_, control(control_names::kCanvas), this);
   side_panels_->cancel_on_move(client_);
   for (QToolButton* button : palette_buttons_) side_panels_->cancel_on_move(button);
   page_label_->installEventFilter(this);
@@ -154,7 +156,7 @@ MainWindow::~MainWindow() {
 
 void MainWindow::build_controls() {
   tab_ = new QTabWidget(client_);
-  tab_->setObjectName(QStringLiteral("实物选择夹"));
+  tab_->setObjectName(qstr(control_names::kSideTab));
   tab_->tabBar()->hide();             // pages follow the chosen tool
   tab_->setFocusPolicy(Qt::NoFocus);  // its hidden tab bar would hold Tab still
   tab_->setDocumentMode(true);
@@ -177,22 +179,22 @@ void MainWindow::build_controls() {
   tab_->resize(tab_->width() + extra, tab_->height());
 
   // The place the focus is parked out of sight: Tab passes it by.
-  control("焦点编辑框")->setFocusPolicy(Qt::ClickFocus);
-  hint_box_ = findChild<QTextEdit*>(QStringLiteral("实物提示超级编辑框"));
+  control(control_names::kFocusField)->setFocusPolicy(Qt::ClickFocus);
+  hint_box_ = findChild<QTextEdit*>(qstr(control_names::kHintBox));
   QPalette hint_palette = hint_box_->palette();
   hint_palette.setColor(QPalette::Base, hint_palette.color(QPalette::Button));
   hint_box_->setPalette(hint_palette);
-  control("提示状态标签")->hide();
-  palette_background_ = findChild<QLabel*>(QStringLiteral("元件箱底标签"));
+  control(control_names::kHintMark)->hide();
+  palette_background_ = findChild<QLabel*>(qstr(control_names::kPaletteBottom));
   palette_background_->setFrameShape(QFrame::Panel);
   palette_background_->setFrameShadow(QFrame::Sunken);
   page_label_ = new QLabel(client_);
-  page_label_->setObjectName(QStringLiteral("实物上下标签"));
+  page_label_->setObjectName(qstr(control_names::kPageLabel));
   page_label_->setAlignment(Qt::AlignCenter);
   page_label_->hide();
   // The annotation box just holds its text: no frame, margin, scroll bars or wrapping.
-  auto* annotation_box = new QTextEdit(control("显示画板"));
-  annotation_box->setObjectName(QStringLiteral("实物注释编辑框"));
+  auto* annotation_box = new QTextEdit(control(control_names::kCanvas));
+  annotation_box->setObjectName(qstr(control_names::kAnnotationBox));
   annotation_box->setFrameShape(QFrame::NoFrame);
   annotation_box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   annotation_box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -202,7 +204,9 @@ void MainWindow::build_controls() {
   annotation_box->hide();
   make_palette_button(1);
   const std::pair<const char*, void (*)(AppContext&)> radios[] = {
-      {"实物_选择", choose_select_tool}, {"实物_删除", choose_delete_tool}, {"实物_导线", choose_wire_tool}};
+      {control_names::kSelectRadio, choose_select_tool},
+      {control_names::kDeleteRadio, choose_delete_tool},
+      {control_names::kWireRadio, choose_wire_tool}};
   for (const auto& [name, handler] : radios)
     connect(findChild<QRadioButton*>(qstr(name)), &QRadioButton::clicked, this,
             [this, handler = handler] { handler(context_); });
@@ -210,7 +214,7 @@ void MainWindow::build_controls() {
 
 void MainWindow::build_tool_bars() {
   menu_toolbar_ = new QToolBar(client_);
-  menu_toolbar_->setObjectName(QStringLiteral("菜单工具条"));
+  menu_toolbar_->setObjectName(qstr(control_names::kMenuToolBar));
   menu_toolbar_->setGeometry(0, 0, 842, 26);
   const std::pair<const char*, const char*> menu_items[] = {{"file_menu_button", AMP_TEXT("Menu", "文件&F")},
                                                             {"help_menu_button", AMP_TEXT("Menu", "帮助&H")}};
@@ -223,7 +227,7 @@ void MainWindow::build_tool_bars() {
           [this](QAction* action) { show_menu_toolbar_popup(context_, action->data().toInt()); });
 
   auto* main_toolbar = new QToolBar(client_);
-  main_toolbar->setObjectName(QStringLiteral("实物工具条"));
+  main_toolbar->setObjectName(qstr(control_names::kMainToolBar));
   main_toolbar->setGeometry(0, 26, 842, 40);
   main_toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   main_toolbar->setIconSize(QSize(16, 16));
@@ -327,7 +331,7 @@ QWidget* MainWindow::control(const char* name) const { return findChild<QWidget*
 
 QToolButton* MainWindow::make_palette_button(int tag) {
   auto* button = new QToolButton(client_);
-  button->setObjectName(QStringLiteral("实物父按钮"));
+  button->setObjectName(qstr(control_names::kPartButton));
   read_as_push_button(button);
   button->setProperty("tag", QString::number(tag));
   button->setCheckable(true);  // drawn sunken while its part is the tool; read as a push button
@@ -355,16 +359,16 @@ void MainWindow::initialise(PictureLoading pictures) {
   initialise_main_window(context_);
   start_motor_timer(this, context_);
   const QPixmap colour_bar = QPixmap::fromImage(context_.state.colour_bar_bitmap);
-  for (const char* bar : {"实物元件彩条框", "实物注释彩条框", "实物箭头彩条框"})
+  for (std::string_view bar : {kComponentColourBar, kAnnotationColourBar, kArrowColourBar})
     findChild<QLabel*>(qstr(bar))->setPixmap(colour_bar);
 }
 
 void MainWindow::show_settings() {
   for (std::size_t k = 0; k < setting_items().size(); ++k)
     setting_actions_.at(k)->setChecked(setting_item_checked(context_.state, setting_items()[k]));
-  findChild<QLineEdit*>(QStringLiteral("实物箭刃编辑框"))
+  findChild<QLineEdit*>(qstr(control_names::kArrowHeadField))
       ->setText(QString::number(context_.state.experiment_sheet.arrow_style.head_length));
-  findChild<QLineEdit*>(QStringLiteral("实物箭柄编辑框"))
+  findChild<QLineEdit*>(qstr(control_names::kArrowShaftField))
       ->setText(QString::number(context_.state.experiment_sheet.arrow_style.shaft_width));
   findChild<QComboBox*>(QStringLiteral("缩放框"))
       ->setCurrentText(zoom_text(context_.state.experiment_view.zoom));
@@ -431,14 +435,14 @@ void MainWindow::show_tab_page(int page) { tab_->setCurrentIndex(page); }
 
 void MainWindow::reset_experiment_panels() {
   show_tab_page(0);
-  auto* annotation_box = findChild<QTextEdit*>(QStringLiteral("实物注释编辑框"));
+  auto* annotation_box = findChild<QTextEdit*>(qstr(control_names::kAnnotationBox));
   annotation_box->hide();
   annotation_box->clear();
-  control("焦点编辑框")->setFocus();
+  control(control_names::kFocusField)->setFocus();
 }
 
 void MainWindow::focus_experiment_area() {
-  control("显示画板")->setFocus(Qt::OtherFocusReason);
+  control(control_names::kCanvas)->setFocus(Qt::OtherFocusReason);
   enter_area_focus(context_, false);
 }
 
@@ -459,7 +463,7 @@ Picture MainWindow::canvas_picture(PictureSource source) {
   if (source == PictureSource::Diagram)
     return context_.state.diagram_window_open ? context_.state.diagram_image : Picture();
   const bool experiment = source == PictureSource::ExperimentArea;
-  const char* canvas_name = experiment ? "显示画板" : "前绘画板";
+  const char* canvas_name = experiment ? control_names::kCanvas : control_names::kDrawingCanvas;
   for (QWidget* window : QApplication::topLevelWidgets()) {
     auto* canvas = window->findChild<QWidget*>(qstr(canvas_name));
     if (canvas == nullptr) continue;
@@ -506,7 +510,7 @@ void MainWindow::show_lesson_tasks() {
   if (!appearing || !lesson_panel_->isFloating()) return;
   // Floating in the top right corner of the experiment area, clear of the
   // settings panel on its right, the hint box below it and the lesson's notes.
-  const QWidget* canvas = control("显示画板");
+  const QWidget* canvas = control(control_names::kCanvas);
   const QRect area(canvas->mapToGlobal(QPoint(0, 0)), canvas->size());
   lesson_panel_->setGeometry(floating_lesson_panel_place(area, notes_right_edge(context_.state, *canvas)));
 }
@@ -516,7 +520,7 @@ void MainWindow::show_at_pointer(const std::string& text) {
   // which comes after the refused press or drag.
   if (pointer_tip_ == nullptr) {
     pointer_tip_ = new QLabel(this, Qt::ToolTip);
-    pointer_tip_->setObjectName(QStringLiteral("指针提示"));
+    pointer_tip_->setObjectName(qstr(control_names::kPointerTip));
     pointer_tip_->setForegroundRole(QPalette::ToolTipText);
     pointer_tip_->setBackgroundRole(QPalette::ToolTipBase);
     pointer_tip_->setAutoFillBackground(true);
@@ -568,13 +572,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space) return false;
     if (place_from_palette(context_, watched->property("tag").toInt()))
-      control("显示画板")->setFocus(Qt::OtherFocusReason);
+      control(control_names::kCanvas)->setFocus(Qt::OtherFocusReason);
     show_palette();
     return true;
   }
   if (watched == page_label_ && event->type() == QEvent::MouseButtonPress &&
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-    control("焦点编辑框")->setFocus();
+    control(control_names::kFocusField)->setFocus();
     flip_palette_page(context_);
     return true;
   }

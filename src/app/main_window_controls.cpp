@@ -2,6 +2,7 @@
 
 #include "model/board_tool.h"
 #include "model/ui_text.h"
+#include "platform/control_names.h"
 
 namespace amp {
 namespace {
@@ -97,6 +98,8 @@ constexpr ControlRow kRows[] = {
     {"实物箭头分组框", "箭头说明标签", K::Label, 6, 137, 120, 272, kArrowUsage},
     {"实物箭头分组框", "实物箭头彩条框", K::ColourBar, 0, 454, 130, 24, ""},
 };
+
+static_assert(control_names::has_every_control(kRows, control_names::kMainWindowRows));
 
 constexpr AccessibleText kAccessibleTexts[] = {
     {"窗口", "", "", AMP_TEXT("Accessible", "直流电路实验模拟")},

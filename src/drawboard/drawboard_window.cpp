@@ -22,6 +22,8 @@
 #include "drawboard/drawboard_window_controls.h"
 #include "drawboard/drawboard_window_widget.h"
 #include "platform/app_state.h"
+#include "platform/control_names.h"
+#include "platform/qt_string.h"
 #include "platform/ui_language.h"
 #include "view/canvas_zoom.h"
 
@@ -55,7 +57,7 @@ DrawboardWindow::DrawboardWindow(AppContext& context, std::unique_ptr<DrawboardC
       commands_(std::move(commands)),
       back_(621, 502),
       preview_canvas_(60, 32) {
-  setObjectName(QStringLiteral("电路图手绘板"));
+  setObjectName(qstr(control_names::kDrawboardWindow));
   setWindowTitle(qui("Window", "电路图手绘板"));
   setAttribute(Qt::WA_DeleteOnClose);
   client_ = new QWidget(this);
@@ -70,7 +72,7 @@ DrawboardWindow::DrawboardWindow(AppContext& context, std::unique_ptr<DrawboardC
         paint_drawboard_items(state_, probe);
         return probe.drawn_box();
       });
-  add_zoom_box(findChild<QToolBar*>(QStringLiteral("手绘工具条")), *zoom_);
+  add_zoom_box(findChild<QToolBar*>(qstr(control_names::kDrawingToolBar)), *zoom_);
   add_zoom_keys(this, *zoom_);
   build_controls();
   connect_controls();

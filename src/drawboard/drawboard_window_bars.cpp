@@ -5,6 +5,7 @@
 #include <QToolBar>
 
 #include "drawboard/drawboard_window_controls.h"
+#include "platform/control_names.h"
 #include "platform/image_canvas.h"
 #include "platform/menu_keys.h"
 #include "platform/menu_shortcuts.h"
@@ -48,7 +49,7 @@ std::map<BoardCommand, QAction*> build_drawboard_bars(QMainWindow* window,
   }
   assign_menu_shortcuts(window, file_menu->actions() + help_menu->actions());
   auto* menu_bar = window->addToolBar(qui("Tool bar", "菜单工具条"));
-  menu_bar->setObjectName(QStringLiteral("菜单工具条"));
+  menu_bar->setObjectName(qstr(control_names::kMenuToolBar));
   menu_bar->setMovable(false);
   struct Popup {
     const char* name;
@@ -71,7 +72,7 @@ std::map<BoardCommand, QAction*> build_drawboard_bars(QMainWindow* window,
   add_menu_keys(window, openers);
   window->addToolBarBreak();
   auto* tools = window->addToolBar(qui("Tool bar", "手绘工具条"));
-  tools->setObjectName(QStringLiteral("手绘工具条"));
+  tools->setObjectName(qstr(control_names::kDrawingToolBar));
   tools->setMovable(false);
   tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
   for (const BoardToolbarButton& b : drawboard_toolbar_buttons()) {

@@ -19,6 +19,8 @@
 #include "drawboard/symbol_turns.h"
 #include "editing/side_panel_room.h"
 #include "platform/app_state.h"
+#include "platform/control_names.h"
+#include "platform/qt_string.h"
 
 namespace amp {
 
@@ -26,36 +28,38 @@ namespace {
 
 // The panel commands that turn and mirror the selected symbol.
 constexpr std::pair<const char*, void (*)(AppContext&)> kTurnLabels[] = {
-    {"逆时针标签", rotate_symbol_counterclockwise},
-    {"顺时针标签", rotate_symbol_clockwise},
-    {"左右翻标签", flip_symbol_left_right},
-    {"上下翻标签", flip_symbol_up_down},
+    {control_names::kTurnLeftLabel, rotate_symbol_counterclockwise},
+    {control_names::kTurnRightLabel, rotate_symbol_clockwise},
+    {control_names::kFlipLeftRightLabel, flip_symbol_left_right},
+    {control_names::kFlipUpDownLabel, flip_symbol_up_down},
 };
 
 // The arrow page's spinners.
 constexpr std::pair<const char*, void (*)(AppContext&, int)> kSpinners[] = {
-    {"手绘箭头调节器", spin_drawing_arrow_type},
-    {"手绘箭刃调节器", spin_drawing_arrow_head},
-    {"手绘箭粗调节器", spin_drawing_arrow_shaft},
+    {control_names::kDrawingArrowTypeSpinner, spin_drawing_arrow_type},
+    {control_names::kDrawingArrowHeadSpinner, spin_drawing_arrow_head},
+    {control_names::kDrawingArrowShaftSpinner, spin_drawing_arrow_shaft},
 };
 
 constexpr DropDown kDropDowns[] = {
-    {"手绘字体名列表框", "手绘字体名标签", "手绘字体名下拉标签", choose_drawing_font_face},
-    {"手绘字体大小列表框", "手绘字体大小标签", "手绘字大小下拉标签", choose_drawing_font_size},
+    {control_names::kDrawingFontFaceList, control_names::kDrawingFontFaceLabel,
+     control_names::kDrawingFontFaceDropDown, choose_drawing_font_face},
+    {control_names::kDrawingFontSizeList, control_names::kDrawingFontSizeLabel,
+     control_names::kDrawingFontSizeDropDown, choose_drawing_font_size},
 };
 
 }  // namespace
 
 void DrawboardWindow::build_canvas() {
   canvas_ = new QLabel(client_);
-  canvas_->setObjectName(QStringLiteral("前绘画板"));
+  canvas_->setObjectName(qstr(control_names::kDrawingCanvas));
   canvas_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   canvas_->setMouseTracking(true);
   canvas_->setFocusPolicy(Qt::ClickFocus);
   canvas_->installEventFilter(this);
   new BoardKeyHook(canvas_, context_);
   annotation_box_ = new QTextEdit(canvas_);
-  annotation_box_->setObjectName(QStringLiteral("手绘注释编辑框"));
+  annotation_box_->setObjectName(qstr(control_names::kDrawingAnnotationBox));
   annotation_box_->setFrameShape(QFrame::NoFrame);
   annotation_box_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   annotation_box_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -71,7 +75,7 @@ void DrawboardWindow::build_canvas() {
 // their looks need.
 void DrawboardWindow::build_controls() {
   tab_ = new QTabWidget(client_);
-  tab_->setObjectName(QStringLiteral("手绘选择夹"));
+  tab_->setObjectName(qstr(control_names::kDrawingSideTab));
   tab_->setDocumentMode(true);
   tab_->tabBar()->hide();  // pages follow the chosen tool
   std::map<std::string, QWidget*> parents = {{"", client_}};
@@ -90,23 +94,23 @@ void DrawboardWindow::build_controls() {
                        page == kBoardPages[0] ? context_.state.side_panel_extra : 0);
 
   const QString box_colour = QStringLiteral("background-color: rgb(0, 128, 192)");
-  control("元件箱顶标签")->setStyleSheet(box_colour);
-  box_bottom_ = control<QLabel>("元件箱底标签");
+  control(control_names::kPaletteTop)->setStyleSheet(box_colour);
+  box_bottom_ = control<QLabel>(control_names::kPaletteBottom);
   box_bottom_->setStyleSheet(box_colour);
   box_bottom_->setFrameShape(QFrame::Panel);
   box_bottom_->setFrameShadow(QFrame::Sunken);
-  control("手绘导线标签")->setStyleSheet(QStringLiteral("background-color: black"));
-  page_label_ = control<QLabel>("手绘上下标签");
+  control(control_names::kDrawingWireColourLabel)->setStyleSheet(QStringLiteral("background-color: black"));
+  page_label_ = control<QLabel>(control_names::kDrawingPageLabel);
   page_label_->setAlignment(Qt::AlignCenter);
   add_palette_button();
-  hint_ = control<QTextEdit>("手绘提示超级编辑框");
+  hint_ = control<QTextEdit>(control_names::kDrawingHintBox);
   QPalette hint_palette = hint_->palette();
   hint_palette.setColor(QPalette::Base, hint_palette.color(QPalette::Window));
   hint_->setPalette(hint_palette);
-  grid_mark_ = control<QLabel>("手绘问对框");
+  grid_mark_ = control<QLabel>(control_names::kGridMark);
   grid_mark_->setFrameShape(QFrame::Box);
   grid_mark_->setAlignment(Qt::AlignCenter);
-  description_ = control<QLabel>("手绘元说明标签");
+  description_ = control<QLabel>(control_names::kSymbolDescription);
   QFont small = description_->font();
   small.setPixelSize(11);
   description_->setFont(small);
@@ -131,12 +135,13 @@ void DrawboardWindow::connect_controls() {
     connect(radio, &QRadioButton::clicked, this,
             [this, tool = tool] { press_drawboard_tool_control(context_, {tool}); });
   }
-  on_press("手绘导线标签", [this] { press_drawboard_tool_control(context_, {Tool::Wire}); });
-  on_press("手绘上下标签", [this] {
+  on_press(control_names::kDrawingWireColourLabel,
+           [this] { press_drawboard_tool_control(context_, {Tool::Wire}); });
+  on_press(control_names::kDrawingPageLabel, [this] {
     canvas_->setFocus();
     flip_drawing_tool_page(context_);
   });
-  on_press("名称编辑框", [this] { edit_symbol_name(context_, *commands_); });
+  on_press(control_names::kNameField, [this] { edit_symbol_name(context_, *commands_); });
   for (const auto& [name, command] : kTurnLabels)
     on_press(name, [this, command = command] { command(context_); });
   for (const FontFlagLabels& row : kFontFlags) {
@@ -176,7 +181,8 @@ void DrawboardWindow::on_press(const char* name, std::function<void()> action) {
 void DrawboardWindow::add_palette_button() {
   auto* button = new QToolButton(client_);
   const int tag = static_cast<int>(palette_.size()) + 1;
-  button->setObjectName(tag == 1 ? QStringLiteral("手绘父按钮") : QStringLiteral("手绘按钮%1").arg(tag));
+  button->setObjectName(tag == 1 ? qstr(control_names::kDrawingPartButton)
+                                 : QStringLiteral("手绘按钮%1").arg(tag));
   button->setProperty("tag", tag);
   button->setCheckable(true);
   button->setFocusPolicy(Qt::NoFocus);

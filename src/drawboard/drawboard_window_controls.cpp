@@ -2,6 +2,7 @@
 
 #include "drawboard/drawboard_controls.h"
 #include "model/ui_text.h"
+#include "platform/control_names.h"
 
 namespace amp {
 namespace {
@@ -58,6 +59,7 @@ constexpr ControlRow kRows[] = {
     {"手绘箭头分组框", "手绘箭粗调节器", K::Spinner, 102, 110, 18, 22, ""},
     {"手绘箭头分组框", "手绘箭头彩条框", K::ColourBar, 2, 0, 130, 24, ""},
 };
+static_assert(control_names::has_every_control(kRows, control_names::kDrawboardWindowRows));
 
 // What assistive technology reads for the controls without a caption of their own.
 constexpr AccessibleText kAccessibleTexts[] = {

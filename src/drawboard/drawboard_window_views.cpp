@@ -22,6 +22,7 @@
 #include "editing/experiment_canvas_hook.h"
 #include "model/ui_text.h"
 #include "platform/app_state.h"
+#include "platform/control_names.h"
 #include "platform/ui_language.h"
 #include "view/arrows.h"
 #include "view/canvas_zoom.h"
@@ -114,11 +115,11 @@ void DrawboardWindow::show_display_settings() {
 }
 
 void DrawboardWindow::show_grid_mark(bool shown) {
-  control<QLabel>("手绘问对框")->setText(shown ? QStringLiteral("√") : QStringLiteral("？"));
+  control<QLabel>(control_names::kGridMark)->setText(shown ? QStringLiteral("√") : QStringLiteral("？"));
 }
 
 void DrawboardWindow::show_drawing_colour(int colour) {
-  control<QLabel>("手绘导线标签")
+  control<QLabel>(control_names::kDrawingWireColourLabel)
       ->setStyleSheet(QStringLiteral("background-color: %1").arg(qt_colour(colour).name()));
   QPalette text_palette = annotation_box_->palette();
   text_palette.setColor(QPalette::Text, qt_colour(colour));
@@ -126,8 +127,8 @@ void DrawboardWindow::show_drawing_colour(int colour) {
 }
 
 void DrawboardWindow::set_font_captions(const std::string& face, const std::string& size) {
-  control<QLabel>("手绘字体名标签")->setText(qstr(face));
-  control<QLabel>("手绘字体大小标签")->setText(qstr(size));
+  control<QLabel>(control_names::kDrawingFontFaceLabel)->setText(qstr(face));
+  control<QLabel>(control_names::kDrawingFontSizeLabel)->setText(qstr(size));
 }
 
 void DrawboardWindow::show_font_flag(FontFlag flag, bool on) {
@@ -189,13 +190,14 @@ Point DrawboardWindow::refocus_annotation_box() {
 void DrawboardWindow::show_arrow_preview(int type, int colour, int head_length, int shaft_width, bool over) {
   if (!over) preview_canvas_.clear(rgb_colour(255, 255, 255));
   draw_arrow(preview_canvas_, type, colour, head_length, shaft_width, 0, 16, 48, 0);
-  control<QLabel>("手绘箭头画板")->setPixmap(QPixmap::fromImage(preview_canvas_.image()));
+  control<QLabel>(control_names::kDrawingArrowPreview)
+      ->setPixmap(QPixmap::fromImage(preview_canvas_.image()));
 }
 
 void DrawboardWindow::show_arrow_values(int head_length, int shaft_width) {
-  control<QLineEdit>("手绘箭刃编辑框")->setText(QString::number(head_length));
-  control<QLineEdit>("手绘箭柄编辑框")->setText(QString::number(shaft_width));
-  control<QLabel>("手绘箭头类型标签")
+  control<QLineEdit>(control_names::kDrawingArrowHeadField)->setText(QString::number(head_length));
+  control<QLineEdit>(control_names::kDrawingArrowShaftField)->setText(QString::number(shaft_width));
+  control<QLabel>(control_names::kDrawingArrowTypeLabel)
       ->setText(qui("Controls", drawing_arrow_type_caption(state_.drawing_sheet.arrow_style.type)));
 }
 

@@ -20,6 +20,7 @@
 #include "drawboard/drawboard_commands.h"
 #include "drawboard/drawboard_controls.h"
 #include "platform/app_context.h"
+#include "platform/control_names.h"
 #include "platform/image_canvas.h"
 #include "platform/qt_text.h"
 
@@ -34,7 +35,9 @@ class CanvasZoom;
 
 // The tool radios and what each chooses.
 inline constexpr std::pair<const char*, Tool> kToolRadios[] = {
-    {"手绘_选择", Tool::Select}, {"手绘_删除", Tool::Delete}, {"手绘_导线", Tool::Wire}};
+    {control_names::kDrawingSelectRadio, Tool::Select},
+    {control_names::kDrawingDeleteRadio, Tool::Delete},
+    {control_names::kDrawingWireRadio, Tool::Wire}};
 
 // The annotation page's switches: value label, caption label.
 struct FontFlagLabels {
@@ -43,9 +46,9 @@ struct FontFlagLabels {
   const char* caption_label;
 };
 inline constexpr FontFlagLabels kFontFlags[] = {
-    {FontFlag::Bold, "粗体标签", "粗体项标签"},
-    {FontFlag::Italic, "倾斜标签", "倾斜项标签"},
-    {FontFlag::Underline, "下划线标签", "下划线项标签"},
+    {FontFlag::Bold, control_names::kBoldValue, control_names::kDrawingBoldCaption},
+    {FontFlag::Italic, control_names::kItalicValue, control_names::kDrawingItalicCaption},
+    {FontFlag::Underline, control_names::kUnderlineValue, control_names::kDrawingUnderlineCaption},
 };
 
 inline constexpr std::string_view kColourBars[] = {kSymbolColourBar, kDrawingAnnotationColourBar,

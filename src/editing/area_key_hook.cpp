@@ -9,6 +9,8 @@
 #include "editing/part_menu.h"
 #include "editing/settings_panel.h"
 #include "editing/wire_chooser.h"
+#include "platform/control_names.h"
+#include "platform/qt_string.h"
 
 namespace amp {
 
@@ -22,7 +24,7 @@ bool AreaKeyHook::open_settings_of_focused_part() {
   if (item.kind != AreaItemKind::Part) return true;
   show_component_panel(context_, Board::Experiment, static_cast<int>(item.index));
   context_.controls.show_tab_page(0);
-  if (QWidget* name = canvas()->window()->findChild<QWidget*>(QStringLiteral("名称编辑框")))
+  if (QWidget* name = canvas()->window()->findChild<QWidget*>(qstr(control_names::kNameField)))
     name->setFocus(Qt::OtherFocusReason);
   return true;
 }

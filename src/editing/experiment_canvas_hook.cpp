@@ -16,6 +16,7 @@
 #include "editing/experiment_release.h"
 #include "editing/lesson_guard.h"
 #include "editing/right_button.h"
+#include "platform/control_names.h"
 #include "platform/image_canvas.h"
 #include "view/area_items.h"
 #include "view/arrows.h"
@@ -144,18 +145,18 @@ void ExperimentCanvasHook::set_colour_bar_pointer(std::string_view bar, PointerS
 }
 
 void ExperimentCanvasHook::set_tool_radios(bool select, bool erase, bool wire) {
-  set_checked(find("实物_选择"), select);
-  set_checked(find("实物_删除"), erase);
-  set_checked(find("实物_导线"), wire);
+  set_checked(find(control_names::kSelectRadio), select);
+  set_checked(find(control_names::kDeleteRadio), erase);
+  set_checked(find(control_names::kWireRadio), wire);
 }
 
 bool ExperimentCanvasHook::select_radio_checked() {
-  auto* button = qobject_cast<QAbstractButton*>(find("实物_选择"));
+  auto* button = qobject_cast<QAbstractButton*>(find(control_names::kSelectRadio));
   return button != nullptr && button->isChecked();
 }
 
 Point ExperimentCanvasHook::open_annotation_box(int left, int top, int width, int height, int colour) {
-  QWidget* box = find("实物注释编辑框");
+  QWidget* box = find(control_names::kAnnotationBox);
   if (box == nullptr) return Point{};
   auto* edit = qobject_cast<QTextEdit*>(box);
   if (edit != nullptr) {
@@ -178,7 +179,7 @@ void ExperimentCanvasHook::show_wire_trail(const OneBased<Point>&, int, int) {
 }
 
 void ExperimentCanvasHook::show_arrow_preview(int type, int colour, int head_length, int shaft_width) {
-  auto* label = qobject_cast<QLabel*>(find("实物箭头画板"));
+  auto* label = qobject_cast<QLabel*>(find(control_names::kArrowPreview));
   if (label == nullptr) return;
   ImageCanvas preview(label->width(), label->height());
   draw_arrow(preview, type, colour, head_length, shaft_width, 0, 16, 48, 0);

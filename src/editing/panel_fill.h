@@ -11,6 +11,7 @@
 
 #include "model/records.h"
 #include "model/ui_text.h"
+#include "platform/control_names.h"
 
 namespace amp {
 
@@ -34,7 +35,8 @@ inline constexpr int kPanelRed = 255;
 
 // The labels that hold the rows' captions (object names), top to bottom.
 inline constexpr std::array<const char*, kPanelRowCount> kPanelCaptionLabels{
-    "电压标签", "电阻标签", "触点位标签", "额压标签", "额流标签"};
+    control_names::kVoltageCaption, control_names::kResistanceCaption, control_names::kContactCaption,
+    control_names::kRatedVoltageCaption, control_names::kRatedCurrentCaption};
 
 // Captions of the rows before any kind changes them.
 inline constexpr std::array<std::string_view, kPanelRowCount> kDefaultPanelCaptions{

@@ -12,6 +12,7 @@
 
 #include "editing/parameter_dialog.h"
 #include "platform/accessible_texts.h"
+#include "platform/control_names.h"
 #include "platform/qt_text.h"
 #include "view/area_items.h"
 
@@ -19,8 +20,9 @@ namespace amp {
 namespace {
 
 // The controls of the panel's rows, top to bottom.
-constexpr const char* kRowFields[] = {"电压编辑框", "电阻值编辑框", "触点位编辑框", "额压编辑框",
-                                      "额流编辑框"};
+constexpr const char* kRowFields[] = {control_names::kVoltageField, control_names::kResistanceField,
+                                      control_names::kContactField, control_names::kRatedVoltageField,
+                                      control_names::kRatedCurrentField};
 
 void set_text(QWidget* widget, const std::string& text) {
   if (auto* area = qobject_cast<QScrollArea*>(widget)) widget = area->widget();  // a scrolling label
@@ -38,16 +40,16 @@ SettingsPanelHook::SettingsPanelHook(QWidget* panel, AppContext& context, std::f
       redraw_board_(std::move(redraw_board)),
       board_window_(std::move(board_window)) {
   context_.widgets.settings_panel = this;
-  watch(find("名称编辑框"), {Control::Name});
-  watch(find("类别编辑框"), {Control::Category});
+  watch(find(control_names::kNameField), {Control::Name});
+  watch(find(control_names::kCategoryField), {Control::Category});
   for (std::size_t row = 0; row < kPanelRowCount; ++row) {
     watch(find(kRowFields[row]), {Control::RowField, PanelRow(row)});
     watch(find(kPanelCaptionLabels[row]), {Control::RowCaption, PanelRow(row)});
   }
-  for (const char* name : {"名称编辑框", "类别编辑框"})
+  for (const char* name : {control_names::kNameField, control_names::kCategoryField})
     static_cast<QLineEdit*>(find(name))->setReadOnly(true);
   for (const char* name : kRowFields) static_cast<QLineEdit*>(find(name))->setReadOnly(true);
-  QWidget* icon = find("实物问对框");
+  QWidget* icon = find(control_names::kHiddenParametersIcon);
   icon->setMouseTracking(true);
   watch(icon, {Control::HiddenIcon});
 }
@@ -91,10 +93,10 @@ QWidget* SettingsPanelHook::find(const char* name) const {
 
 void SettingsPanelHook::mirror() {
   const bool all = !shown_once_;
-  if (all || view.name != shown_.name) set_text(find("名称编辑框"), view.name);
+  if (all || view.name != shown_.name) set_text(find(control_names::kNameField), view.name);
   if (all || view.category != shown_.category) {
-    set_text(find("类别编辑框"), view.category.text);
-    find("类别编辑框")->setEnabled(view.category.enabled);
+    set_text(find(control_names::kCategoryField), view.category.text);
+    find(control_names::kCategoryField)->setEnabled(view.category.enabled);
   }
   for (std::size_t k = 0; k < kPanelRowCount; ++k) {
     QWidget* field = find(kRowFields[k]);
@@ -108,7 +110,7 @@ void SettingsPanelHook::mirror() {
     }
   }
   if (all || view.resistance_colour != shown_.resistance_colour) {
-    QWidget* field = find("电阻值编辑框");
+    QWidget* field = find(control_names::kResistanceField);
     // A disabled field keeps the style's grey.
     QPalette palette = field->palette();
     const QColor colour = view.resistance_colour == kPanelRed ? Qt::red : Qt::black;
@@ -117,7 +119,7 @@ void SettingsPanelHook::mirror() {
     field->setPalette(palette);
   }
   if (all || view.icon != shown_.icon) {
-    auto* icon = static_cast<QLabel*>(find("实物问对框"));
+    auto* icon = static_cast<QLabel*>(find(control_names::kHiddenParametersIcon));
     const AppState& state = context_.state;
     if (view.icon == PanelIcon::None)
       icon->clear();
@@ -125,7 +127,8 @@ void SettingsPanelHook::mirror() {
       icon->setPixmap(QPixmap::fromImage(view.icon == PanelIcon::Tick ? state.parameters_shown_picture
                                                                       : state.parameters_hidden_picture));
   }
-  if (all || view.description != shown_.description) set_text(find("元件说明标签"), view.description);
+  if (all || view.description != shown_.description)
+    set_text(find(control_names::kComponentDescription), view.description);
   shown_ = view;
   shown_once_ = true;
 }
@@ -136,9 +139,11 @@ void SettingsPanelHook::mirror_symbol_panel() {
   const auto board_control = [board](const char* name) {
     return board == nullptr ? nullptr : board->findChild<QWidget*>(QString::fromUtf8(name));
   };
-  if (QWidget* name = board_control("名称编辑框")) set_text(name, symbol_view.name);
-  if (QWidget* category = board_control("类别编辑框")) set_text(category, symbol_view.category);
-  if (QWidget* description = board_control("手绘元说明标签")) set_text(description, symbol_view.description);
+  if (QWidget* name = board_control(control_names::kNameField)) set_text(name, symbol_view.name);
+  if (QWidget* category = board_control(control_names::kCategoryField))
+    set_text(category, symbol_view.category);
+  if (QWidget* description = board_control(control_names::kSymbolDescription))
+    set_text(description, symbol_view.description);
 }
 
 void SettingsPanelHook::redraw_drawboard() {
@@ -152,7 +157,7 @@ void SettingsPanelHook::open_parameter_dialog() {
 
 bool SettingsPanelHook::return_to_area() {
   if (focused_item(context_.state).kind == AreaItemKind::None) return false;
-  QWidget* canvas = panel_->window()->findChild<QWidget*>(QStringLiteral("显示画板"));
+  QWidget* canvas = panel_->window()->findChild<QWidget*>(qstr(control_names::kCanvas));
   if (canvas == nullptr) return false;
   canvas->setFocus(Qt::OtherFocusReason);
   return true;
@@ -169,7 +174,7 @@ bool SettingsPanelHook::eventFilter(QObject* watched, QEvent* event) {
       // dialog from; Tab passes through them on its way.
       if ((what.control == Control::Name || what.control == Control::Category) &&
           static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) {
-        if (QWidget* focus = panel_->window()->findChild<QWidget*>(QStringLiteral("焦点编辑框")))
+        if (QWidget* focus = panel_->window()->findChild<QWidget*>(qstr(control_names::kFocusField)))
           focus->setFocus();
       }
       break;
@@ -188,7 +193,7 @@ bool SettingsPanelHook::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::MouseButtonRelease:
       if (contact_field && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        if (QWidget* focus = panel_->window()->findChild<QWidget*>(QStringLiteral("焦点编辑框")))
+        if (QWidget* focus = panel_->window()->findChild<QWidget*>(qstr(control_names::kFocusField)))
           focus->setFocus();
         press_panel_row(context_, PanelRow::Contact);
       }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "editing/panel_fill.h"
+#include "platform/control_names.h"
 #include "platform/qt_text.h"
 #include "platform/ui_language.h"
 
@@ -92,7 +93,7 @@ int row_extra(const QWidget* panel, std::size_t row) {
 }  // namespace
 
 int settings_panel_extra(const QWidget* panel) {
-  const auto* field = panel->findChild<const QLineEdit*>(QStringLiteral("类别编辑框"));
+  const auto* field = panel->findChild<const QLineEdit*>(qstr(control_names::kCategoryField));
   int written = field->width(), shown = 0;
   for (const std::string_view category : panel_categories()) {
     written = std::max(written, edit_width_for(field, qstr(category)));

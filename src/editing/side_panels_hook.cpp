@@ -16,6 +16,7 @@
 #include "editing/colour_bars.h"
 #include "editing/experiment_tools.h"
 #include "editing/select_tool.h"
+#include "platform/control_names.h"
 #include "platform/experiment_area_controls.h"
 #include "platform/qt_text.h"
 #include "platform/ui_language.h"
@@ -26,9 +27,15 @@ namespace {
 // The controls around the canvas whose mouse move ends a pending gesture
 // (besides the window itself, the tool bar's buttons and the palette buttons).
 constexpr std::string_view kCancellingControls[] = {
-    "实物工具条",   "工具箱顶标签", "工具箱底标签",   "实物_选择", "实物_删除", "实物_导线",
-    "元件箱顶标签", "元件箱底标签", "元件设置分组框", "标签_设置", "名称标签",  "类别标签",
-    "电压标签",     "触点位标签",   "额压标签",       "额流标签",  "标签_说明", "元件说明标签",
+    control_names::kMainToolBar,         control_names::kToolBoxTop,
+    control_names::kToolBoxBottom,       control_names::kSelectRadio,
+    control_names::kDeleteRadio,         control_names::kWireRadio,
+    control_names::kPaletteTop,          control_names::kPaletteBottom,
+    control_names::kComponentPanel,      control_names::kSettingsTitle,
+    control_names::kNameCaption,         control_names::kCategoryCaption,
+    control_names::kVoltageCaption,      control_names::kContactCaption,
+    control_names::kRatedVoltageCaption, control_names::kRatedCurrentCaption,
+    control_names::kDescriptionTitle,    control_names::kComponentDescription,
 };
 
 // The annotation font's switches: value label, caption label.
@@ -38,9 +45,9 @@ struct FontFlagLabels {
   std::string_view caption;
 };
 constexpr FontFlagLabels kFontFlagLabels[] = {
-    {FontFlag::Bold, "粗体标签", "粗体项目标签"},
-    {FontFlag::Italic, "倾斜标签", "倾斜项目标签"},
-    {FontFlag::Underline, "下划线标签", "下划线项目标签"},
+    {FontFlag::Bold, control_names::kBoldValue, control_names::kBoldCaption},
+    {FontFlag::Italic, control_names::kItalicValue, control_names::kItalicCaption},
+    {FontFlag::Underline, control_names::kUnderlineValue, control_names::kUnderlineCaption},
 };
 
 // The arrow page's spinners with their steps.
@@ -49,9 +56,9 @@ struct SpinnerRow {
   void (*step)(AppContext&, int);
 };
 constexpr SpinnerRow kSpinners[] = {
-    {"实物箭类调节器", step_arrow_type},
-    {"实物箭刃调节器", step_arrow_head_length},
-    {"实物箭粗调节器", step_arrow_shaft_width},
+    {control_names::kArrowTypeSpinner, step_arrow_type},
+    {control_names::kArrowHeadSpinner, step_arrow_head_length},
+    {control_names::kArrowShaftSpinner, step_arrow_shaft_width},
 };
 
 constexpr std::string_view kColourBars[] = {kComponentColourBar, kAnnotationColourBar, kArrowColourBar};
@@ -62,7 +69,7 @@ constexpr const char* kFontSizes[] = {"8", "9", "10", "11"};
 constexpr const char* kCancelsCanvas = "cancelsCanvasGesture";
 
 std::string_view arrow_field_name(ArrowField field) {
-  return field == ArrowField::HeadLength ? "实物箭刃编辑框" : "实物箭柄编辑框";
+  return field == ArrowField::HeadLength ? control_names::kArrowHeadField : control_names::kArrowShaftField;
 }
 
 QColor qt_colour(int colour) { return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF); }
@@ -76,8 +83,8 @@ SidePanelsHook::SidePanelsHook(QWidget* window, AppContext& context)
   context_.widgets.side_panels = this;
   cancel_on_move(window_);
   for (std::string_view name : kCancellingControls) cancel_on_move(find(name));
-  for (QWidget* button : find("实物工具条")->findChildren<QWidget*>()) cancel_on_move(button);
-  resistance_caption_ = find("电阻标签");
+  for (QWidget* button : find(control_names::kMainToolBar)->findChildren<QWidget*>()) cancel_on_move(button);
+  resistance_caption_ = find(control_names::kResistanceCaption);
   resistance_caption_->installEventFilter(this);
   for (std::string_view bar : kColourBars) {
     QWidget* widget = find(bar);
@@ -86,11 +93,15 @@ SidePanelsHook::SidePanelsHook(QWidget* window, AppContext& context)
   }
   component_bar_ = find(kComponentColourBar);
   component_bar_->setMouseTracking(true);
-  on_press("实物导线标签", [this] { choose_wire_tool(context_); });
-  on_press("实物字体名标签", [this] { toggle_list("实物字体名列表框", "实物字体名标签"); });
-  on_press("实物字体名下拉标签", [this] { toggle_list("实物字体名列表框", "实物字体名标签"); });
-  on_press("实物字体大小标签", [this] { toggle_list("实物字体大小列表框", "实物字体大小标签"); });
-  on_press("实物字大小下拉标签", [this] { toggle_list("实物字体大小列表框", "实物字体大小标签"); });
+  on_press(control_names::kWireColourLabel, [this] { choose_wire_tool(context_); });
+  on_press(control_names::kFontFaceLabel,
+           [this] { toggle_list(control_names::kFontFaceList, control_names::kFontFaceLabel); });
+  on_press(control_names::kFontFaceDropDown,
+           [this] { toggle_list(control_names::kFontFaceList, control_names::kFontFaceLabel); });
+  on_press(control_names::kFontSizeLabel,
+           [this] { toggle_list(control_names::kFontSizeList, control_names::kFontSizeLabel); });
+  on_press(control_names::kFontSizeDropDown,
+           [this] { toggle_list(control_names::kFontSizeList, control_names::kFontSizeLabel); });
   for (const FontFlagLabels& row : kFontFlagLabels) {
     for (std::string_view label : {row.value, row.caption})
       on_press(label, [this, flag = row.flag] { toggle_annotation_font_flag(context_, flag); });
@@ -137,8 +148,8 @@ void SidePanelsHook::toggle_list(std::string_view list_name, std::string_view la
 }
 
 void SidePanelsHook::connect_font_lists() {
-  auto* names = find<QListWidget>("实物字体名列表框");
-  auto* sizes = find<QListWidget>("实物字体大小列表框");
+  auto* names = find<QListWidget>(control_names::kFontFaceList);
+  auto* sizes = find<QListWidget>(control_names::kFontSizeList);
   for (const char* size : kFontSizes) sizes->addItem(QString::fromUtf8(size));
   const std::pair<QListWidget*, void (*)(AppContext&, const std::string&)> lists[] = {
       {names, apply_annotation_font_name}, {sizes, apply_annotation_font_size}};
@@ -161,10 +172,10 @@ void SidePanelsHook::connect_spinners() {
 }
 
 void SidePanelsHook::connect_boxes() {
-  auto* hint_box = find<QTextEdit>("实物提示超级编辑框");
+  auto* hint_box = find<QTextEdit>(control_names::kHintBox);
   hint_viewport_ = hint_box->viewport();
   cancel_on_move(hint_box->viewport());
-  auto* annotation_box = find<QTextEdit>("实物注释编辑框");
+  auto* annotation_box = find<QTextEdit>(control_names::kAnnotationBox);
   annotation_box_ = annotation_box;
   annotation_viewport_ = annotation_box->viewport();
   annotation_box->installEventFilter(this);
@@ -237,8 +248,9 @@ void SidePanelsHook::set_arrow_field_text(ArrowField field, const std::string& t
 
 void SidePanelsHook::show_current_colour(int colour) {
   const QColor shown = qt_colour(colour);
-  find("实物导线标签")->setStyleSheet(QStringLiteral("background-color: %1").arg(shown.name()));
-  auto* box = find<QTextEdit>("实物注释编辑框");
+  find(control_names::kWireColourLabel)
+      ->setStyleSheet(QStringLiteral("background-color: %1").arg(shown.name()));
+  auto* box = find<QTextEdit>(control_names::kAnnotationBox);
   QTextCursor all(box->document());
   all.select(QTextCursor::Document);
   QTextCharFormat format;
@@ -247,8 +259,8 @@ void SidePanelsHook::show_current_colour(int colour) {
   box->setTextColor(shown);
 }
 
-void SidePanelsHook::show_hint_mark(bool shown) { find("提示状态标签")->setVisible(shown); }
+void SidePanelsHook::show_hint_mark(bool shown) { find(control_names::kHintMark)->setVisible(shown); }
 
-void SidePanelsHook::park_focus() { find("焦点编辑框")->setFocus(); }
+void SidePanelsHook::park_focus() { find(control_names::kFocusField)->setFocus(); }
 
 }  // namespace amp

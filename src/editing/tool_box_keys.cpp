@@ -6,12 +6,15 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "platform/control_names.h"
+#include "platform/qt_string.h"
+
 namespace amp {
 namespace {
 
 // The tools' buttons, in the order they stand, and the part buttons below them.
-constexpr const char* kToolButtons[] = {"实物_选择", "实物_删除", "实物_导线"};
-constexpr const char* kPartButton = "实物父按钮";
+constexpr const char* kToolButtons[] = {control_names::kSelectRadio, control_names::kDeleteRadio,
+                                        control_names::kWireRadio};
 
 bool reachable(const QWidget* button) { return button->isVisible() && button->isEnabled(); }
 
@@ -23,7 +26,7 @@ ToolBoxKeys::ToolBoxKeys(QWidget* window) : QObject(window), window_(window) {
   connect(key, &QShortcut::activated, this, &ToolBoxKeys::jump);
   for (const char* name : kToolButtons)
     if (auto* button = window->findChild<QAbstractButton*>(QString::fromUtf8(name))) watch(button);
-  for (auto* button : window->findChildren<QAbstractButton*>(QString::fromUtf8(kPartButton))) watch(button);
+  for (auto* button : window->findChildren<QAbstractButton*>(qstr(control_names::kPartButton))) watch(button);
 }
 
 void ToolBoxKeys::watch(QAbstractButton* button) { button->installEventFilter(this); }
@@ -34,7 +37,7 @@ QList<QAbstractButton*> ToolBoxKeys::buttons() const {
     if (auto* button = window_->findChild<QAbstractButton*>(QString::fromUtf8(name));
         button && reachable(button))
       found << button;
-  QList<QAbstractButton*> parts = window_->findChildren<QAbstractButton*>(QString::fromUtf8(kPartButton));
+  QList<QAbstractButton*> parts = window_->findChildren<QAbstractButton*>(qstr(control_names::kPartButton));
   parts.removeIf([](const QAbstractButton* button) { return !reachable(button); });
   std::sort(parts.begin(), parts.end(), [](const QWidget* a, const QWidget* b) { return a->y() < b->y(); });
   return found + parts;
@@ -46,7 +49,7 @@ void ToolBoxKeys::jump() {
   if (focus != nullptr && all.contains(focus)) {
     QWidget* back = came_from_ && reachable(came_from_)
                         ? came_from_.data()
-                        : window_->findChild<QWidget*>(QStringLiteral("显示画板"));
+                        : window_->findChild<QWidget*>(qstr(control_names::kCanvas));
     if (back != nullptr) back->setFocus(Qt::ShortcutFocusReason);
     return;
   }

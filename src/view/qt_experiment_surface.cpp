@@ -12,6 +12,7 @@
 #include "model/ui_text.h"
 #include "platform/accessible_texts.h"
 #include "platform/app_context.h"
+#include "platform/control_names.h"
 #include "platform/qt_text.h"
 #include "platform/ui_language.h"
 #include "view/experiment_renderer.h"
@@ -23,13 +24,13 @@ QtExperimentSurface::QtExperimentSurface(QWidget* window, AppContext& context)
       context_(context),
       back_(1, 1),
       zoom_(new CanvasZoom(
-          control<QWidget>("显示画板"), context, Board::Experiment,
+          control<QWidget>(control_names::kCanvas), context, Board::Experiment,
           [this] { render_experiment(context_, RenderMode::Picture); }, [this] { return drawn_extent(); })) {
   context_.widgets.experiment_surface = this;
   // A redraw always ends by showing the new picture, and the label paints
   // only from the event loop, after that.
   back_.set_release_shown([this] {
-    if (auto* shown = control<QLabel>("显示画板")) shown->setPixmap(QPixmap());
+    if (auto* shown = control<QLabel>(control_names::kCanvas)) shown->setPixmap(QPixmap());
   });
 }
 
@@ -44,7 +45,7 @@ T* QtExperimentSurface::control(const char* name) const {
 
 Canvas& QtExperimentSurface::back_canvas() {
   // The off-screen canvas follows the visible one's size, which the layout sets.
-  if (const QWidget* shown = control<QWidget>("显示画板")) {
+  if (const QWidget* shown = control<QWidget>(control_names::kCanvas)) {
     const int width = std::max(shown->width(), 1);
     const int height = std::max(shown->height(), 1);
     if (width != back_.width() || height != back_.height()) back_.resize(width, height);
@@ -54,7 +55,7 @@ Canvas& QtExperimentSurface::back_canvas() {
 }
 
 void QtExperimentSurface::show_back_canvas() {
-  auto* shown = control<QLabel>("显示画板");
+  auto* shown = control<QLabel>(control_names::kCanvas);
   if (shown == nullptr) return;
   // A blank board (the experiment's white background and nothing on it) is
   // what the canvas shows by itself: no picture, and no pixels kept for it.
@@ -94,7 +95,7 @@ void QtExperimentSurface::show_current_dots(QWidget* shown) {
 }
 
 void QtExperimentSurface::set_hint_box_text(const std::string& text) {
-  auto* box = control<QTextEdit>("实物提示超级编辑框");
+  auto* box = control<QTextEdit>(control_names::kHintBox);
   if (box == nullptr) return;
   box->setPlainText(widget_text(ui_text("Help", text)));
   // A screen reader speaks the box's new sentence as an alert.
@@ -104,22 +105,22 @@ void QtExperimentSurface::set_hint_box_text(const std::string& text) {
 }
 
 std::string QtExperimentSurface::hint_box_font_face() {
-  const auto* box = control<QTextEdit>("实物提示超级编辑框");
+  const auto* box = control<QTextEdit>(control_names::kHintBox);
   return box != nullptr ? box->document()->defaultFont().family().toStdString() : "宋体";
 }
 
 void QtExperimentSurface::set_contact_field_text(const std::string& text) {
-  if (auto* field = control<QLineEdit>("触点位编辑框")) field->setText(widget_text(text));
+  if (auto* field = control<QLineEdit>(control_names::kContactField)) field->setText(widget_text(text));
 }
 
 bool QtExperimentSurface::annotation_box_visible() {
-  const auto* box = control<QTextEdit>("实物注释编辑框");
+  const auto* box = control<QTextEdit>(control_names::kAnnotationBox);
   return box != nullptr && box->isVisible();
 }
 
 AnnotationBox QtExperimentSurface::annotation_box() {
   AnnotationBox result;
-  const auto* box = control<QTextEdit>("实物注释编辑框");
+  const auto* box = control<QTextEdit>(control_names::kAnnotationBox);
   if (box == nullptr) return result;
   // The box sits over the zoomed picture; the note keeps its place on the board.
   const Point at = context_.state.experiment_view.to_board(box->x(), box->y());
@@ -133,15 +134,15 @@ AnnotationBox QtExperimentSurface::annotation_box() {
 }
 
 void QtExperimentSurface::hide_annotation_box() {
-  if (auto* box = control<QTextEdit>("实物注释编辑框")) box->hide();
+  if (auto* box = control<QTextEdit>(control_names::kAnnotationBox)) box->hide();
 }
 
 void QtExperimentSurface::set_annotation_box_text(const std::string& text) {
-  if (auto* box = control<QTextEdit>("实物注释编辑框")) box->setPlainText(widget_text(text));
+  if (auto* box = control<QTextEdit>(control_names::kAnnotationBox)) box->setPlainText(widget_text(text));
 }
 
 void QtExperimentSurface::set_annotation_box_face(const std::string& face) {
-  auto* box = control<QTextEdit>("实物注释编辑框");
+  auto* box = control<QTextEdit>(control_names::kAnnotationBox);
   if (box == nullptr) return;
   QFont font = box->font();
   set_ui_face(font, QString::fromUtf8(face));
@@ -149,7 +150,7 @@ void QtExperimentSurface::set_annotation_box_face(const std::string& face) {
 }
 
 void QtExperimentSurface::set_annotation_box_font(const FontRecord& record) {
-  auto* box = control<QTextEdit>("实物注释编辑框");
+  auto* box = control<QTextEdit>(control_names::kAnnotationBox);
   if (box == nullptr) return;
   const QFont font = qt_font(record);
   box->setFont(font);
@@ -165,11 +166,11 @@ void QtExperimentSurface::set_annotation_box_font(const FontRecord& record) {
 }
 
 void QtExperimentSurface::resize_annotation_box(int width, int height) {
-  if (auto* box = control<QTextEdit>("实物注释编辑框")) box->resize(width, height);
+  if (auto* box = control<QTextEdit>(control_names::kAnnotationBox)) box->resize(width, height);
 }
 
 Point QtExperimentSurface::refocus_annotation_box() {
-  auto* box = control<QTextEdit>("实物注释编辑框");
+  auto* box = control<QTextEdit>(control_names::kAnnotationBox);
   if (box == nullptr) return Point{};
   box->setFocus();
   QTextCursor cursor = box->textCursor();
@@ -182,31 +183,31 @@ Point QtExperimentSurface::refocus_annotation_box() {
 }
 
 void QtExperimentSurface::repaint_annotation_box() {
-  if (auto* box = control<QTextEdit>("实物注释编辑框")) {
+  if (auto* box = control<QTextEdit>(control_names::kAnnotationBox)) {
     box->raise();
     box->update();
   }
 }
 
 void QtExperimentSurface::add_font_family(const std::string& face) {
-  if (auto* list = control<QListWidget>("实物字体名列表框")) list->addItem(QString::fromUtf8(face));
+  if (auto* list = control<QListWidget>(control_names::kFontFaceList)) list->addItem(QString::fromUtf8(face));
 }
 
 std::vector<std::string> QtExperimentSurface::font_families() {
   std::vector<std::string> families;
-  if (const auto* list = control<QListWidget>("实物字体名列表框")) {
+  if (const auto* list = control<QListWidget>(control_names::kFontFaceList)) {
     for (int i = 0; i < list->count(); ++i) families.push_back(list->item(i)->text().toStdString());
   }
   return families;
 }
 
 void QtExperimentSurface::select_font_family(int index) {
-  if (auto* list = control<QListWidget>("实物字体名列表框")) list->setCurrentRow(index - 1);
+  if (auto* list = control<QListWidget>(control_names::kFontFaceList)) list->setCurrentRow(index - 1);
 }
 
 void QtExperimentSurface::set_font_captions(const std::string& face, const std::string& size) {
-  if (auto* label = control<QLabel>("实物字体名标签")) label->setText(QString::fromUtf8(face));
-  if (auto* label = control<QLabel>("实物字体大小标签")) label->setText(QString::fromUtf8(size));
+  if (auto* label = control<QLabel>(control_names::kFontFaceLabel)) label->setText(QString::fromUtf8(face));
+  if (auto* label = control<QLabel>(control_names::kFontSizeLabel)) label->setText(QString::fromUtf8(size));
 }
 
 void QtExperimentSurface::show_tool_page(int page) { context_.controls.show_tab_page(page); }

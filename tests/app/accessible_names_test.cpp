@@ -23,7 +23,9 @@
 #include "app/main_window.h"
 #include "drawboard/drawboard_window.h"
 #include "model/component_factory.h"
+#include "platform/control_names.h"
 #include "platform/instrument_windows.h"
+#include "platform/qt_string.h"
 #include "support/fake_services.h"
 #include "view/instruments/canvas_view.h"
 
@@ -47,9 +49,9 @@ bool is_control(QWidget* widget) {
 }
 
 bool is_canvas(QWidget* widget) {
-  static const QStringList canvases = {QStringLiteral("显示画板"), QStringLiteral("后台画板"),
-                                       QStringLiteral("前绘画板"), QStringLiteral("实物箭头画板"),
-                                       QStringLiteral("手绘箭头画板")};
+  static const QStringList canvases = {
+      qstr(control_names::kCanvas), qstr(control_names::kBackCanvas), qstr(control_names::kDrawingCanvas),
+      qstr(control_names::kArrowPreview), qstr(control_names::kDrawingArrowPreview)};
   return qobject_cast<CanvasView*>(widget) || canvases.contains(widget->objectName());
 }
 
@@ -122,7 +124,7 @@ TEST(AccessibleNames, PartButtonsAreButtonsAndSidePagesReadByTitle) {
   window.initialise();
   window.show();
   QAbstractButton* source = nullptr;
-  for (auto* button : window.findChildren<QAbstractButton*>(QStringLiteral("实物父按钮")))
+  for (auto* button : window.findChildren<QAbstractButton*>(qstr(control_names::kPartButton)))
     if (button->accessibleName() == QStringLiteral("电源")) source = button;
   ASSERT_NE(source, nullptr);
   ASSERT_TRUE(source->isChecked());  // the power supply is the tool at start
@@ -134,7 +136,7 @@ TEST(AccessibleNames, PartButtonsAreButtonsAndSidePagesReadByTitle) {
   ASSERT_NE(button->actionInterface(), nullptr);
   EXPECT_TRUE(button->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
 
-  auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("实物选择夹"));
+  auto* tabs = window.findChild<QTabWidget*>(qstr(control_names::kSideTab));
   QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(tabs->tabBar());
   QStringList read;
   for (int k = 0; k < tabs->count(); ++k) read << bar->child(k)->text(QAccessible::Name);

@@ -31,7 +31,9 @@
 #include "editing/lesson_guard.h"
 #include "editing/part_menu.h"
 #include "editing/scene_summary.h"
+#include "platform/control_names.h"
 #include "platform/image_canvas.h"
+#include "platform/qt_string.h"
 #include "platform/ui_language.h"
 #include "support/english_chosen.h"
 #include "support/fixture_files.h"
@@ -353,7 +355,7 @@ TEST(AreaKeys, WireAndPlaceKeysAreHeldByTheirLocks) {
     w.key(Qt::Key_W);
     EXPECT_EQ(w.state.experiment_wires.size(), wires + (locked ? 0 : 1));
     QToolButton* resistor = nullptr;
-    for (QToolButton* button : w.window.findChildren<QToolButton*>(QStringLiteral("实物父按钮")))
+    for (QToolButton* button : w.window.findChildren<QToolButton*>(qstr(control_names::kPartButton)))
       if (button->accessibleName() == QStringLiteral("电阻")) resistor = button;
     ASSERT_NE(resistor, nullptr);
     QTest::keyClick(resistor, Qt::Key_Return);
@@ -370,9 +372,9 @@ TEST(AreaKeys, EnterGoesToTheSettingsPanelAndEscComesBack) {
   KeyWindow w;
   w.focus_part("电灯1");
   w.key(Qt::Key_Return);
-  ASSERT_EQ(w.window.focusWidget()->objectName(), QStringLiteral("名称编辑框"));
+  ASSERT_EQ(w.window.focusWidget()->objectName(), qstr(control_names::kNameField));
   EXPECT_EQ(w.state.selected_component, static_cast<int>(w.part("电灯1")));
-  QWidget* rated = w.window.findChild<QWidget*>(QStringLiteral("额压编辑框"));
+  QWidget* rated = w.window.findChild<QWidget*>(qstr(control_names::kRatedVoltageField));
   rated->setFocus(Qt::TabFocusReason);
   QString opened;
   QTimer::singleShot(0, [&] {
@@ -392,20 +394,20 @@ TEST(AreaKeys, EnterGoesToTheSettingsPanelAndEscComesBack) {
 // it came from; the arrows go from button to button without choosing.
 TEST(AreaKeys, F6JumpsToTheToolBoxAndBackAndArrowsWalkIt) {
   KeyWindow w;
-  w.use("实物_导线");
+  w.use(control_names::kWireRadio);
   w.focus_part("电灯1");
   w.key(Qt::Key_F6);
-  QWidget* wire_tool = w.window.findChild<QWidget*>(QStringLiteral("实物_导线"));
+  QWidget* wire_tool = w.window.findChild<QWidget*>(qstr(control_names::kWireRadio));
   ASSERT_EQ(w.window.focusWidget(), wire_tool);
   w.key(Qt::Key_Up);
-  EXPECT_EQ(w.window.focusWidget()->objectName(), QStringLiteral("实物_删除"));
+  EXPECT_EQ(w.window.focusWidget()->objectName(), qstr(control_names::kDeleteRadio));
   w.key(Qt::Key_Down);
   w.key(Qt::Key_Down);
   QWidget* first_part = w.window.focusWidget();
-  ASSERT_EQ(first_part->objectName(), QStringLiteral("实物父按钮"));
+  ASSERT_EQ(first_part->objectName(), qstr(control_names::kPartButton));
   EXPECT_EQ(first_part->accessibleName(), QStringLiteral("电源"));
   w.key(Qt::Key_Right);
-  EXPECT_EQ(w.window.focusWidget()->objectName(), QStringLiteral("实物父按钮"));
+  EXPECT_EQ(w.window.focusWidget()->objectName(), qstr(control_names::kPartButton));
   EXPECT_NE(w.window.focusWidget(), first_part);
   w.key(Qt::Key_Left);
   EXPECT_EQ(w.window.focusWidget(), first_part);
@@ -449,7 +451,7 @@ TEST(AreaKeys, TheParameterDialogsFieldIsNamedAndStartsWithTheValue) {
   KeyWindow w;
   w.focus_part("电灯1");
   w.key(Qt::Key_Return);
-  auto* field = w.window.findChild<QLineEdit*>(QStringLiteral("电阻值编辑框"));
+  auto* field = w.window.findChild<QLineEdit*>(qstr(control_names::kResistanceField));
   ASSERT_FALSE(field->text().isEmpty());
   field->setFocus(Qt::TabFocusReason);
   QString title, name, prompt, text, selected;
@@ -522,7 +524,7 @@ TEST(AreaKeys, TheKeyHelpAndTheHelpDocumentListEveryKey) {
 // the part clicked, from elsewhere or from another item, and Delete deletes it.
 TEST(AreaKeys, DeleteActsOnThePartJustClicked) {
   KeyWindow w;
-  w.window.findChild<QWidget*>(QStringLiteral("焦点编辑框"))->setFocus();
+  w.window.findChild<QWidget*>(qstr(control_names::kFocusField))->setFocus();
   const auto present = [&](std::string_view name) {
     return std::any_of(w.state.experiment_components.begin(), w.state.experiment_components.end(),
                        [&](const ComponentRecord& c) { return c.name == name; });

@@ -22,7 +22,9 @@
 #include "drawboard/drawboard_render.h"
 #include "drawboard/drawboard_window.h"
 #include "model/component_factory.h"
+#include "platform/control_names.h"
 #include "platform/image_canvas.h"
+#include "platform/qt_string.h"
 #include "support/fake_services.h"
 
 namespace amp {
@@ -45,13 +47,15 @@ TEST(BoardInTheProgram, TheNameFieldRenamesTheSymbolShownInTheBoardsPanel) {
   const auto find = [&](const char* name) { return board->findChild<QWidget*>(QString::fromUtf8(name)); };
 
   // The power-source tool places a source, which the board's panel shows.
-  press(find("前绘画板"), QPoint(state.grid_origin_x + 3 * 30, state.grid_origin_y + 3 * 30));
+  press(find(control_names::kDrawingCanvas),
+        QPoint(state.grid_origin_x + 3 * 30, state.grid_origin_y + 3 * 30));
   ASSERT_EQ(state.drawing_components.size(), 1u);
-  auto* name = static_cast<QLineEdit*>(find("名称编辑框"));
+  auto* name = static_cast<QLineEdit*>(find(control_names::kNameField));
   EXPECT_EQ(name->text().toStdString(), state.drawing_components.at(1).label);
-  EXPECT_EQ(static_cast<QLineEdit*>(find("类别编辑框"))->text(), QStringLiteral("电源"));
-  EXPECT_TRUE(
-      static_cast<QLabel*>(find("手绘元说明标签"))->text().startsWith(QStringLiteral("  翻转、旋转元件")));
+  EXPECT_EQ(static_cast<QLineEdit*>(find(control_names::kCategoryField))->text(), QStringLiteral("电源"));
+  EXPECT_TRUE(static_cast<QLabel*>(find(control_names::kSymbolDescription))
+                  ->text()
+                  .startsWith(QStringLiteral("  翻转、旋转元件")));
 
   // The user types a new label into the dialog and presses OK.
   QWidget* owner = nullptr;
@@ -87,7 +91,7 @@ struct ProgramWithDrawing : ::testing::Test {
     open_drawboard(main_window.context());
     board = drawboard_window(main_window.context());
     ASSERT_NE(board, nullptr);
-    press(board->findChild<QWidget*>(QStringLiteral("前绘画板")),
+    press(board->findChild<QWidget*>(qstr(control_names::kDrawingCanvas)),
           QPoint(state.grid_origin_x + 3 * 30, state.grid_origin_y + 3 * 30));
     ASSERT_EQ(state.drawing_components.size(), 1u);
   }
@@ -173,14 +177,14 @@ bool ringed(const QImage& image) {
 TEST_F(ProgramWithDrawing, TabFocusesTheSymbolsArrowsMoveThemAndDeleteRemovesThem) {
   board->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(board));
-  auto* canvas = board->findChild<QLabel*>(QStringLiteral("前绘画板"));
+  auto* canvas = board->findChild<QLabel*>(qstr(control_names::kDrawingCanvas));
   // The fixture's source at (3, 3), and a switch at (7, 3).
   choose_drawboard_tool(main_window.context(), placing(Kind::Switch));
   press(canvas, QPoint(state.grid_origin_x + 7 * 30, state.grid_origin_y + 3 * 30));
   drawboard_select_tool_reset(main_window.context());
   ASSERT_EQ(state.drawing_components.size(), 2u);
 
-  board->findChild<QWidget*>(QStringLiteral("名称编辑框"))
+  board->findChild<QWidget*>(qstr(control_names::kNameField))
       ->setFocus();  // the press gave the canvas the focus
   canvas->setFocus(Qt::TabFocusReason);
   EXPECT_EQ(state.selected_symbol, 1) << "Tab comes in on the first symbol";
@@ -199,7 +203,7 @@ TEST_F(ProgramWithDrawing, TabFocusesTheSymbolsArrowsMoveThemAndDeleteRemovesThe
   QTest::keyClick(canvas, Qt::Key_Delete);
   ASSERT_EQ(state.drawing_components.size(), 1u);
   EXPECT_EQ(state.selected_symbol, 1) << "the focus goes on to the source";
-  board->findChild<QWidget*>(QStringLiteral("名称编辑框"))->setFocus();
+  board->findChild<QWidget*>(qstr(control_names::kNameField))->setFocus();
   EXPECT_FALSE(ringed(canvas->pixmap().toImage())) << "no ring once the canvas lost the focus";
 }
 

@@ -11,6 +11,7 @@
 #include "app/settings_menus.h"
 #include "editing/parameter_effects.h"
 #include "experiment_window.h"
+#include "platform/control_names.h"
 #include "platform/image_canvas.h"
 #include "view/current_dot_layer.h"
 
@@ -83,7 +84,7 @@ TEST(CurrentAnimation, EveryChangeReachesTheScreenWhileTheDotsRun) {
   w.place(Kind::Switch, kSecondSwitch);
   w.wire(kSwitchUp, kSecondSwitchUp, {});
   w.wire(kSwitchDown, kSecondSwitchDown, {});
-  w.use("实物_选择");
+  w.use(control_names::kSelectRadio);
   w.double_click(w.inside("开关1"));  // closes the first switch
   // Turned on from its menu, the animation's dots run at once.
   choose_setting_item(w.window.context(), *find_setting_item("电流方向"));
@@ -96,12 +97,12 @@ TEST(CurrentAnimation, EveryChangeReachesTheScreenWhileTheDotsRun) {
       {"place", [](ExperimentWindow& b) { b.place(Kind::Resistor, kResistor); }},
       {"switch",
        [](ExperimentWindow& b) {
-         b.use("实物_选择");
+         b.use(control_names::kSelectRadio);
          b.double_click(b.inside("开关2"));
        }},
       {"value",
        [](ExperimentWindow& b) {
-         b.use("实物_选择");
+         b.use(control_names::kSelectRadio);
          b.click(b.inside("电灯1"));
          b.state.parameter_dialog_kind = DialogKind::RatedVoltage;
          DialogInput typed;
@@ -114,7 +115,7 @@ TEST(CurrentAnimation, EveryChangeReachesTheScreenWhileTheDotsRun) {
        }},
       {"delete",
        [](ExperimentWindow& b) {
-         b.use("实物_删除");
+         b.use(control_names::kDeleteRadio);
          b.click(b.inside("电阻1"));
        }},
       {"undo", [](ExperimentWindow& b) { undo_edit(b.window.context(), Board::Experiment); }},

@@ -16,6 +16,7 @@
 #include "app/diagram_window.h"
 #include "app/file_commands.h"
 #include "app/main_window.h"
+#include "platform/control_names.h"
 #include "recording_controls.h"
 #include "support/board_records.h"
 #include "support/fake_services.h"
@@ -306,11 +307,11 @@ TEST(DiagramWindowLifetime, NoWindowOutlivesTheMainWindow) {
     wire_lamp_loop(state);
     show_diagram_window(main_window.context(), Board::Experiment);
     open_drawboard(main_window.context());
-    ASSERT_EQ(windows_named("电路图手绘板").size(), 1u);
+    ASSERT_EQ(windows_named(control_names::kDrawboardWindow).size(), 1u);
   }
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(diagram_windows().empty());
-  EXPECT_TRUE(windows_named("电路图手绘板").empty());
+  EXPECT_TRUE(windows_named(control_names::kDrawboardWindow).empty());
 }
 
 }  // namespace

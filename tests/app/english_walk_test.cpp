@@ -59,6 +59,7 @@
 #include "model/component_factory.h"
 #include "model/example_experiments.h"
 #include "model/type_keys.h"
+#include "platform/control_names.h"
 #include "platform/instrument_windows.h"
 #include "platform/lesson_file.h"
 #include "platform/print_page.h"
@@ -105,7 +106,7 @@ QList<QWidget*> shown_widgets(QWidget* window) {
 // and 中文 in the language menu.
 bool users_data(const QObject* owner, const QString& text) {
   return owner->objectName().contains(QStringLiteral("字体")) ||
-         owner->objectName() == QStringLiteral("实物注释编辑框") || text == QStringLiteral("中文");
+         owner->objectName() == qstr(control_names::kAnnotationBox) || text == QStringLiteral("中文");
 }
 
 // Every text a window shows or reads out that holds Chinese: captions,
@@ -310,7 +311,7 @@ struct Sight {
 
 // The main window's side pages; the annotation page once more with each of its switches on.
 void look_at_main_window(Walk& walk, const QString& name) {
-  auto* tabs = walk.window.findChild<QTabWidget*>(QStringLiteral("实物选择夹"));
+  auto* tabs = walk.window.findChild<QTabWidget*>(qstr(control_names::kSideTab));
   for (int page = 0; page < tabs->count(); ++page) {
     tabs->setCurrentIndex(page);
     walk.look(name + " page " + QString::number(page), &walk.window);
@@ -325,7 +326,8 @@ void look_at_main_window(Walk& walk, const QString& name) {
 void look_at_settings_panel(Walk& walk, const QString& name) {
   for (const TypeKeyRow& row : kTypeKeys) {
     show_component_panel(walk.context(), Board::Experiment, int(walk.add(row.key)));
-    walk.look(name + " " + qstr(row.key), walk.window.findChild<QWidget*>(QStringLiteral("元件设置分组框")));
+    walk.look(name + " " + qstr(row.key),
+              walk.window.findChild<QWidget*>(qstr(control_names::kComponentPanel)));
   }
 }
 
@@ -333,7 +335,7 @@ void look_at_settings_panel(Walk& walk, const QString& name) {
 void look_at_drawing_board(Walk& walk, const QString& name) {
   open_drawboard(walk.context());
   QWidget* board = drawboard_window(walk.context());
-  auto* pages = board->findChild<QTabWidget*>(QStringLiteral("手绘选择夹"));
+  auto* pages = board->findChild<QTabWidget*>(qstr(control_names::kDrawingSideTab));
   for (int page = 0; page < pages->count(); ++page) {
     pages->setCurrentIndex(page);
     walk.look(name + " page " + QString::number(page), board);
@@ -394,7 +396,7 @@ void look_at_lesson_panel(Walk& walk, const QString& name) {
                                     LessonChange::MovePart, LessonChange::Parameter}) {
     EXPECT_FALSE(lesson_allows(walk.context(), change));
     walk.look(name + " refusal", &walk.window);
-    if (auto* tip = walk.window.findChild<QWidget*>(QStringLiteral("指针提示")))
+    if (auto* tip = walk.window.findChild<QWidget*>(qstr(control_names::kPointerTip)))
       walk.look(name + " refusal tip", tip);
   }
   walk.look_at_messages(name);
@@ -454,9 +456,9 @@ void look_at_hints(Walk& walk, const QString& name) {
   for (const char* example : {"01_lamp_and_switch.aie", "04_current_and_voltage.aie",
                               "10_multimeter_ohms.aie", "11_electric_heating.aie", "15_short_circuit.aie"}) {
     walk.open_example(example);
-    walk.look(name + " " + example, walk.window.findChild<QWidget*>(QStringLiteral("实物提示超级编辑框")));
+    walk.look(name + " " + example, walk.window.findChild<QWidget*>(qstr(control_names::kHintBox)));
   }
-  QWidget* hints = walk.window.findChild<QWidget*>(QStringLiteral("实物提示超级编辑框"));
+  QWidget* hints = walk.window.findChild<QWidget*>(qstr(control_names::kHintBox));
   ASSERT_TRUE(open_experiment_bytes(walk.context(),
                                     test_support::read_fixture("diode_beside_burnt_lamps.aie"), "burnt.aie"));
   walk.look(name + " burnt lamps", hints);

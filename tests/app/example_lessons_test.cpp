@@ -22,6 +22,7 @@
 #include "lesson/lesson_editing.h"
 #include "lesson/lesson_grading.h"
 #include "model/circuit_file.h"
+#include "platform/control_names.h"
 #include "platform/lesson_file.h"
 #include "platform/ui_language.h"
 #include "support/chinese_text.h"
@@ -219,13 +220,13 @@ struct Pupil {
       case Gesture::Cut: {
         const std::optional<Point> at = on_wire(step.a, step.b);
         ASSERT_TRUE(at) << "no wire " << step.a.part << step.a.mark << " - " << step.b.part << step.b.mark;
-        w.use("实物_删除");
+        w.use(control_names::kDeleteRadio);
         w.click(*at);
         EXPECT_FALSE(on_wire(step.a, step.b));
         break;
       }
       case Gesture::Toggle:
-        w.use("实物_选择");
+        w.use(control_names::kSelectRadio);
         w.double_click(w.inside(step.a.part));
         break;
       case Gesture::Slide: {

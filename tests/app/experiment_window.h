@@ -15,6 +15,8 @@
 #include "model/circuit_text.h"
 #include "model/example_experiments.h"
 #include "model/type_keys.h"
+#include "platform/control_names.h"
+#include "platform/qt_string.h"
 #include "platform/ui_language.h"
 #include "support/fake_services.h"
 #include "support/fixture_files.h"
@@ -36,7 +38,7 @@ struct ExperimentWindow {
     window.initialise();
     window.showNormal();
   }
-  QWidget* canvas() { return window.findChild<QWidget*>(QStringLiteral("显示画板")); }
+  QWidget* canvas() { return window.findChild<QWidget*>(qstr(control_names::kCanvas)); }
 
   // Puts a built-in example (an experiment or a lesson) where the installed
   // program finds it, in the chosen language's folder.

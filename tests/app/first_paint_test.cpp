@@ -8,6 +8,8 @@
 #include <functional>
 
 #include "app/main_window.h"
+#include "platform/control_names.h"
+#include "platform/qt_string.h"
 #include "support/fake_services.h"
 #include "support/fixture_files.h"
 
@@ -22,7 +24,9 @@ struct StartedWindow {
   MainWindow window{state, services};
 
   // What the window shows of the experiment area.
-  QImage canvas() const { return window.findChild<QLabel*>(QStringLiteral("显示画板"))->pixmap().toImage(); }
+  QImage canvas() const {
+    return window.findChild<QLabel*>(qstr(control_names::kCanvas))->pixmap().toImage();
+  }
 };
 
 void click(QWidget* widget, QPoint at) {
@@ -61,7 +65,7 @@ TEST(FirstPaint, WhatComesBeforeTheFirstPaintFindsThePicturesLoaded) {
   const Case cases[] = {
       {"a click that places the power source", [](StartedWindow&) {},
        [](StartedWindow& w) {
-         click(w.window.findChild<QWidget*>(QStringLiteral("显示画板")), QPoint(120, 140));
+         click(w.window.findChild<QWidget*>(qstr(control_names::kCanvas)), QPoint(120, 140));
        }},
       {"an experiment named on the command line",
        [&](StartedWindow& w) {

@@ -32,8 +32,10 @@
 #include "lesson/lesson_grading.h"
 #include "model/circuit_file.h"
 #include "model/example_experiments.h"
+#include "platform/control_names.h"
 #include "platform/lesson_file.h"
 #include "platform/menu_shortcuts.h"
+#include "platform/qt_string.h"
 #include "support/fixture_files.h"
 #include "view/lesson_marks.h"
 
@@ -239,8 +241,8 @@ const Taught kTaught[] = {
        main_window.initialise();
        main_window.resize(842, 500);  // too low for every palette button
        main_window.relayout();
-       auto* label = main_window.findChild<QLabel*>(QStringLiteral("实物上下标签"));
-       auto* first = main_window.findChild<QToolButton*>(QStringLiteral("实物父按钮"));
+       auto* label = main_window.findChild<QLabel*>(qstr(control_names::kPageLabel));
+       auto* first = main_window.findChild<QToolButton*>(qstr(control_names::kPartButton));
        if (label == nullptr || first == nullptr || label->isHidden()) return false;
        const bool above = label->geometry().bottom() < first->geometry().top();
        press_widget(label);
@@ -304,7 +306,7 @@ const Taught kTaught[] = {
      [] {
        BoardWindow board;
        if (board.window == nullptr) return false;
-       press_widget(board.window->findChild<QWidget*>(QStringLiteral("手绘问对框")),
+       press_widget(board.window->findChild<QWidget*>(qstr(control_names::kGridMark)),
                     QEvent::MouseButtonDblClick);
        return board.b.state.grid_visible == 0;
      }},

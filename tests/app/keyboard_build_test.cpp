@@ -10,6 +10,8 @@
 #include "editing/terminal_hit_test.h"
 #include "editing/wire_choices.h"
 #include "model/circuit_file.h"
+#include "platform/control_names.h"
+#include "platform/qt_string.h"
 #include "view/area_items.h"
 
 namespace amp::test_support {
@@ -31,7 +33,7 @@ TEST(KeyboardBuild, TheLampAndSwitchCircuitByKeysIsTheMouseBuiltFile) {
   keys.window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&keys.window));
   // Where the window keeps the focus when nothing else has it.
-  keys.window.findChild<QWidget*>(QStringLiteral("焦点编辑框"))->setFocus();
+  keys.window.findChild<QWidget*>(qstr(control_names::kFocusField))->setFocus();
   Keyboard k{keys};
   k.place("电源", Qt::Key_Return);
   k.place("开关", Qt::Key_Return);
@@ -61,7 +63,7 @@ TEST(KeyboardBuild, TheLampAndSwitchCircuitByKeysIsTheMouseBuiltFile) {
     mouse.click(anchor(mouse.state, from.first, from.second));
     mouse.click(anchor(mouse.state, to.first, to.second));
   }
-  mouse.use("实物_选择");
+  mouse.use(control_names::kSelectRadio);
   mouse.double_click(mouse.inside("开关1"));
   EXPECT_EQ(mouse.text(), keys.text());
   EXPECT_TRUE(circuit_file_bytes(mouse.state, Board::Experiment, "vshtczp") ==
@@ -95,7 +97,7 @@ TEST(KeyboardBuild, TabGoesRoundTheWindowWithoutATrap) {
   ExperimentWindow w;
   w.window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window));
-  QWidget* start = w.window.findChild<QWidget*>(QStringLiteral("实物_选择"));
+  QWidget* start = w.window.findChild<QWidget*>(qstr(control_names::kSelectRadio));
   start->setFocus(Qt::TabFocusReason);
   Keyboard k{w};
   QStringList visited;
@@ -107,9 +109,10 @@ TEST(KeyboardBuild, TabGoesRoundTheWindowWithoutATrap) {
     if (k.focus() == start) break;
   }
   EXPECT_EQ(k.focus(), start) << visited.join(' ').toStdString();
-  for (const char* stop : {"显示画板", "实物提示超级编辑框", "名称编辑框", "实物父按钮"})
+  for (const char* stop : {control_names::kCanvas, control_names::kHintBox, control_names::kNameField,
+                           control_names::kPartButton})
     EXPECT_TRUE(visited.contains(QString::fromUtf8(stop))) << stop;
-  EXPECT_FALSE(visited.contains(QStringLiteral("焦点编辑框")));
+  EXPECT_FALSE(visited.contains(qstr(control_names::kFocusField)));
 }
 
 }  // namespace

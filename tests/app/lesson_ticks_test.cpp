@@ -8,6 +8,7 @@
 
 #include "app/edit_commands.h"
 #include "experiment_window.h"
+#include "platform/control_names.h"
 #include "view/lesson_marks.h"
 
 namespace amp {
@@ -51,7 +52,7 @@ TEST(LessonTicks, FollowEveryChangeOfTheBoard) {
        {"✗ 电路中至少有2个电灯", "✗ 电灯L1发光", "✓ 电灯L2不亮"}},  // the new lamp lies apart
       {"switch",
        [](ExperimentWindow& b) {
-         b.use("实物_选择");
+         b.use(control_names::kSelectRadio);
          b.double_click(b.inside("开关1"));
        },
        {"✗ 电路中至少有2个电灯", "✓ 电灯L1发光", "✓ 电灯L2不亮"}},
@@ -69,7 +70,7 @@ TEST(LessonTicks, FollowEveryChangeOfTheBoard) {
        {"✓ 电路中至少有2个电灯", "✓ 电灯L1发光", "✗ 电灯L2不亮"}},
       {"delete",
        [](ExperimentWindow& b) {
-         b.use("实物_删除");
+         b.use(control_names::kDeleteRadio);
          b.click(b.inside("电灯2"));
        },
        {"✗ 电路中至少有2个电灯", "✓ 电灯L1发光", "✗ 电灯L2不亮"}},

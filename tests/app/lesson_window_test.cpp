@@ -13,13 +13,15 @@
 #include "example_files.h"
 #include "experiment_window.h"
 #include "lesson/example_lessons.h"
-#include "platform/image_canvas.h"
-#include "platform/ui_language.h"
-#include "view/annotation_editing.h"
-#include "support/fixture_files.h"
 #include "model/circuit_file.h"
+#include "platform/control_names.h"
+#include "platform/experiment_area_controls.h"
+#include "platform/image_canvas.h"
 #include "platform/lesson_file.h"
 #include "platform/qt_text.h"
+#include "platform/ui_language.h"
+#include "support/fixture_files.h"
+#include "view/annotation_editing.h"
 
 namespace amp {
 namespace {
@@ -50,17 +52,19 @@ TEST(LessonWindow, TaskPanelKeepsClearOfTheSettingsPanelAndTheHints) {
     auto* panel = w.window.findChild<QDockWidget*>(QStringLiteral("课堂任务"));
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(panel->isFloating());
-    for (const char* name : {"标签_说明", "元件说明标签", "实物提示超级编辑框"})
+    for (const char* name :
+         {control_names::kDescriptionTitle, control_names::kComponentDescription, control_names::kHintBox})
       EXPECT_FALSE(panel->frameGeometry().intersects(on_screen(w.window.findChild<QWidget*>(qstr(name)))))
           << name;
 
     panel->setFloating(false);
     QApplication::processEvents();
-    w.use("实物_选择");
+    w.use(control_names::kSelectRadio);
     w.click(w.inside("电灯1"));  // the lamp's settings on show
     ASSERT_TRUE(panel->isVisible());
     ASSERT_FALSE(panel->geometry().isEmpty());
-    for (const char* name : {"实物选择夹", "元件设置分组框", "实物元件彩条框"}) {
+    for (std::string_view name : std::initializer_list<std::string_view>{
+             control_names::kSideTab, control_names::kComponentPanel, kComponentColourBar}) {
       const QWidget* settings = w.window.findChild<QWidget*>(qstr(name));
       EXPECT_TRUE(settings->isVisible()) << name;
       EXPECT_FALSE(settings->visibleRegion().isEmpty()) << name;
@@ -110,7 +114,7 @@ TEST(LessonWindow, PartButtonsRestUnderThePartsLock) {
   // The part buttons' state, and the note's and the arrow's, which are no parts.
   const auto buttons_enabled = [&w](bool parts) {
     std::vector<bool> enabled;
-    for (const QToolButton* button : w.window.findChildren<QToolButton*>(QStringLiteral("实物父按钮"))) {
+    for (const QToolButton* button : w.window.findChildren<QToolButton*>(qstr(control_names::kPartButton))) {
       const bool part = button->accessibleName() != "注释" && button->accessibleName() != "箭头";
       if (part == parts) enabled.push_back(button->isEnabled());
     }
@@ -139,14 +143,14 @@ TEST(LessonWindow, ARefusalShowsAtThePointerUntilTheNextGesture) {
   ExperimentWindow w;
   w.build();
   open_as_lesson(w, {Lock::Moves});
-  auto* hint_box = w.window.findChild<QTextEdit*>(QStringLiteral("实物提示超级编辑框"));
+  auto* hint_box = w.window.findChild<QTextEdit*>(qstr(control_names::kHintBox));
   const QString circuit_hint = hint_box->toPlainText();
   const QString refusal = QStringLiteral("本课堂任务不允许移动元件。");
 
   const Point lamp = w.inside("电灯1");
   w.drag(lamp, {lamp.x + 80, lamp.y + 60});
   EXPECT_EQ(hint_box->toPlainText(), refusal);
-  auto* tip = w.window.findChild<QLabel*>(QStringLiteral("指针提示"));
+  auto* tip = w.window.findChild<QLabel*>(qstr(control_names::kPointerTip));
   ASSERT_NE(tip, nullptr);
   EXPECT_TRUE(tip->isVisible());
   EXPECT_EQ(tip->text(), refusal);

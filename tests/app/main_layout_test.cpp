@@ -4,6 +4,8 @@
 
 #include <set>
 
+#include "platform/control_names.h"
+#include "platform/experiment_area_controls.h"
 #include "recording_controls.h"
 #include "support/fake_services.h"
 
@@ -49,26 +51,27 @@ TEST_F(LayoutFixture, FormulasFollowTheWindowAndTheFrameDeltas) {
     state.frame_height_delta = c.dh;
     const auto settings = main_layout(state, c.window);
     const int w = c.window.width, h = c.window.height;
-    EXPECT_EQ(property_of(settings, "菜单工具条", ControlProperty::Width), w);
-    EXPECT_EQ(property_of(settings, "实物工具条", ControlProperty::Width), w);
-    EXPECT_EQ(property_of(settings, "实物选择夹", ControlProperty::Left), w - 140 - c.dw);
-    EXPECT_EQ(property_of(settings, "实物选择夹", ControlProperty::Height), h - 143 - c.dh);
-    EXPECT_EQ(property_of(settings, "实物箭头分组框", ControlProperty::Height), h - 143 - c.dh);
-    EXPECT_EQ(property_of(settings, "实物注释彩条框", ControlProperty::Top), h - 143 - c.dh - 24);
-    EXPECT_EQ(property_of(settings, "后台画板", ControlProperty::Width), w - 226 - c.dw);
-    EXPECT_EQ(property_of(settings, "显示画板", ControlProperty::Height), h - 148 - c.dh);
-    EXPECT_EQ(property_of(settings, "元件说明标签", ControlProperty::Height), h - 143 - c.dh - 235);
-    EXPECT_EQ(property_of(settings, "实物提示超级编辑框", ControlProperty::Top), h - 77 - c.dh);
-    EXPECT_EQ(property_of(settings, "实物提示超级编辑框", ControlProperty::Width), w - 15 - c.dw);
-    EXPECT_EQ(property_of(settings, "提示状态标签", ControlProperty::Top), h - 82 - c.dh);
+    EXPECT_EQ(property_of(settings, control_names::kMenuToolBar, ControlProperty::Width), w);
+    EXPECT_EQ(property_of(settings, control_names::kMainToolBar, ControlProperty::Width), w);
+    EXPECT_EQ(property_of(settings, control_names::kSideTab, ControlProperty::Left), w - 140 - c.dw);
+    EXPECT_EQ(property_of(settings, control_names::kSideTab, ControlProperty::Height), h - 143 - c.dh);
+    EXPECT_EQ(property_of(settings, control_names::kArrowPanel, ControlProperty::Height), h - 143 - c.dh);
+    EXPECT_EQ(property_of(settings, kAnnotationColourBar, ControlProperty::Top), h - 143 - c.dh - 24);
+    EXPECT_EQ(property_of(settings, control_names::kBackCanvas, ControlProperty::Width), w - 226 - c.dw);
+    EXPECT_EQ(property_of(settings, control_names::kCanvas, ControlProperty::Height), h - 148 - c.dh);
+    EXPECT_EQ(property_of(settings, control_names::kComponentDescription, ControlProperty::Height),
+              h - 143 - c.dh - 235);
+    EXPECT_EQ(property_of(settings, control_names::kHintBox, ControlProperty::Top), h - 77 - c.dh);
+    EXPECT_EQ(property_of(settings, control_names::kHintBox, ControlProperty::Width), w - 15 - c.dw);
+    EXPECT_EQ(property_of(settings, control_names::kHintMark, ControlProperty::Top), h - 82 - c.dh);
   }
 }
 
 TEST_F(LayoutFixture, DesignSizeHoldsFourteenButtonsAndShowsThePageLabel) {
   const RelayoutResult result = relayout_main_window(context, {850, 655});
   ASSERT_FALSE(result.correction);
-  EXPECT_EQ(property_of(result.settings, "显示画板", ControlProperty::Width), 624);
-  EXPECT_EQ(property_of(result.settings, "显示画板", ControlProperty::Height), 507);
+  EXPECT_EQ(property_of(result.settings, control_names::kCanvas, ControlProperty::Width), 624);
+  EXPECT_EQ(property_of(result.settings, control_names::kCanvas, ControlProperty::Height), 507);
   ASSERT_EQ(state.catalogue_buttons.size(), 14u);
   for (int k = 1; k <= 14; ++k) EXPECT_EQ(state.catalogue_buttons.at(std::size_t(k)).tag, k);
   EXPECT_TRUE(state.catalogue_buttons.at(1).selected);

@@ -24,7 +24,10 @@
 #include "editing/settings_panel.h"
 #include "model/circuit_text.h"
 #include "model/component_factory.h"
+#include "platform/control_names.h"
+#include "platform/experiment_area_controls.h"
 #include "platform/image_canvas.h"
+#include "platform/qt_string.h"
 #include "support/fake_services.h"
 #include "support/fixture_files.h"
 
@@ -48,15 +51,15 @@ struct WindowFixture : ::testing::Test {
     window.showNormal();
   }
   template <typename T = QWidget>
-  T* find(const char* name) {
-    T* widget = window.findChild<T*>(QString::fromUtf8(name));
+  T* find(std::string_view name) {
+    T* widget = window.findChild<T*>(qstr(name));
     EXPECT_NE(widget, nullptr) << name;
     return widget;
   }
   QAction* action(const char* name) { return find<QAction>(name); }
   std::vector<QToolButton*> palette_buttons() {
     std::vector<QToolButton*> buttons;
-    for (QToolButton* button : window.findChildren<QToolButton*>(QStringLiteral("实物父按钮")))
+    for (QToolButton* button : window.findChildren<QToolButton*>(qstr(control_names::kPartButton)))
       if (button->isVisibleTo(&window)) buttons.push_back(button);
     return buttons;
   }
@@ -65,24 +68,40 @@ struct WindowFixture : ::testing::Test {
 TEST_F(WindowFixture, StartsWithItsNamedControlsCaptionAndHelpText) {
   EXPECT_EQ(window.objectName(), QStringLiteral("窗口"));
   EXPECT_EQ(window.windowTitle(), QStringLiteral("Ampelune V5.6"));
-  for (const char* name :
-       {"菜单工具条",         "实物工具条",     "实物选择夹",   "元件设置分组框", "实物注释分组框",
-        "实物箭头分组框",     "实物元件彩条框", "后台画板",     "显示画板",       "元件说明标签",
-        "实物提示超级编辑框", "提示状态标签",   "元件箱底标签", "实物父按钮",     "实物上下标签",
-        "实物_选择",          "实物_删除",      "实物_导线",    "焦点编辑框",     "实物注释编辑框"})
+  for (std::string_view name : std::initializer_list<std::string_view>{control_names::kMenuToolBar,
+                                                                       control_names::kMainToolBar,
+                                                                       control_names::kSideTab,
+                                                                       control_names::kComponentPanel,
+                                                                       control_names::kAnnotationPanel,
+                                                                       control_names::kArrowPanel,
+                                                                       kComponentColourBar,
+                                                                       control_names::kBackCanvas,
+                                                                       control_names::kCanvas,
+                                                                       control_names::kComponentDescription,
+                                                                       control_names::kHintBox,
+                                                                       control_names::kHintMark,
+                                                                       control_names::kPaletteBottom,
+                                                                       control_names::kPartButton,
+                                                                       control_names::kPageLabel,
+                                                                       control_names::kSelectRadio,
+                                                                       control_names::kDeleteRadio,
+                                                                       control_names::kWireRadio,
+                                                                       control_names::kFocusField,
+                                                                       control_names::kAnnotationBox})
     find(name);
-  EXPECT_EQ(find<QTextEdit>("实物提示超级编辑框")->toPlainText().toStdString(),
+  EXPECT_EQ(find<QTextEdit>(control_names::kHintBox)->toPlainText().toStdString(),
             "放置元件：如果该元件按钮未按下，则先单击此元件按钮， "
             "如果该元件按钮已按下，在实验区点击即可在点击处放置此元件。"
             "\n停止放置：右击实验区可停止放置，并切换到选择工具。 "
             "移动元件：用选择工具将实验区某元件直接拖放到目标处。");
   EXPECT_EQ(state.help_text, kPlacementHelpText);
-  EXPECT_EQ(find<QLineEdit>("实物箭刃编辑框")->text(), QStringLiteral("15"));
-  EXPECT_EQ(find<QLineEdit>("实物箭柄编辑框")->text(), QStringLiteral("3"));
-  EXPECT_EQ(find<QTabWidget>("实物选择夹")->currentIndex(), 0);
+  EXPECT_EQ(find<QLineEdit>(control_names::kArrowHeadField)->text(), QStringLiteral("15"));
+  EXPECT_EQ(find<QLineEdit>(control_names::kArrowShaftField)->text(), QStringLiteral("3"));
+  EXPECT_EQ(find<QTabWidget>(control_names::kSideTab)->currentIndex(), 0);
   EXPECT_EQ(state.current_tool, placing(Kind::PowerSource));
-  for (const auto& [radio, caption] :
-       {std::pair{"实物_选择", "选择"}, {"实物_删除", "删除"}, {"实物_导线", "导线"}})
+  for (const auto& [radio, caption] : {std::pair{control_names::kSelectRadio, "选择"},
+                                       {control_names::kDeleteRadio, "删除"},
+                                       {control_names::kWireRadio, "导线"}})
     EXPECT_EQ(find<QAbstractButton>(radio)->text(), QString::fromUtf8(caption));
   EXPECT_TRUE(action("setting_XSYJBQ_1")->isChecked());
   EXPECT_FALSE(action("setting_XSYJBQ_0")->isChecked());
@@ -90,10 +109,10 @@ TEST_F(WindowFixture, StartsWithItsNamedControlsCaptionAndHelpText) {
   for (const char* menu : {"file_menu", "help_menu"}) find<QMenu>(menu);
   for (const char* item : {"new_experiment", "open_experiment", "save_experiment", "help", "about"}) action(item);
   // The colour bar picks colours with the brush picture, the canvas with the cross-hair.
-  const QCursor bar_cursor = find("实物元件彩条框")->cursor();
+  const QCursor bar_cursor = find(kComponentColourBar)->cursor();
   EXPECT_EQ(bar_cursor.shape(), Qt::BitmapCursor);
   EXPECT_EQ(bar_cursor.hotSpot(), QPoint(11, 26));
-  EXPECT_EQ(find("显示画板")->cursor().shape(), Qt::CrossCursor);
+  EXPECT_EQ(find(control_names::kCanvas)->cursor().shape(), Qt::CrossCursor);
 }
 
 // The side pages' controls where the pages' template puts them: left, top,
@@ -104,45 +123,45 @@ struct PagePlace {
 };
 constexpr int kByLayout = -1;
 const PagePlace kPagePlaces[] = {
-    {"标签_设置", {4, 8, 124, 24}},
-    {"名称编辑框", {40, 32, 88, 20}},
-    {"实物问对框", {113, 36, 12, 12}},
-    {"类别编辑框", {40, 52, 88, 20}},
-    {"电压标签", {4, 72, 56, 20}},
-    {"电压编辑框", {60, 72, 68, 20}},
-    {"电阻标签", {4, 92, 56, 20}},
-    {"电阻值编辑框", {60, 92, 68, 20}},
-    {"触点位标签", {4, 112, 77, 20}},
-    {"触点位编辑框", {81, 112, 47, 20}},
-    {"额压标签", {4, 132, 76, 20}},
-    {"额压编辑框", {80, 132, 48, 20}},
-    {"额流标签", {4, 152, 76, 20}},
-    {"额流编辑框", {80, 152, 48, 20}},
-    {"标签3", {4, 172, 124, 4}},
-    {"标签_说明", {4, 176, 124, 24}},
-    {"元件说明标签", {6, 208, 120, kByLayout}},
-    {"标签_设置1", {4, 8, 124, 24}},
-    {"实物字体名标签", {37, 32, 72, 20}},
-    {"实物字体名下拉标签", {110, 34, 17, 16}},
-    {"实物字体大小标签", {37, 52, 72, 20}},
-    {"实物字大小下拉标签", {110, 54, 17, 16}},
-    {"粗体标签", {64, 72, 64, 20}},
-    {"倾斜标签", {64, 92, 64, 20}},
-    {"下划线项目标签", {4, 112, 72, 20}},
-    {"下划线标签", {76, 112, 52, 20}},
-    {"标签4", {4, 130, 124, 4}},
-    {"标签_说明1", {4, 133, 124, 24}},
-    {"注释说明标签", {6, 164, 120, 272}},
-    {"标签_设置2", {4, 8, 124, 24}},
-    {"实物箭头画板", {52, 32, 57, 32}},
-    {"实物箭类调节器", {110, 39, 16, 20}},
-    {"实物箭刃编辑框", {52, 64, 58, 20}},
-    {"实物箭刃调节器", {110, 64, 16, 20}},
-    {"实物箭柄编辑框", {52, 84, 58, 20}},
-    {"实物箭粗调节器", {110, 85, 16, 20}},
-    {"标签5", {4, 102, 124, 4}},
-    {"标签_说明2", {4, 105, 124, 24}},
-    {"箭头说明标签", {6, 137, 120, 272}},
+    {control_names::kSettingsTitle, {4, 8, 124, 24}},
+    {control_names::kNameField, {40, 32, 88, 20}},
+    {control_names::kHiddenParametersIcon, {113, 36, 12, 12}},
+    {control_names::kCategoryField, {40, 52, 88, 20}},
+    {control_names::kVoltageCaption, {4, 72, 56, 20}},
+    {control_names::kVoltageField, {60, 72, 68, 20}},
+    {control_names::kResistanceCaption, {4, 92, 56, 20}},
+    {control_names::kResistanceField, {60, 92, 68, 20}},
+    {control_names::kContactCaption, {4, 112, 77, 20}},
+    {control_names::kContactField, {81, 112, 47, 20}},
+    {control_names::kRatedVoltageCaption, {4, 132, 76, 20}},
+    {control_names::kRatedVoltageField, {80, 132, 48, 20}},
+    {control_names::kRatedCurrentCaption, {4, 152, 76, 20}},
+    {control_names::kRatedCurrentField, {80, 152, 48, 20}},
+    {control_names::kComponentSeparator, {4, 172, 124, 4}},
+    {control_names::kDescriptionTitle, {4, 176, 124, 24}},
+    {control_names::kComponentDescription, {6, 208, 120, kByLayout}},
+    {control_names::kAnnotationSettingsTitle, {4, 8, 124, 24}},
+    {control_names::kFontFaceLabel, {37, 32, 72, 20}},
+    {control_names::kFontFaceDropDown, {110, 34, 17, 16}},
+    {control_names::kFontSizeLabel, {37, 52, 72, 20}},
+    {control_names::kFontSizeDropDown, {110, 54, 17, 16}},
+    {control_names::kBoldValue, {64, 72, 64, 20}},
+    {control_names::kItalicValue, {64, 92, 64, 20}},
+    {control_names::kUnderlineCaption, {4, 112, 72, 20}},
+    {control_names::kUnderlineValue, {76, 112, 52, 20}},
+    {control_names::kAnnotationSeparator, {4, 130, 124, 4}},
+    {control_names::kAnnotationUsageTitle, {4, 133, 124, 24}},
+    {control_names::kAnnotationUsage, {6, 164, 120, 272}},
+    {control_names::kArrowSettingsTitle, {4, 8, 124, 24}},
+    {control_names::kArrowPreview, {52, 32, 57, 32}},
+    {control_names::kArrowTypeSpinner, {110, 39, 16, 20}},
+    {control_names::kArrowHeadField, {52, 64, 58, 20}},
+    {control_names::kArrowHeadSpinner, {110, 64, 16, 20}},
+    {control_names::kArrowShaftField, {52, 84, 58, 20}},
+    {control_names::kArrowShaftSpinner, {110, 85, 16, 20}},
+    {control_names::kArrowSeparator, {4, 102, 124, 4}},
+    {control_names::kArrowUsageTitle, {4, 105, 124, 24}},
+    {control_names::kArrowUsage, {6, 137, 120, 272}},
 };
 
 TEST_F(WindowFixture, SidePageControlsLieWhereThePagesPutThem) {
@@ -156,11 +175,12 @@ TEST_F(WindowFixture, SidePageControlsLieWhereThePagesPutThem) {
       EXPECT_EQ(widget->geometry(), expected) << row.name;
     }
     // The description ends above the colour bar at every height.
-    EXPECT_LE(find("元件说明标签")->geometry().bottom(), find("实物元件彩条框")->y()) << size.height();
+    EXPECT_LE(find(control_names::kComponentDescription)->geometry().bottom(), find(kComponentColourBar)->y())
+        << size.height();
   }
   // The icon is drawn over the name field, not under it.
-  const QWidget* icon = find("实物问对框");
-  EXPECT_EQ(find("元件设置分组框")->childAt(icon->geometry().center()), icon);
+  const QWidget* icon = find(control_names::kHiddenParametersIcon);
+  EXPECT_EQ(find(control_names::kComponentPanel)->childAt(icon->geometry().center()), icon);
 }
 
 // A selected lamp's description, the longest of them: at the smallest window
@@ -170,7 +190,7 @@ TEST_F(WindowFixture, TheLampsDescriptionScrollsWhereItDoesNotFit) {
   state.experiment_components.push_back(
       create_component_record(state, services.random(), "电灯", Board::Experiment, 1, 100, 100));
   show_component_panel(window.context(), Board::Experiment, 1);
-  QWidget* description = find("元件说明标签");
+  QWidget* description = find(control_names::kComponentDescription);
   auto* area = qobject_cast<QScrollArea*>(description);
   auto* text = area != nullptr ? qobject_cast<QLabel*>(area->widget()) : qobject_cast<QLabel*>(description);
   ASSERT_NE(text, nullptr);
@@ -188,7 +208,7 @@ TEST_F(WindowFixture, TheLampsDescriptionScrollsWhereItDoesNotFit) {
   window.resize(1100, 1000);
   QApplication::processEvents();
   ASSERT_EQ(description->geometry(), QRect(6, 208, 120, 1000 - 378));
-  QWidget* panel = find("元件设置分组框");
+  QWidget* panel = find(control_names::kComponentPanel);
   const QImage shown = panel->grab(description->geometry()).toImage();
   QLabel plain(text->text(), panel);
   plain.setWordWrap(true);
@@ -223,7 +243,7 @@ TEST_F(WindowFixture, RefreshedPaletteKeepsItsIcons) {
 
 // The tool bar keeps its icons at the sizes it shows them.
 TEST_F(WindowFixture, ToolBarKeepsNoIconLargerThanItShows) {
-  const QList<QAction*> actions = find<QToolBar>("实物工具条")->actions();
+  const QList<QAction*> actions = find<QToolBar>(control_names::kMainToolBar)->actions();
   ASSERT_FALSE(actions.empty());
   for (const QAction* action : actions)
     for (const QSize size : action->icon().availableSizes())
@@ -236,7 +256,7 @@ TEST_F(WindowFixture, ExperimentPictureIsRedrawnAtTheNewCanvasSize) {
   state.experiment_wires.push_back(wire);
   for (const QSize size : {QSize(850, 655), QSize(1100, 820), QSize(900, 700)}) {
     window.resize(size);
-    const auto* canvas = find<QLabel>("显示画板");
+    const auto* canvas = find<QLabel>(control_names::kCanvas);
     EXPECT_EQ(canvas->pixmap().size(), canvas->size()) << size.width() << "x" << size.height();
   }
 }
@@ -245,7 +265,7 @@ TEST_F(WindowFixture, ExperimentPictureIsRedrawnAtTheNewCanvasSize) {
 // picture; the first thing placed brings the picture, and emptying the board
 // lets it go again. What the pupil sees is the same throughout.
 TEST_F(WindowFixture, EmptyBoardShowsWhiteWithoutAPicture) {
-  auto* canvas = find<QLabel>("显示画板");
+  auto* canvas = find<QLabel>(control_names::kCanvas);
   const auto shows_white = [&] {
     QImage white(canvas->size(), QImage::Format_RGB32);
     white.fill(Qt::white);
@@ -274,17 +294,17 @@ TEST_F(WindowFixture, LayoutFollowsTheWindowAtTwoSizes) {
     window.resize(size);
     const int w = size.width(), h = size.height();
     ASSERT_EQ(window.size(), size);
-    EXPECT_EQ(find("显示画板")->size(), QSize(w - 226, h - 148));
-    EXPECT_EQ(find("后台画板")->size(), QSize(w - 226, h - 148));
-    EXPECT_EQ(find("实物选择夹")->x(), w - 140);
-    EXPECT_EQ(find("实物选择夹")->height(), h - 143);
-    EXPECT_EQ(find("元件设置分组框")->height(), h - 143);
-    EXPECT_EQ(find("实物元件彩条框")->y(), h - 167);
-    EXPECT_EQ(find("实物提示超级编辑框")->y(), h - 77);
-    EXPECT_EQ(find("实物提示超级编辑框")->width(), w - 15);
-    EXPECT_EQ(find("提示状态标签")->y(), h - 82);
-    EXPECT_EQ(find("元件说明标签")->height(), h - 378);
-    EXPECT_EQ(find("实物工具条")->width(), w);
+    EXPECT_EQ(find(control_names::kCanvas)->size(), QSize(w - 226, h - 148));
+    EXPECT_EQ(find(control_names::kBackCanvas)->size(), QSize(w - 226, h - 148));
+    EXPECT_EQ(find(control_names::kSideTab)->x(), w - 140);
+    EXPECT_EQ(find(control_names::kSideTab)->height(), h - 143);
+    EXPECT_EQ(find(control_names::kComponentPanel)->height(), h - 143);
+    EXPECT_EQ(find(kComponentColourBar)->y(), h - 167);
+    EXPECT_EQ(find(control_names::kHintBox)->y(), h - 77);
+    EXPECT_EQ(find(control_names::kHintBox)->width(), w - 15);
+    EXPECT_EQ(find(control_names::kHintMark)->y(), h - 82);
+    EXPECT_EQ(find(control_names::kComponentDescription)->height(), h - 378);
+    EXPECT_EQ(find(control_names::kMainToolBar)->width(), w);
     const int rows = std::min(20, (h - 148 - 160) / 24);
     const auto buttons = palette_buttons();
     ASSERT_EQ(int(buttons.size()), rows);
@@ -293,8 +313,8 @@ TEST_F(WindowFixture, LayoutFollowsTheWindowAtTwoSizes) {
       EXPECT_EQ(buttons[std::size_t(k - 1)]->geometry(), QRect(5, 220 + 24 * (k - 1), 77, 24));
     }
     EXPECT_TRUE(buttons[0]->isChecked());
-    EXPECT_EQ(find("元件箱底标签")->height(), 24 * rows + 36);
-    EXPECT_EQ(find("实物上下标签")->isVisibleTo(&window), rows < 20);
+    EXPECT_EQ(find(control_names::kPaletteBottom)->height(), 24 * rows + 36);
+    EXPECT_EQ(find(control_names::kPageLabel)->isVisibleTo(&window), rows < 20);
   }
   window.resize(700, 500);
   EXPECT_GE(window.width(), 850);
@@ -356,20 +376,24 @@ void send_mouse(QWidget* widget, QEvent::Type type, Qt::MouseButton button = Qt:
 
 TEST_F(WindowFixture, MovesAroundTheCanvasCancelAWireButThePagesAndColourBarDoNot) {
   QWidget* toolbar_button = nullptr;
-  for (QWidget* child : find("实物工具条")->findChildren<QToolButton*>())
+  for (QWidget* child : find(control_names::kMainToolBar)->findChildren<QToolButton*>())
     if (child->isVisibleTo(&window)) toolbar_button = child;
   ASSERT_NE(toolbar_button, nullptr);
   std::vector<std::pair<std::string, QWidget*>> cancelling = {
       {"窗口", window.centralWidget()},
       {"tool bar button", toolbar_button},
       {"palette button", palette_buttons().back()},
-      {"hint box", find<QTextEdit>("实物提示超级编辑框")->viewport()},
-      {"description text", find<QScrollArea>("元件说明标签")->widget()},
+      {"hint box", find<QTextEdit>(control_names::kHintBox)->viewport()},
+      {"description text", find<QScrollArea>(control_names::kComponentDescription)->widget()},
   };
   for (const char* name :
-       {"实物工具条", "工具箱顶标签", "工具箱底标签", "实物_选择", "实物_删除", "实物_导线", "元件箱顶标签",
-        "元件箱底标签", "元件设置分组框", "标签_设置", "名称标签", "类别标签", "电压标签", "触点位标签",
-        "额压标签", "额流标签", "标签_说明", "元件说明标签"})
+       {control_names::kMainToolBar, control_names::kToolBoxTop, control_names::kToolBoxBottom,
+        control_names::kSelectRadio, control_names::kDeleteRadio, control_names::kWireRadio,
+        control_names::kPaletteTop, control_names::kPaletteBottom, control_names::kComponentPanel,
+        control_names::kSettingsTitle, control_names::kNameCaption, control_names::kCategoryCaption,
+        control_names::kVoltageCaption, control_names::kContactCaption, control_names::kRatedVoltageCaption,
+        control_names::kRatedCurrentCaption, control_names::kDescriptionTitle,
+        control_names::kComponentDescription})
     cancelling.emplace_back(name, find(name));
   for (const auto& [name, widget] : cancelling) {
     start_wire(state);
@@ -377,12 +401,14 @@ TEST_F(WindowFixture, MovesAroundTheCanvasCancelAWireButThePagesAndColourBarDoNo
     EXPECT_EQ(state.wire_in_progress, 0) << name;
     EXPECT_TRUE(state.wire_points_in_progress.empty()) << name;
   }
-  for (const char* name : {"实物元件彩条框", "实物字体名标签", "实物箭刃编辑框", "实物上下标签"}) {
+  for (std::string_view name :
+       std::initializer_list<std::string_view>{kComponentColourBar, control_names::kFontFaceLabel,
+                                               control_names::kArrowHeadField, control_names::kPageLabel}) {
     start_wire(state);
     send_mouse(find(name), QEvent::MouseMove);
     EXPECT_EQ(state.wire_in_progress, 1) << name;
   }
-  send_mouse(find("电阻标签"), QEvent::MouseButtonRelease, Qt::RightButton);
+  send_mouse(find(control_names::kResistanceCaption), QEvent::MouseButtonRelease, Qt::RightButton);
   EXPECT_EQ(state.wire_in_progress, 0);
 }
 
@@ -390,41 +416,41 @@ TEST_F(WindowFixture, PageLabelShowsTheLastToolsAndTheFirstAgain) {
   window.resize(kMinimumWindowWidth, kMinimumWindowHeight);
   const auto buttons = palette_buttons();
   ASSERT_LT(buttons.size(), 20u);
-  send_mouse(find("实物上下标签"), QEvent::MouseButtonPress, Qt::LeftButton);
+  send_mouse(find(control_names::kPageLabel), QEvent::MouseButtonPress, Qt::LeftButton);
   buttons.back()->click();
   EXPECT_EQ(state.current_tool, BoardTool{Tool::Arrow});
-  EXPECT_EQ(find<QTabWidget>("实物选择夹")->currentIndex(), 2);
-  send_mouse(find("实物上下标签"), QEvent::MouseButtonPress, Qt::LeftButton);
+  EXPECT_EQ(find<QTabWidget>(control_names::kSideTab)->currentIndex(), 2);
+  send_mouse(find(control_names::kPageLabel), QEvent::MouseButtonPress, Qt::LeftButton);
   buttons.front()->click();
   EXPECT_EQ(state.current_tool, placing(Kind::PowerSource));
 }
 
 TEST_F(WindowFixture, PressOnTheWireLabelChoosesTheWireTool) {
-  send_mouse(find("实物导线标签"), QEvent::MouseButtonPress, Qt::LeftButton);
+  send_mouse(find(control_names::kWireColourLabel), QEvent::MouseButtonPress, Qt::LeftButton);
   EXPECT_EQ(state.current_tool, BoardTool{Tool::Wire});
-  EXPECT_TRUE(find<QAbstractButton>("实物_导线")->isChecked());
+  EXPECT_TRUE(find<QAbstractButton>(control_names::kWireRadio)->isChecked());
 }
 
 TEST_F(WindowFixture, ArrowSpinnerButtonsStepShowAndStore) {
-  for (QToolButton* step : find("实物箭刃调节器")->findChildren<QToolButton*>())
+  for (QToolButton* step : find(control_names::kArrowHeadSpinner)->findChildren<QToolButton*>())
     if (step->property("step").toInt() == 1) step->click();
   EXPECT_EQ(state.experiment_sheet.arrow_style.head_length, 16);
-  EXPECT_EQ(find<QLineEdit>("实物箭刃编辑框")->text(), QStringLiteral("16"));
+  EXPECT_EQ(find<QLineEdit>(control_names::kArrowHeadField)->text(), QStringLiteral("16"));
   EXPECT_EQ(services.settings.at("SWJRC"), "16");
 }
 
 TEST_F(WindowFixture, AnnotationBoxGrowsWithItsTextInTheChosenFont) {
   state.current_tool = BoardTool{Tool::Annotation};
-  auto* box = find<QTextEdit>("实物注释编辑框");
-  send_mouse(find("显示画板"), QEvent::MouseButtonPress, Qt::LeftButton, QPoint(100, 100));
+  auto* box = find<QTextEdit>(control_names::kAnnotationBox);
+  send_mouse(find(control_names::kCanvas), QEvent::MouseButtonPress, Qt::LeftButton, QPoint(100, 100));
   ASSERT_TRUE(box->isVisibleTo(&window));
   box->insertPlainText(QStringLiteral("一段较长的注释文字"));
   const QSize typed = box->size();
   EXPECT_GT(typed.width(), 60);
-  auto* sizes = find<QListWidget>("实物字体大小列表框");
+  auto* sizes = find<QListWidget>(control_names::kFontSizeList);
   emit sizes->itemClicked(sizes->item(3));  // "11"
   EXPECT_EQ(box->font().pointSize(), 11);
-  EXPECT_EQ(find<QLabel>("实物字体大小标签")->text(), QStringLiteral("11"));
+  EXPECT_EQ(find<QLabel>(control_names::kFontSizeLabel)->text(), QStringLiteral("11"));
   EXPECT_GT(box->width(), typed.width());
   box->insertPlainText(QStringLiteral("|"));
   EXPECT_EQ(box->toPlainText(), QStringLiteral("一段较长的注释文字"));
@@ -433,12 +459,14 @@ TEST_F(WindowFixture, AnnotationBoxGrowsWithItsTextInTheChosenFont) {
 }
 
 TEST_F(WindowFixture, DoubleClickOnTheHintBoxHidesTheHintsWithAMark) {
-  send_mouse(find<QTextEdit>("实物提示超级编辑框")->viewport(), QEvent::MouseButtonDblClick, Qt::LeftButton);
+  send_mouse(find<QTextEdit>(control_names::kHintBox)->viewport(), QEvent::MouseButtonDblClick,
+             Qt::LeftButton);
   EXPECT_EQ(state.hints_hidden, 1);
-  EXPECT_TRUE(find("提示状态标签")->isVisibleTo(&window));
-  send_mouse(find<QTextEdit>("实物提示超级编辑框")->viewport(), QEvent::MouseButtonDblClick, Qt::LeftButton);
+  EXPECT_TRUE(find(control_names::kHintMark)->isVisibleTo(&window));
+  send_mouse(find<QTextEdit>(control_names::kHintBox)->viewport(), QEvent::MouseButtonDblClick,
+             Qt::LeftButton);
   EXPECT_EQ(state.hints_hidden, 0);
-  EXPECT_FALSE(find("提示状态标签")->isVisibleTo(&window));
+  EXPECT_FALSE(find(control_names::kHintMark)->isVisibleTo(&window));
 }
 
 }  // namespace

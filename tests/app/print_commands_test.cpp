@@ -19,9 +19,11 @@
 #include "app/file_commands.h"
 #include "app/main_window.h"
 #include "model/example_experiments.h"
+#include "platform/control_names.h"
 #include "platform/drawn_extent.h"
 #include "platform/image_canvas.h"
 #include "platform/print_page.h"
+#include "platform/qt_string.h"
 #include "platform/recording_canvas.h"
 #include "support/fake_services.h"
 #include "support/fixture_files.h"
@@ -141,7 +143,7 @@ TEST_F(PrintFixture, TheExperimentAreaPrintsCentredInOneMargin) {
 // is what is drawn, not what the window shows of it.
 TEST_F(PrintFixture, PartsOutOfTheWindowsSightArePrinted) {
   open_fixture("/lesson/experiment_series.aie");
-  auto* canvas = window.findChild<QWidget*>(QStringLiteral("显示画板"));
+  auto* canvas = window.findChild<QWidget*>(qstr(control_names::kCanvas));
   ASSERT_NE(canvas, nullptr);
   state.experiment_components.at(1).x += canvas->width();
   print_canvas_picture(window.context(), PictureSource::ExperimentArea);

@@ -19,7 +19,9 @@
 #include "app/keyboard_gestures.h"
 #include "editing/area_keys.h"
 #include "model/example_experiments.h"
+#include "platform/control_names.h"
 #include "platform/qt_services.h"
+#include "platform/qt_string.h"
 #include "platform/qt_translations.h"
 #include "support/english_chosen.h"
 #include "support/fixture_files.h"
@@ -104,7 +106,7 @@ struct Gesture {
 TEST(ScreenReader, EveryGestureOfTheKeyboardBuildIsConfirmedAndTheCircuitsAnswerHeard) {
   ReaderWindow w;
   SKIP_WITHOUT_BUS(w);
-  w.window.findChild<QWidget*>(QStringLiteral("焦点编辑框"))->setFocus();
+  w.window.findChild<QWidget*>(qstr(control_names::kFocusField))->setFocus();
   Keyboard k{w};
   // Tab through the area's items to the part.
   auto focus_part = [&](const char* label) {
@@ -295,7 +297,7 @@ TEST(ScreenReader, AFieldNamedByItsCaptionIsRenamedWhenTheCaptionChanges) {
   ReaderWindow w;
   SKIP_WITHOUT_BUS(w);
   w.build();
-  auto* field = w.window.findChild<QWidget*>(QStringLiteral("电压编辑框"));
+  auto* field = w.window.findChild<QWidget*>(qstr(control_names::kVoltageField));
   ASSERT_NE(field, nullptr);
   w.canvas()->setFocus(Qt::OtherFocusReason);
   Keyboard k{w};

@@ -26,8 +26,10 @@
 #include "assets/help_document.h"
 #include "drawboard/drawboard_window.h"
 #include "model/circuit_file.h"
+#include "platform/control_names.h"
 #include "platform/menu_shortcuts.h"
 #include "platform/print_page.h"
+#include "platform/qt_string.h"
 #include "support/fake_services.h"
 #include "support/fixture_files.h"
 
@@ -99,13 +101,13 @@ TEST_F(ShortcutFixture, MainWindowKeysRunTheirCommandsFromATextField) {
     services.shell_opened.clear();
     services.message_boxes.clear();
     services.print_previews = 0;
-    type_keys(&window, "名称编辑框", press.keys);
+    type_keys(&window, control_names::kNameField, press.keys);
     press.reached(services, state);
   }
-  type_keys(&window, "名称编辑框", "Ctrl+Shift+H");
+  type_keys(&window, control_names::kNameField, "Ctrl+Shift+H");
   EXPECT_NE(drawboard_window(window.context()), nullptr);
   close_drawboard_window(window.context());
-  type_keys(&window, "名称编辑框", "Ctrl+Q");
+  type_keys(&window, control_names::kNameField, "Ctrl+Q");
   EXPECT_FALSE(window.isVisible());
   // Ctrl+Q asked the application to leave its event loop, which also ends
   // every nested loop started after it until the application's own loop
@@ -138,10 +140,10 @@ TEST_F(ShortcutFixture, SaveKeysWriteTheBoardsFileAndSaveAsAsks) {
     open_circuit_file(window.context(), c.board);
     services.files[c.path] = "old";
     services.file_dialogs.clear();
-    type_keys(c.window, "名称编辑框", "Ctrl+S");
+    type_keys(c.window, control_names::kNameField, "Ctrl+S");
     EXPECT_TRUE(services.file_dialogs.empty());
     EXPECT_EQ(services.files.at(c.path), circuit_file_bytes(state, c.board, "vshtczp"));
-    type_keys(c.window, "名称编辑框", "Ctrl+Shift+S");
+    type_keys(c.window, control_names::kNameField, "Ctrl+Shift+S");
     ASSERT_EQ(services.file_dialogs.size(), 1u);
     EXPECT_EQ(services.file_dialogs[0].name, std::string(c.path).substr(5));
     EXPECT_EQ(services.file_dialogs[0].folder, "/lab");
@@ -161,7 +163,7 @@ TEST_F(ShortcutFixture, UndoAndRedoKeysReachTheExperiment) {
   const std::pair<const char*, std::size_t> presses[] = {
       {"Ctrl+Z", 0}, {"Ctrl+Y", 1}, {"Ctrl+Z", 0}, {"Ctrl+Shift+Z", 1}};
   for (const auto& [keys, parts] : presses) {
-    type_keys(&window, "焦点编辑框", keys);
+    type_keys(&window, control_names::kFocusField, keys);
     QApplication::processEvents();  // the recorder shows what the actions do next
     EXPECT_EQ(state.experiment_components.size(), parts) << keys;
   }
@@ -211,24 +213,24 @@ TEST_F(ShortcutFixture, BoardKeysRunTheBoardsCommands) {
     services.file_dialogs.clear();
     services.shell_opened.clear();
     services.print_previews = 0;
-    type_keys(board, "名称编辑框", press.keys);
+    type_keys(board, control_names::kNameField, press.keys);
     press.reached(services, state);
   }
   // The drawing is what was printed, not the experiment.
-  EXPECT_EQ(printed, board->findChild<QWidget*>(QStringLiteral("前绘画板"))->size());
+  EXPECT_EQ(printed, board->findChild<QWidget*>(qstr(control_names::kDrawingCanvas))->size());
   // A new drawing replaces a drawn symbol once the user declines to save it.
-  QWidget* canvas = board->findChild<QWidget*>(QStringLiteral("前绘画板"));
+  QWidget* canvas = board->findChild<QWidget*>(qstr(control_names::kDrawingCanvas));
   const QPoint grid_point(state.grid_origin_x + 3 * 30, state.grid_origin_y + 3 * 30);
   QMouseEvent press(QEvent::MouseButtonPress, grid_point, canvas->mapToGlobal(grid_point), Qt::LeftButton,
                     Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(canvas, &press);
   ASSERT_EQ(state.drawing_components.size(), 1u);
   services.answers = {MessageAnswer::No};
-  type_keys(board, "名称编辑框", "Ctrl+N");
+  type_keys(board, control_names::kNameField, "Ctrl+N");
   EXPECT_TRUE(state.drawing_components.empty());
 
   // Quitting the board closes the board alone.
-  type_keys(board, "名称编辑框", "Ctrl+Q");
+  type_keys(board, control_names::kNameField, "Ctrl+Q");
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(drawboard_window(window.context()), nullptr);
   EXPECT_TRUE(window.isVisible());
@@ -313,7 +315,7 @@ TEST_F(ShortcutFixture, MenusOpenByKeysAndArrowsGoRoundThem) {
       if (to == nullptr) to = owner->focusWidget() != nullptr ? owner->focusWidget() : owner;
       QTest::keyClick(to, sequence[0].key(), sequence[0].keyboardModifiers());
     };
-    type_keys(owner, "名称编辑框", "F10");
+    type_keys(owner, control_names::kNameField, "F10");
     EXPECT_EQ(open_menu(), QStringLiteral("文件&F"));
     EXPECT_TRUE(first_item_on());
     const std::pair<const char*, const char*> steps[] = {
@@ -326,7 +328,7 @@ TEST_F(ShortcutFixture, MenusOpenByKeysAndArrowsGoRoundThem) {
     press("Esc");
     EXPECT_EQ(open_menu(), QString());
     for (const auto& [keys, menu] : {std::pair{"Alt+H", "帮助&H"}, std::pair{"Alt+F", "文件&F"}}) {
-      type_keys(owner, "名称编辑框", keys);
+      type_keys(owner, control_names::kNameField, keys);
       EXPECT_EQ(open_menu(), QString::fromUtf8(menu)) << keys;
       press("Esc");
     }

@@ -23,6 +23,8 @@
 #include <QToolButton>
 
 #include "board_controls_double.h"
+#include "platform/control_names.h"
+#include "platform/qt_string.h"
 #include "support/english_chosen.h"
 #include "support/null_window_controls.h"
 
@@ -31,7 +33,7 @@ namespace {
 
 QMainWindow* board_window() {
   for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->objectName() == QStringLiteral("电路图手绘板") && w->isVisible())
+    if (w->objectName() == qstr(control_names::kDrawboardWindow) && w->isVisible())
       return qobject_cast<QMainWindow*>(w);
   return nullptr;
 }
@@ -68,11 +70,11 @@ TEST(DrawboardWindow, OpensPlacesASymbolAndAsksBeforeClosingWithUnsavedChanges) 
   ASSERT_NE(window, nullptr);
   ASSERT_NE(context.drawboard, nullptr);
   EXPECT_EQ(state.drawing_tool, placing(Kind::PowerSource));
-  auto* first = window->findChild<QToolButton*>(QStringLiteral("手绘父按钮"));
+  auto* first = window->findChild<QToolButton*>(qstr(control_names::kDrawingPartButton));
   ASSERT_NE(first, nullptr);
   EXPECT_TRUE(first->isChecked());
 
-  auto* canvas = window->findChild<QLabel*>(QStringLiteral("前绘画板"));
+  auto* canvas = window->findChild<QLabel*>(qstr(control_names::kDrawingCanvas));
   ASSERT_NE(canvas, nullptr);
   const QPoint grid_point(state.grid_origin_x + 3 * 30, state.grid_origin_y + 3 * 30);
   click(canvas, grid_point);
@@ -101,8 +103,8 @@ class OpenBoard : public ::testing::Test {
     window = board_window();
     ASSERT_NE(window, nullptr);
     const QPoint grid_point(state.grid_origin_x + 3 * 30, state.grid_origin_y + 3 * 30);
-    click(find("前绘画板"), grid_point);
-    click(find("前绘画板"), grid_point, QEvent::MouseButtonRelease);
+    click(find(control_names::kDrawingCanvas), grid_point);
+    click(find(control_names::kDrawingCanvas), grid_point, QEvent::MouseButtonRelease);
     ASSERT_EQ(state.selected_symbol, 1);
   }
   void TearDown() override {
@@ -154,9 +156,13 @@ TEST_F(OpenEnglishBoard, PaletteButtonsShowWholeNamesThatFit) {
 TEST_F(OpenBoard, OnlyTheLeftButtonRunsThePanelsPressCommands) {
   const int code = state.drawing_components.at(1).word19;
   for (const char* name :
-       {"逆时针标签", "顺时针标签", "左右翻标签", "上下翻标签", "名称编辑框", "手绘上下标签", "手绘导线标签",
-        "手绘字体名标签", "手绘字体名下拉标签", "手绘字体大小标签", "手绘字大小下拉标签", "粗体标签",
-        "粗体项标签", "倾斜标签", "倾斜项标签", "下划线标签", "下划线项标签"}) {
+       {control_names::kTurnLeftLabel, control_names::kTurnRightLabel, control_names::kFlipLeftRightLabel,
+        control_names::kFlipUpDownLabel, control_names::kNameField, control_names::kDrawingPageLabel,
+        control_names::kDrawingWireColourLabel, control_names::kDrawingFontFaceLabel,
+        control_names::kDrawingFontFaceDropDown, control_names::kDrawingFontSizeLabel,
+        control_names::kDrawingFontSizeDropDown, control_names::kBoldValue,
+        control_names::kDrawingBoldCaption, control_names::kItalicValue, control_names::kDrawingItalicCaption,
+        control_names::kUnderlineValue, control_names::kDrawingUnderlineCaption}) {
     QWidget* widget = find(name);
     if (widget == nullptr) continue;
     click(widget, QPoint(2, 2), QEvent::MouseButtonPress, Qt::RightButton);
@@ -165,19 +171,20 @@ TEST_F(OpenBoard, OnlyTheLeftButtonRunsThePanelsPressCommands) {
     EXPECT_EQ(state.drawing_tool, placing(Kind::PowerSource)) << name;
     EXPECT_EQ(state.drawing_tool_page_offset, 0) << name;
     EXPECT_TRUE(commands_->calls.empty()) << name;
-    for (const char* list : {"手绘字体名列表框", "手绘字体大小列表框"})
+    for (const char* list : {control_names::kDrawingFontFaceList, control_names::kDrawingFontSizeList})
       EXPECT_FALSE(find(list)->isVisibleTo(window)) << name;
-    for (const char* flag : {"粗体标签", "倾斜标签", "下划线标签"})
+    for (const char* flag :
+         {control_names::kBoldValue, control_names::kItalicValue, control_names::kUnderlineValue})
       EXPECT_EQ(find<QLabel>(flag)->text(), QStringLiteral("否")) << name;
   }
-  click(find("逆时针标签"), QPoint(2, 2));
+  click(find(control_names::kTurnLeftLabel), QPoint(2, 2));
   EXPECT_NE(state.drawing_components.at(1).word19, code);
 }
 
 TEST_F(OpenBoard, RightClickInTheAnnotationBoxCommitsItAndOpensNoEditMenu) {
   choose_drawboard_tool(context, {Tool::Annotation});
-  click(find("前绘画板"), QPoint(200, 200));
-  auto* box = find<QTextEdit>("手绘注释编辑框");
+  click(find(control_names::kDrawingCanvas), QPoint(200, 200));
+  auto* box = find<QTextEdit>(control_names::kDrawingAnnotationBox);
   ASSERT_TRUE(box->isVisibleTo(window));
   box->insertPlainText(QStringLiteral("R1"));
   right_click(box->viewport());
@@ -209,7 +216,7 @@ TEST(DrawboardWindow, PlacesAtEveryZoomWhereItPlacesAt100Percent) {
 
     const Point at =
         state.drawing_view.to_window({state.grid_origin_x + 3 * 30, state.grid_origin_y + 2 * 30});
-    auto* canvas = window->findChild<QLabel*>(QStringLiteral("前绘画板"));
+    auto* canvas = window->findChild<QLabel*>(qstr(control_names::kDrawingCanvas));
     click(canvas, QPoint(at.x, at.y));
     click(canvas, QPoint(at.x, at.y), QEvent::MouseButtonRelease);
     ASSERT_EQ(state.drawing_components.size(), 1u) << zoom;

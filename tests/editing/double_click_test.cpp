@@ -17,6 +17,8 @@
 #include "editing/parameter_dialog_kinds.h"
 #include "editing/settings_panel.h"
 #include "model/component_factory.h"
+#include "platform/control_names.h"
+#include "platform/qt_string.h"
 
 namespace amp::test_support {
 namespace {
@@ -196,10 +198,10 @@ class CanvasHook : public DoubleClick {
  protected:
   CanvasHook() {
     canvas_ = new QWidget(&window_);
-    canvas_->setObjectName(QStringLiteral("显示画板"));
+    canvas_->setObjectName(qstr(control_names::kCanvas));
     canvas_->setGeometry(0, 0, 1000, 800);
     auto* select = new QRadioButton(&window_);
-    select->setObjectName(QStringLiteral("实物_选择"));
+    select->setObjectName(qstr(control_names::kSelectRadio));
     select->setChecked(true);
     new ExperimentCanvasHook(canvas_, context);
   }

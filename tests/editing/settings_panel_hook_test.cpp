@@ -10,6 +10,7 @@
 
 #include "editing/editing_fixture.h"
 #include "model/part_identity.h"
+#include "platform/control_names.h"
 
 namespace amp::test_support {
 namespace {
@@ -17,11 +18,15 @@ namespace {
 class PanelWidgets : public EditingTest {
  protected:
   PanelWidgets() {
-    for (const char* name : {"名称编辑框", "类别编辑框", "电压编辑框", "电阻值编辑框", "触点位编辑框",
-                             "额压编辑框", "额流编辑框"})
+    for (const char* name :
+         {control_names::kNameField, control_names::kCategoryField, control_names::kVoltageField,
+          control_names::kResistanceField, control_names::kContactField, control_names::kRatedVoltageField,
+          control_names::kRatedCurrentField})
       (new QLineEdit(&group))->setObjectName(QString::fromUtf8(name));
     for (const char* name :
-         {"电压标签", "电阻标签", "触点位标签", "额压标签", "额流标签", "实物问对框", "元件说明标签"})
+         {control_names::kVoltageCaption, control_names::kResistanceCaption, control_names::kContactCaption,
+          control_names::kRatedVoltageCaption, control_names::kRatedCurrentCaption,
+          control_names::kHiddenParametersIcon, control_names::kComponentDescription})
       (new QLabel(&group))->setObjectName(QString::fromUtf8(name));
     hook = new SettingsPanelHook(&group, context, {});
   }
@@ -44,21 +49,22 @@ TEST_F(PanelWidgets, MirrorShowsTheViewAndKeepsOtherTexts) {
   state.experiment_components.push_back(source);
   show_component_panel(context, Board::Experiment, 1);
   EXPECT_EQ(context.widgets.settings_panel, hook);
-  EXPECT_EQ(widget("类别编辑框")->text(), QStringLiteral("干电池"));
-  EXPECT_EQ(widget<QLabel>("电压标签")->text(), QStringLiteral("节数(Ν)："));
-  EXPECT_EQ(widget("电阻值编辑框")->palette().color(QPalette::Active, QPalette::Text), QColor(Qt::red));
-  EXPECT_TRUE(widget("电阻值编辑框")->isReadOnly());
+  EXPECT_EQ(widget(control_names::kCategoryField)->text(), QStringLiteral("干电池"));
+  EXPECT_EQ(widget<QLabel>(control_names::kVoltageCaption)->text(), QStringLiteral("节数(Ν)："));
+  EXPECT_EQ(widget(control_names::kResistanceField)->palette().color(QPalette::Active, QPalette::Text),
+            QColor(Qt::red));
+  EXPECT_TRUE(widget(control_names::kResistanceField)->isReadOnly());
 
   state.experiment_components.at(1).resistance_hidden = 1;
   show_component_panel(context, Board::Experiment, 1);
-  EXPECT_EQ(widget("电阻值编辑框")->text(), QStringLiteral("未知"));
-  EXPECT_FALSE(widget("电阻值编辑框")->isEnabled());
+  EXPECT_EQ(widget(control_names::kResistanceField)->text(), QStringLiteral("未知"));
+  EXPECT_FALSE(widget(control_names::kResistanceField)->isEnabled());
 
   // A text written by someone else stays until the view itself changes it.
-  widget("触点位编辑框")->setText(QStringLiteral("x"));
+  widget(control_names::kContactField)->setText(QStringLiteral("x"));
   disable_panel_field(context, PanelRow::Voltage);
-  EXPECT_EQ(widget("触点位编辑框")->text(), QStringLiteral("x"));
-  EXPECT_FALSE(widget("电压编辑框")->isEnabled());
+  EXPECT_EQ(widget(control_names::kContactField)->text(), QStringLiteral("x"));
+  EXPECT_FALSE(widget(control_names::kVoltageField)->isEnabled());
 }
 
 }  // namespace

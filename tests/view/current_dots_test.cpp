@@ -16,8 +16,10 @@
 #include "assets/probe_leads.h"
 #include "compute/compute_circuit.h"
 #include "compute/experiment_fixture.h"
+#include "platform/control_names.h"
 #include "platform/image_canvas.h"
 #include "platform/painter_rules.h"
+#include "platform/qt_string.h"
 #include "support/fake_services.h"
 #include "support/null_window_controls.h"
 #include "view/component_drawing.h"
@@ -474,7 +476,7 @@ QImage shown_frame(QWidget* shown) { return shown->grab().toImage().convertToFor
 TEST(CurrentDotLayer, OffTheFrameIsTheStillPictureAndOnTheDotsMove) {
   QWidget window;
   auto* shown = new QLabel(&window);
-  shown->setObjectName(QStringLiteral("显示画板"));
+  shown->setObjectName(qstr(control_names::kCanvas));
   shown->resize(200, 160);
   AppState state;
   test_support::FakeServices services;

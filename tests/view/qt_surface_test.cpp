@@ -8,6 +8,7 @@
 
 #include "editing/annotation_commit.h"
 #include "editing/editing_fixture.h"
+#include "platform/control_names.h"
 #include "view/annotation_editing.h"
 #include "view/experiment_renderer.h"
 #include "view/qt_experiment_surface.h"
@@ -24,14 +25,14 @@ T* named(QWidget* parent, const char* name) {
 
 TEST(QtExperimentSurface, MirrorsTheViewIntoTheNamedWidgets) {
   QWidget window;
-  auto* shown = named<QLabel>(&window, "显示画板");
+  auto* shown = named<QLabel>(&window, control_names::kCanvas);
   shown->resize(320, 200);
-  auto* hint = named<QTextEdit>(&window, "实物提示超级编辑框");
-  auto* contact = named<QLineEdit>(&window, "触点位编辑框");
-  auto* box = named<QTextEdit>(shown, "实物注释编辑框");
-  auto* fonts = named<QListWidget>(&window, "实物字体名列表框");
-  auto* face = named<QLabel>(&window, "实物字体名标签");
-  auto* size = named<QLabel>(&window, "实物字体大小标签");
+  auto* hint = named<QTextEdit>(&window, control_names::kHintBox);
+  auto* contact = named<QLineEdit>(&window, control_names::kContactField);
+  auto* box = named<QTextEdit>(shown, control_names::kAnnotationBox);
+  auto* fonts = named<QListWidget>(&window, control_names::kFontFaceList);
+  auto* face = named<QLabel>(&window, control_names::kFontFaceLabel);
+  auto* size = named<QLabel>(&window, control_names::kFontSizeLabel);
   AppState state;
   test_support::FakeServices services;
   test_support::NullWindowControls controls;
@@ -83,7 +84,7 @@ TEST(QtExperimentSurface, MirrorsTheViewIntoTheNamedWidgets) {
 
 TEST(QtExperimentSurface, RedrawsOverTheSamePixelsThatTheCanvasShows) {
   QWidget window;
-  auto* shown = named<QLabel>(&window, "显示画板");
+  auto* shown = named<QLabel>(&window, control_names::kCanvas);
   shown->resize(320, 200);
   AppState state;
   test_support::FakeServices services;

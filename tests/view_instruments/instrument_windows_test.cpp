@@ -21,6 +21,8 @@
 #include "model/component_factory.h"
 #include "model/geometry.h"
 #include "platform/app_state.h"
+#include "platform/control_names.h"
+#include "platform/qt_string.h"
 #include "support/fake_services.h"
 #include "view/experiment_renderer.h"
 #include "view/instruments/canvas_view.h"
@@ -231,7 +233,7 @@ TEST_F(InstrumentWindowsTest, ResistanceBoxKnobDragSetsTheBoxAndRecomputes) {
   recompute_experiment(context);
   ASSERT_NEAR(component(meter).current, 0.6, 1e-9);
   auto field = std::make_unique<QLineEdit>();
-  field->setObjectName(QStringLiteral("电阻值编辑框"));
+  field->setObjectName(qstr(control_names::kResistanceField));
   field->setText(QStringLiteral("10"));
   state.selected_component = box;
   state.resistance_box_name = component(box).name;

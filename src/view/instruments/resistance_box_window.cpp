@@ -7,12 +7,14 @@
 #include "assets/instruments/instrument_window_art.h"
 #include "model/numbers.h"
 #include "platform/app_context.h"
+#include "platform/control_names.h"
 #include "platform/instrument_windows.h"
+#include "platform/qt_string.h"
+#include "platform/ui_language.h"
 #include "view/experiment_renderer.h"
 #include "view/instrument_windows.h"
 #include "view/instruments/canvas_view.h"
 #include "view/instruments/resistance_box_logic.h"
-#include "platform/ui_language.h"
 
 namespace amp {
 namespace {
@@ -22,7 +24,7 @@ constexpr int kKnobPictures = 10;
 
 // The settings panel's field "电阻值编辑框" of the main window, if it exists.
 QLineEdit* resistance_field() {
-  const QString name = QStringLiteral("电阻值编辑框");
+  const QString name = qstr(control_names::kResistanceField);
   for (QWidget* top : QApplication::topLevelWidgets()) {
     if (auto* field = qobject_cast<QLineEdit*>(top); field != nullptr && field->objectName() == name)
       return field;
