@@ -71,7 +71,8 @@ int plain_cycle(NetList& nets, PseudoRegistry& registry, int& counter, OneBased<
       changed = 0;
       for (ListPass pass : kEveryCycle)
         if (pass(nets, registry, counter)) changed = 1;
-      if (!changed && prune_dead_ends(nets, ReductionMode::Diagram, registry, &free_circuits)) changed = 1;
+      if (!changed && prune_dead_ends(nets, ReductionMode::Diagram, {}, registry, &free_circuits))
+        changed = 1;
       for (ListPass pass : last_resorts)
         if (!changed && pass(nets, registry, counter)) changed = 1;
     }
