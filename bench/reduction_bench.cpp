@@ -50,7 +50,7 @@ int reduce(NetList nets, ReductionMode mode, const OneBased<ComponentRecord>& co
     changed |= merge_series(nets, mode, 0, {}, registry, counter);
     changed |= merge_parallel(nets, mode, 0, {}, registry, counter);
     if (!changed) changed = merge_bridge(nets, mode, {}, registry, counter);
-    if (!changed) changed = prune_dead_ends(nets, mode, registry);
+    if (!changed) changed = prune_dead_ends(nets, mode, {}, registry);
     if (!changed) break;
   }
   return counter;
@@ -58,7 +58,14 @@ int reduce(NetList nets, ReductionMode mode, const OneBased<ComponentRecord>& co
 
 void run(benchmark::State& state, const Circuit& circuit, ReductionMode mode, int top, int bottom) {
   const NetList nets = circuit.nets(mode, top, bottom);
-  for (auto _ : state) benchmark::DoNotOptimize(reduce(nets, mode, circuit.components));
+  // The element solved across is the power source the nets name.
+  OneBased<ComponentRecord> parts = circuit.components;
+  ComponentRecord source;
+  source.name = "电源1";
+  source.type_key = "电源";
+  identify_part(source);
+  parts.push_back(source);
+  for (auto _ : state) benchmark::DoNotOptimize(reduce(nets, mode, parts));
   state.SetComplexityN(circuit.elements);
 }
 

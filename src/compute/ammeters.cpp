@@ -195,8 +195,9 @@ void distribute_branch_current(std::string_view name, double current, const Pseu
   }
 }
 
-void update_ammeters(const NetList& ammeter_nets, OneBased<ComponentRecord>& components,
-                     const ElementResults& results, int multimeter_flag) {
+void update_ammeters(const NetList& ammeter_nets, const std::shared_ptr<const TerminalTable>& terminals,
+                     OneBased<ComponentRecord>& components, const ElementResults& results,
+                     int multimeter_flag) {
   if (results.empty()) return;
   NetList nets = ammeter_nets;
   remove_open_elements(ReductionMode::Ammeters, ComponentTable(components), nets);
@@ -204,7 +205,7 @@ void update_ammeters(const NetList& ammeter_nets, OneBased<ComponentRecord>& com
   int counter = 0;
   // A reduction that reaches its bound leaves the meters at their reset values.
   ReductionBound bound(nets, registry);
-  IndexedNets indexed(nets, ReductionMode::Ammeters, multimeter_flag);
+  IndexedNets indexed(nets, ReductionMode::Ammeters, multimeter_flag, terminals);
   try {
     const ComponentTable no_components;
     int changed = 1;
@@ -225,7 +226,7 @@ void update_ammeters(const NetList& ammeter_nets, OneBased<ComponentRecord>& com
   for (const Net& net : nets) {
     if (net.size() < 2) continue;
     for (const std::string& text : net)
-      if (ammeter_pass_may_merge(text, multimeter_flag) == 1) {
+      if (indexed.may_merge(indexed.find(text))) {
         const std::string element = component_of_terminal(text);
         if (list_contains_text(meters, element) == 0) meters.push_back(element);
       }

@@ -2,11 +2,13 @@
 // Currents of the ideal ammeters and galvanometers and of the multimeter on a
 // current range, which the main solve treats as plain links.
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "compute/element_results.h"
+#include "compute/terminal_table.h"
 #include "model/records.h"
 
 namespace amp {
@@ -20,10 +22,13 @@ using BranchCurrents = OneBased<std::pair<std::string, double>>;
 // (those that close a loop among themselves share what the loop carries as
 // equal small resistances would), and splits a group's current among its
 // members. Writes the current (word
-// 24) and in-circuit flag of each meter reached. `multimeter_flag` is 1 when
-// the multimeter is on a current range. Does nothing without results.
-void update_ammeters(const NetList& ammeter_nets, OneBased<ComponentRecord>& components,
-                     const ElementResults& results, int multimeter_flag);
+// 24) and in-circuit flag of each meter reached. The meters are known by
+// the parts' texts in `terminals`, the terminal table of `components`.
+// `multimeter_flag` is 1 when the multimeter is on a current range. Does
+// nothing without results.
+void update_ammeters(const NetList& ammeter_nets, const std::shared_ptr<const TerminalTable>& terminals,
+                     OneBased<ComponentRecord>& components, const ElementResults& results,
+                     int multimeter_flag);
 
 // A copy of `nets` in which every listed meter other than `meter` is shorted
 // out: its two end nets joined and its terminals removed.

@@ -40,7 +40,6 @@ class BridgeSearch {
  public:
   explicit BridgeSearch(IndexedNets& nets)
       : nets_(nets),
-        own_(mode_own_element(nets.mode())),
         diagram_(nets.mode() == ReductionMode::Diagram),
         stamps_(static_cast<std::size_t>(nets.net_slots()), 0) {}
 
@@ -120,10 +119,7 @@ class BridgeSearch {
 
   bool counted(TerminalId t) const { return !(diagram_ && nets_.junction(t)); }
   // Named, and not the mode's own element.
-  bool eligible(int e) const {
-    const std::string& name = nets_.element_name(e);
-    return !name.empty() && name != own_;
-  }
+  bool eligible(int e) const { return !nets_.element_name(e).empty() && !nets_.own(e); }
 
   // Each element other than c with a counted terminal in the nets of three
   // holding terminal t, handed to f (once for each such terminal).
@@ -204,7 +200,6 @@ class BridgeSearch {
   }
 
   IndexedNets& nets_;
-  std::string_view own_;
   bool diagram_;
   std::vector<Beside> ab_;      // the elements beside c's "∧" terminal
   std::vector<Beside> de_;      // the elements beside its "∨" terminal
@@ -273,7 +268,7 @@ int merge_bridge(NetList& nets, ReductionMode mode, const ComponentTable& compon
                  PseudoRegistry& registry, int& counter) {
   // Without four nets of three, no index is made.
   if (std::count_if(nets.begin(), nets.end(), [](const Net& net) { return net.size() == 3; }) < 4) return 0;
-  return step_on_net_list(nets, mode, 0, [&](IndexedNets& indexed) {
+  return step_on_net_list(nets, mode, 0, components, [&](IndexedNets& indexed) {
     return merge_bridge(indexed, components, registry, counter);
   });
 }

@@ -17,6 +17,7 @@ std::uint64_t next_serial() {
 std::uint8_t part_facts(const ComponentRecord& part) {
   std::uint8_t facts = 0;
   if (part.role == PartRole::Source) facts |= kSourcePart;
+  if (part.role == PartRole::Multimeter) facts |= kMultimeterPart;
   if (is_ideal_ammeter(part.kind, part.ideal)) facts |= kIdealAmmeterPart;
   if (is_ideal_voltmeter(part.kind, part.ideal)) facts |= kIdealVoltmeterPart;
   if (part.ideal == Ideal::No) facts |= kGeneralMeterPart;

@@ -32,6 +32,7 @@ enum PartFact : std::uint8_t {
   kIdealAmmeterPart = 2,    // an ideal ammeter or galvanometer
   kIdealVoltmeterPart = 4,  // an ideal voltmeter
   kGeneralMeterPart = 8,    // not ideal in any way (Ideal::No)
+  kMultimeterPart = 16,     // the multimeter (PartRole::Multimeter)
 };
 
 class ComponentCatalog {

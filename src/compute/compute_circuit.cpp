@@ -158,7 +158,8 @@ class Solver {
     OneBased<ComponentRecord>& components = state_.experiment_components;
     update_loads(results_, found_, components, components_);
     if (facts_.ideal_ammeter_flag == 1)
-      update_ammeters(nets_->ammeter, components, results_, multimeter_current_flag(state_, components_));
+      update_ammeters(nets_->ammeter, nets_->numbered_main.terminal_table(), components, results_,
+                      multimeter_current_flag(state_, components_));
     if (facts_.voltmeter_flag) {
       NetList potential_nets;
       collect_terminal_potentials(results_, components, nets_->main(), potential_nets);

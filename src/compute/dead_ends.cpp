@@ -30,7 +30,7 @@ int remove_listed_shorts(IndexedNets& nets, NetId first, int& changed) {
       const TerminalId end = nets.other(terminal);
       for (auto at = std::lower_bound(positions.begin(), positions.end(), std::pair{end, j + 1});
            at != positions.end() && at->first == end; ++at) {
-        if (rules.reports_own_short && nets.element_name(nets.element(terminal)) == rules.own_element) {
+        if (rules.reports_own_short && nets.own(nets.element(terminal))) {
           apply_deletions();
           return 1;
         }
@@ -46,8 +46,9 @@ int remove_listed_shorts(IndexedNets& nets, NetId first, int& changed) {
   return 0;
 }
 
-int remove_shorted_elements(NetList& nets, ReductionMode mode, int& changed) {
-  IndexedNets indexed(nets, mode);
+int remove_shorted_elements(NetList& nets, ReductionMode mode, const ComponentTable& components,
+                            int& changed) {
+  IndexedNets indexed(nets, mode, 0, terminal_table_of(components));
   int removed = 0;
   const int shorted = remove_shorted_elements(indexed, removed);
   if (removed == 1 || shorted == 1) nets = indexed.net_list();
@@ -89,7 +90,7 @@ int prune_dead_ends(IndexedNets& nets, const PseudoRegistry& registry, OneBased<
     if (!nets.alive(n)) continue;
     if (rules.prunes_lone_terminals && nets.size(n) == 1) {
       const TerminalId terminal = nets.first_two(n).first;
-      if (rules.lone_terminal_kept.empty() || !nets.text(terminal).starts_with(rules.lone_terminal_kept)) {
+      if (!nets.kept_alone(terminal)) {
         const TerminalId end = nets.other(terminal);
         nets.erase_everywhere(terminal);
         nets.erase_everywhere(end);
@@ -108,7 +109,7 @@ int prune_dead_ends(IndexedNets& nets, const PseudoRegistry& registry, OneBased<
       if (nets.alive(n)) list_elements_in(n);
   }
   for (int element : elements) {
-    if (nets.element_name(element) == rules.own_element) continue;
+    if (nets.own(element)) continue;
     const TerminalId up = nets.element_up(element);
     const TerminalId down = nets.element_down(element);
     const bool has_up = nets.present(up);
@@ -128,10 +129,11 @@ int prune_dead_ends(IndexedNets& nets, const PseudoRegistry& registry, OneBased<
   return result;
 }
 
-int prune_dead_ends(NetList& nets, ReductionMode mode, const PseudoRegistry& registry,
-                    OneBased<FreeCircuit>* free_circuits) {
-  return step_on_net_list(
-      nets, mode, 0, [&](IndexedNets& indexed) { return prune_dead_ends(indexed, registry, free_circuits); });
+int prune_dead_ends(NetList& nets, ReductionMode mode, const ComponentTable& components,
+                    const PseudoRegistry& registry, OneBased<FreeCircuit>* free_circuits) {
+  return step_on_net_list(nets, mode, 0, components, [&](IndexedNets& indexed) {
+    return prune_dead_ends(indexed, registry, free_circuits);
+  });
 }
 
 }  // namespace amp

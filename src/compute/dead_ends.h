@@ -20,7 +20,9 @@ inline int remove_shorted_elements(IndexedNets& nets, int& changed) {
   const NetId first = nets.next_maybe_shorted(kNone);
   return first == kNone ? 0 : remove_listed_shorts(nets, first, changed);
 }
-int remove_shorted_elements(NetList& nets, ReductionMode mode, int& changed);
+// The same on a plain net list of the texts of `components`.
+int remove_shorted_elements(NetList& nets, ReductionMode mode, const ComponentTable& components,
+                            int& changed);
 
 // Removes lone terminals (every mode but the diagram, sparing the power source
 // in the main solve and the multimeter in the resistance measurement), then
@@ -30,7 +32,8 @@ int remove_shorted_elements(NetList& nets, ReductionMode mode, int& changed);
 // given), with its units looked up in `registry`. 1 when anything was removed.
 int prune_dead_ends(IndexedNets& nets, const PseudoRegistry& registry,
                     OneBased<FreeCircuit>* free_circuits = nullptr);
-int prune_dead_ends(NetList& nets, ReductionMode mode, const PseudoRegistry& registry,
-                    OneBased<FreeCircuit>* free_circuits = nullptr);
+// The same on a plain net list of the texts of `components`.
+int prune_dead_ends(NetList& nets, ReductionMode mode, const ComponentTable& components,
+                    const PseudoRegistry& registry, OneBased<FreeCircuit>* free_circuits = nullptr);
 
 }  // namespace amp

@@ -19,6 +19,11 @@ IndexedNets::IndexedNets(std::size_t nets, std::size_t texts, ReductionMode mode
   shorted_.reset(nets);
 }
 
+std::shared_ptr<const TerminalTable> terminal_table_of(const ComponentTable& components) {
+  if (components.components().empty()) return nullptr;
+  return std::make_shared<const TerminalTable>(components.components(), components.catalog());
+}
+
 IndexedNets::~IndexedNets() {
   if (room_ != nullptr) swap_parts(*room_);
 }
@@ -34,11 +39,12 @@ void IndexedNets::swap_parts(Room& room) {
   std::swap(step_lists_, room.step_lists);
 }
 
-IndexedNets::IndexedNets(const NetList& nets, ReductionMode mode, int multimeter_flag)
+IndexedNets::IndexedNets(const NetList& nets, ReductionMode mode, int multimeter_flag,
+                         std::shared_ptr<const TerminalTable> table)
     : IndexedNets(nets.size(),
                   std::accumulate(nets.begin(), nets.end(), std::size_t{0},
                                   [](std::size_t sum, const amp::Net& net) { return sum + net.size(); }),
-                  mode, multimeter_flag, nullptr, nullptr) {
+                  mode, multimeter_flag, std::move(table), nullptr) {
   for (std::size_t i = 0; i < nets.size(); ++i)
     for (const std::string& text : nets.at(i + 1)) place_at_end(static_cast<NetId>(i), intern(text));
 }

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "compute/component_table.h"
 #include "compute/interned_terminals.h"
 #include "compute/net_forest.h"
 #include "compute/net_searches.h"
@@ -33,8 +34,12 @@ class IndexedNets {
   using Place = NetPlace;
   class Room;
 
-  // `multimeter_flag` matters in the ammeter pass only (which elements may merge).
-  IndexedNets(const NetList& nets, ReductionMode mode, int multimeter_flag = 0);
+  // `multimeter_flag` matters in the ammeter pass only (which elements may
+  // merge). The parts are known by the texts of `table`, found through it;
+  // without one, every element is taken for an ordinary part or for what the
+  // computation's name for it says.
+  IndexedNets(const NetList& nets, ReductionMode mode, int multimeter_flag = 0,
+              std::shared_ptr<const TerminalTable> table = nullptr);
   // The same from a numbered list, the texts of its terminal table found
   // through the table; the tables are taken from `room` when one is given,
   // and handed back to it when the index goes.
@@ -76,6 +81,9 @@ class IndexedNets {
   }
   bool junction(TerminalId t) const { return terminals_.junction(t); }
   bool may_merge(TerminalId t) const { return terminals_.may_merge(t); }
+  bool kept_alone(TerminalId t) const { return terminals_.kept_alone(t); }
+  bool own(int e) const { return terminals_.own(e); }
+  int own_element() const { return terminals_.own_element(); }
   bool joins(TerminalId g) const { return terminals_.joins(g); }
 
   // --- Nets (NetStore) ---
@@ -181,11 +189,17 @@ class IndexedNets::Room {
   StepLists step_lists;
 };
 
-// Runs `step` (returning 1 when it changed anything) on `nets` indexed, and
-// writes the changes back: the steps' form on plain net lists.
+// The terminal table of `components`, through which a plain net list of
+// their texts is indexed; nullptr for none.
+std::shared_ptr<const TerminalTable> terminal_table_of(const ComponentTable& components);
+
+// Runs `step` (returning 1 when it changed anything) on `nets` of the texts
+// of `components` indexed, and writes the changes back: the steps' form on
+// plain net lists.
 template <typename Step>
-int step_on_net_list(NetList& nets, ReductionMode mode, int multimeter_flag, Step step) {
-  IndexedNets indexed(nets, mode, multimeter_flag);
+int step_on_net_list(NetList& nets, ReductionMode mode, int multimeter_flag, const ComponentTable& components,
+                     Step step) {
+  IndexedNets indexed(nets, mode, multimeter_flag, terminal_table_of(components));
   const int result = step(indexed);
   if (result == 1) nets = indexed.net_list();
   return result;

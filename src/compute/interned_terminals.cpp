@@ -30,7 +30,6 @@ void InternedTerminals::reset(ReductionMode mode, int multimeter_flag, std::size
                               std::shared_ptr<const TerminalTable> table) {
   mode_ = mode;
   multimeter_flag_ = multimeter_flag;
-  merge_bit_ = TerminalTable::merge_bit(mode, multimeter_flag);
   terminals_.clear();
   elements_.clear();
   terminals_.reserve(2 * texts);
@@ -45,6 +44,7 @@ void InternedTerminals::reset(ReductionMode mode, int multimeter_flag, std::size
   pseudo_limit_ = 2 * texts + 64;
   pseudo_elements_.assign(pseudo_limit_, kNone);
   no_terminal_ = kNone;
+  own_element_ = kNone;
   unmarked_.clear();
 }
 
@@ -76,9 +76,8 @@ TerminalId InternedTerminals::intern(std::string_view text, std::uint64_t hash) 
   const End end = mark == kMarkUp ? End::Up : mark == kMarkDown ? End::Down : End::None;
   const int element = end == End::None ? element_id(element_name) : element_of_new_end(element_name);
   // A junction mark is a character of its own, so both ends of an element
-  // have one or neither; whether an element may merge follows from its name.
-  const Traits traits{is_junction_terminal(text) == 1,
-                      element_may_merge(text, element_name, mode_, multimeter_flag_) == 1};
+  // have one or neither; the rest is the element's.
+  const Traits traits = this->traits(is_junction_terminal(text) == 1, facts_of(text, element_name));
   const TerminalId t = add_terminal(make_text(text), element, end, traits);
   terminal_ids_.try_emplace(this->text(t), hash, static_cast<std::size_t>(t));
   // A text's other end is made with it (other_terminal); the no-terminal
@@ -111,7 +110,7 @@ TerminalId InternedTerminals::intern_table_terminal(std::size_t c) {
   const std::string& name = table.element_name(c);
   const int element = element_of_new_end(name, &name);
   elements_[static_cast<std::size_t>(element)].table_terminal = c;
-  const Traits traits{table.junction(c), table.may_merge(c, merge_bit_)};
+  const Traits traits = this->traits(table.junction(c), table.facts(c));
   const bool up = TerminalTable::up(c);
   const std::size_t other = TerminalTable::other(c);
   const TerminalId known = up ? element_down(element) : element_up(element);
@@ -173,10 +172,24 @@ std::pair<TerminalId, TerminalId> InternedTerminals::pseudo_element_ends(std::si
     const TerminalId up = intern(texts.up);
     return {up, other(up)};
   }
-  const Traits traits{is_junction_terminal(texts.up) == 1,
-                      element_may_merge(texts.up, texts.name, mode_, multimeter_flag_) == 1};
+  const Traits traits =
+      this->traits(is_junction_terminal(texts.up) == 1, made_element_facts(texts.up, texts.name));
   const TerminalId up = add_ends(e, texts.up, texts.down, true, traits);
   return {up, up + 1};
+}
+
+InternedTerminals::Traits InternedTerminals::traits(bool junction, std::uint8_t facts) const {
+  const ModeRules& rules = mode_rules(mode_);
+  return {junction, element_may_merge(facts, mode_, multimeter_flag_), (facts & rules.kept_alone) != 0,
+          (facts & rules.own) != 0};
+}
+
+std::uint8_t InternedTerminals::facts_of(std::string_view text, std::string_view element_name) const {
+  if (const std::uint8_t made = made_element_facts(text, element_name); made != 0 || table_ == nullptr)
+    return made;
+  const std::string up = std::string(element_name).append(kMarkUp);
+  const std::size_t c = table_->find(up, TextIndex::hash_of(up));
+  return c == TerminalTable::kAbsent ? 0 : table_->facts(c);
 }
 
 ElementRef InternedTerminals::component_ref(int e, std::uint64_t catalog_serial) const {
@@ -188,9 +201,11 @@ ElementRef InternedTerminals::component_ref(int e, std::uint64_t catalog_serial)
 TerminalId InternedTerminals::add_ends(int element, const std::string& first, const std::string& second,
                                        bool first_up, Traits traits) {
   const auto t = static_cast<TerminalId>(terminals_.size());
-  terminals_.push_back({&first, element, t + 1, traits.junction, traits.may_merge, false, true});
-  terminals_.push_back({&second, element, t, traits.junction, traits.may_merge, false, true});
-  Element& record = elements_[static_cast<std::size_t>(element)];
+  terminals_.push_back(
+      {&first, element, t + 1, traits.junction, traits.may_merge, traits.kept_alone, false, true});
+  terminals_.push_back(
+      {&second, element, t, traits.junction, traits.may_merge, traits.kept_alone, false, true});
+  Element& record = mark_own(element, traits);
   (first_up ? record.up : record.down) = t;
   (first_up ? record.down : record.up) = t + 1;
   return t;
@@ -200,9 +215,9 @@ TerminalId InternedTerminals::add_terminal(const std::string& text, int element,
   const auto t = static_cast<TerminalId>(terminals_.size());
   const bool marked = end != End::None;
   // A marked text holds its mark, so only an unmarked one may be empty.
-  terminals_.push_back(
-      {&text, element, kNone, traits.junction, traits.may_merge, !marked && text.empty(), marked});
-  Element& record = elements_[static_cast<std::size_t>(element)];
+  terminals_.push_back({&text, element, kNone, traits.junction, traits.may_merge, traits.kept_alone,
+                        !marked && text.empty(), marked});
+  Element& record = mark_own(element, traits);
   if (end == End::Up)
     record.up = t;
   else if (end == End::Down)
@@ -210,6 +225,15 @@ TerminalId InternedTerminals::add_terminal(const std::string& text, int element,
   else
     record.unmarked.push_back(t);
   return t;
+}
+
+InternedTerminals::Element& InternedTerminals::mark_own(int element, Traits traits) {
+  Element& record = elements_[static_cast<std::size_t>(element)];
+  if (traits.own && !record.own) {
+    record.own = true;
+    if (own_element_ == kNone) own_element_ = element;
+  }
+  return record;
 }
 
 // A marked text is new only while its element has no ends: its element is

@@ -5,7 +5,10 @@
 // Ids are handed out in the order the texts are first met, so that two
 // interners fed the same texts agree. The facts the reduction steps ask of
 // a terminal (its element, its other end, whether it is a junction, whether
-// it may merge in this mode) are settled once, as it is interned.
+// it may merge in this mode, whether it is the mode's own) are settled once,
+// as it is interned: for a part, from the typed fields the terminal table
+// read of its component; for an element the computation made, from the
+// name it gave it.
 //
 // Texts of a terminal table (a numbered net list's) are found through the
 // table by their number there; the names the steps give their n-th
@@ -62,6 +65,8 @@ class InternedTerminals {
   int element(TerminalId t) const { return terminal(t).element; }
   bool junction(TerminalId t) const { return terminal(t).junction; }
   bool may_merge(TerminalId t) const { return terminal(t).may_merge; }
+  // Whether, alone in its net, t stays where the mode prunes lone terminals.
+  bool kept_alone(TerminalId t) const { return terminal(t).kept_alone; }
   // Whether two marked terminals are alike to every index: both junctions
   // or neither, both mergeable or neither.
   bool same_marks(TerminalId a, TerminalId b) const {
@@ -91,6 +96,10 @@ class InternedTerminals {
   // The element's "∧" and "∨" terminals, kNone when the text was never seen.
   TerminalId element_up(int e) const { return element_record(e).up; }
   TerminalId element_down(int e) const { return element_record(e).down; }
+  // Whether e is the mode's own element, never merged or pruned.
+  bool own(int e) const { return element_record(e).own; }
+  // The first element met that is the mode's own, kNone while none is.
+  int own_element() const { return own_element_; }
   // Whether the element has terminals besides its two marked ends.
   bool has_unmarked(int e) const { return !element_record(e).unmarked.empty(); }
   // Every terminal text seen with this element name: its "∧" and "∨" ends
@@ -124,7 +133,16 @@ class InternedTerminals {
   struct Traits {
     bool junction;
     bool may_merge;
+    bool kept_alone;
+    bool own;
   };
+  // The traits in this mode of a terminal, junction or not, of an element
+  // of these ElementFact bits.
+  Traits traits(bool junction, std::uint8_t facts) const;
+  // The ElementFact bits of the element of `text`, named `element_name`,
+  // which the terminal table does not hold: those of the table's element so
+  // named, else what the computation's name for it says.
+  std::uint8_t facts_of(std::string_view text, std::string_view element_name) const;
   struct Terminal {
     // The terminal table's text, or one of made_texts_ (whose addresses are
     // stable: the text index views them).
@@ -133,6 +151,7 @@ class InternedTerminals {
     TerminalId other = kNone;
     bool junction = false;
     bool may_merge = false;
+    bool kept_alone = false;
     bool empty = false;
     bool marked = false;
   };
@@ -143,15 +162,20 @@ class InternedTerminals {
     std::vector<TerminalId> unmarked;                     // texts of this element without an end mark
     std::size_t table_terminal = TerminalTable::kAbsent;  // a terminal of it in table_, if any
     std::size_t pseudo = 0;                               // pseudo_number of its name
+    bool own = false;                                     // the mode's own element
     // Set back to new as a reused list hands it out again, its room kept.
     void reuse() {
       up = down = kNone;
       unmarked.clear();
       table_terminal = TerminalTable::kAbsent;
+      own = false;
     }
   };
   const Terminal& terminal(TerminalId t) const { return terminals_[static_cast<std::size_t>(t)]; }
   const Element& element_record(int e) const { return elements_[static_cast<std::size_t>(e)]; }
+  // The record of `element`, marked the mode's own when a terminal of it
+  // with these traits is.
+  Element& mark_own(int element, Traits traits);
   // A new terminal of `text`, which stays in place, the end `end` of `element`.
   TerminalId add_terminal(const std::string& text, int element, End end, Traits traits);
   // Both marked ends of a new element at once, `first` numbered first (the
@@ -186,8 +210,6 @@ class InternedTerminals {
 
   ReductionMode mode_ = ReductionMode::MainSolve;
   int multimeter_flag_ = 0;
-  // The terminal table's bit of whether a terminal may merge, in this mode.
-  unsigned merge_bit_ = 0;
   std::vector<Terminal> terminals_;
   ReusedList<Element> elements_;
   TextPool made_texts_;
@@ -210,6 +232,7 @@ class InternedTerminals {
   // to the next, each in place while the list grows.
   std::vector<std::unique_ptr<PseudoTexts>> pseudo_texts_;  // nullptr: not made yet
   TerminalId no_terminal_ = kNone;
+  int own_element_ = kNone;
   std::vector<TerminalId> unmarked_;
   std::string scratch_text_;  // a name and its mark, as add_element looks it up
 };

@@ -34,6 +34,8 @@ inline constexpr std::string_view kPseudoComponentPrefix = "拟组件";
 inline constexpr std::string_view kPseudoSourcePrefix = "拟电源";
 inline constexpr std::array<std::string_view, 2> kPseudoPrefixes = {kPseudoComponentPrefix,
                                                                     kPseudoSourcePrefix};
+// The pseudo source the diagram puts in the source's place.
+inline constexpr std::string_view kPseudoSourceName = "拟电源1";
 
 // What an element name denotes: a pseudo-component of the registry, else a
 // component or a half of one ("左"/"右"), else nothing (0 Ω).

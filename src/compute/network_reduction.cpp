@@ -1,7 +1,6 @@
 #include "compute/network_reduction.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -19,36 +18,13 @@
 namespace amp {
 namespace {
 
-// The texts of a mode's own element's two ends, with their hashes.
-struct OwnEndTexts {
-  std::string up;
-  std::string down;
-  std::uint64_t up_hash = 0;
-  std::uint64_t down_hash = 0;
-};
-
-// Made once, as the first reduction asks: every reduction looks its own
-// element's ends up.
-const OwnEndTexts& own_end_texts(ReductionMode mode) {
-  static const std::array<OwnEndTexts, kModeRules.size()> texts = [] {
-    std::array<OwnEndTexts, kModeRules.size()> made;
-    for (std::size_t m = 0; m < made.size(); ++m) {
-      const std::string own(kModeRules[m].own_element);
-      made[m].up = own + "∧";
-      made[m].down = own + "∨";
-      made[m].up_hash = TextIndex::hash_of(made[m].up);
-      made[m].down_hash = TextIndex::hash_of(made[m].down);
-    }
-    return made;
-  }();
-  return texts[static_cast<std::size_t>(mode) - 1];
-}
-
-// The own element's two ends in the index. The steps add only their own
-// elements' ends, so these stay what they are while the index lives.
+// The own element's two ends in the index (kNone for an end not met). The
+// steps add only their own elements' ends, so these stay what they are
+// while the index lives.
 std::pair<TerminalId, TerminalId> own_ends(const IndexedNets& nets) {
-  const OwnEndTexts& own = own_end_texts(nets.mode());
-  return {nets.find(own.up, own.up_hash), nets.find(own.down, own.down_hash)};
+  const int own = nets.own_element();
+  if (own == kNone) return {kNone, kNone};
+  return {nets.element_up(own), nets.element_down(own)};
 }
 
 // A terminal of the own element alone in its net. Asked after every pass:
@@ -95,7 +71,7 @@ ReductionOutcome reduce_network(IndexedNets& nets, const ComponentTable& compone
 
 ReductionOutcome reduce_network(NetList& net_list, ReductionMode mode, const ComponentTable& components,
                                 PseudoRegistry& registry, int& counter) {
-  IndexedNets nets(net_list, mode);
+  IndexedNets nets(net_list, mode, 0, terminal_table_of(components));
   const ReductionOutcome outcome = reduce_network(nets, components, registry, counter);
   net_list = nets.net_list();
   return outcome;

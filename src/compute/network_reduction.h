@@ -29,7 +29,7 @@ enum class ReductionOutcome {
 // Reduces `nets` in their mode (the main solve or the resistance measurement).
 ReductionOutcome reduce_network(IndexedNets& nets, const ComponentTable& components, PseudoRegistry& registry,
                                 int& counter);
-// The same on a plain net list.
+// The same on a plain net list of the texts of `components`.
 ReductionOutcome reduce_network(NetList& nets, ReductionMode mode, const ComponentTable& components,
                                 PseudoRegistry& registry, int& counter);
 

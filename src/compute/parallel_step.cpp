@@ -76,7 +76,7 @@ int merge_parallel(IndexedNets& nets, const ComponentTable& components, PseudoRe
 
 int merge_parallel(NetList& nets, ReductionMode mode, int multimeter_flag, const ComponentTable& components,
                    PseudoRegistry& registry, int& counter) {
-  return step_on_net_list(nets, mode, multimeter_flag, [&](IndexedNets& indexed) {
+  return step_on_net_list(nets, mode, multimeter_flag, components, [&](IndexedNets& indexed) {
     return merge_parallel(indexed, components, registry, counter);
   });
 }

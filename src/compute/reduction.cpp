@@ -4,33 +4,12 @@
 #include <array>
 #include <string>
 
-#include "model/meter_kinds.h"
 #include "model/numbers.h"
 #include "model/terminals.h"
 
 namespace amp {
 
 namespace {
-
-// The ammeter pass merges only these, tested on the start of the terminal text.
-constexpr std::string_view kMultimeterPrefix = name_prefix_of(Kind::Multimeter);
-
-// A text that begins with an ideal ammeter's name as the kinds make them
-// ("理想电流表2∧", "理想电流计1"): the pass merges the nets' texts, where
-// no record is at hand.
-constexpr bool names_ideal_ammeter(std::string_view text) {
-  if (!text.starts_with(kIdealPrefix)) return false;
-  const std::string_view rest = text.substr(kIdealPrefix.size());
-  for (const TypeKeyRow& row : kTypeKeys) {
-    if (meter_role(row.kind) != MeterRole::Ammeter) continue;
-    std::string_view made = row.name_prefix;
-    if (made.starts_with(kIdealPrefix)) made.remove_prefix(kIdealPrefix.size());
-    if (rest.starts_with(made)) return true;
-  }
-  return false;
-}
-static_assert(names_ideal_ammeter("理想电流表2∧") && names_ideal_ammeter("理想电流计1"));
-static_assert(!names_ideal_ammeter("电流表1") && !names_ideal_ammeter("理想电压表1"));
 
 constexpr std::array<std::string_view, 3> kJunctionMarks = {"○", "●", "◎"};
 // The marks are three bytes that differ only in the last: a text holds one
@@ -52,15 +31,6 @@ const PseudoComponentRecord* pseudo_record_of(std::string_view element_name, con
 }
 
 }  // namespace
-
-int ammeter_pass_may_merge(std::string_view terminal, int multimeter_flag) {
-  if (names_ideal_ammeter(terminal) || terminal.starts_with(kPseudoComponentPrefix)) return 1;
-  return multimeter_flag == 1 && terminal.starts_with(kMultimeterPrefix) ? 1 : 0;
-}
-
-int element_may_merge(std::string_view terminal, ReductionMode mode, int multimeter_flag) {
-  return element_may_merge(terminal, component_view_of_terminal(terminal), mode, multimeter_flag);
-}
 
 int is_junction_terminal(std::string_view text) {
   const char first = kJunctionMarks[0][0];

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -19,30 +20,49 @@
 #include "compute/resistance.h"
 #include "model/records.h"
 #include "model/terminals.h"  // other_terminal, component_of_terminal
-#include "model/text.h"       // same_text
 
 namespace amp {
+
+// What the reduction asks of an element, as bits: of a part, what its
+// record's typed fields make of it (the terminal table settles them once);
+// of an element the computation made, what the name it gave it says.
+enum ElementFact : std::uint8_t {
+  kSourceElement = 1,            // the power source (PartRole::Source), whole
+  kMultimeterElement = 2,        // the multimeter (PartRole::Multimeter), whole
+  kMultimeterKindElement = 4,    // of the multimeter's kind
+  kIdealAmmeterElement = 8,      // an ideal ammeter or galvanometer
+  kPseudoComponentElement = 16,  // a pseudo-component a step made
+  kPseudoSourceElement = 32,     // the pseudo source the diagram made
+};
+
+// The bits of an element the computation made, from the text of one of its
+// terminals and its element name; 0 for any other.
+constexpr std::uint8_t made_element_facts(std::string_view terminal, std::string_view element) {
+  if (terminal.starts_with(kPseudoComponentPrefix)) return kPseudoComponentElement;
+  return element == kPseudoSourceName ? kPseudoSourceElement : 0;
+}
 
 // What a mode protects and which parts of the steps run in it.
 struct ModeRules {
   ReductionMode mode;
-  std::string_view own_element;  // never merged or pruned ("电源1", "多用表1", "拟电源1"; "" none)
-  std::string_view lone_terminal_kept;  // a lone terminal starting so is not pruned ("" none kept)
-  bool prunes_lone_terminals;           // dead-end step removes elements hanging by a lone terminal
-  bool removes_shorted;                 // shorted-element step removes elements
-  bool reports_own_short;               // the own element shorted is reported
-  bool computes_resistance;             // records get resistances (main solve, resistance)
-  bool computes_units;                  // records get diagram units (diagram)
+  std::uint8_t own;            // ElementFact bits of the element never merged or pruned (0 none)
+  std::uint8_t kept_alone;     // bits of an element whose lone terminal is not pruned (0 none)
+  std::uint8_t merging;        // bits of the only elements that merge (0: all but the own)
+  bool prunes_lone_terminals;  // dead-end step removes elements hanging by a lone terminal
+  bool removes_shorted;        // shorted-element step removes elements
+  bool reports_own_short;      // the own element shorted is reported
+  bool computes_resistance;    // records get resistances (main solve, resistance)
+  bool computes_units;         // records get diagram units (diagram)
 };
 // One row per mode, in its order. Kept here, with the shorthands below
 // inline, because the steps and the index read it at every step and
 // element they make.
 inline constexpr std::array<ModeRules, 4> kModeRules{{
-    {ReductionMode::MainSolve, kSourceName, kSourceName, true, true, true, true, false},
-    {ReductionMode::Resistance, kMultimeterName, name_prefix_of(Kind::Multimeter), true, true, true, true,
+    {ReductionMode::MainSolve, kSourceElement, kSourceElement, 0, true, true, true, true, false},
+    {ReductionMode::Resistance, kMultimeterElement, kMultimeterKindElement, 0, true, true, true, true, false},
+    {ReductionMode::Ammeters, 0, 0, kIdealAmmeterElement | kPseudoComponentElement, true, true, false, false,
      false},
-    {ReductionMode::Ammeters, "", "", true, true, false, false, false},
-    {ReductionMode::Diagram, "拟电源1", "", false, false, false, false, true},
+    {ReductionMode::Diagram, kPseudoSourceElement, 0, 0, false, false, false, false, true},
 }};
 
 static_assert([] {
@@ -52,28 +72,22 @@ static_assert([] {
 }());
 
 // The rules of `mode`.
-inline const ModeRules& mode_rules(ReductionMode mode) {
+constexpr const ModeRules& mode_rules(ReductionMode mode) {
   return kModeRules[static_cast<std::size_t>(mode) - 1];
 }
 
 // Shorthands for the rules of `mode`.
-inline std::string_view mode_own_element(ReductionMode mode) { return mode_rules(mode).own_element; }
 inline bool mode_computes_resistance(ReductionMode mode) { return mode_rules(mode).computes_resistance; }
 inline bool mode_computes_units(ReductionMode mode) { return mode_rules(mode).computes_units; }
 
-// element_may_merge in the ammeter pass. Kept out of the other modes'
-// test, which the index asks of every element it makes.
-int ammeter_pass_may_merge(std::string_view terminal, int multimeter_flag);
-
-// 1 when the mode lets the element of `terminal` merge, else 0. The
-// multimeter flag is read in the ammeter pass only.
-int element_may_merge(std::string_view terminal, ReductionMode mode, int multimeter_flag = 0);
-// The same for a terminal whose element name (the text without its last
-// character) is known.
-inline int element_may_merge(std::string_view terminal, std::string_view element, ReductionMode mode,
-                             int multimeter_flag) {
-  if (mode == ReductionMode::Ammeters) return ammeter_pass_may_merge(terminal, multimeter_flag);
-  return same_text(element, mode_rules(mode).own_element) ? 0 : 1;
+// Whether an element of these ElementFact bits may merge in `mode`; the
+// multimeter's flag, read in the ammeter pass only, lets the multimeter
+// merge there too.
+constexpr bool element_may_merge(std::uint8_t facts, ReductionMode mode, int multimeter_flag = 0) {
+  const ModeRules& rules = mode_rules(mode);
+  if (rules.merging == 0) return (facts & rules.own) == 0;
+  const unsigned merging = rules.merging | (multimeter_flag == 1 ? unsigned{kMultimeterKindElement} : 0U);
+  return (facts & merging) != 0;
 }
 
 // 1 when the text holds a junction mark "○", "●" or "◎" anywhere, else 0.

@@ -4,11 +4,11 @@
 namespace amp {
 
 enum class ReductionMode {
-  MainSolve = 1,   // everything but the power source "电源1"
-  Resistance = 2,  // everything but the multimeter "多用表1"
+  MainSolve = 1,   // everything but the power source
+  Resistance = 2,  // everything but the multimeter
   Ammeters = 3,    // only ideal ammeters, galvanometers, pseudo-components
                    // (and the multimeter when its flag is 1)
-  Diagram = 4,     // everything but the pseudo source "拟电源1"
+  Diagram = 4,     // everything but the diagram's pseudo source
 };
 
 }  // namespace amp

@@ -136,7 +136,7 @@ int merge_series(IndexedNets& nets, const ComponentTable& components, PseudoRegi
 
 int merge_series(NetList& nets, ReductionMode mode, int multimeter_flag, const ComponentTable& components,
                  PseudoRegistry& registry, int& counter) {
-  return step_on_net_list(nets, mode, multimeter_flag, [&](IndexedNets& indexed) {
+  return step_on_net_list(nets, mode, multimeter_flag, components, [&](IndexedNets& indexed) {
     return merge_series(indexed, components, registry, counter);
   });
 }

@@ -1,7 +1,5 @@
 #include "compute/terminal_table.h"
 
-#include <utility>
-
 #include "compute/reduction.h"
 #include "model/terminals.h"
 #include "model/text.h"
@@ -13,6 +11,17 @@ namespace {
 // The kinds made of two halves, each an element of its own.
 bool halved(Kind kind) { return kind == Kind::Rheostat || kind == Kind::DoubleThrowSwitch; }
 
+// The ElementFact bits of the component at 1-based `position`, or of one of
+// its halves: a role is the whole part's.
+std::uint8_t part_element_facts(const ComponentCatalog& catalog, std::size_t position, bool whole) {
+  unsigned facts = 0;
+  if (whole && catalog.has_fact(position, kSourcePart)) facts |= kSourceElement;
+  if (whole && catalog.has_fact(position, kMultimeterPart)) facts |= kMultimeterElement;
+  if (catalog.kind(position) == Kind::Multimeter) facts |= kMultimeterKindElement;
+  if (catalog.has_fact(position, kIdealAmmeterPart)) facts |= kIdealAmmeterElement;
+  return static_cast<std::uint8_t>(facts);
+}
+
 }  // namespace
 
 TerminalTable::TerminalTable(const OneBased<ComponentRecord>& components, const ComponentCatalog& catalog)
@@ -23,34 +32,21 @@ TerminalTable::TerminalTable(const OneBased<ComponentRecord>& components, const 
   texts_.reserve(count);
   names_.reserve(count / 2);
   refs_.reserve(count / 2);
+  facts_.reserve(count / 2);
   terminals_.reserve(count);
   numbers_.reset(count);
   for (std::size_t i = 1; i <= components.size(); ++i) {
     const std::string& name = components.at(i).name;
     std::array<std::size_t, 3>& pairs = pairs_[i - 1];
-    pairs = {pair_of(name, "", catalog), kAbsent, kAbsent};
+    pairs = {pair_of(name, "", i, catalog), kAbsent, kAbsent};
     if (halved(catalog.kind(i))) {
-      pairs[kLeft] = pair_of(name, kHalfLeft, catalog);
-      pairs[kRight] = pair_of(name, kHalfRight, catalog);
+      pairs[kLeft] = pair_of(name, kHalfLeft, i, catalog);
+      pairs[kRight] = pair_of(name, kHalfRight, i, catalog);
     }
   }
 }
 
-std::uint8_t TerminalTable::merges_of(std::string_view text, std::string_view element) {
-  // Each mode with each multimeter's flag that has a bit of its own.
-  constexpr std::pair<ReductionMode, int> kAsked[] = {{ReductionMode::MainSolve, 0},
-                                                      {ReductionMode::Resistance, 0},
-                                                      {ReductionMode::Ammeters, 0},
-                                                      {ReductionMode::Ammeters, 1},
-                                                      {ReductionMode::Diagram, 0}};
-  std::uint8_t merges = 0;
-  for (const auto& [mode, flag] : kAsked)
-    if (element_may_merge(text, element, mode, flag) == 1)
-      merges |= static_cast<std::uint8_t>(1U << merge_bit(mode, flag));
-  return merges;
-}
-
-std::size_t TerminalTable::pair_of(std::string_view name, std::string_view half,
+std::size_t TerminalTable::pair_of(std::string_view name, std::string_view half, std::size_t position,
                                    const ComponentCatalog& catalog) {
   // The element's texts are written in place, where the index views them.
   const std::size_t t = texts_.size();
@@ -74,8 +70,9 @@ std::size_t TerminalTable::pair_of(std::string_view name, std::string_view half,
   down.append(kMarkDown);
   const std::uint64_t down_hash = TextIndex::hash_of(down);
   numbers_.try_emplace(down, down_hash, t + 1);
-  terminals_.push_back({up_hash, is_junction_terminal(up) == 1, merges_of(up, element)});
-  terminals_.push_back({down_hash, is_junction_terminal(down) == 1, merges_of(down, element)});
+  terminals_.push_back({up_hash, is_junction_terminal(up) == 1});
+  terminals_.push_back({down_hash, is_junction_terminal(down) == 1});
+  facts_.push_back(part_element_facts(catalog, position, half.empty()));
   if (has_pseudo_prefix(element)) {
     refs_.emplace_back();
   } else {

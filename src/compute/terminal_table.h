@@ -2,8 +2,8 @@
 // The terminal texts a component list can have, numbered once per list of
 // names and type keys: every element's "∧" and "∨" ends (a rheostat's and a
 // double-throw switch's halves too), with what the nets and the reduction
-// read of each (its element, its end, whether it is a junction, whether it
-// may merge in each reduction mode). Wires and links are numbered through
+// read of each (its element, its end, whether it is a junction, what its
+// component's typed fields make of it). Wires and links are numbered through
 // it, so a build looks up each wire end once and the links and the index
 // copy the facts instead of taking texts apart.
 
@@ -16,7 +16,6 @@
 
 #include "compute/component_catalog.h"
 #include "compute/netlist.h"
-#include "compute/reduction_mode.h"
 #include "compute/text_index.h"
 #include "model/one_based.h"
 #include "model/records.h"
@@ -61,31 +60,26 @@ class TerminalTable {
   const ElementRef& element_ref(std::size_t terminal) const { return refs_[element(terminal)]; }
   // is_junction_terminal of the text.
   bool junction(std::size_t terminal) const { return terminals_[terminal].junction; }
-  // element_may_merge of the text and its element, worked out once for
-  // every mode: the bit of a mode's answer (the multimeter's flag matters
-  // in the ammeter pass only, where 1 has a bit of its own).
-  static constexpr unsigned merge_bit(ReductionMode mode, int multimeter_flag) {
-    return mode == ReductionMode::Ammeters && multimeter_flag == 1 ? 4 : static_cast<unsigned>(mode) - 1;
-  }
-  bool may_merge(std::size_t terminal, unsigned merge_bit) const {
-    return (terminals_[terminal].merges >> merge_bit & 1U) != 0;
-  }
+  // What the reduction asks of the element of `terminal` (ElementFact
+  // bits), from the typed fields of the component it was made from.
+  std::uint8_t facts(std::size_t terminal) const { return facts_[element(terminal)]; }
 
  private:
   struct Terminal {
     std::uint64_t hash;
     bool junction;
-    std::uint8_t merges;  // by merge_bit
   };
-  static std::uint8_t merges_of(std::string_view text, std::string_view element);
-  // The pair of the element `name` + `half`, made when new; kAbsent when
-  // its texts would not split at their marks.
-  std::size_t pair_of(std::string_view name, std::string_view half, const ComponentCatalog& catalog);
+  // The pair of the element `name` + `half` of the component at 1-based
+  // `position`, made when new; kAbsent when its texts would not split at
+  // their marks.
+  std::size_t pair_of(std::string_view name, std::string_view half, std::size_t position,
+                      const ComponentCatalog& catalog);
 
   std::uint64_t catalog_serial_;
   std::vector<std::string> texts_;  // by terminal; reserved at once, so they never move
   std::vector<std::string> names_;  // by element
   std::vector<ElementRef> refs_;    // by element
+  std::vector<std::uint8_t> facts_;  // by element
   std::vector<Terminal> terminals_;
   std::vector<std::array<std::size_t, 3>> pairs_;  // by 0-based position, by Half
   TextIndex numbers_;                              // views texts_, which never moves once reserved

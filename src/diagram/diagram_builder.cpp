@@ -308,7 +308,7 @@ int build_diagram_tree(GlobalState& state, Services& services, Board source, Dia
   build.prepared = prepare_nets(copy, source, state.three_terminal_cases);
   NetList working = build.prepared;
   int counter = 0;
-  make_pseudo_source(working, build.registry, counter);
+  make_pseudo_source(working, ComponentTable(copy.components), build.registry, counter);
   OneBased<FreeCircuit> found;
   const int gave_up = reduce_diagram_nets(working, build.registry, counter, found);
   const bool block = gave_up == 0 && working.size() > 2 && read_general_block(working, build.block);

@@ -22,7 +22,6 @@ namespace amp {
 inline constexpr std::string_view kMarkOpen = "○";
 inline constexpr std::string_view kMarkMiddle = "◎";
 inline constexpr std::string_view kMarkClosed = "●";
-inline constexpr std::string_view kPseudoSourceName = "拟电源1";
 inline constexpr std::string_view kPseudoSourceUp = "拟电源1∧";
 inline constexpr std::string_view kPseudoSourceDown = "拟电源1∨";
 

@@ -220,8 +220,6 @@ constexpr OperatorCode kCodes[] = {
     {"〓", kPairs, 2, ThreeTerminal},
 };
 
-constexpr std::string_view kSwitchPrefix = name_prefix_of(Kind::Switch);
-
 }  // namespace
 
 std::span<const OperatorCode> operator_codes() { return kCodes; }
@@ -246,11 +244,14 @@ PseudoComponentRecord* registry_entry(PseudoRegistry& registry, std::string_view
   return position != 0 ? &registry.at(position) : nullptr;
 }
 
-void make_pseudo_source(NetList& nets, PseudoRegistry& registry, int& counter) {
+void make_pseudo_source(NetList& nets, const ComponentTable& parts, PseudoRegistry& registry, int& counter) {
   std::string up_far;     // far terminal of the switch taken in at "电源1∧"
   std::string down_near;  // near terminal of the switch taken in at "电源1∨"
   double taken = 0.0;
-  const auto is_switch = [](const std::string& text) { return text.starts_with(kSwitchPrefix); };
+  const auto is_switch = [&](const std::string& text) {
+    const ComponentTable::ElementMatch match = parts.component_of_element(component_of_terminal(text));
+    return match.position != 0 && match.half.empty() && parts.kind(match.position) == Kind::Switch;
+  };
   for (const Net& net : nets) {
     if (net.size() != 2) continue;
     const std::string& t1 = net.at(1);

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "compute/component_table.h"
 #include "compute/netlist.h"
 
 namespace amp {
@@ -40,8 +41,9 @@ std::string append_diagram_record(PseudoRegistry& registry, int& counter, std::s
 PseudoComponentRecord* registry_entry(PseudoRegistry& registry, std::string_view element_name);
 
 // Appends the pseudo source "拟电源1" (code "*") as entry 1, takes in a
-// switch that sits alone at either terminal of "电源1", and renames the
-// source's terminals to "拟电源1∧" and "拟电源1∨".
-void make_pseudo_source(NetList& nets, PseudoRegistry& registry, int& counter);
+// switch (a part of `parts` of the switch's kind) that sits alone at either
+// terminal of "电源1", and renames the source's terminals to "拟电源1∧" and
+// "拟电源1∨".
+void make_pseudo_source(NetList& nets, const ComponentTable& parts, PseudoRegistry& registry, int& counter);
 
 }  // namespace amp

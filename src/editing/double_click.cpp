@@ -247,7 +247,26 @@ Point double_click_point(const ComponentRecord& part, bool right_half) {
       return {part.x + 60, part.y + 390};  // on the resistance written on the bulb
     case Kind::DoubleThrowSwitch:
       return {part.x + (right_half ? 150 : 50), part.y + 60};
-    default:
+    // The rest are double-clicked in the middle of their box.
+    case Kind::PowerSource:
+    case Kind::Switch:
+    case Kind::Lamp:
+    case Kind::Resistor:
+    case Kind::Rheostat:
+    case Kind::Motor:
+    case Kind::TwoRangeAmmeter:
+    case Kind::Ammeter:
+    case Kind::TwoRangeVoltmeter:
+    case Kind::Voltmeter:
+    case Kind::Galvanometer:
+    case Kind::ResistanceBox:
+    case Kind::Multimeter:
+    case Kind::Bell:
+    case Kind::Diode:
+    case Kind::BindingPost:
+    case Kind::TemperatureLamp:
+    case Kind::TestBench:
+    case Kind::None:
       break;
   }
   const ItemBox box = component_box(part).value_or(ItemBox{part.x, part.y, part.x, part.y});

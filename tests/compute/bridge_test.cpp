@@ -15,8 +15,10 @@ namespace amp {
 namespace {
 
 using testing::net_list;
+using testing::own_name;
 using testing::part;
 using testing::texts;
+using testing::with_roles;
 
 struct Voltages {
   double r, ua, ub, uc, ud, ue;
@@ -86,7 +88,7 @@ TEST(BridgeFormula, ShortsGiveTheLimitNeverNaN) {
 std::optional<TextList> literal_first_bridge(const NetList& nets, ReductionMode mode) {
   TextList names;
   components_in_nets(nets, names);
-  const std::string excluded(mode_own_element(mode));
+  const std::string excluded = own_name(mode);
   // Element numbers (1-based positions in `names`, 0 for none) of the
   // terminals of each three-terminal net, so the inner loops compare ints.
   struct Three {
@@ -154,7 +156,8 @@ TEST(MergeBridge, FiveElementsBecomeOneRecordInBridgeOrder) {
                                   part("R5", "电阻", 0, 50)};
   NetList nets = net_list(
       {{"电源1∧", "R1∧", "R4∧"}, {"R1∨", "R3∧", "R2∧"}, {"R4∨", "R3∨", "R5∧"}, {"R2∨", "R5∨", "电源1∨"}});
-  EXPECT_EQ(merge_bridge(nets, ReductionMode::MainSolve, ComponentTable(parts), registry, counter), 1);
+  EXPECT_EQ(
+      merge_bridge(nets, ReductionMode::MainSolve, ComponentTable(with_roles(parts)), registry, counter), 1);
   ASSERT_EQ(registry.size(), 1u);
   EXPECT_EQ(registry.at(1).operator_code, "#");
   EXPECT_EQ(registry.at(1).members, texts({"R1∧", "R2∧", "R3∧", "R4∧", "R5∧"}));
@@ -166,15 +169,18 @@ TEST(MergeBridge, WhatIsNoBridge) {
   PseudoRegistry registry;
   int counter = 0;
   NetList three = net_list({{"A∧", "B∧"}, {"A∨", "B∨"}, {"C∧"}});
-  EXPECT_EQ(merge_bridge(three, ReductionMode::Diagram, {}, registry, counter), 0);
+  EXPECT_EQ(merge_bridge(three, ReductionMode::Diagram, ComponentTable(with_roles()), registry, counter), 0);
   NetList crowded = net_list(
       {{"P∧", "R1∧", "R4∧", "X∧"}, {"R1∨", "R3∧", "R2∧"}, {"R4∨", "R3∨", "R5∧"}, {"R2∨", "R5∨", "P∨"}});
-  EXPECT_EQ(merge_bridge(crowded, ReductionMode::MainSolve, {}, registry, counter), 0);
+  EXPECT_EQ(merge_bridge(crowded, ReductionMode::MainSolve, ComponentTable(with_roles()), registry, counter),
+            0);
   // The source never takes a role: here it would be the cross element.
   NetList source = net_list(
       {{"P∧", "R1∧", "R4∧"}, {"R1∨", "电源1∧", "R2∧"}, {"R4∨", "电源1∨", "R5∧"}, {"R2∨", "R5∨", "Q∨"}});
-  EXPECT_EQ(merge_bridge(source, ReductionMode::MainSolve, {}, registry, counter), 0);
-  EXPECT_EQ(merge_bridge(source, ReductionMode::Resistance, {}, registry, counter), 1);
+  EXPECT_EQ(merge_bridge(source, ReductionMode::MainSolve, ComponentTable(with_roles()), registry, counter),
+            0);
+  EXPECT_EQ(merge_bridge(source, ReductionMode::Resistance, ComponentTable(with_roles()), registry, counter),
+            1);
 }
 
 TEST(MergeBridge, TwoBridgesAndDiagramUnits) {
@@ -189,7 +195,7 @@ TEST(MergeBridge, TwoBridgesAndDiagramUnits) {
                            {"B1∨", "B3∧", "B2∧"},
                            {"B4∨", "B3∨", "B5∧"},
                            {"B2∨", "B5∨", "拟电源1∨"}});
-  EXPECT_EQ(merge_bridge(nets, ReductionMode::Diagram, {}, registry, counter), 1);
+  EXPECT_EQ(merge_bridge(nets, ReductionMode::Diagram, ComponentTable(with_roles()), registry, counter), 1);
   EXPECT_EQ(counter, 3);
   EXPECT_EQ(registry.at(3).name, "拟组件3");
   EXPECT_DOUBLE_EQ(registry.at(2).width_units, 4.0);
@@ -208,7 +214,7 @@ TEST(MergeBridge, FirstMatchIsTheExhaustiveSearchs) {
     const std::optional<TextList> expected = literal_first_bridge(nets, mode);
     PseudoRegistry registry;
     int counter = 0;
-    const int merged = merge_bridge(nets, mode, {}, registry, counter);
+    const int merged = merge_bridge(nets, mode, ComponentTable(with_roles()), registry, counter);
     ASSERT_EQ(merged == 1, expected.has_value()) << "round " << round;
     if (!expected) continue;
     ASSERT_EQ(registry.at(1).members, *expected) << "round " << round;
@@ -226,7 +232,8 @@ TEST(MergeBridge, FindsNoBridgeWhereTheLiteralSearchFindsNone) {
     const std::optional<TextList> expected = literal_first_bridge(nets, mode);
     PseudoRegistry registry;
     int counter = 0;
-    EXPECT_EQ(merge_bridge(nets, mode, {}, registry, counter) == 1, expected.has_value());
+    EXPECT_EQ(merge_bridge(nets, mode, ComponentTable(with_roles()), registry, counter) == 1,
+              expected.has_value());
     if (expected && registry.size() > 0) {
       EXPECT_EQ(registry.at(1).members, *expected);
     }
@@ -318,7 +325,7 @@ NetList random_bridge_chain(std::mt19937& random, int bridges, ReductionMode mod
       at = next;
     }
   }
-  element(first, at, std::string(mode_own_element(mode)));
+  element(first, at, own_name(mode));
   if (random() % 3 == 0) element(random() % nodes.size(), random() % nodes.size());
   // A text held twice: a net that loses it in a merge may come to hold three.
   if (random() % 3 == 0) {
@@ -345,7 +352,8 @@ TEST(MergeBridge, MergesBridgeAfterBridgeAsTheLiteralSearch) {
     NetList nets = start;
     PseudoRegistry registry;
     int counter = 0;
-    ASSERT_EQ(merge_bridge(nets, mode, {}, registry, counter), expected_members.empty() ? 0 : 1)
+    ASSERT_EQ(merge_bridge(nets, mode, ComponentTable(with_roles()), registry, counter),
+              expected_members.empty() ? 0 : 1)
         << "round " << round;
     ASSERT_EQ(registry.size(), expected_members.size()) << "round " << round;
     for (std::size_t k = 1; k <= registry.size(); ++k)

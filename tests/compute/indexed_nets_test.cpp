@@ -447,7 +447,10 @@ TEST(IndexedNets, NumbersTerminalsAndElementsAsThePlainRules) {
       ASSERT_EQ(nets.find(text), id) << text << " round " << round;
       ASSERT_EQ(nets.element(id), plain.element_of[t]) << text << " round " << round;
       ASSERT_EQ(nets.other(id), plain.other_of[t]) << text << " round " << round;
-      ASSERT_EQ(nets.may_merge(id), element_may_merge(text, mode, multimeter_flag) == 1) << text;
+      const std::string& element = plain.elements[static_cast<std::size_t>(plain.element_of[t])];
+      ASSERT_EQ(nets.may_merge(id),
+                element_may_merge(made_element_facts(text, element), mode, multimeter_flag))
+          << text;
     }
     for (NetId n = 0; n < nets.net_slots(); ++n) {
       const Net& net = list.at(static_cast<std::size_t>(n) + 1);
@@ -570,7 +573,7 @@ TEST(IndexedNets, NumbersAStepsNewElementByItsCounterAsByItsName) {
 }
 
 // A step's new element may merge in every mode as the mode's rule says of
-// its ends' texts, whether the index decides that once for all of them or
+// the name the step gave it, whether the index decides that once for all of them or
 // name by name (the ammeter pass, with and without the multimeter).
 TEST(IndexedNets, LetsAStepsNewElementMergeAsItsModeSays) {
   for (const ReductionMode mode : kModes)
@@ -579,7 +582,9 @@ TEST(IndexedNets, LetsAStepsNewElementMergeAsItsModeSays) {
       for (const int counter : {1, 2, 40}) {
         const auto [up, down] = nets.add_pseudo_element(counter);
         for (const TerminalId end : {up, down})
-          EXPECT_EQ(nets.may_merge(end), element_may_merge(nets.text(end), mode, flag) == 1)
+          EXPECT_EQ(nets.may_merge(end),
+                    element_may_merge(
+                        made_element_facts(nets.text(end), nets.element_name(nets.element(end))), mode, flag))
               << nets.text(end) << " mode " << static_cast<int>(mode) << " flag " << flag;
       }
     }

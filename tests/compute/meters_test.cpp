@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "compute/ammeters.h"
+#include "compute/indexed_nets.h"
 #include "compute/main_solve.h"
 #include "compute/ohmmeter.h"
 #include "compute/voltmeters.h"
@@ -271,6 +272,29 @@ TEST(Ammeters, ShortedOrIdleAmmeterKeepsItsResetValues) {
   EXPECT_NEAR(e.named("理想电流表1").current, 0.6, 1e-12);
 }
 
+TEST(Ammeters, PartsNamedLikeTheSourceOrAMeterReduceAsTheirKinds) {
+  // A resistor across the ideal ammeter and one hanging from an open switch,
+  // named plainly or by a pupil like an ideal ammeter and like the source:
+  // the names change no reading and no result but the names.
+  const auto solved = [](const char* across, const char* hanging) {
+    Experiment e = ammeter_circuit(1, false);
+    set_part_name(e.at(e.add("电阻")), across);
+    e.wire(std::string(across) + "∧", "理想电流表1∧");
+    e.wire(std::string(across) + "∨", "理想电流表1∨");
+    set_part_name(e.at(e.add("电阻")), hanging);
+    e.add("开关");  // open
+    e.wire(std::string(hanging) + "∧", "电阻1∨");
+    e.wire(std::string(hanging) + "∨", "开关1∧");
+    e.wire("开关1∨", "电源1∧");
+    ElementResults results = e.solve();
+    for (ElementResult& r : results) r.name.clear();
+    return std::pair{results, e.named("理想电流表1").current};
+  };
+  const auto plain = solved("电阻2", "电阻3");
+  EXPECT_NEAR(plain.second, 0.6, 1e-12);
+  EXPECT_EQ(solved("理想电流表9", "电源12"), plain);
+}
+
 TEST(Ammeters, ReadingThatSumsAnInfiniteCurrentIsInfinite) {
   // The source's "∧" feeds a 10 Ω and a 0 Ω resistor side by side, and the
   // ammeter takes the current of both back to the source's "∨"; the 0 Ω
@@ -315,7 +339,8 @@ TEST(Ammeters, InfiniteCurrentsCountByTheirSigns) {
                        {"理想电流表1∨", "电阻1∧", "电阻2∧", "电阻3∧"}};
     ElementResults results;
     for (int i = 0; i < 3; ++i) results.emplace_back("电阻" + std::to_string(i + 1), 0.0, 0.0, c.currents[i]);
-    update_ammeters(nets, e.state.experiment_components, results, 0);
+    const ComponentTable parts(e.state.experiment_components);
+    update_ammeters(nets, terminal_table_of(parts), e.state.experiment_components, results, 0);
     EXPECT_EQ(e.at(1).current, c.reading) << c.currents[0] << " " << c.currents[1] << " " << c.currents[2];
   }
 }

@@ -316,7 +316,7 @@ TEST(BuiltNets, NumberedListIndexesAsThePlainList) {
     ASSERT_EQ(built->ammeter, ammeter) << "round " << round;
     const auto [mode, multimeter_flag] = modes[pick(modes.size())];
     IndexedNets numbered(built->numbered_main, mode, multimeter_flag, &room);
-    IndexedNets plain(built->main(), mode, multimeter_flag);
+    IndexedNets plain(built->main(), mode, multimeter_flag, built->numbered_main.terminal_table());
     // Texts and elements added afterwards, as the steps add them.
     for (int k = static_cast<int>(pick(3)); k > 0; --k) {
       const std::string text = end();
@@ -372,7 +372,7 @@ TEST(BuiltNets, NumberedListIndexesAsThePlainList) {
     // filled and by a walk over the elements.
     const std::string seed = end(), other_seed = end();
     IndexedNets as_built(built->numbered_main, mode, multimeter_flag);
-    IndexedNets walked(built->main(), mode, multimeter_flag);
+    IndexedNets walked(built->main(), mode, multimeter_flag, built->numbered_main.terminal_table());
     as_built.keep_connected({seed, other_seed});
     walked.keep_connected({seed, other_seed});
     ASSERT_EQ(as_built.net_list(), walked.net_list()) << seed << " " << other_seed << " round " << round;
@@ -415,7 +415,7 @@ TEST(BuiltNets, NumberedListFindsTheNetsThatMayHoldAShort) {
     for (const auto& [a, b] : cases[c].wires) wires.push_back(wire(a, b));
     const auto built = memo.build(wires, std::make_shared<Wiring>(wires), ComponentTable(parts), 0);
     IndexedNets numbered(built->numbered_main, ReductionMode::MainSolve);
-    IndexedNets plain(built->main(), ReductionMode::MainSolve);
+    IndexedNets plain(built->main(), ReductionMode::MainSolve, 0, built->numbered_main.terminal_table());
     EXPECT_EQ(numbered.next_maybe_shorted(kNone) != kNone, cases[c].shorted) << "case " << c;
     for (NetId n = kNone, m = kNone;;) {
       n = numbered.next_maybe_shorted(n);

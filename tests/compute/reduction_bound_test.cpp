@@ -16,6 +16,7 @@ namespace {
 
 using testing::net_list;
 using testing::part;
+using testing::with_roles;
 
 TEST(ReductionBound, CapsRecordsAndPassesByTheTerminals) {
   const NetList nets = net_list({{"电源1∧", "A∧"}, {"A∨", "B∧", "C∧"}, {"B∨", "C∨", "电源1∨"}});
@@ -30,8 +31,9 @@ TEST(ReductionBound, CapsRecordsAndPassesByTheTerminals) {
   registry.record_limit = registry.size();
   NetList chain = net_list({{"电源1∧", "A∧"}, {"A∨", "B∧"}, {"B∨", "电源1∨"}});
   int counter = 1;
-  EXPECT_THROW(merge_series(chain, ReductionMode::MainSolve, 0, {}, registry, counter),
-               ReductionBoundReached);
+  EXPECT_THROW(
+      merge_series(chain, ReductionMode::MainSolve, 0, ComponentTable(with_roles()), registry, counter),
+      ReductionBoundReached);
   EXPECT_EQ(registry.size(), 1u);
 }
 
@@ -42,12 +44,16 @@ TEST(MergeParallel, ATerminalHeldTwiceIsStillOneElement) {
   PseudoRegistry registry;
   int counter = 0;
   NetList alone = net_list({{"电源1∧", "R∧", "X∧"}, {"R∨", "R∨", "电源1∨", "Y∨"}});
-  EXPECT_EQ(merge_parallel(alone, ReductionMode::MainSolve, 0, ComponentTable(parts), registry, counter), 0);
+  EXPECT_EQ(merge_parallel(alone, ReductionMode::MainSolve, 0, ComponentTable(with_roles(parts)), registry,
+                           counter),
+            0);
   EXPECT_TRUE(registry.empty());
 
   // With a second element the group merges once, and the nets shrink.
   NetList pair = net_list({{"电源1∧", "R∧", "S∧"}, {"R∨", "R∨", "S∨", "电源1∨"}});
-  EXPECT_EQ(merge_parallel(pair, ReductionMode::MainSolve, 0, ComponentTable(parts), registry, counter), 1);
+  EXPECT_EQ(
+      merge_parallel(pair, ReductionMode::MainSolve, 0, ComponentTable(with_roles(parts)), registry, counter),
+      1);
   EXPECT_EQ(registry.size(), 1u);
   EXPECT_LT(terminal_count(pair), 7u);
 }
@@ -74,7 +80,7 @@ TEST(ReduceNetwork, SettlesWithinItsBoundOnNetsWithRepeatedTexts) {
     PseudoRegistry registry;
     int counter = 0;
     const ReductionOutcome outcome =
-        reduce_network(nets, ReductionMode::MainSolve, ComponentTable(parts), registry, counter);
+        reduce_network(nets, ReductionMode::MainSolve, ComponentTable(with_roles(parts)), registry, counter);
     EXPECT_NE(outcome, ReductionOutcome::GaveUp) << "round " << round;
     EXPECT_LT(registry.size(), terminals) << "round " << round;
   }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "compute/netlist.h"
+#include "compute/reduction_mode.h"
 #include "compute/resistance.h"
 #include "model/part_identity.h"
 #include "model/records.h"
@@ -25,6 +26,30 @@ inline ComponentRecord part(std::string name, std::string type_key, int state = 
   record.resistance = resistance;
   identify_part(record);
   return record;
+}
+
+// `parts` followed by the two the reduction knows by their roles, the power
+// source "电源1" and the multimeter "多用表1": a net list's texts are theirs.
+inline OneBased<ComponentRecord> with_roles(OneBased<ComponentRecord> parts = {}) {
+  parts.push_back(part("电源1", "电源"));
+  parts.push_back(part("多用表1", "多用表"));
+  return parts;
+}
+
+// The element the reduction in `mode` keeps as its own, as the net lists
+// of these tests name it ("" for none).
+inline std::string own_name(ReductionMode mode) {
+  switch (mode) {
+    case ReductionMode::MainSolve:
+      return "电源1";
+    case ReductionMode::Resistance:
+      return "多用表1";
+    case ReductionMode::Ammeters:
+      return "";
+    case ReductionMode::Diagram:
+      return std::string(kPseudoSourceName);
+  }
+  return "";
 }
 
 inline NetList net_list(std::initializer_list<std::initializer_list<std::string>> nets) {

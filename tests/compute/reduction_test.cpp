@@ -6,13 +6,16 @@
 #include <string_view>
 #include <vector>
 
+#include "compute/indexed_nets.h"
 #include "compute/reduction_fixture.h"
 
 namespace amp {
 namespace {
 
 using testing::net_list;
+using testing::part;
 using testing::texts;
+using testing::with_roles;
 
 TEST(Terminals, OtherTerminalAndJunctionMarks) {
   EXPECT_EQ(other_terminal("电源1∧"), "电源1∨");
@@ -26,25 +29,41 @@ TEST(Terminals, OtherTerminalAndJunctionMarks) {
   EXPECT_EQ(net_has_junction(texts({"A∧"})), 0);
 }
 
-TEST(ElementMayMerge, ByMode) {
+// Which elements may merge in each mode, and which are the mode's own,
+// known by their parts' kinds and roles: names that say otherwise (a
+// resistor named like the source, the multimeter or an ideal ammeter) make
+// no difference; the elements the computation made are known by the names
+// it gave them.
+TEST(ElementMayMerge, ByModeFromThePartsNotTheirNames) {
   constexpr ReductionMode kMain = ReductionMode::MainSolve, kResistance = ReductionMode::Resistance,
                           kAmmeters = ReductionMode::Ammeters, kDiagram = ReductionMode::Diagram;
+  const OneBased<ComponentRecord> parts = with_roles(
+      {part("电阻1", "电阻"), part("理想电流表2", "流表单"), part("理想电流计1", "流计单"),
+       part("表X", "多用表"), part("理想电流表9", "电阻"), part("电源12", "电阻"), part("多用表7", "电阻")});
   struct Case {
     const char* terminal;
     ReductionMode mode;
     int flag;
-    int expected;
+    bool merges;
+    bool own;
   };
   const Case cases[] = {
-      {"电源1∧", kMain, 0, 0},           {"电阻1∧", kMain, 0, 1},       {"多用表1∨", kMain, 0, 1},
-      {"多用表1∨", kResistance, 0, 0},   {"电源1∧", kResistance, 0, 1}, {"拟电源1∧", kDiagram, 0, 0},
-      {"电源1∧", kDiagram, 0, 1},        {"电阻1∧", kAmmeters, 0, 0},   {"理想电流表2∧", kAmmeters, 0, 1},
-      {"理想电流计1∨", kAmmeters, 0, 1}, {"拟组件7∧", kAmmeters, 0, 1}, {"多用表1∧", kAmmeters, 0, 0},
-      {"多用表1∧", kAmmeters, 1, 1},     {"电源12∧", kMain, 0, 1},
+      {"电源1∧", kMain, 0, false, true},           {"电阻1∧", kMain, 0, true, false},
+      {"多用表1∨", kMain, 0, true, false},         {"多用表1∨", kResistance, 0, false, true},
+      {"电源1∧", kResistance, 0, true, false},     {"拟电源1∧", kDiagram, 0, false, true},
+      {"电源1∧", kDiagram, 0, true, false},        {"电阻1∧", kAmmeters, 0, false, false},
+      {"理想电流表2∧", kAmmeters, 0, true, false}, {"理想电流计1∨", kAmmeters, 0, true, false},
+      {"拟组件7∧", kAmmeters, 0, true, false},     {"多用表1∧", kAmmeters, 0, false, false},
+      {"多用表1∧", kAmmeters, 1, true, false},     {"表X∧", kAmmeters, 1, true, false},
+      {"表X∧", kResistance, 0, true, false},       {"电源12∧", kMain, 0, true, false},
+      {"多用表7∧", kAmmeters, 1, false, false},    {"理想电流表9∧", kAmmeters, 0, false, false},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(element_may_merge(c.terminal, c.mode, c.flag), c.expected)
-        << c.terminal << " mode " << static_cast<int>(c.mode);
+  for (const Case& c : cases) {
+    IndexedNets nets(net_list({{c.terminal}}), c.mode, c.flag, terminal_table_of(ComponentTable(parts)));
+    const TerminalId t = nets.find(c.terminal);
+    EXPECT_EQ(nets.may_merge(t), c.merges) << c.terminal << " mode " << static_cast<int>(c.mode);
+    EXPECT_EQ(nets.own(nets.element(t)), c.own) << c.terminal << " mode " << static_cast<int>(c.mode);
+  }
 }
 
 TEST(TextLists, MakeContainsComponentsAndEmptyNets) {

@@ -15,16 +15,17 @@ namespace {
 using testing::net_list;
 using testing::part;
 using testing::texts;
+using testing::with_roles;
 
 struct Reduction {
   PseudoRegistry registry;
   int counter = 0;
   OneBased<ComponentRecord> parts;
   int series(NetList& nets, ReductionMode mode, int flag = 0) {
-    return merge_series(nets, mode, flag, ComponentTable(parts), registry, counter);
+    return merge_series(nets, mode, flag, ComponentTable(with_roles(parts)), registry, counter);
   }
   int parallel(NetList& nets, ReductionMode mode, int flag = 0) {
-    return merge_parallel(nets, mode, flag, ComponentTable(parts), registry, counter);
+    return merge_parallel(nets, mode, flag, ComponentTable(with_roles(parts)), registry, counter);
   }
 };
 
@@ -67,6 +68,7 @@ TEST(MergeSeries, MayMergeRulesOfTheModes) {
   EXPECT_EQ(r.series(nets, ReductionMode::MainSolve), 0);  // never through the source; a loop is no seed
 
   Reduction ammeters;
+  ammeters.parts = {part("理想电流表1", "流表单")};
   NetList mixed =
       net_list({{"理想电流表1∨", "电阻1∧"}, {"理想电流表1∧", "X∧", "Y∧"}, {"电阻1∨", "X∨", "Y∨"}});
   EXPECT_EQ(ammeters.series(mixed, ReductionMode::Ammeters), 0);

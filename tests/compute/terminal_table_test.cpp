@@ -13,6 +13,7 @@
 
 #include "compute/component_table.h"
 #include "compute/reduction.h"
+#include "compute/reduction_fixture.h"
 #include "compute/resistance.h"
 #include "model/part_identity.h"
 #include "model/terminals.h"
@@ -63,38 +64,47 @@ TEST(TerminalTable, ElementRefsMatchLookUpByName) {
   EXPECT_GT(halves_checked, 100u);  // the rounds reach the halves
 }
 
-// The facts of each terminal, settled once for both ends of its element,
-// are what is_junction_terminal and element_may_merge say of its own text
-// in each mode and multimeter's flag: the own elements of the modes, the
-// ammeter pass's prefixes (whole, cut short, or without a lead byte) and
-// the multimeter, whose answer there turns on the flag; junction marks
-// anywhere, and names that end in the bytes of one without its lead.
-TEST(TerminalTable, FactsAsTheTextSaysInEveryMode) {
+// The facts of each terminal, settled once for both ends of its element:
+// whether it is a junction, as its text says; what the reduction asks of
+// its part, as the part's kind, idealness and role say, whatever its name
+// says (a resistor named like the source, the multimeter or an ideal
+// ammeter is a resistor; a multimeter is one under any name).
+TEST(TerminalTable, FactsFromTheJunctionMarksAndThePartsTypedFields) {
+  struct Listed {
+    const char* name;
+    Kind kind;
+    unsigned facts;
+  };
+  const Listed listed[] = {
+      {"电源1", Kind::PowerSource, kSourceElement},
+      {"多用表1", Kind::Multimeter, kMultimeterElement | kMultimeterKindElement},
+      {"表X", Kind::Multimeter, kMultimeterKindElement},
+      {"理想电流表1", Kind::Ammeter, kIdealAmmeterElement},
+      {"理想电流计1", Kind::Galvanometer, kIdealAmmeterElement},
+      {"电流表2", Kind::Ammeter, 0},
+      {"理想电压表1", Kind::Voltmeter, 0},
+      {"电源12", Kind::Resistor, 0},
+      {"多用表7", Kind::Resistor, 0},
+      {"理想电流表9", Kind::Resistor, 0},
+      {"拟组件3", Kind::Resistor, 0},
+      {"A○1", Kind::Resistor, 0},
+      {"●", Kind::Resistor, 0},
+      {"◎B", Kind::Resistor, 0},
+      {"A\x97", Kind::Resistor, 0},
+  };
   OneBased<ComponentRecord> components;
-  for (const char* name :
-       {"电源1", "多用表1", "多用表", "拟电源1", "理想电流表1", "理想电流计1", "理想电流", "理想电流\xAE\xA1",
-        "拟组件3", "拟组", "多用", "电阻1", "A○1", "●", "◎B", "A\x97", "\x97\x8B", ""}) {
-    ComponentRecord c;
-    c.type_key = type_key_of(Kind::Resistor);
-    c.name = name;
-    identify_part(c);
-    components.push_back(c);
-  }
+  for (const Listed& l : listed)
+    components.push_back(testing::part(l.name, std::string(type_key_of(l.kind))));
   const auto catalog = std::make_shared<const ComponentCatalog>(components);
   const TerminalTable terminals(components, *catalog);
+  ASSERT_EQ(terminals.size(), 2 * std::size(listed));
   std::size_t junctions = 0;
   for (std::size_t t = 0; t < terminals.size(); ++t) {
     EXPECT_EQ(terminals.junction(t), is_junction_terminal(terminals.text(t)) == 1) << terminals.text(t);
     junctions += terminals.junction(t) ? 1 : 0;
+    EXPECT_EQ(terminals.facts(t), listed[TerminalTable::element(t)].facts) << terminals.text(t);
   }
   EXPECT_EQ(junctions, 6u);  // both ends of "A○1", "●" and "◎B"
-  for (const ReductionMode mode :
-       {ReductionMode::MainSolve, ReductionMode::Resistance, ReductionMode::Ammeters, ReductionMode::Diagram})
-    for (const int flag : {0, 1})
-      for (std::size_t t = 0; t < terminals.size(); ++t)
-        EXPECT_EQ(terminals.may_merge(t, TerminalTable::merge_bit(mode, flag)),
-                  element_may_merge(terminals.text(t), terminals.element_name(t), mode, flag) == 1)
-            << terminals.text(t) << " mode " << static_cast<int>(mode) << " flag " << flag;
 }
 
 // Only names whose texts split at their marks make terminals, each text

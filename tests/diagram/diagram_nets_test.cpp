@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <random>
 
+#include "diagram/diagram_builder.h"
 #include "diagram/diagram_registry.h"
 #include "diagram/three_terminal_cases.h"
 #include "model/terminals.h"
 #include "model/text.h"
+#include "support/board_records.h"
+#include "support/fake_services.h"
 
 namespace amp {
 namespace {
@@ -206,11 +209,18 @@ TEST(ThreeTerminalCases, ReadingTheHoldingNodesMatchesReadingEveryNode) {
   }
 }
 
+// The parts the pseudo source's nets below name.
+OneBased<ComponentRecord> source_switches_and_lamp() {
+  return {test_support::part("电源1", "电源"), test_support::part("开关1", "开关"),
+          test_support::part("开关2", "开关"), test_support::part("电灯1", "电灯")};
+}
+
 TEST(PseudoSource, TakesInTheSwitchAloneAtEitherSourceTerminal) {
   NetList nets{{"电源1∧", "开关1∨"}, {"开关1∧", "电灯1∧"}, {"电灯1∨", "开关2∧"}, {"开关2∨", "电源1∨"}};
   PseudoRegistry registry;
   int counter = 0;
-  make_pseudo_source(nets, registry, counter);
+  const OneBased<ComponentRecord> parts = source_switches_and_lamp();
+  make_pseudo_source(nets, ComponentTable(parts), registry, counter);
   EXPECT_EQ(counter, 1);
   ASSERT_EQ(registry.size(), 1u);
   EXPECT_EQ(registry.at(1).name, "拟电源1");
@@ -224,7 +234,8 @@ TEST(PseudoSource, SwitchAcrossTheSourceIsTakenInOnceAndThreeTextNodesTakeNothin
   NetList across{{"电源1∧", "开关1∨"}, {"开关1∧", "电源1∨"}};
   PseudoRegistry registry;
   int counter = 0;
-  make_pseudo_source(across, registry, counter);
+  const OneBased<ComponentRecord> parts = source_switches_and_lamp();
+  make_pseudo_source(across, ComponentTable(parts), registry, counter);
   EXPECT_EQ(registry.at(1).members, (TextList{"开关1∧", "电源1∧", ""}));
   EXPECT_DOUBLE_EQ(registry.at(1).width_units, 2.0);
   EXPECT_EQ(across, (NetList{{}, {"拟电源1∧", "拟电源1∨"}}));
@@ -232,7 +243,7 @@ TEST(PseudoSource, SwitchAcrossTheSourceIsTakenInOnceAndThreeTextNodesTakeNothin
   NetList three{{"电源1∧", "开关1∨", "电灯1∧"}, {"开关1∧", "电灯1∨", "电源1∨"}};
   PseudoRegistry second;
   counter = 0;
-  make_pseudo_source(three, second, counter);
+  make_pseudo_source(three, ComponentTable(parts), second, counter);
   EXPECT_EQ(second.at(1).members, (TextList{"", "电源1∧", ""}));
   EXPECT_DOUBLE_EQ(second.at(1).width_units, 1.0);
   EXPECT_EQ(three, (NetList{{"拟电源1∧", "开关1∨", "电灯1∧"}, {"开关1∧", "电灯1∨", "拟电源1∨"}}));
@@ -251,6 +262,21 @@ TEST(OperatorCodes, AlphabetHoldsEachCodeOnceAsOneCharacter) {
   EXPECT_EQ(pair_rules, 140u);
   EXPECT_EQ(find_operator_code("≡")->terminals, CodeTerminals::ThreeTerminal);
   EXPECT_EQ(find_operator_code("x"), nullptr);
+}
+
+// A switch is known by its kind: one a pupil renamed is taken in at the
+// source, a lamp named like a switch is not.
+TEST(PseudoSource, TakesInSwitchesByTheirKindNotTheirNames) {
+  GlobalState state;
+  state.experiment_components = {test_support::part("电源1", "电源"), test_support::part("K1", "开关"),
+                                 test_support::part("电灯1", "电灯"), test_support::part("开关9", "电灯")};
+  state.experiment_wires = {test_support::wire("电源1∧", "K1∨"), test_support::wire("K1∧", "电灯1∧"),
+                            test_support::wire("电灯1∨", "开关9∧"), test_support::wire("开关9∨", "电源1∨")};
+  test_support::FakeServices services;
+  DiagramBuild build;
+  build_diagram_tree(state, services, Board::Experiment, build);
+  ASSERT_FALSE(build.registry.empty());
+  EXPECT_EQ(build.registry.at(1).members, (TextList{"K1∧", "电源1∧", ""}));
 }
 
 }  // namespace

@@ -71,7 +71,8 @@ int plain_cycle(NetList& nets, PseudoRegistry& registry, int& counter, OneBased<
       changed = 0;
       for (ListPass pass : kEveryCycle)
         if (pass(nets, registry, counter)) changed = 1;
-      if (!changed && prune_dead_ends(nets, ReductionMode::Diagram, registry, &free_circuits)) changed = 1;
+      if (!changed && prune_dead_ends(nets, ReductionMode::Diagram, {}, registry, &free_circuits))
+        changed = 1;
       for (ListPass pass : last_resorts)
         if (!changed && pass(nets, registry, counter)) changed = 1;
     }
@@ -265,8 +266,8 @@ TEST(KeptNets, ReductionMatchesThePlainCycle) {
       NetList kept = build.prepared, plain = build.prepared;
       PseudoRegistry kept_registry, plain_registry;
       int kept_counter = 0, plain_counter = 0;
-      make_pseudo_source(kept, kept_registry, kept_counter);
-      make_pseudo_source(plain, plain_registry, plain_counter);
+      make_pseudo_source(kept, ComponentTable(state.experiment_components), kept_registry, kept_counter);
+      make_pseudo_source(plain, ComponentTable(state.experiment_components), plain_registry, plain_counter);
       OneBased<FreeCircuit> kept_free, plain_free;
       const int kept_outcome = reduce_diagram_nets(kept, kept_registry, kept_counter, kept_free);
       const int plain_outcome = plain_cycle(plain, plain_registry, plain_counter, plain_free);
@@ -326,7 +327,7 @@ TEST(KeptNets, PassesFromSomePartsActAlikeOnTheNodesNearThem) {
       DiagramBuild build;
       build_diagram_tree(state, services, Board::Experiment, build);
       nets = build.prepared;
-      make_pseudo_source(nets, registry, counter);
+      make_pseudo_source(nets, ComponentTable(state.experiment_components), registry, counter);
       OneBased<FreeCircuit> free_circuits;
       const int cycles = random() % 2 ? 0 : static_cast<int>(random() % 12);
       if (plain_cycle(nets, registry, counter, free_circuits, cycles) != 0) continue;
@@ -386,7 +387,7 @@ TEST(KeptNets, FiringsWrittenIntoTheIndexKeepItsTestsTrue) {
     NetList nets = build.prepared;
     PseudoRegistry registry;
     int counter = 0;
-    make_pseudo_source(nets, registry, counter);
+    make_pseudo_source(nets, ComponentTable(state.experiment_components), registry, counter);
     ReductionBound bound(nets, registry);
     KeptNets kept(std::move(nets), &registry);
     const auto on_index = [&](auto step) { return kept.on_index(step, IndexChanges::InRecords); };
@@ -564,7 +565,7 @@ TEST(KeptNets, IdleTestsFollowTheIndexAsIfMadeAfresh) {
       DiagramBuild build;
       build_diagram_tree(state, services, Board::Experiment, build);
       nets = build.prepared;
-      make_pseudo_source(nets, registry, counter);
+      make_pseudo_source(nets, ComponentTable(state.experiment_components), registry, counter);
     }
     ReductionBound bound(nets, registry);
     KeptNets kept(std::move(nets));
