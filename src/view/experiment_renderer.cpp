@@ -1,5 +1,4 @@
 #include "view/experiment_renderer.h"
-#include "model/shown_names.h"
 
 #include "assets/picture_tables.h"
 #include "compute/compute_circuit.h"
@@ -61,17 +60,19 @@ bool wired_meter(const AppState& state, const ComponentRecord& meter) {
 // The meters' reading texts, in the order of the components, and the multimeter's.
 MeterTexts meter_texts(const AppState& state) {
   MeterTexts texts;
-  for (const ComponentRecord& meter : state.experiment_components) {
+  const OneBased<ComponentRecord>& parts = state.experiment_components;
+  for (std::size_t i = 1; i <= parts.size(); ++i) {
+    const ComponentRecord& meter = parts[i];
     const MeterKind* kind = find_meter_kind(meter.type_key);
     if (kind == nullptr) continue;
     add_meter_text(texts, kind->group,
                    hint_entry(meter_sentence(meter, *kind, wired_meter(state, meter), reading_style(state),
-                                             shown_part_label(meter))));
+                                             state.shown_labels.of(parts, i))));
   }
   if (multimeter_present(state)) {
-    const ComponentRecord& multimeter = state.experiment_components[state.multimeter_index];
-    texts.multimeter_text = hint_entry(multimeter_sentence(multimeter, wired_meter(state, multimeter),
-                                                           reading_style(state), shown_part_label(multimeter)));
+    const std::size_t at = static_cast<std::size_t>(state.multimeter_index);
+    texts.multimeter_text = hint_entry(multimeter_sentence(
+        parts[at], wired_meter(state, parts[at]), reading_style(state), state.shown_labels.of(parts, at)));
   }
   return texts;
 }
@@ -90,10 +91,12 @@ void refresh_instrument_windows(AppContext& context) {
   if (multimeter_present(state)) instruments(context).draw(Instrument::Multimeter);
 }
 
-void draw_label(const AppState& state, Canvas& canvas, const ComponentRecord& c) {
+void draw_label(const AppState& state, Canvas& canvas, std::size_t position) {
   if (state.labels_visible != 1) return;
+  const ComponentRecord& c = state.experiment_components[position];
   if (const std::optional<Point> at = label_point(state, c)) {
-    draw_label_with_subscript(canvas, shown_part_label(c), c.label_ascii, at->x, at->y);
+    draw_label_with_subscript(canvas, state.shown_labels.of(state.experiment_components, position),
+                              c.label_ascii, at->x, at->y);
   }
 }
 
@@ -133,7 +136,7 @@ void draw_components_and_wires(const AppState& state, Canvas& canvas) {
   start_scene(state, canvas, kExperimentBackground);
   for (std::size_t i = 1; i <= state.experiment_components.size(); ++i) {
     draw_component(state, canvas, static_cast<int>(i));
-    draw_label(state, canvas, state.experiment_components[i]);
+    draw_label(state, canvas, i);
   }
   for (const WireRecord& wire : state.experiment_wires) {
     if (!wire.points.empty()) draw_wire_polyline(canvas, wire.points, state.wire_width, wire.colour);
@@ -191,7 +194,7 @@ void draw_scene_over_dots(const AppState& state, Canvas& canvas) {
     if (find_meter_kind(state.experiment_components[i].type_key) != nullptr)
       draw_meter(state, canvas, static_cast<int>(i));
   uncover_dots_over_meters(state, canvas);
-  for (const ComponentRecord& c : state.experiment_components) draw_label(state, canvas, c);
+  for (std::size_t i = 1; i <= state.experiment_components.size(); ++i) draw_label(state, canvas, i);
   if (multimeter_present(state)) {
     draw_multimeter_body(state, canvas);
     // The leads carry dots, over the body as well.

@@ -2,7 +2,6 @@
 
 #include "model/geometry.h"
 #include "model/needle_geometry.h"
-#include "model/shown_names.h"
 #include "platform/app_context.h"
 #include "platform/instrument_windows.h"
 #include "platform/ui_language.h"
@@ -69,7 +68,8 @@ void MeterWindow::draw() {
     fit_to_canvas();
   }
   const ComponentRecord& meter = state_.experiment_components.at(static_cast<std::size_t>(index));
-  setWindowTitle(QString::fromStdString(shown_part_label(meter)));
+  setWindowTitle(QString::fromStdString(
+      state_.shown_labels.of(state_.experiment_components, static_cast<std::size_t>(index))));
   back_.clear(0xFFFFFF);
   const int face = face_of(meter.type_key);
   if (state_.meter_face_pictures.contains_index(face))
