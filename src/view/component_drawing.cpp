@@ -116,10 +116,7 @@ constexpr std::array<Mark, 4> kRheostatEndMarks{{
 constexpr double kFlaskMaxTemperature = 86.0;
 constexpr double kFlaskMaxColumn = 2 * kFlaskMaxTemperature + 2;
 
-const KindLook* find_look(std::string_view type_key) {
-  const Kind kind = kind_of(type_key);
-  return kind == Kind::None ? nullptr : &kKindLooks[kind_index(kind)];
-}
+const KindLook* find_look(Kind kind) { return kind == Kind::None ? nullptr : &kKindLooks[kind_index(kind)]; }
 
 const SourceLook* source_look(int source_state) {
   if (source_state < 0 || source_state >= static_cast<int>(kSourceLooks.size())) return nullptr;
@@ -237,7 +234,7 @@ void draw_rheostat(const AppState& state, Canvas& canvas, int x, int y, int p) {
 }
 
 std::optional<Point> label_point(const AppState& state, const ComponentRecord& c) {
-  const KindLook* look = find_look(c.type_key);
+  const KindLook* look = find_look(c.kind);
   if (look == nullptr) return Point{c.x + kOtherLabel.x, c.y + kOtherLabel.y};
   if (look->drawing == Drawing::Rheostat) return std::nullopt;
   if (look->drawing != Drawing::Source) return Point{c.x + look->label.x, c.y + look->label.y};
@@ -252,7 +249,7 @@ std::optional<Point> label_point(const AppState& state, const ComponentRecord& c
 void settle_component_words(AppContext& context, int index) {
   AppState& state = context.state;
   ComponentRecord& c = state.experiment_components[index];
-  const KindLook* look = find_look(c.type_key);
+  const KindLook* look = find_look(c.kind);
   if (look == nullptr) return;
   switch (look->drawing) {
     case Drawing::Lamp:
@@ -260,7 +257,7 @@ void settle_component_words(AppContext& context, int index) {
       c.word4 = lamp_look(c, state.lamp_burn_unchanged).state;
       break;
     case Drawing::Meter:
-      if (const MeterKind* kind = find_meter_kind(c.type_key)) c.word16 = meter_needle(c, *kind).radians;
+      if (const MeterKind* kind = find_meter_kind(c.kind)) c.word16 = meter_needle(c, *kind).radians;
       break;
     case Drawing::Flask:
       c.word14 = flask_column_top(c);
@@ -272,7 +269,7 @@ void settle_component_words(AppContext& context, int index) {
 
 void draw_component(const AppState& state, Canvas& canvas, int index) {
   const ComponentRecord& c = state.experiment_components[index];
-  const KindLook* look = find_look(c.type_key);
+  const KindLook* look = find_look(c.kind);
   if (look == nullptr) return;
   switch (look->drawing) {
     case Drawing::Source:

@@ -29,7 +29,7 @@ constexpr int kGrey = rgb_colour(128, 128, 128);
 
 bool multimeter_present(const AppState& state) {
   return state.experiment_components.contains_index(state.multimeter_index) &&
-         kind_of(state.experiment_components[state.multimeter_index].type_key) == Kind::Multimeter;
+         state.experiment_components[state.multimeter_index].kind == Kind::Multimeter;
 }
 
 // What the picture decides about the records, settled before it is drawn so
@@ -40,7 +40,7 @@ void settle_experiment_words(AppContext& context) {
   for (std::size_t i = 1; i <= state.experiment_components.size(); ++i) {
     settle_component_words(context, static_cast<int>(i));
     ComponentRecord& meter = state.experiment_components[i];
-    const MeterKind* kind = find_meter_kind(meter.type_key);
+    const MeterKind* kind = find_meter_kind(meter.kind);
     if (kind != nullptr && meter.in_circuit != 1) zero_meter_reading(meter, *kind);
   }
   if (multimeter_present(state)) {
@@ -63,7 +63,7 @@ MeterTexts meter_texts(const AppState& state) {
   const OneBased<ComponentRecord>& parts = state.experiment_components;
   for (std::size_t i = 1; i <= parts.size(); ++i) {
     const ComponentRecord& meter = parts[i];
-    const MeterKind* kind = find_meter_kind(meter.type_key);
+    const MeterKind* kind = find_meter_kind(meter.kind);
     if (kind == nullptr) continue;
     add_meter_text(texts, kind->group,
                    hint_entry(meter_sentence(meter, *kind, wired_meter(state, meter), reading_style(state),
@@ -81,7 +81,7 @@ MeterTexts meter_texts(const AppState& state) {
 void refresh_instrument_windows(AppContext& context) {
   const AppState& state = context.state;
   for (const ComponentRecord& meter : state.experiment_components) {
-    if (find_meter_kind(meter.type_key) == nullptr) continue;
+    if (find_meter_kind(meter.kind) == nullptr) continue;
     if (instrument_open(context, Instrument::Meter1) && state.meter_window1_name == meter.name) {
       draw_instrument_meter(context, 1);
     } else if (instrument_open(context, Instrument::Meter2) && state.meter_window2_name == meter.name) {
@@ -102,7 +102,7 @@ void draw_label(const AppState& state, Canvas& canvas, std::size_t position) {
 
 void draw_thermometer_zooms(const AppState& state, Canvas& canvas) {
   for (const ComponentRecord& c : state.experiment_components) {
-    if (kind_of(c.type_key) != Kind::Flask || c.word5 != 1) continue;
+    if (c.kind != Kind::Flask || c.word5 != 1) continue;
     ThermometerBox box;
     box.x = c.x + 75;
     box.y = saturate_to_int(c.word14);
@@ -164,7 +164,7 @@ void uncover_dots_over_meters(const AppState& state, Canvas& canvas) {
   constexpr int kBand = 2 * kDotRadius + 2;
   bool any = false;
   for (const ComponentRecord& c : state.experiment_components) {
-    const MeterKind* kind = find_meter_kind(c.type_key);
+    const MeterKind* kind = find_meter_kind(c.kind);
     if (kind == nullptr) continue;
     any = true;
     const int y = c.y + kMeterPostsY;
@@ -191,7 +191,7 @@ void draw_experiment_scene(const AppState& state, Canvas& canvas) {
 void draw_scene_over_dots(const AppState& state, Canvas& canvas) {
   start_scene(state, canvas, kDotsUncovered);
   for (std::size_t i = 1; i <= state.experiment_components.size(); ++i)
-    if (find_meter_kind(state.experiment_components[i].type_key) != nullptr)
+    if (find_meter_kind(state.experiment_components[i].kind) != nullptr)
       draw_meter(state, canvas, static_cast<int>(i));
   uncover_dots_over_meters(state, canvas);
   for (std::size_t i = 1; i <= state.experiment_components.size(); ++i) draw_label(state, canvas, i);
@@ -204,9 +204,9 @@ void draw_scene_over_dots(const AppState& state, Canvas& canvas) {
 }
 
 std::optional<std::string> reading_sentence(const AppState& state, const ComponentRecord& part) {
-  if (const MeterKind* kind = find_meter_kind(part.type_key))
+  if (const MeterKind* kind = find_meter_kind(part.kind))
     return meter_sentence(part, *kind, wired_meter(state, part), reading_style(state));
-  if (kind_of(part.type_key) == Kind::Multimeter)
+  if (part.kind == Kind::Multimeter)
     return multimeter_sentence(part, wired_meter(state, part), reading_style(state));
   return std::nullopt;
 }

@@ -32,6 +32,7 @@
 #include "lesson/lesson_grading.h"
 #include "model/circuit_file.h"
 #include "model/example_experiments.h"
+#include "model/part_identity.h"
 #include "platform/lesson_file.h"
 #include "platform/menu_shortcuts.h"
 #include "support/fixture_files.h"
@@ -63,6 +64,7 @@ struct EditedMainWindow {
     ComponentRecord lamp;
     lamp.name = "电灯1";
     lamp.type_key = "电灯";
+    identify_part(lamp);
     state.experiment_components.push_back(lamp);
   }
   template <typename T>
