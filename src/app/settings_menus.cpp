@@ -135,7 +135,7 @@ void apply_stored_text(GlobalState& state, const StoredValue& value, const std::
 // Needle meters come back to their rest angle with the first zero-screw picture.
 void zero_needle_meters(GlobalState& state) {
   for (ComponentRecord& component : state.experiment_components) {
-    if (meter_role(kind_of(component.type_key)) == MeterRole::None) continue;
+    if (meter_role(component.kind) == MeterRole::None) continue;
     component.word8 = kMeterZeroedRest;
     component.word5 = 1;
   }

@@ -164,8 +164,7 @@ void press_select(AppContext& context, int x, int y) {
 void erase_symbol(AppState& state, std::size_t i) {
   detach_symbol_terminals(state, i);
   // The board holds one power source: once it is gone, a new one may be placed.
-  if (kind_of(state.drawing_components.at(i).type_key) == Kind::PowerSource)
-    state.drawing_counters.at(kSourceCounter) = 0;
+  if (state.drawing_components.at(i).kind == Kind::PowerSource) state.drawing_counters.at(kSourceCounter) = 0;
   state.drawing_components.erase(i);
 }
 

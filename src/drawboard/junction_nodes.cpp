@@ -260,7 +260,7 @@ void attach_symbol_terminals(GlobalState& state, std::size_t i) {
 void detach_symbol_terminals(GlobalState& state, std::size_t i) {
   const ComponentRecord& symbol = state.drawing_components.at(i);
   const std::string name = symbol.name;
-  const Kind kind = kind_of(symbol.type_key);
+  const Kind kind = symbol.kind;
   const bool three_terminals = kind == Kind::Rheostat || kind == Kind::DoubleThrowSwitch;
   const auto marks = three_terminals ? std::array<std::string_view, 3>{"左∧", "右∧", "右∨"}
                                      : std::array<std::string_view, 3>{"∧", "∨", ""};

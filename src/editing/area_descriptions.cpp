@@ -95,7 +95,7 @@ static_assert(rows_name_every_kind(kQuantities,
                                     Kind::Flask}));
 
 std::string quantity_words(const ComponentRecord& part) {
-  const Kind kind = kind_of(part.type_key);
+  const Kind kind = part.kind;
   for (const QuantityRow& row : kQuantities) {
     if (row.kind != kind) continue;
     // A resistance the lesson hides is for the pupil to measure.
@@ -156,7 +156,7 @@ std::string connections(const AppState& state, const ComponentRecord& part) {
 
 ItemDescription describe_part(const AppState& state, const ComponentRecord& part) {
   ItemDescription d;
-  const Kind kind = kind_of(part.type_key);
+  const Kind kind = part.kind;
   for (const RoleRow& row : kRoles)
     if (row.kind == kind) d.role = row.role;
   d.state = part_state_words(part);
@@ -178,7 +178,7 @@ ItemDescription describe_part(const AppState& state, const ComponentRecord& part
 }  // namespace
 
 std::string part_state_words(const ComponentRecord& part) {
-  const Kind kind = kind_of(part.type_key);
+  const Kind kind = part.kind;
   for (const StateRow& row : kStates)
     if (row.kind == kind && part.word4 >= row.lo && part.word4 <= row.hi)
       return ui_text("AreaDescriptions", row.words);

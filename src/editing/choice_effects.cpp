@@ -43,7 +43,7 @@ void show_chosen_text(AppContext& context, PanelRow row, DialogKind kind, int in
   if (panel == nullptr) return;
   const ComponentRecord& c = selected(context.state);
   panel->view.field(row).text =
-      ui_text("Panel", dialog_choices(dialog_kind_row(kind), c.type_key)[std::size_t(index)]);
+      ui_text("Panel", dialog_choices(dialog_kind_row(kind), c.kind)[std::size_t(index)]);
   panel->mirror();
 }
 
@@ -67,7 +67,7 @@ void choose_diode_colour(AppContext& context, int index) {
 void choose_state(AppContext& context, int index) {
   ComponentRecord& c = selected(context.state);
   if (index == 0) c.word4 = 0;
-  if (index == 1) c.word4 = kind_of(c.type_key) == Kind::Resistor ? 1 : 5;
+  if (index == 1) c.word4 = c.kind == Kind::Resistor ? 1 : 5;
   if (index == 2) c.word4 = -1;
   show_component_panel(context, Board::Experiment, context.state.selected_component);
   recompute_circuit(context);
@@ -89,7 +89,7 @@ void change_source_category(AppContext& context, ComponentRecord& source, int in
 void change_meter_category(AppContext& context, ComponentRecord& meter, int index) {
   AppState& state = context.state;
   for (const MeterCategoryChange& change : kMeterCategoryChanges) {
-    if (change.from != kind_of(meter.type_key) || change.index != index) continue;
+    if (change.from != meter.kind || change.index != index) continue;
     normalise_ideal_prefix(state, meter);
     set_part_kind(meter, change.to);
     meter.resistance = 0.0;
@@ -121,7 +121,7 @@ void turn_lamp_into(GlobalState& state, ComponentRecord& lamp, Kind kind, const 
 
 // Returns true when the lamp changed and the circuit must be computed again.
 bool change_lamp_category(AppState& state, ComponentRecord& lamp, int index) {
-  const Kind kind = kind_of(lamp.type_key);
+  const Kind kind = lamp.kind;
   if (index == 0 && kind == Kind::TemperatureLamp) {
     counter_of(state, Kind::TemperatureLamp) = 0;
     state.temperature_lamp_present = 0;
@@ -144,7 +144,7 @@ void change_category(AppContext& context, int index) {
   AppState& state = context.state;
   ComponentRecord& c = selected(state);
   bool recompute = false;
-  const Kind kind = kind_of(c.type_key);
+  const Kind kind = c.kind;
   if (kind == Kind::PowerSource) change_source_category(context, c, index);
   if (kind == Kind::Ammeter || kind == Kind::TwoRangeAmmeter || kind == Kind::Voltmeter ||
       kind == Kind::TwoRangeVoltmeter)
@@ -161,7 +161,7 @@ void change_category(AppContext& context, int index) {
 
 void apply_choice(AppContext& context, DialogKind kind, int index) {
   // An empty list (a kind without categories) has nothing to choose.
-  const auto entries = dialog_choices(dialog_kind_row(kind), selected(context.state).type_key);
+  const auto entries = dialog_choices(dialog_kind_row(kind), selected(context.state).kind);
   if (index < 0 || static_cast<std::size_t>(index) >= entries.size() || entries[std::size_t(index)].empty())
     return;
   if (kind == DialogKind::WireMetal) choose_metal(context, index);

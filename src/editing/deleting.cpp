@@ -132,7 +132,8 @@ void delete_component(AppContext& context, std::size_t i) {
   if (!lesson_allows(context, LessonChange::DeletePart)) return;
   AppState& state = context.state;
   const std::string name = state.experiment_components.at(i).name;
-  const TypeKeyRow* row = find_type_key(state.experiment_components.at(i).type_key);
+  const Kind kind = state.experiment_components.at(i).kind;
+  const TypeKeyRow* row = kind == Kind::None ? nullptr : &kTypeKeys[kind_index(kind)];
   remove_wires_of(state, name);
   close_windows_showing(context, name);
   if (follow_removal(state.multimeter_index, i)) {

@@ -168,7 +168,7 @@ void carry_out(AppContext& context, std::size_t i, const ShortcutRow& row, int x
 }
 
 const ShortcutRow* shortcut_of(const ComponentRecord& c) {
-  const Kind kind = kind_of(c.type_key);
+  const Kind kind = c.kind;
   for (const ShortcutRow& row : kShortcuts) {
     if (row.kind == kind) return &row;
   }
@@ -218,9 +218,7 @@ bool undoes(Shortcut shortcut, const ComponentRecord& c, bool right_half) {
 
 }  // namespace
 
-bool double_click_has_halves(const ComponentRecord& part) {
-  return kind_of(part.type_key) == Kind::DoubleThrowSwitch;
-}
+bool double_click_has_halves(const ComponentRecord& part) { return part.kind == Kind::DoubleThrowSwitch; }
 
 const char* double_click_caption(const AppState& state, std::size_t i, bool right_half) {
   const ComponentRecord& c = state.experiment_components.at(i);
@@ -242,7 +240,7 @@ bool double_click_part(AppContext& context, std::size_t i, int x, int y) {
 }
 
 Point double_click_point(const ComponentRecord& part, bool right_half) {
-  switch (kind_of(part.type_key)) {
+  switch (part.kind) {
     case Kind::Flask:
       return {part.x + 60, part.y + 390};  // on the resistance written on the bulb
     case Kind::DoubleThrowSwitch:

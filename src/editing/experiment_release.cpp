@@ -59,7 +59,7 @@ EndTarget find_end_target(AppState& state, WireRecord& w, const std::string& oth
   const std::string& t = found->hit.terminal;
   result.dup = t == other || wire_exists_between(state, other, t);
   ComponentRecord& c = state.experiment_components.at(found->index);
-  const bool dual = is_two_range_meter(kind_of(c.type_key));
+  const bool dual = is_two_range_meter(c.kind);
   if (dual && found->hit.post != kPostMinus) {
     const int other_post = found->hit.post == kPostLow ? kPostHigh : kPostLow;
     if (c.word4 == other_post) {

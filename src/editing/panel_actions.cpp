@@ -64,7 +64,7 @@ static_assert(rows_name_every_kind(kPanelActions,
 
 PanelAction panel_row_action(const ComponentRecord& c, const SettingsPanelView& view, PanelRow row) {
   if (!view.field(row).enabled) return {};
-  const Kind kind = kind_of(c.type_key);
+  const Kind kind = c.kind;
   for (const PanelActionRow& entry : kPanelActions) {
     if (entry.row != row) continue;
     if (entry.kind != Kind::None && entry.kind != kind) continue;

@@ -380,7 +380,7 @@ static_assert(rows_name_every_kind(kDescriptions));
 
 template <typename Row, std::size_t N>
 const Row* row_for(const Row (&rows)[N], const ComponentRecord& c) {
-  const Kind kind = kind_of(c.type_key);
+  const Kind kind = c.kind;
   for (const Row& row : rows)
     if (row.kind == kind && c.word4 >= row.state_min && c.word4 <= row.state_max) return &row;
   return nullptr;
@@ -561,7 +561,7 @@ static_assert(rows_name_every_kind(kSymbolPanelRows,
 
 SymbolPanelView fill_symbol_panel(const ComponentRecord& c, std::string_view help_text) {
   SymbolPanelView view{shown_part_label(c), ui_text("Controls", c.type_key), std::string(help_text)};
-  const Kind kind = kind_of(c.type_key);
+  const Kind kind = c.kind;
   for (const SymbolPanelRow& row : kSymbolPanelRows) {
     if (row.kind != kind) continue;
     if (!row.category.empty()) view.category = ui_text("Panel", row.category);

@@ -76,11 +76,11 @@ void ParameterDialog::init_parameter_dialog() {
   typed_->hide();
   for (QPushButton* button : {ok_, cancel_}) button->move(button->x(), 64);
   if (row_->group == DialogGroup::Choice) {
-    std::string type_key;
+    Kind part_kind = Kind::None;
     if (context_.state.experiment_components.contains_index(context_.state.selected_component))
-      type_key =
-          context_.state.experiment_components.at(std::size_t(context_.state.selected_component)).type_key;
-    for (std::string_view entry : dialog_choices(*row_, type_key))
+      part_kind =
+          context_.state.experiment_components.at(std::size_t(context_.state.selected_component)).kind;
+    for (std::string_view entry : dialog_choices(*row_, part_kind))
       if (!entry.empty()) choices_->addItem(qui("Dialog", entry));
     choices_->setCurrentIndex(choices_->count() > 0 ? 0 : -1);
     choices_->setGeometry(16, 24, 212, 20);

@@ -155,10 +155,10 @@ std::size_t dialog_kind_count() { return kDialogKinds.size(); }
 
 const DialogKindRow& dialog_kind_at(std::size_t k) { return kDialogKinds[k]; }
 
-std::array<std::string_view, 5> dialog_choices(const DialogKindRow& row, std::string_view type_key) {
+std::array<std::string_view, 5> dialog_choices(const DialogKindRow& row, Kind part_kind) {
   if (row.kind != DialogKind::Category) return row.entries;
   for (const CategoryChoices& choices : kCategoryChoices)
-    if (choices.kind == kind_of(type_key)) return choices.entries;
+    if (choices.kind == part_kind) return choices.entries;
   return {};
 }
 

@@ -10,6 +10,7 @@
 
 #include "model/dialog_kind.h"
 #include "model/services.h"
+#include "model/type_keys.h"
 #include "model/ui_text.h"
 
 namespace amp {
@@ -53,9 +54,9 @@ const DialogKindRow& dialog_kind_row(DialogKind kind);
 std::size_t dialog_kind_count();
 const DialogKindRow& dialog_kind_at(std::size_t k);
 
-// The choice list of the dialog for kind on a component with type key; empty
-// entries end it.
-std::array<std::string_view, 5> dialog_choices(const DialogKindRow& row, std::string_view type_key);
+// The choice list of the dialog for kind on a component of `part_kind`;
+// empty entries end it.
+std::array<std::string_view, 5> dialog_choices(const DialogKindRow& row, Kind part_kind);
 
 // What the dialog holds when OK is pressed.
 struct DialogInput {

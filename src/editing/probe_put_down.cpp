@@ -63,7 +63,7 @@ bool break_contacts(OneBased<WireRecord>& wires, const std::string& p) {
 std::string touch_terminal(AppContext& context, const IndexedTerminalHit& found, Point& tip) {
   ComponentRecord& c = context.state.experiment_components.at(found.index);
   std::string touched;
-  const bool dual = is_two_range_meter(kind_of(c.type_key));
+  const bool dual = is_two_range_meter(c.kind);
   if (!dual || take_meter_post(c, found.hit.post)) {
     touched = found.hit.terminal;
     tip = found.hit.anchor;
@@ -72,7 +72,7 @@ std::string touch_terminal(AppContext& context, const IndexedTerminalHit& found,
   }
   if (!dual || !touched.empty())
     show_component_panel(context, Board::Experiment, static_cast<int>(found.index));
-  if (kind_of(c.type_key) == Kind::PowerSource) disable_panel_field(context, PanelRow::Contact);
+  if (c.kind == Kind::PowerSource) disable_panel_field(context, PanelRow::Contact);
   return touched;
 }
 

@@ -69,7 +69,7 @@ bool undoes(const AppState& state, RightAction action, const ComponentRecord& c)
 }
 
 const RightRow* right_row(const ComponentRecord& c) {
-  const Kind kind = kind_of(c.type_key);
+  const Kind kind = c.kind;
   for (const RightRow& row : kRightRows) {
     if (row.kind == kind) return &row;
   }

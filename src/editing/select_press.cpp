@@ -123,15 +123,14 @@ void grab_component(AppContext& context, int x, int y) {
     if (!hit_test_component(state, i, x, y)) continue;
     const ComponentRecord& c = state.experiment_components.at(i);
     const long long dx = static_cast<long long>(x) - c.x, dy = static_cast<long long>(y) - c.y;
-    if (kind_of(c.type_key) == Kind::Rheostat && dx >= c.word4 + 41 && dx <= c.word4 + 69 && dy >= 0 &&
-        dy <= 32) {
+    if (c.kind == Kind::Rheostat && dx >= c.word4 + 41 && dx <= c.word4 + 69 && dy >= 0 && dy <= 32) {
       state.selected_component = static_cast<int>(i);
       state.rheostat_slider_drag = true;
       state.drag_start_value = c.word4;
       show_component_panel(context, Board::Experiment, static_cast<int>(i));
       return;
     }
-    if (kind_of(c.type_key) == Kind::TestBench && dy >= 0 && dy <= 48) {
+    if (c.kind == Kind::TestBench && dy >= 0 && dy <= 48) {
       if (dx >= c.word4 && dx <= c.word4 + 36)
         return start_clip_drag(context, i, c.word4, state.left_clip_drag, "∧");
       if (dx >= c.word5 + 4 && dx <= c.word5 + 40)

@@ -32,7 +32,7 @@ ComponentRecord* selected(AppState& state) {
 void reset_unwired_dual_range_meter(ComponentRecord& meter, SettingsPanel* panel, bool is_selected,
                                     const OneBased<WireRecord>& wires) {
   if (terminal_is_wire_end(wires, meter.name + std::string(kMarkUp))) return;
-  const bool ammeter = kind_of(meter.type_key) == Kind::TwoRangeAmmeter;
+  const bool ammeter = meter.kind == Kind::TwoRangeAmmeter;
   meter.word4 = 0;
   (ammeter ? meter.word12 : meter.word14) = ammeter ? 3.0 : 15.0;
   if (!is_selected || panel == nullptr) return;
@@ -73,7 +73,7 @@ void update_panel_edit_states(AppContext& context) {
   for (std::size_t i = 1; i <= state.experiment_components.size(); ++i) {
     ComponentRecord& c = state.experiment_components.at(i);
     const bool is_selected = static_cast<int>(i) == state.selected_component;
-    const Kind kind = kind_of(c.type_key);
+    const Kind kind = c.kind;
     if (is_two_range_meter(kind)) {
       reset_unwired_dual_range_meter(c, panel, is_selected, state.experiment_wires);
       if (is_selected && panel) panel->view.category.enabled = !wired(state, c);
@@ -142,7 +142,7 @@ void disable_panel_fields_for_wiring(AppContext& context, const ComponentRecord&
   SettingsPanel* panel = context.widgets.settings_panel;
   if (panel == nullptr) return;
   for (const Locked& locked : kLocked) {
-    if (locked.kind != kind_of(c.type_key)) continue;
+    if (locked.kind != c.kind) continue;
     if (locked.category) panel->view.category.enabled = false;
     if (locked.contact) panel->view.field(PanelRow::Contact).enabled = false;
   }

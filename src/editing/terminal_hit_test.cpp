@@ -209,8 +209,7 @@ constexpr std::array<KindTable, kKindCount> kKindTables{{
 }};
 static_assert(rows_in_kind_order(kKindTables));
 
-std::span<const TerminalRow> rows_of(std::string_view type_key) {
-  const Kind kind = kind_of(type_key);
+std::span<const TerminalRow> rows_of(Kind kind) {
   return kind == Kind::None ? std::span<const TerminalRow>() : kKindTables[kind_index(kind)].rows;
 }
 
@@ -261,7 +260,7 @@ TerminalHit hit_of(const TerminalRow& row, const ComponentRecord& component) {
 }  // namespace
 
 std::optional<TerminalHit> terminal_at(const ComponentRecord& component, int x, int y) {
-  for (const TerminalRow& row : rows_of(component.type_key)) {
+  for (const TerminalRow& row : rows_of(component.kind)) {
     if (!applies(row, component)) continue;
     // Offsets are whole pixels; the sums stay far from overflow for canvas points.
     const long long base = x_base(row, component);
@@ -276,7 +275,7 @@ std::optional<TerminalHit> terminal_at(const ComponentRecord& component, int x, 
 
 std::optional<TerminalHit> terminal_with_mark(const ComponentRecord& component, std::string_view mark,
                                               int post) {
-  for (const TerminalRow& row : rows_of(component.type_key)) {
+  for (const TerminalRow& row : rows_of(component.kind)) {
     if (!applies(row, component) || mark_of(row, component) != mark) continue;
     if (post != kPostNone && row.post != post) continue;
     return hit_of(row, component);
@@ -286,7 +285,7 @@ std::optional<TerminalHit> terminal_with_mark(const ComponentRecord& component, 
 
 std::vector<TerminalHit> terminals_of(const ComponentRecord& component) {
   std::vector<TerminalHit> hits;
-  for (const TerminalRow& row : rows_of(component.type_key))
+  for (const TerminalRow& row : rows_of(component.kind))
     if (applies(row, component)) hits.push_back(hit_of(row, component));
   return hits;
 }

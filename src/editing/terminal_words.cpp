@@ -73,7 +73,7 @@ const char* words_of(Kind kind, std::string_view mark, int post) {
 std::string terminal_words(const ComponentRecord& part, std::string_view terminal, int post) {
   const std::string_view mark =
       terminal.starts_with(part.name) ? terminal.substr(part.name.size()) : std::string_view{};
-  const Kind kind = kind_of(part.type_key);
+  const Kind kind = part.kind;
   if (post == kPostNone && is_two_range_meter(kind)) post = part.word4;
   return ui_text("TerminalWords", words_of(kind, mark, post));
 }

@@ -32,8 +32,7 @@ std::string typed_title(const ComponentRecord& c) {
   const std::string shown = shown_label_and_name(c);
   if (is_ascii_text(shown_part_label(c)) != 0) return shown;
   for (const LatinAlias& row : kLatinAliases)
-    if (row.kind == kind_of(c.type_key))
-      return with_args(ui_text("WireChooser", "%1 %2"), {row.alias, shown});
+    if (row.kind == c.kind) return with_args(ui_text("WireChooser", "%1 %2"), {row.alias, shown});
   return shown;
 }
 

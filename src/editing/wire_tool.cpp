@@ -16,7 +16,7 @@ namespace amp {
 
 namespace {
 
-bool is_dual_range_meter(const ComponentRecord& c) { return is_two_range_meter(kind_of(c.type_key)); }
+bool is_dual_range_meter(const ComponentRecord& c) { return is_two_range_meter(c.kind); }
 
 // A press near a multimeter probe tip: probes are never wired.
 bool refuse_probe_press(AppContext& context, int x, int y) {
@@ -48,8 +48,8 @@ bool take_meter_post(ComponentRecord& meter, int post) {
     const int other = post == kPostLow ? kPostHigh : kPostLow;
     if (meter.word4 == other) return false;
     meter.word4 = post;
-    if (kind_of(meter.type_key) == Kind::TwoRangeAmmeter) meter.word12 = post == kPostLow ? 0.6 : 3.0;
-    if (kind_of(meter.type_key) == Kind::TwoRangeVoltmeter) meter.word14 = post == kPostLow ? 3.0 : 15.0;
+    if (meter.kind == Kind::TwoRangeAmmeter) meter.word12 = post == kPostLow ? 0.6 : 3.0;
+    if (meter.kind == Kind::TwoRangeVoltmeter) meter.word14 = post == kPostLow ? 3.0 : 15.0;
   }
   return true;
 }

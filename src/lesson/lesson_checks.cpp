@@ -18,7 +18,7 @@ const ComponentRecord* part_of_kind(const GlobalState& state, std::string_view n
                                     std::initializer_list<Kind> kinds) {
   const ComponentRecord* part = find_part(state, name);
   if (part == nullptr) return nullptr;
-  return std::ranges::find(kinds, kind_of(part->type_key)) == kinds.end() ? nullptr : part;
+  return std::ranges::find(kinds, part->kind) == kinds.end() ? nullptr : part;
 }
 
 // The state word (word 4) of the part named so when it is of the kinds.
@@ -55,7 +55,7 @@ int count_of_kind(const GlobalState& state, std::string_view type_key) {
   if (item == Kind::None) return 0;
   const std::set<std::string> joined = parts_joined_to_source(state);
   return static_cast<int>(std::ranges::count_if(state.experiment_components, [&](const ComponentRecord& c) {
-    return tool_box_item(kind_of(c.type_key)) == item && joined.contains(c.name);
+    return tool_box_item(c.kind) == item && joined.contains(c.name);
   }));
 }
 

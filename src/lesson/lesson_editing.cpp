@@ -92,7 +92,7 @@ std::vector<PartChoice> parts_for_check(const GlobalState& state, CheckKind kind
   if (check_kind_row(kind).fields == CheckFields::KindCount) return parts;
   std::vector<const ComponentRecord*> fitting;
   for (const ComponentRecord& c : state.experiment_components) {
-    const Kind part_kind = kind_of(c.type_key);
+    const Kind part_kind = c.kind;
     const bool fits = kinds.empty() ? part_kind != Kind::BindingPost && part_kind != Kind::None
                                     : std::ranges::find(kinds, part_kind) != kinds.end();
     if (fits) fitting.push_back(&c);

@@ -31,7 +31,7 @@ static_assert(rows_name_kinds_that(kMeterScales,
                                    [](Kind kind) { return meter_role(kind) != MeterRole::None; }));
 
 const MeterScale* scale_of(const ComponentRecord& part) {
-  const auto found = std::ranges::find(kMeterScales, kind_of(part.type_key), &MeterScale::kind);
+  const auto found = std::ranges::find(kMeterScales, part.kind, &MeterScale::kind);
   return found == kMeterScales.end() ? nullptr : &*found;
 }
 

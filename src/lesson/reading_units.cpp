@@ -33,7 +33,7 @@ static_assert(rows_name_kinds_that(kUnitRows, [](Kind kind) { return meter_role(
 
 const ReadingUnit& reading_unit(const GlobalState& state, std::string_view part) {
   if (const ComponentRecord* meter = find_part(state, part)) {
-    const Kind kind = kind_of(meter->type_key);
+    const Kind kind = meter->kind;
     for (const UnitRow& row : kUnitRows)
       if (row.kind == kind && !(meter->word12 < row.smallest_range)) return row.unit;
   }

@@ -38,7 +38,7 @@ class WiredParts {
     OneBased<ComponentRecord> others;
     std::map<std::string_view, Kind> kinds;
     for (const ComponentRecord& c : state.experiment_components) {
-      kinds[c.name] = kind_of(c.type_key);
+      kinds[c.name] = c.kind;
       if (c.name != a && c.name != b) others.push_back(c);
     }
     NetList ammeter_nets;
@@ -89,12 +89,12 @@ std::set<std::string> parts_joined_to_source(const GlobalState& state) {
     if (a != position.end() && b != position.end()) groups.join(a->second, b->second);
   }
   const auto wired = [&](int i) {
-    const std::size_t needed = kind_of(parts[i + 1].type_key) == Kind::BindingPost ? 1 : 2;
+    const std::size_t needed = parts[i + 1].kind == Kind::BindingPost ? 1 : 2;
     return wired_terminals[i].size() >= needed;
   };
   std::set<std::string> joined;
-  const auto source = std::ranges::find_if(
-      parts, [](const ComponentRecord& c) { return kind_of(c.type_key) == Kind::PowerSource; });
+  const auto source =
+      std::ranges::find_if(parts, [](const ComponentRecord& c) { return c.kind == Kind::PowerSource; });
   if (source == parts.end()) return joined;
   const int source_at = position.at(source->name);
   if (!wired(source_at)) return joined;

@@ -117,7 +117,7 @@ const char* list_change(const OneBased<Record>& before, const OneBased<Record>& 
 std::string named_action(const char* action, const ComponentRecord& part, PartNaming naming) {
   return with_args(
       ui_text("Edit", action),
-      {naming == PartNaming::Title ? shown_part_title(part) : shown_part_name(part.name, part.type_key)});
+      {naming == PartNaming::Title ? shown_part_title(part) : shown_part_name(part.name, part.kind)});
 }
 
 const ComponentRecord* find_part(const OneBased<ComponentRecord>& parts, const std::string& name) {

@@ -16,8 +16,7 @@ std::string_view given_serial(std::string_view name, Kind kind) {
 
 }  // namespace
 
-std::string shown_part_name(std::string_view name, std::string_view type_key) {
-  const Kind kind = kind_of(type_key);
+std::string shown_part_name(std::string_view name, Kind kind) {
   if (kind == Kind::None) return std::string(name);
   const std::string_view serial = given_serial(name, kind);
   if (serial.empty()) return std::string(name);
@@ -25,18 +24,18 @@ std::string shown_part_name(std::string_view name, std::string_view type_key) {
 }
 
 std::string shown_part_label(const ComponentRecord& part) {
-  if (part.label == kPowerSourceLabel && kind_of(part.type_key) == Kind::PowerSource)
+  if (part.label == kPowerSourceLabel && part.kind == Kind::PowerSource)
     return ui_text("Kind", kPowerSourceLabel);
-  if (part.label == part.name) return shown_part_name(part.name, part.type_key);
+  if (part.label == part.name) return shown_part_name(part.name, part.kind);
   return part.label;
 }
 
 std::string shown_part_title(const ComponentRecord& part) {
-  return part.label.empty() ? shown_part_name(part.name, part.type_key) : shown_part_label(part);
+  return part.label.empty() ? shown_part_name(part.name, part.kind) : shown_part_label(part);
 }
 
 std::string shown_label_and_name(const ComponentRecord& part) {
-  const std::string name = shown_part_name(part.name, part.type_key);
+  const std::string name = shown_part_name(part.name, part.kind);
   if (part.label.empty() || part.label == part.name) return name;
   //: A part's label and, in brackets, its name.
   return with_args(ui_text("Kind", "%1（%2）"), {shown_part_label(part), name});

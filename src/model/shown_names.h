@@ -57,8 +57,8 @@ static_assert(kind_names_follow_prefixes());
 // The kinds' fixed labels as shown ("电源").
 inline constexpr std::string_view kPowerSourceLabel = AMP_TEXT("Kind", "电源");
 
-// The name of a part of type `type_key` as shown.
-std::string shown_part_name(std::string_view name, std::string_view type_key);
+// The name of a part of `kind` as shown.
+std::string shown_part_name(std::string_view name, Kind kind);
 // The label of `part` as shown.
 std::string shown_part_label(const ComponentRecord& part);
 // What the user knows `part` by: its label as shown, its name when it has none.

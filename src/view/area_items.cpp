@@ -63,7 +63,7 @@ constexpr auto kSourceBoxes = std::to_array<PictureBox>({
 });
 
 const PictureBox* picture_box(const ComponentRecord& c) {
-  const Kind kind = kind_of(c.type_key);
+  const Kind kind = c.kind;
   if (kind == Kind::None) return nullptr;
   if (kind != Kind::PowerSource) return &kKindBoxes[kind_index(kind)].box;
   if (c.word4 < 0 || c.word4 >= static_cast<int>(kSourceBoxes.size())) return nullptr;  // never hit

@@ -1,5 +1,4 @@
 #include "view/component_drawing.h"
-#include "model/shown_names.h"
 
 #include <array>
 #include <string_view>
@@ -7,6 +6,7 @@
 #include "model/numbers.h"
 #include "model/text.h"
 #include "model/type_keys.h"
+#include "model/ui_text.h"
 #include "platform/app_context.h"
 #include "platform/canvas.h"
 #include "platform/experiment_surface.h"
@@ -14,7 +14,6 @@
 #include "view/meter_drawing.h"
 #include "view/meter_kinds.h"
 #include "view/needles.h"
-#include "model/ui_text.h"
 
 namespace amp {
 namespace {
@@ -117,10 +116,7 @@ constexpr std::array<Mark, 4> kRheostatEndMarks{{
 constexpr double kFlaskMaxTemperature = 86.0;
 constexpr double kFlaskMaxColumn = 2 * kFlaskMaxTemperature + 2;
 
-const KindLook* find_look(std::string_view type_key) {
-  const Kind kind = kind_of(type_key);
-  return kind == Kind::None ? nullptr : &kKindLooks[kind_index(kind)];
-}
+const KindLook* find_look(Kind kind) { return kind == Kind::None ? nullptr : &kKindLooks[kind_index(kind)]; }
 
 const SourceLook* source_look(int source_state) {
   if (source_state < 0 || source_state >= static_cast<int>(kSourceLooks.size())) return nullptr;
@@ -238,7 +234,7 @@ void draw_rheostat(const AppState& state, Canvas& canvas, int x, int y, int p) {
 }
 
 std::optional<Point> label_point(const AppState& state, const ComponentRecord& c) {
-  const KindLook* look = find_look(c.type_key);
+  const KindLook* look = find_look(c.kind);
   if (look == nullptr) return Point{c.x + kOtherLabel.x, c.y + kOtherLabel.y};
   if (look->drawing == Drawing::Rheostat) return std::nullopt;
   if (look->drawing != Drawing::Source) return Point{c.x + look->label.x, c.y + look->label.y};
@@ -253,7 +249,7 @@ std::optional<Point> label_point(const AppState& state, const ComponentRecord& c
 void settle_component_words(AppContext& context, int index) {
   AppState& state = context.state;
   ComponentRecord& c = state.experiment_components[index];
-  const KindLook* look = find_look(c.type_key);
+  const KindLook* look = find_look(c.kind);
   if (look == nullptr) return;
   switch (look->drawing) {
     case Drawing::Lamp:
@@ -261,7 +257,7 @@ void settle_component_words(AppContext& context, int index) {
       c.word4 = lamp_look(c, state.lamp_burn_unchanged).state;
       break;
     case Drawing::Meter:
-      if (const MeterKind* kind = find_meter_kind(c.type_key)) c.word16 = meter_needle(c, *kind).radians;
+      if (const MeterKind* kind = find_meter_kind(c.kind)) c.word16 = meter_needle(c, *kind).radians;
       break;
     case Drawing::Flask:
       c.word14 = flask_column_top(c);
@@ -273,7 +269,7 @@ void settle_component_words(AppContext& context, int index) {
 
 void draw_component(const AppState& state, Canvas& canvas, int index) {
   const ComponentRecord& c = state.experiment_components[index];
-  const KindLook* look = find_look(c.type_key);
+  const KindLook* look = find_look(c.kind);
   if (look == nullptr) return;
   switch (look->drawing) {
     case Drawing::Source:
@@ -298,7 +294,9 @@ void draw_component(const AppState& state, Canvas& canvas, int index) {
     case Drawing::Rheostat: {
       draw_rheostat(state, canvas, c.x, c.y, c.word4);
       if (state.labels_visible == 1)
-        draw_label_with_subscript(canvas, shown_part_label(c), c.label_ascii, c.x + 98, c.y + 56);
+        draw_label_with_subscript(
+            canvas, state.shown_labels.of(state.experiment_components, static_cast<std::size_t>(index)),
+            c.label_ascii, c.x + 98, c.y + 56);
       if (state.rheostat_marks_mode <= 0) break;
       canvas.set_font_size(10);
       canvas.text(c.x + c.word4 + 50, c.y - 20, "P");

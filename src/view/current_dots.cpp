@@ -113,7 +113,7 @@ void add_rheostat_paths(std::vector<CurrentPath>& paths, const RheostatCurrents&
 // low-range post of a dual-range meter wired on its other two posts.
 std::vector<Point> through_part(const ComponentRecord* part, Point a, Point b) {
   if (part == nullptr) return {a, b};
-  if (kind_of(part->type_key) == Kind::PowerSource) {
+  if (part->kind == Kind::PowerSource) {
     const int y = part->y + kCellsLowerEdge;
     const int inset = b.x >= a.x ? kCellsInset : -kCellsInset;
     return {a, {a.x + inset, y}, {b.x - inset, y}, b};
@@ -129,8 +129,8 @@ std::vector<Point> through_part(const ComponentRecord* part, Point a, Point b) {
 std::unordered_map<std::string, const ComponentRecord*> parts_with_ways(const AppState& state) {
   std::unordered_map<std::string, const ComponentRecord*> parts;
   for (const ComponentRecord& c : state.experiment_components) {
-    const MeterKind* meter = find_meter_kind(c.type_key);
-    if ((kind_of(c.type_key) == Kind::PowerSource && c.word4 >= 1 && c.word4 <= 4) ||
+    const MeterKind* meter = find_meter_kind(c.kind);
+    if ((c.kind == Kind::PowerSource && c.word4 >= 1 && c.word4 <= 4) ||
         (meter != nullptr && meter->dual_range)) {
       parts.try_emplace(c.name + std::string(kMarkUp), &c);
       parts.try_emplace(c.name + std::string(kMarkDown), &c);
@@ -148,7 +148,7 @@ std::unordered_map<std::string, RheostatPost> rheostat_posts(const AppState& sta
                                                              std::vector<RheostatCurrents>& rheostats) {
   std::unordered_map<std::string, RheostatPost> posts;
   for (const ComponentRecord& c : state.experiment_components) {
-    if (kind_of(c.type_key) != Kind::Rheostat) continue;
+    if (c.kind != Kind::Rheostat) continue;
     for (std::size_t leg = 0; leg < kRheostatLegs.size(); ++leg)
       posts.try_emplace(c.name + std::string(kRheostatLegs[leg].mark), RheostatPost{rheostats.size(), leg});
     rheostats.push_back({&c});
@@ -198,7 +198,7 @@ std::vector<CurrentPath> current_paths(const AppState& state, std::span<const Cu
   // probe's tip.
   std::vector<ProbeLead> probes;
   if (state.experiment_components.contains_index(state.multimeter_index) &&
-      kind_of(state.experiment_components[state.multimeter_index].type_key) == Kind::Multimeter)
+      state.experiment_components[state.multimeter_index].kind == Kind::Multimeter)
     probes = {probe_lead(state, 1), probe_lead(state, 2)};
   for (const WireRecord& wire : state.experiment_wires) {
     if (probes.empty() || !wire.points.empty() || wire.end_a.empty() || wire.end_b.empty()) continue;

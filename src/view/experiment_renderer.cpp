@@ -1,5 +1,4 @@
 #include "view/experiment_renderer.h"
-#include "model/shown_names.h"
 
 #include "assets/picture_tables.h"
 #include "compute/compute_circuit.h"
@@ -30,7 +29,7 @@ constexpr int kGrey = rgb_colour(128, 128, 128);
 
 bool multimeter_present(const AppState& state) {
   return state.experiment_components.contains_index(state.multimeter_index) &&
-         kind_of(state.experiment_components[state.multimeter_index].type_key) == Kind::Multimeter;
+         state.experiment_components[state.multimeter_index].kind == Kind::Multimeter;
 }
 
 // What the picture decides about the records, settled before it is drawn so
@@ -41,7 +40,7 @@ void settle_experiment_words(AppContext& context) {
   for (std::size_t i = 1; i <= state.experiment_components.size(); ++i) {
     settle_component_words(context, static_cast<int>(i));
     ComponentRecord& meter = state.experiment_components[i];
-    const MeterKind* kind = find_meter_kind(meter.type_key);
+    const MeterKind* kind = find_meter_kind(meter.kind);
     if (kind != nullptr && meter.in_circuit != 1) zero_meter_reading(meter, *kind);
   }
   if (multimeter_present(state)) {
@@ -61,17 +60,19 @@ bool wired_meter(const AppState& state, const ComponentRecord& meter) {
 // The meters' reading texts, in the order of the components, and the multimeter's.
 MeterTexts meter_texts(const AppState& state) {
   MeterTexts texts;
-  for (const ComponentRecord& meter : state.experiment_components) {
-    const MeterKind* kind = find_meter_kind(meter.type_key);
+  const OneBased<ComponentRecord>& parts = state.experiment_components;
+  for (std::size_t i = 1; i <= parts.size(); ++i) {
+    const ComponentRecord& meter = parts[i];
+    const MeterKind* kind = find_meter_kind(meter.kind);
     if (kind == nullptr) continue;
     add_meter_text(texts, kind->group,
                    hint_entry(meter_sentence(meter, *kind, wired_meter(state, meter), reading_style(state),
-                                             shown_part_label(meter))));
+                                             state.shown_labels.of(parts, i))));
   }
   if (multimeter_present(state)) {
-    const ComponentRecord& multimeter = state.experiment_components[state.multimeter_index];
-    texts.multimeter_text = hint_entry(multimeter_sentence(multimeter, wired_meter(state, multimeter),
-                                                           reading_style(state), shown_part_label(multimeter)));
+    const std::size_t at = static_cast<std::size_t>(state.multimeter_index);
+    texts.multimeter_text = hint_entry(multimeter_sentence(
+        parts[at], wired_meter(state, parts[at]), reading_style(state), state.shown_labels.of(parts, at)));
   }
   return texts;
 }
@@ -80,7 +81,7 @@ MeterTexts meter_texts(const AppState& state) {
 void refresh_instrument_windows(AppContext& context) {
   const AppState& state = context.state;
   for (const ComponentRecord& meter : state.experiment_components) {
-    if (find_meter_kind(meter.type_key) == nullptr) continue;
+    if (find_meter_kind(meter.kind) == nullptr) continue;
     if (instrument_open(context, Instrument::Meter1) && state.meter_window1_name == meter.name) {
       draw_instrument_meter(context, 1);
     } else if (instrument_open(context, Instrument::Meter2) && state.meter_window2_name == meter.name) {
@@ -90,16 +91,18 @@ void refresh_instrument_windows(AppContext& context) {
   if (multimeter_present(state)) instruments(context).draw(Instrument::Multimeter);
 }
 
-void draw_label(const AppState& state, Canvas& canvas, const ComponentRecord& c) {
+void draw_label(const AppState& state, Canvas& canvas, std::size_t position) {
   if (state.labels_visible != 1) return;
+  const ComponentRecord& c = state.experiment_components[position];
   if (const std::optional<Point> at = label_point(state, c)) {
-    draw_label_with_subscript(canvas, shown_part_label(c), c.label_ascii, at->x, at->y);
+    draw_label_with_subscript(canvas, state.shown_labels.of(state.experiment_components, position),
+                              c.label_ascii, at->x, at->y);
   }
 }
 
 void draw_thermometer_zooms(const AppState& state, Canvas& canvas) {
   for (const ComponentRecord& c : state.experiment_components) {
-    if (kind_of(c.type_key) != Kind::Flask || c.word5 != 1) continue;
+    if (c.kind != Kind::Flask || c.word5 != 1) continue;
     ThermometerBox box;
     box.x = c.x + 75;
     box.y = saturate_to_int(c.word14);
@@ -133,7 +136,7 @@ void draw_components_and_wires(const AppState& state, Canvas& canvas) {
   start_scene(state, canvas, kExperimentBackground);
   for (std::size_t i = 1; i <= state.experiment_components.size(); ++i) {
     draw_component(state, canvas, static_cast<int>(i));
-    draw_label(state, canvas, state.experiment_components[i]);
+    draw_label(state, canvas, i);
   }
   for (const WireRecord& wire : state.experiment_wires) {
     if (!wire.points.empty()) draw_wire_polyline(canvas, wire.points, state.wire_width, wire.colour);
@@ -161,7 +164,7 @@ void uncover_dots_over_meters(const AppState& state, Canvas& canvas) {
   constexpr int kBand = 2 * kDotRadius + 2;
   bool any = false;
   for (const ComponentRecord& c : state.experiment_components) {
-    const MeterKind* kind = find_meter_kind(c.type_key);
+    const MeterKind* kind = find_meter_kind(c.kind);
     if (kind == nullptr) continue;
     any = true;
     const int y = c.y + kMeterPostsY;
@@ -188,10 +191,10 @@ void draw_experiment_scene(const AppState& state, Canvas& canvas) {
 void draw_scene_over_dots(const AppState& state, Canvas& canvas) {
   start_scene(state, canvas, kDotsUncovered);
   for (std::size_t i = 1; i <= state.experiment_components.size(); ++i)
-    if (find_meter_kind(state.experiment_components[i].type_key) != nullptr)
+    if (find_meter_kind(state.experiment_components[i].kind) != nullptr)
       draw_meter(state, canvas, static_cast<int>(i));
   uncover_dots_over_meters(state, canvas);
-  for (const ComponentRecord& c : state.experiment_components) draw_label(state, canvas, c);
+  for (std::size_t i = 1; i <= state.experiment_components.size(); ++i) draw_label(state, canvas, i);
   if (multimeter_present(state)) {
     draw_multimeter_body(state, canvas);
     // The leads carry dots, over the body as well.
@@ -201,9 +204,9 @@ void draw_scene_over_dots(const AppState& state, Canvas& canvas) {
 }
 
 std::optional<std::string> reading_sentence(const AppState& state, const ComponentRecord& part) {
-  if (const MeterKind* kind = find_meter_kind(part.type_key))
+  if (const MeterKind* kind = find_meter_kind(part.kind))
     return meter_sentence(part, *kind, wired_meter(state, part), reading_style(state));
-  if (kind_of(part.type_key) == Kind::Multimeter)
+  if (part.kind == Kind::Multimeter)
     return multimeter_sentence(part, wired_meter(state, part), reading_style(state));
   return std::nullopt;
 }

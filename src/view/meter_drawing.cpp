@@ -98,7 +98,7 @@ void draw_probe_leads(const AppState& state, Canvas& canvas, int colour) {
 
 void draw_meter(const AppState& state, Canvas& canvas, int index) {
   const ComponentRecord& meter = state.experiment_components[index];
-  const MeterKind* kind = find_meter_kind(meter.type_key);
+  const MeterKind* kind = find_meter_kind(meter.kind);
   if (kind == nullptr) return;
   canvas.picture(meter.x, meter.y, state.component_pictures[kind->body_picture], 149, 180, kWhite);
   draw_frame(canvas, state.meter_screw_pictures, meter.word5, meter.x + 65, meter.y + 95, 13, 13);

@@ -2,8 +2,7 @@
 
 namespace amp {
 
-const MeterKind* find_meter_kind(std::string_view type_key) {
-  const Kind kind = kind_of(type_key);
+const MeterKind* find_meter_kind(Kind kind) {
   for (const MeterKind& meter : kMeterKinds) {
     if (meter.kind == kind) return &meter;
   }

@@ -35,8 +35,8 @@ inline constexpr std::array<MeterKind, 5> kMeterKinds{{
 static_assert(rows_name_kinds_that(kMeterKinds,
                                    [](Kind kind) { return meter_role(kind) != MeterRole::None; }));
 
-// The needle meter of this type key, or null for any other kind.
-const MeterKind* find_meter_kind(std::string_view type_key);
+// The needle meter of `kind`, or null for any other kind.
+const MeterKind* find_meter_kind(Kind kind);
 
 // The meter's reading (current or voltage) and its range.
 double meter_reading(const ComponentRecord& meter, const MeterKind& kind);

@@ -18,6 +18,7 @@
 #include "editing/terminal_hit_test.h"
 #include "model/board_edits.h"
 #include "model/circuit_text.h"
+#include "model/part_identity.h"
 #include "model/terminals.h"
 #include "platform/recording_canvas.h"
 #include "support/fixture_files.h"
@@ -461,6 +462,7 @@ TEST(UnsavedExperiment, QuittingAsksAndCancelKeepsTheWindow) {
   ComponentRecord lamp;
   lamp.name = "电灯1";
   lamp.type_key = "电灯";
+  identify_part(lamp);
   state.experiment_components.push_back(lamp);
   services.answers.push_back(MessageAnswer::Cancel);
   EXPECT_FALSE(window.close());

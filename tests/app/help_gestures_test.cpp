@@ -32,6 +32,7 @@
 #include "lesson/lesson_grading.h"
 #include "model/circuit_file.h"
 #include "model/example_experiments.h"
+#include "model/part_identity.h"
 #include "platform/control_names.h"
 #include "platform/lesson_file.h"
 #include "platform/menu_shortcuts.h"
@@ -65,6 +66,7 @@ struct EditedMainWindow {
     ComponentRecord lamp;
     lamp.name = "电灯1";
     lamp.type_key = "电灯";
+    identify_part(lamp);
     state.experiment_components.push_back(lamp);
   }
   template <typename T>

@@ -8,6 +8,7 @@
 #include "editing/arrow_panel.h"
 #include "model/circuit_file.h"
 #include "model/circuit_text.h"
+#include "model/part_identity.h"
 #include "model/ui_languages.h"
 #include "platform/ui_language.h"
 #include "recording_controls.h"
@@ -183,10 +184,12 @@ TEST_F(SettingsFixture, ChoosingALanguageStoresItAndSaysItComesWithTheNextStart)
 TEST_F(SettingsFixture, PreZeroedMetersPutNeedleMetersBackButNotTheMultimeter) {
   ComponentRecord ammeter;
   ammeter.type_key = "流表双";
+  identify_part(ammeter);
   ammeter.word8 = 233.0;
   ammeter.word5 = 4;
   ComponentRecord multimeter;
   multimeter.type_key = "多用表";
+  identify_part(multimeter);
   multimeter.word8 = 2.5;
   multimeter.word5 = 3;
   state.experiment_components.push_back(ammeter);

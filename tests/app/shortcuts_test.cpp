@@ -26,6 +26,7 @@
 #include "assets/help_document.h"
 #include "drawboard/drawboard_window.h"
 #include "model/circuit_file.h"
+#include "model/part_identity.h"
 #include "platform/control_names.h"
 #include "platform/menu_shortcuts.h"
 #include "platform/print_page.h"
@@ -157,6 +158,7 @@ TEST_F(ShortcutFixture, UndoAndRedoKeysReachTheExperiment) {
   ComponentRecord lamp;
   lamp.name = "电灯1";
   lamp.type_key = "电灯";
+  identify_part(lamp);
   state.experiment_components.push_back(lamp);
   end_edit(state, Board::Experiment);
   show_edit_steps(window);

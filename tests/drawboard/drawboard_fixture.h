@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/global_state.h"
+#include "model/part_identity.h"
 #include "model/type_keys.h"
 
 namespace amp::test {
@@ -24,6 +25,7 @@ inline ComponentRecord board_symbol(const std::string& name, int code, int colum
   ComponentRecord symbol;
   symbol.name = name;
   symbol.type_key = symbol_type_key(name);
+  identify_part(symbol);
   symbol.word19 = code;
   symbol.x = column;
   symbol.y = row;

@@ -9,6 +9,7 @@
 #include "editing/editing_fixture.h"
 #include "model/circuit_file.h"
 #include "model/circuit_text.h"
+#include "model/part_identity.h"
 
 namespace amp::test_support {
 namespace {
@@ -206,6 +207,7 @@ TEST(PictureHitTest, PowerSourceIsSizedByItsCellsAndOtherKindsByTheirPicture) {
     GlobalState state;
     ComponentRecord record;
     record.type_key = c.type_key;
+    identify_part(record);
     record.word4 = c.state;
     record.x = 1000;
     record.y = 2000;

@@ -133,11 +133,11 @@ TEST(DialogKinds, TwentyKindsWithTheirListsAndModes) {
   for (std::size_t k = 0; k < dialog_kind_count(); ++k) kinds.insert(dialog_kind_at(k).caption);
   EXPECT_EQ(kinds.size(), 20u);
   const DialogKindRow& category = dialog_kind_row(D::Category);
-  EXPECT_EQ(dialog_choices(category, "电源")[2], "高能电池");
-  EXPECT_EQ(dialog_choices(category, "流表双")[0], "双量程电流表");
-  EXPECT_EQ(dialog_choices(category, "温变电灯")[1], "变阻电灯");
-  EXPECT_TRUE(dialog_choices(category, "电阻")[0].empty());
-  EXPECT_EQ(dialog_choices(dialog_kind_row(D::WireMetal), "电阻测试")[4], "铜丝");
+  EXPECT_EQ(dialog_choices(category, Kind::PowerSource)[2], "高能电池");
+  EXPECT_EQ(dialog_choices(category, Kind::TwoRangeAmmeter)[0], "双量程电流表");
+  EXPECT_EQ(dialog_choices(category, Kind::TemperatureLamp)[1], "变阻电灯");
+  EXPECT_TRUE(dialog_choices(category, Kind::Resistor)[0].empty());
+  EXPECT_EQ(dialog_choices(dialog_kind_row(D::WireMetal), Kind::TestBench)[4], "铜丝");
   EXPECT_EQ(dialog_kind_row(D::DryCells).input, InputMode::Integer);
   EXPECT_EQ(dialog_kind_row(D::StorageCells).prompt, "请输入参数值：");
   EXPECT_EQ(dialog_kind_row(D::VoltmeterResistance).ideal_caption, "无穷大");

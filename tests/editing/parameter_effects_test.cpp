@@ -186,7 +186,7 @@ TEST_F(PanelEdits, AmmeterRangeChangeMovesTheNeedle) {
   join(name + "∨", "电阻1∧");
   join("电阻1∨", "电源1∨");
   compute();
-  const MeterKind& kind = *find_meter_kind("流表单");
+  const MeterKind& kind = *find_meter_kind(Kind::Ammeter);
   const Point tip_on_wide_range = meter_needle(at(meter), kind).tip;
   select(meter);
   panel.type("3");

@@ -4,6 +4,8 @@
 
 #include <ostream>
 
+#include "model/part_identity.h"
+
 namespace amp {
 namespace {
 
@@ -14,6 +16,7 @@ ComponentRecord part(const std::string& key, int state = 0, int word5 = 0) {
   ComponentRecord c;
   c.name = key + "1";
   c.type_key = key;
+  identify_part(c);
   c.word4 = state;
   c.word5 = word5;
   c.x = X;

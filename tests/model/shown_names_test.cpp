@@ -17,38 +17,38 @@ std::string english(const char*, const char* source) {
 
 struct NameCase {
   std::string name;
-  std::string type_key;
+  Kind kind;
   std::string shown;  // in English
 };
 
 TEST(ShownNames, GivenNamesFollowTheLanguageAndTypedNamesStayAsTyped) {
   const NameCase cases[] = {
-      {"电灯1", "电灯", "Lamp 1"},
-      {"电灯12", "电灯", "Lamp 12"},
-      {"理想电流表3", "流表双", "Ammeter 3"},
-      {"电灯", "电灯", "电灯"},            // no serial: typed
-      {"电灯1号", "电灯", "电灯1号"},      // more than a serial: typed
-      {"电灯1", "开关", "电灯1"},          // another kind's prefix: typed
-      {"我的灯", "电灯", "我的灯"},
-      {"电灯1", "无此类", "电灯1"},        // no kind
+      {"电灯1", Kind::Lamp, "Lamp 1"},
+      {"电灯12", Kind::Lamp, "Lamp 12"},
+      {"理想电流表3", Kind::TwoRangeAmmeter, "Ammeter 3"},
+      {"电灯", Kind::Lamp, "电灯"},        // no serial: typed
+      {"电灯1号", Kind::Lamp, "电灯1号"},  // more than a serial: typed
+      {"电灯1", Kind::Switch, "电灯1"},    // another kind's prefix: typed
+      {"我的灯", Kind::Lamp, "我的灯"},
+      {"电灯1", Kind::None, "电灯1"},  // no kind
   };
-  for (const NameCase& c : cases) EXPECT_EQ(shown_part_name(c.name, c.type_key), c.name) << c.name;
+  for (const NameCase& c : cases) EXPECT_EQ(shown_part_name(c.name, c.kind), c.name) << c.name;
   set_text_lookup(&english);
-  for (const NameCase& c : cases) EXPECT_EQ(shown_part_name(c.name, c.type_key), c.shown) << c.name;
+  for (const NameCase& c : cases) EXPECT_EQ(shown_part_name(c.name, c.kind), c.shown) << c.name;
   set_text_lookup(nullptr);
 }
 
 TEST(ShownNames, LabelsGivenFromTheKindOrTheNameFollowTheLanguage) {
   set_text_lookup(&english);
   ComponentRecord part;
-  part.type_key = "电源";
+  part.kind = Kind::PowerSource;
   part.name = "电源1";
   part.label = "电源";
   EXPECT_EQ(shown_part_label(part), "Battery");
-  part.type_key = "多用表";
+  part.kind = Kind::Multimeter;
   part.name = part.label = "多用表1";
   EXPECT_EQ(shown_part_label(part), "Multimeter 1");
-  part.type_key = "电灯";
+  part.kind = Kind::Lamp;
   part.name = "电灯1";
   part.label = "L1";
   EXPECT_EQ(shown_part_label(part), "L1");

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "diagram/render/diagram_symbols.h"
+#include "model/part_identity.h"
 #include "model/terminals.h"
 #include "model/text.h"
 #include "platform/image_canvas.h"
@@ -28,6 +29,7 @@ ComponentRecord part(std::string name, std::string label, int ascii = 1, int sta
 ComponentRecord typed(std::string name, std::string type_key) {
   ComponentRecord record = part(name, name);
   record.type_key = std::move(type_key);
+  identify_part(record);
   return record;
 }
 
@@ -44,6 +46,7 @@ struct SymbolFixture : ::testing::Test {
 TEST_F(SymbolFixture, LabelWithSubscriptAndPictureAtTheCentre) {
   components = {part("电阻1", "R12")};
   components.at(1).type_key = "电阻";
+  identify_part(components.at(1));
   RecordingCanvas canvas;
   draw_diagram_component(canvas, "电阻1∧", 200, 100, 0, "", sources());
   const auto texts = canvas.calls_of("text");
@@ -111,6 +114,7 @@ TEST_F(SymbolFixture, DiodeAndMultimeterBySourceAndSelector) {
   GlobalState state;
   ComponentRecord meter = part("多用表1", "多用表1");
   meter.type_key = "多用表";
+  identify_part(meter);
   meter.word4 = 9;
   state.experiment_components = {meter};
   state.multimeter_index = 1;
@@ -123,6 +127,7 @@ TEST_F(SymbolFixture, DiodeAndMultimeterBySourceAndSelector) {
   EXPECT_EQ(diagram_multimeter_selector(state, Board::Experiment), 0);
   state.multimeter_index = 1;
   state.experiment_components.at(1).type_key = "电阻";
+  identify_part(state.experiment_components.at(1));
   EXPECT_EQ(diagram_multimeter_selector(state, Board::Experiment), 0);
 }
 
@@ -225,6 +230,7 @@ TEST(DiagramSymbols, EveryPictureStaysClearOfItsLabel) {
     for (const auto& [label, ascii] : {std::pair<const char*, int>{"R1", 1}, {"R12", 1}, {"电阻1", 0}}) {
       ComponentRecord record = part(component_of_terminal(s.leaf), label, ascii, s.state);
       record.type_key = s.type_key;
+      identify_part(record);
       OneBased<ComponentRecord> components{record};
       ImageCanvas text_only(120, 80);
       draw_diagram_component(text_only, s.leaf, cx, cy, s.lead, s.side,

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "model/numbers.h"
+#include "model/part_identity.h"
 #include "platform/ui_language.h"
 
 namespace amp {
@@ -15,6 +16,7 @@ ComponentRecord meter(std::string type_key, double current, double voltage, doub
                       int in_circuit = 1) {
   ComponentRecord record;
   record.type_key = std::move(type_key);
+  identify_part(record);
   record.label = "M1";
   record.current = current;
   record.voltage = voltage;
@@ -56,7 +58,7 @@ TEST(MeterSentence, PicksTheFirstConditionThatHolds) {
       {"流计单", -inf, 3.0, "实际电流超出测量范围！"},
   };
   for (const MeterCase& c : cases) {
-    const MeterKind& kind = *find_meter_kind(c.type_key);
+    const MeterKind& kind = *find_meter_kind(kind_of(c.type_key));
     const ComponentRecord record = meter(c.type_key, c.reading, c.reading, c.range);
     EXPECT_EQ(meter_sentence(record, kind, true), c.sentence) << c.type_key << " " << c.reading;
   }
@@ -85,7 +87,7 @@ TEST(MeterSentence, FourFiguresRoundAndWriteWhatIsLeftOfNothingAsZero) {
       {"压表单", 1e-12, 0, "两端实际电压为1e-012伏特"},
   };
   for (const FiguresCase& c : cases) {
-    const MeterKind& kind = *find_meter_kind(c.type_key);
+    const MeterKind& kind = *find_meter_kind(kind_of(c.type_key));
     const ComponentRecord record = meter(c.type_key, c.reading, c.reading, 3.0);
     const ReadingStyle style{c.figures, 1.0 / 3.0, 6.0};
     EXPECT_EQ(meter_sentence(record, kind, true, style), c.sentence) << c.type_key << " " << c.reading;
@@ -109,7 +111,7 @@ TEST(MeterSentence, FourFiguresRoundAndWriteWhatIsLeftOfNothingAsZero) {
 }
 
 TEST(MeterSentence, OutsideTheCircuitOnlyAWiredMeterSpeaks) {
-  const MeterKind& kind = *find_meter_kind("压表双");
+  const MeterKind& kind = *find_meter_kind(Kind::TwoRangeVoltmeter);
   const ComponentRecord record = meter("压表双", 0.0, 2.0, 3.0, 0);
   EXPECT_EQ(meter_sentence(record, kind, true), "某端空接或者与无效电路连接。");
   EXPECT_EQ(meter_sentence(record, kind, false), "");
@@ -165,8 +167,9 @@ TEST(HintText, JoinsGroupsInFixedOrderAndAddsThePrefix) {
 
   MeterTexts unwired;
   const ComponentRecord unwired_meter = meter("压表双", 0.0, 2.0, 3.0, 0);
-  add_meter_text(unwired, MeterGroup::Voltmeter,
-                 hint_entry(meter_sentence(unwired_meter, *find_meter_kind("压表双"), true, {}, "V1")));
+  add_meter_text(
+      unwired, MeterGroup::Voltmeter,
+      hint_entry(meter_sentence(unwired_meter, *find_meter_kind(Kind::TwoRangeVoltmeter), true, {}, "V1")));
   EXPECT_EQ(assemble_hint_text(CircuitMessage::None, unwired), "提示：   V1某端空接或者与无效电路连接。");
   EXPECT_EQ(assemble_hint_text(CircuitMessage::None, MeterTexts{}), "");
   EXPECT_EQ(assemble_hint_text(CircuitMessage::Shorted, MeterTexts{}), "错误：电源正负极短接！");
@@ -220,7 +223,8 @@ namespace {
 TEST(HintText, EnglishSentencesAreWholeAndHiddenHintsStillHideTheCircuit) {
   ASSERT_TRUE(install_ui_language(*ui_language_option("en")));
   const ComponentRecord ammeter = meter("流表双", 0.5, 0.0, 3.0);
-  EXPECT_EQ(meter_sentence(ammeter, *find_meter_kind("流表双"), true, {}, "A1"), "A1: current 0.5 A.");
+  EXPECT_EQ(meter_sentence(ammeter, *find_meter_kind(Kind::TwoRangeAmmeter), true, {}, "A1"),
+            "A1: current 0.5 A.");
   MeterTexts texts;
   add_meter_text(texts, MeterGroup::Ammeter, hint_entry("A1: current 0.5 A."));
   const std::string closed = assemble_hint_text(CircuitMessage::Closed, texts);

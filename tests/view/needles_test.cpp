@@ -6,6 +6,7 @@
 
 #include "model/geometry.h"
 #include "model/numbers.h"
+#include "model/part_identity.h"
 
 namespace amp {
 namespace {
@@ -15,6 +16,7 @@ double degrees(const Needle& needle) { return needle.radians / degrees_to_radian
 ComponentRecord needle_meter(const char* type_key, double reading, double range, double rest = 230.8) {
   ComponentRecord record;
   record.type_key = type_key;
+  identify_part(record);
   record.x = 100;
   record.y = 200;
   record.word8 = rest;
@@ -56,22 +58,23 @@ TEST(MeterNeedle, AngleFollowsTheFractionBetweenTheStops) {
       {"压表单", -inf, 3.0, 230.8, 223.8},
   };
   for (const AngleCase& c : cases) {
-    const Needle needle =
-        meter_needle(needle_meter(c.type_key, c.reading, c.range, c.rest), *find_meter_kind(c.type_key));
+    const Needle needle = meter_needle(needle_meter(c.type_key, c.reading, c.range, c.rest),
+                                       *find_meter_kind(kind_of(c.type_key)));
     EXPECT_NEAR(degrees(needle), c.expected_degrees, 1e-9)
         << c.type_key << " " << c.reading << "/" << c.range;
   }
 }
 
 TEST(MeterNeedle, LineRunsFromTheScaleEdgeToTheTip) {
-  const MeterKind& ammeter = *find_meter_kind("流表单");
+  const MeterKind& ammeter = *find_meter_kind(Kind::Ammeter);
   const Needle at_rest = meter_needle(needle_meter("流表单", 0.0, 3.0), ammeter);
   EXPECT_EQ(at_rest.start, (Point{150, 268}));
   EXPECT_EQ(at_rest.tip, (Point{124, 236}));
   const Needle stopped = meter_needle(needle_meter("流表单", 9.0, 3.0), ammeter);
   EXPECT_EQ(stopped.start, (Point{200, 268}));
   EXPECT_EQ(stopped.tip, (Point{227, 241}));
-  const Needle middle = meter_needle(needle_meter("流计单", 0.0, 0.003), *find_meter_kind("流计单"));
+  const Needle middle =
+      meter_needle(needle_meter("流计单", 0.0, 0.003), *find_meter_kind(Kind::Galvanometer));
   EXPECT_EQ(middle.start, (Point{172, 268}));
   EXPECT_EQ(middle.tip, (Point{172, 219}));
 }

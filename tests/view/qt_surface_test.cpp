@@ -8,6 +8,7 @@
 
 #include "editing/annotation_commit.h"
 #include "editing/editing_fixture.h"
+#include "model/part_identity.h"
 #include "platform/control_names.h"
 #include "view/annotation_editing.h"
 #include "view/experiment_renderer.h"
@@ -47,6 +48,7 @@ TEST(QtExperimentSurface, MirrorsTheViewIntoTheNamedWidgets) {
     state.circuit_message = CircuitMessage::Shorted;
     ComponentRecord lamp;
     lamp.type_key = "电灯";
+    identify_part(lamp);
     lamp.word4 = 5;
     state.experiment_components.push_back(lamp);
     state.selected_component = 1;

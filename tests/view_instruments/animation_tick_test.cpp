@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/part_identity.h"
 #include "support/fake_services.h"
 
 namespace amp {
@@ -15,6 +16,7 @@ ComponentRecord part(const std::string& type_key, int word4) {
   ComponentRecord record;
   record.name = type_key + "1";
   record.type_key = type_key;
+  identify_part(record);
   record.word4 = word4;
   return record;
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "model/part_identity.h"
+
 namespace amp {
 namespace {
 
@@ -11,6 +13,7 @@ GlobalState watched_meter_state() {
   ComponentRecord meter;
   meter.name = "流表单1";
   meter.type_key = "流表单";
+  identify_part(meter);
   meter.word5 = 1;
   meter.word8 = 230.8;
   state.experiment_components.push_back(meter);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/part_identity.h"
 #include "support/fake_services.h"
 
 namespace amp {
@@ -24,6 +25,7 @@ GlobalState multimeter_state(int selector) {
   ComponentRecord multimeter;
   multimeter.name = "多用表1";
   multimeter.type_key = "多用表";
+  identify_part(multimeter);
   multimeter.word4 = selector;
   multimeter.word5 = 1;
   multimeter.word8 = 225.0;

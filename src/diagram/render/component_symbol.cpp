@@ -225,7 +225,7 @@ int diagram_multimeter_selector(const GlobalState& state, Board source) {
     return 0;
   const ComponentRecord& record =
       state.experiment_components.at(static_cast<std::size_t>(state.multimeter_index));
-  return kind_of(record.type_key) == Kind::Multimeter ? record.word4 : 0;
+  return record.kind == Kind::Multimeter ? record.word4 : 0;
 }
 
 SymbolChoice choose_diagram_symbol(const std::string& leaf, int lead_direction, const std::string& side,
@@ -235,7 +235,7 @@ SymbolChoice choose_diagram_symbol(const std::string& leaf, int lead_direction, 
   const std::string name = component_of_terminal(leaf);
   const auto part =
       std::ranges::find_if(sources.components, [&](const ComponentRecord& c) { return c.name == name; });
-  const Kind part_kind = part != sources.components.end() ? kind_of(part->type_key) : Kind::None;
+  const Kind part_kind = part != sources.components.end() ? part->kind : Kind::None;
   if (part_kind == Kind::None) return {0, false, 0};
   const KindRow& kind = kKinds[kind_index(part_kind)];
   SymbolChoice choice{0, kind.label, label_x(LabelAt::Default, label_length)};

@@ -49,15 +49,14 @@ TickResult advance_animation(AppState& state, Services& services, const std::str
 
   bool ringing = false;
   for (ComponentRecord& component : state.experiment_components) {
-    if (kind_of(component.type_key) == Kind::Flask && component.word4 == 1) {
+    if (component.kind == Kind::Flask && component.word4 == 1) {
       component.word16 =
           (component.resistance * component.current * component.current * kFlaskHeatFactor) / kFlaskCapacity +
           component.word16;
       result.redraw = true;
     }
-    if (kind_of(component.type_key) == Kind::Bell && component.word4 == 1) ringing = true;
-    if (kind_of(component.type_key) == Kind::Motor && component.word4 > 0 && turn_motor(component))
-      result.redraw = true;
+    if (component.kind == Kind::Bell && component.word4 == 1) ringing = true;
+    if (component.kind == Kind::Motor && component.word4 > 0 && turn_motor(component)) result.redraw = true;
   }
 
   if (!ringing && state.bell_sound_playing) {

@@ -2,7 +2,6 @@
 
 #include "model/geometry.h"
 #include "model/needle_geometry.h"
-#include "model/shown_names.h"
 #include "platform/app_context.h"
 #include "platform/instrument_windows.h"
 #include "platform/ui_language.h"
@@ -16,10 +15,10 @@
 namespace amp {
 namespace {
 
-// The face shown for each type key, in the order they are compared.
-int face_of(const std::string& type_key) {
-  const MeterKind* kind = find_meter_kind(type_key);
-  return kind == nullptr ? 0 : kind->window_face;
+// The face shown for a meter of `kind`.
+int face_of(Kind kind) {
+  const MeterKind* meter = find_meter_kind(kind);
+  return meter == nullptr ? 0 : meter->window_face;
 }
 
 void hover_meter_zero_screw(AppContext& context, int w, int x, int y) {
@@ -69,9 +68,10 @@ void MeterWindow::draw() {
     fit_to_canvas();
   }
   const ComponentRecord& meter = state_.experiment_components.at(static_cast<std::size_t>(index));
-  setWindowTitle(QString::fromStdString(shown_part_label(meter)));
+  setWindowTitle(QString::fromStdString(
+      state_.shown_labels.of(state_.experiment_components, static_cast<std::size_t>(index))));
   back_.clear(0xFFFFFF);
-  const int face = face_of(meter.type_key);
+  const int face = face_of(meter.kind);
   if (state_.meter_face_pictures.contains_index(face))
     back_.picture(0, 0, state_.meter_face_pictures.at(face));
   const NeedleMount& mount = kMeterWindowNeedle;
