@@ -297,7 +297,7 @@ int build_diagram_tree(GlobalState& state, Services& services, Board source, Dia
   }
   const bool has_source =
       std::any_of(copy.components.begin(), copy.components.end(),
-                  [](const ComponentRecord& c) { return kind_of(c.type_key) == Kind::PowerSource; });
+                  [](const ComponentRecord& c) { return c.kind == Kind::PowerSource; });
   if (!has_source) {
     services.message_box(ui_text("Message", kNoSourceMessage), MessageTitle::HintWithColon,
                          MessageButtons::Ok, MessageIcon::Information);

@@ -55,7 +55,7 @@ static_assert(rows_name_every_kind(kDerivedWords,
 // Calls visit(row) for each derived word that part c holds now.
 template <typename Visit>
 void for_each_derived_word(const ComponentRecord& c, Visit visit) {
-  const Kind kind = kind_of(c.type_key);
+  const Kind kind = c.kind;
   for (const DerivedWord& row : kDerivedWords) {
     const double value = word_value(c, row.word);
     if (row.kind == kind && value >= row.low && value <= row.high) visit(row);

@@ -51,7 +51,7 @@ std::string list_field(const OneBased<Item>& items, Format format) {
 
 void write_component(std::string& out, const ComponentRecord& c) {
   // A heating flask is always saved switched off and at room temperature.
-  const bool flask = kind_of(c.type_key) == Kind::Flask;
+  const bool flask = c.kind == Kind::Flask;
   RecordWriter record(out, kComponentSeparator);
   record.text(c.name).text(c.type_key);
   if (flask) {

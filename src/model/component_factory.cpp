@@ -77,7 +77,7 @@ ComponentRecord create_component_record(std::string_view type_key,
   identify_part(record);
   record.label = new_label(kind, record.name, components);
   if (kind != nullptr) apply_defaults(factory_row(kind->kind), board, manual_zeroing, random, record);
-  if (kind_of(type_key) == Kind::TemperatureLamp) temperature_lamp_present = 1;
+  if (record.kind == Kind::TemperatureLamp) temperature_lamp_present = 1;
   record.label_ascii = is_ascii_text(record.label);
   return record;
 }
