@@ -87,11 +87,7 @@ void ResistanceReads::read(double* values, const ComponentTable& components,
   reach_.check(components, registry);
   const ComponentRecord* const component_array = components.components().vector().data();
   const PseudoComponentRecord* const record_array = registry.vector().data();
-  // Unrolled: a read is a few moves, and the loop's own steps would be a
-  // third of them.
-#pragma GCC unroll 4
   for (const Read& read : records_) values[read.slot] = record_array[read.index].resistance;
-#pragma GCC unroll 4
   for (const Read& read : components_) values[read.slot] = component_array[read.index].resistance;
   for (const auto& [slot, source] : others_)
     values[slot] = read_resistance(source, component_array, record_array);
