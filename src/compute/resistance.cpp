@@ -71,14 +71,17 @@ double resolve_group(const ComponentTable& components, const PseudoRegistry& reg
                      std::span<const std::string_view> element_names, std::span<const ElementRef> known,
                      std::string_view operator_code, MemberElements& elements) {
   const std::size_t count = element_names.size();
-  elements.resize_for_overwrite(count);
-  ElementRef* const out = elements.begin();
+  elements.clear();
+  elements.reserve(count);
   const ResistanceLists lists(components, registry);
   MemberValues read(count);
   double* const values = read.data();
-  for (std::size_t i = 0; i < count; ++i)
+  for (std::size_t i = 0; i < count; ++i) {
+    ElementRef element;
     values[i] = resolve_member(lists, components, registry, element_names[i],
-                               i < known.size() ? known[i] : ElementRef{}, out[i]);
+                               i < known.size() ? known[i] : ElementRef{}, element);
+    elements.push_back(element);
+  }
   return combine_values(operator_char(operator_code), count, values);
 }
 
