@@ -24,7 +24,6 @@
 #include "compute/net_ids.h"
 #include "compute/netlist.h"
 #include "compute/reduction_mode.h"
-#include "compute/reused_list.h"
 #include "compute/terminal_table.h"
 #include "compute/text_index.h"
 #include "compute/text_pool.h"
@@ -143,12 +142,6 @@ class InternedTerminals {
     std::vector<TerminalId> unmarked;                     // texts of this element without an end mark
     std::size_t table_terminal = TerminalTable::kAbsent;  // a terminal of it in table_, if any
     std::size_t pseudo = 0;                               // pseudo_number of its name
-    // Set back to new as a reused list hands it out again, its room kept.
-    void reuse() {
-      up = down = kNone;
-      unmarked.clear();
-      table_terminal = TerminalTable::kAbsent;
-    }
   };
   const Terminal& terminal(TerminalId t) const { return terminals_[static_cast<std::size_t>(t)]; }
   const Element& element_record(int e) const { return elements_[static_cast<std::size_t>(e)]; }
@@ -189,7 +182,7 @@ class InternedTerminals {
   // The terminal table's bit of whether a terminal may merge, in this mode.
   unsigned merge_bit_ = 0;
   std::vector<Terminal> terminals_;
-  ReusedList<Element> elements_;
+  std::vector<Element> elements_;
   TextPool made_texts_;
   TextPool made_names_;
   // The ids of texts the terminal table lacks; those it holds are found

@@ -58,8 +58,6 @@ class SmallList {
     if (count_ > N) more_.clear();
     count_ = 0;
   }
-  // The same, for a list kept made from user to user (ReusedList).
-  void reuse() { clear(); }
   template <typename Range>
   void assign(const Range& values) {
     clear();
