@@ -1,6 +1,7 @@
 #include "compute/dead_ends.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -65,11 +66,8 @@ int prune_dead_ends(IndexedNets& nets, const PseudoRegistry& registry, OneBased<
 
   // Elements of which only one terminal is left in the nets, in the order
   // their names first appear.
-  StepLists& lists = nets.step_lists();
-  std::vector<int>& elements = lists.listed_elements;
-  std::vector<std::uint8_t>& listed = lists.element_listed;
-  elements.clear();
-  listed.assign(static_cast<std::size_t>(nets.element_count()), 0);
+  std::vector<int> elements;
+  std::vector<std::uint8_t> listed(static_cast<std::size_t>(nets.element_count()), 0);
   // Whether a net is left empty already; with no erasure after the listing,
   // only such a net could go with the empty ones.
   bool empty_net = false;

@@ -21,8 +21,7 @@ inline void add_group_member(const IndexedNets& nets, TerminalId g, std::uint64_
   const int element = nets.element(g);
   record.add_text(nets.text(g));
   if (!record.resolves()) return;
-  record.next_element() = nets.known_element(element, catalog_serial);
-  record.resolve_next(nets.element_name(element));
+  record.resolve_next(nets.element_name(element), nets.known_element(element, catalog_serial));
 }
 
 }  // namespace amp

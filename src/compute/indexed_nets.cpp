@@ -36,7 +36,6 @@ void IndexedNets::swap_parts(Room& room) {
   std::swap(shorted_, room.shorted);
   std::swap(groups_, room.groups);
   std::swap(scratch_moves_, room.scratch_moves);
-  std::swap(step_lists_, room.step_lists);
 }
 
 IndexedNets::IndexedNets(const NetList& nets, ReductionMode mode, int multimeter_flag,

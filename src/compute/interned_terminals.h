@@ -27,7 +27,6 @@
 #include "compute/net_ids.h"
 #include "compute/netlist.h"
 #include "compute/reduction_mode.h"
-#include "compute/reused_list.h"
 #include "compute/terminal_table.h"
 #include "compute/text_index.h"
 #include "compute/text_pool.h"
@@ -163,13 +162,6 @@ class InternedTerminals {
     std::size_t table_terminal = TerminalTable::kAbsent;  // a terminal of it in table_, if any
     std::size_t pseudo = 0;                               // pseudo_number of its name
     bool own = false;                                     // the mode's own element
-    // Set back to new as a reused list hands it out again, its room kept.
-    void reuse() {
-      up = down = kNone;
-      unmarked.clear();
-      table_terminal = TerminalTable::kAbsent;
-      own = false;
-    }
   };
   const Terminal& terminal(TerminalId t) const { return terminals_[static_cast<std::size_t>(t)]; }
   const Element& element_record(int e) const { return elements_[static_cast<std::size_t>(e)]; }
@@ -211,7 +203,7 @@ class InternedTerminals {
   ReductionMode mode_ = ReductionMode::MainSolve;
   int multimeter_flag_ = 0;
   std::vector<Terminal> terminals_;
-  ReusedList<Element> elements_;
+  std::vector<Element> elements_;
   TextPool made_texts_;
   TextPool made_names_;
   // The ids of texts the terminal table lacks; those it holds are found

@@ -16,7 +16,6 @@
 
 #include "compute/interned_terminals.h"
 #include "compute/netlist.h"
-#include "compute/reused_list.h"
 #include "compute/small_list.h"
 
 namespace amp {
@@ -36,7 +35,9 @@ class NetStore {
   // `nets` empty nets, with room for `slots` slots; the room of every table is kept.
   void reset(std::size_t nets, std::size_t slots);
   // Room for the places of every terminal below `count`.
-  void track_terminals(std::size_t count) { places_.grow_to(count); }
+  void track_terminals(std::size_t count) {
+    if (places_.size() < count) places_.resize(count);
+  }
 
   // Places terminal t at the end of net n, as the list built from had it.
   void place_at_end(NetId n, TerminalId t, bool junction);
@@ -141,7 +142,7 @@ class NetStore {
 
   std::vector<Net> nets_;
   std::vector<TerminalId> slots_;  // every net's slots, net after net; kNone where a terminal was erased
-  ReusedList<PlaceList> places_;   // by terminal, kept made from index to index
+  std::vector<PlaceList> places_;  // by terminal
   std::vector<NetId> sparse_;      // nets with many empty slots, compacted before the next search
 };
 

@@ -18,7 +18,7 @@ void ParallelPairs::build(const NetStore& nets, const InternedTerminals& termina
   // An element joins one pair of nets nearly always: about one pair for
   // each two terminals.
   links_.reset(nets.terminal_count() / 2);
-  elements_.grow_to(static_cast<std::size_t>(terminals.element_count()));
+  elements_.resize(std::max(elements_.size(), static_cast<std::size_t>(terminals.element_count())));
   // An element of two ends standing once each is linked as a change links
   // it; any other is taken as a stale one is.
   for (int e = 0; e < terminals.element_count(); ++e) {

@@ -18,7 +18,6 @@
 #include "compute/interned_terminals.h"
 #include "compute/net_store.h"
 #include "compute/pair_links.h"
-#include "compute/reused_list.h"
 #include "compute/small_list.h"
 
 namespace amp {
@@ -30,7 +29,7 @@ class ParallelPairs {
   bool ready() const { return ready_; }
   // Room for the links of every element below `count`, once built.
   void track_elements(std::size_t count) {
-    if (ready_) elements_.grow_to(count);
+    if (ready_ && elements_.size() < count) elements_.resize(count);
   }
   // The links of every element, taken from the nets as they stand.
   void build(const NetStore& nets, const InternedTerminals& terminals);
@@ -76,10 +75,6 @@ class ParallelPairs {
   struct ElementLinks {
     SmallList<Link, 1> links;  // as last taken
     bool stale = false;        // listed in stale_
-    void reuse() {
-      links.clear();
-      stale = false;
-    }
   };
   // A pair of nets i < j with the number of its list, ordered as the pairs
   // are (i first, then j).
@@ -140,7 +135,7 @@ class ParallelPairs {
 
   bool ready_ = false;
   PairLinks links_;
-  ReusedList<ElementLinks> elements_;  // by element, kept made from index to index
+  std::vector<ElementLinks> elements_;  // by element
   std::vector<int> stale_;             // elements whose links are to be taken again
   // The pairs that qualified when their links last changed, largest first,
   // so that the smallest is at the back; a pair that no longer qualifies is

@@ -81,10 +81,8 @@ void append_pseudo_record(PseudoRegistry& registry, std::string_view name, std::
                           const ComponentTable& components, double width_units, double height_units) {
   NewRecord record(registry, operator_code, element_names.size(), mode, components);
   if (record.resolves())
-    for (std::size_t i = 0; i < element_names.size(); ++i) {
-      record.next_element() = i < known.size() ? known[i] : ElementRef{};
-      record.resolve_next(element_names[i]);
-    }
+    for (std::size_t i = 0; i < element_names.size(); ++i)
+      record.resolve_next(element_names[i], i < known.size() ? known[i] : ElementRef{});
   // After: the element names may view the texts.
   for (std::string& text : members) record.add_text(std::move(text));
   record.finish(name, width_units, height_units);

@@ -168,12 +168,8 @@ class NewRecord {
     record_.members.clear();
     record_.members.reserve(count);
     record_.sides.clear();
-    if (!rules_.computes_resistance) {
-      record_.member_elements.clear();
-      return;
-    }
-    record_.member_elements.resize_for_overwrite(count);
-    elements_ = record_.member_elements.begin();
+    record_.member_elements.clear();
+    if (rules_.computes_resistance) record_.member_elements.reserve(count);
   }
   NewRecord(const NewRecord&) = delete;
   NewRecord& operator=(const NewRecord&) = delete;
@@ -181,18 +177,16 @@ class NewRecord {
   // The next member's text.
   void add_text(const std::string& text) { record_.members.push_back(text); }
   void add_text(std::string&& text) { record_.members.push_back(std::move(text)); }
-  // Whether the members' elements are resolved (next_element, resolve_next).
+  // Whether the members' elements are resolved (resolve_next).
   bool resolves() const { return rules_.computes_resistance; }
-  // Where the next member's element goes: the caller writes there what it
-  // knows that member to denote (component 0 and record 0 when it knows
-  // nothing), and resolve_next settles it. Asked only when the record
-  // resolves its members.
-  ElementRef& next_element() { return elements_[added_]; }
   // Settles what the next member, whose element is named `element_name`,
-  // denotes, from what next_element holds (resolve_member).
-  void resolve_next(std::string_view element_name) {
-    ElementRef& element = elements_[added_];
-    values_.data()[added_] = resolve_member(lists_, components_, registry_, element_name, element, element);
+  // denotes, from what the caller knows it to denote (`known`: component 0
+  // and record 0 when it knows nothing; resolve_member). Asked only when
+  // the record resolves its members.
+  void resolve_next(std::string_view element_name, const ElementRef& known) {
+    ElementRef element;
+    values_.data()[added_] = resolve_member(lists_, components_, registry_, element_name, known, element);
+    record_.member_elements.push_back(element);
     ++added_;
   }
   // Writes the record's resistance, from its `count` members', and its
@@ -213,7 +207,6 @@ class NewRecord {
   char op_;  // operator_char of the code
   std::size_t count_;
   std::size_t added_ = 0;
-  ElementRef* elements_ = nullptr;  // the members' elements, while they are resolved
   MemberValues values_;             // the members' resistances as they are resolved
 };
 

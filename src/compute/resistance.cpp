@@ -71,14 +71,17 @@ double resolve_group(const ComponentTable& components, const PseudoRegistry& reg
                      std::span<const std::string_view> element_names, std::span<const ElementRef> known,
                      std::string_view operator_code, MemberElements& elements) {
   const std::size_t count = element_names.size();
-  elements.resize_for_overwrite(count);
-  ElementRef* const out = elements.begin();
+  elements.clear();
+  elements.reserve(count);
   const ResistanceLists lists(components, registry);
   MemberValues read(count);
   double* const values = read.data();
-  for (std::size_t i = 0; i < count; ++i)
+  for (std::size_t i = 0; i < count; ++i) {
+    ElementRef element;
     values[i] = resolve_member(lists, components, registry, element_names[i],
-                               i < known.size() ? known[i] : ElementRef{}, out[i]);
+                               i < known.size() ? known[i] : ElementRef{}, element);
+    elements.push_back(element);
+  }
   return combine_values(operator_char(operator_code), count, values);
 }
 
@@ -87,11 +90,7 @@ void ResistanceReads::read(double* values, const ComponentTable& components,
   reach_.check(components, registry);
   const ComponentRecord* const component_array = components.components().vector().data();
   const PseudoComponentRecord* const record_array = registry.vector().data();
-  // Unrolled: a read is a few moves, and the loop's own steps would be a
-  // third of them.
-#pragma GCC unroll 4
   for (const Read& read : records_) values[read.slot] = record_array[read.index].resistance;
-#pragma GCC unroll 4
   for (const Read& read : components_) values[read.slot] = component_array[read.index].resistance;
   for (const auto& [slot, source] : others_)
     values[slot] = read_resistance(source, component_array, record_array);

@@ -35,12 +35,8 @@ class ReusedList {
   }
 
   std::size_t size() const { return size_; }
-  bool empty() const { return size_ == 0; }
-  std::size_t capacity() const { return items_.capacity(); }
   T* data() { return items_.data(); }
   const T* data() const { return items_.data(); }
-  T& operator[](std::size_t i) { return items_.data()[i]; }
-  const T& operator[](std::size_t i) const { return items_.data()[i]; }
   T* begin() { return items_.data(); }
   T* end() { return items_.data() + size_; }
   const T* begin() const { return items_.data(); }
@@ -57,10 +53,6 @@ class ReusedList {
     ++size_;
     ++made_;
     return items_.emplace_back();
-  }
-  // At least `count` items, each added one new or a former one set back to new.
-  void grow_to(std::size_t count) {
-    while (size_ < count) emplace_back();
   }
   // No item; the items made stay for the next user.
   void clear() { size_ = 0; }

@@ -58,20 +58,6 @@ class SmallList {
     if (count_ > N) more_.clear();
     count_ = 0;
   }
-  // The same, for a list kept made from user to user (ReusedList).
-  void reuse() { clear(); }
-  // Holds `count` items, to be written through begin() at once: the first
-  // min(count, size()) keep their values, the others hold any value.
-  void resize_for_overwrite(std::size_t count) {
-    if (count > N) {
-      if (more_.empty()) more_.assign(in_place_.begin(), in_place_.begin() + count_);
-      more_.resize(count);
-    } else if (!more_.empty()) {
-      std::copy_n(more_.begin(), std::min(count, count_), in_place_.begin());
-      more_.clear();
-    }
-    count_ = count;
-  }
   template <typename Range>
   void assign(const Range& values) {
     clear();

@@ -99,15 +99,6 @@ void small_list_against_vector(unsigned seed) {
       std::vector<int> values(static_cast<std::size_t>(value), value);
       list.assign(values);
       expected = values;
-    } else if (step % 31 == 0) {
-      // Resized, the items kept, then all written over.
-      const std::size_t kept = std::min(expected.size(), static_cast<std::size_t>(value));
-      list.resize_for_overwrite(static_cast<std::size_t>(value));
-      ASSERT_TRUE(
-          std::equal(expected.begin(), expected.begin() + static_cast<std::ptrdiff_t>(kept), list.begin()))
-          << "step " << step;
-      expected.assign(static_cast<std::size_t>(value), value + 1);
-      std::fill(list.begin(), list.end(), value + 1);
     } else if (found != expected.end() && random() % 2 == 0) {
       list.erase(value);
       expected.erase(found);

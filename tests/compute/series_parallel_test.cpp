@@ -195,5 +195,39 @@ TEST(Reduction, RecordsHoldWhatTheirMembersNamesDenoted) {
   EXPECT_GT(pseudo_members, 300);  // the rounds reach members that are records
 }
 
+// A registry emptied keeps its records to be written over: what a reduction
+// writes there is what it writes in a new registry, whatever the kept
+// records held (members, sides, units, member elements) and in whichever
+// mode they were made.
+TEST(Reduction, RecordsWrittenOverKeptOnesAreThoseOfANewRegistry) {
+  std::mt19937 random(20261216);
+  const auto below = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+  constexpr ReductionMode kModes[] = {ReductionMode::MainSolve, ReductionMode::Ammeters};
+  for (int round = 0; round < 200; ++round) {
+    OneBased<ComponentRecord> parts;
+    for (int k = 1; k <= 12; ++k) parts.push_back(part("R" + std::to_string(k), "电阻", 0, 1.0 + below(50)));
+    const ComponentTable table(parts);
+    PseudoRegistry kept;
+    for (int k = 0, made = below(4); k < made; ++k)
+      kept.push_back({"拟组件" + std::to_string(k + 1), "#", texts({"R1∧", "R2∧", "R3∧", "R4∧", "R5∧"}),
+                      texts({"左", "右"}), 7.0, 2.5, 1.5,
+                      MemberElements(std::vector<ElementRef>(5, {0, 1, {}, false}))});
+    NetList earlier = testing::random_circuit(random, 4 + below(4), 2 + below(3), below(3), "R");
+    int earlier_counter = static_cast<int>(kept.size());
+    reduce_network(earlier, kModes[below(2)], table, kept, earlier_counter);
+    kept.clear();
+
+    const ReductionMode mode = kModes[below(2)];
+    const NetList nets = testing::random_circuit(random, 3 + below(4), 2 + below(2), below(3), "R");
+    NetList written_over = nets, fresh_nets = nets;
+    PseudoRegistry fresh;
+    int counter = 0, fresh_counter = 0;
+    reduce_network(written_over, mode, table, kept, counter);
+    reduce_network(fresh_nets, mode, table, fresh, fresh_counter);
+    ASSERT_EQ(written_over, fresh_nets) << "round " << round;
+    ASSERT_EQ(kept.list(), fresh.list()) << "round " << round;
+  }
+}
+
 }  // namespace
 }  // namespace amp
