@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -37,6 +38,17 @@ struct LayeredCanvas {
   QWidget window;
   QLabel* canvas = new QLabel(&window);
   CurrentDotLayer* layer = new CurrentDotLayer(canvas);
+};
+
+// The layer's own clock stands still while it lives: on the screen the layer
+// shows frames by its timer too, and one of them between the frames a test
+// asks for would leave the next frame nothing to move.
+struct ClockHeld : QObject {
+  ClockHeld() { qApp->installEventFilter(this); }
+  ~ClockHeld() override { qApp->removeEventFilter(this); }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    return event->type() == QEvent::Timer && qobject_cast<QTimer*>(watched) != nullptr;
+  }
 };
 
 const struct ZoomCase {
@@ -162,6 +174,7 @@ TEST(CurrentDotLayer, FramesRepaintWhereDotsMovedAndShowTheWholeLayer) {
     paths.push_back(path);
   }
   shown.window.show();
+  const ClockHeld held;
   for (const BoardView& view : {BoardView{}, BoardView{50, 0, 0}, BoardView{150, 40, 30}})
     for (const int animation : {kCurrentAnimationConventional, kCurrentAnimationElectrons}) {
       SCOPED_TRACE(described(view) + (animation == kCurrentAnimationElectrons ? ", electrons" : ""));
