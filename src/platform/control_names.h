@@ -207,6 +207,8 @@ inline constexpr char kDrawingAnnotationBox[] = "手绘注释编辑框";
 inline constexpr char kDrawingSideTab[] = "手绘选择夹";
 inline constexpr char kDrawingToolBar[] = "手绘工具条";
 inline constexpr char kDrawingPartButton[] = "手绘父按钮";
+// The palette's further buttons: this name followed by the button's tag (2, 3, ...).
+inline constexpr char kDrawingPaletteButton[] = "手绘按钮";
 
 // Both windows' menu tool bar.
 inline constexpr char kMenuToolBar[] = "菜单工具条";
