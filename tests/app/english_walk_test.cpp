@@ -104,10 +104,15 @@ QList<QWidget*> shown_widgets(QWidget* window) {
 }
 
 // The user's data a window shows as stored, and Chinese that names itself:
-// the font lists (the fonts' own names), the annotation box (the user's note)
-// and 中文 in the language menu.
+// the font lists and the boxes showing the chosen font (the fonts' own
+// names), the annotation box (the user's note) and 中文 in the language menu.
 bool users_data(const QObject* owner, const QString& text) {
-  return owner->objectName().contains(QStringLiteral("字体")) ||
+  static const QStringList font_lists_and_boxes{
+      qstr(control_names::kFontFaceList),         qstr(control_names::kFontSizeList),
+      qstr(control_names::kFontFaceLabel),        qstr(control_names::kFontSizeLabel),
+      qstr(control_names::kDrawingFontFaceList),  qstr(control_names::kDrawingFontSizeList),
+      qstr(control_names::kDrawingFontFaceLabel), qstr(control_names::kDrawingFontSizeLabel)};
+  return font_lists_and_boxes.contains(owner->objectName()) ||
          owner->objectName() == qstr(control_names::kAnnotationBox) || text == QStringLiteral("中文");
 }
 
