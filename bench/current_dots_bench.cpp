@@ -35,9 +35,11 @@
 #include "editing/terminal_hit_test.h"
 #include "generated_experiments.h"
 #include "grid_layout.h"
+#include "platform/qt_string.h"
 #include "pupil_experiment.h"
 #include "view/current_dot_layer.h"
 #include "view/experiment_renderer.h"
+#include "view/view_control_names.h"
 
 namespace {
 
@@ -94,7 +96,7 @@ struct Shown {
 
 // The window's experiment area zoomed by its zoom box, as the user does.
 void choose_zoom(amp::PupilWindow& pupil, int zoom) {
-  auto* box = pupil.window.findChild<QComboBox*>(QStringLiteral("缩放框"));
+  auto* box = pupil.window.findChild<QComboBox*>(amp::qstr(amp::control_names::kZoomBox));
   const int index = box != nullptr ? box->findText(QString::number(zoom) + "%") : -1;
   if (index < 0) return;
   box->setCurrentIndex(index);

@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "app/diagram_drawing.h"
+#include "app/diagram_window_names.h"
 #include "app/picture_export.h"
 #include "app/print_commands.h"
 #include "diagram/render/diagram_symbols.h"
-#include "platform/image_canvas.h"
 #include "model/ui_text.h"
+#include "platform/image_canvas.h"
 
 namespace amp {
 namespace {
@@ -134,13 +135,13 @@ WindowBox fit_window_box(WindowBox wanted, WindowBox area) {
 
 DiagramWindowGeometry layout_diagram_window(int window_width, int window_height) {
   const int row = window_height - 65;
-  return {{{"电路图画板", 4, 4, window_width - 15, window_height - 77},
-           {"电源方向标签", 8, row + 2, 80, 24},
-           {"电源方向组合框", 88, row + 4, 56, 20},
-           {"刷新按钮", window_width - 179, row, 64, 27},
-           {"保存按钮", window_width - 97, row, 64, 27},
-           {"打印按钮", window_width - 261, row, 64, 27},
-           {"缩放工具条", kZoomBarX, row + 1, kZoomBarWidth, 26}}};
+  return {{{control_names::kDiagramView, 4, 4, window_width - 15, window_height - 77},
+           {control_names::kSourceSideLabel, 8, row + 2, 80, 24},
+           {control_names::kSourceSideBox, 88, row + 4, 56, 20},
+           {control_names::kDiagramRefresh, window_width - 179, row, 64, 27},
+           {control_names::kDiagramSave, window_width - 97, row, 64, 27},
+           {control_names::kDiagramPrint, window_width - 261, row, 64, 27},
+           {control_names::kDiagramZoomBar, kZoomBarX, row + 1, kZoomBarWidth, 26}}};
 }
 
 }  // namespace amp

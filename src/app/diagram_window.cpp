@@ -11,9 +11,10 @@
 #include <QWidget>
 
 #include "app/diagram_commands.h"
+#include "app/diagram_window_names.h"
 #include "platform/qt_text.h"
-#include "view/scroll_area_zoom.h"
 #include "platform/ui_language.h"
+#include "view/scroll_area_zoom.h"
 
 namespace amp {
 namespace {
@@ -25,27 +26,27 @@ QPointer<DiagramWindow> open_window;
 class DiagramWindow final : public QWidget, public DiagramWindowControls {
  public:
   explicit DiagramWindow(AppContext& app) : context_{app, *this} {
-    setObjectName(qstr("简化电路图"));
+    setObjectName(qstr(control_names::kDiagramWindow));
     setWindowTitle(qui("Diagram", "简化电路图"));
     setAttribute(Qt::WA_DeleteOnClose);
     view_ = new QScrollArea(this);
-    view_->setObjectName(qstr("电路图画板"));
+    view_->setObjectName(qstr(control_names::kDiagramView));
     view_->setBackgroundRole(QPalette::Base);
     view_->setFrameShape(QFrame::NoFrame);
     picture_ = new QLabel;
     picture_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     view_->setWidget(picture_);
     auto* label = new QLabel(qui("Diagram", "电源正极指向："), this);
-    label->setObjectName(qstr("电源方向标签"));
+    label->setObjectName(qstr(control_names::kSourceSideLabel));
     combo_ = new QComboBox(this);
-    combo_->setObjectName(qstr("电源方向组合框"));
+    combo_->setObjectName(qstr(control_names::kSourceSideBox));
     combo_->addItems({qui("Diagram", "左侧"), qui("Diagram", "右侧")});
     auto* refresh = new QPushButton(qui("Diagram", "刷 新"), this);
-    refresh->setObjectName(qstr("刷新按钮"));
+    refresh->setObjectName(qstr(control_names::kDiagramRefresh));
     auto* save = new QPushButton(qui("Diagram", "保 存"), this);
-    save->setObjectName(qstr("保存按钮"));
+    save->setObjectName(qstr(control_names::kDiagramSave));
     auto* print = new QPushButton(qui("Diagram", "打印"), this);
-    print->setObjectName(qstr("打印按钮"));
+    print->setObjectName(qstr(control_names::kDiagramPrint));
     connect(combo_, &QComboBox::activated, this,
             [this](int item) { change_power_direction(context_, item); });
     connect(refresh, &QPushButton::clicked, this, [this] { refresh_diagram(context_); });
@@ -56,7 +57,7 @@ class DiagramWindow final : public QWidget, public DiagramWindowControls {
         view_, [this] { return context_.app.state.diagram_image.size(); },
         [this](int zoom) { show_picture(diagram_picture_at(context_.app.state, zoom)); });
     auto* bar = new QToolBar(this);
-    bar->setObjectName(qstr("缩放工具条"));
+    bar->setObjectName(qstr(control_names::kDiagramZoomBar));
     bar->setMovable(false);
     add_zoom_box(bar, *zoom_);
     add_zoom_keys(this, *zoom_);

@@ -16,10 +16,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/lesson_control_names.h"
 #include "lesson/lesson_editing.h"
 #include "lesson/reading_units.h"
-#include "platform/ui_language.h"
 #include "platform/qt_text.h"
+#include "platform/ui_language.h"
 
 namespace amp {
 namespace {
@@ -39,8 +40,10 @@ QDoubleSpinBox* range_box(const char* name) {
 
 // The message beside each field a refusal names, by LessonField.
 constexpr std::array<const char*, kLessonFieldCount> kMessageNames{
-    "标题提示",     "任务列表提示", "元件提示",     "另一元件提示",
-    "其余元件提示", "读数下限提示", "读数上限提示", "元件个数提示"};
+    control_names::kLessonTitleMessage,       control_names::kLessonTaskListMessage,
+    control_names::kLessonPartMessage,        control_names::kLessonOtherPartMessage,
+    control_names::kLessonMorePartsMessage,   control_names::kLessonLowReadingMessage,
+    control_names::kLessonHighReadingMessage, control_names::kLessonPartCountMessage};
 
 // A message line under its field: it keeps a line's height while empty, so
 // that the fields below stay where they are as messages come and go.
@@ -100,7 +103,7 @@ QLabel* LessonEditor::message(LessonField field) const { return messages_[static
 
 QLayout* LessonEditor::title_field(const Lesson& lesson) {
   auto* title_row = new QFormLayout;
-  title_ = named(new QLineEdit(qstr(lesson.title)), "课堂任务标题");
+  title_ = named(new QLineEdit(qstr(lesson.title)), control_names::kLessonTitleField);
   title_row->addRow(qui("Lesson editor", "标题："), title_);
   return title_row;
 }
@@ -119,7 +122,7 @@ QWidget* LessonEditor::lock_boxes(const Lesson& lesson) {
 
 QLayout* LessonEditor::task_list() {
   auto* list_side = new QVBoxLayout;
-  tasks_ = named(new QTreeWidget, "课堂任务列表");
+  tasks_ = named(new QTreeWidget, control_names::kLessonTaskList);
   tasks_->setColumnCount(2);
   tasks_->setHeaderLabels({qui("Lesson editor", "任务"), qui("Lesson editor", "检查")});
   tasks_->setRootIsDecorated(false);
@@ -133,9 +136,9 @@ QLayout* LessonEditor::task_list() {
   list_side->addWidget(tasks_);
   list_side->addWidget(message(LessonField::Tasks));
   auto* list_buttons = new QHBoxLayout;
-  up_ = named(new QPushButton(qui("Lesson editor", "上移")), "上移");
-  down_ = named(new QPushButton(qui("Lesson editor", "下移")), "下移");
-  remove_ = named(new QPushButton(qui("Lesson editor", "删除任务")), "删除任务");
+  up_ = named(new QPushButton(qui("Lesson editor", "上移")), control_names::kLessonMoveUp);
+  down_ = named(new QPushButton(qui("Lesson editor", "下移")), control_names::kLessonMoveDown);
+  remove_ = named(new QPushButton(qui("Lesson editor", "删除任务")), control_names::kLessonRemoveTask);
   for (QPushButton* button : {up_, down_, remove_}) list_buttons->addWidget(button);
   list_side->addLayout(list_buttons);
   return list_side;
@@ -144,19 +147,19 @@ QLayout* LessonEditor::task_list() {
 QWidget* LessonEditor::composer() {
   auto* composer = new QGroupBox(qui("Lesson editor", "新任务"));
   auto* form = new QFormLayout(composer);
-  check_kind_ = named(new QComboBox, "检查种类");
+  check_kind_ = named(new QComboBox, control_names::kLessonCheckKind);
   for (const CheckKindRow& row : kCheckKinds) check_kind_->addItem(qui("Lesson", row.title));
-  part_ = named(new QComboBox, "元件");
-  other_ = named(new QComboBox, "另一元件");
-  more_ = named(new QLabel, "其余元件");
-  low_ = range_box("读数下限");
-  high_ = range_box("读数上限");
-  type_key_ = named(new QComboBox, "元件种类");
+  part_ = named(new QComboBox, control_names::kLessonPart);
+  other_ = named(new QComboBox, control_names::kLessonOtherPart);
+  more_ = named(new QLabel, control_names::kLessonMoreParts);
+  low_ = range_box(control_names::kLessonLowReading);
+  high_ = range_box(control_names::kLessonHighReading);
+  type_key_ = named(new QComboBox, control_names::kLessonTypeKey);
   for (const KindChoice& kind : kinds_to_count()) type_key_->addItem(qstr(kind.shown), qstr(kind.type_key));
-  count_ = named(new QSpinBox, "元件个数");
+  count_ = named(new QSpinBox, control_names::kLessonPartCount);
   count_->setRange(0, 999);
   count_->setValue(1);
-  text_ = named(new QLineEdit, "任务文字");
+  text_ = named(new QLineEdit, control_names::kLessonTaskText);
   text_->setMinimumWidth(280);
   form->addRow(qui("Lesson editor", "检查："), check_kind_);
   form->addRow(qui("Lesson editor", "元件："), part_);
@@ -174,8 +177,8 @@ QWidget* LessonEditor::composer() {
   form->addRow(QString(), message(LessonField::Count));
   form->addRow(qui("Lesson editor", "任务文字："), text_);
   auto* buttons_row = new QHBoxLayout;
-  add_ = named(new QPushButton(qui("Lesson editor", "添加任务")), "添加任务");
-  replace_ = named(new QPushButton(qui("Lesson editor", "修改任务")), "修改任务");
+  add_ = named(new QPushButton(qui("Lesson editor", "添加任务")), control_names::kLessonAddTask);
+  replace_ = named(new QPushButton(qui("Lesson editor", "修改任务")), control_names::kLessonReplaceTask);
   buttons_row->addWidget(add_);
   buttons_row->addWidget(replace_);
   form->addRow(buttons_row);

@@ -5,15 +5,16 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/lesson_control_names.h"
 #include "platform/image_canvas.h"
 #include "platform/qt_text.h"
-#include "view/annotation_editing.h"
 #include "platform/ui_language.h"
+#include "view/annotation_editing.h"
 
 namespace amp {
 
 LessonPanel::LessonPanel(QWidget* parent) : QDockWidget(qui("Menu", "课堂任务"), parent) {
-  setObjectName(QStringLiteral("课堂任务"));
+  setObjectName(qstr(control_names::kLessonPanel));
   auto* body = new QWidget(this);
   auto* layout = new QVBoxLayout(body);
   title_ = new QLabel(body);

@@ -69,6 +69,7 @@
 #include "view/experiment_renderer.h"
 #include "view/instruments/motor_timer.h"
 #include "view/qt_experiment_surface.h"
+#include "view/view_control_names.h"
 
 namespace amp {
 namespace {
@@ -119,7 +120,7 @@ void set_property(QWidget* widget, ControlProperty property, int value) {
 
 MainWindow::MainWindow(AppState& state, Services& services, QWidget* parent)
     : QMainWindow(parent), context_{state, services, *this} {
-  setObjectName(QStringLiteral("窗口"));
+  setObjectName(qstr(control_names::kMainWindow));
   client_ = new QWidget(this);
   setCentralWidget(client_);
   build_controls();
@@ -370,7 +371,7 @@ void MainWindow::show_settings() {
       ->setText(QString::number(context_.state.experiment_sheet.arrow_style.head_length));
   findChild<QLineEdit*>(qstr(control_names::kArrowShaftField))
       ->setText(QString::number(context_.state.experiment_sheet.arrow_style.shaft_width));
-  findChild<QComboBox*>(QStringLiteral("缩放框"))
+  findChild<QComboBox*>(qstr(control_names::kZoomBox))
       ->setCurrentText(zoom_text(context_.state.experiment_view.zoom));
 }
 

@@ -100,6 +100,7 @@ constexpr ControlRow kRows[] = {
 };
 
 static_assert(control_names::has_every_control(kRows, control_names::kMainWindowRows));
+static_assert(control_names::has_every_control(kRows, control_names::kBothWindowsRows));
 
 constexpr AccessibleText kAccessibleTexts[] = {
     {"窗口", "", "", AMP_TEXT("Accessible", "直流电路实验模拟")},

@@ -182,7 +182,7 @@ void DrawboardWindow::add_palette_button() {
   auto* button = new QToolButton(client_);
   const int tag = static_cast<int>(palette_.size()) + 1;
   button->setObjectName(tag == 1 ? qstr(control_names::kDrawingPartButton)
-                                 : QStringLiteral("手绘按钮%1").arg(tag));
+                                 : qstr(control_names::kDrawingPaletteButton) + QString::number(tag));
   button->setProperty("tag", tag);
   button->setCheckable(true);
   button->setFocusPolicy(Qt::NoFocus);

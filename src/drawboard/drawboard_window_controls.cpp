@@ -60,6 +60,7 @@ constexpr ControlRow kRows[] = {
     {"手绘箭头分组框", "手绘箭头彩条框", K::ColourBar, 2, 0, 130, 24, ""},
 };
 static_assert(control_names::has_every_control(kRows, control_names::kDrawboardWindowRows));
+static_assert(control_names::has_every_control(kRows, control_names::kBothWindowsRows));
 
 // What assistive technology reads for the controls without a caption of their own.
 constexpr AccessibleText kAccessibleTexts[] = {

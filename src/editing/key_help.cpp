@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "editing/area_keys.h"
+#include "editing/dialog_control_names.h"
+#include "platform/qt_string.h"
 
 namespace amp {
 
@@ -57,7 +59,7 @@ void show_key_help(QWidget* parent, std::span<const KeyHelpRow> more) {
   dialog.setWindowTitle(said(QT_TRANSLATE_NOOP("AreaKeys", "键盘操作")));
   auto* layout = new QVBoxLayout(&dialog);
   auto* table = new QTableWidget(static_cast<int>(rows.size()), 2, &dialog);
-  table->setObjectName(QStringLiteral("键盘操作表"));
+  table->setObjectName(qstr(control_names::kKeyHelpTable));
   table->setHorizontalHeaderLabels(
       {said(QT_TRANSLATE_NOOP("AreaKeys", "按键")), said(QT_TRANSLATE_NOOP("AreaKeys", "作用"))});
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);

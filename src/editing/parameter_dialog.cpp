@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "editing/dialog_control_names.h"
 #include "editing/parameter_dialog_kinds.h"
 #include "editing/parameter_effects.h"
 #include "model/numbers.h"
@@ -38,12 +39,13 @@ bool accepts_typed(InputMode mode, QChar c) {
 ParameterDialog::ParameterDialog(AppContext& context, QWidget* owner) : QDialog(owner), context_(context) {
   setObjectName(QStringLiteral("参数修改窗口"));
   setModal(true);
-  prompt_ = make<QLabel>(this, "参数修改提示标签", 16, 5, 212, 16, qui("Dialog", "请选择或输入参数值："));
+  prompt_ = make<QLabel>(this, control_names::kParameterPrompt, 16, 5, 212, 16,
+                         qui("Dialog", "请选择或输入参数值："));
   choices_ = make<QComboBox>(this, "参数组合框", 120, 24, 100, 20);
   ideal_ = make<QRadioButton>(this, "默认参数单选框", 20, 28, 120, 24);
   typed_ = make<QRadioButton>(this, "输入参数单选框", 20, 56, 20, 24);
-  entry_ = make<QLineEdit>(this, "参数编辑框", 40, 54, 188, 26);
-  ok_ = make<QPushButton>(this, "确定修改按钮", 48, 92, 60, 24, qui("Dialog", "确定"));
+  entry_ = make<QLineEdit>(this, control_names::kParameterEntry, 40, 54, 188, 26);
+  ok_ = make<QPushButton>(this, control_names::kParameterOk, 48, 92, 60, 24, qui("Dialog", "确定"));
   cancel_ = make<QPushButton>(this, "取消修改按钮", 136, 92, 60, 24, qui("Dialog", "取消"));
   entry_->installEventFilter(this);
   connect(ok_, &QPushButton::clicked, this, &ParameterDialog::apply);

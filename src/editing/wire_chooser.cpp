@@ -7,6 +7,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "editing/dialog_control_names.h"
+#include "platform/qt_string.h"
 #include "platform/ui_language.h"
 #include "view/area_items.h"
 
@@ -31,8 +33,9 @@ WireChooser::WireChooser(const WireChoices& choices, QWidget* parent) : QDialog(
   setObjectName(QStringLiteral("连线"));
   setWindowTitle(qui("WireChooser", "连线"));
   auto* layout = new QGridLayout(this);
-  from_ = choice_list(choices.own, QStringLiteral("从本元件的接线柱"), qui("WireChooser", "从本元件的接线柱"), this);
-  to_ = choice_list(choices.others, QStringLiteral("连到"), qui("WireChooser", "连到"), this);
+  from_ = choice_list(choices.own, qstr(control_names::kWireFromList), qui("WireChooser", "从本元件的接线柱"),
+                      this);
+  to_ = choice_list(choices.others, qstr(control_names::kWireToList), qui("WireChooser", "连到"), this);
   auto* from_label = new QLabel(qui("WireChooser", "从本元件的接线柱(&F)："), this);
   auto* to_label = new QLabel(qui("WireChooser", "连到(&T)：（输入元件标签可查找，如 L1）"), this);
   from_label->setBuddy(from_);

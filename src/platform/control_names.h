@@ -105,7 +105,11 @@ inline constexpr char kDrawingArrowShaftField[] = "手绘箭柄编辑框";
 inline constexpr char kDrawingArrowShaftSpinner[] = "手绘箭粗调节器";
 
 // What each window's controls table must hold: a row of that name, or a
-// panel its rows lie on.
+// panel its rows lie on. The rows both windows have are listed once, in
+// kBothWindowsRows, and both tables are checked against it.
+inline constexpr std::string_view kBothWindowsRows[] = {kPaletteTop, kPaletteBottom,   kNameCaption,
+                                                        kNameField,  kCategoryCaption, kCategoryField,
+                                                        kBoldValue,  kItalicValue,     kUnderlineValue};
 inline constexpr std::string_view kMainWindowRows[] = {kCanvas,
                                                        kBackCanvas,
                                                        kFocusField,
@@ -157,26 +161,8 @@ inline constexpr std::string_view kMainWindowRows[] = {kCanvas,
                                                        kArrowShaftSpinner,
                                                        kArrowSeparator,
                                                        kArrowUsageTitle,
-                                                       kArrowUsage,
-                                                       kPaletteTop,
-                                                       kPaletteBottom,
-                                                       kNameCaption,
-                                                       kNameField,
-                                                       kCategoryCaption,
-                                                       kCategoryField,
-                                                       kBoldValue,
-                                                       kItalicValue,
-                                                       kUnderlineValue};
-inline constexpr std::string_view kDrawboardWindowRows[] = {kPaletteTop,
-                                                            kPaletteBottom,
-                                                            kNameCaption,
-                                                            kNameField,
-                                                            kCategoryCaption,
-                                                            kCategoryField,
-                                                            kBoldValue,
-                                                            kItalicValue,
-                                                            kUnderlineValue,
-                                                            kDrawingSelectRadio,
+                                                       kArrowUsage};
+inline constexpr std::string_view kDrawboardWindowRows[] = {kDrawingSelectRadio,
                                                             kDrawingDeleteRadio,
                                                             kDrawingWireRadio,
                                                             kDrawingWireColourLabel,
@@ -221,6 +207,8 @@ inline constexpr char kDrawingAnnotationBox[] = "手绘注释编辑框";
 inline constexpr char kDrawingSideTab[] = "手绘选择夹";
 inline constexpr char kDrawingToolBar[] = "手绘工具条";
 inline constexpr char kDrawingPartButton[] = "手绘父按钮";
+// The palette's further buttons: this name followed by the button's tag (2, 3, ...).
+inline constexpr char kDrawingPaletteButton[] = "手绘按钮";
 
 // Both windows' menu tool bar.
 inline constexpr char kMenuToolBar[] = "菜单工具条";

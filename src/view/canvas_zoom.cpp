@@ -1,5 +1,4 @@
 #include "view/canvas_zoom.h"
-#include "platform/ui_language.h"
 
 #include <QComboBox>
 #include <QKeySequence>
@@ -9,6 +8,10 @@
 #include <QWheelEvent>
 #include <QWidget>
 #include <algorithm>
+
+#include "platform/qt_string.h"
+#include "platform/ui_language.h"
+#include "view/view_control_names.h"
 
 namespace amp {
 
@@ -22,8 +25,8 @@ CanvasZoom::CanvasZoom(QWidget* canvas, AppContext& context, Board board, std::f
       extent_(std::move(extent)),
       horizontal_(new QScrollBar(Qt::Horizontal, canvas)),
       vertical_(new QScrollBar(Qt::Vertical, canvas)) {
-  horizontal_->setObjectName(QStringLiteral("水平滚动条"));
-  vertical_->setObjectName(QStringLiteral("垂直滚动条"));
+  horizontal_->setObjectName(qstr(control_names::kHorizontalScrollBar));
+  vertical_->setObjectName(qstr(control_names::kVerticalScrollBar));
   horizontal_->hide();
   vertical_->hide();
   content_ = window();
@@ -155,7 +158,7 @@ QString zoom_text(int zoom) { return QString::number(zoom) + QStringLiteral("%")
 
 void add_zoom_box(QToolBar* bar, ZoomControl& zoom) {
   auto* box = new QComboBox(bar);
-  box->setObjectName(QStringLiteral("缩放框"));
+  box->setObjectName(qstr(control_names::kZoomBox));
   box->setFocusPolicy(Qt::NoFocus);
   for (int step = 0; step < kZoomSteps; ++step) box->addItem(zoom_text(kMinZoom + step * kZoomStep));
   box->addItem(qui("Controls", "适合窗口"));

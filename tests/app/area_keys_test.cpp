@@ -27,6 +27,7 @@
 #include "assets/help_document.h"
 #include "drawboard/board_keys.h"
 #include "editing/area_descriptions.h"
+#include "editing/dialog_control_names.h"
 #include "editing/key_help.h"
 #include "editing/lesson_guard.h"
 #include "editing/part_menu.h"
@@ -350,7 +351,7 @@ TEST(AreaKeys, WireAndPlaceKeysAreHeldByTheirLocks) {
     QTimer::singleShot(0, [] {
       QWidget* chooser = QApplication::activeModalWidget();
       ASSERT_NE(chooser, nullptr);
-      QTest::keyClick(chooser->findChild<QListWidget*>(QStringLiteral("连到")), Qt::Key_Return);
+      QTest::keyClick(chooser->findChild<QListWidget*>(qstr(control_names::kWireToList)), Qt::Key_Return);
     });
     w.key(Qt::Key_W);
     EXPECT_EQ(w.state.experiment_wires.size(), wires + (locked ? 0 : 1));
@@ -459,9 +460,9 @@ TEST(AreaKeys, TheParameterDialogsFieldIsNamedAndStartsWithTheValue) {
     QWidget* dialog = QApplication::activeModalWidget();
     ASSERT_NE(dialog, nullptr);
     title = dialog->windowTitle();
-    auto* entry = dialog->findChild<QLineEdit*>(QStringLiteral("参数编辑框"));
+    auto* entry = dialog->findChild<QLineEdit*>(qstr(control_names::kParameterEntry));
     name = QAccessible::queryAccessibleInterface(entry)->text(QAccessible::Name);
-    prompt = dialog->findChild<QLabel*>(QStringLiteral("参数修改提示标签"))->text();
+    prompt = dialog->findChild<QLabel*>(qstr(control_names::kParameterPrompt))->text();
     text = entry->text();
     selected = entry->selectedText();
     static_cast<QDialog*>(dialog)->reject();
@@ -505,7 +506,7 @@ TEST(AreaKeys, TheKeyHelpAndTheHelpDocumentListEveryKey) {
     QTimer::singleShot(0, [&] {
       QWidget* dialog = QApplication::activeModalWidget();
       ASSERT_NE(dialog, nullptr);
-      shown = dialog->findChild<QTableWidget*>(QStringLiteral("键盘操作表"))->rowCount();
+      shown = dialog->findChild<QTableWidget*>(qstr(control_names::kKeyHelpTable))->rowCount();
       static_cast<QDialog*>(dialog)->reject();
     });
     if (from_menu) {

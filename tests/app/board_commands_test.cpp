@@ -21,6 +21,7 @@
 #include "drawboard/board_tools.h"
 #include "drawboard/drawboard_render.h"
 #include "drawboard/drawboard_window.h"
+#include "editing/dialog_control_names.h"
 #include "model/component_factory.h"
 #include "platform/control_names.h"
 #include "platform/image_canvas.h"
@@ -63,8 +64,8 @@ TEST(BoardInTheProgram, TheNameFieldRenamesTheSymbolShownInTheBoardsPanel) {
     QWidget* dialog = QApplication::activeModalWidget();
     ASSERT_NE(dialog, nullptr);
     owner = dialog->parentWidget();
-    dialog->findChild<QLineEdit*>(QStringLiteral("参数编辑框"))->setText(QStringLiteral("e 2"));
-    dialog->findChild<QPushButton*>(QStringLiteral("确定修改按钮"))->click();
+    dialog->findChild<QLineEdit*>(qstr(control_names::kParameterEntry))->setText(QStringLiteral("e 2"));
+    dialog->findChild<QPushButton*>(qstr(control_names::kParameterOk))->click();
   });
   press(name, QPoint(5, 5));
   EXPECT_EQ(owner, board);

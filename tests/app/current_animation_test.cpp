@@ -13,7 +13,9 @@
 #include "experiment_window.h"
 #include "platform/control_names.h"
 #include "platform/image_canvas.h"
+#include "platform/qt_string.h"
 #include "view/current_dot_layer.h"
+#include "view/view_control_names.h"
 
 namespace amp {
 namespace {
@@ -122,7 +124,7 @@ TEST(CurrentAnimation, EveryChangeReachesTheScreenWhileTheDotsRun) {
       {"zoom", [](ExperimentWindow& b) { b.choose_zoom(200); }},
       {"scroll",
        [](ExperimentWindow& b) {
-         auto* down = b.canvas()->findChild<QScrollBar*>(QStringLiteral("垂直滚动条"));
+         auto* down = b.canvas()->findChild<QScrollBar*>(qstr(control_names::kVerticalScrollBar));
          down->setValue(down->value() + 120);
        }},
   };

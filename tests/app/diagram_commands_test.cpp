@@ -14,12 +14,15 @@
 
 #include "app/board_commands.h"
 #include "app/diagram_window.h"
+#include "app/diagram_window_names.h"
 #include "app/file_commands.h"
 #include "app/main_window.h"
 #include "platform/control_names.h"
+#include "platform/qt_string.h"
 #include "recording_controls.h"
 #include "support/board_records.h"
 #include "support/fake_services.h"
+#include "view/view_control_names.h"
 
 namespace amp {
 namespace {
@@ -210,12 +213,12 @@ TEST(DiagramWindowZoom, BoxKeysAndWheelZoomTheShownDiagramOnly) {
   test_support::FakeServices& services = opened.services;
   ASSERT_EQ(windows_named("简化电路图").size(), 1u);
   QWidget* diagram = windows_named("简化电路图")[0];
-  auto* box = diagram->findChild<QComboBox*>(QStringLiteral("缩放框"));
-  auto* board_box = opened.main_window.findChild<QComboBox*>(QStringLiteral("缩放框"));
+  auto* box = diagram->findChild<QComboBox*>(qstr(control_names::kZoomBox));
+  auto* board_box = opened.main_window.findChild<QComboBox*>(qstr(control_names::kZoomBox));
   ASSERT_NE(box, nullptr);
   ASSERT_EQ(box->count(), board_box->count());
   for (int i = 0; i < box->count(); ++i) EXPECT_EQ(box->itemText(i), board_box->itemText(i));
-  auto* area = diagram->findChild<QScrollArea*>(QStringLiteral("电路图画板"));
+  auto* area = diagram->findChild<QScrollArea*>(qstr(control_names::kDiagramView));
   auto* label = qobject_cast<QLabel*>(area->widget());
   const auto shown = [label] { return label->pixmap().toImage().convertToFormat(QImage::Format_RGB32); };
   const QImage at_100 = state.diagram_image.convertToFormat(QImage::Format_RGB32);
@@ -223,7 +226,7 @@ TEST(DiagramWindowZoom, BoxKeysAndWheelZoomTheShownDiagramOnly) {
   const auto saved = [&] {
     services.dialog_answers.push_back("/p/d.png");
     services.answers.push_back(MessageAnswer::No);
-    diagram->findChild<QPushButton*>(QStringLiteral("保存按钮"))->click();
+    diagram->findChild<QPushButton*>(qstr(control_names::kDiagramSave))->click();
     return services.files.at("/p/d.png");
   };
   const std::string saved_at_100 = saved();
@@ -302,7 +305,7 @@ TEST(DiagramWindowLifetime, NoWindowOutlivesTheMainWindow) {
     MainWindow& main_window = opened.main_window;
     ASSERT_EQ(diagram_windows().size(), 1u);
     state.experiment_components = {part("电灯1", "电灯")};  // refused at the next refresh
-    diagram_windows()[0]->findChild<QPushButton*>(QStringLiteral("刷新按钮"))->click();
+    diagram_windows()[0]->findChild<QPushButton*>(qstr(control_names::kDiagramRefresh))->click();
     ASSERT_EQ(opened.services.message_boxes.size(), 1u);
     wire_lamp_loop(state);
     show_diagram_window(main_window.context(), Board::Experiment);

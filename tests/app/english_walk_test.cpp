@@ -33,9 +33,11 @@
 #include "app/about_window.h"
 #include "app/board_commands.h"
 #include "app/diagram_window.h"
+#include "app/diagram_window_names.h"
 #include "app/example_menu.h"
 #include "app/file_commands.h"
 #include "app/lesson_commands.h"
+#include "app/lesson_control_names.h"
 #include "app/lesson_editor.h"
 #include "app/main_commands.h"
 #include "app/main_window.h"
@@ -102,10 +104,15 @@ QList<QWidget*> shown_widgets(QWidget* window) {
 }
 
 // The user's data a window shows as stored, and Chinese that names itself:
-// the font lists (the fonts' own names), the annotation box (the user's note)
-// and 中文 in the language menu.
+// the font lists and the boxes showing the chosen font (the fonts' own
+// names), the annotation box (the user's note) and 中文 in the language menu.
 bool users_data(const QObject* owner, const QString& text) {
-  return owner->objectName().contains(QStringLiteral("字体")) ||
+  static const QStringList font_lists_and_boxes{
+      qstr(control_names::kFontFaceList),         qstr(control_names::kFontSizeList),
+      qstr(control_names::kFontFaceLabel),        qstr(control_names::kFontSizeLabel),
+      qstr(control_names::kDrawingFontFaceList),  qstr(control_names::kDrawingFontSizeList),
+      qstr(control_names::kDrawingFontFaceLabel), qstr(control_names::kDrawingFontSizeLabel)};
+  return font_lists_and_boxes.contains(owner->objectName()) ||
          owner->objectName() == qstr(control_names::kAnnotationBox) || text == QStringLiteral("中文");
 }
 
@@ -360,7 +367,7 @@ void look_at_diagram(Walk& walk, const QString& name) {
   walk.open_example("02_series_lamps.aie");
   show_diagram_window(walk.context(), Board::Experiment);
   for (QWidget* top : QApplication::topLevelWidgets())
-    if (top->objectName() == QStringLiteral("简化电路图") && top->isVisible()) walk.look(name, top);
+    if (top->objectName() == qstr(control_names::kDiagramWindow) && top->isVisible()) walk.look(name, top);
   walk.look_at_messages(name);
 }
 
@@ -390,7 +397,7 @@ void look_at_lesson_panel(Walk& walk, const QString& name) {
   walk.open_example("02_series_lamps.aie");
   walk.services.files["/class/lesson.ail"] = lesson_file_bytes(walk_lesson(walk.state));
   ASSERT_TRUE(open_lesson_at(walk.context(), "/class/lesson.ail"));
-  walk.look(name, walk.window.findChild<QDockWidget*>(QStringLiteral("课堂任务")));
+  walk.look(name, walk.window.findChild<QDockWidget*>(qstr(control_names::kLessonPanel)));
   // Each lock's refusal, in the hint box and beside the pointer.
   for (const LessonChange change : {LessonChange::AddPart, LessonChange::DeletePart, LessonChange::Wire,
                                     LessonChange::MovePart, LessonChange::Parameter}) {
@@ -408,7 +415,7 @@ void look_at_lesson_editor(Walk& walk, const QString& name) {
   editor.show();
   walk.look(name, &editor);
   // Each kind of check with its fields, and with its part chosen.
-  auto* checks = editor.findChild<QComboBox*>(QStringLiteral("检查种类"));
+  auto* checks = editor.findChild<QComboBox*>(qstr(control_names::kLessonCheckKind));
   for (int kind = 0; kind < checks->count(); ++kind) {
     checks->setCurrentIndex(kind);
     walk.look(name + " " + checks->currentText(), &editor);
@@ -536,13 +543,19 @@ void look_at_menu_example(Walk& walk, const QString& name) {
 // chosen by its button: the hint boxes say how each is used.
 void look_at_tools(Walk& walk, const QString& name) {
   open_drawboard(walk.context());
-  // The tool boxes' radio buttons ("实物_选择", "手绘_导线", ...) and the palettes' buttons.
-  static const QRegularExpression tool_button(
-      QStringLiteral("^(实物_|手绘_|实物父按钮$|手绘父按钮$|手绘按钮)"));
+  // The tool boxes' radio buttons and the palettes' buttons.
+  const auto is_tool = [](const QString& object_name) {
+    static const QStringList tools{
+        qstr(control_names::kSelectRadio),        qstr(control_names::kDeleteRadio),
+        qstr(control_names::kWireRadio),          qstr(control_names::kDrawingSelectRadio),
+        qstr(control_names::kDrawingDeleteRadio), qstr(control_names::kDrawingWireRadio),
+        qstr(control_names::kPartButton),         qstr(control_names::kDrawingPartButton)};
+    return tools.contains(object_name) || object_name.startsWith(qstr(control_names::kDrawingPaletteButton));
+  };
   int tools = 0;
   for (QWidget* window : {static_cast<QWidget*>(&walk.window), drawboard_window(walk.context())})
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-      if (!button->objectName().contains(tool_button) || !button->isVisibleTo(window)) continue;
+      if (!is_tool(button->objectName()) || !button->isVisibleTo(window)) continue;
       button->click();
       walk.look(name + " " + button->objectName() + " " + button->text(), window);
       ++tools;

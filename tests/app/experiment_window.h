@@ -21,6 +21,7 @@
 #include "support/fake_services.h"
 #include "support/fixture_files.h"
 #include "view/experiment_renderer.h"
+#include "view/view_control_names.h"
 
 namespace amp::test_support {
 
@@ -59,7 +60,7 @@ struct ExperimentWindow {
 
   // Chooses a zoom in the zoom box, as the user does.
   void choose_zoom(int zoom) {
-    auto* box = window.findChild<QComboBox*>(QStringLiteral("缩放框"));
+    auto* box = window.findChild<QComboBox*>(qstr(control_names::kZoomBox));
     const int index = box->findText(QString::number(zoom) + "%");
     ASSERT_GE(index, 0) << zoom;
     box->setCurrentIndex(index);
@@ -73,8 +74,8 @@ struct ExperimentWindow {
     const QRect seen = canvas()->rect().adjusted(20, 20, -40, -40);
     QPoint at(state.experiment_view.to_window(board).x, state.experiment_view.to_window(board).y);
     if (!seen.contains(at)) {
-      auto* across = canvas()->findChild<QScrollBar*>(QStringLiteral("水平滚动条"));
-      auto* down = canvas()->findChild<QScrollBar*>(QStringLiteral("垂直滚动条"));
+      auto* across = canvas()->findChild<QScrollBar*>(qstr(control_names::kHorizontalScrollBar));
+      auto* down = canvas()->findChild<QScrollBar*>(qstr(control_names::kVerticalScrollBar));
       across->setValue(at.x() + across->value() - canvas()->width() / 2);
       down->setValue(at.y() + down->value() - canvas()->height() / 2);
       at = QPoint(state.experiment_view.to_window(board).x, state.experiment_view.to_window(board).y);

@@ -19,6 +19,8 @@
 #include <vector>
 
 #include "app/experiment_window.h"
+#include "editing/dialog_control_names.h"
+#include "platform/qt_string.h"
 
 namespace amp::test_support {
 
@@ -106,8 +108,8 @@ struct Keyboard {
   // its part's label `far` (type-ahead) and `more` rows further down.
   void wire(int down, const char* far, int more) {
     when_dialog_shows([=](QWidget* chooser) {
-      auto* from = chooser->findChild<QListWidget*>(QStringLiteral("从本元件的接线柱"));
-      auto* to = chooser->findChild<QListWidget*>(QStringLiteral("连到"));
+      auto* from = chooser->findChild<QListWidget*>(qstr(control_names::kWireFromList));
+      auto* to = chooser->findChild<QListWidget*>(qstr(control_names::kWireToList));
       for (int k = 0; k < down; ++k) press(from, Qt::Key_Down);
       press(from, Qt::Key_Return);
       EXPECT_EQ(chooser->focusWidget(), to);
@@ -128,7 +130,8 @@ struct Keyboard {
   // down to the first row that reads `from`, then `to` (its whole text).
   void wire(const char* from, const char* to) {
     when_dialog_shows([=](QWidget* chooser) {
-      for (const auto& [list_name, wanted] : {std::pair{"从本元件的接线柱", from}, std::pair{"连到", to}}) {
+      for (const auto& [list_name, wanted] :
+           {std::pair{control_names::kWireFromList, from}, std::pair{control_names::kWireToList, to}}) {
         auto* list = chooser->findChild<QListWidget*>(QString::fromUtf8(list_name));
         const QString text = QString::fromUtf8(wanted);
         for (int k = 0; k < list->count() && !(list->currentItem() && list->currentItem()->text() == text);

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "app/lesson_control_names.h"
 #include "lesson/pupil_files.h"
 #include "model/numbers.h"
 #include "platform/qt_text.h"
@@ -50,7 +51,9 @@ struct Editor {
     ADD_FAILURE() << "no 确定";
     return nullptr;
   }
-  void choose_check(CheckKind kind) { find<QComboBox>("检查种类")->setCurrentIndex(static_cast<int>(kind)); }
+  void choose_check(CheckKind kind) {
+    find<QComboBox>(control_names::kLessonCheckKind)->setCurrentIndex(static_cast<int>(kind));
+  }
   void choose(const char* box, const char* data) {
     QComboBox* combo = find<QComboBox>(box);
     const int index = combo->findData(qstr(data));
@@ -64,11 +67,12 @@ struct Editor {
     return label->isVisibleTo(&editor) ? program_text(label->text()) : "";
   }
   void select_task(int row) {
-    if (auto* list = find<QTreeWidget>("课堂任务列表")) list->setCurrentItem(list->topLevelItem(row));
+    if (auto* list = find<QTreeWidget>(control_names::kLessonTaskList))
+      list->setCurrentItem(list->topLevelItem(row));
   }
   std::vector<std::string> list_lines() {
     std::vector<std::string> lines;
-    auto* list = find<QTreeWidget>("课堂任务列表");
+    auto* list = find<QTreeWidget>(control_names::kLessonTaskList);
     for (int i = 0; list != nullptr && i < list->topLevelItemCount(); ++i)
       lines.push_back(program_text(list->topLevelItem(i)->text(0) + " | " + list->topLevelItem(i)->text(1)));
     return lines;
@@ -83,42 +87,42 @@ TEST(LessonEditorWindow, RefusesEachSlipBesideItsField) {
   const test::Experiment no_meter = test::lamp_and_switch(true);
   Editor empty(no_meter.state);
   empty.choose_check(CheckKind::Reading);
-  EXPECT_EQ(empty.message("元件提示"), "实验中没有电表");
-  empty.find<QPushButton>("添加任务")->click();
+  EXPECT_EQ(empty.message(control_names::kLessonPartMessage), "实验中没有电表");
+  empty.find<QPushButton>(control_names::kLessonAddTask)->click();
   EXPECT_TRUE(empty.editor.lesson().tasks.empty());
 
   const test::Experiment e = bench();
   Editor w(e.state, {"两盏灯", "", {}, {{"两灯都发光", lamps_lit()}}});
-  QPushButton* add = w.find<QPushButton>("添加任务");
+  QPushButton* add = w.find<QPushButton>(control_names::kLessonAddTask);
   w.choose_check(CheckKind::InSeries);
-  w.choose("元件", "电灯1");
-  w.choose("另一元件", "电灯1");
-  EXPECT_EQ(w.message("另一元件提示"), "两个元件不能是同一个");
+  w.choose(control_names::kLessonPart, "电灯1");
+  w.choose(control_names::kLessonOtherPart, "电灯1");
+  EXPECT_EQ(w.message(control_names::kLessonOtherPartMessage), "两个元件不能是同一个");
   EXPECT_FALSE(add->isEnabled());
-  w.choose("另一元件", "开关1");
-  EXPECT_EQ(w.message("另一元件提示"), "");
+  w.choose(control_names::kLessonOtherPart, "开关1");
+  EXPECT_EQ(w.message(control_names::kLessonOtherPartMessage), "");
   EXPECT_TRUE(add->isEnabled());
 
   w.choose_check(CheckKind::Reading);
-  w.find<QDoubleSpinBox>("读数下限")->setValue(2);
-  w.find<QDoubleSpinBox>("读数上限")->setValue(1);
-  EXPECT_EQ(w.message("读数上限提示"), "读数上限不能小于下限");
+  w.find<QDoubleSpinBox>(control_names::kLessonLowReading)->setValue(2);
+  w.find<QDoubleSpinBox>(control_names::kLessonHighReading)->setValue(1);
+  EXPECT_EQ(w.message(control_names::kLessonHighReadingMessage), "读数上限不能小于下限");
   EXPECT_FALSE(add->isEnabled());
-  w.find<QDoubleSpinBox>("读数上限")->setValue(2);
-  EXPECT_EQ(w.message("读数上限提示"), "");
+  w.find<QDoubleSpinBox>(control_names::kLessonHighReading)->setValue(2);
+  EXPECT_EQ(w.message(control_names::kLessonHighReadingMessage), "");
 
   // A task over both lamps taken back: naming the second lamp first names it twice.
   w.select_task(0);
-  EXPECT_EQ(program_text(w.find<QLabel>("其余元件")->text()), "L2");
-  w.choose("元件", "电灯2");
-  EXPECT_EQ(w.message("其余元件提示"), "L2在任务中出现了两次");
-  EXPECT_FALSE(w.find<QPushButton>("修改任务")->isEnabled());
+  EXPECT_EQ(program_text(w.find<QLabel>(control_names::kLessonMoreParts)->text()), "L2");
+  w.choose(control_names::kLessonPart, "电灯2");
+  EXPECT_EQ(w.message(control_names::kLessonMorePartsMessage), "L2在任务中出现了两次");
+  EXPECT_FALSE(w.find<QPushButton>(control_names::kLessonReplaceTask)->isEnabled());
 
-  w.find<QLineEdit>("课堂任务标题")->setText(QStringLiteral(" 　"));
-  EXPECT_EQ(w.message("标题提示"), "请填写课堂任务的标题");
+  w.find<QLineEdit>(control_names::kLessonTitleField)->setText(QStringLiteral(" 　"));
+  EXPECT_EQ(w.message(control_names::kLessonTitleMessage), "请填写课堂任务的标题");
   EXPECT_FALSE(w.ok()->isEnabled());
-  w.find<QLineEdit>("课堂任务标题")->setText(QStringLiteral("并联"));
-  EXPECT_EQ(w.message("标题提示"), "");
+  w.find<QLineEdit>(control_names::kLessonTitleField)->setText(QStringLiteral("并联"));
+  EXPECT_EQ(w.message(control_names::kLessonTitleMessage), "");
   EXPECT_TRUE(w.ok()->isEnabled());
 }
 
@@ -133,26 +137,28 @@ TEST(LessonEditorWindow, TakesTasksBackChangesAndMovesThem) {
             (std::vector<std::string>{"两灯都发光 | 电灯发光：L1、L2", "闭合开关S1 | 开关闭合：S1"}));
 
   w.select_task(1);
-  EXPECT_EQ(w.find<QComboBox>("检查种类")->currentIndex(), static_cast<int>(CheckKind::SwitchClosed));
-  EXPECT_EQ(program_text(w.find<QLineEdit>("任务文字")->text()), "闭合开关S1");
+  EXPECT_EQ(w.find<QComboBox>(control_names::kLessonCheckKind)->currentIndex(),
+            static_cast<int>(CheckKind::SwitchClosed));
+  EXPECT_EQ(program_text(w.find<QLineEdit>(control_names::kLessonTaskText)->text()), "闭合开关S1");
   w.choose_check(CheckKind::SwitchOpen);
-  w.find<QPushButton>("修改任务")->click();
-  w.find<QPushButton>("上移")->click();
+  w.find<QPushButton>(control_names::kLessonReplaceTask)->click();
+  w.find<QPushButton>(control_names::kLessonMoveUp)->click();
   EXPECT_EQ(w.list_lines(),
             (std::vector<std::string>{"断开开关S1 | 开关断开：S1", "两灯都发光 | 电灯发光：L1、L2"}));
-  EXPECT_FALSE(w.find<QPushButton>("上移")->isEnabled());  // the moved task stays selected, at the top
+  EXPECT_FALSE(w.find<QPushButton>(control_names::kLessonMoveUp)
+                   ->isEnabled());  // the moved task stays selected, at the top
 
   // Taken back and put in unchanged, a task keeps every field, its more parts too.
   w.select_task(1);
-  w.find<QPushButton>("修改任务")->click();
-  w.find<QPushButton>("下移")->click();  // the last cannot go lower
+  w.find<QPushButton>(control_names::kLessonReplaceTask)->click();
+  w.find<QPushButton>(control_names::kLessonMoveDown)->click();  // the last cannot go lower
   const std::vector<LessonTask> tasks = w.editor.lesson().tasks;
   ASSERT_EQ(tasks.size(), 2u);
   EXPECT_EQ(tasks[0].check, (LessonCheck{CheckKind::SwitchOpen, "开关1", "", 0, 0, "", 0}));
   EXPECT_EQ(tasks[1], (LessonTask{"两灯都发光", lamps_lit()}));
 
   w.select_task(0);
-  w.find<QPushButton>("删除任务")->click();
+  w.find<QPushButton>(control_names::kLessonRemoveTask)->click();
   EXPECT_EQ(w.list_lines(), std::vector<std::string>{"两灯都发光 | 电灯发光：L1、L2"});
 }
 
@@ -161,32 +167,33 @@ TEST(LessonEditorWindow, TypesARangeInTheMetersUnit) {
   const test::Experiment e = bench();
   Editor w(e.state, {"电流计", "", {}, {}});
   w.choose_check(CheckKind::Reading);
-  w.choose("元件", "理想电流计1");
-  for (const char* box : {"读数下限", "读数上限"})
+  w.choose(control_names::kLessonPart, "理想电流计1");
+  for (const char* box : {control_names::kLessonLowReading, control_names::kLessonHighReading})
     EXPECT_EQ(w.find<QDoubleSpinBox>(box)->suffix(), QStringLiteral(" mA"));
-  w.find<QDoubleSpinBox>("读数下限")->setValue(1.45);
-  w.find<QDoubleSpinBox>("读数上限")->setValue(1.5);
-  EXPECT_EQ(program_text(w.find<QLineEdit>("任务文字")->text()), "G1的读数在1.45mA～1.5mA之间");
-  w.find<QPushButton>("添加任务")->click();
+  w.find<QDoubleSpinBox>(control_names::kLessonLowReading)->setValue(1.45);
+  w.find<QDoubleSpinBox>(control_names::kLessonHighReading)->setValue(1.5);
+  EXPECT_EQ(program_text(w.find<QLineEdit>(control_names::kLessonTaskText)->text()),
+            "G1的读数在1.45mA～1.5mA之间");
+  w.find<QPushButton>(control_names::kLessonAddTask)->click();
   ASSERT_EQ(w.editor.lesson().tasks.size(), 1u);
   const LessonCheck kept = w.editor.lesson().tasks[0].check;
   EXPECT_EQ(format_real(kept.low), "0.00145");
   EXPECT_EQ(format_real(kept.high), "0.0015");
 
-  w.find<QDoubleSpinBox>("读数下限")->setValue(0);
+  w.find<QDoubleSpinBox>(control_names::kLessonLowReading)->setValue(0);
   w.select_task(0);  // taken back, in milliamperes again
-  EXPECT_DOUBLE_EQ(w.find<QDoubleSpinBox>("读数下限")->value(), 1.45);
+  EXPECT_DOUBLE_EQ(w.find<QDoubleSpinBox>(control_names::kLessonLowReading)->value(), 1.45);
 }
 
 TEST(LessonEditorWindow, CountsKindsByTheToolBoxNames) {
   const test::Experiment e = bench();
   Editor w(e.state);
   w.choose_check(CheckKind::AtLeast);
-  QComboBox* kinds = w.find<QComboBox>("元件种类");
+  QComboBox* kinds = w.find<QComboBox>(control_names::kLessonTypeKey);
   EXPECT_EQ(kinds->itemData(kinds->findText(QStringLiteral("电流表"))).toString(), QStringLiteral("流表双"));
   EXPECT_EQ(kinds->findText(QStringLiteral("理想电流表")), -1);
-  w.choose("元件种类", "流表双");
-  EXPECT_EQ(program_text(w.find<QLineEdit>("任务文字")->text()), "电路中至少有1个电流表");
+  w.choose(control_names::kLessonTypeKey, "流表双");
+  EXPECT_EQ(program_text(w.find<QLineEdit>(control_names::kLessonTaskText)->text()), "电路中至少有1个电流表");
 }
 
 // Shown on the screen, a refusal for parts stands beside its field and the
@@ -197,36 +204,36 @@ TEST(LessonEditorWindow, ShowsEachRefusalBesideItsFieldWithoutMovingTheForm) {
   const test::Experiment e = bench();
   Editor w(e.state, {"并联", "", {}, {}});
   w.editor.show();
-  QWidget* text = w.find("任务文字");
+  QWidget* text = w.find(control_names::kLessonTaskText);
   w.choose_check(CheckKind::InParallel);
-  w.choose("元件", "电灯1");
+  w.choose(control_names::kLessonPart, "电灯1");
   const int text_y = text->mapTo(&w.editor, QPoint(0, 0)).y();
-  w.choose("另一元件", "电灯1");
-  EXPECT_TRUE(w.find("另一元件")->isVisible());
-  EXPECT_EQ(w.message("另一元件提示"), "两个元件不能是同一个");
-  EXPECT_TRUE(w.find("另一元件提示")->isVisible());
+  w.choose(control_names::kLessonOtherPart, "电灯1");
+  EXPECT_TRUE(w.find(control_names::kLessonOtherPart)->isVisible());
+  EXPECT_EQ(w.message(control_names::kLessonOtherPartMessage), "两个元件不能是同一个");
+  EXPECT_TRUE(w.find(control_names::kLessonOtherPartMessage)->isVisible());
   EXPECT_EQ(text->mapTo(&w.editor, QPoint(0, 0)).y(), text_y);
-  w.choose("另一元件", "电灯2");
-  EXPECT_EQ(w.message("另一元件提示"), "");
+  w.choose(control_names::kLessonOtherPart, "电灯2");
+  EXPECT_EQ(w.message(control_names::kLessonOtherPartMessage), "");
   EXPECT_EQ(text->mapTo(&w.editor, QPoint(0, 0)).y(), text_y);
 
   w.choose_check(CheckKind::BellRinging);
-  EXPECT_EQ(w.message("元件提示"), "实验中没有电铃");
-  EXPECT_TRUE(w.find("元件提示")->isVisible());
-  EXPECT_FALSE(w.find<QPushButton>("添加任务")->isEnabled());
+  EXPECT_EQ(w.message(control_names::kLessonPartMessage), "实验中没有电铃");
+  EXPECT_TRUE(w.find(control_names::kLessonPartMessage)->isVisible());
+  EXPECT_FALSE(w.find<QPushButton>(control_names::kLessonAddTask)->isEnabled());
 
   w.choose_check(CheckKind::Reading);
-  w.choose("元件", "理想电流计1");
-  EXPECT_EQ(program_text(w.find<QComboBox>("元件")->currentText()), "G1");
-  w.find<QDoubleSpinBox>("读数上限")->setValue(60);
-  w.find<QDoubleSpinBox>("读数下限")->setValue(50);
-  EXPECT_EQ(w.message("读数下限提示"), "G1只能显示-3mA～3mA的读数");
-  EXPECT_FALSE(w.find<QPushButton>("添加任务")->isEnabled());
+  w.choose(control_names::kLessonPart, "理想电流计1");
+  EXPECT_EQ(program_text(w.find<QComboBox>(control_names::kLessonPart)->currentText()), "G1");
+  w.find<QDoubleSpinBox>(control_names::kLessonHighReading)->setValue(60);
+  w.find<QDoubleSpinBox>(control_names::kLessonLowReading)->setValue(50);
+  EXPECT_EQ(w.message(control_names::kLessonLowReadingMessage), "G1只能显示-3mA～3mA的读数");
+  EXPECT_FALSE(w.find<QPushButton>(control_names::kLessonAddTask)->isEnabled());
 
   w.choose_check(CheckKind::AtLeast);
-  w.find<QSpinBox>("元件个数")->setValue(0);
-  EXPECT_EQ(w.message("元件个数提示"), "个数至少为1：至少0个总已满足，学生无事可做");
-  EXPECT_FALSE(w.find<QPushButton>("添加任务")->isEnabled());
+  w.find<QSpinBox>(control_names::kLessonPartCount)->setValue(0);
+  EXPECT_EQ(w.message(control_names::kLessonPartCountMessage), "个数至少为1：至少0个总已满足，学生无事可做");
+  EXPECT_FALSE(w.find<QPushButton>(control_names::kLessonAddTask)->isEnabled());
 }
 
 // A text the teacher typed stays as the range changes; emptied, the text
@@ -235,15 +242,15 @@ TEST(LessonEditorWindow, KeepsATypedTaskText) {
   const test::Experiment e = bench();
   Editor w(e.state, {"电流计", "", {}, {}});
   w.choose_check(CheckKind::Reading);
-  w.choose("元件", "理想电流计1");
-  QLineEdit* text = w.find<QLineEdit>("任务文字");
+  w.choose(control_names::kLessonPart, "理想电流计1");
+  QLineEdit* text = w.find<QLineEdit>(control_names::kLessonTaskText);
   text->selectAll();
   QTest::keyClicks(text, QStringLiteral("Set the current"));
-  w.find<QDoubleSpinBox>("读数上限")->setValue(2);
+  w.find<QDoubleSpinBox>(control_names::kLessonHighReading)->setValue(2);
   EXPECT_EQ(program_text(text->text()), "Set the current");
   text->selectAll();
   QTest::keyClick(text, Qt::Key_Backspace);
-  w.find<QDoubleSpinBox>("读数上限")->setValue(2.5);
+  w.find<QDoubleSpinBox>(control_names::kLessonHighReading)->setValue(2.5);
   EXPECT_EQ(program_text(text->text()), "G1的读数在0mA～2.5mA之间");
 }
 
@@ -252,7 +259,7 @@ TEST(LessonEditorWindow, ListsALongTaskTextWhole) {
   const test::Experiment e = bench();
   const std::string long_text = "闭合开关S1，观察两盏灯的亮度，再断开开关，看看电灯L1和L2会不会同时熄灭";
   Editor w(e.state, {"长任务", "", {}, {{long_text, lamps_lit()}}});
-  auto* list = w.find<QTreeWidget>("课堂任务列表");
+  auto* list = w.find<QTreeWidget>(control_names::kLessonTaskList);
   EXPECT_TRUE(list->wordWrap());
   EXPECT_EQ(list->textElideMode(), Qt::ElideNone);
   EXPECT_EQ(program_text(list->topLevelItem(0)->toolTip(0)), long_text);
@@ -265,11 +272,11 @@ TEST(LessonEditorWindow, FitsASmallScreen) {
   Lesson lesson{"很多任务", "", {}, {}};
   for (int i = 0; i < 12; ++i) lesson.tasks.push_back({"两灯都发光", lamps_lit()});
   Editor w(e.state, lesson);
-  w.find<QLineEdit>("课堂任务标题")->clear();
+  w.find<QLineEdit>(control_names::kLessonTitleField)->clear();
   w.choose_check(CheckKind::Reading);
-  w.find<QDoubleSpinBox>("读数下限")->setValue(2);
+  w.find<QDoubleSpinBox>(control_names::kLessonLowReading)->setValue(2);
   w.editor.show();
-  EXPECT_NE(w.message("读数上限提示"), "");
+  EXPECT_NE(w.message(control_names::kLessonHighReadingMessage), "");
   const QSize size = w.editor.sizeHint();
   EXPECT_LE(size.width(), 1366);
   EXPECT_LE(size.height(), 768 - 80);

@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "app/lesson_commands.h"
+#include "app/lesson_control_names.h"
 #include "example_files.h"
 #include "experiment_window.h"
 #include "lesson/example_lessons.h"
@@ -49,7 +50,7 @@ TEST(LessonWindow, TaskPanelKeepsClearOfTheSettingsPanelAndTheHints) {
     w.window.resize(size);
     w.build();
     open_as_lesson(w, {Lock::Parts});
-    auto* panel = w.window.findChild<QDockWidget*>(QStringLiteral("课堂任务"));
+    auto* panel = w.window.findChild<QDockWidget*>(qstr(control_names::kLessonPanel));
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(panel->isFloating());
     for (const char* name :
@@ -89,7 +90,7 @@ TEST(LessonWindow, TaskPanelKeepsClearOfTheNote) {
       w.services.files[path] = test_support::read_file_bytes(path);
       ASSERT_TRUE(open_lesson_at(w.window.context(), path));
       QApplication::processEvents();
-      auto* panel = w.window.findChild<QDockWidget*>(QStringLiteral("课堂任务"));
+      auto* panel = w.window.findChild<QDockWidget*>(qstr(control_names::kLessonPanel));
       ASSERT_NE(panel, nullptr);
       // Each note's lines as drawn on the canvas.
       for (const AnnotationRecord& note : w.state.experiment_annotations) {

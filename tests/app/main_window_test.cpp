@@ -66,7 +66,7 @@ struct WindowFixture : ::testing::Test {
 };
 
 TEST_F(WindowFixture, StartsWithItsNamedControlsCaptionAndHelpText) {
-  EXPECT_EQ(window.objectName(), QStringLiteral("窗口"));
+  EXPECT_EQ(window.objectName(), qstr(control_names::kMainWindow));
   EXPECT_EQ(window.windowTitle(), QStringLiteral("Ampelune V5.6"));
   for (std::string_view name : std::initializer_list<std::string_view>{control_names::kMenuToolBar,
                                                                        control_names::kMainToolBar,

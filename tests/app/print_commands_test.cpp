@@ -15,6 +15,7 @@
 #include <set>
 
 #include "app/diagram_window.h"
+#include "app/diagram_window_names.h"
 #include "app/example_menu.h"
 #include "app/file_commands.h"
 #include "app/main_window.h"
@@ -72,7 +73,7 @@ struct PrintFixture : ::testing::Test {
   }
   static QWidget* diagram_window() {
     for (QWidget* top : QApplication::topLevelWidgets())
-      if (top->objectName() == QStringLiteral("简化电路图") && top->isVisible()) return top;
+      if (top->objectName() == qstr(control_names::kDiagramWindow) && top->isVisible()) return top;
     return nullptr;
   }
 };
@@ -93,7 +94,7 @@ TEST_F(PrintFixture, ToolBarAndDiagramWindowPrintTheirPictures) {
   show_diagram_window(window.context(), Board::Experiment);
   QWidget* diagram = diagram_window();
   ASSERT_NE(diagram, nullptr);
-  auto* button = diagram->findChild<QPushButton*>(QStringLiteral("打印按钮"));
+  auto* button = diagram->findChild<QPushButton*>(qstr(control_names::kDiagramPrint));
   ASSERT_NE(button, nullptr);
   EXPECT_EQ(button->text(), QStringLiteral("打印"));
   button->click();

@@ -10,8 +10,10 @@
 
 #include "experiment_window.h"
 #include "platform/image_canvas.h"
+#include "platform/qt_string.h"
 #include "support/fixture_files.h"
 #include "view/current_dot_layer.h"
+#include "view/view_control_names.h"
 
 namespace amp {
 namespace {
@@ -94,7 +96,7 @@ TEST(Zoom, WheelKeysScrollBarsAndSavedPicture) {
     return board.window.canvas_picture(PictureSource::ExperimentArea).convertToFormat(QImage::Format_RGB32);
   };
   const QImage at_100 = saved_picture();
-  auto* across = board.canvas()->findChild<QScrollBar*>(QStringLiteral("水平滚动条"));
+  auto* across = board.canvas()->findChild<QScrollBar*>(qstr(control_names::kHorizontalScrollBar));
   EXPECT_FALSE(across->isVisible());
 
   const QPoint pointer(300, 200);
@@ -136,7 +138,7 @@ TEST(Zoom, WheelKeysScrollBarsAndSavedPicture) {
 // it; an empty board has nothing to fit and stays at 100 %.
 TEST(Zoom, FittingTheWindowShowsEverythingDrawn) {
   ExperimentWindow board;
-  auto* box = board.window.findChild<QComboBox*>(QStringLiteral("缩放框"));
+  auto* box = board.window.findChild<QComboBox*>(qstr(control_names::kZoomBox));
   const int fit = box->findText(QStringLiteral("适合窗口"));
   ASSERT_EQ(fit, box->count() - 1);
   board.choose_zoom(200);

@@ -27,6 +27,7 @@
 #include "platform/qt_string.h"
 #include "support/english_chosen.h"
 #include "support/null_window_controls.h"
+#include "view/view_control_names.h"
 
 namespace amp {
 namespace {
@@ -134,8 +135,9 @@ class OpenEnglishBoard : public OpenBoard {
 
 TEST_F(OpenEnglishBoard, PaletteButtonsShowWholeNamesThatFit) {
   int broken = 0;
-  for (const QToolButton* button :
-       window->findChildren<QToolButton*>(QRegularExpression(QStringLiteral("^手绘(父)?按钮")))) {
+  for (const QToolButton* button : window->findChildren<QToolButton*>(QRegularExpression(
+           QStringLiteral("^(%1|%2)")
+               .arg(qstr(control_names::kDrawingPartButton), qstr(control_names::kDrawingPaletteButton))))) {
     const QString name = button->toolTip();
     EXPECT_EQ(button->accessibleName(), name);
     QString joined = button->text();
@@ -206,7 +208,7 @@ TEST(DrawboardWindow, PlacesAtEveryZoomWhereItPlacesAt100Percent) {
     show_drawboard_window(context, std::make_unique<test::BoardCommandsDouble>(state));
     QMainWindow* window = board_window();
     ASSERT_NE(window, nullptr);
-    auto* box = window->findChild<QComboBox*>(QStringLiteral("缩放框"));
+    auto* box = window->findChild<QComboBox*>(qstr(control_names::kZoomBox));
     ASSERT_NE(box, nullptr);
     const int index = box->findText(QString::number(zoom) + "%");
     box->setCurrentIndex(index);

@@ -27,6 +27,7 @@
 #include "view/experiment_renderer.h"
 #include "view/instruments/canvas_view.h"
 #include "view/instruments/multimeter_window_logic.h"
+#include "view/view_control_names.h"
 
 namespace amp {
 namespace {
@@ -241,7 +242,7 @@ TEST_F(InstrumentWindowsTest, ResistanceBoxKnobDragSetsTheBoxAndRecomputes) {
   QWidget* window = owner.window(Instrument::ResistanceBox);
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->size(), QSize(500, 361));
-  auto* status = window->findChild<QLabel*>(QStringLiteral("电阻箱状态条"));
+  auto* status = window->findChild<QLabel*>(qstr(control_names::kResistanceBoxStatusBar));
   ASSERT_NE(status, nullptr);
   EXPECT_EQ(status->text().toStdString(), "当前阻值为：10Ω， 把旋钮数字拖转到另一位置可改变电阻值。");
   EXPECT_EQ(state.resistance_knob_digits, (std::array<int, 5>{0, 0, 1, 0, 0}));

@@ -15,6 +15,7 @@
 #include "view/instrument_windows.h"
 #include "view/instruments/canvas_view.h"
 #include "view/instruments/resistance_box_logic.h"
+#include "view/view_control_names.h"
 
 namespace amp {
 namespace {
@@ -48,7 +49,7 @@ ResistanceBoxWindow::ResistanceBoxWindow(AppContext& context)
   canvas_->on_press = [this](int x, int y) { press_resistance_box(state_, x, y); };
   canvas_->on_release = [this](int x, int y) { release(x, y); };
   status_ = new QLabel(this);
-  status_->setObjectName(QStringLiteral("电阻箱状态条"));
+  status_->setObjectName(qstr(control_names::kResistanceBoxStatusBar));
   status_->setGeometry(kStatusBar);
   setFixedSize(kResistanceFaceWidth, kStatusBar.bottom() + 1);
   state_.resistance_face_drawn = false;

@@ -1,0 +1,13 @@
+#pragma once
+// The object names that code finds the view's own controls by: the zoom box
+// and scroll bars a board's canvas gets, and the resistance box's status bar.
+// They are identifiers only; no caption or accessible name comes from them.
+
+namespace amp::control_names {
+
+inline constexpr char kZoomBox[] = "缩放框";
+inline constexpr char kHorizontalScrollBar[] = "水平滚动条";
+inline constexpr char kVerticalScrollBar[] = "垂直滚动条";
+inline constexpr char kResistanceBoxStatusBar[] = "电阻箱状态条";
+
+}  // namespace amp::control_names
