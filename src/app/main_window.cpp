@@ -566,9 +566,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   // Every change of the window's size and every panel docked or undocked
   // resizes the client area.
   if (watched == client_ && event->type() == QEvent::Resize) relayout();
-  const bool palette_button = std::ranges::any_of(
-      palette_buttons_, [watched](const QPointer<QToolButton>& button) { return button == watched; });
-  if (event->type() == QEvent::KeyPress && palette_button) {
+  // Asked of key presses only: a button being destroyed is no longer a
+  // QToolButton, and its pointer may not be compared as one.
+  const auto palette_button = [this, watched] {
+    return std::ranges::any_of(palette_buttons_,
+                               [watched](const QPointer<QToolButton>& button) { return button == watched; });
+  };
+  if (event->type() == QEvent::KeyPress && palette_button()) {
     // Enter or Space on a part's button places one and gives it the focus.
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space) return false;
