@@ -6,7 +6,6 @@ namespace amp {
 namespace {
 
 TextLookup installed_lookup = nullptr;
-std::uint64_t language_serial = 1;  // from 1: a text kept from none made is never current
 
 // The marks that end a sentence in the languages the program speaks.
 constexpr std::string_view kSentenceEnds[] = {"。", "！", "？", ".", "!", "?"};
@@ -19,14 +18,7 @@ bool ends_sentence(std::string_view text) {
 
 }  // namespace
 
-void set_text_lookup(TextLookup lookup) {
-  installed_lookup = lookup;
-  ui_language_changed();
-}
-
-void ui_language_changed() { ++language_serial; }
-
-std::uint64_t ui_language_serial() { return language_serial; }
+void set_text_lookup(TextLookup lookup) { installed_lookup = lookup; }
 
 std::string ui_text(const char* context, const char* source) {
   return installed_lookup != nullptr ? installed_lookup(context, source) : std::string(source);

@@ -8,7 +8,6 @@
 // written, to be looked up with its context where it is shown, and ui_text
 // looks a written text up at once.
 
-#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -22,13 +21,6 @@ namespace amp {
 // Gives the text of `source` (a source text of `context`) in the chosen language.
 using TextLookup = std::string (*)(const char* context, const char* source);
 void set_text_lookup(TextLookup lookup);
-// Says that the installed lookup gives the texts of another language now
-// (the Qt layer changed its translations).
-void ui_language_changed();
-// Counts the changes of language (a lookup installed, or the installed one
-// speaking another language): a text made for the screen is good while this
-// stays what it was when the text was made.
-std::uint64_t ui_language_serial();
 
 // `source` in the chosen language; itself when no lookup is installed.
 std::string ui_text(const char* context, const char* source);

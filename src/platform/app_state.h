@@ -11,7 +11,6 @@
 #include "compute/compute_circuit.h"
 #include "lesson/lesson.h"
 #include "model/global_state.h"
-#include "model/shown_labels.h"
 #include "platform/canvas_drawing.h"
 #include "platform/picture.h"
 #include "platform/picture_table.h"
@@ -88,8 +87,6 @@ struct AppState : GlobalState {
 
   // What one recompute keeps for the next (catalog, wiring, nets, reductions).
   RecomputeMemo recompute_memo;
-  // The experiment's parts' labels as shown, made once for each change.
-  ShownLabels shown_labels;
 
   // Other windows of the program.
   Board diagram_source = Board::Experiment;  // the board the diagram window shows

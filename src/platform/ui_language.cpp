@@ -16,8 +16,11 @@ std::string lookup_in_qt(const char* context, const char* source) {
   return QCoreApplication::translate(context, source).toStdString();
 }
 
-// Installs the translations of `language`; false when its file is missing.
-bool install_translations(const UiLanguage& language) {
+}  // namespace
+
+bool install_ui_language(const UiLanguage& language) {
+  remove_ui_language();
+  set_text_lookup(&lookup_in_qt);
   if (language.translations.empty()) return install_qt_translations();
   const QString file = QStringLiteral(":/i18n/") + QString::fromUtf8(language.translations.data(),
                                                                      qsizetype(language.translations.size()));
@@ -26,23 +29,12 @@ bool install_translations(const UiLanguage& language) {
   return true;
 }
 
-}  // namespace
-
-bool install_ui_language(const UiLanguage& language) {
-  remove_ui_language();
-  set_text_lookup(&lookup_in_qt);
-  const bool done = install_translations(language);
-  ui_language_changed();
-  return done;
-}
-
 void remove_ui_language() {
   installed = kUiLanguages[0];
   for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
     QCoreApplication::removeTranslator(translator);
     delete translator;
   }
-  ui_language_changed();
 }
 
 const UiLanguage& installed_ui_language() { return installed; }

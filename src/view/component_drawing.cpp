@@ -1,4 +1,5 @@
 #include "view/component_drawing.h"
+#include "model/shown_names.h"
 
 #include <array>
 #include <string_view>
@@ -6,7 +7,6 @@
 #include "model/numbers.h"
 #include "model/text.h"
 #include "model/type_keys.h"
-#include "model/ui_text.h"
 #include "platform/app_context.h"
 #include "platform/canvas.h"
 #include "platform/experiment_surface.h"
@@ -14,6 +14,7 @@
 #include "view/meter_drawing.h"
 #include "view/meter_kinds.h"
 #include "view/needles.h"
+#include "model/ui_text.h"
 
 namespace amp {
 namespace {
@@ -294,9 +295,7 @@ void draw_component(const AppState& state, Canvas& canvas, int index) {
     case Drawing::Rheostat: {
       draw_rheostat(state, canvas, c.x, c.y, c.word4);
       if (state.labels_visible == 1)
-        draw_label_with_subscript(
-            canvas, state.shown_labels.of(state.experiment_components, static_cast<std::size_t>(index)),
-            c.label_ascii, c.x + 98, c.y + 56);
+        draw_label_with_subscript(canvas, shown_part_label(c), c.label_ascii, c.x + 98, c.y + 56);
       if (state.rheostat_marks_mode <= 0) break;
       canvas.set_font_size(10);
       canvas.text(c.x + c.word4 + 50, c.y - 20, "P");

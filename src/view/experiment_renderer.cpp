@@ -1,4 +1,5 @@
 #include "view/experiment_renderer.h"
+#include "model/shown_names.h"
 
 #include "assets/picture_tables.h"
 #include "compute/compute_circuit.h"
@@ -60,19 +61,17 @@ bool wired_meter(const AppState& state, const ComponentRecord& meter) {
 // The meters' reading texts, in the order of the components, and the multimeter's.
 MeterTexts meter_texts(const AppState& state) {
   MeterTexts texts;
-  const OneBased<ComponentRecord>& parts = state.experiment_components;
-  for (std::size_t i = 1; i <= parts.size(); ++i) {
-    const ComponentRecord& meter = parts[i];
+  for (const ComponentRecord& meter : state.experiment_components) {
     const MeterKind* kind = find_meter_kind(meter.kind);
     if (kind == nullptr) continue;
     add_meter_text(texts, kind->group,
                    hint_entry(meter_sentence(meter, *kind, wired_meter(state, meter), reading_style(state),
-                                             state.shown_labels.of(parts, i))));
+                                             shown_part_label(meter))));
   }
   if (multimeter_present(state)) {
-    const std::size_t at = static_cast<std::size_t>(state.multimeter_index);
-    texts.multimeter_text = hint_entry(multimeter_sentence(
-        parts[at], wired_meter(state, parts[at]), reading_style(state), state.shown_labels.of(parts, at)));
+    const ComponentRecord& multimeter = state.experiment_components[state.multimeter_index];
+    texts.multimeter_text = hint_entry(multimeter_sentence(multimeter, wired_meter(state, multimeter),
+                                                           reading_style(state), shown_part_label(multimeter)));
   }
   return texts;
 }
@@ -91,12 +90,10 @@ void refresh_instrument_windows(AppContext& context) {
   if (multimeter_present(state)) instruments(context).draw(Instrument::Multimeter);
 }
 
-void draw_label(const AppState& state, Canvas& canvas, std::size_t position) {
+void draw_label(const AppState& state, Canvas& canvas, const ComponentRecord& c) {
   if (state.labels_visible != 1) return;
-  const ComponentRecord& c = state.experiment_components[position];
   if (const std::optional<Point> at = label_point(state, c)) {
-    draw_label_with_subscript(canvas, state.shown_labels.of(state.experiment_components, position),
-                              c.label_ascii, at->x, at->y);
+    draw_label_with_subscript(canvas, shown_part_label(c), c.label_ascii, at->x, at->y);
   }
 }
 
@@ -136,7 +133,7 @@ void draw_components_and_wires(const AppState& state, Canvas& canvas) {
   start_scene(state, canvas, kExperimentBackground);
   for (std::size_t i = 1; i <= state.experiment_components.size(); ++i) {
     draw_component(state, canvas, static_cast<int>(i));
-    draw_label(state, canvas, i);
+    draw_label(state, canvas, state.experiment_components[i]);
   }
   for (const WireRecord& wire : state.experiment_wires) {
     if (!wire.points.empty()) draw_wire_polyline(canvas, wire.points, state.wire_width, wire.colour);
@@ -194,7 +191,7 @@ void draw_scene_over_dots(const AppState& state, Canvas& canvas) {
     if (find_meter_kind(state.experiment_components[i].kind) != nullptr)
       draw_meter(state, canvas, static_cast<int>(i));
   uncover_dots_over_meters(state, canvas);
-  for (std::size_t i = 1; i <= state.experiment_components.size(); ++i) draw_label(state, canvas, i);
+  for (const ComponentRecord& c : state.experiment_components) draw_label(state, canvas, c);
   if (multimeter_present(state)) {
     draw_multimeter_body(state, canvas);
     // The leads carry dots, over the body as well.

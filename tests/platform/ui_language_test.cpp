@@ -6,8 +6,6 @@
 #include <QPushButton>
 
 #include "lesson/lesson_grading.h"
-#include "model/part_identity.h"
-#include "model/shown_labels.h"
 
 namespace amp {
 namespace {
@@ -44,23 +42,6 @@ TEST(UiLanguage, TheInstalledLanguageIsTheOneTheTextsAreIn) {
   ASSERT_TRUE(install_ui_language(*ui_language_option("en")));
   remove_ui_language();
   EXPECT_EQ(installed_ui_language().option, "zh");
-  ASSERT_TRUE(install_ui_language(ui_language_stored("")));
-}
-
-// A label kept for the screen is made again in the language installed or
-// taken out since.
-TEST(UiLanguage, KeptLabelsFollowTheLanguage) {
-  ComponentRecord lamp;
-  lamp.name = lamp.label = "电灯1";
-  set_part_kind(lamp, Kind::Lamp);
-  const OneBased<ComponentRecord> parts{lamp};
-  const ShownLabels labels;
-  ASSERT_TRUE(install_ui_language(ui_language_stored("")));
-  EXPECT_EQ(labels.of(parts, 1), "电灯1");
-  ASSERT_TRUE(install_ui_language(*ui_language_option("en")));
-  EXPECT_EQ(labels.of(parts, 1), "Lamp 1");
-  remove_ui_language();
-  EXPECT_EQ(labels.of(parts, 1), "电灯1");
   ASSERT_TRUE(install_ui_language(ui_language_stored("")));
 }
 

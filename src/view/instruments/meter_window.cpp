@@ -2,6 +2,7 @@
 
 #include "model/geometry.h"
 #include "model/needle_geometry.h"
+#include "model/shown_names.h"
 #include "platform/app_context.h"
 #include "platform/instrument_windows.h"
 #include "platform/ui_language.h"
@@ -68,8 +69,7 @@ void MeterWindow::draw() {
     fit_to_canvas();
   }
   const ComponentRecord& meter = state_.experiment_components.at(static_cast<std::size_t>(index));
-  setWindowTitle(QString::fromStdString(
-      state_.shown_labels.of(state_.experiment_components, static_cast<std::size_t>(index))));
+  setWindowTitle(QString::fromStdString(shown_part_label(meter)));
   back_.clear(0xFFFFFF);
   const int face = face_of(meter.kind);
   if (state_.meter_face_pictures.contains_index(face))

@@ -13,12 +13,13 @@
 #include "model/services.h"
 #include "platform/app_context.h"
 #include "platform/instrument_windows.h"
-#include "platform/ui_language.h"
 #include "view/experiment_renderer.h"
 #include "view/instrument_windows.h"
 #include "view/instruments/canvas_view.h"
 #include "view/instruments/multimeter_window_logic.h"
 #include "view/needles.h"
+#include "platform/ui_language.h"
+#include "model/shown_names.h"
 
 namespace amp {
 namespace {
@@ -178,9 +179,7 @@ void MultimeterWindow::draw() {
     close();
     return;
   }
-  const std::string& label =
-      state_.shown_labels.of(state_.experiment_components, static_cast<std::size_t>(state_.multimeter_index));
-  setWindowTitle(qui("Meter", "%1设置面板").arg(QString::fromStdString(label)));
+  setWindowTitle(qui("Meter", "%1设置面板").arg(QString::fromStdString(shown_part_label(*multimeter))));
   back_.picture(0, 0, face_);
   if (state_.multimeter_window_screw_pictures.contains_index(state_.multimeter_window_screw_frame)) {
     back_.picture(kMultimeterWindowScrewPlace.x, kMultimeterWindowScrewPlace.y,
