@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "editing/attached_wires.h"
+#include "editing/kind_editing.h"
 #include "editing/terminal_hit_test.h"
 #include "editing/terminal_words.h"
 #include "model/numbers.h"
@@ -52,58 +53,38 @@ static_assert(rows_name_every_kind(kStates,
                                     Kind::Galvanometer, Kind::ResistanceBox, Kind::Multimeter, Kind::Bell,
                                     Kind::Diode, Kind::BindingPost, Kind::TestBench, Kind::Flask}));
 
-// The roles by kind; any other part is a picture.
-struct RoleRow {
-  Kind kind;
-  QAccessible::Role role;
-};
-constexpr auto kRoles = std::to_array<RoleRow>({
-    {Kind::Switch, QAccessible::CheckBox},
-    {Kind::DoubleThrowSwitch, QAccessible::CheckBox},
-    {Kind::Ammeter, QAccessible::Indicator},
-    {Kind::TwoRangeAmmeter, QAccessible::Indicator},
-    {Kind::Voltmeter, QAccessible::Indicator},
-    {Kind::TwoRangeVoltmeter, QAccessible::Indicator},
-    {Kind::Galvanometer, QAccessible::Indicator},
-    {Kind::Multimeter, QAccessible::Indicator},
-});
-// The kinds that are pictures.
-static_assert(rows_name_every_kind(kRoles,
-                                   {Kind::PowerSource, Kind::Lamp, Kind::Resistor, Kind::Rheostat,
-                                    Kind::Motor, Kind::ResistanceBox, Kind::Bell, Kind::Diode,
-                                    Kind::BindingPost, Kind::TemperatureLamp, Kind::TestBench, Kind::Flask}));
+// The number the reader says with its unit, by quantity: "10欧", "3伏"; %1 the number.
+const char* quantity_pattern(SpokenQuantity quantity) {
+  switch (quantity) {
+    case SpokenQuantity::Emf:
+      return QT_TRANSLATE_NOOP("AreaDescriptions", "%1伏");
+    case SpokenQuantity::Resistance:
+      return QT_TRANSLATE_NOOP("AreaDescriptions", "%1欧");
+    case SpokenQuantity::None:
+      break;
+  }
+  return nullptr;
+}
 
-// The quantity a part of a kind is known by, with its unit: "10欧", "3伏".
-enum class Quantity { Emf, Resistance };
-struct QuantityRow {
-  Kind kind;
-  Quantity quantity;
-  const char* words;  // %1 the number
-};
-constexpr auto kQuantities = std::to_array<QuantityRow>({
-    {Kind::PowerSource, Quantity::Emf, QT_TRANSLATE_NOOP("AreaDescriptions", "%1伏")},
-    {Kind::Resistor, Quantity::Resistance, QT_TRANSLATE_NOOP("AreaDescriptions", "%1欧")},
-    {Kind::Rheostat, Quantity::Resistance, QT_TRANSLATE_NOOP("AreaDescriptions", "%1欧")},
-    {Kind::ResistanceBox, Quantity::Resistance, QT_TRANSLATE_NOOP("AreaDescriptions", "%1欧")},
-});
-// The kinds not known by a quantity.
-static_assert(rows_name_every_kind(kQuantities,
-                                   {Kind::Switch, Kind::Lamp, Kind::Motor, Kind::TwoRangeAmmeter,
-                                    Kind::Ammeter, Kind::TwoRangeVoltmeter, Kind::Voltmeter,
-                                    Kind::Galvanometer, Kind::Multimeter, Kind::DoubleThrowSwitch, Kind::Bell,
-                                    Kind::Diode, Kind::BindingPost, Kind::TemperatureLamp, Kind::TestBench,
-                                    Kind::Flask}));
+QAccessible::Role accessible_role(ReaderRole role) {
+  switch (role) {
+    case ReaderRole::CheckBox:
+      return QAccessible::CheckBox;
+    case ReaderRole::Indicator:
+      return QAccessible::Indicator;
+    case ReaderRole::Picture:
+      break;
+  }
+  return QAccessible::Graphic;
+}
 
 std::string quantity_words(const ComponentRecord& part) {
-  const Kind kind = part.kind;
-  for (const QuantityRow& row : kQuantities) {
-    if (row.kind != kind) continue;
-    // A resistance the lesson hides is for the pupil to measure.
-    if (row.quantity == Quantity::Resistance && part.resistance_hidden != 0) return {};
-    const double value = row.quantity == Quantity::Emf ? part.word8 : part.resistance;
-    return with_args(ui_text("AreaDescriptions", row.words), {format_real(value)});
-  }
-  return {};
+  const SpokenQuantity quantity = kind_editing(part.kind).quantity;
+  if (quantity == SpokenQuantity::None) return {};
+  // A resistance the lesson hides is for the pupil to measure.
+  if (quantity == SpokenQuantity::Resistance && part.resistance_hidden != 0) return {};
+  const double value = quantity == SpokenQuantity::Emf ? part.word8 : part.resistance;
+  return with_args(ui_text("AreaDescriptions", quantity_pattern(quantity)), {format_real(value)});
 }
 
 // The kind's name without a serial: "电流表".
@@ -157,8 +138,7 @@ std::string connections(const AppState& state, const ComponentRecord& part) {
 ItemDescription describe_part(const AppState& state, const ComponentRecord& part) {
   ItemDescription d;
   const Kind kind = part.kind;
-  for (const RoleRow& row : kRoles)
-    if (row.kind == kind) d.role = row.role;
+  d.role = accessible_role(kind_editing(kind).reader);
   d.state = part_state_words(part);
   d.checked = (kind == Kind::Switch && part.word4 == 1) ||
               (kind == Kind::DoubleThrowSwitch && (part.word4 == 1 || part.word4 == 3));

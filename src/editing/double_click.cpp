@@ -6,6 +6,7 @@
 #include "editing/area_hit_tests.h"
 #include "editing/component_renaming.h"
 #include "editing/experiment_tools.h"
+#include "editing/kind_editing.h"
 #include "editing/lesson_guard.h"
 #include "editing/part_menu.h"
 #include "editing/settings_panel.h"
@@ -20,36 +21,6 @@
 
 namespace amp {
 namespace {
-
-enum class Shortcut { Switch, DoubleThrow, MeterSwap, SourceStep, Resistor, Lamp, FlaskValue };
-
-// One row per kind that a double click changes; the first row that applies
-// to a part under the pointer is carried out and ends the search, a part
-// whose kind has no row or whose row does not apply is passed over.
-struct ShortcutRow {
-  Kind kind;
-  Shortcut shortcut;
-  Kind becomes = Kind::None;  // a swapped meter's new kind
-  double range = 0.0;         // and its range (A or V)
-};
-
-constexpr auto kShortcuts = std::to_array<ShortcutRow>({
-    {Kind::Switch, Shortcut::Switch},
-    {Kind::DoubleThrowSwitch, Shortcut::DoubleThrow},
-    {Kind::Ammeter, Shortcut::MeterSwap, Kind::TwoRangeAmmeter, 3.0},
-    {Kind::TwoRangeAmmeter, Shortcut::MeterSwap, Kind::Ammeter, 1.0},
-    {Kind::Voltmeter, Shortcut::MeterSwap, Kind::TwoRangeVoltmeter, 15.0},
-    {Kind::TwoRangeVoltmeter, Shortcut::MeterSwap, Kind::Voltmeter, 10.0},
-    {Kind::PowerSource, Shortcut::SourceStep},
-    {Kind::Resistor, Shortcut::Resistor},
-    {Kind::Lamp, Shortcut::Lamp},
-    {Kind::TemperatureLamp, Shortcut::Lamp},
-    {Kind::Flask, Shortcut::FlaskValue},
-});
-// The kinds a double click passes over.
-static_assert(rows_name_every_kind(kShortcuts, {Kind::Rheostat, Kind::Motor, Kind::Galvanometer,
-                                                Kind::ResistanceBox, Kind::Multimeter, Kind::Bell,
-                                                Kind::Diode, Kind::BindingPost, Kind::TestBench}));
 
 // While meters are zeroed by hand, a meter that becomes a dual-range one
 // draws its zero error from this table (one that becomes a general meter
@@ -75,13 +46,13 @@ bool on_flask_value(const ComponentRecord& flask, int x, int y) {
   return x >= flask.x + 30 && x <= flask.x + 90 && y >= flask.y + 383 && y <= flask.y + 400;
 }
 
-bool applies(const AppState& state, const ShortcutRow& row, const ComponentRecord& c, int x, int y) {
-  switch (row.shortcut) {
-    case Shortcut::MeterSwap:
+bool applies(const AppState& state, const KindEditing& row, const ComponentRecord& c, int x, int y) {
+  switch (row.double_click) {
+    case DoubleClick::MeterSwap:
       return !terminal_has_wire(state.experiment_wires, c.name);
-    case Shortcut::SourceStep:
+    case DoubleClick::SourceStep:
       return !terminal_has_wire(state.experiment_wires, c.name) && source_step(c) != nullptr;
-    case Shortcut::FlaskValue:
+    case DoubleClick::FlaskValue:
       return on_flask_value(c, x, y);
     default:
       return true;
@@ -89,20 +60,20 @@ bool applies(const AppState& state, const ShortcutRow& row, const ComponentRecor
 }
 
 // The meter becomes ideal and of the other kind, zeroed, on the row's range.
-void swap_meter(AppContext& context, std::size_t i, const ShortcutRow& row) {
+void swap_meter(AppContext& context, std::size_t i, const MeterSwap& swap) {
   AppState& state = context.state;
   ComponentRecord& meter = state.experiment_components.at(i);
   normalise_ideal_prefix(state, meter);
-  set_part_kind(meter, row.becomes);
+  set_part_kind(meter, swap.becomes);
   meter.resistance = 0.0;
   meter.word4 = 0;
-  const bool ammeter = row.becomes == Kind::Ammeter || row.becomes == Kind::TwoRangeAmmeter;
-  (ammeter ? meter.word12 : meter.word14) = row.range;
+  const bool ammeter = swap.becomes == Kind::Ammeter || swap.becomes == Kind::TwoRangeAmmeter;
+  (ammeter ? meter.word12 : meter.word14) = swap.range;
   meter.resistance_hidden = 0;
   meter.word5 = 1;
   meter.word8 = kMeterZeroedRest;
   if (state.manual_zeroing == 1) {
-    const auto& errors = is_two_range_meter(row.becomes) ? kToTwoRangeZeroErrors : kMeterZeroErrors;
+    const auto& errors = is_two_range_meter(swap.becomes) ? kToTwoRangeZeroErrors : kMeterZeroErrors;
     meter.word8 += drawn_zero_error(errors, context.services.random());
   }
   const bool shown =
@@ -131,48 +102,49 @@ void set_state(AppContext& context, std::size_t i, int word4) {
   recompute_circuit(context);
 }
 
-void carry_out(AppContext& context, std::size_t i, const ShortcutRow& row, int x) {
+void carry_out(AppContext& context, std::size_t i, const KindEditing& row, int x) {
   const ComponentRecord& c = context.state.experiment_components.at(i);
   // Switches always work; every other shortcut changes a part's values.
-  const bool switching = row.shortcut == Shortcut::Switch || row.shortcut == Shortcut::DoubleThrow;
+  const bool switching =
+      row.double_click == DoubleClick::Switch || row.double_click == DoubleClick::DoubleThrow;
   if (!switching && !lesson_allows(context, LessonChange::Parameter)) return;
-  switch (row.shortcut) {
-    case Shortcut::Switch:
+  switch (row.double_click) {
+    case DoubleClick::Switch:
       set_state(context, i, c.word4 == 0 ? 1 : 0);
       return;
-    case Shortcut::DoubleThrow:
+    case DoubleClick::DoubleThrow:
       if (x - c.x <= 103) {
         set_state(context, i, c.word4 == 1 ? 0 : 1);
       } else {
         set_state(context, i, c.word4 == 3 ? 2 : 3);
       }
       return;
-    case Shortcut::MeterSwap:
-      swap_meter(context, i, row);
+    case DoubleClick::MeterSwap:
+      swap_meter(context, i, row.swap);
       return;
-    case Shortcut::SourceStep:
+    case DoubleClick::SourceStep:
       step_source(context, i);
       return;
-    case Shortcut::Resistor:
+    case DoubleClick::Resistor:
       set_state(context, i, c.word4 > 0 ? 0 : 1);
       return;
-    case Shortcut::Lamp:
+    case DoubleClick::Lamp:
       set_state(context, i, c.word4 >= 5 ? 0 : 5);
       return;
-    case Shortcut::FlaskValue:
+    case DoubleClick::FlaskValue:
       // The dialog acts on the flask double-clicked, whatever the press selected.
       show_component_panel(context, Board::Experiment, static_cast<int>(i));
       open_parameter_dialog(context, DialogKind::Resistance);
       return;
+    case DoubleClick::None:
+      return;
   }
 }
 
-const ShortcutRow* shortcut_of(const ComponentRecord& c) {
-  const Kind kind = c.kind;
-  for (const ShortcutRow& row : kShortcuts) {
-    if (row.kind == kind) return &row;
-  }
-  return nullptr;
+// The row of a part whose kind a double click changes; null for any other.
+const KindEditing* shortcut_of(const ComponentRecord& c) {
+  const KindEditing& row = kind_editing(c.kind);
+  return row.double_click != DoubleClick::None ? &row : nullptr;
 }
 
 void clear_wires_and_notes(AppContext& context) {
@@ -187,7 +159,8 @@ void clear_wires_and_notes(AppContext& context) {
 
 // What each shortcut is called in a part's menu: what it does, and what it
 // does to a part in the state it sets (a closed switch opens); one row per
-// Shortcut, in its order, and the right half of a double-throw switch last.
+// DoubleClick but None, in its order, and the right half of a double-throw
+// switch last.
 constexpr PartMenuCaption kCaptions[] = {
     {QT_TRANSLATE_NOOP("PartMenu", "闭合"), QT_TRANSLATE_NOOP("PartMenu", "断开")},
     {QT_TRANSLATE_NOOP("PartMenu", "闭合在左侧"), QT_TRANSLATE_NOOP("PartMenu", "从左侧断开")},
@@ -198,18 +171,18 @@ constexpr PartMenuCaption kCaptions[] = {
     {QT_TRANSLATE_NOOP("PartMenu", "修改电阻值…"), nullptr},
     {QT_TRANSLATE_NOOP("PartMenu", "闭合在右侧"), QT_TRANSLATE_NOOP("PartMenu", "从右侧断开")},
 };
-static_assert(std::size(kCaptions) == static_cast<std::size_t>(Shortcut::FlaskValue) + 2);
+static_assert(std::size(kCaptions) == static_cast<std::size_t>(DoubleClick::None) + 1);
 
 // Whether the shortcut would undo the state the part is in.
-bool undoes(Shortcut shortcut, const ComponentRecord& c, bool right_half) {
+bool undoes(DoubleClick shortcut, const ComponentRecord& c, bool right_half) {
   switch (shortcut) {
-    case Shortcut::Switch:
+    case DoubleClick::Switch:
       return c.word4 != 0;
-    case Shortcut::DoubleThrow:
+    case DoubleClick::DoubleThrow:
       return c.word4 == (right_half ? 3 : 1);
-    case Shortcut::Resistor:
+    case DoubleClick::Resistor:
       return c.word4 > 0;
-    case Shortcut::Lamp:
+    case DoubleClick::Lamp:
       return c.word4 >= 5;
     default:
       return false;
@@ -222,17 +195,17 @@ bool double_click_has_halves(const ComponentRecord& part) { return part.kind == 
 
 const char* double_click_caption(const AppState& state, std::size_t i, bool right_half) {
   const ComponentRecord& c = state.experiment_components.at(i);
-  const ShortcutRow* row = shortcut_of(c);
+  const KindEditing* row = shortcut_of(c);
   const Point at = double_click_point(c, right_half);
   if (row == nullptr || !applies(state, *row, c, at.x, at.y)) return nullptr;
   const bool second_half = right_half && double_click_has_halves(c);
   const PartMenuCaption& caption =
-      kCaptions[second_half ? std::size(kCaptions) - 1 : static_cast<std::size_t>(row->shortcut)];
-  return undoes(row->shortcut, c, right_half) ? caption.undoes : caption.does;
+      kCaptions[second_half ? std::size(kCaptions) - 1 : static_cast<std::size_t>(row->double_click)];
+  return undoes(row->double_click, c, right_half) ? caption.undoes : caption.does;
 }
 
 bool double_click_part(AppContext& context, std::size_t i, int x, int y) {
-  const ShortcutRow* row = shortcut_of(context.state.experiment_components.at(i));
+  const KindEditing* row = shortcut_of(context.state.experiment_components.at(i));
   if (row == nullptr || !applies(context.state, *row, context.state.experiment_components.at(i), x, y))
     return false;
   carry_out(context, i, *row, x);

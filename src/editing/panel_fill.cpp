@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "editing/kind_editing.h"
 #include "model/numbers.h"
 #include "model/shown_names.h"
 #include "model/type_keys.h"
@@ -529,44 +530,12 @@ SettingsPanelView fill_settings_panel(const ComponentRecord& c, bool wired, bool
   return view;
 }
 
-namespace {
-
-// The board's panel: category and description by kind, where they differ
-// from the type key and the plain help text.
-struct SymbolPanelRow {
-  Kind kind;
-  std::string_view category;     // empty: the type key itself
-  std::string_view description;  // put before the help text
-};
-
-constexpr SymbolPanelRow kSymbolPanelRows[] = {
-    {Kind::Switch, "", AMP_TEXT("Help", "  用选择工具双击绘图区开关可改变开关的开合状态。\r\n")},
-    {Kind::DoubleThrowSwitch, AMP_TEXT("Panel", "双掷开关"),
-     AMP_TEXT("Help", "  用选择工具双击绘图区双掷开关的某一侧，可改变被双击一侧的开合状态。\r\n")},
-    {Kind::Rheostat, "",
-     AMP_TEXT("Help", "  如果变阻器非动触头接线柱一端空置，用选择工具双击此变阻器可将空置端切换成隐藏或显示。\r\n")},
-    {Kind::Galvanometer, AMP_TEXT("Panel", "灵敏电流计"), ""},
-    {Kind::TwoRangeAmmeter, AMP_TEXT("Panel", "电流表"), ""},
-    {Kind::Ammeter, AMP_TEXT("Panel", "电流表"), ""},
-    {Kind::TwoRangeVoltmeter, AMP_TEXT("Panel", "电压表"), ""},
-    {Kind::Voltmeter, AMP_TEXT("Panel", "电压表"), ""},
-};
-// The kinds shown by their type key with the plain help text.
-static_assert(rows_name_every_kind(kSymbolPanelRows,
-                                   {Kind::PowerSource, Kind::Lamp, Kind::Resistor, Kind::Motor,
-                                    Kind::ResistanceBox, Kind::Multimeter, Kind::Bell, Kind::Diode,
-                                    Kind::BindingPost, Kind::TemperatureLamp, Kind::TestBench, Kind::Flask}));
-
-}  // namespace
-
 SymbolPanelView fill_symbol_panel(const ComponentRecord& c, std::string_view help_text) {
   SymbolPanelView view{shown_part_label(c), ui_text("Controls", c.type_key), std::string(help_text)};
-  const Kind kind = c.kind;
-  for (const SymbolPanelRow& row : kSymbolPanelRows) {
-    if (row.kind != kind) continue;
-    if (!row.category.empty()) view.category = ui_text("Panel", row.category);
-    view.description = (row.description.empty() ? "" : ui_text("Help", row.description)) + std::string(help_text);
-  }
+  const KindEditing& row = kind_editing(c.kind);
+  if (!row.board_category.empty()) view.category = ui_text("Panel", row.board_category);
+  if (!row.board_description.empty())
+    view.description = ui_text("Help", row.board_description) + view.description;
   return view;
 }
 

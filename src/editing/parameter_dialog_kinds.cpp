@@ -1,7 +1,9 @@
 #include "editing/parameter_dialog_kinds.h"
 
 #include <cmath>
+#include <iterator>
 
+#include "editing/kind_editing.h"
 #include "model/circuit_text.h"
 #include "model/numbers.h"
 #include "model/type_keys.h"
@@ -118,26 +120,15 @@ constexpr bool rows_in_dialog_kind_order() {
 }
 static_assert(rows_in_dialog_kind_order());
 
-struct CategoryChoices {
-  Kind kind;
-  std::array<std::string_view, 5> entries;
+// The categories offered, one row per CategoryChoice in its order.
+constexpr std::array<std::string_view, 5> kCategoryChoices[] = {
+    {},
+    {AMP_TEXT("Dialog", "干电池"), AMP_TEXT("Dialog", "蓄电池"), AMP_TEXT("Dialog", "高能电池")},
+    {AMP_TEXT("Dialog", "双量程电流表"), AMP_TEXT("Dialog", "通用电流表")},
+    {AMP_TEXT("Dialog", "双量程电压表"), AMP_TEXT("Dialog", "通用电压表")},
+    {AMP_TEXT("Dialog", "常规电灯"), AMP_TEXT("Dialog", "变阻电灯")},
 };
-
-constexpr CategoryChoices kCategoryChoices[] = {
-    {Kind::PowerSource, {AMP_TEXT("Dialog", "干电池"), AMP_TEXT("Dialog", "蓄电池"), AMP_TEXT("Dialog", "高能电池")}},
-    {Kind::Ammeter, {AMP_TEXT("Dialog", "双量程电流表"), AMP_TEXT("Dialog", "通用电流表")}},
-    {Kind::TwoRangeAmmeter, {AMP_TEXT("Dialog", "双量程电流表"), AMP_TEXT("Dialog", "通用电流表")}},
-    {Kind::Voltmeter, {AMP_TEXT("Dialog", "双量程电压表"), AMP_TEXT("Dialog", "通用电压表")}},
-    {Kind::TwoRangeVoltmeter, {AMP_TEXT("Dialog", "双量程电压表"), AMP_TEXT("Dialog", "通用电压表")}},
-    {Kind::Lamp, {AMP_TEXT("Dialog", "常规电灯"), AMP_TEXT("Dialog", "变阻电灯")}},
-    {Kind::TemperatureLamp, {AMP_TEXT("Dialog", "常规电灯"), AMP_TEXT("Dialog", "变阻电灯")}},
-};
-// The kinds that have no category to choose.
-static_assert(rows_name_every_kind(kCategoryChoices,
-                                   {Kind::Switch, Kind::Resistor, Kind::Rheostat, Kind::Motor,
-                                    Kind::Galvanometer, Kind::ResistanceBox, Kind::Multimeter,
-                                    Kind::DoubleThrowSwitch, Kind::Bell, Kind::Diode, Kind::BindingPost,
-                                    Kind::TestBench, Kind::Flask}));
+static_assert(std::size(kCategoryChoices) == static_cast<std::size_t>(CategoryChoice::Lamp) + 1);
 
 Validation refuse(std::string_view message, MessageTitle title) {
   Validation v;
@@ -157,9 +148,7 @@ const DialogKindRow& dialog_kind_at(std::size_t k) { return kDialogKinds[k]; }
 
 std::array<std::string_view, 5> dialog_choices(const DialogKindRow& row, Kind part_kind) {
   if (row.kind != DialogKind::Category) return row.entries;
-  for (const CategoryChoices& choices : kCategoryChoices)
-    if (choices.kind == part_kind) return choices.entries;
-  return {};
+  return kCategoryChoices[static_cast<std::size_t>(kind_editing(part_kind).categories)];
 }
 
 std::string strip_spaces(std::string_view text) {

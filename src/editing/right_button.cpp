@@ -1,5 +1,4 @@
 #include "editing/right_button.h"
-#include "model/shown_names.h"
 
 #include <QCoreApplication>
 #include <array>
@@ -7,45 +6,20 @@
 #include "editing/area_hit_tests.h"
 #include "editing/experiment_tools.h"
 #include "editing/instrument_opening.h"
+#include "editing/kind_editing.h"
 #include "editing/lesson_guard.h"
 #include "editing/part_menu.h"
 #include "editing/select_tool.h"
 #include "editing/settings_panel.h"
+#include "model/shown_names.h"
 #include "model/type_keys.h"
 #include "view/instrument_windows.h"
 
 namespace amp {
 namespace {
 
-// What a right release does to each kind that has a row; other kinds are
-// passed over.
-enum class RightAction { Short, ResistanceBox, Meter, Multimeter, Flask };
-
-struct RightRow {
-  Kind kind;
-  RightAction action;
-};
-
-constexpr auto kRightRows = std::to_array<RightRow>({
-    {Kind::Lamp, RightAction::Short},
-    {Kind::TemperatureLamp, RightAction::Short},
-    {Kind::Resistor, RightAction::Short},
-    {Kind::ResistanceBox, RightAction::ResistanceBox},
-    {Kind::Galvanometer, RightAction::Meter},
-    {Kind::Ammeter, RightAction::Meter},
-    {Kind::Voltmeter, RightAction::Meter},
-    {Kind::TwoRangeAmmeter, RightAction::Meter},
-    {Kind::TwoRangeVoltmeter, RightAction::Meter},
-    {Kind::Multimeter, RightAction::Multimeter},
-    {Kind::Flask, RightAction::Flask},
-});
-// The kinds a right release passes over.
-static_assert(rows_name_every_kind(kRightRows, {Kind::PowerSource, Kind::Switch, Kind::Rheostat, Kind::Motor,
-                                                Kind::DoubleThrowSwitch, Kind::Bell, Kind::Diode,
-                                                Kind::BindingPost, Kind::TestBench}));
-
 // What each action is called in a part's menu: what it does, and what it
-// does once done (a shorted lamp is made normal); one row per RightAction, in its order.
+// does once done (a shorted lamp is made normal); one row per RightRelease but None, in its order.
 constexpr PartMenuCaption kCaptions[] = {
     {QT_TRANSLATE_NOOP("PartMenu", "短路"), QT_TRANSLATE_NOOP("PartMenu", "取消短路")},
     {QT_TRANSLATE_NOOP("PartMenu", "打开电阻箱窗口"), QT_TRANSLATE_NOOP("PartMenu", "关闭电阻箱窗口")},
@@ -53,28 +27,23 @@ constexpr PartMenuCaption kCaptions[] = {
     {QT_TRANSLATE_NOOP("PartMenu", "打开多用表窗口"), nullptr},
     {QT_TRANSLATE_NOOP("PartMenu", "显示温度计"), QT_TRANSLATE_NOOP("PartMenu", "隐藏温度计")},
 };
-static_assert(std::size(kCaptions) == static_cast<std::size_t>(RightAction::Flask) + 1);
+static_assert(std::size(kCaptions) == static_cast<std::size_t>(RightRelease::None));
 
-bool undoes(const AppState& state, RightAction action, const ComponentRecord& c) {
+bool undoes(const AppState& state, RightRelease action, const ComponentRecord& c) {
   switch (action) {
-    case RightAction::Short:
+    case RightRelease::Short:
       return c.word4 < 0;
-    case RightAction::ResistanceBox:
+    case RightRelease::ResistanceBox:
       return state.resistance_box_name == c.name;
-    case RightAction::Flask:
+    case RightRelease::Flask:
       return c.word5 != 0;
     default:
       return false;
   }
 }
 
-const RightRow* right_row(const ComponentRecord& c) {
-  const Kind kind = c.kind;
-  for (const RightRow& row : kRightRows) {
-    if (row.kind == kind) return &row;
-  }
-  return nullptr;
-}
+// What a right release does to the part; None for a kind it passes over.
+RightRelease right_release(const ComponentRecord& c) { return kind_editing(c.kind).right_release; }
 
 // A second release on the box shown closes its window; another box takes it over.
 void toggle_resistance_box_window(AppContext& context, const ComponentRecord& box) {
@@ -88,30 +57,32 @@ void toggle_resistance_box_window(AppContext& context, const ComponentRecord& bo
                              with_args(ui_text("Meter", "电阻箱设置面板—%1"), {shown_part_label(box)}));
 }
 
-void act_on(AppContext& context, std::size_t i, RightAction action) {
+void act_on(AppContext& context, std::size_t i, RightRelease action) {
   AppState& state = context.state;
   show_component_panel(context, Board::Experiment, static_cast<int>(i));
   ComponentRecord& c = state.experiment_components.at(i);
   switch (action) {
-    case RightAction::ResistanceBox:
+    case RightRelease::ResistanceBox:
       toggle_resistance_box_window(context, c);
       return;
-    case RightAction::Meter:
+    case RightRelease::Meter:
       show_meter_window(context, c);
       return;
-    case RightAction::Multimeter:
+    case RightRelease::Multimeter:
       show_multimeter_window(context, shown_part_label(c));
       return;
-    case RightAction::Flask:
+    case RightRelease::Flask:
       c.word5 = c.word5 == 0 ? 1 : 0;
       redraw_experiment(context);
       return;
-    case RightAction::Short:
+    case RightRelease::Short:
       // Shorting joins the part's ends: a change of the wiring.
       if (!lesson_allows(context, LessonChange::Wire)) return;
       c.word4 = c.word4 >= 0 ? -1 : 0;
       show_component_panel(context, Board::Experiment, static_cast<int>(i));
       recompute_circuit(context);
+      return;
+    case RightRelease::None:
       return;
   }
 }
@@ -132,16 +103,16 @@ void handle_experiment_right_press(AppContext& context) {
 
 const char* right_click_caption(const AppState& state, std::size_t i) {
   const ComponentRecord& c = state.experiment_components.at(i);
-  const RightRow* row = right_row(c);
-  if (row == nullptr) return nullptr;
-  const PartMenuCaption& caption = kCaptions[static_cast<std::size_t>(row->action)];
-  return undoes(state, row->action, c) ? caption.undoes : caption.does;
+  const RightRelease action = right_release(c);
+  if (action == RightRelease::None) return nullptr;
+  const PartMenuCaption& caption = kCaptions[static_cast<std::size_t>(action)];
+  return undoes(state, action, c) ? caption.undoes : caption.does;
 }
 
 bool right_click_part(AppContext& context, std::size_t i) {
-  const RightRow* row = right_row(context.state.experiment_components.at(i));
-  if (row == nullptr) return false;
-  act_on(context, i, row->action);
+  const RightRelease action = right_release(context.state.experiment_components.at(i));
+  if (action == RightRelease::None) return false;
+  act_on(context, i, action);
   return true;
 }
 
