@@ -21,6 +21,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <algorithm>
+#include <vector>
 
 #include "app/about_window.h"
 #include "app/catalogue_loading.h"
@@ -55,6 +56,7 @@
 #include "editing/settings_panel_hook.h"
 #include "editing/side_panel_room.h"
 #include "editing/side_panels_hook.h"
+#include "editing/side_tab.h"
 #include "editing/tool_box_keys.h"
 #include "editing/wire_chooser.h"
 #include "model/example_experiments.h"
@@ -156,28 +158,16 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::build_controls() {
-  tab_ = new QTabWidget(client_);
-  tab_->setObjectName(qstr(control_names::kSideTab));
-  tab_->tabBar()->hide();             // pages follow the chosen tool
+  std::vector<SideTabPage> pages;
+  for (const SidePanel& panel : kSidePanels) pages.push_back({panel.name, qui("Controls", panel.title)});
+  // The settings panel sets how much wider the side panels of both boards are.
+  tab_ = make_side_tab(client_, control_names::kSideTab, pages, QSize(130, 621 - 143),
+                       main_window_control_rows(), [this](const QWidget* settings_panel) {
+                         context_.state.side_panel_extra = settings_panel_extra(settings_panel);
+                         return context_.state.side_panel_extra;
+                       });
   tab_->setFocusPolicy(Qt::NoFocus);  // its hidden tab bar would hold Tab still
-  tab_->setDocumentMode(true);
-  tab_->setGeometry(842 - 140, 66, 136, 621 - 143);
-  std::map<std::string, QWidget*> parents = {{"", client_}};
-  for (const SidePanel& panel : kSidePanels) {
-    auto* page = new QWidget;
-    tab_->addTab(page, qui("Controls", panel.title));
-    auto* group = new QWidget(page);  // the panel itself, sized by the layout
-    group->setObjectName(qstr(panel.name));
-    group->setGeometry(0, 0, 130, 621 - 143);
-    parents[panel.name] = group;
-  }
-  for (const ControlRow& row : main_window_control_rows()) make_control(row, parents.at(row.parent));
-  const int extra = settings_panel_extra(parents.at(kSidePanels[0].name));
-  context_.state.side_panel_extra = extra;
-  for (const SidePanel& panel : kSidePanels)
-    make_room_in_panel(parents.at(panel.name), main_window_control_rows(),
-                       &panel == &kSidePanels[0] ? extra : 0);
-  tab_->resize(tab_->width() + extra, tab_->height());
+  tab_->setGeometry(842 - 140, 66, 136 + context_.state.side_panel_extra, 621 - 143);
 
   // The place the focus is parked out of sight: Tab passes it by.
   control(control_names::kFocusField)->setFocusPolicy(Qt::ClickFocus);

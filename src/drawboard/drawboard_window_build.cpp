@@ -5,9 +5,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
-#include <QTabWidget>
 #include <QTextEdit>
 #include <QToolButton>
+#include <vector>
 
 #include "drawboard/board_annotation_page.h"
 #include "drawboard/board_keys.h"
@@ -17,7 +17,7 @@
 #include "drawboard/drawboard_window_controls.h"
 #include "drawboard/drawboard_window_widget.h"
 #include "drawboard/symbol_turns.h"
-#include "editing/side_panel_room.h"
+#include "editing/side_tab.h"
 #include "platform/app_state.h"
 #include "platform/control_names.h"
 #include "platform/qt_string.h"
@@ -74,24 +74,12 @@ void DrawboardWindow::build_canvas() {
 // The tool box, hint box and side pages from their rows, then what only
 // their looks need.
 void DrawboardWindow::build_controls() {
-  tab_ = new QTabWidget(client_);
-  tab_->setObjectName(qstr(control_names::kDrawingSideTab));
-  tab_->setDocumentMode(true);
-  tab_->tabBar()->hide();  // pages follow the chosen tool
-  std::map<std::string, QWidget*> parents = {{"", client_}};
-  for (const char* name : kBoardPages) {
-    auto* page = new QWidget;
-    tab_->addTab(page, qstr(name));
-    auto* panel = new QWidget(page);
-    panel->setObjectName(qstr(name));
-    panel->setGeometry(0, 0, 135, 600);
-    parents[name] = panel;
-  }
-  for (const ControlRow& row : drawboard_control_rows()) make_control(row, parents.at(row.parent));
+  std::vector<SideTabPage> pages;
+  for (const char* name : kBoardPages) pages.push_back({name, qstr(name)});
   // The symbol panel takes the room the main window's settings panel took.
-  for (const char* page : kBoardPages)
-    make_room_in_panel(parents.at(page), drawboard_control_rows(),
-                       page == kBoardPages[0] ? context_.state.side_panel_extra : 0);
+  tab_ =
+      make_side_tab(client_, control_names::kDrawingSideTab, pages, QSize(135, 600), drawboard_control_rows(),
+                    [this](const QWidget*) { return context_.state.side_panel_extra; });
 
   const QString box_colour = QStringLiteral("background-color: rgb(0, 128, 192)");
   control(control_names::kPaletteTop)->setStyleSheet(box_colour);
