@@ -43,6 +43,7 @@
 #include "drawboard/board_tools.h"
 #include "drawboard/drawboard_render.h"
 #include "drawboard/drawboard_window.h"
+#include "editing/annotation_box_widget.h"
 #include "editing/annotation_commit.h"
 #include "editing/area_accessibility.h"
 #include "editing/area_key_hook.h"
@@ -183,16 +184,9 @@ void MainWindow::build_controls() {
   page_label_->setObjectName(qstr(control_names::kPageLabel));
   page_label_->setAlignment(Qt::AlignCenter);
   page_label_->hide();
-  // The annotation box just holds its text: no frame, margin, scroll bars or wrapping.
-  auto* annotation_box = new QTextEdit(control(control_names::kCanvas));
-  annotation_box->setObjectName(qstr(control_names::kAnnotationBox));
-  annotation_box->setFrameShape(QFrame::NoFrame);
-  annotation_box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  annotation_box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  annotation_box->setLineWrapMode(QTextEdit::NoWrap);
+  QTextEdit* annotation_box =
+      make_annotation_box(control(control_names::kCanvas), control_names::kAnnotationBox);
   annotation_box->setAcceptRichText(false);
-  annotation_box->document()->setDocumentMargin(0);
-  annotation_box->hide();
   make_palette_button(1);
   const std::pair<const char*, void (*)(AppContext&)> radios[] = {
       {control_names::kSelectRadio, choose_select_tool},

@@ -17,6 +17,7 @@
 #include "drawboard/drawboard_window_controls.h"
 #include "drawboard/drawboard_window_widget.h"
 #include "drawboard/symbol_turns.h"
+#include "editing/annotation_box_widget.h"
 #include "editing/side_tab.h"
 #include "platform/app_state.h"
 #include "platform/control_names.h"
@@ -58,16 +59,9 @@ void DrawboardWindow::build_canvas() {
   canvas_->setFocusPolicy(Qt::ClickFocus);
   canvas_->installEventFilter(this);
   new BoardKeyHook(canvas_, context_);
-  annotation_box_ = new QTextEdit(canvas_);
-  annotation_box_->setObjectName(qstr(control_names::kDrawingAnnotationBox));
-  annotation_box_->setFrameShape(QFrame::NoFrame);
-  annotation_box_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  annotation_box_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  annotation_box_->setLineWrapMode(QTextEdit::NoWrap);
-  annotation_box_->document()->setDocumentMargin(0);
+  annotation_box_ = make_annotation_box(canvas_, control_names::kDrawingAnnotationBox);
   annotation_box_->setContextMenuPolicy(Qt::PreventContextMenu);
   annotation_box_->viewport()->installEventFilter(this);
-  annotation_box_->hide();
   connect(annotation_box_, &QTextEdit::textChanged, this, [this] { fit_drawing_annotation_box(context_); });
 }
 
