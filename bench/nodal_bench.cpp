@@ -4,9 +4,9 @@
 // 1000 rungs. The analysis alone (its system solved and the results handed
 // down), the whole recompute as after a dragged slider and as after a new
 // wire; and the factorisations of the ladder's and the mesh's systems side
-// by side (dense LU; KLU's LU and Cholesky, each with and without its kept
-// analysis and with its kept factors corrected for a slider; Eigen's
-// SparseLU with two orderings), which places kSparseFrom and chose them.
+// by side (dense LU; KLU's LU and Cholesky, each factorised anew and with
+// its kept factors corrected for a slider; Eigen's SparseLU with two
+// orderings), which places kSparseFrom and chose them.
 
 #include <benchmark/benchmark.h>
 
@@ -160,13 +160,6 @@ void new_analysis(benchmark::State& bench, amp::Factorisation how) {
     return amp::solve_linear_system(s.size, s.entries, s.b, x, how);
   });
 }
-// The same with its symbolic analysis kept: a numeric factorisation only.
-void kept_analysis(benchmark::State& bench, amp::Factorisation how) {
-  amp::LinearSystem system;
-  factorise(bench, [&](const System& s, std::vector<double>& x) {
-    return system.solve(s.size, s.entries, s.b, x, how);
-  });
-}
 // The kept factors with the solution corrected for one changed element, as
 // after a slider: no factorisation.
 void slider(benchmark::State& bench, amp::Factorisation how) {
@@ -177,10 +170,8 @@ void slider(benchmark::State& bench, amp::Factorisation how) {
       Values::Slider);
 }
 void BM_KLU(benchmark::State& bench) { new_analysis(bench, amp::Factorisation::SparseLU); }
-void BM_KLUKeptAnalysis(benchmark::State& bench) { kept_analysis(bench, amp::Factorisation::SparseLU); }
 void BM_KLUSlider(benchmark::State& bench) { slider(bench, amp::Factorisation::SparseLU); }
 void BM_Cholesky(benchmark::State& bench) { new_analysis(bench, amp::Factorisation::Sparse); }
-void BM_CholeskyKeptAnalysis(benchmark::State& bench) { kept_analysis(bench, amp::Factorisation::Sparse); }
 void BM_CholeskySlider(benchmark::State& bench) { slider(bench, amp::Factorisation::Sparse); }
 // Eigen's SparseLU with a fill-reducing ordering, for the comparison.
 template <typename Ordering>
@@ -214,10 +205,8 @@ constexpr long kLadder = static_cast<long>(Matrix::Ladder), kMesh = static_cast<
 #define SYSTEMS SMALL_SYSTEMS->ArgsProduct({{1000, 10000}, {kLadder, kMesh}})->Unit(benchmark::kMicrosecond)
 BENCHMARK(BM_DenseLU) SMALL_SYSTEMS->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KLU) SYSTEMS;
-BENCHMARK(BM_KLUKeptAnalysis) SYSTEMS;
 BENCHMARK(BM_KLUSlider) SYSTEMS;
 BENCHMARK(BM_Cholesky) SYSTEMS;
-BENCHMARK(BM_CholeskyKeptAnalysis) SYSTEMS;
 BENCHMARK(BM_CholeskySlider) SYSTEMS;
 BENCHMARK(BM_EigenSparseLU_COLAMD) SYSTEMS;
 BENCHMARK(BM_EigenSparseLU_AMD) SYSTEMS;

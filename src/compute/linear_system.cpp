@@ -168,8 +168,9 @@ class Cholesky {
 // takes the diagonal as every pivot, as partial pivoting would. Other values,
 // or values Cholesky fails on, go to the LU factorisation of KLU
 // (SuiteSparse), made for circuit matrices, with partial pivoting. Either
-// one's symbolic analysis depends on the places of the entries alone and is
-// kept for as long as they stay; KLU's is made when first needed. KLU scales
+// one's symbolic analysis (the ordering and the places of the factors)
+// depends on the places of the entries alone; each factorisation makes its
+// own, so it gives the same digits whatever was solved before. KLU scales
 // each row by its largest entry before it pivots: unscaled, the row of a
 // node joined only by large resistances, beside rows of conductances many
 // decades larger, would come out with a residual of 1e-5 of its own terms,
@@ -214,7 +215,7 @@ class LinearSystem::SparseFactors {
   // residual beyond rounding.
   std::optional<Eigen::VectorXd> solve(std::size_t size, const std::vector<MatrixEntry>& entries,
                                        const Eigen::VectorXd& b) {
-    if (!same_places(size, entries)) analyse(size, entries);
+    if (!same_places(size, entries)) compress(size, entries);
     std::fill(values_.begin(), values_.end(), 0.0);
     for (std::size_t k = 0; k < entries.size(); ++k) values_[slot_[k]] += entries[k].value;
     if (base_ != Base::None && correctable_ && changes_from_base()) {
@@ -223,7 +224,7 @@ class LinearSystem::SparseFactors {
       if (x && residual_within(entries, b, *x, kUpdateResidualShare)) return x;
     }
     std::optional<Eigen::VectorXd> x;
-    if (cholesky_analysed_ && symmetric_positive_diagonal()) {
+    if (symmetric_places_ && symmetric_positive_diagonal()) {
       x = factorise(b, Base::Cholesky);
       if (x && residual_within(entries, b, *x, kResidualShare)) return x;
     }
@@ -238,16 +239,18 @@ class LinearSystem::SparseFactors {
  private:
   enum class Base { None, Cholesky, LU };
 
-  // A new base: the present values factorised by `how`, and b solved with them.
+  // A new base: the present values analysed and factorised by `how`, and b
+  // solved with them.
   std::optional<Eigen::VectorXd> factorise(const Eigen::VectorXd& b, Base how) {
     base_ = Base::None;
     free_numeric();
+    free_symbolic();
     if (how == Base::Cholesky) {
-      if (!cholesky_.factorise(values_)) return std::nullopt;
+      if (!cholesky_.analyse(size_, column_start_, row_) || !cholesky_.factorise(values_))
+        return std::nullopt;
       ++cholesky_factorisations_;
     } else {
-      if (symbolic_ == nullptr)
-        symbolic_ = klu_analyze(static_cast<int>(size_), column_start_.data(), row_.data(), &common_);
+      symbolic_ = klu_analyze(static_cast<int>(size_), column_start_.data(), row_.data(), &common_);
       if (symbolic_ != nullptr)
         numeric_ = klu_factor(column_start_.data(), row_.data(), values_.data(), symbolic_, &common_);
       if (numeric_ == nullptr) return std::nullopt;
@@ -315,8 +318,8 @@ class LinearSystem::SparseFactors {
 
   // The matrix's compressed columns for the places of `entries`, each
   // entry's slot among them, and, for a symmetric pattern with every
-  // diagonal entry, each slot's mirror and Cholesky's symbolic analysis.
-  void analyse(std::size_t size, const std::vector<MatrixEntry>& entries) {
+  // diagonal entry, each slot's mirror.
+  void compress(std::size_t size, const std::vector<MatrixEntry>& entries) {
     size_ = size;
     const std::size_t count = entries.size();
     places_.resize(count);
@@ -355,7 +358,7 @@ class LinearSystem::SparseFactors {
     base_ = Base::None;
     free_numeric();
     free_symbolic();
-    cholesky_analysed_ = cholesky_allowed_ && find_mirrors() && cholesky_.analyse(size_, column_start_, row_);
+    symmetric_places_ = cholesky_allowed_ && find_mirrors();
   }
 
   // mirror_: the slot of each slot's (column, row). False when some place's
@@ -403,25 +406,24 @@ class LinearSystem::SparseFactors {
   }
   void free_symbolic() {
     if (symbolic_ != nullptr) klu_free_symbolic(&symbolic_, &common_);
-    cholesky_analysed_ = false;
   }
 
   bool cholesky_allowed_ = false;
   std::size_t size_ = 0;
   std::vector<Place> places_;               // of the entries, in their order
   std::vector<int> slot_;                   // of each entry among the values
-  std::vector<int> order_, by_row_, next_;  // the analysis's work arrays
+  std::vector<int> order_, by_row_, next_;  // compress()'s work arrays
   std::vector<int> column_start_;           // compressed columns: column j's rows from row_[column_start_[j]]
   std::vector<int> row_;
-  std::vector<int> mirror_;  // of each slot, where Cholesky is analysed
+  std::vector<int> mirror_;  // of each slot, where the places are symmetric
   std::vector<double> values_;
   std::vector<double> base_values_;  // the values the base factorises
   std::vector<EntryChange> changes_;
   LowRankUpdate update_;  // corrects the base's solutions for changes_
   Cholesky cholesky_;
-  bool cholesky_analysed_ = false;  // where the places are symmetric
+  bool symmetric_places_ = false;  // Cholesky allowed, and every place has its mirror and diagonal
   klu_common common_;
-  klu_symbolic* symbolic_ = nullptr;  // made at the first LU factorisation of the places
+  klu_symbolic* symbolic_ = nullptr;  // the analysis of an LU base
   klu_numeric* numeric_ = nullptr;
   Base base_ = Base::None;  // the factorisation kept
   std::size_t factorisations_ = 0;

@@ -25,13 +25,14 @@ inline constexpr std::size_t kGroundNode = static_cast<std::size_t>(-1);
 // kGroundNode has no row and no column.
 void add_conductance(std::vector<MatrixEntry>& entries, std::size_t a, std::size_t b, double g);
 
-// Where the sparse factorisation starts to beat the dense one (unknowns:
+// Where the sparse factorisation takes over from the dense one (unknowns:
 // nodes and branch currents), measured with bench/nodal_bench on ladder and
-// mesh systems (Release, medians): with its analysis kept, as after a
-// slider, KLU takes 5.1 / 7.4 us against dense 11.0 / 12.4 us at 48
-// unknowns, 2.7 / 3.2 against 3.0 / 2.9 at 24; with a new analysis, as after
-// a change of wiring, 16.6 / 20.5 against 11.0 / 12.4 at 48 and 21.8 / 27.3
-// against 21.5 / 31.0 at 64. The slider comes far more often.
+// mesh systems: a new factorisation, as after a change of wiring, takes
+// KLU 16.6 / 20.5 us against dense 11.0 / 12.4 us at 48 unknowns and
+// 21.8 / 27.3 against 21.5 / 31.0 at 64 (Release, medians); a slider's
+// values, corrected on the kept sparse factors, 1.0 / 1.1 us against the
+// dense factorisation's 10.6 / 11.0 at 48 (RelWithDebInfo, fastest of
+// three). The slider comes far more often.
 inline constexpr std::size_t kSparseFrom = 48;
 
 enum class Factorisation {
@@ -46,14 +47,12 @@ inline Factorisation factorisation_for(std::size_t size) {
 }
 
 // A system solved again and again as its values change, as a circuit's is
-// while its wiring stays: the places of its entries and, for the sparse
-// factorisation, the ordering that keeps the factors sparse (the symbolic
-// analysis) are kept while the entries come at the same places in the same
-// order, so that new values cost a numeric factorisation only. The ordering
-// depends on the places alone, so a kept one gives the digits a fresh one
-// would. Values that differ from the last factorised ones in a few entries,
-// as after a slider, cost no factorisation at all: the last one's solution
-// is corrected for them, to within 1e-12 of a factorisation's.
+// while its wiring stays: the places of its entries and the last sparse
+// factorisation are kept while the entries come at the same places in the
+// same order. Values that differ from the last factorised ones in a few
+// entries, as after a slider, cost no factorisation: the last one's
+// solution is corrected for them, to within 1e-12 of a factorisation's.
+// Other values are factorised anew, as a fresh system would be.
 class LinearSystem {
  public:
   LinearSystem();

@@ -299,11 +299,11 @@ TEST(NodalSolver, NetsByNumberGiveTheDigitsOfTheTexts) {
   EXPECT_GT(compared, 20);
 }
 
-TEST(NodalSolver, KeptAnalysisGivesTheDigitsOfAFreshOne) {
-  // The memo keeps the analysis with its reduction, and with it the sparse
-  // system's ordering; new values are read again. A resistor set to 0 Ω
-  // adds a branch current to the system, whose places then change, and
-  // setting it back changes them again.
+TEST(NodalSolver, KeptSystemGivesTheDigitsOfAFreshOne) {
+  // The memo keeps the nodal system with its reduction, and with it the
+  // places of its entries; every value changed is factorised anew. A
+  // resistor set to 0 Ω adds a branch current to the system, whose places
+  // then change, and setting it back changes them again.
   for (const int rungs : {6, 40}) {
     std::mt19937 rng(11);
     Ladder l = ladder(rungs, &rng);
