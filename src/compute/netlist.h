@@ -20,7 +20,6 @@
 #include <vector>
 
 #include "compute/reused_list.h"
-#include "compute/small_list.h"
 #include "model/one_based.h"
 
 namespace amp {
@@ -48,9 +47,8 @@ struct ElementRef {
   bool operator==(const ElementRef&) const = default;
 };
 
-// What a record's members denote: most groups have two members, which
-// the record then holds without a list of its own on the heap.
-using MemberElements = SmallList<ElementRef, 2>;
+// What a record's members denote, in member order.
+using MemberElements = std::vector<ElementRef>;
 
 // One pseudo-component made by a reduction step (or the diagram's pseudo
 // source "拟电源1"). The record at registry position n is named with n.

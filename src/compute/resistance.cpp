@@ -54,7 +54,7 @@ std::vector<ElementRef> member_elements(const ComponentTable& components, const 
                                         std::span<const std::string_view> element_names) {
   MemberElements elements;
   resolve_group(components, registry, element_names, {}, {}, elements);
-  return {elements.begin(), elements.end()};
+  return elements;
 }
 
 double group_resistance(std::span<const ElementRef> members, std::string_view operator_code,
