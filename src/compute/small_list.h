@@ -1,7 +1,8 @@
 #pragma once
 // A list that keeps its first few items in place and moves to the heap only
-// when it outgrows them: the indexes keep one such list per terminal, per
-// element and per pair of nets, nearly all of them short.
+// when it outgrows them: the index keeps one such list per terminal (its
+// places) and per element (its pair links), nearly all of them of one item,
+// and makes them anew at every build.
 
 #include <algorithm>
 #include <array>
@@ -13,10 +14,6 @@ namespace amp {
 template <typename T, std::size_t N>
 class SmallList {
  public:
-  SmallList() = default;
-  // The items of a vector, in order.
-  explicit SmallList(const std::vector<T>& values) { assign(values); }
-
   // The items are in place while there are at most N, all in more_ after.
   const T* begin() const { return count_ <= N ? in_place_.data() : more_.data(); }
   const T* end() const { return begin() + count_; }
@@ -24,12 +21,8 @@ class SmallList {
   T* end() { return begin() + count_; }
   bool empty() const { return count_ == 0; }
   std::size_t size() const { return count_; }
-  const T& back() const { return *(end() - 1); }
   // Item i, from 0.
   const T& operator[](std::size_t i) const { return begin()[i]; }
-  void reserve(std::size_t count) {
-    if (count > N) more_.reserve(count);
-  }
   friend bool operator==(const SmallList& a, const SmallList& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end());
   }
@@ -57,11 +50,6 @@ class SmallList {
   void clear() {
     if (count_ > N) more_.clear();
     count_ = 0;
-  }
-  template <typename Range>
-  void assign(const Range& values) {
-    clear();
-    for (const T& value : values) push_back(value);
   }
 
  private:

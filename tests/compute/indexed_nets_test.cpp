@@ -83,9 +83,9 @@ TEST(TextIndex, TellsApartTextsThatDifferInOneByte) {
   EXPECT_EQ(index.find("bb"), TextIndex::kAbsent);
 }
 
-// Random pushes, erases and reserves across the size where the items move
-// to the heap and back, against a plain vector: its items by iteration and
-// by index, and equal to a list made from it.
+// Random pushes, erases and clears across the size where the items move
+// to the heap and back, against a plain vector: the same items in order,
+// by iteration and by index, and equal to a list pushed its items.
 template <std::size_t N>
 void small_list_against_vector(unsigned seed) {
   std::mt19937 random(seed);
@@ -96,26 +96,26 @@ void small_list_against_vector(unsigned seed) {
     const int value = value_of(random);
     const auto found = std::find(expected.begin(), expected.end(), value);
     if (step % 97 == 0) {
-      std::vector<int> values(static_cast<std::size_t>(value), value);
-      list.assign(values);
-      expected = values;
+      list.clear();
+      expected.clear();
     } else if (found != expected.end() && random() % 2 == 0) {
       list.erase(value);
       expected.erase(found);
     } else if (expected.size() < 6) {
-      if (step % 5 == 0) list.reserve(static_cast<std::size_t>(value) + expected.size());
       list.push_back(value);
       expected.push_back(value);
     }
     ASSERT_EQ(std::vector<int>(list.begin(), list.end()), expected) << "step " << step;
     ASSERT_EQ(list.size(), expected.size());
+    ASSERT_EQ(list.empty(), expected.empty());
     for (std::size_t i = 0; i < expected.size(); ++i) ASSERT_EQ(list[i], expected[i]) << "step " << step;
-    ASSERT_TRUE((list == SmallList<int, N>(expected))) << "step " << step;
-    if (!expected.empty()) {
-      std::vector<int> other = expected;
-      other.back() += 1;
-      ASSERT_FALSE((list == SmallList<int, N>(other))) << "step " << step;
-    }
+    SmallList<int, N> same, other;
+    for (const int item : expected) same.push_back(item);
+    ASSERT_TRUE((list == same)) << "step " << step;
+    if (expected.empty()) continue;
+    for (std::size_t i = 0; i + 1 < expected.size(); ++i) other.push_back(expected[i]);
+    other.push_back(expected.back() + 1);
+    ASSERT_FALSE((list == other)) << "step " << step;
   }
 }
 
