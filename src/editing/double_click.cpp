@@ -191,7 +191,9 @@ bool undoes(DoubleClick shortcut, const ComponentRecord& c, bool right_half) {
 
 }  // namespace
 
-bool double_click_has_halves(const ComponentRecord& part) { return part.kind == Kind::DoubleThrowSwitch; }
+bool double_click_has_halves(const ComponentRecord& part) {
+  return kind_editing(part.kind).double_click == DoubleClick::DoubleThrow;
+}
 
 const char* double_click_caption(const AppState& state, std::size_t i, bool right_half) {
   const ComponentRecord& c = state.experiment_components.at(i);
