@@ -50,6 +50,17 @@ constexpr FontFlagLabels kFontFlagLabels[] = {
     {FontFlag::Underline, control_names::kUnderlineValue, control_names::kUnderlineCaption},
 };
 
+// The annotation font's lists, each opened from its label or its arrow.
+struct FontList {
+  std::string_view label;
+  std::string_view drop_down;
+  std::string_view list;
+};
+constexpr FontList kFontLists[] = {
+    {control_names::kFontFaceLabel, control_names::kFontFaceDropDown, control_names::kFontFaceList},
+    {control_names::kFontSizeLabel, control_names::kFontSizeDropDown, control_names::kFontSizeList},
+};
+
 // The arrow page's spinners with their steps.
 struct SpinnerRow {
   std::string_view spinner;
@@ -94,14 +105,10 @@ SidePanelsHook::SidePanelsHook(QWidget* window, AppContext& context)
   component_bar_ = find(kComponentColourBar);
   component_bar_->setMouseTracking(true);
   on_press(control_names::kWireColourLabel, [this] { choose_wire_tool(context_); });
-  on_press(control_names::kFontFaceLabel,
-           [this] { toggle_list(control_names::kFontFaceList, control_names::kFontFaceLabel); });
-  on_press(control_names::kFontFaceDropDown,
-           [this] { toggle_list(control_names::kFontFaceList, control_names::kFontFaceLabel); });
-  on_press(control_names::kFontSizeLabel,
-           [this] { toggle_list(control_names::kFontSizeList, control_names::kFontSizeLabel); });
-  on_press(control_names::kFontSizeDropDown,
-           [this] { toggle_list(control_names::kFontSizeList, control_names::kFontSizeLabel); });
+  for (const FontList& font_list : kFontLists) {
+    for (std::string_view opener : {font_list.label, font_list.drop_down})
+      on_press(opener, [this, &font_list] { toggle_list(font_list.list, font_list.label); });
+  }
   for (const FontFlagLabels& row : kFontFlagLabels) {
     for (std::string_view label : {row.value, row.caption})
       on_press(label, [this, flag = row.flag] { toggle_annotation_font_flag(context_, flag); });
