@@ -15,6 +15,7 @@
 #include "app/window_captions.h"
 #include "drawboard/drawboard_window.h"
 #include "editing/area_keys.h"
+#include "platform/action_names.h"
 
 namespace amp {
 namespace {
@@ -153,9 +154,9 @@ void EditRecorder::settle() {
     const Board board = board_of(window);
     if (window == parent() || window == drawboard_window(context_))
       show_board_window_caption(window, board, context_.state);
-    if (auto* undo = window->findChild<QAction*>(QStringLiteral("undo")))
+    if (auto* undo = window->findChild<QAction*>(QString::fromLatin1(action_names::kUndo)))
       show_step(undo, undo_step(context_.state, board));
-    if (auto* redo = window->findChild<QAction*>(QStringLiteral("redo")))
+    if (auto* redo = window->findChild<QAction*>(QString::fromLatin1(action_names::kRedo)))
       show_step(redo, redo_step(context_.state, board));
   }
 }

@@ -11,6 +11,7 @@
 #include "editing/annotation_commit.h"
 #include "editing/experiment_tools.h"
 #include "model/ui_text.h"
+#include "platform/action_names.h"
 #include "platform/ui_language.h"
 
 namespace amp {
@@ -21,16 +22,18 @@ const std::vector<MainToolbarItem>& main_toolbar_items() {
       {2, "open_button", AMP_TEXT("Tool bar", "打开"), AMP_TEXT("Tool bar", "打开试验文件"), 0},
       {3, "save_button", AMP_TEXT("Tool bar", "保存"), AMP_TEXT("Tool bar", "保存当前试验"), 7},
       {4, nullptr, nullptr, nullptr, 0},
-      {5, "experiment_picture", AMP_TEXT("Tool bar", "实物图"), AMP_TEXT("Tool bar", "保存当前实物图"), 5},
-      {6, "diagram", AMP_TEXT("Tool bar", "电路图"), AMP_TEXT("Tool bar", "生成简化电路图"), 1},
-      {7, "drawboard", AMP_TEXT("Tool bar", "手绘板"), AMP_TEXT("Tool bar", "电路图手绘板"), 10},
+      {5, action_names::kExperimentPicture, AMP_TEXT("Tool bar", "实物图"),
+       AMP_TEXT("Tool bar", "保存当前实物图"), 5},
+      {6, action_names::kDiagram, AMP_TEXT("Tool bar", "电路图"), AMP_TEXT("Tool bar", "生成简化电路图"), 1},
+      {7, action_names::kDrawboard, AMP_TEXT("Tool bar", "手绘板"), AMP_TEXT("Tool bar", "电路图手绘板"), 10},
       {8, nullptr, nullptr, nullptr, 0},
       {9, "help_button", AMP_TEXT("Tool bar", "帮助"), AMP_TEXT("Tool bar", "详细使用帮助"), 6},
       {10, "quit_button", AMP_TEXT("Tool bar", "退出"), AMP_TEXT("Tool bar", "退出实验室"), 2},
       {11, nullptr, nullptr, nullptr, 0},
-      {kUndoItem, "undo", AMP_TEXT("Tool bar", "撤销"), AMP_TEXT("Tool bar", "撤销"), 11},
-      {kRedoItem, "redo", AMP_TEXT("Tool bar", "重做"), AMP_TEXT("Tool bar", "重做"), 12},
-      {kPrintItem, "print", AMP_TEXT("Tool bar", "打印"), AMP_TEXT("Tool bar", "打印实物图"), 13},
+      {kUndoItem, action_names::kUndo, AMP_TEXT("Tool bar", "撤销"), AMP_TEXT("Tool bar", "撤销"), 11},
+      {kRedoItem, action_names::kRedo, AMP_TEXT("Tool bar", "重做"), AMP_TEXT("Tool bar", "重做"), 12},
+      {kPrintItem, action_names::kPrint, AMP_TEXT("Tool bar", "打印"), AMP_TEXT("Tool bar", "打印实物图"),
+       13},
   };
   return items;
 }

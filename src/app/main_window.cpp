@@ -61,6 +61,7 @@
 #include "editing/tool_box_keys.h"
 #include "editing/wire_chooser.h"
 #include "model/example_experiments.h"
+#include "platform/action_names.h"
 #include "platform/control_names.h"
 #include "platform/experiment_area_controls.h"
 #include "platform/image_canvas.h"
@@ -255,22 +256,22 @@ void MainWindow::build_menus() {
     connect(action, &QAction::triggered, this, handler);
     return action;
   };
-  add_item(file_menu_, "new_experiment", AMP_TEXT("Menu", "开始新的实验"),
+  add_item(file_menu_, action_names::kNewExperiment, AMP_TEXT("Menu", "开始新的实验"),
            [this] { start_new_experiment(context_); });
-  add_item(file_menu_, "open_experiment", AMP_TEXT("Menu", "打开实验文件"),
+  add_item(file_menu_, action_names::kOpenExperiment, AMP_TEXT("Menu", "打开实验文件"),
            [this] { open_circuit_file(context_, Board::Experiment); });
-  add_item(file_menu_, "save_experiment", AMP_TEXT("Menu", "保存当前实验"), [this] {
+  add_item(file_menu_, action_names::kSaveExperiment, AMP_TEXT("Menu", "保存当前实验"), [this] {
     commit_annotation_and_redraw(context_);
     save_circuit_file(context_, Board::Experiment);
   });
-  add_item(file_menu_, "save_as", AMP_TEXT("Menu", "另存为…"), [this] {
+  add_item(file_menu_, action_names::kSaveAs, AMP_TEXT("Menu", "另存为…"), [this] {
     commit_annotation_and_redraw(context_);
     save_circuit_file_as(context_, Board::Experiment);
   });
   file_menu_->addSeparator();
   // The wire chooser of the part with the keyboard focus (the area's key W).
   add_item(file_menu_, "lay_wire", AMP_TEXT("Menu", "连线…"), [this] { open_wire_chooser(context_, this); });
-  add_item(file_menu_, "scene_summary", AMP_TEXT("Menu", "电路概况"),
+  add_item(file_menu_, action_names::kSceneSummary, AMP_TEXT("Menu", "电路概况"),
            [this] { tell_scene_summary(context_); });
   file_menu_->addSeparator();
   // A group's items follow each other and store one setting, which names them.
@@ -300,10 +301,11 @@ void MainWindow::build_menus() {
   add_lesson_menu(file_menu_, context_, this);
   // Quitting goes through the window's close, and so through whatever it asks first.
   file_menu_->addSeparator();
-  add_item(file_menu_, "quit_program", AMP_TEXT("Menu", "退出程序"), [this] { close(); });
+  add_item(file_menu_, action_names::kQuitProgram, AMP_TEXT("Menu", "退出程序"), [this] { close(); });
   help_menu_ = new QMenu(qui("Menu", "帮助&H"), this);
   help_menu_->setObjectName(QStringLiteral("help_menu"));
-  add_item(help_menu_, "help", AMP_TEXT("Menu", "使用帮助"), [this] { show_help_from_menu(context_); });
+  add_item(help_menu_, action_names::kHelp, AMP_TEXT("Menu", "使用帮助"),
+           [this] { show_help_from_menu(context_); });
   add_item(help_menu_, "key_help", AMP_TEXT("Menu", "键盘操作"),
            [this] { show_key_help(this, board_key_help()); });
   add_item(help_menu_, "about", AMP_TEXT("Menu", "关于"), [this] { amp::show_about_window(context_); });

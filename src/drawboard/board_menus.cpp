@@ -6,6 +6,7 @@
 #include "drawboard/drawboard_commands.h"
 #include "drawboard/drawboard_controls.h"
 #include "editing/settings_panel.h"
+#include "platform/action_names.h"
 #include "platform/app_context.h"
 #include "model/ui_text.h"
 
@@ -43,10 +44,10 @@ constexpr std::string_view kDrawboardHelpText =
 using M = BoardMenu;
 
 const std::array<BoardMenuItem, 15> kBoardMenuItems{{
-    {M::File, "new_drawing", AMP_TEXT("Menu", "开始新的手绘"), BoardCommand::new_drawing},
-    {M::File, "open_drawing", AMP_TEXT("Menu", "打开手绘文件"), BoardCommand::open_drawing},
-    {M::File, "save_drawing", AMP_TEXT("Menu", "保存手绘文件"), BoardCommand::save_drawing},
-    {M::File, "save_as", AMP_TEXT("Menu", "另存为…"), BoardCommand::save_drawing_as},
+    {M::File, action_names::kNewDrawing, AMP_TEXT("Menu", "开始新的手绘"), BoardCommand::new_drawing},
+    {M::File, action_names::kOpenDrawing, AMP_TEXT("Menu", "打开手绘文件"), BoardCommand::open_drawing},
+    {M::File, action_names::kSaveDrawing, AMP_TEXT("Menu", "保存手绘文件"), BoardCommand::save_drawing},
+    {M::File, action_names::kSaveAs, AMP_TEXT("Menu", "另存为…"), BoardCommand::save_drawing_as},
     {M::File, "save_drawing_picture", AMP_TEXT("Menu", "保存当前手绘图"), BoardCommand::save_picture},
     {M::File, "drawing_diagram", AMP_TEXT("Menu", "生成简化电路图"), BoardCommand::show_diagram},
     {M::MeterDrawing, "names_in_circle", AMP_TEXT("Menu", "元件名写在圆圈内"), BoardCommand::names_in_circle},
@@ -57,8 +58,8 @@ const std::array<BoardMenuItem, 15> kBoardMenuItems{{
     {M::Names, "show_names", AMP_TEXT("Menu", "显示元件名"), BoardCommand::show_names},
     {M::Names, "hide_names", AMP_TEXT("Menu", "隐藏元件名"), BoardCommand::hide_names},
     {M::Habits, "restore_defaults", AMP_TEXT("Menu", "一键恢复默认值"), BoardCommand::restore_defaults},
-    {M::File, "close_drawboard", AMP_TEXT("Menu", "退出"), BoardCommand::close_window},
-    {M::Help, "help", AMP_TEXT("Menu", "使用帮助"), BoardCommand::open_help},
+    {M::File, action_names::kCloseDrawboard, AMP_TEXT("Menu", "退出"), BoardCommand::close_window},
+    {M::Help, action_names::kHelp, AMP_TEXT("Menu", "使用帮助"), BoardCommand::open_help},
 }};
 
 void init_drawboard_state(AppContext& context) {

@@ -2,6 +2,7 @@
 
 #include "drawboard/drawboard_controls.h"
 #include "model/ui_text.h"
+#include "platform/action_names.h"
 #include "platform/control_names.h"
 
 namespace amp {
@@ -95,9 +96,9 @@ constexpr BoardToolbarButton kToolbarButtons[] = {
     {7, "main_window_button", AMP_TEXT("Tool bar", "实物板"), AMP_TEXT("Tool bar", "切换到实验室")},
     {9, "help_button", AMP_TEXT("Tool bar", "帮助"), AMP_TEXT("Tool bar", "详细使用帮助")},
     {10, "close_drawboard_button", AMP_TEXT("Tool bar", "关闭"), AMP_TEXT("Tool bar", "关闭手绘板")},
-    {12, "undo", AMP_TEXT("Tool bar", "撤销"), AMP_TEXT("Tool bar", "撤销")},
-    {13, "redo", AMP_TEXT("Tool bar", "重做"), AMP_TEXT("Tool bar", "重做")},
-    {14, "print", AMP_TEXT("Tool bar", "打印"), AMP_TEXT("Tool bar", "打印手绘图")},
+    {12, action_names::kUndo, AMP_TEXT("Tool bar", "撤销"), AMP_TEXT("Tool bar", "撤销")},
+    {13, action_names::kRedo, AMP_TEXT("Tool bar", "重做"), AMP_TEXT("Tool bar", "重做")},
+    {14, action_names::kPrint, AMP_TEXT("Tool bar", "打印"), AMP_TEXT("Tool bar", "打印手绘图")},
 };
 
 }  // namespace

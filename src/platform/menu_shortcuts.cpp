@@ -4,27 +4,21 @@
 #include <QKeySequence>
 #include <QWidget>
 
+#include "platform/action_names.h"
+
 namespace amp {
 namespace {
 
 constexpr MenuShortcut kMenuShortcuts[] = {
-    {"new_experiment", "Ctrl+N"},
-    {"open_experiment", "Ctrl+O"},
-    {"save_experiment", "Ctrl+S"},
-    {"quit_program", "Ctrl+Q"},
-    {"new_drawing", "Ctrl+N"},
-    {"open_drawing", "Ctrl+O"},
-    {"save_drawing", "Ctrl+S"},
-    {"save_as", "Ctrl+Shift+S"},
-    {"close_drawboard", "Ctrl+Q"},
-    {"help", "F1"},
-    {"undo", "Ctrl+Z"},
-    {"redo", "Ctrl+Y; Ctrl+Shift+Z"},
-    {"print", "Ctrl+P"},
-    {"experiment_picture", "Ctrl+Shift+E"},
-    {"diagram", "Ctrl+Shift+D"},
-    {"drawboard", "Ctrl+Shift+H"},
-    {"scene_summary", "F9"},
+    {action_names::kNewExperiment, "Ctrl+N"},  {action_names::kOpenExperiment, "Ctrl+O"},
+    {action_names::kSaveExperiment, "Ctrl+S"}, {action_names::kQuitProgram, "Ctrl+Q"},
+    {action_names::kNewDrawing, "Ctrl+N"},     {action_names::kOpenDrawing, "Ctrl+O"},
+    {action_names::kSaveDrawing, "Ctrl+S"},    {action_names::kSaveAs, "Ctrl+Shift+S"},
+    {action_names::kCloseDrawboard, "Ctrl+Q"}, {action_names::kHelp, "F1"},
+    {action_names::kUndo, "Ctrl+Z"},           {action_names::kRedo, "Ctrl+Y; Ctrl+Shift+Z"},
+    {action_names::kPrint, "Ctrl+P"},          {action_names::kExperimentPicture, "Ctrl+Shift+E"},
+    {action_names::kDiagram, "Ctrl+Shift+D"},  {action_names::kDrawboard, "Ctrl+Shift+H"},
+    {action_names::kSceneSummary, "F9"},
 };
 
 }  // namespace

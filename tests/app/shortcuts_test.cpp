@@ -27,6 +27,7 @@
 #include "drawboard/drawboard_window.h"
 #include "model/circuit_file.h"
 #include "model/part_identity.h"
+#include "platform/action_names.h"
 #include "platform/control_names.h"
 #include "platform/menu_shortcuts.h"
 #include "platform/print_page.h"
@@ -179,7 +180,7 @@ TEST_F(ShortcutFixture, UndoShowsTheClearedHistoryOnceADialogCloses) {
   state.experiment_components.push_back(ComponentRecord{});
   end_edit(state, Board::Experiment);
   show_edit_steps(window);
-  QAction* undo = window.findChild<QAction*>(QStringLiteral("undo"));
+  QAction* undo = window.findChild<QAction*>(QString::fromLatin1(action_names::kUndo));
   ASSERT_NE(undo, nullptr);
   ASSERT_TRUE(undo->isEnabled());
 
