@@ -9,6 +9,7 @@
 
 #include "compute/ammeters.h"
 #include "compute/component_table.h"
+#include "compute/kind_runs.h"
 #include "compute/loads.h"
 #include "compute/main_solve.h"
 #include "compute/memo_list.h"
@@ -30,7 +31,7 @@ struct RunFacts {
   int ideal_ammeter_flag = 0;
   bool voltmeter_flag = false;
   bool resistance_mode = false;
-  std::size_t diode = 0;  // 1-based index, 0 for none
+  std::size_t diode = 0;  // 1-based index of the last one-way component, 0 for none
   std::size_t temperature_lamp = 0;
   double heating_factor = 0.0;
   bool flask_present = false;
@@ -52,14 +53,12 @@ RunFacts reset_components(GlobalState& state, const ComponentTable& table) {
   }
   // What the kinds and names tell, from the catalog's lists of the few
   // components concerned; where several are, the last in the list counts.
-  for (const Kind kind : {Kind::Bell, Kind::Motor, Kind::Diode})
-    for (const std::size_t i : catalog.positions(kind)) components.at(i).word4 = 0;
+  for_each_of_kinds(catalog, kStateResetKinds, [&](std::size_t i) { components.at(i).word4 = 0; });
   if (const std::span<const std::size_t> lamps = catalog.positions(Kind::TemperatureLamp); !lamps.empty()) {
     facts.temperature_lamp = lamps.back();
     facts.heating_factor = kHeatingPerAmpere * components.at(lamps.back()).word16;
   }
-  if (const std::span<const std::size_t> diodes = catalog.positions(Kind::Diode); !diodes.empty())
-    facts.diode = diodes.back();
+  for_each_of_kinds(catalog, kOneWayKinds, [&](std::size_t i) { facts.diode = std::max(facts.diode, i); });
   facts.flask_present = !catalog.positions(Kind::Flask).empty();
   for (const std::size_t i : catalog.positions(Kind::Multimeter)) {
     const int range = components.at(i).word4;
@@ -238,16 +237,13 @@ class Solver {
   bool burn_out_lamps() {
     // Without lamps there is nothing to look at, and no result to go through.
     const ComponentCatalog& catalog = components_.catalog();
-    if (catalog.positions(Kind::Lamp).empty() && catalog.positions(Kind::TemperatureLamp).empty())
-      return false;
-    constexpr std::uint32_t kLamps = kind_bit(Kind::Lamp) | kind_bit(Kind::TemperatureLamp);
+    if ((catalog.kinds_present() & kBurningKinds) == 0) return false;
     bool burnt = false;
     OneBased<ComponentRecord>& components = state_.experiment_components;
-    components_.for_each_result_component<kLamps>(
+    components_.for_each_result_component<kBurningKinds>(
         results_, found_, [&](const ElementResult& r, std::size_t i) {
           ComponentRecord& c = components.at(i);
-          const Kind kind = components_.kind(i);
-          if ((kind != Kind::Lamp && kind != Kind::TemperatureLamp) || c.word4 == kLampBurnt) return;
+          if ((kind_bit(components_.kind(i)) & kBurningKinds) == 0 || c.word4 == kLampBurnt) return;
           if (std::fabs(r.potential_up - r.potential_down) - kBurnOutRatio * c.word14 > kTolerance) {
             c.word4 = kLampBurnt;
             burnt = true;
