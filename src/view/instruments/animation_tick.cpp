@@ -1,5 +1,7 @@
 #include "view/instruments/animation_tick.h"
 
+#include <array>
+
 #include "model/numbers.h"
 #include "model/type_keys.h"
 
@@ -33,6 +35,39 @@ bool turn_motor(ComponentRecord& motor) {
   return true;
 }
 
+// What the tick does with a component of each kind that is working (word 4
+// set): a flask heats, a bell rings, a motor turns.
+enum class Tick { None, Heats, Rings, Turns };
+struct TickRow {
+  Kind kind;
+  Tick tick;
+};
+constexpr std::array<TickRow, kKindCount> kTicks{{
+    {Kind::PowerSource, Tick::None},
+    {Kind::Switch, Tick::None},
+    {Kind::Lamp, Tick::None},
+    {Kind::Resistor, Tick::None},
+    {Kind::Rheostat, Tick::None},
+    {Kind::Motor, Tick::Turns},
+    {Kind::TwoRangeAmmeter, Tick::None},
+    {Kind::Ammeter, Tick::None},
+    {Kind::TwoRangeVoltmeter, Tick::None},
+    {Kind::Voltmeter, Tick::None},
+    {Kind::Galvanometer, Tick::None},
+    {Kind::ResistanceBox, Tick::None},
+    {Kind::Multimeter, Tick::None},
+    {Kind::DoubleThrowSwitch, Tick::None},
+    {Kind::Bell, Tick::Rings},
+    {Kind::Diode, Tick::None},
+    {Kind::BindingPost, Tick::None},
+    {Kind::TemperatureLamp, Tick::None},
+    {Kind::TestBench, Tick::None},
+    {Kind::Flask, Tick::Heats},
+}};
+static_assert(rows_in_kind_order(kTicks));
+
+Tick tick_of(Kind kind) { return kind == Kind::None ? Tick::None : kTicks[kind_index(kind)].tick; }
+
 }  // namespace
 
 TickResult advance_animation(AppState& state, Services& services, const std::string& bell_wave) {
@@ -49,14 +84,23 @@ TickResult advance_animation(AppState& state, Services& services, const std::str
 
   bool ringing = false;
   for (ComponentRecord& component : state.experiment_components) {
-    if (component.kind == Kind::Flask && component.word4 == 1) {
-      component.word16 =
-          (component.resistance * component.current * component.current * kFlaskHeatFactor) / kFlaskCapacity +
-          component.word16;
-      result.redraw = true;
+    switch (tick_of(component.kind)) {
+      case Tick::None:
+        break;
+      case Tick::Heats:
+        if (component.word4 != 1) break;
+        component.word16 = (component.resistance * component.current * component.current * kFlaskHeatFactor) /
+                               kFlaskCapacity +
+                           component.word16;
+        result.redraw = true;
+        break;
+      case Tick::Rings:
+        if (component.word4 == 1) ringing = true;
+        break;
+      case Tick::Turns:
+        if (component.word4 > 0 && turn_motor(component)) result.redraw = true;
+        break;
     }
-    if (component.kind == Kind::Bell && component.word4 == 1) ringing = true;
-    if (component.kind == Kind::Motor && component.word4 > 0 && turn_motor(component)) result.redraw = true;
   }
 
   if (!ringing && state.bell_sound_playing) {
