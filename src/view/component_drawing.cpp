@@ -1,12 +1,13 @@
 #include "view/component_drawing.h"
-#include "model/shown_names.h"
 
 #include <array>
 #include <string_view>
 
 #include "model/numbers.h"
+#include "model/shown_names.h"
 #include "model/text.h"
 #include "model/type_keys.h"
+#include "model/ui_text.h"
 #include "platform/app_context.h"
 #include "platform/canvas.h"
 #include "platform/experiment_surface.h"
@@ -14,7 +15,6 @@
 #include "view/meter_drawing.h"
 #include "view/meter_kinds.h"
 #include "view/needles.h"
-#include "model/ui_text.h"
 
 namespace amp {
 namespace {
@@ -263,7 +263,15 @@ void settle_component_words(AppContext& context, int index) {
     case Drawing::Flask:
       c.word14 = flask_column_top(c);
       break;
-    default:
+    // Nothing of these is settled before drawing.
+    case Drawing::Source:
+    case Drawing::Picture:
+    case Drawing::StatePicture:
+    case Drawing::MotorFrame:
+    case Drawing::Rheostat:
+    case Drawing::Diode:
+    case Drawing::TestBench:
+    case Drawing::Multimeter:
       break;
   }
 }
