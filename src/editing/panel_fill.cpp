@@ -429,7 +429,7 @@ ShownText shown_text(Shown shown, const ComponentRecord& c) {
     case Shown::RoundedResistance:
       return {format_real(round_rule(c.resistance, 6))};
     case Shown::Polarity:
-      return {c.word5 == 0 ? "┼" : "─"};
+      return {polarity_text(c)};
     case Shown::LampState:
       return {ui_text("Panel", c.word4 == 5 ? "断路" : c.word4 == -1 ? "短路" : "正常")};
     case Shown::ResistorState:
@@ -471,6 +471,8 @@ bool switched_off(Off off, bool wired, bool temperature_lamp_present) {
 }
 
 }  // namespace
+
+std::string polarity_text(const ComponentRecord& c) { return c.word5 == 0 ? "┼" : "─"; }
 
 std::string component_description(const ComponentRecord& c) {
   const DescriptionRow* row = row_for(kDescriptions, c);

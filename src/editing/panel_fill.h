@@ -70,6 +70,9 @@ inline constexpr std::string_view kUnknownText = AMP_TEXT("Panel", "未知");
 // alone, with empty enabled fields.
 SettingsPanelView fill_settings_panel(const ComponentRecord& c, bool wired, bool temperature_lamp_present);
 
+// What the polarity field shows for c's word 5 (which way its posts are marked).
+std::string polarity_text(const ComponentRecord& c);
+
 // True when c's kind has parameters that the icon can hide.
 bool has_hidden_parameters(const ComponentRecord& c);
 

@@ -209,8 +209,8 @@ void press_panel_row(AppContext& context, PanelRow row) {
       open_parameter_dialog(context, action.dialog, panel->view.field(row).text);
       return;
     case PanelActionKind::FlipPolarity:
-      c->word5 = panel->view.field(row).text == "┼" ? 1 : 0;
-      panel->view.field(row).text = c->word5 == 1 ? "─" : "┼";
+      c->word5 = c->word5 == 0 ? 1 : 0;
+      panel->view.field(row).text = polarity_text(*c);
       panel->mirror();
       render_experiment(context, RenderMode::Picture);
       return;
