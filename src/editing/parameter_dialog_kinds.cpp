@@ -204,7 +204,7 @@ Validation validate_parameter_entry(const DialogKindRow& row, const DialogInput&
     result.value = v;
     return result;
   }
-  if ((result.entry == "∞" || result.entry == "无穷大") && row.ideal_text == "∞") {
+  if ((result.entry == "∞" || result.entry == "无穷大") && ideal_is_infinite(row)) {
     result.verdict = Verdict::Ideal;
     return result;
   }

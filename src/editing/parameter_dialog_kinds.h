@@ -48,6 +48,13 @@ struct DialogKindRow {
   std::array<std::string_view, 5> entries;  // the choice list ("修改元件类别": by type key)
 };
 
+// True when the row's ideal meter is the one of infinite resistance (the
+// voltmeter's, chosen by typing "∞" or "无穷大"); the other ideal meters are
+// those of zero resistance.
+constexpr bool ideal_is_infinite(const DialogKindRow& row) {
+  return row.group == DialogGroup::IdealMeter && row.zero != ZeroPolicy::Ideal;
+}
+
 // The row of a kind.
 const DialogKindRow& dialog_kind_row(DialogKind kind);
 // The number of kinds (for tests that walk them).
