@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 
 #include "platform/painter_rules.h"
@@ -79,8 +80,14 @@ std::uint64_t place_key(Point p) {
 
 }  // namespace
 
-CurrentDotLayer::CurrentDotLayer(QWidget* canvas)
-    : QWidget(canvas), cover_(1, 1, kDotsUncovered), dot_(dot_picture(view_.zoom)) {
+AnimationClock steady_animation_clock() {
+  return [start = std::chrono::steady_clock::now()] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+}
+
+CurrentDotLayer::CurrentDotLayer(QWidget* canvas, AnimationClock clock)
+    : QWidget(canvas), cover_(1, 1, kDotsUncovered), dot_(dot_picture(view_.zoom)), clock_(std::move(clock)) {
   setObjectName(QStringLiteral("电流动画层"));
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -91,7 +98,7 @@ CurrentDotLayer::CurrentDotLayer(QWidget* canvas)
       timer_.stop();
       return;
     }
-    show_frame(static_cast<double>(clock_.elapsed()) / 1000.0);
+    show_frame(clock_());
   });
   canvas->installEventFilter(this);
   window()->installEventFilter(this);
@@ -110,8 +117,7 @@ void CurrentDotLayer::show_paths(std::vector<CurrentPath> paths, int animation) 
   // Over the canvas's picture, under the widgets on it (the annotation box).
   lower();
   show();
-  if (!clock_.isValid()) clock_.start();
-  show_frame(static_cast<double>(clock_.elapsed()) / 1000.0);
+  show_frame(clock_());
   // The layer is opaque, so the canvas's own repaint of the new picture is
   // clipped away beneath it: the layer repaints all of it instead.
   update();
