@@ -89,6 +89,10 @@ class CurrentDotLayer final : public QWidget {
   std::vector<char> tiles_;      // the squares a frame repaints, row by row
   std::vector<QRect> runs_;      // their runs in each row
   std::vector<char> repainted_;  // the squares a paint event repaints, row by row
+  // The dots a paint event lays, by the row of squares their tops lie on:
+  // those of row r from seen_[row_starts_[r]] on.
+  std::vector<Point> seen_;
+  std::vector<int> row_starts_;
   QTimer timer_;
   AnimationClock clock_;
 };
