@@ -14,11 +14,13 @@
 // The same rows (/crossing_wires_1000) for an experiment of 1000 parts (the
 // ladder the reduction refuses, under current throughout) laid on a grid in
 // the order of its list, so that its wires cross the whole grid, far beyond
-// the canvas, which shows a corner of it; and (/mesh_481_at_50) for a mesh of
-// 480 resistors and the source laid along its wires, seen at 50 %, where
-// nearly all of it and its dots fill the canvas, its currents so small that
-// the dots step a window pixel every fourth frame; and (/fast_mesh_481_at_50)
-// for that mesh on a thousand times the voltage, where they step every frame.
+// the canvas, which shows a corner of it; and (/mesh_481_at_50_1920x1080)
+// for a mesh of 480 resistors and the source laid along its wires, seen at
+// 50 % in a window of 1920 x 1080, where nearly all of it and its dots fill
+// the canvas, its currents so small that the dots step a window pixel every
+// fourth frame; (/fast_mesh_481_...) for that mesh on a thousand times the
+// voltage, where they step every frame; each mesh also in a window of
+// 1366 x 768.
 // Goal: under 10 % of a core (core_percent_at_30fps) at every zoom.
 // Run by hand in a release build: build-release/bench/current_dots_bench
 
@@ -30,7 +32,9 @@
 #include <QTimer>
 #include <cstdio>
 #include <ctime>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "editing/terminal_hit_test.h"
 #include "generated_experiments.h"
@@ -189,15 +193,30 @@ int main(int argc, char** argv) {
       amp::bench::laid_on_grid(amp::bench::refused_ladder_experiment(999), amp::bench::GridOrder::AsListed));
   const amp::GlobalState laid_mesh =
       amp::bench::laid_on_grid(amp::bench::mesh_experiment(480), amp::bench::GridOrder::AlongWires);
-  amp::PupilWindow mesh(laid_mesh);
   // The same mesh on a thousand times the voltage: every dot moves every frame.
   amp::GlobalState racing = laid_mesh;
   racing.experiment_components.at(1).word8 *= 1000.0;
-  amp::PupilWindow fast_mesh(racing);
-  if (!register_animation("pupil", pupil) || !register_animation("crossing_wires_1000", crossing) ||
-      !register_animation("mesh_481_at_50", mesh, 50) ||
-      !register_animation("fast_mesh_481_at_50", fast_mesh, 50))
-    return 1;
+  if (!register_animation("pupil", pupil) || !register_animation("crossing_wires_1000", crossing)) return 1;
+  // The meshes in a window of a screen's size, each row a window of its own.
+  const struct {
+    const char* name;
+    const amp::GlobalState& experiment;
+    int zoom;
+    QSize window;
+  } meshes[] = {
+      {"mesh_481_at_50_1920x1080", laid_mesh, 50, {1920, 1080}},
+      {"fast_mesh_481_at_50_1920x1080", racing, 50, {1920, 1080}},
+      {"fast_mesh_481_at_100_1920x1080", racing, 100, {1920, 1080}},
+      {"mesh_481_at_50_1366x768", laid_mesh, 50, {1366, 768}},
+      {"fast_mesh_481_at_50_1366x768", racing, 50, {1366, 768}},
+  };
+  std::vector<std::unique_ptr<amp::PupilWindow>> windows;
+  for (const auto& mesh : meshes) {
+    amp::PupilWindow& shown = *windows.emplace_back(std::make_unique<amp::PupilWindow>(mesh.experiment));
+    shown.window.resize(mesh.window);
+    QApplication::processEvents();
+    if (!register_animation(mesh.name, shown, mesh.zoom)) return 1;
+  }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 
 #include "platform/painter_rules.h"
@@ -58,6 +59,21 @@ struct Squares {
         f(static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) +
           static_cast<std::size_t>(column));
   }
+  // Calls f with each run of the squares of `row` marked in `marked`, left
+  // to right, none touching the next: the banded form a region takes at once.
+  template <class F>
+  void each_run(const std::vector<char>& marked, int row, F&& f) const {
+    const auto at = [&](int column) { return static_cast<std::size_t>(row * columns + column); };
+    for (int column = 0; column < columns;) {
+      if (marked[at(column)] == 0) {
+        ++column;
+        continue;
+      }
+      const int first = column;
+      while (column < columns && marked[at(column)] != 0) ++column;
+      f(QRect(first * kTile, row * kTile, (column - first) * kTile, kTile));
+    }
+  }
   // The same for the picture of the dot at `dot`, `half` its side.
   template <class F>
   void each_under(Point dot, int half, F&& f) const {
@@ -79,8 +95,14 @@ std::uint64_t place_key(Point p) {
 
 }  // namespace
 
-CurrentDotLayer::CurrentDotLayer(QWidget* canvas)
-    : QWidget(canvas), cover_(1, 1, kDotsUncovered), dot_(dot_picture(view_.zoom)) {
+AnimationClock steady_animation_clock() {
+  return [start = std::chrono::steady_clock::now()] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+}
+
+CurrentDotLayer::CurrentDotLayer(QWidget* canvas, AnimationClock clock)
+    : QWidget(canvas), cover_(1, 1, kDotsUncovered), dot_(dot_picture(view_.zoom)), clock_(std::move(clock)) {
   setObjectName(QStringLiteral("电流动画层"));
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -91,7 +113,7 @@ CurrentDotLayer::CurrentDotLayer(QWidget* canvas)
       timer_.stop();
       return;
     }
-    show_frame(static_cast<double>(clock_.elapsed()) / 1000.0);
+    show_frame(clock_());
   });
   canvas->installEventFilter(this);
   window()->installEventFilter(this);
@@ -110,8 +132,7 @@ void CurrentDotLayer::show_paths(std::vector<CurrentPath> paths, int animation) 
   // Over the canvas's picture, under the widgets on it (the annotation box).
   lower();
   show();
-  if (!clock_.isValid()) clock_.start();
-  show_frame(static_cast<double>(clock_.elapsed()) / 1000.0);
+  show_frame(clock_());
   // The layer is opaque, so the canvas's own repaint of the new picture is
   // clipped away beneath it: the layer repaints all of it instead.
   update();
@@ -197,21 +218,9 @@ void CurrentDotLayer::show_frame(double seconds) {
     tiles_[square] = sums_.size() != placed_sums_.size() || sums_[square] != placed_sums_[square];
   dots_.swap(placed_);
   sums_.swap(placed_sums_);
-  // Runs of marked squares, sorted by row and then column, none touching
-  // the next: the banded form a region takes at once.
   runs_.clear();
   for (int row = 0; row < squares.rows; ++row)
-    for (int column = 0; column < squares.columns;) {
-      if (tiles_[static_cast<std::size_t>(row * squares.columns + column)] == 0) {
-        ++column;
-        continue;
-      }
-      const int first = column;
-      while (column < squares.columns &&
-             tiles_[static_cast<std::size_t>(row * squares.columns + column)] != 0)
-        ++column;
-      runs_.emplace_back(first * kTile, row * kTile, (column - first) * kTile, kTile);
-    }
+    squares.each_run(tiles_, row, [&](const QRect& run) { runs_.push_back(run); });
   frame_region_ = QRegion();
   frame_region_.setRects(runs_.data(), static_cast<int>(runs_.size()));
   if (frame_region_.isEmpty()) return;
@@ -232,49 +241,75 @@ void CurrentDotLayer::run_when_seen() {
 }
 
 void CurrentDotLayer::paintEvent(QPaintEvent* event) {
-  // The layer paints the canvas's picture under the dots itself, square by
-  // square, so that the canvas below it is not painted as well.
   QPainter painter(this);
   const auto* canvas = qobject_cast<const QLabel*>(parentWidget());
   const QPixmap scene = canvas != nullptr ? canvas->pixmap() : QPixmap();
-  for (const QRect& r : event->region()) {
-    if (scene.isNull())
-      painter.fillRect(r, Qt::white);
-    else
-      painter.drawPixmap(r, scene, r);
-  }
-  // The dots move on the board as the canvas shows it, zoomed and scrolled:
-  // each a copy of the dot drawn at the zoom. Drawn through the zoom's
-  // transform instead, each cost a smooth scaling: a frame of the 62133
-  // dots a mesh of 481 parts had at 50 % took 49 ms.
-  // Only those on the squares repainted.
   const Squares squares(*this);
   repainted_.assign(squares.count(), 0);
   for (const QRect& r : event->region())
     squares.each({r.left(), r.top()}, {r.right(), r.bottom()},
                  [&](std::size_t square) { repainted_[square] = 1; });
+  // Labels, meters and annotations stay over the dots.
+  keep_over(event->region());
+  // The dots on the squares repainted, by the row of squares their tops lie on.
   const int half = dot_half(view_.zoom);
+  const auto row_of = [&](const Point& dot) {
+    return std::clamp((dot.y - half) / kTile, 0, squares.rows - 1);
+  };
+  row_starts_.assign(static_cast<std::size_t>(squares.rows) + 1, 0);
   for (const Point& at : dots_) {
     bool seen = false;
     squares.each_under(at, half, [&](std::size_t square) { seen = seen || repainted_[square] != 0; });
-    if (seen) painter.drawImage(at.x - half, at.y - half, dot_);
+    if (seen) ++row_starts_[static_cast<std::size_t>(row_of(at)) + 1];
   }
-  // Labels, meters and annotations stay over the dots.
-  keep_over(event->region());
-  // Only on the squares that hold any of it: blending every repainted
-  // square cost a frame on 1000 parts with wires across the board 3.65 ms
-  // instead of 1.32 (11 % of a core at 30 frames a second instead of 7.4 %,
-  // over the 10 % the animation may take).
-  if (!cover_.blank() && !over_.isNull()) {
+  for (std::size_t row = 1; row < row_starts_.size(); ++row) row_starts_[row] += row_starts_[row - 1];
+  seen_.resize(static_cast<std::size_t>(row_starts_.back()));
+  std::vector<int> next(row_starts_.begin(), row_starts_.end() - 1);
+  for (const Point& at : dots_) {
+    bool seen = false;
+    squares.each_under(at, half, [&](std::size_t square) { seen = seen || repainted_[square] != 0; });
+    if (seen) seen_[static_cast<std::size_t>(next[static_cast<std::size_t>(row_of(at))]++)] = at;
+  }
+  // Row by row of squares, so that the pixels a row's dots and cover are
+  // laid on are still in the cache from laying the picture there: the
+  // canvas's picture, painted by the layer so that the canvas below it is
+  // not painted as well, as many rows ahead as a dot reaches; the dots of
+  // the row, each a copy of the dot drawn at the zoom; and what stays over
+  // them. With the picture laid over the whole layer first and the dots
+  // after, each dot's pixels had left the cache: a frame of the 24383 dots
+  // of a mesh of 481 parts at 50 % in a window of 1920 x 1080 took 12.5 to
+  // 13.3 ms of a loaded machine's time, row by row 10.2 to 10.4 (-20 %).
+  // Drawn through the zoom's transform, each dot cost a smooth scaling:
+  // 62133 dots took 49 ms.
+  const int reach = (2 * half + kTile - 1) / kTile;
+  int pictured = 0;  // the rows of squares whose picture is laid
+  for (int row = 0; row < squares.rows; ++row) {
+    for (; pictured < std::min(row + reach + 1, squares.rows); ++pictured) {
+      squares.each_run(repainted_, pictured, [&](const QRect& r) {
+        if (scene.isNull())
+          painter.fillRect(r, Qt::white);
+        else
+          painter.drawPixmap(r, scene, r);
+      });
+    }
+    const auto row_index = static_cast<std::size_t>(row);
+    for (int i = row_starts_[row_index]; i < row_starts_[row_index + 1]; ++i) {
+      const Point& at = seen_[static_cast<std::size_t>(i)];
+      painter.drawImage(at.x - half, at.y - half, dot_);
+    }
+    // Only on the squares that hold any of the cover: blending every
+    // repainted square cost a frame on 1000 parts with wires across the
+    // board 3.65 ms instead of 1.32 (11 % of a core at 30 frames a second
+    // instead of 7.4 %, over the 10 % the animation may take).
+    if (cover_.blank() || over_.isNull()) continue;
     const int columns = over_.width() / kTile + 1;
-    for (const QRect& r : event->region()) {
-      const QRect wanted = r & over_.rect();
-      for (int row = wanted.top() / kTile; row <= wanted.bottom() / kTile; ++row)
-        for (int column = wanted.left() / kTile; column <= wanted.right() / kTile; ++column)
-          if (over_kept_[static_cast<std::size_t>(row * columns + column)] == 2) {
-            const QRect square = QRect(column * kTile, row * kTile, kTile, kTile) & wanted;
-            painter.drawImage(square, over_, square);
-          }
+    if (row >= over_.height() / kTile + 1) continue;
+    for (int column = 0; column < std::min(columns, squares.columns); ++column) {
+      if (over_kept_[static_cast<std::size_t>(row * columns + column)] != 2 ||
+          repainted_[static_cast<std::size_t>(row * squares.columns + column)] == 0)
+        continue;
+      const QRect square = QRect(column * kTile, row * kTile, kTile, kTile) & over_.rect();
+      painter.drawImage(square, over_, square);
     }
   }
 }

@@ -7,12 +7,12 @@
 // per redraw; what of it stays over the dots is drawn on the layer's cover
 // canvas, and taken from the picture square by square as the dots reach it.
 
-#include <QElapsedTimer>
 #include <QImage>
 #include <QRegion>
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "model/board_view.h"
@@ -21,14 +21,20 @@
 
 namespace amp {
 
+// The animation's time: seconds from a moment of the clock's own choosing.
+using AnimationClock = std::function<double()>;
+// Real time, from when it is made.
+AnimationClock steady_animation_clock();
+
 class CurrentDotLayer final : public QWidget {
   Q_OBJECT
 
  public:
   static constexpr int kFrameMilliseconds = 33;
 
-  // Covers `canvas`, whose child it is, and passes every mouse event to it.
-  explicit CurrentDotLayer(QWidget* canvas);
+  // Covers `canvas`, whose child it is, and passes every mouse event to it;
+  // its frames show the dots at the time `clock` tells.
+  explicit CurrentDotLayer(QWidget* canvas, AnimationClock clock = steady_animation_clock());
 
   // Where a redraw draws what stays over the dots (draw_scene_over_dots)
   // before it shows the paths.
@@ -43,7 +49,7 @@ class CurrentDotLayer final : public QWidget {
   void stop();
   // Places the dots at `seconds` into the animation and asks for the
   // repaint of where they were and where they are now. The timer calls it
-  // with the time since the layer started.
+  // with the clock's time.
   void show_frame(double seconds);
 
   bool running() const { return timer_.isActive(); }
@@ -83,8 +89,12 @@ class CurrentDotLayer final : public QWidget {
   std::vector<char> tiles_;      // the squares a frame repaints, row by row
   std::vector<QRect> runs_;      // their runs in each row
   std::vector<char> repainted_;  // the squares a paint event repaints, row by row
+  // The dots a paint event lays, by the row of squares their tops lie on:
+  // those of row r from seen_[row_starts_[r]] on.
+  std::vector<Point> seen_;
+  std::vector<int> row_starts_;
   QTimer timer_;
-  QElapsedTimer clock_;
+  AnimationClock clock_;
 };
 
 }  // namespace amp

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
-#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -26,8 +25,9 @@ std::vector<CurrentPath> across_the_board(double speed) {
   return {path};
 }
 
-// A white canvas of 400 x 300 with the layer over it, not on the screen, so
-// that only the frames a test asks for are made.
+// A white canvas of 400 x 300 with the layer over it, its clock at `now`:
+// the frames its timer makes once the window is shown show the time of the
+// last frame a test asked for, whatever the real time.
 struct LayeredCanvas {
   LayeredCanvas() {
     canvas->resize(400, 300);
@@ -35,20 +35,15 @@ struct LayeredCanvas {
     white.fill(Qt::white);
     canvas->setPixmap(white);
   }
+  // The frame at `seconds`, as the timer makes it then.
+  void show_frame(double seconds) {
+    now = seconds;
+    layer->show_frame(now);
+  }
+  double now = 0.0;
   QWidget window;
   QLabel* canvas = new QLabel(&window);
-  CurrentDotLayer* layer = new CurrentDotLayer(canvas);
-};
-
-// The layer's own clock stands still while it lives: on the screen the layer
-// shows frames by its timer too, and one of them between the frames a test
-// asks for would leave the next frame nothing to move.
-struct ClockHeld : QObject {
-  ClockHeld() { qApp->installEventFilter(this); }
-  ~ClockHeld() override { qApp->removeEventFilter(this); }
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    return event->type() == QEvent::Timer && qobject_cast<QTimer*>(watched) != nullptr;
-  }
+  CurrentDotLayer* layer = new CurrentDotLayer(canvas, [this] { return now; });
 };
 
 const struct ZoomCase {
@@ -174,16 +169,16 @@ TEST(CurrentDotLayer, FramesRepaintWhereDotsMovedAndShowTheWholeLayer) {
     paths.push_back(path);
   }
   shown.window.show();
-  const ClockHeld held;
   for (const BoardView& view : {BoardView{}, BoardView{50, 0, 0}, BoardView{150, 40, 30}})
     for (const int animation : {kCurrentAnimationConventional, kCurrentAnimationElectrons}) {
       SCOPED_TRACE(described(view) + (animation == kCurrentAnimationElectrons ? ", electrons" : ""));
       shown.layer->set_view(view);
+      shown.now = 0.0;
       shown.layer->show_paths(paths, animation);
       QCoreApplication::processEvents();  // the whole layer repainted for the new paths
       int still = 0;
       for (int frame = 1; frame <= 12; ++frame) {
-        shown.layer->show_frame(frame / 30.0);
+        shown.show_frame(frame / 30.0);
         if (shown.layer->frame_region().isEmpty()) ++still;
         shown.layer->repaint(shown.layer->frame_region());
         const QImage screen = shown.layer->screen()
@@ -198,11 +193,11 @@ TEST(CurrentDotLayer, FramesRepaintWhereDotsMovedAndShowTheWholeLayer) {
 
   // The floor's dots alone stand still for frames at a time: nothing to repaint.
   shown.layer->set_view({});
+  shown.now = 0.0;
   shown.layer->show_paths({paths[0]}, kCurrentAnimationConventional);
-  shown.layer->show_frame(0.0);
   int repainted = 0;
   for (int frame = 1; frame <= 30; ++frame) {
-    shown.layer->show_frame(frame / 30.0);
+    shown.show_frame(frame / 30.0);
     repainted += !shown.layer->frame_region().isEmpty();
   }
   EXPECT_EQ(repainted, static_cast<int>(kSlowestDots));
