@@ -54,7 +54,8 @@ void tell(AppContext& context, const std::string& text) {
 }
 
 // A board read from a file into a fresh state: none when the file cannot be
-// opened; not whole when reading stopped at a record of an old version.
+// opened; not whole when it was read only in part (reading stopped at a
+// record of an old version, or the file is damaged).
 struct FreshBoard {
   std::unique_ptr<GlobalState> state;
   bool whole = true;
@@ -64,27 +65,26 @@ struct FreshBoard {
 // of an old version, or when the file is damaged and read only in part. No
 // board when the text is not empty yet not one record could be read from it:
 // the board shown stays as it was, and the user hears why (the old-version
-// message, or that the file is damaged). An empty text gives an empty board.
-FreshBoard read_fresh_board(AppContext& context, const std::string& text, Board board,
-                            const std::string& path) {
+// message, or that the file is damaged). An empty file gives an empty board.
+FreshBoard read_fresh_board(AppContext& context, const FileText& file, Board board, const std::string& path) {
   auto fresh = std::make_unique<GlobalState>();
   fresh->manual_zeroing = context.state.manual_zeroing;
-  const CircuitTextReport report = parse_circuit_text(*fresh, text, board);
+  const CircuitTextReport report = parse_file_text(*fresh, file, board);
   if (report.old_version) {
     context.services.message_box(ui_text("Message", kOldVersionMessage), MessageTitle::Hint,
                                  MessageButtons::Ok, MessageIcon::None);
   } else if (read_in_part(report) && !board_is_empty(*fresh, board)) {
     tell(context, partly_read_message(path));
   }
-  if (text.empty() || !board_is_empty(*fresh, board)) return {std::move(fresh), !report.old_version};
+  if (file.empty() || !board_is_empty(*fresh, board)) return {std::move(fresh), !read_in_part(report)};
   if (!report.old_version) tell(context, cannot_open_file_message(path));
   return {};
 }
 
 FreshBoard read_board(AppContext& context, const std::string& path, Board board) {
-  const std::optional<std::string> text = read_circuit_file(context, path);
-  if (!text) return {};
-  return read_fresh_board(context, *text, board, path);
+  const std::optional<FileText> file = read_circuit_file(context, path);
+  if (!file) return {};
+  return read_fresh_board(context, *file, board, path);
 }
 
 // Puts the fresh board in place of the (emptied) board; a loaded experiment
@@ -207,16 +207,16 @@ int save_circuit_file_as(AppContext& context, Board board) {
   return path ? write_board_file(context, board, *path) : 0;
 }
 
-std::optional<std::string> read_circuit_file(AppContext& context, const std::string& path) {
+std::optional<FileText> read_circuit_file(AppContext& context, const std::string& path) {
   const std::optional<std::string> bytes = context.services.read_file(path, kMaxCircuitFileSize);
   if (bytes && bytes->size() > kMaxCircuitFileSize) {
     tell(context, too_large_message(kMaxCircuitFileSize, path));
     return std::nullopt;
   }
-  std::optional<std::string> text;
-  if (bytes) text = circuit_text_of_file(*bytes, file_key_text(context.services));
-  if (!text) tell(context, cannot_open_file_message(path));
-  return text;
+  std::optional<FileText> file;
+  if (bytes) file = circuit_text_of_file(*bytes, file_key_text(context.services));
+  if (!file) tell(context, cannot_open_file_message(path));
+  return file;
 }
 
 bool settle_unsaved_experiment(AppContext& context, Settling settling) {
@@ -254,12 +254,12 @@ bool open_circuit_file_at(AppContext& context, Board board, const std::string& p
 }
 
 bool open_experiment_bytes(AppContext& context, const std::string& bytes, const std::string& name) {
-  const std::optional<std::string> text = circuit_text_of_file(bytes, file_key_text(context.services));
-  if (!text) {
+  const std::optional<FileText> file = circuit_text_of_file(bytes, file_key_text(context.services));
+  if (!file) {
     tell(context, cannot_open_file_message(name));
     return false;
   }
-  std::unique_ptr<GlobalState> fresh = read_fresh_board(context, *text, Board::Experiment, name).state;
+  std::unique_ptr<GlobalState> fresh = read_fresh_board(context, *file, Board::Experiment, name).state;
   if (fresh) replace_board(context, *fresh, Board::Experiment);
   return fresh != nullptr;
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "model/board_edits.h"
+#include "model/circuit_file.h"
 #include "platform/app_context.h"
 #include "platform/qt_services.h"
 
@@ -55,13 +56,13 @@ bool open_experiment_bytes(AppContext& context, const std::string& bytes, const 
 // The circuit text held by the file at path. Nothing, after a "提示" message,
 // when the file is too large, cannot be read, or is not empty yet deciphers
 // to nothing. An empty file holds the empty text.
-std::optional<std::string> read_circuit_file(AppContext& context, const std::string& path);
+std::optional<FileText> read_circuit_file(AppContext& context, const std::string& path);
 
 // The board held by the file at path, read into a fresh state; nothing, after
 // a "提示" message, when the file cannot be read or holds no record.
 std::unique_ptr<GlobalState> read_board_file(AppContext& context, const std::string& path, Board board);
 // The same for a file that must be read whole (an export): nothing also when
-// reading stopped, with its message, at a record of an old version.
+// it was read only in part (after its message: an old version, or damage).
 std::unique_ptr<GlobalState> read_whole_board_file(AppContext& context, const std::string& path, Board board);
 // Puts a board read from a file in place (into an empty board) with the
 // pictures it is drawn with; an experiment is computed and drawn.

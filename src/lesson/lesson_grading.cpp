@@ -42,12 +42,12 @@ bool is_lesson_file(std::string_view bytes) {
 
 std::optional<GlobalState> computed_experiment(std::string_view bytes, std::string_view key_text,
                                                const Settings& settings, bool* whole) {
-  const std::optional<std::string> text = circuit_text_of_file(bytes, key_text);
-  if (!text) return std::nullopt;
+  const std::optional<FileText> file = circuit_text_of_file(bytes, key_text);
+  if (!file) return std::nullopt;
   std::optional<GlobalState> state(std::in_place);
   state->settings() = settings;
-  const CircuitTextReport report = parse_circuit_text(*state, *text, Board::Experiment);
-  if (!text->empty() && board_is_empty(*state, Board::Experiment)) return std::nullopt;
+  const CircuitTextReport report = parse_file_text(*state, *file, Board::Experiment);
+  if (!file->empty() && board_is_empty(*state, Board::Experiment)) return std::nullopt;
   if (whole != nullptr) *whole = !read_in_part(report);
   NoView view;
   compute_circuit(*state, view);

@@ -26,7 +26,7 @@ std::string partly_read_message(std::string_view path) {
 }
 
 bool read_in_part(const CircuitTextReport& report) {
-  return report.old_version || report.skipped_records > 0 || report.not_gbk;
+  return report.old_version || report.skipped_records > 0 || report.not_gbk || report.cut_short;
 }
 
 std::string file_key_text(Services& services) {
@@ -37,11 +37,19 @@ std::string circuit_file_bytes(const GlobalState& state, Board board, std::strin
   return encrypt_data(utf8_to_gbk_lossy(build_circuit_text(state, board)), key_bytes(key_text));
 }
 
-std::optional<std::string> circuit_text_of_file(std::string_view bytes, std::string_view key_text) {
-  if (bytes.empty()) return std::string();
+std::optional<FileText> circuit_text_of_file(std::string_view bytes, std::string_view key_text) {
+  if (bytes.empty()) return FileText{};
   const std::string plain = decrypt_data(bytes, key_bytes(key_text));
   if (plain.empty()) return std::nullopt;
-  return gbk_to_utf8(std::string_view(plain).substr(0, plain.find('\0')));
+  const std::size_t end = plain.find('\0');
+  const bool cut_short = end != std::string::npos && plain.find_first_not_of('\0', end) != std::string::npos;
+  return FileText{gbk_to_utf8(std::string_view(plain).substr(0, end)), cut_short};
+}
+
+CircuitTextReport parse_file_text(GlobalState& state, const FileText& file, Board board) {
+  CircuitTextReport report = parse_circuit_text(state, file.text, board);
+  report.cut_short = file.cut_short;
+  return report;
 }
 
 bool board_is_empty(const GlobalState& state, Board board) {
@@ -64,9 +72,9 @@ void move_board(GlobalState& from, GlobalState& to, Board board) {
 
 std::optional<CircuitTextReport> load_circuit_file_bytes(GlobalState& state, Board board,
                                                          std::string_view bytes, std::string_view key_text) {
-  const std::optional<std::string> text = circuit_text_of_file(bytes, key_text);
-  if (!text) return std::nullopt;
-  return parse_circuit_text(state, *text, board);
+  const std::optional<FileText> file = circuit_text_of_file(bytes, key_text);
+  if (!file) return std::nullopt;
+  return parse_file_text(state, *file, board);
 }
 
 }  // namespace amp

@@ -26,8 +26,9 @@ std::string cannot_open_file_message(std::string_view path);
 std::string partly_read_message(std::string_view path);
 
 // True when reading left out or misread some of the text: records that
-// could not be used, reading stopped at a record of an old version, or bytes
-// that are no GBK (what a damaged file deciphers to).
+// could not be used, reading stopped at a record of an old version, bytes
+// that are no GBK (what a damaged file deciphers to), or a text cut short by
+// a zero byte.
 bool read_in_part(const CircuitTextReport& report);
 
 // What the user is told of a file that holds more than `limit` bytes (a
@@ -42,10 +43,23 @@ std::string file_key_text(Services& services);
 // empty file.
 std::string circuit_file_bytes(const GlobalState& state, Board board, std::string_view key_text);
 
-// The circuit text (UTF-8) held by a file: "" for an empty file, nothing when
-// the bytes do not decipher under the key. The text ends before the first
-// zero byte of the deciphered bytes.
-std::optional<std::string> circuit_text_of_file(std::string_view bytes, std::string_view key_text);
+// The circuit text (UTF-8) held by a file. It ends before the first zero byte
+// of the deciphered bytes: zeros that run to the end close the text, but a
+// zero with other bytes after it is damage, and the text is cut short there.
+struct FileText {
+  std::string text;
+  bool cut_short = false;
+  // Nothing held at all: an empty board, not a damaged file.
+  bool empty() const { return text.empty() && !cut_short; }
+};
+
+// The text of a file's bytes: "" for an empty file, nothing when the bytes do
+// not decipher under the key.
+std::optional<FileText> circuit_text_of_file(std::string_view bytes, std::string_view key_text);
+
+// Appends the records of a file's text to one board (parse_circuit_text); the
+// report also says when the text was cut short.
+CircuitTextReport parse_file_text(GlobalState& state, const FileText& file, Board board);
 
 // True when the board holds no record at all.
 bool board_is_empty(const GlobalState& state, Board board);

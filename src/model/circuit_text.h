@@ -47,6 +47,7 @@ struct CircuitTextReport {
   bool manual_zeroing_switched = false;  // a meter came unzeroed: zeroing is now manual
   int skipped_records = 0;               // records that could not be used
   bool not_gbk = false;                  // the text held bytes that are no GBK: the file is damaged
+  bool cut_short = false;                // a zero byte ended the file's text early: the file is damaged
 };
 
 // Appends the records of `text` to one board of `state` without emptying it

@@ -28,8 +28,9 @@ class AtomicFile {
 };
 
 // Opens, writes every byte, flushes, and commits only when all of that
-// succeeded; on any failure cancels and returns false.
-bool write_atomically(AtomicFile& file, std::string_view bytes);
+// succeeded; on any failure cancels what was written and says why, in the
+// words the failing step gave.
+FileWrite write_atomically(AtomicFile& file, std::string_view bytes);
 
 // Writes `bytes` as the whole content of the file at `path` through
 // QSaveFile; on a failure, says why.

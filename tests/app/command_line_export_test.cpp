@@ -34,6 +34,7 @@
 #include "platform/image_canvas.h"
 #include "platform/qt_services.h"
 #include "recording_controls.h"
+#include "support/damaged_files.h"
 #include "support/fake_services.h"
 #include "support/fixture_files.h"
 #include "support/picture_checks.h"
@@ -47,6 +48,7 @@ using test_support::read_svg;
 
 constexpr const char* kCannotOpen = "无法打开文件（文件不存在、无法读取或已损坏）：";
 constexpr const char* kOldVersion = "这是以前版本的实验文件，3.7版后不再兼容。";
+constexpr const char* kReadInPart = "文件已损坏，只读出了其中一部分：";
 constexpr const char* kRefusal = "您设计的电路超出了程序的绘图能力，如有必要请联系软件作者。";
 constexpr const char* kNothingOnTheSource = "没有元件与电源相连，与电源相连的电路，程序才画出电路图。";
 constexpr const char* kExperiment = AMPELUNE_FIXTURES "/experiment_series.aie";
@@ -80,6 +82,14 @@ constexpr ExpectedFailure kExpectedFailures[] = {
     {"cipher-binary.aie", "", kCannotOpen},
     {"cipher-garbage.aie", "", kOldVersion},
     {"deep-seps.aie", "", kCannotOpen},
+    // Fuzzing's finds, which open with records skipped.
+    {"compute-hang-1.aie", "", kReadInPart},
+    {"compute-hang-2.aie", "", kReadInPart},
+    {"diagram-hang-min.aie", "", kReadInPart},
+    // A zero byte ends the text early: after a record, inside one, first of all.
+    {"zero-rec-14.aie", "", kReadInPart},
+    {"zero-mid-14.aie", "", kReadInPart},
+    {"zero-text.aie", "", kCannotOpen},
     // A resistor whose far end is wired to itself: nothing between the source's ends.
     {"refused-open-end.aie", "--export-diagram", kRefusal},
     // The multimeter measures a resistor alone: there is no source to draw from.
@@ -227,6 +237,11 @@ const Launch kLaunches[] = {
      1,
      std::string(kCannotOpen) + "@/missing.aie",
      "@/a.png"},
+    {"an input read only in part",
+     {"--export-picture", AMPELUNE_FIXTURES "/cases/zero-rec-14.aie", "@/a.png"},
+     1,
+     std::string(kReadInPart) + AMPELUNE_FIXTURES "/cases/zero-rec-14.aie",
+     "@/a.png"},
     {"a diagram the program cannot draw",
      {"--export-diagram", AMPELUNE_FIXTURES "/cases/refused-open-end.aie", "@/kept.svg"},
      1,
@@ -312,12 +327,9 @@ using DiskExport = ExportRun<DiskServices>;
 TEST_F(MemoryExport, AFileThatReadsOnlyInPartIsNotExported) {
   // The first record of an experiment, then a component of an old version:
   // reading stops there, before the rest and its wires.
-  const std::string text =
-      *circuit_text_of_file(test_support::read_fixture("experiment_series.aie"), kDefaultFileKey);
-  const std::size_t first_end = text.find("‖") + std::string_view("‖").size();
-  const std::string damaged =
-      text.substr(0, first_end) + "电阻9■电阻■0■0■1■1■0■5■0■0■0■假■0■0■0■‖" + text.substr(first_end);
-  services.files["/lab/damaged.aie"] = encrypt_data(utf8_to_gbk_lossy(damaged), kDefaultFileKey);
+  services.files["/lab/damaged.aie"] =
+      test_support::inserted_after_first_record(test_support::read_fixture("experiment_series.aie"),
+                                                utf8_to_gbk_lossy("电阻9■电阻■0■0■1■1■0■5■0■0■0■假■0■0■0■‖"));
   for (const char* mode : {"--export-picture", "--export-diagram"}) {
     services.message_boxes.clear();
     EXPECT_EQ(run({mode, "/lab/damaged.aie", "/out/p.png"}), 1) << mode;

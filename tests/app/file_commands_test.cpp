@@ -13,6 +13,7 @@
 #include "model/file_cipher.h"
 #include "model/text.h"
 #include "recording_controls.h"
+#include "support/damaged_files.h"
 #include "support/fake_instrument_windows.h"
 #include "support/fake_services.h"
 #include "support/fixture_files.h"
@@ -212,6 +213,58 @@ TEST_F(FileFixture, ADamagedFileOpensInPartAndSaysSo) {
     EXPECT_EQ(services.message_boxes[0].text, "文件已损坏，只读出了其中一部分：/lab/damaged.aie");
     ASSERT_EQ(state.experiment_components.size(), 1u);
     EXPECT_EQ(state.experiment_components.at(1).name, "电阻1");
+  }
+}
+
+// The text of a file ends at its first zero byte. Zeros after the text close
+// it silently; a zero with more after it is damage that would lose the rest
+// (example 14 with a zero after a record's end reads 11 of its 15 records):
+// the user hears so, and the board takes no file from it, so 保存 asks where
+// rather than writing over what the file held beyond.
+TEST_F(FileFixture, AFileCutShortByAZeroByteIsReportedAndNeverSavedOver) {
+  const std::string series = test_support::read_fixture("experiment_series.aie");
+  const std::string series_text = circuit_text_of_file(series, kDefaultFileKey)->text;
+  const std::string partly = "文件已损坏，只读出了其中一部分：/lab/f";
+  const std::string cannot_open = "无法打开文件（文件不存在、无法读取或已损坏）：/lab/f";
+  const struct {
+    const char* what;
+    Board board;
+    std::string bytes;
+    std::string message;  // none for a file read whole
+  } cases[] = {
+      {"a zero after a record", Board::Experiment, test_support::read_fixture("cases/zero-rec-14.aie"),
+       partly},
+      {"a zero inside a record", Board::Experiment, test_support::read_fixture("cases/zero-mid-14.aie"),
+       partly},
+      {"a zero first", Board::Experiment, test_support::read_fixture("cases/zero-text.aie"), cannot_open},
+      {"a hand drawing", Board::Drawing,
+       test_support::inserted_after_first_record(test_support::read_fixture("drawing_switch.aip"),
+                                                 std::string_view("\0", 1)),
+       partly},
+      {"zeros after the text", Board::Experiment,
+       encrypt_data(utf8_to_gbk_lossy(series_text) + std::string(5, '\0'), kDefaultFileKey), ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    state.file_path(c.board).clear();
+    services.message_boxes.clear();
+    services.file_dialogs.clear();
+    services.files["/lab/f"] = c.bytes;
+    services.dialog_answers.push_back("/lab/f");
+    open_circuit_file(context, c.board);
+    if (c.message.empty()) {
+      EXPECT_TRUE(services.message_boxes.empty());
+      EXPECT_EQ(state.experiment_components.size(), 5u);
+      EXPECT_EQ(state.experiment_wires.size(), 4u);
+      EXPECT_EQ(state.file_path(c.board), "/lab/f");
+      continue;
+    }
+    ASSERT_EQ(services.message_boxes.size(), 1u);
+    EXPECT_EQ(services.message_boxes[0].text, c.message);
+    EXPECT_EQ(state.file_path(c.board), "");
+    EXPECT_EQ(save_circuit_file(context, c.board), 0);  // the dialog, cancelled
+    EXPECT_EQ(services.file_dialogs.size(), 2u);
+    EXPECT_EQ(services.files.at("/lab/f"), c.bytes);
   }
 }
 

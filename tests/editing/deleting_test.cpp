@@ -182,10 +182,8 @@ TEST_F(Deleting, BrushColoursWiresArrowsAndNotesButNoPart) {
 
   // The colour is saved with the wire and comes back when the file is opened.
   const std::string bytes = circuit_file_bytes(state, Board::Experiment, "vshtczp");
-  const std::optional<std::string> text = circuit_text_of_file(bytes, "vshtczp");
-  ASSERT_TRUE(text);
   AppState reopened;
-  parse_circuit_text(reopened, *text, Board::Experiment);
+  ASSERT_TRUE(load_circuit_file_bytes(reopened, Board::Experiment, bytes, "vshtczp"));
   ASSERT_EQ(reopened.experiment_wires.size(), 1u);
   EXPECT_EQ(reopened.experiment_wires.at(1).colour, 0x00FF00);
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "pupil_files.h"
+#include "support/damaged_files.h"
 
 namespace amp::test {
 namespace {
@@ -72,10 +73,16 @@ TEST(Grading, ADamagedFileIsNeverMarkedAsIfWhole) {
     EXPECT_EQ(read->experiment_wires.size(), 5u);
   }
   EXPECT_GT(read_in_part, 0);
-  const std::vector<GradedFile> files{grade_experiment_file(
-      lesson, "a.aie", whole.substr(0, 96) + std::string(10, 'Z') + whole.substr(106), kKey, {})};
-  EXPECT_EQ(grading_table(lesson, files),
-            std::string(kThreeTaskHeader) + "a.aie,文件已损坏，只读出了其中一部分：a.aie,,,\n");
+  // A zero byte after the first record ends the text there, cutting off the
+  // rest of the circuit.
+  const std::string cut_short = test_support::inserted_after_first_record(whole, std::string_view("\0", 1));
+  const std::vector<GradedFile> files{
+      grade_experiment_file(lesson, "a.aie", whole.substr(0, 96) + std::string(10, 'Z') + whole.substr(106),
+                            kKey, {}),
+      grade_experiment_file(lesson, "b.aie", cut_short, kKey, {})};
+  EXPECT_EQ(grading_table(lesson, files), std::string(kThreeTaskHeader) +
+                                              "a.aie,文件已损坏，只读出了其中一部分：a.aie,,,\n"
+                                              "b.aie,文件已损坏，只读出了其中一部分：b.aie,,,\n");
 }
 
 TEST(Grading, ALessonWithoutTasksGivesTheCountAlone) {

@@ -69,14 +69,42 @@ TEST(CircuitFile, CharactersGbkCannotHoldBecomeQuestionMarks) {
   EXPECT_EQ(read.experiment_components.at(1).label, "R?1");
 }
 
-TEST(CircuitFile, TextEndsAtTheFirstZeroByte) {
-  const std::string record = "电阻1■电阻■0■0■1■2■0■5■0■0■0■假■0■0■0■0■R1■11■‖";
-  const std::string gbk = *utf8_to_gbk(record + record);
-  std::string with_zero = gbk;
-  with_zero[gbk.size() / 2] = '\0';
-  const auto text = circuit_text_of_file(encrypt_data(with_zero, "k"), "k");
-  ASSERT_TRUE(text.has_value());
-  EXPECT_EQ(*text, record);
+// The text ends at the first zero byte. Zeros that run to its end close it
+// as a terminating zero would; a zero with anything after it is damage, and
+// the reader hears that the text was cut short.
+TEST(CircuitFile, TextEndsAtTheFirstZeroByteAndSaysWhenThatCutItShort) {
+  const auto record_of = [](const char* name, const char* label) {
+    GlobalState written;
+    written.experiment_components.push_back(resistor(name, label));
+    return build_circuit_text(written, Board::Experiment);
+  };
+  const std::string a = record_of("电阻1", "R1");
+  const std::string b = record_of("电阻2", "R2");
+  const std::string a_gbk = *utf8_to_gbk(a);
+  const std::string b_gbk = *utf8_to_gbk(b);
+  const struct {
+    const char* what;
+    std::string plain;
+    std::string text;
+    bool cut_short;
+  } cases[] = {
+      {"no zero", a_gbk + b_gbk, a + b, false},
+      {"zeros to the end", a_gbk + b_gbk + std::string(3, '\0'), a + b, false},
+      {"a zero between records", a_gbk + '\0' + b_gbk, a, true},
+      {"a zero inside a record", a_gbk + b_gbk.substr(0, 7) + '\0' + b_gbk.substr(7), a + "电阻2■", true},
+      {"a zero first", '\0' + a_gbk, "", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::optional<FileText> file = circuit_text_of_file(encrypt_data(c.plain, "k"), "k");
+    ASSERT_TRUE(file.has_value());
+    EXPECT_EQ(file->text, c.text);
+    EXPECT_EQ(file->cut_short, c.cut_short);
+    EXPECT_EQ(file->empty(), false);
+    GlobalState state;
+    EXPECT_EQ(read_in_part(parse_file_text(state, *file, Board::Experiment)), c.cut_short);
+  }
+  EXPECT_TRUE(circuit_text_of_file("", "k")->empty());
 }
 
 TEST(CircuitFile, FileThatDoesNotDecipherChangesNothing) {

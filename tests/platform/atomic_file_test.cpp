@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -18,6 +20,7 @@ namespace amp {
 namespace {
 
 // An AtomicFile that fails at the step it is told to, and keeps the steps run.
+// Like QSaveFile, cancelling replaces the reason of the failure with its own.
 class ScriptedFile final : public AtomicFile {
  public:
   explicit ScriptedFile(std::string failing, long long chunk = 1 << 20)
@@ -32,7 +35,9 @@ class ScriptedFile final : public AtomicFile {
   bool flush() override { return step("flush"); }
   bool commit() override { return step("commit"); }
   void cancel() override { steps.push_back("cancel"); }
-  QString error() const override { return QStringLiteral("scripted"); }
+  QString error() const override {
+    return QString::fromStdString(steps.back() == "cancel" ? "cancelled" : failing_ + " failed");
+  }
 
   std::vector<std::string> steps;
   long long written = 0;
@@ -46,23 +51,25 @@ class ScriptedFile final : public AtomicFile {
   long long chunk_;
 };
 
+// A failure says why in the words of the step that failed, not of the cancel
+// that follows it.
 TEST(WriteAtomically, CommitsOnlyWhenEveryWriteAndTheFlushWentThrough) {
   struct Case {
     const char* failing;
-    bool saved;
     std::vector<std::string> steps;
   };
   const Case cases[] = {
-      {"", true, {"open", "write", "flush", "commit"}},
-      {"open", false, {"open"}},
-      {"write", false, {"open", "write", "cancel"}},
-      {"flush", false, {"open", "write", "flush", "cancel"}},
-      {"commit", false, {"open", "write", "flush", "commit"}},  // QSaveFile drops its own temporary file
+      {"", {"open", "write", "flush", "commit"}},
+      {"open", {"open"}},
+      {"write", {"open", "write", "cancel"}},
+      {"flush", {"open", "write", "flush", "cancel"}},
+      {"commit", {"open", "write", "flush", "commit"}},  // QSaveFile drops its own temporary file
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("failing: ") + c.failing);
     ScriptedFile file(c.failing);
-    EXPECT_EQ(write_atomically(file, "344 bytes of an experiment"), c.saved);
+    const FileWrite written = write_atomically(file, "344 bytes of an experiment");
+    EXPECT_EQ(written.failure, *c.failing == '\0' ? "" : std::string(c.failing) + " failed");
     EXPECT_EQ(file.steps, c.steps);
   }
 
@@ -117,9 +124,52 @@ TEST(WriteAtomically, AFullDiskKeepsTheOldFileByteForByte) {
   }
   filler.close();
 
-  EXPECT_FALSE(services.write_file(path, std::string(344, '\x33')));
+  EXPECT_EQ(services.write_file(path, std::string(344, '\x33')).failure, "No space left on device");
   EXPECT_EQ(services.read_file(path, old_bytes.size()), old_bytes);
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 2) << "no temporary file left behind";
+}
+
+// This process's limit on the size of a file it writes, lowered while the
+// object lives, with the signal a write past it raises ignored: the write
+// then fails as on a full disk, at the flush, and needs no rights.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) : old_signal_(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &old_);
+    rlimit lowered = old_;
+    lowered.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &lowered);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, old_signal_);
+  }
+
+ private:
+  void (*old_signal_)(int);
+  rlimit old_{};
+};
+
+// The user hears the system's reason, as the failing flush gave it, whether
+// no byte fitted or only some did, and the old file stays as it was.
+TEST(WriteAtomically, AFailedFlushSaysTheSystemsReason) {
+  for (const rlim_t room : {0, 100}) {
+    SCOPED_TRACE(room);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QtServices services;
+    const std::string path = (folder.path() + "/实验.aie").toStdString();
+    const std::string old_bytes(344, '\x5a');
+    ASSERT_TRUE(services.write_file(path, old_bytes));
+    FileWrite written;
+    {
+      const FileSizeLimit limit(room);
+      written = services.write_file(path, std::string(4096, '\x33'));
+    }
+    EXPECT_EQ(written.failure, QString::fromLocal8Bit(std::strerror(EFBIG)).toStdString());
+    EXPECT_EQ(services.read_file(path, old_bytes.size()), old_bytes);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1) << "no temporary file left behind";
+  }
 }
 
 }  // namespace
