@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -55,12 +56,29 @@ QLabel* message_label(const char* name) {
   return label;
 }
 
-// Shows or hides a field with its row, when it stands in a form.
+// The composer's rows: a label (or none) in the first column, its field in
+// the second. A grid rather than a QFormLayout: Qt 6.4's form gives a row
+// shown again the height of the word-wrapped message row that stood there
+// before it was hidden (an empty message's: none), so that a field chosen
+// with its check went undrawn.
+void add_row(QGridLayout* grid, const QString& label, QWidget* field) {
+  const int row = grid->rowCount();
+  if (!label.isEmpty()) {
+    auto* caption = new QLabel(label);
+    caption->setBuddy(field);
+    grid->addWidget(caption, row, 0);
+  }
+  grid->addWidget(field, row, 1);
+}
+
+// Shows or hides a field of the composer with its label.
 void show_row(QWidget* field, bool shown) {
-  if (auto* form = qobject_cast<QFormLayout*>(field->parentWidget()->layout()))
-    form->setRowVisible(field, shown);
-  else
-    field->setVisible(shown);
+  field->setVisible(shown);
+  auto* grid = qobject_cast<QGridLayout*>(field->parentWidget()->layout());
+  int row = 0, column = 0, rows = 0, columns = 0;
+  grid->getItemPosition(grid->indexOf(field), &row, &column, &rows, &columns);
+  if (QLayoutItem* label = grid->itemAtPosition(row, 0); label != nullptr && label->widget() != field)
+    label->widget()->setVisible(shown);
 }
 
 // Chooses the entry holding `data`; a name the list lacks (a part no longer
@@ -146,7 +164,7 @@ QLayout* LessonEditor::task_list() {
 
 QWidget* LessonEditor::composer() {
   auto* composer = new QGroupBox(qui("Lesson editor", "新任务"));
-  auto* form = new QFormLayout(composer);
+  auto* grid = new QGridLayout(composer);
   check_kind_ = named(new QComboBox, control_names::kLessonCheckKind);
   for (const CheckKindRow& row : kCheckKinds) check_kind_->addItem(qui("Lesson", row.title));
   part_ = named(new QComboBox, control_names::kLessonPart);
@@ -161,27 +179,30 @@ QWidget* LessonEditor::composer() {
   count_->setValue(1);
   text_ = named(new QLineEdit, control_names::kLessonTaskText);
   text_->setMinimumWidth(280);
-  form->addRow(qui("Lesson editor", "检查："), check_kind_);
-  form->addRow(qui("Lesson editor", "元件："), part_);
-  form->addRow(QString(), message(LessonField::Part));
-  form->addRow(qui("Lesson editor", "另一元件："), other_);
-  form->addRow(QString(), message(LessonField::Other));
-  form->addRow(qui("Lesson editor", "同时检查："), more_);
-  form->addRow(QString(), message(LessonField::MoreParts));
-  form->addRow(qui("Lesson editor", "读数不小于："), low_);
-  form->addRow(QString(), message(LessonField::Low));
-  form->addRow(qui("Lesson editor", "读数不大于："), high_);
-  form->addRow(QString(), message(LessonField::High));
-  form->addRow(qui("Lesson editor", "元件种类："), type_key_);
-  form->addRow(qui("Lesson editor", "个数不少于："), count_);
-  form->addRow(QString(), message(LessonField::Count));
-  form->addRow(qui("Lesson editor", "任务文字："), text_);
+  add_row(grid, qui("Lesson editor", "检查："), check_kind_);
+  add_row(grid, qui("Lesson editor", "元件："), part_);
+  add_row(grid, QString(), message(LessonField::Part));
+  add_row(grid, qui("Lesson editor", "另一元件："), other_);
+  add_row(grid, QString(), message(LessonField::Other));
+  add_row(grid, qui("Lesson editor", "同时检查："), more_);
+  add_row(grid, QString(), message(LessonField::MoreParts));
+  add_row(grid, qui("Lesson editor", "读数不小于："), low_);
+  add_row(grid, QString(), message(LessonField::Low));
+  add_row(grid, qui("Lesson editor", "读数不大于："), high_);
+  add_row(grid, QString(), message(LessonField::High));
+  add_row(grid, qui("Lesson editor", "元件种类："), type_key_);
+  add_row(grid, qui("Lesson editor", "个数不少于："), count_);
+  add_row(grid, QString(), message(LessonField::Count));
+  add_row(grid, qui("Lesson editor", "任务文字："), text_);
   auto* buttons_row = new QHBoxLayout;
   add_ = named(new QPushButton(qui("Lesson editor", "添加任务")), control_names::kLessonAddTask);
   replace_ = named(new QPushButton(qui("Lesson editor", "修改任务")), control_names::kLessonReplaceTask);
   buttons_row->addWidget(add_);
   buttons_row->addWidget(replace_);
-  form->addRow(buttons_row);
+  grid->addLayout(buttons_row, grid->rowCount(), 0, 1, 2);
+  // The fields take the width; the rows keep to the top as rows are hidden.
+  grid->setColumnStretch(1, 1);
+  grid->setRowStretch(grid->rowCount(), 1);
   return composer;
 }
 

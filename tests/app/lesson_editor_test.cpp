@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -14,6 +15,8 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTreeWidget>
+#include <algorithm>
+#include <string_view>
 
 #include "app/lesson_control_names.h"
 #include "lesson/pupil_files.h"
@@ -234,6 +237,63 @@ TEST(LessonEditorWindow, ShowsEachRefusalBesideItsFieldWithoutMovingTheForm) {
   w.find<QSpinBox>(control_names::kLessonPartCount)->setValue(0);
   EXPECT_EQ(w.message(control_names::kLessonPartCountMessage), "个数至少为1：至少0个总已满足，学生无事可做");
   EXPECT_FALSE(w.find<QPushButton>(control_names::kLessonAddTask)->isEnabled());
+}
+
+// The fields a check needs, by what it needs besides its kind.
+std::vector<const char*> needed_fields(CheckFields fields) {
+  std::vector<const char*> names{control_names::kLessonCheckKind, control_names::kLessonTaskText};
+  switch (fields) {
+    case CheckFields::Part:
+      names.push_back(control_names::kLessonPart);
+      break;
+    case CheckFields::PartRange:
+      names.insert(names.end(), {control_names::kLessonPart, control_names::kLessonLowReading,
+                                 control_names::kLessonHighReading});
+      break;
+    case CheckFields::TwoParts:
+      names.insert(names.end(), {control_names::kLessonPart, control_names::kLessonOtherPart});
+      break;
+    case CheckFields::KindCount:
+      names.insert(names.end(), {control_names::kLessonTypeKey, control_names::kLessonPartCount});
+      break;
+  }
+  return names;
+}
+
+// Whichever check was chosen before, every field the check chosen now needs
+// is drawn with its label, with room of its own: none is left hidden or
+// squeezed to nothing by the rows that came and went before it (电灯发光 then
+// 两个元件串联 once drew no 另一元件), on a board with a meter and on one
+// without, where a message stands beside the meter's field.
+TEST(LessonEditorWindow, DrawsEveryFieldTheCheckNeedsWhateverCameBefore) {
+  const test::Experiment boards[] = {bench(), test::lamp_and_switch(true)};
+  for (const test::Experiment& e : boards) {
+    for (const CheckKindRow& before : kCheckKinds) {
+      for (const CheckKindRow& now : kCheckKinds) {
+        Editor w(e.state, {"检查", "", {}, {}});
+        w.editor.show();
+        w.choose_check(before.kind);
+        QApplication::processEvents();
+        w.choose_check(now.kind);
+        QApplication::processEvents();
+        for (const char* name : needed_fields(now.fields)) {
+          QWidget* field = w.find(name);
+          ASSERT_NE(field, nullptr);
+          const std::string seen = std::string(before.key) + " then " + std::string(now.key) + ": " + name;
+          EXPECT_TRUE(field->isVisibleTo(&w.editor)) << seen;
+          EXPECT_FALSE(field->geometry().isEmpty()) << seen;
+          EXPECT_GE(field->height(), field->minimumSizeHint().height()) << seen;
+          if (name == std::string_view(control_names::kLessonCheckKind) ||
+              name == std::string_view(control_names::kLessonTaskText))
+            continue;
+          const auto labels = w.editor.findChildren<QLabel*>();
+          const auto label = std::ranges::find(labels, field, &QLabel::buddy);
+          ASSERT_NE(label, labels.end()) << seen;
+          EXPECT_TRUE((*label)->isVisibleTo(&w.editor)) << seen;
+        }
+      }
+    }
+  }
 }
 
 // A text the teacher typed stays as the range changes; emptied, the text
