@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -81,6 +82,23 @@ void show_row(QWidget* field, bool shown) {
     label->widget()->setVisible(shown);
 }
 
+// Lays each row of the task list out as high as its texts wrap to in their
+// columns. The tree asks an item's size with an empty rectangle, and the
+// style measures the text of an item without a valid rectangle as one long
+// line: a check's range or count was cut off at the column's edge.
+class WrappingRows final : public QStyledItemDelegate {
+ public:
+  explicit WrappingRows(QTreeView* view) : QStyledItemDelegate(view), view_(view) {}
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem in_column = option;
+    in_column.rect = QRect(0, 0, view_->columnWidth(index.column()), std::max(1, option.rect.height()));
+    return QStyledItemDelegate::sizeHint(in_column, index);
+  }
+
+ private:
+  QTreeView* view_;
+};
+
 // Chooses the entry holding `data`; a name the list lacks (a part no longer
 // on the board) is added as it is, so that taking a task back keeps it.
 void choose(QComboBox* box, const std::string& data) {
@@ -146,10 +164,13 @@ QLayout* LessonEditor::task_list() {
   tasks_->setRootIsDecorated(false);
   tasks_->setMinimumWidth(440);
   tasks_->header()->resizeSection(0, 200);
-  // A long task text wraps onto more lines rather than being cut.
+  // A long task text or check wraps onto more lines rather than being cut,
+  // and the rows follow the columns' widths.
   tasks_->setWordWrap(true);
   tasks_->setUniformRowHeights(false);
   tasks_->setTextElideMode(Qt::ElideNone);
+  tasks_->setItemDelegate(new WrappingRows(tasks_));
+  connect(tasks_->header(), &QHeaderView::sectionResized, tasks_, &QTreeView::doItemsLayout);
   list_side->addWidget(new QLabel(qui("Lesson editor", "任务：")));
   list_side->addWidget(tasks_);
   list_side->addWidget(message(LessonField::Tasks));

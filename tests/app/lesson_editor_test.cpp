@@ -9,10 +9,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTest>
 #include <QTreeWidget>
 #include <algorithm>
@@ -22,6 +24,7 @@
 #include "lesson/pupil_files.h"
 #include "model/numbers.h"
 #include "platform/qt_text.h"
+#include "platform/ui_language.h"
 
 namespace amp {
 namespace {
@@ -323,6 +326,40 @@ TEST(LessonEditorWindow, ListsALongTaskTextWhole) {
   EXPECT_TRUE(list->wordWrap());
   EXPECT_EQ(list->textElideMode(), Qt::ElideNone);
   EXPECT_EQ(program_text(list->topLevelItem(0)->toolTip(0)), long_text);
+}
+
+// In English at 1366×768 each task's check stands whole in the list: a
+// range, a count or a list of parts too long for the column wraps onto
+// further lines of a taller row, and no word is wider than the column.
+TEST(LessonEditorWindow, ShowsEachCheckWholeInEnglish) {
+  struct English {
+    English() { install_ui_language(*ui_language_option("en")); }
+    ~English() { install_ui_language(ui_language_stored("")); }
+  } english;
+  const test::Experiment e = bench();
+  Lesson lesson{"Checks", "", {}, {}};
+  lesson.tasks = {{"Read G1", {CheckKind::Reading, "理想电流计1", "", 0.00145, 0.0015, "", 0}},
+                  {"Count", {CheckKind::AtLeast, "", "", 0, 0, "流表双", 2}},
+                  {"Both lit", lamps_lit()},
+                  {"Turn", {CheckKind::MotorAnticlockwise, "电灯1", "", 0, 0, "", 0}}};
+  Editor w(e.state, lesson);
+  w.editor.show();
+  QApplication::processEvents();
+  EXPECT_LE(w.editor.width(), 1366);
+  auto* list = w.find<QTreeWidget>(control_names::kLessonTaskList);
+  // The room an item view's text keeps beside it, on either side.
+  const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+  for (int row = 0; row < list->topLevelItemCount(); ++row) {
+    for (int column = 0; column < 2; ++column) {
+      QTreeWidgetItem* item = list->topLevelItem(row);
+      const QRect cell = list->visualItemRect(item).intersected(QRect(
+          list->header()->sectionViewportPosition(column), 0, list->header()->sectionSize(column), 100000));
+      const QRect needed = list->fontMetrics().boundingRect(QRect(0, 0, cell.width() - margins, 100000),
+                                                            Qt::TextWordWrap, item->text(column));
+      EXPECT_LE(needed.width(), cell.width() - margins) << program_text(item->text(column));
+      EXPECT_LE(needed.height(), cell.height()) << program_text(item->text(column));
+    }
+  }
 }
 
 // With many tasks and a message standing, the window fits a 1366×768 screen
