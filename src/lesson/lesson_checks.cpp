@@ -1,39 +1,34 @@
 #include "lesson/lesson_checks.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <optional>
 
 #include "compute/loads.h"
 #include "lesson/meter_scales.h"
 #include "lesson/wired_topology.h"
 #include "model/numbers.h"
+#include "model/part_families.h"
 #include "model/tool_box_kinds.h"
 
 namespace amp {
 namespace {
 
-// The part named so when it is of one of the kinds; nullptr otherwise.
-const ComponentRecord* part_of_kind(const GlobalState& state, std::string_view name,
-                                    std::initializer_list<Kind> kinds) {
+// The part named so when it is of the family; nullptr otherwise.
+const ComponentRecord* part_of_family(const GlobalState& state, std::string_view name, PartFamily family) {
   const ComponentRecord* part = find_part(state, name);
-  if (part == nullptr) return nullptr;
-  return std::ranges::find(kinds, part->kind) == kinds.end() ? nullptr : part;
+  return part != nullptr && part_family(part->kind) == family ? part : nullptr;
 }
 
-// The state word (word 4) of the part named so when it is of the kinds.
-std::optional<int> state_word(const GlobalState& state, std::string_view name,
-                              std::initializer_list<Kind> kinds) {
-  const ComponentRecord* part = part_of_kind(state, name, kinds);
+// The state word (word 4) of the part named so when it is of the family.
+std::optional<int> state_word(const GlobalState& state, std::string_view name, PartFamily family) {
+  const ComponentRecord* part = part_of_family(state, name, family);
   if (part == nullptr) return std::nullopt;
   return part->word4;
 }
 
 // Lamp states (word 4): shorted, 0 dark, 1 to 4 brighter and brighter, burnt.
-constexpr std::initializer_list<Kind> kLamps = {Kind::Lamp, Kind::TemperatureLamp};
-
 bool lamp_in(const GlobalState& state, std::string_view name, int lowest, int highest) {
-  const std::optional<int> word = state_word(state, name, kLamps);
+  const std::optional<int> word = state_word(state, name, PartFamily::Lamp);
   return word && *word >= lowest && *word <= highest;
 }
 
@@ -43,7 +38,7 @@ constexpr int kMotorAnticlockwise = 2;
 
 // Whether the motor named so turns (word 4: ticks per picture) in the direction.
 bool motor_turning(const GlobalState& state, std::string_view name, int direction) {
-  const ComponentRecord* motor = part_of_kind(state, name, {Kind::Motor});
+  const ComponentRecord* motor = part_of_family(state, name, PartFamily::Motor);
   return motor != nullptr && motor->word4 != 0 && motor->word5 == direction;
 }
 
@@ -74,11 +69,11 @@ bool met_for(const GlobalState& state, const LessonCheck& check, std::string_vie
     case CheckKind::LampBurnt:
       return lamp_in(state, part, kLampBurnt, kLampBurnt);
     case CheckKind::SwitchClosed:
-      return state_word(state, part, {Kind::Switch}) == 1;
+      return state_word(state, part, PartFamily::Switch) == 1;
     case CheckKind::SwitchOpen:
-      return state_word(state, part, {Kind::Switch}) == 0;
+      return state_word(state, part, PartFamily::Switch) == 0;
     case CheckKind::MotorTurning: {
-      const std::optional<int> ticks = state_word(state, part, {Kind::Motor});
+      const std::optional<int> ticks = state_word(state, part, PartFamily::Motor);
       return ticks && *ticks != 0;
     }
     case CheckKind::MotorClockwise:
@@ -86,7 +81,7 @@ bool met_for(const GlobalState& state, const LessonCheck& check, std::string_vie
     case CheckKind::MotorAnticlockwise:
       return motor_turning(state, part, kMotorAnticlockwise);
     case CheckKind::BellRinging:
-      return state_word(state, part, {Kind::Bell}) == 1;
+      return state_word(state, part, PartFamily::Bell) == 1;
     case CheckKind::InSeries:
       return wired_in_series(state, part, check.other);
     case CheckKind::InParallel:
