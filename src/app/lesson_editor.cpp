@@ -20,6 +20,8 @@
 
 #include "app/lesson_control_names.h"
 #include "lesson/lesson_editing.h"
+#include "lesson/lesson_reach.h"
+#include "lesson/lesson_warnings.h"
 #include "lesson/reading_units.h"
 #include "platform/qt_text.h"
 #include "platform/ui_language.h"
@@ -123,6 +125,8 @@ LessonEditor::LessonEditor(const GlobalState& state, const Lesson& lesson, QWidg
   layout->addLayout(title_field(lesson));
   layout->addWidget(message(LessonField::Title));
   layout->addWidget(lock_boxes(lesson));
+  out_of_reach_ = message_label(control_names::kLessonLocksMessage);
+  layout->addWidget(out_of_reach_);
   // The task list on the left, the composer on the right.
   auto* body = new QHBoxLayout;
   body->addLayout(task_list(), 1);
@@ -247,6 +251,8 @@ void LessonEditor::connect_fields(QDialogButtonBox* buttons) {
   for (QDoubleSpinBox* box : {low_, high_}) connect(box, &QDoubleSpinBox::valueChanged, this, refill_text);
   connect(count_, &QSpinBox::valueChanged, this, refill_text);
   connect(title_, &QLineEdit::textChanged, this, [this] { show_refusals(); });
+  for (QCheckBox* lock : locks_)
+    connect(lock, &QCheckBox::toggled, this, [this] { show_tasks_out_of_reach(); });
   // Typed by the teacher, the text stays; emptied, it follows the check again.
   connect(text_, &QLineEdit::textEdited, this,
           [this](const QString& text) { text_typed_ = !text.isEmpty(); });
@@ -332,6 +338,12 @@ void LessonEditor::show_tasks(int selected) {
     if (selected >= 0) tasks_->setCurrentItem(tasks_->topLevelItem(selected));
   }
   show_refusals();
+  show_tasks_out_of_reach();
+}
+
+void LessonEditor::show_tasks_out_of_reach() {
+  const std::vector<std::string> tasks = tasks_out_of_reach(state_, locks(), lesson_.tasks);
+  out_of_reach_->setText(tasks.empty() ? QString() : qstr(tasks_out_of_reach_text(tasks)));
 }
 
 int LessonEditor::selected_task() const {
@@ -439,11 +451,16 @@ void LessonEditor::move_task(int step) {
   show_tasks(to);
 }
 
+LessonLocks LessonEditor::locks() const {
+  LessonLocks locks;
+  for (std::size_t i = 0; i < kLockTitles.size(); ++i) locks.set(kLockTitles[i].lock, locks_[i]->isChecked());
+  return locks;
+}
+
 Lesson LessonEditor::lesson() const {
   Lesson lesson = lesson_;
   lesson.title = title_->text().toStdString();
-  for (std::size_t i = 0; i < kLockTitles.size(); ++i)
-    lesson.locks.set(kLockTitles[i].lock, locks_[i]->isChecked());
+  lesson.locks = locks();
   return lesson;
 }
 

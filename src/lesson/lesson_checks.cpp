@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "compute/compute_circuit.h"
 #include "compute/loads.h"
 #include "lesson/meter_scales.h"
 #include "lesson/wired_topology.h"
@@ -40,18 +41,6 @@ constexpr int kMotorAnticlockwise = 2;
 bool motor_turning(const GlobalState& state, std::string_view name, int direction) {
   const ComponentRecord* motor = part_of_family(state, name, PartFamily::Motor);
   return motor != nullptr && motor->word4 != 0 && motor->word5 == direction;
-}
-
-// The parts in the source's circuit that the tool box's item making the kind
-// makes (a two-range ammeter switched to one range is still the pupil's
-// ammeter); one lying apart is not counted.
-int count_of_kind(const GlobalState& state, std::string_view type_key) {
-  const Kind item = tool_box_item(kind_of(current_type_key(type_key)));
-  if (item == Kind::None) return 0;
-  const std::set<std::string> joined = parts_joined_to_source(state);
-  return static_cast<int>(std::ranges::count_if(state.experiment_components, [&](const ComponentRecord& c) {
-    return tool_box_item(c.kind) == item && joined.contains(c.name);
-  }));
 }
 
 // Whether the check is met for the part named `part` (the first of two for
@@ -92,7 +81,38 @@ bool met_for(const GlobalState& state, const LessonCheck& check, std::string_vie
   return false;
 }
 
+// Whether the tool box's item that makes the kind of `type_key` made `part`
+// (a two-range ammeter switched to one range is still the pupil's ammeter).
+bool made_by_item_of(const ComponentRecord& part, std::string_view type_key) {
+  const Kind item = tool_box_item(kind_of(current_type_key(type_key)));
+  return item != Kind::None && tool_box_item(part.kind) == item;
+}
+
+// A computation with no view to draw.
+class NoView final : public ComputeObserver {
+ public:
+  void clear_hint_box() override {}
+  void render_experiment(RenderMode) override {}
+};
+
 }  // namespace
+
+int count_of_kind(const GlobalState& state, std::string_view type_key) {
+  const std::set<std::string> joined = parts_joined_to_source(state);
+  return static_cast<int>(std::ranges::count_if(state.experiment_components, [&](const ComponentRecord& c) {
+    return made_by_item_of(c, type_key) && joined.contains(c.name);
+  }));
+}
+
+int count_of_kind_on_board(const GlobalState& state, std::string_view type_key) {
+  return static_cast<int>(std::ranges::count_if(
+      state.experiment_components, [&](const ComponentRecord& c) { return made_by_item_of(c, type_key); }));
+}
+
+void compute_unseen(GlobalState& state) {
+  NoView view;
+  compute_circuit(state, view);
+}
 
 const ComponentRecord* find_part(const GlobalState& state, std::string_view name) {
   const std::size_t at = position_named(state.experiment_components, name);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QHeaderView>
@@ -297,6 +298,25 @@ TEST(LessonEditorWindow, DrawsEveryFieldTheCheckNeedsWhateverCameBefore) {
       }
     }
   }
+}
+
+// The tasks the locks keep out of the pupil's reach stand under the locks,
+// and go as the lock that made them so is taken off: the bench has one lamp
+// wired and one lying apart, which only a wire can join.
+TEST(LessonEditorWindow, NamesTheTasksTheLocksPutOutOfReach) {
+  const test::Experiment e = bench();
+  Editor w(e.state, {"两盏灯", "", {}, {{"接两盏灯", {CheckKind::AtLeast, "", "", 0, 0, "电灯", 2}}}});
+  const auto lock = [&](Lock which) {
+    return w.find<QCheckBox>(std::string(kLockTitles[static_cast<std::size_t>(which)].title).c_str());
+  };
+  lock(Lock::Parts)->setChecked(true);
+  EXPECT_EQ(w.message(control_names::kLessonLocksMessage), "");
+  lock(Lock::Wires)->setChecked(true);
+  EXPECT_EQ(w.message(control_names::kLessonLocksMessage),
+            "学生在本课堂任务的限制下无法完成这些任务：“接两盏灯”");
+  EXPECT_TRUE(w.ok()->isEnabled());  // a warning: the lesson may still be kept
+  lock(Lock::Wires)->setChecked(false);
+  EXPECT_EQ(w.message(control_names::kLessonLocksMessage), "");
 }
 
 // A text the teacher typed stays as the range changes; emptied, the text
