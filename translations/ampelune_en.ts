@@ -2180,6 +2180,10 @@ To put the brush away: right-click the experiment area to go back to the select 
         <translation>These tasks name parts that are not in the experiment: %1</translation>
     </message>
     <message>
+        <source>学生在本课堂任务的限制下无法完成这些任务：%1</source>
+        <translation>Under this lesson's locks, pupils cannot complete these tasks: %1</translation>
+    </message>
+    <message>
         <source>“%1”</source>
         <translation>“%1”</translation>
     </message>

@@ -15,8 +15,8 @@ namespace amp {
 namespace {
 
 // Whether to go on saving: the teacher, told what looks amiss, says yes.
-bool save_despite_warnings(AppContext& context, const std::vector<LessonTask>& tasks) {
-  const std::vector<std::string> warnings = lesson_save_warnings(context.state, tasks);
+bool save_despite_warnings(AppContext& context, const Lesson& lesson) {
+  const std::vector<std::string> warnings = lesson_save_warnings(context.state, lesson.locks, lesson.tasks);
   if (warnings.empty()) return true;
   std::string text;
   for (const std::string& warning : warnings) text += warning + "\n";
@@ -68,7 +68,7 @@ bool save_lesson(AppContext& context, const LessonEditing& editor) {
     edit_new_lesson(context, editor);
     if (!state.lesson_draft) return false;
   }
-  if (!save_despite_warnings(context, state.lesson_draft->tasks)) return false;
+  if (!save_despite_warnings(context, *state.lesson_draft)) return false;
   const std::optional<std::string> path =
       choose_file(context, {FileDialogType::Save, ui_text("File", "保存课堂任务："), "ail", ui_text("File", kLessonFileFilter)});
   if (!path) return false;

@@ -36,5 +36,7 @@ inline constexpr char kLessonMorePartsMessage[] = "其余元件提示";
 inline constexpr char kLessonLowReadingMessage[] = "读数下限提示";
 inline constexpr char kLessonHighReadingMessage[] = "读数上限提示";
 inline constexpr char kLessonPartCountMessage[] = "元件个数提示";
+// Under the locks: the tasks they keep out of the pupil's reach.
+inline constexpr char kLessonLocksMessage[] = "限制提示";
 
 }  // namespace amp::control_names

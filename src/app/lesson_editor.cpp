@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -12,12 +13,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "app/lesson_control_names.h"
 #include "lesson/lesson_editing.h"
+#include "lesson/lesson_reach.h"
+#include "lesson/lesson_warnings.h"
 #include "lesson/reading_units.h"
 #include "platform/qt_text.h"
 #include "platform/ui_language.h"
@@ -55,13 +59,47 @@ QLabel* message_label(const char* name) {
   return label;
 }
 
-// Shows or hides a field with its row, when it stands in a form.
-void show_row(QWidget* field, bool shown) {
-  if (auto* form = qobject_cast<QFormLayout*>(field->parentWidget()->layout()))
-    form->setRowVisible(field, shown);
-  else
-    field->setVisible(shown);
+// The composer's rows: a label (or none) in the first column, its field in
+// the second. A grid rather than a QFormLayout: Qt 6.4's form gives a row
+// shown again the height of the word-wrapped message row that stood there
+// before it was hidden (an empty message's: none), so that a field chosen
+// with its check went undrawn.
+void add_row(QGridLayout* grid, const QString& label, QWidget* field) {
+  const int row = grid->rowCount();
+  if (!label.isEmpty()) {
+    auto* caption = new QLabel(label);
+    caption->setBuddy(field);
+    grid->addWidget(caption, row, 0);
+  }
+  grid->addWidget(field, row, 1);
 }
+
+// Shows or hides a field of the composer with its label.
+void show_row(QWidget* field, bool shown) {
+  field->setVisible(shown);
+  auto* grid = qobject_cast<QGridLayout*>(field->parentWidget()->layout());
+  int row = 0, column = 0, rows = 0, columns = 0;
+  grid->getItemPosition(grid->indexOf(field), &row, &column, &rows, &columns);
+  if (QLayoutItem* label = grid->itemAtPosition(row, 0); label != nullptr && label->widget() != field)
+    label->widget()->setVisible(shown);
+}
+
+// Lays each row of the task list out as high as its texts wrap to in their
+// columns. The tree asks an item's size with an empty rectangle, and the
+// style measures the text of an item without a valid rectangle as one long
+// line: a check's range or count was cut off at the column's edge.
+class WrappingRows final : public QStyledItemDelegate {
+ public:
+  explicit WrappingRows(QTreeView* view) : QStyledItemDelegate(view), view_(view) {}
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem in_column = option;
+    in_column.rect = QRect(0, 0, view_->columnWidth(index.column()), std::max(1, option.rect.height()));
+    return QStyledItemDelegate::sizeHint(in_column, index);
+  }
+
+ private:
+  QTreeView* view_;
+};
 
 // Chooses the entry holding `data`; a name the list lacks (a part no longer
 // on the board) is added as it is, so that taking a task back keeps it.
@@ -87,6 +125,8 @@ LessonEditor::LessonEditor(const GlobalState& state, const Lesson& lesson, QWidg
   layout->addLayout(title_field(lesson));
   layout->addWidget(message(LessonField::Title));
   layout->addWidget(lock_boxes(lesson));
+  out_of_reach_ = message_label(control_names::kLessonLocksMessage);
+  layout->addWidget(out_of_reach_);
   // The task list on the left, the composer on the right.
   auto* body = new QHBoxLayout;
   body->addLayout(task_list(), 1);
@@ -128,10 +168,13 @@ QLayout* LessonEditor::task_list() {
   tasks_->setRootIsDecorated(false);
   tasks_->setMinimumWidth(440);
   tasks_->header()->resizeSection(0, 200);
-  // A long task text wraps onto more lines rather than being cut.
+  // A long task text or check wraps onto more lines rather than being cut,
+  // and the rows follow the columns' widths.
   tasks_->setWordWrap(true);
   tasks_->setUniformRowHeights(false);
   tasks_->setTextElideMode(Qt::ElideNone);
+  tasks_->setItemDelegate(new WrappingRows(tasks_));
+  connect(tasks_->header(), &QHeaderView::sectionResized, tasks_, &QTreeView::doItemsLayout);
   list_side->addWidget(new QLabel(qui("Lesson editor", "任务：")));
   list_side->addWidget(tasks_);
   list_side->addWidget(message(LessonField::Tasks));
@@ -146,7 +189,7 @@ QLayout* LessonEditor::task_list() {
 
 QWidget* LessonEditor::composer() {
   auto* composer = new QGroupBox(qui("Lesson editor", "新任务"));
-  auto* form = new QFormLayout(composer);
+  auto* grid = new QGridLayout(composer);
   check_kind_ = named(new QComboBox, control_names::kLessonCheckKind);
   for (const CheckKindRow& row : kCheckKinds) check_kind_->addItem(qui("Lesson", row.title));
   part_ = named(new QComboBox, control_names::kLessonPart);
@@ -161,27 +204,30 @@ QWidget* LessonEditor::composer() {
   count_->setValue(1);
   text_ = named(new QLineEdit, control_names::kLessonTaskText);
   text_->setMinimumWidth(280);
-  form->addRow(qui("Lesson editor", "检查："), check_kind_);
-  form->addRow(qui("Lesson editor", "元件："), part_);
-  form->addRow(QString(), message(LessonField::Part));
-  form->addRow(qui("Lesson editor", "另一元件："), other_);
-  form->addRow(QString(), message(LessonField::Other));
-  form->addRow(qui("Lesson editor", "同时检查："), more_);
-  form->addRow(QString(), message(LessonField::MoreParts));
-  form->addRow(qui("Lesson editor", "读数不小于："), low_);
-  form->addRow(QString(), message(LessonField::Low));
-  form->addRow(qui("Lesson editor", "读数不大于："), high_);
-  form->addRow(QString(), message(LessonField::High));
-  form->addRow(qui("Lesson editor", "元件种类："), type_key_);
-  form->addRow(qui("Lesson editor", "个数不少于："), count_);
-  form->addRow(QString(), message(LessonField::Count));
-  form->addRow(qui("Lesson editor", "任务文字："), text_);
+  add_row(grid, qui("Lesson editor", "检查："), check_kind_);
+  add_row(grid, qui("Lesson editor", "元件："), part_);
+  add_row(grid, QString(), message(LessonField::Part));
+  add_row(grid, qui("Lesson editor", "另一元件："), other_);
+  add_row(grid, QString(), message(LessonField::Other));
+  add_row(grid, qui("Lesson editor", "同时检查："), more_);
+  add_row(grid, QString(), message(LessonField::MoreParts));
+  add_row(grid, qui("Lesson editor", "读数不小于："), low_);
+  add_row(grid, QString(), message(LessonField::Low));
+  add_row(grid, qui("Lesson editor", "读数不大于："), high_);
+  add_row(grid, QString(), message(LessonField::High));
+  add_row(grid, qui("Lesson editor", "元件种类："), type_key_);
+  add_row(grid, qui("Lesson editor", "个数不少于："), count_);
+  add_row(grid, QString(), message(LessonField::Count));
+  add_row(grid, qui("Lesson editor", "任务文字："), text_);
   auto* buttons_row = new QHBoxLayout;
   add_ = named(new QPushButton(qui("Lesson editor", "添加任务")), control_names::kLessonAddTask);
   replace_ = named(new QPushButton(qui("Lesson editor", "修改任务")), control_names::kLessonReplaceTask);
   buttons_row->addWidget(add_);
   buttons_row->addWidget(replace_);
-  form->addRow(buttons_row);
+  grid->addLayout(buttons_row, grid->rowCount(), 0, 1, 2);
+  // The fields take the width; the rows keep to the top as rows are hidden.
+  grid->setColumnStretch(1, 1);
+  grid->setRowStretch(grid->rowCount(), 1);
   return composer;
 }
 
@@ -205,6 +251,8 @@ void LessonEditor::connect_fields(QDialogButtonBox* buttons) {
   for (QDoubleSpinBox* box : {low_, high_}) connect(box, &QDoubleSpinBox::valueChanged, this, refill_text);
   connect(count_, &QSpinBox::valueChanged, this, refill_text);
   connect(title_, &QLineEdit::textChanged, this, [this] { show_refusals(); });
+  for (QCheckBox* lock : locks_)
+    connect(lock, &QCheckBox::toggled, this, [this] { show_tasks_out_of_reach(); });
   // Typed by the teacher, the text stays; emptied, it follows the check again.
   connect(text_, &QLineEdit::textEdited, this,
           [this](const QString& text) { text_typed_ = !text.isEmpty(); });
@@ -290,6 +338,12 @@ void LessonEditor::show_tasks(int selected) {
     if (selected >= 0) tasks_->setCurrentItem(tasks_->topLevelItem(selected));
   }
   show_refusals();
+  show_tasks_out_of_reach();
+}
+
+void LessonEditor::show_tasks_out_of_reach() {
+  const std::vector<std::string> tasks = tasks_out_of_reach(state_, locks(), lesson_.tasks);
+  out_of_reach_->setText(tasks.empty() ? QString() : qstr(tasks_out_of_reach_text(tasks)));
 }
 
 int LessonEditor::selected_task() const {
@@ -397,11 +451,16 @@ void LessonEditor::move_task(int step) {
   show_tasks(to);
 }
 
+LessonLocks LessonEditor::locks() const {
+  LessonLocks locks;
+  for (std::size_t i = 0; i < kLockTitles.size(); ++i) locks.set(kLockTitles[i].lock, locks_[i]->isChecked());
+  return locks;
+}
+
 Lesson LessonEditor::lesson() const {
   Lesson lesson = lesson_;
   lesson.title = title_->text().toStdString();
-  for (std::size_t i = 0; i < kLockTitles.size(); ++i)
-    lesson.locks.set(kLockTitles[i].lock, locks_[i]->isChecked());
+  lesson.locks = locks();
   return lesson;
 }
 

@@ -5,7 +5,8 @@
 // the composer, changed, moved or deleted. The window only gathers what is
 // typed and chosen and shows, beside its field, why a slip is refused; the
 // lists, the texts and the refusals come from lesson/lesson_editing.h and
-// lesson/lesson_refusals.h.
+// lesson/lesson_refusals.h. Under the locks stand the tasks they keep out of
+// the pupil's reach (lesson/lesson_reach.h), as saving will warn of them.
 
 #include <QDialog>
 #include <array>
@@ -53,6 +54,8 @@ class LessonEditor : public QDialog {
   void fill_default_text();
   void show_range_unit();
   void show_refusals();
+  void show_tasks_out_of_reach();
+  LessonLocks locks() const;
   void show_tasks(int selected);
   void fill_composer(int row);
   int selected_task() const;
@@ -86,6 +89,7 @@ class LessonEditor : public QDialog {
   QPushButton* down_;
   QPushButton* ok_;
   std::array<QLabel*, kLessonFieldCount> messages_{};  // by LessonField
+  QLabel* out_of_reach_;
 };
 
 // Runs the editor modal over `parent`: the lesson accepted, nothing when cancelled.

@@ -1,39 +1,35 @@
 #include "lesson/lesson_checks.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <optional>
 
+#include "compute/compute_circuit.h"
 #include "compute/loads.h"
 #include "lesson/meter_scales.h"
 #include "lesson/wired_topology.h"
 #include "model/numbers.h"
+#include "model/part_families.h"
 #include "model/tool_box_kinds.h"
 
 namespace amp {
 namespace {
 
-// The part named so when it is of one of the kinds; nullptr otherwise.
-const ComponentRecord* part_of_kind(const GlobalState& state, std::string_view name,
-                                    std::initializer_list<Kind> kinds) {
+// The part named so when it is of the family; nullptr otherwise.
+const ComponentRecord* part_of_family(const GlobalState& state, std::string_view name, PartFamily family) {
   const ComponentRecord* part = find_part(state, name);
-  if (part == nullptr) return nullptr;
-  return std::ranges::find(kinds, part->kind) == kinds.end() ? nullptr : part;
+  return part != nullptr && part_family(part->kind) == family ? part : nullptr;
 }
 
-// The state word (word 4) of the part named so when it is of the kinds.
-std::optional<int> state_word(const GlobalState& state, std::string_view name,
-                              std::initializer_list<Kind> kinds) {
-  const ComponentRecord* part = part_of_kind(state, name, kinds);
+// The state word (word 4) of the part named so when it is of the family.
+std::optional<int> state_word(const GlobalState& state, std::string_view name, PartFamily family) {
+  const ComponentRecord* part = part_of_family(state, name, family);
   if (part == nullptr) return std::nullopt;
   return part->word4;
 }
 
 // Lamp states (word 4): shorted, 0 dark, 1 to 4 brighter and brighter, burnt.
-constexpr std::initializer_list<Kind> kLamps = {Kind::Lamp, Kind::TemperatureLamp};
-
 bool lamp_in(const GlobalState& state, std::string_view name, int lowest, int highest) {
-  const std::optional<int> word = state_word(state, name, kLamps);
+  const std::optional<int> word = state_word(state, name, PartFamily::Lamp);
   return word && *word >= lowest && *word <= highest;
 }
 
@@ -43,20 +39,8 @@ constexpr int kMotorAnticlockwise = 2;
 
 // Whether the motor named so turns (word 4: ticks per picture) in the direction.
 bool motor_turning(const GlobalState& state, std::string_view name, int direction) {
-  const ComponentRecord* motor = part_of_kind(state, name, {Kind::Motor});
+  const ComponentRecord* motor = part_of_family(state, name, PartFamily::Motor);
   return motor != nullptr && motor->word4 != 0 && motor->word5 == direction;
-}
-
-// The parts in the source's circuit that the tool box's item making the kind
-// makes (a two-range ammeter switched to one range is still the pupil's
-// ammeter); one lying apart is not counted.
-int count_of_kind(const GlobalState& state, std::string_view type_key) {
-  const Kind item = tool_box_item(kind_of(current_type_key(type_key)));
-  if (item == Kind::None) return 0;
-  const std::set<std::string> joined = parts_joined_to_source(state);
-  return static_cast<int>(std::ranges::count_if(state.experiment_components, [&](const ComponentRecord& c) {
-    return tool_box_item(c.kind) == item && joined.contains(c.name);
-  }));
 }
 
 // Whether the check is met for the part named `part` (the first of two for
@@ -74,11 +58,11 @@ bool met_for(const GlobalState& state, const LessonCheck& check, std::string_vie
     case CheckKind::LampBurnt:
       return lamp_in(state, part, kLampBurnt, kLampBurnt);
     case CheckKind::SwitchClosed:
-      return state_word(state, part, {Kind::Switch}) == 1;
+      return state_word(state, part, PartFamily::Switch) == 1;
     case CheckKind::SwitchOpen:
-      return state_word(state, part, {Kind::Switch}) == 0;
+      return state_word(state, part, PartFamily::Switch) == 0;
     case CheckKind::MotorTurning: {
-      const std::optional<int> ticks = state_word(state, part, {Kind::Motor});
+      const std::optional<int> ticks = state_word(state, part, PartFamily::Motor);
       return ticks && *ticks != 0;
     }
     case CheckKind::MotorClockwise:
@@ -86,7 +70,7 @@ bool met_for(const GlobalState& state, const LessonCheck& check, std::string_vie
     case CheckKind::MotorAnticlockwise:
       return motor_turning(state, part, kMotorAnticlockwise);
     case CheckKind::BellRinging:
-      return state_word(state, part, {Kind::Bell}) == 1;
+      return state_word(state, part, PartFamily::Bell) == 1;
     case CheckKind::InSeries:
       return wired_in_series(state, part, check.other);
     case CheckKind::InParallel:
@@ -97,7 +81,38 @@ bool met_for(const GlobalState& state, const LessonCheck& check, std::string_vie
   return false;
 }
 
+// Whether the tool box's item that makes the kind of `type_key` made `part`
+// (a two-range ammeter switched to one range is still the pupil's ammeter).
+bool made_by_item_of(const ComponentRecord& part, std::string_view type_key) {
+  const Kind item = tool_box_item(kind_of(current_type_key(type_key)));
+  return item != Kind::None && tool_box_item(part.kind) == item;
+}
+
+// A computation with no view to draw.
+class NoView final : public ComputeObserver {
+ public:
+  void clear_hint_box() override {}
+  void render_experiment(RenderMode) override {}
+};
+
 }  // namespace
+
+int count_of_kind(const GlobalState& state, std::string_view type_key) {
+  const std::set<std::string> joined = parts_joined_to_source(state);
+  return static_cast<int>(std::ranges::count_if(state.experiment_components, [&](const ComponentRecord& c) {
+    return made_by_item_of(c, type_key) && joined.contains(c.name);
+  }));
+}
+
+int count_of_kind_on_board(const GlobalState& state, std::string_view type_key) {
+  return static_cast<int>(std::ranges::count_if(
+      state.experiment_components, [&](const ComponentRecord& c) { return made_by_item_of(c, type_key); }));
+}
+
+void compute_unseen(GlobalState& state) {
+  NoView view;
+  compute_circuit(state, view);
+}
 
 const ComponentRecord* find_part(const GlobalState& state, std::string_view name) {
   const std::size_t at = position_named(state.experiment_components, name);

@@ -3,6 +3,7 @@
 // words the last computation wrote, the switches' states, how the parts are
 // wired and how many of a kind there are.
 
+#include <string_view>
 #include <vector>
 
 #include "lesson/lesson.h"
@@ -12,6 +13,16 @@ namespace amp {
 
 // The experiment's part named so; nullptr for none.
 const ComponentRecord* find_part(const GlobalState& state, std::string_view name);
+
+// The parts in the source's circuit as wired that the tool box's item making
+// the kind of `type_key` makes: a two-range ammeter switched to one range is
+// still the pupil's ammeter, and one lying apart is not counted.
+int count_of_kind(const GlobalState& state, std::string_view type_key);
+// The same, on the board whether wired or not.
+int count_of_kind_on_board(const GlobalState& state, std::string_view type_key);
+
+// Computes the experiment as the program would, with nothing to draw.
+void compute_unseen(GlobalState& state);
 
 // True when the experiment, as last computed, meets the check, for its part
 // and each of its more parts. A check that names a part the experiment does

@@ -2,46 +2,49 @@
 
 #include <algorithm>
 #include <array>
-#include <initializer_list>
-#include <span>
+#include <optional>
 
 #include "lesson/lesson_checks.h"
 #include "lesson/reading_units.h"
 #include "model/numbers.h"
+#include "model/part_families.h"
+#include "model/shown_names.h"
 #include "model/tool_box_kinds.h"
 #include "model/ui_text.h"
-#include "model/shown_names.h"
 
 namespace amp {
 namespace {
 
-constexpr std::array kMeters{Kind::Ammeter, Kind::TwoRangeAmmeter, Kind::Galvanometer, Kind::Voltmeter,
-                             Kind::TwoRangeVoltmeter};
-constexpr std::array kLamps{Kind::Lamp, Kind::TemperatureLamp};
-constexpr std::array kSwitches{Kind::Switch};
-constexpr std::array kMotors{Kind::Motor};
-constexpr std::array kBells{Kind::Bell};
-
-// The kinds a check names, by check kind; empty: any part but a binding
-// post, which is only a node.
+// The family of the parts a check names, by check kind; none: any part but
+// a binding post, which is only a node.
 struct CheckParts {
   CheckKind kind;
-  std::span<const Kind> kinds;
-  std::string_view kinds_name;  // what the kinds are together
+  std::optional<PartFamily> family;
+  std::string_view kinds_name;  // what the family's parts are together
   std::string_view text;        // the task's text: {part}, {other}, {range}, {count}, {kind}
 };
 
 constexpr std::array<CheckParts, kCheckKinds.size()> kCheckParts{{
-    {CheckKind::Reading, kMeters, AMP_TEXT("Lesson", "电表"), AMP_TEXT("Lesson", "{part}的读数在{range}之间")},
-    {CheckKind::LampLit, kLamps, AMP_TEXT("Lesson", "电灯"), AMP_TEXT("Lesson", "使电灯{part}发光")},
-    {CheckKind::LampDark, kLamps, AMP_TEXT("Lesson", "电灯"), AMP_TEXT("Lesson", "使电灯{part}不亮")},
-    {CheckKind::LampBurnt, kLamps, AMP_TEXT("Lesson", "电灯"), AMP_TEXT("Lesson", "电灯{part}烧坏")},
-    {CheckKind::SwitchClosed, kSwitches, AMP_TEXT("Lesson", "开关"), AMP_TEXT("Lesson", "闭合开关{part}")},
-    {CheckKind::SwitchOpen, kSwitches, AMP_TEXT("Lesson", "开关"), AMP_TEXT("Lesson", "断开开关{part}")},
-    {CheckKind::MotorTurning, kMotors, AMP_TEXT("Lesson", "电动机"), AMP_TEXT("Lesson", "使电动机{part}转动")},
-    {CheckKind::MotorClockwise, kMotors, AMP_TEXT("Lesson", "电动机"), AMP_TEXT("Lesson", "使电动机{part}顺时针转动")},
-    {CheckKind::MotorAnticlockwise, kMotors, AMP_TEXT("Lesson", "电动机"), AMP_TEXT("Lesson", "使电动机{part}反时针转动")},
-    {CheckKind::BellRinging, kBells, AMP_TEXT("Lesson", "电铃"), AMP_TEXT("Lesson", "使电铃{part}响")},
+    {CheckKind::Reading, PartFamily::Meter, AMP_TEXT("Lesson", "电表"),
+     AMP_TEXT("Lesson", "{part}的读数在{range}之间")},
+    {CheckKind::LampLit, PartFamily::Lamp, AMP_TEXT("Lesson", "电灯"),
+     AMP_TEXT("Lesson", "使电灯{part}发光")},
+    {CheckKind::LampDark, PartFamily::Lamp, AMP_TEXT("Lesson", "电灯"),
+     AMP_TEXT("Lesson", "使电灯{part}不亮")},
+    {CheckKind::LampBurnt, PartFamily::Lamp, AMP_TEXT("Lesson", "电灯"),
+     AMP_TEXT("Lesson", "电灯{part}烧坏")},
+    {CheckKind::SwitchClosed, PartFamily::Switch, AMP_TEXT("Lesson", "开关"),
+     AMP_TEXT("Lesson", "闭合开关{part}")},
+    {CheckKind::SwitchOpen, PartFamily::Switch, AMP_TEXT("Lesson", "开关"),
+     AMP_TEXT("Lesson", "断开开关{part}")},
+    {CheckKind::MotorTurning, PartFamily::Motor, AMP_TEXT("Lesson", "电动机"),
+     AMP_TEXT("Lesson", "使电动机{part}转动")},
+    {CheckKind::MotorClockwise, PartFamily::Motor, AMP_TEXT("Lesson", "电动机"),
+     AMP_TEXT("Lesson", "使电动机{part}顺时针转动")},
+    {CheckKind::MotorAnticlockwise, PartFamily::Motor, AMP_TEXT("Lesson", "电动机"),
+     AMP_TEXT("Lesson", "使电动机{part}反时针转动")},
+    {CheckKind::BellRinging, PartFamily::Bell, AMP_TEXT("Lesson", "电铃"),
+     AMP_TEXT("Lesson", "使电铃{part}响")},
     {CheckKind::InSeries, {}, AMP_TEXT("Lesson", "元件"), AMP_TEXT("Lesson", "{part}与{other}串联")},
     {CheckKind::InParallel, {}, AMP_TEXT("Lesson", "元件"), AMP_TEXT("Lesson", "{part}与{other}并联")},
     {CheckKind::AtLeast, {}, "", AMP_TEXT("Lesson", "电路中至少有{count}个{kind}")},
@@ -87,14 +90,14 @@ std::string part_labels(const GlobalState& state, const std::vector<std::string>
 }
 
 std::vector<PartChoice> parts_for_check(const GlobalState& state, CheckKind kind) {
-  const std::span<const Kind> kinds = parts_row(kind).kinds;
+  const std::optional<PartFamily> family = parts_row(kind).family;
   std::vector<PartChoice> parts;
   if (check_kind_row(kind).fields == CheckFields::KindCount) return parts;
   std::vector<const ComponentRecord*> fitting;
   for (const ComponentRecord& c : state.experiment_components) {
     const Kind part_kind = c.kind;
-    const bool fits = kinds.empty() ? part_kind != Kind::BindingPost && part_kind != Kind::None
-                                    : std::ranges::find(kinds, part_kind) != kinds.end();
+    const bool fits = family ? part_family(part_kind) == *family
+                             : part_kind != Kind::BindingPost && part_kind != Kind::None;
     if (fits) fitting.push_back(&c);
   }
   // By the label the board shows; two parts of one label by their names too.

@@ -2,20 +2,12 @@
 
 #include <algorithm>
 
-#include "compute/compute_circuit.h"
 #include "lesson/lesson_checks.h"
 #include "model/circuit_file.h"
 #include "model/ui_text.h"
 
 namespace amp {
 namespace {
-
-// A computation with no view to draw.
-class NoView final : public ComputeObserver {
- public:
-  void clear_hint_box() override {}
-  void render_experiment(RenderMode) override {}
-};
 
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
@@ -49,8 +41,7 @@ std::optional<GlobalState> computed_experiment(std::string_view bytes, std::stri
   const CircuitTextReport report = parse_file_text(*state, *file, Board::Experiment);
   if (!file->empty() && board_is_empty(*state, Board::Experiment)) return std::nullopt;
   if (whole != nullptr) *whole = !read_in_part(report);
-  NoView view;
-  compute_circuit(*state, view);
+  compute_unseen(*state);
   return state;
 }
 

@@ -4,6 +4,7 @@
 
 #include "lesson/lesson_checks.h"
 #include "lesson/lesson_editing.h"
+#include "lesson/lesson_reach.h"
 #include "model/ui_text.h"
 
 namespace amp {
@@ -20,14 +21,27 @@ std::vector<std::string> tasks_missing_parts(const GlobalState& state, const std
   return texts;
 }
 
-std::string missing_parts_text(const std::vector<std::string>& task_texts) {
+namespace {
+
+// The tasks' texts, quoted, one after another.
+std::string quoted_tasks(const std::vector<std::string>& task_texts) {
   std::vector<std::string> quoted;
   for (const std::string& text : task_texts) quoted.push_back(with_args(ui_text("Lesson", "“%1”"), {text}));
-  return with_args(ui_text("Lesson", "这些任务所说的元件不在实验中：%1"),
-                   {joined_texts(quoted, ui_text("Lesson", "、"))});
+  return joined_texts(quoted, ui_text("Lesson", "、"));
 }
 
-std::vector<std::string> lesson_save_warnings(const GlobalState& state,
+}  // namespace
+
+std::string missing_parts_text(const std::vector<std::string>& task_texts) {
+  return with_args(ui_text("Lesson", "这些任务所说的元件不在实验中：%1"), {quoted_tasks(task_texts)});
+}
+
+std::string tasks_out_of_reach_text(const std::vector<std::string>& task_texts) {
+  return with_args(ui_text("Lesson", "学生在本课堂任务的限制下无法完成这些任务：%1"),
+                   {quoted_tasks(task_texts)});
+}
+
+std::vector<std::string> lesson_save_warnings(const GlobalState& state, const LessonLocks& locks,
                                               const std::vector<LessonTask>& tasks) {
   std::vector<std::string> warnings;
   const std::vector<bool> met = tasks_met(state, tasks);
@@ -35,6 +49,8 @@ std::vector<std::string> lesson_save_warnings(const GlobalState& state,
     warnings.push_back(ui_text("Lesson", "实验现在就已完成全部任务，学生无事可做。"));
   if (const std::vector<std::string> missing = tasks_missing_parts(state, tasks); !missing.empty())
     warnings.push_back(missing_parts_text(missing));
+  if (const std::vector<std::string> locked = tasks_out_of_reach(state, locks, tasks); !locked.empty())
+    warnings.push_back(tasks_out_of_reach_text(locked));
   return warnings;
 }
 

@@ -19,9 +19,14 @@ std::vector<std::string> tasks_missing_parts(const GlobalState& state, const std
 // The sentence naming such tasks, shown when a lesson holding them is saved or opened.
 std::string missing_parts_text(const std::vector<std::string>& task_texts);
 
+// The sentence naming the tasks the locks keep out of the pupil's reach.
+std::string tasks_out_of_reach_text(const std::vector<std::string>& task_texts);
+
 // What to warn of before the lesson is saved over the experiment as it is:
-// tasks all met before the pupil starts, parts no longer on the board. Empty
-// when nothing is amiss.
-std::vector<std::string> lesson_save_warnings(const GlobalState& state, const std::vector<LessonTask>& tasks);
+// tasks all met before the pupil starts, parts no longer on the board, tasks
+// the locks put out of the pupil's reach (lesson_reach.h). Empty when
+// nothing is amiss.
+std::vector<std::string> lesson_save_warnings(const GlobalState& state, const LessonLocks& locks,
+                                              const std::vector<LessonTask>& tasks);
 
 }  // namespace amp

@@ -41,14 +41,23 @@ double range_of(const ComponentRecord& meter, const MeterScale& scale) {
 
 }  // namespace
 
-std::optional<double> shown_reading(const GlobalState& state, std::string_view name) {
+std::optional<double> needle_value(const GlobalState& state, std::string_view name) {
   const ComponentRecord* meter = find_part(state, name);
   const MeterScale* scale = meter != nullptr ? scale_of(*meter) : nullptr;
   if (scale == nullptr || meter->in_circuit != 1) return std::nullopt;
   const double value = scale->reads_voltage ? meter->voltage : meter->current;
-  const double range = range_of(*meter, *scale);
-  if (!std::isfinite(value) || approx_gt(value, range)) return std::nullopt;
-  if (approx_lt(value, scale->centre_zero ? -range : 0.0)) return std::nullopt;
+  if (!std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+std::optional<double> shown_reading(const GlobalState& state, std::string_view name) {
+  const std::optional<double> value = needle_value(state, name);
+  if (!value) return std::nullopt;
+  const ComponentRecord& meter = *find_part(state, name);
+  const MeterScale& scale = *scale_of(meter);
+  const double range = range_of(meter, scale);
+  if (approx_gt(*value, range)) return std::nullopt;
+  if (approx_lt(*value, scale.centre_zero ? -range : 0.0)) return std::nullopt;
   return value;
 }
 

@@ -17,6 +17,11 @@ struct ReadingSpan {
   double high = 0.0;
 };
 
+// What the needle of the meter named `name` follows as last computed, in
+// amperes or volts, below zero for a meter wired the wrong way round; nothing
+// for a part that is no needle meter or a meter outside the solved circuit.
+std::optional<double> needle_value(const GlobalState& state, std::string_view name);
+
 // The reading the meter named `name` shows as last computed: nothing for a
 // part that is no needle meter, a meter outside the solved circuit, and a
 // reading past either end of its scale (a needle pegged at the top, or

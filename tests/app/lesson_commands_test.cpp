@@ -242,28 +242,38 @@ TEST_F(Lessons, AnOpenLessonIsMadeAgainOverItsChangedExperiment) {
   EXPECT_FALSE(lesson_panel_text(state));
 }
 
-// Saving a lesson whose tasks are all met already, or that names a part no
-// longer on the board, asks first; 否 writes nothing.
+// Saving a lesson whose tasks are all met already, that names a part no
+// longer on the board or that its locks keep out of reach asks first; 否
+// writes nothing.
 TEST_F(Lessons, SavingWarnsOfASlipAndAsks) {
-  const auto made = [](std::vector<LessonTask> tasks) {
-    return [tasks](const Lesson& lesson) {
+  const auto made = [](std::vector<LessonTask> tasks, LessonLocks locks) {
+    return [tasks, locks](const Lesson& lesson) {
       std::optional<Lesson> edited = lesson;
       edited->title = "开灯";
       edited->tasks = tasks;
+      edited->locks = locks;
       return edited;
     };
   };
   const LessonTask open{"断开开关S1", {CheckKind::SwitchOpen, "开关1", "", 0, 0, "", 0}};
   const LessonTask lit{"使电灯L1发光", {CheckKind::LampLit, "电灯1", "", 0, 0, "", 0}};
   const LessonTask gone{"使电灯L2发光", {CheckKind::LampLit, "电灯2", "", 0, 0, "", 0}};
+  const LessonTask two{"接两盏灯", {CheckKind::AtLeast, "", "", 0, 0, "电灯", 2}};
+  LessonLocks no_adding;
+  no_adding.parts = true;
   const struct {
     const char* lesson;
     std::vector<LessonTask> tasks;
+    LessonLocks locks;
     const char* question;  // nothing asked for none
   } cases[] = {
-      {"met at the start", {open}, "实验现在就已完成全部任务，学生无事可做。\n仍要保存吗？"},
-      {"a part gone", {lit, gone}, "这些任务所说的元件不在实验中：“使电灯L2发光”\n仍要保存吗？"},
-      {"nothing amiss", {open, lit}, nullptr},
+      {"met at the start", {open}, {}, "实验现在就已完成全部任务，学生无事可做。\n仍要保存吗？"},
+      {"a part gone", {lit, gone}, {}, "这些任务所说的元件不在实验中：“使电灯L2发光”\n仍要保存吗？"},
+      {"out of reach under its locks",
+       {lit, two},
+       no_adding,
+       "学生在本课堂任务的限制下无法完成这些任务：“接两盏灯”\n仍要保存吗？"},
+      {"nothing amiss", {open, lit}, no_adding, nullptr},
   };
   for (const auto& c : cases) {
     for (const MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
@@ -272,7 +282,7 @@ TEST_F(Lessons, SavingWarnsOfASlipAndAsks) {
       services.message_boxes.clear();
       services.answers = {answer};
       services.dialog_answers = {"/class/开灯.ail"};
-      const bool saved = save_lesson(context, made(c.tasks));
+      const bool saved = save_lesson(context, made(c.tasks, c.locks));
       if (c.question == nullptr) {
         EXPECT_TRUE(services.message_boxes.empty()) << c.lesson;
         EXPECT_TRUE(saved) << c.lesson;

@@ -6,19 +6,26 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTest>
 #include <QTreeWidget>
+#include <algorithm>
+#include <string_view>
 
 #include "app/lesson_control_names.h"
 #include "lesson/pupil_files.h"
 #include "model/numbers.h"
 #include "platform/qt_text.h"
+#include "platform/ui_language.h"
 
 namespace amp {
 namespace {
@@ -236,6 +243,82 @@ TEST(LessonEditorWindow, ShowsEachRefusalBesideItsFieldWithoutMovingTheForm) {
   EXPECT_FALSE(w.find<QPushButton>(control_names::kLessonAddTask)->isEnabled());
 }
 
+// The fields a check needs, by what it needs besides its kind.
+std::vector<const char*> needed_fields(CheckFields fields) {
+  std::vector<const char*> names{control_names::kLessonCheckKind, control_names::kLessonTaskText};
+  switch (fields) {
+    case CheckFields::Part:
+      names.push_back(control_names::kLessonPart);
+      break;
+    case CheckFields::PartRange:
+      names.insert(names.end(), {control_names::kLessonPart, control_names::kLessonLowReading,
+                                 control_names::kLessonHighReading});
+      break;
+    case CheckFields::TwoParts:
+      names.insert(names.end(), {control_names::kLessonPart, control_names::kLessonOtherPart});
+      break;
+    case CheckFields::KindCount:
+      names.insert(names.end(), {control_names::kLessonTypeKey, control_names::kLessonPartCount});
+      break;
+  }
+  return names;
+}
+
+// Whichever check was chosen before, every field the check chosen now needs
+// is drawn with its label, with room of its own: none is left hidden or
+// squeezed to nothing by the rows that came and went before it (电灯发光 then
+// 两个元件串联 once drew no 另一元件), on a board with a meter and on one
+// without, where a message stands beside the meter's field.
+TEST(LessonEditorWindow, DrawsEveryFieldTheCheckNeedsWhateverCameBefore) {
+  const test::Experiment boards[] = {bench(), test::lamp_and_switch(true)};
+  for (const test::Experiment& e : boards) {
+    for (const CheckKindRow& before : kCheckKinds) {
+      for (const CheckKindRow& now : kCheckKinds) {
+        Editor w(e.state, {"检查", "", {}, {}});
+        w.editor.show();
+        w.choose_check(before.kind);
+        QApplication::processEvents();
+        w.choose_check(now.kind);
+        QApplication::processEvents();
+        for (const char* name : needed_fields(now.fields)) {
+          QWidget* field = w.find(name);
+          ASSERT_NE(field, nullptr);
+          const std::string seen = std::string(before.key) + " then " + std::string(now.key) + ": " + name;
+          EXPECT_TRUE(field->isVisibleTo(&w.editor)) << seen;
+          EXPECT_FALSE(field->geometry().isEmpty()) << seen;
+          EXPECT_GE(field->height(), field->minimumSizeHint().height()) << seen;
+          if (name == std::string_view(control_names::kLessonCheckKind) ||
+              name == std::string_view(control_names::kLessonTaskText))
+            continue;
+          const auto labels = w.editor.findChildren<QLabel*>();
+          const auto label = std::ranges::find(labels, field, &QLabel::buddy);
+          ASSERT_NE(label, labels.end()) << seen;
+          EXPECT_TRUE((*label)->isVisibleTo(&w.editor)) << seen;
+        }
+      }
+    }
+  }
+}
+
+// The tasks the locks keep out of the pupil's reach stand under the locks,
+// and go as the lock that made them so is taken off: the bench has one lamp
+// wired and one lying apart, which only a wire can join.
+TEST(LessonEditorWindow, NamesTheTasksTheLocksPutOutOfReach) {
+  const test::Experiment e = bench();
+  Editor w(e.state, {"两盏灯", "", {}, {{"接两盏灯", {CheckKind::AtLeast, "", "", 0, 0, "电灯", 2}}}});
+  const auto lock = [&](Lock which) {
+    return w.find<QCheckBox>(std::string(kLockTitles[static_cast<std::size_t>(which)].title).c_str());
+  };
+  lock(Lock::Parts)->setChecked(true);
+  EXPECT_EQ(w.message(control_names::kLessonLocksMessage), "");
+  lock(Lock::Wires)->setChecked(true);
+  EXPECT_EQ(w.message(control_names::kLessonLocksMessage),
+            "学生在本课堂任务的限制下无法完成这些任务：“接两盏灯”");
+  EXPECT_TRUE(w.ok()->isEnabled());  // a warning: the lesson may still be kept
+  lock(Lock::Wires)->setChecked(false);
+  EXPECT_EQ(w.message(control_names::kLessonLocksMessage), "");
+}
+
 // A text the teacher typed stays as the range changes; emptied, the text
 // follows the check again.
 TEST(LessonEditorWindow, KeepsATypedTaskText) {
@@ -263,6 +346,40 @@ TEST(LessonEditorWindow, ListsALongTaskTextWhole) {
   EXPECT_TRUE(list->wordWrap());
   EXPECT_EQ(list->textElideMode(), Qt::ElideNone);
   EXPECT_EQ(program_text(list->topLevelItem(0)->toolTip(0)), long_text);
+}
+
+// In English at 1366×768 each task's check stands whole in the list: a
+// range, a count or a list of parts too long for the column wraps onto
+// further lines of a taller row, and no word is wider than the column.
+TEST(LessonEditorWindow, ShowsEachCheckWholeInEnglish) {
+  struct English {
+    English() { install_ui_language(*ui_language_option("en")); }
+    ~English() { install_ui_language(ui_language_stored("")); }
+  } english;
+  const test::Experiment e = bench();
+  Lesson lesson{"Checks", "", {}, {}};
+  lesson.tasks = {{"Read G1", {CheckKind::Reading, "理想电流计1", "", 0.00145, 0.0015, "", 0}},
+                  {"Count", {CheckKind::AtLeast, "", "", 0, 0, "流表双", 2}},
+                  {"Both lit", lamps_lit()},
+                  {"Turn", {CheckKind::MotorAnticlockwise, "电灯1", "", 0, 0, "", 0}}};
+  Editor w(e.state, lesson);
+  w.editor.show();
+  QApplication::processEvents();
+  EXPECT_LE(w.editor.width(), 1366);
+  auto* list = w.find<QTreeWidget>(control_names::kLessonTaskList);
+  // The room an item view's text keeps beside it, on either side.
+  const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+  for (int row = 0; row < list->topLevelItemCount(); ++row) {
+    for (int column = 0; column < 2; ++column) {
+      QTreeWidgetItem* item = list->topLevelItem(row);
+      const QRect cell = list->visualItemRect(item).intersected(QRect(
+          list->header()->sectionViewportPosition(column), 0, list->header()->sectionSize(column), 100000));
+      const QRect needed = list->fontMetrics().boundingRect(QRect(0, 0, cell.width() - margins, 100000),
+                                                            Qt::TextWordWrap, item->text(column));
+      EXPECT_LE(needed.width(), cell.width() - margins) << program_text(item->text(column));
+      EXPECT_LE(needed.height(), cell.height()) << program_text(item->text(column));
+    }
+  }
 }
 
 // With many tasks and a message standing, the window fits a 1366×768 screen

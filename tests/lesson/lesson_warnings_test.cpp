@@ -35,12 +35,26 @@ TEST(LessonWarnings, TellOfTasksMetAtTheStartAndPartsNoLongerThere) {
       {"all met", {lit, count}, {all_met}},    {"parts gone", {open, gone}, {missing}},
       {"both", {lit, gone, count}, {missing}},  // the series task is not met without its lamp
   };
-  for (const auto& c : cases) EXPECT_EQ(lesson_save_warnings(e.state, c.tasks), c.warnings) << c.lesson;
+  for (const auto& c : cases) EXPECT_EQ(lesson_save_warnings(e.state, {}, c.tasks), c.warnings) << c.lesson;
   LessonTask resistor{"R1两端电压为1V", on(CheckKind::Reading, "电阻1")};
   EXPECT_EQ(tasks_missing_parts(e.state, {gone, lit, resistor}),
             (std::vector<std::string>{"串", "R1两端电压为1V"}));
-  EXPECT_EQ(lesson_save_warnings(e.state, {open, resistor}),
+  EXPECT_EQ(lesson_save_warnings(e.state, {}, {open, resistor}),
             std::vector<std::string>{"这些任务所说的元件不在实验中：“R1两端电压为1V”"});
+}
+
+// A task the locks keep out of the pupil's reach is named, after what else is amiss.
+TEST(LessonWarnings, TellOfTasksTheLocksPutOutOfReach) {
+  Experiment e = lamp_and_switch(false);
+  RecordingObserver view;
+  compute_circuit(e.state, view);
+  const LessonTask two{"两盏灯", {CheckKind::AtLeast, "", "", 0, 0, "电灯", 2}};
+  const LessonTask lit{"亮", on(CheckKind::LampLit, "电灯1")};
+  LessonLocks no_adding;
+  no_adding.parts = true;
+  EXPECT_EQ(lesson_save_warnings(e.state, no_adding, {lit, two}),
+            std::vector<std::string>{"学生在本课堂任务的限制下无法完成这些任务：“两盏灯”"});
+  EXPECT_EQ(lesson_save_warnings(e.state, {}, {lit, two}), std::vector<std::string>{});
 }
 
 }  // namespace
