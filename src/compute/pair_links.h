@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "compute/net_ids.h"
+#include "compute/small_list.h"
 
 namespace amp {
 
 class PairLinks {
  public:
-  using List = std::vector<int>;
+  using List = SmallList<int, 2>;
   // The number of the pair's list, made empty when the pair is new.
   std::size_t of(NetId i, NetId j);
   List& list(std::size_t number) { return lists_[number]; }
