@@ -25,6 +25,7 @@
 #include "compute/numbered_net_list.h"
 #include "compute/parallel_pairs.h"
 #include "compute/reduction_mode.h"
+#include "compute/step_lists.h"
 
 namespace amp {
 
@@ -53,6 +54,7 @@ class IndexedNets {
   void net_list(NetList& into) const { nets_.net_list(terminals_, into); }
 
   ReductionMode mode() const { return terminals_.mode(); }
+  StepLists& step_lists() { return step_lists_; }
 
   // --- Terminals (InternedTerminals) ---
   // The id of `text`, made when the text is new (its other end with it).
@@ -167,6 +169,7 @@ class IndexedNets {
   ShortedNets shorted_;
   NetForest groups_;                                         // keep_connected's union-find
   std::vector<std::pair<Place, TerminalId>> scratch_moves_;  // the places a change moves, listed first
+  StepLists step_lists_;
   Room* room_;  // whose tables these are, handed back when the index goes
 };
 

@@ -1,19 +1,19 @@
 #pragma once
-// The elements joining each pair of nets i < j, found by the pair: the
-// pairs ever joined, each with its list.
+// The elements joining each pair of nets i < j, found by the pair: an
+// open-addressing table of the pairs ever joined, each with its list.
 
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "compute/net_ids.h"
+#include "compute/small_list.h"
 
 namespace amp {
 
 class PairLinks {
  public:
-  using List = std::vector<int>;
+  using List = SmallList<int, 2>;
   // The number of the pair's list, made empty when the pair is new.
   std::size_t of(NetId i, NetId j);
   List& list(std::size_t number) { return lists_[number]; }
@@ -24,7 +24,14 @@ class PairLinks {
   void reset(std::size_t pairs);
 
  private:
-  std::unordered_map<std::uint64_t, std::size_t> numbers_;  // by the pair, its list's number
+  static constexpr std::uint32_t kFree = ~std::uint32_t{0};
+  struct Slot {
+    std::uint64_t key = 0;
+    std::uint32_t list = kFree;
+  };
+  std::size_t slot_of(std::uint64_t key) const;
+  void grow(std::size_t slots);
+  std::vector<Slot> slots_;  // a power of two, at most half full
   std::vector<List> lists_;
 };
 

@@ -44,10 +44,7 @@ std::pair<NetId, NetId> ParallelPairs::first_pair(const NetStore& nets, const In
 
 void ParallelPairs::drop_links(int e) {
   SmallList<Link, 1>& links = elements_[static_cast<std::size_t>(e)].links;
-  for (const Link& link : links) {
-    PairLinks::List& joining = links_.list(link.list);
-    joining.erase(std::find(joining.begin(), joining.end(), e));
-  }
+  for (const Link& link : links) links_.list(link.list).erase(e);
   links.clear();
 }
 
@@ -117,7 +114,7 @@ std::span<const int> ParallelPairs::joining_elements(NetId i, NetId j, const Net
   if (joining == nullptr) return {};
   // Sorted where they are listed: nothing else reads their order.
   std::sort(joining->begin(), joining->end());
-  return *joining;
+  return {joining->begin(), joining->size()};
 }
 
 }  // namespace amp

@@ -13,20 +13,12 @@ namespace amp {
 
 namespace {
 
-// One joining terminal g in net i, with its slot there and how many times
-// its other end stands in net j.
-struct Joining {
-  int slot;
-  TerminalId g;
-  std::size_t times;
-};
-
 // Every joining pair of the group, as g in net i order, each g as many times
-// as its other end stands in net j, into `joining` (`found` is its room to
-// work in). A terminal text that a net holds twice (a wire from a terminal to
-// itself) pairs twice but is still one element.
-void find_joining_terminals(IndexedNets& nets, NetId i, NetId j, std::vector<Joining>& found,
-                            std::vector<TerminalId>& joining) {
+// as its other end stands in net j, into lists.joining. A terminal text
+// that a net holds twice (a wire from a terminal to itself) pairs twice but
+// is still one element.
+void find_joining_terminals(IndexedNets& nets, NetId i, NetId j, StepLists& lists) {
+  std::vector<StepLists::Joining>& found = lists.found;
   found.clear();
   for (const int element : nets.joining_elements(i, j))
     nets.for_each_terminal_of(element, [&](TerminalId g) {
@@ -38,9 +30,10 @@ void find_joining_terminals(IndexedNets& nets, NetId i, NetId j, std::vector<Joi
         if (place.net == i) found.push_back({place.slot, g, times});
     });
   // By slot: each slot is found once.
-  std::sort(found.begin(), found.end(), [](const Joining& x, const Joining& y) { return x.slot < y.slot; });
-  joining.clear();
-  for (const Joining& pair : found) joining.insert(joining.end(), pair.times, pair.g);
+  std::sort(found.begin(), found.end(),
+            [](const StepLists::Joining& x, const StepLists::Joining& y) { return x.slot < y.slot; });
+  lists.joining.clear();
+  for (const StepLists::Joining& pair : found) lists.joining.insert(lists.joining.end(), pair.times, pair.g);
 }
 
 }  // namespace
@@ -51,12 +44,12 @@ int merge_parallel(IndexedNets& nets, const ComponentTable& components, PseudoRe
   const bool units = mode_computes_units(mode);
   const std::uint64_t serial = components.catalog().serial();
   int result = 0;
-  std::vector<Joining> found;
-  std::vector<TerminalId> joining;
+  StepLists& lists = nets.step_lists();
   for (;;) {
     const auto [first_net, second_net] = nets.first_parallel_pair();
     if (first_net == kNone) return result;
-    find_joining_terminals(nets, first_net, second_net, found, joining);
+    find_joining_terminals(nets, first_net, second_net, lists);
+    const std::vector<TerminalId>& joining = lists.joining;
     // A parallel group is as wide as its widest member plus a margin and as
     // high as all together.
     double width = 0.0;

@@ -20,7 +20,11 @@ namespace {
 class Chain {
  public:
   Chain(IndexedNets& nets, PseudoRegistry& registry)
-      : nets_(nets), registry_(registry), units_(mode_computes_units(nets.mode())) {}
+      : nets_(nets),
+        registry_(registry),
+        units_(mode_computes_units(nets.mode())),
+        front_(nets.step_lists().chain_front),
+        back_(nets.step_lists().chain_back) {}
 
   // A chain of the seed net's two elements; the seed leaves the list.
   void start(NetId seed) {
@@ -109,10 +113,8 @@ class Chain {
   IndexedNets& nets_;
   PseudoRegistry& registry_;
   bool units_;
-  // The members: those that joined at the chain's "∧" end, the latest
-  // last, then the seed's two and those that joined at its "∨" end.
-  std::vector<TerminalId> front_;
-  std::vector<TerminalId> back_;
+  std::vector<TerminalId>& front_;
+  std::vector<TerminalId>& back_;
   double width_ = 0.0;
   double height_ = 0.0;
 };

@@ -1,8 +1,9 @@
 #pragma once
 // A list that keeps its first few items in place and moves to the heap only
 // when it outgrows them: the index keeps one such list per terminal (its
-// places) and per element (its pair links), nearly all of them of one item,
-// and makes them anew at every build.
+// places), per element (its pair links) and per pair of nets (the elements
+// joining it), nearly all of them of one or two items, and makes them anew
+// at every build.
 
 #include <algorithm>
 #include <array>

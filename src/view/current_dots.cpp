@@ -170,36 +170,24 @@ std::vector<Point> out_of_meter(const ProbeLead& black) {
   return points;
 }
 
-// The whole number nearest to `value`, halves away from zero as std::round
-// has them, for a value within a pixel of a window's sight: a conversion
-// instead of std::round's call, which with the saturation around it took a
-// fifth of a frame of the dots of a mesh of 481 parts at 50 %.
-long long nearest(double value) {
-  return static_cast<long long>(value + std::copysign(0.49999999999999994, value));
+// The multimeter's probes with their leads, red then black; none without
+// the multimeter.
+std::vector<ProbeLead> probe_leads(const AppState& state) {
+  if (!state.experiment_components.contains_index(state.multimeter_index) ||
+      state.experiment_components[state.multimeter_index].kind != Kind::Multimeter)
+    return {};
+  return {probe_lead(state, 1), probe_lead(state, 2)};
 }
 
-}  // namespace
-
-double dot_speed(double amperes) {
-  const double speed = kDotsPerAmpere * std::fabs(amperes);
-  if (!(speed > 0.0)) return kSlowestDots;
-  return std::clamp(speed, kSlowestDots, kFastestDots);
-}
-
-std::vector<CurrentPath> current_paths(const AppState& state, std::span<const CurrentFlow> flows) {
+// Each terminal's anchor: the ends of the drawn wires, and the tip of a
+// probe put on a terminal, which joins it by a wire that is not drawn.
+Anchors wire_anchors(const AppState& state, std::span<const ProbeLead> probes) {
   Anchors anchors;
   for (const WireRecord& wire : state.experiment_wires)
     if (!wire.points.empty() && !wire.end_a.empty() && !wire.end_b.empty()) {
       anchors.anchor(wire.end_a, wire.points.at(1));
       anchors.anchor(wire.end_b, wire.points.back());
     }
-  // The multimeter's probes with their leads, red then black. A probe put
-  // on a terminal joins it by a wire that is not drawn: both lie at the
-  // probe's tip.
-  std::vector<ProbeLead> probes;
-  if (state.experiment_components.contains_index(state.multimeter_index) &&
-      state.experiment_components[state.multimeter_index].kind == Kind::Multimeter)
-    probes = {probe_lead(state, 1), probe_lead(state, 2)};
   for (const WireRecord& wire : state.experiment_wires) {
     if (probes.empty() || !wire.points.empty() || wire.end_a.empty() || wire.end_b.empty()) continue;
     for (std::size_t probe = 0; probe < 2; ++probe)
@@ -208,45 +196,26 @@ std::vector<CurrentPath> current_paths(const AppState& state, std::span<const Cu
         anchors.anchor(wire.end_b, probes[probe].tip);
       }
   }
+  return anchors;
+}
 
-  std::vector<CurrentPath> paths;
-  const std::unordered_map<std::string, const ComponentRecord*> ways = parts_with_ways(state);
-  std::vector<RheostatCurrents> rheostats;
-  const std::unordered_map<std::string, RheostatPost> posts = rheostat_posts(state, rheostats);
-  // A rheostat's own flows (its halves, its slider's links) add up at its
-  // posts; any other part's run from its anchor to its other one.
-  const auto part_path = [&](const CurrentFlow& flow) {
-    const auto from = posts.find(flow.from);
-    const auto to = posts.find(flow.to);
-    if (from != posts.end() && to != posts.end() && from->second.rheostat == to->second.rheostat) {
-      RheostatCurrents& rheostat = rheostats[from->second.rheostat];
-      rheostat.in[from->second.leg] += flow.amperes;
-      rheostat.in[to->second.leg] -= flow.amperes;
-      return;
-    }
-    const std::optional<Point> a = anchors.of(flow.from);
-    const std::optional<Point> b = anchors.of(flow.to);
-    const auto up = ways.find(flow.from);
-    const auto down = ways.find(flow.to);
-    const ComponentRecord* part =
-        up != ways.end() && down != ways.end() && up->second == down->second ? up->second : nullptr;
-    if (a && b) add_path(paths, through_part(part, *a, *b), flow.amperes);
-  };
-  // The meter's current, from its "∧" probe to its "∨" one.
-  const auto meter_paths = [&](double amperes) {
-    if (probes.empty()) return;
-    add_path(paths, into_meter(probes[0]), amperes);
-    add_path(paths, out_of_meter(probes[1]), amperes);
-  };
-  for (const CurrentFlow& flow : flows) {
+// The paths of a computation's flows, one flow at a time: a wire's along
+// its points, a part's from anchor to anchor (or its own way), the
+// meter's through its probes; a rheostat's flows add up at its posts and
+// make its paths at the end.
+class PathMaker {
+ public:
+  explicit PathMaker(const AppState& state)
+      : state_(state),
+        probes_(probe_leads(state)),
+        anchors_(wire_anchors(state, probes_)),
+        ways_(parts_with_ways(state)),
+        posts_(rheostat_posts(state, rheostats_)) {}
+
+  void add(const CurrentFlow& flow) {
     switch (flow.along) {
       case FlowAlong::Wire:
-        // A wire deleted since (the next computation comes at the gesture's end) carries none.
-        if (flow.wire <= state.experiment_wires.size()) {
-          const WireRecord& wire = state.experiment_wires[flow.wire];
-          if (wire.end_a == flow.from && wire.end_b == flow.to)
-            add_path(paths, std::vector<Point>(wire.points.begin(), wire.points.end()), flow.amperes);
-        }
+        wire_path(flow);
         break;
       case FlowAlong::Link:
         // An ideal ammeter's link: the multimeter on a current range.
@@ -265,10 +234,80 @@ std::vector<CurrentPath> current_paths(const AppState& state, std::span<const Cu
         break;
     }
   }
-  for (const RheostatCurrents& rheostat : rheostats) add_rheostat_paths(paths, rheostat, anchors);
-  for (CurrentPath& path : paths)
-    path.speed = state.short_circuit ? kShortCircuitDots : dot_speed(path.amperes);
-  return paths;
+
+  // The paths with the rheostats' added, each with its dots' speed.
+  std::vector<CurrentPath> finish() {
+    for (const RheostatCurrents& rheostat : rheostats_) add_rheostat_paths(paths_, rheostat, anchors_);
+    for (CurrentPath& path : paths_)
+      path.speed = state_.short_circuit ? kShortCircuitDots : dot_speed(path.amperes);
+    return std::move(paths_);
+  }
+
+ private:
+  void wire_path(const CurrentFlow& flow) {
+    // A wire deleted since (the next computation comes at the gesture's end) carries none.
+    if (flow.wire > state_.experiment_wires.size()) return;
+    const WireRecord& wire = state_.experiment_wires[flow.wire];
+    if (wire.end_a == flow.from && wire.end_b == flow.to)
+      add_path(paths_, std::vector<Point>(wire.points.begin(), wire.points.end()), flow.amperes);
+  }
+
+  // A rheostat's own flows (its halves, its slider's links) add up at its
+  // posts; any other part's run from its anchor to its other one.
+  void part_path(const CurrentFlow& flow) {
+    const auto from = posts_.find(flow.from);
+    const auto to = posts_.find(flow.to);
+    if (from != posts_.end() && to != posts_.end() && from->second.rheostat == to->second.rheostat) {
+      RheostatCurrents& rheostat = rheostats_[from->second.rheostat];
+      rheostat.in[from->second.leg] += flow.amperes;
+      rheostat.in[to->second.leg] -= flow.amperes;
+      return;
+    }
+    const std::optional<Point> a = anchors_.of(flow.from);
+    const std::optional<Point> b = anchors_.of(flow.to);
+    const auto up = ways_.find(flow.from);
+    const auto down = ways_.find(flow.to);
+    const ComponentRecord* part =
+        up != ways_.end() && down != ways_.end() && up->second == down->second ? up->second : nullptr;
+    if (a && b) add_path(paths_, through_part(part, *a, *b), flow.amperes);
+  }
+
+  // The meter's current, from its "∧" probe to its "∨" one.
+  void meter_paths(double amperes) {
+    if (probes_.empty()) return;
+    add_path(paths_, into_meter(probes_[0]), amperes);
+    add_path(paths_, out_of_meter(probes_[1]), amperes);
+  }
+
+  const AppState& state_;
+  std::vector<ProbeLead> probes_;
+  Anchors anchors_;
+  std::unordered_map<std::string, const ComponentRecord*> ways_;
+  std::vector<RheostatCurrents> rheostats_;
+  std::unordered_map<std::string, RheostatPost> posts_;
+  std::vector<CurrentPath> paths_;
+};
+
+// The whole number nearest to `value`, halves away from zero as std::round
+// has them, for a value within a pixel of a window's sight: a conversion
+// instead of std::round's call, which with the saturation around it took a
+// fifth of a frame of the dots of a mesh of 481 parts at 50 %.
+long long nearest(double value) {
+  return static_cast<long long>(value + std::copysign(0.49999999999999994, value));
+}
+
+}  // namespace
+
+double dot_speed(double amperes) {
+  const double speed = kDotsPerAmpere * std::fabs(amperes);
+  if (!(speed > 0.0)) return kSlowestDots;
+  return std::clamp(speed, kSlowestDots, kFastestDots);
+}
+
+std::vector<CurrentPath> current_paths(const AppState& state, std::span<const CurrentFlow> flows) {
+  PathMaker maker(state);
+  for (const CurrentFlow& flow : flows) maker.add(flow);
+  return maker.finish();
 }
 
 double dot_step(const CurrentPath& path, double seconds) { return std::floor(path.speed * seconds); }
