@@ -74,7 +74,7 @@ bool AreaKeyHook::show_part_menu() {
 }
 
 void AreaKeyHook::focus_in(Qt::FocusReason reason) {
-  // A click has chosen the part the keys act on; the ring waits for a key.
+  // A click has chosen the item the keys act on; the ring waits for a key.
   if (reason == Qt::MouseFocusReason) return;
   const AreaItem kept = focused_item(context_.state);
   if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || kept.kind == AreaItemKind::None)

@@ -168,20 +168,6 @@ void enter_area_focus(AppContext& context, bool from_behind) {
   focus_area_item(context, from_behind ? order.back() : order.front());
 }
 
-void leave_area_focus(AppContext& context) {
-  if (!context.state.area_focused) return;
-  context.state.area_focused = false;
-  redraw_experiment(context);
-  if (AreaReader* reader = context.widgets.area_reader) reader->focus_moved();
-}
-
-void focus_area_item(AppContext& context, const AreaItem& item) {
-  context.state.area_focus = focus_of(context.state, item);
-  context.state.area_focused = true;
-  redraw_experiment(context);
-  if (AreaReader* reader = context.widgets.area_reader) reader->focus_moved();
-}
-
 bool run_area_key(AppContext& context, const AreaKeyRow& row) {
   if (row.action == A::Next || row.action == A::Previous) return step_focus(context, row.action == A::Next);
   AppState& state = context.state;

@@ -8,6 +8,7 @@
 #include <span>
 #include <string_view>
 
+#include "editing/area_choice.h"
 #include "platform/app_context.h"
 #include "view/area_items.h"
 
@@ -46,12 +47,8 @@ int key_modifiers(int key, int modifiers);
 const AreaKeyRow* area_key_row(int key, int modifiers);
 
 // The keyboard focus comes to the area: on its first item (or its last,
-// from behind), or on the item it had.
+// from behind), as Tab brings it.
 void enter_area_focus(AppContext& context, bool from_behind);
-// The focus leaves the area: no ring; the item stays the one a part placed by keys goes beside.
-void leave_area_focus(AppContext& context);
-// Focuses the item, draws its ring and tells assistive technology.
-void focus_area_item(AppContext& context, const AreaItem& item);
 
 // Carries out a row that needs no window of its own (all but ContextMenu,
 // Settings, Wire and Help). False when the key is not the area's to take: Tab past the

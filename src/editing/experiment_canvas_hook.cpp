@@ -8,8 +8,6 @@
 #include <QTextEdit>
 #include <QWidget>
 
-#include "editing/area_hit_tests.h"
-#include "editing/area_keys.h"
 #include "editing/double_click.h"
 #include "editing/experiment_move.h"
 #include "editing/experiment_press.h"
@@ -84,7 +82,7 @@ bool ExperimentCanvasHook::eventFilter(QObject* watched, QEvent* event) {
       {
         const bool selecting = context_.state.current_tool.tool == Tool::Select;
         handle_experiment_press(context_, p.x, p.y);
-        if (selecting) focus_pressed_part(p.x, p.y);
+        if (selecting) take_keys_for_choice();
       }
       return true;
     case QEvent::MouseButtonDblClick:
@@ -102,6 +100,7 @@ bool ExperimentCanvasHook::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonRelease:
       if (mouse->button() == Qt::RightButton) {
         handle_experiment_right_release(context_, p.x, p.y);
+        take_keys_for_choice();
         return true;
       }
       if (mouse->button() != Qt::LeftButton) return false;
@@ -112,23 +111,11 @@ bool ExperimentCanvasHook::eventFilter(QObject* watched, QEvent* event) {
   }
 }
 
-// A press of the select tool selects for the keys as well: the area takes
-// the keyboard focus on the part under the pointer, so that Delete, the
-// arrows and Enter act on it. The focus ring, which a key shows, moves
-// there only when it is shown already; a press beside every part leaves
-// the focus where it was.
-void ExperimentCanvasHook::focus_pressed_part(int x, int y) {
-  AppState& state = context_.state;
-  for (std::size_t i = state.experiment_components.size(); i >= 1; --i) {
-    if (!hit_test_component(state, i, x, y)) continue;
-    const AreaItem pressed{AreaItemKind::Part, i};
-    if (state.area_focused)
-      focus_area_item(context_, pressed);
-    else
-      state.area_focus = focus_of(state, pressed);
-    canvas_->setFocus(Qt::MouseFocusReason);
-    return;
-  }
+// A click that chose an item (area_choice.h) gives the area the keyboard
+// focus, so that Delete, the arrows and Enter act on it. The focus ring,
+// which a key shows, follows the choice only when it is shown already.
+void ExperimentCanvasHook::take_keys_for_choice() {
+  if (focused_item(context_.state).kind != AreaItemKind::None) canvas_->setFocus(Qt::MouseFocusReason);
 }
 
 QWidget* ExperimentCanvasHook::find(std::string_view name) const {

@@ -43,8 +43,8 @@ class ExperimentCanvasHook final : public QObject, public ExperimentAreaControls
 
  private:
   QWidget* find(std::string_view name) const;
-  // A press on a part selects it for the keys as well.
-  void focus_pressed_part(int x, int y);
+  // A click that chose an item gives the keys to the area.
+  void take_keys_for_choice();
 
   QWidget* canvas_;
   AppContext& context_;

@@ -3,9 +3,9 @@
 #include <array>
 #include <string_view>
 
+#include "editing/area_choice.h"
 #include "editing/experiment_tools.h"
 #include "editing/lesson_guard.h"
-#include "editing/settings_panel.h"
 #include "model/component_counters.h"
 #include "model/component_factory.h"
 #include "model/type_keys.h"
@@ -92,10 +92,10 @@ void place_component(AppContext& context, Kind kind, int x, int y) {
   const ComponentRecord record = create_component_record(
       state, context.services.random(), type.key, Board::Experiment, counter, x - row->dx, y - row->dy);
   state.experiment_components.push_back(record);
-  state.selected_component = static_cast<int>(state.experiment_components.size());
-  if (row->kind == Kind::Multimeter) state.multimeter_index = state.selected_component;
+  const std::size_t placed = state.experiment_components.size();
+  if (row->kind == Kind::Multimeter) state.multimeter_index = static_cast<int>(placed);
+  choose_area_item(context, {AreaItemKind::Part, placed});
   redraw_experiment(context);
-  show_component_panel(context, Board::Experiment, state.selected_component);
 }
 
 }  // namespace amp

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <array>
 
+#include "editing/area_choice.h"
 #include "editing/area_hit_tests.h"
 #include "editing/experiment_tools.h"
 #include "editing/instrument_opening.h"
@@ -59,7 +60,7 @@ void toggle_resistance_box_window(AppContext& context, const ComponentRecord& bo
 
 void act_on(AppContext& context, std::size_t i, RightRelease action) {
   AppState& state = context.state;
-  show_component_panel(context, Board::Experiment, static_cast<int>(i));
+  choose_area_item(context, {AreaItemKind::Part, i});
   ComponentRecord& c = state.experiment_components.at(i);
   switch (action) {
     case RightRelease::ResistanceBox:

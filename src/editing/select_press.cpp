@@ -1,5 +1,6 @@
 #include "editing/select_press.h"
 
+#include "editing/area_choice.h"
 #include "editing/area_hit_tests.h"
 #include "editing/attached_wires.h"
 #include "editing/experiment_tools.h"
@@ -101,14 +102,14 @@ void start_clip_drag(AppContext& context, std::size_t i, int value, bool& flag, 
   flag = true;
   state.grab_first_move_pending = true;
   collect_terminal_wires(state, state.experiment_components.at(i).name + std::string(mark));
-  show_component_panel(context, Board::Experiment, static_cast<int>(i));
+  choose_area_item(context, {AreaItemKind::Part, i});
 }
 
 // Grabs the whole of component i for the moves to drag, with the wires that follow it.
 void grab_whole_component(AppContext& context, std::size_t i, int x, int y) {
   AppState& state = context.state;
   const ComponentRecord& c = state.experiment_components.at(i);
-  show_component_panel(context, Board::Experiment, static_cast<int>(i));
+  choose_area_item(context, {AreaItemKind::Part, i});
   state.component_drag = true;
   state.grab_first_move_pending = true;
   state.grab_offset_x = x - c.x;
@@ -116,8 +117,9 @@ void grab_whole_component(AppContext& context, std::size_t i, int x, int y) {
   if (c.role != PartRole::Multimeter) collect_component_wires(state, c);
 }
 
-// Grabs a slider, a clip or the whole of the topmost component under the press.
-void grab_component(AppContext& context, int x, int y) {
+// Grabs a slider, a clip or the whole of the topmost component under the
+// press; false when no component lies there.
+bool grab_component(AppContext& context, int x, int y) {
   AppState& state = context.state;
   for (std::size_t i = state.experiment_components.size(); i >= 1; --i) {
     if (!hit_test_component(state, i, x, y)) continue;
@@ -127,17 +129,23 @@ void grab_component(AppContext& context, int x, int y) {
       state.selected_component = static_cast<int>(i);
       state.rheostat_slider_drag = true;
       state.drag_start_value = c.word4;
-      show_component_panel(context, Board::Experiment, static_cast<int>(i));
-      return;
+      choose_area_item(context, {AreaItemKind::Part, i});
+      return true;
     }
     if (c.kind == Kind::TestBench && dy >= 0 && dy <= 48) {
-      if (dx >= c.word4 && dx <= c.word4 + 36)
-        return start_clip_drag(context, i, c.word4, state.left_clip_drag, "∧");
-      if (dx >= c.word5 + 4 && dx <= c.word5 + 40)
-        return start_clip_drag(context, i, c.word5, state.right_clip_drag, "∨");
+      if (dx >= c.word4 && dx <= c.word4 + 36) {
+        start_clip_drag(context, i, c.word4, state.left_clip_drag, "∧");
+        return true;
+      }
+      if (dx >= c.word5 + 4 && dx <= c.word5 + 40) {
+        start_clip_drag(context, i, c.word5, state.right_clip_drag, "∨");
+        return true;
+      }
     }
-    return grab_whole_component(context, i, x, y);
+    grab_whole_component(context, i, x, y);
+    return true;
   }
+  return false;
 }
 
 void grab_arrow(AppState& state, int index, int x, int y) {
@@ -197,9 +205,15 @@ void select_tool_press(AppContext& context, int x, int y) {
   AppState& state = context.state;
   hold_select_press(context);
   state.dragged_arrow_index = 0;
-  if (const int arrow = hit_test_arrow(state, x, y); arrow > 0) return grab_arrow(state, arrow, x, y);
+  if (const int arrow = hit_test_arrow(state, x, y); arrow > 0) {
+    grab_arrow(state, arrow, x, y);
+    return choose_area_item(context, {AreaItemKind::Arrow, static_cast<std::size_t>(arrow)});
+  }
   state.dragged_annotation_index = 0;
-  if (const int note = hit_test_annotation(state, x, y); note > 0) return grab_annotation(state, note, x, y);
+  if (const int note = hit_test_annotation(state, x, y); note > 0) {
+    grab_annotation(state, note, x, y);
+    return choose_area_item(context, {AreaItemKind::Note, static_cast<std::size_t>(note)});
+  }
   if (state.probe_state != 0) {
     put_down_probe(context, x, y);
     return;
@@ -211,13 +225,17 @@ void select_tool_press(AppContext& context, int x, int y) {
       state.dragged_wire_id = 0;
       state.wire_end_drag = false;
       state.component_drag = false;
-      show_component_panel(context, Board::Experiment, state.multimeter_index);
-      return;
+      return choose_area_item(context,
+                              {AreaItemKind::Part, static_cast<std::size_t>(state.multimeter_index)});
     }
   }
   grab_wire_end(context, x, y);
-  if (!state.left_button_down || state.wire_end_drag || state.bend_point_drag != 0) return;
-  grab_component(context, x, y);
+  const bool on_wire = !state.left_button_down || state.wire_end_drag || state.bend_point_drag != 0;
+  if (on_wire || !grab_component(context, x, y)) {
+    // The wire pressed on is chosen; a press on nothing chooses nothing.
+    const std::size_t wire = dragged_wire_index(state);
+    choose_area_item(context, wire == 0 ? AreaItem{} : AreaItem{AreaItemKind::Wire, wire});
+  }
 }
 
 }  // namespace amp

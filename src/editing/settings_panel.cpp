@@ -1,5 +1,6 @@
 #include "editing/settings_panel.h"
 
+#include "editing/area_choice.h"
 #include "editing/instrument_opening.h"
 #include "editing/lesson_guard.h"
 #include "editing/panel_actions.h"
@@ -157,6 +158,7 @@ void show_panel_field_text(AppContext& context, PanelRow row, const std::string&
 }
 
 void toggle_hidden_parameters(AppContext& context) {
+  choose_panel_part(context);
   AppState& state = context.state;
   ComponentRecord* c = selected(state);
   if (c == nullptr || !lesson_allows(context, LessonChange::Parameter)) return;
@@ -180,12 +182,14 @@ void show_hidden_parameters_hint(AppContext& context) {
 }
 
 void press_panel_name(AppContext& context) {
+  choose_panel_part(context);
   if (const ComponentRecord* c = selected(context.state);
       c && !c->name.empty() && lesson_allows(context, LessonChange::Parameter))
     open_parameter_dialog(context, DialogKind::Label);
 }
 
 void press_panel_category(AppContext& context) {
+  choose_panel_part(context);
   const SettingsPanel* panel = context.widgets.settings_panel;
   if (const ComponentRecord* c = selected(context.state); c && !c->name.empty() && panel &&
                                                           panel->view.category.enabled &&
@@ -194,6 +198,7 @@ void press_panel_category(AppContext& context) {
 }
 
 void press_panel_row(AppContext& context, PanelRow row) {
+  choose_panel_part(context);
   AppState& state = context.state;
   SettingsPanel* panel = context.widgets.settings_panel;
   ComponentRecord* c = selected(state);

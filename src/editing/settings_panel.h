@@ -68,7 +68,8 @@ inline constexpr std::string_view kHiddenParametersHint =
              "√图标代表可隐藏参数处于显示状态，双击可切换成？图标      "
              "？图标代表可隐藏参数处于隐藏状态，双击可切换成√图标");
 
-// Presses on the panel's fields (and on their caption labels).
+// Presses on the panel's fields (and on their caption labels); each makes
+// the part shown the chosen item, as the hidden-parameter icon's double click does.
 void press_panel_name(AppContext& context);
 void press_panel_category(AppContext& context);
 void press_panel_row(AppContext& context, PanelRow row);

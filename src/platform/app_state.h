@@ -39,10 +39,10 @@ struct LessonProgress {
 // The experiment area's items that take the keyboard focus.
 enum class AreaItemKind { None, Part, Note, Arrow, Wire };
 
-// The item of the experiment area with the keyboard focus: a part by its
-// name, a wire by its editing identity (WireRecord::id), a note or an arrow
-// by its place (1-based). Edits that move or renumber the other items leave
-// it on the same item; an item gone leaves no focus.
+// The chosen item of the experiment area, which the keys act on: a part by
+// its name, a wire by its editing identity (WireRecord::id), a note or an
+// arrow by its place (1-based). Edits that move or renumber the other items
+// leave it on the same item; an item gone leaves nothing chosen.
 struct AreaFocus {
   AreaItemKind kind = AreaItemKind::None;
   std::string part;
@@ -51,7 +51,8 @@ struct AreaFocus {
 };
 
 struct AppState : GlobalState {
-  // The keyboard in the experiment area: the focused item (kept when the
+  // The keyboard in the experiment area: the chosen item, which the mouse,
+  // the panel and the keys choose (editing's area_choice.h; kept when the
   // focus goes elsewhere in the window, where a part placed by keys goes
   // beside it), whether the area holds the focus (its ring shows), and
   // whether the arrow keys are moving it (their presses until another input

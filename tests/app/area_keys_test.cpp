@@ -27,6 +27,7 @@
 #include "assets/help_document.h"
 #include "drawboard/board_keys.h"
 #include "editing/area_descriptions.h"
+#include "editing/area_hit_tests.h"
 #include "editing/dialog_control_names.h"
 #include "editing/key_help.h"
 #include "editing/lesson_guard.h"
@@ -521,15 +522,30 @@ TEST(AreaKeys, TheKeyHelpAndTheHelpDocumentListEveryKey) {
   }
 }
 
-// A click selects for the keys too: the area takes the keyboard focus on
-// the part clicked, from elsewhere or from another item, and Delete deletes it.
-TEST(AreaKeys, DeleteActsOnThePartJustClicked) {
+// A click chooses for the keys too: the area takes the keyboard focus on
+// the wire or the part clicked, from elsewhere or from another item, and
+// Delete deletes it.
+TEST(AreaKeys, DeleteActsOnWhatWasJustClicked) {
   KeyWindow w;
-  w.window.findChild<QWidget*>(qstr(control_names::kFocusField))->setFocus();
+  QWidget* elsewhere = w.window.findChild<QWidget*>(qstr(control_names::kFocusField));
+  elsewhere->setFocus();
   const auto present = [&](std::string_view name) {
     return std::any_of(w.state.experiment_components.begin(), w.state.experiment_components.end(),
                        [&](const ComponentRecord& c) { return c.name == name; });
   };
+  const OneBased<Point>& bends = w.state.experiment_wires.at(2).points;
+  const auto on_wire = std::find_if(bends.begin(), bends.end(), [&](const Point& p) {
+    for (std::size_t i = 1; i <= w.state.experiment_components.size(); ++i)
+      if (hit_test_component(w.state, i, p.x, p.y)) return false;
+    return true;
+  });
+  ASSERT_NE(on_wire, bends.end());
+  w.click(*on_wire);
+  EXPECT_EQ(w.window.focusWidget(), w.canvas());
+  w.key(Qt::Key_Delete);
+  EXPECT_EQ(w.state.experiment_wires.size(), 1u);
+  EXPECT_EQ(w.state.experiment_components.size(), 3u);
+  elsewhere->setFocus();
   for (const char* name : {"电灯1", "开关1"}) {
     SCOPED_TRACE(name);
     w.click(w.inside(name));
