@@ -259,7 +259,7 @@ ROWS = [
     Row("Esc back to L1, Delete on V1", [key("Escape"), focus("V1，"), key("Delete")], ["已删除V1"],
         once=["已删除V1"]),
     Row("? shows the keys, Esc goes back", [key("question"), until("键盘操作"), key("Escape")], ["A1，"],
-        unheard=["已删除V1"]),
+        unheard=["直流电路实验模拟", "已删除V1"]),
     Row("Ctrl+S saves", [key("ctrl+s")], []),
     Row("Ctrl+O opens examples/04, then F9",
         [key("ctrl+o"), until("打开"), type_text("examples/04_current_and_voltage.aie"), key("Return"),
