@@ -253,6 +253,8 @@ void AreaAccessibility::input_settled(const std::string& edit, bool moving) {
   if (said.empty() && !edit.empty() && !moves_told_)
     said.push_back(with_args(ui_text("AreaDescriptions", "已%1"), {edit}));
   moves_told_ = moving && (moves_told_ || !said.empty());
+  said.insert(said.end(), ending_.begin(), ending_.end());
+  ending_.clear();
   confirmed_ = std::move(now);
   if (!said.empty() && active_)
     announce_to_assistive_technology(

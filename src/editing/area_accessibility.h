@@ -11,6 +11,7 @@
 #include <QObject>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "editing/area_descriptions.h"
 #include "platform/app_context.h"
@@ -28,6 +29,7 @@ class AreaAccessibility final : public QObject, public AreaReader, public QAcces
   void focus_moved() override;
   void area_redrawn() override;
   void lead_next_confirmation(const std::string& said) override { lead_ = said; }
+  void end_next_confirmation(const std::string& said) override { ending_.push_back(said); }
   void input_settled(const std::string& edit, bool moving) override;
   bool listening() const override { return active_; }
   void accessibilityActiveChanged(bool active) override { active_ = active; }
@@ -58,6 +60,7 @@ class AreaAccessibility final : public QObject, public AreaReader, public QAcces
   std::map<std::string, QAccessible::Id> ids_;
   std::map<std::string, Seen> confirmed_;
   std::string lead_;
+  std::vector<std::string> ending_;
   bool moves_told_ = false;  // arrow keys moving an item, each move told
   QWidget* canvas_;
   AppContext& context_;

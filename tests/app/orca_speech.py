@@ -264,6 +264,10 @@ ROWS = [
     Row("Ctrl+O opens examples/04, then F9",
         [key("ctrl+o"), until("打开"), type_text("examples/04_current_and_voltage.aie"), key("Return"),
          until("04_current_and_voltage.aie frame"), key("F9")], ["6个元件"]),
+    Row("Space on S1 meets a task of the lesson", [focus("S1，"), key("space")], ["任务完成：闭合开关S1"],
+        start=LESSON),
+    Row("F8 goes to the task list, Down to the task met", [key("F8"), focus("闭合开关S1", "Down", tries=5)],
+        ["闭合开关S1：已完成"]),
 ]
 
 
