@@ -9,7 +9,7 @@ packages=(build-essential cmake ninja-build pkg-config
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   libgtest-dev libgmock-dev libbenchmark-dev libeigen3-dev libsuitesparse-dev libboost-graph-dev
   fonts-wqy-microhei xvfb xauth
-  dbus dbus-x11 at-spi2-core python3-pyatspi
+  dbus dbus-x11 at-spi2-core python3-pyatspi orca openbox xdotool
   clang libclang-rt-dev
   dpkg-dev file fakeroot shared-mime-info desktop-file-utils appstream libxml2-utils lintian)
 missing=()

@@ -508,6 +508,14 @@
         <translation>F6</translation>
     </message>
     <message>
+        <source>F8</source>
+        <translation>F8</translation>
+    </message>
+    <message>
+        <source>焦点在课堂任务列表与原处之间来回跳转（列表中按 Esc 也回到原处）；列表读出每项任务及是否已完成</source>
+        <translation>Moves the focus between the lesson's task list and where it was (Esc in the list goes back too); the list reads each task and whether it is done</translation>
+    </message>
+    <message>
         <source>焦点在工具箱与原处（实验区中的元件、设置面板…）之间来回跳转，在工具箱中落在所选工具的按钮上</source>
         <translation>Moves the focus between the tool box and where it was (a part in the experiment area, the settings panel…); in the tool box it lands on the chosen tool&apos;s button</translation>
     </message>
@@ -2222,6 +2230,18 @@ To put the brush away: right-click the experiment area to go back to the select 
     <message>
         <source>草稿：已保存为 %1</source>
         <translation>Draft: saved as %1</translation>
+    </message>
+    <message>
+        <source>任务完成：%1</source>
+        <translation>Task done: %1</translation>
+    </message>
+    <message>
+        <source>%1：已完成</source>
+        <translation>%1: done</translation>
+    </message>
+    <message>
+        <source>%1：未完成</source>
+        <translation>%1: not done</translation>
     </message>
     <message>
         <source>本课堂任务的全部任务都已完成！</source>

@@ -1,7 +1,10 @@
 #include "app/lesson_panel.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -39,6 +42,48 @@ LessonPanel::LessonPanel(QWidget* parent) : QDockWidget(qui("Menu", "课堂任�
   layout->addWidget(done_);
   setWidget(body);
   setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+  auto* key = new QShortcut(QKeySequence(Qt::Key_F8), parent);
+  key->setContext(Qt::WindowShortcut);
+  connect(key, &QShortcut::activated, this, &LessonPanel::to_tasks);
+  tasks_->installEventFilter(this);
+}
+
+void LessonPanel::to_tasks() {
+  if (isHidden() || tasks_->count() == 0) return;
+  came_from_ = QApplication::focusWidget();
+  activateWindow();
+  tasks_->setFocus(Qt::ShortcutFocusReason);
+}
+
+void LessonPanel::back() {
+  QWidget* to = came_from_ != nullptr ? came_from_.data() : parentWidget();
+  to->window()->activateWindow();
+  to->setFocus(Qt::ShortcutFocusReason);
+}
+
+bool LessonPanel::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != tasks_) return false;
+  if (event->type() == QEvent::FocusIn) {
+    // The list tells which task it stands on only as that task becomes its
+    // current one with the focus in the list: it is made so again once the
+    // list has told its own focus.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          const int row = std::max(tasks_->currentRow(), 0);
+          tasks_->setCurrentRow(-1);
+          tasks_->setCurrentRow(row);
+        },
+        Qt::QueuedConnection);
+    return false;
+  }
+  // In the list, F8 and Esc go back (before the window's F8 would take them).
+  if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress) return false;
+  const int key = static_cast<QKeyEvent*>(event)->key();
+  if (key != Qt::Key_F8 && key != Qt::Key_Escape) return false;
+  event->accept();
+  if (event->type() == QEvent::KeyPress) back();
+  return true;
 }
 
 int notes_right_edge(const GlobalState& state, const QWidget& canvas) {
@@ -77,6 +122,7 @@ void LessonPanel::show_text(const std::optional<LessonPanelText>& text) {
   tasks_->clear();
   for (const TaskLine& task : text->tasks) {
     auto* item = new QListWidgetItem(qstr(task.line), tasks_);
+    item->setData(Qt::AccessibleTextRole, qstr(task.spoken));
     if (task.mark == TaskMark::Met) item->setForeground(QColor(0, 128, 0));
     if (task.mark == TaskMark::Unmet) item->setForeground(QColor(192, 0, 0));
   }

@@ -2,9 +2,13 @@
 // The task panel "课堂任务": a dock beside the experiment with the lesson's
 // title, what its locks keep from changing, each task with its ✓ or ✗
 // (view/lesson_marks.h), and a line that says when all are met; or the
-// lesson being made, marked as a draft.
+// lesson being made, marked as a draft. F8 takes the focus to the task list
+// (where a screen reader reads each task with whether it is met) and back
+// where it came from, as Esc in the list does; the panel floats in a window
+// of its own, which Tab does not reach.
 
 #include <QDockWidget>
+#include <QPointer>
 #include <QRect>
 
 #include "model/global_state.h"
@@ -23,11 +27,18 @@ class LessonPanel : public QDockWidget {
   // Mirrors the text; hidden without one.
   void show_text(const std::optional<LessonPanelText>& text);
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  void to_tasks();
+  void back();
+
   QLabel* title_;
   QLabel* locks_;
   QListWidget* tasks_;
   QLabel* done_;
+  QPointer<QWidget> came_from_;
 };
 
 // The rightmost screen pixel of the experiment's notes as `canvas` shows

@@ -583,6 +583,9 @@ void MainWindow::moveEvent(QMoveEvent* event) {
 
 void MainWindow::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
+  // A screen reader reads the window's description each time the window
+  // comes back from a dialog: it is told once, when the window first shows.
+  if (event->type() == QEvent::ActivationChange && !isActiveWindow()) setAccessibleDescription({});
   if (event->type() != QEvent::WindowStateChange) return;
   const bool was_minimised = context_.state.window_minimized;
   note_main_window_state(context_.state, isMinimized());

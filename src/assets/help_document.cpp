@@ -128,6 +128,7 @@ td, th { border: 1px solid #ccc; padding: 0.2em 0.6em; } table { border-collapse
 <tr><td>方向键（在工具箱中）</td><td>焦点移到上一个或下一个工具按钮、元件按钮，并不选择它</td></tr>
 <tr><td>F10 或 Alt+F、Alt+H</td><td>打开“文件”或“帮助”菜单；在菜单中按左右方向键换到另一个菜单</td></tr>
 <tr><td>Ctrl+Shift+E、Ctrl+Shift+D、Ctrl+Shift+H</td><td>工具栏的“实物图”、“电路图”和“手绘板”</td></tr>
+<tr><td>F8</td><td>焦点在课堂任务列表与原处之间来回跳转（列表中按 Esc 也回到原处）；列表读出每项任务及是否已完成</td></tr>
 <tr><td>F9</td><td>显示电路概况：元件和导线的数目、各元件的状态、电表的读数和电路的状况（也可用菜单“文件”→“电路概况”）</td></tr>
 <tr><td>Tab（手绘板）</td><td>焦点移到下一个电路符号（从上到下、从左到右），最后一个之后回到第一个</td></tr>
 <tr><td>Shift+Tab（手绘板）</td><td>焦点移到上一个电路符号</td></tr>

@@ -128,6 +128,7 @@ td, th { border: 1px solid #ccc; padding: 0.2em 0.6em; } table { border-collapse
 <tr><td>Arrow keys (in the tool box)</td><td>Moves the focus to the previous or next tool or part button without choosing it</td></tr>
 <tr><td>F10 or Alt+F, Alt+H</td><td>Opens the “File” or “Help” menu; Left and Right in a menu go on to the other menu</td></tr>
 <tr><td>Ctrl+Shift+E, Ctrl+Shift+D, Ctrl+Shift+H</td><td>The tool bar’s “Picture”, “Diagram” and “Drawing Board”</td></tr>
+<tr><td>F8</td><td>Moves the focus between the lesson's task list and where it was (Esc in the list goes back too); the list reads each task and whether it is done</td></tr>
 <tr><td>F9</td><td>Shows a summary of the circuit: how many parts and wires, each part's state, the meters' readings and what the circuit does (also the menu “File” → “Circuit summary”)</td></tr>
 <tr><td>Tab (drawing board)</td><td>Moves the focus to the next symbol (top to bottom, left to right); after the last it returns to the first</td></tr>
 <tr><td>Shift+Tab (drawing board)</td><td>Moves the focus to the previous symbol</td></tr>

@@ -1,7 +1,6 @@
 #include "editing/area_accessibility.h"
 
 #include <QAccessibleWidget>
-#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
@@ -27,8 +26,6 @@ std::string key_of(const AreaFocus& item) {
 
 QString text_of(const std::string& text) { return QString::fromStdString(text); }
 
-//: Between a confirmation and what the focused item or control says of itself.
-constexpr const char* kNewsGap = QT_TRANSLATE_NOOP("AreaDescriptions", "。");
 //: Between the sentences of a confirmation.
 constexpr const char* kConfirmationGap = QT_TRANSLATE_NOOP("AreaDescriptions", "；");
 
@@ -108,11 +105,8 @@ class ItemAccessible final : public QAccessibleInterface {
     switch (t) {
       case QAccessible::Name:
         return text_of(d.name);
-      case QAccessible::Description: {
-        const QString news = owner_.news_of(item_);
-        if (news.isEmpty()) return text_of(d.description);
-        return text_of(sentences_joined(news.toStdString(), ui_text("AreaDescriptions", kNewsGap), d.description));
-      }
+      case QAccessible::Description:
+        return text_of(d.description);
       case QAccessible::Value:
         return text_of(d.value.empty() ? d.state : d.value);
       default:
@@ -194,15 +188,10 @@ AreaAccessibility::AreaAccessibility(QWidget* canvas, AppContext& context)
   QAccessible::installActivationObserver(this);
   context_.widgets.area_reader = this;
   canvas_->installEventFilter(this);
-  // A control keeps a confirmation in its description only while it has the focus.
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget*) {
-    if (old != nullptr && old == told_widget_) restore_told_widget();
-  });
   confirmed_ = seen_now();
 }
 
 AreaAccessibility::~AreaAccessibility() {
-  restore_told_widget();
   if (context_.widgets.area_reader == this) context_.widgets.area_reader = nullptr;
   QAccessible::removeActivationObserver(this);
   owners().erase(canvas_);
@@ -229,7 +218,6 @@ QAccessibleInterface* AreaAccessibility::interface_of(const AreaFocus& item) {
 
 void AreaAccessibility::focus_moved() {
   const bool on_item = focused_item(context_.state).kind != AreaItemKind::None;
-  if (!news_.isEmpty() && (!on_item || news_item_ != key_of(context_.state.area_focus))) drop_news();
   if (!active_ || !canvas_->hasFocus() || !on_item) return;
   tell(interface_of(context_.state.area_focus), QAccessible::Focus);
 }
@@ -241,10 +229,6 @@ bool AreaAccessibility::eventFilter(QObject* watched, QEvent* event) {
     QMetaObject::invokeMethod(
         this, [this] { focus_moved(); }, Qt::QueuedConnection);
   return false;
-}
-
-QString AreaAccessibility::news_of(const AreaFocus& item) const {
-  return key_of(item) == news_item_ ? news_ : QString();
 }
 
 std::map<std::string, AreaAccessibility::Seen> AreaAccessibility::seen_now() {
@@ -263,58 +247,18 @@ void AreaAccessibility::input_settled(const std::string& edit, bool moving) {
   lead_.clear();
   std::vector<std::string> said;
   if (!lead.empty() || !edit.empty() || moving) said = confirmation(confirmed_, now, lead);
-  // An edit that no item shows is named as the undo list names it.
-  if (said.empty() && !edit.empty()) said.push_back(with_args(ui_text("AreaDescriptions", "已%1"), {edit}));
+  // An edit that no item shows is named as the undo list names it; the
+  // moves of arrow keys were told key by key, and their edit, which closes
+  // with the next input, is not told again.
+  if (said.empty() && !edit.empty() && !moves_told_)
+    said.push_back(with_args(ui_text("AreaDescriptions", "已%1"), {edit}));
+  moves_told_ = moving && (moves_told_ || !said.empty());
+  said.insert(said.end(), ending_.begin(), ending_.end());
+  ending_.clear();
   confirmed_ = std::move(now);
   if (!said.empty() && active_)
-    announce(text_of(joined_texts(said, ui_text("AreaDescriptions", kConfirmationGap))));
-}
-
-void AreaAccessibility::drop_news() {
-  news_.clear();
-  // A reader keeps the description it was last told: the item it left says
-  // it without the confirmation, or the reader repeats it when it comes back.
-  if (const auto id = ids_.find(news_item_); active_ && id != ids_.end())
-    tell(QAccessible::accessibleInterface(id->second), QAccessible::DescriptionChanged);
-}
-
-void AreaAccessibility::restore_told_widget() {
-  if (told_widget_ != nullptr) told_widget_->setAccessibleDescription(told_widget_description_);
-  told_widget_ = nullptr;
-}
-
-void AreaAccessibility::announce(const QString& text) {
-  // Between a dialog closing and its window taking the focus again, the
-  // window's own focus is where the reader's will be.
-  QWidget* focus = QApplication::focusWidget();
-  if (focus == nullptr || !focus->isVisible()) focus = canvas_->window()->focusWidget();
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-  QObject* about = focus != nullptr ? static_cast<QObject*>(focus) : canvas_;
-  QAccessibleAnnouncementEvent event(about, text);
-  tell_assistive_technology(event);
-#else
-  // Qt's bridge on Linux forwards no announcement before 6.8; a screen
-  // reader speaks what changes in the description of what has the focus.
-  if (focus == canvas_ && focused_item(context_.state).kind != AreaItemKind::None) {
-    news_ = text;
-    news_item_ = key_of(context_.state.area_focus);
-    tell(interface_of(context_.state.area_focus), QAccessible::DescriptionChanged);
-    return;
-  }
-  if (focus == nullptr) return;
-  if (focus != told_widget_) {
-    restore_told_widget();
-    told_widget_ = focus;
-    told_widget_description_ = focus->accessibleDescription();
-  }
-  focus->setAccessibleDescription(told_widget_description_.isEmpty()
-                                      ? text
-                                      : text_of(sentences_joined(text.toStdString(),
-                                                                 ui_text("AreaDescriptions", kNewsGap),
-                                                                 told_widget_description_.toStdString())));
-  QAccessibleEvent event(focus, QAccessible::DescriptionChanged);
-  tell_assistive_technology(event);
-#endif
+    announce_to_assistive_technology(
+        canvas_->window(), text_of(joined_texts(said, ui_text("AreaDescriptions", kConfirmationGap))));
 }
 
 void AreaAccessibility::area_redrawn() {

@@ -9,9 +9,9 @@
 
 #include <QAccessible>
 #include <QObject>
-#include <QPointer>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "editing/area_descriptions.h"
 #include "platform/app_context.h"
@@ -29,6 +29,7 @@ class AreaAccessibility final : public QObject, public AreaReader, public QAcces
   void focus_moved() override;
   void area_redrawn() override;
   void lead_next_confirmation(const std::string& said) override { lead_ = said; }
+  void end_next_confirmation(const std::string& said) override { ending_.push_back(said); }
   void input_settled(const std::string& edit, bool moving) override;
   bool listening() const override { return active_; }
   void accessibilityActiveChanged(bool active) override { active_ = active; }
@@ -40,8 +41,6 @@ class AreaAccessibility final : public QObject, public AreaReader, public QAcces
   // The interface of item `k` in reading order (0-based), kept while the item lasts.
   QAccessibleInterface* child(int k);
   QAccessibleInterface* interface_of(const AreaFocus& item);
-  // The confirmation told on the focused item `item` and not yet passed by, else "".
-  QString news_of(const AreaFocus& item) const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -55,24 +54,14 @@ class AreaAccessibility final : public QObject, public AreaReader, public QAcces
     ItemBox box;
   };
   std::map<std::string, Seen> seen_now();
-  // Tells `text` as the desktop's bridge forwards it: an announcement where Qt has them, else
-  // on what has the focus (a description change of the focused item or control).
-  void announce(const QString& text);
-  // Takes the confirmation off the item that had it, once the focus has left it.
-  void drop_news();
-  void restore_told_widget();
 
   // Each item's identity and what was last told of it.
   std::map<std::string, ItemDescription> told_;
   std::map<std::string, QAccessible::Id> ids_;
   std::map<std::string, Seen> confirmed_;
   std::string lead_;
-  // The confirmation on the focused item, until the focus moves on.
-  QString news_;
-  std::string news_item_;
-  // The control that has a confirmation in its description, and its own description.
-  QPointer<QWidget> told_widget_;
-  QString told_widget_description_;
+  std::vector<std::string> ending_;
+  bool moves_told_ = false;  // arrow keys moving an item, each move told
   QWidget* canvas_;
   AppContext& context_;
   bool active_ = false;

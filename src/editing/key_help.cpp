@@ -36,6 +36,10 @@ constexpr KeyHelpRow kToolBoxRows[] = {
      QT_TRANSLATE_NOOP("AreaKeys", "打开“文件”或“帮助”菜单；在菜单中按左右方向键换到另一个菜单")},
     {QT_TRANSLATE_NOOP("AreaKeys", "Ctrl+Shift+E、Ctrl+Shift+D、Ctrl+Shift+H"),
      QT_TRANSLATE_NOOP("AreaKeys", "工具栏的“实物图”、“电路图”和“手绘板”")},
+    {QT_TRANSLATE_NOOP("AreaKeys", "F8"),
+     QT_TRANSLATE_NOOP(
+         "AreaKeys",
+         "焦点在课堂任务列表与原处之间来回跳转（列表中按 Esc 也回到原处）；列表读出每项任务及是否已完成")},
     {QT_TRANSLATE_NOOP("AreaKeys", "F9"),
      QT_TRANSLATE_NOOP("AreaKeys",
                        "显示电路概况：元件和导线的数目、各元件的状态、电表的读数和电路的状况（也可用菜单“文件"

@@ -4,9 +4,13 @@
 #include <QAccessible>
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QWidget>
+#include <utility>
+#include <vector>
 
 #include "platform/qt_text.h"
 #include "platform/ui_language.h"
@@ -64,12 +68,23 @@ class PushButtonAccessible final : public QAccessibleWidget {
   QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
 };
 
+// The notification that says a sentence; kept out of sight and focus.
+class NotificationAccessible final : public QAccessibleWidget {
+ public:
+  explicit NotificationAccessible(QWidget* notice) : QAccessibleWidget(notice, QAccessible::Notification) {}
+};
+
 QString& application_name() {
   static QString name;
   return name;
 }
 // The property that marks a button read as a push button.
 constexpr const char* kReadAsPushButton = "readAsPushButton";
+// The object name of a window's notifications, the property with the one
+// whose turn is next, and how many take turns.
+constexpr const char* kNotice = "notice";
+constexpr const char* kNoticeTurn = "noticeTurn";
+constexpr int kNotices = 4;
 
 QAccessibleInterface* accessible_of(const QString&, QObject* object) {
   if (object == QCoreApplication::instance() && !application_name().isEmpty())
@@ -77,6 +92,9 @@ QAccessibleInterface* accessible_of(const QString&, QObject* object) {
   if (auto* button = qobject_cast<QAbstractButton*>(object);
       button != nullptr && button->property(kReadAsPushButton).toBool())
     return new PushButtonAccessible(button);
+  if (auto* widget = qobject_cast<QWidget*>(object);
+      widget != nullptr && widget->objectName() == QLatin1String(kNotice))
+    return new NotificationAccessible(widget);
   return nullptr;
 }
 
@@ -102,6 +120,79 @@ void tell_assistive_technology(QAccessibleEvent& event) {
     g_sink(&event);
   else
     QAccessible::updateAccessibility(&event);
+}
+
+namespace {
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+// Shows `text` on the next of `window`'s notifications. A screen reader asks
+// a notification its name once it comes to the event: a sentence that
+// followed at once would take the name of one not yet read. Sentences take
+// turns among a few notifications.
+void show_notice(QWidget* window, const QString& text) {
+  QList<QWidget*> notices =
+      window->findChildren<QWidget*>(QLatin1String(kNotice), Qt::FindDirectChildrenOnly);
+  const int turn = window->property(kNoticeTurn).toInt();
+  if (notices.size() <= turn) {
+    auto* notice = new QWidget(window);
+    notice->setObjectName(QLatin1String(kNotice));
+    notice->setFocusPolicy(Qt::NoFocus);
+    notice->setAttribute(Qt::WA_TransparentForMouseEvents);
+    notice->setGeometry(0, 0, 0, 0);
+    notices.push_back(notice);
+  }
+  QWidget* notice = notices.at(turn);
+  window->setProperty(kNoticeTurn, (turn + 1) % kNotices);
+  // Hidden, named, shown again: each sentence appears anew.
+  notice->hide();
+  notice->setAccessibleName(text);
+  notice->show();
+}
+
+// Sentences said while no window of the program is active (a dialog closing,
+// its window not yet active again): a screen reader drops a notification
+// that comes among the many events of a window coming back. They are shown
+// once a window is active and has told where its focus is.
+class PendingNotices final : public QObject {
+ public:
+  void add(QWidget* window, const QString& text) {
+    if (sentences_.empty()) qApp->installEventFilter(this);
+    sentences_.emplace_back(window, text);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::WindowActivate)
+      QMetaObject::invokeMethod(this, &PendingNotices::show_all, Qt::QueuedConnection);
+    return false;
+  }
+
+ private:
+  void show_all() {
+    if (QApplication::activeWindow() == nullptr || QApplication::activeModalWidget() != nullptr) return;
+    qApp->removeEventFilter(this);
+    for (const auto& [window, text] : std::exchange(sentences_, {}))
+      if (window != nullptr) show_notice(window, text);
+  }
+  std::vector<std::pair<QPointer<QWidget>, QString>> sentences_;
+};
+#endif
+
+}  // namespace
+
+void announce_to_assistive_technology(QWidget* window, const QString& text) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  QWidget* focus = window->focusWidget();
+  QAccessibleAnnouncementEvent event(focus != nullptr ? focus : window, text);
+  tell_assistive_technology(event);
+#else
+  install_factory();
+  static PendingNotices pending;
+  if (QApplication::activeWindow() == nullptr || QApplication::activeModalWidget() != nullptr)
+    pending.add(window, text);
+  else
+    show_notice(window, text);
+#endif
 }
 
 AccessibleEventSink install_accessible_event_sink(AccessibleEventSink sink) {

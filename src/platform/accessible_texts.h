@@ -10,6 +10,7 @@
 
 class QAbstractButton;
 class QAccessibleEvent;
+class QString;
 class QWidget;
 
 namespace amp {
@@ -41,6 +42,14 @@ void read_as_push_button(QAbstractButton* button);
 // not one listens (what a test or a log of the events installs).
 void tell_assistive_technology(QAccessibleEvent& event);
 using AccessibleEventSink = void (*)(QAccessibleEvent*);
+
+// Tells assistive technology a sentence that no control shows (what an input
+// did, what a key asked for) once, wherever the focus is. Qt 6.8 has an
+// announcement for it. Before, Qt's Linux bridge forwards no announcement,
+// and sends a changed name or description in a form that Orca cannot read:
+// a notification of `window`'s, out of sight, appears with the sentence,
+// which a screen reader speaks as it appears.
+void announce_to_assistive_technology(QWidget* window, const QString& text);
 // Returns the sink it replaces (null: Qt's accessibility).
 AccessibleEventSink install_accessible_event_sink(AccessibleEventSink sink);
 

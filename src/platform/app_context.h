@@ -88,6 +88,9 @@ class AreaReader {
   // The next confirmation starts with `said` ("已撤销：删除L1") in place
   // of the items it would name as placed, wired, deleted or moved.
   virtual void lead_next_confirmation(const std::string& said) = 0;
+  // The next confirmation ends with `said` ("任务完成：电灯L1与L2串联"), even
+  // when the input changed nothing else to tell.
+  virtual void end_next_confirmation(const std::string& said) = 0;
   // An input was handled. `edit` names the undoable edit it made on the
   // experiment, its parts named by their labels ("修改L1"), "" for none; `moving` while arrow keys move an
   // item (one edit until another input comes). The user hears what changed.

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -108,6 +109,9 @@ std::unique_ptr<QFileDialog> make_file_dialog(QWidget* owner, const FileDialogRe
   dialog->setDefaultSuffix(qstr(request.default_extension));
   dialog->setDirectory(request.folder.empty() ? QDir::homePath() : qstr(request.folder));
   if (!request.name.empty()) dialog->selectFile(qstr(request.name));
+  // With the completion's pop-up up as the dialog closes, Qt's bridge tells the
+  // window beneath of no activation: a screen reader hears nothing after opening.
+  if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) name->setCompleter(nullptr);
   return dialog;
 }
 

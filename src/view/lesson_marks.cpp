@@ -17,7 +17,9 @@ std::vector<TaskLine> marked_task_lines(const LessonProgress& progress) {
   const std::vector<LessonTask>& tasks = progress.lesson->tasks;
   for (std::size_t i = 0; i < tasks.size(); ++i) {
     const bool met = i < progress.marks.size() && progress.marks[i];
-    lines.push_back({(met ? "✓ " : "✗ ") + tasks[i].text, met ? TaskMark::Met : TaskMark::Unmet});
+    lines.push_back({(met ? "✓ " : "✗ ") + tasks[i].text, met ? TaskMark::Met : TaskMark::Unmet,
+                     with_args(met ? ui_text("Lesson", "%1：已完成") : ui_text("Lesson", "%1：未完成"),
+                               {tasks[i].text})});
   }
   return lines;
 }
@@ -44,7 +46,8 @@ std::optional<LessonPanelText> lesson_panel_text(const AppState& state) {
       text.locks.push_back(
           with_args(ui_text("Lesson", "草稿取代了课堂任务“%1”：它的锁定不再有效，任务不再打勾。"),
                     {state.lesson_draft_replaced}));
-    for (const LessonTask& task : draft->tasks) text.tasks.push_back({"• " + task.text, TaskMark::Draft});
+    for (const LessonTask& task : draft->tasks)
+      text.tasks.push_back({"• " + task.text, TaskMark::Draft, task.text});
     if (!state.lesson_draft_saved_to.empty())
       text.status = with_args(ui_text("Lesson", "草稿：已保存为 %1"), {state.lesson_draft_saved_to});
     return text;
@@ -63,7 +66,15 @@ bool all_lesson_tasks_met(const LessonProgress& progress) {
 void mark_lesson_tasks(AppContext& context) {
   LessonProgress& progress = context.state.lesson_progress;
   if (!progress.lesson) return;
-  progress.marks = tasks_met(context.state, progress.lesson->tasks);
+  const std::vector<bool> were =
+      std::exchange(progress.marks, tasks_met(context.state, progress.lesson->tasks));
+  // A task met by this change is told with the change; the first marking tells none.
+  if (AreaReader* reader = context.widgets.area_reader;
+      reader != nullptr && were.size() == progress.marks.size())
+    for (std::size_t i = 0; i < were.size(); ++i)
+      if (progress.marks[i] && !were[i])
+        reader->end_next_confirmation(
+            with_args(ui_text("Lesson", "任务完成：%1"), {progress.lesson->tasks[i].text}));
   progress.marked_text = edit_text(context.state, Board::Experiment);
   context.controls.show_lesson_tasks();
   if (!all_lesson_tasks_met(progress) || progress.all_met_told) return;

@@ -24,6 +24,7 @@ enum class TaskMark { Draft, Met, Unmet };
 struct TaskLine {
   std::string line;
   TaskMark mark = TaskMark::Draft;
+  std::string spoken;  // the task read out with whether it is met, not its mark
   bool operator==(const TaskLine&) const = default;
 };
 

@@ -8,6 +8,7 @@ test. Each event that program sends goes to stdout as one JSON line:
    description, "text": the new name, description, text or announcement
    (a window: the texts its labels show),
    "focused": whether the source is the object with the focus}
+A notification appearing is an "announcement" of its name.
 A name change whose new name starts with "mark " is a barrier the test set:
 it goes out as {"event": "mark", "text": ...} once every earlier event has.
 A line "tree" on stdin prints the program's experiment canvas and its
@@ -70,6 +71,11 @@ def tell(event):
             source, lambda a: a.getRole() == pyatspi.ROLE_LABEL and a.name)]
         say(event="window", name=source.name, role=source.getRoleName(), text="；".join(said))
         return
+    if kind.startswith("object:state-changed:showing"):
+        # A notification appearing is read out, as an announcement is.
+        if event.detail1 == 1 and source.getRole() == pyatspi.ROLE_NOTIFICATION:
+            say(event="announcement", text=source.name, name=source.name, focused=True)
+        return
     if kind.startswith("object:state-changed:focused"):
         if event.detail1 == 1:
             # An object gone before its focus was read is not where the reader is.
@@ -89,7 +95,7 @@ def tell(event):
             focused=is_focus)
     elif kind.startswith("object:text-changed"):
         say(event="text", text=str(event.any_data), name=source.name, focused=is_focus)
-    elif kind.startswith("object:announcement"):
+    elif kind.startswith("object:announcement", "object:state-changed:showing"):
         say(event="announcement", text=str(event.any_data), name=source.name, focused=True)
 
 
@@ -130,7 +136,7 @@ def main():
         return
     for kind in ("window:activate", "object:state-changed:focused", "object:property-change:accessible-name",
                  "object:property-change:accessible-description", "object:text-changed",
-                 "object:announcement"):
+                 "object:announcement", "object:state-changed:showing"):
         pyatspi.Registry.registerEventListener(on_event, kind)
     GLib.io_add_watch(sys.stdin, GLib.IO_IN | GLib.IO_HUP, on_input)
     GLib.idle_add(lambda: say(event="ready") and False)

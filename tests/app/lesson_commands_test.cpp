@@ -197,7 +197,10 @@ TEST_F(Lessons, AnOpenLessonIsMadeAgainOverItsChangedExperiment) {
   edit_new_lesson(context, locked);
   // No lock holds over a draft: the panel lists none.
   const LessonPanelText draft{
-      "开灯", {}, {{"• 闭合开关S1"}, {"• 使电灯L1发光"}}, std::string(kUnsavedDraftText)};
+      "开灯",
+      {},
+      {{"• 闭合开关S1", TaskMark::Draft, "闭合开关S1"}, {"• 使电灯L1发光", TaskMark::Draft, "使电灯L1发光"}},
+      std::string(kUnsavedDraftText)};
   EXPECT_EQ(lesson_panel_text(state), draft);
   const std::vector<std::string> locks{"不能添加或删除元件", "不能改动导线"};
   services.dialog_answers.push_back("/class/开灯.ail");
@@ -206,10 +209,12 @@ TEST_F(Lessons, AnOpenLessonIsMadeAgainOverItsChangedExperiment) {
 
   ASSERT_TRUE(open_lesson_at(context, "/class/开灯.ail"));
   EXPECT_FALSE(state.lesson_draft);
-  EXPECT_EQ(
-      lesson_panel_text(state),
-      (LessonPanelText{
-          "开灯", locks, {{"✗ 闭合开关S1", TaskMark::Unmet}, {"✗ 使电灯L1发光", TaskMark::Unmet}}, ""}));
+  EXPECT_EQ(lesson_panel_text(state),
+            (LessonPanelText{"开灯",
+                             locks,
+                             {{"✗ 闭合开关S1", TaskMark::Unmet, "闭合开关S1：未完成"},
+                              {"✗ 使电灯L1发光", TaskMark::Unmet, "使电灯L1发光：未完成"}},
+                             ""}));
 
   Lesson started;
   edit_new_lesson(context, [&started](const Lesson& lesson) {
@@ -225,7 +230,8 @@ TEST_F(Lessons, AnOpenLessonIsMadeAgainOverItsChangedExperiment) {
   EXPECT_EQ(lesson_panel_text(state),
             (LessonPanelText{"开灯（二）",
                              {"草稿取代了课堂任务“开灯”：它的锁定不再有效，任务不再打勾。"},
-                             {{"• 闭合开关S1"}, {"• 使电灯L1发光"}},
+                             {{"• 闭合开关S1", TaskMark::Draft, "闭合开关S1"},
+                              {"• 使电灯L1发光", TaskMark::Draft, "使电灯L1发光"}},
                              std::string(kUnsavedDraftText)}));
   place_component(context, Kind::Lamp, 400, 300);  // the parts lock gave way
   ASSERT_EQ(state.experiment_components.size(), 4u);

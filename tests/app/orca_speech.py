@@ -1,0 +1,382 @@
+#!/usr/bin/python3
+"""What Orca, the screen reader of Debian's desktops, speaks of the program.
+
+Usage: orca_speech.py PROGRAM SOURCE_FOLDER
+
+Runs Orca with its speech off in a D-Bus session, an X server and a window
+manager of its own, starts the program on a file, presses each row's keys
+with xdotool as a pupil would, and waits until Orca's debug log holds every
+utterance ("SPEECH OUTPUT") the row expects. What Orca said for each row is
+printed, and each row that missed a line fails the test. Exits 77 with the
+reason when Orca or its desktop cannot start. With AMPELUNE_ORCA_LOG set,
+Orca's whole debug log is copied to that file; with AMPELUNE_ORCA_ROWS, only
+the rows whose description holds it are run.
+
+Adding a row: a Row in ROWS with what the pupil does, its steps (key, keys,
+type_text, focus; `start` runs the program afresh on other arguments) and
+the words Orca must speak after it, each a part of one utterance. Words in
+`unheard` must not be spoken from the row's keys until the next row has
+been heard in full.
+"""
+
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+from dataclasses import dataclass, field
+from typing import Callable, List, Optional
+
+# Every wait is bounded; the bounds are generous, for a machine running
+# several copies of the suite at once.
+START_WAIT = 120  # s for Orca, the window manager or the program to come up
+ROW_WAIT = 60  # s for a row's words
+STEP_WAIT = 20  # s for what one focus step says
+
+TOOLS = ["dbus-run-session", "xvfb-run", "openbox", "xdotool", "orca"]
+
+# Orca's user settings: speech off (each utterance is still logged), no
+# braille, no echo of the keys pressed.
+ORCA_SETTINGS = """{"general": {"enableSpeech": false, "enableBraille": false,
+  "enableKeyEcho": false, "enableEchoByCharacter": false, "enableEchoByWord": false},
+  "pronunciations": {}, "keybindings": {},
+  "profiles": {"default": {"profile": ["Default", "default"]}}}"""
+# Orca writes its debug log through a buffer: each line is flushed, so that
+# the test reads an utterance as soon as it is spoken.
+ORCA_CUSTOMIZATIONS = "import orca.debug\norca.debug.debugFile.reconfigure(line_buffering=True)\n"
+ORCA_READY = "ORCA: Starting registry"
+
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\S+)?(?:\{.*\})?$", re.S)
+
+
+class Desk:
+    """The desktop the pupil works at: X server, window manager, Orca, the program."""
+
+    def __init__(self, program, source, home):
+        self.program = program
+        self.source = source
+        self.home = home
+        self.log_path = os.path.join(home, "orca.log")
+        self.spoken: List[str] = []  # every utterance so far
+        self._read_at = 0
+        self._partial = ""
+        self.app: Optional[subprocess.Popen] = None
+        self.app_arguments: Optional[List[str]] = None
+        self.children: List[subprocess.Popen] = []
+        self.row_start = 0  # the first utterance of the row being run
+
+    # -- starting -------------------------------------------------------
+    def start_desktop(self):
+        ready = os.path.join(self.home, "window-manager-ready")
+        self.children.append(subprocess.Popen(["openbox", "--startup", "touch " + ready],
+                                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        if not wait_for(lambda: os.path.exists(ready), START_WAIT):
+            return "the window manager (openbox) did not start"
+        prefs = os.path.join(self.home, "orca")
+        os.makedirs(prefs, exist_ok=True)
+        with open(os.path.join(prefs, "user-settings.conf"), "w") as f:
+            f.write(ORCA_SETTINGS)
+        with open(os.path.join(prefs, "orca-customizations.py"), "w") as f:
+            f.write(ORCA_CUSTOMIZATIONS)
+        self.children.append(subprocess.Popen(
+            ["orca", "--replace", "-u", prefs, "--debug-file", self.log_path],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        if not wait_for(lambda: ORCA_READY in self.log_text(), START_WAIT):
+            return "Orca did not start (no \"%s\" in its log)" % ORCA_READY
+        return None
+
+    def log_text(self):
+        try:
+            with open(self.log_path, encoding="utf-8", errors="replace") as f:
+                return f.read()
+        except OSError:
+            return ""
+
+    def start_program(self, arguments):
+        self.stop_program()
+        env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        self.app = subprocess.Popen([self.program] + [self.copy(a) for a in arguments], env=env,
+                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.app_arguments = arguments
+        # Up once Orca has read its window and what has the focus.
+        start = len(self.read())
+        return wait_for(lambda: len(self.read()) > start and self.app.poll() is None, START_WAIT)
+
+    def stop_program(self):
+        if self.app is not None and self.app.poll() is None:
+            self.app.terminate()
+            try:
+                self.app.wait(30)
+            except subprocess.TimeoutExpired:
+                self.app.kill()
+                self.app.wait()
+        self.app = None
+
+    def stop(self):
+        self.stop_program()
+        for child in reversed(self.children):
+            child.send_signal(signal.SIGTERM)
+            try:
+                child.wait(10)
+            except subprocess.TimeoutExpired:
+                child.kill()
+
+    def path(self, argument):
+        """A file of the source tree ("examples/...", "tests/...") by its full path."""
+        candidate = os.path.join(self.source, argument)
+        return candidate if argument.startswith(("examples/", "tests/")) else argument
+
+    def copy(self, argument):
+        """A file of the source tree copied into the home, which the program may save over."""
+        if not argument.startswith(("examples/", "tests/")):
+            return argument
+        copied = os.path.join(self.home, os.path.basename(argument))
+        shutil.copyfile(self.path(argument), copied)
+        return copied
+
+    # -- hearing ----------------------------------------------------------
+    def read(self):
+        """Every utterance so far, reading what the log gained."""
+        try:
+            with open(self.log_path, encoding="utf-8", errors="replace") as f:
+                f.seek(self._read_at)
+                more = f.read()
+                self._read_at = f.tell()
+        except OSError:
+            return self.spoken
+        text = self._partial + more
+        lines = text.split("\n")
+        self._partial = lines.pop()  # not yet ended
+        entry = None
+        entries = []
+        for line in lines:
+            # A logged text's own line breaks continue on indented lines.
+            if entry is not None and line.startswith(" " * 18):
+                entry += "\n" + line[18:]
+                continue
+            if entry is not None:
+                entries.append(entry)
+            entry = line
+        if entry is not None:
+            # The last complete line may still gain continuation lines: keep it back.
+            self._partial = entry + "\n" + self._partial
+        for e in entries:
+            found = SPEECH.search(e)
+            if found:
+                self.spoken.append(found.group(1))
+        return self.spoken
+
+    def heard_since(self, start):
+        return self.read()[start:]
+
+    # -- the pupil's keys -------------------------------------------------
+    def xdotool(self, *arguments):
+        subprocess.run(["xdotool"] + list(arguments), check=True)
+
+
+def wait_for(condition, seconds):
+    end = time.monotonic() + seconds
+    delay = 0.05
+    while True:
+        if condition():
+            return True
+        if time.monotonic() > end:
+            return False
+        time.sleep(delay)
+        delay = min(delay * 2, 0.5)
+
+
+# -- steps ----------------------------------------------------------------
+Step = Callable[[Desk], Optional[str]]  # returns why it could not be done, else None
+
+
+def key(*names) -> Step:
+    """Presses keys one after another ("space", "ctrl+z", "F9")."""
+    return lambda desk: desk.xdotool("key", "--clearmodifiers", "--delay", "100", *names)
+
+
+def type_text(text) -> Step:
+    """Types text; a file of the source tree is typed by its full path."""
+    return lambda desk: desk.xdotool("type", "--delay", "30", desk.path(text))
+
+
+def focus(start, key_name="Tab", tries=80) -> Step:
+    """Presses Tab (or another key) until Orca speaks an utterance starting with `start`."""
+
+    def step(desk):
+        for _ in range(tries):
+            at = len(desk.read())
+            desk.xdotool("key", "--clearmodifiers", key_name)
+            if not wait_for(lambda: len(desk.read()) > at, STEP_WAIT):
+                continue
+            time.sleep(0)  # what the key said may come in pieces: wait on the pieces below
+            wait_for(lambda: any(u.startswith(start) for u in desk.heard_since(at)), 1)
+            if any(u.startswith(start) for u in desk.heard_since(at)):
+                return None
+        return "never reached \"%s\"" % start
+
+    return step
+
+
+def until(words) -> Step:
+    """Waits until Orca has spoken `words` since the row began (a dialog come up)."""
+
+    def step(desk):
+        if wait_for(lambda: any(words in u for u in desk.heard_since(desk.row_start)), ROW_WAIT):
+            return None
+        return "never heard \"%s\"" % words
+
+    return step
+
+
+@dataclass
+class Row:
+    what: str
+    steps: List[Step]
+    heard: List[str]  # each part of some utterance after the steps
+    once: List[str] = field(default_factory=list)  # spoken once from the steps until the next row is heard
+    unheard: List[str] = field(default_factory=list)  # spoken never in that time
+    start: Optional[List[str]] = None  # the program's arguments, when it starts afresh
+
+
+SERIES = ["--lang", "zh", "tests/fixtures/series_lamp_meters.aie"]
+LESSON = ["--lang", "zh", "examples/lesson_01_series_circuit.ail"]
+
+ROWS = [
+    Row("Space on S1 closes the switch", [focus("S1，"), key("space")],
+        ["L1，电灯，亮", "A1，理想电流表，实际电流为0.6安培", "V1，理想电压表，两端实际电压为6伏特"], start=SERIES),
+    Row("F9 tells the whole circuit", [key("F9")], ["5个元件", "L1亮"]),
+    Row("Right arrow moves L1", [focus("L1，"), key("Right")], ["已移动L1"], once=["已移动L1"]),
+    Row("Ctrl+Z takes the move back", [key("ctrl+z")], ["已撤销：移动L1"], once=["已撤销：移动L1"]),
+    Row("Ctrl+Y makes it again", [key("ctrl+y")], ["已重做：移动L1"], once=["已重做：移动L1"]),
+    Row("A value changed in the panel: L1's resistance to 20 ohms",
+        [key("Return"), focus("电阻(Ω)"), key("Return"), until("修改电阻值"), key("ctrl+a"), type_text("20"),
+         key("Return")],
+        ["实际电流为0.3安培"]),
+    Row("Esc back to L1, Delete on V1", [key("Escape"), focus("V1，"), key("Delete")], ["已删除V1"],
+        once=["已删除V1"]),
+    Row("? shows the keys, Esc goes back", [key("question"), until("键盘操作"), key("Escape")], ["A1，"],
+        unheard=["直流电路实验模拟", "已删除V1"]),
+    Row("Ctrl+S saves", [key("ctrl+s")], []),
+    Row("Ctrl+O opens examples/04, then F9",
+        [key("ctrl+o"), until("打开"), type_text("examples/04_current_and_voltage.aie"), key("Return"),
+         until("04_current_and_voltage.aie frame"), key("F9")], ["6个元件"]),
+    Row("Space on S1 meets a task of the lesson", [focus("S1，"), key("space")], ["任务完成：闭合开关S1"],
+        start=LESSON),
+    Row("F8 goes to the task list, Down to the task met", [key("F8"), focus("闭合开关S1", "Down", tries=5)],
+        ["闭合开关S1：已完成"]),
+]
+
+
+def chosen_rows():
+    """The rows whose description holds AMPELUNE_ORCA_ROWS (all without it), the
+    first starting the program as the row before it last did."""
+    wanted = os.environ.get("AMPELUNE_ORCA_ROWS", "")
+    rows, start = [], None
+    for row in ROWS:
+        start = row.start or start
+        if wanted in row.what:
+            rows.append(row if rows or row.start else Row(**dict(row.__dict__, start=start)))
+    return rows
+
+
+def count(desk, since, words):
+    return sum(u.count(words) for u in desk.heard_since(since))
+
+
+def run_rows(desk, rows):
+    failures = []
+    transcript = []
+    earlier = None  # the row before, whose once and unheard words are checked once this row is heard
+    for row in rows:
+        if row.start is not None and row.start != desk.app_arguments:
+            if not desk.start_program(row.start):
+                failures.append("%s: the program did not start on %s" % (row.what, row.start))
+                return failures, transcript
+        at = desk.row_start = len(desk.read())
+        for step in row.steps:
+            why = step(desk)
+            if why:
+                failures.append("%s: %s" % (row.what, why))
+        heard_all = wait_for(
+            lambda: all(any(w in u for u in desk.heard_since(at)) for w in row.heard), ROW_WAIT)
+        said = desk.heard_since(at)
+        transcript.append((row.what, list(said)))
+        if not heard_all:
+            missing = [w for w in row.heard if not any(w in u for u in said)]
+            failures.append("%s: not heard %s" % (row.what, missing))
+        if earlier is not None:
+            failures += spoken_once(desk, *earlier)
+        earlier = (row, at)
+    if earlier is not None:
+        failures += spoken_once(desk, *earlier)
+    return failures, transcript
+
+
+def spoken_once(desk, row, since):
+    failures = []
+    for w in row.once:
+        n = count(desk, since, w)
+        if n != 1:
+            failures.append("%s: \"%s\" spoken %d times" % (row.what, w, n))
+    for w in row.unheard:
+        if count(desk, since, w) > 0:
+            failures.append("%s: \"%s\" spoken" % (row.what, w))
+    return failures
+
+
+def inside(program, source):
+    home = os.environ["HOME"]
+    desk = Desk(program, source, home)
+    try:
+        why = desk.start_desktop()
+        if why:
+            print("SKIPPED: %s" % why)
+            return 77
+        failures, transcript = run_rows(desk, chosen_rows())
+    finally:
+        desk.stop()
+        if os.environ.get("AMPELUNE_ORCA_LOG"):
+            shutil.copyfile(desk.log_path, os.environ["AMPELUNE_ORCA_LOG"])
+    print("What Orca said:")
+    for what, said in transcript:
+        print("  %s:" % what)
+        for u in said:
+            print("    " + u.replace("\n", "\n    "))
+    for f in failures:
+        print("FAILED: " + f)
+    return 1 if failures else 0
+
+
+def main():
+    if len(sys.argv) == 4 and sys.argv[1] == "--inside":
+        return inside(sys.argv[2], sys.argv[3])
+    if len(sys.argv) != 3:
+        print(__doc__)
+        return 2
+    for tool in TOOLS:
+        if shutil.which(tool) is None:
+            print("SKIPPED: Orca cannot start here: %s is missing (scripts/setup.sh installs it)" % tool)
+            return 77
+    # A home, configuration and runtime folder of its own: copies run side
+    # by side share no bus, settings or log.
+    with tempfile.TemporaryDirectory() as home:
+        runtime = os.path.join(home, "runtime")
+        os.makedirs(runtime, mode=0o700)
+        env = dict(os.environ, HOME=home, XDG_RUNTIME_DIR=runtime,
+                   XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                   XDG_DATA_HOME=os.path.join(home, ".local", "share"),
+                   XDG_CACHE_HOME=os.path.join(home, ".cache"), LANG="C.UTF-8", LC_ALL="C.UTF-8")
+        env.pop("QT_QPA_PLATFORM", None)
+        env.pop("DISPLAY", None)
+        return subprocess.run(["dbus-run-session", "--", "xvfb-run", "-a", "-s", "-screen 0 1280x1024x24",
+                               sys.executable, os.path.abspath(__file__), "--inside",
+                               os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])],
+                              env=env).returncode
+
+
+if __name__ == "__main__":
+    sys.exit(main())
