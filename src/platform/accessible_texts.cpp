@@ -6,8 +6,10 @@
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QWidget>
 
+#include "platform/accessible_line_edit.h"
 #include "platform/qt_text.h"
 #include "platform/ui_language.h"
 
@@ -77,23 +79,25 @@ QAccessibleInterface* accessible_of(const QString&, QObject* object) {
   if (auto* button = qobject_cast<QAbstractButton*>(object);
       button != nullptr && button->property(kReadAsPushButton).toBool())
     return new PushButtonAccessible(button);
+  if (auto* edit = qobject_cast<QLineEdit*>(object)) return line_edit_accessible(edit);
   return nullptr;
-}
-
-void install_factory() {
-  static const bool installed = (QAccessible::installFactory(accessible_of), true);
-  (void)installed;
 }
 
 }  // namespace
 
+void install_accessible_interfaces() {
+  static const bool installed =
+      (QAccessible::installFactory(accessible_of), tell_line_edit_focus_first(), true);
+  (void)installed;
+}
+
 void name_application_for_assistive_technology(std::string_view name) {
-  install_factory();
+  install_accessible_interfaces();
   application_name() = qstr(name);
 }
 
 void read_as_push_button(QAbstractButton* button) {
-  install_factory();
+  install_accessible_interfaces();
   button->setProperty(kReadAsPushButton, true);
 }
 
