@@ -3484,9 +3484,9 @@ Supply</translation>
         <translation>First move the focus to a part in the experiment area with the Tab key, then lay the wire.</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <extracomment>A terminal in the wire chooser&apos;s lists: the part (its label, then its name where it differs) and the terminal: &quot;L1（电灯1） 左接线柱&quot;. Typing the label finds it.</extracomment>
-        <translation>%1 %2</translation>
+        <source>，</source>
+        <extracomment>Between the part&apos;s label, its kind and the terminal in the wire chooser&apos;s lists.</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 </TS>

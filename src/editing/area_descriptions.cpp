@@ -87,13 +87,6 @@ std::string quantity_words(const ComponentRecord& part) {
   return with_args(ui_text("AreaDescriptions", quantity_pattern(quantity)), {format_real(value)});
 }
 
-// The kind's name without a serial: "电流表".
-std::string kind_words(Kind kind) {
-  std::string words = with_args(ui_text("Kind", kKindNames[kind_index(kind)].numbered), {""});
-  while (!words.empty() && words.back() == ' ') words.pop_back();
-  return words;
-}
-
 const ComponentRecord* owner_of(const AppState& state, std::string_view terminal) {
   const std::size_t at = position_named(state.experiment_components, terminal_owner_name(terminal));
   return at != 0 ? &state.experiment_components.at(at) : nullptr;
@@ -147,7 +140,7 @@ ItemDescription describe_part(const AppState& state, const ComponentRecord& part
   // which every screen reader reads and hears change: "电流表1，电流表，实际电流为0.2安培".
   d.title = shown_part_title(part);
   std::vector<std::string> told = {d.title};
-  if (kind != Kind::None) told.push_back(kind_words(kind));
+  if (kind != Kind::None) told.push_back(reader_kind_words(kind));
   for (std::string said : {quantity_words(part), d.state, d.value})
     if (!said.empty()) told.push_back(std::move(said));
   d.name = joined_texts(told, ui_text("AreaNames", kNameGap));
@@ -156,6 +149,14 @@ ItemDescription describe_part(const AppState& state, const ComponentRecord& part
 }
 
 }  // namespace
+
+std::string reader_kind_words(Kind kind) {
+  if (const std::string_view said = kind_editing(kind).reader_kind; !said.empty())
+    return ui_text("Panel", said);
+  std::string words = with_args(ui_text("Kind", kKindNames[kind_index(kind)].numbered), {""});
+  while (!words.empty() && words.back() == ' ') words.pop_back();
+  return words;
+}
 
 std::string part_state_words(const ComponentRecord& part) {
   const Kind kind = part.kind;
