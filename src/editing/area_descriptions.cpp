@@ -144,7 +144,7 @@ ItemDescription describe_part(const AppState& state, const ComponentRecord& part
   for (std::string said : {quantity_words(part), d.state, d.value})
     if (!said.empty()) told.push_back(std::move(said));
   d.name = joined_texts(told, ui_text("AreaNames", kNameGap));
-  d.description = connections(state, part);
+  d.description = sentence_start(connections(state, part));
   return d;
 }
 
@@ -185,7 +185,7 @@ ItemDescription describe_area_item(const AppState& state, const AreaItem& item) 
       //: A wire's two ends: "电灯1左接线柱连到开关1右接线柱".
       const std::string a = end_title(state, w.end_a);
       const std::string b = end_title(state, w.end_b);
-      d.description = with_args(ui_text("AreaDescriptions", "%1连到%2"), {a, b});
+      d.description = sentence_start(with_args(ui_text("AreaDescriptions", "%1连到%2"), {a, b}));
       //: A wire's two ends, as a confirmation names the wire: "电源正极—S1左接线柱".
       d.title = with_args(ui_text("AreaDescriptions", "%1—%2"), {a, b});
       return d;

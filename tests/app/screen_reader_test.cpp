@@ -277,7 +277,7 @@ TEST(ScreenReader, ThePartsOfExample04TellTheirKindValueStateAndReading) {
        {"A1，双量程电流表，实际电流为", "V1，双量程电压表，两端实际电压为", "R1，电阻，10欧",
         "R2，电阻，20欧", "S1，开关，闭合"}},
       {"en",
-       {"A1, Two-Range Ammeter, Current", "V1, Two-Range Voltmeter, Voltage", "R1, Resistor, 10 ohms",
+       {"A1, Two-Range Ammeter, current", "V1, Two-Range Voltmeter, voltage", "R1, Resistor, 10 ohms",
         "S1, Switch, closed"}},
   };
   for (const auto& c : cases) {
