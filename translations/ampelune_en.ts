@@ -3163,55 +3163,71 @@ Supply</translation>
     <name>Reading</name>
     <message>
         <source>实际电流超出测量范围！</source>
-        <translation>The current is outside the range!</translation>
+        <translation>the current is outside the range!</translation>
     </message>
     <message>
         <source>实际电流超出了测量范围！</source>
-        <translation>The current is over the range!</translation>
+        <translation>the current is over the range!</translation>
     </message>
     <message>
         <source>实际电流为%1安培</source>
-        <translation>Current %1 A.</translation>
+        <translation>current %1 A.</translation>
     </message>
     <message>
         <source>的电流方向与默认方向相反，无法测出电流值！</source>
-        <translation>The current flows the wrong way through the meter and cannot be read!</translation>
+        <translation>the current flows the wrong way through the meter and cannot be read!</translation>
     </message>
     <message>
         <source>负极电势大于正极电势，无法测出电压值！</source>
-        <translation>The negative terminal is at a higher potential than the positive one, so the voltage cannot be read!</translation>
+        <translation>the negative terminal is at a higher potential than the positive one, so the voltage cannot be read!</translation>
     </message>
     <message>
         <source>两端电压超出了测量范围！</source>
-        <translation>The voltage is over the range!</translation>
+        <translation>the voltage is over the range!</translation>
     </message>
     <message>
         <source>两端实际电压为%1伏特</source>
-        <translation>Voltage %1 V.</translation>
+        <translation>voltage %1 V.</translation>
     </message>
     <message>
         <source>两端电压超出了当前档位测量范围！</source>
-        <translation>The voltage is over the selected range!</translation>
+        <translation>the voltage is over the selected range!</translation>
     </message>
     <message>
         <source>实际电流超出了当前档位测量范围！</source>
-        <translation>The current is over the selected range!</translation>
+        <translation>the current is over the selected range!</translation>
     </message>
     <message>
         <source>两表笔之间元件的实际电阻为无穷大</source>
-        <translation>The resistance between the probes is infinite.</translation>
+        <translation>the resistance between the probes is infinite.</translation>
     </message>
     <message>
         <source>两表笔之间元件的实际电阻为%1欧姆</source>
-        <translation>Resistance between the probes %1 Ω.</translation>
+        <translation>resistance between the probes %1 Ω.</translation>
     </message>
     <message>
         <source>某端空接或者与无效电路连接。</source>
-        <translation>A terminal is unconnected or connected to no working circuit.</translation>
+        <translation>a terminal is unconnected or connected to no working circuit.</translation>
     </message>
     <message>
         <source>某端空接。</source>
-        <translation>A probe is not connected.</translation>
+        <translation>a probe is not connected.</translation>
+    </message>
+    <message>
+        <source>没有电流通过</source>
+        <translation>no current flows through it</translation>
+    </message>
+    <message>
+        <source>两端没有电压</source>
+        <translation>no voltage across it</translation>
+    </message>
+    <message>
+        <source>实际电流超出了0.6A量程，请改接3A接线柱</source>
+        <translation>the current is over the 0.6 A range: use the 3 A terminal</translation>
+    </message>
+    <message>
+        <source>两端电压超出了3V量程，请改接15V接线柱</source>
+        <translation>the voltage is over the 3 V range: use the 15 V terminal</translation>
     </message>
 </context>
 <context>
@@ -3508,9 +3524,9 @@ Supply</translation>
         <translation>First move the focus to a part in the experiment area with the Tab key, then lay the wire.</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <extracomment>A terminal in the wire chooser&apos;s lists: the part (its label, then its name where it differs) and the terminal: &quot;L1（电灯1） 左接线柱&quot;. Typing the label finds it.</extracomment>
-        <translation>%1 %2</translation>
+        <source>，</source>
+        <extracomment>Between the part&apos;s label, its kind and the terminal in the wire chooser&apos;s lists.</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 </TS>

@@ -120,7 +120,7 @@ class ItemAccessible final : public QAccessibleInterface {
     const ItemDescription d = described();
     s.checkable = d.role == QAccessible::CheckBox;
     s.checked = d.checked;
-    s.readOnly = true;
+    s.readOnly = !s.checkable;  // a switch is toggled with Space
     return s;
   }
   QRect rect() const override {

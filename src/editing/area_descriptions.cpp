@@ -87,13 +87,6 @@ std::string quantity_words(const ComponentRecord& part) {
   return with_args(ui_text("AreaDescriptions", quantity_pattern(quantity)), {format_real(value)});
 }
 
-// The kind's name without a serial: "电流表".
-std::string kind_words(Kind kind) {
-  std::string words = with_args(ui_text("Kind", kKindNames[kind_index(kind)].numbered), {""});
-  while (!words.empty() && words.back() == ' ') words.pop_back();
-  return words;
-}
-
 const ComponentRecord* owner_of(const AppState& state, std::string_view terminal) {
   const std::size_t at = position_named(state.experiment_components, terminal_owner_name(terminal));
   return at != 0 ? &state.experiment_components.at(at) : nullptr;
@@ -147,15 +140,23 @@ ItemDescription describe_part(const AppState& state, const ComponentRecord& part
   // which every screen reader reads and hears change: "电流表1，电流表，实际电流为0.2安培".
   d.title = shown_part_title(part);
   std::vector<std::string> told = {d.title};
-  if (kind != Kind::None) told.push_back(kind_words(kind));
+  if (kind != Kind::None) told.push_back(reader_kind_words(kind));
   for (std::string said : {quantity_words(part), d.state, d.value})
     if (!said.empty()) told.push_back(std::move(said));
   d.name = joined_texts(told, ui_text("AreaNames", kNameGap));
-  d.description = connections(state, part);
+  d.description = sentence_start(connections(state, part));
   return d;
 }
 
 }  // namespace
+
+std::string reader_kind_words(Kind kind) {
+  if (const std::string_view said = kind_editing(kind).reader_kind; !said.empty())
+    return ui_text("Panel", said);
+  std::string words = with_args(ui_text("Kind", kKindNames[kind_index(kind)].numbered), {""});
+  while (!words.empty() && words.back() == ' ') words.pop_back();
+  return words;
+}
 
 std::string part_state_words(const ComponentRecord& part) {
   const Kind kind = part.kind;
@@ -184,7 +185,7 @@ ItemDescription describe_area_item(const AppState& state, const AreaItem& item) 
       //: A wire's two ends: "电灯1左接线柱连到开关1右接线柱".
       const std::string a = end_title(state, w.end_a);
       const std::string b = end_title(state, w.end_b);
-      d.description = with_args(ui_text("AreaDescriptions", "%1连到%2"), {a, b});
+      d.description = sentence_start(with_args(ui_text("AreaDescriptions", "%1连到%2"), {a, b}));
       //: A wire's two ends, as a confirmation names the wire: "电源正极—S1左接线柱".
       d.title = with_args(ui_text("AreaDescriptions", "%1—%2"), {a, b});
       return d;

@@ -24,6 +24,9 @@ struct ItemDescription {
 
 ItemDescription describe_area_item(const AppState& state, const AreaItem& item);
 
+// The kind as the reader names it, without a serial: "电流表", "双量程电压表".
+std::string reader_kind_words(Kind kind);
+
 // A part's state in words ("亮", "闭合"); "" for a part whose state nobody sees.
 std::string part_state_words(const ComponentRecord& part);
 

@@ -48,6 +48,9 @@ struct KindEditing {
   MeterSwap swap = {};                      // for DoubleClick::MeterSwap
   std::string_view board_category = {};     // empty: the type key itself
   std::string_view board_description = {};  // put before the help text
+  // The kind as the reader says it, where its given name's prefix ("理想电压表")
+  // differs from what the settings panel shows; empty: the prefix.
+  std::string_view reader_kind = {};
 };
 
 // The row of `kind`; for Kind::None, a picture that nothing changes.

@@ -60,22 +60,26 @@ constexpr auto kWords = std::to_array<WordsRow>({
 static_assert(rows_name_every_kind(kWords, {Kind::Switch, Kind::Lamp, Kind::Resistor, Kind::ResistanceBox,
                                             Kind::Bell, Kind::TemperatureLamp, Kind::Flask}));
 
-const char* words_of(Kind kind, std::string_view mark, int post) {
-  for (const WordsRow& row : kWords) {
-    const bool kind_matches = row.kind == kind || (row.kind == Kind::None && kind != Kind::None);
-    if (kind_matches && row.mark == mark && (row.post == kPostNone || row.post == post)) return row.words;
-  }
-  return QT_TRANSLATE_NOOP("TerminalWords", "接线柱");
-}
-
 }  // namespace
 
-std::string terminal_words(const ComponentRecord& part, std::string_view terminal, int post) {
+// The row of kWords; kWords.size() for a mark the kind has no words for.
+std::size_t terminal_rank(const ComponentRecord& part, std::string_view terminal, int post) {
   const std::string_view mark =
       terminal.starts_with(part.name) ? terminal.substr(part.name.size()) : std::string_view{};
   const Kind kind = part.kind;
   if (post == kPostNone && is_two_range_meter(kind)) post = part.word4;
-  return ui_text("TerminalWords", words_of(kind, mark, post));
+  for (std::size_t k = 0; k < kWords.size(); ++k) {
+    const WordsRow& row = kWords[k];
+    const bool kind_matches = row.kind == kind || (row.kind == Kind::None && kind != Kind::None);
+    if (kind_matches && row.mark == mark && (row.post == kPostNone || row.post == post)) return k;
+  }
+  return kWords.size();
+}
+
+std::string terminal_words(const ComponentRecord& part, std::string_view terminal, int post) {
+  const std::size_t row = terminal_rank(part, terminal, post);
+  return ui_text("TerminalWords",
+                 row < kWords.size() ? kWords[row].words : QT_TRANSLATE_NOOP("TerminalWords", "接线柱"));
 }
 
 std::string terminal_title(const ComponentRecord& part, std::string_view terminal, int post) {

@@ -1,5 +1,8 @@
 #include "editing/wire_choices.h"
 
+#include <algorithm>
+
+#include "editing/area_descriptions.h"
 #include "editing/experiment_press.h"
 #include "editing/experiment_tools.h"
 #include "editing/terminal_words.h"
@@ -14,35 +17,27 @@ namespace amp {
 
 namespace {
 
-// The letter a kind goes by in circuit diagrams, put before a part whose
-// label has no letter a Latin keyboard types, so that type-ahead reaches it
-// without an input method.
-struct LatinAlias {
-  Kind kind;
-  const char* alias;
-};
-constexpr LatinAlias kLatinAliases[] = {{Kind::PowerSource, "E"}};
-// A kind labelled by a letter has it already; one labelled by a fixed text needs one.
-static_assert(rows_name_kinds_that(kLatinAliases, [](Kind kind) {
-  return kTypeKeys[kind_index(kind)].label_rule == LabelRule::FixedText;
-}));
-
-// The part as its terminals' titles begin: "L1（电灯1）", "E 电源（电源1）".
-std::string typed_title(const ComponentRecord& c) {
-  const std::string shown = shown_label_and_name(c);
-  if (is_ascii_text(shown_part_label(c)) != 0) return shown;
-  for (const LatinAlias& row : kLatinAliases)
-    if (row.kind == c.kind) return with_args(ui_text("WireChooser", "%1 %2"), {row.alias, shown});
-  return shown;
+// A terminal as the reader names its part elsewhere: the part's label as
+// shown, its kind (once where they are one word, "电源") and the terminal's
+// words: "L1，电灯，左接线柱". Typing the label finds it.
+std::string choice_title(const ComponentRecord& c, const TerminalHit& hit) {
+  std::vector<std::string> said = {shown_part_title(c)};
+  if (std::string kind = reader_kind_words(c.kind); !kind.empty() && kind != said.front())
+    said.push_back(std::move(kind));
+  said.push_back(terminal_words(c, hit.terminal, hit.post));
+  //: Between the part's label, its kind and the terminal in the wire chooser's lists.
+  return joined_texts(said, ui_text("WireChooser", "，"));
 }
 
+// The part's terminals, positive before negative and left before right
+// whatever its polarity.
 void add_terminals(const AppState& state, std::size_t part, std::vector<WireChoice>& choices) {
   const ComponentRecord& c = state.experiment_components.at(part);
-  for (TerminalHit& hit : terminals_of(c)) {
-    //: A terminal in the wire chooser's lists: the part (its label, then its name
-    //: where it differs) and the terminal: "L1（电灯1） 左接线柱". Typing the label finds it.
-    std::string title = with_args(ui_text("WireChooser", "%1 %2"),
-                                  {typed_title(c), terminal_words(c, hit.terminal, hit.post)});
+  std::vector<TerminalHit> hits = terminals_of(c);
+  std::ranges::stable_sort(hits, {},
+                           [&c](const TerminalHit& hit) { return terminal_rank(c, hit.terminal, hit.post); });
+  for (TerminalHit& hit : hits) {
+    std::string title = choice_title(c, hit);
     choices.push_back({part, std::move(hit), std::move(title)});
   }
 }

@@ -15,7 +15,7 @@ namespace amp {
 struct WireChoice {
   std::size_t part = 0;  // its index in experiment_components
   TerminalHit hit;       // the terminal, its anchor and its post
-  std::string title;     // "L1（电灯1） 左接线柱"
+  std::string title;     // "L1，电灯，左接线柱"
 };
 
 struct WireChoices {

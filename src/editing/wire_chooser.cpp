@@ -1,13 +1,18 @@
 #include "editing/wire_chooser.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <algorithm>
 
 #include "editing/dialog_control_names.h"
+#include "platform/accessible_texts.h"
 #include "platform/qt_string.h"
 #include "platform/ui_language.h"
 #include "view/area_items.h"
@@ -16,10 +21,57 @@ namespace amp {
 
 namespace {
 
+// A list of terminals. Its type-ahead starts at the item it stands on, which
+// a list opens on: the first key finds that item when it matches (Qt's own
+// search starts after it); the same key again steps on to the next ("ll").
+// Taking the focus, it tells assistive technology of that item, which Qt
+// tells only when the item changes.
+class ChoiceList final : public QListWidget {
+ public:
+  using QListWidget::QListWidget;
+
+  void keyboardSearch(const QString& search) override {
+    const bool goes_on = !search.isEmpty() && typed_at_.isValid() &&
+                         typed_at_.elapsed() <= QApplication::keyboardInputInterval();
+    typed_at_.start();
+    typed_ = goes_on ? typed_ + search : search;
+    if (typed_.isEmpty()) return;
+    const bool same_key = typed_.size() > 1 && typed_.count(typed_.back()) == typed_.size();
+    const QString sought = same_key ? typed_.left(1) : typed_;
+    const int from = std::max(currentRow(), 0) + (same_key ? 1 : 0);
+    for (int k = 0; k < count(); ++k) {
+      const int row = (from + k) % count();
+      if (item(row)->text().startsWith(sought, Qt::CaseInsensitive)) {
+        setCurrentRow(row);
+        return;
+      }
+    }
+  }
+
+ protected:
+  // Told once Qt has told of the list's own focus, which comes after this.
+  void focusInEvent(QFocusEvent* event) override {
+    QListWidget::focusInEvent(event);
+    QMetaObject::invokeMethod(
+        this, [this] { tell_current(); }, Qt::QueuedConnection);
+  }
+
+ private:
+  void tell_current() {
+    if (!hasFocus() || currentRow() < 0) return;
+    QAccessibleEvent focused(this, QAccessible::Focus);
+    focused.setChild(currentRow());
+    tell_assistive_technology(focused);
+  }
+
+  QString typed_;
+  QElapsedTimer typed_at_;
+};
+
 // The list's object name is its fixed identity; the name read out is the translated one.
 QListWidget* choice_list(const std::vector<WireChoice>& choices, const QString& object_name,
                          const QString& name, QWidget* parent) {
-  auto* list = new QListWidget(parent);
+  auto* list = new ChoiceList(parent);
   list->setObjectName(object_name);
   list->setAccessibleName(name);
   for (const WireChoice& choice : choices) list->addItem(QString::fromStdString(choice.title));

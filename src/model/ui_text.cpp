@@ -43,6 +43,17 @@ std::string sentences_joined(std::string_view first, std::string_view stop, std:
   return text += second;
 }
 
+std::string without_sentence_end(std::string_view text) {
+  for (const std::string_view end : kSentenceEnds)
+    if (text.ends_with(end)) return std::string(text.substr(0, text.size() - end.size()));
+  return std::string(text);
+}
+
+std::string sentence_start(std::string text) {
+  if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = char(text[0] - 'a' + 'A');
+  return text;
+}
+
 std::string with_args(std::string_view pattern, std::initializer_list<std::string_view> args) {
   std::string text;
   for (std::size_t at = 0; at < pattern.size(); ++at) {

@@ -36,6 +36,12 @@ std::string joined_texts(const std::vector<std::string>& items, std::string_view
 // full stop where `first` already ends a sentence.
 std::string sentences_joined(std::string_view first, std::string_view stop, std::string_view second);
 
+// `text` as a clause of a longer sentence: without the mark that ends it ("。", "!").
+std::string without_sentence_end(std::string_view text);
+
+// `text` as it begins a sentence: a first Latin letter in capitals.
+std::string sentence_start(std::string text);
+
 // `pattern` with %1, %2, ... replaced by `args` in turn: a sentence a
 // translator may reorder, the values in their places.
 std::string with_args(std::string_view pattern, std::initializer_list<std::string_view> args);

@@ -7,11 +7,13 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QWidget>
 #include <utility>
 #include <vector>
 
+#include "platform/accessible_line_edit.h"
 #include "platform/qt_text.h"
 #include "platform/ui_language.h"
 
@@ -95,23 +97,25 @@ QAccessibleInterface* accessible_of(const QString&, QObject* object) {
   if (auto* widget = qobject_cast<QWidget*>(object);
       widget != nullptr && widget->objectName() == QLatin1String(kNotice))
     return new NotificationAccessible(widget);
+  if (auto* edit = qobject_cast<QLineEdit*>(object)) return line_edit_accessible(edit);
   return nullptr;
-}
-
-void install_factory() {
-  static const bool installed = (QAccessible::installFactory(accessible_of), true);
-  (void)installed;
 }
 
 }  // namespace
 
+void install_accessible_interfaces() {
+  static const bool installed =
+      (QAccessible::installFactory(accessible_of), tell_line_edit_focus_first(), true);
+  (void)installed;
+}
+
 void name_application_for_assistive_technology(std::string_view name) {
-  install_factory();
+  install_accessible_interfaces();
   application_name() = qstr(name);
 }
 
 void read_as_push_button(QAbstractButton* button) {
-  install_factory();
+  install_accessible_interfaces();
   button->setProperty(kReadAsPushButton, true);
 }
 
@@ -186,7 +190,7 @@ void announce_to_assistive_technology(QWidget* window, const QString& text) {
   QAccessibleAnnouncementEvent event(focus != nullptr ? focus : window, text);
   tell_assistive_technology(event);
 #else
-  install_factory();
+  install_accessible_interfaces();
   static PendingNotices pending;
   if (QApplication::activeWindow() == nullptr || QApplication::activeModalWidget() != nullptr)
     pending.add(window, text);

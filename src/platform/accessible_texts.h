@@ -25,6 +25,12 @@ struct AccessibleText {
 // Gives the window's controls the rows' names, descriptions and caption labels.
 void describe_controls(QWidget* window, std::span<const AccessibleText> rows);
 
+// Puts the program's accessible interfaces before Qt's, where Qt's would
+// read wrongly: the application's name, buttons read as push buttons and
+// every line edit and its focus (accessible_line_edit.h). Once the
+// application exists, before its first window is shown.
+void install_accessible_interfaces();
+
 // Assistive technology reads the application by `name` (the name its
 // desktop entry lists), not by the application name that the settings and the
 // cache folder are kept under.

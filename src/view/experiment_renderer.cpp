@@ -58,6 +58,16 @@ bool wired_meter(const AppState& state, const ComponentRecord& meter) {
   return meter.in_circuit != 1 && terminal_has_wire(state.experiment_wires, meter.name);
 }
 
+MeterEnds meter_ends(const AppState& state, const ComponentRecord& meter) {
+  bool up = false, down = false;
+  for (const WireRecord& wire : state.experiment_wires)
+    for (const std::string& end : {wire.end_a, wire.end_b}) {
+      up = up || is_terminal_of(end, meter.name, kMarkUp);
+      down = down || is_terminal_of(end, meter.name, kMarkDown);
+    }
+  return up && down ? MeterEnds::BothWired : MeterEnds::NotBothWired;
+}
+
 // The meters' reading texts, in the order of the components, and the multimeter's.
 MeterTexts meter_texts(const AppState& state) {
   MeterTexts texts;
@@ -202,9 +212,10 @@ void draw_scene_over_dots(const AppState& state, Canvas& canvas) {
 
 std::optional<std::string> reading_sentence(const AppState& state, const ComponentRecord& part) {
   if (const MeterKind* kind = find_meter_kind(part.kind))
-    return meter_sentence(part, *kind, wired_meter(state, part), reading_style(state));
+    return spoken_meter_sentence(part, *kind, wired_meter(state, part), meter_ends(state, part),
+                                 reading_style(state));
   if (part.kind == Kind::Multimeter)
-    return multimeter_sentence(part, wired_meter(state, part), reading_style(state));
+    return without_sentence_end(multimeter_sentence(part, wired_meter(state, part), reading_style(state)));
   return std::nullopt;
 }
 

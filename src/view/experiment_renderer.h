@@ -38,8 +38,10 @@ void draw_scene_over_dots(const AppState& state, Canvas& canvas);
 // box (when its text changed).
 void render_experiment(AppContext& context, RenderMode mode);
 
-// What the hint box says of a needle meter's or the multimeter's reading
-// ("示数为0.3A", in the figures of "读数显示"); nothing for another part.
+// What a screen reader says of a needle meter's or the multimeter's reading
+// after its name ("实际电流为0.3安培", in the figures of "读数显示"), as a
+// clause of the sentence it is put in (spoken_meter_sentence); nothing for
+// another part.
 std::optional<std::string> reading_sentence(const AppState& state, const ComponentRecord& part);
 
 // Writes the hint box. Unless forced, a text equal to the last one the view

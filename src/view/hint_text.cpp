@@ -138,16 +138,19 @@ std::string said(const MeterWords& words, const std::string& label, const std::s
   return with_args(ui_text("Hint", words.named), {label, value});
 }
 
+const SentenceRule* first_rule(std::span<const SentenceRule> rules, double value, double range) {
+  for (const SentenceRule& rule : rules)
+    if (holds(rule.test, value, range)) return &rule;
+  return nullptr;
+}
+
 // The sentence of the first rule that holds for the meter labelled `label`; its
 // value is written in `style`'s figures, measured against `largest`, the
 // circuit's largest of its quantity.
 std::string first_sentence(std::span<const SentenceRule> rules, double value, double range,
                            const ReadingStyle& style, double largest, const std::string& label) {
-  for (const SentenceRule& rule : rules) {
-    if (!holds(rule.test, value, range)) continue;
-    return said(rule.words, label, format_reading(value, style.figures, largest));
-  }
-  return "";
+  const SentenceRule* rule = first_rule(rules, value, range);
+  return rule == nullptr ? "" : said(rule->words, label, format_reading(value, style.figures, largest));
 }
 
 // What is said of a meter that some wire ends on outside the circuit.
@@ -155,6 +158,27 @@ constexpr MeterWords kUnwiredMeter{AMP_TEXT("Hint", "%1某端空接或者与无�
                                    AMP_TEXT("Reading", "某端空接或者与无效电路连接。")};
 constexpr MeterWords kUnwiredOhmmeter{AMP_TEXT("Hint", "%1某端空接。"), AMP_TEXT("Reading", "某端空接。")};
 static_assert(read_alike(kUnwiredMeter) && read_alike(kUnwiredOhmmeter));
+
+// What is said of a meter wired at both ends outside the circuit, by what it measures.
+constexpr std::string_view kNoCurrent = AMP_TEXT("Reading", "没有电流通过");
+constexpr std::string_view kNoVoltage = AMP_TEXT("Reading", "两端没有电压");
+
+// What is said of a dual-range meter whose reading is over the range of the
+// post it is wired at, while its larger range is not in use.
+struct LargerRange {
+  Kind kind;
+  double range;
+  std::string_view words;
+};
+constexpr LargerRange kLargerRanges[] = {
+    {Kind::TwoRangeAmmeter, 3.0, AMP_TEXT("Reading", "实际电流超出了0.6A量程，请改接3A接线柱")},
+    {Kind::TwoRangeVoltmeter, 15.0, AMP_TEXT("Reading", "两端电压超出了3V量程，请改接15V接线柱")},
+};
+static_assert(rows_name_kinds_that(kLargerRanges, [](Kind kind) {
+  for (const MeterKind& meter : kMeterKinds)
+    if (meter.kind == kind) return meter.dual_range;
+  return false;
+}));
 
 std::span<const SentenceRule> meter_rules(MeterGroup group) {
   switch (group) {
@@ -176,6 +200,20 @@ std::string meter_sentence(const ComponentRecord& meter, const MeterKind& kind, 
   const double largest = kind.group == MeterGroup::Voltmeter ? style.largest_voltage : style.largest_current;
   return first_sentence(meter_rules(kind.group), meter_reading(meter, kind), meter_range(meter, kind), style,
                         largest, label);
+}
+
+std::string spoken_meter_sentence(const ComponentRecord& meter, const MeterKind& kind, bool wired,
+                                  MeterEnds ends, const ReadingStyle& style) {
+  if (meter.in_circuit != 1 && ends == MeterEnds::BothWired)
+    return ui_text("Reading", kind.reads_voltage ? kNoVoltage : kNoCurrent);
+  const double reading = meter_reading(meter, kind), range = meter_range(meter, kind);
+  const SentenceRule* rule =
+      meter.in_circuit == 1 ? first_rule(meter_rules(kind.group), reading, range) : nullptr;
+  const bool over =
+      rule != nullptr && (rule->test == ReadingTest::Exceeds || rule->test == ReadingTest::ExceedsOrInfinite);
+  for (const LargerRange& row : kLargerRanges)
+    if (over && row.kind == kind.kind && approx_gt(row.range, range)) return ui_text("Reading", row.words);
+  return without_sentence_end(meter_sentence(meter, kind, wired, style));
 }
 
 std::string multimeter_sentence(const ComponentRecord& multimeter, bool wired, const ReadingStyle& style,

@@ -45,6 +45,17 @@ std::string meter_sentence(const ComponentRecord& meter, const MeterKind& kind, 
 // The multimeter's sentence by its selector; `wired` and `label` as above.
 std::string multimeter_sentence(const ComponentRecord& multimeter, bool wired, const ReadingStyle& style = {},
                                 const std::string& label = "");
+// Whether both ends of a meter outside the circuit have wires: then no
+// current flows through it, which is what a screen reader says of it.
+enum class MeterEnds { NotBothWired, BothWired };
+// What a screen reader says after a needle meter's name: the sentence said of
+// a meter already named, as a clause (without its closing mark, which the
+// sentence it is put in gives), except that a meter wired at both ends
+// outside the circuit has no current through it (or no voltage across it),
+// and a dual-range meter over its low range is told to use the larger one.
+// `wired` as for meter_sentence.
+std::string spoken_meter_sentence(const ComponentRecord& meter, const MeterKind& kind, bool wired,
+                                  MeterEnds ends, const ReadingStyle& style = {});
 // "   " + sentence, or "" for an empty sentence.
 std::string hint_entry(const std::string& sentence);
 // Appends the meter's entry to the list of its group.

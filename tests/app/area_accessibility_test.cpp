@@ -15,9 +15,10 @@
 #include "app/example_menu.h"
 #include "app/experiment_window.h"
 #include "editing/area_keys.h"
+#include "editing/scene_summary.h"
 #include "model/example_experiments.h"
-#include "platform/ui_language.h"
 #include "platform/accessible_texts.h"
+#include "platform/ui_language.h"
 #include "support/english_chosen.h"
 #include "support/fixture_files.h"
 #include "view/area_items.h"
@@ -200,14 +201,20 @@ TEST(AreaAccessibility, ConnectionsAreWholeSentencesInEitherLanguage) {
   const test_support::EnglishChosen english;
   EXPECT_EQ(
       w.item("L1")->text(QAccessible::Description).toStdString(),
-      "left terminal wired to right terminal of S1; right terminal wired to negative terminal of Battery");
+      "Left terminal wired to right terminal of S1; right terminal wired to negative terminal of Battery")
+      << "a sentence of its own";
   EXPECT_EQ(w.item("S1")->text(QAccessible::Value).toStdString(), "open");
   EXPECT_EQ(w.area()->child(note)->text(QAccessible::Name).toStdString(), "Note: 注释")
       << "the note as typed";
   const QString wire_english = w.area()->child(wire)->text(QAccessible::Description);
   EXPECT_TRUE(wire_english.contains(QStringLiteral(" to "))) << wire_english.toStdString();
   w.open_example_04();
-  EXPECT_EQ(w.item("A1")->text(QAccessible::Value).toStdString(), "Current 0.2 A.") << "read after its name";
+  EXPECT_EQ(w.item("A1")->text(QAccessible::Value).toStdString(), "current 0.2 A") << "read after its name";
+  // The summary is one run of clauses: no stop doubled and no capital inside.
+  const std::string summary = scene_summary(w.state);
+  for (const char* wrong : {".;", "..", " Current", " Voltage"})
+    EXPECT_EQ(summary.find(wrong), std::string::npos) << wrong << " in " << summary;
+  EXPECT_NE(summary.find("A1 current 0.2 A"), std::string::npos) << summary;
   std::vector<std::string> with_chinese;
   for (const std::string& line : told_items(w))
     if (test_support::has_chinese(line)) with_chinese.push_back(line);

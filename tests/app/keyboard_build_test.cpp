@@ -9,6 +9,7 @@
 #include "editing/placing.h"
 #include "editing/terminal_hit_test.h"
 #include "editing/wire_choices.h"
+#include "editing/wire_chooser.h"
 #include "model/circuit_file.h"
 #include "platform/control_names.h"
 #include "platform/qt_string.h"
@@ -70,24 +71,30 @@ TEST(KeyboardBuild, TheLampAndSwitchCircuitByKeysIsTheMouseBuiltFile) {
               circuit_file_bytes(keys.state, Board::Experiment, "vshtczp"));
 }
 
-// The source's label "电源" has no letter a Latin keyboard types: its
-// terminals in the chooser begin with the letter a diagram gives it, and
-// typing that letter reaches them; the board still shows "电源".
-TEST(KeyboardBuild, TheChoosersTypeAheadReachesTheSourceByItsLetter) {
+// The chooser names each terminal's part as the reader does elsewhere (its
+// label and kind, once where they are one word), lists a part's posts in one
+// order whatever its polarity, and its type-ahead finds the item a list opens on.
+TEST(KeyboardBuild, TheChooserNamesPartsAsTheReaderAndTypesAheadFromItsItem) {
   ExperimentWindow w;
   w.build();
-  const std::vector<WireChoice> others = wire_choices(w.state, 3).others;  // from the lamp
-  QListWidget list;
-  for (const WireChoice& choice : others) list.addItem(QString::fromStdString(choice.title));
-  const auto found = [&](const char* typed) {
-    list.setCurrentRow(list.count() - 1);
-    list.keyboardSearch(QString());  // a search of its own
-    list.keyboardSearch(QString::fromLatin1(typed));
-    return list.currentRow() < 0 ? 0 : others.at(static_cast<std::size_t>(list.currentRow())).part;
+  const auto titles = [&w] {
+    std::vector<std::string> said;
+    for (const WireChoice& choice : wire_choices(w.state, 3).others)
+      said.push_back(choice.title);  // from the lamp
+    return said;
   };
-  EXPECT_EQ(found("E"), 1u);
-  EXPECT_EQ(found("S1"), 2u);  // a Latin label as before
-  EXPECT_EQ(w.state.experiment_components.at(1).label, "电源");
+  const std::vector<std::string> before = titles();
+  EXPECT_EQ(before, (std::vector<std::string>{"电源，正极", "电源，负极", "S1，开关，左接线柱",
+                                              "S1，开关，右接线柱"}));
+  w.state.experiment_components.at(1).word5 = 1;  // the source turned round: its posts change places
+  EXPECT_EQ(titles(), before);
+
+  WireChooser chooser(wire_choices(w.state, 2), &w.window);  // from the switch
+  auto* far = chooser.findChild<QListWidget*>(qstr(control_names::kWireToList));
+  ASSERT_EQ(far->currentRow(), 0);
+  const std::string first = far->item(0)->text().toStdString();
+  far->keyboardSearch(far->item(0)->text().left(1));
+  EXPECT_EQ(far->currentRow(), 0) << "the item it stands on, " << first << ", is found";
 }
 
 // Tab goes round the whole window and back to where it started, through the

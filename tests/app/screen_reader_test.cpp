@@ -128,36 +128,36 @@ TEST(ScreenReader, EveryGestureOfTheKeyboardBuildIsConfirmedAndTheCircuitsAnswer
       {"Enter on 电流表",
        [](Keyboard& k) { k.place("电流表", Qt::Key_Return); },
        {"已放置A1"},
-       "A1，理想电流表"},
+       "A1，双量程电流表"},
       {"Enter on 电压表",
        [](Keyboard& k) { k.place("电压表", Qt::Key_Return); },
        {"已放置V1"},
-       "V1，理想电压表"},
+       "V1，双量程电压表"},
       {"W: V1's 15 V post to L1's left post",
-       [&](Keyboard& k) { k.wire("V1（理想电压表1） 15V接线柱", "L1（电灯1） 左接线柱"); },
+       [&](Keyboard& k) { k.wire("V1，双量程电压表，15V接线柱", "L1，电灯，左接线柱"); },
        {"已连线：V1的15V接线柱—L1左接线柱"}},
       {"W: V1's negative post to L1's right post",
-       [&](Keyboard& k) { k.wire("V1（理想电压表1） 负接线柱", "L1（电灯1） 右接线柱"); },
+       [&](Keyboard& k) { k.wire("V1，双量程电压表，负接线柱", "L1，电灯，右接线柱"); },
        {"已连线：V1负接线柱—L1右接线柱"}},
       {"W: A1's negative post to L1's left post",
        [&](Keyboard& k) {
          focus_part("A1");
-         k.wire("A1（理想电流表1） 负接线柱", "L1（电灯1） 左接线柱");
+         k.wire("A1，双量程电流表，负接线柱", "L1，电灯，左接线柱");
        },
        {"已连线：A1负接线柱—L1左接线柱"}},
       {"W: A1's 0.6 A post to S1's right post",
-       [&](Keyboard& k) { k.wire("A1（理想电流表1） 0.6A接线柱", "S1（开关1） 右接线柱"); },
+       [&](Keyboard& k) { k.wire("A1，双量程电流表，0.6A接线柱", "S1，开关，右接线柱"); },
        {"已连线：A1的0.6A接线柱—S1右接线柱"}},
       {"W: S1's left post to the source's positive post",
        [&](Keyboard& k) {
          focus_part("S1");
-         k.wire("S1（开关1） 左接线柱", "E 电源（电源1） 正极");
+         k.wire("S1，开关，左接线柱", "电源，正极");
        },
        {"已连线：S1左接线柱—电源正极"}},
       {"W: L1's right post to the source's negative post",
        [&](Keyboard& k) {
          focus_part("L1");
-         k.wire("L1（电灯1） 右接线柱", "E 电源（电源1） 负极");
+         k.wire("L1，电灯，右接线柱", "电源，负极");
        },
        {"已连线：L1右接线柱—电源负极"}},
       {"Space on S1 closes the switch",
@@ -165,7 +165,7 @@ TEST(ScreenReader, EveryGestureOfTheKeyboardBuildIsConfirmedAndTheCircuitsAnswer
          focus_part("S1");
          k.key(Qt::Key_Space);
        },
-       {"S1，开关，闭合", "L1，电灯，亮", "A1，理想电流表，实际电流为", "V1，理想电压表，两端实际电压为"},
+       {"S1，开关，闭合", "L1，电灯，亮", "A1，双量程电流表，实际电流为", "V1，双量程电压表，两端实际电压为"},
        "",
        {"已连线"}},  // the parts passed on the way were wired gestures ago
       {"Right arrow moves L1",
@@ -274,10 +274,10 @@ TEST(ScreenReader, ThePartsOfExample04TellTheirKindValueStateAndReading) {
     std::vector<std::string> names;
   } cases[] = {
       {"zh",
-       {"A1，理想电流表，实际电流为", "V1，理想电压表，两端实际电压为", "R1，电阻，10欧", "R2，电阻，20欧",
-        "S1，开关，闭合"}},
+       {"A1，双量程电流表，实际电流为", "V1，双量程电压表，两端实际电压为", "R1，电阻，10欧",
+        "R2，电阻，20欧", "S1，开关，闭合"}},
       {"en",
-       {"A1, Ideal Ammeter, Current", "V1, Ideal Voltmeter, Voltage", "R1, Resistor, 10 ohms",
+       {"A1, Two-Range Ammeter, current", "V1, Two-Range Voltmeter, voltage", "R1, Resistor, 10 ohms",
         "S1, Switch, closed"}},
   };
   for (const auto& c : cases) {

@@ -33,6 +33,37 @@ struct MeterCase {
   const char* sentence;
 };
 
+// What a screen reader says after a meter's name: a clause without its own
+// closing mark; no current (or voltage) for a meter wired at both ends outside
+// the circuit; over its low range, a dual-range meter's larger range.
+TEST(MeterSentence, TheSpokenSentenceSaysWhatToDo) {
+  struct SpokenCase {
+    const char* type_key;
+    double reading, range;
+    int in_circuit;
+    MeterEnds ends;
+    const char* said;
+  };
+  const SpokenCase cases[] = {
+      {"流表单", 0.0, 3.0, 0, MeterEnds::BothWired, "没有电流通过"},
+      {"流计单", 0.0, 0.003, 0, MeterEnds::BothWired, "没有电流通过"},
+      {"压表双", 0.0, 3.0, 0, MeterEnds::BothWired, "两端没有电压"},
+      {"流表单", 0.0, 3.0, 0, MeterEnds::NotBothWired, "某端空接或者与无效电路连接"},
+      {"压表双", 4.5, 3.0, 1, MeterEnds::BothWired, "两端电压超出了3V量程，请改接15V接线柱"},
+      {"压表双", 16.0, 15.0, 1, MeterEnds::BothWired, "两端电压超出了测量范围"},
+      {"流表双", 1.2, 0.6, 1, MeterEnds::BothWired, "实际电流超出了0.6A量程，请改接3A接线柱"},
+      {"流表双", 3.5, 3.0, 1, MeterEnds::BothWired, "实际电流超出了测量范围"},
+      {"压表单", 12.0, 10.0, 1, MeterEnds::BothWired, "两端电压超出了测量范围"},
+      {"流表双", -0.1, 0.6, 1, MeterEnds::BothWired, "的电流方向与默认方向相反，无法测出电流值"},
+      {"压表双", 2.5, 3.0, 1, MeterEnds::BothWired, "两端实际电压为2.5伏特"},
+  };
+  for (const SpokenCase& c : cases) {
+    const ComponentRecord record = meter(c.type_key, c.reading, c.reading, c.range, c.in_circuit);
+    EXPECT_EQ(spoken_meter_sentence(record, *find_meter_kind(record.kind), true, c.ends), c.said)
+        << c.type_key << " " << c.reading << " of " << c.range;
+  }
+}
+
 TEST(MeterSentence, PicksTheFirstConditionThatHolds) {
   const double inf = std::numeric_limits<double>::infinity();
   const double nan = std::numeric_limits<double>::quiet_NaN();
