@@ -48,6 +48,17 @@ ORCA_SETTINGS = """{"general": {"enableSpeech": false, "enableBraille": false,
 # the test reads an utterance as soon as it is spoken.
 ORCA_CUSTOMIZATIONS = "import orca.debug\norca.debug.debugFile.reconfigure(line_buffering=True)\n"
 ORCA_READY = "ORCA: Starting registry"
+# Orca refuses to start beside another Orca of the same user and, asked to
+# replace it, kills every one by its process name: copies of this test run
+# side by side would stop each other's. Each runs Orca's own start script
+# with that check off and without taking the name "orca".
+ORCA_ALONE = """
+import runpy, sys
+script = runpy.run_path(sys.argv[1], run_name="orca_alone")
+script["main"].__globals__.update(otherOrcas=lambda: [], setProcessName=lambda name: None)
+sys.argv = sys.argv[1:]
+sys.exit(script["main"]())
+"""
 
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\S+)?(?:\{.*\})?$", re.S)
 
@@ -82,7 +93,8 @@ class Desk:
         with open(os.path.join(prefs, "orca-customizations.py"), "w") as f:
             f.write(ORCA_CUSTOMIZATIONS)
         self.children.append(subprocess.Popen(
-            ["orca", "--replace", "-u", prefs, "--debug-file", self.log_path],
+            ["/usr/bin/python3", "-c", ORCA_ALONE, shutil.which("orca"), "-u", prefs, "--debug-file",
+             self.log_path],
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
         if not wait_for(lambda: ORCA_READY in self.log_text(), START_WAIT):
             return "Orca did not start (no \"%s\" in its log)" % ORCA_READY
