@@ -259,14 +259,15 @@ LESSON = ["--lang", "zh", "examples/lesson_01_series_circuit.ail"]
 
 ROWS = [
     Row("Space on S1 closes the switch", [focus("S1，"), key("space")],
-        ["L1，电灯，亮", "A1，理想电流表，实际电流为0.6安培", "V1，理想电压表，两端实际电压为6伏特"], start=SERIES),
+        ["L1，电灯，亮", "A1，双量程电流表，实际电流为0.6安培", "V1，双量程电压表，两端实际电压为6伏特"], start=SERIES),
     Row("F9 tells the whole circuit", [key("F9")], ["5个元件", "L1亮"]),
     Row("Right arrow moves L1", [focus("L1，"), key("Right")], ["已移动L1"], once=["已移动L1"]),
     Row("Ctrl+Z takes the move back", [key("ctrl+z")], ["已撤销：移动L1"], once=["已撤销：移动L1"]),
     Row("Ctrl+Y makes it again", [key("ctrl+y")], ["已重做：移动L1"], once=["已重做：移动L1"]),
+    Row("Enter on L1, Tab to the panel's resistance field: its 10 ohms", [key("Return"), focus("电阻(Ω)")],
+        ["10 selected"]),
     Row("A value changed in the panel: L1's resistance to 20 ohms",
-        [key("Return"), focus("电阻(Ω)"), key("Return"), until("修改电阻值"), key("ctrl+a"), type_text("20"),
-         key("Return")],
+        [key("Return"), until("修改电阻值"), key("ctrl+a"), type_text("20"), key("Return")],
         ["实际电流为0.3安培"]),
     Row("Esc back to L1, Delete on V1", [key("Escape"), focus("V1，"), key("Delete")], ["已删除V1"],
         once=["已删除V1"]),
