@@ -1,5 +1,6 @@
 #include "view/component_drawing.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -245,6 +246,11 @@ std::optional<Point> label_point(const AppState& state, const ComponentRecord& c
   const SourceLook* source = source_look(c.word4);
   if (source == nullptr) return std::nullopt;
   return Point{c.x + source->label.x, c.y + source->label.y};
+}
+
+int label_rise(const AppState& state, const ComponentRecord& c) {
+  const std::optional<Point> at = label_point(state, c);
+  return at ? std::max(c.y - at->y, 0) : 0;
 }
 
 void settle_component_words(AppContext& context, int index) {
