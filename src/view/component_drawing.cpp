@@ -309,7 +309,8 @@ void draw_component(const AppState& state, Canvas& canvas, int index) {
     case Drawing::Rheostat: {
       draw_rheostat(state, canvas, c.x, c.y, c.word4);
       if (state.labels_visible == 1)
-        draw_label_with_subscript(canvas, shown_part_label(c), c.label_ascii, c.x + 98, c.y + 56);
+        draw_label_with_subscript(canvas, shown_part_label(c), board_label_style(c.label_ascii), c.x + 98,
+                                  c.y + 56);
       if (state.rheostat_marks_mode <= 0) break;
       canvas.set_font_size(10);
       canvas.text(c.x + c.word4 + 50, c.y - 20, "P");

@@ -93,7 +93,7 @@ void refresh_instrument_windows(AppContext& context) {
 void draw_label(const AppState& state, Canvas& canvas, const ComponentRecord& c) {
   if (state.labels_visible != 1) return;
   if (const std::optional<Point> at = label_point(state, c)) {
-    draw_label_with_subscript(canvas, shown_part_label(c), c.label_ascii, at->x, at->y);
+    draw_label_with_subscript(canvas, shown_part_label(c), board_label_style(c.label_ascii), at->x, at->y);
   }
 }
 
