@@ -222,8 +222,12 @@ void render_experiment(AppContext& context, RenderMode mode) {
   if (mode == RenderMode::WithHints)
     state.hint_text =
         assemble_hint_text(state.circuit_message, meter_texts(state), state.nodal_analysis_used);
-  show_hint_text(context, hint_box_text(state.hints_hidden, state.circuit_message, state.hint_text,
-                                        state.help_text, state.experiment_wires));
+  // A lock's refusal stays until the next gesture, however often a turning
+  // motor redraws the area meanwhile.
+  show_hint_text(context, !state.lesson_progress.refusal.empty()
+                              ? state.lesson_progress.refusal
+                              : hint_box_text(state.hints_hidden, state.circuit_message, state.hint_text,
+                                              state.help_text, state.experiment_wires));
   if (AreaReader* reader = context.widgets.area_reader) reader->area_redrawn();
 }
 
