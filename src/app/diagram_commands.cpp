@@ -7,6 +7,7 @@
 #include "app/picture_export.h"
 #include "app/print_commands.h"
 #include "diagram/render/diagram_symbols.h"
+#include "model/board_edits.h"
 #include "model/ui_text.h"
 #include "platform/image_canvas.h"
 
@@ -62,6 +63,7 @@ int build_simplified_diagram(DiagramContext& context, Board source) {
   drawing->draw(canvas);
   state.diagram_image = canvas.image();
   state.diagram_drawing = std::move(*drawing);
+  state.diagram_circuit = edit_text(state, source);
   // The window fits the diagram, but is never too narrow for its bottom row;
   // a diagram wider or taller than the screen scrolls.
   WindowBox box = context.window.window_box();
@@ -99,6 +101,12 @@ void change_power_direction(DiagramContext& context, int item) {
 
 void refresh_diagram(DiagramContext& context) { rebuild(context); }
 
+void follow_board_edits(DiagramContext& context) {
+  const AppState& state = context.app.state;
+  if (state.diagram_window_open && edit_text(state, state.diagram_source) != state.diagram_circuit)
+    rebuild(context);
+}
+
 void save_diagram_picture(DiagramContext& context) {
   save_canvas_picture(context.app, PictureSource::Diagram);
 }
@@ -121,6 +129,7 @@ void close_diagram_window(AppState& state) {
   state.diagram_window_open = false;
   state.diagram_image = {};
   state.diagram_drawing = {};
+  state.diagram_circuit.clear();
   state.three_terminal_cases.clear();
   state.diagram_symbol_pictures.clear();
 }

@@ -65,6 +65,10 @@ void rebuild_open_diagram(DiagramContext& context);
 void change_power_direction(DiagramContext& context, int item);
 // "刷新按钮".
 void refresh_diagram(DiagramContext& context);
+// A gesture is over: the diagram is built again when its board's circuit is
+// no longer the one it shows, so that the window, 保存 and 打印 never give out
+// a circuit that has gone.
+void follow_board_edits(DiagramContext& context);
 // "保存按钮": the whole diagram, in the format its file name asks for.
 void save_diagram_picture(DiagramContext& context);
 // "打印按钮": the whole diagram on one page.

@@ -154,6 +154,10 @@ void close_diagram_of(Board board) {
   if (!state.diagram_build_running && state.diagram_source == board) open_window->close_after_handler();
 }
 
+void follow_edits_in_diagram() {
+  if (open_window) follow_board_edits(open_window->context());
+}
+
 void delete_diagram_window() { delete open_window.data(); }
 
 }  // namespace amp

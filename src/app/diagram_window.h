@@ -19,6 +19,10 @@ void show_diagram_window(AppContext& context, Board source);
 // and 保存 or 打印 would give it out. A diagram of the other board stays.
 void close_diagram_of(Board board);
 
+// A gesture is over: an open window whose board's circuit changed shows it
+// again (follow_board_edits).
+void follow_edits_in_diagram();
+
 // Deletes the open window, if any, at once: the context it draws from is
 // going away with the main window.
 void delete_diagram_window();

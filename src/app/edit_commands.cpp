@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/diagram_window.h"
 #include "drawboard/board_press.h"
 #include "drawboard/board_tools.h"
 #include "editing/annotation_commit.h"
@@ -153,6 +154,7 @@ void settle_edits(AppContext& context) {
   close_edit(context.state, Board::Experiment, said);
   end_edit(context.state, Board::Drawing);
   mark_changed_lesson_tasks(context);
+  follow_edits_in_diagram();
   if (AreaReader* reader = context.widgets.area_reader) reader->input_settled(said, false);
 }
 

@@ -15,7 +15,8 @@ void begin_edit(AppState& state, Board board);
 // (then true).
 bool end_edit(AppState& state, Board board);
 // Once a gesture is over: closes both boards' transactions, marks the
-// open lesson's tasks again when the experiment changed and lets the area's
+// open lesson's tasks again when the experiment changed, draws the open
+// diagram again when its board's circuit changed and lets the area's
 // reader confirm what the gesture did. Every change of the
 // board (placing, deleting, wiring, moving, a value, a switch, a slider, undo
 // and redo) is checked here, once.

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include "view/instrument_windows.h"
 #include "view/instruments/meter_window.h"
@@ -111,7 +112,16 @@ void InstrumentWindowOwner::set_caption(Instrument window, const std::string& ca
 }
 
 void InstrumentWindowOwner::move(Instrument window, int left, int top) {
-  if (InstrumentWindow* open = open_window(window)) open->move(left, top);
+  InstrumentWindow* open = open_window(window);
+  if (open == nullptr) return;
+  // (left, top) is where the frame goes. A window just shown has no frame
+  // yet, and QWidget::move puts its client area there instead: at the top
+  // of a full screen its title bar, close button and all, would lie above
+  // the screen. The move keeps the widget's own position at once; the
+  // frame position has the window system put the frame there when it
+  // frames the window.
+  open->move(left, top);
+  if (QWindow* handle = open->windowHandle()) handle->setFramePosition(QPoint(left, top));
 }
 
 int InstrumentWindowOwner::width(Instrument window) const {

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +26,7 @@
 
 #include "app/about_window.h"
 #include "app/catalogue_loading.h"
+#include "app/diagram_commands.h"
 #include "app/diagram_window.h"
 #include "app/edit_recorder.h"
 #include "app/example_menu.h"
@@ -523,8 +525,16 @@ void MainWindow::show_at_pointer(const std::string& text) {
   }
   pointer_tip_->setText(qstr(text));
   pointer_tip_->adjustSize();
-  pointer_tip_->move(QCursor::pos() + QPoint(16, 16));
   pointer_tip_->show();
+  // Below and right of the pointer, moved in as far as it takes to be read
+  // whole on the pointer's screen, frame and all once shown.
+  const QPoint pointer = QCursor::pos();
+  const QScreen* screen = QGuiApplication::screenAt(pointer);
+  const QRect area = (screen != nullptr ? screen : this->screen())->availableGeometry();
+  const QSize size = pointer_tip_->frameGeometry().size();
+  const WindowBox tip = fit_window_box({pointer.x() + 16, pointer.y() + 16, size.width(), size.height()},
+                                       {area.x(), area.y(), area.width(), area.height()});
+  pointer_tip_->move(tip.x, tip.y);
   pointer_tip_timer_->start(kPointerTipMilliseconds);
 }
 

@@ -264,7 +264,7 @@ void draw_drawboard_labels(const GlobalState& state, Canvas& canvas, std::size_t
   canvas.set_font(font);
   canvas.set_text_colour(kBlack);
   const bool inside = name_fits_circle(state, symbol) && holds(group->circle_codes, code);
-  draw_label_with_subscript(canvas, symbol.label, symbol.label_ascii,
+  draw_label_with_subscript(canvas, symbol.label, board_label_style(symbol.label_ascii),
                             x + (inside ? kCircleLabelDx : group->dx),
                             y + (inside ? kCircleLabelDy : group->dy));
 }

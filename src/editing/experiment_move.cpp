@@ -1,5 +1,6 @@
 #include "editing/experiment_move.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "editing/attached_wires.h"
@@ -12,6 +13,7 @@
 #include "model/component_factory.h"
 #include "model/numbers.h"
 #include "model/terminals.h"
+#include "view/component_drawing.h"
 #include "view/experiment_renderer.h"
 #include "view/hint_text.h"
 #include "view/instrument_windows.h"
@@ -131,7 +133,10 @@ void drag_component(AppContext& context, int x, int y, int dx, int dy) {
     return;
   }
   s.x = x - state.grab_offset_x;
-  s.y = y - state.grab_offset_y;
+  // At the board's top edge the part stops with its label still on the board
+  // (and so in the pictures made of it); its wires follow where it stopped.
+  s.y = std::max(y - state.grab_offset_y, label_rise(state, s));
+  dy = s.y - (state.press_y - state.grab_offset_y);
   bool changed = false;
   if (s.role == PartRole::Multimeter) {
     changed = release_multimeter_probes(state, s);

@@ -74,6 +74,21 @@ int fitting_zoom(Point box, Point window) {
   return zoom;
 }
 
+BoardView fitting_view(Point from, Point to, Point window, Point bars) {
+  from = {std::max(from.x, 0), std::max(from.y, 0)};
+  const Point size{std::max(to.x - from.x, 0), std::max(to.y - from.y, 0)};
+  int zoom = fitting_zoom(size, {window.x - bars.x, window.y - bars.y});
+  if (zoom <= kDefaultZoom) {
+    const bool unscrolled_fits = to.x <= window.x && to.y <= window.y;
+    zoom = unscrolled_fits ? kDefaultZoom : std::min(zoom, zoom_step_out(kDefaultZoom));
+  }
+  if (zoom == kDefaultZoom) return BoardView{};
+  BoardView view{zoom, 0, 0};
+  view.scroll_x = clamp_to_int(view.zoomed(from.x));
+  view.scroll_y = clamp_to_int(view.zoomed(from.y));
+  return view;
+}
+
 std::string_view zoom_setting_name(Board board) { return board == Board::Experiment ? "SFBL" : "SHSFBL"; }
 
 BoardView stored_board_view(Services& services, Board board) {

@@ -52,6 +52,12 @@ BoardView scrolled_within(BoardView view, Point content, Point window);
 // The largest step that shows a board box of size `box` whole in `window`
 // (at least kMinZoom, at most kMaxZoom).
 int fitting_zoom(Point box, Point window);
+// The view that shows the board box from `from` to `to` (exclusive, from the
+// origin on) whole in `window`: the largest step, scrolled to the box's
+// corner. At 100 % the board is never scrolled, so that step fits only a box
+// the unscrolled window holds; at any other step the scroll bars take `bars`
+// (the vertical bar's width, the horizontal bar's height) off the window.
+BoardView fitting_view(Point from, Point to, Point window, Point bars);
 
 // Each board's zoom is remembered in the settings store under its own key.
 std::string_view zoom_setting_name(Board board);

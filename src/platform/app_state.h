@@ -134,6 +134,8 @@ struct AppState : GlobalState {
   // drawing for vector files.
   Picture diagram_image;
   CanvasDrawing diagram_drawing;
+  // The source board's circuit as the diagram was built from it (edit_text).
+  std::string diagram_circuit;
   // The diagram window: 0 the source drawn from its "∧" side ("左侧"), 1 from its "∨" side.
   int power_direction = 0;
   // A build is running (it may be waiting in a message box): further requests are ignored.

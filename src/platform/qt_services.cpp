@@ -121,6 +121,15 @@ QString message_box_title(MessageTitle title) {
 }
 
 QtServices::QtServices() = default;
+
+QWidget* QtServices::dialog_owner() const {
+  // A modal dialog that is up owns the box, so the box never falls behind it.
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  // The drawing board or the diagram window, say: a dialog of the main window
+  // would bring the main window over it.
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  return owner_;
+}
 QtServices::~QtServices() = default;
 
 MessageAnswer QtServices::message_box(const std::string& text, MessageTitle title, MessageButtons buttons,
@@ -131,9 +140,7 @@ MessageAnswer QtServices::message_box(const std::string& text, MessageTitle titl
       if (row.buttons == buttons) return answer_of(row.default_button);
     return answer_of(QMessageBox::Ok);
   }
-  // A modal dialog that is up owns the box, so the box never falls behind it.
-  QWidget* modal = QApplication::activeModalWidget();
-  QMessageBox box(modal != nullptr ? modal : owner_);
+  QMessageBox box(dialog_owner());
   box.setText(qstr(text));
   // Qt would title a box given none by the application's name, which names
   // the settings and the desktop entry, not the program the user sees.
@@ -150,7 +157,7 @@ MessageAnswer QtServices::message_box(const std::string& text, MessageTitle titl
 
 std::optional<std::string> QtServices::file_dialog(const FileDialogRequest& request) {
   if (headless_) return std::nullopt;
-  const std::unique_ptr<QFileDialog> dialog = make_file_dialog(owner_, request);
+  const std::unique_ptr<QFileDialog> dialog = make_file_dialog(dialog_owner(), request);
   if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
   return utf8(dialog->selectedFiles().constFirst());
 }
@@ -160,7 +167,7 @@ void QtServices::print_preview(const PrintJob& job) {
   printer.setDocName(qstr(job.document_name));
   printer.setPageOrientation(job.drawing.width > job.drawing.height ? QPageLayout::Landscape
                                                                     : QPageLayout::Portrait);
-  QPrintPreviewDialog dialog(&printer, owner_);
+  QPrintPreviewDialog dialog(&printer, dialog_owner());
   QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [this, &job](QPrinter* target) {
     if (print_job(*target, job)) return;
     const QString file = target->outputFileName();

@@ -40,7 +40,8 @@ class QtServices final : public Services {
   QtServices();
   ~QtServices() override;
 
-  // The window that owns message boxes and dialogs (may be null).
+  // The window that owns message boxes and dialogs when none of the
+  // program's windows is active (may be null).
   void set_owner(QWidget* owner) { owner_ = owner; }
   // With no window (an export from the command line) a message box's text
   // goes to standard error and the box answers with its default button; a
@@ -74,6 +75,11 @@ class QtServices final : public Services {
   std::vector<std::string> command_line_arguments() override;
 
  private:
+  // What a box or dialog opening now belongs to: a modal dialog that is up,
+  // else the window the user works in, so that the desktop keeps that
+  // window in front once the dialog has gone.
+  QWidget* dialog_owner() const;
+
   QWidget* owner_ = nullptr;
   bool headless_ = false;
   std::vector<std::string> arguments_;

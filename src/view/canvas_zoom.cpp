@@ -58,13 +58,11 @@ void CanvasZoom::fit() {
     zoom_to(kDefaultZoom);
     return;
   }
-  const int zoom = fitting_zoom({box.width(), box.height()}, window());
-  BoardView view{zoom, 0, 0};
-  view.scroll_x = static_cast<int>(std::max(0LL, view.zoomed(box.left())));
-  view.scroll_y = static_cast<int>(std::max(0LL, view.zoomed(box.top())));
+  const BoardView view = fitting_view({box.left(), box.top()}, {box.right() + 1, box.bottom() + 1}, window(),
+                                      {vertical_->sizeHint().width(), horizontal_->sizeHint().height()});
   content_ = {std::max(content_.x, box.right() + 1), std::max(content_.y, box.bottom() + 1)};
-  if (zoom != context_.state.view(board_).zoom) store_board_zoom(context_.services, board_, zoom);
-  show_view(scrolled_within(view, content_, window()));
+  if (view.zoom != context_.state.view(board_).zoom) store_board_zoom(context_.services, board_, view.zoom);
+  show_view(view);
 }
 
 void CanvasZoom::show_view(const BoardView& asked) {

@@ -1,5 +1,6 @@
 #include "view/component_drawing.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -247,6 +248,11 @@ std::optional<Point> label_point(const AppState& state, const ComponentRecord& c
   return Point{c.x + source->label.x, c.y + source->label.y};
 }
 
+int label_rise(const AppState& state, const ComponentRecord& c) {
+  const std::optional<Point> at = label_point(state, c);
+  return at ? std::max(c.y - at->y, 0) : 0;
+}
+
 void settle_component_words(AppContext& context, int index) {
   AppState& state = context.state;
   ComponentRecord& c = state.experiment_components[index];
@@ -303,7 +309,8 @@ void draw_component(const AppState& state, Canvas& canvas, int index) {
     case Drawing::Rheostat: {
       draw_rheostat(state, canvas, c.x, c.y, c.word4);
       if (state.labels_visible == 1)
-        draw_label_with_subscript(canvas, shown_part_label(c), c.label_ascii, c.x + 98, c.y + 56);
+        draw_label_with_subscript(canvas, shown_part_label(c), board_label_style(c.label_ascii), c.x + 98,
+                                  c.y + 56);
       if (state.rheostat_marks_mode <= 0) break;
       canvas.set_font_size(10);
       canvas.text(c.x + c.word4 + 50, c.y - 20, "P");

@@ -31,6 +31,9 @@ void draw_rheostat(const AppState& state, Canvas& canvas, int x, int y, int p);
 // Where the component's label goes, or nothing for a kind that is labelled
 // elsewhere (the rheostat) or not at all (a power source in an unknown state).
 std::optional<Point> label_point(const AppState& state, const ComponentRecord& component);
+// How far the component's label reaches above the component's top; 0 when
+// it is not above.
+int label_rise(const AppState& state, const ComponentRecord& component);
 
 // The picture a lamp shows, and its state afterwards (a lamp outside the
 // circuit keeps only a burnt or shorted state).

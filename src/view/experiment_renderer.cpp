@@ -103,7 +103,7 @@ void refresh_instrument_windows(AppContext& context) {
 void draw_label(const AppState& state, Canvas& canvas, const ComponentRecord& c) {
   if (state.labels_visible != 1) return;
   if (const std::optional<Point> at = label_point(state, c)) {
-    draw_label_with_subscript(canvas, shown_part_label(c), c.label_ascii, at->x, at->y);
+    draw_label_with_subscript(canvas, shown_part_label(c), board_label_style(c.label_ascii), at->x, at->y);
   }
 }
 
@@ -233,8 +233,12 @@ void render_experiment(AppContext& context, RenderMode mode) {
   if (mode == RenderMode::WithHints)
     state.hint_text =
         assemble_hint_text(state.circuit_message, meter_texts(state), state.nodal_analysis_used);
-  show_hint_text(context, hint_box_text(state.hints_hidden, state.circuit_message, state.hint_text,
-                                        state.help_text, state.experiment_wires));
+  // A lock's refusal stays until the next gesture, however often a turning
+  // motor redraws the area meanwhile.
+  show_hint_text(context, !state.lesson_progress.refusal.empty()
+                              ? state.lesson_progress.refusal
+                              : hint_box_text(state.hints_hidden, state.circuit_message, state.hint_text,
+                                              state.help_text, state.experiment_wires));
   if (AreaReader* reader = context.widgets.area_reader) reader->area_redrawn();
 }
 

@@ -35,7 +35,8 @@ void draw_scene_over_dots(const AppState& state, Canvas& canvas);
 // annotations, arrows, work in progress, the manual-zeroing mark) and shows
 // it. With hints it also refreshes the instrument windows, gathers the
 // meters' reading texts and composes hint_text. Either mode refreshes the hint
-// box (when its text changed).
+// box (when its text changed), which keeps showing a lock's refusal until the
+// next gesture.
 void render_experiment(AppContext& context, RenderMode mode);
 
 // What a screen reader says of a needle meter's or the multimeter's reading

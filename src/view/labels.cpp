@@ -1,5 +1,7 @@
 #include "view/labels.h"
 
+#include <algorithm>
+
 #include "model/numbers.h"
 #include "model/text.h"
 #include "platform/canvas.h"
@@ -17,30 +19,37 @@ int split_label_at_digit(const std::string& text, std::string& head, std::string
   return 1;
 }
 
-void draw_label_with_subscript(Canvas& canvas, const std::string& label, int ascii, int x, int y) {
-  // Head size, bold head, pixels per byte of the head, how far the tail drops.
-  struct Style {
-    int size;
-    bool bold;
-    double byte_width;
-    int drop;
-  };
-  static constexpr Style kAscii{14, true, 10.0, 5};
-  static constexpr Style kOther{11, false, 7.7, 3};
-  const Style& style = ascii == 1 ? kAscii : kOther;
+const LabelStyle& board_label_style(int ascii) {
+  static constexpr LabelStyle kAscii{14, true, 10.0, 10, 5, 2, 2};
+  static constexpr LabelStyle kOther{11, false, 7.7, 10, 3, 2, 2};
+  return ascii == 1 ? kAscii : kOther;
+}
 
+const LabelStyle& diagram_label_style(int ascii) {
+  static constexpr LabelStyle kAscii{11, false, 8.0, 8, 3, 2, 0};
+  static constexpr LabelStyle kOther{9, false, 6.0, 8, 2, 0, 0};
+  return ascii == 1 ? kAscii : kOther;
+}
+
+void draw_label_with_subscript(Canvas& canvas, const std::string& label, const LabelStyle& style, int x,
+                               int y) {
   std::string head = label;
   std::string tail;
   int position = 0;
   const int has_tail = split_label_at_digit(label, head, tail, position);
-  canvas.set_font_size(style.size);
+  canvas.set_font_size(style.head_size);
   canvas.set_font_bold(style.bold);
   canvas.text(x, y, head);
   if (has_tail == 0) return;
+  const int head_height = canvas.text_height(head);
   const int offset = saturate_to_int(round_rule((position - 1) * style.byte_width));
   canvas.set_font_bold(false);
-  canvas.set_font_size(10);
-  canvas.text(x + offset + 2, y + style.drop, tail);
+  canvas.set_font_size(style.tail_size);
+  // A line's height is its ascent and descent, and the smaller font's
+  // descent is a pixel shorter: a tail whose line ends a pixel above the
+  // head's stands on the head's baseline.
+  const int drop = std::max(style.drop, head_height - canvas.text_height(tail) - 1);
+  canvas.text(x + offset + (head.ends_with("L") ? style.gap_after_l : style.gap), y + drop, tail);
 }
 
 }  // namespace amp

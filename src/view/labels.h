@@ -14,10 +14,34 @@ class Canvas;
 // and leaves the outputs alone when there is none.
 int split_label_at_digit(const std::string& text, std::string& head, std::string& tail, int& position);
 
-// Writes the label with its top-left at (x, y): an ASCII label's head in 14
-// points bold, any other head in 11 points; the tail from the first digit in
-// 10 points, lowered and placed after the head's width as estimated from its
-// bytes. Only the canvas font's size and bold flag change.
-void draw_label_with_subscript(Canvas& canvas, const std::string& label, int ascii, int x, int y);
+// How a label is written: the head's size in points and weight, the pixels
+// each byte of the head is taken to be wide, the tail's size, how far its top
+// drops at least, and the gap before it (after a head ending in "L").
+struct LabelStyle {
+  int head_size;
+  bool bold;
+  double byte_width;
+  int tail_size;
+  int drop;
+  int gap;
+  int gap_after_l;
+};
+
+// The experiment area's and the drawing board's labels (`ascii` is the
+// record's label_ascii): an ASCII label's head in 14 points bold, any other
+// in 11 points, the tail in 10 points.
+const LabelStyle& board_label_style(int ascii);
+// The simplified diagram's labels: an ASCII label in 11 and 8 points, any
+// other in 9 and 8.
+const LabelStyle& diagram_label_style(int ascii);
+
+// Writes the label with its top-left at (x, y): the head, then the tail from
+// the first digit placed after the head's width as estimated from its bytes,
+// and lowered by the style's drop, or further where the fonts need it for
+// its digits to stand on the letters' baseline, never above it (the
+// diagram's symbols start four rows below the label's baseline). Only the
+// canvas font's size and bold flag change.
+void draw_label_with_subscript(Canvas& canvas, const std::string& label, const LabelStyle& style, int x,
+                               int y);
 
 }  // namespace amp

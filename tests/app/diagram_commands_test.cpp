@@ -15,6 +15,7 @@
 #include "app/board_commands.h"
 #include "app/diagram_window.h"
 #include "app/diagram_window_names.h"
+#include "app/edit_commands.h"
 #include "app/file_commands.h"
 #include "app/main_window.h"
 #include "platform/control_names.h"
@@ -292,6 +293,34 @@ TEST(DiagramWindowLifetime, AReplacedBoardClosesItsDiagram) {
   show_diagram_window(context, Board::Experiment);
   ASSERT_EQ(windows_named("简化电路图").size(), 1u);
   EXPECT_FALSE(opened.state.diagram_drawing.empty());
+}
+
+// Once a gesture has changed the board the diagram shows, the window shows
+// the new circuit, as 刷新 would, so that 保存 and 打印 give out no circuit
+// that has gone; a gesture on the other board leaves it.
+TEST(DiagramWindowLifetime, AnEditOfItsBoardDrawsTheDiagramAgain) {
+  OpenedDiagram opened;
+  AppState& state = opened.state;
+  AppContext& context = opened.main_window.context();
+  const QImage loop = state.diagram_image;
+  ASSERT_FALSE(loop.isNull());
+
+  begin_edit(state, Board::Drawing);
+  state.drawing_components.push_back(part("电灯1", "电灯"));
+  settle_edits(context);
+  EXPECT_EQ(state.diagram_image, loop) << "the other board's edit";
+
+  begin_edit(state, Board::Experiment);
+  state.experiment_components.push_back(part("电灯2", "电灯"));
+  state.experiment_wires.at(2).end_b = "电灯2∧";
+  state.experiment_wires.push_back(wire("电灯2∨", "电源1∨"));
+  settle_edits(context);
+  const QImage series = state.diagram_image;
+  EXPECT_NE(series, loop);
+  ASSERT_EQ(windows_named("简化电路图").size(), 1u);
+  windows_named("简化电路图")[0]->findChild<QPushButton*>(qstr(control_names::kDiagramRefresh))->click();
+  EXPECT_EQ(state.diagram_image, series) << "what 刷新 shows";
+  EXPECT_TRUE(opened.services.message_boxes.empty());
 }
 
 // The diagram window and the board draw from the main window's context:

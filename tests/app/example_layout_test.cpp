@@ -91,10 +91,10 @@ std::vector<Drawn> drawn_things(const AppState& state) {
       canvas.pictures.resize(1);
     }
     if (const std::optional<Point> at = label_point(state, c))
-      draw_label_with_subscript(canvas, c.label, c.label_ascii, at->x, at->y);
+      draw_label_with_subscript(canvas, c.label, board_label_style(c.label_ascii), at->x, at->y);
     BoxCanvas alone;
     alone.set_font(canvas_font(state.default_annotation_font));
-    draw_label_with_subscript(alone, c.label, c.label_ascii, 0, 0);
+    draw_label_with_subscript(alone, c.label, board_label_style(c.label_ascii), 0, 0);
     things.push_back({c.name, canvas.pictures, canvas.texts, alone.texts});
   }
   for (const WireRecord& wire : state.experiment_wires) {

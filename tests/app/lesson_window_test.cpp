@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCursor>
 #include <QDockWidget>
 #include <QLabel>
+#include <QScreen>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -162,6 +164,13 @@ TEST(LessonWindow, ARefusalShowsAtThePointerUntilTheNextGesture) {
   w.move({310, 210});
   EXPECT_EQ(hint_box->toPlainText(), circuit_hint);
   EXPECT_FALSE(tip->isVisible());
+
+  // With the pointer in the screen's corner, the tip moves in to be read whole.
+  const QRect screen = w.window.screen()->availableGeometry();
+  QCursor::setPos(screen.bottomRight() - QPoint(2, 2));
+  w.drag(lamp, {lamp.x + 80, lamp.y + 60});
+  ASSERT_TRUE(tip->isVisible());
+  EXPECT_TRUE(screen.contains(tip->frameGeometry())) << tip->x() << "," << tip->y();
 }
 
 }  // namespace

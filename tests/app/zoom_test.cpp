@@ -135,7 +135,9 @@ TEST(Zoom, WheelKeysScrollBarsAndSavedPicture) {
 }
 
 // "适合窗口" picks the largest step that shows everything drawn, scrolled to
-// it; an empty board has nothing to fit and stays at 100 %.
+// it, clear of the scroll bars; an empty board has nothing to fit and stays
+// at 100 %. A circuit lying partly beyond the window is brought into view:
+// at 100 % the board never scrolls, so a smaller step shows it.
 TEST(Zoom, FittingTheWindowShowsEverythingDrawn) {
   ExperimentWindow board;
   auto* box = board.window.findChild<QComboBox*>(qstr(control_names::kZoomBox));
@@ -146,21 +148,44 @@ TEST(Zoom, FittingTheWindowShowsEverythingDrawn) {
   EXPECT_EQ(board.state.experiment_view, BoardView{});
 
   board.build();
-  emit box->activated(fit);
-  ImageCanvas probe(1, 1);
-  draw_experiment_scene(board.state, probe);
-  const QRect drawn = probe.drawn_box();
-  const BoardView& view = board.state.experiment_view;
-  EXPECT_GT(view.zoom, 100);
-  EXPECT_EQ(box->currentText(), QString::number(view.zoom) + "%");
-  const Point from = view.to_window({drawn.left(), drawn.top()});
-  const Point to = view.to_window({drawn.right() + 1, drawn.bottom() + 1});
-  EXPECT_TRUE(board.canvas()->rect().contains(QRect(QPoint(from.x, from.y), QPoint(to.x - 1, to.y - 1))))
-      << view.zoom << " " << from.x << "," << from.y << " " << to.x << "," << to.y;
-  const BoardView larger{zoom_step_in(view.zoom), 0, 0};
-  EXPECT_TRUE(larger.zoomed(drawn.width()) > board.canvas()->width() ||
-              larger.zoomed(drawn.height()) > board.canvas()->height())
-      << "the next step fits as well";
+  auto* across = board.canvas()->findChild<QScrollBar*>(qstr(control_names::kHorizontalScrollBar));
+  auto* down = board.canvas()->findChild<QScrollBar*>(qstr(control_names::kVerticalScrollBar));
+  const struct {
+    const char* where;
+    int shift;  // board pixels the whole experiment is moved right and down
+    bool below_100;
+  } layouts[] = {{"near the origin", 0, false}, {"partly beyond the window", 500, true}};
+  for (const auto& layout : layouts) {
+    SCOPED_TRACE(layout.where);
+    board.state.experiment_view = BoardView{};
+    for (ComponentRecord& c : board.state.experiment_components) c.x += layout.shift, c.y += layout.shift;
+    for (WireRecord& w : board.state.experiment_wires)
+      for (Point& p : w.points) p.x += layout.shift, p.y += layout.shift;
+    for (AnnotationRecord& a : board.state.experiment_annotations) a.x += layout.shift, a.y += layout.shift;
+    for (ArrowRecord& a : board.state.experiment_arrows) a.start_x += layout.shift, a.start_y += layout.shift;
+    render_experiment(board.window.context(), RenderMode::Picture);
+    emit box->activated(fit);
+    ImageCanvas probe(1, 1);
+    draw_experiment_scene(board.state, probe);
+    const QRect drawn = probe.drawn_box();
+    const BoardView& view = board.state.experiment_view;
+    EXPECT_EQ(view.zoom < 100, layout.below_100) << view.zoom;
+    EXPECT_EQ(box->currentText(), QString::number(view.zoom) + "%");
+    // Clear of the scroll bars; zoomed, the text may end a pixel from where
+    // the 100 % probe says.
+    const QRect seen = board.canvas()->rect().adjusted(0, 0, down->isVisible() ? 1 - down->width() : 0,
+                                                       across->isVisible() ? 1 - across->height() : 0);
+    const Point from = view.to_window({drawn.left(), drawn.top()});
+    const Point to = view.to_window({drawn.right() + 1, drawn.bottom() + 1});
+    EXPECT_TRUE(seen.contains(QRect(QPoint(from.x, from.y), QPoint(to.x - 1, to.y - 1))))
+        << view.zoom << " " << from.x << "," << from.y << " " << to.x << "," << to.y;
+    const BoardView larger{zoom_step_in(view.zoom), 0, 0};
+    const QSize room = board.canvas()->size() - QSize(down->sizeHint().width(), across->sizeHint().height());
+    const bool larger_fits = larger.zoom == kDefaultZoom ? board.canvas()->rect().contains(drawn)
+                                                         : larger.zoomed(drawn.width()) <= room.width() &&
+                                                               larger.zoomed(drawn.height()) <= room.height();
+    EXPECT_FALSE(larger_fits) << "the next step fits as well";
+  }
 }
 
 // The non-background pixels of an image.

@@ -6,6 +6,7 @@
 #include "editing/attached_wires.h"
 #include "editing/editing_fixture.h"
 #include "editing/experiment_tools.h"
+#include "view/component_drawing.h"
 #include "view/wire_ids.h"
 #include "editing/wire_tool.h"
 
@@ -100,6 +101,23 @@ TEST_F(SwitchedLamp, DraggedLampTakesItsWireEndsAlong) {
   EXPECT_EQ(state.component_drag, 0);
   EXPECT_TRUE(state.probe_wire_lists[kEndAOnPart].empty());
   EXPECT_EQ(wire_at(2).end_b, "电灯1∧");
+}
+
+// A part dragged up past the board's top edge stops with its label (above
+// the source) whole on the board; its wires' ends stay on its terminals.
+TEST_F(SwitchedLamp, APartDraggedToTheTopEdgeKeepsItsLabelOnTheBoard) {
+  const ComponentRecord& source = component(1);
+  press(150, 95);
+  move(150, 40);
+  move(160, -30);
+  const std::optional<Point> label = label_point(state, source);
+  ASSERT_TRUE(label.has_value());
+  EXPECT_EQ(label->y, 0);
+  EXPECT_EQ(source.x, 100);
+  EXPECT_EQ(wire_at(1).points.front(), (Point{source.x, source.y + 17}));
+  EXPECT_EQ(wire_at(3).points.back(), (Point{source.x + 288, source.y + 17}));
+  release(160, -30);
+  EXPECT_EQ(label_point(state, source)->y, 0);
 }
 
 TEST_F(SwitchedLamp, DragSurvivesWiresRemovedUnderIt) {

@@ -11,6 +11,7 @@
 #include "editing/editing_fixture.h"
 #include "editing/lesson_guard.h"
 #include "model/circuit_text.h"
+#include "view/experiment_renderer.h"
 
 namespace amp::test_support {
 namespace {
@@ -27,6 +28,7 @@ class LessonBoard : public EditingTest {
   void TestBody() override {}
   using EditingTest::click;
   using EditingTest::component;
+  using EditingTest::context;
   using EditingTest::double_click;
   using EditingTest::drag;
   using EditingTest::inside;
@@ -121,6 +123,8 @@ TEST(LessonLocks, ARefusedGestureChangesNothingAndSaysWhy) {
     EXPECT_EQ(locked.text(), before) << g.description;
     EXPECT_EQ(locked.state.hint_box_written, g.message) << g.description;
     EXPECT_EQ(locked.state.lesson_progress.refusal, g.message) << g.description;
+    render_experiment(locked.context, RenderMode::Picture);  // a turning motor's frame
+    EXPECT_EQ(locked.state.hint_box_written, g.message) << g.description << ", redrawn";
 
     LessonBoard free;
     g.gesture(free);

@@ -74,6 +74,35 @@ TEST(BoardView, FittingTakesTheLargestStepThatShowsTheBoxWhole) {
   EXPECT_EQ(fitting_zoom({5000, 10}, {800, 600}), 50);
 }
 
+// The fitted view shows the box whole: at 100 % only from the origin, since
+// that view never scrolls; zoomed, in the window less its scroll bars.
+TEST(BoardView, TheFittingViewShowsTheBoxWholeScrolledToIt) {
+  const Point window{800, 600}, bars{15, 15};
+  const struct {
+    const char* what;
+    Point from, to;
+    BoardView view;
+  } cases[] = {
+      {"small, near the origin", {10, 20}, {400, 300}, {200, 20, 40}},
+      {"within the window at 100 %", {0, 0}, {790, 590}, {}},
+      {"the window's size, off to the right", {300, 0}, {1000, 500}, {75, 225, 0}},
+      {"a little larger than the window from the origin", {0, 0}, {801, 600}, {75, 0, 0}},
+      {"fits at 100 % in size only, lower down", {0, 200}, {600, 700}, {75, 0, 150}},
+      {"as large as the zoomed window, far away", {2000, 1000}, {2000 + 523, 1000 + 390}, {150, 3000, 1500}},
+      {"too large even at 50 %", {0, 0}, {5000, 100}, {50, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    const BoardView view = fitting_view(c.from, c.to, window, bars);
+    EXPECT_EQ(view, c.view) << c.what << ": " << view.zoom << " " << view.scroll_x << "," << view.scroll_y;
+    if (view.zoom == kMinZoom) continue;
+    const Point seen = view.zoom == kDefaultZoom ? window : Point{window.x - bars.x, window.y - bars.y};
+    const Point to = view.to_window(c.to);
+    EXPECT_TRUE(view.to_window(c.from).x >= 0 && view.to_window(c.from).y >= 0 && to.x <= seen.x &&
+                to.y <= seen.y)
+        << c.what;
+  }
+}
+
 TEST(BoardView, EachBoardRemembersItsZoomUnderItsOwnKey) {
   test_support::FakeServices services;
   EXPECT_EQ(stored_board_view(services, Board::Experiment), BoardView{});

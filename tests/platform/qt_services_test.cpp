@@ -10,7 +10,9 @@
 #include <QMessageBox>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <functional>
 
 namespace amp {
 namespace {
@@ -111,6 +113,42 @@ TEST_F(QtServicesTest, ABoxGivenNoTitleShowsTheProgramsCaption) {
                                     MessageIcon::Question),
               MessageAnswer::No);
     EXPECT_EQ(shown.toStdString(), title == MessageTitle::Program ? "Ampelune V5.6" : "提示");
+  }
+}
+
+// A box or a dialog belongs to the window the user works in (the drawing
+// board, the diagram window), not to the main window: a window manager
+// brings a dialog's owner up with it and gives the owner the focus when it
+// closes, so the board stays in front of the main window.
+TEST_F(QtServicesTest, BoxesAndDialogsBelongToTheWindowInUse) {
+  QWidget main_window, board;
+  services_.set_owner(&main_window);
+  main_window.show();
+  board.show();
+  const std::function<void()> dialogs[] = {
+      [&] {
+        services_.message_box("成功保存手绘图，是否查看？", MessageTitle::Program,
+                              MessageButtons::YesNoDefaultNo, MessageIcon::Question);
+      },
+      [&] {
+        services_.file_dialog({FileDialogType::Save, "保存当前手绘图：", "bmp", "*.bmp|*.bmp"});
+      },
+  };
+  for (const auto& open : dialogs) {
+    board.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&board));
+    QWidget* owner = nullptr;
+    QTimer::singleShot(0, [&] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      ASSERT_NE(dialog, nullptr);
+      owner = dialog->parentWidget();
+      if (auto* box = qobject_cast<QMessageBox*>(dialog))
+        box->button(QMessageBox::No)->click();
+      else
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    open();
+    EXPECT_EQ(owner, &board);
   }
 }
 

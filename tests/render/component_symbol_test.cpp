@@ -12,6 +12,7 @@
 #include "model/text.h"
 #include "platform/image_canvas.h"
 #include "platform/recording_canvas.h"
+#include "view/labels.h"
 
 namespace amp {
 namespace {
@@ -58,13 +59,13 @@ TEST_F(SymbolFixture, LabelWithSubscriptAndPictureAtTheCentre) {
   EXPECT_EQ(canvas.text_colour(), 0);
 
   canvas.forget();
-  write_subscript_label(canvas, "L3", LabelScript::Ascii, 10, 20);
+  draw_label_with_subscript(canvas, "L3", diagram_label_style(1), 10, 20);
   EXPECT_EQ(canvas.calls_of("text").at(1), (CanvasCall{"text", {18, 23}, "3"}));
   canvas.forget();
-  write_subscript_label(canvas, "灯12", LabelScript::Wide, 10, 20);  // two bytes before the digit
+  draw_label_with_subscript(canvas, "灯12", diagram_label_style(0), 10, 20);  // two bytes before the digit
   EXPECT_EQ(canvas.calls_of("text").at(1), (CanvasCall{"text", {22, 22}, "12"}));
   canvas.forget();
-  write_subscript_label(canvas, "RX", LabelScript::Ascii, 10, 20);
+  draw_label_with_subscript(canvas, "RX", diagram_label_style(1), 10, 20);
   EXPECT_EQ(canvas.calls_of("text").size(), 1u);
 }
 

@@ -68,10 +68,10 @@ struct Kept {
   std::uint64_t fingerprint;
 };
 constexpr Kept kKept[] = {
-    {"ladder-2", 2858010995991339082ull},     {"ladder-3", 11195433842800809653ull},
-    {"ladder-10", 1433171505375895567ull},    {"bridge-meters", 1496562022540524146ull},
-    {"two-bridges", 14337914763995803037ull}, {"wheel", 3611284194174619771ull},
-    {"k33", 13163707087511198477ull},         {"rheostat-rung", 16261543312923732320ull},
+    {"ladder-2", 7662551795885968014ull},     {"ladder-3", 13318420968846228171ull},
+    {"ladder-10", 7200946852548115635ull},    {"bridge-meters", 1071606078827104134ull},
+    {"two-bridges", 12850978825578907357ull}, {"wheel", 6364398969769765457ull},
+    {"k33", 14481820103556581909ull},         {"rheostat-rung", 13224678631286099764ull},
 };
 
 TEST(GeneralBlockDrawing, WorkedCircuitsAreDrawnAsWired) {

@@ -2,9 +2,11 @@
 // labels, arrows, wires, the thermometer zoom and annotation boxes.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <cmath>
 #include <limits>
 
+#include "platform/image_canvas.h"
 #include "platform/recording_canvas.h"
 #include "view/annotation_editing.h"
 #include "view/arrows.h"
@@ -69,13 +71,52 @@ TEST(DrawLabelWithSubscript, WritesHeadAndLoweredTail) {
   };
   for (const LabelCase& c : cases) {
     RecordingCanvas canvas;
-    draw_label_with_subscript(canvas, c.label, c.ascii, 100, 50);
+    draw_label_with_subscript(canvas, c.label, board_label_style(c.ascii), 100, 50);
     EXPECT_EQ(canvas.calls(), c.expected) << c.label;
   }
 }
 
 std::vector<int> polygon_points(const RecordingCanvas& canvas, std::size_t n) {
   return canvas.calls_of("polygon").at(n).args;
+}
+
+// The lowest row of `image` where it differs from `without` (-1 when nowhere).
+int lowest_difference(const QImage& image, const QImage& without) {
+  for (int y = image.height() - 1; y >= 0; --y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixel(x, y) != without.pixel(x, y)) return y;
+  return -1;
+}
+
+// Written in the fonts the program names, the tail's digits stand no higher
+// than the head's letters in every style: "L1" reads as L sub 1, never as a
+// power of L.
+TEST(DrawLabelWithSubscript, TheTailsDigitsNeverStandAboveTheHeadsLetters) {
+  const struct {
+    const char* where;
+    const char* face;
+    const LabelStyle& style;
+  } styles[] = {{"experiment area and board, ASCII", "宋体", board_label_style(1)},
+                {"experiment area and board, other", "宋体", board_label_style(0)},
+                {"diagram, ASCII", "Arial", diagram_label_style(1)},
+                {"diagram, other", "Arial", diagram_label_style(0)}};
+  for (const auto& row : styles) {
+    const auto written = [&](const std::string& label) {
+      ImageCanvas canvas(120, 80);
+      CanvasFont font;
+      font.face = row.face;
+      canvas.set_font(font);
+      draw_label_with_subscript(canvas, label, row.style, 10, 10);
+      return canvas.image();
+    };
+    const QImage blank = written("");
+    const QImage head = written("L");
+    const QImage label = written("L1");
+    const int head_bottom = lowest_difference(head, blank);
+    const int tail_bottom = lowest_difference(label, head);
+    ASSERT_GE(head_bottom, 0) << row.where;
+    EXPECT_GE(tail_bottom, head_bottom) << row.where;
+  }
 }
 
 TEST(DrawArrow, FilledHeadOnALineShaft) {

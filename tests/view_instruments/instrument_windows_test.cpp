@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QTest>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -220,6 +221,20 @@ TEST_F(InstrumentWindowsTest, MultimeterOhmKnobAndZeroScrewRedrawWithoutComputin
   owner.draw(Instrument::Multimeter);
   EXPECT_EQ(owner.window(Instrument::Multimeter), nullptr);
   EXPECT_FALSE(owner.is_open(Instrument::Multimeter));
+}
+
+// Esc closes the multimeter window: the way out where its title bar does not
+// show (full screen), from its face as from the window.
+TEST_F(InstrumentWindowsTest, EscClosesTheMultimeterWindow) {
+  state.multimeter_index = add("多用表");
+  for (const bool on_face : {true, false}) {
+    owner.open(Instrument::Multimeter);
+    QWidget* window = owner.window(Instrument::Multimeter);
+    ASSERT_NE(window, nullptr);
+    QTest::keyClick(on_face ? canvas_named(window, "多用表面画板") : window, Qt::Key_Escape);
+    EXPECT_FALSE(owner.is_open(Instrument::Multimeter)) << on_face;
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 TEST_F(InstrumentWindowsTest, ResistanceBoxKnobDragSetsTheBoxAndRecomputes) {

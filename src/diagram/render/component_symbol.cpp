@@ -289,29 +289,10 @@ void draw_diagram_component(Canvas& canvas, const std::string& leaf, int cx, int
   const int length = static_cast<int>(gbk_size(label));
   const SymbolChoice choice = choose_diagram_symbol(leaf, lead_direction, side, state, length, sources);
   if (choice.label)
-    write_subscript_label(canvas, label, ascii == 1 ? LabelScript::Ascii : LabelScript::Wide,
-                          cx + choice.label_x, cy - 26);
+    draw_label_with_subscript(canvas, label, diagram_label_style(ascii), cx + choice.label_x, cy - 26);
   if (choice.picture != 0)
     canvas.picture(cx - 17, cy - 12, picture_at(sources.pictures, choice.picture), 34, 24,
                    rgb_colour(255, 255, 255));
-}
-
-void write_subscript_label(Canvas& canvas, const std::string& label, LabelScript script, int x, int y) {
-  std::string head = label;
-  std::string tail;
-  int position = 0;
-  const int has_tail = split_label_at_digit(label, head, tail, position);
-  canvas.set_font_bold(false);
-  const bool ascii = script == LabelScript::Ascii;
-  canvas.set_font_size(ascii ? 11 : 9);
-  canvas.text(x, y, head);
-  if (!has_tail) return;
-  const int d = (ascii ? 8 : 6) * (position - 1);
-  canvas.set_font_size(8);
-  if (ascii)
-    canvas.text(x + d + (head.ends_with("L") ? 0 : 2), y + 3, tail);
-  else
-    canvas.text(x + d, y + 2, tail);
 }
 
 }  // namespace amp

@@ -40,9 +40,4 @@ SymbolChoice choose_diagram_symbol(const std::string& leaf, int lead_direction, 
 void draw_diagram_component(Canvas& canvas, const std::string& leaf, int cx, int cy, int lead_direction,
                             const std::string& side, const SymbolSources& sources);
 
-// How a label is written: an ASCII label in 11 and 8 points, any other in 9 and 8.
-enum class LabelScript { Wide, Ascii };
-// The label at (x, y), the part from its first digit on as a smaller subscript.
-void write_subscript_label(Canvas& canvas, const std::string& label, LabelScript script, int x, int y);
-
 }  // namespace amp

@@ -1,6 +1,7 @@
 #include "view/instruments/instrument_window.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 
 namespace amp {
 
@@ -12,6 +13,13 @@ InstrumentWindow::InstrumentWindow(const QString& name) : QWidget(nullptr, Qt::W
 void InstrumentWindow::closeEvent(QCloseEvent* event) {
   forget();
   event->accept();
+}
+
+void InstrumentWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+    close();
+  else
+    QWidget::keyPressEvent(event);
 }
 
 void InstrumentWindow::forget() {
