@@ -35,6 +35,7 @@ from typing import Callable, List, Optional
 START_WAIT = 120  # s for Orca, the window manager or the program to come up
 ROW_WAIT = 60  # s for a row's words
 STEP_WAIT = 20  # s for what one focus step says
+QUIET = 1.0  # s with nothing new spoken: Orca has caught up with the program
 
 TOOLS = ["dbus-run-session", "xvfb-run", "openbox", "xdotool", "orca"]
 
@@ -184,6 +185,20 @@ class Desk:
     def heard_since(self, start):
         return self.read()[start:]
 
+    def settle(self):
+        """Waits (at most STEP_WAIT) until Orca has spoken nothing new for QUIET
+        seconds, so that what is said late of an earlier gesture (the program
+        coming up, on a loaded machine) is not taken for what a key says."""
+        end = time.monotonic() + STEP_WAIT
+        count, since = len(self.read()), time.monotonic()
+        while time.monotonic() < end:
+            time.sleep(0.1)
+            now = len(self.read())
+            if now != count:
+                count, since = now, time.monotonic()
+            elif time.monotonic() - since >= QUIET:
+                return
+
     # -- the pupil's keys -------------------------------------------------
     def xdotool(self, *arguments):
         subprocess.run(["xdotool"] + list(arguments), check=True)
@@ -220,6 +235,7 @@ def focus(start, key_name="Tab", tries=80) -> Step:
 
     def step(desk):
         for _ in range(tries):
+            desk.settle()
             at = len(desk.read())
             desk.xdotool("key", "--clearmodifiers", key_name)
             if not wait_for(lambda: len(desk.read()) > at, STEP_WAIT):
@@ -309,6 +325,7 @@ def run_rows(desk, rows):
             if not desk.start_program(row.start):
                 failures.append("%s: the program did not start on %s" % (row.what, row.start))
                 return failures, transcript
+        desk.settle()
         at = desk.row_start = len(desk.read())
         for step in row.steps:
             why = step(desk)
