@@ -240,9 +240,8 @@ def focus(start, key_name="Tab", tries=80) -> Step:
             desk.xdotool("key", "--clearmodifiers", key_name)
             if not wait_for(lambda: len(desk.read()) > at, STEP_WAIT):
                 continue
-            time.sleep(0)  # what the key said may come in pieces: wait on the pieces below
-            wait_for(lambda: any(u.startswith(start) for u in desk.heard_since(at)), 1)
-            if any(u.startswith(start) for u in desk.heard_since(at)):
+            # What the key said may come in pieces: wait a moment for the one sought.
+            if wait_for(lambda: any(u.startswith(start) for u in desk.heard_since(at)), 1):
                 return None
         return "never reached \"%s\"" % start
 
