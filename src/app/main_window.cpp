@@ -40,6 +40,7 @@
 #include "app/main_window_controls.h"
 #include "app/main_window_startup.h"
 #include "app/settings_menus.h"
+#include "app/tool_bar_captions.h"
 #include "app/tool_bar_icons.h"
 #include "drawboard/board_keys.h"
 #include "drawboard/board_tools.h"
@@ -236,6 +237,7 @@ void MainWindow::build_tool_bars() {
     // Undo and redo wait until there is something to do.
     if (item.index == kUndoItem || item.index == kRedoItem) action->setEnabled(false);
   }
+  draw_captions_whole(main_toolbar);
   assign_menu_shortcuts(this, main_toolbar->actions());
   // The zoom box ends the bar: the experiment area keeps its place.
   add_zoom_box(main_toolbar, surface_->zoom());

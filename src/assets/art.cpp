@@ -102,8 +102,10 @@ void caption(QPainter& painter, QPointF centre, const QString& text, int pixel_s
   font.setBold(bold);
   painter.setFont(font);
   painter.setPen(colour);
+  // The box only places the text: centred on it, every line shows whole
+  // however many lines the text has (a palette's name broken in two).
   const QRectF box(centre.x() - 200, centre.y() - pixel_size, 400, 2 * pixel_size);
-  painter.drawText(box, Qt::AlignCenter, text);
+  painter.drawText(box, Qt::AlignCenter | Qt::TextDontClip, text);
   painter.restore();
 }
 

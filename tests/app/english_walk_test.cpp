@@ -1,6 +1,7 @@
 // With English chosen, every window, panel, dialog, menu, tip, hint and
 // message the program shows holds no Chinese outside the user's data, and no
-// caption is wider than its room, at a small and a large screen's size.
+// caption is wider than its room or cut short by it, at a small and a large
+// screen's size.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -70,6 +72,7 @@
 #include "platform/ui_language.h"
 #include "support/fake_services.h"
 #include "support/fixture_files.h"
+#include "support/picture_checks.h"
 
 namespace amp {
 namespace {
@@ -233,6 +236,38 @@ QStringList clipped_texts(QWidget* window) {
   return found;
 }
 
+// Tool buttons whose caption shows fewer rows than the same text drawn with
+// room to spare: its tops or its descenders cut by the room the button's
+// style gives it. The caption's rows are what the button paints with its
+// text and not without it; the text drawn free is in the caption's colour
+// on the button's background, so its faintest rows blend alike.
+QStringList cut_captions(QWidget* window) {
+  QStringList found;
+  for (QWidget* widget : shown_widgets(window)) {
+    auto* button = qobject_cast<QToolButton*>(widget);
+    if (button == nullptr || !button->isVisibleTo(window) || button->text().isEmpty()) continue;
+    const QString text = button->text();
+    const QImage shown = button->grab().toImage();
+    button->setText({});
+    const QImage bare = button->grab().toImage();
+    button->setText(text);
+    const QRgb background = bare.pixel(0, 0);
+    QImage free(button->width(), 3 * button->fontMetrics().height(), shown.format());
+    free.fill(background);
+    QPainter painter(&free);
+    painter.setFont(button->font());
+    painter.setPen(button->palette().color(button->isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                           QPalette::ButtonText));
+    painter.drawText(free.rect(), Qt::AlignCenter, text);
+    painter.end();
+    if (test_support::inked_rows(shown.rect(),
+                                 [&](int x, int y) { return shown.pixel(x, y) != bare.pixel(x, y); }) <
+        test_support::inked_rows(free.rect(), [&](int x, int y) { return free.pixel(x, y) != background; }))
+      found << (button->objectName().isEmpty() ? button->parentWidget() : button)->objectName() + ": " + text;
+  }
+  return found;
+}
+
 // The main window as a pupil has it, and what the walk has found in the
 // sights it has been shown.
 struct Walk {
@@ -254,6 +289,7 @@ struct Walk {
     QApplication::processEvents();
     for (const QString& text : chinese_texts(widget)) found << sight + " Chinese: " + text;
     for (const QString& text : clipped_texts(widget)) found << sight + " clipped: " + text;
+    for (const QString& text : cut_captions(widget)) found << sight + " cut: " + text;
   }
   // Looks at the modal window that `open` brings up, then closes it.
   void look_at_modal(const QString& sight, const std::function<void()>& open) {
@@ -582,8 +618,8 @@ const Sight kSights[] = {
 };
 
 // The walk's checks find what they look for: Chinese in a caption, and a
-// caption or an edit box's text wider than its room.
-TEST(EnglishWalkChecks, FindChineseAndTextsWiderThanTheirRoom) {
+// caption or an edit box's text wider than its room, a caption cut short.
+TEST(EnglishWalkChecks, FindChineseTextsWiderThanTheirRoomAndCutCaptions) {
   QWidget window;
   auto* chinese = new QLabel(QStringLiteral("电灯"), &window);
   chinese->setObjectName(QStringLiteral("chinese"));
@@ -593,10 +629,28 @@ TEST(EnglishWalkChecks, FindChineseAndTextsWiderThanTheirRoom) {
   auto* edit = new QLineEdit(QStringLiteral("Two-Range Voltmeter"), &window);
   edit->setObjectName(QStringLiteral("edit"));
   edit->setGeometry(0, 60, 60, 20);
-  window.resize(200, 100);
+  // A caption under an icon, in a button as tall as it asks and in one too short for it.
+  for (const bool squeezed : {false, true}) {
+    auto* button = new QToolButton(&window);
+    button->setObjectName(squeezed ? QStringLiteral("squeezed") : QStringLiteral("roomy"));
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setIcon(window.style()->standardIcon(QStyle::SP_FileIcon));
+    button->setIconSize(QSize(16, 16));
+    button->setText(QStringLiteral("Diagram"));
+    const QSize asked = button->sizeHint();
+    button->setGeometry(squeezed ? 100 : 0, 90, asked.width(), squeezed ? 32 : asked.height());
+  }
+  window.resize(200, 200);
   EXPECT_EQ(chinese_texts(&window), QStringList{QStringLiteral("chinese text: 电灯")});
   EXPECT_EQ(clipped_texts(&window), QStringList({QStringLiteral("label: A caption far wider than its room"),
                                                  QStringLiteral("edit: Two-Range Voltmeter")}));
+  EXPECT_EQ(cut_captions(&window), QStringList{QStringLiteral("squeezed: Diagram")});
+}
+
+// The main tool bar's captions are whole in Chinese as well.
+TEST(MainToolBar, CaptionsAreWholeInChinese) {
+  Walk walk(QSize(1366, 768));
+  EXPECT_EQ(cut_captions(&walk.window).join("\n").toStdString(), "");
 }
 
 struct WalkCase {

@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QPainter>
 #include <QStringList>
 
 #include "assets/art.h"
@@ -15,6 +16,7 @@
 #include "assets/instruments/instrument_window_art.h"
 #include "platform/app_state.h"
 #include "support/english_chosen.h"
+#include "support/picture_checks.h"
 
 namespace amp {
 namespace {
@@ -104,6 +106,36 @@ TEST(PictureWords, PaletteNamesFitWholeInEnglish) {
                    name.contains(QStringLiteral("-")) ? QStringLiteral("-") : QString());
     joined.replace(u'\n', u' ');
     EXPECT_EQ(joined.toStdString(), name.toStdString());
+  }
+}
+
+// In English a palette button's name, on one line or two, is painted with
+// every row of its letters: as tall as the same lines painted with room to
+// spare, none cut at the top or bottom of the icon or of the box it is
+// centred in.
+TEST(PictureWords, PaletteNamesPaintEveryRowInEnglish) {
+  const test_support::EnglishChosen english_chosen;
+  constexpr int kGlyphRoom = 24;  // the symbol's square and the column beside it
+  for (const CatalogueEntry& entry : kCatalogue) {
+    const FittedCaption fitted = fitted_caption(qui("Controls", experiment_tool_row(entry.tool).shown));
+    QImage free = art::canvas(kIconWidth, 3 * kIconHeight);
+    {
+      QPainter painter(&free);
+      art::smooth(painter);
+      QFont font = ui_font(QStringLiteral("宋体"));
+      font.setPixelSize(fitted.size);
+      painter.setFont(font);
+      // Centred on a row's middle, as on the icon: the same rows antialiased.
+      painter.drawText(QRectF(0, 0, kIconWidth, 3 * kIconHeight), Qt::AlignCenter, fitted.text);
+    }
+    const QImage icon = paint_catalogue_icon(entry);
+    const int whole = test_support::inked_rows(
+        free.rect(), [&free](int x, int y) { return qAlpha(free.pixel(x, y)) != 0; });
+    ASSERT_GT(whole, 0) << fitted.text.toStdString();
+    EXPECT_GE(test_support::inked_rows(icon.rect().adjusted(kGlyphRoom, 0, 0, 0),
+                                       [&icon](int x, int y) { return qAlpha(icon.pixel(x, y)) != 0; }),
+              whole)
+        << fitted.text.toStdString();
   }
 }
 
