@@ -55,7 +55,8 @@ class CurrentDotLayer final : public QWidget {
   bool running() const { return timer_.isActive(); }
   // What the last frame repaints.
   const QRegion& frame_region() const { return frame_region_; }
-  // Where the last frame's dots stand, in window pixels.
+  // Where the last frame's dots stand, in window pixels, row by row of the
+  // squares a frame repaints.
   const std::vector<Point>& dots() const { return dots_; }
 
  protected:
@@ -78,6 +79,10 @@ class CurrentDotLayer final : public QWidget {
   QImage dot_;                   // one dot at view_'s zoom
   std::vector<Point> dots_;
   std::vector<Point> placed_;  // the next frame's dots, placed before they are shown
+  // Path p's dots at phase f, at_phase_[p * dot_spacing + f], once
+  // phase_placed_ says they are placed.
+  std::vector<std::vector<Point>> at_phase_;
+  std::vector<char> phase_placed_;
   // Each path's dot_step in the last frame placed, and in this one; the
   // layer's size then.
   std::vector<double> steps_, steps_now_;
@@ -89,10 +94,10 @@ class CurrentDotLayer final : public QWidget {
   std::vector<char> tiles_;      // the squares a frame repaints, row by row
   std::vector<QRect> runs_;      // their runs in each row
   std::vector<char> repainted_;  // the squares a paint event repaints, row by row
-  // The dots a paint event lays, by the row of squares their tops lie on:
-  // those of row r from seen_[row_starts_[r]] on.
-  std::vector<Point> seen_;
-  std::vector<int> row_starts_;
+  // dots_ by the row of squares their tops lie on: those of row r from
+  // dots_[row_starts_[r]] on; next_ fills them in.
+  std::vector<int> row_starts_, next_;
+  QImage band_;  // a row of squares as a paint event makes it, before it is painted
   QTimer timer_;
   AnimationClock clock_;
 };

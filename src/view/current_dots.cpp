@@ -314,6 +314,12 @@ double dot_step(const CurrentPath& path, double seconds) { return std::floor(pat
 
 int dot_spacing(int zoom) { return kDotSpacing * std::max(zoom, kDefaultZoom) / kDefaultZoom; }
 
+int dot_phase(const CurrentPath& path, double seconds, int zoom) {
+  const double spacing = dot_spacing(zoom);
+  const double phase = std::fmod(dot_step(path, seconds), spacing);
+  return static_cast<int>(phase < 0 ? phase + spacing : phase);
+}
+
 void place_dots(std::span<const CurrentPath> paths, int animation, double seconds, std::vector<Point>& dots,
                 const DotSight& sight) {
   const BoardView& view = sight.view;
@@ -344,7 +350,7 @@ void place_dots(std::span<const CurrentPath> paths, int animation, double second
     // the electrons' at the same distances from the last, the phase
     // moved on by whole window pixels, so that the dots of a slow current
     // stand still between its steps and the window has nothing to repaint.
-    const double phase = wrap(dot_step(path, seconds));
+    const double phase = dot_phase(path, seconds, view.zoom);
     const double first = animation == kCurrentAnimationElectrons ? wrap(length - phase) : phase;
     std::size_t segment = 1;
     for (double at = first; at < length; at += spacing) {

@@ -51,6 +51,11 @@ int dot_spacing(int zoom);
 // `seconds` into the animation: they stand still while it stays the same.
 double dot_step(const CurrentPath& path, double seconds);
 
+// Where in the dot_spacing(zoom) window pixels between two of its dots the
+// dots of `path` stand at `seconds`: dot_step wrapped round the spacing. The
+// dots of a path stand where they stood at any other time of the same phase.
+int dot_phase(const CurrentPath& path, double seconds, int zoom);
+
 std::vector<CurrentPath> current_paths(const AppState& state, std::span<const CurrentFlow> flows);
 
 // Where dots can be seen: a box of the window, its edges included, over the
