@@ -43,6 +43,7 @@
 #include "pupil_experiment.h"
 #include "view/current_dot_layer.h"
 #include "view/experiment_renderer.h"
+#include "view/instruments/motor_timer.h"
 #include "view/view_control_names.h"
 
 namespace {
@@ -84,15 +85,36 @@ void close_the_pupils_loop(amp::AppState& state) {
   add_wire("双掷开关1左∧", "双掷开关1右∨");
 }
 
-// Each experiment's window is shown only while its rows run, so that the
-// other's animation does not run beside them.
+// Every experiment's window, each with its motors' timer.
+std::vector<amp::PupilWindow*>& all_windows() {
+  static std::vector<amp::PupilWindow*> windows;
+  return windows;
+}
+
+// The motors' timers of every window but `running`'s stopped (`stop`) or
+// started again: a hidden window's motors still turn and redraw it.
+void hold_other_motors(const amp::PupilWindow& running, bool stop) {
+  for (amp::PupilWindow* other : all_windows())
+    if (other != &running)
+      for (QTimer* timer : other->window.findChildren<QTimer*>(amp::qstr(amp::kMotorTimerName))) {
+        if (stop)
+          timer->stop();
+        else
+          timer->start();
+      }
+}
+
+// Each experiment's window is shown only while its rows run, and the other
+// windows' motors are held, so that nothing of the others runs beside them.
 struct Shown {
   explicit Shown(amp::PupilWindow& shown) : pupil(shown) {
+    hold_other_motors(pupil, true);
     pupil.window.show();
     QApplication::processEvents();
   }
   ~Shown() {
     pupil.window.hide();
+    hold_other_motors(pupil, false);
     QApplication::processEvents();
   }
   amp::PupilWindow& pupil;
@@ -187,10 +209,12 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   amp::PupilWindow pupil;
+  all_windows().push_back(&pupil);
   close_the_pupils_loop(pupil.state);
   // One part is the source.
   amp::PupilWindow crossing(
       amp::bench::laid_on_grid(amp::bench::refused_ladder_experiment(999), amp::bench::GridOrder::AsListed));
+  all_windows().push_back(&crossing);
   const amp::GlobalState laid_mesh =
       amp::bench::laid_on_grid(amp::bench::mesh_experiment(480), amp::bench::GridOrder::AlongWires);
   // The same mesh on a thousand times the voltage: every dot moves every frame.
@@ -213,6 +237,7 @@ int main(int argc, char** argv) {
   std::vector<std::unique_ptr<amp::PupilWindow>> windows;
   for (const auto& mesh : meshes) {
     amp::PupilWindow& shown = *windows.emplace_back(std::make_unique<amp::PupilWindow>(mesh.experiment));
+    all_windows().push_back(&shown);
     shown.window.resize(mesh.window);
     QApplication::processEvents();
     if (!register_animation(mesh.name, shown, mesh.zoom)) return 1;

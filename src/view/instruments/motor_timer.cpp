@@ -22,7 +22,7 @@ void motor_timer_tick(AppContext& context) {
 
 QTimer* start_motor_timer(QObject* owner, AppContext& context) {
   auto* timer = new QTimer(owner);
-  timer->setObjectName(QStringLiteral("电机时钟"));
+  timer->setObjectName(QString::fromUtf8(kMotorTimerName));
   timer->setInterval(kTickMilliseconds);
   QObject::connect(timer, &QTimer::timeout, timer, [&context] { motor_timer_tick(context); });
   timer->start();
