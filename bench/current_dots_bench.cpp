@@ -43,7 +43,6 @@
 #include "pupil_experiment.h"
 #include "view/current_dot_layer.h"
 #include "view/experiment_renderer.h"
-#include "view/instruments/motor_timer.h"
 #include "view/view_control_names.h"
 
 namespace {
@@ -96,7 +95,7 @@ std::vector<amp::PupilWindow*>& all_windows() {
 void hold_other_motors(const amp::PupilWindow& running, bool stop) {
   for (amp::PupilWindow* other : all_windows())
     if (other != &running)
-      for (QTimer* timer : other->window.findChildren<QTimer*>(amp::qstr(amp::kMotorTimerName))) {
+      for (QTimer* timer : other->window.findChildren<QTimer*>(amp::qstr(amp::control_names::kMotorTimer))) {
         if (stop)
           timer->stop();
         else

@@ -5,6 +5,7 @@
 #include "platform/app_context.h"
 #include "view/experiment_renderer.h"
 #include "view/instruments/animation_tick.h"
+#include "view/view_control_names.h"
 
 namespace amp {
 namespace {
@@ -22,7 +23,7 @@ void motor_timer_tick(AppContext& context) {
 
 QTimer* start_motor_timer(QObject* owner, AppContext& context) {
   auto* timer = new QTimer(owner);
-  timer->setObjectName(QString::fromUtf8(kMotorTimerName));
+  timer->setObjectName(QString::fromUtf8(control_names::kMotorTimer));
   timer->setInterval(kTickMilliseconds);
   QObject::connect(timer, &QTimer::timeout, timer, [&context] { motor_timer_tick(context); });
   timer->start();

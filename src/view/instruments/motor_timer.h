@@ -10,9 +10,6 @@ namespace amp {
 
 struct AppContext;
 
-// The timer's object name.
-inline constexpr char kMotorTimerName[] = "电机时钟";
-
 // One tick: the animation step, then the redraw or the raise it asks for.
 void motor_timer_tick(AppContext& context);
 // Starts the timer, owned by `owner`, for the whole run.
