@@ -104,15 +104,20 @@ void CanvasZoom::show_drawn(const QRect& drawn) {
   show_view(within);
 }
 
+QMargins CanvasZoom::covered_edges() const {
+  return {0, 0, vertical_->isHidden() ? 0 : vertical_->sizeHint().width(),
+          horizontal_->isHidden() ? 0 : horizontal_->sizeHint().height()};
+}
+
 void CanvasZoom::place_scroll_bars() {
   const int across = vertical_->sizeHint().width();
   const int down = horizontal_->sizeHint().height();
-  const int right_gap = vertical_->isVisible() ? across : 0;
-  const int bottom_gap = horizontal_->isVisible() ? down : 0;
-  horizontal_->setGeometry(0, canvas_->height() - down, canvas_->width() - right_gap, down);
-  vertical_->setGeometry(canvas_->width() - across, 0, across, canvas_->height() - bottom_gap);
+  const QMargins gaps = covered_edges();
+  horizontal_->setGeometry(0, canvas_->height() - down, canvas_->width() - gaps.right(), down);
+  vertical_->setGeometry(canvas_->width() - across, 0, across, canvas_->height() - gaps.bottom());
   horizontal_->raise();
   vertical_->raise();
+  if (bars_placed_) bars_placed_();
 }
 
 bool CanvasZoom::eventFilter(QObject* watched, QEvent* event) {

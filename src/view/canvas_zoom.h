@@ -5,6 +5,7 @@
 // this only turns events into new views, stores the zoom and has the board
 // redrawn, which then reports what it drew so the scroll bars cover it.
 
+#include <QMargins>
 #include <QObject>
 #include <QPoint>
 #include <QRect>
@@ -59,6 +60,11 @@ class CanvasZoom final : public QObject, public ZoomControl {
   // What the last redraw drew (board coordinates): the scroll bars cover it
   // and the canvas at 100 %.
   void show_drawn(const QRect& drawn);
+  // The canvas's edges its visible scroll bars cover.
+  QMargins covered_edges() const;
+  // Called each time the scroll bars are placed: shown, hidden or moved
+  // with the canvas's size.
+  void on_bars_placed(std::function<void()> placed) { bars_placed_ = std::move(placed); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -78,6 +84,7 @@ class CanvasZoom final : public QObject, public ZoomControl {
   QScrollBar* vertical_;
   Point content_;  // the board box the scroll bars cover, from the origin
   bool syncing_ = false;
+  std::function<void()> bars_placed_;
 };
 
 // A zoom as the zoom box shows it: "150%".

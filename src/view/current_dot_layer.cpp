@@ -173,7 +173,7 @@ void CurrentDotLayer::show_paths(std::vector<CurrentPath> paths, int animation) 
   steps_.clear();
   at_phase_.clear();
   over_kept_.clear();
-  setGeometry(parentWidget()->rect());
+  cover_canvas();
   // Over the canvas's picture, under the widgets on it (the annotation box).
   lower();
   show();
@@ -183,6 +183,13 @@ void CurrentDotLayer::show_paths(std::vector<CurrentPath> paths, int animation) 
   update();
   run_when_seen();
 }
+
+void CurrentDotLayer::keep_clear_of(const QMargins& covered) {
+  covered_ = covered;
+  cover_canvas();
+}
+
+void CurrentDotLayer::cover_canvas() { setGeometry(parentWidget()->rect().marginsRemoved(covered_)); }
 
 void CurrentDotLayer::set_view(const BoardView& view) {
   if (view.zoom != view_.zoom) dot_ = dot_picture(view.zoom);
@@ -390,7 +397,7 @@ void CurrentDotLayer::paintEvent(QPaintEvent* event) {
 
 bool CurrentDotLayer::eventFilter(QObject* watched, QEvent* event) {
   if (watched == parentWidget() && event->type() == QEvent::Resize) {
-    setGeometry(parentWidget()->rect());
+    cover_canvas();
   } else if (watched == window() && (event->type() == QEvent::WindowStateChange ||
                                      event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
     run_when_seen();

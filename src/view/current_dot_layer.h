@@ -8,6 +8,7 @@
 // canvas, and taken from the picture square by square as the dots reach it.
 
 #include <QImage>
+#include <QMargins>
 #include <QRegion>
 #include <QTimer>
 #include <QWidget>
@@ -45,6 +46,9 @@ class CurrentDotLayer final : public QWidget {
   void show_paths(std::vector<CurrentPath> paths, int animation);
   // The board's zoom and scroll: the dots move on the picture as zoomed.
   void set_view(const BoardView& view);
+  // Keeps the layer off the canvas's edges that its scroll bars cover
+  // (`covered`): a frame repaints neither what they hide nor them.
+  void keep_clear_of(const QMargins& covered);
   // Hides the layer and stops its frames.
   void stop();
   // Places the dots at `seconds` into the animation and asks for the
@@ -66,11 +70,14 @@ class CurrentDotLayer final : public QWidget {
  private:
   // Frames run while there are dots and the window is on the screen.
   void run_when_seen();
+  // Covers the canvas but its covered edges.
+  void cover_canvas();
   // Makes over_ hold the scene's pixels that the cover covers, the rest
   // transparent, in the squares of `region` that it lacks since the redraw.
   void keep_over(const QRegion& region);
 
   BoardView view_;
+  QMargins covered_;
   std::vector<CurrentPath> paths_;
   int animation_ = kCurrentAnimationOff;
   ImageCanvas cover_;

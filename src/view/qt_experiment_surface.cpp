@@ -27,6 +27,9 @@ QtExperimentSurface::QtExperimentSurface(QWidget* window, AppContext& context)
           control<QWidget>(control_names::kCanvas), context, Board::Experiment,
           [this] { render_experiment(context_, RenderMode::Picture); }, [this] { return drawn_extent(); })) {
   context_.widgets.experiment_surface = this;
+  zoom_->on_bars_placed([this] {
+    if (dots_ != nullptr) dots_->keep_clear_of(zoom_->covered_edges());
+  });
   // A redraw always ends by showing the new picture, and the label paints
   // only from the event loop, after that.
   back_.set_release_shown([this] {
@@ -84,7 +87,10 @@ void QtExperimentSurface::show_current_dots(QWidget* shown) {
     if (dots_ != nullptr) dots_->stop();
     return;
   }
-  if (dots_ == nullptr) dots_ = new CurrentDotLayer(shown);
+  if (dots_ == nullptr) {
+    dots_ = new CurrentDotLayer(shown);
+    dots_->keep_clear_of(zoom_->covered_edges());
+  }
   ImageCanvas& cover = dots_->cover();
   if (cover.width() != back_.width() || cover.height() != back_.height())
     cover.resize(back_.width(), back_.height(), kDotsUncovered);

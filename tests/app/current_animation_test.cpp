@@ -134,5 +134,50 @@ TEST(CurrentAnimation, EveryChangeReachesTheScreenWhileTheDotsRun) {
   }
 }
 
+// Counts the paint events of the widgets it watches.
+class PaintCount final : public QObject {
+ public:
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++count;
+    return false;
+  }
+};
+
+// Zoomed, the scroll bars lie over the canvas's edges: the dots' frames
+// neither repaint what they hide nor make them paint again; back at 100 %
+// the dots reach the edges again.
+TEST(CurrentAnimation, FramesLeaveTheScrollBarsAlone) {
+  ExperimentWindow w;
+  w.build();
+  w.wire(kLampDown, kSourceDown, {{560, 300}, {520, 100}});
+  w.use(control_names::kSelectRadio);
+  w.double_click(w.inside("开关1"));
+  choose_setting_item(w.window.context(), *find_setting_item("电流方向"));
+  w.choose_zoom(200);
+  QCoreApplication::processEvents();  // the bars' first paint
+  QWidget* canvas = w.canvas();
+  auto* layer = canvas->findChild<CurrentDotLayer*>();
+  ASSERT_NE(layer, nullptr);
+  ASSERT_TRUE(layer->running());
+  PaintCount bar_paints;
+  for (const char* name : {control_names::kHorizontalScrollBar, control_names::kVerticalScrollBar}) {
+    auto* bar = canvas->findChild<QScrollBar*>(qstr(name));
+    ASSERT_TRUE(bar->isVisible()) << name;
+    EXPECT_FALSE(layer->geometry().intersects(bar->geometry())) << name;
+    bar->installEventFilter(&bar_paints);
+  }
+  for (int frame = 1; frame <= 10; ++frame) {
+    layer->show_frame(frame * CurrentDotLayer::kFrameMilliseconds / 1000.0);
+    QCoreApplication::processEvents();
+  }
+  EXPECT_EQ(bar_paints.count, 0);
+  w.choose_zoom(100);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(layer->geometry(), canvas->rect());
+}
+
 }  // namespace
 }  // namespace amp
