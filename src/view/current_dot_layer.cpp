@@ -279,7 +279,7 @@ void CurrentDotLayer::show_frame(double seconds) {
       place_dots({&paths_[path], 1}, animation_, seconds, at_phase_[at], sight);
       phase_placed_[at] = 1;
     }
-    placed_.insert(placed_.end(), at_phase_[at].begin(), at_phase_[at].end());
+    placed_.push_back(&at_phase_[at]);
   }
   // Each square's sum of place_key, and the dots by the row of squares
   // their tops lie on (those of row r from dots_[row_starts_[r]] on), which
@@ -289,14 +289,17 @@ void CurrentDotLayer::show_frame(double seconds) {
   };
   placed_sums_.assign(squares.count(), 0);
   row_starts_.assign(static_cast<std::size_t>(squares.rows) + 1, 0);
-  for (const Point& dot : placed_) {
-    squares.each_under(dot, half, [&](std::size_t square) { placed_sums_[square] += place_key(dot); });
-    ++row_starts_[row_of(dot) + 1];
-  }
+  for (const std::vector<Point>* path_dots : placed_)
+    for (const Point& dot : *path_dots) {
+      const std::uint64_t key = place_key(dot);
+      squares.each_under(dot, half, [&](std::size_t square) { placed_sums_[square] += key; });
+      ++row_starts_[row_of(dot) + 1];
+    }
   for (std::size_t row = 1; row < row_starts_.size(); ++row) row_starts_[row] += row_starts_[row - 1];
-  dots_.resize(placed_.size());
+  dots_.resize(static_cast<std::size_t>(row_starts_.back()));
   next_.assign(row_starts_.begin(), row_starts_.end() - 1);
-  for (const Point& dot : placed_) dots_[static_cast<std::size_t>(next_[row_of(dot)]++)] = dot;
+  for (const std::vector<Point>* path_dots : placed_)
+    for (const Point& dot : *path_dots) dots_[static_cast<std::size_t>(next_[row_of(dot)]++)] = dot;
   // The squares whose dots moved, or all of them when the layer's size changed.
   tiles_.assign(squares.count(), 0);
   for (std::size_t square = 0; square < squares.count(); ++square)

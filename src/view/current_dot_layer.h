@@ -85,7 +85,7 @@ class CurrentDotLayer final : public QWidget {
   std::vector<char> over_kept_;  // the squares of over_ made since the redraw, row by row
   QImage dot_;                   // one dot at view_'s zoom
   std::vector<Point> dots_;
-  std::vector<Point> placed_;  // the next frame's dots, placed before they are shown
+  std::vector<const std::vector<Point>*> placed_;  // the next frame's dots: each path's at its phase
   // Path p's dots at phase f, at_phase_[p * dot_spacing + f], once
   // phase_placed_ says they are placed.
   std::vector<std::vector<Point>> at_phase_;
