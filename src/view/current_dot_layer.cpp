@@ -393,8 +393,16 @@ void CurrentDotLayer::paintEvent(QPaintEvent* event) {
           for (int x = square.left(); x <= square.right(); ++x) line[x] = over[x] != 0U ? over[x] : line[x];
         }
       }
-    // The painter keeps to the squares repainted.
-    painter.drawImage(QPoint(0, top), band_);
+    // A few runs a call: the painter splits a copy clipped to kTile rows of
+    // more runs among the toolkit's threads and waits for them (from 96
+    // spans, a span being a row of a run), which cost a frame of 1000 parts
+    // with wires across the board 1.2 ms instead of 0.3.
+    constexpr std::size_t kRunsACall = 5;
+    for (std::size_t first = 0; first < runs.size(); first += kRunsACall) {
+      const QRect& last = runs[std::min(first + kRunsACall, runs.size()) - 1];
+      const QRect copied(runs[first].topLeft(), last.bottomRight());
+      painter.drawImage(QPoint(copied.left(), top + copied.top()), band_, copied);
+    }
   }
 }
 
