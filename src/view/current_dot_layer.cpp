@@ -198,17 +198,22 @@ void CurrentDotLayer::set_view(const BoardView& view) {
   at_phase_.clear();
 }
 
-void CurrentDotLayer::keep_over(const QRegion& region) {
-  if (cover_.blank()) return;
-  const QImage& cover = cover_.image();
+QImage CurrentDotLayer::canvas_picture() const {
   const auto* canvas = qobject_cast<const QLabel*>(parentWidget());
   // The picture the canvas shows shares the scene's pixels: no copy.
-  QImage scene = canvas != nullptr ? canvas->pixmap().toImage() : QImage();
+  const QImage scene = canvas != nullptr ? canvas->pixmap().toImage() : QImage();
+  return scene.isNull() || scene.format() == QImage::Format_RGB32
+             ? scene
+             : scene.convertToFormat(QImage::Format_RGB32);
+}
+
+void CurrentDotLayer::keep_over(const QRegion& region, const QImage& scene) {
+  if (cover_.blank()) return;
+  const QImage& cover = cover_.image();
   if (scene.size() != cover.size()) {
     over_ = QImage();
     return;
   }
-  if (scene.depth() != 32) scene = scene.convertToFormat(QImage::Format_RGB32);
   if (over_.size() != cover.size()) over_ = QImage(cover.size(), QImage::Format_ARGB32_Premultiplied);
   const int columns = over_.width() / kTile + 1;
   const int rows = over_.height() / kTile + 1;
@@ -323,18 +328,14 @@ void CurrentDotLayer::run_when_seen() {
 
 void CurrentDotLayer::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  const auto* canvas = qobject_cast<const QLabel*>(parentWidget());
-  // The picture the canvas shows shares the scene's pixels: no copy.
-  QImage scene = canvas != nullptr ? canvas->pixmap().toImage() : QImage();
-  if (!scene.isNull() && scene.format() != QImage::Format_RGB32)
-    scene = scene.convertToFormat(QImage::Format_RGB32);
+  const QImage scene = canvas_picture();
   const Squares squares(*this);
   repainted_.assign(squares.count(), 0);
   for (const QRect& r : event->region())
     squares.each({r.left(), r.top()}, {r.right(), r.bottom()},
                  [&](std::size_t square) { repainted_[square] = 1; });
   // Labels, meters and annotations stay over the dots.
-  keep_over(event->region());
+  keep_over(event->region(), scene);
   const int half = dot_half(view_.zoom);
   // Each row of squares is made in band_ before it is painted: the canvas's
   // picture, painted by the layer so that the canvas below it is not painted

@@ -72,9 +72,12 @@ class CurrentDotLayer final : public QWidget {
   void run_when_seen();
   // Covers the canvas but its covered edges.
   void cover_canvas();
-  // Makes over_ hold the scene's pixels that the cover covers, the rest
-  // transparent, in the squares of `region` that it lacks since the redraw.
-  void keep_over(const QRegion& region);
+  // The picture the canvas shows, 32 bits a pixel.
+  QImage canvas_picture() const;
+  // Makes over_ hold the pixels of `scene` (the canvas's picture) that the
+  // cover covers, the rest transparent, in the squares of `region` that it
+  // lacks since the redraw.
+  void keep_over(const QRegion& region, const QImage& scene);
 
   BoardView view_;
   QMargins covered_;
