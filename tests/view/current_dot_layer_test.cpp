@@ -143,7 +143,9 @@ TEST(CurrentDotLayer, EachDotIsPaintedWhereItIsAtTheZoomsSize) {
 // A frame repaints only the squares whose dots moved, and the window then
 // shows what painting the whole layer afresh shows: paths across, down and
 // aslant, at the floor's speed, at a few window pixels a frame and faster,
-// both ways round, over a picture on which a dot left behind would show.
+// both ways round, over a picture on which a dot left behind would show; one
+// down across the floor's dots, which stand still beside the squares it
+// repaints, so that a still dot laid twice over would show too.
 TEST(CurrentDotLayer, FramesRepaintWhereDotsMovedAndShowTheWholeLayer) {
   LayeredCanvas shown;
   QImage picture(shown.canvas->size(), QImage::Format_RGB32);
@@ -155,7 +157,7 @@ TEST(CurrentDotLayer, FramesRepaintWhereDotsMovedAndShowTheWholeLayer) {
     std::vector<Point> points;
     double speed;
   } ways[] = {{{{10, 20}, {390, 20}}, kSlowestDots},
-              {{{30, 290}, {30, 40}}, 75.0},
+              {{{30, 290}, {30, 5}}, 75.0},
               {{{60, 50}, {380, 280}, {200, 280}}, kFastestDots},
               {{{-300, 150}, {700, 160}}, 33.0}};
   for (const auto& way : ways) {
