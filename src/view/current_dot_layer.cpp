@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <span>
@@ -152,13 +153,7 @@ CurrentDotLayer::CurrentDotLayer(QWidget* canvas, AnimationClock clock)
   setAttribute(Qt::WA_OpaquePaintEvent);
   hide();
   timer_.setInterval(kFrameMilliseconds);
-  connect(&timer_, &QTimer::timeout, this, [this] {
-    if (window()->isMinimized() || !window()->isVisible()) {
-      timer_.stop();
-      return;
-    }
-    show_frame(clock_());
-  });
+  connect(&timer_, &QTimer::timeout, this, &CurrentDotLayer::next_frame);
   canvas->installEventFilter(this);
   window()->installEventFilter(this);
 }
@@ -318,6 +313,26 @@ void CurrentDotLayer::show_frame(double seconds) {
   if (!frame_region_.isEmpty()) update(frame_region_);
 }
 
+void CurrentDotLayer::next_frame() {
+  if (window()->isMinimized() || !window()->isVisible()) {
+    timer_.stop();
+    return;
+  }
+  // The frames' cost, smoothed over the last few, sets how long the next
+  // one waits: 30 frames a second while they take at most their share of a
+  // core, fewer as they cost more, so that a board of thousands of dots on
+  // a slow machine moves them less smoothly instead of taking the machine.
+  mean_frame_cost_ += (frame_cost_ - mean_frame_cost_) / 4.0;
+  frame_cost_ = 0.0;
+  const int wait = static_cast<int>(std::ceil(std::clamp(1000.0 * mean_frame_cost_ / kFrameShare,
+                                                         double{kFrameMilliseconds},
+                                                         double{kSlowestFrameMilliseconds})));
+  if (wait != timer_.interval()) timer_.setInterval(wait);
+  const double now = clock_();
+  show_frame(now);
+  frame_cost_ += clock_() - now;
+}
+
 void CurrentDotLayer::run_when_seen() {
   if (!paths_.empty() && window()->isVisible() && !window()->isMinimized()) {
     if (!timer_.isActive()) timer_.start();
@@ -327,15 +342,21 @@ void CurrentDotLayer::run_when_seen() {
 }
 
 void CurrentDotLayer::paintEvent(QPaintEvent* event) {
+  const double started = clock_();
+  paint(*event);
+  frame_cost_ += clock_() - started;
+}
+
+void CurrentDotLayer::paint(const QPaintEvent& event) {
   QPainter painter(this);
   const QImage scene = canvas_picture();
   const Squares squares(*this);
   repainted_.assign(squares.count(), 0);
-  for (const QRect& r : event->region())
+  for (const QRect& r : event.region())
     squares.each({r.left(), r.top()}, {r.right(), r.bottom()},
                  [&](std::size_t square) { repainted_[square] = 1; });
   // Labels, meters and annotations stay over the dots.
-  keep_over(event->region(), scene);
+  keep_over(event.region(), scene);
   const int half = dot_half(view_.zoom);
   // Each row of squares is made in band_ before it is painted: the canvas's
   // picture, painted by the layer so that the canvas below it is not painted

@@ -1,7 +1,8 @@
 #pragma once
 // The current animation's layer over the visible canvas "显示画板": a widget
 // the size of the canvas that lets every mouse event through and, 30 times a
-// second, repaints the squares the dots leave and enter: the canvas's
+// second (less often when that would take more than its share of a core),
+// repaints the squares the dots leave and enter: the canvas's
 // picture there, the dots, and the scene's labels, meters, annotations and
 // arrows over them. The scene itself stays the canvas's picture, drawn once
 // per redraw; what of it stays over the dots is drawn on the layer's cover
@@ -31,7 +32,12 @@ class CurrentDotLayer final : public QWidget {
   Q_OBJECT
 
  public:
+  // Frames come 30 a second while placing and painting them takes at most
+  // kFrameShare of a core; costlier ones come less often, at least 10 a
+  // second.
   static constexpr int kFrameMilliseconds = 33;
+  static constexpr int kSlowestFrameMilliseconds = 100;
+  static constexpr double kFrameShare = 0.06;
 
   // Covers `canvas`, whose child it is, and passes every mouse event to it;
   // its frames show the dots at the time `clock` tells.
@@ -52,9 +58,13 @@ class CurrentDotLayer final : public QWidget {
   // Hides the layer and stops its frames.
   void stop();
   // Places the dots at `seconds` into the animation and asks for the
-  // repaint of where they were and where they are now. The timer calls it
-  // with the clock's time.
+  // repaint of where they were and where they are now.
   void show_frame(double seconds);
+  // What the timer does: the frame at the clock's time, unless the window
+  // is out of sight; the time the clock tells the frames took to place and
+  // paint sets how long the timer waits for the next.
+  void next_frame();
+  int frame_milliseconds() const { return timer_.interval(); }
 
   bool running() const { return timer_.isActive(); }
   // What the last frame repaints.
@@ -70,6 +80,7 @@ class CurrentDotLayer final : public QWidget {
  private:
   // Frames run while there are dots and the window is on the screen.
   void run_when_seen();
+  void paint(const QPaintEvent& event);
   // Covers the canvas but its covered edges.
   void cover_canvas();
   // The picture the canvas shows, 32 bits a pixel.
@@ -110,6 +121,9 @@ class CurrentDotLayer final : public QWidget {
   QImage band_;  // a row of squares as a paint event makes it, before it is painted
   QTimer timer_;
   AnimationClock clock_;
+  // Seconds the clock told placing and painting took since the last frame,
+  // and smoothed over the frames before it.
+  double frame_cost_ = 0.0, mean_frame_cost_ = 0.0;
 };
 
 }  // namespace amp

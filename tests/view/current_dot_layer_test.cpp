@@ -25,9 +25,10 @@ std::vector<CurrentPath> across_the_board(double speed) {
   return {path};
 }
 
-// A white canvas of 400 x 300 with the layer over it, its clock at `now`:
-// the frames its timer makes once the window is shown show the time of the
-// last frame a test asked for, whatever the real time.
+// A white canvas of 400 x 300 with the layer over it, its clock at `now`,
+// moved on by `tick` each time it is read: the frames its timer makes once
+// the window is shown show the time of the last frame a test asked for,
+// whatever the real time.
 struct LayeredCanvas {
   LayeredCanvas() {
     canvas->resize(400, 300);
@@ -40,10 +41,10 @@ struct LayeredCanvas {
     now = seconds;
     layer->show_frame(now);
   }
-  double now = 0.0;
+  double now = 0.0, tick = 0.0;
   QWidget window;
   QLabel* canvas = new QLabel(&window);
-  CurrentDotLayer* layer = new CurrentDotLayer(canvas, [this] { return now; });
+  CurrentDotLayer* layer = new CurrentDotLayer(canvas, [this] { return now += tick; });
 };
 
 const struct ZoomCase {
@@ -203,6 +204,31 @@ TEST(CurrentDotLayer, FramesRepaintWhereDotsMovedAndShowTheWholeLayer) {
     repainted += !shown.layer->frame_region().isEmpty();
   }
   EXPECT_EQ(repainted, static_cast<int>(kSlowestDots));
+}
+
+// Frames come 30 a second while placing and painting them takes at most
+// their share of a core, less often as they cost more, and at least 10 a
+// second, whatever the cost: here each placing and each painting takes one
+// tick of the clock.
+TEST(CurrentDotLayer, FramesComeLessOftenAsTheyCostMore) {
+  const struct {
+    double tick;  // seconds
+    int fastest, slowest;  // milliseconds between frames
+  } cases[] = {{0.0, 33, 33}, {0.0005, 33, 33}, {0.0015, 49, 51}, {0.01, 100, 100}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tick);
+    LayeredCanvas shown;
+    shown.window.show();
+    shown.layer->show_paths(across_the_board(50.0), kCurrentAnimationConventional);
+    QCoreApplication::processEvents();  // the window on the screen
+    shown.tick = c.tick;
+    for (int frame = 0; frame < 40; ++frame) {
+      shown.layer->next_frame();
+      shown.layer->repaint();
+    }
+    EXPECT_GE(shown.layer->frame_milliseconds(), c.fastest);
+    EXPECT_LE(shown.layer->frame_milliseconds(), c.slowest);
+  }
 }
 
 }  // namespace
