@@ -37,7 +37,7 @@ class CurrentDotLayer final : public QWidget {
   // second.
   static constexpr int kFrameMilliseconds = 33;
   static constexpr int kSlowestFrameMilliseconds = 100;
-  static constexpr double kFrameShare = 0.06;
+  static constexpr double kFrameShare = 0.05;
 
   // Covers `canvas`, whose child it is, and passes every mouse event to it;
   // its frames show the dots at the time `clock` tells.

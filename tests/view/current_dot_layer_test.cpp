@@ -214,7 +214,7 @@ TEST(CurrentDotLayer, FramesComeLessOftenAsTheyCostMore) {
   const struct {
     double tick;  // seconds
     int fastest, slowest;  // milliseconds between frames
-  } cases[] = {{0.0, 33, 33}, {0.0005, 33, 33}, {0.0015, 49, 51}, {0.01, 100, 100}};
+  } cases[] = {{0.0, 33, 33}, {0.0005, 33, 33}, {0.0015, 59, 61}, {0.01, 100, 100}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.tick);
     LayeredCanvas shown;
