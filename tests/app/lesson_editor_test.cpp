@@ -169,6 +169,22 @@ TEST(LessonEditorWindow, TakesTasksBackChangesAndMovesThem) {
   EXPECT_EQ(w.list_lines(), std::vector<std::string>{"两灯都发光 | 电灯发光：L1、L2"});
 }
 
+// A check's kind chosen away and back keeps the further parts of the task
+// taken back: changing the task then stores it as wide as it was.
+TEST(LessonEditorWindow, AKindChosenAwayAndBackKeepsTheFurtherParts) {
+  const test::Experiment e = bench();
+  Editor w(e.state, {"两盏灯", "", {}, {{"两灯都发光", lamps_lit()}}});
+  w.select_task(0);
+  QLabel* more = w.find<QLabel>(control_names::kLessonMoreParts);
+  w.choose_check(CheckKind::LampDark);
+  EXPECT_FALSE(more->isVisibleTo(&w.editor));
+  w.choose_check(CheckKind::LampLit);
+  EXPECT_TRUE(more->isVisibleTo(&w.editor));
+  EXPECT_EQ(program_text(more->text()), "L2");
+  w.find<QPushButton>(control_names::kLessonReplaceTask)->click();
+  EXPECT_EQ(w.editor.lesson().tasks, (std::vector<LessonTask>{{"两灯都发光", lamps_lit()}}));
+}
+
 // A galvanometer's range is typed in milliamperes and kept in amperes.
 TEST(LessonEditorWindow, TypesARangeInTheMetersUnit) {
   const test::Experiment e = bench();
@@ -384,6 +400,15 @@ TEST(LessonEditorWindow, ShowsEachCheckWholeInEnglish) {
 
 // With many tasks and a message standing, the window fits a 1366×768 screen
 // with room for its frame and the desktop's panel.
+// The editor is titled for what it does: a new lesson, or the one open (or
+// its draft) made again.
+TEST(LessonEditorWindow, IsTitledForANewLessonOrTheOneEdited) {
+  const test::Experiment e = bench();
+  EXPECT_EQ(Editor(e.state).editor.windowTitle(), QStringLiteral("新建课堂任务"));
+  EXPECT_EQ(Editor(e.state, {"两盏灯", "", {}, {{"两灯都发光", lamps_lit()}}}).editor.windowTitle(),
+            QStringLiteral("修改课堂任务"));
+}
+
 TEST(LessonEditorWindow, FitsASmallScreen) {
   const test::Experiment e = bench();
   Lesson lesson{"很多任务", "", {}, {}};
