@@ -22,6 +22,7 @@
 #include <string_view>
 
 #include "app/lesson_control_names.h"
+#include "lesson/lesson_editing.h"
 #include "lesson/pupil_files.h"
 #include "model/numbers.h"
 #include "platform/qt_text.h"
@@ -362,6 +363,32 @@ TEST(LessonEditorWindow, ListsALongTaskTextWhole) {
   EXPECT_TRUE(list->wordWrap());
   EXPECT_EQ(list->textElideMode(), Qt::ElideNone);
   EXPECT_EQ(program_text(list->topLevelItem(0)->toolTip(0)), long_text);
+}
+
+// The tasks' first texts and the editor's messages read as English
+// sentences: a unit apart from its number, a name in the middle of a
+// sentence in small letters, no space where a part is missing.
+TEST(LessonEditorWindow, WritesTaskTextsAsEnglishSentences) {
+  struct English {
+    English() { install_ui_language(*ui_language_option("en")); }
+    ~English() { install_ui_language(ui_language_stored("")); }
+  } english;
+  test::Experiment e = test::lamp_and_switch(true);
+  e.add("压表双");
+  const struct {
+    LessonCheck check;
+    const char* text;
+  } cases[] = {
+      {{CheckKind::Reading, "理想电压表1", "", 2.5, 3.5, "", 0}, "V1 reads between 2.5 V and 3.5 V"},
+      {{CheckKind::Reading, "", "", 0, 0, "", 0}, "reads between 0 A and 0 A"},
+      {{CheckKind::AtLeast, "", "", 0, 0, "电源", 1}, "At least 1 battery in the circuit"},
+      {{CheckKind::MotorTurning, "", "", 0, 0, "", 0}, "Make motor turn"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(default_task_text(e.state, c.check), c.text) << c.text;
+  const std::optional<Refusal> no_motor =
+      check_refusal(e.state, {CheckKind::MotorTurning, "", "", 0, 0, "", 0});
+  ASSERT_TRUE(no_motor.has_value());
+  EXPECT_EQ(no_motor->text, "The experiment has no motor");
 }
 
 // In English at 1366×768 each task's check stands whole in the list: a
