@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <algorithm>
+#include <functional>
 #include <string_view>
 
 #include "app/lesson_control_names.h"
@@ -441,6 +442,42 @@ TEST(LessonEditorWindow, IsTitledForANewLessonOrTheOneEdited) {
   EXPECT_EQ(Editor(e.state).editor.windowTitle(), QStringLiteral("新建课堂任务"));
   EXPECT_EQ(Editor(e.state, {"两盏灯", "", {}, {{"两灯都发光", lamps_lit()}}}).editor.windowTitle(),
             QStringLiteral("修改课堂任务"));
+}
+
+// Lays the windows out to the end: each widget laid out asks its parent to lay
+// itself out in turn, one round of posted events later.
+void lay_out() {
+  for (int round = 0; round < 4; ++round) QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
+// A row that comes (the further parts of a task chosen, the locks' warning)
+// may grow the window; as it goes the window takes back the size it had, so
+// that the buttons do not creep away from under the mouse.
+TEST(LessonEditorWindow, TakesBackItsSizeAsARowGoes) {
+  const test::Experiment e = bench();
+  LessonCheck one_lamp{CheckKind::LampLit, "电灯1", "", 0, 0, "", 0};
+  Editor w(e.state, {"两盏灯", "", {}, {{"两灯都发光", lamps_lit()}, {"L1发光", one_lamp}}});
+  w.select_task(1);
+  w.editor.show();
+  w.editor.resize(w.editor.minimumSizeHint());  // as small as it goes, as on a small screen
+  lay_out();
+  const QSize before = w.editor.size();
+  auto* wires =
+      w.find<QCheckBox>(std::string(kLockTitles[static_cast<std::size_t>(Lock::Wires)].title).c_str());
+  const std::function<void(bool)> steps[] = {
+      [&](bool come) { w.select_task(come ? 0 : 1); },
+      [&](bool come) { wires->setChecked(come); },
+  };
+  for (std::size_t i = 0; i < std::size(steps); ++i) {
+    steps[i](true);
+    lay_out();
+    if (i == 0) {
+      EXPECT_GT(w.editor.height(), before.height());  // the further parts' row needs room
+    }
+    steps[i](false);
+    lay_out();
+    EXPECT_EQ(w.editor.size(), before) << i;
+  }
 }
 
 TEST(LessonEditorWindow, FitsASmallScreen) {
