@@ -152,6 +152,7 @@ CurrentDotLayer::CurrentDotLayer(QWidget* canvas, AnimationClock clock)
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setAttribute(Qt::WA_OpaquePaintEvent);
   hide();
+  timer_.setTimerType(Qt::PreciseTimer);
   timer_.setInterval(kFrameMilliseconds);
   connect(&timer_, &QTimer::timeout, this, &CurrentDotLayer::next_frame);
   canvas->installEventFilter(this);
@@ -163,6 +164,14 @@ void CurrentDotLayer::show_paths(std::vector<CurrentPath> paths, int animation) 
     stop();
     return;
   }
+  if (paths_.empty()) {
+    // A new animation: 30 frames a second until its own frames say otherwise.
+    seconds_ = clock_();
+    pace_ = DotPace(kFrameMilliseconds);
+    frame_cost_ = mean_frame_cost_ = 0.0;
+    frame_paint_due_ = false;
+    timer_.setInterval(kFrameMilliseconds);
+  }
   paths_ = std::move(paths);
   animation_ = animation;
   steps_.clear();
@@ -172,7 +181,7 @@ void CurrentDotLayer::show_paths(std::vector<CurrentPath> paths, int animation) 
   // Over the canvas's picture, under the widgets on it (the annotation box).
   lower();
   show();
-  show_frame(clock_());
+  show_frame(seconds_);
   // The layer is opaque, so the canvas's own repaint of the new picture is
   // clipped away beneath it: the layer repaints all of it instead.
   update();
@@ -250,7 +259,7 @@ void CurrentDotLayer::stop() {
 void CurrentDotLayer::show_frame(double seconds) {
   // No path's dots moved since the last frame: nothing to place or repaint.
   steps_now_.clear();
-  for (const CurrentPath& path : paths_) steps_now_.push_back(dot_step(path, seconds));
+  for (const CurrentPath& path : paths_) steps_now_.push_back(std::floor(pace_.run(path.speed, seconds)));
   if (steps_now_ == steps_ && size() == placed_size_) {
     frame_region_ = QRegion();
     return;
@@ -273,10 +282,9 @@ void CurrentDotLayer::show_frame(double seconds) {
   const DotSight sight{{-half, -half}, {width() + half, height() + half}, view_};
   placed_.clear();
   for (std::size_t path = 0; path < paths_.size(); ++path) {
-    const std::size_t at =
-        path * spacing + static_cast<std::size_t>(dot_phase(paths_[path], seconds, view_.zoom));
+    const std::size_t at = path * spacing + static_cast<std::size_t>(dot_phase(steps_[path], view_.zoom));
     if (phase_placed_[at] == 0) {
-      place_dots({&paths_[path], 1}, animation_, seconds, at_phase_[at], sight);
+      place_path_dots(paths_[path], steps_[path], animation_, at_phase_[at], sight);
       phase_placed_[at] = 1;
     }
     placed_.push_back(&at_phase_[at]);
@@ -324,13 +332,21 @@ void CurrentDotLayer::next_frame() {
   // a slow machine moves them less smoothly instead of taking the machine.
   mean_frame_cost_ += (frame_cost_ - mean_frame_cost_) / 4.0;
   frame_cost_ = 0.0;
-  const int wait = static_cast<int>(std::ceil(std::clamp(1000.0 * mean_frame_cost_ / kFrameShare,
-                                                         double{kFrameMilliseconds},
-                                                         double{kSlowestFrameMilliseconds})));
-  if (wait != timer_.interval()) timer_.setInterval(wait);
+  const int wait =
+      static_cast<int>(std::ceil(std::clamp(1000.0 * mean_frame_cost_ / kFrameShare,
+                                            double{kFrameMilliseconds}, double{kSlowestFrameMilliseconds})));
+  // This frame shows the dots at the clock's time, but never more than one
+  // interval on from the last, however late the timer came, so that they
+  // move on evenly; the next comes `wait` on, the dots paced for it.
   const double now = clock_();
-  show_frame(now);
+  seconds_ = std::min(now, seconds_ + timer_.interval() / 1000.0);
+  if (wait != timer_.interval()) {
+    pace_.set_frames(seconds_, wait);
+    timer_.setInterval(wait);
+  }
+  show_frame(seconds_);
   frame_cost_ += clock_() - now;
+  frame_paint_due_ = !frame_region_.isEmpty();
 }
 
 void CurrentDotLayer::run_when_seen() {
@@ -342,9 +358,11 @@ void CurrentDotLayer::run_when_seen() {
 }
 
 void CurrentDotLayer::paintEvent(QPaintEvent* event) {
-  const double started = clock_();
+  const bool frame = frame_paint_due_ && event->region().subtracted(frame_region_).isEmpty();
+  frame_paint_due_ = false;
+  const double started = frame ? clock_() : 0.0;
   paint(*event);
-  frame_cost_ += clock_() - started;
+  if (frame) frame_cost_ += clock_() - started;
 }
 
 void CurrentDotLayer::paint(const QPaintEvent& event) {
