@@ -15,6 +15,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "model/board_view.h"
@@ -89,6 +90,8 @@ class CurrentDotLayer final : public QWidget {
   // Frames run while there are dots and the window is on the screen.
   void run_when_seen();
   void paint(const QPaintEvent& event);
+  // The dots that reach the row of squares `row`.
+  std::span<const Point> dots_reaching(int row) const;
   // Covers the canvas but its covered edges.
   void cover_canvas();
   // The picture the canvas shows, 32 bits a pixel.

@@ -290,8 +290,8 @@ class PathMaker {
 
 // The whole number nearest to `value`, halves away from zero as std::round
 // has them, for a value within a pixel of a window's sight: a conversion
-// instead of std::round's call, which with the saturation around it took a
-// fifth of a frame of the dots of a mesh of 481 parts at 50 %.
+// instead of std::round's call and the saturation it would need, once for
+// each of the tens of thousands of dots a frame may place.
 long long nearest(double value) {
   return static_cast<long long>(value + std::copysign(0.49999999999999994, value));
 }
