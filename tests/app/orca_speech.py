@@ -8,7 +8,8 @@ manager of its own, starts the program on a file, presses each row's keys
 with xdotool as a pupil would, and waits until Orca's debug log holds every
 utterance ("SPEECH OUTPUT") the row expects. What Orca said for each row is
 printed, and each row that missed a line fails the test. Exits 77 with the
-reason when Orca or its desktop cannot start. With AMPELUNE_ORCA_LOG set,
+reason when Orca or its desktop cannot start; in CI (AMPELUNE_CI set), where
+everything is installed, that fails the test instead. With AMPELUNE_ORCA_LOG set,
 Orca's whole debug log is copied to that file; with AMPELUNE_ORCA_ROWS, only
 the rows whose description holds it are run.
 
@@ -357,14 +358,22 @@ def spoken_once(desk, row, since):
     return failures
 
 
+def cannot_run(why):
+    """Exits as a skip, saying why; in CI, as a failure."""
+    if os.environ.get("AMPELUNE_CI"):
+        print("FAILED: Orca cannot run in CI: %s" % why)
+        return 1
+    print("SKIPPED: %s" % why)
+    return 77
+
+
 def inside(program, source):
     home = os.environ["HOME"]
     desk = Desk(program, source, home)
     try:
         why = desk.start_desktop()
         if why:
-            print("SKIPPED: %s" % why)
-            return 77
+            return cannot_run(why)
         failures, transcript = run_rows(desk, chosen_rows())
     finally:
         desk.stop()
@@ -388,8 +397,7 @@ def main():
         return 2
     for tool in TOOLS:
         if shutil.which(tool) is None:
-            print("SKIPPED: Orca cannot start here: %s is missing (scripts/setup.sh installs it)" % tool)
-            return 77
+            return cannot_run("Orca cannot start here: %s is missing (scripts/setup.sh installs it)" % tool)
     # A home, configuration and runtime folder of its own: copies run side
     # by side share no bus, settings or log.
     with tempfile.TemporaryDirectory() as home:
