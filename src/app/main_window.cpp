@@ -396,7 +396,8 @@ void MainWindow::show_palette() {
     // The whole name (a soft hyphen marks where the icon may break it).
     const QString tool = entry != 0 ? qui("Controls", row.shown).remove(QChar(0x00AD)) : QString();
     button->setText(icon.isNull() ? tool : QString());
-    button->setAccessibleName(tool);
+    // A name set again is told again, even when it is the same.
+    if (button->accessibleName() != tool) button->setAccessibleName(tool);
     button->setToolTip(tool);
     button->setChecked(state.catalogue_buttons.at(k).selected);
     // A note or an arrow is no part: only the parts rest under the parts lock.

@@ -166,8 +166,12 @@ class PendingNotices final : public QObject {
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
+    // The window's focus is told by calls queued as it comes back: the
+    // sentences come after them, the last of that burst of events.
     if (event->type() == QEvent::WindowActivate)
-      QMetaObject::invokeMethod(this, &PendingNotices::show_all, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          this, [this] { QMetaObject::invokeMethod(this, &PendingNotices::show_all, Qt::QueuedConnection); },
+          Qt::QueuedConnection);
     return false;
   }
 
