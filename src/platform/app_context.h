@@ -88,6 +88,10 @@ class AreaReader {
   // The next confirmation starts with `said` ("已撤销：删除L1") in place
   // of the items it would name as placed, wired, deleted or moved.
   virtual void lead_next_confirmation(const std::string& said) = 0;
+  // The experiment's board was replaced by another (new, opened): the next
+  // confirmation says only what its lead says, comparing with nothing of the
+  // board before.
+  virtual void board_replaced() = 0;
   // The next confirmation ends with `said` ("任务完成：电灯L1与L2串联"), even
   // when the input changed nothing else to tell.
   virtual void end_next_confirmation(const std::string& said) = 0;
