@@ -64,6 +64,7 @@
 #include "editing/tool_box_keys.h"
 #include "editing/wire_chooser.h"
 #include "model/example_experiments.h"
+#include "platform/accessible_texts.h"
 #include "platform/action_names.h"
 #include "platform/control_names.h"
 #include "platform/experiment_area_controls.h"
@@ -150,6 +151,7 @@ MainWindow::MainWindow(AppState& state, Services& services, QWidget* parent)
   page_label_->installEventFilter(this);
   client_->installEventFilter(this);
   describe_controls(this, main_window_accessible_texts());
+  keep_description_from_repeating(this);
   setWindowTitle(qstr(kProgramCaption));
   setMinimumSize(kMinimumWindowWidth, kMinimumWindowHeight);
   resize(842, 621);
@@ -596,9 +598,6 @@ void MainWindow::moveEvent(QMoveEvent* event) {
 
 void MainWindow::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
-  // A screen reader reads the window's description each time the window
-  // comes back from a dialog: it is told once, when the window first shows.
-  if (event->type() == QEvent::ActivationChange && !isActiveWindow()) setAccessibleDescription({});
   if (event->type() != QEvent::WindowStateChange) return;
   const bool was_minimised = context_.state.window_minimized;
   note_main_window_state(context_.state, isMinimized());
