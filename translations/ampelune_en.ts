@@ -332,6 +332,14 @@
         <source>已%1</source>
         <translation>Done: %1</translation>
     </message>
+    <message>
+        <source>接入电路%1欧</source>
+        <translation>%1 ohms in the circuit</translation>
+    </message>
+    <message>
+        <source>触点位置%1%</source>
+        <translation>slider at %1 %</translation>
+    </message>
 </context>
 <context>
     <name>AreaKeys</name>
@@ -3260,6 +3268,10 @@ Supply</translation>
     <message>
         <source>电路概况</source>
         <translation>Circuit summary</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>, </translation>
     </message>
 </context>
 <context>

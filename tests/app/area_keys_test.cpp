@@ -429,7 +429,7 @@ TEST(AreaKeys, F9TellsASummaryOfTheExperiment) {
   w.key(Qt::Key_Space);  // closes the switch: the lamp lights
   const ComponentRecord& lamp = lamp_of(w);
   ASSERT_GT(lamp.word4, 0);
-  const std::string parts = "3个元件，3根导线；L1" + part_state_words(lamp) + "；S1闭合。";
+  const std::string parts = "3个元件，3根导线；电源 6伏；L1" + part_state_words(lamp) + "；S1闭合。";
   w.services.message_boxes.clear();
   w.key(Qt::Key_F9);
   ASSERT_EQ(w.services.message_boxes.size(), 1u);
