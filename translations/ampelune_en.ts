@@ -571,6 +571,30 @@
         <source>作用</source>
         <translation>What it does</translation>
     </message>
+    <message>
+        <source>Page Up／Page Down</source>
+        <translation>Page Up/Page Down</translation>
+    </message>
+    <message>
+        <source>把变阻器的滑片向右或向左移动一格（5%），测试台的右夹子移动一格（约5厘米），如同拖动</source>
+        <translation>Moves a rheostat's slider one step (5 %) to the right or left, a test bench's right clip one step (about 5 cm), as dragging does</translation>
+    </message>
+    <message>
+        <source>Home／End</source>
+        <translation>Home/End</translation>
+    </message>
+    <message>
+        <source>把滑片或右夹子移到最左端或最右端</source>
+        <translation>Moves the slider or the right clip to its left or right end</translation>
+    </message>
+    <message>
+        <source>Shift+Page Up／Page Down／Home／End</source>
+        <translation>Shift+Page Up/Page Down/Home/End</translation>
+    </message>
+    <message>
+        <source>同样移动测试台的左夹子</source>
+        <translation>The same for a test bench's left clip</translation>
+    </message>
 </context>
 <context>
     <name>Command line</name>

@@ -66,9 +66,39 @@ constexpr AreaKeyRow kRows[] = {
     {Qt::Key_Right, kAlt, A::Walk, 1, 0},
     {Qt::Key_Up, kAlt, A::Walk, 0, -1},
     {Qt::Key_Down, kAlt, A::Walk, 0, 1},
+    {Qt::Key_PageUp, kPlain, A::Slide, 1, 0, QT_TRANSLATE_NOOP("AreaKeys", "Page Up／Page Down"),
+     QT_TRANSLATE_NOOP(
+         "AreaKeys", "把变阻器的滑片向右或向左移动一格（5%），测试台的右夹子移动一格（约5厘米），如同拖动")},
+    {Qt::Key_PageDown, kPlain, A::Slide, -1, 0},
+    {Qt::Key_Home, kPlain, A::SlideToEnd, -1, 0, QT_TRANSLATE_NOOP("AreaKeys", "Home／End"),
+     QT_TRANSLATE_NOOP("AreaKeys", "把滑片或右夹子移到最左端或最右端")},
+    {Qt::Key_End, kPlain, A::SlideToEnd, 1, 0},
+    {Qt::Key_PageUp, kShift, A::Slide, 1, 1,
+     QT_TRANSLATE_NOOP("AreaKeys", "Shift+Page Up／Page Down／Home／End"),
+     QT_TRANSLATE_NOOP("AreaKeys", "同样移动测试台的左夹子")},
+    {Qt::Key_PageDown, kShift, A::Slide, -1, 1},
+    {Qt::Key_Home, kShift, A::SlideToEnd, -1, 1},
+    {Qt::Key_End, kShift, A::SlideToEnd, 1, 1},
     {Qt::Key_Question, kPlain, A::Help, 0, 0, QT_TRANSLATE_NOOP("AreaKeys", "?"),
      QT_TRANSLATE_NOOP("AreaKeys", "显示键盘操作说明（也可用菜单“帮助”→“键盘操作”）")},
 };
+
+// What the slide keys drag on a part of each kind: its first handle and
+// its second, and how far one step goes (a percent of the slider's travel,
+// pixels of a clip's: 5 cm of the wire).
+struct HandleRow {
+  Kind kind;
+  int which;
+  PartHandle handle;
+  int step;
+};
+constexpr HandleRow kHandles[] = {
+    {Kind::Rheostat, 0, PartHandle::Slider, 5},
+    {Kind::TestBench, 0, PartHandle::RightClip, 29},
+    {Kind::TestBench, 1, PartHandle::LeftClip, 29},
+};
+// Further than any handle goes: the drag stops it at its end.
+constexpr int kFarthest = 100000;
 
 std::size_t place_in(const std::vector<AreaItem>& order, const AreaItem& item) {
   return static_cast<std::size_t>(std::find(order.begin(), order.end(), item) - order.begin());
@@ -136,6 +166,21 @@ void delete_item(AppContext& context, const AreaItem& item) {
   focus_area_item(context, after[std::min(place, after.size() - 1)]);
 }
 
+// The select tool's drag of the part's handle by one step or to its end,
+// which keeps it in its travel; false when the part has no such handle.
+bool slide_handle(AppContext& context, std::size_t part, const AreaKeyRow& row) {
+  const Kind kind = context.state.experiment_components.at(part).kind;
+  const auto found = std::find_if(std::begin(kHandles), std::end(kHandles),
+                                  [&](const HandleRow& h) { return h.kind == kind && h.which == row.dy; });
+  if (found == std::end(kHandles)) return false;
+  const int by = row.dx * (row.action == A::SlideToEnd ? kFarthest : found->step);
+  start_experiment_press(context, 0, 0);
+  select_press_on_handle(context, part, found->handle);
+  handle_experiment_move(context, by, 0);
+  handle_experiment_release(context, by, 0);
+  return true;
+}
+
 struct Centre {
   long long x, y;
 };
@@ -193,6 +238,10 @@ bool run_area_key(AppContext& context, const AreaKeyRow& row) {
       break;
     case A::Delete:
       delete_item(context, item);
+      break;
+    case A::Slide:
+    case A::SlideToEnd:
+      if (part) slide_handle(context, item.index, row);
       break;
     case A::Walk:
       if (part) {

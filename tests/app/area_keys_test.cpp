@@ -283,6 +283,76 @@ TEST(AreaKeys, TheMenuKeyListsThePartsActions) {
   EXPECT_TRUE(w.state.area_focused);
 }
 
+// The slide keys drag a rheostat's slider and a test bench's clips as the
+// mouse does, under every lock, each press one undo step; on other parts
+// they do nothing.
+TEST(AreaKeys, SlideKeysDragTheSliderAndTheClips) {
+  KeyWindow w;
+  w.place(Kind::Rheostat, {300, 450});
+  const std::size_t rheostat = w.state.experiment_components.size();
+  w.place(Kind::TestBench, {100, 600});
+  const std::size_t bench = w.state.experiment_components.size();
+  const ComponentRecord& r = w.state.experiment_components.at(rheostat);
+  const ComponentRecord& b = w.state.experiment_components.at(bench);
+  const int left_clip = b.word4, right_clip = b.word5;
+  ASSERT_EQ(r.word4, 50);
+  struct SlideCase {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    int slider;       // the rheostat's slider after the key, from 50 %
+    int left, right;  // the bench's clips after it, from where they were
+  };
+  const int far_right = 525, near_left = 13;
+  const SlideCase cases[] = {
+      {Qt::Key_PageUp, Qt::NoModifier, 55, left_clip, right_clip + 29},
+      {Qt::Key_PageDown, Qt::NoModifier, 45, left_clip, right_clip - 29},
+      {Qt::Key_End, Qt::NoModifier, 100, left_clip, far_right},
+      {Qt::Key_Home, Qt::NoModifier, 0, left_clip, left_clip + 29},
+      {Qt::Key_PageUp, Qt::ShiftModifier, 50, left_clip + 29, right_clip},
+      {Qt::Key_Home, Qt::ShiftModifier, 50, near_left, right_clip},
+      {Qt::Key_End, Qt::ShiftModifier, 50, right_clip - 29, right_clip},
+  };
+  std::vector<Lock> every;
+  for (const LockTitle& row : kLockTitles) every.push_back(row.lock);
+  for (const SlideCase& c : cases) {
+    for (const bool locked : {false, true}) {
+      SCOPED_TRACE(QKeySequence(c.key | c.modifiers).toString().toStdString() + (locked ? " locked" : ""));
+      w.state.lesson_progress = {};
+      if (locked) w.lock(every);
+      w.state.experiment_components.at(rheostat).word4 = 50;
+      w.state.experiment_components.at(bench).word4 = left_clip;
+      w.state.experiment_components.at(bench).word5 = right_clip;
+      clear_edit_history(w.state, Board::Experiment);
+      w.focus({AreaItemKind::Part, rheostat});
+      w.key(c.key, c.modifiers);
+      QApplication::processEvents();
+      EXPECT_EQ(r.word4, c.slider);
+      w.focus({AreaItemKind::Part, bench});
+      w.key(c.key, c.modifiers);
+      QApplication::processEvents();
+      EXPECT_EQ(b.word4, c.left);
+      EXPECT_EQ(b.word5, c.right);
+      EXPECT_EQ(w.state.experiment_history.undo_count(), c.slider == 50 ? 1u : 2u);
+    }
+  }
+  // Each press is a step the undo takes back, the bench's resistance with it.
+  w.state.lesson_progress = {};
+  w.focus({AreaItemKind::Part, bench});
+  w.key(Qt::Key_End);
+  QApplication::processEvents();
+  const double resistance = b.resistance;
+  w.key(Qt::Key_PageDown);
+  QApplication::processEvents();
+  EXPECT_LT(b.resistance, resistance);
+  undo_edit(w.context(), Board::Experiment);
+  EXPECT_EQ(w.state.experiment_components.at(bench).resistance, resistance);
+  // A lamp has nothing to slide.
+  const std::string before = w.text();
+  w.focus_part("电灯1");
+  w.key(Qt::Key_PageUp);
+  EXPECT_EQ(w.text(), before);
+}
+
 TEST(AreaKeys, DeletingMovesTheFocusToTheItemThatTookItsPlace) {
   KeyWindow w;
   w.canvas()->setFocus(Qt::TabFocusReason);

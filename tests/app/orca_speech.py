@@ -298,6 +298,19 @@ ROWS = [
         ["闭合开关S1：已完成"]),
 ]
 
+# The keys that adjust and tell: a slider moved press by press, F9 with the
+# source and the rheostat.
+OHMS = ["--lang", "zh", "examples/05_ohms_law.aie"]
+
+ROWS += [
+    Row("Page Up on the rheostat moves its slider a step", [focus("R1，"), key("Prior")],
+        ["R1，变阻器，接入电路22.5欧，触点位置45%", "A1，双量程电流表，实际电流为"], start=OHMS),
+    Row("Page Down moves it back", [key("Next")], ["接入电路20欧，触点位置40%", "实际电流为0.2安培"]),
+    Row("End takes it to its end", [key("End")], ["触点位置100%", "A1，"]),
+    Row("F9 tells the source's voltage and the rheostat", [key("F9")],
+        ["电源 6伏", "R1 接入电路50欧，触点位置100%"]),
+]
+
 
 def chosen_rows():
     """The rows whose description holds AMPELUNE_ORCA_ROWS (all without it), the
