@@ -595,6 +595,38 @@
         <source>同样移动测试台的左夹子</source>
         <translation>The same for a test bench's left clip</translation>
     </message>
+    <message>
+        <source>空格对%1不起作用</source>
+        <translation>Space does nothing to %1</translation>
+    </message>
+    <message>
+        <source>%1左边没有用导线与它相连的元件</source>
+        <translation>No part to the left of %1 is wired to it</translation>
+    </message>
+    <message>
+        <source>%1右边没有用导线与它相连的元件</source>
+        <translation>No part to the right of %1 is wired to it</translation>
+    </message>
+    <message>
+        <source>%1上边没有用导线与它相连的元件</source>
+        <translation>No part above %1 is wired to it</translation>
+    </message>
+    <message>
+        <source>%1下边没有用导线与它相连的元件</source>
+        <translation>No part below %1 is wired to it</translation>
+    </message>
+    <message>
+        <source>%1没有可以移动的滑片或夹子</source>
+        <translation>%1 has no slider or clip to move</translation>
+    </message>
+    <message>
+        <source>%1没有左夹子</source>
+        <translation>%1 has no left clip</translation>
+    </message>
+    <message>
+        <source>%1修复后又烧坏了：电压仍超过额定电压</source>
+        <translation>%1 burnt out again once mended: the voltage is still above its rating</translation>
+    </message>
 </context>
 <context>
     <name>Command line</name>

@@ -38,6 +38,9 @@ struct AreaKeyRow {
   int dx = 0, dy = 0;  // for Slide and SlideToEnd, dy is which handle of the part: 0 its first, 1 its second
   const char* keys = "";  // as the help shows them; "" for a second key of the row above
   const char* what = "";  // what they do (source texts of the context "AreaKeys")
+  // What a screen reader hears when the key does nothing to the item, %1 its
+  // title ("AreaKeys"); "" for a key that always acts or says so itself.
+  const char* idle = "";
 };
 
 // Every key of the area, as the help lists them.

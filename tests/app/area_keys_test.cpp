@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
+#include <utility>
 
 #include "app/edit_commands.h"
 #include "app/experiment_window.h"
@@ -29,6 +30,7 @@
 #include "editing/area_descriptions.h"
 #include "editing/area_hit_tests.h"
 #include "editing/dialog_control_names.h"
+#include "editing/experiment_tools.h"
 #include "editing/key_help.h"
 #include "editing/lesson_guard.h"
 #include "editing/part_menu.h"
@@ -351,6 +353,67 @@ TEST(AreaKeys, SlideKeysDragTheSliderAndTheClips) {
   w.focus_part("电灯1");
   w.key(Qt::Key_PageUp);
   EXPECT_EQ(w.text(), before);
+}
+
+// What a screen reader is told beside the area's own confirmation.
+struct HeardReader final : AreaReader {
+  std::vector<std::string> leads;
+  void focus_moved() override {}
+  void area_redrawn() override {}
+  void lead_next_confirmation(const std::string& said) override { leads.push_back(said); }
+  void end_next_confirmation(const std::string&) override {}
+  void input_settled(const std::string&, bool) override {}
+  bool listening() const override { return true; }
+};
+
+// A key that does nothing to the focused item says why; one that acts says
+// nothing beside what its confirmation tells.
+TEST(AreaKeys, AKeyThatDoesNothingSaysWhy) {
+  KeyWindow w;
+  w.place(Kind::Rheostat, {300, 450});
+  w.wire(kLampDown, kSourceDown, {{551, 450}, {378, 450}});
+  HeardReader reader;
+  AreaReader* const kept = std::exchange(w.context().widgets.area_reader, &reader);
+  struct IdleCase {
+    const char* part;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    const char* said;  // "" for nothing
+  };
+  const IdleCase cases[] = {
+      {"电灯1", Qt::Key_Right, Qt::AltModifier, "L1右边没有用导线与它相连的元件"},
+      {"开关1", Qt::Key_Right, Qt::AltModifier, ""},
+      {"变阻器1", Qt::Key_Space, Qt::NoModifier, "空格对R1不起作用"},
+      {"开关1", Qt::Key_Space, Qt::NoModifier, ""},
+      {"电灯1", Qt::Key_PageUp, Qt::NoModifier, "L1没有可以移动的滑片或夹子"},
+      {"变阻器1", Qt::Key_PageUp, Qt::ShiftModifier, "R1没有左夹子"},
+      {"变阻器1", Qt::Key_PageUp, Qt::NoModifier, ""},
+  };
+  for (const IdleCase& c : cases) {
+    SCOPED_TRACE(std::string(c.part) + " " + QKeySequence(c.key | c.modifiers).toString().toStdString());
+    reader.leads.clear();
+    w.focus_part(c.part);
+    w.key(c.key, c.modifiers);
+    EXPECT_EQ(reader.leads, *c.said == '\0' ? std::vector<std::string>{} : std::vector<std::string>{c.said});
+  }
+  // A burnt lamp mended while the switch still puts too much across it burns
+  // out again at once; mended where it is within its rating, it lights.
+  w.state.experiment_components.at(w.part("开关1")).word4 = 1;
+  w.state.experiment_components.at(w.part("电源1")).word8 = 60.0;
+  recompute_circuit(w.context());
+  ASSERT_EQ(lamp_of(w).word4, 5);
+  reader.leads.clear();
+  w.focus_part("电灯1");
+  w.key(Qt::Key_Space);
+  EXPECT_EQ(lamp_of(w).word4, 5);
+  EXPECT_EQ(reader.leads, std::vector<std::string>{"L1修复后又烧坏了：电压仍超过额定电压"});
+  w.state.experiment_components.at(w.part("电源1")).word8 = 3.0;
+  recompute_circuit(w.context());
+  reader.leads.clear();
+  w.key(Qt::Key_Space);
+  EXPECT_LT(lamp_of(w).word4, 5);
+  EXPECT_TRUE(reader.leads.empty());
+  w.context().widgets.area_reader = kept;
 }
 
 TEST(AreaKeys, DeletingMovesTheFocusToTheItemThatTookItsPlace) {

@@ -298,8 +298,8 @@ ROWS = [
         ["闭合开关S1：已完成"]),
 ]
 
-# The keys that adjust and tell: a slider moved press by press, F9 with the
-# source and the rheostat.
+# The keys that adjust, tell and refuse: a slider moved press by press, F9
+# with the source and the rheostat, and keys that do nothing.
 OHMS = ["--lang", "zh", "examples/05_ohms_law.aie"]
 
 ROWS += [
@@ -309,6 +309,9 @@ ROWS += [
     Row("End takes it to its end", [key("End")], ["触点位置100%", "A1，"]),
     Row("F9 tells the source's voltage and the rheostat", [key("F9")],
         ["电源 6伏", "R1 接入电路50欧，触点位置100%"]),
+    Row("Space on the rheostat does nothing and says so", [key("space")], ["空格对R1不起作用"]),
+    Row("Alt+Down with no part wired below", [focus("R2，"), key("alt+Down")],
+        ["R2下边没有用导线与它相连的元件"]),
 ]
 
 
