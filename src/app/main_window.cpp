@@ -335,8 +335,9 @@ QToolButton* MainWindow::make_palette_button(int tag) {
     show_palette();
   });
   if (side_panels_ != nullptr) side_panels_->cancel_on_move(button);
-  if (tool_box_keys_ != nullptr) tool_box_keys_->watch(button);
   button->installEventFilter(this);
+  // Filters run last installed first: the tool box's keys see the Enter that places a part.
+  if (tool_box_keys_ != nullptr) tool_box_keys_->watch(button);
   button->show();
   palette_buttons_.push_back(button);
   return button;

@@ -1,9 +1,10 @@
 #pragma once
 // The tool box by keys: F6 takes the focus to the tool box, on the button of
-// the chosen tool, and from the tool box back where it came from (the part
-// in the experiment area, a field of the settings panel...); the arrow keys
-// go from button to button, the tools and then the part buttons, without
-// choosing (Space or Enter chooses).
+// the chosen tool (with the select tool chosen, on the part button last
+// used, where the next part is most likely found), and from the tool box
+// back where it came from (the part in the experiment area, a field of the
+// settings panel...); the arrow keys go from button to button, the tools
+// and then the part buttons, without choosing (Space or Enter chooses).
 
 #include <QObject>
 #include <QPointer>
@@ -26,9 +27,11 @@ class ToolBoxKeys final : public QObject {
   // The buttons the keys reach, in order: those shown and enabled.
   QList<QAbstractButton*> buttons() const;
   void jump();
+  QAbstractButton* landing(const QList<QAbstractButton*>& all) const;
 
   QWidget* window_;
   QPointer<QWidget> came_from_;
+  QPointer<QAbstractButton> last_part_;  // the part button last pressed
 };
 
 }  // namespace amp

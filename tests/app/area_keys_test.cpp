@@ -551,6 +551,20 @@ TEST(AreaKeys, F6JumpsToTheToolBoxAndBackAndArrowsWalkIt) {
   w.key(Qt::Key_F6);
   EXPECT_EQ(w.window.focusWidget(), w.canvas());
   EXPECT_EQ(focused_item(w.state), lamp(w));
+
+  // A part placed from its button by keys: F6 comes back to that button,
+  // the select tool chosen again.
+  w.key(Qt::Key_F6);
+  w.key(Qt::Key_Down);
+  w.key(Qt::Key_Down);
+  w.key(Qt::Key_Right);
+  QWidget* placed_from = w.window.focusWidget();
+  w.key(Qt::Key_Return);
+  ASSERT_EQ(w.window.focusWidget(), w.canvas());
+  w.use(control_names::kSelectRadio);
+  w.canvas()->setFocus(Qt::OtherFocusReason);
+  w.key(Qt::Key_F6);
+  EXPECT_EQ(w.window.focusWidget(), placed_from);
 }
 
 // F9 (文件 → 电路概况) tells the parts and wires, each part's state and what

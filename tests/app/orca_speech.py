@@ -312,6 +312,9 @@ ROWS += [
     Row("Space on the rheostat does nothing and says so", [key("space")], ["空格对R1不起作用"]),
     Row("Alt+Down with no part wired below", [focus("R2，"), key("alt+Down")],
         ["R2下边没有用导线与它相连的元件"]),
+    Row("A resistor placed from its button by keys", [key("F6"), focus("电阻 push", "Down"), key("Return")],
+        ["已放置R3"]),
+    Row("F6 comes back to the part button last used", [key("F6")], ["电阻 push button"]),
 ]
 
 
