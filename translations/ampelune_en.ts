@@ -627,6 +627,14 @@
         <source>%1修复后又烧坏了：电压仍超过额定电压</source>
         <translation>%1 burnt out again once mended: the voltage is still above its rating</translation>
     </message>
+    <message>
+        <source>已开始新的实验，课堂任务已结束</source>
+        <translation>New experiment begun; the lesson has ended</translation>
+    </message>
+    <message>
+        <source>已开始新的实验</source>
+        <translation>New experiment begun</translation>
+    </message>
 </context>
 <context>
     <name>Command line</name>

@@ -438,6 +438,8 @@ void MainWindow::focus_experiment_area() {
   enter_area_focus(context_, false);
 }
 
+void MainWindow::focus_tool_box() { tool_box_keys_->land(); }
+
 void MainWindow::show_maximised() {
   // Without a window manager maximising does nothing: take the screen's free area first.
   if (QScreen* shown_on = screen()) setGeometry(shown_on->availableGeometry());

@@ -58,6 +58,13 @@ void ToolBoxKeys::jump() {
   landing(all)->setFocus(Qt::ShortcutFocusReason);
 }
 
+void ToolBoxKeys::land() {
+  const QList<QAbstractButton*> all = buttons();
+  if (all.isEmpty()) return;
+  came_from_ = nullptr;
+  landing(all)->setFocus(Qt::OtherFocusReason);
+}
+
 // The chosen tool's button; with the select tool, which every part placed
 // returns to, the part button last used.
 QAbstractButton* ToolBoxKeys::landing(const QList<QAbstractButton*>& all) const {

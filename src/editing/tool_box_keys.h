@@ -19,6 +19,8 @@ class ToolBoxKeys final : public QObject {
   explicit ToolBoxKeys(QWidget* window);
   // Takes the arrow keys of a button the window makes later (a part button).
   void watch(QAbstractButton* button);
+  // Gives the focus to the button F6 lands on, F6 then going to the experiment area.
+  void land();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

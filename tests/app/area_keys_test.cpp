@@ -416,6 +416,31 @@ TEST(AreaKeys, AKeyThatDoesNothingSaysWhy) {
   w.context().widgets.area_reader = kept;
 }
 
+// Ctrl+N says that a new experiment began, and that the lesson ended when
+// one was open, and leaves the focus on the part button chosen to place.
+TEST(AreaKeys, ANewExperimentIsToldAndFocusesThePartToPlace) {
+  KeyWindow w;
+  HeardReader reader;
+  AreaReader* const kept = std::exchange(w.context().widgets.area_reader, &reader);
+  for (const bool lesson : {false, true}) {
+    SCOPED_TRACE(lesson ? "in a lesson" : "no lesson");
+    w.fresh();
+    if (lesson) w.lock({});
+    w.focus_part("电灯1");
+    w.services.answers = {MessageAnswer::No};  // the built board goes unsaved
+    reader.leads.clear();
+    w.key(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_TRUE(w.state.experiment_components.empty());
+    EXPECT_EQ(reader.leads,
+              std::vector<std::string>{lesson ? "已开始新的实验，课堂任务已结束" : "已开始新的实验"});
+    QWidget* focus = w.window.focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(focus->objectName(), qstr(control_names::kPartButton));
+    EXPECT_EQ(focus->accessibleName(), QStringLiteral("电源"));
+  }
+  w.context().widgets.area_reader = kept;
+}
+
 TEST(AreaKeys, DeletingMovesTheFocusToTheItemThatTookItsPlace) {
   KeyWindow w;
   w.canvas()->setFocus(Qt::TabFocusReason);

@@ -298,11 +298,14 @@ ROWS = [
         ["闭合开关S1：已完成"]),
 ]
 
-# The keys that adjust, tell and refuse: a slider moved press by press, F9
-# with the source and the rheostat, and keys that do nothing.
+# The keys that adjust, tell and refuse: a new board, a slider moved press
+# by press, F9 with the source and the rheostat, keys that do nothing.
 OHMS = ["--lang", "zh", "examples/05_ohms_law.aie"]
+OHMS_LESSON = ["--lang", "zh", "examples/lesson_04_ohms_law.ail"]
 
 ROWS += [
+    Row("Ctrl+N in a lesson: a new board, the lesson ended, the focus on a part to place",
+        [key("ctrl+n")], ["已开始新的实验，课堂任务已结束", "电源 push button"], start=OHMS_LESSON),
     Row("Page Up on the rheostat moves its slider a step", [focus("R1，"), key("Prior")],
         ["R1，变阻器，接入电路22.5欧，触点位置45%", "A1，双量程电流表，实际电流为"], start=OHMS),
     Row("Page Down moves it back", [key("Next")], ["接入电路20欧，触点位置40%", "实际电流为0.2安培"]),
