@@ -337,8 +337,9 @@ QToolButton* MainWindow::make_palette_button(int tag) {
     show_palette();
   });
   if (side_panels_ != nullptr) side_panels_->cancel_on_move(button);
-  if (tool_box_keys_ != nullptr) tool_box_keys_->watch(button);
   button->installEventFilter(this);
+  // Filters run last installed first: the tool box's keys see the Enter that places a part.
+  if (tool_box_keys_ != nullptr) tool_box_keys_->watch(button);
   button->show();
   palette_buttons_.push_back(button);
   return button;
@@ -439,6 +440,8 @@ void MainWindow::focus_experiment_area() {
   control(control_names::kCanvas)->setFocus(Qt::OtherFocusReason);
   enter_area_focus(context_, false);
 }
+
+void MainWindow::focus_tool_box() { tool_box_keys_->land(); }
 
 void MainWindow::show_maximised() {
   // Without a window manager maximising does nothing: take the screen's free area first.

@@ -46,6 +46,9 @@ class MainWindowControls {
   // Gives the experiment area the keyboard focus on its first item, as a
   // board just opened starts (a double without a canvas has none to give).
   virtual void focus_experiment_area() {}
+  // Gives the tool box the keyboard focus, on the button F6 lands on (a new,
+  // empty board starts there: nothing in the area takes the focus).
+  virtual void focus_tool_box() {}
   virtual void show_maximised() = 0;
   // Restores the main window when minimised and brings it to the front.
   virtual void bring_forward() = 0;

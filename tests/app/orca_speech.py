@@ -299,6 +299,28 @@ ROWS = [
         ["闭合开关S1：已完成"]),
 ]
 
+# The keys that adjust, tell and refuse: a new board, a slider moved press
+# by press, F9 with the source and the rheostat, keys that do nothing.
+OHMS = ["--lang", "zh", "examples/05_ohms_law.aie"]
+OHMS_LESSON = ["--lang", "zh", "examples/lesson_04_ohms_law.ail"]
+
+ROWS += [
+    Row("Ctrl+N in a lesson: a new board, the lesson ended, the focus on a part to place",
+        [key("ctrl+n")], ["已开始新的实验，课堂任务已结束", "电源 push button"], start=OHMS_LESSON),
+    Row("Page Up on the rheostat moves its slider a step", [focus("R1，"), key("Prior")],
+        ["R1，变阻器，接入电路22.5欧，触点位置45%", "A1，双量程电流表，实际电流为"], start=OHMS),
+    Row("Page Down moves it back", [key("Next")], ["接入电路20欧，触点位置40%", "实际电流为0.2安培"]),
+    Row("End takes it to its end", [key("End")], ["触点位置100%", "A1，"]),
+    Row("F9 tells the source's voltage and the rheostat", [key("F9")],
+        ["电源 6伏", "R1 接入电路50欧，触点位置100%"]),
+    Row("Space on the rheostat does nothing and says so", [key("space")], ["空格对R1不起作用"]),
+    Row("Alt+Down with no part wired below", [focus("R2，"), key("alt+Down")],
+        ["R2下边没有用导线与它相连的元件"]),
+    Row("A resistor placed from its button by keys", [key("F6"), focus("电阻 push", "Down"), key("Return")],
+        ["已放置R3"]),
+    Row("F6 comes back to the part button last used", [key("F6")], ["电阻 push button"]),
+]
+
 
 def chosen_rows():
     """The rows whose description holds AMPELUNE_ORCA_ROWS (all without it), the
