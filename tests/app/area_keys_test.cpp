@@ -361,6 +361,7 @@ struct HeardReader final : AreaReader {
   void focus_moved() override {}
   void area_redrawn() override {}
   void lead_next_confirmation(const std::string& said) override { leads.push_back(said); }
+  void board_replaced() override {}
   void end_next_confirmation(const std::string&) override {}
   void input_settled(const std::string&, bool) override {}
   bool listening() const override { return true; }
