@@ -420,7 +420,7 @@ LESSON_ROWS = [
         ["S1，开关，闭合"] + met("闭合开关S1", "电灯L1和L2都发光") + [DONE], in_order=True),
     Row("Lesson 2 opens after the save question", open_lesson("examples/lesson_02_parallel_circuit.ail"),
         [opened("课堂：连接并联电路", ["电灯L1与L2并联", "闭合开关S1", "电灯L1和L2都发光"])],
-        unheard=["S1，开关"]),
+        unheard=["都发光；S1"]),  # nothing of the board before after the tasks
     Row("Lesson 2: the source's + to S1", wire("电源", 0, "S1", 0), ["已连线：电源正极—S1左接线柱"]),
     Row("Lesson 2: S1 to L1", wire("S1", 1, "L1", 1, back=True), ["已连线：S1右接线柱—L1右接线柱"]),
     Row("Lesson 2: L2 to L1, right posts", wire("L2", 1, "L1", 1), ["已连线：L2右接线柱—L1右接线柱"]),
