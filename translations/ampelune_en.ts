@@ -332,6 +332,14 @@
         <source>已%1</source>
         <translation>Done: %1</translation>
     </message>
+    <message>
+        <source>接入电路%1欧</source>
+        <translation>%1 ohms in the circuit</translation>
+    </message>
+    <message>
+        <source>触点位置%1%</source>
+        <translation>slider at %1 %</translation>
+    </message>
 </context>
 <context>
     <name>AreaKeys</name>
@@ -562,6 +570,70 @@
     <message>
         <source>作用</source>
         <translation>What it does</translation>
+    </message>
+    <message>
+        <source>Page Up／Page Down</source>
+        <translation>Page Up/Page Down</translation>
+    </message>
+    <message>
+        <source>把变阻器的滑片向右或向左移动一格（5%），测试台的右夹子移动一格（约5厘米），如同拖动</source>
+        <translation>Moves a rheostat's slider one step (5 %) to the right or left, a test bench's right clip one step (about 5 cm), as dragging does</translation>
+    </message>
+    <message>
+        <source>Home／End</source>
+        <translation>Home/End</translation>
+    </message>
+    <message>
+        <source>把滑片或右夹子移到最左端或最右端</source>
+        <translation>Moves the slider or the right clip to its left or right end</translation>
+    </message>
+    <message>
+        <source>Shift+Page Up／Page Down／Home／End</source>
+        <translation>Shift+Page Up/Page Down/Home/End</translation>
+    </message>
+    <message>
+        <source>同样移动测试台的左夹子</source>
+        <translation>The same for a test bench's left clip</translation>
+    </message>
+    <message>
+        <source>空格对%1不起作用</source>
+        <translation>Space does nothing to %1</translation>
+    </message>
+    <message>
+        <source>%1左边没有用导线与它相连的元件</source>
+        <translation>No part to the left of %1 is wired to it</translation>
+    </message>
+    <message>
+        <source>%1右边没有用导线与它相连的元件</source>
+        <translation>No part to the right of %1 is wired to it</translation>
+    </message>
+    <message>
+        <source>%1上边没有用导线与它相连的元件</source>
+        <translation>No part above %1 is wired to it</translation>
+    </message>
+    <message>
+        <source>%1下边没有用导线与它相连的元件</source>
+        <translation>No part below %1 is wired to it</translation>
+    </message>
+    <message>
+        <source>%1没有可以移动的滑片或夹子</source>
+        <translation>%1 has no slider or clip to move</translation>
+    </message>
+    <message>
+        <source>%1没有左夹子</source>
+        <translation>%1 has no left clip</translation>
+    </message>
+    <message>
+        <source>%1修复后又烧坏了：电压仍超过额定电压</source>
+        <translation>%1 burnt out again once mended: the voltage is still above its rating</translation>
+    </message>
+    <message>
+        <source>已开始新的实验，课堂任务已结束</source>
+        <translation>New experiment begun; the lesson has ended</translation>
+    </message>
+    <message>
+        <source>已开始新的实验</source>
+        <translation>New experiment begun</translation>
     </message>
 </context>
 <context>
@@ -2427,7 +2499,7 @@ To put the brush away: right-click the experiment area to go back to the select 
     </message>
     <message>
         <source>课堂任务</source>
-        <translation>Lessons</translation>
+        <translation>Lesson Tasks</translation>
     </message>
     <message>
         <source>新建课堂任务…</source>
@@ -3276,6 +3348,10 @@ Supply</translation>
     <message>
         <source>电路概况</source>
         <translation>Circuit summary</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>, </translation>
     </message>
 </context>
 <context>

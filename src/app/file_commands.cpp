@@ -175,6 +175,7 @@ void new_experiment(AppContext& context) {
   state.experiment_file_path.clear();
   state.experiment_example_title.clear();
   close_lesson(context);  // a lesson holds only over its own experiment
+  if (AreaReader* reader = context.widgets.area_reader) reader->board_replaced();
 }
 
 void new_drawing(AppContext& context) {

@@ -111,6 +111,7 @@ bool open_lesson_at(AppContext& context, const std::string& path) {
   if (!missing.empty())
     context.services.message_box(missing_parts_text(missing), MessageTitle::Hint, MessageButtons::Ok,
                                  MessageIcon::Warning);
+  tell_lesson_tasks_met(context);
   return true;
 }
 
