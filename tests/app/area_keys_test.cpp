@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -281,6 +282,32 @@ TEST(AreaKeys, TheMenuKeyListsThePartsActions) {
   EXPECT_EQ(w.state.experiment_components.size(), 2u);
   EXPECT_EQ(w.window.focusWidget(), w.canvas()) << "back on the area once the menu closed";
   EXPECT_TRUE(w.state.area_focused);
+}
+
+// The part's menu is drawn as the desktop's menus are, not in the white of
+// the board under it: it has a frame, and its highlighted row's text stands
+// out from the highlight.
+TEST(AreaKeys, ThePartsMenuHasAFrameAndAReadableHighlight) {
+  KeyWindow w;
+  w.focus_part("电灯1");
+  int frame = -1, darkest = 255, lightest = 0;
+  QTimer::singleShot(0, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(menu->activeAction(), nullptr);
+    frame = menu->style()->pixelMetric(QStyle::PM_MenuPanelWidth, nullptr, menu);
+    const QImage shown = menu->grab().toImage();
+    const QRect row = menu->actionGeometry(menu->activeAction());
+    for (int y = row.top(); y <= row.bottom(); ++y)
+      for (int x = row.left(); x <= row.right(); ++x) {
+        darkest = std::min(darkest, qGray(shown.pixel(x, y)));
+        lightest = std::max(lightest, qGray(shown.pixel(x, y)));
+      }
+    menu->close();
+  });
+  QTest::keyClick(w.canvas(), Qt::Key_F10, Qt::ShiftModifier);
+  EXPECT_GT(frame, 0);
+  EXPECT_GT(lightest - darkest, 100);
 }
 
 TEST(AreaKeys, DeletingMovesTheFocusToTheItemThatTookItsPlace) {
