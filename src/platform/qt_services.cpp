@@ -125,12 +125,13 @@ QString message_box_title(MessageTitle title) {
 
 QtServices::QtServices() = default;
 
-QWidget* QtServices::dialog_owner() const {
+QWidget* QtServices::dialog_owner() {
   // A modal dialog that is up owns the box, so the box never falls behind it.
   if (QWidget* modal = QApplication::activeModalWidget()) return modal;
   // The drawing board or the diagram window, say: a dialog of the main window
   // would bring the main window over it.
-  if (QWidget* active = QApplication::activeWindow()) return active;
+  if (QWidget* active = QApplication::activeWindow()) worked_in_ = active;
+  if (worked_in_ != nullptr && worked_in_->isVisible()) return worked_in_;
   return owner_;
 }
 QtServices::~QtServices() = default;

@@ -72,7 +72,7 @@ class CanvasZoom final : public QObject, public ZoomControl {
  private:
   Point window() const;
   // The view changed: stored, shown and drawn.
-  void show_view(const BoardView& asked);
+  void show_view(const BoardView& view);
   void place_scroll_bars();
 
   QWidget* canvas_;

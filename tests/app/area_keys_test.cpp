@@ -34,6 +34,7 @@
 #include "editing/key_help.h"
 #include "editing/lesson_guard.h"
 #include "editing/part_menu.h"
+#include "editing/settings_panel.h"
 #include "editing/scene_summary.h"
 #include "platform/control_names.h"
 #include "platform/image_canvas.h"
@@ -442,6 +443,33 @@ TEST(AreaKeys, ANewExperimentIsToldAndFocusesThePartToPlace) {
   w.context().widgets.area_reader = kept;
 }
 
+// The part's menu is drawn as the desktop's menus are, not in the white of
+// the board under it: it has a frame, and its highlighted row's text stands
+// out from the highlight.
+TEST(AreaKeys, ThePartsMenuHasAFrameAndAReadableHighlight) {
+  KeyWindow w;
+  w.focus_part("电灯1");
+  int frame = 0, darkest = 255, lightest = 0;
+  QTimer::singleShot(0, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(menu->activeAction(), nullptr);
+    const QImage shown = menu->grab().toImage();
+    // The edge against the body beside it, left of the items' texts.
+    frame = qGray(shown.pixel(3, shown.height() / 2)) - qGray(shown.pixel(0, shown.height() / 2));
+    const QRect row = menu->actionGeometry(menu->activeAction());
+    for (int y = row.top(); y <= row.bottom(); ++y)
+      for (int x = row.left(); x <= row.right(); ++x) {
+        darkest = std::min(darkest, qGray(shown.pixel(x, y)));
+        lightest = std::max(lightest, qGray(shown.pixel(x, y)));
+      }
+    menu->close();
+  });
+  QTest::keyClick(w.canvas(), Qt::Key_F10, Qt::ShiftModifier);
+  EXPECT_GT(frame, 0);
+  EXPECT_GT(lightest - darkest, 100);
+}
+
 TEST(AreaKeys, DeletingMovesTheFocusToTheItemThatTookItsPlace) {
   KeyWindow w;
   w.canvas()->setFocus(Qt::TabFocusReason);
@@ -727,6 +755,45 @@ TEST(AreaKeys, DeleteActsOnWhatWasJustClicked) {
     EXPECT_FALSE(present(name));
     EXPECT_TRUE(present("电源1"));
   }
+}
+
+// Drawing an arrow chooses it, and a click on the settings panel chooses the
+// part it shows: the area takes the keys, and Delete removes that item, not
+// the one chosen before.
+TEST(AreaKeys, DeleteActsOnTheArrowDrawnAndOnThePanelsPart) {
+  KeyWindow w;
+  const auto present = [&](std::string_view name) {
+    return std::any_of(w.state.experiment_components.begin(), w.state.experiment_components.end(),
+                       [&](const ComponentRecord& c) { return c.name == name; });
+  };
+  QWidget* elsewhere = w.window.findChild<QWidget*>(qstr(control_names::kFocusField));
+  w.click(w.inside("电源1"));
+  w.state.current_tool = BoardTool{Tool::Arrow};
+  w.send(QEvent::MouseButtonPress, w.shown({400, 150}));
+  w.move({430, 165});
+  w.move({460, 180});
+  w.send(QEvent::MouseButtonRelease, w.shown({460, 180}));
+  ASSERT_EQ(w.state.experiment_arrows.size(), 2u);
+  w.key(Qt::Key_Delete);
+  EXPECT_EQ(w.state.experiment_arrows.size(), 1u);
+  EXPECT_TRUE(present("电源1"));
+
+  // The source chosen, the lamp shown in the panel (as the wire tool shows a
+  // part without choosing it), the keys elsewhere.
+  w.state.current_tool = BoardTool{};
+  w.click(w.inside("电源1"));
+  show_component_panel(w.context(), Board::Experiment, static_cast<int>(w.part("电灯1")));
+  w.context().controls.show_tab_page(0);
+  elsewhere->setFocus();
+  // The click opens the name's dialog; it is cancelled.
+  QTimer::singleShot(0, [] {
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
+  });
+  QTest::mouseClick(w.window.findChild<QWidget*>(qstr(control_names::kNameField)), Qt::LeftButton);
+  EXPECT_EQ(w.window.focusWidget(), w.canvas());
+  w.key(Qt::Key_Delete);
+  EXPECT_FALSE(present("电灯1"));
+  EXPECT_TRUE(present("电源1"));
 }
 
 }  // namespace
