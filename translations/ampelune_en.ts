@@ -3100,6 +3100,18 @@ Save it as another file?</translation>
         <source>电阻(Ω)：</source>
         <translation>Internal resistance (Ω):</translation>
     </message>
+    <message>
+        <source>类别</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>已连接导线，不能修改：%1</source>
+        <translation>Wired, so these cannot change: %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>PartMenu</name>

@@ -318,6 +318,8 @@ ROWS += [
     Row("A resistor placed from its button by keys", [key("F6"), focus("电阻 push", "Down"), key("Return")],
         ["已放置R3"]),
     Row("F6 comes back to the part button last used", [key("F6")], ["电阻 push button"]),
+    Row("Enter on the wired source: its name field says which fields the wires lock",
+        [focus("电源，"), key("Return")], ["已连接导线，不能修改："]),
 ]
 
 
