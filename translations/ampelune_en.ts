@@ -524,8 +524,8 @@
         <translation>Moves the focus between the lesson's task list and where it was (Esc in the list goes back too); the list reads each task and whether it is done</translation>
     </message>
     <message>
-        <source>焦点在工具箱与原处（实验区中的元件、设置面板…）之间来回跳转，在工具箱中落在所选工具的按钮上</source>
-        <translation>Moves the focus between the tool box and where it was (a part in the experiment area, the settings panel…); in the tool box it lands on the chosen tool&apos;s button</translation>
+        <source>焦点在工具箱与原处（实验区中的元件、设置面板…）之间来回跳转，在工具箱中落在所选工具的按钮上；选择工具时落在上次用过的元件按钮上</source>
+        <translation>Moves the focus between the tool box and where it was (a part in the experiment area, the settings panel…); in the tool box it lands on the chosen tool&apos;s button, or with the select tool chosen on the part button last used</translation>
     </message>
     <message>
         <source>方向键（在工具箱中）</source>
@@ -3119,6 +3119,18 @@ Save it as another file?</translation>
     <message>
         <source>电阻(Ω)：</source>
         <translation>Internal resistance (Ω):</translation>
+    </message>
+    <message>
+        <source>类别</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>已连接导线，不能修改：%1</source>
+        <translation>Wired, so these cannot change: %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
     </message>
 </context>
 <context>

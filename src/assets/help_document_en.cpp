@@ -127,7 +127,7 @@ td, th { border: 1px solid #ccc; padding: 0.2em 0.6em; } table { border-collapse
 <tr><td>Enter or Space (on a parts box button)</td><td>Places that part in a free spot beside the focused part (in the middle of the view when none has the focus) and focuses the new part</td></tr>
 <tr><td>Enter or Space (on a settings panel field)</td><td>Opens the field's dialog, as clicking it does</td></tr>
 <tr><td>Esc (in the settings panel)</td><td>Returns to the focused part in the experiment area</td></tr>
-<tr><td>F6</td><td>Moves the focus between the tool box and where it was (a part in the experiment area, the settings panel…); in the tool box it lands on the chosen tool's button</td></tr>
+<tr><td>F6</td><td>Moves the focus between the tool box and where it was (a part in the experiment area, the settings panel…); in the tool box it lands on the chosen tool's button, or with the select tool chosen on the part button last used</td></tr>
 <tr><td>Arrow keys (in the tool box)</td><td>Moves the focus to the previous or next tool or part button without choosing it</td></tr>
 <tr><td>F10 or Alt+F, Alt+H</td><td>Opens the “File” or “Help” menu; Left and Right in a menu go on to the other menu</td></tr>
 <tr><td>Ctrl+Shift+E, Ctrl+Shift+D, Ctrl+Shift+H</td><td>The tool bar’s “Picture”, “Diagram” and “Drawing Board”</td></tr>

@@ -29,7 +29,8 @@ constexpr KeyHelpRow kToolBoxRows[] = {
     {QT_TRANSLATE_NOOP("AreaKeys", "F6"),
      QT_TRANSLATE_NOOP(
          "AreaKeys",
-         "焦点在工具箱与原处（实验区中的元件、设置面板…）之间来回跳转，在工具箱中落在所选工具的按钮上")},
+         "焦点在工具箱与原处（实验区中的元件、设置面板…）之间来回跳转，在工具箱中落在所选工具的按钮上；"
+         "选择工具时落在上次用过的元件按钮上")},
     {QT_TRANSLATE_NOOP("AreaKeys", "方向键（在工具箱中）"),
      QT_TRANSLATE_NOOP("AreaKeys", "焦点移到上一个或下一个工具按钮、元件按钮，并不选择它")},
     {QT_TRANSLATE_NOOP("AreaKeys", "F10 或 Alt+F、Alt+H"),

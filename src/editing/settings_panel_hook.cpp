@@ -132,6 +132,14 @@ void SettingsPanelHook::mirror() {
   }
   if (all || view.description != shown_.description)
     set_text(find(control_names::kComponentDescription), view.description);
+  // Tab passes a disabled field by: the name field, where the keys enter the
+  // panel, says which fields the part's wires lock.
+  const std::vector<std::string> locked = panel_rows_locked_by_wires(context_.state, view);
+  const QString note = locked.empty() ? QString()
+                                      : qstr(with_args(ui_text("Panel", "已连接导线，不能修改：%1"),
+                                                       {joined_texts(locked, ui_text("Panel", "、"))}));
+  if (QWidget* name = find(control_names::kNameField); name->accessibleDescription() != note)
+    name->setAccessibleDescription(note);
   shown_ = view;
   shown_once_ = true;
 }

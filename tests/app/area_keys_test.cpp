@@ -36,6 +36,7 @@
 #include "editing/part_menu.h"
 #include "editing/settings_panel.h"
 #include "editing/scene_summary.h"
+#include "editing/settings_panel.h"
 #include "platform/control_names.h"
 #include "platform/image_canvas.h"
 #include "platform/qt_string.h"
@@ -577,6 +578,22 @@ TEST(AreaKeys, EnterGoesToTheSettingsPanelAndEscComesBack) {
   w.key(Qt::Key_Escape);
   EXPECT_TRUE(w.canvas()->hasFocus() || w.window.focusWidget() == w.canvas());
   EXPECT_EQ(focused_item(w.state), lamp(w));
+}
+
+// Tab passes the fields a part's wires lock by: the name field, where Enter
+// brings the focus, says which they are.
+TEST(AreaKeys, TheNameFieldSaysWhichFieldsTheWiresLock) {
+  KeyWindow w;
+  const auto heard_on_entering = [&](std::string_view part) {
+    w.focus_part(part);
+    w.key(Qt::Key_Return);
+    return w.window.focusWidget()->accessibleDescription().toStdString();
+  };
+  EXPECT_EQ(heard_on_entering("电源1"), "已连接导线，不能修改：类别、节数、左侧极性");
+  EXPECT_EQ(heard_on_entering("电灯1"), "") << "nothing of a lamp is locked";
+  w.state.experiment_wires = {};
+  update_panel_edit_states(w.context());
+  EXPECT_EQ(heard_on_entering("电源1"), "") << "unwired";
 }
 
 // F6 goes to the tool box, on the chosen tool's button, and back to the part

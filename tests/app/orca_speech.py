@@ -355,6 +355,15 @@ ROWS += [
     Row("A resistor placed from its button by keys", [key("F6"), focus("电阻 push", "Down"), key("Return")],
         ["已放置R3"]),
     Row("F6 comes back to the part button last used", [key("F6")], ["电阻 push button"]),
+    Row("Enter on the wired source: its name field says which fields the wires lock",
+        [focus("电源，"), key("Return")], ["已连接导线，不能修改："]),
+    Row("S1 closed, Enter on L1, Tab to its rated voltage",
+        [focus("S1，"), key("space"), focus("L1，"), key("Return"), focus("额定电压(V)")], ["L1，电灯，亮"],
+        start=SERIES),
+    Row("L1's rated voltage set far below what it gets burns it out",
+        [key("Return"), until("修改额定电压"), key("ctrl+a"), type_text("1"), key("Return")], ["L1，电灯，已烧坏"]),
+    Row("Space on L1 still over its rating says why it stays burnt", [key("Escape"), key("space")],
+        ["L1修复后又烧坏了：电压仍超过额定电压"]),
 ]
 
 # In English: the lesson's task list by its name; the main window's
