@@ -2796,6 +2796,10 @@ Save it as another file?</translation>
     </message>
     <message>
         <source>没有元件与电源相连，与电源相连的电路，程序才画出电路图。</source>
+    <message>
+        <source>这是以前版本的手绘文件，3.7版后不再兼容。</source>
+        <translation>This drawing file comes from an old version; files before version 3.7 can no longer be read.</translation>
+    </message>
         <translation>No part is connected to the battery. The program draws the diagram of the circuit connected to the battery.</translation>
     </message>
     <message>

@@ -38,7 +38,10 @@ std::string format_bool(bool value);
 // digits with a decimal point and an exponent form the value. Nothing when the
 // text does not start with a number.
 std::optional<double> read_number(std::string_view text);
-// The same, 0 for a text that holds no number.
+// The same, only for a text that is a number to its last character, as a
+// writer writes one: nothing when anything follows the number.
+std::optional<double> read_whole_number(std::string_view text);
+// The same as read_number, 0 for a text that holds no number.
 double parse_number(std::string_view text);
 
 // Real -> integer by dropping the fraction, saturating at the int range;

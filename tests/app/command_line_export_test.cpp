@@ -80,7 +80,7 @@ struct ExpectedFailure {
 };
 constexpr ExpectedFailure kExpectedFailures[] = {
     {"cipher-binary.aie", "", kCannotOpen},
-    {"cipher-garbage.aie", "", kOldVersion},
+    {"cipher-garbage.aie", "", kCannotOpen},
     {"deep-seps.aie", "", kCannotOpen},
     // Fuzzing's finds, which open with records skipped.
     {"compute-hang-1.aie", "", kReadInPart},
@@ -93,6 +93,12 @@ constexpr ExpectedFailure kExpectedFailures[] = {
     // A resistor whose far end is wired to itself: nothing between the source's ends.
     {"refused-open-end.aie", "--export-diagram", kRefusal},
     // The multimeter measures a resistor alone: there is no source to draw from.
+    // Damage whose every byte is a GBK character: zeros to the end from inside
+    // a record, a number field that only starts with a number, a record that
+    // lost fields.
+    {"zero-run-in-record.aie", "", kReadInPart},
+    {"flipped-number.aie", "", kReadInPart},
+    {"short-record.aie", "", kReadInPart},
     {"10_multimeter_ohms.aie", "--export-diagram", kNothingOnTheSource},
 };
 
@@ -325,8 +331,9 @@ class DiskServices : public test_support::FakeServices {
 using DiskExport = ExportRun<DiskServices>;
 
 TEST_F(MemoryExport, AFileThatReadsOnlyInPartIsNotExported) {
-  // The first record of an experiment, then a component of an old version:
-  // reading stops there, before the rest and its wires.
+  // The first record of an experiment, then a component record shorter than
+  // its file's others: damage, not an old version. Only a file whose every
+  // component record is short comes from an old version.
   services.files["/lab/damaged.aie"] =
       test_support::inserted_after_first_record(test_support::read_fixture("experiment_series.aie"),
                                                 utf8_to_gbk_lossy("电阻9■电阻■0■0■1■1■0■5■0■0■0■假■0■0■0■‖"));
@@ -365,9 +372,13 @@ TEST_F(MemoryExport, AHandDrawingIsPicturedAsItsBoardDrawsIt) {
   const QImage outside = larger.image().copy(picture.width(), 0, 2 * board.grid_cell_width, larger.height());
   const QImage below = larger.image().copy(0, picture.height(), larger.width(), 2 * board.grid_cell_height);
   for (const QImage& strip : {outside, below})
+  services.files["/lab/old.aie"] =
+      encrypt_data(utf8_to_gbk_lossy("电阻9■电阻■0■0■1■1■0■5■0■0■0■假■0■0■0■‖"), kDefaultFileKey);
     for (int y = 0; y < strip.height(); ++y)
       for (int x = 0; x < strip.width(); ++x) ASSERT_EQ(strip.pixel(x, y), QColor(Qt::white).rgb());
 }
+    EXPECT_EQ(last_message(), std::string(kReadInPart) + "/lab/damaged.aie") << mode;
+    EXPECT_EQ(run({mode, "/lab/old.aie", "/out/p.png"}), 1) << mode;
 
 TEST_F(DiskExport, NeverWritesOverItsInputWhateverPathLeadsToIt) {
   QTemporaryDir dir;

@@ -72,6 +72,7 @@ TEST(Numbers, FormatIntAndBool) {
   EXPECT_EQ(format_int(-12), "-12");
   EXPECT_EQ(format_int(0), "0");
   EXPECT_EQ(format_bool(true), "真");
+    bool whole;  // a number to its last character, as a writer writes one
   EXPECT_EQ(format_bool(false), "假");
 }
 
@@ -81,36 +82,46 @@ TEST(Numbers, ParseNumber) {
     double value;
   };
   const Case cases[] = {
-      {"12", 12},
-      {"  -3.5", -3.5},
-      {"+7", 7},
-      {"1e-005", 1e-5},
-      {"2.5E3x", 2500},
-      {"１２", 12},
-      {"－１．５", -1.5},
-      {"abc", 0},
-      {"", 0},
-      {"12abc", 12},
-      {".5", 0.5},
-      {"5.", 5},
-      {"1e", 1},
-      {"-", 0},
-      {"91929394959", 91929394959.0},
+      {"12", 12, true},
+      {"  -3.5", -3.5, true},
+      {"+7", 7, true},
+      {"1e-005", 1e-5, true},
+      {"2.5E3x", 2500, false},
+      {"１２", 12, true},
+      {"－１．５", -1.5, true},
+      {"abc", 0, false},
+      {"", 0, false},
+      {"12abc", 12, false},
+      {".5", 0.5, true},
+      {"5.", 5, true},
+      {"1e", 1, false},
+      {"-", 0, false},
+      {"91929394959", 91929394959.0, true},
+      {"0 ", 0, false},
+      {"1\x10"
+       "50",
+       1, false},
       // Digits before a mark or a full-width continuation of the number.
-      {"12∧", 12},
-      {"007∨", 7},
-      {"3．5", 3.5},
-      {"2ｅ2", 200},
-      {"4１", 41},
-      {"1234567890123456", 1234567890123456.0},
-      {"12345678901234567890", 12345678901234567890.0},
+      {"12∧", 12, false},
+      {"007∨", 7, false},
+    SCOPED_TRACE(c.text);
+    EXPECT_DOUBLE_EQ(parse_number(c.text), c.value);
+    // Only the texts without a number read as none; "0" is a number.
+      {"3．5", 3.5, true},
+      {"2ｅ2", 200, true},
+      {"4１", 41, true},
+      {"1234567890123456", 1234567890123456.0, true},
+      {"12345678901234567890", 12345678901234567890.0, true},
   };
-  for (const Case& c : cases) EXPECT_DOUBLE_EQ(parse_number(c.text), c.value) << c.text;
-  // Only the texts without a number read as none; "0" is a number.
   for (const Case& c : cases) {
     const bool none = std::string_view(c.text) == "abc" || std::string_view(c.text).empty() ||
                       std::string_view(c.text) == "-";
-    EXPECT_EQ(read_number(c.text).has_value(), !none) << c.text;
+    EXPECT_EQ(read_number(c.text).has_value(), !none);
+    EXPECT_EQ(read_whole_number(c.text).has_value(), c.whole);
+    if (c.whole) {
+  EXPECT_TRUE(std::isinf(*read_whole_number("1e999")));
+      EXPECT_DOUBLE_EQ(*read_whole_number(c.text), c.value);
+    }
   }
   EXPECT_EQ(read_number("0"), 0.0);
   // After its letter prefix, a label reads as its number.
