@@ -52,9 +52,8 @@ double round_significant(double value, int figures) {
 
 }  // namespace
 
-std::string format_reading(double value, int figures, double largest) {
+std::string format_reading(double value, int figures) {
   if (figures <= 0) return format_real(value);
-  if (std::fabs(value) < kNegligibleShare * largest) return format_real(0.0);
   return format_real(round_significant(value, figures));
 }
 
@@ -79,13 +78,13 @@ std::optional<std::size_t> leading_digits(std::string_view text) {
     const char next = text[i];
     constexpr char kFullWidthLead = '\xEF';  // U+FF01..FF5E: full-width digits, '.', 'e'
     if (next == '.' || next == 'e' || next == 'E' || next == kFullWidthLead) return std::nullopt;
+  }
   return i;
 }
 
 double digits_value(std::string_view digits) {
   std::uint64_t value = 0;
   for (const char c : digits) value = value * 10 + static_cast<std::uint64_t>(c - '0');
-  }
   return static_cast<double>(value);
 }
 

@@ -24,11 +24,8 @@ inline bool approx_zero(double a) { return approx_eq(a, 0.0); }
 std::string format_real(double value);
 // A reading as a pupil reads it. With `figures` 0, every digit, as format_real
 // writes them; otherwise the value rounded to that many significant figures
-// (round_rule's halves), and 0 where its magnitude is below kNegligibleShare of
-// `largest`, the largest magnitude of the same quantity in the circuit: what a
-// balanced bridge leaves of the arithmetic's rounding is no current.
-inline constexpr double kNegligibleShare = 1e-12;
-std::string format_reading(double value, int figures, double largest);
+// (round_rule's halves).
+std::string format_reading(double value, int figures);
 // Decimal integer.
 std::string format_int(long long value);
 // "真" / "假".
