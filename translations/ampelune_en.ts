@@ -2741,8 +2741,10 @@ Save it as another file?</translation>
         <translation>Save anyway?</translation>
     </message>
     <message>
-        <source>无法保存课堂任务文件：%1</source>
-        <translation>Cannot save the lesson file: %1</translation>
+        <source>无法保存课堂任务文件：%1<byte value="xd"/>
+%2</source>
+        <translation>Cannot save the lesson file: %1<byte value="xd"/>
+%2</translation>
     </message>
     <message>
         <source>成功保存实物图，是否查看？</source>
@@ -2761,8 +2763,22 @@ Save it as another file?</translation>
         <translation>Unsupported picture format: %1</translation>
     </message>
     <message>
-        <source>无法保存图片文件：%1</source>
-        <translation>Cannot save the picture file: %1</translation>
+        <source>无法保存图片文件：%1<byte value="xd"/>
+%2</source>
+        <translation>Cannot save the picture file: %1<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>无法生成图片</source>
+        <translation>The picture could not be made</translation>
+    </message>
+    <message>
+        <source>无法保存图片文件：%1<byte value="xd"/>
+%2<byte value="xd"/>
+要另存为其他文件吗？</source>
+        <translation>Cannot save the picture file: %1<byte value="xd"/>
+%2<byte value="xd"/>
+Save it as another file?</translation>
     </message>
     <message>
         <source>文件太大（超过%1MB），无法打开：%2</source>
@@ -2781,6 +2797,10 @@ Save it as another file?</translation>
         <translation>This experiment file comes from an old version; files before version 3.7 can no longer be read.</translation>
     </message>
     <message>
+        <source>这是以前版本的手绘文件，3.7版后不再兼容。</source>
+        <translation>This drawing file comes from an old version; files before version 3.7 can no longer be read.</translation>
+    </message>
+    <message>
         <source>手绘电路图目前只支持一个电源。</source>
         <translation>A hand-drawn circuit can have only one battery for now.</translation>
     </message>
@@ -2796,10 +2816,6 @@ Save it as another file?</translation>
     </message>
     <message>
         <source>没有元件与电源相连，与电源相连的电路，程序才画出电路图。</source>
-    <message>
-        <source>这是以前版本的手绘文件，3.7版后不再兼容。</source>
-        <translation>This drawing file comes from an old version; files before version 3.7 can no longer be read.</translation>
-    </message>
         <translation>No part is connected to the battery. The program draws the diagram of the circuit connected to the battery.</translation>
     </message>
     <message>
