@@ -2829,8 +2829,10 @@ Save it as another file?</translation>
         <translation>Save anyway?</translation>
     </message>
     <message>
-        <source>无法保存课堂任务文件：%1</source>
-        <translation>Cannot save the lesson file: %1</translation>
+        <source>无法保存课堂任务文件：%1<byte value="xd"/>
+%2</source>
+        <translation>Cannot save the lesson file: %1<byte value="xd"/>
+%2</translation>
     </message>
     <message>
         <source>成功保存实物图，是否查看？</source>
@@ -2849,8 +2851,22 @@ Save it as another file?</translation>
         <translation>Unsupported picture format: %1</translation>
     </message>
     <message>
-        <source>无法保存图片文件：%1</source>
-        <translation>Cannot save the picture file: %1</translation>
+        <source>无法保存图片文件：%1<byte value="xd"/>
+%2</source>
+        <translation>Cannot save the picture file: %1<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>无法生成图片</source>
+        <translation>The picture could not be made</translation>
+    </message>
+    <message>
+        <source>无法保存图片文件：%1<byte value="xd"/>
+%2<byte value="xd"/>
+要另存为其他文件吗？</source>
+        <translation>Cannot save the picture file: %1<byte value="xd"/>
+%2<byte value="xd"/>
+Save it as another file?</translation>
     </message>
     <message>
         <source>文件太大（超过%1MB），无法打开：%2</source>
@@ -2867,6 +2883,10 @@ Save it as another file?</translation>
     <message>
         <source>这是以前版本的实验文件，3.7版后不再兼容。</source>
         <translation>This experiment file comes from an old version; files before version 3.7 can no longer be read.</translation>
+    </message>
+    <message>
+        <source>这是以前版本的手绘文件，3.7版后不再兼容。</source>
+        <translation>This drawing file comes from an old version; files before version 3.7 can no longer be read.</translation>
     </message>
     <message>
         <source>手绘电路图目前只支持一个电源。</source>

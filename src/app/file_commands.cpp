@@ -54,15 +54,15 @@ void tell(AppContext& context, const std::string& text) {
 }
 
 // A board read from a file into a fresh state: none when the file cannot be
-// opened; not whole when it was read only in part (reading stopped at a
-// record of an old version, or the file is damaged).
+// opened; not whole when it was read only in part (reading stopped at the
+// first record of a file of an old version, or the file is damaged).
 struct FreshBoard {
   std::unique_ptr<GlobalState> state;
   bool whole = true;
 };
 
-// The text read into a fresh board, saying when reading stopped at a record
-// of an old version, or when the file is damaged and read only in part. No
+// The text read into a fresh board, saying when the file comes from an old
+// version, or when it is damaged and read only in part. No
 // board when the text is not empty yet not one record could be read from it:
 // the board shown stays as it was, and the user hears why (the old-version
 // message, or that the file is damaged). An empty file gives an empty board.
@@ -71,8 +71,9 @@ FreshBoard read_fresh_board(AppContext& context, const FileText& file, Board boa
   fresh->manual_zeroing = context.state.manual_zeroing;
   const CircuitTextReport report = parse_file_text(*fresh, file, board);
   if (report.old_version) {
-    context.services.message_box(ui_text("Message", kOldVersionMessage), MessageTitle::Hint,
-                                 MessageButtons::Ok, MessageIcon::None);
+    context.services.message_box(
+        ui_text("Message", board == Board::Experiment ? kOldVersionMessage : kOldDrawingVersionMessage),
+        MessageTitle::Hint, MessageButtons::Ok, MessageIcon::None);
   } else if (read_in_part(report) && !board_is_empty(*fresh, board)) {
     tell(context, partly_read_message(path));
   }
