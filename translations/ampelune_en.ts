@@ -602,6 +602,10 @@ The picture file&apos;s extension sets its format: .bmp .png .jpg .svg .pdf</tra
         <source>用法：ampelune [实验文件.aie|手绘文件.aip|课堂任务文件.ail]</source>
         <translation>Usage: ampelune [experiment.aie|drawing.aip|lesson.ail]</translation>
     </message>
+    <message>
+        <source>以上各用法都可加上 --lang zh|en，选择本次运行的界面语言（中文或英文）</source>
+        <translation>Any of these may add --lang zh|en to choose the language of this run (Chinese or English)</translation>
+    </message>
 </context>
 <context>
     <name>Controls</name>
