@@ -1482,6 +1482,10 @@ The picture file&apos;s extension sets its format: .bmp .png .jpg .svg .pdf</tra
 ? means the dotted grid is hidden; double-click to show it and show √</translation>
     </message>
     <message>
+        <source>电池符号旁不写名称，所以不能修改它的名称。</source>
+        <translation>A cell&apos;s name is never written on the drawing, so it cannot be renamed.</translation>
+    </message>
+    <message>
         <source>  翻转、旋转元件：用选择工具单击绘图区某元件，再点击当前元件设置栏中相应操作项。<byte value="xd"/>
   移动元件：用选择工具拖动绘图区某元件到目标位置即可。如果目标位置已有元件，此元件将被替代删除。<byte value="xd"/>
   元件放置、移动、翻转、旋转后，如果此元件接头与导线或其他元件接头重合，则自动与之连接。<byte value="xd"/>

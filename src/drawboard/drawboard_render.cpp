@@ -252,12 +252,23 @@ void draw_drawboard_symbols(const AppState& state, Canvas& canvas, std::size_t i
   draw_symbol_strokes(state, canvas, index, x, y);
 }
 
+namespace {
+
+const LabelGroup* label_group(int code) {
+  const auto group = std::find_if(kLabelGroups.begin(), kLabelGroups.end(),
+                                  [code](const LabelGroup& g) { return code != 0 && holds(g.codes, code); });
+  return group == kLabelGroups.end() ? nullptr : &*group;
+}
+
+}  // namespace
+
+bool code_shows_label(int code) { return label_group(code) != nullptr; }
+
 void draw_drawboard_labels(const GlobalState& state, Canvas& canvas, std::size_t index, int x, int y) {
   const ComponentRecord& symbol = state.drawing_components.at(index);
   const int code = symbol.word19;
-  const auto group = std::find_if(kLabelGroups.begin(), kLabelGroups.end(),
-                                  [code](const LabelGroup& g) { return code != 0 && holds(g.codes, code); });
-  if (group == kLabelGroups.end()) return;
+  const LabelGroup* group = label_group(code);
+  if (group == nullptr) return;
   CanvasFont font = canvas.font();
   font.face = "宋体";
   font.italic = font.underline = font.strike_out = false;

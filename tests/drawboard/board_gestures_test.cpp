@@ -156,19 +156,19 @@ TEST_F(Board, TheSettingsPanelShowsTheSymbolThatEachToolSelects) {
   press(7, 3);
   EXPECT_EQ(state.selected_symbol, 2);
   EXPECT_EQ(panel.symbol_view.name, symbol(2).label);
-  // Deleting the shown symbol empties the name and the category.
+  // Deleting the shown symbol empties the panel: nothing of it stays.
   press(11, 3);
   EXPECT_EQ(state.selected_symbol, 0);
-  EXPECT_EQ(panel.symbol_view.name, "");
-  EXPECT_EQ(panel.symbol_view.category, "");
+  EXPECT_EQ(panel.symbol_view, SymbolPanelView{});
 }
 
 TEST_F(Board, TheNameFieldRenamesTheSelectedSymbolThroughTheDialog) {
   place_three();
   tool({});
   press(7, 3);  // the switch
-  std::string typed;
+  std::string typed, offered;
   commands.answer_dialog = [&] {
+    offered = state.parameter_dialog_start;
     DialogInput input;
     input.text = typed;
     apply_parameter_edit(context, input);  // OK once; a refusal is followed by cancel
@@ -184,6 +184,7 @@ TEST_F(Board, TheNameFieldRenamesTheSelectedSymbolThroughTheDialog) {
 
   typed = "K■";  // a separator of the file is refused and the label stays
   edit_symbol_name(context, commands);
+  EXPECT_EQ(offered, "K2") << "the box opens on the name it changes";
   EXPECT_EQ(symbol(2).label, "K2");
   ASSERT_FALSE(services.message_boxes.empty());
   EXPECT_EQ(services.message_boxes.back().text, "输入内容不正确，请重新输入。");
@@ -192,6 +193,13 @@ TEST_F(Board, TheNameFieldRenamesTheSelectedSymbolThroughTheDialog) {
   AppState opened;
   ASSERT_TRUE(load_circuit_file_bytes(opened, amp::Board::Drawing, bytes, kDefaultFileKey));
   EXPECT_EQ(opened.drawing_components.at(2).label, "K2");
+
+  // A cell's name is never written on the drawing: the field says so and asks for none.
+  commands.calls.clear();
+  state.selected_symbol = 1;
+  edit_symbol_name(context, commands);
+  EXPECT_TRUE(commands.calls.empty());
+  EXPECT_EQ(controls.hint, "电池符号旁不写名称，所以不能修改它的名称。");
 
   // With no symbol selected the field opens nothing.
   state.selected_symbol = 0;
