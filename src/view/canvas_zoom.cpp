@@ -67,8 +67,8 @@ void CanvasZoom::fit() {
 
 void CanvasZoom::show_view(const BoardView& asked) {
   BoardView& shown = context_.state.view(board_);
-  // At 100 % the board is never scrolled.
-  const BoardView view = asked.zoom == kDefaultZoom ? BoardView{} : asked;
+  // At 100 % the board is never scrolled, unless it scrolls at full size.
+  const BoardView view = asked.zoom == kDefaultZoom && !full_size_scrolls_ ? BoardView{} : asked;
   if (view == shown) return;
   const bool zoom_changed = view.zoom != shown.zoom;
   shown = view;
@@ -82,8 +82,10 @@ void CanvasZoom::show_drawn(const QRect& drawn) {
   content_ = {std::max(canvas.x, drawn.isEmpty() ? 0 : drawn.right() + 1),
               std::max(canvas.y, drawn.isEmpty() ? 0 : drawn.bottom() + 1)};
   const BoardView& view = context_.state.view(board_);
-  // At 100 % the canvas shows the board as it always has, without scroll bars.
-  const bool bars = view.zoom != kDefaultZoom;
+  // At 100 % the canvas shows the board as it always has, without scroll
+  // bars, unless it scrolls at full size and something lies beyond it.
+  const bool bars = view.zoom != kDefaultZoom ||
+                    (full_size_scrolls_ && (content_.x > canvas.x || content_.y > canvas.y));
   const Point seen{canvas.x - (bars ? vertical_->sizeHint().width() : 0),
                    canvas.y - (bars ? horizontal_->sizeHint().height() : 0)};
   const BoardView within = bars ? scrolled_within(view, content_, seen) : BoardView{view.zoom, 0, 0};
@@ -102,6 +104,11 @@ void CanvasZoom::show_drawn(const QRect& drawn) {
   place_scroll_bars();
   // A view scrolled past what is now drawn comes back within it.
   show_view(within);
+}
+
+void CanvasZoom::scroll_by(int dx, int dy) {
+  if (!horizontal_->isHidden()) horizontal_->setValue(horizontal_->value() + dx);
+  if (!vertical_->isHidden()) vertical_->setValue(vertical_->value() + dy);
 }
 
 QMargins CanvasZoom::covered_edges() const {
@@ -132,8 +139,9 @@ bool CanvasZoom::eventFilter(QObject* watched, QEvent* event) {
   // A wheel turned sideways, or with Shift held, scrolls across.
   const QPoint delta = wheel->angleDelta();
   const int turn = delta.y() != 0 ? delta.y() : delta.x();
-  // Zoomed, the wheel scrolls.
-  if (zoom() == kDefaultZoom) return false;
+  // Zoomed, or with scroll bars at full size, the wheel scrolls.
+  if (zoom() == kDefaultZoom && (!full_size_scrolls_ || (horizontal_->isHidden() && vertical_->isHidden())))
+    return false;
   QScrollBar* bar = delta.x() != 0 || (wheel->modifiers() & Qt::ShiftModifier) ? horizontal_ : vertical_;
   bar->setValue(bar->value() - turn * 3 * bar->singleStep() / 120);
   return true;

@@ -23,6 +23,10 @@ class BoardControlsDouble final : public DrawboardControls {
   Canvas& back_canvas() override { return canvas; }
   void show_back_canvas() override { ++shown; }
   void show_rubber_band(Point from, Point to, int) override { rubber_band = {from, to}; }
+  void scroll_view_by(int dx, int dy) override {
+    scrolled.x += dx;
+    scrolled.y += dy;
+  }
   void show_tab_page(int p) override { page = p; }
   void set_canvas_pointer(PointerShape shape) override { pointer = shape; }
   void set_colour_bar_pointer(std::string_view, PointerShape) override {}
@@ -63,6 +67,7 @@ class BoardControlsDouble final : public DrawboardControls {
   RecordingCanvas canvas{621, 502};
   int shown = 0;
   std::vector<Point> rubber_band;
+  Point scrolled;
   int page = -1;
   PointerShape pointer = PointerShape::Arrow;
   std::vector<bool> radios;

@@ -21,6 +21,7 @@
 #include "drawboard/junction_nodes.h"
 #include "drawboard/symbol_turns.h"
 #include "editing/parameter_effects.h"
+#include "model/board_edits.h"
 #include "model/circuit_file.h"
 #include "support/null_window_controls.h"
 
@@ -239,11 +240,35 @@ TEST_F(Board, DraggedSymbolLeavesItsWiresAndJoinsTheWireItIsDroppedOn) {
   // left end now reaches the source's plus.
   EXPECT_EQ(joints(), (std::vector<std::vector<std::string>>{{"开关1∧", "电源1∨"}, {"电源1∧", "电灯1∧"}}));
 
-  // A pan by 45 px moves everything by two cells (1.5 rounds away from zero).
+  // A pan by 45 px scrolls the view with the pointer and moves nothing of
+  // the drawing: it is no edit.
+  mark_drawing_saved(state);
   const int column_before = symbol(1).x;
-  drag(px(16), py(12), px(16) + 45, py(12));
-  EXPECT_EQ(symbol(1).x, column_before + 2);
+  drag(px(16), py(12), px(16) + 45, py(12) - 30);
+  EXPECT_EQ(symbol(1).x, column_before);
   EXPECT_EQ(state.drawing_pan_x, 0);
+  EXPECT_EQ(controls.scrolled, (Point{-45, 30}));
+  EXPECT_FALSE(has_unsaved_changes(state, amp::Board::Drawing));
+}
+
+// A symbol dragged away and back, or turned round and back, is joined as it
+// was: nothing is left to save, and saving gives the bytes saved before.
+TEST_F(Board, ASymbolMovedThereAndBackLeavesNothingToSave) {
+  place_three();
+  wire_loop();
+  mark_drawing_saved(state);
+  const std::string saved = circuit_file_bytes(state, amp::Board::Drawing, kDefaultFileKey);
+  tool({});
+  drag(px(7), py(3), px(7), py(4));  // the switch down a cell, off its wires
+  EXPECT_TRUE(has_unsaved_changes(state, amp::Board::Drawing));
+  drag(px(7), py(4), px(7), py(3));
+  EXPECT_FALSE(has_unsaved_changes(state, amp::Board::Drawing));
+  EXPECT_EQ(circuit_file_bytes(state, amp::Board::Drawing, kDefaultFileKey), saved);
+  state.selected_symbol = 2;
+  rotate_symbol_clockwise(context);
+  rotate_symbol_counterclockwise(context);
+  EXPECT_FALSE(has_unsaved_changes(state, amp::Board::Drawing));
+  EXPECT_EQ(state.selected_symbol, 2);
 }
 
 TEST_F(Board, DeleteToolRemovesAWireAndItsNodeReferences) {
