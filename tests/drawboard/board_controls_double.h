@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "drawboard/board_menus.h"
 #include "drawboard/board_tools.h"
 #include "drawboard/drawboard_commands.h"
 #include "drawboard/drawboard_controls.h"
@@ -15,6 +16,7 @@
 #include "platform/app_state.h"
 #include "platform/recording_canvas.h"
 #include "support/fake_services.h"
+#include "support/null_window_controls.h"
 
 namespace amp::test {
 
@@ -131,6 +133,32 @@ class BoardCommandsDouble final : public DrawboardCommands {
 
  private:
   AppState& state_;
+};
+
+// The board's handlers with every double in place, as a new window starts
+// them, on the design-size canvas: grid point (0, 0) at pixel (40, 41),
+// cells 30 px.
+struct BoardBench {
+  BoardBench() {
+    context.drawboard = &controls;
+    context.widgets.settings_panel = &panel;
+    init_drawboard_state(context);
+    render_drawboard(context);  // lays out the grid
+  }
+  ~BoardBench() {
+    context.drawboard = nullptr;
+    context.widgets.settings_panel = nullptr;
+  }
+  BoardBench(const BoardBench&) = delete;
+  BoardBench& operator=(const BoardBench&) = delete;
+
+  AppState state;
+  test_support::FakeServices services;
+  test_support::NullWindowControls window;
+  AppContext context{state, services, window};
+  BoardControlsDouble controls;
+  BoardPanelDouble panel{context};
+  BoardCommandsDouble commands{state};
 };
 
 }  // namespace amp::test

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "board_controls_double.h"
+#include "drawboard_fixture.h"
 #include "compute/netlist.h"
 #include "diagram/diagram_nets.h"
 #include "drawboard/board_annotation_page.h"
@@ -34,18 +35,7 @@ using test_support::FakeServices;
 int px(int column) { return 40 + 30 * column; }
 int py(int row) { return 41 + 30 * row; }
 
-struct Board : ::testing::Test {
-  Board() {
-    context.drawboard = &controls;
-    context.widgets.settings_panel = &panel;
-    init_drawboard_state(context);
-    render_drawboard(context);  // lays out the grid
-  }
-  ~Board() override {
-    context.drawboard = nullptr;
-    context.widgets.settings_panel = nullptr;
-  }
-
+struct Board : ::testing::Test, test::BoardBench {
   void tool(BoardTool t) { choose_drawboard_tool(context, t); }
   void press(int column, int row) { handle_drawboard_press(context, px(column), py(row)); }
   void drag(int from_x, int from_y, int to_x, int to_y) {
@@ -71,15 +61,7 @@ struct Board : ::testing::Test {
       press(c, r);
   }
   // The joints as sets of terminal texts, each sorted, singles left out.
-  std::vector<std::vector<std::string>> joints() const {
-    std::vector<std::vector<std::string>> out;
-    for (std::vector<std::string> net : nets()) {
-      std::sort(net.begin(), net.end());
-      if (net.size() > 1) out.push_back(net);
-    }
-    std::sort(out.begin(), out.end());
-    return out;
-  }
+  std::vector<std::vector<std::string>> joints() const { return test::drawing_joints(state); }
   std::vector<std::vector<std::string>> nets() const {
     NetList list;
     build_drawing_node_list(state.drawing_wires, state.drawing_junction_nodes, list);
@@ -88,14 +70,6 @@ struct Board : ::testing::Test {
     return out;
   }
   const ComponentRecord& symbol(std::size_t i) const { return state.drawing_components.at(i); }
-
-  AppState state;
-  FakeServices services;
-  test_support::NullWindowControls window;
-  AppContext context{state, services, window};
-  test::BoardControlsDouble controls;
-  test::BoardPanelDouble panel{context};
-  test::BoardCommandsDouble commands{state};
 };
 
 TEST_F(Board, PlacesSymbolsCentredOnThePressRefusesASecondSourceAndWiresALoop) {
