@@ -81,7 +81,11 @@ TEST_F(PictureFileFixture, AHandDrawingIsWrittenAsVectorsWithItsGridDotted) {
   EXPECT_TRUE(content.well_formed);
   EXPECT_EQ(content.images, 0) << "no bitmap inside";
   EXPECT_GT(content.strokes, 5);
-  EXPECT_NE(svg->find("stroke-dasharray"), std::string::npos) << "the grid is dotted";
+  // The grid is dotted: its dots end flat, so that the gaps between them stay open.
+  EXPECT_NE(svg->find("stroke-dasharray=\"1,2\""), std::string::npos);
+  for (std::size_t at = svg->find("stroke-dasharray"); at != std::string::npos;
+       at = svg->find("stroke-dasharray", at + 1))
+    EXPECT_EQ(svg->substr(at, svg->find('>', at) - at).find("stroke-linecap=\"round\""), std::string::npos);
   const std::optional<std::string> pdf = picture_file_bytes(*known_picture_file("d.pdf"), drawing);
   ASSERT_TRUE(pdf);
   EXPECT_EQ(pdf->find("/Subtype /Image"), std::string::npos) << "no image object inside";
