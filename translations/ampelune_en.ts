@@ -2139,12 +2139,12 @@ To put the brush away: right-click the experiment area to go back to the select 
         <translation>meter</translation>
     </message>
     <message>
-        <source>{part}的读数在{range}之间</source>
-        <translation>{part} reads between {range}</translation>
+        <source>{part}的读数在{low}～{high}之间</source>
+        <translation>{part} reads between {low} and {high}</translation>
     </message>
     <message>
         <source>电灯</source>
-        <translation>Lamp</translation>
+        <translation>lamp</translation>
     </message>
     <message>
         <source>使电灯{part}发光</source>
@@ -2160,7 +2160,7 @@ To put the brush away: right-click the experiment area to go back to the select 
     </message>
     <message>
         <source>开关</source>
-        <translation>Switch</translation>
+        <translation>switch</translation>
     </message>
     <message>
         <source>闭合开关{part}</source>
@@ -2172,7 +2172,7 @@ To put the brush away: right-click the experiment area to go back to the select 
     </message>
     <message>
         <source>电动机</source>
-        <translation>Motor</translation>
+        <translation>motor</translation>
     </message>
     <message>
         <source>使电动机{part}转动</source>
@@ -2188,7 +2188,7 @@ To put the brush away: right-click the experiment area to go back to the select 
     </message>
     <message>
         <source>电铃</source>
-        <translation>Bell</translation>
+        <translation>bell</translation>
     </message>
     <message>
         <source>使电铃{part}响</source>
@@ -2208,7 +2208,7 @@ To put the brush away: right-click the experiment area to go back to the select 
     </message>
     <message>
         <source>电路中至少有{count}个{kind}</source>
-        <translation>At least {count} × {kind} in the circuit</translation>
+        <translation>At least {count} {kind} in the circuit</translation>
     </message>
     <message>
         <source>%1，%2</source>
@@ -2367,8 +2367,16 @@ To put the brush away: right-click the experiment area to go back to the select 
         <translation>Cannot open the lesson file: %1</translation>
     </message>
     <message>
+        <source>课堂任务中的实验文件已损坏，只读出了其中一部分：现作为普通实验打开，不加任何限制。</source>
+        <translation>The lesson&apos;s experiment is damaged and only part of it could be read: it opens as a plain experiment, with no locks.</translation>
+    </message>
+    <message>
         <source>%1～%2</source>
         <translation>%1–%2</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>本课堂任务不允许添加元件。</source>
@@ -2377,6 +2385,10 @@ To put the brush away: right-click the experiment area to go back to the select 
     <message>
         <source>本课堂任务不允许删除元件。</source>
         <translation>This lesson does not allow deleting parts.</translation>
+    </message>
+    <message>
+        <source>本课堂任务不允许删除说明文字。</source>
+        <translation>This lesson does not allow deleting its notes.</translation>
     </message>
     <message>
         <source>本课堂任务不允许改动导线。</source>
@@ -2396,6 +2408,10 @@ To put the brush away: right-click the experiment area to go back to the select 
     <message>
         <source>新建课堂任务</source>
         <translation>New Lesson</translation>
+    </message>
+    <message>
+        <source>修改课堂任务</source>
+        <translation>Edit Lesson</translation>
     </message>
     <message>
         <source>标题：</source>
@@ -2517,11 +2533,11 @@ To put the brush away: right-click the experiment area to go back to the select 
         <translation>Close Lesson</translation>
     </message>
     <message>
-        <source>文件&amp;F</source>
+        <source>文件(&amp;F)</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <source>帮助&amp;H</source>
+        <source>帮助(&amp;H)</source>
         <translation>&amp;Help</translation>
     </message>
     <message>

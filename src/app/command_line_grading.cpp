@@ -53,6 +53,13 @@ int run_command_line_grading(const GradeRequest& request, AppState& state, Servi
   AppContext context{state, services, window};
   read_experiment_settings(context);
   const std::string key = file_key_text(services);
+  // A lesson whose experiment reads only in part is no lesson to mark by.
+  bool whole = true;
+  if (computed_experiment(lesson->experiment, key, state.settings(), &whole) && !whole) {
+    services.message_box(partly_read_message(request.lesson), MessageTitle::Hint, MessageButtons::Ok,
+                         MessageIcon::Warning);
+    return 1;
+  }
   std::vector<GradedFile> files;
   for (const std::string& path : request.files) {
     // A name that cannot be used is not read (it would read another file)

@@ -286,13 +286,16 @@ bool open_circuit_file_at(AppContext& context, Board board, const std::string& p
   return fresh != nullptr;
 }
 
-bool open_experiment_bytes(AppContext& context, const std::string& bytes, const std::string& name) {
+bool open_experiment_bytes(AppContext& context, const std::string& bytes, const std::string& name,
+                           bool* whole) {
   const std::optional<FileText> file = circuit_text_of_file(bytes, file_key_text(context.services));
   if (!file) {
     tell(context, cannot_open_file_message(name));
     return false;
   }
-  std::unique_ptr<GlobalState> fresh = read_fresh_board(context, *file, Board::Experiment, name).state;
+  FreshBoard read = read_fresh_board(context, *file, Board::Experiment, name);
+  std::unique_ptr<GlobalState>& fresh = read.state;
+  if (whole != nullptr) *whole = read.whole;
   if (fresh) replace_board(context, *fresh, Board::Experiment);
   return fresh != nullptr;
 }

@@ -57,8 +57,10 @@ void open_circuit_file(AppContext& context, Board board);
 // opens so): the caller names it when the user chose the file.
 bool open_circuit_file_at(AppContext& context, Board board, const std::string& path);
 // The same for an experiment file's bytes held elsewhere (a lesson's);
-// `name` is the file named in a message.
-bool open_experiment_bytes(AppContext& context, const std::string& bytes, const std::string& name);
+// `name` is the file named in a message. `whole`, when given, is set to
+// whether the bytes read whole (a damaged file is read in part).
+bool open_experiment_bytes(AppContext& context, const std::string& bytes, const std::string& name,
+                           bool* whole = nullptr);
 
 // The circuit text held by the file at path. Nothing, after a "提示" message,
 // when the file is too large, cannot be read, or is not empty yet deciphers

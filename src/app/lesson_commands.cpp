@@ -93,7 +93,14 @@ void open_lesson(AppContext& context) {
 
 bool open_lesson_at(AppContext& context, const std::string& path) {
   std::optional<Lesson> lesson = open_lesson_file(context.services, path);
-  if (!lesson || !open_experiment_bytes(context, lesson->experiment, path)) return false;
+  bool whole = true;
+  if (!lesson || !open_experiment_bytes(context, lesson->experiment, path, &whole)) return false;
+  if (!whole) {
+    // Its locks would keep the pupil from mending what is missing.
+    context.services.message_box(ui_text("Lesson", kLessonReadInPartMessage), MessageTitle::Hint,
+                                 MessageButtons::Ok, MessageIcon::Warning);
+    return true;
+  }
   if (AreaReader* reader = context.widgets.area_reader)
     reader->lead_next_confirmation(opened_lesson_sentence(*lesson));
   // The lesson holds from here: the board's history starts with its experiment.

@@ -119,7 +119,9 @@ std::string chosen(const QComboBox* box) { return box->currentData().toString().
 LessonEditor::LessonEditor(const GlobalState& state, const Lesson& lesson, QWidget* parent)
     : QDialog(parent), state_(state), lesson_(lesson) {
   setObjectName(QStringLiteral("课堂任务编辑"));
-  setWindowTitle(qui("Lesson editor", "新建课堂任务"));
+  // A lesson with a title or tasks is one being edited again: the open one or the draft.
+  const bool editing = !lesson.title.empty() || !lesson.tasks.empty();
+  setWindowTitle(editing ? qui("Lesson editor", "修改课堂任务") : qui("Lesson editor", "新建课堂任务"));
   for (std::size_t i = 0; i < messages_.size(); ++i) messages_[i] = message_label(kMessageNames[i]);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(title_field(lesson));
@@ -278,7 +280,6 @@ void LessonEditor::show_check_fields() {
     for (const PartChoice& part : parts) box->addItem(qstr(part.shown), qstr(part.name));
   }
   if (other_->count() > 1) other_->setCurrentIndex(1);
-  more_parts_.clear();  // further parts of one kind of check are no parts of another
   const bool parts_shown = row.fields != CheckFields::KindCount;
   const auto show_field = [this](QWidget* field, LessonField message, bool shown) {
     show_row(field, shown);
@@ -314,9 +315,10 @@ void LessonEditor::show_refusals() {
     const bool shown = refusal && refusal->field == field;
     messages_[i]->setText(shown ? qstr(refusal->text) : QString());
   }
-  more_->setText(qstr(part_labels(state_, more_parts_)));
-  show_row(more_, !more_parts_.empty());
-  show_row(messages_[static_cast<std::size_t>(LessonField::MoreParts)], !more_parts_.empty());
+  const std::vector<std::string> more = more_parts();
+  more_->setText(qstr(part_labels(state_, more)));
+  show_row(more_, !more.empty());
+  show_row(messages_[static_cast<std::size_t>(LessonField::MoreParts)], !more.empty());
   const int row = selected_task();
   add_->setEnabled(!task);
   replace_->setEnabled(!task && row >= 0);
@@ -383,6 +385,7 @@ void LessonEditor::fill_composer(int row) {
       break;
   }
   more_parts_ = check.more_parts;
+  more_parts_kind_ = check.kind;
   text_->setText(qstr(task.text));
   // A text of the teacher's own is kept as the task's fields change.
   text_typed_ = task.text != default_task_text(state_, check);
@@ -411,8 +414,14 @@ LessonCheck LessonEditor::check() const {
       check.count = count_->value();
       return check;
   }
-  check.more_parts = more_parts_;
+  check.more_parts = more_parts();
   return check;
+}
+
+std::vector<std::string> LessonEditor::more_parts() const {
+  const CheckKind kind =
+      kCheckKinds.at(static_cast<std::size_t>(std::max(0, check_kind_->currentIndex()))).kind;
+  return kind == more_parts_kind_ ? more_parts_ : std::vector<std::string>{};
 }
 
 LessonTask LessonEditor::composed_task() const {

@@ -60,6 +60,10 @@ class LessonEditor : public QDialog {
   void fill_composer(int row);
   int selected_task() const;
   LessonCheck check() const;
+  // The further parts the composed check holds for: those of the task taken
+  // back while its kind of check is chosen (another kind names other parts),
+  // and again when the kind is chosen back.
+  std::vector<std::string> more_parts() const;
   LessonTask composed_task() const;
   void add_task();
   void replace_task();
@@ -68,8 +72,9 @@ class LessonEditor : public QDialog {
 
   const GlobalState& state_;
   Lesson lesson_;
-  std::vector<std::string> more_parts_;  // the composed check's further parts, kept from a task taken back
-  bool text_typed_ = false;              // the task text is the teacher's, not written from the check
+  std::vector<std::string> more_parts_;             // the further parts of the task taken back
+  CheckKind more_parts_kind_ = CheckKind::LampLit;  // its kind of check
+  bool text_typed_ = false;  // the task text is the teacher's, not written from the check
   QLineEdit* title_;
   std::vector<QCheckBox*> locks_;
   QTreeWidget* tasks_;

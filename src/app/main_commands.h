@@ -32,7 +32,7 @@ void handle_main_toolbar(AppContext& context, int index);
 // "开始新的实验": asks about unsaved changes, then empties the experiment
 // and chooses the power supply.
 void start_new_experiment(AppContext& context);
-// Click on "菜单工具条": 0 pops up "文件&F", 1 "帮助&H".
+// Click on "菜单工具条": 0 pops up "文件(&F)", 1 "帮助(&H)".
 void show_menu_toolbar_popup(AppContext& context, int index);
 
 // Writes the help page of the language the program speaks into the user's

@@ -205,8 +205,8 @@ void MainWindow::build_tool_bars() {
   menu_toolbar_ = new QToolBar(client_);
   menu_toolbar_->setObjectName(qstr(control_names::kMenuToolBar));
   menu_toolbar_->setGeometry(0, 0, 842, 26);
-  const std::pair<const char*, const char*> menu_items[] = {{"file_menu_button", AMP_TEXT("Menu", "文件&F")},
-                                                            {"help_menu_button", AMP_TEXT("Menu", "帮助&H")}};
+  const std::pair<const char*, const char*> menu_items[] = {{"file_menu_button", AMP_TEXT("Menu", "文件(&F)")},
+                                                            {"help_menu_button", AMP_TEXT("Menu", "帮助(&H)")}};
   for (int index = 0; index < 2; ++index) {
     QAction* opener = menu_toolbar_->addAction(qui("Menu", menu_items[index].second));
     opener->setObjectName(QString::fromLatin1(menu_items[index].first));
@@ -249,7 +249,7 @@ void MainWindow::build_tool_bars() {
 }
 
 void MainWindow::build_menus() {
-  file_menu_ = new QMenu(qui("Menu", "文件&F"), this);
+  file_menu_ = new QMenu(qui("Menu", "文件(&F)"), this);
   file_menu_->setObjectName(QStringLiteral("file_menu"));
   // An item has a fixed name, and shows its text (a source text of
   // `context`, "Menu" unless given) in the language of the user interface.
@@ -306,7 +306,7 @@ void MainWindow::build_menus() {
   // Quitting goes through the window's close, and so through whatever it asks first.
   file_menu_->addSeparator();
   add_item(file_menu_, action_names::kQuitProgram, AMP_TEXT("Menu", "退出程序"), [this] { close(); });
-  help_menu_ = new QMenu(qui("Menu", "帮助&H"), this);
+  help_menu_ = new QMenu(qui("Menu", "帮助(&H)"), this);
   help_menu_->setObjectName(QStringLiteral("help_menu"));
   add_item(help_menu_, action_names::kHelp, AMP_TEXT("Menu", "使用帮助"),
            [this] { show_help_from_menu(context_); });

@@ -3,8 +3,8 @@
 #include <QDate>
 
 #include "app/picture_export.h"
-#include "platform/print_page.h"
 #include "model/ui_text.h"
+#include "platform/print_page.h"
 
 namespace amp {
 namespace {
@@ -46,6 +46,12 @@ void print_canvas_picture(AppContext& context, PictureSource source) {
   job.file_name = printed_file_name(context.state, board_of(context.state, source));
   job.document_name = job.file_name;
   job.date = QDate::currentDate().toString(Qt::ISODate).toStdString();
+  // With a lesson open the experiment prints as its worksheet.
+  if (const std::optional<Lesson>& lesson = context.state.lesson_progress.lesson;
+      lesson && source == PictureSource::ExperimentArea) {
+    job.worksheet.push_back(lesson->title);
+    for (const LessonTask& task : lesson->tasks) job.worksheet.push_back(task.text);
+  }
   context.services.print_preview(job);
 }
 

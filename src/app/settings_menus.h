@@ -1,6 +1,6 @@
 #pragma once
 // The display settings of the experiment area: read from the settings store
-// at start, switched by the nine check-mark groups of the "文件&F" menu. The
+// at start, switched by the nine check-mark groups of the "文件(&F)" menu. The
 // hand-drawing board's three display values are stored from here as well.
 
 #include <span>

@@ -133,6 +133,8 @@ void component_links(const ComponentTable& table, std::vector<ComponentLink>& li
   }
 }
 
+std::span<const LinkRow> link_rows() { return kLinks; }
+
 const LinkRow& link_row(const ComponentLink& link) { return kLinks[static_cast<std::size_t>(link.row)]; }
 
 void LinkWords::take(const ComponentTable& table) {

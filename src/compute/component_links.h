@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -46,6 +47,10 @@ class LinkWords {
   std::uint64_t catalog_ = 0;  // the catalog's serial; 0 before any take
   std::vector<int> words_;
 };
+
+// The links' table, row by row: which states and values of which kinds join
+// which posts. Modules that reason about links (the lessons' reach) ask here.
+std::span<const LinkRow> link_rows();
 
 // A component with a link: its 0-based position and the row of the links'
 // table it matches. Listed in the components' order; most have none.

@@ -61,12 +61,12 @@ struct BoardMenuRow {
 };
 // One row per BoardMenu, in its order.
 inline constexpr std::array<BoardMenuRow, 6> kBoardMenus{{
-    {BoardMenu::File, BoardMenu::File, "file_menu", AMP_TEXT("Menu", "文件&F")},
+    {BoardMenu::File, BoardMenu::File, "file_menu", AMP_TEXT("Menu", "文件(&F)")},
     {BoardMenu::Habits, BoardMenu::File, "drawing_habits", AMP_TEXT("Menu", "手绘习惯设置")},
     {BoardMenu::MeterDrawing, BoardMenu::Habits, "meter_drawing", AMP_TEXT("Menu", "电表电动机画法")},
     {BoardMenu::Poles, BoardMenu::Habits, "meter_poles", AMP_TEXT("Menu", "电表正负极显隐")},
     {BoardMenu::Names, BoardMenu::Habits, "name_labels", AMP_TEXT("Menu", "元件名标签显隐")},
-    {BoardMenu::Help, BoardMenu::Help, "help_menu", AMP_TEXT("Menu", "帮助&H")},
+    {BoardMenu::Help, BoardMenu::Help, "help_menu", AMP_TEXT("Menu", "帮助(&H)")},
 }};
 
 constexpr bool board_menus_in_order() {
@@ -82,7 +82,7 @@ struct BoardMenuItem {
   std::string_view item;  // its caption
   BoardCommand command;
 };
-// The items of the menu "文件&F", in order, then the one of "帮助&H".
+// The items of the menu "文件(&F)", in order, then the one of "帮助(&H)".
 extern const std::array<BoardMenuItem, 15> kBoardMenuItems;
 
 // Runs a command: a wire being drawn is ended and an annotation being typed

@@ -1,6 +1,6 @@
 #pragma once
 // The board window's menus and two tool bars: the menu tool bar "菜单工具条"
-// that pops up "文件&F" and "帮助&H", and "手绘工具条"; and the pictures of
+// that pops up "文件(&F)" and "帮助(&H)", and "手绘工具条"; and the pictures of
 // the palette's buttons.
 
 #include <QIcon>

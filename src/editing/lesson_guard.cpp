@@ -1,5 +1,6 @@
 #include "editing/lesson_guard.h"
 
+#include <algorithm>
 #include <array>
 
 #include "model/ui_text.h"
@@ -9,26 +10,30 @@
 namespace amp {
 namespace {
 
-struct ChangeRow {
+// What the pupil reads when the lock that guards a change refuses it.
+struct RefusalRow {
   LessonChange change;
-  Lock lock;
   std::string_view message;
 };
 
-constexpr std::array<ChangeRow, 5> kChanges{{
-    {LessonChange::AddPart, Lock::Parts, AMP_TEXT("Lesson", "本课堂任务不允许添加元件。")},
-    {LessonChange::DeletePart, Lock::Parts, AMP_TEXT("Lesson", "本课堂任务不允许删除元件。")},
-    {LessonChange::Wire, Lock::Wires, AMP_TEXT("Lesson", "本课堂任务不允许改动导线。")},
-    {LessonChange::MovePart, Lock::Moves, AMP_TEXT("Lesson", "本课堂任务不允许移动元件。")},
-    {LessonChange::Parameter, Lock::Parameters, AMP_TEXT("Lesson", "本课堂任务不允许修改参数。")},
+constexpr std::array<RefusalRow, 7> kRefusals{{
+    {LessonChange::AddPart, AMP_TEXT("Lesson", "本课堂任务不允许添加元件。")},
+    {LessonChange::DeletePart, AMP_TEXT("Lesson", "本课堂任务不允许删除元件。")},
+    {LessonChange::DeleteNote, AMP_TEXT("Lesson", "本课堂任务不允许删除说明文字。")},
+    {LessonChange::Wire, AMP_TEXT("Lesson", "本课堂任务不允许改动导线。")},
+    {LessonChange::MovePart, AMP_TEXT("Lesson", "本课堂任务不允许移动元件。")},
+    {LessonChange::Parameter, AMP_TEXT("Lesson", "本课堂任务不允许修改参数。")},
+    {LessonChange::Short, AMP_TEXT("Lesson", "本课堂任务不允许改动导线。")},
 }};
 
-constexpr bool rows_in_change_order() {
-  for (std::size_t i = 0; i < kChanges.size(); ++i)
-    if (static_cast<std::size_t>(kChanges[i].change) != i) return false;
+// Every change a lock guards has its message.
+constexpr bool every_guarded_change_refused() {
+  for (const LessonChangeRow& row : kLessonChanges)
+    if (row.lock && std::ranges::find(kRefusals, row.change, &RefusalRow::change) == kRefusals.end())
+      return false;
   return true;
 }
-static_assert(rows_in_change_order());
+static_assert(every_guarded_change_refused());
 
 }  // namespace
 
@@ -44,9 +49,15 @@ bool lesson_holds(const AppState& state, Lock lock) {
   return lesson && lesson->locks.holds(lock);
 }
 
+bool lesson_locks_change(const AppState& state, LessonChange change) {
+  const std::optional<Lock> lock = guarding_lock(change);
+  return lock && lesson_holds(state, *lock);
+}
+
 bool lesson_allows(AppContext& context, LessonChange change) {
-  const ChangeRow& row = kChanges[static_cast<std::size_t>(change)];
-  if (!lesson_holds(context.state, row.lock)) return true;
+  const std::optional<Lock> lock = guarding_lock(change);
+  if (!lock || !lesson_holds(context.state, *lock)) return true;
+  const RefusalRow& row = *std::ranges::find(kRefusals, change, &RefusalRow::change);
   // Kept apart from the circuit's hint: moving over the area shows it until
   // the next gesture begins, and the circuit's hint comes back then.
   context.state.lesson_progress.refusal = ui_text("Lesson", row.message);

@@ -6,11 +6,10 @@
 
 #include <string_view>
 
+#include "model/lesson_changes.h"
 #include "platform/app_context.h"
 
 namespace amp {
-
-enum class LessonChange { AddPart, DeletePart, Wire, MovePart, Parameter };
 
 // Opens `lesson` over the experiment as the board holds it now: its locks
 // hold from here, its tasks unmarked, and the parts on the board are the
@@ -20,8 +19,12 @@ void begin_lesson(AppState& state, Lesson lesson);
 // Whether an open lesson holds `lock`.
 bool lesson_holds(const AppState& state, Lock lock);
 
-// True when no open lesson locks the change; otherwise shows the lock's
-// message and returns false.
+// Whether an open lesson's lock guards `change`, without a word to the pupil.
+bool lesson_locks_change(const AppState& state, LessonChange change);
+
+// True when no open lesson locks the change (model's kLessonChanges names
+// the lock that guards it); otherwise shows the change's message and returns
+// false.
 bool lesson_allows(AppContext& context, LessonChange change);
 
 // Moving the part named `part`: under the moves lock a part the pupil added

@@ -1,9 +1,11 @@
 #include "editing/probe_put_down.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "editing/attached_wires.h"
 #include "editing/experiment_tools.h"
+#include "editing/lesson_guard.h"
 #include "editing/near_point.h"
 #include "editing/settings_panel.h"
 #include "editing/terminal_hit_test.h"
@@ -105,6 +107,15 @@ void put_down_probe(AppContext& context, int x, int y) {
   const std::string p(carried == 1 ? kProbe1Terminal : kProbe2Terminal);
   const std::string q(carried == 1 ? kProbe2Terminal : kProbe1Terminal);
   const Point other_tip = probe_tip(state.experiment_components.at(meter), other);
+  // The probes touch terminals under no lock, but a drawn wire fastened to
+  // the tip is the wiring: under the wires lock the probe stays with it.
+  if (std::ranges::any_of(
+          state.experiment_wires,
+          [&](const WireRecord& w) { return !w.points.empty() && (w.end_a == p || w.end_b == p); }) &&
+      !lesson_allows(context, LessonChange::Wire)) {
+    state.probe_state = 0;
+    return;
+  }
 
   if (probe_tip(state.experiment_components.at(meter), 1) ==
       probe_tip(state.experiment_components.at(meter), 2)) {
@@ -131,7 +142,7 @@ void put_down_probe(AppContext& context, int x, int y) {
     hit = true;
     const std::string t = touch_terminal(context, *found, tip);
     if (!t.empty()) state.experiment_wires.push_back(probe_wire(p, t));
-  } else {
+  } else if (!lesson_locks_change(state, LessonChange::Wire)) {
     touched = touch_free_wire_end(state.experiment_wires, p, x, y, tip);
   }
   set_probe_tip(state.experiment_components.at(meter), carried, tip);

@@ -77,8 +77,7 @@ void act_on(AppContext& context, std::size_t i, RightRelease action) {
       redraw_experiment(context);
       return;
     case RightRelease::Short:
-      // Shorting joins the part's ends: a change of the wiring.
-      if (!lesson_allows(context, LessonChange::Wire)) return;
+      if (!lesson_allows(context, LessonChange::Short)) return;
       c.word4 = c.word4 >= 0 ? -1 : 0;
       show_component_panel(context, Board::Experiment, static_cast<int>(i));
       recompute_circuit(context);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <optional>
 
 #include "lesson/lesson_checks.h"
@@ -21,12 +22,12 @@ struct CheckParts {
   CheckKind kind;
   std::optional<PartFamily> family;
   std::string_view kinds_name;  // what the family's parts are together
-  std::string_view text;        // the task's text: {part}, {other}, {range}, {count}, {kind}
+  std::string_view text;        // the task's text: {part}, {other}, {low}, {high}, {count}, {kind}
 };
 
 constexpr std::array<CheckParts, kCheckKinds.size()> kCheckParts{{
     {CheckKind::Reading, PartFamily::Meter, AMP_TEXT("Lesson", "电表"),
-     AMP_TEXT("Lesson", "{part}的读数在{range}之间")},
+     AMP_TEXT("Lesson", "{part}的读数在{low}～{high}之间")},
     {CheckKind::LampLit, PartFamily::Lamp, AMP_TEXT("Lesson", "电灯"),
      AMP_TEXT("Lesson", "使电灯{part}发光")},
     {CheckKind::LampDark, PartFamily::Lamp, AMP_TEXT("Lesson", "电灯"),
@@ -59,9 +60,34 @@ static_assert(parts_in_check_order());
 
 const CheckParts& parts_row(CheckKind kind) { return kCheckParts[static_cast<std::size_t>(kind)]; }
 
+// Puts `value` in place of `field`; an empty value takes a space beside
+// the field along, so that no word stands apart by two spaces or after one.
 void replace_all(std::string& text, std::string_view field, const std::string& value) {
-  for (std::size_t at = text.find(field); at != std::string::npos; at = text.find(field, at + value.size()))
-    text.replace(at, field.size(), value);
+  for (std::size_t at = text.find(field); at != std::string::npos; at = text.find(field, at + value.size())) {
+    std::size_t from = at;
+    std::size_t size = field.size();
+    if (value.empty() && at + size < text.size() && text[at + size] == ' ')
+      ++size;
+    else if (value.empty() && at > 0 && text[at - 1] == ' ')
+      --from, ++size;
+    text.replace(from, size, value);
+    at = from;
+  }
+}
+
+// A name put in the middle of a sentence: a capital that begins a word of
+// small letters ("Battery") becomes small; a name of capitals ("LED") and
+// one without Latin letters stay as they are.
+std::string mid_sentence(std::string name) {
+  if (name.size() > 1 && std::isupper(static_cast<unsigned char>(name[0])) &&
+      std::islower(static_cast<unsigned char>(name[1])))
+    name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
+  return name;
+}
+
+// A reading in the unit the meter's dial shows it in.
+std::string shown_reading_value(const ReadingUnit& unit, double value) {
+  return with_args(ui_text("Lesson", "%1%2"), {format_real(in_unit(value, unit)), std::string(unit.symbol)});
 }
 
 }  // namespace
@@ -115,25 +141,26 @@ std::string default_task_text(const GlobalState& state, const LessonCheck& check
   std::string text = ui_text("Lesson", parts_row(check.kind).text);
   replace_all(text, "{part}", part_label(state, check.part));
   replace_all(text, "{other}", part_label(state, check.other));
-  replace_all(text, "{range}", range_text(state, check));
+  const ReadingUnit& unit = reading_unit(state, check.part);
+  replace_all(text, "{low}", shown_reading_value(unit, check.low));
+  replace_all(text, "{high}", shown_reading_value(unit, check.high));
   replace_all(text, "{count}", format_int(check.count));
-  replace_all(text, "{kind}", counted_kind_name(check.type_key));
+  replace_all(text, "{kind}", mid_sentence(counted_kind_name(check.type_key)));
   return text;
 }
 
 std::string range_text(const GlobalState& state, const LessonCheck& check) {
   const ReadingUnit& unit = reading_unit(state, check.part);
-  const auto shown = [&](double value) {
-    return format_real(in_unit(value, unit)) + std::string(unit.symbol);
-  };
-  return with_args(ui_text("Lesson", "%1～%2"), {shown(check.low), shown(check.high)});
+  return with_args(ui_text("Lesson", "%1～%2"),
+                   {shown_reading_value(unit, check.low), shown_reading_value(unit, check.high)});
 }
 
 std::vector<KindChoice> kinds_to_count() {
   std::vector<KindChoice> kinds;
   for (const ExperimentToolRow& row : kExperimentTools)
     if (row.tool.tool == Tool::Place)
-      kinds.push_back({std::string(type_key_of(row.tool.kind)), ui_text("Controls", tool_box_name(row.tool.kind))});
+      kinds.push_back(
+          {std::string(type_key_of(row.tool.kind)), ui_text("Controls", tool_box_name(row.tool.kind))});
   return kinds;
 }
 
@@ -153,7 +180,8 @@ std::string check_summary(const GlobalState& state, const LessonCheck& check) {
   if (fields == CheckFields::PartRange)
     what = with_args(ui_text("Lesson", "%1，%2"), {what, range_text(state, check)});
   if (fields == CheckFields::KindCount)
-    what = with_args(ui_text("Lesson", "%1，%2个"), {counted_kind_name(check.type_key), format_int(check.count)});
+    what = with_args(ui_text("Lesson", "%1，%2个"),
+                     {counted_kind_name(check.type_key), format_int(check.count)});
   return with_args(ui_text("Lesson", "%1：%2"), {ui_text("Lesson", check_kind_row(check.kind).title), what});
 }
 

@@ -2,128 +2,386 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
 #include <optional>
+#include <set>
 
+#include "compute/component_links.h"
+#include "compute/loads.h"
 #include "lesson/lesson_checks.h"
 #include "lesson/lesson_editing.h"
-#include "lesson/meter_scales.h"
-#include "lesson/wired_topology.h"
-#include "model/numbers.h"
+#include "model/component_factory.h"
+#include "model/file_values.h"
+#include "model/lesson_changes.h"
+#include "model/meter_kinds.h"
+#include "model/part_families.h"
+#include "model/part_identity.h"
+#include "model/terminals.h"
 
 namespace amp {
 namespace {
 
-// What the pupil can still change in a part that joins or parts nets, by
-// kind: the states (word 4) the hand puts it in whatever the locks (a
-// switch's two, a double-throw switch's throws, a slider at either end and
-// between) and a diode's two, which the circuit sets. A multimeter's
-// selector joins nets on its current ranges and drives a current of its own
-// on its resistance ranges, and a resistance box or test bench set to no
-// resistance joins its posts unless the parameters are locked: with one of
-// those on the board no setting is taken as the last word.
-struct HandStates {
+// The state words (word 4) the hand sets by a change, each over the whole
+// range its kind's word takes (model's kWordRanges).
+struct HandState {
+  LessonChange change;
   Kind kind;
-  std::array<int, 4> states;
-  std::size_t count;  // 0: too many to try
-  bool typed;         // joins its posts by a value typed in, fixed while the parameters are locked
 };
-constexpr std::array<HandStates, 7> kHandStates{{
-    {Kind::Switch, {0, 1}, 2, false},
-    {Kind::DoubleThrowSwitch, {0, 1, 2, 3}, 4, false},
-    {Kind::Rheostat, {0, 50, 100}, 3, false},
-    {Kind::Diode, {0, 1}, 2, false},
-    {Kind::Multimeter, {}, 0, false},
-    {Kind::ResistanceBox, {}, 0, true},
-    {Kind::TestBench, {}, 0, true},
+constexpr std::array<HandState, 4> kHandStates{{
+    {LessonChange::Switch, Kind::Switch},
+    {LessonChange::Switch, Kind::DoubleThrowSwitch},
+    {LessonChange::Slider, Kind::Rheostat},
+    {LessonChange::Selector, Kind::Multimeter},
 }};
 
-// More settings than this are not tried: the task is taken as within reach.
-constexpr std::size_t kMostSettings = 4096;
+// The values the hand sets by a change: a resistance box's resistance, from
+// none to its highest.
+struct HandValue {
+  LessonChange change;
+  Kind kind;
+};
+constexpr std::array<HandValue, 1> kHandValues{{{LessonChange::Knobs, Kind::ResistanceBox}}};
 
-const HandStates* hand_states(Kind kind) {
-  const auto found = std::ranges::find(kHandStates, kind, &HandStates::kind);
-  return found == kHandStates.end() ? nullptr : &*found;
-}
+// One thing done to a copy of the board.
+enum class Edit {
+  Keep,    // the part as it is
+  State,   // word 4 := state
+  Join,    // joined at its posts by its link row's test (a short, no resistance, ideal)
+  Delete,  // gone with its wires
+  Probes,  // the multimeter's probes on the terminals `up` and `down`
+  Burn,    // a lamp burnt out
+};
+struct Option {
+  Edit edit = Edit::Keep;
+  std::string part = {};
+  int state = 0;
+  LinkTest test = LinkTest::State;
+  std::string up = {};
+  std::string down = {};
+};
+using Axis = std::vector<Option>;
 
-// Whether `met` holds in some setting of the parts the pupil can still
-// change (those of `fixed` kept as they are); nullopt when there are too
-// many to try.
-std::optional<bool> met_in_some_setting(const GlobalState& state, const LessonLocks& locks,
-                                        const std::vector<std::string>& fixed,
-                                        const std::function<bool(GlobalState&)>& met) {
-  GlobalState board = state;
-  std::vector<std::pair<ComponentRecord*, const HandStates*>> set;
-  std::size_t settings = 1;
-  for (ComponentRecord& part : board.experiment_components) {
-    const HandStates* row = hand_states(part.kind);
-    if (row == nullptr || (row->typed && locks.parameters) ||
-        std::ranges::find(fixed, part.name) != fixed.end())
-      continue;
-    if (row->count == 0 || settings * row->count > kMostSettings) return std::nullopt;
-    settings *= row->count;
-    set.emplace_back(&part, row);
-  }
-  for (std::size_t setting = 0; setting < settings; ++setting) {
-    std::size_t rest = setting;
-    for (auto& [part, row] : set) {
-      part->word4 = row->states[rest % row->count];
-      rest /= row->count;
-    }
-    if (met(board)) return true;
+// Tasks the computation decides; the others are read from the wiring and the states.
+bool computed(CheckKind kind) {
+  switch (kind) {
+    case CheckKind::Reading:
+    case CheckKind::LampLit:
+    case CheckKind::LampDark:
+    case CheckKind::LampBurnt:
+    case CheckKind::MotorTurning:
+    case CheckKind::MotorClockwise:
+    case CheckKind::MotorAnticlockwise:
+    case CheckKind::BellRinging:
+      return true;
+    case CheckKind::SwitchClosed:
+    case CheckKind::SwitchOpen:
+    case CheckKind::InSeries:
+    case CheckKind::InParallel:
+    case CheckKind::AtLeast:
+      break;
   }
   return false;
 }
 
-// The wiring stays as it is: no wire changes, and no part goes with its wires.
-bool wiring_fixed(const LessonLocks& locks) { return locks.wires && locks.parts; }
+// The range of word 4 of a kind.
+std::optional<WordRange> state_range(Kind kind) {
+  for (const WordRange& row : kWordRanges)
+    if (row.kind == kind && row.word == Word::w4) return row;
+  return std::nullopt;
+}
+
+// The links' row a part of `kind` in `state` matches by its state; -1 for none.
+int state_link(Kind kind, int state) {
+  const std::span<const LinkRow> rows = link_rows();
+  for (std::size_t r = 0; r < rows.size(); ++r)
+    if (rows[r].kind == kind && rows[r].test == LinkTest::State && state >= rows[r].first_state &&
+        state <= rows[r].last_state)
+      return static_cast<int>(r);
+  return -1;
+}
+
+// The states the hand gives a part: all of them where the computation
+// decides, one of each link where only the wiring counts.
+std::vector<int> hand_states(Kind kind, bool every_state) {
+  const std::optional<WordRange> range = state_range(kind);
+  std::vector<int> states;
+  std::set<int> links;
+  for (int s = static_cast<int>(range->lo); s <= static_cast<int>(range->hi); ++s)
+    if (every_state || links.insert(state_link(kind, s)).second) states.push_back(s);
+  return states;
+}
+
+// The tests by which a change the locks leave open can join a part of
+// `kind` at its posts: a short (its state below zero) by the right button or
+// the panel, no resistance by the panel or the hand, an ammeter made ideal
+// by the panel.
+std::vector<LinkTest> open_joins(const LessonLocks& locks, Kind kind) {
+  std::vector<LinkTest> tests;
+  const bool values = change_open(locks, LessonChange::Parameter);
+  for (const LinkRow& row : link_rows()) {
+    bool open = false;
+    switch (row.test) {
+      case LinkTest::State:
+        open = row.kind == kind && row.first_state < 0 && (values || change_open(locks, LessonChange::Short));
+        break;
+      case LinkTest::ZeroResistance:
+        open = row.kind == kind && (values || std::ranges::any_of(kHandValues, [&](const HandValue& v) {
+                                      return v.kind == kind && change_open(locks, v.change);
+                                    }));
+        break;
+      case LinkTest::IdealAmmeter:
+        open = values && meter_role(kind) == MeterRole::Ammeter;
+        break;
+    }
+    if (open && std::ranges::find(tests, row.test) == tests.end()) tests.push_back(row.test);
+  }
+  return tests;
+}
+
+// The terminal texts of a part: the ends of its halves for a rheostat or a
+// double-throw switch, a binding post's one, two ends for the others.
+std::vector<std::string> part_terminals(const ComponentRecord& part) {
+  std::vector<std::string> ends;
+  if (part.kind == Kind::Rheostat || part.kind == Kind::DoubleThrowSwitch) {
+    for (const std::string_view half : {kHalfLeft, kHalfRight})
+      for (const std::string_view mark : {kMarkUp, kMarkDown})
+        ends.push_back(part.name + std::string(half) + std::string(mark));
+  } else {
+    ends.push_back(part.name + std::string(kMarkUp));
+    if (part.kind != Kind::BindingPost) ends.push_back(part.name + std::string(kMarkDown));
+  }
+  return ends;
+}
+
+// Always the smallest value: a part added for the reasoning needs no zero error.
+class LowestRandom final : public RandomSource {
+ public:
+  int uniform(int lo, int) override { return lo; }
+};
+
+// Adds a new part of `type_key` lying unwired, as the pupil may add one;
+// false when the experiment holds one already of a kind it holds at most one of.
+bool add_part(GlobalState& board, const TypeKeyRow* kind) {
+  if (kind == nullptr) return false;
+  if (kind->one_only && std::ranges::any_of(board.experiment_components,
+                                            [&](const ComponentRecord& c) { return c.kind == kind->kind; }))
+    return false;
+  LowestRandom random;
+  const int serial = board.experiment_counters.at(static_cast<std::size_t>(kind->counter_index)) + 1;
+  board.experiment_counters.at(static_cast<std::size_t>(kind->counter_index)) = serial;
+  board.experiment_components.push_back(
+      create_component_record(board, random, kind->key, Board::Experiment, serial, 0, 0));
+  if (kind->kind == Kind::Multimeter)
+    board.multimeter_index = static_cast<int>(board.experiment_components.size());
+  return true;
+}
+
+// Drops the wires `drop` accepts.
+template <typename Drop>
+void drop_wires(OneBased<WireRecord>& wires, Drop drop) {
+  OneBased<WireRecord> kept;
+  for (WireRecord& w : wires)
+    if (!drop(w)) kept.push_back(std::move(w));
+  wires = std::move(kept);
+}
+
+bool is_probe_wire(const WireRecord& w) {
+  return w.points.empty() && (w.end_a == kProbe1Terminal || w.end_a == kProbe2Terminal ||
+                              w.end_b == kProbe1Terminal || w.end_b == kProbe2Terminal);
+}
+
+ComponentRecord* part_named(GlobalState& board, std::string_view name) {
+  const std::size_t at = position_named(board.experiment_components, name);
+  return at != 0 ? &board.experiment_components.at(at) : nullptr;
+}
+
+void apply(GlobalState& board, const Option& option) {
+  ComponentRecord* part = part_named(board, option.part);
+  switch (option.edit) {
+    case Edit::Keep:
+      return;
+    case Edit::State:
+      part->word4 = option.state;
+      return;
+    case Edit::Join:
+      if (option.test == LinkTest::State) part->word4 = kLampShorted;
+      if (option.test == LinkTest::ZeroResistance) part->resistance = 0.0;
+      if (option.test == LinkTest::IdealAmmeter) part->ideal = Ideal::Yes;
+      return;
+    case Edit::Burn:
+      part->word4 = kLampBurnt;
+      return;
+    case Edit::Probes: {
+      drop_wires(board.experiment_wires, is_probe_wire);
+      for (const auto& [probe, at] :
+           {std::pair{kProbe1Terminal, option.up}, std::pair{kProbe2Terminal, option.down}}) {
+        WireRecord w;
+        w.end_a = probe;
+        w.end_b = at;
+        board.experiment_wires.push_back(w);
+      }
+      return;
+    }
+    case Edit::Delete: {
+      const std::size_t at = position_named(board.experiment_components, option.part);
+      const auto at_part = [&](std::string_view end) {
+        const std::string_view element = component_view_of_terminal(end);
+        return element == option.part || element == option.part + std::string(kHalfLeft) ||
+               element == option.part + std::string(kHalfRight);
+      };
+      drop_wires(board.experiment_wires,
+                 [&](const WireRecord& w) { return at_part(w.end_a) || at_part(w.end_b); });
+      board.experiment_components.erase(at);
+      if (board.multimeter_index == static_cast<int>(at))
+        board.multimeter_index = 0;
+      else if (board.multimeter_index > static_cast<int>(at))
+        --board.multimeter_index;
+      return;
+    }
+  }
+}
+
+// The board and what the locks leave a pupil to try on it.
+struct OpenBoard {
+  GlobalState board;
+  std::vector<Axis> axes;
+};
+
+// What the locks leave open on the board for the check; nothing where that
+// cannot be tried out.
+std::optional<OpenBoard> open_board(const GlobalState& state, const LessonLocks& locks,
+                                    const LessonCheck& check) {
+  if (change_open(locks, LessonChange::Wire)) return std::nullopt;
+  const bool by_computing = computed(check.kind);
+  if (by_computing && change_open(locks, LessonChange::Parameter)) return std::nullopt;
+  OpenBoard open{state, {}};
+  GlobalState& board = open.board;
+  const bool adding = change_open(locks, LessonChange::AddPart);
+  // A part the pupil adds lies unwired: only the multimeter's probes can join
+  // one, to be counted.
+  if (adding && check.kind == CheckKind::AtLeast)
+    add_part(board, find_type_key(current_type_key(check.type_key)));
+  if (adding) add_part(board, &kTypeKeys[kind_index(Kind::Multimeter)]);
+  const std::vector<std::string> named = parts_named(check);
+  const bool wiring_only = check.kind == CheckKind::InSeries || check.kind == CheckKind::InParallel;
+  std::vector<std::string> terminals;
+  for (const ComponentRecord& part : board.experiment_components) {
+    const bool is_named = std::ranges::find(named, part.name) != named.end();
+    if (part.kind != Kind::Multimeter)
+      for (std::string& end : part_terminals(part)) terminals.push_back(std::move(end));
+    // A count goes by the wires alone; the named parts count as wired whatever their state.
+    // Deleting never joins more parts.
+    if (check.kind == CheckKind::AtLeast || (wiring_only && is_named)) continue;
+    for (const HandState& hand : kHandStates) {
+      if (hand.kind != part.kind || !change_open(locks, hand.change)) continue;
+      Axis axis;
+      for (const int s : hand_states(part.kind, by_computing)) axis.push_back({Edit::State, part.name, s});
+      open.axes.push_back(std::move(axis));
+    }
+    const std::vector<LinkTest> joins = open_joins(locks, part.kind);
+    if (!joins.empty() && by_computing) return std::nullopt;  // a value between none and the highest
+    Axis changes{{Edit::Keep, part.name}};
+    for (const LinkTest test : joins) changes.push_back({Edit::Join, part.name, 0, test});
+    if (!is_named && change_open(locks, LessonChange::DeletePart))
+      changes.push_back({Edit::Delete, part.name});
+    if (changes.size() > 1) open.axes.push_back(std::move(changes));
+  }
+  if (board.multimeter_index != 0 && change_open(locks, LessonChange::Probes)) {
+    if (by_computing) return std::nullopt;
+    Axis probes{{Edit::Keep}};
+    for (std::size_t a = 0; a < terminals.size(); ++a)
+      for (std::size_t b = a + 1; b < terminals.size(); ++b)
+        probes.push_back({Edit::Probes, {}, 0, LinkTest::State, terminals[a], terminals[b]});
+    open.axes.push_back(std::move(probes));
+  }
+  return open;
+}
+
+// How many boards the axes make; past `most`, most + 1.
+std::size_t boards(const std::vector<Axis>& axes, std::size_t most) {
+  std::size_t count = 1;
+  for (const Axis& axis : axes) {
+    if (count > most / axis.size()) return most + 1;
+    count *= axis.size();
+  }
+  return count;
+}
+
+// Whether some board the axes make meets the check; nothing when they make
+// more than `budget` boards, which the boards tried are taken from. Lamps
+// that burn on a board are put in `burnt`.
+std::optional<bool> met_on_some_board(const OpenBoard& open, const LessonCheck& check, std::size_t& budget,
+                                      std::set<std::string>& burnt) {
+  const std::size_t count = boards(open.axes, budget);
+  if (count > budget) return std::nullopt;
+  const bool by_computing = computed(check.kind);
+  GlobalState board = open.board;
+  for (std::size_t setting = 0; setting < count; ++setting) {
+    board.experiment_components = open.board.experiment_components;
+    board.experiment_wires = open.board.experiment_wires;
+    board.multimeter_index = open.board.multimeter_index;
+    std::vector<const Option*> deletes;
+    std::size_t rest = setting;
+    for (const Axis& axis : open.axes) {
+      const Option& option = axis[rest % axis.size()];
+      rest /= axis.size();
+      if (option.edit == Edit::Delete)
+        deletes.push_back(&option);
+      else
+        apply(board, option);
+    }
+    for (const Option* option : deletes) apply(board, *option);
+    --budget;
+    if (by_computing) compute_unseen(board);
+    if (check_met(board, check)) return true;
+    for (const ComponentRecord& part : board.experiment_components)
+      if (part_family(part.kind) == PartFamily::Lamp && part.word4 == kLampBurnt) burnt.insert(part.name);
+  }
+  return false;
+}
+
+// The task's reach, trying no more than `budget` boards and taking those tried from it.
+bool out_of_reach(const GlobalState& state, const LessonLocks& locks, const LessonCheck& check,
+                  std::size_t& budget) {
+  const std::vector<std::string> named = parts_named(check);
+  if (std::ranges::any_of(named,
+                          [&](const std::string& name) { return !name.empty() && !find_part(state, name); }))
+    return false;  // told of as a part no longer there
+  // With the wires free the pupil joins what the board holds, and only adds more where parts are free.
+  if (check.kind == CheckKind::AtLeast && change_open(locks, LessonChange::Wire))
+    return !change_open(locks, LessonChange::AddPart) &&
+           count_of_kind_on_board(state, check.type_key) < check.count;
+  std::optional<OpenBoard> open = open_board(state, locks, check);
+  if (!open) return false;
+  // A lamp that burns in one setting stays burnt in every later one: try
+  // again with it burnt or not until no other lamp burns.
+  std::set<std::string> tried;
+  for (;;) {
+    std::set<std::string> burnt;
+    const std::optional<bool> met = met_on_some_board(*open, check, budget, burnt);
+    if (!met || *met) return false;
+    bool more = false;
+    for (const std::string& lamp : burnt)
+      if (tried.insert(lamp).second) {
+        more = true;
+        open->axes.push_back({{Edit::Keep, lamp}, {Edit::Burn, lamp}});
+      }
+    if (!more) return true;
+  }
+}
 
 }  // namespace
 
-bool count_out_of_reach(const GlobalState& state, const LessonLocks& locks, const LessonCheck& check) {
-  if (check.kind != CheckKind::AtLeast) return false;
-  // Wires locked, no part is joined that is not joined now (one added lies
-  // unwired); parts locked, those lying apart may still be wired in.
-  if (locks.wires) return count_of_kind(state, check.type_key) < check.count;
-  if (locks.parts) return count_of_kind_on_board(state, check.type_key) < check.count;
-  return false;
-}
-
-bool wiring_out_of_reach(const GlobalState& state, const LessonLocks& locks, const LessonCheck& check) {
-  if (check.kind != CheckKind::InSeries && check.kind != CheckKind::InParallel) return false;
-  if (!wiring_fixed(locks) || find_part(state, check.part) == nullptr ||
-      find_part(state, check.other) == nullptr)
-    return false;
-  // The parts the task names count as wired whatever their state.
-  const std::optional<bool> met = met_in_some_setting(
-      state, locks, parts_named(check), [&](GlobalState& board) { return check_met(board, check); });
-  return met.has_value() && !*met;
-}
-
-bool reading_out_of_reach(const GlobalState& state, const LessonLocks& locks, const LessonCheck& check) {
-  if (check.kind != CheckKind::Reading || !wiring_fixed(locks) || !locks.parameters) return false;
-  // The side of zero the range lies on: 1 above, -1 below, 0 across zero,
-  // which an open circuit's zero may meet.
-  const double side = approx_gt(check.low, 0.0) ? 1.0 : approx_lt(check.high, 0.0) ? -1.0 : 0.0;
-  if (side == 0.0) return false;
-  for (const std::string& meter : parts_named(check)) {
-    const std::optional<bool> turns_that_way = met_in_some_setting(state, locks, {}, [&](GlobalState& board) {
-      compute_unseen(board);
-      const std::optional<double> value = needle_value(board, meter);
-      return value && approx_gt(*value * side, 0.0);
-    });
-    if (turns_that_way.has_value() && !*turns_that_way) return true;
-  }
-  return false;
+bool task_out_of_reach(const GlobalState& state, const LessonLocks& locks, const LessonCheck& check) {
+  std::size_t budget = kMostBoardsTried;
+  return out_of_reach(state, locks, check, budget);
 }
 
 std::vector<std::string> tasks_out_of_reach(const GlobalState& state, const LessonLocks& locks,
                                             const std::vector<LessonTask>& tasks) {
   std::vector<std::string> texts;
+  std::size_t budget = kMostBoardsTried;
   for (const LessonTask& task : tasks)
-    if (count_out_of_reach(state, locks, task.check) || wiring_out_of_reach(state, locks, task.check) ||
-        reading_out_of_reach(state, locks, task.check))
-      texts.push_back(task.text);
+    if (out_of_reach(state, locks, task.check, budget)) texts.push_back(task.text);
   return texts;
 }
 

@@ -1,16 +1,23 @@
 #pragma once
-// Whether a task can still be met once the lesson's locks hold. A pupil who
-// may not add parts cannot count more than the board holds; one who may
-// change no wire counts no more than are wired now. One who may change
-// neither wires nor parts (deleting a part takes its wires along) keeps the
-// circuit as wired, with only what the hand sets whatever the locks:
-// switches, double-throw switches, sliders (and the values typed into parts,
-// unless the parameters are locked). With the parameters locked too, the
-// source cannot be turned round, so a meter wired the wrong way round stays
-// so. Where the locks leave the pupil more than that, or the board more
-// settings than are worth trying, a task is taken as within reach: a
-// warning never stands where the pupil could still meet the task.
+// Whether a task can still be met once the lesson's locks hold. The ways a
+// pupil changes the board, each with the lock that guards it, are model's
+// kLessonChanges; what the locks leave open is tried on copies of the board:
+// the states the hand sets (switches, sliders, the selector), the parts a
+// change can join at their posts (a short, no resistance, an ammeter made
+// ideal: the computation's links table says which states and values join
+// which posts), the parts the pupil may delete, the multimeter's probes on
+// any two terminals, and a lamp that burnt in one setting left burnt in all
+// others. A task is out of reach only when it is met in none of them.
+//
+// Where that cannot be tried out, the task is taken as within reach, so that
+// a warning never stands where a pupil could meet the task: any wire free
+// (the pupil rewires at will; only a count of parts, with parts locked, is
+// then bounded), and for the tasks the computation decides (readings, lamps,
+// motors, bells) values free, a resistance box's knobs or a multimeter's
+// probes (a continuous value or a meter the pupil can put anywhere), or more
+// settings than kMostBoardsTried.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -19,17 +26,13 @@
 
 namespace amp {
 
-// A count of a kind higher than the parts the pupil can ever join to the circuit.
-bool count_out_of_reach(const GlobalState& state, const LessonLocks& locks, const LessonCheck& check);
+// More boards than this are not tried for one task, nor for all the tasks of
+// one call of tasks_out_of_reach (the editor's every gesture): a task they
+// leave untried is taken as within reach.
+inline constexpr std::size_t kMostBoardsTried = 512;
 
-// Two parts in series or in parallel that no setting of what the pupil can
-// still change puts so, with wires and parts locked.
-bool wiring_out_of_reach(const GlobalState& state, const LessonLocks& locks, const LessonCheck& check);
-
-// A reading on one side of zero asked of a meter whose needle, with wires,
-// parts and parameters locked, turns that way in no setting of what the
-// pupil can still change: a meter wired the wrong way round for it.
-bool reading_out_of_reach(const GlobalState& state, const LessonLocks& locks, const LessonCheck& check);
+// True when no board the locks leave the pupil meets `check`.
+bool task_out_of_reach(const GlobalState& state, const LessonLocks& locks, const LessonCheck& check);
 
 // The texts of the tasks the locks put out of reach, in order.
 std::vector<std::string> tasks_out_of_reach(const GlobalState& state, const LessonLocks& locks,

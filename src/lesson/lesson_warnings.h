@@ -11,6 +11,11 @@
 
 namespace amp {
 
+// Opening tells of a lesson whose experiment reads only in part: its locks
+// would keep the pupil from mending what is missing, so it opens without them.
+inline constexpr std::string_view kLessonReadInPartMessage =
+    AMP_TEXT("Lesson", "课堂任务中的实验文件已损坏，只读出了其中一部分：现作为普通实验打开，不加任何限制。");
+
 // The texts of the tasks that name parts the experiment does not hold, in
 // order: the teacher wrote them with the labels the board showed, which a
 // part no longer there cannot tell.

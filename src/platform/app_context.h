@@ -57,7 +57,7 @@ class MainWindowControls {
   virtual CanvasDrawing canvas_drawing(PictureSource source) {
     return picture_drawing(canvas_picture(source));
   }
-  // Pops up "文件&F" (0) or "帮助&H" (1) below the menu tool bar.
+  // Pops up "文件(&F)" (0) or "帮助(&H)" (1) below the menu tool bar.
   virtual void popup_menu(int index) = 0;
   // Opens the About window modal; returns when it closes.
   virtual void show_about_window() = 0;

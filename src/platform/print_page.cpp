@@ -13,20 +13,44 @@ namespace amp {
 namespace {
 
 constexpr double kFooterPointSize = 8;
+constexpr double kWorksheetPointSize = 11;
+
+// The worksheet's lines from the top of the page: the title in bold, then
+// each task after an empty box.
+void draw_worksheet(QPainter& painter, const std::vector<std::string>& lines, QFont font, double line) {
+  if (lines.empty()) return;
+  painter.save();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    font.setBold(i == 0);
+    painter.setFont(font);
+    const double top = line * static_cast<double>(i);
+    double left = 0;
+    if (i > 0) {
+      const double box = line * 0.45;
+      painter.drawRect(QRectF(0, top + (line - box) / 2, box, box));
+      left = line;
+    }
+    painter.drawText(QRectF(left, top, painter.device()->width() - left, line),
+                     Qt::AlignLeft | Qt::AlignVCenter, qstr(lines[i]));
+  }
+  painter.restore();
+}
 
 }  // namespace
 
-PrintPageLayout layout_print_page(QSizeF page, QSizeF picture, double footer_height) {
+PrintPageLayout layout_print_page(QSizeF page, QSizeF picture, double footer_height, double header_height) {
   PrintPageLayout layout;
   const double page_width = std::max(0.0, page.width());
   const double footer_top = std::max(0.0, page.height() - footer_height);
   layout.footer = {0, footer_top, page_width, std::max(0.0, page.height()) - footer_top};
-  const double room_height = std::max(0.0, footer_top - footer_height / 2);
+  const double header = header_height > 0 ? std::min(footer_top, header_height + footer_height / 2) : 0.0;
+  layout.header = {0, 0, page_width, std::min(footer_top, std::max(0.0, header_height))};
+  const double room_height = std::max(0.0, footer_top - header - footer_height / 2);
   if (picture.width() > 0 && picture.height() > 0)
     layout.scale = std::min(page_width / picture.width(), room_height / picture.height());
   const double width = std::max(0.0, picture.width()) * layout.scale;
   const double height = std::max(0.0, picture.height()) * layout.scale;
-  layout.picture = {(page_width - width) / 2, (room_height - height) / 2, width, height};
+  layout.picture = {(page_width - width) / 2, header + (room_height - height) / 2, width, height};
   return layout;
 }
 
@@ -47,8 +71,13 @@ bool print_job(QPrinter& printer, const PrintJob& job) {
   font.setPointSizeF(kFooterPointSize);
   painter.setFont(font);
   const QFontMetricsF metrics(font, &printer);
+  QFont sheet_font = font;
+  sheet_font.setPointSizeF(kWorksheetPointSize);
+  const double sheet_line = QFontMetricsF(sheet_font, &printer).height() * 1.5;
   const PrintPageLayout layout =
-      layout_print_page(QSizeF(printer.width(), printer.height()), QSizeF(size), metrics.height());
+      layout_print_page(QSizeF(printer.width(), printer.height()), QSizeF(size), metrics.height(),
+                        sheet_line * static_cast<double>(job.worksheet.size()));
+  draw_worksheet(painter, job.worksheet, sheet_font, sheet_line);
   painter.save();
   painter.translate(layout.picture.x, layout.picture.y);
   painter.scale(layout.scale, layout.scale);

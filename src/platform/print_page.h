@@ -1,10 +1,12 @@
 #pragma once
 // Printing one picture on one page: the picture as large as the page allows,
 // centred, its proportions kept, and below it a small footer line with the
-// file's name and the date.
+// file's name and the date. With a lesson open, its worksheet stands above
+// the picture: the title, then each task after an empty box to tick.
 
 #include <QSizeF>
 #include <string>
+#include <vector>
 
 #include "platform/canvas_drawing.h"
 
@@ -19,6 +21,7 @@ struct PageBox {
 };
 
 struct PrintPageLayout {
+  PageBox header;    // the worksheet's lines, across the top of the page
   PageBox picture;   // where the picture goes
   PageBox footer;    // the footer line, across the bottom of the page
   double scale = 0;  // page units per picture pixel
@@ -28,8 +31,10 @@ struct PrintPageLayout {
 // line) as far as its proportions allow and is centred in what it leaves: a
 // picture smaller than the page is scaled up too, so that a small diagram
 // prints as large as a big one. An empty picture, or a page with no room
-// above its footer, gets an empty box at the centre of that room.
-PrintPageLayout layout_print_page(QSizeF page, QSizeF picture, double footer_height);
+// above its footer, gets an empty box at the centre of that room. A header
+// as high as `header_height` (and a gap of half a footer line) comes first.
+PrintPageLayout layout_print_page(QSizeF page, QSizeF picture, double footer_height,
+                                  double header_height = 0);
 
 // What to print: a picture as its drawing, and the texts of its footer.
 struct PrintJob {
@@ -37,6 +42,9 @@ struct PrintJob {
   std::string file_name;      // left in the footer
   std::string date;           // right in the footer
   CanvasDrawing drawing;
+  // The open lesson's title and then its tasks, printed above the picture;
+  // empty with no lesson open.
+  std::vector<std::string> worksheet = {};
 };
 
 // Lays the job out on the printer's page and draws it, lines and text as

@@ -213,7 +213,7 @@ const std::vector<KeyCase> kKeyCases{
      [](KeyWindow&) {
        return AreaItem{AreaItemKind::Note, 1};
      },
-     std::nullopt, [](const KeyWindow& w) { return w.state.experiment_annotations.empty(); }},
+     Lock::Parts, [](const KeyWindow& w) { return w.state.experiment_annotations.empty(); }},
 };
 
 TEST(AreaKeys, EachKeyDoesItsGestureUnderTheLocksAsTheMouseDoes) {

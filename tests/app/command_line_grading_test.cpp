@@ -13,6 +13,7 @@
 #include "app/file_commands.h"
 #include "lesson/pupil_files.h"
 #include "platform/lesson_file.h"
+#include "support/damaged_files.h"
 #include "support/fake_services.h"
 
 namespace amp::test {
@@ -28,6 +29,13 @@ struct GradeCase {
   std::string message;  // the last message box, "" for none
 };
 
+// The three tasks over an experiment that reads only in part.
+std::string lesson_read_in_part() {
+  Lesson lesson = three_task_lesson();
+  lesson.experiment = test_support::inserted_after_first_record(lesson.experiment, std::string_view("\0", 1));
+  return lesson_file_bytes(lesson);
+}
+
 class Grading : public ::testing::TestWithParam<GradeCase> {};
 
 TEST_P(Grading, PrintsTheTableAndTellsByItsExitStatus) {
@@ -38,6 +46,7 @@ TEST_P(Grading, PrintsTheTableAndTellsByItsExitStatus) {
                     {"/class/none.aie", pupil_file(false, 1)},
                     {"/class/damaged.aie", "not an experiment"},
                     {"/class/not-a-lesson.ail", pupil_file(true, 1)},
+                    {"/class/part-read.ail", lesson_read_in_part()},
                     {"/class/huge.aie", std::string(kMaxCircuitFileSize + 1, 'x')},
                     // What a name holding the byte 0xFF would read once turned into text.
                     {"/class/all\xEF\xBF\xBD.aie", pupil_file(true, 2)}};
@@ -59,6 +68,12 @@ INSTANTIATE_TEST_SUITE_P(
                   kHeader + "/class/all.aie,1,1,1,3\n/class/some.aie,1,1,0,2\n/class/none.aie,0,0,0,0\n",
                   0,
                   ""},
+        // Nothing is marked by a lesson whose experiment reads only in part.
+        GradeCase{"a_lesson_read_in_part",
+                  {"--grade", "/class/part-read.ail", "/class/all.aie"},
+                  "",
+                  1,
+                  "文件已损坏，只读出了其中一部分：/class/part-read.ail"},
         GradeCase{"one_unreadable_and_one_missing",
                   {"--grade", "/class/lesson.ail", "/class/all.aie", "/class/damaged.aie", "/class/gone.aie"},
                   kHeader + "/class/all.aie,1,1,1,3\n/class/damaged.aie," + kCannotOpen +

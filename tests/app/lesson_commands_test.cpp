@@ -11,6 +11,7 @@
 #include "app/example_menu.h"
 #include "app/file_commands.h"
 #include "editing/placing.h"
+#include "lesson/lesson_warnings.h"
 #include "model/board_edits.h"
 #include "model/circuit_file.h"
 #include "model/circuit_text.h"
@@ -18,6 +19,7 @@
 #include "model/example_experiments.h"
 #include "platform/lesson_file.h"
 #include "recording_controls.h"
+#include "support/damaged_files.h"
 #include "support/fake_instrument_windows.h"
 #include "support/fake_services.h"
 #include "view/experiment_renderer.h"
@@ -128,6 +130,18 @@ TEST_F(Lessons, ALessonThatCannotBeReadLeavesTheBoardAsItWas) {
     EXPECT_EQ(services.message_boxes.back().text,
               std::string("无法打开课堂任务文件：") + c.file + "\n" + c.reason);
   }
+}
+
+// A lesson whose experiment reads only in part opens as a plain experiment:
+// its locks would keep the pupil from putting back what is missing.
+TEST_F(Lessons, ALessonWhoseExperimentReadsInPartOpensWithoutItsLocks) {
+  Lesson lesson = *locked({});
+  lesson.experiment = test_support::inserted_after_first_record(
+      circuit_file_bytes(state, Board::Experiment, kDefaultFileKey), std::string_view("\0", 1));
+  services.files["/class/part.ail"] = lesson_file_bytes(lesson);
+  EXPECT_TRUE(open_lesson_at(context, "/class/part.ail"));
+  EXPECT_FALSE(state.lesson_progress.lesson);
+  EXPECT_EQ(services.message_boxes.back().text, ui_text("Lesson", kLessonReadInPartMessage));
 }
 
 // A lesson past its size limit is refused as too large, as an experiment is,

@@ -22,6 +22,7 @@
 #include <string_view>
 
 #include "app/lesson_control_names.h"
+#include "lesson/lesson_editing.h"
 #include "lesson/pupil_files.h"
 #include "model/numbers.h"
 #include "platform/qt_text.h"
@@ -167,6 +168,22 @@ TEST(LessonEditorWindow, TakesTasksBackChangesAndMovesThem) {
   w.select_task(0);
   w.find<QPushButton>(control_names::kLessonRemoveTask)->click();
   EXPECT_EQ(w.list_lines(), std::vector<std::string>{"两灯都发光 | 电灯发光：L1、L2"});
+}
+
+// A check's kind chosen away and back keeps the further parts of the task
+// taken back: changing the task then stores it as wide as it was.
+TEST(LessonEditorWindow, AKindChosenAwayAndBackKeepsTheFurtherParts) {
+  const test::Experiment e = bench();
+  Editor w(e.state, {"两盏灯", "", {}, {{"两灯都发光", lamps_lit()}}});
+  w.select_task(0);
+  QLabel* more = w.find<QLabel>(control_names::kLessonMoreParts);
+  w.choose_check(CheckKind::LampDark);
+  EXPECT_FALSE(more->isVisibleTo(&w.editor));
+  w.choose_check(CheckKind::LampLit);
+  EXPECT_TRUE(more->isVisibleTo(&w.editor));
+  EXPECT_EQ(program_text(more->text()), "L2");
+  w.find<QPushButton>(control_names::kLessonReplaceTask)->click();
+  EXPECT_EQ(w.editor.lesson().tasks, (std::vector<LessonTask>{{"两灯都发光", lamps_lit()}}));
 }
 
 // A galvanometer's range is typed in milliamperes and kept in amperes.
@@ -348,6 +365,32 @@ TEST(LessonEditorWindow, ListsALongTaskTextWhole) {
   EXPECT_EQ(program_text(list->topLevelItem(0)->toolTip(0)), long_text);
 }
 
+// The tasks' first texts and the editor's messages read as English
+// sentences: a unit apart from its number, a name in the middle of a
+// sentence in small letters, no space where a part is missing.
+TEST(LessonEditorWindow, WritesTaskTextsAsEnglishSentences) {
+  struct English {
+    English() { install_ui_language(*ui_language_option("en")); }
+    ~English() { install_ui_language(ui_language_stored("")); }
+  } english;
+  test::Experiment e = test::lamp_and_switch(true);
+  e.add("压表双");
+  const struct {
+    LessonCheck check;
+    const char* text;
+  } cases[] = {
+      {{CheckKind::Reading, "理想电压表1", "", 2.5, 3.5, "", 0}, "V1 reads between 2.5 V and 3.5 V"},
+      {{CheckKind::Reading, "", "", 0, 0, "", 0}, "reads between 0 A and 0 A"},
+      {{CheckKind::AtLeast, "", "", 0, 0, "电源", 1}, "At least 1 battery in the circuit"},
+      {{CheckKind::MotorTurning, "", "", 0, 0, "", 0}, "Make motor turn"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(default_task_text(e.state, c.check), c.text) << c.text;
+  const std::optional<Refusal> no_motor =
+      check_refusal(e.state, {CheckKind::MotorTurning, "", "", 0, 0, "", 0});
+  ASSERT_TRUE(no_motor.has_value());
+  EXPECT_EQ(no_motor->text, "The experiment has no motor");
+}
+
 // In English at 1366×768 each task's check stands whole in the list: a
 // range, a count or a list of parts too long for the column wraps onto
 // further lines of a taller row, and no word is wider than the column.
@@ -384,6 +427,15 @@ TEST(LessonEditorWindow, ShowsEachCheckWholeInEnglish) {
 
 // With many tasks and a message standing, the window fits a 1366×768 screen
 // with room for its frame and the desktop's panel.
+// The editor is titled for what it does: a new lesson, or the one open (or
+// its draft) made again.
+TEST(LessonEditorWindow, IsTitledForANewLessonOrTheOneEdited) {
+  const test::Experiment e = bench();
+  EXPECT_EQ(Editor(e.state).editor.windowTitle(), QStringLiteral("新建课堂任务"));
+  EXPECT_EQ(Editor(e.state, {"两盏灯", "", {}, {{"两灯都发光", lamps_lit()}}}).editor.windowTitle(),
+            QStringLiteral("修改课堂任务"));
+}
+
 TEST(LessonEditorWindow, FitsASmallScreen) {
   const test::Experiment e = bench();
   Lesson lesson{"很多任务", "", {}, {}};

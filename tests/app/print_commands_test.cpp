@@ -40,6 +40,7 @@ struct Printed {
   QSize size;
   QImage picture;  // the job's drawing on an image
   std::string pdf;
+  std::vector<std::string> worksheet;
 };
 
 struct PrintFixture : ::testing::Test {
@@ -62,7 +63,7 @@ struct PrintFixture : ::testing::Test {
       ImageCanvas picture(job.drawing.width, job.drawing.height);
       job.drawing.draw(picture);
       printed.push_back({job.file_name, job.document_name, QSize(job.drawing.width, job.drawing.height),
-                         picture.image(), test_support::read_file_bytes(path.toStdString())});
+                         picture.image(), test_support::read_file_bytes(path.toStdString()), job.worksheet});
     };
   }
   void open_fixture(const std::string& path) {
@@ -114,6 +115,26 @@ TEST_F(PrintFixture, ToolBarAndDiagramWindowPrintTheirPictures) {
 }
 
 // The footer names the file as last opened or saved, "未命名" once there is none.
+// With a lesson open the page is a worksheet a teacher can hand out: the
+// lesson's title and its tasks above the board, each task after an empty box.
+TEST_F(PrintFixture, ALessonPrintsItsTitleAndTasksAboveTheBoard) {
+  open_fixture("/lesson/experiment_series.aie");
+  Lesson lesson;
+  lesson.title = "串联电路";
+  lesson.tasks = {{"闭合开关S1", {CheckKind::SwitchClosed, "开关1", "", 0, 0, "", 0}},
+                  {"使电灯L1发光", {CheckKind::LampLit, "电灯1", "", 0, 0, "", 0}}};
+  state.lesson_progress.lesson = lesson;
+  window.findChild<QAction*>(QStringLiteral("print"))->trigger();
+  ASSERT_EQ(printed.size(), 1u);
+  EXPECT_EQ(printed[0].worksheet, (std::vector<std::string>{"串联电路", "闭合开关S1", "使电灯L1发光"}));
+  EXPECT_EQ(printed[0].pdf.substr(0, 4), "%PDF");
+  // The board keeps clear of the worksheet's lines.
+  const PrintPageLayout layout = layout_print_page(QSizeF(400, 600), QSizeF(400, 400), 10, 90);
+  EXPECT_EQ(layout.header, (PageBox{0, 0, 400, 90}));
+  EXPECT_GE(layout.picture.y, 90 + 5);
+  EXPECT_LE(layout.picture.y + layout.picture.height, 600 - 10 - 5);
+}
+
 TEST_F(PrintFixture, TheFooterNamesTheBoardsFile) {
   EXPECT_EQ(printed_file_name(state, Board::Experiment), "未命名");
   open_fixture("C:\\lesson\\series.aie");

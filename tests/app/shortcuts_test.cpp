@@ -319,10 +319,10 @@ TEST_F(ShortcutFixture, MenusOpenByKeysAndArrowsGoRoundThem) {
       QTest::keyClick(to, sequence[0].key(), sequence[0].keyboardModifiers());
     };
     type_keys(owner, control_names::kNameField, "F10");
-    EXPECT_EQ(open_menu(), QStringLiteral("文件&F"));
+    EXPECT_EQ(open_menu(), QStringLiteral("文件(&F)"));
     EXPECT_TRUE(first_item_on());
     const std::pair<const char*, const char*> steps[] = {
-        {"Right", "帮助&H"}, {"Right", "文件&F"}, {"Left", "帮助&H"}, {"Left", "文件&F"}};
+        {"Right", "帮助(&H)"}, {"Right", "文件(&F)"}, {"Left", "帮助(&H)"}, {"Left", "文件(&F)"}};
     for (const auto& [keys, menu] : steps) {
       press(keys);
       EXPECT_EQ(open_menu(), QString::fromUtf8(menu)) << keys;
@@ -330,7 +330,7 @@ TEST_F(ShortcutFixture, MenusOpenByKeysAndArrowsGoRoundThem) {
     }
     press("Esc");
     EXPECT_EQ(open_menu(), QString());
-    for (const auto& [keys, menu] : {std::pair{"Alt+H", "帮助&H"}, std::pair{"Alt+F", "文件&F"}}) {
+    for (const auto& [keys, menu] : {std::pair{"Alt+H", "帮助(&H)"}, std::pair{"Alt+F", "文件(&F)"}}) {
       type_keys(owner, control_names::kNameField, keys);
       EXPECT_EQ(open_menu(), QString::fromUtf8(menu)) << keys;
       press("Esc");

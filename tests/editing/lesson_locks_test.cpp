@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include "editing/deleting.h"
 #include "editing/editing_fixture.h"
 #include "editing/lesson_guard.h"
 #include "model/circuit_text.h"
@@ -22,6 +23,14 @@ class LessonBoard : public EditingTest {
   LessonBoard() {
     place_rheostat_circuit();
     add("开关", 900, 500);
+    // The lesson's instructions, apart from the parts.
+    AnnotationRecord note;
+    note.x = 40;
+    note.y = 640;
+    note.width = 80;
+    note.height = 20;
+    note.text = "闭合开关";
+    state.experiment_annotations.push_back(note);
     state.current_tool = BoardTool{};
     state.hint_text.clear();
   }
@@ -70,6 +79,11 @@ const std::vector<LockedGesture> kGestures{
        b.click(b.inside(kLamp).x, b.inside(kLamp).y);
      },
      "本课堂任务不允许删除元件。"},
+    {"deleting the lesson's note", Lock::Parts,
+     [](LessonBoard& b) {
+       delete_area_item(b.context, {AreaItemKind::Note, 1});
+     },
+     "本课堂任务不允许删除说明文字。"},
     {"deleting a wire", Lock::Wires,
      [](LessonBoard& b) {
        b.with_tool(Tool::Delete);

@@ -6,6 +6,7 @@
 
 #include "editing/attached_wires.h"
 #include "editing/editing_fixture.h"
+#include "editing/lesson_guard.h"
 
 namespace amp::test_support {
 namespace {
@@ -84,6 +85,35 @@ TEST_F(Probes, ProbeOnAFreeWireEndWritesItsTerminalIntoIt) {
   EXPECT_EQ(wire_at(1).end_b, kProbe2Terminal);
   EXPECT_EQ(tip(2), free_end);
   EXPECT_EQ(state.experiment_wires.size(), 1u);  // no probe wire besides
+}
+
+// Under the wires lock a probe still touches terminals, but fastens no drawn
+// wire's end and frees none fastened to its tip.
+TEST_F(Probes, LeaveTheDrawnWiresAsTheyAreUnderTheWiresLock) {
+  state.current_tool = BoardTool{Tool::Wire};
+  click(kLampUp.x, kLampUp.y);
+  click(300, 480);  // a free end
+  state.current_tool = BoardTool{};
+  const Point free_end = wire_at(1).points.back();
+  Lesson lesson;
+  lesson.locks.wires = true;
+  begin_lesson(state, lesson);
+  carry(2, {free_end.x + 5, free_end.y - 5});
+  EXPECT_EQ(wire_at(1).end_b, "");
+  carry(1, {251, 339});  // the lamp's "∨"
+  EXPECT_TRUE(has_wire(kProbe1Terminal, "电灯1∨"));
+
+  // Fastened before the lock, the wire keeps the probe.
+  state.lesson_progress = {};
+  carry(2, {free_end.x + 5, free_end.y - 5});
+  ASSERT_EQ(wire_at(1).end_b, kProbe2Terminal);
+  begin_lesson(state, lesson);
+  const Point t = tip(2);
+  click(t.x - 20, t.y - 20);
+  click(400, 500);
+  EXPECT_EQ(state.probe_state, 0);
+  EXPECT_EQ(wire_at(1).end_b, kProbe2Terminal);
+  EXPECT_EQ(tip(2), free_end);
 }
 
 TEST_F(Probes, DraggedPartLiftsTheProbeAndBreaksItsWire) {

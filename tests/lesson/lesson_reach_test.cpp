@@ -6,15 +6,24 @@
 #include <gtest/gtest.h>
 
 #include "lesson/lesson_checks.h"
+#include "lesson/meter_scales.h"
 #include "pupil_files.h"
 
 namespace amp::test {
 namespace {
 
 LessonLocks locked(bool parts, bool wires, bool parameters) { return {parts, wires, false, parameters}; }
+const LessonLocks kAllLocked = locked(true, true, true);
 
 LessonCheck pair(CheckKind kind, std::string part, std::string other) {
   return {kind, std::move(part), std::move(other), 0.0, 0.0, "", 0};
+}
+LessonCheck one(CheckKind kind, std::string part) { return {kind, std::move(part), "", 0.0, 0.0, "", 0}; }
+LessonCheck reading(std::string meter, double low, double high) {
+  return {CheckKind::Reading, std::move(meter), "", low, high, "", 0};
+}
+LessonCheck at_least(std::string type_key, int count) {
+  return {CheckKind::AtLeast, "", "", 0.0, 0.0, std::move(type_key), count};
 }
 
 // The lamp and switch with a second lamp beside the first, and a third lamp
@@ -28,9 +37,181 @@ Experiment two_lamps(bool spare) {
   return e;
 }
 
+// 电灯1 across the source, and beside it a part of `type_key` (its first)
+// in series with 电灯2.
+Experiment lamp_beside(std::string_view type_key, std::string_view part) {
+  Experiment e;
+  e.add("电源");
+  e.add("电灯");
+  e.add(type_key);
+  e.add("电灯");
+  e.wire("电源1∧", "电灯1∧");
+  e.wire("电灯1∨", "电源1∨");
+  e.wire("电源1∧", std::string(part) + "∧");
+  e.wire(std::string(part) + "∨", "电灯2∧");
+  e.wire("电灯2∨", "电源1∨");
+  return e;
+}
+
+// 电源1 → 开关1 (closed) → 电阻1 → 电阻2 → back, 理想电压表1 across 电阻2:
+// it reads 0 or half the source's voltage.
+Experiment divider() {
+  Experiment e;
+  e.add("电源");
+  e.add("开关");
+  e.add("电阻");
+  e.add("电阻");
+  e.add("压表双");
+  e.named("开关1").word4 = 1;
+  e.wire("电源1∧", "开关1∧");
+  e.wire("开关1∨", "电阻1∧");
+  e.wire("电阻1∨", "电阻2∧");
+  e.wire("电阻2∨", "电源1∨");
+  e.wire("理想电压表1∧", "电阻2∧");
+  e.wire("理想电压表1∨", "电阻2∨");
+  return e;
+}
+
+// 电源1 across the coil of 变阻器1, 理想电压表1 from the coil's left end to
+// the slider: it reads the share of the source's voltage the slider sets.
+Experiment potentiometer() {
+  Experiment e;
+  e.add("电源");
+  e.add("变阻器");
+  e.add("压表双");
+  e.named("变阻器1").word4 = 50;
+  e.wire("电源1∧", "变阻器1左∧");
+  e.wire("变阻器1右∨", "电源1∨");
+  e.wire("理想电压表1∧", "变阻器1左∧");
+  e.wire("理想电压表1∨", "变阻器1左∨");
+  return e;
+}
+
+// A bridge: 电阻1 + 电阻2 in one arm, `arm` (a part of `type_key`) + 电阻3
+// in the other, 理想电流计1 between their middles; the arm part at 100 Ω
+// unbalances it.
+Experiment bridge(std::string_view type_key, std::string_view arm) {
+  Experiment e;
+  e.add("电源");
+  e.add("电阻");
+  e.add("电阻");
+  e.add(type_key);
+  e.add("电阻");
+  e.add("流计单");
+  e.named(arm).resistance = 100.0;
+  const std::string a(arm);
+  e.wire("电源1∧", "电阻1∧");
+  e.wire("电阻1∨", "电阻2∧");
+  e.wire("电阻2∨", "电源1∨");
+  e.wire("电源1∧", a + "∧");
+  e.wire(a + "∨", "电阻3∧");
+  e.wire("电阻3∨", "电源1∨");
+  e.wire("理想电流计1∧", "电阻1∨");
+  e.wire("理想电流计1∨", a + "∨");
+  return e;
+}
+
+// The galvanometer's reading on the other side of zero from where it stands now.
+LessonCheck galvanometer_turned_round(const Experiment& bridge_board) {
+  GlobalState board = bridge_board.state;
+  compute_unseen(board);
+  const double now = *needle_value(board, "理想电流计1");
+  const ReadingSpan span = *reading_span(board, "理想电流计1");
+  return now > 0 ? reading("理想电流计1", span.low, -span.high / 100)
+                 : reading("理想电流计1", span.high / 100, span.high);
+}
+
+// 电源1 → 电灯1 → back, 理想电压表1 across 电灯1.
+Experiment voltmeter_across_lamp() {
+  Experiment e;
+  e.add("电源");
+  e.add("电灯");
+  e.add("压表双");
+  e.wire("电源1∧", "电灯1∧");
+  e.wire("电灯1∨", "电源1∨");
+  e.wire("理想电压表1∧", "电灯1∧");
+  e.wire("理想电压表1∨", "电灯1∨");
+  return e;
+}
+
+Experiment multimeter_apart() {
+  Experiment e = lamp_and_switch(true);
+  e.add("多用表");
+  return e;
+}
+
+Experiment lamp_unwired() {
+  Experiment e = lamp_and_switch(true);
+  e.add("电灯");
+  return e;
+}
+
+// An ammeter wired as no ideal one: a part with a resistance of its own.
+Experiment lamp_beside_real_ammeter() {
+  Experiment e = lamp_beside("流表双", "理想电流表1");
+  e.named("理想电流表1").ideal = Ideal::No;
+  return e;
+}
+
+TEST(LessonReach, WarnsOnlyWhereNoBoardTheLocksLeaveMeetsTheTask) {
+  const LessonCheck l1_with_l2 = pair(CheckKind::InParallel, "电灯1", "电灯2");
+  const struct {
+    const char* lesson;
+    Experiment (*board)();
+    LessonLocks locks;
+    LessonCheck check;
+    bool out_of_reach;
+  } cases[] = {
+      // The panel's short of R1 joins its posts: only the values lock guards it.
+      {"L1 ∥ (R1 + L2), parts and wires locked", [] { return lamp_beside("电阻", "电阻1"); },
+       locked(true, true, false), l1_with_l2, false},
+      {"L1 ∥ (R1 + L2), all locked", [] { return lamp_beside("电阻", "电阻1"); }, kAllLocked, l1_with_l2,
+       true},
+      // A resistance box's knobs go to 0 Ω under no lock.
+      {"L1 ∥ (RB + L2), all locked", [] { return lamp_beside("电阻箱", "电阻箱1"); }, kAllLocked, l1_with_l2,
+       false},
+      // An ammeter made ideal is a link.
+      {"L1 ∥ (A1 + L2), parts and wires locked", lamp_beside_real_ammeter, locked(true, true, false),
+       l1_with_l2, false},
+      {"L1 ∥ (A1 + L2), all locked", lamp_beside_real_ammeter, kAllLocked, l1_with_l2, true},
+      // The multimeter's probes join it under no lock.
+      {"a multimeter apart, wires locked, at least 1 in the circuit", multimeter_apart,
+       locked(false, true, false), at_least("多用表", 1), false},
+      {"no multimeter, parts and wires locked, at least 1", [] { return lamp_and_switch(true); },
+       locked(true, true, false), at_least("多用表", 1), true},
+      // Lamp, motor and bell tasks: an unwired lamp never lights.
+      {"L2 lying unwired lights up, all locked", lamp_unwired, kAllLocked, one(CheckKind::LampLit, "电灯2"),
+       true},
+      {"L1 lights up, all locked", lamp_unwired, kAllLocked, one(CheckKind::LampLit, "电灯1"), false},
+      {"L1 goes dark, all locked", lamp_unwired, kAllLocked, one(CheckKind::LampDark, "电灯1"), false},
+      // A reading's range, not only its side of zero.
+      {"V1 between 5 V and 6 V where it reads 0 or 3 V", divider, kAllLocked,
+       reading("理想电压表1", 5.0, 6.0), true},
+      {"V1 between 2.5 V and 3.5 V", divider, kAllLocked, reading("理想电压表1", 2.5, 3.5), false},
+      // Every place of the slider, not only its ends and middle.
+      {"V1 between 1.7 V and 1.9 V off a potentiometer", potentiometer, kAllLocked,
+       reading("理想电压表1", 1.7, 1.9), false},
+      // Deleting parts cannot make a meter across a lamp its series.
+      {"V1 across L1 in series with it, wires and values locked", voltmeter_across_lamp,
+       locked(false, true, true), pair(CheckKind::InSeries, "理想电压表1", "电灯1"), true},
+      {"V1 across L1 in parallel with it, wires and values locked", voltmeter_across_lamp,
+       locked(false, true, true), pair(CheckKind::InParallel, "理想电压表1", "电灯1"), false},
+  };
+  for (const auto& c : cases) {
+    const Experiment e = c.board();
+    EXPECT_EQ(task_out_of_reach(e.state, c.locks, c.check), c.out_of_reach) << c.lesson;
+  }
+}
+
+TEST(LessonReach, AResistanceBoxsKnobsTurnAGalvanometerRound) {
+  // In the bridge's arm a resistance box under no lock, a resistor under the values lock.
+  const Experiment with_box = bridge("电阻箱", "电阻箱1");
+  EXPECT_FALSE(task_out_of_reach(with_box.state, kAllLocked, galvanometer_turned_round(with_box)));
+  const Experiment with_resistor = bridge("电阻", "电阻3");
+  EXPECT_TRUE(task_out_of_reach(with_resistor.state, kAllLocked, galvanometer_turned_round(with_resistor)));
+}
+
 TEST(LessonReach, ACountPastThePartsThePupilCanJoin) {
-  const LessonCheck three{CheckKind::AtLeast, "", "", 0.0, 0.0, "电灯", 3};
-  const LessonCheck two{CheckKind::AtLeast, "", "", 0.0, 0.0, "电灯", 2};
   const struct {
     const char* lesson;
     bool spare;
@@ -38,64 +219,18 @@ TEST(LessonReach, ACountPastThePartsThePupilCanJoin) {
     LessonCheck check;
     bool out_of_reach;
   } cases[] = {
-      {"2 lamps, adding locked", false, locked(true, false, false), three, true},
-      {"2 lamps and one apart, adding locked: it can be wired in", true, locked(true, false, false), three,
-       false},
-      {"2 lamps and one apart, wires locked", true, locked(false, true, false), three, true},
-      {"2 lamps, nothing locked", false, {}, three, false},
-      {"2 lamps asked, wires and parts locked", false, locked(true, true, true), two, false},
+      {"2 lamps, adding locked", false, locked(true, false, false), at_least("电灯", 3), true},
+      {"2 lamps and one apart, adding locked: it can be wired in", true, locked(true, false, false),
+       at_least("电灯", 3), false},
+      {"2 lamps and one apart, parts and wires locked", true, locked(true, true, false), at_least("电灯", 3),
+       true},
+      {"2 lamps, nothing locked", false, {}, at_least("电灯", 3), false},
+      {"2 lamps asked, all locked", false, kAllLocked, at_least("电灯", 2), false},
   };
   for (const auto& c : cases) {
     const Experiment e = two_lamps(c.spare);
-    EXPECT_EQ(count_out_of_reach(e.state, c.locks, c.check), c.out_of_reach) << c.lesson;
+    EXPECT_EQ(task_out_of_reach(e.state, c.locks, c.check), c.out_of_reach) << c.lesson;
   }
-}
-
-// 电源1 → 开关1 → 电灯1 → back, 理想电压表1 across 电灯1, and beside them
-// 电灯2 with the open 开关2 after it: closing 开关2 puts 电灯2 in parallel
-// with 电灯1.
-Experiment voltmeter_across_lamp() {
-  Experiment e = lamp_and_switch(true);
-  for (const char* type_key : {"电灯", "开关", "压表双"}) e.add(type_key);
-  e.wire("开关1∨", "电灯2∧");
-  e.wire("电灯2∨", "开关2∧");
-  e.wire("开关2∨", "电源1∨");
-  e.named("开关2").word4 = 0;
-  e.wire("理想电压表1∧", "电灯1∧");
-  e.wire("理想电压表1∨", "电灯1∨");
-  return e;
-}
-
-TEST(LessonReach, WiringNoSettingOfTheSwitchesMakes) {
-  const Experiment e = voltmeter_across_lamp();
-  const LessonLocks fixed = locked(true, true, false);
-  const struct {
-    const char* lesson;
-    LessonLocks locks;
-    LessonCheck check;
-    bool out_of_reach;
-  } cases[] = {
-      {"V1 in series with L1, V1 across L1", fixed, pair(CheckKind::InSeries, "理想电压表1", "电灯1"), true},
-      {"V1 in parallel with L1", fixed, pair(CheckKind::InParallel, "理想电压表1", "电灯1"), false},
-      {"L1 in parallel with L2 once S2 is closed", fixed, pair(CheckKind::InParallel, "电灯1", "电灯2"),
-       false},
-      {"L1 in series with L2", fixed, pair(CheckKind::InSeries, "电灯1", "电灯2"), true},
-      // Deleting a part takes its wires along: the wiring may still change.
-      {"V1 in series with L1, wires locked only", locked(false, true, true),
-       pair(CheckKind::InSeries, "理想电压表1", "电灯1"), false},
-      {"a part no longer there", fixed, pair(CheckKind::InSeries, "电灯9", "电灯1"), false},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(wiring_out_of_reach(e.state, c.locks, c.check), c.out_of_reach) << c.lesson;
-  EXPECT_FALSE(check_met(e.state, pair(CheckKind::InParallel, "电灯1", "电灯2")));  // as it stands
-
-  // A resistance box set to no resistance would join its posts: with its
-  // value free, the wiring is not fixed.
-  Experiment with_box = voltmeter_across_lamp();
-  with_box.add("电阻箱");
-  const LessonCheck series = pair(CheckKind::InSeries, "理想电压表1", "电灯1");
-  EXPECT_FALSE(wiring_out_of_reach(with_box.state, fixed, series));
-  EXPECT_TRUE(wiring_out_of_reach(with_box.state, locked(true, true, true), series));
 }
 
 // 电源1 → 开关1 → 理想电流表1 → 电灯1 → back, the ammeter entered by its "∨"
@@ -118,14 +253,8 @@ Experiment meters_in_series(bool reversed) {
 }
 
 TEST(LessonReach, AReadingFromAMeterWiredTheWrongWayRound) {
-  const LessonLocks all = locked(true, true, true);
-  const LessonCheck ammeter{CheckKind::Reading, "理想电流表1", "", 0.1, 3.0, "", 0};
-  LessonCheck from_zero = ammeter;
-  from_zero.low = 0.0;
-  const LessonCheck galvanometer_forward{CheckKind::Reading, "理想电流计1", "", 0.001, 0.003, "", 0};
-  LessonCheck galvanometer_back = galvanometer_forward;
-  galvanometer_back.low = -0.003;
-  galvanometer_back.high = -0.001;
+  const LessonCheck ammeter = reading("理想电流表1", 0.1, 3.0);
+  const LessonCheck galvanometer_forward = reading("理想电流计1", 0.001, 0.003);
   const struct {
     const char* lesson;
     bool reversed;
@@ -133,27 +262,42 @@ TEST(LessonReach, AReadingFromAMeterWiredTheWrongWayRound) {
     LessonCheck check;
     bool out_of_reach;
   } cases[] = {
-      {"wired backwards, all locked", true, all, ammeter, true},
-      {"wired forwards", false, all, ammeter, false},
+      {"wired backwards, all locked", true, kAllLocked, ammeter, true},
+      {"wired forwards", false, kAllLocked, ammeter, false},
       // The source can still be turned round.
       {"wired backwards, parameters free", true, locked(true, true, false), ammeter, false},
       {"wired backwards, wires free", true, locked(true, false, true), ammeter, false},
-      // Opening the switch brings the needle to zero.
-      {"wired backwards, a range from zero", true, all, from_zero, false},
-      {"a galvanometer wired backwards, read forwards", true, all, galvanometer_forward, true},
-      {"a galvanometer wired backwards, read backwards", true, all, galvanometer_back, false},
+      // An open switch leaves the meter outside the solved circuit: it shows no reading.
+      {"wired backwards, a range from zero", true, kAllLocked, reading("理想电流表1", 0.0, 3.0), true},
+      {"a galvanometer wired backwards, read forwards", true, kAllLocked, galvanometer_forward, true},
+      // The lamp's current presses the needle far past the galvanometer's scale.
+      {"a galvanometer wired backwards, read backwards", true, kAllLocked,
+       reading("理想电流计1", -0.003, -0.001), true},
   };
   for (const auto& c : cases) {
     const Experiment e = meters_in_series(c.reversed);
-    EXPECT_EQ(reading_out_of_reach(e.state, c.locks, c.check), c.out_of_reach) << c.lesson;
+    EXPECT_EQ(task_out_of_reach(e.state, c.locks, c.check), c.out_of_reach) << c.lesson;
   }
+}
+
+// One call tries no more boards than one task may: the editor's gestures
+// stay quick on a board of many switches, and a task left untried is taken
+// as within reach.
+TEST(LessonReach, TriesNoMoreBoardsForAllTasksThanForOne) {
+  Experiment e = potentiometer();
+  e.add("开关");
+  e.add("开关");  // lying apart: 404 settings with the slider's 101
+  const LessonCheck too_high = reading("理想电压表1", 6.5, 7.0);
+  EXPECT_TRUE(task_out_of_reach(e.state, kAllLocked, too_high));
+  const std::vector<LessonTask> tasks{{"first", too_high}, {"second", too_high}};
+  EXPECT_EQ(tasks_out_of_reach(e.state, kAllLocked, tasks), std::vector<std::string>{"first"});
 }
 
 TEST(LessonReach, NamesTheTasksOutOfReachInOrder) {
   const Experiment e = two_lamps(false);
   const std::vector<LessonTask> tasks{
-      {"三盏灯", {CheckKind::AtLeast, "", "", 0.0, 0.0, "电灯", 3}},
-      {"两盏灯", {CheckKind::AtLeast, "", "", 0.0, 0.0, "电灯", 2}},
+      {"三盏灯", at_least("电灯", 3)},
+      {"两盏灯", at_least("电灯", 2)},
       {"L1与L2并联", pair(CheckKind::InParallel, "电灯1", "电灯2")},
       {"L1与S1串联", pair(CheckKind::InSeries, "电灯1", "开关1")},
   };

@@ -15,7 +15,7 @@ namespace {
 // texts as written and Qt's Chinese.
 TEST(UiLanguage, EnglishTranslatesEveryLayerAndChineseGivesTheTextsAsWritten) {
   ASSERT_TRUE(install_ui_language(*ui_language_option("en")));
-  EXPECT_EQ(qui("Menu", "文件&F"), QStringLiteral("&File"));
+  EXPECT_EQ(qui("Menu", "文件(&F)"), QStringLiteral("&File"));
   EXPECT_EQ(ui_text("Command line", "未知的选项：%1"), "Unknown option: %1");
   {
     QMessageBox box;
@@ -23,7 +23,7 @@ TEST(UiLanguage, EnglishTranslatesEveryLayerAndChineseGivesTheTextsAsWritten) {
     EXPECT_EQ(box.button(QMessageBox::Ok)->text(), QStringLiteral("OK"));
   }
   ASSERT_TRUE(install_ui_language(ui_language_stored("")));
-  EXPECT_EQ(qui("Menu", "文件&F"), QStringLiteral("文件&F"));
+  EXPECT_EQ(qui("Menu", "文件(&F)"), QStringLiteral("文件(&F)"));
   EXPECT_EQ(ui_text("Command line", "未知的选项：%1"), "未知的选项：%1");
   QMessageBox box;
   box.setStandardButtons(QMessageBox::Ok);
