@@ -119,8 +119,8 @@
         <translation>Drawing area</translation>
     </message>
     <message>
-        <source>从符号箱取出电路符号放到网格上，用导线连接；符号的接头与导线重合时自动连接</source>
-        <translation>Take circuit symbols from the symbol box and put them on the grid, then connect them with wires; a symbol&apos;s end joins a wire it touches</translation>
+        <source>从符号箱取出电路符号放到网格上，用导线连接；符号的接头与导线重合时自动连接。键盘：Insert 放置符号，Tab 移到下一个符号，W 连线，? 列出全部按键</source>
+        <translation>Take circuit symbols from the symbol box and put them on the grid, then connect them with wires; a symbol&apos;s end joins a wire it touches. Keys: Insert places a symbol, Tab goes to the next symbol, W draws a wire, ? lists every key</translation>
     </message>
     <message>
         <source>虚线网格显隐</source>
@@ -365,7 +365,55 @@
     </message>
     <message>
         <source>把焦点所在的电路符号移动一格，如同拖动</source>
-        <translation>Moves the focused symbol by one square, as dragging does</translation>
+        <translation>Moves the focused symbol by one grid cell, as dragging does</translation>
+    </message>
+    <message>
+        <source>Insert（手绘板）</source>
+        <translation>Insert (drawing board)</translation>
+    </message>
+    <message>
+        <source>放置电路符号：从列表中选一种，它放在焦点所在符号右边的空处（没有焦点时放在左上角），焦点移到新符号上</source>
+        <translation>Places a symbol: choose one from a list; it goes in a free spot to the right of the focused symbol (at the top left when none has the focus), and the focus moves to it</translation>
+    </message>
+    <message>
+        <source>] 和 [（手绘板）</source>
+        <translation>] and [ (drawing board)</translation>
+    </message>
+    <message>
+        <source>选择下一个或上一个工具（选择、删除、导线、各种电路符号、注释、箭头），提示栏说明它的用法</source>
+        <translation>Chooses the next or the previous tool (Select, Delete, Wire, each symbol, Note, Arrow); the hint box tells how to use it</translation>
+    </message>
+    <message>
+        <source>W（手绘板）</source>
+        <translation>W (drawing board)</translation>
+    </message>
+    <message>
+        <source>连线：从焦点所在符号的一端沿格线连到另一个符号的一端</source>
+        <translation>Draws a wire along the grid lines from an end of the focused symbol to an end of another symbol</translation>
+    </message>
+    <message>
+        <source>R 和 Shift+R（手绘板）</source>
+        <translation>R and Shift+R (drawing board)</translation>
+    </message>
+    <message>
+        <source>把焦点所在的电路符号顺时针或逆时针旋转90度</source>
+        <translation>Turns the focused symbol 90 degrees clockwise or counterclockwise</translation>
+    </message>
+    <message>
+        <source>H 和 V（手绘板）</source>
+        <translation>H and V (drawing board)</translation>
+    </message>
+    <message>
+        <source>把焦点所在的电路符号左右翻转或上下翻转</source>
+        <translation>Flips the focused symbol left to right or top to bottom</translation>
+    </message>
+    <message>
+        <source>F2（手绘板）</source>
+        <translation>F2 (drawing board)</translation>
+    </message>
+    <message>
+        <source>修改焦点所在电路符号的名称</source>
+        <translation>Renames the focused symbol</translation>
     </message>
     <message>
         <source>Delete（手绘板）</source>
@@ -637,6 +685,37 @@
     </message>
 </context>
 <context>
+    <name>BoardKeys</name>
+    <message>
+        <source>左端</source>
+        <translation>left end</translation>
+    </message>
+    <message>
+        <source>右端</source>
+        <translation>right end</translation>
+    </message>
+    <message>
+        <source>上端</source>
+        <translation>top end</translation>
+    </message>
+    <message>
+        <source>下端</source>
+        <translation>bottom end</translation>
+    </message>
+    <message>
+        <source>绘图区没有空处放置新符号。</source>
+        <translation>There is no free spot on the drawing for a new symbol.</translation>
+    </message>
+    <message>
+        <source>无法沿格线自动连这条线（路上有符号或导线挡着），请用鼠标画。</source>
+        <translation>This wire cannot be laid along the grid lines by itself (a symbol or a wire is in the way); draw it with the mouse.</translation>
+    </message>
+    <message>
+        <source>放置电路符号</source>
+        <translation>Place a symbol</translation>
+    </message>
+</context>
+<context>
     <name>Command line</name>
     <message>
         <source>未知的选项：%1</source>
@@ -673,6 +752,10 @@ The picture file&apos;s extension sets its format: .bmp .png .jpg .svg .pdf</tra
     <message>
         <source>用法：ampelune [实验文件.aie|手绘文件.aip|课堂任务文件.ail]</source>
         <translation>Usage: ampelune [experiment.aie|drawing.aip|lesson.ail]</translation>
+    </message>
+    <message>
+        <source>以上各用法都可加上 --lang zh|en，选择本次运行的界面语言（中文或英文）</source>
+        <translation>Any of these may add --lang zh|en to choose the language of this run (Chinese or English)</translation>
     </message>
 </context>
 <context>
@@ -1548,6 +1631,10 @@ The picture file&apos;s extension sets its format: .bmp .png .jpg .svg .pdf</tra
 ？图标代表隐藏虚线网格，双击可显示虚线网格并切换成√图标</source>
         <translation>√ means the dotted grid is shown; double-click to hide it and show ?<byte value="xd"/>
 ? means the dotted grid is hidden; double-click to show it and show √</translation>
+    </message>
+    <message>
+        <source>电池符号旁不写名称，所以不能修改它的名称。</source>
+        <translation>A cell&apos;s name is never written on the drawing, so it cannot be renamed.</translation>
     </message>
     <message>
         <source>  翻转、旋转元件：用选择工具单击绘图区某元件，再点击当前元件设置栏中相应操作项。<byte value="xd"/>

@@ -15,6 +15,7 @@
 #include "drawboard/board_press.h"
 #include "drawboard/board_tools.h"
 #include "drawboard/drawboard_commands.h"
+#include "drawboard/drawboard_window.h"
 #include "editing/annotation_commit.h"
 #include "editing/area_keys.h"
 #include "editing/experiment_tools.h"
@@ -97,8 +98,8 @@ void install_board(AppContext& context, GlobalState& fresh, Board board) {
 
 FileDialogRequest dialog_request(Board board, FileDialogType type) {
   const FileDialogRow& row = kFileDialogs[board == Board::Experiment ? 0 : 1];
-  return {type, ui_text("File", type == FileDialogType::Save ? row.save_title : row.open_title), row.extension,
-          ui_text("File", row.filter)};
+  return {type, ui_text("File", type == FileDialogType::Save ? row.save_title : row.open_title),
+          row.extension, ui_text("File", row.filter)};
 }
 
 // The folder of a path: what comes before its last '/'; the working folder
@@ -148,7 +149,33 @@ void replace_board(AppContext& context, GlobalState& fresh, Board board) {
   }
 }
 
+// Opens the file at path on `board`, which is not the board whose Open
+// chose it, and brings that board forward.
+void open_on_other_board(AppContext& context, Board board, const std::string& path) {
+  if (board == Board::Experiment) {
+    if (!settle_unsaved_experiment(context)) return;
+  } else if (context.drawboard != nullptr) {
+    if (!settle_unsaved_drawing(context, *make_board_commands(context))) return;
+  }
+  FreshBoard read = read_board(context, path, board);
+  if (!read.state) return;
+  if (board == Board::Drawing) open_drawboard(context);
+  replace_board(context, *read.state, board);
+  if (read.whole) context.state.file_path(board) = path;
+  if (board == Board::Drawing) {
+    raise_drawboard_window(context);
+  } else {
+    context.controls.bring_forward();
+  }
+}
+
 }  // namespace
+
+std::optional<Board> board_of_path(std::string_view path) {
+  if (path.ends_with(".aie")) return Board::Experiment;
+  if (path.ends_with(".aip")) return Board::Drawing;
+  return std::nullopt;
+}
 
 void new_experiment(AppContext& context) {
   AppState& state = context.state;
@@ -233,12 +260,18 @@ void open_circuit_file(AppContext& context, Board board) {
   FileDialogRequest request = dialog_request(board, FileDialogType::Open);
   // The pupil opens a lesson from here as well.
   if (board == Board::Experiment)
-    request.filter =
-        ui_text("File", kExperimentOrLessonFilter) + request.filter + "|" + ui_text("File", kLessonFileFilter);
+    request.filter = ui_text("File", kExperimentOrLessonFilter) + request.filter + "|" +
+                     ui_text("File", kLessonFileFilter);
   const std::optional<std::string> path = choose_file(context, request);
   if (!path) return;
   if (board == Board::Experiment && is_lesson_path(*path)) {
     open_lesson_at(context, *path);
+    return;
+  }
+  // A name typed past the filter may be the other board's file: it opens on
+  // that board, after that board's own question about unsaved changes.
+  if (const std::optional<Board> its_board = board_of_path(*path); its_board && *its_board != board) {
+    open_on_other_board(context, *its_board, *path);
     return;
   }
   FreshBoard read = read_board(context, *path, board);
@@ -293,14 +326,14 @@ void open_command_line_file(AppContext& context) {
     tell(context, *why);
     return;
   }
-  const std::string ending = path.size() >= 3 ? path.substr(path.size() - 3) : "";
-  if (ending == "ail") {
+  if (is_lesson_path(path)) {
     ensure_picture_sets(context.state);  // drawn before the first paint, as below
     open_lesson_at(context, path);
     return;
   }
-  if (ending != "aie" && ending != "aip") return;
-  const Board board = ending == "aie" ? Board::Experiment : Board::Drawing;
+  const std::optional<Board> its_board = board_of_path(path);
+  if (!its_board) return;
+  const Board board = *its_board;
   const FreshBoard read = read_board(context, path, board);
   if (!read.state) return;
   AppState& state = context.state;

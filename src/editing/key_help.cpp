@@ -59,6 +59,10 @@ void show_key_help(QWidget* parent, std::span<const KeyHelpRow> more) {
     if (*row.keys != '\0') rows.push_back({row.keys, row.what});
   rows.insert(rows.end(), kToolBoxRows, kToolBoxRows + std::size(kToolBoxRows));
   rows.insert(rows.end(), more.begin(), more.end());
+  show_key_table(parent, rows);
+}
+
+void show_key_table(QWidget* parent, std::span<const KeyHelpRow> rows) {
   QDialog dialog(parent);
   dialog.setObjectName(QStringLiteral("键盘操作"));
   dialog.setWindowTitle(said(QT_TRANSLATE_NOOP("AreaKeys", "键盘操作")));

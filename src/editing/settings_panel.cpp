@@ -112,8 +112,8 @@ void clear_component_panel(AppContext& context) {
 void clear_symbol_panel(AppContext& context) {
   SettingsPanel* panel = context.widgets.settings_panel;
   if (panel == nullptr) return;
-  panel->symbol_view.name.clear();
-  panel->symbol_view.category.clear();
+  // Nothing of the symbol stays: its kind's description goes with its name.
+  panel->symbol_view = {};
   panel->mirror_symbol_panel();
 }
 

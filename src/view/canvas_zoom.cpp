@@ -119,6 +119,11 @@ void CanvasZoom::show_drawn(const QRect& drawn) {
   show_view(within);
 }
 
+void CanvasZoom::scroll_by(int dx, int dy) {
+  if (!horizontal_->isHidden()) horizontal_->setValue(horizontal_->value() + dx);
+  if (!vertical_->isHidden()) vertical_->setValue(vertical_->value() + dy);
+}
+
 QMargins CanvasZoom::covered_edges() const {
   return {0, 0, vertical_->isHidden() ? 0 : vertical_->sizeHint().width(),
           horizontal_->isHidden() ? 0 : horizontal_->sizeHint().height()};

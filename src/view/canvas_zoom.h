@@ -52,6 +52,8 @@ class CanvasZoom final : public QObject, public ZoomControl {
   // the zoom that fits the window.
   CanvasZoom(QWidget* canvas, AppContext& context, Board board, std::function<void()> redraw,
              std::function<QRect()> extent);
+  // Scrolls by (dx, dy) window pixels, within what is drawn.
+  void scroll_by(int dx, int dy);
 
   int zoom() const override { return context_.state.view(board_).zoom; }
   using ZoomControl::zoom_to;

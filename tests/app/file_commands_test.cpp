@@ -422,6 +422,35 @@ TEST_F(FileFixture, HandDrawingUsesItsOwnDialogAndBoard) {
   EXPECT_EQ(state.experiment_components.size(), 3u);  // the experiment is left alone
 }
 
+// A name typed past the filter opens on the board whose file it is: a
+// drawing from the experiment's Open opens on the hand-drawing board, whole,
+// and an experiment from the board's Open opens in the experiment area.
+TEST_F(FileFixture, AFileOfTheOtherBoardOpensOnItsOwnBoard) {
+  const std::string drawing = test_support::read_fixture("drawing_switch.aip");
+  services.files["/lab/d.aip"] = drawing;
+  services.files["/lab/e.aie"] = test_support::read_fixture("experiment_series.aie");
+  build_experiment();
+  const std::string experiment = build_circuit_text(state, Board::Experiment);
+  services.dialog_answers.push_back("/lab/d.aip");
+  open_circuit_file(context, Board::Experiment);
+  EXPECT_TRUE(services.message_boxes.empty()) << services.message_boxes.front().text;
+  EXPECT_EQ(build_circuit_text(state, Board::Experiment), experiment);
+  ASSERT_NE(context.drawboard, nullptr);
+  EXPECT_EQ(circuit_file_bytes(state, Board::Drawing, "vshtczp"), drawing);
+  EXPECT_EQ(state.drawing_file_path, "/lab/d.aip");
+  EXPECT_FALSE(has_unsaved_changes(state, Board::Drawing));
+
+  services.dialog_answers.push_back("/lab/e.aie");
+  open_circuit_file(context, Board::Drawing);
+  EXPECT_TRUE(services.message_boxes.empty());
+  EXPECT_EQ(state.experiment_file_path, "/lab/e.aie");
+  EXPECT_NE(build_circuit_text(state, Board::Experiment), experiment);
+  EXPECT_EQ(circuit_file_bytes(state, Board::Drawing, "vshtczp"), drawing) << "the drawing stays";
+  close_drawboard_window(context);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(context.drawboard, nullptr);
+}
+
 TEST_F(FileFixture, NewExperimentEmptiesTheExperimentButKeepsTheSettings) {
   build_experiment();
   state.multimeter_index = 2;
