@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Sets everything up, builds and starts the program. Arguments go to the
-# program (an .aie or .aip file to open). Without a display it runs under Xvfb.
+# Sets everything up, builds the program (and the sound module it loads;
+# no tests, no benchmarks) and starts it. Arguments go to the program (an
+# .aie, .aip or .ail file to open). Without a display it runs under Xvfb.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+BUILD_TARGET=ampelune scripts/setup.sh
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1280x800x24" "${BUILD_DIR:-build}/src/ampelune" "$@"
 fi

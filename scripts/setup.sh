@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs (when missing), then
-# configures and builds into build/. Extra arguments go to CMake.
+# configures and builds into build/: every target, or only BUILD_TARGET
+# (with what it needs) when that is set. Extra arguments go to CMake.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-translations-l10n libgl1-mesa-dev nettle-dev
+  qt6-base-dev libxcb1-dev qt6-multimedia-dev qt6-svg-dev qt6-translations-l10n libgl1-mesa-dev nettle-dev
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   libgtest-dev libgmock-dev libbenchmark-dev libeigen3-dev libsuitesparse-dev libboost-graph-dev
   fonts-wqy-microhei xvfb xauth
@@ -26,4 +27,4 @@ fi
 
 build_dir=${BUILD_DIR:-build}
 cmake -S . -B "$build_dir" -G Ninja "$@"
-cmake --build "$build_dir" --parallel
+cmake --build "$build_dir" --parallel ${BUILD_TARGET:+--target "$BUILD_TARGET"}

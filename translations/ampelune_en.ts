@@ -119,8 +119,8 @@
         <translation>Drawing area</translation>
     </message>
     <message>
-        <source>从符号箱取出电路符号放到网格上，用导线连接；符号的接头与导线重合时自动连接</source>
-        <translation>Take circuit symbols from the symbol box and put them on the grid, then connect them with wires; a symbol&apos;s end joins a wire it touches</translation>
+        <source>从符号箱取出电路符号放到网格上，用导线连接；符号的接头与导线重合时自动连接。键盘：Insert 放置符号，Tab 移到下一个符号，W 连线，? 列出全部按键</source>
+        <translation>Take circuit symbols from the symbol box and put them on the grid, then connect them with wires; a symbol&apos;s end joins a wire it touches. Keys: Insert places a symbol, Tab goes to the next symbol, W draws a wire, ? lists every key</translation>
     </message>
     <message>
         <source>虚线网格显隐</source>
@@ -332,6 +332,14 @@
         <source>已%1</source>
         <translation>Done: %1</translation>
     </message>
+    <message>
+        <source>接入电路%1欧</source>
+        <translation>%1 ohms in the circuit</translation>
+    </message>
+    <message>
+        <source>触点位置%1%</source>
+        <translation>slider at %1 %</translation>
+    </message>
 </context>
 <context>
     <name>AreaKeys</name>
@@ -357,7 +365,55 @@
     </message>
     <message>
         <source>把焦点所在的电路符号移动一格，如同拖动</source>
-        <translation>Moves the focused symbol by one square, as dragging does</translation>
+        <translation>Moves the focused symbol by one grid cell, as dragging does</translation>
+    </message>
+    <message>
+        <source>Insert（手绘板）</source>
+        <translation>Insert (drawing board)</translation>
+    </message>
+    <message>
+        <source>放置电路符号：从列表中选一种，它放在焦点所在符号右边的空处（没有焦点时放在左上角），焦点移到新符号上</source>
+        <translation>Places a symbol: choose one from a list; it goes in a free spot to the right of the focused symbol (at the top left when none has the focus), and the focus moves to it</translation>
+    </message>
+    <message>
+        <source>] 和 [（手绘板）</source>
+        <translation>] and [ (drawing board)</translation>
+    </message>
+    <message>
+        <source>选择下一个或上一个工具（选择、删除、导线、各种电路符号、注释、箭头），提示栏说明它的用法</source>
+        <translation>Chooses the next or the previous tool (Select, Delete, Wire, each symbol, Note, Arrow); the hint box tells how to use it</translation>
+    </message>
+    <message>
+        <source>W（手绘板）</source>
+        <translation>W (drawing board)</translation>
+    </message>
+    <message>
+        <source>连线：从焦点所在符号的一端沿格线连到另一个符号的一端</source>
+        <translation>Draws a wire along the grid lines from an end of the focused symbol to an end of another symbol</translation>
+    </message>
+    <message>
+        <source>R 和 Shift+R（手绘板）</source>
+        <translation>R and Shift+R (drawing board)</translation>
+    </message>
+    <message>
+        <source>把焦点所在的电路符号顺时针或逆时针旋转90度</source>
+        <translation>Turns the focused symbol 90 degrees clockwise or counterclockwise</translation>
+    </message>
+    <message>
+        <source>H 和 V（手绘板）</source>
+        <translation>H and V (drawing board)</translation>
+    </message>
+    <message>
+        <source>把焦点所在的电路符号左右翻转或上下翻转</source>
+        <translation>Flips the focused symbol left to right or top to bottom</translation>
+    </message>
+    <message>
+        <source>F2（手绘板）</source>
+        <translation>F2 (drawing board)</translation>
+    </message>
+    <message>
+        <source>修改焦点所在电路符号的名称</source>
+        <translation>Renames the focused symbol</translation>
     </message>
     <message>
         <source>Delete（手绘板）</source>
@@ -516,8 +572,8 @@
         <translation>Moves the focus between the lesson's task list and where it was (Esc in the list goes back too); the list reads each task and whether it is done</translation>
     </message>
     <message>
-        <source>焦点在工具箱与原处（实验区中的元件、设置面板…）之间来回跳转，在工具箱中落在所选工具的按钮上</source>
-        <translation>Moves the focus between the tool box and where it was (a part in the experiment area, the settings panel…); in the tool box it lands on the chosen tool&apos;s button</translation>
+        <source>焦点在工具箱与原处（实验区中的元件、设置面板…）之间来回跳转，在工具箱中落在所选工具的按钮上；选择工具时落在上次用过的元件按钮上</source>
+        <translation>Moves the focus between the tool box and where it was (a part in the experiment area, the settings panel…); in the tool box it lands on the chosen tool&apos;s button, or with the select tool chosen on the part button last used</translation>
     </message>
     <message>
         <source>方向键（在工具箱中）</source>
@@ -563,6 +619,101 @@
         <source>作用</source>
         <translation>What it does</translation>
     </message>
+    <message>
+        <source>Page Up／Page Down</source>
+        <translation>Page Up/Page Down</translation>
+    </message>
+    <message>
+        <source>把变阻器的滑片向右或向左移动一格（5%），测试台的右夹子移动一格（约5厘米），如同拖动</source>
+        <translation>Moves a rheostat's slider one step (5 %) to the right or left, a test bench's right clip one step (about 5 cm), as dragging does</translation>
+    </message>
+    <message>
+        <source>Home／End</source>
+        <translation>Home/End</translation>
+    </message>
+    <message>
+        <source>把滑片或右夹子移到最左端或最右端</source>
+        <translation>Moves the slider or the right clip to its left or right end</translation>
+    </message>
+    <message>
+        <source>Shift+Page Up／Page Down／Home／End</source>
+        <translation>Shift+Page Up/Page Down/Home/End</translation>
+    </message>
+    <message>
+        <source>同样移动测试台的左夹子</source>
+        <translation>The same for a test bench's left clip</translation>
+    </message>
+    <message>
+        <source>空格对%1不起作用</source>
+        <translation>Space does nothing to %1</translation>
+    </message>
+    <message>
+        <source>%1左边没有用导线与它相连的元件</source>
+        <translation>No part to the left of %1 is wired to it</translation>
+    </message>
+    <message>
+        <source>%1右边没有用导线与它相连的元件</source>
+        <translation>No part to the right of %1 is wired to it</translation>
+    </message>
+    <message>
+        <source>%1上边没有用导线与它相连的元件</source>
+        <translation>No part above %1 is wired to it</translation>
+    </message>
+    <message>
+        <source>%1下边没有用导线与它相连的元件</source>
+        <translation>No part below %1 is wired to it</translation>
+    </message>
+    <message>
+        <source>%1没有可以移动的滑片或夹子</source>
+        <translation>%1 has no slider or clip to move</translation>
+    </message>
+    <message>
+        <source>%1没有左夹子</source>
+        <translation>%1 has no left clip</translation>
+    </message>
+    <message>
+        <source>%1修复后又烧坏了：电压仍超过额定电压</source>
+        <translation>%1 burnt out again once mended: the voltage is still above its rating</translation>
+    </message>
+    <message>
+        <source>已开始新的实验，课堂任务已结束</source>
+        <translation>New experiment begun; the lesson has ended</translation>
+    </message>
+    <message>
+        <source>已开始新的实验</source>
+        <translation>New experiment begun</translation>
+    </message>
+</context>
+<context>
+    <name>BoardKeys</name>
+    <message>
+        <source>左端</source>
+        <translation>left end</translation>
+    </message>
+    <message>
+        <source>右端</source>
+        <translation>right end</translation>
+    </message>
+    <message>
+        <source>上端</source>
+        <translation>top end</translation>
+    </message>
+    <message>
+        <source>下端</source>
+        <translation>bottom end</translation>
+    </message>
+    <message>
+        <source>绘图区没有空处放置新符号。</source>
+        <translation>There is no free spot on the drawing for a new symbol.</translation>
+    </message>
+    <message>
+        <source>无法沿格线自动连这条线（路上有符号或导线挡着），请用鼠标画。</source>
+        <translation>This wire cannot be laid along the grid lines by itself (a symbol or a wire is in the way); draw it with the mouse.</translation>
+    </message>
+    <message>
+        <source>放置电路符号</source>
+        <translation>Place a symbol</translation>
+    </message>
 </context>
 <context>
     <name>Command line</name>
@@ -601,6 +752,10 @@ The picture file&apos;s extension sets its format: .bmp .png .jpg .svg .pdf</tra
     <message>
         <source>用法：ampelune [实验文件.aie|手绘文件.aip|课堂任务文件.ail]</source>
         <translation>Usage: ampelune [experiment.aie|drawing.aip|lesson.ail]</translation>
+    </message>
+    <message>
+        <source>以上各用法都可加上 --lang zh|en，选择本次运行的界面语言（中文或英文）</source>
+        <translation>Any of these may add --lang zh|en to choose the language of this run (Chinese or English)</translation>
     </message>
 </context>
 <context>
@@ -1628,6 +1783,10 @@ The picture file&apos;s extension sets its format: .bmp .png .jpg .svg .pdf</tra
 ? means the dotted grid is hidden; double-click to show it and show √</translation>
     </message>
     <message>
+        <source>电池符号旁不写名称，所以不能修改它的名称。</source>
+        <translation>A cell&apos;s name is never written on the drawing, so it cannot be renamed.</translation>
+    </message>
+    <message>
         <source>  翻转、旋转元件：用选择工具单击绘图区某元件，再点击当前元件设置栏中相应操作项。<byte value="xd"/>
   移动元件：用选择工具拖动绘图区某元件到目标位置即可。如果目标位置已有元件，此元件将被替代删除。<byte value="xd"/>
   元件放置、移动、翻转、旋转后，如果此元件接头与导线或其他元件接头重合，则自动与之连接。<byte value="xd"/>
@@ -2577,7 +2736,7 @@ To put the brush away: right-click the experiment area to go back to the select 
     </message>
     <message>
         <source>课堂任务</source>
-        <translation>Lessons</translation>
+        <translation>Lesson Tasks</translation>
     </message>
     <message>
         <source>新建课堂任务…</source>
@@ -2907,8 +3066,10 @@ Save it as another file?</translation>
         <translation>Save anyway?</translation>
     </message>
     <message>
-        <source>无法保存课堂任务文件：%1</source>
-        <translation>Cannot save the lesson file: %1</translation>
+        <source>无法保存课堂任务文件：%1<byte value="xd"/>
+%2</source>
+        <translation>Cannot save the lesson file: %1<byte value="xd"/>
+%2</translation>
     </message>
     <message>
         <source>成功保存实物图，是否查看？</source>
@@ -2927,8 +3088,22 @@ Save it as another file?</translation>
         <translation>Unsupported picture format: %1</translation>
     </message>
     <message>
-        <source>无法保存图片文件：%1</source>
-        <translation>Cannot save the picture file: %1</translation>
+        <source>无法保存图片文件：%1<byte value="xd"/>
+%2</source>
+        <translation>Cannot save the picture file: %1<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>无法生成图片</source>
+        <translation>The picture could not be made</translation>
+    </message>
+    <message>
+        <source>无法保存图片文件：%1<byte value="xd"/>
+%2<byte value="xd"/>
+要另存为其他文件吗？</source>
+        <translation>Cannot save the picture file: %1<byte value="xd"/>
+%2<byte value="xd"/>
+Save it as another file?</translation>
     </message>
     <message>
         <source>文件太大（超过%1MB），无法打开：%2</source>
@@ -2945,6 +3120,10 @@ Save it as another file?</translation>
     <message>
         <source>这是以前版本的实验文件，3.7版后不再兼容。</source>
         <translation>This experiment file comes from an old version; files before version 3.7 can no longer be read.</translation>
+    </message>
+    <message>
+        <source>这是以前版本的手绘文件，3.7版后不再兼容。</source>
+        <translation>This drawing file comes from an old version; files before version 3.7 can no longer be read.</translation>
     </message>
     <message>
         <source>手绘电路图目前只支持一个电源。</source>
@@ -2991,6 +3170,10 @@ Save it as another file?</translation>
     <message>
         <source>程序只允许用表笔去接触导线端头，不支持用导线去连接表笔。</source>
         <translation>A probe may only touch a wire&apos;s end; a wire cannot be connected to a probe.</translation>
+    </message>
+    <message>
+        <source>有些内容离得太远，缩小到%1仍无法全部显示，其余部分可用滚动条查看。</source>
+        <translation>Some of the drawing lies too far out to show whole even at %1; the scroll bars reach the rest.</translation>
     </message>
 </context>
 <context>
@@ -3193,6 +3376,18 @@ Save it as another file?</translation>
     <message>
         <source>电阻(Ω)：</source>
         <translation>Internal resistance (Ω):</translation>
+    </message>
+    <message>
+        <source>类别</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>已连接导线，不能修改：%1</source>
+        <translation>Wired, so these cannot change: %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -3426,6 +3621,10 @@ Supply</translation>
     <message>
         <source>电路概况</source>
         <translation>Circuit summary</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>, </translation>
     </message>
 </context>
 <context>

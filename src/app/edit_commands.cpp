@@ -156,6 +156,7 @@ void settle_edits(AppContext& context) {
   mark_changed_lesson_tasks(context);
   follow_edits_in_diagram();
   if (AreaReader* reader = context.widgets.area_reader) reader->input_settled(said, false);
+  tell_lesson_tasks_met(context);
 }
 
 void clear_edit_history(AppState& state, Board board) {

@@ -15,6 +15,7 @@
 #include "drawboard/board_press.h"
 #include "drawboard/board_tools.h"
 #include "drawboard/drawboard_commands.h"
+#include "drawboard/drawboard_window.h"
 #include "editing/annotation_commit.h"
 #include "editing/area_keys.h"
 #include "editing/experiment_tools.h"
@@ -54,15 +55,15 @@ void tell(AppContext& context, const std::string& text) {
 }
 
 // A board read from a file into a fresh state: none when the file cannot be
-// opened; not whole when it was read only in part (reading stopped at a
-// record of an old version, or the file is damaged).
+// opened; not whole when it was read only in part (reading stopped at the
+// first record of a file of an old version, or the file is damaged).
 struct FreshBoard {
   std::unique_ptr<GlobalState> state;
   bool whole = true;
 };
 
-// The text read into a fresh board, saying when reading stopped at a record
-// of an old version, or when the file is damaged and read only in part. No
+// The text read into a fresh board, saying when the file comes from an old
+// version, or when it is damaged and read only in part. No
 // board when the text is not empty yet not one record could be read from it:
 // the board shown stays as it was, and the user hears why (the old-version
 // message, or that the file is damaged). An empty file gives an empty board.
@@ -71,8 +72,9 @@ FreshBoard read_fresh_board(AppContext& context, const FileText& file, Board boa
   fresh->manual_zeroing = context.state.manual_zeroing;
   const CircuitTextReport report = parse_file_text(*fresh, file, board);
   if (report.old_version) {
-    context.services.message_box(ui_text("Message", kOldVersionMessage), MessageTitle::Hint,
-                                 MessageButtons::Ok, MessageIcon::None);
+    context.services.message_box(
+        ui_text("Message", board == Board::Experiment ? kOldVersionMessage : kOldDrawingVersionMessage),
+        MessageTitle::Hint, MessageButtons::Ok, MessageIcon::None);
   } else if (read_in_part(report) && !board_is_empty(*fresh, board)) {
     tell(context, partly_read_message(path));
   }
@@ -96,8 +98,8 @@ void install_board(AppContext& context, GlobalState& fresh, Board board) {
 
 FileDialogRequest dialog_request(Board board, FileDialogType type) {
   const FileDialogRow& row = kFileDialogs[board == Board::Experiment ? 0 : 1];
-  return {type, ui_text("File", type == FileDialogType::Save ? row.save_title : row.open_title), row.extension,
-          ui_text("File", row.filter)};
+  return {type, ui_text("File", type == FileDialogType::Save ? row.save_title : row.open_title),
+          row.extension, ui_text("File", row.filter)};
 }
 
 // The folder of a path: what comes before its last '/'; the working folder
@@ -147,7 +149,33 @@ void replace_board(AppContext& context, GlobalState& fresh, Board board) {
   }
 }
 
+// Opens the file at path on `board`, which is not the board whose Open
+// chose it, and brings that board forward.
+void open_on_other_board(AppContext& context, Board board, const std::string& path) {
+  if (board == Board::Experiment) {
+    if (!settle_unsaved_experiment(context)) return;
+  } else if (context.drawboard != nullptr) {
+    if (!settle_unsaved_drawing(context, *make_board_commands(context))) return;
+  }
+  FreshBoard read = read_board(context, path, board);
+  if (!read.state) return;
+  if (board == Board::Drawing) open_drawboard(context);
+  replace_board(context, *read.state, board);
+  if (read.whole) context.state.file_path(board) = path;
+  if (board == Board::Drawing) {
+    raise_drawboard_window(context);
+  } else {
+    context.controls.bring_forward();
+  }
+}
+
 }  // namespace
+
+std::optional<Board> board_of_path(std::string_view path) {
+  if (path.ends_with(".aie")) return Board::Experiment;
+  if (path.ends_with(".aip")) return Board::Drawing;
+  return std::nullopt;
+}
 
 void new_experiment(AppContext& context) {
   AppState& state = context.state;
@@ -175,6 +203,7 @@ void new_experiment(AppContext& context) {
   state.experiment_file_path.clear();
   state.experiment_example_title.clear();
   close_lesson(context);  // a lesson holds only over its own experiment
+  if (AreaReader* reader = context.widgets.area_reader) reader->board_replaced();
 }
 
 void new_drawing(AppContext& context) {
@@ -231,12 +260,18 @@ void open_circuit_file(AppContext& context, Board board) {
   FileDialogRequest request = dialog_request(board, FileDialogType::Open);
   // The pupil opens a lesson from here as well.
   if (board == Board::Experiment)
-    request.filter =
-        ui_text("File", kExperimentOrLessonFilter) + request.filter + "|" + ui_text("File", kLessonFileFilter);
+    request.filter = ui_text("File", kExperimentOrLessonFilter) + request.filter + "|" +
+                     ui_text("File", kLessonFileFilter);
   const std::optional<std::string> path = choose_file(context, request);
   if (!path) return;
   if (board == Board::Experiment && is_lesson_path(*path)) {
     open_lesson_at(context, *path);
+    return;
+  }
+  // A name typed past the filter may be the other board's file: it opens on
+  // that board, after that board's own question about unsaved changes.
+  if (const std::optional<Board> its_board = board_of_path(*path); its_board && *its_board != board) {
+    open_on_other_board(context, *its_board, *path);
     return;
   }
   FreshBoard read = read_board(context, *path, board);
@@ -291,14 +326,14 @@ void open_command_line_file(AppContext& context) {
     tell(context, *why);
     return;
   }
-  const std::string ending = path.size() >= 3 ? path.substr(path.size() - 3) : "";
-  if (ending == "ail") {
+  if (is_lesson_path(path)) {
     ensure_picture_sets(context.state);  // drawn before the first paint, as below
     open_lesson_at(context, path);
     return;
   }
-  if (ending != "aie" && ending != "aip") return;
-  const Board board = ending == "aie" ? Board::Experiment : Board::Drawing;
+  const std::optional<Board> its_board = board_of_path(path);
+  if (!its_board) return;
+  const Board board = *its_board;
   const FreshBoard read = read_board(context, path, board);
   if (!read.state) return;
   AppState& state = context.state;

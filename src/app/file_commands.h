@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "model/board_edits.h"
 #include "model/circuit_file.h"
@@ -39,8 +40,14 @@ int save_circuit_file_as(AppContext& context, Board board);
 // save did not happen.
 bool settle_unsaved_experiment(AppContext& context, Settling settling = Settling::Replace);
 
+// The board whose file a name is by its (lower-case) ending: ".aie" the
+// experiment's, ".aip" the hand drawing's; none for any other.
+std::optional<Board> board_of_path(std::string_view path);
+
 // Asks about an unsaved experiment first (a hand drawing is asked about by
-// its board). Reads and deciphers the chosen file into a fresh board first; only a file
+// its board). A file of the other board, its name typed past the filter,
+// opens on that board (the hand-drawing board opening for it) after that
+// board's question. Reads and deciphers the chosen file into a fresh board first; only a file
 // that opens and holds at least one record (or is empty) replaces the board.
 // A file that cannot be opened, or whose text yields not one record, leaves
 // the board as it was and says why.

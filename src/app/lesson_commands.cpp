@@ -74,9 +74,10 @@ bool save_lesson(AppContext& context, const LessonEditing& editor) {
   if (!path) return false;
   Lesson lesson = *state.lesson_draft;
   lesson.experiment = circuit_file_bytes(state, Board::Experiment, file_key_text(context.services));
-  if (!context.services.write_file(*path, lesson_file_bytes(lesson))) {
-    context.services.message_box(with_args(ui_text("Message", "无法保存课堂任务文件：%1"), {*path}),
-                                 MessageTitle::Hint, MessageButtons::Ok, MessageIcon::Warning);
+  if (const FileWrite written = context.services.write_file(*path, lesson_file_bytes(lesson)); !written) {
+    context.services.message_box(
+        with_args(ui_text("Message", "无法保存课堂任务文件：%1\r\n%2"), {*path, written.failure}),
+        MessageTitle::Hint, MessageButtons::Ok, MessageIcon::Warning);
     return false;
   }
   state.lesson_draft_saved_to = *path;
@@ -111,6 +112,7 @@ bool open_lesson_at(AppContext& context, const std::string& path) {
   if (!missing.empty())
     context.services.message_box(missing_parts_text(missing), MessageTitle::Hint, MessageButtons::Ok,
                                  MessageIcon::Warning);
+  tell_lesson_tasks_met(context);
   return true;
 }
 

@@ -114,20 +114,33 @@ void LessonPanel::show_text(const std::optional<LessonPanelText>& text) {
     hide();
     return;
   }
-  title_->setText(qstr(text->title));
+  // Only what changed is written again: each write is an event that a
+  // screen reader hears, and many at once make it drop what comes with them.
+  const auto set_text = [](QLabel* label, const QString& text) {
+    if (label->text() != text) label->setText(text);
+  };
+  set_text(title_, qstr(text->title));
   QStringList locks;
   for (const std::string& lock : text->locks) locks.push_back(qstr(lock));
-  locks_->setText(locks.join(QLatin1Char('\n')));
-  locks_->setVisible(!locks.isEmpty());
-  tasks_->clear();
-  for (const TaskLine& task : text->tasks) {
-    auto* item = new QListWidgetItem(qstr(task.line), tasks_);
-    item->setData(Qt::AccessibleTextRole, qstr(task.spoken));
-    if (task.mark == TaskMark::Met) item->setForeground(QColor(0, 128, 0));
-    if (task.mark == TaskMark::Unmet) item->setForeground(QColor(192, 0, 0));
+  set_text(locks_, locks.join(QLatin1Char('\n')));
+  if (locks_->isHidden() != locks.isEmpty()) locks_->setVisible(!locks.isEmpty());
+  if (tasks_->count() != static_cast<int>(text->tasks.size())) {
+    tasks_->clear();
+    for (std::size_t k = 0; k < text->tasks.size(); ++k) new QListWidgetItem(tasks_);
   }
-  done_->setText(qstr(text->status));
-  show();
+  for (std::size_t k = 0; k < text->tasks.size(); ++k) {
+    const TaskLine& task = text->tasks[k];
+    QListWidgetItem* item = tasks_->item(static_cast<int>(k));
+    const QColor colour = task.mark == TaskMark::Met     ? QColor(0, 128, 0)
+                          : task.mark == TaskMark::Unmet ? QColor(192, 0, 0)
+                                                         : tasks_->palette().color(QPalette::Text);
+    if (item->text() == qstr(task.line) && item->foreground().color() == colour) continue;
+    item->setText(qstr(task.line));
+    item->setData(Qt::AccessibleTextRole, qstr(task.spoken));
+    item->setForeground(colour);
+  }
+  set_text(done_, qstr(text->status));
+  if (isHidden()) show();
 }
 
 }  // namespace amp

@@ -86,8 +86,14 @@ void handle_main_toolbar(AppContext& context, int index) {
 
 void start_new_experiment(AppContext& context) {
   if (!settle_unsaved_experiment(context)) return;
+  const bool lesson_ends = context.state.lesson_progress.lesson.has_value();
   new_experiment(context);
   select_power_supply_tool(context);
+  // The empty board has nothing to focus: the pupil goes on at the part chosen to place.
+  context.controls.focus_tool_box();
+  if (AreaReader* reader = context.widgets.area_reader; reader != nullptr && reader->listening())
+    reader->lead_next_confirmation(lesson_ends ? ui_text("AreaKeys", "已开始新的实验，课堂任务已结束")
+                                               : ui_text("AreaKeys", "已开始新的实验"));
 }
 
 void show_menu_toolbar_popup(AppContext& context, int index) {

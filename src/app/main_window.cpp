@@ -64,6 +64,7 @@
 #include "editing/tool_box_keys.h"
 #include "editing/wire_chooser.h"
 #include "model/example_experiments.h"
+#include "platform/accessible_texts.h"
 #include "platform/action_names.h"
 #include "platform/control_names.h"
 #include "platform/experiment_area_controls.h"
@@ -128,6 +129,7 @@ void set_property(QWidget* widget, ControlProperty property, int value) {
 MainWindow::MainWindow(AppState& state, Services& services, QWidget* parent)
     : QMainWindow(parent), context_{state, services, *this} {
   setObjectName(qstr(control_names::kMainWindow));
+  context_.widgets.main_window = this;
   client_ = new QWidget(this);
   setCentralWidget(client_);
   build_controls();
@@ -150,6 +152,7 @@ MainWindow::MainWindow(AppState& state, Services& services, QWidget* parent)
   page_label_->installEventFilter(this);
   client_->installEventFilter(this);
   describe_controls(this, main_window_accessible_texts());
+  keep_description_from_repeating(this);
   setWindowTitle(qstr(kProgramCaption));
   setMinimumSize(kMinimumWindowWidth, kMinimumWindowHeight);
   resize(842, 621);
@@ -335,8 +338,9 @@ QToolButton* MainWindow::make_palette_button(int tag) {
     show_palette();
   });
   if (side_panels_ != nullptr) side_panels_->cancel_on_move(button);
-  if (tool_box_keys_ != nullptr) tool_box_keys_->watch(button);
   button->installEventFilter(this);
+  // Filters run last installed first: the tool box's keys see the Enter that places a part.
+  if (tool_box_keys_ != nullptr) tool_box_keys_->watch(button);
   button->show();
   palette_buttons_.push_back(button);
   return button;
@@ -396,7 +400,8 @@ void MainWindow::show_palette() {
     // The whole name (a soft hyphen marks where the icon may break it).
     const QString tool = entry != 0 ? qui("Controls", row.shown).remove(QChar(0x00AD)) : QString();
     button->setText(icon.isNull() ? tool : QString());
-    button->setAccessibleName(tool);
+    // A name set again is told again, even when it is the same.
+    if (button->accessibleName() != tool) button->setAccessibleName(tool);
     button->setToolTip(tool);
     button->setChecked(state.catalogue_buttons.at(k).selected);
     // A note or an arrow is no part: only the parts rest under the parts lock.
@@ -436,6 +441,8 @@ void MainWindow::focus_experiment_area() {
   control(control_names::kCanvas)->setFocus(Qt::OtherFocusReason);
   enter_area_focus(context_, false);
 }
+
+void MainWindow::focus_tool_box() { tool_box_keys_->land(); }
 
 void MainWindow::show_maximised() {
   // Without a window manager maximising does nothing: take the screen's free area first.
@@ -595,9 +602,6 @@ void MainWindow::moveEvent(QMoveEvent* event) {
 
 void MainWindow::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
-  // A screen reader reads the window's description each time the window
-  // comes back from a dialog: it is told once, when the window first shows.
-  if (event->type() == QEvent::ActivationChange && !isActiveWindow()) setAccessibleDescription({});
   if (event->type() != QEvent::WindowStateChange) return;
   const bool was_minimised = context_.state.window_minimized;
   note_main_window_state(context_.state, isMinimized());

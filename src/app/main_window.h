@@ -53,6 +53,7 @@ class MainWindow final : public QMainWindow, public MainWindowControls {
   void show_tab_page(int page) override;
   void reset_experiment_panels() override;
   void focus_experiment_area() override;
+  void focus_tool_box() override;
   void show_maximised() override;
   void bring_forward() override;
   Picture canvas_picture(PictureSource source) override;

@@ -61,6 +61,17 @@ std::optional<PictureFile> writable_picture_file(Services& services, const std::
   return file;
 }
 
+// The drawing's bytes in the file's format; nothing, after telling the user,
+// for an empty drawing or one the format cannot encode.
+std::optional<std::string> picture_bytes_or_tell(Services& services, const PictureFile& file,
+                                                 const CanvasDrawing& drawing) {
+  std::optional<std::string> bytes = picture_file_bytes(file, drawing);
+  if (!bytes)
+    tell(services, with_args(ui_text("Message", "无法保存图片文件：%1\r\n%2"),
+                             {file.path, ui_text("Message", "无法生成图片")}));
+  return bytes;
+}
+
 }  // namespace
 
 const char* const kPictureFilter = AMP_TEXT(
@@ -101,28 +112,44 @@ CanvasDrawing source_drawing(AppContext& context, PictureSource source) {
 bool write_picture_file(Services& services, const std::string& path, const CanvasDrawing& drawing) {
   const std::optional<PictureFile> file = writable_picture_file(services, path);
   if (!file) return false;
-  const std::optional<std::string> bytes = picture_file_bytes(*file, drawing);
-  if (!bytes || !services.write_file(file->path, *bytes)) {
-    tell(services, with_args(ui_text("Message", "无法保存图片文件：%1"), {file->path}));
-    return false;
-  }
-  return true;
+  const std::optional<std::string> bytes = picture_bytes_or_tell(services, *file, drawing);
+  if (!bytes) return false;
+  const FileWrite written = services.write_file(file->path, *bytes);
+  if (!written)
+    tell(services,
+         with_args(ui_text("Message", "无法保存图片文件：%1\r\n%2"), {file->path, written.failure}));
+  return static_cast<bool>(written);
 }
 
 void save_canvas_picture(AppContext& context, PictureSource source) {
   const PictureMode& row = kPictureModes[static_cast<std::size_t>(source) - 1];
-  // A name of a format that is not written brings the dialog back.
-  std::optional<std::string> chosen;
-  do {
-    chosen = choose_file(
-        context, {FileDialogType::Save, ui_text("File", row.title), "bmp", ui_text("File", kPictureFilter)});
-    if (!chosen) return;
-  } while (!writable_picture_file(context.services, *chosen));
-  if (!write_picture_file(context.services, *chosen, source_drawing(context, source))) return;
+  std::optional<PictureFile> file;
+  for (;;) {
+    // A name of a format that is not written brings the dialog back.
+    do {
+      const std::optional<std::string> chosen = choose_file(
+          context,
+          {FileDialogType::Save, ui_text("File", row.title), "bmp", ui_text("File", kPictureFilter)});
+      if (!chosen) return;
+      file = writable_picture_file(context.services, *chosen);
+    } while (!file);
+    const std::optional<std::string> bytes =
+        picture_bytes_or_tell(context.services, *file, source_drawing(context, source));
+    if (!bytes) return;
+    const FileWrite written = context.services.write_file(file->path, *bytes);
+    if (written) break;
+    // As with the circuit files: the user hears why and may save it elsewhere.
+    const std::string text =
+        with_args(ui_text("Message", "无法保存图片文件：%1\r\n%2\r\n要另存为其他文件吗？"),
+                  {file->path, written.failure});
+    if (context.services.message_box(text, MessageTitle::Hint, MessageButtons::YesNo, MessageIcon::Warning) !=
+        MessageAnswer::Yes)
+      return;
+  }
   if (context.services.message_box(ui_text("Message", row.question), MessageTitle::Program,
                                    MessageButtons::YesNoDefaultNo,
                                    MessageIcon::Question) == MessageAnswer::Yes)
-    open_document(context.services, *chosen);
+    open_document(context.services, file->path);
 }
 
 }  // namespace amp

@@ -61,7 +61,8 @@ bool asks_for_usage(const std::vector<std::string>& arguments) {
 
 std::string usage_text() {
   return ui_text("Command line", "用法：ampelune [实验文件.aie|手绘文件.aip|课堂任务文件.ail]") + "\n" +
-         ui_text("Command line", kExportUsage) + "\n" + ui_text("Command line", kGradeUsage);
+         ui_text("Command line", kExportUsage) + "\n" + ui_text("Command line", kGradeUsage) + "\n" +
+         ui_text("Command line", kLanguageUsage);
 }
 
 std::string window_arguments_error(const std::vector<std::string>& arguments) {

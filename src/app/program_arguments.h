@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/ui_languages.h"
+#include "model/ui_text.h"
 
 namespace amp {
 
@@ -27,6 +28,10 @@ LanguageChoice take_language_option(std::vector<std::string>& arguments);
 // language: the reader asked for a language the program could not give.
 inline constexpr std::string_view kUnknownLanguageMessage =
     "未知的界面语言：%1（可用：zh、en）\nUnknown language: %1 (available: zh, en)";
+
+// The last line of the usage: the language option, which every form takes.
+inline constexpr std::string_view kLanguageUsage =
+    AMP_TEXT("Command line", "以上各用法都可加上 --lang zh|en，选择本次运行的界面语言（中文或英文）");
 
 // True when the arguments ask for the usage (--help or -h).
 bool asks_for_usage(const std::vector<std::string>& arguments);

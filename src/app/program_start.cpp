@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <csignal>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -59,6 +60,11 @@ void name_application() {
 }
 
 int program_start(int argc, char** argv) {
+#ifdef SIGXFSZ
+  // A write past the limit on file sizes (ulimit -f) then fails with its
+  // reason, as on a full disk, instead of ending the program unsaved.
+  std::signal(SIGXFSZ, SIG_IGN);
+#endif
   std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
   const LanguageChoice language = take_language_option(arguments);
   // A word that names no language is refused in every language, before any toolkit.

@@ -1,10 +1,12 @@
 #include "assets/drawboard_symbols.h"
 
 #include <QPainter>
+#include <QPicture>
 #include <QPolygonF>
 #include <QTransform>
 
 #include "assets/art.h"
+#include "platform/vector_form.h"
 
 namespace amp {
 
@@ -246,21 +248,35 @@ Picture paint_drawboard_symbol(int code) {
   QImage image = art::canvas(kSymbolPictureSize, kSymbolPictureSize, Qt::white);
   if (code < 1 || code > kSymbolPictureCount) return image;
   const SymbolRow& row = kSymbols[static_cast<std::size_t>(code - 1)];
-  QPainter p(&image);
-  p.setTransform(turn_transform(row.turn));
-  draw_leads(p, row);
-  art::smooth(p);
-  p.setPen(QPen(Qt::black, 2));
-  draw_shape(p, row);
-  if (row.marks >= 0) {
-    // The marks sit at the pixels the board paints over when poles are hidden
-    // (the picture lies 1 px inside the square).
-    p.resetTransform();
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::RoundCap));
-    for (const PoleMarkLine& l : kPoleMarks[static_cast<std::size_t>(row.marks)])
-      p.drawLine(l.x1 - 1, l.y1 - 1, l.x2 - 1, l.y2 - 1);
+  const auto paint = [&row](QPainter& p) {
+    p.setTransform(turn_transform(row.turn));
+    draw_leads(p, row);
+    art::smooth(p);
+    p.setPen(QPen(Qt::black, 2));
+    draw_shape(p, row);
+    if (row.marks >= 0) {
+      // The marks sit at the pixels the board paints over when poles are hidden
+      // (the picture lies 1 px inside the square).
+      p.resetTransform();
+      p.setRenderHint(QPainter::Antialiasing, false);
+      p.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::RoundCap));
+      for (const PoleMarkLine& l : kPoleMarks[static_cast<std::size_t>(row.marks)])
+        p.drawLine(l.x1 - 1, l.y1 - 1, l.x2 - 1, l.y2 - 1);
+    }
+  };
+  {
+    QPainter p(&image);
+    paint(p);
   }
+  // The same strokes for vector files and paper, on the white square that
+  // hides the grid beneath the symbol as the bitmap does.
+  QPicture strokes;
+  {
+    QPainter p(&strokes);
+    p.fillRect(QRectF(-0.5, -0.5, kSymbolPictureSize, kSymbolPictureSize), Qt::white);
+    paint(p);
+  }
+  attach_vector_form(image, strokes);
   return image;
 }
 

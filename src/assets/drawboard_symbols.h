@@ -20,13 +20,14 @@ struct PoleMarkLine {
 };
 using PoleMarks = std::array<PoleMarkLine, 3>;
 
-// The marks of meter symbols: plus on the left, right, top, bottom. The
-// pictures show them and the board paints them out in white to hide them.
+// The marks of meter symbols: plus on the left, right, top, bottom; the
+// minus is a level stroke whichever way the meter stands. The pictures show
+// them and the board paints them out in white to hide them.
 inline constexpr std::array<PoleMarks, 4> kPoleMarks{{
     {{{7, 23, 12, 23}, {47, 23, 53, 23}, {9, 21, 9, 26}}},
     {{{7, 23, 12, 23}, {47, 23, 53, 23}, {50, 21, 50, 26}}},
-    {{{36, 7, 36, 12}, {36, 48, 36, 53}, {34, 9, 39, 9}}},
-    {{{36, 7, 36, 12}, {36, 48, 36, 53}, {34, 50, 39, 50}}},
+    {{{36, 7, 36, 12}, {34, 50, 39, 50}, {34, 9, 39, 9}}},
+    {{{34, 9, 39, 9}, {36, 48, 36, 53}, {34, 50, 39, 50}}},
 }};
 
 // The row of kPoleMarks that picture `code` shows; -1 when it shows none.

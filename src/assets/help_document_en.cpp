@@ -119,12 +119,15 @@ td, th { border: 1px solid #ccc; padding: 0.2em 0.6em; } table { border-collapse
 <tr><td>Delete</td><td>Deletes the focused part (with its wires), wire, note or arrow</td></tr>
 <tr><td>W</td><td>Wire: lays a wire from one of the part's terminals to another terminal (also the menu "Wire…")</td></tr>
 <tr><td>Alt+Arrow keys</td><td>Moves the focus along the wires to the part joined to this one in that direction</td></tr>
+<tr><td>Page Up/Page Down</td><td>Moves a rheostat's slider one step (5 %) to the right or left, a test bench's right clip one step (about 5 cm), as dragging does</td></tr>
+<tr><td>Home/End</td><td>Moves the slider or the right clip to its left or right end</td></tr>
+<tr><td>Shift+Page Up/Page Down/Home/End</td><td>The same for a test bench's left clip</td></tr>
 <tr><td>?</td><td>Shows the keyboard help (also the menu "Help" → "Keyboard")</td></tr>
 <tr><td>Tab (in the window)</td><td>Moves the focus in turn through the tool box, the experiment area, the settings panel and the parts box's buttons</td></tr>
 <tr><td>Enter or Space (on a parts box button)</td><td>Places that part in a free spot beside the focused part (in the middle of the view when none has the focus) and focuses the new part</td></tr>
 <tr><td>Enter or Space (on a settings panel field)</td><td>Opens the field's dialog, as clicking it does</td></tr>
 <tr><td>Esc (in the settings panel)</td><td>Returns to the focused part in the experiment area</td></tr>
-<tr><td>F6</td><td>Moves the focus between the tool box and where it was (a part in the experiment area, the settings panel…); in the tool box it lands on the chosen tool's button</td></tr>
+<tr><td>F6</td><td>Moves the focus between the tool box and where it was (a part in the experiment area, the settings panel…); in the tool box it lands on the chosen tool's button, or with the select tool chosen on the part button last used</td></tr>
 <tr><td>Arrow keys (in the tool box)</td><td>Moves the focus to the previous or next tool or part button without choosing it</td></tr>
 <tr><td>F10 or Alt+F, Alt+H</td><td>Opens the “File” or “Help” menu; Left and Right in a menu go on to the other menu</td></tr>
 <tr><td>Ctrl+Shift+E, Ctrl+Shift+D, Ctrl+Shift+H</td><td>The tool bar’s “Picture”, “Diagram” and “Drawing Board”</td></tr>
@@ -132,7 +135,13 @@ td, th { border: 1px solid #ccc; padding: 0.2em 0.6em; } table { border-collapse
 <tr><td>F9</td><td>Shows a summary of the circuit: how many parts and wires, each part's state, the meters' readings and what the circuit does (also the menu “File” → “Circuit summary”)</td></tr>
 <tr><td>Tab (drawing board)</td><td>Moves the focus to the next symbol (top to bottom, left to right); after the last it returns to the first</td></tr>
 <tr><td>Shift+Tab (drawing board)</td><td>Moves the focus to the previous symbol</td></tr>
-<tr><td>Arrow keys (drawing board)</td><td>Moves the focused symbol by one square, as dragging does</td></tr>
+<tr><td>Arrow keys (drawing board)</td><td>Moves the focused symbol by one grid cell, as dragging does</td></tr>
+<tr><td>Insert (drawing board)</td><td>Places a symbol: choose one from a list; it goes in a free spot to the right of the focused symbol (at the top left when none has the focus), and the focus moves to it</td></tr>
+<tr><td>] and [ (drawing board)</td><td>Chooses the next or the previous tool (Select, Delete, Wire, each symbol, Note, Arrow); the hint box tells how to use it</td></tr>
+<tr><td>W (drawing board)</td><td>Draws a wire along the grid lines from an end of the focused symbol to an end of another symbol</td></tr>
+<tr><td>R and Shift+R (drawing board)</td><td>Turns the focused symbol 90 degrees clockwise or counterclockwise</td></tr>
+<tr><td>H and V (drawing board)</td><td>Flips the focused symbol left to right or top to bottom</td></tr>
+<tr><td>F2 (drawing board)</td><td>Renames the focused symbol</td></tr>
 <tr><td>Delete (drawing board)</td><td>Deletes the focused symbol</td></tr>
 <tr><td>? (drawing board)</td><td>Shows the keyboard help</td></tr>
 </table>
@@ -169,7 +178,7 @@ td, th { border: 1px solid #ccc; padding: 0.2em 0.6em; } table { border-collapse
 <li>In “Lessons” in the “File” menu: “New Lesson…” opens the lesson editor over the current experiment, where you fill in a title, tick what the pupils may not do and add tasks (choose a check, then the parts and the range of readings or the number; the task's text can be changed); “Save Lesson…” saves it together with the experiment now in the experiment area as a lesson file; “Open Lesson…” (or “Open” with an *.ail file chosen) opens a lesson; “Close Lesson” takes away the locks and the task list, and the experiment stays as it is.</li>
 <li>The checks: “Meter reading in a range”: the meter is in the source's circuit and the reading its dial shows lies in the range given; a reading past the end of the scale (the needle against its stop) or with the meter wired the wrong way round does not count, and the editor accepts only ranges the meter can show. “Lamp lit”: the lamp glows; “Lamp not lit”: the lamp is dark but not burnt out (a shorted lamp counts); “Lamp burnt out”: the lamp has burnt out. “Switch closed”, “Switch open”: the switch's state. “Motor turning”: the motor turns; “Motor turning clockwise”, “Motor turning anticlockwise”: it turns with the current entering by its “∧” or by its “∨”. “Bell ringing”: the bell rings. “Two parts in series”: both parts are in the source's circuit and the wires join them one after the other in a chain whose joining points lead to no other part (voltmeters and the multimeter do not count; a switch counts open or closed). “Two parts in parallel”: both parts are in the source's circuit, their ends joined to the same two points. “At least a number of one kind of part”: the source's circuit (parts with both terminals wired and leading to the source) holds at least that many parts of the kind, and the number is at least 1. A task that checks several parts (both lamps lit, say) is done when each of them meets it.</li>
 <li>The locks can be: no adding or deleting parts, no changing wires, no moving parts, no changing values. A locked action does nothing, and the hint box says why; switches, rheostat sliders, knobs, the multimeter's selector switch, the meter windows and the hint box can always be used.</li>
-<li>Once a lesson is open, the task list “Lessons” shows its tasks; whenever an action changes the experiment, the tasks are checked again, the “✗” before a task that is done turns into “✓”, and a message tells when all are done.</li>
+<li>Once a lesson is open, the task list “Lesson Tasks” shows its tasks; whenever an action changes the experiment, the tasks are checked again, the “✗” before a task that is done turns into “✓”, and a message tells when all are done.</li>
 <li>A lesson's experiment opens as a new, untitled experiment; the pupil saves the finished experiment as an experiment file of their own (*.aie). Starting a new experiment, or opening an experiment file or an example experiment, ends the lesson; opening another lesson replaces it.</li>
 </ul>
 <p>Marking a whole class from the command line:</p>

@@ -108,19 +108,29 @@ void switch_off_flasks(OneBased<ComponentRecord>& components, const ComponentTab
   for (const std::size_t i : table.catalog().positions(Kind::Flask)) switch_off_flask(components.at(i));
 }
 
-// The largest |current| through an element and |voltage| across one in the
-// results of a run; the infinite value stands for no measurable value and
-// counts for none.
-void note_largest_readings(GlobalState& state, const ElementResults& results) {
+// What a balanced bridge leaves of the arithmetic's rounding is no current:
+// every current and voltage of a run whose magnitude is below
+// kNegligibleShare of the largest of its quantity in the circuit (through or
+// across an element; the infinite value stands for no measurable value and
+// counts for none) becomes 0, in the results and in the components' words,
+// so that every reading, needle, flow and grade shows the same 0.
+void settle_negligible_results(GlobalState& state, ElementResults& results) {
   const auto magnitude = [](double value) {
     const double m = std::fabs(value);
     return std::isfinite(m) && approx_lt(m, kInfiniteValue) ? m : 0.0;
   };
-  state.largest_current = 0.0;
-  state.largest_voltage = 0.0;
+  double largest_current = 0.0, largest_voltage = 0.0;
   for (const ElementResult& r : results) {
-    state.largest_current = std::max(state.largest_current, magnitude(r.current));
-    state.largest_voltage = std::max(state.largest_voltage, magnitude(r.potential_up - r.potential_down));
+    largest_current = std::max(largest_current, magnitude(r.current));
+    largest_voltage = std::max(largest_voltage, magnitude(r.potential_up - r.potential_down));
+  }
+  const auto settle = [](double& value, double largest) {
+    if (std::fabs(value) < kNegligibleShare * largest) value = 0.0;
+  };
+  for (ElementResult& r : results) settle(r.current, largest_current);
+  for (ComponentRecord& c : state.experiment_components) {
+    settle(c.current, largest_current);
+    settle(c.voltage, largest_voltage);
   }
 }
 
@@ -318,7 +328,8 @@ ElementResults solve_experiment(GlobalState& state) {
 void compute_circuit(GlobalState& state, ComputeObserver& observer, RecomputeMemo& memo) {
   state.compute_busy = true;
   observer.clear_hint_box();
-  note_largest_readings(state, solve_experiment(state, memo));
+  solve_experiment(state, memo);
+  settle_negligible_results(state, memo.results);
   // Only the current animation reads the flows, and on a large circuit they
   // cost as much as the solve: they are made while it runs.
   if (state.current_animation != kCurrentAnimationOff)

@@ -41,11 +41,18 @@ struct RecomputeMemo {
   void forget();
 };
 
+// A current or voltage whose magnitude is below this share of the largest of
+// its quantity through or across an element of the circuit is what the
+// arithmetic's rounding leaves of 0 (a balanced bridge's galvanometer): it
+// is settled to 0 before anything shows it.
+inline constexpr double kNegligibleShare = 1e-12;
+
 // Recomputes the experiment of `state`: resets every component's results,
-// solves, writes the loads' and meters' words, `short_circuit`,
-// `circuit_message` and the largest current and voltage of the elements,
-// keeps the current's flows in the memo, and ends with observer.render_experiment(RenderMode::WithHints).
-// `compute_busy` is set for the whole run, the redraw included.
+// solves, settles what is negligible (kNegligibleShare) to 0, writes the
+// loads' and meters' words, `short_circuit` and `circuit_message`, keeps the
+// current's flows in the memo, and ends with
+// observer.render_experiment(RenderMode::WithHints). `compute_busy` is set
+// for the whole run, the redraw included.
 void compute_circuit(GlobalState& state, ComputeObserver& observer, RecomputeMemo& memo);
 // The same, keeping nothing for a next recompute.
 void compute_circuit(GlobalState& state, ComputeObserver& observer);

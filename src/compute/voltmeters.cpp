@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "compute/joined_nets.h"
-#include "model/meter_kinds.h"
+#include "compute/kind_runs.h"
 #include "compute/reduction.h"
 #include "compute/text_index.h"
+#include "model/meter_kinds.h"
 #include "model/numbers.h"
 #include "model/type_keys.h"
 
@@ -192,7 +193,8 @@ bool both_solves_present(const ElementResults& results) {
 
 bool is_candidate(const ComponentRecord& c, VoltmeterPass pass) {
   const Kind kind = c.kind;
-  if (kind == Kind::Diode) return true;
+  // A part that conducts one way is decided by the voltage across it.
+  if ((kind_bit(kind) & kOneWayKinds) != 0) return true;
   if (pass == VoltmeterPass::DiodeTest) return false;
   return is_ideal_voltmeter(kind, c.ideal) || (kind == Kind::Multimeter && c.word4 >= 12 && c.word4 <= 16);
 }

@@ -13,6 +13,7 @@
 #include "drawboard/symbol_codes.h"
 #include "editing/settings_panel.h"
 #include "editing/sheet_items.h"
+#include "model/board_view.h"
 #include "model/file_values.h"
 #include "model/numbers.h"
 #include "platform/app_state.h"
@@ -106,6 +107,7 @@ void drop_symbol(AppContext& context, int x, int y) {
     symbol.y = p->y - 1;
   }
   attach_symbol_terminals(state, i);
+  restore_saved_node_order(state);
   render_drawboard(context);
 }
 
@@ -117,42 +119,20 @@ void put_at_drag_position(AppContext& context, int& x, int& y) {
   render_drawboard(context);
 }
 
-int whole_cells(int pixels, int cell) {
-  return saturate_to_int(round_rule(static_cast<double>(pixels) / cell));
-}
-
-// Moves the whole drawing by whole cells, the nearest to the drag.
+// Dragging the empty area scrolls the view with the pointer, within what is
+// drawn: the drawing itself stays where it is, so a pan is no edit.
 void apply_pan(AppContext& context, int x, int y) {
   AppState& state = context.state;
   state.drawing_pan_active = 0;
   state.drawing_pan_x = 0;
   state.drawing_pan_y = 0;
-  const int dc = whole_cells(clamp_file_int(1LL * x - state.drawing_press_x), state.grid_cell_width);
-  const int dr = whole_cells(clamp_file_int(1LL * y - state.drawing_press_y), state.grid_cell_height);
-  const auto shift = [](int& v, long long d) { v = clamp_file_int(v + d); };
-  for (ComponentRecord& s : state.drawing_components) {
-    shift(s.x, dc);
-    shift(s.y, dr);
-  }
-  for (WireRecord& w : state.drawing_wires) {
-    for (Point& p : w.points) {
-      shift(p.x, dc);
-      shift(p.y, dr);
-    }
-  }
-  for (JunctionNodeRecord& n : state.drawing_junction_nodes) {
-    shift(n.point.x, dc);
-    shift(n.point.y, dr);
-  }
-  const long long px = 1LL * dc * state.grid_cell_width, py = 1LL * dr * state.grid_cell_height;
-  for (AnnotationRecord& a : state.drawing_annotations) {
-    shift(a.x, px);
-    shift(a.y, py);
-  }
-  for (ArrowRecord& a : state.drawing_arrows) {
-    shift(a.start_x, px);
-    shift(a.start_y, py);
-  }
+  const long long zoom = state.drawing_view.zoom;
+  const auto window_pixels = [zoom](long long board) {
+    return static_cast<int>(std::clamp(board * zoom / kDefaultZoom, -(1LL << 30), 1LL << 30));
+  };
+  if (context.drawboard != nullptr)
+    context.drawboard->scroll_view_by(window_pixels(1LL * state.drawing_press_x - x),
+                                      window_pixels(1LL * state.drawing_press_y - y));
   render_drawboard(context);
 }
 

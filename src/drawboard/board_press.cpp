@@ -168,10 +168,14 @@ void erase_symbol(AppState& state, std::size_t i) {
   state.drawing_components.erase(i);
 }
 
+Point grid_point_pixel(const AppState& state, Point grid) {
+  return {saturate_to_int(static_cast<double>(line_pixel(state.grid_origin_x, grid.x, state.grid_cell_width))),
+          saturate_to_int(static_cast<double>(line_pixel(state.grid_origin_y, grid.y, state.grid_cell_height)))};
+}
+
 Point symbol_pixel(const AppState& state, std::size_t i) {
   const ComponentRecord& s = state.drawing_components.at(i);
-  return {saturate_to_int(static_cast<double>(line_pixel(state.grid_origin_x, s.x, state.grid_cell_width))),
-          saturate_to_int(static_cast<double>(line_pixel(state.grid_origin_y, s.y, state.grid_cell_height)))};
+  return grid_point_pixel(state, {s.x, s.y});
 }
 
 void delete_drawing_symbol(AppContext& context, std::size_t i) {

@@ -16,6 +16,8 @@ int hit_test_symbol(const AppState& state, int x, int y, int skip);
 // The grid point within 15 px of the pixel; nothing outside that reach.
 std::optional<Point> snap_to_grid(const AppState& state, int x, int y);
 
+// The canvas pixel of a grid point.
+Point grid_point_pixel(const AppState& state, Point grid);
 // The top-left pixel of symbol i's square (two cells each way) on the canvas.
 Point symbol_pixel(const AppState& state, std::size_t i);
 

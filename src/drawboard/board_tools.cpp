@@ -33,6 +33,9 @@ constexpr std::string_view kPlaceHint =
     "、旋转元件。\r\n"
     "停止放置：右击绘图区可停止放置，并切换到选择工具。");
 
+constexpr std::string_view kUnlabelledSymbolHint =
+    AMP_TEXT("Help", "电池符号旁不写名称，所以不能修改它的名称。");
+
 // What each tool shows.
 struct ToolPanelRow {
   Tool tool;
@@ -129,7 +132,15 @@ void commit_drawboard_annotation(AppContext& context) {
 void edit_symbol_name(AppContext& context, DrawboardCommands& commands) {
   AppState& state = context.state;
   if (!state.drawing_components.contains_index(state.selected_symbol)) return;
+  const ComponentRecord& symbol =
+      state.drawing_components.at(static_cast<std::size_t>(state.selected_symbol));
+  // A name the drawing never shows is not asked for.
+  if (!code_shows_label(symbol.word19)) {
+    if (context.drawboard != nullptr) context.drawboard->set_hint(ui_text("Help", kUnlabelledSymbolHint));
+    return;
+  }
   state.parameter_dialog_kind = DialogKind::SymbolLabel;
+  state.parameter_dialog_start = symbol.label;
   commands.open_parameter_dialog();
 }
 

@@ -34,6 +34,8 @@ class DrawboardControls : public AnnotationBoxControls {
   // only, gone at the next copy.
   virtual void show_rubber_band(Point from, Point to, int colour) = 0;
 
+  // Scrolls the canvas's view by window pixels, as far as its scroll bars reach.
+  virtual void scroll_view_by(int dx, int dy) = 0;
   // Page of the side tab "手绘选择夹": 0 symbol, 1 annotation font, 2 arrow.
   virtual void show_tab_page(int page) = 0;
   virtual void set_canvas_pointer(PointerShape shape) = 0;

@@ -151,6 +151,31 @@ void draw_dragged_item(const AppState& state, Canvas& canvas) {
   }
 }
 
+// The canvas size the grid is fitted to: the canvas's, or more on the side
+// where the drawing reaches beyond it (it was drawn in a larger window), so
+// that the grid lies under the whole drawing and the scroll bars reach it.
+Point grid_room(const GlobalState& state, int width, int height) {
+  long long columns = 0, rows = 0;
+  const auto reach = [&](long long column, long long row) {
+    columns = std::max(columns, column);
+    rows = std::max(rows, row);
+  };
+  for (const ComponentRecord& s : state.drawing_components) reach(1LL * s.x + 2, 1LL * s.y + 2);
+  for (const WireRecord& w : state.drawing_wires)
+    for (const Point& p : w.points) reach(p.x, p.y);
+  const long long cw = std::max(state.grid_cell_width, 1), ch = std::max(state.grid_cell_height, 1);
+  for (const AnnotationRecord& a : state.drawing_annotations)
+    reach((1LL * a.x + a.width + cw - 1) / cw, (1LL * a.y + a.height + ch - 1) / ch);
+  for (const ArrowRecord& a : state.drawing_arrows)
+    reach((std::max(1LL * a.start_x, 1LL * a.start_x + a.dx) + cw - 1) / cw,
+          (std::max(1LL * a.start_y, 1LL * a.start_y + a.dy) + ch - 1) / ch);
+  const auto room = [&](int size, long long cells, long long cell) {
+    const long long even = std::min(cells + cells % 2, kFarPixel / cell);
+    return pixel(std::max<long long>(size, 2LL * state.grid_margin + cell * even));
+  };
+  return {room(width, columns, cw), room(height, rows, ch)};
+}
+
 bool left_out(int dragging, int dragged, std::size_t i) {
   return dragging == 1 && dragged >= 1 && static_cast<std::size_t>(dragged) == i;
 }
@@ -171,7 +196,8 @@ void paint_drawboard(AppState& state, Canvas& canvas) {
   canvas.set_text_colour(kBlack);
   canvas.set_font(canvas_font(state.default_annotation_font));
   set_pen(canvas, kPenDot, 1, kBlack);
-  compute_drawboard_grid(state, canvas.width(), canvas.height());
+  const Point room = grid_room(state, canvas.width(), canvas.height());
+  compute_drawboard_grid(state, room.x, room.y);
   draw_grid(state, canvas);
 
   set_pen(canvas, kPenSolid, 2, kBlack);
@@ -252,12 +278,23 @@ void draw_drawboard_symbols(const AppState& state, Canvas& canvas, std::size_t i
   draw_symbol_strokes(state, canvas, index, x, y);
 }
 
+namespace {
+
+const LabelGroup* label_group(int code) {
+  const auto group = std::find_if(kLabelGroups.begin(), kLabelGroups.end(),
+                                  [code](const LabelGroup& g) { return code != 0 && holds(g.codes, code); });
+  return group == kLabelGroups.end() ? nullptr : &*group;
+}
+
+}  // namespace
+
+bool code_shows_label(int code) { return label_group(code) != nullptr; }
+
 void draw_drawboard_labels(const GlobalState& state, Canvas& canvas, std::size_t index, int x, int y) {
   const ComponentRecord& symbol = state.drawing_components.at(index);
   const int code = symbol.word19;
-  const auto group = std::find_if(kLabelGroups.begin(), kLabelGroups.end(),
-                                  [code](const LabelGroup& g) { return code != 0 && holds(g.codes, code); });
-  if (group == kLabelGroups.end()) return;
+  const LabelGroup* group = label_group(code);
+  if (group == nullptr) return;
   CanvasFont font = canvas.font();
   font.face = "宋体";
   font.italic = font.underline = font.strike_out = false;

@@ -27,6 +27,8 @@ void paint_drawboard(AppState& state, Canvas& canvas);
 
 // Symbol `index` (1-based) of the drawing with its square's top-left at canvas pixel (x, y).
 void draw_drawboard_symbols(const AppState& state, Canvas& canvas, std::size_t index, int x, int y);
+// Whether a symbol of this orientation code has its label written (a cell's is not).
+bool code_shows_label(int code);
 // The label of symbol `index` for a square at (x, y).
 void draw_drawboard_labels(const GlobalState& state, Canvas& canvas, std::size_t index, int x, int y);
 // The 2-px stubs that join symbol `index`'s picture to the grid lines at its terminals.

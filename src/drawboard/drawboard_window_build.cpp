@@ -58,7 +58,7 @@ void DrawboardWindow::build_canvas() {
   canvas_->setMouseTracking(true);
   canvas_->setFocusPolicy(Qt::ClickFocus);
   canvas_->installEventFilter(this);
-  new BoardKeyHook(canvas_, context_);
+  new BoardKeyHook(canvas_, context_, *commands_);
   annotation_box_ = make_annotation_box(canvas_, control_names::kDrawingAnnotationBox);
   annotation_box_->setContextMenuPolicy(Qt::PreventContextMenu);
   annotation_box_->viewport()->installEventFilter(this);

@@ -46,6 +46,8 @@ void DrawboardWindow::show_rubber_band(Point from, Point to, int colour) {
   canvas_->setPixmap(shown);
 }
 
+void DrawboardWindow::scroll_view_by(int dx, int dy) { zoom_->scroll_by(dx, dy); }
+
 void DrawboardWindow::show_tab_page(int page) { tab_->setCurrentIndex(page); }
 
 void DrawboardWindow::set_canvas_pointer(PointerShape shape) { canvas_->setCursor(cursor_of(state_, shape)); }

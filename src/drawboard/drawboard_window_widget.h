@@ -74,6 +74,7 @@ class DrawboardWindow final : public QMainWindow, public DrawboardControls {
   }
   void show_back_canvas() override;
   void show_rubber_band(Point from, Point to, int colour) override;
+  void scroll_view_by(int dx, int dy) override;
   void show_tab_page(int page) override;
   void set_canvas_pointer(PointerShape shape) override;
   void set_colour_bar_pointer(std::string_view bar, PointerShape shape) override;

@@ -1,11 +1,16 @@
 #include "drawboard/junction_nodes.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <string>
+#include <tuple>
 
 #include "compute/netlist.h"
 #include "drawboard/symbol_codes.h"
+#include "model/board_edits.h"
+#include "model/circuit_file.h"
+#include "model/circuit_text.h"
 #include "model/type_keys.h"
 
 namespace amp {
@@ -107,7 +112,40 @@ void join_neighbouring_terminals(GlobalState& state, std::size_t i, const Symbol
   }
 }
 
+// The drawing's text with its junction nodes in one order (by point) and
+// each node's members sorted: two drawings joined alike give the same one.
+std::string text_in_node_order(const DrawingRecords& records) {
+  GlobalState drawing;
+  drawing.drawing_records() = records;
+  std::vector<JunctionNodeRecord> nodes(drawing.drawing_junction_nodes.begin(),
+                                        drawing.drawing_junction_nodes.end());
+  for (JunctionNodeRecord& node : nodes) {
+    std::sort(node.starting_wires.begin(), node.starting_wires.end());
+    std::sort(node.ending_wires.begin(), node.ending_wires.end());
+    std::sort(node.terminals.begin(), node.terminals.end());
+  }
+  std::stable_sort(nodes.begin(), nodes.end(), [](const JunctionNodeRecord& a, const JunctionNodeRecord& b) {
+    return std::tie(a.point.y, a.point.x) < std::tie(b.point.y, b.point.x);
+  });
+  drawing.drawing_junction_nodes = {};
+  for (JunctionNodeRecord& node : nodes) drawing.drawing_junction_nodes.push_back(std::move(node));
+  return build_circuit_text(drawing, Board::Drawing);
+}
+
 }  // namespace
+
+void restore_saved_node_order(GlobalState& state) {
+  const std::string& saved = state.saved_text(Board::Drawing);
+  if (edit_text(state, Board::Drawing) == saved) return;
+  GlobalState original;
+  if (read_in_part(parse_circuit_text(original, saved, Board::Drawing)) ||
+      build_circuit_text(original, Board::Drawing) != saved)
+    return;
+  if (text_in_node_order(state) != text_in_node_order(original)) return;
+  const int selected = state.selected_symbol;
+  state.drawing_records() = static_cast<const DrawingRecords&>(original);
+  state.selected_symbol = selected;
+}
 
 int int_array_contains(const OneBased<int>& list, int value) {
   for (int entry : list) {

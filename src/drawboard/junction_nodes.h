@@ -59,4 +59,10 @@ void attach_symbol_terminals(GlobalState& state, std::size_t i);
 // Removes symbol i's terminal texts from every junction node.
 void detach_symbol_terminals(GlobalState& state, std::size_t i);
 
+// After a symbol's terminals were joined again: when the drawing differs
+// from the one last saved or opened only in the order its junction nodes
+// and their members were recorded in, the saved records come back, so that
+// a symbol moved there and back leaves nothing to save and saves the same bytes.
+void restore_saved_node_order(GlobalState& state);
+
 }  // namespace amp

@@ -27,6 +27,7 @@ void turn_selected_symbol(GlobalState& state, int (*operation)(int)) {
   symbol.word19 = operation(symbol.word19);
   symbol.word4 = orientation_code_class(symbol.word19);
   attach_symbol_terminals(state, index);
+  restore_saved_node_order(state);
 }
 
 void rotate_symbol_counterclockwise(AppContext& context) {

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QWidget>
 #include <array>
+#include <utility>
 
 #include "model/ui_text.h"
 #include "platform/accessible_texts.h"
@@ -104,7 +105,7 @@ class ItemAccessible final : public QAccessibleInterface {
     const ItemDescription d = described();
     switch (t) {
       case QAccessible::Name:
-        return text_of(d.name);
+        return text_of(owner_.name_to_say(item_, d));
       case QAccessible::Description:
         return text_of(d.description);
       case QAccessible::Value:
@@ -216,7 +217,16 @@ QAccessibleInterface* AreaAccessibility::interface_of(const AreaFocus& item) {
   return made;
 }
 
+std::string AreaAccessibility::name_to_say(const AreaFocus& item, const ItemDescription& d) const {
+  if (item.kind != AreaItemKind::Note || !notes_read_.contains(key_of(item))) return d.name;
+  return d.name.substr(0, d.name.find_first_of("\r\n"));  // its first line, the title
+}
+
 void AreaAccessibility::focus_moved() {
+  // A note is read whole once; as the focus leaves it, its name becomes its title.
+  if (last_focus_.kind == AreaItemKind::Note && !(last_focus_ == context_.state.area_focus))
+    notes_read_.insert(key_of(last_focus_));
+  last_focus_ = context_.state.area_focus;
   const bool on_item = focused_item(context_.state).kind != AreaItemKind::None;
   if (!active_ || !canvas_->hasFocus() || !on_item) return;
   tell(interface_of(context_.state.area_focus), QAccessible::Focus);
@@ -246,7 +256,11 @@ void AreaAccessibility::input_settled(const std::string& edit, bool moving) {
   const std::string lead = std::move(lead_);
   lead_.clear();
   std::vector<std::string> said;
-  if (!lead.empty() || !edit.empty() || moving) said = confirmation(confirmed_, now, lead);
+  if (std::exchange(board_replaced_, false)) {
+    if (!lead.empty()) said.push_back(lead);
+  } else if (!lead.empty() || !edit.empty() || moving) {
+    said = confirmation(confirmed_, now, lead);
+  }
   // An edit that no item shows is named as the undo list names it; the
   // moves of arrow keys were told key by key, and their edit, which closes
   // with the next input, is not told again.
@@ -259,6 +273,13 @@ void AreaAccessibility::input_settled(const std::string& edit, bool moving) {
   if (!said.empty() && active_)
     announce_to_assistive_technology(
         canvas_->window(), text_of(joined_texts(said, ui_text("AreaDescriptions", kConfirmationGap))));
+}
+
+void AreaAccessibility::board_replaced() {
+  board_replaced_ = true;
+  moves_told_ = false;
+  notes_read_.clear();
+  last_focus_ = {};
 }
 
 void AreaAccessibility::area_redrawn() {

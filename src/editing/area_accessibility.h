@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QObject>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@ class AreaAccessibility final : public QObject, public AreaReader, public QAcces
   void focus_moved() override;
   void area_redrawn() override;
   void lead_next_confirmation(const std::string& said) override { lead_ = said; }
+  void board_replaced() override;
   void end_next_confirmation(const std::string& said) override { ending_.push_back(said); }
   void input_settled(const std::string& edit, bool moving) override;
   bool listening() const override { return active_; }
@@ -41,6 +43,9 @@ class AreaAccessibility final : public QObject, public AreaReader, public QAcces
   // The interface of item `k` in reading order (0-based), kept while the item lasts.
   QAccessibleInterface* child(int k);
   QAccessibleInterface* interface_of(const AreaFocus& item);
+  // The name the reader says of the item: a note's whole text until the
+  // focus has been on it and left it, then its first line.
+  std::string name_to_say(const AreaFocus& item, const ItemDescription& d) const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -62,6 +67,9 @@ class AreaAccessibility final : public QObject, public AreaReader, public QAcces
   std::string lead_;
   std::vector<std::string> ending_;
   bool moves_told_ = false;  // arrow keys moving an item, each move told
+  bool board_replaced_ = false;  // the items confirmed last were another board's
+  std::set<std::string> notes_read_;  // the notes read whole
+  AreaFocus last_focus_;
   QWidget* canvas_;
   AppContext& context_;
   bool active_ = false;

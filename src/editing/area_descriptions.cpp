@@ -1,8 +1,10 @@
 #include "editing/area_descriptions.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <array>
 #include <climits>
+#include <optional>
 
 #include "editing/attached_wires.h"
 #include "editing/kind_editing.h"
@@ -10,6 +12,7 @@
 #include "editing/terminal_words.h"
 #include "model/numbers.h"
 #include "model/shown_names.h"
+#include "model/terminals.h"
 #include "model/type_keys.h"
 #include "model/ui_text.h"
 #include "view/experiment_renderer.h"
@@ -59,6 +62,7 @@ const char* quantity_pattern(SpokenQuantity quantity) {
     case SpokenQuantity::Emf:
       return QT_TRANSLATE_NOOP("AreaDescriptions", "%1伏");
     case SpokenQuantity::Resistance:
+    case SpokenQuantity::Slider:
       return QT_TRANSLATE_NOOP("AreaDescriptions", "%1欧");
     case SpokenQuantity::None:
       break;
@@ -78,13 +82,44 @@ QAccessible::Role accessible_role(ReaderRole role) {
   return QAccessible::Graphic;
 }
 
-std::string quantity_words(const ComponentRecord& part) {
-  const SpokenQuantity quantity = kind_editing(part.kind).quantity;
-  if (quantity == SpokenQuantity::None) return {};
-  // A resistance the lesson hides is for the pupil to measure.
-  if (quantity == SpokenQuantity::Resistance && part.resistance_hidden != 0) return {};
-  const double value = quantity == SpokenQuantity::Emf ? part.word8 : part.resistance;
-  return with_args(ui_text("AreaDescriptions", quantity_pattern(quantity)), {format_real(value)});
+//: Between what a part's name tells: its label, kind, value and state ("L1，电灯，亮").
+//: (A context of its own: the gap in the terminals' sentences reads the same in Chinese.)
+constexpr const char* kNameGap = QT_TRANSLATE_NOOP("AreaNames", "，");
+
+bool wired_at(const AppState& state, const std::string& terminal) {
+  return std::any_of(state.experiment_wires.begin(), state.experiment_wires.end(),
+                     [&](const WireRecord& w) { return w.end_a == terminal || w.end_b == terminal; });
+}
+
+// The part of a rheostat's coil its wires take in: from one coil end to the
+// slider, the share of the coil on that side of it; both coil ends without
+// the slider, the whole coil. Nullopt when its wires take in no such part.
+std::optional<double> resistance_in_circuit(const AppState& state, const ComponentRecord& rheostat) {
+  const auto wired = [&](std::string_view half, std::string_view mark) {
+    return wired_at(state, rheostat.name + std::string(half) + std::string(mark));
+  };
+  // The coil's left end is the left half's "∧", its right end the right half's "∨";
+  // the slider's bar joins the other two.
+  const bool left_end = wired(kHalfLeft, kMarkUp), right_end = wired(kHalfRight, kMarkDown);
+  const bool slider = wired(kHalfLeft, kMarkDown) || wired(kHalfRight, kMarkUp);
+  const double share = rheostat.word4 / 100.0;
+  if (slider && left_end && !right_end) return rheostat.resistance * share;
+  if (slider && right_end && !left_end) return rheostat.resistance * (1.0 - share);
+  if (!slider && left_end && right_end) return rheostat.resistance;
+  return std::nullopt;
+}
+
+std::string slider_words(const AppState& state, const ComponentRecord& part) {
+  std::vector<std::string> said;
+  if (part.resistance_hidden == 0) {
+    const std::optional<double> taken = resistance_in_circuit(state, part);
+    //: The resistance (%1) a rheostat's wires take in.
+    said.push_back(taken ? with_args(ui_text("AreaDescriptions", "接入电路%1欧"), {format_real(*taken)})
+                         : with_args(ui_text("AreaDescriptions", "%1欧"), {format_real(part.resistance)}));
+  }
+  //: Where a rheostat's slider stands, in percent of its travel from the left (%1).
+  said.push_back(with_args(ui_text("AreaDescriptions", "触点位置%1%"), {std::to_string(part.word4)}));
+  return joined_texts(said, ui_text("AreaNames", kNameGap));
 }
 
 const ComponentRecord* owner_of(const AppState& state, std::string_view terminal) {
@@ -102,10 +137,6 @@ std::string end_title(const AppState& state, const std::string& end) {
 constexpr const char* kListGap = QT_TRANSLATE_NOOP("AreaDescriptions", "、");
 //: Between the sentences of a part's terminals, and between what a part's name tells.
 constexpr const char* kSentenceGap = QT_TRANSLATE_NOOP("AreaDescriptions", "，");
-
-//: Between what a part's name tells: its label, kind, value and state ("L1，电灯，亮").
-//: (A context of its own: the gap in the terminals' sentences reads the same in Chinese.)
-constexpr const char* kNameGap = QT_TRANSLATE_NOOP("AreaNames", "，");
 
 std::string joined(const std::vector<std::string>& parts, const char* gap) {
   return joined_texts(parts, ui_text("AreaDescriptions", gap));
@@ -141,7 +172,7 @@ ItemDescription describe_part(const AppState& state, const ComponentRecord& part
   d.title = shown_part_title(part);
   std::vector<std::string> told = {d.title};
   if (kind != Kind::None) told.push_back(reader_kind_words(kind));
-  for (std::string said : {quantity_words(part), d.state, d.value})
+  for (std::string said : {part_quantity_words(state, part), d.state, d.value})
     if (!said.empty()) told.push_back(std::move(said));
   d.name = joined_texts(told, ui_text("AreaNames", kNameGap));
   d.description = sentence_start(connections(state, part));
@@ -164,6 +195,16 @@ std::string part_state_words(const ComponentRecord& part) {
     if (row.kind == kind && part.word4 >= row.lo && part.word4 <= row.hi)
       return ui_text("AreaDescriptions", row.words);
   return {};
+}
+
+std::string part_quantity_words(const AppState& state, const ComponentRecord& part) {
+  const SpokenQuantity quantity = kind_editing(part.kind).quantity;
+  if (quantity == SpokenQuantity::None) return {};
+  if (quantity == SpokenQuantity::Slider) return slider_words(state, part);
+  // A resistance the lesson hides is for the pupil to measure.
+  if (quantity == SpokenQuantity::Resistance && part.resistance_hidden != 0) return {};
+  const double value = quantity == SpokenQuantity::Emf ? part.word8 : part.resistance;
+  return with_args(ui_text("AreaDescriptions", quantity_pattern(quantity)), {format_real(value)});
 }
 
 ItemDescription describe_area_item(const AppState& state, const AreaItem& item) {

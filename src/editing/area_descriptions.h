@@ -27,6 +27,12 @@ ItemDescription describe_area_item(const AppState& state, const AreaItem& item);
 // The kind as the reader names it, without a serial: "电流表", "双量程电压表".
 std::string reader_kind_words(Kind kind);
 
+// What a part is set to, with its unit: a source's voltage ("6伏"), a
+// resistance ("10欧"), a rheostat's resistance in the circuit and its
+// slider's position ("接入电路25欧，触点位置50%"); "" for a part set to nothing
+// the pupil hears, or whose resistance the lesson hides.
+std::string part_quantity_words(const AppState& state, const ComponentRecord& part);
+
 // A part's state in words ("亮", "闭合"); "" for a part whose state nobody sees.
 std::string part_state_words(const ComponentRecord& part);
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "editing/area_descriptions.h"
 #include "editing/attached_wires.h"
 #include "editing/deleting.h"
 #include "editing/double_click.h"
@@ -11,10 +12,12 @@
 #include "editing/experiment_press.h"
 #include "editing/experiment_release.h"
 #include "editing/experiment_tools.h"
+#include "editing/kind_editing.h"
 #include "editing/lesson_guard.h"
 #include "editing/right_button.h"
 #include "editing/select_press.h"
 #include "editing/select_tool.h"
+#include "model/ui_text.h"
 
 namespace amp {
 
@@ -25,6 +28,8 @@ constexpr int kPlain = Qt::NoModifier;
 constexpr int kShift = Qt::ShiftModifier;
 constexpr int kAlt = Qt::AltModifier;
 constexpr int kStep = 10;  // an arrow key's move; with Shift one pixel
+constexpr const char* kNoSlider = QT_TRANSLATE_NOOP("AreaKeys", "%1没有可以移动的滑片或夹子");
+constexpr const char* kNoSecondClip = QT_TRANSLATE_NOOP("AreaKeys", "%1没有左夹子");
 
 constexpr AreaKeyRow kRows[] = {
     {Qt::Key_Tab, kPlain, A::Next, 0, 0, QT_TRANSLATE_NOOP("AreaKeys", "Tab"),
@@ -45,9 +50,11 @@ constexpr AreaKeyRow kRows[] = {
     {Qt::Key_Space, kPlain, A::Act, 0, 0, QT_TRANSLATE_NOOP("AreaKeys", "空格"),
      QT_TRANSLATE_NOOP(
          "AreaKeys",
-         "相当于用选择工具双击元件：开关闭合或断开，双掷开关扳向左侧，电表换量程，电灯、电阻损坏或复原…")},
+         "相当于用选择工具双击元件：开关闭合或断开，双掷开关扳向左侧，电表换量程，电灯、电阻损坏或复原…"),
+     QT_TRANSLATE_NOOP("AreaKeys", "空格对%1不起作用")},
     {Qt::Key_Space, kShift, A::ActRightHalf, 0, 0, QT_TRANSLATE_NOOP("AreaKeys", "Shift+空格"),
-     QT_TRANSLATE_NOOP("AreaKeys", "相当于双击双掷开关的右半侧")},
+     QT_TRANSLATE_NOOP("AreaKeys", "相当于双击双掷开关的右半侧"),
+     QT_TRANSLATE_NOOP("AreaKeys", "空格对%1不起作用")},
     {Qt::Key_Return, kPlain, A::Settings, 0, 0, QT_TRANSLATE_NOOP("AreaKeys", "Enter"),
      QT_TRANSLATE_NOOP("AreaKeys", "焦点移到该元件的设置面板；在面板中按 Esc 回到元件")},
     {Qt::Key_Enter, kPlain, A::Settings},
@@ -62,13 +69,48 @@ constexpr AreaKeyRow kRows[] = {
     {Qt::Key_W, kPlain, A::Wire, 0, 0, QT_TRANSLATE_NOOP("AreaKeys", "W"),
      QT_TRANSLATE_NOOP("AreaKeys", "连线：从该元件的一个接线柱连到另一个接线柱（也可用菜单“连线…”）")},
     {Qt::Key_Left, kAlt, A::Walk, -1, 0, QT_TRANSLATE_NOOP("AreaKeys", "Alt+方向键"),
-     QT_TRANSLATE_NOOP("AreaKeys", "焦点沿导线移到该方向上与此元件相连的元件")},
-    {Qt::Key_Right, kAlt, A::Walk, 1, 0},
-    {Qt::Key_Up, kAlt, A::Walk, 0, -1},
-    {Qt::Key_Down, kAlt, A::Walk, 0, 1},
+     QT_TRANSLATE_NOOP("AreaKeys", "焦点沿导线移到该方向上与此元件相连的元件"),
+     QT_TRANSLATE_NOOP("AreaKeys", "%1左边没有用导线与它相连的元件")},
+    {Qt::Key_Right, kAlt, A::Walk, 1, 0, "", "",
+     QT_TRANSLATE_NOOP("AreaKeys", "%1右边没有用导线与它相连的元件")},
+    {Qt::Key_Up, kAlt, A::Walk, 0, -1, "", "",
+     QT_TRANSLATE_NOOP("AreaKeys", "%1上边没有用导线与它相连的元件")},
+    {Qt::Key_Down, kAlt, A::Walk, 0, 1, "", "",
+     QT_TRANSLATE_NOOP("AreaKeys", "%1下边没有用导线与它相连的元件")},
+    {Qt::Key_PageUp, kPlain, A::Slide, 1, 0, QT_TRANSLATE_NOOP("AreaKeys", "Page Up／Page Down"),
+     QT_TRANSLATE_NOOP("AreaKeys",
+                       "把变阻器的滑片向右或向左移动一格（5%），测试台的右夹子移动一格（约5厘米），如同拖动"),
+     kNoSlider},
+    {Qt::Key_PageDown, kPlain, A::Slide, -1, 0, "", "", kNoSlider},
+    {Qt::Key_Home, kPlain, A::SlideToEnd, -1, 0, QT_TRANSLATE_NOOP("AreaKeys", "Home／End"),
+     QT_TRANSLATE_NOOP("AreaKeys", "把滑片或右夹子移到最左端或最右端"), kNoSlider},
+    {Qt::Key_End, kPlain, A::SlideToEnd, 1, 0, "", "", kNoSlider},
+    {Qt::Key_PageUp, kShift, A::Slide, 1, 1,
+     QT_TRANSLATE_NOOP("AreaKeys", "Shift+Page Up／Page Down／Home／End"),
+     QT_TRANSLATE_NOOP("AreaKeys", "同样移动测试台的左夹子"), kNoSecondClip},
+    {Qt::Key_PageDown, kShift, A::Slide, -1, 1, "", "", kNoSecondClip},
+    {Qt::Key_Home, kShift, A::SlideToEnd, -1, 1, "", "", kNoSecondClip},
+    {Qt::Key_End, kShift, A::SlideToEnd, 1, 1, "", "", kNoSecondClip},
     {Qt::Key_Question, kPlain, A::Help, 0, 0, QT_TRANSLATE_NOOP("AreaKeys", "?"),
      QT_TRANSLATE_NOOP("AreaKeys", "显示键盘操作说明（也可用菜单“帮助”→“键盘操作”）")},
 };
+
+// What the slide keys drag on a part of each kind: its first handle and
+// its second, and how far one step goes (a percent of the slider's travel,
+// pixels of a clip's: 5 cm of the wire).
+struct HandleRow {
+  Kind kind;
+  int which;
+  PartHandle handle;
+  int step;
+};
+constexpr HandleRow kHandles[] = {
+    {Kind::Rheostat, 0, PartHandle::Slider, 5},
+    {Kind::TestBench, 0, PartHandle::RightClip, 29},
+    {Kind::TestBench, 1, PartHandle::LeftClip, 29},
+};
+// Further than any handle goes: the drag stops it at its end.
+constexpr int kFarthest = 100000;
 
 std::size_t place_in(const std::vector<AreaItem>& order, const AreaItem& item) {
   return static_cast<std::size_t>(std::find(order.begin(), order.end(), item) - order.begin());
@@ -136,6 +178,48 @@ void delete_item(AppContext& context, const AreaItem& item) {
   focus_area_item(context, after[std::min(place, after.size() - 1)]);
 }
 
+// The select tool's drag of the part's handle by one step or to its end,
+// which keeps it in its travel; false when the part has no such handle.
+bool slide_handle(AppContext& context, std::size_t part, const AreaKeyRow& row) {
+  const Kind kind = context.state.experiment_components.at(part).kind;
+  const auto found = std::find_if(std::begin(kHandles), std::end(kHandles),
+                                  [&](const HandleRow& h) { return h.kind == kind && h.which == row.dy; });
+  if (found == std::end(kHandles)) return false;
+  const int by = row.dx * (row.action == A::SlideToEnd ? kFarthest : found->step);
+  start_experiment_press(context, 0, 0);
+  select_press_on_handle(context, part, found->handle);
+  handle_experiment_move(context, by, 0);
+  handle_experiment_release(context, by, 0);
+  return true;
+}
+
+// Says to a listening screen reader what a key met, after the key.
+void tell_reader(AppContext& context, const std::string& said) {
+  if (AreaReader* reader = context.widgets.area_reader; reader != nullptr && reader->listening())
+    reader->lead_next_confirmation(said);
+}
+
+// A lamp burnt out, which a double click mends.
+bool burnt_out(const ComponentRecord& c) {
+  return kind_editing(c.kind).double_click == DoubleClick::Lamp && c.word4 >= 5;
+}
+
+// The select tool's double click on the part; false when it has none. A
+// lamp mended while still over its rating burns out again at once: the
+// reader is told why nothing seems to change.
+bool act_on_part(AppContext& context, std::size_t part, bool right_half) {
+  const ComponentRecord& c = context.state.experiment_components.at(part);
+  const bool burnt = burnt_out(c);
+  const Point at = double_click_point(c, right_half);
+  if (!double_click_part(context, part, at.x, at.y)) return false;
+  const ComponentRecord& after = context.state.experiment_components.at(part);
+  if (burnt && burnt_out(after) && context.state.lesson_progress.refusal.empty())
+    //: A lamp (%1) mended by Space burnt out again at once.
+    tell_reader(context, with_args(ui_text("AreaKeys", "%1修复后又烧坏了：电压仍超过额定电压"),
+                                   {describe_area_item(context.state, {AreaItemKind::Part, part}).title}));
+  return true;
+}
+
 struct Centre {
   long long x, y;
 };
@@ -176,17 +260,14 @@ bool run_area_key(AppContext& context, const AreaKeyRow& row) {
   clear_lesson_refusal(context);
   to_select_tool(context);
   const bool part = item.kind == AreaItemKind::Part;
+  bool acted = true;
   switch (row.action) {
     case A::Move:
       drag_item(context, item, row.dx, row.dy);
       break;
     case A::Act:
     case A::ActRightHalf:
-      if (part) {
-        const Point at =
-            double_click_point(state.experiment_components.at(item.index), row.action == A::ActRightHalf);
-        double_click_part(context, item.index, at.x, at.y);
-      }
+      acted = part && act_on_part(context, item.index, row.action == A::ActRightHalf);
       break;
     case A::RightClick:
       if (part) right_click_part(context, item.index);
@@ -194,15 +275,22 @@ bool run_area_key(AppContext& context, const AreaKeyRow& row) {
     case A::Delete:
       delete_item(context, item);
       break;
+    case A::Slide:
+    case A::SlideToEnd:
+      acted = part && slide_handle(context, item.index, row);
+      break;
     case A::Walk:
       if (part) {
         const AreaItem joined = joined_part_towards(state, item.index, row.dx, row.dy);
         if (joined.kind != AreaItemKind::None) focus_area_item(context, joined);
+        acted = joined.kind != AreaItemKind::None;
       }
       break;
     default:
       break;
   }
+  if (!acted && *row.idle != '\0')
+    tell_reader(context, with_args(ui_text("AreaKeys", row.idle), {describe_area_item(state, item).title}));
   return true;
 }
 

@@ -26,6 +26,8 @@ enum class AreaKeyAction {
   Settings,      // the settings panel of the part
   Wire,          // the chooser of a wire from one of its terminals
   Walk,          // the part joined to this one by wires in the direction (dx, dy)
+  Slide,         // the select tool's drag of a slider or clip one step in the direction dx
+  SlideToEnd,    // the same drag as far as it goes in the direction dx
   Help,          // the keys in one dialog
 };
 
@@ -33,9 +35,12 @@ struct AreaKeyRow {
   int key;        // Qt::Key
   int modifiers;  // Qt::KeyboardModifiers, keypad aside
   AreaKeyAction action;
-  int dx = 0, dy = 0;
+  int dx = 0, dy = 0;  // for Slide and SlideToEnd, dy is which handle of the part: 0 its first, 1 its second
   const char* keys = "";  // as the help shows them; "" for a second key of the row above
   const char* what = "";  // what they do (source texts of the context "AreaKeys")
+  // What a screen reader hears when the key does nothing to the item, %1 its
+  // title ("AreaKeys"); "" for a key that always acts or says so itself.
+  const char* idle = "";
 };
 
 // Every key of the area, as the help lists them.

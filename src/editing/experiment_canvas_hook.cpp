@@ -104,7 +104,12 @@ bool ExperimentCanvasHook::eventFilter(QObject* watched, QEvent* event) {
         return true;
       }
       if (mouse->button() != Qt::LeftButton) return false;
-      handle_experiment_release(context_, p.x, p.y);
+      {
+        // An arrow drawn is chosen as it ends.
+        const AreaFocus before = context_.state.area_focus;
+        handle_experiment_release(context_, p.x, p.y);
+        if (context_.state.area_focus != before) take_keys_for_choice();
+      }
       return true;
     default:
       return false;

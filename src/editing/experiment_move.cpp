@@ -178,7 +178,7 @@ void drag_arrow_out(AppContext& context, int x, int y, int dx, int dy) {
   if (x < 15 || y < 15 || x > area.canvas_width() - 15 || y > area.canvas_height() - 15) {
     state.left_button_down = false;
     state.arrow_in_progress = false;
-    end_experiment_arrow(state, x, y);
+    end_experiment_arrow(context, x, y);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "editing/area_choice.h"
 #include "editing/attached_wires.h"
 #include "editing/experiment_tools.h"
 #include "editing/near_point.h"
@@ -143,7 +144,7 @@ void handle_experiment_release(AppContext& context, int x, int y) {
   end_held_drags(state);
   if (state.arrow_in_progress) {
     state.arrow_in_progress = false;
-    end_experiment_arrow(state, x, y);
+    end_experiment_arrow(context, x, y);
   } else if (state.dragged_arrow_index > 0) {
     state.dragged_arrow_index = 0;
   } else if (state.dragged_annotation_index > 0) {
@@ -171,9 +172,11 @@ void end_held_drags(GlobalState& state) {
   state.right_clip_drag = false;
 }
 
-void end_experiment_arrow(GlobalState& state, int x, int y) {
+void end_experiment_arrow(AppContext& context, int x, int y) {
+  AppState& state = context.state;
   add_arrow(state, Board::Experiment, {state.press_x, state.press_y}, {x, y}, {0, 0});
   state.press_x = state.press_y = state.pointer_x = state.pointer_y = 0;
+  choose_area_item(context, {AreaItemKind::Arrow, state.experiment_arrows.size()});
 }
 
 }  // namespace amp

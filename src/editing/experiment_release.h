@@ -16,7 +16,7 @@ void handle_experiment_release(AppContext& context, int x, int y);
 // the clips and a grabbed part's first move.
 void end_held_drags(GlobalState& state);
 
-// The arrow being drawn ends at (x, y) and joins the experiment.
-void end_experiment_arrow(GlobalState& state, int x, int y);
+// The arrow being drawn ends at (x, y), joins the experiment and is chosen.
+void end_experiment_arrow(AppContext& context, int x, int y);
 
 }  // namespace amp

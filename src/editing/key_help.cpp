@@ -29,7 +29,8 @@ constexpr KeyHelpRow kToolBoxRows[] = {
     {QT_TRANSLATE_NOOP("AreaKeys", "F6"),
      QT_TRANSLATE_NOOP(
          "AreaKeys",
-         "焦点在工具箱与原处（实验区中的元件、设置面板…）之间来回跳转，在工具箱中落在所选工具的按钮上")},
+         "焦点在工具箱与原处（实验区中的元件、设置面板…）之间来回跳转，在工具箱中落在所选工具的按钮上；"
+         "选择工具时落在上次用过的元件按钮上")},
     {QT_TRANSLATE_NOOP("AreaKeys", "方向键（在工具箱中）"),
      QT_TRANSLATE_NOOP("AreaKeys", "焦点移到上一个或下一个工具按钮、元件按钮，并不选择它")},
     {QT_TRANSLATE_NOOP("AreaKeys", "F10 或 Alt+F、Alt+H"),
@@ -58,6 +59,10 @@ void show_key_help(QWidget* parent, std::span<const KeyHelpRow> more) {
     if (*row.keys != '\0') rows.push_back({row.keys, row.what});
   rows.insert(rows.end(), kToolBoxRows, kToolBoxRows + std::size(kToolBoxRows));
   rows.insert(rows.end(), more.begin(), more.end());
+  show_key_table(parent, rows);
+}
+
+void show_key_table(QWidget* parent, std::span<const KeyHelpRow> rows) {
   QDialog dialog(parent);
   dialog.setObjectName(QStringLiteral("键盘操作"));
   dialog.setWindowTitle(said(QT_TRANSLATE_NOOP("AreaKeys", "键盘操作")));

@@ -1,7 +1,7 @@
 #pragma once
-// The dialog "键盘操作" (帮助 → 键盘操作, or "?" in the experiment area):
-// every key of the experiment area and of the tool box, from the tables
-// the keys are bound by, with what each does.
+// The dialog "键盘操作" (帮助 → 键盘操作, or "?" in the experiment area or on
+// the hand-drawing board): the keys from the tables they are bound by, with
+// what each does.
 
 #include <span>
 
@@ -18,8 +18,10 @@ struct KeyHelpRow {
 // area, which the area's table does not hold.
 std::span<const KeyHelpRow> tool_box_key_rows();
 
-// Shows the dialog modal over `parent`, with `more` rows after the area's
-// (the hand-drawing board's keys on its window).
+// Shows the dialog modal over `parent`, listing `rows`.
+void show_key_table(QWidget* parent, std::span<const KeyHelpRow> rows);
+// The same with the keys of the area and the tool box first, then `more`
+// (the hand-drawing board's keys, from the main window's menu).
 void show_key_help(QWidget* parent, std::span<const KeyHelpRow> more = {});
 
 }  // namespace amp

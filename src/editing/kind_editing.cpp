@@ -21,7 +21,7 @@ constexpr std::array<KindEditing, kKindCount> kKindEditing{{
      AMP_TEXT("Help", "  用选择工具双击绘图区开关可改变开关的开合状态。\r\n")},
     {Kind::Lamp,              R::Picture,   Q::None,       D::Lamp,       B::Short,         C::Lamp},
     {Kind::Resistor,          R::Picture,   Q::Resistance, D::Resistor,   B::Short,         C::None},
-    {Kind::Rheostat,          R::Picture,   Q::Resistance, D::None,       B::None,          C::None, {}, "",
+    {Kind::Rheostat,          R::Picture,   Q::Slider,     D::None,       B::None,          C::None, {}, "",
      AMP_TEXT("Help", "  如果变阻器非动触头接线柱一端空置，用选择工具双击此变阻器可将空置端切换成隐藏或显示。\r\n")},
     {Kind::Motor,             R::Picture,   Q::None,       D::None,       B::None,          C::None},
     {Kind::TwoRangeAmmeter,   R::Indicator, Q::None,       D::MeterSwap,  B::Meter,         C::Ammeter,

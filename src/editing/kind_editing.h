@@ -17,8 +17,9 @@ namespace amp {
 // What the screen reader takes the part for.
 enum class ReaderRole { Picture, CheckBox, Indicator };
 
-// The value the reader says after the kind: "6伏", "10欧".
-enum class SpokenQuantity { None, Emf, Resistance };
+// The value the reader says after the kind: "6伏", "10欧"; for a slider,
+// the resistance between the posts wired and where the slider stands.
+enum class SpokenQuantity { None, Emf, Resistance, Slider };
 
 // The select tool's double click on the part; None last, the others in the
 // order of their menu captions.

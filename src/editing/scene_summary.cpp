@@ -19,10 +19,19 @@ std::string scene_summary(const AppState& state) {
     if (item.kind != AreaItemKind::Part) continue;
     const ComponentRecord& part = state.experiment_components.at(item.index);
     const std::string name = shown_part_title(part);
-    //: A part (%1) and its state (%2): "L1亮".
-    if (const std::string words = part_state_words(part); !words.empty())
+    const std::string quantity = part_quantity_words(state, part), words = part_state_words(part);
+    if (!quantity.empty()) {
+      // What it is set to, then its state: "R1 10欧，已损坏".
+      std::vector<std::string> told{quantity};
+      if (!words.empty()) told.push_back(words);
+      //: Between what the summary tells of one part.
+      said.push_back(
+          with_args(ui_text("Summary", "%1 %2"), {name, joined_texts(told, ui_text("Summary", "，"))}));
+    } else if (!words.empty()) {
+      //: A part (%1) and its state (%2): "L1亮".
       said.push_back(with_args(ui_text("Summary", "%1%2"), {name, words}));
-    //: A meter (%1) and its reading (%2).
+    }
+    //: A part (%1) and what it is set to or a meter's reading (%2): "E1 6伏".
     if (const std::string reading = reading_sentence(state, part).value_or(""); !reading.empty())
       said.push_back(with_args(ui_text("Summary", "%1 %2"), {name, reading}));
   }

@@ -105,6 +105,22 @@ void start_clip_drag(AppContext& context, std::size_t i, int value, bool& flag, 
   choose_area_item(context, {AreaItemKind::Part, i});
 }
 
+void grab_handle(AppContext& context, std::size_t i, PartHandle handle) {
+  AppState& state = context.state;
+  const ComponentRecord& c = state.experiment_components.at(i);
+  switch (handle) {
+    case PartHandle::Slider:
+      state.selected_component = static_cast<int>(i);
+      state.rheostat_slider_drag = true;
+      state.drag_start_value = c.word4;
+      return choose_area_item(context, {AreaItemKind::Part, i});
+    case PartHandle::LeftClip:
+      return start_clip_drag(context, i, c.word4, state.left_clip_drag, "∧");
+    case PartHandle::RightClip:
+      return start_clip_drag(context, i, c.word5, state.right_clip_drag, "∨");
+  }
+}
+
 // Grabs the whole of component i for the moves to drag, with the wires that follow it.
 void grab_whole_component(AppContext& context, std::size_t i, int x, int y) {
   AppState& state = context.state;
@@ -126,19 +142,16 @@ bool grab_component(AppContext& context, int x, int y) {
     const ComponentRecord& c = state.experiment_components.at(i);
     const long long dx = static_cast<long long>(x) - c.x, dy = static_cast<long long>(y) - c.y;
     if (c.kind == Kind::Rheostat && dx >= c.word4 + 41 && dx <= c.word4 + 69 && dy >= 0 && dy <= 32) {
-      state.selected_component = static_cast<int>(i);
-      state.rheostat_slider_drag = true;
-      state.drag_start_value = c.word4;
-      choose_area_item(context, {AreaItemKind::Part, i});
+      grab_handle(context, i, PartHandle::Slider);
       return true;
     }
     if (c.kind == Kind::TestBench && dy >= 0 && dy <= 48) {
       if (dx >= c.word4 && dx <= c.word4 + 36) {
-        start_clip_drag(context, i, c.word4, state.left_clip_drag, "∧");
+        grab_handle(context, i, PartHandle::LeftClip);
         return true;
       }
       if (dx >= c.word5 + 4 && dx <= c.word5 + 40) {
-        start_clip_drag(context, i, c.word5, state.right_clip_drag, "∨");
+        grab_handle(context, i, PartHandle::RightClip);
         return true;
       }
     }
@@ -192,6 +205,11 @@ void select_press_on_item(AppContext& context, const AreaItem& item, int x, int 
     case AreaItemKind::None:
       break;
   }
+}
+
+void select_press_on_handle(AppContext& context, std::size_t part, PartHandle handle) {
+  hold_select_press(context);
+  grab_handle(context, part, handle);
 }
 
 void grab_wire_end(AppContext& context, int x, int y) {

@@ -14,6 +14,14 @@ void select_tool_press(AppContext& context, int x, int y);
 // whatever else lies there: what the keyboard drags. A wire is not grabbed.
 void select_press_on_item(AppContext& context, const AreaItem& item, int x, int y);
 
+// What a press can grab of a part besides the whole: the rheostat's slider
+// and the test bench's clips.
+enum class PartHandle { Slider, LeftClip, RightClip };
+
+// The select press grabbing the handle of the part at `part` for the moves
+// to drag, as a press on it does: what the keyboard slides.
+void select_press_on_handle(AppContext& context, std::size_t part, PartHandle handle);
+
 // Looks for a wire end or bend point near the press: the remembered wire
 // first, whose ends (15 px) and points (10 px) can be grabbed; otherwise the
 // first wire with a point within 10 px becomes the remembered wire.

@@ -1,5 +1,7 @@
 #include "editing/settings_panel.h"
 
+#include <algorithm>
+
 #include "editing/area_choice.h"
 #include "editing/instrument_opening.h"
 #include "editing/lesson_guard.h"
@@ -110,8 +112,8 @@ void clear_component_panel(AppContext& context) {
 void clear_symbol_panel(AppContext& context) {
   SettingsPanel* panel = context.widgets.settings_panel;
   if (panel == nullptr) return;
-  panel->symbol_view.name.clear();
-  panel->symbol_view.category.clear();
+  // Nothing of the symbol stays: its kind's description goes with its name.
+  panel->symbol_view = {};
   panel->mirror_symbol_panel();
 }
 
@@ -148,6 +150,24 @@ void disable_panel_fields_for_wiring(AppContext& context, const ComponentRecord&
     if (locked.contact) panel->view.field(PanelRow::Contact).enabled = false;
   }
   panel->mirror();
+}
+
+std::vector<std::string> panel_rows_locked_by_wires(const AppState& state, const SettingsPanelView& view) {
+  std::vector<std::string> locked;
+  if (!state.experiment_components.contains_index(state.selected_component)) return locked;
+  const ComponentRecord& c =
+      state.experiment_components.at(static_cast<std::size_t>(state.selected_component));
+  if (!wired(state, c)) return locked;
+  const SettingsPanelView unwired = fill_settings_panel(c, false, state.temperature_lamp_present == 1);
+  if (unwired.category.enabled && !view.category.enabled && !view.category.text.empty())
+    locked.push_back(ui_text("Panel", "类别"));
+  for (std::size_t k = 0; k < kPanelRowCount; ++k) {
+    if (!unwired.fields[k].enabled || view.fields[k].enabled || view.fields[k].text.empty()) continue;
+    // The caption without its colon and its key letter or unit: "左侧极性(L)：" is "左侧极性".
+    const std::string& caption = view.captions[k];
+    locked.push_back(caption.substr(0, std::min({caption.find('('), caption.find("："), caption.find(':')})));
+  }
+  return locked;
 }
 
 void show_panel_field_text(AppContext& context, PanelRow row, const std::string& text) {

@@ -5,6 +5,7 @@
 // on its fields that open the parameter dialog.
 
 #include <string>
+#include <vector>
 
 #include "editing/panel_fill.h"
 #include "model/dialog_kind.h"
@@ -55,6 +56,10 @@ void clear_symbol_panel(AppContext& context);
 void disable_panel_fields_for_wiring(AppContext& context, const ComponentRecord& c);
 // Disables one field of the shown panel (a probe put down on the source).
 void disable_panel_field(AppContext& context, PanelRow row);
+// The captions of the shown part's rows (and "类别" for its category) that
+// its wires keep from changing, which the panel shows disabled: what a
+// screen reader is told, since the keys pass disabled fields by.
+std::vector<std::string> panel_rows_locked_by_wires(const AppState& state, const SettingsPanelView& view);
 // Shows a text in one field without refilling the panel (the slider's value
 // while it is dragged, a lamp's state after a redraw).
 void show_panel_field_text(AppContext& context, PanelRow row, const std::string& text);

@@ -62,25 +62,28 @@ void SettingsPanelHook::watch(QWidget* widget, Watched what) {
 // A click on a field, or on the caption of a row: the voltage's and the
 // resistance's captions only while their field may be changed. The contact
 // field acts on its release.
-void SettingsPanelHook::press(const Watched& what) {
+bool SettingsPanelHook::press(const Watched& what) {
   constexpr bool kCaptionNeedsField[kPanelRowCount] = {true, true, false, false, false};
   switch (what.control) {
     case Control::Name:
       press_panel_name(context_);
-      break;
+      return true;
     case Control::Category:
       press_panel_category(context_);
-      break;
+      return true;
     case Control::RowField:
-      if (what.row != PanelRow::Contact) press_panel_row(context_, what.row);
-      break;
+      if (what.row == PanelRow::Contact) return false;
+      press_panel_row(context_, what.row);
+      return true;
     case Control::RowCaption:
-      if (!kCaptionNeedsField[std::size_t(what.row)] || find(kRowFields[std::size_t(what.row)])->isEnabled())
-        press_panel_row(context_, what.row);
-      break;
+      if (kCaptionNeedsField[std::size_t(what.row)] && !find(kRowFields[std::size_t(what.row)])->isEnabled())
+        return false;
+      press_panel_row(context_, what.row);
+      return true;
     case Control::HiddenIcon:
-      break;
+      return false;
   }
+  return false;
 }
 
 SettingsPanelHook::~SettingsPanelHook() {
@@ -129,6 +132,14 @@ void SettingsPanelHook::mirror() {
   }
   if (all || view.description != shown_.description)
     set_text(find(control_names::kComponentDescription), view.description);
+  // Tab passes a disabled field by: the name field, where the keys enter the
+  // panel, says which fields the part's wires lock.
+  const std::vector<std::string> locked = panel_rows_locked_by_wires(context_.state, view);
+  const QString note = locked.empty() ? QString()
+                                      : qstr(with_args(ui_text("Panel", "已连接导线，不能修改：%1"),
+                                                       {joined_texts(locked, ui_text("Panel", "、"))}));
+  if (QWidget* name = find(control_names::kNameField); name->accessibleDescription() != note)
+    name->setAccessibleDescription(note);
   shown_ = view;
   shown_once_ = true;
 }
@@ -155,12 +166,20 @@ void SettingsPanelHook::open_parameter_dialog() {
   dialog.exec();
 }
 
-bool SettingsPanelHook::return_to_area() {
+bool SettingsPanelHook::return_to_area(Qt::FocusReason reason) {
   if (focused_item(context_.state).kind == AreaItemKind::None) return false;
   QWidget* canvas = panel_->window()->findChild<QWidget*>(qstr(control_names::kCanvas));
   if (canvas == nullptr) return false;
-  canvas->setFocus(Qt::OtherFocusReason);
+  canvas->setFocus(reason);
   return true;
+}
+
+void SettingsPanelHook::give_keys_to_chosen_part() {
+  const AreaItem chosen = focused_item(context_.state);
+  // As a click in the area does, the click gives the keys without the ring.
+  if (chosen.kind == AreaItemKind::Part &&
+      static_cast<int>(chosen.index) == context_.state.selected_component)
+    return_to_area(Qt::MouseFocusReason);
 }
 
 bool SettingsPanelHook::eventFilter(QObject* watched, QEvent* event) {
@@ -180,12 +199,12 @@ bool SettingsPanelHook::eventFilter(QObject* watched, QEvent* event) {
       break;
     case QEvent::MouseButtonPress:
       if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) break;
-      press(what);
+      if (press(what)) give_keys_to_chosen_part();
       break;
     case QEvent::KeyPress: {
       // Enter or Space on a field is its click; Esc goes back to the part in the area.
       const int key = static_cast<QKeyEvent*>(event)->key();
-      if (key == Qt::Key_Escape) return return_to_area();
+      if (key == Qt::Key_Escape) return return_to_area(Qt::OtherFocusReason);
       if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space) break;
       if (contact_field) press_panel_row(context_, PanelRow::Contact);
       press(what);
@@ -196,6 +215,7 @@ bool SettingsPanelHook::eventFilter(QObject* watched, QEvent* event) {
         if (QWidget* focus = panel_->window()->findChild<QWidget*>(qstr(control_names::kFocusField)))
           focus->setFocus();
         press_panel_row(context_, PanelRow::Contact);
+        give_keys_to_chosen_part();
       }
       break;
     case QEvent::MouseButtonDblClick:

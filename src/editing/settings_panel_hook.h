@@ -42,9 +42,13 @@ class SettingsPanelHook final : public QObject, public SettingsPanel {
     PanelRow row = PanelRow::Voltage;  // for RowField and RowCaption
   };
   void watch(QWidget* widget, Watched what);
-  void press(const Watched& what);
+  // False when the control does nothing on a press.
+  bool press(const Watched& what);
   // The keyboard focus back on the experiment area's focused item; false when it has none.
-  bool return_to_area();
+  bool return_to_area(Qt::FocusReason reason);
+  // After a click on the panel: the area takes the keyboard focus when the
+  // click chose the panel's part, so that its keys act on that part.
+  void give_keys_to_chosen_part();
 
   QWidget* panel_;
   AppContext& context_;

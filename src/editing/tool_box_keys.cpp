@@ -55,14 +55,36 @@ void ToolBoxKeys::jump() {
   }
   if (all.isEmpty()) return;
   came_from_ = focus;
+  landing(all)->setFocus(Qt::ShortcutFocusReason);
+}
+
+void ToolBoxKeys::land() {
+  const QList<QAbstractButton*> all = buttons();
+  if (all.isEmpty()) return;
+  came_from_ = nullptr;
+  landing(all)->setFocus(Qt::OtherFocusReason);
+}
+
+// The chosen tool's button; with the select tool, which every part placed
+// returns to, the part button last used.
+QAbstractButton* ToolBoxKeys::landing(const QList<QAbstractButton*>& all) const {
   const auto chosen =
       std::find_if(all.begin(), all.end(), [](const QAbstractButton* b) { return b->isChecked(); });
-  (chosen != all.end() ? *chosen : all.front())->setFocus(Qt::ShortcutFocusReason);
+  const bool selecting =
+      chosen == all.end() || (*chosen)->objectName() == QString::fromUtf8(control_names::kSelectRadio);
+  if (selecting && last_part_ && all.contains(last_part_.data())) return last_part_;
+  return chosen != all.end() ? *chosen : all.front();
 }
 
 bool ToolBoxKeys::eventFilter(QObject* watched, QEvent* event) {
+  const bool part_button = watched->objectName() == qstr(control_names::kPartButton);
+  if (part_button && event->type() == QEvent::MouseButtonPress)
+    last_part_ = static_cast<QAbstractButton*>(watched);
   if (event->type() != QEvent::KeyPress) return false;
   const auto* key = static_cast<QKeyEvent*>(event);
+  if (part_button &&
+      (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space))
+    last_part_ = static_cast<QAbstractButton*>(watched);
   if (key->modifiers() & ~Qt::KeypadModifier) return false;
   int step = 0;
   if (key->key() == Qt::Key_Down || key->key() == Qt::Key_Right) step = 1;

@@ -1,9 +1,10 @@
 #pragma once
 // The tool box by keys: F6 takes the focus to the tool box, on the button of
-// the chosen tool, and from the tool box back where it came from (the part
-// in the experiment area, a field of the settings panel...); the arrow keys
-// go from button to button, the tools and then the part buttons, without
-// choosing (Space or Enter chooses).
+// the chosen tool (with the select tool chosen, on the part button last
+// used, where the next part is most likely found), and from the tool box
+// back where it came from (the part in the experiment area, a field of the
+// settings panel...); the arrow keys go from button to button, the tools
+// and then the part buttons, without choosing (Space or Enter chooses).
 
 #include <QObject>
 #include <QPointer>
@@ -18,6 +19,8 @@ class ToolBoxKeys final : public QObject {
   explicit ToolBoxKeys(QWidget* window);
   // Takes the arrow keys of a button the window makes later (a part button).
   void watch(QAbstractButton* button);
+  // Gives the focus to the button F6 lands on, F6 then going to the experiment area.
+  void land();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -26,9 +29,11 @@ class ToolBoxKeys final : public QObject {
   // The buttons the keys reach, in order: those shown and enabled.
   QList<QAbstractButton*> buttons() const;
   void jump();
+  QAbstractButton* landing(const QList<QAbstractButton*>& all) const;
 
   QWidget* window_;
   QPointer<QWidget> came_from_;
+  QPointer<QAbstractButton> last_part_;  // the part button last pressed
 };
 
 }  // namespace amp

@@ -1,10 +1,12 @@
 #include "editing/wire_choices.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "editing/area_descriptions.h"
 #include "editing/experiment_press.h"
 #include "editing/experiment_tools.h"
+#include "editing/settings_panel.h"
 #include "editing/terminal_words.h"
 #include "editing/wire_tool.h"
 #include "model/component_factory.h"
@@ -61,8 +63,15 @@ WireChoices wire_choices(const AppState& state, std::size_t part) {
 
 void lay_wire(AppContext& context, const WireChoice& from, const WireChoice& to) {
   if (context.state.wire_in_progress) cancel_wire_in_progress(context);
+  // The panel stays on the part shown: the presses that lay the wire do not
+  // show their parts in turn, each a burst of events to a screen reader.
+  const int shown = context.state.selected_component;
+  SettingsPanel* panel = std::exchange(context.widgets.settings_panel, nullptr);
   press_on(context, from);
   if (context.state.wire_in_progress) press_on(context, to);
+  context.widgets.settings_panel = panel;
+  if (context.state.experiment_components.contains_index(shown))
+    show_component_panel(context, Board::Experiment, shown);
 }
 
 }  // namespace amp

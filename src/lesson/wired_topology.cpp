@@ -8,6 +8,7 @@
 
 #include "compute/net_forest.h"
 #include "compute/nets.h"
+#include "model/meter_kinds.h"
 #include "model/terminals.h"
 #include "model/type_keys.h"
 
@@ -23,9 +24,10 @@ std::string_view part_of_terminal(std::string_view terminal) {
   return element;
 }
 
-// Meters that measure across a part and carry no current of the circuit.
+// Meters that measure across a part and carry no current of the circuit:
+// the voltmeters, and the multimeter, whose probes touch a part only to measure it.
 bool measures_across(Kind kind) {
-  return kind == Kind::Voltmeter || kind == Kind::TwoRangeVoltmeter || kind == Kind::Multimeter;
+  return meter_role(kind) == MeterRole::Voltmeter || kind == Kind::Multimeter;
 }
 
 // The parts that take part in the circuit as wired, with the nets each

@@ -1,12 +1,13 @@
 // Reading a circuit text into one board. Everything in the text is outside
-// input: a record the writer could not have produced is skipped (or, for a
-// component of an old version, stops the reading with a message), numbers
-// are bounded, words that select pictures or states are repaired, so nothing
+// input: a record the writer could not have produced is skipped (or, in a
+// file of an old version, stops the reading with a message), numbers are
+// bounded, words that select pictures or states are repaired, so nothing
 // read here can index out of range later; and texts lose the characters the
 // writer would replace, so what is read writes back exactly.
 
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_set>
 #include <utility>
@@ -66,38 +67,72 @@ bool contains(std::string_view text, std::string_view part) {
 }
 
 // A terminal text read from a file; one that names a pseudo-component becomes a free end.
-std::string file_terminal(std::string_view field) {
-  std::string terminal = file_safe_text(field);
+std::string file_terminal(FileFields& fields, std::string_view field) {
+  std::string terminal = fields.text(field);
   return is_reserved_name(component_of_terminal(terminal)) ? std::string() : terminal;
 }
 
 // A wire end that names a terminal: read as it stands, neither empty nor
 // holding a separator (no writer puts one into a field).
-bool names_terminal(std::string_view field) { return !field.empty() && file_terminal(field) == field; }
+bool names_terminal(std::string_view field) {
+  FileFields fields;
+  return !field.empty() && file_terminal(fields, field) == field;
+}
 
-ComponentRecord component_from_fields(const Fields& f, std::string name, std::string_view type_key) {
+ComponentRecord component_from_fields(const Fields& f, FileFields& read, std::string name,
+                                      std::string_view type_key) {
   ComponentRecord c;
   c.name = std::move(name);
   c.type_key = std::string(type_key);
-  c.word4 = file_int(f[2]);
-  c.word5 = file_int(f[3]);
-  c.x = file_int(f[4]);
-  c.y = file_int(f[5]);
-  c.word8 = file_real(f[6]);
-  c.resistance = file_real(f[7]);
-  c.word12 = file_real(f[8]);
-  c.word14 = file_real(f[9]);
-  c.word16 = file_real(f[10]);
-  c.resistance_hidden = file_truth(f[11]);
-  c.red_probe_x = file_int(f[12]);
-  c.red_probe_y = file_int(f[13]);
-  c.black_probe_x = file_int(f[14]);
-  c.black_probe_y = file_int(f[15]);
-  c.label = f.size() >= 17 ? file_safe_text(f[16]) : c.name;
+  c.word4 = read.integer(f[2]);
+  c.word5 = read.integer(f[3]);
+  c.x = read.integer(f[4]);
+  c.y = read.integer(f[5]);
+  c.word8 = read.real(f[6]);
+  c.resistance = read.real(f[7]);
+  c.word12 = read.real(f[8]);
+  c.word14 = read.real(f[9]);
+  c.word16 = read.real(f[10]);
+  c.resistance_hidden = FileFields::truth(f[11]);
+  c.red_probe_x = read.integer(f[12]);
+  c.red_probe_y = read.integer(f[13]);
+  c.black_probe_x = read.integer(f[14]);
+  c.black_probe_y = read.integer(f[15]);
+  c.label = f.size() >= 17 ? read.text(f[16]) : c.name;
   c.label_ascii = is_ascii_text(c.label);
-  c.word19 = f.size() >= 18 ? file_int(f[17]) : 0;
+  c.word19 = f.size() >= 18 ? read.integer(f[17]) : 0;
   identify_part(c);
   return c;
+}
+
+// The fields of a component record as its writer wrote them: 16 before the
+// label, 17 before the picture, 18 since.
+constexpr std::size_t kOldestComponentFields = 16;
+constexpr std::size_t kComponentFields = 18;
+
+// Whether a record holds a component, the first test of its kind.
+bool is_component_record(std::string_view record) { return contains(record, kComponentSeparator); }
+
+// The records of a text, and what they tell of the version that wrote it.
+struct TextRecords {
+  std::vector<std::string_view> records;
+  // The last record was cut short: no "‖" ends it.
+  bool open_end = false;
+  // The fields of a component record as the file's version writes them: the
+  // most that any of its component records holds, up to 18; 0 for none.
+  std::size_t component_fields = 0;
+};
+
+TextRecords text_records(std::string_view text) {
+  TextRecords read{split_text(text, kRecordEnd)};
+  read.open_end = !text.empty() && !text.ends_with(kRecordEnd);
+  const std::size_t whole = read.records.size() - (read.open_end ? 1 : 0);
+  for (std::size_t i = 0; i < whole; ++i)
+    if (is_component_record(read.records[i]))
+      read.component_fields =
+          std::max(read.component_fields,
+                   std::min(split_text(read.records[i], kComponentSeparator).size(), kComponentFields));
+  return read;
 }
 
 // Needle meters of the experiment: a rest angle of 0 means a zeroed meter;
@@ -119,7 +154,8 @@ bool settle_needle(ComponentRecord& c) {
 }
 
 struct Reader {
-  Reader(GlobalState& state_, Board board_) : state(state_), board(arrays_of(state_, board_)) {
+  Reader(GlobalState& state_, Board board_, std::size_t component_fields_)
+      : state(state_), board(arrays_of(state_, board_)), component_fields(component_fields_) {
     for (const ComponentRecord& c : board.components) {
       names.insert(c.name);
       kinds.insert(c.type_key);
@@ -128,6 +164,8 @@ struct Reader {
 
   GlobalState& state;
   BoardArrays board;
+  // How many fields the file's version writes in a component record.
+  std::size_t component_fields;
   CircuitTextReport report;
   // Names and kinds on the board so far, for the tests of a new component.
   std::unordered_set<std::string> names;
@@ -153,21 +191,33 @@ struct Reader {
     return std::nullopt;
   }
 
+  // True, and the record counts as skipped, when its fields are damaged.
+  bool skipped_as_damaged(const FileFields& fields) {
+    if (!fields.damaged()) return false;
+    ++report.skipped_records;
+    return true;
+  }
+
   // Returns false when reading must stop.
   bool read_component(std::string_view record) {
     const Fields f = split_text(record, kComponentSeparator);
-    if (f.size() < 16) {
-      report.old_version = true;
-      return false;
+    if (f.size() < std::max(component_fields, kOldestComponentFields)) {
+      // A record shorter than its file's version writes is damaged; only a
+      // file of an old version, whose every component record is short, stops.
+      if (report.old_version) return false;
+      ++report.skipped_records;
+      return true;
     }
+    FileFields read;
     const std::string_view type_key = current_type_key(f[1]);
     const TypeKeyRow* kind = find_type_key(type_key);
-    std::string name = file_safe_text(f[0]);
+    std::string name = read.text(f[0]);
     if (refused(name, kind)) {
       ++report.skipped_records;
       return true;
     }
-    ComponentRecord c = component_from_fields(f, std::move(name), type_key);
+    ComponentRecord c = component_from_fields(f, read, std::move(name), type_key);
+    if (skipped_as_damaged(read)) return true;
     raise_counter(board.counters, c.name);
     const bool experiment = board.board == Board::Experiment;
     if (experiment && settle_needle(c) && state.manual_zeroing != 1) {
@@ -188,44 +238,40 @@ struct Reader {
     const std::string_view separator = contains(record, kWireSeparator) ? kWireSeparator : kOldWireSeparator;
     const std::optional<Fields> f = fields(record, separator, 4);
     if (!f) return;
-    std::optional<WirePoints> points = read_points((*f)[2]);
+    FileFields read;
+    std::optional<OneBased<Point>> points = read_points(read, (*f)[2]);
+    WireRecord w;
+    w.end_a = file_terminal(read, (*f)[0]);
+    w.end_b = file_terminal(read, (*f)[1]);
+    w.colour = read.colour((*f)[3]);
+    w.number = f->size() == 5 ? read.integer((*f)[4]) : 0;
     // A wire that names no terminal and has no point is what is left of a
     // damaged record, not a wire.
-    if (!points || (!names_terminal((*f)[0]) && !names_terminal((*f)[1]) && !points->any_number)) {
+    if (!points || read.damaged() ||
+        (!names_terminal((*f)[0]) && !names_terminal((*f)[1]) && points->empty())) {
       ++report.skipped_records;
       return;
     }
+    w.points = std::move(*points);
     // More fields than a wire has: two records run together where a damaged
     // file lost the mark between them. The first is read, the second counts
     // as skipped.
     if (f->size() > 5) ++report.skipped_records;
-    WireRecord w;
-    w.end_a = file_terminal((*f)[0]);
-    w.end_b = file_terminal((*f)[1]);
-    w.points = std::move(points->points);
-    w.colour = file_colour((*f)[3]);
-    w.number = f->size() == 5 ? file_int((*f)[4]) : 0;
     if (board.board == Board::Drawing)
       state.drawing_wire_max_number = std::max(state.drawing_wire_max_number, w.number);
     board.wires.push_back(std::move(w));
   }
 
-  struct WirePoints {
-    OneBased<Point> points;
-    bool any_number = false;  // some point's x and y both read as numbers
-  };
-
   // x|y items between "┇"; nothing when an item lacks its "|".
-  static std::optional<WirePoints> read_points(std::string_view field) {
-    WirePoints read;
+  static std::optional<OneBased<Point>> read_points(FileFields& read, std::string_view field) {
+    OneBased<Point> points;
     for (const std::string_view item : split_text(field, kListSeparator)) {
       const std::size_t bar = item.find(kPointSeparator);
       if (bar == std::string_view::npos) return std::nullopt;
-      const std::string_view x = item.substr(0, bar), y = item.substr(bar + kPointSeparator.size());
-      read.any_number = read.any_number || (read_number(x) && read_number(y));
-      read.points.push_back(Point{file_int(x), file_int(y)});
+      points.push_back(
+          Point{read.integer(item.substr(0, bar)), read.integer(item.substr(bar + kPointSeparator.size()))});
     }
-    return read;
+    return points;
   }
 
   void read_node(std::string_view record) {
@@ -236,16 +282,18 @@ struct Reader {
       ++report.skipped_records;
       return;
     }
+    FileFields read;
     JunctionNodeRecord n;
-    n.point = Point{file_int(point[0]), file_int(point[1])};
-    n.dot = file_truth((*f)[1]);
+    n.point = Point{read.integer(point[0]), read.integer(point[1])};
+    n.dot = FileFields::truth((*f)[1]);
     for (const std::string_view item : split_text((*f)[2], kListSeparator))
-      if (!item.empty()) n.starting_wires.push_back(file_int(item));
+      if (!item.empty()) n.starting_wires.push_back(read.integer(item));
     for (const std::string_view item : split_text((*f)[3], kListSeparator))
-      if (!item.empty()) n.ending_wires.push_back(file_int(item));
+      if (!item.empty()) n.ending_wires.push_back(read.integer(item));
     for (const std::string_view item : split_text((*f)[4], kListSeparator))
-      if (std::string terminal = file_terminal(item); !terminal.empty())
+      if (std::string terminal = file_terminal(read, item); !terminal.empty())
         n.terminals.push_back(std::move(terminal));
+    if (skipped_as_damaged(read)) return;
     board.nodes->push_back(std::move(n));
   }
 
@@ -253,21 +301,23 @@ struct Reader {
     const std::optional<Fields> fields14 = fields(record, kAnnotationSeparator, 14);
     if (!fields14) return;
     const Fields& f = *fields14;
+    FileFields read;
     AnnotationRecord a;
-    a.x = file_int(f[0]);
-    a.y = file_int(f[1]);
-    a.width = file_int(f[2]);
-    a.height = file_int(f[3]);
-    a.pad_width = file_int(f[4]);
-    a.line_height = file_int(f[5]);
-    a.font.face = file_safe_text(f[6]);
-    a.font.size = file_int(f[7]);
-    a.font.bold = file_truth(f[8]);
-    a.font.italic = file_truth(f[9]);
-    a.font.strike_out = file_truth(f[10]);
-    a.font.underline = file_truth(f[11]);
-    a.colour = file_colour(f[12]);
-    a.text = file_safe_text(f[13]);
+    a.x = read.integer(f[0]);
+    a.y = read.integer(f[1]);
+    a.width = read.integer(f[2]);
+    a.height = read.integer(f[3]);
+    a.pad_width = read.integer(f[4]);
+    a.line_height = read.integer(f[5]);
+    a.font.face = read.text(f[6]);
+    a.font.size = read.integer(f[7]);
+    a.font.bold = FileFields::truth(f[8]);
+    a.font.italic = FileFields::truth(f[9]);
+    a.font.strike_out = FileFields::truth(f[10]);
+    a.font.underline = FileFields::truth(f[11]);
+    a.colour = read.colour(f[12]);
+    a.text = read.text(f[13]);
+    if (skipped_as_damaged(read)) return;
     board.annotations.push_back(std::move(a));
   }
 
@@ -275,20 +325,22 @@ struct Reader {
     const std::optional<Fields> fields7 = fields(record, kArrowSeparator, 7);
     if (!fields7) return;
     const Fields& f = *fields7;
+    FileFields read;
     ArrowRecord a;
-    a.colour = file_colour(f[0]);
-    a.head_length = file_int(f[1]);
-    a.shaft_width = file_int(f[2]);
-    a.start_x = file_int(f[3]);
-    a.start_y = file_int(f[4]);
-    a.dx = file_int(f[5]);
-    a.dy = file_int(f[6]);
+    a.colour = read.colour(f[0]);
+    a.head_length = read.integer(f[1]);
+    a.shaft_width = read.integer(f[2]);
+    a.start_x = read.integer(f[3]);
+    a.start_y = read.integer(f[4]);
+    a.dx = read.integer(f[5]);
+    a.dy = read.integer(f[6]);
+    if (skipped_as_damaged(read)) return;
     board.arrows.push_back(a);
   }
 
   // The first separator found decides the record's kind. Returns false when reading must stop.
   bool read_record(std::string_view record) {
-    if (contains(record, kComponentSeparator)) return read_component(record);
+    if (is_component_record(record)) return read_component(record);
     if (contains(record, kWireSeparator) || contains(record, kOldWireSeparator)) {
       read_wire(record);
     } else if (board.nodes != nullptr && contains(record, kNodeSeparator)) {
@@ -352,11 +404,22 @@ void settle_junction_nodes(GlobalState& state) {
 }  // namespace
 
 CircuitTextReport parse_circuit_text(GlobalState& state, std::string_view text, Board board) {
-  Reader reader(state, board);
-  for (const std::string_view record : split_text(text, kRecordEnd))
+  const TextRecords text_read = text_records(text);
+  Reader reader(state, board, text_read.component_fields);
+  reader.report.not_gbk = text.find(kNotGbkMark) != std::string_view::npos;
+  // A text that holds bytes no GBK writer writes, or that was cut inside a
+  // record, is damaged: its short records are, too.
+  reader.report.old_version = text_read.component_fields != 0 &&
+                              text_read.component_fields < kOldestComponentFields && !reader.report.not_gbk &&
+                              !text_read.open_end;
+  std::span<const std::string_view> records = text_read.records;
+  if (text_read.open_end) {
+    records = records.first(records.size() - 1);
+    ++reader.report.skipped_records;
+  }
+  for (const std::string_view record : records)
     if (!reader.read_record(record)) break;
   if (board == Board::Drawing) settle_junction_nodes(state);
-  reader.report.not_gbk = text.find(kNotGbkMark) != std::string_view::npos;
   return reader.report;
 }
 

@@ -11,10 +11,10 @@
 namespace amp {
 namespace {
 
-// Every character that would end a field or a record early.
-constexpr std::array<std::string_view, 10> kUnsafe{
+// Every separator, which would end a field or a record early.
+constexpr std::array<std::string_view, 9> kSeparators{
     kRecordEnd,           kComponentSeparator, kWireSeparator, kOldWireSeparator, kNodeSeparator,
-    kAnnotationSeparator, kArrowSeparator,     kListSeparator, kPointSeparator,   std::string_view("\0", 1)};
+    kAnnotationSeparator, kArrowSeparator,     kListSeparator, kPointSeparator};
 
 // Appends the fields of one record, each followed by `separator`; end()
 // closes the record with "‖".
@@ -138,16 +138,15 @@ std::string file_safe_text(std::string_view text) {
   out.reserve(text.size());
   std::size_t pos = 0;
   while (pos < text.size()) {
-    bool replaced = false;
-    for (const std::string_view unsafe : kUnsafe) {
-      if (text.substr(pos, unsafe.size()) == unsafe) {
-        out.push_back('?');
-        pos += unsafe.size();
-        replaced = true;
-        break;
-      }
+    std::size_t unsafe = is_unwritten_control(text[pos]) ? 1 : 0;
+    for (const std::string_view separator : kSeparators)
+      if (unsafe == 0 && text.substr(pos, separator.size()) == separator) unsafe = separator.size();
+    if (unsafe == 0) {
+      out.push_back(text[pos++]);
+    } else {
+      out.push_back('?');
+      pos += unsafe;
     }
-    if (!replaced) out.push_back(text[pos++]);
   }
   return out;
 }

@@ -2,28 +2,41 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "model/circuit_text.h"
 #include "model/component_factory.h"
 #include "model/numbers.h"
 #include "model/type_keys.h"
 
 namespace amp {
 
-int file_int(std::string_view field) {
-  return std::clamp(saturate_to_int(parse_number(field)), -kFileIntLimit, kFileIntLimit);
+double FileFields::number(std::string_view field) {
+  const std::optional<double> whole = read_whole_number(field);
+  note_damage(!whole);
+  return whole ? *whole : parse_number(field);
 }
 
-double file_real(std::string_view field) {
-  const double value = parse_number(field);  // "1e999" gives infinity
+int FileFields::integer(std::string_view field) {
+  return std::clamp(saturate_to_int(number(field)), -kFileIntLimit, kFileIntLimit);
+}
+
+double FileFields::real(std::string_view field) {
+  const double value = number(field);  // "1e999" gives infinity
   if (!std::isfinite(value)) return 0.0;
   return std::clamp(value, -kFileRealLimit, kFileRealLimit);
 }
 
-int file_colour(std::string_view field) {
-  return std::clamp(saturate_to_int(parse_number(field)), 0, kMaxColour);
+int FileFields::colour(std::string_view field) {
+  return std::clamp(saturate_to_int(number(field)), 0, kMaxColour);
 }
 
-int file_truth(std::string_view field) { return field == "真" ? 1 : 0; }
+int FileFields::truth(std::string_view field) { return field == "真" ? 1 : 0; }
+
+std::string FileFields::text(std::string_view field) {
+  note_damage(std::any_of(field.begin(), field.end(), is_unwritten_control));
+  return file_safe_text(field);
+}
 
 namespace {
 

@@ -5,6 +5,7 @@
 // into the ranges its kind uses.
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "model/component_words.h"
@@ -29,11 +30,28 @@ inline int clamp_file_int(long long value) {
                                                   : value);
 }
 
-int file_int(std::string_view field);
-double file_real(std::string_view field);
-int file_colour(std::string_view field);
-// 1 for exactly "真", else 0.
-int file_truth(std::string_view field);
+// Reads the fields of one record of a file. A field that no writer could
+// have written (a number field that is not wholly a number, as "1悛!$" is a
+// damaged "150"; a text holding a control character) still reads as the
+// rules read it, and marks the record damaged.
+class FileFields {
+ public:
+  int integer(std::string_view field);
+  double real(std::string_view field);
+  int colour(std::string_view field);
+  // 1 for exactly "真", else 0.
+  static int truth(std::string_view field);
+  // The text as the writer would write it (file_safe_text); a control
+  // character that no file holds marks the record damaged.
+  std::string text(std::string_view field);
+  // Notes a field that no writer could have written.
+  void note_damage(bool damaged) { damaged_ = damaged_ || damaged; }
+  bool damaged() const { return damaged_; }
+
+ private:
+  double number(std::string_view field);
+  bool damaged_ = false;
+};
 
 // A word of a kind that must lie in lo..hi; a value outside becomes `repair`.
 struct WordRange {

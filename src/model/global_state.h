@@ -95,10 +95,6 @@ struct ExperimentRecords {
   // The last computation.
   bool short_circuit = false;
   int nodal_analysis_used = 0;  // 1 when a solve needed nodal analysis beyond the reduction
-  // The largest |current| through an element of the circuit and |voltage|
-  // across one, against which a reading counts as nothing (format_reading).
-  double largest_current = 0.0;
-  double largest_voltage = 0.0;
   bool compute_busy = false;
   std::string hint_text;
 };

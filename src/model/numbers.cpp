@@ -52,9 +52,8 @@ double round_significant(double value, int figures) {
 
 }  // namespace
 
-std::string format_reading(double value, int figures, double largest) {
+std::string format_reading(double value, int figures) {
   if (figures <= 0) return format_real(value);
-  if (std::fabs(value) < kNegligibleShare * largest) return format_real(0.0);
   return format_real(round_significant(value, figures));
 }
 
@@ -66,29 +65,38 @@ namespace {
 
 bool ascii_digit(char c) { return c >= '0' && c <= '9'; }
 
-// The value of a text that starts with up to 15 ASCII digits followed by
-// nothing that could continue the number, even after full-width forms become
-// ASCII (a pseudo-component's number before its terminal mark): exact as an
-// integer, so it needs neither the conversion nor strtod.
-std::optional<double> leading_digits(std::string_view text) {
+// The length of the up to 15 ASCII digits a text starts with, when nothing
+// follows them that could continue the number, even after full-width forms
+// become ASCII (a pseudo-component's number before its terminal mark): exact
+// as an integer, so it needs neither the conversion nor strtod.
+std::optional<std::size_t> leading_digits(std::string_view text) {
   constexpr std::size_t kExactDigits = 15;
-  std::uint64_t value = 0;
   std::size_t i = 0;
-  while (i < text.size() && i <= kExactDigits && ascii_digit(text[i]))
-    value = value * 10 + static_cast<std::uint64_t>(text[i++] - '0');
+  while (i < text.size() && i <= kExactDigits && ascii_digit(text[i])) ++i;
   if (i == 0 || i > kExactDigits) return std::nullopt;
   if (i < text.size()) {
     const char next = text[i];
     constexpr char kFullWidthLead = '\xEF';  // U+FF01..FF5E: full-width digits, '.', 'e'
     if (next == '.' || next == 'e' || next == 'E' || next == kFullWidthLead) return std::nullopt;
   }
+  return i;
+}
+
+double digits_value(std::string_view digits) {
+  std::uint64_t value = 0;
+  for (const char c : digits) value = value * 10 + static_cast<std::uint64_t>(c - '0');
   return static_cast<double>(value);
 }
 
-}  // namespace
+// A number read from the start of a text, and whether it ran to the text's end.
+struct ReadNumber {
+  double value;
+  bool whole;
+};
 
-std::optional<double> read_number(std::string_view text) {
-  if (const std::optional<double> digits = leading_digits(text)) return digits;
+std::optional<ReadNumber> read_leading_number(std::string_view text) {
+  if (const std::optional<std::size_t> digits = leading_digits(text))
+    return ReadNumber{digits_value(text.substr(0, *digits)), *digits == text.size()};
   const std::string s = to_half_width(text);
   std::size_t i = 0;
   while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
@@ -113,7 +121,21 @@ std::optional<double> read_number(std::string_view text) {
   }
   const std::string number = s.substr(begin, end - begin);
   // strtod of a plain decimal form; overflow gives ±inf, which callers saturate.
-  return std::strtod(number.c_str(), nullptr);
+  return ReadNumber{std::strtod(number.c_str(), nullptr), end == s.size()};
+}
+
+}  // namespace
+
+std::optional<double> read_number(std::string_view text) {
+  const std::optional<ReadNumber> number = read_leading_number(text);
+  if (!number) return std::nullopt;
+  return number->value;
+}
+
+std::optional<double> read_whole_number(std::string_view text) {
+  const std::optional<ReadNumber> number = read_leading_number(text);
+  if (!number || !number->whole) return std::nullopt;
+  return number->value;
 }
 
 double parse_number(std::string_view text) { return read_number(text).value_or(0.0); }

@@ -24,11 +24,8 @@ inline bool approx_zero(double a) { return approx_eq(a, 0.0); }
 std::string format_real(double value);
 // A reading as a pupil reads it. With `figures` 0, every digit, as format_real
 // writes them; otherwise the value rounded to that many significant figures
-// (round_rule's halves), and 0 where its magnitude is below kNegligibleShare of
-// `largest`, the largest magnitude of the same quantity in the circuit: what a
-// balanced bridge leaves of the arithmetic's rounding is no current.
-inline constexpr double kNegligibleShare = 1e-12;
-std::string format_reading(double value, int figures, double largest);
+// (round_rule's halves).
+std::string format_reading(double value, int figures);
 // Decimal integer.
 std::string format_int(long long value);
 // "真" / "假".
@@ -38,7 +35,10 @@ std::string format_bool(bool value);
 // digits with a decimal point and an exponent form the value. Nothing when the
 // text does not start with a number.
 std::optional<double> read_number(std::string_view text);
-// The same, 0 for a text that holds no number.
+// The same, only for a text that is a number to its last character, as a
+// writer writes one: nothing when anything follows the number.
+std::optional<double> read_whole_number(std::string_view text);
+// The same as read_number, 0 for a text that holds no number.
 double parse_number(std::string_view text);
 
 // Real -> integer by dropping the fraction, saturating at the int range;

@@ -109,6 +109,42 @@ void install_accessible_interfaces() {
   (void)installed;
 }
 
+namespace {
+
+// Takes a window's description away as it is left and brings it back with
+// the next input it gets.
+class QuietDescription final : public QObject {
+ public:
+  explicit QuietDescription(QWidget* window) : QObject(window), window_(window) {
+    window->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == window_ && event->type() == QEvent::ActivationChange && !window_->isActiveWindow() &&
+        !window_->accessibleDescription().isEmpty()) {
+      description_ = window_->accessibleDescription();
+      window_->setAccessibleDescription({});
+      qApp->installEventFilter(this);
+    }
+    const bool input = event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress;
+    if (input && !description_.isEmpty() && window_->isActiveWindow() && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == window_) {
+      qApp->removeEventFilter(this);
+      window_->setAccessibleDescription(std::exchange(description_, {}));
+    }
+    return false;
+  }
+
+ private:
+  QWidget* window_;
+  QString description_;
+};
+
+}  // namespace
+
+void keep_description_from_repeating(QWidget* window) { new QuietDescription(window); }
+
 void name_application_for_assistive_technology(std::string_view name) {
   install_accessible_interfaces();
   application_name() = qstr(name);
@@ -166,8 +202,12 @@ class PendingNotices final : public QObject {
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
+    // The window's focus is told by calls queued as it comes back: the
+    // sentences come after them, the last of that burst of events.
     if (event->type() == QEvent::WindowActivate)
-      QMetaObject::invokeMethod(this, &PendingNotices::show_all, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          this, [this] { QMetaObject::invokeMethod(this, &PendingNotices::show_all, Qt::QueuedConnection); },
+          Qt::QueuedConnection);
     return false;
   }
 

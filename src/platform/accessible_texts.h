@@ -31,6 +31,12 @@ void describe_controls(QWidget* window, std::span<const AccessibleText> rows);
 // application exists, before its first window is shown.
 void install_accessible_interfaces();
 
+// A screen reader reads a window's description each time the window comes
+// back from a dialog. The description of `window` is told as it first shows;
+// from its first deactivation until the next key or click in it, it is away,
+// so that coming back does not repeat it and a later question gets it.
+void keep_description_from_repeating(QWidget* window);
+
 // Assistive technology reads the application by `name` (the name its
 // desktop entry lists), not by the application name that the settings and the
 // cache folder are kept under.

@@ -11,6 +11,8 @@
 #include "platform/canvas_drawing.h"
 #include "platform/picture.h"
 
+class QWidget;
+
 namespace amp {
 
 struct ControlSetting;
@@ -46,6 +48,9 @@ class MainWindowControls {
   // Gives the experiment area the keyboard focus on its first item, as a
   // board just opened starts (a double without a canvas has none to give).
   virtual void focus_experiment_area() {}
+  // Gives the tool box the keyboard focus, on the button F6 lands on (a new,
+  // empty board starts there: nothing in the area takes the focus).
+  virtual void focus_tool_box() {}
   virtual void show_maximised() = 0;
   // Restores the main window when minimised and brings it to the front.
   virtual void bring_forward() = 0;
@@ -88,6 +93,10 @@ class AreaReader {
   // The next confirmation starts with `said` ("已撤销：删除L1") in place
   // of the items it would name as placed, wired, deleted or moved.
   virtual void lead_next_confirmation(const std::string& said) = 0;
+  // The experiment's board was replaced by another (new, opened): the next
+  // confirmation says only what its lead says, comparing with nothing of the
+  // board before.
+  virtual void board_replaced() = 0;
   // The next confirmation ends with `said` ("任务完成：电灯L1与L2串联"), even
   // when the input changed nothing else to tell.
   virtual void end_next_confirmation(const std::string& said) = 0;
@@ -115,6 +124,10 @@ struct AppWidgets {
   // instruments(context).
   InstrumentWindows* instruments = nullptr;
   AreaReader* area_reader = nullptr;
+  // The main window. The program's other windows (the instrument windows,
+  // the diagram window, the hand-drawing board) belong to it, so that the
+  // window manager keeps them above it, maximised or full screen.
+  QWidget* main_window = nullptr;
 };
 
 struct AppContext {

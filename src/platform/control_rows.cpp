@@ -82,8 +82,13 @@ QWidget* make_control(const ControlRow& row, QWidget* parent) {
     case ControlKind::Canvas:
     case ControlKind::HiddenCanvas: {
       auto* canvas = new QLabel(parent);
+      // White through the palette, not a style sheet: a sheet would pass to
+      // the menus that pop up over the canvas, leaving them frameless and
+      // their highlighted row white on white.
       canvas->setAutoFillBackground(true);
-      canvas->setStyleSheet(QStringLiteral("background: white;"));
+      QPalette white = canvas->palette();
+      white.setColor(QPalette::Window, Qt::white);
+      canvas->setPalette(white);
       canvas->setAlignment(Qt::AlignLeft | Qt::AlignTop);
       canvas->setVisible(row.kind == ControlKind::Canvas);
       widget = canvas;

@@ -132,6 +132,13 @@ void paint_line(QPainter& painter, const Canvas& settings, const QColor& colour,
                      QPointF(static_cast<double>(last_x) + 0.5, static_cast<double>(last_y) + 0.5));
     return;
   }
+  // On paper and in vector files a dotted or dashed line keeps its gaps,
+  // which round caps as long as the dots would close.
+  if (thin == ThinPen::PixelStroke && painter.pen().style() != Qt::SolidLine) {
+    QPen pen = painter.pen();
+    pen.setCapStyle(Qt::FlatCap);
+    painter.setPen(pen);
+  }
   painter.drawLine(x1, y1, x2, y2);
 }
 

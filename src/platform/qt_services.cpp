@@ -1,5 +1,6 @@
 #include "platform/qt_services.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -110,8 +111,10 @@ std::unique_ptr<QFileDialog> make_file_dialog(QWidget* owner, const FileDialogRe
   dialog->setDirectory(request.folder.empty() ? QDir::homePath() : qstr(request.folder));
   if (!request.name.empty()) dialog->selectFile(qstr(request.name));
   // With the completion's pop-up up as the dialog closes, Qt's bridge tells the
-  // window beneath of no activation: a screen reader hears nothing after opening.
-  if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) name->setCompleter(nullptr);
+  // window beneath of no activation: a screen reader would hear nothing after
+  // opening. While one listens, the name is typed without completion.
+  if (QAccessible::isActive())
+    if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) name->setCompleter(nullptr);
   return dialog;
 }
 
@@ -122,12 +125,13 @@ QString message_box_title(MessageTitle title) {
 
 QtServices::QtServices() = default;
 
-QWidget* QtServices::dialog_owner() const {
+QWidget* QtServices::dialog_owner() {
   // A modal dialog that is up owns the box, so the box never falls behind it.
   if (QWidget* modal = QApplication::activeModalWidget()) return modal;
   // The drawing board or the diagram window, say: a dialog of the main window
   // would bring the main window over it.
-  if (QWidget* active = QApplication::activeWindow()) return active;
+  if (QWidget* active = QApplication::activeWindow()) worked_in_ = active;
+  if (worked_in_ != nullptr && worked_in_->isVisible()) return worked_in_;
   return owner_;
 }
 QtServices::~QtServices() = default;

@@ -3,7 +3,9 @@
 // per-user settings, files, the shell, MD5, the looping bell sound, the random
 // source, the program's folder, the user's cache folder and the command line.
 
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,7 +13,6 @@
 #include "model/services.h"
 
 class QFileDialog;
-class QWidget;
 class QTemporaryFile;
 
 namespace amp {
@@ -78,9 +79,14 @@ class QtServices final : public Services {
   // What a box or dialog opening now belongs to: a modal dialog that is up,
   // else the window the user works in, so that the desktop keeps that
   // window in front once the dialog has gone.
-  QWidget* dialog_owner() const;
+  QWidget* dialog_owner();
 
   QWidget* owner_ = nullptr;
+  // The window the last box or dialog belonged to. As a dialog closes no
+  // window is active until the window manager has given its owner the
+  // focus again: a box that follows at once (a file saved from the drawing
+  // board, then its question) belongs to that window too.
+  QPointer<QWidget> worked_in_;
   bool headless_ = false;
   std::vector<std::string> arguments_;
   DefaultRandom random_;

@@ -52,6 +52,8 @@ class CanvasZoom final : public QObject, public ZoomControl {
   // the zoom that fits the window.
   CanvasZoom(QWidget* canvas, AppContext& context, Board board, std::function<void()> redraw,
              std::function<QRect()> extent);
+  // Scrolls by (dx, dy) window pixels, within what is drawn.
+  void scroll_by(int dx, int dy);
 
   int zoom() const override { return context_.state.view(board_).zoom; }
   using ZoomControl::zoom_to;
@@ -72,7 +74,7 @@ class CanvasZoom final : public QObject, public ZoomControl {
  private:
   Point window() const;
   // The view changed: stored, shown and drawn.
-  void show_view(const BoardView& asked);
+  void show_view(const BoardView& view);
   void place_scroll_bars();
 
   QWidget* canvas_;

@@ -85,6 +85,52 @@ void lay_dots(std::span<const Point> dots, const Band& band, const QImage& dot, 
   }
 }
 
+// Fills the runs of the band (rows of the band, columns of the window)
+// with the pixels of `scene` there, white beyond its edges.
+void copy_scene(const Band& band, std::span<const QRect> runs, const QImage& scene) {
+  for (const QRect& run : runs) {
+    const QRect shared = run & scene.rect().translated(0, -band.top);
+    for (int y = run.top(); y <= run.bottom(); ++y) {
+      QRgb* line = band.pixels + y * band.stride;
+      if (shared != run) std::fill(line + run.left(), line + run.right() + 1, QRgb{0xFFFFFFFFU});
+      if (y >= shared.top() && y <= shared.bottom())
+        std::memcpy(line + shared.left(), pixels_of(scene, y + band.top) + shared.left(),
+                    static_cast<std::size_t>(shared.width()) * sizeof(QRgb));
+    }
+  }
+}
+
+// Lays the pixels that `over` holds (the rest transparent) on the first
+// `columns` squares of the band that are marked both in `kept` (2:
+// something stays over the dots there) and in `repainted`. Only those:
+// most squares hold none of it, and blending them would cost as much as
+// laying the dots.
+void lay_over(const Band& band, const QImage& over, const char* kept, const char* repainted, int columns) {
+  const QRect shown(0, band.top, band.width, band.height);
+  for (int column = 0; column < columns; ++column) {
+    if (kept[column] != 2 || repainted[column] == 0) continue;
+    const QRect square = QRect(column * kTile, band.top, kTile, kTile) & over.rect() & shown;
+    for (int y = square.top(); y <= square.bottom(); ++y) {
+      QRgb* line = band.pixels + (y - band.top) * band.stride;
+      const QRgb* pixels = pixels_of(over, y);
+      for (int x = square.left(); x <= square.right(); ++x) line[x] = pixels[x] != 0U ? pixels[x] : line[x];
+    }
+  }
+}
+
+// Paints the runs of `band`, the row of squares from window row `top` on,
+// on the layer: a few runs a call, for the painter shares a copy of many
+// runs among the toolkit's threads and waits for them, which costs more
+// than the copy.
+void show_band(QPainter& painter, const QImage& band, int top, std::span<const QRect> runs) {
+  constexpr std::size_t kRunsACall = 5;
+  for (std::size_t first = 0; first < runs.size(); first += kRunsACall) {
+    const QRect& last = runs[std::min(first + kRunsACall, runs.size()) - 1];
+    const QRect copied(runs[first].topLeft(), last.bottomRight());
+    painter.drawImage(QPoint(copied.left(), top + copied.top()), band, copied);
+  }
+}
+
 // The squares of kTile pixels over the layer, row by row.
 struct Squares {
   int columns, rows;
@@ -152,6 +198,7 @@ CurrentDotLayer::CurrentDotLayer(QWidget* canvas, AnimationClock clock)
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setAttribute(Qt::WA_OpaquePaintEvent);
   hide();
+  timer_.setTimerType(Qt::PreciseTimer);
   timer_.setInterval(kFrameMilliseconds);
   connect(&timer_, &QTimer::timeout, this, &CurrentDotLayer::next_frame);
   canvas->installEventFilter(this);
@@ -163,6 +210,14 @@ void CurrentDotLayer::show_paths(std::vector<CurrentPath> paths, int animation) 
     stop();
     return;
   }
+  if (paths_.empty()) {
+    // A new animation: 30 frames a second until its own frames say otherwise.
+    seconds_ = clock_();
+    pace_ = DotPace(kFrameMilliseconds);
+    frame_cost_ = mean_frame_cost_ = 0.0;
+    frame_paint_due_ = false;
+    timer_.setInterval(kFrameMilliseconds);
+  }
   paths_ = std::move(paths);
   animation_ = animation;
   steps_.clear();
@@ -172,7 +227,7 @@ void CurrentDotLayer::show_paths(std::vector<CurrentPath> paths, int animation) 
   // Over the canvas's picture, under the widgets on it (the annotation box).
   lower();
   show();
-  show_frame(clock_());
+  show_frame(seconds_);
   // The layer is opaque, so the canvas's own repaint of the new picture is
   // clipped away beneath it: the layer repaints all of it instead.
   update();
@@ -250,7 +305,7 @@ void CurrentDotLayer::stop() {
 void CurrentDotLayer::show_frame(double seconds) {
   // No path's dots moved since the last frame: nothing to place or repaint.
   steps_now_.clear();
-  for (const CurrentPath& path : paths_) steps_now_.push_back(dot_step(path, seconds));
+  for (const CurrentPath& path : paths_) steps_now_.push_back(std::floor(pace_.run(path.speed, seconds)));
   if (steps_now_ == steps_ && size() == placed_size_) {
     frame_region_ = QRegion();
     return;
@@ -260,10 +315,8 @@ void CurrentDotLayer::show_frame(double seconds) {
   const int half = dot_half(view_.zoom);
   // Dots beyond the window (with a dot's reach) are neither placed nor painted.
   // Each path's dots are placed once for each phase, when a frame first
-  // reaches it, and kept until the paths, the view or the size change:
-  // placed afresh each frame, a frame of the 24383 dots of a mesh of 481
-  // parts at 50 % in a window of 1920 x 1080 took 2.18 ms instead of 1.54
-  // (-29 %), 6.28 instead of 5.37 (-15 %) with every dot moving.
+  // reaches it, and kept until the paths, the view or the size change: a
+  // path's dots stand where they stood at any other time of the phase.
   const auto spacing = static_cast<std::size_t>(dot_spacing(view_.zoom));
   if (at_phase_.size() != paths_.size() * spacing || placed_size_ != size()) {
     at_phase_.assign(paths_.size() * spacing, {});
@@ -273,10 +326,9 @@ void CurrentDotLayer::show_frame(double seconds) {
   const DotSight sight{{-half, -half}, {width() + half, height() + half}, view_};
   placed_.clear();
   for (std::size_t path = 0; path < paths_.size(); ++path) {
-    const std::size_t at =
-        path * spacing + static_cast<std::size_t>(dot_phase(paths_[path], seconds, view_.zoom));
+    const std::size_t at = path * spacing + static_cast<std::size_t>(dot_phase(steps_[path], view_.zoom));
     if (phase_placed_[at] == 0) {
-      place_dots({&paths_[path], 1}, animation_, seconds, at_phase_[at], sight);
+      place_path_dots(paths_[path], steps_[path], animation_, at_phase_[at], sight);
       phase_placed_[at] = 1;
     }
     placed_.push_back(&at_phase_[at]);
@@ -324,13 +376,21 @@ void CurrentDotLayer::next_frame() {
   // a slow machine moves them less smoothly instead of taking the machine.
   mean_frame_cost_ += (frame_cost_ - mean_frame_cost_) / 4.0;
   frame_cost_ = 0.0;
-  const int wait = static_cast<int>(std::ceil(std::clamp(1000.0 * mean_frame_cost_ / kFrameShare,
-                                                         double{kFrameMilliseconds},
-                                                         double{kSlowestFrameMilliseconds})));
-  if (wait != timer_.interval()) timer_.setInterval(wait);
+  const int wait =
+      static_cast<int>(std::ceil(std::clamp(1000.0 * mean_frame_cost_ / kFrameShare,
+                                            double{kFrameMilliseconds}, double{kSlowestFrameMilliseconds})));
+  // This frame shows the dots at the clock's time, but never more than one
+  // interval on from the last, however late the timer came, so that they
+  // move on evenly; the next comes `wait` on, the dots paced for it.
   const double now = clock_();
-  show_frame(now);
+  seconds_ = std::min(now, seconds_ + timer_.interval() / 1000.0);
+  if (wait != timer_.interval()) {
+    pace_.set_frames(seconds_, wait);
+    timer_.setInterval(wait);
+  }
+  show_frame(seconds_);
   frame_cost_ += clock_() - now;
+  frame_paint_due_ = !frame_region_.isEmpty();
 }
 
 void CurrentDotLayer::run_when_seen() {
@@ -342,9 +402,11 @@ void CurrentDotLayer::run_when_seen() {
 }
 
 void CurrentDotLayer::paintEvent(QPaintEvent* event) {
-  const double started = clock_();
+  const bool frame = frame_paint_due_ && event->region().subtracted(frame_region_).isEmpty();
+  frame_paint_due_ = false;
+  const double started = frame ? clock_() : 0.0;
   paint(*event);
-  frame_cost_ += clock_() - started;
+  if (frame) frame_cost_ += clock_() - started;
 }
 
 void CurrentDotLayer::paint(const QPaintEvent& event) {
@@ -357,22 +419,14 @@ void CurrentDotLayer::paint(const QPaintEvent& event) {
                  [&](std::size_t square) { repainted_[square] = 1; });
   // Labels, meters and annotations stay over the dots.
   keep_over(event.region(), scene);
-  const int half = dot_half(view_.zoom);
-  // Each row of squares is made in band_ before it is painted: the canvas's
-  // picture, painted by the layer so that the canvas below it is not painted
-  // as well; the dots that reach the row, each laid pixel by pixel; and what
-  // stays over them. Its pixels stay in the cache while it is made. With
-  // each dot painted on the window by a painter, a dot cost as much as
-  // copying a thousand pixels of the picture: a frame of the 24383 dots of a
-  // mesh of 481 parts at 50 % in a window of 1920 x 1080 took 4.7 ms, now
-  // 1.6; with every dot moving 8.5, now 5.2. The painter keeps to the
-  // squares repainted.
+  // Each row of squares is made in band_, its pixels in the cache while it
+  // is made, and then painted: the canvas's picture (painted by the layer,
+  // so that the canvas below it is not painted as well), the dots that
+  // reach the row, and what stays over them.
   if (band_.width() != width()) band_ = QImage(width(), kTile, QImage::Format_RGB32);
-  const int reach = (2 * half + kTile - 1) / kTile;  // the rows of squares below its top's a dot reaches
+  const bool covered = !cover_.blank() && !over_.isNull();
   const int over_columns = over_.width() / kTile + 1;
   std::vector<QRect> runs;
-  QRgb* const band = pixels_of(band_, 0);
-  const qsizetype band_stride = band_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
   for (int row = 0; row < squares.rows; ++row) {
     const int top = row * kTile;
     runs.clear();
@@ -380,52 +434,27 @@ void CurrentDotLayer::paint(const QPaintEvent& event) {
       if (const QRect run = r & rect(); !run.isEmpty()) runs.push_back(run.translated(0, -top));
     });
     if (runs.empty()) continue;
-    for (const QRect& run : runs) {
-      const QRect shared = run & scene.rect().translated(0, -top);
-      for (int y = run.top(); y <= run.bottom(); ++y) {
-        QRgb* line = band + y * band_stride;
-        if (shared != run) std::fill(line + run.left(), line + run.right() + 1, QRgb{0xFFFFFFFFU});
-        if (y >= shared.top() && y <= shared.bottom())
-          std::memcpy(line + shared.left(), pixels_of(std::as_const(scene), y + top) + shared.left(),
-                      static_cast<std::size_t>(shared.width()) * sizeof(QRgb));
-      }
-    }
-    // The dots placed for the layer's size when the last frame was made.
-    const int placed_rows = std::max(static_cast<int>(row_starts_.size()) - 1, 0);
-    const auto bucket = [&](int r) {
-      return row_starts_[static_cast<std::size_t>(std::clamp(r, 0, placed_rows))];
-    };
-    lay_dots(std::span(dots_).subspan(static_cast<std::size_t>(bucket(row - reach)),
-                                      static_cast<std::size_t>(bucket(row + 1) - bucket(row - reach))),
-             {band, band_stride, top, std::min(kTile, height() - top), width()}, dot_, half,
-             repainted_.data() + static_cast<std::ptrdiff_t>(row) * squares.columns);
-    // Only on the squares that hold any of the cover: blending every
-    // repainted square cost a frame on 1000 parts with wires across the
-    // board 3.65 ms instead of 1.32 (11 % of a core at 30 frames a second
-    // instead of 7.4 %, over the 10 % the animation may take).
-    if (!cover_.blank() && !over_.isNull() && row < over_.height() / kTile + 1)
-      for (int column = 0; column < std::min(over_columns, squares.columns); ++column) {
-        if (over_kept_[static_cast<std::size_t>(row * over_columns + column)] != 2 ||
-            repainted_[static_cast<std::size_t>(row * squares.columns + column)] == 0)
-          continue;
-        const QRect square = QRect(column * kTile, top, kTile, kTile) & over_.rect() & rect();
-        for (int y = square.top(); y <= square.bottom(); ++y) {
-          QRgb* line = band + (y - top) * band_stride;
-          const QRgb* over = pixels_of(std::as_const(over_), y);
-          for (int x = square.left(); x <= square.right(); ++x) line[x] = over[x] != 0U ? over[x] : line[x];
-        }
-      }
-    // A few runs a call: the painter splits a copy clipped to kTile rows of
-    // more runs among the toolkit's threads and waits for them (from 96
-    // spans, a span being a row of a run), which cost a frame of 1000 parts
-    // with wires across the board 1.2 ms instead of 0.17.
-    constexpr std::size_t kRunsACall = 5;
-    for (std::size_t first = 0; first < runs.size(); first += kRunsACall) {
-      const QRect& last = runs[std::min(first + kRunsACall, runs.size()) - 1];
-      const QRect copied(runs[first].topLeft(), last.bottomRight());
-      painter.drawImage(QPoint(copied.left(), top + copied.top()), band_, copied);
-    }
+    const Band band{pixels_of(band_, 0), band_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb)), top,
+                    std::min(kTile, height() - top), width()};
+    const char* repainted = repainted_.data() + static_cast<std::ptrdiff_t>(row) * squares.columns;
+    copy_scene(band, runs, scene);
+    lay_dots(dots_reaching(row), band, dot_, dot_half(view_.zoom), repainted);
+    if (covered && row < over_.height() / kTile + 1)
+      lay_over(band, over_, over_kept_.data() + static_cast<std::ptrdiff_t>(row) * over_columns, repainted,
+               std::min(over_columns, squares.columns));
+    show_band(painter, band_, top, runs);
   }
+}
+
+std::span<const Point> CurrentDotLayer::dots_reaching(int row) const {
+  // The rows of squares below the one its top lies on that a dot reaches.
+  const int reach = (2 * dot_half(view_.zoom) + kTile - 1) / kTile;
+  // The dots placed for the layer's size when the last frame was made.
+  const int placed_rows = std::max(static_cast<int>(row_starts_.size()) - 1, 0);
+  const auto bucket = [&](int r) {
+    return static_cast<std::size_t>(row_starts_[static_cast<std::size_t>(std::clamp(r, 0, placed_rows))]);
+  };
+  return std::span(dots_).subspan(bucket(row - reach), bucket(row + 1) - bucket(row - reach));
 }
 
 bool CurrentDotLayer::eventFilter(QObject* watched, QEvent* event) {

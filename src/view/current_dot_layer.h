@@ -15,6 +15,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "model/board_view.h"
@@ -23,7 +24,8 @@
 
 namespace amp {
 
-// The animation's time: seconds from a moment of the clock's own choosing.
+// The animation's clock, which also times the frames' work: seconds from a
+// moment of its own choosing.
 using AnimationClock = std::function<double()>;
 // Real time, from when it is made.
 AnimationClock steady_animation_clock();
@@ -34,13 +36,18 @@ class CurrentDotLayer final : public QWidget {
  public:
   // Frames come 30 a second while placing and painting them takes at most
   // kFrameShare of a core; costlier ones come less often, at least 10 a
-  // second.
+  // second. Each shows the dots at most one interval on from the last, so
+  // that they move on evenly, and a current faster than the frames can show
+  // (DotPace) at the most they do.
   static constexpr int kFrameMilliseconds = 33;
   static constexpr int kSlowestFrameMilliseconds = 100;
   static constexpr double kFrameShare = 0.05;
+  static_assert(kShortCircuitDots * kFrameMilliseconds <= kMostDotStep * 1000.0,
+                "at 30 frames a second every current runs at its own speed");
 
   // Covers `canvas`, whose child it is, and passes every mouse event to it;
-  // its frames show the dots at the time `clock` tells.
+  // its frames show the dots at the time `clock` tells, at most one interval
+  // on from the last, and `clock` times their work.
   explicit CurrentDotLayer(QWidget* canvas, AnimationClock clock = steady_animation_clock());
 
   // Where a redraw draws what stays over the dots (draw_scene_over_dots)
@@ -48,7 +55,8 @@ class CurrentDotLayer final : public QWidget {
   ImageCanvas& cover() { return cover_; }
   // Moves the dots of `paths` the way `animation` says over the scene the
   // canvas shows now, repainting all of it; the pixels the cover holds stay
-  // over the dots. No paths stop the layer and hide it.
+  // over the dots. No paths stop the layer and hide it. An animation started
+  // afresh (the layer stopped) starts at 30 frames a second.
   void show_paths(std::vector<CurrentPath> paths, int animation);
   // The board's zoom and scroll: the dots move on the picture as zoomed.
   void set_view(const BoardView& view);
@@ -60,9 +68,10 @@ class CurrentDotLayer final : public QWidget {
   // Places the dots at `seconds` into the animation and asks for the
   // repaint of where they were and where they are now.
   void show_frame(double seconds);
-  // What the timer does: the frame at the clock's time, unless the window
-  // is out of sight; the time the clock tells the frames took to place and
-  // paint sets how long the timer waits for the next.
+  // What the timer does: the frame at the clock's time, at most one interval
+  // on from the last, unless the window is out of sight; the time the clock
+  // tells the frames took to place and paint sets how long the timer waits
+  // for the next.
   void next_frame();
   int frame_milliseconds() const { return timer_.interval(); }
 
@@ -81,6 +90,8 @@ class CurrentDotLayer final : public QWidget {
   // Frames run while there are dots and the window is on the screen.
   void run_when_seen();
   void paint(const QPaintEvent& event);
+  // The dots that reach the row of squares `row`.
+  std::span<const Point> dots_reaching(int row) const;
   // Covers the canvas but its covered edges.
   void cover_canvas();
   // The picture the canvas shows, 32 bits a pixel.
@@ -100,12 +111,16 @@ class CurrentDotLayer final : public QWidget {
   QImage dot_;                   // one dot at view_'s zoom
   std::vector<Point> dots_;
   std::vector<const std::vector<Point>*> placed_;  // the next frame's dots: each path's at its phase
+  // The clock's time the last frame showed, and how far the dots of each
+  // speed have run by then.
+  double seconds_ = 0.0;
+  DotPace pace_{kFrameMilliseconds};
   // Path p's dots at phase f, at_phase_[p * dot_spacing + f], once
   // phase_placed_ says they are placed.
   std::vector<std::vector<Point>> at_phase_;
   std::vector<char> phase_placed_;
-  // Each path's dot_step in the last frame placed, and in this one; the
-  // layer's size then.
+  // How many whole window pixels each path's dots had moved on in the last
+  // frame placed, and in this one; the layer's size then.
   std::vector<double> steps_, steps_now_;
   QSize placed_size_;
   // For each square of the layer, row by row, the sum of place_key over the
@@ -122,8 +137,11 @@ class CurrentDotLayer final : public QWidget {
   QTimer timer_;
   AnimationClock clock_;
   // Seconds the clock told placing and painting took since the last frame,
-  // and smoothed over the frames before it.
+  // and smoothed over the frames before it; whether the last frame's paint
+  // is still to come. Only what a frame repaints is timed: a redraw's
+  // repaint of the whole layer or the window system's is not.
   double frame_cost_ = 0.0, mean_frame_cost_ = 0.0;
+  bool frame_paint_due_ = false;
 };
 
 }  // namespace amp

@@ -290,8 +290,8 @@ class PathMaker {
 
 // The whole number nearest to `value`, halves away from zero as std::round
 // has them, for a value within a pixel of a window's sight: a conversion
-// instead of std::round's call, which with the saturation around it took a
-// fifth of a frame of the dots of a mesh of 481 parts at 50 %.
+// instead of std::round's call and the saturation it would need, once for
+// each of the tens of thousands of dots a frame may place.
 long long nearest(double value) {
   return static_cast<long long>(value + std::copysign(0.49999999999999994, value));
 }
@@ -310,18 +310,38 @@ std::vector<CurrentPath> current_paths(const AppState& state, std::span<const Cu
   return maker.finish();
 }
 
-double dot_step(const CurrentPath& path, double seconds) { return std::floor(path.speed * seconds); }
-
 int dot_spacing(int zoom) { return kDotSpacing * std::max(zoom, kDefaultZoom) / kDefaultZoom; }
 
-int dot_phase(const CurrentPath& path, double seconds, int zoom) {
+int dot_phase(double moved, int zoom) {
   const double spacing = dot_spacing(zoom);
-  const double phase = std::fmod(dot_step(path, seconds), spacing);
+  const double phase = std::fmod(moved, spacing);
   return static_cast<int>(phase < 0 ? phase + spacing : phase);
 }
 
-void place_dots(std::span<const CurrentPath> paths, int animation, double seconds, std::vector<Point>& dots,
-                const DotSight& sight) {
+void DotPace::set_frames(double seconds, int frame_milliseconds) {
+  if (frame_milliseconds == milliseconds_) return;
+  const auto spent =
+      std::find_if(spent_.begin(), spent_.end(), [&](const auto& s) { return s.first == milliseconds_; });
+  if (spent == spent_.end())
+    spent_.emplace_back(milliseconds_, seconds - since_);
+  else
+    spent->second += seconds - since_;
+  since_ = seconds;
+  milliseconds_ = frame_milliseconds;
+}
+
+double DotPace::run(double speed, double seconds) const {
+  // At most kMostDotStep in each frame's milliseconds.
+  const auto paced = [speed](int milliseconds) {
+    return std::min(speed, kMostDotStep * 1000.0 / milliseconds);
+  };
+  double run = 0.0;
+  for (const auto& [milliseconds, spent] : spent_) run += paced(milliseconds) * spent;
+  return run + paced(milliseconds_) * (seconds - since_);
+}
+
+void place_path_dots(const CurrentPath& path, double moved, int animation, std::vector<Point>& dots,
+                     const DotSight& sight) {
   const BoardView& view = sight.view;
   const double scale = view.zoom / 100.0;
   const double spacing = dot_spacing(view.zoom);
@@ -335,40 +355,44 @@ void place_dots(std::span<const CurrentPath> paths, int animation, double second
   const auto seen = [&](long long x, long long y) {
     return x >= sight.from.x && x <= sight.to.x && y >= sight.from.y && y <= sight.to.y;
   };
-  for (const CurrentPath& path : paths) {
-    Point low = path.points.front(), high = low;
-    for (const Point& p : path.points) {
-      low = {std::min(low.x, p.x), std::min(low.y, p.y)};
-      high = {std::max(high.x, p.x), std::max(high.y, p.y)};
-    }
-    if (window_x(high.x) < sight.from.x || window_x(low.x) > sight.to.x || window_y(high.y) < sight.from.y ||
-        window_y(low.y) > sight.to.y)
-      continue;
-    // Distances along the path in window pixels.
-    const double length = path.along.back() * scale;
-    // Forwards the dots stand at phase + k × spacing from the first point,
-    // the electrons' at the same distances from the last, the phase
-    // moved on by whole window pixels, so that the dots of a slow current
-    // stand still between its steps and the window has nothing to repaint.
-    const double phase = dot_phase(path, seconds, view.zoom);
-    const double first = animation == kCurrentAnimationElectrons ? wrap(length - phase) : phase;
-    std::size_t segment = 1;
-    for (double at = first; at < length; at += spacing) {
-      const double on_board = at / scale;
-      while (segment + 1 < path.along.size() && path.along[segment] < on_board) ++segment;
-      const Point a = path.points[segment - 1];
-      const Point b = path.points[segment];
-      const double span = path.along[segment] - path.along[segment - 1];
-      const double t = span > 0 ? (on_board - path.along[segment - 1]) / span : 0.0;
-      const double x = window_x(a.x + t * (b.x - a.x));
-      const double y = window_y(a.y + t * (b.y - a.y));
-      // A dot well beyond the sight needs no rounding to tell.
-      if (x < sight.from.x - 1.0 || x > sight.to.x + 1.0 || y < sight.from.y - 1.0 || y > sight.to.y + 1.0)
-        continue;
-      const long long column = nearest(x), row = nearest(y);
-      if (seen(column, row)) dots.push_back({static_cast<int>(column), static_cast<int>(row)});
-    }
+  Point low = path.points.front(), high = low;
+  for (const Point& p : path.points) {
+    low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+    high = {std::max(high.x, p.x), std::max(high.y, p.y)};
   }
+  if (window_x(high.x) < sight.from.x || window_x(low.x) > sight.to.x || window_y(high.y) < sight.from.y ||
+      window_y(low.y) > sight.to.y)
+    return;
+  // Distances along the path in window pixels.
+  const double length = path.along.back() * scale;
+  // Forwards the dots stand at phase + k × spacing from the first point,
+  // the electrons' at the same distances from the last, the phase
+  // moved on by whole window pixels, so that the dots of a slow current
+  // stand still between its steps and the window has nothing to repaint.
+  const double phase = dot_phase(moved, view.zoom);
+  const double first = animation == kCurrentAnimationElectrons ? wrap(length - phase) : phase;
+  std::size_t segment = 1;
+  for (double at = first; at < length; at += spacing) {
+    const double on_board = at / scale;
+    while (segment + 1 < path.along.size() && path.along[segment] < on_board) ++segment;
+    const Point a = path.points[segment - 1];
+    const Point b = path.points[segment];
+    const double span = path.along[segment] - path.along[segment - 1];
+    const double t = span > 0 ? (on_board - path.along[segment - 1]) / span : 0.0;
+    const double x = window_x(a.x + t * (b.x - a.x));
+    const double y = window_y(a.y + t * (b.y - a.y));
+    // A dot well beyond the sight needs no rounding to tell.
+    if (x < sight.from.x - 1.0 || x > sight.to.x + 1.0 || y < sight.from.y - 1.0 || y > sight.to.y + 1.0)
+      continue;
+    const long long column = nearest(x), row = nearest(y);
+    if (seen(column, row)) dots.push_back({static_cast<int>(column), static_cast<int>(row)});
+  }
+}
+
+void place_dots(std::span<const CurrentPath> paths, int animation, double seconds, std::vector<Point>& dots,
+                const DotSight& sight) {
+  for (const CurrentPath& path : paths)
+    place_path_dots(path, std::floor(path.speed * seconds), animation, dots, sight);
 }
 
 }  // namespace amp

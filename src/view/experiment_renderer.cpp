@@ -50,9 +50,7 @@ void settle_experiment_words(AppContext& context) {
   }
 }
 
-ReadingStyle reading_style(const AppState& state) {
-  return {state.reading_figures, state.largest_current, state.largest_voltage};
-}
+ReadingStyle reading_style(const AppState& state) { return {state.reading_figures}; }
 
 bool wired_meter(const AppState& state, const ComponentRecord& meter) {
   return meter.in_circuit != 1 && terminal_has_wire(state.experiment_wires, meter.name);

@@ -145,12 +145,11 @@ const SentenceRule* first_rule(std::span<const SentenceRule> rules, double value
 }
 
 // The sentence of the first rule that holds for the meter labelled `label`; its
-// value is written in `style`'s figures, measured against `largest`, the
-// circuit's largest of its quantity.
+// value is written in `style`'s figures.
 std::string first_sentence(std::span<const SentenceRule> rules, double value, double range,
-                           const ReadingStyle& style, double largest, const std::string& label) {
+                           const ReadingStyle& style, const std::string& label) {
   const SentenceRule* rule = first_rule(rules, value, range);
-  return rule == nullptr ? "" : said(rule->words, label, format_reading(value, style.figures, largest));
+  return rule == nullptr ? "" : said(rule->words, label, format_reading(value, style.figures));
 }
 
 // What is said of a meter that some wire ends on outside the circuit.
@@ -197,9 +196,8 @@ std::span<const SentenceRule> meter_rules(MeterGroup group) {
 std::string meter_sentence(const ComponentRecord& meter, const MeterKind& kind, bool wired,
                            const ReadingStyle& style, const std::string& label) {
   if (meter.in_circuit != 1) return wired ? said(kUnwiredMeter, label) : "";
-  const double largest = kind.group == MeterGroup::Voltmeter ? style.largest_voltage : style.largest_current;
   return first_sentence(meter_rules(kind.group), meter_reading(meter, kind), meter_range(meter, kind), style,
-                        largest, label);
+                        label);
 }
 
 std::string spoken_meter_sentence(const ComponentRecord& meter, const MeterKind& kind, bool wired,
@@ -226,13 +224,11 @@ std::string multimeter_sentence(const ComponentRecord& multimeter, bool wired, c
   }
   switch (position.kind) {
     case MultimeterKind::Voltage:
-      return first_sentence(kMultimeterVoltageRules, multimeter.voltage, position.value, style,
-                            style.largest_voltage, label);
+      return first_sentence(kMultimeterVoltageRules, multimeter.voltage, position.value, style, label);
     case MultimeterKind::Current:
-      return first_sentence(kMultimeterCurrentRules, multimeter.current, position.value, style,
-                            style.largest_current, label);
+      return first_sentence(kMultimeterCurrentRules, multimeter.current, position.value, style, label);
     case MultimeterKind::Resistance:  // a resistance is never negligible: it is rounded only
-      return first_sentence(kMultimeterResistanceRules, multimeter.multimeter_reading, 0.0, style, 0.0, label);
+      return first_sentence(kMultimeterResistanceRules, multimeter.multimeter_reading, 0.0, style, label);
     case MultimeterKind::None:
       break;
   }

@@ -27,12 +27,9 @@ struct MeterTexts {
 };
 
 // How the sentences write their values (format_reading): the significant
-// figures of the setting, 0 for every digit, and the circuit's largest
-// current and voltage.
+// figures of the setting, 0 for every digit.
 struct ReadingStyle {
   int figures = 0;
-  double largest_current = 0.0;
-  double largest_voltage = 0.0;
 };
 
 // The sentence of a needle meter labelled `label` ("" when it has nothing to

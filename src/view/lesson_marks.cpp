@@ -77,6 +77,10 @@ void mark_lesson_tasks(AppContext& context) {
             with_args(ui_text("Lesson", "任务完成：%1"), {progress.lesson->tasks[i].text}));
   progress.marked_text = edit_text(context.state, Board::Experiment);
   context.controls.show_lesson_tasks();
+}
+
+void tell_lesson_tasks_met(AppContext& context) {
+  LessonProgress& progress = context.state.lesson_progress;
   if (!all_lesson_tasks_met(progress) || progress.all_met_told) return;
   progress.all_met_told = true;
   context.services.message_box(ui_text("Lesson", kAllTasksMetText), MessageTitle::Lesson, MessageButtons::Ok,

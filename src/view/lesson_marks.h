@@ -52,6 +52,11 @@ bool all_lesson_tasks_met(const LessonProgress& progress);
 // an open lesson it does nothing.
 void mark_lesson_tasks(AppContext& context);
 
+// Once all the tasks are met, says so in a message box, once a lesson: after
+// the input that met them was confirmed, so that its states and ticks are
+// heard before the box.
+void tell_lesson_tasks_met(AppContext& context);
+
 // The same when the experiment changed since the tasks were last marked (its
 // edit text differs): run once a gesture is over, whichever gesture it was.
 void mark_changed_lesson_tasks(AppContext& context);

@@ -27,10 +27,9 @@ inline QRgb laid_over(QRgb under, QRgb top) {
 
 // The `count` pixels from `top` laid over those from `under`, four at a time
 // where the processor can: the same sums in 16-bit lanes. Without branches
-// for transparent and opaque pixels: their mispredictions took half as long
-// again as the blending. Four at a time, a frame of the dots of a mesh of
-// 481 parts at 50 % in a window of 1920 x 1080 took 1.47 ms instead of 2.44,
-// with every dot moving 4.9 instead of 5.5 (-12 %).
+// for transparent and opaque pixels, which a dot's picture mixes at every
+// row, so that they are mispredicted often; bench/README.md has what each
+// choice gained.
 inline void lay_row_over(QRgb* under, const QRgb* top, int count) {
   int x = 0;
 #if defined(__SSE2__)

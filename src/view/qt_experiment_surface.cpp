@@ -102,8 +102,11 @@ void QtExperimentSurface::show_current_dots(QWidget* shown) {
 
 void QtExperimentSurface::set_hint_box_text(const std::string& text) {
   auto* box = control<QTextEdit>(control_names::kHintBox);
-  if (box == nullptr) return;
-  box->setPlainText(widget_text(ui_text("Help", text)));
+  // The same sentence again is not written again: a screen reader would hear
+  // it again, and a burst of events makes it drop what comes with them.
+  const QString shown = widget_text(ui_text("Help", text));
+  if (box == nullptr || box->toPlainText() == shown) return;
+  box->setPlainText(shown);
   // A screen reader speaks the box's new sentence as an alert.
   if (text.empty()) return;
   QAccessibleEvent alert(box, QAccessible::Alert);

@@ -17,6 +17,7 @@
 #include "editing/area_keys.h"
 #include "editing/scene_summary.h"
 #include "model/example_experiments.h"
+#include "model/shown_names.h"
 #include "platform/accessible_texts.h"
 #include "platform/ui_language.h"
 #include "support/english_chosen.h"
@@ -128,6 +129,45 @@ TEST(AreaAccessibility, TheTreeOfExample04HasEveryItemWithItsRoleNameStateAndCon
     ASSERT_NE(child, nullptr);
     const QString said = child->text(QAccessible::Description);
     EXPECT_TRUE(said.contains(QStringLiteral("接"))) << part.name << ": " << said.toStdString();
+  }
+}
+
+// A rheostat is named with the resistance its wires take in and where its
+// slider stands, the source with its voltage, in the item and in F9's summary.
+TEST(AreaAccessibility, ARheostatTellsTheResistanceInTheCircuitAndItsSlider) {
+  ReaderWindow w;
+  w.place(Kind::PowerSource, {200, 100});
+  w.place(Kind::Rheostat, {300, 400});
+  ComponentRecord& rheostat = w.state.experiment_components.at(2);
+  ASSERT_EQ(rheostat.kind, Kind::Rheostat);
+  ASSERT_EQ(rheostat.resistance, 50.0);
+  rheostat.word4 = 30;
+  struct Wiring {
+    std::vector<const char*> posts;  // the rheostat's terminals with a wire
+    const char* said;
+  };
+  const Wiring cases[] = {
+      {{"左∧", "右∧"}, "接入电路15欧，触点位置30%"},  // coil's left end and the slider's bar
+      {{"右∨", "左∨"}, "接入电路35欧，触点位置30%"},
+      {{"左∧", "右∨"}, "接入电路50欧，触点位置30%"},  // the whole coil
+      {{"左∧", "右∨", "右∧"}, "50欧，触点位置30%"},   // a divider: no one resistance
+      {{}, "50欧，触点位置30%"},
+  };
+  for (const Wiring& c : cases) {
+    SCOPED_TRACE(c.said);
+    w.state.experiment_wires = {};
+    for (const char* post : c.posts) {
+      WireRecord wire;
+      wire.end_a = rheostat.name + post;
+      wire.points.push_back({0, 0});
+      w.state.experiment_wires.push_back(wire);
+    }
+    const QString name = w.item(shown_part_title(rheostat))->text(QAccessible::Name);
+    EXPECT_EQ(name.toStdString(), shown_part_title(rheostat) + "，变阻器，" + c.said);
+    const std::string summary = scene_summary(w.state);
+    EXPECT_NE(summary.find(shown_part_title(rheostat) + " " + c.said), std::string::npos) << summary;
+    EXPECT_NE(summary.find(shown_part_title(w.state.experiment_components.at(1)) + " 6伏"), std::string::npos)
+        << summary;
   }
 }
 

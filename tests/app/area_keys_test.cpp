@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
+#include <utility>
 
 #include "app/edit_commands.h"
 #include "app/experiment_window.h"
@@ -29,10 +30,13 @@
 #include "editing/area_descriptions.h"
 #include "editing/area_hit_tests.h"
 #include "editing/dialog_control_names.h"
+#include "editing/experiment_tools.h"
 #include "editing/key_help.h"
 #include "editing/lesson_guard.h"
 #include "editing/part_menu.h"
+#include "editing/settings_panel.h"
 #include "editing/scene_summary.h"
+#include "editing/settings_panel.h"
 #include "platform/control_names.h"
 #include "platform/image_canvas.h"
 #include "platform/qt_string.h"
@@ -283,6 +287,190 @@ TEST(AreaKeys, TheMenuKeyListsThePartsActions) {
   EXPECT_TRUE(w.state.area_focused);
 }
 
+// The slide keys drag a rheostat's slider and a test bench's clips as the
+// mouse does, under every lock, each press one undo step; on other parts
+// they do nothing.
+TEST(AreaKeys, SlideKeysDragTheSliderAndTheClips) {
+  KeyWindow w;
+  w.place(Kind::Rheostat, {300, 450});
+  const std::size_t rheostat = w.state.experiment_components.size();
+  w.place(Kind::TestBench, {100, 600});
+  const std::size_t bench = w.state.experiment_components.size();
+  const ComponentRecord& r = w.state.experiment_components.at(rheostat);
+  const ComponentRecord& b = w.state.experiment_components.at(bench);
+  const int left_clip = b.word4, right_clip = b.word5;
+  ASSERT_EQ(r.word4, 50);
+  struct SlideCase {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    int slider;       // the rheostat's slider after the key, from 50 %
+    int left, right;  // the bench's clips after it, from where they were
+  };
+  const int far_right = 525, near_left = 13;
+  const SlideCase cases[] = {
+      {Qt::Key_PageUp, Qt::NoModifier, 55, left_clip, right_clip + 29},
+      {Qt::Key_PageDown, Qt::NoModifier, 45, left_clip, right_clip - 29},
+      {Qt::Key_End, Qt::NoModifier, 100, left_clip, far_right},
+      {Qt::Key_Home, Qt::NoModifier, 0, left_clip, left_clip + 29},
+      {Qt::Key_PageUp, Qt::ShiftModifier, 50, left_clip + 29, right_clip},
+      {Qt::Key_Home, Qt::ShiftModifier, 50, near_left, right_clip},
+      {Qt::Key_End, Qt::ShiftModifier, 50, right_clip - 29, right_clip},
+  };
+  std::vector<Lock> every;
+  for (const LockTitle& row : kLockTitles) every.push_back(row.lock);
+  for (const SlideCase& c : cases) {
+    for (const bool locked : {false, true}) {
+      SCOPED_TRACE(QKeySequence(c.key | c.modifiers).toString().toStdString() + (locked ? " locked" : ""));
+      w.state.lesson_progress = {};
+      if (locked) w.lock(every);
+      w.state.experiment_components.at(rheostat).word4 = 50;
+      w.state.experiment_components.at(bench).word4 = left_clip;
+      w.state.experiment_components.at(bench).word5 = right_clip;
+      clear_edit_history(w.state, Board::Experiment);
+      w.focus({AreaItemKind::Part, rheostat});
+      w.key(c.key, c.modifiers);
+      QApplication::processEvents();
+      EXPECT_EQ(r.word4, c.slider);
+      w.focus({AreaItemKind::Part, bench});
+      w.key(c.key, c.modifiers);
+      QApplication::processEvents();
+      EXPECT_EQ(b.word4, c.left);
+      EXPECT_EQ(b.word5, c.right);
+      EXPECT_EQ(w.state.experiment_history.undo_count(), c.slider == 50 ? 1u : 2u);
+    }
+  }
+  // Each press is a step the undo takes back, the bench's resistance with it.
+  w.state.lesson_progress = {};
+  w.focus({AreaItemKind::Part, bench});
+  w.key(Qt::Key_End);
+  QApplication::processEvents();
+  const double resistance = b.resistance;
+  w.key(Qt::Key_PageDown);
+  QApplication::processEvents();
+  EXPECT_LT(b.resistance, resistance);
+  undo_edit(w.context(), Board::Experiment);
+  EXPECT_EQ(w.state.experiment_components.at(bench).resistance, resistance);
+  // A lamp has nothing to slide.
+  const std::string before = w.text();
+  w.focus_part("电灯1");
+  w.key(Qt::Key_PageUp);
+  EXPECT_EQ(w.text(), before);
+}
+
+// What a screen reader is told beside the area's own confirmation.
+struct HeardReader final : AreaReader {
+  std::vector<std::string> leads;
+  void focus_moved() override {}
+  void area_redrawn() override {}
+  void lead_next_confirmation(const std::string& said) override { leads.push_back(said); }
+  void board_replaced() override {}
+  void end_next_confirmation(const std::string&) override {}
+  void input_settled(const std::string&, bool) override {}
+  bool listening() const override { return true; }
+};
+
+// A key that does nothing to the focused item says why; one that acts says
+// nothing beside what its confirmation tells.
+TEST(AreaKeys, AKeyThatDoesNothingSaysWhy) {
+  KeyWindow w;
+  w.place(Kind::Rheostat, {300, 450});
+  w.wire(kLampDown, kSourceDown, {{551, 450}, {378, 450}});
+  HeardReader reader;
+  AreaReader* const kept = std::exchange(w.context().widgets.area_reader, &reader);
+  struct IdleCase {
+    const char* part;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    const char* said;  // "" for nothing
+  };
+  const IdleCase cases[] = {
+      {"电灯1", Qt::Key_Right, Qt::AltModifier, "L1右边没有用导线与它相连的元件"},
+      {"开关1", Qt::Key_Right, Qt::AltModifier, ""},
+      {"变阻器1", Qt::Key_Space, Qt::NoModifier, "空格对R1不起作用"},
+      {"开关1", Qt::Key_Space, Qt::NoModifier, ""},
+      {"电灯1", Qt::Key_PageUp, Qt::NoModifier, "L1没有可以移动的滑片或夹子"},
+      {"变阻器1", Qt::Key_PageUp, Qt::ShiftModifier, "R1没有左夹子"},
+      {"变阻器1", Qt::Key_PageUp, Qt::NoModifier, ""},
+  };
+  for (const IdleCase& c : cases) {
+    SCOPED_TRACE(std::string(c.part) + " " + QKeySequence(c.key | c.modifiers).toString().toStdString());
+    reader.leads.clear();
+    w.focus_part(c.part);
+    w.key(c.key, c.modifiers);
+    EXPECT_EQ(reader.leads, *c.said == '\0' ? std::vector<std::string>{} : std::vector<std::string>{c.said});
+  }
+  // A burnt lamp mended while the switch still puts too much across it burns
+  // out again at once; mended where it is within its rating, it lights.
+  w.state.experiment_components.at(w.part("开关1")).word4 = 1;
+  w.state.experiment_components.at(w.part("电源1")).word8 = 60.0;
+  recompute_circuit(w.context());
+  ASSERT_EQ(lamp_of(w).word4, 5);
+  reader.leads.clear();
+  w.focus_part("电灯1");
+  w.key(Qt::Key_Space);
+  EXPECT_EQ(lamp_of(w).word4, 5);
+  EXPECT_EQ(reader.leads, std::vector<std::string>{"L1修复后又烧坏了：电压仍超过额定电压"});
+  w.state.experiment_components.at(w.part("电源1")).word8 = 3.0;
+  recompute_circuit(w.context());
+  reader.leads.clear();
+  w.key(Qt::Key_Space);
+  EXPECT_LT(lamp_of(w).word4, 5);
+  EXPECT_TRUE(reader.leads.empty());
+  w.context().widgets.area_reader = kept;
+}
+
+// Ctrl+N says that a new experiment began, and that the lesson ended when
+// one was open, and leaves the focus on the part button chosen to place.
+TEST(AreaKeys, ANewExperimentIsToldAndFocusesThePartToPlace) {
+  KeyWindow w;
+  HeardReader reader;
+  AreaReader* const kept = std::exchange(w.context().widgets.area_reader, &reader);
+  for (const bool lesson : {false, true}) {
+    SCOPED_TRACE(lesson ? "in a lesson" : "no lesson");
+    w.fresh();
+    if (lesson) w.lock({});
+    w.focus_part("电灯1");
+    w.services.answers = {MessageAnswer::No};  // the built board goes unsaved
+    reader.leads.clear();
+    w.key(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_TRUE(w.state.experiment_components.empty());
+    EXPECT_EQ(reader.leads,
+              std::vector<std::string>{lesson ? "已开始新的实验，课堂任务已结束" : "已开始新的实验"});
+    QWidget* focus = w.window.focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(focus->objectName(), qstr(control_names::kPartButton));
+    EXPECT_EQ(focus->accessibleName(), QStringLiteral("电源"));
+  }
+  w.context().widgets.area_reader = kept;
+}
+
+// The part's menu is drawn as the desktop's menus are, not in the white of
+// the board under it: it has a frame, and its highlighted row's text stands
+// out from the highlight.
+TEST(AreaKeys, ThePartsMenuHasAFrameAndAReadableHighlight) {
+  KeyWindow w;
+  w.focus_part("电灯1");
+  int frame = 0, darkest = 255, lightest = 0;
+  QTimer::singleShot(0, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(menu->activeAction(), nullptr);
+    const QImage shown = menu->grab().toImage();
+    // The edge against the body beside it, left of the items' texts.
+    frame = qGray(shown.pixel(3, shown.height() / 2)) - qGray(shown.pixel(0, shown.height() / 2));
+    const QRect row = menu->actionGeometry(menu->activeAction());
+    for (int y = row.top(); y <= row.bottom(); ++y)
+      for (int x = row.left(); x <= row.right(); ++x) {
+        darkest = std::min(darkest, qGray(shown.pixel(x, y)));
+        lightest = std::max(lightest, qGray(shown.pixel(x, y)));
+      }
+    menu->close();
+  });
+  QTest::keyClick(w.canvas(), Qt::Key_F10, Qt::ShiftModifier);
+  EXPECT_GT(frame, 0);
+  EXPECT_GT(lightest - darkest, 100);
+}
+
 TEST(AreaKeys, DeletingMovesTheFocusToTheItemThatTookItsPlace) {
   KeyWindow w;
   w.canvas()->setFocus(Qt::TabFocusReason);
@@ -392,6 +580,22 @@ TEST(AreaKeys, EnterGoesToTheSettingsPanelAndEscComesBack) {
   EXPECT_EQ(focused_item(w.state), lamp(w));
 }
 
+// Tab passes the fields a part's wires lock by: the name field, where Enter
+// brings the focus, says which they are.
+TEST(AreaKeys, TheNameFieldSaysWhichFieldsTheWiresLock) {
+  KeyWindow w;
+  const auto heard_on_entering = [&](std::string_view part) {
+    w.focus_part(part);
+    w.key(Qt::Key_Return);
+    return w.window.focusWidget()->accessibleDescription().toStdString();
+  };
+  EXPECT_EQ(heard_on_entering("电源1"), "已连接导线，不能修改：类别、节数、左侧极性");
+  EXPECT_EQ(heard_on_entering("电灯1"), "") << "nothing of a lamp is locked";
+  w.state.experiment_wires = {};
+  update_panel_edit_states(w.context());
+  EXPECT_EQ(heard_on_entering("电源1"), "") << "unwired";
+}
+
 // F6 goes to the tool box, on the chosen tool's button, and back to the part
 // it came from; the arrows go from button to button without choosing.
 TEST(AreaKeys, F6JumpsToTheToolBoxAndBackAndArrowsWalkIt) {
@@ -418,6 +622,20 @@ TEST(AreaKeys, F6JumpsToTheToolBoxAndBackAndArrowsWalkIt) {
   w.key(Qt::Key_F6);
   EXPECT_EQ(w.window.focusWidget(), w.canvas());
   EXPECT_EQ(focused_item(w.state), lamp(w));
+
+  // A part placed from its button by keys: F6 comes back to that button,
+  // the select tool chosen again.
+  w.key(Qt::Key_F6);
+  w.key(Qt::Key_Down);
+  w.key(Qt::Key_Down);
+  w.key(Qt::Key_Right);
+  QWidget* placed_from = w.window.focusWidget();
+  w.key(Qt::Key_Return);
+  ASSERT_EQ(w.window.focusWidget(), w.canvas());
+  w.use(control_names::kSelectRadio);
+  w.canvas()->setFocus(Qt::OtherFocusReason);
+  w.key(Qt::Key_F6);
+  EXPECT_EQ(w.window.focusWidget(), placed_from);
 }
 
 // F9 (文件 → 电路概况) tells the parts and wires, each part's state and what
@@ -429,7 +647,7 @@ TEST(AreaKeys, F9TellsASummaryOfTheExperiment) {
   w.key(Qt::Key_Space);  // closes the switch: the lamp lights
   const ComponentRecord& lamp = lamp_of(w);
   ASSERT_GT(lamp.word4, 0);
-  const std::string parts = "3个元件，3根导线；L1" + part_state_words(lamp) + "；S1闭合。";
+  const std::string parts = "3个元件，3根导线；电源 6伏；L1" + part_state_words(lamp) + "；S1闭合。";
   w.services.message_boxes.clear();
   w.key(Qt::Key_F9);
   ASSERT_EQ(w.services.message_boxes.size(), 1u);
@@ -554,6 +772,45 @@ TEST(AreaKeys, DeleteActsOnWhatWasJustClicked) {
     EXPECT_FALSE(present(name));
     EXPECT_TRUE(present("电源1"));
   }
+}
+
+// Drawing an arrow chooses it, and a click on the settings panel chooses the
+// part it shows: the area takes the keys, and Delete removes that item, not
+// the one chosen before.
+TEST(AreaKeys, DeleteActsOnTheArrowDrawnAndOnThePanelsPart) {
+  KeyWindow w;
+  const auto present = [&](std::string_view name) {
+    return std::any_of(w.state.experiment_components.begin(), w.state.experiment_components.end(),
+                       [&](const ComponentRecord& c) { return c.name == name; });
+  };
+  QWidget* elsewhere = w.window.findChild<QWidget*>(qstr(control_names::kFocusField));
+  w.click(w.inside("电源1"));
+  w.state.current_tool = BoardTool{Tool::Arrow};
+  w.send(QEvent::MouseButtonPress, w.shown({400, 150}));
+  w.move({430, 165});
+  w.move({460, 180});
+  w.send(QEvent::MouseButtonRelease, w.shown({460, 180}));
+  ASSERT_EQ(w.state.experiment_arrows.size(), 2u);
+  w.key(Qt::Key_Delete);
+  EXPECT_EQ(w.state.experiment_arrows.size(), 1u);
+  EXPECT_TRUE(present("电源1"));
+
+  // The source chosen, the lamp shown in the panel (as the wire tool shows a
+  // part without choosing it), the keys elsewhere.
+  w.state.current_tool = BoardTool{};
+  w.click(w.inside("电源1"));
+  show_component_panel(w.context(), Board::Experiment, static_cast<int>(w.part("电灯1")));
+  w.context().controls.show_tab_page(0);
+  elsewhere->setFocus();
+  // The click opens the name's dialog; it is cancelled.
+  QTimer::singleShot(0, [] {
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
+  });
+  QTest::mouseClick(w.window.findChild<QWidget*>(qstr(control_names::kNameField)), Qt::LeftButton);
+  EXPECT_EQ(w.window.focusWidget(), w.canvas());
+  w.key(Qt::Key_Delete);
+  EXPECT_FALSE(present("电灯1"));
+  EXPECT_TRUE(present("电源1"));
 }
 
 }  // namespace

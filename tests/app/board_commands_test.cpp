@@ -47,13 +47,15 @@ TEST(BoardInTheProgram, TheNameFieldRenamesTheSymbolShownInTheBoardsPanel) {
   ASSERT_NE(board, nullptr);
   const auto find = [&](const char* name) { return board->findChild<QWidget*>(QString::fromUtf8(name)); };
 
-  // The power-source tool places a source, which the board's panel shows.
+  // The lamp tool places a lamp, which the board's panel shows. (A cell's
+  // name is never written on the drawing, so its field asks for none.)
+  choose_drawboard_tool(main_window.context(), placing(Kind::Lamp));
   press(find(control_names::kDrawingCanvas),
         QPoint(state.grid_origin_x + 3 * 30, state.grid_origin_y + 3 * 30));
   ASSERT_EQ(state.drawing_components.size(), 1u);
   auto* name = static_cast<QLineEdit*>(find(control_names::kNameField));
   EXPECT_EQ(name->text().toStdString(), state.drawing_components.at(1).label);
-  EXPECT_EQ(static_cast<QLineEdit*>(find(control_names::kCategoryField))->text(), QStringLiteral("电源"));
+  EXPECT_EQ(static_cast<QLineEdit*>(find(control_names::kCategoryField))->text(), QStringLiteral("电灯"));
   EXPECT_TRUE(static_cast<QLabel*>(find(control_names::kSymbolDescription))
                   ->text()
                   .startsWith(QStringLiteral("  翻转、旋转元件")));
@@ -64,13 +66,13 @@ TEST(BoardInTheProgram, TheNameFieldRenamesTheSymbolShownInTheBoardsPanel) {
     QWidget* dialog = QApplication::activeModalWidget();
     ASSERT_NE(dialog, nullptr);
     owner = dialog->parentWidget();
-    dialog->findChild<QLineEdit*>(qstr(control_names::kParameterEntry))->setText(QStringLiteral("e 2"));
+    dialog->findChild<QLineEdit*>(qstr(control_names::kParameterEntry))->setText(QStringLiteral("l 2"));
     dialog->findChild<QPushButton*>(qstr(control_names::kParameterOk))->click();
   });
   press(name, QPoint(5, 5));
   EXPECT_EQ(owner, board);
-  EXPECT_EQ(state.drawing_components.at(1).label, "E2");
-  EXPECT_EQ(name->text(), QStringLiteral("E2"));
+  EXPECT_EQ(state.drawing_components.at(1).label, "L2");
+  EXPECT_EQ(name->text(), QStringLiteral("L2"));
   EXPECT_EQ(state.selected_component, 0);
 
   services.answers = {MessageAnswer::No};  // closing without saving the drawing

@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,7 +19,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -80,7 +83,7 @@ struct ExpectedFailure {
 };
 constexpr ExpectedFailure kExpectedFailures[] = {
     {"cipher-binary.aie", "", kCannotOpen},
-    {"cipher-garbage.aie", "", kOldVersion},
+    {"cipher-garbage.aie", "", kCannotOpen},
     {"deep-seps.aie", "", kCannotOpen},
     // Fuzzing's finds, which open with records skipped.
     {"compute-hang-1.aie", "", kReadInPart},
@@ -90,6 +93,12 @@ constexpr ExpectedFailure kExpectedFailures[] = {
     {"zero-rec-14.aie", "", kReadInPart},
     {"zero-mid-14.aie", "", kReadInPart},
     {"zero-text.aie", "", kCannotOpen},
+    // Damage whose every byte is a GBK character: zeros to the end from inside
+    // a record, a number field that only starts with a number, a record that
+    // lost fields.
+    {"zero-run-in-record.aie", "", kReadInPart},
+    {"flipped-number.aie", "", kReadInPart},
+    {"short-record.aie", "", kReadInPart},
     // A resistor whose far end is wired to itself: nothing between the source's ends.
     {"refused-open-end.aie", "--export-diagram", kRefusal},
     // The multimeter measures a resistor alone: there is no source to draw from.
@@ -307,6 +316,38 @@ TEST_P(CommandLineExport, EndsWithItsExitCodeAndMessage) {
 
 INSTANTIATE_TEST_SUITE_P(Launches, CommandLineExport, ::testing::ValuesIn(kLaunches));
 
+// Under a limit on the size of the files it writes (ulimit -f, as some lab
+// machines set), the export fails as on a full disk, with the system's
+// reason, instead of being ended by the signal a write past the limit raises.
+TEST(CommandLineExportLimits, AFileSizeLimitFailsWithTheSystemsReason) {
+  QTemporaryDir dir;
+  const std::string input = dir.filePath(QStringLiteral("e.aie")).toStdString();
+  const QString output = dir.filePath(QStringLiteral("p.png"));
+  QtServices disk;
+  ASSERT_TRUE(disk.write_file(input, read_file_bytes(kExperiment)));
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+  process.setProcessEnvironment(environment);
+  process.setChildProcessModifier([] {
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = 100;  // far less than the picture
+    setrlimit(RLIMIT_FSIZE, &limit);
+  });
+  process.start(QStringLiteral(AMPELUNE_PROGRAM),
+                {QStringLiteral("--export-picture"), QString::fromStdString(input), output});
+  ASSERT_TRUE(process.waitForFinished(60000));
+  ASSERT_EQ(process.exitStatus(), QProcess::NormalExit) << "ended by signal " << process.exitCode();
+  const std::string error = process.readAllStandardError().toStdString();
+  EXPECT_EQ(process.exitCode(), 1) << error;
+  EXPECT_NE(error.find("无法保存图片文件：" + output.toStdString() + "\r\n" +
+                       QString::fromLocal8Bit(std::strerror(EFBIG)).toStdString()),
+            std::string::npos)
+      << error;
+  EXPECT_FALSE(QFile::exists(output)) << "nothing is left behind";
+}
+
 // Files on disk, and every message recorded.
 class DiskServices : public test_support::FakeServices {
  public:
@@ -325,14 +366,19 @@ class DiskServices : public test_support::FakeServices {
 using DiskExport = ExportRun<DiskServices>;
 
 TEST_F(MemoryExport, AFileThatReadsOnlyInPartIsNotExported) {
-  // The first record of an experiment, then a component of an old version:
-  // reading stops there, before the rest and its wires.
+  // The first record of an experiment, then a component record shorter than
+  // its file's others: damage, not an old version. Only a file whose every
+  // component record is short comes from an old version.
   services.files["/lab/damaged.aie"] =
       test_support::inserted_after_first_record(test_support::read_fixture("experiment_series.aie"),
                                                 utf8_to_gbk_lossy("电阻9■电阻■0■0■1■1■0■5■0■0■0■假■0■0■0■‖"));
+  services.files["/lab/old.aie"] =
+      encrypt_data(utf8_to_gbk_lossy("电阻9■电阻■0■0■1■1■0■5■0■0■0■假■0■0■0■‖"), kDefaultFileKey);
   for (const char* mode : {"--export-picture", "--export-diagram"}) {
     services.message_boxes.clear();
     EXPECT_EQ(run({mode, "/lab/damaged.aie", "/out/p.png"}), 1) << mode;
+    EXPECT_EQ(last_message(), std::string(kReadInPart) + "/lab/damaged.aie") << mode;
+    EXPECT_EQ(run({mode, "/lab/old.aie", "/out/p.png"}), 1) << mode;
     EXPECT_EQ(last_message(), kOldVersion) << mode;
     EXPECT_EQ(services.files.count("/out/p.png"), 0u) << mode;
   }

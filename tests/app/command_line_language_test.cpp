@@ -32,7 +32,9 @@ struct LanguageCase {
 
 class CommandLineLanguage : public ::testing::TestWithParam<LanguageCase> {};
 
-const std::string kEnglishHeader = "\xEF\xBB\xBF" "File,电灯L1发光,\"闭合开关,看\"\"灯\"\"\",至少两盏灯,Done\n";
+const std::string kEnglishHeader =
+    "\xEF\xBB\xBF"
+    "File,电灯L1发光,\"闭合开关,看\"\"灯\"\"\",至少两盏灯,Done\n";
 
 TEST_P(CommandLineLanguage, FollowsTheOptionElseTheSetting) {
   const LanguageCase& c = GetParam();
@@ -95,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "",
                      {"--help"},
                      "用法：ampelune [实验文件.aie|手绘文件.aip|课堂任务文件.ail]\n" +
-                         std::string(kExportUsage) + "\n" + std::string(kGradeUsage) + "\n",
+                         std::string(kExportUsage) + "\n" + std::string(kGradeUsage) + "\n" +
+                         "以上各用法都可加上 --lang zh|en，选择本次运行的界面语言（中文或英文）\n",
                      "",
                      0},
         LanguageCase{"an_option_with_one_dash", "", {"-bogus"}, "", "未知的选项：-bogus\n用法：", 1},

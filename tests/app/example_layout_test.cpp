@@ -187,6 +187,22 @@ TEST_F(ExampleLayout, EveryLabelIsReadAndSeenBesideItsOwnPart) {
   }
 }
 
+// A note's box holds its text in every language: no line, written in the
+// note's font as the program writes it, runs past the box's right edge.
+TEST_F(ExampleLayout, EveryNoteHoldsItsLinesWithinItsBox) {
+  for (const UiLanguage& language : kUiLanguages) {
+    for (const ExampleExperiment& example : kExampleExperiments) {
+      SCOPED_TRACE(std::string(language.option) + " " + std::string(example.file_name));
+      open(example.file_name, language);
+      for (const AnnotationRecord& note : state.experiment_annotations) {
+        BoxCanvas canvas;
+        draw_annotation_text(canvas, note);
+        for (const QRect& line : canvas.texts) EXPECT_LE(line.right() + 1, note.x + note.width);
+      }
+    }
+  }
+}
+
 // The experiment area's height on a 1366×768 screen: the screen less the
 // desktop's panel and the window's frame (80 px) and the window's bars and
 // hint box around the area (main layout: 148 px).
@@ -199,13 +215,13 @@ TEST_F(ExampleLayout, LessonBoardsShowWholeAboveTheHintBoxOnASmallScreen) {
   for (const UiLanguage& language : kUiLanguages) {
     for (const ExampleLesson& lesson : kExampleLessons) {
       SCOPED_TRACE(std::string(language.option) + " " + std::string(lesson.file_name));
-      const std::string path = test_support::committed_examples(language) + "/" + std::string(lesson.file_name);
+      const std::string path =
+          test_support::committed_examples(language) + "/" + std::string(lesson.file_name);
       services.files[path] = test_support::read_file_bytes(path);
       ASSERT_TRUE(open_lesson_at(context, path));
       for (const Drawn& thing : drawn_things(state))
         for (const std::vector<QRect>* boxes : {&thing.body, &thing.label})
-          for (const QRect& box : *boxes)
-            EXPECT_LT(box.bottom(), kSmallScreenAreaHeight) << thing.name;
+          for (const QRect& box : *boxes) EXPECT_LT(box.bottom(), kSmallScreenAreaHeight) << thing.name;
     }
   }
 }

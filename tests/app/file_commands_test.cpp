@@ -177,19 +177,29 @@ TEST_F(FileFixture, AFileReadOnlyInPartIsNotSavedOverWithoutAsking) {
   EXPECT_EQ(services.files.at("/lab/old.aie"), encrypt_data(utf8_to_gbk_lossy(text), "vshtczp"));
 }
 
-TEST_F(FileFixture, AFileOfAnOldVersionOpensUpToItsFirstOldRecordAndSaysSo) {
+// A file whose every component record is shorter than 16 fields comes from
+// a version before 3.7, and the message names the board's kind of file; it
+// opens nothing, and the board stays as it was.
+TEST_F(FileFixture, AFileOfAnOldVersionSaysSo) {
+  build_experiment();
+  const std::string before = build_circuit_text(state, Board::Experiment);
   const std::string text =
-      "电阻1■电阻■0■0■200■150■0■5■0■0■0■假■0■0■0■0■‖"  // 16 fields: still read
-      "电阻2■电阻■0■0■1■1■0■5■0■0■0■假■0■0■0■‖";       // 15 fields: an old file
-  services.files["/lab/old.aie"] = encrypt_data(utf8_to_gbk_lossy(text), "vshtczp");
-  services.dialog_answers.push_back("/lab/old.aie");
-  open_circuit_file(context, Board::Experiment);
-  ASSERT_EQ(services.message_boxes.size(), 1u);
-  EXPECT_EQ(services.message_boxes[0].text, "这是以前版本的实验文件，3.7版后不再兼容。");
-  EXPECT_EQ(services.message_boxes[0].title, "提示");
-  EXPECT_EQ(services.message_boxes[0].buttons, MessageButtons::Ok);
-  ASSERT_EQ(state.experiment_components.size(), 1u);
-  EXPECT_EQ(state.experiment_components.at(1).name, "电阻1");
+      "电阻1■电阻■0■0■200■150■0■5■0■0■0■假■0■0■0■‖"
+      "电阻2■电阻■0■0■1■1■0■5■0■0■0■假■0■0■0■‖";
+  services.files["/lab/old"] = encrypt_data(utf8_to_gbk_lossy(text), "vshtczp");
+  for (const auto& [board, message] :
+       {std::pair{Board::Experiment, "这是以前版本的实验文件，3.7版后不再兼容。"},
+        std::pair{Board::Drawing, "这是以前版本的手绘文件，3.7版后不再兼容。"}}) {
+    services.message_boxes.clear();
+    services.dialog_answers.push_back("/lab/old");
+    open_circuit_file(context, board);
+    ASSERT_EQ(services.message_boxes.size(), 1u);
+    EXPECT_EQ(services.message_boxes[0].text, message);
+    EXPECT_EQ(services.message_boxes[0].title, "提示");
+    EXPECT_EQ(services.message_boxes[0].buttons, MessageButtons::Ok);
+  }
+  EXPECT_EQ(build_circuit_text(state, Board::Experiment), before);
+  EXPECT_TRUE(state.drawing_components.empty());
 }
 
 // A damaged file that still reads in part (a record skipped, bytes that are
@@ -218,10 +228,12 @@ TEST_F(FileFixture, ADamagedFileOpensInPartAndSaysSo) {
 
 // The text of a file ends at its first zero byte. Zeros after the text close
 // it silently; a zero with more after it is damage that would lose the rest
-// (example 14 with a zero after a record's end reads 11 of its 15 records):
+// (example 14 with a zero after a record's end reads 11 of its 15 records),
+// and so are zeros to the end that begin inside a record, a number field
+// that is not wholly a number and a record shorter than its file's others:
 // the user hears so, and the board takes no file from it, so 保存 asks where
 // rather than writing over what the file held beyond.
-TEST_F(FileFixture, AFileCutShortByAZeroByteIsReportedAndNeverSavedOver) {
+TEST_F(FileFixture, ADamagedFileIsReportedAndNeverSavedOver) {
   const std::string series = test_support::read_fixture("experiment_series.aie");
   const std::string series_text = circuit_text_of_file(series, kDefaultFileKey)->text;
   const std::string partly = "文件已损坏，只读出了其中一部分：/lab/f";
@@ -237,6 +249,17 @@ TEST_F(FileFixture, AFileCutShortByAZeroByteIsReportedAndNeverSavedOver) {
       {"a zero inside a record", Board::Experiment, test_support::read_fixture("cases/zero-mid-14.aie"),
        partly},
       {"a zero first", Board::Experiment, test_support::read_fixture("cases/zero-text.aie"), cannot_open},
+      {"zeros to the end from inside a record", Board::Experiment,
+       test_support::read_fixture("cases/zero-run-in-record.aie"), partly},
+      {"a number field that only starts with a number", Board::Experiment,
+       test_support::read_fixture("cases/flipped-number.aie"), partly},
+      {"a record that lost fields", Board::Experiment, test_support::read_fixture("cases/short-record.aie"),
+       partly},
+      {"a hand drawing's record that lost fields", Board::Drawing,
+       test_support::inserted_after_first_record(
+           test_support::read_fixture("drawing_switch.aip"),
+           utf8_to_gbk_lossy("电阻9■电阻■0■0■1■1■0■5■0■0■0■假■0■0■0■‖")),
+       partly},
       {"a hand drawing", Board::Drawing,
        test_support::inserted_after_first_record(test_support::read_fixture("drawing_switch.aip"),
                                                  std::string_view("\0", 1)),
@@ -306,7 +329,7 @@ TEST_F(FileFixture, AValidCipherOverJunkKeepsTheBoard) {
   };
   for (const Case c :
        {Case{"cases/cipher-binary.aie", "无法打开文件（文件不存在、无法读取或已损坏）：/lab/junk"},
-        Case{"cases/cipher-garbage.aie", kOldVersionMessage},
+        Case{"cases/cipher-garbage.aie", "无法打开文件（文件不存在、无法读取或已损坏）：/lab/junk"},
         Case{"cases/deep-seps.aie", "无法打开文件（文件不存在、无法读取或已损坏）：/lab/junk"}}) {
     for (const Board board : {Board::Experiment, Board::Drawing}) {
       SCOPED_TRACE(std::string(c.file) + " into board " + std::to_string(static_cast<int>(board)));
@@ -397,6 +420,35 @@ TEST_F(FileFixture, HandDrawingUsesItsOwnDialogAndBoard) {
   open_circuit_file(context, Board::Drawing);
   EXPECT_EQ(services.file_dialogs.back().title, "打开手绘文件：");
   EXPECT_EQ(state.experiment_components.size(), 3u);  // the experiment is left alone
+}
+
+// A name typed past the filter opens on the board whose file it is: a
+// drawing from the experiment's Open opens on the hand-drawing board, whole,
+// and an experiment from the board's Open opens in the experiment area.
+TEST_F(FileFixture, AFileOfTheOtherBoardOpensOnItsOwnBoard) {
+  const std::string drawing = test_support::read_fixture("drawing_switch.aip");
+  services.files["/lab/d.aip"] = drawing;
+  services.files["/lab/e.aie"] = test_support::read_fixture("experiment_series.aie");
+  build_experiment();
+  const std::string experiment = build_circuit_text(state, Board::Experiment);
+  services.dialog_answers.push_back("/lab/d.aip");
+  open_circuit_file(context, Board::Experiment);
+  EXPECT_TRUE(services.message_boxes.empty()) << services.message_boxes.front().text;
+  EXPECT_EQ(build_circuit_text(state, Board::Experiment), experiment);
+  ASSERT_NE(context.drawboard, nullptr);
+  EXPECT_EQ(circuit_file_bytes(state, Board::Drawing, "vshtczp"), drawing);
+  EXPECT_EQ(state.drawing_file_path, "/lab/d.aip");
+  EXPECT_FALSE(has_unsaved_changes(state, Board::Drawing));
+
+  services.dialog_answers.push_back("/lab/e.aie");
+  open_circuit_file(context, Board::Drawing);
+  EXPECT_TRUE(services.message_boxes.empty());
+  EXPECT_EQ(state.experiment_file_path, "/lab/e.aie");
+  EXPECT_NE(build_circuit_text(state, Board::Experiment), experiment);
+  EXPECT_EQ(circuit_file_bytes(state, Board::Drawing, "vshtczp"), drawing) << "the drawing stays";
+  close_drawboard_window(context);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(context.drawboard, nullptr);
 }
 
 TEST_F(FileFixture, NewExperimentEmptiesTheExperimentButKeepsTheSettings) {

@@ -103,6 +103,17 @@ TEST_F(Lessons, AreMadeSavedOpenedAndMet) {
   EXPECT_FALSE(state.lesson_progress.lesson);
 }
 
+// A lesson that cannot be written says why, in the system's words.
+TEST_F(Lessons, AFailedSaveSaysWhy) {
+  edit_new_lesson(context, two_tasks);
+  services.fail_writes = true;
+  services.dialog_answers.push_back("/class/开灯.ail");
+  EXPECT_FALSE(save_lesson(context, two_tasks));
+  ASSERT_FALSE(services.message_boxes.empty());
+  EXPECT_EQ(services.message_boxes.back().text,
+            std::string("无法保存课堂任务文件：/class/开灯.ail\r\n") + services.kWriteFailure);
+}
+
 TEST_F(Lessons, ALessonThatCannotBeReadLeavesTheBoardAsItWas) {
   edit_new_lesson(context, two_tasks);
   services.dialog_answers.push_back("/class/good.ail");

@@ -104,19 +104,36 @@ TEST_F(CommandFixture, PictureQuestionNoOpensNothingAndFailuresAreReported) {
   EXPECT_EQ(services.message_boxes.back().text, "成功保存电路图片，是否查看？");
   EXPECT_TRUE(services.shell_opened.empty());
 
+  // A failed write says why, as the circuit files do, and offers another name.
   services.fail_writes = true;
   services.dialog_answers.push_back("/p/e.bmp");
   save_canvas_picture(context, PictureSource::HandDrawing);
-  EXPECT_EQ(services.message_boxes.back().title, "提示");
+  const test_support::MessageBoxCall failure = services.message_boxes.back();
+  EXPECT_EQ(failure.text, std::string("无法保存图片文件：/p/e.bmp\r\n") + FakeServices::kWriteFailure +
+                              "\r\n要另存为其他文件吗？");
+  EXPECT_EQ(failure.title, "提示");
+  EXPECT_EQ(failure.buttons, MessageButtons::YesNo);
+  EXPECT_EQ(services.file_dialogs.size(), 2u) << "No: no other name";
   EXPECT_TRUE(services.shell_opened.empty());
+  services.on_message_box = [this](const test_support::MessageBoxCall& box) {
+    services.fail_writes = false;  // the other place has room
+    return box.buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::No;
+  };
+  services.fail_writes = true;
+  services.dialog_answers.push_back("/p/e.bmp");
+  services.dialog_answers.push_back("/q/e.bmp");
+  save_canvas_picture(context, PictureSource::HandDrawing);
+  EXPECT_EQ(services.file_dialogs.size(), 4u);
+  EXPECT_TRUE(services.files.contains("/q/e.bmp"));
+  EXPECT_EQ(services.message_boxes.back().text, "成功保存手绘图，是否查看？");
+  services.on_message_box = nullptr;
 
   // A window that does not exist gives no picture: nothing is written.
-  services.fail_writes = false;
   controls.canvas = Picture();
   services.dialog_answers.push_back("/p/f.bmp");
   save_canvas_picture(context, PictureSource::HandDrawing);
   EXPECT_EQ(services.files.count("/p/f.bmp"), 0u);
-  EXPECT_EQ(services.message_boxes.back().title, "提示");
+  EXPECT_EQ(services.message_boxes.back().text, "无法保存图片文件：/p/f.bmp\r\n无法生成图片");
 }
 
 TEST_F(CommandFixture, HelpDocumentIsWrittenOnlyWhenMissingOrDifferent) {

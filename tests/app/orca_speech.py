@@ -1,14 +1,15 @@
 #!/usr/bin/python3
 """What Orca, the screen reader of Debian's desktops, speaks of the program.
 
-Usage: orca_speech.py PROGRAM SOURCE_FOLDER
+Usage: orca_speech.py [--lessons] PROGRAM SOURCE_FOLDER
 
 Runs Orca with its speech off in a D-Bus session, an X server and a window
 manager of its own, starts the program on a file, presses each row's keys
 with xdotool as a pupil would, and waits until Orca's debug log holds every
 utterance ("SPEECH OUTPUT") the row expects. What Orca said for each row is
 printed, and each row that missed a line fails the test. Exits 77 with the
-reason when Orca or its desktop cannot start. With AMPELUNE_ORCA_LOG set,
+reason when Orca or its desktop cannot start; in CI (AMPELUNE_CI set), where
+everything is installed, that fails the test instead. With AMPELUNE_ORCA_LOG set,
 Orca's whole debug log is copied to that file; with AMPELUNE_ORCA_ROWS, only
 the rows whose description holds it are run.
 
@@ -230,8 +231,36 @@ def type_text(text) -> Step:
     return lambda desk: desk.xdotool("type", "--delay", "30", desk.path(text))
 
 
+def caught_up() -> Step:
+    """Waits (at most STEP_WAIT) until Orca has handled every event the program
+    sent: its log stays still for QUIET seconds. A pupil listens so before
+    going on; keys typed faster than Orca can follow leave it a backlog in which
+    it drops what comes next."""
+
+    def step(desk):
+        end = time.monotonic() + STEP_WAIT
+        size, since = os.path.getsize(desk.log_path), time.monotonic()
+        while time.monotonic() < end:
+            time.sleep(0.1)
+            now = os.path.getsize(desk.log_path)
+            if now != size:
+                size, since = now, time.monotonic()
+            elif time.monotonic() - since >= QUIET:
+                return None
+        return None
+
+    return step
+
+
+def copied(path) -> Step:
+    """Copies a file of the source tree into the home, where file dialogs open."""
+    return lambda desk: desk.copy(path) and None
+
+
 def focus(start, key_name="Tab", tries=80) -> Step:
-    """Presses Tab (or another key) until Orca speaks an utterance starting with `start`."""
+    """Presses Tab (or another key) until Orca speaks an utterance starting with
+    `start` (a function: for which it is true)."""
+    sought = start if callable(start) else lambda u: u.startswith(start)
 
     def step(desk):
         for _ in range(tries):
@@ -241,7 +270,7 @@ def focus(start, key_name="Tab", tries=80) -> Step:
             if not wait_for(lambda: len(desk.read()) > at, STEP_WAIT):
                 continue
             # What the key said may come in pieces: wait a moment for the one sought.
-            if wait_for(lambda: any(u.startswith(start) for u in desk.heard_since(at)), 1):
+            if wait_for(lambda: any(sought(u) for u in desk.heard_since(at)), 1):
                 return None
         return "never reached \"%s\"" % start
 
@@ -267,7 +296,10 @@ class Row:
     once: List[str] = field(default_factory=list)  # spoken once from the steps until the next row is heard
     unheard: List[str] = field(default_factory=list)  # spoken never in that time
     start: Optional[List[str]] = None  # the program's arguments, when it starts afresh
+    in_order: bool = False  # the heard words come one after another, in the order given
 
+
+LESSONS = False  # --lessons: the lessons' rows in place of ROWS
 
 SERIES = ["--lang", "zh", "tests/fixtures/series_lamp_meters.aie"]
 LESSON = ["--lang", "zh", "examples/lesson_01_series_circuit.ail"]
@@ -292,19 +324,170 @@ ROWS = [
     Row("Ctrl+O opens examples/04, then F9",
         [key("ctrl+o"), until("打开"), type_text("examples/04_current_and_voltage.aie"), key("Return"),
          until("04_current_and_voltage.aie frame"), key("F9")], ["6个元件"]),
+    Row("Ctrl+O opens examples/01, Tab to S1",
+        [key("ctrl+o"), until("打开"), type_text("examples/01_lamp_and_switch.aie"), key("Return"),
+         until("01_lamp_and_switch.aie frame"), focus("S1，")], ["S1，开关"]),
+    Row("Tab from S1 on the board opened is heard", [key("Tab")], ["注释：实验：电灯和开关"]),
+    Row("Shift+Tab back to S1 is heard", [key("shift+Tab")], ["S1，开关"]),
     Row("Space on S1 meets a task of the lesson", [focus("S1，"), key("space")], ["任务完成：闭合开关S1"],
         start=LESSON),
     Row("F8 goes to the task list, Down to the task met", [key("F8"), focus("闭合开关S1", "Down", tries=5)],
         ["闭合开关S1：已完成"]),
 ]
 
+# The keys that adjust, tell and refuse: a new board, a slider moved press
+# by press, F9 with the source and the rheostat, keys that do nothing.
+OHMS = ["--lang", "zh", "examples/05_ohms_law.aie"]
+OHMS_LESSON = ["--lang", "zh", "examples/lesson_04_ohms_law.ail"]
+
+ROWS += [
+    Row("Ctrl+N in a lesson: a new board, the lesson ended, the focus on a part to place",
+        [key("ctrl+n")], ["已开始新的实验，课堂任务已结束", "电源 push button"], start=OHMS_LESSON),
+    Row("Page Up on the rheostat moves its slider a step", [focus("R1，"), key("Prior")],
+        ["R1，变阻器，接入电路22.5欧，触点位置45%", "A1，双量程电流表，实际电流为"], start=OHMS),
+    Row("Page Down moves it back", [key("Next")], ["接入电路20欧，触点位置40%", "实际电流为0.2安培"]),
+    Row("End takes it to its end", [key("End")], ["触点位置100%", "A1，"]),
+    Row("F9 tells the source's voltage and the rheostat", [key("F9")],
+        ["电源 6伏", "R1 接入电路50欧，触点位置100%"]),
+    Row("Space on the rheostat does nothing and says so", [key("space")], ["空格对R1不起作用"]),
+    Row("Alt+Down with no part wired below", [focus("R2，"), key("alt+Down")],
+        ["R2下边没有用导线与它相连的元件"]),
+    Row("A resistor placed from its button by keys", [key("F6"), focus("电阻 push", "Down"), key("Return")],
+        ["已放置R3"]),
+    Row("F6 comes back to the part button last used", [key("F6")], ["电阻 push button"]),
+    Row("Enter on the wired source: its name field says which fields the wires lock",
+        [focus("电源，"), key("Return")], ["已连接导线，不能修改："]),
+    Row("S1 closed, Enter on L1, Tab to its rated voltage",
+        [focus("S1，"), key("space"), focus("L1，"), key("Return"), focus("额定电压(V)")], ["L1，电灯，亮"],
+        start=SERIES),
+    Row("L1's rated voltage set far below what it gets burns it out",
+        [key("Return"), until("修改额定电压"), key("ctrl+a"), type_text("1"), key("Return")], ["L1，电灯，已烧坏"]),
+    Row("Space on L1 still over its rating says why it stays burnt", [key("Escape"), key("space")],
+        ["L1修复后又烧坏了：电压仍超过额定电压"]),
+]
+
+# In English: the lesson's task list by its name; the main window's
+# description, told as it first shows, is not told again as it comes back.
+ROWS += [
+    Row("In English, F8 goes to the lesson's tasks", [key("F8")], ["Lesson Tasks"],
+        start=["--lang", "en", "examples/en/lesson_01_series_circuit.ail"]),
+    Row("In English, ? and Esc come back to the window without its description",
+        [key("Escape"), key("question"), until("Keyboard"), key("Escape")], ["Ampelune"],
+        unheard=["DC Circuit Lab"]),
+]
+
+
+def wire(part, own_downs, far, far_downs, back=False) -> List[Step]:
+    """W on `part` (its label; None: the part focused), the own terminal
+    `own_downs` below the first, the far part found by typing its label and
+    its terminal `far_downs` below its first, each list left with Enter. The
+    part is sought with Tab, or with Shift+Tab when it lies `back` in the
+    reading order (top to bottom, left to right)."""
+    reach = [] if part is None else [focus(part + "，", "shift+Tab" if back else "Tab")]
+    return (reach + [key("w"), until("从本元件的接线柱")] + [key("Down")] * own_downs +
+            [key("Return"), type_text(far)] + [key("Down")] * far_downs + [key("Return")])
+
+
+def space_on(part, back=False) -> List[Step]:
+    return [focus(part + "，", "shift+Tab" if back else "Tab"), key("space")]
+
+
+def open_lesson(path) -> List[Step]:
+    """Past the box that said all was done, Ctrl+O on the lesson's file (typed
+    by its name in the home, where the dialog opens), answering No to saving
+    the board before."""
+    return [copied(path), key("Return"), key("ctrl+o"), until("是否保存"), key("alt+n"), until("打开"),
+            type_text(os.path.basename(path)), caught_up(), key("Return")]
+
+
+def between(a, b):
+    """A wire's description, its ends either way round."""
+    return lambda u: u.startswith((a + "连到" + b, b + "连到" + a))
+
+
+def opened(title, tasks):
+    return "已打开课堂任务：%s。任务：%s" % (title, "；".join(tasks))
+
+
+def met(*tasks):
+    return ["任务完成：" + t for t in tasks]
+
+
+DONE = "本课堂任务的全部任务都已完成"
+
+# Every lesson that comes with the program, done to the end by keys alone:
+# each wire and each task met is heard as it happens, the states and ticks
+# before the box that says all is done.
+LESSON_ROWS = [
+    Row("Lesson 1: the source's + to S1", wire("电源", 0, "S1", 0), ["已连线：电源正极—S1左接线柱"],
+        start=["--lang", "zh", "examples/lesson_01_series_circuit.ail"]),
+    Row("Lesson 1: S1 to L2", wire("S1", 1, "L2", 1, back=True), ["已连线：S1右接线柱—L2右接线柱"]),
+    Row("Lesson 1: L2 to L1", wire("L2", 0, "L1", 1), ["已连线：L2左接线柱—L1右接线柱"]),
+    Row("Lesson 1: the source's - to L1", wire("电源", 1, "L1", 0, back=True),
+        ["已连线：电源负极—L1左接线柱"] + met("电灯L1与L2串联", "开关S1与电灯L1串联"), in_order=True),
+    Row("Lesson 1: Space on S1", space_on("S1", back=True),
+        ["S1，开关，闭合"] + met("闭合开关S1", "电灯L1和L2都发光") + [DONE], in_order=True),
+    Row("Lesson 2 opens after the save question", open_lesson("examples/lesson_02_parallel_circuit.ail"),
+        [opened("课堂：连接并联电路", ["电灯L1与L2并联", "闭合开关S1", "电灯L1和L2都发光"])],
+        unheard=["都发光；S1"]),  # nothing of the board before after the tasks
+    Row("Lesson 2: the source's + to S1", wire("电源", 0, "S1", 0), ["已连线：电源正极—S1左接线柱"]),
+    Row("Lesson 2: S1 to L1", wire("S1", 1, "L1", 1, back=True), ["已连线：S1右接线柱—L1右接线柱"]),
+    Row("Lesson 2: L2 to L1, right posts", wire("L2", 1, "L1", 1), ["已连线：L2右接线柱—L1右接线柱"]),
+    Row("Lesson 2: L2 to L1, left posts", wire(None, 0, "L1", 0), ["已连线：L2左接线柱—L1左接线柱"]),
+    Row("Lesson 2: the source's - to L1", wire("电源", 1, "L1", 0, back=True),
+        ["已连线：电源负极—L1左接线柱"] + met("电灯L1与L2并联"), in_order=True),
+    Row("Lesson 2: Space on S1", space_on("S1", back=True),
+        ["S1，开关，闭合"] + met("闭合开关S1", "电灯L1和L2都发光") + [DONE], in_order=True),
+    Row("Lesson 3 opens", open_lesson("examples/lesson_03_meters.ail"),
+        [opened("课堂：用电流表和电压表测量",
+                ["电流表A1与电阻R1串联", "电压表V1与电阻R2并联", "电流表A1的示数约为0.2A", "电压表V1的示数约为4V"])]),
+    Row("Lesson 3: R1 to A1's 0.6 A post", wire("R1", 0, "A1", 0), ["已连线：R1左接线柱—A1的0.6A接线柱"]),
+    Row("Lesson 3: the source's - to A1's -", wire("电源", 1, "A1", 2, back=True),
+        ["已连线：电源负极—A1负接线柱"] + met("电流表A1与电阻R1串联"), in_order=True),
+    Row("Lesson 3: V1's 15 V post to R2", wire("V1", 1, "R2", 1), ["已连线：V1的15V接线柱—R2右接线柱"]),
+    Row("Lesson 3: V1's - to R2", wire(None, 2, "R2", 0),
+        ["已连线：V1负接线柱—R2左接线柱"] + met("电压表V1与电阻R2并联"), in_order=True),
+    Row("Lesson 3: Space on S1", space_on("S1", back=True),
+        ["S1，开关，闭合"] + met("电流表A1的示数约为0.2A", "电压表V1的示数约为4V") + [DONE], in_order=True),
+    Row("Lesson 4 opens", open_lesson("examples/lesson_04_ohms_law.ail"),
+        [opened("课堂：欧姆定律", ["电压表V1与电阻R1并联", "闭合开关S1", "移动变阻器R2的滑片，使电压表V1的示数为3V",
+                                 "此时电流表A1的示数约为0.3A"])]),
+    Row("Lesson 4: V1's 3 V post to R1", wire("V1", 0, "R1", 1), ["已连线：V1的3V接线柱—R1右接线柱"]),
+    Row("Lesson 4: V1's - to R1", wire(None, 2, "R1", 0),
+        ["已连线：V1负接线柱—R1左接线柱"] + met("电压表V1与电阻R1并联"), in_order=True),
+    Row("Lesson 4: Space on S1", space_on("S1", back=True), ["S1，开关，闭合"] + met("闭合开关S1"), in_order=True),
+    Row("Lesson 4: Page Down on R2, 15 times", [focus("R2，")] + [key("Next")] * 15,
+        ["R2，变阻器，接入电路12.5欧"]),
+    Row("Lesson 4: once more, V1 reads 3 V", [key("Next")],
+        ["R2，变阻器，接入电路10欧"] + met("移动变阻器R2的滑片，使电压表V1的示数为3V", "此时电流表A1的示数约为0.3A") + [DONE],
+        in_order=True),
+    Row("Lesson 5 opens", open_lesson("examples/lesson_05_short_circuit.ail"),
+        [opened("课堂：查找并排除短路", ["闭合开关S1", "电灯L1和L2都发光", "电流表A1的示数约为0.3A"])]),
+    Row("Lesson 5: Space on S1", space_on("S1"), ["S1，开关，闭合"] + met("闭合开关S1"), in_order=True),
+    Row("Lesson 5: Delete on the wire over L2", [focus(between("L2左接线柱", "L2右接线柱")), key("Delete")],
+        ["已删除导线："] + met("电灯L1和L2都发光", "电流表A1的示数约为0.3A") + [DONE], in_order=True),
+    Row("Lesson 6 opens", open_lesson("examples/lesson_06_motor_direction.ail"),
+        [opened("课堂：电动机的转动方向", ["闭合开关S1", "使电动机M转动", "改变通过电动机M的电流方向，使它反时针转动"])]),
+    Row("Lesson 6: Space on S1", space_on("S1"), met("闭合开关S1", "使电动机M转动"), in_order=True),
+    Row("Lesson 6: Space on S1 again opens it", [key("space")], ["S1，开关，断开"]),
+    Row("Lesson 6: Delete the wire from S1 to M", [focus(between("S1右接线柱", "M右接线柱")), key("Delete")],
+        ["已删除导线：S1右接线柱—M右接线柱"]),
+    Row("Lesson 6: Delete the wire from M to the source", [focus(between("M左接线柱", "电源负极")), key("Delete")],
+        ["已删除导线：M左接线柱—电源负极"]),
+    Row("Lesson 6: S1 to M's left post", wire("S1", 1, "M", 0, back=True), ["已连线：S1右接线柱—M左接线柱"]),
+    Row("Lesson 6: the source's - to M's right post", wire("电源", 1, "M", 1), ["已连线：电源负极—M右接线柱"]),
+    Row("Lesson 6: Space on S1", space_on("S1", back=True),
+        ["S1，开关，闭合"] + met("改变通过电动机M的电流方向，使它反时针转动") + [DONE], in_order=True),
+]
+
 
 def chosen_rows():
     """The rows whose description holds AMPELUNE_ORCA_ROWS (all without it), the
-    first starting the program as the row before it last did."""
+    first starting the program as the row before it last did; with --lessons,
+    the lessons' rows."""
     wanted = os.environ.get("AMPELUNE_ORCA_ROWS", "")
     rows, start = [], None
-    for row in ROWS:
+    for row in LESSON_ROWS if LESSONS else ROWS:
         start = row.start or start
         if wanted in row.what:
             rows.append(row if rows or row.start else Row(**dict(row.__dict__, start=start)))
@@ -337,12 +520,25 @@ def run_rows(desk, rows):
         if not heard_all:
             missing = [w for w in row.heard if not any(w in u for u in said)]
             failures.append("%s: not heard %s" % (row.what, missing))
+        elif row.in_order and not heard_in_order(said, row.heard):
+            failures.append("%s: not heard in the order %s" % (row.what, row.heard))
         if earlier is not None:
             failures += spoken_once(desk, *earlier)
         earlier = (row, at)
     if earlier is not None:
         failures += spoken_once(desk, *earlier)
     return failures, transcript
+
+
+def heard_in_order(said, words):
+    """Whether each word is heard after the one before it."""
+    text, at = "\n".join(said), 0
+    for w in words:
+        at = text.find(w, at)
+        if at < 0:
+            return False
+        at += len(w)
+    return True
 
 
 def spoken_once(desk, row, since):
@@ -357,14 +553,22 @@ def spoken_once(desk, row, since):
     return failures
 
 
+def cannot_run(why):
+    """Exits as a skip, saying why; in CI, as a failure."""
+    if os.environ.get("AMPELUNE_CI"):
+        print("FAILED: Orca cannot run in CI: %s" % why)
+        return 1
+    print("SKIPPED: %s" % why)
+    return 77
+
+
 def inside(program, source):
     home = os.environ["HOME"]
     desk = Desk(program, source, home)
     try:
         why = desk.start_desktop()
         if why:
-            print("SKIPPED: %s" % why)
-            return 77
+            return cannot_run(why)
         failures, transcript = run_rows(desk, chosen_rows())
     finally:
         desk.stop()
@@ -381,6 +585,10 @@ def inside(program, source):
 
 
 def main():
+    global LESSONS
+    if "--lessons" in sys.argv:
+        sys.argv.remove("--lessons")
+        LESSONS = True
     if len(sys.argv) == 4 and sys.argv[1] == "--inside":
         return inside(sys.argv[2], sys.argv[3])
     if len(sys.argv) != 3:
@@ -388,8 +596,7 @@ def main():
         return 2
     for tool in TOOLS:
         if shutil.which(tool) is None:
-            print("SKIPPED: Orca cannot start here: %s is missing (scripts/setup.sh installs it)" % tool)
-            return 77
+            return cannot_run("Orca cannot start here: %s is missing (scripts/setup.sh installs it)" % tool)
     # A home, configuration and runtime folder of its own: copies run side
     # by side share no bus, settings or log.
     with tempfile.TemporaryDirectory() as home:
@@ -402,8 +609,9 @@ def main():
         env.pop("QT_QPA_PLATFORM", None)
         env.pop("DISPLAY", None)
         return subprocess.run(["dbus-run-session", "--", "xvfb-run", "-a", "-s", "-screen 0 1280x1024x24",
-                               sys.executable, os.path.abspath(__file__), "--inside",
-                               os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])],
+                               sys.executable, os.path.abspath(__file__), "--inside"] +
+                              (["--lessons"] if LESSONS else []) +
+                              [os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])],
                               env=env).returncode
 
 

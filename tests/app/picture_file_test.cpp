@@ -11,6 +11,8 @@
 #include "app/diagram_drawing.h"
 #include "app/picture_export.h"
 #include "diagram/render/diagram_symbols.h"
+#include "drawboard/drawboard_picture.h"
+#include "drawboard/drawboard_render.h"
 #include "model/circuit_file.h"
 #include "platform/image_canvas.h"
 #include "platform/painter_canvas.h"
@@ -64,6 +66,29 @@ TEST_F(PictureFileFixture, DiagramIsWrittenInEveryFormatByItsExtension) {
   const std::optional<std::string> pdf = picture_file_bytes(*known_picture_file("d.pdf"), *drawing);
   ASSERT_TRUE(pdf);
   EXPECT_TRUE(pdf->starts_with("%PDF"));
+}
+
+// A hand drawing prints sharp: its symbols are drawn as vectors in SVG and
+// PDF, with no bitmap inside, and its grid stays dotted.
+TEST_F(PictureFileFixture, AHandDrawingIsWrittenAsVectorsWithItsGridDotted) {
+  ensure_drawboard_symbols(state);
+  load("drawing_switch.aip", Board::Drawing);
+  ASSERT_FALSE(state.drawing_components.empty());
+  const CanvasDrawing drawing = drawboard_drawing(state);
+  const std::optional<std::string> svg = picture_file_bytes(*known_picture_file("d.svg"), drawing);
+  ASSERT_TRUE(svg);
+  const test_support::SvgContent content = read_svg(*svg);
+  EXPECT_TRUE(content.well_formed);
+  EXPECT_EQ(content.images, 0) << "no bitmap inside";
+  EXPECT_GT(content.strokes, 5);
+  // The grid is dotted: its dots end flat, so that the gaps between them stay open.
+  EXPECT_NE(svg->find("stroke-dasharray=\"1,2\""), std::string::npos);
+  for (std::size_t at = svg->find("stroke-dasharray"); at != std::string::npos;
+       at = svg->find("stroke-dasharray", at + 1))
+    EXPECT_EQ(svg->substr(at, svg->find('>', at) - at).find("stroke-linecap=\"round\""), std::string::npos);
+  const std::optional<std::string> pdf = picture_file_bytes(*known_picture_file("d.pdf"), drawing);
+  ASSERT_TRUE(pdf);
+  EXPECT_EQ(pdf->find("/Subtype /Image"), std::string::npos) << "no image object inside";
 }
 
 TEST_F(PictureFileFixture, ExperimentKeepsItsPhotosAsImagesAndDrawsTheSamePixelsOnEitherCanvas) {

@@ -28,6 +28,8 @@ Heard heard_of(const QJsonObject& line) {
 
 }  // namespace
 
+bool ScreenReader::required() { return !qEnvironmentVariableIsEmpty("AMPELUNE_CI"); }
+
 ScreenReader::ScreenReader() {
   if (qEnvironmentVariableIsEmpty("AMPELUNE_ATSPI_SESSION")) {
     unavailable_ = "not run inside atspi_session.sh";

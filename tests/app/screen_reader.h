@@ -32,6 +32,9 @@ class ScreenReader {
 
   // Empty once the listener hears the program; else why it cannot.
   const std::string& unavailable() const { return unavailable_; }
+  // Whether a test that cannot hear the program fails rather than skips: in
+  // CI (AMPELUNE_CI set), where everything the bus needs is installed.
+  static bool required();
 
   // Every event the listener received since the last call: the program's
   // queued work is done first, then a mark goes out and everything before

@@ -91,8 +91,12 @@ void answer_question(ScreenReader& reader, const char* answer) {
       Popups::Passed);
 }
 
-#define SKIP_WITHOUT_BUS(w) \
-  if (!(w).reader.unavailable().empty()) GTEST_SKIP() << "no accessibility bus: " << (w).reader.unavailable()
+// In CI, where the bus is installed, a test that cannot reach it fails.
+#define SKIP_WITHOUT_BUS(w)                                                                     \
+  if (const std::string& why = (w).reader.unavailable(); !why.empty()) {                        \
+    if (ScreenReader::required()) FAIL() << "no accessibility bus in CI: " << why;              \
+    GTEST_SKIP() << "no accessibility bus: " << why;                                            \
+  }
 
 // A gesture of the keyboard build and what the reader must speak after it.
 struct Gesture {

@@ -224,7 +224,8 @@ TEST_F(SettingsFixture, ComplexCircuitItemsRecomputeWithOrWithoutNodalAnalysis) 
 }
 
 TEST_F(SettingsFixture, ReadingItemsRewriteTheHintAndTheMeterWindowsAtOnce) {
-  // The balanced bridge: its galvanometer reads what the arithmetic leaves of nothing.
+  // The balanced bridge: its galvanometer reads 0 to every digit, not what
+  // the arithmetic's rounding leaves of nothing.
   ASSERT_TRUE(load_circuit_file_bytes(
       state, Board::Experiment,
       test_support::read_file_bytes(std::string(AMPELUNE_EXAMPLES) + "/14_wheatstone_bridge.aie"),
@@ -233,8 +234,13 @@ TEST_F(SettingsFixture, ReadingItemsRewriteTheHintAndTheMeterWindowsAtOnce) {
   read_experiment_settings(context);
   EXPECT_EQ(state.reading_figures, 0);
   recompute_experiment(context);
+  EXPECT_EQ(state.hint_text, "提示：电路畅通。   G1实际电流为0安培");
+  // Unbalanced, by 15.01 Ω in the box where 15 Ω balance it.
+  for (ComponentRecord& c : state.experiment_components)
+    if (c.type_key == "电阻箱") c.resistance = 15.01;
+  recompute_experiment(context);
   const std::string every_digit = state.hint_text;
-  EXPECT_EQ(every_digit, "提示：电路畅通。   G1实际电流为2.775557561563e-017安培");
+  EXPECT_EQ(every_digit, "提示：电路畅通。   G1实际电流为-5.330727200031e-005安培");
   for (const ComponentRecord& c : state.experiment_components)
     if (c.type_key == "流计单") state.meter_window1_name = c.name;
   windows.open(Instrument::Meter1);
@@ -243,7 +249,7 @@ TEST_F(SettingsFixture, ReadingItemsRewriteTheHintAndTheMeterWindowsAtOnce) {
 
   choose_setting_item(context, *find_setting_item("保留四位有效数字"));
   EXPECT_EQ(services.settings.at("DSWS"), "4");
-  EXPECT_EQ(state.hint_text, "提示：电路畅通。   G1实际电流为0安培");
+  EXPECT_EQ(state.hint_text, "提示：电路畅通。   G1实际电流为-5.331e-005安培");
   EXPECT_EQ(state.hint_box_written, state.hint_text);
   EXPECT_GT(windows.at(Instrument::Meter1).draws, draws);
   // A program setting: the experiment's file stays as it was.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "drawboard/symbol_codes.h"
 #include "platform/image_canvas.h"
 
@@ -69,6 +71,29 @@ TEST(DrawboardSymbols, TheWhiteLinesOfHiddenPolesCoverTheMarksExactly) {
   EXPECT_EQ(symbol_pole_marks(33), -1);
   EXPECT_EQ(symbol_pole_marks(0), -1);
   EXPECT_EQ(symbol_pole_marks(65), -1);
+}
+
+// Each meter shows a plus (a level and an upright stroke crossing) beside
+// one lead and a minus beside the other, and a minus is level whichever way
+// the meter stands: upright, a "|" would read as a 1 or an l.
+TEST(DrawboardSymbols, EveryMeterShowsAPlusAndALevelMinus) {
+  for (std::size_t row = 0; row < kPoleMarks.size(); ++row) {
+    SCOPED_TRACE(row);
+    const auto level = [](const PoleMarkLine& l) { return l.y1 == l.y2; };
+    const auto crosses = [](const PoleMarkLine& flat, const PoleMarkLine& upright) {
+      return std::min(flat.x1, flat.x2) < upright.x1 && upright.x1 < std::max(flat.x1, flat.x2) &&
+             std::min(upright.y1, upright.y2) < flat.y1 && flat.y1 < std::max(upright.y1, upright.y2);
+    };
+    int minus = 0;
+    for (const PoleMarkLine& l : kPoleMarks[row]) {
+      if (!level(l)) continue;
+      const bool in_plus = std::any_of(kPoleMarks[row].begin(), kPoleMarks[row].end(),
+                                       [&](const PoleMarkLine& u) { return !level(u) && crosses(l, u); });
+      minus += in_plus ? 0 : 1;
+    }
+    EXPECT_EQ(minus, 1);
+    EXPECT_EQ(std::count_if(kPoleMarks[row].begin(), kPoleMarks[row].end(), level), 2);
+  }
 }
 
 }  // namespace

@@ -21,14 +21,16 @@ void load_case(GlobalState& state, const char* file) {
   ASSERT_FALSE(state.experiment_wires.empty());
 }
 
+// The fuzzer's finds were damaged files; the "-circuit" files hold the
+// circuits an earlier reader made of them, which the computation met.
 TEST(BugReportFiles, ComputeToAMessage) {
   struct Case {
     const char* file;
     CircuitMessage message;
   };
-  for (const Case c : {Case{"cases/compute-hang-1.aie", CircuitMessage::Closed},
-                       Case{"cases/compute-hang-2.aie", CircuitMessage::Closed},
-                       Case{"cases/diagram-hang-min.aie", CircuitMessage::OpenSource}}) {
+  for (const Case c : {Case{"cases/compute-hang-1-circuit.aie", CircuitMessage::Closed},
+                       Case{"cases/compute-hang-2-circuit.aie", CircuitMessage::Closed},
+                       Case{"cases/diagram-hang-min-circuit.aie", CircuitMessage::OpenSource}}) {
     SCOPED_TRACE(c.file);
     GlobalState state;
     ASSERT_NO_FATAL_FAILURE(load_case(state, c.file));

@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "compute/main_solve.h"
 #include "experiment_fixture.h"
+#include "model/circuit_file.h"
 #include "model/numbers.h"
+#include "support/fixture_files.h"
 
 namespace amp::test {
 namespace {
@@ -223,6 +227,46 @@ TEST(ComputeCircuit, NothingToSolveCoolsLampAndFlasks) {
   EXPECT_EQ(flask.word14, 0.0);
   EXPECT_EQ(flask.word16, 20.0);
   EXPECT_EQ(e.state.circuit_message, CircuitMessage::OpenSource);
+}
+
+// Every reading of every example is 0 or a real share of the largest of its
+// quantity in the circuit: the balanced bridge's galvanometer reads exactly 0
+// where the arithmetic left a residue, in the words every reading, needle and
+// grade shows and in the results the current's flows are made of.
+TEST(ComputeCircuit, RoundingResidueReadsZero) {
+  const auto settled = [](double value, double largest) {
+    return value == 0.0 || std::fabs(value) >= kNegligibleShare * largest;
+  };
+  const auto magnitude = [](double value) {
+    return std::isfinite(value) && std::fabs(value) < kInfiniteValue ? std::fabs(value) : 0.0;
+  };
+  int examples = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(AMPELUNE_EXAMPLES)) {
+    if (entry.path().extension() != ".aie") continue;
+    SCOPED_TRACE(entry.path().filename().string());
+    ++examples;
+    GlobalState state;
+    ASSERT_TRUE(load_circuit_file_bytes(
+        state, Board::Experiment, test_support::read_file_bytes(entry.path().string()), kDefaultFileKey));
+    RecordingObserver observer;
+    RecomputeMemo memo;
+    compute_circuit(state, observer, memo);
+    double largest_current = 0.0, largest_voltage = 0.0;
+    for (const ElementResult& r : memo.results) {
+      largest_current = std::max(largest_current, magnitude(r.current));
+      largest_voltage = std::max(largest_voltage, magnitude(r.potential_up - r.potential_down));
+    }
+    for (const ElementResult& r : memo.results) EXPECT_TRUE(settled(r.current, largest_current)) << r.name;
+    for (const ComponentRecord& c : state.experiment_components) {
+      EXPECT_TRUE(settled(c.current, largest_current)) << c.name << " " << c.current;
+      EXPECT_TRUE(settled(c.voltage, largest_voltage)) << c.name << " " << c.voltage;
+      if (entry.path().filename() == "14_wheatstone_bridge.aie" && c.kind == Kind::Galvanometer) {
+        EXPECT_EQ(c.in_circuit, 1);
+        EXPECT_EQ(c.current, 0.0) << "the bridge is balanced";
+      }
+    }
+  }
+  EXPECT_GE(examples, 15);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Circuits from bug reports that once froze the diagram builder: a wire from
 // a terminal to itself made the parallel pass rename one element for ever.
 // The build now ends at once, either drawn or refused with the builder's
-// message.
+// message. The fuzzer's finds were damaged files; the "-circuit" files hold
+// the circuits an earlier reader made of them, which the builder met.
 
 #include <gtest/gtest.h>
 
@@ -18,10 +19,10 @@ TEST(BugReportFiles, DiagramBuildEndsDrawnOrRefused) {
     const char* file;
     Board board;
   };
-  for (const Case c : {Case{"cases/diagram-hang-min.aie", Board::Experiment},
-                       Case{"cases/compute-hang-1.aie", Board::Experiment},
-                       Case{"cases/compute-hang-2.aie", Board::Experiment},
-                       Case{"cases/diagram-hang-min.aie", Board::Drawing}}) {
+  for (const Case c : {Case{"cases/diagram-hang-min-circuit.aie", Board::Experiment},
+                       Case{"cases/compute-hang-1-circuit.aie", Board::Experiment},
+                       Case{"cases/compute-hang-2-circuit.aie", Board::Experiment},
+                       Case{"cases/diagram-hang-min-circuit.aip", Board::Drawing}}) {
     const int source = static_cast<int>(c.board);
     SCOPED_TRACE(std::string(c.file) + " into board " + std::to_string(source));
     GlobalState state;

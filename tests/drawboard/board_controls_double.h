@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "drawboard/board_menus.h"
 #include "drawboard/board_tools.h"
 #include "drawboard/drawboard_commands.h"
 #include "drawboard/drawboard_controls.h"
@@ -15,6 +16,7 @@
 #include "platform/app_state.h"
 #include "platform/recording_canvas.h"
 #include "support/fake_services.h"
+#include "support/null_window_controls.h"
 
 namespace amp::test {
 
@@ -23,6 +25,10 @@ class BoardControlsDouble final : public DrawboardControls {
   Canvas& back_canvas() override { return canvas; }
   void show_back_canvas() override { ++shown; }
   void show_rubber_band(Point from, Point to, int) override { rubber_band = {from, to}; }
+  void scroll_view_by(int dx, int dy) override {
+    scrolled.x += dx;
+    scrolled.y += dy;
+  }
   void show_tab_page(int p) override { page = p; }
   void set_canvas_pointer(PointerShape shape) override { pointer = shape; }
   void set_colour_bar_pointer(std::string_view, PointerShape) override {}
@@ -63,6 +69,7 @@ class BoardControlsDouble final : public DrawboardControls {
   RecordingCanvas canvas{621, 502};
   int shown = 0;
   std::vector<Point> rubber_band;
+  Point scrolled;
   int page = -1;
   PointerShape pointer = PointerShape::Arrow;
   std::vector<bool> radios;
@@ -126,6 +133,32 @@ class BoardCommandsDouble final : public DrawboardCommands {
 
  private:
   AppState& state_;
+};
+
+// The board's handlers with every double in place, as a new window starts
+// them, on the design-size canvas: grid point (0, 0) at pixel (40, 41),
+// cells 30 px.
+struct BoardBench {
+  BoardBench() {
+    context.drawboard = &controls;
+    context.widgets.settings_panel = &panel;
+    init_drawboard_state(context);
+    render_drawboard(context);  // lays out the grid
+  }
+  ~BoardBench() {
+    context.drawboard = nullptr;
+    context.widgets.settings_panel = nullptr;
+  }
+  BoardBench(const BoardBench&) = delete;
+  BoardBench& operator=(const BoardBench&) = delete;
+
+  AppState state;
+  test_support::FakeServices services;
+  test_support::NullWindowControls window;
+  AppContext context{state, services, window};
+  BoardControlsDouble controls;
+  BoardPanelDouble panel{context};
+  BoardCommandsDouble commands{state};
 };
 
 }  // namespace amp::test

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "board_controls_double.h"
+#include "drawboard_fixture.h"
 #include "compute/netlist.h"
 #include "diagram/diagram_nets.h"
 #include "drawboard/board_annotation_page.h"
@@ -21,6 +22,7 @@
 #include "drawboard/junction_nodes.h"
 #include "drawboard/symbol_turns.h"
 #include "editing/parameter_effects.h"
+#include "model/board_edits.h"
 #include "model/circuit_file.h"
 #include "support/null_window_controls.h"
 
@@ -33,18 +35,7 @@ using test_support::FakeServices;
 int px(int column) { return 40 + 30 * column; }
 int py(int row) { return 41 + 30 * row; }
 
-struct Board : ::testing::Test {
-  Board() {
-    context.drawboard = &controls;
-    context.widgets.settings_panel = &panel;
-    init_drawboard_state(context);
-    render_drawboard(context);  // lays out the grid
-  }
-  ~Board() override {
-    context.drawboard = nullptr;
-    context.widgets.settings_panel = nullptr;
-  }
-
+struct Board : ::testing::Test, test::BoardBench {
   void tool(BoardTool t) { choose_drawboard_tool(context, t); }
   void press(int column, int row) { handle_drawboard_press(context, px(column), py(row)); }
   void drag(int from_x, int from_y, int to_x, int to_y) {
@@ -70,15 +61,7 @@ struct Board : ::testing::Test {
       press(c, r);
   }
   // The joints as sets of terminal texts, each sorted, singles left out.
-  std::vector<std::vector<std::string>> joints() const {
-    std::vector<std::vector<std::string>> out;
-    for (std::vector<std::string> net : nets()) {
-      std::sort(net.begin(), net.end());
-      if (net.size() > 1) out.push_back(net);
-    }
-    std::sort(out.begin(), out.end());
-    return out;
-  }
+  std::vector<std::vector<std::string>> joints() const { return test::drawing_joints(state); }
   std::vector<std::vector<std::string>> nets() const {
     NetList list;
     build_drawing_node_list(state.drawing_wires, state.drawing_junction_nodes, list);
@@ -87,14 +70,6 @@ struct Board : ::testing::Test {
     return out;
   }
   const ComponentRecord& symbol(std::size_t i) const { return state.drawing_components.at(i); }
-
-  AppState state;
-  FakeServices services;
-  test_support::NullWindowControls window;
-  AppContext context{state, services, window};
-  test::BoardControlsDouble controls;
-  test::BoardPanelDouble panel{context};
-  test::BoardCommandsDouble commands{state};
 };
 
 TEST_F(Board, PlacesSymbolsCentredOnThePressRefusesASecondSourceAndWiresALoop) {
@@ -156,19 +131,19 @@ TEST_F(Board, TheSettingsPanelShowsTheSymbolThatEachToolSelects) {
   press(7, 3);
   EXPECT_EQ(state.selected_symbol, 2);
   EXPECT_EQ(panel.symbol_view.name, symbol(2).label);
-  // Deleting the shown symbol empties the name and the category.
+  // Deleting the shown symbol empties the panel: nothing of it stays.
   press(11, 3);
   EXPECT_EQ(state.selected_symbol, 0);
-  EXPECT_EQ(panel.symbol_view.name, "");
-  EXPECT_EQ(panel.symbol_view.category, "");
+  EXPECT_EQ(panel.symbol_view, SymbolPanelView{});
 }
 
 TEST_F(Board, TheNameFieldRenamesTheSelectedSymbolThroughTheDialog) {
   place_three();
   tool({});
   press(7, 3);  // the switch
-  std::string typed;
+  std::string typed, offered;
   commands.answer_dialog = [&] {
+    offered = state.parameter_dialog_start;
     DialogInput input;
     input.text = typed;
     apply_parameter_edit(context, input);  // OK once; a refusal is followed by cancel
@@ -184,6 +159,7 @@ TEST_F(Board, TheNameFieldRenamesTheSelectedSymbolThroughTheDialog) {
 
   typed = "K■";  // a separator of the file is refused and the label stays
   edit_symbol_name(context, commands);
+  EXPECT_EQ(offered, "K2") << "the box opens on the name it changes";
   EXPECT_EQ(symbol(2).label, "K2");
   ASSERT_FALSE(services.message_boxes.empty());
   EXPECT_EQ(services.message_boxes.back().text, "输入内容不正确，请重新输入。");
@@ -192,6 +168,13 @@ TEST_F(Board, TheNameFieldRenamesTheSelectedSymbolThroughTheDialog) {
   AppState opened;
   ASSERT_TRUE(load_circuit_file_bytes(opened, amp::Board::Drawing, bytes, kDefaultFileKey));
   EXPECT_EQ(opened.drawing_components.at(2).label, "K2");
+
+  // A cell's name is never written on the drawing: the field says so and asks for none.
+  commands.calls.clear();
+  state.selected_symbol = 1;
+  edit_symbol_name(context, commands);
+  EXPECT_TRUE(commands.calls.empty());
+  EXPECT_EQ(controls.hint, "电池符号旁不写名称，所以不能修改它的名称。");
 
   // With no symbol selected the field opens nothing.
   state.selected_symbol = 0;
@@ -231,11 +214,35 @@ TEST_F(Board, DraggedSymbolLeavesItsWiresAndJoinsTheWireItIsDroppedOn) {
   // left end now reaches the source's plus.
   EXPECT_EQ(joints(), (std::vector<std::vector<std::string>>{{"开关1∧", "电源1∨"}, {"电源1∧", "电灯1∧"}}));
 
-  // A pan by 45 px moves everything by two cells (1.5 rounds away from zero).
+  // A pan by 45 px scrolls the view with the pointer and moves nothing of
+  // the drawing: it is no edit.
+  mark_drawing_saved(state);
   const int column_before = symbol(1).x;
-  drag(px(16), py(12), px(16) + 45, py(12));
-  EXPECT_EQ(symbol(1).x, column_before + 2);
+  drag(px(16), py(12), px(16) + 45, py(12) - 30);
+  EXPECT_EQ(symbol(1).x, column_before);
   EXPECT_EQ(state.drawing_pan_x, 0);
+  EXPECT_EQ(controls.scrolled, (Point{-45, 30}));
+  EXPECT_FALSE(has_unsaved_changes(state, amp::Board::Drawing));
+}
+
+// A symbol dragged away and back, or turned round and back, is joined as it
+// was: nothing is left to save, and saving gives the bytes saved before.
+TEST_F(Board, ASymbolMovedThereAndBackLeavesNothingToSave) {
+  place_three();
+  wire_loop();
+  mark_drawing_saved(state);
+  const std::string saved = circuit_file_bytes(state, amp::Board::Drawing, kDefaultFileKey);
+  tool({});
+  drag(px(7), py(3), px(7), py(4));  // the switch down a cell, off its wires
+  EXPECT_TRUE(has_unsaved_changes(state, amp::Board::Drawing));
+  drag(px(7), py(4), px(7), py(3));
+  EXPECT_FALSE(has_unsaved_changes(state, amp::Board::Drawing));
+  EXPECT_EQ(circuit_file_bytes(state, amp::Board::Drawing, kDefaultFileKey), saved);
+  state.selected_symbol = 2;
+  rotate_symbol_clockwise(context);
+  rotate_symbol_counterclockwise(context);
+  EXPECT_FALSE(has_unsaved_changes(state, amp::Board::Drawing));
+  EXPECT_EQ(state.selected_symbol, 2);
 }
 
 TEST_F(Board, DeleteToolRemovesAWireAndItsNodeReferences) {

@@ -1,8 +1,13 @@
 #pragma once
 // Small hand drawings built in code for the board's tests.
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
+#include <vector>
+
+#include "compute/netlist.h"
+#include "diagram/diagram_nets.h"
 
 #include "model/global_state.h"
 #include "model/part_identity.h"
@@ -37,6 +42,21 @@ inline WireRecord board_wire(int number, std::initializer_list<Point> points) {
   wire.number = number;
   for (const Point& p : points) wire.points.push_back(p);
   return wire;
+}
+
+// The joints of a hand drawing, as the diagram builder takes them: the sets
+// of two or more terminal texts joined, each sorted, in order.
+inline std::vector<std::vector<std::string>> drawing_joints(const GlobalState& state) {
+  NetList list;
+  build_drawing_node_list(state.drawing_wires, state.drawing_junction_nodes, list);
+  std::vector<std::vector<std::string>> out;
+  for (const Net& net : list) {
+    std::vector<std::string> joint(net.begin(), net.end());
+    std::sort(joint.begin(), joint.end());
+    if (joint.size() > 1) out.push_back(joint);
+  }
+  std::sort(out.begin(), out.end());
+  return out;
 }
 
 }  // namespace amp::test

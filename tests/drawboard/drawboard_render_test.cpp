@@ -283,7 +283,7 @@ TEST_F(BoardRender, HiddenPolesArePaintedOutInWhite) {
   state.drawing_poles_visible = 0;
   paint();
   EXPECT_TRUE(has_line({136, 108, 136, 113}));
-  EXPECT_TRUE(has_line({136, 149, 136, 154}));
+  EXPECT_TRUE(has_line({134, 151, 139, 151})) << "the minus, level";
   EXPECT_TRUE(has_line({134, 110, 139, 110}));
   EXPECT_TRUE(std::any_of(canvas.calls().begin(), canvas.calls().end(), [](const CanvasCall& c) {
     return c.op == "set_pen_colour" && c.args[0] == kWhite;

@@ -19,10 +19,13 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTextEdit>
 #include <QToolButton>
 
 #include "board_controls_double.h"
+#include "drawboard_fixture.h"
+#include "model/board_edits.h"
 #include "platform/control_names.h"
 #include "platform/qt_string.h"
 #include "support/english_chosen.h"
@@ -92,6 +95,51 @@ TEST(DrawboardWindow, OpensPlacesASymbolAndAsksBeforeClosingWithUnsavedChanges) 
   EXPECT_EQ(context.drawboard, nullptr);
   EXPECT_TRUE(state.drawing_components.empty());
   EXPECT_EQ(services.message_boxes.size(), 2u);
+}
+
+// A drawing made in a larger window, opened in the default one: at 100 %
+// the scroll bars reach its far corner and the grid lies under all of it;
+// scrolling there, by the bars or by dragging the empty area, is no edit.
+TEST(DrawboardWindow, ADrawingBeyondTheCanvasIsReachedWithScrollBarsAt100Percent) {
+  AppState state;
+  test_support::FakeServices services;
+  test_support::NullWindowControls main_window;
+  AppContext context{state, services, main_window};
+  state.drawing_components.push_back(test::board_symbol("电阻1", 25, 30, 20));
+  show_drawboard_window(context, std::make_unique<test::BoardCommandsDouble>(state));
+  QMainWindow* window = board_window();
+  ASSERT_NE(window, nullptr);
+  auto* canvas = window->findChild<QLabel*>(qstr(control_names::kDrawingCanvas));
+  auto* across = canvas->findChild<QScrollBar*>(qstr(control_names::kHorizontalScrollBar));
+  auto* down = canvas->findChild<QScrollBar*>(qstr(control_names::kVerticalScrollBar));
+  ASSERT_NE(across, nullptr);
+  ASSERT_NE(down, nullptr);
+  EXPECT_EQ(state.drawing_view.zoom, 100);
+  EXPECT_FALSE(across->isHidden());
+  EXPECT_FALSE(down->isHidden());
+  EXPECT_GE(state.grid_columns, 32) << "the grid reaches the symbol's far side";
+  EXPECT_GE(state.grid_rows, 22);
+  across->setValue(across->maximum());
+  down->setValue(down->maximum());
+  const Point far = state.drawing_view.to_window(
+      {state.grid_origin_x + 32 * state.grid_cell_width, state.grid_origin_y + 22 * state.grid_cell_height});
+  EXPECT_LE(far.x, canvas->width() - down->width()) << "the symbol's far side in sight";
+  EXPECT_LE(far.y, canvas->height() - across->height());
+  EXPECT_FALSE(has_unsaved_changes(state, amp::Board::Drawing));
+
+  // Dragging the empty area with the select tool scrolls back: still no edit.
+  choose_drawboard_tool(context, {});
+  const QPoint empty(20, 20);
+  click(canvas, empty);
+  QMouseEvent move(QEvent::MouseMove, QPoint(300, 200), canvas->mapToGlobal(QPoint(300, 200)), Qt::NoButton,
+                   Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(canvas, &move);
+  click(canvas, QPoint(300, 200), QEvent::MouseButtonRelease);
+  EXPECT_LT(across->value(), across->maximum());
+  EXPECT_EQ(state.drawing_components.at(1).x, 30);
+  EXPECT_FALSE(has_unsaved_changes(state, amp::Board::Drawing));
+  window->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // The board window open with one power source placed and selected.

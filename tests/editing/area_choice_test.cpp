@@ -1,6 +1,6 @@
 // The chosen item on a headless experiment area: each way of choosing (a
 // click on a part, a wire, a note or nothing, a right click, a part placed,
-// a press on the settings panel) decides what the Delete key removes and
+// an arrow drawn, a press on the settings panel) decides what the Delete key removes and
 // what the panel shows.
 
 #include "editing/area_choice.h"
@@ -27,6 +27,7 @@ enum class Gesture {
   RightClickLamp,
   RightClickSource,
   PlaceResistor,
+  DrawArrow,
   PressPanel
 };
 
@@ -36,6 +37,7 @@ struct ChoiceCase {
   const char* deleted_part;  // with its wires; "" for none
   int deleted_wires;         // wires alone
   int deleted_notes;
+  int deleted_arrows;
   const char* panel_part;  // the part the panel shows after the gesture
 };
 
@@ -86,6 +88,11 @@ class AreaChoice : public EditingTest, public ::testing::WithParamInterface<Choi
         return right_click_on("电源1");
       case Gesture::PlaceResistor:
         return place("电阻", 700, 600);
+      case Gesture::DrawArrow:
+        // Chosen last: the lamp.
+        right_click_on("电灯1");
+        state.current_tool = BoardTool{Tool::Arrow};
+        return drag({600, 500}, {680, 540});
       case Gesture::PressPanel:
         // The lamp clicked, then a wire: the panel still shows the lamp.
         click(inside(part("电灯1")).x, inside(part("电灯1")).y);
@@ -114,6 +121,7 @@ TEST_P(AreaChoice, DeleteRemovesWhatTheGestureChose) {
   std::vector<std::string> parts = names();
   std::size_t wires = state.experiment_wires.size() - static_cast<std::size_t>(c.deleted_wires);
   const std::size_t notes = state.experiment_annotations.size() - static_cast<std::size_t>(c.deleted_notes);
+  const std::size_t arrows = state.experiment_arrows.size() - static_cast<std::size_t>(c.deleted_arrows);
   if (*c.deleted_part != '\0') {
     std::erase(parts, c.deleted_part);
     wires -= wires_of(c.deleted_part);
@@ -122,19 +130,21 @@ TEST_P(AreaChoice, DeleteRemovesWhatTheGestureChose) {
   EXPECT_EQ(names(), parts);
   EXPECT_EQ(state.experiment_wires.size(), wires);
   EXPECT_EQ(state.experiment_annotations.size(), notes);
+  EXPECT_EQ(state.experiment_arrows.size(), arrows);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Gestures, AreaChoice,
     ::testing::Values(
-        ChoiceCase{"a click on a wire chooses the wire", Gesture::ClickWire, "", 1, 0, "开关1"},
-        ChoiceCase{"a click on the note chooses the note", Gesture::ClickNote, "", 0, 1, "开关1"},
-        ChoiceCase{"a click on nothing chooses nothing", Gesture::ClickNothing, "", 0, 0, "开关1"},
-        ChoiceCase{"a right click chooses the part", Gesture::RightClickLamp, "电灯1", 0, 0, "电灯1"},
+        ChoiceCase{"a click on a wire chooses the wire", Gesture::ClickWire, "", 1, 0, 0, "开关1"},
+        ChoiceCase{"a click on the note chooses the note", Gesture::ClickNote, "", 0, 1, 0, "开关1"},
+        ChoiceCase{"a click on nothing chooses nothing", Gesture::ClickNothing, "", 0, 0, 0, "开关1"},
+        ChoiceCase{"a right click chooses the part", Gesture::RightClickLamp, "电灯1", 0, 0, 0, "电灯1"},
         ChoiceCase{"a right click that does nothing leaves the choice", Gesture::RightClickSource, "开关1", 0,
-                   0, "开关1"},
-        ChoiceCase{"a part placed is chosen", Gesture::PlaceResistor, "电阻1", 0, 0, "电阻1"},
-        ChoiceCase{"a press on the panel chooses the part it shows", Gesture::PressPanel, "电灯1", 0, 0,
+                   0, 0, "开关1"},
+        ChoiceCase{"a part placed is chosen", Gesture::PlaceResistor, "电阻1", 0, 0, 0, "电阻1"},
+        ChoiceCase{"an arrow drawn is chosen", Gesture::DrawArrow, "", 0, 0, 1, "电灯1"},
+        ChoiceCase{"a press on the panel chooses the part it shows", Gesture::PressPanel, "电灯1", 0, 0, 0,
                    "电灯1"}));
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "pupil_files.h"
 #include "support/damaged_files.h"
+#include "support/fixture_files.h"
 
 namespace amp::test {
 namespace {
@@ -83,6 +84,14 @@ TEST(Grading, ADamagedFileIsNeverMarkedAsIfWhole) {
   EXPECT_EQ(grading_table(lesson, files), std::string(kThreeTaskHeader) +
                                               "a.aie,文件已损坏，只读出了其中一部分：a.aie,,,\n"
                                               "b.aie,文件已损坏，只读出了其中一部分：b.aie,,,\n");
+  // Damage that leaves every byte a GBK character: zeros to the end from
+  // inside a record, a number field that only starts with a number, a record
+  // that lost fields.
+  for (const char* name :
+       {"cases/zero-run-in-record.aie", "cases/flipped-number.aie", "cases/short-record.aie"}) {
+    const GradedFile graded = grade_experiment_file(lesson, name, test_support::read_fixture(name), kKey, {});
+    EXPECT_EQ(graded.error, partly_read_message(name));
+  }
 }
 
 TEST(Grading, ALessonWithoutTasksGivesTheCountAlone) {

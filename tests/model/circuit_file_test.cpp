@@ -94,6 +94,9 @@ TEST(CircuitFile, TextEndsAtTheFirstZeroByteAndSaysWhenThatCutItShort) {
       {"a zero inside a record", a_gbk + b_gbk.substr(0, 7) + '\0' + b_gbk.substr(7), a + "电阻2■", true},
       {"a zero first", '\0' + a_gbk, "", true},
   };
+  // Zeros to the end that begin inside a record close the text there, and the
+  // record they cut short is damage.
+  const std::string cut_record = a_gbk + b_gbk.substr(0, 7) + std::string(5, '\0');
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const std::optional<FileText> file = circuit_text_of_file(encrypt_data(c.plain, "k"), "k");
@@ -104,6 +107,14 @@ TEST(CircuitFile, TextEndsAtTheFirstZeroByteAndSaysWhenThatCutItShort) {
     GlobalState state;
     EXPECT_EQ(read_in_part(parse_file_text(state, *file, Board::Experiment)), c.cut_short);
   }
+  const std::optional<FileText> cut = circuit_text_of_file(encrypt_data(cut_record, "k"), "k");
+  ASSERT_TRUE(cut.has_value());
+  EXPECT_EQ(cut->text, a + "电阻2■");
+  GlobalState state;
+  const CircuitTextReport report = parse_file_text(state, *cut, Board::Experiment);
+  EXPECT_TRUE(read_in_part(report));
+  EXPECT_FALSE(report.old_version);
+  EXPECT_EQ(state.experiment_components.size(), 1u);
   EXPECT_TRUE(circuit_text_of_file("", "k")->empty());
 }
 
@@ -120,9 +131,10 @@ TEST(CircuitFile, FileThatDoesNotDecipherChangesNothing) {
   EXPECT_TRUE(services.message_boxes.empty());
 }
 
-// Every experiment and hand-drawing file among the fixtures opens and saves
-// again to the same bytes; the ones named here also hold what they should.
-TEST(CircuitFile, FixturesOpenAndSaveToTheSameBytes) {
+// Every experiment and hand-drawing file among the fixtures and the examples
+// reads whole (no sound file is taken for damaged) and saves again to the
+// same bytes; the ones named here also hold what they should.
+TEST(CircuitFile, FixturesAndExamplesReadWholeAndSaveToTheSameBytes) {
   struct Content {
     std::size_t components;
     std::size_t wires;
@@ -130,28 +142,29 @@ TEST(CircuitFile, FixturesOpenAndSaveToTheSameBytes) {
   const std::map<std::string, Content> contents{{"experiment_series.aie", {5, 4}},
                                                 {"drawing_switch.aip", {3, 3}}};
   std::size_t checked = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(AMPELUNE_FIXTURES)) {
-    const std::string name = entry.path().filename().string();
-    const std::string extension = entry.path().extension().string();
-    if (extension != ".aie" && extension != ".aip") continue;
-    const Board mode = extension == ".aie" ? Board::Experiment : Board::Drawing;
-    const std::string bytes = test_support::read_fixture(name);
-    ASSERT_FALSE(bytes.empty()) << name;
-    GlobalState state;
-    FakeServices services;
-    const auto report = load_circuit_file_bytes(state, mode, bytes, file_key_text(services));
-    ASSERT_TRUE(report.has_value()) << name;
-    EXPECT_EQ(report->skipped_records, 0) << name;
-    if (const auto known = contents.find(name); known != contents.end()) {
-      const bool experiment = mode == Board::Experiment;
-      EXPECT_EQ((experiment ? state.experiment_components : state.drawing_components).size(),
-                known->second.components);
-      EXPECT_EQ((experiment ? state.experiment_wires : state.drawing_wires).size(), known->second.wires);
+  for (const char* folder : {AMPELUNE_FIXTURES, AMPELUNE_EXAMPLES, AMPELUNE_EXAMPLES "/en"})
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      const std::string name = entry.path().filename().string();
+      const std::string extension = entry.path().extension().string();
+      if (extension != ".aie" && extension != ".aip") continue;
+      const Board mode = extension == ".aie" ? Board::Experiment : Board::Drawing;
+      const std::string bytes = test_support::read_file_bytes(entry.path().string());
+      ASSERT_FALSE(bytes.empty()) << name;
+      GlobalState state;
+      FakeServices services;
+      const auto report = load_circuit_file_bytes(state, mode, bytes, file_key_text(services));
+      ASSERT_TRUE(report.has_value()) << name;
+      EXPECT_FALSE(read_in_part(*report)) << name;
+      if (const auto known = contents.find(name); known != contents.end()) {
+        const bool experiment = mode == Board::Experiment;
+        EXPECT_EQ((experiment ? state.experiment_components : state.drawing_components).size(),
+                  known->second.components);
+        EXPECT_EQ((experiment ? state.experiment_wires : state.drawing_wires).size(), known->second.wires);
+      }
+      EXPECT_EQ(circuit_file_bytes(state, mode, kDefaultFileKey), bytes) << name;
+      ++checked;
     }
-    EXPECT_EQ(circuit_file_bytes(state, mode, kDefaultFileKey), bytes) << name;
-    ++checked;
-  }
-  EXPECT_GE(checked, contents.size());
+  EXPECT_GE(checked, contents.size() + 30);
 }
 
 }  // namespace

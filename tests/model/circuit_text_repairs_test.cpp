@@ -52,6 +52,33 @@ TEST(CircuitTextRepairs, RecordsThatCannotBeReadAreSkipped) {
       {"unknown type key", component("电阻9", "电容", kPlain), 1},
       {"kind the hand drawing has not", component("电热烧瓶1", "电热烧瓶", kPlain), 2},
       {"multimeter on the hand drawing", component("多用表1", "多用表", kPlain), 2},
+      // Bytes no writer writes: the record is damaged.
+      {"number field that only starts with a number",
+       component("电阻2", "电阻", "0■0■1悛!$■2■0■5■0■0■0■假■0■0■0■0■X■11■"), 1},
+      {"number field of a flipped bit", component("电阻2", "电阻", "0■0■1■2■0■5■0■0■0■假■0■0■0■0■X■1q■"), 2},
+      {"empty number field", component("电阻2", "电阻", "0■■1■2■0■5■0■0■0■假■0■0■0■0■X■11■"), 1},
+      {"17 fields where the file writes 18", component("电阻2", "电阻", "0■0■1■2■0■5■0■0■0■假■0■0■0■0■X11■"),
+       1},
+      {"16 fields where the file writes 18", component("电阻2", "电阻", "0■0■1■2■0■5■0■0■0■假■0■0■0■0■"), 2},
+      {"15 fields where the file writes 18", component("电阻2", "电阻", "0■0■1■2■0■5■0■0■0■假■0■0■0■"), 1},
+      {"control character in a label", component("电阻2", "电阻", "0■0■1■2■0■5■0■0■0■假■0■0■0■0■R\x01■11■"),
+       1},
+      {"control character in a name",
+       component("电阻\x1f"
+                 "2",
+                 "电阻", kPlain),
+       1},
+      {"point that is not a number beside one that is", "⊙⊙x|y┇5|6┇⊙0⊙‖", 1},
+      {"wire colour cut into", "电阻1∧⊙⊙1|2┇⊙25x⊙0⊙‖", 1},
+      {"wire end with a control character", "电阻1\x02∧⊙⊙1|2┇⊙255⊙0⊙‖", 2},
+      {"node wire number of no number", "1┇2▲假▲7x┇▲▲电阻1∧┇▲‖", 2},
+      {"node point of no number", "1┇2e▲假▲7┇▲▲电阻1∧┇▲‖", 2},
+      {"annotation size of no number", "1★2★3★4★5★6★宋体★9!★假★假★假★假★0★text★‖", 1},
+      {"annotation text with a control character",
+       "1★2★3★4★5★6★宋体★9★假★假★假★假★0★a\x07"
+       "b★‖",
+       2},
+      {"arrow of a garbled number", "1●2●3●4●5●6●7?●‖", 1},
   };
   for (const Case& c : cases) {
     // Each bad record stands between two good ones, which both stay.
@@ -70,9 +97,9 @@ TEST(CircuitTextRepairs, RecordsThatCannotBeReadAreSkipped) {
 }
 
 // A wire needs no more than one named end (a probe wire has no points) or
-// one point that reads as numbers (a loose wire).
-TEST(CircuitTextRepairs, AWireWithANamedEndOrANumericPointIsKept) {
-  for (const char* record : {"多用表1∧⊙电阻1∧⊙⊙0⊙‖", "⊙电阻1∨⊙⊙0⊙‖", "⊙⊙x|y┇5|6┇⊙0⊙‖", "⊙⊙0|0┇⊙0⊙‖"}) {
+// one point (a loose wire).
+TEST(CircuitTextRepairs, AWireWithANamedEndOrAPointIsKept) {
+  for (const char* record : {"多用表1∧⊙电阻1∧⊙⊙0⊙‖", "⊙电阻1∨⊙⊙0⊙‖", "⊙⊙0|0┇⊙0⊙‖", "⊙⊙  -5|1e-005┇⊙0⊙‖"}) {
     Load load(record, 1);
     EXPECT_EQ(load.state.experiment_wires.size(), 1u) << record;
     EXPECT_EQ(load.report.skipped_records, 0) << record;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/component_factory.h"
+#include "model/text.h"
 #include "model/type_keys.h"
 #include "support/fake_services.h"
 
@@ -168,14 +169,43 @@ TEST_F(CircuitText, CountersFollowTheNamesRead) {
   EXPECT_EQ(state.experiment_counters.at(4), 0);
 }
 
-TEST_F(CircuitText, OldVersionRecordStopsReading) {
-  const CircuitTextReport report = parse(
-      "电阻1■电阻■0■0■200■150■0■5■0■0■0■假■0■0■0■0■‖"  // 16 fields: still read
-      "电阻2■电阻■0■0■1■1■0■5■0■0■0■假■0■0■0■‖"        // 15 fields: an old file
-      "电阻3■电阻■0■0■200■150■0■5■0■0■0■假■0■0■0■0■R3■11■‖");
-  EXPECT_TRUE(report.old_version);
-  ASSERT_EQ(state.experiment_components.size(), 1u);
+// The file's component records tell the version that wrote it: 16 fields
+// before labels, 17 before pictures, 18 since; before version 3.7 fewer.
+// A record shorter than its file's others is damage, not an old version.
+TEST_F(CircuitText, OnlyTheFilesVersionSaysOldVersion) {
+  const std::string r16 = "电阻1■电阻■0■0■200■150■0■5■0■0■0■假■0■0■0■0■‖";
+  const std::string r15 = "电阻2■电阻■0■0■1■1■0■5■0■0■0■假■0■0■0■‖";
+  const std::string r18 = "电阻3■电阻■0■0■200■150■0■5■0■0■0■假■0■0■0■0■R3■11■‖";
+  const std::string arrow = "1●2●3●4●5●6●7●‖";
+  struct Case {
+    const char* what;
+    std::string text;
+    bool old_version;
+    int skipped;
+    std::size_t components;
+  };
+  const Case cases[] = {
+      {"a file of 16 fields", r16 + "电阻4■电阻■0■0■0■0■0■5■0■0■0■假■0■0■0■0■‖" + arrow, false, 0, 2},
+      {"a file of 15 fields", arrow + r15 + r15, true, 0, 0},
+      {"short records among long ones", r16 + r15 + r18, false, 2, 1},
+      {"short records in a text of bytes no GBK holds", r15 + std::string(kNotGbkMark) + "‖", false, 2, 0},
+      {"short records in a text cut inside a record", r15 + "电阻", false, 2, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    state = GlobalState();
+    const CircuitTextReport report = parse(c.text);
+    EXPECT_EQ(report.old_version, c.old_version);
+    EXPECT_EQ(report.skipped_records, c.skipped);
+    EXPECT_EQ(state.experiment_components.size(), c.components);
+  }
+  // Reading stops at an old version's first component record.
+  state = GlobalState();
+  parse(arrow + r15 + arrow);
+  EXPECT_EQ(state.experiment_arrows.size(), 1u);
   // Sixteen fields: the label is the name and the picture 0.
+  state = GlobalState();
+  EXPECT_EQ(parse(r16).skipped_records, 0);
   EXPECT_EQ(state.experiment_components.at(1).label, "电阻1");
   EXPECT_EQ(state.experiment_components.at(1).word19, 0);
 }
@@ -192,15 +222,16 @@ TEST_F(CircuitText, ReaderRepairsOfOldAndComputedWords) {
   EXPECT_EQ(state.experiment_components.at(1).word16, 20.0);
 
   state = GlobalState();
+  parse("电动机1■电动机■0■0■0■0■0■18■0■6■2■假■0■0■0■0■‖");
+  EXPECT_EQ(state.experiment_components.at(1).word19, 14);  // a motor read without a picture
+  state = GlobalState();
   parse(
-      "电动机1■电动机■0■0■0■0■0■18■0■6■2■假■0■0■0■0■‖"
       "理想电压表1■双压表■1■0■0■0■0■0■0■15■0■假■0■0■0■0■V1■22■‖"
       "温变电灯1■温变电灯■0■0■0■0■0■10■0■6■10■假■0■0■0■0■L1■57■‖");
   const auto& components = state.experiment_components;
-  EXPECT_EQ(components.at(1).word19, 14);  // a motor read without a picture
-  EXPECT_EQ(components.at(2).type_key, "压表双");
-  EXPECT_EQ(components.at(2).word5, 1);
-  EXPECT_EQ(components.at(2).word8, 230.8);
+  EXPECT_EQ(components.at(1).type_key, "压表双");
+  EXPECT_EQ(components.at(1).word5, 1);
+  EXPECT_EQ(components.at(1).word8, 230.8);
   EXPECT_EQ(state.temperature_lamp_present, 1);
   EXPECT_EQ(state.manual_zeroing, 0);
 }
@@ -224,14 +255,14 @@ TEST_F(CircuitText, UnzeroedMeterSwitchesToManualZeroing) {
 
 TEST_F(CircuitText, WriterReplacesSeparatorsInTexts) {
   ComponentRecord& lamp = place("电灯", 1, 2);
-  lamp.label = "L‖1■|┇";
+  lamp.label = "L‖1■|┇\x1b";
   AnnotationRecord note;
   note.font = default_font();
   note.font.face = "宋体⊙";
   const char text[] = "■ ◎ ▲ ★ ● a\0b";
   note.text = std::string(text, sizeof text - 1);
   state.experiment_annotations.push_back(note);
-  note.text = "后";
+  note.text = "后\r\n\t续";  // a note's line breaks and tabs stay
   state.experiment_annotations.push_back(note);
   state.experiment_arrows.push_back(ArrowRecord{});
   place("电阻", 3, 4);
@@ -244,7 +275,9 @@ TEST_F(CircuitText, WriterReplacesSeparatorsInTexts) {
   ASSERT_EQ(read.experiment_components.size(), 2u);
   ASSERT_EQ(read.experiment_annotations.size(), 2u);
   EXPECT_EQ(read.experiment_arrows.size(), 1u);
-  EXPECT_EQ(read.experiment_components.at(1).label, "L?1???");
+  EXPECT_EQ(read.experiment_components.at(1).label, "L?1????");
+  EXPECT_EQ(read.experiment_annotations.at(2).text, "后\r\n\t续");
+  EXPECT_EQ(report.skipped_records, 0);
   EXPECT_EQ(read.experiment_annotations.at(1).font.face, "宋体?");
   EXPECT_EQ(read.experiment_annotations.at(1).text, "? ? ? ? ? a?b");
   EXPECT_EQ(file_safe_text("电阻1∧"), "电阻1∧");

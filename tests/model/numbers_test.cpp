@@ -33,39 +33,32 @@ TEST(Numbers, FormatReadingToSignificantFigures) {
   struct Case {
     double value;
     int figures;
-    double largest;  // the largest magnitude of the same quantity in the circuit
     const char* text;
   };
   const Case cases[] = {
       // No figures asked: every digit, as format_real writes them.
-      {0.01739130434783, 0, 1.0, "0.01739130434783"},
-      {2.775557561563e-17, 0, 0.3, "2.775557561563e-017"},
+      {0.01739130434783, 0, "0.01739130434783"},
+      {2.775557561563e-17, 0, "2.775557561563e-017"},
       // Rounded to four figures; halves go away from zero, nothing pads with zeros.
-      {0.01739130434783, 4, 1.0, "0.01739"},
-      {1.2345, 4, 1.0, "1.235"},
-      {-1.2345, 4, 1.0, "-1.235"},
-      {0.0123449, 4, 1.0, "0.01234"},
-      {9.99951, 4, 10.0, "10"},
-      {0.5, 4, 1.0, "0.5"},
-      {6.0, 4, 6.0, "6"},
-      {123456.0, 4, 123456.0, "123500"},
-      {-0.002, 4, 0.003, "-0.002"},
-      {0.0, 4, 0.0, "0"},
+      {0.01739130434783, 4, "0.01739"},
+      {1.2345, 4, "1.235"},
+      {-1.2345, 4, "-1.235"},
+      {0.0123449, 4, "0.01234"},
+      {9.99951, 4, "10"},
+      {0.5, 4, "0.5"},
+      {6.0, 4, "6"},
+      {123456.0, 4, "123500"},
+      {-0.002, 4, "-0.002"},
+      {0.0, 4, "0"},
       // Exponents keep their three digits.
-      {1.23456e-5, 4, 1e-5, "1.235e-005"},
-      {3.14159e20, 4, 3.14159e20, "3.142e+020"},
-      {2.5e-300, 4, 2.5e-300, "2.5e-300"},
-      {1.2345678e-310, 4, 0.0, "1.235e-310"},
-      // Below 1e-12 of the largest: nothing flowing, written as a plain 0.
-      {2.775557561563e-17, 4, 0.3, "0"},
-      {-2.775557561563e-17, 4, 0.3, "0"},
-      {2.9e-13, 4, 0.3, "0"},
-      {3.1e-13, 4, 0.3, "3.1e-013"},
-      // Alone in the circuit, a small value is the largest and keeps its digits.
-      {2.775557561563e-17, 4, 2.775557561563e-17, "2.776e-017"},
+      {1.23456e-5, 4, "1.235e-005"},
+      {3.14159e20, 4, "3.142e+020"},
+      {2.5e-300, 4, "2.5e-300"},
+      {1.2345678e-310, 4, "1.235e-310"},
+      {2.775557561563e-17, 4, "2.776e-017"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(format_reading(c.value, c.figures, c.largest), c.text) << c.value << " " << c.figures;
+    EXPECT_EQ(format_reading(c.value, c.figures), c.text) << c.value << " " << c.figures;
 }
 
 TEST(Numbers, FormatIntAndBool) {
@@ -79,43 +72,54 @@ TEST(Numbers, ParseNumber) {
   struct Case {
     const char* text;
     double value;
+    bool whole;  // a number to its last character, as a writer writes one
   };
   const Case cases[] = {
-      {"12", 12},
-      {"  -3.5", -3.5},
-      {"+7", 7},
-      {"1e-005", 1e-5},
-      {"2.5E3x", 2500},
-      {"１２", 12},
-      {"－１．５", -1.5},
-      {"abc", 0},
-      {"", 0},
-      {"12abc", 12},
-      {".5", 0.5},
-      {"5.", 5},
-      {"1e", 1},
-      {"-", 0},
-      {"91929394959", 91929394959.0},
+      {"12", 12, true},
+      {"  -3.5", -3.5, true},
+      {"+7", 7, true},
+      {"1e-005", 1e-5, true},
+      {"2.5E3x", 2500, false},
+      {"１２", 12, true},
+      {"－１．５", -1.5, true},
+      {"abc", 0, false},
+      {"", 0, false},
+      {"12abc", 12, false},
+      {".5", 0.5, true},
+      {"5.", 5, true},
+      {"1e", 1, false},
+      {"-", 0, false},
+      {"91929394959", 91929394959.0, true},
+      {"0 ", 0, false},
+      {"1\x10"
+       "50",
+       1, false},
       // Digits before a mark or a full-width continuation of the number.
-      {"12∧", 12},
-      {"007∨", 7},
-      {"3．5", 3.5},
-      {"2ｅ2", 200},
-      {"4１", 41},
-      {"1234567890123456", 1234567890123456.0},
-      {"12345678901234567890", 12345678901234567890.0},
+      {"12∧", 12, false},
+      {"007∨", 7, false},
+      {"3．5", 3.5, true},
+      {"2ｅ2", 200, true},
+      {"4１", 41, true},
+      {"1234567890123456", 1234567890123456.0, true},
+      {"12345678901234567890", 12345678901234567890.0, true},
   };
-  for (const Case& c : cases) EXPECT_DOUBLE_EQ(parse_number(c.text), c.value) << c.text;
-  // Only the texts without a number read as none; "0" is a number.
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_DOUBLE_EQ(parse_number(c.text), c.value);
+    // Only the texts without a number read as none; "0" is a number.
     const bool none = std::string_view(c.text) == "abc" || std::string_view(c.text).empty() ||
                       std::string_view(c.text) == "-";
-    EXPECT_EQ(read_number(c.text).has_value(), !none) << c.text;
+    EXPECT_EQ(read_number(c.text).has_value(), !none);
+    EXPECT_EQ(read_whole_number(c.text).has_value(), c.whole);
+    if (c.whole) {
+      EXPECT_DOUBLE_EQ(*read_whole_number(c.text), c.value);
+    }
   }
   EXPECT_EQ(read_number("0"), 0.0);
   // After its letter prefix, a label reads as its number.
   EXPECT_DOUBLE_EQ(parse_number(std::string("R１２").substr(1)), 12);
   EXPECT_TRUE(std::isinf(parse_number("1e999")));
+  EXPECT_TRUE(std::isinf(*read_whole_number("1e999")));
 }
 
 TEST(Numbers, SaturatingConversion) {

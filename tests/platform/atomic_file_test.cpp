@@ -80,6 +80,9 @@ TEST(WriteAtomically, CommitsOnlyWhenEveryWriteAndTheFlushWentThrough) {
   EXPECT_EQ(partial.steps.size(), 6u);  // open, three writes, flush, commit
 }
 
+// What the system says of the error `code`, in the words of its locale.
+std::string system_reason(int code) { return QString::fromLocal8Bit(std::strerror(code)).toStdString(); }
+
 // A tmpfs of a few kilobytes, mounted in a mount namespace of this thread's
 // own so that nothing shows outside the test. Needs the right to mount
 // (root, or CAP_SYS_ADMIN); without it the test is skipped.
@@ -124,7 +127,7 @@ TEST(WriteAtomically, AFullDiskKeepsTheOldFileByteForByte) {
   }
   filler.close();
 
-  EXPECT_EQ(services.write_file(path, std::string(344, '\x33')).failure, "No space left on device");
+  EXPECT_EQ(services.write_file(path, std::string(344, '\x33')).failure, system_reason(ENOSPC));
   EXPECT_EQ(services.read_file(path, old_bytes.size()), old_bytes);
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 2) << "no temporary file left behind";
 }
@@ -166,7 +169,7 @@ TEST(WriteAtomically, AFailedFlushSaysTheSystemsReason) {
       const FileSizeLimit limit(room);
       written = services.write_file(path, std::string(4096, '\x33'));
     }
-    EXPECT_EQ(written.failure, QString::fromLocal8Bit(std::strerror(EFBIG)).toStdString());
+    EXPECT_EQ(written.failure, system_reason(EFBIG));
     EXPECT_EQ(services.read_file(path, old_bytes.size()), old_bytes);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1) << "no temporary file left behind";
   }

@@ -152,6 +152,32 @@ TEST_F(QtServicesTest, BoxesAndDialogsBelongToTheWindowInUse) {
   }
 }
 
+// As a dialog closes, no window is active until the window manager has given
+// its owner the focus back: the box that follows at once (a picture saved
+// from the board, then its question) belongs to the board all the same, not
+// to the main window, which would come up over the board with it.
+TEST_F(QtServicesTest, ABoxRightAfterADialogBelongsToTheSameWindow) {
+  QWidget main_window, board;
+  services_.set_owner(&main_window);
+  main_window.show();
+  board.show();
+  board.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&board));
+  QTimer::singleShot(0, [] { static_cast<QDialog*>(QApplication::activeModalWidget())->reject(); });
+  services_.file_dialog({FileDialogType::Save, "保存当前手绘图：", "bmp", "*.bmp|*.bmp"});
+  QApplication::setActiveWindow(nullptr);  // the window manager has not answered yet
+  QWidget* owner = nullptr;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    owner = box->parentWidget();
+    box->button(QMessageBox::No)->click();
+  });
+  services_.message_box("成功保存手绘图，是否查看？", MessageTitle::Program, MessageButtons::YesNoDefaultNo,
+                        MessageIcon::Question);
+  EXPECT_EQ(owner, &board);
+}
+
 // The user types a name without its extension over a file that has it: the
 // dialog asks before replacing it; "否" keeps the dialog open, "是" chooses
 // the file with its extension.

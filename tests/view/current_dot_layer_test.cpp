@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace amp {
 namespace {
@@ -212,7 +213,7 @@ TEST(CurrentDotLayer, FramesRepaintWhereDotsMovedAndShowTheWholeLayer) {
 // tick of the clock.
 TEST(CurrentDotLayer, FramesComeLessOftenAsTheyCostMore) {
   const struct {
-    double tick;  // seconds
+    double tick;           // seconds
     int fastest, slowest;  // milliseconds between frames
   } cases[] = {{0.0, 33, 33}, {0.0005, 33, 33}, {0.0015, 59, 61}, {0.01, 100, 100}};
   for (const auto& c : cases) {
@@ -221,14 +222,127 @@ TEST(CurrentDotLayer, FramesComeLessOftenAsTheyCostMore) {
     shown.window.show();
     shown.layer->show_paths(across_the_board(50.0), kCurrentAnimationConventional);
     QCoreApplication::processEvents();  // the window on the screen
-    shown.tick = c.tick;
     for (int frame = 0; frame < 40; ++frame) {
+      shown.tick = 0.0;
+      shown.now += shown.layer->frame_milliseconds() / 1000.0;
+      shown.tick = c.tick;
       shown.layer->next_frame();
-      shown.layer->repaint();
+      shown.layer->repaint(shown.layer->frame_region());
     }
     EXPECT_GE(shown.layer->frame_milliseconds(), c.fastest);
     EXPECT_LE(shown.layer->frame_milliseconds(), c.slowest);
   }
+}
+
+// Only the frames' own work thins them: a repaint of the whole layer (a
+// redraw's, the window system's), however costly, leaves them at 30 a
+// second. A new animation starts at 30 a second whatever the last one's
+// frames cost.
+TEST(CurrentDotLayer, OnlyFramesTimeTheFramesAndEachAnimationStartsAfresh) {
+  LayeredCanvas shown;
+  shown.window.show();
+  shown.layer->show_paths(across_the_board(50.0), kCurrentAnimationConventional);
+  QCoreApplication::processEvents();
+  for (int frame = 0; frame < 40; ++frame) {
+    shown.tick = 0.0;
+    shown.now += shown.layer->frame_milliseconds() / 1000.0;
+    shown.layer->next_frame();
+    ASSERT_FALSE(shown.layer->frame_region().isEmpty());
+    shown.layer->repaint(shown.layer->frame_region());
+    shown.tick = 0.01;
+    shown.layer->repaint();
+  }
+  EXPECT_EQ(shown.layer->frame_milliseconds(), CurrentDotLayer::kFrameMilliseconds);
+
+  for (int frame = 0; frame < 40; ++frame) shown.layer->next_frame();
+  ASSERT_EQ(shown.layer->frame_milliseconds(), CurrentDotLayer::kSlowestFrameMilliseconds);
+  shown.layer->stop();
+  shown.tick = 0.0;
+  shown.layer->show_paths(across_the_board(50.0), kCurrentAnimationConventional);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(shown.layer->frame_milliseconds(), CurrentDotLayer::kFrameMilliseconds);
+  shown.layer->next_frame();
+  EXPECT_EQ(shown.layer->frame_milliseconds(), CurrentDotLayer::kFrameMilliseconds);
+}
+
+// Paths across the board at y = 24, 72, 120, ..., one for each speed.
+std::vector<CurrentPath> one_path_a_speed(std::span<const double> speeds) {
+  std::vector<CurrentPath> paths;
+  for (std::size_t k = 0; k < speeds.size(); ++k) {
+    CurrentPath path = across_the_board(speeds[k]).front();
+    path.points = {{0, 24 + 48 * static_cast<int>(k)}, {4000, 24 + 48 * static_cast<int>(k)}};
+    paths.push_back(path);
+  }
+  return paths;
+}
+
+// Where between two dots those of each path stand, at 100 %.
+std::vector<int> phases(const CurrentDotLayer& layer, std::size_t paths) {
+  std::vector<int> phase(paths, -1);
+  for (const Point& dot : layer.dots()) {
+    const auto path = static_cast<std::size_t>((dot.y - 24) / 48);
+    if (phase[path] < 0) phase[path] = (dot.x % kDotSpacing + kDotSpacing) % kDotSpacing;
+  }
+  return phase;
+}
+
+// At every interval the frames' cost can make them come at, from 30 a
+// second to 10, and as the interval changes, the dots of every current move
+// forwards from one frame to the next and never more than a third of their
+// spacing, so that they never seem to run backwards; a frame that comes late
+// shows them one interval on from the last, so that they move evenly: each
+// current at its own speed, or the fastest at the most the frames show.
+// Paths made afresh by a redraw stand where theirs stood.
+TEST(CurrentDotLayer, DotsRunForwardsAtEveryFrameInterval) {
+  const double speeds[] = {kSlowestDots, kDotsPerAmpere * 0.5, kDotsPerAmpere, kFastestDots,
+                           kShortCircuitDots};
+  const std::vector<CurrentPath> paths = one_path_a_speed(speeds);
+  LayeredCanvas shown;
+  shown.window.show();
+  shown.layer->show_paths(paths, kCurrentAnimationConventional);
+  QCoreApplication::processEvents();
+  std::vector<int> before = phases(*shown.layer, paths.size());
+  // The timer comes each interval, every third time late by half as much
+  // again, and the clock tells that placing each frame took `cost`.
+  const auto frames = [&](double cost, int count, std::vector<double>& moved) {
+    for (int frame = 0; frame < count; ++frame) {
+      shown.tick = 0.0;
+      shown.now += shown.layer->frame_milliseconds() / 1000.0 * (frame % 3 == 2 ? 1.5 : 1.0);
+      shown.tick = cost;
+      shown.layer->next_frame();
+      const std::vector<int> after = phases(*shown.layer, paths.size());
+      for (std::size_t p = 0; p < paths.size(); ++p) {
+        const int step = (after[p] - before[p] + kDotSpacing) % kDotSpacing;
+        ASSERT_LE(step, kDotSpacing / 3.0) << "speed " << speeds[p] << ", frame " << frame;
+        moved[p] += step;
+      }
+      before = after;
+    }
+  };
+  const auto cost_for = [](int milliseconds) {
+    return (milliseconds - 0.5) / 1000.0 * CurrentDotLayer::kFrameShare;
+  };
+  const int first = CurrentDotLayer::kFrameMilliseconds, last = CurrentDotLayer::kSlowestFrameMilliseconds;
+  for (int milliseconds = first; milliseconds <= last; ++milliseconds) {
+    SCOPED_TRACE(testing::Message() << milliseconds << " ms");
+    std::vector<double> settling(paths.size()), moved(paths.size());
+    frames(cost_for(milliseconds), 20, settling);
+    ASSERT_EQ(shown.layer->frame_milliseconds(), milliseconds);
+    constexpr int kSettled = 30;
+    frames(cost_for(milliseconds), kSettled, moved);
+    for (std::size_t p = 0; p < paths.size(); ++p) {
+      const double frame_step = std::min(speeds[p] * milliseconds / 1000.0, double{kMostDotStep});
+      EXPECT_NEAR(moved[p], frame_step * kSettled, 1.0) << "speed " << speeds[p];
+    }
+  }
+  // From 10 frames a second straight back to 30.
+  std::vector<double> moved(paths.size());
+  frames(0.0, 40, moved);
+  EXPECT_EQ(shown.layer->frame_milliseconds(), first);
+
+  const std::vector<Point> stood = shown.layer->dots();
+  shown.layer->show_paths(paths, kCurrentAnimationConventional);
+  EXPECT_EQ(shown.layer->dots(), stood);
 }
 
 }  // namespace

@@ -409,11 +409,13 @@ TEST(DotSpeed, ThreeTimesTheCurrentRunsThreeTimesAsFast) {
   ASSERT_NEAR(large / small, 3.0, 0.1);
   EXPECT_NEAR(fast / slow, large / small, 1e-9);
 
-  // Two equal lamps side by side: the main line carries twice a branch's current.
+  // Two equal lamps side by side: the main line carries twice a branch's
+  // current, below the fastest dots' current.
   Experiment e;
   e.add("电源");
   e.add("电灯");
   e.add("电灯");
+  for (const char* lamp : {"电灯1", "电灯2"}) e.named(lamp).resistance *= 3;
   wire_at(e, "电源1∧", "电灯1∧", 10);
   wire_at(e, "电灯1∧", "电灯2∧", 20);
   wire_at(e, "电灯1∨", "电源1∨", 30);
@@ -423,6 +425,7 @@ TEST(DotSpeed, ThreeTimesTheCurrentRunsThreeTimesAsFast) {
   const CurrentPath* branch = path_on(paths, 20);
   ASSERT_TRUE(main_line && branch);
   EXPECT_NEAR(main_line->amperes, 2 * branch->amperes, 1e-9);
+  ASSERT_LT(main_line->amperes * kDotsPerAmpere, kFastestDots);
   EXPECT_NEAR(main_line->speed, 2 * branch->speed, 1e-9);
 }
 

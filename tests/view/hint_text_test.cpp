@@ -95,9 +95,7 @@ TEST(MeterSentence, PicksTheFirstConditionThatHolds) {
   }
 }
 
-TEST(MeterSentence, FourFiguresRoundAndWriteWhatIsLeftOfNothingAsZero) {
-  // A balanced bridge's galvanometer, a ladder's ammeter and voltmeters, in a
-  // circuit whose largest current is 1/3 A and largest voltage 6 V.
+TEST(MeterSentence, FourFiguresRound) {
   struct FiguresCase {
     const char* type_key;
     double reading;
@@ -106,34 +104,27 @@ TEST(MeterSentence, FourFiguresRoundAndWriteWhatIsLeftOfNothingAsZero) {
   };
   const FiguresCase cases[] = {
       {"流计单", 2.775557561563e-17, 0, "实际电流为2.775557561563e-017安培"},
-      {"流计单", 2.775557561563e-17, 4, "实际电流为0安培"},
-      {"流计单", -2.775557561563e-17, 4, "实际电流为0安培"},
+      {"流计单", 2.775557561563e-17, 4, "实际电流为2.776e-017安培"},
       {"流表单", 0.01739130434783, 0, "实际电流为0.01739130434783安培"},
       {"流表单", 0.01739130434783, 4, "实际电流为0.01739安培"},
       {"压表单", 2.666666666667, 4, "两端实际电压为2.667伏特"},
-      // A current is measured against the largest current, a voltage against
-      // the largest voltage.
-      {"流表单", 1e-12, 4, "实际电流为1e-012安培"},
-      {"压表单", 1e-12, 4, "两端实际电压为0伏特"},
-      {"压表单", 1e-12, 0, "两端实际电压为1e-012伏特"},
   };
   for (const FiguresCase& c : cases) {
     const MeterKind& kind = *find_meter_kind(kind_of(c.type_key));
     const ComponentRecord record = meter(c.type_key, c.reading, c.reading, 3.0);
-    const ReadingStyle style{c.figures, 1.0 / 3.0, 6.0};
+    const ReadingStyle style{c.figures};
     EXPECT_EQ(meter_sentence(record, kind, true, style), c.sentence) << c.type_key << " " << c.reading;
   }
 
-  const ReadingStyle four{4, 1.0 / 3.0, 6.0};
+  const ReadingStyle four{4};
   ComponentRecord multimeter;
   multimeter.in_circuit = 1;
   multimeter.current = 0.01739130434783;
-  multimeter.voltage = 1e-12;
+  multimeter.voltage = 2.666666666667;
   multimeter.word4 = 20;
   EXPECT_EQ(multimeter_sentence(multimeter, true, four), "实际电流为0.01739安培");
   multimeter.word4 = 15;
-  EXPECT_EQ(multimeter_sentence(multimeter, true, four), "两端实际电压为0伏特");
-  // A resistance is rounded, never taken for nothing.
+  EXPECT_EQ(multimeter_sentence(multimeter, true, four), "两端实际电压为2.667伏特");
   multimeter.word4 = 4;
   multimeter.multimeter_reading = 1234.5678;
   EXPECT_EQ(multimeter_sentence(multimeter, true, four), "两表笔之间元件的实际电阻为1235欧姆");

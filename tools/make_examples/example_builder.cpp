@@ -1,5 +1,6 @@
 #include "example_builder.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -84,9 +85,14 @@ void ExampleBuilder::note(int x, int y, const Written& text, const Written& endi
   note.text = std::string(text.at(language_)) + std::string(ending.at(language_));
   ImageCanvas canvas(1, 1);
   const AnnotationMeasure measure = measure_annotation_box(note.text, canvas, note.font);
+  // The box the program measures holds the line of most bytes; a line of
+  // fewer but wider letters ("ohms range “×10”") would run past it.
+  int widest = measure.width - measure.pad_width;
+  for (const std::string& line : annotation_lines(note.text))
+    widest = std::max(widest, canvas.text_width(line));
   note.x = x;
   note.y = y;
-  note.width = measure.width - measure.pad_width;
+  note.width = widest;
   note.height = measure.height - 8;
   note.pad_width = measure.pad_width;
   note.line_height = measure.line_height;

@@ -1,0 +1,202 @@
+// A Wheatstone bridge on the hand-drawing board with keys alone, through the
+// real windows: the board opened, its symbols placed from Insert's list,
+// moved with the arrows and turned, wired through the chooser, labelled,
+// saved, and opened again as it was saved.
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+
+#include "app/keyboard_gestures.h"
+#include "drawboard/board_key_edits.h"
+#include "drawboard/drawboard_fixture.h"
+#include "drawboard/drawboard_window.h"
+#include "drawboard/symbol_codes.h"
+#include "model/circuit_file.h"
+#include "platform/control_names.h"
+#include "platform/qt_string.h"
+#include "platform/ui_language.h"
+
+namespace amp::test_support {
+namespace {
+
+struct BoardByKeys {
+  ExperimentWindow w;
+  QWidget* board = nullptr;
+
+  AppState& state() { return w.state; }
+  QWidget* focus() const { return board->focusWidget(); }
+  void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { press(focus(), key, modifiers); }
+  void keys(int key, int times) {
+    for (int k = 0; k < times; ++k) this->key(key);
+  }
+  void back_to_board() {
+    if (QApplication::activeWindow() == board) return;
+    board->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(board));
+  }
+  // The board from the main window's key, Tab onto its canvas.
+  void open() {
+    w.window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window));
+    press(w.window.focusWidget() != nullptr ? w.window.focusWidget() : &w.window, Qt::Key_H,
+          Qt::ControlModifier | Qt::ShiftModifier);
+    board = drawboard_window(w.window.context());
+    ASSERT_NE(board, nullptr);
+    back_to_board();
+    QWidget* canvas = board->findChild<QWidget*>(qstr(control_names::kDrawingCanvas));
+    for (int k = 0; k < 10 && focus() != canvas; ++k)
+      press(focus() != nullptr ? focus() : board, Qt::Key_Tab);
+    ASSERT_EQ(focus(), canvas);
+  }
+  std::size_t focused() const { return static_cast<std::size_t>(w.state.selected_symbol); }
+  // Insert, then ↓ to the symbol's caption in the list and Enter.
+  void place(const char* caption) {
+    when_dialog_shows([=](QWidget* popup) {
+      auto* menu = qobject_cast<QMenu*>(popup);
+      ASSERT_NE(menu, nullptr);
+      const QString wanted = qui("Controls", caption);
+      const auto on_it = [&] { return menu->activeAction() && menu->activeAction()->text() == wanted; };
+      for (int k = 0; k < menu->actions().size() && !on_it(); ++k) press(menu, Qt::Key_Down);
+      ASSERT_TRUE(on_it()) << caption;
+      press(menu, Qt::Key_Return);
+    });
+    const std::size_t before = w.state.drawing_components.size();
+    key(Qt::Key_Insert);
+    back_to_board();
+    ASSERT_EQ(w.state.drawing_components.size(), before + 1) << caption;
+  }
+  // Tab round the symbols to the one named.
+  void focus_on(const std::string& name) {
+    for (std::size_t k = 0; k <= w.state.drawing_components.size(); ++k) {
+      if (focused() != 0 && w.state.drawing_components.at(focused()).name == name) return;
+      key(Qt::Key_Tab);
+    }
+    FAIL() << name;
+  }
+  // The chooser's title of a symbol's end ("R1，电阻，右端"), from the focused symbol's lists.
+  std::string title(const std::string& name, const char* end) {
+    const std::size_t i = position_named(w.state.drawing_components, name);
+    for (const WireChoice& choice : board_wire_choices(w.state, i).own)
+      if (choice.title.ends_with(end)) return choice.title;
+    ADD_FAILURE() << name << end;
+    return "";
+  }
+  // W on `from`: ↓ to its end in the first list, Enter, ↓ to the far end, Enter.
+  void wire(const std::string& from, const char* from_end, const std::string& to, const char* to_end) {
+    focus_on(from);
+    const std::string wanted[] = {title(from, from_end), title(to, to_end)};
+    when_dialog_shows([=](QWidget* chooser) {
+      const char* lists[] = {control_names::kWireFromList, control_names::kWireToList};
+      for (int n = 0; n < 2; ++n) {
+        auto* list = chooser->findChild<QListWidget*>(QString::fromUtf8(lists[n]));
+        const QString text = QString::fromStdString(wanted[n]);
+        for (int k = 0; k < list->count() && !(list->currentItem() && list->currentItem()->text() == text);
+             ++k)
+          press(list, Qt::Key_Down);
+        EXPECT_EQ(list->currentItem()->text(), text);
+        press(list, Qt::Key_Return);
+      }
+    });
+    const std::size_t before = w.state.drawing_wires.size();
+    key(Qt::Key_W);
+    back_to_board();
+    EXPECT_EQ(w.state.drawing_wires.size(), before + 1) << from << from_end << " to " << to << to_end;
+  }
+  // F2, the new name typed over the old one, Enter.
+  void rename(const char* label) {
+    when_dialog_shows([=](QWidget* dialog) {
+      auto* entry = dialog->findChild<QLineEdit*>(qstr(control_names::kParameterEntry));
+      ASSERT_NE(entry, nullptr);
+      EXPECT_EQ(entry->selectedText(), entry->text()) << "the old name, to be typed over";
+      QTest::keyClicks(entry, QString::fromUtf8(label));
+      press(entry, Qt::Key_Return);
+    });
+    key(Qt::Key_F2);
+    back_to_board();
+  }
+  std::vector<std::vector<std::string>> joints() { return test::drawing_joints(w.state); }
+  std::string end_of(const std::string& name, TerminalSide side) {
+    return symbol_terminal_names(
+        w.state, position_named(w.state.drawing_components, name))[static_cast<std::size_t>(side)];
+  }
+};
+
+TEST(BoardByKeys, AWheatstoneBridgeIsDrawnLabelledSavedAndOpenedAgain) {
+  BoardByKeys b;
+  b.open();
+  // Four arms round a square, the galvanometer upright between their middles, the cell below.
+  b.place("电阻");  // at the top left
+  b.place("电阻");
+  b.keys(Qt::Key_Right, 4);
+  b.place("电阻");
+  b.keys(Qt::Key_Down, 6);
+  b.keys(Qt::Key_Left, 12);
+  b.place("电阻");
+  b.keys(Qt::Key_Right, 4);
+  b.place("电流计");
+  b.key(Qt::Key_R);
+  b.keys(Qt::Key_Up, 3);
+  b.keys(Qt::Key_Left, 8);
+  b.place("电源");
+  b.keys(Qt::Key_Down, 7);
+  b.keys(Qt::Key_Left, 8);
+  ASSERT_EQ(b.state().drawing_components.size(), 6u);
+  // The galvanometer is named by its kind's prefix ("理想电流计1"); the others as they read.
+  const std::string g = b.state().drawing_components.at(5).name;
+  const auto at = [&](const std::string& name) {
+    const ComponentRecord& s =
+        b.state().drawing_components.at(position_named(b.state().drawing_components, name));
+    return Point{s.x, s.y};
+  };
+  EXPECT_EQ(at("电阻1"), (Point{2, 2}));
+  EXPECT_EQ(at("电阻2"), (Point{10, 2}));
+  EXPECT_EQ(at("电阻3"), (Point{2, 8}));
+  EXPECT_EQ(at("电阻4"), (Point{10, 8}));
+  EXPECT_EQ(at(g), (Point{6, 5}));
+  EXPECT_EQ(at("电源1"), (Point{6, 12}));
+  EXPECT_TRUE(b.joints().empty()) << "nothing touches";
+
+  b.wire("电阻1", "右端", g, "上端");
+  b.wire(g, "上端", "电阻2", "左端");
+  b.wire("电阻3", "右端", g, "下端");
+  b.wire(g, "下端", "电阻4", "左端");
+  b.wire("电阻1", "左端", "电阻3", "左端");
+  b.wire("电阻2", "右端", "电阻4", "右端");
+  b.wire("电源1", "左端", "电阻3", "左端");
+  b.wire("电源1", "右端", "电阻4", "右端");
+  b.focus_on(g);
+  b.rename("G");
+  EXPECT_EQ(b.state().drawing_components.at(b.focused()).label, "G");
+
+  using S = TerminalSide;
+  const auto joint = [&](std::vector<std::pair<std::string, S>> ends) {
+    std::vector<std::string> texts;
+    for (const auto& [name, side] : ends) texts.push_back(b.end_of(name, side));
+    std::sort(texts.begin(), texts.end());
+    return texts;
+  };
+  std::vector<std::vector<std::string>> bridge = {
+      joint({{"电阻1", S::left}, {"电阻3", S::left}, {"电源1", S::left}}),
+      joint({{"电阻2", S::right}, {"电阻4", S::right}, {"电源1", S::right}}),
+      joint({{"电阻1", S::right}, {"电阻2", S::left}, {g, S::top}}),
+      joint({{"电阻3", S::right}, {"电阻4", S::left}, {g, S::bottom}}),
+  };
+  std::sort(bridge.begin(), bridge.end());
+  EXPECT_EQ(b.joints(), bridge);
+
+  b.w.services.dialog_answers.push_back("/lab/bridge.aip");
+  b.key(Qt::Key_S, Qt::ControlModifier);
+  ASSERT_EQ(b.w.services.files.count("/lab/bridge.aip"), 1u);
+  const std::string saved = b.w.services.files.at("/lab/bridge.aip");
+  b.key(Qt::Key_N, Qt::ControlModifier);
+  EXPECT_TRUE(b.state().drawing_components.empty());
+  b.w.services.dialog_answers.push_back("/lab/bridge.aip");
+  b.key(Qt::Key_O, Qt::ControlModifier);
+  EXPECT_EQ(circuit_file_bytes(b.state(), Board::Drawing, "vshtczp"), saved);
+  EXPECT_EQ(b.joints(), bridge);
+  EXPECT_EQ(b.state().drawing_components.at(position_named(b.state().drawing_components, g)).label, "G");
+}
+
+}  // namespace
+}  // namespace amp::test_support

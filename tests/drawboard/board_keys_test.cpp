@@ -1,0 +1,185 @@
+// The board by keyboard: each key of the table does its gesture to the
+// focused symbol; a symbol is placed in a free square by key and a wire laid
+// along the grid lines between two symbols' ends.
+
+#include "drawboard/board_keys.h"
+
+#include <gtest/gtest.h>
+
+#include <QKeySequence>
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "board_controls_double.h"
+#include "drawboard_fixture.h"
+#include "drawboard/board_key_edits.h"
+#include "drawboard/board_press.h"
+#include "drawboard/symbol_codes.h"
+#include "model/dialog_kind.h"
+
+namespace amp {
+namespace {
+
+// A board of the design size with a source, a lamp and a galvanometer in a
+// row (squares at columns 2, 6 and 10 of row 2), the lamp focused.
+struct KeyBoard : test::BoardBench {
+  KeyBoard() {
+    for (const auto& [kind, column] :
+         {std::pair{Kind::PowerSource, 3}, {Kind::Lamp, 7}, {Kind::Galvanometer, 11}}) {
+      choose_drawboard_tool(context, placing(kind));
+      handle_drawboard_press(context, 40 + 30 * column, 41 + 30 * 3);
+    }
+    drawboard_select_tool_reset(context);
+    state.selected_symbol = 2;
+  }
+  // The key as a shortcut names it ("Shift+R") pressed on the canvas.
+  void key(const char* keys) {
+    const int combined = QKeySequence(QString::fromLatin1(keys))[0].toCombined();
+    const int modifiers = combined & Qt::KeyboardModifierMask;
+    int key = combined & ~Qt::KeyboardModifierMask;
+    if (key == Qt::Key_Tab && (modifiers & Qt::ShiftModifier)) key = Qt::Key_Backtab;
+    const BoardKeyRow* row = board_key_row(key, modifiers);
+    ASSERT_NE(row, nullptr) << keys;
+    run_board_key(context, commands, *row);
+  }
+  const ComponentRecord& symbol(std::size_t i) const { return state.drawing_components.at(i); }
+  const ComponentRecord& focused() const { return symbol(static_cast<std::size_t>(state.selected_symbol)); }
+  std::vector<std::vector<std::string>> joints() const { return test::drawing_joints(state); }
+};
+
+struct KeyCase {
+  const char* keys;
+  std::size_t focused;  // the symbol focused before the key
+  std::function<void(const KeyBoard& before, const KeyBoard& after)> check;
+};
+
+TEST(BoardKeys, EachKeyDoesWhatItsRowSays) {
+  const std::vector<KeyCase> cases = {
+      {"Tab", 2, [](auto&, auto& b) { EXPECT_EQ(b.state.selected_symbol, 3); }},
+      {"Tab", 3, [](auto&, auto& b) { EXPECT_EQ(b.state.selected_symbol, 1) << "round to the first"; }},
+      {"Shift+Tab", 2, [](auto&, auto& b) { EXPECT_EQ(b.state.selected_symbol, 1); }},
+      {"Right", 2,
+       [](auto& a, auto& b) {
+         EXPECT_EQ(b.focused().kind, Kind::Lamp);
+         EXPECT_EQ(b.focused().x, a.focused().x + 1) << "one grid cell";
+       }},
+      {"Down", 2, [](auto& a, auto& b) { EXPECT_EQ(b.focused().y, a.focused().y + 1); }},
+      {"R", 3,
+       [](auto& a, auto& b) {
+         EXPECT_EQ(b.focused().word19, code_after_clockwise_turn(a.focused().word19));
+       }},
+      {"Shift+R", 3,
+       [](auto& a, auto& b) {
+         EXPECT_EQ(b.focused().word19, code_after_counterclockwise_turn(a.focused().word19));
+       }},
+      {"H", 3,
+       [](auto& a, auto& b) {
+         EXPECT_EQ(b.focused().word19, code_after_left_right_flip(a.focused().word19));
+       }},
+      {"V", 3,
+       [](auto& a, auto& b) {
+         EXPECT_EQ(b.focused().word19, code_after_up_down_flip(a.focused().word19));
+         EXPECT_NE(b.focused().word19, code_after_left_right_flip(a.focused().word19))
+             << "not the same mirror";
+       }},
+      {"F2", 3,
+       [](auto& a, auto& b) {
+         EXPECT_EQ(b.commands.calls, std::vector<std::string>{"dialog"});
+         EXPECT_EQ(b.state.parameter_dialog_kind, DialogKind::SymbolLabel);
+         EXPECT_EQ(b.state.parameter_dialog_start, a.focused().label);
+       }},
+      {"Delete", 2,
+       [](auto&, auto& b) {
+         EXPECT_EQ(b.state.drawing_components.size(), 2u);
+         EXPECT_EQ(b.focused().kind, Kind::Galvanometer) << "the focus goes on to the next";
+       }},
+      {"]", 2, [](auto&, auto& b) { EXPECT_EQ(b.state.drawing_tool, BoardTool{Tool::Delete}); }},
+      {"[", 2,
+       [](auto&, auto& b) {
+         EXPECT_EQ(b.state.drawing_tool, BoardTool{Tool::Arrow}) << "round to the last";
+       }},
+  };
+  for (const KeyCase& c : cases) {
+    SCOPED_TRACE(c.keys);
+    KeyBoard before, after;
+    before.state.selected_symbol = after.state.selected_symbol = static_cast<int>(c.focused);
+    after.key(c.keys);
+    c.check(before, after);
+  }
+}
+
+// Every key is in the help, and each help row names a key of the table.
+TEST(BoardKeys, TheHelpListsEveryRowOnce) {
+  std::size_t listed = 0;
+  for (const BoardKeyRow& row : board_key_rows()) listed += *row.help.keys != '\0' ? 1 : 0;
+  EXPECT_EQ(board_key_help().size(), listed);
+  EXPECT_EQ(board_key_rows().front().help.keys, std::string("Tab（手绘板）"));
+  for (const BoardKeyRow& row : board_key_rows())
+    EXPECT_EQ(board_key_row(row.key, row.modifiers), &row) << "no key is bound twice";
+}
+
+// Insert's choice goes to a free square right of the focused symbol, two
+// clear cells from it, and takes the focus; with nothing focused, the top left.
+TEST(BoardKeys, APlacedSymbolGoesToAFreeSquareAndTakesTheFocus) {
+  KeyBoard board;
+  ASSERT_TRUE(place_symbol_by_key(board.context, Kind::Resistor));
+  ASSERT_EQ(board.state.drawing_components.size(), 4u);
+  EXPECT_EQ(board.focused().kind, Kind::Resistor);
+  EXPECT_EQ(board.focused().y, 2);
+  EXPECT_EQ(board.focused().x, 14) << "right of the galvanometer, the lamp's right being taken";
+  EXPECT_EQ(board.state.drawing_tool, BoardTool{}) << "the select tool back, for the arrows";
+  EXPECT_TRUE(board.joints().empty()) << "touching nothing";
+
+  board.state.selected_symbol = 0;
+  ASSERT_TRUE(place_symbol_by_key(board.context, Kind::Switch));
+  EXPECT_EQ(board.focused().x, 2);
+  EXPECT_EQ(board.focused().y, 6) << "below the row, two cells clear";
+
+  // The one source of the board is refused, as the placing tool refuses it.
+  EXPECT_FALSE(place_symbol_by_key(board.context, Kind::PowerSource));
+  EXPECT_EQ(board.services.message_boxes.back().text, "手绘电路图目前只支持一个电源。");
+}
+
+// W's wire runs along the grid lines from end to end, around the symbols in
+// the way, and joins just those two ends.
+TEST(BoardKeys, AWireByKeyJoinsTwoEndsAroundTheSymbols) {
+  KeyBoard board;
+  const WireChoices choices = board_wire_choices(board.state, 1);  // from the source
+  ASSERT_EQ(choices.own.size(), 2u);
+  EXPECT_EQ(choices.own[0].title, "电源，左端") << "its label is its kind: said once";
+  // The end among a chooser's far ends whose title ends so.
+  const auto end = [](const WireChoices& listed, const std::string& title) {
+    const auto found = std::find_if(listed.others.begin(), listed.others.end(),
+                                    [&](const WireChoice& c) { return c.title.ends_with(title); });
+    if (found != listed.others.end()) return *found;
+    ADD_FAILURE() << title;
+    return listed.others.front();
+  };
+  // The source's left end to the galvanometer's right end: round the row of symbols.
+  ASSERT_TRUE(lay_board_wire(board.context, choices.own[0], end(choices, "G1，灵敏电流计，右端")));
+  ASSERT_EQ(board.state.drawing_wires.size(), 1u);
+  const OneBased<Point>& points = board.state.drawing_wires.at(1).points;
+  EXPECT_GE(points.size(), 4u) << "it bends round";
+  for (std::size_t k = 2; k <= points.size(); ++k) {
+    const Point a = points.at(k - 1), b = points.at(k);
+    EXPECT_TRUE(a.x == b.x || a.y == b.y) << "along the grid lines";
+    // Not through the row of symbols, whose middles lie on row 3 from column 2 to 12.
+    if (a.y == 3 && b.y == 3) {
+      EXPECT_TRUE(std::max(a.x, b.x) <= 2 || std::min(a.x, b.x) >= 12);
+    }
+  }
+  EXPECT_EQ(board.joints(), (std::vector<std::vector<std::string>>{{board.symbol(3).name + "∨", "电源1∧"}}));
+  EXPECT_EQ(board.state.drawing_tool, BoardTool{});
+  EXPECT_EQ(board.state.selected_symbol, 2) << "the focus stays";
+
+  // Neighbouring ends: one straight run.
+  const WireChoices lamp = board_wire_choices(board.state, 2);
+  ASSERT_TRUE(lay_board_wire(board.context, lamp.own[0], end(lamp, "电源，右端")));
+  EXPECT_EQ(board.state.drawing_wires.at(2).points.size(), 2u);
+  EXPECT_EQ(board.joints().size(), 2u);
+}
+
+}  // namespace
+}  // namespace amp
