@@ -1036,6 +1036,156 @@ The picture file&apos;s extension sets its format: .bmp .png .jpg .svg .pdf</tra
     </message>
 </context>
 <context>
+    <name>Count of many</name>
+    <message>
+        <source>电源</source>
+        <translation>batteries</translation>
+    </message>
+    <message>
+        <source>开关</source>
+        <translation>switches</translation>
+    </message>
+    <message>
+        <source>双掷开关</source>
+        <translation>two-way switches</translation>
+    </message>
+    <message>
+        <source>电灯</source>
+        <translation>lamps</translation>
+    </message>
+    <message>
+        <source>电铃</source>
+        <translation>bells</translation>
+    </message>
+    <message>
+        <source>电阻</source>
+        <translation>resistors</translation>
+    </message>
+    <message>
+        <source>电阻箱</source>
+        <translation>resistance boxes</translation>
+    </message>
+    <message>
+        <source>变阻器</source>
+        <translation>rheostats</translation>
+    </message>
+    <message>
+        <source>电动机</source>
+        <translation>motors</translation>
+    </message>
+    <message>
+        <source>电流计</source>
+        <translation>galvanometers</translation>
+    </message>
+    <message>
+        <source>电流表</source>
+        <translation>ammeters</translation>
+    </message>
+    <message>
+        <source>电压表</source>
+        <translation>voltmeters</translation>
+    </message>
+    <message>
+        <source>多用表</source>
+        <translation>multimeters</translation>
+    </message>
+    <message>
+        <source>二极管</source>
+        <translation>diodes</translation>
+    </message>
+    <message>
+        <source>接线柱</source>
+        <translation>terminals</translation>
+    </message>
+    <message>
+        <source>温变电灯</source>
+        <translation>filament lamps</translation>
+    </message>
+    <message>
+        <source>电阻测试</source>
+        <translation>resistance tests</translation>
+    </message>
+    <message>
+        <source>电热烧瓶</source>
+        <translation>flasks</translation>
+    </message>
+</context>
+<context>
+    <name>Count of one</name>
+    <message>
+        <source>电源</source>
+        <translation>battery</translation>
+    </message>
+    <message>
+        <source>开关</source>
+        <translation>switch</translation>
+    </message>
+    <message>
+        <source>双掷开关</source>
+        <translation>two-way switch</translation>
+    </message>
+    <message>
+        <source>电灯</source>
+        <translation>lamp</translation>
+    </message>
+    <message>
+        <source>电铃</source>
+        <translation>bell</translation>
+    </message>
+    <message>
+        <source>电阻</source>
+        <translation>resistor</translation>
+    </message>
+    <message>
+        <source>电阻箱</source>
+        <translation>resistance box</translation>
+    </message>
+    <message>
+        <source>变阻器</source>
+        <translation>rheostat</translation>
+    </message>
+    <message>
+        <source>电动机</source>
+        <translation>motor</translation>
+    </message>
+    <message>
+        <source>电流计</source>
+        <translation>galvanometer</translation>
+    </message>
+    <message>
+        <source>电流表</source>
+        <translation>ammeter</translation>
+    </message>
+    <message>
+        <source>电压表</source>
+        <translation>voltmeter</translation>
+    </message>
+    <message>
+        <source>多用表</source>
+        <translation>multimeter</translation>
+    </message>
+    <message>
+        <source>二极管</source>
+        <translation>diode</translation>
+    </message>
+    <message>
+        <source>接线柱</source>
+        <translation>terminal</translation>
+    </message>
+    <message>
+        <source>温变电灯</source>
+        <translation>filament lamp</translation>
+    </message>
+    <message>
+        <source>电阻测试</source>
+        <translation>resistance test</translation>
+    </message>
+    <message>
+        <source>电热烧瓶</source>
+        <translation>flask</translation>
+    </message>
+</context>
+<context>
     <name>Diagram</name>
     <message>
         <source>简化电路图</source>

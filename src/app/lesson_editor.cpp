@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QSpinBox>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
@@ -346,6 +347,25 @@ void LessonEditor::show_tasks(int selected) {
 void LessonEditor::show_tasks_out_of_reach() {
   const std::vector<std::string> tasks = tasks_out_of_reach(state_, locks(), lesson_.tasks);
   out_of_reach_->setText(tasks.empty() ? QString() : qstr(tasks_out_of_reach_text(tasks)));
+}
+
+bool LessonEditor::event(QEvent* event) {
+  const bool done = QDialog::event(event);
+  // The rows laid out anew (a message or a field come or gone): what they
+  // made the window grow by and no longer need is given back.
+  if (event->type() == QEvent::LayoutRequest && isVisible()) {
+    const QSize back = (size() - grown_by_rows_).expandedTo(minimumSize());
+    grown_by_rows_ -= size() - back;
+    resize(back);
+  }
+  return done;
+}
+
+void LessonEditor::resizeEvent(QResizeEvent* event) {
+  // Made smaller than its rows' least size, the window grows by what they need.
+  if (isVisible() && event->oldSize().isValid())
+    grown_by_rows_ += (minimumSize() - event->oldSize()).expandedTo(QSize(0, 0));
+  QDialog::resizeEvent(event);
 }
 
 int LessonEditor::selected_task() const {

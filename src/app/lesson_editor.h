@@ -38,6 +38,12 @@ class LessonEditor : public QDialog {
   // The lesson as edited (its experiment left as it came).
   Lesson lesson() const;
 
+ protected:
+  // The window grows to hold a row that comes (a message, a field of the
+  // check), and gives back what it grew as the row goes.
+  bool event(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
   // The window's parts, made in the order they stand: the title, the locks,
   // the task list, the composer, the dialog's buttons; then their signals.
@@ -74,7 +80,8 @@ class LessonEditor : public QDialog {
   Lesson lesson_;
   std::vector<std::string> more_parts_;             // the further parts of the task taken back
   CheckKind more_parts_kind_ = CheckKind::LampLit;  // its kind of check
-  bool text_typed_ = false;  // the task text is the teacher's, not written from the check
+  bool text_typed_ = false;    // the task text is the teacher's, not written from the check
+  QSize grown_by_rows_{0, 0};  // what the rows shown made the window grow by
   QLineEdit* title_;
   std::vector<QCheckBox*> locks_;
   QTreeWidget* tasks_;

@@ -89,7 +89,7 @@ void delete_area_item(AppContext& context, const AreaItem& item) {
       update_panel_edit_states(context);
       return recompute_circuit(context);
     case AreaItemKind::Note:
-      if (!lesson_allows(context, LessonChange::DeleteNote)) return;
+      if (!lesson_allows_note_deleted(context, item.index)) return;
       state.experiment_annotations.erase(item.index);
       return redraw_experiment(context);
     case AreaItemKind::Arrow:

@@ -42,6 +42,7 @@ void begin_lesson(AppState& state, Lesson lesson) {
   state.lesson_progress.lesson = std::move(lesson);
   for (const ComponentRecord& c : state.experiment_components)
     state.lesson_progress.lesson_parts.insert(c.name);
+  state.lesson_progress.lesson_notes = state.experiment_annotations.size();
 }
 
 bool lesson_holds(const AppState& state, Lock lock) {
@@ -70,6 +71,11 @@ bool lesson_allows_move(AppContext& context, std::string_view part) {
   const std::set<std::string>& lesson_parts = context.state.lesson_progress.lesson_parts;
   return lesson_parts.find(std::string(part)) == lesson_parts.end() ||
          lesson_allows(context, LessonChange::MovePart);
+}
+
+bool lesson_allows_note_deleted(AppContext& context, std::size_t note) {
+  return note > context.state.lesson_progress.lesson_notes ||
+         lesson_allows(context, LessonChange::DeleteNote);
 }
 
 void clear_lesson_refusal(AppContext& context) {

@@ -4,6 +4,7 @@
 // gesture changes nothing, and the hint box and a tip beside the pointer say
 // why until the next gesture begins.
 
+#include <cstddef>
 #include <string_view>
 
 #include "model/lesson_changes.h"
@@ -30,6 +31,11 @@ bool lesson_allows(AppContext& context, LessonChange change);
 // Moving the part named `part`: under the moves lock a part the pupil added
 // (one the lesson's experiment did not open with) moves all the same.
 bool lesson_allows_move(AppContext& context, std::string_view part);
+
+// Deleting the experiment's note numbered `note` (from 1): under the parts
+// lock a note the pupil wrote (one after those the lesson opened with) goes
+// all the same.
+bool lesson_allows_note_deleted(AppContext& context, std::size_t note);
 
 // A new gesture begins: the last refusal leaves the hint box, which shows the
 // circuit's hint again.

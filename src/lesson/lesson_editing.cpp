@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <optional>
 
 #include "lesson/lesson_checks.h"
@@ -75,14 +74,55 @@ void replace_all(std::string& text, std::string_view field, const std::string& v
   }
 }
 
-// A name put in the middle of a sentence: a capital that begins a word of
-// small letters ("Battery") becomes small; a name of capitals ("LED") and
-// one without Latin letters stay as they are.
-std::string mid_sentence(std::string name) {
-  if (name.size() > 1 && std::isupper(static_cast<unsigned char>(name[0])) &&
-      std::islower(static_cast<unsigned char>(name[1])))
-    name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
-  return name;
+// What a number of parts of one kind goes by in the middle of a sentence:
+// the caption of the tool box's item that makes them, told apart by whether
+// the number is one (a language may name one part and many differently).
+struct CountedName {
+  Kind item;
+  std::string_view one;
+  std::string_view many;
+};
+
+constexpr std::array<CountedName, 18> kCountedNames{{
+    {Kind::PowerSource, AMP_TEXT("Count of one", "电源"), AMP_TEXT("Count of many", "电源")},
+    {Kind::Switch, AMP_TEXT("Count of one", "开关"), AMP_TEXT("Count of many", "开关")},
+    {Kind::DoubleThrowSwitch, AMP_TEXT("Count of one", "双掷开关"), AMP_TEXT("Count of many", "双掷开关")},
+    {Kind::Lamp, AMP_TEXT("Count of one", "电灯"), AMP_TEXT("Count of many", "电灯")},
+    {Kind::Bell, AMP_TEXT("Count of one", "电铃"), AMP_TEXT("Count of many", "电铃")},
+    {Kind::Resistor, AMP_TEXT("Count of one", "电阻"), AMP_TEXT("Count of many", "电阻")},
+    {Kind::ResistanceBox, AMP_TEXT("Count of one", "电阻箱"), AMP_TEXT("Count of many", "电阻箱")},
+    {Kind::Rheostat, AMP_TEXT("Count of one", "变阻器"), AMP_TEXT("Count of many", "变阻器")},
+    {Kind::Motor, AMP_TEXT("Count of one", "电动机"), AMP_TEXT("Count of many", "电动机")},
+    {Kind::Galvanometer, AMP_TEXT("Count of one", "电流计"), AMP_TEXT("Count of many", "电流计")},
+    {Kind::TwoRangeAmmeter, AMP_TEXT("Count of one", "电流表"), AMP_TEXT("Count of many", "电流表")},
+    {Kind::TwoRangeVoltmeter, AMP_TEXT("Count of one", "电压表"), AMP_TEXT("Count of many", "电压表")},
+    {Kind::Multimeter, AMP_TEXT("Count of one", "多用表"), AMP_TEXT("Count of many", "多用表")},
+    {Kind::Diode, AMP_TEXT("Count of one", "二极管"), AMP_TEXT("Count of many", "二极管")},
+    {Kind::BindingPost, AMP_TEXT("Count of one", "接线柱"), AMP_TEXT("Count of many", "接线柱")},
+    {Kind::TemperatureLamp, AMP_TEXT("Count of one", "温变电灯"), AMP_TEXT("Count of many", "温变电灯")},
+    {Kind::TestBench, AMP_TEXT("Count of one", "电阻测试"), AMP_TEXT("Count of many", "电阻测试")},
+    {Kind::Flask, AMP_TEXT("Count of one", "电热烧瓶"), AMP_TEXT("Count of many", "电热烧瓶")},
+}};
+
+// Each item the tool box places has its row, whose texts are the item's caption.
+constexpr bool counted_names_are_captions() {
+  std::size_t placing_tools = 0;
+  for (const ExperimentToolRow& tool : kExperimentTools) {
+    if (tool.tool.tool != Tool::Place) continue;
+    ++placing_tools;
+    const auto row = std::ranges::find(kCountedNames, tool.tool.kind, &CountedName::item);
+    if (row == kCountedNames.end() || row->one != tool.shown || row->many != tool.shown) return false;
+  }
+  return placing_tools == kCountedNames.size();
+}
+static_assert(counted_names_are_captions());
+
+// `count` parts of the kind of `type_key`, named in the middle of a sentence.
+std::string counted_kinds_name(std::string_view type_key, int count) {
+  const Kind item = kind_of(counted_type_key(type_key));
+  const auto row = std::ranges::find(kCountedNames, item, &CountedName::item);
+  if (row == kCountedNames.end()) return std::string(type_key);
+  return count == 1 ? ui_text("Count of one", row->one) : ui_text("Count of many", row->many);
 }
 
 // A reading in the unit the meter's dial shows it in.
@@ -145,7 +185,7 @@ std::string default_task_text(const GlobalState& state, const LessonCheck& check
   replace_all(text, "{low}", shown_reading_value(unit, check.low));
   replace_all(text, "{high}", shown_reading_value(unit, check.high));
   replace_all(text, "{count}", format_int(check.count));
-  replace_all(text, "{kind}", mid_sentence(counted_kind_name(check.type_key)));
+  replace_all(text, "{kind}", counted_kinds_name(check.type_key, check.count));
   return text;
 }
 

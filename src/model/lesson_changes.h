@@ -14,7 +14,7 @@ namespace amp {
 enum class LessonChange {
   AddPart,     // a part from the tool box
   DeletePart,  // a part, with the wires ending at it
-  DeleteNote,  // a note on the area: the lesson's instructions among them
+  DeleteNote,  // a note the lesson opened with: its instructions
   Wire,        // a drawn wire drawn, moved, fastened, freed or deleted
   MovePart,    // a part's place on the area
   Parameter,   // values and states set in the settings panel or the parameter dialog, renaming

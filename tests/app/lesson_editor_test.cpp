@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <algorithm>
+#include <functional>
 #include <string_view>
 
 #include "app/lesson_control_names.h"
@@ -367,7 +368,8 @@ TEST(LessonEditorWindow, ListsALongTaskTextWhole) {
 
 // The tasks' first texts and the editor's messages read as English
 // sentences: a unit apart from its number, a name in the middle of a
-// sentence in small letters, no space where a part is missing.
+// sentence in small letters, a count of other than one part naming many,
+// no space where a part is missing.
 TEST(LessonEditorWindow, WritesTaskTextsAsEnglishSentences) {
   struct English {
     English() { install_ui_language(*ui_language_option("en")); }
@@ -382,6 +384,12 @@ TEST(LessonEditorWindow, WritesTaskTextsAsEnglishSentences) {
       {{CheckKind::Reading, "理想电压表1", "", 2.5, 3.5, "", 0}, "V1 reads between 2.5 V and 3.5 V"},
       {{CheckKind::Reading, "", "", 0, 0, "", 0}, "reads between 0 A and 0 A"},
       {{CheckKind::AtLeast, "", "", 0, 0, "电源", 1}, "At least 1 battery in the circuit"},
+      {{CheckKind::AtLeast, "", "", 0, 0, "电源", 2}, "At least 2 batteries in the circuit"},
+      {{CheckKind::AtLeast, "", "", 0, 0, "电灯", 2}, "At least 2 lamps in the circuit"},
+      {{CheckKind::AtLeast, "", "", 0, 0, "开关", 3}, "At least 3 switches in the circuit"},
+      {{CheckKind::AtLeast, "", "", 0, 0, "电阻箱", 1}, "At least 1 resistance box in the circuit"},
+      {{CheckKind::AtLeast, "", "", 0, 0, "电阻箱", 2}, "At least 2 resistance boxes in the circuit"},
+      {{CheckKind::AtLeast, "", "", 0, 0, "流表单", 0}, "At least 0 ammeters in the circuit"},
       {{CheckKind::MotorTurning, "", "", 0, 0, "", 0}, "Make motor turn"},
   };
   for (const auto& c : cases) EXPECT_EQ(default_task_text(e.state, c.check), c.text) << c.text;
@@ -434,6 +442,42 @@ TEST(LessonEditorWindow, IsTitledForANewLessonOrTheOneEdited) {
   EXPECT_EQ(Editor(e.state).editor.windowTitle(), QStringLiteral("新建课堂任务"));
   EXPECT_EQ(Editor(e.state, {"两盏灯", "", {}, {{"两灯都发光", lamps_lit()}}}).editor.windowTitle(),
             QStringLiteral("修改课堂任务"));
+}
+
+// Lays the windows out to the end: each widget laid out asks its parent to lay
+// itself out in turn, one round of posted events later.
+void lay_out() {
+  for (int round = 0; round < 4; ++round) QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
+// A row that comes (the further parts of a task chosen, the locks' warning)
+// may grow the window; as it goes the window takes back the size it had, so
+// that the buttons do not creep away from under the mouse.
+TEST(LessonEditorWindow, TakesBackItsSizeAsARowGoes) {
+  const test::Experiment e = bench();
+  LessonCheck one_lamp{CheckKind::LampLit, "电灯1", "", 0, 0, "", 0};
+  Editor w(e.state, {"两盏灯", "", {}, {{"两灯都发光", lamps_lit()}, {"L1发光", one_lamp}}});
+  w.select_task(1);
+  w.editor.show();
+  w.editor.resize(w.editor.minimumSizeHint());  // as small as it goes, as on a small screen
+  lay_out();
+  const QSize before = w.editor.size();
+  auto* wires =
+      w.find<QCheckBox>(std::string(kLockTitles[static_cast<std::size_t>(Lock::Wires)].title).c_str());
+  const std::function<void(bool)> steps[] = {
+      [&](bool come) { w.select_task(come ? 0 : 1); },
+      [&](bool come) { wires->setChecked(come); },
+  };
+  for (std::size_t i = 0; i < std::size(steps); ++i) {
+    steps[i](true);
+    lay_out();
+    if (i == 0) {
+      EXPECT_GT(w.editor.height(), before.height());  // the further parts' row needs room
+    }
+    steps[i](false);
+    lay_out();
+    EXPECT_EQ(w.editor.size(), before) << i;
+  }
 }
 
 TEST(LessonEditorWindow, FitsASmallScreen) {

@@ -182,5 +182,22 @@ TEST(LessonLocks, APupilsOwnPartsMoveUnderTheMovesLock) {
   EXPECT_EQ(b.state.lesson_progress.refusal, "本课堂任务不允许移动元件。");
 }
 
+// Under the parts lock the lesson's instructions stay; a note the pupil wrote
+// goes, and the lesson's note after it stays guarded.
+TEST(LessonLocks, APupilsOwnNoteGoesUnderThePartsLock) {
+  LessonBoard b;
+  b.lock({Lock::Parts});
+  AnnotationRecord own = b.state.experiment_annotations[1];
+  own.text = "我的笔记";
+  b.state.experiment_annotations.push_back(own);
+  delete_area_item(b.context, {AreaItemKind::Note, 2});
+  ASSERT_EQ(b.state.experiment_annotations.size(), 1u);
+  EXPECT_EQ(b.state.lesson_progress.refusal, "");
+  delete_area_item(b.context, {AreaItemKind::Note, 1});
+  ASSERT_EQ(b.state.experiment_annotations.size(), 1u);
+  EXPECT_EQ(b.state.experiment_annotations[1].text, "闭合开关");
+  EXPECT_EQ(b.state.lesson_progress.refusal, "本课堂任务不允许删除说明文字。");
+}
+
 }  // namespace
 }  // namespace amp::test_support

@@ -136,6 +136,8 @@ TEST(KindsToCount, AreTheToolBoxItems) {
   for (const char* key : {"流表双", "流表单", "双流表"})
     EXPECT_EQ(default_task_text(state, {CheckKind::AtLeast, "", "", 0, 0, key, 1}), "电路中至少有1个电流表")
         << key;
+  EXPECT_EQ(default_task_text(state, {CheckKind::AtLeast, "", "", 0, 0, "流表单", 3}),
+            "电路中至少有3个电流表");
 }
 
 // The editor's lists name the parts as the board shows them; two parts of
