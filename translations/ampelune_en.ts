@@ -385,7 +385,7 @@
     </message>
     <message>
         <source>W（手绘板）</source>
-        <translation>W (drawing board)</translation>
+        <translation>Key W (drawing board)</translation>
     </message>
     <message>
         <source>连线：从焦点所在符号的一端沿格线连到另一个符号的一端</source>
