@@ -31,51 +31,25 @@ const LabelStyle& diagram_label_style(int ascii) {
   return ascii == 1 ? kAscii : kOther;
 }
 
-namespace {
-
-// Calls write(x, y, text) for the head and then the tail, each with its font set on the canvas.
-template <typename Write>
-void lay_out_label(Canvas& canvas, const std::string& label, const LabelStyle& style, int x, int y,
-                   Write write) {
+void draw_label_with_subscript(Canvas& canvas, const std::string& label, const LabelStyle& style, int x,
+                               int y) {
   std::string head = label;
   std::string tail;
   int position = 0;
   const int has_tail = split_label_at_digit(label, head, tail, position);
   canvas.set_font_size(style.head_size);
   canvas.set_font_bold(style.bold);
-  write(x, y, head);
+  canvas.text(x, y, head);
   if (has_tail == 0) return;
   const int head_height = canvas.text_height(head);
-  // Letters wider than their bytes' estimate (a bold "R" in the fonts a
-  // desktop has) would meet the tail: it starts after them.
-  const int offset =
-      std::max(saturate_to_int(round_rule((position - 1) * style.byte_width)), canvas.text_width(head));
+  const int offset = saturate_to_int(round_rule((position - 1) * style.byte_width));
   canvas.set_font_bold(false);
   canvas.set_font_size(style.tail_size);
   // A line's height is its ascent and descent, and the smaller font's
   // descent is a pixel shorter: a tail whose line ends a pixel above the
   // head's stands on the head's baseline.
   const int drop = std::max(style.drop, head_height - canvas.text_height(tail) - 1);
-  write(x + offset + (head.ends_with("L") ? style.gap_after_l : style.gap), y + drop, tail);
-}
-
-}  // namespace
-
-void draw_label_with_subscript(Canvas& canvas, const std::string& label, const LabelStyle& style, int x,
-                               int y) {
-  lay_out_label(canvas, label, style, x, y,
-                [&canvas](int at_x, int at_y, const std::string& text) { canvas.text(at_x, at_y, text); });
-}
-
-LabelBox label_box(Canvas& canvas, const std::string& label, const LabelStyle& style, int x, int y) {
-  const CanvasFont kept = canvas.font();
-  LabelBox box{x, y, x, y};
-  lay_out_label(canvas, label, style, x, y, [&](int at_x, int at_y, const std::string& text) {
-    box.right = std::max(box.right, at_x + canvas.text_width(text));
-    box.bottom = std::max(box.bottom, at_y + canvas.text_height(text));
-  });
-  canvas.set_font(kept);
-  return box;
+  canvas.text(x + offset + (head.ends_with("L") ? style.gap_after_l : style.gap), y + drop, tail);
 }
 
 }  // namespace amp
