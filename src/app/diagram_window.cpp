@@ -12,7 +12,6 @@
 
 #include "app/diagram_commands.h"
 #include "app/diagram_window_names.h"
-#include "platform/owned_window.h"
 #include "platform/qt_text.h"
 #include "platform/ui_language.h"
 #include "view/scroll_area_zoom.h"
@@ -26,12 +25,10 @@ QPointer<DiagramWindow> open_window;
 
 class DiagramWindow final : public QWidget, public DiagramWindowControls {
  public:
-  explicit DiagramWindow(AppContext& app)
-      : QWidget(app.widgets.main_window, Qt::Window), context_{app, *this} {
+  explicit DiagramWindow(AppContext& app) : context_{app, *this} {
     setObjectName(qstr(control_names::kDiagramWindow));
     setWindowTitle(qui("Diagram", "简化电路图"));
     setAttribute(Qt::WA_DeleteOnClose);
-    keep_above_owner(this);
     view_ = new QScrollArea(this);
     view_->setObjectName(qstr(control_names::kDiagramView));
     view_->setBackgroundRole(QPalette::Base);

@@ -23,7 +23,6 @@
 #include "drawboard/drawboard_window_widget.h"
 #include "platform/app_state.h"
 #include "platform/control_names.h"
-#include "platform/owned_window.h"
 #include "platform/qt_string.h"
 #include "platform/ui_language.h"
 #include "view/canvas_zoom.h"
@@ -53,8 +52,7 @@ MouseButton button_of(Qt::MouseButton button) {
 }  // namespace
 
 DrawboardWindow::DrawboardWindow(AppContext& context, std::unique_ptr<DrawboardCommands> commands)
-    : QMainWindow(context.widgets.main_window, Qt::Window),
-      context_(context),
+    : context_(context),
       state_(context.state),
       commands_(std::move(commands)),
       back_(621, 502),
@@ -62,7 +60,6 @@ DrawboardWindow::DrawboardWindow(AppContext& context, std::unique_ptr<DrawboardC
   setObjectName(qstr(control_names::kDrawboardWindow));
   setWindowTitle(qui("Window", "电路图手绘板"));
   setAttribute(Qt::WA_DeleteOnClose);
-  keep_above_owner(this);
   client_ = new QWidget(this);
   setCentralWidget(client_);
   actions_ = build_drawboard_bars(

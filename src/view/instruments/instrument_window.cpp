@@ -3,15 +3,11 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 
-#include "platform/owned_window.h"
-
 namespace amp {
 
-InstrumentWindow::InstrumentWindow(const QString& name, QWidget* main_window)
-    : QWidget(main_window, Qt::Window) {
+InstrumentWindow::InstrumentWindow(const QString& name) : QWidget(nullptr, Qt::Window) {
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName(name);
-  keep_above_owner(this);
 }
 
 void InstrumentWindow::closeEvent(QCloseEvent* event) {

@@ -1,8 +1,7 @@
 #pragma once
 // What the instrument windows have in common: a top-level window freed when
 // it closes, which resets its part of the state exactly once, whether it is
-// closed by the user, by the program or destroyed with the application. It
-// belongs to the main window, which the window manager keeps it above.
+// closed by the user, by the program or destroyed with the application.
 
 #include <QWidget>
 
@@ -10,7 +9,7 @@ namespace amp {
 
 class InstrumentWindow : public QWidget {
  public:
-  InstrumentWindow(const QString& name, QWidget* main_window);
+  explicit InstrumentWindow(const QString& name);
 
   // True from the moment the window starts closing; its deletion follows later.
   bool closed() const { return forgotten_; }
