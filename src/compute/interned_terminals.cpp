@@ -172,8 +172,8 @@ std::pair<TerminalId, TerminalId> InternedTerminals::pseudo_element_ends(std::si
     const TerminalId up = intern(texts.up);
     return {up, other(up)};
   }
-  // Its name, the prefix and a number, holds no junction mark.
-  const Traits traits = this->traits(false, kPseudoComponentElement);
+  const Traits traits =
+      this->traits(is_junction_terminal(texts.up) == 1, made_element_facts(texts.up, texts.name));
   const TerminalId up = add_ends(e, texts.up, texts.down, true, traits);
   return {up, up + 1};
 }
