@@ -174,8 +174,9 @@ class IndexedNets {
 };
 
 // The tables of an index, kept by the reduction memo from one index to the
-// next: a large circuit computed again after a wire laid writes over them
-// instead of allocating them and faulting their pages in anew.
+// next: a large circuit computed again after a wire laid writes over them,
+// their per-terminal and per-element lists emptied, instead of allocating
+// them and faulting their pages in anew.
 class IndexedNets::Room {
  private:
   friend class IndexedNets;

@@ -6,7 +6,9 @@ void NetStore::reset(std::size_t nets, std::size_t slots) {
   nets_.assign(nets, Net{});
   slots_.clear();
   slots_.reserve(slots);
-  places_.clear();
+  // The lists stay made from index to index, emptied, so that the next
+  // index does not make them again.
+  for (PlaceList& places : places_) places.clear();
   sparse_.clear();
 }
 

@@ -46,7 +46,7 @@ void PairLinks::reset(std::size_t pairs) {
 
 PairLinks::List* PairLinks::find(NetId i, NetId j) {
   const Slot& slot = slots_[slot_of(pair_key(i, j))];
-  return slot.list != kFree ? &lists_[slot.list] : nullptr;
+  return slot.list != kFree ? &list(slot.list) : nullptr;
 }
 
 }  // namespace amp

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "compute/net_ids.h"
+#include "compute/reused_list.h"
 #include "compute/small_list.h"
 
 namespace amp {
@@ -16,8 +17,8 @@ class PairLinks {
   using List = SmallList<int, 2>;
   // The number of the pair's list, made empty when the pair is new.
   std::size_t of(NetId i, NetId j);
-  List& list(std::size_t number) { return lists_[number]; }
-  const List& list(std::size_t number) const { return lists_[number]; }
+  List& list(std::size_t number) { return lists_.data()[number]; }
+  const List& list(std::size_t number) const { return lists_.data()[number]; }
   // The list of the pair, nullptr when the pair was never joined.
   List* find(NetId i, NetId j);
   // No pair listed, with room for this many pairs without growing.
@@ -32,7 +33,7 @@ class PairLinks {
   std::size_t slot_of(std::uint64_t key) const;
   void grow(std::size_t slots);
   std::vector<Slot> slots_;  // a power of two, at most half full
-  std::vector<List> lists_;
+  ReusedList<List> lists_;
 };
 
 }  // namespace amp

@@ -8,7 +8,11 @@ namespace amp {
 
 void ParallelPairs::reset() {
   ready_ = false;
-  elements_.clear();
+  // As the nets' places: emptied, not made again.
+  for (ElementLinks& element : elements_) {
+    element.links.clear();
+    element.stale = false;
+  }
   stale_.clear();
   listed_.clear();
 }

@@ -2,8 +2,8 @@
 // A list that keeps its first few items in place and moves to the heap only
 // when it outgrows them: the index keeps one such list per terminal (its
 // places), per element (its pair links) and per pair of nets (the elements
-// joining it), nearly all of them of one or two items, and makes them anew
-// at every build.
+// joining it), nearly all of them of one or two items, and empties them
+// for the next build rather than making them anew.
 
 #include <algorithm>
 #include <array>
@@ -52,6 +52,8 @@ class SmallList {
     if (count_ > N) more_.clear();
     count_ = 0;
   }
+  // The same, for a list kept made from user to user (ReusedList).
+  void reuse() { clear(); }
 
  private:
   void push_back_more(const T& value) {
