@@ -140,8 +140,8 @@ std::pair<TerminalId, TerminalId> InternedTerminals::add_pseudo_element(int coun
 }
 
 // Speed: the n-th pseudo-component has the same texts in every reduction;
-// made once, they are kept with the interner's room instead of written
-// again each time a step makes the element.
+// made and read once, they are kept with the interner's room instead of
+// written and read again each time a step makes the element.
 const InternedTerminals::PseudoTexts& InternedTerminals::pseudo_texts(std::size_t n) {
   if (n >= pseudo_texts_.size()) pseudo_texts_.resize(n + 1);
   std::unique_ptr<PseudoTexts>& texts = pseudo_texts_[n];
@@ -150,6 +150,8 @@ const InternedTerminals::PseudoTexts& InternedTerminals::pseudo_texts(std::size_
     texts->name = pseudo_name(static_cast<int>(n));
     texts->up.assign(texts->name).append(kMarkUp);
     texts->down.assign(texts->name).append(kMarkDown);
+    texts->junction = is_junction_terminal(texts->up) == 1;
+    texts->facts = made_element_facts(texts->up, texts->name);
   }
   return *texts;
 }
@@ -172,9 +174,7 @@ std::pair<TerminalId, TerminalId> InternedTerminals::pseudo_element_ends(std::si
     const TerminalId up = intern(texts.up);
     return {up, other(up)};
   }
-  const Traits traits =
-      this->traits(is_junction_terminal(texts.up) == 1, made_element_facts(texts.up, texts.name));
-  const TerminalId up = add_ends(e, texts.up, texts.down, true, traits);
+  const TerminalId up = add_ends(e, texts.up, texts.down, true, traits(texts.junction, texts.facts));
   return {up, up + 1};
 }
 

@@ -188,11 +188,15 @@ class InternedTerminals {
   TerminalId find_pseudo_end(std::string_view text) const;
   // The ends of the n-th pseudo-component (n below the limit).
   std::pair<TerminalId, TerminalId> pseudo_element_ends(std::size_t n);
-  // The texts of the n-th pseudo-component: its name and its two ends.
+  // The texts of the n-th pseudo-component: its name and its two ends,
+  // with what they say of its ends (is_junction_terminal, its ElementFact
+  // bits).
   struct PseudoTexts {
     std::string name;
     std::string up;
     std::string down;
+    bool junction = false;
+    std::uint8_t facts = 0;
   };
   const PseudoTexts& pseudo_texts(std::size_t n);
   // A new element of this name, n being pseudo_number of the name.
