@@ -112,13 +112,12 @@ void each_link(const std::vector<ComponentLink>& links, Take take, F f) {
 }
 
 // The nets of the wires (their ends numbered by number_wire_ends) and of
-// the links that `take` accepts, merged.
+// the links that `take` accepts, merged by `merge`.
 template <typename Take>
 NumberedNetList merged_nets(const OneBased<WireRecord>& wires, const std::vector<std::size_t>& ends,
                             const OneBased<ComponentRecord>& components,
                             const std::vector<ComponentLink>& links,
-                            const std::shared_ptr<const TerminalTable>& table, Take take) {
-  NetMerge merge;
+                            const std::shared_ptr<const TerminalTable>& table, NetMerge& merge, Take take) {
   merge.reset(table, ends.size() + 3 * links.size(), ends.size() / 2 + links.size());
   // The wires are read only for ends the table lacks.
   const auto add_end = [&](std::size_t place) {
@@ -154,12 +153,13 @@ NumberedNetList merged_nets(const OneBased<WireRecord>& wires, const std::vector
 
 void build_nets(const OneBased<WireRecord>& wires, const std::vector<std::size_t>& ends,
                 const OneBased<ComponentRecord>& components, const std::vector<ComponentLink>& links,
-                const std::shared_ptr<const TerminalTable>& table, int ideal_ammeter_flag, BuiltNets& nets) {
+                const std::shared_ptr<const TerminalTable>& table, int ideal_ammeter_flag, NetMerge& merge,
+                BuiltNets& nets) {
   nets.numbered_main =
-      merged_nets(wires, ends, components, links, table, [](const LinkRow&) { return true; });
+      merged_nets(wires, ends, components, links, table, merge, [](const LinkRow&) { return true; });
   nets.ammeter.clear();
   if (ideal_ammeter_flag == 1)
-    nets.ammeter = merged_nets(wires, ends, components, links, table, [](const LinkRow& row) {
+    nets.ammeter = merged_nets(wires, ends, components, links, table, merge, [](const LinkRow& row) {
                      return row.in_ammeter_list;
                    }).net_list();
 }
@@ -175,7 +175,8 @@ void build_nets(const OneBased<WireRecord>& wires, const OneBased<ComponentRecor
   const auto terminals = std::make_shared<const TerminalTable>(components, table.catalog());
   std::vector<std::size_t> ends;
   number_wire_ends(wires, nullptr, *terminals, nullptr, {}, 0, ends);
-  build_nets(wires, ends, components, links, terminals, ideal_ammeter_flag, built);
+  NetMerge merge;
+  build_nets(wires, ends, components, links, terminals, ideal_ammeter_flag, merge, built);
   ammeter_nets = std::move(built.ammeter);
   main_nets = built.main();
 }
@@ -225,7 +226,7 @@ std::shared_ptr<const BuiltNets> NetsMemo::build(const OneBased<WireRecord>& wir
   if (const Kept* found = find_kept(wiring, table, ideal_ammeter_flag, same_words)) return found->nets;
   number_ends(wires, wiring, table);
   auto nets = std::make_shared<BuiltNets>();
-  build_nets(wires, ends_, table.components(), links_, terminals_, ideal_ammeter_flag, *nets);
+  build_nets(wires, ends_, table.components(), links_, terminals_, ideal_ammeter_flag, merge_, *nets);
   // The oldest entry's lists take the new one's.
   Kept& kept = kept_.front_slot();
   kept.ideal_ammeter_flag = ideal_ammeter_flag;

@@ -9,6 +9,7 @@
 #include "compute/component_links.h"
 #include "compute/component_table.h"
 #include "compute/memo_list.h"
+#include "compute/net_merge.h"
 #include "compute/netlist.h"
 #include "compute/numbered_net_list.h"
 #include "compute/wiring.h"
@@ -52,7 +53,7 @@ class BuiltNets {
 // a change that leaves all of these as they were takes the lists built then.
 class NetsMemo {
  public:
-  // No build kept; the room of the links' list stays.
+  // No build kept; the room of the links' list and the merges stays.
   void forget() {
     kept_.for_each([](Kept& k) {
       k.wiring.reset();
@@ -60,6 +61,7 @@ class NetsMemo {
       k.nets.reset();
     });
     terminals_.reset();
+    merge_.reset(nullptr, 0, 0);  // lets the table go
   }
 
   // The lists build_nets gives for these wires, components and flag.
@@ -89,6 +91,7 @@ class NetsMemo {
   // A diode's run builds with and without its link.
   MemoList<Kept, 3> kept_;
   std::vector<ComponentLink> links_;  // room for a build's links, kept for the next
+  NetMerge merge_;                    // and for its merges
   // The terminals of the last catalog built with: its names' texts numbered.
   std::shared_ptr<const TerminalTable> terminals_;
   // The last wiring built with (held) and its ends numbered through them.
