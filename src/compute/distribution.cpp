@@ -95,9 +95,10 @@ void DistributionWalks::add_root(const ComponentTable& components, const PseudoR
   real_roots_.push_back(denoted.record == 0);
 }
 
-DistributionPlan::DistributionPlan(const ComponentTable& components, const PseudoRegistry& registry,
-                                   std::string_view element_name, const ElementRef& denoted)
-    : element_name_(element_name), element_(denoted) {
+void DistributionPlan::make(const ComponentTable& components, const PseudoRegistry& registry,
+                            std::string_view element_name, const ElementRef& denoted) {
+  element_name_ = element_name;
+  element_ = denoted;
   walks_.clear(2);
   if (element_.record != 0 && element_.record == registry.size()) walks_.reserve(registry);
   walks_.add_root(components, registry, element_name_, element_, 0, 1);

@@ -146,15 +146,22 @@ class DistributionWalks {
 // it (DistributionWalks with one root, its ends at the potentials given).
 class DistributionPlan {
  public:
+  // No walk, until made.
+  DistributionPlan() = default;
   // The walk from `element_name` (a real element or a pseudo-component of
   // `registry`).
   DistributionPlan(const ComponentTable& components, const PseudoRegistry& registry,
-                   std::string_view element_name)
-      : DistributionPlan(components, registry, element_name,
-                         resolve_element(components, registry, element_name)) {}
+                   std::string_view element_name) {
+    make(components, registry, element_name);
+  }
+  // The same written over this plan: nothing of it is kept but the room of
+  // its lists.
+  void make(const ComponentTable& components, const PseudoRegistry& registry, std::string_view element_name) {
+    make(components, registry, element_name, resolve_element(components, registry, element_name));
+  }
   // The same from what the element is already known to denote.
-  DistributionPlan(const ComponentTable& components, const PseudoRegistry& registry,
-                   std::string_view element_name, const ElementRef& denoted);
+  void make(const ComponentTable& components, const PseudoRegistry& registry, std::string_view element_name,
+            const ElementRef& denoted);
 
   const std::string& element_name() const { return element_name_; }
   // What the plan's element denotes.

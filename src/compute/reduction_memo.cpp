@@ -46,14 +46,16 @@ void number_elements(const IndexedNets& nets, std::uint64_t catalog_serial, Numb
 
 void SolveReduction::distribute_from(const ComponentTable& components, std::string_view element, double up,
                                      double down, int ohmmeter_flag, ResultWriter& results) {
-  if (!distribution_ || distribution_->element_name() != element)
-    distribution_.emplace(components, registry, element);
-  distribution_->distribute(components, registry, up, down, ohmmeter_flag, results);
+  if (!distribution_made_ || distribution_.element_name() != element) {
+    distribution_.make(components, registry, element);
+    distribution_made_ = true;
+  }
+  distribution_.distribute(components, registry, up, down, ohmmeter_flag, results);
 }
 
 double SolveReduction::resistance_of(const ComponentTable& components, std::string_view element) const {
-  if (distribution_ && distribution_->element_name() == element)
-    return amp::resistance_of(distribution_->element(), components, registry);
+  if (distribution_made_ && distribution_.element_name() == element)
+    return amp::resistance_of(distribution_.element(), components, registry);
   return element_resistance(components, registry, element).resistance;
 }
 
@@ -63,7 +65,7 @@ void SolveReduction::begin_anew() {
   // Its records are kept, for the new ones to be written over.
   registry.clear();
   registry.record_limit = std::numeric_limits<std::size_t>::max();
-  distribution_.reset();
+  distribution_made_ = false;
   nodal_made_ = false;
 }
 

@@ -63,9 +63,10 @@ struct SolveReduction {
   void begin_anew();
 
  private:
-  std::optional<DistributionPlan> distribution_;
-  // Made when first asked for after a reduction; its lists keep their room
-  // for the next reduction's network.
+  // Each made when first asked for after a reduction; their lists keep
+  // their room for the next reduction's.
+  DistributionPlan distribution_;
+  bool distribution_made_ = false;
   NodalNetwork nodal_;
   bool nodal_made_ = false;
 };
