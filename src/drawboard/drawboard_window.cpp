@@ -74,8 +74,6 @@ DrawboardWindow::DrawboardWindow(AppContext& context, std::unique_ptr<DrawboardC
         paint_drawboard_items(state_, probe);
         return probe.drawn_box();
       });
-  // A drawing made in a larger window is reached with the scroll bars at 100 % as well.
-  zoom_->scroll_at_full_size();
   add_zoom_box(findChild<QToolBar*>(qstr(control_names::kDrawingToolBar)), *zoom_);
   add_zoom_keys(this, *zoom_);
   build_controls();
