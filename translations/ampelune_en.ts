@@ -2462,7 +2462,7 @@ To put the brush away: right-click the experiment area to go back to the select 
     </message>
     <message>
         <source>%1，%2个</source>
-        <translation>%1, %2</translation>
+        <translation>%2 %1</translation>
     </message>
     <message>
         <source>%1：%2</source>
