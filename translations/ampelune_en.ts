@@ -700,6 +700,10 @@
         <translation>%1: Page Up/Page Down now change it by %2 ohms</translation>
     </message>
     <message>
+        <source>还没有选中任何项目：按Tab选择</source>
+        <translation>Nothing is chosen yet: press Tab to choose</translation>
+    </message>
+    <message>
         <source>已开始新的实验，课堂任务已结束</source>
         <translation>New experiment begun; the lesson has ended</translation>
     </message>

@@ -605,9 +605,19 @@ TEST(AreaKeys, ABurstOfArrowPressesIsOneUndoStep) {
   EXPECT_EQ(lamp_of(w).y, 243);
 }
 
-// A file opened by keys starts with the focus on its first part, not in the
-// hidden field the window parks it in, and no ring is left from the old board.
-TEST(AreaKeys, OpeningAFileFocusesItsFirstItem) {
+// A file opened by keys starts with the keyboard focus on its top item, not
+// in the hidden field the window parks it in: a screen reader is told of
+// that item and Tab goes on from it. Nothing is chosen: no ring, an empty
+// panel, and Delete and the other keys that act say why they wait, until Tab
+// or a click chooses.
+// Whether the screen's focus ring is round an item, wherever the view is scrolled.
+bool ring_drawn(const AppState& state) {
+  ImageCanvas canvas(1500, 1500);
+  draw_focus_ring(state, canvas);
+  return holds_colour(canvas.image(), kRingBlue);
+}
+
+TEST(AreaKeys, OpeningAFileRestsTheFocusOnItsTopItemWithNothingChosen) {
   KeyWindow w;
   w.focus_part("电灯1");
   w.services.files["/lab/series.aie"] = read_fixture("experiment_series.aie");
@@ -615,9 +625,38 @@ TEST(AreaKeys, OpeningAFileFocusesItsFirstItem) {
   w.services.answers = {MessageAnswer::No};  // the built board goes unsaved
   w.key(Qt::Key_O, Qt::ControlModifier);
   ASSERT_EQ(w.state.experiment_file_path, "/lab/series.aie");
+  const std::vector<AreaItem> order = items_in_reading_order(w.state);
+  ASSERT_GE(order.size(), 3u);
   EXPECT_EQ(w.window.focusWidget(), w.canvas());
   EXPECT_TRUE(w.state.area_focused);
-  EXPECT_EQ(focused_item(w.state), items_in_reading_order(w.state).front());
+  EXPECT_EQ(keyboard_item(w.state), order.front());
+  QAccessibleInterface* area = QAccessible::queryAccessibleInterface(w.canvas());
+  ASSERT_NE(area->focusChild(), nullptr);
+  EXPECT_EQ(area->focusChild()->text(QAccessible::Name),
+            QString::fromStdString(describe_area_item(w.state, order.front()).name));
+  // What a sighted user sees: no item chosen.
+  EXPECT_EQ(focused_item(w.state).kind, AreaItemKind::None);
+  EXPECT_FALSE(ring_drawn(w.state));
+  EXPECT_TRUE(w.window.findChild<QLineEdit*>(qstr(control_names::kNameField))->text().isEmpty());
+  // The keys that act wait for a choice, and say so.
+  HeardReader reader;
+  AreaReader* const kept = std::exchange(w.context().widgets.area_reader, &reader);
+  const std::string opened = w.text();
+  for (const int key : {Qt::Key_Delete, Qt::Key_Space, Qt::Key_Right, Qt::Key_Return}) {
+    reader.leads.clear();
+    w.key(key);
+    EXPECT_EQ(w.text(), opened) << key;
+    EXPECT_EQ(reader.leads, std::vector<std::string>{"还没有选中任何项目：按Tab选择"}) << key;
+  }
+  w.context().widgets.area_reader = kept;
+  EXPECT_EQ(focused_item(w.state).kind, AreaItemKind::None);
+  EXPECT_EQ(w.window.focusWidget(), w.canvas());
+  // Tab goes on from the top item; Shift+Tab comes back to it, now chosen, ring and all.
+  w.key(Qt::Key_Tab);
+  EXPECT_EQ(focused_item(w.state), order[1]);
+  w.key(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(focused_item(w.state), order.front());
+  EXPECT_TRUE(ring_drawn(w.state));
 }
 
 // W lays the chooser's wire and Enter on a part's button places one; the
