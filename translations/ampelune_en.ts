@@ -340,6 +340,26 @@
         <source>触点位置%1%</source>
         <translation>slider at %1 %</translation>
     </message>
+    <message>
+        <source>欧姆×%1挡</source>
+        <translation>ohms ×%1 range</translation>
+    </message>
+    <message>
+        <source>直流电压%1伏挡</source>
+        <translation>DC %1 volts range</translation>
+    </message>
+    <message>
+        <source>直流电流%1毫安挡</source>
+        <translation>DC %1 milliamps range</translation>
+    </message>
+    <message>
+        <source>OFF挡</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>交流电压挡</source>
+        <translation>AC voltage range</translation>
+    </message>
 </context>
 <context>
     <name>AreaKeys</name>
@@ -624,24 +644,24 @@
         <translation>Page Up/Page Down</translation>
     </message>
     <message>
-        <source>把变阻器的滑片向右或向左移动一格（5%），测试台的右夹子移动一格（约5厘米），如同拖动</source>
-        <translation>Moves a rheostat's slider one step (5 %) to the right or left, a test bench's right clip one step (about 5 cm), as dragging does</translation>
+        <source>把变阻器的滑片向右或向左移动一格（5%），测试台的右夹子移动一格（约5厘米），如同拖动；电阻箱的阻值增减一格（开始时每格1欧，可用Shift+Page Up／Page Down改变），多用表的选择开关转到后一挡或前一挡</source>
+        <translation>Moves a rheostat's slider one step (5 %) to the right or left, a test bench's right clip one step (about 5 cm), as dragging does; raises or lowers a resistance box by one step (1 Ω at first: Shift+Page Up/Page Down change it); turns the multimeter's selector to the next or the previous range</translation>
     </message>
     <message>
         <source>Home／End</source>
         <translation>Home/End</translation>
     </message>
     <message>
-        <source>把滑片或右夹子移到最左端或最右端</source>
-        <translation>Moves the slider or the right clip to its left or right end</translation>
+        <source>把滑片或右夹子移到最左端或最右端，电阻箱调到0欧或最大值，多用表的选择开关转到OFF挡或最后一挡</source>
+        <translation>Moves the slider or the right clip to its left or right end, sets a resistance box to 0 Ω or its highest value, turns the multimeter's selector to OFF or its last range</translation>
     </message>
     <message>
         <source>Shift+Page Up／Page Down／Home／End</source>
         <translation>Shift+Page Up/Page Down/Home/End</translation>
     </message>
     <message>
-        <source>同样移动测试台的左夹子</source>
-        <translation>The same for a test bench's left clip</translation>
+        <source>同样移动测试台的左夹子；在电阻箱上选择Page Up／Page Down转动的旋钮：大一位、小一位、最大的一位或最小的一位</source>
+        <translation>The same for a test bench's left clip; on a resistance box, chooses the knob Page Up/Page Down turn: the next larger or smaller, the largest or the smallest</translation>
     </message>
     <message>
         <source>空格对%1不起作用</source>
@@ -664,16 +684,24 @@
         <translation>No part below %1 is wired to it</translation>
     </message>
     <message>
-        <source>%1没有可以移动的滑片或夹子</source>
-        <translation>%1 has no slider or clip to move</translation>
+        <source>%1没有可用这几个键调节的滑片、夹子、旋钮或选择开关</source>
+        <translation>%1 has no slider, clip, knob or selector these keys adjust</translation>
     </message>
     <message>
-        <source>%1没有左夹子</source>
-        <translation>%1 has no left clip</translation>
+        <source>%1没有左夹子，也没有可选的旋钮</source>
+        <translation>%1 has no left clip and no knob to choose</translation>
     </message>
     <message>
         <source>%1修复后又烧坏了：电压仍超过额定电压</source>
         <translation>%1 burnt out again once mended: the voltage is still above its rating</translation>
+    </message>
+    <message>
+        <source>%1：Page Up／Page Down每次改变%2欧</source>
+        <translation>%1: Page Up/Page Down now change it by %2 ohms</translation>
+    </message>
+    <message>
+        <source>还没有选中任何项目：按Tab选择</source>
+        <translation>Nothing is chosen yet: press Tab to choose</translation>
     </message>
     <message>
         <source>已开始新的实验，课堂任务已结束</source>
@@ -2438,7 +2466,7 @@ To put the brush away: right-click the experiment area to go back to the select 
     </message>
     <message>
         <source>%1，%2个</source>
-        <translation>%1, %2</translation>
+        <translation>%2 %1</translation>
     </message>
     <message>
         <source>%1：%2</source>

@@ -208,8 +208,8 @@ void MainWindow::build_tool_bars() {
   menu_toolbar_ = new QToolBar(client_);
   menu_toolbar_->setObjectName(qstr(control_names::kMenuToolBar));
   menu_toolbar_->setGeometry(0, 0, 842, 26);
-  const std::pair<const char*, const char*> menu_items[] = {{"file_menu_button", AMP_TEXT("Menu", "文件(&F)")},
-                                                            {"help_menu_button", AMP_TEXT("Menu", "帮助(&H)")}};
+  const std::pair<const char*, const char*> menu_items[] = {
+      {"file_menu_button", AMP_TEXT("Menu", "文件(&F)")}, {"help_menu_button", AMP_TEXT("Menu", "帮助(&H)")}};
   for (int index = 0; index < 2; ++index) {
     QAction* opener = menu_toolbar_->addAction(qui("Menu", menu_items[index].second));
     opener->setObjectName(QString::fromLatin1(menu_items[index].first));
@@ -438,8 +438,8 @@ void MainWindow::reset_experiment_panels() {
 }
 
 void MainWindow::focus_experiment_area() {
+  rest_area_focus(context_);
   control(control_names::kCanvas)->setFocus(Qt::OtherFocusReason);
-  enter_area_focus(context_, false);
 }
 
 void MainWindow::focus_tool_box() { tool_box_keys_->land(); }

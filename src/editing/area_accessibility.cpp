@@ -117,7 +117,7 @@ class ItemAccessible final : public QAccessibleInterface {
   QAccessible::State state() const override {
     QAccessible::State s;
     s.focusable = true;
-    s.focused = owner_.canvas()->hasFocus() && owner_.state().area_focus == item_;
+    s.focused = owner_.canvas()->hasFocus() && keyboard_focus(owner_.state()) == item_;
     const ItemDescription d = described();
     s.checkable = d.role == QAccessible::CheckBox;
     s.checked = d.checked;
@@ -160,8 +160,8 @@ class CanvasAccessible final : public QAccessibleWidget {
     return -1;
   }
   QAccessibleInterface* focusChild() const override {
-    if (!widget()->hasFocus() || focused_item(owner_.state()).kind == AreaItemKind::None) return nullptr;
-    return owner_.interface_of(owner_.state().area_focus);
+    if (!widget()->hasFocus() || keyboard_item(owner_.state()).kind == AreaItemKind::None) return nullptr;
+    return owner_.interface_of(keyboard_focus(owner_.state()));
   }
 
  private:
@@ -224,12 +224,13 @@ std::string AreaAccessibility::name_to_say(const AreaFocus& item, const ItemDesc
 
 void AreaAccessibility::focus_moved() {
   // A note is read whole once; as the focus leaves it, its name becomes its title.
-  if (last_focus_.kind == AreaItemKind::Note && !(last_focus_ == context_.state.area_focus))
+  const AreaFocus& now = keyboard_focus(context_.state);
+  if (last_focus_.kind == AreaItemKind::Note && !(last_focus_ == now))
     notes_read_.insert(key_of(last_focus_));
-  last_focus_ = context_.state.area_focus;
-  const bool on_item = focused_item(context_.state).kind != AreaItemKind::None;
+  last_focus_ = now;
+  const bool on_item = keyboard_item(context_.state).kind != AreaItemKind::None;
   if (!active_ || !canvas_->hasFocus() || !on_item) return;
-  tell(interface_of(context_.state.area_focus), QAccessible::Focus);
+  tell(interface_of(now), QAccessible::Focus);
 }
 
 bool AreaAccessibility::eventFilter(QObject* watched, QEvent* event) {

@@ -22,6 +22,7 @@ void take_choice(AppContext& context, const AreaItem& item) {
   AreaFocus chosen = focus_of(state, item);
   if (chosen == state.area_focus) return;
   state.area_focus = std::move(chosen);
+  state.area_rest = {};
   if (state.area_focused) show_focus_change(context);
 }
 
@@ -43,12 +44,23 @@ void focus_area_item(AppContext& context, const AreaItem& item) {
   context.state.area_focused = true;
   show_chosen_part(context, item);
   context.state.area_focus = focus_of(context.state, item);
+  context.state.area_rest = {};
   show_focus_change(context);
 }
 
 void leave_area_focus(AppContext& context) {
   if (!context.state.area_focused) return;
   context.state.area_focused = false;
+  show_focus_change(context);
+}
+
+void rest_area_focus(AppContext& context) {
+  AppState& state = context.state;
+  const std::vector<AreaItem> order = items_in_reading_order(state);
+  if (order.empty()) return leave_area_focus(context);
+  state.area_focus = {};
+  state.area_rest = focus_of(state, order.front());
+  state.area_focused = true;
   show_focus_change(context);
 }
 

@@ -26,5 +26,10 @@ void focus_area_item(AppContext& context, const AreaItem& item);
 // The focus leaves the area: no ring; the item stays chosen, and a part
 // placed by keys goes beside it.
 void leave_area_focus(AppContext& context);
+// The keyboard focus is in the area with nothing chosen, as a board just
+// opened starts: it rests on the top item (area_rest), which assistive
+// technology is told of and Tab goes on from, while the keys that act, the
+// panel and the ring wait for a choice.
+void rest_area_focus(AppContext& context);
 
 }  // namespace amp

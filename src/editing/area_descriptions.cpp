@@ -6,6 +6,7 @@
 #include <climits>
 #include <optional>
 
+#include "assets/instruments/instrument_window_layout.h"
 #include "editing/attached_wires.h"
 #include "editing/kind_editing.h"
 #include "editing/terminal_hit_test.h"
@@ -16,6 +17,7 @@
 #include "model/type_keys.h"
 #include "model/ui_text.h"
 #include "view/experiment_renderer.h"
+#include "view/meter_kinds.h"
 
 namespace amp {
 
@@ -64,6 +66,7 @@ const char* quantity_pattern(SpokenQuantity quantity) {
     case SpokenQuantity::Resistance:
     case SpokenQuantity::Slider:
       return QT_TRANSLATE_NOOP("AreaDescriptions", "%1欧");
+    case SpokenQuantity::Selector:
     case SpokenQuantity::None:
       break;
   }
@@ -120,6 +123,28 @@ std::string slider_words(const AppState& state, const ComponentRecord& part) {
   //: Where a rheostat's slider stands, in percent of its travel from the left (%1).
   said.push_back(with_args(ui_text("AreaDescriptions", "触点位置%1%"), {std::to_string(part.word4)}));
   return joined_texts(said, ui_text("AreaNames", kNameGap));
+}
+
+// The multimeter's range in words, by what its selector's position measures:
+// %1 the range in the unit its face marks it in.
+struct SelectorWordsRow {
+  MultimeterKind kind;
+  const char* words;
+  double unit;
+};
+constexpr auto kSelectorWords = std::to_array<SelectorWordsRow>({
+    {MultimeterKind::Resistance, QT_TRANSLATE_NOOP("AreaDescriptions", "欧姆×%1挡"), kOhmsTimesOneCentre},
+    {MultimeterKind::Voltage, QT_TRANSLATE_NOOP("AreaDescriptions", "直流电压%1伏挡"), 1.0},
+    {MultimeterKind::Current, QT_TRANSLATE_NOOP("AreaDescriptions", "直流电流%1毫安挡"), 0.001},
+});
+
+std::string selector_words(const ComponentRecord& multimeter) {
+  const SelectorPosition position = multimeter_selector(multimeter.word4);
+  for (const SelectorWordsRow& row : kSelectorWords)
+    if (row.kind == position.kind)
+      return with_args(ui_text("AreaDescriptions", row.words), {format_real(position.value / row.unit)});
+  // Measuring nothing: the first position is marked OFF, the others are the alternating-voltage ranges.
+  return ui_text("AreaDescriptions", multimeter.word4 == 1 ? "OFF挡" : "交流电压挡");
 }
 
 const ComponentRecord* owner_of(const AppState& state, std::string_view terminal) {
@@ -201,6 +226,7 @@ std::string part_quantity_words(const AppState& state, const ComponentRecord& pa
   const SpokenQuantity quantity = kind_editing(part.kind).quantity;
   if (quantity == SpokenQuantity::None) return {};
   if (quantity == SpokenQuantity::Slider) return slider_words(state, part);
+  if (quantity == SpokenQuantity::Selector) return selector_words(part);
   // A resistance the lesson hides is for the pupil to measure.
   if (quantity == SpokenQuantity::Resistance && part.resistance_hidden != 0) return {};
   const double value = quantity == SpokenQuantity::Emf ? part.word8 : part.resistance;

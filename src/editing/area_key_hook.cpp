@@ -29,7 +29,9 @@ bool AreaKeyHook::open_settings_of_focused_part() {
   return true;
 }
 
-bool AreaKeyHook::knows(const QKeyEvent& key) const { return area_key_row(key.key(), key.modifiers()) != nullptr; }
+bool AreaKeyHook::knows(const QKeyEvent& key) const {
+  return area_key_row(key.key(), key.modifiers()) != nullptr;
+}
 
 bool AreaKeyHook::press(const QKeyEvent& key) {
   const AreaKeyRow& row = *area_key_row(key.key(), key.modifiers());
@@ -37,6 +39,7 @@ bool AreaKeyHook::press(const QKeyEvent& key) {
 }
 
 bool AreaKeyHook::run(AreaKeyAction action, const AreaKeyRow& row) {
+  if (waits_for_choice(context_, action)) return true;
   switch (action) {
     case AreaKeyAction::ContextMenu:
       return show_part_menu();
@@ -77,8 +80,11 @@ void AreaKeyHook::focus_in(Qt::FocusReason reason) {
   // A click has chosen the item the keys act on; the ring waits for a key.
   if (reason == Qt::MouseFocusReason) return;
   const AreaItem kept = focused_item(context_.state);
-  if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || kept.kind == AreaItemKind::None)
+  if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+      keyboard_item(context_.state).kind == AreaItemKind::None)
     enter_area_focus(context_, reason == Qt::BacktabFocusReason);
+  else if (kept.kind == AreaItemKind::None)
+    rest_area_focus(context_);  // back from a dialog: still nothing chosen
   else
     focus_area_item(context_, kept);
 }

@@ -17,7 +17,13 @@
 #include "editing/right_button.h"
 #include "editing/select_press.h"
 #include "editing/select_tool.h"
+#include "editing/settings_panel.h"
+#include "model/numbers.h"
 #include "model/ui_text.h"
+#include "view/instrument_windows.h"
+#include "view/instruments/instrument_steps.h"
+#include "view/instruments/multimeter_window_logic.h"
+#include "view/instruments/resistance_box_logic.h"
 
 namespace amp {
 
@@ -28,8 +34,9 @@ constexpr int kPlain = Qt::NoModifier;
 constexpr int kShift = Qt::ShiftModifier;
 constexpr int kAlt = Qt::AltModifier;
 constexpr int kStep = 10;  // an arrow key's move; with Shift one pixel
-constexpr const char* kNoSlider = QT_TRANSLATE_NOOP("AreaKeys", "%1没有可以移动的滑片或夹子");
-constexpr const char* kNoSecondClip = QT_TRANSLATE_NOOP("AreaKeys", "%1没有左夹子");
+constexpr const char* kNoSlider =
+    QT_TRANSLATE_NOOP("AreaKeys", "%1没有可用这几个键调节的滑片、夹子、旋钮或选择开关");
+constexpr const char* kNoSecondClip = QT_TRANSLATE_NOOP("AreaKeys", "%1没有左夹子，也没有可选的旋钮");
 
 constexpr AreaKeyRow kRows[] = {
     {Qt::Key_Tab, kPlain, A::Next, 0, 0, QT_TRANSLATE_NOOP("AreaKeys", "Tab"),
@@ -79,15 +86,23 @@ constexpr AreaKeyRow kRows[] = {
      QT_TRANSLATE_NOOP("AreaKeys", "%1下边没有用导线与它相连的元件")},
     {Qt::Key_PageUp, kPlain, A::Slide, 1, 0, QT_TRANSLATE_NOOP("AreaKeys", "Page Up／Page Down"),
      QT_TRANSLATE_NOOP("AreaKeys",
-                       "把变阻器的滑片向右或向左移动一格（5%），测试台的右夹子移动一格（约5厘米），如同拖动"),
+                       "把变阻器的滑片向右或向左移动一格（5%），测试台的右夹子移动一格（约5厘米），如同拖动；"
+                       "电阻箱的阻值增减一格（开始时每格1欧，可用Shift+Page Up／Page Down改变），"
+                       "多用表的选择开关转到后一挡或前一挡"),
      kNoSlider},
     {Qt::Key_PageDown, kPlain, A::Slide, -1, 0, "", "", kNoSlider},
     {Qt::Key_Home, kPlain, A::SlideToEnd, -1, 0, QT_TRANSLATE_NOOP("AreaKeys", "Home／End"),
-     QT_TRANSLATE_NOOP("AreaKeys", "把滑片或右夹子移到最左端或最右端"), kNoSlider},
+     QT_TRANSLATE_NOOP(
+         "AreaKeys",
+         "把滑片或右夹子移到最左端或最右端，电阻箱调到0欧或最大值，多用表的选择开关转到OFF挡或最后一挡"),
+     kNoSlider},
     {Qt::Key_End, kPlain, A::SlideToEnd, 1, 0, "", "", kNoSlider},
     {Qt::Key_PageUp, kShift, A::Slide, 1, 1,
      QT_TRANSLATE_NOOP("AreaKeys", "Shift+Page Up／Page Down／Home／End"),
-     QT_TRANSLATE_NOOP("AreaKeys", "同样移动测试台的左夹子"), kNoSecondClip},
+     QT_TRANSLATE_NOOP("AreaKeys",
+                       "同样移动测试台的左夹子；在电阻箱上选择Page Up／Page Down转动的旋钮：大一位、小一位、"
+                       "最大的一位或最小的一位"),
+     kNoSecondClip},
     {Qt::Key_PageDown, kShift, A::Slide, -1, 1, "", "", kNoSecondClip},
     {Qt::Key_Home, kShift, A::SlideToEnd, -1, 1, "", "", kNoSecondClip},
     {Qt::Key_End, kShift, A::SlideToEnd, 1, 1, "", "", kNoSecondClip},
@@ -95,22 +110,30 @@ constexpr AreaKeyRow kRows[] = {
      QT_TRANSLATE_NOOP("AreaKeys", "显示键盘操作说明（也可用菜单“帮助”→“键盘操作”）")},
 };
 
-// What the slide keys drag on a part of each kind: its first handle and
-// its second, and how far one step goes (a percent of the slider's travel,
-// pixels of a clip's: 5 cm of the wire).
+// What the slide keys adjust on a part of each kind, as the mouse adjusts
+// it: a handle dragged on the area (one step a percent of the slider's
+// travel, pixels of a clip's: 5 cm of the wire), the resistance box's value
+// by the knob the keys turn and the choice of that knob, the multimeter's
+// selector one position in the dial's order.
+enum class Adjusts { Drag, BoxValue, BoxKnob, Selector };
 struct HandleRow {
   Kind kind;
-  int which;
-  PartHandle handle;
-  int step;
+  int which;  // the key row's dy: 0 without Shift, 1 with it
+  Adjusts adjusts;
+  PartHandle handle = PartHandle::Slider;  // what a drag grabs
+  int step = 0;                            // how far a drag goes
 };
 constexpr HandleRow kHandles[] = {
-    {Kind::Rheostat, 0, PartHandle::Slider, 5},
-    {Kind::TestBench, 0, PartHandle::RightClip, 29},
-    {Kind::TestBench, 1, PartHandle::LeftClip, 29},
+    {Kind::Rheostat, 0, Adjusts::Drag, PartHandle::Slider, 5},
+    {Kind::TestBench, 0, Adjusts::Drag, PartHandle::RightClip, 29},
+    {Kind::TestBench, 1, Adjusts::Drag, PartHandle::LeftClip, 29},
+    {Kind::ResistanceBox, 0, Adjusts::BoxValue},
+    {Kind::ResistanceBox, 1, Adjusts::BoxKnob},
+    {Kind::Multimeter, 0, Adjusts::Selector},
 };
 // Further than any handle goes: the drag stops it at its end.
 constexpr int kFarthest = 100000;
+constexpr int kLastKnob = static_cast<int>(kResistanceKnobs.size()) - 1;
 
 std::size_t place_in(const std::vector<AreaItem>& order, const AreaItem& item) {
   return static_cast<std::size_t>(std::find(order.begin(), order.end(), item) - order.begin());
@@ -119,7 +142,7 @@ std::size_t place_in(const std::vector<AreaItem>& order, const AreaItem& item) {
 bool step_focus(AppContext& context, bool forward) {
   const std::vector<AreaItem> order = items_in_reading_order(context.state);
   if (order.empty()) return false;
-  const std::size_t here = place_in(order, focused_item(context.state));
+  const std::size_t here = place_in(order, keyboard_item(context.state));
   std::size_t next = 0;
   if (here == order.size()) {
     next = forward ? 0 : order.size() - 1;
@@ -178,25 +201,76 @@ void delete_item(AppContext& context, const AreaItem& item) {
   focus_area_item(context, after[std::min(place, after.size() - 1)]);
 }
 
-// The select tool's drag of the part's handle by one step or to its end,
-// which keeps it in its travel; false when the part has no such handle.
-bool slide_handle(AppContext& context, std::size_t part, const AreaKeyRow& row) {
-  const Kind kind = context.state.experiment_components.at(part).kind;
-  const auto found = std::find_if(std::begin(kHandles), std::end(kHandles),
-                                  [&](const HandleRow& h) { return h.kind == kind && h.which == row.dy; });
-  if (found == std::end(kHandles)) return false;
-  const int by = row.dx * (row.action == A::SlideToEnd ? kFarthest : found->step);
+// The select tool's drag of the part's handle `by` pixels or percent, which
+// keeps it in its travel.
+void drag_handle(AppContext& context, std::size_t part, PartHandle handle, int by) {
   start_experiment_press(context, 0, 0);
-  select_press_on_handle(context, part, found->handle);
+  select_press_on_handle(context, part, handle);
   handle_experiment_move(context, by, 0);
   handle_experiment_release(context, by, 0);
-  return true;
+}
+
+// The box's value a step of the keys' knob up or down, with carry, or at its
+// end, as its knobs set it.
+void turn_box(AppContext& context, std::size_t box, int direction, bool to_end) {
+  const double was = context.state.experiment_components.at(box).resistance;
+  const std::size_t knob = static_cast<std::size_t>(context.state.key_knob);
+  const double end = direction > 0 ? kResistanceBoxMaximum : 0.0;
+  const double value = to_end ? end : step_resistance_box(was, knob, direction);
+  if (value == was) return;
+  set_resistance_box(context, box, value);
+  show_component_panel(context, Board::Experiment, static_cast<int>(box));
+}
+
+// The selector a position on in the dial's order, or at its first or last.
+void turn_selector(AppContext& context, std::size_t multimeter, int direction, bool to_end) {
+  ComponentRecord& m = context.state.experiment_components.at(multimeter);
+  const int end = direction > 0 ? kSelectorPositions : 1;
+  const int position = to_end ? end : step_frame(m.word4, kSelectorPositions, direction > 0);
+  if (position == m.word4) return;
+  set_multimeter_selector(context.state, m, context.services.random(), position);
+  recompute_circuit(context);
 }
 
 // Says to a listening screen reader what a key met, after the key.
 void tell_reader(AppContext& context, const std::string& said) {
   if (AreaReader* reader = context.widgets.area_reader; reader != nullptr && reader->listening())
     reader->lead_next_confirmation(said);
+}
+
+// The knob the box's keys turn, one bigger or smaller, or the biggest or smallest.
+void choose_knob(AppContext& context, std::size_t box, int direction, bool to_end) {
+  int& knob = context.state.key_knob;
+  knob = to_end ? (direction > 0 ? kLastKnob : 0) : std::clamp(knob + direction, 0, kLastKnob);
+  //: The resistance box (%1) that Page Up and Page Down now change by %2 ohm a press.
+  tell_reader(context, with_args(ui_text("AreaKeys", "%1：Page Up／Page Down每次改变%2欧"),
+                                 {describe_area_item(context.state, {AreaItemKind::Part, box}).title,
+                                  format_real(kResistanceKnobs[static_cast<std::size_t>(knob)].step)}));
+}
+
+// What the slide keys adjust on the part, one step or to its end; false
+// when the part has nothing they adjust.
+bool slide_handle(AppContext& context, std::size_t part, const AreaKeyRow& row) {
+  const Kind kind = context.state.experiment_components.at(part).kind;
+  const auto found = std::find_if(std::begin(kHandles), std::end(kHandles),
+                                  [&](const HandleRow& h) { return h.kind == kind && h.which == row.dy; });
+  if (found == std::end(kHandles)) return false;
+  const bool to_end = row.action == A::SlideToEnd;
+  switch (found->adjusts) {
+    case Adjusts::Drag:
+      drag_handle(context, part, found->handle, row.dx * (to_end ? kFarthest : found->step));
+      break;
+    case Adjusts::BoxValue:
+      turn_box(context, part, row.dx, to_end);
+      break;
+    case Adjusts::BoxKnob:
+      choose_knob(context, part, row.dx, to_end);
+      break;
+    case Adjusts::Selector:
+      turn_selector(context, part, row.dx, to_end);
+      break;
+  }
+  return true;
 }
 
 // A lamp burnt out, which a double click mends.
@@ -231,6 +305,16 @@ Centre centre_of(const ItemBox& box) {
 }  // namespace
 
 std::span<const AreaKeyRow> area_key_rows() { return kRows; }
+
+bool waits_for_choice(AppContext& context, AreaKeyAction action) {
+  if (action == A::Next || action == A::Previous || action == A::Help) return false;
+  const AppState& state = context.state;
+  if (focused_item(state).kind != AreaItemKind::None || keyboard_item(state).kind == AreaItemKind::None)
+    return false;
+  //: A key that acts on the chosen item, pressed on a board just opened, where nothing is chosen yet.
+  tell_reader(context, ui_text("AreaKeys", "还没有选中任何项目：按Tab选择"));
+  return true;
+}
 
 int key_modifiers(int key, int modifiers) {
   modifiers &= ~static_cast<int>(Qt::KeypadModifier);

@@ -35,7 +35,7 @@ constexpr std::array<KindEditing, kKindCount> kKindEditing{{
     {Kind::Galvanometer,      R::Indicator, Q::None,       D::None,       B::Meter,         C::None, {},
      AMP_TEXT("Panel", "灵敏电流计"), {}, AMP_TEXT("Panel", "灵敏电流计")},
     {Kind::ResistanceBox,     R::Picture,   Q::Resistance, D::None,       B::ResistanceBox, C::None},
-    {Kind::Multimeter,        R::Indicator, Q::None,       D::None,       B::Multimeter,    C::None},
+    {Kind::Multimeter,        R::Indicator, Q::Selector,   D::None,       B::Multimeter,    C::None},
     {Kind::DoubleThrowSwitch, R::CheckBox,  Q::None,       D::DoubleThrow, B::None,         C::None, {},
      AMP_TEXT("Panel", "双掷开关"),
      AMP_TEXT("Help", "  用选择工具双击绘图区双掷开关的某一侧，可改变被双击一侧的开合状态。\r\n")},

@@ -18,8 +18,9 @@ namespace amp {
 enum class ReaderRole { Picture, CheckBox, Indicator };
 
 // The value the reader says after the kind: "6伏", "10欧"; for a slider,
-// the resistance between the posts wired and where the slider stands.
-enum class SpokenQuantity { None, Emf, Resistance, Slider };
+// the resistance between the posts wired and where the slider stands; for
+// the multimeter, the range its selector is on.
+enum class SpokenQuantity { None, Emf, Resistance, Slider, Selector };
 
 // The select tool's double click on the part; None last, the others in the
 // order of their menu captions.

@@ -209,11 +209,6 @@ std::string counted_type_key(std::string_view type_key) {
   return kind == Kind::None ? std::string(type_key) : std::string(type_key_of(tool_box_item(kind)));
 }
 
-std::string counted_kind_name(std::string_view type_key) {
-  const Kind kind = kind_of(current_type_key(type_key));
-  return kind == Kind::None ? std::string(type_key) : ui_text("Controls", tool_box_name(kind));
-}
-
 std::string check_summary(const GlobalState& state, const LessonCheck& check) {
   const CheckFields fields = check_kind_row(check.kind).fields;
   std::string what = part_labels(state, parts_named(check));
@@ -221,7 +216,7 @@ std::string check_summary(const GlobalState& state, const LessonCheck& check) {
     what = with_args(ui_text("Lesson", "%1，%2"), {what, range_text(state, check)});
   if (fields == CheckFields::KindCount)
     what = with_args(ui_text("Lesson", "%1，%2个"),
-                     {counted_kind_name(check.type_key), format_int(check.count)});
+                     {counted_kinds_name(check.type_key, check.count), format_int(check.count)});
   return with_args(ui_text("Lesson", "%1：%2"), {ui_text("Lesson", check_kind_row(check.kind).title), what});
 }
 

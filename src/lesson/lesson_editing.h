@@ -40,10 +40,6 @@ std::vector<KindChoice> kinds_to_count();
 // under (a type key that names no kind as it is).
 std::string counted_type_key(std::string_view type_key);
 
-// The name a count's kind goes by: its tool box item's caption (a type key
-// that names no kind as it is).
-std::string counted_kind_name(std::string_view type_key);
-
 // What the parts a check of this kind names are, together ("电表"); empty for a count.
 std::string parts_name(CheckKind kind);
 
@@ -64,8 +60,8 @@ std::string default_task_text(const GlobalState& state, const LessonCheck& check
 // A reading check's range in its meter's unit ("1.45mA～1.5mA").
 std::string range_text(const GlobalState& state, const LessonCheck& check);
 
-// What the check checks: its title and its parts, range or count
-// ("电灯发光：L1、L2").
+// What the check checks: its title and its parts, range or count, a count's
+// kind named as the task's sentence names it ("电灯发光：L1、L2").
 std::string check_summary(const GlobalState& state, const LessonCheck& check);
 
 }  // namespace amp

@@ -45,8 +45,9 @@ class MainWindowControls {
   // The side tab, the annotation box and the focus as a new experiment has them
   // (the settings panel is cleared through its own view).
   virtual void reset_experiment_panels() = 0;
-  // Gives the experiment area the keyboard focus on its first item, as a
-  // board just opened starts (a double without a canvas has none to give).
+  // Gives the experiment area the keyboard focus resting on its top item
+  // with nothing chosen, as a board just opened starts (a double without a
+  // canvas has none to give).
   virtual void focus_experiment_area() {}
   // Gives the tool box the keyboard focus, on the button F6 lands on (a new,
   // empty board starts there: nothing in the area takes the focus).

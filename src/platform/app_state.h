@@ -57,11 +57,17 @@ struct AppState : GlobalState {
   // focus goes elsewhere in the window, where a part placed by keys goes
   // beside it), whether the area holds the focus (its ring shows), and
   // whether the arrow keys are moving it (their presses until another input
-  // are one undo step).
+  // are one undo step), and the resistance box's knob that Page Up and Page
+  // Down turn (0 the tenths' to 4 the thousands').
   AreaFocus area_focus;
+  // Where the keyboard focus rests while nothing is chosen (a board just
+  // opened, on its top item): assistive technology hears it and Tab goes on
+  // from it, but no key acts on it and no ring shows it.
+  AreaFocus area_rest;
   bool area_focused = false;
   bool drawing_focused = false;  // the hand-drawing board's canvas holds the focus: its symbol's ring shows
   bool key_move_burst = false;
+  int key_knob = 1;
   // The value the parameter dialog's field starts with: what the panel's
   // field pressed shows ("" for none).
   std::string parameter_dialog_start;

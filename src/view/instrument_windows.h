@@ -5,6 +5,8 @@
 // all. The windows themselves belong to the main window
 // (platform/instrument_windows.h).
 
+#include <cstddef>
+
 #include "platform/instrument_windows.h"
 
 namespace amp {
@@ -13,6 +15,10 @@ namespace amp {
 void draw_instrument_meter(AppContext& context, int w);
 // Turns the resistance-box window's knobs to the value.
 void draw_resistance_box_face(AppContext& context, double value);
+// Sets the resistance box at `box` (in experiment_components) to the value,
+// as turning its knobs does: the window's knobs follow when it shows that
+// box, and the circuit is computed again.
+void set_resistance_box(AppContext& context, std::size_t box, double value);
 
 // Places meter window w: with the other window open both stand at the top,
 // w on the left and the other on the right of the screen's middle; alone, w

@@ -34,7 +34,6 @@
 #include "editing/key_help.h"
 #include "editing/lesson_guard.h"
 #include "editing/part_menu.h"
-#include "editing/settings_panel.h"
 #include "editing/scene_summary.h"
 #include "editing/settings_panel.h"
 #include "platform/control_names.h"
@@ -369,6 +368,100 @@ struct HeardReader final : AreaReader {
   bool listening() const override { return true; }
 };
 
+// The same keys turn a resistance box (Page Up and Page Down by the knob
+// that Shift with them chooses, carried into the others; Home and End to its
+// ends) and the multimeter's selector (a position in the dial's order, Home
+// and End to its first and last), under every lock, each press one undo
+// step, the new setting in the part's spoken name.
+TEST(AreaKeys, SlideKeysTurnTheBoxAndTheSelector) {
+  KeyWindow w;
+  w.place(Kind::ResistanceBox, {300, 450});
+  const std::size_t box = w.state.experiment_components.size();
+  w.place(Kind::Multimeter, {600, 450});
+  const std::size_t multimeter = w.state.experiment_components.size();
+  const ComponentRecord& b = w.state.experiment_components.at(box);
+  const ComponentRecord& m = w.state.experiment_components.at(multimeter);
+  using Press = std::pair<int, Qt::KeyboardModifiers>;
+  struct TurnCase {
+    std::vector<Press> knob;  // pressed on the box first: the knob chosen
+    Press press;              // pressed on each
+    double box_from, box;     // the box's value before and after the press
+    int selector_from, selector;
+    const char* box_said;  // the new setting in the parts' names
+    const char* selector_said;
+  };
+  constexpr auto kPlain = Qt::NoModifier;
+  constexpr auto kShift = Qt::ShiftModifier;
+  const TurnCase cases[] = {
+      {{}, {Qt::Key_PageUp, kPlain}, 15.0, 16.0, 1, 2, "16欧", "欧姆×10000挡"},
+      {{}, {Qt::Key_PageDown, kPlain}, 15.0, 14.0, 1, 20, "14欧", "直流电流1000毫安挡"},
+      {{}, {Qt::Key_PageUp, kPlain}, 9.5, 10.5, 11, 12, "10.5欧", "直流电压500伏挡"},
+      {{}, {Qt::Key_PageDown, kPlain}, 0.5, 0.0, 16, 15, "0欧", "直流电压10伏挡"},
+      {{}, {Qt::Key_End, kPlain}, 15.0, 9999.9, 5, 20, "9999.9欧", "直流电流1000毫安挡"},
+      {{}, {Qt::Key_Home, kPlain}, 15.0, 0.0, 5, 1, "0欧", "OFF挡"},
+      {{{Qt::Key_PageUp, kShift}}, {Qt::Key_PageUp, kPlain}, 95.0, 105.0, 6, 7, "105欧", "交流电压挡"},
+      {{{Qt::Key_Home, kShift}}, {Qt::Key_PageUp, kPlain}, 9.9, 10.0, 17, 18, "10欧", "直流电流10毫安挡"},
+      {{{Qt::Key_End, kShift}}, {Qt::Key_PageDown, kPlain}, 1500.0, 500.0, 3, 2, "500欧", "欧姆×10000挡"},
+      {{{Qt::Key_End, kShift}, {Qt::Key_PageDown, kShift}},
+       {Qt::Key_PageUp, kPlain},
+       0.0,
+       100.0,
+       4,
+       5,
+       "100欧",
+       "欧姆×10挡"},
+  };
+  std::vector<Lock> every;
+  for (const LockTitle& row : kLockTitles) every.push_back(row.lock);
+  for (const TurnCase& c : cases) {
+    for (const bool locked : {false, true}) {
+      SCOPED_TRACE(QKeySequence(c.press.first | c.press.second).toString().toStdString() + " after " +
+                   std::to_string(c.knob.size()) + " knob keys" + (locked ? " locked" : ""));
+      w.state.lesson_progress = {};
+      if (locked) w.lock(every);
+      w.state.key_knob = 1;
+      w.focus({AreaItemKind::Part, box});
+      for (const auto& [key, modifiers] : c.knob) w.key(key, modifiers);
+      w.state.experiment_components.at(box).resistance = c.box_from;
+      w.state.experiment_components.at(multimeter).word4 = c.selector_from;
+      clear_edit_history(w.state, Board::Experiment);
+      w.key(c.press.first, c.press.second);
+      QApplication::processEvents();
+      EXPECT_DOUBLE_EQ(b.resistance, c.box);
+      EXPECT_EQ(w.state.experiment_history.undo_count(), 1u);
+      EXPECT_EQ(describe_area_item(w.state, {AreaItemKind::Part, box}).name,
+                std::string("R1，电阻箱，") + c.box_said);
+      w.focus({AreaItemKind::Part, multimeter});
+      w.key(c.press.first, c.press.second);
+      QApplication::processEvents();
+      EXPECT_EQ(m.word4, c.selector);
+      EXPECT_EQ(w.state.experiment_history.undo_count(), 2u);
+      const std::string said = describe_area_item(w.state, {AreaItemKind::Part, multimeter}).name;
+      EXPECT_NE(said.find(c.selector_said), std::string::npos) << said;
+    }
+  }
+  // Undo takes a press back.
+  w.state.lesson_progress = {};
+  w.state.key_knob = 1;
+  w.state.experiment_components.at(box).resistance = 20.0;
+  clear_edit_history(w.state, Board::Experiment);
+  w.focus({AreaItemKind::Part, box});
+  w.key(Qt::Key_PageUp);
+  QApplication::processEvents();
+  EXPECT_EQ(b.resistance, 21.0);
+  undo_edit(w.context(), Board::Experiment);
+  EXPECT_EQ(w.state.experiment_components.at(box).resistance, 20.0);
+  // Choosing a knob says what step the keys now take, and changes nothing.
+  HeardReader reader;
+  AreaReader* const kept = std::exchange(w.context().widgets.area_reader, &reader);
+  const std::string before = w.text();
+  w.focus({AreaItemKind::Part, box});
+  w.key(Qt::Key_PageUp, Qt::ShiftModifier);
+  EXPECT_EQ(reader.leads, std::vector<std::string>{"R1：Page Up／Page Down每次改变10欧"});
+  EXPECT_EQ(w.text(), before);
+  w.context().widgets.area_reader = kept;
+}
+
 // A key that does nothing to the focused item says why; one that acts says
 // nothing beside what its confirmation tells.
 TEST(AreaKeys, AKeyThatDoesNothingSaysWhy) {
@@ -388,8 +481,8 @@ TEST(AreaKeys, AKeyThatDoesNothingSaysWhy) {
       {"开关1", Qt::Key_Right, Qt::AltModifier, ""},
       {"变阻器1", Qt::Key_Space, Qt::NoModifier, "空格对R1不起作用"},
       {"开关1", Qt::Key_Space, Qt::NoModifier, ""},
-      {"电灯1", Qt::Key_PageUp, Qt::NoModifier, "L1没有可以移动的滑片或夹子"},
-      {"变阻器1", Qt::Key_PageUp, Qt::ShiftModifier, "R1没有左夹子"},
+      {"电灯1", Qt::Key_PageUp, Qt::NoModifier, "L1没有可用这几个键调节的滑片、夹子、旋钮或选择开关"},
+      {"变阻器1", Qt::Key_PageUp, Qt::ShiftModifier, "R1没有左夹子，也没有可选的旋钮"},
       {"变阻器1", Qt::Key_PageUp, Qt::NoModifier, ""},
   };
   for (const IdleCase& c : cases) {
@@ -512,9 +605,19 @@ TEST(AreaKeys, ABurstOfArrowPressesIsOneUndoStep) {
   EXPECT_EQ(lamp_of(w).y, 243);
 }
 
-// A file opened by keys starts with the focus on its first part, not in the
-// hidden field the window parks it in, and no ring is left from the old board.
-TEST(AreaKeys, OpeningAFileFocusesItsFirstItem) {
+// A file opened by keys starts with the keyboard focus on its top item, not
+// in the hidden field the window parks it in: a screen reader is told of
+// that item and Tab goes on from it. Nothing is chosen: no ring, an empty
+// panel, and Delete and the other keys that act say why they wait, until Tab
+// or a click chooses.
+// Whether the screen's focus ring is round an item, wherever the view is scrolled.
+bool ring_drawn(const AppState& state) {
+  ImageCanvas canvas(1500, 1500);
+  draw_focus_ring(state, canvas);
+  return holds_colour(canvas.image(), kRingBlue);
+}
+
+TEST(AreaKeys, OpeningAFileRestsTheFocusOnItsTopItemWithNothingChosen) {
   KeyWindow w;
   w.focus_part("电灯1");
   w.services.files["/lab/series.aie"] = read_fixture("experiment_series.aie");
@@ -522,9 +625,38 @@ TEST(AreaKeys, OpeningAFileFocusesItsFirstItem) {
   w.services.answers = {MessageAnswer::No};  // the built board goes unsaved
   w.key(Qt::Key_O, Qt::ControlModifier);
   ASSERT_EQ(w.state.experiment_file_path, "/lab/series.aie");
+  const std::vector<AreaItem> order = items_in_reading_order(w.state);
+  ASSERT_GE(order.size(), 3u);
   EXPECT_EQ(w.window.focusWidget(), w.canvas());
   EXPECT_TRUE(w.state.area_focused);
-  EXPECT_EQ(focused_item(w.state), items_in_reading_order(w.state).front());
+  EXPECT_EQ(keyboard_item(w.state), order.front());
+  QAccessibleInterface* area = QAccessible::queryAccessibleInterface(w.canvas());
+  ASSERT_NE(area->focusChild(), nullptr);
+  EXPECT_EQ(area->focusChild()->text(QAccessible::Name),
+            QString::fromStdString(describe_area_item(w.state, order.front()).name));
+  // What a sighted user sees: no item chosen.
+  EXPECT_EQ(focused_item(w.state).kind, AreaItemKind::None);
+  EXPECT_FALSE(ring_drawn(w.state));
+  EXPECT_TRUE(w.window.findChild<QLineEdit*>(qstr(control_names::kNameField))->text().isEmpty());
+  // The keys that act wait for a choice, and say so.
+  HeardReader reader;
+  AreaReader* const kept = std::exchange(w.context().widgets.area_reader, &reader);
+  const std::string opened = w.text();
+  for (const int key : {Qt::Key_Delete, Qt::Key_Space, Qt::Key_Right, Qt::Key_Return}) {
+    reader.leads.clear();
+    w.key(key);
+    EXPECT_EQ(w.text(), opened) << key;
+    EXPECT_EQ(reader.leads, std::vector<std::string>{"还没有选中任何项目：按Tab选择"}) << key;
+  }
+  w.context().widgets.area_reader = kept;
+  EXPECT_EQ(focused_item(w.state).kind, AreaItemKind::None);
+  EXPECT_EQ(w.window.focusWidget(), w.canvas());
+  // Tab goes on from the top item; Shift+Tab comes back to it, now chosen, ring and all.
+  w.key(Qt::Key_Tab);
+  EXPECT_EQ(focused_item(w.state), order[1]);
+  w.key(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(focused_item(w.state), order.front());
+  EXPECT_TRUE(ring_drawn(w.state));
 }
 
 // W lays the chooser's wire and Enter on a part's button places one; the

@@ -368,8 +368,8 @@ TEST(LessonEditorWindow, ListsALongTaskTextWhole) {
 
 // The tasks' first texts and the editor's messages read as English
 // sentences: a unit apart from its number, a name in the middle of a
-// sentence in small letters, a count of other than one part naming many,
-// no space where a part is missing.
+// sentence in small letters, a count of other than one part naming many
+// (in the task list's summary too), no space where a part is missing.
 TEST(LessonEditorWindow, WritesTaskTextsAsEnglishSentences) {
   struct English {
     English() { install_ui_language(*ui_language_option("en")); }
@@ -393,6 +393,19 @@ TEST(LessonEditorWindow, WritesTaskTextsAsEnglishSentences) {
       {{CheckKind::MotorTurning, "", "", 0, 0, "", 0}, "Make motor turn"},
   };
   for (const auto& c : cases) EXPECT_EQ(default_task_text(e.state, c.check), c.text) << c.text;
+  // The task list's summary of a count names the kind as the sentence does.
+  const struct {
+    const char* type_key;
+    int count;
+    const char* summary;
+  } counts[] = {
+      {"电源", 1, "At least a number of one kind of part: 1 battery"},
+      {"电源", 2, "At least a number of one kind of part: 2 batteries"},
+      {"电阻箱", 2, "At least a number of one kind of part: 2 resistance boxes"},
+      {"流表单", 0, "At least a number of one kind of part: 0 ammeters"},
+  };
+  for (const auto& c : counts)
+    EXPECT_EQ(check_summary(e.state, {CheckKind::AtLeast, "", "", 0, 0, c.type_key, c.count}), c.summary);
   const std::optional<Refusal> no_motor =
       check_refusal(e.state, {CheckKind::MotorTurning, "", "", 0, 0, "", 0});
   ASSERT_TRUE(no_motor.has_value());

@@ -324,9 +324,11 @@ ROWS = [
     Row("Ctrl+O opens examples/04, then F9",
         [key("ctrl+o"), until("打开"), type_text("examples/04_current_and_voltage.aie"), key("Return"),
          until("04_current_and_voltage.aie frame"), key("F9")], ["6个元件"]),
-    Row("Ctrl+O opens examples/01, Tab to S1",
+    Row("Ctrl+O opens examples/01, the focus resting on its top item, S1",
         [key("ctrl+o"), until("打开"), type_text("examples/01_lamp_and_switch.aie"), key("Return"),
-         until("01_lamp_and_switch.aie frame"), focus("S1，")], ["S1，开关"]),
+         until("01_lamp_and_switch.aie frame")], ["S1，开关"]),
+    Row("Delete right after opening deletes nothing and says why", [key("Delete")],
+        ["还没有选中任何项目：按Tab选择"], unheard=["已删除"]),
     Row("Tab from S1 on the board opened is heard", [key("Tab")], ["注释：实验：电灯和开关"]),
     Row("Shift+Tab back to S1 is heard", [key("shift+Tab")], ["S1，开关"]),
     Row("Space on S1 meets a task of the lesson", [focus("S1，"), key("space")], ["任务完成：闭合开关S1"],
@@ -364,6 +366,22 @@ ROWS += [
         [key("Return"), until("修改额定电压"), key("ctrl+a"), type_text("1"), key("Return")], ["L1，电灯，已烧坏"]),
     Row("Space on L1 still over its rating says why it stays burnt", [key("Escape"), key("space")],
         ["L1修复后又烧坏了：电压仍超过额定电压"]),
+]
+
+# The same keys turn a resistance box, by the knob Shift with them chooses,
+# and the multimeter's selector, each press heard with the new setting.
+BRIDGE = ["--lang", "zh", "examples/14_wheatstone_bridge.aie"]
+MULTIMETER = ["--lang", "zh", "examples/10_multimeter_ohms.aie"]
+
+ROWS += [
+    Row("Page Up on the resistance box raises it 1 ohm", [focus("R3，"), key("Prior")], ["R3，电阻箱，16欧"],
+        start=BRIDGE),
+    Row("Shift+Page Up: its keys now take the tens' knob", [key("shift+Prior")],
+        ["R3：Page Up／Page Down每次改变10欧"]),
+    Row("Page Down lowers it 10 ohms", [key("Next")], ["R3，电阻箱，6欧"]),
+    Row("Page Up on the multimeter turns its selector a range on", [focus("多用表1，"), key("Prior")],
+        ["多用表1，多用表，欧姆×1挡"], start=MULTIMETER),
+    Row("End turns it to its last range", [key("End")], ["直流电流1000毫安挡"]),
 ]
 
 # In English: the lesson's task list by its name; the main window's

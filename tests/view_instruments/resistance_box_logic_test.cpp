@@ -101,20 +101,36 @@ TEST(ResistanceBoxDrag, FirstDrawingShowsAllKnobsThenOnlyChangedOnes) {
   EXPECT_EQ(show_resistance_digits(state, resistance_box_digits(1012.5)).size(), 5u);
 }
 
-TEST(ResistanceBoxDrag, ValueGoesToTheNamedBoxOnly) {
+TEST(ResistanceBoxDrag, TheWindowSetsTheNamedBoxOnly) {
   GlobalState state;
   ComponentRecord box;
   box.name = "电阻箱1";
-  box.resistance = 10.0;
+  state.experiment_components.push_back(ComponentRecord{});
   state.experiment_components.push_back(box);
   state.resistance_box_name = "电阻箱1";
-  EXPECT_TRUE(set_resistance_box_value(state, 20.5));
-  EXPECT_EQ(state.experiment_components.at(1).resistance, 20.5);
+  EXPECT_EQ(resistance_box_shown(state), 2u);
   state.resistance_box_name = "电阻箱2";
-  EXPECT_FALSE(set_resistance_box_value(state, 1.0));
+  EXPECT_EQ(resistance_box_shown(state), 0u);
   state.resistance_box_name.clear();
-  EXPECT_FALSE(set_resistance_box_value(state, 1.0));
-  EXPECT_EQ(state.experiment_components.at(1).resistance, 20.5);
+  EXPECT_EQ(resistance_box_shown(state), 0u);
+}
+
+// A key's step of one knob is carried into the others, as a sum, and stops
+// at what the box can show.
+TEST(ResistanceBoxKeys, AStepOfAKnobCarries) {
+  const struct {
+    double value;
+    std::size_t knob;  // 0 the tenths' to 4 the thousands'
+    int steps;
+    double after;
+  } cases[] = {
+      {15.0, 1, 1, 16.0},     {9.9, 0, 1, 10.0},   {95.0, 2, 1, 105.0},    {0.3, 0, -1, 0.2},
+      {1000.0, 1, -1, 999.0}, {0.5, 1, -1, 0.0},   {9999.0, 3, 1, 9999.9}, {2500.0, 4, -1, 1500.0},
+      {-3.0, 1, 1, 1.0},      {12.34, 0, 1, 12.4},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(step_resistance_box(c.value, c.knob, c.steps), c.after)
+        << c.value << " knob " << c.knob << " by " << c.steps;
 }
 
 }  // namespace

@@ -21,9 +21,6 @@ const QColor kDialPaper(252, 250, 240);
 const QColor kOhmGreen(0, 120, 40);
 const QColor kBakelite(28, 26, 24);
 
-// The multimeter's ×1 range has its scale centre at 20 ohm.
-constexpr double kMultiplierCentre = 20.0;
-
 QPointF window_pivot() { return art::pivot(kMultimeterWindowNeedle); }
 
 // The needle's angle for a deflection of `degrees` from the rest.
@@ -41,7 +38,7 @@ constexpr std::array<double, 12> kOhmMarks{1e12, 500, 200, 100, 50, 30, 20, 15, 
 constexpr std::array<double, 11> kOhmFigures{1e12, 200, 100, 50, 30, 20, 15, 10, 5, 2, 0};
 
 double ohm_angle(double ohms) {
-  return dial_angle(kMultimeterFullScale * kMultiplierCentre / (ohms + kMultiplierCentre));
+  return dial_angle(kMultimeterFullScale * kOhmsTimesOneCentre / (ohms + kOhmsTimesOneCentre));
 }
 
 void draw_ohm_scale(QPainter& p, double radius) {

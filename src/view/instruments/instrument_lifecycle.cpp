@@ -1,9 +1,12 @@
-// Placing the meter windows, and what closing any instrument window does.
+// Placing the meter windows, setting a resistance box, and what closing any
+// instrument window does.
 
 #include "platform/app_context.h"
+#include "view/experiment_renderer.h"
 #include "view/instrument_windows.h"
 #include "view/instruments/meter_window_logic.h"
 #include "view/instruments/multimeter_window_logic.h"
+#include "view/instruments/resistance_box_logic.h"
 
 namespace amp {
 
@@ -11,6 +14,12 @@ void draw_instrument_meter(AppContext& context, int w) { instruments(context).dr
 
 void draw_resistance_box_face(AppContext& context, double value) {
   instruments(context).draw_resistance_box(value);
+}
+
+void set_resistance_box(AppContext& context, std::size_t box, double value) {
+  context.state.experiment_components.at(box).resistance = value;
+  if (resistance_box_shown(context.state) == box) draw_resistance_box_face(context, value);
+  recompute_experiment(context);
 }
 
 void place_meter_window(AppContext& context, int w) {

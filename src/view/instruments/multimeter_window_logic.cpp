@@ -43,16 +43,6 @@ void clear_other_arcs(GlobalState& state, MultimeterControl control) {
   }
 }
 
-void turn_selector(GlobalState& state, ComponentRecord& multimeter, RandomSource& random, bool upper) {
-  state.multimeter_window_selector = step_frame(state.multimeter_window_selector, kSelectorPositions, upper);
-  multimeter.word4 = state.multimeter_window_selector;
-  if (multimeter_selector(multimeter.word4).kind == MultimeterKind::Resistance) {
-    const int pick = random.uniform(1, static_cast<int>(kOhmKnobErrors.size()));
-    multimeter.resistance = kOhmKnobAdjusted + kOhmKnobErrors.at(static_cast<std::size_t>(pick - 1));
-    state.multimeter_window_ohm_knob = multimeter.resistance;
-  }
-}
-
 }  // namespace
 
 ControlHit hit_multimeter_control(int x, int y) {
@@ -95,7 +85,8 @@ MultimeterAction press_multimeter_control(GlobalState& state, RandomSource& rand
   action.upper = hit.upper;
   switch (hit.control) {
     case MultimeterControl::Selector:
-      turn_selector(state, *multimeter, random, hit.upper);
+      set_multimeter_selector(state, *multimeter, random,
+                              step_frame(state.multimeter_window_selector, kSelectorPositions, hit.upper));
       action.recompute = true;
       return action;
     case MultimeterControl::OhmKnob:
@@ -137,6 +128,17 @@ MultimeterAction hover_multimeter_control(GlobalState& state, int x, int y) {
   flags.upper = hit.upper ? 1 : 0;
   flags.shown = 1;
   return action;
+}
+
+void set_multimeter_selector(GlobalState& state, ComponentRecord& multimeter, RandomSource& random,
+                             int position) {
+  state.multimeter_window_selector = position;
+  multimeter.word4 = position;
+  if (multimeter_selector(position).kind == MultimeterKind::Resistance) {
+    const int pick = random.uniform(1, static_cast<int>(kOhmKnobErrors.size()));
+    multimeter.resistance = kOhmKnobAdjusted + kOhmKnobErrors.at(static_cast<std::size_t>(pick - 1));
+    state.multimeter_window_ohm_knob = multimeter.resistance;
+  }
 }
 
 void clear_multimeter_arcs(GlobalState& state) {

@@ -48,6 +48,12 @@ MultimeterAction press_multimeter_control(GlobalState& state, RandomSource& rand
 // The pointer moved to (x, y).
 MultimeterAction hover_multimeter_control(GlobalState& state, int x, int y);
 
+// Turns the selector to `position` (1 to 20) as the window's knob does: word 4
+// and its working copy; onto a resistance range the ohm-adjust knob is left a
+// random error off its mark.
+void set_multimeter_selector(GlobalState& state, ComponentRecord& multimeter, RandomSource& random,
+                             int position);
+
 // Forgets the working copies' arcs (the window closed).
 void clear_multimeter_arcs(GlobalState& state);
 

@@ -121,6 +121,10 @@ int turn_knob_digit(int digit, int press_sector, int release_sector) {
   return ((digit + press_sector - release_sector) % 10 + 10) % 10;
 }
 
+double step_resistance_box(double value, std::size_t knob, int steps) {
+  return resistance_box_value(resistance_box_value(value) + steps * kResistanceKnobs.at(knob).step);
+}
+
 std::vector<int> show_resistance_digits(GlobalState& state, const KnobDigits& digits) {
   std::vector<int> knobs;
   if (!state.resistance_face_drawn) {
@@ -155,15 +159,10 @@ std::optional<double> release_resistance_box(const GlobalState& state, int x, in
   return resistance_from_digits(digits);
 }
 
-bool set_resistance_box_value(GlobalState& state, double value) {
-  if (state.resistance_box_name.empty()) return false;
-  for (ComponentRecord& component : state.experiment_components) {
-    if (component.name == state.resistance_box_name) {
-      component.resistance = value;
-      return true;
-    }
-  }
-  return false;
+std::size_t resistance_box_shown(const GlobalState& state) {
+  return state.resistance_box_name.empty()
+             ? 0
+             : position_named(state.experiment_components, state.resistance_box_name);
 }
 
 }  // namespace amp

@@ -35,6 +35,9 @@ struct KnobSector {
 KnobSector drag_resistance_box_knob(int x, int y);
 // The digit a knob shows after a drag from the press sector to the release sector.
 int turn_knob_digit(int digit, int press_sector, int release_sector);
+// The value after `steps` steps of the knob at `knob` (kResistanceKnobs'
+// order), carried into the other knobs as a sum is: what the box can show.
+double step_resistance_box(double value, std::size_t knob, int steps);
 
 // The knobs whose pictures must be drawn to show `digits` (indices into
 // kResistanceKnobs, in drawing order): all five, thousands first, on the first
@@ -47,8 +50,7 @@ void press_resistance_box(GlobalState& state, int x, int y);
 // Left release: the new value when the release turns the pressed knob.
 std::optional<double> release_resistance_box(const GlobalState& state, int x, int y);
 
-// Writes a turned value into the box the window sets; false when no experiment
-// component bears that name any more.
-bool set_resistance_box_value(GlobalState& state, double value);
+// The experiment component the window sets; 0 when no component bears its name.
+std::size_t resistance_box_shown(const GlobalState& state);
 
 }  // namespace amp

@@ -11,7 +11,6 @@
 #include "platform/instrument_windows.h"
 #include "platform/qt_string.h"
 #include "platform/ui_language.h"
-#include "view/experiment_renderer.h"
 #include "view/instrument_windows.h"
 #include "view/instruments/canvas_view.h"
 #include "view/instruments/resistance_box_logic.h"
@@ -84,7 +83,7 @@ void ResistanceBoxWindow::draw(double value) {
 void ResistanceBoxWindow::release(int x, int y) {
   const std::optional<double> value = release_resistance_box(state_, x, y);
   if (!value) return;
-  draw(*value);
+  draw(*value);  // the knobs turn even when their box is gone
   if (state_.experiment_components.contains_index(state_.selected_component) &&
       state_.experiment_components.at(static_cast<std::size_t>(state_.selected_component)).name ==
           state_.resistance_box_name) {
@@ -93,7 +92,7 @@ void ResistanceBoxWindow::release(int x, int y) {
       field->setText(QString::fromStdString(format_real(*value)));
     }
   }
-  if (set_resistance_box_value(state_, *value)) recompute_experiment(context_);
+  if (const std::size_t box = resistance_box_shown(state_)) set_resistance_box(context_, box, *value);
 }
 
 }  // namespace amp
