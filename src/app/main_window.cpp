@@ -136,7 +136,8 @@ MainWindow::MainWindow(AppState& state, Services& services, QWidget* parent)
   surface_ = new QtExperimentSurface(this, context_);
   new ExperimentCanvasHook(control(control_names::kCanvas), context_);
   new AreaKeyHook(control(control_names::kCanvas), context_);
-  new AreaAccessibility(control(control_names::kCanvas), context_);
+  new AreaAccessibility(control(control_names::kCanvas), experiment_items(state),
+                        context_.widgets.area_reader);
   instruments_ = std::make_unique<InstrumentWindowOwner>(context_, control(control_names::kCanvas), this);
   new SettingsPanelHook(
       control(control_names::kComponentPanel), context_, [this] { render_drawboard(context_); },
@@ -207,8 +208,8 @@ void MainWindow::build_tool_bars() {
   menu_toolbar_ = new QToolBar(client_);
   menu_toolbar_->setObjectName(qstr(control_names::kMenuToolBar));
   menu_toolbar_->setGeometry(0, 0, 842, 26);
-  const std::pair<const char*, const char*> menu_items[] = {{"file_menu_button", AMP_TEXT("Menu", "文件(&F)")},
-                                                            {"help_menu_button", AMP_TEXT("Menu", "帮助(&H)")}};
+  const std::pair<const char*, const char*> menu_items[] = {
+      {"file_menu_button", AMP_TEXT("Menu", "文件(&F)")}, {"help_menu_button", AMP_TEXT("Menu", "帮助(&H)")}};
   for (int index = 0; index < 2; ++index) {
     QAction* opener = menu_toolbar_->addAction(qui("Menu", menu_items[index].second));
     opener->setObjectName(QString::fromLatin1(menu_items[index].first));

@@ -63,6 +63,7 @@ void render_drawboard(AppContext& context) {
   // The focus ring is the screen's alone: pictures and prints paint the board without it.
   draw_board_focus_ring(state, controls->back_canvas());
   controls->show_back_canvas();
+  if (AreaReader* reader = context.widgets.board_reader) reader->area_redrawn();
 }
 
 void drawboard_select_tool_reset(AppContext& context) {

@@ -122,6 +122,8 @@ struct AppWidgets {
   // instruments(context).
   InstrumentWindows* instruments = nullptr;
   AreaReader* area_reader = nullptr;
+  // The hand-drawing board's canvas, told to assistive technology as the experiment area is.
+  AreaReader* board_reader = nullptr;
 };
 
 struct AppContext {
