@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-translations-l10n libgl1-mesa-dev nettle-dev
+  qt6-base-dev libxcb1-dev qt6-multimedia-dev qt6-svg-dev qt6-translations-l10n libgl1-mesa-dev nettle-dev
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   libgtest-dev libgmock-dev libbenchmark-dev libeigen3-dev libsuitesparse-dev libboost-graph-dev
   fonts-wqy-microhei xvfb xauth

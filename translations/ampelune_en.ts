@@ -3171,6 +3171,10 @@ Save it as another file?</translation>
         <source>程序只允许用表笔去接触导线端头，不支持用导线去连接表笔。</source>
         <translation>A probe may only touch a wire&apos;s end; a wire cannot be connected to a probe.</translation>
     </message>
+    <message>
+        <source>有些内容离得太远，缩小到%1仍无法全部显示，其余部分可用滚动条查看。</source>
+        <translation>Some of the drawing lies too far out to show whole even at %1; the scroll bars reach the rest.</translation>
+    </message>
 </context>
 <context>
     <name>Meter</name>

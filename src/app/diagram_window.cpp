@@ -12,6 +12,7 @@
 
 #include "app/diagram_commands.h"
 #include "app/diagram_window_names.h"
+#include "platform/owned_window.h"
 #include "platform/qt_text.h"
 #include "platform/ui_language.h"
 #include "view/scroll_area_zoom.h"
@@ -29,6 +30,7 @@ class DiagramWindow final : public QWidget, public DiagramWindowControls {
     setObjectName(qstr(control_names::kDiagramWindow));
     setWindowTitle(qui("Diagram", "简化电路图"));
     setAttribute(Qt::WA_DeleteOnClose);
+    keep_above_owner(this, app.widgets.main_window);
     view_ = new QScrollArea(this);
     view_->setObjectName(qstr(control_names::kDiagramView));
     view_->setBackgroundRole(QPalette::Base);

@@ -26,6 +26,7 @@
 #include "model/text.h"
 #include "model/ui_text.h"
 #include "platform/experiment_surface.h"
+#include "platform/held_accessible_events.h"
 #include "platform/qt_string.h"
 #include "view/experiment_renderer.h"
 #include "view/instrument_windows.h"
@@ -133,6 +134,8 @@ int write_board_file(AppContext& context, Board board, const std::string& path) 
 // The board emptied and replaced by the fresh one, then computed or redrawn.
 void replace_board(AppContext& context, GlobalState& fresh, Board board) {
   AppState& state = context.state;
+  // Emptied and filled again: a field or button is told only where it ends changed.
+  const HeldAccessibleEvents held;
   if (board == Board::Experiment) {
     new_experiment(context);
     select_tool_reset(context);

@@ -6,9 +6,10 @@
 #include "lesson/example_lessons.h"
 #include "lesson/lesson_warnings.h"
 #include "model/circuit_file.h"
+#include "model/ui_text.h"
+#include "platform/held_accessible_events.h"
 #include "platform/lesson_file.h"
 #include "view/lesson_marks.h"
-#include "model/ui_text.h"
 
 namespace amp {
 
@@ -69,8 +70,9 @@ bool save_lesson(AppContext& context, const LessonEditing& editor) {
     if (!state.lesson_draft) return false;
   }
   if (!save_despite_warnings(context, *state.lesson_draft)) return false;
-  const std::optional<std::string> path =
-      choose_file(context, {FileDialogType::Save, ui_text("File", "保存课堂任务："), "ail", ui_text("File", kLessonFileFilter)});
+  const std::optional<std::string> path = choose_file(
+      context,
+      {FileDialogType::Save, ui_text("File", "保存课堂任务："), "ail", ui_text("File", kLessonFileFilter)});
   if (!path) return false;
   Lesson lesson = *state.lesson_draft;
   lesson.experiment = circuit_file_bytes(state, Board::Experiment, file_key_text(context.services));
@@ -87,26 +89,35 @@ bool save_lesson(AppContext& context, const LessonEditing& editor) {
 
 void open_lesson(AppContext& context) {
   if (!settle_unsaved_experiment(context)) return;
-  const std::optional<std::string> path =
-      choose_file(context, {FileDialogType::Open, ui_text("File", "打开课堂任务："), "ail", ui_text("File", kLessonFileFilter)});
+  const std::optional<std::string> path = choose_file(
+      context,
+      {FileDialogType::Open, ui_text("File", "打开课堂任务："), "ail", ui_text("File", kLessonFileFilter)});
   if (path) open_lesson_at(context, *path);
 }
 
 bool open_lesson_at(AppContext& context, const std::string& path) {
   std::optional<Lesson> lesson = open_lesson_file(context.services, path);
+  if (!lesson) return false;
   bool whole = true;
-  if (!lesson || !open_experiment_bytes(context, lesson->experiment, path, &whole)) return false;
+  {
+    // The lesson before ends and this one begins as one change of the
+    // controls: the part buttons stay as they were where both lock parts.
+    const HeldAccessibleEvents held;
+    if (!open_experiment_bytes(context, lesson->experiment, path, &whole)) return false;
+    if (whole) {
+      if (AreaReader* reader = context.widgets.area_reader)
+        reader->lead_next_confirmation(opened_lesson_sentence(*lesson));
+      // The lesson holds from here: the board's history starts with its experiment.
+      begin_lesson(context.state, std::move(*lesson));
+      mark_lesson_tasks(context);
+    }
+  }
   if (!whole) {
     // Its locks would keep the pupil from mending what is missing.
     context.services.message_box(ui_text("Lesson", kLessonReadInPartMessage), MessageTitle::Hint,
                                  MessageButtons::Ok, MessageIcon::Warning);
     return true;
   }
-  if (AreaReader* reader = context.widgets.area_reader)
-    reader->lead_next_confirmation(opened_lesson_sentence(*lesson));
-  // The lesson holds from here: the board's history starts with its experiment.
-  begin_lesson(context.state, std::move(*lesson));
-  mark_lesson_tasks(context);
   const std::vector<std::string> missing =
       tasks_missing_parts(context.state, context.state.lesson_progress.lesson->tasks);
   if (!missing.empty())

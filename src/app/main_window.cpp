@@ -129,6 +129,7 @@ void set_property(QWidget* widget, ControlProperty property, int value) {
 MainWindow::MainWindow(AppState& state, Services& services, QWidget* parent)
     : QMainWindow(parent), context_{state, services, *this} {
   setObjectName(qstr(control_names::kMainWindow));
+  context_.widgets.main_window = this;
   client_ = new QWidget(this);
   setCentralWidget(client_);
   build_controls();

@@ -27,6 +27,7 @@
 #include "drawboard/drawboard_window_widget.h"
 #include "platform/app_state.h"
 #include "platform/control_names.h"
+#include "platform/owned_window.h"
 #include "platform/qt_string.h"
 #include "platform/ui_language.h"
 #include "view/canvas_zoom.h"
@@ -64,6 +65,7 @@ DrawboardWindow::DrawboardWindow(AppContext& context, std::unique_ptr<DrawboardC
   setObjectName(qstr(control_names::kDrawboardWindow));
   setWindowTitle(qui("Window", "电路图手绘板"));
   setAttribute(Qt::WA_DeleteOnClose);
+  keep_above_owner(this, context.widgets.main_window);
   client_ = new QWidget(this);
   setCentralWidget(client_);
   actions_ = build_drawboard_bars(
@@ -76,8 +78,6 @@ DrawboardWindow::DrawboardWindow(AppContext& context, std::unique_ptr<DrawboardC
         paint_drawboard_items(state_, probe);
         return probe.drawn_box();
       });
-  // A drawing made in a larger window is reached with the scroll bars at 100 % as well.
-  zoom_->scroll_at_full_size();
   add_zoom_box(findChild<QToolBar*>(qstr(control_names::kDrawingToolBar)), *zoom_);
   add_zoom_keys(this, *zoom_);
   build_controls();

@@ -89,6 +89,12 @@ BoardView fitting_view(Point from, Point to, Point window, Point bars) {
   return view;
 }
 
+bool shows_whole(const BoardView& view, Point from, Point to, Point window, Point bars) {
+  const Point seen = view.plain() ? window : Point{window.x - bars.x, window.y - bars.y};
+  const Point start = view.to_window({std::max(from.x, 0), std::max(from.y, 0)}), end = view.to_window(to);
+  return start.x >= 0 && start.y >= 0 && end.x <= seen.x && end.y <= seen.y;
+}
+
 std::string_view zoom_setting_name(Board board) { return board == Board::Experiment ? "SFBL" : "SHSFBL"; }
 
 BoardView stored_board_view(Services& services, Board board) {

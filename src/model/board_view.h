@@ -58,6 +58,9 @@ int fitting_zoom(Point box, Point window);
 // the unscrolled window holds; at any other step the scroll bars take `bars`
 // (the vertical bar's width, the horizontal bar's height) off the window.
 BoardView fitting_view(Point from, Point to, Point window, Point bars);
+// Whether the view shows that box whole in `window`, less the scroll bars
+// unless the view is plain.
+bool shows_whole(const BoardView& view, Point from, Point to, Point window, Point bars);
 
 // Each board's zoom is remembered in the settings store under its own key.
 std::string_view zoom_setting_name(Board board);

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QValidator>
 
+#include "platform/held_accessible_events.h"
+
 namespace amp {
 
 namespace {
@@ -162,7 +164,7 @@ QAccessible::UpdateHandler& next_handler() {
 }
 
 void pass_on(QAccessibleEvent* event) {
-  if (!passes_after_focus(event)) return;
+  if (held_back(event) || !passes_after_focus(event)) return;
   QAccessible::installUpdateHandler(next_handler());
   QAccessible::updateAccessibility(event);
   QAccessible::installUpdateHandler(pass_on);

@@ -11,6 +11,8 @@
 #include "platform/canvas_drawing.h"
 #include "platform/picture.h"
 
+class QWidget;
+
 namespace amp {
 
 struct ControlSetting;
@@ -124,6 +126,10 @@ struct AppWidgets {
   AreaReader* area_reader = nullptr;
   // The hand-drawing board's canvas, told to assistive technology as the experiment area is.
   AreaReader* board_reader = nullptr;
+  // The main window. The program's other windows (the instrument windows,
+  // the diagram window, the hand-drawing board) belong to it, so that the
+  // window manager keeps them above it, maximised or full screen.
+  QWidget* main_window = nullptr;
 };
 
 struct AppContext {

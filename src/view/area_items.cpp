@@ -7,6 +7,7 @@
 
 #include "model/type_keys.h"
 #include "platform/canvas.h"
+#include "view/component_drawing.h"
 #include "view/wire_ids.h"
 
 namespace amp {
@@ -191,7 +192,16 @@ AreaFocus focus_of(AppState& state, const AreaItem& item) {
 void draw_focus_ring(const AppState& state, Canvas& canvas) {
   const AreaItem item = focused_item(state);
   if (!state.area_focused || item.kind == AreaItemKind::None) return;
-  const ItemBox box = item_box(state, item);
+  ItemBox box = item_box(state, item);
+  // The ring goes round a part's label too: drawn across it, it would change
+  // its letters ("R1" would read "P1").
+  if (item.kind == AreaItemKind::Part) {
+    if (const std::optional<LabelBox> label =
+            part_label_box(state, canvas, state.experiment_components.at(item.index))) {
+      box = {std::min(box.left, label->left), std::min(box.top, label->top),
+             std::max(box.right, label->right - 1), std::max(box.bottom, label->bottom - 1)};
+    }
+  }
   const auto ring = [&](int grow, int width, int colour) {
     const int l = box.left - grow, t = box.top - grow, r = box.right + grow, b = box.bottom + grow;
     const int xy[] = {l, t, r, t, r, b, l, b, l, t};

@@ -46,8 +46,9 @@ AreaItem item_of(const AppState& state, const AreaFocus& focus);
 // The focus that names the item; a wire is given an identity if it has none.
 AreaFocus focus_of(AppState& state, const AreaItem& item);
 
-// The focus ring round the focused item while the area holds the focus: 2 px in a dark blue edged with
-// white outside, so that it shows on the white board and on dark parts.
+// The focus ring round the focused item (a part with its label) while the
+// area holds the focus: 2 px in a dark blue edged with white outside, so
+// that it shows on the white board and on dark parts.
 void draw_focus_ring(const AppState& state, Canvas& canvas);
 
 }  // namespace amp

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "model/ui_text.h"
 #include "platform/qt_string.h"
 #include "platform/ui_language.h"
 #include "view/view_control_names.h"
@@ -58,17 +59,22 @@ void CanvasZoom::fit() {
     zoom_to(kDefaultZoom);
     return;
   }
-  const BoardView view = fitting_view({box.left(), box.top()}, {box.right() + 1, box.bottom() + 1}, window(),
-                                      {vertical_->sizeHint().width(), horizontal_->sizeHint().height()});
+  const Point bars{vertical_->sizeHint().width(), horizontal_->sizeHint().height()};
+  const Point from{box.left(), box.top()}, to{box.right() + 1, box.bottom() + 1};
+  const BoardView view = fitting_view(from, to, window(), bars);
   content_ = {std::max(content_.x, box.right() + 1), std::max(content_.y, box.bottom() + 1)};
   if (view.zoom != context_.state.view(board_).zoom) store_board_zoom(context_.services, board_, view.zoom);
   show_view(view);
+  // The smallest step may still be too large: the user is told where the rest is.
+  if (!shows_whole(view, from, to, window(), bars))
+    context_.services.message_box(
+        with_args(ui_text("Message", "有些内容离得太远，缩小到%1仍无法全部显示，其余部分可用滚动条查看。"),
+                  {zoom_text(view.zoom).toStdString()}),
+        MessageTitle::Hint, MessageButtons::Ok, MessageIcon::Information);
 }
 
-void CanvasZoom::show_view(const BoardView& asked) {
+void CanvasZoom::show_view(const BoardView& view) {
   BoardView& shown = context_.state.view(board_);
-  // At 100 % the board is never scrolled, unless it scrolls at full size.
-  const BoardView view = asked.zoom == kDefaultZoom && !full_size_scrolls_ ? BoardView{} : asked;
   if (view == shown) return;
   const bool zoom_changed = view.zoom != shown.zoom;
   shown = view;
@@ -79,27 +85,34 @@ void CanvasZoom::show_view(const BoardView& asked) {
 void CanvasZoom::show_drawn(const QRect& drawn) {
   // The scroll bars reach what the canvas shows at 100 % and whatever lies beyond it.
   const Point canvas = window();
-  content_ = {std::max(canvas.x, drawn.isEmpty() ? 0 : drawn.right() + 1),
-              std::max(canvas.y, drawn.isEmpty() ? 0 : drawn.bottom() + 1)};
+  const Point reach{drawn.isEmpty() ? 0 : drawn.right() + 1, drawn.isEmpty() ? 0 : drawn.bottom() + 1};
+  content_ = {std::max(canvas.x, reach.x), std::max(canvas.y, reach.y)};
   const BoardView& view = context_.state.view(board_);
-  // At 100 % the canvas shows the board as it always has, without scroll
-  // bars, unless it scrolls at full size and something lies beyond it.
-  const bool bars = view.zoom != kDefaultZoom ||
-                    (full_size_scrolls_ && (content_.x > canvas.x || content_.y > canvas.y));
-  const Point seen{canvas.x - (bars ? vertical_->sizeHint().width() : 0),
-                   canvas.y - (bars ? horizontal_->sizeHint().height() : 0)};
-  const BoardView within = bars ? scrolled_within(view, content_, seen) : BoardView{view.zoom, 0, 0};
+  const int bar_width = vertical_->sizeHint().width(), bar_height = horizontal_->sizeHint().height();
+  // At 100 % the canvas shows the board as it always has, with a scroll bar
+  // only where something drawn lies beyond its edge (or beneath the other bar).
+  bool across = true, down = true;
+  Point reached = content_;
+  if (view.zoom == kDefaultZoom) {
+    across = reach.x > canvas.x;
+    down = reach.y > canvas.y;
+    across = across || (down && reach.x > canvas.x - bar_width);
+    down = down || (across && reach.y > canvas.y - bar_height);
+  }
+  const Point seen{canvas.x - (down ? bar_width : 0), canvas.y - (across ? bar_height : 0)};
+  if (view.zoom == kDefaultZoom) reached = {std::max(reach.x, seen.x), std::max(reach.y, seen.y)};
+  const BoardView within = scrolled_within(view, reached, seen);
   syncing_ = true;
-  horizontal_->setRange(0, static_cast<int>(std::max(0LL, view.zoomed(content_.x) - seen.x)));
-  vertical_->setRange(0, static_cast<int>(std::max(0LL, view.zoomed(content_.y) - seen.y)));
+  horizontal_->setRange(0, static_cast<int>(std::max(0LL, view.zoomed(reached.x) - seen.x)));
+  vertical_->setRange(0, static_cast<int>(std::max(0LL, view.zoomed(reached.y) - seen.y)));
   horizontal_->setPageStep(std::max(seen.x, 1));
   vertical_->setPageStep(std::max(seen.y, 1));
   horizontal_->setSingleStep(20);
   vertical_->setSingleStep(20);
   horizontal_->setValue(within.scroll_x);
   vertical_->setValue(within.scroll_y);
-  horizontal_->setVisible(bars && horizontal_->maximum() > 0);
-  vertical_->setVisible(bars && vertical_->maximum() > 0);
+  horizontal_->setVisible(across && horizontal_->maximum() > 0);
+  vertical_->setVisible(down && vertical_->maximum() > 0);
   syncing_ = false;
   place_scroll_bars();
   // A view scrolled past what is now drawn comes back within it.
@@ -139,10 +152,9 @@ bool CanvasZoom::eventFilter(QObject* watched, QEvent* event) {
   // A wheel turned sideways, or with Shift held, scrolls across.
   const QPoint delta = wheel->angleDelta();
   const int turn = delta.y() != 0 ? delta.y() : delta.x();
-  // Zoomed, or with scroll bars at full size, the wheel scrolls.
-  if (zoom() == kDefaultZoom && (!full_size_scrolls_ || (horizontal_->isHidden() && vertical_->isHidden())))
-    return false;
+  // The wheel scrolls where there is somewhere to scroll.
   QScrollBar* bar = delta.x() != 0 || (wheel->modifiers() & Qt::ShiftModifier) ? horizontal_ : vertical_;
+  if (bar->isHidden()) return false;
   bar->setValue(bar->value() - turn * 3 * bar->singleStep() / 120);
   return true;
 }

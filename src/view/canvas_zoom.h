@@ -52,10 +52,6 @@ class CanvasZoom final : public QObject, public ZoomControl {
   // the zoom that fits the window.
   CanvasZoom(QWidget* canvas, AppContext& context, Board board, std::function<void()> redraw,
              std::function<QRect()> extent);
-  // At 100 % too, scroll bars reach what lies beyond the canvas (the hand
-  // drawing, whose grid fits the window it was drawn in); otherwise the
-  // canvas shows the board at 100 % unscrolled.
-  void scroll_at_full_size() { full_size_scrolls_ = true; }
   // Scrolls by (dx, dy) window pixels, within what is drawn.
   void scroll_by(int dx, int dy);
 
@@ -78,7 +74,7 @@ class CanvasZoom final : public QObject, public ZoomControl {
  private:
   Point window() const;
   // The view changed: stored, shown and drawn.
-  void show_view(const BoardView& asked);
+  void show_view(const BoardView& view);
   void place_scroll_bars();
 
   QWidget* canvas_;
@@ -90,7 +86,6 @@ class CanvasZoom final : public QObject, public ZoomControl {
   QScrollBar* vertical_;
   Point content_;  // the board box the scroll bars cover, from the origin
   bool syncing_ = false;
-  bool full_size_scrolls_ = false;
   std::function<void()> bars_placed_;
 };
 

@@ -70,6 +70,8 @@ constexpr std::array<KindLook, kKindCount> kKindLooks{{
 static_assert(rows_in_kind_order(kKindLooks));
 // A record whose type key names no kind is labelled here.
 constexpr Point kOtherLabel{0, -13};
+// The rheostat's label, written with its body.
+constexpr Point kRheostatLabel{98, 56};
 
 // The power source by its state (0 high-energy battery, 1 to 4 dry cells,
 // 5 to 7 storage batteries). Pictures and fires by polarity (word 5 is 0 or
@@ -248,6 +250,16 @@ std::optional<Point> label_point(const AppState& state, const ComponentRecord& c
   return Point{c.x + source->label.x, c.y + source->label.y};
 }
 
+std::optional<LabelBox> part_label_box(const AppState& state, Canvas& canvas, const ComponentRecord& c) {
+  if (state.labels_visible != 1) return std::nullopt;
+  const KindLook* look = find_look(c.kind);
+  const std::optional<Point> at = look != nullptr && look->drawing == Drawing::Rheostat
+                                      ? Point{c.x + kRheostatLabel.x, c.y + kRheostatLabel.y}
+                                      : label_point(state, c);
+  if (!at) return std::nullopt;
+  return label_box(canvas, shown_part_label(c), board_label_style(c.label_ascii), at->x, at->y);
+}
+
 int label_rise(const AppState& state, const ComponentRecord& c) {
   const std::optional<Point> at = label_point(state, c);
   return at ? std::max(c.y - at->y, 0) : 0;
@@ -309,8 +321,8 @@ void draw_component(const AppState& state, Canvas& canvas, int index) {
     case Drawing::Rheostat: {
       draw_rheostat(state, canvas, c.x, c.y, c.word4);
       if (state.labels_visible == 1)
-        draw_label_with_subscript(canvas, shown_part_label(c), board_label_style(c.label_ascii), c.x + 98,
-                                  c.y + 56);
+        draw_label_with_subscript(canvas, shown_part_label(c), board_label_style(c.label_ascii),
+                                  c.x + kRheostatLabel.x, c.y + kRheostatLabel.y);
       if (state.rheostat_marks_mode <= 0) break;
       canvas.set_font_size(10);
       canvas.text(c.x + c.word4 + 50, c.y - 20, "P");

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "model/records.h"
+#include "view/labels.h"
 
 namespace amp {
 
@@ -31,6 +32,10 @@ void draw_rheostat(const AppState& state, Canvas& canvas, int x, int y, int p);
 // Where the component's label goes, or nothing for a kind that is labelled
 // elsewhere (the rheostat) or not at all (a power source in an unknown state).
 std::optional<Point> label_point(const AppState& state, const ComponentRecord& component);
+// The box the component's label covers, written on `canvas`; nothing while
+// labels are hidden or where none is written.
+std::optional<LabelBox> part_label_box(const AppState& state, Canvas& canvas,
+                                       const ComponentRecord& component);
 // How far the component's label reaches above the component's top; 0 when
 // it is not above.
 int label_rise(const AppState& state, const ComponentRecord& component);

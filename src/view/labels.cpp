@@ -31,25 +31,61 @@ const LabelStyle& diagram_label_style(int ascii) {
   return ascii == 1 ? kAscii : kOther;
 }
 
-void draw_label_with_subscript(Canvas& canvas, const std::string& label, const LabelStyle& style, int x,
-                               int y) {
+namespace {
+
+// Where the tail starts right of the head's left edge: after the head's
+// width as estimated from its bytes, or as the canvas's font (set to the
+// head's) measures it where that is wider: letters wider than their estimate
+// (a bold "R" in the fonts a desktop has) would meet the tail.
+int estimated_tail_offset(int position, const LabelStyle& style) {
+  return saturate_to_int(round_rule((position - 1) * style.byte_width));
+}
+int tail_offset(Canvas& canvas, const std::string& head, int position, const LabelStyle& style) {
+  return std::max(estimated_tail_offset(position, style), canvas.text_width(head));
+}
+
+// Calls write(x, y, text) for the head and then the tail, each with its font set on the canvas.
+template <typename Write>
+void lay_out_label(Canvas& canvas, const std::string& label, const LabelStyle& style, int x, int y,
+                   LabelGrowth growth, Write write) {
   std::string head = label;
   std::string tail;
   int position = 0;
   const int has_tail = split_label_at_digit(label, head, tail, position);
   canvas.set_font_size(style.head_size);
   canvas.set_font_bold(style.bold);
-  canvas.text(x, y, head);
+  const int offset = has_tail != 0 ? tail_offset(canvas, head, position, style) : 0;
+  if (has_tail != 0 && growth == LabelGrowth::Left) x -= offset - estimated_tail_offset(position, style);
+  write(x, y, head);
   if (has_tail == 0) return;
   const int head_height = canvas.text_height(head);
-  const int offset = saturate_to_int(round_rule((position - 1) * style.byte_width));
   canvas.set_font_bold(false);
   canvas.set_font_size(style.tail_size);
   // A line's height is its ascent and descent, and the smaller font's
   // descent is a pixel shorter: a tail whose line ends a pixel above the
   // head's stands on the head's baseline.
   const int drop = std::max(style.drop, head_height - canvas.text_height(tail) - 1);
-  canvas.text(x + offset + (head.ends_with("L") ? style.gap_after_l : style.gap), y + drop, tail);
+  write(x + offset + (head.ends_with("L") ? style.gap_after_l : style.gap), y + drop, tail);
+}
+
+}  // namespace
+
+void draw_label_with_subscript(Canvas& canvas, const std::string& label, const LabelStyle& style, int x,
+                               int y, LabelGrowth growth) {
+  lay_out_label(canvas, label, style, x, y, growth,
+                [&canvas](int at_x, int at_y, const std::string& text) { canvas.text(at_x, at_y, text); });
+}
+
+LabelBox label_box(Canvas& canvas, const std::string& label, const LabelStyle& style, int x, int y) {
+  const CanvasFont kept = canvas.font();
+  LabelBox box{x, y, x, y};
+  lay_out_label(canvas, label, style, x, y, LabelGrowth::Right,
+                [&](int at_x, int at_y, const std::string& text) {
+                  box.right = std::max(box.right, at_x + canvas.text_width(text));
+                  box.bottom = std::max(box.bottom, at_y + canvas.text_height(text));
+                });
+  canvas.set_font(kept);
+  return box;
 }
 
 }  // namespace amp

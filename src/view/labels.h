@@ -15,7 +15,7 @@ class Canvas;
 int split_label_at_digit(const std::string& text, std::string& head, std::string& tail, int& position);
 
 // How a label is written: the head's size in points and weight, the pixels
-// each byte of the head is taken to be wide, the tail's size, how far its top
+// each byte of the head is taken to be wide at least, the tail's size, how far its top
 // drops at least, and the gap before it (after a head ending in "L").
 struct LabelStyle {
   int head_size;
@@ -35,13 +35,27 @@ const LabelStyle& board_label_style(int ascii);
 // other in 9 and 8.
 const LabelStyle& diagram_label_style(int ascii);
 
+// Which way a label whose letters the canvas's font draws wider than their
+// bytes' estimate grows: to the right of its place, or to the left, so that
+// it ends where the estimate would (beside something on its right).
+enum class LabelGrowth { Right, Left };
+
 // Writes the label with its top-left at (x, y): the head, then the tail from
-// the first digit placed after the head's width as estimated from its bytes,
-// and lowered by the style's drop, or further where the fonts need it for
-// its digits to stand on the letters' baseline, never above it (the
-// diagram's symbols start four rows below the label's baseline). Only the
-// canvas font's size and bold flag change.
+// the first digit placed after the head's width as estimated from its bytes
+// (or as the canvas's font measures it, where that is wider), and lowered by
+// the style's drop, or further where the fonts need it for its digits to
+// stand on the letters' baseline, never above it (the diagram's symbols
+// start four rows below the label's baseline). Growing left, the whole label
+// starts that much further left. Only the canvas font's size and bold flag
+// change.
 void draw_label_with_subscript(Canvas& canvas, const std::string& label, const LabelStyle& style, int x,
-                               int y);
+                               int y, LabelGrowth growth = LabelGrowth::Right);
+
+// The box that draw_label_with_subscript covers on this canvas, right and
+// bottom excluded; the canvas's font is left as it was.
+struct LabelBox {
+  int left = 0, top = 0, right = 0, bottom = 0;
+};
+LabelBox label_box(Canvas& canvas, const std::string& label, const LabelStyle& style, int x, int y);
 
 }  // namespace amp

@@ -27,6 +27,7 @@
 #include "platform/image_canvas.h"
 #include "platform/qt_string.h"
 #include "support/fake_services.h"
+#include "support/window_activation.h"
 
 namespace amp {
 namespace {
@@ -178,8 +179,7 @@ bool ringed(const QImage& image) {
 // drags the focused symbol one cell, Delete removes it and the focus goes on
 // to the next one.
 TEST_F(ProgramWithDrawing, TabFocusesTheSymbolsArrowsMoveThemAndDeleteRemovesThem) {
-  board->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(board));
+  ASSERT_TRUE(test_support::activate(board));
   auto* canvas = board->findChild<QLabel*>(qstr(control_names::kDrawingCanvas));
   // The fixture's source at (3, 3), and a switch at (7, 3).
   choose_drawboard_tool(main_window.context(), placing(Kind::Switch));

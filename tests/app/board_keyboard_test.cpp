@@ -20,6 +20,7 @@
 #include "platform/control_names.h"
 #include "platform/qt_string.h"
 #include "platform/ui_language.h"
+#include "support/window_activation.h"
 
 namespace amp::test_support {
 namespace {
@@ -36,8 +37,7 @@ struct BoardByKeys {
   }
   void back_to_board() {
     if (QApplication::activeWindow() == board) return;
-    board->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(board));
+    EXPECT_TRUE(test_support::activate(board));
   }
   // The board from the main window's key, Tab onto its canvas.
   void open() {

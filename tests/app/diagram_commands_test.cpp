@@ -23,6 +23,7 @@
 #include "recording_controls.h"
 #include "support/board_records.h"
 #include "support/fake_services.h"
+#include "support/window_activation.h"
 #include "view/view_control_names.h"
 
 namespace amp {
@@ -258,8 +259,7 @@ TEST(DiagramWindowZoom, BoxKeysAndWheelZoomTheShownDiagramOnly) {
   EXPECT_NEAR(under(225).y(), before.y(), 1.0);
 
   // The keys, in the active window.
-  diagram->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(diagram));
+  ASSERT_TRUE(test_support::activate(diagram));
   const std::pair<QKeyCombination, const char*> keys[] = {{Qt::CTRL | Qt::Key_Minus, "200%"},
                                                           {Qt::CTRL | Qt::Key_Equal, "225%"},
                                                           {Qt::CTRL | Qt::Key_Plus, "250%"},

@@ -248,8 +248,15 @@ TEST_F(ExampleLayout, TheCheckFindsEachFault) {
   EXPECT_TRUE(
       has(faults_with_lamp_at(closer.x, closer.y + 114), "开关1: label nearer 电灯1 than its own part"));
   EXPECT_TRUE(has(faults_with_lamp_at(300, -120), "电灯1: at the edge"));
+  // Labels are written with their tails after their heads' letters: a tail
+  // set back into its head stands for a font that draws the letters wider.
   lamp.label = "M1";
-  EXPECT_TRUE(has(faults_with_lamp_at(200, 300), "电灯1: subscript hidden in its head"));
+  std::vector<Drawn> things = drawn_things(state);
+  std::vector<QRect>& split = things.at(2).head_and_tail;
+  ASSERT_EQ(split.size(), 2u);
+  EXPECT_FALSE(has(label_faults(things), "电灯1: subscript hidden in its head"));
+  split[1].moveLeft(split[0].right() - kSideBearing);
+  EXPECT_TRUE(has(label_faults(things), "电灯1: subscript hidden in its head"));
 }
 
 }  // namespace

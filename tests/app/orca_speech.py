@@ -393,10 +393,10 @@ def space_on(part, back=False) -> List[Step]:
 
 
 def open_lesson(path) -> List[Step]:
-    """Past the box that said all was done, Ctrl+O on the lesson's file (typed
-    by its name in the home, where the dialog opens), answering No to saving
-    the board before."""
-    return [copied(path), key("Return"), key("ctrl+o"), until("是否保存"), key("alt+n"), until("打开"),
+    """Past the box that said all was done, once the window it came from is
+    heard back, Ctrl+O on the lesson's file (typed by its name in the home,
+    where the dialog opens), answering No to saving the board before."""
+    return [copied(path), key("Return"), caught_up(), key("ctrl+o"), until("是否保存"), key("alt+n"), until("打开"),
             type_text(os.path.basename(path)), caught_up(), key("Return")]
 
 

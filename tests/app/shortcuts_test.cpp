@@ -34,6 +34,7 @@
 #include "platform/qt_string.h"
 #include "support/fake_services.h"
 #include "support/fixture_files.h"
+#include "support/window_activation.h"
 
 namespace amp {
 namespace {
@@ -58,8 +59,7 @@ void expect_help(const FakeServices& services, const AppState&) {
 
 // Types the keys into the window's focused text field, the way a user would.
 void type_keys(QWidget* window, const char* field, const char* keys) {
-  window->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  ASSERT_TRUE(test_support::activate(window));
   QWidget* focus = window->findChild<QLineEdit*>(QString::fromUtf8(field));
   ASSERT_NE(focus, nullptr);
   focus->setFocus();

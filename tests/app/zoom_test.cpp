@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -186,6 +188,60 @@ TEST(Zoom, FittingTheWindowShowsEverythingDrawn) {
                                                                larger.zoomed(drawn.height()) <= room.height();
     EXPECT_FALSE(larger_fits) << "the next step fits as well";
   }
+}
+
+// At 100 % the canvas shows the board as it always has; a part beyond its
+// edge brings the scroll bar that reaches it, a part coming nearer takes the
+// view back with it, and nothing is scrolled once everything drawn lies
+// within the canvas again.
+TEST(Zoom, At100PercentAScrollBarReachesWhatLiesBeyondTheCanvas) {
+  ExperimentWindow board;
+  board.build();
+  auto* across = board.canvas()->findChild<QScrollBar*>(qstr(control_names::kHorizontalScrollBar));
+  auto* down = board.canvas()->findChild<QScrollBar*>(qstr(control_names::kVerticalScrollBar));
+  EXPECT_FALSE(across->isVisible());
+  EXPECT_FALSE(down->isVisible());
+  ComponentRecord& lamp = board.state.experiment_components.at(3);
+  const int home = lamp.x;
+  const int width = board.canvas()->width();
+  lamp.x = width + 300;
+  render_experiment(board.window.context(), RenderMode::Picture);
+  ASSERT_TRUE(across->isVisible());
+  EXPECT_FALSE(down->isVisible()) << "nothing lies below the canvas";
+  across->setValue(across->maximum());
+  const BoardView& view = board.state.experiment_view;
+  EXPECT_EQ(view.zoom, 100);
+  EXPECT_GT(view.scroll_x, 0);
+  EXPECT_LE(view.to_window({lamp.x + 153, lamp.y}).x, width) << "the lamp is in sight";
+  // The lamp (153 px wide) still 40 px beyond the edge: scrolled just far enough to show it.
+  lamp.x = width - 153 + 40;
+  render_experiment(board.window.context(), RenderMode::Picture);
+  ASSERT_TRUE(across->isVisible());
+  EXPECT_EQ(view.scroll_x, 40);
+  EXPECT_EQ(across->maximum(), 40);
+  lamp.x = home;
+  render_experiment(board.window.context(), RenderMode::Picture);
+  EXPECT_FALSE(across->isVisible());
+  EXPECT_EQ(board.state.experiment_view, BoardView{});
+}
+
+// A drawing larger than even the smallest step shows is fitted at that
+// step, scrolled to its corner, and the user is told that the scroll bars
+// reach the rest.
+TEST(Zoom, FittingSaysWhatTheSmallestStepCannotShow) {
+  ExperimentWindow board;
+  board.build();
+  auto* box = board.window.findChild<QComboBox*>(qstr(control_names::kZoomBox));
+  emit box->activated(box->count() - 1);
+  EXPECT_TRUE(board.services.message_boxes.empty());
+  board.state.experiment_components.at(3).x = 5 * board.canvas()->width();
+  render_experiment(board.window.context(), RenderMode::Picture);
+  emit box->activated(box->count() - 1);
+  EXPECT_EQ(board.state.experiment_view.zoom, kMinZoom);
+  ASSERT_EQ(board.services.message_boxes.size(), 1u);
+  EXPECT_NE(board.services.message_boxes[0].text.find("50%"), std::string::npos);
+  auto* across = board.canvas()->findChild<QScrollBar*>(qstr(control_names::kHorizontalScrollBar));
+  EXPECT_TRUE(across->isVisible());
 }
 
 // The non-background pixels of an image.

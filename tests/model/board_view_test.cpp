@@ -94,12 +94,7 @@ TEST(BoardView, TheFittingViewShowsTheBoxWholeScrolledToIt) {
   for (const auto& c : cases) {
     const BoardView view = fitting_view(c.from, c.to, window, bars);
     EXPECT_EQ(view, c.view) << c.what << ": " << view.zoom << " " << view.scroll_x << "," << view.scroll_y;
-    if (view.zoom == kMinZoom) continue;
-    const Point seen = view.zoom == kDefaultZoom ? window : Point{window.x - bars.x, window.y - bars.y};
-    const Point to = view.to_window(c.to);
-    EXPECT_TRUE(view.to_window(c.from).x >= 0 && view.to_window(c.from).y >= 0 && to.x <= seen.x &&
-                to.y <= seen.y)
-        << c.what;
+    EXPECT_EQ(shows_whole(view, c.from, c.to, window, bars), view.zoom != kMinZoom) << c.what;
   }
 }
 

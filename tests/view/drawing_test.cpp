@@ -3,13 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QRect>
 #include <cmath>
 #include <limits>
 
+#include "model/component_factory.h"
+#include "model/shown_names.h"
+#include "model/type_keys.h"
+#include "platform/app_state.h"
 #include "platform/image_canvas.h"
 #include "platform/recording_canvas.h"
 #include "view/annotation_editing.h"
+#include "view/area_items.h"
 #include "view/arrows.h"
+#include "view/component_drawing.h"
 #include "view/labels.h"
 #include "view/wire_drawing.h"
 
@@ -80,12 +87,24 @@ std::vector<int> polygon_points(const RecordingCanvas& canvas, std::size_t n) {
   return canvas.calls_of("polygon").at(n).args;
 }
 
-// The lowest row of `image` where it differs from `without` (-1 when nowhere).
-int lowest_difference(const QImage& image, const QImage& without) {
-  for (int y = image.height() - 1; y >= 0; --y)
+// The box of the pixels where `image` differs from `without` (empty, its
+// bottom and right -1, when nowhere).
+QRect difference_box(const QImage& image, const QImage& without) {
+  QRect box;
+  for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x)
-      if (image.pixel(x, y) != without.pixel(x, y)) return y;
-  return -1;
+      if (image.pixel(x, y) != without.pixel(x, y)) box |= QRect(x, y, 1, 1);
+  return box;
+}
+
+// The label written at (10, 10) in `face` on a blank canvas.
+QImage written_label(const char* face, const LabelStyle& style, const std::string& label) {
+  ImageCanvas canvas(160, 80);
+  CanvasFont font;
+  font.face = face;
+  canvas.set_font(font);
+  draw_label_with_subscript(canvas, label, style, 10, 10);
+  return canvas.image();
 }
 
 // Written in the fonts the program names, the tail's digits stand no higher
@@ -101,21 +120,72 @@ TEST(DrawLabelWithSubscript, TheTailsDigitsNeverStandAboveTheHeadsLetters) {
                 {"diagram, ASCII", "Arial", diagram_label_style(1)},
                 {"diagram, other", "Arial", diagram_label_style(0)}};
   for (const auto& row : styles) {
-    const auto written = [&](const std::string& label) {
-      ImageCanvas canvas(120, 80);
-      CanvasFont font;
-      font.face = row.face;
-      canvas.set_font(font);
-      draw_label_with_subscript(canvas, label, row.style, 10, 10);
-      return canvas.image();
-    };
+    const auto written = [&](const std::string& label) { return written_label(row.face, row.style, label); };
     const QImage blank = written("");
     const QImage head = written("L");
     const QImage label = written("L1");
-    const int head_bottom = lowest_difference(head, blank);
-    const int tail_bottom = lowest_difference(label, head);
+    const int head_bottom = difference_box(head, blank).bottom();
+    const int tail_bottom = difference_box(label, head).bottom();
     ASSERT_GE(head_bottom, 0) << row.where;
     EXPECT_GE(tail_bottom, head_bottom) << row.where;
+  }
+}
+
+// Written in the fonts the program names, a column of background parts the
+// tail from the head's letters in every style: "R2" never reads as one glyph.
+TEST(DrawLabelWithSubscript, TheTailNeverTouchesTheHeadsLetters) {
+  const struct {
+    const char* face;
+    const LabelStyle& style;
+    const char* label;
+  } rows[] = {{"宋体", board_label_style(1), "R2"},      {"宋体", board_label_style(1), "HA12"},
+              {"宋体", board_label_style(1), "W1"},      {"宋体", board_label_style(0), "多用表1"},
+              {"Arial", diagram_label_style(1), "R2"},   {"Arial", diagram_label_style(1), "W1"},
+              {"Arial", diagram_label_style(0), "电源1"}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.label);
+    const auto written = [&](const std::string& label) { return written_label(row.face, row.style, label); };
+    std::string head, tail;
+    int position = 0;
+    ASSERT_EQ(split_label_at_digit(row.label, head, tail, position), 1);
+    const QImage head_only = written(head);
+    const int head_right = difference_box(head_only, written("")).right();
+    const int tail_left = difference_box(written(row.label), head_only).left();
+    ASSERT_GE(head_right, 0);
+    EXPECT_GE(tail_left, head_right + 2);
+  }
+}
+
+// The focus ring goes round a part's label as well as its picture: drawn
+// across the letters it would change them ("R1" would read "P1").
+TEST(DrawFocusRing, NeverCrossesThePartsLabel) {
+  AppState state;
+  DefaultRandom random;
+  state.labels_visible = 1;
+  state.area_focused = true;
+  for (const TypeKeyRow& row : kTypeKeys) {
+    SCOPED_TRACE(std::string(row.key));
+    state.experiment_components = {};
+    state.experiment_components.push_back(
+        create_component_record(state, random, row.key, Board::Experiment, 1, 700, 600));
+    const ComponentRecord& part = state.experiment_components.at(1);
+    state.area_focus = focus_of(state, {AreaItemKind::Part, 1});
+    ImageCanvas ring(1600, 1400), label(1600, 1400);
+    draw_focus_ring(state, ring);
+    const std::optional<LabelBox> box = part_label_box(state, label, part);
+    if (!box) continue;
+    draw_label_with_subscript(label, shown_part_label(part), board_label_style(part.label_ascii), box->left,
+                              box->top);
+    const QImage blank = ImageCanvas(1600, 1400).image(), written = label.image(), ringed = ring.image();
+    int inked = 0, crossed = 0;
+    for (int y = 0; y < blank.height(); ++y)
+      for (int x = 0; x < blank.width(); ++x) {
+        if (written.pixel(x, y) == blank.pixel(x, y)) continue;
+        ++inked;
+        if (ringed.pixel(x, y) != blank.pixel(x, y)) ++crossed;
+      }
+    EXPECT_GT(inked, 0);
+    EXPECT_EQ(crossed, 0);
   }
 }
 

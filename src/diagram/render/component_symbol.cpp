@@ -1,11 +1,11 @@
 #include "diagram/render/component_symbol.h"
-#include "model/shown_names.h"
 
 #include <algorithm>
 #include <array>
 #include <string_view>
 
 #include "model/numbers.h"
+#include "model/shown_names.h"
 #include "model/terminals.h"
 #include "model/text.h"
 #include "model/type_keys.h"
@@ -82,6 +82,12 @@ int label_x(LabelAt at, int length) {
   return 0;
 }
 
+// A picture with its label at `at`.
+SymbolChoice labelled(int picture, LabelAt at, int length) {
+  if (at == LabelAt::None) return {0, false, 0};
+  return {picture, true, label_x(at, length), at == LabelAt::Plus4 ? LabelGrowth::Right : LabelGrowth::Left};
+}
+
 constexpr int kAnyLead = -1;
 constexpr int kOtherLead = -2;  // neither 0 nor 1
 constexpr int kAnyMark = 0;
@@ -156,15 +162,14 @@ ThreeTerminalCase case_of(const OneBased<ThreeTerminalCase>& cases, const std::s
 SymbolChoice rheostat_symbol(const ThreeTerminalCase& c, int lead, const std::string& mark, int length) {
   for (const RheostatRow& row : kRheostat) {
     if (row.case_number != c.case_number || !lead_fits(row.lead, lead)) continue;
-    if (row.label == LabelAt::None) return {0, false, 0};
     const int m = mark_row(mark);
     const int picture = row.up_picture == row.down_picture ? row.up_picture
                         : m == kMarkUpRow                  ? row.up_picture
                         : m == kMarkDownRow                ? row.down_picture
                                                            : 0;
-    return {picture, true, label_x(row.label, length)};
+    return labelled(picture, row.label, length);
   }
-  return {0, true, label_x(LabelAt::Default, length)};
+  return labelled(0, LabelAt::Default, length);
 }
 
 SymbolChoice throw_symbol(const ThreeTerminalCase& c, int lead, const std::string& side, int state,
@@ -174,7 +179,7 @@ SymbolChoice throw_symbol(const ThreeTerminalCase& c, int lead, const std::strin
     if (row.case_number != c.case_number || !lead_fits(row.lead, lead)) continue;
     if (row.mark != kAnyMark && row.mark != m) continue;
     if (row.label == LabelAt::None) return {0, false, 0};
-    SymbolChoice choice{0, true, label_x(row.label, length)};
+    SymbolChoice choice = labelled(0, row.label, length);
     if (state == 0 || state == 2) {
       choice.picture = row.rest;
       return choice;
@@ -204,7 +209,7 @@ SymbolChoice throw_symbol(const ThreeTerminalCase& c, int lead, const std::strin
   }
   // Cases 2, 3 and 5 reached by another mark keep their label; an unknown case has none.
   const bool known = c.case_number >= 1 && c.case_number <= 6;
-  return {0, known, known ? label_x(LabelAt::Default, length) : 0};
+  return known ? labelled(0, LabelAt::Default, length) : SymbolChoice{0, false, 0};
 }
 
 int multimeter_picture(int selector, int m) {
@@ -289,7 +294,8 @@ void draw_diagram_component(Canvas& canvas, const std::string& leaf, int cx, int
   const int length = static_cast<int>(gbk_size(label));
   const SymbolChoice choice = choose_diagram_symbol(leaf, lead_direction, side, state, length, sources);
   if (choice.label)
-    draw_label_with_subscript(canvas, label, diagram_label_style(ascii), cx + choice.label_x, cy - 26);
+    draw_label_with_subscript(canvas, label, diagram_label_style(ascii), cx + choice.label_x, cy - 26,
+                              choice.label_growth);
   if (choice.picture != 0)
     canvas.picture(cx - 17, cy - 12, picture_at(sources.pictures, choice.picture), 34, 24,
                    rgb_colour(255, 255, 255));

@@ -8,6 +8,7 @@
 
 #include "model/global_state.h"
 #include "platform/canvas.h"
+#include "view/labels.h"
 
 namespace amp {
 
@@ -30,7 +31,10 @@ int diagram_multimeter_selector(const GlobalState& state, Board source);
 struct SymbolChoice {
   int picture = 0;
   bool label = true;
-  int label_x = 0;  // relative to the centre
+  int label_x = 0;  // relative to the centre, for a label as wide as its length's estimate
+  // A label written wider than that grows away from the landing it is
+  // beside: to the left, but for one written right of a landing.
+  LabelGrowth label_growth = LabelGrowth::Left;
 };
 SymbolChoice choose_diagram_symbol(const std::string& leaf, int lead_direction, const std::string& side,
                                    int state, int label_length, const SymbolSources& sources);

@@ -3,11 +3,14 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 
+#include "platform/owned_window.h"
+
 namespace amp {
 
-InstrumentWindow::InstrumentWindow(const QString& name) : QWidget(nullptr, Qt::Window) {
+InstrumentWindow::InstrumentWindow(const QString& name, QWidget* owner) : QWidget(nullptr, Qt::Window) {
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName(name);
+  keep_above_owner(this, owner);
 }
 
 void InstrumentWindow::closeEvent(QCloseEvent* event) {

@@ -1,7 +1,8 @@
 #pragma once
 // What the instrument windows have in common: a top-level window freed when
 // it closes, which resets its part of the state exactly once, whether it is
-// closed by the user, by the program or destroyed with the application.
+// closed by the user, by the program or destroyed with the application. It
+// belongs to the main window, which the window manager keeps it above.
 
 #include <QWidget>
 
@@ -9,7 +10,7 @@ namespace amp {
 
 class InstrumentWindow : public QWidget {
  public:
-  explicit InstrumentWindow(const QString& name);
+  InstrumentWindow(const QString& name, QWidget* owner);
 
   // True from the moment the window starts closing; its deletion follows later.
   bool closed() const { return forgotten_; }

@@ -35,7 +35,7 @@ void turn_meter_zero_screw(AppContext& context, int w) {
 }  // namespace
 
 MeterWindow::MeterWindow(AppContext& context, int w)
-    : InstrumentWindow(QStringLiteral("电表窗口%1").arg(w)),
+    : InstrumentWindow(QStringLiteral("电表窗口%1").arg(w), context.widgets.main_window),
       context_(context),
       state_(context.state),
       w_(w),

@@ -117,7 +117,7 @@ const ArcRow* find_arc(MultimeterControl control, bool upper, bool highlighted) 
 }  // namespace
 
 MultimeterWindow::MultimeterWindow(AppContext& context)
-    : InstrumentWindow(QStringLiteral("多用表窗口")),
+    : InstrumentWindow(QStringLiteral("多用表窗口"), context.widgets.main_window),
       context_(context),
       state_(context.state),
       back_(kMultimeterFaceWidth, kMultimeterFaceHeight) {

@@ -42,7 +42,9 @@ double resistance_field_value() {
 }
 
 ResistanceBoxWindow::ResistanceBoxWindow(AppContext& context)
-    : InstrumentWindow(QStringLiteral("电阻箱窗口")), context_(context), state_(context.state) {
+    : InstrumentWindow(QStringLiteral("电阻箱窗口"), context.widgets.main_window),
+      context_(context),
+      state_(context.state) {
   canvas_ = new CanvasView(this, QStringLiteral("电阻箱画板"), kResistanceFaceWidth, kResistanceFaceHeight);
   canvas_->setAccessibleName(qui("Accessible", "电阻箱面板"));
   canvas_->setAccessibleDescription(qui("Accessible", "放大的电阻箱：用鼠标转动五个旋钮设定电阻值"));

@@ -1,0 +1,66 @@
+#include "platform/owned_window.h"
+
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QMetaObject>
+#include <QPointer>
+#include <QWidget>
+#include <QWindow>
+
+namespace amp {
+namespace {
+
+void write_owner(QWidget* window) {
+  // Other platforms (the tests' offscreen one among them) may offer the
+  // interface without an X server behind it.
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  const QWindow* handle = window->windowHandle();
+  if (x11 == nullptr || x11->connection() == nullptr || handle == nullptr || !window->isVisible()) return;
+  const QWindow* owner = handle->transientParent();
+  if (owner == nullptr || owner->handle() == nullptr) return;
+  const auto owner_id = static_cast<xcb_window_t>(owner->winId());
+  xcb_change_property(x11->connection(), XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(handle->winId()),
+                      XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &owner_id);
+  xcb_flush(x11->connection());
+}
+
+class OwnerKeeper final : public QObject {
+ public:
+  OwnerKeeper(QWidget* window, QWidget* owner) : QObject(window), owner_(owner) {
+    window->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    // The show event comes once the window's QWindow exists and before it is
+    // mapped, which on X11 takes the owner away again: it is written once the
+    // window is mapped.
+    if (event->type() != QEvent::Show || owner_ == nullptr) return false;
+    QPointer<QWidget> window = static_cast<QWidget*>(watched);
+    QWindow* owner = owner_->window()->windowHandle();
+    if (window->windowHandle() == nullptr || owner == nullptr) return false;
+    window->windowHandle()->setTransientParent(owner);
+    QMetaObject::invokeMethod(
+        this,
+        [window] {
+          if (window) write_owner(window);
+        },
+        Qt::QueuedConnection);
+    return false;
+  }
+
+ private:
+  QPointer<QWidget> owner_;
+};
+
+}  // namespace
+
+void keep_above_owner(QWidget* window, QWidget* owner) {
+  if (owner != nullptr) new OwnerKeeper(window, owner);
+}
+
+}  // namespace amp

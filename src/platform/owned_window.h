@@ -1,0 +1,19 @@
+#pragma once
+// A window of the program that belongs to another (the diagram window, the
+// hand-drawing board and the instrument windows belong to the main window):
+// the window manager keeps it above its owner, maximised or full screen too.
+// It stays a top-level widget of its own: its keys, menus and children are
+// its own, and none of them become the owner's.
+
+class QWidget;
+
+namespace amp {
+
+// Each time `window` is shown, tells the window system that it belongs to
+// `owner` (its QWindow's transient parent). On X11 Qt writes that
+// (WM_TRANSIENT_FOR) for dialogs and tool windows only and takes it away
+// each time a plain window is shown, so it is written after every show. No
+// owner, or one not yet on screen, leaves the window on its own.
+void keep_above_owner(QWidget* window, QWidget* owner);
+
+}  // namespace amp

@@ -1,0 +1,181 @@
+// The program's own windows under a real window manager (run inside
+// wm_session.sh): with the main window maximised or full screen, a click on
+// its experiment area gives it the focus and raises it, and the diagram
+// window, the drawing board and the resistance box's window stay above it.
+
+#include <QtGui/qguiapplication_platform.h>
+#include <gtest/gtest.h>
+#include <xcb/xcb.h>
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <ostream>
+#include <vector>
+
+#include "app/owned_windows.h"
+#include "drawboard/drawboard_window.h"
+#include "platform/control_names.h"
+#include "platform/qt_string.h"
+#include "support/fake_services.h"
+
+namespace amp {
+namespace {
+
+// Each wait ends as soon as the window manager has answered; the bound is
+// for a machine running several copies of the suite at once.
+constexpr int kWindowManagerWait = 60000;  // ms
+
+bool required() { return !qEnvironmentVariableIsEmpty("AMPELUNE_CI"); }
+
+// The root window's properties that the window manager keeps.
+class RootProperties {
+ public:
+  RootProperties() {
+    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
+      connection_ = x11->connection();
+    if (connection_ == nullptr) return;
+    root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+    stacking_ = atom("_NET_CLIENT_LIST_STACKING");
+    active_ = atom("_NET_ACTIVE_WINDOW");
+  }
+  bool available() const { return connection_ != nullptr; }
+
+  // The managed windows from the bottom of the stack to its top.
+  std::vector<xcb_window_t> stacking() const { return windows(stacking_); }
+  xcb_window_t active() const {
+    const std::vector<xcb_window_t> active = windows(active_);
+    return active.empty() ? xcb_window_t{XCB_WINDOW_NONE} : active.front();
+  }
+
+ private:
+  xcb_atom_t atom(const char* name) const {
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection_, xcb_intern_atom(connection_, 0, static_cast<uint16_t>(std::strlen(name)), name),
+        nullptr);
+    const xcb_atom_t atom = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(reply);
+    return atom;
+  }
+
+  std::vector<xcb_window_t> windows(xcb_atom_t property) const {
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection_, xcb_get_property(connection_, 0, root_, property, XCB_ATOM_WINDOW, 0, 1024), nullptr);
+    std::vector<xcb_window_t> found;
+    if (reply != nullptr && reply->format == 32) {
+      const auto* ids = static_cast<const xcb_window_t*>(xcb_get_property_value(reply));
+      found.assign(ids, ids + xcb_get_property_value_length(reply) / 4);
+    }
+    std::free(reply);
+    return found;
+  }
+
+  xcb_connection_t* connection_ = nullptr;
+  xcb_window_t root_ = XCB_WINDOW_NONE;
+  xcb_atom_t stacking_ = XCB_ATOM_NONE;
+  xcb_atom_t active_ = XCB_ATOM_NONE;
+};
+
+std::optional<std::size_t> place_in(const std::vector<xcb_window_t>& stack, const QWidget* window) {
+  const auto found = std::find(stack.begin(), stack.end(), static_cast<xcb_window_t>(window->winId()));
+  if (found == stack.end()) return std::nullopt;
+  return static_cast<std::size_t>(found - stack.begin());
+}
+
+bool above(const std::vector<xcb_window_t>& stack, const QWidget* window, const QWidget* below) {
+  const std::optional<std::size_t> upper = place_in(stack, window);
+  const std::optional<std::size_t> lower = place_in(stack, below);
+  return upper && lower && *upper > *lower;
+}
+
+// A point of the experiment area, on the screen, that no other window covers
+// nor comes near (its frame's width may be known to Qt only roughly).
+std::optional<QPoint> free_point(const QWidget* area, const std::vector<QWidget*>& others) {
+  const QRect shown(area->mapToGlobal(QPoint(0, 0)), area->size());
+  constexpr int kSteps = 16;
+  constexpr int kNear = 40;  // px
+  for (int i = 1; i < kSteps; ++i)
+    for (int j = 1; j < kSteps; ++j) {
+      const QPoint point(shown.left() + shown.width() * i / kSteps,
+                         shown.top() + shown.height() * j / kSteps);
+      if (std::none_of(others.begin(), others.end(), [&](const QWidget* other) {
+            return other->frameGeometry().adjusted(-kNear, -kNear, kNear, kNear).contains(point);
+          }))
+        return point;
+    }
+  return std::nullopt;
+}
+
+enum class MainShown { Maximised, FullScreen };
+
+const char* name_of(MainShown shown) { return shown == MainShown::FullScreen ? "FullScreen" : "Maximised"; }
+void PrintTo(MainShown shown, std::ostream* out) { *out << name_of(shown); }
+
+class WindowStacking : public ::testing::TestWithParam<MainShown> {};
+
+TEST_P(WindowStacking, TheProgramsWindowsStayAboveTheMainWindowClickedOn) {
+  RootProperties root;
+  if (qEnvironmentVariableIsEmpty("AMPELUNE_WM_SESSION") || !root.available()) {
+    if (required()) FAIL() << "no window manager in CI: not run inside wm_session.sh";
+    GTEST_SKIP() << "not run inside wm_session.sh";
+  }
+  AppState state;
+  test_support::FakeServices services;
+  MainWindow main_window{state, services};
+  main_window.initialise();
+  if (GetParam() == MainShown::FullScreen)
+    main_window.showFullScreen();
+  else
+    main_window.show_maximised();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&main_window, kWindowManagerWait));
+  const QRect screen = main_window.screen()->geometry();
+  if (GetParam() == MainShown::FullScreen) {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main_window.geometry() == screen; }, kWindowManagerWait))
+        << main_window.geometry().width() << "x" << main_window.geometry().height() << "+"
+        << main_window.geometry().x() << "+" << main_window.geometry().y();
+  }
+
+  const std::vector<QWidget*> owned = test_support::open_owned_windows(main_window);
+  ASSERT_EQ(owned.size(), 3u);
+  // Each is up once the window manager has stacked it above the main window.
+  for (QWidget* window : owned)
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return above(root.stacking(), window, &main_window); }, kWindowManagerWait))
+        << qPrintable(window->objectName());
+
+  // The click must move the focus: another window has it first.
+  owned.back()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return root.active() == static_cast<xcb_window_t>(owned.back()->winId()); }, kWindowManagerWait));
+
+  const std::optional<QPoint> point =
+      free_point(main_window.findChild<QWidget*>(qstr(control_names::kCanvas)), owned);
+  ASSERT_TRUE(point.has_value());
+  // The pointer's click, as the window manager sees it, not an event Qt makes up.
+  const int clicked =
+      QProcess::execute(QStringLiteral("xdotool"),
+                        {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(point->x()),
+                         QString::number(point->y()), QStringLiteral("click"), QStringLiteral("1")});
+  ASSERT_EQ(clicked, 0);
+  // The window manager names the main window active once it has handled the
+  // click in full: focus and raise.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return root.active() == static_cast<xcb_window_t>(main_window.winId()); },
+                              kWindowManagerWait));
+  const std::vector<xcb_window_t> stack = root.stacking();
+  for (QWidget* window : owned)
+    EXPECT_TRUE(above(stack, window, &main_window)) << qPrintable(window->objectName());
+  close_drawboard_window(main_window.context());
+}
+
+INSTANTIATE_TEST_SUITE_P(MaximisedAndFullScreen, WindowStacking,
+                         ::testing::Values(MainShown::Maximised, MainShown::FullScreen),
+                         [](const ::testing::TestParamInfo<MainShown>& info) { return name_of(info.param); });
+
+}  // namespace
+}  // namespace amp
