@@ -99,8 +99,9 @@ void step(AppContext& context, Board board, bool forward) {
     auto restored = forward ? history.redo(records) : history.undo(records);
     if (!restored) return;
     // The reader names the step's parts as the board shows them.
-    AreaReader* reader = context.widgets.area_reader;
-    if (board == Board::Experiment && reader != nullptr)
+    AreaReader* reader =
+        board == Board::Experiment ? context.widgets.area_reader : context.widgets.board_reader;
+    if (reader != nullptr)
       reader->lead_next_confirmation(
           with_args(forward ? ui_text("Edit", "已重做：%1") : ui_text("Edit", "已撤销：%1"),
                     {forward ? describe_edit(records, *restored, PartNaming::Title)
@@ -150,12 +151,13 @@ bool end_edit(AppState& state, Board board) {
 }
 
 void settle_edits(AppContext& context) {
-  std::string said;
+  std::string said, drawn;
   close_edit(context.state, Board::Experiment, said);
-  end_edit(context.state, Board::Drawing);
+  close_edit(context.state, Board::Drawing, drawn);
   mark_changed_lesson_tasks(context);
   follow_edits_in_diagram();
   if (AreaReader* reader = context.widgets.area_reader) reader->input_settled(said, false);
+  if (AreaReader* reader = context.widgets.board_reader) reader->input_settled(drawn, false);
   tell_lesson_tasks_met(context);
 }
 

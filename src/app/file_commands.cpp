@@ -219,6 +219,7 @@ void new_drawing(AppContext& context) {
   mark_drawing_saved(state);
   state.drawing_file_path.clear();
   render_drawboard(context);
+  if (AreaReader* reader = context.widgets.board_reader) reader->board_replaced();
 }
 
 std::optional<std::string> choose_file(AppContext& context, FileDialogRequest request) {

@@ -137,7 +137,8 @@ MainWindow::MainWindow(AppState& state, Services& services, QWidget* parent)
   surface_ = new QtExperimentSurface(this, context_);
   new ExperimentCanvasHook(control(control_names::kCanvas), context_);
   new AreaKeyHook(control(control_names::kCanvas), context_);
-  new AreaAccessibility(control(control_names::kCanvas), context_);
+  new AreaAccessibility(control(control_names::kCanvas), experiment_items(state),
+                        context_.widgets.area_reader);
   instruments_ = std::make_unique<InstrumentWindowOwner>(context_, control(control_names::kCanvas), this);
   new SettingsPanelHook(
       control(control_names::kComponentPanel), context_, [this] { render_drawboard(context_); },

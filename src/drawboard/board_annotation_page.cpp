@@ -1,5 +1,6 @@
 #include "drawboard/board_annotation_page.h"
 
+#include "drawboard/board_hints.h"
 #include "drawboard/board_tools.h"
 #include "drawboard/drawboard_controls.h"
 #include "editing/annotation_box_fit.h"
@@ -57,10 +58,7 @@ void toggle_drawing_grid(AppContext& context) {
 
 void show_grid_mark_hint(AppContext& context) {
   if (context.drawboard == nullptr) return;
-  context.drawboard->set_hint(AMP_TEXT(
-      "Help",
-      "√图标代表显示虚线网格，双击可隐藏虚线网格并切换成？图标\r\n"
-      "？图标代表隐藏虚线网格，双击可显示虚线网格并切换成√图标"));
+  context.drawboard->set_hint(std::string(board_hints::kGridMark));
 }
 
 }  // namespace amp

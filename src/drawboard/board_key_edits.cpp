@@ -14,7 +14,6 @@
 #include "editing/area_descriptions.h"
 #include "editing/settings_panel.h"
 #include "model/services.h"
-#include "model/shown_names.h"
 #include "model/text.h"
 #include "model/ui_text.h"
 #include "platform/app_state.h"
@@ -190,9 +189,7 @@ WireChoices board_wire_choices(const AppState& state, std::size_t symbol) {
   const auto add = [&](std::size_t i, std::vector<WireChoice>& into) {
     const ComponentRecord& s = state.drawing_components.at(i);
     const SymbolTerminals names = symbol_terminal_names(state, i);
-    std::vector<std::string> said = {shown_part_title(s)};
-    if (std::string kind = reader_kind_words(s.kind); !kind.empty() && kind != said.front())
-      said.push_back(std::move(kind));
+    const std::vector<std::string> said = symbol_words(s);
     for (std::size_t side = 0; side < kTerminalSideCount; ++side) {
       if (names[side].empty()) continue;
       std::vector<std::string> words = said;

@@ -129,11 +129,22 @@ constexpr BoardKeyRow kRows[] = {
      {QT_TRANSLATE_NOOP("AreaKeys", "?（手绘板）"), QT_TRANSLATE_NOOP("AreaKeys", "显示键盘操作说明")}},
 };
 
+std::string chosen_symbol(const AppState& state) {
+  return state.drawing_components.contains_index(state.selected_symbol)
+             ? state.drawing_components.at(static_cast<std::size_t>(state.selected_symbol)).name
+             : std::string();
+}
+
+// A screen reader hears of the symbol the keys come to, not again of the one they stay on.
 void focus_symbol(AppContext& context, std::size_t i) {
+  const std::string was = chosen_symbol(context.state);
   context.state.selected_symbol = static_cast<int>(i);
   context.state.drawing_focused = true;
   show_component_panel(context, Board::Drawing, static_cast<int>(i));
   render_drawboard(context);
+  if (AreaReader* reader = context.widgets.board_reader;
+      reader != nullptr && chosen_symbol(context.state) != was)
+    reader->focus_moved();
 }
 
 // The board's window has no other stop for Tab: past the last symbol it

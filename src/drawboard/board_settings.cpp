@@ -4,15 +4,16 @@
 #include <cmath>
 #include <string>
 
+#include "drawboard/board_hints.h"
 #include "drawboard/board_tools.h"
 #include "drawboard/board_window_logic.h"
 #include "drawboard/drawboard_controls.h"
 #include "editing/arrow_panel.h"
 #include "model/numbers.h"
 #include "model/services.h"
+#include "model/ui_text.h"
 #include "platform/app_state.h"
 #include "platform/canvas.h"
-#include "model/ui_text.h"
 
 namespace amp {
 
@@ -134,22 +135,11 @@ void show_colour_bar_hint(AppContext& context) {
   AppState& state = context.state;
   if (context.drawboard == nullptr) return;
   const Tool tool = state.drawing_tool.tool;
-  std::string hint;
-  if (tool == Tool::Arrow) {
-    hint = AMP_TEXT("Help", "当箭头按钮处于按下状态时，点击右下角彩条可画相应色彩箭头。");
-  } else if (tool == Tool::Annotation) {
-    hint = AMP_TEXT("Help", "当注释按钮处于按下状态时，点击右下角彩条可输入相应色彩文字注释。");
-  } else if (tool == Tool::Wire) {
-    hint = AMP_TEXT("Help", "当导线按钮处于按下状态时，点击右下角彩条可画相应色彩导线。");
-  } else {
-    hint = AMP_TEXT(
-        "Help",
-        "颜料刷子用法： "
-        "导线按钮、注释按钮、箭头按钮均未按下时用刷子尖点击彩条取色，再用刷子点击现有的导线、注释、箭头可更改"
-        "其颜色。"
-        "\r\n取消颜料刷子： 在绘图区右击鼠标可切换到选择工具。");
-  }
-  context.drawboard->set_hint(hint);
+  std::string_view hint = board_hints::kBrush;
+  if (tool == Tool::Arrow) hint = board_hints::kArrowColour;
+  if (tool == Tool::Annotation) hint = board_hints::kAnnotationColour;
+  if (tool == Tool::Wire) hint = board_hints::kWireColour;
+  context.drawboard->set_hint(std::string(hint));
 }
 
 void layout_drawing_tool_buttons(AppContext& context, int canvas_height) {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "drawboard/board_hints.h"
 #include "drawboard/board_keys.h"
 #include "drawboard/drawboard_commands.h"
 #include "drawboard/drawboard_controls.h"
@@ -16,25 +17,6 @@
 namespace amp {
 
 namespace {
-
-constexpr std::string_view kSelectHint =
-     AMP_TEXT("Help","选择工具用于选择元件、移动元件、移动注释文字、移动箭头、移动绘图区、操作开关开合等。右击绘图区可快速切换"
-    "到选择工具。");
-constexpr std::string_view kWireHint =
-     AMP_TEXT("Help","绘制导线：点击导线工具，单击元件或导线连接点，移动鼠标画线，每到导线转折点或新连接点单击确认，"
-    "不单击连接点视为跨过，右击鼠标结束画线。\r\n"
-    "停止画线：画线结束右击绘图区可取消导线工具，切换到选择工具。   "
-    "导线颜色：画线前点击右下角彩条可预设导线颜色。");
-constexpr std::string_view kDeleteHint =
-     AMP_TEXT("Help","删除工具用法：单击某元件、导线、注释、箭头，可将其删除。双击空白处可删除所有导线、注释文字、箭头。\r\n"
-    "取消删除工具：在绘图区空白处右击鼠标可切换到选择工具。");
-constexpr std::string_view kPlaceHint =
-     AMP_TEXT("Help","放置元件：点击元件按钮，移动鼠标到绘图区点击，在点击处放置元件；放置毕再点击当前元件设置栏中操作项可翻转"
-    "、旋转元件。\r\n"
-    "停止放置：右击绘图区可停止放置，并切换到选择工具。");
-
-constexpr std::string_view kUnlabelledSymbolHint =
-    AMP_TEXT("Help", "电池符号旁不写名称，所以不能修改它的名称。");
 
 // What each tool shows.
 struct ToolPanelRow {
@@ -51,10 +33,11 @@ constexpr auto kToolPanels = std::to_array<ToolPanelRow>({
     {Tool::Arrow, true, 2, PointerShape::Arrow, kDrawingArrowColourBar, PointerShape::Arrow, ""},
     {Tool::Annotation, false, 1, PointerShape::TextCursor, kDrawingAnnotationColourBar, PointerShape::Arrow,
      ""},
-    {Tool::Select, true, 0, PointerShape::Hand, kSymbolColourBar, PointerShape::Brush, kSelectHint},
-    {Tool::Wire, true, 0, PointerShape::Arrow, kSymbolColourBar, PointerShape::Arrow, kWireHint},
-    {Tool::Delete, true, 0, PointerShape::Eraser, kSymbolColourBar, PointerShape::Brush, kDeleteHint},
-    {Tool::Place, true, 0, PointerShape::Arrow, kSymbolColourBar, PointerShape::Brush, kPlaceHint},
+    {Tool::Select, true, 0, PointerShape::Hand, kSymbolColourBar, PointerShape::Brush, board_hints::kSelect},
+    {Tool::Wire, true, 0, PointerShape::Arrow, kSymbolColourBar, PointerShape::Arrow, board_hints::kWire},
+    {Tool::Delete, true, 0, PointerShape::Eraser, kSymbolColourBar, PointerShape::Brush,
+     board_hints::kDelete},
+    {Tool::Place, true, 0, PointerShape::Arrow, kSymbolColourBar, PointerShape::Brush, board_hints::kPlace},
 });
 
 // The brush has no panel of its own: it is chosen from a colour bar.
@@ -80,6 +63,7 @@ void render_drawboard(AppContext& context) {
   // The focus ring is the screen's alone: pictures and prints paint the board without it.
   draw_board_focus_ring(state, controls->back_canvas());
   controls->show_back_canvas();
+  if (AreaReader* reader = context.widgets.board_reader) reader->area_redrawn();
 }
 
 void drawboard_select_tool_reset(AppContext& context) {
@@ -136,7 +120,8 @@ void edit_symbol_name(AppContext& context, DrawboardCommands& commands) {
       state.drawing_components.at(static_cast<std::size_t>(state.selected_symbol));
   // A name the drawing never shows is not asked for.
   if (!code_shows_label(symbol.word19)) {
-    if (context.drawboard != nullptr) context.drawboard->set_hint(ui_text("Help", kUnlabelledSymbolHint));
+    if (context.drawboard != nullptr)
+      context.drawboard->set_hint(ui_text("Help", board_hints::kUnlabelledSymbol));
     return;
   }
   state.parameter_dialog_kind = DialogKind::SymbolLabel;

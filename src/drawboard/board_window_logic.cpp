@@ -9,8 +9,8 @@
 #include "drawboard/board_settings.h"
 #include "drawboard/board_tools.h"
 #include "drawboard/drawboard_controls.h"
-#include "platform/app_state.h"
 #include "model/ui_text.h"
+#include "platform/app_state.h"
 
 namespace amp {
 
@@ -59,18 +59,25 @@ void handle_drawboard_mouse(AppContext& context, MouseAction action, MouseButton
   }
 }
 
-std::optional<DrawboardLayout> drawboard_layout(const AppState& state, int width, int height) {
+std::optional<DrawboardLayout> drawboard_layout(const AppState& state, int width, int height,
+                                                const std::function<int(int width)>& hint_height) {
   if (state.drawboard_minimized) return std::nullopt;
   const int extra = state.side_panel_extra;
-  return DrawboardLayout{{84, 4, std::max(1, width - 229 - extra), std::max(1, height - 93)},
-                         {width - 140 - extra, 0, 135 + extra, height - 60},
-                         height - 60 - 30,
-                         height - 60 - 30 - 4,
-                         {4, height - 48, width - 15, 40}};
+  const int hint_width = width - 15;
+  const int hint_tall = hint_height(hint_width);
+  const int hint_top = height - 8 - hint_tall;
+  const int canvas_height = std::max(1, hint_top - 6 - 4);
+  const int tab_height = hint_top - 12;
+  return DrawboardLayout{{84, 4, std::max(1, width - 229 - extra), canvas_height},
+                         {width - 140 - extra, 0, 135 + extra, tab_height},
+                         tab_height - 30,
+                         tab_height - 34,
+                         {4, hint_top, hint_width, hint_tall},
+                         canvas_height - 20};
 }
 
-void relayout_drawboard(AppContext& context, int canvas_height) {
-  layout_drawing_tool_buttons(context, canvas_height);
+void relayout_drawboard(AppContext& context, int palette_height) {
+  layout_drawing_tool_buttons(context, palette_height);
   render_drawboard(context);
 }
 

@@ -6,6 +6,7 @@
 // and applies what these return to its widgets.
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,9 +18,13 @@
 
 namespace amp {
 
-// The window's size as it opens, and the least it can be made.
+// The window's size as it opens, and the least it can be made. It opens
+// larger where a translation's wider side panel or a taller hint box would
+// leave the canvas less than its design size.
 inline constexpr int kDrawboardWindowWidth = 850;
 inline constexpr int kDrawboardWindowHeight = 655;
+inline constexpr int kDesignCanvasWidth = 621;
+inline constexpr int kDesignCanvasHeight = 502;
 inline constexpr int kDrawboardMinimumWidth = 840;
 inline constexpr int kDrawboardMinimumHeight = 648;
 
@@ -50,7 +55,9 @@ enum class MouseButton { None, Left, Right, Other };
 void handle_drawboard_mouse(AppContext& context, MouseAction action, MouseButton button, int x, int y);
 
 // Where the controls that follow the window's size go, for a client area
-// of `width` x `height`; nothing while the window is minimised.
+// of `width` x `height`; nothing while the window is minimised. The hint box
+// spans the foot of the window, as tall as `hint_height` says for its
+// width; the canvas and the side tab end above it.
 struct BoxPlace {
   int left, top, width, height;
   bool operator==(const BoxPlace&) const = default;
@@ -61,10 +68,14 @@ struct DrawboardLayout {
   int colour_bar_top;      // the three colour bars, at the foot of the side pages
   int description_bottom;  // where the symbol description "手绘元说明标签" ends
   BoxPlace hint;           // "手绘提示超级编辑框"
+  // What the palette's rows are fitted to: the box behind the buttons
+  // reaches 20 px below the last of them, and ends where the canvas does.
+  int palette_height;
 };
-std::optional<DrawboardLayout> drawboard_layout(const AppState& state, int width, int height);
-// After a new layout: the palette fitted to the canvas's height, the board redrawn.
-void relayout_drawboard(AppContext& context, int canvas_height);
+std::optional<DrawboardLayout> drawboard_layout(const AppState& state, int width, int height,
+                                                const std::function<int(int width)>& hint_height);
+// After a new layout: the palette fitted to its height, the board redrawn.
+void relayout_drawboard(AppContext& context, int palette_height);
 
 // What the palette shows: each button's caption, its tool's place in
 // kDrawingTools (1-based, the symbol picture it shows) and check mark; the

@@ -3,15 +3,19 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QToolBar>
 #include <algorithm>
+#include <cmath>
 
 #include "drawboard/board_annotation_page.h"
+#include "drawboard/board_hints.h"
 #include "drawboard/board_press.h"
 #include "drawboard/board_settings.h"
 #include "drawboard/board_tools.h"
@@ -56,7 +60,7 @@ DrawboardWindow::DrawboardWindow(AppContext& context, std::unique_ptr<DrawboardC
     : context_(context),
       state_(context.state),
       commands_(std::move(commands)),
-      back_(621, 502),
+      back_(kDesignCanvasWidth, kDesignCanvasHeight),
       preview_canvas_(60, 32) {
   setObjectName(qstr(control_names::kDrawboardWindow));
   setWindowTitle(qui("Window", "电路图手绘板"));
@@ -85,8 +89,14 @@ DrawboardWindow::DrawboardWindow(AppContext& context, std::unique_ptr<DrawboardC
   setMinimumSize(kDrawboardMinimumWidth, kDrawboardMinimumHeight);
   if (QScreen* shown_on = QApplication::primaryScreen())
     move(drawboard_window_left(shown_on->availableGeometry().width()), 0);
-  resize(kDrawboardWindowWidth, kDrawboardWindowHeight);
+  resize(kDrawboardWindowWidth + state_.side_panel_extra, kDrawboardWindowHeight);
+  layout()->activate();  // the tool bars and the client area take their places for that size
   relayout();
+  if (canvas_->height() < kDesignCanvasHeight) {
+    resize(width(), height() + kDesignCanvasHeight - canvas_->height());
+    layout()->activate();
+    relayout();
+  }
 }
 
 DrawboardWindow::~DrawboardWindow() {
@@ -175,7 +185,8 @@ void DrawboardWindow::run(BoardCommand command) {
 // Lays the controls out for the window's size and redraws.
 void DrawboardWindow::relayout() {
   if (client_ == nullptr) return;
-  const std::optional<DrawboardLayout> layout = drawboard_layout(state_, client_->width(), client_->height());
+  const std::optional<DrawboardLayout> layout = drawboard_layout(
+      state_, client_->width(), client_->height(), [this](int width) { return hint_height(width); });
   if (!layout) return;
   const auto place = [](QWidget* widget, const BoxPlace& box) {
     widget->setGeometry(box.left, box.top, box.width, box.height);
@@ -187,7 +198,23 @@ void DrawboardWindow::relayout() {
   for (QLabel* bar : colour_bars_) bar->move(bar->x(), layout->colour_bar_top);
   description_->resize(description_->width(), std::max(0, layout->description_bottom - description_->y()));
   place(hint_, layout->hint);
-  relayout_drawboard(context_, layout->canvas.height);
+  relayout_drawboard(context_, layout->palette_height);
+}
+
+// The height at which the hint box, `width` wide, shows the longest of the
+// board's hints whole, as its own document lays them out in its font.
+int DrawboardWindow::hint_height(int width) const {
+  QTextDocument measure;
+  measure.setDefaultFont(hint_->document()->defaultFont());
+  measure.setDocumentMargin(hint_->document()->documentMargin());
+  const int frame = hint_->frameWidth();
+  measure.setTextWidth(width - 2 * frame);
+  qreal tallest = 0;
+  for (const std::string& hint : every_board_hint()) {
+    measure.setPlainText(shown_hint(hint));
+    tallest = std::max(tallest, measure.size().height());
+  }
+  return static_cast<int>(std::ceil(tallest)) + 2 * frame;
 }
 
 void show_drawboard_window(AppContext& context, std::unique_ptr<DrawboardCommands> commands) {

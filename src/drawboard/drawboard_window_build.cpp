@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <vector>
 
+#include "drawboard/board_accessibility.h"
 #include "drawboard/board_annotation_page.h"
 #include "drawboard/board_keys.h"
 #include "drawboard/board_press.h"
@@ -59,6 +60,7 @@ void DrawboardWindow::build_canvas() {
   canvas_->setFocusPolicy(Qt::ClickFocus);
   canvas_->installEventFilter(this);
   new BoardKeyHook(canvas_, context_, *commands_);
+  new AreaAccessibility(canvas_, drawing_symbols(state_), context_.widgets.board_reader);
   annotation_box_ = make_annotation_box(canvas_, control_names::kDrawingAnnotationBox);
   annotation_box_->setContextMenuPolicy(Qt::PreventContextMenu);
   annotation_box_->viewport()->installEventFilter(this);

@@ -107,9 +107,9 @@ void DrawboardWindow::show_palette() {
   box_bottom_->setFixedHeight(view.box_height);
 }
 
-void DrawboardWindow::set_hint(const std::string& text) {
-  hint_->setPlainText(widget_text(ui_text("Help", text)));  // a help text in the language shown
-}
+QString DrawboardWindow::shown_hint(const std::string& text) { return widget_text(ui_text("Help", text)); }
+
+void DrawboardWindow::set_hint(const std::string& text) { hint_->setPlainText(shown_hint(text)); }
 
 void DrawboardWindow::show_display_settings() {
   for (const MenuCheck& check : drawing_display_checks(state_))

@@ -123,6 +123,9 @@ class DrawboardWindow final : public QMainWindow, public DrawboardControls {
   // The face new notes start in (the hint box's), chosen in the face list.
   std::string annotation_font_face() const;
   void relayout();
+  int hint_height(int width) const;
+  // A hint as the box shows it: in the language shown.
+  static QString shown_hint(const std::string& text);
 
   AppContext& context_;
   AppState& state_;

@@ -89,7 +89,7 @@ class ItemAccessible final : public QAccessibleInterface {
  public:
   ItemAccessible(AreaAccessibility& owner, AreaFocus item) : owner_(owner), item_(std::move(item)) {}
 
-  bool isValid() const override { return found().kind != AreaItemKind::None; }
+  bool isValid() const override { return described().has_value(); }
   QObject* object() const override { return nullptr; }
   QWindow* window() const override { return owner_.canvas()->window()->windowHandle(); }
   QAccessibleInterface* parent() const override {
@@ -100,9 +100,9 @@ class ItemAccessible final : public QAccessibleInterface {
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   void setText(QAccessible::Text, const QString&) override {}
-  QAccessible::Role role() const override { return described().role; }
+  QAccessible::Role role() const override { return described().value_or(ItemDescription{}).role; }
   QString text(QAccessible::Text t) const override {
-    const ItemDescription d = described();
+    const ItemDescription d = described().value_or(ItemDescription{});
     switch (t) {
       case QAccessible::Name:
         return text_of(owner_.name_to_say(item_, d));
@@ -117,29 +117,25 @@ class ItemAccessible final : public QAccessibleInterface {
   QAccessible::State state() const override {
     QAccessible::State s;
     s.focusable = true;
-    s.focused = owner_.canvas()->hasFocus() && keyboard_focus(owner_.state()) == item_;
-    const ItemDescription d = described();
+    s.focused = owner_.canvas()->hasFocus() && owner_.items().chosen() == item_;
+    const ItemDescription d = described().value_or(ItemDescription{});
     s.checkable = d.role == QAccessible::CheckBox;
     s.checked = d.checked;
     s.readOnly = !s.checkable;  // a switch is toggled with Space
     return s;
   }
   QRect rect() const override {
-    const AreaItem item = found();
-    if (item.kind == AreaItemKind::None) return {};
-    const ItemBox box = item_box(owner_.state(), item);
-    const Point a = owner_.state().experiment_view.to_window({box.left, box.top});
-    const Point b = owner_.state().experiment_view.to_window({box.right, box.bottom});
+    if (!isValid()) return {};
+    const ReadableItems& items = owner_.items();
+    const ItemBox box = items.box(item_);
+    const Point a = items.view().to_window({box.left, box.top});
+    const Point b = items.view().to_window({box.right, box.bottom});
     return QRect(owner_.canvas()->mapToGlobal(QPoint(a.x, a.y)),
                  owner_.canvas()->mapToGlobal(QPoint(b.x, b.y)));
   }
 
  private:
-  AreaItem found() const { return item_of(owner_.state(), item_); }
-  ItemDescription described() const {
-    const AreaItem item = found();
-    return item.kind == AreaItemKind::None ? ItemDescription{} : describe_area_item(owner_.state(), item);
-  }
+  std::optional<ItemDescription> described() const { return owner_.items().describe(item_); }
 
   AreaAccessibility& owner_;
   AreaFocus item_;
@@ -160,8 +156,9 @@ class CanvasAccessible final : public QAccessibleWidget {
     return -1;
   }
   QAccessibleInterface* focusChild() const override {
-    if (!widget()->hasFocus() || keyboard_item(owner_.state()).kind == AreaItemKind::None) return nullptr;
-    return owner_.interface_of(keyboard_focus(owner_.state()));
+    const AreaFocus chosen = owner_.items().chosen();
+    if (!widget()->hasFocus() || !owner_.items().describe(chosen)) return nullptr;
+    return owner_.interface_of(chosen);
   }
 
  private:
@@ -179,33 +176,64 @@ void tell(QAccessibleInterface* item, QAccessible::Event type) {
   tell_assistive_technology(event);
 }
 
+// The experiment area's parts, notes, arrows and wires.
+class ExperimentItems final : public ReadableItems {
+ public:
+  explicit ExperimentItems(AppState& state) : state_(state) {}
+  std::vector<AreaFocus> items() override {
+    std::vector<AreaFocus> identities;
+    for (const AreaItem& item : items_in_reading_order(state_)) identities.push_back(focus_of(state_, item));
+    return identities;
+  }
+  std::optional<ItemDescription> describe(const AreaFocus& identity) const override {
+    const AreaItem item = item_of(state_, identity);
+    if (item.kind == AreaItemKind::None) return std::nullopt;
+    return describe_area_item(state_, item);
+  }
+  ItemBox box(const AreaFocus& identity) const override {
+    const AreaItem item = item_of(state_, identity);
+    return item.kind == AreaItemKind::None ? ItemBox{} : item_box(state_, item);
+  }
+  const BoardView& view() const override { return state_.experiment_view; }
+  AreaFocus chosen() const override { return keyboard_focus(state_); }
+
+ private:
+  AppState& state_;
+};
+
 }  // namespace
 
-AreaAccessibility::AreaAccessibility(QWidget* canvas, AppContext& context)
-    : QObject(canvas), canvas_(canvas), context_(context), active_(QAccessible::isActive()) {
+std::unique_ptr<ReadableItems> experiment_items(AppState& state) {
+  return std::make_unique<ExperimentItems>(state);
+}
+
+AreaAccessibility::AreaAccessibility(QWidget* canvas, std::unique_ptr<ReadableItems> items,
+                                     AreaReader*& reader)
+    : QObject(canvas),
+      canvas_(canvas),
+      items_(std::move(items)),
+      reader_(reader),
+      active_(QAccessible::isActive()) {
   static const bool installed = (QAccessible::installFactory(canvas_factory), true);
   (void)installed;
   owners()[canvas] = this;
   QAccessible::installActivationObserver(this);
-  context_.widgets.area_reader = this;
+  reader_ = this;
   canvas_->installEventFilter(this);
   confirmed_ = seen_now();
 }
 
 AreaAccessibility::~AreaAccessibility() {
-  if (context_.widgets.area_reader == this) context_.widgets.area_reader = nullptr;
+  if (reader_ == this) reader_ = nullptr;
   QAccessible::removeActivationObserver(this);
   owners().erase(canvas_);
   for (const auto& entry : ids_) QAccessible::deleteAccessibleInterface(entry.second);
 }
 
-int AreaAccessibility::item_count() const {
-  return static_cast<int>(items_in_reading_order(context_.state).size());
-}
+int AreaAccessibility::item_count() const { return static_cast<int>(items_->items().size()); }
 
 QAccessibleInterface* AreaAccessibility::child(int k) {
-  const std::vector<AreaItem> items = items_in_reading_order(context_.state);
-  return interface_of(focus_of(context_.state, items.at(static_cast<std::size_t>(k))));
+  return interface_of(items_->items().at(static_cast<std::size_t>(k)));
 }
 
 QAccessibleInterface* AreaAccessibility::interface_of(const AreaFocus& item) {
@@ -224,13 +252,12 @@ std::string AreaAccessibility::name_to_say(const AreaFocus& item, const ItemDesc
 
 void AreaAccessibility::focus_moved() {
   // A note is read whole once; as the focus leaves it, its name becomes its title.
-  const AreaFocus& now = keyboard_focus(context_.state);
-  if (last_focus_.kind == AreaItemKind::Note && !(last_focus_ == now))
+  const AreaFocus chosen = items_->chosen();
+  if (last_focus_.kind == AreaItemKind::Note && !(last_focus_ == chosen))
     notes_read_.insert(key_of(last_focus_));
-  last_focus_ = now;
-  const bool on_item = keyboard_item(context_.state).kind != AreaItemKind::None;
-  if (!active_ || !canvas_->hasFocus() || !on_item) return;
-  tell(interface_of(now), QAccessible::Focus);
+  last_focus_ = chosen;
+  if (!active_ || !canvas_->hasFocus() || !items_->describe(chosen)) return;
+  tell(interface_of(chosen), QAccessible::Focus);
 }
 
 bool AreaAccessibility::eventFilter(QObject* watched, QEvent* event) {
@@ -244,10 +271,9 @@ bool AreaAccessibility::eventFilter(QObject* watched, QEvent* event) {
 
 std::map<std::string, AreaAccessibility::Seen> AreaAccessibility::seen_now() {
   std::map<std::string, Seen> seen;
-  for (const AreaItem& item : items_in_reading_order(context_.state)) {
-    const ItemDescription d = describe_area_item(context_.state, item);
-    seen[key_of(focus_of(context_.state, item))] = {item.kind, d.title, d.name,
-                                                    item_box(context_.state, item)};
+  for (const AreaFocus& item : items_->items()) {
+    const ItemDescription d = items_->describe(item).value_or(ItemDescription{});
+    seen[key_of(item)] = {item.kind, d.title, d.name, items_->box(item)};
   }
   return seen;
 }
@@ -287,9 +313,8 @@ void AreaAccessibility::area_redrawn() {
   if (!active_) return;
   std::map<std::string, ItemDescription> now;
   std::map<std::string, AreaFocus> identities;
-  for (const AreaItem& item : items_in_reading_order(context_.state)) {
-    const AreaFocus identity = focus_of(context_.state, item);
-    now[key_of(identity)] = describe_area_item(context_.state, item);
+  for (const AreaFocus& identity : items_->items()) {
+    now[key_of(identity)] = items_->describe(identity).value_or(ItemDescription{});
     identities[key_of(identity)] = identity;
   }
   for (const auto& [key, was] : told_) {

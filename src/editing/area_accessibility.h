@@ -1,30 +1,54 @@
 #pragma once
-// The experiment area told to assistive technology: the canvas "显示画板"
-// gets an accessible interface whose children are its items in reading
-// order (area_descriptions.h says what each is), and focus changes, changed
-// readings, states, names and connections raise the accessible events a
-// screen reader speaks. After each input it confirms what changed (parts
-// placed, wired, deleted, moved, undone; the states and readings that
-// followed) where the desktop's bridge carries it to the reader.
+// A board told to assistive technology: its canvas gets an accessible
+// interface whose children are its items in reading order (the experiment
+// area's parts, notes, arrows and wires, area_descriptions.h says what each
+// is; the hand drawing's symbols), and focus changes, changed readings,
+// states, names and connections raise the accessible events a screen reader
+// speaks. After each input it confirms what changed (items placed, wired,
+// deleted, moved, undone; the states and readings that followed) where the
+// desktop's bridge carries it to the reader.
 
 #include <QAccessible>
 #include <QObject>
 #include <map>
+#include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "editing/area_descriptions.h"
+#include "model/board_view.h"
 #include "platform/app_context.h"
 
 class QWidget;
 
 namespace amp {
 
+// What a board shows assistive technology: its items by identity, what
+// each is and where it lies, and the one the keys act on.
+class ReadableItems {
+ public:
+  virtual ~ReadableItems() = default;
+  // Every item in reading order.
+  virtual std::vector<AreaFocus> items() = 0;
+  // What the item is; nothing once it is gone.
+  virtual std::optional<ItemDescription> describe(const AreaFocus& item) const = 0;
+  // Where it lies, in board pixels.
+  virtual ItemBox box(const AreaFocus& item) const = 0;
+  virtual const BoardView& view() const = 0;
+  // The item the keyboard's focus is on, chosen or resting before a choice,
+  // kept while the focus is elsewhere (it may be gone).
+  virtual AreaFocus chosen() const = 0;
+};
+
+// The experiment area's items.
+std::unique_ptr<ReadableItems> experiment_items(AppState& state);
+
 class AreaAccessibility final : public QObject, public AreaReader, public QAccessible::ActivationObserver {
  public:
-  // Installs itself as context.widgets.area_reader for the life of `canvas`.
-  AreaAccessibility(QWidget* canvas, AppContext& context);
+  // Installs itself as `reader` (one of the context's widgets) for the life of `canvas`.
+  AreaAccessibility(QWidget* canvas, std::unique_ptr<ReadableItems> items, AreaReader*& reader);
   ~AreaAccessibility() override;
 
   void focus_moved() override;
@@ -37,7 +61,7 @@ class AreaAccessibility final : public QObject, public AreaReader, public QAcces
   void accessibilityActiveChanged(bool active) override { active_ = active; }
 
   // What the interfaces read.
-  AppState& state() { return context_.state; }
+  const ReadableItems& items() const { return *items_; }
   QWidget* canvas() const { return canvas_; }
   int item_count() const;
   // The interface of item `k` in reading order (0-based), kept while the item lasts.
@@ -66,12 +90,13 @@ class AreaAccessibility final : public QObject, public AreaReader, public QAcces
   std::map<std::string, Seen> confirmed_;
   std::string lead_;
   std::vector<std::string> ending_;
-  bool moves_told_ = false;  // arrow keys moving an item, each move told
-  bool board_replaced_ = false;  // the items confirmed last were another board's
+  bool moves_told_ = false;           // arrow keys moving an item, each move told
+  bool board_replaced_ = false;       // the items confirmed last were another board's
   std::set<std::string> notes_read_;  // the notes read whole
   AreaFocus last_focus_;
   QWidget* canvas_;
-  AppContext& context_;
+  std::unique_ptr<ReadableItems> items_;
+  AreaReader*& reader_;
   bool active_ = false;
 };
 

@@ -233,6 +233,21 @@ std::string part_quantity_words(const AppState& state, const ComponentRecord& pa
   return with_args(ui_text("AreaDescriptions", quantity_pattern(quantity)), {format_real(value)});
 }
 
+std::vector<std::string> symbol_words(const ComponentRecord& symbol) {
+  std::vector<std::string> words = {shown_part_title(symbol)};
+  if (std::string kind = reader_kind_words(symbol.kind); !kind.empty() && kind != words.front())
+    words.push_back(std::move(kind));
+  return words;
+}
+
+ItemDescription describe_symbol(const ComponentRecord& symbol) {
+  ItemDescription d;
+  const std::vector<std::string> words = symbol_words(symbol);
+  d.title = words.front();
+  d.name = joined_texts(words, ui_text("AreaNames", kNameGap));
+  return d;
+}
+
 ItemDescription describe_area_item(const AppState& state, const AreaItem& item) {
   ItemDescription d;
   switch (item.kind) {

@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <string>
+#include <vector>
 
 #include "view/area_items.h"
 
@@ -23,6 +24,12 @@ struct ItemDescription {
 };
 
 ItemDescription describe_area_item(const AppState& state, const AreaItem& item);
+
+// What a symbol of the hand drawing is called: its title and kind ("R1",
+// "电阻"), one word where they are the same (a battery's "电源"); and what
+// the reader is told of it, those words in its name ("R1，电阻").
+std::vector<std::string> symbol_words(const ComponentRecord& symbol);
+ItemDescription describe_symbol(const ComponentRecord& symbol);
 
 // The kind as the reader names it, without a serial: "电流表", "双量程电压表".
 std::string reader_kind_words(Kind kind);

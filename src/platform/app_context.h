@@ -125,6 +125,8 @@ struct AppWidgets {
   // instruments(context).
   InstrumentWindows* instruments = nullptr;
   AreaReader* area_reader = nullptr;
+  // The hand-drawing board's canvas, told to assistive technology as the experiment area is.
+  AreaReader* board_reader = nullptr;
   // The main window. The program's other windows (the instrument windows,
   // the diagram window, the hand-drawing board) belong to it, so that the
   // window manager keeps them above it, maximised or full screen.

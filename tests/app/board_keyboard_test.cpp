@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QLineEdit>
+#include <algorithm>
+#include <set>
 
 #include "app/keyboard_gestures.h"
 #include "drawboard/board_key_edits.h"
@@ -13,6 +16,7 @@
 #include "drawboard/drawboard_window.h"
 #include "drawboard/symbol_codes.h"
 #include "model/circuit_file.h"
+#include "platform/accessible_texts.h"
 #include "platform/control_names.h"
 #include "platform/qt_string.h"
 #include "platform/ui_language.h"
@@ -121,6 +125,103 @@ struct BoardByKeys {
         w.state, position_named(w.state.drawing_components, name))[static_cast<std::size_t>(side)];
   }
 };
+
+// What a screen reader is told while it lives: the items told as focused,
+// and the sentences announced (until Qt 6.8 a sentence is the name of a
+// notification of the window that shows it).
+struct Listening {
+  std::vector<std::string> focused;
+  std::vector<std::string> announced;
+  QWidget* window;
+  std::set<QString> notices_before;
+
+  static Listening*& current() {
+    static Listening* listening = nullptr;
+    return listening;
+  }
+  static void record(QAccessibleEvent* event) {
+    QAccessibleInterface* about = event->accessibleInterface();
+    if (event->type() == QAccessible::Focus && about != nullptr)
+      current()->focused.push_back(about->text(QAccessible::Name).toStdString());
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement)
+      current()->announced.push_back(
+          static_cast<QAccessibleAnnouncementEvent*>(event)->message().toStdString());
+#endif
+  }
+  std::set<QString> notices() const {
+    std::set<QString> names;
+    for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(child);
+          a != nullptr && a->role() == QAccessible::Notification)
+        names.insert(a->text(QAccessible::Name));
+    return names;
+  }
+
+  explicit Listening(QWidget* told_in) : window(told_in) {
+    current() = this;
+    install_accessible_event_sink(record);
+    QAccessible::setActive(true);
+  }
+  ~Listening() {
+    QAccessible::setActive(false);
+    install_accessible_event_sink(nullptr);
+    current() = nullptr;
+  }
+  void clear() {
+    focused.clear();
+    announced.clear();
+    notices_before = notices();
+  }
+  bool said(const std::string& sentence) const {
+    if (std::find(announced.begin(), announced.end(), sentence) != announced.end()) return true;
+    const QString text = QString::fromStdString(sentence);
+    return notices().contains(text) && !notices_before.contains(text);
+  }
+};
+
+// The board's canvas lists its symbols to a screen reader; the keys' focus
+// is told by the symbol's title and kind as the experiment area's parts are,
+// and after each key what it changed.
+TEST(BoardByKeys, TheFocusedSymbolAndWhatEachKeyChangedAreTold) {
+  BoardByKeys b;
+  b.open();
+  b.place("电阻");
+  b.place("电灯");
+  Listening reader(b.board);  // once the canvas exists: it hears that a reader came
+  QAccessibleInterface* canvas = QAccessible::queryAccessibleInterface(
+      b.board->findChild<QWidget*>(qstr(control_names::kDrawingCanvas)));
+  ASSERT_NE(canvas, nullptr);
+  ASSERT_EQ(canvas->childCount(), 2);
+  EXPECT_EQ(canvas->child(0)->text(QAccessible::Name), QStringLiteral("R1，电阻"));
+  EXPECT_EQ(canvas->child(1)->text(QAccessible::Name), QStringLiteral("L1，电灯"));
+  EXPECT_EQ(canvas->focusChild(), canvas->child(1)) << "the symbol placed last";
+
+  struct KeyCase {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    const char* focused;  // the symbol told as focused, "" for none
+    const char* said;     // the confirmation, "" for none
+  };
+  const KeyCase cases[] = {
+      {Qt::Key_Tab, Qt::NoModifier, "R1，电阻", ""},
+      {Qt::Key_Tab, Qt::NoModifier, "L1，电灯", ""},
+      {Qt::Key_Backtab, Qt::ShiftModifier, "R1，电阻", ""},
+      {Qt::Key_Down, Qt::NoModifier, "", "已移动R1"},
+      {Qt::Key_R, Qt::NoModifier, "", "已修改R1"},
+      {Qt::Key_Delete, Qt::NoModifier, "L1，电灯", "已删除R1"},
+  };
+  for (const KeyCase& c : cases) {
+    SCOPED_TRACE(QKeySequence(c.key | c.modifiers).toString().toStdString());
+    reader.clear();
+    b.key(c.key, c.modifiers);
+    QApplication::processEvents();
+    // The canvas may tell its focus again as it comes back from Insert's list: the same symbol.
+    EXPECT_EQ(reader.focused.empty(), *c.focused == '\0');
+    for (const std::string& name : reader.focused) EXPECT_EQ(name, c.focused);
+    EXPECT_TRUE(*c.said == '\0' || reader.said(c.said));
+  }
+}
 
 TEST(BoardByKeys, AWheatstoneBridgeIsDrawnLabelledSavedAndOpenedAgain) {
   BoardByKeys b;

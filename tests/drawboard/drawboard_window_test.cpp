@@ -22,8 +22,13 @@
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QtMath>
+#include <optional>
 
 #include "board_controls_double.h"
+#include "drawboard/board_annotation_page.h"
+#include "drawboard/board_hints.h"
+#include "drawboard/board_settings.h"
 #include "drawboard_fixture.h"
 #include "model/board_edits.h"
 #include "platform/control_names.h"
@@ -140,6 +145,62 @@ TEST(DrawboardWindow, ADrawingBeyondTheCanvasIsReachedWithScrollBarsAt100Percent
   EXPECT_FALSE(has_unsaved_changes(state, amp::Board::Drawing));
   window->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Whether the hint box shows its whole text: its lines, wrapped at the
+// box's width as the font measures them, fit its height, and it has nothing
+// to scroll.
+bool shows_whole(const QTextEdit* box) {
+  const QFontMetrics metrics(box->document()->defaultFont());
+  const int margin = qCeil(box->document()->documentMargin());
+  const QRect room = box->viewport()->rect().adjusted(margin, margin, -margin, -margin);
+  const QRect needed =
+      metrics.boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, box->toPlainText());
+  return needed.height() <= room.height() && box->verticalScrollBar()->maximum() == 0;
+}
+
+// At the size it opens, in either language (English with its wider side
+// panel), the board shows the design grid of 18 x 14 cells and every hint it
+// can give whole: the tools', the colour bar's by tool, the grid mark's, the
+// battery's name and the arrow page's limit.
+TEST(DrawboardWindow, OpensShowingTheDesignGridAndEveryHintWhole) {
+  for (const bool english : {false, true}) {
+    SCOPED_TRACE(english ? "English" : "Chinese");
+    std::optional<test_support::EnglishChosen> english_chosen;
+    if (english) english_chosen.emplace();
+    AppState state;
+    state.side_panel_extra = english ? 60 : 0;  // as a translation's longer captions widen it
+    test_support::FakeServices services;
+    test_support::NullWindowControls main_window;
+    AppContext context{state, services, main_window};
+    show_drawboard_window(context, std::make_unique<test::BoardCommandsDouble>(state));
+    QMainWindow* window = board_window();
+    ASSERT_NE(window, nullptr);
+    EXPECT_GE(state.grid_columns, 18);
+    EXPECT_GE(state.grid_rows, 14);
+    auto* hint = window->findChild<QTextEdit*>(qstr(control_names::kDrawingHintBox));
+    ASSERT_NE(hint, nullptr);
+    const auto check = [&](const std::string& what) {
+      EXPECT_FALSE(hint->toPlainText().isEmpty()) << what;
+      EXPECT_TRUE(shows_whole(hint)) << what << ": " << hint->toPlainText().toStdString();
+    };
+    std::vector<BoardTool> tools = {{Tool::Select}, {Tool::Delete}, {Tool::Wire}};
+    for (const PaletteTool& tool : kDrawingTools) tools.push_back(tool.tool);
+    for (const BoardTool& tool : tools) {
+      choose_drawboard_tool(context, tool);
+      if (tool.tool != Tool::Arrow && tool.tool != Tool::Annotation) check("tool hint");
+      show_colour_bar_hint(context);
+      check("colour bar hint");
+    }
+    show_grid_mark_hint(context);
+    check("grid mark hint");
+    for (const std::string& text : every_board_hint()) {
+      context.drawboard->set_hint(text);
+      check(text);
+    }
+    window->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 // The board window open with one power source placed and selected.
