@@ -144,7 +144,8 @@ std::string selector_words(const ComponentRecord& multimeter) {
     if (row.kind == position.kind)
       return with_args(ui_text("AreaDescriptions", row.words), {format_real(position.value / row.unit)});
   // Measuring nothing: the first position is marked OFF, the others are the alternating-voltage ranges.
-  return ui_text("AreaDescriptions", multimeter.word4 == 1 ? "OFF挡" : "交流电压挡");
+  return multimeter.word4 == 1 ? ui_text("AreaDescriptions", "OFF挡")
+                               : ui_text("AreaDescriptions", "交流电压挡");
 }
 
 const ComponentRecord* owner_of(const AppState& state, std::string_view terminal) {
