@@ -386,11 +386,13 @@ ROWS += [
 
 # In English: the lesson's task list by its name; the main window's
 # description, told as it first shows, is not told again as it comes back.
+# It is back for later questions with the next key, so "?" waits until the
+# window's return is heard: Orca reads the description only as it gets to it.
 ROWS += [
     Row("In English, F8 goes to the lesson's tasks", [key("F8")], ["Lesson Tasks"],
         start=["--lang", "en", "examples/en/lesson_01_series_circuit.ail"]),
     Row("In English, ? and Esc come back to the window without its description",
-        [key("Escape"), key("question"), until("Keyboard"), key("Escape")], ["Ampelune"],
+        [key("Escape"), until("Ampelune"), key("question"), until("Keyboard"), key("Escape")], ["Ampelune"],
         unheard=["DC Circuit Lab"]),
 ]
 
