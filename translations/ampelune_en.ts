@@ -119,8 +119,8 @@
         <translation>Drawing area</translation>
     </message>
     <message>
-        <source>从符号箱取出电路符号放到网格上，用导线连接；符号的接头与导线重合时自动连接。键盘：Insert 放置符号，Tab 移到下一个符号，W 连线，? 列出全部按键</source>
-        <translation>Take circuit symbols from the symbol box and put them on the grid, then connect them with wires; a symbol&apos;s end joins a wire it touches. Keys: Insert places a symbol, Tab goes to the next symbol, W draws a wire, ? lists every key</translation>
+        <source>从符号箱取出电路符号放到网格上，用导线连接；符号的接头与导线重合时自动连接。键盘：P 放置符号，Tab 移到下一个符号，W 连线，? 列出全部按键</source>
+        <translation>Take circuit symbols from the symbol box and put them on the grid, then connect them with wires; a symbol&apos;s end joins a wire it touches. Keys: P places a symbol, Tab goes to the next symbol, W draws a wire, ? lists every key</translation>
     </message>
     <message>
         <source>虚线网格显隐</source>
@@ -388,8 +388,8 @@
         <translation>Moves the focused symbol by one grid cell, as dragging does</translation>
     </message>
     <message>
-        <source>Insert（手绘板）</source>
-        <translation>Insert (drawing board)</translation>
+        <source>P 或 Insert（手绘板）</source>
+        <translation>Key P or Insert (drawing board)</translation>
     </message>
     <message>
         <source>放置电路符号：从列表中选一种，它放在焦点所在符号右边的空处（没有焦点时放在左上角），焦点移到新符号上</source>

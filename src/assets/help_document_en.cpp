@@ -136,7 +136,7 @@ td, th { border: 1px solid #ccc; padding: 0.2em 0.6em; } table { border-collapse
 <tr><td>Tab (drawing board)</td><td>Moves the focus to the next symbol (top to bottom, left to right); after the last it returns to the first</td></tr>
 <tr><td>Shift+Tab (drawing board)</td><td>Moves the focus to the previous symbol</td></tr>
 <tr><td>Arrow keys (drawing board)</td><td>Moves the focused symbol by one grid cell, as dragging does</td></tr>
-<tr><td>Insert (drawing board)</td><td>Places a symbol: choose one from a list; it goes in a free spot to the right of the focused symbol (at the top left when none has the focus), and the focus moves to it</td></tr>
+<tr><td>Key P or Insert (drawing board)</td><td>Places a symbol: choose one from a list; it goes in a free spot to the right of the focused symbol (at the top left when none has the focus), and the focus moves to it</td></tr>
 <tr><td>] and [ (drawing board)</td><td>Chooses the next or the previous tool (Select, Delete, Wire, each symbol, Note, Arrow); the hint box tells how to use it</td></tr>
 <tr><td>Key W (drawing board)</td><td>Draws a wire along the grid lines from an end of the focused symbol to an end of another symbol</td></tr>
 <tr><td>R and Shift+R (drawing board)</td><td>Turns the focused symbol 90 degrees clockwise or counterclockwise</td></tr>

@@ -66,7 +66,7 @@ static_assert(control_names::has_every_control(kRows, control_names::kBothWindow
 // What assistive technology reads for the controls without a caption of their own.
 constexpr AccessibleText kAccessibleTexts[] = {
     {"电路图手绘板", "", "", AMP_TEXT("Accessible", "用电路符号画电路图")},
-    {"前绘画板", AMP_TEXT("Accessible", "绘图区"), "", AMP_TEXT("Accessible", "从符号箱取出电路符号放到网格上，用导线连接；符号的接头与导线重合时自动连接。键盘：Insert 放置符号，Tab 移到下一个符号，W 连线，? 列出全部按键")},
+    {"前绘画板", AMP_TEXT("Accessible", "绘图区"), "", AMP_TEXT("Accessible", "从符号箱取出电路符号放到网格上，用导线连接；符号的接头与导线重合时自动连接。键盘：P 放置符号，Tab 移到下一个符号，W 连线，? 列出全部按键")},
     {"手绘箭头画板", AMP_TEXT("Accessible", "箭头样式"), "", AMP_TEXT("Accessible", "按当前设置画出的箭头")},
     {"手绘提示超级编辑框", AMP_TEXT("Accessible", "提示"), "", ""},
     {"手绘注释编辑框", AMP_TEXT("Accessible", "注释文字"), "", ""},

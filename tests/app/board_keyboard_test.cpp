@@ -54,8 +54,8 @@ struct BoardByKeys {
     ASSERT_EQ(focus(), canvas);
   }
   std::size_t focused() const { return static_cast<std::size_t>(w.state.selected_symbol); }
-  // Insert, then ↓ to the symbol's caption in the list and Enter.
-  void place(const char* caption) {
+  // P (or Insert), then ↓ to the symbol's caption in the list and Enter.
+  void place(const char* caption, int by = Qt::Key_P) {
     when_dialog_shows([=](QWidget* popup) {
       auto* menu = qobject_cast<QMenu*>(popup);
       ASSERT_NE(menu, nullptr);
@@ -66,7 +66,7 @@ struct BoardByKeys {
       press(menu, Qt::Key_Return);
     });
     const std::size_t before = w.state.drawing_components.size();
-    key(Qt::Key_Insert);
+    key(by);
     back_to_board();
     ASSERT_EQ(w.state.drawing_components.size(), before + 1) << caption;
   }
@@ -186,8 +186,9 @@ struct Listening {
 TEST(BoardByKeys, TheFocusedSymbolAndWhatEachKeyChangedAreTold) {
   BoardByKeys b;
   b.open();
-  b.place("电阻");
-  b.place("电灯");
+  // Insert places, and P, which a screen reader that keeps Insert for itself leaves to the board.
+  b.place("电阻", Qt::Key_Insert);
+  b.place("电灯", Qt::Key_P);
   Listening reader(b.board);  // once the canvas exists: it hears that a reader came
   QAccessibleInterface* canvas = QAccessible::queryAccessibleInterface(
       b.board->findChild<QWidget*>(qstr(control_names::kDrawingCanvas)));
