@@ -25,6 +25,7 @@
 #include "drawboard/drawboard_window_bars.h"
 #include "drawboard/drawboard_window_controls.h"
 #include "drawboard/drawboard_window_widget.h"
+#include "platform/accessible_texts.h"
 #include "platform/app_state.h"
 #include "platform/control_names.h"
 #include "platform/owned_window.h"
@@ -83,6 +84,7 @@ DrawboardWindow::DrawboardWindow(AppContext& context, std::unique_ptr<DrawboardC
   build_controls();
   connect_controls();
   describe_controls(this, drawboard_accessible_texts());
+  keep_description_from_repeating(this);
   context_.drawboard = this;
 
   open_drawboard(context_, annotation_font_face());

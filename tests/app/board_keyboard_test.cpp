@@ -224,6 +224,28 @@ TEST(BoardByKeys, TheFocusedSymbolAndWhatEachKeyChangedAreTold) {
   }
 }
 
+// A screen reader reads the board's description as the board first shows; it
+// is away while a dialog is up, so that coming back from it does not repeat
+// it, and there again once a key is pressed in the board.
+TEST(BoardByKeys, TheBoardsDescriptionIsNotReadAgainAsADialogCloses) {
+  BoardByKeys b;
+  b.open();
+  const QString description = b.board->accessibleDescription();
+  ASSERT_FALSE(description.isEmpty());
+  QString while_away = description;
+  when_dialog_shows([&](QWidget* dialog) {
+    EXPECT_TRUE(test_support::activate(dialog));
+    while_away = b.board->accessibleDescription();
+    press(dialog->focusWidget(), Qt::Key_Escape);
+  });
+  b.key(Qt::Key_Question);
+  b.back_to_board();
+  EXPECT_TRUE(while_away.isEmpty());
+  EXPECT_TRUE(b.board->accessibleDescription().isEmpty()) << "back from the dialog";
+  b.key(Qt::Key_Tab);
+  EXPECT_EQ(b.board->accessibleDescription(), description) << "for the next question";
+}
+
 TEST(BoardByKeys, AWheatstoneBridgeIsDrawnLabelledSavedAndOpenedAgain) {
   BoardByKeys b;
   b.open();
