@@ -54,6 +54,16 @@ struct BoardByKeys {
     ASSERT_EQ(focus(), canvas);
   }
   std::size_t focused() const { return static_cast<std::size_t>(w.state.selected_symbol); }
+  // A key from the event loop, as the desktop's keys come: the input ends as
+  // that loop runs again, after a menu the key opened has run its own.
+  void key_from_loop(int key) {
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&] {
+      this->key(key);
+      loop.quit();
+    });
+    loop.exec();
+  }
   // P (or Insert), then ↓ to the symbol's caption in the list and Enter.
   void place(const char* caption, int by = Qt::Key_P) {
     when_dialog_shows([=](QWidget* popup) {
@@ -63,10 +73,11 @@ struct BoardByKeys {
       const auto on_it = [&] { return menu->activeAction() && menu->activeAction()->text() == wanted; };
       for (int k = 0; k < menu->actions().size() && !on_it(); ++k) press(menu, Qt::Key_Down);
       ASSERT_TRUE(on_it()) << caption;
-      press(menu, Qt::Key_Return);
+      // Enter as an input of its own, once the program has had the arrows.
+      QTimer::singleShot(0, menu, [menu] { press(menu, Qt::Key_Return); });
     });
     const std::size_t before = w.state.drawing_components.size();
-    key(by);
+    key_from_loop(by);
     back_to_board();
     ASSERT_EQ(w.state.drawing_components.size(), before + 1) << caption;
   }
@@ -222,6 +233,23 @@ TEST(BoardByKeys, TheFocusedSymbolAndWhatEachKeyChangedAreTold) {
     for (const std::string& name : reader.focused) EXPECT_EQ(name, c.focused);
     EXPECT_TRUE(*c.said == '\0' || reader.said(c.said));
   }
+}
+
+// The list P opens runs its own event loop while P is being handled: the
+// symbol chosen there is P's edit, told as it is placed and taken back by
+// one undo.
+TEST(BoardByKeys, ASymbolPlacedFromTheListIsToldAndUndoneAsOneEdit) {
+  BoardByKeys b;
+  b.open();
+  Listening reader(b.board);
+  reader.clear();
+  b.place("电灯");
+  QApplication::processEvents();
+  EXPECT_TRUE(reader.said("已放置L1"));
+  b.key(Qt::Key_Z, Qt::ControlModifier);
+  QApplication::processEvents();
+  EXPECT_TRUE(b.state().drawing_components.empty());
+  EXPECT_TRUE(reader.said("已撤销：放置L1"));
 }
 
 // A screen reader reads the board's description as the board first shows; it
