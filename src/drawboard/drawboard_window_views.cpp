@@ -71,7 +71,8 @@ namespace {
 void show_caption_in_room(QToolButton* button, const QString& caption, const QString& written) {
   const QString name = QString(caption).remove(QChar(0x00AD));  // a soft hyphen marks a break
   button->setToolTip(name);
-  button->setAccessibleName(name);
+  // A name set again is told again, even when it is the same.
+  if (button->accessibleName() != name) button->setAccessibleName(name);
   QFont font = button->parentWidget()->font();
   if (caption == written) {
     button->setText(caption);
