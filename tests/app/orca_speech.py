@@ -15,7 +15,8 @@ the rows whose description holds it are run.
 
 Adding a row: a Row in ROWS with what the pupil does, its steps (key, keys,
 type_text, focus; `start` runs the program afresh on other arguments) and
-the words Orca must speak after it, each a part of one utterance. Words in
+the words Orca must speak after it, each a part of one utterance (with
+`from_start`, from the program's start on, its window coming up). Words in
 `unheard` must not be spoken from the row's keys until the next row has
 been heard in full.
 """
@@ -297,6 +298,7 @@ class Row:
     unheard: List[str] = field(default_factory=list)  # spoken never in that time
     start: Optional[List[str]] = None  # the program's arguments, when it starts afresh
     in_order: bool = False  # the heard words come one after another, in the order given
+    from_start: bool = False  # the heard words count from the program's start, as its window comes up
 
 
 LESSONS = False  # --lessons: the lessons' rows in place of ROWS
@@ -394,6 +396,28 @@ ROWS += [
     Row("In English, ? and Esc come back to the window without its description",
         [key("Escape"), until("Ampelune"), key("question"), until("Keyboard"), key("Escape")], ["Ampelune"],
         unheard=["DC Circuit Lab"]),
+]
+
+
+# The hand-drawing board by keys, started on a drawing: each key heard as
+# the board tells it, what a teacher needs to know that it worked.
+DRAWING = ["--lang", "zh", "tests/fixtures/drawing_switch.aip"]
+
+ROWS += [
+    Row("Drawing board: opened on a drawing, its window and canvas are heard", [],
+        ["电路图手绘板 - drawing_switch.aip", "绘图区"], start=DRAWING, from_start=True),
+    Row("Drawing board: Tab to R1 is heard with its kind", [focus("R1，")], ["R1，电阻"]),
+    Row("Drawing board: P places a lamp chosen from its list",
+        [key("p"), caught_up(), focus("电灯", "Down", tries=20), key("Return")], ["已放置L1", "L1，电灯"],
+        once=["已放置L1"]),
+    Row("Drawing board: Right moves it a cell", [key("Right")], ["已移动L1"], once=["已移动L1"]),
+    Row("Drawing board: R turns it", [key("r")], ["已修改L1"], once=["已修改L1"]),
+    Row("Drawing board: F2 renames it", [key("F2"), until("修改手绘元件名称"), type_text("L9"), key("Return")],
+        ["L9，电灯"]),
+    Row("Drawing board: Delete deletes it", [key("Delete")], ["已删除L9"], once=["已删除L9"]),
+    Row("Drawing board: Ctrl+Z brings it back", [key("ctrl+z")], ["已撤销：删除L9"], once=["已撤销：删除L9"]),
+    Row("Drawing board: ? shows the keys, Esc goes back without the window's description",
+        [key("question"), until("键盘操作"), key("Escape")], ["绘图区"], unheard=["用电路符号画电路图"]),
 ]
 
 
@@ -523,12 +547,13 @@ def run_rows(desk, rows):
     transcript = []
     earlier = None  # the row before, whose once and unheard words are checked once this row is heard
     for row in rows:
+        started = len(desk.read())
         if row.start is not None and row.start != desk.app_arguments:
             if not desk.start_program(row.start):
                 failures.append("%s: the program did not start on %s" % (row.what, row.start))
                 return failures, transcript
         desk.settle()
-        at = desk.row_start = len(desk.read())
+        at = desk.row_start = started if row.from_start else len(desk.read())
         for step in row.steps:
             why = step(desk)
             if why:
