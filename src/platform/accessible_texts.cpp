@@ -6,10 +6,12 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QWidget>
+#include <QWindow>
 #include <utility>
 #include <vector>
 
@@ -117,16 +119,17 @@ class QuietDescription final : public QObject {
  public:
   explicit QuietDescription(QWidget* window) : QObject(window), window_(window) {
     window->installEventFilter(this);
+    // A pop-up list takes the keys while the window stays active in Qt's
+    // sense; a screen reader hears the window come back as the list closes.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* now) {
+      if (now != window_->windowHandle() && window_->isActiveWindow()) quiet();
+    });
   }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == window_ && event->type() == QEvent::ActivationChange && !window_->isActiveWindow() &&
-        !window_->accessibleDescription().isEmpty()) {
-      description_ = window_->accessibleDescription();
-      window_->setAccessibleDescription({});
-      qApp->installEventFilter(this);
-    }
+    if (watched == window_ && event->type() == QEvent::ActivationChange && !window_->isActiveWindow())
+      quiet();
     const bool input = event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress;
     if (input && !description_.isEmpty() && window_->isActiveWindow() && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->window() == window_) {
@@ -137,6 +140,13 @@ class QuietDescription final : public QObject {
   }
 
  private:
+  void quiet() {
+    if (window_->accessibleDescription().isEmpty()) return;
+    description_ = window_->accessibleDescription();
+    window_->setAccessibleDescription({});
+    qApp->installEventFilter(this);
+  }
+
   QWidget* window_;
   QString description_;
 };

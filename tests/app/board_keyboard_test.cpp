@@ -253,25 +253,29 @@ TEST(BoardByKeys, ASymbolPlacedFromTheListIsToldAndUndoneAsOneEdit) {
 }
 
 // A screen reader reads the board's description as the board first shows; it
-// is away while a dialog is up, so that coming back from it does not repeat
-// it, and there again once a key is pressed in the board.
-TEST(BoardByKeys, TheBoardsDescriptionIsNotReadAgainAsADialogCloses) {
+// is away while a dialog or a pop-up list is up, so that coming back does not
+// repeat it, and there again once a key is pressed in the board.
+TEST(BoardByKeys, TheBoardsDescriptionIsNotReadAgainAsADialogOrAListCloses) {
   BoardByKeys b;
   b.open();
   const QString description = b.board->accessibleDescription();
   ASSERT_FALSE(description.isEmpty());
-  QString while_away = description;
-  when_dialog_shows([&](QWidget* dialog) {
-    EXPECT_TRUE(test_support::activate(dialog));
-    while_away = b.board->accessibleDescription();
-    press(dialog->focusWidget(), Qt::Key_Escape);
-  });
-  b.key(Qt::Key_Question);
-  b.back_to_board();
-  EXPECT_TRUE(while_away.isEmpty());
-  EXPECT_TRUE(b.board->accessibleDescription().isEmpty()) << "back from the dialog";
-  b.key(Qt::Key_Tab);
-  EXPECT_EQ(b.board->accessibleDescription(), description) << "for the next question";
+  for (const int opener : {Qt::Key_Question, Qt::Key_P}) {
+    SCOPED_TRACE(QKeySequence(opener).toString().toStdString());
+    QString while_away = description;
+    when_dialog_shows([&](QWidget* shown) {
+      EXPECT_TRUE(
+          QTest::qWaitFor([shown] { return QGuiApplication::focusWindow() == shown->windowHandle(); }));
+      while_away = b.board->accessibleDescription();
+      press(shown->focusWidget() != nullptr ? shown->focusWidget() : shown, Qt::Key_Escape);
+    });
+    b.key_from_loop(opener);
+    b.back_to_board();
+    EXPECT_TRUE(while_away.isEmpty());
+    EXPECT_TRUE(b.board->accessibleDescription().isEmpty()) << "back in the board";
+    b.key(Qt::Key_Tab);
+    EXPECT_EQ(b.board->accessibleDescription(), description) << "for the next question";
+  }
 }
 
 TEST(BoardByKeys, AWheatstoneBridgeIsDrawnLabelledSavedAndOpenedAgain) {
