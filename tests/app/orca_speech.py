@@ -409,7 +409,7 @@ ROWS += [
     Row("Drawing board: Tab to R1 is heard with its kind", [focus("R1，")], ["R1，电阻"]),
     Row("Drawing board: P places a lamp chosen from its list",
         [key("p"), caught_up(), focus("电灯", "Down", tries=20), key("Return")], ["已放置L1", "L1，电灯"],
-        once=["已放置L1"]),
+        once=["已放置L1"], unheard=["用电路符号画电路图"]),
     Row("Drawing board: Right moves it a cell", [key("Right")], ["已移动L1"], once=["已移动L1"]),
     Row("Drawing board: R turns it", [key("r")], ["已修改L1"], once=["已修改L1"]),
     Row("Drawing board: F2 renames it", [key("F2"), until("修改手绘元件名称"), type_text("L9"), key("Return")],
