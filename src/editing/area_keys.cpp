@@ -91,10 +91,11 @@ constexpr AreaKeyRow kRows[] = {
     {Qt::Key_Down, kAlt, A::Walk, 0, 1, "", "",
      QT_TRANSLATE_NOOP("AreaKeys", "%1下边没有用导线与它相连的元件")},
     {Qt::Key_PageUp, kPlain, A::Slide, 1, 0, QT_TRANSLATE_NOOP("AreaKeys", "Page Up／Page Down"),
-     QT_TRANSLATE_NOOP("AreaKeys",
-                       "把变阻器的滑片向右或向左移动一格（5%），测试台的右夹子移动一格（约5厘米），如同拖动；"
-                       "电阻箱的阻值增减一格（开始时每格1欧，可用Shift+Page Up／Page Down改变），"
-                       "多用表的选择开关转到后一挡或前一挡；需手动调零时，电表的调零螺丝转一步，指针向右或向左"),
+     QT_TRANSLATE_NOOP(
+         "AreaKeys",
+         "把变阻器的滑片向右或向左移动一格（5%），测试台的右夹子移动一格（约5厘米），如同拖动；"
+         "电阻箱的阻值增减一格（开始时每格1欧，可用Shift+Page Up／Page Down改变），"
+         "多用表的选择开关转到后一挡或前一挡；需手动调零时，电表的调零螺丝转一步，指针向右或向左"),
      kNoSlider},
     {Qt::Key_PageDown, kPlain, A::Slide, -1, 0, "", "", kNoSlider},
     {Qt::Key_Home, kPlain, A::SlideToEnd, -1, 0, QT_TRANSLATE_NOOP("AreaKeys", "Home／End"),
@@ -113,7 +114,8 @@ constexpr AreaKeyRow kRows[] = {
     {Qt::Key_PageDown, kShift, A::Slide, -1, 1, "", "", kNoSecondClip},
     {Qt::Key_Home, kShift, A::SlideToEnd, -1, 1, "", "", kNoSecondClip},
     {Qt::Key_End, kShift, A::SlideToEnd, 1, 1, "", "", kNoSecondClip},
-    {Qt::Key_PageUp, kCtrl, A::Slide, 1, 2, QT_TRANSLATE_NOOP("AreaKeys", "Ctrl+Page Up／Page Down／Home／End"),
+    {Qt::Key_PageUp, kCtrl, A::Slide, 1, 2,
+     QT_TRANSLATE_NOOP("AreaKeys", "Ctrl+Page Up／Page Down／Home／End"),
      QT_TRANSLATE_NOOP("AreaKeys", "转动多用表的调零螺丝：指针向右或向左一步，或转到头"), kNoScrew},
     {Qt::Key_PageDown, kCtrl, A::Slide, -1, 2, "", "", kNoScrew},
     {Qt::Key_Home, kCtrl, A::SlideToEnd, -1, 2, "", "", kNoScrew},
@@ -301,7 +303,8 @@ void turn_meter_screw_by_key(AppContext& context, std::size_t meter, int directi
   }
   ComponentRecord& m = context.state.experiment_components.at(meter);
   const bool up = direction > 0;
-  const int turns = to_end ? turns_to(m.word8, up ? kMeterHighestRest : kMeterLowestRest, kMeterScrewStep) : 1;
+  const int turns =
+      to_end ? turns_to(m.word8, up ? kMeterHighestRest : kMeterLowestRest, kMeterScrewStep) : 1;
   for (int k = 0; k < turns; ++k)
     if (!turn_zero_screw(m, up)) break;
   render_experiment(context, RenderMode::Picture);
@@ -316,7 +319,8 @@ void turn_multimeter_control(AppContext& context, std::size_t multimeter, Adjust
   const bool up = direction > 0;
   const bool knob = control == Adjusts::OhmKnob;
   const double value = knob ? m.resistance : m.word8;
-  const double end = knob ? (up ? kOhmKnobHigh : kOhmKnobLow) : (up ? kMultimeterRestHigh : kMultimeterRestLow);
+  const double end =
+      knob ? (up ? kOhmKnobHigh : kOhmKnobLow) : (up ? kMultimeterRestHigh : kMultimeterRestLow);
   const int turns = to_end ? turns_to(value, end, kMultimeterTurnStep) : 1;
   for (int k = 0; k < turns; ++k)
     knob ? turn_ohm_knob(context.state, m, up) : turn_multimeter_screw(context.state, m, up);
@@ -343,8 +347,9 @@ void choose_knob(AppContext& context, std::size_t box, int direction, bool to_en
 // when the part has nothing they adjust.
 bool slide_handle(AppContext& context, std::size_t part, const AreaKeyRow& row) {
   const Kind kind = context.state.experiment_components.at(part).kind;
-  const auto found = std::find_if(std::begin(kHandles), std::end(kHandles),
-                                  [&](const HandleRow& h) { return handle_fits(h, kind) && h.which == row.dy; });
+  const auto found = std::find_if(std::begin(kHandles), std::end(kHandles), [&](const HandleRow& h) {
+    return handle_fits(h, kind) && h.which == row.dy;
+  });
   if (found == std::end(kHandles)) return false;
   const bool to_end = row.action == A::SlideToEnd;
   switch (found->adjusts) {

@@ -505,7 +505,8 @@ TEST(AreaKeys, ZeroScrewsAndTheOhmKnobTurnByKeys) {
       {&m.word8, Qt::Key_Home, kCtrl, 225.0, 219.0, "多用表1：指针零点偏左6度"},
   };
   for (const TurnCase& c : cases) {
-    SCOPED_TRACE(QKeySequence(c.key | c.modifiers).toString().toStdString() + " from " + std::to_string(c.from));
+    SCOPED_TRACE(QKeySequence(c.key | c.modifiers).toString().toStdString() + " from " +
+                 std::to_string(c.from));
     reader.leads.clear();
     w.focus({AreaItemKind::Part, c.turned == &a.word8 ? meter : multimeter});
     *c.turned = c.from;
