@@ -63,9 +63,12 @@ TEST(MultimeterControls, HotCirclesInOrderWithTheirHalves) {
   }
 }
 
+// The window's copy of the selector is stale (an undo while it stood open):
+// the selector turns on from the multimeter's own position.
 TEST(MultimeterSelector, WrapsBothWaysAndAlwaysRecomputes) {
   FixedRandom random;
   GlobalState state = multimeter_state(20);
+  state.multimeter_window_selector = 5;
   MultimeterAction action = press_multimeter_control(state, random, kSelectorUpper.x, kSelectorUpper.y);
   EXPECT_EQ(multimeter_of(state).word4, 1);
   EXPECT_TRUE(action.recompute);

@@ -85,7 +85,7 @@ MultimeterAction press_multimeter_control(GlobalState& state, RandomSource& rand
   switch (hit.control) {
     case MultimeterControl::Selector:
       set_multimeter_selector(state, *multimeter, random,
-                              step_frame(state.multimeter_window_selector, kSelectorPositions, hit.upper));
+                              step_frame(multimeter->word4, kSelectorPositions, hit.upper));
       action.recompute = true;
       return action;
     case MultimeterControl::OhmKnob:
@@ -133,16 +133,19 @@ void set_multimeter_selector(GlobalState& state, ComponentRecord& multimeter, Ra
   }
 }
 
-// The knob and the screw turn from the multimeter's own words, which an undo
-// or an opened file may have changed while the window stood open.
+// The knob and the screw turn from the multimeter's own words, as the
+// selector does: an undo or an opened file may have changed them while the
+// window stood open.
 void turn_ohm_knob(GlobalState& state, ComponentRecord& multimeter, bool up) {
-  multimeter.resistance = cycle_step(multimeter.resistance, kOhmKnobLow, kOhmKnobHigh, kMultimeterTurnStep, up);
+  multimeter.resistance =
+      cycle_step(multimeter.resistance, kOhmKnobLow, kOhmKnobHigh, kMultimeterTurnStep, up);
   state.multimeter_window_ohm_knob = multimeter.resistance;
 }
 
 void turn_multimeter_screw(GlobalState& state, ComponentRecord& multimeter, bool up) {
   multimeter.word5 = step_frame(multimeter.word5, kMultimeterScrewFrames, up);
-  multimeter.word8 = cycle_step(multimeter.word8, kMultimeterRestLow, kMultimeterRestHigh, kMultimeterTurnStep, up);
+  multimeter.word8 =
+      cycle_step(multimeter.word8, kMultimeterRestLow, kMultimeterRestHigh, kMultimeterTurnStep, up);
   state.multimeter_window_screw_frame = multimeter.word5;
   state.multimeter_window_rest_angle = multimeter.word8;
 }
