@@ -119,9 +119,10 @@ td, th { border: 1px solid #ccc; padding: 0.2em 0.6em; } table { border-collapse
 <tr><td>Delete</td><td>Deletes the focused part (with its wires), wire, note or arrow</td></tr>
 <tr><td>W</td><td>Wire: lays a wire from one of the part's terminals to another terminal (also the menu "Wire…")</td></tr>
 <tr><td>Alt+Arrow keys</td><td>Moves the focus along the wires to the part joined to this one in that direction</td></tr>
-<tr><td>Page Up/Page Down</td><td>Moves a rheostat's slider one step (5 %) to the right or left, a test bench's right clip one step (about 5 cm), as dragging does; raises or lowers a resistance box by one step (1 Ω at first: Shift+Page Up/Page Down change it); turns the multimeter's selector to the next or the previous range</td></tr>
-<tr><td>Home/End</td><td>Moves the slider or the right clip to its left or right end, sets a resistance box to 0 Ω or its highest value, turns the multimeter's selector to OFF or its last range</td></tr>
-<tr><td>Shift+Page Up/Page Down/Home/End</td><td>The same for a test bench's left clip; on a resistance box, chooses the knob Page Up/Page Down turn: the next larger or smaller, the largest or the smallest</td></tr>
+<tr><td>Page Up/Page Down</td><td>Moves a rheostat's slider one step (5 %) to the right or left, a test bench's right clip one step (about 5 cm), as dragging does; raises or lowers a resistance box by one step (1 Ω at first: Shift+Page Up/Page Down change it); turns the multimeter's selector to the next or the previous range; while meters are zeroed by hand, turns a meter's zero screw one step, the needle to the right or left</td></tr>
+<tr><td>Home/End</td><td>Moves the slider or the right clip to its left or right end, sets a resistance box to 0 Ω or its highest value, turns the multimeter's selector to OFF or its last range, a meter's zero screw as far as it goes</td></tr>
+<tr><td>Shift+Page Up/Page Down/Home/End</td><td>The same for a test bench's left clip; on a resistance box, chooses the knob Page Up/Page Down turn: the next larger or smaller, the largest or the smallest; turns the multimeter's ohm-adjust knob</td></tr>
+<tr><td>Ctrl+Page Up/Page Down/Home/End</td><td>Turns the multimeter's zero screw: the needle one step to the right or left, or as far as it goes</td></tr>
 <tr><td>?</td><td>Shows the keyboard help (also the menu "Help" → "Keyboard")</td></tr>
 <tr><td>Tab (in the window)</td><td>Moves the focus in turn through the tool box, the experiment area, the settings panel and the parts box's buttons</td></tr>
 <tr><td>Enter or Space (on a parts box button)</td><td>Places that part in a free spot beside the focused part (in the middle of the view when none has the focus) and focuses the new part</td></tr>

@@ -384,6 +384,10 @@ ROWS += [
     Row("Page Up on the multimeter turns its selector a range on", [focus("多用表1，"), key("Prior")],
         ["多用表1，多用表，欧姆×1挡"], start=MULTIMETER),
     Row("End turns it to its last range", [key("End")], ["直流电流1000毫安挡"]),
+    Row("Shift+Page Up on the multimeter turns its ohm-adjust knob", [key("shift+Prior")],
+        ["多用表1：欧姆调零"]),
+    Row("Ctrl+Home on the multimeter turns its zero screw as far as it goes", [key("ctrl+Home")],
+        ["多用表1：指针零点偏左6度"]),
 ]
 
 # In English: the lesson's task list by its name; the main window's
