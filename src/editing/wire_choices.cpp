@@ -61,6 +61,12 @@ WireChoices wire_choices(const AppState& state, std::size_t part) {
   return choices;
 }
 
+std::vector<std::string> choice_titles(const std::vector<WireChoice>& choices) {
+  std::vector<std::string> titles;
+  for (const WireChoice& choice : choices) titles.push_back(choice.title);
+  return titles;
+}
+
 void lay_wire(AppContext& context, const WireChoice& from, const WireChoice& to) {
   if (context.state.wire_in_progress) cancel_wire_in_progress(context);
   // The panel stays on the part shown: the presses that lay the wire do not

@@ -25,6 +25,9 @@ struct WireChoices {
 
 WireChoices wire_choices(const AppState& state, std::size_t part);
 
+// The titles of the choices, in their order, as a chooser lists them.
+std::vector<std::string> choice_titles(const std::vector<WireChoice>& choices);
+
 // The wire tool pressed on `from`'s anchor and then on `to`'s.
 void lay_wire(AppContext& context, const WireChoice& from, const WireChoice& to);
 
