@@ -118,6 +118,7 @@ td, th { border: 1px solid #ccc; padding: 0.2em 0.6em; } table { border-collapse
 <tr><td>Menu key or Shift+F10</td><td>Opens the menu of the part's actions: what a right click does (opens a meter's, the multimeter's or the resistance box's window, shorts a lamp or resistor or mends it…), what a double click does, wiring, settings and deleting</td></tr>
 <tr><td>Delete</td><td>Deletes the focused part (with its wires), wire, note or arrow</td></tr>
 <tr><td>W</td><td>Wire: lays a wire from one of the part's terminals to another terminal (also the menu "Wire…")</td></tr>
+<tr><td>P</td><td>Probes: puts the multimeter's red or black probe on a terminal or on the other probe's tip (shorting the probes), or lifts it off (also the multimeter's menu "Probes…")</td></tr>
 <tr><td>Alt+Arrow keys</td><td>Moves the focus along the wires to the part joined to this one in that direction</td></tr>
 <tr><td>Page Up/Page Down</td><td>Moves a rheostat's slider one step (5 %) to the right or left, a test bench's right clip one step (about 5 cm), as dragging does; raises or lowers a resistance box by one step (1 Ω at first: Shift+Page Up/Page Down change it); turns the multimeter's selector to the next or the previous range</td></tr>
 <tr><td>Home/End</td><td>Moves the slider or the right clip to its left or right end, sets a resistance box to 0 Ω or its highest value, turns the multimeter's selector to OFF or its last range</td></tr>

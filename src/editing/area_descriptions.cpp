@@ -172,15 +172,9 @@ std::string joined(const std::vector<std::string>& parts, const char* gap) {
 std::string connections(const AppState& state, const ComponentRecord& part) {
   std::vector<std::string> terminals;
   for (const TerminalHit& hit : terminals_of(part)) {
-    std::vector<std::string> far;
-    for (const WireRecord& w : state.experiment_wires) {
-      if (w.end_a == hit.terminal) far.push_back(end_title(state, w.end_b));
-      if (w.end_b == hit.terminal) far.push_back(end_title(state, w.end_a));
-    }
-    if (far.empty() || (hit.post != kPostNone && hit.post != kPostMinus && hit.post != part.word4)) continue;
-    //: A terminal of the part (%1) and the terminals its wires lead to (%2): "左接线柱接开关1右接线柱".
-    terminals.push_back(with_args(ui_text("AreaDescriptions", "%1接%2"),
-                                  {terminal_words(part, hit.terminal, hit.post), joined(far, kListGap)}));
+    if (hit.post != kPostNone && hit.post != kPostMinus && hit.post != part.word4) continue;
+    std::string said = terminal_connection(state, hit.terminal, terminal_words(part, hit.terminal, hit.post));
+    if (!said.empty()) terminals.push_back(std::move(said));
   }
   return terminals.empty() ? ui_text("AreaDescriptions", "未连接导线") : joined(terminals, kSentenceGap);
 }
@@ -206,6 +200,18 @@ ItemDescription describe_part(const AppState& state, const ComponentRecord& part
 }
 
 }  // namespace
+
+std::string terminal_connection(const AppState& state, const std::string& terminal,
+                                const std::string& words) {
+  std::vector<std::string> far;
+  for (const WireRecord& w : state.experiment_wires) {
+    if (w.end_a == terminal) far.push_back(end_title(state, w.end_b));
+    if (w.end_b == terminal) far.push_back(end_title(state, w.end_a));
+  }
+  if (far.empty()) return "";
+  //: A terminal of the part (%1) and the terminals its wires lead to (%2): "左接线柱接开关1右接线柱".
+  return with_args(ui_text("AreaDescriptions", "%1接%2"), {words, joined(far, kListGap)});
+}
 
 std::string reader_kind_words(Kind kind) {
   if (const std::string_view said = kind_editing(kind).reader_kind; !said.empty())
