@@ -382,6 +382,12 @@ ROWS += [
     Row("Page Up on the multimeter turns its selector a range on", [focus("多用表1，"), key("Prior")],
         ["多用表1，多用表，欧姆×1挡"], start=MULTIMETER),
     Row("End turns it to its last range", [key("End")], ["直流电流1000毫安挡"]),
+    Row("P on the multimeter lifts its red probe off the resistor",
+        [focus("多用表1，"), key("p"), until("红表笔接"), key("Return"), key("End"), key("Return")],
+        ["两表笔之间元件的实际电阻为无穷大"], start=MULTIMETER),
+    Row("P puts it back on the resistor's right post",
+        [key("p"), until("红表笔，未接触"), key("Return"), key("Down"), key("Return")],
+        ["两表笔之间元件的实际电阻为150欧姆"]),
 ]
 
 # In English: the lesson's task list by its name; the main window's
