@@ -656,24 +656,64 @@
         <translation>Page Up/Page Down</translation>
     </message>
     <message>
-        <source>把变阻器的滑片向右或向左移动一格（5%），测试台的右夹子移动一格（约5厘米），如同拖动；电阻箱的阻值增减一格（开始时每格1欧，可用Shift+Page Up／Page Down改变），多用表的选择开关转到后一挡或前一挡</source>
-        <translation>Moves a rheostat's slider one step (5 %) to the right or left, a test bench's right clip one step (about 5 cm), as dragging does; raises or lowers a resistance box by one step (1 Ω at first: Shift+Page Up/Page Down change it); turns the multimeter's selector to the next or the previous range</translation>
+        <source>把变阻器的滑片向右或向左移动一格（5%），测试台的右夹子移动一格（约5厘米），如同拖动；电阻箱的阻值增减一格（开始时每格1欧，可用Shift+Page Up／Page Down改变），多用表的选择开关转到后一挡或前一挡；需手动调零时，电表的调零螺丝转一步，指针向右或向左</source>
+        <translation>Moves a rheostat's slider one step (5 %) to the right or left, a test bench's right clip one step (about 5 cm), as dragging does; raises or lowers a resistance box by one step (1 Ω at first: Shift+Page Up/Page Down change it); turns the multimeter's selector to the next or the previous range; while meters are zeroed by hand, turns a meter's zero screw one step, the needle to the right or left</translation>
     </message>
     <message>
         <source>Home／End</source>
         <translation>Home/End</translation>
     </message>
     <message>
-        <source>把滑片或右夹子移到最左端或最右端，电阻箱调到0欧或最大值，多用表的选择开关转到OFF挡或最后一挡</source>
-        <translation>Moves the slider or the right clip to its left or right end, sets a resistance box to 0 Ω or its highest value, turns the multimeter's selector to OFF or its last range</translation>
+        <source>把滑片或右夹子移到最左端或最右端，电阻箱调到0欧或最大值，多用表的选择开关转到OFF挡或最后一挡，电表的调零螺丝转到头</source>
+        <translation>Moves the slider or the right clip to its left or right end, sets a resistance box to 0 Ω or its highest value, turns the multimeter's selector to OFF or its last range, a meter's zero screw as far as it goes</translation>
     </message>
     <message>
         <source>Shift+Page Up／Page Down／Home／End</source>
         <translation>Shift+Page Up/Page Down/Home/End</translation>
     </message>
     <message>
-        <source>同样移动测试台的左夹子；在电阻箱上选择Page Up／Page Down转动的旋钮：大一位、小一位、最大的一位或最小的一位</source>
-        <translation>The same for a test bench's left clip; on a resistance box, chooses the knob Page Up/Page Down turn: the next larger or smaller, the largest or the smallest</translation>
+        <source>同样移动测试台的左夹子；在电阻箱上选择Page Up／Page Down转动的旋钮：大一位、小一位、最大的一位或最小的一位；转动多用表的欧姆调零旋钮</source>
+        <translation>The same for a test bench's left clip; on a resistance box, chooses the knob Page Up/Page Down turn: the next larger or smaller, the largest or the smallest; turns the multimeter's ohm-adjust knob</translation>
+    </message>
+    <message>
+        <source>Ctrl+Page Up／Page Down／Home／End</source>
+        <translation>Ctrl+Page Up/Page Down/Home/End</translation>
+    </message>
+    <message>
+        <source>转动多用表的调零螺丝：指针向右或向左一步，或转到头</source>
+        <translation>Turns the multimeter's zero screw: the needle one step to the right or left, or as far as it goes</translation>
+    </message>
+    <message>
+        <source>%1不是多用表：Ctrl键只转动多用表的调零螺丝</source>
+        <translation>%1 is not a multimeter: Ctrl turns only the multimeter's zero screw</translation>
+    </message>
+    <message>
+        <source>%1：指针零点偏左%2度</source>
+        <translation>%1: needle zero %2° to the left</translation>
+    </message>
+    <message>
+        <source>%1：指针零点偏右%2度</source>
+        <translation>%1: needle zero %2° to the right</translation>
+    </message>
+    <message>
+        <source>%1：指针已调零</source>
+        <translation>%1: needle zeroed</translation>
+    </message>
+    <message>
+        <source>%1：欧姆调零偏左%2度</source>
+        <translation>%1: ohm zero %2° to the left</translation>
+    </message>
+    <message>
+        <source>%1：欧姆调零偏右%2度</source>
+        <translation>%1: ohm zero %2° to the right</translation>
+    </message>
+    <message>
+        <source>%1：欧姆调零已调好</source>
+        <translation>%1: ohm zero adjusted</translation>
+    </message>
+    <message>
+        <source>%1已经调零：选择“需手动调零”后才能转动调零螺丝</source>
+        <translation>%1 is zeroed: its zero screw turns only under Zero Meters by Hand</translation>
     </message>
     <message>
         <source>空格对%1不起作用</source>

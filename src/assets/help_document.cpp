@@ -120,9 +120,10 @@ td, th { border: 1px solid #ccc; padding: 0.2em 0.6em; } table { border-collapse
 <tr><td>W</td><td>连线：从该元件的一个接线柱连到另一个接线柱（也可用菜单“连线…”）</td></tr>
 <tr><td>P</td><td>表笔：把多用表的红表笔或黑表笔放到一个接线柱上、放到另一支表笔的笔尖上（两表笔短接）或拿开（也可用多用表的菜单“表笔…”）</td></tr>
 <tr><td>Alt+方向键</td><td>焦点沿导线移到该方向上与此元件相连的元件</td></tr>
-<tr><td>Page Up／Page Down</td><td>把变阻器的滑片向右或向左移动一格（5%），测试台的右夹子移动一格（约5厘米），如同拖动；电阻箱的阻值增减一格（开始时每格1欧，可用Shift+Page Up／Page Down改变），多用表的选择开关转到后一挡或前一挡</td></tr>
-<tr><td>Home／End</td><td>把滑片或右夹子移到最左端或最右端，电阻箱调到0欧或最大值，多用表的选择开关转到OFF挡或最后一挡</td></tr>
-<tr><td>Shift+Page Up／Page Down／Home／End</td><td>同样移动测试台的左夹子；在电阻箱上选择Page Up／Page Down转动的旋钮：大一位、小一位、最大的一位或最小的一位</td></tr>
+<tr><td>Page Up／Page Down</td><td>把变阻器的滑片向右或向左移动一格（5%），测试台的右夹子移动一格（约5厘米），如同拖动；电阻箱的阻值增减一格（开始时每格1欧，可用Shift+Page Up／Page Down改变），多用表的选择开关转到后一挡或前一挡；需手动调零时，电表的调零螺丝转一步，指针向右或向左</td></tr>
+<tr><td>Home／End</td><td>把滑片或右夹子移到最左端或最右端，电阻箱调到0欧或最大值，多用表的选择开关转到OFF挡或最后一挡，电表的调零螺丝转到头</td></tr>
+<tr><td>Shift+Page Up／Page Down／Home／End</td><td>同样移动测试台的左夹子；在电阻箱上选择Page Up／Page Down转动的旋钮：大一位、小一位、最大的一位或最小的一位；转动多用表的欧姆调零旋钮</td></tr>
+<tr><td>Ctrl+Page Up／Page Down／Home／End</td><td>转动多用表的调零螺丝：指针向右或向左一步，或转到头</td></tr>
 <tr><td>?</td><td>显示键盘操作说明（也可用菜单“帮助”→“键盘操作”）</td></tr>
 <tr><td>Tab（在窗口中）</td><td>焦点依次经过工具箱、实验区、设置面板和元件箱的按钮</td></tr>
 <tr><td>Enter 或 空格（在元件箱的按钮上）</td><td>把该元件放到焦点所在元件旁的空处（没有焦点时放在视图中央），焦点移到新元件上</td></tr>

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "editing/area_descriptions.h"
@@ -18,10 +19,13 @@
 #include "editing/select_press.h"
 #include "editing/select_tool.h"
 #include "editing/settings_panel.h"
+#include "model/needle_geometry.h"
 #include "model/numbers.h"
 #include "model/ui_text.h"
+#include "view/experiment_renderer.h"
 #include "view/instrument_windows.h"
 #include "view/instruments/instrument_steps.h"
+#include "view/instruments/meter_window_logic.h"
 #include "view/instruments/multimeter_window_logic.h"
 #include "view/instruments/resistance_box_logic.h"
 
@@ -33,10 +37,12 @@ using A = AreaKeyAction;
 constexpr int kPlain = Qt::NoModifier;
 constexpr int kShift = Qt::ShiftModifier;
 constexpr int kAlt = Qt::AltModifier;
+constexpr int kCtrl = Qt::ControlModifier;
 constexpr int kStep = 10;  // an arrow key's move; with Shift one pixel
 constexpr const char* kNoSlider =
     QT_TRANSLATE_NOOP("AreaKeys", "%1没有可用这几个键调节的滑片、夹子、旋钮或选择开关");
 constexpr const char* kNoSecondClip = QT_TRANSLATE_NOOP("AreaKeys", "%1没有左夹子，也没有可选的旋钮");
+constexpr const char* kNoScrew = QT_TRANSLATE_NOOP("AreaKeys", "%1不是多用表：Ctrl键只转动多用表的调零螺丝");
 
 constexpr AreaKeyRow kRows[] = {
     {Qt::Key_Tab, kPlain, A::Next, 0, 0, QT_TRANSLATE_NOOP("AreaKeys", "Tab"),
@@ -91,27 +97,35 @@ constexpr AreaKeyRow kRows[] = {
     {Qt::Key_Down, kAlt, A::Walk, 0, 1, "", "",
      QT_TRANSLATE_NOOP("AreaKeys", "%1下边没有用导线与它相连的元件")},
     {Qt::Key_PageUp, kPlain, A::Slide, 1, 0, QT_TRANSLATE_NOOP("AreaKeys", "Page Up／Page Down"),
-     QT_TRANSLATE_NOOP("AreaKeys",
-                       "把变阻器的滑片向右或向左移动一格（5%），测试台的右夹子移动一格（约5厘米），如同拖动；"
-                       "电阻箱的阻值增减一格（开始时每格1欧，可用Shift+Page Up／Page Down改变），"
-                       "多用表的选择开关转到后一挡或前一挡"),
+     QT_TRANSLATE_NOOP(
+         "AreaKeys",
+         "把变阻器的滑片向右或向左移动一格（5%），测试台的右夹子移动一格（约5厘米），如同拖动；"
+         "电阻箱的阻值增减一格（开始时每格1欧，可用Shift+Page Up／Page Down改变），"
+         "多用表的选择开关转到后一挡或前一挡；需手动调零时，电表的调零螺丝转一步，指针向右或向左"),
      kNoSlider},
     {Qt::Key_PageDown, kPlain, A::Slide, -1, 0, "", "", kNoSlider},
     {Qt::Key_Home, kPlain, A::SlideToEnd, -1, 0, QT_TRANSLATE_NOOP("AreaKeys", "Home／End"),
      QT_TRANSLATE_NOOP(
          "AreaKeys",
-         "把滑片或右夹子移到最左端或最右端，电阻箱调到0欧或最大值，多用表的选择开关转到OFF挡或最后一挡"),
+         "把滑片或右夹子移到最左端或最右端，电阻箱调到0欧或最大值，多用表的选择开关转到OFF挡或最后一挡，"
+         "电表的调零螺丝转到头"),
      kNoSlider},
     {Qt::Key_End, kPlain, A::SlideToEnd, 1, 0, "", "", kNoSlider},
     {Qt::Key_PageUp, kShift, A::Slide, 1, 1,
      QT_TRANSLATE_NOOP("AreaKeys", "Shift+Page Up／Page Down／Home／End"),
      QT_TRANSLATE_NOOP("AreaKeys",
                        "同样移动测试台的左夹子；在电阻箱上选择Page Up／Page Down转动的旋钮：大一位、小一位、"
-                       "最大的一位或最小的一位"),
+                       "最大的一位或最小的一位；转动多用表的欧姆调零旋钮"),
      kNoSecondClip},
     {Qt::Key_PageDown, kShift, A::Slide, -1, 1, "", "", kNoSecondClip},
     {Qt::Key_Home, kShift, A::SlideToEnd, -1, 1, "", "", kNoSecondClip},
     {Qt::Key_End, kShift, A::SlideToEnd, 1, 1, "", "", kNoSecondClip},
+    {Qt::Key_PageUp, kCtrl, A::Slide, 1, 2,
+     QT_TRANSLATE_NOOP("AreaKeys", "Ctrl+Page Up／Page Down／Home／End"),
+     QT_TRANSLATE_NOOP("AreaKeys", "转动多用表的调零螺丝：指针向右或向左一步，或转到头"), kNoScrew},
+    {Qt::Key_PageDown, kCtrl, A::Slide, -1, 2, "", "", kNoScrew},
+    {Qt::Key_Home, kCtrl, A::SlideToEnd, -1, 2, "", "", kNoScrew},
+    {Qt::Key_End, kCtrl, A::SlideToEnd, 1, 2, "", "", kNoScrew},
     {Qt::Key_Question, kPlain, A::Help, 0, 0, QT_TRANSLATE_NOOP("AreaKeys", "?"),
      QT_TRANSLATE_NOOP("AreaKeys", "显示键盘操作说明（也可用菜单“帮助”→“键盘操作”）")},
 };
@@ -120,11 +134,12 @@ constexpr AreaKeyRow kRows[] = {
 // it: a handle dragged on the area (one step a percent of the slider's
 // travel, pixels of a clip's: 5 cm of the wire), the resistance box's value
 // by the knob the keys turn and the choice of that knob, the multimeter's
-// selector one position in the dial's order.
-enum class Adjusts { Drag, BoxValue, BoxKnob, Selector };
+// selector one position in the dial's order, and the controls of the
+// instrument windows that set a needle's zero a step of their turn.
+enum class Adjusts { Drag, BoxValue, BoxKnob, Selector, MeterScrew, OhmKnob, MultimeterScrew };
 struct HandleRow {
-  Kind kind;
-  int which;  // the key row's dy: 0 without Shift, 1 with it
+  Kind kind;  // Kind::None: every part whose right click opens a meter window
+  int which;  // the key row's dy: 0 without a modifier, 1 with Shift, 2 with Ctrl
   Adjusts adjusts;
   PartHandle handle = PartHandle::Slider;  // what a drag grabs
   int step = 0;                            // how far a drag goes
@@ -136,6 +151,31 @@ constexpr HandleRow kHandles[] = {
     {Kind::ResistanceBox, 0, Adjusts::BoxValue},
     {Kind::ResistanceBox, 1, Adjusts::BoxKnob},
     {Kind::Multimeter, 0, Adjusts::Selector},
+    {Kind::Multimeter, 1, Adjusts::OhmKnob},
+    {Kind::Multimeter, 2, Adjusts::MultimeterScrew},
+    {Kind::None, 0, Adjusts::MeterScrew},
+};
+
+bool handle_fits(const HandleRow& h, Kind kind) {
+  return h.kind == Kind::None ? kind_editing(kind).right_release == RightRelease::Meter : h.kind == kind;
+}
+
+// How far a needle stands off its mark, told after each turn of a zero
+// screw or of the ohm-adjust knob, %1 the part's title and %2 the degrees.
+struct OffMarkWords {
+  const char* left;
+  const char* right;
+  const char* on_mark;
+};
+constexpr OffMarkWords kNeedleZero{
+    QT_TRANSLATE_NOOP("AreaKeys", "%1：指针零点偏左%2度"),
+    QT_TRANSLATE_NOOP("AreaKeys", "%1：指针零点偏右%2度"),
+    QT_TRANSLATE_NOOP("AreaKeys", "%1：指针已调零"),
+};
+constexpr OffMarkWords kOhmZero{
+    QT_TRANSLATE_NOOP("AreaKeys", "%1：欧姆调零偏左%2度"),
+    QT_TRANSLATE_NOOP("AreaKeys", "%1：欧姆调零偏右%2度"),
+    QT_TRANSLATE_NOOP("AreaKeys", "%1：欧姆调零已调好"),
 };
 // Further than any handle goes: the drag stops it at its end.
 constexpr int kFarthest = 100000;
@@ -237,6 +277,61 @@ void tell_reader(AppContext& context, const std::string& said) {
     reader->lead_next_confirmation(said);
 }
 
+// Tells how far the part's needle stands off its mark, in tenths of a degree.
+void tell_off_mark(AppContext& context, std::size_t part, const OffMarkWords& words, double off) {
+  const double tenths = std::round(off * 10.0) / 10.0;
+  const char* text = tenths < 0.0 ? words.left : tenths > 0.0 ? words.right : words.on_mark;
+  tell_reader(context, with_args(ui_text("AreaKeys", text),
+                                 {describe_area_item(context.state, {AreaItemKind::Part, part}).title,
+                                  format_real(std::fabs(tenths))}));
+}
+
+// Turns of a step each that a control makes to go from `value` to `end`.
+int turns_to(double value, double end, double step) {
+  return static_cast<int>(std::lround(std::fabs(end - value) / step));
+}
+
+// A meter's zero screw a step, or as far as it goes, while meters are
+// zeroed by hand; else the reader hears that the meters are zeroed.
+void turn_meter_screw_by_key(AppContext& context, std::size_t meter, int direction, bool to_end) {
+  if (context.state.manual_zeroing != 1) {
+    //: Page Up on a meter while the settings zero the meters themselves.
+    tell_reader(context, with_args(ui_text("AreaKeys", "%1已经调零：选择“需手动调零”后才能转动调零螺丝"),
+                                   {describe_area_item(context.state, {AreaItemKind::Part, meter}).title}));
+    return;
+  }
+  ComponentRecord& m = context.state.experiment_components.at(meter);
+  const bool up = direction > 0;
+  const int turns =
+      to_end ? turns_to(m.word8, up ? kMeterHighestRest : kMeterLowestRest, kMeterScrewStep) : 1;
+  for (int k = 0; k < turns; ++k)
+    if (!turn_zero_screw(m, up)) break;
+  render_experiment(context, RenderMode::Picture);
+  refresh_instrument_windows(context);
+  tell_off_mark(context, meter, kNeedleZero, m.word8 - kMeterZeroedRest);
+}
+
+// The multimeter's ohm-adjust knob or zero screw a step, or to the end of its turn.
+void turn_multimeter_control(AppContext& context, std::size_t multimeter, Adjusts control, int direction,
+                             bool to_end) {
+  ComponentRecord& m = context.state.experiment_components.at(multimeter);
+  const bool up = direction > 0;
+  const bool knob = control == Adjusts::OhmKnob;
+  const double value = knob ? m.resistance : m.word8;
+  const double end =
+      knob ? (up ? kOhmKnobHigh : kOhmKnobLow) : (up ? kMultimeterRestHigh : kMultimeterRestLow);
+  const int turns = to_end ? turns_to(value, end, kMultimeterTurnStep) : 1;
+  for (int k = 0; k < turns; ++k)
+    knob ? turn_ohm_knob(context.state, m, up) : turn_multimeter_screw(context.state, m, up);
+  render_experiment(context, RenderMode::Picture);
+  refresh_instrument_windows(context);
+  if (knob) {
+    tell_off_mark(context, multimeter, kOhmZero, m.resistance - kOhmKnobAdjusted);
+  } else {
+    tell_off_mark(context, multimeter, kNeedleZero, m.word8 - kMultimeterRest);
+  }
+}
+
 // The knob the box's keys turn, one bigger or smaller, or the biggest or smallest.
 void choose_knob(AppContext& context, std::size_t box, int direction, bool to_end) {
   int& knob = context.state.key_knob;
@@ -251,8 +346,9 @@ void choose_knob(AppContext& context, std::size_t box, int direction, bool to_en
 // when the part has nothing they adjust.
 bool slide_handle(AppContext& context, std::size_t part, const AreaKeyRow& row) {
   const Kind kind = context.state.experiment_components.at(part).kind;
-  const auto found = std::find_if(std::begin(kHandles), std::end(kHandles),
-                                  [&](const HandleRow& h) { return h.kind == kind && h.which == row.dy; });
+  const auto found = std::find_if(std::begin(kHandles), std::end(kHandles), [&](const HandleRow& h) {
+    return handle_fits(h, kind) && h.which == row.dy;
+  });
   if (found == std::end(kHandles)) return false;
   const bool to_end = row.action == A::SlideToEnd;
   switch (found->adjusts) {
@@ -267,6 +363,13 @@ bool slide_handle(AppContext& context, std::size_t part, const AreaKeyRow& row) 
       break;
     case Adjusts::Selector:
       turn_selector(context, part, row.dx, to_end);
+      break;
+    case Adjusts::MeterScrew:
+      turn_meter_screw_by_key(context, part, row.dx, to_end);
+      break;
+    case Adjusts::OhmKnob:
+    case Adjusts::MultimeterScrew:
+      turn_multimeter_control(context, part, found->adjusts, row.dx, to_end);
       break;
   }
   return true;

@@ -36,7 +36,7 @@ struct AreaKeyRow {
   int key;        // Qt::Key
   int modifiers;  // Qt::KeyboardModifiers, keypad aside
   AreaKeyAction action;
-  int dx = 0, dy = 0;  // for Slide and SlideToEnd, dy is which handle of the part: 0 its first, 1 its second
+  int dx = 0, dy = 0;  // for Slide and SlideToEnd, dy is which control of the part: 0 its first, 1 its second, 2 its third
   const char* keys = "";  // as the help shows them; "" for a second key of the row above
   const char* what = "";  // what they do (source texts of the context "AreaKeys")
   // What a screen reader hears when the key does nothing to the item, %1 its

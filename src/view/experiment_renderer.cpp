@@ -84,20 +84,6 @@ MeterTexts meter_texts(const AppState& state) {
   return texts;
 }
 
-// The instrument windows that show a meter of the experiment follow it.
-void refresh_instrument_windows(AppContext& context) {
-  const AppState& state = context.state;
-  for (const ComponentRecord& meter : state.experiment_components) {
-    if (find_meter_kind(meter.kind) == nullptr) continue;
-    if (instrument_open(context, Instrument::Meter1) && state.meter_window1_name == meter.name) {
-      draw_instrument_meter(context, 1);
-    } else if (instrument_open(context, Instrument::Meter2) && state.meter_window2_name == meter.name) {
-      draw_instrument_meter(context, 2);
-    }
-  }
-  if (multimeter_present(state)) instruments(context).draw(Instrument::Multimeter);
-}
-
 void draw_label(const AppState& state, Canvas& canvas, const ComponentRecord& c) {
   if (state.labels_visible != 1) return;
   if (const std::optional<Point> at = label_point(state, c)) {
@@ -186,6 +172,19 @@ void uncover_dots_over_meters(const AppState& state, Canvas& canvas) {
 }
 
 }  // namespace
+
+void refresh_instrument_windows(AppContext& context) {
+  const AppState& state = context.state;
+  for (const ComponentRecord& meter : state.experiment_components) {
+    if (find_meter_kind(meter.kind) == nullptr) continue;
+    if (instrument_open(context, Instrument::Meter1) && state.meter_window1_name == meter.name) {
+      draw_instrument_meter(context, 1);
+    } else if (instrument_open(context, Instrument::Meter2) && state.meter_window2_name == meter.name) {
+      draw_instrument_meter(context, 2);
+    }
+  }
+  if (multimeter_present(state)) instruments(context).draw(Instrument::Multimeter);
+}
 
 void draw_experiment_scene(const AppState& state, Canvas& canvas) {
   draw_components_and_wires(state, canvas);

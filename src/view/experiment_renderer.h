@@ -38,6 +38,8 @@ void draw_scene_over_dots(const AppState& state, Canvas& canvas);
 // box (when its text changed), which keeps showing a lock's refusal until the
 // next gesture.
 void render_experiment(AppContext& context, RenderMode mode);
+// The open instrument windows redrawn for the meters they show.
+void refresh_instrument_windows(AppContext& context);
 
 // What a screen reader says of a needle meter's or the multimeter's reading
 // after its name ("实际电流为0.3安培", in the figures of "读数显示"), as a

@@ -463,6 +463,69 @@ TEST(AreaKeys, SlideKeysTurnTheBoxAndTheSelector) {
   w.context().widgets.area_reader = kept;
 }
 
+// Page Up and Page Down turn a meter's zero screw while meters are zeroed by
+// hand, Shift and Ctrl with them the multimeter's ohm-adjust knob and zero
+// screw, a step of the window's control each or to its end (the screw
+// stops there, the multimeter's controls wrap round as the window's do);
+// each press tells how far the needle stands off its mark.
+TEST(AreaKeys, ZeroScrewsAndTheOhmKnobTurnByKeys) {
+  KeyWindow w;
+  w.state.manual_zeroing = 1;
+  w.place(Kind::TwoRangeAmmeter, {300, 450});
+  const std::size_t meter = w.state.experiment_components.size();
+  w.place(Kind::Multimeter, {600, 450});
+  const std::size_t multimeter = w.state.experiment_components.size();
+  HeardReader reader;
+  AreaReader* const kept = std::exchange(w.context().widgets.area_reader, &reader);
+  ComponentRecord& a = w.state.experiment_components.at(meter);
+  ComponentRecord& m = w.state.experiment_components.at(multimeter);
+  struct TurnCase {
+    double* turned;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    double from, to;
+    const char* said;
+  };
+  constexpr auto kPlain = Qt::NoModifier;
+  constexpr auto kShift = Qt::ShiftModifier;
+  constexpr auto kCtrl = Qt::ControlModifier;
+  const TurnCase cases[] = {
+      {&a.word8, Qt::Key_PageUp, kPlain, 229.6, 230.2, "A1：指针零点偏左0.6度"},
+      {&a.word8, Qt::Key_PageUp, kPlain, 230.2, 230.8, "A1：指针已调零"},
+      {&a.word8, Qt::Key_PageDown, kPlain, 230.8, 230.2, "A1：指针零点偏左0.6度"},
+      {&a.word8, Qt::Key_End, kPlain, 226.6, 236.8, "A1：指针零点偏右6度"},
+      {&a.word8, Qt::Key_PageUp, kPlain, 236.8, 236.8, "A1：指针零点偏右6度"},
+      {&a.word8, Qt::Key_Home, kPlain, 233.2, 224.8, "A1：指针零点偏左6度"},
+      {&m.resistance, Qt::Key_PageUp, kShift, 88.2, 88.8, "多用表1：欧姆调零偏左1.2度"},
+      {&m.resistance, Qt::Key_PageDown, kShift, 84.0, 96.0, "多用表1：欧姆调零偏右6度"},
+      {&m.resistance, Qt::Key_End, kShift, 85.2, 96.0, "多用表1：欧姆调零偏右6度"},
+      {&m.resistance, Qt::Key_Home, kShift, 90.6, 84.0, "多用表1：欧姆调零偏左6度"},
+      {&m.resistance, Qt::Key_PageDown, kShift, 90.6, 90.0, "多用表1：欧姆调零已调好"},
+      {&m.word8, Qt::Key_PageUp, kCtrl, 222.6, 223.2, "多用表1：指针零点偏左1.8度"},
+      {&m.word8, Qt::Key_PageUp, kCtrl, 231.0, 219.0, "多用表1：指针零点偏左6度"},
+      {&m.word8, Qt::Key_Home, kCtrl, 225.0, 219.0, "多用表1：指针零点偏左6度"},
+  };
+  for (const TurnCase& c : cases) {
+    SCOPED_TRACE(QKeySequence(c.key | c.modifiers).toString().toStdString() + " from " +
+                 std::to_string(c.from));
+    reader.leads.clear();
+    w.focus({AreaItemKind::Part, c.turned == &a.word8 ? meter : multimeter});
+    *c.turned = c.from;
+    w.key(c.key, c.modifiers);
+    EXPECT_NEAR(*c.turned, c.to, 1e-9);
+    EXPECT_EQ(reader.leads, std::vector<std::string>{c.said});
+  }
+  // With the meters zeroed for the pupil there is no screw to turn.
+  w.state.manual_zeroing = 0;
+  a.word8 = 230.8;
+  reader.leads.clear();
+  w.focus({AreaItemKind::Part, meter});
+  w.key(Qt::Key_PageUp);
+  EXPECT_EQ(a.word8, 230.8);
+  EXPECT_EQ(reader.leads, std::vector<std::string>{"A1已经调零：选择“需手动调零”后才能转动调零螺丝"});
+  w.context().widgets.area_reader = kept;
+}
+
 // A key that does nothing to the focused item says why; one that acts says
 // nothing beside what its confirmation tells.
 TEST(AreaKeys, AKeyThatDoesNothingSaysWhy) {
@@ -484,6 +547,7 @@ TEST(AreaKeys, AKeyThatDoesNothingSaysWhy) {
       {"开关1", Qt::Key_Space, Qt::NoModifier, ""},
       {"电灯1", Qt::Key_PageUp, Qt::NoModifier, "L1没有可用这几个键调节的滑片、夹子、旋钮或选择开关"},
       {"变阻器1", Qt::Key_PageUp, Qt::ShiftModifier, "R1没有左夹子，也没有可选的旋钮"},
+      {"变阻器1", Qt::Key_PageUp, Qt::ControlModifier, "R1不是多用表：Ctrl键只转动多用表的调零螺丝"},
       {"变阻器1", Qt::Key_PageUp, Qt::NoModifier, ""},
       {"电灯1", Qt::Key_P, Qt::NoModifier, "L1没有表笔：P只对多用表起作用"},
   };

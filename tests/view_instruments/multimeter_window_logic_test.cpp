@@ -63,9 +63,12 @@ TEST(MultimeterControls, HotCirclesInOrderWithTheirHalves) {
   }
 }
 
+// The window's copy of the selector is stale (an undo while it stood open):
+// the selector turns on from the multimeter's own position.
 TEST(MultimeterSelector, WrapsBothWaysAndAlwaysRecomputes) {
   FixedRandom random;
   GlobalState state = multimeter_state(20);
+  state.multimeter_window_selector = 5;
   MultimeterAction action = press_multimeter_control(state, random, kSelectorUpper.x, kSelectorUpper.y);
   EXPECT_EQ(multimeter_of(state).word4, 1);
   EXPECT_TRUE(action.recompute);
@@ -101,10 +104,13 @@ TEST(MultimeterSelector, EveryTurnOntoAResistanceRangeDrawsANewOhmError) {
   EXPECT_EQ(multimeter_of(state).resistance, 93.0);
 }
 
+// The window's copy of the knob is stale (an undo while it stood open): the
+// knob turns from the multimeter's own angle.
 TEST(MultimeterOhmKnob, CyclesBetween84And96WithoutRecomputing) {
   FixedRandom random;
   GlobalState state = multimeter_state(4);
-  state.multimeter_window_ohm_knob = 95.4;
+  state.experiment_components.at(2).resistance = 95.4;
+  state.multimeter_window_ohm_knob = 90.0;
   MultimeterAction action = press_multimeter_control(state, random, kOhmUpper.x, kOhmUpper.y);
   EXPECT_NEAR(multimeter_of(state).resistance, 96.0, 1e-9);
   EXPECT_FALSE(action.recompute);
@@ -122,7 +128,8 @@ TEST(MultimeterOhmKnob, CyclesBetween84And96WithoutRecomputing) {
 TEST(MultimeterZeroScrew, LowerHalfAtTheBottomWrapsRestAndFrame) {
   FixedRandom random;
   GlobalState state = multimeter_state(1);
-  state.multimeter_window_rest_angle = 219.0;
+  state.experiment_components.at(2).word8 = 219.0;
+  state.multimeter_window_rest_angle = 225.0;
   press_multimeter_control(state, random, kScrewLower.x, kScrewLower.y);
   EXPECT_EQ(multimeter_of(state).word8, 231.0);
   EXPECT_EQ(multimeter_of(state).word5, 10);

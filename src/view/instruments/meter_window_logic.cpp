@@ -65,8 +65,10 @@ bool turn_meter_screw(GlobalState& state, int w) {
   if (state.manual_zeroing != 1 || hover <= 0) return false;
   const int index = find_watched_meter(state, w);
   if (index == 0) return false;
-  ComponentRecord& meter = state.experiment_components.at(static_cast<std::size_t>(index));
-  const bool clockwise = hover == 2;
+  return turn_zero_screw(state.experiment_components.at(static_cast<std::size_t>(index)), hover == 2);
+}
+
+bool turn_zero_screw(ComponentRecord& meter, bool clockwise) {
   const double rest = meter.word8 + (clockwise ? kMeterScrewStep : -kMeterScrewStep);
   if (!clockwise && approx_lt(rest, kMeterLowestRest)) {
     meter.word8 = kMeterLowestRest;

@@ -48,6 +48,10 @@ bool hover_meter_screw(GlobalState& state, int w, int x, int y);
 // false when nothing happened or the rest angle stopped at its limit.
 bool turn_meter_screw(GlobalState& state, int w);
 
+// Turns a meter's zero screw one step, the needle's rest clockwise or back;
+// false when the rest angle stopped at its limit.
+bool turn_zero_screw(ComponentRecord& meter, bool clockwise);
+
 // Where a meter window stands: alone in the middle of the screen, or as the
 // left or right one of a pair.
 enum class MeterPlacement { Single, PairLeft, PairRight };

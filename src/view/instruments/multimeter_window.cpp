@@ -11,15 +11,15 @@
 #include "model/geometry.h"
 #include "model/needle_geometry.h"
 #include "model/services.h"
+#include "model/shown_names.h"
 #include "platform/app_context.h"
 #include "platform/instrument_windows.h"
+#include "platform/ui_language.h"
 #include "view/experiment_renderer.h"
 #include "view/instrument_windows.h"
 #include "view/instruments/canvas_view.h"
 #include "view/instruments/multimeter_window_logic.h"
 #include "view/needles.h"
-#include "platform/ui_language.h"
-#include "model/shown_names.h"
 
 namespace amp {
 namespace {
@@ -181,14 +181,16 @@ void MultimeterWindow::draw() {
   }
   setWindowTitle(qui("Meter", "%1设置面板").arg(QString::fromStdString(shown_part_label(*multimeter))));
   back_.picture(0, 0, face_);
-  if (state_.multimeter_window_screw_pictures.contains_index(state_.multimeter_window_screw_frame)) {
+  // The screw and the knob as the multimeter has them, which an undo may
+  // have changed since the window last turned them.
+  if (state_.multimeter_window_screw_pictures.contains_index(multimeter->word5)) {
     back_.picture(kMultimeterWindowScrewPlace.x, kMultimeterWindowScrewPlace.y,
-                  state_.multimeter_window_screw_pictures.at(state_.multimeter_window_screw_frame));
+                  state_.multimeter_window_screw_pictures.at(multimeter->word5));
   }
-  if (state_.multimeter_window_knob_pictures.contains_index(state_.multimeter_window_selector)) {
+  if (state_.multimeter_window_knob_pictures.contains_index(multimeter->word4)) {
     back_.picture(kMultimeterWindowKnobPlace.x, kMultimeterWindowKnobPlace.y,
-                  state_.multimeter_window_knob_pictures.at(state_.multimeter_window_selector),
-                  kMultimeterWindowKnobSize, kMultimeterWindowKnobSize);
+                  state_.multimeter_window_knob_pictures.at(multimeter->word4), kMultimeterWindowKnobSize,
+                  kMultimeterWindowKnobSize);
   }
   const NeedleMount& mount = kMultimeterWindowNeedle;
   const Needle needle =

@@ -9,7 +9,6 @@ namespace {
 // The ohm-adjust errors a turn onto a resistance range may leave, drawn by a
 // random integer from 1 to 8.
 constexpr std::array<double, 8> kOhmKnobErrors{1.8, -3.0, 1.2, -2.4, 2.4, -1.8, -1.2, 0.6};
-constexpr double kOhmKnobAdjusted = 90.0;
 
 struct ArcFlags {
   int& shown;
@@ -86,21 +85,14 @@ MultimeterAction press_multimeter_control(GlobalState& state, RandomSource& rand
   switch (hit.control) {
     case MultimeterControl::Selector:
       set_multimeter_selector(state, *multimeter, random,
-                              step_frame(state.multimeter_window_selector, kSelectorPositions, hit.upper));
+                              step_frame(multimeter->word4, kSelectorPositions, hit.upper));
       action.recompute = true;
       return action;
     case MultimeterControl::OhmKnob:
-      state.multimeter_window_ohm_knob = cycle_step(state.multimeter_window_ohm_knob, kOhmKnobLow,
-                                                    kOhmKnobHigh, kMultimeterTurnStep, hit.upper);
-      multimeter->resistance = state.multimeter_window_ohm_knob;
+      turn_ohm_knob(state, *multimeter, hit.upper);
       break;
     case MultimeterControl::ZeroScrew:
-      state.multimeter_window_screw_frame =
-          step_frame(state.multimeter_window_screw_frame, kMultimeterScrewFrames, hit.upper);
-      state.multimeter_window_rest_angle = cycle_step(state.multimeter_window_rest_angle, kMultimeterRestLow,
-                                                      kMultimeterRestHigh, kMultimeterTurnStep, hit.upper);
-      multimeter->word8 = state.multimeter_window_rest_angle;
-      multimeter->word5 = state.multimeter_window_screw_frame;
+      turn_multimeter_screw(state, *multimeter, hit.upper);
       break;
     case MultimeterControl::None:
       break;
@@ -139,6 +131,23 @@ void set_multimeter_selector(GlobalState& state, ComponentRecord& multimeter, Ra
     multimeter.resistance = kOhmKnobAdjusted + kOhmKnobErrors.at(static_cast<std::size_t>(pick - 1));
     state.multimeter_window_ohm_knob = multimeter.resistance;
   }
+}
+
+// The knob and the screw turn from the multimeter's own words, as the
+// selector does: an undo or an opened file may have changed them while the
+// window stood open.
+void turn_ohm_knob(GlobalState& state, ComponentRecord& multimeter, bool up) {
+  multimeter.resistance =
+      cycle_step(multimeter.resistance, kOhmKnobLow, kOhmKnobHigh, kMultimeterTurnStep, up);
+  state.multimeter_window_ohm_knob = multimeter.resistance;
+}
+
+void turn_multimeter_screw(GlobalState& state, ComponentRecord& multimeter, bool up) {
+  multimeter.word5 = step_frame(multimeter.word5, kMultimeterScrewFrames, up);
+  multimeter.word8 =
+      cycle_step(multimeter.word8, kMultimeterRestLow, kMultimeterRestHigh, kMultimeterTurnStep, up);
+  state.multimeter_window_screw_frame = multimeter.word5;
+  state.multimeter_window_rest_angle = multimeter.word8;
 }
 
 void clear_multimeter_arcs(GlobalState& state) {

@@ -18,6 +18,8 @@ inline constexpr double kOhmKnobHigh = 96.0;
 inline constexpr double kMultimeterRestLow = 219.0;
 inline constexpr double kMultimeterRestHigh = 231.0;
 inline constexpr double kMultimeterTurnStep = 0.6;
+// The ohm-adjust knob's angle at which shorted probes put the needle on 0 Ω.
+inline constexpr double kOhmKnobAdjusted = 90.0;
 
 struct ControlHit {
   MultimeterControl control = MultimeterControl::None;
@@ -53,6 +55,11 @@ MultimeterAction hover_multimeter_control(GlobalState& state, int x, int y);
 // random error off its mark.
 void set_multimeter_selector(GlobalState& state, ComponentRecord& multimeter, RandomSource& random,
                              int position);
+
+// One step of the ohm-adjust knob or of the zero screw, up (clockwise) or
+// down, each wrapping at the end of its turn as the window's controls do.
+void turn_ohm_knob(GlobalState& state, ComponentRecord& multimeter, bool up);
+void turn_multimeter_screw(GlobalState& state, ComponentRecord& multimeter, bool up);
 
 // Forgets the working copies' arcs (the window closed).
 void clear_multimeter_arcs(GlobalState& state);
