@@ -381,17 +381,17 @@ ROWS += [
     Row("Page Down lowers it 10 ohms", [key("Next")], ["R3，电阻箱，6欧"]),
     Row("Page Up on the multimeter turns its selector a range on", [focus("多用表1，"), key("Prior")],
         ["多用表1，多用表，欧姆×1挡"], start=MULTIMETER),
+    Row("P on the multimeter: its red probe lifted off the resistor, one end open",
+        [key("p"), until("红表笔接"), key("Return"), key("End"), key("Return")],
+        ["多用表1，多用表，欧姆×1挡，某端空接"]),
+    Row("P on the multimeter again: the red probe back on the resistor's right post",
+        [key("p"), until("红表笔，未接触"), key("Return"), key("Down"), key("Return")],
+        ["两表笔之间元件的实际电阻为150欧姆"]),
     Row("End turns it to its last range", [key("End")], ["直流电流1000毫安挡"]),
     Row("Shift+Page Up on the multimeter turns its ohm-adjust knob", [key("shift+Prior")],
         ["多用表1：欧姆调零"]),
     Row("Ctrl+Home on the multimeter turns its zero screw as far as it goes", [key("ctrl+Home")],
         ["多用表1：指针零点偏左6度"]),
-    Row("P on the multimeter lifts its red probe off the resistor",
-        [focus("多用表1，"), key("p"), until("红表笔接"), key("Return"), key("End"), key("Return")],
-        ["两表笔之间元件的实际电阻为无穷大"], start=MULTIMETER),
-    Row("P puts it back on the resistor's right post",
-        [key("p"), until("红表笔，未接触"), key("Return"), key("Down"), key("Return")],
-        ["两表笔之间元件的实际电阻为150欧姆"]),
 ]
 
 # In English: the lesson's task list by its name; the main window's
