@@ -168,14 +168,20 @@ std::string joined(const std::vector<std::string>& parts, const char* gap) {
   return joined_texts(parts, ui_text("AreaDescriptions", gap));
 }
 
-// Each terminal with wires at it and what they lead to.
+// Each terminal with wires at it and what they lead to; for the multimeter,
+// what its probes touch, which are no terminals a wire is drawn to.
 std::string connections(const AppState& state, const ComponentRecord& part) {
   std::vector<std::string> terminals;
-  for (const TerminalHit& hit : terminals_of(part)) {
-    if (hit.post != kPostNone && hit.post != kPostMinus && hit.post != part.word4) continue;
-    std::string said = terminal_connection(state, hit.terminal, terminal_words(part, hit.terminal, hit.post));
+  const auto add = [&](const std::string& terminal, int post) {
+    std::string said = terminal_connection(state, terminal, terminal_words(part, terminal, post));
     if (!said.empty()) terminals.push_back(std::move(said));
-  }
+  };
+  for (const TerminalHit& hit : terminals_of(part))
+    if (hit.post == kPostNone || hit.post == kPostMinus || hit.post == part.word4)
+      add(hit.terminal, hit.post);
+  if (part.kind == Kind::Multimeter)
+    for (const std::string_view probe : {kProbe1Terminal, kProbe2Terminal})
+      add(std::string(probe), kPostNone);
   return terminals.empty() ? ui_text("AreaDescriptions", "未连接导线") : joined(terminals, kSentenceGap);
 }
 

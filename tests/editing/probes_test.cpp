@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "editing/area_descriptions.h"
 #include "editing/attached_wires.h"
 #include "editing/editing_fixture.h"
 #include "editing/lesson_guard.h"
@@ -243,11 +244,14 @@ TEST_F(ProbesByKeys, TheChooserLeavesTheBoardTheMouseLeaves) {
   }
 }
 
-// The chooser names each probe with what it touches; lifted, a probe is put
-// where nothing lies, clear of a wire end left at its resting place.
+// The chooser and the meter's description name each probe with what it
+// touches; lifted, a probe is put where nothing lies, clear of a wire end
+// left at its resting place.
 TEST_F(ProbesByKeys, TheProbesAreNamedByWhatTheyTouchAndLiftedOntoNothing) {
   choose({1, ProbeSpot::Terminal, 2, "∧"});
   EXPECT_EQ(probe_choices(state).probes, (std::vector<std::string>{"红表笔接L1左接线柱", "黑表笔，未接触"}));
+  // The meter itself tells the reader so.
+  EXPECT_EQ(describe_area_item(state, {AreaItemKind::Part, 1}).description, "红表笔接L1左接线柱");
   const Point rest = probe_rest_tip(meter(), 1);
   state.current_tool = BoardTool{Tool::Wire};
   click(kLampUp.x + 106, kLampUp.y);  // the lamp's right post
