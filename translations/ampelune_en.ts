@@ -532,6 +532,18 @@
         <translation>Wire: lays a wire from one of the part&apos;s terminals to another terminal (also the menu &quot;Wire…&quot;)</translation>
     </message>
     <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>表笔：把多用表的红表笔或黑表笔放到一个接线柱上、放到另一支表笔的笔尖上（两表笔短接）或拿开（也可用多用表的菜单“表笔…”）</source>
+        <translation>Probes: puts the multimeter&apos;s red or black probe on a terminal or on the other probe&apos;s tip (shorting the probes), or lifts it off (also the multimeter&apos;s menu &quot;Probes…&quot;)</translation>
+    </message>
+    <message>
+        <source>%1没有表笔：P只对多用表起作用</source>
+        <translation>%1 has no probes: P works on the multimeter only</translation>
+    </message>
+    <message>
         <source>Alt+方向键</source>
         <translation>Alt+Arrow keys</translation>
     </message>
@@ -3552,6 +3564,10 @@ Save it as another file?</translation>
         <source>删除</source>
         <translation>Delete</translation>
     </message>
+    <message>
+        <source>表笔…</source>
+        <translation>Probes…</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -3586,6 +3602,46 @@ Supply</translation>
         <source>×量程</source>
         <extracomment>Under the letter of an enlarged single-range meter: its scale&apos;s 0 to 1 times the range.</extracomment>
         <translation>× range</translation>
+    </message>
+</context>
+<context>
+    <name>ProbeChooser</name>
+    <message>
+        <source>表笔</source>
+        <translation>Probes</translation>
+    </message>
+    <message>
+        <source>表笔(&amp;P)：</source>
+        <translation>&amp;Probe:</translation>
+    </message>
+    <message>
+        <source>放到</source>
+        <translation>Put on</translation>
+    </message>
+    <message>
+        <source>放到(&amp;T)：（输入元件标签可查找，如 L1）</source>
+        <translation>Put it &amp;on: (type a part&apos;s label to find it, e.g. L1)</translation>
+    </message>
+    <message>
+        <source>放下表笔</source>
+        <translation>Put down</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>%1，未接触</source>
+        <extracomment>A probe of the multimeter (%1) that touches nothing, in the probe chooser.</extracomment>
+        <translation>%1, touching nothing</translation>
+    </message>
+    <message>
+        <source>另一支表笔的笔尖（两表笔短接）</source>
+        <translation>The other probe&apos;s tip (shorts the probes)</translation>
+    </message>
+    <message>
+        <source>拿开（不接触任何地方）</source>
+        <translation>Lifted off (touching nothing)</translation>
     </message>
 </context>
 <context>

@@ -168,20 +168,20 @@ std::string joined(const std::vector<std::string>& parts, const char* gap) {
   return joined_texts(parts, ui_text("AreaDescriptions", gap));
 }
 
-// Each terminal with wires at it and what they lead to.
+// Each terminal with wires at it and what they lead to; for the multimeter,
+// what its probes touch, which are no terminals a wire is drawn to.
 std::string connections(const AppState& state, const ComponentRecord& part) {
   std::vector<std::string> terminals;
-  for (const TerminalHit& hit : terminals_of(part)) {
-    std::vector<std::string> far;
-    for (const WireRecord& w : state.experiment_wires) {
-      if (w.end_a == hit.terminal) far.push_back(end_title(state, w.end_b));
-      if (w.end_b == hit.terminal) far.push_back(end_title(state, w.end_a));
-    }
-    if (far.empty() || (hit.post != kPostNone && hit.post != kPostMinus && hit.post != part.word4)) continue;
-    //: A terminal of the part (%1) and the terminals its wires lead to (%2): "左接线柱接开关1右接线柱".
-    terminals.push_back(with_args(ui_text("AreaDescriptions", "%1接%2"),
-                                  {terminal_words(part, hit.terminal, hit.post), joined(far, kListGap)}));
-  }
+  const auto add = [&](const std::string& terminal, int post) {
+    std::string said = terminal_connection(state, terminal, terminal_words(part, terminal, post));
+    if (!said.empty()) terminals.push_back(std::move(said));
+  };
+  for (const TerminalHit& hit : terminals_of(part))
+    if (hit.post == kPostNone || hit.post == kPostMinus || hit.post == part.word4)
+      add(hit.terminal, hit.post);
+  if (part.kind == Kind::Multimeter)
+    for (const std::string_view probe : {kProbe1Terminal, kProbe2Terminal})
+      add(std::string(probe), kPostNone);
   return terminals.empty() ? ui_text("AreaDescriptions", "未连接导线") : joined(terminals, kSentenceGap);
 }
 
@@ -206,6 +206,18 @@ ItemDescription describe_part(const AppState& state, const ComponentRecord& part
 }
 
 }  // namespace
+
+std::string terminal_connection(const AppState& state, const std::string& terminal,
+                                const std::string& words) {
+  std::vector<std::string> far;
+  for (const WireRecord& w : state.experiment_wires) {
+    if (w.end_a == terminal) far.push_back(end_title(state, w.end_b));
+    if (w.end_b == terminal) far.push_back(end_title(state, w.end_a));
+  }
+  if (far.empty()) return "";
+  //: A terminal of the part (%1) and the terminals its wires lead to (%2): "左接线柱接开关1右接线柱".
+  return with_args(ui_text("AreaDescriptions", "%1接%2"), {words, joined(far, kListGap)});
+}
 
 std::string reader_kind_words(Kind kind) {
   if (const std::string_view said = kind_editing(kind).reader_kind; !said.empty())

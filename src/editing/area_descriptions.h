@@ -31,6 +31,10 @@ ItemDescription describe_area_item(const AppState& state, const AreaItem& item);
 std::vector<std::string> symbol_words(const ComponentRecord& symbol);
 ItemDescription describe_symbol(const ComponentRecord& symbol);
 
+// The terminal's words and what the wires at the terminal text `terminal`
+// lead to: "左接线柱接开关1右接线柱"; "" when no wire is at it.
+std::string terminal_connection(const AppState& state, const std::string& terminal, const std::string& words);
+
 // The kind as the reader names it, without a serial: "电流表", "双量程电压表".
 std::string reader_kind_words(Kind kind);
 

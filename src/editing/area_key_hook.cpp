@@ -7,6 +7,7 @@
 
 #include "editing/key_help.h"
 #include "editing/part_menu.h"
+#include "editing/probe_chooser.h"
 #include "editing/settings_panel.h"
 #include "editing/wire_chooser.h"
 #include "platform/control_names.h"
@@ -46,6 +47,9 @@ bool AreaKeyHook::run(AreaKeyAction action, const AreaKeyRow& row) {
     case AreaKeyAction::Wire:
       open_wire_chooser(context_, canvas()->window());
       return true;
+    case AreaKeyAction::Probes:
+      // Elsewhere the key says why it does nothing.
+      return open_probe_chooser(context_, canvas()->window()) || run_area_key(context_, row);
     case AreaKeyAction::Help:
       show_key_help(canvas()->window());
       return true;

@@ -81,6 +81,12 @@ constexpr AreaKeyRow kRows[] = {
      QT_TRANSLATE_NOOP("AreaKeys", "删除焦点所在的元件（连同它的导线）、导线、注释或箭头")},
     {Qt::Key_W, kPlain, A::Wire, 0, 0, QT_TRANSLATE_NOOP("AreaKeys", "W"),
      QT_TRANSLATE_NOOP("AreaKeys", "连线：从该元件的一个接线柱连到另一个接线柱（也可用菜单“连线…”）")},
+    {Qt::Key_P, kPlain, A::Probes, 0, 0, QT_TRANSLATE_NOOP("AreaKeys", "P"),
+     QT_TRANSLATE_NOOP(
+         "AreaKeys",
+         "表笔：把多用表的红表笔或黑表笔放到一个接线柱上、放到另一支表笔的笔尖上（两表笔短接）或拿开"
+         "（也可用多用表的菜单“表笔…”）"),
+     QT_TRANSLATE_NOOP("AreaKeys", "%1没有表笔：P只对多用表起作用")},
     {Qt::Key_Left, kAlt, A::Walk, -1, 0, QT_TRANSLATE_NOOP("AreaKeys", "Alt+方向键"),
      QT_TRANSLATE_NOOP("AreaKeys", "焦点沿导线移到该方向上与此元件相连的元件"),
      QT_TRANSLATE_NOOP("AreaKeys", "%1左边没有用导线与它相连的元件")},
@@ -193,13 +199,6 @@ bool step_focus(AppContext& context, bool forward) {
   }
   focus_area_item(context, order[next]);
   return true;
-}
-
-// Keys act as the select tool does: another tool or a wire being drawn is
-// left first, as a right press leaves it.
-void to_select_tool(AppContext& context) {
-  if (context.state.wire_in_progress) cancel_wire_in_progress(context);
-  if (context.state.current_tool.tool != Tool::Select) select_tool_reset(context);
 }
 
 // Where the item is held for a drag: a part's and a note's corner, an arrow's start.
@@ -445,7 +444,7 @@ bool run_area_key(AppContext& context, const AreaKeyRow& row) {
   const AreaItem item = focused_item(state);
   if (item.kind == AreaItemKind::None) return true;
   clear_lesson_refusal(context);
-  to_select_tool(context);
+  take_select_tool(context);
   const bool part = item.kind == AreaItemKind::Part;
   bool acted = true;
   switch (row.action) {
@@ -465,6 +464,9 @@ bool run_area_key(AppContext& context, const AreaKeyRow& row) {
     case A::Slide:
     case A::SlideToEnd:
       acted = part && slide_handle(context, item.index, row);
+      break;
+    case A::Probes:
+      acted = false;  // the chooser opens on the multimeter alone, before this
       break;
     case A::Walk:
       if (part) {

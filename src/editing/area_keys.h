@@ -25,6 +25,7 @@ enum class AreaKeyAction {
   Delete,        // the delete tool's press
   Settings,      // the settings panel of the part
   Wire,          // the chooser of a wire from one of its terminals
+  Probes,        // the chooser of where the multimeter's probes touch
   Walk,          // the part joined to this one by wires in the direction (dx, dy)
   Slide,         // the select tool's drag of a slider or clip one step in the direction dx
   SlideToEnd,    // the same drag as far as it goes in the direction dx
@@ -61,8 +62,8 @@ void enter_area_focus(AppContext& context, bool from_behind);
 bool waits_for_choice(AppContext& context, AreaKeyAction action);
 
 // Carries out a row that needs no window of its own (all but ContextMenu,
-// Settings, Wire and Help). False when the key is not the area's to take: Tab past the
-// last item, so that the window moves the focus on.
+// Settings, Wire and Help; Probes only on a part that has none, to say so). False when the key is not the
+// area's to take: Tab past the last item, so that the window moves the focus on.
 bool run_area_key(AppContext& context, const AreaKeyRow& row);
 
 // The part joined by a wire to the part `from` whose picture lies most

@@ -7,6 +7,7 @@
 #include "editing/experiment_release.h"
 #include "editing/experiment_tools.h"
 #include "editing/lesson_guard.h"
+#include "editing/probe_put_down.h"
 #include "editing/select_press.h"
 #include "editing/settings_panel.h"
 #include "editing/wire_shape.h"
@@ -83,10 +84,7 @@ void drag_clip(AppContext& context, int dx, bool left_clip) {
 // The multimeter dragged: its probes go back to rest and, on the first move,
 // let go of everything they touched. Returns whether the wiring changed.
 bool release_multimeter_probes(AppState& state, ComponentRecord& m) {
-  m.black_probe_x = m.x + 77;
-  m.black_probe_y = m.y + 348;
-  m.red_probe_x = m.x - 1;
-  m.red_probe_y = m.y + 348;
+  for (const int probe : {1, 2}) set_probe_tip(m, probe, probe_rest_tip(m, probe));
   if (!state.grab_first_move_pending) return false;
   const std::string up = m.name + "∧", down = m.name + "∨";
   bool changed = false;

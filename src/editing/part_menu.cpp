@@ -38,6 +38,8 @@ std::vector<PartMenuItem> part_menu_items(const AppState& state, std::size_t par
   add(AreaKeyAction::Act, double_click_caption(state, part, false));
   if (double_click_has_halves(state.experiment_components.at(part)))
     add(AreaKeyAction::ActRightHalf, double_click_caption(state, part, true));
+  if (static_cast<int>(part) == state.multimeter_index)
+    add(AreaKeyAction::Probes, QT_TRANSLATE_NOOP("PartMenu", "表笔…"));
   for (const FixedItem& item : kFixedItems) add(item.action, item.text);
   return items;
 }

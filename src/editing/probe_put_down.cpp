@@ -16,20 +16,16 @@ namespace amp {
 
 namespace {
 
+// How near the other probe's tip a press puts the probe on it, and how near
+// a free wire end it takes the end.
+constexpr int kTipReach = 6;
+constexpr int kWireEndReach = 20;
+
 WireRecord probe_wire(std::string_view a, std::string_view b) {
   WireRecord w;
   w.end_a = a;
   w.end_b = b;
   return w;
-}
-
-Point probe_tip(const ComponentRecord& m, int probe) {
-  return probe == 1 ? Point{m.red_probe_x, m.red_probe_y} : Point{m.black_probe_x, m.black_probe_y};
-}
-
-void set_probe_tip(ComponentRecord& m, int probe, Point tip) {
-  (probe == 1 ? m.red_probe_x : m.black_probe_x) = tip.x;
-  (probe == 1 ? m.red_probe_y : m.black_probe_y) = tip.y;
 }
 
 // What the carried probe touched together with the other probe stays with the other one.
@@ -82,12 +78,12 @@ std::string touch_terminal(AppContext& context, const IndexedTerminalHit& found,
 bool touch_free_wire_end(OneBased<WireRecord>& wires, const std::string& p, int x, int y, Point& tip) {
   for (WireRecord& w : wires) {
     if (w.points.empty() || (!w.end_a.empty() && !w.end_b.empty())) continue;
-    if (w.end_a.empty() && within_square(x, y, w.points.front().x, w.points.front().y, 20)) {
+    if (w.end_a.empty() && within_square(x, y, w.points.front().x, w.points.front().y, kWireEndReach)) {
       tip = w.points.front();
       w.end_a = p;
       return true;
     }
-    if (w.end_b.empty() && within_square(x, y, w.points.back().x, w.points.back().y, 20)) {
+    if (w.end_b.empty() && within_square(x, y, w.points.back().x, w.points.back().y, kWireEndReach)) {
       tip = w.points.back();
       w.end_b = p;
       return true;
@@ -96,7 +92,41 @@ bool touch_free_wire_end(OneBased<WireRecord>& wires, const std::string& p, int 
   return false;
 }
 
+// A drawn wire's end that a probe put down near it could take: a free one,
+// or one fastened to a probe, which the probe's lifting frees.
+bool loose_end_near(const WireRecord& w, int x, int y) {
+  const auto near = [&](const std::string& end, Point at) {
+    return (end.empty() || is_probe_terminal(end)) && within_square(x, y, at.x, at.y, kWireEndReach);
+  };
+  return !w.points.empty() && (near(w.end_a, w.points.front()) || near(w.end_b, w.points.back()));
+}
+
 }  // namespace
+
+Point probe_tip(const ComponentRecord& m, int probe) {
+  return probe == 1 ? Point{m.red_probe_x, m.red_probe_y} : Point{m.black_probe_x, m.black_probe_y};
+}
+
+void set_probe_tip(ComponentRecord& m, int probe, Point tip) {
+  (probe == 1 ? m.red_probe_x : m.black_probe_x) = tip.x;
+  (probe == 1 ? m.red_probe_y : m.black_probe_y) = tip.y;
+}
+
+Point probe_rest_tip(const ComponentRecord& m, int probe) {
+  return probe == 1 ? Point{m.x - 1, m.y + 348} : Point{m.x + 77, m.y + 348};
+}
+
+bool probe_lands_only_on(const GlobalState& state, int carried, int x, int y, const TerminalHit* terminal) {
+  const std::size_t meter = static_cast<std::size_t>(state.multimeter_index);
+  const Point other_tip = probe_tip(state.experiment_components.at(meter), carried == 1 ? 2 : 1);
+  if (within_square(x, y, other_tip.x, other_tip.y, kTipReach) || hit_test_probe_rod(state, meter, x, y) != 0)
+    return false;
+  const auto found = first_terminal_at(state.experiment_components, x, y);
+  if (terminal != nullptr)
+    return found && found->hit.terminal == terminal->terminal && found->hit.post == terminal->post;
+  return !found && std::ranges::none_of(state.experiment_wires,
+                                        [&](const WireRecord& w) { return loose_end_near(w, x, y); });
+}
 
 void put_down_probe(AppContext& context, int x, int y) {
   AppState& state = context.state;
@@ -124,8 +154,9 @@ void put_down_probe(AppContext& context, int x, int y) {
   const bool detached = break_contacts(state.experiment_wires, p);
   update_panel_edit_states(context);
 
-  const int target =
-      within_square(x, y, other_tip.x, other_tip.y, 6) ? other : hit_test_probe_rod(state, meter, x, y);
+  const int target = within_square(x, y, other_tip.x, other_tip.y, kTipReach)
+                         ? other
+                         : hit_test_probe_rod(state, meter, x, y);
   if (target == other) {
     set_probe_tip(state.experiment_components.at(meter), carried, other_tip);
     state.experiment_wires.push_back(probe_wire(kProbe1Terminal, kProbe2Terminal));

@@ -182,6 +182,24 @@ void hold_select_press(AppContext& context) {
   take_area_snapshot(context.state);
 }
 
+// The same for a press that grabs no arrow or note, whatever lies under it.
+void hold_select_press_afresh(AppContext& context) {
+  hold_select_press(context);
+  context.state.dragged_arrow_index = 0;
+  context.state.dragged_annotation_index = 0;
+}
+
+// The multimeter's probe (1 red, 2 black) is carried until the next press puts it down.
+void pick_up_probe(AppContext& context, int probe) {
+  AppState& state = context.state;
+  state.probe_state = probe;
+  state.left_button_down = false;
+  state.dragged_wire_id = 0;
+  state.wire_end_drag = false;
+  state.component_drag = false;
+  choose_area_item(context, {AreaItemKind::Part, static_cast<std::size_t>(state.multimeter_index)});
+}
+
 }  // namespace
 
 std::size_t dragged_wire_index(const GlobalState& state) {
@@ -191,9 +209,7 @@ std::size_t dragged_wire_index(const GlobalState& state) {
 }
 
 void select_press_on_item(AppContext& context, const AreaItem& item, int x, int y) {
-  hold_select_press(context);
-  context.state.dragged_arrow_index = 0;
-  context.state.dragged_annotation_index = 0;
+  hold_select_press_afresh(context);
   switch (item.kind) {
     case AreaItemKind::Part:
       return grab_whole_component(context, item.index, x, y);
@@ -210,6 +226,16 @@ void select_press_on_item(AppContext& context, const AreaItem& item, int x, int 
 void select_press_on_handle(AppContext& context, std::size_t part, PartHandle handle) {
   hold_select_press(context);
   grab_handle(context, part, handle);
+}
+
+void select_press_on_probe(AppContext& context, int probe) {
+  hold_select_press_afresh(context);
+  pick_up_probe(context, probe);
+}
+
+void select_press_putting_down_probe(AppContext& context, int x, int y) {
+  hold_select_press_afresh(context);
+  put_down_probe(context, x, y);
 }
 
 void grab_wire_end(AppContext& context, int x, int y) {
@@ -237,15 +263,8 @@ void select_tool_press(AppContext& context, int x, int y) {
     return;
   }
   if (state.experiment_components.contains_index(state.multimeter_index)) {
-    state.probe_state = hit_test_probe_rod(state, static_cast<std::size_t>(state.multimeter_index), x, y);
-    if (state.probe_state > 0) {
-      state.left_button_down = false;
-      state.dragged_wire_id = 0;
-      state.wire_end_drag = false;
-      state.component_drag = false;
-      return choose_area_item(context,
-                              {AreaItemKind::Part, static_cast<std::size_t>(state.multimeter_index)});
-    }
+    const int probe = hit_test_probe_rod(state, static_cast<std::size_t>(state.multimeter_index), x, y);
+    if (probe > 0) return pick_up_probe(context, probe);
   }
   grab_wire_end(context, x, y);
   const bool on_wire = !state.left_button_down || state.wire_end_drag || state.bend_point_drag != 0;

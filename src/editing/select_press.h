@@ -22,6 +22,13 @@ enum class PartHandle { Slider, LeftClip, RightClip };
 // to drag, as a press on it does: what the keyboard slides.
 void select_press_on_handle(AppContext& context, std::size_t part, PartHandle handle);
 
+// The select press on the multimeter's probe `probe` (1 red, 2 black),
+// picking it up as a press on its rod does, whatever else lies there; and the
+// press at (x, y) that puts the carried probe down, as the next press does
+// where no arrow or note lies. What the keyboard places the probes by.
+void select_press_on_probe(AppContext& context, int probe);
+void select_press_putting_down_probe(AppContext& context, int x, int y);
+
 // Looks for a wire end or bend point near the press: the remembered wire
 // first, whose ends (15 px) and points (10 px) can be grabbed; otherwise the
 // first wire with a point within 10 px becomes the remembered wire.

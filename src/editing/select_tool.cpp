@@ -1,6 +1,7 @@
 #include "editing/select_tool.h"
 
 #include "editing/annotation_commit.h"
+#include "editing/experiment_tools.h"
 #include "platform/app_context.h"
 #include "platform/experiment_area_controls.h"
 #include "platform/experiment_surface.h"
@@ -23,6 +24,11 @@ void select_tool_reset(AppContext& context) {
   if (context.widgets.experiment_surface != nullptr) context.widgets.experiment_surface->show_palette();
   show_hint_text(context, compose_hint_text(state.hints_hidden, state.circuit_message, state.hint_text),
                  true);
+}
+
+void take_select_tool(AppContext& context) {
+  if (context.state.wire_in_progress) cancel_wire_in_progress(context);
+  if (context.state.current_tool.tool != Tool::Select) select_tool_reset(context);
 }
 
 }  // namespace amp

@@ -10,4 +10,8 @@ struct AppContext;
 // hint box shows the circuit hint again (or the hidden-hints notice).
 void select_tool_reset(AppContext& context);
 
+// What keys do, they do as the select tool: another tool or a wire being
+// drawn is left first, as a right press leaves it.
+void take_select_tool(AppContext& context);
+
 }  // namespace amp

@@ -61,17 +61,21 @@ WireChoices wire_choices(const AppState& state, std::size_t part) {
   return choices;
 }
 
-void lay_wire(AppContext& context, const WireChoice& from, const WireChoice& to) {
-  if (context.state.wire_in_progress) cancel_wire_in_progress(context);
-  // The panel stays on the part shown: the presses that lay the wire do not
-  // show their parts in turn, each a burst of events to a screen reader.
+void keeping_panel(AppContext& context, const std::function<void()>& presses) {
   const int shown = context.state.selected_component;
   SettingsPanel* panel = std::exchange(context.widgets.settings_panel, nullptr);
-  press_on(context, from);
-  if (context.state.wire_in_progress) press_on(context, to);
+  presses();
   context.widgets.settings_panel = panel;
   if (context.state.experiment_components.contains_index(shown))
     show_component_panel(context, Board::Experiment, shown);
+}
+
+void lay_wire(AppContext& context, const WireChoice& from, const WireChoice& to) {
+  if (context.state.wire_in_progress) cancel_wire_in_progress(context);
+  keeping_panel(context, [&] {
+    press_on(context, from);
+    if (context.state.wire_in_progress) press_on(context, to);
+  });
 }
 
 }  // namespace amp

@@ -4,6 +4,7 @@
 // between two of them by the wire tool's own presses, so that it is the
 // wire the mouse lays with a press on each terminal.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,19 @@ struct WireChoices {
 };
 
 WireChoices wire_choices(const AppState& state, std::size_t part);
+
+// The titles of the choices, in their order, as a chooser lists them.
+template <typename Choice>
+std::vector<std::string> choice_titles(const std::vector<Choice>& choices) {
+  std::vector<std::string> titles;
+  for (const Choice& choice : choices) titles.push_back(choice.title);
+  return titles;
+}
+
+// Runs the presses that stand for keys with the settings panel kept on the
+// part it shows: they do not show their parts in turn, each a burst of
+// events to a screen reader.
+void keeping_panel(AppContext& context, const std::function<void()>& presses);
 
 // The wire tool pressed on `from`'s anchor and then on `to`'s.
 void lay_wire(AppContext& context, const WireChoice& from, const WireChoice& to);

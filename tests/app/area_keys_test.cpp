@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -548,6 +549,7 @@ TEST(AreaKeys, AKeyThatDoesNothingSaysWhy) {
       {"变阻器1", Qt::Key_PageUp, Qt::ShiftModifier, "R1没有左夹子，也没有可选的旋钮"},
       {"变阻器1", Qt::Key_PageUp, Qt::ControlModifier, "R1不是多用表：Ctrl键只转动多用表的调零螺丝"},
       {"变阻器1", Qt::Key_PageUp, Qt::NoModifier, ""},
+      {"电灯1", Qt::Key_P, Qt::NoModifier, "L1没有表笔：P只对多用表起作用"},
   };
   for (const IdleCase& c : cases) {
     SCOPED_TRACE(std::string(c.part) + " " + QKeySequence(c.key | c.modifiers).toString().toStdString());
@@ -667,6 +669,61 @@ TEST(AreaKeys, ABurstOfArrowPressesIsOneUndoStep) {
   undo_edit(w.context(), Board::Experiment);
   EXPECT_EQ(lamp_of(w).x, 423);
   EXPECT_EQ(lamp_of(w).y, 243);
+}
+
+// P on the multimeter opens the probe chooser (so does its menu's "表笔…"):
+// a probe chosen, Enter, a part's label typed and Enter put it on that
+// terminal, one undo step each, and the meter's spoken name has the reading.
+TEST(AreaKeys, PPutsTheMultimetersProbesOnTheTerminalsChosen) {
+  KeyWindow w;
+  w.place(Kind::Resistor, {300, 450});
+  const std::size_t resistor = w.state.experiment_components.size();
+  w.place(Kind::Multimeter, {600, 450});
+  const std::size_t multimeter = w.state.experiment_components.size();
+  w.state.experiment_components.at(multimeter).word4 = 5;  // ohms ×10
+  recompute_circuit(w.context());
+  bool listed = false;
+  for (const PartMenuItem& item : part_menu_items(w.state, multimeter))
+    listed = listed || (item.text == "表笔…" && std::string(item.keys) == "P");
+  EXPECT_TRUE(listed);
+
+  clear_edit_history(w.state, Board::Experiment);
+  for (const int down : {0, 1}) {
+    const auto choose = [down] {
+      QWidget* chooser = QApplication::activeModalWidget();
+      ASSERT_NE(chooser, nullptr);
+      auto* probes = chooser->findChild<QListWidget*>(qstr(control_names::kProbeList));
+      auto* places = chooser->findChild<QListWidget*>(qstr(control_names::kProbePlaceList));
+      for (int k = 0; k < down; ++k) QTest::keyClick(probes, Qt::Key_Down);
+      QTest::keyClick(probes, Qt::Key_Return);
+      QTest::keyClicks(places, QStringLiteral("R"));
+      for (int k = 0; k < down; ++k) QTest::keyClick(places, Qt::Key_Down);
+      QTest::keyClick(places, Qt::Key_Return);
+    };
+    w.focus({AreaItemKind::Part, multimeter});
+    // The key comes from the window's event loop, as the desktop's keys do.
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&] {
+      QTimer::singleShot(0, choose);
+      w.key(Qt::Key_P);
+      loop.quit();
+    });
+    loop.exec();
+    QApplication::processEvents();
+  }
+  const ComponentRecord& r = w.state.experiment_components.at(resistor);
+  EXPECT_EQ(w.state.experiment_history.undo_count(), 2u);
+  const std::vector<WireRecord> probe_wires(w.state.experiment_wires.end() - 2,
+                                            w.state.experiment_wires.end());
+  ASSERT_EQ(probe_wires.size(), 2u);
+  EXPECT_EQ(probe_wires[0].end_b, r.name + "∧");
+  EXPECT_EQ(probe_wires[1].end_b, r.name + "∨");
+  const std::string said = describe_area_item(w.state, {AreaItemKind::Part, multimeter}).name;
+  EXPECT_NE(said.find("两表笔之间元件的实际电阻为"), std::string::npos) << said;
+  EXPECT_EQ(said.find("无穷大"), std::string::npos) << said;
+  const std::size_t wires = w.state.experiment_wires.size();
+  undo_edit(w.context(), Board::Experiment);
+  EXPECT_EQ(w.state.experiment_wires.size(), wires - 1) << "the black probe lifted again";
 }
 
 // A file opened by keys starts with the keyboard focus on its top item, not

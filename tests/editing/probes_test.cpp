@@ -1,12 +1,16 @@
 // The multimeter's probes: picking one up by its rod, putting it down on a
 // terminal, a free wire end or the other tip, and what moving a touched part
-// does to the probe wires.
+// does to the probe wires; the same placed from the probe chooser's lists.
 
 #include <gtest/gtest.h>
 
+#include "editing/area_descriptions.h"
 #include "editing/attached_wires.h"
 #include "editing/editing_fixture.h"
 #include "editing/lesson_guard.h"
+#include "editing/probe_choices.h"
+#include "editing/probe_put_down.h"
+#include "editing/terminal_hit_test.h"
 
 namespace amp::test_support {
 namespace {
@@ -141,6 +145,130 @@ TEST_F(Probes, BothProbesOnTheDraggedTerminalRiseAndSpread) {
   EXPECT_EQ(tip(2), (Point{kLampUp.x - 20, kLampUp.y - 40}));
   EXPECT_TRUE(state.experiment_wires.empty());
   release(240, 290);
+}
+
+// One probe put somewhere, by the chooser and by the mouse: on a terminal of
+// part `part` (the mouse pressing `aside` from its anchor), on the other
+// probe's tip, or off (the mouse pressing its resting place).
+struct Placing {
+  int probe;
+  ProbeSpot spot;
+  std::size_t part = 0;
+  std::string_view mark = "";
+  int post = kPostNone;
+  Point aside{};
+};
+
+class ProbesByKeys : public Probes {
+ protected:
+  void SetUp() override {
+    Probes::SetUp();
+    place("流表双", 300, 600);
+    state.current_tool = BoardTool{};
+  }
+  Point mouse_point(const Placing& p) const {
+    switch (p.spot) {
+      case ProbeSpot::Terminal: {
+        const Point anchor = terminal_with_mark(component(p.part), p.mark, p.post)->anchor;
+        return {anchor.x + p.aside.x, anchor.y + p.aside.y};
+      }
+      case ProbeSpot::OtherTip:
+        return tip(p.probe == 1 ? 2 : 1);
+      case ProbeSpot::Off:
+        break;
+    }
+    return probe_rest_tip(meter(), p.probe);
+  }
+  // The chooser's row for the placing, as Enter on it places the probe.
+  void choose(const Placing& p) {
+    const ProbeChoices choices = probe_choices(state);
+    for (const ProbePlace& place : choices.places) {
+      const TerminalHit& hit = place.terminal;
+      if (place.spot == p.spot &&
+          (p.spot != ProbeSpot::Terminal ||
+           (hit.terminal == component(p.part).name + std::string(p.mark) && hit.post == p.post)))
+        return place_probe(context, p.probe, place);
+    }
+    ADD_FAILURE() << "no place for probe " << p.probe << " at " << p.mark;
+  }
+  // What the probes leave on the board: the wires, the tips and the posts the meters took.
+  struct Touched {
+    OneBased<WireRecord> wires;
+    Point red, black;
+    int ammeter_post;
+    bool operator==(const Touched&) const = default;
+    friend void PrintTo(const Touched& t, std::ostream* out) {
+      for (const WireRecord& w : t.wires) *out << "[" << w.end_a << "—" << w.end_b << "] ";
+      *out << "red (" << t.red.x << ", " << t.red.y << ") black (" << t.black.x << ", " << t.black.y
+           << ") ammeter post " << t.ammeter_post;
+    }
+  };
+  Touched touched() const {
+    Touched t{state.experiment_wires, tip(1), tip(2), component(3).word4};
+    for (WireRecord& w : t.wires) w.id = 0;  // the editor's, which each run gives afresh
+    return t;
+  }
+};
+
+TEST_F(ProbesByKeys, TheChooserLeavesTheBoardTheMouseLeaves) {
+  const std::size_t lamp = 2, ammeter = 3;
+  struct Case {
+    const char* description;
+    std::vector<Placing> placings;
+  };
+  const Case cases[] = {
+      {"red on the lamp's left post", {{1, ProbeSpot::Terminal, lamp, "∧"}}},
+      {"black and then red on one post, the mouse clear of the black tip",
+       {{2, ProbeSpot::Terminal, lamp, "∨"}, {1, ProbeSpot::Terminal, lamp, "∨", kPostNone, {10, 10}}}},
+      {"the tips shorted, then black taken to the lamp",
+       {{1, ProbeSpot::OtherTip}, {2, ProbeSpot::Terminal, lamp, "∧"}}},
+      {"red moved from post to post",
+       {{1, ProbeSpot::Terminal, lamp, "∧"}, {1, ProbeSpot::Terminal, lamp, "∨"}}},
+      {"red lifted off the lamp", {{1, ProbeSpot::Terminal, lamp, "∧"}, {1, ProbeSpot::Off}}},
+      {"the ammeter's 3 A post refused beside the 0.6 A post the black probe took",
+       {{2, ProbeSpot::Terminal, ammeter, "∧", kPostLow}, {1, ProbeSpot::Terminal, ammeter, "∧", kPostHigh}}},
+      {"the ammeter's minus post and its 3 A post",
+       {{2, ProbeSpot::Terminal, ammeter, "∨", kPostMinus},
+        {1, ProbeSpot::Terminal, ammeter, "∧", kPostHigh}}},
+  };
+  const ExperimentRecords start = state.experiment_records();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.description);
+    state.experiment_records() = start;
+    for (const Placing& p : c.placings) carry(p.probe, mouse_point(p));
+    const Touched by_mouse = touched();
+    state.experiment_records() = start;
+    for (const Placing& p : c.placings) choose(p);
+    EXPECT_EQ(touched(), by_mouse);
+    EXPECT_EQ(state.probe_state, 0);
+  }
+}
+
+// The chooser and the meter's description name each probe with what it
+// touches; lifted, a probe is put where nothing lies, clear of a wire end
+// left at its resting place.
+TEST_F(ProbesByKeys, TheProbesAreNamedByWhatTheyTouchAndLiftedOntoNothing) {
+  choose({1, ProbeSpot::Terminal, 2, "∧"});
+  EXPECT_EQ(probe_choices(state).probes, (std::vector<std::string>{"红表笔接L1左接线柱", "黑表笔，未接触"}));
+  // The meter itself tells the reader so.
+  EXPECT_EQ(describe_area_item(state, {AreaItemKind::Part, 1}).description, "红表笔接L1左接线柱");
+  const Point rest = probe_rest_tip(meter(), 1);
+  state.current_tool = BoardTool{Tool::Wire};
+  click(kLampUp.x + 106, kLampUp.y);  // the lamp's right post
+  click(rest.x, rest.y);              // a free end where the red probe rests
+  right_click(rest.x, rest.y);        // ends the wire there
+  state.current_tool = BoardTool{};
+  ASSERT_FALSE(state.wire_in_progress);
+  ASSERT_EQ(state.experiment_wires.back().points.back(), rest);
+  ASSERT_EQ(state.experiment_wires.back().end_b, "");
+  const OneBased<Point> points = state.experiment_wires.back().points;
+  choose({1, ProbeSpot::Off});
+  EXPECT_FALSE(has_wire(kProbe1Terminal, "电灯1∧"));
+  ASSERT_EQ(state.experiment_wires.size(), 1u);
+  EXPECT_EQ(wire_at(1).end_b, "") << "the free end is left free";
+  EXPECT_EQ(wire_at(1).points, points);
+  EXPECT_NE(tip(1), rest);
+  EXPECT_EQ(probe_choices(state).probes.front(), "红表笔，未接触");
 }
 
 }  // namespace
