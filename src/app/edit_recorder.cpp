@@ -108,11 +108,11 @@ bool EditRecorder::eventFilter(QObject* watched, QEvent* event) {
     return false;
   }
   if (!may_close_transaction(type) || QApplication::activeModalWidget() != nullptr) return false;
-  // Keys and clicks in a menu that an input opened with its own event loop
-  // (the list P shows on the drawing board) are part of that input: what
+  // Keys and clicks in a pop-up list that an input opened with its own event
+  // loop (the list P shows on the drawing board) are part of that input: what
   // they choose is applied once it returns, in the transaction it opened.
-  const bool within_opening_input =
-      handling_ != nullptr && QThread::currentThread()->loopLevel() > opened_at_;
+  const bool within_opening_input = handling_ != nullptr && QApplication::activePopupWidget() != nullptr &&
+                                    QThread::currentThread()->loopLevel() > opened_at_;
   if (opens_transaction(type) && !within_opening_input) {
     if (auto* widget = qobject_cast<QWidget*>(watched)) {
       if (!moves_area_item(canvas_, watched, event)) context_.state.key_move_burst = false;
