@@ -4017,5 +4017,17 @@ Supply</translation>
         <extracomment>Between the part&apos;s label, its kind and the terminal in the wire chooser&apos;s lists.</extracomment>
         <translation>, </translation>
     </message>
+    <message>
+        <source>实验区里没有别的接线柱可以连到%1。</source>
+        <translation>No other terminal on the experiment area can be wired to %1.</translation>
+    </message>
+    <message>
+        <source>%1没有接线柱：按P把表笔接到接线柱上。</source>
+        <translation>%1 has no terminals: press P to put its probes on terminals.</translation>
+    </message>
+    <message>
+        <source>%1没有接线柱，不能连线。</source>
+        <translation>%1 has no terminals to wire.</translation>
+    </message>
 </context>
 </TS>

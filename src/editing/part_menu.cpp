@@ -4,6 +4,7 @@
 
 #include "editing/double_click.h"
 #include "editing/right_button.h"
+#include "editing/terminal_hit_test.h"
 #include "model/ui_text.h"
 
 namespace amp {
@@ -40,7 +41,10 @@ std::vector<PartMenuItem> part_menu_items(const AppState& state, std::size_t par
     add(AreaKeyAction::ActRightHalf, double_click_caption(state, part, true));
   if (static_cast<int>(part) == state.multimeter_index)
     add(AreaKeyAction::Probes, QT_TRANSLATE_NOOP("PartMenu", "表笔…"));
-  for (const FixedItem& item : kFixedItems) add(item.action, item.text);
+  // A part without terminals (the multimeter, whose probes touch them) has no wire to lay.
+  const bool wires = !terminals_of(state.experiment_components.at(part)).empty();
+  for (const FixedItem& item : kFixedItems)
+    if (item.action != AreaKeyAction::Wire || wires) add(item.action, item.text);
   return items;
 }
 

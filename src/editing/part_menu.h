@@ -2,8 +2,9 @@
 // The menu of a part's actions, as the Menu key or Shift+F10 opens it on the
 // focused part: what the right click does (short a lamp, open a meter's
 // window...), what the double click does (close a switch...), the
-// multimeter's probe chooser, the wire chooser, the settings panel and deleting, each with its key. Choosing
-// one does what its key or gesture does.
+// multimeter's probe chooser, the wire chooser (for a part with terminals),
+// the settings panel and deleting, each with its key. Choosing one does what
+// its key or gesture does.
 
 #include <string>
 #include <vector>

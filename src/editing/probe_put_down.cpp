@@ -10,6 +10,7 @@
 #include "editing/settings_panel.h"
 #include "editing/terminal_hit_test.h"
 #include "editing/wire_tool.h"
+#include "model/component_factory.h"
 #include "model/type_keys.h"
 
 namespace amp {
@@ -113,7 +114,8 @@ void set_probe_tip(ComponentRecord& m, int probe, Point tip) {
 }
 
 Point probe_rest_tip(const ComponentRecord& m, int probe) {
-  return probe == 1 ? Point{m.x - 1, m.y + 348} : Point{m.x + 77, m.y + 348};
+  const Point rest = probe == 1 ? kRedProbeRest : kBlackProbeRest;
+  return {m.x + rest.x, m.y + rest.y};
 }
 
 bool probe_lands_only_on(const GlobalState& state, int carried, int x, int y, const TerminalHit* terminal) {

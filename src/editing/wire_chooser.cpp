@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 
+#include "editing/area_descriptions.h"
 #include "editing/dialog_control_names.h"
+#include "model/ui_text.h"
 #include "platform/ui_language.h"
 #include "view/area_items.h"
 
@@ -24,6 +26,14 @@ constexpr ChoiceDialogTexts kWireTexts{
     QT_TRANSLATE_NOOP("WireChooser", "取消"),
 };
 
+// Why W lays no wire from the part: it has no terminals, or no other part has.
+const char* why_no_wire(const AppState& state, std::size_t part, const WireChoices& choices) {
+  if (!choices.own.empty()) return QT_TRANSLATE_NOOP("WireChooser", "实验区里没有别的接线柱可以连到%1。");
+  if (static_cast<int>(part) == state.multimeter_index)
+    return QT_TRANSLATE_NOOP("WireChooser", "%1没有接线柱：按P把表笔接到接线柱上。");
+  return QT_TRANSLATE_NOOP("WireChooser", "%1没有接线柱，不能连线。");
+}
+
 }  // namespace
 
 WireChooser::WireChooser(const WireChoices& choices, QWidget* parent)
@@ -38,7 +48,13 @@ void open_wire_chooser(AppContext& context, QWidget* parent) {
     return;
   }
   const WireChoices choices = wire_choices(context.state, item.index);
-  if (choices.own.empty() || choices.others.empty()) return;
+  if (choices.own.empty() || choices.others.empty()) {
+    context.services.message_box(
+        with_args(ui_text("WireChooser", why_no_wire(context.state, item.index, choices)),
+                  {describe_area_item(context.state, item).title}),
+        MessageTitle::Hint, MessageButtons::Ok, MessageIcon::None);
+    return;
+  }
   WireChooser chooser(choices, parent);
   if (chooser.exec() != QDialog::Accepted || chooser.from_row() < 0 || chooser.to_row() < 0) return;
   lay_wire(context, choices.own[static_cast<std::size_t>(chooser.from_row())],

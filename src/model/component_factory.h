@@ -86,6 +86,10 @@ inline constexpr int kBenchLeftClip = 106;
 inline constexpr double kBenchLength = 50.0;
 inline constexpr double kBenchDiameter = 0.1;
 
+// Where a new multimeter's probe tips rest, from its corner: the red, the black.
+inline constexpr Point kRedProbeRest{-1, 348};
+inline constexpr Point kBlackProbeRest{77, 348};
+
 inline constexpr std::array<FactoryRow, kKindCount> kFactoryRows{{
     {Kind::PowerSource, {{{Word::w4, 4}, {Word::w8, 6.0}}}, 26, 1, ZeroError::None},
     {Kind::Switch, {}, 3, 5, ZeroError::None},
@@ -106,10 +110,10 @@ inline constexpr std::array<FactoryRow, kKindCount> kFactoryRows{{
        {Word::w5, 1},
        {Word::w8, kMultimeterRest},
        {Word::w10, 90.0},
-       {Word::w20, -1},
-       {Word::w21, 348},
-       {Word::w22, 77},
-       {Word::w23, 348},
+       {Word::w20, kRedProbeRest.x},
+       {Word::w21, kRedProbeRest.y},
+       {Word::w22, kBlackProbeRest.x},
+       {Word::w23, kBlackProbeRest.y},
        {Word::w28, kInfiniteValue}}},
      0,
      0,

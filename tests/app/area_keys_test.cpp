@@ -686,6 +686,13 @@ TEST(AreaKeys, PPutsTheMultimetersProbesOnTheTerminalsChosen) {
   for (const PartMenuItem& item : part_menu_items(w.state, multimeter))
     listed = listed || (item.text == "表笔…" && std::string(item.keys) == "P");
   EXPECT_TRUE(listed);
+  // It has no terminals to wire: its menu offers no "连线…", and W says to use P.
+  for (const PartMenuItem& item : part_menu_items(w.state, multimeter)) EXPECT_NE(item.text, "连线…");
+  w.services.message_boxes.clear();
+  w.focus({AreaItemKind::Part, multimeter});
+  w.key(Qt::Key_W);
+  ASSERT_EQ(w.services.message_boxes.size(), 1u);
+  EXPECT_EQ(w.services.message_boxes[0].text, "多用表1没有接线柱：按P把表笔接到接线柱上。");
 
   clear_edit_history(w.state, Board::Experiment);
   for (const int down : {0, 1}) {
