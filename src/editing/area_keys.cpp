@@ -311,25 +311,35 @@ void turn_meter_screw_by_key(AppContext& context, std::size_t meter, int directi
   tell_off_mark(context, meter, kNeedleZero, m.word8 - kMeterZeroedRest);
 }
 
+// The multimeter's controls that set its needle's zero: the angle each keeps
+// on the part, its turn's ends, its mark, the words that tell it and a step.
+struct ZeroControl {
+  Adjusts adjusts;
+  double ComponentRecord::*angle;
+  double low, high, mark;
+  const OffMarkWords* words;
+  void (*turn)(GlobalState&, ComponentRecord&, bool up);
+};
+constexpr ZeroControl kZeroControls[] = {
+    {Adjusts::OhmKnob, &ComponentRecord::resistance, kOhmKnobLow, kOhmKnobHigh, kOhmKnobAdjusted, &kOhmZero,
+     turn_ohm_knob},
+    {Adjusts::MultimeterScrew, &ComponentRecord::word8, kMultimeterRestLow, kMultimeterRestHigh,
+     kMultimeterRest, &kNeedleZero, turn_multimeter_screw},
+};
+
 // The multimeter's ohm-adjust knob or zero screw a step, or to the end of its turn.
-void turn_multimeter_control(AppContext& context, std::size_t multimeter, Adjusts control, int direction,
+void turn_multimeter_control(AppContext& context, std::size_t multimeter, Adjusts adjusts, int direction,
                              bool to_end) {
+  const ZeroControl& control = *std::find_if(std::begin(kZeroControls), std::end(kZeroControls),
+                                             [&](const ZeroControl& c) { return c.adjusts == adjusts; });
   ComponentRecord& m = context.state.experiment_components.at(multimeter);
   const bool up = direction > 0;
-  const bool knob = control == Adjusts::OhmKnob;
-  const double value = knob ? m.resistance : m.word8;
-  const double end =
-      knob ? (up ? kOhmKnobHigh : kOhmKnobLow) : (up ? kMultimeterRestHigh : kMultimeterRestLow);
-  const int turns = to_end ? turns_to(value, end, kMultimeterTurnStep) : 1;
-  for (int k = 0; k < turns; ++k)
-    knob ? turn_ohm_knob(context.state, m, up) : turn_multimeter_screw(context.state, m, up);
+  const int turns =
+      to_end ? turns_to(m.*control.angle, up ? control.high : control.low, kMultimeterTurnStep) : 1;
+  for (int k = 0; k < turns; ++k) control.turn(context.state, m, up);
   render_experiment(context, RenderMode::Picture);
   refresh_instrument_windows(context);
-  if (knob) {
-    tell_off_mark(context, multimeter, kOhmZero, m.resistance - kOhmKnobAdjusted);
-  } else {
-    tell_off_mark(context, multimeter, kNeedleZero, m.word8 - kMultimeterRest);
-  }
+  tell_off_mark(context, multimeter, *control.words, m.*control.angle - control.mark);
 }
 
 // The knob the box's keys turn, one bigger or smaller, or the biggest or smallest.
