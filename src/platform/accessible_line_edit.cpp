@@ -4,10 +4,8 @@
 #include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QLineEdit>
-#include <QPointer>
 #include <QValidator>
 
-#include "platform/held_accessible_events.h"
 
 namespace amp {
 
@@ -151,40 +149,8 @@ class LineEditAccessible final : public QAccessibleWidget,
   }
 };
 
-// The line edit assistive technology was last told has the focus.
-QPointer<QObject>& told_focus() {
-  static QPointer<QObject> edit;
-  return edit;
-}
-
-// Where events went before (null: Qt's bridge).
-QAccessible::UpdateHandler& next_handler() {
-  static QAccessible::UpdateHandler handler = nullptr;
-  return handler;
-}
-
-void pass_on(QAccessibleEvent* event) {
-  if (held_back(event) || !passes_after_focus(event)) return;
-  QAccessible::installUpdateHandler(next_handler());
-  QAccessible::updateAccessibility(event);
-  QAccessible::installUpdateHandler(pass_on);
-}
-
 }  // namespace
 
 QAccessibleInterface* line_edit_accessible(QLineEdit* edit) { return new LineEditAccessible(edit); }
-
-bool passes_after_focus(const QAccessibleEvent* event) {
-  QObject* object = event->object();
-  const QAccessible::Event type = event->type();
-  if (type == QAccessible::Focus) told_focus() = qobject_cast<QLineEdit*>(object);
-  return (type != QAccessible::TextCaretMoved && type != QAccessible::TextSelectionChanged) ||
-         qobject_cast<QLineEdit*>(object) == nullptr || object == told_focus();
-}
-
-void tell_line_edit_focus_first() {
-  const QAccessible::UpdateHandler was = QAccessible::installUpdateHandler(pass_on);
-  if (was != pass_on) next_handler() = was;
-}
 
 }  // namespace amp

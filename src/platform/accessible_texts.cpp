@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/accessible_line_edit.h"
+#include "platform/told_events.h"
 #include "platform/qt_text.h"
 #include "platform/ui_language.h"
 
@@ -107,7 +108,7 @@ QAccessibleInterface* accessible_of(const QString&, QObject* object) {
 
 void install_accessible_interfaces() {
   static const bool installed =
-      (QAccessible::installFactory(accessible_of), tell_line_edit_focus_first(), true);
+      (QAccessible::installFactory(accessible_of), tell_assistive_technology_only_what_counts(), true);
   (void)installed;
 }
 

@@ -39,25 +39,5 @@ TEST(AccessibleLineEdit, TellsTheWholeTextAsOneRunOfAttributes) {
   }
 }
 
-// A field filled or selected before assistive technology learns it has the
-// focus tells nothing of its caret: a reader that took that caret for a move
-// in the focused field (Orca) would speak neither the field nor its value.
-TEST(AccessibleLineEdit, TellsItsCaretOnlyOnceItsFocusIsTold) {
-  QLineEdit edit(QStringLiteral("10")), other;
-  QAccessibleTextCursorEvent caret(&edit, 2);
-  QAccessibleTextSelectionEvent selection(&edit, 0, 2);
-  QAccessibleTextUpdateEvent text(&edit, 0, QStringLiteral("1"), QStringLiteral("10"));
-  EXPECT_FALSE(passes_after_focus(&caret));
-  EXPECT_FALSE(passes_after_focus(&selection));
-  EXPECT_TRUE(passes_after_focus(&text)) << "the text is told";
-  QAccessibleEvent focus(&edit, QAccessible::Focus);
-  EXPECT_TRUE(passes_after_focus(&focus));
-  EXPECT_TRUE(passes_after_focus(&caret));
-  EXPECT_TRUE(passes_after_focus(&selection));
-  QAccessibleEvent moved_on(&other, QAccessible::Focus);
-  EXPECT_TRUE(passes_after_focus(&moved_on));
-  EXPECT_FALSE(passes_after_focus(&caret)) << "the focus has moved on";
-}
-
 }  // namespace
 }  // namespace amp

@@ -1,0 +1,78 @@
+#include "platform/told_events.h"
+
+#include <QAccessible>
+#include <QPointer>
+#include <QWidget>
+
+#include "platform/held_accessible_events.h"
+
+namespace amp {
+
+namespace {
+
+// The object assistive technology was last told has the focus.
+QPointer<QObject>& told_focus() {
+  static QPointer<QObject> focus;
+  return focus;
+}
+
+// Where events went before (null: Qt's bridge).
+QAccessible::UpdateHandler& next_handler() {
+  static QAccessible::UpdateHandler handler = nullptr;
+  return handler;
+}
+
+bool is_about_text(QAccessible::Event type) {
+  switch (type) {
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+    case QAccessible::TextUpdated:
+    case QAccessible::TextCaretMoved:
+    case QAccessible::TextSelectionChanged:
+    case QAccessible::TextAttributeChanged:
+    case QAccessible::TextColumnChanged:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Whether `object` is where the focus was told to be, or a part of it or
+// it a part of that (a spin box and its field).
+bool has_told_focus(QObject* object) {
+  QObject* focus = told_focus();
+  if (object == nullptr || focus == nullptr) return false;
+  if (object == focus) return true;
+  auto* widget = qobject_cast<QWidget*>(object);
+  auto* focus_widget = qobject_cast<QWidget*>(focus);
+  return widget != nullptr && focus_widget != nullptr &&
+         (widget->isAncestorOf(focus_widget) || focus_widget->isAncestorOf(widget));
+}
+
+bool is_notification(const QAccessibleEvent* event) {
+  QAccessibleInterface* control = event->accessibleInterface();
+  return control != nullptr && control->role() == QAccessible::Notification;
+}
+
+void pass_on(QAccessibleEvent* event) {
+  if (held_back(event) || !told_to_assistive_technology(event)) return;
+  QAccessible::installUpdateHandler(next_handler());
+  QAccessible::updateAccessibility(event);
+  QAccessible::installUpdateHandler(pass_on);
+}
+
+}  // namespace
+
+bool told_to_assistive_technology(const QAccessibleEvent* event) {
+  const QAccessible::Event type = event->type();
+  if (type == QAccessible::Focus) told_focus() = event->object();
+  if (is_about_text(type)) return has_told_focus(event->object());
+  return type != QAccessible::ObjectHide || !is_notification(event);
+}
+
+void tell_assistive_technology_only_what_counts() {
+  const QAccessible::UpdateHandler was = QAccessible::installUpdateHandler(pass_on);
+  if (was != pass_on) next_handler() = was;
+}
+
+}  // namespace amp

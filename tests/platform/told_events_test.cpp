@@ -1,0 +1,73 @@
+#include "platform/told_events.h"
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTextEdit>
+
+#include "platform/accessible_texts.h"
+
+namespace amp {
+namespace {
+
+bool told_focus_on(QObject* control) {
+  QAccessibleEvent focus(control, QAccessible::Focus);
+  return told_to_assistive_technology(&focus);
+}
+
+// A control's text, caret and selection are told only from where the focus
+// was told to be: fields rewritten away from the focus (the panel, the hint
+// box) told ten events a key, enough for a reader to drop the sentence that
+// said what the key did; and a field that selects its text as Tab brings the
+// focus to it does so before its focus is told (Orca, taking that for a move
+// in the focused field, would speak neither the field nor its value).
+TEST(ToldEvents, ATextIsToldOnlyFromWhereTheFocusWasTold) {
+  QLineEdit edit(QStringLiteral("10")), other;
+  QTextEdit box;
+  QSpinBox spin;
+  QLineEdit* spin_field = spin.findChild<QLineEdit*>();
+  ASSERT_NE(spin_field, nullptr);
+  struct Case {
+    QObject* focus;
+    QObject* changed;
+    bool told;
+  };
+  const Case cases[] = {
+      {&other, &edit, false}, {&edit, &edit, true},       {&edit, &box, false},
+      {&box, &box, true},     {&spin, spin_field, true},  {spin_field, &spin, true},
+      {&spin, &edit, false},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(told_focus_on(c.focus));
+    QAccessibleTextCursorEvent caret(c.changed, 1);
+    QAccessibleTextSelectionEvent selection(c.changed, 0, 2);
+    QAccessibleTextUpdateEvent update(c.changed, 0, QStringLiteral("1"), QStringLiteral("10"));
+    QAccessibleTextInsertEvent insert(c.changed, 0, QStringLiteral("1"));
+    QAccessibleTextRemoveEvent remove(c.changed, 0, QStringLiteral("1"));
+    for (QAccessibleEvent* event : {static_cast<QAccessibleEvent*>(&caret), static_cast<QAccessibleEvent*>(&selection),
+                                    static_cast<QAccessibleEvent*>(&update), static_cast<QAccessibleEvent*>(&insert),
+                                    static_cast<QAccessibleEvent*>(&remove)})
+      EXPECT_EQ(told_to_assistive_technology(event), c.told)
+          << "case " << (&c - cases) << ", event " << int(event->type());
+  }
+  QAccessibleEvent named(&edit, QAccessible::NameChanged);
+  EXPECT_TRUE(told_to_assistive_technology(&named)) << "all but text is told wherever the focus is";
+}
+
+// A notification is hidden only to be shown with the next sentence: its
+// being hidden is not told, its being shown is.
+TEST(ToldEvents, ANotificationIsToldShownNotHidden) {
+  install_accessible_interfaces();
+  QWidget window, notice(&window), plain(&window);
+  notice.setObjectName(QStringLiteral("notice"));
+  QAccessibleEvent hidden(&notice, QAccessible::ObjectHide), shown(&notice, QAccessible::ObjectShow),
+      other_hidden(&plain, QAccessible::ObjectHide);
+  EXPECT_FALSE(told_to_assistive_technology(&hidden));
+  EXPECT_TRUE(told_to_assistive_technology(&shown));
+  EXPECT_TRUE(told_to_assistive_technology(&other_hidden));
+}
+
+}  // namespace
+}  // namespace amp
