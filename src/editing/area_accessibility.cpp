@@ -1,8 +1,6 @@
 #include "editing/area_accessibility.h"
 
 #include <QAccessibleWidget>
-#include <QCoreApplication>
-#include <QEvent>
 #include <QWidget>
 #include <array>
 #include <utility>
@@ -219,7 +217,6 @@ AreaAccessibility::AreaAccessibility(QWidget* canvas, std::unique_ptr<ReadableIt
   owners()[canvas] = this;
   QAccessible::installActivationObserver(this);
   reader_ = this;
-  canvas_->installEventFilter(this);
   confirmed_ = seen_now();
 }
 
@@ -258,15 +255,6 @@ void AreaAccessibility::focus_moved() {
   last_focus_ = chosen;
   if (!active_ || !canvas_->hasFocus() || !items_->describe(chosen)) return;
   tell(interface_of(chosen), QAccessible::Focus);
-}
-
-bool AreaAccessibility::eventFilter(QObject* watched, QEvent* event) {
-  // The canvas tells of its own focus once the focus has come to it, after
-  // the item's focus was told: the item is told again, last.
-  if (watched == canvas_ && event->type() == QEvent::FocusIn)
-    QMetaObject::invokeMethod(
-        this, [this] { focus_moved(); }, Qt::QueuedConnection);
-  return false;
 }
 
 std::map<std::string, AreaAccessibility::Seen> AreaAccessibility::seen_now() {

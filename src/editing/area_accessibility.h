@@ -71,9 +71,6 @@ class AreaAccessibility final : public QObject, public AreaReader, public QAcces
   // focus has been on it and left it, then its first line.
   std::string name_to_say(const AreaFocus& item, const ItemDescription& d) const;
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   // What an item was at the last confirmation.
   struct Seen {

@@ -54,11 +54,27 @@ bool is_notification(const QAccessibleEvent* event) {
   return control != nullptr && control->role() == QAccessible::Notification;
 }
 
-void pass_on(QAccessibleEvent* event) {
-  if (held_back(event) || !told_to_assistive_technology(event)) return;
+// A control hidden as its window is: the window's being hidden says it.
+bool hidden_with_its_window(const QAccessibleEvent* event) {
+  auto* widget = qobject_cast<QWidget*>(event->object());
+  return widget != nullptr && !widget->isWindow() && !widget->window()->isVisible();
+}
+
+void pass_on(QAccessibleEvent* event);
+
+void forward(QAccessibleEvent* event) {
   QAccessible::installUpdateHandler(next_handler());
   QAccessible::updateAccessibility(event);
   QAccessible::installUpdateHandler(pass_on);
+}
+
+void pass_on(QAccessibleEvent* event) {
+  if (held_back(event) || !told_to_assistive_technology(event)) return;
+  forward(event);
+  if (QAccessibleInterface* item = focused_item_of_canvas(event)) {
+    QAccessibleEvent item_focus(item, QAccessible::Focus);
+    forward(&item_focus);
+  }
 }
 
 }  // namespace
@@ -67,7 +83,15 @@ bool told_to_assistive_technology(const QAccessibleEvent* event) {
   const QAccessible::Event type = event->type();
   if (type == QAccessible::Focus) told_focus() = event->object();
   if (is_about_text(type)) return has_told_focus(event->object());
-  return type != QAccessible::ObjectHide || !is_notification(event);
+  return type != QAccessible::ObjectHide || !(is_notification(event) || hidden_with_its_window(event));
+}
+
+QAccessibleInterface* focused_item_of_canvas(const QAccessibleEvent* event) {
+  if (event->type() != QAccessible::Focus || event->child() != -1) return nullptr;
+  QAccessibleInterface* canvas = event->accessibleInterface();
+  if (canvas == nullptr || canvas->role() != QAccessible::Canvas) return nullptr;
+  QAccessibleInterface* item = canvas->focusChild();
+  return item != canvas ? item : nullptr;
 }
 
 void tell_assistive_technology_only_what_counts() {

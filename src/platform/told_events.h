@@ -13,15 +13,26 @@
 //   for a move in the focused field (Orca) would speak neither the field
 //   nor its value.
 // - a notification's being hidden is not told: it is hidden only to be
-//   shown anew with the next sentence.
+//   shown anew with the next sentence; nor is a control's that is hidden
+//   with its window (a dialog closing told a dozen): the window's says it.
+// - a canvas whose items take the focus (the experiment area, the drawing
+//   board) is told to have the focus and its focused item at once after:
+//   Qt tells a widget's focus after the widget has taken it, after the
+//   canvas told its item's, and the reader would stay on the canvas.
 
 class QAccessibleEvent;
+class QAccessibleInterface;
 
 namespace amp {
 
 // Whether assistive technology is told of `event` (a focus event passing
 // here is what tells where the focus is).
 bool told_to_assistive_technology(const QAccessibleEvent* event);
+
+// The item of a canvas that `event` tells has the focus, told to have it
+// right after (null where `event` is no canvas's focus, or it has no item
+// focused).
+QAccessibleInterface* focused_item_of_canvas(const QAccessibleEvent* event);
 
 // Makes Qt's accessibility update handler tell only what
 // `told_to_assistive_technology` passes, and hold back what a hold of

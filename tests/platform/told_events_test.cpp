@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTextEdit>
@@ -62,11 +63,54 @@ TEST(ToldEvents, ANotificationIsToldShownNotHidden) {
   install_accessible_interfaces();
   QWidget window, notice(&window), plain(&window);
   notice.setObjectName(QStringLiteral("notice"));
+  window.show();
   QAccessibleEvent hidden(&notice, QAccessible::ObjectHide), shown(&notice, QAccessible::ObjectShow),
       other_hidden(&plain, QAccessible::ObjectHide);
   EXPECT_FALSE(told_to_assistive_technology(&hidden));
   EXPECT_TRUE(told_to_assistive_technology(&shown));
   EXPECT_TRUE(told_to_assistive_technology(&other_hidden));
+}
+
+// A canvas whose items take the focus: the item focused is told right after
+// the canvas's own focus, which Qt tells after the canvas told its item's.
+class ItemsCanvas final : public QAccessibleWidget {
+ public:
+  ItemsCanvas(QWidget* canvas, QAccessibleInterface* item)
+      : QAccessibleWidget(canvas, QAccessible::Canvas), item_(item) {}
+  QAccessibleInterface* focusChild() const override { return item_; }
+
+ private:
+  QAccessibleInterface* item_;
+};
+
+QAccessibleInterface* items_canvas(const QString&, QObject* object) {
+  if (object->objectName() != QLatin1String("items canvas")) return nullptr;
+  auto* widget = static_cast<QWidget*>(object);
+  return new ItemsCanvas(widget, QAccessible::queryAccessibleInterface(widget->parentWidget()));
+}
+
+TEST(ToldEvents, ACanvasFocusIsFollowedByItsFocusedItem) {
+  QAccessible::installFactory(items_canvas);
+  QWidget window, canvas(&window), plain(&window);
+  canvas.setObjectName(QStringLiteral("items canvas"));
+  QAccessibleEvent canvas_focus(&canvas, QAccessible::Focus), plain_focus(&plain, QAccessible::Focus),
+      canvas_named(&canvas, QAccessible::NameChanged);
+  EXPECT_EQ(focused_item_of_canvas(&canvas_focus), QAccessible::queryAccessibleInterface(&window));
+  EXPECT_EQ(focused_item_of_canvas(&plain_focus), nullptr);
+  EXPECT_EQ(focused_item_of_canvas(&canvas_named), nullptr);
+  QAccessible::removeFactory(items_canvas);
+}
+
+// A dialog closing hides each of its controls: only the dialog's own hiding is told.
+TEST(ToldEvents, ControlsHiddenWithTheirWindowAreNotToldApart) {
+  QWidget window;
+  QWidget control(&window);
+  window.show();
+  QAccessibleEvent hidden(&control, QAccessible::ObjectHide), window_hidden(&window, QAccessible::ObjectHide);
+  EXPECT_TRUE(told_to_assistive_technology(&hidden)) << "hidden alone, in a window that shows";
+  window.hide();
+  EXPECT_FALSE(told_to_assistive_technology(&hidden));
+  EXPECT_TRUE(told_to_assistive_technology(&window_hidden));
 }
 
 }  // namespace
