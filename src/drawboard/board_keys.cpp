@@ -316,7 +316,9 @@ void BoardKeyHook::place_from_list() {
                        ? symbol_pixel(state, static_cast<std::size_t>(state.selected_symbol))
                        : Point{state.grid_origin_x, state.grid_origin_y};
   const QAction* chosen = menu.exec(canvas()->mapToGlobal(QPoint(at.x, at.y)), active);
-  if (chosen != nullptr) place_symbol_by_key(context_, static_cast<Kind>(chosen->data().toInt()));
+  // The focus goes to the symbol placed.
+  if (chosen != nullptr && place_symbol_by_key(context_, static_cast<Kind>(chosen->data().toInt())))
+    if (AreaReader* reader = context_.widgets.board_reader) reader->focus_moved();
 }
 
 void BoardKeyHook::open_wire_chooser() {

@@ -236,8 +236,8 @@ TEST(BoardByKeys, TheFocusedSymbolAndWhatEachKeyChangedAreTold) {
 }
 
 // The list P opens runs its own event loop while P is being handled: the
-// symbol chosen there is P's edit, told as it is placed and taken back by
-// one undo.
+// symbol chosen there is P's edit, told as it is placed (the focus on it)
+// and taken back by one undo.
 TEST(BoardByKeys, ASymbolPlacedFromTheListIsToldAndUndoneAsOneEdit) {
   BoardByKeys b;
   b.open();
@@ -246,6 +246,8 @@ TEST(BoardByKeys, ASymbolPlacedFromTheListIsToldAndUndoneAsOneEdit) {
   b.place("电灯");
   QApplication::processEvents();
   EXPECT_TRUE(reader.said("已放置L1"));
+  ASSERT_FALSE(reader.focused.empty());
+  EXPECT_EQ(reader.focused.back(), "L1，电灯") << "the focus goes to the symbol placed";
   b.key(Qt::Key_Z, Qt::ControlModifier);
   QApplication::processEvents();
   EXPECT_TRUE(b.state().drawing_components.empty());
