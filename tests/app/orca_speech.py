@@ -335,8 +335,9 @@ ROWS = [
     Row("Shift+Tab back to S1 is heard", [key("shift+Tab")], ["S1，开关"]),
     Row("Space on S1 meets a task of the lesson", [focus("S1，"), key("space")], ["任务完成：闭合开关S1"],
         start=LESSON),
-    Row("F8 goes to the task list, Down to the task met", [key("F8"), focus("闭合开关S1", "Down", tries=5)],
-        ["闭合开关S1：已完成"]),
+    # The list is heard before Down: Down past the task met cannot come back.
+    Row("F8 goes to the task list, Down to the task met",
+        [key("F8"), until("课堂任务"), caught_up(), focus("闭合开关S1", "Down", tries=5)], ["闭合开关S1：已完成"]),
 ]
 
 # The keys that adjust, tell and refuse: a new board, a slider moved press
