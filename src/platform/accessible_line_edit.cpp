@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QValidator>
 
-
 namespace amp {
 
 namespace {

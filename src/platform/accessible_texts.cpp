@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "platform/accessible_line_edit.h"
-#include "platform/told_events.h"
 #include "platform/qt_text.h"
+#include "platform/told_events.h"
 #include "platform/ui_language.h"
 
 namespace amp {

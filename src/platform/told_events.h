@@ -7,14 +7,15 @@
 // - a text's changes, caret and selection only from the control the focus
 //   was last told to be on (or a part of it, a spin box's field). A reader
 //   reads another control's text when the focus comes to it; the panel's
-//   fields and the hint box, rewritten at every change on the board, told
-//   ten events a key. A field that selects its text as Tab brings the focus
+//   fields and the hint box are rewritten at every change on the board,
+//   several events a key, none of them read. A field that selects its text as Tab brings the focus
 //   to it does so before Qt tells the focus: a reader that took that caret
 //   for a move in the focused field (Orca) would speak neither the field
 //   nor its value.
 // - a notification's being hidden is not told: it is hidden only to be
 //   shown anew with the next sentence; nor is a control's that is hidden
-//   with its window (a dialog closing told a dozen): the window's says it.
+//   with its window (a dialog closing told each of its controls): the
+//   window's says it.
 // - a canvas whose items take the focus (the experiment area, the drawing
 //   board) is told to have the focus and its focused item at once after:
 //   Qt tells a widget's focus after the widget has taken it, after the

@@ -20,8 +20,8 @@ bool told_focus_on(QObject* control) {
 
 // A control's text, caret and selection are told only from where the focus
 // was told to be: fields rewritten away from the focus (the panel, the hint
-// box) told ten events a key, enough for a reader to drop the sentence that
-// said what the key did; and a field that selects its text as Tab brings the
+// box) told several events a key, enough for a reader to drop the sentence
+// that said what the key did; and a field that selects its text as Tab brings the
 // focus to it does so before its focus is told (Orca, taking that for a move
 // in the focused field, would speak neither the field nor its value).
 TEST(ToldEvents, ATextIsToldOnlyFromWhereTheFocusWasTold) {
