@@ -6,6 +6,7 @@
 // writer would replace, so what is read writes back exactly.
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -105,33 +106,97 @@ ComponentRecord component_from_fields(const Fields& f, FileFields& read, std::st
   return c;
 }
 
-// The fields of a component record as its writer wrote them: 16 before the
-// label, 17 before the picture, 18 since.
-constexpr std::size_t kOldestComponentFields = 16;
-constexpr std::size_t kComponentFields = 18;
+// The kinds of record, in the order of kRecordShapes.
+enum class RecordKind { Component, Wire, Node, Annotation, Arrow };
+constexpr std::size_t kRecordKinds = 5;
 
-// Whether a record holds a component, the first test of its kind.
-bool is_component_record(std::string_view record) { return contains(record, kComponentSeparator); }
+// How many fields a record of each kind holds: `newest` as this program
+// writes it, `oldest` as the oldest writer whose files read whole wrote it.
+// A file's version writes one number in between for each kind, the most
+// that a record of the kind holds in it; a record of fewer fields than its
+// file's version writes, or of more than any writer writes (a lost "‖" ran
+// two records together), is damaged. A file whose every component record
+// is shorter than the oldest comes from a version before 3.7.
+struct RecordShape {
+  RecordKind kind;
+  std::size_t oldest;
+  std::size_t newest;
+};
+constexpr std::array<RecordShape, kRecordKinds> kRecordShapes{{
+    {RecordKind::Component, 16, 18},  // 16 before the label, 17 before the picture
+    {RecordKind::Wire, 4, 5},         // 4 before the wire's number
+    {RecordKind::Node, 5, 5},
+    {RecordKind::Annotation, 14, 14},
+    {RecordKind::Arrow, 7, 7},
+}};
+constexpr bool shapes_in_kind_order() {
+  for (std::size_t i = 0; i < kRecordKinds; ++i)
+    if (static_cast<std::size_t>(kRecordShapes[i].kind) != i) return false;
+  return true;
+}
+static_assert(shapes_in_kind_order());
+
+constexpr const RecordShape& shape_of(RecordKind kind) {
+  return kRecordShapes[static_cast<std::size_t>(kind)];
+}
+
+// A record's kind and the separator its fields are split at.
+struct RecordForm {
+  RecordKind kind;
+  std::string_view separator;
+};
+
+// The first separator found decides the record's kind (wire records may be
+// split at the old separator); nothing for a record that holds none.
+std::optional<RecordForm> record_form(std::string_view record, Board board) {
+  if (contains(record, kComponentSeparator)) return RecordForm{RecordKind::Component, kComponentSeparator};
+  if (contains(record, kWireSeparator)) return RecordForm{RecordKind::Wire, kWireSeparator};
+  if (contains(record, kOldWireSeparator)) return RecordForm{RecordKind::Wire, kOldWireSeparator};
+  if (board == Board::Drawing && contains(record, kNodeSeparator))
+    return RecordForm{RecordKind::Node, kNodeSeparator};
+  if (contains(record, kAnnotationSeparator)) return RecordForm{RecordKind::Annotation, kAnnotationSeparator};
+  if (contains(record, kArrowSeparator)) return RecordForm{RecordKind::Arrow, kArrowSeparator};
+  return std::nullopt;
+}
+
+// A record of the text split into its fields; no kind when it holds no separator.
+struct SplitRecord {
+  std::optional<RecordKind> kind;
+  Fields fields;
+};
 
 // The records of a text, and what they tell of the version that wrote it.
 struct TextRecords {
-  std::vector<std::string_view> records;
+  // Every record that a "‖" ends.
+  std::vector<SplitRecord> records;
   // The last record was cut short: no "‖" ends it.
   bool open_end = false;
-  // The fields of a component record as the file's version writes them: the
-  // most that any of its component records holds, up to 18; 0 for none.
-  std::size_t component_fields = 0;
+  // For each kind of record, the fields its file's version writes: the most
+  // that a record of the kind holds within its shape; 0 for none.
+  std::array<std::size_t, kRecordKinds> written{};
+  // The most fields that a component record holds, whatever its shape.
+  std::size_t most_component_fields = 0;
 };
 
-TextRecords text_records(std::string_view text) {
-  TextRecords read{split_text(text, kRecordEnd)};
+TextRecords text_records(std::string_view text, Board board) {
+  TextRecords read;
+  std::vector<std::string_view> records = split_text(text, kRecordEnd);
   read.open_end = !text.empty() && !text.ends_with(kRecordEnd);
-  const std::size_t whole = read.records.size() - (read.open_end ? 1 : 0);
-  for (std::size_t i = 0; i < whole; ++i)
-    if (is_component_record(read.records[i]))
-      read.component_fields =
-          std::max(read.component_fields,
-                   std::min(split_text(read.records[i], kComponentSeparator).size(), kComponentFields));
+  if (read.open_end) records.pop_back();
+  read.records.reserve(records.size());
+  for (const std::string_view record : records) {
+    SplitRecord& split = read.records.emplace_back();
+    const std::optional<RecordForm> form = record_form(record, board);
+    if (!form) continue;
+    split.kind = form->kind;
+    split.fields = split_text(record, form->separator);
+    const std::size_t fields = split.fields.size();
+    const RecordShape& shape = shape_of(form->kind);
+    std::size_t& written = read.written[static_cast<std::size_t>(form->kind)];
+    if (fields >= shape.oldest && fields <= shape.newest) written = std::max(written, fields);
+    if (form->kind == RecordKind::Component)
+      read.most_component_fields = std::max(read.most_component_fields, fields);
+  }
   return read;
 }
 
@@ -154,8 +219,8 @@ bool settle_needle(ComponentRecord& c) {
 }
 
 struct Reader {
-  Reader(GlobalState& state_, Board board_, std::size_t component_fields_)
-      : state(state_), board(arrays_of(state_, board_)), component_fields(component_fields_) {
+  Reader(GlobalState& state_, Board board_, const TextRecords& text_)
+      : state(state_), board(arrays_of(state_, board_)), written(text_.written) {
     for (const ComponentRecord& c : board.components) {
       names.insert(c.name);
       kinds.insert(c.type_key);
@@ -164,8 +229,8 @@ struct Reader {
 
   GlobalState& state;
   BoardArrays board;
-  // How many fields the file's version writes in a component record.
-  std::size_t component_fields;
+  // For each kind of record, how many fields the file's version writes.
+  std::array<std::size_t, kRecordKinds> written;
   CircuitTextReport report;
   // Names and kinds on the board so far, for the tests of a new component.
   std::unordered_set<std::string> names;
@@ -182,15 +247,6 @@ struct Reader {
     return board.board == Board::Experiment && kind->one_only && kinds.count(std::string(kind->key)) != 0;
   }
 
-  // The record's fields; nothing, and the record counts as skipped, when it
-  // has fewer than the reader needs.
-  std::optional<Fields> fields(std::string_view record, std::string_view separator, std::size_t needed) {
-    Fields f = split_text(record, separator);
-    if (f.size() >= needed) return f;
-    ++report.skipped_records;
-    return std::nullopt;
-  }
-
   // True, and the record counts as skipped, when its fields are damaged.
   bool skipped_as_damaged(const FileFields& fields) {
     if (!fields.damaged()) return false;
@@ -198,26 +254,17 @@ struct Reader {
     return true;
   }
 
-  // Returns false when reading must stop.
-  bool read_component(std::string_view record) {
-    const Fields f = split_text(record, kComponentSeparator);
-    if (f.size() < std::max(component_fields, kOldestComponentFields)) {
-      // A record shorter than its file's version writes is damaged; only a
-      // file of an old version, whose every component record is short, stops.
-      if (report.old_version) return false;
-      ++report.skipped_records;
-      return true;
-    }
+  void read_component(const Fields& f) {
     FileFields read;
     const std::string_view type_key = current_type_key(f[1]);
     const TypeKeyRow* kind = find_type_key(type_key);
     std::string name = read.text(f[0]);
     if (refused(name, kind)) {
       ++report.skipped_records;
-      return true;
+      return;
     }
     ComponentRecord c = component_from_fields(f, read, std::move(name), type_key);
-    if (skipped_as_damaged(read)) return true;
+    if (skipped_as_damaged(read)) return;
     raise_counter(board.counters, c.name);
     const bool experiment = board.board == Board::Experiment;
     if (experiment && settle_needle(c) && state.manual_zeroing != 1) {
@@ -231,32 +278,23 @@ struct Reader {
     if (experiment && kind->kind == Kind::Multimeter)
       state.multimeter_index = static_cast<int>(board.components.size());
     if (experiment && kind->kind == Kind::TemperatureLamp) state.temperature_lamp_present = 1;
-    return true;
   }
 
-  void read_wire(std::string_view record) {
-    const std::string_view separator = contains(record, kWireSeparator) ? kWireSeparator : kOldWireSeparator;
-    const std::optional<Fields> f = fields(record, separator, 4);
-    if (!f) return;
+  void read_wire(const Fields& f) {
     FileFields read;
-    std::optional<OneBased<Point>> points = read_points(read, (*f)[2]);
+    std::optional<OneBased<Point>> points = read_points(read, f[2]);
     WireRecord w;
-    w.end_a = file_terminal(read, (*f)[0]);
-    w.end_b = file_terminal(read, (*f)[1]);
-    w.colour = read.colour((*f)[3]);
-    w.number = f->size() == 5 ? read.integer((*f)[4]) : 0;
+    w.end_a = file_terminal(read, f[0]);
+    w.end_b = file_terminal(read, f[1]);
+    w.colour = read.colour(f[3]);
+    w.number = f.size() == 5 ? read.integer(f[4]) : 0;
     // A wire that names no terminal and has no point is what is left of a
     // damaged record, not a wire.
-    if (!points || read.damaged() ||
-        (!names_terminal((*f)[0]) && !names_terminal((*f)[1]) && points->empty())) {
+    if (!points || read.damaged() || (!names_terminal(f[0]) && !names_terminal(f[1]) && points->empty())) {
       ++report.skipped_records;
       return;
     }
     w.points = std::move(*points);
-    // More fields than a wire has: two records run together where a damaged
-    // file lost the mark between them. The first is read, the second counts
-    // as skipped.
-    if (f->size() > 5) ++report.skipped_records;
     if (board.board == Board::Drawing)
       state.drawing_wire_max_number = std::max(state.drawing_wire_max_number, w.number);
     board.wires.push_back(std::move(w));
@@ -274,10 +312,8 @@ struct Reader {
     return points;
   }
 
-  void read_node(std::string_view record) {
-    const std::optional<Fields> f = fields(record, kNodeSeparator, 5);
-    if (!f) return;
-    const Fields point = split_text((*f)[0], kListSeparator);
+  void read_node(const Fields& f) {
+    const Fields point = split_text(f[0], kListSeparator);
     if (point.size() < 2) {
       ++report.skipped_records;
       return;
@@ -285,22 +321,19 @@ struct Reader {
     FileFields read;
     JunctionNodeRecord n;
     n.point = Point{read.integer(point[0]), read.integer(point[1])};
-    n.dot = FileFields::truth((*f)[1]);
-    for (const std::string_view item : split_text((*f)[2], kListSeparator))
+    n.dot = FileFields::truth(f[1]);
+    for (const std::string_view item : split_text(f[2], kListSeparator))
       if (!item.empty()) n.starting_wires.push_back(read.integer(item));
-    for (const std::string_view item : split_text((*f)[3], kListSeparator))
+    for (const std::string_view item : split_text(f[3], kListSeparator))
       if (!item.empty()) n.ending_wires.push_back(read.integer(item));
-    for (const std::string_view item : split_text((*f)[4], kListSeparator))
+    for (const std::string_view item : split_text(f[4], kListSeparator))
       if (std::string terminal = file_terminal(read, item); !terminal.empty())
         n.terminals.push_back(std::move(terminal));
     if (skipped_as_damaged(read)) return;
     board.nodes->push_back(std::move(n));
   }
 
-  void read_annotation(std::string_view record) {
-    const std::optional<Fields> fields14 = fields(record, kAnnotationSeparator, 14);
-    if (!fields14) return;
-    const Fields& f = *fields14;
+  void read_annotation(const Fields& f) {
     FileFields read;
     AnnotationRecord a;
     a.x = read.integer(f[0]);
@@ -321,10 +354,7 @@ struct Reader {
     board.annotations.push_back(std::move(a));
   }
 
-  void read_arrow(std::string_view record) {
-    const std::optional<Fields> fields7 = fields(record, kArrowSeparator, 7);
-    if (!fields7) return;
-    const Fields& f = *fields7;
+  void read_arrow(const Fields& f) {
     FileFields read;
     ArrowRecord a;
     a.colour = read.colour(f[0]);
@@ -338,19 +368,34 @@ struct Reader {
     board.arrows.push_back(a);
   }
 
-  // The first separator found decides the record's kind. Returns false when reading must stop.
-  bool read_record(std::string_view record) {
-    if (is_component_record(record)) return read_component(record);
-    if (contains(record, kWireSeparator) || contains(record, kOldWireSeparator)) {
-      read_wire(record);
-    } else if (board.nodes != nullptr && contains(record, kNodeSeparator)) {
-      read_node(record);
-    } else if (contains(record, kAnnotationSeparator)) {
-      read_annotation(record);
-    } else if (contains(record, kArrowSeparator)) {
-      read_arrow(record);
-    } else {
+  // Every record goes through here: one of no kind, or whose fields are
+  // not as many as its file's version writes, counts as skipped; in a file
+  // of an old version reading stops at the first component record. Returns
+  // false when reading must stop.
+  bool read_record(const SplitRecord& record) {
+    const Fields& f = record.fields;
+    if (!record.kind || f.size() > shape_of(*record.kind).newest ||
+        f.size() < std::max(shape_of(*record.kind).oldest, written[static_cast<std::size_t>(*record.kind)])) {
+      if (record.kind == RecordKind::Component && report.old_version) return false;
       ++report.skipped_records;
+      return true;
+    }
+    switch (*record.kind) {
+      case RecordKind::Component:
+        read_component(f);
+        break;
+      case RecordKind::Wire:
+        read_wire(f);
+        break;
+      case RecordKind::Node:
+        read_node(f);
+        break;
+      case RecordKind::Annotation:
+        read_annotation(f);
+        break;
+      case RecordKind::Arrow:
+        read_arrow(f);
+        break;
     }
     return true;
   }
@@ -404,20 +449,16 @@ void settle_junction_nodes(GlobalState& state) {
 }  // namespace
 
 CircuitTextReport parse_circuit_text(GlobalState& state, std::string_view text, Board board) {
-  const TextRecords text_read = text_records(text);
-  Reader reader(state, board, text_read.component_fields);
+  const TextRecords text_read = text_records(text, board);
+  Reader reader(state, board, text_read);
   reader.report.not_gbk = text.find(kNotGbkMark) != std::string_view::npos;
   // A text that holds bytes no GBK writer writes, or that was cut inside a
   // record, is damaged: its short records are, too.
-  reader.report.old_version = text_read.component_fields != 0 &&
-                              text_read.component_fields < kOldestComponentFields && !reader.report.not_gbk &&
-                              !text_read.open_end;
-  std::span<const std::string_view> records = text_read.records;
-  if (text_read.open_end) {
-    records = records.first(records.size() - 1);
-    ++reader.report.skipped_records;
-  }
-  for (const std::string_view record : records)
+  reader.report.old_version = text_read.most_component_fields != 0 &&
+                              text_read.most_component_fields < shape_of(RecordKind::Component).oldest &&
+                              !reader.report.not_gbk && !text_read.open_end;
+  if (text_read.open_end) ++reader.report.skipped_records;
+  for (const SplitRecord& record : text_read.records)
     if (!reader.read_record(record)) break;
   if (board == Board::Drawing) settle_junction_nodes(state);
   return reader.report;

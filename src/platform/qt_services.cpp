@@ -100,9 +100,26 @@ QString qt_file_filter(const std::string& filter) {
   return entries.join(";;");
 }
 
+QString filter_extension(const QString& qt_filter, const QString& fallback) {
+  const qsizetype open = qt_filter.lastIndexOf('(');
+  const QString first = qt_filter.mid(open + 1).chopped(1).section(' ', 0, 0);
+  if (open < 0 || !first.startsWith(QStringLiteral("*.")) || first.size() < 3) return fallback;
+  const QString extension = first.mid(2);
+  const bool plain = std::none_of(extension.cbegin(), extension.cend(),
+                                  [](QChar c) { return c == '*' || c == '?' || c == '['; });
+  return plain ? extension.toLower() : fallback;
+}
+
 std::unique_ptr<QFileDialog> make_file_dialog(QWidget* owner, const FileDialogRequest& request) {
   auto dialog =
       std::make_unique<QFileDialog>(owner, qstr(request.title), QString(), qt_file_filter(request.filter));
+  // A name typed without an extension takes the chosen type's: "bridge" with
+  // the PNG type chosen is bridge.png, not the request's default bridge.bmp.
+  QObject::connect(
+      dialog.get(), &QFileDialog::filterSelected, dialog.get(),
+      [target = dialog.get(), fallback = qstr(request.default_extension)](const QString& chosen) {
+        target->setDefaultSuffix(filter_extension(chosen, fallback));
+      });
   dialog->setOption(QFileDialog::DontUseNativeDialog);
   const bool save = request.type == FileDialogType::Save;
   dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -114,7 +131,8 @@ std::unique_ptr<QFileDialog> make_file_dialog(QWidget* owner, const FileDialogRe
   // window beneath of no activation: a screen reader would hear nothing after
   // opening. While one listens, the name is typed without completion.
   if (QAccessible::isActive())
-    if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) name->setCompleter(nullptr);
+    if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+      name->setCompleter(nullptr);
   return dialog;
 }
 

@@ -23,6 +23,10 @@ class LoopingSound;
 // ("description (pattern);;description (pattern)"); a pattern may hold several
 // globs separated by ';'.
 QString qt_file_filter(const std::string& filter);
+// The extension a name typed without one takes while the Qt filter is chosen:
+// its first pattern's, in lower case, when that is one plain extension
+// ("*.png"); otherwise `fallback` ("*.*", "*").
+QString filter_extension(const QString& qt_filter, const QString& fallback);
 // The dialog a request asks for, not yet shown. It is Qt's own dialog on
 // every desktop: it adds the default extension to a name typed without one
 // before it looks for a file of that name, so saving asks before it replaces

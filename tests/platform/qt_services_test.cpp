@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -200,6 +201,27 @@ TEST_F(QtServicesTest, SaveDialogAddsTheExtensionBeforeItAsksAboutReplacing) {
     EXPECT_EQ(dialog->result(), answer == QMessageBox::Yes ? QDialog::Accepted : QDialog::Rejected);
     EXPECT_EQ(dialog->selectedFiles().value(0).toStdString(), path("parallel.aie"));
   }
+}
+
+// A name typed without an extension takes the type chosen in the dialog's
+// list (the user's choice, made with the keyboard as a user makes it); a type
+// of no one extension keeps the request's default.
+TEST_F(QtServicesTest, ANameTypedBareTakesTheChosenTypesExtension) {
+  const auto dialog =
+      make_file_dialog(nullptr, {FileDialogType::Save, "保存实物图：", "bmp",
+                                 "图片文件(*.BMP)|*.BMP|支持的图象文件(PNG,JPG,BMP)|*.png;*.jpg;*.bmp|"
+                                 "矢量图形(*.svg)|*.svg|所有文件(*.*)|*.*"});
+  dialog->setDirectory(folder_.path());
+  auto* combo = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+  ASSERT_NE(combo, nullptr);
+  dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("bridge"));
+  for (const char* expected : {"bridge.png", "bridge.svg", "bridge.bmp"}) {
+    QTest::keyClick(combo, Qt::Key_Down);
+    EXPECT_EQ(dialog->selectedFiles().value(0).toStdString(), path(expected))
+        << combo->currentText().toStdString();
+  }
+  QTest::keyClick(combo, Qt::Key_Home);
+  EXPECT_EQ(dialog->selectedFiles().value(0).toStdString(), path("bridge.bmp")) << "*.BMP, in lower case";
 }
 
 // The player reads the bell from a private temporary file: one file holding

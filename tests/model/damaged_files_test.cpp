@@ -1,0 +1,108 @@
+// Files a writer wrote, each changed in one place as damage changes a file
+// (a record mark lost, a field lost). No writer writes any of them, so each
+// is read in part and said to be damaged; what older writers wrote still
+// reads whole, or as an old version.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "model/circuit_file.h"
+#include "model/file_cipher.h"
+#include "model/text.h"
+#include "support/fixture_files.h"
+
+namespace amp {
+namespace {
+
+// The circuit text of a fixture file, as its writer wrote it.
+std::string fixture_text(const std::string& name) {
+  const std::optional<FileText> file =
+      circuit_text_of_file(test_support::read_fixture(name), kDefaultFileKey);
+  EXPECT_TRUE(file && !file->cut_short) << name;
+  return file ? file->text : std::string();
+}
+
+// `text` with its first `from` changed into `to`.
+std::string changed(std::string text, std::string_view from, std::string_view to) {
+  const std::size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+// `text` with every record whose fields `separator` ends cut to its first
+// `fields` fields, as an older writer wrote it.
+std::string cut_records(std::string_view text, std::string_view separator, std::size_t fields) {
+  std::string out;
+  for (const std::string_view record : split_text(text, kRecordEnd)) {
+    const std::vector<std::string_view> parts = split_text(record, separator);
+    if (parts.size() <= fields) {
+      out.append(record);
+    } else {
+      for (std::size_t i = 0; i < fields; ++i) out.append(parts[i]).append(separator);
+    }
+    out.append(kRecordEnd);
+  }
+  return out;
+}
+
+std::string replaced_all(std::string text, std::string_view from, std::string_view to) {
+  for (std::size_t at; (at = text.find(from)) != std::string::npos;) text.replace(at, from.size(), to);
+  return text;
+}
+
+enum class Read { Whole, Damaged, OldVersion };
+
+// What opening the file of `text` tells.
+Read read_of(const std::string& text, Board board) {
+  const std::optional<std::string> gbk = utf8_to_gbk(text);
+  EXPECT_TRUE(gbk.has_value());
+  GlobalState state;
+  const std::optional<CircuitTextReport> report =
+      load_circuit_file_bytes(state, board, encrypt_data(gbk.value_or(""), kDefaultFileKey), kDefaultFileKey);
+  EXPECT_TRUE(report.has_value());
+  if (!report) return Read::Whole;
+  if (report->old_version) return Read::OldVersion;
+  return read_in_part(*report) ? Read::Damaged : Read::Whole;
+}
+
+TEST(DamagedFiles, OneChangeToAWrittenFileIsDamageAndOldWritersFilesAreNot) {
+  // Five parts, four wires, a note and an arrow; and a drawing of three
+  // symbols (a double-throw switch among them), three wires and a node.
+  const std::string e = fixture_text("experiment_series.aie");
+  const std::string d = fixture_text("drawing_switch.aip");
+  const Board x = Board::Experiment, h = Board::Drawing;
+  struct Case {
+    const char* what;
+    std::string text;
+    Board board;
+    Read read;
+  };
+  const Case cases[] = {
+      {"as written", e, x, Read::Whole},
+      {"as drawn", d, h, Read::Whole},
+      // A lost record mark: the record before takes in the next.
+      {"two components run together", changed(e, "■26■‖", "■26■"), x, Read::Damaged},
+      {"a component and a wire run together", changed(e, "多用表1■0■‖", "多用表1■0■"), x, Read::Damaged},
+      {"two wires run together", changed(e, "⊙0⊙‖开关1∧", "⊙0⊙开关1∧"), x, Read::Damaged},
+      {"a wire and a note run together", changed(e, "⊙0⊙‖100★", "⊙0⊙100★"), x, Read::Damaged},
+      {"a note and an arrow run together", changed(e, "测电流★‖", "测电流★"), x, Read::Damaged},
+      {"a node and a note run together", changed(d, "▲▲‖", "▲▲"), h, Read::Damaged},
+      // A field lost.
+      {"a wire of four fields among wires of five", changed(e, "⊙255⊙0⊙‖开关1∧", "⊙255⊙‖开关1∧"), x,
+       Read::Damaged},
+      {"a drawn wire of four fields among five", changed(d, "⊙255⊙2⊙", "⊙255⊙"), h, Read::Damaged},
+      // What older writers wrote.
+      {"parts without pictures", cut_records(e, kComponentSeparator, 17), x, Read::Whole},
+      {"parts without labels", cut_records(e, kComponentSeparator, 16), x, Read::Whole},
+      {"wires without numbers", cut_records(e, kWireSeparator, 4), x, Read::Whole},
+      {"wires of the old separator",
+       replaced_all(cut_records(e, kWireSeparator, 4), kWireSeparator, kOldWireSeparator), x, Read::Whole},
+      {"parts of a version before 3.7", cut_records(e, kComponentSeparator, 15), x, Read::OldVersion},
+  };
+  for (const Case& c : cases) EXPECT_EQ(read_of(c.text, c.board), c.read) << c.what;
+}
+
+}  // namespace
+}  // namespace amp
