@@ -185,7 +185,7 @@ td, th { border: 1px solid #ccc; padding: 0.2em 0.6em; } table { border-collapse
 </ul>
 <p>Marking a whole class from the command line:</p>
 <ul>
-<li><code>ampelune --grade lesson.ail pupil1.aie pupil2.aie</code>: computes each experiment file, checks it against each of the lesson's tasks and writes a CSV table (UTF-8) on standard output: the header is “File”, the tasks and “Done”, with one row per file, 1 for a task met and 0 for a task not met. A file that cannot be read has the reason in the first task's column, and the program then returns 1; otherwise it returns 0.</li>
+<li><code>ampelune --grade lesson.ail pupil1.aie pupil2.aie</code>: computes each experiment file, checks it against each of the lesson's tasks and writes a CSV table (UTF-8) on standard output: the header is “File”, the tasks and “Done”, with one row per file, 1 for a task met and 0 for a task not met. A file that cannot be read has the reason in the first task's column, and the program then returns 1; otherwise it returns 0. A lesson with a task naming a part its experiment lacks marks nothing: the program says why and returns 1.</li>
 <li>Marking checks only the last state of each file as saved: whether the computed circuit meets each task. It cannot tell how the experiment was made: an experiment made under another lesson, or changed after the lesson was closed or the locks taken away elsewhere, is marked as done all the same, as long as it meets the tasks in the end.</li>
 </ul>
 
