@@ -115,6 +115,17 @@ void choose(QComboBox* box, const std::string& data) {
 
 std::string chosen(const QComboBox* box) { return box->currentData().toString().toStdString(); }
 
+// Chooses, without a signal, the entry holding `wanted` unless it is
+// `besides`; failing that the first entry that is not `besides`.
+void choose_quietly(QComboBox* box, const std::string& wanted, const std::string& besides = {}) {
+  const QSignalBlocker quiet(box);
+  const QString avoided = qstr(besides);
+  int index = wanted == besides ? -1 : box->findData(qstr(wanted));
+  for (int i = 0; index < 0 && i < box->count(); ++i)
+    if (box->itemData(i).toString() != avoided) index = i;
+  box->setCurrentIndex(index < 0 ? 0 : index);
+}
+
 }  // namespace
 
 LessonEditor::LessonEditor(const GlobalState& state, const Lesson& lesson, QWidget* parent)
@@ -248,7 +259,11 @@ void LessonEditor::connect_fields(QDialogButtonBox* buttons) {
     fill_default_text();
     show_refusals();
   };
-  connect(part_, &QComboBox::currentIndexChanged, this, [this] { show_range_unit(); });
+  connect(part_, &QComboBox::currentIndexChanged, this, [this] {
+    wanted_part_ = chosen(part_);
+    show_range_unit();
+  });
+  connect(other_, &QComboBox::currentIndexChanged, this, [this] { wanted_other_ = chosen(other_); });
   for (QComboBox* box : {part_, other_, type_key_})
     connect(box, &QComboBox::currentIndexChanged, this, refill_text);
   for (QDoubleSpinBox* box : {low_, high_}) connect(box, &QDoubleSpinBox::valueChanged, this, refill_text);
@@ -280,7 +295,8 @@ void LessonEditor::show_check_fields() {
     box->clear();
     for (const PartChoice& part : parts) box->addItem(qstr(part.shown), qstr(part.name));
   }
-  if (other_->count() > 1) other_->setCurrentIndex(1);
+  choose_quietly(part_, wanted_part_);
+  choose_quietly(other_, wanted_other_, chosen(part_));
   const bool parts_shown = row.fields != CheckFields::KindCount;
   const auto show_field = [this](QWidget* field, LessonField message, bool shown) {
     show_row(field, shown);

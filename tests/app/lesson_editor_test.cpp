@@ -46,6 +46,10 @@ LessonCheck lamps_lit() {
   return check;
 }
 
+std::string chosen_part(const QComboBox* box) {
+  return box == nullptr ? "" : box->currentData().toString().toStdString();
+}
+
 struct Editor {
   explicit Editor(const GlobalState& state, Lesson lesson = {}) : editor(state, lesson, nullptr) {}
   template <typename Widget = QWidget>
@@ -185,6 +189,42 @@ TEST(LessonEditorWindow, AKindChosenAwayAndBackKeepsTheFurtherParts) {
   EXPECT_EQ(program_text(more->text()), "L2");
   w.find<QPushButton>(control_names::kLessonReplaceTask)->click();
   EXPECT_EQ(w.editor.lesson().tasks, (std::vector<LessonTask>{{"两灯都发光", lamps_lit()}}));
+}
+
+// The parts chosen stay as other kinds of check come and go, wherever the
+// kind chosen can name them: a voltmeter's range is not read in amperes of
+// the first meter after a switch's check, nor are two lamps in series
+// forgotten over a reading, nor does the other part fall on the one kept.
+TEST(LessonEditorWindow, AKindChosenAwayAndBackKeepsTheChosenParts) {
+  test::Experiment e = bench();
+  e.add("流表双");
+  e.add("压表双");
+  Editor w(e.state, {"读数", "", {}, {}});
+  QComboBox* part = w.find<QComboBox>(control_names::kLessonPart);
+  QComboBox* other = w.find<QComboBox>(control_names::kLessonOtherPart);
+  w.choose_check(CheckKind::Reading);
+  w.choose(control_names::kLessonPart, "理想电压表1");
+  w.find<QDoubleSpinBox>(control_names::kLessonLowReading)->setValue(0.5);
+  w.find<QDoubleSpinBox>(control_names::kLessonHighReading)->setValue(0.8);
+  w.choose_check(CheckKind::SwitchClosed);
+  EXPECT_EQ(chosen_part(part), "开关1");
+  w.choose_check(CheckKind::Reading);
+  EXPECT_EQ(chosen_part(part), "理想电压表1");
+  EXPECT_EQ(w.find<QDoubleSpinBox>(control_names::kLessonHighReading)->suffix(), QStringLiteral(" V"));
+  EXPECT_EQ(program_text(w.find<QLineEdit>(control_names::kLessonTaskText)->text()),
+            "V1的读数在0.5V～0.8V之间");
+
+  // The voltmeter fits two parts in series too; the other part is another.
+  w.choose_check(CheckKind::InSeries);
+  EXPECT_EQ(chosen_part(part), "理想电压表1");
+  EXPECT_NE(chosen_part(other), "理想电压表1");
+  w.choose(control_names::kLessonPart, "电灯1");
+  w.choose(control_names::kLessonOtherPart, "电灯2");
+  w.choose_check(CheckKind::Reading);
+  EXPECT_EQ(chosen_part(part), "理想电流计1");  // the first meter: no lamp is one
+  w.choose_check(CheckKind::InParallel);
+  EXPECT_EQ(chosen_part(part), "电灯1");
+  EXPECT_EQ(chosen_part(other), "电灯2");
 }
 
 // A galvanometer's range is typed in milliamperes and kept in amperes.
