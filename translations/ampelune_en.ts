@@ -2803,6 +2803,10 @@ To put the brush away: right-click the experiment area to go back to the select 
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>清除</source>
+        <translation>Clear</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

@@ -208,7 +208,14 @@ QWidget* LessonEditor::composer() {
   for (const CheckKindRow& row : kCheckKinds) check_kind_->addItem(qui("Lesson", row.title));
   part_ = named(new QComboBox, control_names::kLessonPart);
   other_ = named(new QComboBox, control_names::kLessonOtherPart);
+  more_row_ = new QWidget;
+  auto* more_layout = new QHBoxLayout(more_row_);
+  more_layout->setContentsMargins(0, 0, 0, 0);
   more_ = named(new QLabel, control_names::kLessonMoreParts);
+  more_->setWordWrap(true);
+  clear_more_ = named(new QPushButton(qui("Lesson editor", "清除")), control_names::kLessonClearMoreParts);
+  more_layout->addWidget(more_, 1);
+  more_layout->addWidget(clear_more_);
   low_ = range_box(control_names::kLessonLowReading);
   high_ = range_box(control_names::kLessonHighReading);
   type_key_ = named(new QComboBox, control_names::kLessonTypeKey);
@@ -223,7 +230,7 @@ QWidget* LessonEditor::composer() {
   add_row(grid, QString(), message(LessonField::Part));
   add_row(grid, qui("Lesson editor", "另一元件："), other_);
   add_row(grid, QString(), message(LessonField::Other));
-  add_row(grid, qui("Lesson editor", "同时检查："), more_);
+  add_row(grid, qui("Lesson editor", "同时检查："), more_row_);
   add_row(grid, QString(), message(LessonField::MoreParts));
   add_row(grid, qui("Lesson editor", "读数不小于："), low_);
   add_row(grid, QString(), message(LessonField::Low));
@@ -278,6 +285,10 @@ void LessonEditor::connect_fields(QDialogButtonBox* buttons) {
   connect(add_, &QPushButton::clicked, this, [this] { add_task(); });
   connect(replace_, &QPushButton::clicked, this, [this] { replace_task(); });
   connect(remove_, &QPushButton::clicked, this, [this] { remove_task(); });
+  connect(clear_more_, &QPushButton::clicked, this, [this] {
+    more_parts_.clear();
+    show_refusals();
+  });
   connect(up_, &QPushButton::clicked, this, [this] { move_task(-1); });
   connect(down_, &QPushButton::clicked, this, [this] { move_task(1); });
   connect(buttons, &QDialogButtonBox::accepted, this, [this] {
@@ -334,7 +345,7 @@ void LessonEditor::show_refusals() {
   }
   const std::vector<std::string> more = more_parts();
   more_->setText(qstr(part_labels(state_, more)));
-  show_row(more_, !more.empty());
+  show_row(more_row_, !more.empty());
   show_row(messages_[static_cast<std::size_t>(LessonField::MoreParts)], !more.empty());
   const int row = selected_task();
   add_->setEnabled(!task);
@@ -485,6 +496,8 @@ void LessonEditor::remove_task() {
   const int row = selected_task();
   if (row < 0) return;
   lesson_.tasks.erase(lesson_.tasks.begin() + row);
+  // The further parts went with the task; the composer keeps its other fields.
+  more_parts_.clear();
   show_tasks(-1);
 }
 

@@ -92,6 +92,7 @@ class LessonEditor : public QDialog {
   QComboBox* check_kind_;
   QComboBox* part_;
   QComboBox* other_;
+  QWidget* more_row_;  // the further parts and the button that clears them
   QLabel* more_;
   QDoubleSpinBox* low_;
   QDoubleSpinBox* high_;
@@ -101,6 +102,7 @@ class LessonEditor : public QDialog {
   QPushButton* add_;
   QPushButton* replace_;
   QPushButton* remove_;
+  QPushButton* clear_more_;
   QPushButton* up_;
   QPushButton* down_;
   QPushButton* ok_;

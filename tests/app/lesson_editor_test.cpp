@@ -227,6 +227,27 @@ TEST(LessonEditorWindow, AKindChosenAwayAndBackKeepsTheChosenParts) {
   EXPECT_EQ(chosen_part(other), "电灯2");
 }
 
+// A deleted task's further parts go with it, and 清除 takes those of a task
+// taken back off the composer: neither stands in the way of the next task.
+TEST(LessonEditorWindow, TheFurtherPartsGoWithTheirTaskOrByClearing) {
+  const test::Experiment e = bench();
+  Editor w(e.state, {"两盏灯", "", {}, {{"两灯都发光", lamps_lit()}, {"两灯都发光", lamps_lit()}}});
+  QLabel* more = w.find<QLabel>(control_names::kLessonMoreParts);
+  w.select_task(0);
+  w.find<QPushButton>(control_names::kLessonRemoveTask)->click();
+  w.choose(control_names::kLessonPart, "电灯2");
+  EXPECT_FALSE(more->isVisibleTo(&w.editor));
+  EXPECT_EQ(w.message(control_names::kLessonMorePartsMessage), "");
+  EXPECT_TRUE(w.find<QPushButton>(control_names::kLessonAddTask)->isEnabled());
+
+  w.select_task(0);
+  ASSERT_TRUE(more->isVisibleTo(&w.editor));
+  w.find<QPushButton>(control_names::kLessonClearMoreParts)->click();
+  EXPECT_FALSE(more->isVisibleTo(&w.editor));
+  w.find<QPushButton>(control_names::kLessonReplaceTask)->click();
+  EXPECT_EQ(w.editor.lesson().tasks[0].check, (LessonCheck{CheckKind::LampLit, "电灯1", "", 0, 0, "", 0}));
+}
+
 // A galvanometer's range is typed in milliamperes and kept in amperes.
 TEST(LessonEditorWindow, TypesARangeInTheMetersUnit) {
   const test::Experiment e = bench();
