@@ -277,7 +277,10 @@ void LessonEditor::connect_fields(QDialogButtonBox* buttons) {
   connect(count_, &QSpinBox::valueChanged, this, refill_text);
   connect(title_, &QLineEdit::textChanged, this, [this] { show_refusals(); });
   for (QCheckBox* lock : locks_)
-    connect(lock, &QCheckBox::toggled, this, [this] { show_tasks_out_of_reach(); });
+    connect(lock, &QCheckBox::toggled, this, [this] {
+      show_refusals();
+      show_tasks_out_of_reach();
+    });
   // Typed by the teacher, the text stays; emptied, it follows the check again.
   connect(text_, &QLineEdit::textEdited, this,
           [this](const QString& text) { text_typed_ = !text.isEmpty(); });
@@ -336,12 +339,15 @@ void LessonEditor::show_range_unit() {
 void LessonEditor::show_refusals() {
   const std::optional<Refusal> task = check_refusal(state_, check());
   const std::optional<Refusal> kept = lesson_refusal(state_, program_text(title_->text()), lesson_.tasks);
+  // A range the needle shows only in part is kept, with a note beside its upper end.
+  const std::optional<std::string> note = task ? std::nullopt : range_note(state_, locks(), check());
   for (std::size_t i = 0; i < messages_.size(); ++i) {
     const auto field = static_cast<LessonField>(i);
     const std::optional<Refusal>& refusal =
         field == LessonField::Title || field == LessonField::Tasks ? kept : task;
     const bool shown = refusal && refusal->field == field;
-    messages_[i]->setText(shown ? qstr(refusal->text) : QString());
+    const bool noted = note && field == LessonField::High;
+    messages_[i]->setText(shown ? qstr(refusal->text) : noted ? qstr(*note) : QString());
   }
   const std::vector<std::string> more = more_parts();
   more_->setText(qstr(part_labels(state_, more)));

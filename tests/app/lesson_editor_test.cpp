@@ -248,6 +248,26 @@ TEST(LessonEditorWindow, TheFurtherPartsGoWithTheirTaskOrByClearing) {
   EXPECT_EQ(w.editor.lesson().tasks[0].check, (LessonCheck{CheckKind::LampLit, "电灯1", "", 0, 0, "", 0}));
 }
 
+// A range reaching past the full scale of the post the wires lock holds the
+// meter at is noted beside its upper end, and kept all the same.
+TEST(LessonEditorWindow, NotesARangePastTheLockedPostsFullScale) {
+  test::Experiment e = bench();
+  e.add("压表双");
+  e.named("理想电压表1").word14 = 3.0;
+  e.wire("理想电压表1∧", "电灯1∧");
+  Editor w(e.state, {"读数", "", {}, {}});
+  w.choose_check(CheckKind::Reading);
+  w.choose(control_names::kLessonPart, "理想电压表1");
+  w.find<QDoubleSpinBox>(control_names::kLessonLowReading)->setValue(2.8);
+  w.find<QDoubleSpinBox>(control_names::kLessonHighReading)->setValue(3.1);
+  EXPECT_EQ(w.message(control_names::kLessonHighReadingMessage), "");
+  w.find<QCheckBox>(std::string(kLockTitles[static_cast<std::size_t>(Lock::Wires)].title).c_str())
+      ->setChecked(true);
+  EXPECT_EQ(w.message(control_names::kLessonHighReadingMessage),
+            "V1接在3V的接线柱上，导线不能改动：读数超过3V时指针超出刻度，不算完成");
+  EXPECT_TRUE(w.find<QPushButton>(control_names::kLessonAddTask)->isEnabled());
+}
+
 // A galvanometer's range is typed in milliamperes and kept in amperes.
 TEST(LessonEditorWindow, TypesARangeInTheMetersUnit) {
   const test::Experiment e = bench();
