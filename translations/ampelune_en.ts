@@ -2708,6 +2708,10 @@ To put the brush away: right-click the experiment area to go back to the select 
         <source>%1接在%2的接线柱上，导线不能改动：读数超过%2时指针超出刻度，不算完成</source>
         <translation>%1 is wired to its %2 terminal and the wires are locked: above %2 the needle is off the scale and the reading never counts</translation>
     </message>
+    <message>
+        <source>姓名：</source>
+        <translation>Name:</translation>
+    </message>
 </context>
 <context>
     <name>Lesson editor</name>

@@ -182,6 +182,7 @@ td, th { border: 1px solid #ccc; padding: 0.2em 0.6em; } table { border-collapse
 <li>The locks can be: no adding or deleting parts, no changing wires, no moving parts, no changing values. A locked action does nothing, and the hint box says why; switches, rheostat sliders, knobs, the multimeter's selector switch, the meter windows and the hint box can always be used.</li>
 <li>Once a lesson is open, the task list “Lesson Tasks” shows its tasks; whenever an action changes the experiment, the tasks are checked again, the “✗” before a task that is done turns into “✓”, and a message tells when all are done.</li>
 <li>A lesson's experiment opens as a new, untitled experiment; the pupil saves the finished experiment as an experiment file of their own (*.aie). Starting a new experiment, or opening an experiment file or an example experiment, ends the lesson; opening another lesson replaces it.</li>
+<li>With a lesson open, printing the experiment's picture or the simplified diagram prints a worksheet: the lesson's title, a line for the pupil's name (“Name:”) and the tasks, each after a box to tick, stand above it, and the footer holds the file name, or the lesson's title while the experiment is unsaved.</li>
 </ul>
 <p>Marking a whole class from the command line:</p>
 <ul>
