@@ -448,7 +448,8 @@ TEST(LessonEditorWindow, ListsALongTaskTextWhole) {
 }
 
 // The tasks' first texts and the editor's messages read as English
-// sentences: a unit apart from its number, a name in the middle of a
+// sentences, each task asked of the pupil: a unit apart from its number but
+// never wrapped away from it, a name in the middle of a
 // sentence in small letters, a count of other than one part naming many
 // (in the task list's summary too), no space where a part is missing.
 TEST(LessonEditorWindow, WritesTaskTextsAsEnglishSentences) {
@@ -462,15 +463,19 @@ TEST(LessonEditorWindow, WritesTaskTextsAsEnglishSentences) {
     LessonCheck check;
     const char* text;
   } cases[] = {
-      {{CheckKind::Reading, "理想电压表1", "", 2.5, 3.5, "", 0}, "V1 reads between 2.5 V and 3.5 V"},
-      {{CheckKind::Reading, "", "", 0, 0, "", 0}, "reads between 0 A and 0 A"},
-      {{CheckKind::AtLeast, "", "", 0, 0, "电源", 1}, "At least 1 battery in the circuit"},
-      {{CheckKind::AtLeast, "", "", 0, 0, "电源", 2}, "At least 2 batteries in the circuit"},
-      {{CheckKind::AtLeast, "", "", 0, 0, "电灯", 2}, "At least 2 lamps in the circuit"},
-      {{CheckKind::AtLeast, "", "", 0, 0, "开关", 3}, "At least 3 switches in the circuit"},
-      {{CheckKind::AtLeast, "", "", 0, 0, "电阻箱", 1}, "At least 1 resistance box in the circuit"},
-      {{CheckKind::AtLeast, "", "", 0, 0, "电阻箱", 2}, "At least 2 resistance boxes in the circuit"},
-      {{CheckKind::AtLeast, "", "", 0, 0, "流表单", 0}, "At least 0 ammeters in the circuit"},
+      {{CheckKind::Reading, "理想电压表1", "", 2.5, 3.5, "", 0},
+       "Make V1 read between 2.5\u00a0V and 3.5\u00a0V"},
+      {{CheckKind::Reading, "", "", 0, 0, "", 0}, "Make read between 0\u00a0A and 0\u00a0A"},
+      {{CheckKind::LampBurnt, "电灯1", "", 0, 0, "", 0}, "Make lamp L1 burn out"},
+      {{CheckKind::SwitchClosed, "开关1", "", 0, 0, "", 0}, "Close switch S1"},
+      {{CheckKind::InParallel, "电灯1", "开关1", 0, 0, "", 0}, "Connect L1 in parallel with S1"},
+      {{CheckKind::AtLeast, "", "", 0, 0, "电源", 1}, "Put at least 1 battery in the circuit"},
+      {{CheckKind::AtLeast, "", "", 0, 0, "电源", 2}, "Put at least 2 batteries in the circuit"},
+      {{CheckKind::AtLeast, "", "", 0, 0, "电灯", 2}, "Put at least 2 lamps in the circuit"},
+      {{CheckKind::AtLeast, "", "", 0, 0, "开关", 3}, "Put at least 3 switches in the circuit"},
+      {{CheckKind::AtLeast, "", "", 0, 0, "电阻箱", 1}, "Put at least 1 resistance box in the circuit"},
+      {{CheckKind::AtLeast, "", "", 0, 0, "电阻箱", 2}, "Put at least 2 resistance boxes in the circuit"},
+      {{CheckKind::AtLeast, "", "", 0, 0, "流表单", 0}, "Put at least 0 ammeters in the circuit"},
       {{CheckKind::MotorTurning, "", "", 0, 0, "", 0}, "Make motor turn"},
   };
   for (const auto& c : cases) EXPECT_EQ(default_task_text(e.state, c.check), c.text) << c.text;
@@ -480,10 +485,10 @@ TEST(LessonEditorWindow, WritesTaskTextsAsEnglishSentences) {
     int count;
     const char* summary;
   } counts[] = {
-      {"电源", 1, "At least a number of one kind of part: 1 battery"},
-      {"电源", 2, "At least a number of one kind of part: 2 batteries"},
-      {"电阻箱", 2, "At least a number of one kind of part: 2 resistance boxes"},
-      {"流表单", 0, "At least a number of one kind of part: 0 ammeters"},
+      {"电源", 1, "Minimum count of one kind of part: 1 battery"},
+      {"电源", 2, "Minimum count of one kind of part: 2 batteries"},
+      {"电阻箱", 2, "Minimum count of one kind of part: 2 resistance boxes"},
+      {"流表单", 0, "Minimum count of one kind of part: 0 ammeters"},
   };
   for (const auto& c : counts)
     EXPECT_EQ(check_summary(e.state, {CheckKind::AtLeast, "", "", 0, 0, c.type_key, c.count}), c.summary);
