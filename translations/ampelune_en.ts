@@ -1732,11 +1732,11 @@ The picture file&apos;s extension sets its format: .bmp .png .jpg .svg .pdf</tra
     </message>
     <message>
         <source>电灯L1与L2串联</source>
-        <translation>Lamps L1 and L2 in series</translation>
+        <translation>Connect lamps L1 and L2 in series</translation>
     </message>
     <message>
         <source>开关S1与电灯L1串联</source>
-        <translation>Switch S1 in series with lamp L1</translation>
+        <translation>Connect switch S1 in series with lamp L1</translation>
     </message>
     <message>
         <source>闭合开关S1</source>
@@ -1744,43 +1744,43 @@ The picture file&apos;s extension sets its format: .bmp .png .jpg .svg .pdf</tra
     </message>
     <message>
         <source>电灯L1和L2都发光</source>
-        <translation>Lamps L1 and L2 both light</translation>
+        <translation>Make lamps L1 and L2 both light up</translation>
     </message>
     <message>
         <source>电灯L1与L2并联</source>
-        <translation>Lamps L1 and L2 in parallel</translation>
+        <translation>Connect lamps L1 and L2 in parallel</translation>
     </message>
     <message>
         <source>电流表A1与电阻R1串联</source>
-        <translation>Ammeter A1 in series with resistor R1</translation>
+        <translation>Connect ammeter A1 in series with resistor R1</translation>
     </message>
     <message>
         <source>电压表V1与电阻R2并联</source>
-        <translation>Voltmeter V1 in parallel with resistor R2</translation>
+        <translation>Connect voltmeter V1 in parallel with resistor R2</translation>
     </message>
     <message>
         <source>电流表A1的示数约为0.2A</source>
-        <translation>Ammeter A1 reads about 0.2A</translation>
+        <translation>Make ammeter A1 read about 0.2 A</translation>
     </message>
     <message>
         <source>电压表V1的示数约为4V</source>
-        <translation>Voltmeter V1 reads about 4V</translation>
+        <translation>Make voltmeter V1 read about 4 V</translation>
     </message>
     <message>
         <source>电压表V1与电阻R1并联</source>
-        <translation>Voltmeter V1 in parallel with resistor R1</translation>
+        <translation>Connect voltmeter V1 in parallel with resistor R1</translation>
     </message>
     <message>
         <source>移动变阻器R2的滑片，使电压表V1的示数为3V</source>
-        <translation>Move the slider of rheostat R2 until voltmeter V1 reads 3V</translation>
+        <translation>Move the slider of rheostat R2 until voltmeter V1 reads 3 V</translation>
     </message>
     <message>
         <source>此时电流表A1的示数约为0.3A</source>
-        <translation>Ammeter A1 then reads about 0.3A</translation>
+        <translation>Then check that ammeter A1 reads about 0.3 A</translation>
     </message>
     <message>
         <source>电流表A1的示数约为0.3A</source>
-        <translation>Ammeter A1 reads about 0.3A</translation>
+        <translation>Make ammeter A1 read about 0.3 A</translation>
     </message>
     <message>
         <source>使电动机M转动</source>
@@ -2434,7 +2434,7 @@ To put the brush away: right-click the experiment area to go back to the select 
     </message>
     <message>
         <source>某种元件的个数不少于</source>
-        <translation>At least a number of one kind of part</translation>
+        <translation>Minimum count of one kind of part</translation>
     </message>
     <message>
         <source>电表</source>
@@ -2442,7 +2442,7 @@ To put the brush away: right-click the experiment area to go back to the select 
     </message>
     <message>
         <source>{part}的读数在{low}～{high}之间</source>
-        <translation>{part} reads between {low} and {high}</translation>
+        <translation>Make {part} read between {low} and {high}</translation>
     </message>
     <message>
         <source>电灯</source>
@@ -2458,7 +2458,7 @@ To put the brush away: right-click the experiment area to go back to the select 
     </message>
     <message>
         <source>电灯{part}烧坏</source>
-        <translation>Lamp {part} burns out</translation>
+        <translation>Make lamp {part} burn out</translation>
     </message>
     <message>
         <source>开关</source>
@@ -2502,15 +2502,15 @@ To put the brush away: right-click the experiment area to go back to the select 
     </message>
     <message>
         <source>{part}与{other}串联</source>
-        <translation>{part} in series with {other}</translation>
+        <translation>Connect {part} in series with {other}</translation>
     </message>
     <message>
         <source>{part}与{other}并联</source>
-        <translation>{part} in parallel with {other}</translation>
+        <translation>Connect {part} in parallel with {other}</translation>
     </message>
     <message>
         <source>电路中至少有{count}个{kind}</source>
-        <translation>At least {count} {kind} in the circuit</translation>
+        <translation>Put at least {count} {kind} in the circuit</translation>
     </message>
     <message>
         <source>%1，%2</source>
@@ -2678,7 +2678,7 @@ To put the brush away: right-click the experiment area to go back to the select 
     </message>
     <message>
         <source>%1%2</source>
-        <translation>%1 %2</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>本课堂任务不允许添加元件。</source>
@@ -2703,6 +2703,14 @@ To put the brush away: right-click the experiment area to go back to the select 
     <message>
         <source>本课堂任务不允许修改参数。</source>
         <translation>This lesson does not allow changing values.</translation>
+    </message>
+    <message>
+        <source>%1接在%2的接线柱上，导线不能改动：读数超过%2时指针超出刻度，不算完成</source>
+        <translation>%1 is wired to its %2 terminal and the wires are locked: above %2 the needle is off the scale and the reading never counts</translation>
+    </message>
+    <message>
+        <source>姓名：</source>
+        <translation>Name:</translation>
     </message>
 </context>
 <context>
@@ -2802,6 +2810,10 @@ To put the brush away: right-click the experiment area to go back to the select 
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>Clear</translation>
     </message>
 </context>
 <context>

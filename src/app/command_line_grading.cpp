@@ -5,6 +5,7 @@
 #include "app/file_commands.h"
 #include "app/settings_menus.h"
 #include "lesson/lesson_grading.h"
+#include "lesson/lesson_warnings.h"
 #include "model/circuit_file.h"
 #include "model/text.h"
 #include "platform/lesson_file.h"
@@ -53,12 +54,17 @@ int run_command_line_grading(const GradeRequest& request, AppState& state, Servi
   AppContext context{state, services, window};
   read_experiment_settings(context);
   const std::string key = file_key_text(services);
-  // A lesson whose experiment reads only in part is no lesson to mark by.
+  // A lesson whose experiment reads only in part is no lesson to mark by,
+  // nor one with a task naming a part its experiment lacks.
   bool whole = true;
-  if (computed_experiment(lesson->experiment, key, state.settings(), &whole) && !whole) {
-    services.message_box(partly_read_message(request.lesson), MessageTitle::Hint, MessageButtons::Ok,
-                         MessageIcon::Warning);
-    return 1;
+  if (const std::optional<GlobalState> experiment =
+          computed_experiment(lesson->experiment, key, state.settings(), &whole)) {
+    const std::vector<std::string> missing = tasks_missing_parts(*experiment, lesson->tasks);
+    if (!whole || !missing.empty()) {
+      services.message_box(whole ? missing_parts_text(missing) : partly_read_message(request.lesson),
+                           MessageTitle::Hint, MessageButtons::Ok, MessageIcon::Warning);
+      return 1;
+    }
   }
   std::vector<GradedFile> files;
   for (const std::string& path : request.files) {

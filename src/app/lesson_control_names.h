@@ -19,6 +19,7 @@ inline constexpr char kLessonCheckKind[] = "检查种类";
 inline constexpr char kLessonPart[] = "元件";
 inline constexpr char kLessonOtherPart[] = "另一元件";
 inline constexpr char kLessonMoreParts[] = "其余元件";
+inline constexpr char kLessonClearMoreParts[] = "清除其余元件";
 inline constexpr char kLessonLowReading[] = "读数下限";
 inline constexpr char kLessonHighReading[] = "读数上限";
 inline constexpr char kLessonTypeKey[] = "元件种类";

@@ -115,6 +115,17 @@ void choose(QComboBox* box, const std::string& data) {
 
 std::string chosen(const QComboBox* box) { return box->currentData().toString().toStdString(); }
 
+// Chooses, without a signal, the entry holding `wanted` unless it is
+// `besides`; failing that the first entry that is not `besides`.
+void choose_quietly(QComboBox* box, const std::string& wanted, const std::string& besides = {}) {
+  const QSignalBlocker quiet(box);
+  const QString avoided = qstr(besides);
+  int index = wanted == besides ? -1 : box->findData(qstr(wanted));
+  for (int i = 0; index < 0 && i < box->count(); ++i)
+    if (box->itemData(i).toString() != avoided) index = i;
+  box->setCurrentIndex(index < 0 ? 0 : index);
+}
+
 }  // namespace
 
 LessonEditor::LessonEditor(const GlobalState& state, const Lesson& lesson, QWidget* parent)
@@ -197,7 +208,14 @@ QWidget* LessonEditor::composer() {
   for (const CheckKindRow& row : kCheckKinds) check_kind_->addItem(qui("Lesson", row.title));
   part_ = named(new QComboBox, control_names::kLessonPart);
   other_ = named(new QComboBox, control_names::kLessonOtherPart);
+  more_row_ = new QWidget;
+  auto* more_layout = new QHBoxLayout(more_row_);
+  more_layout->setContentsMargins(0, 0, 0, 0);
   more_ = named(new QLabel, control_names::kLessonMoreParts);
+  more_->setWordWrap(true);
+  clear_more_ = named(new QPushButton(qui("Lesson editor", "清除")), control_names::kLessonClearMoreParts);
+  more_layout->addWidget(more_, 1);
+  more_layout->addWidget(clear_more_);
   low_ = range_box(control_names::kLessonLowReading);
   high_ = range_box(control_names::kLessonHighReading);
   type_key_ = named(new QComboBox, control_names::kLessonTypeKey);
@@ -212,7 +230,7 @@ QWidget* LessonEditor::composer() {
   add_row(grid, QString(), message(LessonField::Part));
   add_row(grid, qui("Lesson editor", "另一元件："), other_);
   add_row(grid, QString(), message(LessonField::Other));
-  add_row(grid, qui("Lesson editor", "同时检查："), more_);
+  add_row(grid, qui("Lesson editor", "同时检查："), more_row_);
   add_row(grid, QString(), message(LessonField::MoreParts));
   add_row(grid, qui("Lesson editor", "读数不小于："), low_);
   add_row(grid, QString(), message(LessonField::Low));
@@ -248,14 +266,21 @@ void LessonEditor::connect_fields(QDialogButtonBox* buttons) {
     fill_default_text();
     show_refusals();
   };
-  connect(part_, &QComboBox::currentIndexChanged, this, [this] { show_range_unit(); });
+  connect(part_, &QComboBox::currentIndexChanged, this, [this] {
+    wanted_part_ = chosen(part_);
+    show_range_unit();
+  });
+  connect(other_, &QComboBox::currentIndexChanged, this, [this] { wanted_other_ = chosen(other_); });
   for (QComboBox* box : {part_, other_, type_key_})
     connect(box, &QComboBox::currentIndexChanged, this, refill_text);
   for (QDoubleSpinBox* box : {low_, high_}) connect(box, &QDoubleSpinBox::valueChanged, this, refill_text);
   connect(count_, &QSpinBox::valueChanged, this, refill_text);
   connect(title_, &QLineEdit::textChanged, this, [this] { show_refusals(); });
   for (QCheckBox* lock : locks_)
-    connect(lock, &QCheckBox::toggled, this, [this] { show_tasks_out_of_reach(); });
+    connect(lock, &QCheckBox::toggled, this, [this] {
+      show_refusals();
+      show_tasks_out_of_reach();
+    });
   // Typed by the teacher, the text stays; emptied, it follows the check again.
   connect(text_, &QLineEdit::textEdited, this,
           [this](const QString& text) { text_typed_ = !text.isEmpty(); });
@@ -263,6 +288,10 @@ void LessonEditor::connect_fields(QDialogButtonBox* buttons) {
   connect(add_, &QPushButton::clicked, this, [this] { add_task(); });
   connect(replace_, &QPushButton::clicked, this, [this] { replace_task(); });
   connect(remove_, &QPushButton::clicked, this, [this] { remove_task(); });
+  connect(clear_more_, &QPushButton::clicked, this, [this] {
+    more_parts_.clear();
+    show_refusals();
+  });
   connect(up_, &QPushButton::clicked, this, [this] { move_task(-1); });
   connect(down_, &QPushButton::clicked, this, [this] { move_task(1); });
   connect(buttons, &QDialogButtonBox::accepted, this, [this] {
@@ -280,7 +309,8 @@ void LessonEditor::show_check_fields() {
     box->clear();
     for (const PartChoice& part : parts) box->addItem(qstr(part.shown), qstr(part.name));
   }
-  if (other_->count() > 1) other_->setCurrentIndex(1);
+  choose_quietly(part_, wanted_part_);
+  choose_quietly(other_, wanted_other_, chosen(part_));
   const bool parts_shown = row.fields != CheckFields::KindCount;
   const auto show_field = [this](QWidget* field, LessonField message, bool shown) {
     show_row(field, shown);
@@ -309,16 +339,19 @@ void LessonEditor::show_range_unit() {
 void LessonEditor::show_refusals() {
   const std::optional<Refusal> task = check_refusal(state_, check());
   const std::optional<Refusal> kept = lesson_refusal(state_, program_text(title_->text()), lesson_.tasks);
+  // A range the needle shows only in part is kept, with a note beside its upper end.
+  const std::optional<std::string> note = task ? std::nullopt : range_note(state_, locks(), check());
   for (std::size_t i = 0; i < messages_.size(); ++i) {
     const auto field = static_cast<LessonField>(i);
     const std::optional<Refusal>& refusal =
         field == LessonField::Title || field == LessonField::Tasks ? kept : task;
     const bool shown = refusal && refusal->field == field;
-    messages_[i]->setText(shown ? qstr(refusal->text) : QString());
+    const bool noted = note && field == LessonField::High;
+    messages_[i]->setText(shown ? qstr(refusal->text) : noted ? qstr(*note) : QString());
   }
   const std::vector<std::string> more = more_parts();
   more_->setText(qstr(part_labels(state_, more)));
-  show_row(more_, !more.empty());
+  show_row(more_row_, !more.empty());
   show_row(messages_[static_cast<std::size_t>(LessonField::MoreParts)], !more.empty());
   const int row = selected_task();
   add_->setEnabled(!task);
@@ -469,6 +502,8 @@ void LessonEditor::remove_task() {
   const int row = selected_task();
   if (row < 0) return;
   lesson_.tasks.erase(lesson_.tasks.begin() + row);
+  // The further parts went with the task; the composer keeps its other fields.
+  more_parts_.clear();
   show_tasks(-1);
 }
 

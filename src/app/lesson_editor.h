@@ -80,6 +80,10 @@ class LessonEditor : public QDialog {
   Lesson lesson_;
   std::vector<std::string> more_parts_;             // the further parts of the task taken back
   CheckKind more_parts_kind_ = CheckKind::LampLit;  // its kind of check
+  // The parts last chosen: another kind of check chosen keeps them where it
+  // can name them, and chosen back finds them again.
+  std::string wanted_part_;
+  std::string wanted_other_;
   bool text_typed_ = false;    // the task text is the teacher's, not written from the check
   QSize grown_by_rows_{0, 0};  // what the rows shown made the window grow by
   QLineEdit* title_;
@@ -88,6 +92,7 @@ class LessonEditor : public QDialog {
   QComboBox* check_kind_;
   QComboBox* part_;
   QComboBox* other_;
+  QWidget* more_row_;  // the further parts and the button that clears them
   QLabel* more_;
   QDoubleSpinBox* low_;
   QDoubleSpinBox* high_;
@@ -97,6 +102,7 @@ class LessonEditor : public QDialog {
   QPushButton* add_;
   QPushButton* replace_;
   QPushButton* remove_;
+  QPushButton* clear_more_;
   QPushButton* up_;
   QPushButton* down_;
   QPushButton* ok_;

@@ -43,15 +43,20 @@ void print_canvas_picture(AppContext& context, PictureSource source) {
   // round, whatever part of it the window shows.
   job.drawing = source_drawing(context, source);
   if (job.drawing.empty()) return;
-  job.file_name = printed_file_name(context.state, board_of(context.state, source));
-  job.document_name = job.file_name;
+  const Board board = board_of(context.state, source);
+  job.file_name = printed_file_name(context.state, board);
   job.date = QDate::currentDate().toString(Qt::ISODate).toStdString();
-  // With a lesson open the experiment prints as its worksheet.
+  // With a lesson open the experiment prints as its worksheet, as the
+  // picture or as the simplified diagram built from it; the lesson names an
+  // experiment it opened untitled.
   if (const std::optional<Lesson>& lesson = context.state.lesson_progress.lesson;
-      lesson && source == PictureSource::ExperimentArea) {
+      lesson && board == Board::Experiment) {
+    if (board_file_name(context.state, board).empty()) job.file_name = lesson->title;
     job.worksheet.push_back(lesson->title);
     for (const LessonTask& task : lesson->tasks) job.worksheet.push_back(task.text);
+    job.name_caption = ui_text("Lesson", "姓名：");
   }
+  job.document_name = job.file_name;
   context.services.print_preview(job);
 }
 

@@ -123,7 +123,14 @@ bool lift_probes_off(AppState& state, const std::string& name) {
 void drag_component(AppContext& context, int x, int y, int dx, int dy) {
   AppState& state = context.state;
   ComponentRecord& s = state.experiment_components.at(static_cast<std::size_t>(state.selected_component));
-  if (state.grab_first_move_pending && !lesson_allows_move(context, s.name)) {
+  // The meter's first move lifts its probes, which a drawn wire at a tip
+  // may keep where they are.
+  const auto allowed = [&] {
+    return lesson_allows_move(context, s.name) &&
+           (s.role != PartRole::Multimeter || (lesson_allows_probe_lifted(context, kProbe1Terminal) &&
+                                               lesson_allows_probe_lifted(context, kProbe2Terminal)));
+  };
+  if (state.grab_first_move_pending && !allowed()) {
     // The part stays; the rest of the drag moves nothing either.
     state.component_drag = false;
     state.left_button_down = false;

@@ -73,6 +73,14 @@ bool lesson_allows_move(AppContext& context, std::string_view part) {
          lesson_allows(context, LessonChange::MovePart);
 }
 
+bool lesson_allows_probe_lifted(AppContext& context, std::string_view probe) {
+  const auto fastened = [&](const WireRecord& w) {
+    return !w.points.empty() && (w.end_a == probe || w.end_b == probe);
+  };
+  return std::ranges::none_of(context.state.experiment_wires, fastened) ||
+         lesson_allows(context, LessonChange::Wire);
+}
+
 bool lesson_allows_note_deleted(AppContext& context, std::size_t note) {
   return note > context.state.lesson_progress.lesson_notes ||
          lesson_allows(context, LessonChange::DeleteNote);

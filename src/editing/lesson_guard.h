@@ -32,6 +32,11 @@ bool lesson_allows(AppContext& context, LessonChange change);
 // (one the lesson's experiment did not open with) moves all the same.
 bool lesson_allows_move(AppContext& context, std::string_view part);
 
+// Lifting the multimeter's probe that touches `probe` (its terminal) off
+// what it touches: the probes touch terminals under no lock, but a drawn
+// wire fastened to the tip is the wiring, which the wires lock keeps.
+bool lesson_allows_probe_lifted(AppContext& context, std::string_view probe);
+
 // Deleting the experiment's note numbered `note` (from 1): under the parts
 // lock a note the pupil wrote (one after those the lesson opened with) goes
 // all the same.

@@ -139,12 +139,8 @@ void put_down_probe(AppContext& context, int x, int y) {
   const std::string p(carried == 1 ? kProbe1Terminal : kProbe2Terminal);
   const std::string q(carried == 1 ? kProbe2Terminal : kProbe1Terminal);
   const Point other_tip = probe_tip(state.experiment_components.at(meter), other);
-  // The probes touch terminals under no lock, but a drawn wire fastened to
-  // the tip is the wiring: under the wires lock the probe stays with it.
-  if (std::ranges::any_of(
-          state.experiment_wires,
-          [&](const WireRecord& w) { return !w.points.empty() && (w.end_a == p || w.end_b == p); }) &&
-      !lesson_allows(context, LessonChange::Wire)) {
+  // Under the wires lock a probe stays with a drawn wire fastened to its tip.
+  if (!lesson_allows_probe_lifted(context, p)) {
     state.probe_state = 0;
     return;
   }

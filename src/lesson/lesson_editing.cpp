@@ -125,11 +125,6 @@ std::string counted_kinds_name(std::string_view type_key, int count) {
   return count == 1 ? ui_text("Count of one", row->one) : ui_text("Count of many", row->many);
 }
 
-// A reading in the unit the meter's dial shows it in.
-std::string shown_reading_value(const ReadingUnit& unit, double value) {
-  return with_args(ui_text("Lesson", "%1%2"), {format_real(in_unit(value, unit)), std::string(unit.symbol)});
-}
-
 }  // namespace
 
 std::string parts_name(CheckKind kind) { return ui_text("Lesson", parts_row(kind).kinds_name); }
@@ -181,18 +176,22 @@ std::string default_task_text(const GlobalState& state, const LessonCheck& check
   std::string text = ui_text("Lesson", parts_row(check.kind).text);
   replace_all(text, "{part}", part_label(state, check.part));
   replace_all(text, "{other}", part_label(state, check.other));
-  const ReadingUnit& unit = reading_unit(state, check.part);
-  replace_all(text, "{low}", shown_reading_value(unit, check.low));
-  replace_all(text, "{high}", shown_reading_value(unit, check.high));
+  replace_all(text, "{low}", reading_text(state, check.part, check.low));
+  replace_all(text, "{high}", reading_text(state, check.part, check.high));
   replace_all(text, "{count}", format_int(check.count));
   replace_all(text, "{kind}", counted_kinds_name(check.type_key, check.count));
   return text;
 }
 
+std::string reading_text(const GlobalState& state, std::string_view part, double value) {
+  // In the unit the meter's dial shows it in.
+  const ReadingUnit& unit = reading_unit(state, part);
+  return with_args(ui_text("Lesson", "%1%2"), {format_real(in_unit(value, unit)), std::string(unit.symbol)});
+}
+
 std::string range_text(const GlobalState& state, const LessonCheck& check) {
-  const ReadingUnit& unit = reading_unit(state, check.part);
   return with_args(ui_text("Lesson", "%1～%2"),
-                   {shown_reading_value(unit, check.low), shown_reading_value(unit, check.high)});
+                   {reading_text(state, check.part, check.low), reading_text(state, check.part, check.high)});
 }
 
 std::vector<KindChoice> kinds_to_count() {

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "lesson/lesson_checks.h"
 #include "lesson/lesson_editing.h"
 #include "lesson/meter_scales.h"
 #include "model/numbers.h"
+#include "model/terminals.h"
+#include "model/type_keys.h"
 #include "model/ui_text.h"
 
 namespace amp {
@@ -63,13 +66,33 @@ std::optional<Refusal> check_refusal(const GlobalState& state, const LessonCheck
   return std::nullopt;
 }
 
+std::optional<std::string> range_note(const GlobalState& state, const LessonLocks& locks,
+                                      const LessonCheck& check) {
+  const ComponentRecord* meter = find_part(state, check.part);
+  if (check_kind_row(check.kind).fields != CheckFields::PartRange || !locks.holds(Lock::Wires) ||
+      meter == nullptr || !is_two_range_meter(meter->kind))
+    return std::nullopt;
+  // Its range is that of the post a drawn wire holds (a probe lifts off at will).
+  const std::string post = meter->name + std::string(kMarkUp);
+  const bool wired = std::ranges::any_of(state.experiment_wires, [&](const WireRecord& w) {
+    const bool probe = w.end_a == kProbe1Terminal || w.end_a == kProbe2Terminal ||
+                       w.end_b == kProbe1Terminal || w.end_b == kProbe2Terminal;
+    return !probe && (w.end_a == post || w.end_b == post);
+  });
+  const std::optional<double> top = full_scale(state, check.part);
+  if (!wired || !top || !approx_gt(check.high, *top)) return std::nullopt;
+  return with_args(ui_text("Lesson", "%1接在%2的接线柱上，导线不能改动：读数超过%2时指针超出刻度，不算完成"),
+                   {part_label(state, check.part), reading_text(state, check.part, *top)});
+}
+
 std::optional<Refusal> lesson_refusal(const GlobalState& state, std::string_view title,
                                       const std::vector<LessonTask>& tasks) {
   if (blank(title)) return Refusal{LessonField::Title, ui_text("Lesson", "请填写课堂任务的标题")};
   for (std::size_t i = 0; i < tasks.size(); ++i)
     if (std::optional<Refusal> refused = check_refusal(state, tasks[i].check))
-      return Refusal{LessonField::Tasks, with_args(ui_text("Lesson", "第%1个任务：%2"),
-                                                   {format_int(static_cast<long long>(i) + 1), refused->text})};
+      return Refusal{LessonField::Tasks,
+                     with_args(ui_text("Lesson", "第%1个任务：%2"),
+                               {format_int(static_cast<long long>(i) + 1), refused->text})};
   return std::nullopt;
 }
 

@@ -29,6 +29,13 @@ struct Refusal {
 // is always met. Nothing when it can.
 std::optional<Refusal> check_refusal(const GlobalState& state, const LessonCheck& check);
 
+// What the editor notes beside a reading task's upper end, though the task
+// can be kept: a two-range meter that the wires lock holds on the post it is
+// wired at shows nothing above that post's full scale, so that part of the
+// range never counts. Nothing otherwise.
+std::optional<std::string> range_note(const GlobalState& state, const LessonLocks& locks,
+                                      const LessonCheck& check);
+
 // Why a lesson cannot be kept: a title of blanks only, or the first task of
 // the list that is refused (at the list, by its number).
 std::optional<Refusal> lesson_refusal(const GlobalState& state, std::string_view title,

@@ -61,6 +61,13 @@ std::optional<double> shown_reading(const GlobalState& state, std::string_view n
   return value;
 }
 
+std::optional<double> full_scale(const GlobalState& state, std::string_view name) {
+  const ComponentRecord* meter = find_part(state, name);
+  const MeterScale* scale = meter != nullptr ? scale_of(*meter) : nullptr;
+  if (scale == nullptr) return std::nullopt;
+  return range_of(*meter, *scale);
+}
+
 std::optional<ReadingSpan> reading_span(const GlobalState& state, std::string_view name) {
   const ComponentRecord* meter = find_part(state, name);
   const MeterScale* scale = meter != nullptr ? scale_of(*meter) : nullptr;

@@ -28,6 +28,11 @@ std::optional<double> needle_value(const GlobalState& state, std::string_view na
 // pressed below zero by a meter wired the wrong way round).
 std::optional<double> shown_reading(const GlobalState& state, std::string_view name);
 
+// The top of the scale the meter named `name` reads on now, in amperes or
+// volts (a two-range meter's: that of the post it is wired at); nothing for a
+// part that is no needle meter.
+std::optional<double> full_scale(const GlobalState& state, std::string_view name);
+
 // The readings the meter named `name` can show; nothing for a part that is no
 // needle meter.
 std::optional<ReadingSpan> reading_span(const GlobalState& state, std::string_view name);

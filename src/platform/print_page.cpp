@@ -15,23 +15,38 @@ namespace {
 constexpr double kFooterPointSize = 8;
 constexpr double kWorksheetPointSize = 11;
 
-// The worksheet's lines from the top of the page: the title in bold, then
-// each task after an empty box.
-void draw_worksheet(QPainter& painter, const std::vector<std::string>& lines, QFont font, double line) {
+// How long the line for the pupil's name is, in worksheet lines.
+constexpr double kNameLineLength = 6;
+
+// The worksheet's lines from the top of the page: the title in bold with the
+// captioned line for the pupil's name at its right, then each task after an
+// empty box.
+void draw_worksheet(QPainter& painter, const PrintJob& job, QFont font, double line) {
+  const std::vector<std::string>& lines = job.worksheet;
   if (lines.empty()) return;
   painter.save();
+  const double width = painter.device()->width();
+  const double name_width = QFontMetricsF(font, painter.device()).horizontalAdvance(qstr(job.name_caption)) +
+                            line * kNameLineLength;
+  painter.setFont(font);
+  painter.drawText(QRectF(width - name_width, 0, name_width, line), Qt::AlignLeft | Qt::AlignVCenter,
+                   qstr(job.name_caption));
+  painter.drawLine(QPointF(width - line * kNameLineLength, line * 0.8), QPointF(width, line * 0.8));
   for (std::size_t i = 0; i < lines.size(); ++i) {
     font.setBold(i == 0);
     painter.setFont(font);
     const double top = line * static_cast<double>(i);
     double left = 0;
+    double right = width;
     if (i > 0) {
       const double box = line * 0.45;
       painter.drawRect(QRectF(0, top + (line - box) / 2, box, box));
       left = line;
+    } else {
+      right -= name_width + line;
     }
-    painter.drawText(QRectF(left, top, painter.device()->width() - left, line),
-                     Qt::AlignLeft | Qt::AlignVCenter, qstr(lines[i]));
+    painter.drawText(QRectF(left, top, std::max(0.0, right - left), line), Qt::AlignLeft | Qt::AlignVCenter,
+                     qstr(lines[i]));
   }
   painter.restore();
 }
@@ -77,7 +92,7 @@ bool print_job(QPrinter& printer, const PrintJob& job) {
   const PrintPageLayout layout =
       layout_print_page(QSizeF(printer.width(), printer.height()), QSizeF(size), metrics.height(),
                         sheet_line * static_cast<double>(job.worksheet.size()));
-  draw_worksheet(painter, job.worksheet, sheet_font, sheet_line);
+  draw_worksheet(painter, job, sheet_font, sheet_line);
   painter.save();
   painter.translate(layout.picture.x, layout.picture.y);
   painter.scale(layout.scale, layout.scale);

@@ -2,7 +2,8 @@
 // Printing one picture on one page: the picture as large as the page allows,
 // centred, its proportions kept, and below it a small footer line with the
 // file's name and the date. With a lesson open, its worksheet stands above
-// the picture: the title, then each task after an empty box to tick.
+// the picture: the title with a line for the pupil's name beside it, then
+// each task after an empty box to tick.
 
 #include <QSizeF>
 #include <string>
@@ -45,6 +46,8 @@ struct PrintJob {
   // The open lesson's title and then its tasks, printed above the picture;
   // empty with no lesson open.
   std::vector<std::string> worksheet = {};
+  // Right of the worksheet's title: what the line for the pupil's name is captioned.
+  std::string name_caption = {};
 };
 
 // Lays the job out on the printer's page and draws it, lines and text as

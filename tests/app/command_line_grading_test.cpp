@@ -36,6 +36,13 @@ std::string lesson_read_in_part() {
   return lesson_file_bytes(lesson);
 }
 
+// The three tasks and one naming a lamp the experiment lacks.
+std::string lesson_naming_a_missing_part() {
+  Lesson lesson = three_task_lesson();
+  lesson.tasks.push_back({"电灯L9发光", {CheckKind::LampLit, "电灯9", "", 0, 0, "", 0}});
+  return lesson_file_bytes(lesson);
+}
+
 class Grading : public ::testing::TestWithParam<GradeCase> {};
 
 TEST_P(Grading, PrintsTheTableAndTellsByItsExitStatus) {
@@ -47,6 +54,7 @@ TEST_P(Grading, PrintsTheTableAndTellsByItsExitStatus) {
                     {"/class/damaged.aie", "not an experiment"},
                     {"/class/not-a-lesson.ail", pupil_file(true, 1)},
                     {"/class/part-read.ail", lesson_read_in_part()},
+                    {"/class/missing-part.ail", lesson_naming_a_missing_part()},
                     {"/class/huge.aie", std::string(kMaxCircuitFileSize + 1, 'x')},
                     // What a name holding the byte 0xFF would read once turned into text.
                     {"/class/all\xEF\xBF\xBD.aie", pupil_file(true, 2)}};
@@ -74,6 +82,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "",
                   1,
                   "文件已损坏，只读出了其中一部分：/class/part-read.ail"},
+        // Nor by one whose task names a part its experiment lacks: it could never be met.
+        GradeCase{"a_task_naming_a_missing_part",
+                  {"--grade", "/class/missing-part.ail", "/class/all.aie"},
+                  "",
+                  1,
+                  "这些任务所说的元件不在实验中：“电灯L9发光”"},
         GradeCase{"one_unreadable_and_one_missing",
                   {"--grade", "/class/lesson.ail", "/class/all.aie", "/class/damaged.aie", "/class/gone.aie"},
                   kHeader + "/class/all.aie,1,1,1,3\n/class/damaged.aie," + kCannotOpen +
@@ -115,13 +129,12 @@ INSTANTIATE_TEST_SUITE_P(
                   kHeader + "/class/huge.aie,文件太大（超过16MB），无法打开：/class/huge.aie,,,\n",
                   1,
                   ""},
-        GradeCase{
-            "a_name_that_is_not_text",
-            {"--grade", "/class/lesson.ail", "/class/all.aie", "/class/all\xFF.aie"},
-            kHeader +
-                "/class/all.aie,1,1,1,3\n/class/all\\xFF.aie,文件名中有无法识别的字符：/class/all\\xFF.aie,,,\n",
-            1,
-            ""},
+        GradeCase{"a_name_that_is_not_text",
+                  {"--grade", "/class/lesson.ail", "/class/all.aie", "/class/all\xFF.aie"},
+                  kHeader + "/class/all.aie,1,1,1,3\n/class/all\\xFF.aie,文件名中有无法识别的字符：/class/"
+                            "all\\xFF.aie,,,\n",
+                  1,
+                  ""},
         GradeCase{"a_lesson_name_that_is_not_text",
                   {"--grade", "/class/lesson\xFF.ail", "/class/all.aie"},
                   "",

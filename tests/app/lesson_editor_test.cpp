@@ -46,6 +46,10 @@ LessonCheck lamps_lit() {
   return check;
 }
 
+std::string chosen_part(const QComboBox* box) {
+  return box == nullptr ? "" : box->currentData().toString().toStdString();
+}
+
 struct Editor {
   explicit Editor(const GlobalState& state, Lesson lesson = {}) : editor(state, lesson, nullptr) {}
   template <typename Widget = QWidget>
@@ -185,6 +189,83 @@ TEST(LessonEditorWindow, AKindChosenAwayAndBackKeepsTheFurtherParts) {
   EXPECT_EQ(program_text(more->text()), "L2");
   w.find<QPushButton>(control_names::kLessonReplaceTask)->click();
   EXPECT_EQ(w.editor.lesson().tasks, (std::vector<LessonTask>{{"两灯都发光", lamps_lit()}}));
+}
+
+// The parts chosen stay as other kinds of check come and go, wherever the
+// kind chosen can name them: a voltmeter's range is not read in amperes of
+// the first meter after a switch's check, nor are two lamps in series
+// forgotten over a reading, nor does the other part fall on the one kept.
+TEST(LessonEditorWindow, AKindChosenAwayAndBackKeepsTheChosenParts) {
+  test::Experiment e = bench();
+  e.add("流表双");
+  e.add("压表双");
+  Editor w(e.state, {"读数", "", {}, {}});
+  QComboBox* part = w.find<QComboBox>(control_names::kLessonPart);
+  QComboBox* other = w.find<QComboBox>(control_names::kLessonOtherPart);
+  w.choose_check(CheckKind::Reading);
+  w.choose(control_names::kLessonPart, "理想电压表1");
+  w.find<QDoubleSpinBox>(control_names::kLessonLowReading)->setValue(0.5);
+  w.find<QDoubleSpinBox>(control_names::kLessonHighReading)->setValue(0.8);
+  w.choose_check(CheckKind::SwitchClosed);
+  EXPECT_EQ(chosen_part(part), "开关1");
+  w.choose_check(CheckKind::Reading);
+  EXPECT_EQ(chosen_part(part), "理想电压表1");
+  EXPECT_EQ(w.find<QDoubleSpinBox>(control_names::kLessonHighReading)->suffix(), QStringLiteral(" V"));
+  EXPECT_EQ(program_text(w.find<QLineEdit>(control_names::kLessonTaskText)->text()),
+            "V1的读数在0.5V～0.8V之间");
+
+  // The voltmeter fits two parts in series too; the other part is another.
+  w.choose_check(CheckKind::InSeries);
+  EXPECT_EQ(chosen_part(part), "理想电压表1");
+  EXPECT_NE(chosen_part(other), "理想电压表1");
+  w.choose(control_names::kLessonPart, "电灯1");
+  w.choose(control_names::kLessonOtherPart, "电灯2");
+  w.choose_check(CheckKind::Reading);
+  EXPECT_EQ(chosen_part(part), "理想电流计1");  // the first meter: no lamp is one
+  w.choose_check(CheckKind::InParallel);
+  EXPECT_EQ(chosen_part(part), "电灯1");
+  EXPECT_EQ(chosen_part(other), "电灯2");
+}
+
+// A deleted task's further parts go with it, and 清除 takes those of a task
+// taken back off the composer: neither stands in the way of the next task.
+TEST(LessonEditorWindow, TheFurtherPartsGoWithTheirTaskOrByClearing) {
+  const test::Experiment e = bench();
+  Editor w(e.state, {"两盏灯", "", {}, {{"两灯都发光", lamps_lit()}, {"两灯都发光", lamps_lit()}}});
+  QLabel* more = w.find<QLabel>(control_names::kLessonMoreParts);
+  w.select_task(0);
+  w.find<QPushButton>(control_names::kLessonRemoveTask)->click();
+  w.choose(control_names::kLessonPart, "电灯2");
+  EXPECT_FALSE(more->isVisibleTo(&w.editor));
+  EXPECT_EQ(w.message(control_names::kLessonMorePartsMessage), "");
+  EXPECT_TRUE(w.find<QPushButton>(control_names::kLessonAddTask)->isEnabled());
+
+  w.select_task(0);
+  ASSERT_TRUE(more->isVisibleTo(&w.editor));
+  w.find<QPushButton>(control_names::kLessonClearMoreParts)->click();
+  EXPECT_FALSE(more->isVisibleTo(&w.editor));
+  w.find<QPushButton>(control_names::kLessonReplaceTask)->click();
+  EXPECT_EQ(w.editor.lesson().tasks[0].check, (LessonCheck{CheckKind::LampLit, "电灯1", "", 0, 0, "", 0}));
+}
+
+// A range reaching past the full scale of the post the wires lock holds the
+// meter at is noted beside its upper end, and kept all the same.
+TEST(LessonEditorWindow, NotesARangePastTheLockedPostsFullScale) {
+  test::Experiment e = bench();
+  e.add("压表双");
+  e.named("理想电压表1").word14 = 3.0;
+  e.wire("理想电压表1∧", "电灯1∧");
+  Editor w(e.state, {"读数", "", {}, {}});
+  w.choose_check(CheckKind::Reading);
+  w.choose(control_names::kLessonPart, "理想电压表1");
+  w.find<QDoubleSpinBox>(control_names::kLessonLowReading)->setValue(2.8);
+  w.find<QDoubleSpinBox>(control_names::kLessonHighReading)->setValue(3.1);
+  EXPECT_EQ(w.message(control_names::kLessonHighReadingMessage), "");
+  w.find<QCheckBox>(std::string(kLockTitles[static_cast<std::size_t>(Lock::Wires)].title).c_str())
+      ->setChecked(true);
+  EXPECT_EQ(w.message(control_names::kLessonHighReadingMessage),
+            "V1接在3V的接线柱上，导线不能改动：读数超过3V时指针超出刻度，不算完成");
+  EXPECT_TRUE(w.find<QPushButton>(control_names::kLessonAddTask)->isEnabled());
 }
 
 // A galvanometer's range is typed in milliamperes and kept in amperes.
@@ -367,7 +448,8 @@ TEST(LessonEditorWindow, ListsALongTaskTextWhole) {
 }
 
 // The tasks' first texts and the editor's messages read as English
-// sentences: a unit apart from its number, a name in the middle of a
+// sentences, each task asked of the pupil: a unit apart from its number but
+// never wrapped away from it, a name in the middle of a
 // sentence in small letters, a count of other than one part naming many
 // (in the task list's summary too), no space where a part is missing.
 TEST(LessonEditorWindow, WritesTaskTextsAsEnglishSentences) {
@@ -381,15 +463,19 @@ TEST(LessonEditorWindow, WritesTaskTextsAsEnglishSentences) {
     LessonCheck check;
     const char* text;
   } cases[] = {
-      {{CheckKind::Reading, "理想电压表1", "", 2.5, 3.5, "", 0}, "V1 reads between 2.5 V and 3.5 V"},
-      {{CheckKind::Reading, "", "", 0, 0, "", 0}, "reads between 0 A and 0 A"},
-      {{CheckKind::AtLeast, "", "", 0, 0, "电源", 1}, "At least 1 battery in the circuit"},
-      {{CheckKind::AtLeast, "", "", 0, 0, "电源", 2}, "At least 2 batteries in the circuit"},
-      {{CheckKind::AtLeast, "", "", 0, 0, "电灯", 2}, "At least 2 lamps in the circuit"},
-      {{CheckKind::AtLeast, "", "", 0, 0, "开关", 3}, "At least 3 switches in the circuit"},
-      {{CheckKind::AtLeast, "", "", 0, 0, "电阻箱", 1}, "At least 1 resistance box in the circuit"},
-      {{CheckKind::AtLeast, "", "", 0, 0, "电阻箱", 2}, "At least 2 resistance boxes in the circuit"},
-      {{CheckKind::AtLeast, "", "", 0, 0, "流表单", 0}, "At least 0 ammeters in the circuit"},
+      {{CheckKind::Reading, "理想电压表1", "", 2.5, 3.5, "", 0},
+       "Make V1 read between 2.5\u00a0V and 3.5\u00a0V"},
+      {{CheckKind::Reading, "", "", 0, 0, "", 0}, "Make read between 0\u00a0A and 0\u00a0A"},
+      {{CheckKind::LampBurnt, "电灯1", "", 0, 0, "", 0}, "Make lamp L1 burn out"},
+      {{CheckKind::SwitchClosed, "开关1", "", 0, 0, "", 0}, "Close switch S1"},
+      {{CheckKind::InParallel, "电灯1", "开关1", 0, 0, "", 0}, "Connect L1 in parallel with S1"},
+      {{CheckKind::AtLeast, "", "", 0, 0, "电源", 1}, "Put at least 1 battery in the circuit"},
+      {{CheckKind::AtLeast, "", "", 0, 0, "电源", 2}, "Put at least 2 batteries in the circuit"},
+      {{CheckKind::AtLeast, "", "", 0, 0, "电灯", 2}, "Put at least 2 lamps in the circuit"},
+      {{CheckKind::AtLeast, "", "", 0, 0, "开关", 3}, "Put at least 3 switches in the circuit"},
+      {{CheckKind::AtLeast, "", "", 0, 0, "电阻箱", 1}, "Put at least 1 resistance box in the circuit"},
+      {{CheckKind::AtLeast, "", "", 0, 0, "电阻箱", 2}, "Put at least 2 resistance boxes in the circuit"},
+      {{CheckKind::AtLeast, "", "", 0, 0, "流表单", 0}, "Put at least 0 ammeters in the circuit"},
       {{CheckKind::MotorTurning, "", "", 0, 0, "", 0}, "Make motor turn"},
   };
   for (const auto& c : cases) EXPECT_EQ(default_task_text(e.state, c.check), c.text) << c.text;
@@ -399,10 +485,10 @@ TEST(LessonEditorWindow, WritesTaskTextsAsEnglishSentences) {
     int count;
     const char* summary;
   } counts[] = {
-      {"电源", 1, "At least a number of one kind of part: 1 battery"},
-      {"电源", 2, "At least a number of one kind of part: 2 batteries"},
-      {"电阻箱", 2, "At least a number of one kind of part: 2 resistance boxes"},
-      {"流表单", 0, "At least a number of one kind of part: 0 ammeters"},
+      {"电源", 1, "Minimum count of one kind of part: 1 battery"},
+      {"电源", 2, "Minimum count of one kind of part: 2 batteries"},
+      {"电阻箱", 2, "Minimum count of one kind of part: 2 resistance boxes"},
+      {"流表单", 0, "Minimum count of one kind of part: 0 ammeters"},
   };
   for (const auto& c : counts)
     EXPECT_EQ(check_summary(e.state, {CheckKind::AtLeast, "", "", 0, 0, c.type_key, c.count}), c.summary);

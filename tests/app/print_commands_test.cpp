@@ -18,11 +18,14 @@
 #include "app/diagram_window_names.h"
 #include "app/example_menu.h"
 #include "app/file_commands.h"
+#include "app/lesson_commands.h"
 #include "app/main_window.h"
+#include "lesson/pupil_files.h"
 #include "model/example_experiments.h"
 #include "platform/control_names.h"
 #include "platform/drawn_extent.h"
 #include "platform/image_canvas.h"
+#include "platform/lesson_file.h"
 #include "platform/print_page.h"
 #include "platform/qt_string.h"
 #include "platform/recording_canvas.h"
@@ -41,6 +44,7 @@ struct Printed {
   QImage picture;  // the job's drawing on an image
   std::string pdf;
   std::vector<std::string> worksheet;
+  std::string name_caption;
 };
 
 struct PrintFixture : ::testing::Test {
@@ -63,7 +67,8 @@ struct PrintFixture : ::testing::Test {
       ImageCanvas picture(job.drawing.width, job.drawing.height);
       job.drawing.draw(picture);
       printed.push_back({job.file_name, job.document_name, QSize(job.drawing.width, job.drawing.height),
-                         picture.image(), test_support::read_file_bytes(path.toStdString()), job.worksheet});
+                         picture.image(), test_support::read_file_bytes(path.toStdString()), job.worksheet,
+                         job.name_caption});
     };
   }
   void open_fixture(const std::string& path) {
@@ -133,6 +138,27 @@ TEST_F(PrintFixture, ALessonPrintsItsTitleAndTasksAboveTheBoard) {
   EXPECT_EQ(layout.header, (PageBox{0, 0, 400, 90}));
   EXPECT_GE(layout.picture.y, 90 + 5);
   EXPECT_LE(layout.picture.y + layout.picture.height, 600 - 10 - 5);
+}
+
+// A lesson opened prints its worksheet named by its title (its experiment
+// has no file), with a line for the pupil's name, above the board's picture
+// or above the simplified diagram.
+TEST_F(PrintFixture, AWorksheetNamesItsLessonAndHasALineForThePupil) {
+  services.files["/class/lesson.ail"] = lesson_file_bytes(test::three_task_lesson());
+  ASSERT_TRUE(open_lesson_at(window.context(), "/class/lesson.ail"));
+  print_canvas_picture(window.context(), PictureSource::ExperimentArea);
+  show_diagram_window(window.context(), Board::Experiment);
+  print_canvas_picture(window.context(), PictureSource::Diagram);
+  ASSERT_EQ(printed.size(), 2u);
+  for (const Printed& page : printed) {
+    EXPECT_EQ(page.file_name, "并联电灯");
+    EXPECT_EQ(page.worksheet,
+              (std::vector<std::string>{"并联电灯", "电灯L1发光", "闭合开关,看\"灯\"", "至少两盏灯"}));
+    EXPECT_EQ(page.name_caption, "姓名：");
+  }
+  EXPECT_EQ(printed[1].size, state.diagram_image.size());
+  if (QWidget* diagram = diagram_window()) diagram->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(PrintFixture, TheFooterNamesTheBoardsFile) {

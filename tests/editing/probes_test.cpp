@@ -118,6 +118,16 @@ TEST_F(Probes, LeaveTheDrawnWiresAsTheyAreUnderTheWiresLock) {
   EXPECT_EQ(state.probe_state, 0);
   EXPECT_EQ(wire_at(1).end_b, kProbe2Terminal);
   EXPECT_EQ(tip(2), free_end);
+
+  // Nor does dragging the meter, which lifts both probes, free it: the meter stays.
+  const Point corner{meter().x, meter().y};
+  press(600, 150);
+  ASSERT_EQ(state.component_drag, 1);
+  move(640, 170);
+  release(640, 170);
+  EXPECT_EQ(wire_at(1).end_b, kProbe2Terminal);
+  EXPECT_EQ(tip(2), free_end);
+  EXPECT_EQ((Point{meter().x, meter().y}), corner);
 }
 
 TEST_F(Probes, DraggedPartLiftsTheProbeAndBreaksItsWire) {

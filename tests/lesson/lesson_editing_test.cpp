@@ -95,6 +95,52 @@ TEST(LessonRefusals, KeepNoLessonWithoutATitleOrWithARefusedTask) {
             (Refusal{LessonField::Tasks, "第2个任务：两个元件不能是同一个"}));
 }
 
+// Under the wires lock a two-range meter stays on the post a drawn wire holds
+// it at: a range reaching above that post's full scale is kept, with a note
+// that the needle shows nothing there. A probe holds no post.
+TEST(LessonRefusals, NoteARangePastTheWiredPostsFullScale) {
+  const auto on_post = [](double full_scale, bool by_probe) {
+    Experiment e = bench();
+    ComponentRecord& v = e.named("理想电压表1");
+    v.word4 = full_scale > 3.0 ? 2 : 1;
+    v.word14 = full_scale;
+    if (by_probe) {
+      WireRecord touch;  // a probe wire: no points
+      touch.end_a = kProbe1Terminal;
+      touch.end_b = "理想电压表1∧";
+      e.state.experiment_wires.push_back(touch);
+    } else {
+      e.wire("理想电压表1∧", "电灯1∧");
+    }
+    return e;
+  };
+  LessonLocks wires;
+  wires.set(Lock::Wires, true);
+  const std::string past_3 = "V1接在3V的接线柱上，导线不能改动：读数超过3V时指针超出刻度，不算完成";
+  const struct {
+    const char* description;
+    Experiment board;
+    LessonLocks locks;
+    LessonCheck check;
+    std::optional<std::string> note;
+  } cases[] = {
+      {"past the 3 V post", on_post(3, false), wires, reading("理想电压表1", 2.8, 3.1), past_3},
+      {"up to the 3 V post", on_post(3, false), wires, reading("理想电压表1", 2.8, 3.0), std::nullopt},
+      {"past the 15 V post", on_post(15, false), wires, reading("理想电压表1", 14, 16),
+       "V1接在15V的接线柱上，导线不能改动：读数超过15V时指针超出刻度，不算完成"},
+      {"wires free: the pupil may take the 15 V post",
+       on_post(3, false),
+       {},
+       reading("理想电压表1", 2.8, 3.1),
+       std::nullopt},
+      {"held by a probe only", on_post(3, true), wires, reading("理想电压表1", 2.8, 3.1), std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(range_note(c.board.state, c.locks, c.check), c.note) << c.description;
+    EXPECT_EQ(check_refusal(c.board.state, c.check), std::nullopt) << c.description;
+  }
+}
+
 // The range is typed and shown in what the meter's dial reads; the check
 // keeps amperes and volts.
 TEST(ReadingUnits, FollowTheMetersDial) {
