@@ -3691,6 +3691,51 @@ Supply</translation>
         <translation>resistance between the probes %1 Ω.</translation>
     </message>
     <message>
+        <source>指针读数%1欧</source>
+        <translation>needle at %1 ohms</translation>
+    </message>
+    <message>
+        <source>指针读数%1伏</source>
+        <translation>needle at %1 volts</translation>
+    </message>
+    <message>
+        <source>指针读数%1毫安</source>
+        <translation>needle at %1 milliamps</translation>
+    </message>
+    <message>
+        <source>指针偏出刻度左端</source>
+        <translation>needle past the left end of the scale</translation>
+    </message>
+    <message>
+        <source>指针偏出刻度右端</source>
+        <translation>needle past the right end of the scale</translation>
+    </message>
+    <message>
+        <source>指针读数无穷大</source>
+        <translation>needle at infinity</translation>
+    </message>
+    <message>
+        <source>指针已调零</source>
+        <translation>needle zeroed</translation>
+    </message>
+    <message>
+        <source>指针未调零</source>
+        <translation>needle not zeroed</translation>
+    </message>
+    <message>
+        <source>欧姆调零已调好</source>
+        <translation>ohm zero adjusted</translation>
+    </message>
+    <message>
+        <source>欧姆调零未调好</source>
+        <translation>ohm zero not adjusted</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <extracomment>Between what the multimeter&apos;s dial shows: &quot;指针读数25欧，指针已调零&quot;.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
         <source>某端空接或者与无效电路连接。</source>
         <translation>a terminal is unconnected or connected to no working circuit.</translation>
     </message>
