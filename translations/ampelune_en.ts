@@ -2561,6 +2561,10 @@ To put the brush away: right-click the experiment area to go back to the select 
         <translation>The upper reading cannot be below the lower one</translation>
     </message>
     <message>
+        <source>请先把%1的选择开关转到要读的挡位</source>
+        <translation>Turn the selector of %1 to the range to read first</translation>
+    </message>
+    <message>
         <source>请填写课堂任务的标题</source>
         <translation>Give the lesson a title</translation>
     </message>

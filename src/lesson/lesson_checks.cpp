@@ -48,7 +48,7 @@ bool motor_turning(const GlobalState& state, std::string_view name, int directio
 bool met_for(const GlobalState& state, const LessonCheck& check, std::string_view part) {
   switch (check.kind) {
     case CheckKind::Reading: {
-      const std::optional<double> value = shown_reading(state, part);
+      const std::optional<double> value = shown_reading(state, part, check.dial);
       return value && approx_ge(*value, check.low) && approx_le(*value, check.high);
     }
     case CheckKind::LampLit:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 
 #include "lesson/lesson_checks.h"
@@ -125,9 +126,10 @@ std::string counted_kinds_name(std::string_view type_key, int count) {
   return count == 1 ? ui_text("Count of one", row->one) : ui_text("Count of many", row->many);
 }
 
-// A reading in the unit the meter's dial shows it in.
+// A reading in the unit the meter's dial shows it in; the resistance scale's end as "∞".
 std::string shown_reading_value(const ReadingUnit& unit, double value) {
-  return with_args(ui_text("Lesson", "%1%2"), {format_real(in_unit(value, unit)), std::string(unit.symbol)});
+  const std::string figure = std::isinf(value) ? "∞" : format_real(in_unit(value, unit));
+  return with_args(ui_text("Lesson", "%1%2"), {figure, std::string(unit.symbol)});
 }
 
 }  // namespace
@@ -178,10 +180,12 @@ std::vector<PartChoice> parts_for_check(const GlobalState& state, CheckKind kind
 }
 
 std::string default_task_text(const GlobalState& state, const LessonCheck& check) {
+  // A check that names no part yet has no sentence to offer.
+  if (check_kind_row(check.kind).fields != CheckFields::KindCount && check.part.empty()) return {};
   std::string text = ui_text("Lesson", parts_row(check.kind).text);
   replace_all(text, "{part}", part_label(state, check.part));
   replace_all(text, "{other}", part_label(state, check.other));
-  const ReadingUnit& unit = reading_unit(state, check.part);
+  const ReadingUnit& unit = reading_unit(state, check.part, check.dial);
   replace_all(text, "{low}", shown_reading_value(unit, check.low));
   replace_all(text, "{high}", shown_reading_value(unit, check.high));
   replace_all(text, "{count}", format_int(check.count));
@@ -190,7 +194,7 @@ std::string default_task_text(const GlobalState& state, const LessonCheck& check
 }
 
 std::string range_text(const GlobalState& state, const LessonCheck& check) {
-  const ReadingUnit& unit = reading_unit(state, check.part);
+  const ReadingUnit& unit = reading_unit(state, check.part, check.dial);
   return with_args(ui_text("Lesson", "%1～%2"),
                    {shown_reading_value(unit, check.low), shown_reading_value(unit, check.high)});
 }

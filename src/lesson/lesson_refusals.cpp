@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "lesson/lesson_checks.h"
 #include "lesson/lesson_editing.h"
 #include "lesson/meter_scales.h"
 #include "model/numbers.h"
@@ -28,7 +29,7 @@ bool blank(std::string_view text) {
 // Why a range of the meter's readings cannot be met: it lies wholly above or
 // wholly below what the meter can show at its widest range.
 std::optional<Refusal> span_refusal(const GlobalState& state, const LessonCheck& check) {
-  const std::optional<ReadingSpan> span = reading_span(state, check.part);
+  const std::optional<ReadingSpan> span = reading_span(state, check.part, check.dial);
   if (!span || (!approx_gt(check.low, span->high) && !approx_lt(check.high, span->low))) return std::nullopt;
   LessonCheck shown = check;
   shown.low = span->low;
@@ -57,6 +58,11 @@ std::optional<Refusal> check_refusal(const GlobalState& state, const LessonCheck
     if (std::find(at + 1, names.end(), *at) != names.end())
       return Refusal{LessonField::MoreParts,
                      with_args(ui_text("Lesson", "%1在任务中出现了两次"), {part_label(state, *at)})};
+  const ComponentRecord* named = find_part(state, check.part);
+  if (fields == CheckFields::PartRange && named != nullptr && named->kind == Kind::Multimeter &&
+      check.dial == MultimeterKind::None)
+    return Refusal{LessonField::Part, with_args(ui_text("Lesson", "请先把%1的选择开关转到要读的挡位"),
+                                                {part_label(state, check.part)})};
   if (fields == CheckFields::PartRange && check.low > check.high)
     return Refusal{LessonField::High, ui_text("Lesson", "读数上限不能小于下限")};
   if (fields == CheckFields::PartRange) return span_refusal(state, check);
@@ -68,8 +74,9 @@ std::optional<Refusal> lesson_refusal(const GlobalState& state, std::string_view
   if (blank(title)) return Refusal{LessonField::Title, ui_text("Lesson", "请填写课堂任务的标题")};
   for (std::size_t i = 0; i < tasks.size(); ++i)
     if (std::optional<Refusal> refused = check_refusal(state, tasks[i].check))
-      return Refusal{LessonField::Tasks, with_args(ui_text("Lesson", "第%1个任务：%2"),
-                                                   {format_int(static_cast<long long>(i) + 1), refused->text})};
+      return Refusal{LessonField::Tasks,
+                     with_args(ui_text("Lesson", "第%1个任务：%2"),
+                               {format_int(static_cast<long long>(i) + 1), refused->text})};
   return std::nullopt;
 }
 
