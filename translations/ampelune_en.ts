@@ -242,6 +242,42 @@
         <translation>closed on the right</translation>
     </message>
     <message>
+        <source>不转</source>
+        <translation>not turning</translation>
+    </message>
+    <message>
+        <source>顺时针转动</source>
+        <translation>turning clockwise</translation>
+    </message>
+    <message>
+        <source>反时针转动</source>
+        <translation>turning anticlockwise</translation>
+    </message>
+    <message>
+        <source>不响</source>
+        <translation>silent</translation>
+    </message>
+    <message>
+        <source>在响</source>
+        <translation>ringing</translation>
+    </message>
+    <message>
+        <source>截止</source>
+        <translation>blocking</translation>
+    </message>
+    <message>
+        <source>导通</source>
+        <translation>conducting</translation>
+    </message>
+    <message>
+        <source>未加热</source>
+        <translation>not heating</translation>
+    </message>
+    <message>
+        <source>正在加热</source>
+        <translation>heating</translation>
+    </message>
+    <message>
         <source>空端</source>
         <translation>loose end</translation>
     </message>

@@ -1,10 +1,13 @@
-// What the screen reader is told of a part: the multimeter's dial as it
-// reads on the chosen range.
+// What the screen reader is told of a part: the state of the parts whose
+// state the computation shows (motor, bell, diode, flask), the multimeter's
+// dial as it reads on the chosen range.
 
 #include "editing/area_descriptions.h"
 
 #include <gtest/gtest.h>
 
+#include "compute/compute_circuit.h"
+#include "compute/experiment_fixture.h"
 #include "editing/editing_fixture.h"
 #include "model/numbers.h"
 
@@ -17,6 +20,57 @@ class Descriptions : public EditingTest {
     return describe_area_item(state, {AreaItemKind::Part, i});
   }
 };
+
+// 电源1 (6 V) closed through the part, entering by its "∧" unless reversed,
+// with a resistor where the part alone would short the source; or the part
+// lying unwired beside the source.
+enum class Wired { Forward, Reversed, Not };
+test::Experiment loop_through(std::string_view type_key, Wired wired) {
+  test::Experiment e;
+  e.add("电源");
+  const std::string part = e.at(e.add(type_key)).name;
+  const std::string tail = type_key == "二极管" ? e.at(e.add("电阻")).name : "";
+  if (wired == Wired::Not) return e;
+  const bool reversed = wired == Wired::Reversed;
+  e.wire("电源1∧", part + (reversed ? "∨" : "∧"));
+  const std::string back = part + (reversed ? "∧" : "∨");
+  if (tail.empty()) {
+    e.wire(back, "电源1∨");
+  } else {
+    e.wire(back, tail + "∧");
+    e.wire(tail + "∨", "电源1∨");
+  }
+  return e;
+}
+
+TEST(PartStates, AreSaidAsTheComputationShowsThem) {
+  const struct {
+    const char* type_key;
+    Wired wired;
+    const char* said;
+  } cases[] = {
+      {"电动机", Wired::Forward, "顺时针转动"},
+      {"电动机", Wired::Reversed, "反时针转动"},
+      {"电动机", Wired::Not, "不转"},
+      {"电铃", Wired::Forward, "在响"},
+      {"电铃", Wired::Not, "不响"},
+      {"二极管", Wired::Forward, "导通"},
+      {"二极管", Wired::Reversed, "截止"},
+      {"电热烧瓶", Wired::Forward, "正在加热"},
+      {"电热烧瓶", Wired::Not, "未加热"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.type_key) + " " + c.said);
+    test::Experiment e = loop_through(c.type_key, c.wired);
+    test::RecordingObserver view;
+    compute_circuit(e.state, view);
+    AppState state;
+    static_cast<GlobalState&>(state) = e.state;
+    const ItemDescription d = describe_area_item(state, {AreaItemKind::Part, 2});
+    EXPECT_EQ(d.state, c.said);
+    EXPECT_NE(d.name.find(c.said), std::string::npos) << d.name;
+  }
+}
 
 TEST_F(Descriptions, TheMultimeterSaysWhatItsNeedleShowsOnTheChosenRange) {
   struct Case {
