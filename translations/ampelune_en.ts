@@ -242,6 +242,42 @@
         <translation>closed on the right</translation>
     </message>
     <message>
+        <source>不转</source>
+        <translation>not turning</translation>
+    </message>
+    <message>
+        <source>顺时针转动</source>
+        <translation>turning clockwise</translation>
+    </message>
+    <message>
+        <source>反时针转动</source>
+        <translation>turning anticlockwise</translation>
+    </message>
+    <message>
+        <source>不响</source>
+        <translation>silent</translation>
+    </message>
+    <message>
+        <source>在响</source>
+        <translation>ringing</translation>
+    </message>
+    <message>
+        <source>截止</source>
+        <translation>blocking</translation>
+    </message>
+    <message>
+        <source>导通</source>
+        <translation>conducting</translation>
+    </message>
+    <message>
+        <source>未加热</source>
+        <translation>not heating</translation>
+    </message>
+    <message>
+        <source>正在加热</source>
+        <translation>heating</translation>
+    </message>
+    <message>
         <source>空端</source>
         <translation>loose end</translation>
     </message>
@@ -2561,6 +2597,10 @@ To put the brush away: right-click the experiment area to go back to the select 
         <translation>The upper reading cannot be below the lower one</translation>
     </message>
     <message>
+        <source>请先把%1的选择开关转到要读的挡位</source>
+        <translation>Turn the selector of %1 to the range to read first</translation>
+    </message>
+    <message>
         <source>请填写课堂任务的标题</source>
         <translation>Give the lesson a title</translation>
     </message>
@@ -3701,6 +3741,51 @@ Supply</translation>
     <message>
         <source>两表笔之间元件的实际电阻为%1欧姆</source>
         <translation>resistance between the probes %1 Ω.</translation>
+    </message>
+    <message>
+        <source>指针读数%1欧</source>
+        <translation>needle at %1 ohms</translation>
+    </message>
+    <message>
+        <source>指针读数%1伏</source>
+        <translation>needle at %1 volts</translation>
+    </message>
+    <message>
+        <source>指针读数%1毫安</source>
+        <translation>needle at %1 milliamps</translation>
+    </message>
+    <message>
+        <source>指针偏出刻度左端</source>
+        <translation>needle past the left end of the scale</translation>
+    </message>
+    <message>
+        <source>指针偏出刻度右端</source>
+        <translation>needle past the right end of the scale</translation>
+    </message>
+    <message>
+        <source>指针读数无穷大</source>
+        <translation>needle at infinity</translation>
+    </message>
+    <message>
+        <source>指针已调零</source>
+        <translation>needle zeroed</translation>
+    </message>
+    <message>
+        <source>指针未调零</source>
+        <translation>needle not zeroed</translation>
+    </message>
+    <message>
+        <source>欧姆调零已调好</source>
+        <translation>ohm zero adjusted</translation>
+    </message>
+    <message>
+        <source>欧姆调零未调好</source>
+        <translation>ohm zero not adjusted</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <extracomment>Between what the multimeter&apos;s dial shows: &quot;指针读数25欧，指针已调零&quot;.</extracomment>
+        <translation>, </translation>
     </message>
     <message>
         <source>某端空接或者与无效电路连接。</source>

@@ -23,6 +23,7 @@
 #include "lesson/lesson_editing.h"
 #include "lesson/lesson_reach.h"
 #include "lesson/lesson_warnings.h"
+#include "lesson/meter_scales.h"
 #include "lesson/reading_units.h"
 #include "platform/qt_text.h"
 #include "platform/ui_language.h"
@@ -332,7 +333,8 @@ void LessonEditor::fill_default_text() {
 }
 
 void LessonEditor::show_range_unit() {
-  const QString suffix = qstr(" " + std::string(reading_unit(state_, chosen(part_)).symbol));
+  const std::string part = chosen(part_);
+  const QString suffix = qstr(" " + std::string(reading_unit(state_, part, board_dial(state_, part)).symbol));
   for (QDoubleSpinBox* box : {low_, high_}) box->setSuffix(suffix);
 }
 
@@ -427,7 +429,7 @@ void LessonEditor::fill_composer(int row) {
       break;
     case CheckFields::PartRange: {
       choose(part_, check.part);
-      const ReadingUnit& unit = reading_unit(state_, check.part);
+      const ReadingUnit& unit = reading_unit(state_, check.part, check.dial);
       low_->setValue(in_unit(check.low, unit));
       high_->setValue(in_unit(check.high, unit));
       break;
@@ -457,7 +459,9 @@ LessonCheck LessonEditor::check() const {
       break;
     case CheckFields::PartRange: {
       check.part = chosen(part_);
-      const ReadingUnit& unit = reading_unit(state_, check.part);
+      // The multimeter is read on the range its selector is turned to.
+      check.dial = board_dial(state_, check.part);
+      const ReadingUnit& unit = reading_unit(state_, check.part, check.dial);
       check.low = from_unit(low_->value(), unit);
       check.high = from_unit(high_->value(), unit);
       break;

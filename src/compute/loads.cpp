@@ -1,9 +1,11 @@
 #include "compute/loads.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <span>
 
+#include "compute/component_links.h"
 #include "compute/component_table.h"
 #include "model/numbers.h"
 #include "model/type_keys.h"
@@ -33,6 +35,9 @@ struct MotorStep {
 };
 constexpr std::array<MotorStep, 2> kMotorSteps{{{6, 1.0}, {3, 2.0}}};
 constexpr int kMotorFastTicks = 1;
+// A turning motor's direction (word 5), by where the current enters it.
+constexpr int kMotorEntersUp = 1;
+constexpr int kMotorEntersDown = 2;
 
 constexpr double kRoomTemperature = 20.0;
 
@@ -153,13 +158,53 @@ void update_motor(int index, OneBased<ComponentRecord>& components, double up, d
       motor.word4 = step.ticks;
       break;
     }
-  motor.word5 = d > kTolerance ? 1 : 2;
+  motor.word5 = d > kTolerance ? kMotorEntersUp : kMotorEntersDown;
 }
 
 void switch_off_flask(ComponentRecord& flask) {
   flask.word14 = 0.0;
   flask.word4 = 0;
   flask.word16 = kRoomTemperature;
+}
+
+PartShows part_shows(const ComponentRecord& part) {
+  const bool on = part.word4 == 1;
+  switch (part.kind) {
+    case Kind::Motor:
+      if (part.word4 != 0 && part.word5 == kMotorEntersUp) return PartShows::MotorClockwise;
+      if (part.word4 != 0 && part.word5 == kMotorEntersDown) return PartShows::MotorAnticlockwise;
+      return PartShows::MotorStopped;
+    case Kind::Bell:
+      return on ? PartShows::BellRinging : PartShows::BellSilent;
+    case Kind::Diode: {
+      const bool joined = std::ranges::any_of(link_rows(), [&](const LinkRow& row) {
+        return row.kind == Kind::Diode && row.test == LinkTest::State && part.word4 >= row.first_state &&
+               part.word4 <= row.last_state;
+      });
+      return joined ? PartShows::DiodeConducting : PartShows::DiodeBlocking;
+    }
+    case Kind::Flask:
+      return on ? PartShows::FlaskHeating : PartShows::FlaskOff;
+    case Kind::PowerSource:
+    case Kind::Switch:
+    case Kind::Lamp:
+    case Kind::Resistor:
+    case Kind::Rheostat:
+    case Kind::TwoRangeAmmeter:
+    case Kind::Ammeter:
+    case Kind::TwoRangeVoltmeter:
+    case Kind::Voltmeter:
+    case Kind::Galvanometer:
+    case Kind::ResistanceBox:
+    case Kind::Multimeter:
+    case Kind::DoubleThrowSwitch:
+    case Kind::BindingPost:
+    case Kind::TemperatureLamp:
+    case Kind::TestBench:
+    case Kind::None:
+      break;
+  }
+  return PartShows::Nothing;
 }
 
 void update_loads(const ElementResults& results, OneBased<ComponentRecord>& components) {

@@ -37,4 +37,23 @@ void update_motor(int index, OneBased<ComponentRecord>& components, double up, d
 // A flask with no current: off and back at 20 °C.
 void switch_off_flask(ComponentRecord& flask);
 
+// What a part shows after a computation, by its kind's words as the
+// computation wrote them: a motor turning and which way (clockwise when the
+// current enters by its "∧"), a bell ringing, a diode conducting (its state
+// joining its posts in the links' table), a flask heating. Nothing for the
+// other kinds. The lessons' checks and the screen reader both ask here.
+enum class PartShows {
+  Nothing,
+  MotorStopped,
+  MotorClockwise,
+  MotorAnticlockwise,
+  BellSilent,
+  BellRinging,
+  DiodeBlocking,
+  DiodeConducting,
+  FlaskOff,
+  FlaskHeating,
+};
+PartShows part_shows(const ComponentRecord& part);
+
 }  // namespace amp

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "assets/instruments/instrument_window_layout.h"
+#include "compute/loads.h"
 #include "editing/attached_wires.h"
 #include "editing/kind_editing.h"
 #include "editing/terminal_hit_test.h"
@@ -23,40 +24,57 @@ namespace amp {
 
 namespace {
 
-// A part's state (word 4) in words, one row per range of a kind.
+// A part's state in words, one row per range of a kind's state (word 4), or,
+// for the kinds whose state the computation tells by what they show
+// (compute's part_shows), one row per thing shown.
 struct StateRow {
   Kind kind;
   int lo, hi;
+  PartShows shows;  // Nothing: the row goes by lo and hi
   const char* words;
 };
 
+constexpr StateRow by_state(Kind kind, int lo, int hi, const char* words) {
+  return {kind, lo, hi, PartShows::Nothing, words};
+}
+constexpr StateRow shown(Kind kind, PartShows shows, const char* words) { return {kind, 0, 0, shows, words}; }
+
 constexpr auto kStates = std::to_array<StateRow>({
-    {Kind::Lamp, -1, -1, QT_TRANSLATE_NOOP("AreaDescriptions", "被短路")},
-    {Kind::Lamp, 0, 0, QT_TRANSLATE_NOOP("AreaDescriptions", "熄灭")},
-    {Kind::Lamp, 1, 1, QT_TRANSLATE_NOOP("AreaDescriptions", "灯丝发红")},
-    {Kind::Lamp, 2, 2, QT_TRANSLATE_NOOP("AreaDescriptions", "微亮")},
-    {Kind::Lamp, 3, 3, QT_TRANSLATE_NOOP("AreaDescriptions", "亮")},
-    {Kind::Lamp, 4, 4, QT_TRANSLATE_NOOP("AreaDescriptions", "耀眼")},
-    {Kind::Lamp, 5, 5, QT_TRANSLATE_NOOP("AreaDescriptions", "已烧坏")},
-    {Kind::TemperatureLamp, -1, -1, QT_TRANSLATE_NOOP("AreaDescriptions", "被短路")},
-    {Kind::TemperatureLamp, 0, 0, QT_TRANSLATE_NOOP("AreaDescriptions", "熄灭")},
-    {Kind::TemperatureLamp, 1, 4, QT_TRANSLATE_NOOP("AreaDescriptions", "亮")},
-    {Kind::TemperatureLamp, 5, 5, QT_TRANSLATE_NOOP("AreaDescriptions", "已烧坏")},
-    {Kind::Resistor, -1, -1, QT_TRANSLATE_NOOP("AreaDescriptions", "被短路")},
-    {Kind::Resistor, 1, INT_MAX, QT_TRANSLATE_NOOP("AreaDescriptions", "已损坏")},
-    {Kind::Switch, 0, 0, QT_TRANSLATE_NOOP("AreaDescriptions", "断开")},
-    {Kind::Switch, 1, 1, QT_TRANSLATE_NOOP("AreaDescriptions", "闭合")},
-    {Kind::DoubleThrowSwitch, 0, 0, QT_TRANSLATE_NOOP("AreaDescriptions", "断开，刀扳向左侧")},
-    {Kind::DoubleThrowSwitch, 1, 1, QT_TRANSLATE_NOOP("AreaDescriptions", "闭合在左侧")},
-    {Kind::DoubleThrowSwitch, 2, 2, QT_TRANSLATE_NOOP("AreaDescriptions", "断开，刀扳向右侧")},
-    {Kind::DoubleThrowSwitch, 3, 3, QT_TRANSLATE_NOOP("AreaDescriptions", "闭合在右侧")},
+    by_state(Kind::Lamp, -1, -1, QT_TRANSLATE_NOOP("AreaDescriptions", "被短路")),
+    by_state(Kind::Lamp, 0, 0, QT_TRANSLATE_NOOP("AreaDescriptions", "熄灭")),
+    by_state(Kind::Lamp, 1, 1, QT_TRANSLATE_NOOP("AreaDescriptions", "灯丝发红")),
+    by_state(Kind::Lamp, 2, 2, QT_TRANSLATE_NOOP("AreaDescriptions", "微亮")),
+    by_state(Kind::Lamp, 3, 3, QT_TRANSLATE_NOOP("AreaDescriptions", "亮")),
+    by_state(Kind::Lamp, 4, 4, QT_TRANSLATE_NOOP("AreaDescriptions", "耀眼")),
+    by_state(Kind::Lamp, 5, 5, QT_TRANSLATE_NOOP("AreaDescriptions", "已烧坏")),
+    by_state(Kind::TemperatureLamp, -1, -1, QT_TRANSLATE_NOOP("AreaDescriptions", "被短路")),
+    by_state(Kind::TemperatureLamp, 0, 0, QT_TRANSLATE_NOOP("AreaDescriptions", "熄灭")),
+    by_state(Kind::TemperatureLamp, 1, 4, QT_TRANSLATE_NOOP("AreaDescriptions", "亮")),
+    by_state(Kind::TemperatureLamp, 5, 5, QT_TRANSLATE_NOOP("AreaDescriptions", "已烧坏")),
+    by_state(Kind::Resistor, -1, -1, QT_TRANSLATE_NOOP("AreaDescriptions", "被短路")),
+    by_state(Kind::Resistor, 1, INT_MAX, QT_TRANSLATE_NOOP("AreaDescriptions", "已损坏")),
+    by_state(Kind::Switch, 0, 0, QT_TRANSLATE_NOOP("AreaDescriptions", "断开")),
+    by_state(Kind::Switch, 1, 1, QT_TRANSLATE_NOOP("AreaDescriptions", "闭合")),
+    by_state(Kind::DoubleThrowSwitch, 0, 0, QT_TRANSLATE_NOOP("AreaDescriptions", "断开，刀扳向左侧")),
+    by_state(Kind::DoubleThrowSwitch, 1, 1, QT_TRANSLATE_NOOP("AreaDescriptions", "闭合在左侧")),
+    by_state(Kind::DoubleThrowSwitch, 2, 2, QT_TRANSLATE_NOOP("AreaDescriptions", "断开，刀扳向右侧")),
+    by_state(Kind::DoubleThrowSwitch, 3, 3, QT_TRANSLATE_NOOP("AreaDescriptions", "闭合在右侧")),
+    shown(Kind::Motor, PartShows::MotorStopped, QT_TRANSLATE_NOOP("AreaDescriptions", "不转")),
+    shown(Kind::Motor, PartShows::MotorClockwise, QT_TRANSLATE_NOOP("AreaDescriptions", "顺时针转动")),
+    shown(Kind::Motor, PartShows::MotorAnticlockwise, QT_TRANSLATE_NOOP("AreaDescriptions", "反时针转动")),
+    shown(Kind::Bell, PartShows::BellSilent, QT_TRANSLATE_NOOP("AreaDescriptions", "不响")),
+    shown(Kind::Bell, PartShows::BellRinging, QT_TRANSLATE_NOOP("AreaDescriptions", "在响")),
+    shown(Kind::Diode, PartShows::DiodeBlocking, QT_TRANSLATE_NOOP("AreaDescriptions", "截止")),
+    shown(Kind::Diode, PartShows::DiodeConducting, QT_TRANSLATE_NOOP("AreaDescriptions", "导通")),
+    shown(Kind::Flask, PartShows::FlaskOff, QT_TRANSLATE_NOOP("AreaDescriptions", "未加热")),
+    shown(Kind::Flask, PartShows::FlaskHeating, QT_TRANSLATE_NOOP("AreaDescriptions", "正在加热")),
 });
-// The kinds whose state the reader does not speak.
-static_assert(rows_name_every_kind(kStates,
-                                   {Kind::PowerSource, Kind::Rheostat, Kind::Motor, Kind::TwoRangeAmmeter,
-                                    Kind::Ammeter, Kind::TwoRangeVoltmeter, Kind::Voltmeter,
-                                    Kind::Galvanometer, Kind::ResistanceBox, Kind::Multimeter, Kind::Bell,
-                                    Kind::Diode, Kind::BindingPost, Kind::TestBench, Kind::Flask}));
+// The kinds whose state the reader does not speak: set to a value, or read
+// as a meter.
+static_assert(rows_name_every_kind(kStates, {Kind::PowerSource, Kind::Rheostat, Kind::TwoRangeAmmeter,
+                                             Kind::Ammeter, Kind::TwoRangeVoltmeter, Kind::Voltmeter,
+                                             Kind::Galvanometer, Kind::ResistanceBox, Kind::Multimeter,
+                                             Kind::BindingPost, Kind::TestBench}));
 
 // The number the reader says with its unit, by quantity: "10欧", "3伏"; %1 the number.
 const char* quantity_pattern(SpokenQuantity quantity) {
@@ -229,8 +247,10 @@ std::string reader_kind_words(Kind kind) {
 
 std::string part_state_words(const ComponentRecord& part) {
   const Kind kind = part.kind;
+  const PartShows shows = part_shows(part);
   for (const StateRow& row : kStates)
-    if (row.kind == kind && part.word4 >= row.lo && part.word4 <= row.hi)
+    if (row.kind == kind &&
+        (row.shows != PartShows::Nothing ? row.shows == shows : part.word4 >= row.lo && part.word4 <= row.hi))
       return ui_text("AreaDescriptions", row.words);
   return {};
 }

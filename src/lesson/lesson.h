@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/lesson_locks.h"
+#include "model/multimeter_dial.h"
 #include "model/ui_text.h"
 
 namespace amp {
@@ -19,7 +20,8 @@ inline constexpr std::string_view kLessonFormatName = "ampelune-lesson";
 
 // What a task asks of the computed circuit.
 enum class CheckKind {
-  Reading,             // a meter's reading between `low` and `high` (amperes or volts)
+  Reading,             // a meter's reading between `low` and `high` (amperes or volts; the
+                       // multimeter's in the quantity of `dial`, ohms too)
   LampLit,             // a lamp glows
   LampDark,            // a lamp is not lit (and not burnt)
   LampBurnt,           // a lamp has burnt out
@@ -54,7 +56,8 @@ inline constexpr std::array<CheckKindRow, 13> kCheckKinds{{
     {CheckKind::SwitchOpen, "switch-open", AMP_TEXT("Lesson", "开关断开"), CheckFields::Part},
     {CheckKind::MotorTurning, "motor-turning", AMP_TEXT("Lesson", "电动机转动"), CheckFields::Part},
     {CheckKind::MotorClockwise, "motor-clockwise", AMP_TEXT("Lesson", "电动机顺时针转动"), CheckFields::Part},
-    {CheckKind::MotorAnticlockwise, "motor-anticlockwise", AMP_TEXT("Lesson", "电动机反时针转动"), CheckFields::Part},
+    {CheckKind::MotorAnticlockwise, "motor-anticlockwise", AMP_TEXT("Lesson", "电动机反时针转动"),
+     CheckFields::Part},
     {CheckKind::BellRinging, "bell-ringing", AMP_TEXT("Lesson", "电铃响"), CheckFields::Part},
     {CheckKind::InSeries, "series", AMP_TEXT("Lesson", "两个元件串联"), CheckFields::TwoParts},
     {CheckKind::InParallel, "parallel", AMP_TEXT("Lesson", "两个元件并联"), CheckFields::TwoParts},
@@ -84,8 +87,21 @@ struct LessonCheck {
   int count = 0;
   // Further parts the check holds for as well ("两灯都发光": both lamps lit).
   std::vector<std::string> more_parts = {};
+  // Reading the multimeter: what the range it is read on measures; None for a needle meter.
+  MultimeterKind dial = MultimeterKind::None;
   bool operator==(const LessonCheck&) const = default;
 };
+
+// What a multimeter's reading task reads, by its name in the lesson file.
+struct DialKey {
+  MultimeterKind dial;
+  std::string_view key;
+};
+inline constexpr std::array<DialKey, 3> kDialKeys{{
+    {MultimeterKind::Resistance, "resistance"},
+    {MultimeterKind::Voltage, "voltage"},
+    {MultimeterKind::Current, "current"},
+}};
 
 struct LessonTask {
   std::string text;  // what the pupil reads

@@ -33,14 +33,11 @@ bool lamp_in(const GlobalState& state, std::string_view name, int lowest, int hi
   return word && *word >= lowest && *word <= highest;
 }
 
-// A turning motor's direction (word 5): clockwise when the current enters by its "∧".
-constexpr int kMotorClockwise = 1;
-constexpr int kMotorAnticlockwise = 2;
-
-// Whether the motor named so turns (word 4: ticks per picture) in the direction.
-bool motor_turning(const GlobalState& state, std::string_view name, int direction) {
-  const ComponentRecord* motor = part_of_family(state, name, PartFamily::Motor);
-  return motor != nullptr && motor->word4 != 0 && motor->word5 == direction;
+// Whether the part named so, of the family, shows one of `shown` as last computed.
+bool shows(const GlobalState& state, std::string_view name, PartFamily family,
+           std::initializer_list<PartShows> shown) {
+  const ComponentRecord* part = part_of_family(state, name, family);
+  return part != nullptr && std::ranges::find(shown, part_shows(*part)) != shown.end();
 }
 
 // Whether the check is met for the part named `part` (the first of two for
@@ -48,7 +45,7 @@ bool motor_turning(const GlobalState& state, std::string_view name, int directio
 bool met_for(const GlobalState& state, const LessonCheck& check, std::string_view part) {
   switch (check.kind) {
     case CheckKind::Reading: {
-      const std::optional<double> value = shown_reading(state, part);
+      const std::optional<double> value = shown_reading(state, part, check.dial);
       return value && approx_ge(*value, check.low) && approx_le(*value, check.high);
     }
     case CheckKind::LampLit:
@@ -61,16 +58,15 @@ bool met_for(const GlobalState& state, const LessonCheck& check, std::string_vie
       return state_word(state, part, PartFamily::Switch) == 1;
     case CheckKind::SwitchOpen:
       return state_word(state, part, PartFamily::Switch) == 0;
-    case CheckKind::MotorTurning: {
-      const std::optional<int> ticks = state_word(state, part, PartFamily::Motor);
-      return ticks && *ticks != 0;
-    }
+    case CheckKind::MotorTurning:
+      return shows(state, part, PartFamily::Motor,
+                   {PartShows::MotorClockwise, PartShows::MotorAnticlockwise});
     case CheckKind::MotorClockwise:
-      return motor_turning(state, part, kMotorClockwise);
+      return shows(state, part, PartFamily::Motor, {PartShows::MotorClockwise});
     case CheckKind::MotorAnticlockwise:
-      return motor_turning(state, part, kMotorAnticlockwise);
+      return shows(state, part, PartFamily::Motor, {PartShows::MotorAnticlockwise});
     case CheckKind::BellRinging:
-      return state_word(state, part, PartFamily::Bell) == 1;
+      return shows(state, part, PartFamily::Bell, {PartShows::BellRinging});
     case CheckKind::InSeries:
       return wired_in_series(state, part, check.other);
     case CheckKind::InParallel:

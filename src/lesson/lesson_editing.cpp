@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 
 #include "lesson/lesson_checks.h"
@@ -173,25 +174,28 @@ std::vector<PartChoice> parts_for_check(const GlobalState& state, CheckKind kind
 }
 
 std::string default_task_text(const GlobalState& state, const LessonCheck& check) {
+  // A check that names no part yet has no sentence to offer.
+  if (check_kind_row(check.kind).fields != CheckFields::KindCount && check.part.empty()) return {};
   std::string text = ui_text("Lesson", parts_row(check.kind).text);
   replace_all(text, "{part}", part_label(state, check.part));
   replace_all(text, "{other}", part_label(state, check.other));
-  replace_all(text, "{low}", reading_text(state, check.part, check.low));
-  replace_all(text, "{high}", reading_text(state, check.part, check.high));
+  replace_all(text, "{low}", reading_text(state, check.part, check.dial, check.low));
+  replace_all(text, "{high}", reading_text(state, check.part, check.dial, check.high));
   replace_all(text, "{count}", format_int(check.count));
   replace_all(text, "{kind}", counted_kinds_name(check.type_key, check.count));
   return text;
 }
 
-std::string reading_text(const GlobalState& state, std::string_view part, double value) {
-  // In the unit the meter's dial shows it in.
-  const ReadingUnit& unit = reading_unit(state, part);
-  return with_args(ui_text("Lesson", "%1%2"), {format_real(in_unit(value, unit)), std::string(unit.symbol)});
+std::string reading_text(const GlobalState& state, std::string_view part, MultimeterKind dial, double value) {
+  // In the unit the meter's dial shows it in; the resistance scale's end as "∞".
+  const ReadingUnit& unit = reading_unit(state, part, dial);
+  const std::string figure = std::isinf(value) ? "∞" : format_real(in_unit(value, unit));
+  return with_args(ui_text("Lesson", "%1%2"), {figure, std::string(unit.symbol)});
 }
 
 std::string range_text(const GlobalState& state, const LessonCheck& check) {
   return with_args(ui_text("Lesson", "%1～%2"),
-                   {reading_text(state, check.part, check.low), reading_text(state, check.part, check.high)});
+                   {reading_text(state, check.part, check.dial, check.low), reading_text(state, check.part, check.dial, check.high)});
 }
 
 std::vector<KindChoice> kinds_to_count() {

@@ -58,7 +58,7 @@ std::string part_labels(const GlobalState& state, const std::vector<std::string>
 std::string default_task_text(const GlobalState& state, const LessonCheck& check);
 
 // A reading of the meter named `part` in its unit ("1.45mA").
-std::string reading_text(const GlobalState& state, std::string_view part, double value);
+std::string reading_text(const GlobalState& state, std::string_view part, MultimeterKind dial, double value);
 
 // A reading check's range in its meter's unit ("1.45mA～1.5mA").
 std::string range_text(const GlobalState& state, const LessonCheck& check);

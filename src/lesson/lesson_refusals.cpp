@@ -31,7 +31,7 @@ bool blank(std::string_view text) {
 // Why a range of the meter's readings cannot be met: it lies wholly above or
 // wholly below what the meter can show at its widest range.
 std::optional<Refusal> span_refusal(const GlobalState& state, const LessonCheck& check) {
-  const std::optional<ReadingSpan> span = reading_span(state, check.part);
+  const std::optional<ReadingSpan> span = reading_span(state, check.part, check.dial);
   if (!span || (!approx_gt(check.low, span->high) && !approx_lt(check.high, span->low))) return std::nullopt;
   LessonCheck shown = check;
   shown.low = span->low;
@@ -60,6 +60,11 @@ std::optional<Refusal> check_refusal(const GlobalState& state, const LessonCheck
     if (std::find(at + 1, names.end(), *at) != names.end())
       return Refusal{LessonField::MoreParts,
                      with_args(ui_text("Lesson", "%1在任务中出现了两次"), {part_label(state, *at)})};
+  const ComponentRecord* named = find_part(state, check.part);
+  if (fields == CheckFields::PartRange && named != nullptr && named->kind == Kind::Multimeter &&
+      check.dial == MultimeterKind::None)
+    return Refusal{LessonField::Part, with_args(ui_text("Lesson", "请先把%1的选择开关转到要读的挡位"),
+                                                {part_label(state, check.part)})};
   if (fields == CheckFields::PartRange && check.low > check.high)
     return Refusal{LessonField::High, ui_text("Lesson", "读数上限不能小于下限")};
   if (fields == CheckFields::PartRange) return span_refusal(state, check);
@@ -82,7 +87,7 @@ std::optional<std::string> range_note(const GlobalState& state, const LessonLock
   const std::optional<double> top = full_scale(state, check.part);
   if (!wired || !top || !approx_gt(check.high, *top)) return std::nullopt;
   return with_args(ui_text("Lesson", "%1接在%2的接线柱上，导线不能改动：读数超过%2时指针超出刻度，不算完成"),
-                   {part_label(state, check.part), reading_text(state, check.part, *top)});
+                   {part_label(state, check.part), reading_text(state, check.part, MultimeterKind::None, *top)});
 }
 
 std::optional<Refusal> lesson_refusal(const GlobalState& state, std::string_view title,

@@ -24,7 +24,8 @@ struct Refusal {
 };
 
 // Why a task with this check cannot be made: no part on the board for it to
-// name, a part named twice, a range whose lower end lies above its upper end,
+// name, a part named twice, a reading of the multimeter on no range it reads
+// off its dial, a range whose lower end lies above its upper end,
 // a range wholly past either end of what its meter can show, a count that
 // is always met. Nothing when it can.
 std::optional<Refusal> check_refusal(const GlobalState& state, const LessonCheck& check);

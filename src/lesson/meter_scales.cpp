@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "lesson/lesson_checks.h"
 #include "model/meter_kinds.h"
@@ -39,6 +40,15 @@ double range_of(const ComponentRecord& meter, const MeterScale& scale) {
   return scale.reads_voltage ? meter.word14 : meter.word12;
 }
 
+// The multimeter's reading on a range measuring `dial`, as its needle shows it.
+std::optional<double> dial_reading(const ComponentRecord& multimeter, MultimeterKind dial) {
+  if (multimeter.in_circuit != 1 || dial == MultimeterKind::None) return std::nullopt;
+  const DialReading reading = multimeter_dial_reading(multimeter);
+  if (reading.kind != dial || reading.place != DialPlace::OnScale || !std::isfinite(reading.value))
+    return std::nullopt;
+  return reading.value;
+}
+
 }  // namespace
 
 std::optional<double> needle_value(const GlobalState& state, std::string_view name) {
@@ -50,7 +60,9 @@ std::optional<double> needle_value(const GlobalState& state, std::string_view na
   return value;
 }
 
-std::optional<double> shown_reading(const GlobalState& state, std::string_view name) {
+std::optional<double> shown_reading(const GlobalState& state, std::string_view name, MultimeterKind dial) {
+  if (const ComponentRecord* part = find_part(state, name); part != nullptr && part->kind == Kind::Multimeter)
+    return dial_reading(*part, dial);
   const std::optional<double> value = needle_value(state, name);
   if (!value) return std::nullopt;
   const ComponentRecord& meter = *find_part(state, name);
@@ -68,12 +80,28 @@ std::optional<double> full_scale(const GlobalState& state, std::string_view name
   return range_of(*meter, *scale);
 }
 
-std::optional<ReadingSpan> reading_span(const GlobalState& state, std::string_view name) {
+std::optional<ReadingSpan> reading_span(const GlobalState& state, std::string_view name,
+                                        MultimeterKind dial) {
   const ComponentRecord* meter = find_part(state, name);
+  if (meter != nullptr && meter->kind == Kind::Multimeter) {
+    // Up to the widest range's full scale; the resistance scale runs to infinity.
+    ReadingSpan span;
+    for (const SelectorPosition& position : kMultimeterSelector)
+      if (position.kind == dial)
+        span.high = dial == MultimeterKind::Resistance ? std::numeric_limits<double>::infinity()
+                                                       : std::max(span.high, position.value);
+    return span;
+  }
   const MeterScale* scale = meter != nullptr ? scale_of(*meter) : nullptr;
   if (scale == nullptr) return std::nullopt;
   const double widest = std::max(range_of(*meter, *scale), scale->widest_range);
   return ReadingSpan{scale->centre_zero ? -widest : 0.0, widest};
+}
+
+MultimeterKind board_dial(const GlobalState& state, std::string_view name) {
+  const ComponentRecord* part = find_part(state, name);
+  return part != nullptr && part->kind == Kind::Multimeter ? multimeter_selector(part->word4).kind
+                                                           : MultimeterKind::None;
 }
 
 }  // namespace amp

@@ -2,11 +2,13 @@
 // What a needle meter shows, for the reading tasks: a reading counts only
 // as the pupil sees it on the dial (within the range, the meter wired the
 // right way round), and a task asks only for readings some range of the
-// meter can show.
+// meter can show. The multimeter is read as its dial shows it
+// (model/multimeter_dial.h), on a range that measures what the task reads.
 
 #include <optional>
 
 #include "model/global_state.h"
+#include "model/multimeter_dial.h"
 
 namespace amp {
 
@@ -23,18 +25,24 @@ struct ReadingSpan {
 std::optional<double> needle_value(const GlobalState& state, std::string_view name);
 
 // The reading the meter named `name` shows as last computed: nothing for a
-// part that is no needle meter, a meter outside the solved circuit, and a
-// reading past either end of its scale (a needle pegged at the top, or
-// pressed below zero by a meter wired the wrong way round).
-std::optional<double> shown_reading(const GlobalState& state, std::string_view name);
+// part that is no meter, a meter outside the solved circuit, and a reading
+// past either end of its scale (a needle pegged at the top, or pressed below
+// zero by a meter wired the wrong way round). The multimeter shows one only
+// on a range measuring `dial` (ohms, volts or amperes); infinite ohms never
+// count.
+std::optional<double> shown_reading(const GlobalState& state, std::string_view name, MultimeterKind dial);
 
 // The top of the scale the meter named `name` reads on now, in amperes or
 // volts (a two-range meter's: that of the post it is wired at); nothing for a
 // part that is no needle meter.
 std::optional<double> full_scale(const GlobalState& state, std::string_view name);
 
-// The readings the meter named `name` can show; nothing for a part that is no
-// needle meter.
-std::optional<ReadingSpan> reading_span(const GlobalState& state, std::string_view name);
+// The readings the meter named `name` can show, the multimeter's on its
+// ranges measuring `dial`; nothing for a part that is no meter.
+std::optional<ReadingSpan> reading_span(const GlobalState& state, std::string_view name, MultimeterKind dial);
+
+// What a reading of the part named `name` reads as the board stands: for
+// the multimeter, what its selector's range measures; None for any other part.
+MultimeterKind board_dial(const GlobalState& state, std::string_view name);
 
 }  // namespace amp

@@ -29,11 +29,25 @@ constexpr std::array<UnitRow, 6> kUnitRows{{
 }};
 static_assert(rows_name_kinds_that(kUnitRows, [](Kind kind) { return meter_role(kind) != MeterRole::None; }));
 
+// The multimeter's units, as its dial's scales are marked, by what its range measures.
+struct DialUnit {
+  MultimeterKind dial;
+  ReadingUnit unit;
+};
+constexpr std::array<DialUnit, 3> kDialUnits{{
+    {MultimeterKind::Resistance, {"Ω", 1.0}},
+    {MultimeterKind::Voltage, {"V", 1.0}},
+    {MultimeterKind::Current, {"mA", 1e3}},
+}};
+
 }  // namespace
 
-const ReadingUnit& reading_unit(const GlobalState& state, std::string_view part) {
+const ReadingUnit& reading_unit(const GlobalState& state, std::string_view part, MultimeterKind dial) {
   if (const ComponentRecord* meter = find_part(state, part)) {
     const Kind kind = meter->kind;
+    if (kind == Kind::Multimeter)
+      for (const DialUnit& row : kDialUnits)
+        if (row.dial == dial) return row.unit;
     for (const UnitRow& row : kUnitRows)
       if (row.kind == kind && !(meter->word12 < row.smallest_range)) return row.unit;
   }

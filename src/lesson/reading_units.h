@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "model/global_state.h"
+#include "model/multimeter_dial.h"
 
 namespace amp {
 
@@ -14,9 +15,10 @@ struct ReadingUnit {
 };
 
 // The unit of the meter named `part`: volts for voltmeters, amperes for
-// ammeters, milli- or microamperes for a galvanometer by its range; amperes
-// for a part that is no meter.
-const ReadingUnit& reading_unit(const GlobalState& state, std::string_view part);
+// ammeters, milli- or microamperes for a galvanometer by its range, the
+// multimeter's dial's unit for what `dial` measures (ohms, volts,
+// milliamperes); amperes for a part that is no meter.
+const ReadingUnit& reading_unit(const GlobalState& state, std::string_view part, MultimeterKind dial);
 
 // A value in amperes or volts as it reads in `unit`, and back.
 constexpr double in_unit(double base, const ReadingUnit& unit) { return base * unit.per_base; }

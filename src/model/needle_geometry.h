@@ -21,6 +21,9 @@ inline constexpr double kMultimeterFullScale = 90.0;
 inline constexpr double kMultimeterLowerStop = 219.0;
 inline constexpr double kMultimeterUpperStop = 321.0;
 inline constexpr double kMultimeterRest = 225.0;
+// The ohm-adjust knob's angle (word 10) at which joined probes put the
+// needle on 0 ohms: the full-scale deflection.
+inline constexpr double kOhmKnobAdjusted = kMultimeterFullScale;
 
 // The multimeter's selector: position n points at 270 + 18 (n - 1) degrees
 // (position 1 straight up).
@@ -28,6 +31,15 @@ inline constexpr double kSelectorFirstAngle = 270.0;
 inline constexpr double kSelectorStep = 18.0;
 // The meters' zero screws turn this far per picture frame.
 inline constexpr double kScrewStep = 18.0;
+
+// numerator / denominator for a needle's deflection. A denominator within the
+// tolerance of 0 (a range of 0) is never divided by: a positive numerator gives
+// +infinity, a negative one -infinity, 0 gives NaN.
+double needle_quotient(double numerator, double denominator);
+
+// The angle in degrees held between the stops (tolerance 1e-7): +infinity
+// ends at the upper stop, -infinity at the lower one, NaN gives `rest`.
+double clamp_needle_angle(double angle, double lower, double upper, double rest);
 
 // Where a needle turns, how long it is and how far above the pivot it comes
 // into view (the scale's lower edge).

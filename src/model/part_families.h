@@ -16,7 +16,7 @@ enum class PartFamily {
   Switch,  // open or closed (word 4); a double-throw switch has throws instead
   Motor,   // turns one way or the other (words 4 and 5)
   Bell,    // rings (word 4)
-  Meter,   // a needle meter, read against its range
+  Meter,   // read off a needle: a needle meter against its range, the multimeter on its chosen range
 };
 
 struct PartFamilyRow {
@@ -37,7 +37,7 @@ inline constexpr std::array<PartFamilyRow, kKindCount> kPartFamilies{{
     {Kind::Voltmeter, PartFamily::Meter},
     {Kind::Galvanometer, PartFamily::Meter},
     {Kind::ResistanceBox, PartFamily::Other},
-    {Kind::Multimeter, PartFamily::Other},  // read in its own window, not against a task's range
+    {Kind::Multimeter, PartFamily::Meter},
     {Kind::DoubleThrowSwitch, PartFamily::Other},
     {Kind::Bell, PartFamily::Bell},
     {Kind::Diode, PartFamily::Other},
@@ -48,10 +48,12 @@ inline constexpr std::array<PartFamilyRow, kKindCount> kPartFamilies{{
 }};
 static_assert(rows_in_kind_order(kPartFamilies));
 
-// The meters are the kinds that measure, as meter_kinds.h tells them.
+// The meters are the kinds that measure, as meter_kinds.h tells them, and the multimeter.
 constexpr bool meters_are_the_measuring_kinds() {
   for (const PartFamilyRow& row : kPartFamilies)
-    if ((row.family == PartFamily::Meter) != (meter_role(row.kind) != MeterRole::None)) return false;
+    if ((row.family == PartFamily::Meter) !=
+        (meter_role(row.kind) != MeterRole::None || row.kind == Kind::Multimeter))
+      return false;
   return true;
 }
 static_assert(meters_are_the_measuring_kinds());

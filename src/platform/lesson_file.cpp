@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 
 #include "lesson/lesson_grading.h"
@@ -48,6 +49,9 @@ QJsonObject task_object(const LessonTask& task) {
       object["part"] = qstr(task.check.part);
       object["low"] = task.check.low;
       object["high"] = task.check.high;
+      // Written for the multimeter only: files without it read as before.
+      for (const DialKey& row : kDialKeys)
+        if (row.dial == task.check.dial) object["dial"] = qstr(row.key);
       break;
     case CheckFields::KindCount:
       object["kind"] = qstr(task.check.type_key);
@@ -91,6 +95,11 @@ std::variant<LessonTask, std::string> read_task(const QJsonValue& value) {
       task.check.part = utf8_of(object["part"]);
       task.check.low = object["low"].toDouble();
       task.check.high = object["high"].toDouble();
+      if (object.contains("dial")) {
+        const auto row = std::ranges::find(kDialKeys, utf8_of(object["dial"]), &DialKey::key);
+        if (!object["dial"].isString() || row == kDialKeys.end()) return ui_text("Lesson", kDamaged);
+        task.check.dial = row->dial;
+      }
       break;
     case CheckFields::KindCount: {
       if (!has_text("kind") || !has_number("count")) return ui_text("Lesson", kDamaged);

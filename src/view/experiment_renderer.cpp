@@ -1,9 +1,9 @@
 #include "view/experiment_renderer.h"
-#include "model/shown_names.h"
 
 #include "assets/picture_tables.h"
 #include "compute/compute_circuit.h"
 #include "model/numbers.h"
+#include "model/shown_names.h"
 #include "model/terminals.h"
 #include "model/type_keys.h"
 #include "platform/app_context.h"
@@ -14,6 +14,7 @@
 #include "view/arrows.h"
 #include "view/component_drawing.h"
 #include "view/current_dots.h"
+#include "view/dial_words.h"
 #include "view/hint_text.h"
 #include "view/instrument_windows.h"
 #include "view/labels.h"
@@ -78,8 +79,8 @@ MeterTexts meter_texts(const AppState& state) {
   }
   if (multimeter_present(state)) {
     const ComponentRecord& multimeter = state.experiment_components[state.multimeter_index];
-    texts.multimeter_text = hint_entry(multimeter_sentence(multimeter, wired_meter(state, multimeter),
-                                                           reading_style(state), shown_part_label(multimeter)));
+    texts.multimeter_text = hint_entry(multimeter_sentence(
+        multimeter, wired_meter(state, multimeter), reading_style(state), shown_part_label(multimeter)));
   }
   return texts;
 }
@@ -211,8 +212,17 @@ std::optional<std::string> reading_sentence(const AppState& state, const Compone
   if (const MeterKind* kind = find_meter_kind(part.kind))
     return spoken_meter_sentence(part, *kind, wired_meter(state, part), meter_ends(state, part),
                                  reading_style(state));
-  if (part.kind == Kind::Multimeter)
-    return without_sentence_end(multimeter_sentence(part, wired_meter(state, part), reading_style(state)));
+  if (part.kind == Kind::Multimeter) {
+    // What the dial shows, not what the hint box works out: a probe left
+    // loose is told, the resistance or voltage is read off the needle.
+    std::vector<std::string> said;
+    if (part.in_circuit != 1)
+      if (std::string loose = multimeter_sentence(part, wired_meter(state, part), reading_style(state));
+          !loose.empty())
+        said.push_back(without_sentence_end(loose));
+    said.push_back(dial_words(part, reading_style(state)));
+    return joined_texts(said, ui_text("Reading", "，"));
+  }
   return std::nullopt;
 }
 

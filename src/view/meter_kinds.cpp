@@ -21,11 +21,4 @@ void zero_meter_reading(ComponentRecord& meter, const MeterKind& kind) {
   (kind.reads_voltage ? meter.voltage : meter.current) = 0.0;
 }
 
-SelectorPosition multimeter_selector(int selector) {
-  if (selector < 1 || selector > static_cast<int>(kMultimeterSelector.size())) {
-    return {MultimeterKind::None, 0.0};
-  }
-  return kMultimeterSelector[static_cast<std::size_t>(selector - 1)];
-}
-
 }  // namespace amp

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "model/meter_kinds.h"
+#include "model/multimeter_dial.h"
 #include "model/records.h"
 #include "model/type_keys.h"
 
@@ -43,30 +44,5 @@ double meter_reading(const ComponentRecord& meter, const MeterKind& kind);
 double meter_range(const ComponentRecord& meter, const MeterKind& kind);
 // Sets the reading word the meter shows to 0 (a meter outside the circuit).
 void zero_meter_reading(ComponentRecord& meter, const MeterKind& kind);
-
-enum class MultimeterKind { None, Resistance, Voltage, Current };
-
-struct SelectorPosition {
-  MultimeterKind kind;
-  // Resistance: the centre of the scale in ohms (the range's internal
-  // resistance); voltage and current: the full-scale value in volts or amperes.
-  double value;
-};
-
-inline constexpr std::array<SelectorPosition, 20> kMultimeterSelector{{
-    {MultimeterKind::None, 0.0},           {MultimeterKind::Resistance, 200000.0},
-    {MultimeterKind::Resistance, 20000.0}, {MultimeterKind::Resistance, 2000.0},
-    {MultimeterKind::Resistance, 200.0},   {MultimeterKind::Resistance, 20.0},
-    {MultimeterKind::None, 0.0},           {MultimeterKind::None, 0.0},
-    {MultimeterKind::None, 0.0},           {MultimeterKind::None, 0.0},
-    {MultimeterKind::None, 0.0},           {MultimeterKind::Voltage, 500.0},
-    {MultimeterKind::Voltage, 250.0},      {MultimeterKind::Voltage, 50.0},
-    {MultimeterKind::Voltage, 10.0},       {MultimeterKind::Voltage, 2.5},
-    {MultimeterKind::Current, 0.001},      {MultimeterKind::Current, 0.01},
-    {MultimeterKind::Current, 0.1},        {MultimeterKind::Current, 1.0},
-}};
-
-// The selector position `selector` (1 to 20); any other value measures nothing.
-SelectorPosition multimeter_selector(int selector);
 
 }  // namespace amp

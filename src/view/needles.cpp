@@ -26,20 +26,6 @@ Needle mounted_needle(const NeedleMount& mount, Point origin, double degrees) {
 }
 
 }  // namespace
-double needle_quotient(double numerator, double denominator) {
-  if (std::fabs(denominator) > kTolerance) return numerator / denominator;
-  if (numerator > 0.0) return std::numeric_limits<double>::infinity();
-  if (numerator < 0.0) return -std::numeric_limits<double>::infinity();
-  return std::numeric_limits<double>::quiet_NaN();
-}
-
-double clamp_needle_angle(double angle, double lower, double upper, double rest) {
-  if (std::isnan(angle)) return rest;
-  if (angle - lower < -kTolerance) return lower;
-  if (angle - upper > kTolerance) return upper;
-  return angle;
-}
-
 Needle needle_line(Point pivot, int length, int rise, double degrees) {
   return needle_line_radians(pivot, length, rise, degrees * degrees_to_radians);
 }
@@ -61,29 +47,9 @@ Needle meter_needle_at(const ComponentRecord& meter, double radians) {
                              radians);
 }
 
-double multimeter_deflection(const ComponentRecord& multimeter) {
-  const SelectorPosition position = multimeter_selector(multimeter.word4);
-  switch (position.kind) {
-    case MultimeterKind::Resistance: {
-      const double r = multimeter.multimeter_reading;
-      if (approx_eq(r, kInfiniteValue)) return 0.0;
-      return needle_quotient(multimeter.resistance * position.value, r + position.value);
-    }
-    case MultimeterKind::Voltage:
-      return needle_quotient(kMultimeterFullScale * multimeter.voltage, position.value);
-    case MultimeterKind::Current:
-      return needle_quotient(kMultimeterFullScale * multimeter.current, position.value);
-    case MultimeterKind::None:
-      break;
-  }
-  return 0.0;
-}
-
 Needle multimeter_needle(const ComponentRecord& multimeter) {
-  const double rest = multimeter.word8;
-  const double angle = clamp_needle_angle(rest + multimeter_deflection(multimeter), kMultimeterLowerStop,
-                                          kMultimeterUpperStop, rest);
-  return mounted_needle(kAreaMultimeterNeedle, {multimeter.x, multimeter.y}, angle);
+  return mounted_needle(kAreaMultimeterNeedle, {multimeter.x, multimeter.y},
+                        multimeter_needle_angle(multimeter));
 }
 
 }  // namespace amp

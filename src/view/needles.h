@@ -4,6 +4,7 @@
 // from where the needle shows above the scale's edge to its tip.
 
 #include "model/geometry.h"
+#include "model/multimeter_dial.h"
 #include "model/needle_geometry.h"
 #include "model/records.h"
 #include "view/meter_kinds.h"
@@ -17,15 +18,6 @@ struct Needle {
   Point tip;
 };
 
-// numerator / denominator for a needle's deflection. A denominator within the
-// tolerance of 0 (a range of 0) is never divided by: a positive numerator gives
-// +infinity, a negative one -infinity, 0 gives NaN.
-double needle_quotient(double numerator, double denominator);
-
-// The angle in degrees held between the stops (tolerance 1e-7): +infinity
-// ends at the upper stop, -infinity at the lower one, NaN gives `rest`.
-double clamp_needle_angle(double angle, double lower, double upper, double rest);
-
 // The needle turning about `pivot`: the tip lies `length` pixels away, the
 // visible line starts where the needle crosses the row `rise` pixels above
 // the pivot (at the pivot's column when the needle lies flat). Coordinates
@@ -38,9 +30,7 @@ Needle meter_needle(const ComponentRecord& meter, const MeterKind& kind);
 // The same meter's needle at an angle already settled (word 16, radians).
 Needle meter_needle_at(const ComponentRecord& meter, double radians);
 
-// The multimeter's deflection in degrees for its selector and reading.
-double multimeter_deflection(const ComponentRecord& multimeter);
-// The multimeter's needle on the experiment area (stops at 219 and 321 degrees).
+// The multimeter's needle on the experiment area (model's multimeter_needle_angle).
 Needle multimeter_needle(const ComponentRecord& multimeter);
 
 }  // namespace amp

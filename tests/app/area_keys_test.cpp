@@ -726,7 +726,7 @@ TEST(AreaKeys, PPutsTheMultimetersProbesOnTheTerminalsChosen) {
   EXPECT_EQ(probe_wires[0].end_b, r.name + "∧");
   EXPECT_EQ(probe_wires[1].end_b, r.name + "∨");
   const std::string said = describe_area_item(w.state, {AreaItemKind::Part, multimeter}).name;
-  EXPECT_NE(said.find("两表笔之间元件的实际电阻为"), std::string::npos) << said;
+  EXPECT_NE(said.find("指针读数"), std::string::npos) << said;
   EXPECT_EQ(said.find("无穷大"), std::string::npos) << said;
   const std::size_t wires = w.state.experiment_wires.size();
   undo_edit(w.context(), Board::Experiment);

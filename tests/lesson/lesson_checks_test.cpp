@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "compute/loads.h"
+#include "model/terminals.h"
 #include "pupil_files.h"
 
 namespace amp::test {
@@ -95,9 +96,33 @@ Experiment galvanometer_reversed() {
   return e;
 }
 
+// The multimeter zeroed on selector position `selector`, its ohm-adjust
+// knob at `knob`: its probes on 电阻1 (5 Ω), or across it in 电源1's (6 V) loop.
+Experiment multimeter_on(int selector, bool in_source_loop, double knob = kOhmKnobAdjusted) {
+  Experiment e;
+  if (in_source_loop) e.add("电源");
+  e.add("电阻");
+  ComponentRecord& m = e.at(e.add("多用表"));
+  m.word4 = selector;
+  m.word8 = kMultimeterRest;
+  m.resistance = knob;
+  if (in_source_loop) {
+    e.wire("电源1∧", "电阻1∧");
+    e.wire("电阻1∨", "电源1∨");
+  }
+  e.wire(kProbe1Terminal, "电阻1∧");
+  e.wire(kProbe2Terminal, "电阻1∨");
+  return e;
+}
+
 LessonCheck on(CheckKind kind, std::string part) { return {kind, std::move(part), "", 0.0, 0.0, "", 0}; }
 LessonCheck reading(std::string part, double low, double high) {
   return {CheckKind::Reading, std::move(part), "", low, high, "", 0};
+}
+LessonCheck dial_reading(MultimeterKind dial, double low, double high) {
+  LessonCheck check = reading("多用表1", low, high);
+  check.dial = dial;
+  return check;
 }
 LessonCheck both_lit(std::string part, std::string more) {
   LessonCheck check = on(CheckKind::LampLit, std::move(part));
@@ -190,6 +215,21 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"current_reversed", ammeter_reversed, reading("理想电流表1", -1.3, 1.3), false},
         CheckCase{"galvanometer_left_of_its_zero", galvanometer_reversed,
                   reading("理想电流计1", -0.0021, -0.0019), true},
+        // The multimeter as its needle shows it, on a range of the task's quantity.
+        CheckCase{"ohms_on_the_dial", [] { return multimeter_on(6, false); },
+                  dial_reading(MultimeterKind::Resistance, 4.9, 5.1), true},
+        CheckCase{"ohms_with_the_knob_off_its_mark", [] { return multimeter_on(6, false, 84.0); },
+                  dial_reading(MultimeterKind::Resistance, 4.9, 5.1), false},
+        CheckCase{"ohms_as_the_unzeroed_needle_shows_them", [] { return multimeter_on(6, false, 84.0); },
+                  dial_reading(MultimeterKind::Resistance, 6.7, 6.9), true},
+        CheckCase{"ohms_on_a_voltage_range", [] { return multimeter_on(15, false); },
+                  dial_reading(MultimeterKind::Resistance, 0.0, 1e6), false},
+        CheckCase{"volts_on_the_10_volt_range", [] { return multimeter_on(15, true); },
+                  dial_reading(MultimeterKind::Voltage, 5.9, 6.1), true},
+        CheckCase{"volts_past_the_2_5_volt_range", [] { return multimeter_on(16, true); },
+                  dial_reading(MultimeterKind::Voltage, 0.0, 500.0), false},
+        CheckCase{"the_multimeter_read_without_a_range", [] { return multimeter_on(15, true); },
+                  reading("多用表1", 0.0, 500.0), false},
         CheckCase{"reading_of_no_meter", meters, reading("电阻1", -100.0, 100.0), false},
         CheckCase{"reading_of_an_unwired_meter",
                   [] {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "lesson/lesson_refusals.h"
+#include "lesson/meter_scales.h"
 #include "lesson/reading_units.h"
 #include "pupil_files.h"
 
@@ -26,6 +27,17 @@ LessonCheck check(CheckKind kind, std::string part, std::string other = "") {
 }
 LessonCheck reading(std::string part, double low, double high) {
   return {CheckKind::Reading, std::move(part), "", low, high, "", 0};
+}
+LessonCheck dial_reading(MultimeterKind dial, double low, double high) {
+  LessonCheck c = reading("多用表1", low, high);
+  c.dial = dial;
+  return c;
+}
+// The lamp and switch with the multimeter beside, its selector at `selector`.
+Experiment with_multimeter(int selector) {
+  Experiment e = lamp_and_switch(true);
+  e.at(e.add("多用表")).word4 = selector;
+  return e;
 }
 LessonCheck with_more(LessonCheck c, std::vector<std::string> more) {
   c.more_parts = std::move(more);
@@ -71,6 +83,13 @@ TEST(LessonRefusals, NameTheFieldOfEachSlip) {
       {"range reaching into the scale", e.state, reading("理想电流表1", 2.5, 60), std::nullopt},
       {"range at the top of the widest range", e.state, reading("理想电压表1", 15, 15), std::nullopt},
       {"range left of a galvanometer's zero", e.state, reading("理想电流计1", -0.002, -0.001), std::nullopt},
+      {"the multimeter read on no range", with_multimeter(1).state, reading("多用表1", 0, 1),
+       Refusal{LessonField::Part, "请先把多用表1的选择开关转到要读的挡位"}},
+      {"ohms up to the scale's infinity", with_multimeter(5).state,
+       dial_reading(MultimeterKind::Resistance, 1e5, 1e6), std::nullopt},
+      {"volts above the widest range", with_multimeter(5).state,
+       dial_reading(MultimeterKind::Voltage, 600, 700),
+       Refusal{LessonField::Low, "多用表1只能显示0V～500V的读数"}},
       {"at least none",
        no_meter.state,
        {CheckKind::AtLeast, "", "", 0, 0, "电灯", 0},
@@ -158,12 +177,35 @@ TEST(ReadingUnits, FollowTheMetersDial) {
       {"电灯1", "A", reading("电灯1", 0, 1), "L1的读数在0A～1A之间"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(reading_unit(e.state, c.part).symbol, c.unit) << c.part;
+    EXPECT_EQ(reading_unit(e.state, c.part, MultimeterKind::None).symbol, c.unit) << c.part;
     EXPECT_EQ(default_task_text(e.state, c.check), c.text) << c.part;
   }
-  const ReadingUnit& milli = reading_unit(e.state, "理想电流计1");
+  const ReadingUnit& milli = reading_unit(e.state, "理想电流计1", MultimeterKind::None);
   EXPECT_EQ(format_real(from_unit(1.45, milli)), "0.00145");
   EXPECT_EQ(format_real(in_unit(0.00145, milli)), "1.45");
+}
+
+// The multimeter's range is typed in the unit of the scale its range is read
+// on, the range its selector is turned to; with no meter there is no task text.
+TEST(ReadingUnits, FollowTheMultimetersRange) {
+  const struct {
+    int selector;
+    const char* unit;
+    LessonCheck check;
+    const char* text;
+  } cases[] = {
+      {5, "Ω", dial_reading(MultimeterKind::Resistance, 90, 110), "多用表1的读数在90Ω～110Ω之间"},
+      {15, "V", dial_reading(MultimeterKind::Voltage, 1.5, 2.5), "多用表1的读数在1.5V～2.5V之间"},
+      {18, "mA", dial_reading(MultimeterKind::Current, 0.002, 0.003), "多用表1的读数在2mA～3mA之间"},
+  };
+  for (const auto& c : cases) {
+    const Experiment e = with_multimeter(c.selector);
+    EXPECT_EQ(board_dial(e.state, "多用表1"), c.check.dial);
+    EXPECT_EQ(reading_unit(e.state, "多用表1", c.check.dial).symbol, c.unit);
+    EXPECT_EQ(default_task_text(e.state, c.check), c.text);
+  }
+  EXPECT_EQ(board_dial(with_multimeter(1).state, "多用表1"), MultimeterKind::None);
+  EXPECT_EQ(default_task_text(lamp_and_switch(true).state, reading("", 0, 0)), "");
 }
 
 // The kinds go by the tool box's captions: its 电流表 is the two-range
@@ -196,6 +238,8 @@ TEST(PartChoices, GoByTheLabelsTheBoardShows) {
     return texts;
   };
   EXPECT_EQ(shown(CheckKind::Reading), (std::vector<std::string>{"G1", "G2", "A1", "V1"}));
+  e.add("多用表");
+  EXPECT_EQ(shown(CheckKind::Reading), (std::vector<std::string>{"G1", "G2", "A1", "V1", "多用表1"}));
   e.named("电灯2").label = "L1";
   EXPECT_EQ(shown(CheckKind::LampLit), (std::vector<std::string>{"L1（电灯1）", "L1（电灯2）"}));
 }

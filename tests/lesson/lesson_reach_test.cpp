@@ -7,6 +7,7 @@
 
 #include "lesson/lesson_checks.h"
 #include "lesson/meter_scales.h"
+#include "model/terminals.h"
 #include "pupil_files.h"
 
 namespace amp::test {
@@ -116,7 +117,7 @@ LessonCheck galvanometer_turned_round(const Experiment& bridge_board) {
   GlobalState board = bridge_board.state;
   compute_unseen(board);
   const double now = *needle_value(board, "理想电流计1");
-  const ReadingSpan span = *reading_span(board, "理想电流计1");
+  const ReadingSpan span = *reading_span(board, "理想电流计1", MultimeterKind::None);
   return now > 0 ? reading("理想电流计1", span.low, -span.high / 100)
                  : reading("理想电流计1", span.high / 100, span.high);
 }
@@ -137,6 +138,21 @@ Experiment voltmeter_across_lamp() {
 Experiment multimeter_apart() {
   Experiment e = lamp_and_switch(true);
   e.add("多用表");
+  return e;
+}
+
+// The multimeter's probes on 电阻1 (150 Ω), on its ×10 range with the
+// ohm-adjust knob 3 degrees short of its mark: it reads about 180 Ω.
+Experiment ohmmeter_off_its_mark() {
+  Experiment e;
+  e.add("电阻");
+  e.named("电阻1").resistance = 150.0;
+  ComponentRecord& m = e.at(e.add("多用表"));
+  m.word4 = 5;
+  m.word8 = kMultimeterRest;
+  m.resistance = kOhmKnobAdjusted - 3.0;
+  e.wire(kProbe1Terminal, "电阻1∧");
+  e.wire(kProbe2Terminal, "电阻1∨");
   return e;
 }
 
@@ -179,6 +195,15 @@ TEST(LessonReach, WarnsOnlyWhereNoBoardTheLocksLeaveMeetsTheTask) {
        locked(false, true, false), at_least("多用表", 1), false},
       {"no multimeter, parts and wires locked, at least 1", [] { return lamp_and_switch(true); },
        locked(true, true, false), at_least("多用表", 1), true},
+      // The multimeter's knob and zero screw turn under no lock: its reading is never called out of reach.
+      {"the multimeter reading 140-160 ohm, its knob off its mark, all locked", ohmmeter_off_its_mark,
+       kAllLocked,
+       [] {
+         LessonCheck ohms = reading("多用表1", 140.0, 160.0);
+         ohms.dial = MultimeterKind::Resistance;
+         return ohms;
+       }(),
+       false},
       // Lamp, motor and bell tasks: an unwired lamp never lights.
       {"L2 lying unwired lights up, all locked", lamp_unwired, kAllLocked, one(CheckKind::LampLit, "电灯2"),
        true},

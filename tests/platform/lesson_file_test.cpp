@@ -46,6 +46,10 @@ Lesson every_check() {
     }
     lesson.tasks.push_back(task);
   }
+  // A reading of the multimeter keeps what its range measures.
+  LessonTask ohms{"多用表读数（任务）", {CheckKind::Reading, "多用表1", "", 90.0, 110.0, "", 0}};
+  ohms.check.dial = MultimeterKind::Resistance;
+  lesson.tasks.push_back(ohms);
   return lesson;
 }
 
@@ -59,6 +63,8 @@ TEST(LessonFile, ReadsBackWhatWasWrittenAndWritesTheSameBytes) {
   EXPECT_EQ(lesson_file_bytes(std::get<Lesson>(read)), bytes);
   EXPECT_NE(bytes.find("\"format\": \"ampelune-lesson\""), std::string::npos);
   EXPECT_NE(bytes.find("\"version\": 1"), std::string::npos);
+  // Only the multimeter's reading writes what it reads: a needle meter's reads as before.
+  EXPECT_EQ(bytes.find("\"dial\""), bytes.rfind("\"dial\": \"resistance\""));
 }
 
 TEST(LessonFile, AnEmptyExperimentReads) {
@@ -119,6 +125,10 @@ TEST(LessonFile, DamagedLessonsAreRefusedWithTheirMessage) {
        "课堂任务文件已损坏或不完整。"},
       {"more parts that are no list",
        replaced(good, "\"more-parts\": [", "\"more-parts\": \"电灯2\", \"unused\": ["),
+       "课堂任务文件已损坏或不完整。"},
+      {"a multimeter's range of no quantity",
+       replaced(good, "\"dial\": \"resistance\"", "\"dial\": \"ohms\""), "课堂任务文件已损坏或不完整。"},
+      {"a multimeter's range that is no name", replaced(good, "\"dial\": \"resistance\"", "\"dial\": 2"),
        "课堂任务文件已损坏或不完整。"},
       {"a count below nothing", replaced(good, "\"count\": 3", "\"count\": -1"),
        "课堂任务文件已损坏或不完整。"},

@@ -18,8 +18,6 @@ inline constexpr double kOhmKnobHigh = 96.0;
 inline constexpr double kMultimeterRestLow = 219.0;
 inline constexpr double kMultimeterRestHigh = 231.0;
 inline constexpr double kMultimeterTurnStep = 0.6;
-// The ohm-adjust knob's angle at which shorted probes put the needle on 0 Ω.
-inline constexpr double kOhmKnobAdjusted = 90.0;
 
 struct ControlHit {
   MultimeterControl control = MultimeterControl::None;
