@@ -1,7 +1,7 @@
 // Files a writer wrote, each changed in one place as damage changes a file
-// (a record mark lost, a field lost). No writer writes any of them, so each
-// is read in part and said to be damaged; what older writers wrote still
-// reads whole, or as an old version.
+// (a record mark lost, a wire end's name or mark garbled, a field lost). No
+// writer writes any of them, so each is read in part and said to be damaged;
+// what older writers wrote still reads whole, or as an old version.
 
 #include <gtest/gtest.h>
 
@@ -89,6 +89,12 @@ TEST(DamagedFiles, OneChangeToAWrittenFileIsDamageAndOldWritersFilesAreNot) {
       {"a wire and a note run together", changed(e, "⊙0⊙‖100★", "⊙0⊙100★"), x, Read::Damaged},
       {"a note and an arrow run together", changed(e, "测电流★‖", "测电流★"), x, Read::Damaged},
       {"a node and a note run together", changed(d, "▲▲‖", "▲▲"), h, Read::Damaged},
+      // Wire ends that name no part on the board, or a mark its part has not.
+      {"a part's name garbled", changed(e, "电灯1∧⊙", "电汀1∧⊙"), x, Read::Damaged},
+      {"an end's mark garbled", changed(e, "⊙电灯1∨⊙", "⊙电灯1∪⊙"), x, Read::Damaged},
+      {"a half's mark on a part of none", changed(e, "开关1∧⊙", "开关1左∧⊙"), x, Read::Damaged},
+      {"a half's mark lost", changed(d, "双掷开关1左∧", "双掷开关1∧"), h, Read::Damaged},
+      {"a drawn end's name garbled", changed(d, "⊙电阻1∧⊙", "⊙电阻7∧⊙"), h, Read::Damaged},
       // A field lost.
       {"a wire of four fields among wires of five", changed(e, "⊙255⊙0⊙‖开关1∧", "⊙255⊙‖开关1∧"), x,
        Read::Damaged},
