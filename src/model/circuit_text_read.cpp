@@ -88,7 +88,7 @@ ComponentRecord component_from_fields(const Fields& f, FileFields& read, std::st
   c.word12 = read.real(f[8]);
   c.word14 = read.real(f[9]);
   c.word16 = read.real(f[10]);
-  c.resistance_hidden = FileFields::truth(f[11]);
+  c.resistance_hidden = read.truth(f[11]);
   c.red_probe_x = read.integer(f[12]);
   c.red_probe_y = read.integer(f[13]);
   c.black_probe_x = read.integer(f[14]);
@@ -335,7 +335,7 @@ struct Reader {
     FileFields read;
     JunctionNodeRecord n;
     n.point = Point{read.integer(point[0]), read.integer(point[1])};
-    n.dot = FileFields::truth(f[1]);
+    n.dot = read.truth(f[1]);
     for (const std::string_view item : split_text(f[2], kListSeparator))
       if (!item.empty()) n.starting_wires.push_back(read.integer(item));
     for (const std::string_view item : split_text(f[3], kListSeparator))
@@ -358,10 +358,10 @@ struct Reader {
     a.line_height = read.integer(f[5]);
     a.font.face = read.text(f[6]);
     a.font.size = read.integer(f[7]);
-    a.font.bold = FileFields::truth(f[8]);
-    a.font.italic = FileFields::truth(f[9]);
-    a.font.strike_out = FileFields::truth(f[10]);
-    a.font.underline = FileFields::truth(f[11]);
+    a.font.bold = read.truth(f[8]);
+    a.font.italic = read.truth(f[9]);
+    a.font.strike_out = read.truth(f[10]);
+    a.font.underline = read.truth(f[11]);
     a.colour = read.colour(f[12]);
     a.text = read.text(f[13]);
     if (skipped_as_damaged(read)) return;

@@ -1,7 +1,8 @@
 // Files a writer wrote, each changed in one place as damage changes a file
-// (a record mark lost, a wire end's name or mark garbled, a field lost). No
-// writer writes any of them, so each is read in part and said to be damaged;
-// what older writers wrote still reads whole, or as an old version.
+// (a record mark lost, a name, mark, truth value or colour garbled, a field
+// lost). No writer writes any of them, so each
+// is read in part and said to be damaged; what older writers wrote still
+// reads whole, or as an old version.
 
 #include <gtest/gtest.h>
 
@@ -95,7 +96,13 @@ TEST(DamagedFiles, OneChangeToAWrittenFileIsDamageAndOldWritersFilesAreNot) {
       {"a half's mark on a part of none", changed(e, "开关1∧⊙", "开关1左∧⊙"), x, Read::Damaged},
       {"a half's mark lost", changed(d, "双掷开关1左∧", "双掷开关1∧"), h, Read::Damaged},
       {"a drawn end's name garbled", changed(d, "⊙电阻1∧⊙", "⊙电阻7∧⊙"), h, Read::Damaged},
-      // A field lost.
+      // Truth values, colours and a wire's number.
+      {"a part's truth value garbled", changed(e, "■假■", "■侵■"), x, Read::Damaged},
+      {"a note's truth value garbled", changed(e, "★假★", "★1★"), x, Read::Damaged},
+      {"a node's dot garbled", changed(d, "▲真▲", "▲直▲"), h, Read::Damaged},
+      {"a wire's colour out of range", changed(e, "⊙255⊙", "⊙16777471⊙"), x, Read::Damaged},
+      {"a note's colour below zero", changed(e, "★16711680★", "★-16711680★"), x, Read::Damaged},
+      {"an arrow's colour out of range", changed(e, "255●", "25555555●"), x, Read::Damaged},
       {"a wire of four fields among wires of five", changed(e, "⊙255⊙0⊙‖开关1∧", "⊙255⊙‖开关1∧"), x,
        Read::Damaged},
       {"a drawn wire of four fields among five", changed(d, "⊙255⊙2⊙", "⊙255⊙"), h, Read::Damaged},
