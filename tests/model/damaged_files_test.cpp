@@ -1,6 +1,6 @@
 // Files a writer wrote, each changed in one place as damage changes a file
 // (a record mark lost, a name, mark, truth value or colour garbled, a field
-// lost). No writer writes any of them, so each
+// lost, zeros over the last records). No writer writes any of them, so each
 // is read in part and said to be damaged; what older writers wrote still
 // reads whole, or as an old version.
 
@@ -30,6 +30,14 @@ std::string changed(std::string text, std::string_view from, std::string_view to
   const std::size_t at = text.find(from);
   EXPECT_NE(at, std::string::npos) << from;
   return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+// `text` with zeros in place of everything from `from` to its end, the
+// length the file states unchanged.
+std::string zeros_from(const std::string& text, std::string_view from) {
+  const std::size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  return text.substr(0, at) + std::string(text.size() - at, '\0');
 }
 
 // `text` with every record whose fields `separator` ends cut to its first
@@ -106,6 +114,10 @@ TEST(DamagedFiles, OneChangeToAWrittenFileIsDamageAndOldWritersFilesAreNot) {
       {"a wire of four fields among wires of five", changed(e, "⊙255⊙0⊙‖开关1∧", "⊙255⊙‖开关1∧"), x,
        Read::Damaged},
       {"a drawn wire of four fields among five", changed(d, "⊙255⊙2⊙", "⊙255⊙"), h, Read::Damaged},
+      // Zeros within the length the file states, from a record's end on.
+      {"zeros over the last record", zeros_from(e, "255●"), x, Read::Damaged},
+      {"zeros over the note and the arrow", zeros_from(e, "100★"), x, Read::Damaged},
+      {"zeros over the node and the note", zeros_from(d, "6┇3▲"), h, Read::Damaged},
       // What older writers wrote.
       {"parts without pictures", cut_records(e, kComponentSeparator, 17), x, Read::Whole},
       {"parts without labels", cut_records(e, kComponentSeparator, 16), x, Read::Whole},
