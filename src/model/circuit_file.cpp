@@ -41,9 +41,10 @@ std::optional<FileText> circuit_text_of_file(std::string_view bytes, std::string
   if (bytes.empty()) return FileText{};
   const std::string plain = decrypt_data(bytes, key_bytes(key_text));
   if (plain.empty()) return std::nullopt;
+  // The plain bytes are as many as the file's length field states, and no
+  // writer puts a zero among them.
   const std::size_t end = plain.find('\0');
-  const bool cut_short = end != std::string::npos && plain.find_first_not_of('\0', end) != std::string::npos;
-  return FileText{gbk_to_utf8(std::string_view(plain).substr(0, end)), cut_short};
+  return FileText{gbk_to_utf8(std::string_view(plain).substr(0, end)), end != std::string::npos};
 }
 
 CircuitTextReport parse_file_text(GlobalState& state, const FileText& file, Board board) {

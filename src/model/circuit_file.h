@@ -44,8 +44,8 @@ std::string file_key_text(Services& services);
 std::string circuit_file_bytes(const GlobalState& state, Board board, std::string_view key_text);
 
 // The circuit text (UTF-8) held by a file. It ends before the first zero byte
-// of the deciphered bytes: zeros that run to the end close the text, but a
-// zero with other bytes after it is damage, and the text is cut short there.
+// of the deciphered bytes (those within the length the file states): any
+// zero there is damage, and the text is cut short at it.
 struct FileText {
   std::string text;
   bool cut_short = false;

@@ -66,8 +66,9 @@ struct CircuitTextReport {
 // A record that no writer could have written is skipped: one of fewer fields
 // than the file's other records of its kind show its version writes, or of
 // more than any writer writes; a number field that is not wholly a number, a
-// text holding a control character no file holds, or a last record that no
-// "‖" ends (the text was cut inside it).
+// truth value other than "真" or "假", a colour out of range, a text holding
+// a control character no file holds, a wire end that is no terminal of a part
+// on the board, or a last record that no "‖" ends (the text was cut inside it).
 // Only a file whose every component record is shorter than 16 fields, and
 // whose text is sound, comes from a version before 3.7: reading stops at its
 // first component record; the report says so and the caller tells the user.

@@ -10,6 +10,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -73,13 +74,6 @@ std::string file_terminal(FileFields& fields, std::string_view field) {
   return is_reserved_name(component_of_terminal(terminal)) ? std::string() : terminal;
 }
 
-// A wire end that names a terminal: read as it stands, neither empty nor
-// holding a separator (no writer puts one into a field).
-bool names_terminal(std::string_view field) {
-  FileFields fields;
-  return !field.empty() && file_terminal(fields, field) == field;
-}
-
 ComponentRecord component_from_fields(const Fields& f, FileFields& read, std::string name,
                                       std::string_view type_key) {
   ComponentRecord c;
@@ -94,7 +88,7 @@ ComponentRecord component_from_fields(const Fields& f, FileFields& read, std::st
   c.word12 = read.real(f[8]);
   c.word14 = read.real(f[9]);
   c.word16 = read.real(f[10]);
-  c.resistance_hidden = FileFields::truth(f[11]);
+  c.resistance_hidden = read.truth(f[11]);
   c.red_probe_x = read.integer(f[12]);
   c.red_probe_y = read.integer(f[13]);
   c.black_probe_x = read.integer(f[14]);
@@ -222,7 +216,7 @@ struct Reader {
   Reader(GlobalState& state_, Board board_, const TextRecords& text_)
       : state(state_), board(arrays_of(state_, board_)), written(text_.written) {
     for (const ComponentRecord& c : board.components) {
-      names.insert(c.name);
+      names.emplace(c.name, c.kind);
       kinds.insert(c.type_key);
     }
   }
@@ -232,8 +226,9 @@ struct Reader {
   // For each kind of record, how many fields the file's version writes.
   std::array<std::size_t, kRecordKinds> written;
   CircuitTextReport report;
-  // Names and kinds on the board so far, for the tests of a new component.
-  std::unordered_set<std::string> names;
+  // The parts on the board so far (their kinds by name) and their type
+  // keys, for the tests of a new component and of a wire's ends.
+  std::unordered_map<std::string, Kind> names;
   std::unordered_set<std::string> kinds;
 
   // True when a component record cannot join the board: its name is empty,
@@ -245,6 +240,21 @@ struct Reader {
     if (kind == nullptr) return true;
     if (board.board == Board::Drawing && !kind->on_drawing_board) return true;
     return board.board == Board::Experiment && kind->one_only && kinds.count(std::string(kind->key)) != 0;
+  }
+
+  // True when `end` is a terminal of a part on the board: its name followed
+  // by one of the marks of its kind.
+  bool is_board_terminal(std::string_view end) const {
+    // A mark is an end, after a half's mark for a part of two halves.
+    for (const std::size_t mark_size : {kMarkUp.size(), kHalfLeft.size() + kMarkUp.size()}) {
+      if (end.size() < mark_size) continue;
+      const auto part = names.find(std::string(end.substr(0, end.size() - mark_size)));
+      if (part == names.end()) continue;
+      const std::span<const std::string_view> marks = terminal_marks(part->second);
+      if (std::find(marks.begin(), marks.end(), end.substr(end.size() - mark_size)) != marks.end())
+        return true;
+    }
+    return false;
   }
 
   // True, and the record counts as skipped, when its fields are damaged.
@@ -272,7 +282,7 @@ struct Reader {
       report.manual_zeroing_switched = true;
     }
     repair_component_words(c, board.board);
-    names.insert(c.name);
+    names.emplace(c.name, c.kind);
     kinds.insert(c.type_key);
     board.components.push_back(std::move(c));
     if (experiment && kind->kind == Kind::Multimeter)
@@ -280,17 +290,21 @@ struct Reader {
     if (experiment && kind->kind == Kind::TemperatureLamp) state.temperature_lamp_present = 1;
   }
 
+  // A wire's ends are free ("") or terminals of parts the file put on the
+  // board before its wires.
   void read_wire(const Fields& f) {
     FileFields read;
     std::optional<OneBased<Point>> points = read_points(read, f[2]);
     WireRecord w;
-    w.end_a = file_terminal(read, f[0]);
-    w.end_b = file_terminal(read, f[1]);
+    w.end_a = read.text(f[0]);
+    w.end_b = read.text(f[1]);
     w.colour = read.colour(f[3]);
     w.number = f.size() == 5 ? read.integer(f[4]) : 0;
+    for (const std::string* end : {&w.end_a, &w.end_b})
+      read.note_damage(!end->empty() && !is_board_terminal(*end));
     // A wire that names no terminal and has no point is what is left of a
     // damaged record, not a wire.
-    if (!points || read.damaged() || (!names_terminal(f[0]) && !names_terminal(f[1]) && points->empty())) {
+    if (!points || read.damaged() || (w.end_a.empty() && w.end_b.empty() && points->empty())) {
       ++report.skipped_records;
       return;
     }
@@ -321,7 +335,7 @@ struct Reader {
     FileFields read;
     JunctionNodeRecord n;
     n.point = Point{read.integer(point[0]), read.integer(point[1])};
-    n.dot = FileFields::truth(f[1]);
+    n.dot = read.truth(f[1]);
     for (const std::string_view item : split_text(f[2], kListSeparator))
       if (!item.empty()) n.starting_wires.push_back(read.integer(item));
     for (const std::string_view item : split_text(f[3], kListSeparator))
@@ -344,10 +358,10 @@ struct Reader {
     a.line_height = read.integer(f[5]);
     a.font.face = read.text(f[6]);
     a.font.size = read.integer(f[7]);
-    a.font.bold = FileFields::truth(f[8]);
-    a.font.italic = FileFields::truth(f[9]);
-    a.font.strike_out = FileFields::truth(f[10]);
-    a.font.underline = FileFields::truth(f[11]);
+    a.font.bold = read.truth(f[8]);
+    a.font.italic = read.truth(f[9]);
+    a.font.strike_out = read.truth(f[10]);
+    a.font.underline = read.truth(f[11]);
     a.colour = read.colour(f[12]);
     a.text = read.text(f[13]);
     if (skipped_as_damaged(read)) return;

@@ -28,10 +28,15 @@ double FileFields::real(std::string_view field) {
 }
 
 int FileFields::colour(std::string_view field) {
-  return std::clamp(saturate_to_int(number(field)), 0, kMaxColour);
+  const int colour = saturate_to_int(number(field));
+  note_damage(colour < 0 || colour > kMaxColour);
+  return std::clamp(colour, 0, kMaxColour);
 }
 
-int FileFields::truth(std::string_view field) { return field == "真" ? 1 : 0; }
+int FileFields::truth(std::string_view field) {
+  note_damage(field != "真" && field != "假");
+  return field == "真" ? 1 : 0;
+}
 
 std::string FileFields::text(std::string_view field) {
   note_damage(std::any_of(field.begin(), field.end(), is_unwritten_control));

@@ -32,15 +32,17 @@ inline int clamp_file_int(long long value) {
 
 // Reads the fields of one record of a file. A field that no writer could
 // have written (a number field that is not wholly a number, as "1悛!$" is a
-// damaged "150"; a text holding a control character) still reads as the
-// rules read it, and marks the record damaged.
+// damaged "150"; a text holding a control character; a truth value other
+// than "真" or "假"; a colour out of range) still reads as the rules read it,
+// and marks the record damaged.
 class FileFields {
  public:
   int integer(std::string_view field);
   double real(std::string_view field);
+  // A colour outside 0..kMaxColour is clamped, and marks the record damaged.
   int colour(std::string_view field);
-  // 1 for exactly "真", else 0.
-  static int truth(std::string_view field);
+  // 1 for "真", 0 for "假"; any other text reads as 0 and marks the record damaged.
+  int truth(std::string_view field);
   // The text as the writer would write it (file_safe_text); a control
   // character that no file holds marks the record damaged.
   std::string text(std::string_view field);

@@ -5,6 +5,8 @@
 // names every part of the program knows: the one source and the one
 // multimeter, whose probes are its two terminals.
 
+#include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -20,6 +22,14 @@ inline constexpr std::string_view kMarkDown = "∨";
 // The halves of a rheostat or double-throw switch, written before the end mark.
 inline constexpr std::string_view kHalfLeft = "左";
 inline constexpr std::string_view kHalfRight = "右";
+// The marks after a part's name in its terminals: the two ends, or for a
+// part of two halves (a rheostat, a double-throw switch) the ends of each half.
+inline constexpr std::array<std::string_view, 2> kEndMarks{kMarkUp, kMarkDown};
+inline constexpr std::array<std::string_view, 4> kHalfEndMarks{"左∧", "左∨", "右∧", "右∨"};
+constexpr bool has_halves(Kind kind) { return kind == Kind::Rheostat || kind == Kind::DoubleThrowSwitch; }
+constexpr std::span<const std::string_view> terminal_marks(Kind kind) {
+  return has_halves(kind) ? std::span<const std::string_view>(kHalfEndMarks) : kEndMarks;
+}
 // What `other_terminal` gives for a text without an end mark: it matches no terminal.
 inline constexpr std::string_view kNoTerminal = "※§※";
 

@@ -99,6 +99,12 @@ constexpr ExpectedFailure kExpectedFailures[] = {
     {"zero-run-in-record.aie", "", kReadInPart},
     {"flipped-number.aie", "", kReadInPart},
     {"short-record.aie", "", kReadInPart},
+    // The circuits an earlier reader made of fuzzing's finds: wires to parts
+    // the board has not.
+    {"compute-hang-1-circuit.aie", "", kReadInPart},
+    {"compute-hang-2-circuit.aie", "", kReadInPart},
+    {"diagram-hang-min-circuit.aie", "", kReadInPart},
+    {"diagram-hang-min-circuit.aip", "", kReadInPart},
     // A resistor whose far end is wired to itself: nothing between the source's ends.
     {"refused-open-end.aie", "--export-diagram", kRefusal},
     // The multimeter measures a resistor alone: there is no source to draw from.
@@ -508,7 +514,8 @@ TEST(CommandLineBytes, AreRefusedWhenTheyNameNoUsableFileOrOption) {
       {{"--export-picture", input, folder + "/notes\xFF.png"},
        "文件名中有无法识别的字符：" + folder + "/notes\\xFF.png"},
       {{"--colour", "en", "--export-picture", input, folder + "/b.png"}, "未知的选项：--colour\n用法："},
-      {{"--colour", "en"}, "未知的选项：--colour\n用法：ampelune [实验文件.aie|手绘文件.aip|课堂任务文件.ail]"},
+      {{"--colour", "en"},
+       "未知的选项：--colour\n用法：ampelune [实验文件.aie|手绘文件.aip|课堂任务文件.ail]"},
       {{"--lang", "fr", "--export-picture", input, folder + "/b.png"}, "未知的界面语言：fr（可用：zh、en）"},
       {{"--lang"}, "未知的界面语言："},
       // The language chosen for one run speaks the messages and the usage.

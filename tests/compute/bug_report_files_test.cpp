@@ -10,6 +10,7 @@
 #include "compute/main_solve.h"
 #include "model/circuit_file.h"
 #include "model/numbers.h"
+#include "support/earlier_circuits.h"
 #include "support/fixture_files.h"
 
 namespace amp {
@@ -22,7 +23,8 @@ void load_case(GlobalState& state, const char* file) {
 }
 
 // The fuzzer's finds were damaged files; the "-circuit" files hold the
-// circuits an earlier reader made of them, which the computation met.
+// circuits an earlier reader made of them, which the computation met
+// (today's reader skips their wires to parts the board has not).
 TEST(BugReportFiles, ComputeToAMessage) {
   struct Case {
     const char* file;
@@ -32,8 +34,8 @@ TEST(BugReportFiles, ComputeToAMessage) {
                        Case{"cases/compute-hang-2-circuit.aie", CircuitMessage::Closed},
                        Case{"cases/diagram-hang-min-circuit.aie", CircuitMessage::OpenSource}}) {
     SCOPED_TRACE(c.file);
-    GlobalState state;
-    ASSERT_NO_FATAL_FAILURE(load_case(state, c.file));
+    GlobalState state = test_support::earlier_circuit(c.file, Board::Experiment);
+    ASSERT_FALSE(state.experiment_wires.empty());
     test::RecordingObserver view;
     compute_circuit(state, view);
     EXPECT_EQ(state.circuit_message, c.message);

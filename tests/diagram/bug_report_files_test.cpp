@@ -2,14 +2,14 @@
 // a terminal to itself made the parallel pass rename one element for ever.
 // The build now ends at once, either drawn or refused with the builder's
 // message. The fuzzer's finds were damaged files; the "-circuit" files hold
-// the circuits an earlier reader made of them, which the builder met.
+// the circuits an earlier reader made of them, which the builder met (today's
+// reader skips their wires to parts the board has not).
 
 #include <gtest/gtest.h>
 
 #include "diagram/diagram_builder.h"
-#include "model/circuit_file.h"
+#include "support/earlier_circuits.h"
 #include "support/fake_services.h"
-#include "support/fixture_files.h"
 
 namespace amp {
 namespace {
@@ -25,9 +25,8 @@ TEST(BugReportFiles, DiagramBuildEndsDrawnOrRefused) {
                        Case{"cases/diagram-hang-min-circuit.aip", Board::Drawing}}) {
     const int source = static_cast<int>(c.board);
     SCOPED_TRACE(std::string(c.file) + " into board " + std::to_string(source));
-    GlobalState state;
+    GlobalState state = test_support::earlier_circuit(c.file, c.board);
     test_support::FakeServices services;
-    ASSERT_TRUE(load_circuit_file_bytes(state, c.board, test_support::read_fixture(c.file), kDefaultFileKey));
     DiagramBuild build;
     if (build_diagram_tree(state, services, c.board, build) == 1) {
       ASSERT_EQ(services.message_boxes.size(), 1u);

@@ -69,8 +69,8 @@ TEST(CircuitFile, CharactersGbkCannotHoldBecomeQuestionMarks) {
   EXPECT_EQ(read.experiment_components.at(1).label, "R?1");
 }
 
-// The text ends at the first zero byte. Zeros that run to its end close it
-// as a terminating zero would; a zero with anything after it is damage, and
+// The text ends at the first zero byte. No writer puts a zero within the
+// length the file states: even zeros that run to its end are damage, and
 // the reader hears that the text was cut short.
 TEST(CircuitFile, TextEndsAtTheFirstZeroByteAndSaysWhenThatCutItShort) {
   const auto record_of = [](const char* name, const char* label) {
@@ -89,7 +89,7 @@ TEST(CircuitFile, TextEndsAtTheFirstZeroByteAndSaysWhenThatCutItShort) {
     bool cut_short;
   } cases[] = {
       {"no zero", a_gbk + b_gbk, a + b, false},
-      {"zeros to the end", a_gbk + b_gbk + std::string(3, '\0'), a + b, false},
+      {"zeros to the end", a_gbk + b_gbk + std::string(3, '\0'), a + b, true},
       {"a zero between records", a_gbk + '\0' + b_gbk, a, true},
       {"a zero inside a record", a_gbk + b_gbk.substr(0, 7) + '\0' + b_gbk.substr(7), a + "电阻2■", true},
       {"a zero first", '\0' + a_gbk, "", true},

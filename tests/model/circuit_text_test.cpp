@@ -68,16 +68,20 @@ TEST_F(CircuitText, WritesAndReadsWires) {
   const std::string text = build_circuit_text(state, Board::Experiment);
   EXPECT_EQ(text, "电阻1∧⊙电灯1∨⊙100|200┇150|210┇200|200┇⊙255⊙0⊙‖");
 
+  // The parts a wire ends at come before it.
+  const std::string parts =
+      "电阻1■电阻■0■0■0■0■0■5■0■0■0■假■0■0■0■0■R1■11■‖电灯1■电灯■0■0■0■0■0■5■0■0■0■假■0■0■0■0■L1■5■‖"
+      "多用表1■多用表■1■1■0■0■0■0■0■0■0■假■0■0■0■0■多用表■0■‖";
   GlobalState& written = state;
   GlobalState read;
-  parse_circuit_text(read, text, Board::Experiment);
+  EXPECT_EQ(parse_circuit_text(read, parts + text, Board::Experiment).skipped_records, 0);
   EXPECT_EQ(read.experiment_wires, written.experiment_wires);
   // The old separator reads the same; a record of four fields gets number 0.
   GlobalState old;
-  parse_circuit_text(old, "电阻1∧◎电灯1∨◎100|200┇150|210┇200|200┇◎255◎‖", Board::Experiment);
+  parse_circuit_text(old, parts + "电阻1∧◎电灯1∨◎100|200┇150|210┇200|200┇◎255◎‖", Board::Experiment);
   EXPECT_EQ(old.experiment_wires, written.experiment_wires);
   GlobalState probe;
-  parse_circuit_text(probe, "多用表1∧⊙电阻1∧⊙⊙0⊙‖", Board::Experiment);
+  parse_circuit_text(probe, parts + "多用表1∧⊙电阻1∧⊙⊙0⊙‖", Board::Experiment);
   ASSERT_EQ(probe.experiment_wires.size(), 1u);
   EXPECT_TRUE(probe.experiment_wires.at(1).points.empty());
 }

@@ -1,5 +1,6 @@
 // Files a writer wrote, each changed in one place as damage changes a file
-// (a record mark lost, a field lost). No writer writes any of them, so each
+// (a record mark lost, a name, mark, truth value or colour garbled, a field
+// lost, zeros over the last records). No writer writes any of them, so each
 // is read in part and said to be damaged; what older writers wrote still
 // reads whole, or as an old version.
 
@@ -29,6 +30,14 @@ std::string changed(std::string text, std::string_view from, std::string_view to
   const std::size_t at = text.find(from);
   EXPECT_NE(at, std::string::npos) << from;
   return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+// `text` with zeros in place of everything from `from` to its end, the
+// length the file states unchanged.
+std::string zeros_from(const std::string& text, std::string_view from) {
+  const std::size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  return text.substr(0, at) + std::string(text.size() - at, '\0');
 }
 
 // `text` with every record whose fields `separator` ends cut to its first
@@ -89,10 +98,26 @@ TEST(DamagedFiles, OneChangeToAWrittenFileIsDamageAndOldWritersFilesAreNot) {
       {"a wire and a note run together", changed(e, "⊙0⊙‖100★", "⊙0⊙100★"), x, Read::Damaged},
       {"a note and an arrow run together", changed(e, "测电流★‖", "测电流★"), x, Read::Damaged},
       {"a node and a note run together", changed(d, "▲▲‖", "▲▲"), h, Read::Damaged},
-      // A field lost.
+      // Wire ends that name no part on the board, or a mark its part has not.
+      {"a part's name garbled", changed(e, "电灯1∧⊙", "电汀1∧⊙"), x, Read::Damaged},
+      {"an end's mark garbled", changed(e, "⊙电灯1∨⊙", "⊙电灯1∪⊙"), x, Read::Damaged},
+      {"a half's mark on a part of none", changed(e, "开关1∧⊙", "开关1左∧⊙"), x, Read::Damaged},
+      {"a half's mark lost", changed(d, "双掷开关1左∧", "双掷开关1∧"), h, Read::Damaged},
+      {"a drawn end's name garbled", changed(d, "⊙电阻1∧⊙", "⊙电阻7∧⊙"), h, Read::Damaged},
+      // Truth values, colours and a wire's number.
+      {"a part's truth value garbled", changed(e, "■假■", "■侵■"), x, Read::Damaged},
+      {"a note's truth value garbled", changed(e, "★假★", "★1★"), x, Read::Damaged},
+      {"a node's dot garbled", changed(d, "▲真▲", "▲直▲"), h, Read::Damaged},
+      {"a wire's colour out of range", changed(e, "⊙255⊙", "⊙16777471⊙"), x, Read::Damaged},
+      {"a note's colour below zero", changed(e, "★16711680★", "★-16711680★"), x, Read::Damaged},
+      {"an arrow's colour out of range", changed(e, "255●", "25555555●"), x, Read::Damaged},
       {"a wire of four fields among wires of five", changed(e, "⊙255⊙0⊙‖开关1∧", "⊙255⊙‖开关1∧"), x,
        Read::Damaged},
       {"a drawn wire of four fields among five", changed(d, "⊙255⊙2⊙", "⊙255⊙"), h, Read::Damaged},
+      // Zeros within the length the file states, from a record's end on.
+      {"zeros over the last record", zeros_from(e, "255●"), x, Read::Damaged},
+      {"zeros over the note and the arrow", zeros_from(e, "100★"), x, Read::Damaged},
+      {"zeros over the node and the note", zeros_from(d, "6┇3▲"), h, Read::Damaged},
       // What older writers wrote.
       {"parts without pictures", cut_records(e, kComponentSeparator, 17), x, Read::Whole},
       {"parts without labels", cut_records(e, kComponentSeparator, 16), x, Read::Whole},
